@@ -565,7 +565,7 @@ def level_files():
 def room_table():
     """{level file: (setup's room, frame's room)} from the rooms' table (src/rooms/RoomTable.cpp)."""
     # One line a level name: BOTH(name, room) runs the room's setup and frame step, SETUP or FRAME one.
-    rows = re.findall(r"\b(BOTH|SETUP|FRAME)\(\s*(LevelName\w+)\s*,\s*(\w+)\s*\)", source("src/rooms/RoomTable.cpp"))
+    rows = re.findall(r"\b(BOTH|SETUP|FRAME)\(\s*(?:levelname::)?(LevelName\w+)\s*,\s*(\w+)\s*\)", source("src/rooms/RoomTable.cpp"))
     return {N.values[k]: (room if steps != "FRAME" else None, room if steps != "SETUP" else None)
             for steps, k, room in rows}
 
@@ -578,7 +578,7 @@ def door_windows():
     text = storyflow.strip_comments(source("src/rooms/DoorWindows.cpp"))
     found = {}
     body = text.split("kDoorWindows[] = {", 1)[1].split("};", 1)[0]
-    for target, first, last in re.findall(r"\{\s*(LevelName\w+)\s*,\s*([^,{}]+?)\s*,\s*([^,{}]+?)\s*\}", body):
+    for target, first, last in re.findall(r"\{\s*(?:levelname::)?(LevelName\w+)\s*,\s*([^,{}]+?)\s*,\s*([^,{}]+?)\s*\}", body):
         found[N.values[target]] = (ctx.number(first), ctx.number(last))
     return found
 
@@ -589,7 +589,7 @@ def objective_rows():
     body = text.split("kObjectives[] = {", 1)[1].split("};", 1)[0]
     ctx = storyflow.Context(storyflow.story_values(), {})
     found = {}
-    for first, last, name in re.findall(r"\{\s*([\w:]+)\s*,\s*([\w:]+)\s*,\s*(LevelName\w+)", body):
+    for first, last, name in re.findall(r"\{\s*([\w:]+)\s*,\s*([\w:]+)\s*,\s*(?:levelname::)?(LevelName\w+)", body):
         for s in range(ctx.number(first), ctx.number(last) + 1):
             found[s] = N.values[name]
     return found
@@ -603,7 +603,7 @@ def story_variants(values):
     body = text.split("LevelEntry::StoryVariant", 1)[1].split("\n}", 1)[0]
     ctx = storyflow.Context(values, {})
     found = []
-    for part, rest in re.findall(r"Contains\(requested,\s*(LevelName\w+)\)\)(.*?)(?=if \(Contains|$)", body, re.S):
+    for part, rest in re.findall(r"HasPart\(requested,\s*(LevelName\w+)\)\)(.*?)(?=if \(levelvalue::HasPart|$)", body, re.S):
         m = re.search(r"return\s+progress\s*==\s*([\w:]+)\s*\?\s*(LevelName\w+)\s*:\s*requested", rest)
         if m:
             found.append((N.values[part], frozenset({ctx.number(m.group(1))}), N.values[m.group(2)]))

@@ -13,8 +13,7 @@ namespace game {
 
 namespace DartFile {
 namespace {
-constexpr int kGlowAlpha = 50;
-constexpr float kGlowScale = 3.0f;
+constexpr float kDartGlowScale = 3.0f;
 }  // namespace
 }  // namespace DartFile
 
@@ -51,7 +50,7 @@ void Dart::Draw(fw::SpriteBatch& batch) {
 void Dart::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
 
 void Dart::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    DrawFlickerGlow(batch, renderer.ShotGlow, DartFile::kGlowAlpha, DartFile::kGlowScale);
+    DrawFlickerGlow(batch, renderer.ShotGlow, ShotGlowAlpha, DartFile::kDartGlowScale);
 }
 
 }  // namespace game

@@ -54,7 +54,7 @@ void DroppedShot::OnHitWall(int, int) {
 }
 
 void DroppedShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    DrawPelletGlow(batch, renderer, 50);
+    DrawPelletGlow(batch, renderer, ShotGlowAlpha);
 }
 
 }  // namespace game

@@ -10,12 +10,6 @@
 
 namespace game {
 
-namespace FadingDotFile {
-namespace {
-constexpr float kGlowScale = 4.0f;
-}  // namespace
-}  // namespace FadingDotFile
-
 FadingDot::FadingDot(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
     Velocity = velocity;
@@ -39,7 +33,7 @@ void FadingDot::Draw(fw::SpriteBatch& batch) {
 void FadingDot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     // As bright as the orb itself while it fades.
     batch.Draw(renderer.OrbGlow, Position, std::nullopt, fx::GlowWhite(Alpha), GlowRotation(),
-               shot::CentreOf(renderer.OrbGlow), FadingDotFile::kGlowScale, fw::SpriteEffects::None, 1.0f);
+               shot::CentreOf(renderer.OrbGlow), ShotGlowScale, fw::SpriteEffects::None, 1.0f);
 }
 
 }  // namespace game

@@ -61,6 +61,8 @@ void FoeBullet::Draw(fw::SpriteBatch& batch) {
 
 void FoeBullet::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
 
-void FoeBullet::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) { DrawPelletGlow(batch, renderer, 50); }
+void FoeBullet::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
+    DrawPelletGlow(batch, renderer, ShotGlowAlpha);
+}
 
 }  // namespace game

@@ -20,7 +20,7 @@ namespace game::foeshot {
 namespace FoeShotStepsFile {
 namespace {
 constexpr int PlayerBoxHeight = 64;
-constexpr double FullTurn = 2.0 * fw::PiDouble;
+constexpr double FullTurnRadians = 2.0 * fw::PiDouble;
 }  // namespace
 }  // namespace FoeShotStepsFile
 
@@ -53,7 +53,7 @@ fw::Rectangle BoxAround(fw::Vector2 point, int half) {
 
 void ReleaseRing(int count, float speed, const std::function<std::shared_ptr<Projectile>(fw::Vector2)>& makeShot) {
     for (int k = 0; k < count; ++k) {
-        const double a = FoeShotStepsFile::FullTurn * k / count;
+        const double a = FoeShotStepsFile::FullTurnRadians * k / count;
         const fw::Vector2 direction(static_cast<float>(std::sin(a)), static_cast<float>(-std::cos(a)));
         MainGame::Projectiles.push_back(makeShot(direction * speed));
     }

@@ -7,12 +7,6 @@
 
 namespace game {
 
-namespace GhostedOrbFile {
-namespace {
-constexpr int kGlowAlpha = 50;
-}  // namespace
-}  // namespace GhostedOrbFile
-
 GhostedOrb::GhostedOrb(fw::Vector2 position, fw::Vector2 velocity, const char* sheet, int damage) {
     Position = position;
     Velocity = velocity;
@@ -37,7 +31,7 @@ void GhostedOrb::DrawOrb(fw::SpriteBatch& batch, const std::function<float()>& s
 }
 
 void GhostedOrb::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    DrawPelletGlow(batch, renderer, GhostedOrbFile::kGlowAlpha);
+    DrawPelletGlow(batch, renderer, ShotGlowAlpha);
 }
 
 }  // namespace game

@@ -10,13 +10,6 @@
 
 namespace game {
 
-namespace PairedBoltFile {
-namespace {
-constexpr int kGlowAlpha = 50;
-constexpr float kGlowScale = 4.0f;
-}  // namespace
-}  // namespace PairedBoltFile
-
 PairedBolt::PairedBolt(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
     Velocity = velocity;
@@ -39,7 +32,7 @@ void PairedBolt::Draw(fw::SpriteBatch& batch) {
 void PairedBolt::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
 
 void PairedBolt::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    DrawFlickerGlow(batch, renderer.ShotGlow, PairedBoltFile::kGlowAlpha, PairedBoltFile::kGlowScale);
+    DrawFlickerGlow(batch, renderer.ShotGlow, ShotGlowAlpha, ShotGlowScale);
 }
 
 }  // namespace game

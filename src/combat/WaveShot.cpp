@@ -15,7 +15,6 @@ namespace game {
 
 namespace WaveShotFile {
 namespace {
-constexpr int kGlowAlpha = 50;
 constexpr int WaveFrameMs = 55;
 constexpr int WaveLastFrame = 5;
 constexpr int WaveFrameSize = 14;
@@ -81,7 +80,7 @@ void WaveShot::Draw(fw::SpriteBatch& batch) {
 void WaveShot::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
 
 void WaveShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    DrawPelletGlow(batch, renderer, WaveShotFile::kGlowAlpha);
+    DrawPelletGlow(batch, renderer, ShotGlowAlpha);
 }
 
 }  // namespace game

@@ -21,11 +21,11 @@ namespace {
 
 constexpr float TailScale = 4.0f;
 constexpr float ViewMargin = 8.0f;  // a panel kept in view stays this far inside its edges
-constexpr float IconDepth = 101.312f;
+constexpr float DialogueIconDepth = 101.312f;
 const fw::Color Grey(100, 100, 100);
 
-void Fill(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at, int w, int h,
-          fw::Color colour, float depth) {
+void FillBox(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at, int w, int h,
+             fw::Color colour, float depth) {
     batch.Draw(texture, at, fw::Rectangle(0, 0, w, h), colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
                fw::SpriteEffects::None, depth);
 }
@@ -102,14 +102,14 @@ void DrawPanel(fw::SpriteBatch& batch, const Panel& p, const DialogueLine& line,
     const fw::Vector2 q = p.Q;
     const int w = p.W;
     const int h = p.H;
-    Fill(batch, blank, q + fw::Vector2(-4.0f, 0.0f), 4, h, black, d.Sides);
-    Fill(batch, blank, q + fw::Vector2(static_cast<float>(w), 0.0f), 4, h, black, d.Sides);
-    Fill(batch, blank, q + fw::Vector2(4.0f, -8.0f), w - 8, 8, black, d.Rules);
-    Fill(batch, blank, q + fw::Vector2(4.0f, static_cast<float>(h + 4)), w - 8, 4, black, d.Rules);
-    Fill(batch, fade, q + fw::Vector2(4.0f, -4.0f), w - 8, 4, white, d.Fill);
-    Fill(batch, fade, q + fw::Vector2(4.0f, static_cast<float>(h)), w - 8, 4, white, d.Fill);
-    Fill(batch, blank, q + fw::Vector2(0.0f, -4.0f), w, h + 8, black, d.Rules);
-    Fill(batch, fade, q, w, h, white, d.Fill);
+    FillBox(batch, blank, q + fw::Vector2(-4.0f, 0.0f), 4, h, black, d.Sides);
+    FillBox(batch, blank, q + fw::Vector2(static_cast<float>(w), 0.0f), 4, h, black, d.Sides);
+    FillBox(batch, blank, q + fw::Vector2(4.0f, -8.0f), w - 8, 8, black, d.Rules);
+    FillBox(batch, blank, q + fw::Vector2(4.0f, static_cast<float>(h + 4)), w - 8, 4, black, d.Rules);
+    FillBox(batch, fade, q + fw::Vector2(4.0f, -4.0f), w - 8, 4, white, d.Fill);
+    FillBox(batch, fade, q + fw::Vector2(4.0f, static_cast<float>(h)), w - 8, 4, white, d.Fill);
+    FillBox(batch, blank, q + fw::Vector2(0.0f, -4.0f), w, h + 8, black, d.Rules);
+    FillBox(batch, fade, q, w, h, white, d.Fill);
     const auto& font = MainGame::DialogueFont;
     if (!font) return;
     const fw::Vector2 at = q + fw::Vector2(16.0f, 12.0f);
@@ -131,7 +131,8 @@ void DrawContinueIcon(fw::SpriteBatch& batch, const Panel& p, int alpha) {
     const fw::Vector2 at = p.P + fw::Vector2(static_cast<float>(p.W - 40), static_cast<float>(p.H - (touch ? 4 : 10)));
     const fw::Rectangle cell = touch ? fw::Rectangle(32, 32, 16, 16) : fw::Rectangle(144, 48, 16, 16);
     batch.Draw(MainGame::PauseButtonTexture, at, cell, fw::Color::FromInts(255, 255, 255, alpha), 0.0f,
-               fw::Vector2(8.0f, 8.0f), touch ? 4.0f : 3.0f, fw::SpriteEffects::None, DialogueDrawFile::IconDepth);
+               fw::Vector2(8.0f, 8.0f), touch ? 4.0f : 3.0f, fw::SpriteEffects::None,
+               DialogueDrawFile::DialogueIconDepth);
 }
 
 }  // namespace game::dialoguedraw

@@ -55,7 +55,7 @@ constexpr fw::Vector2 kStageBeamTop{640.0f, 0.0f};
 constexpr int kStageBeamAlpha = 50;
 constexpr float kNarrowBeamHalfWidth = 22.0f;  // texels
 constexpr float kWideBeamHalfWidth = 95.0f;
-constexpr float kGlowScale = 4.0f;
+constexpr float kLampGlowScale = 4.0f;
 constexpr float kGlowDepth = 1.0f;
 
 bool AltBoxTalking() { return MainGame::DialogueBoxAltInstance && !MainGame::DialogueBoxAltInstance->Lines.empty(); }
@@ -78,12 +78,12 @@ void ScenePieceController::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&)
     using namespace ScenePieceControllerFile;
     if (State <= 0) return;
     for (const fw::Vector2& at : kLampGlows)
-        batch.Draw(LampGlow, at, std::nullopt, fx::GlowWhite(kLampGlowAlpha), 0.0f, fw::Vector2(0.0f, 0.0f), kGlowScale,
-                   fw::SpriteEffects::None, kGlowDepth);
+        batch.Draw(LampGlow, at, std::nullopt, fx::GlowWhite(kLampGlowAlpha), 0.0f, fw::Vector2(0.0f, 0.0f),
+                   kLampGlowScale, fw::SpriteEffects::None, kGlowDepth);
     batch.Draw(NarrowBeamGlow, kStageBeamTop, std::nullopt, fx::GlowWhite(kStageBeamAlpha), 0.0f,
-               fw::Vector2(kNarrowBeamHalfWidth, 0.0f), kGlowScale, fw::SpriteEffects::None, kGlowDepth);
+               fw::Vector2(kNarrowBeamHalfWidth, 0.0f), kLampGlowScale, fw::SpriteEffects::None, kGlowDepth);
     batch.Draw(WideBeamGlow, kStageBeamTop, std::nullopt, fx::GlowWhite(kStageBeamAlpha), 0.0f,
-               fw::Vector2(kWideBeamHalfWidth, 0.0f), kGlowScale, fw::SpriteEffects::None, kGlowDepth);
+               fw::Vector2(kWideBeamHalfWidth, 0.0f), kLampGlowScale, fw::SpriteEffects::None, kGlowDepth);
 }
 
 void ScenePieceController::Update(const fw::GameTime& gameTime) {

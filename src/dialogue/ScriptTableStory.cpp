@@ -89,7 +89,7 @@ void PickOne(fw::Vector2 anchor, std::span<const char* const> texts) {
 
 // The variant words by the frame's names: N1..N5 the five words, N7 the name.
 const char* Word(int n) { return n == 7 ? DialogueScripts::Words().Name : DialogueScripts::Words().Word[n - 1]; }
-std::string Around(const char* before, int n, const char* after) { return Built(before, Word(n), after); }
+std::string WordBetween(const char* before, int n, const char* after) { return Built(before, Word(n), after); }
 
 // Character searches over the level's plain characters (exactly the TalkingNpc class).
 template <class F>
@@ -185,9 +185,9 @@ void Script138(const Context& c) {
     if (story == StoryBeat::SentToTheTerminal) {
         const fw::Vector2 pip = FirstElsewhere(17, c.At);
         Put(c.At, Script138Story1Line1);
-        Put(pip, Around(Script138Story1Line2Before, 4, Script138Story1Line2After));
+        Put(pip, WordBetween(Script138Story1Line2Before, 4, Script138Story1Line2After));
         Put(c.At, Script138Story1Line3);
-        Put(pip, Around(Script138Story1Line4Before, 5, Script138Story1Line4After));
+        Put(pip, WordBetween(Script138Story1Line4Before, 5, Script138Story1Line4After));
         Put(c.At, Script138Story1Line5);
         Put(pip, Script138Story1Line6);
         Put(c.At, Script138Story1Line7);
@@ -195,7 +195,7 @@ void Script138(const Context& c) {
         const fw::Vector2 pip = FirstElsewhere(17, c.At);
         Put(c.At, Script138Story2Line1);
         Put(pip, Script138Story2Line2);
-        Put(c.At, Around(Script138Story2Line3Before, 1, Script138Story2Line3After));
+        Put(c.At, WordBetween(Script138Story2Line3Before, 1, Script138Story2Line3After));
     } else if (story >= StoryBeat::WardenHallCleared && story <= StoryBeat::SentToTheLaunchPad) {
         const fw::Vector2 pip = FirstElsewhere(17, c.At);
         const char* const* two = story == StoryBeat::WardenHallCleared
@@ -234,9 +234,9 @@ void Script208(const Context& c) {
 
 void Script220(const Context& c) {
     Cue(cue::CueLiftWhistle, PlayerPosition());
-    Put(c.At, Around(Script220Line1Before, 7, Script220Line1After));
+    Put(c.At, WordBetween(Script220Line1Before, 7, Script220Line1After));
     PutAll(c.At, Script220Lines);
-    Put(c.At, Around(Script220Line8Before, 7, Script220Line8After));
+    Put(c.At, WordBetween(Script220Line8Before, 7, Script220Line8After));
     Put(c.At, Script220Line9, 30);
 }
 
@@ -399,10 +399,10 @@ void Script500(const Context& c) {
 // The guide's lesson follows the input in use: on the keyboard it names the jump key as bound now.
 void Script655(const Context& c) {
     if (ProgressRecord* r = Record()) r->StoryFlag7 = true;
-    Put(c.At, Around(Script655Line1Before, 7, Script655Line1After));
+    Put(c.At, WordBetween(Script655Line1Before, 7, Script655Line1After));
     if (InputState::PadActive) {
         PutAll(c.At, Script655Pad);
-        Put(c.At, Around(Script655PadLastBefore, 7, Script655PadLastAfter));
+        Put(c.At, WordBetween(Script655PadLastBefore, 7, Script655PadLastAfter));
         return;
     }
     // Off touch the lines name the bound keys as the controls page does, or the controller's stick
@@ -657,7 +657,7 @@ void Script1011(const Context& c) {
     for (size_t i = 0; i < std::size(Script1011Lines); ++i) {
         std::string text;
         if (i == 1)
-            text = Around(Script1011Line2Before, 5, Script1011Line2After);
+            text = WordBetween(Script1011Line2Before, 5, Script1011Line2After);
         else if (i == 8)
             text = std::string(Script1011Line9Before) + fw::KeyName(InputState::SpecialKey) + Script1011Line9After;
         else

@@ -23,7 +23,7 @@ constexpr float BodyDepth = 103.80f;
 constexpr float TitleBarDepth = 103.81f;
 constexpr float TitleDepth = 103.82f;
 constexpr float TextDepth = 103.83f;
-constexpr float IconDepth = 103.85f;
+constexpr float BubbleIconDepth = 103.85f;
 constexpr float VeilShade = 0.6f;
 constexpr uint8_t PanelAlpha = 240;
 
@@ -109,7 +109,8 @@ void SpeechBubble::Draw(fw::SpriteBatch& batch) {
                      fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, TextDepth);
     const fw::Rectangle cell = InputState::PadActive ? fw::Rectangle(0, 32, 16, 16) : fw::Rectangle(16, 0, 16, 16);
     batch.Draw(MainGame::PauseButtonTexture, c + fw::Vector2(halfW - 100.0f, halfH - 16.0f), cell,
-               fw::Color(255, 255, 255, 255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, IconDepth);
+               fw::Color(255, 255, 255, 255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None,
+               BubbleIconDepth);
 }
 
 }  // namespace game

@@ -14,8 +14,8 @@ constexpr int MarkLength = 20;
 constexpr int MarkThickness = 4;
 constexpr int PanelLeft = 455;  // from the camera centre
 constexpr int PanelTop = -350;
-constexpr int PanelWidth = 180;
-constexpr int PanelHeight = 700;
+constexpr int EditorPanelWidth = 180;
+constexpr int EditorPanelHeight = 700;
 constexpr int ColumnLeft = 465;
 
 void Box(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colour, float depth) {
@@ -59,7 +59,8 @@ void DrawCursorMark(fw::SpriteBatch& batch, fw::Vector2 at) {
 void DrawPanel(fw::SpriteBatch& batch) {
     using namespace EditorFrameOverlayFile;
     const fw::Point o = OverlayOrigin();
-    Box(batch, {o.X + PanelLeft, o.Y + PanelTop, PanelWidth, PanelHeight}, fw::Color(0, 0, 0, 200), OverlayPanelDepth);
+    Box(batch, {o.X + PanelLeft, o.Y + PanelTop, EditorPanelWidth, EditorPanelHeight}, fw::Color(0, 0, 0, 200),
+        OverlayPanelDepth);
 }
 
 void DrawPanelLine(fw::SpriteBatch& batch, int dy, const std::string& text) {

@@ -38,7 +38,7 @@ fw::Vector2 OverlayCameraCentre() {
     return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
 }
 
-void OverlayBox(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colour, float depth) {
+void ObjectOverlayBox(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colour, float depth) {
     if (!MainGame::BlankTexture || box.Width <= 0 || box.Height <= 0) return;
     batch.Draw(MainGame::BlankTexture, fw::Vector2(static_cast<float>(box.X), static_cast<float>(box.Y)),
                fw::Rectangle(0, 0, box.Width, box.Height), colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
@@ -95,17 +95,19 @@ void LevelObjectEditor::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 camera = OverlayCameraCentre();
     const bool dragging = InputState::MiddleDown();
     if (dragging)
-        OverlayBox(batch, editor::DragRectangle(DragStart, editor::CursorPoint(camera)), fw::Color(255, 0, 0, 150),
-                   OverlayDragDepth);
+        ObjectOverlayBox(batch, editor::DragRectangle(DragStart, editor::CursorPoint(camera)),
+                         fw::Color(255, 0, 0, 150), OverlayDragDepth);
     const fw::Vector2 mark = MarkPoint();
     const int mx = fw::Trunc(mark.X), my = fw::Trunc(mark.Y);
-    OverlayBox(batch, {mx, my, OverlayMarkThickness, OverlayMarkLength}, fw::Color::White(), OverlayMarkUprightDepth);
-    OverlayBox(batch, {mx, my, OverlayMarkLength, OverlayMarkThickness}, fw::Color::White(), OverlayMarkAcrossDepth);
+    ObjectOverlayBox(batch, {mx, my, OverlayMarkThickness, OverlayMarkLength}, fw::Color::White(),
+                     OverlayMarkUprightDepth);
+    ObjectOverlayBox(batch, {mx, my, OverlayMarkLength, OverlayMarkThickness}, fw::Color::White(),
+                     OverlayMarkAcrossDepth);
     if (!dragging && MainGame::EditorSelection.empty()) LevelObjectCatalog::Preview()->DrawPreview(batch, mark);
 
     const int cx = fw::Trunc(camera.X), cy = fw::Trunc(camera.Y);
-    OverlayBox(batch, {cx + OverlayPanelLeft, cy + OverlayPanelTop, OverlayPanelWidth, OverlayPanelHeight},
-               fw::Color(0, 0, 0, 200), OverlayPanelDepth);
+    ObjectOverlayBox(batch, {cx + OverlayPanelLeft, cy + OverlayPanelTop, OverlayPanelWidth, OverlayPanelHeight},
+                     fw::Color(0, 0, 0, 200), OverlayPanelDepth);
     LevelObject* subject = level ? ReadoutSubject(*level) : nullptr;
     if (!subject || !MainGame::EditorFont) return;
     for (const editor::ReadoutLine& line : Readout(*subject))

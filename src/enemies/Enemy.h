@@ -135,6 +135,8 @@ public:
     // A fragment (32 x 32 unless sized) at the point thrown sideways up to 10 units and up by vyMin
     // to vyMax (in tenths of a unit, vyMax excluded).
     static constexpr int FragmentSide = 32;
+    // The pieces most foes break into, one sheet cell each from the kind's first.
+    static constexpr int FragmentCount = 10;
     static TumblingDebris& AddThrownFragment(int kind, fw::Vector2 at, int vyMinTenths, int vyMaxTenths,
                                              int width = FragmentSide, int height = FragmentSide);
     // The common run of fragments: one per kind from firstKind on, each offset by up to 16 units,
@@ -142,6 +144,9 @@ public:
     void DebrisRun(int firstKind, int count) const;
     // The kind's sheet through the content manager; a named placeholder without one (tests).
     static std::shared_ptr<fw::Texture2D> LoadSheet(const char* asset);
+
+    // A value given in tenths of a unit (the random speeds of pieces and drifts).
+    static constexpr float Tenths(int tenths) { return static_cast<float>(tenths) / 10.0f; }
 
     // The box of Size centred on Position, each value truncated toward zero.
     fw::Rectangle Bounds() const;

@@ -8,6 +8,7 @@
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
+#include "level/LevelValues.h"
 #include "level/LoopFrame.h"
 #include "level/SpriteKeys.h"
 #include "shell/Camera.h"
@@ -105,7 +106,6 @@ namespace {
 
 using spritekeys::FlagKeys;
 
-constexpr int MaxFramesPerSecond = 10000;
 constexpr int AlphaStep = 5;
 constexpr int ByteStep = 5;
 constexpr float FadeStep = 0.1f;
@@ -246,7 +246,7 @@ DecorProperties Declared() {
         DecorProperty::Of(&DecorSprite::FlipVertical).File(KeyFlipVertical, Stored::Bool).Pressed(K::V, FlagKeys),
         // A rate of 0 or below stands still (the editor can tune it there).
         DecorProperty::Of(&DecorSprite::FramesPerSecond)
-            .File(KeyFps, Stored::Whole, -MaxFramesPerSecond, MaxFramesPerSecond)
+            .File(KeyFps, Stored::Whole, -levelvalue::MaxFramesPerSecond, levelvalue::MaxFramesPerSecond)
             .Held(K::F, spritekeys::RateKeys),
         DecorProperty::Of(&DecorSprite::StartFrame)
             .File(KeyStartFrame, Stored::Int, 0, Frames)

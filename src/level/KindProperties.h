@@ -121,6 +121,8 @@ struct KeyStep {
 };
 
 namespace edit {
+// The top of a count the editor steps (loops, particles): past any use, and far from overflow.
+inline constexpr int LargestCount = 1 << 30;
 inline KeyStep UpDown(float step, float shiftStep) {
     return {.Edit = KeyEdit::UpDown, .Step = step, .ShiftStep = shiftStep};
 }

@@ -18,9 +18,15 @@ inline constexpr int MaxCoordinate = 1 << 20;
 // The same for world positions.
 inline constexpr int MaxWorldCoordinate = 4 * MaxCoordinate;
 
+// Largest animation rate (frames per second) a decoration or scenery prop may give.
+inline constexpr int MaxFramesPerSecond = 10000;
+
 // Longest level name a file may give (a save slot, a door, an exit, a warp): with its suffix it
 // stays inside the longest file name a file system takes.
 inline constexpr size_t MaxLevelNameBytes = 200;
+
+// Whether a name (a level's, a kind's) holds the part anywhere in it.
+inline bool HasPart(std::string_view name, std::string_view part) { return name.find(part) != std::string_view::npos; }
 
 // Optional white space, optional sign, decimal digits, optional white space; must fit 32 bits.
 std::optional<int> ParseInt(std::string_view text);

@@ -40,7 +40,7 @@ void StepScriptId(int& id, const EditArrows& k, int shiftStep) {
     if (k.Left) id -= Jump;
 }
 
-bool Contains(const std::vector<int>& values, int value) {
+bool ListHas(const std::vector<int>& values, int value) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 }  // namespace
@@ -53,13 +53,13 @@ void ScriptIdKeysByFive(int& id, const EditArrows& k) { ObjectFilePropertiesFile
 bool NoteCollected(int textId) {
     using namespace ObjectFilePropertiesFile;
     const ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
-    return progress && Contains(progress->CollectedNotes, textId);
+    return progress && ListHas(progress->CollectedNotes, textId);
 }
 
 bool ItemAcquired(int itemId) {
     using namespace ObjectFilePropertiesFile;
     const ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
-    return progress && Contains(progress->AcquiredItems, itemId);
+    return progress && ListHas(progress->AcquiredItems, itemId);
 }
 
 void TakeCurrentLevel(std::string& level, const EditArrows&) {

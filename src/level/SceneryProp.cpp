@@ -8,6 +8,7 @@
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
+#include "level/LevelValues.h"
 #include "level/LoopFrame.h"
 #include "level/SpriteKeys.h"
 #include "player/Player.h"
@@ -143,7 +144,6 @@ namespace {
 
 using spritekeys::FlagKeys;
 
-constexpr int MaxFramesPerSecond = 10000;
 constexpr int MaxDrawOffset = 1000000;
 constexpr int ChanceStep = 5;
 constexpr int ChanceTop = 99;
@@ -257,7 +257,7 @@ std::vector<SceneryProperty> Animation() {
             .Shows(Row(4), "Flip V: "),
         // A rate of 0 or below stands still (the editor can tune it there).
         SceneryProperty::Of(&SceneryProp::FramesPerSecond)
-            .File(KeyFps, Stored::Whole, -MaxFramesPerSecond, MaxFramesPerSecond)
+            .File(KeyFps, Stored::Whole, -levelvalue::MaxFramesPerSecond, levelvalue::MaxFramesPerSecond)
             .Held(K::F, spritekeys::RateKeys)
             .Shows(Row(5), "Fps: "),
         SceneryProperty::Of(&SceneryProp::StartFrame)

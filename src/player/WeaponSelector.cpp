@@ -33,14 +33,14 @@ constexpr fw::Vector2 WheelOrigin{30.0f, 31.0f};
 constexpr float NameY = -184.0f;
 constexpr fw::Color NameColour{255, 255, 0};
 constexpr int IconSize = 24;  // row 0 normal, row 1 the middle one highlighted
-constexpr fw::Vector2 IconOrigin{12.0f, 12.0f};
+constexpr fw::Vector2 SelectorIconOrigin{12.0f, 12.0f};
 constexpr float IconY = -110.0f;
 constexpr float IconSpacing = 92.0f;
 constexpr fw::Color LowEnergyColour{255, 0, 0};
 // Sort keys: the wheel, its name above it, its icons on top.
 constexpr float WheelDepth = 99.0f;
 constexpr float NameDepth = 99.05f;
-constexpr float IconDepth = 99.1f;
+constexpr float SelectorIconDepth = 99.1f;
 
 struct IconRow {
     int Column;
@@ -113,7 +113,8 @@ void WeaponSelector::Draw(fw::SpriteBatch& batch) {
         const IconRow icon = IconFor(weapon);
         const fw::Color colour = player->Energy < icon.RedBelow ? LowEnergyColour : fw::Color::White();
         const fw::Rectangle source(IconSize * icon.Column, k == 1 ? IconSize : 0, IconSize, IconSize);
-        batch.Draw(IconSheet, b + fw::Vector2(offsets[k], IconY), source, colour, 0.0f, IconOrigin, s, flip, IconDepth);
+        batch.Draw(IconSheet, b + fw::Vector2(offsets[k], IconY), source, colour, 0.0f, SelectorIconOrigin, s, flip,
+                   SelectorIconDepth);
     }
 }
 

@@ -10,13 +10,13 @@ namespace game {
 namespace ClearRecordsFile {
 namespace {
 
-constexpr const char* Fill = "0";
+constexpr const char* ClearedValue = "0";
 constexpr const char* SeparatorMain = " - ";
 constexpr const char* SeparatorTime = ":";
 
 std::string TwoDigits(int value) {
     std::string text = std::to_string(value);
-    return text.size() < 2 ? Fill + text : text;
+    return text.size() < 2 ? ClearedValue + text : text;
 }
 
 std::string LocalTimeOfDay() {

@@ -17,6 +17,7 @@
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "level/LevelValues.h"
 #include "level/SceneryProp.h"
 #include "objects/LevelEffectLayer.h"
 #include "objects/ScreenEffectLayer.h"
@@ -42,8 +43,6 @@ namespace game {
 
 namespace LoadLevelFile {
 namespace {
-
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 bool RespawnAtCheckpoint() {
     const std::shared_ptr<ProgressRecord> progress = MainGame::ProgressRecordInstance;
@@ -150,7 +149,7 @@ std::vector<Camera::Placement> SnapCamera(Level& level, Player& p) {
 }
 
 void ReplaceScreenEffect(const std::string& name) {
-    if (Contains(name, levelname::LevelNamePartNoEffect)) {
+    if (levelvalue::HasPart(name, levelname::LevelNamePartNoEffect)) {
         if (MainGame::ScreenEffect) MainGame::ScreenEffect->Enabled = false;
         return;
     }
@@ -248,7 +247,7 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     if (level->Name != levelname::LevelNameEncounterRoom) {
         auto& scenery = level->Scenery;
         for (size_t i = 0; i < scenery.size();) {
-            if (scenery[i] && Contains(scenery[i]->Kind, kind::KindPartRemovedOnLoad))
+            if (scenery[i] && levelvalue::HasPart(scenery[i]->Kind, kind::KindPartRemovedOnLoad))
                 scenery.erase(scenery.begin() + static_cast<std::ptrdiff_t>(i));
             else
                 ++i;

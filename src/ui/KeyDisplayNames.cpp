@@ -15,7 +15,7 @@ struct Entry {
 
 // In table order; Add keeps its own name, and the keypad's minus, slash and point show as the
 // main keyboard's.
-constexpr Entry Table[KeyDisplayNames::EntryCount] = {
+constexpr Entry KeyNameTable[KeyDisplayNames::EntryCount] = {
     {"OemOpenBrackets", "["},
     {"OemCloseBrackets", "]"},
     {"OemComma", ","},
@@ -68,7 +68,7 @@ constexpr Entry Table[KeyDisplayNames::EntryCount] = {
 const std::unordered_map<std::string_view, std::string_view>& Index() {
     static const std::unordered_map<std::string_view, std::string_view> index = [] {
         std::unordered_map<std::string_view, std::string_view> m(KeyDisplayNames::EntryCount);
-        for (const Entry& e : Table) m.emplace(e.name, e.text);
+        for (const Entry& e : KeyNameTable) m.emplace(e.name, e.text);
         return m;
     }();
     return index;

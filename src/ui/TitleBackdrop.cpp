@@ -61,7 +61,7 @@ constexpr int LaunchLastStep = 8;
 
 fw::Random& Rng() { return MainGame::SharedRandom; }
 
-float Jitter() { return static_cast<float>(Rng().Next(-2, 3)); }
+float BackdropJitter() { return static_cast<float>(Rng().Next(-2, 3)); }
 
 }  // namespace
 }  // namespace TitleBackdropFile
@@ -79,8 +79,8 @@ void TitleScreen::CreateBackdrop() {
     }
     sparks.assign(static_cast<size_t>(sparkCount), TitleSpark{});
     for (TitleSpark& s : sparks) {
-        const float x = static_cast<float>(sparkColumns[static_cast<size_t>(Rng().Next(3))]) + Jitter();
-        s.position = fw::Vector2(x, Jitter() + SparkY);
+        const float x = static_cast<float>(sparkColumns[static_cast<size_t>(Rng().Next(3))]) + BackdropJitter();
+        s.position = fw::Vector2(x, BackdropJitter() + SparkY);
         s.timer = Rng().Next(80);
         s.frame = Rng().Next(14);
     }
@@ -161,11 +161,11 @@ void TitleScreen::UpdateSparks(std::vector<TitleSpark>& list, int lastFrame, boo
         s.frame = launchStep < 2 ? 0 : -1;
         if (onCraft) {
             const fw::Vector2 anchor = craftSparkPoints[static_cast<size_t>(Rng().Next(9))];
-            const float dx = Jitter();
-            s.position = anchor + fw::Vector2(dx, Jitter());
+            const float dx = BackdropJitter();
+            s.position = anchor + fw::Vector2(dx, BackdropJitter());
         } else {
-            const float x = static_cast<float>(sparkColumns[static_cast<size_t>(Rng().Next(3))]) + Jitter();
-            s.position = fw::Vector2(x, Jitter() + SparkY);
+            const float x = static_cast<float>(sparkColumns[static_cast<size_t>(Rng().Next(3))]) + BackdropJitter();
+            s.position = fw::Vector2(x, BackdropJitter() + SparkY);
         }
     }
 }

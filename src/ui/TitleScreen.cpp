@@ -58,15 +58,15 @@ void StepPanel(const PanelMove& m, fw::Vector2& size, fw::Vector2& centre) {
 
 //                                     width                     height                  centre y
 // One step of a value toward its target, landing on it.
-float Toward(float value, float target, float step) {
+float StepToward(float value, float target, float step) {
     return value < target ? std::min(value + step, target) : std::max(value - step, target);
 }
 
 // The main menu's box steps to its own size and place whatever page it comes from.
 void StepMainMenuPanel(fw::Vector2& size, fw::Vector2& centre) {
-    size.X = Toward(size.X, TitleScreen::MainMenuPanelWidth, 40.0f);
-    size.Y = Toward(size.Y, TitleScreen::MainMenuPanelHeight, 20.0f);
-    centre.Y = Toward(centre.Y, TitleScreen::MainMenuPanelCentreY, 20.0f);
+    size.X = StepToward(size.X, TitleScreen::MainMenuPanelWidth, 40.0f);
+    size.Y = StepToward(size.Y, TitleScreen::MainMenuPanelHeight, 20.0f);
+    centre.Y = StepToward(centre.Y, TitleScreen::MainMenuPanelCentreY, 20.0f);
 }
 
 constexpr PanelMove MoveSlots{1140, 40, 0, 0, 580, 20, 0, 0, 0, 0, 370, 20};

@@ -81,7 +81,7 @@ std::shared_ptr<Enemy> MakeFoe(fw::Vector2 at) {
     return std::make_shared<T>(at);
 }
 
-const FoeProperties& NoProperties() {
+const FoeProperties& NoFoeProperties() {
     static const FoeProperties none;
     return none;
 }
@@ -91,7 +91,7 @@ constexpr const FoeProperties& (*PropertiesOf())() {
     if constexpr (requires { T::FileProperties(); })
         return &T::FileProperties;
     else
-        return &NoProperties;
+        return &NoFoeProperties;
 }
 
 template <class T>
@@ -213,7 +213,7 @@ const FoeProperties& EnemyCatalog::Properties(const std::string& kindName) {
         return map;
     }();
     auto it = byName.find(kindName);
-    return it == byName.end() ? NoProperties() : *it->second;
+    return it == byName.end() ? NoFoeProperties() : *it->second;
 }
 
 FamilyValues<Enemy> EnemyCatalog::Values(const std::string& kindName) {

@@ -6,6 +6,7 @@
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "level/LevelValues.h"
 #include "objects/features/WarpStation.h"
 #include "objects/structures/Elevator.h"
 #include "objects/structures/LevelDoor.h"
@@ -23,8 +24,6 @@ namespace game {
 
 namespace LevelEntryFile {
 namespace {
-
-bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 
 template <class T>
 std::shared_ptr<T> FirstWithEntry(const Level& level, int entryId) {
@@ -93,18 +92,18 @@ void PlaceAtDoorOrExit(const Level& level, Player& player, int entryId) {
 std::string LevelEntry::StoryVariant(const std::string& requested, int progress, int& nextEntryId) {
     using namespace LevelEntryFile;
     using namespace levelname;
-    if (Contains(requested, LevelNamePartSwapAtFive))
+    if (levelvalue::HasPart(requested, LevelNamePartSwapAtFive))
         return progress == StoryBeat::WickGaveHisGift ? LevelNameSwapAtFiveTarget : requested;
-    if (Contains(requested, LevelNameMidVariant))
+    if (levelvalue::HasPart(requested, LevelNameMidVariant))
         return progress > StoryBeat::ForgeGuardianDefeated ? std::string(LevelNameLateVariant) + LevelFileSuffix
                                                            : requested;
-    if (Contains(requested, LevelNameLateVariant))
+    if (levelvalue::HasPart(requested, LevelNameLateVariant))
         return progress > StoryBeat::RepairingTheLaunchPad && progress < StoryBeat::ForgeGuardianDefeated
                    ? std::string(LevelNameMidVariant) + LevelFileSuffix
                    : requested;
-    if (Contains(requested, LevelNameCollapseSite))
+    if (levelvalue::HasPart(requested, LevelNameCollapseSite))
         return progress == StoryBeat::SentBackToTheWorkshop ? LevelNameCollapse : requested;
-    if (Contains(requested, LevelNameEncounterRoom)) {
+    if (levelvalue::HasPart(requested, LevelNameEncounterRoom)) {
         if (progress < StoryBeat::HiveQueenDefeated) return requested;
         nextEntryId = EntryDescent;
         return LevelNameDescentRoom;
@@ -154,7 +153,7 @@ void LevelEntry::HoldDoorsUntilLeft(Level& level, const Player& player) {
 
 void LevelEntry::PlaceAtDropEntrance(const std::string& levelName, Player& player) {
     using namespace LevelEntryFile;
-    if (Contains(levelName, levelname::LevelNamePartDropSite)) {
+    if (levelvalue::HasPart(levelName, levelname::LevelNamePartDropSite)) {
         player.Position = fw::Vector2(224.0f, 128.0f);
         player.StepCount = -64;
     } else {

@@ -118,7 +118,7 @@ std::shared_ptr<LevelObject> MakeObject(fw::Vector2 at) {
     return std::make_shared<T>(at);
 }
 
-const ObjectPropertyList& NoProperties() {
+const ObjectPropertyList& NoObjectProperties() {
     static const ObjectPropertyList none;
     return none;
 }
@@ -128,7 +128,7 @@ constexpr auto PropertiesOf() -> const ObjectPropertyList& (*)() {
     if constexpr (requires { T::FileProperties(); })
         return &T::FileProperties;
     else
-        return &NoProperties;
+        return &NoObjectProperties;
 }
 
 template <class T>
@@ -350,7 +350,7 @@ const ObjectPropertyList& LevelObjectCatalog::Properties(const std::string& kind
         return map;
     }();
     auto it = byName.find(kindName);
-    return it == byName.end() ? NoProperties() : *it->second;
+    return it == byName.end() ? NoObjectProperties() : *it->second;
 }
 
 FamilyValues<LevelObject> LevelObjectCatalog::Values(const std::string& kindName) {

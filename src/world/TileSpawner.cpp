@@ -36,7 +36,7 @@ constexpr int kShiftedTouchHazardMarker = 10823;
 constexpr int kFoeChanceMarker = 10825;
 
 // What one layer's scan needs to hand to the rows of the tables.
-struct Cell {
+struct SpawnCell {
     Level& level;
     LevelFileContext& context;
     int k;  // tile layer 1..9
@@ -52,7 +52,7 @@ float RandomDepth(int k) {
 }
 
 // A prop of the kind at the cell's corner plus the offset, with the layer's parallax.
-std::shared_ptr<SceneryProp> Prop(Cell& c, const char* kindName, fw::Vector2 offset) {
+std::shared_ptr<SceneryProp> Prop(SpawnCell& c, const char* kindName, fw::Vector2 offset) {
     std::shared_ptr<SceneryProp> prop = SceneryPropCatalog::Create(kindName);
     prop->FromTiles = true;
     prop->Position = c.at + offset;
@@ -60,12 +60,12 @@ std::shared_ptr<SceneryProp> Prop(Cell& c, const char* kindName, fw::Vector2 off
     return prop;
 }
 
-void Add(Cell& c, const std::shared_ptr<SceneryProp>& prop) { c.level.Scenery.push_back(prop); }
+void Add(SpawnCell& c, const std::shared_ptr<SceneryProp>& prop) { c.level.Scenery.push_back(prop); }
 
 int StartFrameBeforeLast(const SceneryProp& prop) { return MainGame::SharedRandom.Next(0, prop.FrameCount - 1); }
 int AnyStartFrame(const SceneryProp& prop) { return MainGame::SharedRandom.Next(0, prop.FrameCount); }
 
-void Decor(Cell& c, const char* kindName, fw::Vector2 position, int drawCount, int alphaLow, int randomChance) {
+void Decor(SpawnCell& c, const char* kindName, fw::Vector2 position, int drawCount, int alphaLow, int randomChance) {
     std::shared_ptr<DecorSprite> decor = DecorCatalog::Create(kindName);
     decor->FromTiles = true;
     decor->Position = position;
@@ -78,7 +78,7 @@ void Decor(Cell& c, const char* kindName, fw::Vector2 position, int drawCount, i
     c.level.Decorations.push_back(decor);
 }
 
-void Emitter(Cell& c, fw::Vector2 offset, fw::Vector2 size, int mode) {
+void Emitter(SpawnCell& c, fw::Vector2 offset, fw::Vector2 size, int mode) {
     auto emitter = std::make_shared<ParticleEmitter>(c.at + offset, size);
     emitter->Mode = mode;
     emitter->Depth = 100.0f;
@@ -89,20 +89,20 @@ void Emitter(Cell& c, fw::Vector2 offset, fw::Vector2 size, int mode) {
     emitter->Persist = false;
 }
 
-void Hazard(Cell& c, fw::Vector2 offset) {
+void Hazard(SpawnCell& c, fw::Vector2 offset) {
     auto hazard = std::make_shared<TouchHazard>(c.at + offset);
     hazard->Persist = false;
     c.level.Objects.push_back(hazard);
 }
 
 template <class T>
-void Foe(Cell& c, const std::shared_ptr<T>& foe) {
+void Foe(SpawnCell& c, const std::shared_ptr<T>& foe) {
     foe->Persist = false;
     c.level.Foes.push_back(foe);
 }
 
 // Id 10821: a foe chosen by chance and by what is around the marker.
-void RandomFoe(Cell& c) {
+void RandomFoe(SpawnCell& c) {
     const CollisionGrid& grid = c.level.Collision;
     if (c.row <= 0 || c.column <= 0 || c.row >= grid.Rows() - 1 || c.column >= grid.Columns() - 1) {
         c.context.Warn("tile layer " + std::to_string(c.k) + " cell (" + std::to_string(c.row) + ", " +
@@ -143,7 +143,7 @@ void RandomFoe(Cell& c) {
 }
 
 // The ids both tables know.
-bool SpawnShared(Cell& c, int id) {
+bool SpawnShared(SpawnCell& c, int id) {
     switch (id) {
         case kRandomFoeMarker:
             RandomFoe(c);
@@ -163,7 +163,7 @@ bool SpawnShared(Cell& c, int id) {
     }
 }
 
-void SpawnShort(Cell& c, int id) {
+void SpawnShort(SpawnCell& c, int id) {
     if (id == 3259 || id == 3265) {
         auto prop = Prop(c, kind::KindScenery013, id == 3259 ? fw::Vector2(8.0f, 16.0f) : fw::Vector2(12.0f, 16.0f));
         prop->Depth = 11.0f;
@@ -182,7 +182,7 @@ void SpawnShort(Cell& c, int id) {
 }
 
 // One of the props that come in twos and threes (a separate random depth for each).
-void PairedProp(Cell& c, const char* kindName, fw::Vector2 offset, int fps, int shade, bool pingPong) {
+void PairedProp(SpawnCell& c, const char* kindName, fw::Vector2 offset, int fps, int shade, bool pingPong) {
     auto prop = Prop(c, kindName, offset);
     prop->PingPong = pingPong;
     prop->Depth = RandomDepth(c.k);
@@ -192,7 +192,7 @@ void PairedProp(Cell& c, const char* kindName, fw::Vector2 offset, int fps, int 
     Add(c, prop);
 }
 
-void ScatteredProps(Cell& c, fw::Random& layerRandom, std::initializer_list<float> xs) {
+void ScatteredProps(SpawnCell& c, fw::Random& layerRandom, std::initializer_list<float> xs) {
     for (float x : xs) {
         if (layerRandom.NextDouble() > 0.8) {
             std::shared_ptr<SceneryProp> prop = SceneryPropCatalog::Create(kind::KindScenery113);
@@ -207,7 +207,7 @@ void ScatteredProps(Cell& c, fw::Random& layerRandom, std::initializer_list<floa
     }
 }
 
-void SpawnFull(Cell& c, int id, fw::Random& layerRandom) {
+void SpawnFull(SpawnCell& c, int id, fw::Random& layerRandom) {
     switch (id) {
         case 11581:
             ScatteredProps(c, layerRandom, {44, 48, 56, 60});
@@ -436,7 +436,7 @@ void TileSpawner::SpawnFromTiles(Level& level, LevelFileContext& context) {
             for (int col = 0; col < layer.Width(); ++col) {
                 const int id = layer.Cell(r, col).Id;
                 if (id == 0) continue;
-                Cell cell{
+                SpawnCell cell{
                     level,
                     context,
                     k,

@@ -50,8 +50,6 @@ fw::Vector2 CameraAt() {
     return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
 }
 
-float Tenths(int value) { return static_cast<float>(value) / 10.0f; }
-
 }  // namespace
 }  // namespace CollapseSequenceFile
 

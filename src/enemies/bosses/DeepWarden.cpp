@@ -34,8 +34,8 @@ constexpr int kFirstIdleFrame = 5;
 constexpr int kLastIdleFrame = 6;
 constexpr int kFirstCounter = 12;  // appearances before the next draw: 12 to 15
 constexpr int kCounterEnd = 16;
-constexpr float kGravity = 0.2f;
-constexpr float kFallCap = 5.0f;  // gravity adds while the fall is slower than this
+constexpr float kWardenGravity = 0.2f;
+constexpr float kWardenFallCap = 5.0f;  // gravity adds while the fall is slower than this
 constexpr float kLandedSpeed = 1.0f;
 constexpr float kRidingSpeed = 4.0f;
 constexpr int kPlatformStrip = 16;  // a platform is tested as this high
@@ -132,7 +132,7 @@ void DeepWarden::Move() {
     const bool warping = IsAction(DeepWardenAction::Vanish) || IsAction(DeepWardenAction::Appear);
     if (!slamHangs && !warping) {
         Position.Y += Velocity.Y;
-        if (Velocity.Y < kFallCap) Velocity.Y += kGravity;
+        if (Velocity.Y < kWardenFallCap) Velocity.Y += kWardenGravity;
     }
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;

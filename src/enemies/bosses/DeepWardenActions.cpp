@@ -59,7 +59,7 @@ constexpr int kRingStopAfter = 6;  // the platforms stop in the cycle after this
 constexpr int kRedFlashBelow = 10;
 const fw::Rectangle kSlamBox(-100, -24, 200, 56);  // from the truncated centre
 constexpr float kShake = 10.0f;
-constexpr float kShakeDecay = 0.96f;
+constexpr float kWardenShakeDecay = 0.96f;
 // A player near a platform (this box above it) draws the boss there.
 const fw::Rectangle kNearPlatform(-64, -160, 300, 150);
 const fw::Vector2 kOverPlatform(96.0f, -128.0f);
@@ -217,7 +217,7 @@ void DeepWarden::SlamStep() {
     Frame += 1;
     if (Frame == 4) Frame = kSlamFall;
     if (Frame == kSlamImpact) {
-        if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(kShake, kShakeDecay);
+        if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(kShake, kWardenShakeDecay);
         const fw::Rectangle shock(fw::Trunc(Position.X) + kSlamBox.X, fw::Trunc(Position.Y) + kSlamBox.Y,
                                   kSlamBox.Width, kSlamBox.Height);
         Player* player = MainGame::PlayerInstance.get();

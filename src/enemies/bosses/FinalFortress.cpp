@@ -51,7 +51,7 @@ constexpr float kReachedDistance = 8.0f;
 constexpr float kExhaustDrop = 170.0f;
 constexpr int kExhaustDepthSpread = 500;  // hundredths of a depth unit
 
-fw::Vector2 Jitter(int spreadX, int spreadY) {
+fw::Vector2 FortressJitter(int spreadX, int spreadY) {
     const float x = static_cast<float>(MainGame::SharedRandom.Next(-spreadX, spreadX));
     const float y = static_cast<float>(MainGame::SharedRandom.Next(-spreadY, spreadY));
     return {x, y};
@@ -170,7 +170,7 @@ void FinalFortress::RunSequencer() {
         StartSweepBeams();
     }
     if (IsAction(FinalFortressAction::Minions)) {
-        Target = kMinionsCentre + Jitter(64, 64);
+        Target = kMinionsCentre + FortressJitter(64, 64);
         CommandHatches(1.0f);
     }
     if (IsAction(FinalFortressAction::ShiftArena)) {
@@ -204,7 +204,7 @@ void FinalFortress::AdvanceTable() {
 
 void FinalFortress::PickActionTarget() {
     using namespace FinalFortressFile;
-    Target = Anchor + (Anchor.X > kWideAnchorX ? Jitter(256, 64) : Jitter(64, 64));
+    Target = Anchor + (Anchor.X > kWideAnchorX ? FortressJitter(256, 64) : FortressJitter(64, 64));
 }
 
 void FinalFortress::StartSweepBeams() {
@@ -288,11 +288,11 @@ void FinalFortress::Steer() {
 void FinalFortress::PickWanderTarget() {
     using namespace FinalFortressFile;
     if (IsAction(FinalFortressAction::Minions))
-        Target = kMinionsCentre + Jitter(64, 64);
+        Target = kMinionsCentre + FortressJitter(64, 64);
     else if (Anchor.X != kCentreAnchorX)
-        Target = Anchor + Jitter(32, 64);
+        Target = Anchor + FortressJitter(32, 64);
     else
-        Target = Anchor + Jitter(64, 64);
+        Target = Anchor + FortressJitter(64, 64);
 }
 
 void FinalFortress::TakeHit(Projectile& shot) {

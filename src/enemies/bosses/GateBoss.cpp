@@ -28,9 +28,9 @@ namespace {
 constexpr int Tile = 64;
 static_assert(Tile == foegrid::Tile, "the boss's cells are the grid's");
 constexpr int TableLength = 9;
-const int Table[TableLength] = {GateBoss::Beam,       GateBoss::Idle,     GateBoss::Walk,
-                                GateBoss::FirstThrow, GateBoss::Missiles, GateBoss::Walk,
-                                GateBoss::Rise,       GateBoss::Descend,  GateBoss::Taunt};
+const int GateBossActionTable[TableLength] = {GateBoss::Beam,       GateBoss::Idle,     GateBoss::Walk,
+                                              GateBoss::FirstThrow, GateBoss::Missiles, GateBoss::Walk,
+                                              GateBoss::Rise,       GateBoss::Descend,  GateBoss::Taunt};
 
 constexpr float HoldStepMs = 83.0f;
 constexpr int HoldFrames = 10;
@@ -49,7 +49,7 @@ constexpr float WalkSpeed = 8.0f;
 constexpr float WalkSpeedLow = 10.0f;
 constexpr float WallLookAhead = 115.0f;
 constexpr int WallRow = 8;
-constexpr float GateStep = 4.0f;
+constexpr float GateBossGateStep = 4.0f;
 constexpr float BombAhead = 64.0f;
 constexpr float BombLowY = 300.0f;
 constexpr float BombLowLift = 4.0f;
@@ -90,7 +90,8 @@ GateBoss::GateBoss(fw::Vector2 position)
     : BossFrame(position, Setup{kind::KindGateBoss,
                                 {96.0f, 104.0f},
                                 DefaultHealth,
-                                std::vector<int>(GateBossFile::Table, GateBossFile::Table + GateBossFile::TableLength),
+                                std::vector<int>(GateBossFile::GateBossActionTable,
+                                                 GateBossFile::GateBossActionTable + GateBossFile::TableLength),
                                 Idle}) {
     Texture = LoadSheet(asset::AssetGateBossSheet);
     FlashTexture = LoadSheet(asset::AssetGateBossFlash);
@@ -355,8 +356,8 @@ void GateBoss::ActRise() {
     using namespace GateBossFile;
     if (FrameStep(80.0f) && Frame >= HoldFrames) Frame = 0;
     if (Position.Y > RiseTopY) {
-        Position.Y -= GateStep;
-        if (auto gate = GateBehind()) gate->Position.Y -= GateStep;
+        Position.Y -= GateBossGateStep;
+        if (auto gate = GateBehind()) gate->Position.Y -= GateBossGateStep;
     } else {
         ActionDone = true;
         Frame = 0;
@@ -366,8 +367,8 @@ void GateBoss::ActRise() {
 void GateBoss::ActDescend() {
     using namespace GateBossFile;
     if (FrameStep(80.0f) && Frame >= HoldFrames) Frame = 0;
-    Position.Y += GateStep;
-    if (auto gate = GateBehind()) gate->Position.Y += GateStep;
+    Position.Y += GateBossGateStep;
+    if (auto gate = GateBehind()) gate->Position.Y += GateBossGateStep;
 }
 
 void GateBoss::AfterAction(const fw::GameTime&) {
@@ -455,7 +456,7 @@ void GateBoss::StompLanding() {
 
 void GateBoss::DyingExtras(const fw::GameTime&) {
     for (const auto& gate : {LeftGate, RightGate})
-        if (gate && gate->Position.Y < GateRestY) gate->Position.Y += GateBossFile::GateStep;
+        if (gate && gate->Position.Y < GateRestY) gate->Position.Y += GateBossFile::GateBossGateStep;
 }
 
 std::vector<BossFrame::DebrisPiece> GateBoss::Wreck() const {

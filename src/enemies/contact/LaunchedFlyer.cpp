@@ -74,7 +74,7 @@ void LaunchedFlyer::Die() {
     if (!BeginDying()) return;
     MainGame::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
-    for (int k = 0; k < Fragments; ++k) AddThrownFragment(FirstFragment + k, Position, -50, -30);
+    for (int k = 0; k < FragmentCount; ++k) AddThrownFragment(FirstFragment + k, Position, -50, -30);
 }
 
 }  // namespace game

@@ -22,7 +22,6 @@ public:
     static constexpr int ContactDamage = 2;
     static constexpr int LootRolls = 5;
     static constexpr int FirstFragment = 360;
-    static constexpr int Fragments = 10;
 
     // direction: the velocity x, units per frame.
     LaunchedFlyer(fw::Vector2 position, float direction);

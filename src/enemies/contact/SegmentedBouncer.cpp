@@ -26,9 +26,7 @@ constexpr int kHeadRow = 1;
 constexpr int kTailRow = 2;
 constexpr float kTailDepthStep = 0.03f;
 constexpr float kSegmentDepthPerStep = 0.01f;  // segments further back lie further behind
-constexpr int kFirstFragment = 340;
-constexpr int kFragments = 10;
-constexpr int kSegmentFragment = 330;  // a segment's first fragment; its other six are the next kind
+constexpr int kSegmentFragment = 330;          // a segment's first fragment; its other six are the next kind
 constexpr int kSegmentFragments = 7;
 
 fw::Rectangle SmallBox(fw::Vector2 at, int size) {
@@ -172,8 +170,7 @@ void SegmentedBouncer::Die() {
     auto burst = std::make_shared<BurstEffect>(Position);
     MainGame::TimedEffects.push_back(burst);
     MainGame::PlaySound(cue::CueFoeDeath, Position);
-    for (int k = 0; k < SegmentedBouncerFile::kFragments; ++k)
-        AddThrownFragment(SegmentedBouncerFile::kFirstFragment + k, Position, -40, -30);
+    for (int k = 0; k < FragmentCount; ++k) AddThrownFragment(FirstFragment + k, Position, -40, -30);
 }
 
 void SegmentedBouncer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {

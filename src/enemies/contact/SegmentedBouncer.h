@@ -13,6 +13,7 @@ namespace game {
 // Stored kind name: "BigFoe144".
 class SegmentedBouncer : public Enemy {
 public:
+    static constexpr int FirstFragment = 340;  // its pieces' first sheet cell
     static constexpr int TrailLength = 200;    // head positions kept, oldest first
     static constexpr int SegmentSpacing = 12;  // movement steps between neighbouring segments
     static constexpr int StartSegments = 10;

@@ -17,14 +17,12 @@ namespace game {
 namespace BeamHovererFile {
 namespace {
 
-constexpr int kFirstFragment = 290;
-constexpr int kFragments = 8;
 constexpr int kGlowSize = 25;
 constexpr int kGlowChance = 2;  // the root glow shows when a draw of 0..9 is above this
 constexpr float kGlowDrop = 12.0f;
 constexpr float kBeamDrop = 56.0f;
 constexpr int kBeamWidth = 13;
-constexpr float kBeamLength = 700.0f;  // the strip's stretch: units below the emitter
+constexpr float kHovererBeamLength = 700.0f;  // the strip's stretch: units below the emitter
 constexpr float kBeamLightDrop = 64.0f;
 constexpr int kBeamLightChance = 4;  // each beam light shows when a draw of 0..9 is above this
 
@@ -62,7 +60,7 @@ void BeamHoverer::Draw(fw::SpriteBatch& batch) {
     }
     if (Frame > 1) {
         batch.Draw(BeamTexture, at + fw::Vector2(0.0f, kBeamDrop), fw::Rectangle(0, 0, kBeamWidth, 1),
-                   fw::Color::White(), 0.0f, fw::Vector2(7.0f, 0.0f), fw::Vector2(4.0f, kBeamLength),
+                   fw::Color::White(), 0.0f, fw::Vector2(7.0f, 0.0f), fw::Vector2(4.0f, kHovererBeamLength),
                    fw::SpriteEffects::None, Depth + 2.0f);
     }
 }
@@ -72,7 +70,7 @@ void BeamHoverer::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     using namespace BeamHovererFile;
     if (Row != Beaming || Frame <= 1) return;
     const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(0.0f, kBeamLightDrop);
-    const fw::Vector2 stretch(4.0f, kBeamLength);
+    const fw::Vector2 stretch(4.0f, kHovererBeamLength);
     fw::Random& random = MainGame::SharedRandom;
     if (random.Next(10) > kBeamLightChance)
         batch.Draw(BeamSheetA, at, std::nullopt, fw::Color::White() * 0.5f, 0.0f, fw::Vector2(4.0f, 0.0f), stretch,
@@ -212,8 +210,7 @@ void BeamHoverer::Die() {
     if (!BeginDying()) return;
     MainGame::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
-    for (int k = 0; k < BeamHovererFile::kFragments; ++k)
-        AddThrownFragment(BeamHovererFile::kFirstFragment + k, Position, -50, -30);
+    for (int k = 0; k < Fragments; ++k) AddThrownFragment(FirstFragment + k, Position, -50, -30);
 }
 
 }  // namespace game

@@ -13,6 +13,8 @@ namespace game {
 // Stored kind name: "Foe148".
 class BeamHoverer : public Enemy {
 public:
+    static constexpr int FirstFragment = 290;  // its pieces' first sheet cell
+    static constexpr int Fragments = 8;
     // The state is the sheet row it shows (kept in Row).
     enum BeamHovererState : int { Hovering = 0, Warning = 1, Opening = 2, Beaming = 3 };
 

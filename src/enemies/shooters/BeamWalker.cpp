@@ -19,10 +19,8 @@ namespace game {
 namespace BeamWalkerFile {
 namespace {
 
-constexpr int kFirstFragment = 370;
-constexpr int kFragments = 10;
 constexpr float kLeftTurretShift = 4.0f;
-constexpr float kBeamLength = 1500.0f;
+constexpr float kWalkerBeamLength = 1500.0f;
 constexpr float kBeamBack = -24.0f;  // the drawn beam starts inside the turret
 
 void ResumeBarrage() {
@@ -158,7 +156,7 @@ void BeamWalker::Die() {
     PauseBarrage();
     MainGame::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
-    for (int k = 0; k < kFragments; ++k) AddThrownFragment(kFirstFragment + k, Position, -80, -30);
+    for (int k = 0; k < FragmentCount; ++k) AddThrownFragment(FirstFragment + k, Position, -80, -30);
 }
 
 void BeamWalker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
@@ -190,7 +188,7 @@ void BeamWalker::Draw(fw::SpriteBatch& batch) {
         const float angle = fw::ToRadians(BeamAngle(i, false));
         const float strength = static_cast<float>(MainGame::SharedRandom.Next(50, 200)) / 100.0f;
         batch.Draw(BeamTexture, muzzle + DirectionFromAngle(angle) * kBeamBack, std::nullopt,
-                   fw::Color::White() * strength, angle, fw::Vector2(6.0f, 0.0f), fw::Vector2(4.0f, kBeamLength),
+                   fw::Color::White() * strength, angle, fw::Vector2(6.0f, 0.0f), fw::Vector2(4.0f, kWalkerBeamLength),
                    fw::SpriteEffects::None, Depth + 0.24f);
     }
 }

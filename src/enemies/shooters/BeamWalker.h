@@ -13,6 +13,7 @@ namespace game {
 // Stored kind name: "Foe150".
 class BeamWalker : public Enemy {
 public:
+    static constexpr int FirstFragment = 370;  // its pieces' first sheet cell
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
     // The state is the sheet row it shows (kept in Row); the gameplay frame asks for Firing.

@@ -8,16 +8,14 @@ namespace game {
 namespace BossGunnerFile {
 namespace {
 
-constexpr int kFirstFragment = 390;
-constexpr int kFragments = 10;
-
 // Twice the pace, through the foe walls.
-const HoveringGunner::Traits kTraits{BossGunner::ContactDamage, BossGunner::ShotDamage, 2.0f, false};
+const HoveringGunner::Traits kBossGunnerTraits{BossGunner::ContactDamage, BossGunner::ShotDamage, 2.0f, false};
 
 }  // namespace
 }  // namespace BossGunnerFile
 
-BossGunner::BossGunner(fw::Vector2 position) : BossGunner(position, kind::KindBossGunner, BossGunnerFile::kTraits) {}
+BossGunner::BossGunner(fw::Vector2 position)
+    : BossGunner(position, kind::KindBossGunner, BossGunnerFile::kBossGunnerTraits) {}
 
 BossGunner::BossGunner(fw::Vector2 position, const char* kindName, Traits traits)
     : HoveringGunner(position, kindName, traits) {
@@ -30,8 +28,7 @@ BossGunner::BossGunner(fw::Vector2 position, const char* kindName, Traits traits
 
 void BossGunner::Die() {
     if (!BeginGunnerDeath()) return;
-    for (int k = 0; k < BossGunnerFile::kFragments; ++k)
-        AddThrownFragment(BossGunnerFile::kFirstFragment + k, Position, -50, -30);
+    for (int k = 0; k < FragmentCount; ++k) AddThrownFragment(FirstFragment + k, Position, -50, -30);
 }
 
 }  // namespace game

@@ -12,6 +12,7 @@ namespace game {
 // Stored kind name: "Foe124".
 class BossGunner : public HoveringGunner {
 public:
+    static constexpr int FirstFragment = 390;  // its pieces' first sheet cell
     static constexpr int ContactDamage = 6;
     static constexpr int ShotDamage = 10;
 

@@ -19,10 +19,8 @@ namespace game {
 namespace DeflectingShooterFile {
 namespace {
 
-constexpr int kFirstFragment = 300;
-constexpr int kFragments = 10;
-constexpr float kMuzzleX = 48.0f;
-constexpr float kMuzzleY = -32.0f;
+constexpr float kDeflectorMuzzleX = 48.0f;
+constexpr float kDeflectorMuzzleY = -32.0f;
 constexpr float kFlashLeft = -128.0f;
 constexpr float kFlashRight = 48.0f;
 constexpr float kFlashY = -36.0f;
@@ -85,7 +83,8 @@ void DeflectingShooter::Fire() {
     if (Frame == ShotFrame && ShotCount < VolleyShots) {
         FlashClock = 0;
         MainGame::PlaySound(cue::CueDeflectorShot, Position);
-        const fw::Vector2 at = Position + fw::Vector2(static_cast<float>(Facing) * kMuzzleX, kMuzzleY);
+        const fw::Vector2 at =
+            Position + fw::Vector2(static_cast<float>(Facing) * kDeflectorMuzzleX, kDeflectorMuzzleY);
         MainGame::Projectiles.push_back(
             std::make_shared<FastWaveShot>(at, Facing == 1 ? kWaveRight : kWaveLeft, ShotCount % 2 == 0));
     }
@@ -151,11 +150,11 @@ void DeflectingShooter::Die() {
     MainGame::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
     fw::Random& random = MainGame::SharedRandom;
-    for (int k = 0; k < DeflectingShooterFile::kFragments; ++k) {
+    for (int k = 0; k < FragmentCount; ++k) {
         // Scattered over the body: within half its size.
         const float ox = static_cast<float>(random.Next(-50, 50));
         const float oy = static_cast<float>(random.Next(-64, 64));
-        AddThrownFragment(DeflectingShooterFile::kFirstFragment + k, Position + fw::Vector2(ox, oy), -70, -30);
+        AddThrownFragment(FirstFragment + k, Position + fw::Vector2(ox, oy), -70, -30);
     }
 }
 

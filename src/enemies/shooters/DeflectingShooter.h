@@ -12,6 +12,7 @@ namespace game {
 // Stored kind name: "Foe155".
 class DeflectingShooter : public Enemy {
 public:
+    static constexpr int FirstFragment = 300;  // its pieces' first sheet cell
     // The state is the sheet row it shows (kept in Row).
     enum DeflectingShooterState : int { Firing = 0, Turning = 1, Walking = 2 };
 

@@ -21,8 +21,6 @@ namespace game {
 namespace HangingBomberFile {
 namespace {
 
-constexpr int kFirstFragment = 350;
-constexpr int kFragments = 10;
 constexpr float kDustSide = 16.0f;
 constexpr float kDustDrop = 32.0f;
 
@@ -136,8 +134,7 @@ void HangingBomber::Die() {
     if (!BeginDying()) return;
     MainGame::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
-    for (int k = 0; k < HangingBomberFile::kFragments; ++k)
-        AddThrownFragment(HangingBomberFile::kFirstFragment + k, Position, -40, -30);
+    for (int k = 0; k < FragmentCount; ++k) AddThrownFragment(FirstFragment + k, Position, -40, -30);
 }
 
 void HangingBomber::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {

@@ -12,7 +12,8 @@ namespace game {
 // Stored kind name: "Foe157".
 class HangingBomber : public Enemy {
 public:
-    static constexpr int FrameSize = 32;  // sheet pixels
+    static constexpr int FirstFragment = 350;  // its pieces' first sheet cell
+    static constexpr int FrameSize = 32;       // sheet pixels
     static constexpr int ThreadWidth = 36;
     static constexpr int ThreadTexels = 1024;   // the thread sheet's height
     static constexpr float ThreadRise = 40.0f;  // the thread starts this far above the anchor

@@ -17,13 +17,8 @@ namespace game {
 namespace HoppingGunnerFile {
 namespace {
 
-constexpr float kFirstShootFrameMs = 1.0f;  // the first shooting frame passes at once
-constexpr float kShootStepMs = 166.0f;
-constexpr float kMuzzleX = 32.0f;
-constexpr float kMuzzleY = 4.0f;
 constexpr float kSpawnBand = 16.0f;  // the patrol band holds only this close to its spawn height
 constexpr int kShootChances = 6;     // of ten: the rest throw
-const fw::Vector2 kOrigin(16.0f, 24.0f);
 
 std::shared_ptr<fw::Texture2D> GunnerSheet() {
     TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
@@ -50,14 +45,14 @@ HoppingGunner::HoppingGunner(fw::Vector2 position) {
 void HoppingGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(HoppingGunnerFile::GunnerSheet(), foegrid::Truncated(at),
                fw::Rectangle(Frame * FrameSize, State * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               HoppingGunnerFile::kOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+               walkinggunner::SheetOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void HoppingGunner::Draw(fw::SpriteBatch& batch) {
     const int top = (HitFlash > 0.0f ? FlashRowOffset : 0) + State * FrameSize;
     batch.Draw(HoppingGunnerFile::GunnerSheet(), foegrid::Truncated(Position),
                fw::Rectangle(Frame * FrameSize, top, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               HoppingGunnerFile::kOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+               walkinggunner::SheetOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 bool HoppingGunner::Attacking() const {
@@ -108,8 +103,13 @@ void HoppingGunner::Walk() {
 
 void HoppingGunner::Shoot() {
     using namespace HoppingGunnerFile;
-    const walkinggunner::OrbShot orb{kFirstShootFrameMs,   kShootStepMs, FireFrame, LastAttackFrame,
-                                     {kMuzzleX, kMuzzleY}, ShotSpeed,    ShotDamage};
+    const walkinggunner::OrbShot orb{walkinggunner::OrbFirstFrameMs,
+                                     walkinggunner::OrbStepMs,
+                                     FireFrame,
+                                     LastAttackFrame,
+                                     walkinggunner::OrbMuzzle,
+                                     ShotSpeed,
+                                     ShotDamage};
     if (walkinggunner::ShootStep(*this, State == ShootRight, orb)) State = State == ShootRight ? WalkRight : WalkLeft;
 }
 

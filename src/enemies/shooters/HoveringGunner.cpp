@@ -53,7 +53,6 @@ constexpr int kHgHalfBody = 32;  // its box is 64 x 64 about the centre
 constexpr int kHgFloorGap = 10;  // the vertical box reaches this much lower: it hovers above floors
 constexpr float kHgBumpMs = 100.0f;
 
-float Tenths(int n) { return static_cast<float>(n) / 10.0f; }
 float Hundredths(int n) { return static_cast<float>(n) / 100.0f; }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace PatrollingHeavyGunnerFile {
 namespace {
 
 // Three heavy plates, then ten small parts; three of them are thrown twice.
-constexpr HeavyGunner::Fragment kFragments[] = {
+constexpr HeavyGunner::Fragment kPatrollingPieces[] = {
     {380, 64, 64, true},  {381, 48, 48, true},  {382, 48, 48, true},  {383, 48, 36, false}, {384, 48, 48, false},
     {385, 32, 32, false}, {386, 32, 32, false}, {386, 32, 32, false}, {387, 32, 32, false}, {387, 32, 32, false},
     {388, 32, 32, false}, {388, 32, 32, false}, {389, 32, 32, false},
@@ -21,7 +21,7 @@ constexpr HeavyGunner::Fragment kFragments[] = {
 
 PatrollingHeavyGunner::PatrollingHeavyGunner(fw::Vector2 position)
     : HeavyGunner(position, kind::KindPatrollingHeavyGunner, asset::AssetPatrollingHeavyGunnerSheet,
-                  Traits{ShellSpeedLimit, PatrollingHeavyGunnerFile::kFragments}) {}
+                  Traits{ShellSpeedLimit, PatrollingHeavyGunnerFile::kPatrollingPieces}) {}
 
 std::shared_ptr<Projectile> PatrollingHeavyGunner::MakeShell(fw::Vector2 at, fw::Vector2 velocity) const {
     return std::make_shared<DrippingBomb>(at, velocity);

@@ -8,13 +8,13 @@ namespace PlacedBossGunnerFile {
 namespace {
 
 // The boss's gunner's pace and shots; the foe walls are solid to it.
-const HoveringGunner::Traits kTraits{PlacedBossGunner::ContactDamage, BossGunner::ShotDamage, 2.0f, true};
+const HoveringGunner::Traits kPlacedGunnerTraits{PlacedBossGunner::ContactDamage, BossGunner::ShotDamage, 2.0f, true};
 
 }  // namespace
 }  // namespace PlacedBossGunnerFile
 
 PlacedBossGunner::PlacedBossGunner(fw::Vector2 position)
-    : BossGunner(position, kind::KindPlacedBossGunner, PlacedBossGunnerFile::kTraits) {
+    : BossGunner(position, kind::KindPlacedBossGunner, PlacedBossGunnerFile::kPlacedGunnerTraits) {
     Persist = true;
 }
 

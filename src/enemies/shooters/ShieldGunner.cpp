@@ -16,13 +16,7 @@ namespace game {
 namespace ShieldGunnerFile {
 namespace {
 
-constexpr float kFirstShootFrameMs = 1.0f;
-constexpr float kShootStepMs = 166.0f;
 constexpr float kWalkStepMs = 333.0f;
-constexpr float kMuzzleX = 32.0f;
-constexpr float kMuzzleY = 4.0f;
-constexpr float kShotSpeed = 10.0f;
-const fw::Vector2 kOrigin(16.0f, 24.0f);
 
 }  // namespace
 }  // namespace ShieldGunnerFile
@@ -44,13 +38,13 @@ ShieldGunner::ShieldGunner(fw::Vector2 position) {
 void ShieldGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, foegrid::Truncated(at),
                fw::Rectangle(Frame * FrameSize, State * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               ShieldGunnerFile::kOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+               walkinggunner::SheetOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void ShieldGunner::Draw(fw::SpriteBatch& batch) {
     const int top = (HitFlash > 0.0f ? FlashRowOffset : 0) + State * FrameSize;
     batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameSize, top, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, ShieldGunnerFile::kOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, walkinggunner::SheetOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void ShieldGunner::TakeHit(Projectile& shot) {
@@ -104,8 +98,13 @@ void ShieldGunner::Walk() {
 
 void ShieldGunner::Shoot() {
     using namespace ShieldGunnerFile;
-    const walkinggunner::OrbShot orb{kFirstShootFrameMs,   kShootStepMs, FireFrame, LastShootFrame,
-                                     {kMuzzleX, kMuzzleY}, kShotSpeed,   ShotDamage};
+    const walkinggunner::OrbShot orb{walkinggunner::OrbFirstFrameMs,
+                                     walkinggunner::OrbStepMs,
+                                     FireFrame,
+                                     LastShootFrame,
+                                     walkinggunner::OrbMuzzle,
+                                     ShotSpeed,
+                                     ShotDamage};
     if (walkinggunner::ShootStep(*this, State == ShootRight, orb)) State = State == ShootRight ? WalkRight : WalkLeft;
 }
 

@@ -28,6 +28,7 @@ public:
     static constexpr float SteepShot = 5.0f;  // a shot falling or rising faster than this gets past the shield
     static constexpr float WalkSpeed = 2.0f;
     static constexpr float Gravity = 0.4f;
+    static constexpr float ShotSpeed = 10.0f;
     static constexpr float MaxFallSpeed = 8.0f;
     static constexpr int HoppersReleased = 6;
     static constexpr int LootRolls = 5;

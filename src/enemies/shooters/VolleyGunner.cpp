@@ -23,7 +23,6 @@ constexpr float kVgOriginY = 32.0f;
 constexpr float kVgScale = 4.0f;
 constexpr int kVgLootRolls = 5;
 constexpr int kVgFirstFragment = 320;
-constexpr int kVgFragments = 10;
 constexpr int kVgFragmentScatter = 64;  // half its size
 
 }  // namespace
@@ -138,7 +137,7 @@ void VolleyGunner::Die() {
     MainGame::DropLoot(kVgLootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
     fw::Random& random = MainGame::SharedRandom;
-    for (int k = 0; k < kVgFragments; ++k) {
+    for (int k = 0; k < FragmentCount; ++k) {
         const float ox = static_cast<float>(random.Next(-kVgFragmentScatter, kVgFragmentScatter));
         const float oy = static_cast<float>(random.Next(-kVgFragmentScatter, kVgFragmentScatter));
         AddThrownFragment(kVgFirstFragment + k, Position + fw::Vector2(ox, oy), -80, -30);

@@ -42,6 +42,12 @@ struct OrbShot {
     float Speed = 0.0f;
     int Damage = 0;
 };
+// The walking gunners' pose: its first frame passes at once, each other lasts 166 ms, and the orb
+// leaves 32 units ahead and 4 down. Their sheet's cells are drawn about (16, 24).
+inline constexpr float OrbFirstFrameMs = 1.0f;
+inline constexpr float OrbStepMs = 166.0f;
+inline constexpr fw::Vector2 OrbMuzzle{32.0f, 4.0f};
+inline constexpr fw::Vector2 SheetOrigin{16.0f, 24.0f};
 // One update of the shooting pose; true on the update the pose ends (its frame back at 0).
 bool ShootStep(Enemy& foe, bool facingRight, const OrbShot& orb);
 

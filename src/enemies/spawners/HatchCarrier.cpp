@@ -25,7 +25,6 @@ const fw::Vector2 k114MinionOrigin(4.0f, 5.0f);
 constexpr float k114BodyRise = 32.0f;
 constexpr float k114ThrusterDrop = 100.0f;
 constexpr int k114FirstFragment = 210;
-constexpr int k114Fragments = 10;
 
 }  // namespace
 }  // namespace HatchCarrierFile
@@ -160,7 +159,7 @@ void HatchCarrier::Die() {
     fw::Random& random = MainGame::SharedRandom;
     const int halfW = static_cast<int>(Size.X) / 2;
     const int halfH = static_cast<int>(Size.Y) / 2;
-    for (int k = 0; k < HatchCarrierFile::k114Fragments; ++k) {
+    for (int k = 0; k < FragmentCount; ++k) {
         const float ox = static_cast<float>(random.Next(-halfW, halfW));
         const float oy = static_cast<float>(random.Next(-halfH, halfH));
         AddThrownFragment(HatchCarrierFile::k114FirstFragment + k, Position + fw::Vector2(ox, oy), -40, -30);

@@ -20,7 +20,6 @@ namespace {
 constexpr float kHtOrigin = 15.0f;
 constexpr int kHtLootRolls = 5;
 constexpr int kHtFirstFragment = 310;
-constexpr int kHtFragments = 10;
 constexpr int kHtFragmentScatter = 60;  // half its size
 
 }  // namespace
@@ -90,7 +89,7 @@ void Hatchery::Die() {
     MainGame::DropLoot(kHtLootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
     fw::Random& random = MainGame::SharedRandom;
-    for (int k = 0; k < kHtFragments; ++k) {
+    for (int k = 0; k < FragmentCount; ++k) {
         const float ox = static_cast<float>(random.Next(-kHtFragmentScatter, kHtFragmentScatter));
         const float oy = static_cast<float>(random.Next(-kHtFragmentScatter, kHtFragmentScatter));
         AddThrownFragment(kHtFirstFragment + k, Position + fw::Vector2(ox, oy), -40, -30);

@@ -19,9 +19,9 @@ namespace game {
 namespace FlyingItemPickupFile {
 namespace {
 
-constexpr float Cell = 64.0f;
+constexpr float PickupCell = 64.0f;
 constexpr fw::Vector2 FlyingDrawOffset(16.0f, 16.0f);
-constexpr fw::Vector2 IconOrigin(11.0f, 15.0f);
+constexpr fw::Vector2 PickupIconOrigin(11.0f, 15.0f);
 constexpr float FlyingScale = 4.0f;
 
 // The cells around a point: from one before its cell to one after, inside the grid.
@@ -29,15 +29,15 @@ struct CellRange {
     int FirstColumn, EndColumn, FirstRow, EndRow;
 };
 
-CellRange Around(const CollisionGrid& grid, fw::Vector2 p) {
-    const int c = static_cast<int>(p.X / Cell);
-    const int r = static_cast<int>(p.Y / Cell);
+CellRange CellsAround(const CollisionGrid& grid, fw::Vector2 p) {
+    const int c = static_cast<int>(p.X / PickupCell);
+    const int r = static_cast<int>(p.Y / PickupCell);
     return {std::max(c - 1, 0), std::min(c + 2, grid.Columns()), std::max(r - 1, 0), std::min(r + 2, grid.Rows())};
 }
 
-fw::Rectangle CellBox(int row, int column) {
-    return {column * static_cast<int>(Cell), row * static_cast<int>(Cell), static_cast<int>(Cell),
-            static_cast<int>(Cell)};
+fw::Rectangle PickupCellBox(int row, int column) {
+    return {column * static_cast<int>(PickupCell), row * static_cast<int>(PickupCell), static_cast<int>(PickupCell),
+            static_cast<int>(PickupCell)};
 }
 
 }  // namespace
@@ -74,13 +74,13 @@ void FlyingItemPickup::Fly() {
     if (v.X < 0.0f) v.X += LeftwardDrag;
     if (level) {
         const CollisionGrid& grid = level->Collision;
-        const CellRange range = Around(grid, Position);
+        const CellRange range = CellsAround(grid, Position);
         const fw::Rectangle box = FlightBox();
         for (int r = range.FirstRow; r < range.EndRow; ++r)
             for (int c = range.FirstColumn; c < range.EndColumn; ++c) {
-                if (grid(r, c) != collision::Solid || !CellBox(r, c).Intersects(box)) continue;
-                const float cellX = static_cast<float>(c) * Cell;
-                Position.X = Position.X > cellX ? cellX + Cell + HalfBox : cellX - HalfBox;
+                if (grid(r, c) != collision::Solid || !PickupCellBox(r, c).Intersects(box)) continue;
+                const float cellX = static_cast<float>(c) * PickupCell;
+                Position.X = Position.X > cellX ? cellX + PickupCell + HalfBox : cellX - HalfBox;
                 v.X = 0.0f;
             }
     }
@@ -88,15 +88,15 @@ void FlyingItemPickup::Fly() {
     Position.Y += v.Y;
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const CellRange range = Around(grid, Position);
+    const CellRange range = CellsAround(grid, Position);
     const fw::Rectangle box = FlightBox();
     for (int r = range.FirstRow; r < range.EndRow; ++r)
         for (int c = range.FirstColumn; c < range.EndColumn; ++c) {
-            if (grid(r, c) != collision::Solid || !CellBox(r, c).Intersects(box)) continue;
-            const float cellY = static_cast<float>(r) * Cell;
+            if (grid(r, c) != collision::Solid || !PickupCellBox(r, c).Intersects(box)) continue;
+            const float cellY = static_cast<float>(r) * PickupCell;
             if (Position.Y > cellY) {
                 // Struck from below: back under the cell, still falling.
-                Position.Y = cellY + Cell + HalfBox;
+                Position.Y = cellY + PickupCell + HalfBox;
                 v.Y = 0.0f;
             } else {
                 Position.Y = cellY - HalfBox;
@@ -116,14 +116,14 @@ void FlyingItemPickup::OnTouch(const std::string&) {
 void FlyingItemPickup::Draw(fw::SpriteBatch& batch) {
     using namespace FlyingItemPickupFile;
     if (!Alive || !Texture) return;
-    batch.Draw(Texture, Position + FlyingDrawOffset, itemgifts::IconCell(ItemId), fw::Color::White(), 0.0f, IconOrigin,
-               FlyingScale, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, Position + FlyingDrawOffset, itemgifts::IconCell(ItemId), fw::Color::White(), 0.0f,
+               PickupIconOrigin, FlyingScale, fw::SpriteEffects::None, Depth);
 }
 
 void FlyingItemPickup::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     using namespace FlyingItemPickupFile;
     if (!Texture) return;
-    batch.Draw(Texture, at + FlyingDrawOffset, itemgifts::IconCell(0), fw::Color::White(), 0.0f, IconOrigin,
+    batch.Draw(Texture, at + FlyingDrawOffset, itemgifts::IconCell(0), fw::Color::White(), 0.0f, PickupIconOrigin,
                FlyingScale, fw::SpriteEffects::None, Depth);
 }
 

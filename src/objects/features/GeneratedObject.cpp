@@ -36,7 +36,7 @@ constexpr int kNoTarget = 10000000;
 // Windows of life left (strictly inside) in which only the blink image shows.
 constexpr int kBlinkWindows[][2] = {{250, 300}, {500, 550}, {750, 800}, {1500, 1550}, {2250, 2300}, {3000, 3050}};
 
-float Toward(float v, float step) {
+float TowardZero(float v, float step) {
     if (v > 0.0f) return v - step;
     if (v < 0.0f) return v + step;
     return v;
@@ -100,8 +100,8 @@ void GeneratedObject::Follow() {
     if (Position.X < TargetPoint.X) v.X += Steer;
     if (Position.Y > TargetPoint.Y) v.Y -= Steer;
     if (Position.Y < TargetPoint.Y) v.Y += Steer;
-    v.X = Toward(v.X, Friction);
-    v.Y = Toward(v.Y, Friction);
+    v.X = TowardZero(v.X, Friction);
+    v.Y = TowardZero(v.Y, Friction);
     Position += v;
     Position += Drift / 2.0f;
 }

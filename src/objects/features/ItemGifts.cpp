@@ -55,7 +55,6 @@ constexpr fw::Color NamedItemColours[] = {
 
 enum class Gates { RightOfX, BelowY, All };
 
-Player* ThePlayer() { return MainGame::PlayerInstance.get(); }
 bool TouchMode() { return InputState::PadActive; }
 
 void Notify(const std::string& message, fw::Color colour = White) {
@@ -319,7 +318,7 @@ void Receive(int itemId, Source source) {
     InfoLookup::Get(itemId, name, description);
     // The item cue is heard wherever the pickup is, even twice in a row.
     if (const auto bank = MainGame::SoundBank) bank->PlayCue(cue::CueItemReceived, MainGame::SoundVolume / 100.0f);
-    Player* player = ThePlayer();
+    Player* player = MainGame::PlayerInstance.get();
     if (!player) return;
     PoseAndNotice(*player, itemId, source, name);
     if (!GiveWeaponItem(*player, itemId, source)) GiveOtherItem(*player, itemId, source);

@@ -108,7 +108,7 @@ void TurnSpeedKeys(float& speed, const EditArrows& k) {
 }
 
 // E: Up adds a link, else Down takes one; the arm's links are walked one by one.
-void ArmKeys(int& links, const EditArrows& k) {
+void HazardArmKeys(int& links, const EditArrows& k) {
     if (k.Up)
         ++links;
     else if (k.Down)
@@ -131,7 +131,7 @@ const ObjectPropertyList& MovingHazard::FileProperties() {
                 .Shows(panel::Line2, "Turn speed: "),
             ObjectProperty::Of(&MovingHazard::Links)
                 .File(key::KeyHazardSegments, Stored::Int, 0, objectfile::MaxLinks)
-                .Held(fw::Keys::E, MovingHazardFile::ArmKeys)
+                .Held(fw::Keys::E, MovingHazardFile::HazardArmKeys)
                 .Shows(panel::Line3, "Arm: "),
         }};
         using K = fw::Keys;

@@ -112,9 +112,8 @@ namespace {
 
 constexpr float AreaStep = 4.0f;
 constexpr float AreaStepShift = 32.0f;
-constexpr float AngleStep = 15.0f;
-constexpr float FullTurn = 360.0f;
-constexpr int LargestCount = 1 << 30;
+constexpr float EmitterAngleStep = 15.0f;
+constexpr float FullTurnDegrees = 360.0f;
 constexpr std::array<const char*, 5> ModeNames{"Smoke", "SmokeAlt", "Sparks", "Debris", "SmokeAltDark"};
 
 // E: the next mode, the last wrapping to the first; a mode the editor does not know stays.
@@ -138,15 +137,15 @@ const ObjectPropertyList& ParticleEmitter::FileProperties() {
         .Values = {
             P::Of(&ParticleEmitter::Count)
                 .File(key::KeyCount, Stored::Int, 0, objectfile::MaxPerBurst)
-                .Held(fw::Keys::I, edit::UpDown(1).Within(1, LargestCount))
+                .Held(fw::Keys::I, edit::UpDown(1).Within(1, edit::LargestCount))
                 .Shows(panel::Line1, "Per burst: "),
             P::Of(&ParticleEmitter::Rate)
                 .File(key::KeySpeed, Stored::Int, 0, LevelFileContext::MaxFrames)
-                .Held(fw::Keys::P, edit::UpDown(1).Within(1, LargestCount))
+                .Held(fw::Keys::P, edit::UpDown(1).Within(1, edit::LargestCount))
                 .Shows(panel::Line2, "Bursts a second: "),
             P::Of(&ParticleEmitter::ParticleRate)
                 .File(key::KeyEmitterParticleValue, Stored::Int)
-                .Held(fw::Keys::T, edit::UpDown(1).Within(1, LargestCount))
+                .Held(fw::Keys::T, edit::UpDown(1).Within(1, edit::LargestCount))
                 .Shows(panel::Line3, "Particle rate: "),
             objectfile::Box(objectfile::BoxPart::Both)
                 .Held(fw::Keys::W, edit::Point(AreaStep, AreaStepShift))
@@ -159,7 +158,7 @@ const ObjectPropertyList& ParticleEmitter::FileProperties() {
                 .Pressed(fw::Keys::E, NextMode)
                 .ShowsMade(panel::Line5, "Mode: ", ModeName),
             P::Of(&ParticleEmitter::Angle)
-                .Pressed(fw::Keys::R, edit::Cycle(AngleStep, 0.0f, FullTurn))
+                .Pressed(fw::Keys::R, edit::Cycle(EmitterAngleStep, 0.0f, FullTurnDegrees))
                 .Shows(panel::Line6, "Angle: "),
         }};
     return properties;

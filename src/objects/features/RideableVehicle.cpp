@@ -43,8 +43,8 @@ constexpr int kJumpTakeOffFrame = 3;
 constexpr int kJumpAirFrame = 4;  // held in the air until the landing
 constexpr int kJumpLandFrame = 5;
 constexpr float kLandFrameTimerMs = 40.0f;
-constexpr float kGravity = 0.5f;
-constexpr float kFallCap = 16.0f;
+constexpr float kVehicleGravity = 0.5f;
+constexpr float kVehicleFallCap = 16.0f;
 constexpr float kStandingFallSpeed = 4.0f;  // kept while standing, so the landing test runs every frame
 constexpr float kHardLandingSpeed = 8.0f;
 constexpr float kHeadBumpSpeedCap = -10.0f;
@@ -55,15 +55,17 @@ constexpr float kLookLerp = 0.08f;
 constexpr float kLookStep = 5.0f;
 constexpr float kLookReach = 250.0f;
 constexpr float kShakeStrength = 8.0f;
-constexpr float kShakeDecay = 0.95f;
+constexpr float kVehicleShakeDecay = 0.95f;
 constexpr int kCellSize = 64;
-constexpr float kShotSpeed = 15.0f;
+constexpr float kVehicleShotSpeed = 15.0f;
 constexpr int kDustPairs = 10;
 
 // Inclusive whole-number draw from the shared generator.
 int Roll(int low, int high) { return MainGame::SharedRandom.Next(low, high + 1); }
 
-fw::Rectangle CellBox(int row, int column) { return {column * kCellSize, row * kCellSize, kCellSize, kCellSize}; }
+fw::Rectangle VehicleCellBox(int row, int column) {
+    return {column * kCellSize, row * kCellSize, kCellSize, kCellSize};
+}
 
 }  // namespace
 }  // namespace RideableVehicleFile
@@ -304,7 +306,7 @@ void RideableVehicle::Volley() {
     for (int degrees = 70; degrees <= 110; degrees += 10) {
         const fw::Vector2 origin = Position + fw::Vector2(0.0f, 72.0f) + Parameter;
         fw::Vector2 velocity = MainGame::DirectionFromAngle(static_cast<float>(degrees) * fw::Pi / 180.0f) *
-                               RideableVehicleFile::kShotSpeed;
+                               RideableVehicleFile::kVehicleShotSpeed;
         auto shot = std::make_shared<DroppedShot>(origin, velocity);
         shot->Depth = RandomDepth(74, 100, 100.0);
         if (right) {
@@ -325,7 +327,7 @@ void RideableVehicle::Volley() {
 // Every foe within twice the vehicle's width in front of it (and 64 above) dies at once.
 void RideableVehicle::SmashHit() {
     if (OnGround && MainGame::CameraInstance)
-        MainGame::CameraInstance->Shake(RideableVehicleFile::kShakeStrength, RideableVehicleFile::kShakeDecay);
+        MainGame::CameraInstance->Shake(RideableVehicleFile::kShakeStrength, RideableVehicleFile::kVehicleShakeDecay);
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const int x = static_cast<int>(Position.X) - (Facing == 1 ? 0 : Width);
@@ -343,7 +345,7 @@ void RideableVehicle::SmashHit() {
 void RideableVehicle::MoveVertically() {
     using namespace RideableVehicleFile;
     float& vy = Parameter.Y;
-    if (vy < kFallCap) vy += kGravity;
+    if (vy < kVehicleFallCap) vy += kVehicleGravity;
     if (InputState::JumpReleasedAny() && !JumpCut && vy < -4.0f) {
         vy += vy < -8.0f ? 5.0f : 3.0f;
         JumpCut = true;
@@ -362,7 +364,7 @@ void RideableVehicle::CollideVertically() {
     const int row = static_cast<int>(Position.Y / kCellSize);
     for (int r = std::max(row - 1, 0); r <= std::min(row + 3, grid.Rows() - 1); ++r) {
         for (int c = std::max(column - 1, 0); c <= std::min(column + 3, grid.Columns() - 1); ++c) {
-            if (grid(r, c) != collision::Solid || !CellBox(r, c).Intersects(Box())) continue;
+            if (grid(r, c) != collision::Solid || !VehicleCellBox(r, c).Intersects(Box())) continue;
             const float top = static_cast<float>(r * kCellSize);
             if (Position.Y > top) {
                 Parameter.Y = std::max(Parameter.Y, kHeadBumpSpeedCap);
@@ -389,7 +391,7 @@ void RideableVehicle::CollideVertically() {
 void RideableVehicle::Land() {
     using namespace RideableVehicleFile;
     if (Parameter.Y > kHardLandingSpeed) {
-        if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(kShakeStrength, kShakeDecay);
+        if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(kShakeStrength, kVehicleShakeDecay);
         MainGame::PlaySound(cue::CueVehicleLand, Position);
         RaiseDust();
     }
@@ -421,7 +423,7 @@ void RideableVehicle::CollideHorizontally() {
     const int row = static_cast<int>(Position.Y / kCellSize);
     for (int r = std::max(row - 1, 0); r <= std::min(row + 3, grid.Rows() - 1); ++r) {
         for (int c = std::max(column - 1, 0); c <= std::min(column + 3, grid.Columns() - 1); ++c) {
-            if (grid(r, c) != collision::Solid || !CellBox(r, c).Intersects(Box())) continue;
+            if (grid(r, c) != collision::Solid || !VehicleCellBox(r, c).Intersects(Box())) continue;
             const float left = static_cast<float>(c * kCellSize);
             Position.X = Position.X > left ? left + kCellSize : left - Width;
             Parameter.X = 0.0f;

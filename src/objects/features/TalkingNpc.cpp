@@ -54,14 +54,14 @@ int PlainLastFrame(int look, int pose) {
     return 1;
 }
 
-struct Cell {
+struct WaypointCell {
     int W, H;          // texture pixels
     int X, Y;          // cell origin in the sheet
     float OffX, OffY;  // subtracted from the position
     bool Flips;
 };
 
-Cell CellFor(const TalkingNpc& n) {
+WaypointCell CellFor(const TalkingNpc& n) {
     const int f = n.Frame;
     const int p = n.Pose;
     if (n.HoldPose) return {32, 32, 0, 32, 32, 64, false};
@@ -138,7 +138,7 @@ void TalkingNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 void TalkingNpc::Draw(fw::SpriteBatch& batch) {
     using namespace TalkingNpcFile;
-    const Cell c = CellFor(*this);
+    const WaypointCell c = CellFor(*this);
     const bool flip = c.Flips && Facing == -1;
     batch.Draw(Sheet(), Position - fw::Vector2(c.OffX, c.OffY), fw::Rectangle(c.X, c.Y, c.W, c.H),
                fw::Color(255, 255, 255, 255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
@@ -250,7 +250,7 @@ void TalkingNpc::Update(const fw::GameTime& gameTime) {
 
 namespace TalkingNpcFile {
 namespace {
-constexpr float EditStep = 4.0f, EditStepShift = 64.0f;
+constexpr float TalkerEditStep = 4.0f, TalkerEditStepShift = 64.0f;
 constexpr int PoseApart = 40;
 constexpr int FrameRateLine = 135;
 
@@ -258,7 +258,7 @@ constexpr int FrameRateLine = 135;
 // coordinate it walks by).
 template <size_t I>
 void WalkPointKeys(TalkingNpc& n, const EditArrows& k) {
-    const float step = k.Shift ? EditStepShift : EditStep;
+    const float step = k.Shift ? TalkerEditStepShift : TalkerEditStep;
     if (k.Up) n.WaypointPoses[I] += 1;
     if (k.Down) n.WaypointPoses[I] -= 1;
     if (k.Left) n.Waypoints[I].X -= step;

@@ -315,14 +315,14 @@ namespace BeamEmitterFile {
 namespace {
 
 constexpr float BeamVelocityStep = 0.5f;
-constexpr int RangeStep = 32;
+constexpr int BeamRangeStep = 32;
 
 // Y: Up and Down tune the path's range, Right and Left its sideways range.
 void BeamRangeKeys(BeamEmitter& b, const EditArrows& k) {
-    if (k.Up) b.Range += RangeStep;
-    if (k.Down) b.Range -= RangeStep;
-    if (k.Right) b.RangeX += RangeStep;
-    if (k.Left) b.RangeX -= RangeStep;
+    if (k.Up) b.Range += BeamRangeStep;
+    if (k.Down) b.Range -= BeamRangeStep;
+    if (k.Right) b.RangeX += BeamRangeStep;
+    if (k.Left) b.RangeX -= BeamRangeStep;
 }
 
 }  // namespace

@@ -315,9 +315,9 @@ void Crusher::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 namespace CrusherFile {
 namespace {
 constexpr float AreaTile = 64.0f;
-constexpr float EditStep = 0.5f;    // velocity and fine place, world units
-constexpr float HeadSize = 128.0f;  // the box it travels with
-constexpr int WaitStep = 500;       // ms
+constexpr float CrusherEditStep = 0.5f;  // velocity and fine place, world units
+constexpr float HeadSize = 128.0f;       // the box it travels with
+constexpr int WaitStep = 500;            // ms
 constexpr int LastPhase = 3;
 
 // W: the swept area grows or shrinks by a tile; for a down- or right-mover the home side moves with
@@ -352,12 +352,12 @@ void AreaKeys(Crusher& c, const EditArrows& k) {
 }
 
 // E: each arrow steps the velocity along its axis and stops the other.
-void VelocityKeys(Crusher& c, const EditArrows& k) {
+void CrusherVelocityKeys(Crusher& c, const EditArrows& k) {
     fw::Vector2& v = c.Parameter;
-    if (k.Up) v.Y -= EditStep, v.X = 0.0f;
-    if (k.Down) v.Y += EditStep, v.X = 0.0f;
-    if (k.Left) v.X -= EditStep, v.Y = 0.0f;
-    if (k.Right) v.X += EditStep, v.Y = 0.0f;
+    if (k.Up) v.Y -= CrusherEditStep, v.X = 0.0f;
+    if (k.Down) v.Y += CrusherEditStep, v.X = 0.0f;
+    if (k.Left) v.X -= CrusherEditStep, v.Y = 0.0f;
+    if (k.Right) v.X += CrusherEditStep, v.Y = 0.0f;
 }
 
 // R: Up and Down the wait at the far end, Left and Right the wait at home.
@@ -371,10 +371,10 @@ void WaitKeys(Crusher& c, const EditArrows& k) {
 // P: the body and its home move by half a unit.
 void PlaceKeys(Crusher& c, const EditArrows& k) {
     const fw::Vector2 before = c.Position;
-    if (k.Up) c.Position.Y -= EditStep;
-    if (k.Down) c.Position.Y += EditStep;
-    if (k.Left) c.Position.X -= EditStep;
-    if (k.Right) c.Position.X += EditStep;
+    if (k.Up) c.Position.Y -= CrusherEditStep;
+    if (k.Down) c.Position.Y += CrusherEditStep;
+    if (k.Left) c.Position.X -= CrusherEditStep;
+    if (k.Right) c.Position.X += CrusherEditStep;
     c.Origin += c.Position - before;
 }
 
@@ -406,7 +406,7 @@ const ObjectPropertyList& Crusher::FileProperties() {
     static const ObjectPropertyList properties = [] {
         ObjectPropertyList list{{
             objectfile::KeptVector(objectfile::VectorKept::Both)
-                .Held(fw::Keys::E, VelocityKeys)
+                .Held(fw::Keys::E, CrusherVelocityKeys)
                 .Shows(panel::Line2, "Velocity: "),
             objectfile::Box(objectfile::BoxPart::Both)
                 .Held(fw::Keys::W, AreaKeys)

@@ -251,7 +251,7 @@ namespace {
 constexpr float VelocityStep = 0.5f;
 
 // T and one arrow: the platform moves along that axis alone, its speed there stepped.
-void VelocityKeys(EffectPlatform& p, const EditArrows& k) {
+void PlatformVelocityKeys(EffectPlatform& p, const EditArrows& k) {
     fw::Vector2& v = p.Parameter;
     if (k.Down)
         v = fw::Vector2(0.0f, v.Y - VelocityStep);
@@ -268,7 +268,7 @@ void VelocityKeys(EffectPlatform& p, const EditArrows& k) {
 const ObjectPropertyList& EffectPlatform::FileProperties() {
     static const ObjectPropertyList properties{{
         objectfile::KeptVector(objectfile::VectorKept::Both)
-            .Held(fw::Keys::T, EffectPlatformFile::VelocityKeys)
+            .Held(fw::Keys::T, EffectPlatformFile::PlatformVelocityKeys)
             .Shows(panel::Line1, "Velocity: "),
     }};
     return properties;

@@ -143,14 +143,14 @@ void ProximityGate::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 namespace ProximityGateFile {
 namespace {
 
-constexpr float GateStep = 32.0f;
+constexpr float GateEditStep = 32.0f;
 
 // W: Up shortens the bar, Down lengthens it; the drawn bar follows the box.
 void GateHeightKeys(ProximityGate& g, const EditArrows& k) {
     if (k.Up)
-        g.Size.Y -= GateStep;
+        g.Size.Y -= GateEditStep;
     else if (k.Down)
-        g.Size.Y += GateStep;
+        g.Size.Y += GateEditStep;
     else
         return;
     g.BarHeight = fw::Trunc(g.Size.Y);

@@ -153,10 +153,10 @@ void RotatingPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 namespace RotatingPlatformFile {
 namespace {
 constexpr float RateStep = 0.1f;
-constexpr float AngleStep = 5.0f, AngleStepShift = 60.0f;
-constexpr float AngleGrid = 5.0f;    // a start angle stays on whole multiples of 5 degrees
-constexpr float LastAngle = 355.0f;  // below 0 wraps here
-constexpr float FullTurn = 359.0f;   // above this wraps to 0
+constexpr float OrbitAngleStep = 5.0f, OrbitAngleStepShift = 60.0f;
+constexpr float AngleGrid = 5.0f;           // a start angle stays on whole multiples of 5 degrees
+constexpr float LastAngle = 355.0f;         // below 0 wraps here
+constexpr float OrbitWrapDegrees = 359.0f;  // above this wraps to 0
 constexpr float CentreStep = 4.0f, CentreStepShift = 64.0f;
 
 // T: Down slows the turn, else Up speeds it.
@@ -168,7 +168,7 @@ void RateKeys(RotatingPlatform& p, const EditArrows& k) {
 }
 
 // E: Up lengthens the arm by a link, else Down shortens it; its links are drawn one by one.
-void ArmKeys(RotatingPlatform& p, const EditArrows& k) {
+void OrbitArmKeys(RotatingPlatform& p, const EditArrows& k) {
     if (k.Up)
         ++p.RadiusSteps;
     else if (k.Down)
@@ -179,12 +179,12 @@ void ArmKeys(RotatingPlatform& p, const EditArrows& k) {
 // W: Up and Down turn the start angle by 5 degrees (60 with Shift) onto the 5 degree grid; it
 // stays within a turn.
 void AngleKeys(RotatingPlatform& p, const EditArrows& k) {
-    const float step = k.Shift ? AngleStepShift : AngleStep;
+    const float step = k.Shift ? OrbitAngleStepShift : OrbitAngleStep;
     if (k.Up || k.Down) {
         p.StartAngle += k.Up ? step : -step;
         p.StartAngle = std::trunc(p.StartAngle / AngleGrid) * AngleGrid;
     }
-    if (p.StartAngle > FullTurn) p.StartAngle = 0.0f;
+    if (p.StartAngle > OrbitWrapDegrees) p.StartAngle = 0.0f;
     if (p.StartAngle < 0.0f) p.StartAngle = LastAngle;
 }
 
@@ -204,7 +204,7 @@ const ObjectPropertyList& RotatingPlatform::FileProperties() {
             objectfile::KeptVector(objectfile::VectorKept::Y).Held(fw::Keys::T, RateKeys).Shows(panel::Line2, "Rate: "),
             ObjectProperty::Of(&RotatingPlatform::RadiusSteps)
                 .File(KeyRotLength, Stored::Int, 0, objectfile::MaxLinks)
-                .Held(fw::Keys::E, ArmKeys)
+                .Held(fw::Keys::E, OrbitArmKeys)
                 .Shows(panel::Line3, "Arm: "),
             ObjectProperty::Of(&RotatingPlatform::StartAngle)
                 .File(KeyRotAngle, Stored::Whole)

@@ -97,7 +97,6 @@ namespace {
 
 constexpr float LinkedBoxStep = 4.0f;
 constexpr float SheetPixel = 4.0f;  // world units per sheet pixel
-constexpr int LargestCount = 1 << 30;
 
 std::string SheetSize(SwitchLinkedObject& l) {
     return "W: " + LevelObjectWriter::IntText(fw::Trunc(l.Size.X / SheetPixel)) +
@@ -129,11 +128,11 @@ const ObjectPropertyList& SwitchLinkedObject::FileProperties() {
                 .Shows(panel::RangeLine, "Hidden idle: "),
             ObjectProperty::Of(&SwitchLinkedObject::FrameCount)
                 .File(key::KeyFrameCount, Stored::Int, 1, LevelFileContext::MaxFrames)
-                .Held(fw::Keys::T, edit::UpDown(1).Within(1, LargestCount))
+                .Held(fw::Keys::T, edit::UpDown(1).Within(1, edit::LargestCount))
                 .Shows(panel::Line2, "Frames: "),
             ObjectProperty::Of(&SwitchLinkedObject::FramesPerSecond)
                 .File(key::KeyFps, Stored::Held, 1, LevelFileContext::MaxFrames)
-                .Held(fw::Keys::F, edit::UpDown(1).Within(1, LargestCount))
+                .Held(fw::Keys::F, edit::UpDown(1).Within(1, edit::LargestCount))
                 .Shows(panel::Line3, "Frame rate: "),
             objectfile::Box(objectfile::BoxPart::Both)
                 .Held(fw::Keys::E, edit::Velocity(LinkedBoxStep))
