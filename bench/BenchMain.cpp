@@ -9,10 +9,11 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchFrame.h"
+
 namespace BenchMainFile {
 namespace {
 
-constexpr double FrameMilliseconds = 1000.0 / 60.0;
 constexpr double P99Limit = 25.0;
 constexpr double FloorRatioLimit = 1.25;
 // A real-time loop keeps 60 frames a second when it draws this many (the clock's rounding aside).
@@ -75,9 +76,9 @@ private:
             const double floor = Figure(row, "fill_floor_ms");
             const double ratio = floor > 0.0 ? median / floor : 0.0;
             const bool keeps =
-                median <= FrameMilliseconds && p99 <= P99Limit && floor > 0.0 && ratio <= FloorRatioLimit;
+                median <= bench::FrameMilliseconds && p99 <= P99Limit && floor > 0.0 && ratio <= FloorRatioLimit;
             std::printf("%-52s %9.2f %9.2f %7.2f %10.2f %7.2f %8.0f %6s\n", row.Scene.c_str(), median, p99,
-                        median / FrameMilliseconds, floor, ratio, Figure(row, "sprites_per_frame"),
+                        median / bench::FrameMilliseconds, floor, ratio, Figure(row, "sprites_per_frame"),
                         floor > 0.0 ? (keeps ? "yes" : "no") : "-");
         }
         std::fflush(stdout);

@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "BenchFrame.h"
 #include "enemies/contact/BigCrawler.h"
 #include "fw/GameTime.h"
 #include "level/CollisionValues.h"
@@ -28,7 +29,6 @@ constexpr int Columns = 30;
 constexpr int Rows = 20;
 constexpr int FloorRow = 18;
 constexpr int RoofRow = 1;
-constexpr double FrameMilliseconds = 1000.0 / 60.0;
 
 void BuildRoom() {
     MainGame::ResetSharedState();
@@ -123,7 +123,7 @@ void BM_BigCrawlerPass_Update(benchmark::State& state) {
     const double n = static_cast<double>(state.iterations());
     const double perFrame = totalMs / n;
     state.counters["ms_per_frame"] = perFrame;
-    state.counters["frame_share"] = perFrame / FrameMilliseconds;
+    state.counters["frame_share"] = perFrame / bench::FrameMilliseconds;
     state.counters["replaced_per_frame"] = replaced / n;
     state.counters["dropping_per_frame"] = dropping / n;
 }

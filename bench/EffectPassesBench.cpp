@@ -11,6 +11,7 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include "BenchFrame.h"
 #include "combat/Particle.h"
 #include "combat/TumblingDebris.h"
 #include "fw/ContentManager.h"
@@ -31,9 +32,6 @@ namespace EffectPassesBenchFile {
 namespace {
 
 constexpr int LiveCount = 10000;
-constexpr int TargetWidth = 1280;
-constexpr int TargetHeight = 720;
-constexpr double FrameMilliseconds = 1000.0 / 60.0;
 
 using game::MainGame;
 
@@ -55,8 +53,9 @@ EffectScene& Scene() {
         options.Height = 180;
         options.Headless = true;
         e->window = fw::Window::Create(options);
-        e->device = std::make_unique<fw::GraphicsDevice>(TargetWidth, TargetHeight);
-        e->target = std::make_shared<fw::RenderTarget2D>(*e->device, TargetWidth, TargetHeight, "effects target");
+        e->device = std::make_unique<fw::GraphicsDevice>(bench::TargetWidth, bench::TargetHeight);
+        e->target =
+            std::make_shared<fw::RenderTarget2D>(*e->device, bench::TargetWidth, bench::TargetHeight, "effects target");
         e->batch = std::make_unique<fw::SpriteBatch>(e->device.get());
         e->batch->SetRecording(false);
         e->content = std::make_unique<fw::ContentManager>(game::asset::AssetContentRoot);
@@ -81,7 +80,7 @@ EffectScene& Scene() {
 // The kinds in about the shares the game makes them: dust and chips, smoke, twinkles, explosions.
 std::shared_ptr<game::Particle> NewParticle(std::mt19937& random) {
     using namespace game::kind;
-    std::uniform_real_distribution<float> x(0.0f, TargetWidth), y(0.0f, TargetHeight), v(-3.0f, 3.0f);
+    std::uniform_real_distribution<float> x(0.0f, bench::TargetWidth), y(0.0f, bench::TargetHeight), v(-3.0f, 3.0f);
     std::uniform_int_distribution<int> pick(0, 99), grey(100, 255), scale(3, 7);
     const int k = pick(random);
     const fw::Vector2 at(x(random), y(random)), speed(v(random), v(random));
@@ -109,7 +108,7 @@ std::shared_ptr<game::TumblingDebris> NewDebris(std::mt19937& random) {
     static int left = 0;
     static int group = 0;
     static fw::Vector2 centre;
-    std::uniform_real_distribution<float> x(64.0f, TargetWidth - 64.0f), y(64.0f, 560.0f), v(-6.0f, 6.0f);
+    std::uniform_real_distribution<float> x(64.0f, bench::TargetWidth - 64.0f), y(64.0f, 560.0f), v(-6.0f, 6.0f);
     std::uniform_int_distribution<int> pick(0, static_cast<int>(std::size(groups)) - 1), frame(0, 9), spin(-18, 17),
         size(4, 32), whole(52, 69), part(0, 999);
     if (left-- <= 0) {
@@ -133,12 +132,6 @@ std::vector<std::shared_ptr<T>> Live(Make make) {
     return live;
 }
 
-void Report(benchmark::State& state, double totalMs) {
-    const double perFrame = totalMs / static_cast<double>(state.iterations());
-    state.counters["ms_per_frame"] = perFrame;
-    state.counters["frame_share"] = perFrame / FrameMilliseconds;
-}
-
 // Every entry's update; a spent one (by the list's own rule) is replaced by a fresh one in place.
 template <class T, class Make, class Spent>
 void UpdatePass(benchmark::State& state, Make make, Spent spent) {
@@ -156,7 +149,7 @@ void UpdatePass(benchmark::State& state, Make make, Spent spent) {
         }
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
-    Report(state, totalMs);
+    bench::ReportPerFrame(state, totalMs);
 }
 
 // Every entry into the world batch, as the level pass draws it; entries are aged once first so the
@@ -178,14 +171,14 @@ void DrawPass(benchmark::State& state, Make make) {
         for (auto& e : live) e->Draw(*s.batch);
         s.batch->End();
         unsigned char pixel[4];
-        glReadPixels(TargetWidth / 2, TargetHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        glReadPixels(bench::TargetWidth / 2, bench::TargetHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
         benchmark::DoNotOptimize(pixel);
         s.device->SetRenderTarget(nullptr);
         s.device->BeginFrame();
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["draw_calls"] = s.batch->DrawCount();
-    Report(state, totalMs);
+    bench::ReportPerFrame(state, totalMs);
 }
 
 void BM_ParticlePass_Update(benchmark::State& state) {

@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include "BenchFrame.h"
 #include "enemies/Enemy.h"
 #include "fw/ContentManager.h"
 #include "fw/GameTime.h"
@@ -36,12 +37,9 @@ namespace FoePassBenchFile {
 namespace {
 
 constexpr int FoeCount = 500;
-constexpr int TargetWidth = 1280;
-constexpr int TargetHeight = 720;
-constexpr int Columns = 20;
-constexpr int Rows = 12;
-constexpr int FloorRow = 10;
-constexpr double FrameMilliseconds = 1000.0 / 60.0;
+constexpr int FoeColumns = 20;
+constexpr int FoeRows = 12;
+constexpr int FoeFloorRow = 10;
 
 using game::MainGame;
 using KindList = std::vector<std::string>;
@@ -106,7 +104,7 @@ struct FoeScene {
     std::unique_ptr<fw::ContentManager> content;
 };
 
-FoeScene& Scene() {
+FoeScene& FoeSceneOnce() {
     static FoeScene* s = [] {
         auto* e = new FoeScene();
         fw::WindowOptions options;
@@ -115,8 +113,9 @@ FoeScene& Scene() {
         options.Height = 180;
         options.Headless = true;
         e->window = fw::Window::Create(options);
-        e->device = std::make_unique<fw::GraphicsDevice>(TargetWidth, TargetHeight);
-        e->target = std::make_shared<fw::RenderTarget2D>(*e->device, TargetWidth, TargetHeight, "foes target");
+        e->device = std::make_unique<fw::GraphicsDevice>(bench::TargetWidth, bench::TargetHeight);
+        e->target =
+            std::make_shared<fw::RenderTarget2D>(*e->device, bench::TargetWidth, bench::TargetHeight, "foes target");
         e->batch = std::make_unique<fw::SpriteBatch>(e->device.get());
         e->batch->SetRecording(false);
         e->content = std::make_unique<fw::ContentManager>(game::asset::AssetContentRoot);
@@ -125,17 +124,17 @@ FoeScene& Scene() {
         MainGame::TextureRegistryInstance = std::make_shared<game::TextureRegistry>();
         MainGame::BlankTexture = e->content->LoadTexture(game::asset::AssetBlankTexture);
         auto level = std::make_shared<game::Level>();
-        level->Collision = game::CollisionGrid(Rows, Columns);
-        for (int c = 0; c < Columns; ++c) level->Collision.Set(FloorRow, c, game::collision::Solid);
-        level->PlayfieldWidth = Columns;
-        level->PlayfieldHeight = Rows;
+        level->Collision = game::CollisionGrid(FoeRows, FoeColumns);
+        for (int c = 0; c < FoeColumns; ++c) level->Collision.Set(FoeFloorRow, c, game::collision::Solid);
+        level->PlayfieldWidth = FoeColumns;
+        level->PlayfieldHeight = FoeRows;
         MainGame::CurrentLevel = level;
         auto player = std::make_shared<game::Player>();
         player->Position = {608.0f, 576.0f};
         MainGame::PlayerInstance = player;
         MainGame::CameraInstance = std::make_shared<game::Camera>(nullptr);
-        MainGame::CameraInstance->Position = {TargetWidth / 2.0f, TargetHeight / 2.0f};
-        MainGame::CameraInstance->View = fw::Rectangle(0, 0, TargetWidth, TargetHeight);
+        MainGame::CameraInstance->Position = {bench::TargetWidth / 2.0f, bench::TargetHeight / 2.0f};
+        MainGame::CameraInstance->View = fw::Rectangle(0, 0, bench::TargetWidth, bench::TargetHeight);
         return e;
     }();
     s->window->MakeCurrent();
@@ -145,7 +144,7 @@ FoeScene& Scene() {
 // One foe of the kind somewhere in view: fliers anywhere above the floor, the rest standing on it.
 std::shared_ptr<game::Enemy> NewFoe(const KindList& kinds, size_t index, std::mt19937& random) {
     const std::string& kind = kinds[index % kinds.size()];
-    std::uniform_real_distribution<float> x(96.0f, TargetWidth - 96.0f), y(96.0f, FloorRow * 64.0f - 96.0f);
+    std::uniform_real_distribution<float> x(96.0f, bench::TargetWidth - 96.0f), y(96.0f, FoeFloorRow * 64.0f - 96.0f);
     auto foe = game::EnemyCatalog::Create(kind);
     const fw::Vector2 at(x(random), y(random));
     foe->Position = foe->SpawnPosition = at;
@@ -155,7 +154,7 @@ std::shared_ptr<game::Enemy> NewFoe(const KindList& kinds, size_t index, std::mt
 
 // The level's foe list holds the 500 foes; anything the pass added is dropped after it.
 void Fill(const KindList& kinds, std::mt19937& random) {
-    Scene();
+    FoeSceneOnce();
     auto& foes = MainGame::CurrentLevel->Foes;
     foes.clear();
     MainGame::SharedRandom.Seed(2024);
@@ -181,12 +180,6 @@ size_t ClearWhatTheFoesMade(const KindList& kinds, std::mt19937& random) {
     return replaced;
 }
 
-void Report(benchmark::State& state, double totalMs) {
-    const double perFrame = totalMs / static_cast<double>(state.iterations());
-    state.counters["ms_per_frame"] = perFrame;
-    state.counters["frame_share"] = perFrame / FrameMilliseconds;
-}
-
 void BM_FoePass_Update(benchmark::State& state, const KindList& (*group)()) {
     const KindList& kinds = group();
     std::mt19937 random(20240611u);
@@ -209,13 +202,13 @@ void BM_FoePass_Update(benchmark::State& state, const KindList& (*group)()) {
     const double n = static_cast<double>(state.iterations());
     state.counters["replaced_per_frame"] = replaced / n;
     state.counters["shots_per_frame"] = shots / n;
-    Report(state, totalMs);
+    bench::ReportPerFrame(state, totalMs);
 }
 
 // Every foe into the world batch, as the level pass draws it; the foes are run for a second first so
 // their animations, lids and bursts show varied frames.
 void BM_FoePass_Draw(benchmark::State& state, const KindList& (*group)()) {
-    FoeScene& s = Scene();
+    FoeScene& s = FoeSceneOnce();
     const KindList& kinds = group();
     std::mt19937 random(7u);
     Fill(kinds, random);
@@ -237,7 +230,7 @@ void BM_FoePass_Draw(benchmark::State& state, const KindList& (*group)()) {
         for (size_t i = 0; i < foes.size(); ++i) foes[i]->Draw(*s.batch);
         s.batch->End();
         unsigned char pixel[4];
-        glReadPixels(TargetWidth / 2, TargetHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        glReadPixels(bench::TargetWidth / 2, bench::TargetHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
         benchmark::DoNotOptimize(pixel);
         s.device->SetRenderTarget(nullptr);
         s.device->BeginFrame();
@@ -245,7 +238,7 @@ void BM_FoePass_Draw(benchmark::State& state, const KindList& (*group)()) {
     }
     state.counters["draw_calls"] = s.batch->DrawCount();
     state.counters["sprites"] = s.batch->SpriteCount();
-    Report(state, totalMs);
+    bench::ReportPerFrame(state, totalMs);
 }
 
 BENCHMARK_CAPTURE(BM_FoePass_Update, first, FirstKinds)->Unit(benchmark::kMillisecond);

@@ -22,6 +22,7 @@
 #include <epoxy/gl.h>
 
 #include "BenchDocuments.h"
+#include "BenchFrame.h"
 #include "FightScript.h"
 #include "combat/ChargeShot.h"
 #include "combat/ClusterShell.h"
@@ -52,7 +53,6 @@
 namespace GameplayFrameBenchFile {
 namespace {
 
-constexpr double FrameMilliseconds = 1000.0 / 60.0;
 constexpr int WarmUpFrames = 30;
 
 double Since(std::chrono::steady_clock::time_point t0) {
@@ -268,7 +268,7 @@ void ReportFrames(benchmark::State& state, const std::string& scene, const Frame
         floors.push_back(r.Shaded[i] * passMedian + r.Cleared[i] * clearMedian);
     state.counters["median_ms"] = median;
     state.counters["p99_ms"] = Percentile(r.Frames, 0.99);
-    state.counters["share_of_16.7ms"] = median / FrameMilliseconds;
+    state.counters["share_of_16.7ms"] = median / bench::FrameMilliseconds;
     state.counters["full_screen_passes"] = passMedian > 0.0 ? median / passMedian : 0.0;
     state.counters["plain_pass_ms"] = passMedian;
     state.counters["clear_pass_ms"] = clearMedian;
@@ -575,13 +575,13 @@ void BM_ShotsInFlight(benchmark::State& state) {
     const double passMedian = Median(passes);
     const double frameMedian = Median(frames);
     state.counters["pass_median_ms"] = passMedian;
-    state.counters["pass_share_of_16.7ms"] = passMedian / FrameMilliseconds;
+    state.counters["pass_share_of_16.7ms"] = passMedian / bench::FrameMilliseconds;
     // The shots' pass against the least a frame's picture costs.
     const double plainMedian = Median(plainPasses);
     state.counters["pass_in_plain_passes"] = plainMedian > 0.0 ? passMedian / plainMedian : 0.0;
     state.counters["frame_median_ms"] = frameMedian;
     state.counters["frame_p99_ms"] = Percentile(frames, 0.99);
-    state.counters["frame_share_of_16.7ms"] = frameMedian / FrameMilliseconds;
+    state.counters["frame_share_of_16.7ms"] = frameMedian / bench::FrameMilliseconds;
     state.counters["shots_ended_per_pass"] = endedPerPass / static_cast<double>(passes.size());
     state.counters["sprites_per_frame"] = sprites / static_cast<double>(frames.size());
     state.counters["draw_calls"] = draws / static_cast<double>(frames.size());

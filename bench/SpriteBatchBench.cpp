@@ -14,6 +14,7 @@
 #include <benchmark/benchmark.h>
 #include <epoxy/gl.h>
 
+#include "BenchFrame.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/RenderTarget2D.h"
 #include "fw/SpriteBatch.h"
@@ -24,11 +25,8 @@ namespace SpriteBatchBenchFile {
 namespace {
 
 constexpr int SpriteCount = 10000;
-constexpr int TargetWidth = 1280;
-constexpr int TargetHeight = 720;
 constexpr int SheetSize = 256;
 constexpr int Cell = 64;
-constexpr double FrameMilliseconds = 1000.0 / 60.0;
 
 struct SpriteSpec {
     float X, Y;
@@ -38,10 +36,11 @@ struct SpriteSpec {
 };
 
 // A fixed scene: the same for both renderers and every run.
-const std::vector<SpriteSpec>& Scene() {
+const std::vector<SpriteSpec>& SpriteScene() {
     static const std::vector<SpriteSpec> scene = [] {
         std::mt19937 random(20240611u);
-        std::uniform_real_distribution<float> x(-32.0f, TargetWidth - 32.0f), y(-32.0f, TargetHeight - 32.0f);
+        std::uniform_real_distribution<float> x(-32.0f, bench::TargetWidth - 32.0f),
+            y(-32.0f, bench::TargetHeight - 32.0f);
         std::uniform_real_distribution<float> depth(0.0f, 1.0f);
         std::uniform_int_distribution<int> cell(0, SheetSize / Cell - 1), shade(128, 255);
         std::vector<SpriteSpec> s(SpriteCount);
@@ -88,9 +87,10 @@ OurScene& Ours() {
         options.Height = 180;
         options.Headless = true;
         o->window = fw::Window::Create(options);
-        o->device = std::make_unique<fw::GraphicsDevice>(TargetWidth, TargetHeight);
+        o->device = std::make_unique<fw::GraphicsDevice>(bench::TargetWidth, bench::TargetHeight);
         o->sheet = fw::Texture2D::FromPixels("sheet", SheetSize, SheetSize, SheetPixels());
-        o->target = std::make_shared<fw::RenderTarget2D>(*o->device, TargetWidth, TargetHeight, "bench target");
+        o->target =
+            std::make_shared<fw::RenderTarget2D>(*o->device, bench::TargetWidth, bench::TargetHeight, "bench target");
         o->batch = std::make_unique<fw::SpriteBatch>(o->device.get());
         return o;
     }();
@@ -98,17 +98,15 @@ OurScene& Ours() {
     return *s;
 }
 
-void Report(benchmark::State& state, double totalMs) {
-    double perFrame = totalMs / static_cast<double>(state.iterations());
-    state.counters["sprites_per_ms"] = SpriteCount / perFrame;
-    state.counters["frame_share"] = perFrame / FrameMilliseconds;
-    state.counters["ms_per_frame"] = perFrame;
+void ReportSprites(benchmark::State& state, double totalMs) {
+    bench::ReportPerFrame(state, totalMs);
+    state.counters["sprites_per_ms"] = SpriteCount / state.counters["ms_per_frame"];
 }
 
 void RunOurs(benchmark::State& state, fw::SpriteSortMode mode) {
     OurScene& s = Ours();
     s.batch->SetRecording(state.range(0) != 0);
-    const auto& scene = Scene();
+    const auto& scene = SpriteScene();
     double totalMs = 0.0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
@@ -120,14 +118,14 @@ void RunOurs(benchmark::State& state, fw::SpriteSortMode mode) {
                           fw::SpriteEffects::None, sp.Depth);
         s.batch->End();
         unsigned char pixel[4];
-        glReadPixels(TargetWidth / 2, TargetHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
+        glReadPixels(bench::TargetWidth / 2, bench::TargetHeight / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel);
         benchmark::DoNotOptimize(pixel);
         s.device->SetRenderTarget(nullptr);
         s.device->BeginFrame();
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
     state.counters["draw_calls"] = s.batch->DrawCount();
-    Report(state, totalMs);
+    ReportSprites(state, totalMs);
 }
 
 void BM_SpriteBatch_Deferred(benchmark::State& state) { RunOurs(state, fw::SpriteSortMode::Deferred); }
@@ -165,8 +163,8 @@ SdlScene& Sdl() {
         if (SDL_SetTextureBlendMode(o->sheet, premultiplied) != 0)
             SDL_SetTextureBlendMode(o->sheet, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(o->sheet, SDL_ScaleModeNearest);
-        o->target =
-            SDL_CreateTexture(o->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, TargetWidth, TargetHeight);
+        o->target = SDL_CreateTexture(o->renderer, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_TARGET, bench::TargetWidth,
+                                      bench::TargetHeight);
         if (o->target == nullptr) throw std::runtime_error(SDL_GetError());
         return o;
     }();
@@ -176,7 +174,7 @@ SdlScene& Sdl() {
 void RunSdl(benchmark::State& state, bool sortBackToFront) {
     SdlScene& s = Sdl();
     state.SetLabel(s.name);
-    const auto& scene = Scene();
+    const auto& scene = SpriteScene();
     std::vector<SDL_Vertex> vertices(static_cast<size_t>(SpriteCount) * 4);
     std::vector<int> indices(static_cast<size_t>(SpriteCount) * 6);
     std::vector<uint32_t> order(scene.size());
@@ -212,14 +210,14 @@ void RunSdl(benchmark::State& state, bool sortBackToFront) {
         SDL_RenderClear(s.renderer);
         SDL_RenderGeometry(s.renderer, s.sheet, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
                            static_cast<int>(indices.size()));
-        SDL_Rect one{TargetWidth / 2, TargetHeight / 2, 1, 1};
+        SDL_Rect one{bench::TargetWidth / 2, bench::TargetHeight / 2, 1, 1};
         uint32_t pixel = 0;
         SDL_RenderReadPixels(s.renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
         benchmark::DoNotOptimize(pixel);
         SDL_SetRenderTarget(s.renderer, nullptr);
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
-    Report(state, totalMs);
+    ReportSprites(state, totalMs);
 }
 
 void BM_SdlRenderer_Deferred(benchmark::State& state) { RunSdl(state, false); }

@@ -9,14 +9,13 @@
 #include <epoxy/gl.h>
 
 #include "BenchDocuments.h"
+#include "BenchFrame.h"
 #include "fw/RunOptions.h"
 #include "shell/MainGame.h"
 #include "ui/TitleScreen.h"
 
 namespace TitleFrameBenchFile {
 namespace {
-
-constexpr double FrameMilliseconds = 1000.0 / 60.0;
 
 struct Session {
     std::unique_ptr<game::MainGame> Game;
@@ -78,7 +77,7 @@ void BM_TitleScreenFrame(benchmark::State& state) {
     }
     const double perFrame = total / static_cast<double>(state.iterations());
     state.counters["frame_ms"] = perFrame;
-    state.counters["share_of_16.7ms"] = perFrame / FrameMilliseconds;
+    state.counters["share_of_16.7ms"] = perFrame / bench::FrameMilliseconds;
 }
 BENCHMARK(BM_TitleScreenFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 

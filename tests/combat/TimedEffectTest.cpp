@@ -37,7 +37,7 @@ namespace {
 
 using test::CombatTest;
 
-using Maker = std::function<std::shared_ptr<TimedEffect>()>;
+using EffectMaker = std::function<std::shared_ptr<TimedEffect>()>;
 
 // The update in which the effect's active flag falls, fed frames of `ms` (0: never within 1000).
 int EndUpdate(TimedEffect& effect, int ms) {
@@ -56,7 +56,7 @@ TEST_F(TimedEffectTest, TicksNeedStrictlyMoreThanTheirLengthAndNeverCatchUp) {
     const fw::Vector2 at(100.0f, 100.0f);
     const struct {
         const char* Name;
-        Maker Make;
+        EffectMaker Make;
         int Ms;
         int End;
     } cases[] = {

@@ -278,7 +278,7 @@ TEST_F(FoeEditorTest, SaveWithSpaceUpOnlyAndNothingWithoutALevel) {
 }
 
 // The property keys: one table of cases, each a foe, the input of one frame and what changed.
-struct KeyCase {
+struct FoeKeyCase {
     const char* name;
     std::function<std::shared_ptr<Enemy>()> make;
     EditorInput input;
@@ -286,17 +286,17 @@ struct KeyCase {
 };
 
 template <class T>
-const T& As(const Enemy& e) {
+const T& AsFoe(const Enemy& e) {
     return dynamic_cast<const T&>(e);
 }
 
 TEST_F(FoeEditorTest, PropertyKeys) {
     const fw::Vector2 at(1000.0f, 500.0f);
-    const KeyCase cases[] = {
+    const FoeKeyCase cases[] = {
         {"R with Up: the gunner's wander, 10 with Shift",
          [&] { return std::make_shared<LevelGunner>(at); },
          {.held = {K::R, K::LeftShift}, .pressed = {K::Up}},
-         [](const Enemy& e) { EXPECT_EQ(As<LevelGunner>(e).WanderPeriod, 60); }},
+         [](const Enemy& e) { EXPECT_EQ(AsFoe<LevelGunner>(e).WanderPeriod, 60); }},
         {"W pressed reverses the crawler",
          [&] { return std::make_shared<BigCrawler>(at, 1, fw::Vector2(1.5f, 0.0f)); },
          {.pressed = {K::W}},
@@ -312,7 +312,7 @@ TEST_F(FoeEditorTest, PropertyKeys) {
          [&] { return std::make_shared<ShuttleHazard>(at); },
          {.held = {K::E}, .pressed = {K::Right}},
          [&](const Enemy& e) {
-             EXPECT_EQ(As<ShuttleHazard>(e).FarPoint, at + fw::Vector2(4.0f, 100.0f));
+             EXPECT_EQ(AsFoe<ShuttleHazard>(e).FarPoint, at + fw::Vector2(4.0f, 100.0f));
              EXPECT_EQ(e.Position, at);
          }},
         {"E with Right moves a gunner, which has no E row",
@@ -326,7 +326,7 @@ TEST_F(FoeEditorTest, PropertyKeys) {
              return s;
          },
          {.held = {K::M}},
-         [](const Enemy& e) { EXPECT_EQ(As<ShuttleHazard>(e).MaxSpeed, 1); }},
+         [](const Enemy& e) { EXPECT_EQ(AsFoe<ShuttleHazard>(e).MaxSpeed, 1); }},
         {"Q with Right: the drifter's velocity, not its place",
          [&] { return std::make_shared<VolleyGunner>(at); },
          {.held = {K::Q}, .pressed = {K::Right, K::Up}},
@@ -357,7 +357,7 @@ TEST_F(FoeEditorTest, PropertyKeys) {
         {"E with Down: a vent's supply by 20, by 1 with Shift",
          [&] { return std::make_shared<CrawlerHatch>(at); },
          {.held = {K::E, K::RightShift}, .pressed = {K::Down}},
-         [](const Enemy& e) { EXPECT_EQ(As<CrawlerHatch>(e).ReleasesLeft, 14); }},
+         [](const Enemy& e) { EXPECT_EQ(AsFoe<CrawlerHatch>(e).ReleasesLeft, 14); }},
         {"T with Down holds a release interval to what the file keeps",
          [&] {
              auto n = std::make_shared<SpawnerNest>(at);
@@ -365,7 +365,7 @@ TEST_F(FoeEditorTest, PropertyKeys) {
              return n;
          },
          {.held = {K::T}, .pressed = {K::Down}},
-         [](const Enemy& e) { EXPECT_EQ(As<SpawnerNest>(e).ReleaseInterval, FoeReader::MinReleaseInterval); }},
+         [](const Enemy& e) { EXPECT_EQ(AsFoe<SpawnerNest>(e).ReleaseInterval, FoeReader::MinReleaseInterval); }},
         {"R pressed turns the turret, 270 to 0",
          [&] {
              auto t = std::make_shared<MountedCannon>(at);
@@ -373,7 +373,7 @@ TEST_F(FoeEditorTest, PropertyKeys) {
              return t;
          },
          {.pressed = {K::R}},
-         [](const Enemy& e) { EXPECT_EQ(As<MountedCannon>(e).FireDirection, 0); }},
+         [](const Enemy& e) { EXPECT_EQ(AsFoe<MountedCannon>(e).FireDirection, 0); }},
         {"T pressed: a walker's facing, 0.5 straight to -1",
          [&] {
              auto w = std::make_shared<BigCannon>(at);
@@ -385,15 +385,15 @@ TEST_F(FoeEditorTest, PropertyKeys) {
         {"W pressed turns the heavy's stance",
          [&] { return std::make_shared<StandingHeavyGunner>(at); },
          {.pressed = {K::W}},
-         [](const Enemy& e) { EXPECT_FALSE(As<StandingHeavyGunner>(e).Stationary); }},
+         [](const Enemy& e) { EXPECT_FALSE(AsFoe<StandingHeavyGunner>(e).Stationary); }},
         {"W with Up: the drop's reach",
          [&] { return std::make_shared<DartingHornet>(at); },
          {.held = {K::W}, .pressed = {K::Up}},
-         [](const Enemy& e) { EXPECT_EQ(As<DartingHornet>(e).WakeDepth, 410); }},
+         [](const Enemy& e) { EXPECT_EQ(AsFoe<DartingHornet>(e).WakeDepth, 410); }},
         {"T with Up: the jumper's cycle",
          [&] { return std::make_shared<LeapingSplasher>(at); },
          {.held = {K::T}, .pressed = {K::Up}},
-         [](const Enemy& e) { EXPECT_EQ(As<LeapingSplasher>(e).TicksPerCycle, 11); }},
+         [](const Enemy& e) { EXPECT_EQ(AsFoe<LeapingSplasher>(e).TicksPerCycle, 11); }},
         {"G with Down: any foe's range, 64 with Shift",
          [&] { return std::make_shared<BigCannon>(at); },
          {.held = {K::G, K::LeftShift}, .pressed = {K::Down}},
@@ -429,11 +429,11 @@ TEST_F(FoeEditorTest, PropertyKeys) {
          {.held = {K::LeftShift}, .pressed = {K::Down}},
          [&](const Enemy& e) {
              EXPECT_EQ(e.Position, at + fw::Vector2(0.0f, 64.0f));
-             EXPECT_EQ(As<RailTurret>(e).RailStart, at + fw::Vector2(0.0f, 64.0f));
-             EXPECT_EQ(As<RailTurret>(e).RailEnd, at + fw::Vector2(128.0f, 64.0f));
+             EXPECT_EQ(AsFoe<RailTurret>(e).RailStart, at + fw::Vector2(0.0f, 64.0f));
+             EXPECT_EQ(AsFoe<RailTurret>(e).RailEnd, at + fw::Vector2(128.0f, 64.0f));
          }},
     };
-    for (const KeyCase& c : cases) {
+    for (const FoeKeyCase& c : cases) {
         level->Foes = {c.make()};
         SelectFoes({0});
         Frame(c.input);

@@ -19,9 +19,9 @@ namespace game {
 namespace FoeKindRoundTripTestFile {
 namespace {
 
-void Change(int& v, const FoeProperty& p) { v = v <= p.Max - 3 ? v + 3 : v - 3; }
-void Change(bool& v, const FoeProperty&) { v = !v; }
-void Change(float& v, const FoeProperty& p) {
+void ChangeFoeValue(int& v, const FoeProperty& p) { v = v <= p.Max - 3 ? v + 3 : v - 3; }
+void ChangeFoeValue(bool& v, const FoeProperty&) { v = !v; }
+void ChangeFoeValue(float& v, const FoeProperty& p) {
     if (p.Form == Stored::Choice) {
         size_t code = 0;
         while (code < p.Choices.size() && p.Choices[code] != v) ++code;
@@ -32,11 +32,11 @@ void Change(float& v, const FoeProperty& p) {
         v += 1.25f;
     }
 }
-void Change(std::string& v, const FoeProperty&) { v += "-changed"; }
+void ChangeFoeValue(std::string& v, const FoeProperty&) { v += "-changed"; }
 // The families declare no byte or list; these keep the walk over every field form whole.
-void Change(std::uint8_t& v, const FoeProperty&) { ++v; }
-void Change(std::vector<int>& v, const FoeProperty&) { v.push_back(1); }
-void Change(fw::Vector2& v, const FoeProperty& p) {
+void ChangeFoeValue(std::uint8_t& v, const FoeProperty&) { ++v; }
+void ChangeFoeValue(std::vector<int>& v, const FoeProperty&) { v.push_back(1); }
+void ChangeFoeValue(fw::Vector2& v, const FoeProperty& p) {
     const fw::Vector2 offset(8.0f, 12.0f);
     v = p.Form == Stored::Whole ? fw::Vector2(std::trunc(v.X), std::trunc(v.Y)) + offset : v + offset;
 }
@@ -48,7 +48,7 @@ void Tune(Enemy& foe, const FoeProperties& values) {
         std::visit(
             [&](const auto& get) {
                 if constexpr (!std::is_same_v<std::decay_t<decltype(get)>, std::monostate>)
-                    if (auto* field = get(foe)) Change(*field, p);
+                    if (auto* field = get(foe)) ChangeFoeValue(*field, p);
             },
             p.Value);
     }

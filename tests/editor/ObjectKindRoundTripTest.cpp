@@ -28,15 +28,15 @@ using Block = std::vector<LevelObjectWriter::Property>;
 constexpr int PlaceX = 64;
 constexpr int PlaceY = 32;
 
-void Change(int& v, const ObjectProperty& p) {
+void ChangeObjectValue(int& v, const ObjectProperty& p) {
     if (p.Form == Stored::Named) {
         v = v + 1 < static_cast<int>(p.Names.size()) ? v + 1 : 0;
         return;
     }
     v = v <= p.Max - 1 ? v + 1 : v - 1;
 }
-void Change(bool& v, const ObjectProperty&) { v = !v; }
-void Change(float& v, const ObjectProperty& p) {
+void ChangeObjectValue(bool& v, const ObjectProperty&) { v = !v; }
+void ChangeObjectValue(float& v, const ObjectProperty& p) {
     if (p.Form == Stored::Whole)
         v = std::trunc(v) + 5.0f;
     else if (p.Bounded && v + 0.25f > p.High)
@@ -44,14 +44,14 @@ void Change(float& v, const ObjectProperty& p) {
     else
         v += 0.25f;
 }
-void Change(fw::Vector2& v, const ObjectProperty& p) {
+void ChangeObjectValue(fw::Vector2& v, const ObjectProperty& p) {
     const fw::Vector2 offset(8.0f, 12.0f);
     v = p.Form == Stored::Whole ? fw::Vector2(std::trunc(v.X), std::trunc(v.Y)) + offset : v + offset;
 }
-void Change(std::string& v, const ObjectProperty&) { v += "-changed"; }
+void ChangeObjectValue(std::string& v, const ObjectProperty&) { v += "-changed"; }
 // The families declare no byte or list; these keep the walk over every field form whole.
-void Change(std::uint8_t& v, const ObjectProperty&) { ++v; }
-void Change(std::vector<int>& v, const ObjectProperty&) { v.push_back(1); }
+void ChangeObjectValue(std::uint8_t& v, const ObjectProperty&) { ++v; }
+void ChangeObjectValue(std::vector<int>& v, const ObjectProperty&) { v.push_back(1); }
 
 // Moves every written value of a declaring kind off what it was.
 void TuneDeclared(LevelObject& object, const ObjectPropertyList& declared) {
@@ -60,7 +60,7 @@ void TuneDeclared(LevelObject& object, const ObjectPropertyList& declared) {
         std::visit(
             [&](const auto& get) {
                 if constexpr (!std::is_same_v<std::decay_t<decltype(get)>, std::monostate>)
-                    if (auto* field = get(object)) Change(*field, p);
+                    if (auto* field = get(object)) ChangeObjectValue(*field, p);
             },
             p.Value);
     }

@@ -24,6 +24,11 @@
 
 namespace game::test {
 
+// The floor the fixture foes stand on: the solid row 12, whose top is at y 768, and the centre of a
+// 64-tall foe standing on it.
+inline constexpr int FixtureFloorRow = 12;
+inline constexpr float FixtureStandingY = 736.0f;
+
 inline void ClearLiveLists() {
     MainGame::Particles.clear();
     MainGame::TimedEffects.clear();

@@ -30,7 +30,7 @@ namespace FlyerAndGunnerTestFile {
 namespace {
 
 template <class T>
-size_t CountOf(const std::vector<std::shared_ptr<Projectile>>& shots) {
+size_t ShotsIn(const std::vector<std::shared_ptr<Projectile>>& shots) {
     size_t n = 0;
     for (const auto& s : shots)
         if (typeid(*s) == typeid(T)) ++n;
@@ -260,7 +260,7 @@ TEST_F(CannonTest, OpensInSevenStepsThenFiresThreeShotVolleys) {
     EXPECT_EQ(armedAt, 35);  // seven steps of six 17 ms frames, the first skipped by the near player
     EXPECT_EQ(volleyAt, armedAt + 12);
     ASSERT_EQ(MainGame::Projectiles.size(), 3u);
-    EXPECT_EQ(CountOf<FoeBullet>(MainGame::Projectiles), 3u);
+    EXPECT_EQ(ShotsIn<FoeBullet>(MainGame::Projectiles), 3u);
     const float ys[] = {-56.0f, -72.0f, -40.0f}, vys[] = {0.0f, -2.5f, 2.5f};
     for (size_t i = 0; i < 3; ++i) {
         const Projectile& s = *MainGame::Projectiles[i];
@@ -363,7 +363,7 @@ TEST_F(WalkerTest, FacingLeftTheTwoBoltsLeaveLeftThenRightOfItsCentre) {
     player->Position = walker->Position + fw::Vector2(-300.0f, 0.0f);
     for (int u = 0; u < 80 && MainGame::Projectiles.size() < 2; ++u) walker->Update(Time());
     ASSERT_EQ(MainGame::Projectiles.size(), 2u);
-    EXPECT_EQ(CountOf<PairedBolt>(MainGame::Projectiles), 2u);
+    EXPECT_EQ(ShotsIn<PairedBolt>(MainGame::Projectiles), 2u);
     const float x = walker->Position.X;
     EXPECT_FLOAT_EQ(MainGame::Projectiles[0]->Position.X, x - 64.0f);
     EXPECT_FLOAT_EQ(MainGame::Projectiles[1]->Position.X, x + 32.0f);

@@ -20,7 +20,7 @@ namespace game {
 namespace GunGalleryRunTestFile {
 namespace {
 
-constexpr int kGalleryDoor = 192;
+constexpr int kGunGalleryDoor = 192;
 
 class GunGalleryRunTest : public test::InProcessRun {
 protected:
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(GunGalleryRunTest, TheGunnersShowAndFireAndShotsBringThemDown) {
     ASSERT_TRUE(StartNewGame(5, true));
-    ASSERT_TRUE(EnterLevel("gun_gallery.tmx", kGalleryDoor));
+    ASSERT_TRUE(EnterLevel("gun_gallery.tmx", kGunGalleryDoor));
     Player& player = *MainGame::PlayerInstance;
     Steps(20);
     EXPECT_GT(DrawsOf(asset::AssetSwivelCannonSheet), 0);

@@ -18,16 +18,13 @@ namespace game::test {
 namespace GunnerCarrierTestFile {
 namespace {
 
-constexpr int kFloorRow = 12;       // the floor's top at y 768
-constexpr float kOnFloor = 736.0f;  // a 64-tall foe's centre standing on it
-
 class PodAndMortarTest : public FoeTest {
 protected:
     void SetUp() override {
         FoeTest::SetUp();
         ClearLiveLists();
         MainGame::SharedRandom.Seed(9);
-        for (int c = 0; c < Columns; ++c) Cell(kFloorRow, c, collision::Solid);
+        for (int c = 0; c < Columns; ++c) Cell(FixtureFloorRow, c, collision::Solid);
         player->Position = {100.0f, 100.0f};
     }
     template <typename T>
@@ -62,7 +59,7 @@ TEST_F(PodAndMortarTest, APodSinksThroughACeilingForAHundredFramesLandsOpensAndB
         pod->Update(Time());
         ++updates;
     }
-    EXPECT_FLOAT_EQ(pod->Position.Y, kOnFloor);
+    EXPECT_FLOAT_EQ(pod->Position.Y, FixtureStandingY);
     EXPECT_EQ(pod->Frame, DropPod::FirstOpenFrame);
     const float landedX = pod->Position.X;
     // Four opening frames of a little over 100 ms: on the twenty-eighth update it is a gunner.

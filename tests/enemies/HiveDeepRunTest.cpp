@@ -28,10 +28,10 @@ namespace game {
 namespace HiveDeepRunTestFile {
 namespace {
 
-constexpr int kHiveDoor = 44;
+constexpr int kDeepHiveDoor = 44;
 
 template <class T>
-std::shared_ptr<T> FirstOf(const Level& level) {
+std::shared_ptr<T> FirstInDeep(const Level& level) {
     for (const auto& foe : level.Foes)
         if (auto t = std::dynamic_pointer_cast<T>(foe)) return t;
     return nullptr;
@@ -44,14 +44,14 @@ protected:
 
 TEST_F(HiveDeepRunTest, TheNestReleasesGunnersAndAShotShuttleCarriesThePlayer) {
     ASSERT_TRUE(StartNewGame(5, true));
-    ASSERT_TRUE(EnterLevel("hive_deep.tmx", kHiveDoor));
+    ASSERT_TRUE(EnterLevel("hive_deep.tmx", kDeepHiveDoor));
     Player& player = *MainGame::PlayerInstance;
     Level& level = *MainGame::CurrentLevel;
     player.Invulnerable = 100000;  // the gunners' bursts must not knock him about while he watches
     for (int n = 0; n < 20; ++n) game.Step();
 
     // Walked up to the nest, its next wave due: the lid lifts and two gunners come out.
-    auto nest = FirstOf<SpawnerNest>(level);
+    auto nest = FirstInDeep<SpawnerNest>(level);
     ASSERT_TRUE(nest);
     player.Position.X = nest->Position.X - 320.0f;
     nest->IntervalTimer = static_cast<float>(nest->ReleaseInterval) - 20.0f;
@@ -77,7 +77,7 @@ TEST_F(HiveDeepRunTest, TheNestReleasesGunnersAndAShotShuttleCarriesThePlayer) {
     nest->IntervalTimer = 0.0f;
 
     // By the shuttle: one shot stops it, and he drops onto it and stands there.
-    auto shuttle = FirstOf<ShuttleHazard>(level);
+    auto shuttle = FirstInDeep<ShuttleHazard>(level);
     ASSERT_TRUE(shuttle);
     player.Position = {shuttle->Position.X - 300.0f, 14 * 64.0f};
     for (int n = 0; n < 60; ++n) game.Step();  // the camera catches up with him

@@ -20,7 +20,7 @@ namespace {
 
 using PlacedBossGunnerTest = FoeTest;
 
-std::shared_ptr<PlacedBossGunner> StillGunner(fw::Vector2 at) {
+std::shared_ptr<PlacedBossGunner> StillPlacedGunner(fw::Vector2 at) {
     auto gunner = std::make_shared<PlacedBossGunner>(at);
     gunner->Target = at;
     gunner->Bob = {0.0f, 0.0f};
@@ -45,7 +45,7 @@ TEST_F(PlacedBossGunnerTest, ItIsTheBossesGunnerUnderItsOwnNameKeptByTheEditor) 
 TEST_F(PlacedBossGunnerTest, ContactHurtsByTen) {
     player->Position = {900.0f, 600.0f};
     const int before = player->Health;
-    StillGunner({960.0f, 640.0f})->TouchPlayer();
+    StillPlacedGunner({960.0f, 640.0f})->TouchPlayer();
     EXPECT_EQ(before - player->Health, 10);
 }
 
@@ -61,7 +61,7 @@ TEST_F(PlacedBossGunnerTest, MovesTwiceItsVelocityAndEveryFoeWallStopsIt) {
     for (const auto& k : cases) {
         level->Collision = CollisionGrid(Rows, Columns);
         Cell(5, 11, k.Code);  // x 704..768, y 320..384
-        auto gunner = StillGunner({675.0f, 352.0f});
+        auto gunner = StillPlacedGunner({675.0f, 352.0f});
         gunner->Target = {2000.0f, 352.0f};
         gunner->Velocity = {4.0f, 0.0f};
         gunner->Update(Time());
@@ -71,7 +71,7 @@ TEST_F(PlacedBossGunnerTest, MovesTwiceItsVelocityAndEveryFoeWallStopsIt) {
 }
 
 TEST_F(PlacedBossGunnerTest, ItsBurstSendsSixShotsOfTenDamage) {
-    auto gunner = StillGunner({960.0f, 640.0f});
+    auto gunner = StillPlacedGunner({960.0f, 640.0f});
     gunner->Facing = -1;
     for (int u = 0; u < 40; ++u) gunner->Update(Time());
     int shots = 0;
@@ -85,7 +85,7 @@ TEST_F(PlacedBossGunnerTest, ItsBurstSendsSixShotsOfTenDamage) {
 }
 
 TEST_F(PlacedBossGunnerTest, ItDiesOnceWithTheBossGunnersFragments) {
-    auto gunner = StillGunner({960.0f, 640.0f});
+    auto gunner = StillPlacedGunner({960.0f, 640.0f});
     gunner->TakeHit(*AddShot(gunner->Position, 25));
     EXPECT_EQ(gunner->AlertTimer, 120.0f);
     gunner->Update(Time());

@@ -19,16 +19,13 @@ namespace game::test {
 namespace ReleasingGunnerTestFile {
 namespace {
 
-constexpr int kFloorRow = 12;       // the floor's top at y 768
-constexpr float kOnFloor = 736.0f;  // a 64-tall gunner's centre standing on it
-
 class ReleasingGunnerTest : public FoeTest {
 protected:
     void SetUp() override {
         FoeTest::SetUp();
         ClearLiveLists();
         MainGame::SharedRandom.Seed(5);
-        for (int c = 0; c < Columns; ++c) Cell(kFloorRow, c, collision::Solid);
+        for (int c = 0; c < Columns; ++c) Cell(FixtureFloorRow, c, collision::Solid);
         player->Position = {100.0f, 100.0f};  // far above: out of every attack window
     }
     template <typename T>
@@ -40,7 +37,7 @@ protected:
 };
 
 TEST_F(ReleasingGunnerTest, TheAttackWindowIsStrictOnEverySide) {
-    HoppingGunner gunner({1000.0f, kOnFloor});
+    HoppingGunner gunner({1000.0f, FixtureStandingY});
     const struct {
         fw::Vector2 Player;
         bool Inside;
@@ -67,7 +64,7 @@ TEST_F(ReleasingGunnerTest, AShootingGunnerFiresOneOrbAtItsSecondFrameAndWalksOn
                  {HoppingGunner::ShootLeft, -1.0f, HoppingGunner::WalkLeft}};
     for (const auto& k : cases) {
         MainGame::Projectiles.clear();
-        HoppingGunner gunner({1000.0f, kOnFloor});
+        HoppingGunner gunner({1000.0f, FixtureStandingY});
         gunner.State = k.State;
         gunner.Velocity.X = k.Side;  // as the attack's choice leaves it
         gunner.AttackCooldown = 100;
@@ -85,7 +82,7 @@ TEST_F(ReleasingGunnerTest, AShootingGunnerFiresOneOrbAtItsSecondFrameAndWalksOn
         EXPECT_EQ(orb->Damage, HoppingGunner::DefaultShotDamage);
         EXPECT_EQ(orb->Velocity, fw::Vector2(k.Side * 10.0f, 0.0f));
         EXPECT_FLOAT_EQ(orb->Position.X, 1000.0f + k.Side * 32.0f);
-        EXPECT_NEAR(orb->Position.Y, kOnFloor + 4.0f, 0.5f) << "standing, it sinks 0.4 between landings";
+        EXPECT_NEAR(orb->Position.Y, FixtureStandingY + 4.0f, 0.5f) << "standing, it sinks 0.4 between landings";
         EXPECT_FLOAT_EQ(gunner.Position.X, 1000.0f) << "it stands while it shoots";
         for (int i = 0; i < 22; ++i) gunner.Update(Time());
         EXPECT_EQ(gunner.State, k.After);
@@ -95,7 +92,7 @@ TEST_F(ReleasingGunnerTest, AShootingGunnerFiresOneOrbAtItsSecondFrameAndWalksOn
 }
 
 TEST_F(ReleasingGunnerTest, AThrowingGunnerLobsOneBombAtItsSecondFrame) {
-    HoppingGunner gunner({1000.0f, kOnFloor});
+    HoppingGunner gunner({1000.0f, FixtureStandingY});
     gunner.State = HoppingGunner::ThrowLeft;
     gunner.Velocity.X = -1.0f;
     gunner.AttackCooldown = 100;
@@ -120,7 +117,7 @@ TEST_F(ReleasingGunnerTest, AGunnerWithItsCooldownOverAttacksAPlayerInItsWindowA
     int throws = 0;
     for (int seed = 0; seed < 40; ++seed) {
         MainGame::SharedRandom.Seed(seed);
-        HoppingGunner gunner({1000.0f, kOnFloor});
+        HoppingGunner gunner({1000.0f, FixtureStandingY});
         gunner.AttackCooldown = 1;
         player->Position = {800.0f, 700.0f};
         gunner.Update(Time());
@@ -137,7 +134,7 @@ TEST_F(ReleasingGunnerTest, AGunnerWithItsCooldownOverAttacksAPlayerInItsWindowA
 }
 
 TEST_F(ReleasingGunnerTest, IdleGunnersWaitHalfASecondAndHopsComeWhenTheJumpTimerRunsOut) {
-    HoppingGunner gunner({1000.0f, kOnFloor});
+    HoppingGunner gunner({1000.0f, FixtureStandingY});
     gunner.State = HoppingGunner::Idle;
     gunner.Velocity.X = 0.0f;
     for (int i = 0; i < 31; ++i) gunner.Update(Time());  // 496 ms
@@ -161,9 +158,12 @@ TEST_F(ReleasingGunnerTest, ThePatrolBandTurnsAGunnerOnlyAtItsSpawnHeight) {
     const struct {
         float SpawnY;
         bool Turns;
-    } cases[] = {{kOnFloor, true}, {kOnFloor + 15.0f, true}, {kOnFloor - 16.0f, false}, {kOnFloor + 200.0f, false}};
+    } cases[] = {{FixtureStandingY, true},
+                 {FixtureStandingY + 15.0f, true},
+                 {FixtureStandingY - 16.0f, false},
+                 {FixtureStandingY + 200.0f, false}};
     for (const auto& k : cases) {
-        HoppingGunner gunner({1000.0f, kOnFloor});
+        HoppingGunner gunner({1000.0f, FixtureStandingY});
         gunner.SpawnPosition.Y = k.SpawnY;
         gunner.JumpTimer = 10000;
         gunner.AttackCooldown = 10000;
@@ -196,7 +196,7 @@ TEST_F(ReleasingGunnerTest, AGunnerBreaksIntoPairsOfPiecesByItsFrameAndLetsFourH
     for (const auto& k : cases) {
         ClearLiveLists();
         level->Foes.clear();
-        auto gunner = std::make_shared<HoppingGunner>(fw::Vector2(1000.0f, kOnFloor));
+        auto gunner = std::make_shared<HoppingGunner>(fw::Vector2(1000.0f, FixtureStandingY));
         gunner->Frame = k.Frame;
         gunner->Health = 0;
         gunner->Update(Time());
@@ -228,10 +228,10 @@ TEST_F(ReleasingGunnerTest, TheShieldTurnsShallowShotsAtItsFrontAndOpensWhileItF
         {ShieldGunner::ShootRight, 2, {12.0f, 0.0f}, false},  // from behind while shooting: still turned up
     };
     for (const auto& k : cases) {
-        ShieldGunner gunner({1000.0f, kOnFloor});
+        ShieldGunner gunner({1000.0f, FixtureStandingY});
         gunner.State = k.State;
         gunner.Frame = k.Frame;
-        auto shot = AddShot({1000.0f, kOnFloor}, 3);
+        auto shot = AddShot({1000.0f, FixtureStandingY}, 3);
         shot->Velocity = k.ShotVelocity;
         gunner.TakeHit(*shot);
         if (k.Hurts) {
@@ -242,16 +242,16 @@ TEST_F(ReleasingGunnerTest, TheShieldTurnsShallowShotsAtItsFrontAndOpensWhileItF
             EXPECT_EQ(gunner.Health, 15) << k.State << "/" << k.Frame;
             EXPECT_TRUE(shot->Alive);
             EXPECT_EQ(shot->Velocity, fw::Vector2(0.0f, -20.0f));
-            EXPECT_EQ(shot->Position, fw::Vector2(1000.0f, kOnFloor - 40.0f));
+            EXPECT_EQ(shot->Position, fw::Vector2(1000.0f, FixtureStandingY - 40.0f));
             EXPECT_FLOAT_EQ(gunner.HitFlash, 0.0f);
         }
     }
 }
 
 TEST_F(ReleasingGunnerTest, TheBeamEmptiesAShieldGunnerAndTheHeavySlugBreaksItAtOnce) {
-    auto gunner = std::make_shared<ShieldGunner>(fw::Vector2(1000.0f, kOnFloor));
+    auto gunner = std::make_shared<ShieldGunner>(fw::Vector2(1000.0f, FixtureStandingY));
     level->Foes.push_back(gunner);
-    BeamGunBeam beam({1000.0f, kOnFloor}, -1.5707964f);
+    BeamGunBeam beam({1000.0f, FixtureStandingY}, -1.5707964f);
     beam.Velocity = {-BeamGunBeam::Speed, 0.0f};  // into the shield
     gunner->TakeHit(beam);
     EXPECT_EQ(gunner->Health, 0);
@@ -262,8 +262,8 @@ TEST_F(ReleasingGunnerTest, TheBeamEmptiesAShieldGunnerAndTheHeavySlugBreaksItAt
 
     ClearLiveLists();
     level->Foes.clear();
-    ShieldGunner other({1000.0f, kOnFloor});
-    HeavyShot slug({1000.0f, kOnFloor}, {-20.0f, 0.0f});
+    ShieldGunner other({1000.0f, FixtureStandingY});
+    HeavyShot slug({1000.0f, FixtureStandingY}, {-20.0f, 0.0f});
     other.TakeHit(slug);
     EXPECT_FALSE(other.Alive);
     EXPECT_FALSE(slug.Alive);
@@ -272,7 +272,7 @@ TEST_F(ReleasingGunnerTest, TheBeamEmptiesAShieldGunnerAndTheHeavySlugBreaksItAt
 }
 
 TEST_F(ReleasingGunnerTest, AShieldGunnerFiresAtItsFourthFrameAndStandsStillWhileShooting) {
-    ShieldGunner gunner({1000.0f, kOnFloor});
+    ShieldGunner gunner({1000.0f, FixtureStandingY});
     gunner.AttackCooldown = 1;
     player->Position = {1300.0f, 700.0f};
     gunner.Update(Time());
@@ -298,7 +298,7 @@ TEST_F(ReleasingGunnerTest, AShieldGunnerInTheAirKeepsItsColumnAndTheBandPutsItB
     EXPECT_FLOAT_EQ(falling.Position.X, 1000.0f);
     EXPECT_FALSE(falling.OnGround);
 
-    ShieldGunner pushed({1000.0f, kOnFloor});
+    ShieldGunner pushed({1000.0f, FixtureStandingY});
     pushed.Position.X = 1300.0f;
     pushed.Velocity = {2.0f, 3.0f};
     pushed.State = ShieldGunner::ShootRight;  // standing still: only the band acts

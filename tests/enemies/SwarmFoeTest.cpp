@@ -17,7 +17,6 @@ namespace game::test {
 namespace SwarmFoeTestFile {
 namespace {
 
-constexpr int kFloorRow = 12;              // the floor's top at y 768
 constexpr float kStandY = 768.0f - 20.0f;  // a hopper's centre standing on it
 
 class HopperTest : public FoeTest {
@@ -26,7 +25,7 @@ protected:
         FoeTest::SetUp();
         ClearLiveLists();
         MainGame::SharedRandom.Seed(11);
-        for (int c = 0; c < Columns; ++c) Cell(kFloorRow, c, collision::Solid);
+        for (int c = 0; c < Columns; ++c) Cell(FixtureFloorRow, c, collision::Solid);
     }
     // A hopper settled on the floor, its hop timer set.
     std::shared_ptr<SwarmHopper> StandingHopper(float x, float hopMs) {

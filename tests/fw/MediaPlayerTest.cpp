@@ -84,7 +84,7 @@ TEST_F(MediaPlayerTest, VolumeIsClampedAndReachesTheMixer) {
 }
 
 // The state machine on its own: a song without sound (missing file, or no device).
-void RunSilentStateMachine(const std::shared_ptr<fw::Song>& song) {
+void RunSilentSong(const std::shared_ptr<fw::Song>& song) {
     using fw::MediaPlayer;
     using fw::MediaState;
     MediaPlayer::Pause();
@@ -117,7 +117,7 @@ TEST_F(MediaPlayerTest, MissingSongIsSilentWithItsName) {
     EXPECT_TRUE(song->IsSilent());
     fw::Song::Load(dir_.string(), "nowhere");
     EXPECT_EQ(log.CountContaining("nowhere"), 1);
-    RunSilentStateMachine(song);
+    RunSilentSong(song);
 }
 
 TEST_F(MediaPlayerTest, WithoutADeviceSongsAreSilent) {
@@ -127,7 +127,7 @@ TEST_F(MediaPlayerTest, WithoutADeviceSongsAreSilent) {
     auto song = fw::Song::Load(dir_.string(), "tune");
     EXPECT_TRUE(song->IsSilent());
     EXPECT_EQ(log.CountContaining("tune"), 0);  // the file is there; only the device is not
-    RunSilentStateMachine(song);
+    RunSilentSong(song);
     fw::MediaPlayer::SetVolume(0.4f);
     EXPECT_FLOAT_EQ(fw::MediaPlayer::Volume(), 0.4f);
 }

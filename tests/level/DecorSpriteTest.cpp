@@ -8,8 +8,6 @@ namespace game {
 namespace DecorSpriteTestFile {
 namespace {
 
-const fw::GameTime kFrame{fw::TargetElapsedTime, {}, false};  // 16 whole milliseconds
-
 class DecorSpriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -33,17 +31,17 @@ TEST_F(DecorSpriteTest, AFadingDecorationHoldsFadesAndHoldsAgain) {
     decor.FadeInStep = decor.FadeOutStep = 2.0f;
     int updates = 0;
     while (decor.FadeState != -1) {
-        decor.Update(kFrame);
+        decor.Update(test::OneFrame);
         ++updates;
     }
-    EXPECT_EQ(updates, 63);  // the first hidden hold passes 1000 ms
-    decor.Update(kFrame);    // already at full alpha: the fade-in ends at once
+    EXPECT_EQ(updates, 63);        // the first hidden hold passes 1000 ms
+    decor.Update(test::OneFrame);  // already at full alpha: the fade-in ends at once
     EXPECT_EQ(decor.FadeState, 0);
     EXPECT_FALSE(decor.FadedOut);
-    while (decor.FadeState != 1) decor.Update(kFrame);
+    while (decor.FadeState != 1) decor.Update(test::OneFrame);
     updates = 0;
     while (decor.FadeState == 1) {
-        decor.Update(kFrame);
+        decor.Update(test::OneFrame);
         ++updates;
     }
     EXPECT_EQ(updates, 58);
@@ -89,12 +87,12 @@ TEST_F(DecorSpriteTest, AnimatedModeWrapsOrBounces) {
     decor.FramesPerSecond = 10000.0f;
     std::vector<int> frames;
     for (int i = 0; i < 4; ++i) {
-        decor.Update(kFrame);
+        decor.Update(test::OneFrame);
         frames.push_back(decor.Frame);
     }
     EXPECT_EQ(frames, (std::vector<int>{1, 2, 0, 1}));
     decor.FramesPerSecond = 0.0f;  // a rate of 0 freezes it
-    decor.Update(kFrame);
+    decor.Update(test::OneFrame);
     EXPECT_EQ(decor.Frame, 1);
 }
 

@@ -16,12 +16,16 @@
 
 #include <unistd.h>
 
+#include "fw/GameTime.h"
 #include "fw/Log.h"
 #include "fw/Texture2D.h"
 #include "level/Level.h"
 #include "shell/MainGame.h"
 
 namespace game::test {
+
+// One frame at the fixed step: 16 whole milliseconds.
+inline const fw::GameTime OneFrame{fw::TargetElapsedTime, {}, false};
 
 class TempDir {
 public:

@@ -12,8 +12,6 @@ namespace game {
 namespace SceneryPropTestFile {
 namespace {
 
-const fw::GameTime kFrame{fw::TargetElapsedTime, {}, false};  // 16 whole milliseconds
-
 class SceneryPropTest : public ::testing::Test {
 protected:
     void SetUp() override { prop.Texture = std::make_shared<fw::Texture2D>("sheet", 256, 256); }
@@ -34,15 +32,15 @@ protected:
 TEST_F(SceneryPropTest, AFrameStepsWhenTheTimerPassesTheFrameLength) {
     prop.FrameCount = 5;
     prop.FramesPerSecond = 10.0f;
-    for (int i = 0; i < 6; ++i) prop.Update(kFrame);
+    for (int i = 0; i < 6; ++i) prop.Update(test::OneFrame);
     EXPECT_EQ(prop.Frame, 0);  // 96 ms
-    prop.Update(kFrame);
+    prop.Update(test::OneFrame);
     EXPECT_EQ(prop.Frame, 1);  // 112 ms passes 100; the rest is dropped
-    for (int i = 0; i < 7; ++i) prop.Update(kFrame);
+    for (int i = 0; i < 7; ++i) prop.Update(test::OneFrame);
     EXPECT_EQ(prop.Frame, 2);
     // A rate of 0 never steps.
     prop.FramesPerSecond = 0.0f;
-    for (int i = 0; i < 500; ++i) prop.Update(kFrame);
+    for (int i = 0; i < 500; ++i) prop.Update(test::OneFrame);
     EXPECT_EQ(prop.Frame, 2);
 }
 
@@ -52,7 +50,7 @@ TEST_F(SceneryPropTest, PingPongShowsEachEndTwice) {
     prop.PingPong = true;
     std::vector<int> frames{prop.Frame};
     for (int i = 0; i < 9; ++i) {
-        prop.Update(kFrame);
+        prop.Update(test::OneFrame);
         frames.push_back(prop.Frame);
     }
     EXPECT_EQ(frames, (std::vector<int>{0, 1, 2, 3, 3, 2, 1, 0, 0, 1}));
@@ -63,15 +61,15 @@ TEST_F(SceneryPropTest, ThePausingKindHidesAfterItsLastFrame) {
     prop.FrameCount = 2;
     prop.FrameWidth = prop.FrameHeight = 4;
     prop.FramesPerSecond = 10000.0f;
-    prop.Update(kFrame);
-    prop.Update(kFrame);
+    prop.Update(test::OneFrame);
+    prop.Update(test::OneFrame);
     ASSERT_GE(prop.PauseCounter, 5);
     ASSERT_LE(prop.PauseCounter, 99);
     EXPECT_EQ(prop.Frame, 0);
     EXPECT_TRUE(Draw().empty());
     EXPECT_EQ(Draw(true).size(), 1u);  // the editor still shows it
     int pause = prop.PauseCounter;
-    for (int i = 0; i < pause; ++i) prop.Update(kFrame);
+    for (int i = 0; i < pause; ++i) prop.Update(test::OneFrame);
     EXPECT_EQ(prop.Frame, 0);
     EXPECT_EQ(Draw().size(), 1u);
 }
@@ -80,11 +78,11 @@ TEST_F(SceneryPropTest, RotationWrapsToZeroPast360) {
     prop.Rotating = true;
     prop.Rotation = 350.0f;
     prop.RotationSpeed = 15.0f;
-    prop.Update(kFrame);
+    prop.Update(test::OneFrame);
     EXPECT_EQ(prop.Rotation, 0.0f);
     prop.Rotation = -10.0f;
     prop.RotationSpeed = 0.0f;
-    prop.Update(kFrame);
+    prop.Update(test::OneFrame);
     EXPECT_EQ(prop.Rotation, -10.0f);
 }
 

@@ -23,8 +23,8 @@ namespace game {
 namespace PlayerJumpReachTestFile {
 namespace {
 
-constexpr fw::Keys Right = fw::Keys::Right;
-constexpr fw::Keys Jump = fw::Keys::Z;
+constexpr fw::Keys RightKey = fw::Keys::Right;
+constexpr fw::Keys JumpKey = fw::Keys::Z;
 constexpr float Cell = 64.0f;
 
 std::map<std::string, float> JumpFigures() {
@@ -92,7 +92,7 @@ protected:
         float best = 0.0f;
         for (int frame = 0; frame < 200; ++frame) {
             if (frame < hold)
-                Frame({Jump});
+                Frame({JumpKey});
             else
                 Frame({});
             best = std::max(best, floor - p.Position.Y);
@@ -116,7 +116,7 @@ TEST_F(PlayerJumpReachTest, TheJumpMatchesTheFiguresTheWorldIsCheckedWith) {
     Player& p = Place(2 * Cell, floorY, 6.0f);
     const float x0 = p.Position.X;
     for (int frame = 0; frame < 200; ++frame) {
-        Frame({Right, Jump});
+        Frame({RightKey, JumpKey});
         if (frame > 0 && p.Position.Y >= floorY) break;
     }
     EXPECT_FLOAT_EQ(p.Position.X - x0, figures.at("running_reach"));
@@ -149,7 +149,7 @@ TEST_F(PlayerJumpReachTest, TheMossyPlankLeadsOntoTheBlockFromAnyTakeoff) {
         for (int x = first * 64; x <= lastX; x += 8) {
             Player& p = Place(static_cast<float>(x), standY, vx);
             for (int frame = 0; frame < 200; ++frame) {
-                Frame({Right, Jump});
+                Frame({RightKey, JumpKey});
                 if (frame > 1 && p.OnGround) break;
             }
             const float feet = p.Position.Y + Cell;

@@ -27,7 +27,7 @@ namespace CoreBossTestFile {
 namespace {
 
 template <class T>
-size_t CountOf() {
+size_t CoreShotCount() {
     size_t n = 0;
     for (const auto& p : MainGame::Projectiles) n += p && typeid(*p) == typeid(T) ? 1 : 0;
     return n;
@@ -93,9 +93,9 @@ TEST_F(CoreBossTest, ActionsFireTheirCounts) {
         boss->SecondVolley = false;
         RunEntry(c.Action);
         EXPECT_TRUE(boss->ActionDone) << c.Action;
-        EXPECT_EQ(CountOf<BossOrb>(), c.Fans) << c.Action;
-        EXPECT_EQ(CountOf<ReboundingBossOrb>(), c.Cannon) << c.Action;
-        EXPECT_EQ(CountOf<SmallBossMissile>(), c.Missiles) << c.Action;
+        EXPECT_EQ(CoreShotCount<BossOrb>(), c.Fans) << c.Action;
+        EXPECT_EQ(CoreShotCount<ReboundingBossOrb>(), c.Cannon) << c.Action;
+        EXPECT_EQ(CoreShotCount<SmallBossMissile>(), c.Missiles) << c.Action;
     }
 }
 

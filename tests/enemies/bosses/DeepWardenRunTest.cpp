@@ -23,7 +23,7 @@ namespace game {
 namespace DeepWardenRunTestFile {
 namespace {
 
-constexpr int kHallDoor = 170;
+constexpr int kWardenHallDoor = 170;
 constexpr int kBossHealth = 60;  // a short fight: three heavy shots
 
 class DeepWardenRunTest : public test::InProcessRun {
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(DeepWardenRunTest, TheTalkStartsTheFightAndHeavyShotsBeatTheWarden) {
     ASSERT_TRUE(StartNewGame(11, true));
-    ASSERT_TRUE(EnterLevel("deep_boss.tmx", kHallDoor));
+    ASSERT_TRUE(EnterLevel("deep_boss.tmx", kWardenHallDoor));
     Level& level = *MainGame::CurrentLevel;
     ASSERT_EQ(level.Foes.size(), 2u);
     auto boss = std::dynamic_pointer_cast<DeepWarden>(level.Foes.front());

@@ -38,7 +38,7 @@ namespace game::test {
 namespace DeepWardenTestFile {
 namespace {
 
-constexpr int kFloorRow = 11;  // floor top at y 704
+constexpr int kWardenFloorRow = 11;  // floor top at y 704
 
 template <class T, class List>
 int B101CountOf(const List& list) {
@@ -55,7 +55,7 @@ class DeepWardenTest : public FoeTest {
 protected:
     void SetUp() override {
         FoeTest::SetUp();
-        for (int c = 0; c < Columns; ++c) Cell(kFloorRow, c, collision::Solid);
+        for (int c = 0; c < Columns; ++c) Cell(kWardenFloorRow, c, collision::Solid);
         MainGame::HudInstance = std::make_shared<Hud>();
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
         MainGame::RecentCueNames.clear();
@@ -82,7 +82,7 @@ protected:
         boss->CurrentAction = static_cast<int>(action);
         boss->Frame = frame;
         boss->FrameTimer = 0.0f;
-        boss->Position = {448.0f, static_cast<float>(kFloorRow * 64 - DeepWarden::Half)};
+        boss->Position = {448.0f, static_cast<float>(kWardenFloorRow * 64 - DeepWarden::Half)};
         boss->Velocity = {0.0f, 0.0f};
     }
     // Updates until the action hands over or raises ActionDone; the count of updates.
@@ -306,7 +306,7 @@ TEST_F(DeepWardenTest, TheSlamHangsFallsLandsAndShocksOnlyNearItsFeetOnItsImpact
             }
         }
         EXPECT_GE(impact, 0);
-        EXPECT_EQ(boss->Position.Y, kFloorRow * 64 - 32.0f);
+        EXPECT_EQ(boss->Position.Y, kWardenFloorRow * 64 - 32.0f);
         EXPECT_EQ(player->Health, c.hurt ? health - DeepWarden::SlamDamage : health) << c.playerAt.X;
         // Below seven appearances left it hops on; otherwise it winds up facing the player.
         EXPECT_TRUE(boss->IsAction(DeepWardenAction::Hop));
@@ -426,7 +426,7 @@ TEST_F(DeepWardenTest, DefeatClearsTheArenaThenRewardsAfterThreeHundredDyingUpda
         d->Kind = kind;
         level->Decorations.push_back(d);
     }
-    Cell(kFloorRow - 1, 3, collision::Hazard);
+    Cell(kWardenFloorRow - 1, 3, collision::Hazard);
     Cell(0, 29, collision::Hazard);
     auto shot = AddShot({100.0f, 100.0f}, 1);
 
@@ -446,9 +446,9 @@ TEST_F(DeepWardenTest, DefeatClearsTheArenaThenRewardsAfterThreeHundredDyingUpda
     EXPECT_EQ(level->Scenery[0]->Kind, "prop001");
     ASSERT_EQ(level->Decorations.size(), 1u);
     EXPECT_EQ(level->Decorations[0]->Kind, "decor01");
-    EXPECT_EQ(level->Collision(kFloorRow - 1, 3), collision::Empty);
+    EXPECT_EQ(level->Collision(kWardenFloorRow - 1, 3), collision::Empty);
     EXPECT_EQ(level->Collision(0, 29), collision::Empty);
-    EXPECT_EQ(level->Collision(kFloorRow, 3), collision::Solid);
+    EXPECT_EQ(level->Collision(kWardenFloorRow, 3), collision::Solid);
 
     // Dying runs 1 -> 299 over 298 updates; the next one, reaching 300, ends it.
     MainGame::TimedEffects.clear();

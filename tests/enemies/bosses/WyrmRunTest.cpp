@@ -26,7 +26,7 @@ namespace game {
 namespace WyrmRunTestFile {
 namespace {
 
-constexpr int kHallDoor = 96;
+constexpr int kWyrmHallDoor = 96;
 constexpr int kWyrmHealth = 30;  // a short fight: a few heavy shots
 
 class WyrmRunTest : public test::InProcessRun {
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(WyrmRunTest, TheSceneHandsOverToTheWyrmAndHeavyShotsBeatIt) {
     ASSERT_TRUE(StartNewGame(11, true));
-    ASSERT_TRUE(EnterLevel("swarm_hall.tmx", kHallDoor));
+    ASSERT_TRUE(EnterLevel("swarm_hall.tmx", kWyrmHallDoor));
     Level& level = *MainGame::CurrentLevel;
     Player& player = *MainGame::PlayerInstance;
     ProgressRecord& progress = *MainGame::ProgressRecordInstance;

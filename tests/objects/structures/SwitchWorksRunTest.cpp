@@ -27,7 +27,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr const char* kRoom = "switch_works.tmx";
+constexpr const char* kSwitchWorksRoom = "switch_works.tmx";
 constexpr float kBarrierX = 10.0f * 64.0f + 16.0f;
 constexpr float kLeverX = 7.0f * 64.0f;
 constexpr float kHitBlockX = 19.0f * 64.0f;
@@ -64,8 +64,8 @@ protected:
         seed.MaxEnergy = 9;
         // Saves are made only once the story is under way.
         seed.StoryProgress = 5;
-        seed.CheckpointLevel = kRoom;
-        seed.VisitedLevels = {kRoom};
+        seed.CheckpointLevel = kSwitchWorksRoom;
+        seed.VisitedLevels = {kSwitchWorksRoom};
         seed.WeaponIds = {game::save::WeaponIdScatterGun};  // a slot's first gun comes back in hand
         ASSERT_TRUE(fw::Storage::WriteAllBytes(slotPath_, game::SlotFile::Write(seed, game::SavePassphrase::Get())));
     }
@@ -96,7 +96,7 @@ protected:
     std::string slotPath_;
 };
 
-bool InRoom(const game::ItemRecord& r) { return r.LevelName == kRoom; }
+bool InRoom(const game::ItemRecord& r) { return r.LevelName == kSwitchWorksRoom; }
 
 // The room's switch record at that x, or none.
 // The room's used-object record at that x, or none.
