@@ -23,20 +23,19 @@ namespace game::scripts {
 namespace ScriptTableFile {
 namespace {
 
-using namespace game::text;
-
 constexpr int GateWalkX = -124;  // where script 2 sends every character
 constexpr int GateWalkY = 512;
 constexpr int GatePose = 2;
 
 void Script2(const Context& c) {
     SetStory(StoryBeat::SentToTheTerminal);
-    Say(c, Script2Line1);
-    Say(c, Script2Line2);
-    const std::string built = Built(Script2Line3Before, DialogueScripts::Words().Word[1], Script2Line3After);
+    Say(c, text::Script2Line1);
+    Say(c, text::Script2Line2);
+    const std::string built =
+        Built(text::Script2Line3Before, DialogueScripts::Words().Word[1], text::Script2Line3After);
     Say(c, built.c_str());
-    Say(c, Script2Line4);
-    Say(c, Script2Line5);
+    Say(c, text::Script2Line4);
+    Say(c, text::Script2Line5);
     if (!MainGame::CurrentLevel) return;
     levelquery::ForEvery<TalkingNpc>(*MainGame::CurrentLevel, [](TalkingNpc& n) {
         n.Waypoints.fill(fw::Vector2(GateWalkX, GateWalkY));
@@ -44,26 +43,26 @@ void Script2(const Context& c) {
     });
 }
 
-void Script13(const Context& c) { Say(c, Script13Line1); }
-void Script14(const Context& c) { Say(c, Script14Line1); }
+void Script13(const Context& c) { Say(c, text::Script13Line1); }
+void Script14(const Context& c) { Say(c, text::Script14Line1); }
 
 void Script77(const Context& c) {
     switch (Story()) {
         case StoryBeat::WardenHallCleared:
-            Say(c, Script77Story6Line1);
-            Say(c, Script77Story6Line2);
-            Say(c, Script77Story6Line3);
-            SayAction(c, Script77Story6Line4, 28);
+            Say(c, text::Script77Story6Line1);
+            Say(c, text::Script77Story6Line2);
+            Say(c, text::Script77Story6Line3);
+            SayAction(c, text::Script77Story6Line4, 28);
             return;
         case StoryBeat::SentToTheWorkshop:
-            Say(c, Script77Story7Line1);
+            Say(c, text::Script77Story7Line1);
             return;
         case StoryBeat::SentToTheLaunchPad:
-            Say(c, Script77Story8Line1);
-            Say(c, Script77Story8Line2);
+            Say(c, text::Script77Story8Line1);
+            Say(c, text::Script77Story8Line2);
             return;
         default:
-            if (Story() < StoryBeat::RepairingTheLaunchPad) Say(c, Script77EarlyLine1);
+            if (Story() < StoryBeat::RepairingTheLaunchPad) Say(c, text::Script77EarlyLine1);
             return;
     }
 }
@@ -73,16 +72,16 @@ void Script197(const Context& c) {
     const auto hermit = FindCharacter(21);
     if (hermit) hermit->Talking = true;
     const fw::Vector2 h = PositionOf(hermit);
-    SayFrom(h, Script197Line1);
-    SayFrom(h, Script197Line2);
-    Say(c, Script197Line3);
-    SayAction(c, Script197Line4, 36);
-    Say(c, Script197Line5);
-    Say(c, Script197Line6);
-    Say(c, Script197Line7);
-    SayFrom(h, Script197Line8);
-    SayFrom(h, Script197Line9);
-    SayActionFrom(h, Script197Line10, 13);
+    SayFrom(h, text::Script197Line1);
+    SayFrom(h, text::Script197Line2);
+    Say(c, text::Script197Line3);
+    SayAction(c, text::Script197Line4, 36);
+    Say(c, text::Script197Line5);
+    Say(c, text::Script197Line6);
+    Say(c, text::Script197Line7);
+    SayFrom(h, text::Script197Line8);
+    SayFrom(h, text::Script197Line9);
+    SayActionFrom(h, text::Script197Line10, 13);
 }
 
 void Script219(const Context& c) {
@@ -93,14 +92,14 @@ void Script219(const Context& c) {
         p->ArmAngle = 0;
     }
     Stay();
-    SayFromTo(PlayerPosition(), c.At, Script219Line1);
+    SayFromTo(PlayerPosition(), c.At, text::Script219Line1);
 }
 
 void Script770(const Context& c) {
     SetStory(StoryBeat::SmokeBlocksTheTunnel);
-    Say(c, Script770Line1);
-    Say(c, Script770Line2);
-    SayAction(c, Script770Line3, 40);
+    Say(c, text::Script770Line1);
+    Say(c, text::Script770Line2);
+    SayAction(c, text::Script770Line3, 40);
 }
 
 // The visitor the shrine stone summons speaks where he stands; the two camp folk answer from their
@@ -115,14 +114,14 @@ void Script1008(const Context& c) {
     Stay();
     if (MainGame::PlayerInstance) MainGame::PlayerInstance->Frozen = false;
     const auto& w = DialogueScripts::Words().Word;
-    const auto& p = Script1008Line10Parts;
+    const auto& p = text::Script1008Line10Parts;
     const std::string built = std::string(p[0]) + w[3] + p[1] + w[2] + p[2] + w[2] + p[3];
     for (int line = 1; line <= 15; ++line) {
-        const char* text = line == Script1008BuiltLine ? built.c_str() : Script1008Lines[line - 1];
+        const char* text = line == Script1008BuiltLine ? built.c_str() : text::Script1008Lines[line - 1];
         const std::string speaker = SpeakerOf(text);
         fw::Vector2 anchor = c.At;
-        if (speaker == Speaker2) anchor = Script1008BrannAt;
-        if (speaker == Speaker3) anchor = Script1008TallyAt;
+        if (speaker == text::Speaker2) anchor = Script1008BrannAt;
+        if (speaker == text::Speaker3) anchor = Script1008TallyAt;
         int action = DialogueLine::NoAction;
         for (const auto& [at, id] : Script1008Actions)
             if (at == line) action = id;
@@ -131,56 +130,56 @@ void Script1008(const Context& c) {
 }
 
 void Script4101(const Context& c) {
-    Say(c, Script4101Line1);
-    Say(c, Script4101Line2);
+    Say(c, text::Script4101Line1);
+    Say(c, text::Script4101Line2);
 }
 
 void Script4102(const Context& c) {
-    Say(c, Script4102Line1);
-    Say(c, Script4102Line2);
+    Say(c, text::Script4102Line1);
+    Say(c, text::Script4102Line2);
 }
 
 // The warp keeper ties the market's station to the old tower's: her last line opens that route.
 constexpr int ActionOpenWarpRoute = 7;
 
 void Script4103(const Context& c) {
-    Say(c, Script4103Line1);
-    Say(c, Script4103Line2);
-    SayAction(c, Script4103Line3, ActionOpenWarpRoute);
+    Say(c, text::Script4103Line1);
+    Say(c, text::Script4103Line2);
+    SayAction(c, text::Script4103Line3, ActionOpenWarpRoute);
 }
 
-void Script4104(const Context& c) { Say(c, Script4104Line1); }
+void Script4104(const Context& c) { Say(c, text::Script4104Line1); }
 
 void Script4105(const Context& c) {
-    Say(c, Script4105Line1);
-    Say(c, Script4105Line2);
+    Say(c, text::Script4105Line1);
+    Say(c, text::Script4105Line2);
 }
 
 void Script4106(const Context& c) {
-    Say(c, Script4106Line1);
-    Say(c, Script4106Line2);
+    Say(c, text::Script4106Line1);
+    Say(c, text::Script4106Line2);
 }
 
 void Script4107(const Context& c) {
-    Say(c, Script4107Line1);
-    Say(c, Script4107Line2);
+    Say(c, text::Script4107Line1);
+    Say(c, text::Script4107Line2);
 }
 
 void Script4108(const Context& c) {
-    Say(c, Script4108Line1);
-    Say(c, Script4108Line2);
+    Say(c, text::Script4108Line1);
+    Say(c, text::Script4108Line2);
 }
 
 void Script1010(const Context& c) {
     const int story = Story();
     if (story == StoryBeat::SmokeBlocksTheTunnel) {
-        Say(c, Script1010Story4Line1);
-        Say(c, Script1010Story4Line2);
-        SayAction(c, Script1010Story4Line3, 3);
+        Say(c, text::Script1010Story4Line1);
+        Say(c, text::Script1010Story4Line2);
+        SayAction(c, text::Script1010Story4Line3, 3);
         return;
     }
     if (story <= StoryBeat::SentToTheHermit) {
-        Say(c, Script1010EarlyLine1);
+        Say(c, text::Script1010EarlyLine1);
         return;
     }
     ProgressRecord* p = MainGame::ProgressRecordInstance.get();
@@ -188,18 +187,20 @@ void Script1010(const Context& c) {
     p->StoryCounter += 1;
     switch (p->StoryCounter) {
         case 1:
-            for (const char* t : {Script1010Talk1Line1, Script1010Talk1Line2, Script1010Talk1Line3}) Say(c, t);
+            for (const char* t : {text::Script1010Talk1Line1, text::Script1010Talk1Line2, text::Script1010Talk1Line3})
+                Say(c, t);
             return;
         case 2:
-            for (const char* t : {Script1010Talk2Line1, Script1010Talk2Line2, Script1010Talk2Line3}) Say(c, t);
+            for (const char* t : {text::Script1010Talk2Line1, text::Script1010Talk2Line2, text::Script1010Talk2Line3})
+                Say(c, t);
             return;
         case 3:
-            for (const char* t :
-                 {Script1010Talk3Line1, Script1010Talk3Line2, Script1010Talk3Line3, Script1010Talk3Line4})
+            for (const char* t : {text::Script1010Talk3Line1, text::Script1010Talk3Line2, text::Script1010Talk3Line3,
+                                  text::Script1010Talk3Line4})
                 Say(c, t);
             return;
         case 4:
-            Say(c, Script1010Talk4Line1);
+            Say(c, text::Script1010Talk4Line1);
             return;
         default:
             return;
@@ -208,13 +209,14 @@ void Script1010(const Context& c) {
 
 void Script1015(const Context& c) {
     if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryFlag6 = true;
-    for (const char* t : {Script1015Line1, Script1015Line2, Script1015Line3, Script1015Line4}) Say(c, t);
+    for (const char* t : {text::Script1015Line1, text::Script1015Line2, text::Script1015Line3, text::Script1015Line4})
+        Say(c, t);
 }
 
 void Script2000(const Context& c) {
     Stay();
     if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryFlag1 = true;
-    Say(c, Script2000Line1);
+    Say(c, text::Script2000Line1);
 }
 
 void Script9999(const Context& c) {
@@ -222,33 +224,34 @@ void Script9999(const Context& c) {
     const int story = Story();
     switch (story) {
         case StoryBeat::SentToTheHermit:
-            Say(c, Script9999Story2);
+            Say(c, text::Script9999Story2);
             return;
         case StoryBeat::WardenHallCleared:
-            Say(c, Draw(2) == 0 ? Script9999Story6A : Script9999Story6B);
+            Say(c, Draw(2) == 0 ? text::Script9999Story6A : text::Script9999Story6B);
             return;
         case StoryBeat::SentToTheWorkshop:
-            Say(c, Draw(2) == 0 ? Script9999Story7A : Script9999Story7B);
+            Say(c, Draw(2) == 0 ? text::Script9999Story7A : text::Script9999Story7B);
             return;
         case StoryBeat::SentToTheLaunchPad:
-            Say(c, Script9999Story8);
+            Say(c, text::Script9999Story8);
             return;
         case StoryBeat::RepairingTheLaunchPad:
-            Say(c, Draw(2) == 0 ? Script9999Story9A : Script9999Story9B);
+            Say(c, Draw(2) == 0 ? text::Script9999Story9A : text::Script9999Story9B);
             return;
         case StoryBeat::CraftBoarded:
         case StoryBeat::InFlight: {
-            static constexpr const char* lines[] = {nullptr, Script9999Story10A, Script9999Story10B,
-                                                    Script9999Story10C};
+            static constexpr const char* lines[] = {nullptr, text::Script9999Story10A, text::Script9999Story10B,
+                                                    text::Script9999Story10C};
             if (const char* t = lines[Draw(4)]) Say(c, t);
             return;
         }
         case StoryBeat::SentToTheForge: {
             if (MainGame::CurrentLevel && MainGame::CurrentLevel->Name == levelname::LevelNameStart) {
-                Say(c, Script9999Story25Here);
+                Say(c, text::Script9999Story25Here);
                 return;
             }
-            static constexpr const char* lines[] = {Script9999Story25A, Script9999Story25B, Script9999Story25C};
+            static constexpr const char* lines[] = {text::Script9999Story25A, text::Script9999Story25B,
+                                                    text::Script9999Story25C};
             Say(c, lines[Draw(3)]);
             return;
         }
@@ -256,11 +259,11 @@ void Script9999(const Context& c) {
             break;
     }
     if (story >= StoryBeat::CrusherDefeated) {
-        Say(c, Script9999High);
+        Say(c, text::Script9999High);
         return;
     }
-    static constexpr const char* lines[] = {Script9999LowA, Script9999LowB, Script9999LowC,
-                                            Script9999LowD, Script9999LowE, nullptr};
+    static constexpr const char* lines[] = {text::Script9999LowA, text::Script9999LowB, text::Script9999LowC,
+                                            text::Script9999LowD, text::Script9999LowE, nullptr};
     if (const char* t = lines[Draw(6)]) Say(c, t);
 }
 

@@ -24,8 +24,6 @@ namespace game::scripts {
 namespace ScriptTableLateFile {
 namespace {
 
-using namespace game::text;
-
 constexpr int HatchBeforeStory = StoryBeat::SentToTheForge;  // the hatch talk happens once, before this story value
 constexpr fw::Vector2 HatchWalkTarget{696.0f, 448.0f};
 constexpr fw::Vector2 HatchBrann{588.0f, 400.0f};
@@ -54,43 +52,44 @@ void Script442(const Context& c) {
     if (Story() >= HatchBeforeStory) return;
     SetWalkTarget(HatchWalkTarget);
     MainGame::CutsceneSprites.push_back(std::make_shared<CutsceneSprite>(HatchSprite));
-    for (size_t i = 0; i < std::size(Script442Lines); ++i) {
+    for (size_t i = 0; i < std::size(text::Script442Lines); ++i) {
         const bool brann = i % 2 == 0 || i >= 6;
         const int action = i == 5 ? 38 : (i == 10 ? 15 : -1);
-        Line(brann ? HatchBrann : c.At, WalkTarget(), Script442Lines[i], action);
+        Line(brann ? HatchBrann : c.At, WalkTarget(), text::Script442Lines[i], action);
     }
 }
 
 // The frame has sent the player 64 units on and kept his facing.
 void Script666(const Context& c) {
     const fw::Vector2 above = c.At + fw::Vector2(64.0f, -128.0f);
-    Line(c.At, above, Script666Line1);
-    Line(c.At + fw::Vector2(342.0f, -106.0f), c.At, Script666Line2, -1, true);
-    Line(c.At + fw::Vector2(612.0f, -90.0f), c.At, Script666Line3, -1, true);
-    Line(c.At, above, Script666Line4, 20);
+    Line(c.At, above, text::Script666Line1);
+    Line(c.At + fw::Vector2(342.0f, -106.0f), c.At, text::Script666Line2, -1, true);
+    Line(c.At + fw::Vector2(612.0f, -90.0f), c.At, text::Script666Line3, -1, true);
+    Line(c.At, above, text::Script666Line4, 20);
 }
 
 void Script670(const Context& c) {
     const fw::Vector2 aside = c.At - fw::Vector2(78.0f, 0.0f);
-    SayAlt(aside, Script670Line1);
-    SayAlt(c.At, Script670Line2);
-    SayAlt(aside, Script670Line3, 1);
+    SayAlt(aside, text::Script670Line1);
+    SayAlt(c.At, text::Script670Line2);
+    SayAlt(aside, text::Script670Line3, 1);
 }
 
 void Script680(const Context& c) {
     const int pick = Draw(13);
-    if (pick < static_cast<int>(std::size(Script680Lines))) {
-        SayAlt(c.At, Script680Lines[pick]);
+    if (pick < static_cast<int>(std::size(text::Script680Lines))) {
+        SayAlt(c.At, text::Script680Lines[pick]);
         return;
     }
-    const std::string built = Built(Script680Line13Before, DialogueScripts::Words().Word[3], Script680Line13After);
+    const std::string built =
+        Built(text::Script680Line13Before, DialogueScripts::Words().Word[3], text::Script680Line13After);
     SayAlt(c.At, built.c_str());
 }
 
 void Script691(const Context&) {
     const fw::Vector2 foe = FirstFoePosition();
     Stay();
-    Line(foe + fw::Vector2(32.0f, -32.0f), WalkTarget(), Script691Line1, 25);
+    Line(foe + fw::Vector2(32.0f, -32.0f), WalkTarget(), text::Script691Line1, 25);
 }
 
 void Script692(const Context&) {
@@ -99,33 +98,33 @@ void Script692(const Context&) {
     if (PlayerPosition().X > foe.X)
         if (Player* p = MainGame::PlayerInstance.get()) p->ScriptFacing = -1;
     Cue(cue::CueScriptAlert, query::CameraPosition());
-    for (size_t i = 0; i < std::size(Script692Lines); ++i)
-        Line(foe, WalkTarget(), Script692Lines[i], i + 1 == std::size(Script692Lines) ? 8 : -1);
+    for (size_t i = 0; i < std::size(text::Script692Lines); ++i)
+        Line(foe, WalkTarget(), text::Script692Lines[i], i + 1 == std::size(text::Script692Lines) ? 8 : -1);
 }
 
 void Script693(const Context&) {
     const auto& w = DialogueScripts::Words();
-    const std::string first = std::string(Script693Line1Part1) + w.Word[3] + Script693Line1Part2 + w.Name +
-                              Script693Line1Part3 + w.Word[3] + Script693Line1Part4;
-    const std::string second = Built(Script693Line2Before, w.Name, Script693Line2After);
-    const std::string third = Built(Script693Line3Before, w.Word[4], Script693Line3After);
+    const std::string first = std::string(text::Script693Line1Part1) + w.Word[3] + text::Script693Line1Part2 + w.Name +
+                              text::Script693Line1Part3 + w.Word[3] + text::Script693Line1Part4;
+    const std::string second = Built(text::Script693Line2Before, w.Name, text::Script693Line2After);
+    const std::string third = Built(text::Script693Line3Before, w.Word[4], text::Script693Line3After);
     const fw::Vector2 player = PlayerPosition();
     Line(SceneElder, player, first.c_str());
     Line(SceneElder, player, second.c_str());
     Line(SceneElder, player, third.c_str());
-    Line(SceneElder, player, Script693Line4, 35);
+    Line(SceneElder, player, text::Script693Line4, 35);
 }
 
 void Script700(const Context& c) {
-    SayAlt(c.At, Script700Line1);
-    SayAlt(c.At, Script700Line2, 8);
+    SayAlt(c.At, text::Script700Line1);
+    SayAlt(c.At, text::Script700Line2, 8);
 }
 
 void Script701(const Context& c) {
     const fw::Vector2 player = PlayerPosition();
-    Line(c.At, player, Script701Line1);
-    Line(c.At, player, Script701Line2);
-    Line(c.At, player, Script701Line3, 34);
+    Line(c.At, player, text::Script701Line1);
+    Line(c.At, player, text::Script701Line2);
+    Line(c.At, player, text::Script701Line3, 34);
 }
 
 // Tally (look 15) is held in the talk; the lookout herself calls from the tower.
@@ -134,19 +133,19 @@ void Script1002(const Context& c) {
     if (tally) tally->Talking = true;
     const fw::Vector2 p = PositionOf(tally);
     static constexpr int kActions[16] = {-1, -1, -1, 16, 31, -1, -1, -1, -1, 17, -1, -1, -1, 7, -1, 32};
-    for (size_t i = 0; i < std::size(Script1002Lines); ++i) {
-        const std::string speaker = SpeakerOf(Script1002Lines[i]);
+    for (size_t i = 0; i < std::size(text::Script1002Lines); ++i) {
+        const std::string speaker = SpeakerOf(text::Script1002Lines[i]);
         fw::Vector2 anchor = c.At;
-        if (speaker == Speaker3) anchor = p;
-        if (speaker == Speaker4 || speaker == Speaker74) anchor = LookoutSera;
-        Line(anchor, WalkTarget(), Script1002Lines[i], kActions[i]);
+        if (speaker == text::Speaker3) anchor = p;
+        if (speaker == text::Speaker4 || speaker == text::Speaker74) anchor = LookoutSera;
+        Line(anchor, WalkTarget(), text::Script1002Lines[i], kActions[i]);
     }
 }
 
 void Script1014(const Context&) {
     Stay();
-    SayAlt(FarVoice, Script1014Line1, 9);
-    SayAlt(FarVoice, Script1014Line2, 10);
+    SayAlt(FarVoice, text::Script1014Line1, 9);
+    SayAlt(FarVoice, text::Script1014Line2, 10);
 }
 
 void Script3000(const Context&) {
@@ -154,12 +153,12 @@ void Script3000(const Context&) {
     const int pick = Draw(12);
     const fw::Vector2 at = PlayerPosition();
     if (pick == 0) {
-        Line(at, WalkTarget(), Script3000Pick0);
+        Line(at, WalkTarget(), text::Script3000Pick0);
     } else if (pick == 1) {
-        Line(at, WalkTarget(), Script3000Pick1Line1);
-        Line(at, WalkTarget(), Script3000Pick1Line2);
+        Line(at, WalkTarget(), text::Script3000Pick1Line1);
+        Line(at, WalkTarget(), text::Script3000Pick1Line2);
     } else if (pick <= 9) {
-        Line(at, WalkTarget(), Script3000Picks2To9[pick - 2]);
+        Line(at, WalkTarget(), text::Script3000Picks2To9[pick - 2]);
     }
 }
 

@@ -33,8 +33,6 @@ namespace game::scripts {
 namespace ScriptTableStoryFile {
 namespace {
 
-using namespace game::text;
-
 constexpr int NoLineAction = -1;
 
 // A main-box line; the listener is the walk target unless one is given.
@@ -135,43 +133,43 @@ void Script22(const Context& c) {
     if (story == StoryBeat::SentToTheLaunchPad) {
         liftStep();
         SetStory(StoryBeat::RepairingTheLaunchPad);
-        PutAll(c.At, Script22Story8);
+        PutAll(c.At, text::Script22Story8);
     } else if (story == StoryBeat::RepairingTheLaunchPad) {
         liftStep();
-        Put(c.At, Script22Story9);
+        Put(c.At, text::Script22Story9);
     } else if (story == StoryBeat::WardenHallCleared) {
-        Put(c.At, Script22Story6);
+        Put(c.At, text::Script22Story6);
     } else if (story == StoryBeat::SentToTheWorkshop) {
-        PutAll(c.At, Script22Story7);
+        PutAll(c.At, text::Script22Story7);
     }
 }
 
 void Script53(const Context& c) {
     Stay();
-    PutTo(c.At + fw::Vector2(-32.0f, -16.0f), c.At + fw::Vector2(32.0f, 0.0f), Script53Line);
+    PutTo(c.At + fw::Vector2(-32.0f, -16.0f), c.At + fw::Vector2(32.0f, 0.0f), text::Script53Line);
 }
 
 void Script57(const Context& c) {
     Stay();
-    PutAll(c.At, Script57Lines);
+    PutAll(c.At, text::Script57Lines);
 }
 
 void Script60(const Context& c) {
     Stay();
     const fw::Vector2 dorran = PositionOf(FindCharacter(3));
-    for (size_t i = 0; i < std::size(Script60Lines); ++i)
-        Put(i == 2 ? dorran : c.At, Script60Lines[i], i == 4 ? 29 : -1);
+    for (size_t i = 0; i < std::size(text::Script60Lines); ++i)
+        Put(i == 2 ? dorran : c.At, text::Script60Lines[i], i == 4 ? 29 : -1);
 }
 
 void Script132(const Context& c) {
     if (Story() != StoryBeat::SentToTheHermit) {
-        Put(PositionOf(FindCharacter(4)), Script132Other);
+        Put(PositionOf(FindCharacter(4)), text::Script132Other);
         return;
     }
     SetWalkTarget({392.0f, 256.0f});
     const fw::Vector2 lamplighter = PositionOf(FindCharacter(4));
-    for (size_t i = 0; i < std::size(Script132Story2); ++i)
-        Put(i >= 3 ? lamplighter : c.At, Script132Story2[i], i == 5 ? 18 : -1);
+    for (size_t i = 0; i < std::size(text::Script132Story2); ++i)
+        Put(i >= 3 ? lamplighter : c.At, text::Script132Story2[i], i == 5 ? 18 : -1);
     if (Level* level = MainGame::CurrentLevel.get()) {
         auto marrow = std::make_shared<ScriptedNpc>(fw::Vector2(728.0f, 724.0f));
         marrow->ScriptId = 770;
@@ -184,27 +182,28 @@ void Script138(const Context& c) {
     const int story = Story();
     if (story == StoryBeat::SentToTheTerminal) {
         const fw::Vector2 pip = FirstElsewhere(17, c.At);
-        Put(c.At, Script138Story1Line1);
-        Put(pip, WordBetween(Script138Story1Line2Before, 4, Script138Story1Line2After));
-        Put(c.At, Script138Story1Line3);
-        Put(pip, WordBetween(Script138Story1Line4Before, 5, Script138Story1Line4After));
-        Put(c.At, Script138Story1Line5);
-        Put(pip, Script138Story1Line6);
-        Put(c.At, Script138Story1Line7);
+        Put(c.At, text::Script138Story1Line1);
+        Put(pip, WordBetween(text::Script138Story1Line2Before, 4, text::Script138Story1Line2After));
+        Put(c.At, text::Script138Story1Line3);
+        Put(pip, WordBetween(text::Script138Story1Line4Before, 5, text::Script138Story1Line4After));
+        Put(c.At, text::Script138Story1Line5);
+        Put(pip, text::Script138Story1Line6);
+        Put(c.At, text::Script138Story1Line7);
     } else if (story == StoryBeat::SentToTheHermit) {
         const fw::Vector2 pip = FirstElsewhere(17, c.At);
-        Put(c.At, Script138Story2Line1);
-        Put(pip, Script138Story2Line2);
-        Put(c.At, WordBetween(Script138Story2Line3Before, 1, Script138Story2Line3After));
+        Put(c.At, text::Script138Story2Line1);
+        Put(pip, text::Script138Story2Line2);
+        Put(c.At, WordBetween(text::Script138Story2Line3Before, 1, text::Script138Story2Line3After));
     } else if (story >= StoryBeat::WardenHallCleared && story <= StoryBeat::SentToTheLaunchPad) {
         const fw::Vector2 pip = FirstElsewhere(17, c.At);
-        const char* const* two = story == StoryBeat::WardenHallCleared
-                                     ? Script138Story6
-                                     : (story == StoryBeat::SentToTheWorkshop ? Script138Story7 : Script138Story8);
+        const char* const* two =
+            story == StoryBeat::WardenHallCleared
+                ? text::Script138Story6
+                : (story == StoryBeat::SentToTheWorkshop ? text::Script138Story7 : text::Script138Story8);
         Put(c.At, two[0]);
         Put(pip, two[1]);
     } else {
-        Put(c.At, Script138Other);
+        Put(c.At, text::Script138Other);
     }
 }
 
@@ -216,55 +215,55 @@ void Script171(const Context& c) {
         found = n.Position;
         return false;
     });
-    Put(c.At, Script171Lines[0]);
-    Put(found, Script171Lines[1]);
+    Put(c.At, text::Script171Lines[0]);
+    Put(found, text::Script171Lines[1]);
 }
 
 void Script208(const Context& c) {
     SetWalkTarget({292.0f, 512.0f});
     if (ProgressRecord* r = Record()) r->StoryFlag0 = true;
-    for (size_t i = 0; i < std::size(Script208Lines); ++i) {
+    for (size_t i = 0; i < std::size(text::Script208Lines); ++i) {
         const bool rue = i != 1 && i < 7;
         if (rue)
-            Put(c.At + fw::Vector2(0.0f, -16.0f), Script208Lines[i]);
+            Put(c.At + fw::Vector2(0.0f, -16.0f), text::Script208Lines[i]);
         else
-            PutTo(WalkTarget(), c.At, Script208Lines[i]);
+            PutTo(WalkTarget(), c.At, text::Script208Lines[i]);
     }
 }
 
 void Script220(const Context& c) {
     Cue(cue::CueLiftWhistle, PlayerPosition());
-    Put(c.At, WordBetween(Script220Line1Before, 7, Script220Line1After));
-    PutAll(c.At, Script220Lines);
-    Put(c.At, WordBetween(Script220Line8Before, 7, Script220Line8After));
-    Put(c.At, Script220Line9, 30);
+    Put(c.At, WordBetween(text::Script220Line1Before, 7, text::Script220Line1After));
+    PutAll(c.At, text::Script220Lines);
+    Put(c.At, WordBetween(text::Script220Line8Before, 7, text::Script220Line8After));
+    Put(c.At, text::Script220Line9, 30);
 }
 
 void Script222(const Context& c) {
     const fw::Vector2 lark = FirstElsewhere(27, c.At);
-    for (size_t i = 0; i < std::size(Script222Lines); ++i) {
+    for (size_t i = 0; i < std::size(text::Script222Lines); ++i) {
         if (i % 2 == 0)
-            PutTo(lark, c.At, Script222Lines[i], -1, true);
+            PutTo(lark, c.At, text::Script222Lines[i], -1, true);
         else
-            Put(c.At, Script222Lines[i], -1, true);
+            Put(c.At, text::Script222Lines[i], -1, true);
     }
 }
 
 void Script620(const Context& c) {
     Cue(cue::CueLiftWhistle, PlayerPosition());
-    Put(c.At, Script620Line);
+    Put(c.At, text::Script620Line);
 }
 
 void Script621(const Context& c) {
     Cue(cue::CueLiftWhistle, PlayerPosition());
-    PutAll(c.At, Script621Lines);
+    PutAll(c.At, text::Script621Lines);
 }
 
 void Script830(const Context& c) {
     const int story = Story();
-    if (story == StoryBeat::WardenHallCleared) Put(c.At, Script830Story6);
-    if (story == StoryBeat::SentToTheLaunchPad) Put(c.At, Script830Story8);
-    if (story == StoryBeat::RepairingTheLaunchPad) Put(c.At, Script830Story9);
+    if (story == StoryBeat::WardenHallCleared) Put(c.At, text::Script830Story6);
+    if (story == StoryBeat::SentToTheLaunchPad) Put(c.At, text::Script830Story8);
+    if (story == StoryBeat::RepairingTheLaunchPad) Put(c.At, text::Script830Story9);
 }
 
 // In story 6 everyone shifts a step left toward the lift, again at every run.
@@ -272,11 +271,11 @@ void Script1009(const Context& c) {
     if (Player* p = ThePlayer()) p->StandPoint.X = p->Position.X;
     if (Story() != StoryBeat::WardenHallCleared) {
         Cue(cue::CueScriptSting, PlayerPosition());
-        Put(c.At, Script1009Other);
+        Put(c.At, text::Script1009Other);
         return;
     }
     Cue(cue::CueDialogueClose, PlayerPosition());
-    Put(c.At, Script1009Story6);
+    Put(c.At, text::Script1009Story6);
     EachCharacter([](TalkingNpc& n) {
         n.Waypoints[0].X -= 64.0f;
         n.WaypointPoses[0] = 4;
@@ -294,143 +293,144 @@ void Beacon(const Context& c, std::span<const char* const> lines, bool stay) {
     Cue(cue::CueScriptBeacon, Checkpoint());
     PutAll(c.At, lines);
 }
-void Script209(const Context& c) { Beacon(c, Script209Lines, true); }
-void Script210(const Context& c) { Beacon(c, std::span<const char* const>(&Script210Line, 1), false); }
-void Script211(const Context& c) { Beacon(c, std::span<const char* const>(&Script211Line, 1), true); }
-void Script212(const Context& c) { Beacon(c, std::span<const char* const>(&Script212Line, 1), true); }
-void Script213(const Context& c) { Beacon(c, std::span<const char* const>(&Script213Line, 1), true); }
+void Script209(const Context& c) { Beacon(c, text::Script209Lines, true); }
+void Script210(const Context& c) { Beacon(c, std::span<const char* const>(&text::Script210Line, 1), false); }
+void Script211(const Context& c) { Beacon(c, std::span<const char* const>(&text::Script211Line, 1), true); }
+void Script212(const Context& c) { Beacon(c, std::span<const char* const>(&text::Script212Line, 1), true); }
+void Script213(const Context& c) { Beacon(c, std::span<const char* const>(&text::Script213Line, 1), true); }
 
-void Script402(const Context& c) { Beacon(c, Script402Lines, false); }
+void Script402(const Context& c) { Beacon(c, text::Script402Lines, false); }
 
 void Script225(const Context& c) {
     switch (Story()) {
         case 2:
-            Put(c.At, Script225Story2);
+            Put(c.At, text::Script225Story2);
             return;
         case 4:
-            PutAll(c.At, Script225Story4);
+            PutAll(c.At, text::Script225Story4);
             return;
         case 5:
-            Put(c.At, Script225Story5);
+            Put(c.At, text::Script225Story5);
             return;
         case 6:
-            Put(c.At, Script225Story6);
+            Put(c.At, text::Script225Story6);
             return;
         case 7:
-            Put(c.At, Script225Story7);
+            Put(c.At, text::Script225Story7);
             return;
         case 8:
         case 9:
-            Put(c.At, Script225Story8Or9);
+            Put(c.At, text::Script225Story8Or9);
             return;
         default:
-            Put(c.At, Script225Other);
+            Put(c.At, text::Script225Other);
             return;
     }
 }
 
-void Script1016(const Context& c) { SayAlt(c.At, Script1016Line); }
+void Script1016(const Context& c) { SayAlt(c.At, text::Script1016Line); }
 
 void Script217(const Context& c) {
     SetWalkTarget({3416.0f, 320.0f});
-    for (size_t i = 0; i < std::size(Script217Lines); ++i) Put(c.At, Script217Lines[i], i == 1 ? 6 : -1);
+    for (size_t i = 0; i < std::size(text::Script217Lines); ++i) Put(c.At, text::Script217Lines[i], i == 1 ? 6 : -1);
 }
 
 void Script218(const Context& c) {
     const Player* p = ThePlayer();
     if (p && p->HasChargeShot)
-        Put(c.At, Script218WithGun);
+        Put(c.At, text::Script218WithGun);
     else
-        PutAll(c.At, Script218NoGun);
+        PutAll(c.At, text::Script218NoGun);
 }
 
 void Script224(const Context&) {
     Stay();
     const fw::Vector2 marrow = ScriptedCharacterPlace();
-    for (size_t i = 0; i < std::size(Script224Lines); ++i) {
+    for (size_t i = 0; i < std::size(text::Script224Lines); ++i) {
         const int action = i == 2 ? 1 : (i == 6 ? 2 : -1);
-        Put(i < 4 ? marrow : fw::Vector2(1364.0f, 484.0f), Script224Lines[i], action);
+        Put(i < 4 ? marrow : fw::Vector2(1364.0f, 484.0f), text::Script224Lines[i], action);
     }
 }
 
 void Script232(const Context&) {
     Stay();
     const fw::Vector2 marrow = ScriptedCharacterPlace();
-    for (size_t i = 0; i < std::size(Script232Lines); ++i) {
+    for (size_t i = 0; i < std::size(text::Script232Lines); ++i) {
         const bool king = i == 2 || i == 4;
-        Put(king ? fw::Vector2(1548.0f, 320.0f) : marrow, Script232Lines[i], i == 4 ? 19 : -1);
+        Put(king ? fw::Vector2(1548.0f, 320.0f) : marrow, text::Script232Lines[i], i == 4 ? 19 : -1);
     }
 }
 
 void Script238(const Context& c) {
-    Put(c.At, Script238Lines[0]);
-    Put(FirstElsewhere(17, c.At), Script238Lines[1]);
+    Put(c.At, text::Script238Lines[0]);
+    Put(FirstElsewhere(17, c.At), text::Script238Lines[1]);
 }
 
 void Script242(const Context& c) {
     Stay();
-    Put(c.At, Script242Line);
+    Put(c.At, text::Script242Line);
 }
 
 void Script243(const Context& c) {
     Stay();
-    Put(c.At, Script243Line);
+    Put(c.At, text::Script243Line);
 }
 
 void Script246(const Context& c) {
-    if (!AlreadySeen(&ProgressRecord::StoryFlag13)) PutAll(c.At, Script246Lines);
+    if (!AlreadySeen(&ProgressRecord::StoryFlag13)) PutAll(c.At, text::Script246Lines);
 }
 
 void Script248(const Context& c) {
-    if (!AlreadySeen(&ProgressRecord::StoryFlag5)) PutAll(c.At, Script248Lines);
+    if (!AlreadySeen(&ProgressRecord::StoryFlag5)) PutAll(c.At, text::Script248Lines);
 }
 
 void Script412(const Context& c) {
     // Only the steps it belongs to move on: earlier, the way to the hall is not open yet.
     if (Story() < StoryBeat::SentUpTheWatchtower || Story() >= StoryBeat::WickSentYouOn) return;
     SetStory(StoryBeat::WickSentYouOn);
-    SayAlt(c.At, Script412Line);
+    SayAlt(c.At, text::Script412Line);
 }
 
 void Script500(const Context& c) {
-    if (!AlreadySeen(&ProgressRecord::StoryFlag15)) PutAll(c.At, Script500Lines);
+    if (!AlreadySeen(&ProgressRecord::StoryFlag15)) PutAll(c.At, text::Script500Lines);
 }
 
 // The guide's lesson follows the input in use: on the keyboard it names the jump key as bound now.
 void Script655(const Context& c) {
     if (ProgressRecord* r = Record()) r->StoryFlag7 = true;
-    Put(c.At, WordBetween(Script655Line1Before, 7, Script655Line1After));
+    Put(c.At, WordBetween(text::Script655Line1Before, 7, text::Script655Line1After));
     if (InputState::PadActive) {
-        PutAll(c.At, Script655Pad);
-        Put(c.At, WordBetween(Script655PadLastBefore, 7, Script655PadLastAfter));
+        PutAll(c.At, text::Script655Pad);
+        Put(c.At, WordBetween(text::Script655PadLastBefore, 7, text::Script655PadLastAfter));
         return;
     }
     // Off touch the lines name the bound keys as the controls page does, or the controller's stick
     // and button.
     const bool controller = hints::Current() == hints::Wording::Controller;
-    Put(c.At, controller ? std::string(Script655Pad[0])
-                         : Script655KeyWalkBefore + hints::KeyText(InputState::LeftKey) + Script655KeyWalkAnd +
-                               hints::KeyText(InputState::RightKey) + Script655KeyWalkAfter);
+    Put(c.At, controller
+                  ? std::string(text::Script655Pad[0])
+                  : text::Script655KeyWalkBefore + hints::KeyText(InputState::LeftKey) + text::Script655KeyWalkAnd +
+                        hints::KeyText(InputState::RightKey) + text::Script655KeyWalkAfter);
     const std::string key = controller ? std::string(text::TextPadButtonJump) : hints::KeyText(InputState::JumpKey);
-    for (size_t i = 0; i < std::size(Script655KeyBefore); ++i)
-        Put(c.At, std::string(Script655KeyBefore[i]) + key + Script655KeyAfter[i]);
-    Put(c.At, Script655KeyLast);
+    for (size_t i = 0; i < std::size(text::Script655KeyBefore); ++i)
+        Put(c.At, std::string(text::Script655KeyBefore[i]) + key + text::Script655KeyAfter[i]);
+    Put(c.At, text::Script655KeyLast);
 }
 
 void Script660(const Context& c) {
     if (ProgressRecord* r = Record()) r->StoryFlag8 = true;
-    PutAll(c.At, Script660Lines);
+    PutAll(c.At, text::Script660Lines);
 }
 
 // At the border of the Maw's grotto, 78 units apart.
 void Script667(const Context& c) {
     const fw::Vector2 p = c.At - fw::Vector2(64.0f, 0.0f);
     const fw::Vector2 brann = p + fw::Vector2(468.0f, -140.0f);
-    PutTo(brann, p, Script667Lines[0], -1, true);
-    PutTo(p + fw::Vector2(214.0f, -146.0f), p, Script667Lines[1], -1, true);
-    PutTo(brann, p, Script667Lines[2], -1, true);
-    PutTo(p + fw::Vector2(214.0f, -156.0f), p, Script667Lines[3], -1, true);
-    PutTo(p + fw::Vector2(214.0f, -156.0f), p, Script667Lines[4], 14);
+    PutTo(brann, p, text::Script667Lines[0], -1, true);
+    PutTo(p + fw::Vector2(214.0f, -146.0f), p, text::Script667Lines[1], -1, true);
+    PutTo(brann, p, text::Script667Lines[2], -1, true);
+    PutTo(p + fw::Vector2(214.0f, -156.0f), p, text::Script667Lines[3], -1, true);
+    PutTo(p + fw::Vector2(214.0f, -156.0f), p, text::Script667Lines[4], 14);
 }
 
 void Script668(const Context&) {
@@ -438,9 +438,9 @@ void Script668(const Context&) {
     FaceNow(-1);
     FaceOnArrival(-1);
     const fw::Vector2 marrow = ScriptedCharacterPlace();
-    for (size_t i = 0; i < std::size(Script668Lines); ++i) {
+    for (size_t i = 0; i < std::size(text::Script668Lines); ++i) {
         const bool vell = i == 3 || i >= 5;
-        Put(vell ? fw::Vector2(884.0f, 476.0f) : marrow, Script668Lines[i], i == 6 ? 21 : -1);
+        Put(vell ? fw::Vector2(884.0f, 476.0f) : marrow, text::Script668Lines[i], i == 6 ? 21 : -1);
     }
 }
 
@@ -455,19 +455,20 @@ void Script669(const Context&) {
                 at = level->Foes[i]->Position + fw::Vector2(-32.0f, -96.0f);
                 break;
             }
-    PutAll(at, Script669Lines, 22);
+    PutAll(at, text::Script669Lines, 22);
 }
 
 void Script671(const Context&) {
     SetWalkTarget({PlayerPosition().X, 512.0f});
     FaceNow(-1);
-    for (size_t i = 0; i < std::size(Script671Lines); ++i) {
+    for (size_t i = 0; i < std::size(text::Script671Lines); ++i) {
         const bool wick = i == 0 || i == 3 || i == 4;
-        Put(wick ? fw::Vector2(3000.0f, 512.0f) : fw::Vector2(2922.0f, 512.0f), Script671Lines[i], i == 5 ? 23 : -1);
+        Put(wick ? fw::Vector2(3000.0f, 512.0f) : fw::Vector2(2922.0f, 512.0f), text::Script671Lines[i],
+            i == 5 ? 23 : -1);
     }
 }
 
-void Script674(const Context& c) { Put(c.At, InputState::PadActive ? Script674Pad : Script674Keys); }
+void Script674(const Context& c) { Put(c.At, InputState::PadActive ? text::Script674Pad : text::Script674Keys); }
 
 // Up to four look-17 characters slow down; the fourth takes its pose. Missing ones leave the origin.
 void Script679(const Context&) {
@@ -487,35 +488,35 @@ void Script679(const Context&) {
             }
             ++n;
         }
-    SayAlt(at[3], Script679Lines[0], 2);
-    SayAlt(at[1], Script679Lines[1]);
-    SayAlt(at[0], Script679Lines[2], 3);
-    SayAlt(at[3], Script679Lines[3], 4);
+    SayAlt(at[3], text::Script679Lines[0], 2);
+    SayAlt(at[1], text::Script679Lines[1]);
+    SayAlt(at[0], text::Script679Lines[2], 3);
+    SayAlt(at[3], text::Script679Lines[3], 4);
 }
 
 void Script1000(const Context& c) {
     SetStory(StoryBeat::SentBackThroughTheTunnels);
     Cue(cue::CueHomecoming, Checkpoint());
-    PutAll(c.At, Script1000Lines);
+    PutAll(c.At, text::Script1000Lines);
 }
 
-void Script1001(const Context& c) { PutAll(c.At, Script1001Lines, 5); }
+void Script1001(const Context& c) { PutAll(c.At, text::Script1001Lines, 5); }
 
 void Script1012(const Context&) {
     Stay();
     if (Player* p = ThePlayer()) p->ActivityTimer = 1000;
-    PutAll({1200.0f, 456.0f}, Script1012Lines, 9);
+    PutAll({1200.0f, 456.0f}, text::Script1012Lines, 9);
 }
 
 void Script1013(const Context&) {
     Stay();
-    SayAlt({1200.0f, 456.0f}, Script1013Line);
+    SayAlt({1200.0f, 456.0f}, text::Script1013Line);
 }
 
 void Script1020(const Context& c) {
     Stay();
-    for (size_t i = 0; i < std::size(Script1020Lines); ++i)
-        Put(c.At, Script1020Lines[i], i == 1 ? 37 : (i == 3 ? 39 : -1));
+    for (size_t i = 0; i < std::size(text::Script1020Lines); ++i)
+        Put(c.At, text::Script1020Lines[i], i == 1 ? 37 : (i == 3 ? 39 : -1));
 }
 
 // ---- the third stretch ----
@@ -523,25 +524,25 @@ void Script1020(const Context& c) {
 void Script526(const Context& c) {
     ProgressRecord* r = Record();
     if (!r || r->StoryFlag3) return;
-    PutAll(c.At, Script526Lines);
+    PutAll(c.At, text::Script526Lines);
     r->StoryFlag3 = true;
 }
 
-void Script528(const Context& c) { PickOne(c.At, Script528Lines); }
-void Script531(const Context& c) { PickOne(c.At, Script531Lines); }
+void Script528(const Context& c) { PickOne(c.At, text::Script528Lines); }
+void Script531(const Context& c) { PickOne(c.At, text::Script531Lines); }
 
 void Script532(const Context& c) {
     MainGame::PlayCueSequence({cue::CueDoorKnock, cue::CueDoorKnock, cue::CueDoorKnock}, {300, 300});
-    Put(c.At, Script532Line);
+    Put(c.At, text::Script532Line);
 }
 
 void Script610(const Context& c) {
-    if (!AlreadySeen(&ProgressRecord::StoryFlag14)) SayAlt(c.At, Script610Line);
+    if (!AlreadySeen(&ProgressRecord::StoryFlag14)) SayAlt(c.At, text::Script610Line);
 }
 
 void Script678(const Context& c) {
     SetStory(StoryBeat::ReactorPowered);
-    for (const char* t : Script678Lines) PutTo(c.At, c.At, t);
+    for (const char* t : text::Script678Lines) PutTo(c.At, c.At, t);
 }
 
 void Script690(const Context&) {
@@ -549,39 +550,42 @@ void Script690(const Context&) {
     FaceNow(-1);
     FaceOnArrival(-1);
     if (Player* p = ThePlayer()) p->ActivityTimer = 1000;
-    PutTo({208.0f, 280.0f}, {0.0f, 0.0f}, Script690Lines[0]);
-    PutTo({208.0f, 280.0f}, {0.0f, 0.0f}, Script690Lines[1], 24);
+    PutTo({208.0f, 280.0f}, {0.0f, 0.0f}, text::Script690Lines[0]);
+    PutTo({208.0f, 280.0f}, {0.0f, 0.0f}, text::Script690Lines[1], 24);
 }
 
 void Script771(const Context& c) {
     if (ProgressRecord* r = Record()) r->StoryFlag9 = true;
     MainGame::SaveProgress();
-    PutAll(c.At, Script771Lines);
+    PutAll(c.At, text::Script771Lines);
 }
 
-void Script800(const Context& c) { PickOne(c.At, Script800Lines); }
+void Script800(const Context& c) { PickOne(c.At, text::Script800Lines); }
 
 void Script801(const Context& c) {
     if (AlreadySeen(&ProgressRecord::StoryFlag12)) {
-        PickOne(c.At, Script801Later);
+        PickOne(c.At, text::Script801Later);
         return;
     }
     const fw::Vector2 fisher = FirstElsewhere(41, c.At);
-    for (size_t i = 0; i < std::size(Script801First); ++i) Put(i == 1 || i == 4 ? fisher : c.At, Script801First[i]);
+    for (size_t i = 0; i < std::size(text::Script801First); ++i)
+        Put(i == 1 || i == 4 ? fisher : c.At, text::Script801First[i]);
 }
 
-void Script802(const Context& c) { PickOne(c.At, Script802Lines); }
-void Script866(const Context& c) { PickOne(c.At, Script866Lines); }
+void Script802(const Context& c) { PickOne(c.At, text::Script802Lines); }
+void Script866(const Context& c) { PickOne(c.At, text::Script866Lines); }
 
 // The workshop's visits, counted with script 1010's: past the fourth, one line of its own.
 void Script890(const Context& c) {
     ProgressRecord* r = Record();
     if (!r) return;
     r->StoryCounter += 1;
-    static constexpr const char* kVisit1[] = {Script1010Talk1Line1, Script1010Talk1Line2, Script1010Talk1Line3};
-    static constexpr const char* kVisit2[] = {Script1010Talk2Line1, Script1010Talk2Line2, Script1010Talk2Line3};
-    static constexpr const char* kVisit3[] = {Script1010Talk3Line1, Script1010Talk3Line2, Script1010Talk3Line3,
-                                              Script1010Talk3Line4};
+    static constexpr const char* kVisit1[] = {text::Script1010Talk1Line1, text::Script1010Talk1Line2,
+                                              text::Script1010Talk1Line3};
+    static constexpr const char* kVisit2[] = {text::Script1010Talk2Line1, text::Script1010Talk2Line2,
+                                              text::Script1010Talk2Line3};
+    static constexpr const char* kVisit3[] = {text::Script1010Talk3Line1, text::Script1010Talk3Line2,
+                                              text::Script1010Talk3Line3, text::Script1010Talk3Line4};
     switch (r->StoryCounter) {
         case 1:
             PutAll(c.At, kVisit1);
@@ -593,37 +597,37 @@ void Script890(const Context& c) {
             PutAll(c.At, kVisit3);
             return;
         case 4:
-            Put(c.At, Script1010Talk4Line1);
+            Put(c.At, text::Script1010Talk4Line1);
             return;
         default:
-            Put(c.At, Script890Other);
+            Put(c.At, text::Script890Other);
             return;
     }
 }
 
-void Script900(const Context& c) { PutAll(c.At, Script246Lines); }
-void Script901(const Context& c) { PutAll(c.At, Script500Lines); }
+void Script900(const Context& c) { PutAll(c.At, text::Script246Lines); }
+void Script901(const Context& c) { PutAll(c.At, text::Script500Lines); }
 
 void Script1003(const Context&) {
     Stay();
     FaceOnArrival(1);
-    PutAll({1524.0f, 276.0f}, Script1003Lines, 26);
+    PutAll({1524.0f, 276.0f}, text::Script1003Lines, 26);
 }
 
 void Script1004(const Context& c) {
     SetStory(StoryBeat::MountainShook);
     Cue(cue::CueMountainShakes, query::CameraPosition());
-    Put(c.At, Script1004Line, 41);
+    Put(c.At, text::Script1004Line, 41);
 }
 
 void Script1005(const Context& c) {
     SetStory(StoryBeat::RoadCleared);
-    PutAll(c.At, Script1005Lines);
+    PutAll(c.At, text::Script1005Lines);
 }
 
 void Script1006(const Context& c) {
     Stay();
-    PutAll(c.At + fw::Vector2(-48.0f, 64.0f), Script1006Lines, 27);
+    PutAll(c.At + fw::Vector2(-48.0f, 64.0f), text::Script1006Lines, 27);
 }
 
 // Brann (look 13) is held in the talk and Tally (look 15) turns left; the last of each in the list.
@@ -641,10 +645,10 @@ void Script1007(const Context& c) {
         }
         return true;
     });
-    for (size_t i = 0; i < std::size(Script1007Lines); ++i) {
-        const std::string speaker = SpeakerOf(Script1007Lines[i]);
-        const fw::Vector2 at = speaker == Speaker3 ? tally : (speaker == Speaker2 ? brann : c.At);
-        Put(at, Script1007Lines[i], i == 11 ? 12 : -1);
+    for (size_t i = 0; i < std::size(text::Script1007Lines); ++i) {
+        const std::string speaker = SpeakerOf(text::Script1007Lines[i]);
+        const fw::Vector2 at = speaker == text::Speaker3 ? tally : (speaker == text::Speaker2 ? brann : c.At);
+        Put(at, text::Script1007Lines[i], i == 11 ? 12 : -1);
     }
 }
 
@@ -654,15 +658,16 @@ void Script1011(const Context& c) {
         return true;
     });
     const fw::Vector2 brann = c.At + fw::Vector2(96.0f, 0.0f);
-    for (size_t i = 0; i < std::size(Script1011Lines); ++i) {
+    for (size_t i = 0; i < std::size(text::Script1011Lines); ++i) {
         std::string text;
         if (i == 1)
-            text = WordBetween(Script1011Line2Before, 5, Script1011Line2After);
+            text = WordBetween(text::Script1011Line2Before, 5, text::Script1011Line2After);
         else if (i == 8)
-            text = std::string(Script1011Line9Before) + fw::KeyName(InputState::SpecialKey) + Script1011Line9After;
+            text = std::string(text::Script1011Line9Before) + fw::KeyName(InputState::SpecialKey) +
+                   text::Script1011Line9After;
         else
-            text = Script1011Lines[i];
-        Put(SpeakerOf(text.c_str()) == Speaker2 ? brann : c.At, text, i == 7 ? 4 : -1);
+            text = text::Script1011Lines[i];
+        Put(SpeakerOf(text.c_str()) == text::Speaker2 ? brann : c.At, text, i == 7 ? 4 : -1);
     }
 }
 

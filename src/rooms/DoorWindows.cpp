@@ -13,47 +13,46 @@ namespace game::rooms {
 
 namespace DoorWindowsFile {
 namespace {
-using namespace levelname;
 using B = StoryBeat;
 
 // The doors into each room open at the step before the room's own beat (where its arrival, its
 // characters or its fight move the story on by one step) and stay open to the story's end.
 // clang-format off
 constexpr DoorWindow kDoorWindows[] = {
-    {LevelNameTerminalRoom, B::SentToTheTerminal, B::StoryEnded},
-    {LevelNameLivesRoom, B::WickGaveHisGift, B::StoryEnded},
-    {LevelNameBigFoeRoom, B::WickGaveHisGift, B::StoryEnded},
-    {LevelNameProgressCapRoom, B::NewGame, B::RepairingTheLaunchPad},  // shut once the flight is boarded
-    {LevelNameFlightRoom, B::LandedAtTheBay, B::StoryEnded},
-    {LevelNameWaveRoom, B::WickSentYouOn, B::StoryEnded},
-    {LevelNameWaveRoomAlt, B::WickSentYouOn, B::StoryEnded},
+    {levelname::LevelNameTerminalRoom, B::SentToTheTerminal, B::StoryEnded},
+    {levelname::LevelNameLivesRoom, B::WickGaveHisGift, B::StoryEnded},
+    {levelname::LevelNameBigFoeRoom, B::WickGaveHisGift, B::StoryEnded},
+    {levelname::LevelNameProgressCapRoom, B::NewGame, B::RepairingTheLaunchPad},  // shut once the flight is boarded
+    {levelname::LevelNameFlightRoom, B::LandedAtTheBay, B::StoryEnded},
+    {levelname::LevelNameWaveRoom, B::WickSentYouOn, B::StoryEnded},
+    {levelname::LevelNameWaveRoomAlt, B::WickSentYouOn, B::StoryEnded},
     // Nothing sets the step between the wyrm's defeat and the gatehouse: its door opens at the defeat.
-    {LevelNameGateRoom, B::SwarmQueenDefeated, B::StoryEnded},
-    {LevelNameGateRoomAlt, B::SwarmQueenDefeated, B::StoryEnded},
-    {LevelNameProgress21Room, B::SwarmQueenDefeated, B::StoryEnded},
-    {LevelNameProgress24Room, B::CrusherDefeated, B::StoryEnded},
-    {LevelNameForgeWardenRoom, B::SentToTheForge, B::StoryEnded},
-    {LevelNameForgeWardenRoomAlt, B::SentToTheForge, B::StoryEnded},
-    {LevelNameTurretRoom, B::FirstGateOpened, B::StoryEnded},
-    {LevelNameGateBossBRoom, B::TurretYardPassed, B::StoryEnded},
+    {levelname::LevelNameGateRoom, B::SwarmQueenDefeated, B::StoryEnded},
+    {levelname::LevelNameGateRoomAlt, B::SwarmQueenDefeated, B::StoryEnded},
+    {levelname::LevelNameProgress21Room, B::SwarmQueenDefeated, B::StoryEnded},
+    {levelname::LevelNameProgress24Room, B::CrusherDefeated, B::StoryEnded},
+    {levelname::LevelNameForgeWardenRoom, B::SentToTheForge, B::StoryEnded},
+    {levelname::LevelNameForgeWardenRoomAlt, B::SentToTheForge, B::StoryEnded},
+    {levelname::LevelNameTurretRoom, B::FirstGateOpened, B::StoryEnded},
+    {levelname::LevelNameGateBossBRoom, B::TurretYardPassed, B::StoryEnded},
     // The shaft's head: a fall from it lands in the hive queen's encounter, whose arrival is her step.
-    {LevelNameAscentRoom, B::SentDownTheShaft, B::StoryEnded},
-    {LevelNameAscentRoomAlt, B::SentDownTheShaft, B::StoryEnded},
-    {LevelNameEncounterRoom, B::SentDownTheShaft, B::StoryEnded},
-    {LevelNameAmbushRoom, B::HiveQueenDefeated, B::StoryEnded},
-    {LevelNameGateBossRoom, B::AmbushFoesStanding, B::StoryEnded},
-    {LevelNameGateBossRoomAlt, B::AmbushFoesStanding, B::StoryEnded},
-    {LevelNameChainedMawRoom, B::SentToTheBeamGuardian, B::StoryEnded},
-    {LevelNameChainedMawRoomAlt, B::SentToTheBeamGuardian, B::StoryEnded},
-    {LevelNameDeepWardenRoom, B::RoadCleared, B::StoryEnded},
-    {LevelNameDeepWardenRoomAlt, B::RoadCleared, B::StoryEnded},
-    {LevelNameProgress64Room, B::DeepGuardianDefeated, B::StoryEnded},
+    {levelname::LevelNameAscentRoom, B::SentDownTheShaft, B::StoryEnded},
+    {levelname::LevelNameAscentRoomAlt, B::SentDownTheShaft, B::StoryEnded},
+    {levelname::LevelNameEncounterRoom, B::SentDownTheShaft, B::StoryEnded},
+    {levelname::LevelNameAmbushRoom, B::HiveQueenDefeated, B::StoryEnded},
+    {levelname::LevelNameGateBossRoom, B::AmbushFoesStanding, B::StoryEnded},
+    {levelname::LevelNameGateBossRoomAlt, B::AmbushFoesStanding, B::StoryEnded},
+    {levelname::LevelNameChainedMawRoom, B::SentToTheBeamGuardian, B::StoryEnded},
+    {levelname::LevelNameChainedMawRoomAlt, B::SentToTheBeamGuardian, B::StoryEnded},
+    {levelname::LevelNameDeepWardenRoom, B::RoadCleared, B::StoryEnded},
+    {levelname::LevelNameDeepWardenRoomAlt, B::RoadCleared, B::StoryEnded},
+    {levelname::LevelNameProgress64Room, B::DeepGuardianDefeated, B::StoryEnded},
     // The core guardian's arena holds him at every entry: it opens only while the story sends the
     // player to him, and shuts once the story has gone on from his defeat.
-    {LevelNameCoreBossRoom, B::SentToTheCore, B::CoreGuardianDefeated},
+    {levelname::LevelNameCoreBossRoom, B::SentToTheCore, B::CoreGuardianDefeated},
     // The last fight waits at the end of the story.
-    {LevelNameCollapse, B::SentBackToTheWorkshop, B::StoryEnded},
-    {LevelNameFinalBossRoom, B::SentBackToTheWorkshop, B::StoryEnded},
+    {levelname::LevelNameCollapse, B::SentBackToTheWorkshop, B::StoryEnded},
+    {levelname::LevelNameFinalBossRoom, B::SentBackToTheWorkshop, B::StoryEnded},
 };
 // clang-format on
 

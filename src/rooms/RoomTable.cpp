@@ -90,11 +90,9 @@ EMBER_ROOMS(EMBER_ROOM_STEPS, EMBER_ROOM_STEPS, EMBER_ROOM_STEPS)
 
 namespace RoomTableFile {
 namespace {
-using namespace levelname;
-
-#define EMBER_ROOM_BOTH(name, room) {name, room::Setup, room::Frame},
-#define EMBER_ROOM_SETUP(name, room) {name, room::Setup, nullptr},
-#define EMBER_ROOM_FRAME(name, room) {name, nullptr, room::Frame},
+#define EMBER_ROOM_BOTH(name, room) {levelname::name, room::Setup, room::Frame},
+#define EMBER_ROOM_SETUP(name, room) {levelname::name, room::Setup, nullptr},
+#define EMBER_ROOM_FRAME(name, room) {levelname::name, nullptr, room::Frame},
 const Room kRooms[] = {EMBER_ROOMS(EMBER_ROOM_BOTH, EMBER_ROOM_SETUP, EMBER_ROOM_FRAME)};
 #undef EMBER_ROOM_BOTH
 #undef EMBER_ROOM_SETUP

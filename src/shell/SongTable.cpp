@@ -9,11 +9,10 @@
 namespace game::songtable {
 
 namespace {
-using namespace song;
 constexpr int FlightStoryProgress = StoryBeat::CraftBoarded;  // from here on a continue flies in
-constexpr std::array kSongs = {SongTitle, SongOpening, SongVictory, SongArea1,  SongArea2,
-                               SongArea3, SongArea4,   SongArea5,   SongArea7,  SongArea8,
-                               SongArea9, SongArea10,  SongCredits, SongFinale, SongBoss};
+constexpr std::array kSongs = {song::SongTitle, song::SongOpening, song::SongVictory, song::SongArea1,  song::SongArea2,
+                               song::SongArea3, song::SongArea4,   song::SongArea5,   song::SongArea7,  song::SongArea8,
+                               song::SongArea9, song::SongArea10,  song::SongCredits, song::SongFinale, song::SongBoss};
 }  // namespace
 
 bool Contains(const std::string& name) {
@@ -28,12 +27,14 @@ std::string SongToSave(const std::string& playingSong, const std::string& levelN
     return area != nullptr ? area->Song : std::string();
 }
 
-const char* ContinueSong(int storyProgress) { return storyProgress >= FlightStoryProgress ? SongVictory : SongOpening; }
+const char* ContinueSong(int storyProgress) {
+    return storyProgress >= FlightStoryProgress ? song::SongVictory : song::SongOpening;
+}
 
 std::string SongAfterFlight(const std::string& savedSong, const std::string& levelName, int storyProgress) {
     if (Contains(savedSong)) return savedSong;
     const LevelMusic::Area* area = LevelMusic::AreaOf(levelName, storyProgress);
-    return area != nullptr ? area->Song : std::string(SongOpening);
+    return area != nullptr ? area->Song : std::string(song::SongOpening);
 }
 
 }  // namespace game::songtable

@@ -19,15 +19,13 @@ namespace game {
 namespace LevelSetupFile {
 namespace {
 
-using namespace levelname;
-
 // Reaching a warp room unlocks its destination in the warp menu, once.
 void WarpUnlocks(const Level& level) {
-    static const std::pair<const char*, int> rooms[] = {{LevelNameWarpUnlockRoom, 0},
-                                                        {LevelNameWarpRoom3, 2},
-                                                        {LevelNameWarpRoom4, 3},
-                                                        {LevelNameWarpRoom5, 4},
-                                                        {LevelNameWarpRoom7, 6}};
+    static const std::pair<const char*, int> rooms[] = {{levelname::LevelNameWarpUnlockRoom, 0},
+                                                        {levelname::LevelNameWarpRoom3, 2},
+                                                        {levelname::LevelNameWarpRoom4, 3},
+                                                        {levelname::LevelNameWarpRoom5, 4},
+                                                        {levelname::LevelNameWarpRoom7, 6}};
     const std::shared_ptr<WarpMenu> menu = MainGame::WarpMenuInstance;
     if (!menu) return;
     for (const auto& [room, flag] : rooms) {

@@ -32,7 +32,6 @@ namespace game {
 namespace LevelFileBoundsTestFile {
 namespace {
 
-using namespace key;
 using test::Object;
 
 constexpr float kBoundsSpeed = LevelFileContext::MaxSpeed;
@@ -62,13 +61,13 @@ TEST_F(LevelFileBoundsTest, ExtremeFoeAndObjectValuesAreHeldWithOneLine) {
         const char* Value;
         float Expected;
     } cases[] = {
-        {true, kind::KindDiagonalBouncer, KeyVectorX, "2147483648", kBoundsSpeed},
-        {true, kind::KindSegmentedBouncer, KeyVectorX, "99999999", kBoundsSpeed},
-        {true, kind::KindSwarmHopper, KeyVelocityY, "-2147483648", -kBoundsSpeed},
-        {true, kind::KindSweepHazard, KeyVelocityX, "1,2147483647", 1.0f},
-        {true, kind::KindLevelGunner, KeySpeed, "3.4e38", kBoundsSpeed},
-        {false, kind::KindRideableVehicle, KeyVectorY, "-2147483649", -kBoundsVector},
-        {false, kind::KindHitBreakBlock, KeyVectorY, "1e30", kBoundsVector},
+        {true, kind::KindDiagonalBouncer, key::KeyVectorX, "2147483648", kBoundsSpeed},
+        {true, kind::KindSegmentedBouncer, key::KeyVectorX, "99999999", kBoundsSpeed},
+        {true, kind::KindSwarmHopper, key::KeyVelocityY, "-2147483648", -kBoundsSpeed},
+        {true, kind::KindSweepHazard, key::KeyVelocityX, "1,2147483647", 1.0f},
+        {true, kind::KindLevelGunner, key::KeySpeed, "3.4e38", kBoundsSpeed},
+        {false, kind::KindRideableVehicle, key::KeyVectorY, "-2147483649", -kBoundsVector},
+        {false, kind::KindHitBreakBlock, key::KeyVectorY, "1e30", kBoundsVector},
     };
     for (const auto& c : cases) {
         const std::string one = Object(c.Kind, 40, 40, {{c.Property, c.Value}});
@@ -79,7 +78,7 @@ TEST_F(LevelFileBoundsTest, ExtremeFoeAndObjectValuesAreHeldWithOneLine) {
             ASSERT_EQ(level->Foes.size(), 1u) << c.Kind;
             const Enemy& f = *level->Foes[0];
             const std::string p = c.Property;
-            const float read = p == KeySpeed ? f.Speed : (p == KeyVelocityY ? f.Velocity.Y : f.Velocity.X);
+            const float read = p == key::KeySpeed ? f.Speed : (p == key::KeyVelocityY ? f.Velocity.Y : f.Velocity.X);
             EXPECT_EQ(read, c.Expected) << c.Kind << " " << c.Value;
         } else {
             std::shared_ptr<LevelObject> o;
@@ -92,10 +91,10 @@ TEST_F(LevelFileBoundsTest, ExtremeFoeAndObjectValuesAreHeldWithOneLine) {
 }
 
 TEST_F(LevelFileBoundsTest, RangesFactorsAndWholeNumbersAreHeldToTheirBounds) {
-    auto level = Read(Object(kind::KindSimpleNpc, 40, 40, {{KeySimpleProximityRange, "-2147483648"}}) +
-                          Object(kind::KindCameraZone, 40, 40, {{KeyCamZoom, "0"}, {KeyCamSmoothA, "-3"}}) +
-                          Object(kind::KindTalkingNpc, 40, 40, {{KeyTalkScript1, "1e30"}}) +
-                          Object(kind::KindLevelSettings, 0, 0, {{KeyLayerParallaxX1, "3.4e38"}}),
+    auto level = Read(Object(kind::KindSimpleNpc, 40, 40, {{key::KeySimpleProximityRange, "-2147483648"}}) +
+                          Object(kind::KindCameraZone, 40, 40, {{key::KeyCamZoom, "0"}, {key::KeyCamSmoothA, "-3"}}) +
+                          Object(kind::KindTalkingNpc, 40, 40, {{key::KeyTalkScript1, "1e30"}}) +
+                          Object(kind::KindLevelSettings, 0, 0, {{key::KeyLayerParallaxX1, "3.4e38"}}),
                       "");
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->LoadWarnings, 5);
@@ -162,7 +161,7 @@ std::vector<std::string> LevelFileBoundsFingerprint(const Level& level) {
         s << o->Kind << " " << o->Position.X << "," << o->Position.Y << " " << o->Parameter.X << "," << o->Parameter.Y
           << " " << o->Size.X << "," << o->Size.Y;
         for (const auto& [name, value] : LevelObjectWriter::Properties(*o))
-            if (name != KeyDepth) s << " " << name << "=" << value;  // a depth not in the file is drawn by lot
+            if (name != key::KeyDepth) s << " " << name << "=" << value;  // a depth not in the file is drawn by lot
         out.push_back(s.str());
     }
     for (const auto& f : level.Foes) {
@@ -180,13 +179,13 @@ std::string LevelFileBoundsReordered(const std::string& text, bool sorted, unsig
     pugi::xml_document doc;
     EXPECT_TRUE(doc.load_string(text.c_str()));
     std::mt19937 random(seed);
-    for (pugi::xml_node group : doc.document_element().children(KeyElementObjectGroup))
-        for (pugi::xml_node object : group.children(KeyElementObject)) {
-            pugi::xml_node properties = object.child(KeyElementProperties);
+    for (pugi::xml_node group : doc.document_element().children(key::KeyElementObjectGroup))
+        for (pugi::xml_node object : group.children(key::KeyElementObject)) {
+            pugi::xml_node properties = object.child(key::KeyElementProperties);
             std::vector<pugi::xml_node> list(properties.children().begin(), properties.children().end());
             if (sorted)
                 std::stable_sort(list.begin(), list.end(), [](const pugi::xml_node& a, const pugi::xml_node& b) {
-                    return std::string(a.attribute(KeyName).value()) < b.attribute(KeyName).value();
+                    return std::string(a.attribute(key::KeyName).value()) < b.attribute(key::KeyName).value();
                 });
             else
                 std::shuffle(list.begin(), list.end(), random);
@@ -203,14 +202,17 @@ TEST_F(LevelFileBoundsTest, PropertiesInAnyOrderGiveTheSameObjects) {
     test::LevelFile file;
     file.Framed();
     file.Objects = Object(kind::KindElevator, 100, 100,
-                          {{KeyElevatorStart, "2"},
-                           {KeyElevatorStop1Y, "200"},
-                           {KeyElevatorStop2Y, "600"},
-                           {KeyElevatorStop3Y, "900"}}) +
+                          {{key::KeyElevatorStart, "2"},
+                           {key::KeyElevatorStop1Y, "200"},
+                           {key::KeyElevatorStop2Y, "600"},
+                           {key::KeyElevatorStop3Y, "900"}}) +
                    Object(kind::KindCrusher, 200, 40,
-                          {{KeyCrusherStartState, "1"}, {KeyBoxHeight, "512"}, {KeyVectorY, "-2"}, {KeyVectorX, "0"}}) +
-                   Object(kind::KindDeadlyColumn, 300, 40, {{KeyColumnMode, "1"}, {KeyVectorY, "3"}});
-    file.Foes = Object(kind::KindBigCrawler, 400, 400, {{KeyVelocityY, "-1.5"}, {KeyVectorX, "2"}});
+                          {{key::KeyCrusherStartState, "1"},
+                           {key::KeyBoxHeight, "512"},
+                           {key::KeyVectorY, "-2"},
+                           {key::KeyVectorX, "0"}}) +
+                   Object(kind::KindDeadlyColumn, 300, 40, {{key::KeyColumnMode, "1"}, {key::KeyVectorY, "3"}});
+    file.Foes = Object(kind::KindBigCrawler, 400, 400, {{key::KeyVelocityY, "-1.5"}, {key::KeyVectorX, "2"}});
     test::TempDir dir;
     const std::string text = file.Text();
     auto inOrder = Level::LoadFile("room", dir.Write("a.tmx", LevelFileBoundsReordered(text, true, 0)));

@@ -8,9 +8,6 @@ namespace game {
 namespace LevelMusicTestFile {
 namespace {
 
-using namespace levelname;
-using namespace song;
-
 TEST(LevelMusicTest, TheSongChangesOnlyWhenTheAreaDoes) {
     struct Case {
         std::string level;
@@ -19,20 +16,20 @@ TEST(LevelMusicTest, TheSongChangesOnlyWhenTheAreaDoes) {
         std::string expected;  // empty: the current song plays on
     };
     const Case cases[] = {
-        {LevelNameArea2C, 0, SongArea2, ""},                // within area 2: no restart
-        {LevelNameArea2C, 0, SongArea1, SongArea2},         // into area 2 from area 1
-        {LevelNameArea6A, 0, SongArea5, ""},                // area 6 carries area 5's song on
-        {LevelNameArea6A, 0, SongArea7, SongArea4},         // and otherwise plays area 4's
-        {LevelNameArea6B, 0, SongArea4, ""},                //
-        {LevelNameDetourRoom, 9, SongTitle, SongOpening},   // the detour room by story progress
-        {LevelNameDetourRoom, 10, SongOpening, SongArea1},  //
-        {LevelNameArea8A, 0, SongArea10, ""},               // area 8 does not interrupt the later areas
-        {LevelNameArea9A, 0, SongArea10, ""},               //
-        {LevelNameArea9A, 0, SongArea8, SongArea9},         //
-        {LevelNameArea10A, 0, SongArea1, SongArea10},       // "area01" is not a part of "area10"
-        {LevelNameArea1A, 0, SongArea10, SongArea1},        //
-        {"boss_room.tmx", 0, SongVictory, ""},              // a level of no area keeps anything
-        {LevelNameCredits, 0, "", SongCredits},             // nothing playing yet
+        {levelname::LevelNameArea2C, 0, song::SongArea2, ""},                      // within area 2: no restart
+        {levelname::LevelNameArea2C, 0, song::SongArea1, song::SongArea2},         // into area 2 from area 1
+        {levelname::LevelNameArea6A, 0, song::SongArea5, ""},                      // area 6 carries area 5's song on
+        {levelname::LevelNameArea6A, 0, song::SongArea7, song::SongArea4},         // and otherwise plays area 4's
+        {levelname::LevelNameArea6B, 0, song::SongArea4, ""},                      //
+        {levelname::LevelNameDetourRoom, 9, song::SongTitle, song::SongOpening},   // the detour room by story progress
+        {levelname::LevelNameDetourRoom, 10, song::SongOpening, song::SongArea1},  //
+        {levelname::LevelNameArea8A, 0, song::SongArea10, ""},              // area 8 does not interrupt the later areas
+        {levelname::LevelNameArea9A, 0, song::SongArea10, ""},              //
+        {levelname::LevelNameArea9A, 0, song::SongArea8, song::SongArea9},  //
+        {levelname::LevelNameArea10A, 0, song::SongArea1, song::SongArea10},  // "area01" is not a part of "area10"
+        {levelname::LevelNameArea1A, 0, song::SongArea10, song::SongArea1},   //
+        {"boss_room.tmx", 0, song::SongVictory, ""},                          // a level of no area keeps anything
+        {levelname::LevelNameCredits, 0, "", song::SongCredits},              // nothing playing yet
     };
     for (const Case& c : cases)
         EXPECT_EQ(LevelMusic::SongToStart(c.level, c.progress, c.playing), c.expected)
@@ -41,12 +38,14 @@ TEST(LevelMusicTest, TheSongChangesOnlyWhenTheAreaDoes) {
 
 TEST(LevelMusicTest, EveryAreaPartIsInItsOwnSongsName) {
     const std::pair<const char*, const char*> pairs[] = {
-        {SongOpening, SongPartOpening}, {SongArea1, SongPartArea1},    {SongArea2, SongPartArea2},
-        {SongArea3, SongPartArea3},     {SongArea4, SongPartArea4},    {SongArea5, SongPartArea5},
-        {SongArea7, SongPartArea7},     {SongArea8, SongPartArea8},    {SongArea9, SongPartArea9},
-        {SongArea10, SongPartArea10},   {SongCredits, SongPartCredits}};
+        {song::SongOpening, song::SongPartOpening}, {song::SongArea1, song::SongPartArea1},
+        {song::SongArea2, song::SongPartArea2},     {song::SongArea3, song::SongPartArea3},
+        {song::SongArea4, song::SongPartArea4},     {song::SongArea5, song::SongPartArea5},
+        {song::SongArea7, song::SongPartArea7},     {song::SongArea8, song::SongPartArea8},
+        {song::SongArea9, song::SongPartArea9},     {song::SongArea10, song::SongPartArea10},
+        {song::SongCredits, song::SongPartCredits}};
     for (const auto& [songName, part] : pairs) EXPECT_NE(std::string(songName).find(part), std::string::npos);
-    EXPECT_TRUE(LevelMusic::AreaOf(LevelNameArea3A, 0)->LogsStart);
+    EXPECT_TRUE(LevelMusic::AreaOf(levelname::LevelNameArea3A, 0)->LogsStart);
 }
 
 }  // namespace

@@ -10,8 +10,6 @@ namespace game {
 namespace RoomTableTestFile {
 namespace {
 
-using namespace levelname;
-
 // A level name reaches its own row: a name listed twice would leave its second row unreachable.
 TEST(RoomTableTest, EveryLevelNameFindsItsOwnRowWithSteps) {
     std::set<std::string> seen;
@@ -21,7 +19,7 @@ TEST(RoomTableTest, EveryLevelNameFindsItsOwnRowWithSteps) {
         EXPECT_TRUE(seen.insert(name).second) << name << " has two rows";
         EXPECT_EQ(rooms::Find(name), &room) << name;
         EXPECT_TRUE(room.Setup != nullptr || room.Frame != nullptr) << name << " has no steps";
-        EXPECT_TRUE(name.ends_with(LevelFileSuffix)) << name;
+        EXPECT_TRUE(name.ends_with(levelname::LevelFileSuffix)) << name;
         EXPECT_EQ(name.find('/'), std::string::npos) << name;
     }
 }
@@ -29,14 +27,14 @@ TEST(RoomTableTest, EveryLevelNameFindsItsOwnRowWithSteps) {
 // Only a whole, exact level name finds a room.
 TEST(RoomTableTest, NamesThatAreNotARoomFindNothing) {
     const std::string names[] = {"",
-                                 LevelNameTitle,
+                                 levelname::LevelNameTitle,
                                  "swarm_hall",
                                  "SWARM_HALL.tmx",
                                  " swarm_hall.tmx",
                                  "maps/swarm_hall.tmx",
-                                 LevelNameDeathMarker};
+                                 levelname::LevelNameDeathMarker};
     for (const std::string& name : names) EXPECT_EQ(rooms::Find(name), nullptr) << '"' << name << '"';
-    ASSERT_NE(rooms::Find(LevelNameWaveRoom), nullptr);
+    ASSERT_NE(rooms::Find(levelname::LevelNameWaveRoom), nullptr);
 }
 
 // Rooms that answer to a second name run the same setup under both; under the second name the
@@ -47,18 +45,18 @@ TEST(RoomTableTest, SecondNamesShareTheRoomsSetup) {
         const char* Second;
         bool SecondHasFrame;
     };
-    const Case cases[] = {{LevelNameWaveRoom, LevelNameWaveRoomAlt, true},
-                          {LevelNameGateRoom, LevelNameGateRoomAlt, true},
-                          {LevelNameForgeWardenRoom, LevelNameForgeWardenRoomAlt, true},
-                          {LevelNameGateBossRoom, LevelNameGateBossRoomAlt, true},
-                          {LevelNameChainedMawRoom, LevelNameChainedMawRoomAlt, true},
-                          {LevelNameEncounterRoom, LevelNameEncounterRoomAlt, true},
-                          {LevelNameDescentRoom, LevelNameDescentRoomAlt, true},
-                          {LevelNameAscentRoom, LevelNameAscentRoomAlt, true},
-                          {LevelNameDeepWardenRoom, LevelNameDeepWardenRoomAlt, false},
-                          {LevelNameSplitterRoom, LevelNameSplitterRoomAlt, false},
-                          {LevelNameSplitterRoomB, LevelNameSplitterRoomBAlt, false},
-                          {LevelNameCoreBossRoom, LevelNameCoreBossRoomAlt, false}};
+    const Case cases[] = {{levelname::LevelNameWaveRoom, levelname::LevelNameWaveRoomAlt, true},
+                          {levelname::LevelNameGateRoom, levelname::LevelNameGateRoomAlt, true},
+                          {levelname::LevelNameForgeWardenRoom, levelname::LevelNameForgeWardenRoomAlt, true},
+                          {levelname::LevelNameGateBossRoom, levelname::LevelNameGateBossRoomAlt, true},
+                          {levelname::LevelNameChainedMawRoom, levelname::LevelNameChainedMawRoomAlt, true},
+                          {levelname::LevelNameEncounterRoom, levelname::LevelNameEncounterRoomAlt, true},
+                          {levelname::LevelNameDescentRoom, levelname::LevelNameDescentRoomAlt, true},
+                          {levelname::LevelNameAscentRoom, levelname::LevelNameAscentRoomAlt, true},
+                          {levelname::LevelNameDeepWardenRoom, levelname::LevelNameDeepWardenRoomAlt, false},
+                          {levelname::LevelNameSplitterRoom, levelname::LevelNameSplitterRoomAlt, false},
+                          {levelname::LevelNameSplitterRoomB, levelname::LevelNameSplitterRoomBAlt, false},
+                          {levelname::LevelNameCoreBossRoom, levelname::LevelNameCoreBossRoomAlt, false}};
     for (const Case& c : cases) {
         const rooms::Room* first = rooms::Find(c.First);
         const rooms::Room* second = rooms::Find(c.Second);

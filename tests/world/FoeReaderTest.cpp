@@ -15,7 +15,6 @@ namespace game {
 namespace FoeReaderTestFile {
 namespace {
 
-using namespace key;
 using test::Object;
 
 class FoeReaderTest : public ::testing::Test {
@@ -31,7 +30,7 @@ protected:
 };
 
 TEST_F(FoeReaderTest, FoesStandAtTheirWorldPositionWithTheirSpawnPosition) {
-    auto level = Read(Object(kind::KindLevelGunner, 100, 30, {{KeyVectorX, "3"}}) + Object("NoSuchFoe", 7, 8));
+    auto level = Read(Object(kind::KindLevelGunner, 100, 30, {{key::KeyVectorX, "3"}}) + Object("NoSuchFoe", 7, 8));
     ASSERT_EQ(level->Foes.size(), 2u);
     EXPECT_EQ(level->Foes[0]->Position, fw::Vector2(100, 30));
     EXPECT_EQ(level->Foes[0]->SpawnPosition, fw::Vector2(100, 30));
@@ -44,11 +43,13 @@ TEST_F(FoeReaderTest, FoesStandAtTheirWorldPositionWithTheirSpawnPosition) {
 }
 
 TEST_F(FoeReaderTest, KindRulesAndProperties) {
-    auto level = Read(Object(kind::KindSentry, 0, 0) + Object(kind::KindSweepHazard, 333, 0) +
-                      Object(kind::KindBigCrawler, 0, 0, {{KeyVectorX, "2"}, {KeyVelocityY, "-1.5"}}) +
-                      Object(kind::KindRailTurret, 0, 0, {{KeyRailTurretFacing, "2.9"}, {KeyRailTurretPointBY, "77"}}) +
-                      Object(kind::KindShuttleHazard, 10, 10, {{KeyPointBX, "400"}}) +
-                      Object(kind::KindSpawnerNest, 0, 0, {{KeyNestCount, "3"}, {KeyRange, "9"}, {KeyRangeAlt, "11"}}));
+    auto level = Read(
+        Object(kind::KindSentry, 0, 0) + Object(kind::KindSweepHazard, 333, 0) +
+        Object(kind::KindBigCrawler, 0, 0, {{key::KeyVectorX, "2"}, {key::KeyVelocityY, "-1.5"}}) +
+        Object(kind::KindRailTurret, 0, 0, {{key::KeyRailTurretFacing, "2.9"}, {key::KeyRailTurretPointBY, "77"}}) +
+        Object(kind::KindShuttleHazard, 10, 10, {{key::KeyPointBX, "400"}}) +
+        Object(kind::KindSpawnerNest, 0, 0,
+               {{key::KeyNestCount, "3"}, {key::KeyRange, "9"}, {key::KeyRangeAlt, "11"}}));
     EXPECT_EQ(test::First<Sentry>(level->Foes)->State, 0);
     EXPECT_EQ(test::First<SweepHazard>(level->Foes)->OriginX, 333);
     auto big = test::First<BigCrawler>(level->Foes);
@@ -70,12 +71,12 @@ TEST_F(FoeReaderTest, AFloorCrawlersDirectionSetsTheWayItMovesInWhateverOrder) {
         int Facing;
         fw::Vector2 Velocity;
     } cases[] = {
-        {{{KeyBigFoeDirection, "-1"}}, -1, {-1.5f, 0.0f}},  // the catalogue's rightward speed turned
-        {{{KeyBigFoeDirection, "1"}}, 1, {1.5f, 0.0f}},
+        {{{key::KeyBigFoeDirection, "-1"}}, -1, {-1.5f, 0.0f}},  // the catalogue's rightward speed turned
+        {{{key::KeyBigFoeDirection, "1"}}, 1, {1.5f, 0.0f}},
         {{}, 1, {1.5f, 0.0f}},
-        {{{KeyVectorX, "-1.5"}, {KeyBigFoeDirection, "-1"}}, -1, {-1.5f, 0.0f}},  // as the editor writes it
-        {{{KeyBigFoeDirection, "-1"}, {KeyVectorX, "2"}}, -1, {-2.0f, 0.0f}},
-        {{{KeyVectorX, "-3"}, {KeyBigFoeDirection, "1"}}, 1, {3.0f, 0.0f}},
+        {{{key::KeyVectorX, "-1.5"}, {key::KeyBigFoeDirection, "-1"}}, -1, {-1.5f, 0.0f}},  // as the editor writes it
+        {{{key::KeyBigFoeDirection, "-1"}, {key::KeyVectorX, "2"}}, -1, {-2.0f, 0.0f}},
+        {{{key::KeyVectorX, "-3"}, {key::KeyBigFoeDirection, "1"}}, 1, {3.0f, 0.0f}},
     };
     for (const auto& c : cases) {
         auto level = Read(Object(kind::KindBigCrawler, 640, 320, c.Properties));
@@ -87,14 +88,14 @@ TEST_F(FoeReaderTest, AFloorCrawlersDirectionSetsTheWayItMovesInWhateverOrder) {
 }
 
 TEST_F(FoeReaderTest, AVerticalVelocityOnAnyOtherFoeSetsOnlyTheVelocity) {
-    auto level = Read(Object(kind::KindLevelGunner, 0, 0, {{KeyVelocityY, "4"}}));
+    auto level = Read(Object(kind::KindLevelGunner, 0, 0, {{key::KeyVelocityY, "4"}}));
     EXPECT_EQ(level->Foes[0]->Velocity.Y, 4.0f);
     EXPECT_EQ(log.Lines().size(), 0u);
 }
 
 TEST_F(FoeReaderTest, PropertiesOfAnotherKindAndFloodingValuesAreRefused) {
-    auto level = Read(Object(kind::KindLevelGunner, 0, 0, {{KeyNestCount, "3"}}) +
-                      Object(kind::KindSpawnerNest, 0, 0, {{KeyNestInterval, "0"}, {KeyNestCount, "5000"}}));
+    auto level = Read(Object(kind::KindLevelGunner, 0, 0, {{key::KeyNestCount, "3"}}) +
+                      Object(kind::KindSpawnerNest, 0, 0, {{key::KeyNestInterval, "0"}, {key::KeyNestCount, "5000"}}));
     EXPECT_EQ(level->LoadWarnings, 3);
     auto nest = test::First<SpawnerNest>(level->Foes);
     EXPECT_EQ(nest->ReleaseInterval, 6000);
@@ -108,7 +109,7 @@ TEST_F(FoeReaderTest, AShuttlesStepLimitBelowZeroIsTakenAsZeroWithOneLine) {
         int Warnings;
     } cases[] = {{"3", 3, 0}, {"0", 0, 0}, {"-5", 0, 1}, {"100000", 256, 1}};
     for (const auto& k : cases) {
-        auto level = Read(Object(kind::KindShuttleHazard, 0, 0, {{KeyMaxSpeed, k.Value}}));
+        auto level = Read(Object(kind::KindShuttleHazard, 0, 0, {{key::KeyMaxSpeed, k.Value}}));
         EXPECT_EQ(test::First<ShuttleHazard>(level->Foes)->MaxSpeed, k.MaxSpeed) << k.Value;
         EXPECT_EQ(level->LoadWarnings, k.Warnings) << k.Value;
     }

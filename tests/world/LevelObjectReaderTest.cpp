@@ -38,7 +38,6 @@ namespace game {
 namespace LevelObjectReaderTestFile {
 namespace {
 
-using namespace key;
 using test::LevelFile;
 using test::Object;
 
@@ -86,15 +85,15 @@ TEST_F(LevelObjectReaderTest, ObjectsStandAtFourTimesTheirMapPixels) {
 
 TEST_F(LevelObjectReaderTest, PropertiesSetTheirFieldsByType) {
     auto npc = ReadOne<TalkingNpc>(kind::KindTalkingNpc, 1, 1,
-                                   {{KeyTalkWaypoint2X, "5"},
-                                    {KeyTalkPose3, "-2"},
-                                    {KeyTalkScript5, "771"},
-                                    {KeyTalkScriptCount, "2"},
-                                    {KeyTalkAnimRate, "12"},
-                                    {KeyDepth, "58.0562"},
-                                    {KeyVectorX, "100.5"},
-                                    {KeyTalkLook, "3"},
-                                    {KeyTalkLook, "4"}});  // a later property overwrites
+                                   {{key::KeyTalkWaypoint2X, "5"},
+                                    {key::KeyTalkPose3, "-2"},
+                                    {key::KeyTalkScript5, "771"},
+                                    {key::KeyTalkScriptCount, "2"},
+                                    {key::KeyTalkAnimRate, "12"},
+                                    {key::KeyDepth, "58.0562"},
+                                    {key::KeyVectorX, "100.5"},
+                                    {key::KeyTalkLook, "3"},
+                                    {key::KeyTalkLook, "4"}});  // a later property overwrites
     ASSERT_NE(npc, nullptr);
     EXPECT_EQ(npc->Waypoints[1].X, 5.0f);
     EXPECT_EQ(npc->WaypointPoses[2], -2);
@@ -106,8 +105,9 @@ TEST_F(LevelObjectReaderTest, PropertiesSetTheirFieldsByType) {
     EXPECT_EQ(npc->Look, 4);
     EXPECT_EQ(npc->Position, fw::Vector2(4, 4));  // built without a position, placed by the reader
 
-    auto zone = ReadOne<CameraZone>(kind::KindCameraZone, 0, 0,
-                                    {{KeyCamFollowX, " True "}, {KeyCamMaxY, "-7"}, {KeyCamSmoothB, "0.3"}});
+    auto zone =
+        ReadOne<CameraZone>(kind::KindCameraZone, 0, 0,
+                            {{key::KeyCamFollowX, " True "}, {key::KeyCamMaxY, "-7"}, {key::KeyCamSmoothB, "0.3"}});
     EXPECT_TRUE(zone->FollowX);
     EXPECT_EQ(zone->MaxY, -7);
     EXPECT_FLOAT_EQ(zone->FollowSmoothing, 0.3f);
@@ -120,22 +120,22 @@ TEST_F(LevelObjectReaderTest, ValuesThatWouldBreakAKindAreLoggedAndSkipped) {
         const char* property;
         const char* value;
     } cases[] = {
-        {kind::KindTalkingNpc, KeyTalkWaypoint2X, "5.5"},    // not an integer
-        {kind::KindTalkingNpc, KeyTalkScriptCount, "6"},     // only five script ids
-        {kind::KindTalkingNpc, KeyTalkAnimRate, "0"},        // a frame rate of 0
-        {kind::KindSwitchLinkedObject, KeyFrameCount, "0"},  // a frame count of 0
-        {kind::KindSwitchLinkedObject, KeyFps, "0"},         // a frame rate of 0
-        {kind::KindSwitchLinkedObject, KeyLinkedId, "5"},    // only two sheets
-        {kind::KindLinkSwitch, KeyLinkSwitchId, "-1"},
-        {kind::KindProximityGate, KeyGateOffset, "-64"},          // an extent below nothing
-        {kind::KindElevator, KeyElevatorStart, "3"},              // only stops 0 to 2
-        {kind::KindTalker, KeyTalkerExtraLines, "9"},             // at most four further entries
-        {kind::KindParticleEmitter, KeyCount, "100000"},          // a burst without end
-        {kind::KindBreakableObject, KeyBreakStepCount, "0"},      // a cycle of no steps
-        {kind::KindLevelDoor, KeyLeverChannel, "2"},              // a property of another kind
-        {kind::KindParticleEmitter, KeyEmitterMode, "Sparkles"},  // no such mode
-        {kind::KindCameraZone, KeyCamFollowX, "yes"},             // not a boolean
-        {kind::KindLevelDoor, KeyBoxWidth, "99999999999"},        // beyond 32 bits
+        {kind::KindTalkingNpc, key::KeyTalkWaypoint2X, "5.5"},    // not an integer
+        {kind::KindTalkingNpc, key::KeyTalkScriptCount, "6"},     // only five script ids
+        {kind::KindTalkingNpc, key::KeyTalkAnimRate, "0"},        // a frame rate of 0
+        {kind::KindSwitchLinkedObject, key::KeyFrameCount, "0"},  // a frame count of 0
+        {kind::KindSwitchLinkedObject, key::KeyFps, "0"},         // a frame rate of 0
+        {kind::KindSwitchLinkedObject, key::KeyLinkedId, "5"},    // only two sheets
+        {kind::KindLinkSwitch, key::KeyLinkSwitchId, "-1"},
+        {kind::KindProximityGate, key::KeyGateOffset, "-64"},          // an extent below nothing
+        {kind::KindElevator, key::KeyElevatorStart, "3"},              // only stops 0 to 2
+        {kind::KindTalker, key::KeyTalkerExtraLines, "9"},             // at most four further entries
+        {kind::KindParticleEmitter, key::KeyCount, "100000"},          // a burst without end
+        {kind::KindBreakableObject, key::KeyBreakStepCount, "0"},      // a cycle of no steps
+        {kind::KindLevelDoor, key::KeyLeverChannel, "2"},              // a property of another kind
+        {kind::KindParticleEmitter, key::KeyEmitterMode, "Sparkles"},  // no such mode
+        {kind::KindCameraZone, key::KeyCamFollowX, "yes"},             // not a boolean
+        {kind::KindLevelDoor, key::KeyBoxWidth, "99999999999"},        // beyond 32 bits
     };
     for (const Case& c : cases) {
         test::LogCapture captured;
@@ -149,10 +149,11 @@ TEST_F(LevelObjectReaderTest, ValuesThatWouldBreakAKindAreLoggedAndSkipped) {
     }
     // A frame rate of 0 or less counts as 1, a link number outside the sheets is the nearest sheet's,
     // an extent below nothing is nothing.
-    auto linked = ReadOne<SwitchLinkedObject>(kind::KindSwitchLinkedObject, 0, 0, {{KeyFps, "-3"}, {KeyLinkedId, "5"}});
+    auto linked =
+        ReadOne<SwitchLinkedObject>(kind::KindSwitchLinkedObject, 0, 0, {{key::KeyFps, "-3"}, {key::KeyLinkedId, "5"}});
     EXPECT_EQ(linked->FramesPerSecond, 1);
     EXPECT_EQ(linked->LinkId, SwitchLinkedObject::SheetCount - 1);
-    auto gate = ReadOne<ProximityGate>(kind::KindProximityGate, 0, 0, {{KeyGateOffset, "-64"}});
+    auto gate = ReadOne<ProximityGate>(kind::KindProximityGate, 0, 0, {{key::KeyGateOffset, "-64"}});
     EXPECT_EQ(gate->BarHeight, 0);
 }
 
@@ -178,9 +179,10 @@ TEST_F(LevelObjectReaderTest, ObjectsWithoutNameOrPositionAreSkipped) {
 }
 
 TEST_F(LevelObjectReaderTest, SettingsObjectsSetParallaxAndTexts) {
-    auto level = Read(Object(kind::KindLevelSettings, 0, 0,
-                             {{KeyLayerParallaxX3, "0.5"}, {KeyLayerParallaxY9, "-0.25"}, {KeyLevelTextA, "A"}}) +
-                      Object(kind::KindLevelSettings, 0, 0, {{KeyLayerParallaxX3, "0.75"}, {KeyLevelTextB, "B"}}));
+    auto level =
+        Read(Object(kind::KindLevelSettings, 0, 0,
+                    {{key::KeyLayerParallaxX3, "0.5"}, {key::KeyLayerParallaxY9, "-0.25"}, {key::KeyLevelTextA, "A"}}) +
+             Object(kind::KindLevelSettings, 0, 0, {{key::KeyLayerParallaxX3, "0.75"}, {key::KeyLevelTextB, "B"}}));
     EXPECT_EQ(level->Objects.size(), 0u);
     EXPECT_EQ(level->LayerParallax[2].X, 0.75f);
     EXPECT_EQ(level->LayerParallax[8].Y, -0.25f);
@@ -190,43 +192,48 @@ TEST_F(LevelObjectReaderTest, SettingsObjectsSetParallaxAndTexts) {
 
 TEST_F(LevelObjectReaderTest, KindRulesAfterTheProperties) {
     // A deadly column in mode 1 rests at home and rises.
-    auto column = ReadOne<DeadlyColumn>(kind::KindDeadlyColumn, 10, 20, {{KeyVectorY, "3"}, {KeyColumnMode, "1"}});
+    auto column =
+        ReadOne<DeadlyColumn>(kind::KindDeadlyColumn, 10, 20, {{key::KeyVectorY, "3"}, {key::KeyColumnMode, "1"}});
     EXPECT_EQ(column->Parameter.Y, -1.0f);
     EXPECT_EQ(column->PauseFrames, 30);
     // An elevator starts at its start stop as the file gives it, wherever the start comes in the file.
-    auto elevator = ReadOne<Elevator>(
-        kind::KindElevator, 1, 1,
-        {{KeyElevatorStop2X, "300"}, {KeyElevatorStop2Y, "400"}, {KeyElevatorStart, "1"}, {KeyElevatorStop2X, "500"}});
+    auto elevator = ReadOne<Elevator>(kind::KindElevator, 1, 1,
+                                      {{key::KeyElevatorStop2X, "300"},
+                                       {key::KeyElevatorStop2Y, "400"},
+                                       {key::KeyElevatorStart, "1"},
+                                       {key::KeyElevatorStop2X, "500"}});
     EXPECT_EQ(elevator->Position, fw::Vector2(500, 400));
     EXPECT_EQ(elevator->TargetStop, 1);
     // A crusher in start state 1 starts at its far end along its velocity.
-    auto crusher = ReadOne<Crusher>(kind::KindCrusher, 100, 50,
-                                    {{KeyBoxWidth, "320"}, {KeyVectorX, "2"}, {KeyCrusherStartState, "1"}});
+    auto crusher =
+        ReadOne<Crusher>(kind::KindCrusher, 100, 50,
+                         {{key::KeyBoxWidth, "320"}, {key::KeyVectorX, "2"}, {key::KeyCrusherStartState, "1"}});
     EXPECT_EQ(crusher->State, 1);
     EXPECT_EQ(crusher->Position, fw::Vector2(400 + 192, 200));
     // Foe spawner kinds other than 0 to 2 become 3.
-    EXPECT_EQ(ReadOne<FoeSpawner>(kind::KindFoeSpawner, 0, 0, {{KeySpawnerKind, "2"}})->FoeKind, 2);
-    EXPECT_EQ(ReadOne<FoeSpawner>(kind::KindFoeSpawner, 0, 0, {{KeySpawnerKind, "-5"}})->FoeKind, 3);
+    EXPECT_EQ(ReadOne<FoeSpawner>(kind::KindFoeSpawner, 0, 0, {{key::KeySpawnerKind, "2"}})->FoeKind, 2);
+    EXPECT_EQ(ReadOne<FoeSpawner>(kind::KindFoeSpawner, 0, 0, {{key::KeySpawnerKind, "-5"}})->FoeKind, 3);
     // A shutter's start frame follows its height.
-    EXPECT_EQ(ReadOne<Shutter>(kind::KindShutter, 0, 0, {{KeyBoxHeight, "256"}})->Frame, 11);
-    EXPECT_EQ(ReadOne<Shutter>(kind::KindShutter, 0, 0, {{KeyBoxHeight, "100"}})->Frame, 13);
+    EXPECT_EQ(ReadOne<Shutter>(kind::KindShutter, 0, 0, {{key::KeyBoxHeight, "256"}})->Frame, 11);
+    EXPECT_EQ(ReadOne<Shutter>(kind::KindShutter, 0, 0, {{key::KeyBoxHeight, "100"}})->Frame, 13);
     // An item giver takes the box of its size class; kinds 0, 1, 6 and 7 give nothing.
-    auto giver = ReadOne<ItemGiver>(kind::KindItemGiver, 0, 0, {{KeyGiverSize, "1"}, {KeyGiverItem, "6"}});
+    auto giver = ReadOne<ItemGiver>(kind::KindItemGiver, 0, 0, {{key::KeyGiverSize, "1"}, {key::KeyGiverItem, "6"}});
     EXPECT_EQ(giver->Size, fw::Vector2(32, 32));
     EXPECT_FALSE(giver->Alive);
-    EXPECT_TRUE(ReadOne<ItemGiver>(kind::KindItemGiver, 0, 0, {{KeyGiverItem, "2"}})->Alive);
+    EXPECT_TRUE(ReadOne<ItemGiver>(kind::KindItemGiver, 0, 0, {{key::KeyGiverItem, "2"}})->Alive);
     // A beam emitter on a rectangle path starts at the rectangle's corner.
     auto beam = ReadOne<BeamEmitter>(kind::KindLargeInteractiveObjectB, 100, 100,
-                                     {{KeyLiftRange, "50"}, {KeyLiftRangeX, "80"}});
+                                     {{key::KeyLiftRange, "50"}, {key::KeyLiftRangeX, "80"}});
     EXPECT_EQ(beam->Position, fw::Vector2(400 - 80, 400 - 50));
     // Emitter modes by name.
-    EXPECT_EQ(
-        ReadOne<ParticleEmitter>(kind::KindParticleEmitter, 0, 0, {{KeyEmitterMode, kind::KindEmitterMode4}})->Mode, 4);
+    EXPECT_EQ(ReadOne<ParticleEmitter>(kind::KindParticleEmitter, 0, 0, {{key::KeyEmitterMode, kind::KindEmitterMode4}})
+                  ->Mode,
+              4);
 }
 
 TEST_F(LevelObjectReaderTest, ADropperPlacesAColumnOfFallingObjects) {
-    auto level =
-        Read(Object(kind::KindDropper, 25, 0, {{KeyBoxHeight, "1000"}, {KeyVectorY, "2"}, {KeyDropperInterval, "5"}}));
+    auto level = Read(Object(kind::KindDropper, 25, 0,
+                             {{key::KeyBoxHeight, "1000"}, {key::KeyVectorY, "2"}, {key::KeyDropperInterval, "5"}}));
     // Spacing 5 x 0.8 = 4 steps of 64: objects at offsets 256, 512 and 768 under the top.
     std::vector<std::shared_ptr<DroppedObject>> dropped;
     for (const auto& o : level->Objects)
@@ -238,23 +245,23 @@ TEST_F(LevelObjectReaderTest, ADropperPlacesAColumnOfFallingObjects) {
     EXPECT_NE(test::First<Dropper>(level->Objects), nullptr);
 
     // An upward column starts from the bottom.
-    level =
-        Read(Object(kind::KindDropper, 0, 0, {{KeyBoxHeight, "200"}, {KeyVectorY, "-1"}, {KeyDropperInterval, "1"}}));
+    level = Read(Object(kind::KindDropper, 0, 0,
+                        {{key::KeyBoxHeight, "200"}, {key::KeyVectorY, "-1"}, {key::KeyDropperInterval, "1"}}));
     auto up = test::First<DroppedObject>(level->Objects);
     ASSERT_NE(up, nullptr);
     EXPECT_EQ(up->Position, fw::Vector2(-40, 200 - 64));
 
     // A spacing that rounds to 0 would never end the column: it is logged and left out.
     test::LogCapture captured;
-    level =
-        Read(Object(kind::KindDropper, 0, 0, {{KeyBoxHeight, "640"}, {KeyVectorY, "1"}, {KeyDropperInterval, "1"}}));
+    level = Read(Object(kind::KindDropper, 0, 0,
+                        {{key::KeyBoxHeight, "640"}, {key::KeyVectorY, "1"}, {key::KeyDropperInterval, "1"}}));
     EXPECT_EQ(test::First<DroppedObject>(level->Objects), nullptr);
     EXPECT_EQ(captured.Count("'DropperInterval'"), 1);
     // A negative spacing likewise; a huge column is cut short.
-    level = Read(Object(kind::KindDropper, 0, 0, {{KeyBoxHeight, "640"}, {KeyDropperInterval, "-3"}}));
+    level = Read(Object(kind::KindDropper, 0, 0, {{key::KeyBoxHeight, "640"}, {key::KeyDropperInterval, "-3"}}));
     EXPECT_EQ(test::First<DroppedObject>(level->Objects), nullptr);
-    level =
-        Read(Object(kind::KindDropper, 0, 0, {{KeyBoxHeight, "65536"}, {KeyVectorY, "3"}, {KeyDropperInterval, "1"}}));
+    level = Read(Object(kind::KindDropper, 0, 0,
+                        {{key::KeyBoxHeight, "65536"}, {key::KeyVectorY, "3"}, {key::KeyDropperInterval, "1"}}));
     EXPECT_EQ(level->Objects.size(), static_cast<size_t>(Dropper::MaxDroppedObjects) + 1);
 }
 
@@ -272,7 +279,7 @@ TEST_F(LevelObjectReaderTest, UsedObjectsOfThisLevelStayAway) {
     Progress().UsedObjects.emplace_back("room.tmx", kind::KindHitBreakBlock, fw::Vector2(40, 12));
     Progress().UsedObjects.emplace_back("other.tmx", kind::KindHitBreakBlock, fw::Vector2(80, 12));
     auto level = Read(Object(kind::KindHitBreakBlock, 10, 3) + Object(kind::KindHitBreakBlock, 20, 3) +
-                      Object(kind::KindItemGiver, 10, 3, {{KeyGiverItem, "2"}}));
+                      Object(kind::KindItemGiver, 10, 3, {{key::KeyGiverItem, "2"}}));
     ASSERT_EQ(level->Objects.size(), 1u);
     EXPECT_EQ(level->Objects[0]->Position, fw::Vector2(80, 12));
     // In the other level the first block is used and the second stands.
@@ -303,21 +310,21 @@ TEST_F(LevelObjectReaderTest, SavedStatesChangeSwitchesGatesAndChests) {
 TEST_F(LevelObjectReaderTest, CollectedNotesAndAcquiredItemsRetireTheirObjects) {
     Progress().CollectedNotes = {7};
     Progress().AcquiredItems = {21};
-    auto level = Read(Object(kind::KindTalker, 0, 0, {{KeyTalkerNote, "7"}}) +
-                      Object(kind::KindTalker, 0, 0, {{KeyTalkerNote, "8"}}) +
-                      Object(kind::KindNpcShop, 0, 0, {{KeyShopItemId, "21"}}));
+    auto level = Read(Object(kind::KindTalker, 0, 0, {{key::KeyTalkerNote, "7"}}) +
+                      Object(kind::KindTalker, 0, 0, {{key::KeyTalkerNote, "8"}}) +
+                      Object(kind::KindNpcShop, 0, 0, {{key::KeyShopItemId, "21"}}));
     ASSERT_EQ(level->Objects.size(), 3u);
     EXPECT_FALSE(level->Objects[0]->Alive);
     EXPECT_TRUE(level->Objects[1]->Alive);
     EXPECT_FALSE(level->Objects[2]->Alive);
     // Past 89 notes every note retires.
     for (int i = 100; i < 190; ++i) Progress().CollectedNotes.push_back(i);
-    level = Read(Object(kind::KindTalker, 0, 0, {{KeyTalkerNote, "8"}}));
+    level = Read(Object(kind::KindTalker, 0, 0, {{key::KeyTalkerNote, "8"}}));
     EXPECT_FALSE(level->Objects[0]->Alive);
 }
 
 TEST_F(LevelObjectReaderTest, AMarkedCheckpointStandsOnlyWhereTheSlotWasSaved) {
-    const std::string marked = Object(kind::KindSwingingCheckpoint, 25, 50, {{KeyVectorX, "999"}});
+    const std::string marked = Object(kind::KindSwingingCheckpoint, 25, 50, {{key::KeyVectorX, "999"}});
     MainGame::MenuOptionFlag = false;  // the option that keeps every marked checkpoint is off
     Progress().CheckpointPosition = {0, 0};
     EXPECT_EQ(Read(marked)->Objects.size(), 0u);

@@ -40,10 +40,6 @@ namespace game {
 namespace LevelScriptTestFile {
 namespace {
 
-using namespace levelname;
-
-const fw::GameTime kFrame{fw::TargetElapsedTime, {}, false};  // 16 whole milliseconds
-
 class LevelScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -75,7 +71,7 @@ protected:
         foe->Position = at;
         MainGame::CurrentLevel->Foes.push_back(foe);
     }
-    void Frame() { script_.Update(kFrame); }
+    void Frame() { script_.Update(test::OneFrame); }
     Player& P() { return *MainGame::PlayerInstance; }
     int Story() { return MainGame::ProgressRecordInstance->StoryProgress; }
 
@@ -85,33 +81,33 @@ protected:
 
 TEST_F(LevelScriptTest, CameraHoldsAndOffsetsByRoomAndStory) {
     P().CameraOffset = P().CameraOffsetTarget = fw::Vector2(5.0f, 5.0f);
-    In(LevelNameTerminalRoom, 0);
+    In(levelname::LevelNameTerminalRoom, 0);
     Frame();
     EXPECT_EQ(P().CameraOffset, fw::Vector2(0.0f, 0.0f));
     EXPECT_EQ(P().CameraOffsetTarget, fw::Vector2(5.0f, 5.0f));
-    In(LevelNameStillCameraRoom, 0);
+    In(levelname::LevelNameStillCameraRoom, 0);
     Frame();
     EXPECT_EQ(P().CameraOffsetTarget, fw::Vector2(0.0f, 0.0f));
 
-    In(LevelNameGateBossBRoom, 36);
+    In(levelname::LevelNameGateBossBRoom, 36);
     Frame();
     EXPECT_FALSE(MainGame::CameraZoneSettings.Active);
-    In(LevelNameGateBossBRoom, 37);
+    In(levelname::LevelNameGateBossBRoom, 37);
     Frame();
     EXPECT_TRUE(MainGame::CameraZoneSettings.Active);
     EXPECT_EQ(MainGame::CameraZoneSettings.Position, fw::Vector2(808.0f, 360.0f));
     EXPECT_EQ(MainGame::CameraZoneSettings.Smoothing, 0.105f);
-    In(LevelNameGateBossBRoom, 35);
+    In(levelname::LevelNameGateBossBRoom, 35);
     Frame();
     EXPECT_EQ(P().Position.X, 2.0f * 64.0f + 64.0f);
-    In(LevelNameAmbushRoom, 44);
+    In(levelname::LevelNameAmbushRoom, 44);
     Frame();
     EXPECT_EQ(P().ActivityTimer, 250);
     EXPECT_EQ(MainGame::CameraZoneSettings.Position, fw::Vector2(1212.0f, 1296.0f));
 }
 
 TEST_F(LevelScriptTest, CreditsFadeInThenLowerThePlayerToTheFloor) {
-    In(LevelNameCredits, 0);
+    In(levelname::LevelNameCredits, 0);
     P().Position = fw::Vector2(40.0f, 1397.0f);
     MainGame::LevelTime = 1999.0f;
     MainGame::FadeAlpha = 0;
@@ -128,7 +124,7 @@ TEST_F(LevelScriptTest, CreditsFadeInThenLowerThePlayerToTheFloor) {
 }
 
 TEST_F(LevelScriptTest, CreditsShowerDebrisAfterEachPauseAndAddTheSceneSpriteOnce) {
-    In(LevelNameCredits, 0);
+    In(levelname::LevelNameCredits, 0);
     MainGame::LevelTime = 5000.0f;
     P().Position = fw::Vector2(0.0f, 1000.0f);
     Frame();
@@ -172,7 +168,7 @@ TEST_F(LevelScriptTest, CreditsShowerDebrisAfterEachPauseAndAddTheSceneSpriteOnc
 // A seeded run draws the shower in its fixed order: the pause, then per piece its variant,
 // position, spin and depth.
 TEST_F(LevelScriptTest, CreditsDebrisDrawsInItsOrder) {
-    In(LevelNameCredits, 0);
+    In(levelname::LevelNameCredits, 0);
     MainGame::LevelTime = 5000.0f;
     P().Position = fw::Vector2(0.0f, 1000.0f);
     MainGame::SharedRandom.Seed(2024);
@@ -191,12 +187,12 @@ TEST_F(LevelScriptTest, CreditsDebrisDrawsInItsOrder) {
 }
 
 TEST_F(LevelScriptTest, LeavingTheCoreBossRoomRequestsTheNextRoomOnce) {
-    In(LevelNameCoreBossRoom, 0);
+    In(levelname::LevelNameCoreBossRoom, 0);
     P().Position = fw::Vector2(700.0f, 300.0f);
     P().ControlsLocked = true;
     Frame();
     EXPECT_TRUE(MainGame::SwitchPending);
-    EXPECT_EQ(MainGame::NextLevelName, LevelNameSplitterRoomB);
+    EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameSplitterRoomB);
     EXPECT_EQ(MainGame::NextEntryId, 9);
     EXPECT_EQ(P().Position.X, MainGame::CameraInstance->Position.X + 660.0f);
     MainGame::NextLevelName = "other.tmx";
@@ -212,10 +208,14 @@ TEST_F(LevelScriptTest, TheEdgesOfTheSplitterRoomsKillAnUnlockedPlayer) {
         bool dies;
     };
     const Case cases[] = {
-        {LevelNameSplitterRoom, 1280.0f, false, true},  {LevelNameSplitterRoom, 1279.0f, false, false},
-        {LevelNameSplitterRoom, 1300.0f, true, false},  {LevelNameSplitterRoomB, 191.0f, false, true},
-        {LevelNameSplitterRoomB, 192.0f, false, false}, {LevelNameCoreBossRoom, -65.0f, false, true},
-        {LevelNameCoreBossRoom, 1281.0f, false, true},  {LevelNameCoreBossRoom, 1280.0f, false, false},
+        {levelname::LevelNameSplitterRoom, 1280.0f, false, true},
+        {levelname::LevelNameSplitterRoom, 1279.0f, false, false},
+        {levelname::LevelNameSplitterRoom, 1300.0f, true, false},
+        {levelname::LevelNameSplitterRoomB, 191.0f, false, true},
+        {levelname::LevelNameSplitterRoomB, 192.0f, false, false},
+        {levelname::LevelNameCoreBossRoom, -65.0f, false, true},
+        {levelname::LevelNameCoreBossRoom, 1281.0f, false, true},
+        {levelname::LevelNameCoreBossRoom, 1280.0f, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " x=" + std::to_string(c.x));
@@ -242,18 +242,18 @@ TEST_F(LevelScriptTest, BossRoomsOpenTheirFightOnceAtTheirStoryStep) {
         bool bossSong;
     };
     const Case cases[] = {
-        {LevelNameFlightRoom, 11, {300.0f, 50.0f}, {300.0f, 51.0f}, 219, 12, false},
-        {LevelNameWaveRoom, 16, {899.0f, 0.0f}, {900.0f, 0.0f}, 1012, 17, true},
-        {LevelNameWaveRoomAlt, 16, {899.0f, 0.0f}, {900.0f, 0.0f}, 1012, 17, true},
-        {LevelNameGateRoom, 21, {300.0f, 499.0f}, {300.0f, 500.0f}, 224, 23, true},
-        {LevelNameGateRoomAlt, 21, {300.0f, 499.0f}, {300.0f, 500.0f}, 224, 23, true},
-        {LevelNameForgeWardenRoom, 26, {300.0f, 499.0f}, {300.0f, 500.0f}, 232, 28, true},
-        {LevelNameForgeWardenRoomAlt, 26, {300.0f, 499.0f}, {300.0f, 500.0f}, 232, 28, true},
-        {LevelNameGateBossRoom, 46, {300.0f, 499.0f}, {300.0f, 500.0f}, 668, 48, true},
-        {LevelNameGateBossRoomAlt, 46, {300.0f, 499.0f}, {300.0f, 500.0f}, 668, 48, true},
-        {LevelNameChainedMawRoom, 53, {300.0f, 429.0f}, {300.0f, 430.0f}, 1003, 54, true},
-        {LevelNameChainedMawRoomAlt, 53, {300.0f, 429.0f}, {300.0f, 430.0f}, 1003, 54, true},
-        {LevelNameDeepWardenRoom, 60, {1350.0f, 300.0f}, {1349.0f, 300.0f}, 1006, 61, true},
+        {levelname::LevelNameFlightRoom, 11, {300.0f, 50.0f}, {300.0f, 51.0f}, 219, 12, false},
+        {levelname::LevelNameWaveRoom, 16, {899.0f, 0.0f}, {900.0f, 0.0f}, 1012, 17, true},
+        {levelname::LevelNameWaveRoomAlt, 16, {899.0f, 0.0f}, {900.0f, 0.0f}, 1012, 17, true},
+        {levelname::LevelNameGateRoom, 21, {300.0f, 499.0f}, {300.0f, 500.0f}, 224, 23, true},
+        {levelname::LevelNameGateRoomAlt, 21, {300.0f, 499.0f}, {300.0f, 500.0f}, 224, 23, true},
+        {levelname::LevelNameForgeWardenRoom, 26, {300.0f, 499.0f}, {300.0f, 500.0f}, 232, 28, true},
+        {levelname::LevelNameForgeWardenRoomAlt, 26, {300.0f, 499.0f}, {300.0f, 500.0f}, 232, 28, true},
+        {levelname::LevelNameGateBossRoom, 46, {300.0f, 499.0f}, {300.0f, 500.0f}, 668, 48, true},
+        {levelname::LevelNameGateBossRoomAlt, 46, {300.0f, 499.0f}, {300.0f, 500.0f}, 668, 48, true},
+        {levelname::LevelNameChainedMawRoom, 53, {300.0f, 429.0f}, {300.0f, 430.0f}, 1003, 54, true},
+        {levelname::LevelNameChainedMawRoomAlt, 53, {300.0f, 429.0f}, {300.0f, 430.0f}, 1003, 54, true},
+        {levelname::LevelNameDeepWardenRoom, 60, {1350.0f, 300.0f}, {1349.0f, 300.0f}, 1006, 61, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
@@ -270,7 +270,8 @@ TEST_F(LevelScriptTest, BossRoomsOpenTheirFightOnceAtTheirStoryStep) {
         P().Position = c.at;
         P().OnGround = false;
         Frame();
-        if (c.level != std::string(LevelNameWaveRoom) && c.level != std::string(LevelNameWaveRoomAlt)) {
+        if (c.level != std::string(levelname::LevelNameWaveRoom) &&
+            c.level != std::string(levelname::LevelNameWaveRoomAlt)) {
             EXPECT_EQ(DialogueScripts::RunCount, 0) << "needs the ground";
             P().OnGround = true;
             Frame();
@@ -291,7 +292,7 @@ TEST_F(LevelScriptTest, BossRoomsOpenTheirFightOnceAtTheirStoryStep) {
 }
 
 TEST_F(LevelScriptTest, FightOpeningsCloseTheGatesByTheirSideAndCallTheirCharacters) {
-    In(LevelNameGateRoom, 21);
+    In(levelname::LevelNameGateRoom, 21);
     auto& left = Add<ProximityGate>(fw::Vector2(1000.0f, 0.0f));
     auto& right = Add<ProximityGate>(fw::Vector2(1280.0f, 0.0f));
     left.Closed = right.Closed = false;
@@ -310,9 +311,9 @@ TEST_F(LevelScriptTest, FightOpeningsCloseTheGatesByTheirSideAndCallTheirCharact
     EXPECT_FALSE(second.Present);
 
     // The ForgeWarden room calls the first one left of 1700 only; the gate boss's room every one.
-    for (const char* room : {LevelNameForgeWardenRoom, LevelNameGateBossRoom}) {
+    for (const char* room : {levelname::LevelNameForgeWardenRoom, levelname::LevelNameGateBossRoom}) {
         SCOPED_TRACE(room);
-        const bool every = room == std::string(LevelNameGateBossRoom);
+        const bool every = room == std::string(levelname::LevelNameGateBossRoom);
         In(room, every ? 46 : 26);
         auto& far = Add<ScriptedNpc>(fw::Vector2(1800.0f, 0.0f));
         auto& near1 = Add<ScriptedNpc>(fw::Vector2(1600.0f, 0.0f));
@@ -328,7 +329,7 @@ TEST_F(LevelScriptTest, FightOpeningsCloseTheGatesByTheirSideAndCallTheirCharact
     }
 
     // The ChainedMaw room shuts every gate for a player from the left.
-    In(LevelNameChainedMawRoom, 53);
+    In(levelname::LevelNameChainedMawRoom, 53);
     auto& gate = Add<ProximityGate>(fw::Vector2(3000.0f, 0.0f));
     gate.Closed = false;
     Frame();
@@ -337,7 +338,7 @@ TEST_F(LevelScriptTest, FightOpeningsCloseTheGatesByTheirSideAndCallTheirCharact
 }
 
 TEST_F(LevelScriptTest, DeepWardenTalksAtTheFifthPlatformOrAtAFixedPointAndHoldsTheCamera) {
-    In(LevelNameDeepWardenRoom, 60);
+    In(levelname::LevelNameDeepWardenRoom, 60);
     for (int i = 0; i < 4; ++i) Add<RotatingPlatform>(fw::Vector2(100.0f * static_cast<float>(i), 500.0f));
     P().Position = fw::Vector2(500.0f, 300.0f);
     P().OnGround = true;
@@ -347,7 +348,7 @@ TEST_F(LevelScriptTest, DeepWardenTalksAtTheFifthPlatformOrAtAFixedPointAndHolds
     EXPECT_TRUE(MainGame::CameraZoneSettings.Active);
     EXPECT_EQ(MainGame::CameraZoneSettings.Position, fw::Vector2(960.0f, MainGame::CameraInstance->Position.Y));
 
-    In(LevelNameDeepWardenRoom, 60);
+    In(levelname::LevelNameDeepWardenRoom, 60);
     for (int i = 0; i < 6; ++i) Add<RotatingPlatform>(fw::Vector2(100.0f * static_cast<float>(i), 500.0f));
     Frame();
     EXPECT_EQ(DialogueScripts::LastPosition, fw::Vector2(496.0f, 372.0f));
@@ -363,7 +364,7 @@ TEST_F(LevelScriptTest, DeepWardenTalksAtTheFifthPlatformOrAtAFixedPointAndHolds
 TEST_F(LevelScriptTest, BigFoeRoomClearedAgainLaterKeepsTheStory) {
     for (int later : {7, 30, 71}) {
         SCOPED_TRACE(later);
-        Level& level = In(LevelNameBigFoeRoom, later);
+        Level& level = In(levelname::LevelNameBigFoeRoom, later);
         AddFoe(fw::Vector2(0.0f, 0.0f));
         Frame();
         level.Foes.clear();
@@ -373,7 +374,7 @@ TEST_F(LevelScriptTest, BigFoeRoomClearedAgainLaterKeepsTheStory) {
 }
 
 TEST_F(LevelScriptTest, BigFoeRoomWakesItsCharacterOnceTheLastFoeFalls) {
-    Level& level = In(LevelNameBigFoeRoom, 5);
+    Level& level = In(levelname::LevelNameBigFoeRoom, 5);
     auto& npc = Add<TalkingNpc>();
     npc.AutoScriptDone = true;
     auto& lever = Add<LeverPanel>(fw::Vector2(0.0f, 0.0f));
@@ -410,7 +411,7 @@ TEST_F(LevelScriptTest, BigFoeRoomWakesItsCharacterOnceTheLastFoeFalls) {
 }
 
 TEST_F(LevelScriptTest, TheCapsuleRoomSendsAShutCapsuleOnItsFlight) {
-    In(LevelNameProgressCapRoom, 9);
+    In(levelname::LevelNameProgressCapRoom, 9);
     auto& capsule = Add<TransportCapsule>(fw::Vector2(0.0f, 0.0f));
     capsule.CoverOffset = -128.0f;
     P().Scripted = true;
@@ -423,7 +424,7 @@ TEST_F(LevelScriptTest, TheCapsuleRoomSendsAShutCapsuleOnItsFlight) {
     P().Scripted = true;
     Frame();
     EXPECT_TRUE(MainGame::SwitchPending);
-    EXPECT_EQ(MainGame::NextLevelName, LevelNameFlightRoom);
+    EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameFlightRoom);
     EXPECT_EQ(MainGame::NextEntryId, 0);
     EXPECT_EQ(Story(), 10);
 }
@@ -431,8 +432,9 @@ TEST_F(LevelScriptTest, TheCapsuleRoomSendsAShutCapsuleOnItsFlight) {
 // A story step made in a room opens its doors into the rooms of the next step at once (the sentinel's
 // talk sends the player down the shaft through the door beside him), and a step back shuts them.
 TEST_F(LevelScriptTest, AStoryStepInTheRoomFitsItsDoorsAtOnce) {
-    In(LevelNameGateBossBRoom, StoryBeat::SentinelTalkStarted);
-    auto& shaft = Add<LevelDoor>(137, LevelNameEncounterRoom, fw::Vector2(0.0f, 0.0f), fw::Vector2(64.0f, 64.0f));
+    In(levelname::LevelNameGateBossBRoom, StoryBeat::SentinelTalkStarted);
+    auto& shaft =
+        Add<LevelDoor>(137, levelname::LevelNameEncounterRoom, fw::Vector2(0.0f, 0.0f), fw::Vector2(64.0f, 64.0f));
     auto& other = Add<LevelDoor>(1, "machine_room.tmx", fw::Vector2(640.0f, 0.0f), fw::Vector2(64.0f, 64.0f));
     Frame();
     EXPECT_FALSE(shaft.Enabled);
@@ -447,7 +449,7 @@ TEST_F(LevelScriptTest, AStoryStepInTheRoomFitsItsDoorsAtOnce) {
 }
 
 TEST_F(LevelScriptTest, TheEffectRoomsScriptStartsOnceAfterAMinute) {
-    In(LevelNameEffectRoomA, 0);
+    In(levelname::LevelNameEffectRoomA, 0);
     MainGame::LevelTime = 60000.0f;
     Frame();
     EXPECT_EQ(DialogueScripts::RunCount, 0);
@@ -460,7 +462,7 @@ TEST_F(LevelScriptTest, TheEffectRoomsScriptStartsOnceAfterAMinute) {
 }
 
 TEST_F(LevelScriptTest, TurretRoomHoldsThePlayerBackUntilItsTalk) {
-    In(LevelNameTurretRoom, 32);
+    In(levelname::LevelNameTurretRoom, 32);
     P().Position = fw::Vector2(4000.0f, 300.0f);
     Frame();  // no foes, no line: the player is put back from the far end
     EXPECT_FALSE(MainGame::CameraZoneSettings.Active);
@@ -490,7 +492,7 @@ TEST_F(LevelScriptTest, TurretRoomHoldsThePlayerBackUntilItsTalk) {
 }
 
 TEST_F(LevelScriptTest, GateBossBRoomOpensItsDoorWhileTheBossIsFarFromTheEdge) {
-    In(LevelNameGateBossBRoom, 35);
+    In(levelname::LevelNameGateBossBRoom, 35);
     auto& door = Add<SlidingDoor>(fw::Vector2(0.0f, 0.0f));
     door.Size.Y = 192.0f;
     AddFoe(fw::Vector2(32.0f * 64.0f - 350.0f, 100.0f));  // at the limit: stays shut
@@ -513,7 +515,7 @@ TEST_F(LevelScriptTest, GateBossBRoomOpensItsDoorWhileTheBossIsFarFromTheEdge) {
 }
 
 TEST_F(LevelScriptTest, TheAmbushShowsTheWatcherAndHoldsTheCameraInTheSameFrame) {
-    In(LevelNameAmbushRoom, 43);
+    In(levelname::LevelNameAmbushRoom, 43);
     auto& npc = Add<WanderingNpc>(fw::Vector2(0.0f, 0.0f));
     P().Position = fw::Vector2(1224.0f, 1300.0f);
     Frame();
@@ -546,7 +548,7 @@ TEST_F(LevelScriptTest, TheCollapsePutsAnArrivingPlayerOnTheNearerSide) {
         SCOPED_TRACE(c.x);
         DialogueScripts::RunCount = 0;
         MainGame::PlayerInstance = std::make_shared<Player>();
-        In(LevelNameCollapse, 0);
+        In(levelname::LevelNameCollapse, 0);
         P().Position = fw::Vector2(c.x, 300.0f);
         Frame();
         EXPECT_EQ(P().Position.X, c.placed);
@@ -559,12 +561,12 @@ TEST_F(LevelScriptTest, TheCollapsePutsAnArrivingPlayerOnTheNearerSide) {
     EXPECT_FALSE(MainGame::SwitchPending);
     P().Position.Y = 784.0f;
     Frame();
-    EXPECT_EQ(MainGame::NextLevelName, LevelNameFinalBossRoom);
+    EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameFinalBossRoom);
     EXPECT_EQ(MainGame::NextEntryId, 0);
 }
 
 TEST_F(LevelScriptTest, TheFinaleLetsFloatingSpecksCrossFromEitherSide) {
-    In(LevelNameFinale, 0);
+    In(levelname::LevelNameFinale, 0);
     for (int i = 0; i < 3000; ++i) Frame();
     ASSERT_FALSE(MainGame::Particles.empty());
     bool fromLeft = false;
@@ -594,7 +596,7 @@ TEST_F(LevelScriptTest, TheFinaleLetsFloatingSpecksCrossFromEitherSide) {
 }
 
 TEST_F(LevelScriptTest, TheAscentRoomsSwitchSinksTheFloorAndFreesThePlayerWhenItMoves) {
-    In(LevelNameAscentRoom, 0);
+    In(levelname::LevelNameAscentRoom, 0);
     auto& floor = Add<BackdropFloor>(fw::Vector2(0.0f, 0.0f));
     auto& sw = Add<ChannelSwitch>(fw::Vector2(0.0f, 0.0f));
     P().Position = fw::Vector2(400.0f, 300.0f);
@@ -614,7 +616,7 @@ TEST_F(LevelScriptTest, TheAscentRoomsSwitchSinksTheFloorAndFreesThePlayerWhenIt
     EXPECT_FALSE(sw.On);
 
     // A floor above the room comes back to rest at the top.
-    In(LevelNameAscentRoomAlt, 0);
+    In(levelname::LevelNameAscentRoomAlt, 0);
     auto& high = Add<BackdropFloor>(fw::Vector2(0.0f, -40.0f));
     high.Parameter = fw::Vector2(1.0f, -2.0f);
     Frame();
@@ -623,7 +625,7 @@ TEST_F(LevelScriptTest, TheAscentRoomsSwitchSinksTheFloorAndFreesThePlayerWhenIt
     EXPECT_FALSE(MainGame::SwitchPending);
     P().Position.Y = 720.0f;
     Frame();
-    EXPECT_EQ(MainGame::NextLevelName, LevelNameEncounterRoom);
+    EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameEncounterRoom);
     EXPECT_EQ(MainGame::NextEntryId, 0);
 }
 
@@ -635,9 +637,11 @@ TEST_F(LevelScriptTest, FloorsThatSankBelowTheTopStopThere) {
         bool playerHeld;
     };
     const Case cases[] = {
-        {LevelNameDescentRoom, 0, {0.0f, 0.0f}, true},     {LevelNameDescentRoomAlt, 0, {0.0f, 0.0f}, true},
-        {LevelNameEncounterRoom, 40, {1.0f, 0.0f}, true},  {LevelNameEncounterRoomAlt, 40, {1.0f, 0.0f}, true},
-        {LevelNameEncounterRoom, 39, {1.0f, 0.0f}, false},
+        {levelname::LevelNameDescentRoom, 0, {0.0f, 0.0f}, true},
+        {levelname::LevelNameDescentRoomAlt, 0, {0.0f, 0.0f}, true},
+        {levelname::LevelNameEncounterRoom, 40, {1.0f, 0.0f}, true},
+        {levelname::LevelNameEncounterRoomAlt, 40, {1.0f, 0.0f}, true},
+        {levelname::LevelNameEncounterRoom, 39, {1.0f, 0.0f}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " " + std::to_string(c.story));
@@ -657,8 +661,8 @@ TEST_F(LevelScriptTest, FloorsThatSankBelowTheTopStopThere) {
 }
 
 TEST_F(LevelScriptTest, OnlyTheWholeLevelNameRunsABranch) {
-    for (const std::string& name : {std::string("mossy_steps.tmx"), std::string("x") + LevelNameCollapse,
-                                    std::string(LevelNameAmbushRoom) + ".bak"}) {
+    for (const std::string& name : {std::string("mossy_steps.tmx"), std::string("x") + levelname::LevelNameCollapse,
+                                    std::string(levelname::LevelNameAmbushRoom) + ".bak"}) {
         SCOPED_TRACE(name);
         In(name, 44);
         P().Position = fw::Vector2(900.0f, 20.0f);

@@ -57,8 +57,6 @@ namespace game {
 namespace LevelSetupTestFile {
 namespace {
 
-using namespace levelname;
-
 std::shared_ptr<TalkingNpc> Talker(int look, float y = 100.0f, int script = 1) {
     auto n = std::make_shared<TalkingNpc>();
     n->Look = look;
@@ -102,10 +100,12 @@ TEST_F(LevelSetupTest, StoryValuesAreCappedRaisedOrLeftByRoomAndProgress) {
     };
     const Case cases[] = {
         // The launch pad puts any story past the boarding back to it (the world keeps late players out).
-        {LevelNameProgressCapRoom, 8, 8},  {LevelNameProgressCapRoom, 9, 9},  {LevelNameProgressCapRoom, 10, 9},
-        {LevelNameProgressCapRoom, 12, 9}, {LevelNameProgressCapRoom, 13, 9}, {LevelNameProgressCapRoom, 40, 9},
-        {LevelNameProgress21Room, 3, 21},  {LevelNameProgress21Room, 30, 30}, {LevelNameProgress64Room, 64, 64},
-        {LevelNameProgress64Room, 50, 64}, {LevelNameLivesRoom, 2, 6},        {"mossy_steps.tmx", 40, 40},
+        {levelname::LevelNameProgressCapRoom, 8, 8},  {levelname::LevelNameProgressCapRoom, 9, 9},
+        {levelname::LevelNameProgressCapRoom, 10, 9}, {levelname::LevelNameProgressCapRoom, 12, 9},
+        {levelname::LevelNameProgressCapRoom, 13, 9}, {levelname::LevelNameProgressCapRoom, 40, 9},
+        {levelname::LevelNameProgress21Room, 3, 21},  {levelname::LevelNameProgress21Room, 30, 30},
+        {levelname::LevelNameProgress64Room, 64, 64}, {levelname::LevelNameProgress64Room, 50, 64},
+        {levelname::LevelNameLivesRoom, 2, 6},        {"mossy_steps.tmx", 40, 40},
     };
     for (const Case& c : cases) {
         Progress().StoryProgress = c.progress;
@@ -124,11 +124,11 @@ TEST_F(LevelSetupTest, DoorsOpenOnlyOverTheirRoomsStretchOfTheStory) {
         bool open;
     };
     const Case cases[] = {
-        {LevelNameTurretRoom, 0, false},       {LevelNameTurretRoom, 30, false},
-        {LevelNameTurretRoom, 31, true},       {LevelNameTurretRoom, 71, true},
-        {LevelNameProgress64Room, 62, false},  {LevelNameProgress64Room, 63, true},
-        {LevelNameProgressCapRoom, 9, true},   {LevelNameProgressCapRoom, 10, false},
-        {LevelNameProgressCapRoom, 40, false}, {LevelNameArea1B, 0, true},
+        {levelname::LevelNameTurretRoom, 0, false},       {levelname::LevelNameTurretRoom, 30, false},
+        {levelname::LevelNameTurretRoom, 31, true},       {levelname::LevelNameTurretRoom, 71, true},
+        {levelname::LevelNameProgress64Room, 62, false},  {levelname::LevelNameProgress64Room, 63, true},
+        {levelname::LevelNameProgressCapRoom, 9, true},   {levelname::LevelNameProgressCapRoom, 10, false},
+        {levelname::LevelNameProgressCapRoom, 40, false}, {levelname::LevelNameArea1B, 0, true},
     };
     for (const Case& c : cases) {
         level_.Objects = {std::make_shared<LevelDoor>(0, c.target, fw::Vector2(0.0f, 0.0f), fw::Vector2(64.0f, 64.0f))};
@@ -145,7 +145,7 @@ TEST_F(LevelSetupTest, TheHollowsHermitStaysOnlyWhileTheStorySendsThePlayerToHer
     for (int progress : {0, 1, 2, 3, 40}) {
         level_.Objects = {Talker(21, 100.0f, kHermitScript), Talker(7)};
         Progress().StoryProgress = progress;
-        LevelSetup::Run(Room(LevelNameHermitHollow));
+        LevelSetup::Run(Room(levelname::LevelNameHermitHollow));
         EXPECT_EQ(CountOf<TalkingNpc>(level_), progress == 1 || progress == 2 ? 2 : 1) << progress;
     }
 }
@@ -153,9 +153,9 @@ TEST_F(LevelSetupTest, TheHollowsHermitStaysOnlyWhileTheStorySendsThePlayerToHer
 TEST_F(LevelSetupTest, TheDeveloperConfigurationSkipsTheFirstTwoChains) {
     MainGame::DevelopmentFlag = false;
     Progress().StoryProgress = 11;
-    LevelSetup::Run(Room(LevelNameProgressCapRoom));
+    LevelSetup::Run(Room(levelname::LevelNameProgressCapRoom));
     EXPECT_EQ(Progress().StoryProgress, 11);
-    LevelSetup::Run(Room(LevelNameLivesRoom));  // later chains still run
+    LevelSetup::Run(Room(levelname::LevelNameLivesRoom));  // later chains still run
     EXPECT_EQ(MainGame::PlayerInstance->Lives, 21);
 }
 
@@ -166,7 +166,7 @@ TEST_F(LevelSetupTest, FlightRoomRemovesItsCharacterOnlyAfterTwelve) {
         npc->AutoScriptId = 220;
         level_.Objects.push_back(npc);
         Progress().StoryProgress = progress;
-        LevelSetup::Run(Room(LevelNameFlightRoom));
+        LevelSetup::Run(Room(levelname::LevelNameFlightRoom));
         EXPECT_EQ(CountOf<SimpleNpc>(level_), progress == 12 ? 1 : 0) << progress;
     }
 }
@@ -175,7 +175,7 @@ TEST_F(LevelSetupTest, Progress64RoomClearsItsCastAndCameraZonesOnlyPastSixtyFou
     for (int progress : {64, 65}) {
         level_.Objects = {Talker(20), Talker(13), Talker(7), std::make_shared<CameraZone>(fw::Vector2(0.0f, 0.0f))};
         Progress().StoryProgress = progress;
-        LevelSetup::Run(Room(LevelNameProgress64Room));
+        LevelSetup::Run(Room(levelname::LevelNameProgress64Room));
         EXPECT_EQ(CountOf<TalkingNpc>(level_), progress == 64 ? 3 : 1);
         EXPECT_EQ(CountOf<CameraZone>(level_), progress == 64 ? 1 : 0);
     }
@@ -199,21 +199,21 @@ TEST_F(LevelSetupTest, DetourRoomByProgress) {
                           far,
                           std::make_shared<ShootableNpc>(fw::Vector2(0.0f, 0.0f))};
         Progress().StoryProgress = c.progress;
-        LevelSetup::Run(Room(LevelNameDetourRoom));
+        LevelSetup::Run(Room(levelname::LevelNameDetourRoom));
         int l13 = 0, l15 = 0;
         for (const auto& o : level_.Objects)
             if (auto t = std::dynamic_pointer_cast<TalkingNpc>(o)) (t->Look == 13 ? l13 : l15) += 1;
         EXPECT_EQ(l13, c.look13) << c.progress;
         EXPECT_EQ(l15, c.look15) << c.progress;
         EXPECT_EQ(!gate->Closed, c.gatesOpen) << c.progress;
-        EXPECT_EQ(far->TargetLevel, c.progress > 13 ? std::string(LevelNameDetourTarget) : "x.tmx");
+        EXPECT_EQ(far->TargetLevel, c.progress > 13 ? std::string(levelname::LevelNameDetourTarget) : "x.tmx");
         EXPECT_EQ(CountOf<ShootableNpc>(level_), c.progress > 13 ? 0 : 1);
     }
 }
 
 TEST_F(LevelSetupTest, AWarpIsUnlockedOnceWithOneNotification) {
-    LevelSetup::Run(Room(LevelNameWarpRoom3));
-    LevelSetup::Run(Room(LevelNameWarpRoom3));
+    LevelSetup::Run(Room(levelname::LevelNameWarpRoom3));
+    LevelSetup::Run(Room(levelname::LevelNameWarpRoom3));
     EXPECT_TRUE(MainGame::WarpMenuInstance->Unlocked[2]);
     EXPECT_EQ(MainGame::HudInstance->Notifications.size(), 1u);
 }
@@ -221,18 +221,18 @@ TEST_F(LevelSetupTest, AWarpIsUnlockedOnceWithOneNotification) {
 TEST_F(LevelSetupTest, CharacterScriptsFollowTheirFlags) {
     level_.Objects = {Talker(1, 100.0f, 890), Talker(2, 100.0f, 5)};
     Progress().StoryProgress = 40;
-    LevelSetup::Run(Room(LevelNameTurretRoom));
+    LevelSetup::Run(Room(levelname::LevelNameTurretRoom));
     auto first = std::dynamic_pointer_cast<TalkingNpc>(level_.Objects[0]);
     auto second = std::dynamic_pointer_cast<TalkingNpc>(level_.Objects[1]);
     EXPECT_EQ(first->AutoScriptId, 890);
     EXPECT_EQ(second->AutoScriptId, 0);
     Progress().StoryProgress = 41;
-    LevelSetup::Run(Room(LevelNameTurretRoom));
+    LevelSetup::Run(Room(levelname::LevelNameTurretRoom));
     EXPECT_EQ(CountOf<TalkingNpc>(level_), 1);
     Progress().StoryFlag7 = true;
-    LevelSetup::Run(Room(LevelNameScript655Room));
+    LevelSetup::Run(Room(levelname::LevelNameScript655Room));
     EXPECT_EQ(second->AutoScriptId, 0);
-    LevelSetup::Run(Room(LevelNameScript660Room));
+    LevelSetup::Run(Room(levelname::LevelNameScript660Room));
     EXPECT_EQ(second->AutoScriptId, 660);
     EXPECT_EQ(second->AutoScriptRadius, 128);
 }
@@ -255,10 +255,10 @@ TEST_F(BossRoomSetupTest, GatesCloseBeforeTheFightAndOpenAfterIt) {
         bool closed;
     };
     const Case cases[] = {
-        {LevelNameGateBossRoom, 48, 46, true},   {LevelNameGateBossRoomAlt, 49, 49, false},
-        {LevelNameGateRoom, 23, 21, true},       {LevelNameGateRoom, 24, 24, false},
-        {LevelNameDeepWardenRoom, 62, 60, true}, {LevelNameForgeWardenRoomAlt, 29, 29, false},
-        {LevelNameWaveRoom, 18, 16, true},       {"mossy_steps.tmx", 18, 18, false},
+        {levelname::LevelNameGateBossRoom, 48, 46, true},   {levelname::LevelNameGateBossRoomAlt, 49, 49, false},
+        {levelname::LevelNameGateRoom, 23, 21, true},       {levelname::LevelNameGateRoom, 24, 24, false},
+        {levelname::LevelNameDeepWardenRoom, 62, 60, true}, {levelname::LevelNameForgeWardenRoomAlt, 29, 29, false},
+        {levelname::LevelNameWaveRoom, 18, 16, true},       {"mossy_steps.tmx", 18, 18, false},
     };
     for (const Case& c : cases) {
         auto left = std::make_shared<ProximityGate>(fw::Vector2(500.0f, 200.0f));
@@ -271,7 +271,7 @@ TEST_F(BossRoomSetupTest, GatesCloseBeforeTheFightAndOpenAfterIt) {
         EXPECT_EQ(Progress().StoryProgress, c.expectedProgress) << c.room << " at " << c.progress;
         EXPECT_EQ(left->Closed, c.closed) << c.room;
         EXPECT_EQ(right->Closed, c.closed) << c.room;
-        if (c.closed && std::string(c.room) != LevelNameWaveRoom) {
+        if (c.closed && std::string(c.room) != levelname::LevelNameWaveRoom) {
             EXPECT_EQ(left->Side, -1);
             EXPECT_EQ(right->Side, 1);
         }
@@ -283,7 +283,7 @@ TEST_F(BossRoomSetupTest, WaveRoomSlidesByHeightAndChainedMawKeepsItsFarGate) {
     auto high = std::make_shared<ProximityGate>(fw::Vector2(500.0f, 200.0f));
     auto low = std::make_shared<ProximityGate>(fw::Vector2(500.0f, 400.0f));
     level_.Objects = {high, low};
-    LevelSetup::Run(Room(LevelNameWaveRoom));
+    LevelSetup::Run(Room(levelname::LevelNameWaveRoom));
     EXPECT_EQ(high->BarHeight, 192);
     EXPECT_EQ(low->BarHeight, 128);
     EXPECT_EQ(high->Side, -1);
@@ -294,7 +294,7 @@ TEST_F(BossRoomSetupTest, WaveRoomSlidesByHeightAndChainedMawKeepsItsFarGate) {
     near->Closed = far->Closed = false;
     level_.Objects = {near, far};
     Progress().StoryProgress = 0;
-    LevelSetup::Run(Room(LevelNameChainedMawRoom));
+    LevelSetup::Run(Room(levelname::LevelNameChainedMawRoom));
     EXPECT_TRUE(near->Closed);
     EXPECT_FALSE(far->Closed);
     EXPECT_EQ(Progress().StoryProgress, 53);
@@ -303,7 +303,7 @@ TEST_F(BossRoomSetupTest, WaveRoomSlidesByHeightAndChainedMawKeepsItsFarGate) {
 TEST_F(BossRoomSetupTest, ADeveloperRunStartsTheFightWhateverTheSavedProgress) {
     MainGame::DevelopmentFlag = false;
     Progress().StoryProgress = 70;
-    LevelSetup::Run(Room(LevelNameGateRoom));
+    LevelSetup::Run(Room(levelname::LevelNameGateRoom));
     EXPECT_EQ(Progress().StoryProgress, 21);  // developer progress 22, then the fight marks 21
 }
 
@@ -346,10 +346,10 @@ TEST_F(RoomObjectsSetupTest, TerminalRoomsGetOneTerminalInEitherConfiguration) {
         bool developmentFlag;
         int terminals;
     };
-    const Case cases[] = {{LevelNameTerminalRoom, true, 1},
-                          {LevelNameTerminalRoom, false, 1},
-                          {LevelNameTerminalRoomB, true, 1},
-                          {LevelNameTerminalRoomB, false, 0},
+    const Case cases[] = {{levelname::LevelNameTerminalRoom, true, 1},
+                          {levelname::LevelNameTerminalRoom, false, 1},
+                          {levelname::LevelNameTerminalRoomB, true, 1},
+                          {levelname::LevelNameTerminalRoomB, false, 0},
                           {"mossy_steps.tmx", false, 0}};
     for (const Case& c : cases) {
         level_.Objects.clear();
@@ -367,13 +367,13 @@ TEST_F(RoomObjectsSetupTest, TerminalRoomsGetOneTerminalInEitherConfiguration) {
 
 TEST_F(RoomObjectsSetupTest, ShopItemsLeaveOnceTheirItemIsOwned) {
     for (int owned : {0, 3, 5}) {
-        for (const char* room : {LevelNameShopItem3Room, LevelNameShopItem5Room}) {
+        for (const char* room : {levelname::LevelNameShopItem3Room, levelname::LevelNameShopItem5Room}) {
             level_.Objects = {std::make_shared<ItemPickup>(fw::Vector2(0.0f, 0.0f)),
                               std::make_shared<ItemPickup>(fw::Vector2(64.0f, 0.0f))};
             Progress().AcquiredItems = {owned};
             LevelSetup::Run(Room(room));
-            const bool gone = (room == std::string(LevelNameShopItem3Room) && owned == 3) ||
-                              (room == std::string(LevelNameShopItem5Room) && owned == 5);
+            const bool gone = (room == std::string(levelname::LevelNameShopItem3Room) && owned == 3) ||
+                              (room == std::string(levelname::LevelNameShopItem5Room) && owned == 5);
             EXPECT_EQ(CountOf<ItemPickup>(level_), gone ? 1 : 2) << room << " owning " << owned;
         }
     }
@@ -383,7 +383,7 @@ TEST_F(RoomObjectsSetupTest, TheFlightStartsOnceAndRidesTheCapsule) {
     auto capsule = std::make_shared<TransportCapsule>(fw::Vector2(1000.0f, 300.0f));
     level_.Objects = {capsule};
     Progress().StoryProgress = 10;
-    LevelSetup::Run(Room(LevelNameFlightRoom));
+    LevelSetup::Run(Room(levelname::LevelNameFlightRoom));
     Player& player = *MainGame::PlayerInstance;
     EXPECT_TRUE(MainGame::FlightSequenceInstance->IsActive);
     EXPECT_TRUE(capsule->Open);
@@ -394,12 +394,12 @@ TEST_F(RoomObjectsSetupTest, TheFlightStartsOnceAndRidesTheCapsule) {
 
     // Loaded again at 11 nothing starts; without a capsule the story waits at 10.
     MainGame::FlightSequenceInstance->IsActive = false;
-    LevelSetup::Run(Room(LevelNameFlightRoom));
+    LevelSetup::Run(Room(levelname::LevelNameFlightRoom));
     EXPECT_FALSE(MainGame::FlightSequenceInstance->IsActive);
     level_.Objects.clear();
     Progress().StoryProgress = 10;
     player.Position = fw::Vector2(5.0f, 5.0f);
-    LevelSetup::Run(Room(LevelNameFlightRoom));
+    LevelSetup::Run(Room(levelname::LevelNameFlightRoom));
     EXPECT_TRUE(MainGame::FlightSequenceInstance->IsActive);
     EXPECT_EQ(Progress().StoryProgress, 10);
     EXPECT_EQ(player.Position, fw::Vector2(5.0f, 5.0f));
@@ -407,7 +407,7 @@ TEST_F(RoomObjectsSetupTest, TheFlightStartsOnceAndRidesTheCapsule) {
 
 TEST_F(RoomObjectsSetupTest, WarpRoom8SummonsBeforeSeventyAndShowsItsLateSceneryAfter) {
     Progress().StoryProgress = 69;
-    LevelSetup::Run(Room(LevelNameWarpRoom8));
+    LevelSetup::Run(Room(levelname::LevelNameWarpRoom8));
     ASSERT_EQ(CountOf<NpcSummonSpot>(level_), 1);
     EXPECT_EQ(AllOf<NpcSummonSpot>(level_)[0]->Position, fw::Vector2(1532.0f, 1280.0f));
 
@@ -423,7 +423,7 @@ TEST_F(RoomObjectsSetupTest, WarpRoom8SummonsBeforeSeventyAndShowsItsLateScenery
                       Prop(kind::KindScenery008, {}), Prop(kind::KindScenery010, {}),
                       Prop(kind::KindScenery013, {})};
     Progress().StoryProgress = 70;
-    LevelSetup::Run(Room(LevelNameWarpRoom8));
+    LevelSetup::Run(Room(levelname::LevelNameWarpRoom8));
     EXPECT_EQ(CountOf<NpcSummonSpot>(level_), 0);
     ASSERT_EQ(level_.Scenery.size(), 3u);
     EXPECT_EQ(level_.Scenery[0], light);
@@ -438,7 +438,7 @@ TEST_F(RoomObjectsSetupTest, WarpRoom8SummonsBeforeSeventyAndShowsItsLateScenery
 }
 
 TEST_F(RoomObjectsSetupTest, CollapseAndFinaleRooms) {
-    LevelSetup::Run(Room(LevelNameCollapse));
+    LevelSetup::Run(Room(levelname::LevelNameCollapse));
     const auto strips = AllOf<InvisibleFloorStrip>(level_);
     ASSERT_EQ(strips.size(), 1u);
     EXPECT_EQ(strips[0]->Position, fw::Vector2(768.0f, 640.0f));
@@ -449,7 +449,7 @@ TEST_F(RoomObjectsSetupTest, CollapseAndFinaleRooms) {
     EXPECT_EQ(scenes[0]->Position, fw::Vector2(956.0f, 464.0f));
 
     MainGame::SceneFlag = true;
-    LevelSetup::Run(Room(LevelNameFinale));
+    LevelSetup::Run(Room(levelname::LevelNameFinale));
     EXPECT_FALSE(MainGame::SceneFlag);
     EXPECT_TRUE(MainGame::PlayerInstance->ControlsLocked);
     ASSERT_EQ(MainGame::CutsceneSprites.size(), 3u);
@@ -459,35 +459,36 @@ TEST_F(RoomObjectsSetupTest, CollapseAndFinaleRooms) {
 // The credits' script sinks the player: he is left out of the frame's updates, not held in a pose
 // while his own physics runs.
 TEST_F(RoomObjectsSetupTest, TheCreditsRoomSuspendsThePlayer) {
-    LevelSetup::Run(Room(LevelNameCredits));
+    LevelSetup::Run(Room(levelname::LevelNameCredits));
     EXPECT_TRUE(MainGame::PlayerInstance->Suspended);
     EXPECT_FALSE(MainGame::PlayerInstance->Frozen);
 }
 
 TEST_F(RoomObjectsSetupTest, JukeboxChargeAndLiftRooms) {
-    LevelSetup::Run(Room(LevelNameJukeboxRoom));
+    LevelSetup::Run(Room(levelname::LevelNameJukeboxRoom));
     ASSERT_EQ(CountOf<Jukebox>(level_), 1);
     EXPECT_EQ(AllOf<Jukebox>(level_)[0]->Position, fw::Vector2(832.0f, 512.0f));
 
     for (bool exploded : {false, true}) {
         level_.Objects.clear();
         Progress().StoryFlag11 = exploded;
-        LevelSetup::Run(Room(LevelNameChargeRoom));
+        LevelSetup::Run(Room(levelname::LevelNameChargeRoom));
         const auto charges = AllOf<ExplosiveCharge>(level_);
         ASSERT_EQ(charges.size(), 1u);
         EXPECT_EQ(charges[0]->Position, fw::Vector2(512.0f, 512.0f));
         EXPECT_EQ(charges[0]->Frame, exploded ? 8 : 0);
     }
 
-    for (const char* room : {LevelNameLoweredLiftRoom, LevelNameRaisedLiftRoom, "mossy_steps.tmx"}) {
+    for (const char* room :
+         {levelname::LevelNameLoweredLiftRoom, levelname::LevelNameRaisedLiftRoom, "mossy_steps.tmx"}) {
         auto beam = std::make_shared<BeamEmitter>(fw::Vector2(100.0f, 500.0f));
         beam->Start = fw::Vector2(100.0f, 400.0f);
         beam->Range = 150;
         level_.Objects = {beam};
         LevelSetup::Run(Room(room));
-        const float expected = room == std::string(LevelNameLoweredLiftRoom)  ? 550.0f
-                               : room == std::string(LevelNameRaisedLiftRoom) ? 250.0f
-                                                                              : 500.0f;
+        const float expected = room == std::string(levelname::LevelNameLoweredLiftRoom)  ? 550.0f
+                               : room == std::string(levelname::LevelNameRaisedLiftRoom) ? 250.0f
+                                                                                         : 500.0f;
         EXPECT_EQ(beam->Position.Y, expected) << room;
     }
 }
@@ -499,10 +500,10 @@ TEST_F(BossRoomSetupTest, BossesJoinOnlyBeforeTheirFight) {
         bool boss;
     };
     const Case cases[] = {
-        {LevelNameForgeWardenRoom, 28, true}, {LevelNameForgeWardenRoomAlt, 29, false},
-        {LevelNameGateBossRoom, 48, true},    {LevelNameGateBossRoomAlt, 49, false},
-        {LevelNameChainedMawRoom, 55, true},  {LevelNameChainedMawRoomAlt, 56, false},
-        {LevelNameDeepWardenRoom, 62, true},  {LevelNameDeepWardenRoomAlt, 63, false},
+        {levelname::LevelNameForgeWardenRoom, 28, true}, {levelname::LevelNameForgeWardenRoomAlt, 29, false},
+        {levelname::LevelNameGateBossRoom, 48, true},    {levelname::LevelNameGateBossRoomAlt, 49, false},
+        {levelname::LevelNameChainedMawRoom, 55, true},  {levelname::LevelNameChainedMawRoomAlt, 56, false},
+        {levelname::LevelNameDeepWardenRoom, 62, true},  {levelname::LevelNameDeepWardenRoomAlt, 63, false},
     };
     for (const Case& c : cases) {
         level_.Objects = {std::make_shared<ItemPickup>(fw::Vector2(0.0f, 0.0f))};
@@ -512,21 +513,21 @@ TEST_F(BossRoomSetupTest, BossesJoinOnlyBeforeTheirFight) {
         LevelSetup::Run(Room(c.room));
         const std::string room = c.room;
         // The deep warden stands in the list twice: the foe loop runs it twice a frame.
-        const size_t entries = room == LevelNameDeepWardenRoom ? 2u : 1u;
+        const size_t entries = room == levelname::LevelNameDeepWardenRoom ? 2u : 1u;
         EXPECT_EQ(level_.Foes.size(), c.boss ? entries : 0u) << room << " at " << c.progress;
         EXPECT_EQ(CountOf<ItemPickup>(level_), c.boss ? 0 : 1) << room << " at " << c.progress;
         if (!c.boss || level_.Foes.empty()) continue;
         const auto& boss = level_.Foes[0];
-        if (room == LevelNameForgeWardenRoom) {
+        if (room == levelname::LevelNameForgeWardenRoom) {
             EXPECT_NE(std::dynamic_pointer_cast<ForgeWarden>(boss), nullptr);
             EXPECT_EQ(boss->Position, fw::Vector2(1580.0f, 376.0f));
-        } else if (room == LevelNameGateBossRoom) {
+        } else if (room == levelname::LevelNameGateBossRoom) {
             EXPECT_EQ(boss->Position, fw::Vector2(932.0f, 524.0f));
-        } else if (room == LevelNameChainedMawRoom) {
+        } else if (room == levelname::LevelNameChainedMawRoom) {
             EXPECT_NE(std::dynamic_pointer_cast<ChainedMaw>(boss), nullptr);
             EXPECT_EQ(boss->Position, fw::Vector2(1504.0f, 348.0f));
             EXPECT_EQ(MainGame::HudInstance->Boss, boss);
-        } else if (room == LevelNameDeepWardenRoom) {
+        } else if (room == levelname::LevelNameDeepWardenRoom) {
             EXPECT_NE(std::dynamic_pointer_cast<DeepWarden>(boss), nullptr);
             EXPECT_EQ(level_.Foes[1], boss);
             EXPECT_EQ(boss->Position, fw::Vector2(748.0f, 530.0f));
@@ -542,7 +543,7 @@ TEST_F(BossRoomSetupTest, TheGateBossGetsItsTwoArenaGatesAndTheyStayAfterTheFigh
         level_.Objects.clear();
         level_.Foes.clear();
         Progress().StoryProgress = progress;
-        LevelSetup::Run(Room(LevelNameGateBossRoom));
+        LevelSetup::Run(Room(levelname::LevelNameGateBossRoom));
         const auto gates = AllOf<ArenaGate>(level_);
         ASSERT_EQ(gates.size(), 2u) << progress;
         EXPECT_EQ(gates[0]->Position, fw::Vector2(840.0f, 576.0f));
@@ -563,7 +564,7 @@ TEST_F(BossRoomSetupTest, FixedFurnitureOfTheBeamAndDeepBossRoomsComesOnEveryEnt
                                                     fw::Vector2(128.0f, 32.0f));
         level_.Objects = {belt};
         Progress().StoryProgress = progress;
-        LevelSetup::Run(Room(LevelNameChainedMawRoom));
+        LevelSetup::Run(Room(levelname::LevelNameChainedMawRoom));
         EXPECT_EQ(belt->Parameter, fw::Vector2(0.0f, 0.0f));
         const auto props = AllOf<TriggeredAnimProp>(level_);
         ASSERT_EQ(props.size(), 3u);
@@ -571,7 +572,7 @@ TEST_F(BossRoomSetupTest, FixedFurnitureOfTheBeamAndDeepBossRoomsComesOnEveryEnt
         EXPECT_EQ(props[2]->Position, fw::Vector2(1156.0f, 0.0f));
 
         level_.Objects.clear();
-        LevelSetup::Run(Room(LevelNameDeepWardenRoom));
+        LevelSetup::Run(Room(levelname::LevelNameDeepWardenRoom));
         const auto platforms = AllOf<RotatingPlatform>(level_);
         ASSERT_EQ(platforms.size(), 6u);
         for (size_t k = 0; k < platforms.size(); ++k) {
@@ -590,11 +591,11 @@ TEST_F(BossRoomSetupTest, TravellingRoomsLayTheirBackdropFloorByTheEntry) {
         fw::Vector2 motion;
     };
     const Case cases[] = {
-        {LevelNameEncounterRoom, 1, {0.0f, -500.0f}, {1.0f, 1.0f}},
-        {LevelNameDescentRoom, 90, {0.0f, -450.0f}, {1.0f, 1.0f}},
-        {LevelNameDescentRoomAlt, 3, {0.0f, 0.0f}, {0.0f, 0.0f}},
-        {LevelNameAscentRoom, 90, {0.0f, 400.0f}, {1.0f, -1.0f}},
-        {LevelNameAscentRoomAlt, 3, {0.0f, 0.0f}, {0.0f, 0.0f}},
+        {levelname::LevelNameEncounterRoom, 1, {0.0f, -500.0f}, {1.0f, 1.0f}},
+        {levelname::LevelNameDescentRoom, 90, {0.0f, -450.0f}, {1.0f, 1.0f}},
+        {levelname::LevelNameDescentRoomAlt, 3, {0.0f, 0.0f}, {0.0f, 0.0f}},
+        {levelname::LevelNameAscentRoom, 90, {0.0f, 400.0f}, {1.0f, -1.0f}},
+        {levelname::LevelNameAscentRoomAlt, 3, {0.0f, 0.0f}, {0.0f, 0.0f}},
     };
     for (const Case& c : cases) {
         auto channel = std::make_shared<ChannelSwitch>(fw::Vector2(0.0f, 0.0f));
@@ -609,7 +610,7 @@ TEST_F(BossRoomSetupTest, TravellingRoomsLayTheirBackdropFloorByTheEntry) {
         EXPECT_EQ(floors[0]->Position, c.floorAt) << c.room;
         EXPECT_EQ(floors[0]->Parameter, c.motion) << c.room;
         const std::string room = c.room;
-        if (room == LevelNameEncounterRoom) {
+        if (room == levelname::LevelNameEncounterRoom) {
             ASSERT_EQ(CountOf<BossEncounter>(level_), 1);
             EXPECT_EQ(AllOf<BossEncounter>(level_)[0]->Position, fw::Vector2(-200.0f, 0.0f));
             EXPECT_EQ(MainGame::PlayerInstance->Position, fw::Vector2(700.0f, 0.0f));
@@ -617,7 +618,7 @@ TEST_F(BossRoomSetupTest, TravellingRoomsLayTheirBackdropFloorByTheEntry) {
             EXPECT_TRUE(channel->On);
         } else {
             EXPECT_FALSE(channel->On) << room;
-            const bool lifted = room == LevelNameAscentRoom;
+            const bool lifted = room == levelname::LevelNameAscentRoom;
             EXPECT_EQ(MainGame::PlayerInstance->Position,
                       lifted ? fw::Vector2(400.0f, 720.0f) : fw::Vector2(1.0f, 2.0f));
         }
@@ -625,7 +626,7 @@ TEST_F(BossRoomSetupTest, TravellingRoomsLayTheirBackdropFloorByTheEntry) {
 }
 
 TEST_F(BossRoomSetupTest, SplitterRoomsPlaceTheirPlatforms) {
-    LevelSetup::Run(Room(LevelNameSplitterRoom));
+    LevelSetup::Run(Room(levelname::LevelNameSplitterRoom));
     auto platforms = AllOf<SplittingObject>(level_);
     ASSERT_EQ(platforms.size(), 1u);
     EXPECT_EQ(platforms[0]->Position, fw::Vector2(576.0f, 448.0f));
@@ -635,7 +636,7 @@ TEST_F(BossRoomSetupTest, SplitterRoomsPlaceTheirPlatforms) {
         level_.Objects.clear();
         MainGame::PlayerInstance->Position = fw::Vector2(0.0f, 0.0f);
         MainGame::PlayerInstance->ControlsLocked = false;
-        LevelSetup::Run(Room(LevelNameSplitterRoomB), entry);
+        LevelSetup::Run(Room(levelname::LevelNameSplitterRoomB), entry);
         platforms = AllOf<SplittingObject>(level_);
         ASSERT_EQ(platforms.size(), entry == 9 ? 1u : 0u);
         if (entry != 9) continue;
@@ -651,7 +652,7 @@ TEST_F(BossRoomSetupTest, CoreBossAndFinalBossArenasAreBuiltOnEveryEntry) {
     Player& player = *MainGame::PlayerInstance;
     player.Position = fw::Vector2(300.0f, 500.0f);
     player.Health = 12;
-    LevelSetup::Run(Room(LevelNameCoreBossRoom));
+    LevelSetup::Run(Room(levelname::LevelNameCoreBossRoom));
     EXPECT_EQ(player.Position, fw::Vector2(300.0f, 468.0f));
     EXPECT_TRUE(player.ControlsLocked);
     EXPECT_EQ(player.ActivityTimer, 250);
@@ -667,7 +668,7 @@ TEST_F(BossRoomSetupTest, CoreBossAndFinalBossArenasAreBuiltOnEveryEntry) {
     level_.Objects.clear();
     level_.Foes.clear();
     Progress().StoryProgress = 70;
-    LevelSetup::Run(Room(LevelNameFinalBossRoomAlt));
+    LevelSetup::Run(Room(levelname::LevelNameFinalBossRoomAlt));
     EXPECT_EQ(Progress().StoryProgress, 70);  // no developer progress in this room
     EXPECT_EQ(player.Position, fw::Vector2(608.0f, 64.0f));
     EXPECT_EQ(player.ActivityTimer, 400);
@@ -703,7 +704,7 @@ TEST_F(BossRoomSetupTest, SecondGateBossRoomByProgress) {
         level_.Foes.clear();
         DialogueScripts::LastScriptId = 0;
         Progress().StoryProgress = c.progress;
-        LevelSetup::Run(Room(LevelNameGateBossBRoom));
+        LevelSetup::Run(Room(levelname::LevelNameGateBossBRoom));
         EXPECT_EQ(Progress().StoryProgress, c.expected) << c.progress;
         EXPECT_EQ(FoesOf<GateBossB>(level_).size(), c.boss ? 1u : 0u) << c.progress;
         EXPECT_EQ(static_cast<int>(level_.Scenery.size()), c.props) << c.progress;
@@ -719,7 +720,7 @@ TEST_F(BossRoomSetupTest, SecondGateBossRoomByProgress) {
 TEST_F(BossRoomSetupTest, TheTurretFightsOnlyTheFirstTime) {
     level_.Foes = {std::make_shared<HoppingGunner>(fw::Vector2(0.0f, 0.0f))};
     Progress().StoryProgress = 20;
-    LevelSetup::Run(Room(LevelNameTurretRoom));
+    LevelSetup::Run(Room(levelname::LevelNameTurretRoom));
     auto turrets = AllOf<ProjectileTurret>(level_);
     ASSERT_EQ(turrets.size(), 1u);
     EXPECT_EQ(turrets[0]->Enabled, 1);
@@ -733,7 +734,7 @@ TEST_F(BossRoomSetupTest, TheTurretFightsOnlyTheFirstTime) {
     // warning passed, the room's level script would hold the player at its far end for good.
     level_.Objects.clear();
     DialogueScripts::LastScriptId = 0;
-    LevelSetup::Run(Room(LevelNameTurretRoom));
+    LevelSetup::Run(Room(levelname::LevelNameTurretRoom));
     turrets = AllOf<ProjectileTurret>(level_);
     ASSERT_EQ(turrets.size(), 1u);
     EXPECT_EQ(turrets[0]->Enabled, 1);
@@ -743,7 +744,7 @@ TEST_F(BossRoomSetupTest, TheTurretFightsOnlyTheFirstTime) {
 
     level_.Objects.clear();
     Progress().StoryProgress = 33;
-    LevelSetup::Run(Room(LevelNameTurretRoom));  // past the warning the fight is over
+    LevelSetup::Run(Room(levelname::LevelNameTurretRoom));  // past the warning the fight is over
     turrets = AllOf<ProjectileTurret>(level_);
     ASSERT_EQ(turrets.size(), 1u);
     EXPECT_EQ(turrets[0]->Enabled, 0);
@@ -753,14 +754,14 @@ TEST_F(BossRoomSetupTest, TheTurretFightsOnlyTheFirstTime) {
 TEST_F(BossRoomSetupTest, TheAmbushTurnsAboutHalfItsCharactersIntoFoes) {
     Progress().StoryProgress = 43;
     level_.Objects = {Talker(17)};
-    LevelSetup::Run(Room(LevelNameAmbushRoom));
+    LevelSetup::Run(Room(levelname::LevelNameAmbushRoom));
     EXPECT_EQ(CountOf<TalkingNpc>(level_), 1);
     EXPECT_EQ(Progress().StoryProgress, 43);
 
     Progress().StoryProgress = 44;
     level_.Objects.clear();
     for (int i = 0; i < 40; ++i) level_.Objects.push_back(Talker(i % 2 == 0 ? 17 : 3, static_cast<float>(i)));
-    LevelSetup::Run(Room(LevelNameAmbushRoom));
+    LevelSetup::Run(Room(levelname::LevelNameAmbushRoom));
     EXPECT_EQ(CountOf<TalkingNpc>(level_), 20);  // only the other characters stay
     for (const auto& n : AllOf<TalkingNpc>(level_)) EXPECT_EQ(n->Look, 3);
     const auto foes = FoesOf<HoppingGunner>(level_);

@@ -17,8 +17,6 @@ namespace game {
 namespace ObjectStoredValuesTestFile {
 namespace {
 
-using namespace key;
-
 std::shared_ptr<LevelObject> ReadOne(const std::string& kind,
                                      const std::vector<std::pair<std::string, std::string>>& properties) {
     test::LevelFile file;
@@ -52,11 +50,11 @@ struct NameCase {
 // Each with a value of its own in one file, so that two names read or written the wrong way round show.
 const std::vector<NameCase>& Cases() {
     static const std::vector<NameCase> cases{
-        {kind::KindBreakableObject, KeyBreakFirstStep, AppearAt, 2},
-        {kind::KindBreakableObject, KeyBreakSecondStep, VanishAt, 4},
-        {kind::KindBreakableObject, KeyBreakStepCount, CycleLength, 4},
-        {kind::KindFoeWaveSpawner, KeyWaveRangeX, RangeX, 300},
-        {kind::KindFoeWaveSpawner, KeyWaveRangeY, RangeY, 300},
+        {kind::KindBreakableObject, key::KeyBreakFirstStep, AppearAt, 2},
+        {kind::KindBreakableObject, key::KeyBreakSecondStep, VanishAt, 4},
+        {kind::KindBreakableObject, key::KeyBreakStepCount, CycleLength, 4},
+        {kind::KindFoeWaveSpawner, key::KeyWaveRangeX, RangeX, 300},
+        {kind::KindFoeWaveSpawner, key::KeyWaveRangeY, RangeY, 300},
     };
     return cases;
 }

@@ -18,7 +18,6 @@ namespace game {
 namespace ObjectVectorFileTestFile {
 namespace {
 
-using namespace kind;
 using Written = std::vector<LevelObjectWriter::Property>;
 
 constexpr size_t CommonRows = 3;  // box width, box height, depth
@@ -35,54 +34,54 @@ struct KindRow {
 // The kinds' blocks: how many rows, which vector parts and where; and kinds without a block.
 const std::vector<KindRow>& Rows() {
     static const std::vector<KindRow> rows{
-        {KindSimpleNpc, 10, Kept::None, 0},
-        {KindDebrisHazard, 3, Kept::None, 0},
-        {KindBreakableObject, 3, Kept::None, 0},
-        {KindCameraZone, 11, Kept::None, 0},
-        {KindExtendingBarrier, 4, Kept::None, 0},
-        {KindLeverPanel, 2, Kept::None, 0},
-        {KindChannelSwitch, 2, Kept::None, 0},
-        {KindTimedInteractiveObject, 4, Kept::None, 0},
-        {KindFadingPlatform, 2, Kept::None, 0},
-        {KindMovingPlatform, 3, Kept::Both, 1},
-        {KindItemGiver, 2, Kept::None, 0},
-        {KindTalker, 2, Kept::None, 0},
-        {KindLinkSwitch, 1, Kept::None, 0},
-        {KindSwitchLinkedObject, 6, Kept::None, 0},
-        {KindElevator, 9, Kept::Both, 1},
-        {KindCarryPlatform, 5, Kept::X, 1},
-        {KindSlidingDoor, 2, Kept::None, 0},
-        {KindTouchSpawner, 8, Kept::Both, 7},
-        {KindItemDispenser, 1, Kept::X, 1},
-        {KindStripHazard, 1, Kept::None, 0},
-        {KindShutter, 1, Kept::None, 0},
-        {KindProximityGate, 2, Kept::None, 0},
-        {KindNpcShop, 1, Kept::None, 0},
-        {KindScriptTrigger, 3, Kept::None, 0},
-        {KindProjectileDeflector, 1, Kept::X, 1},
-        {KindMovingHazard, 3, Kept::Both, 1},
-        {KindEffectPlatform, 2, Kept::Both, 1},
-        {KindCrusher, 5, Kept::Both, 1},
-        {KindFoeSpawner, 1, Kept::None, 0},
-        {KindHitBreakBlock, 1, Kept::Y, 1},
-        {KindFoeWaveSpawner, 4, Kept::X, 1},
-        {KindRotatingPlatform, 4, Kept::Both, 1},
-        {KindLargeInteractiveObject, 1, Kept::X, 1},
-        {KindKeyProximityObjectLarge, 4, Kept::X, 1},
-        {KindAnimatedDecoration, 1, Kept::Y, 1},
-        {KindLargeInteractiveObjectB, 11, Kept::Both, 1},
-        {KindDropper, 3, Kept::Y, 1},
-        {KindPlatformGenerator, 2, Kept::Both, 1},
-        {KindSwingingCheckpoint, 1, Kept::X, 1},
-        {KindScriptedNpc, 2, Kept::None, 0},
+        {kind::KindSimpleNpc, 10, Kept::None, 0},
+        {kind::KindDebrisHazard, 3, Kept::None, 0},
+        {kind::KindBreakableObject, 3, Kept::None, 0},
+        {kind::KindCameraZone, 11, Kept::None, 0},
+        {kind::KindExtendingBarrier, 4, Kept::None, 0},
+        {kind::KindLeverPanel, 2, Kept::None, 0},
+        {kind::KindChannelSwitch, 2, Kept::None, 0},
+        {kind::KindTimedInteractiveObject, 4, Kept::None, 0},
+        {kind::KindFadingPlatform, 2, Kept::None, 0},
+        {kind::KindMovingPlatform, 3, Kept::Both, 1},
+        {kind::KindItemGiver, 2, Kept::None, 0},
+        {kind::KindTalker, 2, Kept::None, 0},
+        {kind::KindLinkSwitch, 1, Kept::None, 0},
+        {kind::KindSwitchLinkedObject, 6, Kept::None, 0},
+        {kind::KindElevator, 9, Kept::Both, 1},
+        {kind::KindCarryPlatform, 5, Kept::X, 1},
+        {kind::KindSlidingDoor, 2, Kept::None, 0},
+        {kind::KindTouchSpawner, 8, Kept::Both, 7},
+        {kind::KindItemDispenser, 1, Kept::X, 1},
+        {kind::KindStripHazard, 1, Kept::None, 0},
+        {kind::KindShutter, 1, Kept::None, 0},
+        {kind::KindProximityGate, 2, Kept::None, 0},
+        {kind::KindNpcShop, 1, Kept::None, 0},
+        {kind::KindScriptTrigger, 3, Kept::None, 0},
+        {kind::KindProjectileDeflector, 1, Kept::X, 1},
+        {kind::KindMovingHazard, 3, Kept::Both, 1},
+        {kind::KindEffectPlatform, 2, Kept::Both, 1},
+        {kind::KindCrusher, 5, Kept::Both, 1},
+        {kind::KindFoeSpawner, 1, Kept::None, 0},
+        {kind::KindHitBreakBlock, 1, Kept::Y, 1},
+        {kind::KindFoeWaveSpawner, 4, Kept::X, 1},
+        {kind::KindRotatingPlatform, 4, Kept::Both, 1},
+        {kind::KindLargeInteractiveObject, 1, Kept::X, 1},
+        {kind::KindKeyProximityObjectLarge, 4, Kept::X, 1},
+        {kind::KindAnimatedDecoration, 1, Kept::Y, 1},
+        {kind::KindLargeInteractiveObjectB, 11, Kept::Both, 1},
+        {kind::KindDropper, 3, Kept::Y, 1},
+        {kind::KindPlatformGenerator, 2, Kept::Both, 1},
+        {kind::KindSwingingCheckpoint, 1, Kept::X, 1},
+        {kind::KindScriptedNpc, 2, Kept::None, 0},
         // No block: the three common rows alone.
-        {KindShootableBreakable, 0, Kept::None, 0},
-        {KindTouchHazard, 0, Kept::None, 0},
-        {KindUpdraftColumn, 0, Kept::None, 0},
+        {kind::KindShootableBreakable, 0, Kept::None, 0},
+        {kind::KindTouchHazard, 0, Kept::None, 0},
+        {kind::KindUpdraftColumn, 0, Kept::None, 0},
         // Doors, columns and shuttles keep no vector either: play moves it.
-        {KindLevelDoor, 4, Kept::None, 0},
-        {KindDeadlyColumn, 2, Kept::None, 0},
-        {KindOscillatingPlatform, 5, Kept::None, 0},
+        {kind::KindLevelDoor, 4, Kept::None, 0},
+        {kind::KindDeadlyColumn, 2, Kept::None, 0},
+        {kind::KindOscillatingPlatform, 5, Kept::None, 0},
     };
     return rows;
 }
@@ -125,7 +124,7 @@ TEST(ObjectVectorFileTest, EachKindWritesTheVectorPartsItsBlockKeepsAtTheirPlace
 // What play does to an unsaved vector (a hazard's drift) stays out of the file.
 TEST(ObjectVectorFileTest, AHazardsDriftInPlayIsNotWritten) {
     test::LevelFile file;
-    file.Objects = test::Object(KindTouchHazard, 32, 32, {{key::KeyVectorY, "-0.1"}});
+    file.Objects = test::Object(kind::KindTouchHazard, 32, 32, {{key::KeyVectorY, "-0.1"}});
     auto level = test::LoadLevel(file);
     ASSERT_NE(level, nullptr);
     auto hazard = test::First<TouchHazard>(level->Objects);
@@ -144,11 +143,11 @@ TEST(ObjectVectorFileTest, AHazardsDriftInPlayIsNotWritten) {
 // A carry platform keeps only its vector's X: a Y changed in the editor comes back from a save and
 // reload with the value it was made with.
 TEST(ObjectVectorFileTest, ACarryPlatformsVectorYComesBackAsMade) {
-    const float madeY = LevelObjectCatalog::Create(KindCarryPlatform)->Parameter.Y;
-    auto edited = LevelObjectCatalog::Create(KindCarryPlatform);
+    const float madeY = LevelObjectCatalog::Create(kind::KindCarryPlatform)->Parameter.Y;
+    auto edited = LevelObjectCatalog::Create(kind::KindCarryPlatform);
     edited->Parameter = fw::Vector2(2.0f, madeY + 7.0f);
     test::LevelFile file;
-    file.Objects = test::Object(KindCarryPlatform, 32, 32, LevelObjectWriter::Properties(*edited));
+    file.Objects = test::Object(kind::KindCarryPlatform, 32, 32, LevelObjectWriter::Properties(*edited));
     auto level = test::LoadLevel(file);
     ASSERT_NE(level, nullptr);
     auto back = test::First<CarryPlatform>(level->Objects);

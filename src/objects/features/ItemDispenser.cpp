@@ -24,8 +24,6 @@ namespace game {
 namespace ItemDispenserFile {
 namespace {
 
-using namespace levelname;
-
 constexpr float DispenserScale = 4.0f;
 const fw::Vector2 DispenserOverhang(24.0f, 28.0f);  // the sprite stands out of the box by this
 
@@ -35,15 +33,15 @@ struct DispenserLink {
     std::array<const char*, 2> Others;
 };
 constexpr DispenserLink DispenserLinks[] = {
-    {LevelNameWarpRoom8, {LevelNameTerminalRoomB, nullptr}},
-    {LevelNameArea1A, {LevelNameArea2A, nullptr}},
-    {LevelNameArea1B, {LevelNameArea3A, nullptr}},
-    {LevelNameArea4A, {LevelNameArea5A, nullptr}},
-    {LevelNameArea7A, {LevelNameArea8A, nullptr}},
-    {LevelNameArea9A, {LevelNameArea10A, nullptr}},
-    {LevelNameWarpRoom3, {LevelNameWarpRoom4, LevelNameWarpRoom5}},
-    {LevelNameWarpRoom4, {LevelNameWarpRoom3, LevelNameWarpRoom5}},
-    {LevelNameWarpRoom5, {LevelNameWarpRoom3, LevelNameWarpRoom4}},
+    {levelname::LevelNameWarpRoom8, {levelname::LevelNameTerminalRoomB, nullptr}},
+    {levelname::LevelNameArea1A, {levelname::LevelNameArea2A, nullptr}},
+    {levelname::LevelNameArea1B, {levelname::LevelNameArea3A, nullptr}},
+    {levelname::LevelNameArea4A, {levelname::LevelNameArea5A, nullptr}},
+    {levelname::LevelNameArea7A, {levelname::LevelNameArea8A, nullptr}},
+    {levelname::LevelNameArea9A, {levelname::LevelNameArea10A, nullptr}},
+    {levelname::LevelNameWarpRoom3, {levelname::LevelNameWarpRoom4, levelname::LevelNameWarpRoom5}},
+    {levelname::LevelNameWarpRoom4, {levelname::LevelNameWarpRoom3, levelname::LevelNameWarpRoom5}},
+    {levelname::LevelNameWarpRoom5, {levelname::LevelNameWarpRoom3, levelname::LevelNameWarpRoom4}},
 };
 
 struct DispenserUpgradeRow {

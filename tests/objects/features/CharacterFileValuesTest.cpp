@@ -17,8 +17,6 @@ namespace game {
 namespace CharacterFileValuesTestFile {
 namespace {
 
-using namespace key;
-
 std::shared_ptr<Level> ReadOne(const std::string& kind, const std::string& property, const std::string& value) {
     test::LevelFile file;
     file.Objects = test::Object(kind, 10, 10, {{property, value}});
@@ -33,9 +31,12 @@ TEST(CharacterFileValuesTest, LooksAndScriptCountsAreHeldToTheirRanges) {
         const char* value;
         int expected;
     } rows[] = {
-        {kind::KindTalkingNpc, KeyTalkLook, "99", 42},         {kind::KindTalkingNpc, KeyTalkLook, "-3", 0},
-        {kind::KindTalkingNpc, KeyTalkScriptCount, "9", 5},    {kind::KindSimpleNpc, KeySimpleScriptCount, "-1", 0},
-        {kind::KindShootableNpc, KeyShootScriptCount, "6", 5}, {kind::KindWanderingNpc, KeyWanderScriptCount, "70", 5},
+        {kind::KindTalkingNpc, key::KeyTalkLook, "99", 42},
+        {kind::KindTalkingNpc, key::KeyTalkLook, "-3", 0},
+        {kind::KindTalkingNpc, key::KeyTalkScriptCount, "9", 5},
+        {kind::KindSimpleNpc, key::KeySimpleScriptCount, "-1", 0},
+        {kind::KindShootableNpc, key::KeyShootScriptCount, "6", 5},
+        {kind::KindWanderingNpc, key::KeyWanderScriptCount, "70", 5},
     };
     for (const Row& row : rows) {
         test::LogCapture log;
@@ -47,7 +48,7 @@ TEST(CharacterFileValuesTest, LooksAndScriptCountsAreHeldToTheirRanges) {
         const LevelObject* o = level->Objects[0].get();
         int got = -100;
         if (auto* t = dynamic_cast<const TalkingNpc*>(o))
-            got = std::string(row.property) == KeyTalkLook ? t->Look : t->ScriptCount;
+            got = std::string(row.property) == key::KeyTalkLook ? t->Look : t->ScriptCount;
         if (auto* s = dynamic_cast<const SimpleNpc*>(o)) got = s->ScriptCount;
         if (auto* s = dynamic_cast<const ShootableNpc*>(o)) got = s->ScriptCount;
         if (auto* w = dynamic_cast<const WanderingNpc*>(o)) got = w->ScriptCount;
