@@ -118,20 +118,15 @@ void HoldFromNothing(DecorSprite& d, LevelFileContext& c) {
     d.*Hold = 0;
 }
 
-void StartsAtItsFrame(DecorSprite& d, LevelFileContext&) { d.Frame = d.StartFrame; }
+void DecorStartsAtItsFrame(DecorSprite& d, LevelFileContext&) { d.Frame = d.StartFrame; }
 
-void DrawsItsStart(DecorSprite& d, LevelFileContext&) {
+void DecorDrawsItsStart(DecorSprite& d, LevelFileContext&) {
     if (!d.RandomStartFrame) return;
     d.Frame = MainGame::SharedRandom.Next(0, d.FrameCount);
     d.HoldTimer = static_cast<float>(MainGame::SharedRandom.Next(0, d.HiddenTime));
 }
 
-// A list of more than one frame sets the count.
-void CountsItsFrames(DecorSprite& d, LevelFileContext&) {
-    if (d.Frames.size() > 1) d.FrameCount = static_cast<int>(d.Frames.size());
-}
-
-void TurnKeys(float& rotation, const EditArrows& k) {
+void DecorTurnKeys(float& rotation, const EditArrows& k) {
     if (spritekeys::TurnAQuarter(rotation, k)) rotation = 0.0f;
 }
 
@@ -155,7 +150,7 @@ void ByteKeys(std::uint8_t& byte, const EditArrows& k) {
     byte = static_cast<std::uint8_t>(v);
 }
 
-void ChanceKeys(int& chance, const EditArrows& k) {
+void DecorChanceKeys(int& chance, const EditArrows& k) {
     const int step = k.Shift ? 5 : 1;
     if (k.Up) chance += step;
     if (k.Down) chance -= step;
@@ -163,7 +158,7 @@ void ChanceKeys(int& chance, const EditArrows& k) {
     chance = std::clamp(chance, 0, DecorSprite::MaxEditedChance);
 }
 
-void SpinSpeedKeys(float& speed, const EditArrows& k) {
+void DecorSpinSpeedKeys(float& speed, const EditArrows& k) {
     const float step = k.Shift ? 0.01f : 0.1f;  // Shift makes it finer
     if (k.Up) speed += step;
     if (k.Down) speed -= step;
@@ -212,7 +207,7 @@ void HoldKeys(DecorSprite& d, const EditArrows& k) {
     d.ShownTime = std::max(d.ShownTime, 0);
 }
 
-DecorProperties Declared() {
+DecorProperties DecorDeclared() {
     using namespace key;
     using K = fw::Keys;
     constexpr int Pixels = LevelFileContext::MaxCellPixels;
@@ -241,7 +236,7 @@ DecorProperties Declared() {
             .Pressed(K::E, spritekeys::SpinKeys<DecorSprite>),
         DecorProperty::Of(&DecorSprite::RandomFrameChance)
             .File(KeyRandomFrameChance, Stored::Whole)
-            .Held(K::K, ChanceKeys),
+            .Held(K::K, DecorChanceKeys),
         DecorProperty::Of(&DecorSprite::FlipHorizontal).File(KeyFlipHorizontal, Stored::Bool).Pressed(K::H, FlagKeys),
         DecorProperty::Of(&DecorSprite::FlipVertical).File(KeyFlipVertical, Stored::Bool).Pressed(K::V, FlagKeys),
         // A rate of 0 or below stands still (the editor can tune it there).
@@ -250,20 +245,24 @@ DecorProperties Declared() {
             .Held(K::F, spritekeys::RateKeys),
         DecorProperty::Of(&DecorSprite::StartFrame)
             .File(KeyStartFrame, Stored::Int, 0, Frames)
-            .ThenOnRead(StartsAtItsFrame),
+            .ThenOnRead(DecorStartsAtItsFrame),
         DecorProperty::Of(&DecorSprite::RandomStartFrame)
             .File(KeyRandomStartFrame, Stored::Bool)
-            .ThenOnRead(DrawsItsStart)
+            .ThenOnRead(DecorDrawsItsStart)
             .Pressed(K::T, FlagKeys),
         DecorProperty::Of(&DecorSprite::Kind).WriteOnlyFile(KeyName, Stored::Text),
         DecorProperty::Of(&DecorSprite::PingPong).File(KeyPingPong, Stored::Bool).Pressed(K::G, FlagKeys),
         DecorProperty::Of(&DecorSprite::Rotation)
             .File(KeyRotation, Stored::Decimal)
-            .Pressed(K::R, TurnKeys)
+            .Pressed(K::R, DecorTurnKeys)
             .UnlessControl(),
-        DecorProperty::Of(&DecorSprite::RotationSpeed).File(KeyRotationSpeed, Stored::Speed).Held(K::N, SpinSpeedKeys),
+        DecorProperty::Of(&DecorSprite::RotationSpeed)
+            .File(KeyRotationSpeed, Stored::Speed)
+            .Held(K::N, DecorSpinSpeedKeys),
         DecorProperty::Of(&DecorSprite::FrameCount).File(KeyFrameCount, Stored::Int, 0, Frames),
-        DecorProperty::Of(&DecorSprite::Frames).File(KeyFrameList, Stored::List).ThenOnRead(CountsItsFrames),
+        DecorProperty::Of(&DecorSprite::Frames)
+            .File(KeyFrameList, Stored::List)
+            .ThenOnRead(CountsItsFrames<DecorSprite>),
         DecorProperty::Of(&DecorSprite::Alpha).File(KeyAlpha, Stored::Decimal).Held(K::M, AlphaKeys),
         DecorProperty::Of(&DecorSprite::DrawCount)
             .File(KeyCount, Stored::Int, 0, DecorSprite::MaxDrawCount)
@@ -288,7 +287,7 @@ DecorProperties Declared() {
 }  // namespace DecorSpriteFile
 
 const DecorProperties& DecorSprite::FileProperties() {
-    static const DecorProperties properties = DecorSpriteFile::Declared();
+    static const DecorProperties properties = DecorSpriteFile::DecorDeclared();
     return properties;
 }
 

@@ -1,9 +1,12 @@
-// One step of a looping sprite animation, shared by decorations and scenery props.
+// What the looping sprites (decorations and scenery props) share: one step of the animation, and
+// the frame count a file's frame list sets.
 #pragma once
 
 #include "fw/Random.h"
 
 namespace game {
+
+class LevelFileContext;
 
 // Steps the frame forward (or back while a back-and-forth loop returns), with a percent chance of
 // jumping to a random frame, then wraps at either end. Answers whether the step passed the last frame.
@@ -25,6 +28,12 @@ inline bool StepLoopFrame(int& frame, bool& backwards, int frameCount, bool ping
         frame = 0;
     }
     return passedEnd;
+}
+
+// A read step: a list of more than one frame sets the count.
+template <class Sprite>
+void CountsItsFrames(Sprite& sprite, LevelFileContext&) {
+    if (sprite.Frames.size() > 1) sprite.FrameCount = static_cast<int>(sprite.Frames.size());
 }
 
 }  // namespace game

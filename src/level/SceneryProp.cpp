@@ -165,11 +165,6 @@ void DrawsItsStart(SceneryProp& p, LevelFileContext&) {
     if (p.RandomStartFrame) p.Frame = MainGame::SharedRandom.Next(0, p.FrameCount);
 }
 
-// A list of more than one frame sets the count.
-void CountsItsFrames(SceneryProp& p, LevelFileContext&) {
-    if (p.Frames.size() > 1) p.FrameCount = static_cast<int>(p.Frames.size());
-}
-
 // On placed props only: by 0.01, or 0.1 with the left Shift key on a whole selection.
 void ParallaxKeys(fw::Vector2& parallax, const EditArrows& k) {
     if (!k.OnPlacedThing()) return;
@@ -303,7 +298,9 @@ std::vector<SceneryProperty> Drawing() {
     constexpr float Factor = LevelFileContext::MaxFactor;
     return {
         SceneryProperty::Of(&SceneryProp::FrameCount).File(KeyFrameCount, Stored::Int, 0, Frames),
-        SceneryProperty::Of(&SceneryProp::Frames).File(KeyFrameList, Stored::List).ThenOnRead(CountsItsFrames),
+        SceneryProperty::Of(&SceneryProp::Frames)
+            .File(KeyFrameList, Stored::List)
+            .ThenOnRead(CountsItsFrames<SceneryProp>),
         SceneryProperty::Of(&SceneryProp::Depth)
             .File(KeyDepth, Stored::Decimal)
             .Held(K::OemQuestion, edit::Depth())

@@ -86,7 +86,7 @@ bool CtrlYBelow(float t) {
 }
 
 constexpr float T = InputState::StickThreshold;
-constexpr float R = InputState::StickReleaseThreshold;
+constexpr float StickRelease = InputState::StickReleaseThreshold;
 constexpr float Tap = InputState::TapThreshold;
 
 }  // namespace
@@ -393,15 +393,15 @@ bool InputState::MenuRightHeld() {
 }
 bool InputState::MenuLeftHeld() {
     using namespace InputStateFile;
-    const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.X < -R : Pressed(Pad().DPad.Left);
-    return KeyHeld(LeftKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlX(s) < -R; });
+    const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.X < -StickRelease : Pressed(Pad().DPad.Left);
+    return KeyHeld(LeftKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlX(s) < -StickRelease; });
 }
 
 // "Free" answers need every source released; a controller without a snapshot counts as released.
 bool InputState::UpReleased() {
     using namespace InputStateFile;
-    const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.Y < R : !Pressed(Pad().DPad.Up);
-    return KeyFree(UpKey) && pad && (!Ctrl() || CtrlY(*Ctrl()) < R);
+    const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.Y < StickRelease : !Pressed(Pad().DPad.Up);
+    return KeyFree(UpKey) && pad && (!Ctrl() || CtrlY(*Ctrl()) < StickRelease);
 }
 bool InputState::RightReleased() {
     using namespace InputStateFile;
@@ -415,8 +415,8 @@ bool InputState::LeftReleased() {
 }
 bool InputState::DownReleased() {
     using namespace InputStateFile;
-    const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.Y > -R : !Pressed(Pad().DPad.Down);
-    return KeyFree(DownKey) && pad && (!Ctrl() || CtrlY(*Ctrl()) > -R);
+    const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.Y > -StickRelease : !Pressed(Pad().DPad.Down);
+    return KeyFree(DownKey) && pad && (!Ctrl() || CtrlY(*Ctrl()) > -StickRelease);
 }
 
 bool InputState::UpTapped() {

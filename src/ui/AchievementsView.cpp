@@ -25,8 +25,8 @@ bool IsUnlocked(int n) {
     return a != nullptr && a->IsUnlocked(n);
 }
 
-void Text(fw::SpriteBatch& batch, const std::shared_ptr<fw::SpriteFont>& font, const char* text, fw::Vector2 at,
-          fw::Color colour, float depth) {
+void DrawRowText(fw::SpriteBatch& batch, const std::shared_ptr<fw::SpriteFont>& font, const char* text, fw::Vector2 at,
+                 fw::Color colour, float depth) {
     if (font)
         batch.DrawString(*font, text, at, colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, depth);
 }
@@ -51,10 +51,10 @@ void Draw(fw::SpriteBatch& batch, float left, float top, const std::function<fw:
         const int n = first + row + 1;
         const bool unlocked = IsUnlocked(n);
         const float y = top + RowPitch * static_cast<float>(row);
-        Text(batch, MainGame::MainFont, Achievements::TitleOf(n), place(left, y),
-             unlocked ? fw::Color::Yellow() : LockedTitle, depth);
-        Text(batch, MainGame::DialogueFont, Achievements::DescriptionOf(n), place(left, y + DescriptionOffset),
-             unlocked ? fw::Color::White() : LockedText, depth);
+        DrawRowText(batch, MainGame::MainFont, Achievements::TitleOf(n), place(left, y),
+                    unlocked ? fw::Color::Yellow() : LockedTitle, depth);
+        DrawRowText(batch, MainGame::DialogueFont, Achievements::DescriptionOf(n), place(left, y + DescriptionOffset),
+                    unlocked ? fw::Color::White() : LockedText, depth);
     }
     // The thumb shows which part of the list is in view.
     const float track = RowPitch * RowsShown;

@@ -20,7 +20,7 @@ namespace {
 constexpr int kLastEffectPassMode = 3;
 
 // A name the decorations do not declare is passed by.
-void ApplyProperty(DecorSprite& decor, const std::string& name, LevelFileContext& context) {
+void ApplyDecorProperty(DecorSprite& decor, const std::string& name, LevelFileContext& context) {
     const auto found = kindfile::Find(DecorSprite::FileProperties().Values, name);
     if (found.Property) kindfile::Read(found, decor, context, "decoration");
 }
@@ -42,7 +42,7 @@ void DecorReader::Read(Level& level, const pugi::xml_node& group, LevelFileConte
         if (!DecorCatalog::Knows(entry.Kind)) context.UnknownKind(entry.Kind);
         decor->Position = entry.Position * static_cast<float>(Level::MapPixel);
         ObjectGroup::ForEachProperty(*entry.Element, context, [&](const std::string& name) {
-            DecorReaderFile::ApplyProperty(*decor, name, context);
+            DecorReaderFile::ApplyDecorProperty(*decor, name, context);
         });
         decor->FileId = entry.Id;
         level.Decorations.push_back(decor);

@@ -86,6 +86,10 @@ const FoeProperties& NoFoeProperties() {
     return none;
 }
 
+// The table and its row makers keep to a namespace of their own: the object catalogue makes its
+// rows with a Kind (and a PropertiesOf, a PlacedOf, a RowOf) of its own.
+namespace foerows {
+
 template <class T>
 constexpr const FoeProperties& (*PropertiesOf())() {
     if constexpr (requires { T::FileProperties(); })
@@ -172,6 +176,9 @@ const FoeKindRow* RowOf(const std::string& kindName) {
     return nullptr;
 }
 
+}  // namespace foerows
+using foerows::kFoeKinds;
+
 constexpr size_t FoeEditorKindCount() {
     size_t n = 0;
     for (const FoeKindRow& row : kFoeKinds) n += row.InEditor ? 1 : 0;
@@ -223,7 +230,7 @@ FamilyValues<Enemy> EnemyCatalog::Values(const std::string& kindName) {
 std::shared_ptr<Enemy> EnemyCatalog::Create(const std::string& kindName) { return CreateAt(kindName, fw::Vector2()); }
 
 std::shared_ptr<Enemy> EnemyCatalog::PlaceFromPreview(const Enemy& preview, fw::Point at, const Level& level) {
-    const EnemyCatalogFile::FoeKindRow* row = EnemyCatalogFile::RowOf(preview.KindName);
+    const EnemyCatalogFile::FoeKindRow* row = EnemyCatalogFile::foerows::RowOf(preview.KindName);
     if (!row) return nullptr;  // a kind the catalogue does not make: nothing to place
     if (row->Placed) return row->Placed(preview, at, level);
     return CreateAt(preview.KindName, fw::Vector2(static_cast<float>(at.X), static_cast<float>(at.Y)));

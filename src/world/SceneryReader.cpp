@@ -19,7 +19,7 @@ namespace SceneryReaderFile {
 namespace {
 
 // A name the props do not declare is passed by.
-void ApplyProperty(SceneryProp& prop, const std::string& name, LevelFileContext& context) {
+void ApplySceneryProperty(SceneryProp& prop, const std::string& name, LevelFileContext& context) {
     const auto found = kindfile::Find(SceneryProp::FileProperties().Values, name);
     if (found.Property) kindfile::Read(found, prop, context, "prop");
 }
@@ -43,7 +43,7 @@ void SceneryReader::Read(Level& level, const pugi::xml_node& group, LevelFileCon
         if (!SceneryPropCatalog::Knows(entry.Kind)) context.UnknownKind(entry.Kind);
         prop->Position = entry.Position * static_cast<float>(Level::MapPixel);
         ObjectGroup::ForEachProperty(*entry.Element, context, [&](const std::string& name) {
-            SceneryReaderFile::ApplyProperty(*prop, name, context);
+            SceneryReaderFile::ApplySceneryProperty(*prop, name, context);
         });
         SceneryReaderFile::HoldStartFrame(*prop, context);
         if (entry.Kind == kind::KindSceneryPausing) prop->Frame = MainGame::SharedRandom.Next(0, prop->FrameCount);

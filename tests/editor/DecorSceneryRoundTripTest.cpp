@@ -26,8 +26,8 @@ namespace {
 
 using Written = std::vector<std::pair<std::string, std::string>>;
 
-constexpr int PlaceX = 40;  // map pixels
-constexpr int PlaceY = 24;
+constexpr int SpriteX = 40;  // map pixels
+constexpr int SpriteY = 24;
 
 template <class Base>
 void Change(int& v, const KindProperty<Base>& p) {
@@ -70,7 +70,7 @@ void Change(std::string& v, const KindProperty<Base>&) {
 // Moves every value the file keeps and reads back off what it was. A list of more than one frame
 // sets the frame count when it is read, so the count follows the list.
 template <class T>
-void Tune(T& thing) {
+void TuneSprite(T& thing) {
     for (const KindProperty<T>& p : T::FileProperties().Values) {
         if (!p.Written() || !p.Read()) continue;
         std::visit(
@@ -94,13 +94,13 @@ struct Group {
 
 std::shared_ptr<Level> LevelWith(std::string test::LevelFile::*group, const std::string& kind, const Written& written) {
     test::LevelFile file;
-    file.*group = test::Object(kind, PlaceX, PlaceY, written);
+    file.*group = test::Object(kind, SpriteX, SpriteY, written);
     return test::LoadLevel(file);
 }
 
 Written TunedDecoration(const std::string& kind) {
     auto d = DecorCatalog::Create(kind);
-    Tune(*d);
+    TuneSprite(*d);
     return DecorEditor::SavedProperties(*d);
 }
 Written DecorationBack(const std::string& kind, const Written& written, int& warnings) {
@@ -108,13 +108,13 @@ Written DecorationBack(const std::string& kind, const Written& written, int& war
     if (!level || level->Decorations.size() != 1) return {};
     warnings = level->LoadWarnings;
     EXPECT_EQ(level->Decorations[0]->Kind, kind);
-    EXPECT_EQ(level->Decorations[0]->Position, fw::Vector2(PlaceX * Level::MapPixel, PlaceY * Level::MapPixel));
+    EXPECT_EQ(level->Decorations[0]->Position, fw::Vector2(SpriteX * Level::MapPixel, SpriteY * Level::MapPixel));
     return DecorEditor::SavedProperties(*level->Decorations[0]);
 }
 
 Written TunedProp(const std::string& kind) {
     auto p = SceneryPropCatalog::Create(kind);
-    Tune(*p);
+    TuneSprite(*p);
     return SceneryEditor::SavedProperties(*p);
 }
 Written PropBack(const std::string& kind, const Written& written, int& warnings) {
@@ -122,7 +122,7 @@ Written PropBack(const std::string& kind, const Written& written, int& warnings)
     if (!level || level->Scenery.size() != 1) return {};
     warnings = level->LoadWarnings;
     EXPECT_EQ(level->Scenery[0]->Kind, SceneryPropCatalog::Create(kind)->Kind);
-    EXPECT_EQ(level->Scenery[0]->Position, fw::Vector2(PlaceX * Level::MapPixel, PlaceY * Level::MapPixel));
+    EXPECT_EQ(level->Scenery[0]->Position, fw::Vector2(SpriteX * Level::MapPixel, SpriteY * Level::MapPixel));
     return SceneryEditor::SavedProperties(*level->Scenery[0]);
 }
 

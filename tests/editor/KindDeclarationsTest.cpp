@@ -42,7 +42,7 @@ bool Overlap(const KindProperty<Base>& a, const KindProperty<Base>& b, Base& thi
     return x.first && y.first && x.first < y.second && y.first < x.second;
 }
 
-std::string NameOf(const char* name) { return name ? name : "(no name)"; }
+std::string NameOrNone(const char* name) { return name ? name : "(no name)"; }
 
 // No two declarations keep one stored name or one field (an older name the reader also takes is
 // the same value's), and no key or editor step acts on a kept field outside that field's declaration.
@@ -53,7 +53,7 @@ void ExpectEachValueDeclaredOnce(const std::vector<KindProperty<Base>>& values, 
         for (size_t j = 0; j < values.size(); ++j) {
             const KindProperty<Base>& b = values[j];
             if (i == j || !b.Written()) continue;
-            SCOPED_TRACE(NameOf(a.Name) + " and " + NameOf(b.Name));
+            SCOPED_TRACE(NameOrNone(a.Name) + " and " + NameOrNone(b.Name));
             if (a.Written() && i < j) {
                 EXPECT_FALSE(a.SharesANameWith(b));
                 EXPECT_FALSE(Overlap(a, b, thing));

@@ -66,8 +66,6 @@ void RiderSong(const char* asset) {
     if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
 }
 
-float Int(float v) { return static_cast<float>(static_cast<int>(v)); }
-
 const fw::Vector2 kRiderLaserOffset(132.0f, 32.0f);  // from its centre: ahead of the gun, 16 up then 48 down
 const fw::Rectangle kRiderLaserSource(0, 0, 1, 48);  // one column of the light strip
 const fw::Vector2 kRiderLaserOrigin(0.0f, 22.0f);
@@ -347,7 +345,7 @@ void CoreBoss::ActMissiles() {
     RepeatCount += 1;
     MainGame::PlaySound(cue::CueRiderMissile, Position);
     if (RepeatCount >= 1 && RepeatCount <= 8) {
-        const fw::Vector2 at = fw::Vector2(Int(Position.X), Int(Position.Y)) + RiderTubes[RepeatCount - 1];
+        const fw::Vector2 at = foegrid::Truncated(Position) + RiderTubes[RepeatCount - 1];
         MainGame::Projectiles.push_back(std::make_shared<SmallBossMissile>(at, fw::Vector2(0.0f, 0.0f)));
     } else {
         ActionDone = true;
@@ -390,7 +388,7 @@ void CoreBoss::ActCannon(int) {
         MainGame::PlaySound(cue::CueRiderCannon, Position);
         Recoil = MainGame::SharedRandom.Next(10, 14);
         MainGame::Projectiles.push_back(
-            std::make_shared<ReboundingBossOrb>(fw::Vector2(Int(Position.X), Int(Position.Y)) + s.Offset, s.Velocity));
+            std::make_shared<ReboundingBossOrb>(foegrid::Truncated(Position) + s.Offset, s.Velocity));
     }
 }
 
@@ -504,7 +502,8 @@ void CoreBoss::Draw(fw::SpriteBatch& batch) {
     fw::Random& random = MainGame::SharedRandom;
     const fw::Color white = fw::Color::White();
     const auto none = fw::SpriteEffects::None;
-    const float x = Int(Position.X), y = Int(Position.Y);
+    const fw::Vector2 whole = foegrid::Truncated(Position);
+    const float x = whole.X, y = whole.Y;
     const fw::Vector2 a(x - static_cast<float>(Recoil), y - 16.0f);
     const fw::Vector2 b(x, y - 16.0f);
     const float flameScale = static_cast<float>(random.Next(35, 45)) / 10.0f;

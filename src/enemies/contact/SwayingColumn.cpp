@@ -24,7 +24,7 @@ constexpr int k108CellBurstAt = 24;  // burst point below the top of a cell's sl
 
 // The cells its falls and walks look at: four rows up and down, two columns to each side (it is
 // five cells tall).
-foegrid::CellWindow Reach(fw::Vector2 centre, const CollisionGrid& grid) {
+foegrid::CellWindow ColumnCellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
     return foegrid::WindowAround(centre, 4, 4, 2, 2, grid);
 }
 
@@ -158,7 +158,7 @@ void SwayingColumn::Fall() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const float half = Size.Y / 2.0f;
-    const foegrid::CellWindow window = SwayingColumnFile::Reach(Position, grid);
+    const foegrid::CellWindow window = SwayingColumnFile::ColumnCellsAbout(Position, grid);
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksCrawler, [&](int r, int c) {
         const float cellTop = static_cast<float>(r * foegrid::Tile);
         if (foegrid::BlocksRegularFoe(grid(r, c))) {
@@ -178,7 +178,7 @@ void SwayingColumn::Walk() {
     if (const Level* level = MainGame::CurrentLevel.get()) {
         const CollisionGrid& grid = level->Collision;
         const float half = Size.X / 2.0f;
-        const foegrid::CellWindow window = SwayingColumnFile::Reach(Position, grid);
+        const foegrid::CellWindow window = SwayingColumnFile::ColumnCellsAbout(Position, grid);
         foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int, int c) {
             const bool fromRight = Position.X > static_cast<float>(c * foegrid::Tile);
             Position.X = fromRight ? static_cast<float>(c * foegrid::Tile + foegrid::Tile) + half

@@ -26,7 +26,7 @@ constexpr float k113PartDepth = 0.2f;
 
 // One flicker: it runs once started and comes back to rest after its last frame.
 // The cells its moves look at: two rows up, three down, three columns to each side.
-foegrid::CellWindow Reach(fw::Vector2 centre, const CollisionGrid& grid) {
+foegrid::CellWindow DroneCellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
     return foegrid::WindowAround(centre, 2, 3, 3, 3, grid);
 }
 
@@ -157,7 +157,7 @@ void WanderingDrone::MoveVertically() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const float half = Size.Y / 2.0f;
-    const foegrid::CellWindow window = WanderingDroneFile::Reach(Position, grid);
+    const foegrid::CellWindow window = WanderingDroneFile::DroneCellsAbout(Position, grid);
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int r, int) {
         const float top = static_cast<float>(r * foegrid::Tile);
         Position.Y = Position.Y - half > top ? top + static_cast<float>(foegrid::Tile) + half : top - half;
@@ -172,7 +172,7 @@ void WanderingDrone::MoveHorizontally() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const float half = Size.X / 2.0f;
-    const foegrid::CellWindow window = WanderingDroneFile::Reach(Position, grid);
+    const foegrid::CellWindow window = WanderingDroneFile::DroneCellsAbout(Position, grid);
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int, int c) {
         const float left = static_cast<float>(c * foegrid::Tile);
         const bool fromRight = Position.X > left;

@@ -27,7 +27,7 @@ constexpr float k110MuzzleRise = 8.0f;
 constexpr float k110LadderLip = 16.0f;  // a ladder top holds it only when it falls from above this
 
 // The cells its falls and walks look at: two rows up, three down, three columns to each side.
-foegrid::CellWindow Reach(fw::Vector2 centre, const CollisionGrid& grid) {
+foegrid::CellWindow WalkerCellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
     return foegrid::WindowAround(centre, 2, 3, 3, 3, grid);
 }
 
@@ -153,7 +153,7 @@ void ShieldedWalker::Fall() {
     const CollisionGrid& grid = level->Collision;
     const float halfHeight = Size.Y / 2.0f;
     const auto solidOrLadder = [](int cell) { return cell == collision::Solid || cell == collision::Ladder; };
-    const foegrid::CellWindow window = ShieldedWalkerFile::Reach(Position, grid);
+    const foegrid::CellWindow window = ShieldedWalkerFile::WalkerCellsAbout(Position, grid);
     foegrid::ForEachCellMet(grid, window, Bounds(), solidOrLadder, [&](int r, int c) {
         // A ladder holds it only at its top, falling onto it from above its lip.
         const bool ladderTop =
@@ -175,7 +175,7 @@ void ShieldedWalker::Walk() {
         const CollisionGrid& grid = level->Collision;
         const float halfWidth = Size.X / 2.0f;
         const auto wall = [](int cell) { return cell == collision::Solid || cell == collision::FoeWall; };
-        const foegrid::CellWindow window = ShieldedWalkerFile::Reach(Position, grid);
+        const foegrid::CellWindow window = ShieldedWalkerFile::WalkerCellsAbout(Position, grid);
         foegrid::ForEachCellMet(grid, window, Bounds(), wall, [&](int, int c) {
             Position.X = Position.X > static_cast<float>(c * foegrid::Tile)
                              ? static_cast<float>(c * foegrid::Tile + foegrid::Tile) + halfWidth
