@@ -11,7 +11,6 @@
 
 #include "BenchFrame.h"
 
-namespace BenchMainFile {
 namespace {
 
 constexpr double P99Limit = 25.0;
@@ -94,12 +93,11 @@ private:
 };
 
 }  // namespace
-}  // namespace BenchMainFile
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    BenchMainFile::TableReporter reporter;
+    TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintTables();
     benchmark::Shutdown();

@@ -19,7 +19,6 @@
 #include "shell/MainGame.h"
 #include "shell/TextureRegistry.h"
 
-namespace BigCrawlerPassBenchFile {
 namespace {
 
 using game::MainGame;
@@ -131,4 +130,3 @@ void BM_BigCrawlerPass_Update(benchmark::State& state) {
 BENCHMARK(BM_BigCrawlerPass_Update)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace BigCrawlerPassBenchFile

@@ -28,7 +28,6 @@
 #include "shell/MainGame.h"
 #include "shell/TextureRegistry.h"
 
-namespace EffectPassesBenchFile {
 namespace {
 
 constexpr int LiveCount = 10000;
@@ -196,4 +195,3 @@ BENCHMARK(BM_DebrisPass_Update)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DebrisPass_Draw)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace EffectPassesBenchFile

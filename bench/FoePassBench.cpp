@@ -33,7 +33,6 @@
 #include "shell/TextureRegistry.h"
 #include "world/EnemyCatalog.h"
 
-namespace FoePassBenchFile {
 namespace {
 
 constexpr int FoeCount = 500;
@@ -249,4 +248,3 @@ BENCHMARK_CAPTURE(BM_FoePass_Update, second_half, SecondHalfKinds)->Unit(benchma
 BENCHMARK_CAPTURE(BM_FoePass_Draw, second_half, SecondHalfKinds)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-}  // namespace FoePassBenchFile

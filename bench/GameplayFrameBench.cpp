@@ -50,7 +50,6 @@
 #include "shell/ProgressRecord.h"
 #include "ui/TitleScreen.h"
 
-namespace GameplayFrameBenchFile {
 namespace {
 
 constexpr int WarmUpFrames = 30;
@@ -462,9 +461,7 @@ void BM_DrawTileLayersMossySteps(benchmark::State& state) {
 BENCHMARK(BM_DrawTileLayersMossySteps)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
-}  // namespace GameplayFrameBenchFile
 
-namespace GameplayFrameBenchFile {
 namespace {
 
 constexpr size_t ShotsInFlight = 1000;
@@ -592,4 +589,3 @@ void BM_ShotsInFlight(benchmark::State& state) {
 BENCHMARK(BM_ShotsInFlight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
 
 }  // namespace
-}  // namespace GameplayFrameBenchFile

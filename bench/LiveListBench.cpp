@@ -9,7 +9,6 @@
 
 #include "gameplay/LiveList.h"
 
-namespace LiveListBenchFile {
 namespace {
 
 struct Entry {
@@ -47,4 +46,3 @@ void BM_LiveListWalk(benchmark::State& state) {
 BENCHMARK(BM_LiveListWalk)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-}  // namespace LiveListBenchFile

@@ -13,7 +13,6 @@
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
 
-namespace PlayerUpdateBenchFile {
 namespace {
 
 void BM_PlayerUpdateMossySteps(benchmark::State& state) {
@@ -58,4 +57,3 @@ void BM_PlayerUpdateMossySteps(benchmark::State& state) {
 BENCHMARK(BM_PlayerUpdateMossySteps);
 
 }  // namespace
-}  // namespace PlayerUpdateBenchFile

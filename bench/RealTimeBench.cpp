@@ -18,7 +18,6 @@
 #include "shell/MainGame.h"
 #include "ui/TitleScreen.h"
 
-namespace RealTimeBenchFile {
 namespace {
 
 constexpr double MeasuredSeconds = 5.0;
@@ -137,4 +136,3 @@ void BM_RealTimeWindowWyrmFight(benchmark::State& state) { RunRealTime(state, tr
 BENCHMARK(BM_RealTimeWindowWyrmFight)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace
-}  // namespace RealTimeBenchFile

@@ -21,7 +21,6 @@
 #include "fw/Texture2D.h"
 #include "fw/Window.h"
 
-namespace SpriteBatchBenchFile {
 namespace {
 
 constexpr int SpriteCount = 10000;
@@ -224,20 +223,10 @@ void BM_SdlRenderer_Deferred(benchmark::State& state) { RunSdl(state, false); }
 void BM_SdlRenderer_BackToFront(benchmark::State& state) { RunSdl(state, true); }
 
 }  // namespace
-}  // namespace SpriteBatchBenchFile
 
 // Argument: 1 records every draw (as the game runs by default), 0 does not.
 // Wall time is what a frame costs: the rasteriser runs on Mesa's own threads.
-BENCHMARK(SpriteBatchBenchFile::BM_SpriteBatch_Deferred)
-    ->Arg(0)
-    ->Arg(1)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(2.0);
-BENCHMARK(SpriteBatchBenchFile::BM_SpriteBatch_BackToFront)
-    ->Arg(0)
-    ->Unit(benchmark::kMillisecond)
-    ->UseRealTime()
-    ->MinTime(2.0);
-BENCHMARK(SpriteBatchBenchFile::BM_SdlRenderer_Deferred)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(SpriteBatchBenchFile::BM_SdlRenderer_BackToFront)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_SpriteBatch_Deferred)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_SpriteBatch_BackToFront)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_SdlRenderer_Deferred)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_SdlRenderer_BackToFront)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);

@@ -14,7 +14,6 @@
 #include "shell/MainGame.h"
 #include "ui/TitleScreen.h"
 
-namespace TitleFrameBenchFile {
 namespace {
 
 struct Session {
@@ -82,4 +81,3 @@ void BM_TitleScreenFrame(benchmark::State& state) {
 BENCHMARK(BM_TitleScreenFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
 
 }  // namespace
-}  // namespace TitleFrameBenchFile

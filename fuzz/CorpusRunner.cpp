@@ -30,7 +30,6 @@
 
 namespace fs = std::filesystem;
 
-namespace CorpusRunnerFile {
 namespace {
 
 // An input that takes this much processor time is a fault too (a decoder allocating what a header
@@ -277,10 +276,8 @@ void WriteSeeds(const fs::path& corpus) {
 }
 
 }  // namespace
-}  // namespace CorpusRunnerFile
 
 int main(int argc, char** argv) {
-    using namespace CorpusRunnerFile;
     if (argc < 2) {
         std::cerr << "usage: fuzz_corpus <source folder> [--write-seeds | target...]\n";
         return 2;

@@ -8,13 +8,11 @@
 #include "fw/Storage.h"
 #include "shell/MainGame.h"
 
-namespace mainFile {
 namespace {
 
 constexpr const char* LogFileName = "game.log";
 
 }  // namespace
-}  // namespace mainFile
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv, argv + argc);
@@ -31,7 +29,7 @@ int main(int argc, char** argv) {
     }
     if (!options.DocumentsDir.empty()) fw::Storage::SetDocumentsFolder(options.DocumentsDir);
     if (fw::Storage::EnsureDocumentsFolder())
-        fw::Log::SetFile(fw::Storage::PathInDocuments(mainFile::LogFileName));
+        fw::Log::SetFile(fw::Storage::PathInDocuments(LogFileName));
     else
         fw::Log::Line("cannot create the documents folder " + fw::Storage::DocumentsFolder());
     if (options.Seed) {

@@ -5,7 +5,6 @@
 
 #include "shell/MainGame.h"
 
-namespace GameTestMainFile {
 namespace {
 
 class SharedStateReset : public ::testing::EmptyTestEventListener {
@@ -16,10 +15,9 @@ class SharedStateReset : public ::testing::EmptyTestEventListener {
 };
 
 }  // namespace
-}  // namespace GameTestMainFile
 
 int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
-    ::testing::UnitTest::GetInstance()->listeners().Append(new GameTestMainFile::SharedStateReset);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new SharedStateReset);
     return RUN_ALL_TESTS();
 }

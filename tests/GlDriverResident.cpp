@@ -3,7 +3,6 @@
 // Keeping the driver resident for the whole test process lets its known reports be suppressed.
 #include <dlfcn.h>
 
-namespace GlDriverResidentFile {
 namespace {
 
 struct GlDriverResident {
@@ -19,4 +18,3 @@ struct GlDriverResident {
 const GlDriverResident resident;
 
 }  // namespace
-}  // namespace GlDriverResidentFile

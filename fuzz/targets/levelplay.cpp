@@ -15,7 +15,6 @@
 #include "shell/MainGame.h"
 #include "ui/TitleScreen.h"
 
-namespace levelplayFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -61,10 +60,8 @@ constexpr int kEntries[] = {-1, 1, 2, 5, 30, 31, 42, 50, 51, 666};
 constexpr int kFrames = 30;
 
 }  // namespace
-}  // namespace levelplayFile
 
 EMBER_FUZZ_TARGET(levelplay) {
-    using namespace levelplayFile;
     using game::MainGame;
     game::MainGame* g = Game();
     fuzz::WriteScratchFile("content/maps/fuzz.tmx", data, size);

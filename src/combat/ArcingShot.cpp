@@ -8,7 +8,6 @@
 
 namespace game {
 
-namespace ArcingShotFile {
 namespace {
 constexpr int ArcFrameMs = 83;
 constexpr int ArcLastFrame = 2;
@@ -17,10 +16,9 @@ constexpr float ArcFallLimit = 8.0f;
 // The five copies' depths, the shot's own first; fixed, whatever its layer depth.
 constexpr float ArcCopyDepths[] = {67.53f, 67.52f, 67.53f, 67.54f, 67.55f};
 }  // namespace
-}  // namespace ArcingShotFile
 
 ArcingShot::ArcingShot(fw::Vector2 position, fw::Vector2 velocity)
-    : ArcingShot(position, velocity, ArcingShotFile::ArcLastFrame, ShotDamage) {}
+    : ArcingShot(position, velocity, ArcLastFrame, ShotDamage) {}
 
 ArcingShot::ArcingShot(fw::Vector2 position, fw::Vector2 velocity, int lastFrame, int damage)
     : lastFrame_(lastFrame), damage_(damage) {
@@ -30,7 +28,6 @@ ArcingShot::ArcingShot(fw::Vector2 position, fw::Vector2 velocity, int lastFrame
 }
 
 void ArcingShot::Update(const fw::GameTime& gameTime) {
-    using namespace ArcingShotFile;
     Position = Position + Velocity;
     if (OutsideView()) Alive = false;
     foeshot::Animate(*this, fx::ElapsedMs(gameTime), ArcFrameMs, lastFrame_);
@@ -46,7 +43,7 @@ void ArcingShot::Draw(fw::SpriteBatch& batch) {
     for (int k = 0; k < 5; ++k) {
         const float scale = static_cast<float>(5 - k + MainGame::SharedRandom.Next(0, 2));
         batch.Draw(sheet, at - Velocity * static_cast<float>(k), source, fw::Color::White(), 0.0f,
-                   fw::Vector2(3.5f, 3.5f), scale, fw::SpriteEffects::None, ArcingShotFile::ArcCopyDepths[k]);
+                   fw::Vector2(3.5f, 3.5f), scale, fw::SpriteEffects::None, ArcCopyDepths[k]);
     }
 }
 

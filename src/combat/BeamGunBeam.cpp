@@ -13,14 +13,12 @@
 
 namespace game {
 
-namespace BeamGunBeamFile {
 namespace {
 
 constexpr int BeamHalfWidth = 16;
 constexpr int BeamReach = 64;  // the box runs this much past the length (and past the head going down or right)
 
 }  // namespace
-}  // namespace BeamGunBeamFile
 
 BeamGunBeam::BeamGunBeam(fw::Vector2 position, float angle) : Angle(angle) {
     Position = position;
@@ -34,7 +32,6 @@ BeamGunBeam::BeamGunBeam(fw::Vector2 position, float angle) : Angle(angle) {
 }
 
 fw::Rectangle BeamGunBeam::HitBox() const {
-    using namespace BeamGunBeamFile;
     const int x = fw::Trunc(Position.X);
     const int y = fw::Trunc(Position.Y);
     const int l = Length;

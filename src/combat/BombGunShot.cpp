@@ -15,7 +15,6 @@
 
 namespace game {
 
-namespace BombGunShotFile {
 namespace {
 
 // Faster along the axis it already moves on, up to the top speed; a still component stays still.
@@ -25,7 +24,6 @@ void BombShotSpeedUp(float& v) {
 }
 
 }  // namespace
-}  // namespace BombGunShotFile
 
 BombGunShot::BombGunShot(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -37,8 +35,8 @@ BombGunShot::BombGunShot(fw::Vector2 position, fw::Vector2 velocity) {
 
 void BombGunShot::Update(const fw::GameTime& gameTime) {
     shot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
-    BombGunShotFile::BombShotSpeedUp(Velocity.X);
-    BombGunShotFile::BombShotSpeedUp(Velocity.Y);
+    BombShotSpeedUp(Velocity.X);
+    BombShotSpeedUp(Velocity.Y);
     fw::Random& random = MainGame::SharedRandom;
     const float alpha = static_cast<float>(random.Next(33, 400));
     const int scale = random.Next(4, 7);

@@ -9,7 +9,6 @@
 
 namespace game {
 
-namespace BoomerangFile {
 namespace {
 constexpr int BoomerangFrameMs = 55;
 constexpr int BoomerangLastFrame = 3;
@@ -26,7 +25,6 @@ void BreakOff(const Projectile& shot, fw::Vector2 velocity) {
                                                                 shot.Velocity.X, depth, PieceKind));
 }
 }  // namespace
-}  // namespace BoomerangFile
 
 Boomerang::Boomerang(fw::Vector2 position, fw::Vector2 velocity) {
     Damage = BoomerangDamage;
@@ -39,7 +37,7 @@ Boomerang::Boomerang(fw::Vector2 position, fw::Vector2 velocity) {
 void Boomerang::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
     const int ms = fx::ElapsedMs(gameTime);
-    foeshot::Animate(*this, ms, BoomerangFile::BoomerangFrameMs, BoomerangFile::BoomerangLastFrame);
+    foeshot::Animate(*this, ms, BoomerangFrameMs, BoomerangLastFrame);
     PhaseTimer += static_cast<float>(ms);
     if (PhaseTimer > OutwardMs) Brake();
     if (PhaseTimer < 0.0f) Return();
@@ -60,11 +58,10 @@ void Boomerang::Return() {
     if (PhaseTimer <= BreaksPast) return;
     Alive = false;
     const float toss = static_cast<float>(MainGame::SharedRandom.Next(-10, 0)) / 10.0f;
-    BoomerangFile::BreakOff(*this, fw::Vector2(Velocity.X, toss));
+    BreakOff(*this, fw::Vector2(Velocity.X, toss));
 }
 
 void Boomerang::Draw(fw::SpriteBatch& batch) {
-    using namespace BoomerangFile;
     batch.Draw(Texture, foeshot::Snapped(Position),
                fw::Rectangle(FrameIndex * BoomerangSize, 0, BoomerangSize, BoomerangSize), fw::Color::White(),
                GlowRotation(), fw::Vector2(6.0f, 6.0f), 4.0f, GlowFlip(), Depth);
@@ -73,7 +70,7 @@ void Boomerang::Draw(fw::SpriteBatch& batch) {
 void Boomerang::OnHitWall(int, int) {
     Alive = false;
     const float toss = static_cast<float>(MainGame::SharedRandom.Next(-40, -30)) / 10.0f;
-    BoomerangFile::BreakOff(*this, fw::Vector2(-Velocity.X * 0.5f, toss));
+    BreakOff(*this, fw::Vector2(-Velocity.X * 0.5f, toss));
 }
 
 }  // namespace game

@@ -11,7 +11,6 @@
 
 namespace game {
 
-namespace ChargeShotFile {
 namespace {
 
 constexpr int ChargeShotFlightWidth = 4;
@@ -20,7 +19,6 @@ constexpr int ChargeShotProbeHalf = 5;
 constexpr int ChargeShotCharacterBox = 64;
 
 }  // namespace
-}  // namespace ChargeShotFile
 
 ChargeShot::ChargeShot(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -30,7 +28,6 @@ ChargeShot::ChargeShot(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void ChargeShot::Update(const fw::GameTime& gameTime) {
-    using namespace ChargeShotFile;
     if (WidthScale > ChargeShotFlightWidth) {
         HeightScale = ChargeShotFlightHeight;
         --WidthScale;

@@ -9,7 +9,6 @@
 
 namespace game {
 
-namespace ClusterShellFile {
 namespace {
 
 constexpr int ShellProbeHalf = 5;
@@ -17,7 +16,6 @@ const fw::Vector2 ShellFragmentVelocities[ClusterShell::Fragments] = {
     {-3.0f, -4.0f}, {0.0f, -2.0f}, {3.0f, -4.0f}, {5.0f, -3.0f}, {-5.0f, -3.0f}};
 
 }  // namespace
-}  // namespace ClusterShellFile
 
 ClusterShell::ClusterShell(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -31,7 +29,7 @@ void ClusterShell::Update(const fw::GameTime&) {
     if (Velocity.Y < MaxFall) Velocity.Y += Gravity;
     if (Velocity.X > 0.0f) Velocity.X -= Drag;
     if (Velocity.X < 0.0f) Velocity.X += Drag;
-    shot::StopAtClosedShutters(*this, BoxAround(ClusterShellFile::ShellProbeHalf));
+    shot::StopAtClosedShutters(*this, BoxAround(ShellProbeHalf));
     CullAndHitPlayer();
     HitTiles();
     if (Velocity.Y >= SplitFall) OnHitWall(NoCell, NoCell);
@@ -44,7 +42,7 @@ void ClusterShell::Draw(fw::SpriteBatch& batch) {
 
 void ClusterShell::OnHitWall(int, int) {
     shot::QuietImpact(*this);
-    for (const fw::Vector2& velocity : ClusterShellFile::ShellFragmentVelocities) {
+    for (const fw::Vector2& velocity : ShellFragmentVelocities) {
         auto fragment = std::make_shared<ClusterFragment>(Position, velocity);
         fragment->Depth = Depth - static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
         MainGame::Projectiles.push_back(fragment);

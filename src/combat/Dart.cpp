@@ -11,11 +11,9 @@
 
 namespace game {
 
-namespace DartFile {
 namespace {
 constexpr float kDartGlowScale = 3.0f;
 }  // namespace
-}  // namespace DartFile
 
 Dart::Dart(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -50,7 +48,7 @@ void Dart::Draw(fw::SpriteBatch& batch) {
 void Dart::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
 
 void Dart::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    DrawFlickerGlow(batch, renderer.ShotGlow, ShotGlowAlpha, DartFile::kDartGlowScale);
+    DrawFlickerGlow(batch, renderer.ShotGlow, ShotGlowAlpha, kDartGlowScale);
 }
 
 }  // namespace game

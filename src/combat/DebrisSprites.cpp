@@ -7,7 +7,6 @@
 
 namespace game {
 
-namespace DebrisSpritesFile {
 namespace {
 
 // The kinds above the previous row up to Last: the frame of kind k is (k - Base) frames along the
@@ -85,10 +84,8 @@ DebrisSprite DebrisFrameOf(size_t group, int frame) {
 }
 
 }  // namespace
-}  // namespace DebrisSpritesFile
 
 bool DebrisSprites::Find(int kind, DebrisSprite& sprite) {
-    using namespace DebrisSpritesFile;
     if (kind == kDebrisCasingKind) {
         sprite = DebrisSprite{&DebrisNameTable().Casing, fw::Rectangle(), fw::Vector2(2.0f, 2.0f), true};
         return true;
@@ -105,6 +102,6 @@ bool DebrisSprites::Find(int kind, DebrisSprite& sprite) {
     return false;
 }
 
-const std::vector<std::string>& DebrisSprites::SheetNames() { return DebrisSpritesFile::DebrisNameTable().Unique; }
+const std::vector<std::string>& DebrisSprites::SheetNames() { return DebrisNameTable().Unique; }
 
 }  // namespace game

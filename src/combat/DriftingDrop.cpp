@@ -7,7 +7,6 @@
 
 namespace game {
 
-namespace DriftingDropFile {
 namespace {
 constexpr float DripEase = 0.05f;
 constexpr float DripDrift = 1.0f;
@@ -16,7 +15,6 @@ constexpr float DripFallLimit = 10.0f;
 constexpr int DripSize = 6;
 constexpr float DripScale = 6.0f;
 }  // namespace
-}  // namespace DriftingDropFile
 
 DriftingDrop::DriftingDrop(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -26,7 +24,6 @@ DriftingDrop::DriftingDrop(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void DriftingDrop::Update(const fw::GameTime&) {
-    using namespace DriftingDropFile;
     Position = Position + Velocity;
     if (OutsideView()) Alive = false;
     if (Velocity.X > DripDrift) Velocity.X -= DripEase;
@@ -43,7 +40,6 @@ void DriftingDrop::Update(const fw::GameTime&) {
 }
 
 void DriftingDrop::Draw(fw::SpriteBatch& batch) {
-    using namespace DriftingDropFile;
     const fw::Vector2 at = foeshot::Snapped(Position);
     const float shades[] = {1.0f, 0.6f, 0.3f};
     for (int copy = 0; copy < 3; ++copy)

@@ -7,7 +7,6 @@
 
 namespace game {
 
-namespace DropletFile {
 namespace {
 constexpr float DriftLimit = 1.0f;
 constexpr float DriftStep = 0.1f;
@@ -18,7 +17,6 @@ constexpr int DropletPlayerWidth = 52;
 constexpr float DropletKnockY = -10.0f;
 constexpr int DropletSize = 14;
 }  // namespace
-}  // namespace DropletFile
 
 Droplet::Droplet(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -29,7 +27,6 @@ Droplet::Droplet(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void Droplet::Update(const fw::GameTime&) {
-    using namespace DropletFile;
     Position = Position + Velocity;
     if (OutsideView()) Alive = false;
     if (Velocity.X > DriftLimit) Velocity.X -= DriftStep;
@@ -46,7 +43,6 @@ void Droplet::Update(const fw::GameTime&) {
 }
 
 void Droplet::Draw(fw::SpriteBatch& batch) {
-    using namespace DropletFile;
     const fw::Vector2 at = foeshot::Snapped(Position);
     const fw::Rectangle source(FrameIndex * DropletSize, 0, DropletSize, DropletSize);
     const struct {

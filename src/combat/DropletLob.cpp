@@ -9,11 +9,9 @@
 
 namespace game {
 
-namespace DropletLobFile {
 namespace {
 constexpr float PopToss = -3.0f;  // the droplets' upward start
 }
-}  // namespace DropletLobFile
 
 DropletLob::DropletLob(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -37,7 +35,6 @@ void DropletLob::Draw(fw::SpriteBatch& batch) {
 }
 
 void DropletLob::OnHitWall(int, int) {
-    using namespace DropletLobFile;
     SpawnImpactDebris(SideTop, Position);
     MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
     Alive = false;

@@ -12,7 +12,6 @@
 
 namespace game {
 
-namespace FastWaveShotFile {
 namespace {
 constexpr int FastWaveFrameMs = 55;
 constexpr int FastWaveLastFrame = 1;
@@ -23,7 +22,6 @@ float CosineWave(float u, float amplitude) {
     return -amplitude * static_cast<float>(std::cos(static_cast<double>(u) / static_cast<double>(amplitude)));
 }
 }  // namespace
-}  // namespace FastWaveShotFile
 
 FastWaveShot::FastWaveShot(fw::Vector2 position, int direction, bool mirrored) {
     Position = position;
@@ -31,13 +29,12 @@ FastWaveShot::FastWaveShot(fw::Vector2 position, int direction, bool mirrored) {
     Depth = foeshot::DepthBelow(89.0, 1000);
     Direction = direction;
     Centre = position - fw::Vector2(CentreBehind, 0.0f);
-    Position = Centre + fw::Vector2(CentreBehind, FastWaveShotFile::CosineWave(CentreBehind, Amplitude));
+    Position = Centre + fw::Vector2(CentreBehind, CosineWave(CentreBehind, Amplitude));
     Mirrored = mirrored;
     Damage = WaveDamage;
 }
 
 void FastWaveShot::Update(const fw::GameTime& gameTime) {
-    using namespace FastWaveShotFile;
     if (TrailStep == 1) {
         TrailStep = 0;
         Trail[1] = Trail[0];
@@ -59,7 +56,6 @@ void FastWaveShot::Update(const fw::GameTime& gameTime) {
 }
 
 void FastWaveShot::Draw(fw::SpriteBatch& batch) {
-    using namespace FastWaveShotFile;
     const fw::Rectangle source(FrameIndex * FastWaveFrameSize, 0, FastWaveFrameSize, FastWaveFrameSize);
     auto sprite = [&](fw::Vector2 where, float shade) {
         batch.Draw(Texture, where, source, foeshot::WhiteTimes(shade), 0.0f, fw::Vector2(7.0f, 7.0f), FastWaveScale,

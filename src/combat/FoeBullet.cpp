@@ -9,7 +9,6 @@
 
 namespace game {
 
-namespace FoeBulletFile {
 namespace {
 struct TrailGhost {
     int Behind;  // velocities behind the orb
@@ -17,7 +16,6 @@ struct TrailGhost {
 };
 constexpr TrailGhost LongTrail[] = {{2, 6, 8}, {4, 5, 7}, {6, 4, 6}, {8, 3, 5}, {10, 1, 4}};
 }  // namespace
-}  // namespace FoeBulletFile
 
 FoeBullet::FoeBullet(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -49,7 +47,7 @@ void FoeBullet::Draw(fw::SpriteBatch& batch) {
     };
     sprite(at, 1.0f, random.Next(4, 7), Depth);
     if (Trail) {
-        for (const FoeBulletFile::TrailGhost& ghost : FoeBulletFile::LongTrail)
+        for (const TrailGhost& ghost : LongTrail)
             sprite(at - Velocity * static_cast<float>(ghost.Behind), LongTrailShade,
                    random.Next(ghost.ScaleLow, ghost.ScaleHigh), Depth - GhostDepthStep);
         return;

@@ -17,12 +17,10 @@
 
 namespace game::foeshot {
 
-namespace FoeShotStepsFile {
 namespace {
 constexpr int PlayerBoxHeight = 64;
 constexpr double FullTurnRadians = 2.0 * fw::PiDouble;
 }  // namespace
-}  // namespace FoeShotStepsFile
 
 float DepthBelow(double base, int spread) {
     return static_cast<float>(base - static_cast<double>(MainGame::SharedRandom.Next(0, spread)) / 100.0);
@@ -53,7 +51,7 @@ fw::Rectangle BoxAround(fw::Vector2 point, int half) {
 
 void ReleaseRing(int count, float speed, const std::function<std::shared_ptr<Projectile>(fw::Vector2)>& makeShot) {
     for (int k = 0; k < count; ++k) {
-        const double a = FoeShotStepsFile::FullTurnRadians * k / count;
+        const double a = FullTurnRadians * k / count;
         const fw::Vector2 direction(static_cast<float>(std::sin(a)), static_cast<float>(-std::cos(a)));
         MainGame::Projectiles.push_back(makeShot(direction * speed));
     }
@@ -141,8 +139,7 @@ Player* OpenPlayer() {
 }
 
 fw::Rectangle PlayerBoxFrom(const Player& player, int inset, int width) {
-    return {fw::Trunc(player.Position.X) + inset, fw::Trunc(player.Position.Y), width,
-            FoeShotStepsFile::PlayerBoxHeight};
+    return {fw::Trunc(player.Position.X) + inset, fw::Trunc(player.Position.Y), width, PlayerBoxHeight};
 }
 
 }  // namespace game::foeshot

@@ -9,14 +9,12 @@
 
 namespace game {
 
-namespace HazardRayFile {
 namespace {
 // The player's own guards on a hazard: no power-up, no teleport, no hazard under way.
 bool OpenToHazard(const Player& player) {
     return player.PowerUpTimer < 1 && player.TeleportPhase == 0 && player.HazardTimer < 1.0f;
 }
 }  // namespace
-}  // namespace HazardRayFile
 
 HazardRay::HazardRay(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -24,7 +22,6 @@ HazardRay::HazardRay(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void HazardRay::Update(const fw::GameTime&) {
-    using namespace HazardRayFile;
     foeshot::FlyRay(*this, [this] {
         Position = Position + Velocity;
         Player* player = MainGame::PlayerInstance.get();

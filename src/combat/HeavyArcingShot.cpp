@@ -10,19 +10,16 @@
 
 namespace game {
 
-namespace HeavyArcingShotFile {
 namespace {
 constexpr int SmallArcSize = 7;
 // Each copy draws its own row of the sheet at a fixed depth.
 constexpr float SmallArcCopyDepths[] = {67.53f, 67.52f, 67.51f};
 }  // namespace
-}  // namespace HeavyArcingShotFile
 
 HeavyArcingShot::HeavyArcingShot(fw::Vector2 position, fw::Vector2 velocity)
     : ArcingShot(position, velocity, LastFrame, ShotDamage) {}
 
 void HeavyArcingShot::Draw(fw::SpriteBatch& batch) {
-    using namespace HeavyArcingShotFile;
     const auto sheet = foeshot::Sheet(asset::AssetArcShotSmall);
     const fw::Vector2 at = foeshot::Snapped(Position);
     for (int k = 0; k < 3; ++k)

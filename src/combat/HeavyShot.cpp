@@ -10,14 +10,12 @@
 
 namespace game {
 
-namespace HeavyShotFile {
 namespace {
 
 constexpr int HeavyShotFlightHeight = 4;
 constexpr int HeavyShotProbeHalf = 5;
 
 }  // namespace
-}  // namespace HeavyShotFile
 
 HeavyShot::HeavyShot(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -28,7 +26,6 @@ HeavyShot::HeavyShot(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void HeavyShot::Update(const fw::GameTime& gameTime) {
-    using namespace HeavyShotFile;
     if (BaseHeightScale > HeavyShotFlightHeight) --BaseHeightScale;
     shot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
     shot::StopAtClosedShutters(*this, BoxAround(HeavyShotProbeHalf));

@@ -15,14 +15,12 @@
 
 namespace game {
 
-namespace HomingOrbMissileFile {
 namespace {
 
 constexpr int OrbCell = 47;
 const fw::Vector2 OrbOrigin(23.0f, 23.0f);
 
 }  // namespace
-}  // namespace HomingOrbMissileFile
 
 HomingOrbMissile::HomingOrbMissile(fw::Vector2 position, fw::Vector2 velocity, bool facingLeft) {
     Position = position;
@@ -60,7 +58,6 @@ void HomingOrbMissile::Update(const fw::GameTime& gameTime) {
 }
 
 void HomingOrbMissile::Draw(fw::SpriteBatch& batch) {
-    using namespace HomingOrbMissileFile;
     const fw::Rectangle source(FrameIndex * OrbCell, 0, OrbCell, OrbCell);
     const float scale = static_cast<float>(MainGame::SharedRandom.Next(3, 6));
     batch.Draw(Texture, shot::Snapped(Position), source, fw::Color::White(), 0.0f, OrbOrigin, scale,

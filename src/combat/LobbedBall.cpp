@@ -15,7 +15,6 @@
 
 namespace game {
 
-namespace LobbedBallFile {
 namespace {
 constexpr int BallFrameMs = 80;
 constexpr int BallLastFrame = 3;
@@ -40,7 +39,6 @@ bool Meets(const fw::Rectangle& box, int row, int column, int tile) {
     return box.Intersects(cell) || cell.Contains(box);
 }
 }  // namespace
-}  // namespace LobbedBallFile
 
 LobbedBall::LobbedBall(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -50,7 +48,6 @@ LobbedBall::LobbedBall(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void LobbedBall::Update(const fw::GameTime& gameTime) {
-    using namespace LobbedBallFile;
     foeshot::Animate(*this, fx::ElapsedMs(gameTime), BallFrameMs, BallLastFrame);
     if (Velocity.Y < BallFallLimit) Velocity.Y += BallGravity;
     SideSpeed();
@@ -60,7 +57,6 @@ void LobbedBall::Update(const fw::GameTime& gameTime) {
 }
 
 void LobbedBall::SideSpeed() {
-    using namespace LobbedBallFile;
     if (Velocity.Y < -1.0f)
         Velocity.X *= RiseSpeedUp;
     else if (Velocity.Y > 1.0f && std::fabs(Velocity.X) > SlowDownFloor)
@@ -68,7 +64,6 @@ void LobbedBall::SideSpeed() {
 }
 
 void LobbedBall::VerticalPass() {
-    using namespace LobbedBallFile;
     Position.Y += Velocity.Y;
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
@@ -98,7 +93,6 @@ void LobbedBall::VerticalPass() {
 }
 
 void LobbedBall::HorizontalPass() {
-    using namespace LobbedBallFile;
     Position.X += Velocity.X;
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
@@ -112,7 +106,6 @@ void LobbedBall::HorizontalPass() {
 }
 
 void LobbedBall::Draw(fw::SpriteBatch& batch) {
-    using namespace LobbedBallFile;
     const fw::Vector2 at = foeshot::Snapped(Position);
     const fw::Rectangle source(FrameIndex * BallSize, 0, BallSize, BallSize);
     for (const CometCopy& copy : Comet) {
@@ -124,7 +117,7 @@ void LobbedBall::Draw(fw::SpriteBatch& batch) {
 
 void LobbedBall::OnHitWall(int, int) {
     MainGame::PlaySound(cue::CueBallBurst, Position);
-    SpawnImpactDebris(LobbedBallFile::AllAround, Position);
+    SpawnImpactDebris(AllAround, Position);
     MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
     Alive = false;
 }

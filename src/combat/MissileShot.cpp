@@ -15,7 +15,6 @@
 
 namespace game {
 
-namespace MissileShotFile {
 namespace {
 
 constexpr double MissileDegreesPerRadian = 180.0 / fw::PiDouble;
@@ -26,10 +25,8 @@ constexpr int MissileBlastHalf = 32;
 constexpr int MissileBlastDamage = 3;
 
 }  // namespace
-}  // namespace MissileShotFile
 
 void MissileShot::HomingStep(int dx, int dy, bool window) {
-    using namespace MissileShotFile;
     --HomingDelay;
     if (HomingDelay >= 1) return;
     if (!window || HomingDelay > -FoeHomingWindow) {
@@ -106,9 +103,9 @@ bool MissileShot::TouchesPlayer() const {
 
 void MissileShot::BlastPlayer() const {
     Player* player = MainGame::PlayerInstance.get();
-    if (!player || !BoxAround(MissileShotFile::MissileBlastHalf).Intersects(player->Bounds())) return;
+    if (!player || !BoxAround(MissileBlastHalf).Intersects(player->Bounds())) return;
     const float knockX = Position.X > player->Position.X + 32.0f ? -10.0f : 10.0f;
-    player->TakeDamage(MissileShotFile::MissileBlastDamage, 0, fw::Vector2(knockX, -12.0f));
+    player->TakeDamage(MissileBlastDamage, 0, fw::Vector2(knockX, -12.0f));
 }
 
 void MissileShot::DrawTurned(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& sheet, int cellWidth,

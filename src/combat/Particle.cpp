@@ -8,7 +8,6 @@
 
 namespace game {
 
-namespace ParticleFile {
 namespace {
 
 constexpr float kParticleDriftStep = 0.01f;  // the upward drift every kind but the rising fleck gains per frame
@@ -23,7 +22,6 @@ bool FastFleckTint(fw::Color c) {
 }
 
 }  // namespace
-}  // namespace ParticleFile
 
 Particle::Particle(fw::Vector2 position, fw::Vector2 velocity, int frameWidth, int frameHeight, float alpha,
                    fw::Color tint, int scale, const std::string& kind, float depth, int rate)
@@ -60,7 +58,6 @@ void Particle::UpdateAnimated(int elapsedMs, int stepMs) {
 }
 
 void Particle::Update(const fw::GameTime& gameTime) {
-    using namespace ParticleFile;
     const int ms = fx::ElapsedMs(gameTime);
     if (ParticleKindIs(Kind, kind::KindParticleSmokePuff)) {
         UpdateAnimated(ms, 33);
@@ -108,7 +105,6 @@ void Particle::Update(const fw::GameTime& gameTime) {
 }
 
 void Particle::Draw(fw::SpriteBatch& batch) {
-    using namespace ParticleFile;
     static const std::string smokeSheet = asset::AssetSmokePuffSheet;
     static const std::string explosionSheet = asset::AssetExplosionSheet;
     static const std::string emitterSheet = asset::AssetEmitterPuffSheet;

@@ -13,7 +13,6 @@
 
 namespace game {
 
-namespace PickupFile {
 namespace {
 
 // The first shattering block of the level whose box the pickup's box meets, or null.
@@ -110,7 +109,6 @@ void PickupMoveDown(Pickup& p, const Level& level, const PickupCells& w) {
 }
 
 }  // namespace
-}  // namespace PickupFile
 
 Pickup::Pickup(fw::Vector2 position, fw::Vector2 velocity, int sizeClass, int kind)
     : Position(position), Velocity(velocity), SizeClass(sizeClass), Kind(kind) {
@@ -128,7 +126,6 @@ bool Pickup::ShownAt(int life) {
 }
 
 void Pickup::Update(const fw::GameTime& gameTime) {
-    using namespace PickupFile;
     if (Life > 0)
         --Life;
     else

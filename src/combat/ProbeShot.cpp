@@ -11,14 +11,12 @@
 
 namespace game {
 
-namespace ProbeShotFile {
 namespace {
 
 constexpr int ProbeShotHalf = 16;
 constexpr int ProbeShotHazardBox = 64;
 
 }  // namespace
-}  // namespace ProbeShotFile
 
 ProbeShot::ProbeShot(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -28,7 +26,6 @@ ProbeShot::ProbeShot(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void ProbeShot::Update(const fw::GameTime& gameTime) {
-    using namespace ProbeShotFile;
     FrameTimer += static_cast<float>(fx::ElapsedMs(gameTime));
     if (FrameTimer > static_cast<float>(LifeMs)) Alive = false;
     Position = Position + Velocity;

@@ -21,7 +21,6 @@
 
 namespace game {
 
-namespace ProjectileFile {
 namespace {
 
 // The trimmed foe box of the foe test: this much less at each side and at the top.
@@ -95,18 +94,14 @@ fw::Rectangle ShotFoeBox(const Enemy& foe) {
 }
 
 }  // namespace
-}  // namespace ProjectileFile
 
 void Projectile::SpawnImpactDebrisAlt(int side, fw::Vector2 point) {
-    ProjectileFile::SprayImpactFlecks(side, point, ProjectileFile::ShotAltFleckColours);
+    SprayImpactFlecks(side, point, ShotAltFleckColours);
 }
 
-void Projectile::SpawnImpactDebris(int side, fw::Vector2 point) {
-    ProjectileFile::SprayImpactFlecks(side, point, ProjectileFile::ShotFleckColours);
-}
+void Projectile::SpawnImpactDebris(int side, fw::Vector2 point) { SprayImpactFlecks(side, point, ShotFleckColours); }
 
 void Projectile::HitPlayer() {
-    using namespace ProjectileFile;
     Player* player = MainGame::PlayerInstance.get();
     if (!player) return;
     const fw::Rectangle playerBox = player->Riding ? fw::Rectangle(fw::Trunc(player->Position.X) - ShotRiderBoxOffset,
@@ -135,7 +130,7 @@ void Projectile::HitNamedObjects() {
     // A hit may end the foe, append to the list or kill this shot; the walk goes on over every foe.
     for (size_t i = 0; i < level->Foes.size(); ++i) {
         const std::shared_ptr<Enemy> foe = level->Foes[i];
-        if (box.Intersects(ProjectileFile::ShotFoeBox(*foe))) foe->TakeHit(*this);
+        if (box.Intersects(ShotFoeBox(*foe))) foe->TakeHit(*this);
     }
 }
 

@@ -8,7 +8,6 @@
 
 namespace game {
 
-namespace RailShotFile {
 namespace {
 constexpr int RailFrameMs = 55;
 constexpr int RailLastFrame = 3;
@@ -16,7 +15,6 @@ constexpr int RailWidth = 23;
 constexpr int RailHeight = 18;
 constexpr int RailBox = 5;
 }  // namespace
-}  // namespace RailShotFile
 
 RailShot::RailShot(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -25,7 +23,6 @@ RailShot::RailShot(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void RailShot::Update(const fw::GameTime& gameTime) {
-    using namespace RailShotFile;
     Position = Position + Velocity;
     if (OutsideView()) Alive = false;
     foeshot::Animate(*this, fx::ElapsedMs(gameTime), RailFrameMs, RailLastFrame);
@@ -42,7 +39,6 @@ void RailShot::Update(const fw::GameTime& gameTime) {
 }
 
 void RailShot::Draw(fw::SpriteBatch& batch) {
-    using namespace RailShotFile;
     batch.Draw(foeshot::Sheet(asset::AssetRailShot), foeshot::Snapped(Position),
                fw::Rectangle(FrameIndex * RailWidth, 0, RailWidth, RailHeight), fw::Color::White(), Rotation,
                fw::Vector2(12.0f, 9.0f), 4.0f, Flip, Depth);

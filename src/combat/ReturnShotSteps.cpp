@@ -16,7 +16,6 @@
 
 namespace game::returnshot {
 
-namespace ReturnShotStepsFile {
 namespace {
 
 constexpr int BreakDebrisKind = 88;
@@ -45,10 +44,8 @@ void ChaseAxis(float position, float target, float& v, bool strict) {
 }
 
 }  // namespace
-}  // namespace ReturnShotStepsFile
 
 void Update(Projectile& shot, float& returnTimer, bool horizontal, int catchHalf, const fw::GameTime& gameTime) {
-    using namespace ReturnShotStepsFile;
     const int ms = fx::ElapsedMs(gameTime);
     shot.Position = shot.Position + shot.Velocity * 2.0f;
     shot::Animate(shot, ms, FrameMs, LastFrame);
@@ -98,7 +95,6 @@ void BreakOnTiles(Projectile& shot) {
 }
 
 void Break(Projectile& shot) {
-    using namespace ReturnShotStepsFile;
     shot.Alive = false;
     fw::Random& random = MainGame::SharedRandom;
     const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;

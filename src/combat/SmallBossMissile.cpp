@@ -4,14 +4,12 @@
 
 namespace game {
 
-namespace SmallBossMissileFile {
 namespace {
 constexpr float kHeadingRight = 90.0f;  // degrees
 }  // namespace
-}  // namespace SmallBossMissileFile
 
 SmallBossMissile::SmallBossMissile(fw::Vector2 position, fw::Vector2 velocity)
-    : ChasingBossMissile(position, velocity, SmallBossMissileFile::kHeadingRight,
+    : ChasingBossMissile(position, velocity, kHeadingRight,
                          {.Chase = {.SpeedCap = 18.0f,
                                     .TurnStep = 0.02f,
                                     .TurnFloor = 0.5f,

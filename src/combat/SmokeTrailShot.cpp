@@ -10,7 +10,6 @@
 
 namespace game {
 
-namespace SmokeTrailShotFile {
 namespace {
 // One rising fleck of smoke where the shot is.
 void LeaveSmoke(fw::Vector2 at) {
@@ -24,7 +23,6 @@ void LeaveSmoke(fw::Vector2 at) {
                                                              depth, SmokeTrailShot::SmokeRate));
 }
 }  // namespace
-}  // namespace SmokeTrailShotFile
 
 SmokeTrailShot::SmokeTrailShot(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -37,7 +35,7 @@ SmokeTrailShot::SmokeTrailShot(fw::Vector2 position, fw::Vector2 velocity) {
 void SmokeTrailShot::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
     foeshot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
-    SmokeTrailShotFile::LeaveSmoke(Position);
+    LeaveSmoke(Position);
     CullAndHitPlayer();
     HitTiles();
 }

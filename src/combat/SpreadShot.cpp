@@ -12,13 +12,11 @@
 
 namespace game {
 
-namespace SpreadShotFile {
 namespace {
 
 constexpr int SpreadShotProbeHalf = 5;
 
 }  // namespace
-}  // namespace SpreadShotFile
 
 SpreadShot::SpreadShot(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -29,7 +27,7 @@ SpreadShot::SpreadShot(fw::Vector2 position, fw::Vector2 velocity) {
 
 void SpreadShot::Update(const fw::GameTime& gameTime) {
     if (Level* level = MainGame::CurrentLevel.get()) {
-        const fw::Rectangle probe = BoxAround(SpreadShotFile::SpreadShotProbeHalf);
+        const fw::Rectangle probe = BoxAround(SpreadShotProbeHalf);
         for (size_t i = 0; i < level->Objects.size(); ++i) {
             const std::shared_ptr<LevelObject> shield = level->Objects[i];
             if (shield->RoleForShots() != ShotRole::SpreadShield) continue;

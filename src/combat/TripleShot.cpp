@@ -9,7 +9,6 @@
 
 namespace game {
 
-namespace TripleShotFile {
 namespace {
 
 // The copies in the order they draw: how many velocities behind the shot, and their shade.
@@ -21,7 +20,6 @@ constexpr Copy kCopies[TripleShot::MostCopies] = {{0.0f, 1.0f}, {3.0f, 0.7f}, {6
 constexpr float kScale = 4.0f;
 
 }  // namespace
-}  // namespace TripleShotFile
 
 TripleShot::TripleShot(fw::Vector2 position, fw::Vector2 velocity, bool horizontal, int catchHalf, int copies)
     : horizontal_(horizontal), catchHalf_(catchHalf), copies_(std::clamp(copies, 1, MostCopies)) {
@@ -42,9 +40,9 @@ void TripleShot::Draw(fw::SpriteBatch& batch) {
     const fw::Rectangle source(FrameIndex * returnshot::FrameSize, 0, returnshot::FrameSize, returnshot::FrameSize);
     const float half = static_cast<float>(returnshot::FrameSize / 2);
     for (int i = 0; i < copies_; ++i) {
-        const TripleShotFile::Copy& c = TripleShotFile::kCopies[i];
+        const Copy& c = kCopies[i];
         batch.Draw(sheet, shot::Snapped(Position) - Velocity * c.Back, source, fw::Color::White() * c.Shade, 0.0f,
-                   fw::Vector2(half, half), TripleShotFile::kScale, fw::SpriteEffects::None, Depth);
+                   fw::Vector2(half, half), kScale, fw::SpriteEffects::None, Depth);
     }
 }
 

@@ -13,7 +13,6 @@
 
 namespace game {
 
-namespace WaveShotFile {
 namespace {
 constexpr int WaveFrameMs = 55;
 constexpr int WaveLastFrame = 5;
@@ -24,7 +23,6 @@ struct WaveCopy {
 };
 constexpr WaveCopy WaveCopies[] = {{0.8f, 4, 7}, {0.6f, 4, 7}, {0.4f, 3, 6}, {0.2f, 2, 5}};
 }  // namespace
-}  // namespace WaveShotFile
 
 WaveShot::WaveShot(fw::Vector2 position, int direction) {
     Position = position;
@@ -57,14 +55,13 @@ void WaveShot::Update(const fw::GameTime& gameTime) {
         offset.X += Direction == DirectionRight ? Step : -Step;
         offset.Y = Wave(offset.X);
     }
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), WaveShotFile::WaveFrameMs, WaveShotFile::WaveLastFrame);
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), WaveFrameMs, WaveLastFrame);
     Position = Centre + offset;
     CullAndHitPlayer();
     HitTiles();
 }
 
 void WaveShot::Draw(fw::SpriteBatch& batch) {
-    using namespace WaveShotFile;
     fw::Random& random = MainGame::SharedRandom;
     const fw::Rectangle source(FrameIndex * WaveFrameSize, 0, WaveFrameSize, WaveFrameSize);
     const fw::Vector2 origin(7.0f, 7.0f);

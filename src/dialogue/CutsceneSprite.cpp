@@ -17,7 +17,6 @@
 
 namespace game {
 
-namespace CutsceneSpriteFile {
 namespace {
 
 constexpr float CutsceneScale = 4.0f;
@@ -71,10 +70,8 @@ std::shared_ptr<fw::Texture2D> LoadCutsceneSheet(const char* asset) {
 }
 
 }  // namespace
-}  // namespace CutsceneSpriteFile
 
 CutsceneSprite::CutsceneSprite(int kind) : Kind(kind) {
-    using namespace CutsceneSpriteFile;
     if (kind < 0 || kind >= KindCount) {
         Texture = LoadCutsceneSheet(asset::AssetCutsceneDefault);
         return;
@@ -94,7 +91,6 @@ CutsceneSprite::CutsceneSprite(int kind) : Kind(kind) {
 }
 
 void CutsceneSprite::Update(const fw::GameTime& gameTime) {
-    using namespace CutsceneSpriteFile;
     if (HoldAtEnd && Frame == FrameCount - 1) {
         if (Kind != CollapseKind) return;
         Frame = CollapseLoopFirst;
@@ -129,14 +125,13 @@ void CutsceneSprite::Update(const fw::GameTime& gameTime) {
 }
 
 void CutsceneSprite::ReachedFrame() {
-    if (Kind == CollapseKind && Frame == CutsceneSpriteFile::CollapseSoundFrame)
+    if (Kind == CollapseKind && Frame == CollapseSoundFrame)
         MainGame::PlaySound(cue::CueCutsceneCollapse, query::CameraPosition());
-    if (Kind == WakerKind && Frame == CutsceneSpriteFile::WakerSoundFrame)
+    if (Kind == WakerKind && Frame == WakerSoundFrame)
         MainGame::PlaySound(cue::CueCutsceneWake, query::CameraPosition());
 }
 
 fw::Rectangle CutsceneSprite::SourceRect() const {
-    using namespace CutsceneSpriteFile;
     const int w = CellWidth;
     const int h = CellHeight;
     if (w == CollapseCellWidth) return {(Frame % CollapsePerRow) * w, (Frame / CollapsePerRow) * h, w, h};
@@ -152,8 +147,7 @@ void CutsceneSprite::Draw(fw::SpriteBatch& batch) {
     if (MirrorY) effects = effects | fw::SpriteEffects::FlipVertically;
     const auto shade = static_cast<uint8_t>(std::clamp(255 - Darken, 0, 255));
     const fw::Color colour(shade, shade, shade, static_cast<uint8_t>(std::clamp(Alpha, 0, 255)));
-    batch.Draw(Texture, Position, SourceRect(), colour, 0.0f, fw::Vector2(0.0f, 0.0f),
-               CutsceneSpriteFile::CutsceneScale, effects, Depth);
+    batch.Draw(Texture, Position, SourceRect(), colour, 0.0f, fw::Vector2(0.0f, 0.0f), CutsceneScale, effects, Depth);
 }
 
 }  // namespace game

@@ -57,7 +57,6 @@
 
 namespace game {
 
-namespace DialogueActionsFile {
 namespace {
 
 constexpr int ActionWarpDestination = 5;  // the warp destination one action opens
@@ -462,10 +461,8 @@ void LateAction(int action, Level& level) {
 }
 
 }  // namespace
-}  // namespace DialogueActionsFile
 
 void DialogueBox::PerformAction(int action) {
-    using namespace DialogueActionsFile;
     if (action < FirstAction || action > LastAction) return;
     const std::shared_ptr<Level> level = MainGame::CurrentLevel;
     if (!level) return;

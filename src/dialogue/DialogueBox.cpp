@@ -79,7 +79,6 @@ void DialogueBox::CloseHead() {
     }
 }
 
-namespace DialogueBoxFile {
 namespace {
 
 // Room the box needs around its anchor inside the camera's view (which reaches past the screen):
@@ -105,10 +104,8 @@ DialogueLine InView(const DialogueLine& line) {
 }
 
 }  // namespace
-}  // namespace DialogueBoxFile
 
 void DialogueBox::Draw(fw::SpriteBatch& batch) {
-    using namespace DialogueBoxFile;
     if (Fade <= 0 || Lines.empty()) return;
     const DialogueLine line = InView(Lines.front());
     dialoguedraw::Panel p = dialoguedraw::Lay(line, TextOffset, Revealed, true);

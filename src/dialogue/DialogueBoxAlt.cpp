@@ -84,7 +84,6 @@ void DialogueBoxAlt::Draw(fw::SpriteBatch& batch) {
 
 // ---- The alternate box's actions -----------------------------------------------------------------
 
-namespace DialogueBoxAltFile {
 namespace {
 
 constexpr int StoryAfterTurretTalk = StoryBeat::TurretKeeperWarned;
@@ -102,10 +101,8 @@ bool IsAmbushCharacter(const std::shared_ptr<LevelObject>& o) {
 }
 
 }  // namespace
-}  // namespace DialogueBoxAltFile
 
 void DialogueBoxAlt::PerformAction(int action) {
-    using namespace DialogueBoxAltFile;
     Player* player = MainGame::PlayerInstance.get();
     Level* level = MainGame::CurrentLevel.get();
     switch (action) {
@@ -147,7 +144,6 @@ void DialogueBoxAlt::PerformAction(int action) {
 // the end of the list and the character leaves its index, so the walk goes on at that index. The
 // spawner comes from the catalogue; while the catalogue has no such kind the characters stay.
 void DialogueBoxAlt::ReplaceCharacters(int limit, bool startLate, bool skipFirstStep) {
-    using namespace DialogueBoxAltFile;
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     auto& objects = level->Objects;

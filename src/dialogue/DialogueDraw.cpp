@@ -16,7 +16,6 @@ namespace game::dialoguedraw {
 
 namespace tune = dialoguetuning;
 
-namespace DialogueDrawFile {
 namespace {
 
 constexpr float TailScale = 4.0f;
@@ -31,7 +30,6 @@ void FillBox(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& textu
 }
 
 }  // namespace
-}  // namespace DialogueDrawFile
 
 Depths MainDepths() { return {101.3005f, 101.3001f, 101.301f, 101.302f, 101.303f, 101.304f}; }
 Depths AltDepths() { return {67.005f, 67.001f, 67.01f, 67.02f, 67.031f, 67.04f}; }
@@ -65,7 +63,6 @@ Panel Lay(const DialogueLine& line, fw::Vector2 textOffset, int& revealed, bool 
 }
 
 void KeepInView(Panel& p) {
-    using namespace DialogueDrawFile;
     const std::shared_ptr<Camera> camera = MainGame::CameraInstance;
     if (!camera || camera->View.Width <= 0 || camera->View.Height <= 0) return;  // no view laid out yet
     const fw::Rectangle& v = camera->View;
@@ -92,7 +89,6 @@ void KeepInView(Panel& p) {
 }
 
 void DrawPanel(fw::SpriteBatch& batch, const Panel& p, const DialogueLine& line, const Depths& d) {
-    using namespace DialogueDrawFile;
     const auto& blank = MainGame::BlankTexture;
     // The white parts are plain white blocks; our highlight texture is a coloured glow, so they take
     // the blank texture too.
@@ -122,8 +118,7 @@ void DrawPanel(fw::SpriteBatch& batch, const Panel& p, const DialogueLine& line,
 void DrawTail(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& tail, fw::Vector2 at, bool mirrored,
               int alpha, float depth) {
     batch.Draw(tail, at, std::nullopt, fw::Color::FromInts(255, 255, 255, alpha), 0.0f, fw::Vector2(0.0f, 0.0f),
-               DialogueDrawFile::TailScale, mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
-               depth);
+               TailScale, mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, depth);
 }
 
 void DrawContinueIcon(fw::SpriteBatch& batch, const Panel& p, int alpha) {
@@ -131,8 +126,7 @@ void DrawContinueIcon(fw::SpriteBatch& batch, const Panel& p, int alpha) {
     const fw::Vector2 at = p.P + fw::Vector2(static_cast<float>(p.W - 40), static_cast<float>(p.H - (touch ? 4 : 10)));
     const fw::Rectangle cell = touch ? fw::Rectangle(32, 32, 16, 16) : fw::Rectangle(144, 48, 16, 16);
     batch.Draw(MainGame::PauseButtonTexture, at, cell, fw::Color::FromInts(255, 255, 255, alpha), 0.0f,
-               fw::Vector2(8.0f, 8.0f), touch ? 4.0f : 3.0f, fw::SpriteEffects::None,
-               DialogueDrawFile::DialogueIconDepth);
+               fw::Vector2(8.0f, 8.0f), touch ? 4.0f : 3.0f, fw::SpriteEffects::None, DialogueIconDepth);
 }
 
 }  // namespace game::dialoguedraw

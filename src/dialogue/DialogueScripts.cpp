@@ -12,7 +12,6 @@
 
 namespace game {
 
-namespace DialogueScriptsFile {
 namespace {
 
 constexpr float StandAside = 80.0f;       // the player stops this far beside the script point
@@ -40,10 +39,9 @@ void PlacePlayer(int id, fw::Vector2 at) {
 }
 
 }  // namespace
-}  // namespace DialogueScriptsFile
 
 const DialogueScripts::VariantWords& DialogueScripts::Words() {
-    return MainGame::CharacterVariant ? DialogueScriptsFile::kStandard : DialogueScriptsFile::kOther;
+    return MainGame::CharacterVariant ? kStandard : kOther;
 }
 
 void DialogueScripts::SignPlayerLine(std::string& speaker, std::string& text) {
@@ -58,7 +56,7 @@ void DialogueScripts::Run(int scriptId, fw::Vector2 at) {
     LastScriptId = scriptId;
     LastPosition = at;
     ++RunCount;
-    DialogueScriptsFile::PlacePlayer(scriptId, at);
+    PlacePlayer(scriptId, at);
     for (const auto& table : {scripts::Table(), scripts::StoryTable(), scripts::PlainTable(), scripts::LateTable()}) {
         const auto found = std::lower_bound(table.begin(), table.end(), scriptId,
                                             [](const scripts::Entry& e, int id) { return e.Id < id; });

@@ -23,7 +23,6 @@
 
 namespace game {
 
-namespace FlightSequenceFile {
 namespace {
 
 constexpr fw::Vector2 HalfView{640.0f, 360.0f};
@@ -70,10 +69,8 @@ void PlaySongNamed(const std::string& asset) {
 }
 
 }  // namespace
-}  // namespace FlightSequenceFile
 
 FlightSequence::FlightSequence() {
-    using namespace FlightSequenceFile;
     ShipSheet = LoadFlightSheet(asset::AssetFlightShip);
     StreakTexture = LoadFlightSheet(asset::AssetFlightStreak);
     FlameSheet = LoadFlightSheet(asset::AssetFlightFlame);
@@ -89,7 +86,7 @@ void FlightSequence::TakeView() {
     const fw::Vector2 camera = query::CameraPosition();
     ViewCentre =
         fw::Vector2(static_cast<float>(static_cast<int>(camera.X)), static_cast<float>(static_cast<int>(camera.Y)));
-    ViewTopLeft = ViewCentre - FlightSequenceFile::HalfView;
+    ViewTopLeft = ViewCentre - HalfView;
 }
 
 void FlightSequence::Reset() {
@@ -119,7 +116,6 @@ void FlightSequence::ResetState() {
 }
 
 void FlightSequence::Update(const fw::GameTime& gameTime) {
-    using namespace FlightSequenceFile;
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     // No on-screen buttons show and no pad input carries over while the flight plays.
     fw::VirtualGamepad::Visible = false;
@@ -160,7 +156,6 @@ void FlightSequence::Update(const fw::GameTime& gameTime) {
 // Half the frames emit: each dead spark in turn goes to the next nozzle; the later nozzles may each
 // end the frame's emission.
 void FlightSequence::EmitExhaust() {
-    using namespace FlightSequenceFile;
     if (MainGame::SharedRandom.Next(10) < 5) return;
     size_t nozzle = 0;
     for (FlightParticleB& e : ExhaustParticles) {
@@ -205,8 +200,8 @@ void FlightSequence::StepGlow(int ms) {
 void FlightSequence::StepStrip() {
     if (StripAlpha < StripTarget) {
         StripAlpha += StripStep;
-        if (StripAlpha >= StripTarget) StripTarget = FlightSequenceFile::StripRest;
-    } else if (StripAlpha < FlightSequenceFile::StripRest + 1) {
+        if (StripAlpha >= StripTarget) StripTarget = StripRest;
+    } else if (StripAlpha < StripRest + 1) {
         StripTarget = MainGame::SharedRandom.Next(180, 300);
         StripStep = MainGame::SharedRandom.Next(1, 5);
     } else {
@@ -217,7 +212,7 @@ void FlightSequence::StepStrip() {
 // The covers move by a fifth of the frame's ms, and at least one a frame, so a run of short frames
 // still ends the flight.
 void FlightSequence::StepFade(int ms) {
-    const int step = std::max(1, ms / FlightSequenceFile::FadeDivisor);
+    const int step = std::max(1, ms / FadeDivisor);
     if (!IsEnding) {
         if (FadeLevel >= 1) FadeLevel -= step;
         return;
@@ -227,7 +222,6 @@ void FlightSequence::StepFade(int ms) {
 }
 
 void FlightSequence::Finish() {
-    using namespace FlightSequenceFile;
     IsActive = false;
     MainGame::SwitchPending = false;
     MainGame::FadeAlpha = EndFadeAlpha;
@@ -246,7 +240,6 @@ void FlightSequence::Finish() {
 }
 
 void FlightSequence::Draw(fw::SpriteBatch& batch) {
-    using namespace FlightSequenceFile;
     batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::NonPremultiplied, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr,
                 query::CameraTransform());

@@ -10,7 +10,6 @@
 
 namespace game {
 
-namespace SceneActorFile {
 namespace {
 constexpr float CentreMark = 440.0f;  // variant 0 stops here, the others at SideMark
 constexpr float SideMark = 464.0f;
@@ -21,7 +20,6 @@ constexpr int ActorCellWidth = 18;
 constexpr int ActorCellHeight = 22;
 constexpr int OtherSetRow = 3;  // the centre actor's row for the other sprite set
 }  // namespace
-}  // namespace SceneActorFile
 
 SceneActor::SceneActor(fw::Vector2 position, int variant) {
     Kind = kind::KindSceneActor;
@@ -32,7 +30,6 @@ SceneActor::SceneActor(fw::Vector2 position, int variant) {
 }
 
 void SceneActor::Update(const fw::GameTime& gameTime) {
-    using namespace SceneActorFile;
     if (Frame == FinalPose) return;
     const float ms = static_cast<float>(FrameMs(gameTime));
     const float mark = Variant == 0 ? CentreMark : SideMark;
@@ -55,7 +52,6 @@ void SceneActor::Update(const fw::GameTime& gameTime) {
 }
 
 void SceneActor::Draw(fw::SpriteBatch& batch) {
-    using namespace SceneActorFile;
     if (!Texture) return;
     const int row = Variant != 0 ? Variant : (MainGame::CharacterVariant ? 0 : OtherSetRow);
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),

@@ -22,7 +22,6 @@
 
 namespace game {
 
-namespace ScenePieceControllerFile {
 namespace {
 
 constexpr float DarknessStep = 0.01f;  // per frame: 100 frames to black and 100 back
@@ -61,7 +60,6 @@ constexpr float kGlowDepth = 1.0f;
 bool AltBoxTalking() { return MainGame::DialogueBoxAltInstance && !MainGame::DialogueBoxAltInstance->Lines.empty(); }
 
 }  // namespace
-}  // namespace ScenePieceControllerFile
 
 ScenePieceController::ScenePieceController(fw::Vector2 position) {
     Kind = kind::KindScenePieceController;
@@ -75,7 +73,6 @@ ScenePieceController::ScenePieceController(fw::Vector2 position) {
 }
 
 void ScenePieceController::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
-    using namespace ScenePieceControllerFile;
     if (State <= 0) return;
     for (const fw::Vector2& at : kLampGlows)
         batch.Draw(LampGlow, at, std::nullopt, fx::GlowWhite(kLampGlowAlpha), 0.0f, fw::Vector2(0.0f, 0.0f),
@@ -89,14 +86,14 @@ void ScenePieceController::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&)
 void ScenePieceController::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
     if (State == 0) {
-        if (Darkness < 1.0f) Darkness += ScenePieceControllerFile::DarknessStep;
+        if (Darkness < 1.0f) Darkness += DarknessStep;
         if (Darkness >= 1.0f) {
             Darkness = 1.0f;
             State = 1;
             BuildScene();
         }
     } else {
-        if (Darkness > 0.0f) Darkness = std::max(0.0f, Darkness - ScenePieceControllerFile::DarknessStep);
+        if (Darkness > 0.0f) Darkness = std::max(0.0f, Darkness - DarknessStep);
         AddParticles(ms);
     }
     CountSteps(ms);
@@ -105,7 +102,6 @@ void ScenePieceController::Update(const fw::GameTime& gameTime) {
 // The set is built once, the frame the view is black. The new pieces join the end of the object
 // list, which the frame goes on walking by index.
 void ScenePieceController::BuildScene() {
-    using namespace ScenePieceControllerFile;
     MainGame::CutsceneSprites.clear();
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
@@ -120,7 +116,6 @@ void ScenePieceController::BuildScene() {
 }
 
 void ScenePieceController::AddParticles(int ms) {
-    using namespace ScenePieceControllerFile;
     FrameTimer += static_cast<float>(ms);
     if (FrameTimer > ParticleEveryMs) {
         FrameTimer = 0.0f;
@@ -146,7 +141,6 @@ void ScenePieceController::AddParticles(int ms) {
 }
 
 void ScenePieceController::CountSteps(int ms) {
-    using namespace ScenePieceControllerFile;
     if (Step < FirstStep || Step > LoopAt) return;
     StepTimer += ms;
     if (StepTimer < StepMs) return;

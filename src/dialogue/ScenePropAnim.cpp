@@ -7,7 +7,6 @@
 
 namespace game {
 
-namespace ScenePropAnimFile {
 namespace {
 constexpr int FirstDelayMin = 1000;
 constexpr int FirstDelayMax = 7000;  // exclusive, as every upper bound here
@@ -16,7 +15,6 @@ constexpr int DelayMax = 6000;
 constexpr int HopOdds = 5;  // a chance hops unless the draw of 0..4 is 0
 constexpr int CrowdCell = 25;
 }  // namespace
-}  // namespace ScenePropAnimFile
 
 ScenePropAnim::ScenePropAnim(fw::Vector2 position, int column, int row) {
     Kind = kind::KindScenePropAnim;
@@ -24,12 +22,11 @@ ScenePropAnim::ScenePropAnim(fw::Vector2 position, int column, int row) {
     Position = position;
     Frame = column;
     Row = row;
-    HopDelay = MainGame::SharedRandom.Next(ScenePropAnimFile::FirstDelayMin, ScenePropAnimFile::FirstDelayMax);
+    HopDelay = MainGame::SharedRandom.Next(FirstDelayMin, FirstDelayMax);
     Depth = 106.0f + position.Y / 100.0f;
 }
 
 void ScenePropAnim::Update(const fw::GameTime& gameTime) {
-    using namespace ScenePropAnimFile;
     const int ms = FrameMs(gameTime);
     if (HopTimer > 0) {
         HopTimer -= ms;
@@ -47,7 +44,6 @@ void ScenePropAnim::Update(const fw::GameTime& gameTime) {
 }
 
 void ScenePropAnim::Draw(fw::SpriteBatch& batch) {
-    using namespace ScenePropAnimFile;
     if (!Texture) return;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));

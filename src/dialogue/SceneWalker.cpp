@@ -7,7 +7,6 @@
 
 namespace game {
 
-namespace SceneWalkerFile {
 namespace {
 constexpr float WalkerStepMs = 100.0f;
 constexpr int RestMinMs = 500;
@@ -16,7 +15,6 @@ constexpr int WalkerCellWidth = 25;
 constexpr int WalkerCellHeight = 27;
 constexpr float MirrorFromX = 640.0f;  // right of the view's middle it faces left
 }  // namespace
-}  // namespace SceneWalkerFile
 
 SceneWalker::SceneWalker(fw::Vector2 position, fw::Vector2 direction) {
     Kind = kind::KindSceneWalker;
@@ -27,7 +25,6 @@ SceneWalker::SceneWalker(fw::Vector2 position, fw::Vector2 direction) {
 }
 
 void SceneWalker::Update(const fw::GameTime& gameTime) {
-    using namespace SceneWalkerFile;
     const int ms = FrameMs(gameTime);
     if (Pause > 0) {
         Pause -= ms;
@@ -43,7 +40,6 @@ void SceneWalker::Update(const fw::GameTime& gameTime) {
 }
 
 void SceneWalker::Draw(fw::SpriteBatch& batch) {
-    using namespace SceneWalkerFile;
     if (!Texture) return;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));

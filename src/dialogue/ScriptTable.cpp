@@ -20,7 +20,6 @@
 
 namespace game::scripts {
 
-namespace ScriptTableFile {
 namespace {
 
 constexpr int GateWalkX = -124;  // where script 2 sends every character
@@ -275,8 +274,7 @@ constexpr Entry kScripts[] = {
 };
 
 }  // namespace
-}  // namespace ScriptTableFile
 
-std::span<const Entry> Table() { return ScriptTableFile::kScripts; }
+std::span<const Entry> Table() { return kScripts; }
 
 }  // namespace game::scripts

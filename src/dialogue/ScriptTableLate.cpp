@@ -21,7 +21,6 @@
 
 namespace game::scripts {
 
-namespace ScriptTableLateFile {
 namespace {
 
 constexpr int HatchBeforeStory = StoryBeat::SentToTheForge;  // the hatch talk happens once, before this story value
@@ -168,8 +167,7 @@ constexpr Entry kLateScripts[] = {
 };
 
 }  // namespace
-}  // namespace ScriptTableLateFile
 
-std::span<const Entry> LateTable() { return ScriptTableLateFile::kLateScripts; }
+std::span<const Entry> LateTable() { return kLateScripts; }
 
 }  // namespace game::scripts

@@ -12,7 +12,6 @@
 
 namespace game::scripts {
 
-namespace ScriptTablePlainFile {
 namespace {
 
 constexpr size_t PlainCount = std::size(text::kPlainScripts);
@@ -45,8 +44,7 @@ constexpr std::array<Entry, PlainCount> MakePlainTable() {
 constexpr std::array<Entry, PlainCount> kPlainTable = MakePlainTable();
 
 }  // namespace
-}  // namespace ScriptTablePlainFile
 
-std::span<const Entry> PlainTable() { return ScriptTablePlainFile::kPlainTable; }
+std::span<const Entry> PlainTable() { return kPlainTable; }
 
 }  // namespace game::scripts

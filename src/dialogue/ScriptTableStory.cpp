@@ -30,7 +30,6 @@
 
 namespace game::scripts {
 
-namespace ScriptTableStoryFile {
 namespace {
 
 constexpr int NoLineAction = -1;
@@ -689,8 +688,7 @@ constexpr Entry kStoryScripts[] = {
 };
 
 }  // namespace
-}  // namespace ScriptTableStoryFile
 
-std::span<const Entry> StoryTable() { return ScriptTableStoryFile::kStoryScripts; }
+std::span<const Entry> StoryTable() { return kStoryScripts; }
 
 }  // namespace game::scripts

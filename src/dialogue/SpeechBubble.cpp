@@ -15,7 +15,6 @@ namespace game {
 
 namespace tune = dialoguetuning;
 
-namespace SpeechBubbleFile {
 namespace {
 
 constexpr float VeilDepth = 102.13f;
@@ -28,7 +27,6 @@ constexpr float VeilShade = 0.6f;
 constexpr uint8_t PanelAlpha = 240;
 
 }  // namespace
-}  // namespace SpeechBubbleFile
 
 void SpeechBubble::AddLine(const std::string& title, const std::string& text, fw::Vector2 position) {
     Position = query::CameraPosition();
@@ -81,7 +79,6 @@ void SpeechBubble::Follow() {
 }
 
 void SpeechBubble::Draw(fw::SpriteBatch& batch) {
-    using namespace SpeechBubbleFile;
     if (Width <= 0 || Height <= 0) return;
     const auto& blank = MainGame::BlankTexture;
     const fw::Vector2 camera = query::CameraPosition();

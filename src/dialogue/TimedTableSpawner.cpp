@@ -13,7 +13,6 @@
 
 namespace game {
 
-namespace TimedTableSpawnerFile {
 namespace {
 
 constexpr float TileSize = 64.0f;  // world units per tile
@@ -41,16 +40,14 @@ constexpr RowForBoss kBossRows[TimedTableSpawner::Rows] = {
 };
 
 }  // namespace
-}  // namespace TimedTableSpawnerFile
 
 TimedTableSpawner::TimedTableSpawner(fw::Vector2 position) {
     Kind = kind::KindTimedTableSpawner;
     Position = position;
-    Table = TimedTableSpawnerFile::kHeights;
+    Table = kHeights;
 }
 
 void TimedTableSpawner::Update(const fw::GameTime& gameTime) {
-    using namespace TimedTableSpawnerFile;
     const int ms = FrameMs(gameTime);
     FrameTimer += static_cast<float>(ms);
     if (FrameTimer > BlinkMs) {
@@ -63,7 +60,6 @@ void TimedTableSpawner::Update(const fw::GameTime& gameTime) {
 }
 
 void TimedTableSpawner::Step() {
-    using namespace TimedTableSpawnerFile;
     Level* level = MainGame::CurrentLevel.get();
     const int row = Phase;
     if (level) {

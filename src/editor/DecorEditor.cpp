@@ -19,7 +19,6 @@
 
 namespace game {
 
-namespace DecorEditorFile {
 namespace {
 
 constexpr int DecorLastEffectPass = 3;  // the effect pass steps 0, 1, 2, 3, 0, ...
@@ -56,7 +55,6 @@ void DecorOutlineBox(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color
 }
 
 }  // namespace
-}  // namespace DecorEditorFile
 
 std::vector<std::pair<std::string, std::string>> DecorEditor::SavedProperties(const DecorSprite& d) {
     kindfile::Written out;
@@ -135,8 +133,7 @@ const std::shared_ptr<DecorSprite>& DecorEditor::Preview() const {
 
 void DecorEditor::LevelWideKeys() {
     if (editor::Pressed(fw::Keys::D0))
-        MainGame::EffectPassMode =
-            MainGame::EffectPassMode >= DecorEditorFile::DecorLastEffectPass ? 0 : MainGame::EffectPassMode + 1;
+        MainGame::EffectPassMode = MainGame::EffectPassMode >= DecorLastEffectPass ? 0 : MainGame::EffectPassMode + 1;
     if (editor::Pressed(fw::Keys::D9)) MainGame::RendererToggle = !MainGame::RendererToggle;
 }
 
@@ -161,7 +158,7 @@ void DecorEditor::Update(const fw::GameTime& gameTime) {
         }
     }
     if (InputState::LeftClicked()) editor::ClearSelection();
-    const fw::Vector2 camera = DecorEditorFile::DecorCamera();
+    const fw::Vector2 camera = DecorCamera();
     editor::RightButtonSelection(
         *this, level->Decorations, [&](const DecorSprite& d) { return BoxOf(d, camera); },
         [](const DecorSprite& d) { return static_cast<float>(d.DrawCount); },  // a click keeps the brightest
@@ -170,7 +167,7 @@ void DecorEditor::Update(const fw::GameTime& gameTime) {
 }
 
 void DecorEditor::SelectionKeys(Level& level) {
-    const auto remove = [&](const std::shared_ptr<DecorSprite>& d) { DecorEditorFile::DecorRemove(level, d); };
+    const auto remove = [&](const std::shared_ptr<DecorSprite>& d) { DecorRemove(level, d); };
     switch (editor::RunFocusKeys()) {
         case editor::FocusStep::Handled:
             return;
@@ -205,16 +202,14 @@ void DecorEditor::PlaceOrPaste(Level& level) const {
     const fw::Vector2 cursor = editor::Cursor();
     const auto& clipboard = MainGame::DecorClipboard;
     if (clipboard.empty()) {
-        level.Decorations.push_back(DecorEditorFile::DecorAt(*Preview(), editor::PlacePoint(cursor)));
+        level.Decorations.push_back(DecorAt(*Preview(), editor::PlacePoint(cursor)));
         return;
     }
     for (size_t i = 0; i < clipboard.size(); ++i)
-        level.Decorations.push_back(
-            DecorEditorFile::DecorAt(*clipboard[i], editor::PastePoint(cursor, clipboard[i]->Position)));
+        level.Decorations.push_back(DecorAt(*clipboard[i], editor::PastePoint(cursor, clipboard[i]->Position)));
 }
 
 void DecorEditor::Draw(fw::SpriteBatch& batch) {
-    using namespace DecorEditorFile;
     if (!Enabled) return;
     const bool dragging = InputState::RightDown();
     if (dragging) editor::DrawDragBox(batch, DragStart);

@@ -7,7 +7,6 @@
 
 namespace game::editor {
 
-namespace EditorFrameOverlayFile {
 namespace {
 
 constexpr int MarkLength = 20;
@@ -26,7 +25,6 @@ void Box(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colour, flo
 }
 
 }  // namespace
-}  // namespace EditorFrameOverlayFile
 
 fw::Point OverlayOrigin() {
     const fw::Vector2 camera = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
@@ -45,19 +43,16 @@ fw::Vector2 MarkPoint() {
 }
 
 void DrawDragBox(fw::SpriteBatch& batch, fw::Vector2 dragStart) {
-    using namespace EditorFrameOverlayFile;
     Box(batch, DragRectangle(dragStart, Cursor()), fw::Color(255, 0, 0, 150), OverlayDragDepth);
 }
 
 void DrawCursorMark(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace EditorFrameOverlayFile;
     const int x = fw::Trunc(at.X), y = fw::Trunc(at.Y);
     Box(batch, {x, y, MarkThickness, MarkLength}, fw::Color::White(), OverlayMarkUprightDepth);
     Box(batch, {x, y, MarkLength, MarkThickness}, fw::Color::White(), OverlayMarkAcrossDepth);
 }
 
 void DrawPanel(fw::SpriteBatch& batch) {
-    using namespace EditorFrameOverlayFile;
     const fw::Point o = OverlayOrigin();
     Box(batch, {o.X + PanelLeft, o.Y + PanelTop, EditorPanelWidth, EditorPanelHeight}, fw::Color(0, 0, 0, 200),
         OverlayPanelDepth);
@@ -67,8 +62,7 @@ void DrawPanelLine(fw::SpriteBatch& batch, int dy, const std::string& text) {
     if (!MainGame::EditorFont) return;
     const fw::Point o = OverlayOrigin();
     batch.DrawString(
-        MainGame::EditorFont, text,
-        fw::Vector2(static_cast<float>(o.X + EditorFrameOverlayFile::ColumnLeft), static_cast<float>(o.Y + dy)),
+        MainGame::EditorFont, text, fw::Vector2(static_cast<float>(o.X + ColumnLeft), static_cast<float>(o.Y + dy)),
         fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), OverlayTextScale, fw::SpriteEffects::None, OverlayTextDepth);
 }
 

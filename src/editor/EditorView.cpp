@@ -7,7 +7,6 @@
 
 namespace game::editor {
 
-namespace EditorViewFile {
 namespace {
 
 // The zoom steps in double precision and is stored back as a float, so ten steps from 1 end a
@@ -36,10 +35,8 @@ void ScrollKeys(EditorMode& mode) {
 }
 
 }  // namespace
-}  // namespace EditorViewFile
 
 void RunViewKeys(EditorMode& mode) {
-    using namespace EditorViewFile;
     if (Pressed(fw::Keys::OemPeriod)) {
         mode.ViewPosition = mode.HomeView;
         mode.Zoom = 1.0f;

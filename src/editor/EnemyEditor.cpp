@@ -10,13 +10,11 @@
 
 namespace game {
 
-namespace EnemyEditorFile {
 namespace {
 
 void ForgetFoe(Level& level, const std::shared_ptr<Enemy>& foe) { std::erase(level.Foes, foe); }
 
 }  // namespace
-}  // namespace EnemyEditorFile
 
 void EnemyEditor::Update(const fw::GameTime&) {
     if (!editor::BeginFrame(*this)) return;
@@ -36,7 +34,7 @@ void EnemyEditor::Update(const fw::GameTime&) {
 fw::Rectangle EnemyEditor::FoeBox(const Enemy& foe) { return foe.Bounds(); }
 
 void EnemyEditor::SelectionKeys(Level& level) {
-    const auto forget = [&](const std::shared_ptr<Enemy>& foe) { EnemyEditorFile::ForgetFoe(level, foe); };
+    const auto forget = [&](const std::shared_ptr<Enemy>& foe) { ForgetFoe(level, foe); };
     switch (editor::RunFocusKeys()) {
         case editor::FocusStep::Handled:
             return;

@@ -8,7 +8,6 @@
 
 namespace game::editor {
 
-namespace FoeKeysFile {
 namespace {
 
 using K = fw::Keys;
@@ -43,10 +42,8 @@ void SnapToTile(Enemy& foe, const FoeProperties& own) {
 }
 
 }  // namespace
-}  // namespace FoeKeysFile
 
 void RunFoeKeys(Enemy& foe) {
-    using namespace FoeKeysFile;
     const FoeProperties& own = EnemyCatalog::Properties(foe.KindName);
     if (RunKeys(EnemyCatalog::Values(foe.KindName), foe)) return;
     if (Moves())

@@ -11,7 +11,6 @@
 
 namespace game {
 
-namespace FoeOverlayFile {
 namespace {
 
 using editor::FloatText;
@@ -22,7 +21,6 @@ constexpr int KindLine = 255;
 constexpr int PositionLine = 295;
 
 }  // namespace
-}  // namespace FoeOverlayFile
 
 Enemy* EnemyEditor::ReadoutSubject(Level& level) {
     const auto& selection = MainGame::EditorSelection;
@@ -38,7 +36,6 @@ Enemy* EnemyEditor::ReadoutSubject(Level& level) {
 }
 
 editor::ReadoutLines EnemyEditor::Readout(const Enemy& foe) {
-    using namespace FoeOverlayFile;
     ReadoutLines lines;
     editor::AddReadouts(EnemyCatalog::Values(foe.KindName), foe, lines);
     lines.push_back({KindLine, "Kind: " + foe.KindName});

@@ -17,7 +17,6 @@
 
 namespace game::editor {
 
-namespace GroupRewriteFile {
 namespace {
 
 void RewriteFail(const std::string& path, const std::string& why) {
@@ -85,10 +84,8 @@ void RewriteNumberObjects(pugi::xml_node map, GroupFill& fill, const std::map<st
 }
 
 }  // namespace
-}  // namespace GroupRewriteFile
 
 bool RewriteGroup(const Level& level, LevelGroup group, const std::function<void(GroupFill& group)>& fill) {
-    using namespace GroupRewriteFile;
     if (Shift()) return false;
     if (!Level::IsSafeLevelName(level.Name)) {
         fw::Log::Line("Editor save refused: \"" + level.Name + "\" is not a plain level name of the level folder");
@@ -122,7 +119,6 @@ std::string MapPixelText(float world) {
     return LevelObjectWriter::IntText(fw::Trunc(world / static_cast<float>(Level::MapPixel)));
 }
 
-namespace GroupRewriteFile {
 namespace {
 
 pugi::xml_node RewriteAppendElement(pugi::xml_node group, const std::string& kind, const std::string& x,
@@ -137,28 +133,26 @@ pugi::xml_node RewriteAppendElement(pugi::xml_node group, const std::string& kin
 }
 
 }  // namespace
-}  // namespace GroupRewriteFile
 
 pugi::xml_node AppendObject(GroupFill& fill, const std::string& kind, fw::Vector2 world, const std::string& width,
                             const std::string& height, unsigned& fileId) {
-    pugi::xml_node properties = GroupRewriteFile::RewriteAppendElement(fill.Group, kind, MapPixelText(world.X),
-                                                                       MapPixelText(world.Y), width, height);
+    pugi::xml_node properties =
+        RewriteAppendElement(fill.Group, kind, MapPixelText(world.X), MapPixelText(world.Y), width, height);
     fill.Ids[properties.parent()] = &fileId;
     return properties;
 }
 
 pugi::xml_node AppendWorldObject(GroupFill& fill, const std::string& kind, fw::Vector2 world, const std::string& width,
                                  const std::string& height, unsigned& fileId) {
-    pugi::xml_node properties =
-        GroupRewriteFile::RewriteAppendElement(fill.Group, kind, LevelObjectWriter::IntText(fw::Trunc(world.X)),
-                                               LevelObjectWriter::IntText(fw::Trunc(world.Y)), width, height);
+    pugi::xml_node properties = RewriteAppendElement(fill.Group, kind, LevelObjectWriter::IntText(fw::Trunc(world.X)),
+                                                     LevelObjectWriter::IntText(fw::Trunc(world.Y)), width, height);
     fill.Ids[properties.parent()] = &fileId;
     return properties;
 }
 
 pugi::xml_node AppendSettings(GroupFill& fill, const std::string& name) {
-    return GroupRewriteFile::RewriteAppendElement(fill.Group, name, SettingsPlaceholder, SettingsPlaceholder,
-                                                  SettingsPlaceholder, SettingsPlaceholder);
+    return RewriteAppendElement(fill.Group, name, SettingsPlaceholder, SettingsPlaceholder, SettingsPlaceholder,
+                                SettingsPlaceholder);
 }
 
 void AppendProperty(pugi::xml_node properties, const std::string& name, const std::string& value) {

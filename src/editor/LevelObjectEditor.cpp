@@ -15,7 +15,6 @@
 
 namespace game {
 
-namespace LevelObjectEditorFile {
 namespace {
 
 // Takes the object out of the level (and its covers and zones) for the delete keys.
@@ -24,7 +23,6 @@ void ForgetObject(Level& level, const std::shared_ptr<LevelObject>& object) { le
 bool ObjectDeletePressed() { return editor::Pressed(fw::Keys::OemMinus) || editor::Pressed(fw::Keys::D); }
 
 }  // namespace
-}  // namespace LevelObjectEditorFile
 
 void LevelObjectEditor::Update(const fw::GameTime&) {
     if (!Enabled) return;
@@ -60,7 +58,6 @@ void LevelObjectEditor::TuneLayerOffsets(Level& level) {
 }
 
 void LevelObjectEditor::SelectionCommands(Level& level) {
-    using namespace LevelObjectEditorFile;
     const auto forget = [&](const std::shared_ptr<LevelObject>& o) { ForgetObject(level, o); };
     switch (editor::RunFocusKeys()) {
         case editor::FocusStep::Handled:

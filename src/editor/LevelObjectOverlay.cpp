@@ -14,7 +14,6 @@
 
 namespace game {
 
-namespace LevelObjectOverlayFile {
 namespace {
 
 constexpr float OverlayDragDepth = 100.0001f;
@@ -46,10 +45,9 @@ void ObjectOverlayBox(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Colo
 }
 
 }  // namespace
-}  // namespace LevelObjectOverlayFile
 
 fw::Vector2 LevelObjectEditor::MarkPoint() {
-    const fw::Vector2 mouse = editor::CursorPoint(LevelObjectOverlayFile::OverlayCameraCentre());
+    const fw::Vector2 mouse = editor::CursorPoint(OverlayCameraCentre());
     int x = editor::Snap(fw::Trunc(mouse.X), editor::PixelGrid);
     int y = editor::Snap(fw::Trunc(mouse.Y), editor::PixelGrid);
     if (editor::Shift()) {
@@ -73,7 +71,6 @@ LevelObject* LevelObjectEditor::ReadoutSubject(Level& level) {
 }
 
 editor::ReadoutLines LevelObjectEditor::Readout(LevelObject& subject) {
-    using namespace LevelObjectOverlayFile;
     editor::ReadoutLines lines = editor::ClassLines(subject);
     lines.push_back({OverlayDepthLine, "Depth: " + editor::FloatText(subject.Depth)});
     lines.push_back({OverlayKindLine, "Kind: " + subject.Kind});
@@ -89,7 +86,6 @@ void LevelObjectEditor::DrawKindMarks(fw::SpriteBatch& batch) {
 }
 
 void LevelObjectEditor::Draw(fw::SpriteBatch& batch) {
-    using namespace LevelObjectOverlayFile;
     if (!Enabled) return;
     Level* level = MainGame::CurrentLevel.get();
     const fw::Vector2 camera = OverlayCameraCentre();

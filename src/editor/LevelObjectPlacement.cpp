@@ -13,7 +13,6 @@
 
 namespace game {
 
-namespace LevelObjectPlacementFile {
 namespace {
 
 constexpr int PlaceLastKind = static_cast<int>(LevelObjectCatalog::NameCount) - 1;
@@ -24,7 +23,6 @@ void PlaceReplacePreview(int kindIndex) {
 }
 
 }  // namespace
-}  // namespace LevelObjectPlacementFile
 
 fw::Vector2 LevelObjectEditor::PlacementPoint() {
     const fw::Vector2 camera = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
@@ -40,7 +38,6 @@ fw::Vector2 LevelObjectEditor::PlacementPoint() {
 }
 
 void LevelObjectEditor::PlacementStep(Level& level) {
-    using namespace LevelObjectPlacementFile;
     // Kind choice: one step a frame, however far the wheel turned.
     if (InputState::WheelDown() || editor::Pressed(fw::Keys::OemOpenBrackets)) {
         KindIndex = KindIndex - 1 < 0 ? PlaceLastKind : KindIndex - 1;

@@ -14,7 +14,6 @@
 
 namespace game {
 
-namespace LevelObjectSaveFile {
 namespace {
 
 void SaveWriteObject(editor::GroupFill& group, LevelObject& object) {
@@ -47,15 +46,13 @@ void SaveWriteSettings(editor::GroupFill& group, const Level& level) {
 }
 
 }  // namespace
-}  // namespace LevelObjectSaveFile
 
 void LevelObjectEditor::Save() {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     editor::RewriteGroup(*level, editor::LevelGroup::Objects, [&](editor::GroupFill& group) {
-        for (size_t i = 0; i < level->Objects.size(); ++i)
-            LevelObjectSaveFile::SaveWriteObject(group, *level->Objects[i]);
-        LevelObjectSaveFile::SaveWriteSettings(group, *level);
+        for (size_t i = 0; i < level->Objects.size(); ++i) SaveWriteObject(group, *level->Objects[i]);
+        SaveWriteSettings(group, *level);
     });
 }
 

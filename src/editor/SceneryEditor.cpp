@@ -15,7 +15,6 @@
 
 namespace game {
 
-namespace SceneryEditorFile {
 namespace {
 
 constexpr float SceneryCopyDepthStep = 0.001f;  // a copy and a paste each lie just above their source
@@ -47,7 +46,6 @@ void SceneryToggle(int index) {
 }
 
 }  // namespace
-}  // namespace SceneryEditorFile
 
 std::vector<std::pair<std::string, std::string>> SceneryEditor::SavedProperties(const SceneryProp& p) {
     kindfile::Written out;
@@ -143,7 +141,7 @@ void SceneryEditor::Update(const fw::GameTime& gameTime) {
 }
 
 void SceneryEditor::SelectionKeys(Level& level) {
-    const auto remove = [&](const std::shared_ptr<SceneryProp>& p) { SceneryEditorFile::SceneryRemove(level, p); };
+    const auto remove = [&](const std::shared_ptr<SceneryProp>& p) { SceneryRemove(level, p); };
     switch (editor::RunFocusKeys()) {
         case editor::FocusStep::Handled:
             return;
@@ -188,7 +186,7 @@ void SceneryEditor::CopySelection(const Level& level) {
     const fw::Vector2 cursor = editor::Cursor();
     for (const auto& source : editor::SelectedEntries(level.Scenery)) {
         std::shared_ptr<SceneryProp> ghost = CopyOf(*source);
-        ghost->Depth = source->Depth + SceneryEditorFile::SceneryCopyDepthStep;
+        ghost->Depth = source->Depth + SceneryCopyDepthStep;
         ghost->Position = editor::CopyOffset(cursor, source->Position);
         clipboard.push_back(ghost);
     }
@@ -196,7 +194,6 @@ void SceneryEditor::CopySelection(const Level& level) {
 }
 
 void SceneryEditor::PlaceOrPaste(Level& level) const {
-    using namespace SceneryEditorFile;
     const fw::Vector2 cursor = editor::Cursor();
     const auto& clipboard = MainGame::SceneryClipboard;
     if (clipboard.empty()) {
@@ -211,8 +208,8 @@ void SceneryEditor::PlaceOrPaste(Level& level) const {
 }
 
 void SceneryEditor::RightButton(Level& level) {
-    if (SceneryEditorFile::SceneryAlt()) return AltSelection(level);
-    const fw::Vector2 camera = SceneryEditorFile::SceneryCamera();
+    if (SceneryAlt()) return AltSelection(level);
+    const fw::Vector2 camera = SceneryCamera();
     editor::RightButtonSelection(
         *this, level.Scenery, [&](const SceneryProp& p) { return BoxOf(p, camera, true); },
         [](const SceneryProp& p) { return p.Depth; }, [] { MainGame::SceneryClipboard.clear(); });
@@ -221,7 +218,6 @@ void SceneryEditor::RightButton(Level& level) {
 // With Alt the right button adds to the selection and takes from it: a drag toggles every prop it
 // touches, a click the topmost one; the clipboard stays.
 void SceneryEditor::AltSelection(const Level& level) {
-    using namespace SceneryEditorFile;
     if (InputState::RightButtonClicked()) {
         DragStart = editor::Cursor();
         MainGame::EditorSelectionIndex = -1;

@@ -12,7 +12,6 @@
 
 namespace game {
 
-namespace SceneryOverlayFile {
 namespace {
 
 constexpr int LabelWidth = 300;
@@ -48,10 +47,8 @@ void LabelBox(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 }  // namespace
-}  // namespace SceneryOverlayFile
 
 editor::ReadoutLines SceneryEditor::Readout() const {
-    using namespace SceneryOverlayFile;
     if (const SceneryProp* shown = ShownProp(*this)) {
         editor::ReadoutLines lines;
         editor::AddReadouts(SceneryProp::FileProperties().Values, *shown, lines);
@@ -78,8 +75,8 @@ void SceneryEditor::Draw(fw::SpriteBatch& batch) {
         if (clipboard.empty()) Preview()->DrawInEditor(batch, mark);
     }
     if (nothingSelected && clipboard.empty()) {
-        const fw::Vector2 label = mark - fw::Vector2(0.0f, static_cast<float>(SceneryOverlayFile::LabelRise));
-        SceneryOverlayFile::LabelBox(batch, label);
+        const fw::Vector2 label = mark - fw::Vector2(0.0f, static_cast<float>(LabelRise));
+        LabelBox(batch, label);
         if (MainGame::EditorFont)
             batch.DrawString(MainGame::EditorFont, Preview()->Kind, label, fw::Color::White(), 0.0f,
                              fw::Vector2(0.0f, 0.0f), editor::OverlayTextScale, fw::SpriteEffects::None,

@@ -13,14 +13,12 @@
 
 namespace game {
 
-namespace EnemyFile {
 namespace {
 
 constexpr float kDeflectSpeed = -20.0f;  // a glancing shot leaves straight up
 constexpr int kFragmentScatter = 16;     // half the square a run's fragments start in
 
 }  // namespace
-}  // namespace EnemyFile
 
 void Enemy::DrawPreview(fw::SpriteBatch&, fw::Vector2) {}
 void Enemy::Draw(fw::SpriteBatch&) {}
@@ -54,7 +52,7 @@ bool Enemy::TakeHitStandard(Projectile& shot, float flashMs, ImpactDebris debris
 void Enemy::DeflectShot(Projectile& shot) {
     MainGame::PlaySound(cue::CueFoeDeflect, Position);
     shot.SpawnImpactDebris(0, Position);
-    shot.Velocity = fw::Vector2(0.0f, EnemyFile::kDeflectSpeed);
+    shot.Velocity = fw::Vector2(0.0f, kDeflectSpeed);
     shot.Position += shot.Velocity * 2.0f;
 }
 
@@ -97,7 +95,6 @@ TumblingDebris& Enemy::AddThrownFragment(int kind, fw::Vector2 at, int vyMinTent
 }
 
 void Enemy::DebrisRun(int firstKind, int count) const {
-    using namespace EnemyFile;
     fw::Random& random = MainGame::SharedRandom;
     for (int k = 0; k < count; ++k) {
         const float ox = static_cast<float>(random.Next(-kFragmentScatter, kFragmentScatter));

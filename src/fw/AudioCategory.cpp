@@ -3,18 +3,15 @@
 #include "fw/AudioDevice.h"
 
 namespace fw {
-namespace AudioCategoryFile {
 namespace {
 float Sanitise(float v) { return v > 0.0f ? v : 0.0f; }  // also turns NaN into 0
 }  // namespace
-}  // namespace AudioCategoryFile
 
-AudioCategory::AudioCategory(std::string name, float volume)
-    : name_(std::move(name)), volume_(AudioCategoryFile::Sanitise(volume)) {}
+AudioCategory::AudioCategory(std::string name, float volume) : name_(std::move(name)), volume_(Sanitise(volume)) {}
 
 void AudioCategory::SetVolume(float volume) {
     std::lock_guard<std::recursive_mutex> lock(AudioDevice::Mutex());
-    volume_ = AudioCategoryFile::Sanitise(volume);
+    volume_ = Sanitise(volume);
     AudioDevice::ApplyCategoryVolume(this);
 }
 

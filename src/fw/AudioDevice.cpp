@@ -11,7 +11,6 @@
 #include "fw/Log.h"
 
 namespace fw {
-namespace AudioDeviceFile {
 namespace {
 
 constexpr int kChannels = 32;
@@ -56,7 +55,6 @@ float Effective(const ChannelEntry& e) {
 }
 
 }  // namespace
-}  // namespace AudioDeviceFile
 
 SoundData::~SoundData() {
     std::lock_guard<std::recursive_mutex> lock(AudioDevice::Mutex());
@@ -75,7 +73,6 @@ std::recursive_mutex& AudioDevice::Mutex() {
 }
 
 bool AudioDevice::Open() {
-    using namespace AudioDeviceFile;
     DeviceState& s = State();
     if (s.attempted) return s.open;
     s.attempted = true;
@@ -94,13 +91,9 @@ bool AudioDevice::Open() {
     return true;
 }
 
-bool AudioDevice::IsOpen() {
-    using namespace AudioDeviceFile;
-    return State().open;
-}
+bool AudioDevice::IsOpen() { return State().open; }
 
 void AudioDevice::Close() {
-    using namespace AudioDeviceFile;
     DeviceState& s = State();
     if (s.open) {
         Mix_HaltChannel(-1);
@@ -116,7 +109,6 @@ void AudioDevice::Close() {
 }
 
 std::shared_ptr<SoundData> AudioDevice::LoadSound(const std::string& path) {
-    using namespace AudioDeviceFile;
     if (!FileExists(path)) {
         LogOnce("missing:" + path, "audio: sound file missing, cue stays silent: " + path);
         return nullptr;
@@ -131,7 +123,6 @@ std::shared_ptr<SoundData> AudioDevice::LoadSound(const std::string& path) {
 }
 
 std::shared_ptr<MusicData> AudioDevice::LoadMusic(const std::string& path) {
-    using namespace AudioDeviceFile;
     if (!State().open) return nullptr;
     Mix_Music* music = Mix_LoadMUS(path.c_str());
     if (!music) {
@@ -143,7 +134,6 @@ std::shared_ptr<MusicData> AudioDevice::LoadMusic(const std::string& path) {
 
 ChannelTicket AudioDevice::Play(const std::shared_ptr<SoundData>& sound, bool loop, float cueVolume,
                                 const std::shared_ptr<AudioCategory>& category) {
-    using namespace AudioDeviceFile;
     DeviceState& s = State();
     if (!s.open || !sound) return {};
     int channel = Mix_GroupAvailable(-1);
@@ -164,7 +154,6 @@ ChannelTicket AudioDevice::Play(const std::shared_ptr<SoundData>& sound, bool lo
 }
 
 bool AudioDevice::IsAlive(const ChannelTicket& ticket) {
-    using namespace AudioDeviceFile;
     ChannelEntry* e = EntryFor(ticket);
     if (!e) return false;
     // A paused channel still counts as playing for the mixer.
@@ -182,7 +171,6 @@ void AudioDevice::Resume(const ChannelTicket& ticket) {
 }
 
 void AudioDevice::Stop(const ChannelTicket& ticket, bool immediate) {
-    using namespace AudioDeviceFile;
     ChannelEntry* e = EntryFor(ticket);
     if (!e) return;
     // A paused channel would never finish its fade.
@@ -197,7 +185,6 @@ void AudioDevice::Stop(const ChannelTicket& ticket, bool immediate) {
 }
 
 void AudioDevice::SetCueVolume(const ChannelTicket& ticket, float cueVolume) {
-    using namespace AudioDeviceFile;
     ChannelEntry* e = EntryFor(ticket);
     if (!e) return;
     e->cueVolume = cueVolume;
@@ -205,7 +192,6 @@ void AudioDevice::SetCueVolume(const ChannelTicket& ticket, float cueVolume) {
 }
 
 void AudioDevice::ApplyCategoryVolume(const AudioCategory* category) {
-    using namespace AudioDeviceFile;
     auto& channels = State().channels;
     for (size_t i = 0; i < channels.size(); ++i) {
         ChannelEntry& e = channels[i];
@@ -214,7 +200,6 @@ void AudioDevice::ApplyCategoryVolume(const AudioCategory* category) {
 }
 
 void AudioDevice::ReleaseFinished() {
-    using namespace AudioDeviceFile;
     auto& channels = State().channels;
     for (size_t i = 0; i < channels.size(); ++i)
         if (channels[i].sound && !Mix_Playing(static_cast<int>(i))) channels[i] = ChannelEntry{};
@@ -227,7 +212,6 @@ int AudioDevice::MixerVolume(float volume) {
 }
 
 void AudioDevice::LogOnce(const std::string& key, const std::string& text) {
-    using namespace AudioDeviceFile;
     if (State().logged.insert(key).second) Log::Line(text);
 }
 

@@ -9,7 +9,6 @@
 #include "fw/Texture2D.h"
 
 namespace fw {
-namespace ContentManagerFile {
 namespace {
 
 // Names already reported missing, across Unload, so each is reported once.
@@ -22,7 +21,6 @@ void ReportOnce(const std::string& key, const std::string& line) {
 }
 
 }  // namespace
-}  // namespace ContentManagerFile
 
 ContentManager::ContentManager(std::string rootDirectory) : root_(std::move(rootDirectory)) {}
 
@@ -64,16 +62,14 @@ std::shared_ptr<Texture2D> ContentManager::LoadTexture(const std::string& assetN
     std::shared_ptr<Texture2D> texture;
     std::string path = ResolvePath(assetName, ".png");
     if (path.empty()) {
-        ContentManagerFile::ReportOnce(
-            "texture:" + assetName,
-            "Content: texture name \"" + assetName + "\" leaves the content folder; drawing a placeholder");
+        ReportOnce("texture:" + assetName,
+                   "Content: texture name \"" + assetName + "\" leaves the content folder; drawing a placeholder");
     } else {
         std::error_code ec;
         if (std::filesystem::is_regular_file(path, ec)) texture = Texture2D::FromFile(assetName, path);
         if (!texture)
-            ContentManagerFile::ReportOnce(
-                "texture:" + assetName,
-                "Content: texture " + assetName + " missing or unreadable (" + path + "); drawing a placeholder");
+            ReportOnce("texture:" + assetName, "Content: texture " + assetName + " missing or unreadable (" + path +
+                                                   "); drawing a placeholder");
     }
     if (!texture) texture = Texture2D::Placeholder(assetName);
     std::lock_guard lock(mutex_);
@@ -89,8 +85,7 @@ std::shared_ptr<SpriteFont> ContentManager::LoadFont(const std::string& assetNam
     }
     std::string path = ResolvePath(assetName, ".font");
     if (path.empty())
-        ContentManagerFile::ReportOnce("font:" + assetName,
-                                       "Content: font name \"" + assetName + "\" leaves the content folder");
+        ReportOnce("font:" + assetName, "Content: font name \"" + assetName + "\" leaves the content folder");
     std::shared_ptr<SpriteFont> font = SpriteFont::FromDescription(assetName, path);
     if (!font) return nullptr;
     std::lock_guard lock(mutex_);
@@ -106,13 +101,13 @@ std::shared_ptr<Effect> ContentManager::LoadEffect(const std::string& assetName)
     std::shared_ptr<Effect> effect;
     std::string path = ResolvePath(assetName, ".fx");
     if (path.empty()) {
-        ContentManagerFile::ReportOnce("effect:" + assetName, "Content: effect name \"" + assetName +
-                                                                  "\" leaves the content folder; using a plain effect");
+        ReportOnce("effect:" + assetName,
+                   "Content: effect name \"" + assetName + "\" leaves the content folder; using a plain effect");
     } else {
         effect = Effect::FromFile(assetName, path);
         if (!effect)
-            ContentManagerFile::ReportOnce("effect:" + assetName, "Content: effect " + assetName + " missing (" + path +
-                                                                      "); using a plain effect");
+            ReportOnce("effect:" + assetName,
+                       "Content: effect " + assetName + " missing (" + path + "); using a plain effect");
     }
     if (!effect) effect = Effect::Plain(assetName);
     std::lock_guard lock(mutex_);

@@ -6,7 +6,6 @@
 #include <openssl/evp.h>
 
 namespace fw {
-namespace CryptoFile {
 namespace {
 
 struct CipherContextDeleter {
@@ -51,11 +50,10 @@ int Base64Value(char c) {
 }
 
 }  // namespace
-}  // namespace CryptoFile
 
 std::vector<uint8_t> Crypto::TripleDesEcbEncrypt(const std::vector<uint8_t>& key,
                                                  const std::vector<uint8_t>& plaintext) {
-    auto out = CryptoFile::RunCipher(key, plaintext, true);
+    auto out = RunCipher(key, plaintext, true);
     if (!out) throw std::runtime_error("TripleDES encryption failed");
     return *out;
 }
@@ -63,7 +61,7 @@ std::vector<uint8_t> Crypto::TripleDesEcbEncrypt(const std::vector<uint8_t>& key
 std::optional<std::vector<uint8_t>> Crypto::TripleDesEcbDecrypt(const std::vector<uint8_t>& key,
                                                                 const std::vector<uint8_t>& ciphertext) {
     if (ciphertext.empty() || ciphertext.size() % 8 != 0) return std::nullopt;
-    return CryptoFile::RunCipher(key, ciphertext, false);
+    return RunCipher(key, ciphertext, false);
 }
 
 std::vector<uint8_t> Crypto::Md5(const std::vector<uint8_t>& bytes) {
@@ -86,7 +84,6 @@ std::string Crypto::Md5Hex(const std::vector<uint8_t>& bytes, bool upper) {
 }
 
 std::string Crypto::Base64Encode(const std::vector<uint8_t>& bytes) {
-    using namespace CryptoFile;
     std::string text;
     text.reserve((bytes.size() + 2) / 3 * 4);
     size_t i = 0;
@@ -117,7 +114,7 @@ std::optional<std::vector<uint8_t>> Crypto::Base64Decode(const std::string& text
         if (last && text[i + 3] == '=') padding = text[i + 2] == '=' ? 2 : 1;
         uint32_t v = 0;
         for (int k = 0; k < 4; ++k) {
-            int d = k < 4 - padding ? CryptoFile::Base64Value(text[i + k]) : 0;
+            int d = k < 4 - padding ? Base64Value(text[i + k]) : 0;
             if (d < 0) return std::nullopt;
             v = (v << 6) | static_cast<uint32_t>(d);
         }

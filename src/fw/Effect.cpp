@@ -14,7 +14,6 @@
 #include "fw/Texture2D.h"
 
 namespace fw {
-namespace EffectFile {
 namespace {
 
 // Only the GL thread draws and applies passes; a value may be set while content loads elsewhere,
@@ -44,7 +43,6 @@ bool IsPassLine(const std::string& line, int& number) {
 }
 
 }  // namespace
-}  // namespace EffectFile
 
 void EffectParameter::SetValue(const std::shared_ptr<Texture2D>& texture) {
     texture_ = texture;
@@ -70,7 +68,6 @@ void EffectParameter::SetValue(Vector2 value) {
 }
 
 void EffectPass::Apply() {
-    using namespace EffectFile;
     owner_->currentPass_ = index_;
     lastAppliedEffect = owner_->weak_from_this();
     lastAppliedPass = index_;
@@ -92,7 +89,7 @@ std::shared_ptr<Effect> Effect::FromSource(const std::string& name, const std::s
     }
     while (std::getline(in, line)) {
         int number = -1;
-        if (EffectFile::IsPassLine(line, number)) {
+        if (IsPassLine(line, number)) {
             // Each pass gets its own copy of the preamble: their number bounds what that costs.
             if (sections.size() >= static_cast<size_t>(MaxPasses) ||
                 (sections.size() + 1) * preamble.size() > MaxExpandedBytes) {
@@ -112,7 +109,7 @@ std::shared_ptr<Effect> Effect::FromSource(const std::string& name, const std::s
         Log::Line("Effect " + name + " has no pass section; it draws sprites unchanged");
         return Plain(name, 1);
     }
-    bool hasVersion = EffectFile::Trim(preamble).rfind("#version", 0) == 0;
+    bool hasVersion = Trim(preamble).rfind("#version", 0) == 0;
     for (size_t i = 0; i < sections.size(); ++i) {
         PassProgram pass;
         pass.Source = (hasVersion ? "" : "#version 330 core\n") + preamble + sections[i];
@@ -162,12 +159,11 @@ EffectParameter& Effect::Parameters(const std::string& name) {
     return *it->second;
 }
 
-void Effect::Touch() { ++EffectFile::stateGeneration; }
+void Effect::Touch() { ++stateGeneration; }
 
-uint64_t Effect::StateGeneration() { return EffectFile::stateGeneration; }
+uint64_t Effect::StateGeneration() { return stateGeneration; }
 
 std::shared_ptr<Effect> Effect::LastApplied(int* passIndex, uint64_t* applyGeneration) {
-    using namespace EffectFile;
     if (passIndex != nullptr) *passIndex = lastAppliedPass;
     if (applyGeneration != nullptr) *applyGeneration = lastApplyGeneration;
     return lastAppliedEffect.lock();

@@ -6,7 +6,6 @@
 
 namespace fw {
 
-namespace GameControllerFile {
 namespace {
 
 std::vector<std::shared_ptr<GameController>>& List() {
@@ -80,25 +79,18 @@ void FillStick(ControllerDirectionPad& pad, float x, float y) {
 }
 
 }  // namespace
-}  // namespace GameControllerFile
 
 GameController::GameController(int64_t deviceId, std::string name)
     : deviceId_(deviceId), name_(std::move(name)), gamepad_(std::make_shared<ExtendedGamepad>()) {}
 
-std::vector<std::shared_ptr<GameController>> GameController::Controllers() {
-    using namespace GameControllerFile;
-    return List();
-}
+std::vector<std::shared_ptr<GameController>> GameController::Controllers() { return List(); }
 
-bool GameController::IsConnected() {
-    using namespace GameControllerFile;
-    return !List().empty();
-}
+bool GameController::IsConnected() { return !List().empty(); }
 
 std::optional<ControllerElement> GameController::ElementFromName(std::string_view name) {
     std::string lower(name);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const GameControllerFile::ElementName& n : GameControllerFile::kNames) {
+    for (const ElementName& n : kNames) {
         if (lower == n.name) return n.element;
     }
     return std::nullopt;
@@ -109,7 +101,6 @@ bool GameController::IsAxis(ControllerElement element) {
 }
 
 std::shared_ptr<GameController> GameController::Connect(int64_t deviceId, std::string name) {
-    using namespace GameControllerFile;
     if (auto existing = Find(deviceId)) return existing;
     auto c = std::make_shared<GameController>(deviceId, std::move(name));
     c->gamepad_->Controller = c;
@@ -118,7 +109,6 @@ std::shared_ptr<GameController> GameController::Connect(int64_t deviceId, std::s
 }
 
 void GameController::Disconnect(int64_t deviceId) {
-    using namespace GameControllerFile;
     auto& list = List();
     for (auto it = list.begin(); it != list.end(); ++it) {
         if ((*it)->deviceId_ == deviceId) {
@@ -130,7 +120,6 @@ void GameController::Disconnect(int64_t deviceId) {
 }
 
 std::shared_ptr<GameController> GameController::Find(int64_t deviceId) {
-    using namespace GameControllerFile;
     for (const auto& c : List()) {
         if (c->deviceId_ == deviceId) return c;
     }
@@ -149,8 +138,7 @@ void GameController::SetAxis(ControllerElement element, float value) {
     if (index < 0 || index > static_cast<int>(ControllerElement::RightTrigger)) return;
     const bool pauseControl = element == ControllerElement::Start || element == ControllerElement::Guide;
     const bool wasDown = raw_[index] > 0.5f;
-    raw_[index] =
-        IsAxis(element) ? GameControllerFile::Clamp1(value) : std::clamp(std::isnan(value) ? 0.0f : value, 0.0f, 1.0f);
+    raw_[index] = IsAxis(element) ? Clamp1(value) : std::clamp(std::isnan(value) ? 0.0f : value, 0.0f, 1.0f);
     Recompute();
     if (pauseControl && !wasDown && raw_[index] > 0.5f && ControllerPausedHandler) {
         // A copy: the handler may replace itself.
@@ -160,7 +148,6 @@ void GameController::SetAxis(ControllerElement element, float value) {
 }
 
 void GameController::Recompute() {
-    using namespace GameControllerFile;
     auto raw = [this](ControllerElement e) { return raw_[static_cast<int>(e)]; };
     auto digital = [&raw](ControllerElement e) {
         float v = raw(e) > 0.5f ? 1.0f : 0.0f;
@@ -196,7 +183,6 @@ void GameController::Recompute() {
 }
 
 void GameController::Reset() {
-    using namespace GameControllerFile;
     for (const auto& c : List()) c->attached_ = false;
     List().clear();
 }

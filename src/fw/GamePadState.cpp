@@ -4,7 +4,6 @@
 
 namespace fw {
 
-namespace GamePadStateFile {
 namespace {
 
 ButtonState Bs(bool down) { return down ? ButtonState::Pressed : ButtonState::Released; }
@@ -20,11 +19,9 @@ Vector2 ClampStick(Vector2 v) {
 float ClampTrigger(float v) { return v > 0.0f ? (v < 1.0f ? v : 1.0f) : 0.0f; }
 
 }  // namespace
-}  // namespace GamePadStateFile
 
 GamePadState GamePadState::Make(bool connected, ::fw::Buttons pressed, Vector2 leftStick, Vector2 rightStick,
                                 float leftTrigger, float rightTrigger) {
-    using namespace GamePadStateFile;
     GamePadState s;
     s.IsConnected = connected;
     auto has = [pressed](::fw::Buttons b) { return HasFlag(pressed, b); };
@@ -51,7 +48,6 @@ GamePadState GamePadState::Make(bool connected, ::fw::Buttons pressed, Vector2 l
 }
 
 ::fw::Buttons GamePadState::PressedButtons() const {
-    using namespace GamePadStateFile;
     using B = ::fw::Buttons;
     B out = B::None;
     auto add = [&out](bool down, B b) {

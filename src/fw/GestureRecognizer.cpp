@@ -5,7 +5,6 @@
 
 namespace fw {
 
-namespace GestureRecognizerFile {
 namespace {
 
 bool Active(const TouchLocation& t) {
@@ -22,13 +21,11 @@ GestureSample Sample(GestureType type, int64_t now, Vector2 position, Vector2 de
 }
 
 }  // namespace
-}  // namespace GestureRecognizerFile
 
 void GestureRecognizer::Reset() { *this = GestureRecognizer(); }
 
 void GestureRecognizer::Update(const TouchCollection& touches, int64_t now, GestureType enabled,
                                std::vector<GestureSample>& out) {
-    using namespace GestureRecognizerFile;
     for (const TouchLocation& t : touches) {
         if (infos_.contains(t.Id)) continue;
         TouchInfo info;
@@ -114,7 +111,6 @@ void GestureRecognizer::Update(const TouchCollection& touches, int64_t now, Gest
 
 void GestureRecognizer::UpdateSingle(const TouchLocation& touch, TouchInfo& info, int64_t now, GestureType enabled,
                                      std::vector<GestureSample>& out) {
-    using namespace GestureRecognizerFile;
     const Vector2 pos = touch.Position;
     const bool released = touch.State == TouchLocationState::Released;
 
@@ -177,7 +173,6 @@ void GestureRecognizer::UpdateSingle(const TouchLocation& touch, TouchInfo& info
 
 void GestureRecognizer::EndPinch(const TouchCollection& touches, int64_t now, GestureType enabled,
                                  std::vector<GestureSample>& out) {
-    using namespace GestureRecognizerFile;
     pinching_ = false;
     if (HasFlag(enabled, GestureType::PinchComplete)) {
         GestureSample s = Sample(GestureType::PinchComplete, now, {});

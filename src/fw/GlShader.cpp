@@ -5,7 +5,6 @@
 #include <epoxy/gl.h>
 
 namespace fw {
-namespace GlShaderFile {
 namespace {
 
 std::string InfoLog(GLuint object, bool program) {
@@ -42,7 +41,6 @@ GLuint CompileStage(GLenum stage, const std::string& source, std::string& log) {
 }
 
 }  // namespace
-}  // namespace GlShaderFile
 
 const char* GlShader::SpriteVertexSource() {
     return R"(#version 330 core
@@ -73,7 +71,6 @@ void main() {
 }
 
 unsigned GlShader::Link(const std::string& vertexSource, const std::string& fragmentSource, std::string& log) {
-    using namespace GlShaderFile;
     GLuint vs = CompileStage(GL_VERTEX_SHADER, vertexSource, log);
     if (vs == 0) {
         log = "vertex shader: " + log;

@@ -8,7 +8,6 @@
 #include <epoxy/gl.h>
 
 namespace fw {
-namespace GlThreadFile {
 namespace {
 
 struct Pending {
@@ -52,10 +51,8 @@ void DeleteNow(GlThread::Kind kind, unsigned name) {
 }
 
 }  // namespace
-}  // namespace GlThreadFile
 
 void GlThread::Bind() {
-    using namespace GlThreadFile;
     std::lock_guard lock(Mutex());
     glThreadId = std::this_thread::get_id();
     Queue().clear();
@@ -63,7 +60,6 @@ void GlThread::Bind() {
 }
 
 void GlThread::Unbind(uint64_t generation) {
-    using namespace GlThreadFile;
     std::lock_guard lock(Mutex());
     if (generation != liveGeneration) return;
     Queue().clear();
@@ -72,15 +68,13 @@ void GlThread::Unbind(uint64_t generation) {
 }
 
 bool GlThread::IsCurrent() {
-    using namespace GlThreadFile;
     std::lock_guard lock(Mutex());
     return liveGeneration != 0 && glThreadId == std::this_thread::get_id();
 }
 
-uint64_t GlThread::Generation() { return GlThreadFile::liveGeneration; }
+uint64_t GlThread::Generation() { return liveGeneration; }
 
 void GlThread::Delete(Kind kind, unsigned name, uint64_t generation) {
-    using namespace GlThreadFile;
     if (name == 0 || generation == 0 || generation != liveGeneration) return;
     if (IsCurrent()) {
         DeleteNow(kind, name);
@@ -91,7 +85,6 @@ void GlThread::Delete(Kind kind, unsigned name, uint64_t generation) {
 }
 
 void GlThread::Collect() {
-    using namespace GlThreadFile;
     std::vector<Pending> work;
     {
         std::lock_guard lock(Mutex());

@@ -15,7 +15,6 @@
 #include "fw/SpriteBatch.h"
 
 namespace fw {
-namespace GraphicsDeviceFile {
 namespace {
 
 // Copies the back buffer into the window rectangle; the back buffer's first row is the top of the
@@ -41,10 +40,8 @@ void main() {
 GraphicsDevice* liveDevice = nullptr;
 
 }  // namespace
-}  // namespace GraphicsDeviceFile
 
 GraphicsDevice::GraphicsDevice(int backBufferWidth, int backBufferHeight) {
-    using namespace GraphicsDeviceFile;
     if (!GlThread::IsCurrent())
         throw std::runtime_error("the graphics device needs the window's OpenGL context on this thread");
     generation_ = GlThread::Generation();
@@ -74,7 +71,7 @@ GraphicsDevice::GraphicsDevice(int backBufferWidth, int backBufferHeight) {
 }
 
 GraphicsDevice::~GraphicsDevice() {
-    if (GraphicsDeviceFile::liveDevice == this) GraphicsDeviceFile::liveDevice = nullptr;
+    if (liveDevice == this) liveDevice = nullptr;
     GlThread::Delete(GlThread::Kind::Framebuffer, backFramebuffer_, generation_);
     GlThread::Delete(GlThread::Kind::Texture, backTexture_, generation_);
     GlThread::Delete(GlThread::Kind::Program, spriteProgram_, generation_);
@@ -82,7 +79,7 @@ GraphicsDevice::~GraphicsDevice() {
     GlThread::Delete(GlThread::Kind::VertexArray, presentVao_, generation_);
 }
 
-GraphicsDevice* GraphicsDevice::Live() { return GraphicsDeviceFile::liveDevice; }
+GraphicsDevice* GraphicsDevice::Live() { return liveDevice; }
 
 void GraphicsDevice::CreateBackBuffer(int width, int height) {
     width = std::clamp(width, 1, 8192);

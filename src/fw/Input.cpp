@@ -8,7 +8,6 @@
 
 namespace fw::input {
 
-namespace InputFile {
 namespace {
 
 // Device id of the injected controller; SDL's instance ids are never negative.
@@ -21,7 +20,6 @@ std::shared_ptr<GameController> FirstController() {
 }
 
 }  // namespace
-}  // namespace InputFile
 
 void KeyDown(Keys key) { Keyboard::KeyEvent(key, true); }
 void KeyUp(Keys key) { Keyboard::KeyEvent(key, false); }
@@ -41,22 +39,22 @@ void TouchUp(int64_t finger) { TouchPanel::TouchUp(finger); }
 
 void ControllerConnected(bool connected) {
     if (connected)
-        GameController::Connect(InputFile::kInjectedController, "Injected controller");
+        GameController::Connect(kInjectedController, "Injected controller");
     else
-        GameController::Disconnect(InputFile::kInjectedController);
+        GameController::Disconnect(kInjectedController);
 }
 
 bool ControllerButton(std::string_view name, bool down) {
     auto element = GameController::ElementFromName(name);
     if (!element) return false;
-    InputFile::FirstController()->SetButton(*element, down);
+    FirstController()->SetButton(*element, down);
     return true;
 }
 
 bool ControllerAxis(std::string_view name, float value) {
     auto element = GameController::ElementFromName(name);
     if (!element) return false;
-    InputFile::FirstController()->SetAxis(*element, value);
+    FirstController()->SetAxis(*element, value);
     return true;
 }
 

@@ -12,7 +12,6 @@
 
 namespace fw {
 
-namespace InputScriptFile {
 namespace {
 
 std::string Lower(std::string_view s) {
@@ -56,10 +55,8 @@ std::optional<float> Number(std::string_view s, float limit) {
 std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 
 }  // namespace
-}  // namespace InputScriptFile
 
 std::string InputScript::Parse(std::string_view text) {
-    using namespace InputScriptFile;
     events_.clear();
     std::multimap<int64_t, Event> parsed;
     size_t lineNumber = 0;

@@ -2,7 +2,6 @@
 
 namespace fw {
 
-namespace KeyboardFile {
 namespace {
 
 struct KeyboardData {
@@ -17,24 +16,23 @@ KeyboardData& TheKeyboard() {
 }
 
 }  // namespace
-}  // namespace KeyboardFile
 
-KeyboardState Keyboard::GetState() { return KeyboardFile::TheKeyboard().snapshot; }
+KeyboardState Keyboard::GetState() { return TheKeyboard().snapshot; }
 
 void Keyboard::KeyEvent(Keys key, bool down) {
-    KeyboardFile::KeyboardData& d = KeyboardFile::TheKeyboard();
+    KeyboardData& d = TheKeyboard();
     d.live.Set(key, down);
     if (down) d.pressedSinceSnapshot.Set(key, true);
 }
 
 void Keyboard::TakeSnapshot() {
-    KeyboardFile::KeyboardData& d = KeyboardFile::TheKeyboard();
+    KeyboardData& d = TheKeyboard();
     KeyboardState s = d.live;
     for (Keys k : d.pressedSinceSnapshot.GetPressedKeys()) s.Set(k, true);
     d.snapshot = s;
     d.pressedSinceSnapshot = KeyboardState();
 }
 
-void Keyboard::Reset() { KeyboardFile::TheKeyboard() = KeyboardFile::KeyboardData(); }
+void Keyboard::Reset() { TheKeyboard() = KeyboardData(); }
 
 }  // namespace fw

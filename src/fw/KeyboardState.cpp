@@ -2,7 +2,6 @@
 
 namespace fw {
 
-namespace KeyboardStateFile {
 namespace {
 
 bool InRange(Keys key) {
@@ -11,15 +10,12 @@ bool InRange(Keys key) {
 }
 
 }  // namespace
-}  // namespace KeyboardStateFile
 
 KeyboardState::KeyboardState(std::initializer_list<Keys> down) {
     for (Keys k : down) Set(k, true);
 }
 
-bool KeyboardState::IsKeyDown(Keys key) const {
-    return KeyboardStateFile::InRange(key) && down_.test(static_cast<size_t>(key));
-}
+bool KeyboardState::IsKeyDown(Keys key) const { return InRange(key) && down_.test(static_cast<size_t>(key)); }
 
 std::vector<Keys> KeyboardState::GetPressedKeys() const {
     std::vector<Keys> keys;
@@ -31,7 +27,7 @@ std::vector<Keys> KeyboardState::GetPressedKeys() const {
 
 void KeyboardState::Set(Keys key, bool down) {
     // Keys::None is never held: it stands for "no binding".
-    if (KeyboardStateFile::InRange(key)) down_.set(static_cast<size_t>(key), down);
+    if (InRange(key)) down_.set(static_cast<size_t>(key), down);
 }
 
 }  // namespace fw

@@ -6,7 +6,6 @@
 
 namespace fw {
 
-namespace KeysFile {
 namespace {
 
 struct NamedKey {
@@ -110,10 +109,8 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 }  // namespace
-}  // namespace KeysFile
 
 std::string KeyName(Keys key) {
-    using namespace KeysFile;
     int code = static_cast<int>(key);
     if (code >= 0 && code < KeyCodeLimit && !Names()[static_cast<size_t>(code)].empty())
         return Names()[static_cast<size_t>(code)];
@@ -121,7 +118,6 @@ std::string KeyName(Keys key) {
 }
 
 std::optional<Keys> KeyFromName(std::string_view text) {
-    using namespace KeysFile;
     if (text.empty()) return std::nullopt;
     const NameTable& names = Names();
     for (int code = 0; code < KeyCodeLimit; ++code) {

@@ -4,17 +4,14 @@
 #include <mutex>
 
 namespace fw {
-namespace LogFile {
 namespace {
 std::mutex g_mutex;
 std::FILE* g_file = nullptr;
 bool g_quiet = false;
 std::function<void(const std::string&)> g_sink;
 }  // namespace
-}  // namespace LogFile
 
 void Log::Line(const std::string& text) {
-    using namespace LogFile;
     std::lock_guard<std::mutex> lock(g_mutex);
     if (!g_quiet) std::fprintf(stderr, "%s\n", text.c_str());
     if (g_file) {
@@ -25,7 +22,6 @@ void Log::Line(const std::string& text) {
 }
 
 void Log::SetFile(const std::string& path) {
-    using namespace LogFile;
     std::lock_guard<std::mutex> lock(g_mutex);
     if (g_file) {
         std::fclose(g_file);
@@ -37,13 +33,13 @@ void Log::SetFile(const std::string& path) {
 }
 
 void Log::SetQuiet(bool quiet) {
-    std::lock_guard<std::mutex> lock(LogFile::g_mutex);
-    LogFile::g_quiet = quiet;
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_quiet = quiet;
 }
 
 void Log::SetSink(std::function<void(const std::string&)> sink) {
-    std::lock_guard<std::mutex> lock(LogFile::g_mutex);
-    LogFile::g_sink = std::move(sink);
+    std::lock_guard<std::mutex> lock(g_mutex);
+    g_sink = std::move(sink);
 }
 
 }  // namespace fw

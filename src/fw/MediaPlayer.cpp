@@ -6,7 +6,6 @@
 #include "fw/Song.h"
 
 namespace fw {
-namespace MediaPlayerFile {
 namespace {
 
 struct PlayerState {
@@ -29,10 +28,8 @@ void HaltIfSounding() {
 }
 
 }  // namespace
-}  // namespace MediaPlayerFile
 
 void MediaPlayer::Play(std::shared_ptr<Song> song) {
-    using namespace MediaPlayerFile;
     AudioDevice::Lock lock(AudioDevice::Mutex());
     HaltIfSounding();
     PlayerState& p = P();
@@ -55,14 +52,12 @@ void MediaPlayer::Play(std::shared_ptr<Song> song) {
 }
 
 void MediaPlayer::Stop() {
-    using namespace MediaPlayerFile;
     AudioDevice::Lock lock(AudioDevice::Mutex());
     HaltIfSounding();
     P().state = MediaState::Stopped;
 }
 
 void MediaPlayer::Pause() {
-    using namespace MediaPlayerFile;
     AudioDevice::Lock lock(AudioDevice::Mutex());
     if (State() != MediaState::Playing) return;
     if (P().sounding) Mix_PauseMusic();
@@ -70,7 +65,6 @@ void MediaPlayer::Pause() {
 }
 
 void MediaPlayer::Resume() {
-    using namespace MediaPlayerFile;
     AudioDevice::Lock lock(AudioDevice::Mutex());
     if (State() != MediaState::Paused) return;
     if (P().sounding) Mix_ResumeMusic();
@@ -78,7 +72,6 @@ void MediaPlayer::Resume() {
 }
 
 MediaState MediaPlayer::State() {
-    using namespace MediaPlayerFile;
     AudioDevice::Lock lock(AudioDevice::Mutex());
     PlayerState& p = P();
     if (p.state == MediaState::Playing && p.sounding && (!AudioDevice::IsOpen() || !Mix_PlayingMusic())) {
@@ -89,38 +82,32 @@ MediaState MediaPlayer::State() {
 }
 
 float MediaPlayer::Volume() {
-    using namespace MediaPlayerFile;
     AudioDevice::Lock lock(AudioDevice::Mutex());
     return P().volume;
 }
 
 void MediaPlayer::SetVolume(float volume) {
-    using namespace MediaPlayerFile;
     AudioDevice::Lock lock(AudioDevice::Mutex());
     P().volume = volume > 1.0f ? 1.0f : (volume > 0.0f ? volume : 0.0f);
     if (AudioDevice::IsOpen()) Mix_VolumeMusic(AudioDevice::MixerVolume(P().volume));
 }
 
 bool MediaPlayer::IsRepeating() {
-    using namespace MediaPlayerFile;
     AudioDevice::Lock lock(AudioDevice::Mutex());
     return P().repeating;
 }
 
 void MediaPlayer::SetIsRepeating(bool repeating) {
-    using namespace MediaPlayerFile;
     AudioDevice::Lock lock(AudioDevice::Mutex());
     P().repeating = repeating;
 }
 
 std::shared_ptr<Song> MediaPlayer::ActiveSong() {
-    using namespace MediaPlayerFile;
     AudioDevice::Lock lock(AudioDevice::Mutex());
     return P().song;
 }
 
 void MediaPlayer::Reset() {
-    using namespace MediaPlayerFile;
     AudioDevice::Lock lock(AudioDevice::Mutex());
     HaltIfSounding();
     P() = PlayerState();

@@ -4,7 +4,6 @@
 
 namespace fw {
 
-namespace MouseFile {
 namespace {
 
 struct MouseData {
@@ -31,17 +30,15 @@ ButtonState& Field(MouseState& s, MouseButton b) {
 }
 
 }  // namespace
-}  // namespace MouseFile
 
-MouseState Mouse::GetState() { return MouseFile::TheMouse().snapshot; }
+MouseState Mouse::GetState() { return TheMouse().snapshot; }
 
 void Mouse::Move(int x, int y) {
-    MouseFile::TheMouse().live.X = x;
-    MouseFile::TheMouse().live.Y = y;
+    TheMouse().live.X = x;
+    TheMouse().live.Y = y;
 }
 
 void Mouse::Button(MouseButton button, bool down) {
-    using namespace MouseFile;
     int index = static_cast<int>(button);
     if (index < 0 || index > 2) return;
     MouseData& d = TheMouse();
@@ -50,12 +47,11 @@ void Mouse::Button(MouseButton button, bool down) {
 }
 
 void Mouse::Wheel(int delta) {
-    MouseState& s = MouseFile::TheMouse().live;
+    MouseState& s = TheMouse().live;
     s.ScrollWheelValue = static_cast<int>(static_cast<uint32_t>(s.ScrollWheelValue) + static_cast<uint32_t>(delta));
 }
 
 void Mouse::TakeSnapshot() {
-    using namespace MouseFile;
     MouseData& d = TheMouse();
     MouseState s = d.live;
     for (int i = 0; i < 3; ++i) {
@@ -65,6 +61,6 @@ void Mouse::TakeSnapshot() {
     d.snapshot = s;
 }
 
-void Mouse::Reset() { MouseFile::TheMouse() = MouseFile::MouseData(); }
+void Mouse::Reset() { TheMouse() = MouseData(); }
 
 }  // namespace fw

@@ -7,7 +7,6 @@
 #include <zlib.h>
 
 namespace fw {
-namespace PngStreamFile {
 namespace {
 
 constexpr size_t SignatureBytes = 8;
@@ -94,10 +93,8 @@ std::string CheckImageData(const std::vector<unsigned char>& zipped, size_t limi
 }
 
 }  // namespace
-}  // namespace PngStreamFile
 
 size_t PngRawSize(unsigned width, unsigned height, int bitDepth, int colourType, int interlace) {
-    using namespace PngStreamFile;
     const int channels = Channels(colourType);
     if (channels == 0 || !DepthFits(colourType, bitDepth) || (interlace != 0 && interlace != 1)) return 0;
     const size_t bits = static_cast<size_t>(channels) * static_cast<size_t>(bitDepth);
@@ -115,7 +112,6 @@ size_t PngRawSize(unsigned width, unsigned height, int bitDepth, int colourType,
 }
 
 std::string CleanPngStream(const unsigned char* data, size_t size, std::vector<unsigned char>& out) {
-    using namespace PngStreamFile;
     out.clear();
     if (data == nullptr || size < SignatureBytes + ChunkFrameBytes) return "not a PNG image";
     out.insert(out.end(), data, data + SignatureBytes);

@@ -7,7 +7,6 @@
 #include <iterator>
 
 namespace fw {
-namespace RandomFile {
 namespace {
 
 constexpr int32_t kBig = INT32_MAX;
@@ -38,14 +37,12 @@ int ClockSeed() {
 }
 
 }  // namespace
-}  // namespace RandomFile
 
-Random::Random() : Random(RandomFile::ClockSeed()) {}
+Random::Random() : Random(ClockSeed()) {}
 
 Random::Random(int seed) { Seed(seed); }
 
 void Random::SeedDefaults(int seed) {
-    using namespace RandomFile;
     defaultSeed = static_cast<uint32_t>(seed);
     defaultCount = 0;
     defaultsSeeded = true;
@@ -68,7 +65,6 @@ void Random::Restore(const Position& position) {
 }
 
 void Random::Seed(int seed) {
-    using namespace RandomFile;
     std::lock_guard<std::mutex> lock(mutex_);
     int32_t subtraction = seed == INT32_MIN ? INT32_MAX : (seed < 0 ? -seed : seed);
     int32_t mj = kSeed - subtraction;
@@ -91,7 +87,6 @@ void Random::Seed(int seed) {
 }
 
 int32_t Random::NextRaw() {
-    using namespace RandomFile;
     if (++next_ >= 56) next_ = 1;
     if (++nextP_ >= 56) nextP_ = 1;
     int32_t value = WrapSub(state_[next_], state_[nextP_]);
@@ -101,15 +96,15 @@ int32_t Random::NextRaw() {
     return value;
 }
 
-double Random::Sample() { return NextRaw() * (1.0 / RandomFile::kBig); }
+double Random::Sample() { return NextRaw() * (1.0 / kBig); }
 
 // Two draws give enough bits to spread over a range wider than INT_MAX.
 double Random::SampleForLargeRange() {
     int32_t result = NextRaw();
     if (NextRaw() % 2 == 0) result = -result;
     double d = result;
-    d += RandomFile::kBig - 1;
-    d /= 2.0 * static_cast<uint32_t>(RandomFile::kBig) - 1;
+    d += kBig - 1;
+    d /= 2.0 * static_cast<uint32_t>(kBig) - 1;
     return d;
 }
 

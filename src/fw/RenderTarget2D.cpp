@@ -10,7 +10,6 @@
 #include "fw/Log.h"
 
 namespace fw {
-namespace RenderTarget2DFile {
 namespace {
 
 unsigned MakeColourTexture(int width, int height) {
@@ -29,11 +28,10 @@ unsigned MakeColourTexture(int width, int height) {
 }
 
 }  // namespace
-}  // namespace RenderTarget2DFile
 
 RenderTarget2D::RenderTarget2D(GraphicsDevice& device, int width, int height, std::string name)
     : Texture2D(RenderTargetTag{}, std::move(name), std::clamp(width, 1, MaxSize), std::clamp(height, 1, MaxSize),
-                RenderTarget2DFile::MakeColourTexture(std::clamp(width, 1, MaxSize), std::clamp(height, 1, MaxSize))),
+                MakeColourTexture(std::clamp(width, 1, MaxSize), std::clamp(height, 1, MaxSize))),
       device_(&device) {
     generation_ = GlThread::Generation();
     glGenFramebuffers(1, &framebuffer_);

@@ -3,7 +3,6 @@
 #include <charconv>
 
 namespace fw {
-namespace RunOptionsFile {
 namespace {
 
 bool ParseInt(const std::string& text, int& out) {
@@ -15,10 +14,8 @@ bool ParseInt(const std::string& text, int& out) {
 }
 
 }  // namespace
-}  // namespace RunOptionsFile
 
 ParseResult ParseRunOptions(const std::vector<std::string>& args) {
-    using namespace RunOptionsFile;
     ParseResult r;
     RunOptions& o = r.Options;
     bool framesGiven = false;

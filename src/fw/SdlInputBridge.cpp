@@ -12,7 +12,6 @@
 
 namespace fw {
 
-namespace SdlInputBridgeFile {
 namespace {
 
 // SDL's sticks run -32768..32767; a little of the middle is noise.
@@ -329,15 +328,13 @@ void Finger(const SDL_TouchFingerEvent& f, Uint32 type, const WindowToBackBuffer
 }
 
 }  // namespace
-}  // namespace SdlInputBridgeFile
 
 Keys SdlInputBridge::KeyFromSdl(SDL_Keycode sym, SDL_Scancode scancode) {
-    Keys k = SdlInputBridgeFile::FromKeycode(sym);
-    return k != Keys::None ? k : SdlInputBridgeFile::FromScancode(scancode);
+    Keys k = FromKeycode(sym);
+    return k != Keys::None ? k : FromScancode(scancode);
 }
 
 void SdlInputBridge::Process(const SDL_Event& e, const WindowToBackBuffer& mapping) {
-    using namespace SdlInputBridgeFile;
     switch (e.type) {
         case SDL_KEYDOWN:
         case SDL_KEYUP: {
@@ -415,7 +412,7 @@ void SdlInputBridge::Process(const SDL_Event& e, const WindowToBackBuffer& mappi
 }
 
 bool SdlInputBridge::Start() {
-    SdlInputBridgeFile::BridgeData& d = SdlInputBridgeFile::TheBridge();
+    BridgeData& d = TheBridge();
     if (d.started) return true;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Line(std::string("game controllers unavailable: ") + SDL_GetError());
@@ -426,7 +423,7 @@ bool SdlInputBridge::Start() {
 }
 
 void SdlInputBridge::Shutdown() {
-    SdlInputBridgeFile::BridgeData& d = SdlInputBridgeFile::TheBridge();
+    BridgeData& d = TheBridge();
     for (auto& [id, gc] : d.controllers) {
         GameController::Disconnect(id);
         SDL_GameControllerClose(gc);

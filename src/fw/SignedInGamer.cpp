@@ -7,7 +7,6 @@
 #include "fw/Storage.h"
 
 namespace fw {
-namespace SignedInGamerFile {
 namespace {
 
 constexpr size_t kMaxIdLength = 200;
@@ -22,7 +21,6 @@ bool ValidId(const std::string& id) {
 }
 
 }  // namespace
-}  // namespace SignedInGamerFile
 
 std::string SignedInGamer::DefaultPath() { return Storage::PathInDocuments("awarded-achievements.txt"); }
 
@@ -34,7 +32,6 @@ void SignedInGamer::Load() {
 }
 
 void SignedInGamer::LoadLocked() const {
-    using namespace SignedInGamerFile;
     loaded_ = true;
     order_.clear();
     awarded_.clear();
@@ -65,7 +62,7 @@ void SignedInGamer::LoadLocked() const {
 
 bool SignedInGamer::AwardAchievement(const std::string& id) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!SignedInGamerFile::ValidId(id)) {
+    if (!ValidId(id)) {
         Log::Line("achievements: refused an award with an unusable id (" + std::to_string(id.size()) + " bytes)");
         return false;
     }

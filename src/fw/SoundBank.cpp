@@ -15,7 +15,6 @@
 #include "fw/Storage.h"
 
 namespace fw {
-namespace SoundBankFile {
 namespace {
 
 // Volumes above this are surely typing mistakes; the mixer could not play them louder anyway.
@@ -40,7 +39,6 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
 }
 
 }  // namespace
-}  // namespace SoundBankFile
 
 SoundBank::SoundBank(AudioEngine& engine, const std::string& path) {
     Loaded loaded;
@@ -72,7 +70,7 @@ void SoundBank::ReadFile(AudioEngine& engine, const std::string& path, int depth
 
 void SoundBank::Include(AudioEngine& engine, const std::string& pattern, const std::string& folder,
                         const std::string& where, int depth, Loaded& loaded) {
-    if (depth >= SoundBankFile::kMaxIncludeDepth) {
+    if (depth >= kMaxIncludeDepth) {
         Log::Line(where + "include '" + pattern + "' nested too deep, skipped");
         return;
     }
@@ -86,7 +84,7 @@ void SoundBank::Include(AudioEngine& engine, const std::string& pattern, const s
         std::error_code kind;
         for (std::filesystem::directory_iterator it(full.parent_path(), error), end; !error && it != end;
              it.increment(error))
-            if (it->is_regular_file(kind) && SoundBankFile::WildcardMatch(name, it->path().filename().string()))
+            if (it->is_regular_file(kind) && WildcardMatch(name, it->path().filename().string()))
                 files.push_back(it->path().string());
         std::sort(files.begin(), files.end());
         if (files.empty()) Log::Line(where + "include '" + pattern + "' matches no file");
@@ -96,7 +94,6 @@ void SoundBank::Include(AudioEngine& engine, const std::string& pattern, const s
 
 void SoundBank::ReadLine(AudioEngine& engine, const std::vector<std::string>& w, const std::string& folder,
                          const std::string& where, Loaded& loaded) {
-    using namespace SoundBankFile;
     if (w.size() < 3) {
         Log::Line(where + "expected '<cue> <category> <file> [loop] [volume]' or 'include <file>'");
         return;

@@ -22,7 +22,6 @@ struct SpriteBatch::Sprite {
     VertexData Corners[4];  // top-left, top-right, bottom-left, bottom-right
 };
 
-namespace SpriteBatchFile {
 namespace {
 
 // Sprites per vertex upload: 4 vertices each keeps 16-bit indices in range.
@@ -34,7 +33,6 @@ uint32_t Pack(Color c) {
 }
 
 }  // namespace
-}  // namespace SpriteBatchFile
 
 SpriteBatch::SpriteBatch(GraphicsDevice* device) : device_(device) {}
 
@@ -47,7 +45,6 @@ SpriteBatch::~SpriteBatch() {
     for (unsigned s : samplers_) GlThread::Delete(GlThread::Kind::Sampler, s, generation);
 }
 
-namespace SpriteBatchFile {
 namespace {
 
 bool fillMeterOn = false;
@@ -62,14 +59,13 @@ uint64_t FillMeterPixelsInViewport(const Rectangle& box, const GraphicsDevice* d
 }
 
 }  // namespace
-}  // namespace SpriteBatchFile
 
 namespace fillmeter {
 
-void SetOn(bool on) { SpriteBatchFile::fillMeterOn = on; }
-bool On() { return SpriteBatchFile::fillMeterOn; }
-void Add(uint64_t pixels) { SpriteBatchFile::fillMeterPixels += pixels; }
-uint64_t Pixels() { return SpriteBatchFile::fillMeterPixels; }
+void SetOn(bool on) { fillMeterOn = on; }
+bool On() { return fillMeterOn; }
+void Add(uint64_t pixels) { fillMeterPixels += pixels; }
+uint64_t Pixels() { return fillMeterPixels; }
 
 }  // namespace fillmeter
 
@@ -275,7 +271,7 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
         c = std::cos(rotation);
         sn = std::sin(rotation);
     }
-    uint32_t rgba = SpriteBatchFile::Pack(color);
+    uint32_t rgba = Pack(color);
     const float xs[4] = {dx, dx + size.X, dx, dx + size.X};
     const float ys[4] = {dy, dy, dy + size.Y, dy + size.Y};
     const float us[4] = {u0, u1, u0, u1};
@@ -296,7 +292,7 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
         const int y = static_cast<int>(std::floor(low.Y));
         const Rectangle box(x, y, static_cast<int>(std::ceil(high.X)) - x, static_cast<int>(std::ceil(high.Y)) - y);
         if (boundsSink_ != nullptr) boundsSink_->push_back(box);
-        if (fillmeter::On()) fillmeter::Add(SpriteBatchFile::FillMeterPixelsInViewport(box, device_));
+        if (fillmeter::On()) fillmeter::Add(FillMeterPixelsInViewport(box, device_));
     }
     queue_.push_back(s);
 }
@@ -399,8 +395,8 @@ void SpriteBatch::EnsureGl() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(VertexData),
                           reinterpret_cast<void*>(offsetof(VertexData, Rgba)));
-    std::vector<uint16_t> indices(static_cast<size_t>(SpriteBatchFile::MaxSpritesPerUpload) * 6);
-    for (int i = 0; i < SpriteBatchFile::MaxSpritesPerUpload; ++i) {
+    std::vector<uint16_t> indices(static_cast<size_t>(MaxSpritesPerUpload) * 6);
+    for (int i = 0; i < MaxSpritesPerUpload; ++i) {
         uint16_t b = static_cast<uint16_t>(i * 4);
         uint16_t* q = indices.data() + static_cast<size_t>(i) * 6;
         q[0] = b;
@@ -453,7 +449,6 @@ int SpriteBatch::StreamVertices(size_t start, size_t count) {
     return base;
 }
 
-namespace SpriteBatchFile {
 namespace {
 
 // Boxes in the batch's own units: disjoint boxes stay disjoint through any transform. Touching
@@ -472,7 +467,6 @@ void GrowBox(Box& a, const Box& b) {
 }
 
 }  // namespace
-}  // namespace SpriteBatchFile
 
 // Sprites of different textures that take turns (shots of several kinds at random depths, a burst of
 // mixed debris) would cost a draw call each. Sprites that cover no common pixel blend the same in
@@ -490,12 +484,12 @@ void SpriteBatch::GroupByTexture() {
         const Sprite& s = queue_[order_[k]];
         QuadBox box{s.Corners[0].X, s.Corners[0].Y, s.Corners[0].X, s.Corners[0].Y};
         for (int i = 1; i < 4; ++i)
-            SpriteBatchFile::GrowBox(box, QuadBox{s.Corners[i].X, s.Corners[i].Y, s.Corners[i].X, s.Corners[i].Y});
+            GrowBox(box, QuadBox{s.Corners[i].X, s.Corners[i].Y, s.Corners[i].X, s.Corners[i].Y});
         boxes[k] = box;
         if (k == 0)
             all = box;
         else
-            SpriteBatchFile::GrowBox(all, box);
+            GrowBox(all, box);
     }
     LayerSprites(all);
     SendLayersByTexture();
@@ -678,8 +672,8 @@ void SpriteBatch::Flush() {
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glActiveTexture(GL_TEXTURE0);
     size_t total = order_.size();
-    for (size_t start = 0; start < total; start += SpriteBatchFile::MaxSpritesPerUpload) {
-        size_t count = std::min(total - start, static_cast<size_t>(SpriteBatchFile::MaxSpritesPerUpload));
+    for (size_t start = 0; start < total; start += MaxSpritesPerUpload) {
+        size_t count = std::min(total - start, static_cast<size_t>(MaxSpritesPerUpload));
         const GLint base = StreamVertices(start, count);
         size_t run = 0;
         while (run < count) {

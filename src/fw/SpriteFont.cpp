@@ -14,7 +14,6 @@
 #include "fw/Texture2D.h"
 
 namespace fw {
-namespace SpriteFontFile {
 namespace {
 
 // SDL_ttf is not thread-safe; fonts may load on worker threads.
@@ -34,13 +33,11 @@ constexpr int MinPixelSize = 4;
 constexpr int MaxPixelSize = 200;
 
 }  // namespace
-}  // namespace SpriteFontFile
 
 std::string SpriteFont::FontDirectory() { return EMBER_FONT_DIR; }
 
 std::shared_ptr<SpriteFont> SpriteFont::FromTtf(const std::string& assetName, const std::string& ttfPath, int pixelSize,
                                                 float spacing) {
-    using namespace SpriteFontFile;
     pixelSize = std::clamp(pixelSize, MinPixelSize, MaxPixelSize);
     std::vector<RenderedGlyph> rendered;
     int lineSkip = 0;
@@ -159,7 +156,6 @@ std::shared_ptr<SpriteFont> SpriteFont::FromTtf(const std::string& assetName, co
 }
 
 std::shared_ptr<SpriteFont> SpriteFont::FromDescription(const std::string& assetName, const std::string& path) {
-    using namespace SpriteFontFile;
     std::string face = "DejaVuSans.ttf";
     int size = 16;
     float spacing = 0.0f;

@@ -18,7 +18,6 @@
 #include <unistd.h>
 
 namespace fw {
-namespace StorageFile {
 namespace {
 
 std::mutex g_folderMutex;
@@ -238,10 +237,8 @@ bool KeepBackup(const std::string& path, const std::string& backupPath) {
 }
 
 }  // namespace
-}  // namespace StorageFile
 
 std::string Storage::DocumentsFolder() {
-    using namespace StorageFile;
     {
         std::lock_guard<std::mutex> lock(g_folderMutex);
         if (!g_folderOverride.empty()) return g_folderOverride;
@@ -253,8 +250,8 @@ std::string Storage::DocumentsFolder() {
 }
 
 void Storage::SetDocumentsFolder(const std::string& path) {
-    std::lock_guard<std::mutex> lock(StorageFile::g_folderMutex);
-    StorageFile::g_folderOverride = path;
+    std::lock_guard<std::mutex> lock(g_folderMutex);
+    g_folderOverride = path;
 }
 
 bool Storage::EnsureDocumentsFolder() {
@@ -263,7 +260,7 @@ bool Storage::EnsureDocumentsFolder() {
     std::filesystem::create_directories(folder, ec);
     std::error_code kind;
     if (std::filesystem::is_directory(folder, kind)) return true;
-    return StorageFile::Fail("cannot create folder", folder, ec ? ec.value() : ENOTDIR);
+    return Fail("cannot create folder", folder, ec ? ec.value() : ENOTDIR);
 }
 
 std::string Storage::PathInDocuments(const std::string& name) { return DocumentsFolder() + "/" + name; }
@@ -275,19 +272,19 @@ bool Storage::Exists(const std::string& path) {
 
 bool Storage::Delete(const std::string& path) {
     if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
-    return StorageFile::Fail("cannot delete", path, errno);
+    return Fail("cannot delete", path, errno);
 }
 
 bool Storage::Copy(const std::string& from, const std::string& to, bool overwrite) {
     std::vector<uint8_t> bytes;
     if (!ReadAllBytes(from, bytes)) return false;
     if (!overwrite) return CreateNew(to, bytes);
-    StorageFile::TempBeside temp(to);
+    TempBeside temp(to);
     return temp.Write(bytes, false) && temp.MoveTo(to, "cannot copy to");
 }
 
 bool Storage::CreateNew(const std::string& path, const std::vector<uint8_t>& bytes) {
-    return StorageFile::WriteFreshFile(path, bytes, false);
+    return WriteFreshFile(path, bytes, false);
 }
 
 bool Storage::ReadAllBytes(const std::string& path, std::vector<uint8_t>& out) {
@@ -295,7 +292,6 @@ bool Storage::ReadAllBytes(const std::string& path, std::vector<uint8_t>& out) {
 }
 
 bool Storage::ReadAllBytes(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes) {
-    using namespace StorageFile;
     out.clear();
     int fd = OpenRetrying(path.c_str(), O_RDONLY);
     if (fd < 0) return Fail("cannot open", path, errno);
@@ -339,7 +335,6 @@ bool Storage::ReadAllBytes(const std::string& path, std::vector<uint8_t>& out, s
 }
 
 bool Storage::WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    using namespace StorageFile;
     int fd = OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
     if (fd < 0) return Fail("cannot open", path, errno);
     bool ok = WriteAll(fd, bytes.data(), bytes.size());
@@ -352,7 +347,6 @@ bool Storage::WriteAllBytes(const std::string& path, const std::vector<uint8_t>&
 }
 
 bool Storage::AppendBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    using namespace StorageFile;
     int fd = OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_APPEND);
     if (fd < 0) return Fail("cannot open", path, errno);
     bool ok = WriteAll(fd, bytes.data(), bytes.size());
@@ -370,11 +364,10 @@ bool Storage::AppendText(const std::string& path, const std::string& text) {
 
 bool Storage::Rename(const std::string& from, const std::string& to) {
     if (::rename(from.c_str(), to.c_str()) == 0) return true;
-    return StorageFile::Fail("cannot rename " + from + " to", to, errno);
+    return Fail("cannot rename " + from + " to", to, errno);
 }
 
 bool Storage::ReplaceAtomic(const std::string& path, const std::vector<uint8_t>& bytes, const std::string& backupPath) {
-    using namespace StorageFile;
     std::lock_guard<std::mutex> lock(g_replaceMutex);
     // What an interrupted replace of this file left behind goes first.
     RemoveLeftovers(path);
@@ -387,7 +380,6 @@ bool Storage::ReplaceAtomic(const std::string& path, const std::vector<uint8_t>&
 }
 
 bool Storage::Replace(const std::string& sourcePath, const std::string& destPath, const std::string& backupPath) {
-    using namespace StorageFile;
     std::lock_guard<std::mutex> lock(g_replaceMutex);
     if (!Exists(sourcePath)) return Fail("cannot replace from", sourcePath, ENOENT);
     if (!Exists(destPath)) return Fail("cannot replace", destPath, ENOENT);
@@ -397,8 +389,8 @@ bool Storage::Replace(const std::string& sourcePath, const std::string& destPath
     return true;
 }
 
-std::string Storage::LastError() { return StorageFile::t_lastError; }
+std::string Storage::LastError() { return t_lastError; }
 
-bool Storage::LastErrorWasTooLarge() { return StorageFile::t_lastErrno == EFBIG; }
+bool Storage::LastErrorWasTooLarge() { return t_lastErrno == EFBIG; }
 
 }  // namespace fw

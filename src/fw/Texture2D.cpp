@@ -18,7 +18,6 @@
 #include "fw/PngStream.h"
 
 namespace fw {
-namespace Texture2DFile {
 namespace {
 
 void InitImageOnce() {
@@ -65,7 +64,6 @@ Color PlaceholderPixel(int x, int y, int cell) {
 }
 
 }  // namespace
-}  // namespace Texture2DFile
 
 Texture2D::Texture2D(std::string name, int width, int height)
     : name_(std::move(name)), width_(std::clamp(width, 1, MaxSize)), height_(std::clamp(height, 1, MaxSize)) {
@@ -111,7 +109,7 @@ std::string Texture2D::CheckPngHeader(const void* data, size_t size, int& width,
     const auto* bytes = static_cast<const unsigned char*>(data);
     if (bytes == nullptr || size < PngHeaderBytes || std::memcmp(bytes, signature, 8) != 0) return "not a PNG image";
     if (std::memcmp(bytes + 8, header, 8) != 0) return "a PNG image without its header chunk";
-    const uint32_t w = Texture2DFile::BigEndian32(bytes + 16), h = Texture2DFile::BigEndian32(bytes + 20);
+    const uint32_t w = BigEndian32(bytes + 16), h = BigEndian32(bytes + 20);
     width = static_cast<int>(std::min<uint32_t>(w, 1u << 30));
     height = static_cast<int>(std::min<uint32_t>(h, 1u << 30));
     if (w < 1 || h < 1 || w > static_cast<uint32_t>(MaxSize) || h > static_cast<uint32_t>(MaxSize))
@@ -124,7 +122,7 @@ std::shared_ptr<Texture2D> Texture2D::FromImageBytes(const std::string& name, co
         Log::Line("Texture " + name + ": no image data");
         return nullptr;
     }
-    if (const auto image = Texture2DFile::KeptImage(data, size))
+    if (const auto image = KeptImage(data, size))
         return std::make_shared<Texture2D>(name, image->Width, image->Height, image->Pixels);
     // Only PNGs of a size we would draw are decoded: another format's decoder would allocate
     // whatever its header announces before anything could check it.
@@ -138,7 +136,7 @@ std::shared_ptr<Texture2D> Texture2D::FromImageBytes(const std::string& name, co
         Log::Line("Texture " + name + ": " + problem + "; refused");
         return nullptr;
     }
-    Texture2DFile::InitImageOnce();
+    InitImageOnce();
     SDL_RWops* rw = SDL_RWFromConstMem(clean.data(), static_cast<int>(clean.size()));
     SDL_Surface* loaded = rw != nullptr ? IMG_LoadPNG_RW(rw) : nullptr;
     if (rw != nullptr) SDL_RWclose(rw);
@@ -174,11 +172,11 @@ std::shared_ptr<Texture2D> Texture2D::FromImageBytes(const std::string& name, co
     SDL_UnlockSurface(rgba);
     int w = rgba->w, h = rgba->h;
     SDL_FreeSurface(rgba);
-    Texture2DFile::KeepImage(data, size, w, h, pixels);
+    KeepImage(data, size, w, h, pixels);
     return std::make_shared<Texture2D>(name, w, h, std::move(pixels));
 }
 
-void KeepDecodedImagesForTests(bool on) { Texture2DFile::keepDecoded = on; }
+void KeepDecodedImagesForTests(bool on) { keepDecoded = on; }
 
 std::shared_ptr<Texture2D> Texture2D::FromFile(const std::string& name, const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -205,7 +203,7 @@ std::shared_ptr<Texture2D> Texture2D::Placeholder(const std::string& name) {
     for (int y = 0; y < PlaceholderTile; ++y)
         for (int x = 0; x < PlaceholderTile; ++x)
             tile[static_cast<size_t>(y) * PlaceholderTile + static_cast<size_t>(x)] =
-                Texture2DFile::PlaceholderPixel(x, y, PlaceholderTile / 2);
+                PlaceholderPixel(x, y, PlaceholderTile / 2);
     auto texture = std::make_shared<Texture2D>(name, PlaceholderTile, PlaceholderTile, std::move(tile));
     texture->width_ = PlaceholderSize;
     texture->height_ = PlaceholderSize;
@@ -219,7 +217,7 @@ std::vector<Color> Texture2D::GetData() const {
         for (int y = 0; y < height_; ++y)
             for (int x = 0; x < width_; ++x)
                 all[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] =
-                    Texture2DFile::PlaceholderPixel(x, y, PlaceholderTile / 2);
+                    PlaceholderPixel(x, y, PlaceholderTile / 2);
         return all;
     }
     std::lock_guard lock(mutex_);
@@ -243,7 +241,6 @@ void Texture2D::SetData(const std::vector<Color>& pixels) {
     dirty_ = true;
 }
 
-namespace Texture2DFile {
 namespace {
 
 bool TransparentBlack(Color c) { return c.R == 0 && c.G == 0 && c.B == 0 && c.A == 0; }
@@ -292,10 +289,8 @@ uint64_t PackedRectangle(const Rectangle& r) {
 constexpr size_t MostRemembered = 4096;
 
 }  // namespace
-}  // namespace Texture2DFile
 
 Rectangle Texture2D::VisibleBounds(const Rectangle& source, int margin, TexelShows shows) const {
-    using namespace Texture2DFile;
     // Large sources (backgrounds, scrolled views) would cost a scan per new rectangle for little.
     constexpr int64_t LargestScannedTexels = 128 * 128;
     if (placeholder_ || static_cast<int64_t>(source.Width) * source.Height > LargestScannedTexels ||
@@ -308,8 +303,7 @@ Rectangle Texture2D::VisibleBounds(const Rectangle& source, int margin, TexelSho
     const uint64_t key = PackedRectangle(source);
     auto found = remembered.find(key);
     if (found == remembered.end() && remembered.size() >= MostRemembered) remembered.clear();
-    if (found == remembered.end())
-        found = remembered.emplace(key, Texture2DFile::ScanVisible(pixels_, width_, source, shows)).first;
+    if (found == remembered.end()) found = remembered.emplace(key, ScanVisible(pixels_, width_, source, shows)).first;
     const Rectangle& seen = found->second;
     if (seen.Width == 0 || margin <= 0) return seen;
     const int left = std::max(seen.X - margin, source.X);
@@ -320,7 +314,6 @@ Rectangle Texture2D::VisibleBounds(const Rectangle& source, int margin, TexelSho
 }
 
 bool Texture2D::IsOpaque(const Rectangle& source) const {
-    using namespace Texture2DFile;
     if (placeholder_ || source.Width <= 0 || source.Height <= 0 || source.X < 0 || source.Y < 0 ||
         source.X + source.Width > width_ || source.Y + source.Height > height_)
         return false;

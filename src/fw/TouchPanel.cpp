@@ -7,7 +7,6 @@
 
 namespace fw {
 
-namespace TouchPanelFile {
 namespace {
 
 struct Tracked {
@@ -67,22 +66,15 @@ TouchCollection Collect(Vector2 scale) {
 }
 
 }  // namespace
-}  // namespace TouchPanelFile
 
-TouchCollection TouchPanel::GetState() {
-    using namespace TouchPanelFile;
-    return Collect(DisplayScale());
-}
+TouchCollection TouchPanel::GetState() { return Collect(DisplayScale()); }
 
-TouchCollection TouchPanel::GetBackBufferState() {
-    using namespace TouchPanelFile;
-    return Collect(Vector2::One());
-}
+TouchCollection TouchPanel::GetBackBufferState() { return Collect(Vector2::One()); }
 
-bool TouchPanel::IsGestureAvailable() { return !TouchPanelFile::ThePanel().gestures.empty(); }
+bool TouchPanel::IsGestureAvailable() { return !ThePanel().gestures.empty(); }
 
 GestureSample TouchPanel::ReadGesture() {
-    TouchPanelFile::PanelData& d = TouchPanelFile::ThePanel();
+    PanelData& d = ThePanel();
     if (d.gestures.empty()) return {};
     GestureSample s = d.gestures.front();
     d.gestures.pop_front();
@@ -90,13 +82,11 @@ GestureSample TouchPanel::ReadGesture() {
 }
 
 void TouchPanel::TouchDown(int64_t finger, Vector2 p) {
-    using namespace TouchPanelFile;
     // A burst of events is bounded by what a frame could meaningfully hold.
     if (ThePanel().pending.size() < 4096) ThePanel().pending.push_back({EventKind::Down, finger, p});
 }
 
 void TouchPanel::TouchMove(int64_t finger, Vector2 p) {
-    using namespace TouchPanelFile;
     std::vector<Event>& pending = ThePanel().pending;
     // Only the last position within a frame matters; collapsing moves keeps the queue short.
     if (!pending.empty() && pending.back().kind == EventKind::Move && pending.back().finger == finger) {
@@ -107,12 +97,10 @@ void TouchPanel::TouchMove(int64_t finger, Vector2 p) {
 }
 
 void TouchPanel::TouchUp(int64_t finger) {
-    using namespace TouchPanelFile;
     if (ThePanel().pending.size() < 4096) ThePanel().pending.push_back({EventKind::Up, finger, {}});
 }
 
 void TouchPanel::ReleaseAll() {
-    using namespace TouchPanelFile;
     PanelData& d = ThePanel();
     for (const Tracked& t : d.touches) {
         if (t.state != TouchLocationState::Released && !t.releaseNextFrame) TouchUp(t.finger);
@@ -126,7 +114,6 @@ void TouchPanel::ReleaseAll() {
 }
 
 void TouchPanel::Advance(int64_t totalMilliseconds) {
-    using namespace TouchPanelFile;
     PanelData& d = ThePanel();
     std::vector<Tracked> kept;
     kept.reserve(d.touches.size());
@@ -183,12 +170,12 @@ void TouchPanel::Advance(int64_t totalMilliseconds) {
 }
 
 void TouchPanel::SetBackBufferSize(int width, int height) {
-    TouchPanelFile::ThePanel().backBufferWidth = width;
-    TouchPanelFile::ThePanel().backBufferHeight = height;
+    ThePanel().backBufferWidth = width;
+    ThePanel().backBufferHeight = height;
 }
 
 void TouchPanel::Reset() {
-    TouchPanelFile::ThePanel() = TouchPanelFile::PanelData();
+    ThePanel() = PanelData();
     EnabledGestures = GestureType::None;
     DisplayWidth = 0;
     DisplayHeight = 0;

@@ -11,7 +11,6 @@
 
 namespace fw {
 
-namespace VirtualGamepadFile {
 namespace {
 
 struct PadData {
@@ -65,10 +64,8 @@ Vector2 StickValue(const ThumbStickDefinition& def, Vector2 touch) {
 }
 
 }  // namespace
-}  // namespace VirtualGamepadFile
 
 GamePadState VirtualGamepad::GetState() {
-    using namespace VirtualGamepadFile;
     if (!Visible) return {};
     const PadData& d = ThePad();
     Buttons pressed = Buttons::None;
@@ -87,7 +84,6 @@ GamePadState VirtualGamepad::GetState() {
 }
 
 void VirtualGamepad::Reset() {
-    using namespace VirtualGamepadFile;
     PadData& d = ThePad();
     d.stickTouch = 0;
     d.ignored.clear();
@@ -98,8 +94,8 @@ void VirtualGamepad::Reset() {
 
 void VirtualGamepad::Post(std::function<void()> f) {
     if (!f) return;
-    std::lock_guard lock(VirtualGamepadFile::PostMutex());
-    VirtualGamepadFile::Posted().push_back(std::move(f));
+    std::lock_guard lock(PostMutex());
+    Posted().push_back(std::move(f));
 }
 
 ButtonDefinition* VirtualGamepad::FindButton(::fw::Buttons button) {
@@ -110,7 +106,6 @@ ButtonDefinition* VirtualGamepad::FindButton(::fw::Buttons button) {
 }
 
 void VirtualGamepad::NewFrame(int64_t totalMilliseconds) {
-    using namespace VirtualGamepadFile;
     std::vector<std::function<void()>> run;
     {
         std::lock_guard lock(PostMutex());
@@ -144,7 +139,6 @@ void VirtualGamepad::NewFrame(int64_t totalMilliseconds) {
 }
 
 void VirtualGamepad::Clear() {
-    using namespace VirtualGamepadFile;
     ThePad() = PadData();
     {
         std::lock_guard lock(PostMutex());
@@ -161,7 +155,6 @@ void VirtualGamepad::Clear() {
 }
 
 void VirtualGamepad::Draw(SpriteBatch& batch) {
-    using namespace VirtualGamepadFile;
     if (!Visible) return;
     const float k = LayoutScale;
     if (Background)

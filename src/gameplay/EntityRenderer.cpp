@@ -18,7 +18,6 @@
 
 namespace game {
 
-namespace EntityRendererFile {
 namespace {
 
 using Member = std::shared_ptr<fw::Texture2D> EntityRenderer::*;
@@ -62,22 +61,18 @@ constexpr std::array<const char*, EntityRenderer::TextureCount> kAssets = {
     "glow/spark_a",     "glow/spark_b"};
 
 }  // namespace
-}  // namespace EntityRendererFile
 
 EntityRenderer::EntityRenderer() {
     if (!MainGame::Content) return;
     for (int i = 0; i < TextureCount; ++i)
-        this->*EntityRendererFile::kMembers[static_cast<size_t>(i)] =
-            MainGame::Content->LoadTexture(EntityRendererFile::kAssets[static_cast<size_t>(i)]);
+        this->*kMembers[static_cast<size_t>(i)] = MainGame::Content->LoadTexture(kAssets[static_cast<size_t>(i)]);
 }
 
-const std::array<const char*, EntityRenderer::TextureCount>& EntityRenderer::AssetNames() {
-    return EntityRendererFile::kAssets;
-}
+const std::array<const char*, EntityRenderer::TextureCount>& EntityRenderer::AssetNames() { return kAssets; }
 
 std::array<const std::shared_ptr<fw::Texture2D>*, EntityRenderer::TextureCount> EntityRenderer::Textures() const {
     std::array<const std::shared_ptr<fw::Texture2D>*, TextureCount> all{};
-    for (size_t i = 0; i < all.size(); ++i) all[i] = &(this->*EntityRendererFile::kMembers[i]);
+    for (size_t i = 0; i < all.size(); ++i) all[i] = &(this->*kMembers[i]);
     return all;
 }
 

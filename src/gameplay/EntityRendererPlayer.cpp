@@ -17,7 +17,6 @@
 
 namespace game {
 
-namespace EntityRendererPlayerFile {
 namespace {
 
 constexpr float GlowScale = 4.0f;
@@ -54,10 +53,8 @@ void Wash(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture,
 }
 
 }  // namespace
-}  // namespace EntityRendererPlayerFile
 
 void EntityRenderer::DrawArmLight(fw::SpriteBatch& batch) const {
-    using namespace EntityRendererPlayerFile;
     const Player* player = MainGame::PlayerInstance.get();
     if (!player || MainGame::EffectPassMode <= 0 || !MainGame::RendererToggle) return;
     if (player->Scripted || player->Warping || player->Suspended || player->RespawnTimer >= 1.0f) return;
@@ -70,7 +67,6 @@ void EntityRenderer::DrawArmLight(fw::SpriteBatch& batch) const {
 }
 
 void EntityRenderer::DrawPlayerGlows(fw::SpriteBatch& batch) const {
-    using namespace EntityRendererPlayerFile;
     const Player* player = MainGame::PlayerInstance.get();
     if (!player) return;
     fw::Random& random = MainGame::SharedRandom;
@@ -110,7 +106,6 @@ void EntityRenderer::DrawWeaponGlows(fw::SpriteBatch& batch) const {
 }
 
 void EntityRenderer::DrawSparkleGlows(fw::SpriteBatch& batch) const {
-    using namespace EntityRendererPlayerFile;
     for (size_t i = 0; i < MainGame::Particles.size(); ++i) {
         const Particle& particle = *MainGame::Particles[i];
         if (particle.Kind != kind::KindParticleSparkle) continue;
@@ -123,7 +118,6 @@ void EntityRenderer::DrawSparkleGlows(fw::SpriteBatch& batch) const {
 }
 
 void EntityRenderer::DrawSmokeGlows(fw::SpriteBatch& batch) const {
-    using namespace EntityRendererPlayerFile;
     if (MainGame::EffectPassMode <= 0) return;
     for (size_t i = 0; i < MainGame::SmokeSources.size(); ++i) {
         const SmokeSource& smoke = *MainGame::SmokeSources[i];
@@ -135,7 +129,6 @@ void EntityRenderer::DrawSmokeGlows(fw::SpriteBatch& batch) const {
 }
 
 void EntityRenderer::DrawTints(fw::SpriteBatch& batch) {
-    using namespace EntityRendererPlayerFile;
     const Camera* camera = MainGame::CameraInstance.get();
     const fw::Vector2 centre = camera ? camera->Position : fw::Vector2(0.0f, 0.0f);
     if (MainGame::TintCounter1 > 0)

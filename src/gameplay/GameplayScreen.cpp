@@ -74,7 +74,6 @@
 
 namespace game {
 
-namespace GameplayScreenFile {
 namespace {
 
 constexpr float DefaultSmoothing = 0.115f;
@@ -105,7 +104,6 @@ fw::Vector2 FocusPoint(const Player& player) {
 }
 
 }  // namespace
-}  // namespace GameplayScreenFile
 
 std::shared_ptr<GameplayScreen> GameplayScreen::Instance(MainGame* game) {
     if (!MainGame::GameplayScreenInstance) MainGame::GameplayScreenInstance = std::make_shared<GameplayScreen>(game);
@@ -145,7 +143,6 @@ bool GameplayScreen::RunsOffView(const Enemy& foe) {
 }
 
 void GameplayScreen::Update(const fw::GameTime& gameTime) {
-    using namespace GameplayScreenFile;
     MainGame::PlayRunning = true;
     MainGame::GameplayIdle = false;
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
@@ -189,7 +186,6 @@ void GameplayScreen::Update(const fw::GameTime& gameTime) {
 }
 
 bool GameplayScreen::ModalFrame(const fw::GameTime& gameTime, int ms) {
-    using namespace GameplayScreenFile;
     Player* player = MainGame::PlayerInstance.get();
     if (MainGame::FlightSequenceInstance && MainGame::FlightSequenceInstance->IsActive) {
         MainGame::FlightSequenceInstance->Update(gameTime);
@@ -376,7 +372,6 @@ void GameplayScreen::FrameServices(int ms) {
 }
 
 void GameplayScreen::CameraStep() {
-    using namespace GameplayScreenFile;
     Camera* camera = MainGame::CameraInstance.get();
     Player* player = MainGame::PlayerInstance.get();
     auto& request = MainGame::CameraZoneSettings;
@@ -397,7 +392,7 @@ void GameplayScreen::CameraStep() {
 
 void GameplayScreen::PauseAndMapRequests() {
     const Level* level = MainGame::CurrentLevel.get();
-    if (MainGame::BossDefeatFlag || EditorModeOn() || !level || GameplayScreenFile::PauseFreeLevel(level->Name)) return;
+    if (MainGame::BossDefeatFlag || EditorModeOn() || !level || PauseFreeLevel(level->Name)) return;
     const fw::Vector2 at = MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
     auto silence = [&] {
         if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(0.0f);
@@ -554,7 +549,6 @@ void GameplayScreen::FrameAreaMap() {
 }
 
 void GameplayScreen::EntityPass(const fw::GameTime& gameTime) {
-    using namespace GameplayScreenFile;
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     for (const auto& prop : level->Scenery) prop->Update(gameTime);
@@ -640,7 +634,6 @@ void GameplayScreen::PlayerStep(const fw::GameTime& gameTime) {
 }
 
 void GameplayScreen::LateUpdates(const fw::GameTime& gameTime) {
-    using namespace GameplayScreenFile;
     if (MainGame::DialogueBoxInstance) MainGame::DialogueBoxInstance->Update(gameTime);
     if (MainGame::DialogueBoxAltInstance) MainGame::DialogueBoxAltInstance->Update(gameTime);
     if (MainGame::SpeechBubbleInstance) MainGame::SpeechBubbleInstance->Update(gameTime);
@@ -693,7 +686,6 @@ int GameplayScreen::CompositePass(int effectMode) {
     return 0;
 }
 
-namespace GameplayScreenFile {
 namespace {
 
 void Target(fw::SpriteBatch& batch, const std::shared_ptr<fw::RenderTarget2D>& target) {
@@ -774,10 +766,8 @@ void BeginWorld(fw::SpriteBatch& batch) {
 }
 
 }  // namespace
-}  // namespace GameplayScreenFile
 
 void GameplayScreen::Draw(fw::SpriteBatch& batch) {
-    using namespace GameplayScreenFile;
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
 
@@ -852,7 +842,6 @@ bool GameplayScreen::DrawsStraight(const fw::GraphicsDevice* device, int pass) c
 // The level image and the glow layer through the composite effect onto the back buffer, one to one
 // or through the composite target when the picture is scaled.
 void GameplayScreen::DrawCompositePicture(fw::SpriteBatch& batch, int pass) {
-    using namespace GameplayScreenFile;
     fw::GraphicsDevice* device = batch.Device();
     VirtualResolution* resolution = MainGame::VirtualResolutionInstance.get();
     if (MainGame::CompositeScale == 1.0f) {
@@ -908,7 +897,7 @@ void GameplayScreen::DrawComposite(fw::SpriteBatch& batch, int pass, fw::BlendSt
 // The dark composite through the effect only where the glow's light reaches; elsewhere the level
 // image is just darkened, which the level drawn in the shade's colour gives.
 void GameplayScreen::DrawDarkComposite(fw::SpriteBatch& batch, fw::BlendState blend) {
-    const fw::Point area = GameplayScreenFile::PictureArea(*MainGame::LevelTarget, 0);
+    const fw::Point area = PictureArea(*MainGame::LevelTarget, 0);
     const fw::Color shade = fw::Color::FromInts(DarkShade, DarkShade, DarkShade);
     batch.Begin(fw::SpriteSortMode::Immediate, blend, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
                 fw::RasterizerState::CullCounterClockwise);
@@ -932,7 +921,7 @@ void GameplayScreen::AddGlowLayer(fw::SpriteBatch& batch, int pass) {
     const std::shared_ptr<fw::RenderTarget2D> glow = MainGame::EntityTarget;
     if (!glow || glowBoxes_.empty()) return;
     const bool lit = pass == LitPass;
-    const fw::Point area = GameplayScreenFile::PictureArea(*glow, 0);
+    const fw::Point area = PictureArea(*glow, 0);
     const std::vector<fw::Rectangle> runs = TileRuns(glowBoxes_, area, GlowTile, 0);
     batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::AddColour, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
@@ -946,7 +935,6 @@ void GameplayScreen::AddGlowLayer(fw::SpriteBatch& batch, int pass) {
 // has read) over the lit runs' whole bloom texels: the filtering runs on a quarter of the pixels
 // it would at full resolution, and the smooth halo changes too little across a 2x2 block to show.
 void GameplayScreen::EnlargeBloom(fw::SpriteBatch& batch) {
-    using namespace GameplayScreenFile;
     const std::shared_ptr<fw::RenderTarget2D> glow = MainGame::EntityTarget;
     batch.Device()->SetRenderTarget(GlowHalfTarget);
     batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
@@ -968,7 +956,7 @@ void GameplayScreen::AddBloom(fw::SpriteBatch& batch, fw::Point area) {
                 fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
     constexpr int s = GlowHalfScaleDown;
     for (const fw::Rectangle& run : LitRuns(glowBoxes_, area)) {
-        const fw::Rectangle texels = GameplayScreenFile::Texels(run, s);
+        const fw::Rectangle texels = Texels(run, s);
         batch.Draw(GlowHalfTarget, fw::Rectangle(texels.X * s, texels.Y * s, texels.Width * s, texels.Height * s),
                    texels, fw::Color::White());
     }
@@ -1029,7 +1017,6 @@ int GameplayScreen::BloomPass(int compositePass) {
 // layer's resolution; the composite reads it filtered. Kept while the entity layer is frozen. False
 // when the effect has no bloom pass for this composite pass.
 bool GameplayScreen::DrawBloom(fw::SpriteBatch& batch, int compositePass, bool layerDrawn) {
-    using namespace GameplayScreenFile;
     const int bloomPass = BloomPass(compositePass);
     fw::GraphicsDevice* device = batch.Device();
     const std::shared_ptr<fw::RenderTarget2D> glow = MainGame::EntityTarget;
@@ -1052,7 +1039,6 @@ bool GameplayScreen::DrawBloom(fw::SpriteBatch& batch, int compositePass, bool l
 // The glow layer halved, each texel the mean of its 2x2 block (a filtered read at the block's
 // centre), on the tiles a glow touches; the rest, under what the bloom reads, black as cleared.
 void GameplayScreen::DrawGlowHalf(fw::SpriteBatch& batch, const std::shared_ptr<fw::RenderTarget2D>& glow) {
-    using namespace GameplayScreenFile;
     constexpr int s = GlowHalfScaleDown;
     const fw::Point area = ClearScaled(*batch.Device(), GlowHalfTarget, *glow, s, GlowReach);
     batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
@@ -1068,7 +1054,6 @@ void GameplayScreen::DrawGlowHalf(fw::SpriteBatch& batch, const std::shared_ptr<
 // The bloom pass over the half-resolution layer, into BloomTarget, only on the tiles near a glow:
 // far from every glow the halo is black, as cleared.
 void GameplayScreen::DrawBloomImage(fw::SpriteBatch& batch, int bloomPass, fw::Point area) {
-    using namespace GameplayScreenFile;
     constexpr int s = BloomScaleDown / GlowHalfScaleDown;  // half-layer texels to a bloom texel
     batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
                 fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
@@ -1087,7 +1072,7 @@ void GameplayScreen::DrawLevelPass(fw::SpriteBatch& batch, Level& level) {
     const fw::Vector2 centre = query::CameraPosition();
     const bool editing = EditorModeOn();
 
-    GameplayScreenFile::BeginWorld(batch);
+    BeginWorld(batch);
     level.DrawTiles(batch);
     // Particles only near the view's centre; the other live lists whole.
     for (size_t i = 0; i < MainGame::Particles.size(); ++i) {
@@ -1152,7 +1137,6 @@ void GameplayScreen::DrawLevelPass(fw::SpriteBatch& batch, Level& level) {
 }
 
 void GameplayScreen::DrawOverlays(fw::SpriteBatch& batch) {
-    using namespace GameplayScreenFile;
     Player* player = MainGame::PlayerInstance.get();
     BeginWorld(batch);
     if (MainGame::HudVisible) {

@@ -101,7 +101,6 @@ void DecorSprite::DrawCopies(fw::SpriteBatch& batch, fw::Vector2 at) {
                    fw::Vector2(static_cast<float>(hw), static_cast<float>(hh)), 4.0f, Effects, 1.0f);
 }
 
-namespace DecorSpriteFile {
 namespace {
 
 using spritekeys::FlagKeys;
@@ -284,10 +283,9 @@ DecorProperties DecorDeclared() {
 }
 
 }  // namespace
-}  // namespace DecorSpriteFile
 
 const DecorProperties& DecorSprite::FileProperties() {
-    static const DecorProperties properties = DecorSpriteFile::DecorDeclared();
+    static const DecorProperties properties = DecorDeclared();
     return properties;
 }
 

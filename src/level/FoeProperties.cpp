@@ -5,7 +5,6 @@
 
 namespace game::foefile {
 
-namespace FoePropertiesFile {
 namespace {
 
 constexpr int RangeStep = 32;  // 64 with Shift
@@ -16,7 +15,6 @@ constexpr float TwoTileWidth = 128.0f;
 float VentTiles(float width) { return (width - TwoTileWidth) / TileWidth + 2.0f; }
 
 }  // namespace
-}  // namespace FoePropertiesFile
 
 FoeProperty Box(Axis axis) {
     if (axis == Axis::X) return FoeProperty::Of(&Enemy::Size, Axis::X).File(key::KeyBoxWidth, Stored::Whole);
@@ -48,7 +46,7 @@ const FoeProperties& Common() {
         Velocity(Axis::Y),
         FoeProperty::Of(&Enemy::PatrolRange)
             .File(KeyRange, Stored::Int)
-            .Held(fw::Keys::G, edit::UpDown(FoePropertiesFile::RangeStep, 2 * FoePropertiesFile::RangeStep))
+            .Held(fw::Keys::G, edit::UpDown(RangeStep, 2 * RangeStep))
             .TriedFirst()  // before the depth keys
             .Shows(panel::RangeLine, "Range (G): "),
         Speed(),
@@ -66,7 +64,6 @@ FoeProperty WalkingFacing() {
 }
 
 FoeProperty VentWidth() {
-    using namespace FoePropertiesFile;
     return Box(Axis::X)
         .Held(fw::Keys::W, edit::LeftRight(TileWidth, TileWidth, NarrowestVent))
         .Shows(panel::Line1, "Width: ")

@@ -37,7 +37,6 @@
 
 namespace game {
 
-namespace LevelFile {
 namespace {
 
 // Defaults of the two settings texts before a settings object sets them.
@@ -175,12 +174,8 @@ fw::Color TileColour(int alpha) {
 }
 
 }  // namespace
-}  // namespace LevelFile
 
-Level::Level()
-    : SettingsTextA(LevelFile::kDefaultSettingsTextA),
-      SettingsTextB(LevelFile::kDefaultSettingsTextB),
-      Collision(2, 2) {}
+Level::Level() : SettingsTextA(kDefaultSettingsTextA), SettingsTextB(kDefaultSettingsTextB), Collision(2, 2) {}
 
 Level::~Level() = default;
 
@@ -228,7 +223,7 @@ std::optional<fw::Rectangle> Level::ReadPlayfield(const std::string& levelName) 
     if (layers.size() < LayerCount + 1) return std::nullopt;
     try {
         Level level;
-        level.Collision = LevelFile::ReadCollisionLayer(layers[LayerCount]);
+        level.Collision = ReadCollisionLayer(layers[LayerCount]);
         TileSpawner::FindPlayfield(level);
         return level.PlayfieldBounds();
     } catch (const std::exception&) {
@@ -243,7 +238,7 @@ std::shared_ptr<Level> Level::LoadFile(const std::string& levelName, const std::
     LevelFileContext context(path);
     try {
         level->ReadFile(path, context);
-    } catch (const LevelFile::LevelFileError& e) {
+    } catch (const LevelFileError& e) {
         fw::Log::Line("Level " + path + " not loaded: " + e.what());
         return nullptr;
     } catch (const std::exception& e) {
@@ -255,7 +250,6 @@ std::shared_ptr<Level> Level::LoadFile(const std::string& levelName, const std::
 }
 
 void Level::ReadFile(const std::string& path, LevelFileContext& context) {
-    using namespace LevelFile;
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_file(path.c_str());
     if (parsed.status == pugi::status_file_not_found) throw LevelFileError("the file does not exist");
@@ -375,7 +369,7 @@ std::vector<DrawnLayer> Level::DrawnLayers(fw::Vector2 cameraPosition, const fw:
 
 int Level::TileAlpha(int k, float centreX, float centreY) const {
     int alpha = 255;
-    if (k < LevelFile::FadingLayer) return alpha;
+    if (k < FadingLayer) return alpha;
     for (const std::shared_ptr<FadingCover>& cover : Covers) {
         if (cover->Alpha >= 255) continue;
         if (cover->Position.X < centreX && centreX < cover->Position.X + cover->Size.X && cover->Position.Y < centreY &&
@@ -386,7 +380,6 @@ int Level::TileAlpha(int k, float centreX, float centreY) const {
 }
 
 bool Level::TileOpaque(int k, int row, int column) {
-    using namespace LevelFile;
     const TileLayer& layer = Layer(k);
     if (!layer.Contains(row, column)) return false;
     const TileCell& cell = layer.Cell(row, column);
@@ -410,7 +403,6 @@ bool Level::TileOpaque(int k, int row, int column) {
 }
 
 void Level::DrawCollisionCell(fw::SpriteBatch& batch, int row, int column, float depth) const {
-    using namespace LevelFile;
     fw::Color overlay;
     switch (Collision(row, column)) {
         case collision::Solid:
@@ -433,7 +425,6 @@ void Level::DrawCollisionCell(fw::SpriteBatch& batch, int row, int column, float
 }
 
 void Level::DrawTile(fw::SpriteBatch& batch, const TileCell& cell, fw::Vector2 centre, int alpha, float depth) const {
-    using namespace LevelFile;
     fw::SpriteEffects effects = fw::SpriteEffects::None;
     const float rotation = QuarterTurn(cell);
     if (rotation == 0.0f) {
@@ -446,7 +437,6 @@ void Level::DrawTile(fw::SpriteBatch& batch, const TileCell& cell, fw::Vector2 c
 }
 
 void Level::DrawTiles(fw::SpriteBatch& batch, fw::Vector2 cameraPosition, const fw::Rectangle& view, bool wholeLayers) {
-    using namespace LevelFile;
     const std::vector<DrawnLayer> drawn = DrawnLayers(cameraPosition, view, wholeLayers);
     // Tiles under later layers' opaque tiles are left out where the batch's pixels show it exactly.
     const bool leaveHidden = batch.OpaqueTexelsReplace();

@@ -36,7 +36,6 @@ void LevelFileContext::Warn(const std::string& problem) {
     fw::Log::Line(line + ": " + problem);
 }
 
-namespace LevelFileContextFile {
 namespace {
 
 std::string Shown(float value) {
@@ -47,7 +46,6 @@ std::string Shown(float value) {
 }
 
 }  // namespace
-}  // namespace LevelFileContextFile
 
 void LevelFileContext::UnknownKind(const std::string& kind) {
     if (!unknownKinds_.insert(kind).second) return;
@@ -111,7 +109,6 @@ std::optional<float> LevelFileContext::Decimal() {
 }
 
 std::optional<float> LevelFileContext::Decimal(float min, float max) {
-    using namespace LevelFileContextFile;
     auto v = levelvalue::ParseDecimal(text_);
     if (!v) {
         Warn("value \"" + text_ + "\" is not a decimal number; ignored");

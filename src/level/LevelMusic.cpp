@@ -6,7 +6,6 @@
 
 namespace game {
 
-namespace LevelMusicFile {
 namespace {
 
 const std::vector<LevelMusic::Area>& Areas() {
@@ -69,10 +68,9 @@ const std::vector<LevelMusic::Area>& Areas() {
 }
 
 }  // namespace
-}  // namespace LevelMusicFile
 
 const LevelMusic::Area* LevelMusic::AreaOf(const std::string& levelName, int storyProgress) {
-    for (const Area& area : LevelMusicFile::Areas()) {
+    for (const Area& area : Areas()) {
         if (storyProgress < area.MinProgress || storyProgress > area.MaxProgress) continue;
         for (const std::string& name : area.Levels)
             if (name == levelName) return &area;

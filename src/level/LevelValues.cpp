@@ -8,7 +8,6 @@
 
 namespace game::levelvalue {
 
-namespace LevelValuesFile {
 namespace {
 
 std::string_view Trim(std::string_view s) {
@@ -25,16 +24,15 @@ bool AllDigits(std::string_view s) {
 }
 
 }  // namespace
-}  // namespace LevelValuesFile
 
 std::optional<int> ParseInt(std::string_view text) {
-    std::string_view s = LevelValuesFile::Trim(text);
+    std::string_view s = Trim(text);
     bool negative = false;
     if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
         negative = s.front() == '-';
         s.remove_prefix(1);
     }
-    if (!LevelValuesFile::AllDigits(s)) return std::nullopt;
+    if (!AllDigits(s)) return std::nullopt;
     int64_t value = 0;
     for (char c : s) {
         value = value * 10 + (c - '0');
@@ -46,9 +44,9 @@ std::optional<int> ParseInt(std::string_view text) {
 }
 
 std::optional<unsigned> ParseUnsigned(std::string_view text) {
-    std::string_view s = LevelValuesFile::Trim(text);
+    std::string_view s = Trim(text);
     if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-    if (!LevelValuesFile::AllDigits(s)) return std::nullopt;
+    if (!AllDigits(s)) return std::nullopt;
     uint64_t value = 0;
     for (char c : s) {
         value = value * 10 + static_cast<uint64_t>(c - '0');
@@ -58,7 +56,7 @@ std::optional<unsigned> ParseUnsigned(std::string_view text) {
 }
 
 std::optional<float> ParseDecimal(std::string_view text) {
-    std::string_view s = LevelValuesFile::Trim(text);
+    std::string_view s = Trim(text);
     std::string cleaned;
     cleaned.reserve(s.size());
     size_t i = 0;
@@ -100,7 +98,7 @@ std::optional<float> ParseDecimal(std::string_view text) {
 }
 
 std::optional<bool> ParseBool(std::string_view text) {
-    std::string_view s = LevelValuesFile::Trim(text);
+    std::string_view s = Trim(text);
     auto equalsIgnoringCase = [](std::string_view a, std::string_view b) {
         if (a.size() != b.size()) return false;
         for (size_t i = 0; i < a.size(); ++i)

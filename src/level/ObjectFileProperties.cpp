@@ -29,7 +29,6 @@ void ScriptNumberKeys(int& number, const EditArrows& k) {
     number = std::max(number, 0);
 }
 
-namespace ObjectFilePropertiesFile {
 namespace {
 void StepScriptId(int& id, const EditArrows& k, int shiftStep) {
     constexpr int Jump = 50;
@@ -44,20 +43,17 @@ bool ListHas(const std::vector<int>& values, int value) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
 }  // namespace
-}  // namespace ObjectFilePropertiesFile
 
-void ScriptIdKeys(int& id, const EditArrows& k) { ObjectFilePropertiesFile::StepScriptId(id, k, 10); }
+void ScriptIdKeys(int& id, const EditArrows& k) { StepScriptId(id, k, 10); }
 
-void ScriptIdKeysByFive(int& id, const EditArrows& k) { ObjectFilePropertiesFile::StepScriptId(id, k, 5); }
+void ScriptIdKeysByFive(int& id, const EditArrows& k) { StepScriptId(id, k, 5); }
 
 bool NoteCollected(int textId) {
-    using namespace ObjectFilePropertiesFile;
     const ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
     return progress && ListHas(progress->CollectedNotes, textId);
 }
 
 bool ItemAcquired(int itemId) {
-    using namespace ObjectFilePropertiesFile;
     const ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
     return progress && ListHas(progress->AcquiredItems, itemId);
 }

@@ -18,7 +18,6 @@
 
 namespace game {
 
-namespace SceneryPropFile {
 namespace {
 
 // A texture holds two rows of 15 cells: cell c of 15 or more is column c - 15 of the second row.
@@ -28,7 +27,6 @@ fw::Rectangle CellSource(int cell, int width, int height) {
 }
 
 }  // namespace
-}  // namespace SceneryPropFile
 
 SceneryProp::SceneryProp() : Kind(kind::KindSceneryDefault) {}
 
@@ -94,7 +92,7 @@ fw::Vector2 SceneryProp::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at) {
     cell = std::clamp(cell, 0, SheetCells - 1);
     int shade = 255 - std::clamp(Shade, 0, 255);
     fw::Color colour = fw::Color::FromInts(shade, shade, shade, 255) * (static_cast<float>(Alpha) / 255.0f);
-    batch.Draw(Texture.get(), position, SceneryPropFile::CellSource(cell, FrameWidth, FrameHeight), colour,
+    batch.Draw(Texture.get(), position, CellSource(cell, FrameWidth, FrameHeight), colour,
                static_cast<float>(static_cast<double>(Rotation) * fw::PiDouble / 180.0),
                fw::Vector2(static_cast<float>(hw), static_cast<float>(hh)), 4.0f, Effects, Depth);
     return position;
@@ -139,7 +137,6 @@ void SceneryProp::OnTouch(Player& player, const std::string& axis) {
     }
 }
 
-namespace SceneryPropFile {
 namespace {
 
 using spritekeys::FlagKeys;
@@ -339,10 +336,9 @@ SceneryProperties Declared() {
 }
 
 }  // namespace
-}  // namespace SceneryPropFile
 
 const SceneryProperties& SceneryProp::FileProperties() {
-    static const SceneryProperties properties = SceneryPropFile::Declared();
+    static const SceneryProperties properties = Declared();
     return properties;
 }
 

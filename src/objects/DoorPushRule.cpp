@@ -6,17 +6,14 @@
 
 namespace game {
 
-namespace DoorPushRuleFile {
 namespace {
 constexpr float DoorRiseLimit = -18.0f;  // rising this fast or faster sets no wall flag
 constexpr float DoorPushLimit = -5.0f;   // nor (at a gate) an upward push this strong
 constexpr float DoorStickPush = 0.4f;
 constexpr float DoorBoxInset = 8.0f;
 }  // namespace
-}  // namespace DoorPushRuleFile
 
 void DoorPushRule::Apply(fw::Vector2 barrier, const Variant& variant) {
-    using namespace DoorPushRuleFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p) return;
     const bool airborne = !p->OnGround;

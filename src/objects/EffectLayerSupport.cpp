@@ -5,12 +5,10 @@
 
 namespace game::layerfx {
 
-namespace EffectLayerSupportFile {
 namespace {
 constexpr float kLayerViewHalfHeight = 360.0f;
 constexpr float kLayerViewHeight = 720.0f;
 }  // namespace
-}  // namespace EffectLayerSupportFile
 
 int Draw(int low, int high) { return MainGame::SharedRandom.Next(low, high + 1); }
 
@@ -20,7 +18,6 @@ fw::Point CameraCell() {
 }
 
 void WrapVertically(SpriteState& s, int cameraY) {
-    using namespace EffectLayerSupportFile;
     const float y = static_cast<float>(cameraY);
     if (s.Position.Y > y + kLayerViewHalfHeight) s.Position.Y -= kLayerViewHeight;
     if (s.Position.Y < y - kLayerViewHalfHeight) s.Position.Y += kLayerViewHeight;

@@ -7,7 +7,6 @@
 
 namespace game {
 
-namespace LevelEffectLayerFile {
 namespace {
 
 constexpr int kLevelLayerLeftBehind = 1820;  // a sprite this far left of the camera centre comes back on the right
@@ -23,15 +22,14 @@ fw::Vector2 LevelLayerSpeed(int slowest, int fastest) {
 }
 
 }  // namespace
-}  // namespace LevelEffectLayerFile
 
 LevelEffectLayer::LevelEffectLayer(bool heavy) : Heavy(heavy), Count(heavy ? HeavyCount : LightCount) {
     Sprites.reserve(static_cast<size_t>(Count));
     for (int i = 0; i < Count; ++i) {
         SpriteState s;
-        LevelEffectLayerFile::LevelLayerPlaceOnTheRight(s, layerfx::CameraCell(),
-                                                        1279);  // the first pass starts right of the view
-        s.Velocity = LevelEffectLayerFile::LevelLayerSpeed(-301, -800);
+        LevelLayerPlaceOnTheRight(s, layerfx::CameraCell(),
+                                  1279);  // the first pass starts right of the view
+        s.Velocity = LevelLayerSpeed(-301, -800);
         s.Scale = static_cast<float>(layerfx::Draw(10, 19)) / 10.0f;
         s.Alpha = layerfx::Draw(200, 254);
         Sprites.push_back(s);
@@ -39,7 +37,6 @@ LevelEffectLayer::LevelEffectLayer(bool heavy) : Heavy(heavy), Count(heavy ? Hea
 }
 
 void LevelEffectLayer::Update(const fw::GameTime&) {
-    using namespace LevelEffectLayerFile;
     if (!Enabled) return;
     for (SpriteState& s : Sprites) {
         s.Position = s.Position + s.Velocity;

@@ -6,7 +6,6 @@
 
 namespace game {
 
-namespace ScreenEffectLayerFile {
 namespace {
 
 // A new sprite's speed, size and opacity.
@@ -17,7 +16,6 @@ void ScreenLayerRefresh(SpriteState& s) {
 }
 
 }  // namespace
-}  // namespace ScreenEffectLayerFile
 
 ScreenEffectLayer::ScreenEffectLayer() {
     Sprites.reserve(SpriteCount);
@@ -26,7 +24,7 @@ ScreenEffectLayer::ScreenEffectLayer() {
         SpriteState s;
         s.Position.X = static_cast<float>(layerfx::Draw(c.X - 640, c.X + 639));
         s.Position.Y = static_cast<float>(layerfx::Draw(c.Y - 360, c.Y + 359));
-        ScreenEffectLayerFile::ScreenLayerRefresh(s);
+        ScreenLayerRefresh(s);
         Sprites.push_back(s);
     }
 }
@@ -39,7 +37,7 @@ void ScreenEffectLayer::Update(const fw::GameTime&) {
         if (s.Position.X < static_cast<float>(c.X - 640)) {  // left the view: back in on the right
             s.Position.X = static_cast<float>(layerfx::Draw(c.X + 640, c.X + 699));
             s.Position.Y = static_cast<float>(layerfx::Draw(c.Y - 360, c.Y + 359));
-            ScreenEffectLayerFile::ScreenLayerRefresh(s);
+            ScreenLayerRefresh(s);
         }
         layerfx::WrapVertically(s, c.Y);
     }

@@ -6,7 +6,6 @@
 
 namespace game {
 
-namespace SolidBlockContactFile {
 namespace {
 constexpr float SolidPlayerSize = 64.0f;
 constexpr float SolidRiseLimit = -12.0f;      // faster rises get no wall slide or wall flag
@@ -16,10 +15,8 @@ constexpr float SolidBoxInset = 8.0f;  // the player's contact box starts this f
 constexpr int SolidDustChances = 10;   // one fleck when a draw of 0..9 is above 4
 constexpr int SolidDustAbove = 4;
 }  // namespace
-}  // namespace SolidBlockContactFile
 
 void SolidBlockContact::WallSlide(float blockY) {
-    using namespace SolidBlockContactFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p || p->OnGround || p->Boosting) return;
     // Held at a slow rise that his fall term outweighs, so he slides down slower than he falls.
@@ -34,7 +31,6 @@ void SolidBlockContact::WallSlide(float blockY) {
 }
 
 void SolidBlockContact::Apply(const std::string& axis, fw::Vector2 block, const Variant& variant) {
-    using namespace SolidBlockContactFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p) return;
     const float bx = block.X;

@@ -13,7 +13,6 @@
 
 namespace game {
 
-namespace AutoGunFile {
 namespace {
 
 const Weapon::AimOffsets AutoFlashOffsets{{4, -32}, {60, 92}, {104, 8}, {4, -32}, {60, 92}, {-108, 8}};
@@ -24,12 +23,10 @@ const fw::Rectangle AutoFlashSource(0, 0, 17, 14);
 bool AutoPadYDown(const fw::GamePadState& pad) { return pad.Buttons.Y == fw::ButtonState::Pressed; }
 
 }  // namespace
-}  // namespace AutoGunFile
 
 AutoGun::AutoGun() : Weapon(save::WeaponIdAutoGun, asset::AssetAutoGunBody, asset::AssetAutoGunFlash, 1, 15, 10, 1) {}
 
 void AutoGun::Update(const fw::GameTime& gameTime) {
-    using namespace AutoGunFile;
     Player* player = PlayerOf();
     if (!player) return;
     if (Cooldown > 0.0f) Cooldown -= static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
@@ -109,7 +106,6 @@ void AutoGun::EjectCasing(fw::Vector2 start) {
 }
 
 void AutoGun::Draw(fw::SpriteBatch& batch) {
-    using namespace AutoGunFile;
     DrawMuzzle(batch, AutoFlashOffsets, AutoFlashSource);
     DrawBody(batch, AutoBodyOffsets, KickThreshold, Kick::AgainstAim);
 }
@@ -119,7 +115,7 @@ void AutoGun::OnEnergyGained() { ShotsPerEnergy = ShotsPerUnit; }
 void AutoGun::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) const {
     const Player* player = PlayerOf();
     if (player && player->RecoilTimer > KickThreshold && NoTalkShowing())
-        DrawMuzzleGlow(batch, renderer.MuzzleFlashGlow, AutoGunFile::AutoGlowOffsets);
+        DrawMuzzleGlow(batch, renderer.MuzzleFlashGlow, AutoGlowOffsets);
 }
 
 }  // namespace game

@@ -12,7 +12,6 @@
 
 namespace game {
 
-namespace BeamGunFile {
 namespace {
 
 const Weapon::AimOffsets BeamBodyOffsets{{16, 20}, {48, 44}, {36, 20}, {16, 20}, {48, 44}, {-44, 20}};
@@ -32,7 +31,6 @@ constexpr float BeamFlareScale = 0.2f;
 constexpr float BeamUpLead = 3.0f;  // aimed up, the flare runs three frames of motion ahead
 
 }  // namespace
-}  // namespace BeamGunFile
 
 BeamGun::BeamGun() : Weapon(save::WeaponIdBeamGun, asset::AssetBeamGunBody, nullptr, 6, 18, 8, 5) {}
 
@@ -54,7 +52,7 @@ void BeamGun::Update(const fw::GameTime&) {
 void BeamGun::LayBeam() {
     Player* player = PlayerOf();
     if (player->Aim >= 1 && player->Aim <= 4) {
-        const BeamGunFile::BeamBeamPlacement& place = BeamGunFile::BeamPlacements[player->Aim - 1];
+        const BeamBeamPlacement& place = BeamPlacements[player->Aim - 1];
         MainGame::Projectiles.push_back(std::make_shared<BeamGunBeam>(player->Position + place.Offset, place.Rotation));
     }
     player->ChargeAllowed = false;
@@ -65,12 +63,9 @@ void BeamGun::LayBeam() {
     PlayAtCamera(cue::CueBeamShot);
 }
 
-void BeamGun::Draw(fw::SpriteBatch& batch) {
-    DrawBody(batch, BeamGunFile::BeamBodyOffsets, LongKickThreshold, Kick::AgainstAim);
-}
+void BeamGun::Draw(fw::SpriteBatch& batch) { DrawBody(batch, BeamBodyOffsets, LongKickThreshold, Kick::AgainstAim); }
 
 void BeamGun::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) const {
-    using namespace BeamGunFile;
     const Player* player = PlayerOf();
     if (!player || player->RecoilTimer <= BeamGlowRecoil) return;
     const bool sideways = player->Aim != 1 && player->Aim != 3;

@@ -15,7 +15,6 @@
 
 namespace game::blast {
 
-namespace BombBlastsFile {
 namespace {
 
 constexpr float ShakeStrength = 8.0f;
@@ -26,10 +25,8 @@ constexpr int FoeBlastDamage = 2;
 bool Reaches(const fw::Rectangle& area, const fw::Rectangle& box) { return area.Intersects(box) || area.Contains(box); }
 
 }  // namespace
-}  // namespace BombBlastsFile
 
 void PlayerBlast(ThrownObject& bomb) {
-    using namespace BombBlastsFile;
     bomb.Alive = false;
     MainGame::PlaySound(cue::CuePlayerBlast, bomb.Position);
     MainGame::TimedEffects.push_back(std::make_shared<DropEffect>(bomb.Position));
@@ -38,7 +35,6 @@ void PlayerBlast(ThrownObject& bomb) {
 }
 
 void FoeBlast(ThrownObject& bomb, bool hurtsPlayer, int shotDamage, const char* cue) {
-    using namespace BombBlastsFile;
     bomb.Alive = false;
     const fw::Rectangle area(fw::Trunc(bomb.Position.X) - FoeBlastHalf, fw::Trunc(bomb.Position.Y) - FoeBlastHalf,
                              2 * FoeBlastHalf, 2 * FoeBlastHalf);

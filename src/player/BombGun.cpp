@@ -9,7 +9,6 @@
 
 namespace game {
 
-namespace BombGunFile {
 namespace {
 
 const Weapon::AimOffsets BombBodyOffsets{{8, 28}, {76, 16}, {20, 8}, {16, 28}, {28, 16}, {-20, 8}};
@@ -18,7 +17,6 @@ constexpr float BombDownByRightWall = 48.0f;
 constexpr float BombDownByLeftWall = 16.0f;
 
 }  // namespace
-}  // namespace BombGunFile
 
 BombGun::BombGun() : Weapon(save::WeaponIdBombGun, asset::AssetBombGunBody, nullptr, 8, 16, 10, 1) {}
 
@@ -34,8 +32,8 @@ void BombGun::Fire() {
         v = {0.0f, ShotSpeed};
         m = p + (right ? fw::Vector2(52, 100) : fw::Vector2(8, 100)) + WallOffset();
         player->Velocity.Y = DownThrow;
-        if (player->WallRight) m.X = p.X + BombGunFile::BombDownByRightWall;
-        if (player->WallLeft) m.X = p.X + BombGunFile::BombDownByLeftWall;
+        if (player->WallRight) m.X = p.X + BombDownByRightWall;
+        if (player->WallLeft) m.X = p.X + BombDownByLeftWall;
     } else if (player->Aim == 1) {
         v = {0.0f, -ShotSpeed};
         m = p + (right ? fw::Vector2(28, -28) : fw::Vector2(34, -28)) + WallOffset();
@@ -48,8 +46,6 @@ void BombGun::Fire() {
     MainGame::Projectiles.push_back(std::make_shared<BombGunShot>(m - v, v));
 }
 
-void BombGun::Draw(fw::SpriteBatch& batch) {
-    DrawBody(batch, BombGunFile::BombBodyOffsets, LongKickThreshold, Kick::AgainstAim);
-}
+void BombGun::Draw(fw::SpriteBatch& batch) { DrawBody(batch, BombBodyOffsets, LongKickThreshold, Kick::AgainstAim); }
 
 }  // namespace game

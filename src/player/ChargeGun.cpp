@@ -24,7 +24,6 @@
 
 namespace game {
 
-namespace ChargeGunFile {
 namespace {
 
 const Weapon::AimOffsets ChargeMuzzle{{28, -32}, {36, 90}, {96, 36}, {36, -32}, {28, 90}, {-42, 36}};
@@ -68,15 +67,14 @@ fw::Vector2 ChargeTruncated(fw::Vector2 v) {
 }
 
 }  // namespace
-}  // namespace ChargeGunFile
 
 ChargeGun::ChargeGun()
     : Weapon(save::WeaponIdChargeGun, asset::AssetChargeGunBody, asset::AssetAutoGunFlash, 1, 12, 6, 1),
-      FullChargeCue(ChargeGunFile::ChargeFetchCue(cue::CueFullCharge)),
-      ChargingCue(ChargeGunFile::ChargeFetchCue(cue::CueCharging)),
-      FlashTexture(ChargeGunFile::ChargeLoad(asset::AssetMuzzleBlast)),
-      GlowTexture(ChargeGunFile::ChargeLoad(asset::AssetChargeGlow)),
-      ReleaseTexture(ChargeGunFile::ChargeLoad(asset::AssetChargeRelease)) {
+      FullChargeCue(ChargeFetchCue(cue::CueFullCharge)),
+      ChargingCue(ChargeFetchCue(cue::CueCharging)),
+      FlashTexture(ChargeLoad(asset::AssetMuzzleBlast)),
+      GlowTexture(ChargeLoad(asset::AssetChargeGlow)),
+      ReleaseTexture(ChargeLoad(asset::AssetChargeRelease)) {
     // Started once and held paused: a full charge resumes it.
     if (FullChargeCue) {
         FullChargeCue->Play();
@@ -125,7 +123,6 @@ void ChargeGun::TapStep() {
 }
 
 void ChargeGun::ChargeStep(int ms) {
-    using namespace ChargeGunFile;
     Player* player = PlayerOf();
     if (!player || player->ControlsLocked || !player->HasChargeShot) return;
     if (!InputState::KeyDown(InputState::SpecialKey) && !ChargePadXDown(InputState::CurrentPadState)) return;
@@ -161,8 +158,7 @@ void ChargeGun::ReleaseStep() {
     const Player* player = PlayerOf();
     if (!player) return;
     const bool keyUp = !player->ControlsLocked && InputState::KeyReleased(InputState::SpecialKey);
-    const bool padUp = !ChargeGunFile::ChargePadXDown(InputState::CurrentPadState) &&
-                       ChargeGunFile::ChargePadXDown(InputState::PreviousPadState);
+    const bool padUp = !ChargePadXDown(InputState::CurrentPadState) && ChargePadXDown(InputState::PreviousPadState);
     if (!keyUp && !padUp) return;
     GlowTimer = 0;
     GlowFrame = -1;
@@ -192,7 +188,7 @@ void ChargeGun::SilenceCues() {
 
 fw::Vector2 ChargeGun::ShotMuzzle(fw::Vector2& velocity) const {
     velocity = AimVelocity(ShotSpeed);
-    return Weapon::MuzzlePoint(ChargeGunFile::ChargeMuzzle);
+    return Weapon::MuzzlePoint(ChargeMuzzle);
 }
 
 void ChargeGun::Fire() {
@@ -203,7 +199,7 @@ void ChargeGun::Fire() {
     int flashAim = player->Facing == 1 ? 2 : 4;
     if (player->Aim == 3) {
         flashAim = 3;
-        DownRecoil(InputState::PadActive ? ChargeGunFile::ChargeTapDownLiftPad : ChargeGunFile::ChargeTapDownLift);
+        DownRecoil(InputState::PadActive ? ChargeTapDownLiftPad : ChargeTapDownLift);
     } else if (player->Aim == 1) {
         flashAim = 1;
     }
@@ -220,7 +216,6 @@ void ChargeGun::Fire() {
 }
 
 void ChargeGun::FireCharged() {
-    using namespace ChargeGunFile;
     ShotBookkeeping(cue::CueChargedShot);
     Player* player = PlayerOf();
     fw::Vector2 velocity;
@@ -283,7 +278,6 @@ void ChargeGun::StopCharge() {
 }
 
 void ChargeGun::Draw(fw::SpriteBatch& batch) {
-    using namespace ChargeGunFile;
     const Player* player = PlayerOf();
     if (!player) return;
     const fw::Vector2 p = ChargeTruncated(player->Position);
@@ -322,7 +316,6 @@ void ChargeGun::Draw(fw::SpriteBatch& batch) {
 }
 
 void ChargeGun::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) const {
-    using namespace ChargeGunFile;
     if (!NoTalkShowing()) return;
     // Any flash in its first frame lights the muzzle.
     bool starting = false;

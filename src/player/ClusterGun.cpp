@@ -9,14 +9,12 @@
 
 namespace game {
 
-namespace ClusterGunFile {
 namespace {
 
 const Weapon::AimOffsets ClusterBodyOffsets{{36, 0}, {36, 0}, {36, 0}, {-28, 0}, {-28, 0}, {-28, 0}};
 constexpr float ClusterShellDepthBase = 60.0f;
 
 }  // namespace
-}  // namespace ClusterGunFile
 
 ClusterGun::ClusterGun()
     : Weapon(save::WeaponIdClusterGun, asset::AssetClusterGunBody, asset::AssetSmallFlash, 4, 14, 16, 3) {}
@@ -31,15 +29,14 @@ void ClusterGun::Fire() {
     const fw::Vector2 velocity(right ? LobX : -LobX, LobY);
     if (ArmLow()) start.Y += 4.0f;
     auto shell = std::make_shared<ClusterShell>(start, velocity);
-    shell->Depth =
-        ClusterGunFile::ClusterShellDepthBase + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+    shell->Depth = ClusterShellDepthBase + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
     MainGame::Projectiles.push_back(shell);
     SpawnSpark(start);
 }
 
 void ClusterGun::Draw(fw::SpriteBatch& batch) {
     Frame = 0;
-    DrawBody(batch, ClusterGunFile::ClusterBodyOffsets, KickThreshold, Kick::Dip, true);
+    DrawBody(batch, ClusterBodyOffsets, KickThreshold, Kick::Dip, true);
 }
 
 }  // namespace game

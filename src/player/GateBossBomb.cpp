@@ -14,7 +14,6 @@
 
 namespace game {
 
-namespace GateBossBombFile {
 namespace {
 
 constexpr int GateBombProbeHalf = 10;
@@ -25,7 +24,6 @@ constexpr float GateBombOneWayReach = 8.0f;  // it lands on a one-way top only f
 constexpr float GateBombOneWayRise = -2.0f;  // and not while rising this fast
 
 }  // namespace
-}  // namespace GateBossBombFile
 
 GateBossBomb::GateBossBomb() {
     if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetGateBossBomb);
@@ -34,7 +32,7 @@ GateBossBomb::GateBossBomb() {
 void GateBossBomb::Update(const fw::GameTime& gameTime) {
     if (Alive && !Resting) {
         Fly();
-        if (Box(GateBossBombFile::GateBombProbeHalf).Intersects(PlayerSquare())) Detonate();
+        if (Box(GateBombProbeHalf).Intersects(PlayerSquare())) Detonate();
     } else {
         const fw::Rectangle above(fw::Trunc(Position.X - 64.0f), fw::Trunc(Position.Y - 64.0f), 128, 64);
         if (above.Intersects(PlayerSquare())) Detonate();
@@ -44,7 +42,6 @@ void GateBossBomb::Update(const fw::GameTime& gameTime) {
 }
 
 void GateBossBomb::Fly() {
-    using namespace GateBossBombFile;
     Angle += Spin / 4.0f;
     DragAndFall();
     if (Angle > 0.0f) Angle -= AngleDrag;
@@ -77,7 +74,6 @@ void GateBossBomb::Fly() {
 }
 
 void GateBossBomb::FlyVertically(int c0, int c1, int r0, int r1) {
-    using namespace GateBossBombFile;
     const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
     const int tile = MainGame::TileSize;
     const float t = static_cast<float>(tile);

@@ -10,7 +10,6 @@
 
 namespace game {
 
-namespace GrenadeLauncherFile {
 namespace {
 
 const Weapon::AimOffsets GrenadeMuzzle{{28, -32}, {36, 130}, {96, 36}, {36, -32}, {28, 130}, {-42, 36}};
@@ -20,7 +19,6 @@ constexpr int GrenadeFlashFrameSize = 15;
 constexpr int GrenadeSecondFlashFrameBelow = 196;  // recoil 191..195 shows the second flash frame
 
 }  // namespace
-}  // namespace GrenadeLauncherFile
 
 GrenadeLauncher::GrenadeLauncher()
     : Weapon(save::WeaponIdGrenadeLauncher, asset::AssetGrenadeLauncherBody, asset::AssetLauncherFlash, 8, 20, 11, 1) {}
@@ -30,7 +28,7 @@ void GrenadeLauncher::Update(const fw::GameTime& gameTime) { PressFire(gameTime,
 void GrenadeLauncher::Fire() {
     ShotBookkeeping(cue::CueGrenadeLaunch);
     const Player* player = PlayerOf();
-    const fw::Vector2 start = MuzzlePoint(GrenadeLauncherFile::GrenadeMuzzle);
+    const fw::Vector2 start = MuzzlePoint(GrenadeMuzzle);
     fw::Vector2 velocity = AimVelocity(ThrowSpeed);
     if (player->Aim == 3) DownRecoil(DownLift);
     if (velocity.Y == 0.0f) velocity.Y = SideLift;
@@ -42,7 +40,6 @@ void GrenadeLauncher::Fire() {
 }
 
 void GrenadeLauncher::Draw(fw::SpriteBatch& batch) {
-    using namespace GrenadeLauncherFile;
     const Player* player = PlayerOf();
     if (!player) return;
     const int frame = player->RecoilTimer >= GrenadeSecondFlashFrameBelow ? 0 : 1;

@@ -11,7 +11,6 @@
 
 namespace game {
 
-namespace HeavyGunFile {
 namespace {
 
 const Weapon::AimOffsets HeavyMuzzle{{28, -32}, {36, 90}, {96, 36}, {36, -32}, {28, 90}, {-42, 36}};
@@ -21,7 +20,6 @@ constexpr int HeavyBlastFrameWidth = 27;
 constexpr int HeavyBlastFrameHeight = 24;
 
 }  // namespace
-}  // namespace HeavyGunFile
 
 HeavyGun::HeavyGun() : Weapon(save::WeaponIdHeavyGun, asset::AssetHeavyGunBody, asset::AssetMuzzleBlast, 4, 15, 7, 1) {}
 
@@ -55,7 +53,7 @@ void HeavyGun::Update(const fw::GameTime& gameTime) {
 void HeavyGun::FireShot() {
     ShotBookkeeping(cue::CueHeavyGunShot);
     Player* player = PlayerOf();
-    fw::Vector2 s = MuzzlePoint(HeavyGunFile::HeavyMuzzle);
+    fw::Vector2 s = MuzzlePoint(HeavyMuzzle);
     const fw::Vector2 v = AimVelocity(ShotSpeed);
     if (player->Aim == 1 || player->Aim == 3) player->JumpCutLock = JumpCutLockMs;
     s -= v;
@@ -64,7 +62,6 @@ void HeavyGun::FireShot() {
 }
 
 void HeavyGun::Draw(fw::SpriteBatch& batch) {
-    using namespace HeavyGunFile;
     const Player* player = PlayerOf();
     if (!player) return;
     if (BlastFrame > -1 && MuzzleTexture) {

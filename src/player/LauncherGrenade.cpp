@@ -14,7 +14,6 @@
 
 namespace game {
 
-namespace LauncherGrenadeFile {
 namespace {
 
 constexpr int GrenadeFoeProbeHalf = 5;
@@ -33,7 +32,6 @@ fw::Rectangle GrenadeFoeBox(const Enemy& foe) {
 }
 
 }  // namespace
-}  // namespace LauncherGrenadeFile
 
 LauncherGrenade::LauncherGrenade() {
     if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetPlayerBomb);
@@ -47,15 +45,14 @@ void LauncherGrenade::Update(const fw::GameTime& gameTime) {
         level->Foes[0]->CatchesBomb(Box(8), true))
         Alive = false;
     // Every foe it touches explodes it again, alive or not.
-    const fw::Rectangle probe = Box(LauncherGrenadeFile::GrenadeFoeProbeHalf);
+    const fw::Rectangle probe = Box(GrenadeFoeProbeHalf);
     for (size_t i = 0; i < level->Foes.size(); ++i) {
         const std::shared_ptr<Enemy> foe = level->Foes[i];
-        if (probe.Intersects(LauncherGrenadeFile::GrenadeFoeBox(*foe))) Detonate();
+        if (probe.Intersects(GrenadeFoeBox(*foe))) Detonate();
     }
 }
 
 void LauncherGrenade::HitTiles(const std::string& axis) {
-    using namespace LauncherGrenadeFile;
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;

@@ -15,7 +15,6 @@
 
 namespace game {
 
-namespace MissileGunFile {
 namespace {
 
 const Weapon::AimOffsets MissileMuzzle{{32, -48}, {36, 130}, {96, 40}, {36, -48}, {28, 130}, {-42, 40}};
@@ -24,7 +23,6 @@ const Weapon::AimOffsets MissileBodyOffsets{{16, 20}, {48, 44}, {44, 24}, {20, 2
 const fw::Rectangle MissileFlashSource(0, 0, 15, 14);
 
 }  // namespace
-}  // namespace MissileGunFile
 
 MissileGun::MissileGun()
     : Weapon(save::WeaponIdMissileGun, asset::AssetMissileGunBody, asset::AssetMissileGunFlash, 6, 19, 10, 1) {}
@@ -60,7 +58,7 @@ std::shared_ptr<Enemy> MissileGun::PickTarget() {
 void MissileGun::Fire() {
     ShotBookkeeping(cue::CueMissileLaunch);
     const Player* player = PlayerOf();
-    const fw::Vector2 muzzle = MuzzlePoint(MissileGunFile::MissileMuzzle, false);
+    const fw::Vector2 muzzle = MuzzlePoint(MissileMuzzle, false);
     const fw::Vector2 velocity = AimVelocity(ShotSpeed);
     float heading = player->Facing == 1 ? 90.0f : -90.0f;
     if (player->Aim == 3) {
@@ -77,7 +75,6 @@ void MissileGun::Fire() {
 }
 
 void MissileGun::Draw(fw::SpriteBatch& batch) {
-    using namespace MissileGunFile;
     DrawMuzzle(batch, MissileFlashOffsets, MissileFlashSource, LongKickThreshold, false);
     Frame = 0;
     DrawBody(batch, MissileBodyOffsets, KickThreshold, Kick::AgainstAim);

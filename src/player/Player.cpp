@@ -18,7 +18,6 @@
 
 namespace game {
 
-namespace PlayerFile {
 namespace {
 
 std::shared_ptr<fw::Texture2D> LoadPlayerTexture(const char* asset) {
@@ -26,7 +25,6 @@ std::shared_ptr<fw::Texture2D> LoadPlayerTexture(const char* asset) {
 }
 
 }  // namespace
-}  // namespace PlayerFile
 
 bool Player::UpNotHeld() { return InputState::UpReleased(); }
 bool Player::DownNotHeld() { return InputState::DownReleased(); }
@@ -42,7 +40,6 @@ void Player::ResumeIfPaused(const std::shared_ptr<fw::Cue>& cue) {
 }
 
 Player::Player() {
-    using namespace PlayerFile;
     FlameSheet = LoadPlayerTexture(asset::AssetPlayerFlame);
     ShockSheet = LoadPlayerTexture(asset::AssetPlayerShock);
     BeaconSheet = LoadPlayerTexture(asset::AssetPlayerBeacon);
@@ -154,7 +151,6 @@ void Player::SpawnWallSlideDust() {
 }
 
 void Player::LoadSpriteSet() {
-    using namespace PlayerFile;
     if (MainGame::Content == nullptr) return;
     const bool standard = MainGame::CharacterVariant;
     BodySheet = LoadPlayerTexture(standard ? asset::AssetPlayerBodyA : asset::AssetPlayerBodyB);

@@ -23,7 +23,6 @@ namespace game {
 
 namespace tune = playertuning;
 
-namespace PlayerCollisionFile {
 namespace {
 
 // The square of cell (r, c).
@@ -47,7 +46,6 @@ fw::Rectangle PropContactBox(const SceneryProp& prop) {
 }
 
 }  // namespace
-}  // namespace PlayerCollisionFile
 
 void Player::CollisionPhase(int ms) {
     // The turn animation steps; the talk prompt starts clear.
@@ -176,7 +174,7 @@ void Player::VerticalPass(const CollisionGrid& grid, int c0, int c1, int r0, int
                 OneWayCell(grid, r, c);
                 continue;
             }
-            if (!Bounds().Intersects(PlayerCollisionFile::CellSquare(r, c))) continue;
+            if (!Bounds().Intersects(CellSquare(r, c))) continue;
             if (v == collision::Solid)
                 SolidCell(grid, r);
             else if (v == collision::Ladder)
@@ -191,7 +189,7 @@ void Player::VerticalPass(const CollisionGrid& grid, int c0, int c1, int r0, int
 
 void Player::OneWayCell(const CollisionGrid& grid, int r, int c) {
     // The feet land on the platform's top strip, deeper while falling.
-    fw::Rectangle strip = PlayerCollisionFile::CellSquare(r, c);
+    fw::Rectangle strip = CellSquare(r, c);
     strip.Height = Velocity.Y <= 0.0f ? tune::OneWayStripRising : tune::OneWayStripFalling;
     if (FeetBox().Intersects(strip) && Velocity.Y > -tune::OneWayLandRise && DropThrough < 1 && DropThroughB < 1) {
         // Jump with Down held still lands this frame, then falls through.
@@ -199,12 +197,12 @@ void Player::OneWayCell(const CollisionGrid& grid, int r, int c) {
             DropThrough = tune::DropThroughFrames;
             DropThroughB = tune::DropThroughJumpBlockFrames;
         }
-        Land(grid, PlayerCollisionFile::RowTop(r), false);
+        Land(grid, RowTop(r), false);
     }
 }
 
 void Player::SolidCell(const CollisionGrid& grid, int r) {
-    const float top = PlayerCollisionFile::RowTop(r);
+    const float top = RowTop(r);
     if (Position.Y <= top) {
         Land(grid, top, true);
         return;
@@ -217,7 +215,7 @@ void Player::SolidCell(const CollisionGrid& grid, int r) {
 }
 
 void Player::LadderCell(const CollisionGrid& grid, int r, int c) {
-    const float top = PlayerCollisionFile::RowTop(r);
+    const float top = RowTop(r);
     // The top of a ladder beside a ledge is a floor unless Down is held.
     if (!Climbing && Position.Y + tune::LadderTopClearance < top && DownNotHeld() &&
         Velocity.Y > -tune::LadderTopRise &&
@@ -228,7 +226,7 @@ void Player::LadderCell(const CollisionGrid& grid, int r, int c) {
     }
     WallClingLeft = 0;
     WallClingRight = 0;
-    if (LadderProbe().Intersects(PlayerCollisionFile::CellSquare(r, c)) &&
+    if (LadderProbe().Intersects(CellSquare(r, c)) &&
         (InputState::UpHeld() || (InputState::DownHeld() && !LadderDropLatch)) && !Climbing &&
         Velocity.Y > -tune::LadderGrabRise)
         Climbing = true;
@@ -236,7 +234,7 @@ void Player::LadderCell(const CollisionGrid& grid, int r, int c) {
 
 void Player::SpikeCell(int r, int c) {
     if (MainGame::HarmlessHazards || Riding || PowerUpTimer >= 1) return;
-    if (SpikeBox().Intersects(PlayerCollisionFile::HurtingPart(r, c))) {
+    if (SpikeBox().Intersects(HurtingPart(r, c))) {
         if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::DiedOnSpikes);
         Die();
     }
@@ -244,7 +242,7 @@ void Player::SpikeCell(int r, int c) {
 
 void Player::HazardCell(int r, int c) {
     if (MainGame::HarmlessHazards || PowerUpTimer >= 1 || TeleportPhase != 0 || KeptAliveForTests) return;
-    if (SpikeBox().Intersects(PlayerCollisionFile::HurtingPart(r, c)) && HazardTimer == 0.0f) {
+    if (SpikeBox().Intersects(HurtingPart(r, c)) && HazardTimer == 0.0f) {
         HazardTimer = tune::HazardMs;
         MainGame::PlaySound(cue::CuePlayerHazard, Position);
         ResetAbilities();
@@ -258,7 +256,7 @@ void Player::TouchVertically(const Level& level) {
     for (size_t i = 0; i < level.Scenery.size(); ++i) {
         const auto prop = level.Scenery[i];
         if (!prop || !prop->Solid) continue;
-        if (body.Intersects(PlayerCollisionFile::PropContactBox(*prop))) prop->OnTouch(*this, AxisVertical);
+        if (body.Intersects(PropContactBox(*prop))) prop->OnTouch(*this, AxisVertical);
     }
     for (size_t i = 0; i < level.Objects.size(); ++i) {
         const auto object = level.Objects[i];
@@ -288,7 +286,7 @@ void Player::HorizontalPass(const CollisionGrid& grid, int c0, int c1, int r0, i
     for (int r = r0; r < r1; ++r) {
         for (int c = c0; c < c1; ++c) {
             if (grid(r, c) != collision::Solid) continue;
-            if (!SideBox().Intersects(PlayerCollisionFile::CellSquare(r, c))) continue;
+            if (!SideBox().Intersects(CellSquare(r, c))) continue;
             const float left = static_cast<float>(c * tune::CellSize);
             const bool canSlide = !OnGround && !Boosting && PushVelocity.Y > -tune::WallSlideMaxPush &&
                                   Velocity.Y > -tune::WallSlideMaxRise;
@@ -310,7 +308,7 @@ void Player::TouchHorizontally(const Level& level) {
     const fw::Rectangle body = SideBox();
     for (size_t i = 0; i < level.Scenery.size(); ++i) {
         const auto prop = level.Scenery[i];
-        if (prop && body.Intersects(PlayerCollisionFile::PropContactBox(*prop))) prop->OnTouch(*this, AxisHorizontal);
+        if (prop && body.Intersects(PropContactBox(*prop))) prop->OnTouch(*this, AxisHorizontal);
     }
     for (size_t i = 0; i < level.Objects.size(); ++i) {
         const auto object = level.Objects[i];
@@ -361,7 +359,7 @@ void Player::LeaveLadderAtItsEnd(const CollisionGrid& grid, int c0, int c1, int 
     const fw::Rectangle probe = LadderProbe();
     for (int r = r0; r < r1; ++r) {
         for (int c = c0; c < c1; ++c) {
-            if (grid(r, c) == collision::Ladder && probe.Intersects(PlayerCollisionFile::CellSquare(r, c))) return;
+            if (grid(r, c) == collision::Ladder && probe.Intersects(CellSquare(r, c))) return;
         }
     }
     Climbing = false;

@@ -22,7 +22,6 @@ namespace game {
 
 namespace tune = playertuning;
 
-namespace PlayerDamageFile {
 namespace {
 
 // One piece of the death burst: spin, then depth, drawn in that order.
@@ -36,7 +35,6 @@ void AddDeathDebris(fw::Vector2 at, float vx, float vy, int w, int h, int kind) 
 }
 
 }  // namespace
-}  // namespace PlayerDamageFile
 
 // ---- Damage -------------------------------------------------------------------------------------
 
@@ -137,7 +135,6 @@ void Player::Die() {
 }
 
 void Player::DeathBurst() {
-    using namespace PlayerDamageFile;
     fw::Random& r = MainGame::SharedRandom;
     const bool standard = MainGame::CharacterVariant;
     const fw::Vector2 centre = Position + fw::Vector2(tune::BodyHalf, tune::BodyHalf);

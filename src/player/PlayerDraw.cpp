@@ -15,7 +15,6 @@ namespace game {
 
 namespace tune = playertuning;
 
-namespace PlayerDrawFile {
 namespace {
 
 namespace cell = playertuning::bodycell;
@@ -237,10 +236,8 @@ void PlayerPainter::OrdinaryPose(bool dialogueOpen) const {
 }
 
 }  // namespace
-}  // namespace PlayerDrawFile
 
 void Player::Draw(fw::SpriteBatch& batch) {
-    using namespace PlayerDrawFile;
     // 1. The beacon shows even while the player is dead or hidden.
     if (BeaconPlaced && TeleportPhase < 2) {
         const int e = tune::EffectCell;
@@ -270,7 +267,6 @@ void Player::Draw(fw::SpriteBatch& batch) {
 }
 
 void Player::DrawTrail(fw::SpriteBatch& batch) {
-    using namespace PlayerDrawFile;
     if (TrailOn <= 0) return;
     const int size = cell::Size;
     for (size_t i = 0; i < Trail.size(); ++i) {

@@ -12,7 +12,6 @@
 
 namespace game {
 
-namespace ScatterGunFile {
 namespace {
 
 const Weapon::AimOffsets ScatterMuzzle{{28, -32}, {36, 130}, {96, 36}, {36, -32}, {28, 130}, {-42, 36}};
@@ -31,7 +30,6 @@ constexpr ScatterPellet ScatterPellets[4] = {{1.0f, -3.0f, 1}, {1.0f, -1.0f, 4},
 constexpr float ScatterShotSpeed = 20.0f;
 
 }  // namespace
-}  // namespace ScatterGunFile
 
 ScatterGun::ScatterGun()
     : Weapon(save::WeaponIdScatterGun, asset::AssetScatterGunBody, asset::AssetScatterGunFlash, 2, 15, 7, 3) {}
@@ -39,7 +37,6 @@ ScatterGun::ScatterGun()
 void ScatterGun::Update(const fw::GameTime& gameTime) { PressFire(gameTime, Cooldown); }
 
 void ScatterGun::Fire() {
-    using namespace ScatterGunFile;
     ShotBookkeeping(cue::CueGunShot);
     const fw::Vector2 s = MuzzlePoint(ScatterMuzzle);
     const fw::Vector2 v = AimVelocity(ScatterShotSpeed);
@@ -53,7 +50,6 @@ void ScatterGun::Fire() {
 }
 
 void ScatterGun::Draw(fw::SpriteBatch& batch) {
-    using namespace ScatterGunFile;
     DrawMuzzle(batch, ScatterFlashOffsets, ScatterFlashSource);
     Frame = Cooldown > 0.0f && Cooldown < static_cast<float>(ReloadShowMs) ? ReloadFrame : 0;
     DrawBody(batch, ScatterBodyOffsets, KickThreshold, Kick::AgainstAim);
@@ -62,7 +58,7 @@ void ScatterGun::Draw(fw::SpriteBatch& batch) {
 void ScatterGun::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) const {
     const Player* player = PlayerOf();
     if (player && player->RecoilTimer > KickThreshold && NoTalkShowing())
-        DrawMuzzleGlow(batch, renderer.MuzzleFlashGlow, ScatterGunFile::ScatterGlowOffsets);
+        DrawMuzzleGlow(batch, renderer.MuzzleFlashGlow, ScatterGlowOffsets);
 }
 
 }  // namespace game

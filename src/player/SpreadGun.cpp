@@ -11,7 +11,6 @@
 
 namespace game {
 
-namespace SpreadGunFile {
 namespace {
 
 const Weapon::AimOffsets SpreadMuzzle{{28, -32}, {36, 130}, {96, 36}, {36, -32}, {28, 130}, {-42, 36}};
@@ -19,7 +18,6 @@ const Weapon::AimOffsets SpreadBodyOffsets{{16, 20}, {48, 44}, {36, 24}, {20, 20
 constexpr float SpreadStep = fw::Pi / 8.0f;
 
 }  // namespace
-}  // namespace SpreadGunFile
 
 SpreadGun::SpreadGun()
     : Weapon(save::WeaponIdSpreadGun, asset::AssetSpreadGunBody, asset::AssetSmallFlash, 2, 16, 8, 3) {}
@@ -29,14 +27,14 @@ void SpreadGun::Update(const fw::GameTime& gameTime) { PressFire(gameTime, Coold
 void SpreadGun::Fire() {
     ShotBookkeeping(cue::CueGunShot);
     const Player* player = PlayerOf();
-    const fw::Vector2 s = MuzzlePoint(SpreadGunFile::SpreadMuzzle);
+    const fw::Vector2 s = MuzzlePoint(SpreadMuzzle);
     if (player->Aim == 3) DownRecoil(DownLift);
     // The angle runs in single precision from the aim's start in eighths of a turn while it stays
     // within the half circle; where rounding leaves the last direction just past the bound it is
     // added as the exact vector.
     const float a0 = static_cast<float>(player->Aim) * fw::PiOver2 - fw::Pi;
     int fired = 0;
-    for (float a = a0; a <= a0 + fw::Pi && fired < VolleyShots; a += SpreadGunFile::SpreadStep, ++fired)
+    for (float a = a0; a <= a0 + fw::Pi && fired < VolleyShots; a += SpreadStep, ++fired)
         MainGame::Projectiles.push_back(
             std::make_shared<SpreadShot>(s, fw::Vector2(std::sin(a), -std::cos(a)) * ShotSpeed));
     if (fired < VolleyShots) {
@@ -49,7 +47,7 @@ void SpreadGun::Fire() {
 
 void SpreadGun::Draw(fw::SpriteBatch& batch) {
     Frame = 0;
-    DrawBody(batch, SpreadGunFile::SpreadBodyOffsets, KickThreshold, Kick::AgainstAim);
+    DrawBody(batch, SpreadBodyOffsets, KickThreshold, Kick::AgainstAim);
 }
 
 }  // namespace game

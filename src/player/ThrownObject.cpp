@@ -15,7 +15,6 @@
 
 namespace game {
 
-namespace ThrownObjectFile {
 namespace {
 
 constexpr int BombProbeHalf = 10;      // the tile probe's half side
@@ -29,7 +28,6 @@ bool IsHorizontalPass(const std::string& axis) { return axis == Player::AxisHori
 float DegreesToRadians(float degrees) { return degrees * fw::Pi / 180.0f; }
 
 }  // namespace
-}  // namespace ThrownObjectFile
 
 ThrownObject::ThrownObject() {
     Trail.fill(fw::Vector2(-100.0f, -100.0f));
@@ -40,7 +38,7 @@ ThrownObject::ThrownObject() {
 ThrownObject::~ThrownObject() = default;
 
 void ThrownObject::Draw(fw::SpriteBatch& batch) {
-    const float rotation = ThrownObjectFile::DegreesToRadians(Angle);
+    const float rotation = DegreesToRadians(Angle);
     const fw::Vector2 origin(3.5f, 3.5f);
     if (!Resting) {
         float alpha = 0.0f;
@@ -59,8 +57,8 @@ void ThrownObject::Draw(fw::SpriteBatch& batch) {
 void ThrownObject::HitObjects(const std::string& axis) {
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
-    const bool horizontal = ThrownObjectFile::IsHorizontalPass(axis);
-    const fw::Rectangle probe = Box(ThrownObjectFile::BombObjectHalf);
+    const bool horizontal = IsHorizontalPass(axis);
+    const fw::Rectangle probe = Box(BombObjectHalf);
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const std::shared_ptr<LevelObject> object = level->Objects[i];
         const fw::Rectangle box = object->ContactBox();
@@ -83,7 +81,6 @@ void ThrownObject::HitObjects(const std::string& axis) {
 }
 
 void ThrownObject::TouchSolid(const LevelObject& object, bool horizontal) {
-    using namespace ThrownObjectFile;
     const fw::Rectangle box = object.ContactBox();
     if (horizontal) {
         Position.X = Position.X > static_cast<float>(box.Left() + box.Width / 2)
@@ -98,7 +95,6 @@ void ThrownObject::TouchSolid(const LevelObject& object, bool horizontal) {
 }
 
 void ThrownObject::HitTiles(const std::string& axis) {
-    using namespace ThrownObjectFile;
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
@@ -146,7 +142,7 @@ void ThrownObject::LandOrBounce(float top, float below, float middle) {
             Velocity.Y = 0.0f;
         } else {
             Velocity.Y = 0.0f;
-            Position.Y = top - ThrownObjectFile::BombRestLift;
+            Position.Y = top - BombRestLift;
             Resting = true;
         }
     } else {
@@ -155,7 +151,7 @@ void ThrownObject::LandOrBounce(float top, float below, float middle) {
             Velocity.Y = 0.0f;
         } else {
             Velocity.Y = Hop;
-            Position.Y = top - ThrownObjectFile::BombRestLift;
+            Position.Y = top - BombRestLift;
         }
         if (-5.0f < Velocity.X && Velocity.X < 5.0f) Velocity.X *= 2.0f;
         Spin *= 2.0f;
@@ -173,8 +169,7 @@ void ThrownObject::Update(const fw::GameTime& gameTime) {
     UpdateFlight(gameTime);
     if (!InBombArena()) return;
     Level* level = MainGame::CurrentLevel.get();
-    if (!level->Foes.empty() && level->Foes[0]->CatchesBomb(Box(ThrownObjectFile::BombObjectHalf), false))
-        Alive = false;
+    if (!level->Foes.empty() && level->Foes[0]->CatchesBomb(Box(BombObjectHalf), false)) Alive = false;
     if (Alive && Resting) HitObjects(Player::AxisVertical);
 }
 

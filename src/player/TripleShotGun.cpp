@@ -10,13 +10,11 @@
 
 namespace game {
 
-namespace TripleShotGunFile {
 namespace {
 
 const Weapon::AimOffsets TripleShotBodyOffsets{{32, 0}, {32, 0}, {32, 0}, {-32, 0}, {-32, 0}, {-32, 0}};
 
 }  // namespace
-}  // namespace TripleShotGunFile
 
 TripleShotGun::TripleShotGun()
     : Weapon(save::WeaponIdTripleShotGun, asset::AssetTripleShotGunBody, asset::AssetSmallFlash, 8, 16, 16, 3) {}
@@ -51,7 +49,7 @@ void TripleShotGun::Fire() {
 
 void TripleShotGun::Draw(fw::SpriteBatch& batch) {
     Frame = 0;
-    DrawBody(batch, TripleShotGunFile::TripleShotBodyOffsets, KickThreshold, Kick::Dip, true);
+    DrawBody(batch, TripleShotBodyOffsets, KickThreshold, Kick::Dip, true);
 }
 
 }  // namespace game

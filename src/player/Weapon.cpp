@@ -15,7 +15,6 @@
 
 namespace game {
 
-namespace WeaponFile {
 namespace {
 
 // Blue is drawn on two of the five picks.
@@ -32,7 +31,6 @@ bool AimsUp(int aim) { return aim == 1; }
 bool AimsDown(int aim) { return aim == 3; }
 
 }  // namespace
-}  // namespace WeaponFile
 
 Weapon::Weapon() = default;
 Weapon::~Weapon() = default;
@@ -40,8 +38,8 @@ Weapon::~Weapon() = default;
 Weapon::Weapon(const char* name, const char* bodyAsset, const char* muzzleAsset, int energyCost, int frameWidth,
                int frameHeight, int frameCount)
     : Name(name),
-      BodyTexture(WeaponFile::LoadWeaponSheet(bodyAsset)),
-      MuzzleTexture(WeaponFile::LoadWeaponSheet(muzzleAsset)),
+      BodyTexture(LoadWeaponSheet(bodyAsset)),
+      MuzzleTexture(LoadWeaponSheet(muzzleAsset)),
       EnergyCost(energyCost),
       FrameWidth(frameWidth),
       FrameHeight(frameHeight),
@@ -61,7 +59,6 @@ bool Weapon::NoTalkShowing() {
 
 void Weapon::DrawMuzzleGlow(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture,
                             const AimOffsets& offsets) {
-    using namespace WeaponFile;
     const Player* player = PlayerOf();
     if (!player) return;
     const int aim = player->Aim;
@@ -89,7 +86,7 @@ void Weapon::SpawnSpark(fw::Vector2 position) {
     for (int i = 0; i < SparkCount; ++i) {
         const float vx = static_cast<float>(random.Next(-3, 3));
         const float vy = static_cast<float>(random.Next(-3, 3));
-        const fw::Color colour = WeaponFile::WeaponSparkColours[random.Next(5)];
+        const fw::Color colour = WeaponSparkColours[random.Next(5)];
         const float fade = static_cast<float>(random.Next(100, 200));
         const float depth = static_cast<float>(random.Next(69, 73)) + 0.452f;
         MainGame::Particles.push_back(std::make_shared<Particle>(position, fw::Vector2(vx, vy), 1, 1, fade, colour, 1,
@@ -153,7 +150,6 @@ void Weapon::DownRecoil(float lift) {
 }
 
 fw::Vector2 Weapon::OffsetFor(const AimOffsets& offsets, int aim, int facing) {
-    using namespace WeaponFile;
     if (facing == 1) return AimsUp(aim) ? offsets.RightUp : AimsDown(aim) ? offsets.RightDown : offsets.RightSide;
     return AimsUp(aim) ? offsets.LeftUp : AimsDown(aim) ? offsets.LeftDown : offsets.LeftSide;
 }
@@ -162,7 +158,7 @@ fw::Vector2 Weapon::MuzzlePoint(const AimOffsets& offsets, bool bob) {
     const Player* player = PlayerOf();
     if (!player) return {0.0f, 0.0f};
     fw::Vector2 s = player->Position + OffsetFor(offsets, player->Aim, player->Facing);
-    if (WeaponFile::AimsUp(player->Aim) || WeaponFile::AimsDown(player->Aim)) {
+    if (AimsUp(player->Aim) || AimsDown(player->Aim)) {
         s += WallOffset();
     } else if (bob && ArmLow()) {
         s.Y += KickUnits;
@@ -173,14 +169,13 @@ fw::Vector2 Weapon::MuzzlePoint(const AimOffsets& offsets, bool bob) {
 fw::Vector2 Weapon::AimVelocity(float speed) {
     const Player* player = PlayerOf();
     if (!player) return {0.0f, 0.0f};
-    if (WeaponFile::AimsUp(player->Aim)) return {0.0f, -speed};
-    if (WeaponFile::AimsDown(player->Aim)) return {0.0f, speed};
+    if (AimsUp(player->Aim)) return {0.0f, -speed};
+    if (AimsDown(player->Aim)) return {0.0f, speed};
     return {player->Facing == 1 ? speed : -speed, 0.0f};
 }
 
 void Weapon::DrawBody(fw::SpriteBatch& batch, const AimOffsets& offsets, int kickThreshold, Kick kick, bool sideOnly,
                       bool alwaysWhite) const {
-    using namespace WeaponFile;
     const Player* player = PlayerOf();
     if (!player) return;
     const int aim = player->Aim;
@@ -222,7 +217,6 @@ void Weapon::DrawBody(fw::SpriteBatch& batch, const AimOffsets& offsets, int kic
 
 void Weapon::DrawMuzzle(fw::SpriteBatch& batch, const AimOffsets& offsets, const fw::Rectangle& source, int threshold,
                         bool truncated) const {
-    using namespace WeaponFile;
     const Player* player = PlayerOf();
     if (!player || !MuzzleTexture || player->RecoilTimer <= threshold) return;
     const int aim = player->Aim;

@@ -17,7 +17,6 @@
 
 namespace game {
 
-namespace WeaponKindsFile {
 namespace {
 
 template <class T>
@@ -44,12 +43,10 @@ const WeaponKind ListWeaponRows[] = {
 constexpr size_t ListWeaponCount = std::size(ListWeaponRows);
 
 }  // namespace
-}  // namespace WeaponKindsFile
 
-std::span<const WeaponKind> WeaponKind::All() { return WeaponKindsFile::ListWeaponRows; }
+std::span<const WeaponKind> WeaponKind::All() { return ListWeaponRows; }
 
 std::span<const WeaponKind* const> WeaponKind::ByAcquiredItem() {
-    using namespace WeaponKindsFile;
     static const std::array<const WeaponKind*, ListWeaponCount> sorted = [] {
         std::array<const WeaponKind*, ListWeaponCount> rows{};
         for (size_t i = 0; i < ListWeaponCount; ++i) rows[i] = &ListWeaponRows[i];
@@ -63,13 +60,13 @@ std::span<const WeaponKind* const> WeaponKind::ByAcquiredItem() {
 const WeaponKind* WeaponKind::OfExactClass(const Weapon* weapon) {
     if (weapon == nullptr) return nullptr;
     const std::type_info& type = typeid(*weapon);
-    for (const WeaponKind& kind : WeaponKindsFile::ListWeaponRows)
+    for (const WeaponKind& kind : ListWeaponRows)
         if (*kind.Class == type) return &kind;
     return nullptr;
 }
 
 const WeaponKind* WeaponKind::BySaveId(std::string_view id) {
-    for (const WeaponKind& kind : WeaponKindsFile::ListWeaponRows)
+    for (const WeaponKind& kind : ListWeaponRows)
         if (id == kind.SaveId) return &kind;
     return nullptr;
 }

@@ -14,7 +14,6 @@
 
 namespace game {
 
-namespace WeaponSelectorFile {
 namespace {
 
 // The wheel pops in by a scale step a frame; it shows from a small scale, its icons and the name
@@ -53,7 +52,6 @@ IconRow IconFor(const Weapon* w) {
 }
 
 }  // namespace
-}  // namespace WeaponSelectorFile
 
 WeaponSelector::WeaponSelector() {
     if (MainGame::Content == nullptr) return;
@@ -61,12 +59,12 @@ WeaponSelector::WeaponSelector() {
     IconSheet = MainGame::Content->LoadTexture(asset::AssetWeaponIcons);
 }
 
-int WeaponSelector::IconColumn(const Weapon* weapon) { return WeaponSelectorFile::IconFor(weapon).Column; }
+int WeaponSelector::IconColumn(const Weapon* weapon) { return IconFor(weapon).Column; }
 
-int WeaponSelector::RedBelow(const Weapon* weapon) { return WeaponSelectorFile::IconFor(weapon).RedBelow; }
+int WeaponSelector::RedBelow(const Weapon* weapon) { return IconFor(weapon).RedBelow; }
 
 void WeaponSelector::Cycle(const fw::GameTime&) {
-    if (Scale < WeaponSelectorFile::FullScale) Scale += WeaponSelectorFile::PopStep;
+    if (Scale < FullScale) Scale += PopStep;
     const std::shared_ptr<Player> player = MainGame::PlayerInstance;
     if (!player) return;
     const int count = static_cast<int>(player->Weapons.size());
@@ -86,7 +84,6 @@ void WeaponSelector::Cycle(const fw::GameTime&) {
 }
 
 void WeaponSelector::Draw(fw::SpriteBatch& batch) {
-    using namespace WeaponSelectorFile;
     if (Scale <= ShownAbove) return;
     const std::shared_ptr<Player> player = MainGame::PlayerInstance;
     if (!player) return;

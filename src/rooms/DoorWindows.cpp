@@ -11,7 +11,6 @@
 
 namespace game::rooms {
 
-namespace DoorWindowsFile {
 namespace {
 using B = StoryBeat;
 
@@ -63,12 +62,10 @@ const DoorWindow* WindowInto(const std::string& target) {
 }
 
 }  // namespace
-}  // namespace DoorWindowsFile
 
 void FitDoorsToTheStory(Level& level, int story) {
     levelquery::ForEvery<LevelDoor>(level, [story](LevelDoor& door) {
-        if (const DoorWindow* w = DoorWindowsFile::WindowInto(door.TargetLevel))
-            door.Enabled = story >= w->First && story <= w->Last;
+        if (const DoorWindow* w = WindowInto(door.TargetLevel)) door.Enabled = story >= w->First && story <= w->Last;
     });
 }
 

@@ -24,7 +24,6 @@
 
 namespace game::rooms {
 
-namespace RoomStepsFile {
 namespace {
 // The gate boss's arena gates stand here in its map (pixels).
 constexpr fw::Vector2 kLeftArenaGateAt{840.0f, 576.0f};
@@ -35,7 +34,6 @@ constexpr float kHeldSmoothing = 0.105f;
 // A character given a proximity script speaks up when the player comes this near (pixels).
 constexpr int kProximityReach = 128;
 }  // namespace
-}  // namespace RoomStepsFile
 
 void Remove(Level& level, const std::shared_ptr<LevelObject>& object) {
     if (!object) return;
@@ -97,7 +95,7 @@ bool FightAhead(ProgressRecord& p, int developerProgress, int lastFought) {
 void ProximityForAll(Level& level, int script) {
     levelquery::ForEvery<TalkingNpc>(level, [script](TalkingNpc& n) {
         n.AutoScriptId = script;
-        n.AutoScriptRadius = RoomStepsFile::kProximityReach;
+        n.AutoScriptRadius = kProximityReach;
     });
 }
 
@@ -106,8 +104,8 @@ void RemoveShops(Level& level) {
 }
 
 std::pair<std::shared_ptr<ArenaGate>, std::shared_ptr<ArenaGate>> AddArenaGates(Level& level) {
-    auto left = std::make_shared<ArenaGate>(RoomStepsFile::kLeftArenaGateAt);
-    auto right = std::make_shared<ArenaGate>(RoomStepsFile::kRightArenaGateAt);
+    auto left = std::make_shared<ArenaGate>(kLeftArenaGateAt);
+    auto right = std::make_shared<ArenaGate>(kRightArenaGateAt);
     Add(level, left);
     Add(level, right);
     return {left, right};
@@ -136,8 +134,8 @@ void SoundAtCamera(const char* cue) { MainGame::PlaySound(cue, query::CameraPosi
 void HoldCamera(fw::Vector2 at) {
     MainGame::CameraZoneSettings.Active = true;
     MainGame::CameraZoneSettings.Position = at;
-    MainGame::CameraZoneSettings.Zoom = RoomStepsFile::kHeldZoom;
-    MainGame::CameraZoneSettings.Smoothing = RoomStepsFile::kHeldSmoothing;
+    MainGame::CameraZoneSettings.Zoom = kHeldZoom;
+    MainGame::CameraZoneSettings.Smoothing = kHeldSmoothing;
 }
 
 void Request(const char* level, int entryId) {

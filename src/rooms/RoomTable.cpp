@@ -88,7 +88,6 @@ namespace game::rooms {
 EMBER_ROOMS(EMBER_ROOM_STEPS, EMBER_ROOM_STEPS, EMBER_ROOM_STEPS)
 #undef EMBER_ROOM_STEPS
 
-namespace RoomTableFile {
 namespace {
 #define EMBER_ROOM_BOTH(name, room) {levelname::name, room::Setup, room::Frame},
 #define EMBER_ROOM_SETUP(name, room) {levelname::name, room::Setup, nullptr},
@@ -99,14 +98,13 @@ const Room kRooms[] = {EMBER_ROOMS(EMBER_ROOM_BOTH, EMBER_ROOM_SETUP, EMBER_ROOM
 #undef EMBER_ROOM_FRAME
 #undef EMBER_ROOMS
 }  // namespace
-}  // namespace RoomTableFile
 
 const Room* Find(const std::string& levelName) {
-    for (const Room& room : RoomTableFile::kRooms)
+    for (const Room& room : kRooms)
         if (levelName == room.LevelName) return &room;
     return nullptr;
 }
 
-std::span<const Room> All() { return RoomTableFile::kRooms; }
+std::span<const Room> All() { return kRooms; }
 
 }  // namespace game::rooms

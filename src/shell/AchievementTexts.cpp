@@ -6,7 +6,6 @@
 
 namespace game {
 
-namespace AchievementTextsFile {
 namespace {
 
 struct AchievementText {
@@ -59,15 +58,10 @@ constexpr std::array<AchievementText, Achievements::Count> Texts = {{
 }};
 
 }  // namespace
-}  // namespace AchievementTextsFile
 
-const char* Achievements::TitleOf(int n) {
-    using namespace AchievementTextsFile;
-    return n >= 1 && n <= Count ? Texts[static_cast<size_t>(n - 1)].Title : "";
-}
+const char* Achievements::TitleOf(int n) { return n >= 1 && n <= Count ? Texts[static_cast<size_t>(n - 1)].Title : ""; }
 
 const char* Achievements::DescriptionOf(int n) {
-    using namespace AchievementTextsFile;
     return n >= 1 && n <= Count ? Texts[static_cast<size_t>(n - 1)].Description : "";
 }
 

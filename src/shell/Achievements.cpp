@@ -11,7 +11,6 @@
 
 namespace game {
 
-namespace AchievementsFile {
 namespace {
 
 // Game-service ids, by achievement number.
@@ -101,13 +100,10 @@ bool ConditionHolds(int n, ProgressRecord* p, const Player* player, bool menuOpt
 }
 
 }  // namespace
-}  // namespace AchievementsFile
 
 Achievements::Achievements() = default;
 
-const char* Achievements::IdOf(int n) {
-    return n >= 1 && n <= Count ? AchievementsFile::Ids[static_cast<size_t>(n - 1)] : "";
-}
+const char* Achievements::IdOf(int n) { return n >= 1 && n <= Count ? Ids[static_cast<size_t>(n - 1)] : ""; }
 
 void Achievements::Check(int n) {
     Check(n, MainGame::ProgressRecordInstance.get(), MainGame::PlayerInstance.get(), MainGame::MenuOptionFlag);
@@ -119,7 +115,6 @@ void Achievements::Unlock(int n) {
 }
 
 void Achievements::Check(int n, ProgressRecord* p, const Player* player, bool menuOptionFlag) {
-    using namespace AchievementsFile;
     using A = Achievement;
     if (n < 1 || n > Count) return;
     const auto locked = [this](int k) { return !IsUnlocked(k); };

@@ -10,26 +10,24 @@
 
 namespace game {
 
-namespace CameraFile {
 namespace {
 
 // Guards the queued placements, written by the level-loading thread.
 std::mutex gPlacementMutex;
 
 }  // namespace
-}  // namespace CameraFile
 
 Camera::Camera(std::shared_ptr<VirtualResolution> resolution) : Resolution(std::move(resolution)) {}
 
 void Camera::QueuePlacements(std::vector<Placement> placements) {
-    std::lock_guard<std::mutex> lock(CameraFile::gPlacementMutex);
+    std::lock_guard<std::mutex> lock(gPlacementMutex);
     queuedPlacements_ = std::move(placements);
 }
 
 void Camera::ApplyQueuedPlacements() {
     std::vector<Placement> placements;
     {
-        std::lock_guard<std::mutex> lock(CameraFile::gPlacementMutex);
+        std::lock_guard<std::mutex> lock(gPlacementMutex);
         placements.swap(queuedPlacements_);
     }
     for (const Placement& p : placements) {

@@ -7,7 +7,6 @@
 
 namespace game {
 
-namespace ClearRecordsFile {
 namespace {
 
 constexpr const char* ClearedValue = "0";
@@ -29,11 +28,9 @@ std::string LocalTimeOfDay() {
 }
 
 }  // namespace
-}  // namespace ClearRecordsFile
 
 std::string ClearRecords::FormatLine(const std::string& timeOfDay, int hours, int minutes, int seconds,
                                      const std::string& key) {
-    using namespace ClearRecordsFile;
     return timeOfDay.substr(0, 8) + SeparatorMain + TwoDigits(hours) + SeparatorTime + TwoDigits(minutes) +
            SeparatorTime + TwoDigits(seconds) + SeparatorMain + key;
 }
@@ -45,7 +42,7 @@ void ClearRecords::RecordClear(const std::string& key) {
         m = p->PlayMinutes;
         s = p->PlaySeconds;
     }
-    Records.push_back(FormatLine(ClearRecordsFile::LocalTimeOfDay(), h, m, s, key));
+    Records.push_back(FormatLine(LocalTimeOfDay(), h, m, s, key));
 }
 
 }  // namespace game

@@ -4,7 +4,6 @@
 
 namespace game {
 
-namespace InfoLookupFile {
 namespace {
 
 struct Item {
@@ -62,10 +61,8 @@ constexpr std::array<Item, 45> Items = {{
 }};
 
 }  // namespace
-}  // namespace InfoLookupFile
 
 bool InfoLookup::Get(int itemId, std::string& name, std::string& description) {
-    using namespace InfoLookupFile;
     name.clear();
     description.clear();
     for (const Item& item : Items) {

@@ -13,7 +13,6 @@
 
 namespace game {
 
-namespace InputStateFile {
 namespace {
 
 using fw::ButtonState;
@@ -90,7 +89,6 @@ constexpr float StickRelease = InputState::StickReleaseThreshold;
 constexpr float Tap = InputState::TapThreshold;
 
 }  // namespace
-}  // namespace InputStateFile
 
 // ---- Polling ------------------------------------------------------------------------------------
 
@@ -186,7 +184,6 @@ void InputState::ReadControllers() {
 }
 
 void InputState::DecidePadActive() {
-    using namespace InputStateFile;
     const fw::GamePadState& pad = CurrentPadState;
     if (PadActive) {
         if (CurrentKeyboardState.Any() || !pad.IsConnected) PadActive = false;
@@ -234,42 +231,23 @@ fw::Vector2 InputState::TouchPositions() {
     return {-1.0f, -1.0f};
 }
 
-bool InputState::KeyDown(fw::Keys key) { return InputStateFile::KeyHeld(key); }
-bool InputState::KeyUp(fw::Keys key) { return InputStateFile::KeyFree(key); }
-bool InputState::KeyPressed(fw::Keys key) { return InputStateFile::KeyEdge(key); }
+bool InputState::KeyDown(fw::Keys key) { return KeyHeld(key); }
+bool InputState::KeyUp(fw::Keys key) { return KeyFree(key); }
+bool InputState::KeyPressed(fw::Keys key) { return KeyEdge(key); }
 bool InputState::KeyReleased(fw::Keys key) {
     return PreviousKeyboardState.IsKeyDown(key) && CurrentKeyboardState.IsKeyUp(key);
 }
 bool InputState::WheelDown() { return CurrentMouseState.ScrollWheelValue < PreviousMouseState.ScrollWheelValue; }
 bool InputState::WheelUp() { return CurrentMouseState.ScrollWheelValue > PreviousMouseState.ScrollWheelValue; }
-bool InputState::LeftClicked() {
-    return InputStateFile::Edge(CurrentMouseState.LeftButton, PreviousMouseState.LeftButton);
-}
+bool InputState::LeftClicked() { return Edge(CurrentMouseState.LeftButton, PreviousMouseState.LeftButton); }
 bool InputState::LeftClickedAlt() { return LeftClicked(); }
-bool InputState::LeftDown() {
-    using namespace InputStateFile;
-    return CurrentMouseState.LeftButton == ButtonState::Pressed;
-}
-bool InputState::MiddleClicked() {
-    return InputStateFile::Edge(CurrentMouseState.MiddleButton, PreviousMouseState.MiddleButton);
-}
-bool InputState::MiddleReleased() {
-    return InputStateFile::Edge(PreviousMouseState.MiddleButton, CurrentMouseState.MiddleButton);
-}
-bool InputState::MiddleDown() {
-    using namespace InputStateFile;
-    return CurrentMouseState.MiddleButton == ButtonState::Pressed;
-}
-bool InputState::RightDown() {
-    using namespace InputStateFile;
-    return CurrentMouseState.RightButton == ButtonState::Pressed;
-}
-bool InputState::RightButtonClicked() {
-    return InputStateFile::Edge(CurrentMouseState.RightButton, PreviousMouseState.RightButton);
-}
-bool InputState::RightButtonReleased() {
-    return InputStateFile::Edge(PreviousMouseState.RightButton, CurrentMouseState.RightButton);
-}
+bool InputState::LeftDown() { return CurrentMouseState.LeftButton == ButtonState::Pressed; }
+bool InputState::MiddleClicked() { return Edge(CurrentMouseState.MiddleButton, PreviousMouseState.MiddleButton); }
+bool InputState::MiddleReleased() { return Edge(PreviousMouseState.MiddleButton, CurrentMouseState.MiddleButton); }
+bool InputState::MiddleDown() { return CurrentMouseState.MiddleButton == ButtonState::Pressed; }
+bool InputState::RightDown() { return CurrentMouseState.RightButton == ButtonState::Pressed; }
+bool InputState::RightButtonClicked() { return Edge(CurrentMouseState.RightButton, PreviousMouseState.RightButton); }
+bool InputState::RightButtonReleased() { return Edge(PreviousMouseState.RightButton, CurrentMouseState.RightButton); }
 fw::Vector2 InputState::MousePosition() {
     return {static_cast<float>(CurrentMouseState.X), static_cast<float>(CurrentMouseState.Y)};
 }
@@ -277,71 +255,60 @@ fw::Vector2 InputState::MousePosition() {
 // ---- Game actions -------------------------------------------------------------------------------
 
 bool InputState::ActionSpacePressed() {
-    using namespace InputStateFile;
     if (ActionConsumed) return false;
     return KeyEdge(ActionKey) || (ThumbstickMode && Edge(Pad().DPad.Up, PadBefore().DPad.Up)) ||
            CtrlHeld([](const ControllerSnapshot& s) { return s.DPad.Up; });
 }
 
 bool InputState::ActionXPressed() {
-    using namespace InputStateFile;
     if (ControlsLocked()) return false;
     return KeyEdge(SpecialKey) || Edge(Pad().Buttons.X, PadBefore().Buttons.X) ||
            CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonX; });
 }
 
 bool InputState::ActionCPressed() {
-    using namespace InputStateFile;
     if (ControlsLocked()) return false;
     return KeyEdge(FireKey) || Edge(Pad().Buttons.Y, PadBefore().Buttons.Y) ||
            CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonY; });
 }
 
 bool InputState::ActionVPressed() {
-    using namespace InputStateFile;
     if (ControlsLocked()) return false;
     return KeyEdge(ThrowKey) || Edge(Pad().Buttons.B, PadBefore().Buttons.B) ||
            CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonB; });
 }
 
 bool InputState::ActionSPressed() {
-    using namespace InputStateFile;
     if (ControlsLocked()) return false;
     return KeyEdge(BeaconKey) || TriggerCrossing(Pad().Triggers.Left, PadBefore().Triggers.Left) ||
            CtrlEdge([](const ControllerSnapshot& s) { return s.LeftTrigger; });
 }
 
 bool InputState::ActionDPressed() {
-    using namespace InputStateFile;
     if (ControlsLocked()) return false;
     return KeyEdge(TeleportKey) || TriggerCrossing(Pad().Triggers.Right, PadBefore().Triggers.Right) ||
            CtrlEdge([](const ControllerSnapshot& s) { return s.RightTrigger; });
 }
 
 bool InputState::RightShoulderPressed() {
-    using namespace InputStateFile;
     if (ControlsLocked()) return false;
     return KeyHeld(WheelKey) || Pressed(Pad().Buttons.RightShoulder) ||
            CtrlHeld([](const ControllerSnapshot& s) { return s.RightShoulder; });
 }
 
 bool InputState::UpPressedSources() {
-    using namespace InputStateFile;
     const bool pad = ThumbstickMode ? PadStickYAbove(T) : Edge(Pad().DPad.Up, PadBefore().DPad.Up);
     return KeyEdge(UpKey) || pad || CtrlYAbove(T);
 }
 bool InputState::DownPressedSources() {
-    using namespace InputStateFile;
     const bool pad = ThumbstickMode ? PadStickYBelow(T) : Edge(Pad().DPad.Down, PadBefore().DPad.Down);
     return KeyEdge(DownKey) || pad || CtrlYBelow(T);
 }
 bool InputState::RightPressedSources() {
-    using namespace InputStateFile;
     const bool pad = ThumbstickMode ? PadStickXAbove(T) : Edge(Pad().DPad.Right, PadBefore().DPad.Right);
     return KeyEdge(RightKey) || pad || CtrlXAbove(T);
 }
 bool InputState::LeftPressedSources() {
-    using namespace InputStateFile;
     const bool pad = ThumbstickMode ? PadStickXBelow(T) : Edge(Pad().DPad.Left, PadBefore().DPad.Left);
     return KeyEdge(LeftKey) || pad || CtrlXBelow(T);
 }
@@ -359,145 +326,118 @@ bool InputState::MenuRightPressed() { return RightPressedSources(); }
 bool InputState::MenuLeftPressed() { return LeftPressedSources(); }
 
 bool InputState::PadBPressed() {
-    using namespace InputStateFile;
     return Edge(Pad().Buttons.B, PadBefore().Buttons.B) ||
            CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonB; });
 }
 
 bool InputState::UpHeld() {
-    using namespace InputStateFile;
     const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.Y > T : Pressed(Pad().DPad.Up);
     return KeyHeld(UpKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlY(s) > T; });
 }
 bool InputState::RightHeld() {
-    using namespace InputStateFile;
     if (ControlsLocked()) return false;
     const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.X > T : Pressed(Pad().DPad.Right);
     return KeyHeld(RightKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlX(s) > T; });
 }
 bool InputState::LeftHeld() {
-    using namespace InputStateFile;
     if (ControlsLocked()) return false;
     const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.X < -T : Pressed(Pad().DPad.Left);
     return KeyHeld(LeftKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlX(s) < -T; });
 }
 bool InputState::DownHeld() {
-    using namespace InputStateFile;
     const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.Y < -T : Pressed(Pad().DPad.Down);
     return KeyHeld(DownKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlY(s) < -T; });
 }
 bool InputState::MenuRightHeld() {
-    using namespace InputStateFile;
     const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.X > T : Pressed(Pad().DPad.Right);
     return KeyHeld(RightKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlX(s) > T; });
 }
 bool InputState::MenuLeftHeld() {
-    using namespace InputStateFile;
     const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.X < -StickRelease : Pressed(Pad().DPad.Left);
     return KeyHeld(LeftKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlX(s) < -StickRelease; });
 }
 
 // "Free" answers need every source released; a controller without a snapshot counts as released.
 bool InputState::UpReleased() {
-    using namespace InputStateFile;
     const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.Y < StickRelease : !Pressed(Pad().DPad.Up);
     return KeyFree(UpKey) && pad && (!Ctrl() || CtrlY(*Ctrl()) < StickRelease);
 }
 bool InputState::RightReleased() {
-    using namespace InputStateFile;
     const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.X < T : !Pressed(Pad().DPad.Right);
     return KeyFree(RightKey) && pad && (!Ctrl() || CtrlX(*Ctrl()) < T);
 }
 bool InputState::LeftReleased() {
-    using namespace InputStateFile;
     const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.X > -T : !Pressed(Pad().DPad.Left);
     return KeyFree(LeftKey) && pad && (!Ctrl() || CtrlX(*Ctrl()) > -T);
 }
 bool InputState::DownReleased() {
-    using namespace InputStateFile;
     const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.Y > -StickRelease : !Pressed(Pad().DPad.Down);
     return KeyFree(DownKey) && pad && (!Ctrl() || CtrlY(*Ctrl()) > -StickRelease);
 }
 
 bool InputState::UpTapped() {
-    using namespace InputStateFile;
     if (ControlsLocked()) return false;
     return KeyEdge(UpKey) || Edge(Pad().DPad.Up, PadBefore().DPad.Up) || PadStickYAbove(Tap) || CtrlYAbove(Tap);
 }
 bool InputState::RightTapped() {
-    using namespace InputStateFile;
     if (ControlsLocked()) return false;
     return KeyEdge(RightKey) || Edge(Pad().DPad.Right, PadBefore().DPad.Right) || PadStickXAbove(Tap) ||
            CtrlXAbove(Tap);
 }
 bool InputState::LeftTapped() {
-    using namespace InputStateFile;
     if (ControlsLocked()) return false;
     return KeyEdge(LeftKey) || Edge(Pad().DPad.Left, PadBefore().DPad.Left) || PadStickXBelow(Tap) || CtrlXBelow(Tap);
 }
 bool InputState::DownTapped() {
-    using namespace InputStateFile;
     if (ControlsLocked()) return false;
     return KeyEdge(DownKey) || Edge(Pad().DPad.Down, PadBefore().DPad.Down) || PadStickYBelow(Tap) || CtrlYBelow(Tap);
 }
 
 bool InputState::PadAPressed() {
-    using namespace InputStateFile;
     return Edge(Pad().Buttons.A, PadBefore().Buttons.A) ||
            CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonA; });
 }
 bool InputState::PadAPressedGated() { return !ControlsLocked() && PadAPressed(); }
 bool InputState::PadBPressedGated() { return !ControlsLocked() && PadBPressed(); }
 bool InputState::PadYPressedGated() {
-    using namespace InputStateFile;
     if (ControlsLocked()) return false;
     return Edge(Pad().Buttons.Y, PadBefore().Buttons.Y) ||
            CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonY; });
 }
 bool InputState::PadStartPressedGated() {
-    using namespace InputStateFile;
     return !ControlsLocked() && Edge(Pad().Buttons.Start, PadBefore().Buttons.Start);
 }
 
 bool InputState::JumpPressed() { return !ControlsLocked() && JumpPressedAny(); }
 bool InputState::JumpHeld() {
-    using namespace InputStateFile;
     if (ControlsLocked()) return false;
     return KeyHeld(JumpKey) || Pressed(Pad().Buttons.A) ||
            CtrlHeld([](const ControllerSnapshot& s) { return s.ButtonA; });
 }
 bool InputState::JumpReleased() {
-    using namespace InputStateFile;
     if (ControlsLocked()) return false;
     return KeyFree(JumpKey) && !Pressed(Pad().Buttons.A) && !(Ctrl() && Ctrl()->ButtonA);
 }
 bool InputState::ActionAPressed() {
-    using namespace InputStateFile;
     if (ControlsLocked()) return false;
     return KeyEdge(DashKey) || Edge(Pad().Buttons.LeftShoulder, PadBefore().Buttons.LeftShoulder) ||
            CtrlEdge([](const ControllerSnapshot& s) { return s.LeftShoulder; });
 }
 
 bool InputState::PausePressed() {
-    using namespace InputStateFile;
     if (KeyEdge(PauseKey) || Edge(Pad().Buttons.Start, PadBefore().Buttons.Start)) return true;
     bool expected = true;
     return ControllerPausePending.compare_exchange_strong(expected, false);
 }
 
-bool InputState::MapPressed() {
-    using namespace InputStateFile;
-    return KeyEdge(MapKey) || Edge(Pad().Buttons.Back, PadBefore().Buttons.Back);
-}
+bool InputState::MapPressed() { return KeyEdge(MapKey) || Edge(Pad().Buttons.Back, PadBefore().Buttons.Back); }
 
 bool InputState::ConfirmPressed() {
-    using namespace InputStateFile;
     return KeyEdge(fw::Keys::Space) || KeyEdge(fw::Keys::Enter) || Edge(Pad().Buttons.A, PadBefore().Buttons.A) ||
            CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonA; });
 }
 
 bool InputState::CancelPressed() {
-    using namespace InputStateFile;
     return KeyEdge(fw::Keys::B) || KeyEdge(fw::Keys::Escape) || KeyEdge(fw::Keys::Back) ||
            Edge(Pad().Buttons.B, PadBefore().Buttons.B) || Edge(Pad().Buttons.Back, PadBefore().Buttons.Back) ||
            CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonB; });
@@ -505,50 +445,42 @@ bool InputState::CancelPressed() {
 
 // The map's zoom: held, as the view glides while the key is down.
 bool InputState::ZoomInHeld() {
-    using namespace InputStateFile;
     return KeyHeld(fw::Keys::OemPlus) || KeyHeld(fw::Keys::Add) || KeyHeld(fw::Keys::PageUp) ||
            Pressed(Pad().Buttons.RightShoulder) ||
            CtrlHeld([](const ControllerSnapshot& s) { return s.RightShoulder; });
 }
 
 bool InputState::ZoomOutHeld() {
-    using namespace InputStateFile;
     return KeyHeld(fw::Keys::OemMinus) || KeyHeld(fw::Keys::Subtract) || KeyHeld(fw::Keys::PageDown) ||
            Pressed(Pad().Buttons.LeftShoulder) || CtrlHeld([](const ControllerSnapshot& s) { return s.LeftShoulder; });
 }
 
 bool InputState::KeyCPressed() {
-    using namespace InputStateFile;
     return KeyEdge(fw::Keys::C) || Edge(Pad().Buttons.X, PadBefore().Buttons.X) ||
            CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonX; });
 }
 
 bool InputState::JumpPressedAny() {
-    using namespace InputStateFile;
     return KeyEdge(JumpKey) || Edge(Pad().Buttons.A, PadBefore().Buttons.A) ||
            CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonA; });
 }
 
 bool InputState::JumpReleasedAny() {
-    using namespace InputStateFile;
     if (Ctrl() && !Ctrl()->ButtonA) return true;
     return KeyFree(JumpKey) && !Pressed(Pad().Buttons.A);
 }
 
 bool InputState::ActionXPressedAny() {
-    using namespace InputStateFile;
     return KeyEdge(SpecialKey) || Edge(Pad().Buttons.X, PadBefore().Buttons.X) ||
            CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonX; });
 }
 
 bool InputState::ActionSpacePressedAny() {
-    using namespace InputStateFile;
     return KeyEdge(ActionKey) || (ThumbstickMode && Edge(Pad().DPad.Up, PadBefore().DPad.Up)) ||
            CtrlEdge([](const ControllerSnapshot& s) { return s.DPad.Up; });
 }
 
 bool InputState::ActionCPressedAny() {
-    using namespace InputStateFile;
     return KeyEdge(FireKey) || Edge(Pad().Buttons.Y, PadBefore().Buttons.Y) ||
            CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonY; });
 }

@@ -41,7 +41,6 @@
 
 namespace game {
 
-namespace LoadLevelFile {
 namespace {
 
 bool RespawnAtCheckpoint() {
@@ -182,10 +181,8 @@ void ArriveAtEntry(Level& level, Player& player, int entryId) {
 }
 
 }  // namespace
-}  // namespace LoadLevelFile
 
 bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
-    using namespace LoadLevelFile;
     fw::Log::Line(log::LogLoadLevel);
     // The gameplay frame clears GameplayIdle while it runs; sleep rather than spin until it ends.
     if (!GameplayIdle) fw::Log::Line(log::LogWaitGameplay);

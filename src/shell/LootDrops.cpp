@@ -20,7 +20,6 @@
 
 namespace game {
 
-namespace LootDropsFile {
 namespace {
 
 bool SolidAt(const CollisionGrid& grid, int row, int column) { return grid(row, column) == collision::Solid; }
@@ -36,7 +35,6 @@ std::shared_ptr<Pickup> ThrownPickup(fw::Vector2 position, int firstKind) {
 }
 
 }  // namespace
-}  // namespace LootDropsFile
 
 LootDrops::HealthRow LootDrops::HealthDropRow(int h, int m) {
     if (h < m - m / 2) return {235, 3, log::LogHealthDrop3};
@@ -48,7 +46,6 @@ LootDrops::HealthRow LootDrops::HealthDropRow(int h, int m) {
 }
 
 fw::Vector2 LootDrops::NudgeFromSolid(const CollisionGrid& grid, fw::Vector2 p) {
-    using namespace LootDropsFile;
     auto row = [&] { return fw::Trunc(p.Y) / 64; };
     auto column = [&] { return fw::Trunc(p.X) / 64; };
     if (SolidAt(grid, row() + 1, column())) p.Y -= 32.0f;
@@ -86,7 +83,7 @@ void MainGame::DropLoot(int rolls, fw::Vector2 position) {
         for (int i = 0; i < rolls; ++i) {
             if (SharedRandom.Next(150) < 10) {
                 ++LootDropCount;
-                Pickups.push_back(LootDropsFile::ThrownPickup(position, 4));
+                Pickups.push_back(ThrownPickup(position, 4));
             }
         }
     }
@@ -105,7 +102,7 @@ void MainGame::DropLoot(int rolls, fw::Vector2 position) {
 void MainGame::DropPickup(int count, fw::Vector2 position) {
     PickupDropCooldown = 5000;
     ++PickupDropCount;
-    for (int i = 0; i < count; ++i) Pickups.push_back(LootDropsFile::ThrownPickup(position, 2));
+    for (int i = 0; i < count; ++i) Pickups.push_back(ThrownPickup(position, 2));
 }
 
 }  // namespace game

@@ -77,7 +77,6 @@ namespace game {
 
 MainGame* MainGame::instance_ = nullptr;
 
-namespace MainGameFile {
 namespace {
 
 // One lock around the recent-cue lists: PlaySound runs on the frame loop and, during per-level
@@ -100,7 +99,6 @@ struct ContentHandOff {
 ContentHandOff gHandOff;
 
 }  // namespace
-}  // namespace MainGameFile
 
 MainGame* MainGame::Instance() { return instance_; }
 
@@ -328,7 +326,6 @@ void MainGame::DrawAgainWithPixels() {
     LoadingTextCounter = loadingTextCounter;
 }
 
-namespace MainGameFile {
 namespace {
 
 void BeginOverlay(fw::SpriteBatch& batch) {
@@ -341,13 +338,12 @@ void BeginOverlay(fw::SpriteBatch& batch) {
 uint8_t FadeByte() { return static_cast<uint8_t>(std::clamp(MainGame::FadeAlpha.load(), 0, 255)); }
 
 }  // namespace
-}  // namespace MainGameFile
 
 void MainGame::DrawFadeOverlay() {
     const int mode = FadeMode;
     if ((mode != 0 && mode != 1) || FadeAlpha <= 0 || !Batch) return;
-    MainGameFile::BeginOverlay(*Batch);
-    const uint8_t alpha = MainGameFile::FadeByte();
+    BeginOverlay(*Batch);
+    const uint8_t alpha = FadeByte();
     // The batch expects premultiplied colour: white at alpha a is (a, a, a, a).
     if (mode == 0) {
         Batch->Draw(BlankTexture, fw::Vector2(0.0f, 0.0f), fw::Rectangle(0, 0, 1280, 720), fw::Color(0, 0, 0, alpha),
@@ -365,10 +361,9 @@ void MainGame::DrawLoadingOverlay() {
     const fw::Vector2 p =
         CameraInstance ? fw::Vector2(std::trunc(CameraInstance->Position.X), std::trunc(CameraInstance->Position.Y))
                        : fw::Vector2(0.0f, 0.0f);
-    MainGameFile::BeginOverlay(*Batch);
-    Batch->Draw(BlankTexture, fw::Vector2(0.0f, 0.0f), fw::Rectangle(0, 0, 1280, 720),
-                fw::Color(0, 0, 0, MainGameFile::FadeByte()), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
-                fw::SpriteEffects::None, 1.0f);
+    BeginOverlay(*Batch);
+    Batch->Draw(BlankTexture, fw::Vector2(0.0f, 0.0f), fw::Rectangle(0, 0, 1280, 720), fw::Color(0, 0, 0, FadeByte()),
+                0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, 1.0f);
     if (MainFont) {
         const std::string text = LoadingText::ForCounter(LoadingTextCounter);
         const fw::Vector2 size = MainFont->MeasureString(text);
@@ -453,7 +448,6 @@ void MainGame::JoinLevelLoad() {
 // ---- Shared content -----------------------------------------------------------------------------
 
 void MainGame::LoadAllContent() {
-    using namespace MainGameFile;
     if (Content == nullptr) throw std::runtime_error("no content manager");
     const std::string root = Content->RootDirectory();
     AudioEngine = std::make_shared<fw::AudioEngine>(root + "/" + asset::AssetAudioEngine);
@@ -513,7 +507,6 @@ void MainGame::LoadAllContent() {
 }
 
 void MainGame::PublishContent() {
-    using namespace MainGameFile;
     // The main font is the splash screen's: its cached object gets its spacing only now.
     EditorFont = std::move(gHandOff.EditorFont);
     DialogueFont = std::move(gHandOff.DialogueFont);
@@ -530,7 +523,7 @@ void MainGame::PublishContent() {
     ContentLoaded = true;
 }
 
-void MainGame::DropContentHandOff() { MainGameFile::gHandOff = MainGameFile::ContentHandOff{}; }
+void MainGame::DropContentHandOff() { gHandOff = ContentHandOff{}; }
 
 // ---- Sound --------------------------------------------------------------------------------------
 
@@ -541,19 +534,19 @@ std::shared_ptr<fw::Cue> MainGame::PlaySound(const std::string& cueName, float x
     if (!(static_cast<float>(v.X) < x && x < static_cast<float>(v.X + v.Width) && static_cast<float>(v.Y) < y &&
           y < static_cast<float>(v.Y + v.Height)))
         return nullptr;
-    std::lock_guard<std::mutex> lock(MainGameFile::CueMutex());
+    std::lock_guard<std::mutex> lock(CueMutex());
     for (const std::string& recent : RecentCueNames) {
         if (recent == cueName) return nullptr;
     }
     std::shared_ptr<fw::Cue> played;
     if (const std::shared_ptr<fw::SoundBank> bank = SoundBank) played = bank->PlayCue(cueName, SoundVolume / 100.0f);
     RecentCueNames.push_back(cueName);
-    RecentCueFrames.push_back(MainGameFile::CueBlockFrames);
+    RecentCueFrames.push_back(CueBlockFrames);
     return played;
 }
 
 void MainGame::AgeRecentCues() {
-    std::lock_guard<std::mutex> lock(MainGameFile::CueMutex());
+    std::lock_guard<std::mutex> lock(CueMutex());
     for (size_t i = 0; i < RecentCueNames.size() && i < RecentCueFrames.size(); ++i) {
         if (RecentCueFrames[i] > 0) {
             --RecentCueFrames[i];
@@ -735,7 +728,6 @@ void MainGame::ReloadLevelKey() {
     if (!name.empty()) StartLevelLoad(-1, name);
 }
 
-namespace MainGameFile {
 namespace {
 
 // The first active editor mode in the order scenery, decoration, level object, foe.
@@ -751,7 +743,6 @@ bool WithFirstActiveEditor(F&& f) {
 }
 
 }  // namespace
-}  // namespace MainGameFile
 
 void MainGame::ToggleEditorLevel() {
     const std::string current = CurrentLevelName();
@@ -762,7 +753,7 @@ void MainGame::ToggleEditorLevel() {
         // Started in the editor level: there is no level to go back to.
         if (ReturnLevelName.empty()) return;
         StartLevelLoad(1, ReturnLevelName);
-        MainGameFile::WithFirstActiveEditor([](auto& editor) {
+        WithFirstActiveEditor([](auto& editor) {
             FixedLevelViewPosition = editor.ViewPosition;
             FixedLevelViewZoom = editor.Zoom;
             editor.ViewPosition = OtherLevelViewPosition;
@@ -771,7 +762,7 @@ void MainGame::ToggleEditorLevel() {
     } else {
         ReturnLevelName = current;
         StartLevelLoad(1, levelname::LevelNameEditor);
-        MainGameFile::WithFirstActiveEditor([](auto& editor) {
+        WithFirstActiveEditor([](auto& editor) {
             OtherLevelViewPosition = editor.ViewPosition;
             OtherLevelViewZoom = editor.Zoom;
             editor.ViewPosition = FixedLevelViewPosition;
@@ -781,7 +772,6 @@ void MainGame::ToggleEditorLevel() {
 }
 
 void MainGame::RunDebugKeys() {
-    using namespace MainGameFile;
     const bool control = KeyboardNow.IsKeyDown(fw::Keys::LeftControl) || KeyboardNow.IsKeyDown(fw::Keys::RightControl);
     if (KeyboardNow.IsKeyDown(fw::Keys::L) || (KeyboardNow.IsKeyDown(fw::Keys::R) && control)) ReloadLevelKey();
     // While a level loads there is nothing to save and no level to switch from.

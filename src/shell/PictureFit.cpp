@@ -12,7 +12,6 @@
 
 namespace game {
 
-namespace PictureFitFile {
 namespace {
 
 // The on-screen pad is laid out for a 1024x768 screen.
@@ -29,7 +28,6 @@ void FitVirtualPad(int width, int height) {
 }
 
 }  // namespace
-}  // namespace PictureFitFile
 
 void MainGame::BackBufferResized() {
     fw::GraphicsDevice* device = Device();
@@ -41,7 +39,7 @@ void MainGame::BackBufferResized() {
     fw::TouchPanel::DisplayHeight = height;
     VirtualResolutionInstance->CentreVertically = !IsHeadless();
     SetResolution(width, height);
-    PictureFitFile::FitVirtualPad(width, height);
+    FitVirtualPad(width, height);
     if (EntityTarget || LevelTarget || CompositeTarget) FitPictureTargets();
 }
 

@@ -9,7 +9,6 @@
 
 namespace game {
 
-namespace ProgressRecordFile {
 namespace {
 
 // One row per range of story progress values that share both objectives.
@@ -93,10 +92,9 @@ constexpr ObjectiveRow kObjectives[] = {
 int ClampProgress(int storyProgress) { return std::clamp(storyProgress, 0, ProgressRecord::StoryProgressCount - 1); }
 
 }  // namespace
-}  // namespace ProgressRecordFile
 
 ProgressRecord::ProgressRecord() {
-    for (const ProgressRecordFile::ObjectiveRow& row : ProgressRecordFile::kObjectives) {
+    for (const ObjectiveRow& row : kObjectives) {
         for (int i = row.First; i <= row.Last; ++i) {
             ObjectiveLevels[static_cast<size_t>(i)] = row.Level;
             ObjectiveTexts[static_cast<size_t>(i)] = row.Text;
@@ -109,11 +107,11 @@ ProgressRecord::ProgressRecord() {
 }
 
 const std::string& ProgressRecord::ObjectiveLevel(int storyProgress) const {
-    return ObjectiveLevels[static_cast<size_t>(ProgressRecordFile::ClampProgress(storyProgress))];
+    return ObjectiveLevels[static_cast<size_t>(ClampProgress(storyProgress))];
 }
 
 const std::string& ProgressRecord::ObjectiveText(int storyProgress) const {
-    return ObjectiveTexts[static_cast<size_t>(ProgressRecordFile::ClampProgress(storyProgress))];
+    return ObjectiveTexts[static_cast<size_t>(ClampProgress(storyProgress))];
 }
 
 bool ProgressRecord::HasAcquired(int itemId) const {

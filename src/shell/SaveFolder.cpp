@@ -8,7 +8,6 @@
 
 namespace game {
 
-namespace SaveFolderFile {
 namespace {
 
 const char* SlotName(int slot) {
@@ -36,13 +35,12 @@ const char* TempName(int slot) {
 std::string InDocuments(const char* name) { return fw::Storage::DocumentsFolder() + save::PathSeparator + name; }
 
 }  // namespace
-}  // namespace SaveFolderFile
 
-std::string SaveFolder::SlotPath(int slot) { return SaveFolderFile::InDocuments(SaveFolderFile::SlotName(slot)); }
-std::string SaveFolder::SlotTempPath(int slot) { return SaveFolderFile::InDocuments(SaveFolderFile::TempName(slot)); }
+std::string SaveFolder::SlotPath(int slot) { return InDocuments(SlotName(slot)); }
+std::string SaveFolder::SlotTempPath(int slot) { return InDocuments(TempName(slot)); }
 std::string SaveFolder::BackupPath(int slot) { return SlotPath(slot) + save::SuffixBackup; }
-std::string SaveFolder::SettingsPath() { return SaveFolderFile::InDocuments(save::FileSettings); }
-std::string SaveFolder::AchievementsPath() { return SaveFolderFile::InDocuments(save::FileAchievements); }
+std::string SaveFolder::SettingsPath() { return InDocuments(save::FileSettings); }
+std::string SaveFolder::AchievementsPath() { return InDocuments(save::FileAchievements); }
 
 std::string SaveFolder::PreparedSavePath(const std::string& fileName) {
     if (!SlotFile::IsSafeLevelName(fileName)) return {};

@@ -9,7 +9,6 @@
 
 namespace game {
 
-namespace SavePassphraseFile {
 namespace {
 
 std::mutex gMutex;
@@ -18,12 +17,10 @@ bool gWarnedEnvironment = false;
 bool gWarnedConfigured = false;
 
 }  // namespace
-}  // namespace SavePassphraseFile
 
 std::string SavePassphrase::Default() { return "EmberfallSlots16"; }
 
 std::string SavePassphrase::Get() {
-    using namespace SavePassphraseFile;
     std::lock_guard<std::mutex> lock(gMutex);
     if (!gConfigured.empty()) {
         if (gConfigured.size() == KeyLength) return gConfigured;
@@ -44,14 +41,12 @@ std::string SavePassphrase::Get() {
 }
 
 void SavePassphrase::Set(const std::string& passphrase) {
-    using namespace SavePassphraseFile;
     std::lock_guard<std::mutex> lock(gMutex);
     gConfigured = passphrase;
     gWarnedConfigured = false;
 }
 
 void SavePassphrase::ResetState() {
-    using namespace SavePassphraseFile;
     std::lock_guard<std::mutex> lock(gMutex);
     gConfigured.clear();
     gWarnedConfigured = false;

@@ -40,7 +40,6 @@
 
 namespace game {
 
-namespace SaveProgressFile {
 namespace {
 
 // The level-loading thread and the app's deactivation can both ask for a save.
@@ -230,7 +229,6 @@ bool ReplaceSlot3(const std::vector<uint8_t>& bytes) {
 }
 
 }  // namespace
-}  // namespace SaveProgressFile
 
 std::string MainGame::EncryptLine(const std::string& text, const std::string& passphrase) {
     return SlotFile::EncryptLine(text, passphrase);
@@ -241,7 +239,6 @@ std::string MainGame::DecryptLine(const std::string& text, const std::string& pa
 }
 
 MainGame::SaveOutcome MainGame::SaveProgress() {
-    using namespace SaveProgressFile;
     std::lock_guard<std::mutex> lock(gSaveMutex);
     const std::shared_ptr<ProgressRecord> record = ProgressRecordInstance;
     SaveOutcome outcome = SaveOutcome::NothingToSave;
@@ -279,12 +276,11 @@ bool MainGame::TakeSaveFailure() { return SaveFailureUntold.exchange(false); }
 // Beside the game's saves for their lock: a save running on another thread (a level load's) leaves
 // the check to the next frame rather than writing the settings file at the same time.
 void SettingsFile::SaveChangedSettingsBetweenSaves() {
-    std::unique_lock<std::mutex> lock(SaveProgressFile::gSaveMutex, std::try_to_lock);
+    std::unique_lock<std::mutex> lock(gSaveMutex, std::try_to_lock);
     if (lock.owns_lock()) SaveChangedSettings();
 }
 
 void MainGame::LoadProgress() {
-    using namespace SaveProgressFile;
     const std::string passphrase = SavePassphrase::Get();
     for (int slot = 1; slot <= 3; ++slot) {
         SlotSummary summary;
@@ -316,7 +312,6 @@ void MainGame::LoadProgress() {
 }
 
 void MainGame::LoadSlot() {
-    using namespace SaveProgressFile;
     if (!ProgressRecordInstance || !PlayerInstance) {
         fw::Log::Line(std::string(log::LogLoadFailed) + "the game's state is not loaded");
         LoadFailed = true;
@@ -365,17 +360,16 @@ bool MainGame::ContinueLevelExists(const std::string& checkpointLevel, int story
 }
 
 bool MainGame::SlotLoadable(int slot) {
-    using namespace SaveProgressFile;
     slot = ClampSlot(slot);
     return Usable(ReadSlotFile(SaveFolder::SlotPath(slot)).Result) ||
            Usable(ReadSlotFile(SaveFolder::BackupPath(slot)).Result);
 }
 
 void MainGame::SetAsideDamagedSlot(int slot) {
-    slot = SaveProgressFile::ClampSlot(slot);
+    slot = ClampSlot(slot);
     {
-        std::lock_guard<std::mutex> lock(SaveProgressFile::gSaveMutex);
-        SaveProgressFile::KeepSlotAside(slot);
+        std::lock_guard<std::mutex> lock(gSaveMutex);
+        KeepSlotAside(slot);
     }
     SlotSummaries[static_cast<size_t>(slot - 1)] = SlotSummary{};
 }
@@ -416,7 +410,6 @@ std::string MainGame::ReplacedSlotPath() {
 }
 
 std::string MainGame::StartFromSlot(const std::string& fileName) {
-    using namespace SaveProgressFile;
     LoadFailed = false;
     // The prepared file must exist and load before slot 3 is touched.
     const std::string source = SaveFolder::PreparedSavePath(fileName);

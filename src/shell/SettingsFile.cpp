@@ -19,7 +19,6 @@
 
 namespace game {
 
-namespace SettingsFileFile {
 namespace {
 
 // Set when the achievements file could not be read and could not be moved aside either: it is
@@ -85,7 +84,6 @@ bool KeepUnreadableAside(const std::string& path, const char* keptLine) {
 }
 
 }  // namespace
-}  // namespace SettingsFileFile
 
 float SettingsFile::SteppedVolume(float volume, int step) {
     return std::clamp(volume + static_cast<float>(step), 0.0f, 100.0f);
@@ -135,7 +133,6 @@ std::optional<std::array<bool, SettingsFile::AchievementCount>> SettingsFile::Re
 }
 
 SettingsData SettingsFile::GatherSettings() {
-    using namespace SettingsFileFile;
     SettingsData d;
     d.FullScreen = MainGame::Graphics != nullptr ? MainGame::Graphics->IsFullScreen : MainGame::FullScreenSetting;
     d.MusicVolume = fw::Trunc(MainGame::MusicVolume);
@@ -147,7 +144,6 @@ SettingsData SettingsFile::GatherSettings() {
 }
 
 void SettingsFile::ApplySettings(const SettingsData& d) {
-    using namespace SettingsFileFile;
     MainGame::FullScreenSetting = d.FullScreen;
     MainGame::MusicVolume = static_cast<float>(ReadVolume(d.MusicVolume));
     MainGame::SoundVolume = static_cast<float>(ReadVolume(d.SoundVolume));
@@ -161,14 +157,13 @@ void SettingsFile::ApplyFallbackSettings() {
     MainGame::FullScreenSetting = true;
     MainGame::MusicVolume = 80.0f;
     MainGame::SoundVolume = 80.0f;
-    std::array<fw::Keys*, 12> bindings = SettingsFileFile::StoredBindings();
-    std::array<fw::Keys, 12> defaults = SettingsFileFile::DefaultBindings();
+    std::array<fw::Keys*, 12> bindings = StoredBindings();
+    std::array<fw::Keys, 12> defaults = DefaultBindings();
     for (size_t i = 0; i < bindings.size(); ++i) *bindings[i] = defaults[i];
     InputState::ThumbstickMode = true;
 }
 
 void SettingsFile::SaveAll() {
-    using namespace SettingsFileFile;
     if (!gLoaded) {
         fw::Log::Line(log::LogSettingsNotYetRead);
         return;
@@ -192,13 +187,12 @@ bool SettingsFile::WriteSettingsFile(const std::vector<uint8_t>& bytes) {
         fw::Log::Line(std::string(log::LogSettingsSaveFailed) + fw::Storage::LastError());
         return false;
     }
-    std::lock_guard<std::mutex> lock(SettingsFileFile::gStateMutex);
-    SettingsFileFile::gSettingsOnDisk = bytes;
+    std::lock_guard<std::mutex> lock(gStateMutex);
+    gSettingsOnDisk = bytes;
     return true;
 }
 
 void SettingsFile::SaveChangedSettings() {
-    using namespace SettingsFileFile;
     if (!gLoaded) return;
     std::vector<uint8_t> bytes = WriteSettings(GatherSettings());
     {
@@ -209,7 +203,6 @@ void SettingsFile::SaveChangedSettings() {
 }
 
 SettingsFile::StoredFiles SettingsFile::ReadAll() {
-    using namespace SettingsFileFile;
     StoredFiles files;
     const std::string settingsPath = SaveFolder::SettingsPath();
     files.SettingsPresent = fw::Storage::Exists(settingsPath);
@@ -235,7 +228,6 @@ SettingsFile::StoredFiles SettingsFile::ReadAll() {
 }
 
 void SettingsFile::ApplyAll(const StoredFiles& files) {
-    using namespace SettingsFileFile;
     if (files.Settings) {
         ApplySettings(*files.Settings);
     } else if (files.SettingsPresent) {
@@ -264,10 +256,9 @@ void SettingsFile::ApplyAll(const StoredFiles& files) {
 
 void SettingsFile::LoadAll() { ApplyAll(ReadAll()); }
 
-bool SettingsFile::Loaded() { return SettingsFileFile::gLoaded; }
+bool SettingsFile::Loaded() { return gLoaded; }
 
 void SettingsFile::ResetState() {
-    using namespace SettingsFileFile;
     std::lock_guard<std::mutex> lock(gStateMutex);
     gAchievementsFileProtected = false;
     gSettingsOnDisk.clear();

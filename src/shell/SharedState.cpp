@@ -24,7 +24,6 @@ namespace game {
 #define DIALOGUE_SCRIPT_STATE(Type, Name, ...) decltype(DialogueScripts::Name) DialogueScripts::Name{__VA_ARGS__};
 #include "shell/SharedStateList.h"
 
-namespace SharedStateFile {
 namespace {
 
 // The reset's seed of the shared generator (at start-up it is seeded from the clock).
@@ -43,12 +42,10 @@ void ResetTo(std::atomic<T>& value, Args&&... start) {
 void ResetTo(fw::Random& random) { random.Seed(ResetSeed); }
 
 }  // namespace
-}  // namespace SharedStateFile
 
 void MainGame::ResetSharedState() {
     // The content thread writes the shared state: it ends before anything is put back.
     if (SplashScreenInstance) SplashScreenInstance->JoinLoadThread();
-    using namespace SharedStateFile;
 #define MAIN_GAME_STATE(Type, Name, ...) ResetTo(MainGame::Name __VA_OPT__(, ) __VA_ARGS__);
 #define INPUT_STATE(Type, Name, ...) ResetTo(InputState::Name __VA_OPT__(, ) __VA_ARGS__);
 #define RESOLUTION_STATE(Type, Name, ...) ResetTo(VirtualResolution::Name __VA_OPT__(, ) __VA_ARGS__);

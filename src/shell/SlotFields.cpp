@@ -24,7 +24,6 @@
 
 namespace game {
 
-namespace SlotFieldsFile {
 namespace {
 
 // Where a field's value sits in SlotData: a member, or one element of an array member.
@@ -428,7 +427,6 @@ std::vector<SlotField> MakeFields() {
 }
 
 }  // namespace
-}  // namespace SlotFieldsFile
 
 std::string SlotReader::Text() { return SlotFile::DecryptLine(reader_.ReadString(), passphrase_); }
 
@@ -444,7 +442,7 @@ int SlotReader::Count(size_t minEntryBytes) {
 void SlotWriter::Text(const std::string& text) { writer_.WriteString(SlotFile::EncryptLine(text, passphrase_)); }
 
 const std::vector<SlotField>& SlotFields() {
-    static const std::vector<SlotField> fields = SlotFieldsFile::MakeFields();
+    static const std::vector<SlotField> fields = MakeFields();
     return fields;
 }
 

@@ -13,7 +13,6 @@
 
 namespace game {
 
-namespace SlotFileFile {
 namespace {
 
 std::vector<uint8_t> KeyOf(const std::string& passphrase) {
@@ -36,7 +35,6 @@ void ReadFields(SlotReader& in, SlotReadResult& result) {
 }
 
 }  // namespace
-}  // namespace SlotFileFile
 
 std::vector<uint8_t> SlotFile::Write(const SlotData& d, const std::string& passphrase) {
     SlotWriter out(passphrase);
@@ -52,7 +50,7 @@ SlotReadResult SlotFile::Read(const std::vector<uint8_t>& bytes, const std::stri
     SlotReadResult result;
     SlotReader in(bytes, passphrase);
     try {
-        SlotFileFile::ReadFields(in, result);
+        ReadFields(in, result);
         result.Complete = true;
     } catch (const std::exception& e) {
         result.Error = e.what();
@@ -79,11 +77,10 @@ bool SlotFile::ReadSummary(const std::vector<uint8_t>& bytes, const std::string&
 
 std::string SlotFile::EncryptLine(const std::string& text, const std::string& passphrase) {
     std::vector<uint8_t> plain(text.begin(), text.end());
-    return fw::Crypto::Base64Encode(fw::Crypto::TripleDesEcbEncrypt(SlotFileFile::KeyOf(passphrase), plain));
+    return fw::Crypto::Base64Encode(fw::Crypto::TripleDesEcbEncrypt(KeyOf(passphrase), plain));
 }
 
 std::string SlotFile::DecryptLine(const std::string& text, const std::string& passphrase) {
-    using namespace SlotFileFile;
     std::optional<std::vector<uint8_t>> cipher = fw::Crypto::Base64Decode(text);
     if (!cipher) throw FormatError("a stored text is not Base64");
     std::optional<std::vector<uint8_t>> plain = fw::Crypto::TripleDesEcbDecrypt(KeyOf(passphrase), *cipher);

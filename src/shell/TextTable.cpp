@@ -6,7 +6,6 @@
 
 namespace game {
 
-namespace TextTableFile {
 namespace {
 struct Message {
     const char* Title;
@@ -135,14 +134,12 @@ constexpr Pieces StandardPieces = {"Kai", "Captain", "he", "his", "him"};
 constexpr Pieces OtherPieces = {"Rin", "Pilot", "she", "her", "Rin"};
 
 }  // namespace
-}  // namespace TextTableFile
 
 bool TextTable::Build(int number, std::string& title, std::string& text) {
     return Build(number, MainGame::CharacterVariant, title, text);
 }
 
 bool TextTable::Build(int number, bool characterVariant, std::string& title, std::string& text) {
-    using namespace TextTableFile;
     title.clear();
     text.clear();
     if (number < 0 || number >= MessageCount) return false;

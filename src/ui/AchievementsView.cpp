@@ -11,7 +11,6 @@
 
 namespace game::achievementsview {
 
-namespace AchievementsViewFile {
 namespace {
 
 constexpr int LastFirst = Achievements::Count - RowsShown;
@@ -32,19 +31,17 @@ void DrawRowText(fw::SpriteBatch& batch, const std::shared_ptr<fw::SpriteFont>& 
 }
 
 }  // namespace
-}  // namespace AchievementsViewFile
 
 void Scroll() {
     Achievements* a = MainGame::AchievementsInstance.get();
     if (a == nullptr) return;
     if (InputState::DownTapped()) ++a->ViewFirst;
     if (InputState::UpTapped()) --a->ViewFirst;
-    a->ViewFirst = std::clamp(a->ViewFirst, 0, AchievementsViewFile::LastFirst);
+    a->ViewFirst = std::clamp(a->ViewFirst, 0, LastFirst);
 }
 
 void Draw(fw::SpriteBatch& batch, float left, float top, const std::function<fw::Vector2(float, float)>& place,
           float depth) {
-    using namespace AchievementsViewFile;
     const Achievements* a = MainGame::AchievementsInstance.get();
     const int first = std::clamp(a != nullptr ? a->ViewFirst : 0, 0, LastFirst);
     for (int row = 0; row < RowsShown; ++row) {

@@ -16,7 +16,6 @@
 
 namespace game {
 
-namespace CreditsSequenceFile {
 namespace {
 
 // The stars' first brightness, rate and hold, within the ranges the update draws from later.
@@ -34,10 +33,8 @@ constexpr float DepthCreditsText = 210.2f;
 constexpr float DepthCreditsHint = 210.15f;
 
 }  // namespace
-}  // namespace CreditsSequenceFile
 
 CreditsSequence::CreditsSequence() {
-    using namespace CreditsSequenceFile;
     FillCreditLines(*this);
     starBrightness = StarBrightnessStart;
     starRate = StarRateStart;
@@ -53,7 +50,6 @@ CreditsSequence::CreditsSequence() {
 }
 
 void CreditsSequence::Reset() {
-    using namespace CreditsSequenceFile;
     active = true;
     skipHintShown = false;
     openingStep = 0;
@@ -77,7 +73,6 @@ void CreditsSequence::RequestEnding() {
 }
 
 void CreditsSequence::Update(const fw::GameTime& gameTime) {
-    using namespace CreditsSequenceFile;
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     if (skipHintShown) {
         skipHintTimer += ms;
@@ -145,11 +140,10 @@ void CreditsSequence::DrawText(fw::SpriteBatch& batch, const std::string& text, 
     const float w = MainGame::MainFont->MeasureString(text).X;
     batch.DrawString(*MainGame::MainFont, text, fw::Vector2(c.X + dx - w / 2.0f + scroll.X, c.Y + dy + scroll.Y),
                      heading ? fw::Color::Yellow() : fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
-                     fw::SpriteEffects::None, CreditsSequenceFile::DepthCreditsText);
+                     fw::SpriteEffects::None, DepthCreditsText);
 }
 
 void CreditsSequence::Draw(fw::SpriteBatch& batch) {
-    using namespace CreditsSequenceFile;
     const fw::Vector2 c = query::CameraPosition();
     const fw::Vector2 at(std::trunc(c.X), std::trunc(c.Y));
     const fw::Vector2 centre(160.0f, 90.0f);

@@ -3,7 +3,6 @@
 
 namespace game {
 
-namespace CreditsTextFile {
 namespace {
 
 const char* const CreditsFixed[] = {
@@ -381,10 +380,8 @@ const char* const CreditsLong[] = {
 };
 
 }  // namespace
-}  // namespace CreditsTextFile
 
 void FillCreditLines(CreditsSequence& credits) {
-    using namespace CreditsTextFile;
     credits.fixedLines.assign(std::begin(CreditsFixed), std::end(CreditsFixed));
     credits.shortList.assign(std::begin(CreditsShort), std::end(CreditsShort));
     credits.mainLines.assign(std::begin(CreditsMain), std::end(CreditsMain));

@@ -6,7 +6,6 @@
 
 namespace game {
 
-namespace FloatingTextFile {
 namespace {
 
 int TextWidth(const std::string& text) {
@@ -15,10 +14,8 @@ int TextWidth(const std::string& text) {
 }
 
 }  // namespace
-}  // namespace FloatingTextFile
 
 FloatingText::FloatingText(std::string text, fw::Color colour) : Text(std::move(text)), TextColor(colour) {
-    using namespace FloatingTextFile;
     // Only the box's rightmost 72 pixels show at first.
     Position = fw::Vector2(static_cast<float>(BoxPadding - TextWidth(Text)), StartY);
 }
@@ -34,7 +31,6 @@ void FloatingText::Update(const fw::GameTime& gameTime) {
 }
 
 void FloatingText::Draw(fw::SpriteBatch& batch) const {
-    using namespace FloatingTextFile;
     const int w = TextWidth(Text);
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));

@@ -20,7 +20,6 @@
 
 namespace game {
 
-namespace HudOverlaysFile {
 namespace {
 
 const fw::Vector2 OverlayNoOrigin(0.0f, 0.0f);
@@ -86,10 +85,8 @@ constexpr int BossBoxHeight = 48;
 const fw::Color EndingFill(14, 12, 34);
 
 }  // namespace
-}  // namespace HudOverlaysFile
 
 void Hud::DrawDeveloperCountdown(fw::SpriteBatch& batch) const {
-    using namespace HudOverlaysFile;
     if (MainGame::DebugCountdown <= 0.0f) return;
     const int t = static_cast<int>(MainGame::DebugCountdown);
     const int cs = (t % 1000) / 10;
@@ -112,7 +109,6 @@ void Hud::DrawDeveloperCountdown(fw::SpriteBatch& batch) const {
 }
 
 void Hud::DrawCodeEntry(fw::SpriteBatch& batch) const {
-    using namespace HudOverlaysFile;
     if (!CodeEntryActive) return;
     OverlayBox(batch, OverlayCentre, 320, 498, fw::Color(0, 0, 0, 200), fw::Vector2(160.0f, 249.0f));
     batch.Draw(OverlayTexture(asset::AssetHudKeypad), OverlayCentre, std::nullopt, fw::Color(255, 255, 255, 150), 0.0f,
@@ -143,7 +139,6 @@ void Hud::DrawCodeEntry(fw::SpriteBatch& batch) const {
 }
 
 void Hud::DrawBossBar(fw::SpriteBatch& batch) const {
-    using namespace HudOverlaysFile;
     // A bar set up without a maximum has nothing to measure against.
     if (!BossBarVisible || !Boss || BossMaxHealth <= 0.0f) return;
     const int w = static_cast<int>(OverlayWidth(MainGame::MainFont, BossName)) + 24 + BossBarLength;
@@ -175,7 +170,6 @@ void Hud::DrawBossBar(fw::SpriteBatch& batch) const {
 }
 
 void Hud::DrawVehicleBar(fw::SpriteBatch& batch, const Player& player) const {
-    using namespace HudOverlaysFile;
     if (!player.Riding) return;
     OverlayBox(batch, fw::Vector2(248.0f, 606.0f), 784, 48, fw::Color::Black());
     OverlayText(batch, MainGame::MainFont, text::TextVehicleLabel, fw::Vector2(256.0f, 616.0f), fw::Color::White());
@@ -187,7 +181,6 @@ void Hud::DrawVehicleBar(fw::SpriteBatch& batch, const Player& player) const {
 }
 
 void Hud::DrawEnding(fw::SpriteBatch& batch) const {
-    using namespace HudOverlaysFile;
     const int counter = MainGame::EndingCounter;
     if (counter < 1) return;
     // The logo's sheet gives the screen its colour (its top-left pixel) and the logo over it.
@@ -218,7 +211,6 @@ void Hud::DrawEnding(fw::SpriteBatch& batch) const {
 }
 
 void Hud::DrawMessagePanel(fw::SpriteBatch& batch) const {
-    using namespace HudOverlaysFile;
     const int timer = MainGame::NoteTimer;
     if (timer <= 0) return;
     const float f = timer < 500 ? static_cast<float>(timer) / 500.0f : 1.0f;
@@ -239,7 +231,6 @@ void Hud::DrawMessagePanel(fw::SpriteBatch& batch) const {
 }
 
 void Hud::DrawTerminal(fw::SpriteBatch& batch) const {
-    using namespace HudOverlaysFile;
     if (!TerminalOpen) return;
     const fw::Vector2 centre(740.0f, 360.0f);
     OverlayBox(batch, centre, 466, 522, fw::Color::White(), fw::Vector2(201.0f, 261.0f));

@@ -15,7 +15,6 @@
 
 namespace game {
 
-namespace HudPanelFile {
 namespace {
 
 // The HUD sheet's columns, each 1 texel wide and 4 high, drawn at scale 4.
@@ -67,10 +66,8 @@ void CounterDigits(fw::SpriteBatch& batch, const std::string& text, float centre
 }
 
 }  // namespace
-}  // namespace HudPanelFile
 
 fw::Color Hud::PanelColour(const Player& player) const {
-    using namespace HudPanelFile;
     fw::Color colour = fw::Color::Black();
     if (FlashOn(ExtraLifeFlash)) colour = ExtraLifeColour;
     if (FlashOn(MaxHealthFlash)) colour = MaxHealthColour;
@@ -82,7 +79,6 @@ fw::Color Hud::PanelColour(const Player& player) const {
 }
 
 void Hud::DrawPanel(fw::SpriteBatch& batch, const Player& player) const {
-    using namespace HudPanelFile;
     const fw::Color colour = PanelColour(player);
     batch.Draw(MainGame::BlankTexture, PanelNoOrigin, fw::Rectangle(0, 0, PanelWidth, PanelHeight), colour, 0.0f,
                PanelNoOrigin, 1.0f, fw::SpriteEffects::None, 0.0f);
@@ -94,7 +90,6 @@ void Hud::DrawPanel(fw::SpriteBatch& batch, const Player& player) const {
 }
 
 void Hud::DrawCounters(fw::SpriteBatch& batch, const Player& player) const {
-    using namespace HudPanelFile;
     if (!MainGame::CounterFont) return;
     const std::string pad = text::TextDigitPad;
     const fw::Color white = fw::Color::White();
@@ -124,7 +119,6 @@ void Hud::DrawCounters(fw::SpriteBatch& batch, const Player& player) const {
 }
 
 void Hud::DrawBarFrames(fw::SpriteBatch& batch, const Player& player, fw::Color colour) const {
-    using namespace HudPanelFile;
     const fw::Rectangle strip(0, 0, 1, 8);
     auto frame = [&](int units, float y) {
         batch.Draw(MainGame::BlankTexture, fw::Vector2(PanelBars.X, y), strip, colour, 0.0f, PanelNoOrigin,
@@ -139,7 +133,6 @@ void Hud::DrawBarFrames(fw::SpriteBatch& batch, const Player& player, fw::Color 
 }
 
 void Hud::DrawHealthPips(fw::SpriteBatch& batch, const Player& player) const {
-    using namespace HudPanelFile;
     const std::shared_ptr<fw::Texture2D> sheet = HudSheetTexture();
     const float health = static_cast<float>(player.Health);
     const float max = static_cast<float>(player.MaxHealth);
@@ -160,7 +153,6 @@ void Hud::DrawHealthPips(fw::SpriteBatch& batch, const Player& player) const {
 }
 
 void Hud::DrawEnergy(fw::SpriteBatch& batch, const Player& player, fw::Color colour) const {
-    using namespace HudPanelFile;
     if (player.Weapons.empty()) return;
     const std::shared_ptr<fw::Texture2D> sheet = HudSheetTexture();
     const fw::Vector2 strip = PanelBars + fw::Vector2(0.0f, 24.0f);
@@ -193,7 +185,6 @@ void Hud::DrawEnergy(fw::SpriteBatch& batch, const Player& player, fw::Color col
 }
 
 void Hud::DrawThrowables(fw::SpriteBatch& batch, const Player& player) const {
-    using namespace HudPanelFile;
     if (!player.HasThrow) return;
     const std::shared_ptr<fw::Texture2D> sheet = HudSheetTexture();
     auto slot = [](int i) { return PanelBars + fw::Vector2(static_cast<float>(16 * i), 44.0f); };

@@ -5,7 +5,6 @@
 
 namespace game {
 
-namespace KeyDisplayNamesFile {
 namespace {
 
 struct Entry {
@@ -75,10 +74,8 @@ const std::unordered_map<std::string_view, std::string_view>& Index() {
 }
 
 }  // namespace
-}  // namespace KeyDisplayNamesFile
 
 std::string KeyDisplayNames::Lookup(const std::string& keyName) {
-    using namespace KeyDisplayNamesFile;
     const auto found = Index().find(keyName);
     return found == Index().end() ? keyName : std::string(found->second);
 }

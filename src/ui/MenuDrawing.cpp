@@ -11,23 +11,19 @@
 
 namespace game::menu {
 
-namespace MenuDrawingFile {
 namespace {
 
 const fw::Vector2 ScreenMiddle(640.0f, 360.0f);
 const fw::Color BackdropBlack(0, 0, 0, 240);
 
 }  // namespace
-}  // namespace MenuDrawingFile
 
 fw::Vector2 At(float x, float y) {
-    const fw::Vector2 c = query::CameraPosition(MenuDrawingFile::ScreenMiddle);
+    const fw::Vector2 c = query::CameraPosition(ScreenMiddle);
     return fw::Vector2(std::trunc(c.X) + x - 640.0f, std::trunc(c.Y) + y - 360.0f);
 }
 
-fw::Vector2 TextAt(float x, float y) {
-    return query::CameraPosition(MenuDrawingFile::ScreenMiddle) + fw::Vector2(x, y) - MenuDrawingFile::ScreenMiddle;
-}
+fw::Vector2 TextAt(float x, float y) { return query::CameraPosition(ScreenMiddle) + fw::Vector2(x, y) - ScreenMiddle; }
 
 float TextWidth(const std::shared_ptr<fw::SpriteFont>& font, const std::string& text) {
     return font ? font->MeasureString(text).X : 0.0f;
@@ -37,10 +33,10 @@ void DrawBackdrop(fw::SpriteBatch& batch) {
     const fw::Vector2 none(0.0f, 0.0f);
     batch.Draw(MainGame::BlankTexture, At(0.0f, 0.0f), fw::Rectangle(0, 0, 1280, 720), fw::Color::White() * 0.6f, 0.0f,
                none, 1.0f, fw::SpriteEffects::None, DepthVeil);
-    batch.Draw(MainGame::BlankTexture, At(90.0f, 72.0f), fw::Rectangle(0, 0, 1100, 44), MenuDrawingFile::BackdropBlack,
-               0.0f, none, 1.0f, fw::SpriteEffects::None, DepthTitleBar);
-    batch.Draw(MainGame::BlankTexture, At(90.0f, 124.0f), fw::Rectangle(0, 0, 1100, 520),
-               MenuDrawingFile::BackdropBlack, 0.0f, none, 1.0f, fw::SpriteEffects::None, DepthPanel);
+    batch.Draw(MainGame::BlankTexture, At(90.0f, 72.0f), fw::Rectangle(0, 0, 1100, 44), BackdropBlack, 0.0f, none, 1.0f,
+               fw::SpriteEffects::None, DepthTitleBar);
+    batch.Draw(MainGame::BlankTexture, At(90.0f, 124.0f), fw::Rectangle(0, 0, 1100, 520), BackdropBlack, 0.0f, none,
+               1.0f, fw::SpriteEffects::None, DepthPanel);
 }
 
 void DrawTitle(fw::SpriteBatch& batch, const std::string& title) {
@@ -61,7 +57,6 @@ void DrawPicture(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& t
                fw::SpriteEffects::None, depth);
 }
 
-namespace MenuDrawingFile {
 namespace {
 
 // Appends one paragraph (no line breaks in it) to out, wrapped.
@@ -100,7 +95,6 @@ void WrapParagraph(const fw::SpriteFont& font, const std::string& paragraph, flo
 }
 
 }  // namespace
-}  // namespace MenuDrawingFile
 
 std::string Wrapped(const std::shared_ptr<fw::SpriteFont>& font, const std::string& text, float maxWidth) {
     if (!font) return text;
@@ -108,8 +102,7 @@ std::string Wrapped(const std::shared_ptr<fw::SpriteFont>& font, const std::stri
     size_t at = 0;
     while (true) {
         const size_t end = text.find('\n', at);
-        MenuDrawingFile::WrapParagraph(*font, text.substr(at, end == std::string::npos ? std::string::npos : end - at),
-                                       maxWidth, out);
+        WrapParagraph(*font, text.substr(at, end == std::string::npos ? std::string::npos : end - at), maxWidth, out);
         if (end == std::string::npos) break;
         out += '\n';
         at = end + 1;

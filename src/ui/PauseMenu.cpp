@@ -24,7 +24,6 @@
 
 namespace game {
 
-namespace PauseMenuFile {
 namespace {
 
 const fw::Rectangle PauseCloseButton(1070, 585, 75, 40);
@@ -68,7 +67,6 @@ fw::Vector2 PausePlayerAt() {
 }
 
 }  // namespace
-}  // namespace PauseMenuFile
 
 PauseMenu::PauseMenu() {
     Labels = {text::TextPauseGameCenter, text::TextPauseTextLog, text::TextPauseMap,
@@ -106,7 +104,7 @@ fw::Rectangle PauseMenu::GridCell(int index) const {
 }
 
 void PauseMenu::Update(const fw::GameTime& gameTime) {
-    BlinkTimer = (BlinkTimer + gameTime.ElapsedGameTime.Milliseconds()) % PauseMenuFile::PauseBlinkPeriodMs;
+    BlinkTimer = (BlinkTimer + gameTime.ElapsedGameTime.Milliseconds()) % PauseBlinkPeriodMs;
     if (RefusalTimer > 0) RefusalTimer -= gameTime.ElapsedGameTime.Milliseconds();
     const fw::Vector2 tap = InputState::TouchPositions();
     // The achievements view sits over the menu until any back or confirm input dismisses it.
@@ -131,7 +129,6 @@ void PauseMenu::Update(const fw::GameTime& gameTime) {
 }
 
 bool PauseMenu::Close(fw::Vector2 tap) {
-    using namespace PauseMenuFile;
     // Cancel is the keyboard's and the controller's way back besides the pause action.
     const bool pause = InputState::PausePressed();
     const bool cancel = InputState::CancelPressed();
@@ -154,7 +151,7 @@ bool PauseMenu::Close(fw::Vector2 tap) {
 void PauseMenu::ChooseItem(int item) {
     switch (item) {
         case ItemGameCenter:
-            if (PauseMenuFile::PauseGamerSignedIn()) MainGame::Gamer->ShowAchievements();
+            if (PauseGamerSignedIn()) MainGame::Gamer->ShowAchievements();
             break;
         case ItemMap:
             Page = ItemMap;
@@ -172,7 +169,7 @@ void PauseMenu::ChooseItem(int item) {
 void PauseMenu::ItemList(fw::Vector2 tap) {
     for (int item = 0; item < ItemCount; ++item) {
         if (MenuDepth != 0) break;  // an item chosen above has opened its page
-        if (PauseMenuFile::PauseTapped(PauseMenuFile::PauseItemRect(item), tap)) ChooseItem(item);
+        if (PauseTapped(PauseItemRect(item), tap)) ChooseItem(item);
     }
     if (MenuDepth != 0) return;
     if (InputState::DownTapped()) HighlightRow = (HighlightRow + 1) % ItemCount;
@@ -181,13 +178,11 @@ void PauseMenu::ItemList(fw::Vector2 tap) {
 }
 
 void PauseMenu::ClampListScroll() {
-    using namespace PauseMenuFile;
     ListScroll = std::min(ListScroll, ListScrollTop);
     ListScroll = std::max(ListScroll, PauseLogBottomEdge - ListRowHeight * PauseNoteCount());
 }
 
 void PauseMenu::TextLogPage(fw::Vector2 tap) {
-    using namespace PauseMenuFile;
     const int count = PauseNoteCount();
     if (count > ListScrollsAbove && fw::TouchPanel::IsGestureAvailable()) {
         const fw::GestureSample gesture = fw::TouchPanel::ReadGesture();
@@ -215,7 +210,7 @@ void PauseMenu::TextLogPage(fw::Vector2 tap) {
 }
 
 void PauseMenu::GridPage(fw::Vector2 tap) {
-    const int count = PauseMenuFile::PauseOwnedItemCount();
+    const int count = PauseOwnedItemCount();
     if (tap.X >= 0.0f) {
         for (int i = GridFirst; i < GridFirst + GridCells && i < count; ++i)
             if (GridCell(i).Contains(tap)) GridSelection = i;
@@ -229,32 +224,25 @@ void PauseMenu::GridPage(fw::Vector2 tap) {
     if (step != 0 && next >= 0 && next < count) GridSelection = next;
 }
 
-namespace PauseMenuFile {
 namespace {
 
 // One menu step of a volume, up or down by the step's sign.
 int PauseVolumeStep(int sign) { return sign > 0 ? PauseMenu::VolumeStep : -PauseMenu::VolumeStep; }
 
 }  // namespace
-}  // namespace PauseMenuFile
 
 void PauseMenu::ChangeMusic(int step) {
-    if (step != 0)
-        MainGame::MusicVolume =
-            SettingsFile::SteppedVolume(MainGame::MusicVolume, PauseMenuFile::PauseVolumeStep(step));
+    if (step != 0) MainGame::MusicVolume = SettingsFile::SteppedVolume(MainGame::MusicVolume, PauseVolumeStep(step));
     if (MainGame::MusicCategory) MainGame::MusicCategory->SetVolume(MainGame::MusicVolume / 100.0f);
 }
 
 void PauseMenu::ChangeSound(int step) {
-    if (step != 0)
-        MainGame::SoundVolume =
-            SettingsFile::SteppedVolume(MainGame::SoundVolume, PauseMenuFile::PauseVolumeStep(step));
+    if (step != 0) MainGame::SoundVolume = SettingsFile::SteppedVolume(MainGame::SoundVolume, PauseVolumeStep(step));
     if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
     if (MainGame::SoundCategory) MainGame::SoundCategory->SetVolume(MainGame::SoundVolume / 100.0f);
 }
 
 void PauseMenu::SoundPage(fw::Vector2 tap) {
-    using namespace PauseMenuFile;
     if (PauseTapped(PauseMusicUp, tap)) ChangeMusic(1);
     if (PauseTapped(PauseMusicDown, tap)) ChangeMusic(-1);
     if (PauseTapped(PauseSoundUp, tap)) ChangeSound(1);

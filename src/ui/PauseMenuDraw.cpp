@@ -20,7 +20,6 @@
 
 namespace game {
 
-namespace PauseMenuDrawFile {
 namespace {
 
 constexpr float LogNameWidth = 250.0f;  // a longer text-log name is cut with the ellipsis
@@ -59,10 +58,8 @@ const std::vector<int>& PauseItems() {
 std::string VolumeText(float volume) { return std::to_string(static_cast<int>(volume)); }
 
 }  // namespace
-}  // namespace PauseMenuDrawFile
 
 void PauseMenu::Draw(fw::SpriteBatch& batch) {
-    using namespace PauseMenuDrawFile;
     menu::DrawBackdrop(batch);
     menu::DrawTitle(batch, MenuDepth == 0 ? std::string(text::TextPauseTitle)
                                           : Labels[static_cast<size_t>(std::clamp(Page, 0, 5))]);
@@ -100,7 +97,6 @@ void PauseMenu::DrawItemList(fw::SpriteBatch& batch) const {
 }
 
 void PauseMenu::DrawTextLog(fw::SpriteBatch& batch) const {
-    using namespace PauseMenuDrawFile;
     const std::vector<int>& ids = PauseNotes();
     const int count = static_cast<int>(ids.size());
     for (int i = 0; i < count; ++i) {
@@ -145,7 +141,6 @@ void PauseMenu::DrawTextLog(fw::SpriteBatch& batch) const {
 }
 
 void PauseMenu::DrawGrid(fw::SpriteBatch& batch) {
-    using namespace PauseMenuDrawFile;
     const std::vector<int>& ids = PauseItems();
     const int count = static_cast<int>(ids.size());
     if (GridSelection - GridFirst > GridCells - 1) GridFirst = ((GridSelection - (GridCells - 1)) / 6 + 1) * 6;
@@ -218,7 +213,7 @@ void PauseMenu::DrawSound(fw::SpriteBatch& batch) const {
                        fw::Vector2(620.0f - menu::TextWidth(MainGame::MainFont, row.Label), row.Y), label);
         // One value per row: the row the keys change shows it between the arrows.
         const bool marked = r == HighlightRow;
-        const std::string value = PauseMenuDrawFile::VolumeText(row.Volume) + text::TextVolumeSuffix;
+        const std::string value = VolumeText(row.Volume) + text::TextVolumeSuffix;
         const std::string shown =
             marked ? std::string(text::TextVolumePrefix) + value + text::TextVolumeClosing : value;
         menu::DrawText(batch, MainGame::MainFont, shown,

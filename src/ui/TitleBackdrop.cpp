@@ -18,7 +18,6 @@
 
 namespace game {
 
-namespace TitleBackdropFile {
 namespace {
 
 // The hidden sequence: one symbol per input, kept newest first.
@@ -64,10 +63,8 @@ fw::Random& Rng() { return MainGame::SharedRandom; }
 float BackdropJitter() { return static_cast<float>(Rng().Next(-2, 3)); }
 
 }  // namespace
-}  // namespace TitleBackdropFile
 
 void TitleScreen::CreateBackdrop() {
-    using namespace TitleBackdropFile;
     particles.assign(static_cast<size_t>(particleCount), TitleParticle{});
     for (TitleParticle& p : particles) {
         const float x = static_cast<float>(Rng().Next(0, 1280));
@@ -95,7 +92,6 @@ void TitleScreen::CreateBackdrop() {
 }
 
 void TitleScreen::UpdateHiddenSequence() {
-    using namespace TitleBackdropFile;
     const std::pair<bool, char> inputs[6] = {
         {InputState::DownTapped(), SymbolDown},
         {InputState::UpTapped(), SymbolUp},
@@ -114,7 +110,6 @@ void TitleScreen::UpdateHiddenSequence() {
 }
 
 void TitleScreen::UpdateBackdrop(int ms) {
-    using namespace TitleBackdropFile;
     for (TitleParticle& p : particles) {
         p.position.X += p.speed;
         if (p.position.X >= -50.0f && p.position.X <= 1350.0f) continue;
@@ -150,7 +145,6 @@ void TitleScreen::UpdateBackdrop(int ms) {
 }
 
 void TitleScreen::UpdateSparks(std::vector<TitleSpark>& list, int lastFrame, bool onCraft, int ms) {
-    using namespace TitleBackdropFile;
     for (TitleSpark& s : list) {
         if (s.frame < 0) continue;
         s.timer += ms;
@@ -179,7 +173,6 @@ void TitleScreen::UpdatePrologue(int ms) {
 }
 
 void TitleScreen::UpdateLaunch(int ms) {
-    using namespace TitleBackdropFile;
     if (launchStep == 4) {
         launchTimer += ms;
         if (launchTimer > LaunchLongStepMs) {
@@ -214,7 +207,6 @@ void TitleScreen::UpdateLaunch(int ms) {
 }
 
 void TitleScreen::UpdateCaptions(int ms) {
-    using namespace TitleBackdropFile;
     if (captionIndex < 0 || captionIndex > 4) return;
     if (captionFadingOut) {
         if (captionAlpha > -0.1f) {
@@ -263,7 +255,6 @@ void TitleScreen::UpdateProloguePage() {
 // ---- Drawing --------------------------------------------------------------------------------------
 
 void TitleScreen::DrawBackdrop(fw::SpriteBatch& batch) {
-    using namespace TitleBackdropFile;
     const fw::Vector2 none(0.0f, 0.0f);
     const auto layer = [&](const std::shared_ptr<fw::Texture2D>& t, float y, fw::Color colour) {
         batch.Draw(t, fw::Vector2(0.0f, y), std::nullopt, colour, 0.0f, none, ArtScale, fw::SpriteEffects::None, 1.0f);

@@ -12,7 +12,6 @@
 
 namespace game {
 
-namespace TitleCharacterPageFile {
 namespace {
 
 const fw::Rectangle PrimaryFrame(400, 265, 180, 180);
@@ -29,10 +28,8 @@ void RunOn(int& frame) {
 }
 
 }  // namespace
-}  // namespace TitleCharacterPageFile
 
 void TitleScreen::UpdateCharacterPage(int ms) {
-    using namespace TitleCharacterPageFile;
     if (panelSize.X >= CharacterPanelWidth) return;
     characterFrameTimer += ms;
     if (characterTouchChoice && characterFrameTimer > StripStepMs) {
@@ -81,7 +78,6 @@ void TitleScreen::UpdateCharacterPage(int ms) {
 }
 
 void TitleScreen::StepCharacterStrips() {
-    using namespace TitleCharacterPageFile;
     if (MainGame::CharacterVariant) {
         if (primaryCharacterFrame < PrimaryHoldCell) ++primaryCharacterFrame;
         RunOn(alternateCharacterFrame);

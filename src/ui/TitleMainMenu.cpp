@@ -29,7 +29,6 @@
 
 namespace game {
 
-namespace TitleMainMenuFile {
 namespace {
 
 constexpr int MainMenuItems = 3;
@@ -102,12 +101,10 @@ std::string ItemLabel(int item) {
 }
 
 }  // namespace
-}  // namespace TitleMainMenuFile
 
 // ---- Main menu ------------------------------------------------------------------------------------
 
 void TitleScreen::UpdateMainMenu() {
-    using namespace TitleMainMenuFile;
     if (fadeLevel >= 1 || MainGame::FadeAlpha >= 1 || panelSize.X > MainMenuPanelWidth) return;
     // The achievements view sits over the menu until a back or confirm input or a tap dismisses it.
     if (MainGame::Gamer && MainGame::Gamer->AchievementsViewVisible()) {
@@ -160,7 +157,6 @@ void TitleScreen::ActOnMainMenuItem(int item) {
 }
 
 void TitleScreen::DrawMainMenu(fw::SpriteBatch& batch) const {
-    using namespace TitleMainMenuFile;
     if (launchStep >= 0 || panelSize.X >= MainMenuPanelWidth + TitleMainMenuDrawMargin) return;
     for (int item = 0; item < MainMenuItems; ++item) {
         if (item == 2 && !SignedIn()) continue;
@@ -204,7 +200,7 @@ void TitleScreen::ListLevelFiles() {
     }
     std::sort(preparedFiles.begin(), preparedFiles.end());
     preparedLabels.clear();
-    for (const std::string& name : preparedFiles) preparedLabels.push_back(TitleMainMenuFile::PreparedLabel(name));
+    for (const std::string& name : preparedFiles) preparedLabels.push_back(PreparedLabel(name));
 }
 
 // The list is read as the page opens, so it shows the folder as it is now; a row is chosen from the
@@ -215,12 +211,11 @@ void TitleScreen::OpenPreparedPage() {
     const int count = static_cast<int>(preparedFiles.size());
     if (preparedPick < 0 || preparedPick >= count) {
         preparedPick = count > 0 ? 0 : -1;
-        preparedScroll = TitleMainMenuFile::PreparedScrollTop;
+        preparedScroll = PreparedScrollTop;
     }
 }
 
 void TitleScreen::UpdatePreparedPage() {
-    using namespace TitleMainMenuFile;
     if (panelSize.X <= PreparedPanelWidth) return;
     if (fw::TouchPanel::IsGestureAvailable()) {
         const fw::GestureSample sample = fw::TouchPanel::ReadGesture();
@@ -277,7 +272,6 @@ void TitleScreen::StartPreparedFile(int row) {
 
 // What starting from the page means for slot 3, and why the last start failed.
 void TitleScreen::DrawPreparedFooter(fw::SpriteBatch& batch) const {
-    using namespace TitleMainMenuFile;
     const bool slot3Used = MainGame::SlotSummaries[2].Exists;
     if (!slot3Used && preparedProblem.empty()) return;
     batch.Draw(MainGame::BlankTexture,
@@ -295,7 +289,6 @@ void TitleScreen::DrawPreparedFooter(fw::SpriteBatch& batch) const {
 }
 
 void TitleScreen::DrawPreparedPage(fw::SpriteBatch& batch) const {
-    using namespace TitleMainMenuFile;
     if (launchStep >= 0 || panelSize.X <= PreparedPanelWidth) return;
     for (size_t i = 0; i < preparedFiles.size(); ++i) {
         const float y = static_cast<float>(preparedScroll + PreparedRowPitch * static_cast<int>(i));

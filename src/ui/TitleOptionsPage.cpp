@@ -19,7 +19,6 @@
 
 namespace game {
 
-namespace TitleOptionsPageFile {
 namespace {
 
 constexpr float OptionsPanelWidth = 800.0f;  // the page works once the panel is wider
@@ -82,10 +81,8 @@ void ToggleFullScreen() {
 }
 
 }  // namespace
-}  // namespace TitleOptionsPageFile
 
 void TitleScreen::UpdateOptionsPage(const fw::GameTime& gameTime) {
-    using namespace TitleOptionsPageFile;
     if (panelSize.X <= OptionsPanelWidth) return;
     if (MainGame::CreditsInstance && MainGame::CreditsInstance->active) {
         MainGame::CreditsInstance->Update(gameTime);
@@ -134,16 +131,14 @@ void TitleScreen::UpdateOptionsPage(const fw::GameTime& gameTime) {
 void TitleScreen::StepVolume(bool music, int step) {
     float& volume = music ? MainGame::MusicVolume : MainGame::SoundVolume;
     volume = SettingsFile::SteppedVolume(volume, step);
-    TitleOptionsPageFile::ApplyVolumes();
+    ApplyVolumes();
 }
 
 void TitleScreen::RestoreDefaultKeys() {
-    using namespace TitleOptionsPageFile;
     for (const KeyRow& row : Rows) *row.binding = InputState::DefaultKeys.*row.fallback;
 }
 
 void TitleScreen::UpdateControlsView(int ms) {
-    using namespace TitleOptionsPageFile;
     if (!rebinding) {
         if (InputState::KeyPressed(fw::Keys::Space)) {
             title::PlayCue(cue::CueMenuCursor);
@@ -178,7 +173,6 @@ void TitleScreen::UpdateControlsView(int ms) {
 }
 
 void TitleScreen::CaptureRebindKey() {
-    using namespace TitleOptionsPageFile;
     const std::vector<fw::Keys> down = InputState::CurrentKeyboardState.GetPressedKeys();
     if (down.empty()) return;
     const fw::Keys k = down.front();
@@ -203,7 +197,7 @@ void TitleScreen::CaptureRebindKey() {
 // ---- Drawing --------------------------------------------------------------------------------------
 
 void TitleScreen::DrawOptionsPage(fw::SpriteBatch& batch) const {
-    if (launchStep >= 0 || panelSize.X <= TitleOptionsPageFile::OptionsPanelWidth) return;
+    if (launchStep >= 0 || panelSize.X <= OptionsPanelWidth) return;
     const fw::Color white = fw::Color::White();
     if (controlsViewOpen) {
         title::DrawCentred(batch, MainGame::MainFont, text::TextControlsHeading, 640.0f, 114.0f, fw::Color::Yellow(),
@@ -293,7 +287,6 @@ void TitleScreen::DrawPadLayout(fw::SpriteBatch& batch) const {
 }
 
 void TitleScreen::DrawKeyboardLayout(fw::SpriteBatch& batch) const {
-    using namespace TitleOptionsPageFile;
     // Key names and hints in the font made at the size they are shown, so they stay sharp.
     const auto& keys = MainGame::CounterFont;
     const auto& label = MainGame::DialogueFont;

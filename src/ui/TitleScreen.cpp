@@ -28,7 +28,6 @@
 
 namespace game {
 
-namespace TitleScreenFile {
 namespace {
 
 constexpr float IntroEndReveal = 1300.0f;      // ms of reveal after which the cover returns
@@ -80,7 +79,6 @@ std::shared_ptr<fw::Texture2D> LoadTitleTexture(const char* name) {
 }
 
 }  // namespace
-}  // namespace TitleScreenFile
 
 std::shared_ptr<TitleScreen> TitleScreen::Instance(MainGame* game) {
     if (!MainGame::TitleScreenInstance) MainGame::TitleScreenInstance = std::make_shared<TitleScreen>(game);
@@ -97,7 +95,6 @@ TitleScreen::TitleScreen(MainGame* owner) : Screen(owner) {
 }
 
 void TitleScreen::LoadContent() {
-    using namespace TitleScreenFile;
     baseLayerTexture = LoadTitleTexture(asset::AssetTitleBase);
     pulseLayerTexture = LoadTitleTexture(asset::AssetTitlePulse);
     particleTexture = LoadTitleTexture(asset::AssetTitleParticles);
@@ -203,14 +200,13 @@ void TitleScreen::Update(const fw::GameTime& gameTime) {
 
 void TitleScreen::AnimateIntroSprite(int ms) {
     introFrameTimer += static_cast<float>(ms);
-    if (introFrameTimer > static_cast<float>(TitleScreenFile::IntroFrameMs)) {
+    if (introFrameTimer > static_cast<float>(IntroFrameMs)) {
         introFrameTimer = 0.0f;
         if (++introFrame > 3) introFrame = 0;
     }
 }
 
 void TitleScreen::UpdateIntro(int ms) {
-    using namespace TitleScreenFile;
     if (page == PageIntroReveal) {
         if (revealTime >= IntroEndReveal) {
             page = PageIntroCover;
@@ -249,7 +245,6 @@ void TitleScreen::StartMenu() {
 }
 
 void TitleScreen::UpdateMenuFrame(int ms) {
-    using namespace TitleScreenFile;
     MovePanel();
     if (revealTime < RevealDone) revealTime += static_cast<float>(ms);
     cursorBlinkTimer += static_cast<float>(ms);
@@ -257,7 +252,6 @@ void TitleScreen::UpdateMenuFrame(int ms) {
 }
 
 void TitleScreen::MovePanel() {
-    using namespace TitleScreenFile;
     switch (page) {
         case PageMainMenu:
             StepMainMenuPanel(panelSize, panelCenter);
@@ -280,7 +274,6 @@ void TitleScreen::MovePanel() {
 }
 
 void TitleScreen::EndUpdate(int ms) {
-    using namespace TitleScreenFile;
     if (skipArmed) {
         skipArmTimer += ms;
         if (skipArmTimer > SkipArmMs) {

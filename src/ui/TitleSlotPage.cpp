@@ -35,7 +35,6 @@
 
 namespace game {
 
-namespace TitleSlotPageFile {
 namespace {
 
 const fw::Rectangle LeftButton(900, 595, 110, 30);
@@ -70,12 +69,10 @@ void PlayNewSong(const char* name) {
 }
 
 }  // namespace
-}  // namespace TitleSlotPageFile
 
 // ---- Update ---------------------------------------------------------------------------------------
 
 void TitleScreen::UpdateSlotPage() {
-    using namespace TitleSlotPageFile;
     if (panelSize.X <= SlotPanelWidth) return;
     // Once a slot is starting, nothing else may be started, erased or left under the fade.
     if (fadingOut) return;
@@ -124,7 +121,6 @@ void TitleScreen::UpdateSlotPage() {
 // A slot whose file could not be read when the summaries were read was kept aside: it gets the
 // notice of a damaged slot, one slot at a time.
 void TitleScreen::TellSlotKeptAside() {
-    using namespace TitleSlotPageFile;
     if (loadFailedNotice || erasePending) return;
     for (int i = 0; i < 3; ++i) {
         if (!Summary(i).SetAside) continue;
@@ -157,7 +153,6 @@ void TitleScreen::SlotPageKeys(bool& left, bool& right) {
 }
 
 void TitleScreen::TouchSlotCard(int slot) {
-    using namespace TitleSlotPageFile;
     if (MainGame::CurrentSlot == slot) {
         if (Summary(slot - 1).Exists) {
             title::PlayCue(cue::CueUiSelect);
@@ -174,7 +169,6 @@ void TitleScreen::TouchSlotCard(int slot) {
 }
 
 void TitleScreen::StartSelectedSlot() {
-    using namespace TitleSlotPageFile;
     fadeLevel = 255;
     const int k = SelectedIndex();
     if (Summary(k).Exists) {
@@ -185,7 +179,6 @@ void TitleScreen::StartSelectedSlot() {
 }
 
 void TitleScreen::ContinueSlot(int k) {
-    using namespace TitleSlotPageFile;
     const auto failed = [this, k](bool damaged) {
         fadingOut = false;
         fadeLevel = 0;
@@ -232,14 +225,14 @@ void TitleScreen::ContinueSlot(int k) {
 }
 
 void TitleScreen::StartNewGame() {
-    TitleSlotPageFile::PlayNewSong(song::SongOpening);
+    PlayNewSong(song::SongOpening);
     // The shared defaults of a start (overlays closed, the game-over sequence off, the player's
     // timers and values, the start level with entry 42, every warp locked), then what differs.
     MainGame::ResetForSlotLoad();
     if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->ResetForNewGame(false);
     MainGame::FadeAlpha = 1;
     if (const std::shared_ptr<Player> p = MainGame::PlayerInstance) {
-        p->Lives = hiddenSequenceEntered ? TitleSlotPageFile::HiddenSequenceLives : 15;
+        p->Lives = hiddenSequenceEntered ? HiddenSequenceLives : 15;
         p->MaxEnergy = p->Energy = 0;
         p->MaxThrowables = p->Throwables = 0;
         p->HasThrow = false;
@@ -257,7 +250,6 @@ void TitleScreen::StartNewGame() {
 // ---- Drawing --------------------------------------------------------------------------------------
 
 void TitleScreen::DrawSlotPage(fw::SpriteBatch& batch) const {
-    using namespace TitleSlotPageFile;
     if (panelSize.X <= SlotDrawWidth) return;
     const bool used = Summary(SelectedIndex()).Exists;
     title::DrawCentred(batch, MainGame::MainFont, used ? text::TextSlotHeadingUsed : text::TextSlotHeadingEmpty, 640.0f,
@@ -271,7 +263,6 @@ void TitleScreen::DrawSlotPage(fw::SpriteBatch& batch) const {
 }
 
 void TitleScreen::DrawSlot(fw::SpriteBatch& batch, int i) const {
-    using namespace TitleSlotPageFile;
     const fw::Vector2 c = SlotCentre(i);
     const fw::Color frame = MainGame::CurrentSlot == i + 1 ? fw::Color::Yellow() : fw::Color::White();
     title::DrawBox(batch, false, c, 318, 258, frame);
@@ -298,7 +289,6 @@ void TitleScreen::DrawSlot(fw::SpriteBatch& batch, int i) const {
 }
 
 void TitleScreen::DrawSlotSummary(fw::SpriteBatch& batch, int i, fw::Vector2 c) const {
-    using namespace TitleSlotPageFile;
     const SlotSummary& s = Summary(i);
     const auto& font = MainGame::MenuFont;
     const std::pair<const char*, const std::string*> rows[3] = {{text::TextSlotSaved, &s.Date},

@@ -14,13 +14,11 @@
 
 namespace game {
 
-namespace ValuePanelFile {
 namespace {
 
 constexpr float DepthPanelGlyph = 110.33f;
 
 }  // namespace
-}  // namespace ValuePanelFile
 
 ValuePanel::ValuePanel()
     : ThirdFile(asset::AssetPanelFile3), SecondFile(asset::AssetPanelFile2), FirstFile(asset::AssetPanelFile1) {}
@@ -81,10 +79,10 @@ void ValuePanel::Draw(fw::SpriteBatch& batch) {
     }
     if (InputState::PadActive) {
         menu::DrawPicture(batch, MainGame::PauseButtonTexture, fw::Rectangle(0, 48, 16, 16),
-                          fw::Vector2(1022.0f, 572.0f), fw::Color::White(), ValuePanelFile::DepthPanelGlyph, 4.0f);
+                          fw::Vector2(1022.0f, 572.0f), fw::Color::White(), DepthPanelGlyph, 4.0f);
     } else {
         menu::DrawPicture(batch, MainGame::PauseButtonTexture, fw::Rectangle(144, 0, 16, 16),
-                          fw::Vector2(1022.0f, 568.0f), fw::Color::White(), ValuePanelFile::DepthPanelGlyph, 4.0f);
+                          fw::Vector2(1022.0f, 568.0f), fw::Color::White(), DepthPanelGlyph, 4.0f);
     }
     menu::DrawText(batch, MainGame::DialogueFont, text::TextMenuClose, fw::Vector2(1090.0f, 592.0f),
                    fw::Color::White());

@@ -15,7 +15,6 @@
 
 namespace game {
 
-namespace WarpMenuFile {
 namespace {
 
 const fw::Rectangle WarpCloseButton(1090, 592, 75, 40);
@@ -26,7 +25,6 @@ constexpr int WarpButtonInset = 15;
 void WarpCue(const char* name) { MainGame::PlaySound(name, query::CameraPosition()); }
 
 }  // namespace
-}  // namespace WarpMenuFile
 
 WarpMenu::WarpMenu() {
     using namespace levelname;
@@ -46,7 +44,6 @@ WarpMenu::WarpMenu() {
 }
 
 fw::Rectangle WarpMenu::Button(int destination) const {
-    using namespace WarpMenuFile;
     const fw::Vector2 offset = IconOffsets[static_cast<size_t>(destination)];
     const int x = static_cast<int>(static_cast<double>(WarpScreenMiddleX) + offset.X) - WarpButtonInset;
     const int y = static_cast<int>(static_cast<double>(WarpScreenMiddleY) + offset.Y) - WarpButtonInset;
@@ -64,7 +61,6 @@ int WarpMenu::MarkedDestination(int p) const {
 }
 
 void WarpMenu::Update(const fw::GameTime& gameTime) {
-    using namespace WarpMenuFile;
     BlinkTimer += gameTime.ElapsedGameTime.Milliseconds();
     if (BlinkTimer > BlinkPeriodMs - 1) BlinkTimer -= BlinkPeriodMs;
     const fw::Vector2 tap = InputState::TouchPositions();
@@ -94,12 +90,12 @@ void WarpMenu::Update(const fw::GameTime& gameTime) {
 
 void WarpMenu::StepSelection() {
     if (InputState::DownTapped() || InputState::RightTapped()) {
-        WarpMenuFile::WarpCue(cue::CueWarpSelect);
+        WarpCue(cue::CueWarpSelect);
         ++Selected;
         if (Selected > DestinationCount - 1) Selected = 0;
         if (!Unlocked[static_cast<size_t>(Selected)]) Selected = 0;
     } else if (InputState::UpTapped() || InputState::LeftTapped()) {
-        WarpMenuFile::WarpCue(cue::CueWarpSelect);
+        WarpCue(cue::CueWarpSelect);
         --Selected;
         if (Selected < 0) {
             // The highest unlocked destination; with none unlocked the selection stays at 0.
@@ -119,11 +115,11 @@ void WarpMenu::Travel() {
     const std::string& name = LevelNames[static_cast<size_t>(Selected)];
     // A locked destination (the selection rests on the first one while it is locked) is nowhere to go.
     if (!Unlocked[static_cast<size_t>(Selected)] || (MainGame::CurrentLevel && MainGame::CurrentLevel->Name == name)) {
-        WarpMenuFile::WarpCue(cue::CueWarpRefuse);
+        WarpCue(cue::CueWarpRefuse);
         return;
     }
     IsOpen = false;
-    WarpMenuFile::WarpCue(cue::CueWarpTravel);
+    WarpCue(cue::CueWarpTravel);
     if (Player* p = MainGame::PlayerInstance.get()) {
         p->Warping = true;
         // Where a failed load puts him back: on the floor under the station he rises from.

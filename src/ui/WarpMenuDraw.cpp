@@ -11,7 +11,6 @@
 
 namespace game {
 
-namespace WarpMenuDrawFile {
 namespace {
 
 constexpr float DepthWarpMap = 111.16f;
@@ -28,10 +27,8 @@ constexpr float WarpIconScale = 4.0f;
 int WarpIconRow(int destination) { return destination <= 2 ? 0 : (destination <= 4 ? 1 : 2); }
 
 }  // namespace
-}  // namespace WarpMenuDrawFile
 
 void WarpMenu::Draw(fw::SpriteBatch& batch) {
-    using namespace WarpMenuDrawFile;
     menu::DrawBackdrop(batch);
     menu::DrawTitle(batch, text::TextWarpTitle);
     if (MapTexture)

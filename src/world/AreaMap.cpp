@@ -19,7 +19,6 @@
 
 namespace game {
 
-namespace AreaMapFile {
 namespace {
 
 constexpr int FilePixelsPerCell = 16;
@@ -42,7 +41,6 @@ fw::Rectangle Cells(fw::Vector2 position, fw::Vector2 size) {
 }
 
 }  // namespace
-}  // namespace AreaMapFile
 
 AreaMap::AreaMap() {
     const std::string root =
@@ -60,7 +58,7 @@ void AreaMap::LoadMapFile(const std::string& path) {
         return;
     }
     pugi::xml_node group = document.document_element().first_child();
-    for (int i = 0; i < AreaMapFile::RoomGroupIndex && group; ++i) group = group.next_sibling();
+    for (int i = 0; i < RoomGroupIndex && group; ++i) group = group.next_sibling();
     if (!group || group.type() != pugi::node_element) {
         fw::Log::Line("Area map \"" + path + "\" has no room group; the map shows no rooms");
         return;
@@ -69,7 +67,6 @@ void AreaMap::LoadMapFile(const std::string& path) {
 }
 
 void AreaMap::ReadRooms(const pugi::xml_node& group) {
-    using namespace AreaMapFile;
     for (pugi::xml_node object = group.first_child(); object; object = object.next_sibling()) {
         if (object.type() != pugi::node_element) continue;
         MapRoom room;
@@ -107,7 +104,6 @@ bool AreaMap::IsVisited(const MapRoom& room) {
 }
 
 void AreaMap::Draw(fw::SpriteBatch& batch) {
-    using namespace AreaMapFile;
     const std::shared_ptr<TextureRegistry> registry = MainGame::TextureRegistryInstance;
     const std::shared_ptr<fw::Texture2D> lower = registry ? registry->Get(asset::AssetAreaMapLower) : nullptr;
     const std::shared_ptr<fw::Texture2D> upper = registry ? registry->Get(asset::AssetAreaMapUpper) : nullptr;

@@ -10,7 +10,6 @@
 
 namespace game {
 
-namespace DecorCatalogFile {
 namespace {
 
 std::mutex& DecorCacheMutex() {
@@ -19,7 +18,6 @@ std::mutex& DecorCacheMutex() {
 }
 
 }  // namespace
-}  // namespace DecorCatalogFile
 
 const std::shared_ptr<DecorSprite>& DecorCatalog::Preview() {
     static const std::shared_ptr<DecorSprite> preview = [] {
@@ -68,7 +66,7 @@ std::shared_ptr<DecorSprite> DecorCatalog::Create(const std::string& kindName) {
         decor->Texture = LoadLevelTexture(std::string(asset::AssetPropFolder) + kindName);
         return decor;
     }
-    std::lock_guard<std::mutex> lock(DecorCatalogFile::DecorCacheMutex());
+    std::lock_guard<std::mutex> lock(DecorCacheMutex());
     auto& cache = MainGame::DecorTextureCache;
     auto cached = cache.find(decor->Kind);
     if (cached != cache.end()) {

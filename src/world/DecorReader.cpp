@@ -14,7 +14,6 @@
 
 namespace game {
 
-namespace DecorReaderFile {
 namespace {
 
 constexpr int kLastEffectPassMode = 3;
@@ -26,7 +25,6 @@ void ApplyDecorProperty(DecorSprite& decor, const std::string& name, LevelFileCo
 }
 
 }  // namespace
-}  // namespace DecorReaderFile
 
 void DecorReader::Read(Level& level, const pugi::xml_node& group, LevelFileContext& context) {
     ObjectGroup::ForEachObject(group, "decoration", context, [&](const ObjectGroup::Entry& entry) {
@@ -34,16 +32,15 @@ void DecorReader::Read(Level& level, const pugi::xml_node& group, LevelFileConte
             ObjectGroup::ForEachProperty(*entry.Element, context, [&](const std::string& name) {
                 if (name != key::KeyDecorEffectMode) return;
                 // The mode picks a pass of the composite shader: only 0 to 3 exist.
-                if (auto v = context.Int(0, DecorReaderFile::kLastEffectPassMode)) MainGame::EffectPassMode = *v;
+                if (auto v = context.Int(0, kLastEffectPassMode)) MainGame::EffectPassMode = *v;
             });
             return;
         }
         std::shared_ptr<DecorSprite> decor = DecorCatalog::Create(entry.Kind);
         if (!DecorCatalog::Knows(entry.Kind)) context.UnknownKind(entry.Kind);
         decor->Position = entry.Position * static_cast<float>(Level::MapPixel);
-        ObjectGroup::ForEachProperty(*entry.Element, context, [&](const std::string& name) {
-            DecorReaderFile::ApplyDecorProperty(*decor, name, context);
-        });
+        ObjectGroup::ForEachProperty(*entry.Element, context,
+                                     [&](const std::string& name) { ApplyDecorProperty(*decor, name, context); });
         decor->FileId = entry.Id;
         level.Decorations.push_back(decor);
     });

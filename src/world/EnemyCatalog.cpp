@@ -59,7 +59,6 @@
 
 namespace game {
 
-namespace EnemyCatalogFile {
 namespace {
 
 using PlacedFoe = std::shared_ptr<Enemy> (*)(const Enemy& preview, fw::Point at, const Level& level);
@@ -187,11 +186,10 @@ constexpr size_t FoeEditorKindCount() {
 static_assert(FoeEditorKindCount() == EnemyCatalog::NameCount, "the editor's kind list and NameCount disagree");
 
 }  // namespace
-}  // namespace EnemyCatalogFile
 
 std::vector<std::string> EnemyCatalog::Kinds() {
     std::vector<std::string> kinds;
-    for (const EnemyCatalogFile::FoeKindRow& row : EnemyCatalogFile::kFoeKinds) kinds.emplace_back(row.Name);
+    for (const FoeKindRow& row : kFoeKinds) kinds.emplace_back(row.Name);
     return kinds;
 }
 
@@ -199,7 +197,7 @@ const std::array<const char*, EnemyCatalog::NameCount>& EnemyCatalog::Names() {
     static const std::array<const char*, NameCount> names = [] {
         std::array<const char*, NameCount> list{};
         size_t n = 0;
-        for (const EnemyCatalogFile::FoeKindRow& row : EnemyCatalogFile::kFoeKinds)
+        for (const FoeKindRow& row : kFoeKinds)
             if (row.InEditor) list[n++] = row.Name;
         return list;
     }();
@@ -213,7 +211,6 @@ std::shared_ptr<Enemy>& EnemyCatalog::Preview() {
 }
 
 const FoeProperties& EnemyCatalog::Properties(const std::string& kindName) {
-    using namespace EnemyCatalogFile;
     static const std::unordered_map<std::string, const FoeProperties*> byName = [] {
         std::unordered_map<std::string, const FoeProperties*> map;
         for (const FoeKindRow& row : kFoeKinds) map.emplace(row.Name, &row.Properties());
@@ -230,7 +227,7 @@ FamilyValues<Enemy> EnemyCatalog::Values(const std::string& kindName) {
 std::shared_ptr<Enemy> EnemyCatalog::Create(const std::string& kindName) { return CreateAt(kindName, fw::Vector2()); }
 
 std::shared_ptr<Enemy> EnemyCatalog::PlaceFromPreview(const Enemy& preview, fw::Point at, const Level& level) {
-    const EnemyCatalogFile::FoeKindRow* row = EnemyCatalogFile::foerows::RowOf(preview.KindName);
+    const FoeKindRow* row = foerows::RowOf(preview.KindName);
     if (!row) return nullptr;  // a kind the catalogue does not make: nothing to place
     if (row->Placed) return row->Placed(preview, at, level);
     return CreateAt(preview.KindName, fw::Vector2(static_cast<float>(at.X), static_cast<float>(at.Y)));
@@ -239,7 +236,7 @@ std::shared_ptr<Enemy> EnemyCatalog::PlaceFromPreview(const Enemy& preview, fw::
 std::shared_ptr<Enemy> EnemyCatalog::CreateAt(const std::string& kindName, fw::Vector2 at) {
     static const std::unordered_map<std::string, std::shared_ptr<Enemy> (*)(fw::Vector2)> byName = [] {
         std::unordered_map<std::string, std::shared_ptr<Enemy> (*)(fw::Vector2)> map;
-        for (const EnemyCatalogFile::FoeKindRow& row : EnemyCatalogFile::kFoeKinds) map.emplace(row.Name, row.Make);
+        for (const FoeKindRow& row : kFoeKinds) map.emplace(row.Name, row.Make);
         return map;
     }();
     auto it = byName.find(kindName);

@@ -14,7 +14,6 @@
 
 namespace game {
 
-namespace FoeReaderFile {
 namespace {
 
 const std::vector<std::string>& KnownNames() {
@@ -31,9 +30,8 @@ const std::vector<std::string>& KnownNames() {
 }
 
 }  // namespace
-}  // namespace FoeReaderFile
 
-std::vector<std::string> FoeReader::PropertyNames() { return FoeReaderFile::KnownNames(); }
+std::vector<std::string> FoeReader::PropertyNames() { return KnownNames(); }
 
 bool FoeReader::ApplyProperty(Enemy& foe, const std::string& name, LevelFileContext& context) {
     const auto found = kindfile::Find(EnemyCatalog::Values(foe.KindName), name);
@@ -41,7 +39,7 @@ bool FoeReader::ApplyProperty(Enemy& foe, const std::string& name, LevelFileCont
         kindfile::Read(found, foe, context, "foe");
         return true;
     }
-    const auto& known = FoeReaderFile::KnownNames();
+    const auto& known = KnownNames();
     if (!std::binary_search(known.begin(), known.end(), name)) return false;
     context.Warn("this kind of foe has no such property; ignored");
     return true;

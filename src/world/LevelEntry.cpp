@@ -22,7 +22,6 @@
 
 namespace game {
 
-namespace LevelEntryFile {
 namespace {
 
 template <class T>
@@ -87,10 +86,8 @@ void PlaceAtDoorOrExit(const Level& level, Player& player, int entryId) {
 }
 
 }  // namespace
-}  // namespace LevelEntryFile
 
 std::string LevelEntry::StoryVariant(const std::string& requested, int progress, int& nextEntryId) {
-    using namespace LevelEntryFile;
     using namespace levelname;
     if (levelvalue::HasPart(requested, LevelNamePartSwapAtFive))
         return progress == StoryBeat::WickGaveHisGift ? LevelNameSwapAtFiveTarget : requested;
@@ -121,7 +118,6 @@ void LevelEntry::PlaceAtStartCell(const Level& level, Player& player) {
 }
 
 void LevelEntry::PlaceAtEntry(Level& level, Player& player, int entryId) {
-    using namespace LevelEntryFile;
     if (entryId == EntryWarp) {
         if (auto station = levelquery::First<WarpStation>(level)) {
             player.Position = fw::Vector2(station->Position.X, -64.0f);
@@ -152,7 +148,6 @@ void LevelEntry::HoldDoorsUntilLeft(Level& level, const Player& player) {
 }
 
 void LevelEntry::PlaceAtDropEntrance(const std::string& levelName, Player& player) {
-    using namespace LevelEntryFile;
     if (levelvalue::HasPart(levelName, levelname::LevelNamePartDropSite)) {
         player.Position = fw::Vector2(224.0f, 128.0f);
         player.StepCount = -64;

@@ -93,7 +93,6 @@
 
 namespace game {
 
-namespace LevelObjectCatalogFile {
 namespace {
 
 using PlacedObject = std::shared_ptr<LevelObject> (*)(LevelObject& preview, fw::Vector2 at, Level& level,
@@ -295,12 +294,10 @@ static_assert(ObjectEditorKindCount() == LevelObjectCatalog::NameCount,
               "the editor's kind list and NameCount disagree");
 
 }  // namespace
-}  // namespace LevelObjectCatalogFile
 
 std::vector<std::string> LevelObjectCatalog::Kinds() {
     std::vector<std::string> kinds;
-    for (const LevelObjectCatalogFile::ObjectKindRow& row : LevelObjectCatalogFile::kObjectKinds)
-        kinds.emplace_back(row.Name);
+    for (const ObjectKindRow& row : kObjectKinds) kinds.emplace_back(row.Name);
     return kinds;
 }
 
@@ -308,7 +305,7 @@ const std::array<const char*, LevelObjectCatalog::NameCount>& LevelObjectCatalog
     static const std::array<const char*, NameCount> names = [] {
         std::array<const char*, NameCount> list{};
         size_t n = 0;
-        for (const LevelObjectCatalogFile::ObjectKindRow& row : LevelObjectCatalogFile::kObjectKinds)
+        for (const ObjectKindRow& row : kObjectKinds)
             if (row.InEditor) list[n++] = row.Name;
         return list;
     }();
@@ -325,7 +322,6 @@ std::shared_ptr<LevelObject> LevelObjectCatalog::Create(const std::string& kindN
     return CreateAt(kindName, fw::Vector2());
 }
 
-namespace LevelObjectCatalogFile {
 namespace {
 
 const std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)(fw::Vector2)>& MakersByName() {
@@ -338,10 +334,8 @@ const std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)(fw::Vecto
 }
 
 }  // namespace
-}  // namespace LevelObjectCatalogFile
 
 const ObjectPropertyList& LevelObjectCatalog::Properties(const std::string& kindName) {
-    using namespace LevelObjectCatalogFile;
     static const std::unordered_map<std::string, const ObjectPropertyList*> byName = [] {
         std::unordered_map<std::string, const ObjectPropertyList*> map;
         for (const ObjectKindRow& row : kObjectKinds) map.emplace(row.Name, &row.Properties());
@@ -359,23 +353,22 @@ FamilyValues<LevelObject> LevelObjectCatalog::Values(const std::string& kindName
 
 std::shared_ptr<LevelObject> LevelObjectCatalog::PlaceFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
                                                                   const EditArrows& keys) {
-    const LevelObjectCatalogFile::ObjectKindRow* row = LevelObjectCatalogFile::RowOf(preview.Kind);
+    const ObjectKindRow* row = RowOf(preview.Kind);
     if (row && row->Placed) return row->Placed(preview, at, level, keys);
     return CreateAt(preview.Kind, at);
 }
 
 void LevelObjectCatalog::AfterPlacing(const LevelObject& placed, Level& level) {
-    const LevelObjectCatalogFile::ObjectKindRow* row = LevelObjectCatalogFile::RowOf(placed.Kind);
+    const ObjectKindRow* row = RowOf(placed.Kind);
     if (row && row->After) row->After(placed, level);
 }
 
 bool LevelObjectCatalog::Knows(const std::string& kindName) {
-    using namespace LevelObjectCatalogFile;
     return kindName != kind::KindPlainObject && MakersByName().count(kindName) != 0;
 }
 
 std::shared_ptr<LevelObject> LevelObjectCatalog::CreateAt(const std::string& kindName, fw::Vector2 at) {
-    const auto& byName = LevelObjectCatalogFile::MakersByName();
+    const auto& byName = MakersByName();
     auto it = byName.find(kindName);
     if (it == byName.end()) return std::make_shared<LevelObject>();
     return it->second(at);

@@ -20,7 +20,6 @@
 
 namespace game {
 
-namespace LevelObjectReaderFile {
 namespace {
 
 const ProgressRecord& Progress() {
@@ -63,12 +62,10 @@ bool ApplyProgress(const Level& level, LevelObject& object) {
 }
 
 }  // namespace
-}  // namespace LevelObjectReaderFile
 
-std::vector<std::string> LevelObjectReader::PropertyNames() { return LevelObjectReaderFile::DeclaredNames(); }
+std::vector<std::string> LevelObjectReader::PropertyNames() { return DeclaredNames(); }
 
 bool LevelObjectReader::ApplyProperty(LevelObject& object, const std::string& name, LevelFileContext& context) {
-    using namespace LevelObjectReaderFile;
     const auto found = kindfile::Find(LevelObjectCatalog::Values(object.Kind), name);
     if (found.Property) {
         kindfile::Read(found, object, context, "object");
@@ -126,11 +123,11 @@ void LevelObjectReader::Read(Level& level, const pugi::xml_node& group, LevelFil
         object->Position = entry.Position * static_cast<float>(Level::MapPixel);
         object->InLevelFile = true;
         object->PlacedFromFile();
-        ObjectGroup::ForEachProperty(*entry.Element, context, LevelObjectReaderFile::AppliedLast(),
+        ObjectGroup::ForEachProperty(*entry.Element, context, AppliedLast(),
                                      [&](const std::string& name) { ApplyProperty(*object, name, context); });
         object->FinishReading(level, context);
         object->FileId = entry.Id;
-        if (MainGame::DevelopmentFlag && !LevelObjectReaderFile::ApplyProgress(level, *object)) return;
+        if (MainGame::DevelopmentFlag && !ApplyProgress(level, *object)) return;
         level.AddObject(object);
     });
 }

@@ -16,7 +16,6 @@
 
 namespace game {
 
-namespace LevelSetupFile {
 namespace {
 
 // Reaching a warp room unlocks its destination in the warp menu, once.
@@ -42,14 +41,13 @@ void WarpUnlocks(const Level& level) {
 }
 
 }  // namespace
-}  // namespace LevelSetupFile
 
 void LevelSetup::Run(Level& level, int entryId) {
     const std::shared_ptr<ProgressRecord> progress = MainGame::ProgressRecordInstance;
     if (!progress) return;
     if (const rooms::Room* room = rooms::Find(level.Name); room && room->Setup) room->Setup(level, *progress, entryId);
     rooms::FitDoorsToTheStory(level, progress->StoryProgress);
-    LevelSetupFile::WarpUnlocks(level);
+    WarpUnlocks(level);
 }
 
 }  // namespace game

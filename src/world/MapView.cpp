@@ -25,7 +25,6 @@
 
 namespace game {
 
-namespace MapViewFile {
 namespace {
 
 // The hint's left edge from the view's centre: right of the legend, left of the two buttons.
@@ -38,7 +37,6 @@ fw::Point RoomCentre(const MapRoom& room) {
 }
 
 }  // namespace
-}  // namespace MapViewFile
 
 void MapView::Update(const fw::GameTime& gameTime) {
     std::optional<fw::GestureSample> gesture;
@@ -158,8 +156,8 @@ void MapView::CentreOnRooms() {
     fw::Point current(0, 0), target(0, 0);
     for (const MapRoom& room : map->Rooms) {
         if (!room.Name) continue;
-        if (*room.Name == levelName) current = MapViewFile::RoomCentre(room);
-        if (*room.Name == objective) target = MapViewFile::RoomCentre(room);
+        if (*room.Name == levelName) current = RoomCentre(room);
+        if (*room.Name == objective) target = RoomCentre(room);
     }
     map->View.X = std::min(current.X, target.X) + std::abs(current.X - target.X) / 2;
     map->View.Y = std::min(current.Y, target.Y) + std::abs(current.Y - target.Y) / 2;
@@ -216,8 +214,8 @@ void MapView::Draw(fw::SpriteBatch& batch) {
     plain(fade, fw::Vector2(ci.X - 508.0f, ci.Y + 250.0f), fw::Rectangle(0, 0, 20, 20), zero, fw::Color(255, 255, 50),
           110.21f);
     if (dialogueFont) {
-        batch.DrawString(dialogueFont, Hint(), c + fw::Vector2(MapViewFile::HintLeft, 232.0f), fw::Color::White(), 0.0f,
-                         zero, 1.0f, none, 110.2f);
+        batch.DrawString(dialogueFont, Hint(), c + fw::Vector2(HintLeft, 232.0f), fw::Color::White(), 0.0f, zero, 1.0f,
+                         none, 110.2f);
         batch.DrawString(dialogueFont, text::TextMapCentre, c + fw::Vector2(300.0f, 232.0f), fw::Color::White(), 0.0f,
                          zero, 1.0f, none, 110.2f);
         batch.DrawString(dialogueFont, text::TextMapClose, c + fw::Vector2(450.0f, 232.0f), fw::Color::White(), 0.0f,

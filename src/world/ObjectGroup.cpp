@@ -13,7 +13,6 @@
 
 namespace game {
 
-namespace ObjectGroupFile {
 namespace {
 
 // A whole number of units; a fractional one is cut toward zero, and one beyond the largest
@@ -51,7 +50,6 @@ std::optional<float> ReadCoordinate(const pugi::xml_node& element, const char* a
 }
 
 }  // namespace
-}  // namespace ObjectGroupFile
 
 void ObjectGroup::ForEachObject(const pugi::xml_node& group, const std::string& groupName, LevelFileContext& context,
                                 const std::function<void(const Entry&)>& visit) {
@@ -64,9 +62,9 @@ void ObjectGroup::ForEachObject(const pugi::xml_node& group, const std::string& 
             context.Warn("has no name attribute; skipped");
             continue;
         }
-        std::optional<float> x = ObjectGroupFile::ReadCoordinate(element, key::KeyX, context);
+        std::optional<float> x = ReadCoordinate(element, key::KeyX, context);
         if (!x) continue;
-        std::optional<float> y = ObjectGroupFile::ReadCoordinate(element, key::KeyY, context);
+        std::optional<float> y = ReadCoordinate(element, key::KeyY, context);
         if (!y) continue;
         visit(Entry{&element, name.value(), fw::Vector2(*x, *y), ObjectId(element)});
     }

@@ -13,7 +13,6 @@
 
 namespace game {
 
-namespace SceneryPropCatalogFile {
 namespace {
 
 struct KnownKind {
@@ -58,7 +57,6 @@ std::vector<std::string> Split(const std::string& text, char separator) {
 }
 
 }  // namespace
-}  // namespace SceneryPropCatalogFile
 
 const std::array<const char*, SceneryRowCount>& SceneryPropCatalog::Names() {
     static const std::array<const char*, SceneryRowCount> names = [] {
@@ -97,25 +95,23 @@ const std::shared_ptr<SceneryProp>& SceneryPropCatalog::Preview() {
 }
 
 void SceneryPropCatalog::SizeFromName(const std::string& kindName, int& width, int& height) {
-    for (const std::string& part : SceneryPropCatalogFile::Split(kindName, '-')) {
+    for (const std::string& part : Split(kindName, '-')) {
         if (part == ScenerySizeSkipWhole) continue;
         bool skip = false;
         for (const char* word : ScenerySizeSkipParts) skip = skip || part.find(word) != std::string::npos;
         if (skip) continue;
-        std::vector<std::string> size = SceneryPropCatalogFile::Split(part, 'x');
+        std::vector<std::string> size = Split(part, 'x');
         if (size.size() < 2) continue;
         width = levelvalue::ParseInt(size[0]).value_or(0);
         height = levelvalue::ParseInt(size[1]).value_or(0);
     }
 }
 
-bool SceneryPropCatalog::Knows(const std::string& kindName) {
-    return SceneryPropCatalogFile::KnownKinds().count(kindName) != 0;
-}
+bool SceneryPropCatalog::Knows(const std::string& kindName) { return KnownKinds().count(kindName) != 0; }
 
 std::shared_ptr<SceneryProp> SceneryPropCatalog::Create(const std::string& kindName) {
     auto prop = std::make_shared<SceneryProp>();
-    const auto& known = SceneryPropCatalogFile::KnownKinds();
+    const auto& known = KnownKinds();
     auto it = known.find(kindName);
     if (it != known.end()) {
         const SceneryPropRow& row = *it->second.Row;
@@ -144,7 +140,7 @@ std::shared_ptr<SceneryProp> SceneryPropCatalog::Create(const std::string& kindN
     if (prop->CollisionWidth == 0) prop->CollisionWidth = prop->FrameWidth;
     if (prop->CollisionHeight == 0) prop->CollisionHeight = prop->FrameHeight;
 
-    std::lock_guard<std::mutex> lock(SceneryPropCatalogFile::PropCacheMutex());
+    std::lock_guard<std::mutex> lock(PropCacheMutex());
     auto& cache = MainGame::SceneryTextureCache;
     auto cached = cache.find(prop->Kind);
     if (cached != cache.end()) {

@@ -15,7 +15,6 @@
 
 namespace game {
 
-namespace SceneryReaderFile {
 namespace {
 
 // A name the props do not declare is passed by.
@@ -35,17 +34,15 @@ void HoldStartFrame(SceneryProp& p, LevelFileContext& c) {
 }
 
 }  // namespace
-}  // namespace SceneryReaderFile
 
 void SceneryReader::Read(Level& level, const pugi::xml_node& group, LevelFileContext& context) {
     ObjectGroup::ForEachObject(group, "scenery", context, [&](const ObjectGroup::Entry& entry) {
         std::shared_ptr<SceneryProp> prop = SceneryPropCatalog::Create(entry.Kind);
         if (!SceneryPropCatalog::Knows(entry.Kind)) context.UnknownKind(entry.Kind);
         prop->Position = entry.Position * static_cast<float>(Level::MapPixel);
-        ObjectGroup::ForEachProperty(*entry.Element, context, [&](const std::string& name) {
-            SceneryReaderFile::ApplySceneryProperty(*prop, name, context);
-        });
-        SceneryReaderFile::HoldStartFrame(*prop, context);
+        ObjectGroup::ForEachProperty(*entry.Element, context,
+                                     [&](const std::string& name) { ApplySceneryProperty(*prop, name, context); });
+        HoldStartFrame(*prop, context);
         if (entry.Kind == kind::KindSceneryPausing) prop->Frame = MainGame::SharedRandom.Next(0, prop->FrameCount);
         prop->FileId = entry.Id;
         level.Scenery.push_back(prop);

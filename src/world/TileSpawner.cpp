@@ -26,7 +26,6 @@
 
 namespace game {
 
-namespace TileSpawnerFile {
 namespace {
 
 // The special tile ids.
@@ -391,7 +390,6 @@ void SpawnFull(SpawnCell& c, int id, fw::Random& layerRandom) {
 }
 
 }  // namespace
-}  // namespace TileSpawnerFile
 
 void TileSpawner::Build(Level& level, LevelFileContext& context) {
     FindPlayfield(level);
@@ -425,7 +423,6 @@ void TileSpawner::FindPlayfield(Level& level) {
 }
 
 void TileSpawner::SpawnFromTiles(Level& level, LevelFileContext& context) {
-    using namespace TileSpawnerFile;
     const bool fullTable = level.Name.find(levelname::LevelNamePartTileSpawns) != std::string::npos;
     for (int k = 1; k <= Level::LayerCount; ++k) {
         const TileLayer& layer = level.Layer(k);

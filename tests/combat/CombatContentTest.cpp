@@ -18,7 +18,6 @@
 #include "shell/AssetNames.h"
 
 namespace game {
-namespace CombatContentTestFile {
 namespace {
 
 std::string ContentRoot() { return (std::filesystem::path(EMBER_SOURCE_DIR) / "content").string(); }
@@ -106,5 +105,4 @@ TEST_F(CombatContentTest, TheEffectGlowsHoldTheirOrigins) {
 }
 
 }  // namespace
-}  // namespace CombatContentTestFile
 }  // namespace game

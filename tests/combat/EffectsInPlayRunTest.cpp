@@ -21,7 +21,6 @@
 #include "ui/TitleScreen.h"
 
 namespace game {
-namespace EffectsInPlayRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -101,5 +100,4 @@ TEST_F(EffectsInPlayRunTest, DroppedPickupsAreCollectedAndTheDeathBurstSettles) 
 }
 
 }  // namespace
-}  // namespace EffectsInPlayRunTestFile
 }  // namespace game

@@ -23,7 +23,6 @@
 #include "shell/MainGame.h"
 
 namespace game {
-namespace FoeShotGlowTestFile {
 namespace {
 
 using test::ExpectedDraw;
@@ -159,5 +158,4 @@ TEST_F(FoeShotGlowTest, EachKindsLightOnRecordedDraws) {
 }
 
 }  // namespace
-}  // namespace FoeShotGlowTestFile
 }  // namespace game

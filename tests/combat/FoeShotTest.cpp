@@ -51,7 +51,6 @@
 #include "shell/LogNames.h"
 
 namespace game {
-namespace FoeShotTestFile {
 namespace {
 
 using Make = std::function<std::shared_ptr<Projectile>(fw::Vector2 at, fw::Vector2 velocity)>;
@@ -416,5 +415,4 @@ TEST_F(FoeShotTest, TheContentHoldsEverySheet) {
 }
 
 }  // namespace
-}  // namespace FoeShotTestFile
 }  // namespace game

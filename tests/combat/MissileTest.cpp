@@ -19,7 +19,6 @@
 #include "shell/CueNames.h"
 
 namespace game {
-namespace MissileTestFile {
 namespace {
 
 using test::StandInFoe;
@@ -199,5 +198,4 @@ TEST_F(MissileTest, OtherMissilesStopAtClosedShuttersAndTheOrbRecordsItsTrailEve
 }
 
 }  // namespace
-}  // namespace MissileTestFile
 }  // namespace game

@@ -15,7 +15,6 @@
 #include "shell/AssetNames.h"
 
 namespace game {
-namespace ParticleTestFile {
 namespace {
 
 using test::CombatTest;
@@ -288,5 +287,4 @@ TEST_F(ParticleTest, FloatingAndDriftingSprites) {
 }
 
 }  // namespace
-}  // namespace ParticleTestFile
 }  // namespace game

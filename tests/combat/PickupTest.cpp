@@ -11,7 +11,6 @@
 #include "shell/AssetNames.h"
 
 namespace game {
-namespace PickupTestFile {
 namespace {
 
 using test::CombatTest;
@@ -179,5 +178,4 @@ TEST_F(PickupTest, ItLivesFourHundredAndOneUpdatesBlinkingAndFadingAtTheEnd) {
 }
 
 }  // namespace
-}  // namespace PickupTestFile
 }  // namespace game

@@ -35,7 +35,6 @@
 #include "shell/CueNames.h"
 
 namespace game {
-namespace PlayerShotTestFile {
 namespace {
 
 using test::StandInFoe;
@@ -472,5 +471,4 @@ TEST_F(ShotGlowTest, PlayerShotsShineByKindAndDirection) {
 }
 
 }  // namespace
-}  // namespace PlayerShotTestFile
 }  // namespace game

@@ -27,7 +27,6 @@
 #include "shell/CueNames.h"
 
 namespace game {
-namespace ProjectileTestFile {
 namespace {
 
 using test::RecordingObject;
@@ -423,5 +422,4 @@ TEST_F(ProjectileTest, AWaitingArrowBlockIsStartedByAShotUnlessItIsBlocked) {
 }
 
 }  // namespace
-}  // namespace ProjectileTestFile
 }  // namespace game

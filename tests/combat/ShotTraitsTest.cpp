@@ -23,7 +23,6 @@
 #include "combat/TripleShotUp.h"
 
 namespace game {
-namespace ShotTraitsTestFile {
 namespace {
 
 class ShotTraitsTest : public test::ShotTest {};
@@ -82,5 +81,4 @@ TEST_F(ShotTraitsTest, EachShotKindAnswersWhatBlocksFoesAndBossesAskOfIt) {
 }
 
 }  // namespace
-}  // namespace ShotTraitsTestFile
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "level/KindNames.h"
 
 namespace game {
-namespace SmokeSourceTestFile {
 namespace {
 
 using test::CombatTest;
@@ -110,5 +109,4 @@ TEST_F(SmokeSourceTest, ItsBarIsBrightWhileYoungAndFadesOut) {
 }
 
 }  // namespace
-}  // namespace SmokeSourceTestFile
 }  // namespace game

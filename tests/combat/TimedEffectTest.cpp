@@ -32,7 +32,6 @@
 #include "world/EnemyCatalog.h"
 
 namespace game {
-namespace TimedEffectTestFile {
 namespace {
 
 using test::CombatTest;
@@ -444,5 +443,4 @@ TEST_F(GlowSectionTest, ShotsTurnAndMirrorByTheirVelocity) {
 }
 
 }  // namespace
-}  // namespace TimedEffectTestFile
 }  // namespace game

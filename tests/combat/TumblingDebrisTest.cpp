@@ -13,7 +13,6 @@
 #include "objects/structures/InvisibleFloorStrip.h"
 
 namespace game {
-namespace TumblingDebrisTestFile {
 namespace {
 
 using test::CombatTest;
@@ -323,5 +322,4 @@ TEST_F(TumblingDebrisTest, MostKindsFadeBelowLife255TheBossWrecksDoNot) {
 }
 
 }  // namespace
-}  // namespace TumblingDebrisTestFile
 }  // namespace game

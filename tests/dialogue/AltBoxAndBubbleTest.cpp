@@ -8,7 +8,6 @@
 #include "shell/CueNames.h"
 
 namespace game::dialoguetest {
-namespace AltBoxAndBubbleTestFile {
 namespace {
 
 using AltBoxTest = DialogueTest;
@@ -159,5 +158,4 @@ TEST_F(SpeechBubbleTest, SkipRemovesMarksThenCloseShrinksAway) {
 }
 
 }  // namespace
-}  // namespace AltBoxAndBubbleTestFile
 }  // namespace game::dialoguetest

@@ -7,7 +7,6 @@
 #include "shell/CueNames.h"
 
 namespace game::dialoguetest {
-namespace CutsceneSpriteTestFile {
 namespace {
 
 class CutsceneSpriteTest : public DialogueTest {
@@ -159,5 +158,4 @@ TEST_F(CutsceneSpriteTest, SheetsAreReadByTheirLayout) {
 }
 
 }  // namespace
-}  // namespace CutsceneSpriteTestFile
 }  // namespace game::dialoguetest

@@ -24,7 +24,6 @@
 #include "ui/WarpMenu.h"
 
 namespace game::dialoguetest {
-namespace DialogueBoxTestFile {
 namespace {
 
 class DialogueBoxTest : public DialogueTest {
@@ -443,5 +442,4 @@ TEST_F(DialogueBoxTest, EachFightsActionPlaysTheSongItsRowNames) {
 }
 
 }  // namespace
-}  // namespace DialogueBoxTestFile
 }  // namespace game::dialoguetest

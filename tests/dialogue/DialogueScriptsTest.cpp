@@ -10,7 +10,6 @@
 #include "shell/CueNames.h"
 
 namespace game::dialoguetest {
-namespace DialogueScriptsTestFile {
 namespace {
 
 class DialogueScriptsTest : public DialogueTest {
@@ -215,5 +214,4 @@ TEST_F(DialogueScriptsTest, TheWayOnScriptPutsThePlayerInHisPlainPoseOnlyInItsSt
 }
 
 }  // namespace
-}  // namespace DialogueScriptsTestFile
 }  // namespace game::dialoguetest

@@ -4,7 +4,6 @@
 #include "dialogue/FlightSequence.h"
 
 namespace game::dialoguetest {
-namespace FlightSequenceTestFile {
 namespace {
 
 class FlightSequenceTest : public DialogueTest {
@@ -117,5 +116,4 @@ TEST_F(FlightSequenceTest, TheGlowFlashesInThirds) {
 }
 
 }  // namespace
-}  // namespace FlightSequenceTestFile
 }  // namespace game::dialoguetest

@@ -20,7 +20,6 @@
 #include "ui/WarpMenu.h"
 
 namespace game::dialoguetest {
-namespace LateScriptsTestFile {
 namespace {
 
 class LateScriptsTest : public DialogueTest {
@@ -353,5 +352,4 @@ TEST_F(LateScriptsTest, IdleThoughtsKeepThePlayerInPlace) {
 }
 
 }  // namespace
-}  // namespace LateScriptsTestFile
 }  // namespace game::dialoguetest

@@ -20,7 +20,6 @@
 #include "shell/SlotFile.h"
 #include "shell/SongNames.h"
 
-namespace LookoutRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -78,4 +77,3 @@ TEST(LookoutRunTest, FlightThenTheDawnThenTheGathering) {
 }
 
 }  // namespace
-}  // namespace LookoutRunTestFile

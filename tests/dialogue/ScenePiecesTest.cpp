@@ -15,7 +15,6 @@
 #include "level/SceneryProp.h"
 
 namespace game::dialoguetest {
-namespace ScenePiecesTestFile {
 namespace {
 
 class ScenePiecesTest : public DialogueTest {
@@ -171,5 +170,4 @@ TEST_F(ScenePiecesTest, WalkersPaceOnTheSpotAndFiguresHopBriefly) {
 }
 
 }  // namespace
-}  // namespace ScenePiecesTestFile
 }  // namespace game::dialoguetest

@@ -23,7 +23,6 @@
 #include "shell/MainGame.h"
 
 namespace game {
-namespace SignpostRunTestFile {
 namespace {
 
 constexpr const char* kStair = "tower_stair.tmx";
@@ -106,5 +105,4 @@ TEST_F(SignpostRunTest, EachDoorOnwardHasASignpostNamingItsRoom) {
 }
 
 }  // namespace
-}  // namespace SignpostRunTestFile
 }  // namespace game

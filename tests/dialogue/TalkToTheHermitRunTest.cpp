@@ -15,7 +15,6 @@
 #include "TestFiles.h"
 #include "TitleKeys.h"
 
-namespace TalkToTheHermitRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -66,4 +65,3 @@ TEST(TalkToTheHermitRunTest, HerScriptRunsToItsLastLineAndSetsTheStory) {
 }
 
 }  // namespace
-}  // namespace TalkToTheHermitRunTestFile

@@ -10,7 +10,6 @@
 #include "shell/LogNames.h"
 
 namespace game::dialoguetest {
-namespace TimedTableSpawnerTestFile {
 namespace {
 
 class TimedTableSpawnerTest : public DialogueTest {
@@ -116,5 +115,4 @@ TEST_F(TimedTableSpawnerTest, ColumnsOutsideTheTableAreSkipped) {
 }
 
 }  // namespace
-}  // namespace TimedTableSpawnerTestFile
 }  // namespace game::dialoguetest

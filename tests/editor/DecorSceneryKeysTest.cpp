@@ -14,7 +14,6 @@
 #include "level/SceneryProp.h"
 
 namespace game::test {
-namespace DecorSceneryKeysTestFile {
 namespace {
 
 using K = fw::Keys;
@@ -339,5 +338,4 @@ TEST_F(EditorTest, SceneryAttributeKeys) {
 }
 
 }  // namespace
-}  // namespace DecorSceneryKeysTestFile
 }  // namespace game::test

@@ -15,7 +15,6 @@
 #include "world/SceneryPropCatalog.h"
 
 namespace game::test {
-namespace DecorSceneryModeTestFile {
 namespace {
 
 using K = fw::Keys;
@@ -276,5 +275,4 @@ TEST_F(ModeTest, SceneryReadoutFollowsTheSelection) {
 }
 
 }  // namespace
-}  // namespace DecorSceneryModeTestFile
 }  // namespace game::test

@@ -21,7 +21,6 @@
 #include "world/SceneryPropCatalog.h"
 
 namespace game {
-namespace DecorSceneryRoundTripTestFile {
 namespace {
 
 using Written = std::vector<std::pair<std::string, std::string>>;
@@ -166,5 +165,4 @@ TEST(DecorSceneryRoundTripTest, TuningMovesEveryKeptValue) {
 }
 
 }  // namespace
-}  // namespace DecorSceneryRoundTripTestFile
 }  // namespace game

@@ -19,7 +19,6 @@
 #include "shell/VirtualResolution.h"
 
 namespace game::test {
-namespace DecorSceneryRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -156,5 +155,4 @@ TEST_F(DecorSceneryRunTest, EditBothModesSaveAndLoadBack) {
 }
 
 }  // namespace
-}  // namespace DecorSceneryRunTestFile
 }  // namespace game::test

@@ -22,7 +22,6 @@
 #include "world/LevelObjectWriter.h"
 
 namespace game::test {
-namespace DemoLevelRoundTripTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -143,5 +142,4 @@ TEST_F(DemoLevelRoundTripTest, EveryDemoLevelComesBackFromTheFourSavesAsItWas) {
 }
 
 }  // namespace
-}  // namespace DemoLevelRoundTripTestFile
 }  // namespace game::test

@@ -15,7 +15,6 @@
 #include "shell/LevelNames.h"
 
 namespace game::test {
-namespace EditorFrameTestFile {
 namespace {
 
 using K = fw::Keys;
@@ -195,5 +194,4 @@ TEST_F(EditorLevelSwitchTest, TheEditorLevelWithNoWayBackStays) {
 }
 
 }  // namespace
-}  // namespace EditorFrameTestFile
 }  // namespace game::test

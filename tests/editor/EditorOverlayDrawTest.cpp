@@ -25,7 +25,6 @@
 #include "world/LevelObjectCatalog.h"
 
 namespace game::test {
-namespace EditorOverlayDrawTestFile {
 namespace {
 
 using K = fw::Keys;
@@ -413,5 +412,4 @@ TEST_F(OverlayDrawTest, TheSceneryOverlayLabelsGhostsAndReadsOutByTheSelection) 
 }
 
 }  // namespace
-}  // namespace EditorOverlayDrawTestFile
 }  // namespace game::test

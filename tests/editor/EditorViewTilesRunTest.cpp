@@ -14,7 +14,6 @@
 #include "shell/MainGame.h"
 
 namespace game::test {
-namespace EditorViewTilesRunTestFile {
 namespace {
 
 class EditorViewTilesRunTest : public InProcessRun {
@@ -62,5 +61,4 @@ TEST_F(EditorViewTilesRunTest, TilesCoverTheEditorsViewFarFromThePlayer) {
 }
 
 }  // namespace
-}  // namespace EditorViewTilesRunTestFile
 }  // namespace game::test

@@ -15,7 +15,6 @@
 #include "objects/structures/Elevator.h"
 
 namespace game::test {
-namespace ElevatorSavePlaceTestFile {
 namespace {
 
 class ElevatorSavePlaceTest : public EditorTest {
@@ -74,5 +73,4 @@ TEST_F(ElevatorSavePlaceTest, AnElevatorIsSavedAtItsFirstStopWhereverItStands) {
 }
 
 }  // namespace
-}  // namespace ElevatorSavePlaceTestFile
 }  // namespace game::test

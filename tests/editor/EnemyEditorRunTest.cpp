@@ -19,7 +19,6 @@
 #include "world/EnemyCatalog.h"
 
 namespace game::test {
-namespace EnemyEditorRunTestFile {
 namespace {
 
 class EnemyEditorRunTest : public InProcessRun {
@@ -112,5 +111,4 @@ TEST_F(EnemyEditorRunTest, PlaceTuneCopyAndSaveFoes) {
 }
 
 }  // namespace
-}  // namespace EnemyEditorRunTestFile
 }  // namespace game::test

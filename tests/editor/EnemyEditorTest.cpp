@@ -40,7 +40,6 @@
 #include "world/FoeReader.h"
 
 namespace game::test {
-namespace EnemyEditorTestFile {
 namespace {
 
 using K = fw::Keys;
@@ -663,5 +662,4 @@ TEST_F(FoeSaveTest, ASavedRoomStillSavesTheSameAndShiftSavesNothing) {
 }
 
 }  // namespace
-}  // namespace EnemyEditorTestFile
 }  // namespace game::test

@@ -19,7 +19,6 @@
 #include "shell/MainGame.h"
 
 namespace game::test {
-namespace FoeKindKeysTestFile {
 namespace {
 
 using K = fw::Keys;
@@ -166,5 +165,4 @@ TEST_F(FoeKindKeysTest, ACopyCarriesItsTunedValuesAndItsPlacesPoints) {
 }
 
 }  // namespace
-}  // namespace FoeKindKeysTestFile
 }  // namespace game::test

@@ -16,7 +16,6 @@
 #include "world/EnemyCatalog.h"
 
 namespace game {
-namespace FoeKindRoundTripTestFile {
 namespace {
 
 void ChangeFoeValue(int& v, const FoeProperty& p) { v = v <= p.Max - 3 ? v + 3 : v - 3; }
@@ -91,5 +90,4 @@ TEST(FoeKindRoundTripTest, EveryKindReadsBackWhatItsWriterWrote) {
 }
 
 }  // namespace
-}  // namespace FoeKindRoundTripTestFile
 }  // namespace game

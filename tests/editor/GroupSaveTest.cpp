@@ -30,7 +30,6 @@
 #include "world/SceneryPropCatalog.h"
 
 namespace game::test {
-namespace GroupSaveTestFile {
 namespace {
 
 using Properties = std::vector<std::pair<std::string, std::string>>;
@@ -441,5 +440,4 @@ TEST_F(GroupSaveTest, HandEditedValuesStillLoad) {
 }
 
 }  // namespace
-}  // namespace GroupSaveTestFile
 }  // namespace game::test

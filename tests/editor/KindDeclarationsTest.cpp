@@ -22,7 +22,6 @@
 #include "world/SceneryPropCatalog.h"
 
 namespace game {
-namespace KindDeclarationsTestFile {
 namespace {
 
 // The bytes of `thing` the value's field takes; none for a value of no field (or of another class).
@@ -118,5 +117,4 @@ TEST(KindDeclarationsTest, ARefinedCommonValueIsReadAndWrittenOnceInItsPlace) {
 }
 
 }  // namespace
-}  // namespace KindDeclarationsTestFile
 }  // namespace game

@@ -17,7 +17,6 @@
 #include "world/LevelObjectCatalog.h"
 
 namespace game::test {
-namespace LevelObjectEditorRunTestFile {
 namespace {
 
 class LevelObjectEditorRunTest : public InProcessRun {
@@ -90,5 +89,4 @@ TEST_F(LevelObjectEditorRunTest, SelectTunePlaceAndSave) {
 }
 
 }  // namespace
-}  // namespace LevelObjectEditorRunTestFile
 }  // namespace game::test

@@ -31,7 +31,6 @@
 #include "world/LevelObjectCatalog.h"
 
 namespace game::test {
-namespace LevelObjectEditorTestFile {
 namespace {
 
 using K = fw::Keys;
@@ -511,5 +510,4 @@ TEST_F(EditorTest, LeftClickWithASelectionOnlyClearsIt) {
 }
 
 }  // namespace
-}  // namespace LevelObjectEditorTestFile
 }  // namespace game::test

@@ -20,7 +20,6 @@
 #include "world/LevelObjectCatalog.h"
 
 namespace game::test {
-namespace LevelObjectPlacementTestFile {
 namespace {
 
 using K = fw::Keys;
@@ -348,5 +347,4 @@ TEST_F(PlacementTest, ReadoutSubjectAndCommonLines) {
 }
 
 }  // namespace
-}  // namespace LevelObjectPlacementTestFile
 }  // namespace game::test

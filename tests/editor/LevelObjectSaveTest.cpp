@@ -32,7 +32,6 @@
 #include "world/LevelObjectWriter.h"
 
 namespace game::test {
-namespace LevelObjectSaveTestFile {
 namespace {
 
 using K = fw::Keys;
@@ -362,5 +361,4 @@ TEST_F(SaveTest, FailuresKeepTheOriginalAndSayWhy) {
 }
 
 }  // namespace
-}  // namespace LevelObjectSaveTestFile
 }  // namespace game::test

@@ -19,7 +19,6 @@
 #include "world/LevelObjectWriter.h"
 
 namespace game {
-namespace ObjectKindRoundTripTestFile {
 namespace {
 
 using Block = std::vector<LevelObjectWriter::Property>;
@@ -173,5 +172,4 @@ TEST(ObjectKindRoundTripTest, AnotherKindsDeclaredNameIsRefusedWithALogLine) {
 }
 
 }  // namespace
-}  // namespace ObjectKindRoundTripTestFile
 }  // namespace game

@@ -53,7 +53,6 @@
 #include "world/LevelObjectWriter.h"
 
 namespace game::test {
-namespace ObjectPropertyKeysTestFile {
 namespace {
 
 using K = fw::Keys;
@@ -834,5 +833,4 @@ TEST_F(PropertyKeysTest, TwoLettersHeldTogetherActAsTheFirstInTheKindsOrder) {
 }
 
 }  // namespace
-}  // namespace ObjectPropertyKeysTestFile
 }  // namespace game::test

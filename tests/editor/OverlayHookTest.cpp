@@ -10,7 +10,6 @@
 #include "enemies/Enemy.h"
 
 namespace game::test {
-namespace OverlayHookTestFile {
 namespace {
 
 struct OverlayHookObject : LevelObject {
@@ -66,5 +65,4 @@ TEST_F(OverlayHookTest, TheFoeEditorAsksEveryLiveFoeOncePerFrameAndOnlyWhileOn) 
 }
 
 }  // namespace
-}  // namespace OverlayHookTestFile
 }  // namespace game::test

@@ -33,7 +33,6 @@
 #include "objects/structures/LinkSwitch.h"
 
 namespace game::test {
-namespace OverlayMarksRunTestFile {
 namespace {
 
 // The place of one of the editor's marks: the view goes there, and a draw there of that texture
@@ -170,5 +169,4 @@ TEST_F(OverlayMarksRunTest, EachMarkShowsWithItsEditorOnly) {
 }
 
 }  // namespace
-}  // namespace OverlayMarksRunTestFile
 }  // namespace game::test

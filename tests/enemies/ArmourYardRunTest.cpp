@@ -17,7 +17,6 @@
 #include "shell/MainGame.h"
 
 namespace game {
-namespace ArmourYardRunTestFile {
 namespace {
 
 constexpr int kYardDoor = 136;
@@ -99,5 +98,4 @@ TEST_F(ArmourYardRunTest, TheYardsFoesShowAndABombAtItsFeetEndsTheHeavyGunner) {
 }
 
 }  // namespace
-}  // namespace ArmourYardRunTestFile
 }  // namespace game

@@ -17,7 +17,6 @@
 #include "level/CollisionValues.h"
 
 namespace game::test {
-namespace BeamCasterTestFile {
 namespace {
 
 class BeamHovererTest : public FoeTest {
@@ -324,5 +323,4 @@ TEST_F(BeamWalkerTest, ItsDeathPausesTheLoopAndLeavesTenFragments) {
 }
 
 }  // namespace
-}  // namespace BeamCasterTestFile
 }  // namespace game::test

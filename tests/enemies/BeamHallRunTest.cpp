@@ -26,7 +26,6 @@
 #include "ui/TitleScreen.h"
 
 namespace game {
-namespace BeamHallRunTestFile {
 namespace {
 
 constexpr int kHallDoor = 62;
@@ -121,5 +120,4 @@ TEST_F(BeamHallRunTest, TheBomberDropsOnThePlayerAndTheBeamFoesShowWhereHeWalks)
 }
 
 }  // namespace
-}  // namespace BeamHallRunTestFile
 }  // namespace game

@@ -22,7 +22,6 @@
 #include "shell/ProgressRecord.h"
 
 namespace game::test {
-namespace BigCrawlerTestFile {
 namespace {
 
 constexpr float kS = 1.5f;
@@ -763,5 +762,4 @@ TEST_F(BigCrawlerTest, CrawlingLeavesPuffsOnItsContactSide) {
 }
 
 }  // namespace
-}  // namespace BigCrawlerTestFile
 }  // namespace game::test

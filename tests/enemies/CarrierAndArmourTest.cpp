@@ -21,7 +21,6 @@
 #include "player/PlayerBomb.h"
 
 namespace game::test {
-namespace CarrierAndArmourTestFile {
 namespace {
 
 class CarrierTest : public FoeTest {
@@ -473,5 +472,4 @@ TEST_F(GunnerTest, OnlyItsLowerBoxTouchesThePlayer) {
 }
 
 }  // namespace
-}  // namespace CarrierAndArmourTestFile
 }  // namespace game::test

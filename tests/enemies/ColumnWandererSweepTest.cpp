@@ -15,7 +15,6 @@
 #include "level/CollisionValues.h"
 
 namespace game::test {
-namespace ColumnWandererSweepTestFile {
 namespace {
 
 size_t BurstShots() {
@@ -274,5 +273,4 @@ TEST_F(SweepTest, PreviewLaysNineRailLinks) {
 }
 
 }  // namespace
-}  // namespace ColumnWandererSweepTestFile
 }  // namespace game::test

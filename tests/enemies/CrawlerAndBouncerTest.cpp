@@ -13,7 +13,6 @@
 #include "objects/structures/ExtendingBarrier.h"
 
 namespace game::test {
-namespace CrawlerAndBouncerTestFile {
 namespace {
 
 using CrawlerTest = FoeTest;
@@ -182,5 +181,4 @@ TEST_F(BouncerTest, BothKindsDieOnceWithoutLootOrFragments) {
 }
 
 }  // namespace
-}  // namespace CrawlerAndBouncerTestFile
 }  // namespace game::test

@@ -23,7 +23,6 @@
 #include "ui/TitleScreen.h"
 
 namespace game {
-namespace CrawlerDenRunTestFile {
 namespace {
 
 constexpr int kDenDoor = 47;
@@ -69,5 +68,4 @@ TEST_F(CrawlerDenRunTest, TheDensFoesShowAndAShotInTheWalkersBackKillsIt) {
 }
 
 }  // namespace
-}  // namespace CrawlerDenRunTestFile
 }  // namespace game

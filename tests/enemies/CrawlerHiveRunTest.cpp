@@ -21,7 +21,6 @@
 #include "shell/ProgressRecord.h"
 
 namespace game {
-namespace CrawlerHiveRunTestFile {
 namespace {
 
 constexpr int kHiveDoor = 85;
@@ -121,5 +120,4 @@ TEST_F(CrawlerHiveRunTest, CrawlersDropRiseAndBreakUpAndTheSplasherLeaps) {
 }
 
 }  // namespace
-}  // namespace CrawlerHiveRunTestFile
 }  // namespace game

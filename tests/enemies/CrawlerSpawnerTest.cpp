@@ -14,7 +14,6 @@
 #include "shell/CueNames.h"
 
 namespace game::test {
-namespace CrawlerSpawnerTestFile {
 namespace {
 
 class CrawlerSpawnerTest : public FoeTest {
@@ -274,5 +273,4 @@ TEST_F(SplasherTest, HurtsOnContactEvenHiddenAndCannotBeHit) {
 }
 
 }  // namespace
-}  // namespace CrawlerSpawnerTestFile
 }  // namespace game::test

@@ -11,7 +11,6 @@
 #include "level/CollisionValues.h"
 
 namespace game::test {
-namespace DroppingBlockTestFile {
 namespace {
 
 class DroppingBlockTest : public FoeTest {
@@ -153,5 +152,4 @@ TEST_F(DroppingBlockTest, ShotsEndOnItWithoutHarm) {
 }
 
 }  // namespace
-}  // namespace DroppingBlockTestFile
 }  // namespace game::test

@@ -18,7 +18,6 @@
 #include "world/EnemyCatalog.h"
 
 namespace game::test {
-namespace EnemyBaseTestFile {
 namespace {
 
 // A foe of the common kind: standard hit with impact debris and a 60 ms flash, standard contact of
@@ -204,5 +203,4 @@ TEST_F(EnemyBaseTest, EveryKindIgnoresASecondDie) {
 }
 
 }  // namespace
-}  // namespace EnemyBaseTestFile
 }  // namespace game::test

@@ -26,7 +26,6 @@
 #include "player/Player.h"
 
 namespace game::test {
-namespace FlyerAndGunnerTestFile {
 namespace {
 
 template <class T>
@@ -393,5 +392,4 @@ TEST_F(WalkerTest, WallStopsItAndLadderTopsHoldItOnlyFromWellAbove) {
 }
 
 }  // namespace
-}  // namespace FlyerAndGunnerTestFile
 }  // namespace game::test

@@ -9,7 +9,6 @@
 #include "enemies/spawners/FlyerLauncher.h"
 
 namespace game::test {
-namespace FlyerLauncherTestFile {
 namespace {
 
 class FlyerLauncherTest : public FoeTest {
@@ -132,5 +131,4 @@ TEST_F(FlyerLauncherTest, TheLauncherFlashesUnderFireButNeverDiesAndTouchingItIs
 }
 
 }  // namespace
-}  // namespace FlyerLauncherTestFile
 }  // namespace game::test

@@ -23,7 +23,6 @@
 #include "ui/TitleScreen.h"
 
 namespace game {
-namespace FoeGalleryRunTestFile {
 namespace {
 
 constexpr int kGalleryDoor = 40;
@@ -80,5 +79,4 @@ TEST_F(FoeGalleryRunTest, FoesShowAndAShotTurretDropsLootThePlayerCollects) {
 }
 
 }  // namespace
-}  // namespace FoeGalleryRunTestFile
 }  // namespace game

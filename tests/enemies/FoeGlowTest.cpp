@@ -27,7 +27,6 @@
 #include "shell/AssetNames.h"
 
 namespace game::test {
-namespace FoeGlowTestFile {
 namespace {
 
 const fw::Vector2 kFgAt(500.7f, 300.4f);
@@ -427,5 +426,4 @@ TEST_F(FoeGlowTest, OnlyFoesInsideTheWindowAroundTheCameraGlow) {
 }
 
 }  // namespace
-}  // namespace FoeGlowTestFile
 }  // namespace game::test

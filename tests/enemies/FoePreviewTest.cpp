@@ -28,7 +28,6 @@
 #include "fw/Texture2D.h"
 
 namespace game::test {
-namespace FoePreviewTestFile {
 namespace {
 
 const fw::Vector2 kFpAt(300.6f, 200.4f);     // the cursor point
@@ -164,5 +163,4 @@ TEST_F(FoeTest, PreviewsDrawEachKindAroundTheCursor) {
 }
 
 }  // namespace
-}  // namespace FoePreviewTestFile
 }  // namespace game::test

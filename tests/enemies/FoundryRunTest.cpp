@@ -22,7 +22,6 @@
 #include "ui/TitleScreen.h"
 
 namespace game {
-namespace FoundryRunTestFile {
 namespace {
 
 constexpr int kFoundryDoor = 61;
@@ -83,5 +82,4 @@ TEST_F(FoundryRunTest, EveryFoeOfTheWorksShowsAndACrateFallsThroughThePit) {
 }
 
 }  // namespace
-}  // namespace FoundryRunTestFile
 }  // namespace game

@@ -17,7 +17,6 @@
 #include "shell/MainGame.h"
 
 namespace game {
-namespace GunGalleryRunTestFile {
 namespace {
 
 constexpr int kGunGalleryDoor = 192;
@@ -78,5 +77,4 @@ TEST_F(GunGalleryRunTest, TheGunnersShowAndFireAndShotsBringThemDown) {
 }
 
 }  // namespace
-}  // namespace GunGalleryRunTestFile
 }  // namespace game

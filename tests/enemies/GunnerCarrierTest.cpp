@@ -15,7 +15,6 @@
 #include "level/CollisionValues.h"
 
 namespace game::test {
-namespace GunnerCarrierTestFile {
 namespace {
 
 class PodAndMortarTest : public FoeTest {
@@ -246,5 +245,4 @@ TEST_F(PodAndMortarTest, AMortarShotDownLetsItsRiderOutOnTheSideItFacesAndABlast
 }
 
 }  // namespace
-}  // namespace GunnerCarrierTestFile
 }  // namespace game::test

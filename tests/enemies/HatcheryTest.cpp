@@ -17,7 +17,6 @@
 #include "level/KindNames.h"
 
 namespace game::test {
-namespace HatcheryTestFile {
 namespace {
 
 using HatcheryTest = FoeTest;
@@ -294,5 +293,4 @@ TEST_F(HatcheryTest, ItLeavesOneBlueFleckAnUpdate) {
 }
 
 }  // namespace
-}  // namespace HatcheryTestFile
 }  // namespace game::test

@@ -22,7 +22,6 @@
 #include "level/KindNames.h"
 
 namespace game::test {
-namespace HeavyGunnerTestFile {
 namespace {
 
 using HeavyGunnerTest = FoeTest;
@@ -386,5 +385,4 @@ TEST_F(HeavyGunnerTest, DrawTakesTheStateRowAndTheWhiteCopyWhileFlashing) {
 }
 
 }  // namespace
-}  // namespace HeavyGunnerTestFile
 }  // namespace game::test

@@ -25,7 +25,6 @@
 #include "ui/TitleScreen.h"
 
 namespace game {
-namespace HiveDeepRunTestFile {
 namespace {
 
 constexpr int kDeepHiveDoor = 44;
@@ -98,5 +97,4 @@ TEST_F(HiveDeepRunTest, TheNestReleasesGunnersAndAShotShuttleCarriesThePlayer) {
 }
 
 }  // namespace
-}  // namespace HiveDeepRunTestFile
 }  // namespace game

@@ -21,7 +21,6 @@
 #include "shell/ProgressRecord.h"
 
 namespace game::test {
-namespace HoveringGunnerTestFile {
 namespace {
 
 using HoveringGunnerTest = FoeTest;
@@ -382,5 +381,4 @@ TEST_F(HoveringGunnerTest, GlowDoublesTheFlashAndTheJetAndKeepsTheJetDarkInsideT
 }
 
 }  // namespace
-}  // namespace HoveringGunnerTestFile
 }  // namespace game::test

@@ -8,7 +8,6 @@
 #include "world/EnemyCatalog.h"
 
 namespace game::test {
-namespace LurkerTestFile {
 namespace {
 
 class LurkerTest : public FoeTest {};
@@ -55,5 +54,4 @@ TEST_F(LurkerTest, ALevelFileCanPlaceItButTheEditorsListLeavesItOut) {
 }
 
 }  // namespace
-}  // namespace LurkerTestFile
 }  // namespace game::test

@@ -17,7 +17,6 @@
 #include "shell/CueNames.h"
 
 namespace game::test {
-namespace MountedTurretsTestFile {
 namespace {
 
 bool Played(const std::string& cue) {
@@ -302,5 +301,4 @@ TEST_F(MountedCannonTest, DiesOnceWithLootAndTheTurretsTenFragmentsButNoTint) {
 }
 
 }  // namespace
-}  // namespace MountedTurretsTestFile
 }  // namespace game::test

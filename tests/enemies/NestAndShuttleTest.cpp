@@ -13,7 +13,6 @@
 #include "fw/SpriteBatch.h"
 
 namespace game::test {
-namespace NestAndShuttleTestFile {
 namespace {
 
 using SpawnerNestTest = FoeTest;
@@ -272,5 +271,4 @@ TEST_F(ShuttleTest, TheRotorHangsLowerWhileStoppedAndTheBodyTurnsFromThePlayer) 
 }
 
 }  // namespace
-}  // namespace NestAndShuttleTestFile
 }  // namespace game::test

@@ -15,7 +15,6 @@
 #include "level/KindNames.h"
 
 namespace game::test {
-namespace PlacedBossGunnerTestFile {
 namespace {
 
 using PlacedBossGunnerTest = FoeTest;
@@ -96,5 +95,4 @@ TEST_F(PlacedBossGunnerTest, ItDiesOnceWithTheBossGunnersFragments) {
 }
 
 }  // namespace
-}  // namespace PlacedBossGunnerTestFile
 }  // namespace game::test

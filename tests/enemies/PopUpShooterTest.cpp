@@ -13,7 +13,6 @@
 #include "objects/features/OneShotEffect.h"
 
 namespace game::test {
-namespace PopUpShooterTestFile {
 namespace {
 
 class PopUpShooterTest : public FoeTest {
@@ -154,5 +153,4 @@ TEST_F(PopUpShooterTest, ShotsHurtItInEveryStateAndItDiesOnceWithSevenFragments)
 }
 
 }  // namespace
-}  // namespace PopUpShooterTestFile
 }  // namespace game::test

@@ -16,7 +16,6 @@
 #include "player/HoppingGunnerBomb.h"
 
 namespace game::test {
-namespace ReleasingGunnerTestFile {
 namespace {
 
 class ReleasingGunnerTest : public FoeTest {
@@ -310,5 +309,4 @@ TEST_F(ReleasingGunnerTest, AShieldGunnerInTheAirKeepsItsColumnAndTheBandPutsItB
 }
 
 }  // namespace
-}  // namespace ReleasingGunnerTestFile
 }  // namespace game::test

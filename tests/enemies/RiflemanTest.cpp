@@ -13,7 +13,6 @@
 #include "shell/CueNames.h"
 
 namespace game::test {
-namespace RiflemanTestFile {
 namespace {
 
 class RiflemanTest : public FoeTest {
@@ -256,5 +255,4 @@ TEST_F(RiflemanTest, DiesOnceWithElevenFragmentsTheFourthInWholeUnits) {
 }
 
 }  // namespace
-}  // namespace RiflemanTestFile
 }  // namespace game::test

@@ -13,7 +13,6 @@
 #include "level/CollisionValues.h"
 
 namespace game::test {
-namespace SegmentedFoeTestFile {
 namespace {
 
 // A shot of the player's weapons, as the segments see it.
@@ -236,5 +235,4 @@ TEST_F(SegmentedFoeTest, NeighbouringSegmentsShowConsecutiveFramesAndAClockOnIts
 }
 
 }  // namespace
-}  // namespace SegmentedFoeTestFile
 }  // namespace game::test

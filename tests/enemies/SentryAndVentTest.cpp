@@ -15,7 +15,6 @@
 #include "shell/LevelNames.h"
 
 namespace game::test {
-namespace SentryAndVentTestFile {
 namespace {
 
 constexpr int kSentryFloorRow = 12;       // the floor's top at y 768
@@ -286,5 +285,4 @@ TEST_F(SentryVentTest, AVentFarFromTheCameraFreezes) {
 }
 
 }  // namespace
-}  // namespace SentryAndVentTestFile
 }  // namespace game::test

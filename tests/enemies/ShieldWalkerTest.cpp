@@ -9,7 +9,6 @@
 #include "enemies/contact/ShieldWalker.h"
 
 namespace game::test {
-namespace ShieldWalkerTestFile {
 namespace {
 
 class ShieldWalkerTest : public FoeTest {
@@ -140,5 +139,4 @@ TEST_F(ShieldWalkerTest, DiesOnceWithLootBurstAndFiveFragments) {
 }
 
 }  // namespace
-}  // namespace ShieldWalkerTestFile
 }  // namespace game::test

@@ -16,7 +16,6 @@
 #include "player/HangingBomberBomb.h"
 
 namespace game::test {
-namespace ShooterBomberTestFile {
 namespace {
 
 class DeflectorTest : public FoeTest {
@@ -244,5 +243,4 @@ TEST_F(BomberTest, ItsThreadReachesDownToItButNeverPastTheThreadSheet) {
 }
 
 }  // namespace
-}  // namespace ShooterBomberTestFile
 }  // namespace game::test

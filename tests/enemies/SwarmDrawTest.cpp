@@ -20,7 +20,6 @@
 #include "gameplay/EntityRenderer.h"
 
 namespace game::test {
-namespace SwarmDrawTestFile {
 namespace {
 
 class SwarmDrawTest : public FoeTest {
@@ -157,5 +156,4 @@ TEST_F(SwarmDrawTest, TheHopperAndTheHornetGlowAtHalfStrengthOnlyWithTheEffectLa
 }
 
 }  // namespace
-}  // namespace SwarmDrawTestFile
 }  // namespace game::test

@@ -14,7 +14,6 @@
 #include "shell/LevelNames.h"
 
 namespace game::test {
-namespace SwarmFoeTestFile {
 namespace {
 
 constexpr float kStandY = 768.0f - 20.0f;  // a hopper's centre standing on it
@@ -314,5 +313,4 @@ TEST_F(HornetWakeTest, EveryHitCountsAndAnAreaHitKills) {
 }
 
 }  // namespace
-}  // namespace SwarmFoeTestFile
 }  // namespace game::test

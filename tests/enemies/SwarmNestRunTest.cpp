@@ -20,7 +20,6 @@
 #include "shell/MainGame.h"
 
 namespace game {
-namespace SwarmNestRunTestFile {
 namespace {
 
 constexpr int kNestDoor = 164;
@@ -94,5 +93,4 @@ TEST_F(SwarmNestRunTest, TheNestsFoesShowAHornetWakesAndKilledCarriersLetTheirFo
 }
 
 }  // namespace
-}  // namespace SwarmNestRunTestFile
 }  // namespace game

@@ -14,7 +14,6 @@
 #include "fw/SpriteBatch.h"
 
 namespace game::test {
-namespace SwivelCannonAndLobberTestFile {
 namespace {
 
 class SwivelCannonTest : public FoeTest {
@@ -220,5 +219,4 @@ TEST_F(ShellLobberTest, DiesOnceWithLootAndSixFragmentsTheFourthFlyingInWholeUni
 }
 
 }  // namespace
-}  // namespace SwivelCannonAndLobberTestFile
 }  // namespace game::test

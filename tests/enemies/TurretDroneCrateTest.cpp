@@ -22,7 +22,6 @@
 #include "shell/LevelNames.h"
 
 namespace game::test {
-namespace TurretDroneCrateTestFile {
 namespace {
 
 using FixedTurretTest = FoeTest;
@@ -394,5 +393,4 @@ TEST_F(CrateTest, ChuteDropsACrateOnItsRhythmOnlyWhileThePlayerIsBelowAndNear) {
 }
 
 }  // namespace
-}  // namespace TurretDroneCrateTestFile
 }  // namespace game::test

@@ -14,7 +14,6 @@
 #include "fw/SpriteBatch.h"
 
 namespace game::test {
-namespace VolleyGunnerTestFile {
 namespace {
 
 class VolleyGunnerTest : public FoeTest {
@@ -192,5 +191,4 @@ TEST_F(VolleyGunnerTest, ContactHurtsByTwo) {
 }
 
 }  // namespace
-}  // namespace VolleyGunnerTestFile
 }  // namespace game::test

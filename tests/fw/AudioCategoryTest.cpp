@@ -9,7 +9,6 @@
 #include "fw/Cue.h"
 #include "fw/SoundBank.h"
 
-namespace AudioCategoryTestFile {
 namespace {
 
 // The mixer volume (0..128) of the one channel that plays.
@@ -70,4 +69,3 @@ TEST_F(AudioCategoryPlayTest, CategoryScalesPlayingCues) {
 }
 
 }  // namespace
-}  // namespace AudioCategoryTestFile

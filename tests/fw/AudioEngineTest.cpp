@@ -2,7 +2,6 @@
 #include "fw/AudioEngine.h"
 #include "fw/AudioTestSupport.h"
 
-namespace AudioEngineTestFile {
 namespace {
 
 class AudioEngineTest : public audiotest::AudioFixture {};
@@ -51,4 +50,3 @@ TEST_F(AudioEngineTest, OpensTheDeviceOrStaysSilent) {
 }
 
 }  // namespace
-}  // namespace AudioEngineTestFile

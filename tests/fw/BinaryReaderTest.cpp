@@ -5,7 +5,6 @@
 
 using Bytes = std::vector<uint8_t>;
 
-namespace BinaryReaderTestFile {
 namespace {
 
 TEST(BinaryReaderTest, ReadsWhatTheWriterWrote) {
@@ -97,4 +96,3 @@ TEST(BinaryReaderTest, ReadsOverASpanOfALargerBuffer) {
 }
 
 }  // namespace
-}  // namespace BinaryReaderTestFile

@@ -4,7 +4,6 @@
 
 using Bytes = std::vector<uint8_t>;
 
-namespace BinaryWriterTestFile {
 namespace {
 
 TEST(BinaryWriterTest, IntegersAreLittleEndianTwosComplement) {
@@ -69,4 +68,3 @@ TEST(BinaryWriterTest, LargestLengthPrefixHasFiveGroups) {
 }
 
 }  // namespace
-}  // namespace BinaryWriterTestFile

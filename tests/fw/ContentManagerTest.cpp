@@ -11,7 +11,6 @@
 #include "fw/SpriteFont.h"
 #include "fw/Texture2D.h"
 
-namespace ContentManagerTestFile {
 namespace {
 
 using fw::ContentManager;
@@ -128,4 +127,3 @@ TEST(ContentManager, TheGameCompositeEffectHasFivePassesThatCompile) {
 }
 
 }  // namespace
-}  // namespace ContentManagerTestFile

@@ -6,7 +6,6 @@
 
 using Bytes = std::vector<uint8_t>;
 
-namespace CryptoTestFile {
 namespace {
 
 Bytes FromHex(const std::string& hex) {
@@ -124,4 +123,3 @@ TEST(CryptoTest, TripleDesRoundTripsAndRejectsBadKeys) {
 }
 
 }  // namespace
-}  // namespace CryptoTestFile

@@ -5,7 +5,6 @@
 #include "fw/Cue.h"
 #include "fw/SoundBank.h"
 
-namespace CueTestFile {
 namespace {
 
 using audiotest::WaitFor;
@@ -176,4 +175,3 @@ TEST_F(CueTest, VolumeVariableAndUnknownVariables) {
 }
 
 }  // namespace
-}  // namespace CueTestFile

@@ -7,7 +7,6 @@
 #include "fw/Effect.h"
 #include "fw/SpriteBatch.h"
 
-namespace EffectTestFile {
 namespace {
 
 using fw::Color;
@@ -158,4 +157,3 @@ TEST_F(EffectGl, APassThatDoesNotCompileDrawsPlainSpritesAndLogsOnce) {
 }
 
 }  // namespace
-}  // namespace EffectTestFile

@@ -4,7 +4,6 @@
 #include "fw/FramePacer.h"
 #include "fw/GameTime.h"
 
-namespace FramePacerTestFile {
 namespace {
 
 constexpr int64_t Step = fw::TargetElapsedTime.Ticks() * 100;  // 1/60 s in nanoseconds
@@ -48,4 +47,3 @@ TEST(FramePacer, CatchUpIsBoundedAndTheRestSlips) {
 }
 
 }  // namespace
-}  // namespace FramePacerTestFile

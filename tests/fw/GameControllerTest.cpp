@@ -4,7 +4,6 @@
 #include "fw/Input.h"
 
 namespace fw {
-namespace GameControllerTestFile {
 namespace {
 
 class GameControllerTest : public ::testing::Test {
@@ -122,5 +121,4 @@ TEST_F(GameControllerTest, NamesIncludeSdlNamesAndFriendlyOnes) {
 }
 
 }  // namespace
-}  // namespace GameControllerTestFile
 }  // namespace fw

@@ -18,7 +18,6 @@
 #include "fw/Texture2D.h"
 #include "fw/Window.h"
 
-namespace GameTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -299,4 +298,3 @@ TEST(Game, StartUsesTheDocumentsFolderOfTheOptions) {
 }
 
 }  // namespace
-}  // namespace GameTestFile

@@ -7,7 +7,6 @@
 #include "fw/TouchPanel.h"
 
 namespace fw {
-namespace GestureRecognizerTestFile {
 namespace {
 
 // What the game enables at start-up: every gesture but DoubleTap and Flick.
@@ -266,5 +265,4 @@ TEST_F(GestureTest, GesturesNobodyReadsExpire) {
 }
 
 }  // namespace
-}  // namespace GestureRecognizerTestFile
 }  // namespace fw

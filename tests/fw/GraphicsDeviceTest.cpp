@@ -5,7 +5,6 @@
 #include "fw/RenderTarget2D.h"
 #include "fw/SpriteBatch.h"
 
-namespace GraphicsDeviceTestFile {
 namespace {
 
 using fw::Color;
@@ -247,4 +246,3 @@ TEST(GraphicsDevice, ResizedBackBufferKeepsItsSizeWhateverTheWindow) {
 }
 
 }  // namespace
-}  // namespace GraphicsDeviceTestFile

@@ -12,7 +12,6 @@
 #include "fw/TouchPanel.h"
 
 namespace fw {
-namespace InputScriptTestFile {
 namespace {
 
 class InputScriptTest : public ::testing::Test {
@@ -181,5 +180,4 @@ TEST_F(InputScriptTest, LoadsFilesAndReportsUnreadableOnes) {
 }
 
 }  // namespace
-}  // namespace InputScriptTestFile
 }  // namespace fw

@@ -4,7 +4,6 @@
 #include "fw/Keyboard.h"
 
 namespace fw {
-namespace KeyboardTestFile {
 namespace {
 
 class KeyboardTest : public ::testing::Test {
@@ -88,5 +87,4 @@ TEST_F(KeyboardTest, ReleaseAllLetsGoOfHeldKeys) {
 }
 
 }  // namespace
-}  // namespace KeyboardTestFile
 }  // namespace fw

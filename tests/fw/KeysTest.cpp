@@ -3,7 +3,6 @@
 #include "fw/Keys.h"
 
 namespace fw {
-namespace KeysTestFile {
 namespace {
 
 TEST(KeysTest, NamesMatchCodes) {
@@ -60,5 +59,4 @@ TEST(KeysTest, UnknownTextGivesNothing) {
 }
 
 }  // namespace
-}  // namespace KeysTestFile
 }  // namespace fw

@@ -4,7 +4,6 @@
 
 #include "fw/Math.h"
 
-namespace MathTestFile {
 namespace {
 
 using fw::Color;
@@ -197,4 +196,3 @@ TEST(TruncTest, EveryFloatHasAnInt) {
 }
 
 }  // namespace
-}  // namespace MathTestFile

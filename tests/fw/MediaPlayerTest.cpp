@@ -4,7 +4,6 @@
 #include "fw/MediaPlayer.h"
 #include "fw/Song.h"
 
-namespace MediaPlayerTestFile {
 namespace {
 
 using audiotest::WaitFor;
@@ -147,4 +146,3 @@ TEST_F(MediaPlayerTest, ShutdownStopsTheMusic) {
 }
 
 }  // namespace
-}  // namespace MediaPlayerTestFile

@@ -4,7 +4,6 @@
 #include "fw/Mouse.h"
 
 namespace fw {
-namespace MouseTestFile {
 namespace {
 
 class MouseTest : public ::testing::Test {
@@ -46,5 +45,4 @@ TEST_F(MouseTest, UnknownButtonNumbersAreIgnored) {
 }
 
 }  // namespace
-}  // namespace MouseTestFile
 }  // namespace fw

@@ -4,7 +4,6 @@
 #include "fw/PngStream.h"
 
 namespace fw {
-namespace PngStreamTestFile {
 namespace {
 
 constexpr int Grey = 0;
@@ -36,5 +35,4 @@ TEST(PngRawSize, RowsOfSmallPixelsAreRoundedUpToWholeBytes) {
 }
 
 }  // namespace
-}  // namespace PngStreamTestFile
 }  // namespace fw

@@ -7,7 +7,6 @@
 
 #include "fw/Random.h"
 
-namespace RandomTestFile {
 namespace {
 
 // The sequences of the classic subtractive generator; a change here changes every seeded run.
@@ -156,4 +155,3 @@ TEST(RandomTest, SharedAcrossThreadsLosesNoDraw) {
 }
 
 }  // namespace
-}  // namespace RandomTestFile

@@ -4,7 +4,6 @@
 #include "fw/RenderTarget2D.h"
 #include "fw/SpriteBatch.h"
 
-namespace RenderTarget2DTestFile {
 namespace {
 
 using fw::Color;
@@ -67,4 +66,3 @@ TEST(RenderTarget2D, DestroyingTheCurrentTargetFallsBackToTheBackBuffer) {
 }
 
 }  // namespace
-}  // namespace RenderTarget2DTestFile

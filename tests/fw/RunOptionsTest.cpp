@@ -2,7 +2,6 @@
 
 #include "fw/RunOptions.h"
 
-namespace RunOptionsTestFile {
 namespace {
 
 fw::ParseResult Parse(std::vector<std::string> args) {
@@ -51,4 +50,3 @@ TEST(RunOptions, BadOptionsNameTheProblem) {
 }
 
 }  // namespace
-}  // namespace RunOptionsTestFile

@@ -8,7 +8,6 @@
 #include "fw/TouchPanel.h"
 
 namespace fw {
-namespace SdlInputBridgeTestFile {
 namespace {
 
 class SdlInputBridgeTest : public ::testing::Test {
@@ -186,5 +185,4 @@ TEST_F(SdlInputBridgeTest, ControllerSubsystemStartsAndStopsWithoutDevices) {
 }
 
 }  // namespace
-}  // namespace SdlInputBridgeTestFile
 }  // namespace fw

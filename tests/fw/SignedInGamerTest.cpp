@@ -5,7 +5,6 @@
 #include "fw/AudioTestSupport.h"  // for its log capture
 #include "fw/SignedInGamer.h"
 
-namespace SignedInGamerTestFile {
 namespace {
 
 using Strings = std::vector<std::string>;
@@ -143,4 +142,3 @@ TEST(SignedInGamerPathTest, DefaultFileIsInTheDocumentsFolder) {
 }
 
 }  // namespace
-}  // namespace SignedInGamerTestFile

@@ -5,7 +5,6 @@
 #include "fw/Cue.h"
 #include "fw/SoundBank.h"
 
-namespace SoundBankTestFile {
 namespace {
 
 class SoundBankTest : public audiotest::AudioFixture {};
@@ -162,4 +161,3 @@ TEST_F(SoundBankTest, PlayingFromManyThreadsIsSafe) {
 }
 
 }  // namespace
-}  // namespace SoundBankTestFile

@@ -8,7 +8,6 @@
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
 
-namespace SpriteBatchTestFile {
 namespace {
 
 using fw::BlendState;
@@ -664,4 +663,3 @@ TEST_F(SpriteBatchGl, TexturesTakingTurnsShareCallsWhereNothingOverlaps) {
 }
 
 }  // namespace
-}  // namespace SpriteBatchTestFile

@@ -5,7 +5,6 @@
 #include "GlTestEnvironment.h"
 #include "fw/SpriteFont.h"
 
-namespace SpriteFontTestFile {
 namespace {
 
 std::shared_ptr<fw::SpriteFont> Sans(int size, float spacing = 0.0f) {
@@ -73,4 +72,3 @@ TEST(SpriteFont, MissingOrBadDescriptionFallsBackWithALogLine) {
 }
 
 }  // namespace
-}  // namespace SpriteFontTestFile

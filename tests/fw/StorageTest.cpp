@@ -18,7 +18,6 @@
 namespace fs = std::filesystem;
 using Bytes = std::vector<uint8_t>;
 
-namespace StorageTestFile {
 namespace {
 
 class StorageTest : public ::testing::Test {
@@ -370,4 +369,3 @@ TEST(StorageFolderTest, EnsureDocumentsFolderCreatesNestedFolders) {
 }
 
 }  // namespace
-}  // namespace StorageTestFile

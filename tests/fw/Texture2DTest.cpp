@@ -11,7 +11,6 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 
-namespace Texture2DTestFile {
 namespace {
 
 using fw::Color;
@@ -365,4 +364,3 @@ TEST(Texture2D, IsOpaqueOnlyWhenEveryTexelOfTheSourceIs) {
 }
 
 }  // namespace
-}  // namespace Texture2DTestFile

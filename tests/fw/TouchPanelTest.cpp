@@ -4,7 +4,6 @@
 #include "fw/TouchPanel.h"
 
 namespace fw {
-namespace TouchPanelTestFile {
 namespace {
 
 class TouchPanelTest : public ::testing::Test {
@@ -128,5 +127,4 @@ TEST_F(TouchPanelTest, ReleaseAllLiftsEveryFinger) {
 }
 
 }  // namespace
-}  // namespace TouchPanelTestFile
 }  // namespace fw

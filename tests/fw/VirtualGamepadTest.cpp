@@ -7,7 +7,6 @@
 #include "fw/VirtualGamepad.h"
 
 namespace fw {
-namespace VirtualGamepadTestFile {
 namespace {
 
 ButtonDefinition Def(Buttons button, Vector2 position, int w, int h, bool enabled = true) {
@@ -230,5 +229,4 @@ TEST_F(VirtualGamepadTest, DrawPutsTheKnobWhereTheFingerHoldsIt) {
 }
 
 }  // namespace
-}  // namespace VirtualGamepadTestFile
 }  // namespace fw

@@ -10,7 +10,6 @@
 #include "dialogue/DialogueBoxAlt.h"
 
 namespace game {
-namespace BossRoomArrivalRunTestFile {
 namespace {
 
 class BossRoomArrivalRunTest : public test::InProcessRun {
@@ -49,5 +48,4 @@ TEST_F(BossRoomArrivalRunTest, ThePlayerMovesAfterArrivingInABossRoom) {
 }
 
 }  // namespace
-}  // namespace BossRoomArrivalRunTestFile
 }  // namespace game

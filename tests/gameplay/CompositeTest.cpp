@@ -6,7 +6,6 @@
 
 #include "gameplay/GameplayScreen.h"
 
-namespace CompositeTestFile {
 namespace {
 
 using game::GameplayScreen;
@@ -121,4 +120,3 @@ TEST(CompositeGlowTest, LitRunsCoverEveryPixelThatReadsTheBloomOnce) {
 }
 
 }  // namespace
-}  // namespace CompositeTestFile

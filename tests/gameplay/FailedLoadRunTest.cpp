@@ -18,7 +18,6 @@
 #include "ui/WarpMenu.h"
 
 namespace game {
-namespace FailedLoadRunTestFile {
 namespace {
 
 constexpr const char* kMissingRoom = "no_such_room.tmx";
@@ -118,5 +117,4 @@ TEST_F(FailedLoadRunTest, AnExitToAMissingLevelIsShutUntilThePlayerTurnsBack) {
 }
 
 }  // namespace
-}  // namespace FailedLoadRunTestFile
 }  // namespace game

@@ -12,7 +12,6 @@
 #include "combat/RapidShot.h"
 
 namespace game {
-namespace FrameDrawnAgainRunTestFile {
 namespace {
 
 class FrameDrawnAgainRunTest : public test::InProcessRun {
@@ -58,5 +57,4 @@ TEST_F(FrameDrawnAgainRunTest, AFrameDrawnAgainIsTheSamePictureAndLeavesPlayAsIt
 }
 
 }  // namespace
-}  // namespace FrameDrawnAgainRunTestFile
 }  // namespace game

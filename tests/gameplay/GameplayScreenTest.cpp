@@ -77,7 +77,6 @@
 #include "world/MapView.h"
 
 namespace game {
-namespace GameplayScreenTestFile {
 namespace {
 
 std::vector<std::string> trace;
@@ -1201,5 +1200,4 @@ TEST(GameplayScreenInstanceTest, TheFirstOwnerStays) {
 }
 
 }  // namespace
-}  // namespace GameplayScreenTestFile
 }  // namespace game

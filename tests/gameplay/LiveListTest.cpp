@@ -7,7 +7,6 @@
 
 #include "gameplay/LiveList.h"
 
-namespace LiveListTestFile {
 namespace {
 
 struct Entry {
@@ -119,4 +118,3 @@ TEST(LiveListTest, ManyDeadAreRemovedInOneSweep) {
 }
 
 }  // namespace
-}  // namespace LiveListTestFile

@@ -24,7 +24,6 @@
 #include "shell/MainGame.h"
 
 namespace game {
-namespace ObjectGlowTestFile {
 namespace {
 
 class ObjectGlowTest : public ::testing::Test {
@@ -235,5 +234,4 @@ TEST_F(ObjectGlowTest, ArenaLampsGlowOnTheNearColumnsAndTravelWithThem) {
 }
 
 }  // namespace
-}  // namespace ObjectGlowTestFile
 }  // namespace game

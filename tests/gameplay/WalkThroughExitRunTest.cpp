@@ -14,7 +14,6 @@
 #include "TestFiles.h"
 #include "TitleKeys.h"
 
-namespace WalkThroughExitRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -58,4 +57,3 @@ TEST(WalkThroughExitRunTest, NewGameWalksAndJumpsThroughTheDoorIntoTheGrotto) {
 }
 
 }  // namespace
-}  // namespace WalkThroughExitRunTestFile

@@ -23,7 +23,6 @@
 #include "shell/LevelNames.h"
 
 namespace game {
-namespace ContentLevelsTestFile {
 namespace {
 
 std::vector<std::string> ContentLevelNames() {
@@ -160,5 +159,4 @@ TEST(ContentLevelsTest, TheTitleAndStartLevelsExist) {
 }
 
 }  // namespace
-}  // namespace ContentLevelsTestFile
 }  // namespace game

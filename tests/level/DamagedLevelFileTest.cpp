@@ -10,7 +10,6 @@
 #include "level/LevelTestSupport.h"
 
 namespace game {
-namespace DamagedLevelFileTestFile {
 namespace {
 
 const std::string Fixtures = std::string(EMBER_SOURCE_DIR) + "/tools/tests/fixtures/";
@@ -43,5 +42,4 @@ TEST(DamagedLevelFileTest, TheReaderLogsEachDamagedValueTheLevelCheckLists) {
 }
 
 }  // namespace
-}  // namespace DamagedLevelFileTestFile
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "level/LevelTestSupport.h"
 
 namespace game {
-namespace DecorSpriteTestFile {
 namespace {
 
 class DecorSpriteTest : public ::testing::Test {
@@ -97,5 +96,4 @@ TEST_F(DecorSpriteTest, AnimatedModeWrapsOrBounces) {
 }
 
 }  // namespace
-}  // namespace DecorSpriteTestFile
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "level/HiddenTiles.h"
 
 namespace game {
-namespace HiddenTilesTestFile {
 namespace {
 
 constexpr int Cell = 64;
@@ -106,5 +105,4 @@ TEST(HiddenTiles, EachFindStartsAfresh) {
 }
 
 }  // namespace
-}  // namespace HiddenTilesTestFile
 }  // namespace game

@@ -29,7 +29,6 @@
 #include "world/LevelObjectWriter.h"
 
 namespace game {
-namespace LevelFileBoundsTestFile {
 namespace {
 
 using test::Object;
@@ -243,5 +242,4 @@ TEST_F(LevelFileBoundsTest, PropertiesInAnyOrderGiveTheSameObjects) {
 }
 
 }  // namespace
-}  // namespace LevelFileBoundsTestFile
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "level/Level.h"
 
 namespace game {
-namespace LevelFoesTestFile {
 namespace {
 
 // Each death is written to a shared record; a foe built with a follower appends it to the level as
@@ -88,5 +87,4 @@ TEST_F(LevelFoesTest, TheStepRunsOnEachOtherKindOnceAndAnEmptyListIsQuiet) {
 }
 
 }  // namespace
-}  // namespace LevelFoesTestFile
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "shell/SongNames.h"
 
 namespace game {
-namespace LevelMusicTestFile {
 namespace {
 
 TEST(LevelMusicTest, TheSongChangesOnlyWhenTheAreaDoes) {
@@ -49,5 +48,4 @@ TEST(LevelMusicTest, EveryAreaPartIsInItsOwnSongsName) {
 }
 
 }  // namespace
-}  // namespace LevelMusicTestFile
 }  // namespace game

@@ -26,7 +26,6 @@
 #include "world/LevelEntry.h"
 
 namespace game {
-namespace LevelTestFile {
 namespace {
 
 using test::LevelFile;
@@ -543,5 +542,4 @@ TEST_F(LevelDrawTest, HiddenTilesAreLeftOutWithoutChangingAPixel) {
 }
 
 }  // namespace
-}  // namespace LevelTestFile
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "level/LevelValues.h"
 
 namespace game {
-namespace LevelValuesTestFile {
 namespace {
 
 TEST(LevelValuesTest, Integers) {
@@ -41,5 +40,4 @@ TEST(LevelValuesTest, BooleansBytesAndLists) {
 }
 
 }  // namespace
-}  // namespace LevelValuesTestFile
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "shell/InputState.h"
 
 namespace game {
-namespace SceneryPropTestFile {
 namespace {
 
 class SceneryPropTest : public ::testing::Test {
@@ -212,5 +211,4 @@ TEST_F(SceneryPropTouchTest, APropThatIsNotSolidNeverMovesThePlayer) {
 }
 
 }  // namespace
-}  // namespace SceneryPropTestFile
 }  // namespace game

@@ -5,7 +5,6 @@
 #include "objects/structures/ShatterBlock.h"
 
 namespace game {
-namespace SolidBlockContactTestFile {
 namespace {
 
 using test::ObjectTest;
@@ -115,5 +114,4 @@ TEST_F(SolidBlockTest, DeadBlockAndAbsentPlayerDoNothing) {
 }
 
 }  // namespace
-}  // namespace SolidBlockContactTestFile
 }  // namespace game

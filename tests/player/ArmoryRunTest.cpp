@@ -32,7 +32,6 @@
 #include "ui/TitleScreen.h"
 
 namespace game {
-namespace ArmoryRunTestFile {
 namespace {
 
 // The armory's layout, as its room script draws it (cells of 64 units).
@@ -165,5 +164,4 @@ TEST_F(ArmoryRunTest, EveryGunBreaksItsBoothsPotAndABombIsThrown) {
 }
 
 }  // namespace
-}  // namespace ArmoryRunTestFile
 }  // namespace game

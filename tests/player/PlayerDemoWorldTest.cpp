@@ -18,7 +18,6 @@
 #include "shell/ProgressRecord.h"
 
 namespace game {
-namespace PlayerDemoWorldTestFile {
 namespace {
 
 class PlayerDemoWorldTest : public ::testing::Test {
@@ -96,5 +95,4 @@ TEST_F(PlayerDemoWorldTest, SpikePitKillsAndTheCheckpointReloadBringsHimBack) {
 }
 
 }  // namespace
-}  // namespace PlayerDemoWorldTestFile
 }  // namespace game

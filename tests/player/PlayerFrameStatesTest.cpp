@@ -25,7 +25,6 @@
 #include "ui/Hud.h"
 
 namespace game {
-namespace PlayerFrameStatesTestFile {
 namespace {
 
 std::shared_ptr<fw::Cue> LoopingCue(const char* name) {
@@ -345,5 +344,4 @@ TEST_F(PlayerFrameStatesTest, ResetAbilitiesCancelsEveryRunningMoveAndNothingEls
 }
 
 }  // namespace
-}  // namespace PlayerFrameStatesTestFile
 }  // namespace game

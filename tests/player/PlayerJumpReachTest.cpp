@@ -20,7 +20,6 @@
 #include "shell/MainGame.h"
 
 namespace game {
-namespace PlayerJumpReachTestFile {
 namespace {
 
 constexpr fw::Keys RightKey = fw::Keys::Right;
@@ -167,5 +166,4 @@ TEST_F(PlayerJumpReachTest, TheMossyPlankLeadsOntoTheBlockFromAnyTakeoff) {
 }
 
 }  // namespace
-}  // namespace PlayerJumpReachTestFile
 }  // namespace game

@@ -45,7 +45,6 @@ using game::MainGame;
 using game::Player;
 namespace collision = game::collision;
 
-namespace PlayerTestFile {
 namespace {
 
 constexpr Keys Left = Keys::Left;
@@ -590,14 +589,12 @@ TEST_F(PlayerTest, ScriptedPlayerDoesNotMove) {
 }
 
 }  // namespace
-}  // namespace PlayerTestFile
 
 // ---- Drawing --------------------------------------------------------------------------------------
 
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 
-namespace PlayerTestFile {
 namespace {
 
 class PlayerDrawTest : public PlayerTest {
@@ -767,11 +764,9 @@ TEST_F(PlayerDrawTest, OnlyFourOfSixAfterimagesShow) {
 }
 
 }  // namespace
-}  // namespace PlayerTestFile
 
 #include "player/PlayerBomb.h"
 
-namespace PlayerTestFile {
 namespace {
 
 TEST_F(PlayerTest, ThrowForwardDropAndLadderThrowUp) {
@@ -808,9 +803,7 @@ TEST_F(PlayerTest, ThrowForwardDropAndLadderThrowUp) {
 }
 
 }  // namespace
-}  // namespace PlayerTestFile
 
-namespace PlayerTestFile {
 namespace {
 
 TEST_F(PlayerTest, HazardHoldsThePlayerThenBringsHimBackAtTheCheckpoint) {
@@ -844,9 +837,7 @@ TEST_F(PlayerTest, WheelOpensWithTwoWeaponsOnly) {
 }
 
 }  // namespace
-}  // namespace PlayerTestFile
 
-namespace PlayerTestFile {
 namespace {
 
 TEST_F(PlayerTest, ArmTurnsFifteenDegreesPerFrameUnlessSwitchedOff) {
@@ -863,9 +854,7 @@ TEST_F(PlayerTest, ArmTurnsFifteenDegreesPerFrameUnlessSwitchedOff) {
 }
 
 }  // namespace
-}  // namespace PlayerTestFile
 
-namespace PlayerTestFile {
 namespace {
 
 TEST_F(PlayerDrawTest, DashStreakGrowsAsTheDashRuns) {
@@ -886,9 +875,7 @@ TEST_F(PlayerDrawTest, DashStreakGrowsAsTheDashRuns) {
 }
 
 }  // namespace
-}  // namespace PlayerTestFile
 
-namespace PlayerTestFile {
 namespace {
 
 TEST_F(PlayerTest, LandingDustAndJetExhaustBecomeParticles) {
@@ -1057,4 +1044,3 @@ TEST_F(PlayerTest, RespawnReadiesGeneratorsAndRemovesTheirDrones) {
 }
 
 }  // namespace
-}  // namespace PlayerTestFile

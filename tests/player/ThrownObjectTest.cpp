@@ -28,7 +28,6 @@
 #include "shell/LevelNames.h"
 
 namespace game {
-namespace ThrownObjectTestFile {
 namespace {
 
 using test::StandInFoe;
@@ -376,5 +375,4 @@ TEST_F(ThrownObjectTest, TheGateBossBombLandsOnOneWayTopsFromAboveAndPassesLadde
 }
 
 }  // namespace
-}  // namespace ThrownObjectTestFile
 }  // namespace game

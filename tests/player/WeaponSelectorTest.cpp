@@ -17,7 +17,6 @@ using fw::Keys;
 using game::InputState;
 using game::MainGame;
 
-namespace WeaponSelectorTestFile {
 namespace {
 
 class WeaponSelectorTest : public ::testing::Test {
@@ -103,4 +102,3 @@ TEST_F(WeaponSelectorTest, IconTable) {
 }
 
 }  // namespace
-}  // namespace WeaponSelectorTestFile

@@ -48,7 +48,6 @@
 #include "shell/InputState.h"
 
 namespace game {
-namespace WeaponTestFile {
 namespace {
 
 using fw::Keys;
@@ -1159,5 +1158,4 @@ TEST_F(WeaponTest, TheAutomaticGunEjectsOneCaseByKeyAndFacing) {
     player->WallRight = false;
 }
 }  // namespace
-}  // namespace WeaponTestFile
 }  // namespace game

@@ -27,7 +27,6 @@
 #include "world/LevelEntry.h"
 
 namespace game {
-namespace RoomMachinesRunTestFile {
 namespace {
 
 constexpr float kCell = 64.0f;
@@ -251,5 +250,4 @@ TEST_F(RoomMachinesRunTest, TheUpperLandingsFloorLeadsUnderTheBeamToTheFarLandin
 }
 
 }  // namespace
-}  // namespace RoomMachinesRunTestFile
 }  // namespace game

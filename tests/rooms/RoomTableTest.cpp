@@ -7,7 +7,6 @@
 #include "shell/LevelNames.h"
 
 namespace game {
-namespace RoomTableTestFile {
 namespace {
 
 // A level name reaches its own row: a name listed twice would leave its second row unreachable.
@@ -70,5 +69,4 @@ TEST(RoomTableTest, SecondNamesShareTheRoomsSetup) {
 }
 
 }  // namespace
-}  // namespace RoomTableTestFile
 }  // namespace game

@@ -8,7 +8,6 @@
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 
-namespace AchievementsTestFile {
 namespace {
 
 using game::Achievement;
@@ -143,4 +142,3 @@ TEST(AchievementIdsTest, EveryAchievementHasItsOwnId) {
 }
 
 }  // namespace
-}  // namespace AchievementsTestFile

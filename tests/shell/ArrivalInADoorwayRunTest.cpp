@@ -13,7 +13,6 @@
 
 #include "TestFiles.h"
 
-namespace ArrivalInADoorwayRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -61,4 +60,3 @@ TEST(ArrivalInADoorwayRunTest, NoPressOfTheActionKeyTakesThePlayerBackOutThrough
 }
 
 }  // namespace
-}  // namespace ArrivalInADoorwayRunTestFile

@@ -3,7 +3,6 @@
 #include "shell/Camera.h"
 #include "shell/CameraScript.h"
 
-namespace CameraScriptTestFile {
 namespace {
 
 fw::GameTime CameraFrame(int ms) {
@@ -51,4 +50,3 @@ TEST(CameraScriptTest, ZeroZoomStillHoldsTheSmallestZoom) {
 }
 
 }  // namespace
-}  // namespace CameraScriptTestFile

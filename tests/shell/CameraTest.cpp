@@ -7,7 +7,6 @@
 #include "shell/Camera.h"
 #include "shell/VirtualResolution.h"
 
-namespace CameraTestFile {
 namespace {
 
 using game::Camera;
@@ -159,4 +158,3 @@ TEST(CameraTest, TransformPutsThePositionAtTheScreenCentre) {
 }
 
 }  // namespace
-}  // namespace CameraTestFile

@@ -22,7 +22,6 @@
 #include "shell/SongNames.h"
 
 namespace game {
-namespace CheckpointContinueRunTestFile {
 namespace {
 
 constexpr int SafeFrames = 120;         // two seconds of frames
@@ -103,5 +102,4 @@ TEST_F(CheckpointContinueRunTest, TheFirstTwoSecondsAtAContinuedCheckpointAreSaf
 }
 
 }  // namespace
-}  // namespace CheckpointContinueRunTestFile
 }  // namespace game

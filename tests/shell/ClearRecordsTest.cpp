@@ -4,7 +4,6 @@
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 
-namespace ClearRecordsTestFile {
 namespace {
 
 TEST(ClearRecordsTest, PlayTimePartsHaveTwoDigits) {
@@ -24,4 +23,3 @@ TEST(ClearRecordsTest, EveryCallAddsALine) {
 }
 
 }  // namespace
-}  // namespace ClearRecordsTestFile

@@ -15,7 +15,6 @@
 #include "shell/SlotSummary.h"
 
 namespace game {
-namespace ContinueRefusedRunTestFile {
 namespace {
 
 class ContinueRefusedRunTest : public test::InProcessRun {
@@ -74,5 +73,4 @@ TEST_F(ContinueRefusedRunTest, ASlotWhoseLevelIsMissingIsRefusedAtTheTitleAndKep
 }
 
 }  // namespace
-}  // namespace ContinueRefusedRunTestFile
 }  // namespace game

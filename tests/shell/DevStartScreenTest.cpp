@@ -14,7 +14,6 @@
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
 
-namespace DevStartScreenTestFile {
 namespace {
 
 using game::MainGame;
@@ -123,4 +122,3 @@ TEST_F(DeveloperTest, ControlLReloadsTheCurrentLevelAndNothingWithoutOne) {
 }
 
 }  // namespace
-}  // namespace DevStartScreenTestFile

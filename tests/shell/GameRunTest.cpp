@@ -18,7 +18,6 @@
 #include "shell/SaveNames.h"
 #include "shell/SettingsFile.h"
 
-namespace GameRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -174,4 +173,3 @@ TEST_F(GameRunTest, BadOptionIsRefusedWithUsage) {
 }
 
 }  // namespace
-}  // namespace GameRunTestFile

@@ -3,7 +3,6 @@
 #include "fw/Random.h"
 #include "shell/IdleAnimation.h"
 
-namespace IdleAnimationTestFile {
 namespace {
 
 // Runs one animation of the given variant from its first frame to the still picture and counts
@@ -48,4 +47,3 @@ TEST(IdleAnimationTest, WaitsThenStartsAVariantFromTheGenerator) {
 }
 
 }  // namespace
-}  // namespace IdleAnimationTestFile

@@ -2,7 +2,6 @@
 
 #include "shell/InfoLookup.h"
 
-namespace InfoLookupTestFile {
 namespace {
 
 TEST(InfoLookupTest, KnownIdsHaveNamesOthersLeaveOutputsEmpty) {
@@ -24,4 +23,3 @@ TEST(InfoLookupTest, KnownIdsHaveNamesOthersLeaveOutputsEmpty) {
 }
 
 }  // namespace
-}  // namespace InfoLookupTestFile

@@ -10,7 +10,6 @@
 #include "shell/MainGame.h"
 #include "ui/PauseMenu.h"
 
-namespace InputStateTestFile {
 namespace {
 
 using fw::ButtonState;
@@ -356,4 +355,3 @@ TEST_F(InputStateTest, PadActiveFollowsKeysAndPadMovementBeyondTheDeadZone) {
 }
 
 }  // namespace
-}  // namespace InputStateTestFile

@@ -3,7 +3,6 @@
 #include "shell/ItemRecord.h"
 
 namespace game {
-namespace ItemRecordTestFile {
 namespace {
 
 TEST(ItemRecordTest, MatchesByLevelAndExactPositionNotByTag) {
@@ -29,5 +28,4 @@ TEST(ItemRecordTest, SwitchTagsParseWithoutRegardToCase) {
 }
 
 }  // namespace
-}  // namespace ItemRecordTestFile
 }  // namespace game

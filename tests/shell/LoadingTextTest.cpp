@@ -3,7 +3,6 @@
 #include "shell/LoadingText.h"
 #include "shell/TextNames.h"
 
-namespace LoadingTextTestFile {
 namespace {
 
 TEST(LoadingTextTest, StepsEveryTwentyFramesAndStartsOverAfter180) {
@@ -25,4 +24,3 @@ TEST(LoadingTextTest, StepsEveryTwentyFramesAndStartsOverAfter180) {
 }
 
 }  // namespace
-}  // namespace LoadingTextTestFile

@@ -16,7 +16,6 @@
 #include "shell/MainGame.h"
 
 namespace game {
-namespace LootDropsTestFile {
 namespace {
 
 TEST(LootDropsTest, HealthRowsByMissingHealth) {
@@ -236,5 +235,4 @@ TEST_F(DropLootTest, HealthChanceOfTheFirstRow) {
 }
 
 }  // namespace
-}  // namespace LootDropsTestFile
 }  // namespace game

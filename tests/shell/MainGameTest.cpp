@@ -35,7 +35,6 @@
 #include "ui/WarpMenu.h"
 #include "world/MapView.h"
 
-namespace MainGameTestFile {
 namespace {
 
 using game::MainGame;
@@ -582,4 +581,3 @@ TEST_F(PadTest, TimedHintHighlightsBackUntilTheMapOpensOrTwentySecondsPass) {
 }
 
 }  // namespace
-}  // namespace MainGameTestFile

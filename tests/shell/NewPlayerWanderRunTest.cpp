@@ -16,7 +16,6 @@
 #include "shell/StoryBeat.h"
 
 namespace game {
-namespace NewPlayerWanderRunTestFile {
 namespace {
 
 class NewPlayerWanderRunTest : public test::PlaythroughRun {
@@ -144,5 +143,4 @@ TEST(NewPlayerWanderWayTest, TheSearchFindsTheWaysWithinHisJumpAndNoOthers) {
 }
 
 }  // namespace
-}  // namespace NewPlayerWanderRunTestFile
 }  // namespace game

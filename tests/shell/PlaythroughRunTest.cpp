@@ -24,7 +24,6 @@
 #include "objects/structures/TransportCapsule.h"
 
 namespace game {
-namespace PlaythroughRunTestFile {
 namespace {
 
 using test::PlaythroughStep;
@@ -291,5 +290,4 @@ TEST_F(PlaythroughRunTest, TheCrusherSaveIsTheSlotTheGatehouseChainEndsOn) {
 }
 
 }  // namespace
-}  // namespace PlaythroughRunTestFile
 }  // namespace game

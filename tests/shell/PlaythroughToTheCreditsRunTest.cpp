@@ -22,7 +22,6 @@
 #include "world/LevelEntry.h"
 
 namespace game {
-namespace PlaythroughToTheCreditsRunTestFile {
 namespace {
 
 constexpr int kCreditsLastFight = 70;
@@ -247,5 +246,4 @@ TEST_F(PlaythroughToTheCreditsRunTest, FromTheLastFightToTheCredits) {
 }
 
 }  // namespace
-}  // namespace PlaythroughToTheCreditsRunTestFile
 }  // namespace game

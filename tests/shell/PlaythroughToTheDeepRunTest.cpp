@@ -14,7 +14,6 @@
 #include "shell/GameQuery.h"
 
 namespace game {
-namespace PlaythroughToTheDeepRunTestFile {
 namespace {
 
 // The places of this chain (its own names: the test files of a folder share unity batches).
@@ -235,5 +234,4 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
 }
 
 }  // namespace
-}  // namespace PlaythroughToTheDeepRunTestFile
 }  // namespace game

@@ -15,7 +15,6 @@
 #include "objects/structures/LevelExitZone.h"
 
 namespace game {
-namespace PlaythroughToTheGateBossRunTestFile {
 namespace {
 
 constexpr int kGateBossChainThrowItem = 19;
@@ -280,5 +279,4 @@ TEST_F(PlaythroughToTheGateBossRunTest, ThePreparedSaveBeforeTheGateBossIsWhereT
 }
 
 }  // namespace
-}  // namespace PlaythroughToTheGateBossRunTestFile
 }  // namespace game

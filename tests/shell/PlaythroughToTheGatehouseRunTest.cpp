@@ -17,7 +17,6 @@
 #include "objects/structures/ScriptTrigger.h"
 
 namespace game {
-namespace PlaythroughToTheGatehouseRunTestFile {
 namespace {
 
 using test::ExpectedSlot;
@@ -166,5 +165,4 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
 }
 
 }  // namespace
-}  // namespace PlaythroughToTheGatehouseRunTestFile
 }  // namespace game

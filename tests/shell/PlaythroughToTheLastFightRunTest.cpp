@@ -12,7 +12,6 @@
 #include "objects/structures/LevelDoor.h"
 
 namespace game {
-namespace PlaythroughToTheLastFightRunTestFile {
 namespace {
 
 using test::PlaythroughStep;
@@ -239,5 +238,4 @@ TEST_F(PlaythroughToTheLastFightRunTest, ThePreparedSaveOfTheLastFightIsWhereThi
 }
 
 }  // namespace
-}  // namespace PlaythroughToTheLastFightRunTestFile
 }  // namespace game

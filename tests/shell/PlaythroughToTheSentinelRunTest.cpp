@@ -19,7 +19,6 @@
 #include "objects/structures/Checkpoint.h"
 
 namespace game {
-namespace PlaythroughToTheSentinelRunTestFile {
 namespace {
 
 using test::PlaythroughStep;
@@ -218,5 +217,4 @@ TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
 }
 
 }  // namespace
-}  // namespace PlaythroughToTheSentinelRunTestFile
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "shell/TextNames.h"
 
 namespace game {
-namespace ProgressRecordTestFile {
 namespace {
 
 TEST(ProgressRecordTest, NewRecordStartsWithTheSpecialWeaponAndTheFirstCheckpoint) {
@@ -113,5 +112,4 @@ TEST(ProgressRecordTest, SwitchStatesOfALevelAreReplacedTogether) {
 }
 
 }  // namespace
-}  // namespace ProgressRecordTestFile
 }  // namespace game

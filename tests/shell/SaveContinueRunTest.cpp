@@ -15,7 +15,6 @@
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
 
-namespace SaveContinueRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -144,4 +143,3 @@ TEST_F(SaveContinueRunTest, AContinueAfterTheFlightPlaysASongOfOurs) {
 }
 
 }  // namespace
-}  // namespace SaveContinueRunTestFile

@@ -41,7 +41,6 @@
 #include "ui/WarpMenu.h"
 
 namespace game {
-namespace SaveProgressTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -815,5 +814,4 @@ TEST_F(StartFromSlotTest, TheGameInSlot3IsKeptWhereNoSaveWritesAndAFailureSaysWh
 }
 
 }  // namespace
-}  // namespace SaveProgressTestFile
 }  // namespace game

@@ -15,7 +15,6 @@
 #include "shell/SettingsFile.h"
 
 namespace game {
-namespace SettingsFileTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -264,5 +263,4 @@ TEST_F(SettingsFileTest, AChangedSettingIsWrittenAtTheNextFrameAndOnlyThen) {
 }
 
 }  // namespace
-}  // namespace SettingsFileTestFile
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "shell/SplashScreen.h"
 #include "shell/VirtualResolution.h"
 
-namespace SharedStateTestFile {
 namespace {
 
 using game::InputState;
@@ -57,4 +56,3 @@ TEST(SharedStateTest, TheSharedGeneratorRestartsFromTheSameSeed) {
 }
 
 }  // namespace
-}  // namespace SharedStateTestFile

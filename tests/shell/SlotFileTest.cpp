@@ -9,7 +9,6 @@
 #include "shell/SlotFile.h"
 
 namespace game {
-namespace SlotFileTestFile {
 namespace {
 
 const std::string kKey = "EmberfallSlots16";
@@ -387,5 +386,4 @@ TEST(SlotFileTest, LevelNamesFromASlotStayInTheLevelFolder) {
 }
 
 }  // namespace
-}  // namespace SlotFileTestFile
 }  // namespace game

@@ -30,7 +30,6 @@
 #include "ui/TitleScreen.h"
 
 namespace game {
-namespace SoundContentTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -267,5 +266,4 @@ TEST_F(ShellSoundTest, TheTitleMenuPlaysTheTitleSong) {
 }
 
 }  // namespace
-}  // namespace SoundContentTestFile
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "shell/MainGame.h"
 #include "shell/SplashScreen.h"
 
-namespace SplashScreenTestFile {
 namespace {
 
 using game::MainGame;
@@ -45,4 +44,3 @@ TEST(SplashScreenTest, FailedContentShowsTheMessageThenEndsTheGame) {
 }
 
 }  // namespace
-}  // namespace SplashScreenTestFile

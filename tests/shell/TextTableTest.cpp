@@ -2,7 +2,6 @@
 
 #include "shell/TextTable.h"
 
-namespace TextTableTestFile {
 namespace {
 
 TEST(TextTableTest, UnknownNumbersLeaveBothOutputsEmpty) {
@@ -42,4 +41,3 @@ TEST(TextTableTest, NamePiecesFollowTheSpriteSet) {
 }
 
 }  // namespace
-}  // namespace TextTableTestFile

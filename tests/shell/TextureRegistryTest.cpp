@@ -6,7 +6,6 @@
 #include "fw/Texture2D.h"
 #include "shell/TextureRegistry.h"
 
-namespace TextureRegistryTestFile {
 namespace {
 
 TEST(TextureRegistryTest, NamesSharingAPathShareTheTexture) {
@@ -30,4 +29,3 @@ TEST(TextureRegistryTest, UnregisteredNameFallsBackToAVisiblePlaceholder) {
 }
 
 }  // namespace
-}  // namespace TextureRegistryTestFile

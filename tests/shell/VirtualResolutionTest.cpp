@@ -5,7 +5,6 @@
 
 #include "shell/VirtualResolution.h"
 
-namespace VirtualResolutionTestFile {
 namespace {
 
 using game::VirtualResolution;
@@ -95,4 +94,3 @@ TEST(VirtualResolutionMappingTest, MatrixIsRebuiltOncePerApply) {
 }
 
 }  // namespace
-}  // namespace VirtualResolutionTestFile

@@ -16,7 +16,6 @@
 #include "ui/UiTestSupport.h"
 
 namespace game {
-namespace HudTestFile {
 namespace {
 
 class HudTest : public test::UiTest {
@@ -478,5 +477,4 @@ TEST_F(HudTest, TheEndingShowsTheLogoOverItsColour) {
 }
 
 }  // namespace
-}  // namespace HudTestFile
 }  // namespace game

@@ -16,7 +16,6 @@
 #include "world/MapView.h"
 
 namespace game {
-namespace PauseMenuTestFile {
 namespace {
 
 class PauseMenuTest : public test::UiTest {
@@ -389,5 +388,4 @@ TEST_F(PauseMenuTest, AchievementsViewListsEveryAchievementByItsTexts) {
 }
 
 }  // namespace
-}  // namespace PauseMenuTestFile
 }  // namespace game

@@ -14,7 +14,6 @@
 #include "shell/SaveFolder.h"
 #include "shell/SettingsFile.h"
 
-namespace TitleMenuRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -153,4 +152,3 @@ TEST(TitleMenuRunTest, ASettingChangedOnTheTitleOutlivesQuittingWithTheBackKey) 
 }
 
 }  // namespace
-}  // namespace TitleMenuRunTestFile

@@ -32,7 +32,6 @@
 #include "ui/WarpMenu.h"
 
 namespace game {
-namespace TitleScreenTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -1175,5 +1174,4 @@ TEST_F(TitleScreenTest, TheBackdropDrawsItsCellsInLayerOrder) {
     }
 }
 }  // namespace
-}  // namespace TitleScreenTestFile
 }  // namespace game

@@ -12,7 +12,6 @@
 #include "ui/ValuePanel.h"
 
 namespace game {
-namespace ValuePanelAndCreditsTestFile {
 namespace {
 
 class ValuePanelTest : public test::UiTest {
@@ -234,5 +233,4 @@ TEST_F(CreditsTest, DrawShowsTheOpeningFrameThenTheRoll) {
 }
 
 }  // namespace
-}  // namespace ValuePanelAndCreditsTestFile
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "ui/WarpMenu.h"
 
 namespace game {
-namespace WarpMenuTestFile {
 namespace {
 
 class WarpMenuTest : public test::UiTest {
@@ -189,5 +188,4 @@ TEST_F(WarpMenuTest, DrawShowsUnlockedIconsTheBlinkingHighlightAndTheLabel) {
 }
 
 }  // namespace
-}  // namespace WarpMenuTestFile
 }  // namespace game

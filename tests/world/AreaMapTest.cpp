@@ -10,7 +10,6 @@
 #include "world/MapView.h"
 
 namespace game {
-namespace AreaMapTestFile {
 namespace {
 
 // Nine tilesets and a label group come before the room group, as in the content's file.
@@ -139,5 +138,4 @@ TEST_F(AreaMapTest, RevealAndBlinkPasses) {
 }
 
 }  // namespace
-}  // namespace AreaMapTestFile
 }  // namespace game

@@ -6,7 +6,6 @@
 #include "world/DecorCatalog.h"
 
 namespace game {
-namespace DecorCatalogTestFile {
 namespace {
 
 class DecorCatalogTest : public ::testing::Test {
@@ -62,5 +61,4 @@ TEST_F(DecorCatalogTest, TheEditorListRepeatsOneKind) {
 }
 
 }  // namespace
-}  // namespace DecorCatalogTestFile
 }  // namespace game

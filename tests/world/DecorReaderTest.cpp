@@ -7,7 +7,6 @@
 #include "world/DecorReader.h"
 
 namespace game {
-namespace DecorReaderTestFile {
 namespace {
 
 using test::Object;
@@ -71,5 +70,4 @@ TEST_F(DecorReaderTest, TheSettingsObjectChoosesTheEffectPassMode) {
 }
 
 }  // namespace
-}  // namespace DecorReaderTestFile
 }  // namespace game

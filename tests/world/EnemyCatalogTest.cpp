@@ -10,7 +10,6 @@
 #include "world/EnemyCatalog.h"
 
 namespace game {
-namespace EnemyCatalogTestFile {
 namespace {
 
 TEST(EnemyCatalogTest, EveryListedKindIsMadeWithItsOwnKindName) {
@@ -55,5 +54,4 @@ TEST(EnemyCatalogTest, ConstructorArgumentsOfTheCatalogue) {
 }
 
 }  // namespace
-}  // namespace EnemyCatalogTestFile
 }  // namespace game

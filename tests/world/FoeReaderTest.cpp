@@ -12,7 +12,6 @@
 #include "world/FoeReader.h"
 
 namespace game {
-namespace FoeReaderTestFile {
 namespace {
 
 using test::Object;
@@ -116,5 +115,4 @@ TEST_F(FoeReaderTest, AShuttlesStepLimitBelowZeroIsTakenAsZeroWithOneLine) {
 }
 
 }  // namespace
-}  // namespace FoeReaderTestFile
 }  // namespace game

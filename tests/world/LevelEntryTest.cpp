@@ -12,7 +12,6 @@
 #include "world/LevelEntry.h"
 
 namespace game {
-namespace LevelEntryTestFile {
 namespace {
 
 // A 20 x 12 room with its start cell at column 3, row 5, i.e. (192, 320).
@@ -215,5 +214,4 @@ TEST(LevelEntryTest, StoryVariantsSwapOnlyAtTheirProgress) {
 }
 
 }  // namespace
-}  // namespace LevelEntryTestFile
 }  // namespace game

@@ -58,7 +58,6 @@
 #include "world/LevelLoadJob.h"
 
 namespace game {
-namespace LevelLoadJobTestFile {
 namespace {
 
 // A content folder with one good level (start cell at column 4, row 6) and one malformed file.
@@ -607,11 +606,9 @@ TEST_F(LevelLoadJobTest, AFailedLoadFromTheTitlesLevelGoesBackToTheTitle) {
 }
 
 }  // namespace
-}  // namespace LevelLoadJobTestFile
 }  // namespace game
 
 namespace game {
-namespace LevelLoadJobTestFile {
 namespace {
 
 // Every door and exit of the demo world, followed through a real load of its target level: the
@@ -774,11 +771,9 @@ TEST_F(DemoWorldTest, AChangeFromOneDemoRoomToAnotherThroughTheTransitionStep) {
 }
 
 }  // namespace
-}  // namespace LevelLoadJobTestFile
 }  // namespace game
 
 namespace game {
-namespace LevelLoadJobTestFile {
 namespace {
 
 TEST_F(LevelLoadJobTest, TheScreenEffectFollowsTheRoomAndTheStory) {
@@ -800,5 +795,4 @@ TEST_F(LevelLoadJobTest, TheScreenEffectFollowsTheRoomAndTheStory) {
 }
 
 }  // namespace
-}  // namespace LevelLoadJobTestFile
 }  // namespace game

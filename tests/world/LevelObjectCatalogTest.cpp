@@ -13,7 +13,6 @@
 #include "world/LevelObjectCatalog.h"
 
 namespace game {
-namespace LevelObjectCatalogTestFile {
 namespace {
 
 TEST(LevelObjectCatalogTest, EveryListedKindIsMadeWithItsOwnKindName) {
@@ -69,5 +68,4 @@ TEST(LevelObjectCatalogTest, ConstructorArgumentsOfTheCatalogue) {
 }
 
 }  // namespace
-}  // namespace LevelObjectCatalogTestFile
 }  // namespace game

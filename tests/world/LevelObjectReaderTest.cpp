@@ -35,7 +35,6 @@
 #include "world/LevelObjectReader.h"
 
 namespace game {
-namespace LevelObjectReaderTestFile {
 namespace {
 
 using test::LevelFile;
@@ -347,5 +346,4 @@ TEST_F(LevelObjectReaderTest, TheDeveloperConfigurationIgnoresProgress) {
 }
 
 }  // namespace
-}  // namespace LevelObjectReaderTestFile
 }  // namespace game

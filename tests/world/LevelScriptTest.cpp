@@ -37,7 +37,6 @@
 #include "world/LevelScript.h"
 
 namespace game {
-namespace LevelScriptTestFile {
 namespace {
 
 class LevelScriptTest : public ::testing::Test {
@@ -675,5 +674,4 @@ TEST_F(LevelScriptTest, OnlyTheWholeLevelNameRunsABranch) {
 }
 
 }  // namespace
-}  // namespace LevelScriptTestFile
 }  // namespace game

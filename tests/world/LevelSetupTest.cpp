@@ -54,7 +54,6 @@
 #include "world/LevelSetup.h"
 
 namespace game {
-namespace LevelSetupTestFile {
 namespace {
 
 std::shared_ptr<TalkingNpc> Talker(int look, float y = 100.0f, int script = 1) {
@@ -238,11 +237,9 @@ TEST_F(LevelSetupTest, CharacterScriptsFollowTheirFlags) {
 }
 
 }  // namespace
-}  // namespace LevelSetupTestFile
 }  // namespace game
 
 namespace game {
-namespace LevelSetupTestFile {
 namespace {
 
 class BossRoomSetupTest : public LevelSetupTest {};
@@ -308,11 +305,9 @@ TEST_F(BossRoomSetupTest, ADeveloperRunStartsTheFightWhateverTheSavedProgress) {
 }
 
 }  // namespace
-}  // namespace LevelSetupTestFile
 }  // namespace game
 
 namespace game {
-namespace LevelSetupTestFile {
 namespace {
 
 template <class T>
@@ -772,5 +767,4 @@ TEST_F(BossRoomSetupTest, TheAmbushTurnsAboutHalfItsCharactersIntoFoes) {
 }
 
 }  // namespace
-}  // namespace LevelSetupTestFile
 }  // namespace game

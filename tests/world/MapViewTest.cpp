@@ -18,7 +18,6 @@
 #include "world/MapView.h"
 
 namespace game {
-namespace MapViewTestFile {
 namespace {
 
 const fw::Vector2 NoTap(-1.0f, -1.0f);
@@ -303,5 +302,4 @@ TEST_F(MapViewTest, DrawShowsTheViewedPartOfTheMapAtTheZoom) {
 }
 
 }  // namespace
-}  // namespace MapViewTestFile
 }  // namespace game

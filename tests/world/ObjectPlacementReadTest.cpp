@@ -12,7 +12,6 @@
 #include "world/LevelObjectWriter.h"
 
 namespace game {
-namespace ObjectPlacementReadTestFile {
 namespace {
 
 constexpr int MapX = 64, MapY = 32;  // map pixels; four world units each
@@ -54,5 +53,4 @@ TEST(ObjectPlacementReadTest, EveryKindReadWithoutPropertiesIsSavedWhereTheFileP
 }
 
 }  // namespace
-}  // namespace ObjectPlacementReadTestFile
 }  // namespace game

@@ -14,7 +14,6 @@
 #include "world/LevelObjectWriter.h"
 
 namespace game {
-namespace ObjectStoredValuesTestFile {
 namespace {
 
 std::shared_ptr<LevelObject> ReadOne(const std::string& kind,
@@ -87,5 +86,4 @@ TEST(ObjectStoredValuesTest, AValueTheFileLeavesOutIsTheOneTheKindIsMadeWith) {
 }
 
 }  // namespace
-}  // namespace ObjectStoredValuesTestFile
 }  // namespace game

@@ -15,7 +15,6 @@
 #include "world/LevelObjectWriter.h"
 
 namespace game {
-namespace ObjectVectorFileTestFile {
 namespace {
 
 using Written = std::vector<LevelObjectWriter::Property>;
@@ -157,5 +156,4 @@ TEST(ObjectVectorFileTest, ACarryPlatformsVectorYComesBackAsMade) {
 }
 
 }  // namespace
-}  // namespace ObjectVectorFileTestFile
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "world/SceneryPropCatalog.h"
 
 namespace game {
-namespace SceneryPropCatalogTestFile {
 namespace {
 
 class SceneryPropCatalogTest : public ::testing::Test {
@@ -109,5 +108,4 @@ TEST_F(SceneryPropCatalogTest, UnknownNamesGiveTheInvisibleDefaultProp) {
 }
 
 }  // namespace
-}  // namespace SceneryPropCatalogTestFile
 }  // namespace game

@@ -7,7 +7,6 @@
 #include "world/SceneryReader.h"
 
 namespace game {
-namespace SceneryReaderTestFile {
 namespace {
 
 using test::Object;
@@ -84,5 +83,4 @@ TEST_F(SceneryReaderTest, RandomStartFramesStayInsideTheFrameCountOfTheMoment) {
 }
 
 }  // namespace
-}  // namespace SceneryReaderTestFile
 }  // namespace game

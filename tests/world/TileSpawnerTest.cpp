@@ -18,7 +18,6 @@
 #include "world/TileSpawner.h"
 
 namespace game {
-namespace TileSpawnerTestFile {
 namespace {
 
 class TileSpawnerTest : public ::testing::Test {
@@ -264,5 +263,4 @@ TEST_F(TileSpawnerTest, TouchHazardMarkers) {
 }
 
 }  // namespace
-}  // namespace TileSpawnerTestFile
 }  // namespace game

@@ -28,7 +28,6 @@
 
 namespace game {
 
-namespace BossFrameFile {
 namespace {
 
 constexpr float BlastShakeA = 5.0f;
@@ -55,7 +54,6 @@ void Shake(float strength, float decay) {
 }
 
 }  // namespace
-}  // namespace BossFrameFile
 
 BossFrame::BossFrame(fw::Vector2 position, const Setup& setup) {
     KindName = setup.KindName;
@@ -177,7 +175,7 @@ void BossFrame::ClearShots() {
 }
 
 bool BossFrame::IsBlastFrame(int dying) const {
-    for (int frame : BossFrameFile::BlastFrames)
+    for (int frame : BlastFrames)
         if (dying == frame) return true;
     return false;
 }
@@ -197,7 +195,6 @@ void BossFrame::DyingUpdate(const fw::GameTime& gameTime) {
 }
 
 void BossFrame::DyingSmoke() const {
-    using namespace BossFrameFile;
     fw::Random& random = MainGame::SharedRandom;
     if (random.Next(10) <= SmokeChanceOf10) return;
     const int halfW = static_cast<int>(Size.X) / 2;
@@ -214,7 +211,6 @@ void BossFrame::DyingSmoke() const {
 }
 
 void BossFrame::DyingBlast() {
-    using namespace BossFrameFile;
     fw::Random& random = MainGame::SharedRandom;
     if (StrongBlasts()) Shake(BlastShakeA, BlastShakeDecay);
     for (const char* name : BlastCues()) MainGame::PlaySound(name, Position);
@@ -239,7 +235,6 @@ void BossFrame::DyingBlast() {
 }
 
 void BossFrame::DefeatSequence() {
-    using namespace BossFrameFile;
     MainGame::PlaySound(DefeatCue(), Position);
     fw::MediaPlayer::Stop();
     MainGame::CurrentSong =
@@ -271,7 +266,6 @@ void BossFrame::ThrowRewardGiver(int offer, float splitX) const {
 }
 
 void BossFrame::ThrowWreck(const std::vector<DebrisPiece>& pieces, const std::vector<fw::Vector2>& starts) const {
-    using namespace BossFrameFile;
     fw::Random& random = MainGame::SharedRandom;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const DebrisPiece& piece = pieces[i];

@@ -19,7 +19,6 @@
 
 namespace game {
 
-namespace BurrowingWyrmFile {
 namespace {
 
 // The wyrm's loop: it comes up, attacks, goes down, moves under the player's half and comes up again.
@@ -57,12 +56,9 @@ constexpr float WyrmSegmentSpacing = 32.0f;
 constexpr float WyrmSegmentDepthStep = 0.1f;
 
 }  // namespace
-}  // namespace BurrowingWyrmFile
 
 BurrowingWyrm::BurrowingWyrm(fw::Vector2 position)
-    : BossFrame(
-          position,
-          Setup{kind::KindBurrowingWyrm, {64.0f, 64.0f}, DefaultHealth, BurrowingWyrmFile::WyrmTable, Pause, 39.0}) {
+    : BossFrame(position, Setup{kind::KindBurrowingWyrm, {64.0f, 64.0f}, DefaultHealth, WyrmTable, Pause, 39.0}) {
     Texture = LoadSheet(asset::AssetWyrmHead);
     SegmentTexture = LoadSheet(asset::AssetWyrmSegment);
     FlashRowOffset = FlashRowShift * SheetFrameHeight;
@@ -70,12 +66,10 @@ BurrowingWyrm::BurrowingWyrm(fw::Vector2 position)
     Flip = fw::SpriteEffects::None;
     // No waiting state: the first update takes the table's first entry.
     ActionDone = true;
-    Segments.assign(BurrowingWyrmFile::WyrmBody, BurrowingWyrmFile::WyrmBody + SegmentCount);
+    Segments.assign(WyrmBody, WyrmBody + SegmentCount);
 }
 
-int BurrowingWyrm::ScaledDamage(int damage) {
-    return static_cast<int>(static_cast<double>(damage) * BurrowingWyrmFile::WyrmDamageFactor);
-}
+int BurrowingWyrm::ScaledDamage(int damage) { return static_cast<int>(static_cast<double>(damage) * WyrmDamageFactor); }
 
 int BurrowingWyrm::HeadRow(int action) { return action >= Pause && action <= Volley ? action : Idle; }
 
@@ -113,7 +107,7 @@ void BurrowingWyrm::TakeHit(Projectile& shot) {
 
 void BurrowingWyrm::TouchPlayer() {
     if (Player* player = MainGame::PlayerInstance.get())
-        player->TakeDamage(BurrowingWyrmFile::WyrmContactDamage, 0, fw::Vector2(0.0f, 0.0f));
+        player->TakeDamage(WyrmContactDamage, 0, fw::Vector2(0.0f, 0.0f));
 }
 
 void BurrowingWyrm::Die() {
@@ -131,7 +125,6 @@ void BurrowingWyrm::Die() {
 
 // While risen its body is a column: a player anywhere beside it, at any height, is hurt.
 void BurrowingWyrm::BodyContact() const {
-    using namespace BurrowingWyrmFile;
     Player* player = MainGame::PlayerInstance.get();
     if (!player || Position.Y >= WyrmRisenBelowY) return;
     const float centre = player->Position.X + WyrmPlayerHalfWidth;
@@ -144,7 +137,7 @@ void BurrowingWyrm::BodyContact() const {
 // every hatch still shut opens.
 void BurrowingWyrm::WakeSpawners() {
     Level* level = MainGame::CurrentLevel.get();
-    const int eighth = std::max(1, MaxHealth / BurrowingWyrmFile::WyrmSpawnerEighths);
+    const int eighth = std::max(1, MaxHealth / WyrmSpawnerEighths);
     const int healthLevel = Health / eighth;
     if (SpawnerStage >= 2) {
         if (SpawnerStage <= healthLevel) return;
@@ -174,7 +167,6 @@ void BurrowingWyrm::WakeSpawners() {
 }
 
 void BurrowingWyrm::WriggleBody(std::vector<BurrowingWyrmSegment>& body, fw::Vector2& position) {
-    using namespace BurrowingWyrmFile;
     for (BurrowingWyrmSegment& cell : body) {
         cell.Offset += cell.Step;
         if (cell.Offset > WyrmSegmentTurn || cell.Offset < -WyrmSegmentTurn) cell.Step = -cell.Step;
@@ -184,13 +176,12 @@ void BurrowingWyrm::WriggleBody(std::vector<BurrowingWyrmSegment>& body, fw::Vec
 
 void BurrowingWyrm::FaceThePlayer() {
     const Player* player = MainGame::PlayerInstance.get();
-    const float centre = player ? player->Position.X + BurrowingWyrmFile::WyrmPlayerHalfWidth : Position.X;
+    const float centre = player ? player->Position.X + WyrmPlayerHalfWidth : Position.X;
     Facing = centre > Position.X ? 1 : -1;
     Flip = Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
 }
 
 void BurrowingWyrm::StepShake() {
-    using namespace BurrowingWyrmFile;
     if (ShakeTime <= 0.0f) return;
     if (ShakeTime > WyrmShakeLoud && MainGame::CameraInstance)
         MainGame::CameraInstance->Shake(WyrmShakeStrength, WyrmShakeDecay);
@@ -198,7 +189,6 @@ void BurrowingWyrm::StepShake() {
 }
 
 void BurrowingWyrm::Draw(fw::SpriteBatch& batch) {
-    using namespace BurrowingWyrmFile;
     if (Segments.empty()) return;
     const float x = static_cast<float>(static_cast<int>(Position.X));
     const float y = static_cast<float>(static_cast<int>(Position.Y));

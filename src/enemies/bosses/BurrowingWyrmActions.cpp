@@ -15,7 +15,6 @@
 
 namespace game {
 
-namespace BurrowingWyrmActionsFile {
 namespace {
 
 constexpr float ActPauseMs = 100.0f;
@@ -100,15 +99,14 @@ float ActR(int min, int max) { return static_cast<float>(MainGame::SharedRandom.
 float ActFraction() { return static_cast<float>(MainGame::SharedRandom.Next(1000)) / 1000.0f; }
 
 }  // namespace
-}  // namespace BurrowingWyrmActionsFile
 
 bool BurrowingWyrm::Act(int action, const fw::GameTime&) {
     switch (action) {
         case Pause:
-            StepCount(BurrowingWyrmActionsFile::ActPauseFrames);
+            StepCount(ActPauseFrames);
             return true;
         case Idle:
-            StepCount(BurrowingWyrmActionsFile::ActIdleFrames);
+            StepCount(ActIdleFrames);
             return true;
         case Fan:
             StepFan();
@@ -140,18 +138,16 @@ bool BurrowingWyrm::Act(int action, const fw::GameTime&) {
 }
 
 void BurrowingWyrm::StepCount(int last) {
-    if (FrameStep(BurrowingWyrmActionsFile::ActPauseMs) && Frame >= last) EndAction();
+    if (FrameStep(ActPauseMs) && Frame >= last) EndAction();
 }
 
 void BurrowingWyrm::StepFan() {
-    using namespace BurrowingWyrmActionsFile;
     if (!FrameStep(ActFanMs)) return;
     if (Frame == ActFanFireFrame) FireFan();
     if (Frame >= ActFanEndFrame) EndAction();
 }
 
 void BurrowingWyrm::FireFan() {
-    using namespace BurrowingWyrmActionsFile;
     const ActFanShot* fan = AltFan ? ActFanB : ActFanA;
     AltFan = !AltFan;
     const float f = static_cast<float>(Facing);
@@ -164,7 +160,6 @@ void BurrowingWyrm::FireFan() {
 }
 
 void BurrowingWyrm::StepBrood() {
-    using namespace BurrowingWyrmActionsFile;
     if (!FrameStep(ActBroodMs) || Frame < ActBroodFirstFrame) return;
     if (RepeatCount == 0) RepeatCount = ActBroodFirstCount;
     RepeatCount += 1;
@@ -181,7 +176,6 @@ void BurrowingWyrm::StepBrood() {
 }
 
 void BurrowingWyrm::StepVolley() {
-    using namespace BurrowingWyrmActionsFile;
     if (ActSparkFrame(Frame)) VolleySparks();
     if (!FrameStep(ActVolleyMs)) return;
     if (Frame % ActVolleyShotEvery == 0) {
@@ -201,7 +195,6 @@ void BurrowingWyrm::StepVolley() {
 }
 
 void BurrowingWyrm::VolleySparks() const {
-    using namespace BurrowingWyrmActionsFile;
     const int x = static_cast<int>(Position.X);
     const int y = static_cast<int>(Position.Y);
     for (int i = 0; i < ActSparkPoints; ++i) {
@@ -219,7 +212,6 @@ void BurrowingWyrm::VolleySparks() const {
 
 // Dust thrown up from the floor under the head.
 void BurrowingWyrm::ThrowDust(float headX, int facing, int points) {
-    using namespace BurrowingWyrmActionsFile;
     const int x = static_cast<int>(headX);
     for (int i = 0; i < points; ++i) {
         const fw::Vector2 at(ActR(x - 32, x + 32), DustY);
@@ -236,7 +228,6 @@ void BurrowingWyrm::ThrowDust(float headX, int facing, int points) {
 }
 
 void BurrowingWyrm::StepRise() {
-    using namespace BurrowingWyrmActionsFile;
     if (MainGame::TintCounter3 <= ActGreenFlashLow)
         MainGame::TintCounter3 = MainGame::SharedRandom.Next(ActGreenFlashMin, ActGreenFlashMax);
     ShakeTime = ShakeStart;
@@ -252,7 +243,6 @@ void BurrowingWyrm::StepRise() {
 }
 
 void BurrowingWyrm::StepDive() {
-    using namespace BurrowingWyrmActionsFile;
     if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(ActDiveShake, ActDiveShakeDecay);
     if (Position.Y < DivedY) {
         Position.Y += ActDiveSpeed;
@@ -266,12 +256,10 @@ void BurrowingWyrm::StepDive() {
 
 // The climbing animation of a rise or a dive.
 void BurrowingWyrm::Climb() {
-    using namespace BurrowingWyrmActionsFile;
     if (FrameStep(ActClimbMs) && Frame > ActClimbLastFrame) Frame = 0;
 }
 
 void BurrowingWyrm::StepShudder() {
-    using namespace BurrowingWyrmActionsFile;
     ShakeTime = ShakeStart;
     Frame = MainGame::SharedRandom.Next(2);
     if (Tick(ActShudderMs)) {
@@ -288,7 +276,6 @@ void BurrowingWyrm::StepShudder() {
 }
 
 void BurrowingWyrm::StepBurrow() {
-    using namespace BurrowingWyrmActionsFile;
     if (Tick(ActBurrowMs)) {
         RepeatCount += 1;
         if (RepeatCount == 1) {

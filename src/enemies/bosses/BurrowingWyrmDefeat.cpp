@@ -19,7 +19,6 @@
 
 namespace game {
 
-namespace BurrowingWyrmDefeatFile {
 namespace {
 
 constexpr float ShedClimbOutSpeed = 4.0f;
@@ -47,10 +46,8 @@ void ShedAddWreckPiece(fw::Vector2 at, fw::Vector2 velocity, int spinRange) {
 }
 
 }  // namespace
-}  // namespace BurrowingWyrmDefeatFile
 
 void BurrowingWyrm::StepDefeat() {
-    using namespace BurrowingWyrmDefeatFile;
     ShakeTime = ShakeStart;
     Frame = MainGame::SharedRandom.Next(2);
     // A wyrm beaten while down climbs out first.
@@ -71,7 +68,6 @@ void BurrowingWyrm::StepDefeat() {
 }
 
 void BurrowingWyrm::ShedSegment() {
-    using namespace BurrowingWyrmDefeatFile;
     const float n = static_cast<float>(Segments.size());
     const float dx = ShedR(-20, 20);
     MainGame::TimedEffects.push_back(
@@ -84,7 +80,6 @@ void BurrowingWyrm::ShedSegment() {
 
 // Pieces fall from the body's lower end while segments are left.
 void BurrowingWyrm::BodyDebris() const {
-    using namespace BurrowingWyrmDefeatFile;
     if (Segments.empty()) return;
     const fw::Vector2 at = Position + fw::Vector2(0.0f, ShedSegmentSpacing * static_cast<float>(Segments.size()));
     for (int i = 0; i < ShedPieces; ++i) {
@@ -95,7 +90,6 @@ void BurrowingWyrm::BodyDebris() const {
 }
 
 void BurrowingWyrm::Explode() {
-    using namespace BurrowingWyrmDefeatFile;
     if (MainGame::HudInstance) MainGame::HudInstance->BossBarVisible = false;
     Alive = false;
     Level* level = MainGame::CurrentLevel.get();

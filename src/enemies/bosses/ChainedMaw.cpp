@@ -21,7 +21,6 @@
 
 namespace game {
 
-namespace ChainedMawFile {
 namespace {
 
 // Entry 0 runs only after the table wraps: the fight opens with the roar and then entry 1.
@@ -81,7 +80,6 @@ fw::Vector2 MawPlayerCorner() {
 float MawR(int min, int max) { return static_cast<float>(MainGame::SharedRandom.Next(min, max)); }
 
 }  // namespace
-}  // namespace ChainedMawFile
 
 const fw::Vector2 ChainedMaw::ArenaSectionAt{1760.0f, 256.0f};
 
@@ -89,13 +87,12 @@ ChainedMaw::ChainedMaw(fw::Vector2 position)
     : BossFrame(position, Setup{kind::KindChainedMaw,
                                 {200.0f, 160.0f},
                                 DefaultHealth,
-                                std::vector<int>(ChainedMawFile::MawTable, ChainedMawFile::MawTable + TableLength),
+                                std::vector<int>(MawTable, MawTable + TableLength),
                                 Roar}) {
     Velocity = {0.0f, -1.0f};
     FlashRowOffset = FlashRows;
     for (int i = 0; i < Links; ++i)
-        Chain[i].Position =
-            position + fw::Vector2(ChainedMawFile::MawFirstLinkX + ChainedMawFile::MawLinkSpacing * i, 0.0f);
+        Chain[i].Position = position + fw::Vector2(MawFirstLinkX + MawLinkSpacing * i, 0.0f);
     Texture = LoadSheet(asset::AssetMawBody);
     PartTexture = LoadSheet(asset::AssetMawLink);
     BeamTexture = LoadSheet(asset::AssetMawBeam);
@@ -126,7 +123,6 @@ void ChainedMaw::Update(const fw::GameTime& gameTime) {
 
 // Before the fight: a gentle bob about the spawn height and the idle frames; no base update.
 void ChainedMaw::WaitBobbing(int ms) {
-    using namespace ChainedMawFile;
     Position += Velocity;
     if (Position.Y > SpawnPosition.Y + MawIdleBob) Velocity.Y = -1.0f;
     if (Position.Y < SpawnPosition.Y - MawIdleBob) Velocity.Y = 1.0f;
@@ -141,17 +137,17 @@ void ChainedMaw::WaitBobbing(int ms) {
 // player close to the boss is slammed first and the entry is taken again afterwards.
 void ChainedMaw::OnActionStart(int action) {
     if (action == CeilingButts) {
-        FrameTimer = ChainedMawFile::MawButtSinkMs;
+        FrameTimer = MawButtSinkMs;
         Frame = 0;
     }
-    if (ChainedMawFile::MawPlayerCorner().X > SpawnPosition.X - SlamReach) {
+    if (MawPlayerCorner().X > SpawnPosition.X - SlamReach) {
         CurrentAction = Slam;
         if (ActionIndex > 0) ActionIndex -= 1;
     }
 }
 
 int ChainedMaw::CrateDropX(float playerX) {
-    int x = static_cast<int>(playerX) + ChainedMawFile::MawCrateLeadX;
+    int x = static_cast<int>(playerX) + MawCrateLeadX;
     if (x < 832) x = 832;
     if (x >= 897 && x <= 959) x = 896;
     if (x >= 960 && x <= 1023) x = 1024;
@@ -162,7 +158,6 @@ int ChainedMaw::CrateDropX(float playerX) {
 }
 
 void ChainedMaw::StepCrateRun() {
-    using namespace ChainedMawFile;
     if (CrateCountdown <= NoCrateRun) return;
     ShakeAmount = MawCrateShake;
     CrateCountdown -= 1;
@@ -176,10 +171,9 @@ void ChainedMaw::StepCrateRun() {
         if (auto* prop = dynamic_cast<TriggeredAnimProp*>(level->Objects[i].get())) prop->Shake();
 }
 
-fw::Vector2 ChainedMaw::Muzzle() const { return Position + ChainedMawFile::MawMuzzleOffset; }
+fw::Vector2 ChainedMaw::Muzzle() const { return Position + MawMuzzleOffset; }
 
 float ChainedMaw::AimAtPlayer() const {
-    using namespace ChainedMawFile;
     const fw::Vector2 player = MawPlayerCorner();
     const double dx = (static_cast<int>(player.X) + MawPlayerHalf) - (static_cast<int>(Position.X) + MawMuzzleOffset.X);
     const double dy = (static_cast<int>(Position.Y) + MawMuzzleOffset.Y) - (static_cast<int>(player.Y) + MawPlayerHalf);
@@ -187,7 +181,6 @@ float ChainedMaw::AimAtPlayer() const {
 }
 
 void ChainedMaw::FireBeams() const {
-    using namespace ChainedMawFile;
     auto fire = [this](float angle) {
         auto ray = std::make_shared<AimedRay>(Muzzle(), Enemy::DirectionFromAngle(angle) * MawBeamShotStep);
         ray->Damage = MawBeamShotDamage;
@@ -201,7 +194,6 @@ void ChainedMaw::FireBeams() const {
 
 // The strength is always the same; the amount only says how long the shaking lasts.
 void ChainedMaw::StepShake() {
-    using namespace ChainedMawFile;
     if (ShakeAmount <= 0.0f) return;
     if (ShakeAmount > MawShakeLow && MainGame::CameraInstance)
         MainGame::CameraInstance->Shake(MawShakeStrength, MawShakeDecay);
@@ -211,16 +203,15 @@ void ChainedMaw::StepShake() {
 void ChainedMaw::FollowChain() {
     float above = Position.Y;
     for (ChainedMawLink& link : Chain) {
-        link.Position.Y =
-            std::clamp(link.Position.Y, above - ChainedMawFile::MawLinkSlack, above + ChainedMawFile::MawLinkSlack);
+        link.Position.Y = std::clamp(link.Position.Y, above - MawLinkSlack, above + MawLinkSlack);
         above = link.Position.Y;
     }
 }
 
 void ChainedMaw::BobStep() {
     Position += Velocity;
-    if (Position.Y > SpawnPosition.Y + ChainedMawFile::MawFightBob) Velocity.Y = -1.0f;
-    if (Position.Y < SpawnPosition.Y - ChainedMawFile::MawFightBob) Velocity.Y = 1.0f;
+    if (Position.Y > SpawnPosition.Y + MawFightBob) Velocity.Y = -1.0f;
+    if (Position.Y < SpawnPosition.Y - MawFightBob) Velocity.Y = 1.0f;
 }
 
 bool ChainedMaw::Act(int action, const fw::GameTime&) {
@@ -275,7 +266,6 @@ void ChainedMaw::ActRoar() {
 }
 
 void ChainedMaw::MarkTarget() const {
-    using namespace ChainedMawFile;
     if (Level* level = MainGame::CurrentLevel.get())
         level->Objects.push_back(
             std::make_shared<OneShotEffect>(MawPlayerCorner() + fw::Vector2(MawPlayerHalf, MawPlayerHalf)));
@@ -320,8 +310,8 @@ void ChainedMaw::Volley() const {
     const Shot twoShots[] = {{{-48, 56}, {-8, -2}}, {{-48, 72}, {-8, 2}}};
     auto fire = [this](const Shot& s) {
         auto shot = std::make_shared<FoeBullet>(Position + s.Offset, s.Velocity);
-        shot->Depth = Depth + ChainedMawFile::MawR(10, 100) / 100.0f;
-        shot->Damage = ChainedMawFile::MawShotDamage;
+        shot->Depth = Depth + MawR(10, 100) / 100.0f;
+        shot->Damage = MawShotDamage;
         MainGame::Projectiles.push_back(shot);
     };
     if (three)
@@ -336,7 +326,7 @@ void ChainedMaw::ActVolleys() {
     if (!FrameStep(Frame == 4 ? 700.0f : 80.0f)) return;
     if (Frame == 3) RepeatCount = 3;
     if (Frame == 5) {
-        Recoil = MainGame::SharedRandom.Next(ChainedMawFile::MawRecoilMin, ChainedMawFile::MawRecoilMax);
+        Recoil = MainGame::SharedRandom.Next(MawRecoilMin, MawRecoilMax);
         MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Muzzle()));
         MainGame::PlaySound(cue::CueMawShot, Position);
         Volley();
@@ -354,7 +344,6 @@ void ChainedMaw::ActVolleys() {
 
 // Down onto the floor under it, a pause, back up; then the roar ends the entry.
 void ChainedMaw::ActSlam() {
-    using namespace ChainedMawFile;
     Frame = 0;
     const float bottom = SpawnPosition.Y + MawSlamDepth;
     if (RepeatCount == 0) {
@@ -379,7 +368,6 @@ void ChainedMaw::ActSlam() {
 }
 
 void ChainedMaw::ActCeilingButts() {
-    using namespace ChainedMawFile;
     Frame = 0;
     if (RepeatCount >= MawButts) {
         Position.Y += MawButtSettleStep;
@@ -417,8 +405,8 @@ void ChainedMaw::ActShiver() {
     if (FrameTimer > 30.0f) {
         FrameTimer = 0.0f;
         RepeatCount += 1;
-        Position.Y += ChainedMawFile::MawR(-4, 5);
-        Position.X = SpawnPosition.X + ChainedMawFile::MawR(-4, 5);
+        Position.Y += MawR(-4, 5);
+        Position.X = SpawnPosition.X + MawR(-4, 5);
     }
     if (RepeatCount >= 21) {
         Position.X = SpawnPosition.X;
@@ -427,7 +415,6 @@ void ChainedMaw::ActShiver() {
 }
 
 void ChainedMaw::ShudderSmoke() const {
-    using namespace ChainedMawFile;
     const int x = static_cast<int>(Position.X);
     const int y = static_cast<int>(Position.Y);
     const int d = static_cast<int>(Depth);
@@ -456,8 +443,8 @@ void ChainedMaw::ActShudder() {
         FrameTimer = 0.0f;
         RepeatCount += 1;
         if (RepeatCount >= 8 && RepeatCount <= 20) {
-            Position.Y += ChainedMawFile::MawR(-8, 9);
-            Position.X = SpawnPosition.X + ChainedMawFile::MawR(-8, 9);
+            Position.Y += MawR(-8, 9);
+            Position.X = SpawnPosition.X + MawR(-8, 9);
         }
         if (RepeatCount == 20) Position.X = SpawnPosition.X;
     }
@@ -478,7 +465,6 @@ void ChainedMaw::ActShudder() {
 
 // Fourteen flyers out of its mouth, one every 90 ms.
 void ChainedMaw::ActMinions() {
-    using namespace ChainedMawFile;
     if (FrameTimer > 90.0f) {
         MainGame::PlaySound(cue::CueMawSpawn, Position);
         const fw::Vector2 at = Position + fw::Vector2(0.0f, 64.0f) + fw::Vector2(MawR(-16, 16), MawR(-16, 16));
@@ -497,7 +483,6 @@ void ChainedMaw::ActMinions() {
 
 // Eleven shots aimed at the player.
 void ChainedMaw::ActAimedShots() {
-    using namespace ChainedMawFile;
     if (!FrameStep(Frame == 4 ? 300.0f : 100.0f)) {
         if (RepeatCount > 10) ActionDone = true;
         return;

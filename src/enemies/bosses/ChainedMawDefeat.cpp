@@ -17,7 +17,6 @@
 
 namespace game {
 
-namespace ChainedMawDefeatFile {
 namespace {
 
 constexpr int MawDSlamContactDamage = 4;
@@ -36,10 +35,8 @@ constexpr float MawDFirstGlowEndMs = 1750.0f;  // the first beam glows from 2500
 float MawDR(int min, int max) { return static_cast<float>(MainGame::SharedRandom.Next(min, max)); }
 
 }  // namespace
-}  // namespace ChainedMawDefeatFile
 
 void ChainedMaw::TouchPlayer() {
-    using namespace ChainedMawDefeatFile;
     Player* player = MainGame::PlayerInstance.get();
     if (!player) return;
     if (CurrentAction == Slam)
@@ -70,14 +67,13 @@ void ChainedMaw::LeaveReward() {
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     auto giver = std::make_shared<FlyingItemPickup>(Position);
-    giver->Parameter = ChainedMawDefeatFile::MawDRewardThrow;
-    giver->ItemId = ChainedMawDefeatFile::MawDRewardOffer;
+    giver->Parameter = MawDRewardThrow;
+    giver->ItemId = MawDRewardOffer;
     level->Objects.push_back(giver);
 }
 
 // The head's plates about its centre, its core where it hung, and the arena section beside it.
 void ChainedMaw::AfterDefeat() {
-    using namespace ChainedMawDefeatFile;
     std::vector<DebrisPiece> pieces;
     std::vector<fw::Vector2> starts;
     auto add = [&](int kind, int w, int h, bool hard, fw::Vector2 at) {
@@ -109,11 +105,10 @@ void ChainedMaw::DrawBeam(fw::SpriteBatch& batch, float angle, fw::Color tint) c
     const fw::Vector2 muzzle(static_cast<float>(static_cast<int>(Position.X) - 32),
                              static_cast<float>(static_cast<int>(Position.Y) + 64));
     batch.Draw(BeamTexture, muzzle, std::nullopt, tint, angle - fw::Pi / 2.0f, fw::Vector2(0.0f, 5.0f),
-               fw::Vector2(100.0f, 4.0f), fw::SpriteEffects::None, Depth + ChainedMawDefeatFile::MawDBeamDepthAbove);
+               fw::Vector2(100.0f, 4.0f), fw::SpriteEffects::None, Depth + MawDBeamDepthAbove);
 }
 
 void ChainedMaw::Draw(fw::SpriteBatch& batch) {
-    using namespace ChainedMawDefeatFile;
     const fw::Color white = fw::Color::White();
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X) + Recoil),
                          static_cast<float>(static_cast<int>(Position.Y)));
@@ -133,7 +128,6 @@ void ChainedMaw::Draw(fw::SpriteBatch& batch) {
 // its firing, then after a dark gap the second one at the end; two flares at the muzzle while the
 // attack runs.
 void ChainedMaw::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    using namespace ChainedMawDefeatFile;
     if (CurrentAction != Beams) return;
     const fw::Color beam(255, 255, 255, 200);
     if (BeamTimer > 0.0f && BeamTimer < SecondBeamMs)
@@ -146,7 +140,7 @@ void ChainedMaw::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
     const float big = 0.1f + static_cast<float>(random.NextDouble());
     batch.Draw(renderer.FlareGlow, muzzle, std::nullopt, fw::Color::White(), 0.0f, fw::Vector2(45.0f, 45.0f), big,
                fw::SpriteEffects::None, 0.0f);
-    const float small = 0.1f + ChainedMawDefeatFile::MawDFlareBig * static_cast<float>(random.NextDouble());
+    const float small = 0.1f + MawDFlareBig * static_cast<float>(random.NextDouble());
     batch.Draw(renderer.FlareGlow, muzzle, std::nullopt, fw::Color::White(), 0.0f, fw::Vector2(45.0f, 45.0f), small,
                fw::SpriteEffects::None, 0.0f);
 }

@@ -21,7 +21,6 @@
 
 namespace game {
 
-namespace CollapseSequenceFile {
 namespace {
 
 const fw::Vector2 CollapseHome(956.0f, 464.0f);
@@ -51,11 +50,10 @@ fw::Vector2 CameraAt() {
 }
 
 }  // namespace
-}  // namespace CollapseSequenceFile
 
 CollapseSequence::CollapseSequence(fw::Vector2 position) {
     KindName = kind::KindCollapseSequence;
-    Position = CollapseSequenceFile::CollapseHome;
+    Position = CollapseHome;
     SpawnPosition = position;
     Size = fw::Vector2(128.0f, 128.0f);
     Depth = static_cast<float>(70.0 + static_cast<double>(MainGame::SharedRandom.Next(100)) / 100.0);
@@ -68,7 +66,6 @@ CollapseSequence::CollapseSequence(fw::Vector2 position) {
 }
 
 void CollapseSequence::StepIdleAnimation(int ms) {
-    using namespace CollapseSequenceFile;
     TopFrameTimer += ms;
     if (TopFrameTimer > CollapseFrameMs) {
         TopFrameTimer = 0;
@@ -79,14 +76,13 @@ void CollapseSequence::StepIdleAnimation(int ms) {
 
 void CollapseSequence::StepMachine(int ms) {
     FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > static_cast<float>(CollapseSequenceFile::CollapseFrameMs)) {
+    if (FrameTimer > static_cast<float>(CollapseFrameMs)) {
         FrameTimer = 0.0f;
         if (++Frame > 3) Frame = 0;
     }
 }
 
 void CollapseSequence::Update(const fw::GameTime& gameTime) {
-    using namespace CollapseSequenceFile;
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     if (State < Rising) StepIdleAnimation(ms);
     switch (State) {
@@ -145,17 +141,16 @@ void CollapseSequence::Update(const fw::GameTime& gameTime) {
 // The run-up: footsteps on its way up to frame 16, then a roar on every second step between 15 and 16.
 void CollapseSequence::StepRunUp(int ms) {
     FrameTimer += static_cast<float>(ms);
-    if (FrameTimer <= static_cast<float>(CollapseSequenceFile::CollapseFrameMs)) return;
+    if (FrameTimer <= static_cast<float>(CollapseFrameMs)) return;
     if (Frame == 1 || Frame == 5 || Frame == 9) MainGame::PlaySound(cue::CueCollapseStep, Position);
     FrameTimer = 0.0f;
     if (++Frame == 17) {
         Frame = 15;
-        MainGame::PlaySound(cue::CueCollapseRoar, CollapseSequenceFile::CameraAt());
+        MainGame::PlaySound(cue::CueCollapseRoar, CameraAt());
     }
 }
 
 void CollapseSequence::CeilingFalls() {
-    using namespace CollapseSequenceFile;
     MainGame::PlayCueSequence({cue::CueBossWreck, cue::CueBossWreck, cue::CueBossBurst}, {75, 50});
     const std::string current = MainGame::CurrentSong ? MainGame::CurrentSong->Name() : std::string();
     if (current.find(song::SongPartCollapse) == std::string::npos) {
@@ -183,7 +178,6 @@ void CollapseSequence::CeilingFalls() {
 }
 
 void CollapseSequence::Crash() {
-    using namespace CollapseSequenceFile;
     if (Level* level = MainGame::CurrentLevel.get()) {
         auto& objects = level->Objects;
         for (size_t i = 0; i < objects.size(); ++i) {
@@ -212,7 +206,6 @@ void CollapseSequence::Crash() {
 }
 
 void CollapseSequence::Draw(fw::SpriteBatch& batch) {
-    using namespace CollapseSequenceFile;
     const fw::Color white = fw::Color::White();
     if (State <= Rumble)
         batch.Draw(SlabTexture, CollapseSlabAt, fw::Rectangle(TopFrame * 88, 0, 88, 76), white, 0.0f,

@@ -31,7 +31,6 @@
 
 namespace game {
 
-namespace CoreBossFile {
 namespace {
 
 constexpr int RiderTableLength = 8;
@@ -75,14 +74,12 @@ constexpr int kRiderLaserHeightMax = 44;
 constexpr int kRiderLaserFlickerFrame = 2;  // from this frame on the lasers flicker
 constexpr int kRiderLaserTries = 4;
 }  // namespace
-}  // namespace CoreBossFile
 
 CoreBoss::CoreBoss(fw::Vector2 position)
     : BossFrame(position, Setup{kind::KindCoreBoss,
                                 {156.0f, 168.0f},
                                 DefaultHealth,
-                                std::vector<int>(CoreBossFile::RiderTable,
-                                                 CoreBossFile::RiderTable + CoreBossFile::RiderTableLength),
+                                std::vector<int>(RiderTable, RiderTable + RiderTableLength),
                                 Summon,
                                 60.0,
                                 1000,
@@ -131,12 +128,12 @@ void CoreBoss::Intro() {
     CurrentAction = Summon;
     if (Position.Y >= LandY) return;
     if (Position.Y > -200.0f && Position.Y < 0.0f) CrashEffects();
-    Position.Y += CoreBossFile::RiderFallStep;
+    Position.Y += RiderFallStep;
     if (Position.Y > LandY - 1.0f) Land();
 }
 
 void CoreBoss::CrashEffects() {
-    CoreBossFile::RiderShake(40.0f, 0.9f);
+    RiderShake(40.0f, 0.9f);
     MainGame::PlaySound(cue::CueRiderCrash, Position);
     fw::Random& random = MainGame::SharedRandom;
     if (Position.Y < -100.0f) {
@@ -161,13 +158,13 @@ void CoreBoss::CrashEffects() {
 
 void CoreBoss::Land() {
     Position.Y = LandY;
-    if (Player* player = CoreBossFile::RiderPlayer()) {
+    if (Player* player = RiderPlayer()) {
         player->ResetAbilities();
         DialogueScripts::Run(690, player->Position);
         player->ActivityTimer = 250;
         player->Facing = -1;
     }
-    CoreBossFile::RiderSong(song::SongRiderIntro);
+    RiderSong(song::SongRiderIntro);
 }
 
 void CoreBoss::OnActionStart(int action) {
@@ -185,7 +182,6 @@ void CoreBoss::OnActionStart(int action) {
 }
 
 void CoreBoss::StepIdle(int ms) {
-    using namespace CoreBossFile;
     if (IdleWait > 0) {
         IdleWait -= ms;
     } else {
@@ -219,12 +215,12 @@ void CoreBoss::Exhaust() {
 void CoreBoss::KeepInArena() {
     if (Position.Y > BottomBound) {
         Position.Y = BottomBound;
-        Velocity.Y = -CoreBossFile::RiderSpeed;
+        Velocity.Y = -RiderSpeed;
         BoundHandOver();
     }
     if (Position.Y < TopBound) {
         Position.Y = TopBound;
-        Velocity.Y = CoreBossFile::RiderSpeed;
+        Velocity.Y = RiderSpeed;
         BoundHandOver();
     }
 }
@@ -279,7 +275,7 @@ bool CoreBoss::Act(int action, const fw::GameTime& gameTime) {
 
 void CoreBoss::ActSummon() {
     if (FrameStep(120.0f)) {
-        if (Frame == 3 && Position.Y < CoreBossFile::RiderDrop && RepeatCount < 1) Frame = 2;
+        if (Frame == 3 && Position.Y < RiderDrop && RepeatCount < 1) Frame = 2;
         if (Frame > 3) {
             Frame = 0;
             RepeatCount += 1;
@@ -338,7 +334,6 @@ void CoreBoss::Fan(fw::Vector2 from) {
 }
 
 void CoreBoss::ActMissiles() {
-    using namespace CoreBossFile;
     Move();
     if (!(FrameTimer > 600.0f)) return;
     FrameTimer = 0.0f;
@@ -353,7 +348,6 @@ void CoreBoss::ActMissiles() {
 }
 
 void CoreBoss::ActCannon(int) {
-    using namespace CoreBossFile;
     Move();
     if (!(FrameTimer > 190.0f)) return;
     FrameTimer = 0.0f;
@@ -395,12 +389,12 @@ void CoreBoss::ActCannon(int) {
 void CoreBoss::ActBeam() {
     if (Frame >= 3 && Frame <= 5) {
         MainGame::TintCounter1 = MainGame::SharedRandom.Next(30, 90);
-        Player* player = CoreBossFile::RiderPlayer();
+        Player* player = RiderPlayer();
         const fw::Rectangle beam(static_cast<int>(Position.X), static_cast<int>(Position.Y) + 12, 900, 40);
         if (player && beam.Intersects(player->Bounds()) && player->HazardTimer < 1.0f && player->RespawnTimer < 1.0f &&
             player->TeleportPhase < 1) {
             player->HazardTimer = 900.0f;
-            MainGame::PlaySound(cue::CueRiderZap, CoreBossFile::RiderCamera());
+            MainGame::PlaySound(cue::CueRiderZap, RiderCamera());
             player->ResetAbilities();
         }
     }
@@ -438,14 +432,13 @@ std::vector<const char*> CoreBoss::AfterBurstCues() const { return {cue::CueBoss
 
 // The defeat's story value comes at once; every other foe goes down with the boss.
 void CoreBoss::OnDie() {
-    if (MainGame::ProgressRecordInstance)
-        MainGame::ProgressRecordInstance->StoryProgress = CoreBossFile::RiderDefeatStory;
+    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = RiderDefeatStory;
     if (Level* level = MainGame::CurrentLevel.get()) level->KillFoesOfOtherKinds(*this);
 }
 
 // The player is held once he stands (at blast 30 at the latest), and the arena's cycle stops.
 void CoreBoss::DyingExtras(const fw::GameTime&) {
-    Player* player = CoreBossFile::RiderPlayer();
+    Player* player = RiderPlayer();
     if (!player) return;
     if (Dying + 1 == ShotClearFrame) player->ControlsLocked = true;
     if (controlsTaken_ || !player->OnGround || player->ControlsLocked) return;
@@ -470,7 +463,7 @@ void CoreBoss::AfterDefeat() {
     if (Level* level = MainGame::CurrentLevel.get())
         for (size_t i = 0; i < level->Objects.size(); ++i)
             if (auto* p = dynamic_cast<SplittingObject*>(level->Objects[i].get())) {
-                p->Target.X = CoreBossFile::RiderPlatformsAway;
+                p->Target.X = RiderPlatformsAway;
                 platform = true;
             }
     if (!platform && MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = false;
@@ -498,7 +491,6 @@ void CoreBoss::ThrowPieces() {
 }
 
 void CoreBoss::Draw(fw::SpriteBatch& batch) {
-    using namespace CoreBossFile;
     fw::Random& random = MainGame::SharedRandom;
     const fw::Color white = fw::Color::White();
     const auto none = fw::SpriteEffects::None;
@@ -552,7 +544,6 @@ void CoreBoss::Draw(fw::SpriteBatch& batch) {
 }
 
 void CoreBoss::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
-    using namespace CoreBossFile;
     if (CurrentAction != BeamSweep || Frame < 0) return;
     fw::Random& random = MainGame::SharedRandom;
     const fw::Vector2 at = foegrid::Truncated(Position) + kRiderLaserOffset;

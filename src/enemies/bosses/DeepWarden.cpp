@@ -24,7 +24,6 @@
 
 namespace game {
 
-namespace DeepWardenFile {
 namespace {
 
 constexpr int kDefeatStory = StoryBeat::DeepGuardianDefeated;
@@ -59,11 +58,9 @@ void RemoveNamed(std::vector<std::shared_ptr<T>>& list, const char* a, const cha
 }
 
 }  // namespace
-}  // namespace DeepWardenFile
 
 DeepWarden::DeepWarden(fw::Vector2 position)
     : BossFrame(position, Setup{kind::KindDeepWarden, fw::Vector2(64.0f, 64.0f), DefaultHealth, {0}, 0}) {
-    using namespace DeepWardenFile;
     Target = position;
     AppearCounter = MainGame::SharedRandom.Next(kFirstCounter, kCounterEnd);
     ArmToggle = true;
@@ -93,8 +90,7 @@ void DeepWarden::Update(const fw::GameTime& gameTime) {
     StepSequencer();
     FrameTimer += static_cast<float>(ms);
     RunAction(gameTime);
-    if (AppearCounter < 1)
-        AppearCounter = MainGame::SharedRandom.Next(DeepWardenFile::kFirstCounter, DeepWardenFile::kCounterEnd);
+    if (AppearCounter < 1) AppearCounter = MainGame::SharedRandom.Next(kFirstCounter, kCounterEnd);
     if (!IsAction(DeepWardenAction::Ring)) Move();
     Flip = Facing == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     Enemy::Update(gameTime);
@@ -103,7 +99,6 @@ void DeepWarden::Update(const fw::GameTime& gameTime) {
 // Before the fight it idles on frames 5 and 6 of its second row; the base update does not run, so
 // the flash stands still and it cannot die.
 void DeepWarden::Idle(int ms) {
-    using namespace DeepWardenFile;
     Row = kIdleRow;
     CurrentAction = static_cast<int>(DeepWardenAction::Rest);
     FrameTimer += static_cast<float>(ms);
@@ -127,7 +122,6 @@ void DeepWarden::TurnPlatforms(float speed) {
 // horizontal pass that only pushes it out of walls. Only solid cells count; the window is clipped to
 // the grid.
 void DeepWarden::Move() {
-    using namespace DeepWardenFile;
     const bool slamHangs = IsAction(DeepWardenAction::Slam) && Frame < kSlamFallFrame;
     const bool warping = IsAction(DeepWardenAction::Vanish) || IsAction(DeepWardenAction::Appear);
     if (!slamHangs && !warping) {
@@ -165,7 +159,6 @@ void DeepWarden::Move() {
 
 // It stands on any platform under its lower half and rides it at the offset it landed with.
 void DeepWarden::PlatformPass() {
-    using namespace DeepWardenFile;
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle lower(fw::Trunc(Position.X) - Half, fw::Trunc(Position.Y), 2 * Half, Half);
@@ -207,12 +200,11 @@ void DeepWarden::TakeHit(Projectile& shot) {
 // Harmless while it is a shimmer (vanishing, appearing) and while a slam still hangs in the air.
 void DeepWarden::TouchPlayer() {
     if (IsAction(DeepWardenAction::Vanish) || IsAction(DeepWardenAction::Appear)) return;
-    if (IsAction(DeepWardenAction::Slam) && Frame <= DeepWardenFile::kSlamFallFrame) return;
+    if (IsAction(DeepWardenAction::Slam) && Frame <= kSlamFallFrame) return;
     if (Player* player = MainGame::PlayerInstance.get()) player->TakeDamage(TouchDamage, 0, fw::Vector2(0.0f, 0.0f));
 }
 
 void DeepWarden::Die() {
-    using namespace DeepWardenFile;
     if (Dying > 0) return;  // once: the dying phase never calls it again
     if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(AchievementId());
     if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = kDefeatStory;
@@ -237,9 +229,7 @@ void DeepWarden::Die() {
             if (grid(r, c) == collision::Hazard) grid.Set(r, c, collision::Empty);
 }
 
-bool DeepWarden::IsBlastFrame(int dying) const {
-    return dying > 0 && dying <= DeepWardenFile::kLastBlast && dying % DeepWardenFile::kBlastEvery == 0;
-}
+bool DeepWarden::IsBlastFrame(int dying) const { return dying > 0 && dying <= kLastBlast && dying % kBlastEvery == 0; }
 
 std::vector<const char*> DeepWarden::AfterBurstCues() const { return {cue::CueDeepWardenWreck}; }
 
@@ -253,8 +243,7 @@ void DeepWarden::LeaveReward() {
 }
 
 std::vector<BossFrame::DebrisPiece> DeepWarden::Wreck() const {
-    std::vector<DebrisPiece> pieces = {{520, 48, 48, true, DeepWardenFile::kBigDebrisScatter},
-                                       {521, 48, 48, true, DeepWardenFile::kBigDebrisScatter}};
+    std::vector<DebrisPiece> pieces = {{520, 48, 48, true, kBigDebrisScatter}, {521, 48, 48, true, kBigDebrisScatter}};
     for (int kind : {521, 522, 523, 524, 524, 525, 526, 526, 527}) pieces.push_back({kind, 32, 32, false, 0});
     return pieces;
 }

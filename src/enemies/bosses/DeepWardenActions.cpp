@@ -22,7 +22,6 @@
 
 namespace game {
 
-namespace DeepWardenActionsFile {
 namespace {
 
 constexpr float kStepMs = 160.0f;  // most actions' frame period
@@ -76,7 +75,6 @@ fw::Rectangle Strip(const RotatingPlatform& p) {
 }
 
 }  // namespace
-}  // namespace DeepWardenActionsFile
 
 bool DeepWarden::Act(int action, const fw::GameTime&) {
     switch (static_cast<DeepWardenAction>(action)) {
@@ -115,7 +113,6 @@ bool DeepWarden::Act(int action, const fw::GameTime&) {
 
 // It stops the platforms, leaps on its second step, and vanishes once the leap is done.
 void DeepWarden::Hop() {
-    using namespace DeepWardenActionsFile;
     if (!Tick(kStepMs)) return;
     if (Frame == kHopLift) {
         Velocity.Y = kHopSpeed;
@@ -130,10 +127,10 @@ void DeepWarden::Hop() {
 }
 
 void DeepWarden::VanishStep() {
-    if (!Tick(DeepWardenActionsFile::kWarpStepMs)) return;
+    if (!Tick(kWarpStepMs)) return;
     Frame -= 1;
     Glitter();
-    if (Frame == DeepWardenActionsFile::kTargetFrame) ChooseTarget();
+    if (Frame == kTargetFrame) ChooseTarget();
     if (Frame != -1) return;
     MainGame::PlaySound(cue::CueDeepWardenReappear, Position);
     Frame = 0;
@@ -151,7 +148,6 @@ void DeepWarden::ChooseTarget() {
 }
 
 void DeepWarden::ChoosePlatform() {
-    using namespace DeepWardenActionsFile;
     Target = fw::Vector2(0.0f, 0.0f);
     Level* level = MainGame::CurrentLevel.get();
     Player* player = MainGame::PlayerInstance.get();
@@ -181,10 +177,10 @@ void DeepWarden::ChoosePlatform() {
 }
 
 void DeepWarden::AppearStep() {
-    if (!Tick(DeepWardenActionsFile::kWarpStepMs)) return;
+    if (!Tick(kWarpStepMs)) return;
     Frame += 1;
     Glitter();
-    if (Frame <= DeepWardenActionsFile::kAppearLast) return;
+    if (Frame <= kAppearLast) return;
     AppearCounter -= 1;
     if (AppearCounter < AttackPhaseFloor || MainGame::SharedRandom.Next(0, 10) <= 5)
         StartSlam();
@@ -195,9 +191,9 @@ void DeepWarden::AppearStep() {
 void DeepWarden::StartSlam() {
     MainGame::PlaySound(cue::CueDeepWardenDrop, Position);
     Frame = 0;
-    Velocity.Y = DeepWardenActionsFile::kSlamSpeed;
+    Velocity.Y = kSlamSpeed;
     CurrentAction = static_cast<int>(DeepWardenAction::Slam);
-    Position.Y += DeepWardenActionsFile::kSlamDrop;
+    Position.Y += kSlamDrop;
 }
 
 void DeepWarden::StartRing() {
@@ -205,13 +201,12 @@ void DeepWarden::StartRing() {
     CurrentAction = static_cast<int>(DeepWardenAction::Ring);
     MainGame::PlaySound(cue::CueDeepWardenRingWarn, Position);
     RepeatCount = 0;
-    TurnPlatforms(DeepWardenActionsFile::kTurnSpeed);
+    TurnPlatforms(kTurnSpeed);
 }
 
 // It hangs two steps, falls holding frame 3 until something stops it (which shows frame 4), then
 // strikes the ground on frame 5.
 void DeepWarden::SlamStep() {
-    using namespace DeepWardenActionsFile;
     const float period = Frame <= 4 ? kStepMs : Frame == kSlamImpact ? kSlamImpactMs : kSlamHoldMs;
     if (!Tick(period)) return;
     Frame += 1;
@@ -236,15 +231,14 @@ void DeepWarden::SlamStep() {
 }
 
 void DeepWarden::WindUpStep() {
-    if (!Tick(DeepWardenActionsFile::kStepMs)) return;
+    if (!Tick(kStepMs)) return;
     Frame += 1;
-    if (Frame <= DeepWardenActionsFile::kWindUpLast) return;
+    if (Frame <= kWindUpLast) return;
     CurrentAction = static_cast<int>(DeepWardenAction::FanForward);
     Frame = 0;
 }
 
 void DeepWarden::FanStep(DeepWardenAction fan) {
-    using namespace DeepWardenActionsFile;
     if (!Tick(kStepMs)) return;
     Frame += 1;
     if (Frame == kFanFire) {
@@ -289,7 +283,6 @@ void DeepWarden::EndVolley() {
 
 // The first platform under it (a box from its centre 64 right and down) gets the fuse.
 void DeepWarden::ArmStep() {
-    using namespace DeepWardenActionsFile;
     if (!Tick(kStepMs)) return;
     Frame += 1;
     if (Frame == kArmFrame) {
@@ -317,7 +310,6 @@ void DeepWarden::RestStep() {
 // Eight cycles of six steps; rings of six orbs leave on the even cycles, every other ring turned by
 // 30 degrees; the red tint is renewed every cycle and the platforms stop in the last one.
 void DeepWarden::RingStep() {
-    using namespace DeepWardenActionsFile;
     if (!Tick(kStepMs)) return;
     Frame += 1;
     if (Frame == kRingFire) {
@@ -350,9 +342,9 @@ void DeepWarden::Glitter() const {
     const float ox = static_cast<float>(MainGame::SharedRandom.Next(-Half, Half));
     const float oy = static_cast<float>(MainGame::SharedRandom.Next(-Half, Half));
     const float alpha = static_cast<float>(MainGame::SharedRandom.Next(222, 255));
-    MainGame::Particles.push_back(std::make_shared<Particle>(
-        Position + fw::Vector2(ox, oy), fw::Vector2(0.0f, -1.0f), 1, 1, alpha, fw::Color::White(), 1,
-        kind::KindParticleRisingFleck, DeepWardenActionsFile::kGlitterDepth, rate));
+    MainGame::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, oy), fw::Vector2(0.0f, -1.0f),
+                                                             1, 1, alpha, fw::Color::White(), 1,
+                                                             kind::KindParticleRisingFleck, kGlitterDepth, rate));
 }
 
 }  // namespace game

@@ -10,7 +10,6 @@
 
 namespace game {
 
-namespace DeepWardenDrawFile {
 namespace {
 
 constexpr float kDScale = 4.0f;
@@ -58,10 +57,8 @@ bool DMuzzle(const DeepWarden& b, B101Muzzle& m) {
 }
 
 }  // namespace
-}  // namespace DeepWardenDrawFile
 
 void DeepWarden::Draw(fw::SpriteBatch& batch) {
-    using namespace DeepWardenDrawFile;
     const fw::Vector2 at(static_cast<float>(fw::Trunc(Position.X)), static_cast<float>(fw::Trunc(Position.Y)));
     const fw::Vector2 bodyOrigin(16.0f, 21.0f);
     B101Sheet s;
@@ -114,7 +111,6 @@ void DeepWarden::Draw(fw::SpriteBatch& batch) {
 // The shimmer while it vanishes or appears; the ring's flickering halo; the thruster on the third
 // frame of a fan.
 void DeepWarden::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    using namespace DeepWardenDrawFile;
     const fw::Vector2 at(static_cast<float>(fw::Trunc(Position.X)), static_cast<float>(fw::Trunc(Position.Y)));
     const fw::Color white = fw::Color::White();
     if (IsAction(DeepWardenAction::Appear) || IsAction(DeepWardenAction::Vanish)) {

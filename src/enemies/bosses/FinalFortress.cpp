@@ -20,7 +20,6 @@
 
 namespace game {
 
-namespace FinalFortressFile {
 namespace {
 
 constexpr int kArrivalScript = 691;
@@ -63,7 +62,6 @@ void CommandHatches(float open) {
 }
 
 }  // namespace
-}  // namespace FinalFortressFile
 
 const std::array<int, FinalFortress::Pods> FinalFortress::StartingPodFrames = {-1, -1, -1, -1, -1, -1};
 
@@ -98,7 +96,7 @@ FinalFortress::FinalFortress(fw::Vector2 position)
 }
 
 bool FinalFortress::LowHealth() const {
-    return static_cast<float>(Health) < static_cast<float>(MaxHealth) * FinalFortressFile::kLowHealthShare;
+    return static_cast<float>(Health) < static_cast<float>(MaxHealth) * kLowHealthShare;
 }
 
 void FinalFortress::Update(const fw::GameTime& gameTime) {
@@ -133,7 +131,6 @@ void FinalFortress::StepFlash(int ms) {
 }
 
 void FinalFortress::Descend(int ms) {
-    using namespace FinalFortressFile;
     CurrentAction = static_cast<int>(FinalFortressAction::Hover);
     FrameTimer += static_cast<float>(ms);
     if (FrameTimer > kWaitFrameMs) {
@@ -159,7 +156,6 @@ void FinalFortress::Descend(int ms) {
 }
 
 void FinalFortress::RunSequencer() {
-    using namespace FinalFortressFile;
     if (IsAction(FinalFortressAction::Minions)) CommandHatches(0.0f);
     AdvanceTable();
     if (!IsAction(FinalFortressAction::Sweep)) {
@@ -203,20 +199,18 @@ void FinalFortress::AdvanceTable() {
 }
 
 void FinalFortress::PickActionTarget() {
-    using namespace FinalFortressFile;
     Target = Anchor + (Anchor.X > kWideAnchorX ? FortressJitter(256, 64) : FortressJitter(64, 64));
 }
 
 void FinalFortress::StartSweepBeams() {
     for (int k = 0; k < Pods; ++k) {
         BeamFrame[k] = 0;
-        BeamCountdown[k] = FinalFortressFile::kSweepBeamMs;
-        BeamAngle[k] = FinalFortressFile::kSweepStartAngles[k];
+        BeamCountdown[k] = kSweepBeamMs;
+        BeamAngle[k] = kSweepStartAngles[k];
     }
 }
 
 void FinalFortress::StepClocks(int ms) {
-    using namespace FinalFortressFile;
     BodyFrameTimer += ms;
     if (BodyFrameTimer > kBodyFrameMs) {
         BodyFrameTimer = 0;
@@ -242,7 +236,7 @@ void FinalFortress::StepDrift(int ms) {
         return;
     }
     DriftClock += static_cast<float>(ms);
-    if (DriftClock <= static_cast<float>(FinalFortressFile::kDriftStartMs)) return;
+    if (DriftClock <= static_cast<float>(kDriftStartMs)) return;
     DriftFrames = MainGame::SharedRandom.Next(60, 100);
     const float x = static_cast<float>(MainGame::SharedRandom.Next(-96, 96)) / 100.0f;
     const float y = static_cast<float>(MainGame::SharedRandom.Next(-96, 96)) / 100.0f;
@@ -254,15 +248,13 @@ void FinalFortress::EmitExhaust() {
     const float x = Position.X + static_cast<float>(MainGame::SharedRandom.Next(-56, 56));
     const float fall = 2.5f + static_cast<float>(MainGame::SharedRandom.NextDouble() * 2.0);
     const float fade = static_cast<float>(MainGame::SharedRandom.Next(150, 240));
-    const float depth =
-        Depth - static_cast<float>(MainGame::SharedRandom.Next(FinalFortressFile::kExhaustDepthSpread)) / 100.0f;
-    MainGame::Particles.push_back(std::make_shared<Particle>(
-        fw::Vector2(x, Position.Y + FinalFortressFile::kExhaustDrop), fw::Vector2(0.0f, fall + Velocity.Y), 1, 1, fade,
-        fw::Color::White(), 1, kind::KindParticleFleck, depth, rate));
+    const float depth = Depth - static_cast<float>(MainGame::SharedRandom.Next(kExhaustDepthSpread)) / 100.0f;
+    MainGame::Particles.push_back(
+        std::make_shared<Particle>(fw::Vector2(x, Position.Y + kExhaustDrop), fw::Vector2(0.0f, fall + Velocity.Y), 1,
+                                   1, fade, fw::Color::White(), 1, kind::KindParticleFleck, depth, rate));
 }
 
 void FinalFortress::Steer() {
-    using namespace FinalFortressFile;
     fw::Vector2& v = Velocity;
     if (Target.X > Position.X && v.X < kMaxSpeedX) v.X += kSteerStep;
     if (Target.X < Position.X && v.X > -kMaxSpeedX) v.X -= kSteerStep;
@@ -286,7 +278,6 @@ void FinalFortress::Steer() {
 }
 
 void FinalFortress::PickWanderTarget() {
-    using namespace FinalFortressFile;
     if (IsAction(FinalFortressAction::Minions))
         Target = kMinionsCentre + FortressJitter(64, 64);
     else if (Anchor.X != kCentreAnchorX)
@@ -297,8 +288,7 @@ void FinalFortress::PickWanderTarget() {
 
 void FinalFortress::TakeHit(Projectile& shot) {
     if (Health < 1) return;
-    if (shot.Position.Y < Position.Y - FinalFortressFile::kTopHitMargin &&
-        shot.Velocity.Y > FinalFortressFile::kTopHitFallSpeed && TopHitFrame == -1) {
+    if (shot.Position.Y < Position.Y - kTopHitMargin && shot.Velocity.Y > kTopHitFallSpeed && TopHitFrame == -1) {
         shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
         Health -= TopHitDamage;
         TopHitFrame = 0;

@@ -27,7 +27,6 @@
 
 namespace game {
 
-namespace FinalFortressDefeatFile {
 namespace {
 
 constexpr int kDStoryEnd = StoryBeat::StoryEnded;
@@ -53,7 +52,6 @@ constexpr int kDHalfHeight = 136;
 fw::Vector2 DCameraPosition() { return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(); }
 
 }  // namespace
-}  // namespace FinalFortressDefeatFile
 
 void FinalFortress::Die() {
     if (Dying > 0) return;
@@ -67,8 +65,7 @@ void FinalFortress::Die() {
             pillar.Countdown = 0;
             pillar.Home = pillar.Position;
         });
-    if (MainGame::ProgressRecordInstance)
-        MainGame::ProgressRecordInstance->StoryProgress = FinalFortressDefeatFile::kDStoryEnd;
+    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = kDStoryEnd;
     if (const auto& cue = MainGame::BossLoopCue; cue && cue->IsPlaying()) cue->Stop(true);
     BeamCountdown.fill(0);
     if (MainGame::ClearRecordsInstance) MainGame::ClearRecordsInstance->RecordClear(ClearRecords::KeyFinalBoss);
@@ -84,7 +81,6 @@ void FinalFortress::Die() {
 }
 
 void FinalFortress::Blast() {
-    using namespace FinalFortressDefeatFile;
     if (Dying == kDHudHiddenAt) MainGame::HudVisible = false;
     MainGame::PlaySound(cue::CueFinalFortressBlast, Position);
     MainGame::TintCounter2 = MainGame::SharedRandom.Next(30);
@@ -100,7 +96,6 @@ void FinalFortress::Blast() {
 }
 
 void FinalFortress::RunDying(int ms) {
-    using namespace FinalFortressDefeatFile;
     if (Dying > kDFadeFromFrame && FadeOverlay < 1.0f) FadeOverlay += kDOverlayStep;
     ++Dying;
     if (Dying == kDDecorationsGoAt)
@@ -116,7 +111,6 @@ void FinalFortress::RunDying(int ms) {
 }
 
 void FinalFortress::RunEnding(int ms) {
-    using namespace FinalFortressDefeatFile;
     MainGame::HudVisible = false;
     EndingClock += ms;
     if (EndingClock > kDScreenClearsAfterMs) {

@@ -9,7 +9,6 @@
 
 namespace game {
 
-namespace FinalFortressDrawFile {
 namespace {
 
 constexpr float kWScale = 4.0f;
@@ -51,10 +50,8 @@ bool WSweepBeamShows(int pod, int c) {
 fw::Rectangle WPodFrame(int frame) { return {frame * kWPodWidth, 0, kWPodWidth, kWPodHeight}; }
 
 }  // namespace
-}  // namespace FinalFortressDrawFile
 
 void FinalFortress::Draw(fw::SpriteBatch& batch) {
-    using namespace FinalFortressDrawFile;
     const float x = std::trunc(Position.X);
     const float y = std::trunc(Position.Y);
     const fw::Color white = fw::Color::White();

@@ -21,7 +21,6 @@
 
 namespace game {
 
-namespace FinalFortressPodsFile {
 namespace {
 
 constexpr int kPLauncherFrameMs = 40;
@@ -100,14 +99,12 @@ void PAddFoe(std::shared_ptr<Enemy> foe) {
 }
 
 }  // namespace
-}  // namespace FinalFortressPodsFile
 
 fw::Vector2 FinalFortress::Emitter(int pod) const {
     const fw::Vector2 base(std::trunc(Position.X), std::trunc(Position.Y));
     return base + EmitterOffsets[static_cast<size_t>(pod)];
 }
 
-namespace FinalFortressPodsFile {
 namespace {
 
 float PAimFrom(fw::Vector2 from, fw::Vector2 to) {
@@ -121,14 +118,10 @@ fw::Vector2 PPlayerCentre() {
 }
 
 }  // namespace
-}  // namespace FinalFortressPodsFile
 
-float FinalFortress::AimAtPlayer(int pod) const {
-    return FinalFortressPodsFile::PAimFrom(Emitter(pod), FinalFortressPodsFile::PPlayerCentre());
-}
+float FinalFortress::AimAtPlayer(int pod) const { return PAimFrom(Emitter(pod), PPlayerCentre()); }
 
 float FinalFortress::AimAtFloor(int pod) const {
-    using namespace FinalFortressPodsFile;
     const int column = static_cast<int>(PPlayerCentre().X) / kPColumnWidth * kPColumnWidth;
     const int floor = pod == kPLowLeftPod ? kPFloorYLowPod : kPFloorY;
     return PAimFrom(Emitter(pod), fw::Vector2(static_cast<float>(column), static_cast<float>(floor)));
@@ -137,7 +130,7 @@ float FinalFortress::AimAtFloor(int pod) const {
 void FinalFortress::RunPods(int ms) {
     const bool sweep = IsAction(FinalFortressAction::Sweep);
     for (int k = 0; k < Pods; ++k) {
-        if (BeamCountdown[k] > 0) BeamCountdown[k] -= sweep ? ms / FinalFortressPodsFile::kPSweepClockDivisor : ms;
+        if (BeamCountdown[k] > 0) BeamCountdown[k] -= sweep ? ms / kPSweepClockDivisor : ms;
         StepLauncher(k, ms);
         StepBeam(k, ms);
         StepGun(k, ms);
@@ -145,7 +138,6 @@ void FinalFortress::RunPods(int ms) {
 }
 
 void FinalFortress::StepLauncher(int k, int ms) {
-    using namespace FinalFortressPodsFile;
     if (LauncherFrame[k] < 0) return;
     LauncherTimer[k] += ms;
     if (LauncherTimer[k] <= kPLauncherFrameMs) return;
@@ -160,7 +152,6 @@ void FinalFortress::StepLauncher(int k, int ms) {
 }
 
 void FinalFortress::StepBeam(int k, int ms) {
-    using namespace FinalFortressPodsFile;
     if (BeamFrame[k] < 0) return;
     BeamFrameTimer[k] += ms;
     if (BeamFrameTimer[k] <= kPBeamFrameMs) return;
@@ -195,7 +186,6 @@ void FinalFortress::StepBeam(int k, int ms) {
 }
 
 void FinalFortress::StepGun(int k, int ms) {
-    using namespace FinalFortressPodsFile;
     if (GunFrame[k] < 0) return;
     GunTimer[k] += ms;
     if (GunTimer[k] <= kPGunFrameMs) return;
@@ -205,7 +195,6 @@ void FinalFortress::StepGun(int k, int ms) {
 }
 
 void FinalFortress::FireGun(int k) {
-    using namespace FinalFortressPodsFile;
     const fw::Vector2 at = Emitter(k);
     if (IsAction(FinalFortressAction::Splitters)) {
         MainGame::PlaySound(cue::CueFinalFortressSplitter, Position);
@@ -236,13 +225,11 @@ bool FinalFortress::EveryMs(int ms, int period) {
 }
 
 void FinalFortress::StartChannel(std::array<int, Pods>& frames) {
-    if (RepeatCount >= 0 && RepeatCount < FinalFortressPodsFile::kPStartedPods)
-        frames[static_cast<size_t>(RepeatCount)] = 0;
+    if (RepeatCount >= 0 && RepeatCount < kPStartedPods) frames[static_cast<size_t>(RepeatCount)] = 0;
     ++RepeatCount;
 }
 
 bool FinalFortress::Act(int action, const fw::GameTime& gameTime) {
-    using namespace FinalFortressPodsFile;
     const int ms = ElapsedMs(gameTime);
     switch (static_cast<FinalFortressAction>(action)) {
         case FinalFortressAction::Hover:
@@ -300,7 +287,6 @@ bool FinalFortress::Act(int action, const fw::GameTime& gameTime) {
 }
 
 void FinalFortress::SpawnMinions() {
-    using namespace FinalFortressPodsFile;
     if (RepeatCount < 0 || RepeatCount >= kPMinionSpawningSteps) return;
     if (MainGame::SharedRandom.Next(100) <= kPMinionChanceOver) return;
     for (const bool left : {true, false}) {
@@ -320,7 +306,6 @@ void FinalFortress::SpawnMinions() {
 }
 
 void FinalFortress::TestActionEnd() {
-    using namespace FinalFortressPodsFile;
     bool idle = true;
     for (int k = 0; k < Pods; ++k)
         if (BeamFrame[k] != IdleChannel || LauncherFrame[k] != IdleChannel || GunFrame[k] != IdleChannel) idle = false;

@@ -25,7 +25,6 @@
 
 namespace game {
 
-namespace ForgeWardenFile {
 namespace {
 
 constexpr int WardenTableLength = 9;
@@ -79,14 +78,12 @@ const fw::Vector2 kWardenArcRightOffset(-32.0f, 92.0f);
 constexpr float kWardenArcFloor = 483.2f;
 constexpr int kWardenArcCell = 48;  // one frame's width on the sheet
 }  // namespace
-}  // namespace ForgeWardenFile
 
 ForgeWarden::ForgeWarden(fw::Vector2 position)
     : BossFrame(position, Setup{kind::KindForgeWarden,
                                 {96.0f, 120.0f},
                                 DefaultHealth,
-                                std::vector<int>(ForgeWardenFile::WardenTable,
-                                                 ForgeWardenFile::WardenTable + ForgeWardenFile::WardenTableLength),
+                                std::vector<int>(WardenTable, WardenTable + WardenTableLength),
                                 Roam}) {
     Texture = LoadSheet(asset::AssetWardenSheet);
     BeaconTexture = LoadSheet(asset::AssetWardenBeacon);
@@ -99,9 +96,7 @@ ForgeWarden::ForgeWarden(fw::Vector2 position)
     Flip = fw::SpriteEffects::None;
 }
 
-bool ForgeWarden::Low() const {
-    return static_cast<float>(Health) < ForgeWardenFile::WardenLowShare * static_cast<float>(MaxHealth);
-}
+bool ForgeWarden::Low() const { return static_cast<float>(Health) < WardenLowShare * static_cast<float>(MaxHealth); }
 
 void ForgeWarden::NewRoamTarget(int top, int bottom) {
     fw::Random& random = MainGame::SharedRandom;
@@ -110,7 +105,6 @@ void ForgeWarden::NewRoamTarget(int top, int bottom) {
 }
 
 void ForgeWarden::Update(const fw::GameTime& gameTime) {
-    using namespace ForgeWardenFile;
     const int ms = ElapsedMs(gameTime);
     if (Dying > 0) {
         DyingUpdate(gameTime);
@@ -137,7 +131,6 @@ void ForgeWarden::Update(const fw::GameTime& gameTime) {
 
 // Idle in place: no movement, no hit flash countdown, no death test.
 void ForgeWarden::WaitForStart(int ms) {
-    using namespace ForgeWardenFile;
     CurrentStage = Hover;
     AnimTimer += static_cast<float>(ms);
     if (AnimTimer > WardenWaitFrameMs) {
@@ -148,7 +141,6 @@ void ForgeWarden::WaitForStart(int ms) {
 }
 
 void ForgeWarden::StepArc(int ms) {
-    using namespace ForgeWardenFile;
     if (!Sweeping) return;
     ArcTimer += static_cast<float>(ms);
     if (ArcTimer > WardenArcFrameMs) {
@@ -167,7 +159,7 @@ void ForgeWarden::StepArc(int ms) {
 
 void ForgeWarden::StepExhaust(int ms) {
     ExhaustTimer += static_cast<float>(ms);
-    if (ExhaustTimer <= ForgeWardenFile::WardenExhaustMs) return;
+    if (ExhaustTimer <= WardenExhaustMs) return;
     ExhaustTimer = 0.0f;
     if (++ExhaustFrame > 7) ExhaustFrame = 0;
     fw::Random& random = MainGame::SharedRandom;
@@ -182,7 +174,6 @@ void ForgeWarden::StepExhaust(int ms) {
 }
 
 void ForgeWarden::OnActionStart(int action) {
-    using namespace ForgeWardenFile;
     Frame = 0;
     switch (action) {
         case Roam:
@@ -234,7 +225,6 @@ void ForgeWarden::StepTimers(int ms) {
 }
 
 void ForgeWarden::StepStrips() {
-    using namespace ForgeWardenFile;
     StripCountdown -= 1;
     if (StripCountdown == WardenRoamEnd) {
         StripCountdown = 0;
@@ -254,7 +244,6 @@ void ForgeWarden::StepStrips() {
 // The lane under the player first; a busy or missing lane hands over to a random one. Each lane is
 // tried at most once: when all are busy nothing is armed and the next arming tries again.
 void ForgeWarden::ArmStrip() const {
-    using namespace ForgeWardenFile;
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const float px = WardenPlayer().X;
@@ -279,7 +268,6 @@ void ForgeWarden::ArmStrip() const {
 }
 
 void ForgeWarden::Steer() {
-    using namespace ForgeWardenFile;
     if (Position == Target) return;
     const bool sweep = CurrentStage == ArcLeft || CurrentStage == ArcRight;
     if (!sweep) CurrentStage = Hover;
@@ -298,7 +286,6 @@ void ForgeWarden::Steer() {
 }
 
 void ForgeWarden::Arrive() {
-    using namespace ForgeWardenFile;
     if (RoamTimer > 0.0f || StripCountdown > 0) {
         NewRoamTarget(200, 400);
         return;
@@ -332,7 +319,6 @@ void ForgeWarden::Arrive() {
 }
 
 void ForgeWarden::RunStage(int ms) {
-    using namespace ForgeWardenFile;
     switch (CurrentStage) {
         case Hover:
             if (AnimTimer > 70.0f) {
@@ -387,7 +373,6 @@ void ForgeWarden::RunStage(int ms) {
 }
 
 void ForgeWarden::StageLaunching() {
-    using namespace ForgeWardenFile;
     if (AnimTimer > 40.0f) {
         AnimTimer = 0.0f;
         Rumble = WardenRumbleStart;
@@ -408,7 +393,7 @@ void ForgeWarden::StageCharging() {
     if (AnimTimer <= 60.0f) return;
     AnimTimer = 0.0f;
     Frame += 1;
-    if (Frame == 1) ForgeWardenFile::WardenCueAtCamera(cue::CueWardenCharge);
+    if (Frame == 1) WardenCueAtCamera(cue::CueWardenCharge);
     if (Frame == 6 && RepeatCount == 0) StripCountdown = MainGame::SharedRandom.Next(5) < 3 ? 520 : 301;
     if (Frame < 13 && MainGame::TintCounter2 < 10) MainGame::TintCounter2 = MainGame::SharedRandom.Next(0, 80);
     if (Frame == 13) {
@@ -416,14 +401,14 @@ void ForgeWarden::StageCharging() {
         RepeatCount += 1;
         if (RepeatCount > 3) {
             CurrentStage = Hover;
-            ForgeWardenFile::WardenAlarm();
+            WardenAlarm();
             NewRoamTarget(250, 400);
         }
     }
 }
 
 void ForgeWarden::LaunchMissile() const {
-    const bool left = ForgeWardenFile::WardenPlayer().X + 32.0f <= Position.X;
+    const bool left = WardenPlayer().X + 32.0f <= Position.X;
     auto missile =
         std::make_shared<HomingOrbMissile>(Position + fw::Vector2(0.0f, -172.0f), fw::Vector2(0.0f, 0.0f), left);
     missile->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
@@ -431,7 +416,6 @@ void ForgeWarden::LaunchMissile() const {
 }
 
 void ForgeWarden::MoveAndCollide() {
-    using namespace ForgeWardenFile;
     const Level* level = MainGame::CurrentLevel.get();
     Position.Y += Velocity.Y;
     if (!level) {
@@ -458,7 +442,7 @@ void ForgeWarden::MoveAndCollide() {
 
 void ForgeWarden::TakeHit(Projectile& shot) {
     if (Health < 1 || ActionIndex < 0) return;
-    HitFlash = ForgeWardenFile::WardenHitFlash;
+    HitFlash = WardenHitFlash;
     if (CurrentStage == Launching || CurrentStage == Charging) {
         MainGame::PlaySound(cue::CueFoeDeflect, Position);
         Health += shot.Damage / 2;
@@ -499,7 +483,6 @@ std::vector<BossFrame::DebrisPiece> ForgeWarden::Wreck() const {
 std::vector<const char*> ForgeWarden::BlastCues() const { return {cue::CueBossBurst, cue::CueWardenCrackle}; }
 
 void ForgeWarden::Draw(fw::SpriteBatch& batch) {
-    using namespace ForgeWardenFile;
     const int flash = HitFlash > 0.0f ? FlashRows : 0;
     const float x = static_cast<float>(static_cast<int>(Position.X));
     const float y = static_cast<float>(static_cast<int>(Position.Y));
@@ -533,7 +516,6 @@ void ForgeWarden::Draw(fw::SpriteBatch& batch) {
 }
 
 void ForgeWarden::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    using namespace ForgeWardenFile;
     if (CurrentStage != ArcLeft && CurrentStage != ArcRight) return;
     if (Frame < kWardenArcFirstFrame || Frame > kWardenArcLastFrame || ArcFrame % 2 != 0) return;
     const fw::Vector2 at = Position + (CurrentStage == ArcLeft ? kWardenArcLeftOffset : kWardenArcRightOffset);

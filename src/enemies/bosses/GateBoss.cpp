@@ -22,7 +22,6 @@
 
 namespace game {
 
-namespace GateBossFile {
 namespace {
 
 constexpr int Tile = 64;
@@ -84,14 +83,12 @@ constexpr int kGbGlowAfterFrame = 10;
 constexpr float kGbMuzzleGlowReach = 12.0f;  // ahead of its centre, along its facing
 constexpr float kGbBeamGlowMs = 600.0f;      // the beam shines while its timer is below this
 }  // namespace
-}  // namespace GateBossFile
 
 GateBoss::GateBoss(fw::Vector2 position)
     : BossFrame(position, Setup{kind::KindGateBoss,
                                 {96.0f, 104.0f},
                                 DefaultHealth,
-                                std::vector<int>(GateBossFile::GateBossActionTable,
-                                                 GateBossFile::GateBossActionTable + GateBossFile::TableLength),
+                                std::vector<int>(GateBossActionTable, GateBossActionTable + TableLength),
                                 Idle}) {
     Texture = LoadSheet(asset::AssetGateBossSheet);
     FlashTexture = LoadSheet(asset::AssetGateBossFlash);
@@ -100,7 +97,6 @@ GateBoss::GateBoss(fw::Vector2 position)
 }
 
 void GateBoss::WaitForFight(const fw::GameTime& gameTime) {
-    using namespace GateBossFile;
     CurrentAction = Hold;
     FrameTimer += static_cast<float>(ElapsedMs(gameTime));
     if (FrameStep(HoldStepMs) && Frame >= HoldFrames) Frame = 0;
@@ -114,7 +110,6 @@ void GateBoss::BeforeSequencer(const fw::GameTime& gameTime) {
 }
 
 void GateBoss::StepMuzzleFlash(int ms) {
-    using namespace GateBossFile;
     if (MuzzleFlashFrame <= -1) return;
     MuzzleFlashTimer += static_cast<float>(ms);
     if (MuzzleFlashTimer <= MuzzleStepMs) return;
@@ -123,7 +118,6 @@ void GateBoss::StepMuzzleFlash(int ms) {
 }
 
 void GateBoss::StepBeamCycle(int ms) {
-    using namespace GateBossFile;
     if (BeamTimer <= 0.0f) return;
     ShakeCamera(BeamShake, BeamShakeDecay);
     if (BeamHeat < BeamHeatFull) BeamHeat += BeamHeatStep;
@@ -145,7 +139,6 @@ void GateBoss::StepBeamCycle(int ms) {
 }
 
 void GateBoss::TakeAim() {
-    using namespace GateBossFile;
     const fw::Vector2 player = PlayerCorner();
     const double dx = (static_cast<int>(player.X) + PlayerHalf) - (static_cast<int>(Position.X) + MuzzleAhead * Facing);
     const double dy = static_cast<int>(Position.Y) - (static_cast<int>(player.Y) + PlayerHalf);
@@ -153,7 +146,6 @@ void GateBoss::TakeAim() {
 }
 
 void GateBoss::MarkTarget() const {
-    using namespace GateBossFile;
     if (Level* level = MainGame::CurrentLevel.get())
         level->Objects.push_back(std::make_shared<OneShotEffect>(PlayerCorner() + fw::Vector2(PlayerHalf, PlayerHalf)));
 }
@@ -171,7 +163,6 @@ void GateBoss::OnActionStart(int action) {
 }
 
 bool GateBoss::Act(int action, const fw::GameTime&) {
-    using namespace GateBossFile;
     switch (action) {
         case Beam:
             ActBeam();
@@ -232,7 +223,7 @@ void GateBoss::ActBeam() {
     }
     if (!FrameStep(70.0f)) return;
     if (Frame == 14) {
-        BeamsLeft = static_cast<float>(Health) < GateBossFile::BeamLowHealth * static_cast<float>(MaxHealth) ? 4 : 3;
+        BeamsLeft = static_cast<float>(Health) < BeamLowHealth * static_cast<float>(MaxHealth) ? 4 : 3;
         BeamTimer = static_cast<float>(BeamCycleMs);
         TakeAim();
         MarkTarget();
@@ -267,7 +258,6 @@ void GateBoss::ActThrow(int bombFrame, fw::Vector2 first, fw::Vector2 second, bo
 }
 
 void GateBoss::ThrowBomb(fw::Vector2 velocity) const {
-    using namespace GateBossFile;
     auto bomb = std::make_shared<GateBossBomb>();
     bomb->Position = fw::Vector2(Position.X + BombAhead * static_cast<float>(Facing), Position.Y);
     bomb->Velocity = fw::Vector2(velocity.X * static_cast<float>(Facing), velocity.Y);
@@ -278,7 +268,6 @@ void GateBoss::ThrowBomb(fw::Vector2 velocity) const {
 }
 
 void GateBoss::ActMissiles() {
-    using namespace GateBossFile;
     if (MissileCountdown > 0) {
         MissileCountdown -= 1;
         if (MissileCountdown % MissileSpacing == 0 && !MissileSlots.empty()) {
@@ -310,12 +299,12 @@ void GateBoss::ActMissiles() {
 void GateBoss::LaunchMissile() {
     const int slot = MissileSlots.front();
     MissileSlots.pop_front();
-    const fw::Vector2 offset = GateBossFile::MissileOffsets[(slot - 1) % 16];
+    const fw::Vector2 offset = MissileOffsets[(slot - 1) % 16];
     const fw::Vector2 from(static_cast<float>(static_cast<int>(Position.X + offset.X * static_cast<float>(Facing))),
                            static_cast<float>(static_cast<int>(Position.Y + offset.Y)));
     const float heading = 180.0f - 90.0f * static_cast<float>(Facing);
     auto missile = std::make_shared<GateBossMissile>(from, fw::Vector2(static_cast<float>(Facing), 0.0f), heading);
-    missile->Depth = Depth + GateBossFile::MissileDepthAbove;
+    missile->Depth = Depth + MissileDepthAbove;
     MainGame::Projectiles.push_back(missile);
     MuzzlePoint = from;
     MuzzleFlashFrame = 0;
@@ -323,7 +312,6 @@ void GateBoss::LaunchMissile() {
 }
 
 void GateBoss::ActWalk() {
-    using namespace GateBossFile;
     const bool low = static_cast<float>(Health) < WalkLowHealth * static_cast<float>(MaxHealth);
     Velocity.X = (low ? WalkSpeedLow : WalkSpeed) * static_cast<float>(Facing);
     if (!FrameStep(50.0f)) return;
@@ -341,7 +329,6 @@ void GateBoss::ActWalk() {
 
 // Outside the grid counts as wall, so a boss never walks out of its arena.
 bool GateBoss::WallAhead() const {
-    using namespace GateBossFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return true;
     const int column = static_cast<int>(Position.X + WallLookAhead * static_cast<float>(Facing)) / Tile;
@@ -353,7 +340,6 @@ bool GateBoss::WallAhead() const {
 std::shared_ptr<ArenaGate> GateBoss::GateBehind() const { return Facing == 1 ? LeftGate : RightGate; }
 
 void GateBoss::ActRise() {
-    using namespace GateBossFile;
     if (FrameStep(80.0f) && Frame >= HoldFrames) Frame = 0;
     if (Position.Y > RiseTopY) {
         Position.Y -= GateBossGateStep;
@@ -365,14 +351,12 @@ void GateBoss::ActRise() {
 }
 
 void GateBoss::ActDescend() {
-    using namespace GateBossFile;
     if (FrameStep(80.0f) && Frame >= HoldFrames) Frame = 0;
     Position.Y += GateBossGateStep;
     if (auto gate = GateBehind()) gate->Position.Y += GateBossGateStep;
 }
 
 void GateBoss::AfterAction(const fw::GameTime&) {
-    using namespace GateBossFile;
     TilePasses();
     if (LandingShake > 0.0f) {
         if (LandingShake > LandingShakeFloor) ShakeCamera(StompShake, StompShakeDecay);
@@ -383,7 +367,6 @@ void GateBoss::AfterAction(const fw::GameTime&) {
 }
 
 void GateBoss::TilePasses() {
-    using namespace GateBossFile;
     OnGround = false;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) {
@@ -423,7 +406,6 @@ void GateBoss::LandOn() {
 }
 
 void GateBoss::StompLanding() {
-    using namespace GateBossFile;
     Player* player = MainGame::PlayerInstance.get();
     if (player) {
         const fw::Rectangle feet(static_cast<int>(player->Position.X) + 12, static_cast<int>(player->Position.Y) + 8,
@@ -456,7 +438,7 @@ void GateBoss::StompLanding() {
 
 void GateBoss::DyingExtras(const fw::GameTime&) {
     for (const auto& gate : {LeftGate, RightGate})
-        if (gate && gate->Position.Y < GateRestY) gate->Position.Y += GateBossFile::GateBossGateStep;
+        if (gate && gate->Position.Y < GateRestY) gate->Position.Y += GateBossGateStep;
 }
 
 std::vector<BossFrame::DebrisPiece> GateBoss::Wreck() const {
@@ -466,7 +448,6 @@ std::vector<BossFrame::DebrisPiece> GateBoss::Wreck() const {
 }
 
 void GateBoss::Draw(fw::SpriteBatch& batch) {
-    using namespace GateBossFile;
     const int row = (CurrentAction == Rise || CurrentAction == Descend) ? Hold : CurrentAction;
     const int top = row * SheetFrameHeight + (HitFlash > 0.0f ? FlashRows : 0);
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)) - 28.0f,
@@ -486,7 +467,6 @@ void GateBoss::Draw(fw::SpriteBatch& batch) {
 }
 
 void GateBoss::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    using namespace GateBossFile;
     if (CurrentAction != Beam || Frame <= kGbGlowAfterFrame) return;
     const fw::Vector2 muzzle(kGbMuzzleGlowReach * static_cast<float>(Facing), 0.0f);
     if (BeamTimer > 0.0f && BeamTimer < kGbBeamGlowMs)

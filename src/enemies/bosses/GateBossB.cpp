@@ -13,7 +13,6 @@
 
 namespace game {
 
-namespace GateBossBFile {
 namespace {
 
 constexpr int SentinelTile = 64;
@@ -27,7 +26,6 @@ constexpr int SentinelOtherRow = 4;
 constexpr float SentinelFightDepth = 74.749f;
 
 }  // namespace
-}  // namespace GateBossBFile
 
 GateBossB::GateBossB(fw::Vector2 position)
     : BossFrame(position, Setup{kind::KindGateBossB, {96.0f, 104.0f}, StartHealth, {Stand}, Stand}) {
@@ -47,13 +45,12 @@ void GateBossB::Update(const fw::GameTime& gameTime) {
     StepSequencer();
     FrameTimer += static_cast<float>(ElapsedMs(gameTime));
     RunAction(gameTime);
-    Depth = GateBossBFile::SentinelFightDepth;
+    Depth = SentinelFightDepth;
     Flip = Facing == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     Enemy::Update(gameTime);
 }
 
 bool GateBossB::Act(int action, const fw::GameTime&) {
-    using namespace GateBossBFile;
     if (action == Stand) {
         if (FrameStep(80.0f) && Frame >= 4) {
             Frame = 0;
@@ -80,7 +77,7 @@ void GateBossB::Leave() {
     Alive = false;
     if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = LeftStory;
     if (Player* player = MainGame::PlayerInstance.get()) {
-        player->ActivityTimer = GateBossBFile::SentinelPlayerIdleHold;
+        player->ActivityTimer = SentinelPlayerIdleHold;
         player->ControlsLocked = false;
     }
 }
@@ -95,7 +92,6 @@ void GateBossB::TakeHit(Projectile& shot) {
 }
 
 void GateBossB::Die() {
-    using namespace GateBossBFile;
     if (!Alive) return;
     Alive = false;
     if (Level* level = MainGame::CurrentLevel.get()) {
@@ -121,7 +117,6 @@ void GateBossB::Die() {
 }
 
 void GateBossB::Draw(fw::SpriteBatch& batch) {
-    using namespace GateBossBFile;
     const int row =
         CurrentAction == Stand ? SentinelStandRow : (CurrentAction == WalkAway ? SentinelWalkRow : SentinelOtherRow);
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)) - 28.0f,

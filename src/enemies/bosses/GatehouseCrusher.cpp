@@ -15,7 +15,6 @@
 
 namespace game {
 
-namespace GatehouseCrusherFile {
 namespace {
 
 // Entry 0 runs only after the table wraps; the fight opens with entry 1.
@@ -59,7 +58,6 @@ fw::Vector2 CrusherCameraPoint() {
 }
 
 }  // namespace
-}  // namespace GatehouseCrusherFile
 
 const fw::Vector2 GatehouseCrusher::DropPoint{1380.0f, -200.0f};
 
@@ -67,8 +65,7 @@ GatehouseCrusher::GatehouseCrusher(fw::Vector2 position)
     : BossFrame(position, Setup{kind::KindGatehouseCrusher,
                                 {156.0f, 104.0f},
                                 DefaultHealth,
-                                std::vector<int>(GatehouseCrusherFile::CrusherTable,
-                                                 GatehouseCrusherFile::CrusherTable + TableLength),
+                                std::vector<int>(CrusherTable, CrusherTable + TableLength),
                                 Taunt}) {
     Facing = -1;
     Flip = fw::SpriteEffects::FlipHorizontally;
@@ -120,7 +117,6 @@ void GatehouseCrusher::Update(const fw::GameTime& gameTime) {
 
 // Falling in, landing with a thud, then standing in its taunting pose, blinking.
 void GatehouseCrusher::WaitForStart(int ms) {
-    using namespace GatehouseCrusherFile;
     if (OnGround && !WasOnGround) MainGame::PlaySound(cue::CueCrusherLand, Position);
     WasOnGround = OnGround;
     CurrentAction = Taunt;
@@ -132,7 +128,7 @@ void GatehouseCrusher::WaitForStart(int ms) {
 }
 
 void GatehouseCrusher::FaceTowardsPlayer() {
-    const Player* player = GatehouseCrusherFile::CrusherThePlayer();
+    const Player* player = CrusherThePlayer();
     Facing = player && player->Position.X > Position.X ? 1 : -1;
 }
 
@@ -145,7 +141,6 @@ void GatehouseCrusher::OnActionStart(int action) {
 
 // The room shakes for the whole run; a crate falls over the player three times.
 void GatehouseCrusher::StepCrateRun() {
-    using namespace GatehouseCrusherFile;
     if (CrateCountdown <= NoCrateRun) return;
     ShakeAmount = CrusherCrateShake;
     CrateCountdown -= 1;
@@ -158,7 +153,6 @@ void GatehouseCrusher::StepCrateRun() {
 }
 
 void GatehouseCrusher::StepMuzzleFlash(int ms) {
-    using namespace GatehouseCrusherFile;
     if (MuzzleFlashFrame < 0) return;
     MuzzleFlashTimer += static_cast<float>(ms);
     if (MuzzleFlashTimer <= CrusherMuzzleStepMs) return;
@@ -167,7 +161,6 @@ void GatehouseCrusher::StepMuzzleFlash(int ms) {
 }
 
 void GatehouseCrusher::FrictionAndGravity() {
-    using namespace GatehouseCrusherFile;
     if (Velocity.X > -CrusherFriction && Velocity.X < CrusherFriction)
         Velocity.X = 0.0f;
     else
@@ -181,7 +174,6 @@ void GatehouseCrusher::FrictionAndGravity() {
 
 // Landing and ceilings against solid cells, on the narrow box of its lower body.
 void GatehouseCrusher::VerticalPass() {
-    using namespace GatehouseCrusherFile;
     Position.Y += CrusherSink;
     Position.Y += Velocity.Y;
     OnGround = false;
@@ -206,7 +198,6 @@ void GatehouseCrusher::VerticalPass() {
 }
 
 void GatehouseCrusher::Land(const fw::Rectangle& box) {
-    using namespace GatehouseCrusherFile;
     OnGround = true;
     Velocity.Y = 0.0f;
     if (CurrentAction != Leap) return;
@@ -233,7 +224,6 @@ void GatehouseCrusher::Land(const fw::Rectangle& box) {
 // Walls are solid cells, the bosses' wall cells and the sides of the grid; the arena's gates stop
 // it the same way.
 void GatehouseCrusher::HorizontalPass() {
-    using namespace GatehouseCrusherFile;
     Position.X += Velocity.X;
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
@@ -281,7 +271,6 @@ void GatehouseCrusher::GatePass() {
 // Bounced back off the wall: a player caught between is hurt (harder against a wall on its right)
 // and the boss taunts; otherwise it lies stunned and the crates come down.
 void GatehouseCrusher::HitWall(bool wallOnRight, const fw::Rectangle& boxBeforeSnap) {
-    using namespace GatehouseCrusherFile;
     Velocity.X = wallOnRight ? -CrusherWallBounce : CrusherWallBounce;
     const int pinned = wallOnRight ? CrusherPinnedRight : CrusherPinnedLeft;
     Frame = 0;
@@ -302,7 +291,6 @@ void GatehouseCrusher::HitWall(bool wallOnRight, const fw::Rectangle& boxBeforeS
 }
 
 void GatehouseCrusher::StepShake() {
-    using namespace GatehouseCrusherFile;
     if (ShakeAmount <= 0.0f) return;
     if (ShakeAmount > CrusherShakeLow && MainGame::CameraInstance)
         MainGame::CameraInstance->Shake(ShakeAmount, CrusherShakeDecay);

@@ -13,7 +13,6 @@
 
 namespace game {
 
-namespace GatehouseCrusherActionsFile {
 namespace {
 
 constexpr float CrusherALeapStepMs = 80.0f;
@@ -44,7 +43,6 @@ fw::Vector2 CrusherACameraPoint() {
 }
 
 }  // namespace
-}  // namespace GatehouseCrusherActionsFile
 
 bool GatehouseCrusher::AnimStep(float periodMs) {
     if (AnimTimer <= periodMs) return false;
@@ -95,12 +93,12 @@ void GatehouseCrusher::HealthRule(bool afterCharge) {
 
 void GatehouseCrusher::Fire(fw::Vector2 muzzleOffset, fw::Vector2 shotOffset) {
     const float f = static_cast<float>(Facing);
-    MainGame::PlaySound(cue::CueCrusherShot, GatehouseCrusherActionsFile::CrusherACameraPoint());
+    MainGame::PlaySound(cue::CueCrusherShot, CrusherACameraPoint());
     MuzzleFlashFrame = 0;
     MuzzlePoint = Position + fw::Vector2(muzzleOffset.X * f, muzzleOffset.Y);
     MuzzleFlashFlip = Facing == 1 ? 1 : 0;
     auto shot = std::make_shared<GhostTrailBolt>(Position + fw::Vector2(shotOffset.X * f, shotOffset.Y),
-                                                 fw::Vector2(GatehouseCrusherActionsFile::CrusherAShotSpeed * f, 0.0f));
+                                                 fw::Vector2(CrusherAShotSpeed * f, 0.0f));
     shot->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
     MainGame::Projectiles.push_back(shot);
 }
@@ -124,7 +122,6 @@ void GatehouseCrusher::ActShoot() {
 
 // Two leaps at the player; the second landing leaves it stunned under a rain of crates.
 void GatehouseCrusher::ActLeap() {
-    using namespace GatehouseCrusherActionsFile;
     Velocity.X = Velocity.X > 0.0f ? CrusherALeapDrift : -CrusherALeapDrift;
     if (!AnimStep(CrusherALeapStepMs)) return;
     Frame += 1;
@@ -151,7 +148,6 @@ void GatehouseCrusher::ActLeap() {
 
 // Along the floor at the player; once past him the speed is no longer renewed and friction stops it.
 void GatehouseCrusher::ActCharge() {
-    using namespace GatehouseCrusherActionsFile;
     if (Velocity.X == 0.0f) {
         HealthRule(true);
         CurrentAction = Shoot;
@@ -181,7 +177,7 @@ void GatehouseCrusher::ActCharge() {
 }
 
 void GatehouseCrusher::ActTaunt() {
-    if (AnimStep(GatehouseCrusherActionsFile::CrusherATauntStepMs)) {
+    if (AnimStep(CrusherATauntStepMs)) {
         if (Frame == 0 || Frame == 7 || Frame == 12) MainGame::PlaySound(cue::CueCrusherTaunt, Position);
         Frame += 1;
     }
@@ -193,7 +189,7 @@ void GatehouseCrusher::ActTaunt() {
 
 // Twenty steps from its first frame: the last seven play twice.
 void GatehouseCrusher::ActStunned() {
-    if (!AnimStep(GatehouseCrusherActionsFile::CrusherAStunStepMs)) return;
+    if (!AnimStep(CrusherAStunStepMs)) return;
     Frame += 1;
     if (Frame <= 12) return;
     RepeatCount += 1;
@@ -207,7 +203,6 @@ void GatehouseCrusher::ActStunned() {
 }
 
 void GatehouseCrusher::ActWindUp() {
-    using namespace GatehouseCrusherActionsFile;
     if (!AnimStep(CrusherAWindUpStepMs)) return;
     Frame += 1;
     if (Frame <= 15) return;
@@ -217,7 +212,6 @@ void GatehouseCrusher::ActWindUp() {
 }
 
 void GatehouseCrusher::TakeHit(Projectile& shot) {
-    using namespace GatehouseCrusherActionsFile;
     if (Health < 1 || ActionIndex == Waiting) return;
     if (CurrentAction == Stunned) {
         HitFlash = CrusherAHitFlashMsValue;
@@ -250,7 +244,6 @@ std::vector<BossFrame::DebrisPiece> GatehouseCrusher::Wreck() const {
 std::vector<const char*> GatehouseCrusher::BlastCues() const { return {cue::CueBossBurst, cue::CueCrusherBlast}; }
 
 void GatehouseCrusher::Draw(fw::SpriteBatch& batch) {
-    using namespace GatehouseCrusherActionsFile;
     const fw::Color white = fw::Color::White();
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
@@ -278,11 +271,10 @@ void GatehouseCrusher::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     const fw::Vector2 eye =
         Position + (Frame == 4 || Frame == 11 ? fw::Vector2(0.0f, 24.0f) : fw::Vector2(f * 4.0f, 24.0f));
     batch.Draw(LayerTexture1, eye, fw::Rectangle((s + 1) * 17, 0, 17, 23), fw::Color::White(), 0.0f,
-               fw::Vector2(8.0f, 11.0f), GatehouseCrusherActionsFile::CrusherAScale, flip, 0.0f);
+               fw::Vector2(8.0f, 11.0f), CrusherAScale, flip, 0.0f);
     if (s < 3)
         batch.Draw(LayerTexture2, MuzzlePoint + fw::Vector2(f * -92.0f, 48.0f), fw::Rectangle(s * 33, 0, 33, 91),
-                   fw::Color::White(), 0.0f, fw::Vector2(16.0f, 45.0f), GatehouseCrusherActionsFile::CrusherAScale,
-                   flip, 0.0f);
+                   fw::Color::White(), 0.0f, fw::Vector2(16.0f, 45.0f), CrusherAScale, flip, 0.0f);
 }
 
 }  // namespace game

@@ -34,7 +34,6 @@
 
 namespace game {
 
-namespace HiveMotherFile {
 namespace {
 
 // Her loop: a volley right after the fight starts, then runs, leaps and a bomb run between volleys.
@@ -110,11 +109,9 @@ void HiveShake(float strength, float decay) {
 }
 
 }  // namespace
-}  // namespace HiveMotherFile
 
 HiveMother::HiveMother(fw::Vector2 position)
-    : BossFrame(position,
-                Setup{kind::KindHiveMother, {100.0f, 128.0f}, DefaultHealth, HiveMotherFile::HiveTable, Charge}) {
+    : BossFrame(position, Setup{kind::KindHiveMother, {100.0f, 128.0f}, DefaultHealth, HiveTable, Charge}) {
     Texture = LoadSheet(asset::AssetHiveSheet);
     ActionIndex = 0;
 }
@@ -148,7 +145,6 @@ void HiveMother::Update(const fw::GameTime& gameTime) {
 
 // Idling on her rest row, standing still and weightless, while the story dialogue runs.
 void HiveMother::Wait(const fw::GameTime& gameTime) {
-    using namespace HiveMotherFile;
     Row = HiveIdleRow;
     FrameTimer += static_cast<float>(ElapsedMs(gameTime));
     if (FrameStep(HiveIdleMs) && Frame > HiveIdleLastFrame) Frame = 0;
@@ -206,8 +202,7 @@ bool HiveMother::Act(int action, const fw::GameTime&) {
 }
 
 void HiveMother::ActCharge() {
-    Velocity.X = static_cast<float>(Facing) *
-                 (LowHealth() ? HiveMotherFile::HiveChargeSpeedLow : HiveMotherFile::HiveChargeSpeed);
+    Velocity.X = static_cast<float>(Facing) * (LowHealth() ? HiveChargeSpeedLow : HiveChargeSpeed);
     Row = 0;
     if (!FrameStep(40.0f)) return;
     if (Frame == 1 || Frame == 5) MainGame::PlaySound(cue::CueHiveStep, Position);
@@ -215,7 +210,6 @@ void HiveMother::ActCharge() {
 }
 
 void HiveMother::ActTakeOff() {
-    using namespace HiveMotherFile;
     Row = 1;
     if (FrameStep(80.0f)) {
         if (Frame == 1) MainGame::PlaySound(cue::CueHiveJump, Position);
@@ -230,7 +224,6 @@ void HiveMother::ActTakeOff() {
 }
 
 void HiveMother::ActBombRun() {
-    using namespace HiveMotherFile;
     fw::Random& random = MainGame::SharedRandom;
     BombTimer += 1;
     if (BombTimer > (LowHealth() ? HiveBombEveryLow : HiveBombEvery)) {
@@ -256,7 +249,7 @@ void HiveMother::ActBombRun() {
 }
 
 void HiveMother::ActVolley(int action) {
-    const HiveMotherFile::HiveVolleyShape& shape = HiveMotherFile::HiveShapeOf(action);
+    const HiveVolleyShape& shape = HiveShapeOf(action);
     Row = shape.Row;
     const bool held = shape.HeldPeriodMs > 0.0f && Frame == 3 && RepeatCount != 0;
     if (!FrameStep(held ? shape.HeldPeriodMs : shape.PeriodMs)) return;
@@ -285,7 +278,7 @@ void HiveMother::ActVolley(int action) {
 }
 
 void HiveMother::ActPause() {
-    Row = HiveMotherFile::HiveIdleRow;
+    Row = HiveIdleRow;
     if (!FrameStep(100.0f) || Frame <= 1) return;
     Frame = 0;
     RepeatCount += 1;
@@ -311,7 +304,7 @@ void HiveMother::ActLand() {
         return;
     }
     // The recovery counts the frame down.
-    if (FrameTimer <= HiveMotherFile::HiveRecoverMs) return;
+    if (FrameTimer <= HiveRecoverMs) return;
     FrameTimer = 0.0f;
     Frame -= 1;
     if (Frame <= -1) {
@@ -321,7 +314,6 @@ void HiveMother::ActLand() {
 }
 
 void HiveMother::Touchdown() {
-    using namespace HiveMotherFile;
     MainGame::PlaySound(cue::CueHiveLand, Position);
     HiveShake(HiveLandShake, HiveLandShakeDecay);
     Player* player = MainGame::PlayerInstance.get();
@@ -351,7 +343,6 @@ void HiveMother::Touchdown() {
 }
 
 void HiveMother::ActLeap() {
-    using namespace HiveMotherFile;
     Row = 1;
     if (OnGround) {
         Velocity.X = 0.0f;
@@ -392,12 +383,11 @@ void HiveMother::KeepInArena() {
     Player* player = MainGame::PlayerInstance.get();
     if (player && PlayerInShockBox()) {
         const bool right = Position.X > player->Position.X;
-        player->TakeDamage(HiveMotherFile::HiveShockDamage, 0, fw::Vector2(right ? -10.0f : 10.0f, -12.0f));
+        player->TakeDamage(HiveShockDamage, 0, fw::Vector2(right ? -10.0f : 10.0f, -12.0f));
     }
 }
 
 bool HiveMother::PlayerInShockBox() const {
-    using namespace HiveMotherFile;
     const Player* player = MainGame::PlayerInstance.get();
     if (!player) return false;
     const fw::Rectangle shock(static_cast<int>(Position.X) - HiveShockHalfWidth,
@@ -407,7 +397,6 @@ bool HiveMother::PlayerInShockBox() const {
 }
 
 void HiveMother::Move() {
-    using namespace HiveMotherFile;
     if (CurrentAction == BombRun && Velocity.Y > -1.0f) Velocity.Y -= HiveBombRunLift;
     if (Velocity.Y < HiveMaxFall) Velocity.Y += HiveGravity;
     if (CurrentAction == Leap && Velocity.Y < HiveMaxFall) Velocity.Y += HiveLeapGravity;
@@ -418,7 +407,6 @@ void HiveMother::Move() {
     HorizontalPass();
 }
 
-namespace HiveMotherFile {
 namespace {
 
 static_assert(HiveTile == foegrid::Tile, "her cells are the grid's");
@@ -433,11 +421,9 @@ fw::Rectangle HiveBox(fw::Vector2 centre) {
 }
 
 }  // namespace
-}  // namespace HiveMotherFile
 
 // Solid cells only: a cell above her top is a ceiling, any other one the floor she stands on.
 void HiveMother::VerticalPass() {
-    using namespace HiveMotherFile;
     OnGround = false;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
@@ -456,7 +442,6 @@ void HiveMother::VerticalPass() {
 }
 
 void HiveMother::HorizontalPass() {
-    using namespace HiveMotherFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
@@ -488,7 +473,7 @@ void HiveMother::Exhaust() {
 // Grey dust thrown out both ways from her feet.
 void HiveMother::Dust() {
     fw::Random& random = MainGame::SharedRandom;
-    for (int i = 0; i < HiveMotherFile::HiveDustPairs; ++i) {
+    for (int i = 0; i < HiveDustPairs; ++i) {
         const int g = random.Next(100, 255);
         const fw::Color grey(g, g, g);
         for (int side : {-1, 1}) {
@@ -534,11 +519,11 @@ void HiveMother::EndFoes(bool swarmOnly) const {
 // The minions that came after her Die are ended at two of her blasts.
 void HiveMother::DyingExtras(const fw::GameTime&) {
     const int next = Dying + 1;
-    if (next == HiveMotherFile::HiveSwarmEndFrame) EndFoes(true);
-    if (next == HiveMotherFile::HiveFoesEndFrame) EndFoes(false);
+    if (next == HiveSwarmEndFrame) EndFoes(true);
+    if (next == HiveFoesEndFrame) EndFoes(false);
 }
 
-void HiveMother::LeaveReward() { ThrowRewardGiver(HiveMotherFile::HiveRewardOffer, HiveMotherFile::HiveRewardSplitX); }
+void HiveMother::LeaveReward() { ThrowRewardGiver(HiveRewardOffer, HiveRewardSplitX); }
 
 std::vector<BossFrame::DebrisPiece> HiveMother::Wreck() const {
     std::vector<DebrisPiece> pieces{{540, 48, 48, true}, {541, 32, 32, true}, {542, 32, 32, true}, {543, 32, 32, true}};
@@ -556,8 +541,8 @@ void HiveMother::Draw(fw::SpriteBatch& batch) {
     const int flash = HitFlash > 0.0f ? FlashRowsOffset : 0;
     const fw::Rectangle source(frame * SheetFrameWidth, Row * SheetFrameHeight + flash, SheetFrameWidth,
                                SheetFrameHeight);
-    batch.Draw(Texture, fw::Vector2(HiveMotherFile::HiveWhole(Position.X), HiveMotherFile::HiveWhole(Position.Y)),
-               source, fw::Color::White(), 0.0f, fw::Vector2(54.0f, 41.0f), 4.0f, Flip, Depth);
+    batch.Draw(Texture, fw::Vector2(HiveWhole(Position.X), HiveWhole(Position.Y)), source, fw::Color::White(), 0.0f,
+               fw::Vector2(54.0f, 41.0f), 4.0f, Flip, Depth);
 }
 
 }  // namespace game

@@ -26,7 +26,6 @@
 
 namespace game {
 
-namespace ScriptedBossFile {
 namespace {
 
 // The scene: the floor shakes, it rises and speaks, sprays, rattles, strikes the character, rises
@@ -111,22 +110,18 @@ const SceneBurstPiece SceneCharacterBurst[] = {
     {10, 8, 8, 7, -120, 120, -120, -20, true}};
 
 }  // namespace
-}  // namespace ScriptedBossFile
 
 ScriptedBoss::ScriptedBoss(fw::Vector2 position)
-    : BossFrame(
-          position,
-          Setup{kind::KindScriptedBoss, {64.0f, 64.0f}, DefaultHealth, ScriptedBossFile::SceneTable, Pause, 39.0}) {
+    : BossFrame(position, Setup{kind::KindScriptedBoss, {64.0f, 64.0f}, DefaultHealth, SceneTable, Pause, 39.0}) {
     Texture = LoadSheet(asset::AssetWyrmHead);
     SegmentTexture = LoadSheet(asset::AssetWyrmSegment);
     Facing = -1;
     Flip = fw::SpriteEffects::FlipHorizontally;
     ActionDone = true;
-    Segments.assign(ScriptedBossFile::SceneBody, ScriptedBossFile::SceneBody + SegmentCount);
+    Segments.assign(SceneBody, SceneBody + SegmentCount);
 }
 
 int ScriptedBoss::HeadRow(int state) {
-    using namespace ScriptedBossFile;
     switch (state) {
         case Strike:
             return SceneStrikeRow;
@@ -144,7 +139,7 @@ void ScriptedBoss::Update(const fw::GameTime& gameTime) {
     // The player it holds still is held as a script holds him, which no hit reaches: its sprays fall
     // where he stands, and a player killed where he cannot move would meet the scene again for ever.
     if (Player* player = MainGame::PlayerInstance.get()) {
-        player->ActivityTimer = ScriptedBossFile::ScenePlayerIdleHold;
+        player->ActivityTimer = ScenePlayerIdleHold;
         player->Scripted = true;
     }
     StepSequencer();
@@ -157,7 +152,7 @@ void ScriptedBoss::Update(const fw::GameTime& gameTime) {
 
 void ScriptedBoss::OnActionStart(int action) {
     FrameTimer = 0.0f;
-    Frame = action == Strike ? ScriptedBossFile::SceneLungeFirstFrame : 0;
+    Frame = action == Strike ? SceneLungeFirstFrame : 0;
     if (action == Fall || action == Rise) {
         MainGame::PlaySound(action == Fall ? cue::CueWyrmDive : cue::CueWyrmRise, Position);
         MainGame::PlaySound(cue::CueWyrmRumble, Position);
@@ -186,7 +181,6 @@ void ScriptedBoss::Die() {
 }
 
 void ScriptedBoss::ShakeCamera() {
-    using namespace ScriptedBossFile;
     if (ShakeTime <= 0.0f) return;
     if (ShakeTime > SceneShakeLoud && MainGame::CameraInstance)
         MainGame::CameraInstance->Shake(SceneCameraShake, SceneCameraShakeDecay);
@@ -198,7 +192,7 @@ void ScriptedBoss::ShakeCamera() {
 bool ScriptedBoss::Act(int action, const fw::GameTime&) {
     switch (action) {
         case Pause:
-            if (FrameStep(ScriptedBossFile::ScenePauseMs) && Frame >= ScriptedBossFile::ScenePauseFrames) EndAction();
+            if (FrameStep(ScenePauseMs) && Frame >= ScenePauseFrames) EndAction();
             return true;
         case Shake:
             StepShake();
@@ -224,7 +218,6 @@ bool ScriptedBoss::Act(int action, const fw::GameTime&) {
 }
 
 void ScriptedBoss::BodyDebris(int count, int vxMin, int vxMax, int sign) const {
-    using namespace ScriptedBossFile;
     const int x = static_cast<int>(Position.X);
     const int y = static_cast<int>(Position.Y);
     for (int i = 0; i < count; ++i) {
@@ -239,7 +232,6 @@ void ScriptedBoss::BodyDebris(int count, int vxMin, int vxMax, int sign) const {
 }
 
 void ScriptedBoss::StepShake() {
-    using namespace ScriptedBossFile;
     if (!FrameStep(SceneShakeMs)) return;
     if (Frame == 1) MainGame::PlaySound(cue::CueWyrmShake, Position);
     if (Frame > SceneShakeLastFrame) {
@@ -253,7 +245,6 @@ void ScriptedBoss::StepShake() {
 }
 
 void ScriptedBoss::StepSpray() {
-    using namespace ScriptedBossFile;
     switch (Frame) {
         case 4:
         case 5:
@@ -286,7 +277,6 @@ void ScriptedBoss::StepSpray() {
 }
 
 void ScriptedBoss::StepRise() {
-    using namespace ScriptedBossFile;
     ShakeTime = SceneShakeStart;
     BurrowingWyrm::ThrowDust(Position.X, Facing, SceneDustPoints);
     if (Position.Y > TopY) {
@@ -307,7 +297,6 @@ void ScriptedBoss::StepRise() {
 }
 
 void ScriptedBoss::StepFall() {
-    using namespace ScriptedBossFile;
     if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(SceneFallShake, SceneFallShakeDecay);
     if (Position.Y < GroundY) {
         Position.Y += SceneFallSpeed;
@@ -320,13 +309,12 @@ void ScriptedBoss::StepFall() {
 
 // The climbing animation of a rise or a fall; each turn of it screeches.
 void ScriptedBoss::Climb() {
-    if (!FrameStep(ScriptedBossFile::SceneClimbMs) || Frame <= ScriptedBossFile::SceneClimbLastFrame) return;
+    if (!FrameStep(SceneClimbMs) || Frame <= SceneClimbLastFrame) return;
     MainGame::PlaySound(cue::CueWyrmScreech, Position);
     Frame = 0;
 }
 
 void ScriptedBoss::StepRattle() {
-    using namespace ScriptedBossFile;
     ShakeTime = SceneShakeStart;
     Frame = MainGame::SharedRandom.Next(2);
     if (Tick(SceneRattleMs)) {
@@ -348,7 +336,6 @@ void ScriptedBoss::StepRattle() {
 }
 
 void ScriptedBoss::StepStrike() {
-    using namespace ScriptedBossFile;
     ShakeTime = SceneShakeStart;
     BodyDebris(SceneStrikePieces, -11, 11, 1);
     if (Position.Y < StrikePoint.Y || Position.X > StrikePoint.X) {
@@ -365,7 +352,6 @@ void ScriptedBoss::StepStrike() {
 
 // The lunge lands: the hall's character is gone in a burst of pieces.
 void ScriptedBoss::StrikeTheCharacter() const {
-    using namespace ScriptedBossFile;
     MainGame::PlaySound(cue::CueWyrmStrike, Position);
     if (MainGame::DialogueBoxAltInstance) MainGame::DialogueBoxAltInstance->Lines.clear();
     Level* level = MainGame::CurrentLevel.get();
@@ -394,7 +380,6 @@ void ScriptedBoss::StrikeTheCharacter() const {
 }
 
 void ScriptedBoss::Draw(fw::SpriteBatch& batch) {
-    using namespace ScriptedBossFile;
     if (Segments.empty()) return;
     const float x = static_cast<float>(static_cast<int>(Position.X));
     const float y = static_cast<float>(static_cast<int>(Position.Y));

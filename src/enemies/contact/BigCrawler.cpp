@@ -24,7 +24,6 @@
 
 namespace game {
 
-namespace BigCrawlerFile {
 namespace {
 
 constexpr float kBcTile = static_cast<float>(foegrid::Tile);
@@ -119,7 +118,6 @@ void BcAddSmoke(fw::Vector2 at, float angle) {
 
 constexpr int kBcGlowAlpha = 50;  // its faint copy in the glow layer
 }  // namespace
-}  // namespace BigCrawlerFile
 
 BigCrawler::BigCrawler(fw::Vector2 position, int direction, fw::Vector2 velocity) {
     fw::Random& random = MainGame::SharedRandom;
@@ -203,7 +201,6 @@ void BigCrawler::Update(const fw::GameTime& gameTime) {
 // --- attack, break-up, crawl ---
 
 void BigCrawler::AttackStep() {
-    using namespace BigCrawlerFile;
     if (SurfaceAngle != 0.0f) Row = CrawlState;  // only a floor crawler attacks; the step still runs
     const float frameMs = Frame < kBcFireFrame ? kBcSlowFrameMs : kBcFastFrameMs;
     if (!(FrameTimer > frameMs)) return;
@@ -218,7 +215,6 @@ void BigCrawler::AttackStep() {
 }
 
 void BigCrawler::FireLobbedShot() {
-    using namespace BigCrawlerFile;
     const Player* player = MainGame::PlayerInstance.get();
     if (!player || Velocity.X == 0.0f) return;
     const float climb = BcLobClimb(std::fabs(player->Position.X + kBcPlayerHalf - Position.X));
@@ -231,7 +227,6 @@ void BigCrawler::FireLobbedShot() {
 }
 
 void BigCrawler::BreakUpStep() {
-    using namespace BigCrawlerFile;
     if (!(FrameTimer > kBcBreakFrameMs)) return;
     FrameTimer = 0.0f;
     ++Frame;
@@ -256,7 +251,6 @@ void BigCrawler::DebrisPairs(int pairs) {
 }
 
 bool BigCrawler::CrawlStep() {
-    using namespace BigCrawlerFile;
     if (FrameTimer > kBcSlowFrameMs) {
         FrameTimer = 0.0f;
         ++Frame;
@@ -270,7 +264,6 @@ bool BigCrawler::CrawlStep() {
 
 // Turning toward a player level with it on a floor, and starting an attack on him.
 void BigCrawler::FacePlayerSteps() {
-    using namespace BigCrawlerFile;
     const Player* player = MainGame::PlayerInstance.get();
     if (!player || SurfaceAngle != 0.0f) return;
     const fw::Vector2 p = player->Position;
@@ -325,7 +318,6 @@ void BigCrawler::WanderStep(int ms) {
 // --- the drop: hang, fall, land ---
 
 bool BigCrawler::DropTick() {
-    using namespace BigCrawlerFile;
     if (!(FrameTimer > kBcBreakFrameMs)) return false;
     FrameTimer = 0.0f;
     ++Frame;
@@ -333,7 +325,6 @@ bool BigCrawler::DropTick() {
 }
 
 void BigCrawler::DropStep() {
-    using namespace BigCrawlerFile;
     const bool whole = Health > 0;
     if (HangFrames > 0) {
         if (whole) {
@@ -376,7 +367,7 @@ bool BigCrawler::FellBelowPlayfield() const {
     if (!level) return false;
     const int gridBottom = level->Collision.Rows() * foegrid::Tile;
     const int bottom = std::max(level->PlayfieldBounds().Bottom(), gridBottom);
-    return Position.Y - static_cast<float>(BigCrawlerFile::kBcHalfBody) > static_cast<float>(bottom);
+    return Position.Y - static_cast<float>(kBcHalfBody) > static_cast<float>(bottom);
 }
 
 // --- the tile step ---
@@ -392,7 +383,6 @@ void BigCrawler::TileStep() {
 }
 
 void BigCrawler::LandingPass(const CollisionGrid& grid) {
-    using namespace BigCrawlerFile;
     if (Frame == 1 && !FirstDropCueDone) {
         MainGame::PlaySound(cue::CueCrawlerDropFirst, Position);
         FirstDropCueDone = true;
@@ -426,11 +416,11 @@ void BigCrawler::LandingPass(const CollisionGrid& grid) {
 
 void BigCrawler::CrawlPass(const CollisionGrid& grid) {
     const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
-    fw::Rectangle box = BigCrawlerFile::BcBoxAt(Position);
+    fw::Rectangle box = BcBoxAt(Position);
     const bool horizontally = Velocity.Y == 0.0f;
     if (horizontally) {
         if (Row == CrawlState) Position.X += Velocity.X;
-        box = BigCrawlerFile::BcBoxAt(Position);
+        box = BcBoxAt(Position);
     } else {
         if (Row == CrawlState) Position.Y += Velocity.Y;
         LandingCueDone = false;  // the box stays where it was before the move
@@ -452,7 +442,6 @@ void BigCrawler::CrawlPass(const CollisionGrid& grid) {
 
 // Ran into a solid cell: onto its face, turning up or down the wall, or along the floor or ceiling.
 void BigCrawler::WallHit(int column, int row, bool horizontally) {
-    using namespace BigCrawlerFile;
     const bool clockwise = Facing == 1;
     const float s = CrawlSpeed;
     int corner = 0;
@@ -478,7 +467,6 @@ void BigCrawler::WallHit(int column, int row, bool horizontally) {
 
 // The cell it clings to ended: round the corner onto the next face.
 void BigCrawler::CornerWrap(const CollisionGrid& grid) {
-    using namespace BigCrawlerFile;
     const bool clockwise = Facing == 1;
     const int vx = BcSign(Velocity.X);
     const int vy = BcSign(Velocity.Y);
@@ -498,7 +486,6 @@ void BigCrawler::CornerWrap(const CollisionGrid& grid) {
 }
 
 void BigCrawler::PlayfieldClamp() {
-    using namespace BigCrawlerFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const float column = Position.X / kBcTile;
@@ -516,7 +503,6 @@ void BigCrawler::PlayfieldClamp() {
 // --- smoke ---
 
 void BigCrawler::SpawnSmoke() {
-    using namespace BigCrawlerFile;
     const fw::Vector2 p(BcSnapOffEdge(Position.X), BcSnapOffEdge(Position.Y));
     const float s = CrawlSpeed;
     const bool cw = Facing == 1;
@@ -533,7 +519,6 @@ void BigCrawler::SpawnSmoke() {
 }
 
 void BigCrawler::SpawnSmokeBig(int corner, int column, int row) {
-    using namespace BigCrawlerFile;
     // The puffs on a cell's top edge in the upper corners smoke downward, as a ceiling puff does.
     struct Puff {
         float X, Y, Angle;
@@ -560,7 +545,6 @@ void BigCrawler::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void BigCrawler::Draw(fw::SpriteBatch& batch) {
-    using namespace BigCrawlerFile;
     TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
     if (!Alive || !registry) return;
     const fw::Vector2 crawlOrigin(CrawlFrameSize / 2.0f, CrawlFrameSize / 2.0f);
@@ -589,7 +573,6 @@ void BigCrawler::Draw(fw::SpriteBatch& batch) {
 }
 
 void BigCrawler::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
-    using namespace BigCrawlerFile;
     TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
     if (MainGame::EffectPassMode <= 0 || !registry) return;
     const fw::Color faint = fx::GlowWhite(kBcGlowAlpha);

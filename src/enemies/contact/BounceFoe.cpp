@@ -17,7 +17,6 @@
 
 namespace game {
 
-namespace BounceFoeFile {
 namespace {
 
 constexpr float kBfOriginX = 27.0f;
@@ -33,7 +32,6 @@ constexpr float kBfRumbleEndsAt = 100.0f;
 constexpr int kBfLandingReach = 3;  // cells each way the landing test looks at
 
 }  // namespace
-}  // namespace BounceFoeFile
 
 BounceFoe::BounceFoe(fw::Vector2 position) {
     KindName = kind::KindBounceFoe;
@@ -52,14 +50,13 @@ fw::Vector2 BounceFoe::Listener() {
 
 void BounceFoe::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at + fw::Vector2(0.0f, DrawDrop), fw::Rectangle(0, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(BounceFoeFile::kBfOriginX, BounceFoeFile::kBfOriginY), 4.0f,
-               fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(kBfOriginX, kBfOriginY), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void BounceFoe::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, foegrid::Truncated(Position) + fw::Vector2(0.0f, DrawDrop),
                fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(BounceFoeFile::kBfOriginX, BounceFoeFile::kBfOriginY), 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Vector2(kBfOriginX, kBfOriginY), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void BounceFoe::TakeHit(Projectile& shot) { shot.OnHitWall(0, 0); }
@@ -103,7 +100,6 @@ void BounceFoe::Wait() {
 }
 
 void BounceFoe::Tremble(float ms) {
-    using namespace BounceFoeFile;
     FrameTimer += ms;
     if (FrameTimer > TrembleStepMs) {
         FrameTimer = 0.0f;
@@ -125,7 +121,6 @@ void BounceFoe::Tremble(float ms) {
 }
 
 void BounceFoe::Fall(float ms) {
-    using namespace BounceFoeFile;
     FrameTimer += ms;
     if (FrameTimer > FallStepMs) {
         FrameTimer = 0.0f;
@@ -154,13 +149,13 @@ void BounceFoe::Rest(float ms) {
     FrameTimer += ms;
     if (FrameTimer > FallStepMs) {
         FrameTimer = 0.0f;
-        Frame = std::min(Frame + 1, BounceFoeFile::kBfLastLandedFrame);
+        Frame = std::min(Frame + 1, kBfLastLandedFrame);
     }
     if (StateTimer < ShakeHoldMs) ShakeAmount = ShakeStrength;
     if (StateTimer > RestMs) {
         StateTimer = 0.0f;
         FrameTimer = 0.0f;
-        Frame = BounceFoeFile::kBfLastLandedFrame;
+        Frame = kBfLastLandedFrame;
         State = BounceFoeState::Rising;
         Velocity.Y = -1.0f;
     }
@@ -171,9 +166,9 @@ void BounceFoe::Climb(float ms) {
     if (FrameTimer > TrembleStepMs) {
         MainGame::PlaySound(cue::CueBlockLift, Listener());
         FrameTimer = 0.0f;
-        Frame = std::max(Frame - 1, BounceFoeFile::kBfLastFallFrame);
+        Frame = std::max(Frame - 1, kBfLastFallFrame);
     }
-    if (Frame >= BounceFoeFile::kBfClimbMovesBelow) return;
+    if (Frame >= kBfClimbMovesBelow) return;
     Position += Velocity;
     if (Velocity.Y > -ClimbTopSpeed) Velocity.Y *= SpeedGrowth;
     if (SpawnPosition.Y > Position.Y) {

@@ -16,7 +16,6 @@
 
 namespace game {
 
-namespace CarrierMinionFile {
 namespace {
 
 const fw::Vector2 k115Origin(4.0f, 5.0f);
@@ -29,7 +28,6 @@ constexpr float k115BandTop = 8.0f;
 constexpr float k115BandBottom = 56.0f;
 
 }  // namespace
-}  // namespace CarrierMinionFile
 
 CarrierMinion::CarrierMinion(fw::Vector2 position) {
     KindName = kind::KindCarrierMinion;
@@ -44,7 +42,7 @@ CarrierMinion::CarrierMinion(fw::Vector2 position) {
 
 void CarrierMinion::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               CarrierMinionFile::k115Origin, 4.0f, Flip, Depth);
+               k115Origin, 4.0f, Flip, Depth);
 }
 
 void CarrierMinion::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, foegrid::Truncated(Position)); }
@@ -58,7 +56,6 @@ void CarrierMinion::TakeHit(Projectile& shot) {
 }
 
 void CarrierMinion::Update(const fw::GameTime& gameTime) {
-    using namespace CarrierMinionFile;
     fw::Random& random = MainGame::SharedRandom;
     if (DriftFrames > 0) --DriftFrames;
     if (DriftFrames < 1) {
@@ -90,7 +87,6 @@ void CarrierMinion::Update(const fw::GameTime& gameTime) {
 }
 
 void CarrierMinion::Home() {
-    using namespace CarrierMinionFile;
     for (float* v : {&Velocity.X, &Velocity.Y}) {
         if (*v > 0.0f)
             *v -= Drag;

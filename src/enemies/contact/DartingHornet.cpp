@@ -16,7 +16,6 @@
 
 namespace game {
 
-namespace DartingHornetFile {
 namespace {
 
 constexpr int kHornetBlinkChance = 30;  // in a thousand per dormant step
@@ -42,7 +41,6 @@ float HornetDashSpeed(bool positive) {
 }
 
 }  // namespace
-}  // namespace DartingHornetFile
 
 DartingHornet::DartingHornet(fw::Vector2 position) {
     KindName = kind::KindDartingHornet;
@@ -56,13 +54,11 @@ DartingHornet::DartingHornet(fw::Vector2 position) {
 }
 
 void DartingHornet::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace DartingHornetFile;
     batch.Draw(HornetSheet(), at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
                fw::Vector2(kHornetOrigin, kHornetOrigin), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void DartingHornet::Draw(fw::SpriteBatch& batch) {
-    using namespace DartingHornetFile;
     const int flashDrop = HitFlash > 0.0f ? FlashRowOffset : 0;
     batch.Draw(HornetSheet(), Position,
                fw::Rectangle(Frame * FrameSize, Row * FrameSize + flashDrop, FrameSize, FrameSize), fw::Color::White(),
@@ -70,7 +66,6 @@ void DartingHornet::Draw(fw::SpriteBatch& batch) {
 }
 
 void DartingHornet::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
-    using namespace DartingHornetFile;
     if (MainGame::EffectPassMode <= 0) return;
     batch.Draw(HornetSheet(), Position, fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize),
                fw::Color::White() * 0.5f, 0.0f, fw::Vector2(kHornetOrigin, kHornetOrigin), 4.0f, Flip, 1.0f);
@@ -119,7 +114,7 @@ void DartingHornet::Doze() {
         Row = Active;
         Velocity.Y = 0.0f;
     } else {
-        Frame = MainGame::SharedRandom.Next(0, 1000) < DartingHornetFile::kHornetBlinkChance ? 1 : 0;
+        Frame = MainGame::SharedRandom.Next(0, 1000) < kHornetBlinkChance ? 1 : 0;
         if (PlayerInWakeZone()) Frame = 2;
     }
 }
@@ -143,10 +138,9 @@ void DartingHornet::Sparkle() {
     const float vy = -0.1f - static_cast<float>(random.NextDouble());
     const int fade = random.Next(222, 300);
     const int rate = random.Next(4, 10);
-    MainGame::Particles.push_back(
-        std::make_shared<Particle>(Position + fw::Vector2(ox, DartingHornetFile::kHornetSparkRise),
-                                   fw::Vector2(0.0f, vy), 1, 1, static_cast<float>(fade), fw::Color(0, 255, 0), 1,
-                                   kind::KindParticleFleck, Depth - DartingHornetFile::kHornetSparkDepthBelow, rate));
+    MainGame::Particles.push_back(std::make_shared<Particle>(
+        Position + fw::Vector2(ox, kHornetSparkRise), fw::Vector2(0.0f, vy), 1, 1, static_cast<float>(fade),
+        fw::Color(0, 255, 0), 1, kind::KindParticleFleck, Depth - kHornetSparkDepthBelow, rate));
 }
 
 void DartingHornet::Flap() {
@@ -160,12 +154,11 @@ void DartingHornet::Flap() {
     if (Frame != DashFrame) return;
     const Player* player = MainGame::PlayerInstance.get();
     const fw::Vector2 p = player ? player->Position : Position;
-    Velocity.Y = DartingHornetFile::HornetDashSpeed(p.Y > Position.Y);
-    Velocity.X = DartingHornetFile::HornetDashSpeed(p.X > Position.X);
+    Velocity.Y = HornetDashSpeed(p.Y > Position.Y);
+    Velocity.X = HornetDashSpeed(p.X > Position.X);
 }
 
 void DartingHornet::MoveVertically() {
-    using namespace DartingHornetFile;
     if (DriftFrames > DriftFramesLeft) {
         Position.Y += DriftVelocity.Y;
         Position.Y += Velocity.Y / 2.0f;
@@ -183,7 +176,6 @@ void DartingHornet::MoveVertically() {
 }
 
 void DartingHornet::MoveHorizontally() {
-    using namespace DartingHornetFile;
     const Level* level = MainGame::CurrentLevel.get();
     // The window of the vertical pass, taken before this move.
     const foegrid::CellWindow window =

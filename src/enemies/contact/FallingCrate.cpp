@@ -17,7 +17,6 @@
 
 namespace game {
 
-namespace FallingCrateFile {
 namespace {
 
 const fw::Vector2 k208Origin(8.0f, 8.0f);
@@ -32,7 +31,6 @@ constexpr int k208OffsetMin = 12;  // fragments start below and right of its cen
 constexpr int k208OffsetMax = 52;
 
 }  // namespace
-}  // namespace FallingCrateFile
 
 FallingCrate::FallingCrate(fw::Vector2 position) {
     KindName = kind::KindFallingCrate;
@@ -50,7 +48,7 @@ FallingCrate::FallingCrate(fw::Vector2 position) {
 
 void FallingCrate::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(Variant * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               FallingCrateFile::k208Origin, 4.0f, fw::SpriteEffects::None, Depth);
+               k208Origin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void FallingCrate::Update(const fw::GameTime&) {
@@ -81,7 +79,6 @@ void FallingCrate::FallAndLand() {
 }
 
 void FallingCrate::Burst() {
-    using namespace FallingCrateFile;
     Alive = false;
     MainGame::PlaySound(cue::CueCrateBurst, Position);
     const int firstKind = Variant <= OrdinaryVariants - 1 ? k208OrdinaryFragments : k208OtherFragments;

@@ -11,7 +11,6 @@
 
 namespace game {
 
-namespace FlyerFile {
 namespace {
 
 constexpr int kFlLastFrame = 4;  // recovering shows frames 2 to 4, then cruising again
@@ -33,7 +32,6 @@ constexpr FlyerFragment kFlFragments[] = {
 };
 
 }  // namespace
-}  // namespace FlyerFile
 
 Flyer::Flyer(fw::Vector2 position) {
     KindName = kind::KindFlyer;
@@ -52,7 +50,6 @@ void Flyer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void Flyer::Draw(fw::SpriteBatch& batch) {
-    using namespace FlyerFile;
     const bool right = Facing == 1;
     const fw::SpriteEffects flip = right ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
@@ -69,7 +66,6 @@ void Flyer::TakeHit(Projectile& shot) { TakeHitStandard(shot, FlashMs); }
 void Flyer::TouchPlayer() { TouchPlayerStandard(ContactDamage); }
 
 void Flyer::Update(const fw::GameTime& gameTime) {
-    using namespace FlyerFile;
     const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     RotorTimer += ms;
     if (RotorTimer > RotorStepMs) {
@@ -120,7 +116,7 @@ void Flyer::Die() {
     if (!BeginDying()) return;
     DeathBurst(cue::CueFoeDeath);
     fw::Random& random = MainGame::SharedRandom;
-    for (const FlyerFile::FlyerFragment& f : FlyerFile::kFlFragments) {
+    for (const FlyerFragment& f : kFlFragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);

@@ -17,7 +17,6 @@
 
 namespace game {
 
-namespace HatchlingFile {
 namespace {
 
 constexpr float kHlOrigin = 6.0f;
@@ -36,7 +35,6 @@ constexpr int kHlContactHalfWidth = 10;
 constexpr int kHlContactHalfHeight = 20;
 
 }  // namespace
-}  // namespace HatchlingFile
 
 Hatchling::Hatchling(fw::Vector2 position, float heading) : Heading(heading) {
     KindName = kind::KindHatchling;
@@ -69,7 +67,6 @@ void Hatchling::TouchPlayer() {
 }
 
 void Hatchling::Update(const fw::GameTime& gameTime) {
-    using namespace HatchlingFile;
     fw::Random& random = MainGame::SharedRandom;
     if (DriftFrames > 0 && --DriftFrames < 1) {
         const float x = static_cast<float>(random.Next(-20, 20)) / 10.0f;
@@ -107,14 +104,13 @@ void Hatchling::Home() {
     if (!player) return;
     const int dx = (static_cast<int>(player->Position.X) + 32) - static_cast<int>(Position.X);
     const int dy = static_cast<int>(Position.Y) - (static_cast<int>(player->Position.Y) + 32);
-    TargetHeading = static_cast<float>(std::atan2(static_cast<double>(dx), static_cast<double>(dy))) *
-                    HatchlingFile::kHlDegreesPerRadian;
+    TargetHeading =
+        static_cast<float>(std::atan2(static_cast<double>(dx), static_cast<double>(dy))) * kHlDegreesPerRadian;
     if (TargetHeading < 0.0f) TargetHeading += 360.0f;
     TurnTowardTarget();
 }
 
 void Hatchling::TurnTowardTarget() {
-    using namespace HatchlingFile;
     const float d = TargetHeading - Heading;
     if (d > -kHlSnapWithin && d < kHlSnapWithin) {
         Heading = TargetHeading;
@@ -136,13 +132,11 @@ void Hatchling::Trail() {
     const int h = random.Next(1, 3);
     const float fade = static_cast<float>(random.Next(222, 255));
     const float depth = static_cast<float>(random.Next(6000, 7000)) / 100.0f;
-    MainGame::Particles.push_back(std::make_shared<Particle>(Position, fw::Vector2(0.0f, 0.0f), w, h, fade,
-                                                             HatchlingFile::kHlTrailTint, 1, kind::KindParticleFleck,
-                                                             depth, HatchlingFile::kHlTrailRate));
+    MainGame::Particles.push_back(std::make_shared<Particle>(
+        Position, fw::Vector2(0.0f, 0.0f), w, h, fade, kHlTrailTint, 1, kind::KindParticleFleck, depth, kHlTrailRate));
 }
 
 void Hatchling::FlyAndStop() {
-    using namespace HatchlingFile;
     const fw::Vector2 step = DirectionFromAngle(fw::ToRadians(Heading)) * FlySpeed;
     const bool drifting = DriftFrames > kHlDriftAfter;
     if (drifting) Position.Y += Drift.Y;
@@ -178,13 +172,12 @@ void Hatchling::FlyAndStop() {
 
 void Hatchling::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(HatchlingFile::kHlOrigin, HatchlingFile::kHlOrigin), 4.0f, Flip, Depth);
+               fw::Vector2(kHlOrigin, kHlOrigin), 4.0f, Flip, Depth);
 }
 
 void Hatchling::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(HatchlingFile::kHlOrigin, HatchlingFile::kHlOrigin), 4.0f, Flip,
-               Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(kHlOrigin, kHlOrigin), 4.0f, Flip, Depth);
 }
 
 }  // namespace game

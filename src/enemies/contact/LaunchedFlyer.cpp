@@ -11,7 +11,6 @@
 
 namespace game {
 
-namespace LaunchedFlyerFile {
 namespace {
 
 constexpr float kRotorRise = 64.0f;   // the rotor sits this far above the centre
@@ -19,7 +18,6 @@ constexpr float kUnderLeft = -12.0f;  // the under part trails the body on the f
 constexpr float kUnderRight = 8.0f;
 
 }  // namespace
-}  // namespace LaunchedFlyerFile
 
 LaunchedFlyer::LaunchedFlyer(fw::Vector2 position, float direction) {
     KindName = kind::KindLaunchedFlyer;
@@ -45,7 +43,6 @@ void LaunchedFlyer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void LaunchedFlyer::Draw(fw::SpriteBatch& batch) {
-    using namespace LaunchedFlyerFile;
     const fw::Vector2 at = foegrid::Truncated(Position);
     const fw::SpriteEffects none = fw::SpriteEffects::None;
     batch.Draw(RotorTexture, at - fw::Vector2(0.0f, kRotorRise),

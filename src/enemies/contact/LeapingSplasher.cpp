@@ -10,7 +10,6 @@
 
 namespace game {
 
-namespace LeapingSplasherFile {
 namespace {
 
 constexpr float kSpScale = 4.0f;
@@ -25,7 +24,6 @@ fw::Vector2 SpWhole(fw::Vector2 v) {
 }
 
 }  // namespace
-}  // namespace LeapingSplasherFile
 
 LeapingSplasher::LeapingSplasher(fw::Vector2 position) {
     KindName = kind::KindLeapingSplasher;
@@ -39,18 +37,16 @@ LeapingSplasher::LeapingSplasher(fw::Vector2 position) {
 }
 
 void LeapingSplasher::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, LeapingSplasherFile::SpWhole(at), fw::Rectangle(0, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(FrameWidth / 2.0f, FrameHeight / 2.0f),
-               LeapingSplasherFile::kSpScale, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, SpWhole(at), fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(FrameWidth / 2.0f, FrameHeight / 2.0f), kSpScale, fw::SpriteEffects::None, Depth);
 }
 
 void LeapingSplasher::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void LeapingSplasher::Draw(fw::SpriteBatch& batch) {
     if (Frame < 0) return;
-    batch.Draw(Texture, LeapingSplasherFile::SpWhole(Position),
-               fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(FrameWidth / 2.0f, FrameHeight / 2.0f), LeapingSplasherFile::kSpScale,
+    batch.Draw(Texture, SpWhole(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(FrameWidth / 2.0f, FrameHeight / 2.0f), kSpScale,
                fw::SpriteEffects::None, Depth);
 }
 
@@ -69,7 +65,7 @@ void LeapingSplasher::Update(const fw::GameTime& gameTime) {
         if (TickCount > TicksPerCycle) TickCount = 0;
     }
     if (Frame >= 0) Flight(ms);
-    if (Position.Y > SpawnPosition.Y + LeapingSplasherFile::kSpSettleSlack) {
+    if (Position.Y > SpawnPosition.Y + kSpSettleSlack) {
         Position.Y = SpawnPosition.Y;
         Velocity.Y = 0.0f;
         Frame = -1;
@@ -79,7 +75,6 @@ void LeapingSplasher::Update(const fw::GameTime& gameTime) {
 }
 
 void LeapingSplasher::Flight(int ms) {
-    using namespace LeapingSplasherFile;
     FrameTimer += static_cast<float>(ms);
     if (FrameTimer > FrameMs) {
         FrameTimer = 0.0f;

@@ -10,11 +10,9 @@
 
 namespace game {
 
-namespace LurkerFile {
 namespace {
 const fw::Vector2 kLurkerOrigin{12.0f, 7.0f};
 }
-}  // namespace LurkerFile
 
 Lurker::Lurker(fw::Vector2 position) {
     KindName = kind::KindLurker;
@@ -28,13 +26,13 @@ Lurker::Lurker(fw::Vector2 position) {
 }
 
 void Lurker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               LurkerFile::kLurkerOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, kLurkerOrigin, 4.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 void Lurker::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, LurkerFile::kLurkerOrigin, 4.0f, Flip, Depth);
+               fw::Color::White(), 0.0f, kLurkerOrigin, 4.0f, Flip, Depth);
 }
 
 void Lurker::TakeHit(Projectile& shot) { shot.OnHitWall(0, 0); }

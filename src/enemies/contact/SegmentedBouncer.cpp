@@ -19,7 +19,6 @@
 
 namespace game {
 
-namespace SegmentedBouncerFile {
 namespace {
 
 constexpr int kHeadRow = 1;
@@ -34,7 +33,6 @@ fw::Rectangle SmallBox(fw::Vector2 at, int size) {
 }
 
 }  // namespace
-}  // namespace SegmentedBouncerFile
 
 SegmentedBouncer::SegmentedBouncer(fw::Vector2 position) {
     KindName = kind::KindSegmentedBouncer;
@@ -52,9 +50,7 @@ SegmentedBouncer::SegmentedBouncer(fw::Vector2 position) {
 // Its parts reach far beyond its centre.
 bool SegmentedBouncer::DrawnOffViewExactClass() const { return typeid(*this) == typeid(SegmentedBouncer); }
 
-fw::Rectangle SegmentedBouncer::SegmentBox(fw::Vector2 at) {
-    return SegmentedBouncerFile::SmallBox(at, SegmentBoxSize);
-}
+fw::Rectangle SegmentedBouncer::SegmentBox(fw::Vector2 at) { return SmallBox(at, SegmentBoxSize); }
 
 void SegmentedBouncer::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
@@ -73,7 +69,6 @@ void SegmentedBouncer::Update(const fw::GameTime& gameTime) {
 }
 
 void SegmentedBouncer::TestSegment(int segment, int trailIndex) {
-    using namespace SegmentedBouncerFile;
     const fw::Vector2 at = Trail[static_cast<size_t>(trailIndex)];
     const fw::Rectangle box = SegmentBox(at);
     if (Player* player = MainGame::PlayerInstance.get(); player && box.Intersects(player->Bounds())) {
@@ -109,7 +104,6 @@ void SegmentedBouncer::TestSegment(int segment, int trailIndex) {
 }
 
 void SegmentedBouncer::KillSegment(int segment, int trailIndex, Projectile& shot) {
-    using namespace SegmentedBouncerFile;
     const fw::Vector2 at = Trail[static_cast<size_t>(trailIndex)];
     Health = RestingHealth;
     SegmentHealth.erase(SegmentHealth.begin() + segment);  // the segments behind close up
@@ -174,12 +168,11 @@ void SegmentedBouncer::Die() {
 }
 
 void SegmentedBouncer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, SegmentedBouncerFile::kHeadRow * FrameSize, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(16.0f, 16.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at, fw::Rectangle(0, kHeadRow * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               fw::Vector2(16.0f, 16.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void SegmentedBouncer::Draw(fw::SpriteBatch& batch) {
-    using namespace SegmentedBouncerFile;
     const fw::Vector2 origin(16.0f, 16.0f);
     batch.Draw(Texture, foegrid::Truncated(Trail.back()),
                fw::Rectangle(Frame * FrameSize, kHeadRow * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,

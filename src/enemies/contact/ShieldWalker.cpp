@@ -11,7 +11,6 @@
 
 namespace game {
 
-namespace ShieldWalkerFile {
 namespace {
 
 constexpr float kSwOriginX = 15.0f;
@@ -30,7 +29,6 @@ constexpr WalkerFragment kSwFragments[] = {
 };
 
 }  // namespace
-}  // namespace ShieldWalkerFile
 
 ShieldWalker::ShieldWalker(fw::Vector2 position) {
     KindName = kind::KindShieldWalker;
@@ -45,13 +43,11 @@ ShieldWalker::ShieldWalker(fw::Vector2 position) {
 }
 
 void ShieldWalker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace ShieldWalkerFile;
     batch.Draw(Texture, at + fw::Vector2(kSwPreviewOffset, 0.0f), fw::Rectangle(0, 0, FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(kSwOriginX, kSwOriginY), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void ShieldWalker::Draw(fw::SpriteBatch& batch) {
-    using namespace ShieldWalkerFile;
     const bool right = Facing == 1;
     const fw::Vector2 at(
         static_cast<float>(static_cast<int>(Position.X)) + (right ? kSwRightDrawOffset : kSwLeftDrawOffset),
@@ -120,7 +116,7 @@ void ShieldWalker::Die() {
     MainGame::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeath);
     fw::Random& random = MainGame::SharedRandom;
-    for (const ShieldWalkerFile::WalkerFragment& f : ShieldWalkerFile::kSwFragments) {
+    for (const WalkerFragment& f : kSwFragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), 32, 32);

@@ -14,7 +14,6 @@
 
 namespace game {
 
-namespace ShuttleHazardFile {
 namespace {
 
 constexpr float kShRotorX = 12.0f;         // the rotor hangs right of the centre...
@@ -39,7 +38,6 @@ struct Window {
 constexpr Window kShWarnWindows[] = {{100, 200}, {300, 400}, {500, 600}, {800, 1000}, {1200, 1400}};
 
 }  // namespace
-}  // namespace ShuttleHazardFile
 
 ShuttleHazard::ShuttleHazard(fw::Vector2 position) {
     KindName = kind::KindShuttleHazard;
@@ -52,7 +50,7 @@ ShuttleHazard::ShuttleHazard(fw::Vector2 position) {
     Health = 10;
     Texture = LoadSheet(asset::AssetShuttleSheet);
     RotorTexture = LoadSheet(asset::AssetShuttleRotor);
-    FarPoint = position + fw::Vector2(0.0f, ShuttleHazardFile::kShFarPointDrop);
+    FarPoint = position + fw::Vector2(0.0f, kShFarPointDrop);
 }
 
 void ShuttleHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
@@ -61,7 +59,6 @@ void ShuttleHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void ShuttleHazard::Draw(fw::SpriteBatch& batch) {
-    using namespace ShuttleHazardFile;
     const fw::Vector2 at = foegrid::Truncated(Position);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
                fw::Vector2(12.0f, 7.0f), 4.0f, BodyFlip, Depth);
@@ -127,7 +124,6 @@ void ShuttleHazard::Glide() {
 }
 
 void ShuttleHazard::Warn(float stun) {
-    using namespace ShuttleHazardFile;
     for (const Window& w : kShWarnWindows) {
         if (stun > w.From && stun < w.To) {
             if (Frame == 2 || Frame == 3) MainGame::PlaySound(cue::CueShuttleWarn, Position);
@@ -147,7 +143,6 @@ void ShuttleHazard::TouchPlayer() {
 }
 
 void ShuttleHazard::CarryPlayer() const {
-    using namespace ShuttleHazardFile;
     Player* p = MainGame::PlayerInstance.get();
     // Rising fast, hovering or double-jumping, or dropping through: he passes.
     if (!p || p->Velocity.Y <= CatchRise || p->Boosting || p->DropThrough >= 1 || p->DropThroughB >= 1) return;

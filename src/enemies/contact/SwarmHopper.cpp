@@ -19,7 +19,6 @@
 
 namespace game {
 
-namespace SwarmHopperFile {
 namespace {
 
 constexpr float kHopRestStepMs = 200.0f;  // the resting pose's two frames
@@ -51,7 +50,6 @@ std::shared_ptr<fw::Texture2D> HopperSheet() {
 }
 
 }  // namespace
-}  // namespace SwarmHopperFile
 
 SwarmHopper::SwarmHopper(fw::Vector2 position) {
     fw::Random& random = MainGame::SharedRandom;
@@ -66,21 +64,20 @@ SwarmHopper::SwarmHopper(fw::Vector2 position) {
 }
 
 void SwarmHopper::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(SwarmHopperFile::HopperSheet(), at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+    batch.Draw(HopperSheet(), at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
                fw::Vector2(4.0f, 4.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void SwarmHopper::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
-                         static_cast<float>(static_cast<int>(Position.Y)) + SwarmHopperFile::kHopDrawDrop);
-    batch.Draw(SwarmHopperFile::HopperSheet(), at,
-               fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(4.5f, 4.5f), 4.0f, Flip, Depth);
+                         static_cast<float>(static_cast<int>(Position.Y)) + kHopDrawDrop);
+    batch.Draw(HopperSheet(), at, fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize),
+               fw::Color::White(), 0.0f, fw::Vector2(4.5f, 4.5f), 4.0f, Flip, Depth);
 }
 
 void SwarmHopper::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (MainGame::EffectPassMode <= 0) return;
-    batch.Draw(SwarmHopperFile::HopperSheet(), Position + fw::Vector2(0.0f, SwarmHopperFile::kHopDrawDrop),
+    batch.Draw(HopperSheet(), Position + fw::Vector2(0.0f, kHopDrawDrop),
                fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize), fw::Color::White() * 0.5f, 0.0f,
                fw::Vector2(4.5f, 4.5f), 4.0f, Flip, 1.0f);
 }
@@ -100,7 +97,6 @@ void SwarmHopper::TakeHit(Projectile& shot) {
 }
 
 void SwarmHopper::Release(fw::Vector2 at, int count, int state) {
-    using namespace SwarmHopperFile;
     Level* level = MainGame::CurrentLevel.get();
     fw::Random& random = MainGame::SharedRandom;
     for (int k = 0; k < count; ++k) {
@@ -142,7 +138,6 @@ void SwarmHopper::Update(const fw::GameTime& gameTime) {
 }
 
 void SwarmHopper::Animate(int ms) {
-    using namespace SwarmHopperFile;
     FrameTimer += static_cast<float>(ms);
     if (Row == Resting && FrameTimer > kHopRestStepMs) {
         FrameTimer = 0.0f;
@@ -157,7 +152,6 @@ void SwarmHopper::Animate(int ms) {
 }
 
 void SwarmHopper::CountDownAndHop(int ms) {
-    using namespace SwarmHopperFile;
     const Player* player = MainGame::PlayerInstance.get();
     if (HopperLevelHas(levelname::LevelNamePartHopperWaits)) {
         // Here it waits while the player is level with it or below.
@@ -177,7 +171,6 @@ void SwarmHopper::CountDownAndHop(int ms) {
     MainGame::PlaySound(cue::CueHopperHop, Position);
 }
 
-namespace SwarmHopperFile {
 namespace {
 
 fw::Rectangle HopperBox(fw::Vector2 at) {
@@ -185,7 +178,6 @@ fw::Rectangle HopperBox(fw::Vector2 at) {
 }
 
 }  // namespace
-}  // namespace SwarmHopperFile
 
 void SwarmHopper::Land(float surfaceY, bool wasStanding) {
     if (wasStanding) MainGame::PlaySound(cue::CueHopperLand, Position);
@@ -197,7 +189,6 @@ void SwarmHopper::Land(float surfaceY, bool wasStanding) {
 }
 
 void SwarmHopper::VerticalTiles(const foegrid::CellWindow& window, bool wasStanding) {
-    using namespace SwarmHopperFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
@@ -220,7 +211,6 @@ void SwarmHopper::VerticalTiles(const foegrid::CellWindow& window, bool wasStand
 }
 
 void SwarmHopper::VerticalObjects(bool wasStanding) {
-    using namespace SwarmHopperFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     for (size_t i = 0; i < level->Objects.size(); ++i) {
@@ -241,7 +231,6 @@ void SwarmHopper::VerticalObjects(bool wasStanding) {
 }
 
 void SwarmHopper::HorizontalTiles(const foegrid::CellWindow& window) {
-    using namespace SwarmHopperFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
@@ -254,7 +243,6 @@ void SwarmHopper::HorizontalTiles(const foegrid::CellWindow& window) {
 }
 
 void SwarmHopper::HorizontalObjects() {
-    using namespace SwarmHopperFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     for (size_t i = 0; i < level->Objects.size(); ++i) {
@@ -294,7 +282,7 @@ void SwarmHopper::SwarmFragment(fw::Vector2 at, int facing, int side, int kind) 
     const float vx = static_cast<float>(facing == 1 ? random.Next(-9, -4) : random.Next(4, 9));
     const float vy = static_cast<float>(random.Next(-9, -5));
     const float spin = static_cast<float>(random.Next(-18, 18));
-    const float depth = static_cast<float>(random.Next(52, 70)) + SwarmHopperFile::kHopDebrisDepthFraction;
+    const float depth = static_cast<float>(random.Next(52, 70)) + kHopDebrisDepthFraction;
     MainGame::Debris.push_back(
         std::make_shared<TumblingDebris>(at, fw::Vector2(vx, vy), side, side, spin, depth, kind));
 }

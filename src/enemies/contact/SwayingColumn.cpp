@@ -16,7 +16,6 @@
 
 namespace game {
 
-namespace SwayingColumnFile {
 namespace {
 
 constexpr int k108SwayLimit = 7;     // past this the sway turns back
@@ -29,7 +28,6 @@ foegrid::CellWindow ColumnCellsAbout(fw::Vector2 centre, const CollisionGrid& gr
 }
 
 }  // namespace
-}  // namespace SwayingColumnFile
 
 SwayingColumn::SwayingColumn(fw::Vector2 position) {
     KindName = kind::KindSwayingColumn;
@@ -106,7 +104,7 @@ void SwayingColumn::BurstCore(int top) {
     MainGame::PlaySound(cue::CueFoeDeathSmall, Position);
     // Every slot of the column's current height bursts.
     for (int k = 0; static_cast<float>(k) < Size.Y / static_cast<float>(CellHeight); ++k) {
-        const fw::Vector2 at(Position.X, static_cast<float>(top + SwayingColumnFile::k108CellBurstAt + CellHeight * k));
+        const fw::Vector2 at(Position.X, static_cast<float>(top + k108CellBurstAt + CellHeight * k));
         MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(at));
         BurstShots(at);
         for (int kind : {251, 253, 254, 256, 258, 259}) AddThrownFragment(kind, at, -70, -30);
@@ -115,8 +113,7 @@ void SwayingColumn::BurstCore(int top) {
 }
 
 void SwayingColumn::BurstCell(size_t index, int top) {
-    const fw::Vector2 at(Position.X, static_cast<float>(top + CellHeight * static_cast<int>(index) +
-                                                        SwayingColumnFile::k108CellBurstAt));
+    const fw::Vector2 at(Position.X, static_cast<float>(top + CellHeight * static_cast<int>(index) + k108CellBurstAt));
     MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(at));
     MainGame::PlaySound(cue::CueFoeDeathSmall, at);
     BurstShots(at);
@@ -143,8 +140,7 @@ void SwayingColumn::Sway() {
     for (ColumnCell& cell : Cells) {
         if (++cell.Frame > 1) cell.Frame = 0;
         cell.Offset += cell.Direction;
-        if (cell.Offset > SwayingColumnFile::k108SwayLimit || cell.Offset < -SwayingColumnFile::k108SwayLimit)
-            cell.Direction = -cell.Direction;
+        if (cell.Offset > k108SwayLimit || cell.Offset < -k108SwayLimit) cell.Direction = -cell.Direction;
     }
     Position.X += !Cells.empty() && Cells.front().Offset > 0 ? Creep : -Creep;
     FrameTimer = 0.0f;
@@ -158,7 +154,7 @@ void SwayingColumn::Fall() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const float half = Size.Y / 2.0f;
-    const foegrid::CellWindow window = SwayingColumnFile::ColumnCellsAbout(Position, grid);
+    const foegrid::CellWindow window = ColumnCellsAbout(Position, grid);
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksCrawler, [&](int r, int c) {
         const float cellTop = static_cast<float>(r * foegrid::Tile);
         if (foegrid::BlocksRegularFoe(grid(r, c))) {
@@ -178,7 +174,7 @@ void SwayingColumn::Walk() {
     if (const Level* level = MainGame::CurrentLevel.get()) {
         const CollisionGrid& grid = level->Collision;
         const float half = Size.X / 2.0f;
-        const foegrid::CellWindow window = SwayingColumnFile::ColumnCellsAbout(Position, grid);
+        const foegrid::CellWindow window = ColumnCellsAbout(Position, grid);
         foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int, int c) {
             const bool fromRight = Position.X > static_cast<float>(c * foegrid::Tile);
             Position.X = fromRight ? static_cast<float>(c * foegrid::Tile + foegrid::Tile) + half

@@ -9,7 +9,6 @@
 
 namespace game {
 
-namespace SweepHazardFile {
 namespace {
 
 constexpr float kSwRailRise = 104.0f;  // the rail links above the carriage's point
@@ -23,7 +22,6 @@ constexpr float kSwMountRise = 132.0f;
 const fw::Color kSwWhite = fw::Color::White();
 
 }  // namespace
-}  // namespace SweepHazardFile
 
 SweepHazard::SweepHazard(fw::Vector2 position) {
     KindName = kind::KindSweepHazard;
@@ -41,7 +39,6 @@ SweepHazard::SweepHazard(fw::Vector2 position) {
 }
 
 void SweepHazard::DrawRail(fw::SpriteBatch& batch, float left, float y) const {
-    using namespace SweepHazardFile;
     const fw::Rectangle cap(0, 0, 14, 12);
     const float width = static_cast<float>(SweepWidth);
     batch.Draw(RailEndTexture, fw::Vector2(left + width, y - kSwCapRise), cap, kSwWhite, 0.0f, fw::Vector2(7.0f, 6.0f),
@@ -51,7 +48,6 @@ void SweepHazard::DrawRail(fw::SpriteBatch& batch, float left, float y) const {
 }
 
 void SweepHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace SweepHazardFile;
     DrawRail(batch, at.X, at.Y);
     batch.Draw(StemTexture, at - fw::Vector2(0.0f, kSwPreviewStemRise), std::nullopt, kSwWhite, 0.0f,
                fw::Vector2(3.0f, 0.0f), fw::Vector2(4.0f, static_cast<float>(Extension)), fw::SpriteEffects::None,
@@ -68,7 +64,6 @@ void SweepHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void SweepHazard::Draw(fw::SpriteBatch& batch) {
-    using namespace SweepHazardFile;
     const float left = static_cast<float>(OriginX);
     DrawRail(batch, left, static_cast<float>(static_cast<int>(Position.Y)));
     batch.Draw(StemTexture, Position - fw::Vector2(0.0f, kSwStemRise), std::nullopt, kSwWhite, 0.0f,

@@ -14,7 +14,6 @@
 
 namespace game {
 
-namespace WallCrawlerFile {
 namespace {
 
 constexpr float kWcOrigin = 13.0f;
@@ -24,7 +23,6 @@ int CellRow(float y) { return static_cast<int>(y) / foegrid::Tile; }
 int CellColumn(float x) { return static_cast<int>(x) / foegrid::Tile; }
 
 }  // namespace
-}  // namespace WallCrawlerFile
 
 WallCrawler::WallCrawler(fw::Vector2 position) {
     KindName = kind::KindWallCrawler;
@@ -41,8 +39,8 @@ void WallCrawler::Attach() {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const int row = WallCrawlerFile::CellRow(Position.Y);
-    const int column = WallCrawlerFile::CellColumn(Position.X);
+    const int row = CellRow(Position.Y);
+    const int column = CellColumn(Position.X);
     const struct {
         int Row, Column, Direction;
         fw::Vector2 Velocity;
@@ -60,13 +58,12 @@ void WallCrawler::Attach() {
 
 void WallCrawler::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(WallCrawlerFile::kWcOrigin, WallCrawlerFile::kWcOrigin), 4.0f, fw::SpriteEffects::None,
-               Depth);
+               fw::Vector2(kWcOrigin, kWcOrigin), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void WallCrawler::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, Position, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(WallCrawlerFile::kWcOrigin, WallCrawlerFile::kWcOrigin), 4.0f, Flip, Depth);
+               fw::Vector2(kWcOrigin, kWcOrigin), 4.0f, Flip, Depth);
 }
 
 void WallCrawler::Update(const fw::GameTime& gameTime) {
@@ -118,7 +115,6 @@ void WallCrawler::TurnAtInnerCorner(fw::Vector2 velocity) {
 }
 
 void WallCrawler::TurnAtOuterCorner() {
-    using namespace WallCrawlerFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const float s = Speed;
@@ -166,7 +162,7 @@ void WallCrawler::Die() {
 void WallCrawler::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const int alpha = MainGame::SharedRandom.Next(255);
     batch.Draw(renderer.CrawlerGlow, Position, std::nullopt, fx::GlowWhite(alpha), 0.0f,
-               fw::Vector2(WallCrawlerFile::kWcOrigin, WallCrawlerFile::kWcOrigin), 4.0f, Flip, 1.0f);
+               fw::Vector2(kWcOrigin, kWcOrigin), 4.0f, Flip, 1.0f);
 }
 
 const FoeProperties& WallCrawler::FileProperties() {

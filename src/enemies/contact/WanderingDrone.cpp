@@ -15,7 +15,6 @@
 
 namespace game {
 
-namespace WanderingDroneFile {
 namespace {
 
 constexpr float k113StrutSide = 24.0f;  // struts stand this far to each side and below
@@ -46,7 +45,6 @@ float SteerToward(float velocity, float distance) {
 }
 
 }  // namespace
-}  // namespace WanderingDroneFile
 
 WanderingDrone::WanderingDrone(fw::Vector2 position) {
     MoveTimer = MainGame::SharedRandom.Next(60, 200);
@@ -70,7 +68,6 @@ void WanderingDrone::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void WanderingDrone::Draw(fw::SpriteBatch& batch) {
-    using namespace WanderingDroneFile;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
     const int row = HitFlash > 0.0f ? 1 : 0;
@@ -127,8 +124,8 @@ void WanderingDrone::Animate(int ms) {
             if (BlinkFrameB == 0 && MainGame::SharedRandom.Next(10) > 8) BlinkFrameB = 1;
         }
     }
-    WanderingDroneFile::StepBlink(BlinkTimerA, BlinkFrameA, ms);
-    WanderingDroneFile::StepBlink(BlinkTimerB, BlinkFrameB, ms);
+    StepBlink(BlinkTimerA, BlinkFrameA, ms);
+    StepBlink(BlinkTimerB, BlinkFrameB, ms);
 }
 
 void WanderingDrone::NewTarget() {
@@ -140,8 +137,8 @@ void WanderingDrone::NewTarget() {
 
 void WanderingDrone::Run() {
     --MoveTimer;
-    Velocity.X = WanderingDroneFile::SteerToward(Velocity.X, Target.X - Position.X);
-    Velocity.Y = WanderingDroneFile::SteerToward(Velocity.Y, Target.Y - Position.Y);
+    Velocity.X = SteerToward(Velocity.X, Target.X - Position.X);
+    Velocity.Y = SteerToward(Velocity.Y, Target.Y - Position.Y);
     MoveVertically();
     MoveHorizontally();
     // A retarget clock that was never wound stays idle: the first run steers to the spawn point.
@@ -157,7 +154,7 @@ void WanderingDrone::MoveVertically() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const float half = Size.Y / 2.0f;
-    const foegrid::CellWindow window = WanderingDroneFile::DroneCellsAbout(Position, grid);
+    const foegrid::CellWindow window = DroneCellsAbout(Position, grid);
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int r, int) {
         const float top = static_cast<float>(r * foegrid::Tile);
         Position.Y = Position.Y - half > top ? top + static_cast<float>(foegrid::Tile) + half : top - half;
@@ -172,7 +169,7 @@ void WanderingDrone::MoveHorizontally() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const float half = Size.X / 2.0f;
-    const foegrid::CellWindow window = WanderingDroneFile::DroneCellsAbout(Position, grid);
+    const foegrid::CellWindow window = DroneCellsAbout(Position, grid);
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int, int c) {
         const float left = static_cast<float>(c * foegrid::Tile);
         const bool fromRight = Position.X > left;

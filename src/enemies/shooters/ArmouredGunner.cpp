@@ -21,7 +21,6 @@
 
 namespace game {
 
-namespace ArmouredGunnerFile {
 namespace {
 
 using ArmouredState = ArmouredGunner::ArmouredGunnerState;
@@ -62,7 +61,6 @@ fw::Rectangle PlayerBox116(const Player& p, int top, int height) {
 }
 
 }  // namespace
-}  // namespace ArmouredGunnerFile
 
 ArmouredGunner::ArmouredGunner(fw::Vector2 position) {
     KindName = kind::KindArmouredGunner;
@@ -79,7 +77,6 @@ ArmouredGunner::ArmouredGunner(fw::Vector2 position) {
 }
 
 fw::Rectangle ArmouredGunner::LowerBox() const {
-    using namespace ArmouredGunnerFile;
     const int w = static_cast<int>(Size.X);
     const int h = static_cast<int>(Size.Y);
     return {static_cast<int>(Position.X) - w / 2 + k116BoxInset, static_cast<int>(Position.Y) - h / 2 + k116BoxDrop,
@@ -89,25 +86,25 @@ fw::Rectangle ArmouredGunner::LowerBox() const {
 void ArmouredGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, foegrid::Truncated(at),
                fw::Rectangle(Frame * FrameWidth, static_cast<int>(State) * FrameHeight, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, ArmouredGunnerFile::k116BodyOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, k116BodyOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void ArmouredGunner::Draw(fw::SpriteBatch& batch) {
     const int row = static_cast<int>(State) * FrameHeight + (HitFlash > 0.0f ? FlashRowOffset : 0);
     batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, row, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, ArmouredGunnerFile::k116BodyOrigin, 4.0f,
+               fw::Color::White(), 0.0f, k116BodyOrigin, 4.0f,
                Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally, Depth);
     if (MuzzleFrame > -1) {
         batch.Draw(MuzzleTexture, foegrid::Truncated(MuzzlePosition),
                    fw::Rectangle(MuzzleFrame * MuzzleWidth, 0, MuzzleWidth, MuzzleHeight), fw::Color::White(), 0.0f,
-                   ArmouredGunnerFile::k116MuzzleOrigin, 4.0f,
+                   k116MuzzleOrigin, 4.0f,
                    MuzzleFlipped ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth + 2.0f);
     }
 }
 
 void ArmouredGunner::TakeHit(Projectile& shot) {
     if (Health < 1) return;
-    if (State == ArmouredGunnerFile::ArmouredState::Dazed) {
+    if (State == ArmouredState::Dazed) {
         HitFlash = FlashMs;
         Health -= shot.Damage;
         shot.SpawnImpactDebris(0, Position);
@@ -122,7 +119,6 @@ void ArmouredGunner::TakeHit(Projectile& shot) {
 }
 
 void ArmouredGunner::TouchPlayer() {
-    using namespace ArmouredGunnerFile;
     const Player* player = MainGame::PlayerInstance.get();
     if (player && LowerBox().Intersects(PlayerBox116(*player, k116PlayerTop, k116PlayerHeight)))
         TouchPlayerStandard(ContactDamage);
@@ -161,7 +157,6 @@ void ArmouredGunner::Update(const fw::GameTime& gameTime) {
 }
 
 void ArmouredGunner::Step() {
-    using namespace ArmouredGunnerFile;
     const Player* player = MainGame::PlayerInstance.get();
     const bool playerRight = player && player->Position.X > Position.X;
     switch (State) {
@@ -204,7 +199,7 @@ void ArmouredGunner::Step() {
 
 void ArmouredGunner::StepFiring() {
     if (RestFrames >= 1) {
-        State = ArmouredGunnerFile::ArmouredState::Charging;
+        State = ArmouredState::Charging;
         Frame = 0;
         FrameTimer = 0.0f;
         return;
@@ -222,7 +217,7 @@ void ArmouredGunner::StepFiring() {
         RestFrames = MainGame::SharedRandom.Next(RestMin, RestMax);
         // A player standing on its floor close by is rushed: it winds up and charges at him, and a
         // wall it runs into leaves it dazed.
-        if (PlayerOnItsFloorNearby()) State = ArmouredGunnerFile::ArmouredState::WindUp;
+        if (PlayerOnItsFloorNearby()) State = ArmouredState::WindUp;
     }
 }
 
@@ -245,7 +240,6 @@ void ArmouredGunner::Fire(fw::Vector2 muzzle, fw::Vector2 from) {
 }
 
 void ArmouredGunner::StepCharging() {
-    using namespace ArmouredGunnerFile;
     if (FrameTimer > ChargeStepMs) {
         FrameTimer = 0.0f;
         if (++Frame > LastChargeFrame) Frame = 0;
@@ -275,7 +269,6 @@ void ArmouredGunner::StepCharging() {
 }
 
 void ArmouredGunner::StepJumping() {
-    using namespace ArmouredGunnerFile;
     const Player* player = MainGame::PlayerInstance.get();
     if (FrameTimer > JumpStepMs) {
         FrameTimer = 0.0f;
@@ -307,7 +300,6 @@ void ArmouredGunner::Dust(fw::Vector2 at, int vxMin, int vxMax) const {
                                                              kind::KindParticleFleck, depth, 20));
 }
 
-namespace ArmouredGunnerFile {
 namespace {
 
 // A burst fleck's speed in tenths, away from the struck side; none is slower than 1 unless still.
@@ -323,10 +315,8 @@ float ArmouredGunnerBurstComponent(int low, int high) {
 }
 
 }  // namespace
-}  // namespace ArmouredGunnerFile
 
 void ArmouredGunner::DebrisBurst(int side, fw::Vector2 point) {
-    using namespace ArmouredGunnerFile;
     const int r = k116BurstReach;
     for (int i = 0; i < BurstFlecks; ++i) {
         fw::Vector2 v;
@@ -368,7 +358,6 @@ foegrid::CellWindow ArmouredGunner::WindowAround() const {
 }
 
 void ArmouredGunner::Land(const foegrid::CellWindow& cells) {
-    using namespace ArmouredGunnerFile;
     OnGround = false;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
@@ -413,7 +402,6 @@ void ArmouredGunner::Slide(const foegrid::CellWindow& cells) {
 }
 
 void ArmouredGunner::HitWall(bool wallOnLeft, float wallLeft, const fw::Rectangle& box) {
-    using namespace ArmouredGunnerFile;
     const float clear = Size.X / 2.0f - static_cast<float>(k116BoxInset) + 20.0f;  // 80: its box 20 off the wall
     Position.X = wallOnLeft ? wallLeft + foegrid::Tile + clear : wallLeft - clear;
     Velocity.X = wallOnLeft ? RecoilSpeed : -RecoilSpeed;
@@ -428,7 +416,6 @@ void ArmouredGunner::HitWall(bool wallOnLeft, float wallLeft, const fw::Rectangl
 }
 
 void ArmouredGunner::Die() {
-    using namespace ArmouredGunnerFile;
     if (!BeginDying()) return;
     DeathBurst(cue::CueFoeDeathHeavy);
     fw::Random& random = MainGame::SharedRandom;

@@ -22,7 +22,6 @@
 
 namespace game {
 
-namespace BeamDroneFile {
 namespace {
 
 const fw::Vector2 k122BodyOrigin(11.0f, 8.0f);
@@ -51,7 +50,6 @@ bool DroneSeesView(fw::Vector2 at) {
 constexpr float k122GlowLead = 14.0f;  // the beam's light sits velocity x times this ahead
 constexpr int k122BeamGlowAlpha = 200;
 }  // namespace
-}  // namespace BeamDroneFile
 
 BeamDrone::BeamDrone(fw::Vector2 position) {
     KindName = kind::KindBeamDrone;
@@ -70,11 +68,10 @@ bool BeamDrone::DrawnOffViewExactClass() const { return typeid(*this) == typeid(
 
 void BeamDrone::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, foegrid::Truncated(at), fw::Rectangle(Moving * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, BeamDroneFile::k122BodyOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, k122BodyOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void BeamDrone::Draw(fw::SpriteBatch& batch) {
-    using namespace BeamDroneFile;
     const bool flashing = HitFlash > 0.0f;
     const fw::Vector2 at = foegrid::Truncated(Position);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, flashing ? FrameHeight : 0, FrameWidth, FrameHeight),
@@ -113,7 +110,6 @@ void BeamDrone::Update(const fw::GameTime& gameTime) {
 }
 
 void BeamDrone::CheckLock() {
-    using namespace BeamDroneFile;
     if (LockCountdown <= 0) return;  // a lock holds until its burst has run
     if (--LockCountdown > 0) return;
     const Player* player = MainGame::PlayerInstance.get();
@@ -154,8 +150,7 @@ void BeamDrone::LockOn() {
     Frame = Firing;
     MainGame::PlaySound(cue::CueDroneLock, Position);
     if (player && MainGame::CurrentLevel) {
-        const fw::Vector2 mark =
-            player->Position + fw::Vector2(BeamDroneFile::k122PlayerCentre, BeamDroneFile::k122PlayerCentre);
+        const fw::Vector2 mark = player->Position + fw::Vector2(k122PlayerCentre, k122PlayerCentre);
         MainGame::CurrentLevel->Objects.push_back(std::make_shared<OneShotEffect>(mark));
     }
 }
@@ -211,7 +206,7 @@ void BeamDrone::Die() {
         MainGame::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
     MainGame::PlaySound(cue::CueFoeDeathHeavy, Position);
     fw::Random& random = MainGame::SharedRandom;
-    for (const BeamDroneFile::BeamDronePiece& f : BeamDroneFile::k122Fragments) {
+    for (const BeamDronePiece& f : k122Fragments) {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
@@ -219,7 +214,6 @@ void BeamDrone::Die() {
 }
 
 void BeamDrone::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
-    using namespace BeamDroneFile;
     if (BurstTimer <= 0.0f) return;
     const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(k122GlowLead * Velocity.X, k122BeamDrop);
     batch.Draw(BeamTexture, at, std::nullopt, fx::GlowWhite(k122BeamGlowAlpha), AimAngle - fw::PiOver2, k122BeamOrigin,

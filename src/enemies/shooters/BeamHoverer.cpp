@@ -14,7 +14,6 @@
 
 namespace game {
 
-namespace BeamHovererFile {
 namespace {
 
 constexpr int kGlowSize = 25;
@@ -27,7 +26,6 @@ constexpr float kBeamLightDrop = 64.0f;
 constexpr int kBeamLightChance = 4;  // each beam light shows when a draw of 0..9 is above this
 
 }  // namespace
-}  // namespace BeamHovererFile
 
 BeamHoverer::BeamHoverer(fw::Vector2 position) {
     KindName = kind::KindBeamHoverer;
@@ -49,7 +47,6 @@ void BeamHoverer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void BeamHoverer::Draw(fw::SpriteBatch& batch) {
-    using namespace BeamHovererFile;
     const fw::Vector2 at = foegrid::Truncated(Position);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight, FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(13.0f, 10.0f), 4.0f, fw::SpriteEffects::None, Depth);
@@ -67,7 +64,6 @@ void BeamHoverer::Draw(fw::SpriteBatch& batch) {
 
 // Two beam lights that flicker on and off each on its own chance, down from the emitter.
 void BeamHoverer::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
-    using namespace BeamHovererFile;
     if (Row != Beaming || Frame <= 1) return;
     const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(0.0f, kBeamLightDrop);
     const fw::Vector2 stretch(4.0f, kHovererBeamLength);

@@ -16,7 +16,6 @@
 
 namespace game {
 
-namespace BeamWalkerFile {
 namespace {
 
 constexpr float kLeftTurretShift = 4.0f;
@@ -32,7 +31,6 @@ void PauseBarrage() {
 }
 
 }  // namespace
-}  // namespace BeamWalkerFile
 
 BeamWalker::BeamWalker(fw::Vector2 position) {
     KindName = kind::KindBeamWalker;
@@ -51,7 +49,7 @@ BeamWalker::BeamWalker(fw::Vector2 position) {
 // In its volley it finishes the volley out of view, the barrage cue silenced there.
 void BeamWalker::UpdateOffView(const fw::GameTime& gameTime) {
     if (Row != Firing) return;
-    BeamWalkerFile::PauseBarrage();
+    PauseBarrage();
     Update(gameTime);
 }
 
@@ -121,7 +119,6 @@ void BeamWalker::Turn() {
 }
 
 void BeamWalker::Fire() {
-    using namespace BeamWalkerFile;
     if (FrameTimer > FireStepMs) {
         FrameTimer = 0.0f;
         ++Frame;
@@ -151,7 +148,6 @@ void BeamWalker::Fire() {
 }
 
 void BeamWalker::Die() {
-    using namespace BeamWalkerFile;
     if (!BeginDying()) return;
     PauseBarrage();
     MainGame::DropLoot(LootRolls, Position);
@@ -165,7 +161,6 @@ void BeamWalker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void BeamWalker::Draw(fw::SpriteBatch& batch) {
-    using namespace BeamWalkerFile;
     const fw::Vector2 at = foegrid::Truncated(Position);
     const fw::Vector2 turretAt = at + fw::Vector2(Facing == 1 ? 0.0f : kLeftTurretShift, 0.0f);
     const fw::Vector2 turretOrigin(9.0f, 20.0f);

@@ -14,7 +14,6 @@
 
 namespace game {
 
-namespace BigCannonFile {
 namespace {
 
 constexpr float k107BodyShift = 20.0f;  // forward of the centre
@@ -28,7 +27,6 @@ constexpr int k107SmokeTrailFrames = 30;
 constexpr float k107LeastSideSpeed = 6.0f;  // large fragments slower sideways are pushed out to this
 
 }  // namespace
-}  // namespace BigCannonFile
 
 BigCannon::BigCannon(fw::Vector2 position) {
     ShotCooldown = MainGame::SharedRandom.Next(60, 180);
@@ -43,20 +41,20 @@ BigCannon::BigCannon(fw::Vector2 position) {
 
 void BigCannon::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture,
-               fw::Vector2(static_cast<float>(static_cast<int>(at.X)) + BigCannonFile::k107BodyShift,
-                           static_cast<float>(static_cast<int>(at.Y)) - BigCannonFile::k107BodyRise),
+               fw::Vector2(static_cast<float>(static_cast<int>(at.X)) + k107BodyShift,
+                           static_cast<float>(static_cast<int>(at.Y)) - k107BodyRise),
                fw::Rectangle(Frame * FrameWidth, Stage * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(),
                0.0f, fw::Vector2(35.0f, 26.0f), 4.0f, Flip, Depth);
 }
 
 void BigCannon::Draw(fw::SpriteBatch& batch) {
     // The same frame whether or not it flashes: this kind shows no hit.
-    batch.Draw(Texture,
-               fw::Vector2(static_cast<float>(static_cast<int>(Position.X)) +
-                               BigCannonFile::k107BodyShift * static_cast<float>(Facing),
-                           static_cast<float>(static_cast<int>(Position.Y)) - BigCannonFile::k107BodyRise),
-               fw::Rectangle(Frame * FrameWidth, Stage * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(),
-               0.0f, fw::Vector2(35.0f, 26.0f), 4.0f, Flip, Depth);
+    batch.Draw(
+        Texture,
+        fw::Vector2(static_cast<float>(static_cast<int>(Position.X)) + k107BodyShift * static_cast<float>(Facing),
+                    static_cast<float>(static_cast<int>(Position.Y)) - k107BodyRise),
+        fw::Rectangle(Frame * FrameWidth, Stage * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+        fw::Vector2(35.0f, 26.0f), 4.0f, Flip, Depth);
 }
 
 void BigCannon::TakeHit(Projectile& shot) { TakeHitStandard(shot, FlashMs, ImpactDebris::Alternate); }
@@ -106,7 +104,6 @@ void BigCannon::FacePlayer() {
 }
 
 void BigCannon::Volley() {
-    using namespace BigCannonFile;
     MainGame::PlaySound(cue::CueFoeShot, Position);
     const float f = static_cast<float>(Facing);
     std::shared_ptr<FoeBullet> shots[] = {
@@ -126,7 +123,7 @@ void BigCannon::Die() {
     if (!BeginDying()) return;
     MainGame::DropLoot(5, Position);
     // No burst: the wreck and the gunner it held are the show.
-    MainGame::PlaySound(cue::CueFoeDeathHeavy, Position + BigCannonFile::k107DeathCueOffset);
+    MainGame::PlaySound(cue::CueFoeDeathHeavy, Position + k107DeathCueOffset);
     auto gunner = std::make_shared<HoppingGunner>(Position);
     if (MainGame::SharedRandom.Next(10) > 4) {
         gunner->Facing = -1;
@@ -137,7 +134,6 @@ void BigCannon::Die() {
 }
 
 void BigCannon::Wreck() {
-    using namespace BigCannonFile;
     fw::Random& random = MainGame::SharedRandom;
     const struct { int Kind, Size; } large[] = {{260, 32}, {261, 32}, {262, 48}};
     for (const auto& l : large) {

@@ -15,7 +15,6 @@
 
 namespace game {
 
-namespace BobbingTurretFile {
 namespace {
 
 constexpr float k105BodyShift = 12.0f;  // the body sits this far forward of the centre
@@ -27,7 +26,6 @@ constexpr float k105MuzzleDrop = 19.0f;
 constexpr float k105BallLift = -1.0f;
 
 }  // namespace
-}  // namespace BobbingTurretFile
 
 BobbingTurret::BobbingTurret(fw::Vector2 position) {
     ShotCooldown = MainGame::SharedRandom.Next(60, 120);
@@ -48,7 +46,6 @@ void BobbingTurret::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void BobbingTurret::Draw(fw::SpriteBatch& batch) {
-    using namespace BobbingTurretFile;
     const int row = static_cast<int>(State) + (HitFlash > 0.0f ? FlashRows : 0);
     const fw::Vector2 at = foegrid::Truncated(Position);
     batch.Draw(Texture, at + fw::Vector2(k105BodyShift * static_cast<float>(Facing), 0.0f),
@@ -108,7 +105,6 @@ void BobbingTurret::Animate(float ms) {
 }
 
 void BobbingTurret::Fire() {
-    using namespace BobbingTurretFile;
     const float facing = static_cast<float>(Facing);
     Velocity.X = -Recoil * facing;
     MainGame::PlaySound(cue::CueTurretShot, Position);

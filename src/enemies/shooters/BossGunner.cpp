@@ -5,17 +5,14 @@
 
 namespace game {
 
-namespace BossGunnerFile {
 namespace {
 
 // Twice the pace, through the foe walls.
 const HoveringGunner::Traits kBossGunnerTraits{BossGunner::ContactDamage, BossGunner::ShotDamage, 2.0f, false};
 
 }  // namespace
-}  // namespace BossGunnerFile
 
-BossGunner::BossGunner(fw::Vector2 position)
-    : BossGunner(position, kind::KindBossGunner, BossGunnerFile::kBossGunnerTraits) {}
+BossGunner::BossGunner(fw::Vector2 position) : BossGunner(position, kind::KindBossGunner, kBossGunnerTraits) {}
 
 BossGunner::BossGunner(fw::Vector2 position, const char* kindName, Traits traits)
     : HoveringGunner(position, kindName, traits) {

@@ -16,7 +16,6 @@
 
 namespace game {
 
-namespace DeflectingShooterFile {
 namespace {
 
 constexpr float kDeflectorMuzzleX = 48.0f;
@@ -28,7 +27,6 @@ constexpr int kWaveRight = 2;  // the wave shot's direction codes
 constexpr int kWaveLeft = 4;
 
 }  // namespace
-}  // namespace DeflectingShooterFile
 
 DeflectingShooter::DeflectingShooter(fw::Vector2 position) {
     KindName = kind::KindDeflectingShooter;
@@ -76,7 +74,6 @@ void DeflectingShooter::Update(const fw::GameTime& gameTime) {
 }
 
 void DeflectingShooter::Fire() {
-    using namespace DeflectingShooterFile;
     if (!(FrameTimer > FireStepMs)) return;
     FrameTimer = 0.0f;
     ++Frame;
@@ -164,7 +161,6 @@ void DeflectingShooter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void DeflectingShooter::Draw(fw::SpriteBatch& batch) {
-    using namespace DeflectingShooterFile;
     const fw::Vector2 at = foegrid::Truncated(Position);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight, FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(21.0f, 26.0f), 4.0f, Flip, Depth);

@@ -13,7 +13,6 @@
 
 namespace game {
 
-namespace FixedTurretFile {
 namespace {
 
 const fw::Vector2 k119Origin(26.0f, 20.0f);
@@ -31,7 +30,6 @@ constexpr FixedTurretPiece k119Fragments[] = {
 };
 
 }  // namespace
-}  // namespace FixedTurretFile
 
 FixedTurret::FixedTurret(fw::Vector2 position) {
     KindName = kind::KindFixedTurret;
@@ -49,19 +47,19 @@ FixedTurret::FixedTurret(fw::Vector2 position) {
 }
 
 void FixedTurret::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               FixedTurretFile::k119Origin, 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, k119Origin, 4.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 void FixedTurret::Draw(fw::SpriteBatch& batch) {
     const int row = (Lobs() ? 0 : FrameHeight) + (HitFlash > 0.0f ? FlashRowOffset : 0);
     const fw::Rectangle source(Frame * FrameWidth, row, FrameWidth, FrameHeight);
     if (Facing == -1) {
-        batch.Draw(Texture, Position, source, fw::Color::White(), 0.0f, FixedTurretFile::k119Origin, 4.0f,
-                   fw::SpriteEffects::None, Depth);
+        batch.Draw(Texture, Position, source, fw::Color::White(), 0.0f, k119Origin, 4.0f, fw::SpriteEffects::None,
+                   Depth);
     } else {
-        batch.Draw(Texture, Position + fw::Vector2(MirrorShift, 0.0f), source, fw::Color::White(), 0.0f,
-                   FixedTurretFile::k119Origin, 4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
+        batch.Draw(Texture, Position + fw::Vector2(MirrorShift, 0.0f), source, fw::Color::White(), 0.0f, k119Origin,
+                   4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
     }
 }
 
@@ -106,7 +104,7 @@ void FixedTurret::Die() {
 
 void FixedTurret::ThrowWreck(fw::Vector2 at) {
     fw::Random& random = MainGame::SharedRandom;
-    for (const FixedTurretFile::FixedTurretPiece& f : FixedTurretFile::k119Fragments) {
+    for (const FixedTurretPiece& f : k119Fragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, at, fw::Vector2(vx, vy), f.Width, f.Height);

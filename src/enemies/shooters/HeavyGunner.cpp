@@ -15,7 +15,6 @@
 
 namespace game {
 
-namespace HeavyGunnerFile {
 namespace {
 
 constexpr float kHvDrawRise = 36.0f;  // the sprite stands this much above the centre
@@ -47,7 +46,6 @@ constexpr int kHvScatter = 64;            // small pieces start anywhere in the 
 float HvTenths(int n) { return static_cast<float>(n) / 10.0f; }
 
 }  // namespace
-}  // namespace HeavyGunnerFile
 
 HeavyGunner::HeavyGunner(fw::Vector2 position, const char* kindName, const char* sheet, Traits traits)
     : traits_(traits) {
@@ -101,7 +99,6 @@ void HeavyGunner::Update(const fw::GameTime& gameTime) {
 }
 
 void HeavyGunner::TrailSmoke() {
-    using namespace HeavyGunnerFile;
     if (Health >= SmokeBelowHealth) return;
     fw::Random& random = MainGame::SharedRandom;
     if (random.Next(0, kHvSmokeRoll) <= kHvSmokeAbove) return;
@@ -162,7 +159,6 @@ void HeavyGunner::StartTurn() {
 }
 
 fw::Vector2 HeavyGunner::ShellVelocity(float playerX) const {
-    using namespace HeavyGunnerFile;
     float vx = (playerX - Position.X) / kHvThrowDivisor;
     float vy = kHvThrowRise;
     // Straight above or below still gets a shell (to the left when level).
@@ -183,8 +179,8 @@ void HeavyGunner::FireShell() {
     const fw::Vector2 velocity = ShellVelocity(player->Position.X);
     MainGame::PlaySound(cue::CueHeavyGunnerLaunch, Position);
     MainGame::PlaySound(cue::CueHeavyGunnerThump, Position);
-    fw::Vector2 at = Position + fw::Vector2(HeavyGunnerFile::kHvMuzzleSide, 0.0f);
-    if (velocity.X < 0.0f) at.X -= 2.0f * HeavyGunnerFile::kHvMuzzleSide;
+    fw::Vector2 at = Position + fw::Vector2(kHvMuzzleSide, 0.0f);
+    if (velocity.X < 0.0f) at.X -= 2.0f * kHvMuzzleSide;
     std::shared_ptr<Projectile> shell = MakeShell(at, velocity);
     shell->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
     shell->Position += shell->Velocity * 2.0f;
@@ -197,7 +193,6 @@ void HeavyGunner::TakeHit(Projectile& shot) {
 }
 
 void HeavyGunner::Die() {
-    using namespace HeavyGunnerFile;
     if (!BeginDying()) return;
     MainGame::DropLoot(kHvLootRolls, Position);
     MainGame::TimedEffects.push_back(
@@ -208,7 +203,6 @@ void HeavyGunner::Die() {
 }
 
 void HeavyGunner::ThrowFragments() {
-    using namespace HeavyGunnerFile;
     fw::Random& random = MainGame::SharedRandom;
     for (const Fragment& f : traits_.Fragments) {
         if (f.Heavy) {
@@ -230,13 +224,11 @@ void HeavyGunner::ThrowFragments() {
 }
 
 void HeavyGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace HeavyGunnerFile;
     batch.Draw(Texture, at + fw::Vector2(0.0f, -kHvDrawRise), fw::Rectangle(0, 0, FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(kHvOriginX, kHvOriginY), kHvScale, fw::SpriteEffects::None, Depth);
 }
 
 void HeavyGunner::Draw(fw::SpriteBatch& batch) {
-    using namespace HeavyGunnerFile;
     const int top = State * FrameHeight + (HitFlash > 0.0f ? FlashRows : 0);
     batch.Draw(Texture, Position + fw::Vector2(0.0f, -kHvDrawRise),
                fw::Rectangle(Frame * FrameWidth, top, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,

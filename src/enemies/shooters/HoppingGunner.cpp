@@ -14,7 +14,6 @@
 
 namespace game {
 
-namespace HoppingGunnerFile {
 namespace {
 
 constexpr float kSpawnBand = 16.0f;  // the patrol band holds only this close to its spawn height
@@ -26,7 +25,6 @@ std::shared_ptr<fw::Texture2D> GunnerSheet() {
 }
 
 }  // namespace
-}  // namespace HoppingGunnerFile
 
 HoppingGunner::HoppingGunner(fw::Vector2 position) {
     fw::Random& random = MainGame::SharedRandom;
@@ -43,16 +41,15 @@ HoppingGunner::HoppingGunner(fw::Vector2 position) {
 }
 
 void HoppingGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(HoppingGunnerFile::GunnerSheet(), foegrid::Truncated(at),
+    batch.Draw(GunnerSheet(), foegrid::Truncated(at),
                fw::Rectangle(Frame * FrameSize, State * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
                walkinggunner::SheetOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void HoppingGunner::Draw(fw::SpriteBatch& batch) {
     const int top = (HitFlash > 0.0f ? FlashRowOffset : 0) + State * FrameSize;
-    batch.Draw(HoppingGunnerFile::GunnerSheet(), foegrid::Truncated(Position),
-               fw::Rectangle(Frame * FrameSize, top, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               walkinggunner::SheetOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(GunnerSheet(), foegrid::Truncated(Position), fw::Rectangle(Frame * FrameSize, top, FrameSize, FrameSize),
+               fw::Color::White(), 0.0f, walkinggunner::SheetOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 bool HoppingGunner::Attacking() const {
@@ -89,7 +86,7 @@ void HoppingGunner::Walk() {
     }
     if (AttackCooldown < 1 && walkinggunner::PlayerInAttackWindow(*this)) {
         Velocity.X = right ? WalkSpeed : -WalkSpeed;
-        const bool shoots = random.Next(0, 10) < HoppingGunnerFile::kShootChances;
+        const bool shoots = random.Next(0, 10) < kShootChances;
         State = shoots ? (right ? ShootRight : ShootLeft) : (right ? ThrowRight : ThrowLeft);
         AttackCooldown = random.Next(80, 150);
         Frame = 0;
@@ -102,7 +99,6 @@ void HoppingGunner::Walk() {
 }
 
 void HoppingGunner::Shoot() {
-    using namespace HoppingGunnerFile;
     const walkinggunner::OrbShot orb{walkinggunner::OrbFirstFrameMs,
                                      walkinggunner::OrbStepMs,
                                      FireFrame,
@@ -149,8 +145,7 @@ void HoppingGunner::Move() {
         if (Velocity.X > 0.0f) State = WalkRight;
         if (Velocity.X < 0.0f) State = WalkLeft;
     }
-    const bool atSpawnHeight = Position.Y > SpawnPosition.Y - HoppingGunnerFile::kSpawnBand &&
-                               Position.Y < SpawnPosition.Y + HoppingGunnerFile::kSpawnBand;
+    const bool atSpawnHeight = Position.Y > SpawnPosition.Y - kSpawnBand && Position.Y < SpawnPosition.Y + kSpawnBand;
     const float range = static_cast<float>(PatrolRange);
     if (atSpawnHeight && ((Position.X > SpawnPosition.X + range && Velocity.X > 0.0f) ||
                           (Position.X < SpawnPosition.X - range && Velocity.X < 0.0f)))

@@ -13,7 +13,6 @@
 
 namespace game {
 
-namespace HoveringGunnerFile {
 namespace {
 
 constexpr float kHgScale = 4.0f;
@@ -56,7 +55,6 @@ constexpr float kHgBumpMs = 100.0f;
 float Hundredths(int n) { return static_cast<float>(n) / 100.0f; }
 
 }  // namespace
-}  // namespace HoveringGunnerFile
 
 HoveringGunner::HoveringGunner(fw::Vector2 position, const char* kindName, Traits traits) : traits_(traits) {
     KindName = kindName;
@@ -64,7 +62,7 @@ HoveringGunner::HoveringGunner(fw::Vector2 position, const char* kindName, Trait
     Size = {64.0f, 64.0f};
     fw::Random& random = MainGame::SharedRandom;
     const int whole = random.Next(10);
-    Depth = 70.0f + static_cast<float>(whole) + HoveringGunnerFile::Hundredths(random.Next(100));
+    Depth = 70.0f + static_cast<float>(whole) + Hundredths(random.Next(100));
     Facing = 1;
     FlashRowOffset = FlashRows;
     PatrolRange = ActivationHalfSize;
@@ -112,7 +110,6 @@ void HoveringGunner::Update(const fw::GameTime& gameTime) {
 }
 
 void HoveringGunner::Emerge() {
-    using namespace HoveringGunnerFile;
     fw::Random& random = MainGame::SharedRandom;
     --EmergeFrames;
     Row = RowHovering;
@@ -129,7 +126,6 @@ void HoveringGunner::Emerge() {
 }
 
 void HoveringGunner::Sense(float ms) {
-    using namespace HoveringGunnerFile;
     const Player* player = MainGame::PlayerInstance.get();
     const float r = static_cast<float>(PatrolRange);
     Alerted = false;
@@ -159,7 +155,6 @@ void HoveringGunner::Sense(float ms) {
 }
 
 void HoveringGunner::ChooseTarget(float ms) {
-    using namespace HoveringGunnerFile;
     fw::Random& random = MainGame::SharedRandom;
     if (!Alerted) {
         if (DriftFrames > 0) --DriftFrames;
@@ -196,7 +191,6 @@ void HoveringGunner::ChooseTarget(float ms) {
 }
 
 void HoveringGunner::RunBurst(float ms) {
-    using namespace HoveringGunnerFile;
     if (MuzzleFrame >= 0) MuzzleTimer += ms;
     if (MuzzleTimer <= kHgShotStepMs) return;
     MuzzleTimer = 0.0f;
@@ -208,7 +202,6 @@ void HoveringGunner::RunBurst(float ms) {
 }
 
 void HoveringGunner::Animate(float ms) {
-    using namespace HoveringGunnerFile;
     fw::Random& random = MainGame::SharedRandom;
     FrameTimer += ms;
     if (Row == RowHovering) {
@@ -240,7 +233,6 @@ void HoveringGunner::Animate(float ms) {
 }
 
 void HoveringGunner::Move() {
-    using namespace HoveringGunnerFile;
     // The window of cells around it, taken before it moves.
     const Level* level = MainGame::CurrentLevel.get();
     const foegrid::CellWindow cells =
@@ -263,7 +255,6 @@ void HoveringGunner::Move() {
 }
 
 void HoveringGunner::PushOutHorizontally(const foegrid::CellWindow& cells) {
-    using namespace HoveringGunnerFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box(static_cast<int>(Position.X) - kHgHalfBody, static_cast<int>(Position.Y) - kHgHalfBody,
@@ -283,7 +274,6 @@ void HoveringGunner::PushOutHorizontally(const foegrid::CellWindow& cells) {
 }
 
 void HoveringGunner::PushOutVertically(const foegrid::CellWindow& cells) {
-    using namespace HoveringGunnerFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box(static_cast<int>(Position.X) - kHgHalfBody, static_cast<int>(Position.Y) - kHgHalfBody,
@@ -312,12 +302,10 @@ bool HoveringGunner::MuzzleOffset(fw::Vector2& offset) const {
 void HoveringGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const Sheets sheets = CurrentSheets();
     batch.Draw(sheets.Body, at, fw::Rectangle(Frame * BodyFrameSize, Row * BodyFrameSize, BodyFrameSize, BodyFrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(20.0f, 20.0f), HoveringGunnerFile::kHgScale,
-               fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(20.0f, 20.0f), kHgScale, fw::SpriteEffects::None, Depth);
 }
 
 void HoveringGunner::Draw(fw::SpriteBatch& batch) {
-    using namespace HoveringGunnerFile;
     const Sheets sheets = CurrentSheets();
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
     batch.Draw(sheets.Body, Position,
@@ -337,8 +325,7 @@ void HoveringGunner::Draw(fw::SpriteBatch& batch) {
 void HoveringGunner::DrawEditorMarks(fw::SpriteBatch& batch) {
     if (!MainGame::BlankTexture) return;
     batch.Draw(MainGame::BlankTexture, SpawnPosition,
-               fw::Rectangle(0, 0, static_cast<int>(HoveringGunnerFile::kHgMarkerSize),
-                             static_cast<int>(HoveringGunnerFile::kHgMarkerSize)),
+               fw::Rectangle(0, 0, static_cast<int>(kHgMarkerSize), static_cast<int>(kHgMarkerSize)),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 

@@ -12,7 +12,6 @@
 
 namespace game {
 
-namespace LevelGunnerFile {
 namespace {
 
 constexpr float kJetOffset = 28.0f;  // the jet's light, left of and below the centre
@@ -34,10 +33,8 @@ constexpr GunnerFragment kLevelGunnerPieces[] = {
 const HoveringGunner::Traits kLevelGunnerTraits{LevelGunner::ContactDamage, 0, 1.0f, true};
 
 }  // namespace
-}  // namespace LevelGunnerFile
 
-LevelGunner::LevelGunner(fw::Vector2 position)
-    : HoveringGunner(position, kind::KindLevelGunner, LevelGunnerFile::kLevelGunnerTraits) {
+LevelGunner::LevelGunner(fw::Vector2 position) : HoveringGunner(position, kind::KindLevelGunner, kLevelGunnerTraits) {
     Health = StartHealthSmall;
 }
 
@@ -53,7 +50,7 @@ void LevelGunner::Die() {
     if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::Destroyed1000Gunners);
     BeginGunnerDeath();
     fw::Random& random = MainGame::SharedRandom;
-    for (const LevelGunnerFile::GunnerFragment& f : LevelGunnerFile::kLevelGunnerPieces) {
+    for (const GunnerFragment& f : kLevelGunnerPieces) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
@@ -61,7 +58,6 @@ void LevelGunner::Die() {
 }
 
 void LevelGunner::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    using namespace LevelGunnerFile;
     const fw::Color white = fw::Color::White();
     fw::Vector2 offset;
     const bool flash = MuzzleFrame != -1 && MuzzleOffset(offset);

@@ -16,7 +16,6 @@
 
 namespace game {
 
-namespace MortarCarrierFile {
 namespace {
 
 const fw::Vector2 kMortarOrigin(32.0f, 30.0f);
@@ -32,7 +31,6 @@ constexpr float kMortarSteepUpTo = 12.0f;  // lobs up to this sideways speed ris
 constexpr int kMortarBlastPairs = 10;
 
 }  // namespace
-}  // namespace MortarCarrierFile
 
 MortarCarrier::MortarCarrier(fw::Vector2 position) {
     fw::Random& random = MainGame::SharedRandom;
@@ -49,14 +47,12 @@ MortarCarrier::MortarCarrier(fw::Vector2 position) {
 }
 
 void MortarCarrier::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace MortarCarrierFile;
     const fw::Vector2 offset(static_cast<float>(Facing) * kMortarPreviewReach, -kMortarDrawLift);
     batch.Draw(Texture, at + offset, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
                kMortarOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void MortarCarrier::Draw(fw::SpriteBatch& batch) {
-    using namespace MortarCarrierFile;
     const fw::Vector2 at(
         static_cast<float>(static_cast<int>(Position.X)) + static_cast<float>(Facing) * kMortarDrawReach,
         static_cast<float>(static_cast<int>(Position.Y)) - kMortarDrawLift);
@@ -107,7 +103,6 @@ void MortarCarrier::Cycle(int ms) {
 }
 
 float MortarCarrier::LobSpeed(float playerX, float x) {
-    using namespace MortarCarrierFile;
     float v = (playerX - x) / kMortarSpeedDivisor;
     if (v > -kMortarSlowest && v < kMortarSlowest) v = v > 0.0f ? kMortarShortLob : -kMortarShortLob;
     if (v > kMortarFastest) v = kMortarFastest;
@@ -116,7 +111,6 @@ float MortarCarrier::LobSpeed(float playerX, float x) {
 }
 
 void MortarCarrier::Fire() {
-    using namespace MortarCarrierFile;
     const Player* player = MainGame::PlayerInstance.get();
     const float v = LobSpeed(player ? player->Position.X : Position.X, Position.X);
     const float rise = v >= -kMortarSteepUpTo && v <= kMortarSteepUpTo ? -7.0f : -9.0f;
@@ -132,7 +126,7 @@ void MortarCarrier::Die() {
     DeathBurst(cue::CueFoeDeathSmall);
     if (Health == BlastHealth) {
         // The blast takes the rider too: only pieces fly, all up and to the left.
-        for (int pair = 0; pair < MortarCarrierFile::kMortarBlastPairs; ++pair) {
+        for (int pair = 0; pair < kMortarBlastPairs; ++pair) {
             SwarmHopper::SwarmFragment(Position, 1, 8, 31);
             SwarmHopper::SwarmFragment(Position, 1, 4, 32);
         }

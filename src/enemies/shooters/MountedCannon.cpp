@@ -15,13 +15,11 @@
 
 namespace game {
 
-namespace MountedCannonFile {
 namespace {
 
 float TurnOf(int degrees) { return static_cast<float>(static_cast<double>(degrees) * fw::PiDouble / 180.0); }
 
 }  // namespace
-}  // namespace MountedCannonFile
 
 MountedCannon::MountedCannon(fw::Vector2 position) {
     KindName = kind::KindMountedCannon;
@@ -36,16 +34,15 @@ MountedCannon::MountedCannon(fw::Vector2 position) {
 }
 
 void MountedCannon::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(),
-               MountedCannonFile::TurnOf(FireDirection), fw::Vector2(OriginX, OriginY), 4.0f, fw::SpriteEffects::None,
-               Depth);
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), TurnOf(FireDirection),
+               fw::Vector2(OriginX, OriginY), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void MountedCannon::Draw(fw::SpriteBatch& batch) {
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
     batch.Draw(Texture, Position, fw::Rectangle(Frame * FrameSize, Row * FrameSize + flashRows, FrameSize, FrameSize),
-               fw::Color::White(), MountedCannonFile::TurnOf(FireDirection), fw::Vector2(OriginX, OriginY), 4.0f,
-               fw::SpriteEffects::None, Depth);
+               fw::Color::White(), TurnOf(FireDirection), fw::Vector2(OriginX, OriginY), 4.0f, fw::SpriteEffects::None,
+               Depth);
 }
 
 void MountedCannon::Update(const fw::GameTime& gameTime) {

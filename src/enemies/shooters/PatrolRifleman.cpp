@@ -16,7 +16,6 @@
 
 namespace game {
 
-namespace PatrolRiflemanFile {
 namespace {
 
 constexpr float kRifleOrigin = 16.0f;
@@ -46,7 +45,6 @@ fw::SpriteEffects MirrorUnlessRight(int facing) {
 }
 
 }  // namespace
-}  // namespace PatrolRiflemanFile
 
 PatrolRifleman::PatrolRifleman(fw::Vector2 position) {
     fw::Random& random = MainGame::SharedRandom;
@@ -66,11 +64,10 @@ PatrolRifleman::PatrolRifleman(fw::Vector2 position) {
 void PatrolRifleman::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at - fw::Vector2(0.0f, DrawRise),
                fw::Rectangle(Frame * FrameSize, State * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(PatrolRiflemanFile::kRifleOrigin, PatrolRiflemanFile::kRifleOrigin), 4.0f, Flip, Depth);
+               fw::Vector2(kRifleOrigin, kRifleOrigin), 4.0f, Flip, Depth);
 }
 
 void PatrolRifleman::Draw(fw::SpriteBatch& batch) {
-    using namespace PatrolRiflemanFile;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)) - DrawRise);
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
@@ -223,7 +220,7 @@ void PatrolRifleman::Fall() {
     const std::shared_ptr<Level> level = MainGame::CurrentLevel;
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const foegrid::CellWindow window = PatrolRiflemanFile::RifleWindow(Position, grid);
+    const foegrid::CellWindow window = RifleWindow(Position, grid);
     const float halfHeight = Size.Y / 2.0f;
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksCrawler, [&](int r, int c) {
         const bool solid = foegrid::BlocksRegularFoe(grid(r, c));
@@ -247,7 +244,7 @@ void PatrolRifleman::Walk() {
     const std::shared_ptr<Level> level = MainGame::CurrentLevel;
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const foegrid::CellWindow window = PatrolRiflemanFile::RifleWindow(Position, grid);
+    const foegrid::CellWindow window = RifleWindow(Position, grid);
     const float halfWidth = Size.X / 2.0f;
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int, int c) {
         const float cellLeft = static_cast<float>(c * foegrid::Tile);
@@ -288,7 +285,6 @@ void PatrolRifleman::TouchPlayer() {
 }
 
 void PatrolRifleman::Die() {
-    using namespace PatrolRiflemanFile;
     if (!BeginDying()) return;
     MainGame::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathSmall);

@@ -6,7 +6,6 @@
 
 namespace game {
 
-namespace PatrollingHeavyGunnerFile {
 namespace {
 
 // Three heavy plates, then ten small parts; three of them are thrown twice.
@@ -17,11 +16,10 @@ constexpr HeavyGunner::Fragment kPatrollingPieces[] = {
 };
 
 }  // namespace
-}  // namespace PatrollingHeavyGunnerFile
 
 PatrollingHeavyGunner::PatrollingHeavyGunner(fw::Vector2 position)
     : HeavyGunner(position, kind::KindPatrollingHeavyGunner, asset::AssetPatrollingHeavyGunnerSheet,
-                  Traits{ShellSpeedLimit, PatrollingHeavyGunnerFile::kPatrollingPieces}) {}
+                  Traits{ShellSpeedLimit, kPatrollingPieces}) {}
 
 std::shared_ptr<Projectile> PatrollingHeavyGunner::MakeShell(fw::Vector2 at, fw::Vector2 velocity) const {
     return std::make_shared<DrippingBomb>(at, velocity);

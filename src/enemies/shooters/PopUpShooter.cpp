@@ -21,7 +21,6 @@
 
 namespace game {
 
-namespace PopUpShooterFile {
 namespace {
 
 constexpr float kPsDriftX = -1.5f;
@@ -51,13 +50,12 @@ constexpr int kPusBodyGlowAlpha = 200;
 constexpr float kPusMuzzleGlowReach = 196.0f;  // the glowing muzzle sits this far behind its facing
 constexpr int kPusBeamGlowAfter = 30;          // ShotTimer: flares before, the beam after
 }  // namespace
-}  // namespace PopUpShooterFile
 
 PopUpShooter::PopUpShooter(fw::Vector2 position) {
     Cooldown = MainGame::SharedRandom.Next(240, 350);
     KindName = kind::KindPopUpShooter;
     Position = SpawnPosition = position;
-    Velocity = {PopUpShooterFile::kPsDriftX, PopUpShooterFile::kPsDriftY};
+    Velocity = {kPsDriftX, kPsDriftY};
     Size = {64.0f, 64.0f};
     Depth = 70.0f + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
     Texture = LoadSheet(asset::AssetPopUpShooterSheet);
@@ -71,12 +69,10 @@ bool PopUpShooter::DrawnOffViewExactClass() const { return typeid(*this) == type
 
 void PopUpShooter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(PopUpShooterFile::kPsOriginX, PopUpShooterFile::kPsOriginY), 4.0f, fw::SpriteEffects::None,
-               Depth);
+               fw::Vector2(kPsOriginX, kPsOriginY), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void PopUpShooter::Draw(fw::SpriteBatch& batch) {
-    using namespace PopUpShooterFile;
     const fw::Vector2 at = foegrid::Truncated(Position);
     batch.Draw(Texture, at,
                fw::Rectangle(Frame * FrameWidth, HitFlash > 0.0f ? FrameHeight : 0, FrameWidth, FrameHeight),
@@ -191,7 +187,6 @@ void PopUpShooter::Move() {
 }
 
 void PopUpShooter::BounceOffTiles(bool horizontal) {
-    using namespace PopUpShooterFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
@@ -216,7 +211,7 @@ void PopUpShooter::Die() {
     MainGame::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
     fw::Random& random = MainGame::SharedRandom;
-    for (const PopUpShooterFile::ShooterFragment& f : PopUpShooterFile::kPsFragments) {
+    for (const ShooterFragment& f : kPsFragments) {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
@@ -224,7 +219,6 @@ void PopUpShooter::Die() {
 }
 
 void PopUpShooter::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    using namespace PopUpShooterFile;
     if (ShotTimer < GlowFrom) return;
     const fw::SpriteEffects flip = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
     batch.Draw(GlowTexture, Position + kPusBodyGlowOffset, std::nullopt, fx::GlowWhite(kPusBodyGlowAlpha), 0.0f,

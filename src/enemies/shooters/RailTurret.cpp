@@ -16,7 +16,6 @@
 
 namespace game {
 
-namespace RailTurretFile {
 namespace {
 
 constexpr float kRailOriginX = 12.0f;
@@ -67,10 +66,8 @@ constexpr RailFragment kRailFragments[] = {
 };
 
 }  // namespace
-}  // namespace RailTurretFile
 
 RailTurret::RailTurret(fw::Vector2 position, float angle) : MountAngle(angle) {
-    using namespace RailTurretFile;
     KindName = kind::KindRailTurret;
     Position = SpawnPosition = position;
     RailStart = position;
@@ -92,16 +89,14 @@ RailTurret::RailTurret(fw::Vector2 position, float angle) : MountAngle(angle) {
 
 void RailTurret::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(0, OpeningRow * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(),
-               MountAngle, fw::Vector2(RailTurretFile::kRailOriginX, RailTurretFile::kRailOriginY), 4.0f,
-               fw::SpriteEffects::None, Depth);
+               MountAngle, fw::Vector2(kRailOriginX, kRailOriginY), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void RailTurret::Draw(fw::SpriteBatch& batch) {
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
-    batch.Draw(Texture, Position,
-               fw::Rectangle(Frame * FrameWidth, Row * FrameHeight + flashRows, FrameWidth, FrameHeight),
-               fw::Color::White(), MountAngle, fw::Vector2(RailTurretFile::kRailOriginX, RailTurretFile::kRailOriginY),
-               4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(
+        Texture, Position, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight + flashRows, FrameWidth, FrameHeight),
+        fw::Color::White(), MountAngle, fw::Vector2(kRailOriginX, kRailOriginY), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void RailTurret::Update(const fw::GameTime& gameTime) {
@@ -161,7 +156,7 @@ void RailTurret::StepSweep() {
         Frame = 0;
         return;
     }
-    const RailTurretFile::SweepOrder order = RailTurretFile::SweepFor(MountAngle);
+    const SweepOrder order = SweepFor(MountAngle);
     const int direction = Frame == 2 ? order.Frame2 : Frame == 5 ? order.Frame5 : Frame == 8 ? order.Frame8 : -1;
     if (direction < 0) return;
     Fire(direction);
@@ -212,7 +207,6 @@ int& RailTurret::FlashOf(int direction) {
 }
 
 int RailTurret::SideBehind() const {
-    using namespace RailTurretFile;
     if (OnFloor(MountAngle)) return Down;
     if (OnLeftWall(MountAngle)) return Left;
     if (OnCeiling(MountAngle)) return Up;
@@ -243,7 +237,6 @@ void RailTurret::Fire(int direction) {
 }
 
 fw::Rectangle RailTurret::HurtBox() const {
-    using namespace RailTurretFile;
     const int x = static_cast<int>(Position.X);
     const int y = static_cast<int>(Position.Y);
     if (OnFloor(MountAngle)) return {x - kHalfBody, y, 2 * kHalfBody, kHalfBody};
@@ -266,7 +259,7 @@ void RailTurret::Die() {
     MainGame::TintCounter2 = DeathTint;
     DeathBurst(cue::CueFoeDeath);
     fw::Random& random = MainGame::SharedRandom;
-    for (const RailTurretFile::RailFragment& f : RailTurretFile::kRailFragments) {
+    for (const RailFragment& f : kRailFragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
@@ -274,7 +267,6 @@ void RailTurret::Die() {
 }
 
 void RailTurret::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    using namespace RailTurretFile;
     const std::shared_ptr<fw::Texture2D>& glow = renderer.TurretSideGlow;
     if (!glow) return;
     // The centre in whole texels, both halves rounded down.
@@ -316,7 +308,7 @@ const FoeProperties& RailTurret::FileProperties() {
             // The four headings by their codes: floor, right wall, ceiling, left wall.
             FoeProperty::Of(&RailTurret::MountAngle)
                 .FileChoice(key::KeyRailTurretFacing, {0.0f, -fw::PiOver2, fw::Pi, fw::PiOver2})
-                .Pressed(fw::Keys::R, RailTurretFile::NextHeading)
+                .Pressed(fw::Keys::R, NextHeading)
                 .OnlyOnThePreview()
                 .Shows(panel::Line1, "Heading: ", " rad (R on the preview)"),
         },

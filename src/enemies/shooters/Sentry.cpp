@@ -17,7 +17,6 @@
 
 namespace game {
 
-namespace SentryFile {
 namespace {
 
 const fw::Vector2 kSentryOrigin(16.0f, 16.0f);
@@ -38,7 +37,6 @@ std::shared_ptr<fw::Texture2D> SentrySheet() {
 }
 
 }  // namespace
-}  // namespace SentryFile
 
 Sentry::Sentry(fw::Vector2 position) {
     fw::Random& random = MainGame::SharedRandom;
@@ -54,14 +52,12 @@ Sentry::Sentry(fw::Vector2 position) {
 }
 
 void Sentry::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace SentryFile;
     batch.Draw(SentrySheet(), foegrid::Truncated(at) - fw::Vector2(kSentryDrawShift, 0.0f),
                fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, kSentryOrigin,
                4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void Sentry::Draw(fw::SpriteBatch& batch) {
-    using namespace SentryFile;
     const int row = State == Falling ? Landing : State;
     const int top = row * FrameHeight + (HitFlash > 0.0f ? FlashRowOffset : 0);
     batch.Draw(SentrySheet(), foegrid::Truncated(Position) - fw::Vector2(kSentryDrawShift, 0.0f),
@@ -171,7 +167,6 @@ void Sentry::MoveAndCollide() {
 
 // A gate, open or shut, is a wall to it.
 void Sentry::StopAtGates() {
-    using namespace SentryFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box = Bounds();
@@ -207,7 +202,7 @@ void Sentry::Die() {
     walkinggunner::BreakIntoPieces(*this);
     SwarmHopper::Release(Position, HoppersReleased, SwarmHopper::Rising);
     fw::Random& random = MainGame::SharedRandom;
-    for (const SentryFile::SentryFragment& f : SentryFile::kSentryFragments) {
+    for (const SentryFragment& f : kSentryFragments) {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);

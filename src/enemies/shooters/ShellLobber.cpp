@@ -14,7 +14,6 @@
 
 namespace game {
 
-namespace ShellLobberFile {
 namespace {
 
 constexpr float kLobberOrigin = 12.0f;
@@ -30,11 +29,10 @@ constexpr int kLobberWholeUnitFragment = 3;
 constexpr LobberFragment kLobberFragments[] = {{48, 48}, {40, 48}, {40, 32}, {52, 40}, {32, 32}, {16, 12}};
 
 }  // namespace
-}  // namespace ShellLobberFile
 
 ShellLobber::ShellLobber(fw::Vector2 position) {
     fw::Random& random = MainGame::SharedRandom;
-    OpenCountdown = random.Next(ShellLobberFile::kLobberFirstWait, ShellLobberFile::kLobberFirstWaitEnd);
+    OpenCountdown = random.Next(kLobberFirstWait, kLobberFirstWaitEnd);
     KindName = kind::KindShellLobber;
     Position = SpawnPosition = position;
     Size = {64.0f, 64.0f};
@@ -46,15 +44,15 @@ ShellLobber::ShellLobber(fw::Vector2 position) {
 
 void ShellLobber::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at + fw::Vector2(0.0f, -DrawRise), fw::Rectangle(0, 0, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(ShellLobberFile::kLobberOrigin, ShellLobberFile::kLobberOrigin),
-               4.0f, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(kLobberOrigin, kLobberOrigin), 4.0f, fw::SpriteEffects::None,
+               Depth);
 }
 
 void ShellLobber::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)) - DrawRise);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(ShellLobberFile::kLobberOrigin, ShellLobberFile::kLobberOrigin), 4.0f, Flip, Depth);
+               fw::Vector2(kLobberOrigin, kLobberOrigin), 4.0f, Flip, Depth);
 }
 
 void ShellLobber::TakeHit(Projectile& shot) {
@@ -110,7 +108,7 @@ void ShellLobber::StepOpen() {
     } else if (Frame == WideOpenFrame) {
         ShellOpen = false;
         Frame = ShotFrame;
-        OpenCountdown = MainGame::SharedRandom.Next(ShellLobberFile::kLobberWait, ShellLobberFile::kLobberWaitEnd);
+        OpenCountdown = MainGame::SharedRandom.Next(kLobberWait, kLobberWaitEnd);
     }
 }
 
@@ -135,7 +133,6 @@ void ShellLobber::FacePlayer() {
 }
 
 void ShellLobber::Die() {
-    using namespace ShellLobberFile;
     if (!BeginDying()) return;
     MainGame::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathSmall);

@@ -13,13 +13,11 @@
 
 namespace game {
 
-namespace ShieldGunnerFile {
 namespace {
 
 constexpr float kWalkStepMs = 333.0f;
 
 }  // namespace
-}  // namespace ShieldGunnerFile
 
 ShieldGunner::ShieldGunner(fw::Vector2 position) {
     fw::Random& random = MainGame::SharedRandom;
@@ -81,7 +79,6 @@ void ShieldGunner::Update(const fw::GameTime& gameTime) {
 }
 
 void ShieldGunner::Walk() {
-    using namespace ShieldGunnerFile;
     if (AttackCooldown < 1 && walkinggunner::PlayerInAttackWindow(*this)) {
         const bool right = walkinggunner::PlayerToTheRight(*this);
         Velocity.X = right ? WalkSpeed : -WalkSpeed;
@@ -97,7 +94,6 @@ void ShieldGunner::Walk() {
 }
 
 void ShieldGunner::Shoot() {
-    using namespace ShieldGunnerFile;
     const walkinggunner::OrbShot orb{walkinggunner::OrbFirstFrameMs,
                                      walkinggunner::OrbStepMs,
                                      FireFrame,

@@ -16,7 +16,6 @@
 
 namespace game {
 
-namespace ShieldedWalkerFile {
 namespace {
 
 constexpr float k110BodyShift = 22.0f;
@@ -32,7 +31,6 @@ foegrid::CellWindow WalkerCellsAbout(fw::Vector2 centre, const CollisionGrid& gr
 }
 
 }  // namespace
-}  // namespace ShieldedWalkerFile
 
 ShieldedWalker::ShieldedWalker(fw::Vector2 position) {
     KindName = kind::KindShieldedWalker;
@@ -47,20 +45,19 @@ ShieldedWalker::ShieldedWalker(fw::Vector2 position) {
 
 void ShieldedWalker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture,
-               fw::Vector2(static_cast<float>(static_cast<int>(at.X)) +
-                               ShieldedWalkerFile::k110BodyShift * static_cast<float>(Facing),
-                           static_cast<float>(static_cast<int>(at.Y)) - ShieldedWalkerFile::k110BodyRise),
+               fw::Vector2(static_cast<float>(static_cast<int>(at.X)) + k110BodyShift * static_cast<float>(Facing),
+                           static_cast<float>(static_cast<int>(at.Y)) - k110BodyRise),
                fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, fw::Vector2(24.0f, 16.0f), 4.0f,
                fw::SpriteEffects::None, Depth);
 }
 
 void ShieldedWalker::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture,
-               fw::Vector2(static_cast<float>(static_cast<int>(Position.X)) +
-                               ShieldedWalkerFile::k110BodyShift * static_cast<float>(Facing),
-                           static_cast<float>(static_cast<int>(Position.Y)) - ShieldedWalkerFile::k110BodyRise),
-               fw::Rectangle(Frame * FrameWidth, static_cast<int>(State) * FrameHeight, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(24.0f, 16.0f), 4.0f, Flip, Depth);
+    batch.Draw(
+        Texture,
+        fw::Vector2(static_cast<float>(static_cast<int>(Position.X)) + k110BodyShift * static_cast<float>(Facing),
+                    static_cast<float>(static_cast<int>(Position.Y)) - k110BodyRise),
+        fw::Rectangle(Frame * FrameWidth, static_cast<int>(State) * FrameHeight, FrameWidth, FrameHeight),
+        fw::Color::White(), 0.0f, fw::Vector2(24.0f, 16.0f), 4.0f, Flip, Depth);
 }
 
 void ShieldedWalker::TakeHit(Projectile& shot) {
@@ -93,7 +90,6 @@ void ShieldedWalker::Update(const fw::GameTime& gameTime) {
 }
 
 void ShieldedWalker::Animate() {
-    using namespace ShieldedWalkerFile;
     const Player* player = MainGame::PlayerInstance.get();
     switch (State) {
         case ShieldedWalkerState::Walking:
@@ -153,11 +149,10 @@ void ShieldedWalker::Fall() {
     const CollisionGrid& grid = level->Collision;
     const float halfHeight = Size.Y / 2.0f;
     const auto solidOrLadder = [](int cell) { return cell == collision::Solid || cell == collision::Ladder; };
-    const foegrid::CellWindow window = ShieldedWalkerFile::WalkerCellsAbout(Position, grid);
+    const foegrid::CellWindow window = WalkerCellsAbout(Position, grid);
     foegrid::ForEachCellMet(grid, window, Bounds(), solidOrLadder, [&](int r, int c) {
         // A ladder holds it only at its top, falling onto it from above its lip.
-        const bool ladderTop =
-            Position.Y < static_cast<float>(r * foegrid::Tile) - ShieldedWalkerFile::k110LadderLip && Velocity.Y > 0.0f;
+        const bool ladderTop = Position.Y < static_cast<float>(r * foegrid::Tile) - k110LadderLip && Velocity.Y > 0.0f;
         if (grid(r, c) == collision::Ladder && !ladderTop) return;
         if (Position.Y > static_cast<float>(r * foegrid::Tile)) {
             Position.Y = static_cast<float>(r * foegrid::Tile + foegrid::Tile) + halfHeight;
@@ -175,7 +170,7 @@ void ShieldedWalker::Walk() {
         const CollisionGrid& grid = level->Collision;
         const float halfWidth = Size.X / 2.0f;
         const auto wall = [](int cell) { return cell == collision::Solid || cell == collision::FoeWall; };
-        const foegrid::CellWindow window = ShieldedWalkerFile::WalkerCellsAbout(Position, grid);
+        const foegrid::CellWindow window = WalkerCellsAbout(Position, grid);
         foegrid::ForEachCellMet(grid, window, Bounds(), wall, [&](int, int c) {
             Position.X = Position.X > static_cast<float>(c * foegrid::Tile)
                              ? static_cast<float>(c * foegrid::Tile + foegrid::Tile) + halfWidth

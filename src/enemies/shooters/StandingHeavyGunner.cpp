@@ -7,7 +7,6 @@
 
 namespace game {
 
-namespace StandingHeavyGunnerFile {
 namespace {
 
 // Three heavy plates, then the small parts; the last part is thrown twice.
@@ -18,11 +17,10 @@ constexpr HeavyGunner::Fragment kStandingPieces[] = {
 };
 
 }  // namespace
-}  // namespace StandingHeavyGunnerFile
 
 StandingHeavyGunner::StandingHeavyGunner(fw::Vector2 position)
     : HeavyGunner(position, kind::KindStandingHeavyGunner, asset::AssetStandingHeavyGunnerSheet,
-                  Traits{ShellSpeedLimit, StandingHeavyGunnerFile::kStandingPieces}) {}
+                  Traits{ShellSpeedLimit, kStandingPieces}) {}
 
 std::shared_ptr<Projectile> StandingHeavyGunner::MakeShell(fw::Vector2 at, fw::Vector2 velocity) const {
     return std::make_shared<OverheadBurstBomb>(at, velocity);

@@ -12,7 +12,6 @@
 
 namespace game {
 
-namespace SwivelCannonFile {
 namespace {
 
 constexpr float kSwivelOriginX = 18.0f;
@@ -32,7 +31,6 @@ constexpr SwivelFragment kSwivelFragments[] = {{48, 56}, {48, 48}, {56, 40}, {48
                                                {64, 64}, {48, 48}, {28, 24}, {64, 52}, {56, 12}};
 
 }  // namespace
-}  // namespace SwivelCannonFile
 
 SwivelCannon::SwivelCannon(fw::Vector2 position) {
     KindName = kind::KindSwivelCannon;
@@ -46,7 +44,6 @@ SwivelCannon::SwivelCannon(fw::Vector2 position) {
 }
 
 void SwivelCannon::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace SwivelCannonFile;
     batch.Draw(Texture, at, fw::Rectangle(Frame * GunWidth, 0, GunWidth, GunHeight), fw::Color::White(), 0.0f,
                fw::Vector2(kSwivelOriginX, kSwivelOriginY), 4.0f, fw::SpriteEffects::None, Depth);
     batch.Draw(Texture, at + fw::Vector2(kSwivelPreviewMountX, kSwivelMountY), kSwivelMount, fw::Color::White(), 0.0f,
@@ -54,7 +51,6 @@ void SwivelCannon::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void SwivelCannon::Draw(fw::SpriteBatch& batch) {
-    using namespace SwivelCannonFile;
     const fw::Rectangle source(Frame * GunWidth, Row * GunHeight, GunWidth, GunHeight);
     const fw::Vector2 origin(kSwivelOriginX, kSwivelOriginY);
     if (Facing == -1) {
@@ -97,7 +93,6 @@ void SwivelCannon::Fire() {
 }
 
 void SwivelCannon::Die() {
-    using namespace SwivelCannonFile;
     if (!BeginDying()) return;
     DeathBurst(cue::CueFoeDeathHeavy);
     int kind = kSwivelFirstFragment;

@@ -15,7 +15,6 @@
 
 namespace game {
 
-namespace VolleyGunnerFile {
 namespace {
 
 constexpr float kVgOriginX = 24.0f;
@@ -26,7 +25,6 @@ constexpr int kVgFirstFragment = 320;
 constexpr int kVgFragmentScatter = 64;  // half its size
 
 }  // namespace
-}  // namespace VolleyGunnerFile
 
 VolleyGunner::VolleyGunner(fw::Vector2 position) {
     KindName = kind::KindVolleyGunner;
@@ -132,7 +130,6 @@ void VolleyGunner::Walk() {
 }
 
 void VolleyGunner::Die() {
-    using namespace VolleyGunnerFile;
     if (!BeginDying()) return;
     MainGame::DropLoot(kVgLootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
@@ -145,13 +142,11 @@ void VolleyGunner::Die() {
 }
 
 void VolleyGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace VolleyGunnerFile;
     batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
                fw::Vector2(kVgOriginX, kVgOriginY), kVgScale, fw::SpriteEffects::None, Depth);
 }
 
 void VolleyGunner::Draw(fw::SpriteBatch& batch) {
-    using namespace VolleyGunnerFile;
     const fw::Vector2 at = foegrid::Truncated(Position);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, State * FrameHeight, FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(kVgOriginX, kVgOriginY), kVgScale, Flip, Depth);

@@ -12,7 +12,6 @@
 
 namespace game::walkinggunner {
 
-namespace WalkingGunnerFile {
 namespace {
 
 constexpr float kGunnerWindowAbove = 64.0f;  // how far above the foe's centre the player may stand
@@ -25,10 +24,8 @@ bool GunnerBlockedBy(int cell, bool oneFoeWalls) {
 }
 
 }  // namespace
-}  // namespace WalkingGunnerFile
 
 bool PlayerInAttackWindow(const Enemy& foe) {
-    using namespace WalkingGunnerFile;
     const Player* player = MainGame::PlayerInstance.get();
     if (!player) return false;
     const fw::Vector2 p = player->Position;
@@ -82,7 +79,7 @@ void HorizontalPass(Enemy& foe, const foegrid::CellWindow& window, float wallSpe
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const float halfWidth = foe.Size.X / 2.0f;
-    const auto blocks = [oneFoeWalls](int cell) { return WalkingGunnerFile::GunnerBlockedBy(cell, oneFoeWalls); };
+    const auto blocks = [oneFoeWalls](int cell) { return GunnerBlockedBy(cell, oneFoeWalls); };
     foegrid::ForEachCellMet(grid, window, foe.Bounds(), blocks, [&](int, int c) {
         const float left = static_cast<float>(c * foegrid::Tile);
         const bool fromLeft = foe.Position.X <= left;
@@ -93,7 +90,7 @@ void HorizontalPass(Enemy& foe, const foegrid::CellWindow& window, float wallSpe
 
 void BreakIntoPieces(const Enemy& foe) {
     fw::Random& random = MainGame::SharedRandom;
-    for (int pair = 0; pair < WalkingGunnerFile::kGunnerPiecePairsAtFrame0 - foe.Frame; ++pair) {
+    for (int pair = 0; pair < kGunnerPiecePairsAtFrame0 - foe.Frame; ++pair) {
         for (const int kind : {31, 32}) {
             const float vx = static_cast<float>(random.Next(-8, 8));
             const float vy = static_cast<float>(random.Next(-8, -5));

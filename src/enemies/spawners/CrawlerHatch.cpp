@@ -15,7 +15,6 @@
 
 namespace game {
 
-namespace CrawlerHatchFile {
 namespace {
 
 constexpr float kHtScale = 4.0f;
@@ -30,7 +29,6 @@ constexpr float kHtRiserOrigin = 24.0f;
 constexpr float kHtRiserDepthBelow = 3.76f;
 
 }  // namespace
-}  // namespace CrawlerHatchFile
 
 CrawlerHatch::CrawlerHatch(fw::Vector2 position) {
     KindName = kind::KindCrawlerHatch;
@@ -46,7 +44,6 @@ CrawlerHatch::CrawlerHatch(fw::Vector2 position) {
 }
 
 void CrawlerHatch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace CrawlerHatchFile;
     const fw::Rectangle first(0, 0, SegmentWidth, SegmentHeight);
     const fw::Vector2 origin(0.0f, 0.0f);
     batch.Draw(LeftCapTexture, at + fw::Vector2(-96.0f, -kHtStripRise), first, fw::Color::White(), 0.0f, origin,
@@ -58,7 +55,6 @@ void CrawlerHatch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void CrawlerHatch::DrawStrip(fw::SpriteBatch& batch, fw::Color colour, float depth) const {
-    using namespace CrawlerHatchFile;
     const float w = Size.X;
     const fw::Rectangle source(Frame * SegmentWidth, 0, SegmentWidth, SegmentHeight);
     const fw::Vector2 origin(0.0f, 0.0f);
@@ -73,7 +69,6 @@ void CrawlerHatch::DrawStrip(fw::SpriteBatch& batch, fw::Color colour, float dep
 }
 
 void CrawlerHatch::Draw(fw::SpriteBatch& batch) {
-    using namespace CrawlerHatchFile;
     const float w = Size.X;
     DrawStrip(batch, fw::Color::White(), Depth);
     if (ReleaseCountdown > 0) {
@@ -114,9 +109,9 @@ void CrawlerHatch::Sparks() {
     const float rise = -0.5f - static_cast<float>(random.NextDouble());
     const float fade = static_cast<float>(random.Next(222, 300));
     const int rate = random.Next(4, 10);
-    MainGame::Particles.push_back(std::make_shared<Particle>(
-        Position + fw::Vector2(x, -CrawlerHatchFile::kHtStripRise), fw::Vector2(0.0f, rise), 1, 1, fade,
-        fw::Color(0, 255, 0, 255), 1, kind::KindParticleFleck, CrawlerHatchFile::kHtSparkDepth, rate));
+    MainGame::Particles.push_back(
+        std::make_shared<Particle>(Position + fw::Vector2(x, -kHtStripRise), fw::Vector2(0.0f, rise), 1, 1, fade,
+                                   fw::Color(0, 255, 0, 255), 1, kind::KindParticleFleck, kHtSparkDepth, rate));
 }
 
 // Each wave announces a crawler every other half-step, lets it rise and then out, one at a time.
@@ -144,7 +139,6 @@ void CrawlerHatch::WaveStep() {
 }
 
 void CrawlerHatch::Release() {
-    using namespace CrawlerHatchFile;
     Level* level = MainGame::CurrentLevel.get();
     if (level) {
         const fw::Vector2 at = Position - fw::Vector2(Size.X / 2.0f, 0.0f) +

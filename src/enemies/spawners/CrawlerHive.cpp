@@ -12,13 +12,11 @@
 
 namespace game {
 
-namespace CrawlerHiveFile {
 namespace {
 
 constexpr float kHvHiveCrawlSpeed = 1.5f;
 
 }  // namespace
-}  // namespace CrawlerHiveFile
 
 CrawlerHive::CrawlerHive(fw::Vector2 position) {
     KindName = kind::KindCrawlerHive;
@@ -61,7 +59,7 @@ void CrawlerHive::Release() {
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     auto crawler = std::make_shared<BigCrawler>(Position + fw::Vector2(0.0f, -ReleaseRise), -1,
-                                                fw::Vector2(CrawlerHiveFile::kHvHiveCrawlSpeed, 0.0f));
+                                                fw::Vector2(kHvHiveCrawlSpeed, 0.0f));
     crawler->Dropping = true;
     crawler->Row = BigCrawler::AttackState;
     crawler->Frame = 1;

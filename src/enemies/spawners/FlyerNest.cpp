@@ -11,7 +11,6 @@
 
 namespace game {
 
-namespace FlyerNestFile {
 namespace {
 
 constexpr float kNestPartRise = 36.0f;       // the end parts stand this far above the centre
@@ -22,7 +21,6 @@ constexpr float kNestRightEndShift = 16.0f;  // facing left it starts the width 
 constexpr float kNestFlyerDepthBelow = 5.0f;
 
 }  // namespace
-}  // namespace FlyerNestFile
 
 FlyerNest::FlyerNest(fw::Vector2 position) {
     KindName = kind::KindFlyerNest;
@@ -36,7 +34,6 @@ FlyerNest::FlyerNest(fw::Vector2 position) {
 }
 
 void FlyerNest::DrawParts(fw::SpriteBatch& batch, fw::Vector2 at) const {
-    using namespace FlyerNestFile;
     const int half = static_cast<int>(Size.X) / 2;
     const fw::Rectangle part(0, 0, PartWidth, PartHeight);
     batch.Draw(Texture, at - fw::Vector2(static_cast<float>(half) + kNestPartOutset, kNestPartRise), part,
@@ -68,7 +65,6 @@ void FlyerNest::Update(const fw::GameTime& gameTime) {
 }
 
 void FlyerNest::Release() {
-    using namespace FlyerNestFile;
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const int half = static_cast<int>(Size.X) / 2;

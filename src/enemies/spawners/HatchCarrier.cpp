@@ -16,7 +16,6 @@
 
 namespace game {
 
-namespace HatchCarrierFile {
 namespace {
 
 const fw::Vector2 k114BodyOrigin(23.0f, 19.0f);
@@ -27,7 +26,6 @@ constexpr float k114ThrusterDrop = 100.0f;
 constexpr int k114FirstFragment = 210;
 
 }  // namespace
-}  // namespace HatchCarrierFile
 
 HatchCarrier::HatchCarrier(fw::Vector2 position) {
     KindName = kind::KindHatchCarrier;
@@ -45,13 +43,12 @@ HatchCarrier::HatchCarrier(fw::Vector2 position) {
 }
 
 void HatchCarrier::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - fw::Vector2(0.0f, HatchCarrierFile::k114BodyRise),
-               fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               HatchCarrierFile::k114BodyOrigin, 4.0f, Flip, Depth);
+    batch.Draw(Texture, at - fw::Vector2(0.0f, k114BodyRise),
+               fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, k114BodyOrigin,
+               4.0f, Flip, Depth);
 }
 
 void HatchCarrier::Draw(fw::SpriteBatch& batch) {
-    using namespace HatchCarrierFile;
     FlashRowOffset = HitFlash > 0.0f ? FlashRows : 0;
     const int row = FlashRowOffset + (Velocity.X > 0.0f ? 0 : FrameHeight);
     const fw::Vector2 at = foegrid::Truncated(Position);
@@ -162,7 +159,7 @@ void HatchCarrier::Die() {
     for (int k = 0; k < FragmentCount; ++k) {
         const float ox = static_cast<float>(random.Next(-halfW, halfW));
         const float oy = static_cast<float>(random.Next(-halfH, halfH));
-        AddThrownFragment(HatchCarrierFile::k114FirstFragment + k, Position + fw::Vector2(ox, oy), -40, -30);
+        AddThrownFragment(k114FirstFragment + k, Position + fw::Vector2(ox, oy), -40, -30);
     }
 }
 

@@ -14,7 +14,6 @@
 
 namespace game {
 
-namespace HatcheryFile {
 namespace {
 
 constexpr float kHtOrigin = 15.0f;
@@ -23,7 +22,6 @@ constexpr int kHtFirstFragment = 310;
 constexpr int kHtFragmentScatter = 60;  // half its size
 
 }  // namespace
-}  // namespace HatcheryFile
 
 Hatchery::Hatchery(fw::Vector2 position) {
     KindName = kind::KindHatchery;
@@ -84,7 +82,6 @@ void Hatchery::Release(int count) {
 }
 
 void Hatchery::Die() {
-    using namespace HatcheryFile;
     if (!BeginDying()) return;
     MainGame::DropLoot(kHtLootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
@@ -98,13 +95,12 @@ void Hatchery::Die() {
 
 void Hatchery::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(HatcheryFile::kHtOrigin, HatcheryFile::kHtOrigin), 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Vector2(kHtOrigin, kHtOrigin), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void Hatchery::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(HatcheryFile::kHtOrigin, HatcheryFile::kHtOrigin), 4.0f,
-               fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(kHtOrigin, kHtOrigin), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 const FoeProperties& Hatchery::FileProperties() {

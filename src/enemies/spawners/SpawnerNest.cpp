@@ -11,7 +11,6 @@
 
 namespace game {
 
-namespace SpawnerNestFile {
 namespace {
 
 constexpr float kNestHalf = 96.0f;       // the nest's corner lies this far up and left of its centre
@@ -26,7 +25,6 @@ constexpr int kNestMinionEmergeMax = 100;
 float Whole(int n) { return static_cast<float>(n); }
 
 }  // namespace
-}  // namespace SpawnerNestFile
 
 SpawnerNest::SpawnerNest(fw::Vector2 position) {
     KindName = kind::KindSpawnerNest;
@@ -39,7 +37,6 @@ SpawnerNest::SpawnerNest(fw::Vector2 position) {
 }
 
 void SpawnerNest::DrawParts(fw::SpriteBatch& batch, fw::Vector2 at) const {
-    using namespace SpawnerNestFile;
     const fw::Vector2 corner = at - fw::Vector2(kNestHalf, kNestHalf);
     const float lift = static_cast<float>(LidOpening);
     // The inner part rises out of the stand as the lid lifts: more of it shows, its foot stays put.
@@ -84,7 +81,6 @@ void SpawnerNest::Update(const fw::GameTime& gameTime) {
 }
 
 void SpawnerNest::Release() const {
-    using namespace SpawnerNestFile;
     fw::Random& random = MainGame::SharedRandom;
     const float x = Whole(random.Next(-40, 60));
     const float y = Whole(random.Next(-60, 20));

@@ -7,11 +7,9 @@
 
 namespace game {
 
-namespace AnimatedDecorationFile {
 namespace {
 constexpr int kSpoutStreamFrames = 15;
 }
-}  // namespace AnimatedDecorationFile
 
 AnimatedDecoration::AnimatedDecoration(fw::Vector2 position) {
     Kind = kind::KindAnimatedDecoration;
@@ -47,7 +45,7 @@ void AnimatedDecoration::Draw(fw::SpriteBatch& batch) {
     const int s = CycleMs / StepMs;
     for (int layer = 0; layer < 3; ++layer) {
         int cell = s + 5 * layer;
-        if (cell >= AnimatedDecorationFile::kSpoutStreamFrames) cell -= AnimatedDecorationFile::kSpoutStreamFrames;
+        if (cell >= kSpoutStreamFrames) cell -= kSpoutStreamFrames;
         batch.Draw(StreamTexture, at, fw::Rectangle(16 * cell, 48 * row, 16, 48), fw::Color::White(), 0.0f,
                    fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None,
                    Depth + 0.1f * static_cast<float>(layer + 1));

@@ -13,7 +13,6 @@
 
 namespace game {
 
-namespace ArenaBackdropFile {
 namespace {
 
 constexpr float kArenaScale = 4.0f;
@@ -40,7 +39,6 @@ void Shift(int& x, int step, int wrapBelow, int wrapBy) {
 }
 
 }  // namespace
-}  // namespace ArenaBackdropFile
 
 ArenaBackdrop::ArenaBackdrop(fw::Vector2 position) {
     Kind = kind::KindArenaBackdrop;
@@ -54,14 +52,12 @@ ArenaBackdrop::ArenaBackdrop(fw::Vector2 position) {
     GlowTexture = LoadSheet(asset::AssetArenaGlow);
     Position = position;
     // The pieces start side by side from the arena's left edge.
-    for (size_t i = 0; i < NearOffsets.size(); ++i)
-        NearOffsets[i] = static_cast<int>(i) * ArenaBackdropFile::kNearPiece;
-    for (size_t i = 0; i < FarOffsets.size(); ++i) FarOffsets[i] = static_cast<int>(i) * ArenaBackdropFile::kFarPiece;
+    for (size_t i = 0; i < NearOffsets.size(); ++i) NearOffsets[i] = static_cast<int>(i) * kNearPiece;
+    for (size_t i = 0; i < FarOffsets.size(); ++i) FarOffsets[i] = static_cast<int>(i) * kFarPiece;
     MidOffsets = FarOffsets;
 }
 
 void ArenaBackdrop::Update(const fw::GameTime& gameTime) {
-    using namespace ArenaBackdropFile;
     FrameTimer += static_cast<float>(FrameMs(gameTime));
     if (FrameTimer > kFrameMs) {
         FrameTimer = 0.0f;
@@ -73,7 +69,6 @@ void ArenaBackdrop::Update(const fw::GameTime& gameTime) {
 }
 
 void ArenaBackdrop::Scroll() {
-    using namespace ArenaBackdropFile;
     const int farSpan = kFarPiece * static_cast<int>(FarOffsets.size());
     for (int& x : FarOffsets) Shift(x, kFarStep, -kFarPiece, farSpan);
     // The haze comes back after a random gap, so its two pieces never keep one spacing.
@@ -93,8 +88,7 @@ void ArenaBackdrop::CarryAlong() const {
             SceneryProp& prop = *level->Scenery[i];
             if (prop.Kind.find(kind::KindPartScrollingProp) == std::string::npos) continue;
             prop.Position.X -= step;
-            if (prop.Position.X < static_cast<float>(ArenaBackdropFile::kPropWrapAt))
-                prop.Position.X += static_cast<float>(ArenaBackdropFile::kPropWrapBy);
+            if (prop.Position.X < static_cast<float>(kPropWrapAt)) prop.Position.X += static_cast<float>(kPropWrapBy);
         }
     }
     for (size_t i = 0; i < MainGame::ThrownObjects.size(); ++i) {
@@ -126,13 +120,13 @@ void ArenaBackdrop::StepSplitCycle() {
 
 void ArenaBackdrop::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(14 * Frame, 0, 14, 14), fw::Color::White(), 0.0f, fw::Vector2(7.0f, 7.0f),
-               ArenaBackdropFile::kArenaScale, fw::SpriteEffects::None, Depth);
+               kArenaScale, fw::SpriteEffects::None, Depth);
 }
 
 void ArenaBackdrop::Draw(fw::SpriteBatch& batch) {
     auto whole = [&batch](const std::shared_ptr<fw::Texture2D>& texture, int x, int y, fw::Color colour, float depth) {
         batch.Draw(texture, fw::Vector2(static_cast<float>(x), static_cast<float>(y)), std::nullopt, colour, 0.0f,
-                   ArenaBackdropFile::kArenaNoOrigin, ArenaBackdropFile::kArenaScale, fw::SpriteEffects::None, depth);
+                   kArenaNoOrigin, kArenaScale, fw::SpriteEffects::None, depth);
     };
     for (size_t i = 0; i < FarOffsets.size(); ++i) {
         whole(Texture, FarOffsets[i], 0, fw::Color::White(), 20.0f);
@@ -143,7 +137,6 @@ void ArenaBackdrop::Draw(fw::SpriteBatch& batch) {
 }
 
 void ArenaBackdrop::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
-    using namespace ArenaBackdropFile;
     for (const int x : NearOffsets)
         batch.Draw(GlowTexture, fw::Vector2(static_cast<float>(x), 0.0f) + kArenaLampOffset, std::nullopt,
                    fx::GlowWhite(kArenaLampAlpha), 0.0f, kArenaNoOrigin, kArenaScale, fw::SpriteEffects::None, 1.0f);
@@ -152,7 +145,6 @@ void ArenaBackdrop::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
 // One near column: its top, its detail, three rows of rail, the floor in front and the top again at
 // the bottom.
 void ArenaBackdrop::DrawNearColumn(fw::SpriteBatch& batch, int j) const {
-    using namespace ArenaBackdropFile;
     const int x = NearOffsets[static_cast<size_t>(j)];
     const float jf = static_cast<float>(j);
     auto whole = [&batch](const std::shared_ptr<fw::Texture2D>& texture, int px, int py, float depth) {

@@ -17,7 +17,6 @@
 
 namespace game {
 
-namespace BossEncounterFile {
 namespace {
 const fw::Vector2 kBossAt{300.0f, 0.0f};
 constexpr int kBossFrame = 3;
@@ -29,7 +28,6 @@ const fw::Vector2 kRightTorch{1120.0f, 70.0f};
 constexpr float kBackdropDepth = 40.0f;
 constexpr float kWallDepth = 50.0f;
 }  // namespace
-}  // namespace BossEncounterFile
 
 BossEncounter::BossEncounter(fw::Vector2 position) {
     Kind = kind::KindBossEncounter;
@@ -59,9 +57,9 @@ void BossEncounter::Update(const fw::GameTime& gameTime) {
 
 void BossEncounter::BringInBoss() const {
     if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = BossStoryValue;
-    auto boss = std::make_shared<HiveMother>(BossEncounterFile::kBossAt);
+    auto boss = std::make_shared<HiveMother>(kBossAt);
     boss->CurrentAction = HiveMother::Land;  // it falls in and lands first
-    boss->Frame = BossEncounterFile::kBossFrame;
+    boss->Frame = kBossFrame;
     if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(boss);
     if (MainGame::HudInstance) MainGame::HudInstance->Boss = boss;
 }
@@ -83,8 +81,7 @@ void BossEncounter::Scroll() {
 void BossEncounter::StepFoeStream() {
     if (FoeTimer < 1) return;
     if (++FoeTimer % FoeEvery != 0) return;
-    const float x =
-        static_cast<float>(MainGame::SharedRandom.Next(BossEncounterFile::kFoeMinX, BossEncounterFile::kFoeMaxX));
+    const float x = static_cast<float>(MainGame::SharedRandom.Next(kFoeMinX, kFoeMaxX));
     auto foe = std::make_shared<DropPod>(fw::Vector2(x, 0.0f));
     foe->Health = FoeHealth;
     if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(foe);
@@ -101,7 +98,6 @@ void BossEncounter::StepExit(int ms) {
 }
 
 void BossEncounter::Draw(fw::SpriteBatch& batch) {
-    using namespace BossEncounterFile;
     const fw::Vector2 none(0.0f, 0.0f);
     const fw::Color white = fw::Color::White();
     for (int y : BackdropRows)
@@ -133,9 +129,9 @@ void BossEncounter::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& rendere
     for (int row : WallRows) {
         const float y = static_cast<float>(row);
         batch.Draw(renderer.EncounterGlow, fw::Vector2(128.0f, y + 112.0f), source, light, 0.0f,
-                   fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::FlipHorizontally, BossEncounterFile::kWallDepth);
+                   fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::FlipHorizontally, kWallDepth);
         batch.Draw(renderer.EncounterGlow, fw::Vector2(1036.0f, y + 2.0f), source, light, 0.0f, fw::Vector2(0.0f, 0.0f),
-                   4.0f, fw::SpriteEffects::None, BossEncounterFile::kWallDepth);
+                   4.0f, fw::SpriteEffects::None, kWallDepth);
     }
 }
 

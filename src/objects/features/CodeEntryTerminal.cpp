@@ -13,12 +13,10 @@
 
 namespace game {
 
-namespace CodeEntryTerminalFile {
 namespace {
 constexpr float KeypadScale = 4.0f;
 const fw::Vector2 KeypadSpriteOffset(8.0f, 8.0f);
 }  // namespace
-}  // namespace CodeEntryTerminalFile
 
 CodeEntryTerminal::CodeEntryTerminal(fw::Vector2 position) {
     Kind = kind::KindCodeEntryTerminal;
@@ -29,13 +27,13 @@ CodeEntryTerminal::CodeEntryTerminal(fw::Vector2 position) {
 }
 
 void CodeEntryTerminal::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - CodeEntryTerminalFile::KeypadSpriteOffset, std::nullopt, fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), CodeEntryTerminalFile::KeypadScale, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at - KeypadSpriteOffset, std::nullopt, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
+               KeypadScale, fw::SpriteEffects::None, Depth);
 }
 
 void CodeEntryTerminal::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, Position - CodeEntryTerminalFile::KeypadSpriteOffset, std::nullopt, fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), CodeEntryTerminalFile::KeypadScale, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, Position - KeypadSpriteOffset, std::nullopt, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
+               KeypadScale, fw::SpriteEffects::None, Depth);
 }
 
 void CodeEntryTerminal::OnTouch(const std::string& axis) {

@@ -17,13 +17,11 @@
 
 namespace game {
 
-namespace DeadlyColumnFile {
 namespace {
 constexpr int kColumnDustPairs = 5;
 constexpr float kColumnMaxUpwardSpeed = -10.0f;  // a held player rises no faster than this
 
 }  // namespace
-}  // namespace DeadlyColumnFile
 
 DeadlyColumn::DeadlyColumn(fw::Vector2 position, fw::Vector2 velocity) {
     Kind = kind::KindDeadlyColumn;
@@ -62,7 +60,7 @@ void DeadlyColumn::Slam() {
             c->Shake(5.0f, 0.95f);
     }
     MainGame::PlaySound(cue::CueColumnSlam, Position);
-    for (int i = 0; i < DeadlyColumnFile::kColumnDustPairs; ++i) {
+    for (int i = 0; i < kColumnDustPairs; ++i) {
         const int g = props::Next(100, 255);
         const fw::Color grey(static_cast<uint8_t>(g), static_cast<uint8_t>(g), static_cast<uint8_t>(g));
         const fw::Vector2 corners[] = {Position + fw::Vector2(0.0f, Size.Y), Position + Size};
@@ -80,7 +78,6 @@ void DeadlyColumn::Slam() {
 }
 
 void DeadlyColumn::OnTouch(const std::string&) {
-    using namespace DeadlyColumnFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p) return;
     const float x = Position.X;
@@ -117,7 +114,6 @@ void DeadlyColumn::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::SpriteEffects::None, Depth);
 }
 
-namespace DeadlyColumnFile {
 namespace {
 
 constexpr int SlowestColumn = 4;
@@ -139,10 +135,8 @@ void StartAsMode(DeadlyColumn& d, LevelFileContext&) {
 }
 
 }  // namespace
-}  // namespace DeadlyColumnFile
 
 const ObjectPropertyList& DeadlyColumn::FileProperties() {
-    using namespace DeadlyColumnFile;
     static const ObjectPropertyList properties{
         .Values = {
             ObjectProperty::Of(&DeadlyColumn::MaxSpeed)

@@ -15,7 +15,6 @@
 
 namespace game {
 
-namespace DeadlyPoolFile {
 namespace {
 
 constexpr float PoolInsetLeft = 12.0f;    // the player's X must be right of the pool's X less this
@@ -25,7 +24,6 @@ constexpr float PoolDustDepth = 70.6456f;
 const fw::Color PoolLiquid(50, 255, 50, 255);
 
 }  // namespace
-}  // namespace DeadlyPoolFile
 
 DeadlyPool::DeadlyPool(fw::Vector2 position) {
     Kind = kind::KindTouchRewardObject;
@@ -47,7 +45,7 @@ void DeadlyPool::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 void DeadlyPool::Draw(fw::SpriteBatch& batch) {
     batch.Draw(MainGame::FadeTexture, Position, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
-               DeadlyPoolFile::PoolLiquid, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+               PoolLiquid, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
 void DeadlyPool::Update(const fw::GameTime&) {
@@ -58,13 +56,12 @@ void DeadlyPool::Update(const fw::GameTime&) {
     const int frame = random.Next(0, 3);
     const float alpha = static_cast<float>(random.Next(222, 300));
     const int rate = random.Next(4, 10);
-    MainGame::Particles.push_back(std::make_shared<Particle>(
-        fw::Vector2(x, Position.Y - 4.0f), fw::Vector2(0.0f, rise), frame, frame, alpha, fw::Color(0, 255, 0, 255), 1,
-        kind::KindParticleFleck, DeadlyPoolFile::PoolDustDepth, rate));
+    MainGame::Particles.push_back(std::make_shared<Particle>(fw::Vector2(x, Position.Y - 4.0f), fw::Vector2(0.0f, rise),
+                                                             frame, frame, alpha, fw::Color(0, 255, 0, 255), 1,
+                                                             kind::KindParticleFleck, PoolDustDepth, rate));
 }
 
 void DeadlyPool::OnTouch(const std::string&) {
-    using namespace DeadlyPoolFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p || p->Riding) return;
     const bool inside =

@@ -17,12 +17,10 @@
 
 namespace game {
 
-namespace DebrisHazardFile {
 namespace {
 constexpr float kDebrisEmitterGap = 24.0f;  // the jet runs between the emitters' mouths
 
 }  // namespace
-}  // namespace DebrisHazardFile
 
 DebrisHazard::DebrisHazard(fw::Vector2 position) {
     Kind = kind::KindDebrisHazard;
@@ -51,7 +49,7 @@ void DebrisHazard::StepCycle(int ms) {
     StepTimer = 0.0f;
     ++Step;
     if (Step == FireStep) {
-        Head = static_cast<float>(static_cast<int>(Position.Y + Height - DebrisHazardFile::kDebrisEmitterGap));
+        Head = static_cast<float>(static_cast<int>(Position.Y + Height - kDebrisEmitterGap));
         MainGame::PlaySound(cue::CueJetFire, Position);
     }
     if (Step >= CycleLength) Step = 0;
@@ -59,7 +57,6 @@ void DebrisHazard::StepCycle(int ms) {
 
 // The jet grows out of the floor emitter, travels up and shrinks into the ceiling one.
 void DebrisHazard::RaiseJet() {
-    using namespace DebrisHazardFile;
     const float y = Position.Y;
     JetLength = JetReach;
     Head -= JetSpeed;
@@ -142,7 +139,6 @@ void DebrisHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer
                fw::SpriteEffects::None, 1.0f);
 }
 
-namespace DebrisHazardFile {
 namespace {
 
 constexpr float ShortestJet = 192.0f;
@@ -162,10 +158,8 @@ void JetKeys(DebrisHazard& d, const EditArrows& k) {
 void KeepsACycle(DebrisHazard& d) { d.CycleLength = std::max(d.CycleLength, 1); }
 
 }  // namespace
-}  // namespace DebrisHazardFile
 
 const ObjectPropertyList& DebrisHazard::FileProperties() {
-    using namespace DebrisHazardFile;
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&DebrisHazard::JetLength)
             .File(key::KeyDebrisLength, Stored::Whole, 0, objectfile::MaxExtent),

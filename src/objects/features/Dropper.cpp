@@ -15,7 +15,6 @@
 
 namespace game {
 
-namespace DropperFile {
 namespace {
 const fw::Vector2 kPlatformInset{40.0f, 0.0f};  // a platform is wider than the column
 constexpr long long kSpacingUnit = 64;
@@ -30,7 +29,6 @@ float SpacingFactor(float speed) {
     return 1.0f;
 }
 }  // namespace
-}  // namespace DropperFile
 
 Dropper::Dropper(fw::Vector2 position) {
     Kind = kind::KindDropper;
@@ -43,8 +41,7 @@ Dropper::Dropper(fw::Vector2 position) {
 
 std::shared_ptr<LevelObject> Dropper::MakePlatform() const {
     const float speed = Parameter.Y;
-    const fw::Vector2 at =
-        speed > 0.0f ? Position - DropperFile::kPlatformInset : Position + fw::Vector2(-40.0f, Size.Y);
+    const fw::Vector2 at = speed > 0.0f ? Position - kPlatformInset : Position + fw::Vector2(-40.0f, Size.Y);
     return std::make_shared<DroppedObject>(at, static_cast<int>(Size.Y), speed, Depth);
 }
 
@@ -69,8 +66,7 @@ void Dropper::Update(const fw::GameTime& gameTime) {
 }
 
 long long Dropper::PrefillSpacing() const {
-    return static_cast<long long>(static_cast<float>(Period) * DropperFile::SpacingFactor(Parameter.Y)) *
-           DropperFile::kSpacingUnit;
+    return static_cast<long long>(static_cast<float>(Period) * SpacingFactor(Parameter.Y)) * kSpacingUnit;
 }
 
 // A spacing of 0 or less would never get past the column's end: no platform is placed.
@@ -115,16 +111,13 @@ void Dropper::Draw(fw::SpriteBatch& batch) { DrawColumn(batch, Position); }
 
 void Dropper::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawColumn(batch, at); }
 
-namespace DropperFile {
 namespace {
 constexpr float DropperLengthStep = 32.0f;
 constexpr float DropSpeedStep = 0.5f;
 constexpr int LongestCycle = 1 << 30;
 }  // namespace
-}  // namespace DropperFile
 
 const ObjectPropertyList& Dropper::FileProperties() {
-    using namespace DropperFile;
     static const ObjectPropertyList properties = [] {
         ObjectPropertyList list{{
             objectfile::KeptVector(objectfile::VectorKept::Y)

@@ -18,7 +18,6 @@
 
 namespace game {
 
-namespace ExplosiveChargeFile {
 namespace {
 constexpr int kChargeFrameWidth = 94;
 constexpr int kChargeFrameHeight = 79;
@@ -31,7 +30,6 @@ void ChargeStopLoopingCue() {
     if (MainGame::LoopingCue) MainGame::LoopingCue->Stop(true);
 }
 }  // namespace
-}  // namespace ExplosiveChargeFile
 
 ExplosiveCharge::ExplosiveCharge(fw::Vector2 position) {
     Kind = kind::KindExplosiveCharge;
@@ -47,7 +45,7 @@ void ExplosiveCharge::OnTouch(const std::string&) {
     if (Player* p = MainGame::PlayerInstance.get()) p->TalkPrompt = 1;
     if (!InputState::ActionSpacePressed()) return;
     Frame = 1;
-    ExplosiveChargeFile::ChargeStopLoopingCue();
+    ChargeStopLoopingCue();
     MainGame::LoopingCue = MainGame::SoundBank ? MainGame::SoundBank->GetCue(cue::CueChargeFuse) : nullptr;
     if (MainGame::LoopingCue) MainGame::LoopingCue->Play();
 }
@@ -64,15 +62,14 @@ void ExplosiveCharge::Update(const fw::GameTime& gameTime) {
 
 void ExplosiveCharge::Blast() {
     if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryFlag11 = true;
-    ExplosiveChargeFile::ChargeStopLoopingCue();
+    ChargeStopLoopingCue();
     MainGame::PlaySound(cue::CueChargeBlast, Position);
-    if (Player* p = MainGame::PlayerInstance.get()) p->Velocity = ExplosiveChargeFile::kChargeThrow;
+    if (Player* p = MainGame::PlayerInstance.get()) p->Velocity = kChargeThrow;
     Smoke(true);
 }
 
 // Forty puffs of smoke around the charge, the first ten with a piece of debris.
 void ExplosiveCharge::Smoke(bool withDebris) {
-    using namespace ExplosiveChargeFile;
     const int depthBase = static_cast<int>(Depth);
     for (int i = 0; i < kChargeSmokePerBurst; ++i) {
         const float rx = static_cast<float>(props::Next(-96, 96));
@@ -95,7 +92,6 @@ void ExplosiveCharge::Smoke(bool withDebris) {
 }
 
 void ExplosiveCharge::Draw(fw::SpriteBatch& batch) {
-    using namespace ExplosiveChargeFile;
     batch.Draw(Texture, Position - fw::Vector2(384.0f, 256.0f),
                fw::Rectangle(Frame * kChargeFrameWidth, 0, kChargeFrameWidth, kChargeFrameHeight), fw::Color::White(),
                0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 56.92f);

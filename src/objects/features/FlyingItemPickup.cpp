@@ -16,7 +16,6 @@
 
 namespace game {
 
-namespace FlyingItemPickupFile {
 namespace {
 
 constexpr float PickupCell = 64.0f;
@@ -41,7 +40,6 @@ fw::Rectangle PickupCellBox(int row, int column) {
 }
 
 }  // namespace
-}  // namespace FlyingItemPickupFile
 
 FlyingItemPickup::FlyingItemPickup(fw::Vector2 position) {
     Kind = kind::KindNpcShopB;
@@ -67,7 +65,6 @@ fw::Rectangle FlyingItemPickup::FlightBox() const {
 }
 
 void FlyingItemPickup::Fly() {
-    using namespace FlyingItemPickupFile;
     const std::shared_ptr<Level> level = MainGame::CurrentLevel;
     fw::Vector2& v = Parameter;
     Position.X += v.X;
@@ -114,33 +111,29 @@ void FlyingItemPickup::OnTouch(const std::string&) {
 }
 
 void FlyingItemPickup::Draw(fw::SpriteBatch& batch) {
-    using namespace FlyingItemPickupFile;
     if (!Alive || !Texture) return;
     batch.Draw(Texture, Position + FlyingDrawOffset, itemgifts::IconCell(ItemId), fw::Color::White(), 0.0f,
                PickupIconOrigin, FlyingScale, fw::SpriteEffects::None, Depth);
 }
 
 void FlyingItemPickup::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace FlyingItemPickupFile;
     if (!Texture) return;
     batch.Draw(Texture, at + FlyingDrawOffset, itemgifts::IconCell(0), fw::Color::White(), 0.0f, PickupIconOrigin,
                FlyingScale, fw::SpriteEffects::None, Depth);
 }
 
-namespace FlyingItemPickupFile {
 namespace {
 // An item already acquired in this slot is not placed again.
 void FlyingGiftGoneOnceAcquired(FlyingItemPickup& i, LevelFileContext&) {
     if (objectfile::ItemAcquired(i.ItemId)) i.Alive = false;
 }
 }  // namespace
-}  // namespace FlyingItemPickupFile
 
 const ObjectPropertyList& FlyingItemPickup::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&FlyingItemPickup::ItemId)
             .File(key::KeyShopItemId, Stored::Int)
-            .ThenOnRead(FlyingItemPickupFile::FlyingGiftGoneOnceAcquired),
+            .ThenOnRead(FlyingGiftGoneOnceAcquired),
     }};
     return properties;
 }

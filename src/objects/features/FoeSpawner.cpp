@@ -21,7 +21,6 @@
 
 namespace game {
 
-namespace FoeSpawnerFile {
 namespace {
 const fw::Vector2 kOutlet{32.0f, 64.0f};  // where the foe and the first chunk leave the ceiling
 constexpr int kFirstChunkKind = 199;      // the plank that breaks first
@@ -37,7 +36,6 @@ void AddChunk(fw::Vector2 at, fw::Vector2 velocity, int width, int height, int k
     MainGame::Debris.push_back(chunk);
 }
 }  // namespace
-}  // namespace FoeSpawnerFile
 
 FoeSpawner::FoeSpawner(fw::Vector2 position) {
     Kind = kind::KindFoeSpawner;
@@ -48,7 +46,6 @@ FoeSpawner::FoeSpawner(fw::Vector2 position) {
 }
 
 void FoeSpawner::Update(const fw::GameTime& gameTime) {
-    using namespace FoeSpawnerFile;
     if (Frame < 1) {
         const Player* player = MainGame::PlayerInstance.get();
         if (!player) return;
@@ -73,15 +70,15 @@ void FoeSpawner::Update(const fw::GameTime& gameTime) {
 void FoeSpawner::DropRubble() const {
     const fw::Vector2 at = Position + fw::Vector2(props::NextF(-32, 96), 48.0f);
     const fw::Vector2 velocity(props::NextF(-10, 10) / 10.0f, props::NextF(0, 50) / 10.0f);
-    const int kind = FoeSpawnerFile::kRubbleKinds + props::Next(0, 9);
+    const int kind = kRubbleKinds + props::Next(0, 9);
     const float spin = props::NextF(-3, 3);
-    FoeSpawnerFile::AddChunk(at, velocity, 32, 32, kind, spin);
+    AddChunk(at, velocity, 32, 32, kind, spin);
 }
 
 void FoeSpawner::ReleaseFoe() const {
     Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
-    const fw::Vector2 at = Position + FoeSpawnerFile::kOutlet;
+    const fw::Vector2 at = Position + kOutlet;
     std::shared_ptr<Enemy> foe;
     switch (FoeKind) {
         case Carrier:
@@ -113,7 +110,6 @@ void FoeSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::SpriteEffects::None, Depth);
 }
 
-namespace FoeSpawnerFile {
 namespace {
 
 // T: Down picks the foe before while above the first, else Up the one after while below the last.
@@ -137,10 +133,8 @@ std::string FoeKindName(FoeSpawner& s) {
 }
 
 }  // namespace
-}  // namespace FoeSpawnerFile
 
 const ObjectPropertyList& FoeSpawner::FileProperties() {
-    using namespace FoeSpawnerFile;
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&FoeSpawner::FoeKind)
             .File(key::KeySpawnerKind, Stored::Int)

@@ -21,7 +21,6 @@
 
 namespace game {
 
-namespace FoeWaveSpawnerFile {
 namespace {
 constexpr int kClosedCells = 5;
 constexpr int kSandKind = 32;
@@ -40,7 +39,6 @@ bool InBossHall() {
 // White times the factor, each channel kept within 0..255.
 fw::Color Shade(float factor) { return fw::Color::White() * factor; }
 }  // namespace
-}  // namespace FoeWaveSpawnerFile
 
 FoeWaveSpawner::FoeWaveSpawner(fw::Vector2 position) {
     Kind = kind::KindFoeWaveSpawner;
@@ -49,11 +47,10 @@ FoeWaveSpawner::FoeWaveSpawner(fw::Vector2 position) {
     Position = position;
     Size = fw::Vector2(64.0f, 64.0f);
     Depth = 55.0f;
-    Parameter = fw::Vector2(static_cast<float>(MainGame::SharedRandom.Next(FoeWaveSpawnerFile::kClosedCells)), Waiting);
+    Parameter = fw::Vector2(static_cast<float>(MainGame::SharedRandom.Next(kClosedCells)), Waiting);
 }
 
 fw::Vector2 FoeWaveSpawner::Offset() const {
-    using namespace FoeWaveSpawnerFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return fw::Vector2(0.0f, 0.0f);
     const fw::Vector2 camera = query::CameraPosition();
@@ -71,7 +68,7 @@ void FoeWaveSpawner::Update(const fw::GameTime& gameTime) {
     FrameTimer += static_cast<float>(FrameMs(gameTime));
     float& opening = Parameter.Y;
     // One frame may pass through several stages: woken, it already opens a little.
-    if (opening <= Waiting && !FoeWaveSpawnerFile::InBossHall()) WaitForPlayer();
+    if (opening <= Waiting && !InBossHall()) WaitForPlayer();
     if (opening > Waiting && opening < 1.0f) opening += OpeningStep;
     if (opening >= 1.0f) Count();
     TrickleSand();
@@ -92,7 +89,6 @@ void FoeWaveSpawner::WaitForPlayer() {
 }
 
 void FoeWaveSpawner::Count() {
-    using namespace FoeWaveSpawnerFile;
     if (Frame > LastCount - 1 || FrameTimer <= static_cast<float>(CountStepMs)) return;
     FrameTimer = 0.0f;
     ++Frame;
@@ -115,12 +111,11 @@ void FoeWaveSpawner::TrickleSand() {
     const fw::Vector2 at(props::NextF(x + 32, x + w + 32), props::NextF(y + 32, y + h + 32));
     const float spin = props::NextF(-18, 18);
     const float depth = props::NextF(52, 80) + props::NextF(0, 1000) / 1000.0f;
-    MainGame::Debris.push_back(std::make_shared<TumblingDebris>(at, fw::Vector2(0.0f, 2.0f), 4, 4, spin, depth,
-                                                                FoeWaveSpawnerFile::kSandKind));
+    MainGame::Debris.push_back(
+        std::make_shared<TumblingDebris>(at, fw::Vector2(0.0f, 2.0f), 4, 4, spin, depth, kSandKind));
 }
 
 void FoeWaveSpawner::Draw(fw::SpriteBatch& batch) {
-    using namespace FoeWaveSpawnerFile;
     const fw::Vector2 at = Position - Offset();
     const fw::Vector2 none(0.0f, 0.0f);
     const float opening = Parameter.Y;
@@ -154,7 +149,6 @@ void FoeWaveSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
-namespace FoeWaveSpawnerFile {
 namespace {
 
 constexpr int WaveRangeStep = 10;
@@ -176,12 +170,11 @@ void WaveRangeKeys(FoeWaveSpawner& w, const EditArrows& k) {
 }
 
 }  // namespace
-}  // namespace FoeWaveSpawnerFile
 
 const ObjectPropertyList& FoeWaveSpawner::FileProperties() {
     static const ObjectPropertyList properties{{
         objectfile::KeptVector(objectfile::VectorKept::X)
-            .Held(fw::Keys::E, FoeWaveSpawnerFile::WaveNumberKeys)
+            .Held(fw::Keys::E, WaveNumberKeys)
             .ShowsText(panel::Line1, "Wave trigger"),
         // The file keeps its sideways factor alone.
         ObjectProperty::Of(&FoeWaveSpawner::ParallaxFactor)
@@ -190,7 +183,7 @@ const ObjectPropertyList& FoeWaveSpawner::FileProperties() {
             .Shows(panel::Line3, "Parallax: "),
         ObjectProperty::Of(&FoeWaveSpawner::TriggerHalfWidth)
             .File(key::KeyWaveRangeX, Stored::Int)
-            .Held(fw::Keys::R, FoeWaveSpawnerFile::WaveRangeKeys)
+            .Held(fw::Keys::R, WaveRangeKeys)
             .Shows(panel::Line2, "Half width: "),
         ObjectProperty::Of(&FoeWaveSpawner::TriggerDepth)
             .File(key::KeyWaveRangeY, Stored::Int)

@@ -24,7 +24,6 @@
 
 namespace game {
 
-namespace GeneratedObjectFile {
 namespace {
 const fw::Vector2 kAboveHead{32.0f, -64.0f};
 const fw::Vector2 kSpriteCentre{15.0f, 15.0f};
@@ -42,7 +41,6 @@ float TowardZero(float v, float step) {
     return v;
 }
 }  // namespace
-}  // namespace GeneratedObjectFile
 
 GeneratedObject::GeneratedObject(fw::Vector2 position) {
     Kind = kind::KindGeneratedObject;
@@ -57,7 +55,7 @@ void GeneratedObject::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
     Life -= ms;
     if (Life < 1 && Alive) Expire();
-    if (Life > GeneratedObjectFile::kCountdownFrom && Life < GeneratedObjectFile::kCountdownTo)
+    if (Life > kCountdownFrom && Life < kCountdownTo)
         MainGame::PlayCueSequence(std::vector<std::string>(CountdownCues, cue::CueDroneCountdown),
                                   std::vector<int>(CountdownCues - 1, CountdownGapMs));
     if (FireTimer > 0) FireTimer -= 2 * ms;
@@ -85,7 +83,6 @@ void GeneratedObject::Animate(int ms) {
 }
 
 void GeneratedObject::Follow() {
-    using namespace GeneratedObjectFile;
     if (WanderFrames > 0) {
         --WanderFrames;
     } else {
@@ -128,7 +125,7 @@ std::shared_ptr<Enemy> GeneratedObject::ChooseTarget() {
     const fw::Rectangle view = camera->View;
     const int px = static_cast<int>(player->Position.X);
     const int py = static_cast<int>(player->Position.Y);
-    int best = GeneratedObjectFile::kNoTarget;
+    int best = kNoTarget;
     std::shared_ptr<Enemy> chosen;
     for (size_t i = 0; i < level->Foes.size(); ++i) {
         const std::shared_ptr<Enemy>& foe = level->Foes[i];
@@ -153,15 +150,15 @@ void GeneratedObject::Expire() {
 }
 
 bool GeneratedObject::Blinking() const {
-    for (const auto& w : GeneratedObjectFile::kBlinkWindows)
+    for (const auto& w : kBlinkWindows)
         if (Life > w[0] && Life < w[1]) return true;
     return false;
 }
 
 void GeneratedObject::Draw(fw::SpriteBatch& batch) {
     const int cell = Blinking() ? FiringFrame : Frame;
-    batch.Draw(Texture, Position, fw::Rectangle(30 * cell, 0, 30, 30), fw::Color::White(), 0.0f,
-               GeneratedObjectFile::kSpriteCentre, 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, Position, fw::Rectangle(30 * cell, 0, 30, 30), fw::Color::White(), 0.0f, kSpriteCentre, 4.0f,
+               fw::SpriteEffects::None, Depth);
     if (Blinking() || FireTimer <= 0 || MainGame::SharedRandom.Next(10) <= 4) return;
     batch.Draw(BeamTexture, Position, std::nullopt, fw::Color::White(), AimAngle - fw::Pi, fw::Vector2(5.0f, 0.0f),
                fw::Vector2(4.0f, 1500.0f), fw::SpriteEffects::None, Depth - 0.1f);

@@ -21,7 +21,6 @@
 
 namespace game {
 
-namespace ItemDispenserFile {
 namespace {
 
 constexpr float DispenserScale = 4.0f;
@@ -64,7 +63,6 @@ const DispenserUpgradeRow DispenserUpgrades[] = {
 };
 
 }  // namespace
-}  // namespace ItemDispenserFile
 
 ItemDispenser::ItemDispenser(fw::Vector2 position) {
     Kind = kind::KindItemDispenser;
@@ -77,7 +75,7 @@ ItemDispenser::ItemDispenser(fw::Vector2 position) {
 }
 
 std::vector<std::string> ItemDispenser::LinkedLevels(const std::string& levelName) {
-    for (const ItemDispenserFile::DispenserLink& link : ItemDispenserFile::DispenserLinks) {
+    for (const DispenserLink& link : DispenserLinks) {
         if (levelName != link.Level) continue;
         std::vector<std::string> others;
         for (const char* other : link.Others)
@@ -88,13 +86,11 @@ std::vector<std::string> ItemDispenser::LinkedLevels(const std::string& levelNam
 }
 
 void ItemDispenser::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - ItemDispenserFile::DispenserOverhang,
-               fw::Rectangle(0, static_cast<int>(Parameter.X), CellW, CellH), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), ItemDispenserFile::DispenserScale, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at - DispenserOverhang, fw::Rectangle(0, static_cast<int>(Parameter.X), CellW, CellH),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), DispenserScale, fw::SpriteEffects::None, Depth);
 }
 
 void ItemDispenser::Draw(fw::SpriteBatch& batch) {
-    using namespace ItemDispenserFile;
     if (!Alive) return;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)) - DispenserOverhang.X,
                          static_cast<float>(static_cast<int>(Position.Y)) - DispenserOverhang.Y);
@@ -125,7 +121,7 @@ void ItemDispenser::OnTouch(const std::string&) {
 void ItemDispenser::Upgrade() const {
     Player* p = MainGame::PlayerInstance.get();
     if (!p) return;
-    for (const ItemDispenserFile::DispenserUpgradeRow& u : ItemDispenserFile::DispenserUpgrades) {
+    for (const DispenserUpgradeRow& u : DispenserUpgrades) {
         if (static_cast<float>(u.Row) != Parameter.X) continue;
         p->*u.Max += 1;
         p->*u.Value = p->*u.Max;
@@ -149,7 +145,6 @@ void ItemDispenser::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
 }
 
-namespace ItemDispenserFile {
 namespace {
 
 // W: the upgrade it hands out: health, then energy, then throws.
@@ -159,12 +154,11 @@ void NextUpgrade(float& upgrade, const EditArrows&) {
 }
 
 }  // namespace
-}  // namespace ItemDispenserFile
 
 const ObjectPropertyList& ItemDispenser::FileProperties() {
     static const ObjectPropertyList properties{{
         objectfile::KeptVector(objectfile::VectorKept::X)
-            .Pressed(fw::Keys::W, ItemDispenserFile::NextUpgrade)
+            .Pressed(fw::Keys::W, NextUpgrade)
             .ShowsText(panel::Line1, "Upgrade: W (health, energy, throws)"),
     }};
     return properties;

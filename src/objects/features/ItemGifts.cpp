@@ -29,7 +29,6 @@
 
 namespace game::itemgifts {
 
-namespace ItemGiftsFile {
 namespace {
 
 constexpr fw::Color White(255, 255, 255);
@@ -305,10 +304,8 @@ void CheckAchievements(int id, Source source) {
 }
 
 }  // namespace
-}  // namespace ItemGiftsFile
 
 void Receive(int itemId, Source source) {
-    using namespace ItemGiftsFile;
     if (ProgressRecord* progress = MainGame::ProgressRecordInstance.get()) {
         auto& owned = progress->AcquiredItems;
         if (std::find(owned.begin(), owned.end(), itemId) == owned.end()) owned.push_back(itemId);
@@ -331,7 +328,6 @@ fw::Rectangle IconCell(int itemId) {
 }
 
 void Sparkle(const LevelObject& pickup) {
-    using namespace ItemGiftsFile;
     fw::Random& r = MainGame::SharedRandom;
     const int width = static_cast<int>(pickup.Size.X);
     const int along = r.Next(-SparkleReach, width + SparkleReach);

@@ -11,11 +11,9 @@
 
 namespace game {
 
-namespace ItemGiverFile {
 namespace {
 constexpr float GiftScale = 4.0f;
 }
-}  // namespace ItemGiverFile
 
 ItemGiver::ItemGiver(int pickupSize, int pickupKind, fw::Vector2 position)
     : PickupKind(pickupKind), PickupSize(pickupSize) {
@@ -71,8 +69,7 @@ void ItemGiver::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const float half = Size.X / 2.0f;
     batch.Draw(fx::RegistryTexture(asset::AssetPickupSheet), at + fw::Vector2(half, half),
                fw::Rectangle(PickupKind * PickupCell, PickupSize * PickupCell, PickupCell, PickupCell),
-               fw::Color::White(), 0.0f, fw::Vector2(9.0f, 9.0f), ItemGiverFile::GiftScale, fw::SpriteEffects::None,
-               Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(9.0f, 9.0f), GiftScale, fw::SpriteEffects::None, Depth);
 }
 
 void ItemGiver::Draw(fw::SpriteBatch& batch) {
@@ -82,16 +79,14 @@ void ItemGiver::Draw(fw::SpriteBatch& batch) {
     if (IsLargeMoney()) {
         batch.Draw(fx::RegistryTexture(asset::AssetLargeMoney), at,
                    fw::Rectangle(Frame * LargeMoneyCell, 0, LargeMoneyCell, LargeMoneyCell), fw::Color::White(), 0.0f,
-                   fw::Vector2(12.0f, 12.0f), ItemGiverFile::GiftScale, fw::SpriteEffects::None, Depth);
+                   fw::Vector2(12.0f, 12.0f), GiftScale, fw::SpriteEffects::None, Depth);
         return;
     }
     batch.Draw(fx::RegistryTexture(asset::AssetPickupSheet), at,
                fw::Rectangle(PickupKind * PickupCell, PickupSize * PickupCell, PickupCell, PickupCell),
-               fw::Color::White(), 0.0f, fw::Vector2(9.0f, 9.0f), ItemGiverFile::GiftScale, fw::SpriteEffects::None,
-               Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(9.0f, 9.0f), GiftScale, fw::SpriteEffects::None, Depth);
 }
 
-namespace ItemGiverFile {
 namespace {
 
 constexpr int LastPickupKind = 7;  // four pairs: throwables, health, money, energy
@@ -111,13 +106,12 @@ void GiftKeys(ItemGiver& g, const EditArrows& k) {
 }
 
 }  // namespace
-}  // namespace ItemGiverFile
 
 const ObjectPropertyList& ItemGiver::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&ItemGiver::PickupSize)
             .File(key::KeyGiverSize, Stored::Int)
-            .Held(fw::Keys::G, ItemGiverFile::GiftKeys)
+            .Held(fw::Keys::G, GiftKeys)
             .AlsoOnThePreview()
             .ShowsText(panel::Line1, "Gift: G with the arrows"),
         ObjectProperty::Of(&ItemGiver::PickupKind).File(key::KeyGiverItem, Stored::Int),

@@ -9,7 +9,6 @@
 
 namespace game {
 
-namespace ItemPickupFile {
 namespace {
 
 constexpr float kPickupIconCentre = 11.0f;
@@ -18,7 +17,6 @@ constexpr fw::Vector2 kPickupDrawOffset(16.0f, 16.0f);  // the sprite is centred
 constexpr float kPickupScale = 4.0f;
 
 }  // namespace
-}  // namespace ItemPickupFile
 
 ItemPickup::ItemPickup(fw::Vector2 position) {
     Kind = kind::KindNpcShop;
@@ -47,7 +45,6 @@ void ItemPickup::OnTouch(const std::string&) {
 }
 
 void ItemPickup::Draw(fw::SpriteBatch& batch) {
-    using namespace ItemPickupFile;
     if (!Alive) return;
     const fw::Vector2 at = Position + kPickupDrawOffset;
     if (ItemId == itemgifts::DeviceItem) {
@@ -63,13 +60,11 @@ void ItemPickup::Draw(fw::SpriteBatch& batch) {
 }
 
 void ItemPickup::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace ItemPickupFile;
     if (!Texture) return;
     batch.Draw(Texture, at + kPickupDrawOffset, itemgifts::IconCell(0), fw::Color::White(), 0.0f,
                fw::Vector2(kPickupIconCentre, kPickupIconCentre), kPickupScale, fw::SpriteEffects::None, Depth);
 }
 
-namespace ItemPickupFile {
 namespace {
 
 constexpr int RewardPreset = 100;  // the period sets it
@@ -87,14 +82,13 @@ void PickupGoneOnceAcquired(ItemPickup& i, LevelFileContext&) {
 }
 
 }  // namespace
-}  // namespace ItemPickupFile
 
 const ObjectPropertyList& ItemPickup::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&ItemPickup::ItemId)
             .File(key::KeyShopItemId, Stored::Int)
-            .ThenOnRead(ItemPickupFile::PickupGoneOnceAcquired)
-            .Held(fw::Keys::N, ItemPickupFile::RewardKeys)
+            .ThenOnRead(PickupGoneOnceAcquired)
+            .Held(fw::Keys::N, RewardKeys)
             .Shows(panel::Line1, "Reward: "),
     }};
     return properties;

@@ -21,7 +21,6 @@
 
 namespace game {
 
-namespace JukeboxFile {
 namespace {
 
 constexpr float kMenuCentreX = 640.0f;
@@ -56,7 +55,6 @@ void MenuCentred(fw::SpriteBatch& batch, const std::string& text, float x, float
 }
 
 }  // namespace
-}  // namespace JukeboxFile
 
 Jukebox::Jukebox(fw::Vector2 position) {
     Kind = kind::KindJukebox;
@@ -65,7 +63,7 @@ Jukebox::Jukebox(fw::Vector2 position) {
     Size = fw::Vector2(64.0f, 64.0f);
     Depth = 60.8f;
     std::copy(std::begin(text::TextJukeboxTitles), std::end(text::TextJukeboxTitles), Titles.begin());
-    SongAssets = JukeboxFile::kSongAssets;
+    SongAssets = kSongAssets;
 }
 
 void Jukebox::OnTouch(const std::string&) {
@@ -154,7 +152,6 @@ fw::Rectangle Jukebox::IconCell(int song) {
 }
 
 void Jukebox::DrawMenu(fw::SpriteBatch& batch) const {
-    using namespace JukeboxFile;
     if (MenuAlpha <= 0.0f) return;
     // The menu grows from nothing as it fades in.
     batch.Draw(MainGame::FadeTexture, kMenuCentre, fw::Rectangle(0, 0, 628, 308), fw::Color::White(), 0.0f,
@@ -172,7 +169,6 @@ void Jukebox::DrawMenu(fw::SpriteBatch& batch) const {
 
 // The selected record whole, with the edges of its neighbours on either side, and its title.
 void Jukebox::DrawStrip(fw::SpriteBatch& batch) const {
-    using namespace JukeboxFile;
     const int count = static_cast<int>(Available.size());
     const int s = std::clamp(Selected, 0, count - 1);
     auto icon = [&](int k) { return IconCell(Available[static_cast<size_t>(k)]); };
@@ -193,7 +189,6 @@ void Jukebox::DrawStrip(fw::SpriteBatch& batch) const {
 
 // Play and pause only with records to play; close always.
 void Jukebox::DrawHints(fw::SpriteBatch& batch) const {
-    using namespace JukeboxFile;
     struct Hint {
         fw::Rectangle TouchIcon;
         fw::Vector2 TouchAt;

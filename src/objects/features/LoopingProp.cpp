@@ -12,7 +12,6 @@
 
 namespace game {
 
-namespace LoopingPropFile {
 namespace {
 
 constexpr int LootPickups = 3;
@@ -28,7 +27,6 @@ constexpr LootPiece LootPieces[] = {{24, 32, 70}, {24, 24, 71}, {28, 20, 72}};
 float LootNext(int low, int high) { return static_cast<float>(MainGame::SharedRandom.Next(low, high)); }
 
 }  // namespace
-}  // namespace LoopingPropFile
 
 LoopingProp::LoopingProp(fw::Vector2 position) {
     Kind = kind::KindLoopingProp;
@@ -56,7 +54,6 @@ void LoopingProp::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 ShotScan LoopingProp::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {
-    using namespace LoopingPropFile;
     // A prop broken by an earlier shot this frame is still listed until the frame ends: it breaks once.
     if (!Alive || !shotBox.Intersects(ContactBox())) return ShotScan::Continue;
     for (int i = 0; i < LootPickups; ++i) {

@@ -15,14 +15,12 @@
 
 namespace game {
 
-namespace MovingHazardFile {
 namespace {
 constexpr int kChainTestSpacing = 50;  // the chain is tested every 50 units, then at the end ball
 
 // The chain shimmers: each link and the ball draw at 3 or 4, chosen anew every frame.
 float ChainShimmerScale() { return static_cast<float>(MainGame::SharedRandom.Next(3, 5)); }
 }  // namespace
-}  // namespace MovingHazardFile
 
 MovingHazard::MovingHazard(fw::Vector2 position) {
     Kind = kind::KindMovingHazard;
@@ -57,8 +55,7 @@ void MovingHazard::Update(const fw::GameTime& gameTime) {
     if (!p) return;
     const fw::Rectangle bounds = p->Bounds();
     const fw::Vector2 d = Direction();
-    for (int reach = MovingHazardFile::kChainTestSpacing; reach < Links * 30 + 45;
-         reach += MovingHazardFile::kChainTestSpacing)
+    for (int reach = kChainTestSpacing; reach < Links * 30 + 45; reach += kChainTestSpacing)
         HurtAt(Position + d * static_cast<float>(reach), bounds);
     HurtAt(Position + d * EndReach(), bounds);
 }
@@ -69,17 +66,17 @@ void MovingHazard::Draw(fw::SpriteBatch& batch) {
                fw::Vector2(7.0f, 7.0f), 4.0f, fw::SpriteEffects::None, Depth);
     for (int i = 0; i < Links; ++i)
         batch.Draw(LinkTexture, Position + d * static_cast<float>(i * 30 + 45), fw::Rectangle(Frame / 2 * 7, 0, 7, 7),
-                   fw::Color::White(), 0.0f, fw::Vector2(3.0f, 3.0f), MovingHazardFile::ChainShimmerScale(),
-                   fw::SpriteEffects::None, Depth);
+                   fw::Color::White(), 0.0f, fw::Vector2(3.0f, 3.0f), ChainShimmerScale(), fw::SpriteEffects::None,
+                   Depth);
     const fw::Vector2 end = d * EndReach();
     const fw::Vector2 ball(static_cast<float>(static_cast<int>(end.X)), static_cast<float>(static_cast<int>(end.Y)));
     batch.Draw(EndTexture, Position + ball, fw::Rectangle(Frame / 2 * 15, 0, 15, 15), fw::Color::White(), 0.0f,
-               fw::Vector2(7.0f, 7.0f), MovingHazardFile::ChainShimmerScale(), fw::SpriteEffects::None, Depth);
+               fw::Vector2(7.0f, 7.0f), ChainShimmerScale(), fw::SpriteEffects::None, Depth);
 }
 
 void MovingHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(Frame * 14, 0, 14, 14), fw::Color::White(), 0.0f, fw::Vector2(7.0f, 7.0f),
-               MovingHazardFile::ChainShimmerScale(), fw::SpriteEffects::None, Depth);
+               ChainShimmerScale(), fw::SpriteEffects::None, Depth);
 }
 
 // A faint light on every link of the chain and on its end ball.
@@ -94,7 +91,6 @@ void MovingHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer
                fw::Rectangle(0, 0, 19, 19), faint, 0.0f, fw::Vector2(9.0f, 9.0f), 4.0f, fw::SpriteEffects::None, 0.0f);
 }
 
-namespace MovingHazardFile {
 namespace {
 
 constexpr float TurnSpeedStep = 0.1f;
@@ -117,7 +113,6 @@ void HazardArmKeys(int& links, const EditArrows& k) {
 }
 
 }  // namespace
-}  // namespace MovingHazardFile
 
 const ObjectPropertyList& MovingHazard::FileProperties() {
     static const ObjectPropertyList properties = [] {
@@ -127,11 +122,11 @@ const ObjectPropertyList& MovingHazard::FileProperties() {
                 .Held(fw::Keys::R, edit::Negate())
                 .Shows(panel::Line1, "Turn: "),
             objectfile::KeptVector(objectfile::VectorKept::Y)
-                .Held(fw::Keys::T, MovingHazardFile::TurnSpeedKeys)
+                .Held(fw::Keys::T, TurnSpeedKeys)
                 .Shows(panel::Line2, "Turn speed: "),
             ObjectProperty::Of(&MovingHazard::Links)
                 .File(key::KeyHazardSegments, Stored::Int, 0, objectfile::MaxLinks)
-                .Held(fw::Keys::E, MovingHazardFile::HazardArmKeys)
+                .Held(fw::Keys::E, HazardArmKeys)
                 .Shows(panel::Line3, "Arm: "),
         }};
         using K = fw::Keys;

@@ -14,13 +14,11 @@
 
 namespace game {
 
-namespace ObjectGeneratorFile {
 namespace {
 const fw::Vector2 kDroneStart{44.0f, 4.0f};
 const fw::Vector2 kHoverAt{16.0f, 52.0f};  // the waiting drone hovers up and left of the pad
 const fw::Color kNoticeColour(60, 188, 252);
 }  // namespace
-}  // namespace ObjectGeneratorFile
 
 ObjectGenerator::ObjectGenerator(fw::Vector2 position) {
     Kind = kind::KindObjectGenerator;
@@ -41,12 +39,11 @@ void ObjectGenerator::Update(const fw::GameTime& gameTime) {
 
 void ObjectGenerator::OnTouch(const std::string&) {
     if (Used()) return;
-    if (MainGame::HudInstance)
-        MainGame::HudInstance->ShowNotification(text::TextDroneReleased, ObjectGeneratorFile::kNoticeColour);
+    if (MainGame::HudInstance) MainGame::HudInstance->ShowNotification(text::TextDroneReleased, kNoticeColour);
     Parameter.X = 1.0f;
     MainGame::PlaySound(cue::CueDroneRelease, Position);
     if (Level* level = MainGame::CurrentLevel.get())
-        level->Objects.push_back(std::make_shared<GeneratedObject>(Position + ObjectGeneratorFile::kDroneStart));
+        level->Objects.push_back(std::make_shared<GeneratedObject>(Position + kDroneStart));
 }
 
 void ObjectGenerator::Draw(fw::SpriteBatch& batch) {
@@ -54,8 +51,8 @@ void ObjectGenerator::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, Position, fw::Rectangle(0, 0, 22, 10), fw::Color::White(), 0.0f, none, 4.0f,
                fw::SpriteEffects::None, Depth);
     if (!Used())
-        batch.Draw(ChildTexture, Position - ObjectGeneratorFile::kHoverAt, fw::Rectangle(30 * Frame, 0, 30, 30),
-                   fw::Color::White(), 0.0f, none, 4.0f, fw::SpriteEffects::None, Depth - 0.1f);
+        batch.Draw(ChildTexture, Position - kHoverAt, fw::Rectangle(30 * Frame, 0, 30, 30), fw::Color::White(), 0.0f,
+                   none, 4.0f, fw::SpriteEffects::None, Depth - 0.1f);
 }
 
 void ObjectGenerator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {

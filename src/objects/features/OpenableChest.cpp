@@ -17,7 +17,6 @@
 
 namespace game {
 
-namespace OpenableChestFile {
 namespace {
 
 constexpr float ChestScale = 4.0f;
@@ -30,7 +29,6 @@ struct ChestCoinBatch {
 constexpr ChestCoinBatch ChestCoins[] = {{3, 10, 1}, {9, 15, 2}};
 
 }  // namespace
-}  // namespace OpenableChestFile
 
 OpenableChest::OpenableChest(fw::Vector2 position) {
     Kind = kind::KindOpenableChest;
@@ -47,15 +45,13 @@ bool OpenableChest::RestoreSavedState(const ProgressRecord& progress, const std:
 }
 
 void OpenableChest::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - fw::Vector2(0.0f, OpenableChestFile::ChestSpriteRise),
-               fw::Rectangle(Frame * CellW, 0, CellW, CellH), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
-               OpenableChestFile::ChestScale, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at - fw::Vector2(0.0f, ChestSpriteRise), fw::Rectangle(Frame * CellW, 0, CellW, CellH),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), ChestScale, fw::SpriteEffects::None, Depth);
 }
 
 void OpenableChest::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, Position - fw::Vector2(0.0f, OpenableChestFile::ChestSpriteRise),
-               fw::Rectangle(Frame * CellW, 0, CellW, CellH), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
-               OpenableChestFile::ChestScale, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, Position - fw::Vector2(0.0f, ChestSpriteRise), fw::Rectangle(Frame * CellW, 0, CellW, CellH),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), ChestScale, fw::SpriteEffects::None, Depth);
 }
 
 void OpenableChest::OnTouch(const std::string&) {
@@ -90,7 +86,7 @@ void OpenableChest::Update(const fw::GameTime& gameTime) {
 
 void OpenableChest::Burst() const {
     fw::Random& random = MainGame::SharedRandom;
-    for (const OpenableChestFile::ChestCoinBatch& coins : OpenableChestFile::ChestCoins) {
+    for (const ChestCoinBatch& coins : ChestCoins) {
         const int n = random.Next(coins.Low, coins.High);
         for (int i = 0; i < n; ++i) {
             const float vx = static_cast<float>(random.Next(-9, 9));

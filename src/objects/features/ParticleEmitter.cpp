@@ -17,7 +17,6 @@
 
 namespace game {
 
-namespace ParticleEmitterFile {
 namespace {
 constexpr float kEmitterFlightSpeed = 10.0f;  // sparks and debris, units per frame
 constexpr int kEmitterRareDebrisKind = 31;    // one burst item in ten brings a second piece of this look
@@ -42,7 +41,6 @@ void EmitterAddDebris(fw::Vector2 at, fw::Vector2 velocity, int kind) {
     MainGame::Debris.push_back(std::make_shared<TumblingDebris>(at, velocity, 4, 4, spin, depth, kind));
 }
 }  // namespace
-}  // namespace ParticleEmitterFile
 
 ParticleEmitter::ParticleEmitter(fw::Vector2 position, fw::Vector2 size) {
     Kind = kind::KindParticleEmitter;
@@ -63,11 +61,10 @@ void ParticleEmitter::Update(const fw::GameTime& gameTime) {
 fw::Vector2 ParticleEmitter::Heading() {
     const int spread = Spread < 0 ? 0 : Spread;
     const float angle = Angle - static_cast<float>(props::Next(-spread, spread));
-    return MainGame::DirectionFromAngle(angle * fw::Pi / 180.0f) * ParticleEmitterFile::kEmitterFlightSpeed;
+    return MainGame::DirectionFromAngle(angle * fw::Pi / 180.0f) * kEmitterFlightSpeed;
 }
 
 void ParticleEmitter::Release() {
-    using namespace ParticleEmitterFile;
     const int x = static_cast<int>(Position.X);
     const int y = static_cast<int>(Position.Y);
     const fw::Vector2 p(static_cast<float>(props::Next(x, x + static_cast<int>(Size.X))),
@@ -107,7 +104,6 @@ void ParticleEmitter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Color(255, 255, 0), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
-namespace ParticleEmitterFile {
 namespace {
 
 constexpr float AreaStep = 4.0f;
@@ -128,10 +124,8 @@ std::string ModeName(ParticleEmitter& e) {
 }
 
 }  // namespace
-}  // namespace ParticleEmitterFile
 
 const ObjectPropertyList& ParticleEmitter::FileProperties() {
-    using namespace ParticleEmitterFile;
     using P = ObjectProperty;
     static const ObjectPropertyList properties{
         .Values = {

@@ -11,12 +11,10 @@
 
 namespace game {
 
-namespace ProjectileTurretFile {
 namespace {
 const fw::Vector2 kTurretMuzzle{64.0f, 40.0f};
 const fw::Vector2 kTurretShotVelocity{10.0f, 0.0f};
 }  // namespace
-}  // namespace ProjectileTurretFile
 
 ProjectileTurret::ProjectileTurret(fw::Vector2 position) {
     Kind = kind::KindProjectileTurret;
@@ -38,8 +36,7 @@ void ProjectileTurret::Update(const fw::GameTime& gameTime) {
     ++Frame;
     if (Enabled == 0 && Frame >= 2) Frame = 0;  // idle: frames 0 and 1 only
     if (Frame == FiringFrame)
-        MainGame::Projectiles.push_back(std::make_shared<RapidShot>(Position + ProjectileTurretFile::kTurretMuzzle,
-                                                                    ProjectileTurretFile::kTurretShotVelocity, 0));
+        MainGame::Projectiles.push_back(std::make_shared<RapidShot>(Position + kTurretMuzzle, kTurretShotVelocity, 0));
     if (Frame >= 4) {
         Frame = 0;
         FrameTimer = static_cast<float>(StepMs);  // the next update steps to frame 1 at once

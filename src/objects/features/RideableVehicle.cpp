@@ -24,7 +24,6 @@
 
 namespace game {
 
-namespace RideableVehicleFile {
 namespace {
 
 constexpr float kVehicleScale = 4.0f;
@@ -68,14 +67,13 @@ fw::Rectangle VehicleCellBox(int row, int column) {
 }
 
 }  // namespace
-}  // namespace RideableVehicleFile
 
 RideableVehicle::RideableVehicle(fw::Vector2 position) {
     Kind = kind::KindRideableVehicle;
     Texture = LoadSheet(MainGame::CharacterVariant ? asset::AssetVehicle : asset::AssetVehicleAlt);
     Position = position;
     Size = fw::Vector2(static_cast<float>(Width), static_cast<float>(Height));
-    Depth = RandomDepth(RideableVehicleFile::kVehicleDepthBase, 100, 100.0);
+    Depth = RandomDepth(kVehicleDepthBase, 100, 100.0);
 }
 
 bool RideableVehicle::HoldsRider() const { return Riding || State == Boarding || (State == Parked && Frame > 0); }
@@ -144,21 +142,20 @@ void RideableVehicle::Update(const fw::GameTime& gameTime) {
     CollideHorizontally();
     if (player) CollectPickups(*player);
     TouchGivers();
-    if (player && player->Riding && HoldsRider()) player->Position = Position + RideableVehicleFile::kRiderOffset;
+    if (player && player->Riding && HoldsRider()) player->Position = Position + kRiderOffset;
 }
 
 void RideableVehicle::StepPrompt() {
     if (Touched && PromptAlpha < 1.0f)
-        PromptAlpha += RideableVehicleFile::kPromptStep;
+        PromptAlpha += kPromptStep;
     else if (!Touched && PromptAlpha > 0.0f)
-        PromptAlpha -= RideableVehicleFile::kPromptStep;
+        PromptAlpha -= kPromptStep;
     Touched = false;
 }
 
 int RideableVehicle::FrameLengthMs() const { return State == Driving || State == Smashing ? 60 : 50; }
 
 void RideableVehicle::StepAnimation(Player* player) {
-    using namespace RideableVehicleFile;
     if (FrameTimer <= static_cast<float>(FrameLengthMs())) return;
     FrameTimer = 0.0f;
     switch (State) {
@@ -186,7 +183,6 @@ void RideableVehicle::StepAnimation(Player* player) {
 }
 
 void RideableVehicle::StepParked(Player* player) {
-    using namespace RideableVehicleFile;
     if (Riding) {
         if (++Frame > kParkedLastFrame) SetState(Boarding);
         return;
@@ -201,7 +197,6 @@ void RideableVehicle::StepParked(Player* player) {
 }
 
 void RideableVehicle::StepBoarding() {
-    using namespace RideableVehicleFile;
     if (Riding) {
         if (++Frame > kBoardingLastFrame) SetState(Idle);
         return;
@@ -210,7 +205,6 @@ void RideableVehicle::StepBoarding() {
 }
 
 void RideableVehicle::StepJumping() {
-    using namespace RideableVehicleFile;
     ++Frame;
     if (Frame == kJumpTakeOffFrame) Parameter.Y = TakeOffSpeed;
     if (Frame == kJumpAirFrame && Parameter.Y < -2.0f) Frame = kJumpTakeOffFrame;  // held while rising fast
@@ -219,7 +213,6 @@ void RideableVehicle::StepJumping() {
 }
 
 void RideableVehicle::StepSmashing() {
-    using namespace RideableVehicleFile;
     ++Frame;
     if (Frame == kSmashHitFrame) SmashHit();
     if (Frame > kSmashingLastFrame) SetState(Idle);
@@ -243,7 +236,6 @@ void RideableVehicle::RiddenControl(Player& player) {
 }
 
 void RideableVehicle::Steer() {
-    using namespace RideableVehicleFile;
     if (InputState::MenuLeftHeld()) {
         Parameter.X = -DriveSpeed;
         Facing = 0;
@@ -264,7 +256,7 @@ void RideableVehicle::ChooseState() {
     } else if (State != Idle && State != Jumping) {
         SetState(Idle);
     }
-    if (!OnGround && State != Jumping) SetState(Jumping, RideableVehicleFile::kJumpAirFrame);
+    if (!OnGround && State != Jumping) SetState(Jumping, kJumpAirFrame);
 }
 
 bool RideableVehicle::TryDismount(Player& player) {
@@ -284,7 +276,6 @@ bool RideableVehicle::TryDismount(Player& player) {
 
 // The camera looks ahead of the way the vehicle drives, and drifts back when it turns.
 void RideableVehicle::LookAhead(Player& player) const {
-    using namespace RideableVehicleFile;
     player.CameraOffset = fw::Vector2::Lerp(player.CameraOffset, player.CameraOffsetTarget, kLookLerp);
     float& x = player.CameraOffsetTarget.X;
     if (Parameter.X > 1.0f) {
@@ -305,8 +296,8 @@ void RideableVehicle::Volley() {
     const bool right = Facing == 1;
     for (int degrees = 70; degrees <= 110; degrees += 10) {
         const fw::Vector2 origin = Position + fw::Vector2(0.0f, 72.0f) + Parameter;
-        fw::Vector2 velocity = MainGame::DirectionFromAngle(static_cast<float>(degrees) * fw::Pi / 180.0f) *
-                               RideableVehicleFile::kVehicleShotSpeed;
+        fw::Vector2 velocity =
+            MainGame::DirectionFromAngle(static_cast<float>(degrees) * fw::Pi / 180.0f) * kVehicleShotSpeed;
         auto shot = std::make_shared<DroppedShot>(origin, velocity);
         shot->Depth = RandomDepth(74, 100, 100.0);
         if (right) {
@@ -326,8 +317,7 @@ void RideableVehicle::Volley() {
 
 // Every foe within twice the vehicle's width in front of it (and 64 above) dies at once.
 void RideableVehicle::SmashHit() {
-    if (OnGround && MainGame::CameraInstance)
-        MainGame::CameraInstance->Shake(RideableVehicleFile::kShakeStrength, RideableVehicleFile::kVehicleShakeDecay);
+    if (OnGround && MainGame::CameraInstance) MainGame::CameraInstance->Shake(kShakeStrength, kVehicleShakeDecay);
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const int x = static_cast<int>(Position.X) - (Facing == 1 ? 0 : Width);
@@ -343,7 +333,6 @@ void RideableVehicle::SmashHit() {
 // ---- Motion ------------------------------------------------------------------------------------
 
 void RideableVehicle::MoveVertically() {
-    using namespace RideableVehicleFile;
     float& vy = Parameter.Y;
     if (vy < kVehicleFallCap) vy += kVehicleGravity;
     if (InputState::JumpReleasedAny() && !JumpCut && vy < -4.0f) {
@@ -356,7 +345,6 @@ void RideableVehicle::MoveVertically() {
 }
 
 void RideableVehicle::CollideVertically() {
-    using namespace RideableVehicleFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
@@ -389,7 +377,6 @@ void RideableVehicle::CollideVertically() {
 }
 
 void RideableVehicle::Land() {
-    using namespace RideableVehicleFile;
     if (Parameter.Y > kHardLandingSpeed) {
         if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(kShakeStrength, kVehicleShakeDecay);
         MainGame::PlaySound(cue::CueVehicleLand, Position);
@@ -406,7 +393,6 @@ void RideableVehicle::Land() {
 }
 
 void RideableVehicle::MoveHorizontally() {
-    using namespace RideableVehicleFile;
     if (Knockback.X != 0.0f) {
         Knockback.X *= kKnockDecay;
         if (Knockback.X > -kKnockStop && Knockback.X < kKnockStop) Knockback.X = 0.0f;
@@ -415,7 +401,6 @@ void RideableVehicle::MoveHorizontally() {
 }
 
 void RideableVehicle::CollideHorizontally() {
-    using namespace RideableVehicleFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
@@ -463,7 +448,6 @@ void RideableVehicle::TouchGivers() const {
 
 // Two puffs of dust a step, ten steps: one from under each end of the vehicle.
 void RideableVehicle::RaiseDust() const {
-    using namespace RideableVehicleFile;
     for (int i = 0; i < kDustPairs; ++i) {
         for (int side = 0; side < 2; ++side) {
             const int x = side == 0 ? Roll(0, 31) : Roll(96, 127);
@@ -483,13 +467,11 @@ void RideableVehicle::RaiseDust() const {
 // ---- Drawing -----------------------------------------------------------------------------------
 
 void RideableVehicle::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - RideableVehicleFile::kVehicleSpriteOffset, fw::Rectangle(0, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), RideableVehicleFile::kVehicleScale,
-               fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at - kVehicleSpriteOffset, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(),
+               0.0f, fw::Vector2(0.0f, 0.0f), kVehicleScale, fw::SpriteEffects::None, Depth);
 }
 
 void RideableVehicle::Draw(fw::SpriteBatch& batch) {
-    using namespace RideableVehicleFile;
     int row = State;
     // The hurt rows blink for four ticks of every ten of the rider's invulnerability.
     const Player* player = MainGame::PlayerInstance.get();

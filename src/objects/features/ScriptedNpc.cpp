@@ -15,13 +15,11 @@
 
 namespace game {
 
-namespace ScriptedNpcFile {
 namespace {
 constexpr float VisitorScale = 4.0f;
 const fw::Vector2 VisitorCellCentre(27.0f, 27.0f);
 const fw::Vector2 VisitorScriptOffset(-32.0f, -32.0f);  // the point its script is handed
 }  // namespace
-}  // namespace ScriptedNpcFile
 
 ScriptedNpc::ScriptedNpc(fw::Vector2 position) {
     Kind = kind::KindScriptedNpc;
@@ -37,12 +35,11 @@ ScriptedNpc::ScriptedNpc(fw::Vector2 position) {
 }
 
 void ScriptedNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, CellSize, CellSize), fw::Color::White(), 0.0f,
-               ScriptedNpcFile::VisitorCellCentre, ScriptedNpcFile::VisitorScale, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, CellSize, CellSize), fw::Color::White(), 0.0f, VisitorCellCentre,
+               VisitorScale, fw::SpriteEffects::None, Depth);
 }
 
 void ScriptedNpc::Draw(fw::SpriteBatch& batch) {
-    using namespace ScriptedNpcFile;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
     const fw::Rectangle body(0, 0, CellSize, CellSize);
@@ -59,8 +56,8 @@ void ScriptedNpc::Draw(fw::SpriteBatch& batch) {
 void ScriptedNpc::DrawEditorMarks(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, CellSize, CellSize), fw::Color::White(), 0.0f,
-               ScriptedNpcFile::VisitorCellCentre, ScriptedNpcFile::VisitorScale, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, CellSize, CellSize), fw::Color::White(), 0.0f, VisitorCellCentre,
+               VisitorScale, fw::SpriteEffects::None, Depth);
 }
 
 void ScriptedNpc::Update(const fw::GameTime& gameTime) {
@@ -125,7 +122,7 @@ void ScriptedNpc::ShowUp() {
     Present = true;
     Player* p = MainGame::PlayerInstance.get();
     p->ResetAbilities();
-    DialogueScripts::Run(ScriptId, Position + ScriptedNpcFile::VisitorScriptOffset);
+    DialogueScripts::Run(ScriptId, Position + VisitorScriptOffset);
     // Its arrival silences a running power-up's song, and the power-up with it.
     const std::shared_ptr<fw::Cue> loop = MainGame::LoopingCue;
     if (!loop || !loop->IsPlaying()) return;
@@ -148,11 +145,9 @@ void ScriptedNpc::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
                    fw::SpriteEffects::None, 1.0f);
 }
 
-namespace ScriptedNpcFile {
 namespace {
 constexpr int TriggerRadiusStep = 10;
 }  // namespace
-}  // namespace ScriptedNpcFile
 
 const ObjectPropertyList& ScriptedNpc::FileProperties() {
     static const ObjectPropertyList properties{{
@@ -162,7 +157,7 @@ const ObjectPropertyList& ScriptedNpc::FileProperties() {
             .Shows(panel::NearScriptLine, "Near script: "),
         ObjectProperty::Of(&ScriptedNpc::TriggerRadius)
             .File(key::KeyScriptedRange, Stored::Held, 0, objectfile::MaxExtent)
-            .Held(fw::Keys::R, edit::UpDown(ScriptedNpcFile::TriggerRadiusStep))
+            .Held(fw::Keys::R, edit::UpDown(TriggerRadiusStep))
             .TriedFirst()
             .Shows(panel::NearRadiusLine, "Near radius: "),
     }};

@@ -10,11 +10,9 @@
 
 namespace game {
 
-namespace ShieldStationFile {
 namespace {
 const fw::Vector2 kStationOrigin{29.0f, 16.0f};
 }
-}  // namespace ShieldStationFile
 
 ShieldStation::ShieldStation(fw::Vector2 position) {
     Kind = kind::KindPlayerWatcher;
@@ -45,13 +43,13 @@ void ShieldStation::Update(const fw::GameTime& gameTime) {
 }
 
 void ShieldStation::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, Position, fw::Rectangle(Frame * 66, 0, 66, 47), fw::Color::White(), 0.0f,
-               ShieldStationFile::kStationOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, Position, fw::Rectangle(Frame * 66, 0, 66, 47), fw::Color::White(), 0.0f, kStationOrigin, 4.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 void ShieldStation::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, 66, 47), fw::Color::White(), 0.0f, ShieldStationFile::kStationOrigin,
-               4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, 66, 47), fw::Color::White(), 0.0f, kStationOrigin, 4.0f,
+               fw::SpriteEffects::None, Depth);
 }
 
 // While it charges, its light flickers at five random strengths.

@@ -22,7 +22,6 @@
 
 namespace game {
 
-namespace ShootableNpcFile {
 namespace {
 
 constexpr float DroneScale = 4.0f;
@@ -43,7 +42,6 @@ constexpr DronePiece DronePieces[] = {
 };
 
 }  // namespace
-}  // namespace ShootableNpcFile
 
 ShootableNpc::ShootableNpc(fw::Vector2 position) : Target(position) {
     Kind = kind::KindShootableNpc;
@@ -59,13 +57,11 @@ ShootableNpc::ShootableNpc(fw::Vector2 position) : Target(position) {
 void ShootableNpc::FinishReading(Level&, LevelFileContext&) { Target = Position; }
 
 void ShootableNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace ShootableNpcFile;
     batch.Draw(Texture, at + DroneCentre, fw::Rectangle(0, BodyCell, BodyCell, BodyCell), fw::Color::White(), 0.0f,
                DroneBodyOrigin, DroneScale, fw::SpriteEffects::None, Depth);
 }
 
 void ShootableNpc::Draw(fw::SpriteBatch& batch) {
-    using namespace ShootableNpcFile;
     const fw::SpriteEffects flip = FacingLeft == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     batch.Draw(Texture, Position + DroneCentre + Bob,
                fw::Rectangle(Column * BodyCell, Row * BodyCell, BodyCell, BodyCell), fw::Color::White(), 0.0f,
@@ -80,7 +76,7 @@ void ShootableNpc::Update(const fw::GameTime& gameTime) {
     fw::Random& random = MainGame::SharedRandom;
     if (TalkCooldown > 0.0f) TalkCooldown -= static_cast<float>(ms);
     Bob.Y += BobSpeed;
-    if (Bob.Y > ShootableNpcFile::DroneBobLimit || Bob.Y < -ShootableNpcFile::DroneBobLimit) BobSpeed = -BobSpeed;
+    if (Bob.Y > DroneBobLimit || Bob.Y < -DroneBobLimit) BobSpeed = -BobSpeed;
     AnimTimer += static_cast<float>(ms);
     StripTimer += static_cast<float>(ms);
     if (StripTimer > static_cast<float>(StripStepMs)) {
@@ -113,7 +109,7 @@ void ShootableNpc::Update(const fw::GameTime& gameTime) {
 }
 
 void ShootableNpc::Fly() {
-    waypointflight::Step(*this, GlideFactor, fw::Vector2(MaxGlide, MaxGlide), ShootableNpcFile::DroneArrivedSquared);
+    waypointflight::Step(*this, GlideFactor, fw::Vector2(MaxGlide, MaxGlide), DroneArrivedSquared);
 }
 
 void ShootableNpc::OnTouch(const std::string& axis) {
@@ -145,7 +141,6 @@ void ShootableNpc::OnShot(Projectile& shot) {
 }
 
 void ShootableNpc::Wreck() {
-    using namespace ShootableNpcFile;
     Alive = false;
     MainGame::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position + DroneCentre));
     MainGame::PlaySound(cue::CueHoverNpcDeath, Position);

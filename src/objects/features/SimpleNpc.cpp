@@ -13,11 +13,9 @@
 
 namespace game {
 
-namespace SimpleNpcFile {
 namespace {
 constexpr int SpotMarkerSize = 64;  // texture pixels, drawn at scale 1
 }
-}  // namespace SimpleNpcFile
 
 SimpleNpc::SimpleNpc(fw::Vector2 position) : TalkPosition(position) {
     Kind = kind::KindSimpleNpc;
@@ -28,12 +26,12 @@ SimpleNpc::SimpleNpc(fw::Vector2 position) : TalkPosition(position) {
 }
 
 void SimpleNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, SimpleNpcFile::SpotMarkerSize, SimpleNpcFile::SpotMarkerSize),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, SpotMarkerSize, SpotMarkerSize), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
 void SimpleNpc::DrawEditorMarks(fw::SpriteBatch& batch) {
-    const fw::Rectangle cell(0, 0, SimpleNpcFile::SpotMarkerSize, SimpleNpcFile::SpotMarkerSize);
+    const fw::Rectangle cell(0, 0, SpotMarkerSize, SpotMarkerSize);
     batch.Draw(Texture, Position, cell, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
                fw::SpriteEffects::None, Depth);
     batch.Draw(Texture, TalkPosition, cell, fw::Color(255, 105, 180, 255), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
@@ -71,15 +69,12 @@ void SimpleNpc::Talk() {
     ScriptIndex = ScriptIndex + 1 > count - 1 ? 0 : ScriptIndex + 1;
 }
 
-namespace SimpleNpcFile {
 namespace {
 constexpr float TalkPointStep = 4.0f, TalkPointStepShift = 64.0f;
 }  // namespace
-}  // namespace SimpleNpcFile
 
 const ObjectPropertyList& SimpleNpc::FileProperties() {
     using namespace key;
-    using namespace SimpleNpcFile;
     static const ObjectPropertyList properties = [] {
         ObjectPropertyList list{objectfile::CharacterScripts<SimpleNpc>(
             {KeySimpleScriptCount,

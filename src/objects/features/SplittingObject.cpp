@@ -18,7 +18,6 @@
 
 namespace game {
 
-namespace SplittingObjectFile {
 namespace {
 constexpr int kFirstBurstKind = 400;
 constexpr float kExhaustAlpha = 220.0f;
@@ -32,7 +31,6 @@ bool LevelNameHas(const char* part) {
     return level && level->Name.find(part) != std::string::npos;
 }
 }  // namespace
-}  // namespace SplittingObjectFile
 
 SplittingObject::SplittingObject(fw::Vector2 position) {
     Kind = kind::KindSplittingObject;
@@ -46,8 +44,8 @@ SplittingObject::SplittingObject(fw::Vector2 position) {
 
 void SplittingObject::Update(const fw::GameTime& gameTime) {
     StepFlame(FrameMs(gameTime));
-    const bool held = SplittingObjectFile::LevelNameHas(levelname::LevelNamePartRideEnd) &&
-                      (MainGame::SwitchPending || MainGame::FadeAlpha != 0);
+    const bool held =
+        LevelNameHas(levelname::LevelNamePartRideEnd) && (MainGame::SwitchPending || MainGame::FadeAlpha != 0);
     if (!held) Position.X += Parameter.X;
     Park();
     Steer();
@@ -56,7 +54,6 @@ void SplittingObject::Update(const fw::GameTime& gameTime) {
 }
 
 void SplittingObject::StepFlame(int ms) {
-    using namespace SplittingObjectFile;
     FlameTimer += ms;
     if (FlameTimer <= FlameStepMs) return;
     FlameTimer = 0;
@@ -76,10 +73,10 @@ void SplittingObject::Park() {
     if (vx > 0.0f && Position.X > Target.X) {
         vx = 0.0f;
         Position.X = Target.X;
-        if (SplittingObjectFile::LevelNameHas(levelname::LevelNamePartRideEnd)) {
+        if (LevelNameHas(levelname::LevelNamePartRideEnd)) {
             if (Player* player = MainGame::PlayerInstance.get()) {
                 player->ControlsLocked = false;
-                player->Velocity = SplittingObjectFile::kThrowOff;
+                player->Velocity = kThrowOff;
             }
             Burst();
         }
@@ -112,8 +109,7 @@ void SplittingObject::Burst() {
         const float spin = props::NextF(-18, 18);
         const float depth = props::NextF(52, 70) + props::NextF(0, 1000) / 1000.0f;
         MainGame::Debris.push_back(std::make_shared<TumblingDebris>(Position + fw::Vector2(32.0f, 20.0f), velocity, 32,
-                                                                    32, spin, depth,
-                                                                    SplittingObjectFile::kFirstBurstKind + k));
+                                                                    32, spin, depth, kFirstBurstKind + k));
     }
 }
 
@@ -123,8 +119,7 @@ void SplittingObject::OnTouch(const std::string&) {
     player->Position.X += Parameter.X;
     player->ActivityTimer = QuietFramesOnIt;
     const bool fullyOn = player->Position.X > Position.X && player->Position.X + 64.0f < Position.X + Size.X;
-    if (SplittingObjectFile::LevelNameHas(levelname::LevelNamePartRideStart) && fullyOn && !player->ControlsLocked)
-        StartRide();
+    if (LevelNameHas(levelname::LevelNamePartRideStart) && fullyOn && !player->ControlsLocked) StartRide();
 }
 
 void SplittingObject::StartRide() {

@@ -14,7 +14,6 @@
 
 namespace game {
 
-namespace StripHazardFile {
 namespace {
 constexpr int kStripFlashFloor = 9;  // the flicker never cuts a stronger flash short
 constexpr int kStripFlashLimit = 80;
@@ -27,7 +26,6 @@ bool StripBeamCueFrame(int frame) {
     return frame == 2 || frame == 6 || frame == 10 || frame == 14 || frame == 18 || frame == 21;
 }
 }  // namespace
-}  // namespace StripHazardFile
 
 StripHazard::StripHazard(fw::Vector2 position) {
     Kind = kind::KindStripHazard;
@@ -46,13 +44,12 @@ void StripHazard::Arm() {
 
 bool StripHazard::EmittersLit(float c) {
     if (c < FiringMs) return true;
-    for (const auto& w : StripHazardFile::kStripWarningWindows)
+    for (const auto& w : kStripWarningWindows)
         if (c > w[0] && c < w[1]) return true;
     return false;
 }
 
 void StripHazard::Update(const fw::GameTime& gameTime) {
-    using namespace StripHazardFile;
     if (FrameTimer <= 0.0f) return;
     const int ms = FrameMs(gameTime);
     BeamTimer += static_cast<float>(ms);

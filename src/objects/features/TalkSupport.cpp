@@ -30,7 +30,6 @@ fw::Rectangle ProximitySquare(fw::Vector2 centre, int radius) {
                          2 * radius);
 }
 
-namespace TalkSupportFile {
 namespace {
 fw::Rectangle PlayerProbeBox() {
     const Player* p = MainGame::PlayerInstance.get();
@@ -38,15 +37,14 @@ fw::Rectangle PlayerProbeBox() {
     return fw::Rectangle(static_cast<int>(p->Position.X), static_cast<int>(p->Position.Y), PlayerProbe, PlayerProbe);
 }
 }  // namespace
-}  // namespace TalkSupportFile
 
 bool PlayerBoxTouches(const fw::Rectangle& square) {
-    return MainGame::PlayerInstance && square.Intersects(TalkSupportFile::PlayerProbeBox());
+    return MainGame::PlayerInstance && square.Intersects(PlayerProbeBox());
 }
 
 bool PlayerBoxInside(const fw::Rectangle& square) {
     if (!MainGame::PlayerInstance) return false;
-    const fw::Rectangle b = TalkSupportFile::PlayerProbeBox();
+    const fw::Rectangle b = PlayerProbeBox();
     return square.X <= b.X && b.X + b.Width <= square.X + square.Width && square.Y <= b.Y &&
            b.Y + b.Height <= square.Y + square.Height;
 }

@@ -22,7 +22,6 @@
 
 namespace game {
 
-namespace TalkerFile {
 namespace {
 
 constexpr int NoteCellSize = 16;  // texture pixels
@@ -33,7 +32,6 @@ constexpr int NoteSecondLimit = 79;
 const fw::Color NoteWhite(255, 255, 255, 255);
 
 }  // namespace
-}  // namespace TalkerFile
 
 Talker::Talker(std::string title, std::string text, fw::Vector2 position)
     : Title(std::move(title)), Text(std::move(text)) {
@@ -59,13 +57,11 @@ bool Talker::RestoreSavedState(const ProgressRecord& progress, const std::string
 }
 
 void Talker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace TalkerFile;
     batch.Draw(Texture, at, fw::Rectangle(0, 0, NoteCellSize, NoteCellSize), NoteWhite, 0.0f, fw::Vector2(0.0f, 0.0f),
                NoteScale, fw::SpriteEffects::None, Depth);
 }
 
 void Talker::Draw(fw::SpriteBatch& batch) {
-    using namespace TalkerFile;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
     batch.Draw(Texture, at, fw::Rectangle(Frame * NoteCellSize, 0, NoteCellSize, NoteCellSize), NoteWhite, 0.0f,
@@ -101,7 +97,6 @@ void Talker::OfferMessage() const {
 }
 
 void Talker::Record() const {
-    using namespace TalkerFile;
     ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
     if (!progress || TextId <= 0) return;
     std::vector<int>& found = progress->CollectedNotes;
@@ -119,21 +114,19 @@ void Talker::FoundByTouch() {
     const size_t count = MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->CollectedNotes.size() : 0;
     if (MainGame::HudInstance)
         MainGame::HudInstance->ShowNotification(
-            std::string(text::TextFoundLeadIn) + std::to_string(count) + text::TextFoundEnding, TalkerFile::NoteWhite);
+            std::string(text::TextFoundLeadIn) + std::to_string(count) + text::TextFoundEnding, NoteWhite);
     MainGame::PlaySound(cue::CueTextItemFound, Position);
     Alive = false;
 }
 
 void Talker::FoundFromVehicle() {
     OfferMessage();
-    if (MainGame::HudInstance)
-        MainGame::HudInstance->ShowNotification(text::TextFoundFromVehicle, TalkerFile::NoteWhite);
+    if (MainGame::HudInstance) MainGame::HudInstance->ShowNotification(text::TextFoundFromVehicle, NoteWhite);
     MainGame::PlaySound(cue::CueTextItemRideBy, Position);
     Record();
     Alive = false;
 }
 
-namespace TalkerFile {
 namespace {
 
 constexpr float NoteBoxStep = 16.0f;
@@ -151,10 +144,8 @@ std::string NoteBoxText(Talker& t) {
 }
 
 }  // namespace
-}  // namespace TalkerFile
 
 const ObjectPropertyList& Talker::FileProperties() {
-    using namespace TalkerFile;
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&Talker::TextId)
             .File(key::KeyTalkerNote, Stored::Int)

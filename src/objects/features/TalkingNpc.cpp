@@ -18,7 +18,6 @@
 
 namespace game {
 
-namespace TalkingNpcFile {
 namespace {
 
 constexpr float WalkStep = 2.0f;
@@ -112,7 +111,6 @@ WaypointCell CellFor(const TalkingNpc& n) {
 }
 
 }  // namespace
-}  // namespace TalkingNpcFile
 
 TalkingNpc::TalkingNpc() {
     Kind = kind::KindTalkingNpc;
@@ -137,7 +135,6 @@ void TalkingNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void TalkingNpc::Draw(fw::SpriteBatch& batch) {
-    using namespace TalkingNpcFile;
     const WaypointCell c = CellFor(*this);
     const bool flip = c.Flips && Facing == -1;
     batch.Draw(Sheet(), Position - fw::Vector2(c.OffX, c.OffY), fw::Rectangle(c.X, c.Y, c.W, c.H),
@@ -164,7 +161,6 @@ void TalkingNpc::Talk() {
 }
 
 void TalkingNpc::StepAnimation(int ms) {
-    using namespace TalkingNpcFile;
     FrameTimer += static_cast<float>(ms);
     if (AnimFps > 0.0f && FrameTimer > 1000.0f / AnimFps) {
         FrameTimer = 0.0f;
@@ -211,7 +207,6 @@ void TalkingNpc::TryProximityScript() {
 }
 
 void TalkingNpc::Walk() {
-    using namespace TalkingNpcFile;
     if (WaypointIndex < 0 || WaypointIndex > 2) WaypointIndex = 0;
     const float target = Waypoints[static_cast<size_t>(WaypointIndex)].X;
     const float step = Look == FastLook ? 2.0f * WalkStep : WalkStep;
@@ -248,7 +243,6 @@ void TalkingNpc::Update(const fw::GameTime& gameTime) {
     Walk();
 }
 
-namespace TalkingNpcFile {
 namespace {
 constexpr float TalkerEditStep = 4.0f, TalkerEditStepShift = 64.0f;
 constexpr int PoseApart = 40;
@@ -277,10 +271,8 @@ ObjectProperty PoseAt(size_t i, const char* name, fw::Keys key, void (*keys)(Tal
         .Shows(panel::Line2 + PoseApart * static_cast<int>(i), label);
 }
 }  // namespace
-}  // namespace TalkingNpcFile
 
 const ObjectPropertyList& TalkingNpc::FileProperties() {
-    using namespace TalkingNpcFile;
     using namespace key;
     static const ObjectPropertyList properties = [] {
         ObjectPropertyList list{{

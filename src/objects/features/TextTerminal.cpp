@@ -15,11 +15,9 @@
 
 namespace game {
 
-namespace TextTerminalFile {
 namespace {
 const fw::Rectangle LogCloseBox(900, 570, 75, 40);  // the panel's close button, virtual screen
 }  // namespace
-}  // namespace TextTerminalFile
 
 TextTerminal::TextTerminal(fw::Vector2 position) {
     Kind = kind::KindTextTerminal;
@@ -66,7 +64,7 @@ void TextTerminal::Update(const fw::GameTime& gameTime) {
     else if (InputState::MenuUpPressed() && top > 0)
         top -= 1;
     const fw::Vector2 touch = InputState::TouchPositions();
-    if (touch.X >= 0.0f && TextTerminalFile::LogCloseBox.Contains(touch)) Close();
+    if (touch.X >= 0.0f && LogCloseBox.Contains(touch)) Close();
     Drag(top);
 }
 

@@ -15,13 +15,11 @@
 
 namespace game {
 
-namespace TimedFoeSpawnerFile {
 namespace {
 constexpr int kMaxDelayMs = 2000;
 constexpr int kMaxFlickerMs = 300;
 constexpr int kFoeRange = 64;
 }  // namespace
-}  // namespace TimedFoeSpawnerFile
 
 TimedFoeSpawner::TimedFoeSpawner(fw::Vector2 position) {
     Kind = kind::KindTimedFoeSpawner;
@@ -29,7 +27,7 @@ TimedFoeSpawner::TimedFoeSpawner(fw::Vector2 position) {
     Position = position;
     Size = fw::Vector2(64.0f, 64.0f);
     Depth = RandomDepth(70.0, 100, 100.0);
-    Delay = MainGame::SharedRandom.Next(TimedFoeSpawnerFile::kMaxDelayMs);
+    Delay = MainGame::SharedRandom.Next(kMaxDelayMs);
 }
 
 void TimedFoeSpawner::Update(const fw::GameTime& gameTime) {
@@ -46,7 +44,7 @@ void TimedFoeSpawner::Update(const fw::GameTime& gameTime) {
     if (Frame < LastFrame) return;
     if (Repeats > 0) {
         --Repeats;
-        FrameLength = MainGame::SharedRandom.Next(TimedFoeSpawnerFile::kMaxFlickerMs);
+        FrameLength = MainGame::SharedRandom.Next(kMaxFlickerMs);
         Frame = props::Next(LastFrame - 1, LastFrame + 1);
         return;
     }
@@ -61,7 +59,7 @@ void TimedFoeSpawner::BecomeFoe() {
         progress && progress->StoryProgress < StoryAfter)
         progress->StoryProgress = StoryAfter;
     auto foe = std::make_shared<HoppingGunner>(Position + fw::Vector2(32.0f, 32.0f));
-    foe->PatrolRange = TimedFoeSpawnerFile::kFoeRange;
+    foe->PatrolRange = kFoeRange;
     foe->Facing = 1;
     foe->Velocity.X = 0.0f;
     foe->State = HoppingGunner::Idle;

@@ -19,12 +19,10 @@
 
 namespace game {
 
-namespace TouchSpawnedObjectFile {
 namespace {
 constexpr float kCapEnd = 40.0f;  // world units a cap covers at each end
 const fw::Vector2 kNoOrigin{0.0f, 0.0f};
 }  // namespace
-}  // namespace TouchSpawnedObjectFile
 
 TouchSpawnedObject::TouchSpawnedObject(fw::Vector2 position) {
     Kind = kind::KindTouchSpawnedObject;
@@ -122,7 +120,6 @@ void TouchSpawnedObject::OnTouch(const std::string&) {
 }
 
 void TouchSpawnedObject::Draw(fw::SpriteBatch& batch) {
-    using namespace TouchSpawnedObjectFile;
     if (!Active) return;
     const fw::Rectangle cap(0, 0, 18, 10);
     const fw::Rectangle beam(16 * Frame, 0, 16, 1);
@@ -149,12 +146,11 @@ void TouchSpawnedObject::Draw(fw::SpriteBatch& batch) {
 
 void TouchSpawnedObject::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, fw::Vector2(at.X, query::CameraPosition().Y - 360.0f), fw::Rectangle(0, 0, 40, 720),
-               fw::Color::White(), 0.0f, TouchSpawnedObjectFile::kNoOrigin, 1.0f, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, kNoOrigin, 1.0f, fw::SpriteEffects::None, Depth);
 }
 
 // Two beams of light along an active band.
 void TouchSpawnedObject::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    using namespace TouchSpawnedObjectFile;
     if (!Active) return;
     if (!Horizontal()) {
         const fw::Vector2 scale(4.0f, Size.Y - 56.0f);

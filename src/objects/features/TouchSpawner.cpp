@@ -16,13 +16,11 @@
 
 namespace game {
 
-namespace TouchSpawnerFile {
 namespace {
 fw::Rectangle Square(fw::Vector2 corner) {
     return {static_cast<int>(corner.X), static_cast<int>(corner.Y), TouchSpawner::SquareSize, TouchSpawner::SquareSize};
 }
 }  // namespace
-}  // namespace TouchSpawnerFile
 
 TouchSpawner::TouchSpawner(fw::Vector2 position) {
     Kind = kind::KindTouchSpawner;
@@ -50,8 +48,8 @@ void TouchSpawner::FinishReading(Level&, LevelFileContext& context) {
     if (clamped) context.Warn("a square, spawn line or band speed lies out of range; kept within it");
 }
 
-fw::Rectangle TouchSpawner::TriggerSquare() const { return TouchSpawnerFile::Square(TriggerPoint); }
-fw::Rectangle TouchSpawner::ResetSquare() const { return TouchSpawnerFile::Square(ResetPoint); }
+fw::Rectangle TouchSpawner::TriggerSquare() const { return Square(TriggerPoint); }
+fw::Rectangle TouchSpawner::ResetSquare() const { return Square(ResetPoint); }
 
 void TouchSpawner::Update(const fw::GameTime&) {
     if (Cooldown > 0 && !query::DialogueOpen()) --Cooldown;
@@ -99,16 +97,13 @@ void TouchSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
-namespace TouchSpawnerFile {
 namespace {
 constexpr float PointStep = 4.0f;
 constexpr float PointStepShift = 64.0f;
 constexpr float BandStep = 1.0f;
 }  // namespace
-}  // namespace TouchSpawnerFile
 
 const ObjectPropertyList& TouchSpawner::FileProperties() {
-    using namespace TouchSpawnerFile;
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&TouchSpawner::TriggerPoint)
             .File(key::KeySpawnStartX, key::KeySpawnStartY, Stored::Decimal)

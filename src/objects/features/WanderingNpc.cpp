@@ -18,7 +18,6 @@
 
 namespace game {
 
-namespace WanderingNpcFile {
 namespace {
 
 constexpr float LanternScale = 4.0f;
@@ -34,7 +33,6 @@ const fw::Vector2 LanternBodyOrigin(9.0f, 10.0f);
 const fw::Vector2 LanternPanelOrigin(16.0f, 16.0f);
 
 }  // namespace
-}  // namespace WanderingNpcFile
 
 WanderingNpc::WanderingNpc(fw::Vector2 position) : Target(position) {
     Kind = kind::KindWanderingNpc;
@@ -50,13 +48,11 @@ WanderingNpc::WanderingNpc(fw::Vector2 position) : Target(position) {
 void WanderingNpc::FinishReading(Level&, LevelFileContext&) { Target = Position; }
 
 void WanderingNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace WanderingNpcFile;
     batch.Draw(Texture, at + LanternCentre + Bob, fw::Rectangle(Column * BodyW, Row * BodyH, BodyW, BodyH),
                fw::Color::White(), 0.0f, LanternBodyOrigin, LanternScale, fw::SpriteEffects::None, Depth);
 }
 
 void WanderingNpc::Draw(fw::SpriteBatch& batch) {
-    using namespace WanderingNpcFile;
     const fw::SpriteEffects flip = Facing != 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     batch.Draw(Texture, Position + LanternCentre + Bob, fw::Rectangle(Column * BodyW, Row * BodyH, BodyW, BodyH),
                fw::Color::White(), 0.0f, LanternBodyOrigin, LanternScale, flip, Depth);
@@ -68,7 +64,6 @@ void WanderingNpc::Draw(fw::SpriteBatch& batch) {
 }
 
 void WanderingNpc::Update(const fw::GameTime& gameTime) {
-    using namespace WanderingNpcFile;
     const int ms = FrameMs(gameTime);
     if (!Talking && Appearing) Open();
     if (Leaving && !Appearing) Close();
@@ -149,7 +144,6 @@ void WanderingNpc::LeaveThePlayfield() {
 }
 
 void WanderingNpc::Fly() {
-    using namespace WanderingNpcFile;
     const float cap = static_cast<float>(SpeedCap);
     waypointflight::Step(*this, LanternGlideFactor, fw::Vector2(cap, LanternVerticalShare * cap),
                          LanternArrivedSquared);
@@ -183,11 +177,9 @@ void WanderingNpc::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer
                    rotation, fw::Vector2(0.0f, 13.0f), fw::Vector2(scale, scale), fw::SpriteEffects::None, 1.0f);
 }
 
-namespace WanderingNpcFile {
 namespace {
 constexpr int LeavesLine = 5;
 }  // namespace
-}  // namespace WanderingNpcFile
 
 const ObjectPropertyList& WanderingNpc::FileProperties() {
     using namespace key;
@@ -208,7 +200,7 @@ const ObjectPropertyList& WanderingNpc::FileProperties() {
         list.Values.push_back(ObjectProperty::Of(&WanderingNpc::ExitDirection)
                                   .File(KeyWanderLeaveX, KeyWanderLeaveY, Stored::Whole)
                                   .Held(fw::Keys::K, edit::Point(1.0f, 1.0f))
-                                  .Shows(WanderingNpcFile::LeavesLine, "Leaves toward: "));
+                                  .Shows(LeavesLine, "Leaves toward: "));
         list.Values.push_back(objectfile::NearRadius<WanderingNpc>(KeyWanderProximityRange));
         using K = fw::Keys;
         TryLettersInOrder(list.Values,

@@ -19,7 +19,6 @@
 
 namespace game {
 
-namespace WarpStationFile {
 namespace {
 
 constexpr float WarpScale = 4.0f;
@@ -38,7 +37,6 @@ void WarpSprite(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& te
 }
 
 }  // namespace
-}  // namespace WarpStationFile
 
 WarpStation::WarpStation(fw::Vector2 position) {
     Kind = kind::KindWarpStation;
@@ -52,12 +50,10 @@ WarpStation::WarpStation(fw::Vector2 position) {
 }
 
 void WarpStation::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    WarpStationFile::WarpSprite(batch, Texture, at - WarpStationFile::WarpBodyOffset, fw::Rectangle(0, 0, BodyW, BodyH),
-                                Depth);
+    WarpSprite(batch, Texture, at - WarpBodyOffset, fw::Rectangle(0, 0, BodyW, BodyH), Depth);
 }
 
 void WarpStation::Draw(fw::SpriteBatch& batch) {
-    using namespace WarpStationFile;
     WarpSprite(batch, Texture, Position - WarpBodyOffset, fw::Rectangle(Frame * BodyW, 0, BodyW, BodyH), Depth);
     WarpSprite(batch, OverlayTexture1, Position - WarpOverlayOffset, std::nullopt, Depth - 0.3f);
     WarpSprite(batch, OverlayTexture2, Position - WarpOverlayOffset, std::nullopt, Depth - 0.2f);
@@ -82,10 +78,10 @@ void WarpStation::SelfUnlock() {
     const fw::Vector2 view = query::CameraPosition();
     int destination = -1;
     if (level->Name == menu->LevelNames[NearUnlock] && !menu->Unlocked[NearUnlock]) {
-        const float y = Position.Y + WarpStationFile::WarpStationHalf;
+        const float y = Position.Y + WarpStationHalf;
         if (y > view.Y - NearUnlockReach && y < view.Y + NearUnlockReach) destination = NearUnlock;
     } else if (level->Name == menu->LevelNames[FarUnlock] && !menu->Unlocked[FarUnlock]) {
-        const float x = Position.X + WarpStationFile::WarpStationHalf;
+        const float x = Position.X + WarpStationHalf;
         if (x > view.X - FarUnlockReach && x < view.X + FarUnlockReach) destination = FarUnlock;
     }
     if (destination < 0) return;
@@ -97,7 +93,7 @@ void WarpStation::SelfUnlock() {
 void WarpStation::OnTouch(const std::string&) {
     Player* p = MainGame::PlayerInstance.get();
     const Level* level = MainGame::CurrentLevel.get();
-    if (!p || !p->OnGround || (level && level->Name == WarpStationFile::WarpNoWarpLevel)) return;
+    if (!p || !p->OnGround || (level && level->Name == WarpNoWarpLevel)) return;
     p->TalkPrompt = talk::PromptUse;
     if (InputState::ActionSpacePressed()) OpenMenu();
 }

@@ -10,7 +10,6 @@
 
 namespace game {
 
-namespace ArenaGateFile {
 namespace {
 const fw::Vector2 kArenaGateSize{176.0f, 400.0f};
 const fw::Vector2 kArenaGateCapOffset{-8.0f, 0.0f};
@@ -26,12 +25,11 @@ constexpr int kArenaGateBombSquare = 32;
 constexpr int kArenaGateDetonationHeight = 700;
 constexpr float kArenaGateOnTopBand = 12.0f;
 }  // namespace
-}  // namespace ArenaGateFile
 
 ArenaGate::ArenaGate(fw::Vector2 position) {
     Kind = kind::KindKeyProximityTall;
     Position = position;
-    Size = ArenaGateFile::kArenaGateSize;
+    Size = kArenaGateSize;
     Depth = RandomDepth(64.0, 100, 100.0);
     Texture = LoadSheet(asset::AssetArenaGateCap);
     BodyTexture = LoadSheet(asset::AssetArenaGateBody);
@@ -48,7 +46,6 @@ void ArenaGate::Update(const fw::GameTime& gameTime) {
 // The blocks' side push with the gate's width, without their wall slide; the top lifts him on
 // whatever his speed, and leaves his speed and fall term alone.
 void ArenaGate::OnTouch(const std::string& axis) {
-    using namespace ArenaGateFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p || Position.Y >= LoweredY) return;
     if (axis == Player::AxisVertical) {
@@ -73,7 +70,6 @@ void ArenaGate::OnTouch(const std::string& axis) {
 }
 
 void ArenaGate::DetonateThrownObjects() const {
-    using namespace ArenaGateFile;
     const fw::Rectangle gate(static_cast<int>(Position.X), static_cast<int>(Position.Y),
                              static_cast<int>(kArenaGateSize.X), kArenaGateDetonationHeight);
     for (size_t i = 0; i < MainGame::ThrownObjects.size(); ++i) {
@@ -86,7 +82,6 @@ void ArenaGate::DetonateThrownObjects() const {
 }
 
 void ArenaGate::Draw(fw::SpriteBatch& batch) {
-    using namespace ArenaGateFile;
     batch.Draw(Texture, Position + kArenaGateCapOffset,
                fw::Rectangle(Frame * CapFrameWidth, 0, CapFrameWidth, CapFrameHeight), fw::Color::White(), 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, CapDepth);

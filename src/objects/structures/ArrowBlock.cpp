@@ -16,7 +16,6 @@
 
 namespace game {
 
-namespace ArrowBlockFile {
 namespace {
 const fw::Vector2 kArrowBlockSize{64.0f, 64.0f};
 constexpr int kArrowLastRestFrame = 3;
@@ -31,13 +30,12 @@ constexpr float kArrowLandingSpeed = 2.0f;  // not 0: he rides down on a block s
 constexpr int kArrowCell = 64;
 
 }  // namespace
-}  // namespace ArrowBlockFile
 
 ArrowBlock::ArrowBlock(fw::Vector2 position) {
     Kind = kind::KindLargeInteractiveObject;
     Position = position;
     Home = position;
-    Size = ArrowBlockFile::kArrowBlockSize;
+    Size = kArrowBlockSize;
     Depth = RandomDepth(75.0, 1000, 1000.0);
     Texture = LoadSheet(asset::AssetArrowBlockBorder);
     ArrowTexture = LoadSheet(asset::AssetArrowBlockArrow);
@@ -86,7 +84,7 @@ void ArrowBlock::Slide() {
     if (d == Down) Position.Y += SlideStep;
     if (Player* p = MainGame::PlayerInstance.get(); p && ContactBox().Intersects(p->Bounds())) {
         if (Position.Y > p->Position.Y) {
-            p->Position.Y = Position.Y - ArrowBlockFile::kArrowPlayerSize;
+            p->Position.Y = Position.Y - kArrowPlayerSize;
             if (p->HeadBump) p->Die();  // lifted into a ceiling
         } else {
             p->Position.Y = Position.Y + Size.Y;
@@ -97,7 +95,6 @@ void ArrowBlock::Slide() {
 }
 
 void ArrowBlock::Animate(float ms, bool wasSliding) {
-    using namespace ArrowBlockFile;
     FrameTimer += ms;
     if (FrameTimer > AnimationMs) {
         FrameTimer = 0.0f;
@@ -115,7 +112,6 @@ void ArrowBlock::Animate(float ms, bool wasSliding) {
 // A solid cell the block overlaps puts it back against the cell's face, on every frame: a slide
 // that meets a wall early stays pressed there until its count runs out.
 void ArrowBlock::HeldByCells() {
-    using namespace ArrowBlockFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
@@ -139,7 +135,6 @@ void ArrowBlock::HeldByCells() {
 
 // Meeting another arrow block ends the slide at its face, aligned to the 64-unit grid.
 void ArrowBlock::StoppedByBlocks() {
-    using namespace ArrowBlockFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const int d = Direction();
@@ -157,7 +152,6 @@ void ArrowBlock::StoppedByBlocks() {
 }
 
 void ArrowBlock::OnTouch(const std::string& axis) {
-    using namespace ArrowBlockFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p) return;
     if (axis != Player::AxisVertical) {
@@ -186,7 +180,6 @@ void ArrowBlock::OnTouch(const std::string& axis) {
 }
 
 void ArrowBlock::Draw(fw::SpriteBatch& batch) {
-    using namespace ArrowBlockFile;
     const int x = fw::Trunc(Position.X);
     const int y = fw::Trunc(Position.Y);
     const int w = fw::Trunc(Size.X);
@@ -220,15 +213,12 @@ void ArrowBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::SpriteEffects::None, Depth);
 }
 
-namespace ArrowBlockFile {
 namespace {
 constexpr float ArrowBlockStep = 64.0f;
 constexpr float LastDirection = 3.0f;
 }  // namespace
-}  // namespace ArrowBlockFile
 
 const ObjectPropertyList& ArrowBlock::FileProperties() {
-    using namespace ArrowBlockFile;
     static const ObjectPropertyList properties{{
         objectfile::KeptVector(objectfile::VectorKept::X)
             .Pressed(fw::Keys::R, edit::Cycle(1.0f, 0.0f, LastDirection))

@@ -8,11 +8,9 @@
 
 namespace game {
 
-namespace BackdropFloorFile {
 namespace {
 const fw::Vector2 kBackdropNoOrigin{0.0f, 0.0f};
 }  // namespace
-}  // namespace BackdropFloorFile
 
 BackdropFloor::BackdropFloor(fw::Vector2 position) {
     Kind = kind::KindBackdropFloor;
@@ -67,7 +65,7 @@ void BackdropFloor::Draw(fw::SpriteBatch& batch) {
     auto draw = [&](const std::shared_ptr<fw::Texture2D>& sheet, float x, float y, std::optional<fw::Rectangle> source,
                     float depth) {
         if (sheet)
-            batch.Draw(sheet, at + fw::Vector2(x, y), source, white, 0.0f, BackdropFloorFile::kBackdropNoOrigin, 4.0f,
+            batch.Draw(sheet, at + fw::Vector2(x, y), source, white, 0.0f, kBackdropNoOrigin, 4.0f,
                        fw::SpriteEffects::None, depth);
     };
     draw(Texture, 160.0f, 506.0f, fw::Rectangle(Frame * 240, 0, 240, 49), 55.0f);
@@ -82,7 +80,7 @@ void BackdropFloor::Draw(fw::SpriteBatch& batch) {
 void BackdropFloor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!MainGame::BlankTexture) return;
     batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
-               fw::Color::Yellow(), 0.0f, BackdropFloorFile::kBackdropNoOrigin, 1.0f, fw::SpriteEffects::None, Depth);
+               fw::Color::Yellow(), 0.0f, kBackdropNoOrigin, 1.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -17,7 +17,6 @@
 
 namespace game {
 
-namespace BeamEmitterFile {
 namespace {
 const fw::Vector2 kEmitterSize{64.0f, 72.0f};
 const fw::Vector2 kEmitterVelocity{2.0f, 0.0f};
@@ -32,14 +31,13 @@ constexpr int kEmitterNearestRight = 9000;
 constexpr float kEmitterPathAlpha = 0.3f;
 
 }  // namespace
-}  // namespace BeamEmitterFile
 
 BeamEmitter::BeamEmitter(fw::Vector2 position) {
     Kind = kind::KindLargeInteractiveObjectB;
     Position = position;
     Start = position;
-    Parameter = BeamEmitterFile::kEmitterVelocity;
-    Size = BeamEmitterFile::kEmitterSize;
+    Parameter = kEmitterVelocity;
+    Size = kEmitterSize;
     Depth = RandomDepth(60.0, 1000, 100.0);
     Texture = LoadSheet(asset::AssetBeamEmitterBody);
     BeamTexture = LoadSheet(asset::AssetBeamEmitterBeam);
@@ -78,7 +76,6 @@ bool BeamEmitter::On(int direction) const {
 }
 
 void BeamEmitter::Update(const fw::GameTime& gameTime) {
-    using namespace BeamEmitterFile;
     const int ms = FrameMs(gameTime);
     BeamTimer += ms;
     if (BeamTimer > AnimationMs) {
@@ -162,7 +159,6 @@ void BeamEmitter::TravelRectangle(int turn) {
 // Scans outward from the machine's own cell; vertical beams stop at solid cells, horizontal ones
 // also at the foes' walls.
 bool BeamEmitter::LengthFromGrid(int direction, int row, int col, int& length) const {
-    using namespace BeamEmitterFile;
     const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
     const int x = fw::Trunc(Position.X);
     const int y = fw::Trunc(Position.Y);
@@ -191,7 +187,6 @@ bool BeamEmitter::LengthFromGrid(int direction, int row, int col, int& length) c
 }
 
 fw::Rectangle BeamEmitter::BeamBox(int direction, int length) const {
-    using namespace BeamEmitterFile;
     const int x = fw::Trunc(Position.X);
     const int y = fw::Trunc(Position.Y);
     switch (direction) {
@@ -208,7 +203,6 @@ fw::Rectangle BeamEmitter::BeamBox(int direction, int length) const {
 
 // The nearest arrow block in the beam's strip (as the strip was before any cut) ends it at its face.
 void BeamEmitter::CutByArrowBlocks(int direction, int& length) const {
-    using namespace BeamEmitterFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle strip = BeamBox(direction, length);
@@ -268,7 +262,6 @@ void BeamEmitter::Harm(int direction, int length) const {
 }
 
 void BeamEmitter::Draw(fw::SpriteBatch& batch) {
-    using namespace BeamEmitterFile;
     const float x = static_cast<float>(fw::Trunc(Position.X));
     const float y = static_cast<float>(fw::Trunc(Position.Y));
     const fw::Vector2 none(0.0f, 0.0f);
@@ -293,7 +286,7 @@ void BeamEmitter::Draw(fw::SpriteBatch& batch) {
 void BeamEmitter::DrawEditorMarks(fw::SpriteBatch& batch) {
     if (!MainGame::BlankTexture) return;
     const fw::Vector2 start(static_cast<float>(fw::Trunc(Start.X)), static_cast<float>(fw::Trunc(Start.Y)));
-    const fw::Color shade = fw::Color::White() * BeamEmitterFile::kEmitterPathAlpha;
+    const fw::Color shade = fw::Color::White() * kEmitterPathAlpha;
     const float r = static_cast<float>(Range);
     if (Mode == ModeClockwise || Mode == ModeAnticlockwise)
         batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 2 * RangeX), shade, fw::PiOver2,
@@ -307,11 +300,10 @@ void BeamEmitter::DrawEditorMarks(fw::SpriteBatch& batch) {
 }
 
 void BeamEmitter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, BeamEmitterFile::kEmitterBodyFrame, BeamEmitterFile::kEmitterBodyFrame),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, kEmitterBodyFrame, kEmitterBodyFrame), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
-namespace BeamEmitterFile {
 namespace {
 
 constexpr float BeamVelocityStep = 0.5f;
@@ -326,10 +318,8 @@ void BeamRangeKeys(BeamEmitter& b, const EditArrows& k) {
 }
 
 }  // namespace
-}  // namespace BeamEmitterFile
 
 const ObjectPropertyList& BeamEmitter::FileProperties() {
-    using namespace BeamEmitterFile;
     static const ObjectPropertyList properties = [] {
         ObjectPropertyList list{{
             objectfile::KeptVector(objectfile::VectorKept::Both)

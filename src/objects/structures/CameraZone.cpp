@@ -65,7 +65,6 @@ void CameraZone::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                1.0f, fw::SpriteEffects::None, Depth);
 }
 
-namespace CameraZoneFile {
 namespace {
 
 constexpr float ZoneStep = 4.0f;
@@ -83,10 +82,8 @@ void CameraX(int& bound, const EditArrows&) { bound = CameraAxis(true); }
 void CameraY(int& bound, const EditArrows&) { bound = CameraAxis(false); }
 
 }  // namespace
-}  // namespace CameraZoneFile
 
 const ObjectPropertyList& CameraZone::FileProperties() {
-    using namespace CameraZoneFile;
     using P = ObjectProperty;
     static const ObjectPropertyList properties{{
         P::Of(&CameraZone::Anchor)

@@ -19,7 +19,6 @@
 
 namespace game {
 
-namespace CarryPlatformFile {
 namespace {
 constexpr OneWayRule kCarryRule{-10.0f, 56, 11, 7};
 constexpr float kCarryLandingSpeed = 4.0f;
@@ -36,7 +35,6 @@ const fw::Vector2 kCarryTriggerOffset{100.0f, 100.0f};
 const fw::Vector2 kCarryReelLeft{36.0f, 16.0f};
 constexpr float kCarryReelRightInset = 40.0f;
 }  // namespace
-}  // namespace CarryPlatformFile
 
 CarryPlatform::CarryPlatform(fw::Vector2 position) {
     Kind = kind::KindCarryPlatform;
@@ -44,14 +42,13 @@ CarryPlatform::CarryPlatform(fw::Vector2 position) {
     Parameter = fw::Vector2(1.0f, 0.0f);
     Size = fw::Vector2(16.0f, 16.0f);
     Depth = RandomDepth(80.0, 100, 100.0);
-    TriggerPoint = position - CarryPlatformFile::kCarryTriggerOffset;
+    TriggerPoint = position - kCarryTriggerOffset;
     Texture = LoadSheet(asset::AssetCarryReel);
     TriggerTexture = LoadSheet(asset::AssetCarryTrigger);
     BodyTexture = LoadSheet(asset::AssetCarryBody);
 }
 
 void CarryPlatform::OnTouch(const std::string&) {
-    using namespace CarryPlatformFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p || !oneway::Meets(*p, Position, Size.X, kCarryRule)) return;
     oneway::Land(*p, Position.Y, kCarryLandingSpeed, kCarryLandingFallTerm);
@@ -77,7 +74,6 @@ void CarryPlatform::Update(const fw::GameTime& gameTime) {
 
 // The rider moves with the free end; a solid cell beside him stops him flush against its face.
 void CarryPlatform::CarryRider(float step) {
-    using namespace CarryPlatformFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p) return;
     p->Position.X += Parameter.X > 0.0f ? -step : step;
@@ -147,7 +143,6 @@ ShotScan CarryPlatform::ReactToShot(Projectile& shot, const fw::Rectangle& shotB
 }
 
 void CarryPlatform::Draw(fw::SpriteBatch& batch) {
-    using namespace CarryPlatformFile;
     const fw::Rectangle reel(kCarryReelFrameWidth * Frame, 0, kCarryReelFrameWidth, kCarryReelFrameHeight);
     if (Parameter.X > 0.0f)
         batch.Draw(Texture, Position - kCarryReelLeft, reel, fw::Color::White(), 0.0f, fw::Vector2(), kCarryScale,
@@ -172,13 +167,11 @@ void CarryPlatform::Draw(fw::SpriteBatch& batch) {
 }
 
 void CarryPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace CarryPlatformFile;
     batch.Draw(Texture, at - kCarryReelLeft,
                fw::Rectangle(kCarryReelFrameWidth * Frame, 0, kCarryReelFrameWidth, kCarryReelFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(), kCarryScale, fw::SpriteEffects::None, Depth);
 }
 
-namespace CarryPlatformFile {
 namespace {
 constexpr int ShortestCarry = 16;
 constexpr int CarryLengthStep = 16;
@@ -190,10 +183,8 @@ void KeepsShortestCarry(CarryPlatform& p) { p.MaxWidth = std::max(p.MaxWidth, Sh
 // Q turns the platform round: its whole vector changes sign.
 void TurnRound(CarryPlatform& p, const EditArrows&) { p.Parameter = -p.Parameter; }
 }  // namespace
-}  // namespace CarryPlatformFile
 
 const ObjectPropertyList& CarryPlatform::FileProperties() {
-    using namespace CarryPlatformFile;
     using namespace key;
     static const ObjectPropertyList properties = [] {
         ObjectPropertyList list{{

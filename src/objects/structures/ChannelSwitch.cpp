@@ -17,13 +17,11 @@
 
 namespace game {
 
-namespace ChannelSwitchFile {
 namespace {
 constexpr int SwitchIdleLast = 8;   // an idle switch loops frames 0..8
 constexpr int SwitchShotOffTo = 6;  // a switch shot off runs 10, 11, then 6, 7, 8 back into the idle loop
 const fw::Vector2 kSwitchSpriteOffset{8.0f, 8.0f};
 }  // namespace
-}  // namespace ChannelSwitchFile
 
 ChannelSwitch::ChannelSwitch(fw::Vector2 position) {
     Kind = kind::KindChannelSwitch;
@@ -72,7 +70,6 @@ void ChannelSwitch::Activate() {
 }
 
 void ChannelSwitch::Update(const fw::GameTime& gameTime) {
-    using namespace ChannelSwitchFile;
     if (ShotCooldown > 0) --ShotCooldown;
     FrameTimer += static_cast<float>(FrameMs(gameTime));
     if (!(FrameTimer > FrameStepMs)) return;
@@ -89,15 +86,15 @@ void ChannelSwitch::Update(const fw::GameTime& gameTime) {
 void ChannelSwitch::Draw(fw::SpriteBatch& batch) {
     if (!Texture) return;
     const int row = std::clamp(Channel, 0, ChannelRows - 1);
-    batch.Draw(Texture, Position - ChannelSwitchFile::kSwitchSpriteOffset,
+    batch.Draw(Texture, Position - kSwitchSpriteOffset,
                fw::Rectangle(Frame * FrameSize, row * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void ChannelSwitch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at - ChannelSwitchFile::kSwitchSpriteOffset, fw::Rectangle(0, 0, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at - kSwitchSpriteOffset, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 const ObjectPropertyList& ChannelSwitch::FileProperties() {

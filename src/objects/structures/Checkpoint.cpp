@@ -20,7 +20,6 @@
 
 namespace game {
 
-namespace CheckpointFile {
 namespace {
 const fw::Vector2 kCheckpointSize{56.0f, 24.0f};
 constexpr float kCheckpointDepth = 51.978f;
@@ -40,13 +39,12 @@ constexpr int kCheckpointGlowHeight = 30;
 constexpr int kCheckpointGlowAlpha = 200;
 constexpr float kCheckpointGlowScaleY = 3.5f;  // the swing adds to it
 }  // namespace
-}  // namespace CheckpointFile
 
 Checkpoint::Checkpoint(fw::Vector2 position) {
     Kind = kind::KindSwingingCheckpoint;
     Position = position;
-    Size = CheckpointFile::kCheckpointSize;
-    Depth = CheckpointFile::kCheckpointDepth;
+    Size = kCheckpointSize;
+    Depth = kCheckpointDepth;
     Texture = LoadSheet(asset::AssetCheckpoint);
 }
 
@@ -60,7 +58,7 @@ bool Checkpoint::RestoreSavedState(const ProgressRecord& progress, const std::st
 void Checkpoint::OnTouch(const std::string&) {
     Player* p = MainGame::PlayerInstance.get();
     if (!p || p->OnGround || p->Velocity.Y <= RiseLimit) return;
-    p->Position.Y = Position.Y - CheckpointFile::kCheckpointPlayerHeight;
+    p->Position.Y = Position.Y - kCheckpointPlayerHeight;
     p->OnGround = true;
     p->DoubleJumpUsed = false;
     p->Boosting = false;
@@ -94,9 +92,8 @@ bool Checkpoint::PlayerPassesOver() const {
     const Player* p = MainGame::PlayerInstance.get();
     if (!p) return false;
     const fw::Vector2 at = p->Position;
-    return at.X + CheckpointFile::kCheckpointBodyRight > Position.X &&
-           Position.X + Size.X > at.X + CheckpointFile::kCheckpointBodyLeft && Position.Y > at.Y &&
-           at.Y > Position.Y - PassHeight;
+    return at.X + kCheckpointBodyRight > Position.X && Position.X + Size.X > at.X + kCheckpointBodyLeft &&
+           Position.Y > at.Y && at.Y > Position.Y - PassHeight;
 }
 
 void Checkpoint::Reach() {
@@ -115,15 +112,13 @@ void Checkpoint::Reach() {
         progress->CheckpointSong =
             songtable::SongToSave(song ? song->Name() : std::string(), levelName, progress->StoryProgress);
     }
-    if (const auto hud = MainGame::HudInstance)
-        hud->ShowNotification(text::TextCheckpoint, CheckpointFile::kCheckpointNoteColour);
+    if (const auto hud = MainGame::HudInstance) hud->ShowNotification(text::TextCheckpoint, kCheckpointNoteColour);
     MainGame::SaveProgress();
 }
 
 // Four frames in ten give off a sparkle rising from the ledge; a player standing on it spreads
 // their depths over more of the scene.
 void Checkpoint::Sparkle() {
-    using namespace CheckpointFile;
     fw::Random& random = MainGame::SharedRandom;
     constexpr double kSparkleDepthFraction = 0.452;
     double depth = random.Next(50, 55) + kSparkleDepthFraction;
@@ -141,7 +136,6 @@ void Checkpoint::Sparkle() {
 void Checkpoint::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void Checkpoint::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    using namespace CheckpointFile;
     if (Activated != 1) return;
     batch.Draw(renderer.CheckpointGlow, Position + kCheckpointGlowShift,
                fw::Rectangle(0, 0, kCheckpointGlowWidth, kCheckpointGlowHeight), fx::GlowWhite(kCheckpointGlowAlpha),
@@ -150,7 +144,6 @@ void Checkpoint::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
 }
 
 void Checkpoint::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace CheckpointFile;
     batch.Draw(Texture, at - fw::Vector2(kCheckpointSpriteShift, 0.0f),
                fw::Rectangle(kCheckpointFrameWidth * Frame, 0, kCheckpointFrameWidth, kCheckpointFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);

@@ -11,7 +11,6 @@
 
 namespace game {
 
-namespace ConveyorBlockFile {
 namespace {
 constexpr int kConveyorFrameWidth = 48;
 constexpr int kConveyorFrameHeight = 16;
@@ -21,7 +20,6 @@ constexpr float kConveyorRightStop = 7.0f;
 constexpr float kConveyorStickPush = 0.5f;
 constexpr float kConveyorVerticalShift = 64.0f;  // the rotated belt is drawn from here
 }  // namespace
-}  // namespace ConveyorBlockFile
 
 ConveyorBlock::ConveyorBlock(bool flipped, fw::Vector2 position, fw::Vector2 velocity, fw::Vector2 size)
     : Flipped(flipped) {
@@ -50,7 +48,7 @@ void ConveyorBlock::TouchVertically() {
         p->Boosting = false;
         p->Velocity.Y = 0.0f;
         p->FallTerm = 1.0f;
-        p->Position.Y = Position.Y - ConveyorBlockFile::kConveyorPlayerHeight;
+        p->Position.Y = Position.Y - kConveyorPlayerHeight;
         p->PushVelocity.X = Parameter.X;
         return;
     }
@@ -62,10 +60,10 @@ void ConveyorBlock::TouchSideways() {
     Player* p = MainGame::PlayerInstance.get();
     if (!p) return;
     if (p->Position.X <= Position.X) {
-        p->Position.X = Position.X - ConveyorBlockFile::kConveyorLeftStop;
+        p->Position.X = Position.X - kConveyorLeftStop;
         p->WallRight = true;
     } else {
-        p->Position.X = Position.X + Size.X - ConveyorBlockFile::kConveyorRightStop;
+        p->Position.X = Position.X + Size.X - kConveyorRightStop;
         p->WallLeft = true;
     }
     // Clinging, he rides the vertical belt and does not slide down.
@@ -95,11 +93,9 @@ int ConveyorBlock::WallJumpDirection(float playerX) const {
     const float stick = pad.ThumbSticks.Left.X;
     const bool dpadRight = pad.DPad.Right == fw::ButtonState::Pressed && before.DPad.Right == fw::ButtonState::Released;
     const bool dpadLeft = pad.DPad.Left == fw::ButtonState::Pressed && before.DPad.Left == fw::ButtonState::Released;
-    if ((playerX > Position.X && InputState::KeyDown(fw::Keys::Right)) ||
-        stick > ConveyorBlockFile::kConveyorStickPush || dpadRight)
+    if ((playerX > Position.X && InputState::KeyDown(fw::Keys::Right)) || stick > kConveyorStickPush || dpadRight)
         return 1;
-    if ((playerX < Position.X && InputState::KeyDown(fw::Keys::Left)) ||
-        stick < -ConveyorBlockFile::kConveyorStickPush || dpadLeft)
+    if ((playerX < Position.X && InputState::KeyDown(fw::Keys::Left)) || stick < -kConveyorStickPush || dpadLeft)
         return -1;
     return 0;
 }
@@ -116,7 +112,6 @@ void ConveyorBlock::Update(const fw::GameTime& gameTime) {
 }
 
 void ConveyorBlock::Draw(fw::SpriteBatch& batch) {
-    using namespace ConveyorBlockFile;
     const fw::Rectangle source(kConveyorFrameWidth * BeltFrame, 0, kConveyorFrameWidth, kConveyorFrameHeight);
     if (Parameter.X == 0.0f && Parameter.Y == 0.0f) {
         batch.Draw(Texture, Position, fw::Rectangle(0, 0, kConveyorFrameWidth, kConveyorFrameHeight),
@@ -132,7 +127,6 @@ void ConveyorBlock::Draw(fw::SpriteBatch& batch) {
 }
 
 void ConveyorBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace ConveyorBlockFile;
     batch.Draw(Texture, at,
                fw::Rectangle(kConveyorFrameWidth * BeltFrame, 0, kConveyorFrameWidth, kConveyorFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);

@@ -17,7 +17,6 @@
 
 namespace game {
 
-namespace CrusherFile {
 namespace {
 const fw::Vector2 kCrusherSize{128.0f, 128.0f};
 const fw::Vector2 kCrusherVelocity{2.0f, 0.0f};
@@ -45,14 +44,13 @@ struct CrusherRod {
 };
 
 }  // namespace
-}  // namespace CrusherFile
 
 Crusher::Crusher(fw::Vector2 position) {
     Kind = kind::KindCrusher;
     Position = position;
     Origin = position;
-    Parameter = CrusherFile::kCrusherVelocity;
-    Size = CrusherFile::kCrusherSize;
+    Parameter = kCrusherVelocity;
+    Size = kCrusherSize;
     fw::Random& random = MainGame::SharedRandom;
     const int whole = random.Next(10);
     Depth = static_cast<float>(65.0 + whole + static_cast<double>(random.Next(100)) / 100.0);
@@ -136,7 +134,6 @@ void Crusher::OnTouch(const std::string& axis) {
 
 // A second crusher in the same pass, or being pressed into the floor or a ceiling, kills.
 void Crusher::TouchVertically() {
-    using namespace CrusherFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p) return;
     if (p->CrushFlagA) {
@@ -168,7 +165,6 @@ void Crusher::TouchVertically() {
 
 // Pushed out sideways; pushed into a wall on the other side, or by a second crusher, he dies.
 void Crusher::TouchSideways() {
-    using namespace CrusherFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p) return;
     if (p->CrushFlagB) {
@@ -201,7 +197,6 @@ void Crusher::TouchSideways() {
 }
 
 void Crusher::Draw(fw::SpriteBatch& batch) {
-    using namespace CrusherFile;
     if (Parameter.Y < 0.0f) DrawSection(batch, kCrusherUp);
     if (Parameter.Y > 0.0f) DrawSection(batch, kCrusherDown);
     if (Parameter.X < 0.0f) DrawSection(batch, kCrusherLeft);
@@ -209,7 +204,6 @@ void Crusher::Draw(fw::SpriteBatch& batch) {
 }
 
 void Crusher::DrawSection(fw::SpriteBatch& batch, int section) const {
-    using namespace CrusherFile;
     const bool vertical = section == kCrusherUp || section == kCrusherDown;
     const float w = Size.X;
     const float h = Size.Y;
@@ -258,7 +252,6 @@ void Crusher::DrawSection(fw::SpriteBatch& batch, int section) const {
 
 // The rods of a row for its segment count, centred on their offsets.
 void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const {
-    using namespace CrusherFile;
     constexpr float mid = 0.5f;
     static const std::vector<CrusherRod> rows[] = {
         {},
@@ -312,7 +305,6 @@ void Crusher::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
-namespace CrusherFile {
 namespace {
 constexpr float AreaTile = 64.0f;
 constexpr float CrusherEditStep = 0.5f;  // velocity and fine place, world units
@@ -398,10 +390,8 @@ void StartsInPhase(Crusher& c, LevelFileContext&) {
         c.Position.X = c.Origin.X - (c.Size.X - HeadSize);
 }
 }  // namespace
-}  // namespace CrusherFile
 
 const ObjectPropertyList& Crusher::FileProperties() {
-    using namespace CrusherFile;
     using namespace key;
     static const ObjectPropertyList properties = [] {
         ObjectPropertyList list{{

@@ -27,7 +27,6 @@ void DirectedJetVent::StepPhaseClock(float ms) {
     if (SecondCount >= CycleSeconds) SecondCount = 0;
 }
 
-namespace DirectedJetVentFile {
 namespace {
 
 constexpr float LastOrientation = 4.0f;
@@ -52,10 +51,9 @@ ObjectPropertyList VentProperties() {
 }
 
 }  // namespace
-}  // namespace DirectedJetVentFile
 
 const ObjectPropertyList& DirectedJetVent::FileProperties() {
-    static const ObjectPropertyList properties = DirectedJetVentFile::VentProperties();
+    static const ObjectPropertyList properties = VentProperties();
     return properties;
 }
 

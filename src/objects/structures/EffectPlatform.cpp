@@ -16,7 +16,6 @@
 
 namespace game {
 
-namespace EffectPlatformFile {
 namespace {
 constexpr OneWayRule kRaftRule{-10.0f, 54, 14, 7};
 constexpr float kRaftLandingSpeed = 0.0f;
@@ -51,7 +50,6 @@ constexpr int kRaftFarBelow = 1024;          // a dropping raft this far below t
 constexpr int kRaftHiddenFrom = -70;         // exploded: nothing drawn until the count passes this...
 constexpr int kRaftBlinkTens[] = {1, 3, 5};  // ...then shown at home in these tens of the count left
 }  // namespace
-}  // namespace EffectPlatformFile
 
 EffectPlatform::EffectPlatform(fw::Vector2 position) {
     Kind = kind::KindEffectPlatform;
@@ -65,7 +63,6 @@ EffectPlatform::EffectPlatform(fw::Vector2 position) {
 }
 
 void EffectPlatform::OnTouch(const std::string&) {
-    using namespace EffectPlatformFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p || State < Idle || State > Ridden || !oneway::Meets(*p, Position, Size.X, kRaftRule)) return;
     oneway::Land(*p, Position.Y, kRaftLandingSpeed, kRaftLandingFallTerm);
@@ -99,7 +96,6 @@ void EffectPlatform::Update(const fw::GameTime& gameTime) {
 
 // Left alone after a ride it beeps ever faster and explodes.
 void EffectPlatform::CountDown() {
-    using namespace EffectPlatformFile;
     if (State != Idle || IdleCount <= 0) return;
     SoundReady = true;
     if (std::find(std::begin(kRaftBeeps), std::end(kRaftBeeps), IdleCount) != std::end(kRaftBeeps)) {
@@ -112,7 +108,6 @@ void EffectPlatform::CountDown() {
 }
 
 void EffectPlatform::Move(int ms) {
-    using namespace EffectPlatformFile;
     if (State == Dropping) {
         Position = Position + Parameter;
         if (Parameter.Y < kRaftDropTopSpeed) Parameter.Y += kRaftDropAccel;
@@ -133,7 +128,7 @@ bool EffectPlatform::FellOutOfPlayfield() const {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level || level->PlayfieldWidth <= 0 || level->PlayfieldHeight <= 0) return false;
     const fw::Rectangle field = level->PlayfieldBounds();
-    return Position.Y > static_cast<float>(field.Y + field.Height + EffectPlatformFile::kRaftFarBelow);
+    return Position.Y > static_cast<float>(field.Y + field.Height + kRaftFarBelow);
 }
 
 fw::Rectangle EffectPlatform::Box() const {
@@ -142,13 +137,12 @@ fw::Rectangle EffectPlatform::Box() const {
 }
 
 void EffectPlatform::StartDrop() {
-    if (Player* p = MainGame::PlayerInstance.get()) p->Velocity.Y = EffectPlatformFile::kRaftKick;
+    if (Player* p = MainGame::PlayerInstance.get()) p->Velocity.Y = kRaftKick;
     State = Dropping;
-    Parameter = EffectPlatformFile::kRaftDropStart;
+    Parameter = kRaftDropStart;
 }
 
 bool EffectPlatform::HitCells(bool vertical) {
-    using namespace EffectPlatformFile;
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return true;
     const CollisionGrid& grid = level->Collision;
@@ -188,7 +182,6 @@ void EffectPlatform::HitOtherRafts() {
 }
 
 void EffectPlatform::Explode() {
-    using namespace EffectPlatformFile;
     IdleCount = 0;
     MainGame::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position + kRaftBurstAt));
     MainGame::PlaySound(cue::CueFoeDeath, Position);
@@ -208,7 +201,6 @@ void EffectPlatform::Explode() {
 
 void EffectPlatform::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int bodyRow, int arrowColumn,
                             fw::Vector2 velocity) const {
-    using namespace EffectPlatformFile;
     batch.Draw(Texture, at + kRaftBodyOffset,
                fw::Rectangle(kRaftBodyFrameWidth * Frame, bodyRow, kRaftBodyFrameWidth, kRaftBodyFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(), 4.0f, fw::SpriteEffects::None, Depth);
@@ -228,7 +220,6 @@ void EffectPlatform::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int bodyRow,
 }
 
 void EffectPlatform::Draw(fw::SpriteBatch& batch) {
-    using namespace EffectPlatformFile;
     if (State > 1 && State < Dropping) {
         DrawAt(batch, Position, kRaftRiddenRow, kRaftArrowRidden, Parameter);
     } else if (State >= 0) {
@@ -241,12 +232,10 @@ void EffectPlatform::Draw(fw::SpriteBatch& batch) {
 }
 
 void EffectPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace EffectPlatformFile;
     batch.Draw(Texture, at + kRaftBodyOffset, fw::Rectangle(0, 0, kRaftBodyFrameWidth, kRaftBodyFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
-namespace EffectPlatformFile {
 namespace {
 constexpr float VelocityStep = 0.5f;
 
@@ -263,12 +252,11 @@ void PlatformVelocityKeys(EffectPlatform& p, const EditArrows& k) {
         v = fw::Vector2(v.X - VelocityStep, 0.0f);
 }
 }  // namespace
-}  // namespace EffectPlatformFile
 
 const ObjectPropertyList& EffectPlatform::FileProperties() {
     static const ObjectPropertyList properties{{
         objectfile::KeptVector(objectfile::VectorKept::Both)
-            .Held(fw::Keys::T, EffectPlatformFile::PlatformVelocityKeys)
+            .Held(fw::Keys::T, PlatformVelocityKeys)
             .Shows(panel::Line1, "Velocity: "),
     }};
     return properties;

@@ -19,7 +19,6 @@
 
 namespace game {
 
-namespace ElevatorFile {
 namespace {
 const fw::Vector2 kElevatorSize{128.0f, 64.0f};
 const fw::Vector2 kElevatorRail{256.0f, 256.0f};  // rail drawn below the last stop, above the first
@@ -45,10 +44,8 @@ constexpr float kElevatorRiderSpan = 68.0f;  // he stands over the car from its 
 constexpr float kElevatorArrivalShift = 32.0f;
 constexpr int kElevatorPromptAction = 1;
 }  // namespace
-}  // namespace ElevatorFile
 
 Elevator::Elevator(fw::Vector2 position) {
-    using namespace ElevatorFile;
     Kind = kind::KindElevator;
     Position = position;
     Parameter = kElevatorRail;
@@ -78,7 +75,7 @@ void Elevator::ArriveWith(Player& player, int atStop, int toStop) {
     Position = Stops[static_cast<size_t>(ClampStop(atStop))];
     TargetStop = ClampStop(toStop);
     Target = Stops[static_cast<size_t>(TargetStop)];
-    player.Position = fw::Vector2(Position.X + ElevatorFile::kElevatorArrivalShift, Position.Y - RideAbove);
+    player.Position = fw::Vector2(Position.X + kElevatorArrivalShift, Position.Y - RideAbove);
 }
 
 void Elevator::OnTouch(const std::string&) {
@@ -89,8 +86,8 @@ void Elevator::OnTouch(const std::string&) {
     p->Velocity.Y = 1.0f;
     p->FallTerm = 1.0f;
     p->Position.Y = Position.Y - StandAbove;
-    if (!(p->Position.X > Position.X && p->Position.X < Position.X + Size.X - ElevatorFile::kElevatorRiderSpan)) return;
-    p->TalkPrompt = ElevatorFile::kElevatorPromptAction;
+    if (!(p->Position.X > Position.X && p->Position.X < Position.X + Size.X - kElevatorRiderSpan)) return;
+    p->TalkPrompt = kElevatorPromptAction;
     if (!InputState::ActionSpacePressed()) return;
     if (!Enabled) {
         MainGame::PlaySound(cue::CueElevatorRefuse, Position);
@@ -123,7 +120,6 @@ void Elevator::StartRide(Player& p) {
 }
 
 void Elevator::Update(const fw::GameTime& gameTime) {
-    using namespace ElevatorFile;
     const float ms = static_cast<float>(FrameMs(gameTime));
     Player* p = MainGame::PlayerInstance.get();
     if (State >= StateClosing && p) {
@@ -176,7 +172,6 @@ void Elevator::Travel(Player& p) {
 }
 
 void Elevator::Draw(fw::SpriteBatch& batch) {
-    using namespace ElevatorFile;
     const fw::Vector2 none(0.0f, 0.0f);
     const fw::Color white = fw::Color::White();
     const fw::Rectangle rail(State == StateTravelling ? kElevatorRailSize * RailFrame : 0, 0, kElevatorRailSize,
@@ -201,13 +196,11 @@ void Elevator::Draw(fw::SpriteBatch& batch) {
 }
 
 void Elevator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace ElevatorFile;
     batch.Draw(Texture, at + fw::Vector2(0.0f, -kElevatorCarRise),
                fw::Rectangle(kElevatorCarWidth * Frame, 0, kElevatorCarWidth, kElevatorCarHeight), fw::Color::White(),
                0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
-namespace ElevatorFile {
 namespace {
 
 constexpr float StopStep = 64.0f;
@@ -243,10 +236,8 @@ void AddStop(std::vector<ObjectProperty>& values, size_t stop, const std::array<
 }
 
 }  // namespace
-}  // namespace ElevatorFile
 
 const ObjectPropertyList& Elevator::FileProperties() {
-    using namespace ElevatorFile;
     using namespace key;
     using K = fw::Keys;
     static const ObjectPropertyList properties = [] {

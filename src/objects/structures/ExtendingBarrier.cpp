@@ -16,14 +16,12 @@
 
 namespace game {
 
-namespace ExtendingBarrierFile {
 namespace {
 constexpr float BarrierRiseLimit = -18.0f;  // faster rises set no wall flag
 constexpr float BarrierPushLimit = -5.0f;   // nor a strong upward push
 constexpr float BarrierBeamDepthStep = 0.23f;
 const fw::Vector2 kBarrierNoOrigin{0.0f, 0.0f};
 }  // namespace
-}  // namespace ExtendingBarrierFile
 
 ExtendingBarrier::ExtendingBarrier(fw::Vector2 position, int channel, int orientation)
     : Channel(channel), Orientation(orientation) {
@@ -70,7 +68,6 @@ void ExtendingBarrier::OnTouch(const std::string& axis) {
 }
 
 void ExtendingBarrier::PushSideways() const {
-    using namespace ExtendingBarrierFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p) return;
     const bool wallFlag =
@@ -102,7 +99,6 @@ void ExtendingBarrier::HoldUp() const {
 }
 
 void ExtendingBarrier::Draw(fw::SpriteBatch& batch) {
-    using namespace ExtendingBarrierFile;
     if (!Texture || !BeamTexture || !CapTexture) return;
     const fw::Rectangle head(HeadFrame * 24, ColourRow() * 10, 24, 10);
     const fw::Rectangle beam(ColourRow() * 8, 0, 8, 1);
@@ -127,7 +123,6 @@ void ExtendingBarrier::Draw(fw::SpriteBatch& batch) {
 }
 
 void ExtendingBarrier::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace ExtendingBarrierFile;
     if (!Texture) return;
     const fw::Rectangle head(0, 0, 24, 10);
     if (Orientation == Down)
@@ -157,7 +152,6 @@ void ExtendingBarrier::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& rend
     }
 }
 
-namespace ExtendingBarrierFile {
 namespace {
 
 constexpr float BarShortest = 96.0f;  // Up shortens a bar only above this
@@ -199,13 +193,12 @@ void PreviewTurn(ExtendingBarrier& b, const EditArrows&) {
 }
 
 }  // namespace
-}  // namespace ExtendingBarrierFile
 
 const ObjectPropertyList& ExtendingBarrier::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&ExtendingBarrier::Length)
             .File(key::KeyBarrierMaxLength, Stored::Held, 0, objectfile::MaxExtent)
-            .Held(fw::Keys::H, ExtendingBarrierFile::BarLengthKeys)
+            .Held(fw::Keys::H, BarLengthKeys)
             .TriedFirst(),
         ObjectProperty::Of(&ExtendingBarrier::Channel)
             .File(key::KeyBarrierChannel, Stored::Int)
@@ -215,14 +208,14 @@ const ObjectPropertyList& ExtendingBarrier::FileProperties() {
         objectfile::ShownHeight(panel::Line2),
         ObjectProperty::Of(&ExtendingBarrier::Orientation)
             .File(key::KeyBarrierOrientation, Stored::Int, 1, 4)
-            .Pressed(fw::Keys::R, ExtendingBarrierFile::BarTurn)
+            .Pressed(fw::Keys::R, BarTurn)
             .Shows(panel::Line3, "Orientation: "),
         ObjectProperty::Of(&ExtendingBarrier::Extended)
             .File(key::KeyBarrierExtended, Stored::Bool)
             .Pressed(fw::Keys::F, edit::Toggle())
             .TriedFirst()
             .Shows(panel::Line4, "On: "),
-        ObjectProperty{}.Pressed(fw::Keys::R, ExtendingBarrierFile::PreviewTurn).OnlyOnThePreview(),
+        ObjectProperty{}.Pressed(fw::Keys::R, PreviewTurn).OnlyOnThePreview(),
     }};
     return properties;
 }

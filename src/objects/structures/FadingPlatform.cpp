@@ -14,7 +14,6 @@
 
 namespace game {
 
-namespace FadingPlatformFile {
 namespace {
 constexpr OneWayRule kFadingRule{-10.0f, 56, 11, 10};
 constexpr float kFadingLandingSpeed = 0.0f;
@@ -38,7 +37,6 @@ constexpr struct {
     int Before;
 } kFadingGhostRuns[] = {{140, 150}, {160, 170}};
 }  // namespace
-}  // namespace FadingPlatformFile
 
 FadingPlatform::FadingPlatform(fw::Vector2 position) {
     Kind = kind::KindFadingPlatform;
@@ -50,7 +48,6 @@ FadingPlatform::FadingPlatform(fw::Vector2 position) {
 }
 
 void FadingPlatform::OnTouch(const std::string&) {
-    using namespace FadingPlatformFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p || !oneway::Meets(*p, Position, Size.X, kFadingRule) || State != Solid) return;
     if (CollapseTimer < 1) CollapseTimer = 1;
@@ -71,14 +68,12 @@ void FadingPlatform::Update(const fw::GameTime&) {
 }
 
 void FadingPlatform::DrawFrame(fw::SpriteBatch& batch, fw::Vector2 at, int frame, int alpha, float depth) const {
-    using namespace FadingPlatformFile;
     const auto a = static_cast<uint8_t>(std::clamp(alpha, 0, 255));
     batch.Draw(Texture, at, fw::Rectangle(frame * kFadingFrameWidth, 0, kFadingFrameWidth, kFadingFrameHeight),
                fw::Color(255, 255, 255, a), 0.0f, fw::Vector2(), 4.0f, fw::SpriteEffects::None, depth);
 }
 
 void FadingPlatform::Draw(fw::SpriteBatch& batch) {
-    using namespace FadingPlatformFile;
     if (State == Solid && 1 < CollapseTimer && CollapseTimer < GiveWayCount) {
         // Flashing before it gives way: shown in runs of five counts, hidden in the runs between.
         if ((CollapseTimer / kFadingFlashPeriod) % 2 == 0) DrawFrame(batch, Position, kFadingFlashFrame, 255, Depth);
@@ -99,7 +94,7 @@ void FadingPlatform::Draw(fw::SpriteBatch& batch) {
 }
 
 void FadingPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, at, FadingPlatformFile::kFadingNormalFrame, 255, Depth);
+    DrawFrame(batch, at, kFadingNormalFrame, 255, Depth);
 }
 
 const ObjectPropertyList& FadingPlatform::FileProperties() {

@@ -11,7 +11,6 @@
 
 namespace game {
 
-namespace FerryPlatformFile {
 namespace {
 constexpr OneWayRule kFerryTravellingRule{-10.0f, 50, 14, 7};
 constexpr OneWayRule kFerryStationRule{-10.0f, 54, 14, 7};
@@ -24,7 +23,6 @@ constexpr int kFerryStreamInset = 16;
 const fw::Vector2 kFerryStreamFall{0.0f, 2.0f};
 const fw::Color kFerryStreamColour(50, 200, 200);
 }  // namespace
-}  // namespace FerryPlatformFile
 
 FerryPlatform::FerryPlatform(fw::Vector2 pointA, fw::Vector2 pointB, int segments) : PointA(pointA), PointB(pointB) {
     Kind = kind::KindFerryPlatformStored;
@@ -45,7 +43,7 @@ bool FerryPlatform::ArriveAtStation(const Player& p) {
         int Heading;
     } stations[] = {{PointA, -1}, {PointB, 1}};
     for (const auto& s : stations) {
-        if (Travelling || !oneway::FeetOnStrip(p, s.At, Size.X, FerryPlatformFile::kFerryStationRule)) continue;
+        if (Travelling || !oneway::FeetOnStrip(p, s.At, Size.X, kFerryStationRule)) continue;
         Position = s.At;
         Direction = s.Heading;
         if (Countdown < 1) Travelling = true;
@@ -55,7 +53,6 @@ bool FerryPlatform::ArriveAtStation(const Player& p) {
 }
 
 void FerryPlatform::Update(const fw::GameTime&) {
-    using namespace FerryPlatformFile;
     if (Countdown > 0) --Countdown;
     if (Travelling) {
         Stream(Position, kFerryStreamFall + Parameter);
@@ -72,7 +69,6 @@ void FerryPlatform::Update(const fw::GameTime&) {
 }
 
 void FerryPlatform::OnTouch(const std::string&) {
-    using namespace FerryPlatformFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p || !MayLand(*p)) return;
     if (Travelling) {
@@ -92,13 +88,12 @@ void FerryPlatform::OnTouch(const std::string&) {
 
 void FerryPlatform::DropKeys(Player& p) {
     if (!oneway::DropKeysPressed()) return;
-    p.DropThrough = FerryPlatformFile::kFerryLockFrames;
-    p.DropThroughB = FerryPlatformFile::kFerryDropFrames;
+    p.DropThrough = kFerryLockFrames;
+    p.DropThroughB = kFerryDropFrames;
 }
 
 // A fleck of the stream under the platform at `from`, somewhere along its width.
 void FerryPlatform::Stream(fw::Vector2 from, fw::Vector2 velocity) {
-    using namespace FerryPlatformFile;
     fw::Random& r = MainGame::SharedRandom;
     const int x = r.Next(kFerryStreamInset, static_cast<int>(Size.X) - kFerryStreamInset);
     const float fade = static_cast<float>(r.Next(100, 255));

@@ -10,17 +10,15 @@
 
 namespace game {
 
-namespace GeneratedPlatformFile {
 namespace {
 const fw::Vector2 kGeneratedPlatformSize{192.0f, 16.0f};
 }  // namespace
-}  // namespace GeneratedPlatformFile
 
 GeneratedPlatform::GeneratedPlatform(fw::Vector2 position, fw::Vector2 velocity) {
     Kind = kind::KindGeneratedPlatform;
     Position = position;
     Parameter = velocity;
-    Size = GeneratedPlatformFile::kGeneratedPlatformSize;
+    Size = kGeneratedPlatformSize;
     Depth = RandomDepth(55.0, 100, 100.0);
     Texture = LoadSheet(asset::AssetGeneratedPlatform);
 }

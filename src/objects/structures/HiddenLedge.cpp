@@ -9,14 +9,12 @@
 
 namespace game {
 
-namespace HiddenLedgeFile {
 namespace {
 constexpr OneWayRule kHiddenRule{-10.0f, 56, 11, 7};
 constexpr float kHiddenLandingSpeed = 4.0f;
 constexpr float kHiddenLandingFallTerm = 1.0f;
 constexpr int kHiddenDropFrames = 3;
 }  // namespace
-}  // namespace HiddenLedgeFile
 
 HiddenLedge::HiddenLedge(fw::Vector2 position) {
     Kind = kind::KindTintedPlatform;
@@ -27,7 +25,6 @@ HiddenLedge::HiddenLedge(fw::Vector2 position) {
 }
 
 void HiddenLedge::OnTouch(const std::string&) {
-    using namespace HiddenLedgeFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p || p->DropThroughB >= 1 || IgnoreTimer >= 1 || !oneway::Meets(*p, Position, Size.X, kHiddenRule)) return;
     oneway::Land(*p, Position.Y, kHiddenLandingSpeed, kHiddenLandingFallTerm);
@@ -48,14 +45,11 @@ void HiddenLedge::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                0.0f, fw::Vector2(), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
-namespace HiddenLedgeFile {
 namespace {
 constexpr float WidthStep = 4.0f, WidthStepShift = 32.0f;
 }  // namespace
-}  // namespace HiddenLedgeFile
 
 const ObjectPropertyList& HiddenLedge::FileProperties() {
-    using namespace HiddenLedgeFile;
     static const ObjectPropertyList properties{{
         objectfile::Box(objectfile::BoxPart::Width)
             .Held(fw::Keys::W, edit::LeftRight(WidthStep, WidthStepShift))

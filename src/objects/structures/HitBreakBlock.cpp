@@ -16,7 +16,6 @@
 
 namespace game {
 
-namespace HitBreakBlockFile {
 namespace {
 
 // The pieces: size and debris kind of each, in the order they are thrown. The second kind is the
@@ -38,7 +37,6 @@ constexpr std::array<HitBlockPiece, HitBreakBlock::PieceCount> kHitBlockPieces{{
 const fw::Vector2 kHitBlockSpriteOffset{-4.0f, 0.0f};  // the 76-wide sprite overhangs the box
 
 }  // namespace
-}  // namespace HitBreakBlockFile
 
 HitBreakBlock::HitBreakBlock(fw::Vector2 position) {
     Kind = kind::KindHitBreakBlock;
@@ -64,7 +62,7 @@ void HitBreakBlock::Break() {
     MainGame::PlaySound(cue::CueBlockBreak, Position);
     Alive = false;
     fw::Random& r = MainGame::SharedRandom;
-    for (const HitBreakBlockFile::HitBlockPiece& piece : HitBreakBlockFile::kHitBlockPieces) {
+    for (const HitBlockPiece& piece : kHitBlockPieces) {
         const float ox = static_cast<float>(r.Next(12, 52));
         const float oy = static_cast<float>(r.Next(12, 52));
         const float vx = static_cast<float>(r.Next(-100, 100)) / 10.0f;
@@ -85,16 +83,15 @@ void HitBreakBlock::OnTouch(const std::string& axis) {
 
 void HitBreakBlock::Draw(fw::SpriteBatch& batch) {
     if (!Alive || !Texture) return;
-    batch.Draw(Texture, Position + HitBreakBlockFile::kHitBlockSpriteOffset,
+    batch.Draw(Texture, Position + kHitBlockSpriteOffset,
                fw::Rectangle(FrameWidth * Column(), static_cast<int>(Parameter.Y), FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void HitBreakBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at + HitBreakBlockFile::kHitBlockSpriteOffset,
-               fw::Rectangle(FrameWidth * Column(), 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at + kHitBlockSpriteOffset, fw::Rectangle(FrameWidth * Column(), 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 const ObjectPropertyList& HitBreakBlock::FileProperties() {

@@ -15,7 +15,6 @@
 
 namespace game {
 
-namespace JetVentBaseFile {
 namespace {
 const fw::Vector2 kVentSize{128.0f, 492.0f};
 constexpr int kVentEruptCueFrame = 3;
@@ -99,12 +98,11 @@ void VentSidePush(Player& p, float x, float width) {
     p.Velocity.X = 0.0f;
 }
 }  // namespace
-}  // namespace JetVentBaseFile
 
 JetVentBase::JetVentBase(fw::Vector2 position, const char* kindName) {
     Kind = kindName;
     Position = position;
-    Size = JetVentBaseFile::kVentSize;
+    Size = kVentSize;
     Depth = RandomDepth(58.0, 100, 100.0);
     Texture = LoadSheet(asset::AssetJetVentBase);
     ColumnTexture = LoadSheet(asset::AssetJetVentColumn);
@@ -119,7 +117,6 @@ void JetVentBase::Update(const fw::GameTime& gameTime) {
 
 // Idle loops 0 and 1; an eruption plays 2..4 and loops 5 and 6; dying down plays 7 and 8.
 void JetVentBase::StepFrames(float ms) {
-    using namespace JetVentBaseFile;
     VentFrameTimer += ms;
     if (!(VentFrameTimer > FrameStepMs)) return;
     VentFrameTimer = 0.0f;
@@ -138,7 +135,6 @@ void JetVentBase::StepFrames(float ms) {
 
 // Every vent uses the upright vent's offsets, whichever way it points.
 void JetVentBase::EmitParticles() {
-    using namespace JetVentBaseFile;
     fw::Random& random = MainGame::SharedRandom;
     if (!(random.Next(kVentParticleChances) > kVentParticleAbove)) return;
     const int width = static_cast<int>(Size.X);
@@ -163,8 +159,8 @@ void JetVentBase::EmitParticles() {
 }
 
 void JetVentBase::Draw(fw::SpriteBatch& batch) {
-    JetVentBaseFile::VentPlacement at;
-    if (!JetVentBaseFile::VentPlacementOf(Orientation(), at)) return;
+    VentPlacement at;
+    if (!VentPlacementOf(Orientation(), at)) return;
     batch.Draw(Texture, Position + at.Base,
                fw::Rectangle(VentFrame * BaseFrameWidth, 0, BaseFrameWidth, BaseFrameHeight), fw::Color::White(),
                at.Rotation, fw::Vector2(0.0f, 0.0f), 4.0f, at.Effects, Depth);
@@ -177,10 +173,9 @@ void JetVentBase::Draw(fw::SpriteBatch& batch) {
 void JetVentBase::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at + fw::Vector2(-24.0f, 364.0f), fw::Rectangle(0, 0, BaseFrameWidth, BaseFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
-    batch.Draw(
-        ColumnTexture, at,
-        fw::Rectangle(JetVentBaseFile::kVentBlazeLoopStart * ColumnFrameWidth, 0, ColumnFrameWidth, ColumnFrameHeight),
-        fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(ColumnTexture, at,
+               fw::Rectangle(kVentBlazeLoopStart * ColumnFrameWidth, 0, ColumnFrameWidth, ColumnFrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void JetVentBase::OnTouch(const std::string& axis) {
@@ -205,7 +200,6 @@ void JetVentBase::OnTouch(const std::string& axis) {
 }
 
 void JetVentBase::TouchUpOrDown(const std::string& axis, Player& p, bool hanging) {
-    using namespace JetVentBaseFile;
     const float x = Position.X;
     const float y = Position.Y;
     // The base's face the player meets: its top on an upright vent, its bottom on a hanging one.
@@ -234,7 +228,6 @@ void JetVentBase::TouchUpOrDown(const std::string& axis, Player& p, bool hanging
 
 // Pointing right the base is at the vent's left end; pointing left, at its right end.
 void JetVentBase::TouchSideways(const std::string& axis, Player& p, bool baseOnRight) {
-    using namespace JetVentBaseFile;
     const float x = Position.X;
     const float y = Position.Y;
     const bool inColumnSpan = p.Position.Y + kVentFeetInset > y && p.Position.Y + kVentHeadInset < y + Size.Y;

@@ -96,7 +96,6 @@ void LevelExitZone::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Color(0, 0, 0, 150), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
-namespace LevelExitZoneFile {
 namespace {
 
 constexpr float ExitHeightStep = 64.0f;
@@ -105,7 +104,6 @@ constexpr float ExitHeightStep = 64.0f;
 void ArrivalSideKeys(int& side, const EditArrows&) { side = side == 1 ? -1 : 1; }
 
 }  // namespace
-}  // namespace LevelExitZoneFile
 
 const ObjectPropertyList& LevelExitZone::FileProperties() {
     static const ObjectPropertyList properties{
@@ -120,9 +118,9 @@ const ObjectPropertyList& LevelExitZone::FileProperties() {
                 .Shows(panel::Line2, "To: "),
             ObjectProperty::Of(&LevelExitZone::Side)
                 .File(key::KeyExitArrivalSide, Stored::Int)
-                .Pressed(fw::Keys::B, LevelExitZoneFile::ArrivalSideKeys)
+                .Pressed(fw::Keys::B, ArrivalSideKeys)
                 .Shows(panel::Line3, "Arrive side: "),
-            objectfile::ShownHeight(panel::Line4).Held(fw::Keys::W, edit::UpDown(-LevelExitZoneFile::ExitHeightStep)),
+            objectfile::ShownHeight(panel::Line4).Held(fw::Keys::W, edit::UpDown(-ExitHeightStep)),
         }};
     return properties;
 }

@@ -20,7 +20,6 @@
 
 namespace game {
 
-namespace LeverPanelFile {
 namespace {
 constexpr int LeverSpringCueChannels = 5;  // in the spring-lever room channels 0..4 sound when turned off
 const fw::Vector2 kLeverNoOrigin{0.0f, 0.0f};
@@ -32,7 +31,6 @@ bool LeverUnrecorded(const Level& level) {
     return LeverSpringLevers(level) || level.Name == levelname::LevelNameBigFoeRoom;
 }
 }  // namespace
-}  // namespace LeverPanelFile
 
 LeverPanel::LeverPanel(fw::Vector2 position) {
     Kind = kind::KindLeverPanel;
@@ -61,7 +59,7 @@ void LeverPanel::OnTouch(const std::string& axis) {
     const Level* level = MainGame::CurrentLevel.get();
     if (!level) return;
     switchchannel::Toggle(*level, Channel);
-    if (!LeverPanelFile::LeverUnrecorded(*level)) switchchannel::Record(*level);
+    if (!LeverUnrecorded(*level)) switchchannel::Record(*level);
 }
 
 // Flips the lever with its cue.
@@ -72,14 +70,13 @@ void LeverPanel::Work() {
         return;
     }
     const Level* level = MainGame::CurrentLevel.get();
-    if (!level || !LeverPanelFile::LeverSpringLevers(*level))
+    if (!level || !LeverSpringLevers(*level))
         MainGame::PlaySound(cue::CueSwitchReset, Position);
-    else if (Channel >= 0 && Channel < LeverPanelFile::LeverSpringCueChannels)
+    else if (Channel >= 0 && Channel < LeverSpringCueChannels)
         MainGame::PlaySound(cue::CueLeverSpring, Position);
 }
 
 void LeverPanel::Update(const fw::GameTime& gameTime) {
-    using namespace LeverPanelFile;
     const float ms = static_cast<float>(FrameMs(gameTime));
     FrameTimer += ms;
     if (FrameTimer > BlinkMs) {
@@ -107,7 +104,6 @@ void LeverPanel::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawAt(ba
 
 // Handle, panel behind it, and the channel light in front.
 void LeverPanel::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int handleFrame) const {
-    using namespace LeverPanelFile;
     if (!Texture || !PanelTexture || !LightTexture) return;
     const fw::Color white = fw::Color::White();
     batch.Draw(Texture, at, fw::Rectangle(handleFrame * 10, 0, 10, 21), white, 0.0f, kLeverNoOrigin, 4.0f,

@@ -44,11 +44,9 @@ void LinkSwitch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
-namespace LinkSwitchFile {
 namespace {
 constexpr float LinkBoxStep = 4.0f;
 }
-}  // namespace LinkSwitchFile
 
 const ObjectPropertyList& LinkSwitch::FileProperties() {
     static const ObjectPropertyList properties{{
@@ -56,8 +54,7 @@ const ObjectPropertyList& LinkSwitch::FileProperties() {
             .File(key::KeyLinkSwitchId, Stored::Held, 0, SwitchLinkedObject::SheetCount - 1)
             .Held(fw::Keys::C, edit::UpDown(1).Within(0, SwitchLinkedObject::SheetCount - 1))
             .Shows(panel::Line1, "Link: "),
-        objectfile::Box(objectfile::BoxPart::Both)
-            .Held(fw::Keys::E, edit::Point(LinkSwitchFile::LinkBoxStep, LinkSwitchFile::LinkBoxStep)),
+        objectfile::Box(objectfile::BoxPart::Both).Held(fw::Keys::E, edit::Point(LinkBoxStep, LinkBoxStep)),
     }};
     return properties;
 }

@@ -13,7 +13,6 @@
 
 namespace game {
 
-namespace OscillatingPlatformFile {
 namespace {
 constexpr OneWayRule kOscRule{-8.0f, 50, 14, 7};
 constexpr float kOscLandingSpeed = 4.0f;
@@ -22,7 +21,6 @@ const fw::Vector2 kOscGlowOffset{16.0f, 44.0f};
 constexpr int kOscGlowInset = 32;  // the glow is this much narrower than the platform
 constexpr int kOscGlowHeight = 50;
 }  // namespace
-}  // namespace OscillatingPlatformFile
 
 OscillatingPlatform::OscillatingPlatform(fw::Vector2 pointA, fw::Vector2 pointB, int segments)
     : PointA(pointA), PointB(pointB) {
@@ -50,7 +48,6 @@ void OscillatingPlatform::Update(const fw::GameTime& gameTime) {
 }
 
 void OscillatingPlatform::OnTouch(const std::string&) {
-    using namespace OscillatingPlatformFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p || p->DropThroughB >= 1 || !oneway::Meets(*p, Position, Size.X, kOscRule)) return;
     // Carried by its step; the snap onto its top then keeps only the sideways part.
@@ -63,7 +60,6 @@ void OscillatingPlatform::Draw(fw::SpriteBatch& batch) {
 }
 
 void OscillatingPlatform::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    using namespace OscillatingPlatformFile;
     batch.Draw(renderer.PlatformGlow, Position + kOscGlowOffset,
                fw::Rectangle(0, 0, static_cast<int>(Size.X) - kOscGlowInset, kOscGlowHeight), fx::GlowWhite(255), 0.0f,
                fw::Vector2(), 1.0f, fw::SpriteEffects::None, 1.0f);

@@ -12,12 +12,10 @@
 
 namespace game {
 
-namespace PhasingBlockFile {
 namespace {
 const fw::Vector2 kPhasingSpriteOffset{20.0f, 20.0f};  // the 104-wide sprite is centred on the box
 constexpr float PhasingGhostBrightness = 0.15f;
 }  // namespace
-}  // namespace PhasingBlockFile
 
 PhasingBlock::PhasingBlock(fw::Vector2 position) {
     Kind = kind::KindBreakableObject;
@@ -74,17 +72,15 @@ void PhasingBlock::Timetable(int ms) {
 
 void PhasingBlock::Draw(fw::SpriteBatch& batch) {
     if (!Texture) return;
-    const float light = static_cast<float>(Opacity) / 255.0f + PhasingBlockFile::PhasingGhostBrightness;
-    batch.Draw(Texture, Position - PhasingBlockFile::kPhasingSpriteOffset,
-               fw::Rectangle(FrameSize * Frame, 0, FrameSize, FrameSize), fw::Color::White() * light, 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    const float light = static_cast<float>(Opacity) / 255.0f + PhasingGhostBrightness;
+    batch.Draw(Texture, Position - kPhasingSpriteOffset, fw::Rectangle(FrameSize * Frame, 0, FrameSize, FrameSize),
+               fw::Color::White() * light, 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void PhasingBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at - PhasingBlockFile::kPhasingSpriteOffset,
-               fw::Rectangle(FrameSize * Frame, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at - kPhasingSpriteOffset, fw::Rectangle(FrameSize * Frame, 0, FrameSize, FrameSize),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 // It glows with its opacity once that is above 10.

@@ -11,13 +11,11 @@
 
 namespace game {
 
-namespace PillarPlatformFile {
 namespace {
 constexpr OneWayRule kPillarRule{-10.0f, 48, 16, 8};
 constexpr float PillarLandingSpeed = 4.0f;
 constexpr float PillarLandingFallTerm = 2.0f;
 }  // namespace
-}  // namespace PillarPlatformFile
 
 PillarPlatform::PillarPlatform(fw::Vector2 position, int column) {
     Kind = kind::KindTouchMarker;
@@ -51,7 +49,6 @@ void PillarPlatform::Update(const fw::GameTime& gameTime) {
 }
 
 void PillarPlatform::OnTouch(const std::string&) {
-    using namespace PillarPlatformFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p || !oneway::Meets(*p, Position, Size.X, kPillarRule)) return;
     oneway::Land(*p, Position.Y, PillarLandingSpeed, PillarLandingFallTerm);

@@ -12,7 +12,6 @@
 
 namespace game {
 
-namespace PlatformGeneratorFile {
 namespace {
 const fw::Vector2 kGeneratorSize{192.0f, 16.0f};
 const fw::Vector2 kGeneratorVelocity{0.0f, -1.0f};      // upwards, one unit a frame
@@ -27,19 +26,17 @@ constexpr OneWayRule kGeneratorRule{-10.0f, 48, 16, 8};
 constexpr float kGeneratorLandingSpeed = 4.0f;
 constexpr float kGeneratorLandingFallTerm = 2.0f;
 }  // namespace
-}  // namespace PlatformGeneratorFile
 
 PlatformGenerator::PlatformGenerator(fw::Vector2 position) {
     Kind = kind::KindPlatformGenerator;
     Position = position;
-    Parameter = PlatformGeneratorFile::kGeneratorVelocity;
-    Size = PlatformGeneratorFile::kGeneratorSize;
+    Parameter = kGeneratorVelocity;
+    Size = kGeneratorSize;
     Depth = RandomDepth(80.0, 100, 100.0);
     Texture = LoadSheet(asset::AssetPlatformGenerator);
 }
 
 bool PlatformGenerator::LandPlayer(const LevelObject& platform) {
-    using namespace PlatformGeneratorFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p || !oneway::Meets(*p, platform.Position, platform.Size.X, kGeneratorRule)) return false;
     oneway::Land(*p, platform.Position.Y, kGeneratorLandingSpeed, kGeneratorLandingFallTerm);
@@ -52,7 +49,6 @@ void PlatformGenerator::OnTouch(const std::string&) {
 }
 
 void PlatformGenerator::Update(const fw::GameTime& gameTime) {
-    using namespace PlatformGeneratorFile;
     const float ms = static_cast<float>(FrameMs(gameTime));
     if (Occupied) {
         // Taken in here: he is sent nowhere until he has stepped off and on again.
@@ -83,8 +79,7 @@ void PlatformGenerator::Update(const fw::GameTime& gameTime) {
 
 void PlatformGenerator::Open(float ms) {
     --OpenTimer;
-    if (Frame == PlatformGeneratorFile::kGeneratorOpeningCueFrame)
-        MainGame::PlaySound(cue::CueGeneratorHatch, Position);
+    if (Frame == kGeneratorOpeningCueFrame) MainGame::PlaySound(cue::CueGeneratorHatch, Position);
     FrameTimer += ms;
     if (!(FrameTimer > StepMs)) return;
     FrameTimer = 0.0f;
@@ -94,21 +89,20 @@ void PlatformGenerator::Open(float ms) {
     MainGame::PlaySound(cue::CueGeneratorEmit, Position);
     if (MainGame::CurrentLevel)
         MainGame::CurrentLevel->Objects.push_back(
-            std::make_shared<GeneratedPlatform>(Position + PlatformGeneratorFile::kGeneratorEmitOffset, Parameter));
+            std::make_shared<GeneratedPlatform>(Position + kGeneratorEmitOffset, Parameter));
 }
 
 void PlatformGenerator::Draw(fw::SpriteBatch& batch) {
     const fw::Rectangle source = Frame == 0
                                      ? fw::Rectangle(FrameWidth * IdleFrame, FrameHeight, FrameWidth, FrameHeight)
                                      : fw::Rectangle(FrameWidth * Frame, 0, FrameWidth, FrameHeight);
-    batch.Draw(Texture, Position + PlatformGeneratorFile::kGeneratorSpriteOffset, source, fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, Position + kGeneratorSpriteOffset, source, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
+               4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void PlatformGenerator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at + PlatformGeneratorFile::kGeneratorSpriteOffset,
-               fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
-               fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at + kGeneratorSpriteOffset, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(),
+               0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 const ObjectPropertyList& PlatformGenerator::FileProperties() {

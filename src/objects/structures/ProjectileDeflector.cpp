@@ -11,12 +11,10 @@
 
 namespace game {
 
-namespace ProjectileDeflectorFile {
 namespace {
 const fw::Vector2 kDeflectorCentre{24.0f, 24.0f};
 const fw::Vector2 kDeflectorFrameCentre{6.0f, 6.0f};
 }  // namespace
-}  // namespace ProjectileDeflectorFile
 
 ProjectileDeflector::ProjectileDeflector(fw::Vector2 position) {
     Kind = kind::KindProjectileDeflector;
@@ -52,9 +50,9 @@ void ProjectileDeflector::OnShot(Projectile& shot) {
     fw::Vector2 turned;
     if (!Turn(static_cast<int>(Parameter.X), shot.Velocity, turned)) return;
     shot.Velocity = turned;
-    shot.Position = Position + ProjectileDeflectorFile::kDeflectorCentre + turned * 2.0f;
+    shot.Position = Position + kDeflectorCentre + turned * 2.0f;
     MainGame::PlaySound(cue::CueShotWall, Position);
-    shot.SpawnImpactDebris(Projectile::SideNone, Position + ProjectileDeflectorFile::kDeflectorCentre);
+    shot.SpawnImpactDebris(Projectile::SideNone, Position + kDeflectorCentre);
 }
 
 void ProjectileDeflector::Update(const fw::GameTime& gameTime) {
@@ -66,7 +64,6 @@ void ProjectileDeflector::Update(const fw::GameTime& gameTime) {
 }
 
 void ProjectileDeflector::Draw(fw::SpriteBatch& batch) {
-    using namespace ProjectileDeflectorFile;
     if (!Alive || !Texture) return;
     batch.Draw(Texture, Position + kDeflectorCentre, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize),
                fw::Color::White(), static_cast<float>(static_cast<int>(Parameter.X)) * fw::PiOver2,
@@ -75,9 +72,8 @@ void ProjectileDeflector::Draw(fw::SpriteBatch& batch) {
 
 void ProjectileDeflector::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at + ProjectileDeflectorFile::kDeflectorCentre, fw::Rectangle(0, 0, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, ProjectileDeflectorFile::kDeflectorFrameCentre, 4.0f,
-               fw::SpriteEffects::FlipHorizontally, Depth);
+    batch.Draw(Texture, at + kDeflectorCentre, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               kDeflectorFrameCentre, 4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
 }
 
 ShotScan ProjectileDeflector::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {
@@ -86,7 +82,6 @@ ShotScan ProjectileDeflector::ReactToShot(Projectile& shot, const fw::Rectangle&
     return ShotScan::Stop;
 }
 
-namespace ProjectileDeflectorFile {
 namespace {
 
 // R: the next quarter turn, compared as the whole quarter turns it is drawn by: 2.5 steps to 3.5,
@@ -98,12 +93,10 @@ void NextQuarterTurn(float& turn, const EditArrows&) {
 }
 
 }  // namespace
-}  // namespace ProjectileDeflectorFile
 
 const ObjectPropertyList& ProjectileDeflector::FileProperties() {
     static const ObjectPropertyList properties{{
-        objectfile::KeptVector(objectfile::VectorKept::X)
-            .Pressed(fw::Keys::R, ProjectileDeflectorFile::NextQuarterTurn),
+        objectfile::KeptVector(objectfile::VectorKept::X).Pressed(fw::Keys::R, NextQuarterTurn),
     }};
     return properties;
 }

@@ -19,7 +19,6 @@
 
 namespace game {
 
-namespace ProximityGateFile {
 namespace {
 constexpr float GateNearReach = 256.0f;   // the player's middle within this of the gate's X
 constexpr float GateLeftReach = 224.0f;   // a left-side approach from closer than this opens it
@@ -27,7 +26,6 @@ constexpr float GateRightReach = 288.0f;  // and a right-side one
 constexpr int GateQuietFade = 10;         // during a fade at least this dark it opens and closes silently
 const fw::Vector2 kGateNoOrigin{0.0f, 0.0f};
 }  // namespace
-}  // namespace ProximityGateFile
 
 ProximityGate::ProximityGate(fw::Vector2 position) {
     Kind = kind::KindProximityGate;
@@ -60,9 +58,8 @@ void ProximityGate::Update(const fw::GameTime& gameTime) {
     if (!p) return;
     const float middleX = p->Position.X + 32.0f;
     const float middleY = p->Position.Y + 32.0f;
-    const bool near = middleY > Position.Y && middleY < Position.Y + Size.Y &&
-                      middleX > Position.X - ProximityGateFile::GateNearReach &&
-                      middleX < Position.X + ProximityGateFile::GateNearReach;
+    const bool near = middleY > Position.Y && middleY < Position.Y + Size.Y && middleX > Position.X - GateNearReach &&
+                      middleX < Position.X + GateNearReach;
     Approach(near);
 }
 
@@ -77,8 +74,8 @@ void ProximityGate::Approach(bool near) {
         return;
     }
     if (!Closed) return;
-    if ((Side == OpenLeft && px < Position.X && px > Position.X - ProximityGateFile::GateLeftReach) ||
-        (Side == OpenRight && px > Position.X && px < Position.X + ProximityGateFile::GateRightReach)) {
+    if ((Side == OpenLeft && px < Position.X && px > Position.X - GateLeftReach) ||
+        (Side == OpenRight && px > Position.X && px < Position.X + GateRightReach)) {
         OpenForGood();
     } else if (Side == OpenNear) {
         Closed = false;
@@ -100,8 +97,7 @@ void ProximityGate::OpenForGood() {
 
 // Heard only when no fade darkens the screen; always at the camera, so always in view.
 void ProximityGate::Sound(const char* cue) const {
-    if (MainGame::FadeAlpha < ProximityGateFile::GateQuietFade)
-        MainGame::PlaySound(cue, query::CameraPosition(Position));
+    if (MainGame::FadeAlpha < GateQuietFade) MainGame::PlaySound(cue, query::CameraPosition(Position));
 }
 
 void ProximityGate::OnTouch(const std::string& axis) {
@@ -112,7 +108,6 @@ void ProximityGate::OnTouch(const std::string& axis) {
 }
 
 void ProximityGate::Draw(fw::SpriteBatch& batch) {
-    using namespace ProximityGateFile;
     if (!Texture || !BarTexture) return;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
@@ -129,7 +124,6 @@ void ProximityGate::Draw(fw::SpriteBatch& batch) {
 }
 
 void ProximityGate::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace ProximityGateFile;
     if (!Texture || !BarTexture) return;
     const fw::Color white = fw::Color::White();
     batch.Draw(Texture, at, fw::Rectangle(Frame * 16, 0, 16, 4), white, 0.0f, kGateNoOrigin, 4.0f,
@@ -140,7 +134,6 @@ void ProximityGate::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                kGateNoOrigin, 4.0f, fw::SpriteEffects::FlipVertically, Depth);
 }
 
-namespace ProximityGateFile {
 namespace {
 
 constexpr float GateEditStep = 32.0f;
@@ -167,17 +160,16 @@ void GateSideKeys(int& side, const EditArrows&) {
 }
 
 }  // namespace
-}  // namespace ProximityGateFile
 
 const ObjectPropertyList& ProximityGate::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&ProximityGate::BarHeight)
             .File(key::KeyGateOffset, Stored::Held, 0, objectfile::MaxExtent)
-            .Held(fw::Keys::W, ProximityGateFile::GateHeightKeys),
+            .Held(fw::Keys::W, GateHeightKeys),
         objectfile::ShownHeight(panel::Line1),
         ObjectProperty::Of(&ProximityGate::Side)
             .File(key::KeyGateOpenSide, Stored::Int)
-            .Pressed(fw::Keys::E, ProximityGateFile::GateSideKeys)
+            .Pressed(fw::Keys::E, GateSideKeys)
             .Shows(panel::Line2, "Open side: "),
     }};
     return properties;

@@ -16,7 +16,6 @@
 
 namespace game {
 
-namespace RotatingPlatformFile {
 namespace {
 const fw::Vector2 kOrbitSize{192.0f, 16.0f};
 const fw::Vector2 kOrbitSpeed{0.5f, 1.0f};  // speed factor, degrees per frame at factor 1
@@ -50,14 +49,13 @@ void DrawOrbitSprite(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D
     batch.Draw(texture, at, source, fw::Color::White(), 0.0f, origin, 4.0f, fw::SpriteEffects::None, depth);
 }
 }  // namespace
-}  // namespace RotatingPlatformFile
 
 RotatingPlatform::RotatingPlatform(fw::Vector2 position) {
     Kind = kind::KindRotatingPlatform;
     Position = position;
     Centre = position;
-    Parameter = RotatingPlatformFile::kOrbitSpeed;
-    Size = RotatingPlatformFile::kOrbitSize;
+    Parameter = kOrbitSpeed;
+    Size = kOrbitSize;
     Depth = RandomDepth(64.0, 1000, 1000.0);
     Texture = LoadSheet(asset::AssetOrbitPlatform);
     ChainTexture = LoadSheet(asset::AssetOrbitChain);
@@ -70,7 +68,6 @@ fw::Vector2 RotatingPlatform::DirectionFromAngle(float radians) {
 }
 
 void RotatingPlatform::Update(const fw::GameTime& gameTime) {
-    using namespace RotatingPlatformFile;
     const int ms = FrameMs(gameTime);
     if (Parameter.X != 0.0f) FrameTimer += static_cast<float>(ms);
     if (FrameTimer > kOrbitFrameMs) {
@@ -90,11 +87,10 @@ void RotatingPlatform::Update(const fw::GameTime& gameTime) {
 void RotatingPlatform::Burst() {
     ChargeTimer = 0;
     MainGame::PlaySound(cue::CueOrbitBurst, Position);
-    MainGame::TimedEffects.push_back(std::make_shared<BurstEffect>(Position + RotatingPlatformFile::kOrbitBurstShift));
+    MainGame::TimedEffects.push_back(std::make_shared<BurstEffect>(Position + kOrbitBurstShift));
 }
 
 void RotatingPlatform::OnTouch(const std::string& axis) {
-    using namespace RotatingPlatformFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p || axis != Player::AxisVertical || p->Velocity.Y <= RiseLimit || p->Boosting) return;
     const fw::Rectangle feet(fw::Trunc(p->Position.X) + 8, fw::Trunc(p->Position.Y) + kOrbitFeetOffset, 48,
@@ -117,7 +113,6 @@ void RotatingPlatform::OnTouch(const std::string& axis) {
 }
 
 void RotatingPlatform::Draw(fw::SpriteBatch& batch) {
-    using namespace RotatingPlatformFile;
     const fw::Vector2 d = DirectionFromAngle(fw::ToRadians(Angle));
     const float r = Radius();
     const fw::Vector2 hub = Centre + fw::Vector2(kOrbitHubShift, 0.0f);
@@ -144,13 +139,11 @@ void RotatingPlatform::Draw(fw::SpriteBatch& batch) {
 }
 
 void RotatingPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace RotatingPlatformFile;
     DrawOrbitSprite(batch, Texture, at,
                     fw::Rectangle(kOrbitPreviewSize * Frame, 0, kOrbitPreviewSize, kOrbitPreviewSize),
                     fw::Vector2(kOrbitPreviewSize / 2.0f, kOrbitPreviewSize / 2.0f), Depth);
 }
 
-namespace RotatingPlatformFile {
 namespace {
 constexpr float RateStep = 0.1f;
 constexpr float OrbitAngleStep = 5.0f, OrbitAngleStepShift = 60.0f;
@@ -191,10 +184,8 @@ void AngleKeys(RotatingPlatform& p, const EditArrows& k) {
 // The file's start angle is where it stands when the level loads.
 void StandsAtStart(RotatingPlatform& p, LevelFileContext&) { p.Angle = p.StartAngle; }
 }  // namespace
-}  // namespace RotatingPlatformFile
 
 const ObjectPropertyList& RotatingPlatform::FileProperties() {
-    using namespace RotatingPlatformFile;
     using namespace key;
     static const ObjectPropertyList properties = [] {
         ObjectPropertyList list{{

@@ -16,7 +16,6 @@
 
 namespace game {
 
-namespace ScriptTriggerFile {
 namespace {
 const fw::Vector2 kTriggerSpriteOffset{0.0f, 32.0f};  // the 96-tall sprite stands above the box
 const fw::Vector2 kTriggerOverlayOffset{20.0f, 12.0f};
@@ -27,7 +26,6 @@ bool TriggerAltBoxEmpty() {
 }
 bool TriggerBubbleEmpty() { return !MainGame::SpeechBubbleInstance || MainGame::SpeechBubbleInstance->Lines.empty(); }
 }  // namespace
-}  // namespace ScriptTriggerFile
 
 ScriptTrigger::ScriptTrigger(fw::Vector2 position) {
     Kind = kind::KindScriptTrigger;
@@ -63,7 +61,6 @@ bool ScriptTrigger::NearPlayer() const {
 }
 
 void ScriptTrigger::Update(const fw::GameTime& gameTime) {
-    using namespace ScriptTriggerFile;
     FrameTimer += static_cast<float>(FrameMs(gameTime));
     if (FrameTimer > FrameStepMs) {
         FrameTimer = 0.0f;
@@ -80,15 +77,14 @@ void ScriptTrigger::Draw(fw::SpriteBatch& batch) {
     DrawPreview(batch, Position);
     if (OverlayRow <= 0 || !Talking || !OverlayTexture) return;
     const int row = std::min(OverlayRow, OverlayRows) - 1;
-    batch.Draw(OverlayTexture, Position + ScriptTriggerFile::kTriggerOverlayOffset, fw::Rectangle(0, row * 8, 14, 8),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.1f);
+    batch.Draw(OverlayTexture, Position + kTriggerOverlayOffset, fw::Rectangle(0, row * 8, 14, 8), fw::Color::White(),
+               0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.1f);
 }
 
 void ScriptTrigger::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at - ScriptTriggerFile::kTriggerSpriteOffset,
-               fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at - kTriggerSpriteOffset, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 const ObjectPropertyList& ScriptTrigger::FileProperties() {

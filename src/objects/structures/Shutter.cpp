@@ -12,13 +12,11 @@
 
 namespace game {
 
-namespace ShutterFile {
 namespace {
 constexpr float ShutterLeftReach = 268.0f;
 constexpr float ShutterRightReach = 332.0f;
 const fw::Vector2 kShutterSpriteOffset{0.0f, 64.0f};  // the sprite reaches 64 above and below the box
 }  // namespace
-}  // namespace ShutterFile
 
 Shutter::Shutter(fw::Vector2 position) {
     Kind = kind::KindShutter;
@@ -63,8 +61,8 @@ void Shutter::Update(const fw::GameTime& gameTime) {
         }
         return;
     }
-    const bool fromItsSide = (Side == OpenLeft && px > Position.X - ShutterFile::ShutterLeftReach && px < Position.X) ||
-                             (Side == OpenRight && px > Position.X && px < Position.X + ShutterFile::ShutterRightReach);
+    const bool fromItsSide = (Side == OpenLeft && px > Position.X - ShutterLeftReach && px < Position.X) ||
+                             (Side == OpenRight && px > Position.X && px < Position.X + ShutterRightReach);
     if (fromItsSide && Closed) {
         Closed = false;
         Sound(cue::CueBarrierOpen);
@@ -86,11 +84,10 @@ void Shutter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const auto& sheet = h == 192.0f ? Texture : (h == 320.0f ? TallTexture : MediumTexture);
     const int rows = h == 192.0f ? 80 : (h == 320.0f ? 112 : 96);
     if (!sheet) return;
-    batch.Draw(sheet, at - ShutterFile::kShutterSpriteOffset, fw::Rectangle(Frame * 16, 0, 16, rows),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(sheet, at - kShutterSpriteOffset, fw::Rectangle(Frame * 16, 0, 16, rows), fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
-namespace ShutterFile {
 namespace {
 
 // W: the shutter's three heights, one step per press.
@@ -104,11 +101,10 @@ void ShutterHeightKeys(float& h, const EditArrows& k) {
 }
 
 }  // namespace
-}  // namespace ShutterFile
 
 const ObjectPropertyList& Shutter::FileProperties() {
     static const ObjectPropertyList properties{{
-        objectfile::ShownHeight(panel::Line1).Held(fw::Keys::W, ShutterFile::ShutterHeightKeys),
+        objectfile::ShownHeight(panel::Line1).Held(fw::Keys::W, ShutterHeightKeys),
         ObjectProperty::Of(&Shutter::Side)
             .File(key::KeyShutterDirection, Stored::Int)
             .Pressed(fw::Keys::E, edit::Negate())

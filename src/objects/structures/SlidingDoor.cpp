@@ -16,11 +16,9 @@
 
 namespace game {
 
-namespace SlidingDoorFile {
 namespace {
 const fw::Vector2 kSlidingDoorNoOrigin{0.0f, 0.0f};
 }  // namespace
-}  // namespace SlidingDoorFile
 
 SlidingDoor::SlidingDoor(fw::Vector2 position) {
     Kind = kind::KindSlidingDoor;
@@ -64,7 +62,6 @@ void SlidingDoor::OnTouch(const std::string& axis) {
 }
 
 void SlidingDoor::Draw(fw::SpriteBatch& batch) {
-    using namespace SlidingDoorFile;
     if (!Texture || !BarTexture) return;
     const fw::Color white = fw::Color::White();
     const int c = Colour();
@@ -80,7 +77,7 @@ void SlidingDoor::Draw(fw::SpriteBatch& batch) {
 void SlidingDoor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
     batch.Draw(Texture, at + fw::Vector2(-28.0f, -24.0f), fw::Rectangle(0, 0, 32, 32), fw::Color::White(), 0.0f,
-               SlidingDoorFile::kSlidingDoorNoOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+               kSlidingDoorNoOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 // The bar's light, only under the composite passes that use it.
@@ -90,7 +87,6 @@ void SlidingDoor::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer)
                fw::Vector2(0.0f, 0.0f), fw::Vector2(4.0f, Size.Y - 64.0f), fw::SpriteEffects::None, 0.0f);
 }
 
-namespace SlidingDoorFile {
 namespace {
 
 constexpr float DoorShortest = 96.0f;  // Up shortens the door only above this
@@ -118,16 +114,15 @@ void DoorKeyKeys(int& variant, const EditArrows& k) {
 }
 
 }  // namespace
-}  // namespace SlidingDoorFile
 
 const ObjectPropertyList& SlidingDoor::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&SlidingDoor::ClosedHeight)
             .File(key::KeyDoorSpan, Stored::Held, 0, objectfile::MaxExtent)
-            .Held(fw::Keys::W, SlidingDoorFile::DoorHeightKeys),
+            .Held(fw::Keys::W, DoorHeightKeys),
         ObjectProperty::Of(&SlidingDoor::Variant)
             .File(key::KeyDoorStyle, Stored::Int)
-            .Held(fw::Keys::T, SlidingDoorFile::DoorKeyKeys)
+            .Held(fw::Keys::T, DoorKeyKeys)
             .Shows(panel::Line1, "Key: "),
         objectfile::ShownHeight(panel::Line2),
     }};

@@ -10,7 +10,6 @@
 
 namespace game {
 
-namespace SpringPadFile {
 namespace {
 const fw::Vector2 kSpringSize{64.0f, 64.0f};
 constexpr int kSpringFrameWidth = 16;
@@ -22,18 +21,16 @@ constexpr float kSpringLeftStopAirborne = 49.0f;
 constexpr float kSpringRiseLimit = -12.0f;
 constexpr float kSpringPlayerHeight = 64.0f;
 }  // namespace
-}  // namespace SpringPadFile
 
 SpringPad::SpringPad(fw::Vector2 position) {
     Kind = kind::KindSpringPad;
     Position = position;
-    Size = SpringPadFile::kSpringSize;
+    Size = kSpringSize;
     Depth = RandomDepth(65.0, 1000, 1000.0);
     Texture = LoadSheet(asset::AssetSpringPad);
 }
 
 void SpringPad::OnTouch(const std::string& axis) {
-    using namespace SpringPadFile;
     Player* p = MainGame::PlayerInstance.get();
     if (!p) return;
     if (axis == Player::AxisHorizontal) {
@@ -87,7 +84,6 @@ void SpringPad::Update(const fw::GameTime& gameTime) {
 void SpringPad::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void SpringPad::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace SpringPadFile;
     batch.Draw(Texture, at - fw::Vector2(0.0f, kSpringSpriteRise),
                fw::Rectangle(kSpringFrameWidth * Frame, 0, kSpringFrameWidth, kSpringFrameHeight), fw::Color::White(),
                0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);

@@ -92,7 +92,6 @@ void SwitchLinkedObject::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
                Depth);
 }
 
-namespace SwitchLinkedObjectFile {
 namespace {
 
 constexpr float LinkedBoxStep = 4.0f;
@@ -104,10 +103,8 @@ std::string SheetSize(SwitchLinkedObject& l) {
 }
 
 }  // namespace
-}  // namespace SwitchLinkedObjectFile
 
 const ObjectPropertyList& SwitchLinkedObject::FileProperties() {
-    using namespace SwitchLinkedObjectFile;
     static const ObjectPropertyList properties = [] {
         ObjectPropertyList list{{
             ObjectProperty::Of(&SwitchLinkedObject::LinkId)

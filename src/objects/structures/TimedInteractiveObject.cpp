@@ -12,7 +12,6 @@
 
 namespace game {
 
-namespace TimedInteractiveObjectFile {
 namespace {
 const fw::Vector2 kTimedHazardSize{64.0f, 64.0f};
 constexpr float kTimedHazardDepth = 50.0f;
@@ -26,13 +25,12 @@ constexpr float kTimedFlickerBOpen = 200.0f;
 constexpr float kTimedFlickerBClose = 300.0f;
 constexpr int kTimedWarningFrame = 1;
 }  // namespace
-}  // namespace TimedInteractiveObjectFile
 
 TimedInteractiveObject::TimedInteractiveObject(int orientation, fw::Vector2 position) : Orientation(orientation) {
     Kind = kind::KindTimedInteractiveObject;
     Position = position;
-    Size = TimedInteractiveObjectFile::kTimedHazardSize;
-    Depth = TimedInteractiveObjectFile::kTimedHazardDepth;
+    Size = kTimedHazardSize;
+    Depth = kTimedHazardDepth;
     Texture = LoadSheet(asset::AssetTimedHazard);
 }
 
@@ -60,7 +58,6 @@ void TimedInteractiveObject::StepClock(float ms) {
 }
 
 void TimedInteractiveObject::Animate(float ms) {
-    using namespace TimedInteractiveObjectFile;
     if (Burning && Frame <= 4) {
         // Igniting: 2, 3, 4, 5, then it holds at 5.
         FrameTimer += ms;
@@ -84,7 +81,6 @@ void TimedInteractiveObject::Animate(float ms) {
 }
 
 void TimedInteractiveObject::OnTouch(const std::string& axis) {
-    using namespace TimedInteractiveObjectFile;
     if (axis != Player::AxisHorizontal) return;
     Player* p = MainGame::PlayerInstance.get();
     if (!p || p->Invulnerable > 0) return;

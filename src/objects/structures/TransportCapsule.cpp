@@ -13,7 +13,6 @@
 
 namespace game {
 
-namespace TransportCapsuleFile {
 namespace {
 const fw::Vector2 kCapsuleSize{128.0f, 144.0f};
 constexpr float kCapsuleDepth = 65.275f;
@@ -24,13 +23,12 @@ constexpr int kCapsulePromptAction = 1;
 
 std::string CapsuleLevelName() { return MainGame::CurrentLevel ? MainGame::CurrentLevel->Name : std::string(); }
 }  // namespace
-}  // namespace TransportCapsuleFile
 
 TransportCapsule::TransportCapsule(fw::Vector2 position) {
     Kind = kind::KindLiftPlatform;
     Position = position;
-    Size = TransportCapsuleFile::kCapsuleSize;
-    Depth = TransportCapsuleFile::kCapsuleDepth;
+    Size = kCapsuleSize;
+    Depth = kCapsuleDepth;
     Texture = LoadSheet(asset::AssetCapsuleBody);
     CoverTexture = LoadSheet(asset::AssetCapsuleCover);
     LeftLightTexture = LoadSheet(asset::AssetCapsuleLightLeft);
@@ -38,7 +36,6 @@ TransportCapsule::TransportCapsule(fw::Vector2 position) {
 }
 
 void TransportCapsule::Update(const fw::GameTime& gameTime) {
-    using namespace TransportCapsuleFile;
     FrameTimer += static_cast<float>(FrameMs(gameTime));
     if (FrameTimer > kCapsuleFrameMs) {
         FrameTimer = 0.0f;
@@ -76,8 +73,7 @@ void TransportCapsule::Board() {
     const fw::Rectangle head(fw::Trunc(p->Position.X) + 8, fw::Trunc(p->Position.Y), 48, 12);
     const fw::Rectangle strip(fw::Trunc(Position.X) + 56, fw::Trunc(Position.Y) + 84, fw::Trunc(Size.X) - 112, 6);
     if (!head.Intersects(strip)) return;
-    if (TransportCapsuleFile::CapsuleLevelName() != levelname::LevelNameFlightRoom)
-        p->TalkPrompt = TransportCapsuleFile::kCapsulePromptAction;
+    if (CapsuleLevelName() != levelname::LevelNameFlightRoom) p->TalkPrompt = kCapsulePromptAction;
     if (!InputState::ActionSpacePressed()) return;
     p->ControlsLocked = true;
     p->Velocity.Y = BoardingJump;
@@ -91,8 +87,8 @@ void TransportCapsule::StandInside() {
     const fw::Rectangle feet(fw::Trunc(p->Position.X) + 8, fw::Trunc(p->Position.Y) + 56, 48, 11);
     const fw::Rectangle floor(fw::Trunc(Position.X) + 40, fw::Trunc(Position.Y) + 84, fw::Trunc(Size.X) - 80, 7);
     if (!feet.Intersects(floor)) return;
-    const std::string level = TransportCapsuleFile::CapsuleLevelName();
-    if (level != levelname::LevelNameFlightRoom) p->TalkPrompt = TransportCapsuleFile::kCapsulePromptAction;
+    const std::string level = CapsuleLevelName();
+    if (level != levelname::LevelNameFlightRoom) p->TalkPrompt = kCapsulePromptAction;
     p->OnGround = true;
     p->DoubleJumpUsed = false;
     p->Velocity.Y = 4.0f;
@@ -125,9 +121,9 @@ void TransportCapsule::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, float cove
     batch.Draw(Texture, at - fw::Vector2(12.0f, 0.0f), fw::Rectangle(0, 0, 38, 37), white, 0.0f, none, 4.0f,
                fw::SpriteEffects::None, Depth);
     const Player* p = MainGame::PlayerInstance.get();
-    const float coverDepth = p && p->Scripted ? TransportCapsuleFile::kCapsuleHeldCoverDepth : Depth + 0.1f;
-    batch.Draw(CoverTexture, at - fw::Vector2(0.0f, TransportCapsuleFile::kCapsuleCoverRise - cover),
-               fw::Rectangle(0, 0, 32, 178), white, 0.0f, none, 4.0f, fw::SpriteEffects::None, coverDepth);
+    const float coverDepth = p && p->Scripted ? kCapsuleHeldCoverDepth : Depth + 0.1f;
+    batch.Draw(CoverTexture, at - fw::Vector2(0.0f, kCapsuleCoverRise - cover), fw::Rectangle(0, 0, 32, 178), white,
+               0.0f, none, 4.0f, fw::SpriteEffects::None, coverDepth);
     const fw::Rectangle light(9 * Frame, 0, 9, 8);
     batch.Draw(LeftLightTexture, at + fw::Vector2(-16.0f, 52.0f + cover), light, white, 0.0f, none, 4.0f,
                fw::SpriteEffects::None, Depth + 0.2f);

@@ -8,7 +8,6 @@
 
 namespace game {
 
-namespace UpdraftColumnFile {
 namespace {
 const fw::Vector2 kUpdraftSize{172.0f, 420.0f};
 constexpr int kUpdraftBaseFrames = 9;
@@ -19,12 +18,11 @@ constexpr int kUpdraftColumnHeight = 100;
 constexpr float kUpdraftBaseOffset = 356.0f;  // the base strip covers the box's bottom 64 units
 constexpr float kUpdraftColumnRise = 80.0f;   // the column starts this far above the box
 }  // namespace
-}  // namespace UpdraftColumnFile
 
 UpdraftColumn::UpdraftColumn(fw::Vector2 position) {
     Kind = kind::KindUpdraftColumn;
     Position = position;
-    Size = UpdraftColumnFile::kUpdraftSize;
+    Size = kUpdraftSize;
     Depth = RandomDepth(70.0, 100, 100.0);
     Texture = LoadSheet(asset::AssetUpdraftBase);
     ColumnTexture = LoadSheet(asset::AssetUpdraftColumn);
@@ -46,14 +44,13 @@ void UpdraftColumn::Update(const fw::GameTime& gameTime) {
     AnimTimer += static_cast<float>(FrameMs(gameTime));
     if (AnimTimer <= StepMs) return;
     AnimTimer = 0.0f;
-    if (++BaseFrame >= UpdraftColumnFile::kUpdraftBaseFrames) BaseFrame = 0;
-    if (++ColumnFrame >= UpdraftColumnFile::kUpdraftColumnFrames) ColumnFrame = 0;
+    if (++BaseFrame >= kUpdraftBaseFrames) BaseFrame = 0;
+    if (++ColumnFrame >= kUpdraftColumnFrames) ColumnFrame = 0;
 }
 
 void UpdraftColumn::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void UpdraftColumn::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    using namespace UpdraftColumnFile;
     batch.Draw(Texture, at + fw::Vector2(0.0f, kUpdraftBaseOffset),
                fw::Rectangle(kUpdraftFrameWidth * BaseFrame, 0, kUpdraftFrameWidth, kUpdraftBaseHeight),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);

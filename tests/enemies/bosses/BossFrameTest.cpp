@@ -21,7 +21,6 @@
 #include "ui/Hud.h"
 
 namespace game::test {
-namespace BossFrameTestFile {
 namespace {
 
 constexpr int ActionSlow = 3;      // finishes on its third frame
@@ -254,5 +253,4 @@ TEST_F(BossFrameTest, RewardIsThrownTowardTheArenaMiddle) {
 }
 
 }  // namespace
-}  // namespace BossFrameTestFile
 }  // namespace game::test

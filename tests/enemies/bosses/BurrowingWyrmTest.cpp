@@ -32,7 +32,6 @@
 #include "ui/Hud.h"
 
 namespace game::test {
-namespace BurrowingWyrmTestFile {
 namespace {
 
 template <class T>
@@ -491,5 +490,4 @@ TEST_F(SceneTest, WithNoPlayerLevelBarOrCameraBothStillRunToTheirEnds) {
 }
 
 }  // namespace
-}  // namespace BurrowingWyrmTestFile
 }  // namespace game::test

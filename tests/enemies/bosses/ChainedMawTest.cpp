@@ -27,7 +27,6 @@
 #include "ui/Hud.h"
 
 namespace game::test {
-namespace ChainedMawTestFile {
 namespace {
 
 template <class T>
@@ -313,5 +312,4 @@ TEST_F(ChainedMawTest, TheBeamsShineInTheGlowLayerOneAtATimeWithAGapBetween) {
 }
 
 }  // namespace
-}  // namespace ChainedMawTestFile
 }  // namespace game::test

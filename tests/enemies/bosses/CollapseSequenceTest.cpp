@@ -11,7 +11,6 @@
 #include "shell/MainGame.h"
 
 namespace game::test {
-namespace CollapseSequenceTestFile {
 namespace {
 
 class CollapseSequenceTest : public FoeTest {
@@ -81,5 +80,4 @@ TEST_F(CollapseSequenceTest, TimelineFromTheDialogueToTheCrashAndTheClimb) {
 }
 
 }  // namespace
-}  // namespace CollapseSequenceTestFile
 }  // namespace game::test

@@ -23,7 +23,6 @@
 #include "ui/Hud.h"
 
 namespace game::test {
-namespace CoreBossTestFile {
 namespace {
 
 template <class T>
@@ -171,5 +170,4 @@ TEST_F(CoreBossTest, DefeatEndsTheOtherFoesAndTheControlsComeBack) {
 }
 
 }  // namespace
-}  // namespace CoreBossTestFile
 }  // namespace game::test

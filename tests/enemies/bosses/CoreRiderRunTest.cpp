@@ -22,7 +22,6 @@
 #include "ui/Hud.h"
 
 namespace game {
-namespace CoreRiderRunTestFile {
 namespace {
 
 constexpr int kRiderArenaDoor = 135;      // the lift hall's door into the arena
@@ -104,5 +103,4 @@ TEST_F(CoreRiderRunTest, ThePlatformCarriesThePlayerOutOfTheBeatenRidersArena) {
 }
 
 }  // namespace
-}  // namespace CoreRiderRunTestFile
 }  // namespace game

@@ -22,7 +22,6 @@
 #include "ui/Hud.h"
 
 namespace game {
-namespace CrusherAndMawRunTestFile {
 namespace {
 
 constexpr int kGatehouseDoor = 177;
@@ -136,5 +135,4 @@ TEST_F(CrusherAndMawRunTest, TheirDialoguesStartTheFightsAndBothAreBeaten) {
 }
 
 }  // namespace
-}  // namespace CrusherAndMawRunTestFile
 }  // namespace game

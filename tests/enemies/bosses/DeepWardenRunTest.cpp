@@ -20,7 +20,6 @@
 #include "ui/Hud.h"
 
 namespace game {
-namespace DeepWardenRunTestFile {
 namespace {
 
 constexpr int kWardenHallDoor = 170;
@@ -103,5 +102,4 @@ TEST_F(DeepWardenRunTest, TheTalkStartsTheFightAndHeavyShotsBeatTheWarden) {
 }
 
 }  // namespace
-}  // namespace DeepWardenRunTestFile
 }  // namespace game

@@ -35,7 +35,6 @@
 #include "ui/Hud.h"
 
 namespace game::test {
-namespace DeepWardenTestFile {
 namespace {
 
 constexpr int kWardenFloorRow = 11;  // floor top at y 704
@@ -548,5 +547,4 @@ TEST_F(DeepWardenTest, ListedTwiceTheBossOutlivesTheRemovalOfOneEntry) {
 }
 
 }  // namespace
-}  // namespace DeepWardenTestFile
 }  // namespace game::test

@@ -23,7 +23,6 @@
 #include "ui/Hud.h"
 
 namespace game {
-namespace FinalBossRunTestFile {
 namespace {
 
 constexpr int kArenaDoor = 91;
@@ -108,5 +107,4 @@ TEST_F(FinalBossRunTest, TheFortressFallsToTheLastShotAndTheEndingLeadsToTheEndi
 }
 
 }  // namespace
-}  // namespace FinalBossRunTestFile
 }  // namespace game

@@ -35,7 +35,6 @@
 #include "shell/ProgressRecord.h"
 
 namespace game::test {
-namespace FinalFortressTestFile {
 namespace {
 
 constexpr int FrameMs = 16;
@@ -578,5 +577,4 @@ TEST_F(FinalFortressTest, InTheSweepTheTopRightPodBlinksFirst) {
 }
 
 }  // namespace
-}  // namespace FinalFortressTestFile
 }  // namespace game::test

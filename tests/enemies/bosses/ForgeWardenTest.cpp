@@ -20,7 +20,6 @@
 #include "ui/Hud.h"
 
 namespace game::test {
-namespace ForgeWardenTestFile {
 namespace {
 
 class ForgeWardenTest : public FoeTest {
@@ -206,5 +205,4 @@ TEST_F(ForgeWardenTest, DefeatLeavesTheRewardStoryAndThirteenPiecesWithoutShake)
 }
 
 }  // namespace
-}  // namespace ForgeWardenTestFile
 }  // namespace game::test

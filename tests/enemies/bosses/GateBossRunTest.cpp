@@ -19,7 +19,6 @@
 #include "ui/Hud.h"
 
 namespace game {
-namespace GateBossRunTestFile {
 namespace {
 
 constexpr int kGateArenaDoor = 132;
@@ -85,5 +84,4 @@ TEST_F(GateBossRunTest, TheDialogueStartsTheFightAndHeavyShotsBeatTheBoss) {
 }
 
 }  // namespace
-}  // namespace GateBossRunTestFile
 }  // namespace game

@@ -22,7 +22,6 @@
 #include "ui/Hud.h"
 
 namespace game::test {
-namespace GateBossTestFile {
 namespace {
 
 template <class T>
@@ -257,5 +256,4 @@ TEST_F(GateBossBTest, AnyShotTakesItsOwnDamageAndDeathLeavesControlsAndStory) {
 }
 
 }  // namespace
-}  // namespace GateBossTestFile
 }  // namespace game::test

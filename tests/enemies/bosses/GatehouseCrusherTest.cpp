@@ -25,7 +25,6 @@
 #include "ui/Hud.h"
 
 namespace game::test {
-namespace GatehouseCrusherTestFile {
 namespace {
 
 bool CrusherPlayed(const std::string& cue) {
@@ -363,5 +362,4 @@ TEST_F(GatehouseCrusherTest, AShotLightsItsEyeForFiveFramesAndTheTallFlareForThr
 }
 
 }  // namespace
-}  // namespace GatehouseCrusherTestFile
 }  // namespace game::test

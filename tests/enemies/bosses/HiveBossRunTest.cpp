@@ -24,7 +24,6 @@
 #include "ui/Hud.h"
 
 namespace game {
-namespace HiveBossRunTestFile {
 namespace {
 
 constexpr int kShaftDoor = 137;
@@ -122,5 +121,4 @@ TEST_F(HiveBossRunTest, TheEncounterDropsHerInTheFightBeatsHerAndTheRewardLeadsD
 }
 
 }  // namespace
-}  // namespace HiveBossRunTestFile
 }  // namespace game

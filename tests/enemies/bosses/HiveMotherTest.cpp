@@ -29,7 +29,6 @@
 #include "ui/Hud.h"
 
 namespace game::test {
-namespace HiveMotherTestFile {
 namespace {
 
 template <class T>
@@ -374,5 +373,4 @@ TEST_F(HiveMotherTest, HerDefeatStopsTheStreamEndsTheOtherFoesAndThrowsTheReward
 }
 
 }  // namespace
-}  // namespace HiveMotherTestFile
 }  // namespace game::test

@@ -23,7 +23,6 @@
 #include "ui/Hud.h"
 
 namespace game {
-namespace WyrmRunTestFile {
 namespace {
 
 constexpr int kWyrmHallDoor = 96;
@@ -107,5 +106,4 @@ TEST_F(WyrmRunTest, TheSceneHandsOverToTheWyrmAndHeavyShotsBeatIt) {
 }
 
 }  // namespace
-}  // namespace WyrmRunTestFile
 }  // namespace game

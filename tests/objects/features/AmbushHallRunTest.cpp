@@ -19,7 +19,6 @@
 #include "shell/ProgressRecord.h"
 
 namespace game {
-namespace AmbushHallRunTestFile {
 namespace {
 
 constexpr int kAmbushDoor = 97;
@@ -80,5 +79,4 @@ TEST_F(AmbushHallRunTest, TheStrangersTurnIntoGunnersWhenThePlayerComesNear) {
 }
 
 }  // namespace
-}  // namespace AmbushHallRunTestFile
 }  // namespace game

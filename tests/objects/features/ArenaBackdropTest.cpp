@@ -14,7 +14,6 @@
 #include "player/ThrownObject.h"
 
 namespace game {
-namespace ArenaBackdropTestFile {
 namespace {
 
 using ArenaBackdropTest = test::ObjectTest;
@@ -138,5 +137,4 @@ TEST_F(ArenaBackdropTest, DrawsEveryLayerInItsWorldRowWhateverTheView) {
 }
 
 }  // namespace
-}  // namespace ArenaBackdropTestFile
 }  // namespace game

@@ -13,7 +13,6 @@
 #include "TestFiles.h"
 #include "TitleKeys.h"
 
-namespace CampMarketRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -64,4 +63,3 @@ TEST(CampMarketRunTest, TalksToTheWarpKeeperAndWarpsToTheOldTower) {
 }
 
 }  // namespace
-}  // namespace CampMarketRunTestFile

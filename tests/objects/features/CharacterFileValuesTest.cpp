@@ -14,7 +14,6 @@
 #include "shell/MainGame.h"
 
 namespace game {
-namespace CharacterFileValuesTestFile {
 namespace {
 
 std::shared_ptr<Level> ReadOne(const std::string& kind, const std::string& property, const std::string& value) {
@@ -80,5 +79,4 @@ TEST(CharacterFileValuesTest, APoseWithoutAWrapOfItsOwnStaysOnItsFirstFrame) {
 }
 
 }  // namespace
-}  // namespace CharacterFileValuesTestFile
 }  // namespace game

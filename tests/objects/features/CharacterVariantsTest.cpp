@@ -16,7 +16,6 @@
 #include "shell/CueNames.h"
 
 namespace game::dialoguetest {
-namespace CharacterVariantsTestFile {
 namespace {
 
 class CharacterVariantsTest : public DialogueTest {
@@ -242,5 +241,4 @@ TEST_F(CharacterVariantsTest, StoneSummonsOneVisitorPerVisit) {
 }
 
 }  // namespace
-}  // namespace CharacterVariantsTestFile
 }  // namespace game::dialoguetest

@@ -6,7 +6,6 @@
 #include "objects/ScreenEffectLayer.h"
 
 namespace game {
-namespace EffectLayerTestFile {
 namespace {
 
 using EffectLayerTest = test::ObjectTest;
@@ -66,5 +65,4 @@ TEST_F(EffectLayerTest, ADisabledLayerNeitherMovesNorDraws) {
 }
 
 }  // namespace
-}  // namespace EffectLayerTestFile
 }  // namespace game

@@ -15,7 +15,6 @@
 #include "shell/CueNames.h"
 
 namespace game {
-namespace EmitterAndDecorationsTestFile {
 namespace {
 
 using EmitterTest = test::ObjectTest;
@@ -185,5 +184,4 @@ TEST_F(DecorationTest, SlidingMechanismFollowsItsCommandWithACueAtEachStart) {
 }
 
 }  // namespace
-}  // namespace EmitterAndDecorationsTestFile
 }  // namespace game

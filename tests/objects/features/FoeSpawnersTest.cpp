@@ -21,7 +21,6 @@
 #include "world/LevelObjectCatalog.h"
 
 namespace game {
-namespace FoeSpawnersTestFile {
 namespace {
 
 class FoeSpawnerTest : public test::ObjectTest {
@@ -342,5 +341,4 @@ TEST_F(BossEncounterTest, ItIsDrawnWhereverTheCameraLooks) {
 }
 
 }  // namespace
-}  // namespace FoeSpawnersTestFile
 }  // namespace game

@@ -13,7 +13,6 @@
 #include "shell/CueNames.h"
 
 namespace game {
-namespace HazardsTestFile {
 namespace {
 
 class HazardTest : public test::ObjectTest {
@@ -247,5 +246,4 @@ TEST_F(HazardTest, ColumnWithMaxSpeedThreeStallsForGood) {
 }
 
 }  // namespace
-}  // namespace HazardsTestFile
 }  // namespace game

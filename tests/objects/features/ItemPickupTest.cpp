@@ -38,7 +38,6 @@
 #include "ui/Hud.h"
 
 namespace game {
-namespace ItemPickupTestFile {
 namespace {
 
 using Source = bool;  // true: the placed pickup, false: the thrown reward
@@ -334,5 +333,4 @@ TEST_F(ItemPickupTest, BoostsStartTheirTimersAndTheMusicOncePerObject) {
 }
 
 }  // namespace
-}  // namespace ItemPickupTestFile
 }  // namespace game

@@ -13,7 +13,6 @@
 #include "ui/UiTestSupport.h"
 
 namespace game {
-namespace JukeboxTestFile {
 namespace {
 
 class JukeboxTest : public test::UiTest {
@@ -216,5 +215,4 @@ TEST_F(JukeboxTest, TheHudDrawsTheMenuOnlyWhileAJukeboxHoldsThePlayer) {
 }
 
 }  // namespace
-}  // namespace JukeboxTestFile
 }  // namespace game

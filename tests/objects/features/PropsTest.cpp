@@ -12,7 +12,6 @@
 #include "shell/CueNames.h"
 
 namespace game {
-namespace PropsTestFile {
 namespace {
 
 using PropTest = test::ObjectTest;
@@ -126,5 +125,4 @@ TEST_F(PropTest, TurretGoesIdleForGoodOnceTheFoesAreGone) {
 }
 
 }  // namespace
-}  // namespace PropsTestFile
 }  // namespace game

@@ -19,7 +19,6 @@
 #include "shell/CueNames.h"
 
 namespace game {
-namespace RideableVehicleTestFile {
 namespace {
 
 constexpr float kFloorTop = 640.0f;
@@ -418,5 +417,4 @@ TEST_F(RideableVehicleTest, CollectsPickupsThatAreNotStillRising) {
 }
 
 }  // namespace
-}  // namespace RideableVehicleTestFile
 }  // namespace game

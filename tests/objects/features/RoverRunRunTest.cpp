@@ -18,7 +18,6 @@
 #include "shell/MainGame.h"
 
 namespace game {
-namespace RoverRunRunTestFile {
 namespace {
 
 constexpr int kRoverDoor = 81;
@@ -92,5 +91,4 @@ TEST_F(RoverRunRunTest, ThePlayerBoardsTheCrawlerDrivesTheCourseAndClimbsOut) {
 }
 
 }  // namespace
-}  // namespace RoverRunRunTestFile
 }  // namespace game

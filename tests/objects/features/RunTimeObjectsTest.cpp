@@ -23,7 +23,6 @@
 #include "ui/Hud.h"
 
 namespace game {
-namespace RunTimeObjectsTestFile {
 namespace {
 
 class RunTimeObjectTest : public test::ObjectTest {
@@ -477,5 +476,4 @@ TEST_F(RunTimeObjectTest, DroneCountsDownBlinksAndVanishes) {
 }
 
 }  // namespace
-}  // namespace RunTimeObjectsTestFile
 }  // namespace game

@@ -17,7 +17,6 @@
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
 
-namespace SpawnYardRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -79,4 +78,3 @@ TEST_F(SpawnYardRunTest, WalkingToTheFarEndStartsTheChaseThatCatchesAPlayerWhoSt
 }
 
 }  // namespace
-}  // namespace SpawnYardRunTestFile

@@ -10,7 +10,6 @@
 #include "shell/MainGame.h"
 
 namespace game::dialoguetest {
-namespace TalkingNpcTestFile {
 namespace {
 
 class TalkingNpcTest : public DialogueTest {
@@ -129,5 +128,4 @@ TEST_F(TalkingNpcTest, WalksInStepsOfTwoAndNeverReachesAnOddTarget) {
 }
 
 }  // namespace
-}  // namespace TalkingNpcTestFile
 }  // namespace game::dialoguetest

@@ -13,7 +13,6 @@
 #include "ui/WarpMenu.h"
 
 namespace game {
-namespace TerminalsTestFile {
 namespace {
 
 class TerminalsTest : public test::ObjectTest {
@@ -225,5 +224,4 @@ TEST_F(TerminalsTest, TwoDestinationsUnlockThemselvesWhenTheirStationNearsTheVie
 }
 
 }  // namespace
-}  // namespace TerminalsTestFile
 }  // namespace game

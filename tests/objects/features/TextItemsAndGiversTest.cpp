@@ -29,7 +29,6 @@
 #include "ui/WarpMenu.h"
 
 namespace game {
-namespace TextItemsAndGiversTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -386,5 +385,4 @@ TEST_F(GiversSaveTest, WhatWasHandedOutStaysHandedOutAfterASaveAndAContinue) {
 }
 
 }  // namespace
-}  // namespace TextItemsAndGiversTestFile
 }  // namespace game

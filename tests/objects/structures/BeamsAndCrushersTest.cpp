@@ -10,7 +10,6 @@
 #include "objects/structures/Crusher.h"
 
 namespace game {
-namespace BeamsAndCrushersTestFile {
 namespace {
 
 class MechanismTest : public test::ObjectTest {
@@ -448,5 +447,4 @@ TEST_F(MechanismTest, CrusherContactSqueezes) {
 }
 
 }  // namespace
-}  // namespace BeamsAndCrushersTestFile
 }  // namespace game

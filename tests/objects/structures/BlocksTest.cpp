@@ -21,7 +21,6 @@
 #include "shell/CueNames.h"
 
 namespace game {
-namespace BlocksTestFile {
 namespace {
 
 using BlockTest = test::ObjectTest;
@@ -289,5 +288,4 @@ TEST_F(BlockTest, FloorStripHoldsThePlayerAndPushesHimClearOfItsWholeWidth) {
 }
 
 }  // namespace
-}  // namespace BlocksTestFile
 }  // namespace game

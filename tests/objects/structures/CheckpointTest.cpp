@@ -22,7 +22,6 @@
 #include "ui/Hud.h"
 
 namespace game {
-namespace CheckpointTestFile {
 namespace {
 
 class CheckpointTest : public test::ObjectTest {
@@ -289,5 +288,4 @@ TEST_F(CheckpointRespawnTest, ARespawnPlaysTheCheckpointsSongOnlyWhenTheTableKno
 }
 
 }  // namespace
-}  // namespace CheckpointTestFile
 }  // namespace game

@@ -14,7 +14,6 @@
 #include "shell/LevelNames.h"
 
 namespace game {
-namespace GatesTestFile {
 namespace {
 
 using GateTest = test::ObjectTest;
@@ -229,5 +228,4 @@ TEST_F(GateTest, ShutterClosedFrameByHeight) {
 }
 
 }  // namespace
-}  // namespace GatesTestFile
 }  // namespace game

@@ -10,7 +10,6 @@
 #include "world/LevelEntry.h"
 
 namespace game {
-namespace LevelDoorTestFile {
 namespace {
 
 using DoorTest = test::ObjectTest;
@@ -255,5 +254,4 @@ TEST_F(ExitTest, TheDropEntranceAndItsArrivalShareOneMarker) {
 }
 
 }  // namespace
-}  // namespace LevelDoorTestFile
 }  // namespace game

@@ -19,7 +19,6 @@
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
 
-namespace LiftHallRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -112,4 +111,3 @@ TEST_F(LiftHallRunTest, RideTheElevatorReachTheCheckpointDieAndComeBackAtIt) {
 }
 
 }  // namespace
-}  // namespace LiftHallRunTestFile

@@ -19,7 +19,6 @@
 #include "world/LevelEntry.h"
 
 namespace game {
-namespace LiftsAndSpringsTestFile {
 namespace {
 
 class LiftTest : public test::ObjectTest {
@@ -572,5 +571,4 @@ TEST_F(LiftTest, AChargedPlatformBurstsOnceByItsCountdownOrByALanding) {
 }
 
 }  // namespace
-}  // namespace LiftsAndSpringsTestFile
 }  // namespace game

@@ -18,7 +18,6 @@
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
 
-namespace MachineRoomRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -116,4 +115,3 @@ TEST_F(MachineRoomRunTest, TheVentShaftsGeneratorLiftsThePlayer) {
 }
 
 }  // namespace
-}  // namespace MachineRoomRunTestFile

@@ -14,7 +14,6 @@
 #include "shell/CueNames.h"
 
 namespace game {
-namespace MachinesTestFile {
 namespace {
 
 class MachineTest : public test::ObjectTest {
@@ -569,5 +568,4 @@ TEST_F(MachineTest, ArenaGateCapAnimatesAndBombsOnItsTopGoOff) {
 }
 
 }  // namespace
-}  // namespace MachinesTestFile
 }  // namespace game

@@ -25,7 +25,6 @@
 #include "world/LevelObjectCatalog.h"
 
 namespace game {
-namespace OneWayPlatformsTestFile {
 namespace {
 
 class OneWayPlatformTest : public test::ObjectTest {
@@ -836,5 +835,4 @@ TEST_F(OneWayPlatformTest, ARiddenRaftRunningIntoAnotherDrops) {
 }
 
 }  // namespace
-}  // namespace OneWayPlatformsTestFile
 }  // namespace game

@@ -22,7 +22,6 @@
 #include "ui/WarpMenu.h"
 
 namespace game {
-namespace SavedObjectsTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -143,5 +142,4 @@ TEST_F(SavedObjectsTest, ALeversWorkOutlivesASaveAndAContinue) {
 }
 
 }  // namespace
-}  // namespace SavedObjectsTestFile
 }  // namespace game

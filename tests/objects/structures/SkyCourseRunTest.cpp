@@ -17,7 +17,6 @@
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
 
-namespace SkyCourseRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -75,4 +74,3 @@ TEST_F(SkyCourseRunTest, TheFerryCarriesThePlayerOverTheFirstPit) {
 }
 
 }  // namespace
-}  // namespace SkyCourseRunTestFile

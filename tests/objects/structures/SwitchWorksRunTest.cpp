@@ -22,7 +22,6 @@
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
 
-namespace SwitchWorksRunTestFile {
 namespace {
 
 namespace fs = std::filesystem;
@@ -152,4 +151,3 @@ TEST_F(SwitchWorksRunTest, ShotSwitchOverTheDoorLiftsTheCorridorBarrier) {
 }
 
 }  // namespace
-}  // namespace SwitchWorksRunTestFile

@@ -14,7 +14,6 @@
 #include "shell/LevelNames.h"
 
 namespace game {
-namespace SwitchesTestFile {
 namespace {
 
 using SwitchTest = test::ObjectTest;
@@ -370,5 +369,4 @@ TEST_F(LinkRoom, FrameRateOfNothingCountsAsOne) {
 }
 
 }  // namespace
-}  // namespace SwitchesTestFile
 }  // namespace game

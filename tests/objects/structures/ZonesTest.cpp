@@ -15,7 +15,6 @@
 #include "shell/CueNames.h"
 
 namespace game {
-namespace ZonesTestFile {
 namespace {
 
 using ZoneTest = test::ObjectTest;
@@ -261,5 +260,4 @@ TEST_F(ZoneTest, BackdropEasesItsSpeedAndCarriesThePlayerAboveTheTop) {
 }
 
 }  // namespace
-}  // namespace ZonesTestFile
 }  // namespace game
