@@ -1,38 +1,26 @@
 #!/usr/bin/env python3
-"""Checks that no two .cpp files can clash when the unity build compiles them in one batch.
+"""Checks that no two .cpp files of one target can clash when the unity build compiles them in one batch.
 
 The unity build puts many .cpp files of a target into one translation unit, where every file's
-anonymous namespace is the same namespace. So a file keeps its file-scope locals in a namespace
-named after its file, with the anonymous namespace inside it:
+anonymous namespace is the same namespace and every file-scope `static` shares one scope. So two
+files of a target that both define a file-local name (kGravity, Step, Lerp) would clash, or worse,
+quietly pick each other's overload. Fails on:
+  - a file-local name (defined in an anonymous namespace, or `static` at namespace scope) that
+    another .cpp of the same target defines too; both files are named, so that the shared value or
+    helper gets one home (or one of them a more particular name),
+  - a using-directive at namespace scope: it would reach every file after it in the batch (inside a
+    function body it is fine).
+The targets are those of CMakeLists.txt: the framework, the game library, each folder of tests/
+(with the test main and driver files every one of them links), the fuzz runner, the benchmarks.
 
-    namespace game {
-    namespace Boss101File {
-    namespace {
-    constexpr float kGravity = 0.2f;
-    }  // namespace
-    }  // namespace Boss101File
-
-Code outside that namespace names a local qualified (Boss101File::kGravity) or opens the namespace
-at the top of a function body (using namespace Boss101File;). Fails on:
-  - an anonymous namespace that does not sit directly inside its file's namespace (<stem>File),
-  - a namespace named after another .cpp file (<other stem>File), as a copied file would carry,
-  - a using-directive at namespace scope outside the file's namespace: it would reach every file
-    after it in the batch (two files opening namespaces that both hold kSpeed make kSpeed ambiguous),
-  - two .cpp files of the tree with the same stem (their namespaces would be one).
-Files in tools/file_namespace_exceptions.txt may keep a bare anonymous namespace for now; the list
-may only shrink (a listed file that no longer needs it fails too, so the line gets removed).
-
-Run: python3 tools/check_file_namespaces.py [ROOT]                      (check)
-     python3 tools/check_file_namespaces.py [ROOT] --write-exceptions   (rewrite the list from the tree)
+Run: python3 tools/check_file_namespaces.py [ROOT]
 """
 
 import os
 import re
 import sys
 
-FOLDERS = ("src", "tests", "fuzz", "bench")
-EXCEPTIONS = os.path.join("tools", "file_namespace_exceptions.txt")
-SUFFIX = "File"
+FOLDERS = ("src", "tests", "fuzz", "bench", "tools")
 
 TOKEN = re.compile(r"""
     (?P<ws>\s+)
@@ -46,14 +34,22 @@ TOKEN = re.compile(r"""
 """, re.S | re.X)
 PREPROCESSOR = re.compile(r"^[ \t]*#(?:[^\n]*\\\n)*[^\n]*", re.M)
 DECLARATION_SCOPES = ("namespace", "anon", "extern", "class")
+NAMESPACE_SCOPES = ("namespace", "anon", "extern")
 FUNCTION_TAIL = {")", "const", "override", "final", "noexcept", "mutable", "&", "&&", "}"}
+SPECIFIERS = {"static", "inline", "constexpr", "constinit", "consteval", "const", "volatile", "extern",
+              "thread_local", "mutable", "typename", "unsigned", "signed"}
+CLASS_KEYS = ("class", "struct", "union", "enum")
+# Test macros that define a class (or a generator) from their first two arguments.
+TEST_MACROS = {"TEST", "TEST_F", "TEST_P", "TYPED_TEST", "TYPED_TEST_P", "INSTANTIATE_TEST_SUITE_P",
+               "INSTANTIATE_TYPED_TEST_SUITE_P", "TYPED_TEST_SUITE", "REGISTER_TYPED_TEST_SUITE_P"}
 
 
 class Token:
-    __slots__ = ("kind", "text", "start", "end")
+    __slots__ = ("kind", "text", "start", "end", "scope")
 
     def __init__(self, kind, text, start, end):
         self.kind, self.text, self.start, self.end = kind, text, start, end
+        self.scope = None  # for a brace placeholder: the scope it opens
 
     def __repr__(self):
         return "%s@%d" % (self.text, self.start)
@@ -81,13 +77,6 @@ class Scope:
         self.open, self.head, self.close = open_index, head_index, None
         self.children = []
 
-    def path(self):
-        names, scope = [], self
-        while scope is not None:
-            names.append(scope.name if scope.kind != "anon" else "")
-            scope = scope.parent
-        return list(reversed(names))
-
 
 def depth0(toks, texts):
     """Indexes into toks of the tokens in `texts` that sit outside any bracket pair."""
@@ -103,10 +92,17 @@ def depth0(toks, texts):
 
 
 def strip_template(stmt):
-    """The statement without its leading template<...> heads and access labels."""
+    """The statement without its leading template<...> heads, attributes and access labels."""
     while True:
         if len(stmt) >= 2 and stmt[0].text in ("public", "private", "protected") and stmt[1].text == ":":
             stmt = stmt[2:]
+            continue
+        if len(stmt) >= 2 and stmt[0].text == "[" and stmt[1].text == "[":
+            end = next((i for i in range(2, len(stmt) - 1) if stmt[i].text == "]" and stmt[i + 1].text == "]"),
+                       None)
+            if end is None:
+                return []
+            stmt = stmt[end + 2:]
             continue
         if stmt and stmt[0].text == "template" and len(stmt) > 1 and stmt[1].text == "<":
             depth = 0
@@ -135,8 +131,7 @@ def classify(stmt):
     if first == "extern" and len(stmt) == 2 and stmt[1].kind == "str":
         return "extern", ""
     lead = [t.text for t in stmt[:3]]
-    if first in ("class", "struct", "union", "enum") or (first in ("typedef",) and len(lead) > 1
-                                                         and lead[1] in ("struct", "enum", "union")):
+    if first in CLASS_KEYS or (first in ("typedef",) and len(lead) > 1 and lead[1] in ("struct", "enum", "union")):
         if not depth0(stmt, ("=",)):
             names = [t.text for t in stmt[1:] if t.kind == "id" and t.text not in ("class", "struct", "final")]
             return "class", names[0] if names else ""
@@ -188,132 +183,285 @@ def structure(toks):
         elif t.text == ":" and scope.kind == "class" and i > 0 and toks[i - 1].text in (
                 "public", "private", "protected"):
             start = i + 1
+    if scope is not root:  # an unclosed brace: close what is open at the end of the file
+        while scope is not root:
+            scope.close, scope = len(toks), scope.parent
     return root, inner
 
 
-def walk(scope):
-    for child in scope.children:
-        yield child
-        yield from walk(child)
-
-
-def stem_of(path):
-    return os.path.splitext(os.path.basename(path))[0]
-
-
-def file_namespace(path):
-    return stem_of(path) + SUFFIX
-
-
-def in_file_namespace(scope, name):
-    while scope is not None:
-        if scope.kind == "namespace" and scope.name.split("::")[-1] == name:
-            return True
-        scope = scope.parent
-    return False
-
-
-def problems(path, text, stems):
-    """What keeps this file from living safely in a unity batch: a list of messages."""
-    toks = tokens(text)
-    root, _ = structure(toks)
-    own = file_namespace(path)
-    found = []
-
-    def line(index):
-        return text.count("\n", 0, toks[index].start) + 1
-
-    for scope in walk(root):
-        if scope.kind == "anon" and scope.parent.kind in ("namespace", "anon", "extern"):
-            parent = scope.parent
-            if not (parent.kind == "namespace" and parent.name.split("::")[-1] == own):
-                found.append("%d: anonymous namespace outside namespace %s: wrap the file's locals as "
-                             "'namespace %s { namespace { ... } }' and name them %s::x outside it "
-                             "(or open it with 'using namespace %s;' at the top of a function body)"
-                             % (line(scope.head), own, own, own, own))
-        if scope.kind == "namespace":
-            last = scope.name.split("::")[-1]
-            if last != own and last.endswith(SUFFIX) and last[:-len(SUFFIX)] in stems:
-                found.append("%d: namespace %s belongs to %s.cpp: this file's namespace is %s"
-                             % (line(scope.head), last, last[:-len(SUFFIX)], own))
-    scopes_of = structure(toks)[1]
-    for i, t in enumerate(toks):
-        if t.text != "using" or i + 1 >= len(toks) or toks[i + 1].text != "namespace":
+def statements(toks, scope):
+    """The statements directly in a namespace scope, each a token list in which a braced part is one
+    placeholder token '{}' (its .scope the part's scope)."""
+    by_open = {child.open: child for child in scope.children}
+    found, current, i = [], [], scope.open + 1
+    end = scope.close if scope.close is not None else len(toks)
+    while i < end:
+        t = toks[i]
+        child = by_open.get(i)
+        if child is not None:
+            holder = Token("brace", "{}", t.start, t.end)
+            holder.scope = child
+            current.append(holder)
+            i = (child.close if child.close is not None else end) + 1
+            if child.kind in ("namespace", "anon", "extern", "function"):
+                found.append(current)
+                current = []
             continue
-        scope = scopes_of[i]
-        if scope.kind in ("namespace", "anon", "extern") and not in_file_namespace(scope, own):
-            found.append("%d: 'using namespace' at namespace scope reaches the files after this one in "
-                         "a unity batch: move it into namespace %s or into the function bodies that "
-                         "need it" % (line(i), own))
+        current.append(t)
+        if t.text == ";" and t.kind == "punct":
+            found.append(current)
+            current = []
+        i += 1
+    if current:
+        found.append(current)
     return found
 
 
-def sources(root):
+def skip_specifiers(stmt):
+    while stmt and (stmt[0].text in SPECIFIERS or (stmt[0].text == "[" and len(stmt) > 1 and stmt[1].text == "[")):
+        stmt = strip_template(stmt) if stmt[0].text == "[" else stmt[1:]
+    return stmt
+
+
+def enumerators(toks, scope):
+    """The names an unscoped enum's body defines."""
+    inside = toks[scope.open + 1:scope.close]
+    names, expect = [], True
+    depth = 0
+    for t in inside:
+        if t.text in "([{" and t.kind == "punct":
+            depth += 1
+        elif t.text in ")]}" and t.kind == "punct":
+            depth -= 1
+        elif depth == 0 and t.text == ",":
+            expect = True
+        elif depth == 0 and expect and t.kind == "id":
+            names.append(t)
+            expect = False
+    return names
+
+
+def declarators(stmt):
+    """The names a declaration statement (no class head) declares: functions, variables, aliases."""
+    names = []
+    # The first declarator ends at the first '(', '=', '{', '[', ';' or ',' outside brackets and
+    # template arguments (before an initialiser, '<' only opens template arguments).
+    depth, angle, cut = 0, 0, len(stmt)
+    for i, t in enumerate(stmt):
+        if t.kind == "brace":
+            if depth == 0 and angle == 0:
+                cut = i
+                break
+            continue
+        if t.kind != "punct":
+            continue
+        if depth == 0 and angle == 0 and t.text in ("(", "=", "[", ";", ",", ":"):
+            if t.text == "(" and i > 0 and stmt[i - 1].text == "operator":
+                continue
+            cut = i
+            break
+        if t.text == "<":
+            angle += 1
+        elif t.text == ">" and angle:
+            angle -= 1
+        elif t.text == ">>" and angle:
+            angle = max(0, angle - 2)
+        elif t.text in "([":
+            depth += 1
+        elif t.text in ")]":
+            depth -= 1
+    head = stmt[:cut]
+    if "operator" in [t.text for t in head]:
+        at = [t.text for t in head].index("operator")
+        names.append((head[at], "operator" + "".join(t.text for t in stmt[at + 1:cut + 1 if cut < len(stmt) and
+                                                                            stmt[cut].text == "(" and
+                                                                            cut == at + 1 else cut])))
+        return names
+    ids = [t for t in head if t.kind == "id"]
+    if ids and not (len(head) >= 2 and head[-2].text == "::" and head[-1] is ids[-1]):
+        names.append((ids[-1], ids[-1].text))
+    elif ids and cut < len(stmt) and stmt[cut].text == "(" and head[-1].kind == "id":
+        return names  # a qualified name: a definition of something declared elsewhere
+    if cut < len(stmt) and stmt[cut].text == "(":
+        return names  # a function (or a variable built by its constructor): one name
+    # Further declarators: each after a ',' outside brackets.
+    depth = 0
+    for i in range(cut, len(stmt)):
+        t = stmt[i]
+        if t.kind == "punct" and t.text in "([{":
+            depth += 1
+        elif t.kind == "punct" and t.text in ")]}":
+            depth -= 1
+        elif depth == 0 and t.text == ",":
+            nxt = next((u for u in stmt[i + 1:] if u.kind == "id" and u.text not in SPECIFIERS), None)
+            if nxt is not None:
+                names.append((nxt, nxt.text))
+    return names
+
+
+def declared_names(toks, stmt):
+    """(token, name) for each name a statement at namespace scope declares."""
+    stmt = skip_specifiers(strip_template(stmt))
+    if not stmt:
+        return []
+    first = stmt[0].text
+    if first in ("static_assert", "using") and not (first == "using" and len(stmt) > 2 and stmt[2].text == "="):
+        return []
+    if first in ("using", "namespace"):  # an alias: `using Name = type;`, `namespace fs = std::filesystem;`
+        if len(stmt) > 2 and stmt[1].kind == "id" and stmt[2].text == "=":
+            return [(stmt[1], stmt[1].text, " ".join(t.text for t in stmt[3:]))]
+        return [(stmt[1], stmt[1].text)] if first == "namespace" and len(stmt) > 1 and stmt[1].kind == "id" else []
+    if first == "typedef":
+        ids = [t for t in stmt[:-1] if t.kind == "id"]
+        return [(ids[-1], ids[-1].text)] if ids else []
+    if first in TEST_MACROS and len(stmt) > 4 and stmt[1].text == "(":
+        args = [t.text for t in stmt[2:6]]
+        if len(args) >= 3 and args[1] == ",":
+            return [(stmt[0], "%s(%s, %s)" % (first, args[0], args[2]))]
+        return []
+    if stmt[0].kind == "id" and re.fullmatch(r"[A-Z][A-Z0-9_]*", first) and len(stmt) > 1 and stmt[1].text == "(":
+        return []  # another macro: what it defines is not visible here
+    if first in CLASS_KEYS:
+        names, j = [], 1
+        if first == "enum" and len(stmt) > 1 and stmt[1].text in ("class", "struct"):
+            j = 2
+        while j < len(stmt) and stmt[j].text == "[":
+            rest = strip_template(stmt[j:])
+            j = len(stmt) - len(rest)
+        body = next((k for k, t in enumerate(stmt) if t.kind == "brace"), None)
+        if j < len(stmt) and stmt[j].kind == "id" and (body is not None or (j + 1 < len(stmt) and
+                                                                          stmt[j + 1].text == ";")):
+            names.append((stmt[j], stmt[j].text))
+        elif body is None:
+            return declarators(stmt[j:] if j < len(stmt) and stmt[j].kind == "id" else stmt)
+        if body is not None:
+            if first == "enum" and j == 1:
+                names += [(t, t.text) for t in enumerators(toks, stmt[body].scope)]
+            rest = stmt[body + 1:]
+            if rest and rest[0].text != ";":
+                names += declarators(rest)
+        return names
+    return declarators(stmt)
+
+
+def file_locals(text):
+    """{name: (line, alias)} of the names a .cpp keeps to itself: those its anonymous namespaces
+    define, and its `static` functions and variables at namespace scope (alias is the aliased text of
+    an alias, else None). Also the lines of its using-directives at namespace scope."""
+    toks = tokens(text)
+    root, inner = structure(toks)
+    locals_, directives = {}, []
+
+    def line(token):
+        return text.count("\n", 0, token.start) + 1
+
+    def visit(scope, local, prefix):
+        for stmt in statements(toks, scope):
+            bare = strip_template(stmt)
+            if len(bare) >= 2 and bare[0].text == "using" and bare[1].text == "namespace":
+                directives.append(line(bare[0]))
+                continue
+            if not bare or (bare[0].text == "namespace" and stmt[-1].kind == "brace"):
+                continue  # a namespace opened again merges with the other file's: only its names count
+            if local or bare[0].text == "static":
+                for found in declared_names(toks, stmt):
+                    token, name = found[0], found[1]
+                    locals_.setdefault(prefix + name, (line(token), found[2] if len(found) > 2 else None))
+        for child in scope.children:
+            if child.kind in NAMESPACE_SCOPES:
+                # Inside a file's anonymous namespace a named one keeps its names apart from the rest.
+                inner = prefix + child.name + "::" if local and child.kind == "namespace" else prefix
+                visit(child, local or child.kind == "anon", inner)
+
+    visit(root, False, "")
+    return locals_, directives
+
+
+def relative(root, path):
+    return os.path.relpath(path, root).replace(os.sep, "/")
+
+
+def cpp_files(root, folder, recurse=True):
+    top = os.path.join(root, folder)
+    if not os.path.isdir(top):
+        return []
+    if not recurse:
+        return sorted(relative(root, os.path.join(top, f)) for f in os.listdir(top) if f.endswith(".cpp"))
     found = []
-    for folder in FOLDERS:
-        for dirpath, dirnames, filenames in os.walk(os.path.join(root, folder)):
-            dirnames[:] = [d for d in dirnames if not d.startswith((".", "build"))]
-            found += [os.path.join(dirpath, f) for f in filenames if f.endswith(".cpp")]
+    for dirpath, dirnames, filenames in os.walk(top):
+        dirnames[:] = [d for d in dirnames if not d.startswith((".", "build"))]
+        found += [relative(root, os.path.join(dirpath, f)) for f in filenames if f.endswith(".cpp")]
     return sorted(found)
 
 
-def read_exceptions(root):
-    path = os.path.join(root, EXCEPTIONS)
-    if not os.path.exists(path):
-        return set()
-    with open(path, encoding="utf-8") as f:
-        return {line.strip() for line in f if line.strip() and not line.startswith("#")}
+def targets(root):
+    """{target: [.cpp paths]} as CMakeLists.txt groups them; a file may be in several targets."""
+    found = {}
+    src = cpp_files(root, "src")
+    found["fw"] = [f for f in src if f.startswith("src/fw/")]
+    found["gamecore"] = [f for f in src if not f.startswith("src/fw/") and f != "src/main.cpp"]
+    shared_tests = [f for f in cpp_files(root, "tests", recurse=False) if f != "tests/PchAnchor.cpp"]
+    tests = os.path.join(root, "tests")
+    for name in sorted(os.listdir(tests)) if os.path.isdir(tests) else []:
+        if os.path.isdir(os.path.join(tests, name)):
+            files = cpp_files(root, "tests/" + name)
+            if files:
+                extra = [f for f in shared_tests if name != "fw" or not f.endswith("GameTestMain.cpp")]
+                found["test_" + name] = files + extra
+    fuzz = cpp_files(root, "fuzz", recurse=False)
+    fuzz_targets = cpp_files(root, "fuzz/targets")
+    found["fuzz_corpus"] = [f for f in fuzz if not f.endswith("FuzzerEntry.cpp")] + fuzz_targets
+    for target in fuzz_targets:
+        found["fuzz_" + os.path.splitext(os.path.basename(target))[0]] = [
+            f for f in fuzz if not f.endswith("CorpusRunner.cpp")] + [target]
+    found["bench_all"] = cpp_files(root, "bench", recurse=False)
+    return {name: files for name, files in found.items() if files}
+
+
+def every_cpp(root):
+    files = []
+    for folder in FOLDERS:
+        files += cpp_files(root, folder)
+    return files
 
 
 def scan(root):
-    """{relative path: [messages]} for every .cpp of the tree, and the stems two files share."""
-    files = sources(root)
-    by_stem = {}
-    for f in files:
-        by_stem.setdefault(stem_of(f), []).append(os.path.relpath(f, root).replace(os.sep, "/"))
-    stems = set(by_stem)
-    result = {}
-    for f in files:
-        with open(f, encoding="utf-8", errors="replace") as handle:
-            found = problems(f, handle.read(), stems)
-        if found:
-            result[os.path.relpath(f, root).replace(os.sep, "/")] = found
-    shared = {s: paths for s, paths in by_stem.items() if len(paths) > 1}
-    return result, shared
-
-
-HEADER = ("# .cpp files that still keep a bare anonymous namespace (tools/check_file_namespaces.py).\n"
-          "# The list may only shrink: remove a line when its file keeps its locals in its own namespace.\n")
+    """The messages for the tree: clashes of file-local names within a target, using-directives."""
+    messages, local_of = [], {}
+    for path in every_cpp(root):
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as handle:
+            locals_, directives = file_locals(handle.read())
+        local_of[path] = locals_
+        for line in directives:
+            messages.append("%s:%d: 'using namespace' at namespace scope reaches the files after this one in a "
+                            "unity batch: move it into the function bodies that need it" % (path, line))
+    for target, files in sorted(targets(root).items()):
+        first = {}
+        for path in files:
+            for name, (line, alias) in sorted(local_of.get(path, {}).items()):
+                if name in first:
+                    other, other_line, other_alias = first[name]
+                    if alias is not None and alias == other_alias:
+                        continue  # one alias declared again for the same thing: the compiler takes it
+                    messages.append("%s:%d: %s is also a file-local name of %s:%d (both in %s): a unity batch "
+                                    "compiles them as one; give a shared value or helper one home, or one of "
+                                    "them a more particular name" % (path, line, name, other, other_line, target))
+                else:
+                    first[name] = (path, line, alias)
+    return sorted(set(messages)), local_of
 
 
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     root = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(__file__), ".."))
-    result, shared = scan(root)
-    if "--write-exceptions" in sys.argv:
-        with open(os.path.join(root, EXCEPTIONS), "w", encoding="utf-8") as f:
-            f.write(HEADER + "".join(path + "\n" for path in sorted(result)))
-        print("check_file_namespaces: wrote %d exceptions" % len(result))
-        return
-    listed = read_exceptions(root)
-    failed = 0
-    for path in sorted(result):
-        if path in listed:
-            continue
-        for message in result[path]:
-            print("%s:%s" % (path, message))
-        failed += 1
-    for path in sorted(listed - set(result)):
-        print("%s: listed in %s but needs no exception now: remove its line" % (path, EXCEPTIONS))
-        failed += 1
-    for stem, paths in sorted(shared.items()):
-        print("%s: one stem, one namespace %s%s: rename one of them" % (", ".join(paths), stem, SUFFIX))
-        failed += 1
-    if failed:
-        print("check_file_namespaces: %d files would clash in a unity batch" % failed)
+    messages, local_of = scan(root)
+    for message in messages:
+        print(message)
+    if messages:
+        print("check_file_namespaces: %d clashes a unity batch could show" % len(messages))
         sys.exit(1)
-    print("check_file_namespaces: every .cpp keeps its locals in its own namespace (%d listed exceptions)"
-          % len(listed))
+    print("check_file_namespaces: %d file-local names in %d .cpp files, none defined twice in one target"
+          % (sum(len(v) for v in local_of.values()), len(local_of)))
 
 
 if __name__ == "__main__":
