@@ -271,6 +271,11 @@ def declarators(stmt):
         elif t.text in ")]":
             depth -= 1
     head = stmt[:cut]
+    # A declarator in parentheses: a pointer to a function (or to an array), or a function that
+    # answers one, `void (*handler)(int)`, `const Row& (*RowMaker())()`: the name is inside.
+    if cut + 1 < len(stmt) and stmt[cut].text == "(" and stmt[cut + 1].text in ("*", "&", "&&"):
+        inside = next((t for t in stmt[cut + 1:] if t.kind == "id" and t.text not in SPECIFIERS), None)
+        return [(inside, inside.text)] if inside is not None else []
     if "operator" in [t.text for t in head]:
         at = [t.text for t in head].index("operator")
         names.append((head[at], "operator" + "".join(t.text for t in stmt[at + 1:cut + 1 if cut < len(stmt) and

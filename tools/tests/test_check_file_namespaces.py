@@ -84,6 +84,9 @@ class CheckFileNamespacesTest(unittest.TestCase):
             # One alias declared again for the same thing is what the compiler takes.
             "tests/ui/TitleTest.cpp": "namespace {\nnamespace fs = std::filesystem;\nusing K = fw::Keys;\n}\n",
             "tests/ui/MenuTest.cpp": "namespace {\nnamespace fs = std::filesystem;\nusing K = fw::Keys;\n}\n",
+            # Pointers to functions of one type: their names differ, not their return type.
+            "src/enemies/Walker.cpp": "namespace game {\nnamespace {\nvoid (*OnStep)(int) = nullptr;\n}\n}\n",
+            "src/enemies/Diver.cpp": "namespace game {\nnamespace {\nvoid (*OnDive)(int) = nullptr;\n}\n}\n",
         }
         code, out = self.check(self.tree(files))
         self.assertEqual(code, 0, out)
@@ -102,6 +105,16 @@ class CheckFileNamespacesTest(unittest.TestCase):
              {"src/fw/Blit.cpp": "static int Rows() { return 2; }\n",
               "src/fw/Fill.cpp": "namespace fw {\nnamespace {\nint Rows() { return 3; }\n}\n}\n"},
              "src/fw/Fill.cpp:3: Rows is also a file-local name of src/fw/Blit.cpp:1 (both in fw)"),
+            ("a function that answers a pointer to a function",
+             {"src/a/Crawler.cpp": "namespace {\ntemplate <class T>\nconstexpr const Values& (*PropertiesOf())() {\n"
+                                   "    return &T::FileProperties;\n}\n}\n",
+              "src/a/Hopper.cpp": "namespace {\ntemplate <class T>\nconstexpr auto PropertiesOf() -> const Values& (*)() {\n"
+                                  "    return &T::FileProperties;\n}\n}\n"},
+             "src/a/Hopper.cpp:3: PropertiesOf is also a file-local name of src/a/Crawler.cpp:3"),
+            ("a pointer to a function",
+             {"src/a/Crawler.cpp": "namespace {\nvoid (*OnStep)(int) = nullptr;\n}\n",
+              "src/a/Hopper.cpp": "static bool (*OnStep)(float);\n"},
+             "OnStep is also a file-local name of"),
             ("an enumerator of an unscoped enum",
              {"src/a/Crawler.cpp": "namespace {\nenum Mode { Walking };\n}\n",
               "src/a/Hopper.cpp": "namespace {\nconstexpr int Walking = 1;\n}\n"},
