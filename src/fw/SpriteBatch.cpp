@@ -213,18 +213,17 @@ void SpriteBatch::Record(const std::string& texture, const std::string& text, co
     recorded_.push_back(std::move(r));
 }
 
-bool SpriteBatch::OpaqueTexelsReplace() const {
+bool SpriteBatch::KeepsOpaqueTexels() const {
     const bool keepsOpaque = blend_ == BlendState::AlphaBlend || blend_ == BlendState::NonPremultiplied;
     const bool alongAxes = transform_.M[0][1] == 0.0f && transform_.M[1][0] == 0.0f;
-    return inBegin_ && device_ != nullptr && !recording_ && keepsOpaque && effect_ == nullptr && !activeEffect_ &&
-           alongAxes;
+    return keepsOpaque && effect_ == nullptr && !activeEffect_ && alongAxes;
 }
 
-bool SpriteBatch::OpaqueSendsUnblended() const {
-    const bool keepsOpaque = blend_ == BlendState::AlphaBlend || blend_ == BlendState::NonPremultiplied;
-    const bool alongAxes = transform_.M[0][1] == 0.0f && transform_.M[1][0] == 0.0f;
-    return keepsOpaque && sampler_ == SamplerState::PointClamp && effect_ == nullptr && !activeEffect_ && alongAxes;
+bool SpriteBatch::OpaqueTexelsReplace() const {
+    return inBegin_ && device_ != nullptr && !recording_ && KeepsOpaqueTexels();
 }
+
+bool SpriteBatch::OpaqueSendsUnblended() const { return sampler_ == SamplerState::PointClamp && KeepsOpaqueTexels(); }
 
 // Texels that are transparent black leave the target as it was under every blend but Opaque, and
 // under the plain sprite shader (an effect may do anything with them), so the quad shrinks to the

@@ -169,9 +169,10 @@ private:
                Vector2 origin, Vector2 size, SpriteEffects effects, float depth);
     bool TrimToVisible(const Texture2D& texture, Rectangle& source, Vector2& origin, Vector2& size,
                        SpriteEffects effects) const;
+    // A blend that keeps an opaque source as it is, no effect, and a transform along the axes.
+    bool KeepsOpaqueTexels() const;
     // In this Begin, an unturned sprite whose texels are all opaque, drawn in an opaque colour,
-    // writes exactly its texels: point-sampled, in a blend that keeps an opaque source as it is, no
-    // effect, a transform along the axes.
+    // writes exactly its texels, point-sampled.
     bool OpaqueSendsUnblended() const;
     void GroupByTexture();
     struct QuadBox;
