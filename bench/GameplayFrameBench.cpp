@@ -2,9 +2,11 @@
 // and present) ended by glFinish so the rasteriser's work is inside the measurement, on every demo
 // room, as a share of the 16.7 ms a frame may take. Each frame is also given in plain full-screen
 // passes (one opaque 1280x720 textured draw, timed after each frame). Its fill floor is what the
-// frame cannot go below: the fragments the GPU shaded for it (counted by an occlusion query) priced
-// as plain passes, and the pixels it cleared priced as full-screen clears, each kind of pass timed
-// after every frame of the same run. Scripted fights (the player kept alive, a heavy shot every 6
+// frame cannot go below: the fragments the GPU shaded for it priced as plain passes, and the pixels
+// it cleared priced as full-screen clears, each kind of pass timed after every frame of the same run.
+// The fragments are counted by an occlusion query on the frame drawn again (the same picture), so
+// that the count's own work, and what the driver forgoes while a query runs, stay out of the timed
+// frame. Scripted fights (the player kept alive, a heavy shot every 6
 // frames at the nearest foe, the lines closed as they come) run in the busiest rooms and every boss
 // room, and the level editor over the largest room. Each scene starts from the story of a new game.
 // Run with SDL_VIDEODRIVER=offscreen for a headless machine.
@@ -176,15 +178,17 @@ private:
     std::shared_ptr<fw::RenderTarget2D> target_;
 };
 
-// The fragments the GPU shades between Begin and End (blended, transparent and overdrawn ones too).
+// The fragments the GPU shades for the frame the last step drew (blended, transparent and overdrawn
+// ones too), counted while the game draws it again with the dice it drew it with: the same sprites.
 class ShadedFragments {
 public:
     ShadedFragments() { glGenQueries(1, &query_); }
     ~ShadedFragments() { glDeleteQueries(1, &query_); }
     ShadedFragments(const ShadedFragments&) = delete;
     ShadedFragments& operator=(const ShadedFragments&) = delete;
-    void Begin() { glBeginQuery(GL_SAMPLES_PASSED, query_); }
-    uint64_t End() {
+    uint64_t OfLastFrame(game::MainGame& g) {
+        glBeginQuery(GL_SAMPLES_PASSED, query_);
+        g.DrawAgainWithPixels();
         glEndQuery(GL_SAMPLES_PASSED);
         GLuint64 count = 0;
         glGetQueryObjectui64v(query_, GL_QUERY_RESULT, &count);
@@ -297,18 +301,16 @@ void MeasureFrames(benchmark::State& state, const std::string& scene, game::Main
         beforeFrame();
         const uint64_t clearedBefore = device.ClearedPixels();
         const auto t0 = std::chrono::steady_clock::now();
-        fragments.Begin();
         g.Step();
-        const uint64_t shaded = fragments.End();
         glFinish();
         const double frame = Since(t0);
         state.SetIterationTime(frame / 1000.0);
         record.Frames.push_back(frame);
-        record.Shaded.push_back(static_cast<double>(shaded) / ScreenPixels);
         record.Cleared.push_back(static_cast<double>(device.ClearedPixels() - clearedBefore) / ScreenPixels);
         record.Sprites += batch.SpriteCount();
         record.Draws += batch.DrawCount();
         KeepPicture(scene, device, static_cast<int>(record.Frames.size()) - 1);
+        record.Shaded.push_back(static_cast<double>(fragments.OfLastFrame(g)) / ScreenPixels);
         record.Passes.push_back(pass.Run());
         record.Clears.push_back(clear.Run());
     }
@@ -555,15 +557,14 @@ void BM_ShotsInFlight(benchmark::State& state) {
         endedPerPass += ended;
         TopUpShots(random);
         const auto t1 = std::chrono::steady_clock::now();
-        fragments.Begin();
         g->Step();
-        shaded += static_cast<double>(fragments.End());
         glFinish();
         const double frame = Since(t1);
         sprites += game::MainGame::Batch->SpriteCount();
         draws += game::MainGame::Batch->DrawCount();
         state.SetIterationTime(pass / 1000.0);
         KeepPicture("ShotsInFlight", *g->Device(), static_cast<int>(frames.size()));
+        shaded += static_cast<double>(fragments.OfLastFrame(*g));
         passes.push_back(pass);
         frames.push_back(frame);
         plainPasses.push_back(plain.Run());

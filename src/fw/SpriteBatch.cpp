@@ -19,6 +19,9 @@ namespace fw {
 struct SpriteBatch::Sprite {
     const Texture2D* Texture;
     float Depth;
+    // Every texel it shows is opaque, in a blend that keeps an opaque source as it is: it is sent
+    // with blending off, which writes the same pixels for less work.
+    bool Unblended;
     VertexData Corners[4];  // top-left, top-right, bottom-left, bottom-right
 };
 
@@ -26,6 +29,12 @@ namespace {
 
 // Sprites per vertex upload: 4 vertices each keeps 16-bit indices in range.
 constexpr int MaxSpritesPerUpload = 16384;
+
+// Sprites are sent in runs of one texture sent one way, blended or not: the texture's address with
+// the lowest bit (always clear in an object's address) set for unblended sprites.
+uintptr_t SendGroup(const SpriteBatch::Sprite& s) {
+    return reinterpret_cast<uintptr_t>(s.Texture) | (s.Unblended ? uintptr_t{1} : uintptr_t{0});
+}
 
 uint32_t Pack(Color c) {
     return static_cast<uint32_t>(c.R) | (static_cast<uint32_t>(c.G) << 8) | (static_cast<uint32_t>(c.B) << 16) |
@@ -200,12 +209,17 @@ void SpriteBatch::Record(const std::string& texture, const std::string& text, co
     recorded_.push_back(std::move(r));
 }
 
-bool SpriteBatch::OpaqueTexelsReplace() const {
+bool SpriteBatch::KeepsOpaqueTexels() const {
     const bool keepsOpaque = blend_ == BlendState::AlphaBlend || blend_ == BlendState::NonPremultiplied;
     const bool alongAxes = transform_.M[0][1] == 0.0f && transform_.M[1][0] == 0.0f;
-    return inBegin_ && device_ != nullptr && !recording_ && keepsOpaque && effect_ == nullptr && !activeEffect_ &&
-           alongAxes;
+    return keepsOpaque && effect_ == nullptr && !activeEffect_ && alongAxes;
 }
+
+bool SpriteBatch::OpaqueTexelsReplace() const {
+    return inBegin_ && device_ != nullptr && !recording_ && KeepsOpaqueTexels();
+}
+
+bool SpriteBatch::OpaqueSendsUnblended() const { return sampler_ == SamplerState::PointClamp && KeepsOpaqueTexels(); }
 
 // Texels that are transparent black leave the target as it was under every blend but Opaque, and
 // under the plain sprite shader (an effect may do anything with them), so the quad shrinks to the
@@ -258,6 +272,7 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
     Sprite s;
     s.Texture = texture;
     s.Depth = depth;
+    s.Unblended = rotation == 0.0f && color.A == 255 && OpaqueSendsUnblended() && texture->IsOpaque(source);
     float u0 = static_cast<float>(source.X) / static_cast<float>(texture->GlWidth());
     float v0 = static_cast<float>(source.Y) / static_cast<float>(texture->GlHeight());
     float u1 = static_cast<float>(source.X + source.Width) / static_cast<float>(texture->GlWidth());
@@ -471,9 +486,10 @@ void GrowBox(Box& a, const Box& b) {
 // Sprites of different textures that take turns (shots of several kinds at random depths, a burst of
 // mixed debris) would cost a draw call each. Sprites that cover no common pixel blend the same in
 // any order, so each sprite goes to the first layer above every earlier sprite it touches, the same
-// layer as those of its own texture; layers are sent in turn, each grouped by texture. Sprites that
-// touch keep their order, so the picture is the one of the sending order. Touching is judged on a
-// coarse grid over the sprites' boxes: sprites sharing a cell count as touching.
+// layer as those of its own texture (sent the same way, blended or not); layers are sent in turn,
+// each grouped by texture. Sprites that touch keep their order, so the picture is the one of the
+// sending order. Touching is judged on a coarse grid over the sprites' boxes: sprites sharing a cell
+// count as touching.
 void SpriteBatch::GroupByTexture() {
     const size_t count = order_.size();
     if (count < 2) return;
@@ -496,7 +512,7 @@ void SpriteBatch::GroupByTexture() {
 }
 
 // The grid has about four cells per sprite, within MinGridSide and MaxGridSide a side; each cell keeps
-// the top layer of the sprites over it and their texture (null when that layer holds several there).
+// the top layer of the sprites over it and their send group (0 when that layer holds several there).
 void SpriteBatch::LayerSprites(const QuadBox& all) {
     constexpr int MinGridSide = 32;
     constexpr int MaxGridSide = 128;
@@ -509,26 +525,26 @@ void SpriteBatch::LayerSprites(const QuadBox& all) {
         return std::clamp(static_cast<int>((at - low) / extent * static_cast<float>(side)), 0, side - 1);
     };
     std::vector<GridCell>& grid = groupGrid_;
-    grid.assign(static_cast<size_t>(side) * static_cast<size_t>(side), GridCell{-1, nullptr});
+    grid.assign(static_cast<size_t>(side) * static_cast<size_t>(side), GridCell{-1, 0});
     groupLayers_.resize(count);
     for (size_t k = 0; k < count; ++k) {
         const QuadBox& box = groupBoxes_[k];
-        const Texture2D* texture = queue_[order_[k]].Texture;
+        const uintptr_t group = SpriteBatchFile::SendGroup(queue_[order_[k]]);
         const int x0 = cell(box.Left, all.Left, width), x1 = cell(box.Right, all.Left, width);
         const int y0 = cell(box.Top, all.Top, height), y1 = cell(box.Bottom, all.Top, height);
         int layer = 0;
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {
                 const GridCell& c = grid[static_cast<size_t>(y * side + x)];
-                if (c.Top >= 0) layer = std::max(layer, c.Texture == texture ? c.Top : c.Top + 1);
+                if (c.Top >= 0) layer = std::max(layer, c.Group == group ? c.Top : c.Top + 1);
             }
         for (int y = y0; y <= y1; ++y)
             for (int x = x0; x <= x1; ++x) {
                 GridCell& c = grid[static_cast<size_t>(y * side + x)];
                 if (layer > c.Top)
-                    c = GridCell{layer, texture};
-                else if (c.Texture != texture)
-                    c.Texture = nullptr;
+                    c = GridCell{layer, group};
+                else if (c.Group != group)
+                    c.Group = 0;
             }
         groupLayers_[k] = layer;
     }
@@ -561,12 +577,12 @@ void SpriteBatch::SendLayersByTexture() {
         const size_t firstRun = runs.size();
         for (size_t k = begin; k < end; ++k) {
             const uint32_t at = byLayer[k];
-            const Texture2D* texture = queue_[at].Texture;
+            const uintptr_t group = SpriteBatchFile::SendGroup(queue_[at]);
             GroupRun* joined = nullptr;
             for (size_t r = firstRun; r < runs.size(); ++r)
-                if (runs[r].Texture == texture) joined = &runs[r];
+                if (runs[r].Group == group) joined = &runs[r];
             if (joined == nullptr) {
-                runs.push_back({texture, {}, at, at});
+                runs.push_back({group, {}, at, at});
                 continue;
             }
             next[joined->Last] = at;
@@ -671,15 +687,25 @@ void SpriteBatch::Flush() {
     glBindVertexArray(vao_);
     glBindBuffer(GL_ARRAY_BUFFER, vbo_);
     glActiveTexture(GL_TEXTURE0);
+    bool sentUnblended = false;
     size_t total = order_.size();
     for (size_t start = 0; start < total; start += MaxSpritesPerUpload) {
         size_t count = std::min(total - start, static_cast<size_t>(MaxSpritesPerUpload));
         const GLint base = StreamVertices(start, count);
         size_t run = 0;
         while (run < count) {
-            const Texture2D* texture = queue_[order_[start + run]].Texture;
+            const Sprite& first = queue_[order_[start + run]];
+            const Texture2D* texture = first.Texture;
+            const uintptr_t group = SpriteBatchFile::SendGroup(first);
             size_t end = run + 1;
-            while (end < count && queue_[order_[start + end]].Texture == texture) ++end;
+            while (end < count && SpriteBatchFile::SendGroup(queue_[order_[start + end]]) == group) ++end;
+            if (first.Unblended != sentUnblended) {
+                sentUnblended = first.Unblended;
+                if (sentUnblended)
+                    glDisable(GL_BLEND);
+                else
+                    glEnable(GL_BLEND);
+            }
             glBindTexture(GL_TEXTURE_2D, texture->GlTexture());
             glBindSampler(0, texture->IsPlaceholder() ? wrapSampler : sampler);
             glDrawElementsBaseVertex(GL_TRIANGLES, static_cast<GLsizei>((end - run) * 6), GL_UNSIGNED_SHORT, nullptr,

@@ -169,6 +169,11 @@ private:
                Vector2 origin, Vector2 size, SpriteEffects effects, float depth);
     bool TrimToVisible(const Texture2D& texture, Rectangle& source, Vector2& origin, Vector2& size,
                        SpriteEffects effects) const;
+    // A blend that keeps an opaque source as it is, no effect, and a transform along the axes.
+    bool KeepsOpaqueTexels() const;
+    // In this Begin, an unturned sprite whose texels are all opaque, drawn in an opaque colour,
+    // writes exactly its texels, point-sampled.
+    bool OpaqueSendsUnblended() const;
     void GroupByTexture();
     struct QuadBox;
     void LayerSprites(const QuadBox& all);
@@ -206,7 +211,7 @@ private:
         float Left, Top, Right, Bottom;
     };
     struct GroupRun {
-        const Texture2D* Texture;
+        uintptr_t Group;
         QuadBox Box;
         uint32_t First, Last;
     };
@@ -218,7 +223,7 @@ private:
     std::vector<uint32_t> groupByLayer_;
     struct GridCell {
         int Top;
-        const Texture2D* Texture;
+        uintptr_t Group;  // 0 where the top layer holds several groups
     };
     std::vector<GridCell> groupGrid_;
     std::vector<std::shared_ptr<Texture2D>> retained_;

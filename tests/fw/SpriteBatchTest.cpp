@@ -610,6 +610,60 @@ TEST_F(SpriteBatchGl, FaintRimsOfAdditiveSpritesAreLeftOutWithoutChangingThePict
     device->SetRenderTarget(target);
 }
 
+// Sprites whose texels are all opaque, drawn unturned in an opaque colour, are sent with blending
+// off: the picture is the one blending gives, whatever lies under them, in both blends that keep an
+// opaque source. The reference is the same pixels in a render target, whose texels the batch cannot
+// see and so always blends. The opaque and the translucent part of one texture go out as two runs.
+TEST_F(SpriteBatchGl, OpaqueSpritesAreSentUnblendedWithoutChangingThePicture) {
+    constexpr int width = 8, height = 4, view = 64;
+    std::vector<Color> pixels(width * height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            const auto v = static_cast<uint8_t>(40 * x + 25 * y);
+            // Left half opaque; right half premultiplied, half see-through, one texel clear.
+            pixels[static_cast<size_t>(y * width + x)] =
+                x < 4 ? Color(v, static_cast<uint8_t>(255 - v), 90, 255)
+                      : (x == 6 && y == 1 ? Color::Transparent() : Color(v / 2, 30, 60, 128));
+        }
+    auto plain = fw::Texture2D::FromPixels("opaque half", width, height, pixels);
+    auto reference = std::make_shared<fw::RenderTarget2D>(*device, width, height, "opaque half reference");
+    reference->SetData(pixels);
+    auto canvas = std::make_shared<fw::RenderTarget2D>(*device, view, view, "opaque half canvas");
+    const Rectangle opaque(0, 0, 4, 4), seeThrough(4, 0, 4, 4);
+    SpriteBatch batch(device);
+    const auto draw = [&](const std::shared_ptr<fw::Texture2D>& texture, BlendState blend, SpriteSortMode mode) {
+        device->SetRenderTarget(canvas);
+        device->Clear(Color(20, 40, 60, 255));
+        batch.Begin(mode, blend, fw::SamplerState::PointClamp);
+        const auto at = [&](float x, float y, const Rectangle& source, Color colour, float rotation, float depth) {
+            batch.Draw(texture, Vector2(x, y), source, colour, rotation, Vector2(), 4.0f, SpriteEffects::None, depth);
+        };
+        // Opaque, a translucent one over it, a tinted opaque one over that, each at a lower depth.
+        at(2.0f, 2.0f, opaque, Color::White(), 0.0f, 0.9f);
+        at(10.0f, 10.0f, seeThrough, Color::White(), 0.0f, 0.8f);
+        at(14.0f, 14.0f, opaque, Color(200, 100, 50, 255), 0.0f, 0.7f);
+        // An opaque source in a see-through colour, a turned one and the whole texture stay blended.
+        at(30.0f, 30.0f, opaque, Color(128, 128, 128, 128), 0.0f, 0.6f);
+        at(40.0f, 44.0f, opaque, Color::White(), 0.3f, 0.5f);
+        at(20.0f, 48.0f, Rectangle(0, 0, width, height), Color::White(), 0.0f, 0.4f);
+        batch.End();
+        return canvas->GetData();
+    };
+    for (BlendState blend : {BlendState::AlphaBlend, BlendState::NonPremultiplied})
+        for (SpriteSortMode mode : {SpriteSortMode::Deferred, SpriteSortMode::FrontToBack}) {
+            SCOPED_TRACE(static_cast<int>(blend) * 10 + static_cast<int>(mode));
+            EXPECT_EQ(draw(plain, blend, mode), draw(reference, blend, mode));
+        }
+
+    device->BeginFrame();
+    batch.Begin(SpriteSortMode::Deferred, BlendState::AlphaBlend, fw::SamplerState::PointClamp);
+    batch.Draw(plain, Rectangle(0, 0, 4, 4), opaque, Color::White());
+    batch.Draw(plain, Rectangle(8, 8, 4, 4), seeThrough, Color::White());
+    batch.End();
+    EXPECT_EQ(batch.DrawCount(), 2);
+    device->SetRenderTarget(target);
+}
+
 // A sprite whose source is transparent black through and through sends nothing, but still counts as
 // drawn (and is recorded) like any other; Opaque draws it, since there it writes its texels.
 TEST_F(SpriteBatchGl, WhollyTransparentSpritesSendNothingUnlessOpaque) {
