@@ -529,7 +529,7 @@ void SpriteBatch::LayerSprites(const QuadBox& all) {
     groupLayers_.resize(count);
     for (size_t k = 0; k < count; ++k) {
         const QuadBox& box = groupBoxes_[k];
-        const uintptr_t group = SpriteBatchFile::SendGroup(queue_[order_[k]]);
+        const uintptr_t group = SendGroup(queue_[order_[k]]);
         const int x0 = cell(box.Left, all.Left, width), x1 = cell(box.Right, all.Left, width);
         const int y0 = cell(box.Top, all.Top, height), y1 = cell(box.Bottom, all.Top, height);
         int layer = 0;
@@ -577,7 +577,7 @@ void SpriteBatch::SendLayersByTexture() {
         const size_t firstRun = runs.size();
         for (size_t k = begin; k < end; ++k) {
             const uint32_t at = byLayer[k];
-            const uintptr_t group = SpriteBatchFile::SendGroup(queue_[at]);
+            const uintptr_t group = SendGroup(queue_[at]);
             GroupRun* joined = nullptr;
             for (size_t r = firstRun; r < runs.size(); ++r)
                 if (runs[r].Group == group) joined = &runs[r];
@@ -696,9 +696,9 @@ void SpriteBatch::Flush() {
         while (run < count) {
             const Sprite& first = queue_[order_[start + run]];
             const Texture2D* texture = first.Texture;
-            const uintptr_t group = SpriteBatchFile::SendGroup(first);
+            const uintptr_t group = SendGroup(first);
             size_t end = run + 1;
-            while (end < count && SpriteBatchFile::SendGroup(queue_[order_[start + end]]) == group) ++end;
+            while (end < count && SendGroup(queue_[order_[start + end]]) == group) ++end;
             if (first.Unblended != sentUnblended) {
                 sentUnblended = first.Unblended;
                 if (sentUnblended)
