@@ -1,5 +1,6 @@
 #include "combat/GhostedOrb.h"
 
+#include "combat/EffectSupport.h"
 #include "combat/FoeShotSteps.h"
 #include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"

@@ -1,5 +1,6 @@
 #include "combat/LargeBossOrb.h"
 
+#include "combat/EffectSupport.h"
 #include "combat/FoeShotSteps.h"
 #include "fw/SpriteBatch.h"
 #include "level/Level.h"
