@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/Projectile.h"
+#include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
