@@ -105,13 +105,13 @@ fw::Vector2 FocusPoint(const Player& player) {
 
 }  // namespace
 
-std::shared_ptr<GameplayScreen> GameplayScreen::Instance(MainGame* game) {
+std::shared_ptr<GameplayScreen> GameplayScreen::Instance(ScreenHost* game) {
     if (!MainGame::GameplayScreenInstance) MainGame::GameplayScreenInstance = std::make_shared<GameplayScreen>(game);
     return MainGame::GameplayScreenInstance;
 }
 
 // The renderer (a member) loads its textures first, then the screen its own two.
-GameplayScreen::GameplayScreen(MainGame* owner) : Screen(owner) { GameplayScreen::LoadContent(); }
+GameplayScreen::GameplayScreen(ScreenHost* owner) : Screen(owner) { GameplayScreen::LoadContent(); }
 
 void GameplayScreen::LoadContent() {
     if (!MainGame::Content) return;

@@ -29,9 +29,9 @@ class LevelObject;
 class GameplayScreen : public Screen {
 public:
     // The screen, made for the game on the first call.
-    static std::shared_ptr<GameplayScreen> Instance(MainGame* game);
+    static std::shared_ptr<GameplayScreen> Instance(ScreenHost* game);
 
-    explicit GameplayScreen(MainGame* owner);
+    explicit GameplayScreen(ScreenHost* owner);
 
     void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;

@@ -9,7 +9,7 @@
 
 namespace game {
 
-std::shared_ptr<DevStartScreen> DevStartScreen::Instance(MainGame* game) {
+std::shared_ptr<DevStartScreen> DevStartScreen::Instance(ScreenHost* game) {
     if (!MainGame::DevStartScreenInstance) MainGame::DevStartScreenInstance = std::make_shared<DevStartScreen>(game);
     return MainGame::DevStartScreenInstance;
 }

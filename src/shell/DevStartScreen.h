@@ -12,9 +12,9 @@ class DevStartScreen : public Screen {
 public:
     static constexpr int WaitFrames = 60;
 
-    static std::shared_ptr<DevStartScreen> Instance(MainGame* game);
+    static std::shared_ptr<DevStartScreen> Instance(ScreenHost* game);
 
-    explicit DevStartScreen(MainGame* owner) : Screen(owner) {}
+    explicit DevStartScreen(ScreenHost* owner) : Screen(owner) {}
     void Update(const fw::GameTime& gameTime) override;
 
     int UpdateCount = 0;

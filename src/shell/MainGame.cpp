@@ -386,11 +386,7 @@ void MainGame::DrawLoadingOverlay() {
 
 // ---- Screens and level changes ------------------------------------------------------------------
 
-void MainGame::ChangeScreen(std::shared_ptr<Screen> screen) {
-    fw::Log::Line(log::LogChangeScreen);
-    NextScreen = std::move(screen);
-    SwitchPending = true;
-}
+void MainGame::ChangeToGameplayScreen() { ChangeScreen(GameplayScreen::Instance(this)); }
 
 bool MainGame::UpdateTransition(const fw::GameTime& gameTime) {
     const int mode = FadeMode;

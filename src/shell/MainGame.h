@@ -16,6 +16,7 @@
 #include "fw/Math.h"
 #include "fw/Random.h"
 #include "shell/CameraRequest.h"
+#include "shell/Screen.h"
 
 namespace fw {
 class AudioCategory;
@@ -87,7 +88,7 @@ class ValuePanel;
 class WarpMenu;
 class WeaponSelector;
 
-class MainGame : public fw::Game {
+class MainGame : public ScreenHost {
 public:
     // The picture every screen is composed at (the virtual screen), and a headless back buffer's size.
     static constexpr int PictureWidth = 1280;
@@ -116,8 +117,7 @@ public:
     void BackBufferResized() override;
 
     // ---- Screens and level changes --------------------------------------------------------------
-    // Stores the next screen and raises SwitchPending; the switch happens at the transition step.
-    void ChangeScreen(std::shared_ptr<Screen> screen);
+    void ChangeToGameplayScreen() override;
     // The transition step: serves a pending switch or lets the fade fall. Result ignored by callers.
     bool UpdateTransition(const fw::GameTime& gameTime);
     // Starts a level load on its own thread unless one runs.
@@ -222,8 +222,6 @@ public:
     std::shared_ptr<fw::AudioEngine> AudioEngine;
     std::shared_ptr<fw::WaveBank> WaveBank;
     std::string ReturnLevelName;
-    std::shared_ptr<Screen> CurrentScreen;
-    std::shared_ptr<Screen> NextScreen;
     std::thread LevelLoadThread;
     bool MusicResumed = false;
     fw::KeyboardState KeyboardNow;

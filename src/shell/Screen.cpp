@@ -3,8 +3,10 @@
 #include <memory>
 
 #include "fw/GraphicsDevice.h"
+#include "fw/Log.h"
 #include "fw/RenderTarget2D.h"
 #include "fw/SpriteBatch.h"
+#include "shell/LogNames.h"
 #include "shell/MainGame.h"
 #include "shell/VirtualResolution.h"
 
@@ -12,7 +14,7 @@ namespace game {
 
 // LoadContent runs from the base constructor, so a derived class's override is not reached here:
 // screens that load content do it in their own constructor.
-Screen::Screen(MainGame* owner) : Owner(owner) { Screen::LoadContent(); }
+Screen::Screen(ScreenHost* owner) : Owner(owner) { Screen::LoadContent(); }
 
 void Screen::Draw(fw::SpriteBatch&) {}
 void Screen::Update(const fw::GameTime&) {}
@@ -41,6 +43,12 @@ void Screen::PresentComposite(fw::SpriteBatch& batch) {
                    centre, MainGame::CompositeScale, fw::SpriteEffects::None, 1.0f);
     }
     batch.End();
+}
+
+void ScreenHost::ChangeScreen(std::shared_ptr<Screen> screen) {
+    fw::Log::Line(log::LogChangeScreen);
+    NextScreen = std::move(screen);
+    MainGame::SwitchPending = true;
 }
 
 }  // namespace game

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <compare>  // fw/GameTime.h uses <=> without including it
+#include <memory>
 
+#include "fw/Game.h"
 #include "fw/GameTime.h"
 
 namespace fw {
@@ -12,12 +14,12 @@ class SpriteBatch;
 
 namespace game {
 
-class MainGame;
+class ScreenHost;
 
 class Screen {
 public:
     // Stores the owner, then calls LoadContent.
-    explicit Screen(MainGame* owner);
+    explicit Screen(ScreenHost* owner);
     virtual ~Screen() = default;
     Screen(const Screen&) = delete;
     Screen& operator=(const Screen&) = delete;
@@ -26,7 +28,7 @@ public:
     virtual void Update(const fw::GameTime& gameTime);
     virtual void LoadContent();
 
-    MainGame* Owner;
+    ScreenHost* Owner;
 
 protected:
     // A screen drawn through the shared composite target: its frame starts in the target, cleared
@@ -34,6 +36,20 @@ protected:
     // scaled about its centre. Without a device (or a target) the frame draws where it stands.
     void BeginComposite();
     void PresentComposite(fw::SpriteBatch& batch);
+};
+
+// The game object as its screens see it: it shows one screen at a time and switches to the next at
+// its transition step. A screen asks it for the switch, and for the gameplay screen, which only the
+// game object makes.
+class ScreenHost : public fw::Game {
+public:
+    // Stores the next screen and raises SwitchPending; the switch happens at the transition step.
+    void ChangeScreen(std::shared_ptr<Screen> screen);
+    // ChangeScreen to the gameplay screen (made on the first call).
+    virtual void ChangeToGameplayScreen() = 0;
+
+    std::shared_ptr<Screen> CurrentScreen;
+    std::shared_ptr<Screen> NextScreen;
 };
 
 }  // namespace game

@@ -32,7 +32,7 @@ std::shared_ptr<SplashScreen> SplashScreen::Instance(MainGame* game) {
 
 std::shared_ptr<SplashScreen> SplashScreen::Existing() { return MainGame::SplashScreenInstance; }
 
-SplashScreen::SplashScreen(MainGame* owner) : Screen(owner) {
+SplashScreen::SplashScreen(MainGame* owner) : Screen(owner), Game(owner) {
     if (MainGame::Content != nullptr) {
         AnimationSheetA = MainGame::Content->LoadTexture(asset::AssetIdleSheetA);
         StillA = MainGame::Content->LoadTexture(asset::AssetIdleStillA);
@@ -53,7 +53,7 @@ void SplashScreen::JoinLoadThread() {
 void SplashScreen::LoadThreadBody() {
     fw::Log::Line(log::LogLoadThread);
     try {
-        if (Owner != nullptr) Owner->LoadAllContent();
+        if (Game != nullptr) Game->LoadAllContent();
     } catch (const std::exception& e) {
         FailureReason = e.what();
         LoadFailed = true;
@@ -86,7 +86,7 @@ void SplashScreen::Update(const fw::GameTime& gameTime) {
             } else {
                 // The content thread has ended: what it made is handed over on this thread.
                 JoinLoadThread();
-                if (Owner != nullptr && !MainGame::ContentLoaded) Owner->PublishContent();
+                if (Game != nullptr && !MainGame::ContentLoaded) Game->PublishContent();
                 fw::Log::Line(log::LogSplashDone);
                 MainGame::NextLevelName = levelname::LevelNameTitle;
                 if (MainGame::ProgressRecordInstance)
@@ -94,8 +94,8 @@ void SplashScreen::Update(const fw::GameTime& gameTime) {
                 // A developer run (--developer) starts on the developer start screen instead.
                 if (Owner != nullptr) {
                     Owner->ChangeScreen(Owner->Options().Developer
-                                            ? std::shared_ptr<Screen>(DevStartScreen::Instance(Owner))
-                                            : std::shared_ptr<Screen>(TitleScreen::Instance(Owner)));
+                                            ? std::shared_ptr<Screen>(DevStartScreen::Instance(Game))
+                                            : std::shared_ptr<Screen>(TitleScreen::Instance(Game)));
                     // A script that waits for the game starts on the next frame.
                     Owner->MarkInputReady();
                 }

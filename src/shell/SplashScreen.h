@@ -17,6 +17,8 @@ class Texture2D;
 
 namespace game {
 
+class MainGame;
+
 class SplashScreen : public Screen {
 public:
     static std::shared_ptr<SplashScreen> Instance(MainGame* game);
@@ -44,6 +46,8 @@ public:
     // Exit code of a run whose content could not be loaded.
     static constexpr int ContentFailureExitCode = 3;
 
+    // The game the content thread loads for (the owner, as the game object it is).
+    MainGame* Game;
     std::shared_ptr<fw::Texture2D> AnimationSheetA;
     std::shared_ptr<fw::Texture2D> StillA;
     std::shared_ptr<fw::Texture2D> AnimationSheetB;

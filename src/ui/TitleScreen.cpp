@@ -80,12 +80,12 @@ std::shared_ptr<fw::Texture2D> LoadTitleTexture(const char* name) {
 
 }  // namespace
 
-std::shared_ptr<TitleScreen> TitleScreen::Instance(MainGame* game) {
+std::shared_ptr<TitleScreen> TitleScreen::Instance(ScreenHost* game) {
     if (!MainGame::TitleScreenInstance) MainGame::TitleScreenInstance = std::make_shared<TitleScreen>(game);
     return MainGame::TitleScreenInstance;
 }
 
-TitleScreen::TitleScreen(MainGame* owner) : Screen(owner) {
+TitleScreen::TitleScreen(ScreenHost* owner) : Screen(owner) {
     // The fixed data the backdrop's arrays are made from comes before LoadContent.
     sparkColumns = {476, 742, 880};
     craftSparkPoints = {fw::Vector2(730, 480), fw::Vector2(740, 480), fw::Vector2(765, 490),

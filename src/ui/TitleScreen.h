@@ -56,9 +56,9 @@ public:
     static constexpr float MainMenuPanelHeight = 170.0f;
     static constexpr float MainMenuPanelCentreY = 630.0f;
 
-    static std::shared_ptr<TitleScreen> Instance(MainGame* game);
+    static std::shared_ptr<TitleScreen> Instance(ScreenHost* game);
 
-    explicit TitleScreen(MainGame* owner);
+    explicit TitleScreen(ScreenHost* owner);
 
     void Draw(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;

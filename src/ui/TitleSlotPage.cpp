@@ -13,7 +13,6 @@
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
 #include "fw/Storage.h"
-#include "gameplay/GameplayScreen.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -211,7 +210,7 @@ void TitleScreen::ContinueSlot(int k) {
     }
     MainGame::NextEntryId = -1;
     MainGame::NextLevelName = record.CheckpointLevel;
-    if (Owner != nullptr) Owner->ChangeScreen(GameplayScreen::Instance(Owner));
+    if (Owner != nullptr) Owner->ChangeToGameplayScreen();
     if (record.StoryProgress > StoryBeat::RepairingTheLaunchPad) {
         if (MainGame::FlightSequenceInstance) {
             MainGame::FlightSequenceInstance->Reset();
@@ -242,7 +241,7 @@ void TitleScreen::StartNewGame() {
     characterConfirmed = false;
     characterTouchChoice = false;
     characterKeyChoice = false;
-    if (Owner != nullptr) Owner->ChangeScreen(GameplayScreen::Instance(Owner));
+    if (Owner != nullptr) Owner->ChangeToGameplayScreen();
     if (MainGame::MenuOptionFlag && MainGame::ProgressRecordInstance)
         MainGame::ProgressRecordInstance->AcquiredItems.push_back(36);
 }
