@@ -2,12 +2,14 @@
 """Checks that includes in src/ run with the layering, from the framework up to the shell:
 
     fw                      the framework layer (over SDL and OpenGL)
-    level                   the level model
+    names                   the name catalogues of stored texts (kinds, levels, assets, cues, ...)
+    shared level progress   the shared state and its services, the level model, the progress records
     combat player objects   the kinds
     enemies dialogue
     world                   the catalogues, readers, setup and scripts that know every kind
-    gameplay                the gameplay screen and its passes
-    ui editor               screens and the editor over gameplay
+    ui                      the title screen, the HUD, the menus and the other overlays
+    gameplay                the gameplay screen and its passes, which show the overlays
+    rooms editor            the rooms' scripts and the editor over gameplay
     shell                   the game object, its screens and saves
 
 A file includes its own folder and folders below it. The shell is reached from everywhere: the game
@@ -25,8 +27,8 @@ import os
 import re
 import sys
 
-RANK = {"fw": 0, "level": 1, "combat": 2, "player": 2, "objects": 2, "enemies": 2, "dialogue": 2, "world": 3,
-        "gameplay": 4, "ui": 5, "rooms": 5, "editor": 5, "shell": 6}
+RANK = {"fw": 0, "names": 1, "shared": 2, "level": 2, "progress": 2, "combat": 3, "player": 3, "objects": 3,
+        "enemies": 3, "dialogue": 3, "world": 4, "ui": 5, "gameplay": 6, "rooms": 7, "editor": 7, "shell": 8}
 INCLUDE = re.compile(r'^\s*#\s*include\s*[<"]([^">]+)[">]')
 PLATFORM = re.compile(r"^(SDL2?/|SDL[_.]|epoxy/|GL/|GLES|EGL/)")
 EXCEPTIONS = os.path.join("tools", "layer_exceptions.txt")
