@@ -1,8 +1,11 @@
 // What the four developer editor modes share (scenery, decorations, level objects, foes): the
 // on switch, the view they move independently of the camera, the kind they place, the corner of the
 // mouse selection, and the three operations the gameplay screen and MainGame call on each. They run
-// only while the development flag is cleared.
+// only while the development flag is cleared. The gameplay screen reaches the editors only through
+// this interface.
 #pragma once
+
+#include <array>
 
 #include "fw/GameTime.h"
 #include "fw/Math.h"
@@ -39,5 +42,12 @@ public:
     float Zoom = 1.0f;                     // given to the camera every frame
     fw::Vector2 PanAnchor{0.0f, 0.0f};     // mouse position (screen units) of the last mouse-pan step
 };
+
+// The modes' places in EditorModes(), the order of their keys F1 to F4.
+enum EditorModeSlot : int { SceneryModeSlot, DecorModeSlot, LevelObjectModeSlot, EnemyModeSlot, EditorModeCount };
+
+// The four modes of the game's shared state (null before the content is loaded). Defined with the
+// editors that implement them.
+std::array<EditorMode*, EditorModeCount> EditorModes();
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "combat/EffectSupport.h"
 #include "combat/Particle.h"
 #include "combat/SmokeSource.h"
-#include "editor/DecorEditor.h"
+#include "editor/EditorMode.h"
 #include "fw/SpriteBatch.h"
 #include "gameplay/EntityRenderer.h"
 #include "level/KindNames.h"
@@ -137,7 +137,7 @@ void EntityRenderer::DrawTints(fw::SpriteBatch& batch) {
         Wash(batch, MainGame::FadeTexture, centre, fw::Color::FromInts(255, 255, 255, MainGame::TintCounter2));
     if (MainGame::TintCounter3 > 0)
         Wash(batch, MainGame::BlankTexture, centre, fw::Color::FromInts(0, 255, 0, MainGame::TintCounter3));
-    if (MainGame::DecorEditorMode) MainGame::DecorEditorMode->Draw(batch);
+    if (EditorMode* decor = EditorModes()[DecorModeSlot]) decor->Draw(batch);
 }
 
 }  // namespace game

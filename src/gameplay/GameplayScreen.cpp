@@ -18,10 +18,7 @@
 #include "dialogue/FlightSequence.h"
 #include "dialogue/OverlayText.h"
 #include "dialogue/SpeechBubble.h"
-#include "editor/DecorEditor.h"
-#include "editor/EnemyEditor.h"
-#include "editor/LevelObjectEditor.h"
-#include "editor/SceneryEditor.h"
+#include "editor/EditorMode.h"
 #include "enemies/Enemy.h"
 #include "fw/AudioCategory.h"
 #include "fw/Buttons.h"
@@ -125,11 +122,6 @@ void GameplayScreen::DrawCentredText(fw::SpriteBatch& batch, const fw::SpriteFon
     batch.DrawString(font, text,
                      fw::Vector2(std::trunc(position.X - size.X / 2.0f), std::trunc(position.Y - size.Y / 2.0f)),
                      colour);
-}
-
-std::array<EditorMode*, 4> GameplayScreen::EditorModes() {
-    return {MainGame::SceneryEditorMode.get(), MainGame::DecorEditorMode.get(), MainGame::LevelObjectEditorMode.get(),
-            MainGame::EnemyEditorMode.get()};
 }
 
 bool GameplayScreen::EditorModeOn() {
@@ -417,7 +409,7 @@ void GameplayScreen::PauseAndMapRequests() {
 void GameplayScreen::EditorKeys() {
     // F1 to F4 in the order of EditorModes.
     static constexpr fw::Keys keys[] = {fw::Keys::F1, fw::Keys::F2, fw::Keys::F3, fw::Keys::F4};
-    const std::array<EditorMode*, 4> modes = EditorModes();
+    const std::array<EditorMode*, EditorModeCount> modes = EditorModes();
     for (size_t k = 0; k < modes.size(); ++k) {
         EditorMode* m = modes[k];
         if (!m || !InputState::KeyPressed(keys[k])) continue;
@@ -554,7 +546,8 @@ void GameplayScreen::EntityPass(const fw::GameTime& gameTime) {
     for (const auto& prop : level->Scenery) prop->Update(gameTime);
     for (const auto& decor : level->Decorations) decor->Update(gameTime);
 
-    if (!(MainGame::LevelObjectEditorMode && MainGame::LevelObjectEditorMode->Enabled)) {
+    const EditorMode* objectEditor = EditorModes()[LevelObjectModeSlot];
+    if (!(objectEditor && objectEditor->Enabled)) {
         WalkAndPrune(
             level->Objects, [&](LevelObject& o) { o.Update(gameTime); }, [](const LevelObject& o) { return !o.Alive; });
     }
@@ -1140,9 +1133,9 @@ void GameplayScreen::DrawOverlays(fw::SpriteBatch& batch) {
     Player* player = MainGame::PlayerInstance.get();
     BeginWorld(batch);
     if (MainGame::HudVisible) {
-        if (MainGame::SceneryEditorMode) MainGame::SceneryEditorMode->Draw(batch);
-        if (MainGame::LevelObjectEditorMode) MainGame::LevelObjectEditorMode->Draw(batch);
-        if (MainGame::EnemyEditorMode) MainGame::EnemyEditorMode->Draw(batch);
+        const std::array<EditorMode*, EditorModeCount> modes = EditorModes();
+        for (const int slot : {SceneryModeSlot, LevelObjectModeSlot, EnemyModeSlot})
+            if (modes[slot]) modes[slot]->Draw(batch);
         if ((EditorModeOn() || TabFlag) && MainGame::EditorFont && MainGame::CurrentLevel) {
             // The developer panel: which level, and where the player stands.
             const fw::Vector2 at = overlay::ScreenToWorld(fw::Vector2(8.0f, 8.0f));

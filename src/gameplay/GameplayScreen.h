@@ -21,7 +21,6 @@ enum class BlendState;
 
 namespace game {
 
-class EditorMode;
 class Enemy;
 class Level;
 class LevelObject;
@@ -91,8 +90,6 @@ public:
                                               bool lit = true);
     // Centres the area map between the current room and the objective's room, zoomed by their distance.
     static void FrameAreaMap();
-    // The four editor modes in the order of their keys, F1 to F4 (null before the content is loaded).
-    static std::array<EditorMode*, 4> EditorModes();
     // Any of the four editor modes is on.
     static bool EditorModeOn();
 
