@@ -43,6 +43,7 @@
 #include "objects/structures/CameraZone.h"
 #include "objects/structures/ProximityGate.h"
 #include "player/Player.h"
+#include "shared/Notices.h"
 #include "shell/CueNames.h"
 #include "shell/GameQuery.h"
 #include "shell/MainGame.h"
@@ -51,7 +52,6 @@
 #include "shell/StoryBeat.h"
 #include "shell/TextNames.h"
 #include "ui/CreditsSequence.h"
-#include "ui/Hud.h"
 #include "ui/WarpMenu.h"
 #include "world/LateScenery.h"
 
@@ -108,7 +108,7 @@ std::shared_ptr<T> FirstFoe() {
 
 // The bar boss becomes `boss` when one is given; the bar shows with its current health as full.
 void BossBar(const std::shared_ptr<Enemy>& boss, const char* name) {
-    Hud* hud = MainGame::HudInstance.get();
+    Notices* hud = Notices::Current();
     if (!hud) return;
     if (boss) hud->Boss = boss;
     hud->BossBarVisible = true;
@@ -265,8 +265,8 @@ void EarlyAction(int action, Level& level) {
             break;
         case 7:
             if (MainGame::WarpMenuInstance) MainGame::WarpMenuInstance->Unlocked[ActionWarpDestination] = true;
-            if (MainGame::HudInstance)
-                MainGame::HudInstance->ShowNotification(text::TextWarpRouteOpened, fw::Color(255, 255, 255, 255));
+            if (Notices* notices = Notices::Current())
+                notices->ShowNotification(text::TextWarpRouteOpened, fw::Color(255, 255, 255, 255));
             Cue(cue::CueWarpUnlocked);
             break;
         case 8:

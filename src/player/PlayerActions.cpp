@@ -11,13 +11,13 @@
 #include "player/Player.h"
 #include "player/PlayerBomb.h"
 #include "player/PlayerTuning.h"
+#include "shared/Notices.h"
 #include "shell/CueNames.h"
 #include "shell/GameQuery.h"
 #include "shell/InputState.h"
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
 #include "shell/TextNames.h"
-#include "ui/Hud.h"
 
 namespace game {
 
@@ -113,7 +113,7 @@ void Player::ClosingChecks(const fw::GameTime& gameTime) {
 }
 
 void Player::TradeCoinsForLife() {
-    Hud* hud = MainGame::HudInstance.get();
+    Notices* hud = Notices::Current();
     if (hud)
         hud->ShowNotification(MainGame::MenuOptionFlag ? text::TextExtraLifeUnlimited : text::TextExtraLife,
                               tune::ExtraLifeColour);

@@ -10,13 +10,13 @@
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
 #include "player/WeaponKinds.h"
+#include "shared/Notices.h"
 #include "shell/Achievements.h"
 #include "shell/CueNames.h"
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/TextNames.h"
-#include "ui/Hud.h"
 
 namespace game {
 
@@ -82,7 +82,8 @@ void Player::TakeDamage(int damage, int kind, fw::Vector2 knock) {
     const float after = static_cast<float>(Health) / max;
     if (before > tune::LowHealthShare && after <= tune::LowHealthShare) {
         AlarmFrames = tune::AlarmLengthFrames;
-        if (MainGame::HudInstance) MainGame::HudInstance->ShowNotification(text::TextLowHealth, tune::LowHealthColour);
+        if (Notices* notices = Notices::Current())
+            notices->ShowNotification(text::TextLowHealth, tune::LowHealthColour);
     }
     if (ChargeGun) ChargeGun->StopCharge();
     if (Health < 1) {
@@ -292,7 +293,7 @@ void Player::CollectPickup(int kind, int size) {
         case tune::PickupHealth:
         case tune::PickupHealth + 1:
             // The health pips pulse.
-            if (MainGame::HudInstance) MainGame::HudInstance->HealthPulse = tune::HealthPulseMs;
+            if (Notices* notices = Notices::Current()) notices->HealthPulse = tune::HealthPulseMs;
             if (size == 0)
                 Health = MaxHealth;
             else

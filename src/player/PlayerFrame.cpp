@@ -12,6 +12,7 @@
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
 #include "player/WeaponSelector.h"
+#include "shared/Notices.h"
 #include "shell/CueNames.h"
 #include "shell/GameQuery.h"
 #include "shell/InputState.h"
@@ -19,7 +20,6 @@
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/TextNames.h"
-#include "ui/Hud.h"
 
 namespace game {
 
@@ -267,8 +267,9 @@ void Player::WarpStep() {
 void Player::ArrivalStep(float fms) {
     if (RespawnTimer == tune::RespawnArrivalMs) MainGame::PlaySound(cue::CuePlayerRespawn, query::CameraPosition());
     RespawnTimer -= fms;
-    if (RespawnTimer <= 0.0f && Lives == 0 && MainGame::HudInstance)
-        MainGame::HudInstance->ShowNotification(text::TextLastLife, tune::LastLifeColour);
+    Notices* notices = Notices::Current();
+    if (RespawnTimer <= 0.0f && Lives == 0 && notices)
+        notices->ShowNotification(text::TextLastLife, tune::LastLifeColour);
 }
 
 void Player::CaptureStep(float fms) {

@@ -11,7 +11,12 @@
 
 namespace game {
 
-Hud::Hud() : Boss(std::make_shared<Enemy>()) { FillTerminalLines(TerminalLines); }
+Hud::Hud() {
+    Boss = std::make_shared<Enemy>();
+    FillTerminalLines(TerminalLines);
+}
+
+Notices* Notices::Current() { return MainGame::HudInstance.get(); }
 
 void Hud::ShowNotification(const std::string& text, fw::Color colour) {
     if (MainGame::CameraInstance) MainGame::PlaySound(cue::CueNotification, MainGame::CameraInstance->Position);

@@ -1,6 +1,6 @@
 // The heads-up display: the notification stack, the player panel, the boss bar and the HUD's
 // modal overlays (code keypad, text terminal), with the short timers that make the panel flash.
-// Many objects write its fields directly; its drawing reads them with the player's values.
+// The kinds write its notices (shared/Notices.h); its drawing reads them with the player's values.
 #pragma once
 
 #include <array>
@@ -10,6 +10,7 @@
 
 #include "fw/GameTime.h"
 #include "fw/Math.h"
+#include "shared/Notices.h"
 #include "ui/FloatingText.h"
 
 namespace fw {
@@ -21,25 +22,23 @@ namespace game {
 class Enemy;
 class Player;
 
-class Hud {
+class Hud : public Notices {
 public:
     static constexpr int TerminalLineCount = 505;
     static constexpr int TerminalTopMax = 487;  // sixteen lines from here end inside the text
     static constexpr int TerminalLinesShown = 16;
     // A box with its frame is 40 high: one row per notification keeps every one readable.
     static constexpr int NotificationPitch = 44;
-    static constexpr int FlashMs = 1100;  // what the writers set a panel flash to
     static constexpr int CodeBlinkPeriodMs = 1000;
     static constexpr int LowHealthBlinkPeriodMs = 1000;
     static constexpr float LowHealthShare = 0.3f;  // health below this share of the maximum blinks
-    static constexpr int MaxCodeLength = 8;
     static constexpr fw::Color SaveFailedColour{255, 96, 96, 255};
 
     Hud();
 
     // Plays the notification cue and puts a new notification on top of the stack at y 100; the
     // older ones step down one row at once, so no box is ever drawn over another.
-    void ShowNotification(const std::string& text, fw::Color colour);
+    void ShowNotification(const std::string& text, fw::Color colour) override;
     // One frame: notifications age and slide in or out, pulse and flash timers run down, the low-health and
     // keypad blinks advance. While the keypad is open only the blinks move.
     void Update(const fw::GameTime& gameTime);
@@ -49,24 +48,9 @@ public:
     // A flash timer shows four 200 ms flashes after it is set to 1100.
     static bool FlashOn(int timer);
 
-    std::string BossName;
-    std::shared_ptr<Enemy> Boss;              // never null: a placeholder until a fight sets it
     std::vector<FloatingText> Notifications;  // oldest first
-    std::string EnteredCode;
     std::array<std::string, TerminalLineCount> TerminalLines;
-    bool BossBarVisible = false;
-    float BossMaxHealth = 0.0f;
-    float HealthPulse = 0.0f;  // ms at half speed; the filled health pips pulse while positive
-    bool CodeEntryActive = false;
-    int CodeCursor = 0;          // highlighted keypad key 1..12
-    float CodeBlink = 0.0f;      // ms, 0..1000
-    int LowHealthBlink = 0;      // ms, 0..1000; 0 while health is not low
-    int ExtraLifeFlash = 0;      // ms; the panel flashes yellow
-    int MaxHealthFlash = 0;      // green
-    int MaxEnergyFlash = 0;      // blue
-    int MaxThrowablesFlash = 0;  // grey
-    bool TerminalOpen = false;
-    int TerminalTop = 0;  // first terminal line shown, 0..487
+    int LowHealthBlink = 0;  // ms, 0..1000; 0 while health is not low
     // One of the HUD's modal panels is showing (the pad's B button is usable then).
     bool ModalOverlayShown = false;
 

@@ -5,13 +5,13 @@
 
 #include "level/Level.h"
 #include "rooms/Room.h"
+#include "shared/Notices.h"
 #include "shell/CueNames.h"
 #include "shell/GameQuery.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/TextNames.h"
-#include "ui/Hud.h"
 #include "ui/WarpMenu.h"
 
 namespace game {
@@ -32,8 +32,8 @@ void WarpUnlocks(const Level& level) {
         bool& unlocked = menu->Unlocked[static_cast<size_t>(flag)];
         if (unlocked) return;
         unlocked = true;
-        if (MainGame::HudInstance)
-            MainGame::HudInstance->ShowNotification(text::TextWarpUnlocked, fw::Color(255, 255, 255));
+        if (Notices* notices = Notices::Current())
+            notices->ShowNotification(text::TextWarpUnlocked, fw::Color(255, 255, 255));
         const fw::Vector2 at = query::CameraPosition();
         MainGame::PlaySound(cue::CueWarpUnlocked, at);
         return;

@@ -17,6 +17,7 @@
 #include "level/Level.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "player/Player.h"
+#include "shared/Notices.h"
 #include "shell/Achievements.h"
 #include "shell/Camera.h"
 #include "shell/CueNames.h"
@@ -24,7 +25,6 @@
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/SongNames.h"
-#include "ui/Hud.h"
 
 namespace game {
 
@@ -240,7 +240,7 @@ void BossFrame::DefeatSequence() {
     MainGame::CurrentSong =
         MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), VictorySong()) : nullptr;
     if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
-    if (MainGame::HudInstance) MainGame::HudInstance->BossBarVisible = false;
+    if (Notices* notices = Notices::Current()) notices->BossBarVisible = false;
     if (DefeatStory() >= 0 && MainGame::ProgressRecordInstance)
         MainGame::ProgressRecordInstance->StoryProgress = DefeatStory();
     LeaveReward();

@@ -11,11 +11,11 @@
 #include "level/Level.h"
 #include "objects/structures/Shutter.h"
 #include "player/Player.h"
+#include "shared/Notices.h"
 #include "shell/CueNames.h"
 #include "shell/GameQuery.h"
 #include "shell/MainGame.h"
 #include "shell/SongNames.h"
-#include "ui/Hud.h"
 
 namespace game {
 
@@ -90,7 +90,7 @@ void BurrowingWyrm::BodyDebris() const {
 }
 
 void BurrowingWyrm::Explode() {
-    if (MainGame::HudInstance) MainGame::HudInstance->BossBarVisible = false;
+    if (Notices* notices = Notices::Current()) notices->BossBarVisible = false;
     Alive = false;
     Level* level = MainGame::CurrentLevel.get();
     if (level) {

@@ -16,13 +16,13 @@
 #include "level/Level.h"
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
+#include "shared/Notices.h"
 #include "shell/AssetNames.h"
 #include "shell/Camera.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
 #include "shell/SongNames.h"
 #include "shell/TextNames.h"
-#include "ui/Hud.h"
 
 namespace game {
 
@@ -164,7 +164,7 @@ void ScriptedBoss::Die() {
     Alive = false;
     auto wyrm = std::make_shared<BurrowingWyrm>(WyrmStart);
     if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(wyrm);
-    if (Hud* hud = MainGame::HudInstance.get()) {
+    if (Notices* hud = Notices::Current()) {
         hud->Boss = wyrm;
         hud->BossBarVisible = true;
         hud->BossName = text::TextBossNameWyrm;

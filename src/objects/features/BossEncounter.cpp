@@ -9,11 +9,11 @@
 #include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "level/Level.h"
+#include "shared/Notices.h"
 #include "shell/AssetNames.h"
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
-#include "ui/Hud.h"
 
 namespace game {
 
@@ -61,7 +61,7 @@ void BossEncounter::BringInBoss() const {
     boss->CurrentAction = HiveMother::Land;  // it falls in and lands first
     boss->Frame = kBossFrame;
     if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(boss);
-    if (MainGame::HudInstance) MainGame::HudInstance->Boss = boss;
+    if (Notices* notices = Notices::Current()) notices->Boss = boss;
 }
 
 // The walls and the backdrop rise at their own speeds, each wrapping round its copies.

@@ -4,12 +4,12 @@
 #include "level/KindNames.h"
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
+#include "shared/Notices.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
 #include "shell/TextNames.h"
-#include "ui/Hud.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ void CodeEntryTerminal::OnTouch(const std::string& axis) {
     MainGame::PlaySound(cue::CueKeypadOpen, Position);
     Active = true;
     justOpened_ = true;
-    if (Hud* hud = MainGame::HudInstance.get()) {
+    if (Notices* hud = Notices::Current()) {
         hud->CodeEntryActive = true;
         hud->CodeCursor = 1;
         hud->EnteredCode.clear();
@@ -55,7 +55,7 @@ void CodeEntryTerminal::OnTouch(const std::string& axis) {
 void CodeEntryTerminal::Submit(const std::string&) { MainGame::PlaySound(cue::CueKeypadSubmit, Position); }
 
 void CodeEntryTerminal::Update(const fw::GameTime&) {
-    if (!Active || !MainGame::HudInstance) return;
+    if (!Active || !Notices::Current()) return;
     if (justOpened_) {
         justOpened_ = false;
         return;
@@ -67,9 +67,9 @@ void CodeEntryTerminal::Update(const fw::GameTime&) {
 }
 
 void CodeEntryTerminal::Confirm() {
-    Hud& hud = *MainGame::HudInstance;
+    Notices& hud = *Notices::Current();
     std::string& code = hud.EnteredCode;
-    const bool room = static_cast<int>(code.size()) < Hud::MaxCodeLength;
+    const bool room = static_cast<int>(code.size()) < Notices::MaxCodeLength;
     if (hud.CodeCursor >= 1 && hud.CodeCursor <= 9) {
         if (room) code += static_cast<char>('0' + hud.CodeCursor);
     } else if (hud.CodeCursor == DeleteKey) {
@@ -82,7 +82,7 @@ void CodeEntryTerminal::Confirm() {
 }
 
 void CodeEntryTerminal::Back() {
-    std::string& code = MainGame::HudInstance->EnteredCode;
+    std::string& code = Notices::Current()->EnteredCode;
     if (code.empty())
         CloseKeypad(false);
     else
@@ -90,7 +90,7 @@ void CodeEntryTerminal::Back() {
 }
 
 void CodeEntryTerminal::CloseKeypad(bool submit) {
-    Hud& hud = *MainGame::HudInstance;
+    Notices& hud = *Notices::Current();
     hud.CodeEntryActive = false;
     Active = false;
     if (submit) Submit(hud.EnteredCode);
@@ -98,7 +98,7 @@ void CodeEntryTerminal::CloseKeypad(bool submit) {
 }
 
 void CodeEntryTerminal::MoveCursor() {
-    Hud& hud = *MainGame::HudInstance;
+    Notices& hud = *Notices::Current();
     int step = 0;
     if (InputState::LeftPressed())
         step = -1;

@@ -7,11 +7,11 @@
 #include "level/GlowTextures.h"
 #include "level/KindNames.h"
 #include "player/Player.h"
+#include "shared/Notices.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
 #include "shell/TextNames.h"
-#include "ui/Hud.h"
 
 namespace game {
 
@@ -48,7 +48,7 @@ void EnergyBoost::OnTouch(const std::string&) {
     if (!Alive) return;
     Alive = false;
     if (Player* player = MainGame::PlayerInstance.get()) player->EnergyBoostTimer = BoostMs;
-    if (Hud* hud = MainGame::HudInstance.get()) hud->ShowNotification(text::TextEnergyBoost, fw::Color::White());
+    if (Notices* hud = Notices::Current()) hud->ShowNotification(text::TextEnergyBoost, fw::Color::White());
     StartBoostMusic();
 }
 

@@ -9,6 +9,7 @@
 #include "level/Level.h"
 #include "level/LevelKeys.h"
 #include "player/Player.h"
+#include "shared/Notices.h"
 #include "shell/Achievements.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -17,7 +18,6 @@
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/TextNames.h"
-#include "ui/Hud.h"
 
 namespace game {
 
@@ -49,17 +49,17 @@ struct DispenserUpgradeRow {
     int Player::*Value;
     const char* Message;
     fw::Color Colour;
-    int Hud::*Flash;
+    int Notices::*Flash;
     int FirstMark, FirstAchievement;    // the new maximum that checks an achievement
     int SecondMark, SecondAchievement;  // 0: none
 };
 const DispenserUpgradeRow DispenserUpgrades[] = {
     {ItemDispenser::HealthRow, &Player::MaxHealth, &Player::Health, text::TextUpgradeHealth,
-     fw::Color(60, 255, 60, 255), &Hud::MaxHealthFlash, 25, Achievement::Health25, 50, Achievement::Health50},
+     fw::Color(60, 255, 60, 255), &Notices::MaxHealthFlash, 25, Achievement::Health25, 50, Achievement::Health50},
     {ItemDispenser::EnergyRow, &Player::MaxEnergy, &Player::Energy, text::TextUpgradeEnergy,
-     fw::Color(60, 188, 252, 255), &Hud::MaxEnergyFlash, 25, Achievement::Energy25, 50, Achievement::Energy50},
+     fw::Color(60, 188, 252, 255), &Notices::MaxEnergyFlash, 25, Achievement::Energy25, 50, Achievement::Energy50},
     {ItemDispenser::ThrowablesRow, &Player::MaxThrowables, &Player::Throwables, text::TextUpgradeThrowables,
-     fw::Color(190, 190, 190, 255), &Hud::MaxThrowablesFlash, 10, Achievement::Throwables10, 0, Achievement::None},
+     fw::Color(190, 190, 190, 255), &Notices::MaxThrowablesFlash, 10, Achievement::Throwables10, 0, Achievement::None},
 };
 
 }  // namespace
@@ -125,9 +125,9 @@ void ItemDispenser::Upgrade() const {
         if (static_cast<float>(u.Row) != Parameter.X) continue;
         p->*u.Max += 1;
         p->*u.Value = p->*u.Max;
-        if (Hud* hud = MainGame::HudInstance.get()) {
+        if (Notices* hud = Notices::Current()) {
             hud->ShowNotification(u.Message, u.Colour);
-            hud->*u.Flash = Hud::FlashMs;
+            hud->*u.Flash = Notices::FlashMs;
         }
         if (Achievements* a = MainGame::AchievementsInstance.get()) {
             if (p->*u.Max == u.FirstMark) a->Check(u.FirstAchievement);

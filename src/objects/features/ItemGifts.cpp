@@ -17,6 +17,7 @@
 #include "player/Player.h"
 #include "player/Weapon.h"
 #include "player/WeaponKinds.h"
+#include "shared/Notices.h"
 #include "shell/Achievements.h"
 #include "shell/CueNames.h"
 #include "shell/InfoLookup.h"
@@ -24,7 +25,6 @@
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/TextNames.h"
-#include "ui/Hud.h"
 #include "ui/InputHints.h"
 
 namespace game::itemgifts {
@@ -57,7 +57,7 @@ enum class Gates { RightOfX, BelowY, All };
 bool TouchMode() { return InputState::PadActive; }
 
 void Notify(const std::string& message, fw::Color colour = White) {
-    if (Hud* hud = MainGame::HudInstance.get()) hud->ShowNotification(message, colour);
+    if (Notices* hud = Notices::Current()) hud->ShowNotification(message, colour);
 }
 
 // "Press <key><suffix>", with the key the action is bound to now as the controls page names it,

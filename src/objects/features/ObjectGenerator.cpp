@@ -6,11 +6,11 @@
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "objects/features/GeneratedObject.h"
+#include "shared/Notices.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
 #include "shell/TextNames.h"
-#include "ui/Hud.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ void ObjectGenerator::Update(const fw::GameTime& gameTime) {
 
 void ObjectGenerator::OnTouch(const std::string&) {
     if (Used()) return;
-    if (MainGame::HudInstance) MainGame::HudInstance->ShowNotification(text::TextDroneReleased, kNoticeColour);
+    if (Notices* notices = Notices::Current()) notices->ShowNotification(text::TextDroneReleased, kNoticeColour);
     Parameter.X = 1.0f;
     MainGame::PlaySound(cue::CueDroneRelease, Position);
     if (Level* level = MainGame::CurrentLevel.get())

@@ -6,10 +6,10 @@
 #include "level/KindNames.h"
 #include "objects/features/EnergyBoost.h"
 #include "player/Player.h"
+#include "shared/Notices.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 #include "shell/TextNames.h"
-#include "ui/Hud.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ void PowerUpItem::OnTouch(const std::string&) {
         player->AfterimageTimer = 0.0f;
         player->AfterimageIndex = 0;
     }
-    if (Hud* hud = MainGame::HudInstance.get()) hud->ShowNotification(text::TextPowerUp, fw::Color::White());
+    if (Notices* hud = Notices::Current()) hud->ShowNotification(text::TextPowerUp, fw::Color::White());
     EnergyBoost::StartBoostMusic();
 }
 

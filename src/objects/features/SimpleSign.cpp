@@ -3,10 +3,10 @@
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "objects/features/EnergyBoost.h"
+#include "shared/Notices.h"
 #include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 #include "shell/TextNames.h"
-#include "ui/Hud.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ void SimpleSign::Update(const fw::GameTime& gameTime) { EnergyBoost::Animate(*th
 
 void SimpleSign::OnTouch(const std::string&) {
     if (!Alive) return;
-    if (Hud* hud = MainGame::HudInstance.get()) hud->ShowNotification(text::TextNote, fw::Color::White());
+    if (Notices* hud = Notices::Current()) hud->ShowNotification(text::TextNote, fw::Color::White());
     Alive = false;
 }
 

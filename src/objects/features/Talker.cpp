@@ -10,6 +10,7 @@
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
 #include "player/Player.h"
+#include "shared/Notices.h"
 #include "shell/Achievements.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -17,7 +18,6 @@
 #include "shell/ProgressRecord.h"
 #include "shell/TextNames.h"
 #include "shell/TextTable.h"
-#include "ui/Hud.h"
 #include "world/LevelObjectWriter.h"
 
 namespace game {
@@ -112,16 +112,16 @@ void Talker::FoundByTouch() {
     OfferMessage();
     Record();
     const size_t count = MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->CollectedNotes.size() : 0;
-    if (MainGame::HudInstance)
-        MainGame::HudInstance->ShowNotification(
-            std::string(text::TextFoundLeadIn) + std::to_string(count) + text::TextFoundEnding, NoteWhite);
+    if (Notices* notices = Notices::Current())
+        notices->ShowNotification(std::string(text::TextFoundLeadIn) + std::to_string(count) + text::TextFoundEnding,
+                                  NoteWhite);
     MainGame::PlaySound(cue::CueTextItemFound, Position);
     Alive = false;
 }
 
 void Talker::FoundFromVehicle() {
     OfferMessage();
-    if (MainGame::HudInstance) MainGame::HudInstance->ShowNotification(text::TextFoundFromVehicle, NoteWhite);
+    if (Notices* notices = Notices::Current()) notices->ShowNotification(text::TextFoundFromVehicle, NoteWhite);
     MainGame::PlaySound(cue::CueTextItemRideBy, Position);
     Record();
     Alive = false;

@@ -6,12 +6,12 @@
 #include "level/KindNames.h"
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
+#include "shared/Notices.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/GameQuery.h"
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
-#include "ui/Hud.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ void TextTerminal::OnTouch(const std::string&) {
     p->TalkPrompt = talk::PromptUse;
     if (!InputState::ActionSpacePressed()) return;
     MainGame::PlaySound(cue::CueTerminalOpen, query::CameraPosition());
-    Hud* hud = MainGame::HudInstance.get();
+    Notices* hud = Notices::Current();
     if (!hud || hud->TerminalOpen) return;
     hud->TerminalOpen = true;
     p->Frozen = true;
@@ -45,7 +45,7 @@ void TextTerminal::OnTouch(const std::string&) {
 
 void TextTerminal::Close() {
     MainGame::PlaySound(cue::CueTerminalBack, query::CameraPosition());
-    if (MainGame::HudInstance) MainGame::HudInstance->TerminalOpen = false;
+    if (Notices* notices = Notices::Current()) notices->TerminalOpen = false;
     if (Player* p = MainGame::PlayerInstance.get()) {
         p->Frozen = false;
         p->ControlsLocked = false;
@@ -53,7 +53,7 @@ void TextTerminal::Close() {
 }
 
 void TextTerminal::Update(const fw::GameTime& gameTime) {
-    Hud* hud = MainGame::HudInstance.get();
+    Notices* hud = Notices::Current();
     if (!hud || !hud->TerminalOpen) return;
     // The pad's B, and the keyboard's cancel key so that a keyboard player can always leave.
     if (InputState::PadBPressed() || InputState::CancelPressed()) Close();

@@ -7,6 +7,7 @@
 #include "level/Level.h"
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
+#include "shared/Notices.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/GameQuery.h"
@@ -14,7 +15,6 @@
 #include "shell/LevelNames.h"
 #include "shell/MainGame.h"
 #include "shell/TextNames.h"
-#include "ui/Hud.h"
 #include "ui/WarpMenu.h"
 
 namespace game {
@@ -87,7 +87,7 @@ void WarpStation::SelfUnlock() {
     if (destination < 0) return;
     menu->Unlocked[static_cast<size_t>(destination)] = true;
     MainGame::PlaySound(cue::CueWarpUnlocked, view);
-    if (MainGame::HudInstance) MainGame::HudInstance->ShowNotification(text::TextWarpUnlocked, fw::Color::White());
+    if (Notices* notices = Notices::Current()) notices->ShowNotification(text::TextWarpUnlocked, fw::Color::White());
 }
 
 void WarpStation::OnTouch(const std::string&) {

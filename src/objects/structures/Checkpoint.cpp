@@ -10,13 +10,13 @@
 #include "level/KindNames.h"
 #include "level/Level.h"
 #include "player/Player.h"
+#include "shared/Notices.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
 #include "shell/SongTable.h"
 #include "shell/TextNames.h"
-#include "ui/Hud.h"
 
 namespace game {
 
@@ -112,7 +112,7 @@ void Checkpoint::Reach() {
         progress->CheckpointSong =
             songtable::SongToSave(song ? song->Name() : std::string(), levelName, progress->StoryProgress);
     }
-    if (const auto hud = MainGame::HudInstance) hud->ShowNotification(text::TextCheckpoint, kCheckpointNoteColour);
+    if (Notices* const hud = Notices::Current()) hud->ShowNotification(text::TextCheckpoint, kCheckpointNoteColour);
     MainGame::SaveProgress();
 }
 
