@@ -55,7 +55,7 @@ fw::Vector2 LootDrops::NudgeFromSolid(const CollisionGrid& grid, fw::Vector2 p) 
     return p;
 }
 
-void MainGame::DropLoot(int rolls, fw::Vector2 position) {
+void GameState::DropLoot(int rolls, fw::Vector2 position) {
     const std::shared_ptr<Level> level = CurrentLevel;
     const std::shared_ptr<Player> player = PlayerInstance;
     if (!level || !player) return;
@@ -99,7 +99,7 @@ void MainGame::DropLoot(int rolls, fw::Vector2 position) {
     }
 }
 
-void MainGame::DropPickup(int count, fw::Vector2 position) {
+void GameState::DropPickup(int count, fw::Vector2 position) {
     PickupDropCooldown = 5000;
     ++PickupDropCount;
     for (int i = 0; i < count; ++i) Pickups.push_back(ThrownPickup(position, 2));

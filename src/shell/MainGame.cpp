@@ -423,7 +423,7 @@ void MainGame::StartLevelLoad(int entryId, const std::string& levelName) {
     if (IsDeterministic()) JoinLevelLoad();
 }
 
-std::string MainGame::CurrentLevelName() {
+std::string GameState::CurrentLevelName() {
     const std::shared_ptr<Level> level = CurrentLevel;
     return level ? level->Name : std::string();
 }
@@ -523,7 +523,7 @@ void MainGame::DropContentHandOff() { gHandOff = ContentHandOff{}; }
 
 // ---- Sound --------------------------------------------------------------------------------------
 
-std::shared_ptr<fw::Cue> MainGame::PlaySound(const std::string& cueName, float x, float y) {
+std::shared_ptr<fw::Cue> GameState::PlaySound(const std::string& cueName, float x, float y) {
     const std::shared_ptr<Camera> camera = CameraInstance;
     if (!camera) return nullptr;
     const fw::Rectangle v = camera->View;
@@ -541,7 +541,7 @@ std::shared_ptr<fw::Cue> MainGame::PlaySound(const std::string& cueName, float x
     return played;
 }
 
-void MainGame::AgeRecentCues() {
+void GameState::AgeRecentCues() {
     std::lock_guard<std::mutex> lock(CueMutex());
     for (size_t i = 0; i < RecentCueNames.size() && i < RecentCueFrames.size(); ++i) {
         if (RecentCueFrames[i] > 0) {
@@ -553,7 +553,7 @@ void MainGame::AgeRecentCues() {
     }
 }
 
-void MainGame::PlayCueSequence(const std::vector<std::string>& names, const std::vector<int>& delays) {
+void GameState::PlayCueSequence(const std::vector<std::string>& names, const std::vector<int>& delays) {
     if (names.empty()) {
         fw::Log::Line("cue sequence without cues ignored");
         return;
@@ -565,7 +565,7 @@ void MainGame::PlayCueSequence(const std::vector<std::string>& names, const std:
     CueSequenceDelays = delays;
 }
 
-void MainGame::StepCueSequence(int milliseconds) {
+void GameState::StepCueSequence(int milliseconds) {
     if (CueSequenceIndex < 0 || static_cast<size_t>(CueSequenceIndex) >= CueSequenceDelays.size()) return;
     int& d = CueSequenceDelays[static_cast<size_t>(CueSequenceIndex)];
     if (d <= 0) return;
@@ -584,33 +584,33 @@ void MainGame::StepCueSequence(int milliseconds) {
     }
 }
 
-fw::Vector2 MainGame::DirectionFromAngle(float angle) { return {std::sin(angle), -std::cos(angle)}; }
+fw::Vector2 GameState::DirectionFromAngle(float angle) { return {std::sin(angle), -std::cos(angle)}; }
 
 // ---- On-screen pad and hints --------------------------------------------------------------------
 
-void MainGame::HighlightPadButton(fw::Buttons button) {
+void GameState::HighlightPadButton(fw::Buttons button) {
     if (fw::ButtonDefinition* b = fw::VirtualGamepad::FindButton(button)) b->Highlight = true;
 }
-void MainGame::UnhighlightPadButton(fw::Buttons button) {
+void GameState::UnhighlightPadButton(fw::Buttons button) {
     if (fw::ButtonDefinition* b = fw::VirtualGamepad::FindButton(button)) b->Highlight = false;
 }
-void MainGame::EnablePadButton(fw::Buttons button) {
+void GameState::EnablePadButton(fw::Buttons button) {
     if (fw::ButtonDefinition* b = fw::VirtualGamepad::FindButton(button)) b->Enabled = true;
 }
-void MainGame::DisablePadButton(fw::Buttons button) {
+void GameState::DisablePadButton(fw::Buttons button) {
     if (fw::ButtonDefinition* b = fw::VirtualGamepad::FindButton(button)) b->Enabled = false;
 }
 
 // On a desktop the pad is for touch alone: it shows once a finger has touched the screen and goes
 // again when a key or a controller is used.
-void MainGame::ShowVirtualPad() {
+void GameState::ShowVirtualPad() {
     if (InputState::TouchInUse)
         fw::VirtualGamepad::Visible = true;
     else if (fw::VirtualGamepad::Visible)
         HideVirtualPad();
 }
 
-void MainGame::HideVirtualPad() {
+void GameState::HideVirtualPad() {
     fw::VirtualGamepad::Visible = false;
     fw::VirtualGamepad::Reset();
 }
@@ -640,7 +640,7 @@ void MainGame::UpdatePadButtons() {
     if (player->Weapons.size() >= 2) EnablePadButton(Buttons::RightShoulder);
 }
 
-void MainGame::ShowTimedHint() {
+void GameState::ShowTimedHint() {
     if (MapViewInstance) MapViewInstance->Zoom = 2.0f;
     if (const std::shared_ptr<Hud> hud = HudInstance) {
         hud->ShowNotification(text::TextMapHintFirst, fw::Color::White());

@@ -238,7 +238,7 @@ std::string MainGame::DecryptLine(const std::string& text, const std::string& pa
     return SlotFile::DecryptLine(text, passphrase);
 }
 
-MainGame::SaveOutcome MainGame::SaveProgress() {
+GameState::SaveOutcome GameState::SaveProgress() {
     std::lock_guard<std::mutex> lock(gSaveMutex);
     const std::shared_ptr<ProgressRecord> record = ProgressRecordInstance;
     SaveOutcome outcome = SaveOutcome::NothingToSave;
@@ -271,7 +271,7 @@ MainGame::SaveOutcome MainGame::SaveProgress() {
     return outcome;
 }
 
-bool MainGame::TakeSaveFailure() { return SaveFailureUntold.exchange(false); }
+bool GameState::TakeSaveFailure() { return SaveFailureUntold.exchange(false); }
 
 // Beside the game's saves for their lock: a save running on another thread (a level load's) leaves
 // the check to the next frame rather than writing the settings file at the same time.
@@ -280,7 +280,7 @@ void SettingsFile::SaveChangedSettingsBetweenSaves() {
     if (lock.owns_lock()) SaveChangedSettings();
 }
 
-void MainGame::LoadProgress() {
+void GameState::LoadProgress() {
     const std::string passphrase = SavePassphrase::Get();
     for (int slot = 1; slot <= 3; ++slot) {
         SlotSummary summary;
@@ -311,7 +311,7 @@ void MainGame::LoadProgress() {
     }
 }
 
-void MainGame::LoadSlot() {
+void GameState::LoadSlot() {
     if (!ProgressRecordInstance || !PlayerInstance) {
         fw::Log::Line(std::string(log::LogLoadFailed) + "the game's state is not loaded");
         LoadFailed = true;
@@ -351,7 +351,7 @@ void MainGame::LoadSlot() {
     LoadFailed = true;
 }
 
-bool MainGame::ContinueLevelExists(const std::string& checkpointLevel, int storyProgress) {
+bool GameState::ContinueLevelExists(const std::string& checkpointLevel, int storyProgress) {
     int entry = -1;
     const std::string name = LevelEntry::StoryVariant(checkpointLevel, storyProgress, entry);
     if (Level::FileExists(name)) return true;
@@ -359,13 +359,13 @@ bool MainGame::ContinueLevelExists(const std::string& checkpointLevel, int story
     return false;
 }
 
-bool MainGame::SlotLoadable(int slot) {
+bool GameState::SlotLoadable(int slot) {
     slot = ClampSlot(slot);
     return Usable(ReadSlotFile(SaveFolder::SlotPath(slot)).Result) ||
            Usable(ReadSlotFile(SaveFolder::BackupPath(slot)).Result);
 }
 
-void MainGame::SetAsideDamagedSlot(int slot) {
+void GameState::SetAsideDamagedSlot(int slot) {
     slot = ClampSlot(slot);
     {
         std::lock_guard<std::mutex> lock(gSaveMutex);
@@ -374,7 +374,7 @@ void MainGame::SetAsideDamagedSlot(int slot) {
     SlotSummaries[static_cast<size_t>(slot - 1)] = SlotSummary{};
 }
 
-void MainGame::ResetForSlotLoad() {
+void GameState::ResetForSlotLoad() {
     if (ProgressRecordInstance) {
         ProgressRecordInstance->ClearForSlotLoad();
         ProgressRecordInstance->StoryProgress = StoryBeat::NewGame;
@@ -405,11 +405,11 @@ void MainGame::ResetForSlotLoad() {
     if (WarpMenuInstance) WarpMenuInstance->Unlocked = {};
 }
 
-std::string MainGame::ReplacedSlotPath() {
+std::string GameState::ReplacedSlotPath() {
     return SaveFolder::AsideName(SaveFolder::SlotPath(3), save::SuffixReplaced);
 }
 
-std::string MainGame::StartFromSlot(const std::string& fileName) {
+std::string GameState::StartFromSlot(const std::string& fileName) {
     LoadFailed = false;
     // The prepared file must exist and load before slot 3 is touched.
     const std::string source = SaveFolder::PreparedSavePath(fileName);
@@ -458,7 +458,7 @@ std::string MainGame::StartFromSlot(const std::string& fileName) {
         TradeChargeShotForAirJump(record, player);
     NextEntryId = -1;
     NextLevelName = record.CheckpointLevel;
-    if (MainGame* game = Instance()) game->ChangeScreen(GameplayScreen::Instance(game));
+    if (MainGame* game = MainGame::Instance()) game->ChangeToGameplayScreen();
 
     fw::MediaPlayer::Stop();
     const char* songName = songtable::ContinueSong(record.StoryProgress);

@@ -18,7 +18,7 @@
 
 namespace game {
 
-#define MAIN_GAME_STATE(Type, Name, ...) decltype(MainGame::Name) MainGame::Name{__VA_ARGS__};
+#define MAIN_GAME_STATE(Type, Name, ...) decltype(GameState::Name) GameState::Name{__VA_ARGS__};
 #define INPUT_STATE(Type, Name, ...) decltype(InputState::Name) InputState::Name{__VA_ARGS__};
 #define RESOLUTION_STATE(Type, Name, ...) decltype(VirtualResolution::Name) VirtualResolution::Name{__VA_ARGS__};
 #define DIALOGUE_SCRIPT_STATE(Type, Name, ...) decltype(DialogueScripts::Name) DialogueScripts::Name{__VA_ARGS__};
