@@ -14,6 +14,7 @@
 #include "dialogue/CutsceneSprite.h"
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueBoxAlt.h"
+#include "dialogue/DialogueQuery.h"
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/FlightSequence.h"
 #include "dialogue/OverlayText.h"

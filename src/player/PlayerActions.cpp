@@ -2,6 +2,7 @@
 // that close a free-control frame, and the tail every frame runs whatever its state.
 
 #include "combat/ImpactEffect.h"
+#include "dialogue/DialogueQuery.h"
 #include "dialogue/DialogueScripts.h"
 #include "fw/Cue.h"
 #include "fw/Log.h"

@@ -4,11 +4,11 @@
 
 #include <algorithm>
 
+#include "dialogue/DialogueQuery.h"
 #include "fw/SpriteBatch.h"
 #include "player/ChargeGun.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
-#include "shell/GameQuery.h"
 #include "shell/MainGame.h"
 
 namespace game {

@@ -5,6 +5,7 @@
 
 #include "combat/ImpactEffect.h"
 #include "combat/Particle.h"
+#include "dialogue/DialogueQuery.h"
 #include "fw/Cue.h"
 #include "level/KindNames.h"
 #include "level/Level.h"

@@ -1,8 +1,5 @@
 #include "shell/GameQuery.h"
 
-#include "dialogue/DialogueBox.h"
-#include "dialogue/SpeechBubble.h"
-#include "editor/LevelObjectEditor.h"
 #include "shell/Camera.h"
 #include "shell/MainGame.h"
 
@@ -15,11 +12,5 @@ fw::Vector2 CameraPosition(fw::Vector2 fallback) {
 fw::Matrix CameraTransform() {
     return MainGame::CameraInstance ? MainGame::CameraInstance->GetTransform() : fw::Matrix::Identity();
 }
-
-bool DialogueOpen() { return MainGame::DialogueBoxInstance && !MainGame::DialogueBoxInstance->Lines.empty(); }
-
-bool SpeechBubbleOpen() { return MainGame::SpeechBubbleInstance && !MainGame::SpeechBubbleInstance->Lines.empty(); }
-
-bool ObjectEditorOn() { return MainGame::LevelObjectEditorMode && MainGame::LevelObjectEditorMode->Enabled; }
 
 }  // namespace game::query

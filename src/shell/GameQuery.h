@@ -1,4 +1,5 @@
-// Small questions about the game's shared state that many subsystems ask, answered in one place.
+// Small questions about the camera of the game's shared state that many subsystems ask, answered in
+// one place.
 #pragma once
 
 #include "fw/Math.h"
@@ -10,11 +11,5 @@ namespace game::query {
 fw::Vector2 CameraPosition(fw::Vector2 fallback = fw::Vector2(0.0f, 0.0f));
 // The camera's view transform, or the identity while there is no camera.
 fw::Matrix CameraTransform();
-// The dialogue box shows lines.
-bool DialogueOpen();
-// The speech bubble shows lines.
-bool SpeechBubbleOpen();
-// The developer's level-object editing mode is on (the editor-only markers of zones and switches show).
-bool ObjectEditorOn();
 
 }  // namespace game::query

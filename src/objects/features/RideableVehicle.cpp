@@ -8,6 +8,7 @@
 #include "combat/Particle.h"
 #include "combat/Pickup.h"
 #include "combat/SparkEffect.h"
+#include "dialogue/DialogueQuery.h"
 #include "enemies/Enemy.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
@@ -18,7 +19,6 @@
 #include "shell/AssetNames.h"
 #include "shell/Camera.h"
 #include "shell/CueNames.h"
-#include "shell/GameQuery.h"
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
 

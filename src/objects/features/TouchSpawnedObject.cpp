@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "combat/EffectSupport.h"
+#include "dialogue/DialogueQuery.h"
 #include "enemies/Enemy.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"

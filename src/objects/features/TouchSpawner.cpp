@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "dialogue/DialogueQuery.h"
 #include "fw/SpriteBatch.h"
 #include "level/KindNames.h"
 #include "level/Level.h"

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "dialogue/DialogueQuery.h"
 #include "fw/ContentManager.h"
 #include "fw/Log.h"
 #include "fw/SpriteBatch.h"
