@@ -148,6 +148,14 @@ public:
     // story variant) has a level file; one log line when it has none. A continue is refused before
     // play when it has not.
     static bool ContinueLevelExists(const std::string& checkpointLevel, int storyProgress);
+    // Where a prepared save continues and how far its story has come (its summary's completion), as
+    // the title's list tells it; false when the file does not read as far as a checkpoint level
+    // that is a safe level name.
+    static bool ReadPreparedSave(const std::string& fileName, std::string& checkpointLevel, std::string& completion);
+    // Whether a file name can stand for a prepared save (none that could leave the content's folder).
+    static bool PreparedSaveNameAllowed(const std::string& fileName);
+    // The player erased the slot: its file and the copy kept beside it go.
+    static void EraseSlot(int slot);
 
     // ---- The shared state -----------------------------------------------------------------------
     using SlotSummaryList = std::array<SlotSummary, 3>;

@@ -409,6 +409,28 @@ std::string GameState::ReplacedSlotPath() {
     return SaveFolder::AsideName(SaveFolder::SlotPath(3), save::SuffixReplaced);
 }
 
+bool GameState::ReadPreparedSave(const std::string& fileName, std::string& checkpointLevel, std::string& completion) {
+    std::vector<uint8_t> bytes;
+    SlotReadResult read;
+    const std::string path = SaveFolder::PreparedSavePath(fileName);
+    if (!path.empty() && fw::Storage::ReadAllBytes(path, bytes)) read = SlotFile::Read(bytes, SavePassphrase::Get());
+    constexpr int CompletionField = 3;
+    constexpr int CheckpointLevelField = 24;
+    if (read.FieldsRead < CheckpointLevelField || !SlotFile::IsSafeLevelName(read.Data.CheckpointLevel)) return false;
+    checkpointLevel = read.Data.CheckpointLevel;
+    completion = read.Data.Summary[CompletionField - 1];
+    return true;
+}
+
+bool GameState::PreparedSaveNameAllowed(const std::string& fileName) {
+    return !SaveFolder::PreparedSavePath(fileName).empty();
+}
+
+void GameState::EraseSlot(int slot) {
+    fw::Storage::Delete(SaveFolder::SlotPath(slot));
+    fw::Storage::Delete(SaveFolder::BackupPath(slot));
+}
+
 std::string GameState::StartFromSlot(const std::string& fileName) {
     LoadFailed = false;
     // The prepared file must exist and load before slot 3 is touched.

@@ -85,10 +85,6 @@ bool KeepUnreadableAside(const std::string& path, const char* keptLine) {
 
 }  // namespace
 
-float SettingsFile::SteppedVolume(float volume, int step) {
-    return std::clamp(volume + static_cast<float>(step), 0.0f, 100.0f);
-}
-
 std::vector<uint8_t> SettingsFile::WriteSettings(const SettingsData& d) {
     fw::BinaryWriter out;
     out.WriteBool(d.FullScreen);

@@ -35,8 +35,6 @@ public:
     // The game's state as the settings file stores it, and back.
     static SettingsData GatherSettings();
     static void ApplySettings(const SettingsData& data);
-    // A menu's step of a volume from the value it has (33 up by 10 gives 43), held to 0..100.
-    static float SteppedVolume(float volume, int step);
     // The fallback of an unreadable settings file: full screen, volumes 80, default bindings,
     // thumbstick mode on.
     static void ApplyFallbackSettings();

@@ -16,10 +16,10 @@
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
-#include "shell/SettingsFile.h"
 #include "shell/TextNames.h"
 #include "ui/AchievementsView.h"
 #include "ui/KeyDisplayNames.h"
+#include "ui/MenuVolume.h"
 #include "world/MapView.h"
 
 namespace game {
@@ -232,12 +232,12 @@ int PauseVolumeStep(int sign) { return sign > 0 ? PauseMenu::VolumeStep : -Pause
 }  // namespace
 
 void PauseMenu::ChangeMusic(int step) {
-    if (step != 0) MainGame::MusicVolume = SettingsFile::SteppedVolume(MainGame::MusicVolume, PauseVolumeStep(step));
+    if (step != 0) MainGame::MusicVolume = menu::SteppedVolume(MainGame::MusicVolume, PauseVolumeStep(step));
     if (MainGame::MusicCategory) MainGame::MusicCategory->SetVolume(MainGame::MusicVolume / 100.0f);
 }
 
 void PauseMenu::ChangeSound(int step) {
-    if (step != 0) MainGame::SoundVolume = SettingsFile::SteppedVolume(MainGame::SoundVolume, PauseVolumeStep(step));
+    if (step != 0) MainGame::SoundVolume = menu::SteppedVolume(MainGame::SoundVolume, PauseVolumeStep(step));
     if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
     if (MainGame::SoundCategory) MainGame::SoundCategory->SetVolume(MainGame::SoundVolume / 100.0f);
 }

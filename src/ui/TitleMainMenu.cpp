@@ -11,16 +11,12 @@
 #include "fw/SignedInGamer.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
-#include "fw/Storage.h"
 #include "fw/TouchPanel.h"
 #include "shell/CueNames.h"
 #include "shell/InputState.h"
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
-#include "shell/SaveFolder.h"
 #include "shell/SaveNames.h"
-#include "shell/SavePassphrase.h"
-#include "shell/SlotFile.h"
 #include "shell/SlotSummary.h"
 #include "shell/TextNames.h"
 #include "ui/AchievementsView.h"
@@ -83,16 +79,11 @@ std::string Words(const std::string& fileName) {
 // The row of one prepared save, as the slot cards tell a slot: where it continues and how far its
 // story has come. A file that does not read says so and stays in the list.
 std::string PreparedLabel(const std::string& fileName) {
-    std::vector<uint8_t> bytes;
-    SlotReadResult read;
-    const std::string path = SaveFolder::PreparedSavePath(fileName);
-    if (!path.empty() && fw::Storage::ReadAllBytes(path, bytes)) read = SlotFile::Read(bytes, SavePassphrase::Get());
-    constexpr int CompletionField = 3;
-    constexpr int CheckpointLevelField = 24;
-    if (read.FieldsRead < CheckpointLevelField || !SlotFile::IsSafeLevelName(read.Data.CheckpointLevel))
+    std::string checkpointLevel, completion;
+    if (!MainGame::ReadPreparedSave(fileName, checkpointLevel, completion))
         return Words(fileName) + text::TextPreparedRowUnreadable;
-    return Words(fileName) + text::TextPreparedPlaceLead + Words(read.Data.CheckpointLevel) +
-           text::TextPreparedStoryLead + read.Data.Summary[CompletionField - 1];
+    return Words(fileName) + text::TextPreparedPlaceLead + Words(checkpointLevel) + text::TextPreparedStoryLead +
+           completion;
 }
 
 std::string ItemLabel(int item) {
@@ -192,7 +183,7 @@ void TitleScreen::ListLevelFiles() {
         // Plain names of regular files only: no links, folders or names that could leave the folder.
         std::error_code kind;
         const bool plainFile = entry.is_regular_file(kind) && !entry.is_symlink(kind);
-        if (!plainFile || SaveFolder::PreparedSavePath(name).empty()) {
+        if (!plainFile || !MainGame::PreparedSaveNameAllowed(name)) {
             fw::Log::Line(std::string(log::LogPreparedNameRefused) + name);
             continue;
         }

@@ -11,9 +11,9 @@
 #include "shell/CueNames.h"
 #include "shell/InputState.h"
 #include "shell/MainGame.h"
-#include "shell/SettingsFile.h"
 #include "shell/TextNames.h"
 #include "ui/CreditsSequence.h"
+#include "ui/MenuVolume.h"
 #include "ui/TitleDrawing.h"
 #include "ui/TitleScreen.h"
 
@@ -130,7 +130,7 @@ void TitleScreen::UpdateOptionsPage(const fw::GameTime& gameTime) {
 
 void TitleScreen::StepVolume(bool music, int step) {
     float& volume = music ? MainGame::MusicVolume : MainGame::SoundVolume;
-    volume = SettingsFile::SteppedVolume(volume, step);
+    volume = menu::SteppedVolume(volume, step);
     ApplyVolumes();
 }
 

@@ -12,7 +12,6 @@
 #include "fw/Song.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
-#include "fw/Storage.h"
 #include "player/Player.h"
 #include "shell/AssetNames.h"
 #include "shell/CueNames.h"
@@ -20,7 +19,6 @@
 #include "shell/LogNames.h"
 #include "shell/MainGame.h"
 #include "shell/ProgressRecord.h"
-#include "shell/SaveFolder.h"
 #include "shell/SlotSummary.h"
 #include "shell/SongNames.h"
 #include "shell/SongTable.h"
@@ -84,8 +82,7 @@ void TitleScreen::UpdateSlotPage() {
             erasePending = false;
             title::PlayCue(cue::CueUiSelect);
             // The player asked for this slot to go: its file and the copy kept beside it.
-            fw::Storage::Delete(SaveFolder::SlotPath(MainGame::CurrentSlot));
-            fw::Storage::Delete(SaveFolder::BackupPath(MainGame::CurrentSlot));
+            MainGame::EraseSlot(MainGame::CurrentSlot);
             fw::Log::Line(std::string(log::LogSlotErased) + std::to_string(MainGame::CurrentSlot));
             Summary(SelectedIndex()).Exists = false;
         } else if (right) {

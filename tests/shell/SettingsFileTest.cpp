@@ -143,11 +143,6 @@ TEST_F(SettingsFileTest, OutOfRangeVolumesAndUnknownKeysAreFixedWhenRead) {
         EXPECT_EQ(MainGame::MusicVolume, v.Read) << v.Stored;
         EXPECT_EQ(MainGame::SoundVolume, v.Read) << v.Stored;
     }
-    // The menus step from the value they find and stay inside the range.
-    EXPECT_EQ(SettingsFile::SteppedVolume(33.0f, 10), 43.0f);
-    EXPECT_EQ(SettingsFile::SteppedVolume(33.0f, -10), 23.0f);
-    EXPECT_EQ(SettingsFile::SteppedVolume(97.0f, 10), 100.0f);
-    EXPECT_EQ(SettingsFile::SteppedVolume(4.0f, -10), 0.0f);
     SettingsData d;
     d.Keys = {0, -3, 300, 7, 32, 90, 88, 67, 86, 83, 68, static_cast<int>(fw::Keys::K)};
     SettingsFile::ApplySettings(d);
