@@ -10,14 +10,14 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchFrame.h"
+#include "combat/TextureRegistry.h"
 #include "enemies/contact/BigCrawler.h"
 #include "fw/GameTime.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "player/Player.h"
-#include "shell/Camera.h"
+#include "shared/Camera.h"
 #include "shell/MainGame.h"
-#include "shell/TextureRegistry.h"
 
 namespace {
 

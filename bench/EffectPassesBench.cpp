@@ -13,6 +13,7 @@
 
 #include "BenchFrame.h"
 #include "combat/Particle.h"
+#include "combat/TextureRegistry.h"
 #include "combat/TumblingDebris.h"
 #include "fw/ContentManager.h"
 #include "fw/GameTime.h"
@@ -22,11 +23,10 @@
 #include "fw/Texture2D.h"
 #include "fw/Window.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
-#include "shell/AssetNames.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "shell/MainGame.h"
-#include "shell/TextureRegistry.h"
 
 namespace {
 

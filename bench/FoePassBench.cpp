@@ -16,6 +16,7 @@
 #include <epoxy/gl.h>
 
 #include "BenchFrame.h"
+#include "combat/TextureRegistry.h"
 #include "enemies/Enemy.h"
 #include "fw/ContentManager.h"
 #include "fw/GameTime.h"
@@ -24,13 +25,12 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Window.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
+#include "shared/Camera.h"
 #include "shell/MainGame.h"
-#include "shell/TextureRegistry.h"
 #include "world/EnemyCatalog.h"
 
 namespace {

@@ -47,9 +47,9 @@
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "player/Player.h"
-#include "shell/Camera.h"
+#include "progress/ProgressRecord.h"
+#include "shared/Camera.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 #include "ui/TitleScreen.h"
 
 namespace {

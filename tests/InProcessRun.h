@@ -19,10 +19,10 @@
 #include "fw/RunOptions.h"
 #include "fw/SpriteBatch.h"
 #include "gameplay/GameplayScreen.h"
+#include "names/LevelNames.h"
 #include "player/Player.h"
-#include "shell/LevelNames.h"
+#include "shared/VirtualResolution.h"
 #include "shell/MainGame.h"
-#include "shell/VirtualResolution.h"
 #include "ui/TitleScreen.h"
 
 namespace game::test {

@@ -90,7 +90,7 @@ def warp_names():
 
 
 def objective_names():
-    text = source("src/shell/ProgressRecord.cpp")
+    text = source("src/progress/ProgressRecord.cpp")
     body = text.split("kObjectives[] = {", 1)[1].split("};", 1)[0]
     return sorted({N.values[k] for k in re.findall(r"\{\s*\d+\s*,\s*\d+\s*,\s*(LevelName\w+)", body)})
 
@@ -585,7 +585,7 @@ def door_windows():
 
 def objective_rows():
     """{story value: the level its objective names}."""
-    text = source("src/shell/ProgressRecord.cpp")
+    text = source("src/progress/ProgressRecord.cpp")
     body = text.split("kObjectives[] = {", 1)[1].split("};", 1)[0]
     ctx = storyflow.Context(storyflow.story_values(), {})
     found = {}

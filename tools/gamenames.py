@@ -23,8 +23,8 @@ class Names:
     """Attribute access to the constants of the named-literal headers."""
 
     def __init__(self):
-        self.values = read_constants("src/level/KindNames.h", "src/level/LevelKeys.h", "src/shell/KeyNames.h",
-                                     "src/shell/LevelNames.h", "src/shell/AssetNames.h")
+        self.values = read_constants("src/names/KindNames.h", "src/level/LevelKeys.h", "src/names/KeyNames.h",
+                                     "src/names/LevelNames.h", "src/names/AssetNames.h")
 
     def __getattr__(self, name):
         try:

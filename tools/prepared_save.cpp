@@ -15,11 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "shell/ProgressRecord.h"
+#include "names/SongNames.h"
+#include "progress/ProgressRecord.h"
+#include "progress/SlotData.h"
 #include "shell/SavePassphrase.h"
-#include "shell/SlotData.h"
 #include "shell/SlotFile.h"
-#include "shell/SongNames.h"
 
 namespace {
 

@@ -3,7 +3,7 @@ story values at which it can run (the conditions of the ifs, elses, early return
 around it). Conditions on anything but the story count as either way; a statement this reader cannot
 place raises StoryReadError naming it, so that a new form of code is never skipped in silence.
 
-story_values()                   the named story values of src/shell/StoryBeat.h
+story_values()                   the named story values of src/names/StoryBeat.h
 moves(text, function, values)    [(set of story values, new value)] of one function of a C++ file
 """
 
@@ -24,7 +24,7 @@ class StoryReadError(Exception):
 
 
 def story_values():
-    with open(os.path.join(ROOT, "src/shell/StoryBeat.h"), encoding="utf-8") as f:
+    with open(os.path.join(ROOT, "src/names/StoryBeat.h"), encoding="utf-8") as f:
         return {name: int(v) for name, v in re.findall(r"^\s*(\w+)\s*=\s*(\d+)\s*,", f.read(), re.M)}
 
 

@@ -1,6 +1,6 @@
 // The achievements file: read at start-up into the unlocked flags (an unreadable one is moved
 // aside), then written back by the next save.
-#include "shell/Achievements.h"
+#include "progress/Achievements.h"
 
 #include "FuzzSupport.h"
 #include "FuzzTarget.h"

@@ -5,8 +5,8 @@
 #include "FuzzSupport.h"
 #include "FuzzTarget.h"
 #include "fw/SpriteBatch.h"
+#include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 #include "world/MapView.h"
 
 EMBER_FUZZ_TARGET(areamap) {

@@ -8,7 +8,7 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "player/Player.h"
-#include "shell/Camera.h"
+#include "shared/Camera.h"
 #include "shell/MainGame.h"
 #include "world/LevelEntry.h"
 

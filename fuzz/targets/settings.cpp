@@ -5,7 +5,7 @@
 #include "fw/Keys.h"
 #include "fw/MediaPlayer.h"
 #include "fw/Storage.h"
-#include "shell/InputState.h"
+#include "shared/InputState.h"
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
 #include "shell/SettingsFile.h"

@@ -1,6 +1,6 @@
 // The message texts: the number comes from outside (a level's note object, a slot's collected
 // notes), so any number and either character variant must give a defined answer.
-#include "shell/TextTable.h"
+#include "progress/TextTable.h"
 
 #include <algorithm>
 #include <cstring>

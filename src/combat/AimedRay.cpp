@@ -3,7 +3,7 @@
 #include "combat/FoeShotSteps.h"
 #include "combat/ImpactEffect.h"
 #include "player/Player.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -20,15 +20,15 @@ void AimedRay::Update(const fw::GameTime&) {
             --GraceSteps;
         else if (OutsideView())
             Alive = false;
-        if (MainGame::PlayerInstance && MainGame::PlayerInstance->Health > 0) HitPlayer();
+        if (GameState::PlayerInstance && GameState::PlayerInstance->Health > 0) HitPlayer();
     });
 }
 
 void AimedRay::Draw(fw::SpriteBatch&) {}
 
 void AimedRay::OnHitWall(int, int) {
-    const Player* player = MainGame::PlayerInstance.get();
-    if (player && player->Invulnerable < 1) MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
+    const Player* player = GameState::PlayerInstance.get();
+    if (player && player->Invulnerable < 1) GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
     Alive = false;
 }
 

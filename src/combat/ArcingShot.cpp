@@ -3,8 +3,8 @@
 #include "combat/EffectSupport.h"
 #include "combat/FoeShotSteps.h"
 #include "fw/SpriteBatch.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -41,7 +41,7 @@ void ArcingShot::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foeshot::Snapped(Position);
     const fw::Rectangle source(FrameIndex * FrameSize, 0, FrameSize, FrameSize);
     for (int k = 0; k < 5; ++k) {
-        const float scale = static_cast<float>(5 - k + MainGame::SharedRandom.Next(0, 2));
+        const float scale = static_cast<float>(5 - k + GameState::SharedRandom.Next(0, 2));
         batch.Draw(sheet, at - Velocity * static_cast<float>(k), source, fw::Color::White(), 0.0f,
                    fw::Vector2(3.5f, 3.5f), scale, fw::SpriteEffects::None, ArcCopyDepths[k]);
     }

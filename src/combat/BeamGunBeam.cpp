@@ -7,9 +7,9 @@
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
 #include "level/Level.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -23,8 +23,8 @@ constexpr int BeamReach = 64;  // the box runs this much past the length (and pa
 BeamGunBeam::BeamGunBeam(fw::Vector2 position, float angle) : Angle(angle) {
     Position = position;
     Damage = DefaultDamage;
-    Depth = static_cast<float>(85.0 + MainGame::SharedRandom.Next(0, 1000) / 100.0);
-    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetBeamShot);
+    Depth = static_cast<float>(85.0 + GameState::SharedRandom.Next(0, 1000) / 100.0);
+    if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetBeamShot);
     if (angle == AngleDown) Velocity = {0.0f, Speed};
     if (angle == AngleUp) Velocity = {0.0f, -Speed};
     if (angle == AngleRight) Velocity = {Speed, 0.0f};
@@ -43,7 +43,7 @@ fw::Rectangle BeamGunBeam::HitBox() const {
 
 void BeamGunBeam::Update(const fw::GameTime&) {
     Position = Position + Velocity;
-    const Camera* camera = MainGame::CameraInstance.get();
+    const Camera* camera = GameState::CameraInstance.get();
     const fw::Rectangle view = camera ? camera->View : fw::Rectangle();
     if (camera) {
         if (Position.X > static_cast<float>(view.Right() + ViewMargin) ||
@@ -53,7 +53,7 @@ void BeamGunBeam::Update(const fw::GameTime&) {
             Alive = false;
     }
     if (Length < FullLength) Length += LengthStep;
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level || !camera) return;
     const fw::Rectangle box = HitBox();
     for (size_t i = 0; i < level->Foes.size(); ++i) {

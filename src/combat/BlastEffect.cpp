@@ -2,15 +2,15 @@
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
 BlastEffect::BlastEffect(fw::Vector2 position, int row) : Row(row) {
     Position = position;
-    const int whole = MainGame::SharedRandom.Next(70, 90);
-    Depth = static_cast<float>(whole) + static_cast<float>(MainGame::SharedRandom.Next(0, 1000)) / 1000.0f;
+    const int whole = GameState::SharedRandom.Next(70, 90);
+    Depth = static_cast<float>(whole) + static_cast<float>(GameState::SharedRandom.Next(0, 1000)) / 1000.0f;
 }
 
 void BlastEffect::Update(const fw::GameTime& gameTime) {

@@ -6,12 +6,12 @@
 #include "combat/ShotSupport.h"
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/LevelObject.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -30,21 +30,21 @@ BombGunShot::BombGunShot(fw::Vector2 position, fw::Vector2 velocity) {
     Velocity = velocity;
     Depth = shot::DepthBelow(66.0);
     Damage = DefaultDamage;
-    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetBombShot);
+    if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetBombShot);
 }
 
 void BombGunShot::Update(const fw::GameTime& gameTime) {
     shot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
     BombShotSpeedUp(Velocity.X);
     BombShotSpeedUp(Velocity.Y);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const float alpha = static_cast<float>(random.Next(33, 400));
     const int scale = random.Next(4, 7);
     const float depth = static_cast<float>(random.Next(66, 81)) + 0.03f;
-    MainGame::Particles.push_back(std::make_shared<Particle>(Position, Velocity * (-1.0f / 3.0f), 16, 16, alpha,
-                                                             fw::Color::White(), scale, kind::KindParticleSmokePuff,
-                                                             depth, 20));
-    if (Level* level = MainGame::CurrentLevel.get()) {
+    GameState::Particles.push_back(std::make_shared<Particle>(Position, Velocity * (-1.0f / 3.0f), 16, 16, alpha,
+                                                              fw::Color::White(), scale, kind::KindParticleSmokePuff,
+                                                              depth, 20));
+    if (Level* level = GameState::CurrentLevel.get()) {
         const fw::Rectangle box = BoxAround(ShotBoxHalf);
         for (size_t i = 0; i < level->Objects.size(); ++i) {
             const std::shared_ptr<LevelObject> marker = level->Objects[i];
@@ -64,8 +64,8 @@ void BombGunShot::Draw(fw::SpriteBatch& batch) {
 
 void BombGunShot::OnHitWall(int, int) {
     SpawnImpactDebris(SideNone, Position);
-    MainGame::TimedEffects.push_back(std::make_shared<DropEffect>(Position - Velocity));
-    MainGame::PlaySound(cue::CueFoeDeath, Position);
+    GameState::TimedEffects.push_back(std::make_shared<DropEffect>(Position - Velocity));
+    GameState::PlaySound(cue::CueFoeDeath, Position);
     Alive = false;
 }
 

@@ -4,8 +4,8 @@
 #include "combat/FoeShotSteps.h"
 #include "combat/TumblingDebris.h"
 #include "fw/SpriteBatch.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -18,11 +18,11 @@ constexpr int PieceKind = 82;
 
 // One tumbling piece at the shot, spinning at its sideways speed.
 void BreakOff(const Projectile& shot, fw::Vector2 velocity) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const int whole = random.Next(52, 70);
     const float depth = static_cast<float>(whole) + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
-    MainGame::Debris.push_back(std::make_shared<TumblingDebris>(shot.Position, velocity, PieceSize, PieceSize,
-                                                                shot.Velocity.X, depth, PieceKind));
+    GameState::Debris.push_back(std::make_shared<TumblingDebris>(shot.Position, velocity, PieceSize, PieceSize,
+                                                                 shot.Velocity.X, depth, PieceKind));
 }
 }  // namespace
 
@@ -57,7 +57,7 @@ void Boomerang::Return() {
     if (Velocity.X < ReturnSpeed) Velocity.X += SpeedStep;
     if (PhaseTimer <= BreaksPast) return;
     Alive = false;
-    const float toss = static_cast<float>(MainGame::SharedRandom.Next(-10, 0)) / 10.0f;
+    const float toss = static_cast<float>(GameState::SharedRandom.Next(-10, 0)) / 10.0f;
     BreakOff(*this, fw::Vector2(Velocity.X, toss));
 }
 
@@ -69,7 +69,7 @@ void Boomerang::Draw(fw::SpriteBatch& batch) {
 
 void Boomerang::OnHitWall(int, int) {
     Alive = false;
-    const float toss = static_cast<float>(MainGame::SharedRandom.Next(-40, -30)) / 10.0f;
+    const float toss = static_cast<float>(GameState::SharedRandom.Next(-40, -30)) / 10.0f;
     BreakOff(*this, fw::Vector2(-Velocity.X * 0.5f, toss));
 }
 

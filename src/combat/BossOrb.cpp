@@ -2,8 +2,8 @@
 
 #include "combat/FoeShotSteps.h"
 #include "fw/SpriteBatch.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ void BossOrb::Update(const fw::GameTime& gameTime) {
 void BossOrb::Draw(fw::SpriteBatch& batch) { DrawOrb(batch, {2, 3, 6}, {4, 2, 5}); }
 
 void BossOrb::DrawOrb(fw::SpriteBatch& batch, const CopyLook& nearCopy, const CopyLook& farCopy) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const fw::Vector2 at = foeshot::Snapped(Position);
     const fw::Rectangle source(FrameIndex * FrameWidth, 0, FrameWidth, FrameHeight);
     auto sprite = [&](fw::Vector2 where, float shade, int scale, float depth) {

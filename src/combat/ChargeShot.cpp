@@ -5,9 +5,9 @@
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
 #include "objects/LevelObject.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ void ChargeShot::Update(const fw::GameTime& gameTime) {
     }
     shot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
     const fw::Rectangle probe = BoxAround(ChargeShotProbeHalf);
-    if (Level* level = MainGame::CurrentLevel.get()) {
+    if (Level* level = GameState::CurrentLevel.get()) {
         for (size_t i = 0; i < level->Objects.size(); ++i) {
             const std::shared_ptr<LevelObject> object = level->Objects[i];
             if (object->RoleForShots() != ShotRole::ShootableCharacter) continue;
@@ -50,7 +50,7 @@ void ChargeShot::Update(const fw::GameTime& gameTime) {
 }
 
 void ChargeShot::Draw(fw::SpriteBatch& batch) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const float sx = static_cast<float>(WidthScale + random.Next(0, 4));
     const float sy = static_cast<float>(HeightScale + random.Next(0, 6));
     batch.Draw(shot::Sheet(asset::AssetChargeShot), shot::Snapped(Position),
@@ -64,7 +64,7 @@ void ChargeShot::OnHitWall(int, int) {
 }
 
 void ChargeShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const fw::Vector2 origin = shot::CentreOf(renderer.ShotGlow);
     const auto draw = [&] {
         batch.Draw(renderer.ShotGlow, Position, std::nullopt, fx::GlowWhite(205), GlowRotation(), origin,

@@ -5,8 +5,8 @@
 #include "combat/PuffEffect.h"
 #include "combat/ShotSupport.h"
 #include "fw/ContentManager.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "names/CueNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ ChasingBossMissile::ChasingBossMissile(fw::Vector2 position, fw::Vector2 velocit
     Speed = kind.StartSpeed;
     HomingDelay = kind.HomingDelay;
     Depth = shot::DepthBelow(kind.DepthBase);
-    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(kind.Sheet);
+    if (GameState::Content) Texture = GameState::Content->LoadTexture(kind.Sheet);
 }
 
 void ChasingBossMissile::Update(const fw::GameTime& gameTime) { ChasePlayer(gameTime, kind_.Chase); }
@@ -29,12 +29,12 @@ void ChasingBossMissile::Draw(fw::SpriteBatch& batch) {
 
 void ChasingBossMissile::OnHitWall(int, int) {
     shot::QuietImpact(*this);
-    if (kind_.Heard) MainGame::PlaySound(cue::CueExplosion, Position);
+    if (kind_.Heard) GameState::PlaySound(cue::CueExplosion, Position);
     BlastPlayer();
     if (kind_.Puffs)
-        MainGame::TimedEffects.push_back(std::make_shared<PuffEffect>(Position, 1));
+        GameState::TimedEffects.push_back(std::make_shared<PuffEffect>(Position, 1));
     else
-        MainGame::TimedEffects.push_back(std::make_shared<BlastEffect>(Position, 1));
+        GameState::TimedEffects.push_back(std::make_shared<BlastEffect>(Position, 1));
 }
 
 }  // namespace game

@@ -4,8 +4,8 @@
 #include "combat/ShotSupport.h"
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ ClusterFragment::ClusterFragment(fw::Vector2 position, fw::Vector2 velocity) {
     Velocity = velocity;
     Depth = shot::DepthBelow(69.0);
     Damage = DefaultDamage;
-    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetClusterFragment);
+    if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetClusterFragment);
 }
 
 void ClusterFragment::Update(const fw::GameTime& gameTime) {

@@ -4,8 +4,8 @@
 #include "combat/ShotSupport.h"
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ ClusterShell::ClusterShell(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
     Velocity = velocity;
     Depth = shot::DepthBelow(69.0);
-    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetLobShot);
+    if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetLobShot);
 }
 
 void ClusterShell::Update(const fw::GameTime&) {
@@ -44,8 +44,8 @@ void ClusterShell::OnHitWall(int, int) {
     shot::QuietImpact(*this);
     for (const fw::Vector2& velocity : ShellFragmentVelocities) {
         auto fragment = std::make_shared<ClusterFragment>(Position, velocity);
-        fragment->Depth = Depth - static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
-        MainGame::Projectiles.push_back(fragment);
+        fragment->Depth = Depth - static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
+        GameState::Projectiles.push_back(fragment);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "combat/CombatTextures.h"
 
 #include "combat/DebrisSprites.h"
-#include "level/KindNames.h"
-#include "shell/AssetNames.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 
 namespace game {
 

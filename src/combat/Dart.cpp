@@ -5,9 +5,9 @@
 #include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
+#include "names/AssetNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 

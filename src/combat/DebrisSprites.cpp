@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "shell/AssetNames.h"
+#include "names/AssetNames.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
-#include "shell/AssetNames.h"
+#include "names/AssetNames.h"
 
 namespace game {
 

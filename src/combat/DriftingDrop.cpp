@@ -2,8 +2,8 @@
 
 #include "combat/FoeShotSteps.h"
 #include "fw/SpriteBatch.h"
+#include "names/AssetNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
 
 namespace game {
 

@@ -4,9 +4,9 @@
 #include "combat/FoeBullet.h"
 #include "combat/FoeShotSteps.h"
 #include "combat/ImpactEffect.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -23,21 +23,21 @@ void DrippingBomb::Update(const fw::GameTime&) {
     foeshot::Drag(*this);
     // Leaving the view it leaves a flash where it went.
     if (OutsideView()) {
-        MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
+        GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
         Alive = false;
     }
     foeshot::BombHitsPlayer(*this);
     ++DropCounter;
     if (DropCounter % DropEvery == 0 && DropCounter <= LastDrop) {
         if (DropCounter == LastDrop) Alive = false;
-        MainGame::PlaySound(cue::CueShellDrop, Position);
+        GameState::PlaySound(cue::CueShellDrop, Position);
         // Thrown backwards, a little up.
-        fw::Random& random = MainGame::SharedRandom;
+        fw::Random& random = GameState::SharedRandom;
         const int back = Velocity.X > 0.0f ? random.Next(-7, -4) : random.Next(4, 7);
         auto droplet = std::make_shared<Droplet>(Position, fw::Vector2(static_cast<float>(back), -3.0f));
         droplet->Depth = foeshot::DepthBelow(Depth, 10, 100);
         droplet->Damage = DropletDamage;
-        MainGame::Projectiles.push_back(droplet);
+        GameState::Projectiles.push_back(droplet);
     }
     HitTiles();
     if (Velocity.Y >= BurstFallSpeed) OnHitWall(NoCell, NoCell);
@@ -49,9 +49,9 @@ void DrippingBomb::Draw(fw::SpriteBatch& batch) {
 
 void DrippingBomb::OnHitWall(int, int) {
     SpawnImpactDebris(SideTop, Position);
-    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
+    GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
     Alive = false;
-    MainGame::PlaySound(cue::CueShellBurst, Position);
+    GameState::PlaySound(cue::CueShellBurst, Position);
     const fw::Vector2 at = Position;
     foeshot::ReleaseRing(8, RingSpeed, [at](fw::Vector2 velocity) {
         auto shot = std::make_shared<FoeBullet>(at, velocity);

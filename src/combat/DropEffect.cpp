@@ -3,7 +3,7 @@
 #include "combat/DroppedShot.h"
 #include "combat/EffectSupport.h"
 #include "combat/Projectile.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ void DropEffect::Update(const fw::GameTime& gameTime) {
                 const float a = static_cast<float>(k) * 2.0f * fw::Pi / RingShots;
                 auto shot = std::make_shared<DroppedShot>(Position, Projectile::AngleToVector(a) * RingSpeed);
                 shot->Fresh = true;
-                MainGame::Projectiles.push_back(shot);
+                GameState::Projectiles.push_back(shot);
             }
         }
         if (Frame == 2 || Frame == 6)

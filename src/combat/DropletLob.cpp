@@ -3,9 +3,9 @@
 #include "combat/Droplet.h"
 #include "combat/FoeShotSteps.h"
 #include "combat/ImpactEffect.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -36,16 +36,16 @@ void DropletLob::Draw(fw::SpriteBatch& batch) {
 
 void DropletLob::OnHitWall(int, int) {
     SpawnImpactDebris(SideTop, Position);
-    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
+    GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
     Alive = false;
-    MainGame::PlaySound(cue::CueShellPop, Position);
-    fw::Random& random = MainGame::SharedRandom;
+    GameState::PlaySound(cue::CueShellPop, Position);
+    fw::Random& random = GameState::SharedRandom;
     const auto left =
         std::make_shared<Droplet>(Position, fw::Vector2(static_cast<float>(random.Next(-7, -4)), PopToss));
     const auto up = std::make_shared<Droplet>(Position, fw::Vector2(0.0f, PopToss));
     const auto right = std::make_shared<Droplet>(Position, fw::Vector2(static_cast<float>(random.Next(5, 8)), PopToss));
     for (const auto& droplet : {left, up, right}) droplet->Depth = foeshot::DepthBelow(Depth, 10, 100);
-    for (const auto& droplet : {left, up, right}) MainGame::Projectiles.push_back(droplet);
+    for (const auto& droplet : {left, up, right}) GameState::Projectiles.push_back(droplet);
 }
 
 }  // namespace game

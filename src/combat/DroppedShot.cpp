@@ -4,9 +4,9 @@
 #include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ void DroppedShot::Update(const fw::GameTime& gameTime) {
 void DroppedShot::Draw(fw::SpriteBatch& batch) {
     const auto sheet = shot::Sheet(asset::AssetDroppedShot);
     const fw::Rectangle source(FrameIndex * Cell, 0, Cell, Cell);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const struct {
         float Back;
         float Shade;
@@ -50,7 +50,7 @@ void DroppedShot::Draw(fw::SpriteBatch& batch) {
 void DroppedShot::OnHitWall(int, int) {
     Alive = false;
     shot::FleckedImpactIfInside(*this);
-    MainGame::PlaySound(cue::CueExplosion, Position);
+    GameState::PlaySound(cue::CueExplosion, Position);
 }
 
 void DroppedShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
+#include "combat/TextureRegistry.h"
 #include "fw/Texture2D.h"
-#include "shell/MainGame.h"
-#include "shell/TextureRegistry.h"
+#include "shared/GameState.h"
 
 namespace game::fx {
 
@@ -20,7 +20,7 @@ fw::Rectangle CentredBox(fw::Vector2 centre, int width, int height) {
 int StepMs(int rate) { return 1000 / (rate > 0 ? rate : 1); }
 
 std::shared_ptr<fw::Texture2D> RegistryTexture(const std::string& name) {
-    TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
+    TextureRegistry* registry = GameState::TextureRegistryInstance.get();
     return registry ? registry->Get(name) : nullptr;
 }
 

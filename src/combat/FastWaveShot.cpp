@@ -7,8 +7,8 @@
 #include "combat/FoeShotSteps.h"
 #include "combat/WaveShot.h"
 #include "fw/SpriteBatch.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -63,7 +63,7 @@ void FastWaveShot::Draw(fw::SpriteBatch& batch) {
     };
     sprite(foeshot::Snapped(Position), 1.0f);
     // Each copy shows by its own chance, and only at a recorded point.
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     if (random.Next(0, 10) > 1 && TrailRecorded >= 1) sprite(Trail[0], 0.6f);
     if (random.Next(0, 10) > 4 && TrailRecorded >= 2) sprite(Trail[1], 0.3f);
 }

@@ -1,8 +1,8 @@
 #include "combat/FlickeringOrb.h"
 
 #include "combat/FoeShotSteps.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -11,7 +11,7 @@ FlickeringOrb::FlickeringOrb(fw::Vector2 position, fw::Vector2 velocity)
 
 void FlickeringOrb::Draw(fw::SpriteBatch& batch) {
     DrawOrb(
-        batch, [] { return static_cast<float>(MainGame::SharedRandom.Next(3, 6)); }, 0.0f);
+        batch, [] { return static_cast<float>(GameState::SharedRandom.Next(3, 6)); }, 0.0f);
 }
 
 void FlickeringOrb::OnHitWall(int, int) { foeshot::QuietImpact(*this); }

@@ -2,14 +2,14 @@
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
 FloatParticle::FloatParticle(fw::Vector2 position, fw::Vector2 velocity, float alpha, float depth, int rate)
     : Particle(position, velocity, 0, 0, alpha, fw::Color::White(), 1, "", depth, rate) {
-    Frame = MainGame::SharedRandom.Next(11);
+    Frame = GameState::SharedRandom.Next(11);
 }
 
 void FloatParticle::Update(const fw::GameTime&) {

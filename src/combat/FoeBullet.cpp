@@ -4,8 +4,8 @@
 #include "combat/FoeShotSteps.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -38,7 +38,7 @@ void FoeBullet::Update(const fw::GameTime& gameTime) {
 
 void FoeBullet::Draw(fw::SpriteBatch& batch) {
     const auto sheet = Texture ? Texture : foeshot::Sheet(asset::AssetCommonShot);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const fw::Vector2 at = foeshot::Snapped(Position);
     const fw::Rectangle source(FrameIndex * FrameWidth, 0, FrameWidth, FrameHeight);
     auto sprite = [&](fw::Vector2 where, float shade, int scale, float depth) {

@@ -9,11 +9,11 @@
 #include "fw/Log.h"
 #include "fw/SpriteBatch.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
+#include "names/LogNames.h"
 #include "objects/LevelObject.h"
 #include "player/Player.h"
-#include "shell/CueNames.h"
-#include "shell/LogNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game::foeshot {
 
@@ -23,11 +23,11 @@ constexpr double FullTurnRadians = 2.0 * fw::PiDouble;
 }  // namespace
 
 float DepthBelow(double base, int spread) {
-    return static_cast<float>(base - static_cast<double>(MainGame::SharedRandom.Next(0, spread)) / 100.0);
+    return static_cast<float>(base - static_cast<double>(GameState::SharedRandom.Next(0, spread)) / 100.0);
 }
 
 float DepthBelow(double base, int low, int high) {
-    return static_cast<float>(base - static_cast<double>(MainGame::SharedRandom.Next(low, high)) / 100.0);
+    return static_cast<float>(base - static_cast<double>(GameState::SharedRandom.Next(low, high)) / 100.0);
 }
 
 fw::Color WhiteTimes(float f) { return fw::Color::White() * f; }
@@ -38,7 +38,7 @@ void DrawChanceGhosts(fw::SpriteBatch& batch, const Projectile& shot, const fw::
     const fw::Vector2 at = Snapped(shot.Position);
     const float shades[] = {0.6f, 0.3f};
     for (int ghost = 1; ghost <= 2; ++ghost) {
-        if (MainGame::SharedRandom.Next(0, 10) <= GhostChance) continue;
+        if (GameState::SharedRandom.Next(0, 10) <= GhostChance) continue;
         batch.Draw(shot.Texture, at - shot.Velocity * static_cast<float>(2 * ghost), source,
                    WhiteTimes(shades[ghost - 1]), 0.0f, shot.Origin, scale(), fw::SpriteEffects::None,
                    shot.Depth - depthStep * static_cast<float>(ghost));
@@ -53,7 +53,7 @@ void ReleaseRing(int count, float speed, const std::function<std::shared_ptr<Pro
     for (int k = 0; k < count; ++k) {
         const double a = FullTurnRadians * k / count;
         const fw::Vector2 direction(static_cast<float>(std::sin(a)), static_cast<float>(-std::cos(a)));
-        MainGame::Projectiles.push_back(makeShot(direction * speed));
+        GameState::Projectiles.push_back(makeShot(direction * speed));
     }
 }
 
@@ -95,19 +95,19 @@ void BreakIntoPieces(Projectile& shot) {
     constexpr int PiecePairs = 10;
     constexpr int PieceSize = 8;
     constexpr int FirstPieceKind = 31;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (int i = 0; i < 2 * PiecePairs; ++i) {
         const float vx = static_cast<float>(random.Next(-8, 8));
         const float vy = static_cast<float>(random.Next(-8, -5));
         const float spin = static_cast<float>(random.Next(-18, 18));
         const int whole = random.Next(52, 70);
         const float depth = static_cast<float>(whole) + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
-        MainGame::Debris.push_back(std::make_shared<TumblingDebris>(shot.Position - shot.Velocity, fw::Vector2(vx, vy),
-                                                                    PieceSize, PieceSize, spin, depth,
-                                                                    FirstPieceKind + i % 2));
+        GameState::Debris.push_back(std::make_shared<TumblingDebris>(shot.Position - shot.Velocity, fw::Vector2(vx, vy),
+                                                                     PieceSize, PieceSize, spin, depth,
+                                                                     FirstPieceKind + i % 2));
     }
     shot.Alive = false;
-    MainGame::PlaySound(cue::CueShotBreak, shot.Position);
+    GameState::PlaySound(cue::CueShotBreak, shot.Position);
 }
 
 void ArcHitsPlayer(Projectile& shot, int damage) {
@@ -133,7 +133,7 @@ void FlyRay(Projectile& shot, const std::function<void()>& step) {
 }
 
 Player* OpenPlayer() {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (!player || player->Invulnerable >= 1 || player->DeathTimer >= 1.0f) return nullptr;
     return player;
 }

@@ -1,6 +1,6 @@
 #include "combat/FoeShotTextures.h"
 
-#include "shell/AssetNames.h"
+#include "names/AssetNames.h"
 
 namespace game {
 

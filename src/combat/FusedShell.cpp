@@ -4,9 +4,9 @@
 #include "combat/FoeShotSteps.h"
 #include "combat/ImpactEffect.h"
 #include "combat/ShellFragment.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -33,9 +33,9 @@ void FusedShell::Draw(fw::SpriteBatch& batch) {
 }
 
 void FusedShell::OnHitWall(int, int) {
-    MainGame::PlaySound(cue::CueShellBurst, Position);
+    GameState::PlaySound(cue::CueShellBurst, Position);
     SpawnImpactDebris(SideTop, Position);
-    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
+    GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
     Alive = false;
     const fw::Vector2 at = Position;
     foeshot::ReleaseRing(FragmentCount, FragmentSpeed,

@@ -3,8 +3,8 @@
 #include "combat/EffectSupport.h"
 #include "combat/FoeShotSteps.h"
 #include "fw/SpriteBatch.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ void GhostTrailBolt::Draw(fw::SpriteBatch& batch) {
     const float shades[] = {1.0f, 0.6f, 0.3f};
     // The bolt, then its ghosts 2 and 4 velocities behind; each sprite flickers in size on its own.
     for (int ghost = 0; ghost < 3; ++ghost) {
-        const float scale = static_cast<float>(MainGame::SharedRandom.Next(4, 8));
+        const float scale = static_cast<float>(GameState::SharedRandom.Next(4, 8));
         batch.Draw(Texture, at - Velocity * static_cast<float>(2 * ghost), source, foeshot::WhiteTimes(shades[ghost]),
                    GlowRotation(), Origin, scale, GlowFlip(), Depth - GhostDepthStep * static_cast<float>(ghost));
     }

@@ -2,10 +2,10 @@
 
 #include "combat/EffectSupport.h"
 #include "combat/FoeShotSteps.h"
+#include "names/CueNames.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -24,12 +24,12 @@ HazardRay::HazardRay(fw::Vector2 position, fw::Vector2 velocity) {
 void HazardRay::Update(const fw::GameTime&) {
     foeshot::FlyRay(*this, [this] {
         Position = Position + Velocity;
-        Player* player = MainGame::PlayerInstance.get();
+        Player* player = GameState::PlayerInstance.get();
         if (player && OpenToHazard(*player) &&
             foeshot::BoxAround(Position, HazardBoxHalf).Intersects(player->Bounds())) {
             OnHitWall(PlayerCell, PlayerCell);
             player->HazardTimer = playertuning::HazardMs;
-            MainGame::PlaySound(cue::CuePlayerHazard, Position);
+            GameState::PlaySound(cue::CuePlayerHazard, Position);
             player->ResetAbilities();
         }
         HitTiles();

@@ -5,8 +5,8 @@
 #include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 

@@ -5,8 +5,8 @@
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ HeavyShot::HeavyShot(fw::Vector2 position, fw::Vector2 velocity) {
     Velocity = velocity;
     Depth = shot::DepthBelow(66.0);
     Damage = DefaultDamage;
-    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetHeavyShot);
+    if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetHeavyShot);
 }
 
 void HeavyShot::Update(const fw::GameTime& gameTime) {
@@ -33,7 +33,7 @@ void HeavyShot::Update(const fw::GameTime& gameTime) {
 }
 
 void HeavyShot::Draw(fw::SpriteBatch& batch) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     StretchX = BaseWidthScale + random.Next(0, 3);
     StretchY = BaseHeightScale + random.Next(0, 3);
     batch.Draw(Texture, shot::Snapped(Position),
@@ -58,7 +58,7 @@ void HeavyShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
                    GlowFlip(), 1.0f);
     };
     draw();
-    if (MainGame::SharedRandom.Next(10) > 5) draw();
+    if (GameState::SharedRandom.Next(10) > 5) draw();
 }
 
 }  // namespace game

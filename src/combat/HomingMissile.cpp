@@ -5,9 +5,9 @@
 #include "combat/ShotSupport.h"
 #include "enemies/Enemy.h"
 #include "fw/ContentManager.h"
+#include "names/AssetNames.h"
 #include "objects/LevelObject.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ HomingMissile::HomingMissile(fw::Vector2 position, fw::Vector2 velocity, float h
     HomingDelay = 10;
     Depth = shot::DepthBelow(69.0);
     Damage = DefaultDamage;
-    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetMissile);
+    if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetMissile);
 }
 
 void HomingMissile::Update(const fw::GameTime& gameTime) {
@@ -42,7 +42,7 @@ void HomingMissile::Draw(fw::SpriteBatch& batch) { DrawTurned(batch, Texture, 27
 
 void HomingMissile::OnHitWall(int, int) {
     shot::QuietImpact(*this);
-    MainGame::TimedEffects.push_back(std::make_shared<BlastEffect>(Position, 1));
+    GameState::TimedEffects.push_back(std::make_shared<BlastEffect>(Position, 1));
 }
 
 }  // namespace game

@@ -6,12 +6,12 @@
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
 #include "objects/LevelObject.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/MainGame.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -30,11 +30,11 @@ HomingOrbMissile::HomingOrbMissile(fw::Vector2 position, fw::Vector2 velocity, b
     Speed = 3.0f;
     HomingDelay = 1;
     Depth = shot::DepthBelow(69.0);
-    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetMissileOrb);
+    if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetMissileOrb);
 }
 
 void HomingOrbMissile::Update(const fw::GameTime& gameTime) {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (player) {
         HomingStep(fw::Trunc(player->Position.X) + 32 - fw::Trunc(Position.X),
                    fw::Trunc(player->Position.Y) + 32 - fw::Trunc(Position.Y), true);
@@ -59,7 +59,7 @@ void HomingOrbMissile::Update(const fw::GameTime& gameTime) {
 
 void HomingOrbMissile::Draw(fw::SpriteBatch& batch) {
     const fw::Rectangle source(FrameIndex * OrbCell, 0, OrbCell, OrbCell);
-    const float scale = static_cast<float>(MainGame::SharedRandom.Next(3, 6));
+    const float scale = static_cast<float>(GameState::SharedRandom.Next(3, 6));
     batch.Draw(Texture, shot::Snapped(Position), source, fw::Color::White(), 0.0f, OrbOrigin, scale,
                fw::SpriteEffects::None, Depth);
     for (int i = TrailSlot; i <= TrailSlot + 2; ++i) {
@@ -71,8 +71,8 @@ void HomingOrbMissile::Draw(fw::SpriteBatch& batch) {
 
 void HomingOrbMissile::OnHitWall(int, int) {
     SpawnImpactDebris(SideTop, Position);
-    MainGame::PlaySound(cue::CueMissileBurst, query::CameraPosition(Position));
-    MainGame::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
+    GameState::PlaySound(cue::CueMissileBurst, query::CameraPosition(Position));
+    GameState::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
     Alive = false;
 }
 

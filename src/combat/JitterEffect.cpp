@@ -4,8 +4,8 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "level/GlowTextures.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ void JitterEffect::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer
     const fw::Vector2 centre =
         glow ? fw::Vector2(static_cast<float>(glow->Width() / 2), static_cast<float>(glow->Height() / 2))
              : fw::Vector2(0.0f, 0.0f);
-    const float scale = 3.0f + static_cast<float>(MainGame::SharedRandom.NextDouble());
+    const float scale = 3.0f + static_cast<float>(GameState::SharedRandom.NextDouble());
     batch.Draw(renderer.JitterGlow, Position + fw::Vector2(64.0f, 64.0f), std::nullopt, fx::GlowWhite(250), 0.0f,
                centre, scale, fw::SpriteEffects::None, 1.0f);
 }

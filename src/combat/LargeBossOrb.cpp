@@ -4,11 +4,11 @@
 #include "combat/FoeShotSteps.h"
 #include "fw/SpriteBatch.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
 #include "objects/structures/PillarPlatform.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ void LargeBossOrb::Update(const fw::GameTime& gameTime) {
 }
 
 void LargeBossOrb::StrikePillars() {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box = foeshot::BoxAround(Position, 8);
     for (size_t i = 0; i < level->Objects.size(); ++i) {
@@ -32,8 +32,8 @@ void LargeBossOrb::StrikePillars() {
         if (!pillar || pillar->Home.Y != pillar->Position.Y) continue;
         if (!box.Intersects(fx::BoxAt(pillar->Position, pillar->Size))) continue;
         pillar->Countdown = StruckMs;
-        const Camera* camera = MainGame::CameraInstance.get();
-        MainGame::PlaySound(cue::CuePillarStruck, camera ? camera->Position : Position);
+        const Camera* camera = GameState::CameraInstance.get();
+        GameState::PlaySound(cue::CuePillarStruck, camera ? camera->Position : Position);
         pillar->Home.Y = StruckRestY;
         Alive = false;
         return;
@@ -42,7 +42,7 @@ void LargeBossOrb::StrikePillars() {
 
 void LargeBossOrb::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, foeshot::Snapped(Position), fw::Rectangle(FrameIndex * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, Origin, static_cast<float>(MainGame::SharedRandom.Next(3, 6)),
+               fw::Color::White(), 0.0f, Origin, static_cast<float>(GameState::SharedRandom.Next(3, 6)),
                fw::SpriteEffects::None, Depth);
 }
 

@@ -9,9 +9,9 @@
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -65,10 +65,10 @@ void LobbedBall::SideSpeed() {
 
 void LobbedBall::VerticalPass() {
     Position.Y += Velocity.Y;
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const int tile = MainGame::TileSize;
+    const int tile = GameState::TileSize;
     const int c = fw::Trunc(Position.X / static_cast<float>(tile));
     const int r = fw::Trunc(Position.Y / static_cast<float>(tile));
     firstColumn_ = std::max(c - 1, 0);
@@ -84,7 +84,7 @@ void LobbedBall::VerticalPass() {
             if (Position.Y < static_cast<float>(row * tile + tile / 2)) {
                 Velocity.Y = BounceSpeed;
                 Position.Y = static_cast<float>(row * tile) - BounceLift;
-                MainGame::PlaySound(cue::CueShotWall, Position);
+                GameState::PlaySound(cue::CueShotWall, Position);
             } else {
                 OnHitWall(ClearedCell, ClearedCell);
             }
@@ -94,10 +94,10 @@ void LobbedBall::VerticalPass() {
 
 void LobbedBall::HorizontalPass() {
     Position.X += Velocity.X;
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const int tile = MainGame::TileSize;
+    const int tile = GameState::TileSize;
     const fw::Rectangle box = foeshot::BoxAround(Position, BallBoxHalf);
     for (int row = firstRow_; row < endRow_; ++row)
         for (int column = firstColumn_; column < endColumn_; ++column)
@@ -109,16 +109,16 @@ void LobbedBall::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foeshot::Snapped(Position);
     const fw::Rectangle source(FrameIndex * BallSize, 0, BallSize, BallSize);
     for (const CometCopy& copy : Comet) {
-        const float scale = static_cast<float>(MainGame::SharedRandom.Next(copy.ScaleLow, copy.ScaleHigh));
+        const float scale = static_cast<float>(GameState::SharedRandom.Next(copy.ScaleLow, copy.ScaleHigh));
         batch.Draw(Texture, at - Velocity * static_cast<float>(copy.Behind), source, fw::Color::White(), 0.0f,
                    fw::Vector2(6.0f, 6.0f), scale, fw::SpriteEffects::None, copy.Depth);
     }
 }
 
 void LobbedBall::OnHitWall(int, int) {
-    MainGame::PlaySound(cue::CueBallBurst, Position);
+    GameState::PlaySound(cue::CueBallBurst, Position);
     SpawnImpactDebris(AllAround, Position);
-    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
+    GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
     Alive = false;
 }
 

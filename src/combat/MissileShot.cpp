@@ -6,12 +6,12 @@
 #include "combat/Particle.h"
 #include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/LevelObject.h"
 #include "player/Player.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -64,13 +64,13 @@ void MissileShot::Move() {
 }
 
 void MissileShot::Smoke(fw::Color tint) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const int width = random.Next(1, 3);
     const int height = random.Next(1, 3);
     const float alpha = static_cast<float>(random.Next(222, 255));
     const float depth = static_cast<float>(random.Next(6000, 7000)) / 100.0f;
-    MainGame::Particles.push_back(std::make_shared<Particle>(Position, fw::Vector2(0.0f, -1.0f), width, height, alpha,
-                                                             tint, 1, kind::KindParticleFleck, depth, SmokeRate));
+    GameState::Particles.push_back(std::make_shared<Particle>(Position, fw::Vector2(0.0f, -1.0f), width, height, alpha,
+                                                              tint, 1, kind::KindParticleFleck, depth, SmokeRate));
 }
 
 void MissileShot::CullOutsideView() {
@@ -82,7 +82,7 @@ void MissileShot::AnimateFrames(const fw::GameTime& gameTime, int frameMs, int f
 }
 
 void MissileShot::HitBarriers(ShotRole barrier) {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box = BoxAround(ShotBoxHalf);
     for (size_t i = 0; i < level->Objects.size(); ++i) {
@@ -92,17 +92,17 @@ void MissileShot::HitBarriers(ShotRole barrier) {
                                       fw::Trunc(object->Size.Y));
         if (!objectBox.Intersects(box)) continue;
         OnHitWall(NoCell, NoCell);
-        MainGame::PlaySound(cue::CueShotWall, Position);
+        GameState::PlaySound(cue::CueShotWall, Position);
     }
 }
 
 bool MissileShot::TouchesPlayer() const {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     return player && BoxAround(ShotBoxHalf).Intersects(player->Bounds());
 }
 
 void MissileShot::BlastPlayer() const {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (!player || !BoxAround(MissileBlastHalf).Intersects(player->Bounds())) return;
     const float knockX = Position.X > player->Position.X + 32.0f ? -10.0f : 10.0f;
     player->TakeDamage(MissileBlastDamage, 0, fw::Vector2(knockX, -12.0f));
@@ -117,7 +117,7 @@ void MissileShot::DrawTurned(fw::SpriteBatch& batch, const std::shared_ptr<fw::T
 }
 
 void MissileShot::ChasePlayer(const fw::GameTime& gameTime, const PlayerChase& chase) {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (player) {
         HomingStep(fw::Trunc(player->Position.X) + 32 - fw::Trunc(Position.X),
                    fw::Trunc(player->Position.Y) + 32 - fw::Trunc(Position.Y), true);

@@ -3,10 +3,10 @@
 #include "combat/FoeBullet.h"
 #include "combat/FoeShotSteps.h"
 #include "combat/ImpactEffect.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ void OverheadBurstBomb::Update(const fw::GameTime&) {
     foeshot::BombHitsPlayer(*this);
     HitTiles();
     if (Velocity.Y >= BurstFallSpeed) OnHitWall(NoCell, NoCell);
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (player && Position.X >= player->Position.X + AirBurstFrom && Position.X < player->Position.X + AirBurstTo)
         OnHitWall(NoCell, NoCell);
 }
@@ -36,8 +36,8 @@ void OverheadBurstBomb::Draw(fw::SpriteBatch& batch) {
 
 void OverheadBurstBomb::OnHitWall(int, int) {
     SpawnImpactDebris(SideTop, Position);
-    MainGame::PlaySound(cue::CueShellBurst, Position);
-    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
+    GameState::PlaySound(cue::CueShellBurst, Position);
+    GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
     Alive = false;
     const fw::Vector2 at = Position;
     // The ring's bullets keep their own damage.

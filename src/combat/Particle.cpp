@@ -2,9 +2,9 @@
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -48,7 +48,7 @@ void Particle::UpdateAnimated(int elapsedMs, int stepMs) {
     if (Timer > static_cast<float>(stepMs)) {
         ++Frame;
         Timer = 0.0f;
-        if (MainGame::SharedRandom.Next(100) < 20) ++Frame;
+        if (GameState::SharedRandom.Next(100) < 20) ++Frame;
         if (static_cast<float>(Frame) > FrameCount - 1.0f) {
             Frame = 0;
             Fade = 0.0f;
@@ -69,7 +69,7 @@ void Particle::Update(const fw::GameTime& gameTime) {
             ++Frame;
             Timer = 0.0f;
             Velocity.Y -= 2.0f;
-            if (MainGame::SharedRandom.Next(100) < 80) ++Frame;
+            if (GameState::SharedRandom.Next(100) < 80) ++Frame;
             if (Frame > 8) {
                 Frame = 0;
                 Fade = 0.0f;
@@ -131,9 +131,9 @@ void Particle::Draw(fw::SpriteBatch& batch) {
                ParticleKindIs(Kind, kind::KindParticleRisingFleck)) {
         // A pure white fleck is cut from the fade texture, any other from the blank one.
         const bool white = Tint.R == 255 && Tint.G == 255 && Tint.B == 255;
-        draw(white ? MainGame::FadeTexture : MainGame::BlankTexture, corner, Tint, half, 4.0f);
+        draw(white ? GameState::FadeTexture : GameState::BlankTexture, corner, Tint, half, 4.0f);
     } else if (ParticleKindIs(Kind, kind::KindParticleWhiteFleck)) {
-        draw(MainGame::FadeTexture, corner, fw::Color::White(), half, 4.0f);
+        draw(GameState::FadeTexture, corner, fw::Color::White(), half, 4.0f);
     } else if (ParticleKindIs(Kind, kind::KindParticleSparkle)) {
         const fw::Rectangle frame(Fade > 150.0f ? 7 : 14, 0, 7, 7);
         draw(fx::RegistryTexture(sparkleSheet), frame, fw::Color::White(), fw::Vector2(2.0f, 2.0f), 4.0f);

@@ -1,6 +1,6 @@
 // A short-lived sprite: a smoke puff, an explosion frame sequence, a fleck of dust, a spark, a
 // twinkle. One class serves every kind, picked by its kind key; the subclasses replace both
-// operations. Its owner is MainGame::Particles, which drops it once its alpha (Fade) is below 1.
+// operations. Its owner is GameState::Particles, which drops it once its alpha (Fade) is below 1.
 #pragma once
 
 #include <string>

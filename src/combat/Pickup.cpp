@@ -6,10 +6,10 @@
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
 #include "objects/LevelObject.h"
 #include "objects/structures/ShatterBlock.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ struct PickupCells {
 };
 
 PickupCells PickupWindow(fw::Vector2 position, const CollisionGrid& grid) {
-    const int tile = MainGame::TileSize;
+    const int tile = GameState::TileSize;
     const int c = fw::Trunc(position.X / static_cast<float>(tile));
     const int r = fw::Trunc(position.Y / static_cast<float>(tile));
     return {std::max(c - 1, 0), std::min(c + 2, grid.Columns()), std::max(r - 1, 0), std::min(r + 2, grid.Rows())};
@@ -44,7 +44,7 @@ bool PickupReaches(const fw::Rectangle& cell, const fw::Rectangle& box) {
 // Horizontal move, then out of solid cells (the rest of a row skipped after a push) and blocks.
 void PickupMoveAcross(Pickup& p, const Level& level, const PickupCells& w) {
     p.Position.X += p.Velocity.X;
-    const int tile = MainGame::TileSize;
+    const int tile = GameState::TileSize;
     const float width = static_cast<float>(p.BoxSize);
     const fw::Rectangle box = fx::CentredBox(p.Position, p.BoxSize, p.BoxSize);
     for (int r = w.FirstRow; r < w.EndRow; ++r) {
@@ -70,7 +70,7 @@ void PickupMoveAcross(Pickup& p, const Level& level, const PickupCells& w) {
 // Vertical move, then against ceilings, floors (solid, or one-way under open space) and blocks.
 void PickupMoveDown(Pickup& p, const Level& level, const PickupCells& w) {
     p.Position.Y += p.Velocity.Y;
-    const int tile = MainGame::TileSize;
+    const int tile = GameState::TileSize;
     const float height = static_cast<float>(p.BoxSize);
     const fw::Rectangle box = fx::CentredBox(p.Position, p.BoxSize, p.BoxSize);
     const CollisionGrid& grid = level.Collision;
@@ -113,9 +113,9 @@ void PickupMoveDown(Pickup& p, const Level& level, const PickupCells& w) {
 Pickup::Pickup(fw::Vector2 position, fw::Vector2 velocity, int sizeClass, int kind)
     : Position(position), Velocity(velocity), SizeClass(sizeClass), Kind(kind) {
     BoxSize = sizeClass == 0 ? 72 : sizeClass == 1 ? 48 : sizeClass == 2 ? 32 : 0;
-    const int whole = MainGame::SharedRandom.Next(50, 70);
-    Depth = static_cast<float>(whole) + static_cast<float>(MainGame::SharedRandom.Next(0, 100)) / 100.0f;
-    BobCounter = static_cast<float>(MainGame::SharedRandom.Next(0, BobPeriod));
+    const int whole = GameState::SharedRandom.Next(50, 70);
+    Depth = static_cast<float>(whole) + static_cast<float>(GameState::SharedRandom.Next(0, 100)) / 100.0f;
+    BobCounter = static_cast<float>(GameState::SharedRandom.Next(0, BobPeriod));
 }
 
 Pickup::~Pickup() = default;
@@ -142,7 +142,7 @@ void Pickup::Update(const fw::GameTime& gameTime) {
     if (Velocity.X > 0.0f) Velocity.X -= Friction;
     if (Velocity.X < 0.0f) Velocity.X += Friction;
     if (Velocity.Y < MaxFallSpeed) Velocity.Y += Gravity;
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) {
         Position = Position + Velocity;
         return;

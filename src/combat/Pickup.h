@@ -1,6 +1,6 @@
 // A collectable that drops out of broken loot, chests, crumbling blocks and dying foes: it falls,
 // skids, bounces off walls, settles and bobs, blinks and fades near the end of its 401 updates, and
-// the player takes it by touching it. Its owner is MainGame::Pickups.
+// the player takes it by touching it. Its owner is GameState::Pickups.
 #pragma once
 
 #include "fw/GameTime.h"

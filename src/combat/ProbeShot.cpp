@@ -5,9 +5,9 @@
 #include "combat/ShotSupport.h"
 #include "enemies/Enemy.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
 #include "objects/LevelObject.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ void ProbeShot::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
     if (OutsideView()) Alive = false;
     const fw::Rectangle probe = BoxAround(ProbeShotHalf);
-    if (Level* level = MainGame::CurrentLevel.get()) {
+    if (Level* level = GameState::CurrentLevel.get()) {
         for (size_t i = 0; i < level->Objects.size(); ++i) {
             const std::shared_ptr<LevelObject> hazard = level->Objects[i];
             if (hazard->RoleForShots() != ShotRole::ArmedHazard) continue;
@@ -39,8 +39,8 @@ void ProbeShot::Update(const fw::GameTime& gameTime) {
                                     ProbeShotHazardBox);
             if (!box.Intersects(probe)) continue;
             hazard->Disarm();
-            MainGame::TimedEffects.push_back(std::make_shared<JitterEffect>(hazard->Position - fw::Vector2(32, 32)));
-            MainGame::PlaySound(cue::CueHazardBurst, Position);
+            GameState::TimedEffects.push_back(std::make_shared<JitterEffect>(hazard->Position - fw::Vector2(32, 32)));
+            GameState::PlaySound(cue::CueHazardBurst, Position);
             Alive = false;
         }
         for (size_t i = 0; i < level->Foes.size(); ++i) {

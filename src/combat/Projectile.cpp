@@ -11,13 +11,13 @@
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/LevelObject.h"
 #include "player/Player.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -69,7 +69,7 @@ void ImpactFleckRanges(int side, FleckRange& x, FleckRange& y) {
 }
 
 void SprayImpactFlecks(int side, fw::Vector2 point, const fw::Color (&palette)[5]) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     FleckRange rx{}, ry{};
     ImpactFleckRanges(side, rx, ry);
     for (int i = 0; i < Projectile::ImpactFlecks; ++i) {
@@ -78,8 +78,8 @@ void SprayImpactFlecks(int side, fw::Vector2 point, const fw::Color (&palette)[5
         const fw::Color colour = palette[random.Next(0, 5)];
         const float alpha = static_cast<float>(random.Next(100, 200));
         const float depth = static_cast<float>(random.Next(69, 73)) + 0.452f;
-        MainGame::Particles.push_back(std::make_shared<Particle>(point, fw::Vector2(vx, vy), 1, 1, alpha, colour, 1,
-                                                                 kind::KindParticleFleck, depth, 2));
+        GameState::Particles.push_back(std::make_shared<Particle>(point, fw::Vector2(vx, vy), 1, 1, alpha, colour, 1,
+                                                                  kind::KindParticleFleck, depth, 2));
     }
 }
 
@@ -102,7 +102,7 @@ void Projectile::SpawnImpactDebrisAlt(int side, fw::Vector2 point) {
 void Projectile::SpawnImpactDebris(int side, fw::Vector2 point) { SprayImpactFlecks(side, point, ShotFleckColours); }
 
 void Projectile::HitPlayer() {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (!player) return;
     const fw::Rectangle playerBox = player->Riding ? fw::Rectangle(fw::Trunc(player->Position.X) - ShotRiderBoxOffset,
                                                                    fw::Trunc(player->Position.Y) - ShotRiderBoxOffset,
@@ -118,13 +118,13 @@ void Projectile::HitPlayer() {
 
 void Projectile::CullAndHitPlayer() {
     if (OutsideView()) Alive = false;
-    if (MainGame::PlayerInstance && MainGame::PlayerInstance->Health >= 1) HitPlayer();
+    if (GameState::PlayerInstance && GameState::PlayerInstance->Health >= 1) HitPlayer();
 }
 
 void Projectile::Draw(fw::SpriteBatch&) {}
 
 void Projectile::HitNamedObjects() {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box = BoxAround(FoeBoxHalf);
     // A hit may end the foe, append to the list or kill this shot; the walk goes on over every foe.
@@ -137,7 +137,7 @@ void Projectile::HitNamedObjects() {
 void Projectile::Update(const fw::GameTime&) {
     Position = Position + Velocity;
     bool inView = true;
-    if (const Camera* camera = MainGame::CameraInstance.get()) {
+    if (const Camera* camera = GameState::CameraInstance.get()) {
         const fw::Rectangle& v = camera->View;
         const float x = Position.X;
         const float y = Position.Y;
@@ -147,7 +147,7 @@ void Projectile::Update(const fw::GameTime&) {
         inView = !(x > static_cast<float>(v.X + v.Width - InnerBandX) || x < static_cast<float>(v.X + InnerBandX) ||
                    y > static_cast<float>(v.Y + v.Height) || y < static_cast<float>(v.Y));
     }
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (inView && level) {
         const fw::Rectangle box = BoxAround(ShotBoxHalf);
         for (size_t i = 0; i < level->Objects.size(); ++i) {
@@ -161,7 +161,7 @@ void Projectile::Update(const fw::GameTime&) {
 }
 
 void Projectile::HitObjectsB() {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box = BoxAround(CountBoxHalf);
     for (size_t i = 0; i < level->Objects.size(); ++i) {
@@ -176,10 +176,10 @@ void Projectile::HitObjectsB() {
 }
 
 void Projectile::HitTiles() {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const int tile = MainGame::TileSize;
+    const int tile = GameState::TileSize;
     const int c = fw::Trunc(Position.X / static_cast<float>(tile));
     const int r = fw::Trunc(Position.Y / static_cast<float>(tile));
     const fw::Rectangle box = BoxAround(ShotBoxHalf);
@@ -195,7 +195,7 @@ void Projectile::HitTiles() {
         const fw::Rectangle gateBox(fw::Trunc(gate->Position.X), fw::Trunc(gate->Position.Y), BlockSize,
                                     fw::Trunc(gate->Size.Y));
         if (!gateBox.Intersects(box)) continue;
-        MainGame::PlaySound(cue::CueShotWall, Position);
+        GameState::PlaySound(cue::CueShotWall, Position);
         OnHitWall(NoCell, NoCell);
         return;
     }
@@ -203,7 +203,7 @@ void Projectile::HitTiles() {
 
 void Projectile::OnHitWall(int column, int row) {
     if (column >= 1 && row >= 1) {
-        const float tile = static_cast<float>(MainGame::TileSize);
+        const float tile = static_cast<float>(GameState::TileSize);
         const double vx = Velocity.X;
         const double vy = Velocity.Y;
         int side = SideNone;
@@ -216,9 +216,9 @@ void Projectile::OnHitWall(int column, int row) {
             point = fw::Vector2(static_cast<float>(Velocity.X > 0.0f ? column : column + 1) * tile, Position.Y);
         }
         SpawnImpactDebris(side, point);
-        MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(point));
+        GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(point));
     }
-    MainGame::PlaySound(cue::CueShotWall, Position);
+    GameState::PlaySound(cue::CueShotWall, Position);
     Alive = false;
 }
 
@@ -256,11 +256,11 @@ void Projectile::DrawFlickerGlow(fw::SpriteBatch& batch, const std::shared_ptr<f
                    scale, GlowFlip(), 1.0f);
     };
     draw();
-    if (MainGame::SharedRandom.Next(10) > kFlickerChance) draw();
+    if (GameState::SharedRandom.Next(10) > kFlickerChance) draw();
 }
 
 bool Projectile::OutsideView() const {
-    const Camera* camera = MainGame::CameraInstance.get();
+    const Camera* camera = GameState::CameraInstance.get();
     if (!camera) return false;
     const fw::Rectangle& v = camera->View;
     return Position.X > static_cast<float>(v.X + v.Width) || Position.X < static_cast<float>(v.X) ||

@@ -1,4 +1,4 @@
-// Base of every shot, the player's and the foes', held by MainGame::Projectiles. The stock update moves
+// Base of every shot, the player's and the foes', held by GameState::Projectiles. The stock update moves
 // a shot, culls it far outside the view and runs its tests against the level's objects, foes and
 // tiles; a kind sets its values in its constructor and overrides what it does differently (most
 // often Draw, Update and OnHitWall). The gameplay frame removes a shot once its alive flag falls.

@@ -3,8 +3,8 @@
 #include "combat/EffectSupport.h"
 #include "combat/FoeShotSteps.h"
 #include "fw/SpriteBatch.h"
+#include "names/AssetNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
 
 namespace game {
 

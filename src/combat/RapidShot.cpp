@@ -4,8 +4,8 @@
 #include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ void RapidShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
                    GlowFlip(), 1.0f);
     };
     draw();
-    if (MainGame::SharedRandom.Next(10) > 5) draw();
+    if (GameState::SharedRandom.Next(10) > 5) draw();
 }
 
 }  // namespace game

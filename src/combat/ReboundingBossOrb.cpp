@@ -6,8 +6,8 @@
 #include "combat/FoeShotSteps.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "names/CueNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -23,10 +23,10 @@ void ReboundingBossOrb::Update(const fw::GameTime& gameTime) {
 void ReboundingBossOrb::Draw(fw::SpriteBatch& batch) { DrawOrb(batch, {4, 3, 5}, {8, 2, 4}); }
 
 void ReboundingBossOrb::BounceTiles() {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const int tile = MainGame::TileSize;
+    const int tile = GameState::TileSize;
     const int c = fw::Trunc(Position.X / static_cast<float>(tile));
     const int r = fw::Trunc(Position.Y / static_cast<float>(tile));
     const fw::Rectangle box = foeshot::BoxAround(Position, 5);
@@ -35,7 +35,7 @@ void ReboundingBossOrb::BounceTiles() {
             if (grid(row, column) != collision::Solid) continue;
             if (!box.Intersects(fw::Rectangle(column * tile, row * tile, tile, tile))) continue;
             Velocity.Y = -Velocity.Y;
-            MainGame::PlaySound(cue::CueOrbBounce, Position);
+            GameState::PlaySound(cue::CueOrbBounce, Position);
             return;
         }
     }

@@ -9,10 +9,10 @@
 #include "combat/TumblingDebris.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
 #include "objects/LevelObject.h"
 #include "player/Player.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game::returnshot {
 
@@ -49,7 +49,7 @@ void Update(Projectile& shot, float& returnTimer, bool horizontal, int catchHalf
     const int ms = fx::ElapsedMs(gameTime);
     shot.Position = shot.Position + shot.Velocity * 2.0f;
     shot::Animate(shot, ms, FrameMs, LastFrame);
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (returnTimer < ReturnAt) {
         returnTimer += static_cast<float>(2 * ms);
         Outbound(shot, horizontal);
@@ -67,10 +67,10 @@ void Update(Projectile& shot, float& returnTimer, bool horizontal, int catchHalf
 }
 
 void BreakOnTiles(Projectile& shot) {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const int tile = MainGame::TileSize;
+    const int tile = GameState::TileSize;
     const int c = fw::Trunc(shot.Position.X / static_cast<float>(tile));
     const int r = fw::Trunc(shot.Position.Y / static_cast<float>(tile));
     const fw::Rectangle box(fw::Trunc(shot.Position.X) - 5, fw::Trunc(shot.Position.Y) - 5, 10, 10);
@@ -78,7 +78,7 @@ void BreakOnTiles(Projectile& shot) {
         for (int column = std::max(c - 1, 0); column < std::min(c + 1, grid.Columns()); ++column) {
             if (grid(row, column) != collision::Solid) continue;
             if (!box.Intersects(fw::Rectangle(column * tile, row * tile, tile, tile))) continue;
-            MainGame::PlaySound(cue::CueShotWall, shot.Position);
+            GameState::PlaySound(cue::CueShotWall, shot.Position);
             Break(shot);
         }
     }
@@ -88,7 +88,7 @@ void BreakOnTiles(Projectile& shot) {
         const fw::Rectangle gateBox(fw::Trunc(gate->Position.X), fw::Trunc(gate->Position.Y), Projectile::BlockSize,
                                     fw::Trunc(gate->Size.Y));
         if (!gateBox.Intersects(box)) continue;
-        MainGame::PlaySound(cue::CueShotWall, shot.Position);
+        GameState::PlaySound(cue::CueShotWall, shot.Position);
         Break(shot);
         return;
     }
@@ -96,12 +96,12 @@ void BreakOnTiles(Projectile& shot) {
 
 void Break(Projectile& shot) {
     shot.Alive = false;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
     const float depth = static_cast<float>(random.Next(52, 70)) + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
-    MainGame::Debris.push_back(std::make_shared<TumblingDebris>(shot.Position, fw::Vector2(-shot.Velocity.X * 0.5f, vy),
-                                                                BreakDebrisSize, BreakDebrisSize, shot.Velocity.X,
-                                                                depth, BreakDebrisKind));
+    GameState::Debris.push_back(
+        std::make_shared<TumblingDebris>(shot.Position, fw::Vector2(-shot.Velocity.X * 0.5f, vy), BreakDebrisSize,
+                                         BreakDebrisSize, shot.Velocity.X, depth, BreakDebrisKind));
 }
 
 }  // namespace game::returnshot

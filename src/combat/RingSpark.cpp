@@ -4,15 +4,15 @@
 #include "combat/FoeShotSteps.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
 RingSpark::RingSpark(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
     Velocity = velocity;
-    Depth = 69.0f - static_cast<float>(MainGame::SharedRandom.Next(0, 100)) / 100.0f;
+    Depth = 69.0f - static_cast<float>(GameState::SharedRandom.Next(0, 100)) / 100.0f;
     Alpha = StartAlpha;
 }
 

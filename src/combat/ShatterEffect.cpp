@@ -3,8 +3,8 @@
 #include "combat/EffectSupport.h"
 #include "combat/Particle.h"
 #include "combat/RingSpark.h"
-#include "level/KindNames.h"
-#include "shell/MainGame.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ void ShatterEffect::Update(const fw::GameTime& gameTime) {
 }
 
 void ShatterEffect::SpawnPuff() const {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const int x = fw::Trunc(Position.X);
     const int y = fw::Trunc(Position.Y);
     const int px = random.Next(x, x + 32);
@@ -35,7 +35,7 @@ void ShatterEffect::SpawnPuff() const {
     const int scale = random.Next(3, 8);
     const int d = fw::Trunc(Depth);
     const float depth = static_cast<float>(random.Next(d - 10, d + 10)) + 0.033f;
-    MainGame::Particles.push_back(
+    GameState::Particles.push_back(
         std::make_shared<Particle>(fw::Vector2(static_cast<float>(px), static_cast<float>(py)),
                                    fw::Vector2(static_cast<float>(vx), static_cast<float>(vy)), 16, 16, 255.0f,
                                    fw::Color::White(), scale, kind::KindParticleExplosion, depth, 8));

@@ -1,7 +1,7 @@
 #include "combat/ShellFragment.h"
 
 #include "combat/FoeShotSteps.h"
-#include "shell/AssetNames.h"
+#include "names/AssetNames.h"
 
 namespace game {
 

@@ -5,13 +5,13 @@
 #include "combat/Projectile.h"
 #include "fw/Texture2D.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
 #include "objects/LevelObject.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game::shot {
 
-float DepthBelow(double base) { return static_cast<float>(base + MainGame::SharedRandom.Next(100) / -100.0); }
+float DepthBelow(double base) { return static_cast<float>(base + GameState::SharedRandom.Next(100) / -100.0); }
 
 void Animate(Projectile& shot, int elapsedMs, int frameMs, int lastFrame) {
     shot.FrameTimer += static_cast<float>(elapsedMs);
@@ -26,12 +26,12 @@ void FleckedImpactIfInside(Projectile& shot) {
 
 void FleckedImpact(Projectile& shot) {
     shot.SpawnImpactDebris(Projectile::SideNone, shot.Position);
-    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
+    GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
 }
 
 void QuietImpact(Projectile& shot) {
     shot.SpawnImpactDebris(Projectile::SideTop, shot.Position);
-    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
+    GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
     shot.Alive = false;
 }
 
@@ -46,7 +46,7 @@ fw::SpriteEffects Mirror(fw::Vector2 velocity) {
 }
 
 void StopAtClosedShutters(Projectile& shot, const fw::Rectangle& box) {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const std::shared_ptr<LevelObject> shutter = level->Objects[i];
@@ -55,7 +55,7 @@ void StopAtClosedShutters(Projectile& shot, const fw::Rectangle& box) {
                                        Projectile::BlockSize, fw::Trunc(shutter->Size.Y));
         if (!shutterBox.Intersects(box)) continue;
         shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
-        MainGame::PlaySound(cue::CueShotWall, shot.Position);
+        GameState::PlaySound(cue::CueShotWall, shot.Position);
     }
 }
 

@@ -3,13 +3,13 @@
 #include "combat/EffectSupport.h"
 #include "combat/Particle.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
-#include "shell/MainGame.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
 SmokeSource::SmokeSource(fw::Vector2 position, float facing) : Position(position), Angle(facing) {
-    Depth = 90.0f + static_cast<float>(MainGame::SharedRandom.Next(0, 100)) / 100.0f;
+    Depth = 90.0f + static_cast<float>(GameState::SharedRandom.Next(0, 100)) / 100.0f;
 }
 
 void SmokeSource::Update(const fw::GameTime& gameTime) {
@@ -28,7 +28,7 @@ void SmokeSource::Puff() {
     constexpr float right = fw::PiOver2;
     constexpr float down = fw::Pi;
     if (Angle != up && Angle != right && Angle != down && Angle != -right) return;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const float r = static_cast<float>(random.Next(-10, 10));
     const float u = static_cast<float>(random.NextDouble());
     fw::Vector2 at = Position;
@@ -48,14 +48,14 @@ void SmokeSource::Puff() {
     }
     const int alpha = random.Next(222, 300);
     const int rate = random.Next(4, 10);
-    MainGame::Particles.push_back(std::make_shared<Particle>(at, velocity, 1, 1, static_cast<float>(alpha),
-                                                             fw::Color(0, 255, 0), 1, kind::KindParticleFleck, 70.6456f,
-                                                             rate));
+    GameState::Particles.push_back(std::make_shared<Particle>(at, velocity, 1, 1, static_cast<float>(alpha),
+                                                              fw::Color(0, 255, 0), 1, kind::KindParticleFleck,
+                                                              70.6456f, rate));
 }
 
 void SmokeSource::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(fw::Trunc(Position.X)), static_cast<float>(fw::Trunc(Position.Y)));
-    batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, 24, 8),
+    batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, 24, 8),
                fw::Color(50, 255, 50, 255) * (static_cast<float>(Life) / 255.0f), Angle, fw::Vector2(12.0f, 4.0f), 1.0f,
                fw::SpriteEffects::None, Depth);
 }

@@ -1,5 +1,5 @@
 // A small green emitter: a thin bar turned to its facing that puffs green flecks that way ten times,
-// 200 ms apart, while it fades out over 167 updates. Held by MainGame::SmokeSources; the gameplay
+// 200 ms apart, while it fades out over 167 updates. Held by GameState::SmokeSources; the gameplay
 // frame removes it once its life is below 1.
 #pragma once
 

@@ -4,23 +4,23 @@
 #include "combat/FoeShotSteps.h"
 #include "combat/Particle.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
 namespace {
 // One rising fleck of smoke where the shot is.
 void LeaveSmoke(fw::Vector2 at) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const int width = random.Next(1, 3);
     const int height = random.Next(1, 3);
     const float alpha = static_cast<float>(random.Next(222, 255));
     const float depth = static_cast<float>(random.Next(6000, 7000)) / 100.0f;
-    MainGame::Particles.push_back(std::make_shared<Particle>(at, fw::Vector2(0.0f, -1.0f), width, height, alpha,
-                                                             SmokeTrailShot::SmokeTint, 1, kind::KindParticleFleck,
-                                                             depth, SmokeTrailShot::SmokeRate));
+    GameState::Particles.push_back(std::make_shared<Particle>(at, fw::Vector2(0.0f, -1.0f), width, height, alpha,
+                                                              SmokeTrailShot::SmokeTint, 1, kind::KindParticleFleck,
+                                                              depth, SmokeTrailShot::SmokeRate));
 }
 }  // namespace
 

@@ -3,15 +3,15 @@
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
 SparkEffect::SparkEffect(fw::Vector2 position, int mirror)
     : Mirror(mirror), Shifted(mirror == static_cast<int>(fw::SpriteEffects::FlipHorizontally)) {
     Position = position;
-    Depth = 91.0f + static_cast<float>(MainGame::SharedRandom.Next(0, 1000)) / 1000.0f;
+    Depth = 91.0f + static_cast<float>(GameState::SharedRandom.Next(0, 1000)) / 1000.0f;
 }
 
 void SparkEffect::Update(const fw::GameTime& gameTime) {

@@ -5,10 +5,10 @@
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
 #include "objects/LevelObject.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ SpreadShot::SpreadShot(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void SpreadShot::Update(const fw::GameTime& gameTime) {
-    if (Level* level = MainGame::CurrentLevel.get()) {
+    if (Level* level = GameState::CurrentLevel.get()) {
         const fw::Rectangle probe = BoxAround(SpreadShotProbeHalf);
         for (size_t i = 0; i < level->Objects.size(); ++i) {
             const std::shared_ptr<LevelObject> shield = level->Objects[i];
@@ -35,7 +35,7 @@ void SpreadShot::Update(const fw::GameTime& gameTime) {
                                     ShieldHeight);
             if (!box.Intersects(probe)) continue;
             Alive = false;
-            MainGame::PlaySound(cue::CueSpreadShotStop, Position);
+            GameState::PlaySound(cue::CueSpreadShotStop, Position);
         }
     }
     Rotation = shot::QuarterTurn(Velocity, QuarterTurn);
@@ -62,7 +62,7 @@ void SpreadShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
                    GlowFlip(), 1.0f);
     };
     draw();
-    if (MainGame::SharedRandom.Next(10) > 5) draw();
+    if (GameState::SharedRandom.Next(10) > 5) draw();
 }
 
 }  // namespace game

@@ -3,9 +3,9 @@
 #include "combat/BlastEffect.h"
 #include "combat/ShotSupport.h"
 #include "fw/ContentManager.h"
+#include "names/AssetNames.h"
 #include "objects/LevelObject.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ StraightMissile::StraightMissile(fw::Vector2 position, fw::Vector2 velocity, flo
     Speed = 5.0f;
     Depth = shot::DepthBelow(69.0);
     Damage = DefaultDamage;
-    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetMissile);
+    if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetMissile);
 }
 
 void StraightMissile::Update(const fw::GameTime& gameTime) {
@@ -36,7 +36,7 @@ void StraightMissile::Draw(fw::SpriteBatch& batch) {
 
 void StraightMissile::OnHitWall(int, int) {
     shot::QuietImpact(*this);
-    MainGame::TimedEffects.push_back(std::make_shared<BlastEffect>(Position, 1));
+    GameState::TimedEffects.push_back(std::make_shared<BlastEffect>(Position, 1));
 }
 
 }  // namespace game

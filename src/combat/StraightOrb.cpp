@@ -3,7 +3,7 @@
 #include "combat/EffectSupport.h"
 #include "combat/FoeShotSteps.h"
 #include "combat/ImpactEffect.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ void StraightOrb::Fly(const fw::GameTime& gameTime) {
 
 void StraightOrb::OnHitWall(int, int) {
     SpawnImpactDebris(SideTop, Position);
-    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
+    GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
     Alive = false;
 }
 

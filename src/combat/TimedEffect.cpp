@@ -9,13 +9,13 @@
 #include "level/GlowTextures.h"
 #include "level/Level.h"
 #include "objects/LevelObject.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
 TimedEffect::TimedEffect() {
-    const int whole = MainGame::SharedRandom.Next(60, 80);
-    Depth = static_cast<float>(whole) + static_cast<float>(MainGame::SharedRandom.Next(0, 1000)) / 1000.0f;
+    const int whole = GameState::SharedRandom.Next(60, 80);
+    Depth = static_cast<float>(whole) + static_cast<float>(GameState::SharedRandom.Next(0, 1000)) / 1000.0f;
 }
 
 void TimedEffect::Update(const fw::GameTime&) {}
@@ -44,11 +44,11 @@ fw::Vector2 TimedEffect::RingVelocity(int k) {
 }
 
 void TimedEffect::ReleaseRing(const std::function<std::shared_ptr<Projectile>(fw::Vector2 velocity)>& makeShot) const {
-    for (int k = 0; k < RingCount; ++k) MainGame::Projectiles.push_back(makeShot(RingVelocity(k)));
+    for (int k = 0; k < RingCount; ++k) GameState::Projectiles.push_back(makeShot(RingVelocity(k)));
 }
 
 void TimedEffect::AreaHit(const fw::Rectangle& area, int mode) {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     auto reaches = [&area](const fw::Rectangle& box) { return area.Intersects(box) || area.Contains(box); };
     // Each foe kind answers for itself; most are untouched.
@@ -74,7 +74,7 @@ void TimedEffect::DrawBurstFlares(fw::SpriteBatch& batch, const GlowTextures& re
     };
     flare(100 - fade, 2.0f + 2.0f * growth);
     flare(120 - fade / 2, 1.1f + 2.0f * growth);
-    if (Frame < 8) flare(120, 1.0f + static_cast<float>(MainGame::SharedRandom.NextDouble()));
+    if (Frame < 8) flare(120, 1.0f + static_cast<float>(GameState::SharedRandom.NextDouble()));
 }
 
 }  // namespace game

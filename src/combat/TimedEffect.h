@@ -1,4 +1,4 @@
-// Base of the timed effects held by MainGame::TimedEffects: short-lived things at a point of the world
+// Base of the timed effects held by GameState::TimedEffects: short-lived things at a point of the world
 // that count time in ticks and, by kind, draw an animation, release rings of shots or blast an area.
 // The gameplay frame removes an effect after the update in which its active flag falls.
 #pragma once

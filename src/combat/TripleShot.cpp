@@ -5,7 +5,7 @@
 #include "combat/ReturnShotSteps.h"
 #include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
-#include "shell/AssetNames.h"
+#include "names/AssetNames.h"
 
 namespace game {
 

@@ -9,11 +9,11 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/KindNames.h"
 #include "objects/LevelObject.h"
 #include "objects/structures/InvisibleFloorStrip.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -36,8 +36,8 @@ float TumblingDebris::SnapAngle(float angle, bool endwise) {
 
 void TumblingDebris::Update(const fw::GameTime&) {
     if (NoCollisionFrames > 0 && --NoCollisionFrames == 0) {
-        const int whole = MainGame::SharedRandom.Next(20, 30);
-        Depth = static_cast<float>(whole) + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 1000.0f;
+        const int whole = GameState::SharedRandom.Next(20, 30);
+        Depth = static_cast<float>(whole) + static_cast<float>(GameState::SharedRandom.Next(1000)) / 1000.0f;
     }
     if (Settled) {
         Life -= RestingLifeStep;
@@ -47,13 +47,13 @@ void TumblingDebris::Update(const fw::GameTime&) {
     --Life;
     Angle += Spin;
     Drift();
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) {
         Position = Position + Velocity;
         return;
     }
     // The cells around where it stood before this frame's moves.
-    const int tile = MainGame::TileSize;
+    const int tile = GameState::TileSize;
     const int c = fw::Trunc(Position.X / static_cast<float>(tile));
     const int r = fw::Trunc(Position.Y / static_cast<float>(tile));
     const int c0 = std::max(c - 1, 0), c1 = std::min(c + 2, level->Collision.Columns());
@@ -71,13 +71,13 @@ void TumblingDebris::Update(const fw::GameTime&) {
 // Every second frame of its trail, a smoke puff flying back the way it came.
 void TumblingDebris::Trail() {
     if (TrailFrames <= 0 || --TrailFrames % 2 != 0) return;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const int alpha = random.Next(33, 400);
     const int scale = random.Next(4, 7);
     const float depth = static_cast<float>(random.Next(6000, 7000)) / 10.0f;
-    MainGame::Particles.push_back(std::make_shared<Particle>(Position, -Velocity, 16, 16, static_cast<float>(alpha),
-                                                             fw::Color::White(), scale, kind::KindParticleSmokePuff,
-                                                             depth, 30));
+    GameState::Particles.push_back(std::make_shared<Particle>(Position, -Velocity, 16, 16, static_cast<float>(alpha),
+                                                              fw::Color::White(), scale, kind::KindParticleSmokePuff,
+                                                              depth, 30));
 }
 
 // Drag, gravity and the angle's creep toward 0. Each second test sees the first one's result, so a
@@ -91,7 +91,7 @@ void TumblingDebris::Drift() {
 }
 
 void TumblingDebris::HitWalls(const Level& level, int c0, int c1, int r0, int r1) {
-    const int tile = MainGame::TileSize;
+    const int tile = GameState::TileSize;
     const fw::Rectangle box = fx::CentredBox(Position, Width, Height);
     const bool flat = IsFlatKind(Kind);
     for (int r = r0; r < r1; ++r) {
@@ -115,7 +115,7 @@ void TumblingDebris::HitWalls(const Level& level, int c0, int c1, int r0, int r1
 }
 
 void TumblingDebris::HitFloors(const Level& level, int c0, int c1, int r0, int r1) {
-    const int tile = MainGame::TileSize;
+    const int tile = GameState::TileSize;
     const fw::Rectangle box = fx::CentredBox(Position, Width, Height);
     const bool flat = IsFlatKind(Kind);
     for (int r = r0; r < r1; ++r) {

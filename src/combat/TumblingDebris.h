@@ -1,6 +1,6 @@
 // A fragment of something broken: it flies with gravity and spin, bounces off or comes to rest on the
 // solid cells and the breakable floor strips of the level, may trail smoke puffs, and fades out. Its
-// owner is MainGame::Debris, which drops it once its life is below 90.
+// owner is GameState::Debris, which drops it once its life is below 90.
 #pragma once
 
 #include "fw/GameTime.h"

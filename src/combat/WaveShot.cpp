@@ -8,8 +8,8 @@
 #include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -62,7 +62,7 @@ void WaveShot::Update(const fw::GameTime& gameTime) {
 }
 
 void WaveShot::Draw(fw::SpriteBatch& batch) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const fw::Rectangle source(FrameIndex * WaveFrameSize, 0, WaveFrameSize, WaveFrameSize);
     const fw::Vector2 origin(7.0f, 7.0f);
     batch.Draw(Texture, foeshot::Snapped(Position), source, fw::Color::White(), 0.0f, origin,

@@ -7,13 +7,13 @@
 #include "dialogue/ScriptSteps.h"
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/StoryBeat.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -66,7 +66,7 @@ constexpr float SliceX = 580.0f;  // the hatch at this place shows only the left
 constexpr int SliceWidth = 18;
 
 std::shared_ptr<fw::Texture2D> LoadCutsceneSheet(const char* asset) {
-    return MainGame::Content ? MainGame::Content->LoadTexture(asset) : nullptr;
+    return GameState::Content ? GameState::Content->LoadTexture(asset) : nullptr;
 }
 
 }  // namespace
@@ -77,7 +77,7 @@ CutsceneSprite::CutsceneSprite(int kind) : Kind(kind) {
         return;
     }
     const KindRow& row = kKinds[kind];
-    const bool otherSet = kind == WakerKind && !MainGame::CharacterVariant;
+    const bool otherSet = kind == WakerKind && !GameState::CharacterVariant;
     Texture = LoadCutsceneSheet(otherSet ? asset::AssetCutsceneWakerB : row.Sheet);
     Position = row.Position;
     CellWidth = row.CellWidth;
@@ -101,7 +101,7 @@ void CutsceneSprite::Update(const fw::GameTime& gameTime) {
         return;
     }
     // A screen fade holds every animation still.
-    if (MainGame::FadeAlpha.load() == 0) FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (GameState::FadeAlpha.load() == 0) FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     // A kind with no speed never steps (its frame length would be endless).
     if (FramesPerSecond <= 0.0f || !(FrameTimer > 1000.0f / FramesPerSecond)) return;
     FrameTimer = 0.0f;
@@ -126,9 +126,9 @@ void CutsceneSprite::Update(const fw::GameTime& gameTime) {
 
 void CutsceneSprite::ReachedFrame() {
     if (Kind == CollapseKind && Frame == CollapseSoundFrame)
-        MainGame::PlaySound(cue::CueCutsceneCollapse, query::CameraPosition());
+        GameState::PlaySound(cue::CueCutsceneCollapse, query::CameraPosition());
     if (Kind == WakerKind && Frame == WakerSoundFrame)
-        MainGame::PlaySound(cue::CueCutsceneWake, query::CameraPosition());
+        GameState::PlaySound(cue::CueCutsceneWake, query::CameraPosition());
 }
 
 fw::Rectangle CutsceneSprite::SourceRect() const {

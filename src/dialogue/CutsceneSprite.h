@@ -1,7 +1,7 @@
 // A preset animated picture of a scripted moment, chosen by its kind number (0..11): the kind fixes
 // its sheet, place, cell size, frames, speed and depth. A forward kind plays once and holds its last
 // frame (the long collapse loops its last five); a backward kind plays down to frame 0 and is gone.
-// Its owner is MainGame::CutsceneSprites.
+// Its owner is GameState::CutsceneSprites.
 #pragma once
 
 #include <memory>

@@ -28,9 +28,13 @@
 #include "fw/Cue.h"
 #include "fw/MediaPlayer.h"
 #include "fw/Song.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/SongNames.h"
+#include "names/StoryBeat.h"
+#include "names/TextNames.h"
 #include "objects/features/ArenaBackdrop.h"
 #include "objects/features/BossEncounter.h"
 #include "objects/features/FlyingItemPickup.h"
@@ -43,14 +47,10 @@
 #include "objects/structures/CameraZone.h"
 #include "objects/structures/ProximityGate.h"
 #include "player/Player.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 #include "shared/Notices.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/SongNames.h"
-#include "shell/StoryBeat.h"
-#include "shell/TextNames.h"
 #include "ui/CreditsSequence.h"
 #include "ui/WarpMenu.h"
 #include "world/LateScenery.h"
@@ -82,16 +82,16 @@ constexpr float HazardsTurnedDegrees = 180.0f;
 
 void SetStory(int value) { scripts::SetStory(value); }
 
-void Cue(const char* name) { MainGame::PlaySound(name, query::CameraPosition()); }
+void Cue(const char* name) { GameState::PlaySound(name, query::CameraPosition()); }
 
 // Always from its start, also when it already plays.
 void Song(const char* asset) {
     fw::MediaPlayer::Stop();
-    MainGame::CurrentSong = MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), asset) : nullptr;
-    if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+    GameState::CurrentSong = GameState::Content ? fw::Song::Load(GameState::Content->RootDirectory(), asset) : nullptr;
+    if (GameState::CurrentSong) fw::MediaPlayer::Play(GameState::CurrentSong);
 }
 
-std::string CurrentSongName() { return MainGame::CurrentSong ? MainGame::CurrentSong->Name() : std::string(); }
+std::string CurrentSongName() { return GameState::CurrentSong ? GameState::CurrentSong->Name() : std::string(); }
 
 // Left alone when a song whose name holds `part` already plays.
 void SongUnless(const char* asset, const char* part) {
@@ -101,7 +101,7 @@ void SongUnless(const char* asset, const char* part) {
 // The first foe when it is of class T.
 template <class T>
 std::shared_ptr<T> FirstFoe() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level || level->Foes.empty()) return nullptr;
     return std::dynamic_pointer_cast<T>(level->Foes.front());
 }
@@ -128,7 +128,7 @@ void StartFirstBoss(int actionIndex, const char* name) {
 }
 
 void AddObject(const std::shared_ptr<LevelObject>& object) {
-    if (MainGame::CurrentLevel) MainGame::CurrentLevel->Objects.push_back(object);
+    if (GameState::CurrentLevel) GameState::CurrentLevel->Objects.push_back(object);
 }
 
 void AddItemPickup(fw::Vector2 at, int itemId) {
@@ -138,16 +138,16 @@ void AddItemPickup(fw::Vector2 at, int itemId) {
 }
 
 void AddCutscene(int kind, bool clearFirst) {
-    if (clearFirst) MainGame::CutsceneSprites.clear();
-    MainGame::CutsceneSprites.push_back(std::make_shared<CutsceneSprite>(kind));
+    if (clearFirst) GameState::CutsceneSprites.clear();
+    GameState::CutsceneSprites.push_back(std::make_shared<CutsceneSprite>(kind));
 }
 
 void SetControlsLocked(bool locked) {
-    if (MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = locked;
+    if (GameState::PlayerInstance) GameState::PlayerInstance->ControlsLocked = locked;
 }
 
 fw::Vector2 PlayerPosition() {
-    return MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
+    return GameState::PlayerInstance ? GameState::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
 }
 
 // A chase band across the playfield's whole height at x, heard at the player; the chase loop resumes.
@@ -156,7 +156,7 @@ void LaunchBand(Level& level, float x, fw::Vector2 velocity) {
     TouchSpawnedObject::Launch(level, fw::Vector2(x, static_cast<float>(field.Y)),
                                fw::Vector2(TouchSpawnedObject::Thickness, static_cast<float>(field.Height)), velocity,
                                PlayerPosition());
-    if (MainGame::LevelLoopCue) MainGame::LevelLoopCue->Resume();
+    if (GameState::LevelLoopCue) GameState::LevelLoopCue->Resume();
 }
 
 template <class T>
@@ -175,7 +175,7 @@ void SendScriptedAway(ScriptedNpc& npc) {
 
 void ShowOnMap(int story) {
     SetStory(story);
-    MainGame::ShowTimedHint();
+    GameState::ShowTimedHint();
 }
 
 void OpenFirstGate(Level& level) {
@@ -209,7 +209,7 @@ void RemoveFirstCameraZone(Level& level) {
 }
 
 void LookAhead(float x) {
-    if (Player* p = MainGame::PlayerInstance.get()) {
+    if (Player* p = GameState::PlayerInstance.get()) {
         p->CameraOffsetTarget.X = x;
         p->CameraOffset.X = x;
     }
@@ -264,7 +264,7 @@ void EarlyAction(int action, Level& level) {
             LaunchBand(level, ActionBandRightX, ActionBandRightVelocity);
             break;
         case 7:
-            if (MainGame::WarpMenuInstance) MainGame::WarpMenuInstance->Unlocked[ActionWarpDestination] = true;
+            if (GameState::WarpMenuInstance) GameState::WarpMenuInstance->Unlocked[ActionWarpDestination] = true;
             if (Notices* notices = Notices::Current())
                 notices->ShowNotification(text::TextWarpRouteOpened, fw::Color(255, 255, 255, 255));
             Cue(cue::CueWarpUnlocked);
@@ -394,7 +394,7 @@ void BossAction(int action, Level& level) {
             Song(song::SongBossGate);
             break;
         case 27:
-            if (MainGame::PlayerInstance) MainGame::PlayerInstance->Suspended = false;
+            if (GameState::PlayerInstance) GameState::PlayerInstance->Suspended = false;
             BossBar(nullptr, text::TextBossNameTwins);
             for (const auto& foe : level.Foes)
                 if (auto boss = std::dynamic_pointer_cast<DeepWarden>(foe)) {
@@ -418,7 +418,7 @@ void LateAction(int action, Level& level) {
             ShowOnMap(StoryBeat::SentToTheLaunchPad);
             break;
         case 30:
-            MainGame::PlaySound(cue::CueFoundSomething, PlayerPosition());
+            GameState::PlaySound(cue::CueFoundSomething, PlayerPosition());
             ShowOnMap(StoryBeat::SentUpTheWatchtower);
             break;
         case 31:
@@ -436,7 +436,7 @@ void LateAction(int action, Level& level) {
             break;
         case 35:
             // The roll starts from its opening, also after an earlier roll in this session.
-            if (MainGame::CreditsInstance) MainGame::CreditsInstance->Reset();
+            if (GameState::CreditsInstance) GameState::CreditsInstance->Reset();
             SongUnless(song::SongCredits, song::SongPartCredits);
             break;
         case 36:
@@ -453,7 +453,7 @@ void LateAction(int action, Level& level) {
             break;
         case 40:
         case 41:
-            MainGame::ShowTimedHint();
+            GameState::ShowTimedHint();
             break;
         default:
             break;
@@ -464,7 +464,7 @@ void LateAction(int action, Level& level) {
 
 void DialogueBox::PerformAction(int action) {
     if (action < FirstAction || action > LastAction) return;
-    const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+    const std::shared_ptr<Level> level = GameState::CurrentLevel;
     if (!level) return;
     if (action <= 14)
         EarlyAction(action, *level);

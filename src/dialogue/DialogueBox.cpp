@@ -9,20 +9,20 @@
 #include "dialogue/DialogueTuning.h"
 #include "dialogue/Typewriter.h"
 #include "fw/ContentManager.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
 namespace tune = dialoguetuning;
 
 DialogueBox::DialogueBox() : Fade(tune::FadeClosed), TextOffset(tune::StartOffsetX, tune::StartOffsetY) {
-    if (MainGame::Content) TailTexture = MainGame::Content->LoadTexture(asset::AssetDialogueTail);
+    if (GameState::Content) TailTexture = GameState::Content->LoadTexture(asset::AssetDialogueTail);
 }
 
 void DialogueBox::AddLine(const std::string& speaker, const std::string& text, fw::Vector2 anchor, fw::Vector2 listener,
@@ -51,7 +51,7 @@ void DialogueBox::Update(const fw::GameTime& gameTime) {
     if (dialoguebox::StepFade(Fade, !Lines.empty())) return;
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     if (typewriter::Step(Lines.front().Text, Revealed, CharTimer, ms, false))
-        MainGame::PlaySound(cue::CueDialogueTick, query::CameraPosition());
+        GameState::PlaySound(cue::CueDialogueTick, query::CameraPosition());
     if (!InputState::PadAPressed() && !InputState::ActionSpacePressed()) return;
     std::string& text = Lines.front().Text;
     if (Revealed < static_cast<int>(text.size())) {
@@ -63,12 +63,12 @@ void DialogueBox::Update(const fw::GameTime& gameTime) {
 }
 
 void DialogueBox::CloseHead() {
-    MainGame::PlaySound(cue::CueDialogueClose, query::CameraPosition());
+    GameState::PlaySound(cue::CueDialogueClose, query::CameraPosition());
     // The action runs before the line leaves, and may itself touch the queue: take its id first.
     PerformAction(Lines.front().Action);
     if (!Lines.empty()) Lines.erase(Lines.begin());
     Revealed = 1;
-    if (Player* player = MainGame::PlayerInstance.get()) {
+    if (Player* player = GameState::PlayerInstance.get()) {
         player->TalkPrompt = 0;
         player->PromptAlpha = 0;
         player->WeaponShowFrames = 0;
@@ -90,7 +90,7 @@ constexpr int AnchorMarginBottom = 200;
 // A line hangs from its speaker; a speaker out of the camera's view (or none in the room) would hide
 // the box the player must read while it holds him, so the box hangs from the nearest point in view.
 DialogueLine InView(const DialogueLine& line) {
-    const std::shared_ptr<Camera> camera = MainGame::CameraInstance;
+    const std::shared_ptr<Camera> camera = GameState::CameraInstance;
     if (!camera || camera->View.Width <= 2 * AnchorMarginX ||
         camera->View.Height <= AnchorMarginTop + AnchorMarginBottom)
         return line;

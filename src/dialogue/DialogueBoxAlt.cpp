@@ -9,17 +9,17 @@
 #include "dialogue/Typewriter.h"
 #include "fw/ContentManager.h"
 #include "fw/Log.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LogNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/LogNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 #include "world/LevelObjectCatalog.h"
 
 namespace game {
@@ -27,7 +27,7 @@ namespace game {
 namespace tune = dialoguetuning;
 
 DialogueBoxAlt::DialogueBoxAlt() : Fade(tune::FadeClosed), TextOffset(tune::StartOffsetX, tune::StartOffsetY) {
-    if (MainGame::Content) TailTexture = MainGame::Content->LoadTexture(asset::AssetDialogueTail);
+    if (GameState::Content) TailTexture = GameState::Content->LoadTexture(asset::AssetDialogueTail);
 }
 
 void DialogueBoxAlt::AddLine(const std::string& speaker, const std::string& text, fw::Vector2 anchor) {
@@ -47,7 +47,7 @@ void DialogueBoxAlt::Append(DialogueLine line) {
 void DialogueBoxAlt::LayOutHead() {
     if (Lines.empty()) return;
     const DialogueLine& head = Lines.front();
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     SpeakerLeft = head.Anchor.X <= (player ? player->Position.X : 0.0f);
     TextOffset = dialoguedraw::OffsetFor(head.Text);
 }
@@ -58,7 +58,7 @@ void DialogueBoxAlt::Update(const fw::GameTime& gameTime) {
     DialogueLine& head = Lines.front();
     // Heard only where the speaker is in view.
     if (typewriter::Step(head.Text, Revealed, CharTimer, ms, false))
-        MainGame::PlaySound(cue::CueDialogueTick, head.Anchor);
+        GameState::PlaySound(cue::CueDialogueTick, head.Anchor);
     if (Revealed < static_cast<int>(head.Text.size())) return;
     if (HoldFrames < tune::AltHoldFrames) {
         ++HoldFrames;
@@ -103,12 +103,12 @@ bool IsAmbushCharacter(const std::shared_ptr<LevelObject>& o) {
 }  // namespace
 
 void DialogueBoxAlt::PerformAction(int action) {
-    Player* player = MainGame::PlayerInstance.get();
-    Level* level = MainGame::CurrentLevel.get();
+    Player* player = GameState::PlayerInstance.get();
+    Level* level = GameState::CurrentLevel.get();
     switch (action) {
         case 1:
-            if (MainGame::ProgressRecordInstance)
-                MainGame::ProgressRecordInstance->StoryProgress = StoryAfterTurretTalk;
+            if (GameState::ProgressRecordInstance)
+                GameState::ProgressRecordInstance->StoryProgress = StoryAfterTurretTalk;
             if (player) {
                 player->ControlsLocked = false;
                 player->Facing = -1;
@@ -130,10 +130,10 @@ void DialogueBoxAlt::PerformAction(int action) {
             ReplaceCharacters(-1, false, true);
             break;
         case 9:
-            MainGame::PlaySound(cue::CueAltBoxSignal, query::CameraPosition());
+            GameState::PlaySound(cue::CueAltBoxSignal, query::CameraPosition());
             break;
         case 10:
-            MainGame::BackToTitleRequest = true;
+            GameState::BackToTitleRequest = true;
             break;
         default:
             break;
@@ -144,7 +144,7 @@ void DialogueBoxAlt::PerformAction(int action) {
 // the end of the list and the character leaves its index, so the walk goes on at that index. The
 // spawner comes from the catalogue; while the catalogue has no such kind the characters stay.
 void DialogueBoxAlt::ReplaceCharacters(int limit, bool startLate, bool skipFirstStep) {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     auto& objects = level->Objects;
     int made = 0;

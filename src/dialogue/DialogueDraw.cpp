@@ -8,9 +8,9 @@
 #include "dialogue/Typewriter.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
-#include "shell/Camera.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game::dialoguedraw {
 
@@ -35,7 +35,7 @@ Depths MainDepths() { return {101.3005f, 101.3001f, 101.301f, 101.302f, 101.303f
 Depths AltDepths() { return {67.005f, 67.001f, 67.01f, 67.02f, 67.031f, 67.04f}; }
 
 fw::Vector2 OffsetFor(const std::string& text) {
-    const fw::Vector2 size = typewriter::Measure(MainGame::DialogueFont, text);
+    const fw::Vector2 size = typewriter::Measure(GameState::DialogueFont, text);
     return {static_cast<float>(tune::LayoutCentreX - fw::Trunc(size.X) / 2),
             static_cast<float>(-tune::LayoutGapY - fw::Trunc(size.Y))};
 }
@@ -47,7 +47,7 @@ Panel Lay(const DialogueLine& line, fw::Vector2 textOffset, int& revealed, bool 
     p.Shown = typewriter::Shown(text, revealed);
     std::string full = text;
     typewriter::RemoveMarks(full);
-    const auto& font = MainGame::DialogueFont;
+    const auto& font = GameState::DialogueFont;
     p.W = fw::Trunc(typewriter::Measure(font, full).X) + tune::PanelPadX;
     p.H = fw::Trunc(typewriter::Measure(font, p.Shown).Y) + tune::PanelPadY;
     if (truncate)
@@ -63,7 +63,7 @@ Panel Lay(const DialogueLine& line, fw::Vector2 textOffset, int& revealed, bool 
 }
 
 void KeepInView(Panel& p) {
-    const std::shared_ptr<Camera> camera = MainGame::CameraInstance;
+    const std::shared_ptr<Camera> camera = GameState::CameraInstance;
     if (!camera || camera->View.Width <= 0 || camera->View.Height <= 0) return;  // no view laid out yet
     const fw::Rectangle& v = camera->View;
     const float viewLeft = static_cast<float>(v.X) + ViewMargin;
@@ -89,10 +89,10 @@ void KeepInView(Panel& p) {
 }
 
 void DrawPanel(fw::SpriteBatch& batch, const Panel& p, const DialogueLine& line, const Depths& d) {
-    const auto& blank = MainGame::BlankTexture;
+    const auto& blank = GameState::BlankTexture;
     // The white parts are plain white blocks; our highlight texture is a coloured glow, so they take
     // the blank texture too.
-    const auto& fade = MainGame::BlankTexture;
+    const auto& fade = GameState::BlankTexture;
     const fw::Color black(0, 0, 0, 255);
     const fw::Color white(255, 255, 255, 255);
     const fw::Vector2 q = p.Q;
@@ -106,7 +106,7 @@ void DrawPanel(fw::SpriteBatch& batch, const Panel& p, const DialogueLine& line,
     FillBox(batch, fade, q + fw::Vector2(4.0f, static_cast<float>(h)), w - 8, 4, white, d.Fill);
     FillBox(batch, blank, q + fw::Vector2(0.0f, -4.0f), w, h + 8, black, d.Rules);
     FillBox(batch, fade, q, w, h, white, d.Fill);
-    const auto& font = MainGame::DialogueFont;
+    const auto& font = GameState::DialogueFont;
     if (!font) return;
     const fw::Vector2 at = q + fw::Vector2(16.0f, 12.0f);
     batch.DrawString(font, p.Shown, at, black, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, d.Text);
@@ -125,7 +125,7 @@ void DrawContinueIcon(fw::SpriteBatch& batch, const Panel& p, int alpha) {
     const bool touch = InputState::PadActive;
     const fw::Vector2 at = p.P + fw::Vector2(static_cast<float>(p.W - 40), static_cast<float>(p.H - (touch ? 4 : 10)));
     const fw::Rectangle cell = touch ? fw::Rectangle(32, 32, 16, 16) : fw::Rectangle(144, 48, 16, 16);
-    batch.Draw(MainGame::PauseButtonTexture, at, cell, fw::Color::FromInts(255, 255, 255, alpha), 0.0f,
+    batch.Draw(GameState::PauseButtonTexture, at, cell, fw::Color::FromInts(255, 255, 255, alpha), 0.0f,
                fw::Vector2(8.0f, 8.0f), touch ? 4.0f : 3.0f, fw::SpriteEffects::None, DialogueIconDepth);
 }
 

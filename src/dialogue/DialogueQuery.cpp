@@ -2,12 +2,12 @@
 
 #include "dialogue/DialogueBox.h"
 #include "dialogue/SpeechBubble.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game::query {
 
-bool DialogueOpen() { return MainGame::DialogueBoxInstance && !MainGame::DialogueBoxInstance->Lines.empty(); }
+bool DialogueOpen() { return GameState::DialogueBoxInstance && !GameState::DialogueBoxInstance->Lines.empty(); }
 
-bool SpeechBubbleOpen() { return MainGame::SpeechBubbleInstance && !MainGame::SpeechBubbleInstance->Lines.empty(); }
+bool SpeechBubbleOpen() { return GameState::SpeechBubbleInstance && !GameState::SpeechBubbleInstance->Lines.empty(); }
 
 }  // namespace game::query

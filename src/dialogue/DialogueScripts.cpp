@@ -8,7 +8,7 @@
 #include "dialogue/ScriptSteps.h"
 #include "dialogue/ScriptTexts.h"
 #include "player/Player.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ const DialogueScripts::VariantWords kOther{
 
 // The player ends beside the script point on the side he came from, facing it.
 void PlacePlayer(int id, fw::Vector2 at) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     if (id == DialogueScripts::DropArrival) {
         p->StandPoint = p->Position + fw::Vector2(DropArrivalWalk, 0.0f);
@@ -41,7 +41,7 @@ void PlacePlayer(int id, fw::Vector2 at) {
 }  // namespace
 
 const DialogueScripts::VariantWords& DialogueScripts::Words() {
-    return MainGame::CharacterVariant ? kStandard : kOther;
+    return GameState::CharacterVariant ? kStandard : kOther;
 }
 
 void DialogueScripts::SignPlayerLine(std::string& speaker, std::string& text) {

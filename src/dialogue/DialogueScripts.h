@@ -31,7 +31,7 @@ public:
 
     // The last run (LastScriptId, LastPosition, RunCount), from the shared-state list.
 #define DIALOGUE_SCRIPT_STATE(Type, Name, ...) static Type Name;
-#include "shell/SharedStateList.h"
+#include "shared/SharedStateList.h"
 };
 
 }  // namespace game

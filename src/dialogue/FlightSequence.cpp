@@ -11,15 +11,15 @@
 #include "fw/Texture2D.h"
 #include "fw/VirtualGamepad.h"
 #include "level/Level.h"
-#include "shell/AssetNames.h"
-#include "shell/GameQuery.h"
-#include "shell/LevelNames.h"
-#include "shell/LogNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/SongNames.h"
-#include "shell/SongTable.h"
-#include "shell/StoryBeat.h"
+#include "names/AssetNames.h"
+#include "names/LevelNames.h"
+#include "names/LogNames.h"
+#include "names/SongNames.h"
+#include "names/StoryBeat.h"
+#include "progress/ProgressRecord.h"
+#include "progress/SongTable.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -57,15 +57,15 @@ constexpr FlamePlace kFlames[] = {
     {{-85.0f, 63.0f}, 1.0f}, {{-33.0f, 215.0f}, 0.45f}, {{38.0f, 282.0f}, 0.25f}, {{38.0f, 320.0f}, 0.25f}};
 
 std::shared_ptr<fw::Texture2D> LoadFlightSheet(const char* asset) {
-    return MainGame::Content ? MainGame::Content->LoadTexture(asset) : nullptr;
+    return GameState::Content ? GameState::Content->LoadTexture(asset) : nullptr;
 }
 
 uint8_t Clamp255(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 
 void PlaySongNamed(const std::string& asset) {
     fw::MediaPlayer::Stop();
-    MainGame::CurrentSong = MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), asset) : nullptr;
-    if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+    GameState::CurrentSong = GameState::Content ? fw::Song::Load(GameState::Content->RootDirectory(), asset) : nullptr;
+    if (GameState::CurrentSong) fw::MediaPlayer::Play(GameState::CurrentSong);
 }
 
 }  // namespace
@@ -105,12 +105,12 @@ void FlightSequence::ResetState() {
     IsEnding = false;
     FadeLevel = 280;
     for (FlightParticleA& s : BackgroundParticles) {
-        const float x = static_cast<float>(MainGame::SharedRandom.Next(-1280, 2400));
-        const float y = static_cast<float>(MainGame::SharedRandom.Next(-100, 740));
+        const float x = static_cast<float>(GameState::SharedRandom.Next(-1280, 2400));
+        const float y = static_cast<float>(GameState::SharedRandom.Next(-100, 740));
         s.Position = ViewTopLeft + fw::Vector2(x, y);
-        s.Velocity = fw::Vector2(static_cast<float>(MainGame::SharedRandom.Next(-800, -300)) / 10.0f, 0.0f);
-        s.Scale = static_cast<float>(MainGame::SharedRandom.Next(10, 20)) / 10.0f;
-        s.Alpha = MainGame::SharedRandom.Next(200, 255);
+        s.Velocity = fw::Vector2(static_cast<float>(GameState::SharedRandom.Next(-800, -300)) / 10.0f, 0.0f);
+        s.Scale = static_cast<float>(GameState::SharedRandom.Next(10, 20)) / 10.0f;
+        s.Alpha = GameState::SharedRandom.Next(200, 255);
     }
     for (FlightParticleB& e : ExhaustParticles) e = FlightParticleB{};
 }
@@ -156,15 +156,15 @@ void FlightSequence::Update(const fw::GameTime& gameTime) {
 // Half the frames emit: each dead spark in turn goes to the next nozzle; the later nozzles may each
 // end the frame's emission.
 void FlightSequence::EmitExhaust() {
-    if (MainGame::SharedRandom.Next(10) < 5) return;
+    if (GameState::SharedRandom.Next(10) < 5) return;
     size_t nozzle = 0;
     for (FlightParticleB& e : ExhaustParticles) {
         if (e.Life >= 1) continue;
-        if (nozzle > 0 && MainGame::SharedRandom.Next(10) < 3) return;
+        if (nozzle > 0 && GameState::SharedRandom.Next(10) < 3) return;
         const Nozzle& n = kNozzles[nozzle];
-        e.Offset = fw::Vector2(n.X, static_cast<float>(MainGame::SharedRandom.Next(n.YMin, n.YMax)));
-        e.Velocity = fw::Vector2(static_cast<float>(MainGame::SharedRandom.Next(-17, -13)), 0.0f);
-        e.Life = MainGame::SharedRandom.Next(n.LifeMin, n.LifeMax);
+        e.Offset = fw::Vector2(n.X, static_cast<float>(GameState::SharedRandom.Next(n.YMin, n.YMax)));
+        e.Velocity = fw::Vector2(static_cast<float>(GameState::SharedRandom.Next(-17, -13)), 0.0f);
+        e.Life = GameState::SharedRandom.Next(n.LifeMin, n.LifeMax);
         if (++nozzle == std::size(kNozzles)) return;
     }
 }
@@ -174,12 +174,12 @@ void FlightSequence::MoveStreaks() {
     for (FlightParticleA& s : BackgroundParticles) {
         s.Position += s.Velocity;
         if (!(s.Position.X < ViewTopLeft.X - 1280.0f)) continue;
-        const float x = static_cast<float>(MainGame::SharedRandom.Next(1280, 2400));
-        const float y = static_cast<float>(MainGame::SharedRandom.Next(-100, 740));
+        const float x = static_cast<float>(GameState::SharedRandom.Next(1280, 2400));
+        const float y = static_cast<float>(GameState::SharedRandom.Next(-100, 740));
         s.Position = ViewTopLeft + fw::Vector2(x, y);
-        s.Velocity = fw::Vector2(static_cast<float>(MainGame::SharedRandom.Next(-1500, -800)) / 10.0f, 0.0f);
-        s.Scale = static_cast<float>(MainGame::SharedRandom.Next(10, 25)) / 10.0f;
-        s.Alpha = MainGame::SharedRandom.Next(200, 255);
+        s.Velocity = fw::Vector2(static_cast<float>(GameState::SharedRandom.Next(-1500, -800)) / 10.0f, 0.0f);
+        s.Scale = static_cast<float>(GameState::SharedRandom.Next(10, 25)) / 10.0f;
+        s.Alpha = GameState::SharedRandom.Next(200, 255);
     }
 }
 
@@ -189,12 +189,12 @@ void FlightSequence::StepGlow(int ms) {
         if (GlowAlpha < GlowTarget)
             GlowAlpha += GlowTarget / 3;
         else
-            GlowTimer = static_cast<float>(MainGame::SharedRandom.Next(1000, 4000));
+            GlowTimer = static_cast<float>(GameState::SharedRandom.Next(1000, 4000));
         return;
     }
     if (GlowAlpha >= 1) GlowAlpha -= GlowTarget / 3;
     GlowTimer -= static_cast<float>(ms);
-    if (GlowTimer <= 0.0f) GlowTarget = MainGame::SharedRandom.Next(100, 200);
+    if (GlowTimer <= 0.0f) GlowTarget = GameState::SharedRandom.Next(100, 200);
 }
 
 void FlightSequence::StepStrip() {
@@ -202,8 +202,8 @@ void FlightSequence::StepStrip() {
         StripAlpha += StripStep;
         if (StripAlpha >= StripTarget) StripTarget = StripRest;
     } else if (StripAlpha < StripRest + 1) {
-        StripTarget = MainGame::SharedRandom.Next(180, 300);
-        StripStep = MainGame::SharedRandom.Next(1, 5);
+        StripTarget = GameState::SharedRandom.Next(180, 300);
+        StripStep = GameState::SharedRandom.Next(1, 5);
     } else {
         StripAlpha -= StripStep;
     }
@@ -223,17 +223,17 @@ void FlightSequence::StepFade(int ms) {
 
 void FlightSequence::Finish() {
     IsActive = false;
-    MainGame::SwitchPending = false;
-    MainGame::FadeAlpha = EndFadeAlpha;
-    const Level* level = MainGame::CurrentLevel.get();
-    const std::string current = MainGame::CurrentSong ? MainGame::CurrentSong->Name() : std::string();
+    GameState::SwitchPending = false;
+    GameState::FadeAlpha = EndFadeAlpha;
+    const Level* level = GameState::CurrentLevel.get();
+    const std::string current = GameState::CurrentSong ? GameState::CurrentSong->Name() : std::string();
     if (level && level->Name == levelname::LevelNameFlightRoom && current != song::SongArea1) {
         PlaySongNamed(song::SongArea1);
         return;
     }
     // The slot keeps its song as a whole asset name; one that is no song of ours (an empty name
     // when the checkpoint was reached to a scene's song) gives way to the level's own.
-    const ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
+    const ProgressRecord* progress = GameState::ProgressRecordInstance.get();
     PlaySongNamed(progress ? songtable::SongAfterFlight(progress->CheckpointSong, level ? level->Name : std::string(),
                                                         progress->StoryProgress)
                            : std::string(song::SongOpening));
@@ -249,7 +249,7 @@ void FlightSequence::Draw(fw::SpriteBatch& batch) {
         if (t) batch.Draw(t, at, src, c, 0.0f, none, scale, fw::SpriteEffects::None, 0.0f);
     };
     const fw::Rectangle view(0, 0, 1280, 720);
-    draw(MainGame::BlankTexture, ViewTopLeft, view, fw::Color(0, 0, 0, 255), {1.0f, 1.0f});
+    draw(GameState::BlankTexture, ViewTopLeft, view, fw::Color(0, 0, 0, 255), {1.0f, 1.0f});
     draw(GlowStrip, ViewTopLeft, {0, 0, 176, 1}, fw::Color(255, 255, 255, Clamp255(StripAlpha)), {1280.0f, 4.0f});
     for (const FlightParticleA& s : BackgroundParticles)
         if (StreakTexture)
@@ -260,19 +260,19 @@ void FlightSequence::Draw(fw::SpriteBatch& batch) {
              {f.Scale, f.Scale});
     for (const FlightParticleB& e : ExhaustParticles)
         if (e.Life > 0)
-            draw(MainGame::FadeTexture, ShipPosition + e.Offset, {0, 0, 4, 4},
+            draw(GameState::FadeTexture, ShipPosition + e.Offset, {0, 0, 4, 4},
                  fw::Color(255, 255, 255, Clamp255(e.Life)), {1.0f, 1.0f});
     const fw::Vector2 four(static_cast<float>(FlightScale), static_cast<float>(FlightScale));
     draw(ShipSheet, ShipPosition, {0, 0, 230, 91}, fw::Color::White(), four);
     draw(ShipSheet, ShipPosition, {230, 0, 230, 91}, fw::Color(255, 255, 255, Clamp255(GlowAlpha)), four);
-    const int story = MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->StoryProgress : 0;
+    const int story = GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->StoryProgress : 0;
     if (story > StoryBeat::RepairingTheLaunchPad && OverlayTexture)
         draw(OverlayTexture, ViewTopLeft, {0, 0, OverlayTexture->Width(), OverlayTexture->Height()}, fw::Color::White(),
              {1.0f, 1.0f});
     const fw::Vector2 veilAt = ViewCentre - HalfView;
-    draw(MainGame::BlankTexture, veilAt, view, fw::Color(0, 0, 0, Clamp255(500 - static_cast<int>(OpeningClock) / 2)),
+    draw(GameState::BlankTexture, veilAt, view, fw::Color(0, 0, 0, Clamp255(500 - static_cast<int>(OpeningClock) / 2)),
          {1.0f, 1.0f});
-    draw(MainGame::BlankTexture, veilAt, view, fw::Color(0, 0, 0, Clamp255(FadeLevel)), {1.0f, 1.0f});
+    draw(GameState::BlankTexture, veilAt, view, fw::Color(0, 0, 0, Clamp255(FadeLevel)), {1.0f, 1.0f});
     batch.End();
 }
 

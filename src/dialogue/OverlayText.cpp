@@ -4,9 +4,9 @@
 
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
-#include "shell/Camera.h"
-#include "shell/GameQuery.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 
 namespace game::overlay {
 
@@ -17,11 +17,11 @@ fw::Vector2 ScreenToWorld(fw::Vector2 screen) {
 
 void DrawPanelLine(fw::SpriteBatch& batch, const std::string& text, fw::Vector2 screen, float depth) {
     const fw::Vector2 at = ScreenToWorld(screen);
-    if (MainGame::BlankTexture)
-        batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, 960, 110), fw::Color(0, 0, 0, 200), 0.0f,
+    if (GameState::BlankTexture)
+        batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, 960, 110), fw::Color(0, 0, 0, 200), 0.0f,
                    fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, depth);
-    if (MainGame::DialogueFont)
-        batch.DrawString(MainGame::DialogueFont, text, at + fw::Vector2(24.0f, 24.0f), fw::Color::White(), 0.0f,
+    if (GameState::DialogueFont)
+        batch.DrawString(GameState::DialogueFont, text, at + fw::Vector2(24.0f, 24.0f), fw::Color::White(), 0.0f,
                          fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, depth + 0.01f);
 }
 

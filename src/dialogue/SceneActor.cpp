@@ -2,11 +2,11 @@
 
 #include "dialogue/ScenePieceController.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -40,8 +40,8 @@ void SceneActor::Update(const fw::GameTime& gameTime) {
             FrameTimer = 0.0f;
             Frame = (Frame + 1) % WalkFrames;
         }
-        if (Variant != 0 && Position.Y == SideMark && MainGame::CurrentLevel)
-            levelquery::ForEvery<ScenePieceController>(*MainGame::CurrentLevel, [](ScenePieceController& c) {
+        if (Variant != 0 && Position.Y == SideMark && GameState::CurrentLevel)
+            levelquery::ForEvery<ScenePieceController>(*GameState::CurrentLevel, [](ScenePieceController& c) {
                 if (c.Step == ScenePieceController::NotStarted) c.Step = ScenePieceController::FirstStep;
             });
         return;
@@ -53,7 +53,7 @@ void SceneActor::Update(const fw::GameTime& gameTime) {
 
 void SceneActor::Draw(fw::SpriteBatch& batch) {
     if (!Texture) return;
-    const int row = Variant != 0 ? Variant : (MainGame::CharacterVariant ? 0 : OtherSetRow);
+    const int row = Variant != 0 ? Variant : (GameState::CharacterVariant ? 0 : OtherSetRow);
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
     batch.Draw(Texture, at,

@@ -14,11 +14,11 @@
 #include "dialogue/SceneWalker.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
-#include "shell/AssetNames.h"
-#include "shell/GameQuery.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -57,7 +57,7 @@ constexpr float kWideBeamHalfWidth = 95.0f;
 constexpr float kLampGlowScale = 4.0f;
 constexpr float kGlowDepth = 1.0f;
 
-bool AltBoxTalking() { return MainGame::DialogueBoxAltInstance && !MainGame::DialogueBoxAltInstance->Lines.empty(); }
+bool AltBoxTalking() { return GameState::DialogueBoxAltInstance && !GameState::DialogueBoxAltInstance->Lines.empty(); }
 
 }  // namespace
 
@@ -102,8 +102,8 @@ void ScenePieceController::Update(const fw::GameTime& gameTime) {
 // The set is built once, the frame the view is black. The new pieces join the end of the object
 // list, which the frame goes on walking by index.
 void ScenePieceController::BuildScene() {
-    MainGame::CutsceneSprites.clear();
-    Level* level = MainGame::CurrentLevel.get();
+    GameState::CutsceneSprites.clear();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     level->Scenery.clear();
     level->Decorations.clear();
@@ -122,22 +122,22 @@ void ScenePieceController::AddParticles(int ms) {
         Frame = Frame == 0 ? 1 : 0;
         fw::Vector2 at;
         fw::Vector2 velocity;
-        if (MainGame::SharedRandom.Next(2) == 0) {
-            at = fw::Vector2(static_cast<float>(MainGame::SharedRandom.Next(0, 100)),
-                             static_cast<float>(MainGame::SharedRandom.Next(100, 400)));
-            velocity = fw::Vector2(static_cast<float>(MainGame::SharedRandom.Next(3, 8)), 0.0f);
+        if (GameState::SharedRandom.Next(2) == 0) {
+            at = fw::Vector2(static_cast<float>(GameState::SharedRandom.Next(0, 100)),
+                             static_cast<float>(GameState::SharedRandom.Next(100, 400)));
+            velocity = fw::Vector2(static_cast<float>(GameState::SharedRandom.Next(3, 8)), 0.0f);
         } else {
-            at = fw::Vector2(static_cast<float>(MainGame::SharedRandom.Next(1000, 1200)),
-                             static_cast<float>(MainGame::SharedRandom.Next(100, 400)));
-            velocity = fw::Vector2(-static_cast<float>(MainGame::SharedRandom.Next(3, 8)), 0.0f);
+            at = fw::Vector2(static_cast<float>(GameState::SharedRandom.Next(1000, 1200)),
+                             static_cast<float>(GameState::SharedRandom.Next(100, 400)));
+            velocity = fw::Vector2(-static_cast<float>(GameState::SharedRandom.Next(3, 8)), 0.0f);
         }
-        MainGame::Particles.push_back(std::make_shared<FloatParticle>(at, velocity, 255.0f, 103.0f, 1));
+        GameState::Particles.push_back(std::make_shared<FloatParticle>(at, velocity, 255.0f, 103.0f, 1));
     }
-    const fw::Vector2 at(static_cast<float>(MainGame::SharedRandom.Next(0, 1280)),
-                         static_cast<float>(MainGame::SharedRandom.Next(-100, 0)));
-    const fw::Vector2 velocity(static_cast<float>(MainGame::SharedRandom.Next(-1, 2)), 1.0f);
-    const float alpha = static_cast<float>(MainGame::SharedRandom.Next(700, 1000));
-    MainGame::Particles.push_back(std::make_shared<ScreenParticle>(at, velocity, alpha, 107.0f, 1));
+    const fw::Vector2 at(static_cast<float>(GameState::SharedRandom.Next(0, 1280)),
+                         static_cast<float>(GameState::SharedRandom.Next(-100, 0)));
+    const fw::Vector2 velocity(static_cast<float>(GameState::SharedRandom.Next(-1, 2)), 1.0f);
+    const float alpha = static_cast<float>(GameState::SharedRandom.Next(700, 1000));
+    GameState::Particles.push_back(std::make_shared<ScreenParticle>(at, velocity, alpha, 107.0f, 1));
 }
 
 void ScenePieceController::CountSteps(int ms) {
@@ -151,10 +151,10 @@ void ScenePieceController::CountSteps(int ms) {
 }
 
 void ScenePieceController::Draw(fw::SpriteBatch& batch) {
-    if (Darkness > 0.0f && MainGame::BlankTexture) {
+    if (Darkness > 0.0f && GameState::BlankTexture) {
         const fw::Vector2 at = query::CameraPosition() - fw::Vector2(650.0f, 370.0f);
         const auto shade = static_cast<uint8_t>(std::lround(255.0f * std::min(Darkness, 1.0f)));
-        batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, 1300, 740), fw::Color(0, 0, 0, shade), 0.0f,
+        batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, 1300, 740), fw::Color(0, 0, 0, shade), 0.0f,
                    fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, 200.0f);
     }
     if (State == 0) return;

@@ -1,9 +1,9 @@
 #include "dialogue/ScenePropAnim.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ ScenePropAnim::ScenePropAnim(fw::Vector2 position, int column, int row) {
     Position = position;
     Frame = column;
     Row = row;
-    HopDelay = MainGame::SharedRandom.Next(FirstDelayMin, FirstDelayMax);
+    HopDelay = GameState::SharedRandom.Next(FirstDelayMin, FirstDelayMax);
     Depth = 106.0f + position.Y / 100.0f;
 }
 
@@ -35,9 +35,9 @@ void ScenePropAnim::Update(const fw::GameTime& gameTime) {
     FrameTimer += static_cast<float>(ms);
     if (!(FrameTimer > static_cast<float>(HopDelay))) return;
     FrameTimer = 0.0f;
-    HopDelay = MainGame::SharedRandom.Next(DelayMin, DelayMax);
+    HopDelay = GameState::SharedRandom.Next(DelayMin, DelayMax);
     // A hop never starts while one is under way (the delay is far longer than a hop anyway).
-    if (MainGame::SharedRandom.Next(HopOdds) >= 1 && HopTimer <= 0) {
+    if (GameState::SharedRandom.Next(HopOdds) >= 1 && HopTimer <= 0) {
         Position.Y -= static_cast<float>(HopHeight);
         HopTimer = HopMs;
     }

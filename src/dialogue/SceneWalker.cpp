@@ -1,9 +1,9 @@
 #include "dialogue/SceneWalker.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ void SceneWalker::Update(const fw::GameTime& gameTime) {
     FrameTimer = 0.0f;
     if (++Frame > LastFrame) {
         Frame = 0;
-        Pause = MainGame::SharedRandom.Next(RestMinMs, RestMaxMs);
+        Pause = GameState::SharedRandom.Next(RestMinMs, RestMaxMs);
     }
 }
 

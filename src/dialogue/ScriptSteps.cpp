@@ -7,11 +7,11 @@
 #include "dialogue/DialogueBoxAlt.h"
 #include "fw/Log.h"
 #include "level/Level.h"
+#include "names/LogNames.h"
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
-#include "shell/LogNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
 
 namespace game::scripts {
 
@@ -26,7 +26,8 @@ std::string Built(const char* prefix, const char* word, const char* suffix) {
 }
 
 void SayFromTo(fw::Vector2 anchor, fw::Vector2 listener, const char* text) {
-    if (MainGame::DialogueBoxInstance) MainGame::DialogueBoxInstance->AddLine(SpeakerOf(text), text, anchor, listener);
+    if (GameState::DialogueBoxInstance)
+        GameState::DialogueBoxInstance->AddLine(SpeakerOf(text), text, anchor, listener);
 }
 
 void SayFrom(fw::Vector2 anchor, const char* text) { SayFromTo(anchor, WalkTarget(), text); }
@@ -34,51 +35,51 @@ void SayFrom(fw::Vector2 anchor, const char* text) { SayFromTo(anchor, WalkTarge
 void Say(const Context& c, const char* text) { SayFrom(c.At, text); }
 
 void SayActionFrom(fw::Vector2 anchor, const char* text, int action) {
-    if (MainGame::DialogueBoxInstance)
-        MainGame::DialogueBoxInstance->AddActionLine(SpeakerOf(text), text, action, anchor, WalkTarget());
+    if (GameState::DialogueBoxInstance)
+        GameState::DialogueBoxInstance->AddActionLine(SpeakerOf(text), text, action, anchor, WalkTarget());
 }
 
 void SayAction(const Context& c, const char* text, int action) { SayActionFrom(c.At, text, action); }
 
 void SayAlt(fw::Vector2 anchor, const char* text, int action) {
-    if (MainGame::DialogueBoxAltInstance)
-        MainGame::DialogueBoxAltInstance->AddActionLine(SpeakerOf(text), text, action, anchor);
+    if (GameState::DialogueBoxAltInstance)
+        GameState::DialogueBoxAltInstance->AddActionLine(SpeakerOf(text), text, action, anchor);
 }
 
-int Story() { return MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->StoryProgress : 0; }
+int Story() { return GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->StoryProgress : 0; }
 
 void SetStory(int value) {
-    if (!MainGame::ProgressRecordInstance) return;
-    MainGame::ProgressRecordInstance->StoryProgress = value;
+    if (!GameState::ProgressRecordInstance) return;
+    GameState::ProgressRecordInstance->StoryProgress = value;
     fw::Log::Line(std::string(log::LogStoryValue) + std::to_string(value));
 }
 
-int Draw(int n) { return MainGame::SharedRandom.Next(n); }
+int Draw(int n) { return GameState::SharedRandom.Next(n); }
 
 fw::Vector2 WalkTarget() {
-    return MainGame::PlayerInstance ? MainGame::PlayerInstance->StandPoint : fw::Vector2(0.0f, 0.0f);
+    return GameState::PlayerInstance ? GameState::PlayerInstance->StandPoint : fw::Vector2(0.0f, 0.0f);
 }
 
 void SetWalkTarget(fw::Vector2 at) {
-    if (Player* p = MainGame::PlayerInstance.get()) p->StandPoint = at;
+    if (Player* p = GameState::PlayerInstance.get()) p->StandPoint = at;
 }
 
 void Stay() {
-    if (Player* p = MainGame::PlayerInstance.get()) p->StandPoint = p->Position;
+    if (Player* p = GameState::PlayerInstance.get()) p->StandPoint = p->Position;
 }
 
 fw::Vector2 PlayerPosition() {
-    return MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
+    return GameState::PlayerInstance ? GameState::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
 }
 
 fw::Vector2 Checkpoint() {
-    return MainGame::PlayerInstance ? MainGame::PlayerInstance->Checkpoint : fw::Vector2(0.0f, 0.0f);
+    return GameState::PlayerInstance ? GameState::PlayerInstance->Checkpoint : fw::Vector2(0.0f, 0.0f);
 }
 
-void Cue(const char* cue, fw::Vector2 at) { MainGame::PlaySound(cue, at); }
+void Cue(const char* cue, fw::Vector2 at) { GameState::PlaySound(cue, at); }
 
 std::shared_ptr<TalkingNpc> FindCharacter(int look) {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return nullptr;
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const auto& o = level->Objects[i];

@@ -10,13 +10,13 @@
 #include "dialogue/ScriptTexts.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/CueNames.h"
+#include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
-#include "shell/CueNames.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
 
 namespace game::scripts {
 
@@ -35,8 +35,8 @@ void Script2(const Context& c) {
     Say(c, built.c_str());
     Say(c, text::Script2Line4);
     Say(c, text::Script2Line5);
-    if (!MainGame::CurrentLevel) return;
-    levelquery::ForEvery<TalkingNpc>(*MainGame::CurrentLevel, [](TalkingNpc& n) {
+    if (!GameState::CurrentLevel) return;
+    levelquery::ForEvery<TalkingNpc>(*GameState::CurrentLevel, [](TalkingNpc& n) {
         n.Waypoints.fill(fw::Vector2(GateWalkX, GateWalkY));
         n.WaypointPoses.fill(GatePose);
     });
@@ -86,7 +86,7 @@ void Script197(const Context& c) {
 void Script219(const Context& c) {
     if (Story() != StoryBeat::InFlight) return;
     SetStory(StoryBeat::LandedAtTheBay);
-    if (Player* p = MainGame::PlayerInstance.get()) {
+    if (Player* p = GameState::PlayerInstance.get()) {
         p->RunFrame = 0;  // he stands in his plain pose to speak
         p->ArmAngle = 0;
     }
@@ -111,7 +111,7 @@ constexpr std::pair<int, int> Script1008Actions[] = {{2, 33}, {5, 10}, {15, 11}}
 
 void Script1008(const Context& c) {
     Stay();
-    if (MainGame::PlayerInstance) MainGame::PlayerInstance->Frozen = false;
+    if (GameState::PlayerInstance) GameState::PlayerInstance->Frozen = false;
     const auto& w = DialogueScripts::Words().Word;
     const auto& p = text::Script1008Line10Parts;
     const std::string built = std::string(p[0]) + w[3] + p[1] + w[2] + p[2] + w[2] + p[3];
@@ -181,7 +181,7 @@ void Script1010(const Context& c) {
         Say(c, text::Script1010EarlyLine1);
         return;
     }
-    ProgressRecord* p = MainGame::ProgressRecordInstance.get();
+    ProgressRecord* p = GameState::ProgressRecordInstance.get();
     if (!p) return;
     p->StoryCounter += 1;
     switch (p->StoryCounter) {
@@ -207,14 +207,14 @@ void Script1010(const Context& c) {
 }
 
 void Script1015(const Context& c) {
-    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryFlag6 = true;
+    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryFlag6 = true;
     for (const char* t : {text::Script1015Line1, text::Script1015Line2, text::Script1015Line3, text::Script1015Line4})
         Say(c, t);
 }
 
 void Script2000(const Context& c) {
     Stay();
-    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryFlag1 = true;
+    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryFlag1 = true;
     Say(c, text::Script2000Line1);
 }
 
@@ -245,7 +245,7 @@ void Script9999(const Context& c) {
             return;
         }
         case StoryBeat::SentToTheForge: {
-            if (MainGame::CurrentLevel && MainGame::CurrentLevel->Name == levelname::LevelNameStart) {
+            if (GameState::CurrentLevel && GameState::CurrentLevel->Name == levelname::LevelNameStart) {
                 Say(c, text::Script9999Story25Here);
                 return;
             }

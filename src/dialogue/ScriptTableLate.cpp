@@ -12,12 +12,12 @@
 #include "dialogue/ScriptTextsLate.h"
 #include "enemies/Enemy.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/MainGame.h"
-#include "shell/StoryBeat.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 
 namespace game::scripts {
 
@@ -33,7 +33,7 @@ constexpr fw::Vector2 SceneElder{612.0f, 380.0f};
 constexpr fw::Vector2 FarVoice{604.0f, 1380.0f};
 
 void Line(fw::Vector2 anchor, fw::Vector2 listener, const char* text, int action = -1, bool flag = false) {
-    DialogueBox* box = MainGame::DialogueBoxInstance.get();
+    DialogueBox* box = GameState::DialogueBoxInstance.get();
     if (!box) return;
     if (action < 0)
         box->AddLine(SpeakerOf(text), text, anchor, listener, flag);
@@ -43,14 +43,14 @@ void Line(fw::Vector2 anchor, fw::Vector2 listener, const char* text, int action
 
 // The first foe's place, or the origin in a level without foes (its lines still show).
 fw::Vector2 FirstFoePosition() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     return level && !level->Foes.empty() && level->Foes.front() ? level->Foes.front()->Position : fw::Vector2();
 }
 
 void Script442(const Context& c) {
     if (Story() >= HatchBeforeStory) return;
     SetWalkTarget(HatchWalkTarget);
-    MainGame::CutsceneSprites.push_back(std::make_shared<CutsceneSprite>(HatchSprite));
+    GameState::CutsceneSprites.push_back(std::make_shared<CutsceneSprite>(HatchSprite));
     for (size_t i = 0; i < std::size(text::Script442Lines); ++i) {
         const bool brann = i % 2 == 0 || i >= 6;
         const int action = i == 5 ? 38 : (i == 10 ? 15 : -1);
@@ -95,7 +95,7 @@ void Script692(const Context&) {
     const fw::Vector2 foe = FirstFoePosition();
     Stay();
     if (PlayerPosition().X > foe.X)
-        if (Player* p = MainGame::PlayerInstance.get()) p->ScriptFacing = -1;
+        if (Player* p = GameState::PlayerInstance.get()) p->ScriptFacing = -1;
     Cue(cue::CueScriptAlert, query::CameraPosition());
     for (size_t i = 0; i < std::size(text::Script692Lines); ++i)
         Line(foe, WalkTarget(), text::Script692Lines[i], i + 1 == std::size(text::Script692Lines) ? 8 : -1);

@@ -8,7 +8,7 @@
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/ScriptSteps.h"
 #include "dialogue/ScriptTextsPlain.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game::scripts {
 
@@ -29,7 +29,7 @@ void PlainBody(const Context& c) {
             text = Built(row->Lines[i], PlainWord(row->BuiltWord), row->BuiltAfter);
         if (row->Alt) {
             SayAlt(at, text.c_str());
-        } else if (DialogueBox* box = MainGame::DialogueBoxInstance.get()) {
+        } else if (DialogueBox* box = GameState::DialogueBoxInstance.get()) {
             box->AddLine(SpeakerOf(text.c_str()), text, at, WalkTarget(), row->Flag);
         }
     }

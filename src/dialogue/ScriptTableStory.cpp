@@ -12,20 +12,20 @@
 #include "dialogue/ScriptTextsLate.h"
 #include "enemies/Enemy.h"
 #include "fw/Keys.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/StoryBeat.h"
+#include "names/TextNames.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/TransportCapsule.h"
 #include "player/Player.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
-#include "shell/TextNames.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 #include "ui/InputHints.h"
 
 namespace game::scripts {
@@ -36,7 +36,7 @@ constexpr int NoLineAction = -1;
 
 // A main-box line; the listener is the walk target unless one is given.
 void Put(fw::Vector2 anchor, const std::string& text, int action = NoLineAction, bool flag = false) {
-    DialogueBox* box = MainGame::DialogueBoxInstance.get();
+    DialogueBox* box = GameState::DialogueBoxInstance.get();
     if (!box) return;
     const fw::Vector2 listener = WalkTarget();
     if (action < 0)
@@ -47,7 +47,7 @@ void Put(fw::Vector2 anchor, const std::string& text, int action = NoLineAction,
 
 void PutTo(fw::Vector2 anchor, fw::Vector2 listener, const std::string& text, int action = NoLineAction,
            bool flag = false) {
-    DialogueBox* box = MainGame::DialogueBoxInstance.get();
+    DialogueBox* box = GameState::DialogueBoxInstance.get();
     if (!box) return;
     if (action < 0)
         box->AddLine(SpeakerOf(text.c_str()), text, anchor, listener, flag);
@@ -60,8 +60,8 @@ void PutAll(fw::Vector2 anchor, std::span<const char* const> texts, int actionOn
     for (size_t i = 0; i < texts.size(); ++i) Put(anchor, texts[i], i + 1 == texts.size() ? actionOnLast : -1);
 }
 
-ProgressRecord* Record() { return MainGame::ProgressRecordInstance.get(); }
-Player* ThePlayer() { return MainGame::PlayerInstance.get(); }
+ProgressRecord* Record() { return GameState::ProgressRecordInstance.get(); }
+Player* ThePlayer() { return GameState::PlayerInstance.get(); }
 
 void FaceOnArrival(int facing) {
     if (Player* p = ThePlayer()) p->ScriptFacing = facing;
@@ -91,7 +91,7 @@ std::string WordBetween(const char* before, int n, const char* after) { return B
 // Character searches over the level's plain characters (exactly the TalkingNpc class).
 template <class F>
 void EachCharacter(F&& f) {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const auto& o = level->Objects[i];
@@ -113,7 +113,7 @@ fw::Vector2 FirstElsewhere(int look, fw::Vector2 at) {
 
 // The first scripted character's place, up and left of its box; the origin without one.
 fw::Vector2 ScriptedCharacterPlace() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return {};
     const auto npc = levelquery::First<ScriptedNpc>(*level);
     return npc ? npc->Position + fw::Vector2(-32.0f, -32.0f) : fw::Vector2();
@@ -122,7 +122,7 @@ fw::Vector2 ScriptedCharacterPlace() {
 void Script22(const Context& c) {
     const int story = Story();
     const auto liftStep = [&c] {
-        const Level* level = MainGame::CurrentLevel.get();
+        const Level* level = GameState::CurrentLevel.get();
         if (!level) return;
         if (auto lift = levelquery::First<TransportCapsule>(*level)) {
             lift->Open = true;
@@ -169,7 +169,7 @@ void Script132(const Context& c) {
     const fw::Vector2 lamplighter = PositionOf(FindCharacter(4));
     for (size_t i = 0; i < std::size(text::Script132Story2); ++i)
         Put(i >= 3 ? lamplighter : c.At, text::Script132Story2[i], i == 5 ? 18 : -1);
-    if (Level* level = MainGame::CurrentLevel.get()) {
+    if (Level* level = GameState::CurrentLevel.get()) {
         auto marrow = std::make_shared<ScriptedNpc>(fw::Vector2(728.0f, 724.0f));
         marrow->ScriptId = 770;
         marrow->TriggerRadius = 100;
@@ -448,7 +448,7 @@ void Script669(const Context&) {
     Stay();
     FaceOnArrival(-1);
     fw::Vector2 at;
-    if (const Level* level = MainGame::CurrentLevel.get())
+    if (const Level* level = GameState::CurrentLevel.get())
         for (size_t i = 0; i < level->Foes.size(); ++i)
             if (level->Foes[i] && level->Foes[i]->KindName == kind::KindHiveMother) {
                 at = level->Foes[i]->Position + fw::Vector2(-32.0f, -96.0f);
@@ -474,7 +474,7 @@ void Script679(const Context&) {
     FaceNow(-1);
     fw::Vector2 at[4]{};
     int n = 0;
-    if (const Level* level = MainGame::CurrentLevel.get())
+    if (const Level* level = GameState::CurrentLevel.get())
         for (size_t i = 0; i < level->Objects.size() && n < 4; ++i) {
             auto* npc = dynamic_cast<TalkingNpc*>(level->Objects[i].get());
             if (!npc || npc->Look != 17) continue;
@@ -531,7 +531,7 @@ void Script528(const Context& c) { PickOne(c.At, text::Script528Lines); }
 void Script531(const Context& c) { PickOne(c.At, text::Script531Lines); }
 
 void Script532(const Context& c) {
-    MainGame::PlayCueSequence({cue::CueDoorKnock, cue::CueDoorKnock, cue::CueDoorKnock}, {300, 300});
+    GameState::PlayCueSequence({cue::CueDoorKnock, cue::CueDoorKnock, cue::CueDoorKnock}, {300, 300});
     Put(c.At, text::Script532Line);
 }
 
@@ -555,7 +555,7 @@ void Script690(const Context&) {
 
 void Script771(const Context& c) {
     if (ProgressRecord* r = Record()) r->StoryFlag9 = true;
-    MainGame::SaveProgress();
+    GameState::SaveProgress();
     PutAll(c.At, text::Script771Lines);
 }
 

@@ -5,11 +5,11 @@
 #include "dialogue/Typewriter.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
+#include "names/CueNames.h"
 #include "objects/features/Talker.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -40,19 +40,19 @@ void SpeechBubble::Update(const fw::GameTime& gameTime) {
         return;
     }
     std::string& text = Lines.front()->Text;
-    const fw::Vector2 size = typewriter::Measure(MainGame::MainFont, text);
+    const fw::Vector2 size = typewriter::Measure(GameState::MainFont, text);
     Grow(size);
     Follow();
     if (Width <= fw::Trunc(size.X)) return;
     if (typewriter::Step(text, Revealed, CharTimer, gameTime.ElapsedGameTime.Milliseconds(), true))
-        MainGame::PlaySound(cue::CueDialogueTick, query::CameraPosition());
+        GameState::PlaySound(cue::CueDialogueTick, query::CameraPosition());
     if (!InputState::PadAPressedGated() && !InputState::ActionSpacePressed()) return;
     if (Revealed < static_cast<int>(text.size())) {
         typewriter::RemoveMarks(text);
         Revealed = static_cast<int>(text.size());
         return;
     }
-    MainGame::PlaySound(cue::CueDialogueClose, query::CameraPosition());
+    GameState::PlaySound(cue::CueDialogueClose, query::CameraPosition());
     Lines.erase(Lines.begin());
     Revealed = 0;
 }
@@ -80,7 +80,7 @@ void SpeechBubble::Follow() {
 
 void SpeechBubble::Draw(fw::SpriteBatch& batch) {
     if (Width <= 0 || Height <= 0) return;
-    const auto& blank = MainGame::BlankTexture;
+    const auto& blank = GameState::BlankTexture;
     const fw::Vector2 camera = query::CameraPosition();
     const fw::Vector2 c = Position;
     const int w = Width;
@@ -94,7 +94,7 @@ void SpeechBubble::Draw(fw::SpriteBatch& batch) {
                0.0f, fw::Vector2(halfW, 30.0f), 1.0f, fw::SpriteEffects::None, TitleBarDepth);
     batch.Draw(blank, c + fw::Vector2(0.0f, 10.0f), fw::Rectangle(0, 0, w, h - 8), fw::Color(0, 0, 0, PanelAlpha), 0.0f,
                fw::Vector2(halfW, halfH), 1.0f, fw::SpriteEffects::None, BodyDepth);
-    const auto& font = MainGame::MainFont;
+    const auto& font = GameState::MainFont;
     if (Lines.empty() || !font) return;
     const Talker& page = *Lines.front();
     if (w <= fw::Trunc(font->MeasureString(page.Text).X)) return;
@@ -105,7 +105,7 @@ void SpeechBubble::Draw(fw::SpriteBatch& batch) {
                      c - fw::Vector2(halfW, halfH) + fw::Vector2(20.0f, 30.0f), fw::Color(255, 255, 255, 255), 0.0f,
                      fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, TextDepth);
     const fw::Rectangle cell = InputState::PadActive ? fw::Rectangle(0, 32, 16, 16) : fw::Rectangle(16, 0, 16, 16);
-    batch.Draw(MainGame::PauseButtonTexture, c + fw::Vector2(halfW - 100.0f, halfH - 16.0f), cell,
+    batch.Draw(GameState::PauseButtonTexture, c + fw::Vector2(halfW - 100.0f, halfH - 16.0f), cell,
                fw::Color(255, 255, 255, 255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None,
                BubbleIconDepth);
 }

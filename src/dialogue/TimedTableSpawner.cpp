@@ -4,12 +4,12 @@
 
 #include "enemies/bosses/FinalFortress.h"
 #include "fw/Log.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/KindNames.h"
+#include "names/LogNames.h"
 #include "objects/structures/PillarPlatform.h"
-#include "shell/LogNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -60,7 +60,7 @@ void TimedTableSpawner::Update(const fw::GameTime& gameTime) {
 }
 
 void TimedTableSpawner::Step() {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     const int row = Phase;
     if (level) {
         levelquery::ForEvery<PillarPlatform>(*level, [&](PillarPlatform& pillar) {

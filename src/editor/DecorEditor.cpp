@@ -8,11 +8,11 @@
 #include "editor/KindPropertyEditing.h"
 #include "fw/SpriteBatch.h"
 #include "level/DecorSprite.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
-#include "shell/Camera.h"
-#include "shell/MainGame.h"
+#include "names/KindNames.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 #include "world/DecorCatalog.h"
 #include "world/KindPropertyFile.h"
 #include "world/LevelObjectWriter.h"
@@ -26,7 +26,7 @@ const fw::Color DecorSelectedOutline(255, 0, 0, 150);
 const fw::Color DecorFocusedOutline(255, 255, 255, 200);
 constexpr int DecorOutline = 4;  // thickness of a selected decoration's outline, outside its box
 
-fw::Vector2 DecorCamera() { return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(); }
+fw::Vector2 DecorCamera() { return GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2(); }
 
 void DecorRemove(Level& level, const std::shared_ptr<DecorSprite>& d) {
     auto& list = level.Decorations;
@@ -41,7 +41,7 @@ std::shared_ptr<DecorSprite> DecorAt(const DecorSprite& source, fw::Point at) {
 
 // A frame of four thin bars around the box.
 void DecorOutlineBox(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colour) {
-    if (!MainGame::BlankTexture || box.Width <= 0 || box.Height <= 0) return;
+    if (!GameState::BlankTexture || box.Width <= 0 || box.Height <= 0) return;
     // The frame lies outside the box, so the decoration itself stays uncovered.
     const int t = DecorOutline;
     const fw::Rectangle bars[] = {{box.X - t, box.Y - t, box.Width + 2 * t, t},
@@ -49,7 +49,7 @@ void DecorOutlineBox(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color
                                   {box.X - t, box.Y, t, box.Height},
                                   {box.X + box.Width, box.Y, t, box.Height}};
     for (const fw::Rectangle& bar : bars)
-        batch.Draw(MainGame::BlankTexture, fw::Vector2(static_cast<float>(bar.X), static_cast<float>(bar.Y)),
+        batch.Draw(GameState::BlankTexture, fw::Vector2(static_cast<float>(bar.X), static_cast<float>(bar.Y)),
                    fw::Rectangle(0, 0, bar.Width, bar.Height), colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
                    fw::SpriteEffects::None, 1.0f);
 }
@@ -69,7 +69,7 @@ void DecorEditor::ValueKeys(DecorSprite& d) {
 // Every decoration the level file keeps (not those the tile layers make), each at its place with its
 // declared values, then the settings object with the effect pass.
 void DecorEditor::Save() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     editor::RewriteGroup(*level, editor::LevelGroup::Decorations, [&](editor::GroupFill& group) {
         for (size_t i = 0; i < level->Decorations.size(); ++i) {
@@ -81,7 +81,8 @@ void DecorEditor::Save() {
             for (const auto& [name, value] : SavedProperties(d)) editor::AppendProperty(properties, name, value);
         }
         pugi::xml_node settings = editor::AppendSettings(group, kind::KindDecorSettings);
-        editor::AppendProperty(settings, key::KeyDecorEffectMode, LevelObjectWriter::IntText(MainGame::EffectPassMode));
+        editor::AppendProperty(settings, key::KeyDecorEffectMode,
+                               LevelObjectWriter::IntText(GameState::EffectPassMode));
     });
 }
 
@@ -133,22 +134,23 @@ const std::shared_ptr<DecorSprite>& DecorEditor::Preview() const {
 
 void DecorEditor::LevelWideKeys() {
     if (editor::Pressed(fw::Keys::D0))
-        MainGame::EffectPassMode = MainGame::EffectPassMode >= DecorLastEffectPass ? 0 : MainGame::EffectPassMode + 1;
-    if (editor::Pressed(fw::Keys::D9)) MainGame::RendererToggle = !MainGame::RendererToggle;
+        GameState::EffectPassMode =
+            GameState::EffectPassMode >= DecorLastEffectPass ? 0 : GameState::EffectPassMode + 1;
+    if (editor::Pressed(fw::Keys::D9)) GameState::RendererToggle = !GameState::RendererToggle;
 }
 
 void DecorEditor::Update(const fw::GameTime& gameTime) {
     if (!Enabled) return;
     LevelWideKeys();  // also while the view keys run
     if (!editor::BeginFrame(*this)) return;
-    const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+    const std::shared_ptr<Level> level = GameState::CurrentLevel;
     editor::KeepSelectionValid(level, level->Decorations.size());
     Preview()->Update(gameTime);
-    auto& clipboard = MainGame::DecorClipboard;
+    auto& clipboard = GameState::DecorClipboard;
     // With a selection, the copy below fills the clipboard again in the same frame.
     if (!clipboard.empty() && editor::CopyPressed()) clipboard.clear();
-    if (!MainGame::EditorSelection.empty()) SelectionKeys(*level);
-    if (MainGame::EditorSelection.empty()) {
+    if (!GameState::EditorSelection.empty()) SelectionKeys(*level);
+    if (GameState::EditorSelection.empty()) {
         const auto& names = DecorCatalog::Names();
         if (clipboard.empty() && editor::CycleKind(KindIndex, names.size()))
             preview_ = DecorCatalog::Create(names[static_cast<size_t>(KindIndex)]);
@@ -162,7 +164,7 @@ void DecorEditor::Update(const fw::GameTime& gameTime) {
     editor::RightButtonSelection(
         *this, level->Decorations, [&](const DecorSprite& d) { return BoxOf(d, camera); },
         [](const DecorSprite& d) { return static_cast<float>(d.DrawCount); },  // a click keeps the brightest
-        [] { MainGame::DecorClipboard.clear(); });
+        [] { GameState::DecorClipboard.clear(); });
     if (editor::SavePressed()) Save();
 }
 
@@ -178,7 +180,7 @@ void DecorEditor::SelectionKeys(Level& level) {
             editor::ForEachSelected(level.Decorations, ValueKeys);
             if (editor::DeletePressed()) {
                 editor::DeleteSelection(level.Decorations, remove);
-                MainGame::DecorClipboard.clear();
+                GameState::DecorClipboard.clear();
             } else if (editor::CopyPressed()) {
                 CopySelection(level);
             }
@@ -187,7 +189,7 @@ void DecorEditor::SelectionKeys(Level& level) {
 }
 
 void DecorEditor::CopySelection(const Level& level) {
-    auto& clipboard = MainGame::DecorClipboard;
+    auto& clipboard = GameState::DecorClipboard;
     clipboard.clear();
     const fw::Vector2 cursor = editor::Cursor();
     for (const auto& source : editor::SelectedEntries(level.Decorations)) {
@@ -200,7 +202,7 @@ void DecorEditor::CopySelection(const Level& level) {
 
 void DecorEditor::PlaceOrPaste(Level& level) const {
     const fw::Vector2 cursor = editor::Cursor();
-    const auto& clipboard = MainGame::DecorClipboard;
+    const auto& clipboard = GameState::DecorClipboard;
     if (clipboard.empty()) {
         level.Decorations.push_back(DecorAt(*Preview(), editor::PlacePoint(cursor)));
         return;
@@ -215,21 +217,21 @@ void DecorEditor::Draw(fw::SpriteBatch& batch) {
     if (dragging) editor::DrawDragBox(batch, DragStart);
     const fw::Vector2 mark = editor::MarkPoint();
     editor::DrawCursorMark(batch, mark);
-    const auto& selection = MainGame::EditorSelection;
+    const auto& selection = GameState::EditorSelection;
     if (!dragging && selection.empty()) {
-        const auto& clipboard = MainGame::DecorClipboard;
+        const auto& clipboard = GameState::DecorClipboard;
         for (size_t i = 0; i < clipboard.size(); ++i)
             clipboard[i]->DrawPreview(batch, mark.X + clipboard[i]->Position.X, mark.Y + clipboard[i]->Position.Y);
         if (clipboard.empty()) Preview()->DrawPreview(batch, mark.X, mark.Y);
     }
     // The selected decorations in red, the focused one in white.
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const fw::Vector2 camera = DecorCamera();
     for (size_t s = 0; s < selection.size(); ++s) {
         const int index = selection[s];
         if (index < 0 || static_cast<size_t>(index) >= level->Decorations.size()) continue;
-        const bool focused = static_cast<int>(s) == MainGame::EditorSelectionIndex;
+        const bool focused = static_cast<int>(s) == GameState::EditorSelectionIndex;
         DecorOutlineBox(batch, BoxOf(*level->Decorations[static_cast<size_t>(index)], camera),
                         focused ? DecorFocusedOutline : DecorSelectedOutline);
     }

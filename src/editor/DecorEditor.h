@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "editor/EditorMode.h"
+#include "gameplay/EditorMode.h"
 
 namespace game {
 

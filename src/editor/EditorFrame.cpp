@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "editor/EditorView.h"
-#include "shell/Camera.h"
+#include "shared/Camera.h"
 
 namespace game::editor {
 
@@ -14,11 +14,11 @@ bool BeginFrame(EditorMode& mode) {
         RunViewKeys(mode);
         return false;
     }
-    return MainGame::CurrentLevel != nullptr;
+    return GameState::CurrentLevel != nullptr;
 }
 
 fw::Vector2 Cursor() {
-    return CursorPoint(MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2());
+    return CursorPoint(GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2());
 }
 
 fw::Point PlacePoint(fw::Vector2 cursor) {
@@ -45,7 +45,7 @@ fw::Vector2 CopyOffset(fw::Vector2 cursor, fw::Vector2 source) {
 }
 
 float PlacedDepth(float previewDepth) {
-    const int spread = MainGame::SharedRandom.Next(PlacedDepthSpread);
+    const int spread = GameState::SharedRandom.Next(PlacedDepthSpread);
     return static_cast<float>(static_cast<double>(previewDepth) + spread / PlacedDepthUnit);
 }
 
@@ -98,7 +98,7 @@ bool SavePressed() { return !Held(fw::Keys::Space) && Pressed(fw::Keys::S); }
 
 void ForgetSelectionOnLevelSwitch() {
     ClearSelection();
-    MainGame::EditorSelectionLevel.reset();
+    GameState::EditorSelectionLevel.reset();
 }
 
 }  // namespace game::editor

@@ -14,9 +14,9 @@
 #include <vector>
 
 #include "editor/EditorInput.h"
-#include "editor/EditorMode.h"
 #include "editor/EditorSelection.h"
 #include "fw/Math.h"
+#include "gameplay/EditorMode.h"
 
 namespace game::editor {
 
@@ -65,8 +65,8 @@ bool SavePressed();    // S with Space up
 template <class T, class F>
 void ForEachSelected(const std::vector<std::shared_ptr<T>>& list, F f) {
     for (size_t i = 0; i < list.size(); ++i)
-        for (size_t s = 0; s < MainGame::EditorSelection.size() && i < list.size(); ++s)
-            if (MainGame::EditorSelection[s] == static_cast<int>(i)) {
+        for (size_t s = 0; s < GameState::EditorSelection.size() && i < list.size(); ++s)
+            if (GameState::EditorSelection[s] == static_cast<int>(i)) {
                 const std::shared_ptr<T> entry = list[i];
                 f(*entry);
             }

@@ -2,8 +2,8 @@
 
 #include "editor/EditorFrame.h"
 #include "fw/SpriteBatch.h"
-#include "shell/Camera.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game::editor {
 
@@ -18,8 +18,8 @@ constexpr int EditorPanelHeight = 700;
 constexpr int ColumnLeft = 465;
 
 void Box(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colour, float depth) {
-    if (!MainGame::BlankTexture || box.Width <= 0 || box.Height <= 0) return;
-    batch.Draw(MainGame::BlankTexture, fw::Vector2(static_cast<float>(box.X), static_cast<float>(box.Y)),
+    if (!GameState::BlankTexture || box.Width <= 0 || box.Height <= 0) return;
+    batch.Draw(GameState::BlankTexture, fw::Vector2(static_cast<float>(box.X), static_cast<float>(box.Y)),
                fw::Rectangle(0, 0, box.Width, box.Height), colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
                fw::SpriteEffects::None, depth);
 }
@@ -27,7 +27,7 @@ void Box(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colour, flo
 }  // namespace
 
 fw::Point OverlayOrigin() {
-    const fw::Vector2 camera = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
+    const fw::Vector2 camera = GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2();
     return {fw::Trunc(camera.X), fw::Trunc(camera.Y)};
 }
 
@@ -59,10 +59,10 @@ void DrawPanel(fw::SpriteBatch& batch) {
 }
 
 void DrawPanelLine(fw::SpriteBatch& batch, int dy, const std::string& text) {
-    if (!MainGame::EditorFont) return;
+    if (!GameState::EditorFont) return;
     const fw::Point o = OverlayOrigin();
     batch.DrawString(
-        MainGame::EditorFont, text, fw::Vector2(static_cast<float>(o.X + ColumnLeft), static_cast<float>(o.Y + dy)),
+        GameState::EditorFont, text, fw::Vector2(static_cast<float>(o.X + ColumnLeft), static_cast<float>(o.Y + dy)),
         fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), OverlayTextScale, fw::SpriteEffects::None, OverlayTextDepth);
 }
 

@@ -7,9 +7,9 @@
 
 #include "fw/Keys.h"
 #include "fw/Math.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
-#include "shell/VirtualResolution.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
+#include "shared/VirtualResolution.h"
 
 namespace game::editor {
 
@@ -37,7 +37,7 @@ inline fw::Vector2 ViewCorner(fw::Vector2 camera) {
 // virtual resolution's scale and viewport carry to the view (as they are without a resolution).
 inline fw::Vector2 MousePoint() {
     const fw::Vector2 mouse = InputState::MousePosition();
-    const VirtualResolution* r = MainGame::VirtualResolutionInstance.get();
+    const VirtualResolution* r = GameState::VirtualResolutionInstance.get();
     if (!r || r->Scale <= 0.0) return mouse;
     const float s = static_cast<float>(r->Scale);
     return {std::floor((mouse.X - static_cast<float>(r->Viewport.X)) / s),

@@ -6,23 +6,23 @@
 namespace game::editor {
 
 void ClearSelection() {
-    MainGame::EditorSelection.clear();
-    MainGame::EditorSelectionIndex = -1;
+    GameState::EditorSelection.clear();
+    GameState::EditorSelectionIndex = -1;
 }
 
 void KeepSelectionValid(const std::shared_ptr<Level>& level, size_t listSize) {
-    const bool sameLevel = MainGame::EditorSelectionLevel.lock() == level;
-    MainGame::EditorSelectionLevel = level;
+    const bool sameLevel = GameState::EditorSelectionLevel.lock() == level;
+    GameState::EditorSelectionLevel = level;
     bool fits = sameLevel;
-    for (int index : MainGame::EditorSelection) fits = fits && index >= 0 && static_cast<size_t>(index) < listSize;
-    const int focus = MainGame::EditorSelectionIndex;
-    fits = fits && focus >= -1 && focus < static_cast<int>(MainGame::EditorSelection.size());
+    for (int index : GameState::EditorSelection) fits = fits && index >= 0 && static_cast<size_t>(index) < listSize;
+    const int focus = GameState::EditorSelectionIndex;
+    fits = fits && focus >= -1 && focus < static_cast<int>(GameState::EditorSelection.size());
     if (!fits) ClearSelection();
 }
 
 FocusStep RunFocusKeys() {
-    auto& focus = MainGame::EditorSelectionIndex;
-    const int last = static_cast<int>(MainGame::EditorSelection.size()) - 1;
+    auto& focus = GameState::EditorSelectionIndex;
+    const int last = static_cast<int>(GameState::EditorSelection.size()) - 1;
     if (last < 0) return FocusStep::Handled;
     if (focus == -1) {
         if (!Pressed(fw::Keys::J)) return FocusStep::WholeSelection;

@@ -1,5 +1,5 @@
 // The editor modes' shared selection: indexes into the on mode's level list (MainGame::
-// EditorSelection) and the focused entry (MainGame::EditorSelectionIndex, -1 for the whole
+// EditorSelection) and the focused entry (GameState::EditorSelectionIndex, -1 for the whole
 // selection). The selection never outlives its level or its objects: it is emptied when the level
 // changes, when an index no longer fits the list, and by every delete.
 #pragma once
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "fw/Math.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -37,7 +37,7 @@ FocusStep RunFocusKeys();
 template <class T>
 std::vector<std::shared_ptr<T>> SelectedEntries(const std::vector<std::shared_ptr<T>>& list) {
     std::vector<std::shared_ptr<T>> out;
-    for (int index : MainGame::EditorSelection)
+    for (int index : GameState::EditorSelection)
         if (index >= 0 && static_cast<size_t>(index) < list.size()) out.push_back(list[static_cast<size_t>(index)]);
     return out;
 }
@@ -54,17 +54,17 @@ void DeleteSelection(const std::vector<std::shared_ptr<T>>& list, Remove remove)
 template <class T, class Remove>
 void DeleteFocused(const std::vector<std::shared_ptr<T>>& list, Remove remove) {
     const std::vector<std::shared_ptr<T>> kept = SelectedEntries(list);
-    const int focus = MainGame::EditorSelectionIndex;
+    const int focus = GameState::EditorSelectionIndex;
     std::shared_ptr<T> gone;
-    if (focus >= 0 && static_cast<size_t>(focus) < MainGame::EditorSelection.size()) {
-        const int index = MainGame::EditorSelection[static_cast<size_t>(focus)];
+    if (focus >= 0 && static_cast<size_t>(focus) < GameState::EditorSelection.size()) {
+        const int index = GameState::EditorSelection[static_cast<size_t>(focus)];
         if (index >= 0 && static_cast<size_t>(index) < list.size()) gone = list[static_cast<size_t>(index)];
     }
     if (gone) remove(gone);
     ClearSelection();
     for (size_t i = 0; i < list.size(); ++i)
         for (const auto& entry : kept)
-            if (entry == list[i] && entry != gone) MainGame::EditorSelection.push_back(static_cast<int>(i));
+            if (entry == list[i] && entry != gone) GameState::EditorSelection.push_back(static_cast<int>(i));
 }
 
 // A mouse press selects every entry whose box holds the point, in list order.
@@ -72,7 +72,7 @@ template <class T, class BoxOf>
 void SelectAtPoint(const std::vector<std::shared_ptr<T>>& list, fw::Point at, BoxOf boxOf) {
     ClearSelection();
     for (size_t i = 0; i < list.size(); ++i)
-        if (boxOf(*list[i]).Contains(at)) MainGame::EditorSelection.push_back(static_cast<int>(i));
+        if (boxOf(*list[i]).Contains(at)) GameState::EditorSelection.push_back(static_cast<int>(i));
 }
 
 // The drag rectangle from the drag start to the release point, in either direction.
@@ -90,14 +90,14 @@ void SelectInDrag(const std::vector<std::shared_ptr<T>>& list, const fw::Rectang
     for (size_t i = 0; i < list.size(); ++i) {
         const fw::Rectangle box = boxOf(*list[i]);
         if (!drag.Contains(box) && !drag.Intersects(box) && !box.Contains(drag.X, drag.Y)) continue;
-        MainGame::EditorSelection.push_back(static_cast<int>(i));
+        GameState::EditorSelection.push_back(static_cast<int>(i));
         const float depth = depthOf(*list[i]);
         if (click && depth > bestDepth) {
             best = static_cast<int>(i);
             bestDepth = depth;
         }
     }
-    if (best != -1) MainGame::EditorSelection.assign(1, best);
+    if (best != -1) GameState::EditorSelection.assign(1, best);
 }
 
 }  // namespace editor

@@ -1,9 +1,9 @@
 #include "editor/EditorView.h"
 
 #include "editor/EditorInput.h"
-#include "editor/EditorMode.h"
-#include "shell/Camera.h"
-#include "shell/MainGame.h"
+#include "gameplay/EditorMode.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game::editor {
 
@@ -58,7 +58,7 @@ void RunViewKeys(EditorMode& mode) {
 }
 
 void ApplyView(const EditorMode& mode) {
-    if (MainGame::CameraInstance) MainGame::CameraInstance->SetView(mode.ViewPosition, mode.Zoom);
+    if (GameState::CameraInstance) GameState::CameraInstance->SetView(mode.ViewPosition, mode.Zoom);
 }
 
 }  // namespace game::editor

@@ -18,16 +18,16 @@ void ForgetFoe(Level& level, const std::shared_ptr<Enemy>& foe) { std::erase(lev
 
 void EnemyEditor::Update(const fw::GameTime&) {
     if (!editor::BeginFrame(*this)) return;
-    std::shared_ptr<Level> level = MainGame::CurrentLevel;
+    std::shared_ptr<Level> level = GameState::CurrentLevel;
     editor::KeepSelectionValid(level, level->Foes.size());
-    if (!MainGame::EditorSelection.empty()) SelectionKeys(*level);
-    const bool nothingSelected = MainGame::EditorSelection.empty();
-    if (nothingSelected && MainGame::EnemyClipboard.empty()) KindAndPreviewKeys();
+    if (!GameState::EditorSelection.empty()) SelectionKeys(*level);
+    const bool nothingSelected = GameState::EditorSelection.empty();
+    if (nothingSelected && GameState::EnemyClipboard.empty()) KindAndPreviewKeys();
     if (nothingSelected && InputState::LeftClicked()) PlaceOrPaste(*level);
     if (InputState::LeftClicked()) editor::ClearSelection();
     editor::RightButtonSelection(
         *this, level->Foes, FoeBox, [](const Enemy& foe) { return foe.Depth; },
-        [] { MainGame::EnemyClipboard.clear(); });
+        [] { GameState::EnemyClipboard.clear(); });
     if (editor::SavePressed()) Save();
 }
 
@@ -50,7 +50,7 @@ void EnemyEditor::SelectionKeys(Level& level) {
 }
 
 void EnemyEditor::Copy(Level& level) {
-    auto& clipboard = MainGame::EnemyClipboard;
+    auto& clipboard = GameState::EnemyClipboard;
     if (!clipboard.empty()) {
         clipboard.clear();
         return;
@@ -74,7 +74,7 @@ void EnemyEditor::KindAndPreviewKeys() {
 void EnemyEditor::PlaceOrPaste(Level& level) {
     editor::ClearSelection();
     const fw::Vector2 cursor = editor::Cursor();
-    const auto& clipboard = MainGame::EnemyClipboard;
+    const auto& clipboard = GameState::EnemyClipboard;
     if (!clipboard.empty()) {
         for (size_t i = 0; i < clipboard.size(); ++i) {
             const fw::Point at = editor::PastePoint(cursor, clipboard[i]->Position);

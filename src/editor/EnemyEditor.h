@@ -7,9 +7,9 @@
 
 #include <memory>
 
-#include "editor/EditorMode.h"
 #include "editor/ObjectProperties.h"
 #include "fw/Math.h"
+#include "gameplay/EditorMode.h"
 
 namespace game {
 

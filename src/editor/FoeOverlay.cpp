@@ -23,14 +23,14 @@ constexpr int PositionLine = 295;
 }  // namespace
 
 Enemy* EnemyEditor::ReadoutSubject(Level& level) {
-    const auto& selection = MainGame::EditorSelection;
+    const auto& selection = GameState::EditorSelection;
     if (selection.empty()) return EnemyCatalog::Preview().get();
     int index = -1;
     if (selection.size() == 1)
         index = selection[0];
-    else if (MainGame::EditorSelectionIndex >= 0 &&
-             static_cast<size_t>(MainGame::EditorSelectionIndex) < selection.size())
-        index = selection[static_cast<size_t>(MainGame::EditorSelectionIndex)];
+    else if (GameState::EditorSelectionIndex >= 0 &&
+             static_cast<size_t>(GameState::EditorSelectionIndex) < selection.size())
+        index = selection[static_cast<size_t>(GameState::EditorSelectionIndex)];
     if (index < 0 || static_cast<size_t>(index) >= level.Foes.size()) return nullptr;
     return level.Foes[static_cast<size_t>(index)].get();
 }
@@ -44,7 +44,7 @@ editor::ReadoutLines EnemyEditor::Readout(const Enemy& foe) {
 }
 
 void EnemyEditor::DrawKindMarks(fw::SpriteBatch& batch) {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!Enabled || !level) return;
     for (size_t i = 0; i < level->Foes.size(); ++i)
         if (Enemy* foe = level->Foes[i].get(); foe && foe->Alive) foe->DrawEditorMarks(batch);
@@ -56,13 +56,13 @@ void EnemyEditor::Draw(fw::SpriteBatch& batch) {
     if (dragging) editor::DrawDragBox(batch, DragStart);
     const fw::Vector2 mark = editor::MarkPoint();
     editor::DrawCursorMark(batch, mark);
-    if (!dragging && MainGame::EditorSelection.empty()) {
-        const auto& clipboard = MainGame::EnemyClipboard;
+    if (!dragging && GameState::EditorSelection.empty()) {
+        const auto& clipboard = GameState::EnemyClipboard;
         if (clipboard.empty()) EnemyCatalog::Preview()->DrawPreview(batch, mark);
         for (size_t i = 0; i < clipboard.size(); ++i) clipboard[i]->DrawPreview(batch, mark + clipboard[i]->Position);
     }
     editor::DrawPanel(batch);
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     const Enemy* subject = level ? ReadoutSubject(*level) : nullptr;
     if (!subject) return;
     for (const editor::ReadoutLine& line : Readout(*subject)) editor::DrawPanelLine(batch, line.Offset, line.Text);

@@ -5,13 +5,13 @@
 #include "editor/GroupRewrite.h"
 #include "enemies/Enemy.h"
 #include "level/Level.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 #include "world/LevelObjectWriter.h"
 
 namespace game {
 
 void EnemyEditor::Save() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     editor::RewriteGroup(*level, editor::LevelGroup::Foes, [&](editor::GroupFill& group) {
         for (size_t i = 0; i < level->Foes.size(); ++i) {

@@ -10,8 +10,8 @@
 #include "editor/ObjectProperties.h"
 #include "level/Level.h"
 #include "objects/LevelObject.h"
-#include "shell/Camera.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -31,12 +31,12 @@ void LevelObjectEditor::Update(const fw::GameTime&) {
         editor::RunViewKeys(*this);
         return;
     }
-    std::shared_ptr<Level> level = MainGame::CurrentLevel;
+    std::shared_ptr<Level> level = GameState::CurrentLevel;
     if (!level) return;
     editor::KeepSelectionValid(level, level->Objects.size());
     TuneLayerOffsets(*level);
-    if (!MainGame::EditorSelection.empty()) SelectionCommands(*level);
-    if (MainGame::EditorSelection.empty()) PlacementStep(*level);
+    if (!GameState::EditorSelection.empty()) SelectionCommands(*level);
+    if (GameState::EditorSelection.empty()) PlacementStep(*level);
     MouseSelection(*level);
 }
 
@@ -75,8 +75,8 @@ void LevelObjectEditor::SelectionCommands(Level& level) {
 void LevelObjectEditor::CommandChain(Level& level) {
     // Every selected object once per entry that names it, in list order.
     for (size_t i = 0; i < level.Objects.size(); ++i) {
-        for (size_t s = 0; s < MainGame::EditorSelection.size(); ++s) {
-            if (MainGame::EditorSelection[s] != static_cast<int>(i) || i >= level.Objects.size()) continue;
+        for (size_t s = 0; s < GameState::EditorSelection.size(); ++s) {
+            if (GameState::EditorSelection[s] != static_cast<int>(i) || i >= level.Objects.size()) continue;
             const std::shared_ptr<LevelObject> object = level.Objects[i];
             if (editor::RunPropertyKeys(*object)) continue;
             if (editor::Held(fw::Keys::OemQuestion)) {
@@ -117,7 +117,7 @@ void LevelObjectEditor::MoveAndSnap(LevelObject& object) {
 }
 
 void LevelObjectEditor::MouseSelection(Level& level) {
-    const fw::Vector2 camera = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
+    const fw::Vector2 camera = GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2();
     if (InputState::LeftClicked()) editor::ClearSelection();
     if (InputState::MiddleClicked()) {
         DragStart = editor::CursorPoint(camera);

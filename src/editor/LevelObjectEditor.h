@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "editor/EditorMode.h"
 #include "editor/ObjectProperties.h"
+#include "gameplay/EditorMode.h"
 
 namespace game {
 

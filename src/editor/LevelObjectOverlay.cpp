@@ -8,8 +8,8 @@
 #include "fw/SpriteBatch.h"
 #include "level/Level.h"
 #include "objects/LevelObject.h"
-#include "shell/Camera.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 #include "world/LevelObjectCatalog.h"
 
 namespace game {
@@ -34,12 +34,12 @@ constexpr int OverlayKindLine = 255;
 constexpr int OverlayPositionLine = 295;
 
 fw::Vector2 OverlayCameraCentre() {
-    return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
+    return GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2();
 }
 
 void ObjectOverlayBox(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colour, float depth) {
-    if (!MainGame::BlankTexture || box.Width <= 0 || box.Height <= 0) return;
-    batch.Draw(MainGame::BlankTexture, fw::Vector2(static_cast<float>(box.X), static_cast<float>(box.Y)),
+    if (!GameState::BlankTexture || box.Width <= 0 || box.Height <= 0) return;
+    batch.Draw(GameState::BlankTexture, fw::Vector2(static_cast<float>(box.X), static_cast<float>(box.Y)),
                fw::Rectangle(0, 0, box.Width, box.Height), colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
                fw::SpriteEffects::None, depth);
 }
@@ -58,14 +58,14 @@ fw::Vector2 LevelObjectEditor::MarkPoint() {
 }
 
 LevelObject* LevelObjectEditor::ReadoutSubject(Level& level) {
-    const auto& selection = MainGame::EditorSelection;
+    const auto& selection = GameState::EditorSelection;
     int index = -1;
     if (selection.empty()) return LevelObjectCatalog::Preview().get();
     if (selection.size() == 1)
         index = selection[0];
-    else if (MainGame::EditorSelectionIndex >= 0 &&
-             static_cast<size_t>(MainGame::EditorSelectionIndex) < selection.size())
-        index = selection[static_cast<size_t>(MainGame::EditorSelectionIndex)];
+    else if (GameState::EditorSelectionIndex >= 0 &&
+             static_cast<size_t>(GameState::EditorSelectionIndex) < selection.size())
+        index = selection[static_cast<size_t>(GameState::EditorSelectionIndex)];
     if (index < 0 || static_cast<size_t>(index) >= level.Objects.size()) return nullptr;
     return level.Objects[static_cast<size_t>(index)].get();
 }
@@ -80,14 +80,14 @@ editor::ReadoutLines LevelObjectEditor::Readout(LevelObject& subject) {
 }
 
 void LevelObjectEditor::DrawKindMarks(fw::SpriteBatch& batch) {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!Enabled || !level) return;
     for (size_t i = 0; i < level->Objects.size(); ++i) level->Objects[i]->DrawEditorMarks(batch);
 }
 
 void LevelObjectEditor::Draw(fw::SpriteBatch& batch) {
     if (!Enabled) return;
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     const fw::Vector2 camera = OverlayCameraCentre();
     const bool dragging = InputState::MiddleDown();
     if (dragging)
@@ -99,15 +99,15 @@ void LevelObjectEditor::Draw(fw::SpriteBatch& batch) {
                      OverlayMarkUprightDepth);
     ObjectOverlayBox(batch, {mx, my, OverlayMarkLength, OverlayMarkThickness}, fw::Color::White(),
                      OverlayMarkAcrossDepth);
-    if (!dragging && MainGame::EditorSelection.empty()) LevelObjectCatalog::Preview()->DrawPreview(batch, mark);
+    if (!dragging && GameState::EditorSelection.empty()) LevelObjectCatalog::Preview()->DrawPreview(batch, mark);
 
     const int cx = fw::Trunc(camera.X), cy = fw::Trunc(camera.Y);
     ObjectOverlayBox(batch, {cx + OverlayPanelLeft, cy + OverlayPanelTop, OverlayPanelWidth, OverlayPanelHeight},
                      fw::Color(0, 0, 0, 200), OverlayPanelDepth);
     LevelObject* subject = level ? ReadoutSubject(*level) : nullptr;
-    if (!subject || !MainGame::EditorFont) return;
+    if (!subject || !GameState::EditorFont) return;
     for (const editor::ReadoutLine& line : Readout(*subject))
-        batch.DrawString(MainGame::EditorFont, line.Text,
+        batch.DrawString(GameState::EditorFont, line.Text,
                          fw::Vector2(static_cast<float>(cx + OverlayColumnLeft), static_cast<float>(cy + line.Offset)),
                          fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), OverlayTextScale, fw::SpriteEffects::None,
                          OverlayTextDepth);

@@ -7,8 +7,8 @@
 #include "editor/KindPropertyEditing.h"
 #include "editor/LevelObjectEditor.h"
 #include "level/Level.h"
-#include "shell/Camera.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 #include "world/LevelObjectCatalog.h"
 
 namespace game {
@@ -25,7 +25,7 @@ void PlaceReplacePreview(int kindIndex) {
 }  // namespace
 
 fw::Vector2 LevelObjectEditor::PlacementPoint() {
-    const fw::Vector2 camera = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
+    const fw::Vector2 camera = GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2();
     const fw::Vector2 mouse = editor::MousePoint();
     int x = fw::Trunc(camera.X) - static_cast<int>(editor::HalfViewWidth) + fw::Trunc(mouse.X);
     int y = fw::Trunc(camera.Y) - static_cast<int>(editor::HalfViewHeight) + fw::Trunc(mouse.Y);
@@ -55,7 +55,7 @@ void LevelObjectEditor::PlacementStep(Level& level) {
     std::shared_ptr<LevelObject> placed =
         LevelObjectCatalog::PlaceFromPreview(*preview, PlacementPoint(), level, editor::kindkeys::Arrows());
     // A small random rise orders objects placed with the same preview depth.
-    preview->Depth += static_cast<float>(MainGame::SharedRandom.Next(0, 100)) / 100.0f;
+    preview->Depth += static_cast<float>(GameState::SharedRandom.Next(0, 100)) / 100.0f;
     placed->Depth = preview->Depth;
     placed->InLevelFile = true;  // the save writes it back
     level.AddObject(placed);

@@ -5,11 +5,11 @@
 
 #include "editor/GroupRewrite.h"
 #include "editor/LevelObjectEditor.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "names/KindNames.h"
 #include "objects/LevelObject.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 #include "world/LevelObjectWriter.h"
 
 namespace game {
@@ -48,7 +48,7 @@ void SaveWriteSettings(editor::GroupFill& group, const Level& level) {
 }  // namespace
 
 void LevelObjectEditor::Save() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     editor::RewriteGroup(*level, editor::LevelGroup::Objects, [&](editor::GroupFill& group) {
         for (size_t i = 0; i < level->Objects.size(); ++i) SaveWriteObject(group, *level->Objects[i]);

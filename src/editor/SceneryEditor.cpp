@@ -7,8 +7,8 @@
 #include "editor/KindPropertyEditing.h"
 #include "level/Level.h"
 #include "level/SceneryProp.h"
-#include "shell/Camera.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 #include "world/KindPropertyFile.h"
 #include "world/LevelObjectWriter.h"
 #include "world/SceneryPropCatalog.h"
@@ -19,7 +19,7 @@ namespace {
 
 constexpr float SceneryCopyDepthStep = 0.001f;  // a copy and a paste each lie just above their source
 
-fw::Vector2 SceneryCamera() { return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(); }
+fw::Vector2 SceneryCamera() { return GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2(); }
 
 bool SceneryAlt() { return editor::Held(fw::Keys::LeftAlt) || editor::Held(fw::Keys::RightAlt); }
 
@@ -37,7 +37,7 @@ std::shared_ptr<SceneryProp> SceneryAt(const SceneryProp& source, fw::Point at, 
 
 // Adds the index to the selection, or takes it out when it is there.
 void SceneryToggle(int index) {
-    auto& selection = MainGame::EditorSelection;
+    auto& selection = GameState::EditorSelection;
     auto it = std::find(selection.begin(), selection.end(), index);
     if (it != selection.end())
         selection.erase(it);
@@ -62,7 +62,7 @@ bool SceneryEditor::AttributeKeys(SceneryProp& p, EditTarget target) {
 // Every prop the level file keeps (not those the tile layers make), each at its place with its
 // declared values.
 void SceneryEditor::Save() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     editor::RewriteGroup(*level, editor::LevelGroup::Scenery, [&](editor::GroupFill& group) {
         for (size_t i = 0; i < level->Scenery.size(); ++i) {
@@ -123,15 +123,15 @@ const std::shared_ptr<SceneryProp>& SceneryEditor::Preview() const {
 
 void SceneryEditor::Update(const fw::GameTime& gameTime) {
     if (!editor::BeginFrame(*this)) return;
-    const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+    const std::shared_ptr<Level> level = GameState::CurrentLevel;
     editor::KeepSelectionValid(level, level->Scenery.size());
     Preview()->Update(gameTime);
-    auto& clipboard = MainGame::SceneryClipboard;
+    auto& clipboard = GameState::SceneryClipboard;
     // In every state: with a selection, the copy below fills the clipboard again in the same frame.
     if (!clipboard.empty() && editor::CopyPressed()) clipboard.clear();
-    if (!MainGame::EditorSelection.empty()) SelectionKeys(*level);
-    if (MainGame::EditorSelection.empty()) PlacementKeys();
-    if (MainGame::EditorSelection.empty() && InputState::LeftClicked()) {
+    if (!GameState::EditorSelection.empty()) SelectionKeys(*level);
+    if (GameState::EditorSelection.empty()) PlacementKeys();
+    if (GameState::EditorSelection.empty() && InputState::LeftClicked()) {
         editor::ClearSelection();
         PlaceOrPaste(*level);
     }
@@ -146,8 +146,8 @@ void SceneryEditor::SelectionKeys(Level& level) {
         case editor::FocusStep::Handled:
             return;
         case editor::FocusStep::Focused: {
-            const auto& selection = MainGame::EditorSelection;
-            const int index = selection[static_cast<size_t>(MainGame::EditorSelectionIndex)];
+            const auto& selection = GameState::EditorSelection;
+            const int index = selection[static_cast<size_t>(GameState::EditorSelectionIndex)];
             const std::shared_ptr<SceneryProp> focused = level.Scenery[static_cast<size_t>(index)];
             // The delete key is the chain's last member: it acts only when no row did.
             if (!AttributeKeys(*focused, EditTarget::Focused) && editor::DeletePressed())
@@ -165,7 +165,7 @@ void SceneryEditor::SelectionKeys(Level& level) {
 }
 
 void SceneryEditor::PlacementKeys() {
-    auto& clipboard = MainGame::SceneryClipboard;
+    auto& clipboard = GameState::SceneryClipboard;
     if (!clipboard.empty()) {
         for (size_t i = 0; i < clipboard.size(); ++i) AttributeKeys(*clipboard[i], EditTarget::Clipboard);
         return;
@@ -181,7 +181,7 @@ void SceneryEditor::PlacementKeys() {
 }
 
 void SceneryEditor::CopySelection(const Level& level) {
-    auto& clipboard = MainGame::SceneryClipboard;
+    auto& clipboard = GameState::SceneryClipboard;
     clipboard.clear();
     const fw::Vector2 cursor = editor::Cursor();
     for (const auto& source : editor::SelectedEntries(level.Scenery)) {
@@ -195,7 +195,7 @@ void SceneryEditor::CopySelection(const Level& level) {
 
 void SceneryEditor::PlaceOrPaste(Level& level) const {
     const fw::Vector2 cursor = editor::Cursor();
-    const auto& clipboard = MainGame::SceneryClipboard;
+    const auto& clipboard = GameState::SceneryClipboard;
     if (clipboard.empty()) {
         level.Scenery.push_back(SceneryAt(*Preview(), editor::PlacePoint(cursor), Preview()->Depth));
         return;
@@ -212,7 +212,7 @@ void SceneryEditor::RightButton(Level& level) {
     const fw::Vector2 camera = SceneryCamera();
     editor::RightButtonSelection(
         *this, level.Scenery, [&](const SceneryProp& p) { return BoxOf(p, camera, true); },
-        [](const SceneryProp& p) { return p.Depth; }, [] { MainGame::SceneryClipboard.clear(); });
+        [](const SceneryProp& p) { return p.Depth; }, [] { GameState::SceneryClipboard.clear(); });
 }
 
 // With Alt the right button adds to the selection and takes from it: a drag toggles every prop it
@@ -220,10 +220,10 @@ void SceneryEditor::RightButton(Level& level) {
 void SceneryEditor::AltSelection(const Level& level) {
     if (InputState::RightButtonClicked()) {
         DragStart = editor::Cursor();
-        MainGame::EditorSelectionIndex = -1;
+        GameState::EditorSelectionIndex = -1;
     }
     if (!InputState::RightButtonReleased()) return;
-    MainGame::EditorSelectionIndex = -1;
+    GameState::EditorSelectionIndex = -1;
     const fw::Rectangle drag = editor::DragRectangle(DragStart, editor::Cursor());
     const bool click = drag.Width < editor::ClickSpan && drag.Height < editor::ClickSpan;
     int best = -1;

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "editor/EditorMode.h"
 #include "editor/ObjectProperties.h"
+#include "gameplay/EditorMode.h"
 #include "level/KindProperties.h"
 
 namespace game {

@@ -8,7 +8,7 @@
 #include "fw/SpriteBatch.h"
 #include "level/Level.h"
 #include "level/SceneryProp.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -26,8 +26,8 @@ std::string Pair(const std::string& label, fw::Vector2 v) {
 // The prop the full read-out shows: the preview with nothing selected, the one selected prop, or the
 // focused one of several; none for several without a focus.
 const SceneryProp* ShownProp(const SceneryEditor& mode) {
-    const auto& selection = MainGame::EditorSelection;
-    const Level* level = MainGame::CurrentLevel.get();
+    const auto& selection = GameState::EditorSelection;
+    const Level* level = GameState::CurrentLevel.get();
     const auto at = [&](size_t entry) -> const SceneryProp* {
         const int index = selection[entry];
         if (!level || index < 0 || static_cast<size_t>(index) >= level->Scenery.size()) return nullptr;
@@ -35,14 +35,14 @@ const SceneryProp* ShownProp(const SceneryEditor& mode) {
     };
     if (selection.empty()) return mode.Preview().get();
     if (selection.size() == 1) return at(0);
-    const int focus = MainGame::EditorSelectionIndex;
+    const int focus = GameState::EditorSelectionIndex;
     if (focus >= 0 && static_cast<size_t>(focus) < selection.size()) return at(static_cast<size_t>(focus));
     return nullptr;
 }
 
 void LabelBox(fw::SpriteBatch& batch, fw::Vector2 at) {
-    if (!MainGame::BlankTexture) return;
-    batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, LabelWidth, LabelHeight), fw::Color(0, 0, 0, 200), 0.0f,
+    if (!GameState::BlankTexture) return;
+    batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, LabelWidth, LabelHeight), fw::Color(0, 0, 0, 200), 0.0f,
                fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, editor::OverlayPanelDepth);
 }
 
@@ -55,8 +55,8 @@ editor::ReadoutLines SceneryEditor::Readout() const {
         return lines;
     }
     // Several selected without a focus: the first one's depth and parallax.
-    const Level* level = MainGame::CurrentLevel.get();
-    const int index = MainGame::EditorSelection.empty() ? -1 : MainGame::EditorSelection[0];
+    const Level* level = GameState::CurrentLevel.get();
+    const int index = GameState::EditorSelection.empty() ? -1 : GameState::EditorSelection[0];
     if (!level || index < 0 || static_cast<size_t>(index) >= level->Scenery.size()) return {};
     const SceneryProp& first = *level->Scenery[static_cast<size_t>(index)];
     return {{135, "Depth: " + editor::FloatText(first.Depth)}, {235, Pair("Parallax X: ", first.Parallax)}};
@@ -68,8 +68,8 @@ void SceneryEditor::Draw(fw::SpriteBatch& batch) {
     if (dragging) editor::DrawDragBox(batch, DragStart);
     const fw::Vector2 mark = editor::MarkPoint();
     editor::DrawCursorMark(batch, mark);
-    const auto& clipboard = MainGame::SceneryClipboard;
-    const bool nothingSelected = MainGame::EditorSelection.empty();
+    const auto& clipboard = GameState::SceneryClipboard;
+    const bool nothingSelected = GameState::EditorSelection.empty();
     if (!dragging && nothingSelected) {
         for (size_t i = 0; i < clipboard.size(); ++i) clipboard[i]->DrawInEditor(batch, mark + clipboard[i]->Position);
         if (clipboard.empty()) Preview()->DrawInEditor(batch, mark);
@@ -77,8 +77,8 @@ void SceneryEditor::Draw(fw::SpriteBatch& batch) {
     if (nothingSelected && clipboard.empty()) {
         const fw::Vector2 label = mark - fw::Vector2(0.0f, static_cast<float>(LabelRise));
         LabelBox(batch, label);
-        if (MainGame::EditorFont)
-            batch.DrawString(MainGame::EditorFont, Preview()->Kind, label, fw::Color::White(), 0.0f,
+        if (GameState::EditorFont)
+            batch.DrawString(GameState::EditorFont, Preview()->Kind, label, fw::Color::White(), 0.0f,
                              fw::Vector2(0.0f, 0.0f), editor::OverlayTextScale, fw::SpriteEffects::None,
                              editor::OverlayTextDepth);
     }

@@ -7,9 +7,9 @@
 #include "combat/TumblingDebris.h"
 #include "fw/ContentManager.h"
 #include "fw/Texture2D.h"
+#include "names/CueNames.h"
 #include "player/Player.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -40,7 +40,7 @@ void Enemy::DrawGlow(fw::SpriteBatch&, const GlowTextures&) {}
 
 bool Enemy::TakeHitStandard(Projectile& shot, float flashMs, ImpactDebris debris) {
     if (Health < 1) return false;
-    MainGame::PlaySound(cue::CueFoeHit, Position);
+    GameState::PlaySound(cue::CueFoeHit, Position);
     HitFlash = flashMs;
     Health -= shot.Damage;
     if (debris == ImpactDebris::Standard) shot.SpawnImpactDebris(0, Position);
@@ -50,14 +50,14 @@ bool Enemy::TakeHitStandard(Projectile& shot, float flashMs, ImpactDebris debris
 }
 
 void Enemy::DeflectShot(Projectile& shot) {
-    MainGame::PlaySound(cue::CueFoeDeflect, Position);
+    GameState::PlaySound(cue::CueFoeDeflect, Position);
     shot.SpawnImpactDebris(0, Position);
     shot.Velocity = fw::Vector2(0.0f, kDeflectSpeed);
     shot.Position += shot.Velocity * 2.0f;
 }
 
 void Enemy::TouchPlayerStandard(int damage) {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (!player) return;
     // Thrown away from the foe's side: a foe exactly at the player's centre throws him right.
     const fw::Vector2 knock =
@@ -72,30 +72,30 @@ bool Enemy::BeginDying() {
 }
 
 void Enemy::DeathBurst(const char* deathCue) {
-    MainGame::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
-    MainGame::PlaySound(deathCue, Position);
+    GameState::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
+    GameState::PlaySound(deathCue, Position);
 }
 
 TumblingDebris& Enemy::AddFragment(int kind, fw::Vector2 at, fw::Vector2 velocity, int width, int height) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const float spin = static_cast<float>(random.Next(-18, 18));
     const float whole = static_cast<float>(random.Next(52, 70));
     const float depth = whole + static_cast<float>(random.Next(1000)) / 1000.0f;
     auto fragment = std::make_shared<TumblingDebris>(at, velocity, width, height, spin, depth, kind);
-    MainGame::Debris.push_back(fragment);
+    GameState::Debris.push_back(fragment);
     return *fragment;
 }
 
 TumblingDebris& Enemy::AddThrownFragment(int kind, fw::Vector2 at, int vyMinTenths, int vyMaxTenths, int width,
                                          int height) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
     const float vy = static_cast<float>(random.Next(vyMinTenths, vyMaxTenths)) / 10.0f;
     return AddFragment(kind, at, fw::Vector2(vx, vy), width, height);
 }
 
 void Enemy::DebrisRun(int firstKind, int count) const {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (int k = 0; k < count; ++k) {
         const float ox = static_cast<float>(random.Next(-kFragmentScatter, kFragmentScatter));
         const float oy = static_cast<float>(random.Next(-kFragmentScatter, kFragmentScatter));
@@ -104,7 +104,7 @@ void Enemy::DebrisRun(int firstKind, int count) const {
 }
 
 std::shared_ptr<fw::Texture2D> Enemy::LoadSheet(const char* asset) {
-    if (MainGame::Content) return MainGame::Content->LoadTexture(asset);
+    if (GameState::Content) return GameState::Content->LoadTexture(asset);
     return fw::Texture2D::Placeholder(asset);
 }
 

@@ -2,12 +2,12 @@
 
 #include "level/Level.h"
 #include "objects/structures/ExtendingBarrier.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game::foegrid {
 
 bool PushOutOfBarriers(fw::Vector2& centre, fw::Vector2 size, bool vertical) {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return false;
     const int w = static_cast<int>(size.X);
     const int h = static_cast<int>(size.Y);

@@ -12,9 +12,9 @@
 #include "level/Level.h"
 #include "objects/LevelObject.h"
 #include "player/Player.h"
-#include "shell/Camera.h"
-#include "shell/GameQuery.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -63,9 +63,9 @@ constexpr std::array<const char*, EntityRenderer::TextureCount> kAssets = {
 }  // namespace
 
 EntityRenderer::EntityRenderer() {
-    if (!MainGame::Content) return;
+    if (!GameState::Content) return;
     for (int i = 0; i < TextureCount; ++i)
-        this->*kMembers[static_cast<size_t>(i)] = MainGame::Content->LoadTexture(kAssets[static_cast<size_t>(i)]);
+        this->*kMembers[static_cast<size_t>(i)] = GameState::Content->LoadTexture(kAssets[static_cast<size_t>(i)]);
 }
 
 const std::array<const char*, EntityRenderer::TextureCount>& EntityRenderer::AssetNames() { return kAssets; }
@@ -111,11 +111,11 @@ bool EntityRenderer::DecorationNearView(const DecorSprite& d, const fw::Rectangl
 }
 
 void EntityRenderer::DrawDecorations(fw::SpriteBatch& batch) {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     // Decorations are drawn only in this layer, never in the level pass.
     const bool editing = GameplayScreen::EditorModeOn();
-    const Camera* camera = MainGame::CameraInstance.get();
+    const Camera* camera = GameState::CameraInstance.get();
     for (size_t i = 0; i < level->Decorations.size(); ++i) {
         DecorSprite& d = *level->Decorations[i];
         if (editing || !camera || DecorationNearView(d, camera->View)) d.Draw(batch);
@@ -128,16 +128,16 @@ bool EntityRenderer::FoeGlowVisible(fw::Vector2 foe, fw::Vector2 camera) {
 }
 
 void EntityRenderer::DrawObjectGlows(fw::SpriteBatch& batch) const {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     for (size_t i = 0; i < level->Objects.size(); ++i) level->Objects[i]->DrawGlow(batch, *this);
 }
 
 void EntityRenderer::DrawFoeGlows(fw::SpriteBatch& batch) const {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     // A fixed window around the camera's centre, whatever the zoom; each kind draws its own light.
-    const fw::Vector2 camera = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
+    const fw::Vector2 camera = GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2();
     for (size_t i = 0; i < level->Foes.size(); ++i) {
         Enemy& foe = *level->Foes[i];
         if (foe.Alive && FoeGlowVisible(foe.Position, camera)) foe.DrawGlow(batch, *this);
@@ -146,7 +146,7 @@ void EntityRenderer::DrawFoeGlows(fw::SpriteBatch& batch) const {
 
 void EntityRenderer::DrawRespawnEffectAndShotGlows(fw::SpriteBatch& batch) const {
     // Above the player for a while after a respawn, fading as the timer runs out.
-    if (const Player* player = MainGame::PlayerInstance.get(); player && player->RespawnTimer > 0.0f) {
+    if (const Player* player = GameState::PlayerInstance.get(); player && player->RespawnTimer > 0.0f) {
         const float t = player->RespawnTimer;
         const int fade = t < 1000.0f ? static_cast<int>((1000.0f - t) / 4.0f) : 0;
         batch.Draw(RespawnGlow, player->Position - fw::Vector2(20.0f, 100.0f), std::nullopt,
@@ -154,8 +154,8 @@ void EntityRenderer::DrawRespawnEffectAndShotGlows(fw::SpriteBatch& batch) const
                    fw::SpriteEffects::None, 1.0f);
     }
     // Effects and shots shine wherever they are; each kind draws its own light.
-    for (size_t i = 0; i < MainGame::TimedEffects.size(); ++i) MainGame::TimedEffects[i]->DrawGlow(batch, *this);
-    for (size_t i = 0; i < MainGame::Projectiles.size(); ++i) MainGame::Projectiles[i]->DrawGlow(batch, *this);
+    for (size_t i = 0; i < GameState::TimedEffects.size(); ++i) GameState::TimedEffects[i]->DrawGlow(batch, *this);
+    for (size_t i = 0; i < GameState::Projectiles.size(); ++i) GameState::Projectiles[i]->DrawGlow(batch, *this);
 }
 
 }  // namespace game

@@ -6,14 +6,14 @@
 #include "combat/EffectSupport.h"
 #include "combat/Particle.h"
 #include "combat/SmokeSource.h"
-#include "editor/EditorMode.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EditorMode.h"
 #include "gameplay/EntityRenderer.h"
-#include "level/KindNames.h"
+#include "names/KindNames.h"
 #include "player/ChargeGun.h"
 #include "player/Player.h"
-#include "shell/Camera.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -55,8 +55,8 @@ void Wash(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture,
 }  // namespace
 
 void EntityRenderer::DrawArmLight(fw::SpriteBatch& batch) const {
-    const Player* player = MainGame::PlayerInstance.get();
-    if (!player || MainGame::EffectPassMode <= 0 || !MainGame::RendererToggle) return;
+    const Player* player = GameState::PlayerInstance.get();
+    if (!player || GameState::EffectPassMode <= 0 || !GameState::RendererToggle) return;
     if (player->Scripted || player->Warping || player->Suspended || player->RespawnTimer >= 1.0f) return;
     const float turn = static_cast<float>(static_cast<double>(player->ArmAngle) * RadiansPerDegree);
     const std::pair<const std::shared_ptr<fw::Texture2D>*, int> layers[] = {
@@ -67,9 +67,9 @@ void EntityRenderer::DrawArmLight(fw::SpriteBatch& batch) const {
 }
 
 void EntityRenderer::DrawPlayerGlows(fw::SpriteBatch& batch) const {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!player) return;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const fw::Vector2 p = player->Position;
     if (const float t = player->ShopTimer; t > 0.0f) {
         float a = t < ShopHalfMs ? t / ShopFadeMs : (ShopEndMs - t) / ShopFadeMs;
@@ -99,15 +99,15 @@ void EntityRenderer::DrawPlayerGlows(fw::SpriteBatch& batch) const {
 }
 
 void EntityRenderer::DrawWeaponGlows(fw::SpriteBatch& batch) const {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!player) return;
     if (player->ChargeGun && player->ChargeAllowed) player->ChargeGun->DrawGlow(batch, *this);
     if (player->CurrentWeapon) player->CurrentWeapon->DrawGlow(batch, *this);
 }
 
 void EntityRenderer::DrawSparkleGlows(fw::SpriteBatch& batch) const {
-    for (size_t i = 0; i < MainGame::Particles.size(); ++i) {
-        const Particle& particle = *MainGame::Particles[i];
+    for (size_t i = 0; i < GameState::Particles.size(); ++i) {
+        const Particle& particle = *GameState::Particles[i];
         if (particle.Kind != kind::KindParticleSparkle) continue;
         if (particle.Fade > static_cast<float>(SparkleBright)) {
             Glow(batch, SparkleGlow, particle.Position - SparkleOffset, 200, SparkleSource);
@@ -118,9 +118,9 @@ void EntityRenderer::DrawSparkleGlows(fw::SpriteBatch& batch) const {
 }
 
 void EntityRenderer::DrawSmokeGlows(fw::SpriteBatch& batch) const {
-    if (MainGame::EffectPassMode <= 0) return;
-    for (size_t i = 0; i < MainGame::SmokeSources.size(); ++i) {
-        const SmokeSource& smoke = *MainGame::SmokeSources[i];
+    if (GameState::EffectPassMode <= 0) return;
+    for (size_t i = 0; i < GameState::SmokeSources.size(); ++i) {
+        const SmokeSource& smoke = *GameState::SmokeSources[i];
         // Young smoke is faint: the glow grows as its life runs down.
         const int alpha = std::max(255 - smoke.Life, 1);
         batch.Draw(SmokeGlow, smoke.Position, SmokeCell, fx::GlowWhite(alpha), smoke.Angle, SmokeOrigin, SmokeScale,
@@ -129,14 +129,14 @@ void EntityRenderer::DrawSmokeGlows(fw::SpriteBatch& batch) const {
 }
 
 void EntityRenderer::DrawTints(fw::SpriteBatch& batch) {
-    const Camera* camera = MainGame::CameraInstance.get();
+    const Camera* camera = GameState::CameraInstance.get();
     const fw::Vector2 centre = camera ? camera->Position : fw::Vector2(0.0f, 0.0f);
-    if (MainGame::TintCounter1 > 0)
-        Wash(batch, MainGame::BlankTexture, centre, fw::Color::FromInts(255, 0, 0, MainGame::TintCounter1));
-    if (MainGame::TintCounter2 > 0)
-        Wash(batch, MainGame::FadeTexture, centre, fw::Color::FromInts(255, 255, 255, MainGame::TintCounter2));
-    if (MainGame::TintCounter3 > 0)
-        Wash(batch, MainGame::BlankTexture, centre, fw::Color::FromInts(0, 255, 0, MainGame::TintCounter3));
+    if (GameState::TintCounter1 > 0)
+        Wash(batch, GameState::BlankTexture, centre, fw::Color::FromInts(255, 0, 0, GameState::TintCounter1));
+    if (GameState::TintCounter2 > 0)
+        Wash(batch, GameState::FadeTexture, centre, fw::Color::FromInts(255, 255, 255, GameState::TintCounter2));
+    if (GameState::TintCounter3 > 0)
+        Wash(batch, GameState::BlankTexture, centre, fw::Color::FromInts(0, 255, 0, GameState::TintCounter3));
     if (EditorMode* decor = EditorModes()[DecorModeSlot]) decor->Draw(batch);
 }
 

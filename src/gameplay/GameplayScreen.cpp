@@ -19,7 +19,6 @@
 #include "dialogue/FlightSequence.h"
 #include "dialogue/OverlayText.h"
 #include "dialogue/SpeechBubble.h"
-#include "editor/EditorMode.h"
 #include "enemies/Enemy.h"
 #include "fw/AudioCategory.h"
 #include "fw/Buttons.h"
@@ -34,10 +33,15 @@
 #include "fw/SpriteFont.h"
 #include "fw/TouchPanel.h"
 #include "fw/VirtualGamepad.h"
+#include "gameplay/EditorMode.h"
 #include "gameplay/LiveList.h"
 #include "level/DecorSprite.h"
 #include "level/Level.h"
 #include "level/SceneryProp.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/LevelNames.h"
+#include "names/LogNames.h"
 #include "objects/LevelObject.h"
 #include "objects/ScreenEffectLayer.h"
 #include "objects/structures/CameraZone.h"
@@ -46,18 +50,14 @@
 #include "player/ThrownObject.h"
 #include "player/Weapon.h"
 #include "player/WeaponSelector.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CameraScript.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/InputState.h"
-#include "shell/LevelNames.h"
-#include "shell/LogNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/TextTable.h"
-#include "shell/VirtualResolution.h"
+#include "progress/ProgressRecord.h"
+#include "progress/TextTable.h"
+#include "shared/Camera.h"
+#include "shared/CameraScript.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
+#include "shared/VirtualResolution.h"
 #include "ui/CreditsSequence.h"
 #include "ui/Hud.h"
 #include "ui/PauseMenu.h"
@@ -85,9 +85,9 @@ constexpr double MaxDebrisCover = 2.0 * ScreenArea;
 // Particles alive at once at most: a burst beyond it loses its oldest, most faded ones early.
 constexpr size_t MaxLiveParticles = 1024;
 
-bool PauseOpen() { return MainGame::PauseMenuInstance && MainGame::PauseMenuInstance->IsOpen; }
-bool MapOpen() { return MainGame::MapViewInstance && MainGame::MapViewInstance->IsOpen; }
-bool WarpOpen() { return MainGame::WarpMenuInstance && MainGame::WarpMenuInstance->IsOpen; }
+bool PauseOpen() { return GameState::PauseMenuInstance && GameState::PauseMenuInstance->IsOpen; }
+bool MapOpen() { return GameState::MapViewInstance && GameState::MapViewInstance->IsOpen; }
+bool WarpOpen() { return GameState::WarpMenuInstance && GameState::WarpMenuInstance->IsOpen; }
 
 // The two levels of the ending, where neither pause nor the map opens.
 bool PauseFreeLevel(const std::string& name) {
@@ -104,17 +104,17 @@ fw::Vector2 FocusPoint(const Player& player) {
 }  // namespace
 
 std::shared_ptr<GameplayScreen> GameplayScreen::Instance(ScreenHost* game) {
-    if (!MainGame::GameplayScreenInstance) MainGame::GameplayScreenInstance = std::make_shared<GameplayScreen>(game);
-    return MainGame::GameplayScreenInstance;
+    if (!GameState::GameplayScreenInstance) GameState::GameplayScreenInstance = std::make_shared<GameplayScreen>(game);
+    return GameState::GameplayScreenInstance;
 }
 
 // The renderer (a member) loads its textures first, then the screen its own two.
 GameplayScreen::GameplayScreen(ScreenHost* owner) : Screen(owner) { GameplayScreen::LoadContent(); }
 
 void GameplayScreen::LoadContent() {
-    if (!MainGame::Content) return;
-    TextureA = MainGame::Content->LoadTexture(asset::AssetBlankTexture);
-    TextureB = MainGame::Content->LoadTexture(asset::AssetFadeTexture);
+    if (!GameState::Content) return;
+    TextureA = GameState::Content->LoadTexture(asset::AssetBlankTexture);
+    TextureB = GameState::Content->LoadTexture(asset::AssetFadeTexture);
 }
 
 void GameplayScreen::DrawCentredText(fw::SpriteBatch& batch, const fw::SpriteFont& font, const std::string& text,
@@ -136,85 +136,85 @@ bool GameplayScreen::RunsOffView(const Enemy& foe) {
 }
 
 void GameplayScreen::Update(const fw::GameTime& gameTime) {
-    MainGame::PlayRunning = true;
-    MainGame::GameplayIdle = false;
+    GameState::PlayRunning = true;
+    GameState::GameplayIdle = false;
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
 
     // Play time stands still in the pause menu, but what it gathered before still carries.
-    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->AdvancePlayClock(PauseOpen() ? 0 : ms);
+    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->AdvancePlayClock(PauseOpen() ? 0 : ms);
 
-    if (MainGame::BackToTitleRequest) {
-        MainGame::BackToTitleRequest = false;
-        MainGame::NextLevelName = levelname::LevelNameTitle;
+    if (GameState::BackToTitleRequest) {
+        GameState::BackToTitleRequest = false;
+        GameState::NextLevelName = levelname::LevelNameTitle;
         // The title loads as at start-up: an entry left by the request before (the credits' drop
         // arrival, a respawn) would place the title's player or restore a checkpoint in it.
-        MainGame::NextEntryId = LevelEntry::EntryStartCell;
+        GameState::NextEntryId = LevelEntry::EntryStartCell;
         auto title = TitleScreen::Instance(Owner);
         title->Reset();
         if (Owner) Owner->ChangeScreen(title);
-        if (MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = false;
-        if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
+        if (GameState::PlayerInstance) GameState::PlayerInstance->ControlsLocked = false;
+        if (GameState::AmbienceCategory) GameState::AmbienceCategory->SetVolume(GameState::SoundVolume / 100.0f);
         fw::MediaPlayer::Stop();
     }
 
     // Music ducks under dialogue, the pause menu and the power-up jingle.
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     const bool ducked = query::DialogueOpen() ||
-                        (MainGame::DialogueBoxAltInstance && !MainGame::DialogueBoxAltInstance->Lines.empty() &&
-                         MainGame::EndingCounter == 0) ||
+                        (GameState::DialogueBoxAltInstance && !GameState::DialogueBoxAltInstance->Lines.empty() &&
+                         GameState::EndingCounter == 0) ||
                         PauseOpen() || (player && player->PowerUpTimer > 0);
     if (ducked) {
-        if (MainGame::MusicLevel > MainGame::MusicVolume / 200.0f) {
-            MainGame::MusicLevel = MainGame::MusicVolume / 200.0f;
-            const bool remembered = MainGame::CurrentLevel && DuckingLeavesMusic(MainGame::CurrentLevel->Name);
-            if (!remembered && MainGame::MusicCategory) MainGame::MusicCategory->SetVolume(MainGame::MusicLevel);
+        if (GameState::MusicLevel > GameState::MusicVolume / 200.0f) {
+            GameState::MusicLevel = GameState::MusicVolume / 200.0f;
+            const bool remembered = GameState::CurrentLevel && DuckingLeavesMusic(GameState::CurrentLevel->Name);
+            if (!remembered && GameState::MusicCategory) GameState::MusicCategory->SetVolume(GameState::MusicLevel);
         }
-    } else if (MainGame::MusicLevel < MainGame::MusicVolume / 100.0f) {
-        MainGame::MusicLevel = MainGame::MusicVolume / 100.0f;
-        if (MainGame::MusicCategory) MainGame::MusicCategory->SetVolume(MainGame::MusicLevel);
+    } else if (GameState::MusicLevel < GameState::MusicVolume / 100.0f) {
+        GameState::MusicLevel = GameState::MusicVolume / 100.0f;
+        if (GameState::MusicCategory) GameState::MusicCategory->SetVolume(GameState::MusicLevel);
     }
 
     if (!ModalFrame(gameTime, ms)) NormalFrame(gameTime, ms);
-    MainGame::GameplayIdle = true;
+    GameState::GameplayIdle = true;
 }
 
 bool GameplayScreen::ModalFrame(const fw::GameTime& gameTime, int ms) {
-    Player* player = MainGame::PlayerInstance.get();
-    if (MainGame::FlightSequenceInstance && MainGame::FlightSequenceInstance->IsActive) {
-        MainGame::FlightSequenceInstance->Update(gameTime);
+    Player* player = GameState::PlayerInstance.get();
+    if (GameState::FlightSequenceInstance && GameState::FlightSequenceInstance->IsActive) {
+        GameState::FlightSequenceInstance->Update(gameTime);
         return true;
     }
-    if (MainGame::EndingCounter > 0) {
+    if (GameState::EndingCounter > 0) {
         EndingFrame(gameTime, ms);
         return true;
     }
     if (PauseOpen()) {
         if (player) player->ResetAbilities();
         if (MapOpen()) {
-            MainGame::MapViewInstance->Update(gameTime);
-        } else if (MainGame::ValuePanelInstance && MainGame::ValuePanelInstance->IsOpen) {
-            MainGame::ValuePanelInstance->Update(gameTime);
+            GameState::MapViewInstance->Update(gameTime);
+        } else if (GameState::ValuePanelInstance && GameState::ValuePanelInstance->IsOpen) {
+            GameState::ValuePanelInstance->Update(gameTime);
         } else {
-            MainGame::PauseMenuInstance->Update(gameTime);
+            GameState::PauseMenuInstance->Update(gameTime);
         }
         return true;
     }
     if (MapOpen()) {
         if (player) player->ResetAbilities();
-        MainGame::MapViewInstance->Update(gameTime);
+        GameState::MapViewInstance->Update(gameTime);
         return true;
     }
     if (WarpOpen()) {
         if (player) player->ResetAbilities();
-        MainGame::WarpMenuInstance->Update(gameTime);
+        GameState::WarpMenuInstance->Update(gameTime);
         return true;
     }
-    if (MainGame::DebugFreeze) return true;
-    Hud* hud = MainGame::HudInstance.get();
+    if (GameState::DebugFreeze) return true;
+    Hud* hud = GameState::HudInstance.get();
     if (hud && hud->CodeEntryActive) {
         hud->Update(gameTime);
         // Every open keypad runs, and nothing else of the level.
-        if (Level* level = MainGame::CurrentLevel.get()) {
+        if (Level* level = GameState::CurrentLevel.get()) {
             for (size_t i = 0; i < level->Objects.size(); ++i) {
                 LevelObject& object = *level->Objects[i];
                 if (object.RunsDuringCodeEntry()) object.Update(gameTime);
@@ -222,30 +222,31 @@ bool GameplayScreen::ModalFrame(const fw::GameTime& gameTime, int ms) {
         }
         return true;
     }
-    WeaponSelector* selector = MainGame::WeaponSelectorInstance.get();
+    WeaponSelector* selector = GameState::WeaponSelectorInstance.get();
     if (selector && selector->IsOpen && player && player->Weapons.size() > 1) {
         player->ResetAbilities();
         player->WeaponShowFrames = 250;
-        if (MainGame::CameraInstance) {
+        if (GameState::CameraInstance) {
             // Follow only: the one-frame request is neither applied further nor used up here.
-            const auto& request = MainGame::CameraZoneSettings;
-            MainGame::CameraInstance->Update(request.Active ? request.Position : FocusPoint(*player));
+            const auto& request = GameState::CameraZoneSettings;
+            GameState::CameraInstance->Update(request.Active ? request.Position : FocusPoint(*player));
         }
         selector->Cycle(gameTime);
         if (!InputState::RightShoulderPressed()) {
-            if (MainGame::CameraInstance) MainGame::PlaySound(cue::CueWheelClose, MainGame::CameraInstance->Position);
-            if (MainGame::LoopingCue && MainGame::LoopingCue->IsPaused()) MainGame::LoopingCue->Resume();
+            if (GameState::CameraInstance)
+                GameState::PlaySound(cue::CueWheelClose, GameState::CameraInstance->Position);
+            if (GameState::LoopingCue && GameState::LoopingCue->IsPaused()) GameState::LoopingCue->Resume();
             selector->IsOpen = false;
         }
         return true;
     }
     if (query::SpeechBubbleOpen()) {
-        MainGame::SpeechBubbleInstance->Update(gameTime);
+        GameState::SpeechBubbleInstance->Update(gameTime);
         return true;
     }
     if (hud && hud->TerminalOpen) {
         hud->Update(gameTime);
-        if (Level* level = MainGame::CurrentLevel.get()) {
+        if (Level* level = GameState::CurrentLevel.get()) {
             for (size_t i = 0; i < level->Objects.size(); ++i) {
                 if (level->Objects[i]->RunsDuringTerminalText()) {
                     level->Objects[i]->Update(gameTime);
@@ -259,105 +260,105 @@ bool GameplayScreen::ModalFrame(const fw::GameTime& gameTime, int ms) {
 }
 
 void GameplayScreen::EndingFrame(const fw::GameTime& gameTime, int ms) {
-    Player* player = MainGame::PlayerInstance.get();
-    DialogueBoxAlt* alt = MainGame::DialogueBoxAltInstance.get();
+    Player* player = GameState::PlayerInstance.get();
+    DialogueBoxAlt* alt = GameState::DialogueBoxAltInstance.get();
     if (alt) alt->Update(gameTime);
-    if (MainGame::EndingCounter > 250) {
-        if (MainGame::HudCounterValue > 1) {
-            MainGame::HudCounterValue -= ms;
-        } else if (!MainGame::BackToTitleRequest && !MainGame::SwitchPending) {
-            MainGame::BackToTitleRequest = true;
+    if (GameState::EndingCounter > 250) {
+        if (GameState::HudCounterValue > 1) {
+            GameState::HudCounterValue -= ms;
+        } else if (!GameState::BackToTitleRequest && !GameState::SwitchPending) {
+            GameState::BackToTitleRequest = true;
         }
     }
-    if (MainGame::HudCounterValue > 8000 && MainGame::HudCounterValue < 9000 && (!alt || alt->Lines.empty())) {
+    if (GameState::HudCounterValue > 8000 && GameState::HudCounterValue < 9000 && (!alt || alt->Lines.empty())) {
         const fw::Vector2 at = query::CameraPosition();
-        MainGame::PlaySound(cue::CueGameOver, at);
+        GameState::PlaySound(cue::CueGameOver, at);
         if (player) player->Position.X = 0.0f;
         // The next line stays twice as long: the box closes a shown line when this reaches 120.
         if (alt) alt->HoldFrames = -120;
         DialogueScripts::Run(680, at + fw::Vector2(0.0f, -170.0f));
     }
-    if (MainGame::TitleLogoInstance) MainGame::TitleLogoInstance->Update(gameTime);
-    MainGame::EndingCounter += 1;
-    if (MainGame::EndingCounter < 255) MainGame::EndingCounter += 1;
-    if (MainGame::EndingCounter > 310) MainGame::EndingCounter = 260;
+    if (GameState::TitleLogoInstance) GameState::TitleLogoInstance->Update(gameTime);
+    GameState::EndingCounter += 1;
+    if (GameState::EndingCounter < 255) GameState::EndingCounter += 1;
+    if (GameState::EndingCounter > 310) GameState::EndingCounter = 260;
     if (InputState::TouchReleased()) {
         // A tap continues from the checkpoint level with fresh lives (its load takes one).
-        if (MainGame::HudInstance) MainGame::HudInstance->Notifications.clear();
-        MainGame::Debris.clear();
+        if (GameState::HudInstance) GameState::HudInstance->Notifications.clear();
+        GameState::Debris.clear();
         if (player) {
             player->Lives = 16;
             player->DeathTimer = 0.0f;
         }
-        MainGame::EndingCounter = 0;
-        MainGame::HudCounterValue = 10999;
+        GameState::EndingCounter = 0;
+        GameState::HudCounterValue = 10999;
         fw::Log::Line(log::LogContinueAfterEnding);
-        MainGame::SwitchPending = true;
-        MainGame::FadeAlpha = 250;
-        MainGame::NextLevelName =
-            MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->CheckpointLevel : "";
-        MainGame::NextEntryId = -1;
+        GameState::SwitchPending = true;
+        GameState::FadeAlpha = 250;
+        GameState::NextLevelName =
+            GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->CheckpointLevel : "";
+        GameState::NextEntryId = -1;
     }
 }
 
 void GameplayScreen::NormalFrame(const fw::GameTime& gameTime, int ms) {
     FrameServices(ms);
     CameraStep();
-    MainGame::LevelTime += static_cast<float>(ms);
-    if (WeaponSelector* selector = MainGame::WeaponSelectorInstance.get()) {
+    GameState::LevelTime += static_cast<float>(ms);
+    if (WeaponSelector* selector = GameState::WeaponSelectorInstance.get()) {
         if (!selector->IsOpen && selector->Scale > 0.0f) selector->Scale -= 0.5f;
     }
     PauseAndMapRequests();
-    if (!MainGame::DevelopmentFlag) EditorKeys();
+    if (!GameState::DevelopmentFlag) EditorKeys();
     EntityPass(gameTime);
     PlayerStep(gameTime);
-    if (!MainGame::DevelopmentFlag) DeveloperChords();
+    if (!GameState::DevelopmentFlag) DeveloperChords();
     LateUpdates(gameTime);
 }
 
 void GameplayScreen::FrameServices(int ms) {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (!player) return;
-    if (MainGame::MenuOptionFlag && player->Lives < 15) player->Lives = 15;
-    if (MainGame::NoteTimer > 0) {
-        MainGame::NoteTimer -= ms;
+    if (GameState::MenuOptionFlag && player->Lives < 15) player->Lives = 15;
+    if (GameState::NoteTimer > 0) {
+        GameState::NoteTimer -= ms;
         const fw::Vector2 touch = InputState::TouchPositions();
         const bool tapped =
             InputState::TouchReleased() &&
             fw::Rectangle(495, 10, 290, 64).Contains(static_cast<int>(touch.X), static_cast<int>(touch.Y));
         const bool dialogue = query::DialogueOpen();
-        if (MainGame::NoteTimer > 0 && (InputState::ActionSpacePressed() || tapped) && !dialogue) {
+        if (GameState::NoteTimer > 0 && (InputState::ActionSpacePressed() || tapped) && !dialogue) {
             player->ResetAbilities();
-            MainGame::PlaySound(cue::CueUiSelect, player->Position);
+            GameState::PlaySound(cue::CueUiSelect, player->Position);
             InputState::ActionConsumed = true;  // the same press does nothing else this frame
-            MainGame::NoteTimer = 0;
+            GameState::NoteTimer = 0;
             // The message and up to four further entries: at most five lines.
-            for (int k = 0; k <= std::min(MainGame::NoteExtraLines, 4) && MainGame::SpeechBubbleInstance; ++k) {
+            for (int k = 0; k <= std::min(GameState::NoteExtraLines, 4) && GameState::SpeechBubbleInstance; ++k) {
                 std::string title;
                 std::string text;
-                if (TextTable::Build(MainGame::NoteNumber + k, title, text))
-                    MainGame::SpeechBubbleInstance->AddLine(title, text, player->Position);
+                if (TextTable::Build(GameState::NoteNumber + k, title, text))
+                    GameState::SpeechBubbleInstance->AddLine(title, text, player->Position);
             }
         }
     }
-    for (int* tint : {&MainGame::TintCounter2, &MainGame::TintCounter1, &MainGame::TintCounter3}) {
+    for (int* tint : {&GameState::TintCounter2, &GameState::TintCounter1, &GameState::TintCounter3}) {
         if (*tint > 0) *tint -= 5;
     }
     if (player->Energy < player->MaxEnergy) {
-        MainGame::EnergyRegenTimer += ms;
-        if (MainGame::EnergyRegenTimer > MainGame::EnergyRegenInterval) {
-            MainGame::EnergyRegenTimer = 0;
+        GameState::EnergyRegenTimer += ms;
+        if (GameState::EnergyRegenTimer > GameState::EnergyRegenInterval) {
+            GameState::EnergyRegenTimer = 0;
             player->Energy += 1;
             if (player->CurrentWeapon) player->CurrentWeapon->OnEnergyGained();
         }
     }
     if (player->Throwables < player->MaxThrowables) {
-        MainGame::ThrowableRegenTimer += ms;
-        if (MainGame::ThrowableRegenTimer > 3000) {
-            MainGame::ThrowableRegenSteps += 1;
-            MainGame::ThrowableRegenTimer = 0;
-            if (MainGame::ThrowableRegenSteps > 2) {
-                MainGame::ThrowableRegenSteps = 0;
+        GameState::ThrowableRegenTimer += ms;
+        if (GameState::ThrowableRegenTimer > 3000) {
+            GameState::ThrowableRegenSteps += 1;
+            GameState::ThrowableRegenTimer = 0;
+            if (GameState::ThrowableRegenSteps > 2) {
+                GameState::ThrowableRegenSteps = 0;
                 player->Throwables += 1;
             }
         }
@@ -365,9 +366,9 @@ void GameplayScreen::FrameServices(int ms) {
 }
 
 void GameplayScreen::CameraStep() {
-    Camera* camera = MainGame::CameraInstance.get();
-    Player* player = MainGame::PlayerInstance.get();
-    auto& request = MainGame::CameraZoneSettings;
+    Camera* camera = GameState::CameraInstance.get();
+    Player* player = GameState::PlayerInstance.get();
+    auto& request = GameState::CameraZoneSettings;
     if (camera && player) {
         if (request.Active) {
             camera->Update(request.Position);
@@ -384,25 +385,25 @@ void GameplayScreen::CameraStep() {
 }
 
 void GameplayScreen::PauseAndMapRequests() {
-    const Level* level = MainGame::CurrentLevel.get();
-    if (MainGame::BossDefeatFlag || EditorModeOn() || !level || PauseFreeLevel(level->Name)) return;
-    const fw::Vector2 at = MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
+    const Level* level = GameState::CurrentLevel.get();
+    if (GameState::BossDefeatFlag || EditorModeOn() || !level || PauseFreeLevel(level->Name)) return;
+    const fw::Vector2 at = GameState::PlayerInstance ? GameState::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
     auto silence = [&] {
-        if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(0.0f);
+        if (GameState::AmbienceCategory) GameState::AmbienceCategory->SetVolume(0.0f);
         // The pressing touch must not stay held into the menu.
         fw::TouchPanel::ReleaseAll();
-        if (MainGame::LoopingCue && MainGame::LoopingCue->IsPlaying()) MainGame::LoopingCue->Pause();
-        MainGame::PlaySound(cue::CueUiSelect, at);
+        if (GameState::LoopingCue && GameState::LoopingCue->IsPlaying()) GameState::LoopingCue->Pause();
+        GameState::PlaySound(cue::CueUiSelect, at);
     };
     if (InputState::PausePressed() || InputState::KeyPressed(fw::Keys::Escape)) {
         silence();
         FrameAreaMap();
-        if (MainGame::PauseMenuInstance) MainGame::PauseMenuInstance->Open();
+        if (GameState::PauseMenuInstance) GameState::PauseMenuInstance->Open();
     }
     // The map pauses play, not the music.
     if (InputState::MapPressed()) {
         silence();
-        if (MainGame::MapViewInstance) MainGame::MapViewInstance->IsOpen = true;
+        if (GameState::MapViewInstance) GameState::MapViewInstance->IsOpen = true;
         FrameAreaMap();
     }
 }
@@ -414,17 +415,18 @@ void GameplayScreen::EditorKeys() {
     for (size_t k = 0; k < modes.size(); ++k) {
         EditorMode* m = modes[k];
         if (!m || !InputState::KeyPressed(keys[k])) continue;
-        MainGame::EditorSelection.clear();
-        MainGame::EditorSelectionIndex = -1;
+        GameState::EditorSelection.clear();
+        GameState::EditorSelectionIndex = -1;
         if (m->Enabled) {
             m->Enabled = false;
             continue;
         }
-        if (MainGame::PlayerInstance && MainGame::PlayerInstance->TrailOn == 1) MainGame::PlayerInstance->TrailOn = 2;
-        MainGame::SceneryClipboard.clear();
-        MainGame::DecorClipboard.clear();
-        MainGame::LevelObjectClipboard.clear();
-        MainGame::EnemyClipboard.clear();
+        if (GameState::PlayerInstance && GameState::PlayerInstance->TrailOn == 1)
+            GameState::PlayerInstance->TrailOn = 2;
+        GameState::SceneryClipboard.clear();
+        GameState::DecorClipboard.clear();
+        GameState::LevelObjectClipboard.clear();
+        GameState::EnemyClipboard.clear();
         // The mode takes over the view of the mode that was on, or starts at the camera.
         bool taken = false;
         for (EditorMode* other : modes) {
@@ -447,27 +449,27 @@ void GameplayScreen::EditorKeys() {
 }
 
 void GameplayScreen::DeveloperChords() {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     auto request = [](const char* level) {
-        MainGame::SwitchPending = true;
-        MainGame::NextLevelName = level;
-        MainGame::NextEntryId = 0;
+        GameState::SwitchPending = true;
+        GameState::NextLevelName = level;
+        GameState::NextEntryId = 0;
     };
     if (InputState::KeyDown(fw::Keys::OemPlus)) {
         if (InputState::KeyPressed(fw::Keys::D1)) {
-            if (MainGame::CreditsInstance) MainGame::CreditsInstance->Stop();
+            if (GameState::CreditsInstance) GameState::CreditsInstance->Stop();
             request(levelname::LevelNameFinale);
         } else if (InputState::KeyPressed(fw::Keys::D2)) {
             request(levelname::LevelNameCredits);
         } else if (InputState::KeyPressed(fw::Keys::I)) {
-            for (int n = 1; n <= 104 && MainGame::SpeechBubbleInstance; ++n) {
+            for (int n = 1; n <= 104 && GameState::SpeechBubbleInstance; ++n) {
                 std::string title;
                 std::string text;
                 if (TextTable::Build(n, title, text))
-                    MainGame::SpeechBubbleInstance->AddLine(title, text, query::CameraPosition());
+                    GameState::SpeechBubbleInstance->AddLine(title, text, query::CameraPosition());
             }
-        } else if (InputState::KeyPressed(fw::Keys::O) && MainGame::ProgressRecordInstance) {
-            auto& ids = MainGame::ProgressRecordInstance->CollectedNotes;
+        } else if (InputState::KeyPressed(fw::Keys::O) && GameState::ProgressRecordInstance) {
+            auto& ids = GameState::ProgressRecordInstance->CollectedNotes;
             ids.clear();
             for (int n = 1; n <= 104; ++n) ids.push_back(n);
         }
@@ -485,11 +487,11 @@ void GameplayScreen::DeveloperChords() {
             if (InputState::KeyPressed(jump.Key)) request(jump.Level);
         }
     }
-    if (InputState::KeyPressed(fw::Keys::F6) && MainGame::CurrentLevel) {
+    if (InputState::KeyPressed(fw::Keys::F6) && GameState::CurrentLevel) {
         // Rebuilt here on the frame thread, from the file as it is now.
-        if (auto fresh = Level::Load(MainGame::CurrentLevel->Name)) MainGame::CurrentLevel = fresh;
+        if (auto fresh = Level::Load(GameState::CurrentLevel->Name)) GameState::CurrentLevel = fresh;
     }
-    if (InputState::KeyPressed(fw::Keys::F8)) MainGame::DebugFreeze = true;
+    if (InputState::KeyPressed(fw::Keys::F8)) GameState::DebugFreeze = true;
     if (InputState::KeyPressed(fw::Keys::F10)) {
         if (fw::MediaPlayer::State() == fw::MediaState::Playing) {
             fw::MediaPlayer::Pause();
@@ -497,7 +499,7 @@ void GameplayScreen::DeveloperChords() {
             fw::MediaPlayer::Resume();
         }
     }
-    if (InputState::KeyPressed(fw::Keys::F11)) MainGame::DebugMarker = !MainGame::DebugMarker;
+    if (InputState::KeyPressed(fw::Keys::F11)) GameState::DebugMarker = !GameState::DebugMarker;
     if (!player) return;
     if (InputState::KeyPressed(fw::Keys::F12)) {
         player->TrailOn = (player->TrailOn + 1) % 3;
@@ -511,8 +513,8 @@ void GameplayScreen::DeveloperChords() {
 }
 
 void GameplayScreen::FrameAreaMap() {
-    AreaMap* map = MainGame::AreaMapInstance.get();
-    const Level* level = MainGame::CurrentLevel.get();
+    AreaMap* map = GameState::AreaMapInstance.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!map || !level) return;
     fw::Point here(0, 0);
     fw::Point goal(0, 0);
@@ -532,17 +534,17 @@ void GameplayScreen::FrameAreaMap() {
     const float dx = static_cast<float>(here.X - goal.X);
     const float dy = static_cast<float>(here.Y - goal.Y);
     const float d = std::sqrt(dx * dx + dy * dy);
-    if (MainGame::MapViewInstance) {
-        MainGame::MapViewInstance->Zoom = d < 100.0f   ? 3.8f
-                                          : d < 200.0f ? 3.2f
-                                          : d < 300.0f ? 2.6f
-                                          : d < 400.0f ? 2.0f
-                                                       : 1.4f;
+    if (GameState::MapViewInstance) {
+        GameState::MapViewInstance->Zoom = d < 100.0f   ? 3.8f
+                                           : d < 200.0f ? 3.2f
+                                           : d < 300.0f ? 2.6f
+                                           : d < 400.0f ? 2.0f
+                                                        : 1.4f;
     }
 }
 
 void GameplayScreen::EntityPass(const fw::GameTime& gameTime) {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     for (const auto& prop : level->Scenery) prop->Update(gameTime);
     for (const auto& decor : level->Decorations) decor->Update(gameTime);
@@ -559,7 +561,8 @@ void GameplayScreen::EntityPass(const fw::GameTime& gameTime) {
         WalkAndPrune(
             level->Foes,
             [&](Enemy& foe) {
-                const fw::Rectangle view = MainGame::CameraInstance ? MainGame::CameraInstance->View : fw::Rectangle();
+                const fw::Rectangle view =
+                    GameState::CameraInstance ? GameState::CameraInstance->View : fw::Rectangle();
                 const bool onView =
                     view.X < foe.Position.X && foe.Position.X < static_cast<float>(view.X + view.Width) &&
                     view.Y < foe.Position.Y && foe.Position.Y < static_cast<float>(view.Y + view.Height);
@@ -580,36 +583,37 @@ void GameplayScreen::EntityPass(const fw::GameTime& gameTime) {
 
     // The cut-scene sprites and the live lists of the game, each with its own removal rule.
     WalkAndPrune(
-        MainGame::CutsceneSprites, [&](CutsceneSprite& c) { c.Update(gameTime); },
+        GameState::CutsceneSprites, [&](CutsceneSprite& c) { c.Update(gameTime); },
         [](const CutsceneSprite& c) { return !c.Alive; });
     WalkAndPrune(
-        MainGame::Particles, [&](Particle& p) { p.Update(gameTime); }, [](const Particle& p) { return p.Fade < 1.0f; });
-    DropOldestBeyond(MainGame::Particles, MaxLiveParticles);
+        GameState::Particles, [&](Particle& p) { p.Update(gameTime); },
+        [](const Particle& p) { return p.Fade < 1.0f; });
+    DropOldestBeyond(GameState::Particles, MaxLiveParticles);
     WalkAndPrune(
-        MainGame::TimedEffects, [&](TimedEffect& e) { e.Update(gameTime); },
+        GameState::TimedEffects, [&](TimedEffect& e) { e.Update(gameTime); },
         [](const TimedEffect& e) { return !e.Active; });
     WalkAndPrune(
-        MainGame::Debris, [&](TumblingDebris& d) { d.Update(gameTime); },
+        GameState::Debris, [&](TumblingDebris& d) { d.Update(gameTime); },
         [](const TumblingDebris& d) { return d.Life < 90; });
-    DropOldestBeyond(MainGame::Debris, MaxLiveDebris);
-    DropOldestBeyondCover(MainGame::Debris, MaxDebrisCover, [](const TumblingDebris& d) { return d.DrawnArea(); });
+    DropOldestBeyond(GameState::Debris, MaxLiveDebris);
+    DropOldestBeyondCover(GameState::Debris, MaxDebrisCover, [](const TumblingDebris& d) { return d.DrawnArea(); });
     WalkAndPrune(
-        MainGame::Pickups, [&](Pickup& p) { p.Update(gameTime); }, [](const Pickup& p) { return !p.Alive; });
+        GameState::Pickups, [&](Pickup& p) { p.Update(gameTime); }, [](const Pickup& p) { return !p.Alive; });
     WalkAndPrune(
-        MainGame::SmokeSources, [&](SmokeSource& s) { s.Update(gameTime); },
+        GameState::SmokeSources, [&](SmokeSource& s) { s.Update(gameTime); },
         [](const SmokeSource& s) { return s.Life < 1.0f; });
     WalkAndPrune(
-        MainGame::Projectiles, [&](Projectile& p) { p.Update(gameTime); },
+        GameState::Projectiles, [&](Projectile& p) { p.Update(gameTime); },
         [](const Projectile& p) { return !p.Alive; });
     WalkAndPrune(
-        MainGame::ThrownObjects, [&](ThrownObject& t) { t.Update(gameTime); },
+        GameState::ThrownObjects, [&](ThrownObject& t) { t.Update(gameTime); },
         [](const ThrownObject& t) { return !t.Alive; });
 }
 
 void GameplayScreen::PlayerStep(const fw::GameTime& gameTime) {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (!player || EditorModeOn()) return;
-    if (!MainGame::SwitchPending && MainGame::FadeAlpha < 1) {
+    if (!GameState::SwitchPending && GameState::FadeAlpha < 1) {
         if (!player->Suspended) {
             player->Update(gameTime);
         } else {
@@ -618,7 +622,7 @@ void GameplayScreen::PlayerStep(const fw::GameTime& gameTime) {
         return;
     }
     // A switch is pending or the fade still shows: the player stands, but camera zones keep steering.
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box(static_cast<int>(player->Position.X) + 10, static_cast<int>(player->Position.Y), 44, 64);
     for (size_t i = 0; i < level->CameraZones.size(); ++i) {
@@ -628,30 +632,30 @@ void GameplayScreen::PlayerStep(const fw::GameTime& gameTime) {
 }
 
 void GameplayScreen::LateUpdates(const fw::GameTime& gameTime) {
-    if (MainGame::DialogueBoxInstance) MainGame::DialogueBoxInstance->Update(gameTime);
-    if (MainGame::DialogueBoxAltInstance) MainGame::DialogueBoxAltInstance->Update(gameTime);
-    if (MainGame::SpeechBubbleInstance) MainGame::SpeechBubbleInstance->Update(gameTime);
-    if (MainGame::ScreenEffect) MainGame::ScreenEffect->Update(gameTime);
+    if (GameState::DialogueBoxInstance) GameState::DialogueBoxInstance->Update(gameTime);
+    if (GameState::DialogueBoxAltInstance) GameState::DialogueBoxAltInstance->Update(gameTime);
+    if (GameState::SpeechBubbleInstance) GameState::SpeechBubbleInstance->Update(gameTime);
+    if (GameState::ScreenEffect) GameState::ScreenEffect->Update(gameTime);
     for (EditorMode* mode : EditorModes())
         if (mode) mode->Update(gameTime);
-    if (MainGame::HudInstance) MainGame::HudInstance->Update(gameTime);
-    if (MainGame::LevelScriptInstance) MainGame::LevelScriptInstance->Update(gameTime);
-    if (MainGame::CameraScriptInstance) MainGame::CameraScriptInstance->Update(gameTime);
-    if (MainGame::CreditsInstance && MainGame::CreditsInstance->active) MainGame::CreditsInstance->Update(gameTime);
-    Player* player = MainGame::PlayerInstance.get();
+    if (GameState::HudInstance) GameState::HudInstance->Update(gameTime);
+    if (GameState::LevelScriptInstance) GameState::LevelScriptInstance->Update(gameTime);
+    if (GameState::CameraScriptInstance) GameState::CameraScriptInstance->Update(gameTime);
+    if (GameState::CreditsInstance && GameState::CreditsInstance->active) GameState::CreditsInstance->Update(gameTime);
+    Player* player = GameState::PlayerInstance.get();
     if (!player) return;
     if (player->TalkPrompt != 0) LastTalkPrompt = player->TalkPrompt;
     if (query::SpeechBubbleOpen()) player->ResetAbilities();
     if (player->TalkPrompt != 0) {
-        MainGame::HighlightPadButton(fw::Buttons::DPadUp);
+        GameState::HighlightPadButton(fw::Buttons::DPadUp);
     } else {
-        MainGame::UnhighlightPadButton(fw::Buttons::DPadUp);
+        GameState::UnhighlightPadButton(fw::Buttons::DPadUp);
     }
-    const bool credits = MainGame::CreditsInstance && MainGame::CreditsInstance->active;
-    if (MapOpen() || PauseOpen() || credits || MainGame::EndingCounter != 0 || WarpOpen()) {
-        MainGame::HideVirtualPad();
+    const bool credits = GameState::CreditsInstance && GameState::CreditsInstance->active;
+    if (MapOpen() || PauseOpen() || credits || GameState::EndingCounter != 0 || WarpOpen()) {
+        GameState::HideVirtualPad();
     } else {
-        MainGame::ShowVirtualPad();
+        GameState::ShowVirtualPad();
     }
 }
 
@@ -692,7 +696,7 @@ void Target(fw::SpriteBatch& batch, const std::shared_ptr<fw::RenderTarget2D>& t
 // How much of a picture target the scaled virtual screen uses (it starts at the target's corner),
 // with `margin` pixels more for reads that reach beyond it; the whole target without a resolution.
 fw::Point PictureArea(const fw::RenderTarget2D& target, int margin) {
-    const VirtualResolution* resolution = MainGame::VirtualResolutionInstance.get();
+    const VirtualResolution* resolution = GameState::VirtualResolutionInstance.get();
     if (!resolution) return {target.Width(), target.Height()};
     return {std::min(target.Width(), resolution->Viewport.Width + margin),
             std::min(target.Height(), resolution->Viewport.Height + margin)};
@@ -762,23 +766,23 @@ void BeginWorld(fw::SpriteBatch& batch) {
 }  // namespace
 
 void GameplayScreen::Draw(fw::SpriteBatch& batch) {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
 
     // Area map: redrawn only while the map view shows it; otherwise the target keeps its last image.
     if (MapOpen()) {
-        Target(batch, MainGame::AreaMapTarget);
+        Target(batch, GameState::AreaMapTarget);
         batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
                     fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
-        if (MainGame::AreaMapInstance) MainGame::AreaMapInstance->Draw(batch);
+        if (GameState::AreaMapInstance) GameState::AreaMapInstance->Draw(batch);
         batch.End();
     }
 
     const bool plain = level->Name.find(levelname::LevelNamePartPlainA) != std::string::npos ||
                        level->Name.find(levelname::LevelNamePartPlainB) != std::string::npos;
-    const int pass = plain || !MainGame::CompositeEffect ? -1 : CompositePass(MainGame::EffectPassMode);
+    const int pass = plain || !GameState::CompositeEffect ? -1 : CompositePass(GameState::EffectPassMode);
     fw::GraphicsDevice* device = batch.Device();
-    VirtualResolution* resolution = MainGame::VirtualResolutionInstance.get();
+    VirtualResolution* resolution = GameState::VirtualResolutionInstance.get();
     // Where the composite lands one to one and only adds to the level image, the level is drawn
     // straight onto the back buffer and what the composite adds is added only where something glows:
     // a full-screen composite pass would write the same pixels.
@@ -786,17 +790,17 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
     if (straight) {
         ClearPicture(*device, resolution);
     } else {
-        TargetPicture(batch, MainGame::LevelTarget, LevelReach);
+        TargetPicture(batch, GameState::LevelTarget, LevelReach);
     }
     DrawLevelPass(batch, *level);
 
     // Entity layer: frozen at its last image while paused, while the selector is held, while a bubble
     // shows and while the app is in the background.
     const bool active = !Owner || Owner->IsActive();
-    const bool selectorOpen = MainGame::WeaponSelectorInstance && MainGame::WeaponSelectorInstance->IsOpen;
+    const bool selectorOpen = GameState::WeaponSelectorInstance && GameState::WeaponSelectorInstance->IsOpen;
     const bool layerDrawn = active && !selectorOpen && !query::SpeechBubbleOpen() && !PauseOpen();
     if (layerDrawn) {
-        TargetPicture(batch, MainGame::EntityTarget, GlowReach);
+        TargetPicture(batch, GameState::EntityTarget, GlowReach);
         glowBoxes_.clear();
         batch.CollectBounds(&glowBoxes_);
         Entities.Draw(batch);
@@ -827,9 +831,9 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
 // One to one, and either no composite, the plain one (level plus glow), or the lit one when the
 // effect has the bloom pass it reads.
 bool GameplayScreen::DrawsStraight(const fw::GraphicsDevice* device, int pass) const {
-    if (!device || MainGame::CompositeScale != 1.0f) return false;
+    if (!device || GameState::CompositeScale != 1.0f) return false;
     if (pass <= 0) return true;
-    const int passes = MainGame::CompositeEffect ? MainGame::CompositeEffect->PassCount() : 0;
+    const int passes = GameState::CompositeEffect ? GameState::CompositeEffect->PassCount() : 0;
     return pass == LitPass && BloomPass(pass) < passes;
 }
 
@@ -837,8 +841,8 @@ bool GameplayScreen::DrawsStraight(const fw::GraphicsDevice* device, int pass) c
 // or through the composite target when the picture is scaled.
 void GameplayScreen::DrawCompositePicture(fw::SpriteBatch& batch, int pass) {
     fw::GraphicsDevice* device = batch.Device();
-    VirtualResolution* resolution = MainGame::VirtualResolutionInstance.get();
-    if (MainGame::CompositeScale == 1.0f) {
+    VirtualResolution* resolution = GameState::VirtualResolutionInstance.get();
+    if (GameState::CompositeScale == 1.0f) {
         // The composite lands one to one on the picture's viewport, which it covers with opaque
         // pixels: drawn straight onto the back buffer, whose clear then touches only the bars.
         if (device) {
@@ -846,12 +850,12 @@ void GameplayScreen::DrawCompositePicture(fw::SpriteBatch& batch, int pass) {
             device->Clear(fw::Color::Black());
         }
         if (resolution) resolution->BeginDraw();
-        if (device && resolution && MainGame::LevelTarget) device->CoverBackBuffer(resolution->Viewport.Bounds());
+        if (device && resolution && GameState::LevelTarget) device->CoverBackBuffer(resolution->Viewport.Bounds());
         DrawComposite(batch, pass, fw::BlendState::Opaque);
         DrawOverlays(batch);
         return;
     }
-    Target(batch, MainGame::CompositeTarget);
+    Target(batch, GameState::CompositeTarget);
     DrawComposite(batch, pass, fw::BlendState::AlphaBlend);
     DrawOverlays(batch);
     // The composite onto the back buffer's letterboxed virtual screen, scaled about its centre.
@@ -862,11 +866,11 @@ void GameplayScreen::DrawCompositePicture(fw::SpriteBatch& batch, int pass) {
     if (resolution) resolution->BeginDraw();
     batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
-    if (const std::shared_ptr<fw::RenderTarget2D> target = MainGame::CompositeTarget) {
+    if (const std::shared_ptr<fw::RenderTarget2D> target = GameState::CompositeTarget) {
         const fw::Vector2 centre(static_cast<float>(target->Width()) / 2.0f,
                                  static_cast<float>(target->Height()) / 2.0f);
         batch.Draw(target, centre, fw::Rectangle(0, 0, target->Width(), target->Height()), fw::Color::White(), 0.0f,
-                   centre, MainGame::CompositeScale, fw::SpriteEffects::None, 1.0f);
+                   centre, GameState::CompositeScale, fw::SpriteEffects::None, 1.0f);
     }
     batch.End();
 }
@@ -875,34 +879,34 @@ void GameplayScreen::DrawCompositePicture(fw::SpriteBatch& batch, int pass) {
 // image and the layer are read one to one, so nearest sampling gives the picture filtering would,
 // for less work; only the smaller bloom image is read filtered.
 void GameplayScreen::DrawComposite(fw::SpriteBatch& batch, int pass, fw::BlendState blend) {
-    if (pass == DarkPass && MainGame::LevelTarget && BloomPass(pass) < MainGame::CompositeEffect->PassCount())
+    if (pass == DarkPass && GameState::LevelTarget && BloomPass(pass) < GameState::CompositeEffect->PassCount())
         return DrawDarkComposite(batch, blend);
     batch.Begin(fw::SpriteSortMode::Immediate, blend, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
                 fw::RasterizerState::CullCounterClockwise);
     if (pass >= 0) {
-        MainGame::CompositeEffect->Parameters(asset::AssetCompositeGlowParameter).SetValue(MainGame::EntityTarget);
-        auto& passes = MainGame::CompositeEffect->CurrentTechnique().Passes();
+        GameState::CompositeEffect->Parameters(asset::AssetCompositeGlowParameter).SetValue(GameState::EntityTarget);
+        auto& passes = GameState::CompositeEffect->CurrentTechnique().Passes();
         if (static_cast<size_t>(pass) < passes.size()) passes[static_cast<size_t>(pass)].Apply();
     }
-    if (MainGame::LevelTarget) batch.Draw(MainGame::LevelTarget, fw::Vector2(0.0f, 0.0f), fw::Color::White());
+    if (GameState::LevelTarget) batch.Draw(GameState::LevelTarget, fw::Vector2(0.0f, 0.0f), fw::Color::White());
     batch.End();
 }
 
 // The dark composite through the effect only where the glow's light reaches; elsewhere the level
 // image is just darkened, which the level drawn in the shade's colour gives.
 void GameplayScreen::DrawDarkComposite(fw::SpriteBatch& batch, fw::BlendState blend) {
-    const fw::Point area = PictureArea(*MainGame::LevelTarget, 0);
+    const fw::Point area = PictureArea(*GameState::LevelTarget, 0);
     const fw::Color shade = fw::Color::FromInts(DarkShade, DarkShade, DarkShade);
     batch.Begin(fw::SpriteSortMode::Immediate, blend, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
                 fw::RasterizerState::CullCounterClockwise);
-    MainGame::CompositeEffect->Parameters(asset::AssetCompositeGlowParameter).SetValue(MainGame::EntityTarget);
-    MainGame::CompositeEffect->CurrentTechnique().Passes()[static_cast<size_t>(DarkPass)].Apply();
-    for (const fw::Rectangle& run : LitRuns(glowBoxes_, area)) batch.Draw(MainGame::LevelTarget, run, run, shade);
+    GameState::CompositeEffect->Parameters(asset::AssetCompositeGlowParameter).SetValue(GameState::EntityTarget);
+    GameState::CompositeEffect->CurrentTechnique().Passes()[static_cast<size_t>(DarkPass)].Apply();
+    for (const fw::Rectangle& run : LitRuns(glowBoxes_, area)) batch.Draw(GameState::LevelTarget, run, run, shade);
     batch.End();
     batch.Begin(fw::SpriteSortMode::Deferred, blend, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
                 fw::RasterizerState::CullCounterClockwise);
     for (const fw::Rectangle& run : LitRuns(glowBoxes_, area, false))
-        batch.Draw(MainGame::LevelTarget, run, run, shade);
+        batch.Draw(GameState::LevelTarget, run, run, shade);
     batch.End();
 }
 
@@ -912,7 +916,7 @@ void GameplayScreen::DrawDarkComposite(fw::SpriteBatch& batch, fw::BlendState bl
 // would be), then for the lit pass its bloom, on the tiles the bloom reaches. Each is a plain
 // sprite draw of its image.
 void GameplayScreen::AddGlowLayer(fw::SpriteBatch& batch, int pass) {
-    const std::shared_ptr<fw::RenderTarget2D> glow = MainGame::EntityTarget;
+    const std::shared_ptr<fw::RenderTarget2D> glow = GameState::EntityTarget;
     if (!glow || glowBoxes_.empty()) return;
     const bool lit = pass == LitPass;
     const fw::Point area = PictureArea(*glow, 0);
@@ -929,7 +933,7 @@ void GameplayScreen::AddGlowLayer(fw::SpriteBatch& batch, int pass) {
 // has read) over the lit runs' whole bloom texels: the filtering runs on a quarter of the pixels
 // it would at full resolution, and the smooth halo changes too little across a 2x2 block to show.
 void GameplayScreen::EnlargeBloom(fw::SpriteBatch& batch) {
-    const std::shared_ptr<fw::RenderTarget2D> glow = MainGame::EntityTarget;
+    const std::shared_ptr<fw::RenderTarget2D> glow = GameState::EntityTarget;
     batch.Device()->SetRenderTarget(GlowHalfTarget);
     batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
                 fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
@@ -1013,8 +1017,8 @@ int GameplayScreen::BloomPass(int compositePass) {
 bool GameplayScreen::DrawBloom(fw::SpriteBatch& batch, int compositePass, bool layerDrawn) {
     const int bloomPass = BloomPass(compositePass);
     fw::GraphicsDevice* device = batch.Device();
-    const std::shared_ptr<fw::RenderTarget2D> glow = MainGame::EntityTarget;
-    if (bloomPass < 0 || bloomPass >= MainGame::CompositeEffect->PassCount() || !device || !glow) return false;
+    const std::shared_ptr<fw::RenderTarget2D> glow = GameState::EntityTarget;
+    if (bloomPass < 0 || bloomPass >= GameState::CompositeEffect->PassCount() || !device || !glow) return false;
     const bool halfMade = ScaledTarget(*device, GlowHalfTarget, *glow, GlowHalfScaleDown, "GlowHalfTarget");
     if (ScaledTarget(*device, BloomTarget, *glow, BloomScaleDown, "BloomTarget") || halfMade) bloomPassShown_ = -1;
     if (layerDrawn || bloomPassShown_ != bloomPass) {
@@ -1024,7 +1028,7 @@ bool GameplayScreen::DrawBloom(fw::SpriteBatch& batch, int compositePass, bool l
         DrawBloomImage(batch, bloomPass, area);
         bloomPassShown_ = bloomPass;
     }
-    fw::EffectParameter& bloom = MainGame::CompositeEffect->Parameters(asset::AssetCompositeBloomParameter);
+    fw::EffectParameter& bloom = GameState::CompositeEffect->Parameters(asset::AssetCompositeBloomParameter);
     bloom.SetValue(BloomTarget);
     bloom.SetSampling(fw::SamplerState::LinearClamp);
     return true;
@@ -1051,7 +1055,7 @@ void GameplayScreen::DrawBloomImage(fw::SpriteBatch& batch, int bloomPass, fw::P
     constexpr int s = BloomScaleDown / GlowHalfScaleDown;  // half-layer texels to a bloom texel
     batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
                 fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
-    MainGame::CompositeEffect->CurrentTechnique().Passes()[static_cast<size_t>(bloomPass)].Apply();
+    GameState::CompositeEffect->CurrentTechnique().Passes()[static_cast<size_t>(bloomPass)].Apply();
     for (const fw::Rectangle& run : BloomRuns(glowBoxes_, area)) {
         const fw::Rectangle bloom = Texels(run, BloomScaleDown);
         batch.Draw(GlowHalfTarget, bloom, fw::Rectangle(bloom.X * s, bloom.Y * s, bloom.Width * s, bloom.Height * s),
@@ -1061,27 +1065,27 @@ void GameplayScreen::DrawBloomImage(fw::SpriteBatch& batch, int bloomPass, fw::P
 }
 
 void GameplayScreen::DrawLevelPass(fw::SpriteBatch& batch, Level& level) {
-    Player* player = MainGame::PlayerInstance.get();
-    const fw::Rectangle view = MainGame::CameraInstance ? MainGame::CameraInstance->View : fw::Rectangle();
+    Player* player = GameState::PlayerInstance.get();
+    const fw::Rectangle view = GameState::CameraInstance ? GameState::CameraInstance->View : fw::Rectangle();
     const fw::Vector2 centre = query::CameraPosition();
     const bool editing = EditorModeOn();
 
     BeginWorld(batch);
     level.DrawTiles(batch);
     // Particles only near the view's centre; the other live lists whole.
-    for (size_t i = 0; i < MainGame::Particles.size(); ++i) {
-        Particle& p = *MainGame::Particles[i];
+    for (size_t i = 0; i < GameState::Particles.size(); ++i) {
+        Particle& p = *GameState::Particles[i];
         if (p.Position.X > centre.X - 640.0f && p.Position.X < centre.X + 640.0f && p.Position.Y > centre.Y - 340.0f &&
             p.Position.Y < centre.Y + 340.0f)
             p.Draw(batch);
     }
-    for (size_t i = 0; i < MainGame::TimedEffects.size(); ++i) MainGame::TimedEffects[i]->Draw(batch);
-    for (size_t i = 0; i < MainGame::Debris.size(); ++i) MainGame::Debris[i]->Draw(batch);
-    for (size_t i = 0; i < MainGame::Pickups.size(); ++i) MainGame::Pickups[i]->Draw(batch);
-    for (size_t i = 0; i < MainGame::SmokeSources.size(); ++i) MainGame::SmokeSources[i]->Draw(batch);
-    for (size_t i = 0; i < MainGame::Projectiles.size(); ++i) MainGame::Projectiles[i]->Draw(batch);
-    for (size_t i = 0; i < MainGame::ThrownObjects.size(); ++i) MainGame::ThrownObjects[i]->Draw(batch);
-    if (player && MainGame::EndingCounter <= 0 && !player->Riding) {
+    for (size_t i = 0; i < GameState::TimedEffects.size(); ++i) GameState::TimedEffects[i]->Draw(batch);
+    for (size_t i = 0; i < GameState::Debris.size(); ++i) GameState::Debris[i]->Draw(batch);
+    for (size_t i = 0; i < GameState::Pickups.size(); ++i) GameState::Pickups[i]->Draw(batch);
+    for (size_t i = 0; i < GameState::SmokeSources.size(); ++i) GameState::SmokeSources[i]->Draw(batch);
+    for (size_t i = 0; i < GameState::Projectiles.size(); ++i) GameState::Projectiles[i]->Draw(batch);
+    for (size_t i = 0; i < GameState::ThrownObjects.size(); ++i) GameState::ThrownObjects[i]->Draw(batch);
+    if (player && GameState::EndingCounter <= 0 && !player->Riding) {
         if (editing) {
             // A still frame marks the player while an editor moves the view.
             if (player->BodySheet)
@@ -1106,9 +1110,9 @@ void GameplayScreen::DrawLevelPass(fw::SpriteBatch& batch, Level& level) {
     if (editing)
         for (EditorMode* mode : EditorModes())
             if (mode) mode->DrawKindMarks(batch);
-    for (size_t i = 0; i < MainGame::CutsceneSprites.size(); ++i) MainGame::CutsceneSprites[i]->Draw(batch);
-    if (MainGame::ScreenEffect) MainGame::ScreenEffect->Draw(batch);
-    if (MainGame::BlankTexture) {
+    for (size_t i = 0; i < GameState::CutsceneSprites.size(); ++i) GameState::CutsceneSprites[i]->Draw(batch);
+    if (GameState::ScreenEffect) GameState::ScreenEffect->Draw(batch);
+    if (GameState::BlankTexture) {
         const float x0 = static_cast<float>(level.PlayfieldColumn * 64);
         const float y0 = static_cast<float>(level.PlayfieldRow * 64);
         const int w = level.PlayfieldWidth * 64;
@@ -1124,42 +1128,42 @@ void GameplayScreen::DrawLevelPass(fw::SpriteBatch& batch, Level& level) {
             {{x0 + static_cast<float>(w), y0}, {0, 0, 150, h}, 100.14f},
         };
         for (const auto& band : bands)
-            batch.Draw(MainGame::BlankTexture, band.At, band.Source, fw::Color(0, 0, 0, 255), 0.0f,
+            batch.Draw(GameState::BlankTexture, band.At, band.Source, fw::Color(0, 0, 0, 255), 0.0f,
                        fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, band.Depth);
     }
     batch.End();
 }
 
 void GameplayScreen::DrawOverlays(fw::SpriteBatch& batch) {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     BeginWorld(batch);
-    if (MainGame::HudVisible) {
+    if (GameState::HudVisible) {
         const std::array<EditorMode*, EditorModeCount> modes = EditorModes();
         for (const int slot : {SceneryModeSlot, LevelObjectModeSlot, EnemyModeSlot})
             if (modes[slot]) modes[slot]->Draw(batch);
-        if ((EditorModeOn() || TabFlag) && MainGame::EditorFont && MainGame::CurrentLevel) {
+        if ((EditorModeOn() || TabFlag) && GameState::EditorFont && GameState::CurrentLevel) {
             // The developer panel: which level, and where the player stands.
             const fw::Vector2 at = overlay::ScreenToWorld(fw::Vector2(8.0f, 8.0f));
-            if (MainGame::BlankTexture)
-                batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, 420, 60), fw::Color(0, 0, 0, 200), 0.0f,
+            if (GameState::BlankTexture)
+                batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, 420, 60), fw::Color(0, 0, 0, 200), 0.0f,
                            fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, 100.4f);
-            std::string text = MainGame::CurrentLevel->Name;
+            std::string text = GameState::CurrentLevel->Name;
             if (player)
                 text += "  " + std::to_string(static_cast<int>(player->Position.X)) + "," +
                         std::to_string(static_cast<int>(player->Position.Y));
-            batch.DrawString(MainGame::EditorFont, text, at + fw::Vector2(6.0f, 6.0f), fw::Color::White(), 0.0f,
+            batch.DrawString(GameState::EditorFont, text, at + fw::Vector2(6.0f, 6.0f), fw::Color::White(), 0.0f,
                              fw::Vector2(0.0f, 0.0f), 0.5f, fw::SpriteEffects::None, 100.5f);
         }
     }
     batch.End();
-    if (MainGame::HudVisible && MainGame::HudInstance) MainGame::HudInstance->Draw(batch);
+    if (GameState::HudVisible && GameState::HudInstance) GameState::HudInstance->Draw(batch);
 
     BeginWorld(batch);
     // The action prompt over the player, fading with the prompt; the icon follows the input style.
     const bool dialogue = query::DialogueOpen();
-    const bool selectorShown = MainGame::WeaponSelectorInstance && MainGame::WeaponSelectorInstance->Scale >= 1.0f;
-    const bool keypad = MainGame::HudInstance && MainGame::HudInstance->CodeEntryActive;
-    if (player && MainGame::PauseButtonTexture && player->PromptAlpha > 0 && !dialogue && !player->Frozen &&
+    const bool selectorShown = GameState::WeaponSelectorInstance && GameState::WeaponSelectorInstance->Scale >= 1.0f;
+    const bool keypad = GameState::HudInstance && GameState::HudInstance->CodeEntryActive;
+    if (player && GameState::PauseButtonTexture && player->PromptAlpha > 0 && !dialogue && !player->Frozen &&
         !query::SpeechBubbleOpen() && !selectorShown && !keypad && !player->Scripted) {
         fw::Rectangle source(16, 0, 16, 16);
         fw::Vector2 offset(32.0f, -48.0f);
@@ -1175,29 +1179,29 @@ void GameplayScreen::DrawOverlays(fw::SpriteBatch& batch) {
         }
         const fw::Vector2 at(static_cast<float>(static_cast<int>(player->Position.X)) + offset.X,
                              static_cast<float>(static_cast<int>(player->Position.Y)) + offset.Y);
-        batch.Draw(MainGame::PauseButtonTexture, at, source,
+        batch.Draw(GameState::PauseButtonTexture, at, source,
                    fw::Color(255, 255, 255, static_cast<uint8_t>(std::clamp(player->PromptAlpha, 0, 255))), 0.0f,
                    fw::Vector2(8.0f, 8.0f), scale, fw::SpriteEffects::None, 105.05f);
     }
-    if (MainGame::DialogueBoxAltInstance) MainGame::DialogueBoxAltInstance->Draw(batch);
-    if (MainGame::DialogueBoxInstance) MainGame::DialogueBoxInstance->Draw(batch);
-    if (MainGame::WeaponSelectorInstance) MainGame::WeaponSelectorInstance->Draw(batch);
-    if (MainGame::SpeechBubbleInstance) MainGame::SpeechBubbleInstance->Draw(batch);
+    if (GameState::DialogueBoxAltInstance) GameState::DialogueBoxAltInstance->Draw(batch);
+    if (GameState::DialogueBoxInstance) GameState::DialogueBoxInstance->Draw(batch);
+    if (GameState::WeaponSelectorInstance) GameState::WeaponSelectorInstance->Draw(batch);
+    if (GameState::SpeechBubbleInstance) GameState::SpeechBubbleInstance->Draw(batch);
     if (MapOpen()) {
-        MainGame::MapViewInstance->Draw(batch);
+        GameState::MapViewInstance->Draw(batch);
     } else if (PauseOpen()) {
         // The value panel takes the pause menu's place while it is open.
-        if (MainGame::ValuePanelInstance && MainGame::ValuePanelInstance->IsOpen) {
-            MainGame::ValuePanelInstance->Draw(batch);
+        if (GameState::ValuePanelInstance && GameState::ValuePanelInstance->IsOpen) {
+            GameState::ValuePanelInstance->Draw(batch);
         } else {
-            MainGame::PauseMenuInstance->Draw(batch);
+            GameState::PauseMenuInstance->Draw(batch);
         }
     }
-    if (WarpOpen()) MainGame::WarpMenuInstance->Draw(batch);
-    if (MainGame::CreditsInstance && MainGame::CreditsInstance->active) MainGame::CreditsInstance->Draw(batch);
+    if (WarpOpen()) GameState::WarpMenuInstance->Draw(batch);
+    if (GameState::CreditsInstance && GameState::CreditsInstance->active) GameState::CreditsInstance->Draw(batch);
     batch.End();
-    if (MainGame::FlightSequenceInstance && MainGame::FlightSequenceInstance->IsActive)
-        MainGame::FlightSequenceInstance->Draw(batch);
+    if (GameState::FlightSequenceInstance && GameState::FlightSequenceInstance->IsActive)
+        GameState::FlightSequenceInstance->Draw(batch);
 }
 
 }  // namespace game

@@ -9,7 +9,7 @@
 
 #include "fw/Math.h"
 #include "gameplay/EntityRenderer.h"
-#include "shell/Screen.h"
+#include "ui/Screen.h"
 
 namespace fw {
 class GraphicsDevice;

@@ -4,15 +4,15 @@
 #include <cmath>
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
 #include "level/LevelValues.h"
 #include "level/LoopFrame.h"
 #include "level/SpriteKeys.h"
-#include "shell/Camera.h"
-#include "shell/MainGame.h"
+#include "names/KindNames.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ DecorSprite::DecorSprite() : Kind(kind::KindDecorDefault) {}
 
 void DecorSprite::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     if (Rotating) Rotation += RotationSpeed;
     if (Rotation > 360.0f) Rotation = 0.0f;
     if (!Fading()) {
@@ -69,8 +69,8 @@ void DecorSprite::Update(const fw::GameTime& gameTime) {
 
 void DecorSprite::Draw(fw::SpriteBatch& batch) {
     ParallaxOffset = {};
-    std::shared_ptr<Level> level = MainGame::CurrentLevel;
-    std::shared_ptr<Camera> camera = MainGame::CameraInstance;
+    std::shared_ptr<Level> level = GameState::CurrentLevel;
+    std::shared_ptr<Camera> camera = GameState::CameraInstance;
     if (level && camera) {
         if (level->PlayfieldWidth > 21) ParallaxOffset.X = (camera->Position.X - 640.0f) * Parallax.X;
         if (level->PlayfieldHeight > 11) ParallaxOffset.Y = (camera->Position.Y - 360.0f) * Parallax.Y;
@@ -121,8 +121,8 @@ void DecorStartsAtItsFrame(DecorSprite& d, LevelFileContext&) { d.Frame = d.Star
 
 void DecorDrawsItsStart(DecorSprite& d, LevelFileContext&) {
     if (!d.RandomStartFrame) return;
-    d.Frame = MainGame::SharedRandom.Next(0, d.FrameCount);
-    d.HoldTimer = static_cast<float>(MainGame::SharedRandom.Next(0, d.HiddenTime));
+    d.Frame = GameState::SharedRandom.Next(0, d.FrameCount);
+    d.HoldTimer = static_cast<float>(GameState::SharedRandom.Next(0, d.HiddenTime));
 }
 
 void DecorTurnKeys(float& rotation, const EditArrows& k) {

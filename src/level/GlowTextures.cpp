@@ -5,7 +5,7 @@
 
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -15,7 +15,7 @@ void GlowTextures::DrawFlarePair(fw::SpriteBatch& batch, fw::Vector2 at) const {
     const fw::Vector2 origin(45.0f, 45.0f);
     constexpr float kSmallestFlare = 0.1f;
     constexpr float kSecondFlareSpread = 0.75f;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const float big = kSmallestFlare + static_cast<float>(random.NextDouble());
     batch.Draw(FlareGlow, at, std::nullopt, fw::Color::White(), 0.0f, origin, big, fw::SpriteEffects::None, 1.0f);
     const float small = kSmallestFlare + kSecondFlareSpread * static_cast<float>(random.NextDouble());

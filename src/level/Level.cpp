@@ -22,13 +22,13 @@
 #include "level/LevelKeys.h"
 #include "level/LevelValues.h"
 #include "level/SceneryProp.h"
+#include "names/AssetNames.h"
+#include "names/LevelNames.h"
 #include "objects/LevelObject.h"
 #include "objects/structures/CameraZone.h"
 #include "objects/structures/FadingCover.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 #include "world/DecorReader.h"
 #include "world/FoeReader.h"
 #include "world/LevelObjectReader.h"
@@ -193,7 +193,7 @@ std::string Level::WithSuffix(const std::string& levelName) {
 }
 
 std::string Level::PathFor(const std::string& levelName) {
-    std::string root = MainGame::Content != nullptr ? MainGame::Content->RootDirectory() : asset::AssetContentRoot;
+    std::string root = GameState::Content != nullptr ? GameState::Content->RootDirectory() : asset::AssetContentRoot;
     return root + "/" + levelname::LevelFolderPrefix + WithSuffix(levelName);
 }
 
@@ -331,7 +331,7 @@ void Level::ReadDecor(const pugi::xml_node& group, LevelFileContext& context) {
 void Level::BuildFromTiles(LevelFileContext& context) { TileSpawner::Build(*this, context); }
 
 void Level::DrawTiles(fw::SpriteBatch& batch) {
-    std::shared_ptr<Camera> camera = MainGame::CameraInstance;
+    std::shared_ptr<Camera> camera = GameState::CameraInstance;
     if (!camera) return;
     DrawTiles(batch, camera->Position, camera->View);
 }
@@ -387,7 +387,7 @@ bool Level::TileOpaque(int k, int row, int column) {
     if (!DrawnAsTile(cell.Id) || QuarterTurn(cell) != 0.0f) return false;
     if (TileAlpha(k, CellCentre(column), CellCentre(row)) < 255) return false;
     const int sheet = (cell.Id - 1) / TilesPerSet;
-    const std::shared_ptr<fw::Texture2D>& texture = MainGame::TilesetTextures[static_cast<size_t>(sheet)];
+    const std::shared_ptr<fw::Texture2D>& texture = GameState::TilesetTextures[static_cast<size_t>(sheet)];
     if (!texture) return false;
     if (tileOpaque_.size() != static_cast<size_t>(LayerCount * TilesPerSet))
         tileOpaque_.assign(LayerCount * TilesPerSet, -1);
@@ -420,7 +420,7 @@ void Level::DrawCollisionCell(fw::SpriteBatch& batch, int row, int column, float
         default:
             return;
     }
-    batch.Draw(MainGame::BlankTexture.get(), fw::Vector2(CellCentre(column), CellCentre(row)),
+    batch.Draw(GameState::BlankTexture.get(), fw::Vector2(CellCentre(column), CellCentre(row)),
                fw::Rectangle(0, 0, 16, 16), overlay, 0.0f, TileOrigin, TileScale, fw::SpriteEffects::None, depth);
 }
 
@@ -432,7 +432,7 @@ void Level::DrawTile(fw::SpriteBatch& batch, const TileCell& cell, fw::Vector2 c
         if (cell.FlipVertical) effects = effects | fw::SpriteEffects::FlipVertically;
     }
     const int sheet = (cell.Id - 1) / TilesPerSet;
-    batch.Draw(MainGame::TilesetTextures[static_cast<size_t>(sheet)].get(), centre, TileSource(cell.Id),
+    batch.Draw(GameState::TilesetTextures[static_cast<size_t>(sheet)].get(), centre, TileSource(cell.Id),
                TileColour(alpha), rotation, TileOrigin, TileScale, effects, depth);
 }
 
@@ -450,7 +450,7 @@ void Level::DrawTiles(fw::SpriteBatch& batch, fw::Vector2 cameraPosition, const 
         for (int r = at.FirstRow; r < at.EndRow; ++r) {
             for (int c = at.FirstColumn; c < at.EndColumn; ++c) {
                 // The developer's collision overlay.
-                if (k == 1 && !MainGame::DevelopmentFlag) DrawCollisionCell(batch, r, c, depth - 1.0f);
+                if (k == 1 && !GameState::DevelopmentFlag) DrawCollisionCell(batch, r, c, depth - 1.0f);
                 const TileCell& cell = layer.Cell(r, c);
                 if (!DrawnAsTile(cell.Id)) continue;
                 if (leaveHidden && QuarterTurn(cell) == 0.0f && hiddenTiles_.Hidden(static_cast<size_t>(k - 1), r, c))

@@ -3,7 +3,7 @@
 // for the role, so the files open in tile-map editors. A constant keeps its text everywhere.
 #pragma once
 
-#include "shell/KeyNames.h"  // KeyName
+#include "names/KeyNames.h"  // KeyName
 
 namespace game::key {
 
@@ -22,7 +22,7 @@ inline constexpr const char* KeyGid = "gid";            // a tile element's glob
 inline constexpr const char* KeyEncoding = "encoding";  // a data element with this attribute is not XML-encoded
 
 // --- object and property attributes ---
-// KeyName ("name", in shell/KeyNames.h): an object's kind name, a property's name.
+// KeyName ("name", in names/KeyNames.h): an object's kind name, a property's name.
 inline constexpr const char* KeyX = "x";          // also the horizontal axis literal of OnTouch
 inline constexpr const char* KeyY = "y";          // also the vertical axis literal of OnTouch
 inline constexpr const char* KeyWidth = "width";  // layer width in cells; scenery and decoration frame width

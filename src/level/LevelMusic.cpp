@@ -1,8 +1,8 @@
 #include "level/LevelMusic.h"
 
-#include "shell/LevelNames.h"
-#include "shell/SongNames.h"
-#include "shell/StoryBeat.h"
+#include "names/LevelNames.h"
+#include "names/SongNames.h"
+#include "names/StoryBeat.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "level/Level.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
 
 namespace game::objectfile {
 
@@ -49,17 +49,17 @@ void ScriptIdKeys(int& id, const EditArrows& k) { StepScriptId(id, k, 10); }
 void ScriptIdKeysByFive(int& id, const EditArrows& k) { StepScriptId(id, k, 5); }
 
 bool NoteCollected(int textId) {
-    const ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
+    const ProgressRecord* progress = GameState::ProgressRecordInstance.get();
     return progress && ListHas(progress->CollectedNotes, textId);
 }
 
 bool ItemAcquired(int itemId) {
-    const ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
+    const ProgressRecord* progress = GameState::ProgressRecordInstance.get();
     return progress && ListHas(progress->AcquiredItems, itemId);
 }
 
 void TakeCurrentLevel(std::string& level, const EditArrows&) {
-    level = MainGame::CurrentLevel ? MainGame::CurrentLevel->Name : std::string();
+    level = GameState::CurrentLevel ? GameState::CurrentLevel->Name : std::string();
 }
 
 }  // namespace game::objectfile

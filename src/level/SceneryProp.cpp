@@ -4,17 +4,17 @@
 #include <cmath>
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
 #include "level/LevelValues.h"
 #include "level/LoopFrame.h"
 #include "level/SpriteKeys.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/Camera.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -42,10 +42,10 @@ void SceneryProp::Update(const fw::GameTime& gameTime) {
         // A rate of 0 (or less) never steps: the frame threshold is endless.
         if (FramesPerSecond > 0.0f && static_cast<double>(FrameTimer) > 1000.0 / static_cast<double>(FramesPerSecond)) {
             FrameTimer = 0.0f;
-            const bool passedEnd =
-                StepLoopFrame(Frame, PlayingBackwards, FrameCount, PingPong, RandomFrameChance, MainGame::SharedRandom);
+            const bool passedEnd = StepLoopFrame(Frame, PlayingBackwards, FrameCount, PingPong, RandomFrameChance,
+                                                 GameState::SharedRandom);
             // A pausing prop rests a while each time it completes its loop.
-            if (passedEnd && Kind == kind::KindSceneryPausing) PauseCounter = MainGame::SharedRandom.Next(5, 100);
+            if (passedEnd && Kind == kind::KindSceneryPausing) PauseCounter = GameState::SharedRandom.Next(5, 100);
         }
     }
     Effects = fw::SpriteEffects::None;
@@ -72,8 +72,8 @@ void SceneryProp::DrawInEditor(fw::SpriteBatch& batch, fw::Vector2 at) { DrawAt(
 
 fw::Vector2 SceneryProp::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at) {
     ParallaxOffset = {};
-    std::shared_ptr<Level> level = MainGame::CurrentLevel;
-    std::shared_ptr<Camera> camera = MainGame::CameraInstance;
+    std::shared_ptr<Level> level = GameState::CurrentLevel;
+    std::shared_ptr<Camera> camera = GameState::CameraInstance;
     if (level && camera)
         ParallaxOffset = ParallaxShift(Parallax, camera->Position, level->PlayfieldWidth, level->PlayfieldHeight);
 
@@ -159,7 +159,7 @@ void StartsAtItsFrame(SceneryProp& p, LevelFileContext& c) {
 }
 
 void DrawsItsStart(SceneryProp& p, LevelFileContext&) {
-    if (p.RandomStartFrame) p.Frame = MainGame::SharedRandom.Next(0, p.FrameCount);
+    if (p.RandomStartFrame) p.Frame = GameState::SharedRandom.Next(0, p.FrameCount);
 }
 
 // On placed props only: by 0.01, or 0.1 with the left Shift key on a whole selection.

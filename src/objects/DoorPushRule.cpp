@@ -1,8 +1,8 @@
 #include "objects/DoorPushRule.h"
 
 #include "player/Player.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -14,7 +14,7 @@ constexpr float DoorBoxInset = 8.0f;
 }  // namespace
 
 void DoorPushRule::Apply(fw::Vector2 barrier, const Variant& variant) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     const bool airborne = !p->OnGround;
     const bool mayCling = airborne && !p->Boosting && p->Velocity.Y > DoorRiseLimit &&

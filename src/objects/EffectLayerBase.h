@@ -1,5 +1,5 @@
 // Base of the full-screen effect layers: a field of small sprites drifting left across the view over
-// the level. One layer is current at a time (MainGame::ScreenEffect); the gameplay screen updates it
+// the level. One layer is current at a time (GameState::ScreenEffect); the gameplay screen updates it
 // once per frame and draws it in its level pass. Layers are not level objects.
 #pragma once
 

@@ -1,7 +1,7 @@
 #include "objects/EffectLayerSupport.h"
 
-#include "shell/GameQuery.h"
-#include "shell/MainGame.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 
 namespace game::layerfx {
 
@@ -10,7 +10,7 @@ constexpr float kLayerViewHalfHeight = 360.0f;
 constexpr float kLayerViewHeight = 720.0f;
 }  // namespace
 
-int Draw(int low, int high) { return MainGame::SharedRandom.Next(low, high + 1); }
+int Draw(int low, int high) { return GameState::SharedRandom.Next(low, high + 1); }
 
 fw::Point CameraCell() {
     const fw::Vector2 c = query::CameraPosition();

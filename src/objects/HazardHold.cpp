@@ -1,15 +1,15 @@
 #include "objects/HazardHold.h"
 
+#include "names/CueNames.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game::hazardhold {
 
 void Start(Player& player, fw::Vector2 soundAt) {
     player.HazardTimer = playertuning::HazardMs;
-    MainGame::PlaySound(cue::CuePlayerHazard, soundAt);
+    GameState::PlaySound(cue::CuePlayerHazard, soundAt);
     player.ResetAbilities();
 }
 

@@ -2,8 +2,8 @@
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
+#include "names/AssetNames.h"
 #include "objects/EffectLayerSupport.h"
-#include "shell/AssetNames.h"
 
 namespace game {
 

@@ -4,8 +4,8 @@
 #include "level/Level.h"
 #include "level/LevelKeys.h"
 #include "level/ObjectFileProperties.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -26,16 +26,16 @@ ThrownRole LevelObject::RoleForThrown() const { return ThrownRole::None; }
 void LevelObject::Disarm() {}
 
 std::shared_ptr<fw::Texture2D> LevelObject::LoadSheet(const char* asset) {
-    return MainGame::Content ? MainGame::Content->LoadTexture(asset) : nullptr;
+    return GameState::Content ? GameState::Content->LoadTexture(asset) : nullptr;
 }
 
 void LevelObject::RecordUsed() const {
-    if (MainGame::ProgressRecordInstance && MainGame::CurrentLevel)
-        MainGame::ProgressRecordInstance->RecordUsedObject(MainGame::CurrentLevel->Name, Kind, Position);
+    if (GameState::ProgressRecordInstance && GameState::CurrentLevel)
+        GameState::ProgressRecordInstance->RecordUsedObject(GameState::CurrentLevel->Name, Kind, Position);
 }
 
 float LevelObject::RandomDepth(double base, int range, double divisor) {
-    return static_cast<float>(base + static_cast<double>(MainGame::SharedRandom.Next(range)) / divisor);
+    return static_cast<float>(base + static_cast<double>(GameState::SharedRandom.Next(range)) / divisor);
 }
 
 fw::Rectangle LevelObject::ContactBox() const {

@@ -6,7 +6,7 @@
 
 #include "fw/Math.h"
 #include "player/Player.h"
-#include "shell/InputState.h"
+#include "shared/InputState.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 
 #include "fw/SpriteBatch.h"
 #include "objects/EffectLayerSupport.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -46,7 +46,7 @@ void ScreenEffectLayer::Update(const fw::GameTime&) {
 void ScreenEffectLayer::Draw(fw::SpriteBatch& batch) {
     if (!Enabled) return;
     for (const SpriteState& s : Sprites)
-        batch.Draw(MainGame::FadeTexture, s.Position, fw::Rectangle(0, 0, 2, 2),
+        batch.Draw(GameState::FadeTexture, s.Position, fw::Rectangle(0, 0, 2, 2),
                    fw::Color::FromInts(255, 255, 255, s.Alpha), 0.0f, fw::Vector2(0.0f, 0.0f), s.Scale,
                    fw::SpriteEffects::None, 2.0f + static_cast<float>(s.Alpha) / 255.0f);
 }

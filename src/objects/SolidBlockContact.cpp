@@ -1,8 +1,8 @@
 #include "objects/SolidBlockContact.h"
 
 #include "player/Player.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ constexpr int SolidDustAbove = 4;
 }  // namespace
 
 void SolidBlockContact::WallSlide(float blockY) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || p->OnGround || p->Boosting) return;
     // Held at a slow rise that his fall term outweighs, so he slides down slower than he falls.
     if (p->Velocity.Y > SolidWallSlideSpeed) p->Velocity.Y = SolidWallSlideSpeed;
@@ -25,13 +25,13 @@ void SolidBlockContact::WallSlide(float blockY) {
         p->WallJumpLock = 0;
         p->DoubleJumpUsed = false;
         p->LookHoldTimer = 0;
-        if (p->Position.Y > blockY && MainGame::SharedRandom.Next(SolidDustChances) > SolidDustAbove)
+        if (p->Position.Y > blockY && GameState::SharedRandom.Next(SolidDustChances) > SolidDustAbove)
             p->SpawnWallSlideDust();
     }
 }
 
 void SolidBlockContact::Apply(const std::string& axis, fw::Vector2 block, const Variant& variant) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     const float bx = block.X;
     const float by = block.Y;

@@ -6,9 +6,9 @@
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/structures/ExtendingBarrier.h"
-#include "shell/ItemRecord.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
+#include "progress/ItemRecord.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
 
 namespace game::switchchannel {
 
@@ -19,14 +19,14 @@ void Toggle(const Level& level, int channel) {
 }
 
 void Record(const Level& level) {
-    if (!MainGame::ProgressRecordInstance) return;
+    if (!GameState::ProgressRecordInstance) return;
     std::vector<ItemRecord> records;
     for (size_t i = 0; i < level.Objects.size(); ++i) {
         const LevelObject& o = *level.Objects[i];
         if (const std::optional<bool> state = o.ToggleState())
             records.emplace_back(level.Name, ItemRecord::StateText(*state), o.Position);
     }
-    MainGame::ProgressRecordInstance->ReplaceSwitchStates(level.Name, records);
+    GameState::ProgressRecordInstance->ReplaceSwitchStates(level.Name, records);
 }
 
 }  // namespace game::switchchannel

@@ -4,12 +4,12 @@
 #include "combat/TumblingDebris.h"
 #include "fw/GamePadState.h"
 #include "level/GlowTextures.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/SaveNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
-#include "shell/SaveNames.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -58,7 +58,7 @@ void AutoGun::Fire() {
     ShotBookkeeping(cue::CueAutoGunShot);
     const fw::Vector2 p = player->Position;
     const fw::Vector2 w = WallOffset();
-    const float r = static_cast<float>(MainGame::SharedRandom.Next(-10, 10)) / 10.0f;
+    const float r = static_cast<float>(GameState::SharedRandom.Next(-10, 10)) / 10.0f;
     fw::Vector2 s, v;
     if (player->Aim == 3) {
         v = {r, ShotSpeed};
@@ -73,14 +73,14 @@ void AutoGun::Fire() {
         s = p + (right ? fw::Vector2(96, 36) : fw::Vector2(-42, 36));
         if (ArmLow()) s.Y += 4.0f;
     }
-    MainGame::Projectiles.push_back(std::make_shared<RapidShot>(s, v, 0));
+    GameState::Projectiles.push_back(std::make_shared<RapidShot>(s, v, 0));
     EjectCasing(s);
     SpawnSpark(s);
 }
 
 void AutoGun::EjectCasing(fw::Vector2 start) {
     const Player* player = PlayerOf();
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const bool right = player->Facing == 1;
     // Ranges of the case's throw, [low, high) each.
     int ax = 0, bx = 0, ay = 0, by = 0;
@@ -101,8 +101,8 @@ void AutoGun::EjectCasing(fw::Vector2 start) {
     const float spin = static_cast<float>(random.Next(-18, 18));
     const float depthWhole = static_cast<float>(random.Next(52, 70));
     const float depth = depthWhole + static_cast<float>(random.Next(100)) / 100.0f;
-    MainGame::Debris.push_back(std::make_shared<TumblingDebris>(start, fw::Vector2(vx, vy), CasingWidth, CasingHeight,
-                                                                spin, depth, CasingKind));
+    GameState::Debris.push_back(std::make_shared<TumblingDebris>(start, fw::Vector2(vx, vy), CasingWidth, CasingHeight,
+                                                                 spin, depth, CasingKind));
 }
 
 void AutoGun::Draw(fw::SpriteBatch& batch) {

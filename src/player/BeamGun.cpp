@@ -3,12 +3,12 @@
 #include "combat/BeamGunBeam.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/SaveNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
-#include "shell/SaveNames.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -53,7 +53,8 @@ void BeamGun::LayBeam() {
     Player* player = PlayerOf();
     if (player->Aim >= 1 && player->Aim <= 4) {
         const BeamBeamPlacement& place = BeamPlacements[player->Aim - 1];
-        MainGame::Projectiles.push_back(std::make_shared<BeamGunBeam>(player->Position + place.Offset, place.Rotation));
+        GameState::Projectiles.push_back(
+            std::make_shared<BeamGunBeam>(player->Position + place.Offset, place.Rotation));
     }
     player->ChargeAllowed = false;
     player->Energy -= EnergyCost;
@@ -72,7 +73,7 @@ void BeamGun::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) con
     if (sideways && (player->WallLeft || player->WallRight)) return;
     fw::Vector2 g = player->Position + OffsetFor(BeamGlowPoints, player->Aim, player->Facing);
     if (player->Aim == 1) g += player->Velocity * BeamUpLead;
-    const float scale = BeamFlareScale + static_cast<float>(MainGame::SharedRandom.NextDouble());
+    const float scale = BeamFlareScale + static_cast<float>(GameState::SharedRandom.NextDouble());
     batch.Draw(renderer.FlareGlow, g, std::nullopt, fw::Color::White(), 0.0f, BeamFlareOrigin, scale,
                fw::SpriteEffects::None, 1.0f);
 }

@@ -6,12 +6,12 @@
 #include "combat/DropEffect.h"
 #include "combat/EffectSupport.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
 #include "objects/LevelObject.h"
 #include "player/Player.h"
 #include "player/ThrownObject.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game::blast {
 
@@ -28,17 +28,17 @@ bool Reaches(const fw::Rectangle& area, const fw::Rectangle& box) { return area.
 
 void PlayerBlast(ThrownObject& bomb) {
     bomb.Alive = false;
-    MainGame::PlaySound(cue::CuePlayerBlast, bomb.Position);
-    MainGame::TimedEffects.push_back(std::make_shared<DropEffect>(bomb.Position));
-    if (Camera* camera = MainGame::CameraInstance.get()) camera->Shake(ShakeStrength, ShakeDecay);
-    MainGame::TintCounter2 = MainGame::SharedRandom.Next(60, 80);
+    GameState::PlaySound(cue::CuePlayerBlast, bomb.Position);
+    GameState::TimedEffects.push_back(std::make_shared<DropEffect>(bomb.Position));
+    if (Camera* camera = GameState::CameraInstance.get()) camera->Shake(ShakeStrength, ShakeDecay);
+    GameState::TintCounter2 = GameState::SharedRandom.Next(60, 80);
 }
 
 void FoeBlast(ThrownObject& bomb, bool hurtsPlayer, int shotDamage, const char* cue) {
     bomb.Alive = false;
     const fw::Rectangle area(fw::Trunc(bomb.Position.X) - FoeBlastHalf, fw::Trunc(bomb.Position.Y) - FoeBlastHalf,
                              2 * FoeBlastHalf, 2 * FoeBlastHalf);
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (hurtsPlayer && player) {
         const fw::Rectangle square(fw::Trunc(player->Position.X), fw::Trunc(player->Position.Y), 64, 64);
         if (Reaches(area, square)) {
@@ -48,9 +48,9 @@ void FoeBlast(ThrownObject& bomb, bool hurtsPlayer, int shotDamage, const char* 
     }
     auto burst = std::make_shared<BurstEffect>(bomb.Position);
     burst->ShotDamage = shotDamage;
-    MainGame::TimedEffects.push_back(burst);
-    MainGame::PlaySound(cue, bomb.Position);
-    Level* level = MainGame::CurrentLevel.get();
+    GameState::TimedEffects.push_back(burst);
+    GameState::PlaySound(cue, bomb.Position);
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const std::shared_ptr<LevelObject> object = level->Objects[i];

@@ -1,11 +1,11 @@
 #include "player/BombGun.h"
 
 #include "combat/BombGunShot.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/SaveNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/SaveNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -43,7 +43,7 @@ void BombGun::Fire() {
         player->Velocity.X = right ? -PushBack : PushBack;
         if (ArmLow()) m.Y += 4.0f;
     }
-    MainGame::Projectiles.push_back(std::make_shared<BombGunShot>(m - v, v));
+    GameState::Projectiles.push_back(std::make_shared<BombGunShot>(m - v, v));
 }
 
 void BombGun::Draw(fw::SpriteBatch& batch) { DrawBody(batch, BombBodyOffsets, LongKickThreshold, Kick::AgainstAim); }

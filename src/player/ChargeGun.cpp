@@ -13,14 +13,14 @@
 #include "fw/SoundBank.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/SaveNames.h"
 #include "player/Player.h"
-#include "shell/Achievements.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
-#include "shell/SaveNames.h"
+#include "progress/Achievements.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -55,11 +55,11 @@ constexpr int ChargeFlareOuterAlpha = 100;
 bool ChargePadXDown(const fw::GamePadState& pad) { return pad.Buttons.X == fw::ButtonState::Pressed; }
 
 std::shared_ptr<fw::Cue> ChargeFetchCue(const char* name) {
-    return MainGame::SoundBank ? MainGame::SoundBank->GetCue(name) : nullptr;
+    return GameState::SoundBank ? GameState::SoundBank->GetCue(name) : nullptr;
 }
 
 std::shared_ptr<fw::Texture2D> ChargeLoad(const char* asset) {
-    return MainGame::Content ? MainGame::Content->LoadTexture(asset) : nullptr;
+    return GameState::Content ? GameState::Content->LoadTexture(asset) : nullptr;
 }
 
 fw::Vector2 ChargeTruncated(fw::Vector2 v) {
@@ -101,8 +101,8 @@ void ChargeGun::Update(const fw::GameTime& gameTime) {
             GlowFrame = GlowFrame >= ReleaseLastFrame ? -1 : GlowFrame + 1;
         }
     }
-    const bool talking = (MainGame::DialogueBoxInstance && !MainGame::DialogueBoxInstance->Lines.empty()) ||
-                         (MainGame::SpeechBubbleInstance && !MainGame::SpeechBubbleInstance->Lines.empty());
+    const bool talking = (GameState::DialogueBoxInstance && !GameState::DialogueBoxInstance->Lines.empty()) ||
+                         (GameState::SpeechBubbleInstance && !GameState::SpeechBubbleInstance->Lines.empty());
     if (talking) StopCharge();
     StepFlashes(ms);
 }
@@ -112,8 +112,8 @@ void ChargeGun::TapStep() {
     if (!player || !InputState::ActionXPressed()) return;
     player->ChargeAllowed = true;
     int alive = 0;
-    for (size_t i = 0; i < MainGame::Projectiles.size(); ++i)
-        alive += MainGame::Projectiles[i] && typeid(*MainGame::Projectiles[i]) == typeid(ChargeShot) ? 1 : 0;
+    for (size_t i = 0; i < GameState::Projectiles.size(); ++i)
+        alive += GameState::Projectiles[i] && typeid(*GameState::Projectiles[i]) == typeid(ChargeShot) ? 1 : 0;
     if (alive < TapShotLimit && Cooldown < 1.0f && player->ShootPose < 1) {
         player->ShootPose = ShootPoseMs;
         Fire();
@@ -132,10 +132,10 @@ void ChargeGun::ChargeStep(int ms) {
     if (ChargeTime > static_cast<float>(ChargeShowMs)) {
         GlowTimer += ms;
         if (GlowTimer > GlowFrameMs) {
-            if (MainGame::TintCounter2 < 1) {
-                int r = MainGame::SharedRandom.Next(-100, 20);
+            if (GameState::TintCounter2 < 1) {
+                int r = GameState::SharedRandom.Next(-100, 20);
                 if (r < 0) r = 0;
-                if (ChargeTime > static_cast<float>(FullChargeMs)) MainGame::TintCounter2 = r;
+                if (ChargeTime > static_cast<float>(FullChargeMs)) GameState::TintCounter2 = r;
             }
             GlowTimer = 0;
             GlowFrame = GlowFrame + 1 > GlowLastFrame ? 0 : GlowFrame + 1;
@@ -203,12 +203,12 @@ void ChargeGun::Fire() {
     } else if (player->Aim == 1) {
         flashAim = 1;
     }
-    MainGame::Projectiles.push_back(std::make_shared<ChargeShot>(muzzle - velocity, velocity));
+    GameState::Projectiles.push_back(std::make_shared<ChargeShot>(muzzle - velocity, velocity));
     for (MuzzleFlash& flash : Flashes) {
         if (flash.Frame != -1) continue;
         flash.Frame = 0;
         flash.Timer = 0;
-        flash.Scale = static_cast<float>(MainGame::SharedRandom.Next(35, 45)) / 10.0f;
+        flash.Scale = static_cast<float>(GameState::SharedRandom.Next(35, 45)) / 10.0f;
         flash.Aim = flashAim;
         flash.Facing = player->Facing;
         break;
@@ -224,8 +224,8 @@ void ChargeGun::FireCharged() {
         if (player->OnGround) {
             if (player->Velocity.Y > ChargeGroundLift) player->Velocity.Y = ChargeGroundLift;
         } else {
-            if (MainGame::AchievementsInstance)
-                MainGame::AchievementsInstance->Check(Achievement::RodeTheRecoil200Times);
+            if (GameState::AchievementsInstance)
+                GameState::AchievementsInstance->Check(Achievement::RodeTheRecoil200Times);
             player->FallTerm = ChargeChargedFallTerm;
             if (player->Velocity.Y > ChargeAirLiftKeep) {
                 player->Velocity.Y = ChargeAirLift;
@@ -239,7 +239,7 @@ void ChargeGun::FireCharged() {
     } else if (player->Aim == 1) {
         player->JumpCutLock = JumpCutLockMs;
     }
-    MainGame::Projectiles.push_back(std::make_shared<HeavyShot>(muzzle - velocity, velocity));
+    GameState::Projectiles.push_back(std::make_shared<HeavyShot>(muzzle - velocity, velocity));
     SpawnSpark(muzzle - velocity);
     ReleaseAim = player->Aim;
     ReleaseFacing = player->Facing;
@@ -250,7 +250,7 @@ void ChargeGun::SpawnChargeParticles(fw::Vector2 point) {
     if (!player) return;
     int count = static_cast<int>((ChargeTime - static_cast<float>(ChargeShowMs)) / static_cast<float>(SparkStepMs));
     if (count > MaxSparks) count = MaxSparks;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (int i = 0; i < count; ++i) {
         const float dx = static_cast<float>(random.Next(-3, 3));
         const float dy = static_cast<float>(random.Next(-3, 3));
@@ -261,8 +261,8 @@ void ChargeGun::SpawnChargeParticles(fw::Vector2 point) {
         const fw::Vector2 velocity = vertical ? fw::Vector2(-d.X, -d.Y) : fw::Vector2(-d.X + player->Velocity.X, -d.Y);
         const float fade = static_cast<float>(random.Next(50, 200));
         const float depth = static_cast<float>(random.Next(60, 70)) + 0.452f;
-        MainGame::Particles.push_back(std::make_shared<Particle>(position, velocity, 1, 1, fade, fw::Color::White(), 1,
-                                                                 kind::KindParticleFleck, depth, 2));
+        GameState::Particles.push_back(std::make_shared<Particle>(position, velocity, 1, 1, fade, fw::Color::White(), 1,
+                                                                  kind::KindParticleFleck, depth, 2));
     }
 }
 
@@ -322,7 +322,7 @@ void ChargeGun::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) c
     for (const MuzzleFlash& flash : Flashes) starting = starting || flash.Frame == 0;
     if (starting) DrawMuzzleGlow(batch, renderer.ChargeMuzzleGlow, ChargeGlowOffsets);
     if (ChargeTime > static_cast<float>(FullChargeMs)) {
-        fw::Random& random = MainGame::SharedRandom;
+        fw::Random& random = GameState::SharedRandom;
         const float inner = ChargeFlareScale + static_cast<float>(random.NextDouble());
         batch.Draw(renderer.FlareGlow, MuzzlePoint, std::nullopt, fw::Color::White(), 0.0f, ChargeFlareOrigin, inner,
                    fw::SpriteEffects::None, 1.0f);

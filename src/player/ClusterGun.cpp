@@ -1,11 +1,11 @@
 #include "player/ClusterGun.h"
 
 #include "combat/ClusterShell.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/SaveNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/SaveNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -29,8 +29,8 @@ void ClusterGun::Fire() {
     const fw::Vector2 velocity(right ? LobX : -LobX, LobY);
     if (ArmLow()) start.Y += 4.0f;
     auto shell = std::make_shared<ClusterShell>(start, velocity);
-    shell->Depth = ClusterShellDepthBase + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
-    MainGame::Projectiles.push_back(shell);
+    shell->Depth = ClusterShellDepthBase + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
+    GameState::Projectiles.push_back(shell);
     SpawnSpark(start);
 }
 

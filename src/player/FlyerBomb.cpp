@@ -1,15 +1,15 @@
 #include "player/FlyerBomb.h"
 
 #include "fw/ContentManager.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
 #include "player/BombBlasts.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
 FlyerBomb::FlyerBomb() {
-    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetFlyerBomb);
+    if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetFlyerBomb);
 }
 
 void FlyerBomb::Detonate() { blast::FoeBlast(*this, true, BurstShotDamage, cue::CueExplosion); }

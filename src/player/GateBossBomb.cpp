@@ -8,9 +8,9 @@
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ constexpr float GateBombOneWayRise = -2.0f;  // and not while rising this fast
 }  // namespace
 
 GateBossBomb::GateBossBomb() {
-    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetGateBossBomb);
+    if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetGateBossBomb);
 }
 
 void GateBossBomb::Update(const fw::GameTime& gameTime) {
@@ -46,10 +46,10 @@ void GateBossBomb::Fly() {
     DragAndFall();
     if (Angle > 0.0f) Angle -= AngleDrag;
     if (Angle < 0.0f) Angle += AngleDrag;
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const float t = static_cast<float>(MainGame::TileSize);
+    const float t = static_cast<float>(GameState::TileSize);
     // One window for both passes, taken before the move.
     const int cx = fw::Trunc(Position.X / t);
     const int cy = fw::Trunc(Position.Y / t);
@@ -61,7 +61,7 @@ void GateBossBomb::Fly() {
     for (int r = r0; r < r1; ++r) {
         for (int c = c0; c < c1; ++c) {
             if (grid(r, c) != collision::Solid) continue;
-            const int tile = MainGame::TileSize;
+            const int tile = GameState::TileSize;
             if (!probe.Intersects(fw::Rectangle(c * tile, r * tile, tile, tile))) continue;
             const float left = static_cast<float>(c * tile);
             Position.X = Position.X - 16.0f > left ? left + t + GateBombClear : left - GateBombClear;
@@ -74,8 +74,8 @@ void GateBossBomb::Fly() {
 }
 
 void GateBossBomb::FlyVertically(int c0, int c1, int r0, int r1) {
-    const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
-    const int tile = MainGame::TileSize;
+    const CollisionGrid& grid = GameState::CurrentLevel->Collision;
+    const int tile = GameState::TileSize;
     const float t = static_cast<float>(tile);
     const fw::Rectangle probe(fw::Trunc(Position.X - GateBombProbeHalf), fw::Trunc(Position.Y - GateBombProbeHalf),
                               2 * GateBombProbeHalf, 2 * GateBombProbeHalf);
@@ -120,15 +120,15 @@ void GateBossBomb::Draw(fw::SpriteBatch& batch) {
 }
 
 void GateBossBomb::Detonate() {
-    MainGame::TintCounter1 = MainGame::SharedRandom.Next(50, 90);
-    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
+    GameState::TintCounter1 = GameState::SharedRandom.Next(50, 90);
+    GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
     Alive = false;
     for (int k = 0; k < RingShots; ++k) {
         const float a = static_cast<float>(k) * fw::Pi / 4.0f;
-        MainGame::Projectiles.push_back(
+        GameState::Projectiles.push_back(
             std::make_shared<FoeBullet>(Position, Projectile::AngleToVector(a) * RingSpeed));
     }
-    if (Camera* camera = MainGame::CameraInstance.get()) camera->Shake(8.0f, 0.95f);
+    if (Camera* camera = GameState::CameraInstance.get()) camera->Shake(8.0f, 0.95f);
 }
 
 }  // namespace game

@@ -1,12 +1,12 @@
 #include "player/GrenadeLauncher.h"
 
 #include "fw/SpriteBatch.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/SaveNames.h"
 #include "player/LauncherGrenade.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/SaveNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ void GrenadeLauncher::Fire() {
     auto grenade = std::make_shared<LauncherGrenade>();
     grenade->Position = start;
     grenade->Velocity = velocity;
-    MainGame::ThrownObjects.push_back(grenade);
+    GameState::ThrownObjects.push_back(grenade);
     SpawnSpark(start);
 }
 

@@ -2,16 +2,16 @@
 
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
 #include "player/BombBlasts.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
 HangingBomberBomb::HangingBomberBomb() {
-    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetHangingBomberBomb);
+    if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetHangingBomberBomb);
 }
 
 void HangingBomberBomb::Update(const fw::GameTime& gameTime) {

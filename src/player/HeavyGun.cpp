@@ -2,12 +2,12 @@
 
 #include "combat/HeavyShot.h"
 #include "fw/SpriteBatch.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/SaveNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
-#include "shell/SaveNames.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ void HeavyGun::Update(const fw::GameTime& gameTime) {
             FireShot();
             BlastTimer = 0;
             BlastFrame = 0;
-            BlastScale = static_cast<float>(MainGame::SharedRandom.Next(35, 45)) / 10.0f;
+            BlastScale = static_cast<float>(GameState::SharedRandom.Next(35, 45)) / 10.0f;
             BlastAim = player->Aim;
             BlastFacing = player->Facing;
         }
@@ -57,7 +57,7 @@ void HeavyGun::FireShot() {
     const fw::Vector2 v = AimVelocity(ShotSpeed);
     if (player->Aim == 1 || player->Aim == 3) player->JumpCutLock = JumpCutLockMs;
     s -= v;
-    MainGame::Projectiles.push_back(std::make_shared<HeavyShot>(s, v));
+    GameState::Projectiles.push_back(std::make_shared<HeavyShot>(s, v));
     SpawnSpark(s);
 }
 

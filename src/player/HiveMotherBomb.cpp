@@ -1,15 +1,15 @@
 #include "player/HiveMotherBomb.h"
 
 #include "fw/ContentManager.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
 #include "player/BombBlasts.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
 HiveMotherBomb::HiveMotherBomb() {
-    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetFoeBomb);
+    if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetFoeBomb);
 }
 
 void HiveMotherBomb::Update(const fw::GameTime& gameTime) {

@@ -1,15 +1,15 @@
 #include "player/HoppingGunnerBomb.h"
 
 #include "fw/ContentManager.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
 #include "player/BombBlasts.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
 HoppingGunnerBomb::HoppingGunnerBomb() {
-    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetFoeBomb);
+    if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetFoeBomb);
 }
 
 void HoppingGunnerBomb::Detonate() { blast::FoeBlast(*this, true, BurstShotDamage, cue::CueExplosionB); }

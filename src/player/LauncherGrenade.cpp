@@ -5,12 +5,12 @@
 #include "fw/ContentManager.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/LevelNames.h"
 #include "objects/LevelObject.h"
 #include "player/BombBlasts.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -34,12 +34,12 @@ fw::Rectangle GrenadeFoeBox(const Enemy& foe) {
 }  // namespace
 
 LauncherGrenade::LauncherGrenade() {
-    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetPlayerBomb);
+    if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetPlayerBomb);
 }
 
 void LauncherGrenade::Update(const fw::GameTime& gameTime) {
     UpdateFlight(gameTime);
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     if (level->Name.find(levelname::LevelNameChainedMawFragment) != std::string::npos && !level->Foes.empty() &&
         level->Foes[0]->CatchesBomb(Box(8), true))
@@ -53,10 +53,10 @@ void LauncherGrenade::Update(const fw::GameTime& gameTime) {
 }
 
 void LauncherGrenade::HitTiles(const std::string& axis) {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const int tile = MainGame::TileSize;
+    const int tile = GameState::TileSize;
     const float t = static_cast<float>(tile);
     const bool horizontal = axis == Player::AxisHorizontal;
     const int cx = fw::Trunc(Position.X / t);
@@ -83,7 +83,7 @@ void LauncherGrenade::HitTiles(const std::string& axis) {
 }
 
 void LauncherGrenade::HitObjects(const std::string& axis) {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const bool horizontal = axis == Player::AxisHorizontal;
     const fw::Rectangle probe = Box(8);

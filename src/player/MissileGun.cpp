@@ -6,12 +6,12 @@
 #include "combat/StraightMissile.h"
 #include "enemies/Enemy.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/SaveNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/SaveNames.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -30,8 +30,8 @@ MissileGun::MissileGun()
 void MissileGun::Update(const fw::GameTime& gameTime) { PressFire(gameTime, Cooldown); }
 
 std::shared_ptr<Enemy> MissileGun::PickTarget() {
-    const Level* level = MainGame::CurrentLevel.get();
-    const Camera* camera = MainGame::CameraInstance.get();
+    const Level* level = GameState::CurrentLevel.get();
+    const Camera* camera = GameState::CameraInstance.get();
     const Player* player = PlayerOf();
     if (!level || !camera || !player) return nullptr;
     const fw::Rectangle& view = camera->View;
@@ -68,9 +68,9 @@ void MissileGun::Fire() {
         heading = 0.0f;
     }
     if (const std::shared_ptr<Enemy> target = PickTarget())
-        MainGame::Projectiles.push_back(std::make_shared<HomingMissile>(muzzle, velocity, heading, target));
+        GameState::Projectiles.push_back(std::make_shared<HomingMissile>(muzzle, velocity, heading, target));
     else
-        MainGame::Projectiles.push_back(std::make_shared<StraightMissile>(muzzle, velocity, heading));
+        GameState::Projectiles.push_back(std::make_shared<StraightMissile>(muzzle, velocity, heading));
     SpawnSpark(muzzle);
 }
 

@@ -4,14 +4,14 @@
 #include "fw/ContentManager.h"
 #include "fw/Cue.h"
 #include "fw/SoundBank.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/ChargeGun.h"
 #include "player/PlayerTuning.h"
 #include "player/WeaponKinds.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 // The player's record, construction and the small operations of the whole character. The frame,
 // movement, actions, collision, damage and drawing each have a file of their own beside this one.
@@ -21,7 +21,7 @@ namespace game {
 namespace {
 
 std::shared_ptr<fw::Texture2D> LoadPlayerTexture(const char* asset) {
-    return MainGame::Content ? MainGame::Content->LoadTexture(asset) : nullptr;
+    return GameState::Content ? GameState::Content->LoadTexture(asset) : nullptr;
 }
 
 }  // namespace
@@ -51,7 +51,7 @@ Player::Player() {
     TeleportSheet = LoadPlayerTexture(asset::AssetPlayerTeleportA);
     HazardSheet = LoadPlayerTexture(asset::AssetPlayerHazardA);
     RewardSheet = LoadPlayerTexture(asset::AssetPlayerRewardA);
-    if (const auto bank = MainGame::SoundBank) {
+    if (const auto bank = GameState::SoundBank) {
         HoverCue = bank->GetCue(cue::CuePlayerHover);
         WallSlideCue = bank->GetCue(cue::CuePlayerWallSlide);
         for (const auto& c : {HoverCue, WallSlideCue}) {
@@ -60,7 +60,7 @@ Player::Player() {
             c->Pause();
         }
     }
-    if (!MainGame::DevelopmentFlag) {
+    if (!GameState::DevelopmentFlag) {
         GiveAllWeapons();
         JumpAbility = JumpNone;
     }
@@ -118,7 +118,7 @@ void Player::ResetAbilities() {
 void Player::SpawnDust(fw::Vector2 point, int rangeLow, int rangeHigh, bool wallSlide) {
     // The dust recipe; the draws are taken in this order: grey, speed x, speed y, both sizes, life,
     // depth. A wall slide's dust may rise faster.
-    fw::Random& r = MainGame::SharedRandom;
+    fw::Random& r = GameState::SharedRandom;
     const int grey = r.Next(tune::DustGrey.Low, tune::DustGrey.High);
     const int vx = r.Next(rangeLow, rangeHigh);
     const tune::RandomRange rise = wallSlide ? tune::DustRiseWallSlide : tune::DustRise;
@@ -128,13 +128,13 @@ void Player::SpawnDust(fw::Vector2 point, int rangeLow, int rangeHigh, bool wall
     const int life = r.Next(tune::DustLife.Low, tune::DustLife.High);
     const float depth =
         static_cast<float>(r.Next(tune::DustDepth.Low, tune::DustDepth.High)) + tune::ParticleDepthFraction;
-    MainGame::Particles.push_back(std::make_shared<Particle>(
+    GameState::Particles.push_back(std::make_shared<Particle>(
         point, fw::Vector2(static_cast<float>(vx), static_cast<float>(vy)), w, h, static_cast<float>(life),
         fw::Color::FromInts(grey, grey, grey), 1, kind::KindParticleFleck, depth, tune::DustRate));
 }
 
 void Player::SpawnLandingDust() {
-    MainGame::PlaySound(cue::CuePlayerLand, Position);
+    GameState::PlaySound(cue::CuePlayerLand, Position);
     // Five puffs down the feet, a little behind the middle.
     for (int i = 0; i < tune::DustPuffs; ++i) {
         const float x = Facing == 1 ? tune::LandingDustXRight : tune::LandingDustXLeft;
@@ -151,8 +151,8 @@ void Player::SpawnWallSlideDust() {
 }
 
 void Player::LoadSpriteSet() {
-    if (MainGame::Content == nullptr) return;
-    const bool standard = MainGame::CharacterVariant;
+    if (GameState::Content == nullptr) return;
+    const bool standard = GameState::CharacterVariant;
     BodySheet = LoadPlayerTexture(standard ? asset::AssetPlayerBodyA : asset::AssetPlayerBodyB);
     IdleSheet = LoadPlayerTexture(standard ? asset::AssetIdleSheetA : asset::AssetIdleSheetB);
     RespawnSheet = LoadPlayerTexture(standard ? asset::AssetPlayerRespawnA : asset::AssetPlayerRespawnB);

@@ -52,7 +52,7 @@ public:
     void SpawnLandingDust();
     // One fleck of wall-slide dust at the side he faces (the wall's side).
     void SpawnWallSlideDust();
-    // Loads the texture set of the current sprite set (MainGame::CharacterVariant).
+    // Loads the texture set of the current sprite set (GameState::CharacterVariant).
     void LoadSpriteSet();
     // Developer start: every weapon and ability.
     void GiveAllWeapons();

@@ -7,18 +7,18 @@
 #include "fw/Cue.h"
 #include "fw/Log.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
+#include "names/LogNames.h"
+#include "names/TextNames.h"
 #include "objects/LevelObject.h"
 #include "player/ChargeGun.h"
 #include "player/Player.h"
 #include "player/PlayerBomb.h"
 #include "player/PlayerTuning.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 #include "shared/Notices.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/InputState.h"
-#include "shell/LogNames.h"
-#include "shell/MainGame.h"
-#include "shell/TextNames.h"
 
 namespace game {
 
@@ -45,23 +45,23 @@ void Player::ThrowBomb() {
         if (Climbing) bomb->Position.X = Position.X + tune::BodyHalf;
         bomb->Angle = 0.0f;
         bomb->Spin = 0.0f;
-        MainGame::PlaySound(cue::CuePlayerDrop, Position);
+        GameState::PlaySound(cue::CuePlayerDrop, Position);
     } else if (Climbing && InputState::UpHeld()) {
-        MainGame::PlaySound(cue::CuePlayerThrow, Position);
+        GameState::PlaySound(cue::CuePlayerThrow, Position);
         bomb->Position = Position + fw::Vector2(tune::BodyHalf, tune::BombUpY);
         bomb->Velocity = {static_cast<float>(Facing), -tune::BombUpSpeed};
     } else {
         // Thrown forward and up, with some of the player's own motion.
         bomb->Position = Position + fw::Vector2(tune::BodyHalf, tune::BodyHalf);
-        MainGame::PlaySound(cue::CuePlayerThrow, Position);
-        fw::Random& r = MainGame::SharedRandom;
+        GameState::PlaySound(cue::CuePlayerThrow, Position);
+        fw::Random& r = GameState::SharedRandom;
         const tune::RandomRange sx = Facing < 1 ? tune::BombThrowSpeedXLeft : tune::BombThrowSpeedXRight;
         const float vx = static_cast<float>(r.Next(sx.Low, sx.High));
         const float vy = static_cast<float>(r.Next(tune::BombThrowSpeedY.Low, tune::BombThrowSpeedY.High));
         const fw::Vector2 inherited(Velocity.X / tune::BombInheritX, Velocity.Y / tune::BombInheritY);
         bomb->Velocity = fw::Vector2(vx, vy) + inherited;
     }
-    MainGame::ThrownObjects.push_back(bomb);
+    GameState::ThrownObjects.push_back(bomb);
     --Throwables;
 }
 
@@ -70,15 +70,15 @@ void Player::TeleportOrPlaceBeacon() {
         TeleportCooldown = tune::TeleportCooldownMs;
         TeleportTimer = 1.0f;
         TeleportPhase = 1;
-        MainGame::PlaySound(cue::CuePlayerTeleport, Position);
-        MainGame::TimedEffects.push_back(
+        GameState::PlaySound(cue::CuePlayerTeleport, Position);
+        GameState::TimedEffects.push_back(
             std::make_shared<ImpactEffect>(Position + fw::Vector2(tune::BodyHalf, tune::BodyHalf)));
     }
     if (InputState::ActionSPressed()) {
         BeaconFrame = 0;
         BeaconPlaced = true;
         BeaconPosition = Position;
-        MainGame::PlaySound(cue::CuePlayerBeacon, Position);
+        GameState::PlaySound(cue::CuePlayerBeacon, Position);
     }
 }
 
@@ -116,12 +116,12 @@ void Player::ClosingChecks(const fw::GameTime& gameTime) {
 void Player::TradeCoinsForLife() {
     Notices* hud = Notices::Current();
     if (hud)
-        hud->ShowNotification(MainGame::MenuOptionFlag ? text::TextExtraLifeUnlimited : text::TextExtraLife,
+        hud->ShowNotification(GameState::MenuOptionFlag ? text::TextExtraLifeUnlimited : text::TextExtraLife,
                               tune::ExtraLifeColour);
     if (hud) hud->ExtraLifeFlash = tune::ExtraLifeFlashMs;
     ++Lives;
     Money -= tune::CoinsPerLife;
-    MainGame::PlaySound(cue::CuePlayerExtraLife, query::CameraPosition());
+    GameState::PlaySound(cue::CuePlayerExtraLife, query::CameraPosition());
 }
 
 void Player::StepAim() {
@@ -147,16 +147,16 @@ bool Player::OutsidePlayfield(fw::Vector2 position, const fw::Rectangle& playfie
 }
 
 void Player::DieOutsidePlayfield() {
-    const auto level = MainGame::CurrentLevel;
+    const auto level = GameState::CurrentLevel;
     if (!level) return;
-    if (OutsidePlayfield(Position, level->PlayfieldBounds()) && !Scripted && !Warping && !MainGame::LevelLoading) {
+    if (OutsidePlayfield(Position, level->PlayfieldBounds()) && !Scripted && !Warping && !GameState::LevelLoading) {
         Die();
         fw::Log::Line(log::LogPlayerLeftPlayfield);
     }
 }
 
 void Player::StepArmAngle() {
-    if (!MainGame::RendererToggle) return;  // the arm-turning switch of the decoration editor
+    if (!GameState::RendererToggle) return;  // the arm-turning switch of the decoration editor
     // The arm turns toward its target by a fixed step a frame, the short way round (angles in degrees).
     const int step = tune::ArmStepDegrees;
     int a = ArmAngle;
@@ -224,7 +224,7 @@ void Player::SharedTail(int ms) {
 }
 
 void Player::TouchZonesAgain() {
-    const auto level = MainGame::CurrentLevel;
+    const auto level = GameState::CurrentLevel;
     if (!level) return;
     const fw::Rectangle box = ZoneBox();
     for (size_t i = 0; i < level->Objects.size(); ++i) {
@@ -243,7 +243,7 @@ void Player::StepEnergyBoost(int ms) {
             if (++EnergyBoostFrame > tune::EnergyBoostLastFrame) EnergyBoostFrame = 1;
         }
         // The boost shows as long as its song plays.
-        const auto& loop = MainGame::LoopingCue;
+        const auto& loop = GameState::LoopingCue;
         if (!loop || !loop->IsPlaying()) {
             EnergyBoostFrame = 0;
             EnergyBoostFrameTimer = 0;
@@ -253,7 +253,7 @@ void Player::StepEnergyBoost(int ms) {
 }
 
 void Player::StepIdle(int ms) {
-    fw::Random& r = MainGame::SharedRandom;
+    fw::Random& r = GameState::SharedRandom;
     if (ActivityTimer >= 1) {
         IdleFrame = -1;
         IdleDelay = r.Next(tune::IdleDelayLowMs, tune::IdleDelayHighMs);

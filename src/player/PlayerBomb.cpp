@@ -1,14 +1,14 @@
 #include "player/PlayerBomb.h"
 
 #include "fw/ContentManager.h"
+#include "names/AssetNames.h"
 #include "player/BombBlasts.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
 PlayerBomb::PlayerBomb() {
-    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetPlayerBomb);
+    if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetPlayerBomb);
 }
 
 void PlayerBomb::Detonate() { blast::PlayerBlast(*this); }

@@ -11,13 +11,13 @@
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "level/SceneryProp.h"
+#include "names/CueNames.h"
 #include "objects/LevelObject.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
-#include "shell/Achievements.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "progress/Achievements.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -51,7 +51,7 @@ void Player::CollisionPhase(int ms) {
     // The turn animation steps; the talk prompt starts clear.
     StepTurnAnimation(ms);
     TalkPrompt = 0;
-    const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+    const std::shared_ptr<Level> level = GameState::CurrentLevel;
     static const CollisionGrid emptyGrid;
     const CollisionGrid& grid = level ? level->Collision : emptyGrid;
     // The tile passes test the 3 x 3 cells around the position before the move.
@@ -233,18 +233,18 @@ void Player::LadderCell(const CollisionGrid& grid, int r, int c) {
 }
 
 void Player::SpikeCell(int r, int c) {
-    if (MainGame::HarmlessHazards || Riding || PowerUpTimer >= 1) return;
+    if (GameState::HarmlessHazards || Riding || PowerUpTimer >= 1) return;
     if (SpikeBox().Intersects(HurtingPart(r, c))) {
-        if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::DiedOnSpikes);
+        if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(Achievement::DiedOnSpikes);
         Die();
     }
 }
 
 void Player::HazardCell(int r, int c) {
-    if (MainGame::HarmlessHazards || PowerUpTimer >= 1 || TeleportPhase != 0 || KeptAliveForTests) return;
+    if (GameState::HarmlessHazards || PowerUpTimer >= 1 || TeleportPhase != 0 || KeptAliveForTests) return;
     if (SpikeBox().Intersects(HurtingPart(r, c)) && HazardTimer == 0.0f) {
         HazardTimer = tune::HazardMs;
-        MainGame::PlaySound(cue::CuePlayerHazard, Position);
+        GameState::PlaySound(cue::CuePlayerHazard, Position);
         ResetAbilities();
     }
 }
@@ -350,7 +350,7 @@ void Player::WallClingAndSlide(int ms) {
     WallJumpLock = 0;
     if (Velocity.Y > -tune::WallSlideHold) Velocity.Y = -tune::WallSlideHold;
     if (Velocity.Y > -tune::WallSlideMaxRise) DoubleJumpUsed = false;
-    if (Velocity.Y > -tune::WallDustMaxRise && MainGame::SharedRandom.Next(10) > 4 && !Climbing) {
+    if (Velocity.Y > -tune::WallDustMaxRise && GameState::SharedRandom.Next(10) > 4 && !Climbing) {
         SpawnWallSlideDust();
     }
 }
@@ -388,8 +388,8 @@ void Player::FoeContactPass(const Level& level) {
 
 void Player::CollectTouchedPickups() {
     const fw::Rectangle pickupBox = PickupBox();
-    for (size_t i = 0; i < MainGame::Pickups.size(); ++i) {
-        const auto pickup = MainGame::Pickups[i];
+    for (size_t i = 0; i < GameState::Pickups.size(); ++i) {
+        const auto pickup = GameState::Pickups[i];
         if (!pickup || !pickup->Alive) continue;
         // The pickup's sprite box about its centre, less a margin on every side.
         const int w = pickup->BoxSize;

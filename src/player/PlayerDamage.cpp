@@ -5,18 +5,18 @@
 #include "combat/TumblingDebris.h"
 #include "fw/Log.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
+#include "names/LogNames.h"
+#include "names/TextNames.h"
 #include "objects/LevelObject.h"
 #include "player/ChargeGun.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
 #include "player/WeaponKinds.h"
+#include "progress/Achievements.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
 #include "shared/Notices.h"
-#include "shell/Achievements.h"
-#include "shell/CueNames.h"
-#include "shell/LogNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/TextNames.h"
 
 namespace game {
 
@@ -26,12 +26,12 @@ namespace {
 
 // One piece of the death burst: spin, then depth, drawn in that order.
 void AddDeathDebris(fw::Vector2 at, float vx, float vy, int w, int h, int kind) {
-    fw::Random& r = MainGame::SharedRandom;
+    fw::Random& r = GameState::SharedRandom;
     const float spin = static_cast<float>(r.Next(tune::DebrisSpin.Low, tune::DebrisSpin.High));
     const int whole = r.Next(tune::DebrisDepth.Low, tune::DebrisDepth.High);
     const float fraction = static_cast<float>(r.Next(tune::DebrisDepthFractions)) / tune::DebrisDepthFractions;
     const float depth = static_cast<float>(whole) + fraction;
-    MainGame::Debris.push_back(std::make_shared<TumblingDebris>(at, fw::Vector2(vx, vy), w, h, spin, depth, kind));
+    GameState::Debris.push_back(std::make_shared<TumblingDebris>(at, fw::Vector2(vx, vy), w, h, spin, depth, kind));
 }
 
 }  // namespace
@@ -57,12 +57,13 @@ void Player::TakeDamage(int damage, int kind, fw::Vector2 knock) {
         Invulnerable = tune::HitInvulnerableFrames;
         return;
     }
-    if (DeathTimer >= 1.0f || Invulnerable >= 1 || TeleportTimer >= 1.0f || Scripted || MainGame::SwitchPending) return;
+    if (DeathTimer >= 1.0f || Invulnerable >= 1 || TeleportTimer >= 1.0f || Scripted || GameState::SwitchPending)
+        return;
     if (kind == DamageShock) {
         ShockTimer = tune::ShockMs;
-        MainGame::PlaySound(cue::CuePlayerShock, Position);
+        GameState::PlaySound(cue::CuePlayerShock, Position);
     } else {
-        MainGame::PlaySound(cue::CuePlayerHurt, Position);
+        GameState::PlaySound(cue::CuePlayerHurt, Position);
     }
     Invulnerable = tune::HitInvulnerableFrames;
     ActivityTimer = tune::ActivityHoldFrames;
@@ -100,7 +101,7 @@ void Player::VehicleTakesHit() {
     VehicleHealth -= tune::VehicleHitDamage;
     // The vehicle he sits in takes the knock, and the wreck once the health is gone; with none
     // found (as during the leaving animation) the hit goes no further.
-    const auto level = MainGame::CurrentLevel;
+    const auto level = GameState::CurrentLevel;
     if (!level) return;
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const auto object = level->Objects[i];
@@ -116,7 +117,7 @@ void Player::Die() {
     ControlsLocked = false;
     Riding = false;
     ResetAbilities();
-    MainGame::PlaySound(cue::CuePlayerHurt, Position);
+    GameState::PlaySound(cue::CuePlayerHurt, Position);
     DeathTimer = tune::DeathMs;
     Velocity = {0.0f, 0.0f};
     PushVelocity = {0.0f, 0.0f};
@@ -136,8 +137,8 @@ void Player::Die() {
 }
 
 void Player::DeathBurst() {
-    fw::Random& r = MainGame::SharedRandom;
-    const bool standard = MainGame::CharacterVariant;
+    fw::Random& r = GameState::SharedRandom;
+    const bool standard = GameState::CharacterVariant;
     const fw::Vector2 centre = Position + fw::Vector2(tune::BodyHalf, tune::BodyHalf);
     // Fragments fly out of the body's middle, anywhere up and to either side.
     auto fragments = [&](const tune::FragmentShower& shower) {
@@ -182,7 +183,7 @@ int Player::WeaponFragmentKind() const {
 
 void Player::RespawnInPlace() {
     // No reload follows: the level a death marked for one keeps its own name.
-    if (MainGame::CurrentLevel) MainGame::CurrentLevel->RestoreName();
+    if (GameState::CurrentLevel) GameState::CurrentLevel->RestoreName();
     Position = Checkpoint;
     CameraOffset = {0.0f, 0.0f};
     CameraOffsetTarget = {0.0f, 0.0f};
@@ -195,9 +196,9 @@ void Player::RespawnInPlace() {
 
 void Player::Respawn() {
     ResetObjectsForRespawn();
-    const auto progress = MainGame::ProgressRecordInstance;
+    const auto progress = GameState::ProgressRecordInstance;
     const std::string checkpointLevel = progress ? progress->CheckpointLevel : std::string();
-    const std::string currentName = MainGame::CurrentLevel ? MainGame::CurrentLevel->Name : std::string();
+    const std::string currentName = GameState::CurrentLevel ? GameState::CurrentLevel->Name : std::string();
     // A checkpoint level can be asked for only when it names a level file other than this one.
     const bool canReload = Level::FileExists(checkpointLevel) && Level::WithSuffix(checkpointLevel) != currentName;
     if (Lives > 0)
@@ -208,7 +209,7 @@ void Player::Respawn() {
 
 void Player::ResetObjectsForRespawn() {
     // Generators are ready again and their drones are gone.
-    const auto level = MainGame::CurrentLevel;
+    const auto level = GameState::CurrentLevel;
     if (!level) return;
     auto& objects = level->Objects;
     for (size_t i = 0; i < objects.size(); ++i) {
@@ -224,17 +225,17 @@ void Player::ResetObjectsForRespawn() {
 }
 
 void Player::RespawnWithLife(const std::string& checkpointLevel, bool canReload) {
-    if (MainGame::DevelopmentFlag && canReload) {
+    if (GameState::DevelopmentFlag && canReload) {
         fw::Log::Line(std::string(log::LogPlayerRespawnLoad) + checkpointLevel);
-        MainGame::NextLevelName = checkpointLevel;
-        MainGame::NextEntryId = -1;
-        MainGame::SwitchPending = true;
+        GameState::NextLevelName = checkpointLevel;
+        GameState::NextEntryId = -1;
+        GameState::SwitchPending = true;
         Velocity = {0.0f, 0.0f};
         PushVelocity = {0.0f, 0.0f};
         // Still dying while the reload is pending; the load places the player and takes the life.
         DeathTimer = 1.0f;
     } else {
-        if (MainGame::DevelopmentFlag) fw::Log::Line(log::LogPlayerRespawnInPlace);
+        if (GameState::DevelopmentFlag) fw::Log::Line(log::LogPlayerRespawnInPlace);
         Velocity = {0.0f, 0.0f};
         PushVelocity = {0.0f, 0.0f};
         RespawnInPlace();
@@ -255,14 +256,14 @@ void Player::RespawnWithLife(const std::string& checkpointLevel, bool canReload)
 
 void Player::GameOver(const std::string& checkpointLevel, const std::string& currentName, bool canReload) {
     // The slot is saved with 21 lives and the checkpoint level comes back behind the sequence.
-    MainGame::EndingCounter = 1;
+    GameState::EndingCounter = 1;
     Invulnerable = 1;
-    if (const auto progress = MainGame::ProgressRecordInstance) progress->CheckpointMarker = ProgressCheckpointMark;
+    if (const auto progress = GameState::ProgressRecordInstance) progress->CheckpointMarker = ProgressCheckpointMark;
     fw::Log::Line(log::LogPlayerGameOver);
     if (canReload || (!checkpointLevel.empty() && Level::WithSuffix(checkpointLevel) == currentName)) {
-        MainGame::NextLevelName = checkpointLevel;
-        MainGame::NextEntryId = -1;
-        MainGame::SwitchPending = true;
+        GameState::NextLevelName = checkpointLevel;
+        GameState::NextEntryId = -1;
+        GameState::SwitchPending = true;
     } else {
         // No level to reload behind the sequence: back at the checkpoint, alive, so no new death follows.
         RespawnInPlace();
@@ -271,13 +272,13 @@ void Player::GameOver(const std::string& checkpointLevel, const std::string& cur
         Throwables = MaxThrowables;
     }
     Lives = GameOverLives;
-    MainGame::SaveProgress();
+    GameState::SaveProgress();
 }
 
 // ---- Pickups ------------------------------------------------------------------------------------
 
 void Player::CollectPickup(int kind, int size) {
-    MainGame::PlaySound(cue::CuePlayerPickup, Position);
+    GameState::PlaySound(cue::CuePlayerPickup, Position);
     // Each item is a pair of kinds (its two frames); a large throwable or health pickup fills up.
     const auto gain = [size](const tune::PickupGain& g) {
         return size == 0 ? g.Large : size == 1 ? g.Medium : size == 2 ? g.Small : 0;
@@ -303,8 +304,9 @@ void Player::CollectPickup(int kind, int size) {
         case tune::PickupMoney + 1: {
             const int coins = gain(tune::MoneyGain);
             Money += coins;
-            if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->MoneyCollected += coins;
-            if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::Collected5000Coins);
+            if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->MoneyCollected += coins;
+            if (GameState::AchievementsInstance)
+                GameState::AchievementsInstance->Check(Achievement::Collected5000Coins);
             break;
         }
         case tune::PickupEnergy:

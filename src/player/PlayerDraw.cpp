@@ -9,7 +9,7 @@
 #include "player/ChargeGun.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -123,7 +123,7 @@ bool PlayerPainter::StatePose() const {
     const int e = tune::EffectCell;
     const int s = tune::SmallPoseCell;
     if (p_.ShockTimer > 0.0f) {
-        const int frame = MainGame::SharedRandom.Next(0, 2);
+        const int frame = GameState::SharedRandom.Next(0, 2);
         Effect(p_.ShockSheet, effectCorner, fw::Rectangle(e * frame, 0, e, e), none, depth::Effect);
         return true;
     }

@@ -7,20 +7,20 @@
 #include "combat/Particle.h"
 #include "dialogue/DialogueQuery.h"
 #include "fw/Cue.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LevelNames.h"
+#include "names/TextNames.h"
 #include "player/ChargeGun.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
 #include "player/WeaponSelector.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 #include "shared/Notices.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/InputState.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/TextNames.h"
 
 namespace game {
 
@@ -88,7 +88,7 @@ void Player::StepPowerUp(int ms) {
         if (++AfterimageIndex > tune::PowerUpLastColour) AfterimageIndex = 0;
     }
     // The power-up lasts as long as its song.
-    const auto& loop = MainGame::LoopingCue;
+    const auto& loop = GameState::LoopingCue;
     if (!loop || !loop->IsPlaying()) EndPowerUp();
 }
 
@@ -109,25 +109,25 @@ void Player::StepTimersAndFlags(int ms) {
         --AlarmFrames;
         // Three red flashes, the alarm cue between them.
         if (AlarmFrames == 30 || AlarmFrames == 60 || AlarmFrames == 90)
-            MainGame::TintCounter1 = tune::AlarmTintAlpha;
+            GameState::TintCounter1 = tune::AlarmTintAlpha;
         else if (AlarmFrames == tune::AlarmCueFrame)
-            MainGame::PlaySound(cue::CuePlayerAlarm, Position);
+            GameState::PlaySound(cue::CuePlayerAlarm, Position);
     }
     if (JumpCutLock > 0) JumpCutLock -= ms;
     if (!ChargeAllowed && ChargeGun) ChargeGun->CancelCharge();
     // No idle animation in the levels of the effect pass.
-    if (MainGame::EffectPassMode > 0) ActivityTimer = tune::ActivityHoldFrames;
+    if (GameState::EffectPassMode > 0) ActivityTimer = tune::ActivityHoldFrames;
 }
 
 void Player::StepWeaponWheel() {
-    const auto& selector = MainGame::WeaponSelectorInstance;
-    if (!MainGame::BossDefeatFlag && InputState::RightShoulderPressed() && Weapons.size() > 1 &&
+    const auto& selector = GameState::WeaponSelectorInstance;
+    if (!GameState::BossDefeatFlag && InputState::RightShoulderPressed() && Weapons.size() > 1 &&
         !query::DialogueOpen()) {
         if (selector && !selector->IsOpen) {
-            MainGame::PlaySound(cue::CuePlayerWheel, Position);
+            GameState::PlaySound(cue::CuePlayerWheel, Position);
             PauseIfPlaying(HoverCue);
             PauseIfPlaying(WallSlideCue);
-            PauseIfPlaying(MainGame::LoopingCue);
+            PauseIfPlaying(GameState::LoopingCue);
         }
         if (selector) selector->IsOpen = true;
         ActivityTimer = tune::ActivityHoldFrames;
@@ -195,8 +195,8 @@ void Player::RunStateOfFrame(int ms, const fw::GameTime& gameTime) {
 }
 
 void Player::MarkLevelForReload() {
-    if (MainGame::DevelopmentFlag && MainGame::CurrentLevel)
-        MainGame::CurrentLevel->Name = levelname::LevelNameDeathMarker;
+    if (GameState::DevelopmentFlag && GameState::CurrentLevel)
+        GameState::CurrentLevel->Name = levelname::LevelNameDeathMarker;
 }
 
 void Player::StayAfterFailedLoad() {
@@ -212,26 +212,26 @@ void Player::DyingStep(float fms) {
     DeathTimer -= fms;
     if (DeathTimer <= 0.0f)
         Respawn();
-    else if (DeathTimer < tune::GameOverSaveMs && !MainGame::SwitchPending && Lives < 1)
+    else if (DeathTimer < tune::GameOverSaveMs && !GameState::SwitchPending && Lives < 1)
         SaveGameOverSlot();
 }
 
 void Player::SaveGameOverSlot() {
-    MainGame::EndingCounter = 1;
+    GameState::EndingCounter = 1;
     Invulnerable = 1;
-    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->CheckpointMarker = ProgressCheckpointMark;
+    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->CheckpointMarker = ProgressCheckpointMark;
     // The slot keeps the lives a game over grants, as the respawn's own game over saves it;
     // a slot saved with none would be continued from the title with a life below zero.
     const int lives = Lives;
     Lives = GameOverLives;
-    MainGame::SaveProgress();
+    GameState::SaveProgress();
     Lives = lives;
 }
 
 void Player::ScriptedStep() {
     // One unit a frame, up while the count is positive and down while it is negative.
     if (StepCount == tune::StepCueCount || StepCount == -tune::StepCueCount)
-        MainGame::PlaySound(cue::CuePlayerStep, query::CameraPosition());
+        GameState::PlaySound(cue::CuePlayerStep, query::CameraPosition());
     if (StepCount > 0) {
         Position.Y -= tune::ScriptedStepSize;
         --StepCount;
@@ -246,27 +246,27 @@ void Player::WarpStep() {
     const fw::Vector2 t = WarpTarget;
     if (fw::Trunc(t.X) != fw::Trunc(Position.X)) {
         Position.X += fw::Trunc(t.X) < fw::Trunc(Position.X) ? -tune::WarpWalkStep : tune::WarpWalkStep;
-        if (fw::Trunc(Position.X) == fw::Trunc(t.X)) MainGame::PlaySound(cue::CuePlayerWarpArrive, Position);
+        if (fw::Trunc(Position.X) == fw::Trunc(t.X)) GameState::PlaySound(cue::CuePlayerWarpArrive, Position);
     } else if (t.Y <= Position.Y) {
         Position.Y -= tune::WarpLiftStep;
         if (Position.Y <= t.Y) {
             Position.Y = t.Y;
-            MainGame::SwitchPending = true;
+            GameState::SwitchPending = true;
         }
     } else {
         Position.Y += tune::WarpLiftStep;
-        ResumeIfPaused(MainGame::PlayerLoopCue);
+        ResumeIfPaused(GameState::PlayerLoopCue);
         if (Position.Y >= t.Y) {
             Position.Y = t.Y;
-            MainGame::PlaySound(cue::CuePlayerWarpLand, Position);
-            PauseIfPlaying(MainGame::PlayerLoopCue);
+            GameState::PlaySound(cue::CuePlayerWarpLand, Position);
+            PauseIfPlaying(GameState::PlayerLoopCue);
             Warping = false;
         }
     }
 }
 
 void Player::ArrivalStep(float fms) {
-    if (RespawnTimer == tune::RespawnArrivalMs) MainGame::PlaySound(cue::CuePlayerRespawn, query::CameraPosition());
+    if (RespawnTimer == tune::RespawnArrivalMs) GameState::PlaySound(cue::CuePlayerRespawn, query::CameraPosition());
     RespawnTimer -= fms;
     Notices* notices = Notices::Current();
     if (RespawnTimer <= 0.0f && Lives == 0 && notices)
@@ -281,7 +281,7 @@ void Player::CaptureStep(float fms) {
         MarkLevelForReload();
     }
     // On the capture slide the captured player is carried off the screen to the left.
-    if (MainGame::CurrentLevel && MainGame::CurrentLevel->Name == levelname::LevelNameCaptureSlide &&
+    if (GameState::CurrentLevel && GameState::CurrentLevel->Name == levelname::LevelNameCaptureSlide &&
         Position.X > tune::CaptureCarryEndX)
         Position.X -= tune::CaptureCarryStep;
 }
@@ -311,7 +311,7 @@ void Player::HazardStep(float fms) {
 void Player::SpawnHazardCrumble() {
     // The body crumbles into dust that drifts away from the facing, until the last 400 ms; the
     // recipe's first draws are taken in every frame of the hazard.
-    fw::Random& r = MainGame::SharedRandom;
+    fw::Random& r = GameState::SharedRandom;
     const float vy0 =
         -static_cast<float>(r.Next(tune::CrumbleRiseTenths.Low, tune::CrumbleRiseTenths.High)) / tune::TenthsPerUnit;
     const float drift =
@@ -327,7 +327,7 @@ void Player::SpawnHazardCrumble() {
             const int w = r.Next(tune::CrumbleFleckSize.Low, tune::CrumbleFleckSize.High);
             const int h = r.Next(tune::CrumbleFleckSize.Low, tune::CrumbleFleckSize.High);
             const int life = r.Next(tune::FleckLife.Low, tune::FleckLife.High);
-            MainGame::Particles.push_back(
+            GameState::Particles.push_back(
                 std::make_shared<Particle>(at + fw::Vector2(static_cast<float>(jx), static_cast<float>(jy)), v0, w, h,
                                            static_cast<float>(life), fw::Color::FromInts(grey, grey, grey), 1,
                                            kind::KindParticleFleck, tune::CrumbleDepth, tune::CrumbleRate));
@@ -350,12 +350,12 @@ void Player::TeleportStep() {
     TeleportTimer = 1.0f;
     ++TeleportTicks;
     // One rising sparkle a frame somewhere over the body.
-    fw::Random& r = MainGame::SharedRandom;
+    fw::Random& r = GameState::SharedRandom;
     const int sx = r.Next(tune::SparkleSpot.Low, tune::SparkleSpot.High);
     const int sy = r.Next(tune::SparkleSpot.Low, tune::SparkleSpot.High);
     const int life = r.Next(tune::FleckLife.Low, tune::FleckLife.High);
     const int rate = r.Next(tune::SparkleRate.Low, tune::SparkleRate.High);
-    MainGame::Particles.push_back(std::make_shared<Particle>(
+    GameState::Particles.push_back(std::make_shared<Particle>(
         Position + fw::Vector2(static_cast<float>(sx), static_cast<float>(sy)), fw::Vector2(0.0f, -tune::SparkleRise),
         1, 1, static_cast<float>(life), fw::Color::White(), 1, kind::KindParticleSparkle, tune::SparkleDepth, rate));
     if (TeleportTicks <= tune::TeleportPhaseTicks) return;
@@ -364,7 +364,7 @@ void Player::TeleportStep() {
         TeleportPhase = 2;
         Position = BeaconPosition;
         TeleportTicks = 0;
-        MainGame::TimedEffects.push_back(
+        GameState::TimedEffects.push_back(
             std::make_shared<ImpactEffect>(BeaconPosition + fw::Vector2(tune::BodyHalf, tune::BodyHalf)));
     } else {
         // Appeared: the teleport ends and the beacon stays.

@@ -5,14 +5,14 @@
 
 #include "combat/Particle.h"
 #include "fw/Log.h"
-#include "level/KindNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LogNames.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/InputState.h"
-#include "shell/LogNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -67,9 +67,9 @@ void Player::StartDashWhenAsked(int ms) {
         DashCounter -= ms;
         return;
     }
-    if (HasDash && MainGame::LevelTime > tune::DashStartLevelTimeMs && !Riding && InputState::ActionAPressed()) {
+    if (HasDash && GameState::LevelTime > tune::DashStartLevelTimeMs && !Riding && InputState::ActionAPressed()) {
         DashDirection = Facing == 1 ? 1 : -1;
-        MainGame::PlaySound(cue::CuePlayerDash, Position);
+        GameState::PlaySound(cue::CuePlayerDash, Position);
         Dashing = true;
         DashCounter = tune::DashFrames;
         DashSavedVelocity = Velocity;
@@ -95,7 +95,7 @@ void Player::StepJetExhaust(int ms) {
 
 void Player::SpawnJetPuff() {
     // A smoke puff below the jet, drifting back from the facing.
-    fw::Random& r = MainGame::SharedRandom;
+    fw::Random& r = GameState::SharedRandom;
     const float dy = static_cast<float>(r.Next(tune::JetPuffDrop.Low, tune::JetPuffDrop.High));
     const float x = Facing == 1 ? tune::JetPuffXRight : tune::JetPuffXLeft;
     const fw::Vector2 at = Position + fw::Vector2(x, tune::JetPuffTop + dy);
@@ -106,7 +106,7 @@ void Player::SpawnJetPuff() {
     const float depth =
         static_cast<float>(r.Next(tune::JetPuffDepth.Low, tune::JetPuffDepth.High)) + tune::ParticleDepthFraction;
     const int size = tune::JetPuffFrameSize;
-    MainGame::Particles.push_back(std::make_shared<Particle>(
+    GameState::Particles.push_back(std::make_shared<Particle>(
         at, fw::Vector2(static_cast<float>(vx), static_cast<float>(vy)), size, size, static_cast<float>(life),
         fw::Color::White(), scale, kind::KindParticleSmokePuff, depth, tune::JetPuffRate));
 }
@@ -122,7 +122,7 @@ void Player::StepRunAnimation(int ms) {
         FlameTimer = 0.0f;
         ++FlameFrame;
         // The flame flickers: about every other step jumps to a random frame.
-        if (MainGame::SharedRandom.Next(10) > 4) FlameFrame = MainGame::SharedRandom.Next(tune::FlameLastFrame + 1);
+        if (GameState::SharedRandom.Next(10) > 4) FlameFrame = GameState::SharedRandom.Next(tune::FlameLastFrame + 1);
         if (FlameFrame > tune::FlameLastFrame) FlameFrame = 0;
     }
     const float step = Climbing ? tune::ClimbFrameMs : tune::RunFrameMs;
@@ -131,8 +131,8 @@ void Player::StepRunAnimation(int ms) {
         ++RunFrame;
         // A footstep on each foot's frame of the run cycle.
         if (!Climbing && OnGround) {
-            if (RunFrame % 4 == 2) MainGame::PlaySound(cue::CuePlayerFootstep1, query::CameraPosition());
-            if (RunFrame % 4 == 0) MainGame::PlaySound(cue::CuePlayerFootstep2, query::CameraPosition());
+            if (RunFrame % 4 == 2) GameState::PlaySound(cue::CuePlayerFootstep1, query::CameraPosition());
+            if (RunFrame % 4 == 0) GameState::PlaySound(cue::CuePlayerFootstep2, query::CameraPosition());
         }
         if (RunFrame > tune::RunLastFrame) RunFrame = 0;
     }
@@ -140,7 +140,7 @@ void Player::StepRunAnimation(int ms) {
 
 void Player::SkidDust(float dustX, int rangeLow, int rangeHigh) {
     if (SkidCueCooldown < 1) {
-        MainGame::PlaySound(cue::CuePlayerSkid, Position);
+        GameState::PlaySound(cue::CuePlayerSkid, Position);
         SkidCueCooldown = tune::SkidCueCooldownMs;
     }
     for (int i = 0; i < tune::DustPuffs; ++i)
@@ -288,11 +288,11 @@ void Player::GroundJump() {
     FallTerm = tune::FallTermCap;
     Velocity.Y = PowerUpTimer > 0 ? -tune::PowerUpJumpSpeed : -tune::JumpSpeed;
     ActivityTimer = tune::ActivityHoldFrames;
-    MainGame::PlaySound(cue::CuePlayerJump, Position);
+    GameState::PlaySound(cue::CuePlayerJump, Position);
 }
 
 void Player::WallJump() {
-    MainGame::PlaySound(cue::CuePlayerJump, Position);
+    GameState::PlaySound(cue::CuePlayerJump, Position);
     WallJumpLock = tune::WallJumpLockFrames;
     WallClingLeft = 0;
     WallClingRight = 0;
@@ -312,7 +312,7 @@ void Player::LadderJump() {
     FallTerm = tune::FallTermCap;
     Velocity.Y = PowerUpTimer > 0 ? -tune::PowerUpJumpSpeed : -tune::LadderJumpSpeed;
     ActivityTimer = tune::ActivityHoldFrames;
-    MainGame::PlaySound(cue::CuePlayerJump, Position);
+    GameState::PlaySound(cue::CuePlayerJump, Position);
     // Down held drops off the ladder with a small hop, and Down no longer grabs it.
     if (InputState::DownHeld()) {
         LadderDropLatch = true;

@@ -4,11 +4,11 @@
 
 #include "combat/RapidShot.h"
 #include "level/GlowTextures.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/SaveNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/SaveNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ void ScatterGun::Fire() {
     const bool sideways = v.Y == 0.0f;
     for (const ScatterPellet& pellet : ScatterPellets) {
         const fw::Vector2 velocity = sideways ? fw::Vector2(v.X, pellet.Drift) : fw::Vector2(pellet.Drift, v.Y);
-        MainGame::Projectiles.push_back(std::make_shared<RapidShot>(s - v * pellet.Back, velocity, pellet.ExtraSteps));
+        GameState::Projectiles.push_back(std::make_shared<RapidShot>(s - v * pellet.Back, velocity, pellet.ExtraSteps));
     }
     SpawnSpark(s);
 }

@@ -3,11 +3,11 @@
 #include <cmath>
 
 #include "combat/SpreadShot.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/SaveNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/SaveNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -35,12 +35,12 @@ void SpreadGun::Fire() {
     const float a0 = static_cast<float>(player->Aim) * fw::PiOver2 - fw::Pi;
     int fired = 0;
     for (float a = a0; a <= a0 + fw::Pi && fired < VolleyShots; a += SpreadStep, ++fired)
-        MainGame::Projectiles.push_back(
+        GameState::Projectiles.push_back(
             std::make_shared<SpreadShot>(s, fw::Vector2(std::sin(a), -std::cos(a)) * ShotSpeed));
     if (fired < VolleyShots) {
         const float end = a0 + fw::Pi;
         const fw::Vector2 last(std::round(std::sin(end)) * ShotSpeed, -std::round(std::cos(end)) * ShotSpeed);
-        MainGame::Projectiles.push_back(std::make_shared<SpreadShot>(s, last));
+        GameState::Projectiles.push_back(std::make_shared<SpreadShot>(s, last));
     }
     SpawnSpark(s);
 }

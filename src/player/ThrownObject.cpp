@@ -7,11 +7,11 @@
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
+#include "names/LevelNames.h"
 #include "objects/LevelObject.h"
 #include "player/Player.h"
-#include "shell/CueNames.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -31,8 +31,8 @@ float DegreesToRadians(float degrees) { return degrees * fw::Pi / 180.0f; }
 
 ThrownObject::ThrownObject() {
     Trail.fill(fw::Vector2(-100.0f, -100.0f));
-    Spin = static_cast<float>(MainGame::SharedRandom.Next(30, 60));
-    Depth = 69.0f - static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    Spin = static_cast<float>(GameState::SharedRandom.Next(30, 60));
+    Depth = 69.0f - static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
 }
 
 ThrownObject::~ThrownObject() = default;
@@ -55,7 +55,7 @@ void ThrownObject::Draw(fw::SpriteBatch& batch) {
 }
 
 void ThrownObject::HitObjects(const std::string& axis) {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const bool horizontal = IsHorizontalPass(axis);
     const fw::Rectangle probe = Box(BombObjectHalf);
@@ -95,10 +95,10 @@ void ThrownObject::TouchSolid(const LevelObject& object, bool horizontal) {
 }
 
 void ThrownObject::HitTiles(const std::string& axis) {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const int tile = MainGame::TileSize;
+    const int tile = GameState::TileSize;
     const float t = static_cast<float>(tile);
     const bool horizontal = IsHorizontalPass(axis);
     const int cx = fw::Trunc(Position.X / t);
@@ -168,7 +168,7 @@ void ThrownObject::SquareAngle() {
 void ThrownObject::Update(const fw::GameTime& gameTime) {
     UpdateFlight(gameTime);
     if (!InBombArena()) return;
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level->Foes.empty() && level->Foes[0]->CatchesBomb(Box(BombObjectHalf), false)) Alive = false;
     if (Alive && Resting) HitObjects(Player::AxisVertical);
 }
@@ -193,9 +193,9 @@ void ThrownObject::UpdateFlight(const fw::GameTime& gameTime) {
 }
 
 void ThrownObject::LeaveLevel() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
-    const float tile = static_cast<float>(MainGame::TileSize);
+    const float tile = static_cast<float>(GameState::TileSize);
     const float right = static_cast<float>(level->PlayfieldColumn + level->PlayfieldWidth) * tile;
     const float bottom = static_cast<float>(level->PlayfieldRow + level->PlayfieldHeight) * tile;
     if (Position.X < 0.0f || Position.Y < 0.0f || Position.X > right || Position.Y > bottom) Alive = false;
@@ -226,22 +226,22 @@ fw::Rectangle ThrownObject::Box(int half) const {
 }
 
 fw::Rectangle ThrownObject::PlayerSquare() {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!player) return {};
     return {fw::Trunc(player->Position.X), fw::Trunc(player->Position.Y), 64, 64};
 }
 
 bool ThrownObject::InBombArena() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     return level && level->Name == levelname::LevelNameChainedMawRoom;
 }
 
-void ThrownObject::PlayBounce() const { MainGame::PlaySound(cue::CueBombBounce, Position); }
+void ThrownObject::PlayBounce() const { GameState::PlaySound(cue::CueBombBounce, Position); }
 
 void ThrownObject::WakeRestingOn(fw::Vector2 blockTopLeft) {
     const fw::Rectangle band(static_cast<int>(blockTopLeft.X) - 8, static_cast<int>(blockTopLeft.Y) - 16, 80, 32);
-    for (size_t i = 0; i < MainGame::ThrownObjects.size(); ++i) {
-        ThrownObject& bomb = *MainGame::ThrownObjects[i];
+    for (size_t i = 0; i < GameState::ThrownObjects.size(); ++i) {
+        ThrownObject& bomb = *GameState::ThrownObjects[i];
         if (!bomb.Resting) continue;
         if (!band.Contains(fw::Trunc(bomb.Position.X), fw::Trunc(bomb.Position.Y))) continue;
         bomb.Velocity = fw::Vector2(0.0f, 0.0f);

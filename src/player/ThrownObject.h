@@ -1,7 +1,7 @@
 // Base of the bouncing bombs: the player's bomb, the launcher's grenade and the foes' bombs. A bomb
 // flies under gravity while it spins, bounces off the collision grid and the solid level objects,
 // comes to rest on a floor and, 61 resting frames later, calls its Detonate, which each kind makes its
-// explosion. Held in MainGame::ThrownObjects; the gameplay frame updates and removes them.
+// explosion. Held in GameState::ThrownObjects; the gameplay frame updates and removes them.
 //
 // Cells: solid cells stop a bomb; a one-way cell stops it only at its top (an empty cell above it)
 // and only while it is not rising fast; ladders and every other value let it pass. Bombs climb

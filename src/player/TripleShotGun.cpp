@@ -2,11 +2,11 @@
 
 #include "combat/TripleShotSide.h"
 #include "combat/TripleShotUp.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/SaveNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/SaveNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -27,19 +27,19 @@ void TripleShotGun::Fire() {
     const fw::Vector2 p = player->Position;
     switch (player->Aim) {
         case 1:
-            MainGame::Projectiles.push_back(
+            GameState::Projectiles.push_back(
                 std::make_shared<TripleShotUp>(p + fw::Vector2(32, 32), fw::Vector2(0.0f, -ShotSpeed)));
             break;
         case 2:
-            MainGame::Projectiles.push_back(
+            GameState::Projectiles.push_back(
                 std::make_shared<TripleShotSide>(p + fw::Vector2(72, 24), fw::Vector2(ShotSpeed, 0.0f)));
             break;
         case 3:
-            MainGame::Projectiles.push_back(
+            GameState::Projectiles.push_back(
                 std::make_shared<TripleShotUp>(p + fw::Vector2(32, 32), fw::Vector2(0.0f, ShotSpeed)));
             break;
         case 4:
-            MainGame::Projectiles.push_back(
+            GameState::Projectiles.push_back(
                 std::make_shared<TripleShotSide>(p + fw::Vector2(-16, 16), fw::Vector2(-ShotSpeed, 0.0f)));
             break;
         default:  // no aim yet: the volley's cue and pose, but no shot

@@ -5,13 +5,13 @@
 #include "dialogue/SpeechBubble.h"
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -23,8 +23,8 @@ constexpr fw::Color WeaponSparkColours[5] = {fw::Color::Blue(), fw::Color::Black
 constexpr fw::Color WeaponShortOfEnergy = fw::Color::FromInts(255, 0, 0);
 
 std::shared_ptr<fw::Texture2D> LoadWeaponSheet(const char* asset) {
-    if (!asset || !MainGame::Content) return nullptr;
-    return MainGame::Content->LoadTexture(asset);
+    if (!asset || !GameState::Content) return nullptr;
+    return GameState::Content->LoadTexture(asset);
 }
 
 bool AimsUp(int aim) { return aim == 1; }
@@ -52,8 +52,8 @@ void Weapon::OnEnergyGained() {}
 void Weapon::DrawGlow(fw::SpriteBatch&, const GlowTextures&) const {}
 
 bool Weapon::NoTalkShowing() {
-    const bool dialogue = MainGame::DialogueBoxInstance && !MainGame::DialogueBoxInstance->Lines.empty();
-    const bool bubble = MainGame::SpeechBubbleInstance && !MainGame::SpeechBubbleInstance->Lines.empty();
+    const bool dialogue = GameState::DialogueBoxInstance && !GameState::DialogueBoxInstance->Lines.empty();
+    const bool bubble = GameState::SpeechBubbleInstance && !GameState::SpeechBubbleInstance->Lines.empty();
     return !dialogue && !bubble;
 }
 
@@ -82,23 +82,23 @@ void Weapon::Update(const fw::GameTime& gameTime) {
 }
 
 void Weapon::SpawnSpark(fw::Vector2 position) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (int i = 0; i < SparkCount; ++i) {
         const float vx = static_cast<float>(random.Next(-3, 3));
         const float vy = static_cast<float>(random.Next(-3, 3));
         const fw::Color colour = WeaponSparkColours[random.Next(5)];
         const float fade = static_cast<float>(random.Next(100, 200));
         const float depth = static_cast<float>(random.Next(69, 73)) + 0.452f;
-        MainGame::Particles.push_back(std::make_shared<Particle>(position, fw::Vector2(vx, vy), 1, 1, fade, colour, 1,
-                                                                 kind::KindParticleFleck, depth, 2));
+        GameState::Particles.push_back(std::make_shared<Particle>(position, fw::Vector2(vx, vy), 1, 1, fade, colour, 1,
+                                                                  kind::KindParticleFleck, depth, 2));
     }
 }
 
-Player* Weapon::PlayerOf() { return MainGame::PlayerInstance.get(); }
+Player* Weapon::PlayerOf() { return GameState::PlayerInstance.get(); }
 
 void Weapon::PlayAtCamera(const char* cue) {
-    const Camera* camera = MainGame::CameraInstance.get();
-    MainGame::PlaySound(cue, camera ? camera->Position : fw::Vector2(0.0f, 0.0f));
+    const Camera* camera = GameState::CameraInstance.get();
+    GameState::PlaySound(cue, camera ? camera->Position : fw::Vector2(0.0f, 0.0f));
 }
 
 void Weapon::PressFire(const fw::GameTime& gameTime, float& cooldown) {
@@ -197,7 +197,7 @@ void Weapon::DrawBody(fw::SpriteBatch& batch, const AimOffsets& offsets, int kic
     }
     if (player->RunFrame == 1 || player->RunFrame == 5) d.Y += KickUnits;
     if (player->RunFrame == 3 || player->RunFrame == 7) d.Y -= KickUnits;
-    if (!MainGame::CharacterVariant) {
+    if (!GameState::CharacterVariant) {
         if (aim == 2) d.X -= KickUnits;
         if (aim == 4) d.X += KickUnits;
     }

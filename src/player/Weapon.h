@@ -1,6 +1,6 @@
 // Base of the player's weapons: the ten list weapons and the special charge gun. Each kind loads its
 // sheets and numbers in its constructor, reads the fire input in its Update and puts its shots into
-// MainGame::Projectiles (or, for the launcher, MainGame::ThrownObjects) from its Fire.
+// GameState::Projectiles (or, for the launcher, GameState::ThrownObjects) from its Fire.
 #pragma once
 
 #include <memory>

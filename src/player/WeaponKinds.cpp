@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "names/SaveNames.h"
 #include "player/AutoGun.h"
 #include "player/BeamGun.h"
 #include "player/BombGun.h"
@@ -13,7 +14,6 @@
 #include "player/ScatterGun.h"
 #include "player/SpreadGun.h"
 #include "player/TripleShotGun.h"
-#include "shell/SaveNames.h"
 
 namespace game {
 

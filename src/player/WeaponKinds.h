@@ -14,7 +14,7 @@ namespace game {
 class Weapon;
 
 struct WeaponKind {
-    const char* SaveId;     // the identifier a slot file stores (shell/SaveNames.h)
+    const char* SaveId;     // the identifier a slot file stores (names/SaveNames.h)
     int AcquiredItem;       // the progress record's acquired-item id that grants it
     int IconColumn;         // its column on the wheel's icon sheet
     int RedBelow;           // its icon turns red while the player's energy is below this

@@ -3,14 +3,14 @@
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
 #include "player/Player.h"
 #include "player/Weapon.h"
 #include "player/WeaponKinds.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -54,9 +54,9 @@ IconRow IconFor(const Weapon* w) {
 }  // namespace
 
 WeaponSelector::WeaponSelector() {
-    if (MainGame::Content == nullptr) return;
-    WheelTexture = MainGame::Content->LoadTexture(asset::AssetWeaponWheel);
-    IconSheet = MainGame::Content->LoadTexture(asset::AssetWeaponIcons);
+    if (GameState::Content == nullptr) return;
+    WheelTexture = GameState::Content->LoadTexture(asset::AssetWeaponWheel);
+    IconSheet = GameState::Content->LoadTexture(asset::AssetWeaponIcons);
 }
 
 int WeaponSelector::IconColumn(const Weapon* weapon) { return IconFor(weapon).Column; }
@@ -65,15 +65,15 @@ int WeaponSelector::RedBelow(const Weapon* weapon) { return IconFor(weapon).RedB
 
 void WeaponSelector::Cycle(const fw::GameTime&) {
     if (Scale < FullScale) Scale += PopStep;
-    const std::shared_ptr<Player> player = MainGame::PlayerInstance;
+    const std::shared_ptr<Player> player = GameState::PlayerInstance;
     if (!player) return;
     const int count = static_cast<int>(player->Weapons.size());
     const fw::Vector2 camera = query::CameraPosition();
     if (InputState::RightPressed()) {
-        MainGame::PlaySound(cue::CueWheelTick, camera);
+        GameState::PlaySound(cue::CueWheelTick, camera);
         if (++Index > count - 1) Index = 0;
     } else if (InputState::LeftPressed()) {
-        MainGame::PlaySound(cue::CueWheelTick, camera);
+        GameState::PlaySound(cue::CueWheelTick, camera);
         if (--Index < 0) Index = count - 1;
     }
     // A list that became shorter than the index (a weapon taken away) wraps to its start.
@@ -85,7 +85,7 @@ void WeaponSelector::Cycle(const fw::GameTime&) {
 
 void WeaponSelector::Draw(fw::SpriteBatch& batch) {
     if (Scale <= ShownAbove) return;
-    const std::shared_ptr<Player> player = MainGame::PlayerInstance;
+    const std::shared_ptr<Player> player = GameState::PlayerInstance;
     if (!player) return;
     const float s = Scale;
     const fw::Vector2 b(static_cast<float>(static_cast<int>(player->Position.X) + AnchorX),
@@ -97,7 +97,7 @@ void WeaponSelector::Draw(fw::SpriteBatch& batch) {
     if (count == 0) return;
     const int index = Index >= 0 && Index < count ? Index : 0;
     const Weapon* current = player->Weapons[static_cast<size_t>(index)].get();
-    if (const auto font = MainGame::DialogueFont; font && current) {
+    if (const auto font = GameState::DialogueFont; font && current) {
         const float w = font->MeasureString(current->Name).X;
         batch.DrawString(font, current->Name, b + fw::Vector2(-w / 2.0f, NameY), NameColour, 0.0f, fw::Vector2(), 1.0f,
                          fw::SpriteEffects::None, NameDepth);

@@ -4,10 +4,10 @@
 
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/structures/LevelDoor.h"
 #include "rooms/Room.h"
-#include "shell/LevelNames.h"
-#include "shell/StoryBeat.h"
 
 namespace game::rooms {
 

@@ -8,6 +8,7 @@
 #include "fw/MediaPlayer.h"
 #include "fw/Song.h"
 #include "level/Level.h"
+#include "names/SongNames.h"
 #include "objects/features/ItemPickup.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/SplittingObject.h"
@@ -16,10 +17,9 @@
 #include "objects/structures/BackdropFloor.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
-#include "shell/GameQuery.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/SongNames.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 #include "ui/Hud.h"
 
 namespace game::rooms {
@@ -49,7 +49,7 @@ void Add(Level& level, std::shared_ptr<LevelObject> object) { level.Objects.push
 
 void AddFoe(Level& level, std::shared_ptr<Enemy> foe) { level.Foes.push_back(std::move(foe)); }
 
-Player* ThePlayer() { return MainGame::PlayerInstance.get(); }
+Player* ThePlayer() { return GameState::PlayerInstance.get(); }
 
 bool HasItem(const ProgressRecord& p, int id) {
     return std::find(p.AcquiredItems.begin(), p.AcquiredItems.end(), id) != p.AcquiredItems.end();
@@ -63,9 +63,9 @@ bool LooksAny(const TalkingNpc& npc, std::initializer_list<int> looks) {
 
 void PlaySong(const char* asset) {
     fw::MediaPlayer::Stop();
-    MainGame::CurrentSong =
-        MainGame::Content != nullptr ? fw::Song::Load(MainGame::Content->RootDirectory(), asset) : nullptr;
-    if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+    GameState::CurrentSong =
+        GameState::Content != nullptr ? fw::Song::Load(GameState::Content->RootDirectory(), asset) : nullptr;
+    if (GameState::CurrentSong) fw::MediaPlayer::Play(GameState::CurrentSong);
 }
 
 void OpenGates(Level& level) {
@@ -83,8 +83,8 @@ void CloseGatesSplit(Level& level, float splitX, int slide) {
 }
 
 void EntryRecord(ProgressRecord& p, int developerProgress) {
-    if (MainGame::PlayerInstance) p.HealthAtLevelStart = MainGame::PlayerInstance->Health;
-    if (!MainGame::DevelopmentFlag && developerProgress >= 0) p.StoryProgress = developerProgress;
+    if (GameState::PlayerInstance) p.HealthAtLevelStart = GameState::PlayerInstance->Health;
+    if (!GameState::DevelopmentFlag && developerProgress >= 0) p.StoryProgress = developerProgress;
 }
 
 bool FightAhead(ProgressRecord& p, int developerProgress, int lastFought) {
@@ -126,22 +126,22 @@ std::shared_ptr<SplittingObject> AddSplitter(Level& level, fw::Vector2 at, float
 }
 
 void ShowBoss(const std::shared_ptr<Enemy>& boss) {
-    if (MainGame::HudInstance) MainGame::HudInstance->Boss = boss;
+    if (GameState::HudInstance) GameState::HudInstance->Boss = boss;
 }
 
-void SoundAtCamera(const char* cue) { MainGame::PlaySound(cue, query::CameraPosition()); }
+void SoundAtCamera(const char* cue) { GameState::PlaySound(cue, query::CameraPosition()); }
 
 void HoldCamera(fw::Vector2 at) {
-    MainGame::CameraZoneSettings.Active = true;
-    MainGame::CameraZoneSettings.Position = at;
-    MainGame::CameraZoneSettings.Zoom = kHeldZoom;
-    MainGame::CameraZoneSettings.Smoothing = kHeldSmoothing;
+    GameState::CameraZoneSettings.Active = true;
+    GameState::CameraZoneSettings.Position = at;
+    GameState::CameraZoneSettings.Zoom = kHeldZoom;
+    GameState::CameraZoneSettings.Smoothing = kHeldSmoothing;
 }
 
 void Request(const char* level, int entryId) {
-    MainGame::NextLevelName = level;
-    MainGame::NextEntryId = entryId;
-    MainGame::SwitchPending = true;
+    GameState::NextLevelName = level;
+    GameState::NextEntryId = entryId;
+    GameState::SwitchPending = true;
 }
 
 void ShutGatesAround(Level& level, float at) {
@@ -172,7 +172,7 @@ void ShowUp(ScriptedNpc& npc) {
     npc.Present = true;
 }
 
-int Draw(int min, int max) { return MainGame::SharedRandom.Next(min, max); }
+int Draw(int min, int max) { return GameState::SharedRandom.Next(min, max); }
 
 float RightEdge(const Level& level) {
     return static_cast<float>((level.PlayfieldColumn + level.PlayfieldWidth) * Level::CellSize);

@@ -1,5 +1,5 @@
+#include "names/LevelNames.h"
 #include "rooms/Room.h"
-#include "shell/LevelNames.h"
 
 namespace game::rooms {
 

@@ -6,15 +6,15 @@
 #include "enemies/shooters/HoppingGunner.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/StoryBeat.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/features/WanderingNpc.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::ambush_hall {
 
@@ -38,7 +38,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
         // Each character of the ambush either turns into a foe where it stood or is simply gone.
         levelquery::RemoveEvery<TalkingNpc>(level, [&level](const TalkingNpc& npc) {
             if (npc.Look != kAmbusherLook) return false;
-            if (MainGame::SharedRandom.Next(kTurnChanceOutOf) > kGoneAtMost)
+            if (GameState::SharedRandom.Next(kTurnChanceOutOf) > kGoneAtMost)
                 AddFoe(level, std::make_shared<HoppingGunner>(npc.Position));
             return true;
         });

@@ -3,13 +3,13 @@
 
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/LevelNames.h"
 #include "objects/structures/BackdropFloor.h"
 #include "objects/structures/ChannelSwitch.h"
 #include "player/Player.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::ascent {
 
@@ -24,7 +24,7 @@ constexpr float kShaftFootY = 720.0f;
 
 void Setup(Level& level, ProgressRecord&, int) {
     if (auto sw = levelquery::First<ChannelSwitch>(level)) sw->On = false;
-    if (MainGame::NextEntryId == ShaftEntry) {
+    if (GameState::NextEntryId == ShaftEntry) {
         AddBackdrop(level, kSlabRisingFrom, FloorRising);
         if (Player* player = ThePlayer()) player->Position = kArrivalUpTheShaft;
     } else {
@@ -61,7 +61,7 @@ void FloorStep(Level& level, Player& p) {
 // Sunk to the bottom, the floor has brought the player to the encounter.
 void Frame(RoomFrame& f) {
     FloorStep(f.Room, f.Hero);
-    if (f.Hero.Position.Y >= kShaftFootY && !MainGame::SwitchPending) Request(levelname::LevelNameEncounterRoom, 0);
+    if (f.Hero.Position.Y >= kShaftFootY && !GameState::SwitchPending) Request(levelname::LevelNameEncounterRoom, 0);
 }
 
 }  // namespace game::rooms::ascent

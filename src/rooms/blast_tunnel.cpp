@@ -2,9 +2,9 @@
 #include <memory>
 
 #include "objects/features/ExplosiveCharge.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/ProgressRecord.h"
 
 namespace game::rooms::blast_tunnel {
 

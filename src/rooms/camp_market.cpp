@@ -1,12 +1,12 @@
 // The camp market (a warp room): the summoning spot until late in the story, then its late scenery.
 #include <memory>
 
+#include "names/StoryBeat.h"
 #include "objects/features/NpcSummonSpot.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
+#include "shared/GameState.h"
 #include "world/LateScenery.h"
 
 namespace game::rooms::camp_market {
@@ -15,7 +15,7 @@ namespace game::rooms::camp_market {
 constexpr fw::Vector2 kSummonSpotAt{1532.0f, 1280.0f};
 
 void Setup(Level& level, ProgressRecord& p, int) {
-    if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
+    if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress < StoryBeat::SentBackToTheWorkshop) {
         Add(level, std::make_shared<NpcSummonSpot>(kSummonSpotAt));
     } else {

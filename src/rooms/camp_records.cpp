@@ -4,7 +4,7 @@
 #include "objects/features/TextTerminal.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::camp_records {
 
@@ -12,7 +12,7 @@ namespace game::rooms::camp_records {
 constexpr fw::Vector2 kTerminalAt{388.0f, 324.0f};
 
 void Setup(Level& level, ProgressRecord&, int) {
-    if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
+    if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     Add(level, std::make_shared<TextTerminal>(kTerminalAt));
 }
 

@@ -1,14 +1,14 @@
 // The canal gate: reaching it brings the story up to the gatehouse.
+#include "names/StoryBeat.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::canal_gate {
 
 void Setup(Level&, ProgressRecord& p, int) {
-    if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
+    if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress < StoryBeat::AtTheGatehouse) p.StoryProgress = StoryBeat::AtTheGatehouse;
 }
 

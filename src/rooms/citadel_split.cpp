@@ -1,15 +1,15 @@
 // The citadel's split (and its second name): the splitting platform the core's ride starts on.
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/SplittingObject.h"
 #include "objects/structures/LevelExitZone.h"
 #include "player/Player.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::citadel_split {
 

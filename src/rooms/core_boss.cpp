@@ -4,17 +4,17 @@
 #include "enemies/bosses/CoreBoss.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/ArenaBackdrop.h"
 #include "objects/features/SplittingObject.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/GameQuery.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::core_boss {
 
@@ -61,7 +61,7 @@ void Frame(RoomFrame& f) {
     const fw::Vector2 camera = query::CameraPosition();
     if (p.Position.X >= camera.X + kViewHalfWidth && level.Foes.empty()) {
         p.Position = fw::Vector2(camera.X + kPastTheViewX, camera.Y);
-        if (!MainGame::SwitchPending) Request(levelname::LevelNameSplitterRoomB, RideEndEntry);
+        if (!GameState::SwitchPending) Request(levelname::LevelNameSplitterRoomB, RideEndEntry);
     }
 }
 

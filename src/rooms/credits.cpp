@@ -4,11 +4,11 @@
 
 #include "combat/TumblingDebris.h"
 #include "dialogue/CutsceneSprite.h"
+#include "names/CueNames.h"
 #include "player/Player.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::credits {
 
@@ -50,8 +50,8 @@ void Setup(Level&, ProgressRecord&, int) {
 void Frame(RoomFrame& f) {
     Player& p = f.Hero;
     int& timer = f.Timer;
-    if (MainGame::LevelTime < kFadeInMs) {
-        MainGame::FadeAlpha = kFadedOut;
+    if (GameState::LevelTime < kFadeInMs) {
+        GameState::FadeAlpha = kFadedOut;
     } else {
         if (timer > 0) {
             timer -= f.Milliseconds;
@@ -67,7 +67,7 @@ void Frame(RoomFrame& f) {
                 const float whole = static_cast<float>(Draw(kDebrisDepth.Low, kDebrisDepth.High));
                 const float depth =
                     whole + static_cast<float>(Draw(0, kDepthFractionSteps)) / static_cast<float>(kDepthFractionSteps);
-                MainGame::Debris.push_back(std::make_shared<TumblingDebris>(
+                GameState::Debris.push_back(std::make_shared<TumblingDebris>(
                     fw::Vector2(x, y), fw::Vector2(), kDebrisSize, kDebrisSize, spin, depth, kind));
             }
         }
@@ -75,7 +75,7 @@ void Frame(RoomFrame& f) {
             // Held at the floor line, so an odd start still lands on it and the sprite comes once.
             p.Position.Y = std::min(p.Position.Y + kSinkPerFrame, kFloorLineY);
             if (p.Position.Y >= kFloorLineY)
-                MainGame::CutsceneSprites.push_back(std::make_shared<CutsceneSprite>(kLandedSprite));
+                GameState::CutsceneSprites.push_back(std::make_shared<CutsceneSprite>(kLandedSprite));
         }
     }
     p.Position.X = kShaftX;

@@ -4,15 +4,15 @@
 #include "enemies/bosses/DeepWarden.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/StoryBeat.h"
+#include "names/TextNames.h"
 #include "objects/structures/RotatingPlatform.h"
 #include "player/Player.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/GameQuery.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
-#include "shell/TextNames.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 #include "ui/Hud.h"
 
 namespace game::rooms::deep_boss {
@@ -46,9 +46,9 @@ void Setup(Level& level, ProgressRecord& p, int) {
         AddFoe(level, boss);
         AddFoe(level, boss);
         ShowBoss(boss);
-        if (MainGame::HudInstance) {
-            MainGame::HudInstance->BossName = text::TextDeepWardenTitle;
-            MainGame::HudInstance->BossMaxHealth = static_cast<float>(boss->Health);
+        if (GameState::HudInstance) {
+            GameState::HudInstance->BossName = text::TextDeepWardenTitle;
+            GameState::HudInstance->BossMaxHealth = static_cast<float>(boss->Health);
         }
     } else {
         OpenGates(level);

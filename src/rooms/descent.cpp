@@ -8,7 +8,7 @@
 #include "player/Player.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::descent {
 
@@ -20,7 +20,7 @@ constexpr float kRoomTopY = 0.0f;
 
 void Setup(Level& level, ProgressRecord&, int) {
     if (auto sw = levelquery::First<ChannelSwitch>(level)) sw->On = false;
-    if (MainGame::NextEntryId == ShaftEntry)
+    if (GameState::NextEntryId == ShaftEntry)
         AddBackdrop(level, kFloorSinkingFrom, FloorSinking);
     else
         Add(level, std::make_shared<BackdropFloor>(kFloorAtRest));

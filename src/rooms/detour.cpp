@@ -1,15 +1,15 @@
 // The detour through the tunnels: who waits there, and where its far exit leads, follow the story.
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/LevelExitZone.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::detour {
 
@@ -19,7 +19,7 @@ constexpr float kFarExitsPastX = 640.0f;
 constexpr int kKestrelLook = 17;
 
 void Setup(Level& level, ProgressRecord& p, int) {
-    if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
+    if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     const int progress = p.StoryProgress;
     if (progress > StoryBeat::SentUpTheWatchtower) {
         levelquery::RemoveEvery<ShootableNpc>(level, [](const ShootableNpc&) { return true; });

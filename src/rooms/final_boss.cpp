@@ -6,9 +6,9 @@
 #include "objects/features/SlidingMechanism.h"
 #include "objects/structures/PillarPlatform.h"
 #include "player/Player.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/ProgressRecord.h"
 
 namespace game::rooms::final_boss {
 

@@ -5,11 +5,11 @@
 #include "combat/FloatParticle.h"
 #include "dialogue/CutsceneSprite.h"
 #include "fw/Song.h"
+#include "names/SongNames.h"
 #include "player/Player.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/MainGame.h"
-#include "shell/SongNames.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::finale {
 
@@ -33,21 +33,21 @@ constexpr float kMoteDepth = 9.0f;
 constexpr int kMoteRate = 1;
 
 void Setup(Level&, ProgressRecord&, int) {
-    MainGame::SceneFlag = false;
+    GameState::SceneFlag = false;
     if (Player* player = ThePlayer()) player->ControlsLocked = true;
-    for (int kind : kSceneSprites) MainGame::CutsceneSprites.push_back(std::make_shared<CutsceneSprite>(kind));
-    const std::shared_ptr<fw::Song> current = MainGame::CurrentSong;
+    for (int kind : kSceneSprites) GameState::CutsceneSprites.push_back(std::make_shared<CutsceneSprite>(kind));
+    const std::shared_ptr<fw::Song> current = GameState::CurrentSong;
     if (!current || current->Name().find(song::SongPartFinale) == std::string::npos) PlaySong(song::SongFinale);
 }
 
 // Now and then a mote drifts in from either side.
 void Frame(RoomFrame&) {
     for (const MoteSide& side : kMoteSides) {
-        if (MainGame::SharedRandom.Next(kMoteChanceOutOf) != kMoteDraw) continue;
+        if (GameState::SharedRandom.Next(kMoteChanceOutOf) != kMoteDraw) continue;
         const float x = static_cast<float>(Draw(side.FromX, side.ToX));
         const float y = static_cast<float>(Draw(kMoteFromY, kMoteToY));
         const float vx = static_cast<float>(Draw(kMoteSpeedLow, kMoteSpeedHigh));
-        MainGame::Particles.push_back(std::make_shared<FloatParticle>(
+        GameState::Particles.push_back(std::make_shared<FloatParticle>(
             fw::Vector2(x, y), fw::Vector2(side.Towards * vx, 0.0f), kMoteAlpha, kMoteDepth, kMoteRate));
     }
 }

@@ -1,10 +1,10 @@
 // The fog hall: a minute lost in the fog brings a hint.
 #include "dialogue/DialogueScripts.h"
 #include "player/Player.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::fog_hall {
 
@@ -12,7 +12,7 @@ constexpr float kHintAfterMs = 60000.0f;
 constexpr int kHintScript = 2000;
 
 void Frame(RoomFrame& f) {
-    if (!f.Record.StoryFlag1 && MainGame::LevelTime > kHintAfterMs) DialogueScripts::Run(kHintScript, f.Hero.Position);
+    if (!f.Record.StoryFlag1 && GameState::LevelTime > kHintAfterMs) DialogueScripts::Run(kHintScript, f.Hero.Position);
 }
 
 }  // namespace game::rooms::fog_hall

@@ -1,13 +1,13 @@
 // The gatehouse (and its second name): the crusher's fight.
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/StoryBeat.h"
 #include "objects/features/ScriptedNpc.h"
 #include "player/Player.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::gatehouse {
 

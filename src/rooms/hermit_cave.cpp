@@ -2,9 +2,9 @@
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/features/ScriptedNpc.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/ProgressRecord.h"
 
 namespace game::rooms::hermit_cave {
 

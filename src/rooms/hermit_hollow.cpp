@@ -2,11 +2,11 @@
 // talk marks the way on to her room, which at any other story would move it out of order.
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/StoryBeat.h"
 #include "objects/features/TalkingNpc.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
 
 namespace game::rooms::hermit_hollow {
 

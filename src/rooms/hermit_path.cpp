@@ -1,7 +1,7 @@
 // The hermit's path: walking it is remembered.
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/ProgressRecord.h"
 
 namespace game::rooms::hermit_path {
 

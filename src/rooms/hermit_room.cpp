@@ -1,13 +1,13 @@
 // The hermit's room: the hermit waits only while the story sends the player to him.
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/StoryBeat.h"
 #include "objects/features/SimpleNpc.h"
 #include "objects/features/TalkingNpc.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::hermit_room {
 
@@ -16,7 +16,7 @@ constexpr float kLowerFloorY = 750.0f;
 constexpr int kLowerFloorScript = 1015;
 
 void Setup(Level& level, ProgressRecord& p, int) {
-    if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
+    if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress != StoryBeat::SentToTheHermit)
         Remove(level,
                levelquery::FirstWhere<SimpleNpc>(level, [](const SimpleNpc& n) { return n.AutoScriptId == 132; }));

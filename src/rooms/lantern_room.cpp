@@ -2,15 +2,15 @@
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/features/SimpleNpc.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::lantern_room {
 
 void Setup(Level& level, ProgressRecord& p, int) {
-    if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
+    if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryFlag0)
         Remove(level,
                levelquery::FirstWhere<SimpleNpc>(level, [](const SimpleNpc& n) { return n.AutoScriptId == 208; }));

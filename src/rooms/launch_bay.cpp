@@ -5,16 +5,16 @@
 #include "dialogue/FlightSequence.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/SongNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/SimpleNpc.h"
 #include "objects/structures/TransportCapsule.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/SongNames.h"
-#include "shell/StoryBeat.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::launch_bay {
 
@@ -32,7 +32,7 @@ constexpr int kGreeterScript = 220;
 // At the boarding's story value the flight sequence starts over the victory song and the player
 // rides the capsule. Without a capsule the flight still starts but the story waits.
 void StartFlight(Level& level, ProgressRecord& p) {
-    if (const std::shared_ptr<FlightSequence> flight = MainGame::FlightSequenceInstance) {
+    if (const std::shared_ptr<FlightSequence> flight = GameState::FlightSequenceInstance) {
         flight->Reset();
         flight->IsActive = true;
     }
@@ -51,7 +51,7 @@ void StartFlight(Level& level, ProgressRecord& p) {
 }
 
 void Setup(Level& level, ProgressRecord& p, int) {
-    if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
+    if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress > StoryBeat::LandedAtTheBay)
         Remove(level, levelquery::FirstWhere<SimpleNpc>(
                           level, [](const SimpleNpc& n) { return n.AutoScriptId == kGreeterScript; }));

@@ -1,14 +1,14 @@
 // The launch pad: the capsule the player boards for the flight.
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/structures/TransportCapsule.h"
 #include "player/Player.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::launch_pad {
 
@@ -19,7 +19,7 @@ constexpr int kPadBoardingStory = StoryBeat::RepairingTheLaunchPad;
 constexpr float kCoverOpeningPast = -1.0f;
 
 void Setup(Level&, ProgressRecord& p, int) {
-    if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
+    if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress > kPadBoardingStory) p.StoryProgress = kPadBoardingStory;
 }
 

@@ -2,15 +2,15 @@
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "objects/features/ItemPickup.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::market_cellar {
 
 void Setup(Level& level, ProgressRecord& p, int) {
-    if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
+    if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (HasItem(p, 3)) Remove(level, levelquery::First<ItemPickup>(level));
 }
 

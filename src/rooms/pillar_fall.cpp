@@ -3,11 +3,11 @@
 
 #include "dialogue/DialogueScripts.h"
 #include "enemies/bosses/CollapseSequence.h"
+#include "names/LevelNames.h"
 #include "objects/structures/InvisibleFloorStrip.h"
 #include "player/Player.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/LevelNames.h"
 
 namespace game::rooms::pillar_fall {
 

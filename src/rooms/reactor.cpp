@@ -1,17 +1,17 @@
 // The reactor: its character waits only right after the gate boss.
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/StoryBeat.h"
 #include "objects/features/ScriptedNpc.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::reactor {
 
 void Setup(Level& level, ProgressRecord& p, int) {
-    if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
+    if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress != StoryBeat::GateBossDefeated) Remove(level, levelquery::First<ScriptedNpc>(level));
 }
 

@@ -9,15 +9,15 @@
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "level/SceneryProp.h"
+#include "names/CueNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/SimpleNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/SlidingDoor.h"
 #include "player/Player.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/CueNames.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
 
 namespace game::rooms::sentinel_gate {
 

@@ -1,14 +1,14 @@
 // The swarm hall (and its second name): the swarm's fight, its gates shut until it is won.
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/StoryBeat.h"
 #include "objects/features/FoeWaveSpawner.h"
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::swarm_hall {
 

@@ -3,14 +3,14 @@
 
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/StoryBeat.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/TextTerminal.h"
 #include "player/Player.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::terminal {
 
@@ -19,7 +19,7 @@ constexpr fw::Vector2 kTerminalAt{388.0f, 324.0f};
 
 void Setup(Level& level, ProgressRecord& p, int) {
     Add(level, std::make_shared<TextTerminal>(kTerminalAt));
-    if (MainGame::DevelopmentFlag && p.StoryProgress != StoryBeat::SentToTheTerminal)
+    if (GameState::DevelopmentFlag && p.StoryProgress != StoryBeat::SentToTheTerminal)
         Remove(level, levelquery::First<ScriptedNpc>(level));
 }
 

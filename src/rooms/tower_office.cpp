@@ -1,7 +1,7 @@
 // The tower office: its characters speak up until their talk has been heard.
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/ProgressRecord.h"
 
 namespace game::rooms::tower_office {
 

@@ -6,16 +6,16 @@
 #include "dialogue/DialogueScripts.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/StoryBeat.h"
+#include "names/TextNames.h"
 #include "objects/features/ProjectileTurret.h"
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
-#include "shell/TextNames.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::turret_yard {
 
@@ -69,7 +69,7 @@ void Frame(RoomFrame& f) {
     Player& p = f.Hero;
     int& story = f.Record.StoryProgress;
     if (story == StoryBeat::TurretKeeperWarning) {
-        const DialogueBoxAlt* box = MainGame::DialogueBoxAltInstance.get();
+        const DialogueBoxAlt* box = GameState::DialogueBoxAltInstance.get();
         const bool talking = box && !box->Lines.empty();
         if (!level.Foes.empty() || talking) HoldCamera(kWarningCamera);
         if (talking && box->Lines[0].Text.find(text::TextTurretWarning) != std::string::npos) {

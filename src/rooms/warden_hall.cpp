@@ -1,16 +1,16 @@
 // The warden's hall: its last foe down wakes its character; at that beat he resets the room's levers.
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/CueNames.h"
+#include "names/StoryBeat.h"
+#include "names/TextNames.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/ExtendingBarrier.h"
 #include "objects/structures/LeverPanel.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
-#include "shell/TextNames.h"
+#include "shared/GameState.h"
 #include "ui/Hud.h"
 
 namespace game::rooms::warden_hall {
@@ -38,8 +38,8 @@ void Frame(RoomFrame& f) {
         // every visit, and clearing them again later must not set a further story back.
         story = StoryBeat::WardenHallCleared;
         SoundAtCamera(cue::CueFoesCleared);
-        MainGame::ShowTimedHint();
-        if (MainGame::HudInstance) MainGame::HudInstance->ShowNotification(text::TextFoesCleared, fw::Color::White());
+        GameState::ShowTimedHint();
+        if (GameState::HudInstance) GameState::HudInstance->ShowNotification(text::TextFoesCleared, fw::Color::White());
         if (npc) npc->AutoScriptDone = false;
     }
 }

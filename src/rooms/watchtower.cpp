@@ -1,18 +1,18 @@
 // The watchtower: past the gift its keeper talks only when spoken to; its lift stands still.
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/StoryBeat.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/Elevator.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
+#include "shared/GameState.h"
 
 namespace game::rooms::watchtower {
 
 void Setup(Level& level, ProgressRecord& p, int) {
-    if (!MainGame::DevelopmentFlag) return;  // the story's character steps belong to that configuration
+    if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress > StoryBeat::SmokeBlocksTheTunnel)
         if (auto n =
                 levelquery::FirstWhere<TalkingNpc>(level, [](const TalkingNpc& t) { return t.AutoScriptId == 1010; })) {

@@ -1,5 +1,5 @@
 // The game-wide shared state that every layer reads and writes, declared from the one list in
-// shell/SharedStateList.h (which holds the start-up values), and the services every layer asks of
+// shared/SharedStateList.h (which holds the start-up values), and the services every layer asks of
 // the game: sound cues, the on-screen pad and its hints, loot drops, and the saves that the
 // application carries out (shell/). The game object derives from it, so the application names the
 // same state as MainGame::X. Flags shared with the content and level-loading threads are atomic.
@@ -15,7 +15,7 @@
 #include "fw/Buttons.h"
 #include "fw/Math.h"
 #include "fw/Random.h"
-#include "shell/CameraRequest.h"
+#include "shared/CameraRequest.h"
 
 namespace fw {
 class AudioCategory;
@@ -164,7 +164,7 @@ public:
     using BossHealthTable = std::unordered_map<std::string, int>;
 
 #define MAIN_GAME_STATE(Type, Name, ...) static Type Name;
-#include "shell/SharedStateList.h"
+#include "shared/SharedStateList.h"
 
 protected:
     // Only the game object derives from it; everyone else names the statics.

@@ -2,9 +2,9 @@
 
 #include "fw/Log.h"
 #include "gameplay/GameplayScreen.h"
+#include "names/LevelNames.h"
+#include "names/LogNames.h"
 #include "player/Player.h"
-#include "shell/LevelNames.h"
-#include "shell/LogNames.h"
 #include "shell/MainGame.h"
 
 namespace game {

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "shell/Screen.h"
+#include "ui/Screen.h"
 
 namespace game {
 

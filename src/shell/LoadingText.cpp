@@ -1,6 +1,6 @@
 #include "shell/LoadingText.h"
 
-#include "shell/TextNames.h"
+#include "names/TextNames.h"
 
 namespace game {
 

@@ -9,13 +9,13 @@
 #include "level/CollisionGrid.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
+#include "names/LogNames.h"
 #include "objects/features/EnergyBoost.h"
 #include "objects/features/PowerUpItem.h"
 #include "player/Player.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/LogNames.h"
+#include "shared/Camera.h"
+#include "shared/GameQuery.h"
 #include "shell/MainGame.h"
 
 namespace game {

@@ -9,7 +9,7 @@
 #include "fw/KeyboardState.h"
 #include "fw/Random.h"
 #include "shared/GameState.h"
-#include "shell/Screen.h"
+#include "ui/Screen.h"
 
 namespace fw {
 class AudioEngine;

@@ -7,8 +7,8 @@
 #include "fw/RenderTarget2D.h"
 #include "fw/TouchPanel.h"
 #include "fw/VirtualGamepad.h"
+#include "shared/VirtualResolution.h"
 #include "shell/MainGame.h"
-#include "shell/VirtualResolution.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "fw/ContentManager.h"
 #include "fw/Storage.h"
+#include "names/SaveNames.h"
 #include "shell/MainGame.h"
-#include "shell/SaveNames.h"
 #include "shell/SlotFile.h"
 
 namespace game {

@@ -4,8 +4,8 @@
 #include <mutex>
 
 #include "fw/Log.h"
-#include "shell/LogNames.h"
-#include "shell/SaveNames.h"
+#include "names/LogNames.h"
+#include "names/SaveNames.h"
 
 namespace game {
 

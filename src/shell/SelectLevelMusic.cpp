@@ -5,9 +5,9 @@
 #include "fw/Song.h"
 #include "level/Level.h"
 #include "level/LevelMusic.h"
-#include "shell/LogNames.h"
+#include "names/LogNames.h"
+#include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 
 namespace game {
 

@@ -10,12 +10,12 @@
 #include "fw/GraphicsDeviceManager.h"
 #include "fw/Log.h"
 #include "fw/Storage.h"
-#include "shell/Achievements.h"
-#include "shell/InputState.h"
-#include "shell/LogNames.h"
+#include "names/LogNames.h"
+#include "names/SaveNames.h"
+#include "progress/Achievements.h"
+#include "shared/InputState.h"
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
-#include "shell/SaveNames.h"
 
 namespace game {
 

@@ -8,13 +8,13 @@
 #include "fw/GameController.h"
 #include "fw/Input.h"
 #include "fw/MediaPlayer.h"
-#include "shell/InputState.h"
+#include "progress/SlotSummary.h"
+#include "shared/InputState.h"
+#include "shared/VirtualResolution.h"
 #include "shell/MainGame.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SettingsFile.h"
-#include "shell/SlotSummary.h"
 #include "shell/SplashScreen.h"
-#include "shell/VirtualResolution.h"
 
 namespace game {
 
@@ -22,7 +22,7 @@ namespace game {
 #define INPUT_STATE(Type, Name, ...) decltype(InputState::Name) InputState::Name{__VA_ARGS__};
 #define RESOLUTION_STATE(Type, Name, ...) decltype(VirtualResolution::Name) VirtualResolution::Name{__VA_ARGS__};
 #define DIALOGUE_SCRIPT_STATE(Type, Name, ...) decltype(DialogueScripts::Name) DialogueScripts::Name{__VA_ARGS__};
-#include "shell/SharedStateList.h"
+#include "shared/SharedStateList.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ void MainGame::ResetSharedState() {
 #define INPUT_STATE(Type, Name, ...) ResetTo(InputState::Name __VA_OPT__(, ) __VA_ARGS__);
 #define RESOLUTION_STATE(Type, Name, ...) ResetTo(VirtualResolution::Name __VA_OPT__(, ) __VA_ARGS__);
 #define DIALOGUE_SCRIPT_STATE(Type, Name, ...) ResetTo(DialogueScripts::Name __VA_OPT__(, ) __VA_ARGS__);
-#include "shell/SharedStateList.h"
+#include "shared/SharedStateList.h"
     // State kept in its own file (the content thread's hand-off, the settings file's and the
     // passphrase's), and the framework's input and music player that the game sets up.
     DropContentHandOff();

@@ -15,7 +15,7 @@
 #include "fw/BinaryReader.h"
 #include "fw/BinaryWriter.h"
 #include "fw/Math.h"
-#include "shell/SlotData.h"
+#include "progress/SlotData.h"
 
 namespace game {
 

@@ -7,9 +7,9 @@
 #include "fw/BinaryWriter.h"
 #include "fw/Crypto.h"
 #include "level/LevelValues.h"
-#include "shell/SaveNames.h"
+#include "names/SaveNames.h"
+#include "names/StoryBeat.h"
 #include "shell/SlotFields.h"
-#include "shell/StoryBeat.h"
 
 namespace game {
 

@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "shell/SlotData.h"
+#include "progress/SlotData.h"
 
 namespace game {
 

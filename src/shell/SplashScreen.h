@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "fw/Random.h"
-#include "shell/Screen.h"
+#include "ui/Screen.h"
 
 namespace fw {
 class Texture2D;

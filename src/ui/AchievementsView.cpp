@@ -5,9 +5,9 @@
 
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
-#include "shell/Achievements.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "progress/Achievements.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game::achievementsview {
 
@@ -20,7 +20,7 @@ const fw::Color LockedTitle(150, 150, 150);
 const fw::Color LockedText(120, 120, 120);
 
 bool IsUnlocked(int n) {
-    const Achievements* a = MainGame::AchievementsInstance.get();
+    const Achievements* a = GameState::AchievementsInstance.get();
     return a != nullptr && a->IsUnlocked(n);
 }
 
@@ -33,7 +33,7 @@ void DrawRowText(fw::SpriteBatch& batch, const std::shared_ptr<fw::SpriteFont>& 
 }  // namespace
 
 void Scroll() {
-    Achievements* a = MainGame::AchievementsInstance.get();
+    Achievements* a = GameState::AchievementsInstance.get();
     if (a == nullptr) return;
     if (InputState::DownTapped()) ++a->ViewFirst;
     if (InputState::UpTapped()) --a->ViewFirst;
@@ -42,24 +42,24 @@ void Scroll() {
 
 void Draw(fw::SpriteBatch& batch, float left, float top, const std::function<fw::Vector2(float, float)>& place,
           float depth) {
-    const Achievements* a = MainGame::AchievementsInstance.get();
+    const Achievements* a = GameState::AchievementsInstance.get();
     const int first = std::clamp(a != nullptr ? a->ViewFirst : 0, 0, LastFirst);
     for (int row = 0; row < RowsShown; ++row) {
         const int n = first + row + 1;
         const bool unlocked = IsUnlocked(n);
         const float y = top + RowPitch * static_cast<float>(row);
-        DrawRowText(batch, MainGame::MainFont, Achievements::TitleOf(n), place(left, y),
+        DrawRowText(batch, GameState::MainFont, Achievements::TitleOf(n), place(left, y),
                     unlocked ? fw::Color::Yellow() : LockedTitle, depth);
-        DrawRowText(batch, MainGame::DialogueFont, Achievements::DescriptionOf(n), place(left, y + DescriptionOffset),
+        DrawRowText(batch, GameState::DialogueFont, Achievements::DescriptionOf(n), place(left, y + DescriptionOffset),
                     unlocked ? fw::Color::White() : LockedText, depth);
     }
     // The thumb shows which part of the list is in view.
     const float track = RowPitch * RowsShown;
     const float thumb = track * RowsShown / Achievements::Count;
     const float thumbTop = top + (track - thumb) * static_cast<float>(first) / static_cast<float>(LastFirst);
-    batch.Draw(MainGame::BlankTexture, place(TrackX, top), fw::Rectangle(0, 0, TrackWidth, static_cast<int>(track)),
+    batch.Draw(GameState::BlankTexture, place(TrackX, top), fw::Rectangle(0, 0, TrackWidth, static_cast<int>(track)),
                fw::Color(60, 60, 60), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, depth);
-    batch.Draw(MainGame::BlankTexture, place(TrackX, thumbTop),
+    batch.Draw(GameState::BlankTexture, place(TrackX, thumbTop),
                fw::Rectangle(0, 0, TrackWidth, static_cast<int>(thumb)), fw::Color::White(), 0.0f,
                fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, depth + 0.001f);
 }

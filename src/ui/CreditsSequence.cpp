@@ -5,14 +5,14 @@
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
-#include "shell/Achievements.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/InputState.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
-#include "shell/TextNames.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/LevelNames.h"
+#include "names/TextNames.h"
+#include "progress/Achievements.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ CreditsSequence::CreditsSequence() {
     starBrightness = StarBrightnessStart;
     starRate = StarRateStart;
     starHold = StarHoldStart;
-    if (fw::ContentManager* content = MainGame::Content) {
+    if (fw::ContentManager* content = GameState::Content) {
         openingSheet = content->LoadTexture(asset::AssetCreditsOpening);
         backdrop = content->LoadTexture(asset::AssetCreditsBackdrop);
         starImage1 = content->LoadTexture(asset::AssetCreditsStar1);
@@ -67,9 +67,9 @@ void CreditsSequence::Stop() {
 }
 
 void CreditsSequence::RequestEnding() {
-    MainGame::NextLevelName = levelname::LevelNameCredits;
-    MainGame::NextEntryId = EndingEntryId;
-    MainGame::SwitchPending = true;
+    GameState::NextLevelName = levelname::LevelNameCredits;
+    GameState::NextEntryId = EndingEntryId;
+    GameState::SwitchPending = true;
 }
 
 void CreditsSequence::Update(const fw::GameTime& gameTime) {
@@ -81,16 +81,16 @@ void CreditsSequence::Update(const fw::GameTime& gameTime) {
             skipHintShown = false;
         }
     }
-    if (InputState::ConfirmPressed() && !MainGame::SwitchPending) {
+    if (InputState::ConfirmPressed() && !GameState::SwitchPending) {
         if (!skipHintShown) {
             skipHintShown = true;
         } else {
-            MainGame::PlaySound(cue::CueUiSelect, query::CameraPosition());
+            GameState::PlaySound(cue::CueUiSelect, query::CameraPosition());
             RequestEnding();
         }
     }
     if (scroll.Y < EndScroll) {
-        if (!MainGame::SwitchPending) RequestEnding();
+        if (!GameState::SwitchPending) RequestEnding();
         return;
     }
     if (openingStep < OpeningSteps) {
@@ -98,10 +98,10 @@ void CreditsSequence::Update(const fw::GameTime& gameTime) {
         openingTimer += ms;
         if (openingTimer >= OpeningStepMs) {
             openingTimer = 0;
-            if (openingStep == 1) MainGame::PlaySound(cue::CueCreditsOpening, query::CameraPosition());
+            if (openingStep == 1) GameState::PlaySound(cue::CueCreditsOpening, query::CameraPosition());
             ++openingStep;
-            if (openingStep == OpeningSteps && MainGame::AchievementsInstance)
-                for (int id : EndingAchievements) MainGame::AchievementsInstance->Check(id);
+            if (openingStep == OpeningSteps && GameState::AchievementsInstance)
+                for (int id : EndingAchievements) GameState::AchievementsInstance->Check(id);
         }
     } else if (openingTimer <= PauseMs) {
         openingTimer += ms;
@@ -127,18 +127,18 @@ void CreditsSequence::StepStars(int ms) {
         starBrightness[i] += starRate[i];
         if (starBrightness[i] >= 0.0f && starBrightness[i] <= 1.0f) continue;
         starBrightness[i] = starBrightness[i] < 0.0f ? 0.0f : 1.0f;
-        const int draw = MainGame::SharedRandom.Next(-99, 100);
+        const int draw = GameState::SharedRandom.Next(-99, 100);
         starRate[i] = draw == 0 ? 0.01f : static_cast<float>(draw) / 5000.0f;
-        starHold[i] = MainGame::SharedRandom.Next(200, 1000);
+        starHold[i] = GameState::SharedRandom.Next(200, 1000);
     }
 }
 
 void CreditsSequence::DrawText(fw::SpriteBatch& batch, const std::string& text, float dx, float dy,
                                bool heading) const {
-    if (!MainGame::MainFont || text.empty()) return;
+    if (!GameState::MainFont || text.empty()) return;
     const fw::Vector2 c = query::CameraPosition();
-    const float w = MainGame::MainFont->MeasureString(text).X;
-    batch.DrawString(*MainGame::MainFont, text, fw::Vector2(c.X + dx - w / 2.0f + scroll.X, c.Y + dy + scroll.Y),
+    const float w = GameState::MainFont->MeasureString(text).X;
+    batch.DrawString(*GameState::MainFont, text, fw::Vector2(c.X + dx - w / 2.0f + scroll.X, c.Y + dy + scroll.Y),
                      heading ? fw::Color::Yellow() : fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
                      fw::SpriteEffects::None, DepthCreditsText);
 }
@@ -161,10 +161,10 @@ void CreditsSequence::Draw(fw::SpriteBatch& batch) {
     if (skipHintShown) {
         const fw::Rectangle glyph =
             InputState::PadActive ? fw::Rectangle(16, 32, 16, 16) : fw::Rectangle(128, 0, 16, 16);
-        batch.Draw(MainGame::PauseButtonTexture, c + fw::Vector2(458.0f, 290.0f), glyph, fw::Color::White(), 0.0f,
+        batch.Draw(GameState::PauseButtonTexture, c + fw::Vector2(458.0f, 290.0f), glyph, fw::Color::White(), 0.0f,
                    fw::Vector2(8.0f, 8.0f), 4.0f, fw::SpriteEffects::None, DepthCreditsHint);
-        if (MainGame::CounterFont)
-            batch.DrawString(*MainGame::CounterFont, text::TextCreditsSkip, c + fw::Vector2(500.0f, 276.0f),
+        if (GameState::CounterFont)
+            batch.DrawString(*GameState::CounterFont, text::TextCreditsSkip, c + fw::Vector2(500.0f, 276.0f),
                              fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None,
                              DepthCreditsHint);
     }

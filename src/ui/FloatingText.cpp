@@ -2,15 +2,15 @@
 
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
 namespace {
 
 int TextWidth(const std::string& text) {
-    if (!MainGame::DialogueFont) return 0;
-    return static_cast<int>(MainGame::DialogueFont->MeasureString(text).X);
+    if (!GameState::DialogueFont) return 0;
+    return static_cast<int>(GameState::DialogueFont->MeasureString(text).X);
 }
 
 }  // namespace
@@ -36,13 +36,13 @@ void FloatingText::Draw(fw::SpriteBatch& batch) const {
                          static_cast<float>(static_cast<int>(Position.Y)));
     const fw::Vector2 none(0.0f, 0.0f);
     if ((Life / BlinkHalfMs) % 2 == 0)
-        batch.Draw(MainGame::BlankTexture, at - fw::Vector2(0.0f, FrameMargin),
+        batch.Draw(GameState::BlankTexture, at - fw::Vector2(0.0f, FrameMargin),
                    fw::Rectangle(0, 0, w + BoxPadding + FrameMargin, BoxHeight + 2 * FrameMargin), TextColor, 0.0f,
                    none, 1.0f, fw::SpriteEffects::None, 0.0f);
-    batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, w + BoxPadding, BoxHeight), fw::Color::Black(), 0.0f,
+    batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, w + BoxPadding, BoxHeight), fw::Color::Black(), 0.0f,
                none, 1.0f, fw::SpriteEffects::None, 0.0f);
-    if (MainGame::DialogueFont)
-        batch.DrawString(*MainGame::DialogueFont, Text, at + fw::Vector2(TextInsetX, TextInsetY), TextColor);
+    if (GameState::DialogueFont)
+        batch.DrawString(*GameState::DialogueFont, Text, at + fw::Vector2(TextInsetX, TextInsetY), TextColor);
 }
 
 }  // namespace game

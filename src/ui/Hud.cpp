@@ -2,12 +2,12 @@
 
 #include "enemies/Enemy.h"
 #include "fw/SpriteBatch.h"
+#include "names/CueNames.h"
+#include "names/TextNames.h"
 #include "player/Player.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/TextNames.h"
-#include "shell/VirtualResolution.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
+#include "shared/VirtualResolution.h"
 
 namespace game {
 
@@ -16,10 +16,10 @@ Hud::Hud() {
     FillTerminalLines(TerminalLines);
 }
 
-Notices* Notices::Current() { return MainGame::HudInstance.get(); }
+Notices* Notices::Current() { return GameState::HudInstance.get(); }
 
 void Hud::ShowNotification(const std::string& text, fw::Color colour) {
-    if (MainGame::CameraInstance) MainGame::PlaySound(cue::CueNotification, MainGame::CameraInstance->Position);
+    if (GameState::CameraInstance) GameState::PlaySound(cue::CueNotification, GameState::CameraInstance->Position);
     for (FloatingText& older : Notifications) older.Position.Y += static_cast<float>(NotificationPitch);
     Notifications.emplace_back(text, colour);
 }
@@ -36,7 +36,7 @@ void Hud::Update(const fw::GameTime& gameTime) {
         if (CodeBlink > static_cast<float>(CodeBlinkPeriodMs)) CodeBlink = 0.0f;
     } else {
         // A save that failed (on any thread) is told here, on the frame's own thread.
-        if (MainGame::TakeSaveFailure()) ShowNotification(text::TextNotSaved, SaveFailedColour);
+        if (GameState::TakeSaveFailure()) ShowNotification(text::TextNotSaved, SaveFailedColour);
         // Every entry ages once a frame; an expired one leaves without skipping its successor.
         for (size_t i = 0; i < Notifications.size();) {
             FloatingText& note = Notifications[i];
@@ -51,7 +51,7 @@ void Hud::Update(const fw::GameTime& gameTime) {
         for (int* flash : {&ExtraLifeFlash, &MaxHealthFlash, &MaxEnergyFlash, &MaxThrowablesFlash})
             if (*flash >= 1) *flash -= ms;
     }
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (player && static_cast<float>(player->Health) < LowHealthShare * static_cast<float>(player->MaxHealth)) {
         LowHealthBlink += ms;
         if (LowHealthBlink > LowHealthBlinkPeriodMs) LowHealthBlink = 0;
@@ -61,13 +61,13 @@ void Hud::Update(const fw::GameTime& gameTime) {
 }
 
 void Hud::Draw(fw::SpriteBatch& batch) {
-    const fw::Matrix transform = MainGame::VirtualResolutionInstance
-                                     ? MainGame::VirtualResolutionInstance->GetTransform()
+    const fw::Matrix transform = GameState::VirtualResolutionInstance
+                                     ? GameState::VirtualResolutionInstance->GetTransform()
                                      : fw::Matrix::Identity();
     batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::NonPremultiplied, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr, transform);
     DrawDeveloperCountdown(batch);
-    if (const Player* player = MainGame::PlayerInstance.get()) {
+    if (const Player* player = GameState::PlayerInstance.get()) {
         DrawPanel(batch, *player);
         for (const FloatingText& note : Notifications) note.Draw(batch);
         DrawCodeEntry(batch);

@@ -3,18 +3,18 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/TextureRegistry.h"
 #include "enemies/Enemy.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
 #include "fw/Texture2D.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/TextNames.h"
 #include "objects/LevelObject.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
-#include "shell/TextNames.h"
-#include "shell/TextureRegistry.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 #include "ui/Hud.h"
 #include "ui/TitleLogo.h"
 
@@ -28,7 +28,7 @@ constexpr int OverlayScreenWidth = 1280;
 constexpr int OverlayScreenHeight = 720;
 
 std::shared_ptr<fw::Texture2D> OverlayTexture(const char* name) {
-    return MainGame::TextureRegistryInstance ? MainGame::TextureRegistryInstance->Get(name) : nullptr;
+    return GameState::TextureRegistryInstance ? GameState::TextureRegistryInstance->Get(name) : nullptr;
 }
 
 void OverlayText(fw::SpriteBatch& batch, const std::shared_ptr<fw::SpriteFont>& font, const std::string& text,
@@ -48,7 +48,7 @@ void OverlayCentred(fw::SpriteBatch& batch, const std::shared_ptr<fw::SpriteFont
 
 void OverlayBox(fw::SpriteBatch& batch, fw::Vector2 at, int width, int height, fw::Color colour,
                 fw::Vector2 origin = OverlayNoOrigin) {
-    batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, width, height), colour, 0.0f, origin, 1.0f,
+    batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, width, height), colour, 0.0f, origin, 1.0f,
                fw::SpriteEffects::None, 0.0f);
 }
 
@@ -69,9 +69,9 @@ const char* const KeypadSmallLabels[9] = {"",
 
 // A dialogue-font label centred on both axes.
 void KeypadLabel(fw::SpriteBatch& batch, const std::string& label, fw::Vector2 at, float scale, fw::Color colour) {
-    if (!MainGame::DialogueFont) return;
-    const fw::Vector2 size = MainGame::DialogueFont->MeasureString(label);
-    OverlayText(batch, MainGame::DialogueFont, label, at, colour, scale, size / 2.0f);
+    if (!GameState::DialogueFont) return;
+    const fw::Vector2 size = GameState::DialogueFont->MeasureString(label);
+    OverlayText(batch, GameState::DialogueFont, label, at, colour, scale, size / 2.0f);
 }
 
 constexpr int BossBarLength = 700;  // texels of the bar texture
@@ -87,8 +87,8 @@ const fw::Color EndingFill(14, 12, 34);
 }  // namespace
 
 void Hud::DrawDeveloperCountdown(fw::SpriteBatch& batch) const {
-    if (MainGame::DebugCountdown <= 0.0f) return;
-    const int t = static_cast<int>(MainGame::DebugCountdown);
+    if (GameState::DebugCountdown <= 0.0f) return;
+    const int t = static_cast<int>(GameState::DebugCountdown);
     const int cs = (t % 1000) / 10;
     const int s = (t % 60000) / 1000;
     const int m = t / 60000;
@@ -105,7 +105,7 @@ void Hud::DrawDeveloperCountdown(fw::SpriteBatch& batch) const {
                  {std::to_string(s % 10), 1108.0f},       {text::TextCountdownSeparator, 1146.0f},
                  {std::to_string(cs / 10), 1160.0f},      {std::to_string(cs % 10), 1198.0f}};
     for (const auto& part : parts)
-        OverlayText(batch, MainGame::MainFont, part.Text, fw::Vector2(part.X, 32.0f), fw::Color::White(), 2.0f);
+        OverlayText(batch, GameState::MainFont, part.Text, fw::Vector2(part.X, 32.0f), fw::Color::White(), 2.0f);
 }
 
 void Hud::DrawCodeEntry(fw::SpriteBatch& batch) const {
@@ -121,7 +121,7 @@ void Hud::DrawCodeEntry(fw::SpriteBatch& batch) const {
     }
     const bool caret = CodeBlink > 350.0f && EnteredCode.size() < static_cast<size_t>(MaxCodeLength);
     const std::string code = caret ? EnteredCode + text::TextCodeCursor : EnteredCode;
-    OverlayText(batch, MainGame::DialogueFont, code, fw::Vector2(520.0f, 143.0f), fw::Color::White(), 2.0f);
+    OverlayText(batch, GameState::DialogueFont, code, fw::Vector2(520.0f, 143.0f), fw::Color::White(), 2.0f);
     for (int key = 1; key <= 9; ++key) {
         const int col = (key - 1) % 3;
         const int row = (key - 1) / 3;
@@ -141,11 +141,11 @@ void Hud::DrawCodeEntry(fw::SpriteBatch& batch) const {
 void Hud::DrawBossBar(fw::SpriteBatch& batch) const {
     // A bar set up without a maximum has nothing to measure against.
     if (!BossBarVisible || !Boss || BossMaxHealth <= 0.0f) return;
-    const int w = static_cast<int>(OverlayWidth(MainGame::MainFont, BossName)) + 24 + BossBarLength;
+    const int w = static_cast<int>(OverlayWidth(GameState::MainFont, BossName)) + 24 + BossBarLength;
     const int x0 = (OverlayScreenWidth - w) / 2;
     OverlayBox(batch, fw::Vector2(static_cast<float>(x0), static_cast<float>(BossBoxY)), w, BossBoxHeight,
                fw::Color::Black());
-    OverlayText(batch, MainGame::MainFont, BossName, fw::Vector2(static_cast<float>(x0 + 8), 616.0f),
+    OverlayText(batch, GameState::MainFont, BossName, fw::Vector2(static_cast<float>(x0 + 8), 616.0f),
                 fw::Color::White());
     const fw::Vector2 at(static_cast<float>(x0 + w - 708), 614.0f);
     const std::shared_ptr<fw::Texture2D> bar = OverlayTexture(asset::AssetHudBossBar);
@@ -172,7 +172,7 @@ void Hud::DrawBossBar(fw::SpriteBatch& batch) const {
 void Hud::DrawVehicleBar(fw::SpriteBatch& batch, const Player& player) const {
     if (!player.Riding) return;
     OverlayBox(batch, fw::Vector2(248.0f, 606.0f), 784, 48, fw::Color::Black());
-    OverlayText(batch, MainGame::MainFont, text::TextVehicleLabel, fw::Vector2(256.0f, 616.0f), fw::Color::White());
+    OverlayText(batch, GameState::MainFont, text::TextVehicleLabel, fw::Vector2(256.0f, 616.0f), fw::Color::White());
     const int length = static_cast<int>(static_cast<float>(player.VehicleHealth) * 1.2f);
     if (length > 0)
         batch.Draw(OverlayTexture(asset::AssetHudBossBar), fw::Vector2(424.0f, 614.0f),
@@ -181,13 +181,13 @@ void Hud::DrawVehicleBar(fw::SpriteBatch& batch, const Player& player) const {
 }
 
 void Hud::DrawEnding(fw::SpriteBatch& batch) const {
-    const int counter = MainGame::EndingCounter;
+    const int counter = GameState::EndingCounter;
     if (counter < 1) return;
     // The logo's sheet gives the screen its colour (its top-left pixel) and the logo over it.
-    const TitleLogo* logo = MainGame::TitleLogoInstance && MainGame::TitleLogoInstance->frameSheet
-                                ? MainGame::TitleLogoInstance.get()
+    const TitleLogo* logo = GameState::TitleLogoInstance && GameState::TitleLogoInstance->frameSheet
+                                ? GameState::TitleLogoInstance.get()
                                 : nullptr;
-    const std::shared_ptr<fw::Texture2D> backdrop = logo ? logo->frameSheet : MainGame::BlankTexture;
+    const std::shared_ptr<fw::Texture2D> backdrop = logo ? logo->frameSheet : GameState::BlankTexture;
     const fw::Color fill = logo ? fw::Color::White() : EndingFill;
     const fw::Vector2 screen(static_cast<float>(OverlayScreenWidth), static_cast<float>(OverlayScreenHeight));
     if (counter <= 254) {
@@ -198,35 +198,35 @@ void Hud::DrawEnding(fw::SpriteBatch& batch) const {
     }
     batch.Draw(backdrop, OverlayNoOrigin, fw::Rectangle(0, 0, 1, 1), fill, 0.0f, OverlayNoOrigin, screen,
                fw::SpriteEffects::None, 0.0f);
-    OverlayCentred(batch, MainGame::MainFont, text::TextEndingTitle, 640.0f, 386.0f, fw::Color::White(), 2.0f);
+    OverlayCentred(batch, GameState::MainFont, text::TextEndingTitle, 640.0f, 386.0f, fw::Color::White(), 2.0f);
     if (counter < 295) {
-        OverlayCentred(batch, MainGame::MainFont, text::TextEndingPrompt, 640.0f, 478.0f, fw::Color::Yellow());
+        OverlayCentred(batch, GameState::MainFont, text::TextEndingPrompt, 640.0f, 478.0f, fw::Color::Yellow());
     } else {
-        OverlayCentred(batch, MainGame::MainFont, text::TextEndingPromptAlt, 640.0f, 478.0f, fw::Color::White());
+        OverlayCentred(batch, GameState::MainFont, text::TextEndingPromptAlt, 640.0f, 478.0f, fw::Color::White());
     }
-    OverlayCentred(batch, MainGame::MainFont, std::to_string(MainGame::HudCounterValue / 1000), 640.0f, 538.0f,
+    OverlayCentred(batch, GameState::MainFont, std::to_string(GameState::HudCounterValue / 1000), 640.0f, 538.0f,
                    fw::Color::White(), 2.0f);
     // The logo last, over the texts.
     if (logo) logo->Draw(batch);
 }
 
 void Hud::DrawMessagePanel(fw::SpriteBatch& batch) const {
-    const int timer = MainGame::NoteTimer;
+    const int timer = GameState::NoteTimer;
     if (timer <= 0) return;
     const float f = timer < 500 ? static_cast<float>(timer) / 500.0f : 1.0f;
     OverlayBox(batch, fw::Vector2(495.0f, 10.0f), 290, 64, fw::Color::Black() * f);
-    OverlayText(batch, MainGame::DialogueFont, text::TextMessageLabel, fw::Vector2(560.0f, 20.0f),
+    OverlayText(batch, GameState::DialogueFont, text::TextMessageLabel, fw::Vector2(560.0f, 20.0f),
                 fw::Color::White() * f);
-    std::string message = MainGame::NoteText;
+    std::string message = GameState::NoteText;
     if (message.size() > 14) message = message.substr(0, 14) + text::TextEllipsis;
-    OverlayText(batch, MainGame::DialogueFont, message, fw::Vector2(560.0f, 44.0f), fw::Color::Yellow() * f);
+    OverlayText(batch, GameState::DialogueFont, message, fw::Vector2(560.0f, 44.0f), fw::Color::Yellow() * f);
     fw::Rectangle glyph(16, 0, 16, 16);
     fw::Vector2 at(528.0f, 42.0f);
     if (InputState::PadActive) {
         glyph = InputState::ThumbstickMode ? fw::Rectangle(0, 16, 16, 16) : fw::Rectangle(48, 32, 16, 18);
         at = fw::Vector2(526.0f, 42.0f);
     }
-    batch.Draw(MainGame::PauseButtonTexture, at, glyph, fw::Color::White() * f, 0.0f, fw::Vector2(8.0f, 8.0f), 4.0f,
+    batch.Draw(GameState::PauseButtonTexture, at, glyph, fw::Color::White() * f, 0.0f, fw::Vector2(8.0f, 8.0f), 4.0f,
                fw::SpriteEffects::None, 0.0f);
 }
 
@@ -235,23 +235,23 @@ void Hud::DrawTerminal(fw::SpriteBatch& batch) const {
     const fw::Vector2 centre(740.0f, 360.0f);
     OverlayBox(batch, centre, 466, 522, fw::Color::White(), fw::Vector2(201.0f, 261.0f));
     OverlayBox(batch, centre, 454, 510, fw::Color::Black(), fw::Vector2(195.0f, 255.0f));
-    batch.Draw(MainGame::FadeTexture, fw::Vector2(964.0f, 162.0f), fw::Rectangle(0, 0, 12, 380), fw::Color::White(),
+    batch.Draw(GameState::FadeTexture, fw::Vector2(964.0f, 162.0f), fw::Rectangle(0, 0, 12, 380), fw::Color::White(),
                0.0f, OverlayNoOrigin, 1.0f, fw::SpriteEffects::None, 0.0f);
     // The terminal keeps its line within range; the draw does not rely on it.
     const int top = std::clamp(TerminalTop, 0, TerminalTopMax);
     OverlayBox(batch, fw::Vector2(966.0f, 164.0f + 0.75f * static_cast<float>(top)), 8, 8, fw::Color::Black());
-    OverlayText(batch, MainGame::SmallFont, text::TextTerminalHeader, fw::Vector2(570.0f, 126.0f), fw::Color::Yellow(),
+    OverlayText(batch, GameState::SmallFont, text::TextTerminalHeader, fw::Vector2(570.0f, 126.0f), fw::Color::Yellow(),
                 3.0f);
     for (int i = top; i < top + TerminalLinesShown; ++i)
-        OverlayText(batch, MainGame::SmallFont, TerminalLines[static_cast<size_t>(i)],
+        OverlayText(batch, GameState::SmallFont, TerminalLines[static_cast<size_t>(i)],
                     fw::Vector2(570.0f, 164.0f + 24.0f * static_cast<float>(i - top)), fw::Color::White(), 3.0f);
-    OverlayText(batch, MainGame::SmallFont, text::TextTerminalClose, fw::Vector2(900.0f, 570.0f), fw::Color::White(),
+    OverlayText(batch, GameState::SmallFont, text::TextTerminalClose, fw::Vector2(900.0f, 570.0f), fw::Color::White(),
                 3.0f);
 }
 
 void Hud::DrawJukeboxMenus(fw::SpriteBatch& batch, const Player& player) const {
     if (!player.InMenu) return;
-    const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+    const std::shared_ptr<Level> level = GameState::CurrentLevel;
     if (!level) return;
     for (size_t i = 0; i < level->Objects.size(); ++i) level->Objects[i]->DrawHudMenu(batch);
 }

@@ -3,14 +3,14 @@
 #include <cmath>
 #include <string>
 
+#include "combat/TextureRegistry.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
+#include "names/AssetNames.h"
+#include "names/TextNames.h"
 #include "player/Player.h"
 #include "player/Weapon.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
-#include "shell/TextNames.h"
-#include "shell/TextureRegistry.h"
+#include "shared/GameState.h"
 #include "ui/Hud.h"
 
 namespace game {
@@ -42,7 +42,7 @@ const fw::Color AlarmColour(255, 0, 0);
 const fw::Vector2 PanelNoOrigin(0.0f, 0.0f);
 
 std::shared_ptr<fw::Texture2D> HudSheetTexture() {
-    return MainGame::TextureRegistryInstance ? MainGame::TextureRegistryInstance->Get(asset::AssetHudSheet) : nullptr;
+    return GameState::TextureRegistryInstance ? GameState::TextureRegistryInstance->Get(asset::AssetHudSheet) : nullptr;
 }
 
 void SheetColumn(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& sheet, int column, fw::Vector2 at,
@@ -52,14 +52,14 @@ void SheetColumn(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& s
 }
 
 void HighlightColumn(fw::SpriteBatch& batch, fw::Vector2 at, fw::Vector2 scale) {
-    batch.Draw(MainGame::FadeTexture, at, fw::Rectangle(0, 0, 1, ColumnHeight), fw::Color::White(), 0.0f, PanelNoOrigin,
-               scale, fw::SpriteEffects::None, 0.0f);
+    batch.Draw(GameState::FadeTexture, at, fw::Rectangle(0, 0, 1, ColumnHeight), fw::Color::White(), 0.0f,
+               PanelNoOrigin, scale, fw::SpriteEffects::None, 0.0f);
 }
 
 // A counter string whose centre lies at x, in the font made at the size it is shown: scaling a
 // smaller one up smears it.
 void CounterDigits(fw::SpriteBatch& batch, const std::string& text, float centreX, float y, fw::Color colour) {
-    const fw::SpriteFont& font = *MainGame::CounterFont;
+    const fw::SpriteFont& font = *GameState::CounterFont;
     const float w = font.MeasureString(text).X;
     batch.DrawString(font, text, fw::Vector2(std::round(centreX - w / 2.0f), y), colour, 0.0f, PanelNoOrigin, 1.0f,
                      fw::SpriteEffects::None, 0.0f);
@@ -80,7 +80,7 @@ fw::Color Hud::PanelColour(const Player& player) const {
 
 void Hud::DrawPanel(fw::SpriteBatch& batch, const Player& player) const {
     const fw::Color colour = PanelColour(player);
-    batch.Draw(MainGame::BlankTexture, PanelNoOrigin, fw::Rectangle(0, 0, PanelWidth, PanelHeight), colour, 0.0f,
+    batch.Draw(GameState::BlankTexture, PanelNoOrigin, fw::Rectangle(0, 0, PanelWidth, PanelHeight), colour, 0.0f,
                PanelNoOrigin, 1.0f, fw::SpriteEffects::None, 0.0f);
     DrawCounters(batch, player);
     DrawBarFrames(batch, player, colour);
@@ -90,16 +90,16 @@ void Hud::DrawPanel(fw::SpriteBatch& batch, const Player& player) const {
 }
 
 void Hud::DrawCounters(fw::SpriteBatch& batch, const Player& player) const {
-    if (!MainGame::CounterFont) return;
+    if (!GameState::CounterFont) return;
     const std::string pad = text::TextDigitPad;
     const fw::Color white = fw::Color::White();
     const fw::Color yellow = fw::Color::Yellow();
     const std::string lives = std::to_string(player.Lives);
-    if (MainGame::MenuOptionFlag) {
+    if (GameState::MenuOptionFlag) {
         CounterDigits(batch, pad, 24.0f, LivesY, white);
         CounterDigits(batch, pad, 40.0f, LivesY, white);
     } else if (player.Lives > 99) {
-        batch.DrawString(*MainGame::CounterFont, lives, fw::Vector2(6.0f, LivesY), white, 0.0f, PanelNoOrigin, 1.0f,
+        batch.DrawString(*GameState::CounterFont, lives, fw::Vector2(6.0f, LivesY), white, 0.0f, PanelNoOrigin, 1.0f,
                          fw::SpriteEffects::None, 0.0f);
     } else if (player.Lives < 10) {
         CounterDigits(batch, pad, 21.0f, LivesY, white);
@@ -121,13 +121,13 @@ void Hud::DrawCounters(fw::SpriteBatch& batch, const Player& player) const {
 void Hud::DrawBarFrames(fw::SpriteBatch& batch, const Player& player, fw::Color colour) const {
     const fw::Rectangle strip(0, 0, 1, 8);
     auto frame = [&](int units, float y) {
-        batch.Draw(MainGame::BlankTexture, fw::Vector2(PanelBars.X, y), strip, colour, 0.0f, PanelNoOrigin,
+        batch.Draw(GameState::BlankTexture, fw::Vector2(PanelBars.X, y), strip, colour, 0.0f, PanelNoOrigin,
                    fw::Vector2(static_cast<float>((2 * units + 1) * 4), 4.0f), fw::SpriteEffects::None, 0.0f);
     };
     frame(player.MaxHealth, PanelBars.Y - 4.0f);
     if (!player.Weapons.empty()) frame(player.MaxEnergy, PanelBars.Y + 16.0f);
     if (player.HasThrow)
-        batch.Draw(MainGame::BlankTexture, PanelBars + fw::Vector2(0.0f, 36.0f),
+        batch.Draw(GameState::BlankTexture, PanelBars + fw::Vector2(0.0f, 36.0f),
                    fw::Rectangle(0, 0, 16 * player.MaxThrowables + 4, 32), colour, 0.0f, PanelNoOrigin, 1.0f,
                    fw::SpriteEffects::None, 0.0f);
 }
@@ -196,7 +196,7 @@ void Hud::DrawThrowables(fw::SpriteBatch& batch, const Player& player) const {
     }
     if (player.Throwables < player.MaxThrowables)
         batch.Draw(sheet, slot(player.Throwables),
-                   fw::Rectangle(ColumnThrowable, 0, MainGame::ThrowableRegenSteps, ColumnHeight), ThrowableSlotColour,
+                   fw::Rectangle(ColumnThrowable, 0, GameState::ThrowableRegenSteps, ColumnHeight), ThrowableSlotColour,
                    0.0f, PanelNoOrigin, fw::Vector2(SheetScale, SheetScale), fw::SpriteEffects::None, 0.0f);
 }
 

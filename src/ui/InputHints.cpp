@@ -1,7 +1,7 @@
 #include "ui/InputHints.h"
 
-#include "shell/InputState.h"
-#include "shell/TextNames.h"
+#include "names/TextNames.h"
+#include "shared/InputState.h"
 #include "ui/KeyDisplayNames.h"
 
 namespace game::hints {

@@ -5,9 +5,9 @@
 
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
-#include "shell/GameQuery.h"
-#include "shell/MainGame.h"
-#include "shell/TextNames.h"
+#include "names/TextNames.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 
 namespace game::menu {
 
@@ -31,17 +31,17 @@ float TextWidth(const std::shared_ptr<fw::SpriteFont>& font, const std::string& 
 
 void DrawBackdrop(fw::SpriteBatch& batch) {
     const fw::Vector2 none(0.0f, 0.0f);
-    batch.Draw(MainGame::BlankTexture, At(0.0f, 0.0f), fw::Rectangle(0, 0, 1280, 720), fw::Color::White() * 0.6f, 0.0f,
+    batch.Draw(GameState::BlankTexture, At(0.0f, 0.0f), fw::Rectangle(0, 0, 1280, 720), fw::Color::White() * 0.6f, 0.0f,
                none, 1.0f, fw::SpriteEffects::None, DepthVeil);
-    batch.Draw(MainGame::BlankTexture, At(90.0f, 72.0f), fw::Rectangle(0, 0, 1100, 44), BackdropBlack, 0.0f, none, 1.0f,
-               fw::SpriteEffects::None, DepthTitleBar);
-    batch.Draw(MainGame::BlankTexture, At(90.0f, 124.0f), fw::Rectangle(0, 0, 1100, 520), BackdropBlack, 0.0f, none,
+    batch.Draw(GameState::BlankTexture, At(90.0f, 72.0f), fw::Rectangle(0, 0, 1100, 44), BackdropBlack, 0.0f, none,
+               1.0f, fw::SpriteEffects::None, DepthTitleBar);
+    batch.Draw(GameState::BlankTexture, At(90.0f, 124.0f), fw::Rectangle(0, 0, 1100, 520), BackdropBlack, 0.0f, none,
                1.0f, fw::SpriteEffects::None, DepthPanel);
 }
 
 void DrawTitle(fw::SpriteBatch& batch, const std::string& title) {
-    const float w = TextWidth(MainGame::MainFont, title);
-    DrawText(batch, MainGame::MainFont, title, fw::Vector2(640.0f - w / 2.0f, 78.0f), fw::Color::Yellow());
+    const float w = TextWidth(GameState::MainFont, title);
+    DrawText(batch, GameState::MainFont, title, fw::Vector2(640.0f - w / 2.0f, 78.0f), fw::Color::Yellow());
 }
 
 void DrawText(fw::SpriteBatch& batch, const std::shared_ptr<fw::SpriteFont>& font, const std::string& text,

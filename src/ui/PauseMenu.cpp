@@ -9,14 +9,14 @@
 #include "fw/MediaPlayer.h"
 #include "fw/SignedInGamer.h"
 #include "fw/TouchPanel.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/TextNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/TextNames.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 #include "ui/AchievementsView.h"
 #include "ui/KeyDisplayNames.h"
 #include "ui/MenuVolume.h"
@@ -51,19 +51,20 @@ fw::Rectangle PauseItemRect(int item) {
 }
 
 int PauseNoteCount() {
-    return MainGame::ProgressRecordInstance ? static_cast<int>(MainGame::ProgressRecordInstance->CollectedNotes.size())
-                                            : 0;
+    return GameState::ProgressRecordInstance
+               ? static_cast<int>(GameState::ProgressRecordInstance->CollectedNotes.size())
+               : 0;
 }
 
 int PauseOwnedItemCount() {
-    return MainGame::ProgressRecordInstance ? static_cast<int>(MainGame::ProgressRecordInstance->AcquiredItems.size())
-                                            : 0;
+    return GameState::ProgressRecordInstance ? static_cast<int>(GameState::ProgressRecordInstance->AcquiredItems.size())
+                                             : 0;
 }
 
-bool PauseGamerSignedIn() { return MainGame::Gamer != nullptr; }
+bool PauseGamerSignedIn() { return GameState::Gamer != nullptr; }
 
 fw::Vector2 PausePlayerAt() {
-    return MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : query::CameraPosition();
+    return GameState::PlayerInstance ? GameState::PlayerInstance->Position : query::CameraPosition();
 }
 
 }  // namespace
@@ -71,7 +72,7 @@ fw::Vector2 PausePlayerAt() {
 PauseMenu::PauseMenu() {
     Labels = {text::TextPauseGameCenter, text::TextPauseTextLog, text::TextPauseMap,
               text::TextPauseItems,      text::TextPauseSound,   ""};
-    if (MainGame::Content) IconSheet = MainGame::Content->LoadTexture(asset::AssetPlayerItemIcons);
+    if (GameState::Content) IconSheet = GameState::Content->LoadTexture(asset::AssetPlayerItemIcons);
 }
 
 void PauseMenu::Open() {
@@ -108,10 +109,10 @@ void PauseMenu::Update(const fw::GameTime& gameTime) {
     if (RefusalTimer > 0) RefusalTimer -= gameTime.ElapsedGameTime.Milliseconds();
     const fw::Vector2 tap = InputState::TouchPositions();
     // The achievements view sits over the menu until any back or confirm input dismisses it.
-    if (MainGame::Gamer && MainGame::Gamer->AchievementsViewVisible()) {
+    if (GameState::Gamer && GameState::Gamer->AchievementsViewVisible()) {
         achievementsview::Scroll();
         if (InputState::PausePressed() || InputState::CancelPressed() || InputState::ConfirmPressed() || tap.X >= 0.0f)
-            MainGame::Gamer->HideAchievements();
+            GameState::Gamer->HideAchievements();
         return;
     }
     if (Close(tap)) return;
@@ -133,7 +134,7 @@ bool PauseMenu::Close(fw::Vector2 tap) {
     const bool pause = InputState::PausePressed();
     const bool cancel = InputState::CancelPressed();
     if (!PauseTapped(PauseCloseButton, tap) && !pause && !cancel) return false;
-    MainGame::PlaySound(cue::CueUiBack, PausePlayerAt());
+    GameState::PlaySound(cue::CueUiBack, PausePlayerAt());
     if (MenuDepth != 0) {
         --MenuDepth;
         HighlightRow = Page;
@@ -143,20 +144,20 @@ bool PauseMenu::Close(fw::Vector2 tap) {
     }
     IsOpen = false;
     fw::MediaPlayer::Resume();
-    if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
-    if (MainGame::LoopingCue && MainGame::LoopingCue->IsPaused()) MainGame::LoopingCue->Resume();
+    if (GameState::AmbienceCategory) GameState::AmbienceCategory->SetVolume(GameState::SoundVolume / 100.0f);
+    if (GameState::LoopingCue && GameState::LoopingCue->IsPaused()) GameState::LoopingCue->Resume();
     return true;
 }
 
 void PauseMenu::ChooseItem(int item) {
     switch (item) {
         case ItemGameCenter:
-            if (PauseGamerSignedIn()) MainGame::Gamer->ShowAchievements();
+            if (PauseGamerSignedIn()) GameState::Gamer->ShowAchievements();
             break;
         case ItemMap:
             Page = ItemMap;
             MenuDepth = 0;
-            if (MainGame::MapViewInstance) MainGame::MapViewInstance->IsOpen = true;
+            if (GameState::MapViewInstance) GameState::MapViewInstance->IsOpen = true;
             break;
         default:
             MenuDepth = 1;
@@ -232,14 +233,14 @@ int PauseVolumeStep(int sign) { return sign > 0 ? PauseMenu::VolumeStep : -Pause
 }  // namespace
 
 void PauseMenu::ChangeMusic(int step) {
-    if (step != 0) MainGame::MusicVolume = menu::SteppedVolume(MainGame::MusicVolume, PauseVolumeStep(step));
-    if (MainGame::MusicCategory) MainGame::MusicCategory->SetVolume(MainGame::MusicVolume / 100.0f);
+    if (step != 0) GameState::MusicVolume = menu::SteppedVolume(GameState::MusicVolume, PauseVolumeStep(step));
+    if (GameState::MusicCategory) GameState::MusicCategory->SetVolume(GameState::MusicVolume / 100.0f);
 }
 
 void PauseMenu::ChangeSound(int step) {
-    if (step != 0) MainGame::SoundVolume = menu::SteppedVolume(MainGame::SoundVolume, PauseVolumeStep(step));
-    if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
-    if (MainGame::SoundCategory) MainGame::SoundCategory->SetVolume(MainGame::SoundVolume / 100.0f);
+    if (step != 0) GameState::SoundVolume = menu::SteppedVolume(GameState::SoundVolume, PauseVolumeStep(step));
+    if (GameState::AmbienceCategory) GameState::AmbienceCategory->SetVolume(GameState::SoundVolume / 100.0f);
+    if (GameState::SoundCategory) GameState::SoundCategory->SetVolume(GameState::SoundVolume / 100.0f);
 }
 
 void PauseMenu::SoundPage(fw::Vector2 tap) {

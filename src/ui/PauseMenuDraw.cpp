@@ -2,18 +2,18 @@
 #include <algorithm>
 #include <string>
 
+#include "combat/TextureRegistry.h"
 #include "fw/SignedInGamer.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
 #include "fw/Texture2D.h"
-#include "shell/AssetNames.h"
-#include "shell/InfoLookup.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/TextNames.h"
-#include "shell/TextTable.h"
-#include "shell/TextureRegistry.h"
+#include "names/AssetNames.h"
+#include "names/TextNames.h"
+#include "progress/InfoLookup.h"
+#include "progress/ProgressRecord.h"
+#include "progress/TextTable.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 #include "ui/AchievementsView.h"
 #include "ui/MenuDrawing.h"
 #include "ui/PauseMenu.h"
@@ -46,12 +46,12 @@ constexpr float ItemTextGap = 6.0f;
 
 const std::vector<int>& PauseNotes() {
     static const std::vector<int> none;
-    return MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->CollectedNotes : none;
+    return GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->CollectedNotes : none;
 }
 
 const std::vector<int>& PauseItems() {
     static const std::vector<int> none;
-    return MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->AcquiredItems : none;
+    return GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->AcquiredItems : none;
 }
 
 // Whole numbers without decimals, as the volumes always are.
@@ -63,7 +63,7 @@ void PauseMenu::Draw(fw::SpriteBatch& batch) {
     menu::DrawBackdrop(batch);
     menu::DrawTitle(batch, MenuDepth == 0 ? std::string(text::TextPauseTitle)
                                           : Labels[static_cast<size_t>(std::clamp(Page, 0, 5))]);
-    const bool viewShown = MainGame::Gamer && MainGame::Gamer->AchievementsViewVisible();
+    const bool viewShown = GameState::Gamer && GameState::Gamer->AchievementsViewVisible();
     // The achievements view takes the panel: nothing of the menu shows through its lines.
     if (!viewShown) {
         if (MenuDepth == 0) {
@@ -76,10 +76,10 @@ void PauseMenu::Draw(fw::SpriteBatch& batch) {
             DrawSound(batch);
         }
     }
-    menu::DrawText(batch, MainGame::DialogueFont, text::TextMenuClose, fw::Vector2(1090.0f, 592.0f),
+    menu::DrawText(batch, GameState::DialogueFont, text::TextMenuClose, fw::Vector2(1090.0f, 592.0f),
                    fw::Color::White());
     if (viewShown) {
-        menu::DrawPicture(batch, MainGame::BlankTexture, fw::Rectangle(0, 0, 1100, 520), fw::Vector2(90.0f, 124.0f),
+        menu::DrawPicture(batch, GameState::BlankTexture, fw::Rectangle(0, 0, 1100, 520), fw::Vector2(90.0f, 124.0f),
                           fw::Color(0, 0, 0, 100), DepthGuideVeil);
         achievementsview::Draw(batch, PauseAchievementsLeft, PauseAchievementsTop, menu::TextAt,
                                DepthGuideVeil + 0.01f);
@@ -88,10 +88,10 @@ void PauseMenu::Draw(fw::SpriteBatch& batch) {
 
 void PauseMenu::DrawItemList(fw::SpriteBatch& batch) const {
     for (size_t i = 0; i < Labels.size(); ++i) {
-        const float w = menu::TextWidth(MainGame::MainFont, Labels[i]);
+        const float w = menu::TextWidth(GameState::MainFont, Labels[i]);
         // The item that confirm would choose, for keyboard and controller players.
         const fw::Color colour = static_cast<int>(i) == HighlightRow ? fw::Color::Yellow() : fw::Color::White();
-        menu::DrawText(batch, MainGame::MainFont, Labels[i], fw::Vector2(640.0f - w / 2.0f, 230.0f + 45.0f * i),
+        menu::DrawText(batch, GameState::MainFont, Labels[i], fw::Vector2(640.0f - w / 2.0f, 230.0f + 45.0f * i),
                        colour);
     }
 }
@@ -103,21 +103,21 @@ void PauseMenu::DrawTextLog(fw::SpriteBatch& batch) const {
         std::string name;
         std::string description;
         TextTable::Build(ids[static_cast<size_t>(i)], name, description);
-        while (menu::TextWidth(MainGame::MenuFont, name) > LogNameWidth && name.size() > LogNameShortest)
+        while (menu::TextWidth(GameState::MenuFont, name) > LogNameWidth && name.size() > LogNameShortest)
             name = name.substr(0, name.size() - 4) + text::TextEllipsis;
         const float y = static_cast<float>(ListScroll + ListRowHeight * i);
         if (y < LogRowsTop || y > LogRowsBottom) continue;
-        menu::DrawText(batch, MainGame::MenuFont, name, fw::Vector2(168.0f, y),
+        menu::DrawText(batch, GameState::MenuFont, name, fw::Vector2(168.0f, y),
                        i == ListSelection ? fw::Color::Yellow() : fw::Color::White());
     }
     if (ListSelection >= 0 && ListSelection < count) {
         std::string name;
         std::string description;
         TextTable::Build(ids[static_cast<size_t>(ListSelection)], name, description);
-        menu::DrawText(batch, MainGame::MenuFont, name, fw::Vector2(490.0f, 198.0f), fw::Color::Yellow());
-        menu::DrawText(batch, MainGame::MenuFont, description, fw::Vector2(490.0f, 228.0f), fw::Color::White());
+        menu::DrawText(batch, GameState::MenuFont, name, fw::Vector2(490.0f, 198.0f), fw::Color::Yellow());
+        menu::DrawText(batch, GameState::MenuFont, description, fw::Vector2(490.0f, 228.0f), fw::Color::White());
     }
-    menu::DrawPicture(batch, MainGame::BlankTexture, fw::Rectangle(0, 0, 20, LogTrackHeight),
+    menu::DrawPicture(batch, GameState::BlankTexture, fw::Rectangle(0, 0, 20, LogTrackHeight),
                       fw::Vector2(428.0f, 200.0f), fw::Color(60, 60, 60), menu::DepthText);
     if (count > 11) {
         const int h = static_cast<int>(LogTrackHeight * (static_cast<float>(LogTrackHeight) / (30.0f * count)));
@@ -125,18 +125,18 @@ void PauseMenu::DrawTextLog(fw::SpriteBatch& batch) const {
         const int range = ListScrollTop - (530 - ListRowHeight * count);
         const float t = range > 0 ? static_cast<float>(ListScrollTop - ListScroll) / static_cast<float>(range) : 0.0f;
         const float y = 200.0f + std::clamp(t, 0.0f, 1.0f) * static_cast<float>(LogTrackHeight - h);
-        menu::DrawPicture(batch, MainGame::FadeTexture, fw::Rectangle(0, 0, 20, h), fw::Vector2(428.0f, y),
+        menu::DrawPicture(batch, GameState::FadeTexture, fw::Rectangle(0, 0, 20, h), fw::Vector2(428.0f, y),
                           fw::Color::White(), menu::DepthText + 0.01f);
     }
     // The footer reads as one line, "Messages found: 3 so far", each part a word's gap after the last.
     const std::string number = std::to_string(count);
     float x = LogFooterLeft;
-    menu::DrawText(batch, MainGame::MenuFont, text::TextTextLogFooter, fw::Vector2(x, LogFooterTop),
+    menu::DrawText(batch, GameState::MenuFont, text::TextTextLogFooter, fw::Vector2(x, LogFooterTop),
                    fw::Color::White());
-    x += menu::TextWidth(MainGame::MenuFont, text::TextTextLogFooter) + LogFooterGap;
-    menu::DrawText(batch, MainGame::MenuFont, number, fw::Vector2(x, LogFooterTop), fw::Color::Yellow());
-    x += menu::TextWidth(MainGame::MenuFont, number) + LogFooterGap;
-    menu::DrawText(batch, MainGame::MenuFont, text::TextTextLogFooterSuffix, fw::Vector2(x, LogFooterTop),
+    x += menu::TextWidth(GameState::MenuFont, text::TextTextLogFooter) + LogFooterGap;
+    menu::DrawText(batch, GameState::MenuFont, number, fw::Vector2(x, LogFooterTop), fw::Color::Yellow());
+    x += menu::TextWidth(GameState::MenuFont, number) + LogFooterGap;
+    menu::DrawText(batch, GameState::MenuFont, text::TextTextLogFooterSuffix, fw::Vector2(x, LogFooterTop),
                    fw::Color::Yellow());
 }
 
@@ -146,7 +146,8 @@ void PauseMenu::DrawGrid(fw::SpriteBatch& batch) {
     if (GridSelection - GridFirst > GridCells - 1) GridFirst = ((GridSelection - (GridCells - 1)) / 6 + 1) * 6;
     if (GridSelection < GridFirst) GridFirst -= GridColumns;
     const std::shared_ptr<fw::Texture2D> frame =
-        MainGame::TextureRegistryInstance ? MainGame::TextureRegistryInstance->Get(asset::AssetMenuCellFrame) : nullptr;
+        GameState::TextureRegistryInstance ? GameState::TextureRegistryInstance->Get(asset::AssetMenuCellFrame)
+                                           : nullptr;
     std::string name;
     std::string description;
     for (int i = GridFirst; i < GridFirst + GridCells && i < count; ++i) {
@@ -154,7 +155,7 @@ void PauseMenu::DrawGrid(fw::SpriteBatch& batch) {
         const fw::Vector2 at(static_cast<float>(cell.X), static_cast<float>(cell.Y));
         const bool selected = i == GridSelection;
         if (selected) {
-            menu::DrawPicture(batch, MainGame::FadeTexture, fw::Rectangle(0, 0, 26, 24), at, fw::Color::White() * 0.3f,
+            menu::DrawPicture(batch, GameState::FadeTexture, fw::Rectangle(0, 0, 26, 24), at, fw::Color::White() * 0.3f,
                               DepthGridSelection, 4.0f);
             menu::DrawPicture(batch, frame, frame ? frame->Bounds() : fw::Rectangle(), at, fw::Color::Yellow(),
                               DepthGridSelectedFrame, 4.0f);
@@ -179,7 +180,7 @@ void PauseMenu::DrawGrid(fw::SpriteBatch& batch) {
     const int id = ids[static_cast<size_t>(GridSelection)];
     if (!InfoLookup::Get(id, name, description)) return;
     // Name and description stay inside the panel's right part, the description under the name.
-    const auto& font = MainGame::DialogueFont;
+    const auto& font = GameState::DialogueFont;
     const std::string nameLines = menu::Wrapped(font, name, ItemTextWidth);
     const float nameBottom = ItemNameTop + (font ? font->MeasureString(nameLines).Y : 0.0f);
     menu::DrawText(batch, font, nameLines, fw::Vector2(ItemTextLeft, ItemNameTop), fw::Color::Yellow());
@@ -189,13 +190,13 @@ void PauseMenu::DrawGrid(fw::SpriteBatch& batch) {
         fw::Color::White(), 110.21f);
     if (id < 30 || id > 32) return;
     if (InputState::PadActive) {
-        menu::DrawPicture(batch, MainGame::PauseButtonTexture, fw::Rectangle(0, 32, 16, 16),
+        menu::DrawPicture(batch, GameState::PauseButtonTexture, fw::Rectangle(0, 32, 16, 16),
                           fw::Vector2(860.0f, 572.0f), fw::Color::White(), DepthHint, 4.0f);
     } else {
-        menu::DrawPicture(batch, MainGame::PauseButtonTexture, fw::Rectangle(128, 0, 16, 16),
+        menu::DrawPicture(batch, GameState::PauseButtonTexture, fw::Rectangle(128, 0, 16, 16),
                           fw::Vector2(860.0f, 568.0f), fw::Color::White(), DepthHint, 4.0f);
     }
-    menu::DrawText(batch, MainGame::DialogueFont, text::TextItemHint, fw::Vector2(928.0f, 592.0f), fw::Color::White());
+    menu::DrawText(batch, GameState::DialogueFont, text::TextItemHint, fw::Vector2(928.0f, 592.0f), fw::Color::White());
 }
 
 void PauseMenu::DrawSound(fw::SpriteBatch& batch) const {
@@ -203,21 +204,21 @@ void PauseMenu::DrawSound(fw::SpriteBatch& batch) const {
         const char* Label;
         float Volume;
         float Y;
-    } rows[] = {{text::TextSoundMusic, MainGame::MusicVolume, 310.0f},
-                {text::TextSoundEffects, MainGame::SoundVolume, 360.0f}};
+    } rows[] = {{text::TextSoundMusic, GameState::MusicVolume, 310.0f},
+                {text::TextSoundEffects, GameState::SoundVolume, 360.0f}};
     for (int r = 0; r < 2; ++r) {
         const auto& row = rows[r];
         // The row the keys change is marked in yellow.
         const fw::Color label = r == HighlightRow ? fw::Color::Yellow() : fw::Color::White();
-        menu::DrawText(batch, MainGame::MainFont, row.Label,
-                       fw::Vector2(620.0f - menu::TextWidth(MainGame::MainFont, row.Label), row.Y), label);
+        menu::DrawText(batch, GameState::MainFont, row.Label,
+                       fw::Vector2(620.0f - menu::TextWidth(GameState::MainFont, row.Label), row.Y), label);
         // One value per row: the row the keys change shows it between the arrows.
         const bool marked = r == HighlightRow;
         const std::string value = VolumeText(row.Volume) + text::TextVolumeSuffix;
         const std::string shown =
             marked ? std::string(text::TextVolumePrefix) + value + text::TextVolumeClosing : value;
-        menu::DrawText(batch, MainGame::MainFont, shown,
-                       fw::Vector2(760.0f - menu::TextWidth(MainGame::MainFont, shown) / 2.0f, row.Y),
+        menu::DrawText(batch, GameState::MainFont, shown,
+                       fw::Vector2(760.0f - menu::TextWidth(GameState::MainFont, shown) / 2.0f, row.Y),
                        marked ? fw::Color::Yellow() : fw::Color::White());
     }
 }

@@ -8,11 +8,11 @@
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
 #include "fw/Texture2D.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/LogNames.h"
-#include "shell/MainGame.h"
-#include "shell/TextNames.h"
+#include "names/CueNames.h"
+#include "names/LogNames.h"
+#include "names/TextNames.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 #include "ui/TitleDrawing.h"
 #include "ui/TitleScreen.h"
 
@@ -58,7 +58,7 @@ constexpr int LaunchShortStepMs = 200;
 constexpr int LaunchLongStepMs = 1000;
 constexpr int LaunchLastStep = 8;
 
-fw::Random& Rng() { return MainGame::SharedRandom; }
+fw::Random& Rng() { return GameState::SharedRandom; }
 
 float BackdropJitter() { return static_cast<float>(Rng().Next(-2, 3)); }
 
@@ -301,12 +301,12 @@ void TitleScreen::DrawBackdrop(fw::SpriteBatch& batch) {
                    fw::Rectangle(11 * groundSpriteFrames[k], 0, 11, 13), fw::Color::White(), 0.0f, none, ArtScale,
                    fw::SpriteEffects::None, 1.0f);
     }
-    const char* captionTexts[5] = {text::TextCaption0,
-                                   MainGame::CharacterVariant ? text::TextCaption1Primary : text::TextCaption1Alternate,
-                                   text::TextCaption2, text::TextCaption3, text::TextCaption4};
+    const char* captionTexts[5] = {
+        text::TextCaption0, GameState::CharacterVariant ? text::TextCaption1Primary : text::TextCaption1Alternate,
+        text::TextCaption2, text::TextCaption3, text::TextCaption4};
     const bool known = captionIndex >= 1 && captionIndex <= 4;
     const int shown = known ? captionIndex : 0;
-    title::DrawCentred(batch, MainGame::MainFont, captionTexts[shown], 640.0f, Captions[shown].top,
+    title::DrawCentred(batch, GameState::MainFont, captionTexts[shown], 640.0f, Captions[shown].top,
                        fw::Color::White() * captionAlpha);
 }
 

@@ -2,11 +2,11 @@
 // the right. A tap chooses and a second tap on the chosen frame confirms; Left and Right choose,
 // and for keyboard and controller players confirm confirms the character shown as chosen.
 #include "fw/SpriteBatch.h"
+#include "names/CueNames.h"
+#include "names/TextNames.h"
 #include "player/Player.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
-#include "shell/TextNames.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 #include "ui/TitleDrawing.h"
 #include "ui/TitleScreen.h"
 
@@ -38,12 +38,12 @@ void TitleScreen::UpdateCharacterPage(int ms) {
     }
     if (InputState::LeftTapped()) {
         characterKeyChoice = true;
-        MainGame::CharacterVariant = true;
+        GameState::CharacterVariant = true;
         title::PlayCue(cue::CueMenuCursor);
     }
     if (InputState::RightTapped()) {
         characterKeyChoice = true;
-        MainGame::CharacterVariant = false;
+        GameState::CharacterVariant = false;
         title::PlayCue(cue::CueMenuCursor);
     }
     if (InputState::CancelPressed()) {
@@ -52,10 +52,10 @@ void TitleScreen::UpdateCharacterPage(int ms) {
     }
     for (const bool primary : {true, false}) {
         if (!title::Tapped(primary ? PrimaryFrame : AlternateFrame)) continue;
-        if (MainGame::CharacterVariant == primary && characterTouchChoice) {
+        if (GameState::CharacterVariant == primary && characterTouchChoice) {
             characterConfirmed = true;
         } else {
-            MainGame::CharacterVariant = primary;
+            GameState::CharacterVariant = primary;
             characterTouchChoice = true;
             title::PlayCue(cue::CueMenuCursor);
         }
@@ -67,7 +67,7 @@ void TitleScreen::UpdateCharacterPage(int ms) {
     }
     if (!characterConfirmed) return;
     title::PlayCue(cue::CueUiSelect);
-    if (!MainGame::CharacterVariant && MainGame::PlayerInstance) MainGame::PlayerInstance->LoadSpriteSet();
+    if (!GameState::CharacterVariant && GameState::PlayerInstance) GameState::PlayerInstance->LoadSpriteSet();
     // The prologue starts: the panel closes, the captions run and the craft takes off.
     page = PagePrologue;
     captionFadingOut = false;
@@ -78,7 +78,7 @@ void TitleScreen::UpdateCharacterPage(int ms) {
 }
 
 void TitleScreen::StepCharacterStrips() {
-    if (MainGame::CharacterVariant) {
+    if (GameState::CharacterVariant) {
         if (primaryCharacterFrame < PrimaryHoldCell) ++primaryCharacterFrame;
         RunOn(alternateCharacterFrame);
     } else {
@@ -88,7 +88,7 @@ void TitleScreen::StepCharacterStrips() {
 }
 
 void TitleScreen::DrawCharacterPage(fw::SpriteBatch& batch) const {
-    title::DrawCentred(batch, MainGame::MainFont, text::TextCharacterHeading, 640.0f, 130.0f, fw::Color::Yellow(),
+    title::DrawCentred(batch, GameState::MainFont, text::TextCharacterHeading, 640.0f, 130.0f, fw::Color::Yellow(),
                        2.0f);
     const fw::Vector2 left(490.0f, 340.0f);
     const fw::Vector2 right(790.0f, 340.0f);
@@ -96,7 +96,7 @@ void TitleScreen::DrawCharacterPage(fw::SpriteBatch& batch) const {
         title::DrawBox(batch, false, c, 180, 180, fw::Color(54, 54, 54));
         title::DrawBox(batch, false, c, 168, 168, fw::Color::Black());
     }
-    const fw::Vector2 chosen = MainGame::CharacterVariant ? left : right;
+    const fw::Vector2 chosen = GameState::CharacterVariant ? left : right;
     if (characterTouchChoice) {
         title::DrawBox(batch, true, chosen, 180, 180, fw::Color::Yellow());
         title::DrawBox(batch, true, chosen, 168, 168, fw::Color(54, 54, 54));
@@ -108,14 +108,14 @@ void TitleScreen::DrawCharacterPage(fw::SpriteBatch& batch) const {
     batch.Draw(alternateCharacterTexture, fw::Vector2(776.0f, 340.0f),
                fw::Rectangle(26 * alternateCharacterFrame, 0, 26, 25), fw::Color::White(), 0.0f, origin, 4.0f,
                fw::SpriteEffects::None, 0.0f);
-    title::DrawCentred(batch, MainGame::MainFont, text::TextCharacterPrimary, 490.0f, 460.0f, fw::Color::White());
-    title::DrawCentred(batch, MainGame::MainFont, text::TextCharacterAlternate, 790.0f, 460.0f, fw::Color::White());
+    title::DrawCentred(batch, GameState::MainFont, text::TextCharacterPrimary, 490.0f, 460.0f, fw::Color::White());
+    title::DrawCentred(batch, GameState::MainFont, text::TextCharacterAlternate, 790.0f, 460.0f, fw::Color::White());
     // The chosen character's caption is lit from the page's first frame (the first one unless
     // another was chosen before), so confirm is never a blind press.
-    const bool primary = MainGame::CharacterVariant;
-    title::DrawCentred(batch, MainGame::MainFont, primary ? text::TextCharacterPrimary : text::TextCharacterAlternate,
+    const bool primary = GameState::CharacterVariant;
+    title::DrawCentred(batch, GameState::MainFont, primary ? text::TextCharacterPrimary : text::TextCharacterAlternate,
                        primary ? 490.0f : 790.0f, 460.0f, fw::Color::Yellow());
-    title::DrawLeft(batch, MainGame::CounterFont, text::TextMenuBack, fw::Vector2(900.0f, 600.0f), fw::Color::White());
+    title::DrawLeft(batch, GameState::CounterFont, text::TextMenuBack, fw::Vector2(900.0f, 600.0f), fw::Color::White());
 }
 
 }  // namespace game

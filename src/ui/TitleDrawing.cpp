@@ -2,21 +2,21 @@
 
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
-#include "shell/GameQuery.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
-#include "shell/TextNames.h"
-#include "shell/VirtualResolution.h"
+#include "names/TextNames.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
+#include "shared/VirtualResolution.h"
 
 namespace game::title {
 
 fw::Vector2 CuePosition() { return query::CameraPosition(fw::Vector2(640.0f, 360.0f)); }
 
-void PlayCue(const char* name) { MainGame::PlaySound(name, CuePosition()); }
+void PlayCue(const char* name) { GameState::PlaySound(name, CuePosition()); }
 
 fw::Matrix ScreenTransform() {
-    return MainGame::VirtualResolutionInstance ? MainGame::VirtualResolutionInstance->GetTransform()
-                                               : fw::Matrix::Identity();
+    return GameState::VirtualResolutionInstance ? GameState::VirtualResolutionInstance->GetTransform()
+                                                : fw::Matrix::Identity();
 }
 
 fw::Vector2 Tap() { return InputState::TouchPositions(); }
@@ -43,7 +43,7 @@ void DrawLeft(fw::SpriteBatch& batch, const std::shared_ptr<fw::SpriteFont>& fon
 }
 
 void DrawBox(fw::SpriteBatch& batch, bool light, fw::Vector2 centre, int width, int height, fw::Color colour) {
-    batch.Draw(light ? MainGame::FadeTexture : MainGame::BlankTexture, centre, fw::Rectangle(0, 0, width, height),
+    batch.Draw(light ? GameState::FadeTexture : GameState::BlankTexture, centre, fw::Rectangle(0, 0, width, height),
                colour, 0.0f, fw::Vector2(static_cast<float>(width) / 2.0f, static_cast<float>(height) / 2.0f), 1.0f,
                fw::SpriteEffects::None, 0.0f);
 }

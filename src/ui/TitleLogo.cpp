@@ -2,13 +2,13 @@
 
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
 TitleLogo::TitleLogo() {
-    if (MainGame::Content != nullptr) frameSheet = MainGame::Content->LoadTexture(asset::AssetTitleLogo);
+    if (GameState::Content != nullptr) frameSheet = GameState::Content->LoadTexture(asset::AssetTitleLogo);
 }
 
 void TitleLogo::Update(const fw::GameTime& gameTime) {

@@ -12,13 +12,13 @@
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
 #include "fw/TouchPanel.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/LogNames.h"
-#include "shell/MainGame.h"
-#include "shell/SaveNames.h"
-#include "shell/SlotSummary.h"
-#include "shell/TextNames.h"
+#include "names/CueNames.h"
+#include "names/LogNames.h"
+#include "names/SaveNames.h"
+#include "names/TextNames.h"
+#include "progress/SlotSummary.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 #include "ui/AchievementsView.h"
 #include "ui/TitleDrawing.h"
 #include "ui/TitleScreen.h"
@@ -57,12 +57,12 @@ constexpr float PreparedSlot3NoteY = 576.0f;
 constexpr float PreparedFooterScale = 0.75f;
 
 bool AnySlotUsed() {
-    for (const SlotSummary& s : MainGame::SlotSummaries)
+    for (const SlotSummary& s : GameState::SlotSummaries)
         if (s.Exists) return true;
     return false;
 }
 
-bool SignedIn() { return MainGame::Gamer != nullptr; }
+bool SignedIn() { return GameState::Gamer != nullptr; }
 
 // "01_before_the_crusher.sav" -> "Before the crusher": the leading number and the suffix go, the
 // underscores become spaces and the first letter a capital.
@@ -80,7 +80,7 @@ std::string Words(const std::string& fileName) {
 // story has come. A file that does not read says so and stays in the list.
 std::string PreparedLabel(const std::string& fileName) {
     std::string checkpointLevel, completion;
-    if (!MainGame::ReadPreparedSave(fileName, checkpointLevel, completion))
+    if (!GameState::ReadPreparedSave(fileName, checkpointLevel, completion))
         return Words(fileName) + text::TextPreparedRowUnreadable;
     return Words(fileName) + text::TextPreparedPlaceLead + Words(checkpointLevel) + text::TextPreparedStoryLead +
            completion;
@@ -96,12 +96,12 @@ std::string ItemLabel(int item) {
 // ---- Main menu ------------------------------------------------------------------------------------
 
 void TitleScreen::UpdateMainMenu() {
-    if (fadeLevel >= 1 || MainGame::FadeAlpha >= 1 || panelSize.X > MainMenuPanelWidth) return;
+    if (fadeLevel >= 1 || GameState::FadeAlpha >= 1 || panelSize.X > MainMenuPanelWidth) return;
     // The achievements view sits over the menu until a back or confirm input or a tap dismisses it.
-    if (MainGame::Gamer && MainGame::Gamer->AchievementsViewVisible()) {
+    if (GameState::Gamer && GameState::Gamer->AchievementsViewVisible()) {
         achievementsview::Scroll();
         if (InputState::CancelPressed() || InputState::ConfirmPressed() || title::Tap().X >= 0.0f)
-            MainGame::Gamer->HideAchievements();
+            GameState::Gamer->HideAchievements();
         return;
     }
     for (int item = 0; item < MainMenuItems; ++item) {
@@ -137,13 +137,13 @@ void TitleScreen::ActOnMainMenuItem(int item) {
     if (item == 0) {
         title::PlayCue(cue::CueUiSelect);
         page = PageSlots;
-        MainGame::CurrentSlot = 1;
+        GameState::CurrentSlot = 1;
     } else if (item == 1) {
         title::PlayCue(cue::CueUiSelect);
         page = PageOptions;
         optionRow = 0;
-    } else if (MainGame::Gamer) {
-        MainGame::Gamer->ShowAchievements();
+    } else if (GameState::Gamer) {
+        GameState::Gamer->ShowAchievements();
     }
 }
 
@@ -151,17 +151,17 @@ void TitleScreen::DrawMainMenu(fw::SpriteBatch& batch) const {
     if (launchStep >= 0 || panelSize.X >= MainMenuPanelWidth + TitleMainMenuDrawMargin) return;
     for (int item = 0; item < MainMenuItems; ++item) {
         if (item == 2 && !SignedIn()) continue;
-        title::DrawCentred(batch, MainGame::MainFont, ItemLabel(item), 640.0f, ItemTops[item], fw::Color::White(),
+        title::DrawCentred(batch, GameState::MainFont, ItemLabel(item), 640.0f, ItemTops[item], fw::Color::White(),
                            ItemScales[item]);
     }
     if (cursorBlinkTimer < 700.0f) {
         const int i = mainMenuIndex;
-        title::DrawCentred(batch, MainGame::MainFont, title::Marked(ItemLabel(i)), 640.0f, ItemTops[i],
+        title::DrawCentred(batch, GameState::MainFont, title::Marked(ItemLabel(i)), 640.0f, ItemTops[i],
                            fw::Color::Yellow(), ItemScales[i]);
     }
-    if (MainGame::Gamer && MainGame::Gamer->AchievementsViewVisible()) {
-        batch.Draw(MainGame::BlankTexture, fw::Rectangle(90, 60, 1100, 600), fw::Color(0, 0, 0, 230));
-        title::DrawCentred(batch, MainGame::MainFont, text::TextMenuGameCenter, 640.0f, 80.0f, fw::Color::Yellow());
+    if (GameState::Gamer && GameState::Gamer->AchievementsViewVisible()) {
+        batch.Draw(GameState::BlankTexture, fw::Rectangle(90, 60, 1100, 600), fw::Color(0, 0, 0, 230));
+        title::DrawCentred(batch, GameState::MainFont, text::TextMenuGameCenter, 640.0f, 80.0f, fw::Color::Yellow());
         achievementsview::Draw(
             batch, TitleAchievementsLeft, TitleAchievementsTop, [](float x, float y) { return fw::Vector2(x, y); },
             0.0f);
@@ -172,9 +172,9 @@ void TitleScreen::DrawMainMenu(fw::SpriteBatch& batch) const {
 
 void TitleScreen::ListLevelFiles() {
     preparedFiles.clear();
-    if (MainGame::Content == nullptr) return;
+    if (GameState::Content == nullptr) return;
     namespace fs = std::filesystem;
-    const fs::path folder = fs::path(MainGame::Content->RootDirectory()) / save::PathPreparedSaves;
+    const fs::path folder = fs::path(GameState::Content->RootDirectory()) / save::PathPreparedSaves;
     std::error_code error;
     // Stepped with an error code: a range-for's step throws on a folder that fails mid-listing.
     for (fs::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
@@ -183,7 +183,7 @@ void TitleScreen::ListLevelFiles() {
         // Plain names of regular files only: no links, folders or names that could leave the folder.
         std::error_code kind;
         const bool plainFile = entry.is_regular_file(kind) && !entry.is_symlink(kind);
-        if (!plainFile || !MainGame::PreparedSaveNameAllowed(name)) {
+        if (!plainFile || !GameState::PreparedSaveNameAllowed(name)) {
             fw::Log::Line(std::string(log::LogPreparedNameRefused) + name);
             continue;
         }
@@ -252,29 +252,29 @@ void TitleScreen::UpdatePreparedPage() {
 }
 
 void TitleScreen::StartPreparedFile(int row) {
-    preparedProblem = MainGame::StartFromSlot(preparedFiles[static_cast<size_t>(row)]);
+    preparedProblem = GameState::StartFromSlot(preparedFiles[static_cast<size_t>(row)]);
     // A file that is missing or does not load leaves slot 3 as it was and the title where it is,
     // and the page's footer says why.
-    if (MainGame::LoadFailed) {
-        MainGame::LoadFailed = false;
+    if (GameState::LoadFailed) {
+        GameState::LoadFailed = false;
         title::PlayCue(cue::CueUiBack);
     }
 }
 
 // What starting from the page means for slot 3, and why the last start failed.
 void TitleScreen::DrawPreparedFooter(fw::SpriteBatch& batch) const {
-    const bool slot3Used = MainGame::SlotSummaries[2].Exists;
+    const bool slot3Used = GameState::SlotSummaries[2].Exists;
     if (!slot3Used && preparedProblem.empty()) return;
-    batch.Draw(MainGame::BlankTexture,
+    batch.Draw(GameState::BlankTexture,
                fw::Rectangle(PreparedBarLeft, PreparedFooterTop, PreparedBarWidth, PreparedFooterHeight),
                fw::Color(0, 0, 0, 255));
     if (!preparedProblem.empty()) {
-        title::DrawCentred(batch, MainGame::CounterFont, preparedProblem, 640.0f, PreparedProblemY,
+        title::DrawCentred(batch, GameState::CounterFont, preparedProblem, 640.0f, PreparedProblemY,
                            fw::Color(255, 96, 96), PreparedFooterScale);
     }
     if (slot3Used) {
-        const std::string kept = std::filesystem::path(MainGame::ReplacedSlotPath()).filename().string();
-        title::DrawCentred(batch, MainGame::CounterFont, text::TextPreparedKeepsSlot3 + kept, 640.0f,
+        const std::string kept = std::filesystem::path(GameState::ReplacedSlotPath()).filename().string();
+        title::DrawCentred(batch, GameState::CounterFont, text::TextPreparedKeepsSlot3 + kept, 640.0f,
                            PreparedSlot3NoteY, fw::Color::White(), PreparedFooterScale);
     }
 }
@@ -286,16 +286,16 @@ void TitleScreen::DrawPreparedPage(fw::SpriteBatch& batch) const {
         // A list set without labels (none read yet) shows the plain names.
         const std::string& label = i < preparedLabels.size() ? preparedLabels[i] : preparedFiles[i];
         if (static_cast<int>(i) == preparedPick) {
-            title::DrawCentred(batch, MainGame::MainFont, title::Marked(label), 640.0f, y, fw::Color::Yellow());
+            title::DrawCentred(batch, GameState::MainFont, title::Marked(label), 640.0f, y, fw::Color::Yellow());
         } else {
-            title::DrawCentred(batch, MainGame::MainFont, label, 640.0f, y, fw::Color::White());
+            title::DrawCentred(batch, GameState::MainFont, label, 640.0f, y, fw::Color::White());
         }
     }
-    batch.Draw(MainGame::BlankTexture, fw::Rectangle(PreparedBarLeft, -20, PreparedBarWidth, 85),
+    batch.Draw(GameState::BlankTexture, fw::Rectangle(PreparedBarLeft, -20, PreparedBarWidth, 85),
                fw::Color(0, 0, 0, 255));
-    title::DrawCentred(batch, MainGame::MainFont, text::TextPreparedTitle, 640.0f, 10.0f, fw::Color::Yellow(), 2.0f);
-    const float backWidth = MainGame::CounterFont ? MainGame::CounterFont->MeasureString(text::TextMenuBack).X : 0.0f;
-    title::DrawLeft(batch, MainGame::CounterFont, text::TextMenuBack, fw::Vector2(PreparedBackRight - backWidth, 0.0f),
+    title::DrawCentred(batch, GameState::MainFont, text::TextPreparedTitle, 640.0f, 10.0f, fw::Color::Yellow(), 2.0f);
+    const float backWidth = GameState::CounterFont ? GameState::CounterFont->MeasureString(text::TextMenuBack).X : 0.0f;
+    title::DrawLeft(batch, GameState::CounterFont, text::TextMenuBack, fw::Vector2(PreparedBackRight - backWidth, 0.0f),
                     fw::Color::White());
     DrawPreparedFooter(batch);
 }

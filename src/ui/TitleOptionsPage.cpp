@@ -8,10 +8,10 @@
 #include "fw/Keys.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
-#include "shell/TextNames.h"
+#include "names/CueNames.h"
+#include "names/TextNames.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 #include "ui/CreditsSequence.h"
 #include "ui/MenuVolume.h"
 #include "ui/TitleDrawing.h"
@@ -70,22 +70,22 @@ bool ReservedKey(fw::Keys k) {
 }
 
 void ApplyVolumes() {
-    if (MainGame::MusicCategory) MainGame::MusicCategory->SetVolume(MainGame::MusicVolume / 100.0f);
-    if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
-    if (MainGame::SoundCategory) MainGame::SoundCategory->SetVolume(MainGame::SoundVolume / 100.0f);
+    if (GameState::MusicCategory) GameState::MusicCategory->SetVolume(GameState::MusicVolume / 100.0f);
+    if (GameState::AmbienceCategory) GameState::AmbienceCategory->SetVolume(GameState::SoundVolume / 100.0f);
+    if (GameState::SoundCategory) GameState::SoundCategory->SetVolume(GameState::SoundVolume / 100.0f);
 }
 
 void ToggleFullScreen() {
-    MainGame::FullScreenSetting = !MainGame::FullScreenSetting;
-    if (MainGame::Graphics) MainGame::Graphics->ToggleFullScreen();
+    GameState::FullScreenSetting = !GameState::FullScreenSetting;
+    if (GameState::Graphics) GameState::Graphics->ToggleFullScreen();
 }
 
 }  // namespace
 
 void TitleScreen::UpdateOptionsPage(const fw::GameTime& gameTime) {
     if (panelSize.X <= OptionsPanelWidth) return;
-    if (MainGame::CreditsInstance && MainGame::CreditsInstance->active) {
-        MainGame::CreditsInstance->Update(gameTime);
+    if (GameState::CreditsInstance && GameState::CreditsInstance->active) {
+        GameState::CreditsInstance->Update(gameTime);
         return;
     }
     if (controlsViewOpen) {
@@ -129,7 +129,7 @@ void TitleScreen::UpdateOptionsPage(const fw::GameTime& gameTime) {
 }
 
 void TitleScreen::StepVolume(bool music, int step) {
-    float& volume = music ? MainGame::MusicVolume : MainGame::SoundVolume;
+    float& volume = music ? GameState::MusicVolume : GameState::SoundVolume;
     volume = menu::SteppedVolume(volume, step);
     ApplyVolumes();
 }
@@ -200,7 +200,7 @@ void TitleScreen::DrawOptionsPage(fw::SpriteBatch& batch) const {
     if (launchStep >= 0 || panelSize.X <= OptionsPanelWidth) return;
     const fw::Color white = fw::Color::White();
     if (controlsViewOpen) {
-        title::DrawCentred(batch, MainGame::MainFont, text::TextControlsHeading, 640.0f, 114.0f, fw::Color::Yellow(),
+        title::DrawCentred(batch, GameState::MainFont, text::TextControlsHeading, 640.0f, 114.0f, fw::Color::Yellow(),
                            2.0f);
         if (InputState::PadActive) {
             DrawPadLayout(batch);
@@ -208,20 +208,21 @@ void TitleScreen::DrawOptionsPage(fw::SpriteBatch& batch) const {
             DrawKeyboardLayout(batch);
         }
     } else {
-        title::DrawCentred(batch, MainGame::MainFont, text::TextOptionsHeading, 640.0f, 170.0f, fw::Color::Yellow(),
+        title::DrawCentred(batch, GameState::MainFont, text::TextOptionsHeading, 640.0f, 170.0f, fw::Color::Yellow(),
                            2.0f);
-        const std::pair<const char*, float> volumes[2] = {{text::TextOptionsMusic, MainGame::MusicVolume},
-                                                          {text::TextOptionsSound, MainGame::SoundVolume}};
+        const std::pair<const char*, float> volumes[2] = {{text::TextOptionsMusic, GameState::MusicVolume},
+                                                          {text::TextOptionsSound, GameState::SoundVolume}};
         for (int i = 0; i < 2; ++i) {
             const float y = 350.0f + 50.0f * static_cast<float>(i);
             const std::string label = volumes[i].first;
-            const float w = title::Width(MainGame::MainFont, label);
-            if (MainGame::MainFont)
-                batch.DrawString(MainGame::MainFont, label, fw::Vector2(660.0f, y), white, 0.0f, fw::Vector2(w, 0.0f),
+            const float w = title::Width(GameState::MainFont, label);
+            if (GameState::MainFont)
+                batch.DrawString(GameState::MainFont, label, fw::Vector2(660.0f, y), white, 0.0f, fw::Vector2(w, 0.0f),
                                  1.5f, fw::SpriteEffects::None, 0.0f);
             const std::string value = std::to_string(static_cast<int>(volumes[i].second));
-            title::DrawCentred(batch, MainGame::MainFont, value + text::TextOptionsValueSuffix, 790.0f, y, white, 1.5f);
-            title::DrawCentred(batch, MainGame::MainFont,
+            title::DrawCentred(batch, GameState::MainFont, value + text::TextOptionsValueSuffix, 790.0f, y, white,
+                               1.5f);
+            title::DrawCentred(batch, GameState::MainFont,
                                text::TextOptionsValuePrefix + value + text::TextOptionsValueClose, 790.0f, y,
                                fw::Color::Yellow(), 1.5f);
         }
@@ -232,16 +233,17 @@ void TitleScreen::DrawOptionsPage(fw::SpriteBatch& batch) const {
         for (int i = 0; i < 2; ++i) {
             std::string label = extra[i];
             if (i == 0)
-                label += std::string(": ") + (MainGame::FullScreenSetting ? text::TextOptionsOn : text::TextOptionsOff);
-            title::DrawCentred(batch, MainGame::MainFont, label, 640.0f, extraY[i], white);
+                label +=
+                    std::string(": ") + (GameState::FullScreenSetting ? text::TextOptionsOn : text::TextOptionsOff);
+            title::DrawCentred(batch, GameState::MainFont, label, 640.0f, extraY[i], white);
         }
         if (cursorBlinkTimer < 700.0f) {
             const float markY[4] = {290.0f, 350.0f, 400.0f, 470.0f};
-            title::DrawLeft(batch, MainGame::MainFont, text::TextMarkLeft, fw::Vector2(290.0f, markY[optionRow]),
+            title::DrawLeft(batch, GameState::MainFont, text::TextMarkLeft, fw::Vector2(290.0f, markY[optionRow]),
                             fw::Color::Yellow(), 1.5f);
         }
     }
-    title::DrawLeft(batch, MainGame::CounterFont, text::TextMenuBack, fw::Vector2(900.0f, 600.0f), white);
+    title::DrawLeft(batch, GameState::CounterFont, text::TextMenuBack, fw::Vector2(900.0f, 600.0f), white);
 }
 
 void TitleScreen::DrawPadLayout(fw::SpriteBatch& batch) const {
@@ -276,20 +278,20 @@ void TitleScreen::DrawPadLayout(fw::SpriteBatch& batch) const {
     };
     for (const PadRow& row : rows) {
         glyph(row.glyphAt, row.cell);
-        title::DrawLeft(batch, MainGame::SmallFont, row.label, row.labelAt, fw::Color::White(), 3.0f);
+        title::DrawLeft(batch, GameState::SmallFont, row.label, row.labelAt, fw::Color::White(), 3.0f);
     }
     const float shift = stick ? 0.0f : -40.0f;
     glyph(fw::Vector2(384.0f + shift, 584.0f), fw::Rectangle(16, 80, 16, 16));
-    title::DrawLeft(batch, MainGame::SmallFont, text::TextPadLayoutHint, fw::Vector2(308.0f + shift, 604.0f),
+    title::DrawLeft(batch, GameState::SmallFont, text::TextPadLayoutHint, fw::Vector2(308.0f + shift, 604.0f),
                     fw::Color::White(), 3.0f);
-    title::DrawLeft(batch, MainGame::SmallFont, stick ? text::TextPadLayoutStick : text::TextPadLayoutDpad,
+    title::DrawLeft(batch, GameState::SmallFont, stick ? text::TextPadLayoutStick : text::TextPadLayoutDpad,
                     fw::Vector2(756.0f + shift, 604.0f), fw::Color(190, 190, 190), 3.0f);
 }
 
 void TitleScreen::DrawKeyboardLayout(fw::SpriteBatch& batch) const {
     // Key names and hints in the font made at the size they are shown, so they stay sharp.
-    const auto& keys = MainGame::CounterFont;
-    const auto& label = MainGame::DialogueFont;
+    const auto& keys = GameState::CounterFont;
+    const auto& label = GameState::DialogueFont;
     const bool blinkOn = rebindBlinkTimer < PromptShownBelowMs;
     for (int i = 0; i < 13; ++i) {
         const KeyRow& row = Rows[i];

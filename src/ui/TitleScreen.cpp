@@ -15,14 +15,14 @@
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
 #include "fw/Texture2D.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/LogNames.h"
+#include "names/SongNames.h"
+#include "names/TextNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/LogNames.h"
-#include "shell/MainGame.h"
-#include "shell/SongNames.h"
-#include "shell/TextNames.h"
-#include "shell/VirtualResolution.h"
+#include "shared/GameState.h"
+#include "shared/VirtualResolution.h"
 #include "ui/KeyDisplayNames.h"
 #include "ui/TitleDrawing.h"
 
@@ -75,14 +75,14 @@ constexpr PanelMove MoveControls{1100, 40, 0, 0, 630, 30, 0, 0, 0, 0, 380, 30};
 constexpr PanelMove MovePrepared{840, 40, 0, 0, 800, 30, 0, 0, 0, 0, 220, 30};
 
 std::shared_ptr<fw::Texture2D> LoadTitleTexture(const char* name) {
-    return MainGame::Content != nullptr ? MainGame::Content->LoadTexture(name) : nullptr;
+    return GameState::Content != nullptr ? GameState::Content->LoadTexture(name) : nullptr;
 }
 
 }  // namespace
 
 std::shared_ptr<TitleScreen> TitleScreen::Instance(ScreenHost* game) {
-    if (!MainGame::TitleScreenInstance) MainGame::TitleScreenInstance = std::make_shared<TitleScreen>(game);
-    return MainGame::TitleScreenInstance;
+    if (!GameState::TitleScreenInstance) GameState::TitleScreenInstance = std::make_shared<TitleScreen>(game);
+    return GameState::TitleScreenInstance;
 }
 
 TitleScreen::TitleScreen(ScreenHost* owner) : Screen(owner) {
@@ -151,7 +151,7 @@ void TitleScreen::Reset() {
     fadeLevel = 0;
     fadeToBlack = false;
     optionRow = 0;
-    MainGame::CurrentSlot = 1;
+    GameState::CurrentSlot = 1;
 }
 
 std::string TitleScreen::KeyDisplayName(const std::string& keyName) const { return KeyDisplayNames::Lookup(keyName); }
@@ -161,8 +161,8 @@ std::string TitleScreen::KeyDisplayName(const std::string& keyName) const { retu
 void TitleScreen::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     frameMs_ = ms;
-    MainGame::PlayRunning = false;
-    MainGame::GameplayIdle = true;
+    GameState::PlayRunning = false;
+    GameState::GameplayIdle = true;
     AnimateIntroSprite(ms);
     if (page >= PageMainMenu) {
         UpdateHiddenSequence();
@@ -215,7 +215,7 @@ void TitleScreen::UpdateIntro(int ms) {
         revealTime += static_cast<float>(ms) / 2.0f;
         if (revealTime > IntroCueReveal && !introCuePlayed) {
             introCuePlayed = true;
-            MainGame::PlaySound(cue::CueTitleIntro, title::CuePosition());
+            GameState::PlaySound(cue::CueTitleIntro, title::CuePosition());
         }
         return;
     }
@@ -225,22 +225,22 @@ void TitleScreen::UpdateIntro(int ms) {
     }
     // The level behind the title may still be loading: its load places the player, so the new
     // player waits for it (the cover stays up meanwhile).
-    if (MainGame::LevelLoading) return;
+    if (GameState::LevelLoading) return;
     StartMenu();
 }
 
 void TitleScreen::StartMenu() {
     page = PageMainMenu;
-    MainGame::LoadProgress();
-    MainGame::PlayerInstance = std::make_shared<Player>();
-    MainGame::HudVisible = true;
-    MainGame::BossDefeatFlag = false;  // a game after the ending may pause and pick weapons again
-    MainGame::DebugFreeze = false;
-    MainGame::MenuOptionFlag = true;
+    GameState::LoadProgress();
+    GameState::PlayerInstance = std::make_shared<Player>();
+    GameState::HudVisible = true;
+    GameState::BossDefeatFlag = false;  // a game after the ending may pause and pick weapons again
+    GameState::DebugFreeze = false;
+    GameState::MenuOptionFlag = true;
     fw::MediaPlayer::Stop();
-    if (MainGame::Content != nullptr) {
-        MainGame::CurrentSong = fw::Song::Load(MainGame::Content->RootDirectory(), song::SongTitle);
-        if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+    if (GameState::Content != nullptr) {
+        GameState::CurrentSong = fw::Song::Load(GameState::Content->RootDirectory(), song::SongTitle);
+        if (GameState::CurrentSong) fw::MediaPlayer::Play(GameState::CurrentSong);
     }
 }
 
@@ -325,7 +325,7 @@ void TitleScreen::Draw(fw::SpriteBatch& batch) {
 
 void TitleScreen::DrawIntro(fw::SpriteBatch& batch) const {
     const fw::Vector2 none(0.0f, 0.0f);
-    batch.Draw(MainGame::FadeTexture, fw::Rectangle(0, 0, 1280, 720), fw::Color::White());
+    batch.Draw(GameState::FadeTexture, fw::Rectangle(0, 0, 1280, 720), fw::Color::White());
     batch.Draw(introBandTexture, fw::Vector2(0.0f, 296.0f), fw::Rectangle(9, 0, 1, 33), fw::Color::White(), 0.0f, none,
                fw::Vector2(1280.0f, 4.0f), fw::SpriteEffects::None, 0.0f);
     batch.Draw(introImageTexture, fw::Vector2(0.0f, 340.0f), std::nullopt, fw::Color::White(), 0.0f, none, 4.0f,
@@ -339,7 +339,7 @@ void TitleScreen::DrawPanel(fw::SpriteBatch& batch) const {
     const int w = static_cast<int>(panelSize.X);
     const int h = static_cast<int>(panelSize.Y);
     if (h <= 0) return;
-    batch.Draw(MainGame::BlankTexture, panelCenter, fw::Rectangle(0, 0, w, h), fw::Color::Black() * 0.99f, 0.0f,
+    batch.Draw(GameState::BlankTexture, panelCenter, fw::Rectangle(0, 0, w, h), fw::Color::Black() * 0.99f, 0.0f,
                fw::Vector2(panelSize.X / 2.0f, panelSize.Y / 2.0f), 1.0f, fw::SpriteEffects::None, 0.0f);
 }
 
@@ -366,8 +366,8 @@ void TitleScreen::DrawPage(fw::SpriteBatch& batch) {
 }
 
 void TitleScreen::DrawFrameEnd(fw::SpriteBatch& batch) const {
-    if (skipArmed && MainGame::CounterFont)
-        batch.DrawString(MainGame::CounterFont, text::TextSkipPrompt, fw::Vector2(1140.0f, 636.0f), fw::Color::White(),
+    if (skipArmed && GameState::CounterFont)
+        batch.DrawString(GameState::CounterFont, text::TextSkipPrompt, fw::Vector2(1140.0f, 636.0f), fw::Color::White(),
                          0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, 0.0f);
     DrawOverlay(batch, 500 - static_cast<int>(revealTime) / 2);
     DrawOverlay(batch, fadeLevel);
@@ -376,9 +376,9 @@ void TitleScreen::DrawFrameEnd(fw::SpriteBatch& batch) const {
 void TitleScreen::DrawOverlay(fw::SpriteBatch& batch, int alpha) const {
     const int a = alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha);
     if (fadeToBlack) {
-        batch.Draw(MainGame::BlankTexture, fw::Rectangle(0, -10, 1280, 730), fw::Color::FromInts(0, 0, 0, a));
+        batch.Draw(GameState::BlankTexture, fw::Rectangle(0, -10, 1280, 730), fw::Color::FromInts(0, 0, 0, a));
     } else {
-        batch.Draw(MainGame::FadeTexture, fw::Rectangle(0, 0, 1280, 720), fw::Color::FromInts(255, 255, 255, a));
+        batch.Draw(GameState::FadeTexture, fw::Rectangle(0, 0, 1280, 720), fw::Color::FromInts(255, 255, 255, a));
     }
 }
 

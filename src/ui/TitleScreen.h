@@ -15,7 +15,7 @@
 #include <vector>
 
 #include "fw/Math.h"
-#include "shell/Screen.h"
+#include "ui/Screen.h"
 
 namespace fw {
 class SpriteBatch;

@@ -4,6 +4,7 @@
 // slot and a new game.
 #include <charconv>
 
+#include "combat/TextureRegistry.h"
 #include "dialogue/FlightSequence.h"
 #include "fw/ContentManager.h"
 #include "fw/Keys.h"
@@ -12,19 +13,18 @@
 #include "fw/Song.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/LogNames.h"
+#include "names/SongNames.h"
+#include "names/StoryBeat.h"
+#include "names/TextNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/LogNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/SlotSummary.h"
-#include "shell/SongNames.h"
-#include "shell/SongTable.h"
-#include "shell/StoryBeat.h"
-#include "shell/TextNames.h"
-#include "shell/TextureRegistry.h"
+#include "progress/ProgressRecord.h"
+#include "progress/SlotSummary.h"
+#include "progress/SongTable.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 #include "ui/CreditsSequence.h"
 #include "ui/PauseMenu.h"
 #include "ui/TitleDrawing.h"
@@ -42,8 +42,10 @@ constexpr int HiddenSequenceLives = 30;
 
 fw::Rectangle CardArea(int slot) { return fw::Rectangle(121 + 364 * (slot - 1), 235, 318, 258); }
 fw::Vector2 SlotCentre(int index) { return fw::Vector2(276.0f + 364.0f * static_cast<float>(index), 370.0f); }
-SlotSummary& Summary(int index) { return MainGame::SlotSummaries[static_cast<size_t>(index)]; }
-int SelectedIndex() { return MainGame::CurrentSlot >= 1 && MainGame::CurrentSlot <= 3 ? MainGame::CurrentSlot - 1 : 0; }
+SlotSummary& Summary(int index) { return GameState::SlotSummaries[static_cast<size_t>(index)]; }
+int SelectedIndex() {
+    return GameState::CurrentSlot >= 1 && GameState::CurrentSlot <= 3 ? GameState::CurrentSlot - 1 : 0;
+}
 
 const char* const ContinueLines[3] = {log::LogContinueSlot1, log::LogContinueSlot2, log::LogContinueSlot3};
 
@@ -60,9 +62,9 @@ int PipCount(const std::string& text) {
 
 void PlayNewSong(const char* name) {
     fw::MediaPlayer::Stop();
-    if (MainGame::Content == nullptr) return;
-    MainGame::CurrentSong = fw::Song::Load(MainGame::Content->RootDirectory(), name);
-    if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+    if (GameState::Content == nullptr) return;
+    GameState::CurrentSong = fw::Song::Load(GameState::Content->RootDirectory(), name);
+    if (GameState::CurrentSong) fw::MediaPlayer::Play(GameState::CurrentSong);
 }
 
 }  // namespace
@@ -82,8 +84,8 @@ void TitleScreen::UpdateSlotPage() {
             erasePending = false;
             title::PlayCue(cue::CueUiSelect);
             // The player asked for this slot to go: its file and the copy kept beside it.
-            MainGame::EraseSlot(MainGame::CurrentSlot);
-            fw::Log::Line(std::string(log::LogSlotErased) + std::to_string(MainGame::CurrentSlot));
+            GameState::EraseSlot(GameState::CurrentSlot);
+            fw::Log::Line(std::string(log::LogSlotErased) + std::to_string(GameState::CurrentSlot));
             Summary(SelectedIndex()).Exists = false;
         } else if (right) {
             title::PlayCue(cue::CueUiBack);
@@ -93,7 +95,7 @@ void TitleScreen::UpdateSlotPage() {
     }
     if (loadFailedNotice) {
         if (left) {
-            MainGame::LoadFailed = false;
+            GameState::LoadFailed = false;
             loadFailedNotice = false;
             failedSlot = -1;
             title::PlayCue(cue::CueUiSelect);
@@ -107,7 +109,7 @@ void TitleScreen::UpdateSlotPage() {
     for (int slot = 1; slot <= 3; ++slot)
         if (title::Tapped(CardArea(slot))) TouchSlotCard(slot);
     // Keyboard and controller: confirm acts on the selected card as a second tap would.
-    if (InputState::ConfirmPressed()) TouchSlotCard(MainGame::CurrentSlot);
+    if (InputState::ConfirmPressed()) TouchSlotCard(GameState::CurrentSlot);
     if (right) {
         title::PlayCue(cue::CueUiBack);
         page = PageMainMenu;
@@ -141,15 +143,15 @@ void TitleScreen::SlotPageKeys(bool& left, bool& right) {
     left = left || InputState::KeyPressed(fw::Keys::Delete) || InputState::PadYPressedGated();
     right = right || cancel;
     const int step = InputState::RightTapped() ? 1 : (InputState::LeftTapped() ? -1 : 0);
-    const int slot = MainGame::CurrentSlot + step;
+    const int slot = GameState::CurrentSlot + step;
     if (step != 0 && slot >= 1 && slot <= 3) {
-        MainGame::CurrentSlot = slot;
+        GameState::CurrentSlot = slot;
         title::PlayCue(cue::CueMenuCursor);
     }
 }
 
 void TitleScreen::TouchSlotCard(int slot) {
-    if (MainGame::CurrentSlot == slot) {
+    if (GameState::CurrentSlot == slot) {
         if (Summary(slot - 1).Exists) {
             title::PlayCue(cue::CueUiSelect);
             fw::Log::Line(ContinueLines[slot - 1]);
@@ -160,7 +162,7 @@ void TitleScreen::TouchSlotCard(int slot) {
             page = PageCharacter;
         }
     }
-    MainGame::CurrentSlot = slot;
+    GameState::CurrentSlot = slot;
     title::PlayCue(cue::CueMenuCursor);
 }
 
@@ -181,41 +183,41 @@ void TitleScreen::ContinueSlot(int k) {
         title::PlayCue(cue::CueUiSelect);
         // Kept aside under a name of its own rather than deleted: the player's data is not lost. A
         // slot whose level this world lacks is sound: it stays as it is.
-        if (damaged) MainGame::SetAsideDamagedSlot(k + 1);
+        if (damaged) GameState::SetAsideDamagedSlot(k + 1);
         failedSlot = k;
         loadFailedNotice = true;
         noticeNoLevel = !damaged;
     };
     // The slot is read into a temporary first: a damaged one changes nothing of the game's state.
-    if (!MainGame::SlotLoadable(k + 1)) {
+    if (!GameState::SlotLoadable(k + 1)) {
         failed(true);
         return;
     }
-    MainGame::ResetForSlotLoad();
-    MainGame::LoadFailed = false;
-    MainGame::LoadSlot();
-    if (MainGame::LoadFailed) {
+    GameState::ResetForSlotLoad();
+    GameState::LoadFailed = false;
+    GameState::LoadSlot();
+    if (GameState::LoadFailed) {
         failed(true);
         return;
     }
-    ProgressRecord& record = *MainGame::ProgressRecordInstance;
+    ProgressRecord& record = *GameState::ProgressRecordInstance;
     // Play never starts in a level that cannot be loaded (the title would stand in for it and the
     // first save would write over the slot).
-    if (!MainGame::ContinueLevelExists(record.CheckpointLevel, record.StoryProgress)) {
+    if (!GameState::ContinueLevelExists(record.CheckpointLevel, record.StoryProgress)) {
         failed(false);
         return;
     }
-    MainGame::NextEntryId = -1;
-    MainGame::NextLevelName = record.CheckpointLevel;
+    GameState::NextEntryId = -1;
+    GameState::NextLevelName = record.CheckpointLevel;
     if (Owner != nullptr) Owner->ChangeToGameplayScreen();
     if (record.StoryProgress > StoryBeat::RepairingTheLaunchPad) {
-        if (MainGame::FlightSequenceInstance) {
-            MainGame::FlightSequenceInstance->Reset();
-            MainGame::FlightSequenceInstance->IsActive = true;
+        if (GameState::FlightSequenceInstance) {
+            GameState::FlightSequenceInstance->Reset();
+            GameState::FlightSequenceInstance->IsActive = true;
         }
     }
     PlayNewSong(songtable::ContinueSong(record.StoryProgress));
-    Player& player = *MainGame::PlayerInstance;
+    Player& player = *GameState::PlayerInstance;
     if (hiddenSequenceEntered && player.Lives < HiddenSequenceLives) player.Lives = HiddenSequenceLives;
     player.Lives += 1;
 }
@@ -224,10 +226,10 @@ void TitleScreen::StartNewGame() {
     PlayNewSong(song::SongOpening);
     // The shared defaults of a start (overlays closed, the game-over sequence off, the player's
     // timers and values, the start level with entry 42, every warp locked), then what differs.
-    MainGame::ResetForSlotLoad();
-    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->ResetForNewGame(false);
-    MainGame::FadeAlpha = 1;
-    if (const std::shared_ptr<Player> p = MainGame::PlayerInstance) {
+    GameState::ResetForSlotLoad();
+    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->ResetForNewGame(false);
+    GameState::FadeAlpha = 1;
+    if (const std::shared_ptr<Player> p = GameState::PlayerInstance) {
         p->Lives = hiddenSequenceEntered ? HiddenSequenceLives : 15;
         p->MaxEnergy = p->Energy = 0;
         p->MaxThrowables = p->Throwables = 0;
@@ -239,8 +241,8 @@ void TitleScreen::StartNewGame() {
     characterTouchChoice = false;
     characterKeyChoice = false;
     if (Owner != nullptr) Owner->ChangeToGameplayScreen();
-    if (MainGame::MenuOptionFlag && MainGame::ProgressRecordInstance)
-        MainGame::ProgressRecordInstance->AcquiredItems.push_back(36);
+    if (GameState::MenuOptionFlag && GameState::ProgressRecordInstance)
+        GameState::ProgressRecordInstance->AcquiredItems.push_back(36);
 }
 
 // ---- Drawing --------------------------------------------------------------------------------------
@@ -248,32 +250,32 @@ void TitleScreen::StartNewGame() {
 void TitleScreen::DrawSlotPage(fw::SpriteBatch& batch) const {
     if (panelSize.X <= SlotDrawWidth) return;
     const bool used = Summary(SelectedIndex()).Exists;
-    title::DrawCentred(batch, MainGame::MainFont, used ? text::TextSlotHeadingUsed : text::TextSlotHeadingEmpty, 640.0f,
-                       130.0f, fw::Color::Yellow(), 2.0f);
+    title::DrawCentred(batch, GameState::MainFont, used ? text::TextSlotHeadingUsed : text::TextSlotHeadingEmpty,
+                       640.0f, 130.0f, fw::Color::Yellow(), 2.0f);
     for (int i = 0; i < 3; ++i) DrawSlot(batch, i);
     const fw::Color white = fw::Color::White();
-    title::DrawLeft(batch, MainGame::CounterFont, erasePending ? text::TextSlotYes : text::TextSlotErase,
+    title::DrawLeft(batch, GameState::CounterFont, erasePending ? text::TextSlotYes : text::TextSlotErase,
                     fw::Vector2(900.0f, 600.0f), white);
-    title::DrawLeft(batch, MainGame::CounterFont, erasePending ? text::TextSlotNo : text::TextMenuBack,
+    title::DrawLeft(batch, GameState::CounterFont, erasePending ? text::TextSlotNo : text::TextMenuBack,
                     fw::Vector2(1100.0f, 600.0f), white);
 }
 
 void TitleScreen::DrawSlot(fw::SpriteBatch& batch, int i) const {
     const fw::Vector2 c = SlotCentre(i);
-    const fw::Color frame = MainGame::CurrentSlot == i + 1 ? fw::Color::Yellow() : fw::Color::White();
+    const fw::Color frame = GameState::CurrentSlot == i + 1 ? fw::Color::Yellow() : fw::Color::White();
     title::DrawBox(batch, false, c, 318, 258, frame);
     title::DrawBox(batch, false, c, 310, 250, fw::Color::Black());
-    batch.Draw(MainGame::BlankTexture, c, fw::Rectangle(0, 0, 310, 4), frame, 0.0f, fw::Vector2(155.0f, 85.0f), 1.0f,
+    batch.Draw(GameState::BlankTexture, c, fw::Rectangle(0, 0, 310, 4), frame, 0.0f, fw::Vector2(155.0f, 85.0f), 1.0f,
                fw::SpriteEffects::None, 0.0f);
-    title::DrawLeft(batch, MainGame::MenuFont, text::TextSlotLabel + std::to_string(i + 1),
+    title::DrawLeft(batch, GameState::MenuFont, text::TextSlotLabel + std::to_string(i + 1),
                     c + fw::Vector2(-140.0f, -116.0f), fw::Color::White());
     if (Summary(i).Exists) DrawSlotSummary(batch, i, c);
     const auto overlay = [&](const char* const lines[3]) {
         title::DrawBox(batch, true, c, 310, 250, fw::Color::White());
         for (int n = 0; n < 3; ++n) {
             const float x =
-                c.X + static_cast<float>(static_cast<int>(-1.5f * title::Width(MainGame::SmallFont, lines[n])));
-            title::DrawLeft(batch, MainGame::SmallFont, lines[n], fw::Vector2(x, c.Y - 40.0f + 30.0f * n),
+                c.X + static_cast<float>(static_cast<int>(-1.5f * title::Width(GameState::SmallFont, lines[n])));
+            title::DrawLeft(batch, GameState::SmallFont, lines[n], fw::Vector2(x, c.Y - 40.0f + 30.0f * n),
                             fw::Color::Black(), 3.0f);
         }
     };
@@ -286,7 +288,7 @@ void TitleScreen::DrawSlot(fw::SpriteBatch& batch, int i) const {
 
 void TitleScreen::DrawSlotSummary(fw::SpriteBatch& batch, int i, fw::Vector2 c) const {
     const SlotSummary& s = Summary(i);
-    const auto& font = MainGame::MenuFont;
+    const auto& font = GameState::MenuFont;
     const std::pair<const char*, const std::string*> rows[3] = {{text::TextSlotSaved, &s.Date},
                                                                 {text::TextSlotPlayTime, &s.PlayTime},
                                                                 {text::TextSlotCompletion, &s.Completion}};
@@ -301,7 +303,7 @@ void TitleScreen::DrawSlotSummary(fw::SpriteBatch& batch, int i, fw::Vector2 c) 
     title::DrawLeft(batch, font, text::TextSlotThrowables, c + fw::Vector2(-145.0f, 90.0f), fw::Color(128, 128, 128),
                     0.75f);
     const std::shared_ptr<fw::Texture2D> pips =
-        MainGame::TextureRegistryInstance ? MainGame::TextureRegistryInstance->Get(asset::AssetHudSheet) : nullptr;
+        GameState::TextureRegistryInstance ? GameState::TextureRegistryInstance->Get(asset::AssetHudSheet) : nullptr;
     struct PipRow {
         const std::string* count;
         fw::Rectangle cell;

@@ -6,10 +6,10 @@
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
-#include "shell/AssetNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
-#include "shell/TextNames.h"
+#include "names/AssetNames.h"
+#include "names/TextNames.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 #include "ui/MenuDrawing.h"
 
 namespace game {
@@ -65,26 +65,26 @@ void ValuePanel::Draw(fw::SpriteBatch& batch) {
         const char* suffixes[3] = {text::TextPanelPageSuffix1, text::TextPanelPageSuffix2, text::TextPanelPageSuffix3};
         const std::string* files[3] = {&FirstFile, &SecondFile, &ThirdFile};
         const int v = Page == 1 ? FirstLine : (Page == 2 ? SecondLine : ThirdLine);
-        const std::string root = MainGame::Content ? MainGame::Content->RootDirectory() + "/" : std::string();
+        const std::string root = GameState::Content ? GameState::Content->RootDirectory() + "/" : std::string();
         menu::DrawTitle(batch, titles[Page - 1]);
         // Line i sits at a fixed row of the page; the value picks which lines fill it.
         for (int i = 0; i < LinesPerPage; ++i)
-            menu::DrawText(batch, MainGame::SmallFont, FileLine(root + *files[Page - 1], v - 1 + i),
+            menu::DrawText(batch, GameState::SmallFont, FileLine(root + *files[Page - 1], v - 1 + i),
                            fw::Vector2(160.0f, 160.0f + LineSpacing * static_cast<float>(i)), fw::Color::White(),
                            menu::DepthText, 3.0f);
         const std::string number =
             std::string(text::TextPanelPagePrefix) + std::to_string(v / LinesPerPage + 1) + suffixes[Page - 1];
-        menu::DrawText(batch, MainGame::SmallFont, number, fw::Vector2(170.0f, 590.0f), fw::Color::Yellow(),
+        menu::DrawText(batch, GameState::SmallFont, number, fw::Vector2(170.0f, 590.0f), fw::Color::Yellow(),
                        menu::DepthText, 3.0f);
     }
     if (InputState::PadActive) {
-        menu::DrawPicture(batch, MainGame::PauseButtonTexture, fw::Rectangle(0, 48, 16, 16),
+        menu::DrawPicture(batch, GameState::PauseButtonTexture, fw::Rectangle(0, 48, 16, 16),
                           fw::Vector2(1022.0f, 572.0f), fw::Color::White(), DepthPanelGlyph, 4.0f);
     } else {
-        menu::DrawPicture(batch, MainGame::PauseButtonTexture, fw::Rectangle(144, 0, 16, 16),
+        menu::DrawPicture(batch, GameState::PauseButtonTexture, fw::Rectangle(144, 0, 16, 16),
                           fw::Vector2(1022.0f, 568.0f), fw::Color::White(), DepthPanelGlyph, 4.0f);
     }
-    menu::DrawText(batch, MainGame::DialogueFont, text::TextMenuClose, fw::Vector2(1090.0f, 592.0f),
+    menu::DrawText(batch, GameState::DialogueFont, text::TextMenuClose, fw::Vector2(1090.0f, 592.0f),
                    fw::Color::White());
 }
 

@@ -2,15 +2,15 @@
 
 #include "fw/ContentManager.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/LevelNames.h"
+#include "names/StoryBeat.h"
+#include "names/TextNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/InputState.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
-#include "shell/StoryBeat.h"
-#include "shell/TextNames.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 #include "world/LevelEntry.h"
 
 namespace game {
@@ -22,7 +22,7 @@ constexpr float WarpScreenMiddleX = 640.0f;
 constexpr float WarpScreenMiddleY = 360.0f;
 constexpr int WarpButtonInset = 15;
 
-void WarpCue(const char* name) { MainGame::PlaySound(name, query::CameraPosition()); }
+void WarpCue(const char* name) { GameState::PlaySound(name, query::CameraPosition()); }
 
 }  // namespace
 
@@ -37,9 +37,9 @@ WarpMenu::WarpMenu() {
                    fw::Vector2(-164.0f, 97.0f),  fw::Vector2(-88.0f, 133.0f)};
     // Every start of play replaces these with the slot's flags.
     Unlocked = {};
-    if (MainGame::Content) {
-        MapTexture = MainGame::Content->LoadTexture(asset::AssetWarpMap);
-        IconTexture = MainGame::Content->LoadTexture(asset::AssetWarpIcons);
+    if (GameState::Content) {
+        MapTexture = GameState::Content->LoadTexture(asset::AssetWarpMap);
+        IconTexture = GameState::Content->LoadTexture(asset::AssetWarpIcons);
     }
 }
 
@@ -114,19 +114,20 @@ void WarpMenu::Travel() {
     if (Selected < 0 || Selected >= DestinationCount) return;
     const std::string& name = LevelNames[static_cast<size_t>(Selected)];
     // A locked destination (the selection rests on the first one while it is locked) is nowhere to go.
-    if (!Unlocked[static_cast<size_t>(Selected)] || (MainGame::CurrentLevel && MainGame::CurrentLevel->Name == name)) {
+    if (!Unlocked[static_cast<size_t>(Selected)] ||
+        (GameState::CurrentLevel && GameState::CurrentLevel->Name == name)) {
         WarpCue(cue::CueWarpRefuse);
         return;
     }
     IsOpen = false;
     WarpCue(cue::CueWarpTravel);
-    if (Player* p = MainGame::PlayerInstance.get()) {
+    if (Player* p = GameState::PlayerInstance.get()) {
         p->Warping = true;
         // Where a failed load puts him back: on the floor under the station he rises from.
         p->WarpOrigin = fw::Vector2(p->WarpTarget.X, p->Position.Y);
     }
-    MainGame::NextEntryId = LevelEntry::EntryWarp;
-    MainGame::NextLevelName = name;
+    GameState::NextEntryId = LevelEntry::EntryWarp;
+    GameState::NextLevelName = name;
 }
 
 }  // namespace game

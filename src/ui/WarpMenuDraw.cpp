@@ -3,9 +3,9 @@
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
 #include "fw/Texture2D.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/TextNames.h"
+#include "names/TextNames.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
 #include "ui/MenuDrawing.h"
 #include "ui/WarpMenu.h"
 
@@ -48,20 +48,20 @@ void WarpMenu::Draw(fw::SpriteBatch& batch) {
             batch, IconTexture,
             fw::Rectangle(WarpCellWidth, WarpIconRow(Selected) * WarpCellHeight, WarpCellWidth, WarpCellHeight),
             iconAt(Selected), fw::Color::White(), DepthWarpHighlight, WarpIconScale);
-    const int story = MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->StoryProgress : 0;
+    const int story = GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->StoryProgress : 0;
     const int marked = MarkedDestination(story);
     if (shown && marked >= 0)
         menu::DrawPicture(batch, IconTexture, fw::Rectangle(WarpCellWidth, 24, WarpCellWidth, WarpCellHeight),
                           iconAt(marked), fw::Color::White(), DepthWarpMarker, WarpIconScale);
     if (valid) {
         const std::string& name = DisplayNames[static_cast<size_t>(Selected)];
-        const int w = static_cast<int>(menu::TextWidth(MainGame::DialogueFont, name));
-        menu::DrawPicture(batch, MainGame::FadeTexture, fw::Rectangle(0, 0, w + 20, 40),
+        const int w = static_cast<int>(menu::TextWidth(GameState::DialogueFont, name));
+        menu::DrawPicture(batch, GameState::FadeTexture, fw::Rectangle(0, 0, w + 20, 40),
                           iconAt(Selected) + fw::Vector2(40.0f, -6.0f), fw::Color::White(), DepthWarpLabelBox);
-        menu::DrawText(batch, MainGame::DialogueFont, name, iconAt(Selected) + fw::Vector2(50.0f, 4.0f),
+        menu::DrawText(batch, GameState::DialogueFont, name, iconAt(Selected) + fw::Vector2(50.0f, 4.0f),
                        fw::Color::Black(), DepthWarpLabelText);
     }
-    menu::DrawText(batch, MainGame::DialogueFont, text::TextMenuClose, fw::Vector2(1090.0f, 592.0f),
+    menu::DrawText(batch, GameState::DialogueFont, text::TextMenuClose, fw::Vector2(1090.0f, 592.0f),
                    fw::Color::White());
 }
 

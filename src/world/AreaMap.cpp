@@ -5,16 +5,16 @@
 
 #include <pugixml.hpp>
 
+#include "combat/TextureRegistry.h"
 #include "fw/ContentManager.h"
 #include "fw/Log.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "level/LevelKeys.h"
-#include "shell/AssetNames.h"
-#include "shell/KeyNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/TextureRegistry.h"
+#include "names/AssetNames.h"
+#include "names/KeyNames.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
 #include "world/MapView.h"
 
 namespace game {
@@ -44,7 +44,7 @@ fw::Rectangle Cells(fw::Vector2 position, fw::Vector2 size) {
 
 AreaMap::AreaMap() {
     const std::string root =
-        MainGame::Content != nullptr ? MainGame::Content->RootDirectory() : std::string(asset::AssetContentRoot);
+        GameState::Content != nullptr ? GameState::Content->RootDirectory() : std::string(asset::AssetContentRoot);
     LoadMapFile(root + "/" + asset::AssetAreaMapFile);
 }
 
@@ -91,7 +91,7 @@ bool AreaMap::IsCurrent(const MapRoom& room, const std::string& levelName) {
 }
 
 bool AreaMap::IsObjective(const MapRoom& room) {
-    const std::shared_ptr<ProgressRecord> progress = MainGame::ProgressRecordInstance;
+    const std::shared_ptr<ProgressRecord> progress = GameState::ProgressRecordInstance;
     if (!room.Name || !progress) return false;
     const int story = progress->StoryProgress;
     if (story < 0 || story >= ProgressRecord::StoryProgressCount) return false;
@@ -99,16 +99,16 @@ bool AreaMap::IsObjective(const MapRoom& room) {
 }
 
 bool AreaMap::IsVisited(const MapRoom& room) {
-    const std::shared_ptr<ProgressRecord> progress = MainGame::ProgressRecordInstance;
+    const std::shared_ptr<ProgressRecord> progress = GameState::ProgressRecordInstance;
     return room.Name && progress && progress->HasVisited(*room.Name);
 }
 
 void AreaMap::Draw(fw::SpriteBatch& batch) {
-    const std::shared_ptr<TextureRegistry> registry = MainGame::TextureRegistryInstance;
+    const std::shared_ptr<TextureRegistry> registry = GameState::TextureRegistryInstance;
     const std::shared_ptr<fw::Texture2D> lower = registry ? registry->Get(asset::AssetAreaMapLower) : nullptr;
     const std::shared_ptr<fw::Texture2D> upper = registry ? registry->Get(asset::AssetAreaMapUpper) : nullptr;
-    const std::string levelName = MainGame::CurrentLevelName();
-    const int blink = MainGame::MapViewInstance ? MainGame::MapViewInstance->BlinkTimer : 0;
+    const std::string levelName = GameState::CurrentLevelName();
+    const int blink = GameState::MapViewInstance ? GameState::MapViewInstance->BlinkTimer : 0;
     const fw::Vector2 origin(0.0f, 0.0f);
     auto picture = [&](const std::shared_ptr<fw::Texture2D>& texture, const MapRoom& room) {
         batch.Draw(texture, room.Position, Cells(room.Position, room.Size), fw::Color::White(), 0.0f, origin, 1.0f,
@@ -132,7 +132,7 @@ void AreaMap::Draw(fw::SpriteBatch& batch) {
         else if (lit)
             colour = current ? green : yellow;
         if (colour)
-            batch.Draw(MainGame::FadeTexture, room.Position,
+            batch.Draw(GameState::FadeTexture, room.Position,
                        fw::Rectangle(0, 0, static_cast<int>(room.Size.X), static_cast<int>(room.Size.Y)), *colour, 0.0f,
                        origin, 1.0f, fw::SpriteEffects::None, 1.0f);
         picture(upper, room);

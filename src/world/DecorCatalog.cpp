@@ -3,9 +3,9 @@
 #include <mutex>
 
 #include "fw/Texture2D.h"
-#include "level/KindNames.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 #include "world/LevelTextures.h"
 
 namespace game {
@@ -67,7 +67,7 @@ std::shared_ptr<DecorSprite> DecorCatalog::Create(const std::string& kindName) {
         return decor;
     }
     std::lock_guard<std::mutex> lock(DecorCacheMutex());
-    auto& cache = MainGame::DecorTextureCache;
+    auto& cache = GameState::DecorTextureCache;
     auto cached = cache.find(decor->Kind);
     if (cached != cache.end()) {
         decor->Texture = cached->second;

@@ -3,11 +3,11 @@
 #include <pugixml.hpp>
 
 #include "level/DecorSprite.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
-#include "shell/MainGame.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 #include "world/DecorCatalog.h"
 #include "world/KindPropertyFile.h"
 #include "world/ObjectGroup.h"
@@ -32,7 +32,7 @@ void DecorReader::Read(Level& level, const pugi::xml_node& group, LevelFileConte
             ObjectGroup::ForEachProperty(*entry.Element, context, [&](const std::string& name) {
                 if (name != key::KeyDecorEffectMode) return;
                 // The mode picks a pass of the composite shader: only 0 to 3 exist.
-                if (auto v = context.Int(0, kLastEffectPassMode)) MainGame::EffectPassMode = *v;
+                if (auto v = context.Int(0, kLastEffectPassMode)) GameState::EffectPassMode = *v;
             });
             return;
         }

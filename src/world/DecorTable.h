@@ -7,7 +7,7 @@
 
 #include <array>
 
-#include "level/KindNames.h"
+#include "names/KindNames.h"
 
 namespace game {
 

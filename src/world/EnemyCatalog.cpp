@@ -54,8 +54,8 @@
 #include "enemies/spawners/Hatchery.h"
 #include "enemies/spawners/SentryVent.h"
 #include "enemies/spawners/SpawnerNest.h"
-#include "level/KindNames.h"
-#include "shell/MainGame.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -205,7 +205,7 @@ const std::array<const char*, EnemyCatalog::NameCount>& EnemyCatalog::Names() {
 }
 
 std::shared_ptr<Enemy>& EnemyCatalog::Preview() {
-    std::shared_ptr<Enemy>& preview = MainGame::EnemyPreview;
+    std::shared_ptr<Enemy>& preview = GameState::EnemyPreview;
     if (!preview) preview = std::make_shared<LevelGunner>(fw::Vector2());
     return preview;
 }

@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/SceneryProp.h"
+#include "names/KindNames.h"
 #include "world/SceneryPropCatalog.h"
 
 namespace game::latescenery {

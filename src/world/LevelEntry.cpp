@@ -7,18 +7,18 @@
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "level/LevelValues.h"
+#include "names/CueNames.h"
+#include "names/LevelNames.h"
+#include "names/LogNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/WarpStation.h"
 #include "objects/structures/Elevator.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
 #include "player/Player.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/LevelNames.h"
-#include "shell/LogNames.h"
-#include "shell/MainGame.h"
-#include "shell/StoryBeat.h"
+#include "shared/Camera.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -71,7 +71,7 @@ void PlaceAtDoorOrExit(const Level& level, Player& player, int entryId) {
         door->DoorFrame = 11;
         door->Closing = true;
         const fw::Vector2 camera = query::CameraPosition(player.Position);
-        MainGame::PlaySound(cue::CueDoorClose, camera);
+        GameState::PlaySound(cue::CueDoorClose, camera);
     }
     if (zone) {
         const fw::Vector2 right(64.0f, zone->Size.Y - 64.0f);

@@ -10,8 +10,9 @@
 #include "dialogue/ScenePropAnim.h"
 #include "dialogue/SceneWalker.h"
 #include "dialogue/TimedTableSpawner.h"
-#include "level/KindNames.h"
 #include "level/ObjectFileProperties.h"
+#include "names/KindNames.h"
+#include "names/TextNames.h"
 #include "objects/features/AnimatedDecoration.h"
 #include "objects/features/CodeEntryTerminal.h"
 #include "objects/features/CrateChute.h"
@@ -88,8 +89,7 @@
 #include "objects/structures/TimedInteractiveObject.h"
 #include "objects/structures/TransportCapsule.h"
 #include "objects/structures/UpdraftColumn.h"
-#include "shell/MainGame.h"
-#include "shell/TextNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -313,7 +313,7 @@ const std::array<const char*, LevelObjectCatalog::NameCount>& LevelObjectCatalog
 }
 
 std::shared_ptr<LevelObject>& LevelObjectCatalog::Preview() {
-    std::shared_ptr<LevelObject>& preview = MainGame::LevelObjectPreview;
+    std::shared_ptr<LevelObject>& preview = GameState::LevelObjectPreview;
     if (!preview) preview = std::make_shared<ItemGiver>(2, 4, fw::Vector2());
     return preview;
 }

@@ -5,15 +5,15 @@
 
 #include <pugixml.hpp>
 
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
 #include "level/ObjectFileProperties.h"
+#include "names/KindNames.h"
 #include "objects/LevelObject.h"
-#include "shell/ItemRecord.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
+#include "progress/ItemRecord.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
 #include "world/KindPropertyFile.h"
 #include "world/LevelObjectCatalog.h"
 #include "world/ObjectGroup.h"
@@ -24,7 +24,7 @@ namespace {
 
 const ProgressRecord& Progress() {
     static const ProgressRecord empty;
-    return MainGame::ProgressRecordInstance ? *MainGame::ProgressRecordInstance : empty;
+    return GameState::ProgressRecordInstance ? *GameState::ProgressRecordInstance : empty;
 }
 
 // The properties that act on what the others set (the stops, the size and velocity, the start
@@ -127,7 +127,7 @@ void LevelObjectReader::Read(Level& level, const pugi::xml_node& group, LevelFil
                                      [&](const std::string& name) { ApplyProperty(*object, name, context); });
         object->FinishReading(level, context);
         object->FileId = entry.Id;
-        if (MainGame::DevelopmentFlag && !ApplyProgress(level, *object)) return;
+        if (GameState::DevelopmentFlag && !ApplyProgress(level, *object)) return;
         level.AddObject(object);
     });
 }

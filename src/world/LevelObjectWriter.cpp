@@ -3,7 +3,7 @@
 #include <charconv>
 #include <cmath>
 
-#include "level/KindNames.h"
+#include "names/KindNames.h"
 #include "objects/LevelObject.h"
 #include "world/KindPropertyFile.h"
 #include "world/LevelObjectCatalog.h"

@@ -4,16 +4,16 @@
 
 #include "level/Level.h"
 #include "player/Player.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
+#include "shared/GameState.h"
 
 namespace game {
 
 void LevelScript::Update(const fw::GameTime& gameTime) {
-    const std::shared_ptr<Level> levelHeld = MainGame::CurrentLevel;
-    const std::shared_ptr<Player> playerHeld = MainGame::PlayerInstance;
-    const std::shared_ptr<ProgressRecord> progressHeld = MainGame::ProgressRecordInstance;
+    const std::shared_ptr<Level> levelHeld = GameState::CurrentLevel;
+    const std::shared_ptr<Player> playerHeld = GameState::PlayerInstance;
+    const std::shared_ptr<ProgressRecord> progressHeld = GameState::ProgressRecordInstance;
     if (!levelHeld || !playerHeld || !progressHeld) return;
     // A story step made in the room opens (or shuts) its doors at once, not at the next visit.
     if (progressHeld->StoryProgress != DoorStory) {

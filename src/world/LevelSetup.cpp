@@ -4,14 +4,14 @@
 #include <utility>
 
 #include "level/Level.h"
+#include "names/CueNames.h"
+#include "names/LevelNames.h"
+#include "names/TextNames.h"
+#include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 #include "shared/Notices.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/TextNames.h"
 #include "ui/WarpMenu.h"
 
 namespace game {
@@ -25,7 +25,7 @@ void WarpUnlocks(const Level& level) {
                                                         {levelname::LevelNameWarpRoom4, 3},
                                                         {levelname::LevelNameWarpRoom5, 4},
                                                         {levelname::LevelNameWarpRoom7, 6}};
-    const std::shared_ptr<WarpMenu> menu = MainGame::WarpMenuInstance;
+    const std::shared_ptr<WarpMenu> menu = GameState::WarpMenuInstance;
     if (!menu) return;
     for (const auto& [room, flag] : rooms) {
         if (level.Name != room) continue;
@@ -35,7 +35,7 @@ void WarpUnlocks(const Level& level) {
         if (Notices* notices = Notices::Current())
             notices->ShowNotification(text::TextWarpUnlocked, fw::Color(255, 255, 255));
         const fw::Vector2 at = query::CameraPosition();
-        MainGame::PlaySound(cue::CueWarpUnlocked, at);
+        GameState::PlaySound(cue::CueWarpUnlocked, at);
         return;
     }
 }
@@ -43,7 +43,7 @@ void WarpUnlocks(const Level& level) {
 }  // namespace
 
 void LevelSetup::Run(Level& level, int entryId) {
-    const std::shared_ptr<ProgressRecord> progress = MainGame::ProgressRecordInstance;
+    const std::shared_ptr<ProgressRecord> progress = GameState::ProgressRecordInstance;
     if (!progress) return;
     if (const rooms::Room* room = rooms::Find(level.Name); room && room->Setup) room->Setup(level, *progress, entryId);
     rooms::FitDoorsToTheStory(level, progress->StoryProgress);

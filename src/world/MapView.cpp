@@ -11,14 +11,14 @@
 #include "fw/SpriteFont.h"
 #include "fw/TouchPanel.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
+#include "names/TextNames.h"
 #include "player/Player.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/TextNames.h"
+#include "progress/ProgressRecord.h"
+#include "shared/Camera.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 #include "ui/InputHints.h"
 #include "ui/PauseMenu.h"
 #include "world/AreaMap.h"
@@ -89,7 +89,7 @@ void MapView::Step(int milliseconds, fw::Vector2 tap, bool mapPressed, const std
     Zoom = std::clamp(Zoom, MinZoom, MaxZoom);
     if (gesture) ReadGesture(*gesture);
     Steer(keys);
-    if (const std::shared_ptr<AreaMap> map = MainGame::AreaMapInstance) {
+    if (const std::shared_ptr<AreaMap> map = GameState::AreaMapInstance) {
         fw::Rectangle& view = map->View;
         if (view.Y < PanMargin) view.Y = PanMargin;
         if (view.Y > view.Height - PanMargin) view.Y = view.Height - PanMargin;
@@ -102,7 +102,7 @@ void MapView::Step(int milliseconds, fw::Vector2 tap, bool mapPressed, const std
 void MapView::Steer(const MapKeys& keys) {
     const float change = static_cast<float>(keys.Zoom) * KeyZoomStep + static_cast<float>(keys.Wheel) * WheelZoomStep;
     Zoom = std::clamp(Zoom + change, MinZoom, MaxZoom);
-    const std::shared_ptr<AreaMap> map = MainGame::AreaMapInstance;
+    const std::shared_ptr<AreaMap> map = GameState::AreaMapInstance;
     if (!map || (keys.PanX == 0 && keys.PanY == 0)) return;
     // At least a map cell a frame, however far in the view is zoomed.
     const int cells = std::max(1, static_cast<int>(std::lround(KeyPanPixels / Zoom)));
@@ -113,16 +113,16 @@ void MapView::Steer(const MapKeys& keys) {
 // The music was never paused for the map; the pause menu under it, when open, keeps it paused.
 void MapView::Close() {
     IsOpen = false;
-    if (const std::shared_ptr<Player> player = MainGame::PlayerInstance)
-        MainGame::PlaySound(cue::CueUiBack, player->Position);
-    const bool paused = MainGame::PauseMenuInstance && MainGame::PauseMenuInstance->IsOpen;
+    if (const std::shared_ptr<Player> player = GameState::PlayerInstance)
+        GameState::PlaySound(cue::CueUiBack, player->Position);
+    const bool paused = GameState::PauseMenuInstance && GameState::PauseMenuInstance->IsOpen;
     if (paused) return;
-    if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
-    if (MainGame::LoopingCue && MainGame::LoopingCue->IsPaused()) MainGame::LoopingCue->Resume();
+    if (GameState::AmbienceCategory) GameState::AmbienceCategory->SetVolume(GameState::SoundVolume / 100.0f);
+    if (GameState::LoopingCue && GameState::LoopingCue->IsPaused()) GameState::LoopingCue->Resume();
 }
 
 void MapView::ReadGesture(const fw::GestureSample& g) {
-    const std::shared_ptr<AreaMap> map = MainGame::AreaMapInstance;
+    const std::shared_ptr<AreaMap> map = GameState::AreaMapInstance;
     switch (g.GestureType) {
         case fw::GestureType::Pinch: {
             const float current = fw::Vector2::Distance(g.Position, g.Position2);
@@ -146,10 +146,10 @@ void MapView::ReadGesture(const fw::GestureSample& g) {
 }
 
 void MapView::CentreOnRooms() {
-    const std::shared_ptr<AreaMap> map = MainGame::AreaMapInstance;
+    const std::shared_ptr<AreaMap> map = GameState::AreaMapInstance;
     if (!map) return;
-    const std::string levelName = MainGame::CurrentLevelName();
-    const std::shared_ptr<ProgressRecord> progress = MainGame::ProgressRecordInstance;
+    const std::string levelName = GameState::CurrentLevelName();
+    const std::shared_ptr<ProgressRecord> progress = GameState::ProgressRecordInstance;
     std::string objective;
     if (progress && progress->StoryProgress >= 0 && progress->StoryProgress < ProgressRecord::StoryProgressCount)
         objective = progress->ObjectiveLevels[static_cast<size_t>(progress->StoryProgress)];
@@ -171,13 +171,13 @@ void MapView::Draw(fw::SpriteBatch& batch) {
     auto plain = [&](const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at, fw::Rectangle source,
                      fw::Vector2 origin, fw::Color colour,
                      float depth) { batch.Draw(texture, at, source, colour, 0.0f, origin, 1.0f, none, depth); };
-    const auto& blank = MainGame::BlankTexture;
-    const auto& fade = MainGame::FadeTexture;
+    const auto& blank = GameState::BlankTexture;
+    const auto& fade = GameState::FadeTexture;
     plain(blank, ci, fw::Rectangle(0, 0, 1280, 720), fw::Vector2(640.0f, 360.0f), fw::Color::White() * 0.6f, 110.13f);
     plain(blank, ci, fw::Rectangle(0, 0, 1100, 44), fw::Vector2(550.0f, 288.0f), fw::Color(0, 0, 0, 240), 110.14f);
     plain(blank, ci, fw::Rectangle(0, 0, 1100, 520), fw::Vector2(550.0f, 236.0f), fw::Color(0, 0, 0, 240), 110.15f);
-    const auto& mainFont = MainGame::MainFont;
-    const auto& dialogueFont = MainGame::DialogueFont;
+    const auto& mainFont = GameState::MainFont;
+    const auto& dialogueFont = GameState::DialogueFont;
     if (mainFont) {
         const float m = mainFont->MeasureString(text::TextMapTitleCentring).X;
         batch.DrawString(mainFont, text::TextMapTitle, fw::Vector2(c.X - m / 2.0f, c.Y - 282.0f), fw::Color::Yellow(),
@@ -187,16 +187,16 @@ void MapView::Draw(fw::SpriteBatch& batch) {
     plain(fade, c + fw::Vector2(-520.0f, 196.0f), fw::Rectangle(0, 0, 1044, 8), zero, fw::Color::Gray(), 178.1f);
     plain(fade, c + fw::Vector2(-520.0f, -200.0f), fw::Rectangle(0, 0, 8, 400), zero, fw::Color::Gray(), 178.2f);
     plain(fade, c + fw::Vector2(516.0f, -200.0f), fw::Rectangle(0, 0, 8, 400), zero, fw::Color::Gray(), 178.2f);
-    if (const std::shared_ptr<AreaMap> map = MainGame::AreaMapInstance) {
+    if (const std::shared_ptr<AreaMap> map = GameState::AreaMapInstance) {
         const int hw = static_cast<int>(520.0f / Zoom);
         const int hh = static_cast<int>(200.0f / Zoom);
-        batch.Draw(MainGame::AreaMapTarget, c + fw::Vector2(0.0f, -4.0f),
+        batch.Draw(GameState::AreaMapTarget, c + fw::Vector2(0.0f, -4.0f),
                    fw::Rectangle(map->View.X - hw, map->View.Y - hh, 2 * hw, 2 * hh), fw::Color::White(), 0.0f,
                    fw::Vector2(static_cast<float>(hw), static_cast<float>(hh)), Zoom, none, 168.2f);
     }
     if (dialogueFont) {
         std::string objective;
-        if (const std::shared_ptr<ProgressRecord> progress = MainGame::ProgressRecordInstance)
+        if (const std::shared_ptr<ProgressRecord> progress = GameState::ProgressRecordInstance)
             if (progress->StoryProgress >= 0 && progress->StoryProgress < ProgressRecord::StoryProgressCount)
                 objective = progress->ObjectiveTexts[static_cast<size_t>(progress->StoryProgress)];
         const int w = static_cast<int>(dialogueFont->MeasureString(objective).X);

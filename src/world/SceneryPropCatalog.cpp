@@ -5,10 +5,10 @@
 #include <unordered_map>
 
 #include "fw/Texture2D.h"
-#include "level/KindNames.h"
 #include "level/LevelValues.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 #include "world/LevelTextures.h"
 
 namespace game {
@@ -141,7 +141,7 @@ std::shared_ptr<SceneryProp> SceneryPropCatalog::Create(const std::string& kindN
     if (prop->CollisionHeight == 0) prop->CollisionHeight = prop->FrameHeight;
 
     std::lock_guard<std::mutex> lock(PropCacheMutex());
-    auto& cache = MainGame::SceneryTextureCache;
+    auto& cache = GameState::SceneryTextureCache;
     auto cached = cache.find(prop->Kind);
     if (cached != cache.end()) {
         prop->Texture = cached->second;

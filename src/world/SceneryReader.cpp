@@ -4,11 +4,11 @@
 
 #include <pugixml.hpp>
 
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/SceneryProp.h"
-#include "shell/MainGame.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 #include "world/KindPropertyFile.h"
 #include "world/ObjectGroup.h"
 #include "world/SceneryPropCatalog.h"
@@ -43,7 +43,7 @@ void SceneryReader::Read(Level& level, const pugi::xml_node& group, LevelFileCon
         ObjectGroup::ForEachProperty(*entry.Element, context,
                                      [&](const std::string& name) { ApplySceneryProperty(*prop, name, context); });
         HoldStartFrame(*prop, context);
-        if (entry.Kind == kind::KindSceneryPausing) prop->Frame = MainGame::SharedRandom.Next(0, prop->FrameCount);
+        if (entry.Kind == kind::KindSceneryPausing) prop->Frame = GameState::SharedRandom.Next(0, prop->FrameCount);
         prop->FileId = entry.Id;
         level.Scenery.push_back(prop);
     });

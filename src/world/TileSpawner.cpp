@@ -13,14 +13,14 @@
 #include "fw/Random.h"
 #include "level/CollisionValues.h"
 #include "level/DecorSprite.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/SceneryProp.h"
+#include "names/KindNames.h"
+#include "names/LevelNames.h"
 #include "objects/features/ParticleEmitter.h"
 #include "objects/features/TouchHazard.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 #include "world/DecorCatalog.h"
 #include "world/SceneryPropCatalog.h"
 
@@ -46,7 +46,7 @@ struct SpawnCell {
 };
 
 float RandomDepth(int k) {
-    int n = MainGame::SharedRandom.Next(1000);
+    int n = GameState::SharedRandom.Next(1000);
     return static_cast<float>(11.0 * k + n / 1000.0);
 }
 
@@ -61,8 +61,8 @@ std::shared_ptr<SceneryProp> Prop(SpawnCell& c, const char* kindName, fw::Vector
 
 void Add(SpawnCell& c, const std::shared_ptr<SceneryProp>& prop) { c.level.Scenery.push_back(prop); }
 
-int StartFrameBeforeLast(const SceneryProp& prop) { return MainGame::SharedRandom.Next(0, prop.FrameCount - 1); }
-int AnyStartFrame(const SceneryProp& prop) { return MainGame::SharedRandom.Next(0, prop.FrameCount); }
+int StartFrameBeforeLast(const SceneryProp& prop) { return GameState::SharedRandom.Next(0, prop.FrameCount - 1); }
+int AnyStartFrame(const SceneryProp& prop) { return GameState::SharedRandom.Next(0, prop.FrameCount); }
 
 void Decor(SpawnCell& c, const char* kindName, fw::Vector2 position, int drawCount, int alphaLow, int randomChance) {
     std::shared_ptr<DecorSprite> decor = DecorCatalog::Create(kindName);
@@ -109,7 +109,7 @@ void RandomFoe(SpawnCell& c) {
                        "): a random foe marker needs a cell on every side inside the collision grid; left out");
         return;
     }
-    const int n = MainGame::SharedRandom.Next(1, 10);
+    const int n = GameState::SharedRandom.Next(1, 10);
     const int r = c.row;
     const int col = c.column;
     if (grid(r + 1, col) == collision::Solid) {
@@ -154,7 +154,7 @@ bool SpawnShared(SpawnCell& c, int id) {
             Hazard(c, {32.0f, 0.0f});
             return true;
         case kFoeChanceMarker:
-            if (MainGame::SharedRandom.Next(1, 10) > 7)
+            if (GameState::SharedRandom.Next(1, 10) > 7)
                 Foe(c, std::make_shared<LevelGunner>(c.at + fw::Vector2(32.0f, 36.0f)));
             return true;
         default:

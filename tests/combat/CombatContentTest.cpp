@@ -14,8 +14,8 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "gameplay/EntityRenderer.h"
-#include "level/KindNames.h"
-#include "shell/AssetNames.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 
 namespace game {
 namespace {

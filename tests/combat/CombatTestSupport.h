@@ -13,13 +13,13 @@
 #include "combat/Pickup.h"
 #include "combat/Projectile.h"
 #include "combat/SmokeSource.h"
+#include "combat/TextureRegistry.h"
 #include "combat/TimedEffect.h"
 #include "combat/TumblingDebris.h"
 #include "fw/GameTime.h"
 #include "fw/Texture2D.h"
 #include "level/Level.h"
 #include "shell/MainGame.h"
-#include "shell/TextureRegistry.h"
 
 namespace game::test {
 

@@ -15,8 +15,8 @@
 #include "fw/RunOptions.h"
 #include "fw/SpriteBatch.h"
 #include "gameplay/GameplayScreen.h"
+#include "names/AssetNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 #include "ui/TitleScreen.h"
 

@@ -46,9 +46,9 @@
 #include "fw/Log.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
+#include "names/CueNames.h"
+#include "names/LogNames.h"
 #include "objects/structures/PillarPlatform.h"
-#include "shell/CueNames.h"
-#include "shell/LogNames.h"
 
 namespace game {
 namespace {

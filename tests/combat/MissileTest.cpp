@@ -14,9 +14,9 @@
 #include "combat/SmallBossMissile.h"
 #include "combat/StraightMissile.h"
 #include "level/CollisionValues.h"
+#include "names/CueNames.h"
 #include "objects/structures/ProximityGate.h"
 #include "objects/structures/Shutter.h"
-#include "shell/CueNames.h"
 
 namespace game {
 namespace {

@@ -11,8 +11,8 @@
 #include "combat/Particle.h"
 #include "combat/ScreenParticle.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
-#include "shell/AssetNames.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 
 namespace game {
 namespace {

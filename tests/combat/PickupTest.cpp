@@ -7,8 +7,8 @@
 #include "combat/Pickup.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
+#include "names/AssetNames.h"
 #include "objects/structures/ShatterBlock.h"
-#include "shell/AssetNames.h"
 
 namespace game {
 namespace {

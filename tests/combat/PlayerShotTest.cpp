@@ -29,10 +29,10 @@
 #include "fw/SpriteBatch.h"
 #include "gameplay/EntityRenderer.h"
 #include "level/CollisionValues.h"
+#include "names/CueNames.h"
 #include "objects/features/TouchHazard.h"
 #include "objects/structures/HitBreakBlock.h"
 #include "objects/structures/Shutter.h"
-#include "shell/CueNames.h"
 
 namespace game {
 namespace {

@@ -13,6 +13,7 @@
 #include "combat/ShotTestSupport.h"
 #include "combat/TumblingDebris.h"
 #include "level/CollisionValues.h"
+#include "names/CueNames.h"
 #include "objects/features/DeadlyPool.h"
 #include "objects/features/Decoration.h"
 #include "objects/features/LoopingProp.h"
@@ -24,7 +25,6 @@
 #include "objects/structures/ProximityGate.h"
 #include "objects/structures/ShatterBlock.h"
 #include "objects/structures/ShootableBreakable.h"
-#include "shell/CueNames.h"
 
 namespace game {
 namespace {

@@ -14,7 +14,7 @@
 #include "objects/LevelObject.h"
 #include "player/Player.h"
 #include "player/ThrownObject.h"
-#include "shell/Camera.h"
+#include "shared/Camera.h"
 
 namespace game::test {
 

@@ -6,7 +6,7 @@
 #include "combat/CombatTestSupport.h"
 #include "combat/SmokeSource.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
+#include "names/KindNames.h"
 
 namespace game {
 namespace {

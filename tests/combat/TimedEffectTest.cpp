@@ -26,7 +26,7 @@
 #include "enemies/contact/LaunchedFlyer.h"
 #include "fw/SpriteBatch.h"
 #include "gameplay/EntityRenderer.h"
-#include "level/KindNames.h"
+#include "names/KindNames.h"
 #include "objects/LevelObject.h"
 #include "player/Player.h"
 #include "world/EnemyCatalog.h"

@@ -9,7 +9,7 @@
 #include "combat/TumblingDebris.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
+#include "names/KindNames.h"
 #include "objects/structures/InvisibleFloorStrip.h"
 
 namespace game {

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "DialogueTestSupport.h"
+#include "names/CueNames.h"
 #include "objects/features/Talker.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/features/TimedFoeSpawner.h"
-#include "shell/CueNames.h"
 
 namespace game::dialoguetest {
 namespace {

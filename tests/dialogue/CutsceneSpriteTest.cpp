@@ -4,7 +4,7 @@
 #include "DialogueTestSupport.h"
 #include "dialogue/CutsceneSprite.h"
 #include "dialogue/DialogueScripts.h"
-#include "shell/CueNames.h"
+#include "names/CueNames.h"
 
 namespace game::dialoguetest {
 namespace {

@@ -6,8 +6,8 @@
 #include "dialogue/CutsceneSprite.h"
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/ScriptTexts.h"
+#include "names/CueNames.h"
 #include "objects/features/TalkingNpc.h"
-#include "shell/CueNames.h"
 
 namespace game::dialoguetest {
 namespace {

@@ -14,11 +14,11 @@
 #include "TestFiles.h"
 #include "TitleKeys.h"
 #include "fw/Storage.h"
-#include "shell/LogNames.h"
+#include "names/LogNames.h"
+#include "names/SongNames.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
-#include "shell/SongNames.h"
 
 namespace {
 

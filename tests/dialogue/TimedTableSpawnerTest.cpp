@@ -6,8 +6,8 @@
 #include "dialogue/TimedTableSpawner.h"
 #include "enemies/bosses/FinalFortress.h"
 #include "fw/Log.h"
+#include "names/LogNames.h"
 #include "objects/structures/PillarPlatform.h"
-#include "shell/LogNames.h"
 
 namespace game::dialoguetest {
 namespace {

@@ -14,9 +14,9 @@
 #include "editor/DecorEditor.h"
 #include "editor/SceneryEditor.h"
 #include "level/DecorSprite.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/SceneryProp.h"
+#include "names/KindNames.h"
 #include "world/DecorCatalog.h"
 #include "world/SceneryPropCatalog.h"
 

@@ -15,8 +15,8 @@
 #include "level/DecorSprite.h"
 #include "level/Level.h"
 #include "level/SceneryProp.h"
-#include "shell/LevelNames.h"
-#include "shell/VirtualResolution.h"
+#include "names/LevelNames.h"
+#include "shared/VirtualResolution.h"
 
 namespace game::test {
 namespace {

@@ -18,7 +18,7 @@
 #include "fw/ContentManager.h"
 #include "level/DecorSprite.h"
 #include "level/SceneryProp.h"
-#include "shell/LevelNames.h"
+#include "names/LevelNames.h"
 #include "world/LevelObjectWriter.h"
 
 namespace game::test {

@@ -12,7 +12,7 @@
 #include "editor/EnemyEditor.h"
 #include "editor/SceneryEditor.h"
 #include "enemies/Enemy.h"
-#include "shell/LevelNames.h"
+#include "names/LevelNames.h"
 
 namespace game::test {
 namespace {

@@ -20,8 +20,8 @@
 #include "fw/SpriteFont.h"
 #include "fw/Texture2D.h"
 #include "level/DecorSprite.h"
-#include "level/KindNames.h"
 #include "level/SceneryProp.h"
+#include "names/KindNames.h"
 #include "world/LevelObjectCatalog.h"
 
 namespace game::test {

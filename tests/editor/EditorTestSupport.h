@@ -13,8 +13,8 @@
 #include "fw/MouseState.h"
 #include "level/Level.h"
 #include "objects/LevelObject.h"
-#include "shell/Camera.h"
-#include "shell/InputState.h"
+#include "shared/Camera.h"
+#include "shared/InputState.h"
 #include "shell/MainGame.h"
 
 namespace game::test {

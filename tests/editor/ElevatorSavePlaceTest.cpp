@@ -10,8 +10,8 @@
 #include "../level/LevelTestSupport.h"
 #include "EditorTestSupport.h"
 #include "fw/ContentManager.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/KindNames.h"
 #include "objects/structures/Elevator.h"
 
 namespace game::test {

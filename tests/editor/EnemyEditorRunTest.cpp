@@ -11,11 +11,11 @@
 #include "enemies/shooters/StandingHeavyGunner.h"
 #include "fw/ContentManager.h"
 #include "fw/Input.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
-#include "shell/Camera.h"
-#include "shell/LevelNames.h"
-#include "shell/VirtualResolution.h"
+#include "names/KindNames.h"
+#include "names/LevelNames.h"
+#include "shared/Camera.h"
+#include "shared/VirtualResolution.h"
 #include "world/EnemyCatalog.h"
 
 namespace game::test {

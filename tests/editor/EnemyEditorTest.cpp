@@ -34,8 +34,8 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/KindNames.h"
 #include "world/EnemyCatalog.h"
 #include "world/FoeReader.h"
 

@@ -9,11 +9,11 @@
 #include "editor/LevelObjectEditor.h"
 #include "fw/ContentManager.h"
 #include "fw/Input.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/KindNames.h"
+#include "names/LevelNames.h"
 #include "objects/features/Talker.h"
-#include "shell/LevelNames.h"
-#include "shell/VirtualResolution.h"
+#include "shared/VirtualResolution.h"
 #include "world/LevelObjectCatalog.h"
 
 namespace game::test {

@@ -10,7 +10,7 @@
 
 #include "EditorTestSupport.h"
 #include "editor/EditorSelection.h"
-#include "level/KindNames.h"
+#include "names/KindNames.h"
 #include "objects/features/DeadlyColumn.h"
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/TalkingNpc.h"

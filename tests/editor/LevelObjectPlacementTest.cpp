@@ -6,7 +6,7 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 #include "EditorTestSupport.h"
-#include "level/KindNames.h"
+#include "names/KindNames.h"
 #include "objects/features/ItemGiver.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/features/TouchSpawner.h"

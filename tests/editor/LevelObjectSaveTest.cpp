@@ -13,7 +13,7 @@
 #include "../level/LevelTestSupport.h"
 #include "EditorTestSupport.h"
 #include "fw/ContentManager.h"
-#include "level/KindNames.h"
+#include "names/KindNames.h"
 #include "objects/features/FoeWaveSpawner.h"
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/TalkingNpc.h"

@@ -13,7 +13,7 @@
 #include "EditorTestSupport.h"
 #include "editor/ObjectProperties.h"
 #include "editor/ReadoutText.h"
-#include "level/KindNames.h"
+#include "names/KindNames.h"
 #include "objects/features/DeadlyColumn.h"
 #include "objects/features/DebrisHazard.h"
 #include "objects/features/FoeSpawner.h"

@@ -10,13 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
-#include "editor/EditorMode.h"
 #include "editor/EnemyEditor.h"
 #include "editor/LevelObjectEditor.h"
 #include "enemies/Enemy.h"
 #include "enemies/contact/LeapingSplasher.h"
 #include "enemies/shooters/HoveringGunner.h"
 #include "fw/Texture2D.h"
+#include "gameplay/EditorMode.h"
 #include "level/Level.h"
 #include "objects/LevelObject.h"
 #include "objects/features/FoeSpawner.h"

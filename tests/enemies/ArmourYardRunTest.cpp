@@ -11,9 +11,9 @@
 #include "enemies/shooters/HoppingGunner.h"
 #include "enemies/shooters/StandingHeavyGunner.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
+#include "shared/Camera.h"
 #include "shell/MainGame.h"
 
 namespace game {

@@ -15,11 +15,11 @@
 #include "enemies/contact/BigCrawler.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
-#include "shell/Achievements.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/LevelNames.h"
-#include "shell/ProgressRecord.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/LevelNames.h"
+#include "progress/Achievements.h"
+#include "progress/ProgressRecord.h"
 
 namespace game::test {
 namespace {

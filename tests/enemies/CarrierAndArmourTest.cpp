@@ -17,7 +17,7 @@
 #include "enemies/spawners/HatchCarrier.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
+#include "names/KindNames.h"
 #include "player/PlayerBomb.h"
 
 namespace game::test {

@@ -15,10 +15,10 @@
 #include "enemies/spawners/CrawlerHatch.h"
 #include "enemies/spawners/CrawlerHive.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
+#include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 
 namespace game {
 namespace {

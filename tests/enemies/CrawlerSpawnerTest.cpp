@@ -11,7 +11,7 @@
 #include "enemies/contact/LeapingSplasher.h"
 #include "enemies/spawners/CrawlerHatch.h"
 #include "enemies/spawners/CrawlerHive.h"
-#include "shell/CueNames.h"
+#include "names/CueNames.h"
 
 namespace game::test {
 namespace {

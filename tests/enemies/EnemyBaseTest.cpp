@@ -12,7 +12,7 @@
 #include "combat/Projectile.h"
 #include "combat/TumblingDebris.h"
 #include "enemies/Enemy.h"
-#include "level/KindNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
 #include "shell/MainGame.h"
 #include "world/EnemyCatalog.h"

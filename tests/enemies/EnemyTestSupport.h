@@ -11,6 +11,7 @@
 #include "combat/Particle.h"
 #include "combat/Pickup.h"
 #include "combat/Projectile.h"
+#include "combat/TextureRegistry.h"
 #include "combat/TimedEffect.h"
 #include "combat/TumblingDebris.h"
 #include "enemies/Enemy.h"
@@ -18,9 +19,8 @@
 #include "level/Level.h"
 #include "player/Player.h"
 #include "player/ThrownObject.h"
-#include "shell/Camera.h"
+#include "shared/Camera.h"
 #include "shell/MainGame.h"
-#include "shell/TextureRegistry.h"
 
 namespace game::test {
 

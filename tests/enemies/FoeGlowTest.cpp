@@ -24,7 +24,7 @@
 #include "fw/Random.h"
 #include "fw/Texture2D.h"
 #include "gameplay/EntityRenderer.h"
-#include "shell/AssetNames.h"
+#include "names/AssetNames.h"
 
 namespace game::test {
 namespace {

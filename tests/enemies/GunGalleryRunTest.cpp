@@ -12,8 +12,8 @@
 #include "enemies/shooters/PatrolRifleman.h"
 #include "enemies/shooters/SwivelCannon.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 
 namespace game {

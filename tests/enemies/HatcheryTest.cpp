@@ -14,7 +14,7 @@
 #include "enemies/contact/Hatchling.h"
 #include "enemies/spawners/Hatchery.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
+#include "names/KindNames.h"
 
 namespace game::test {
 namespace {

@@ -19,7 +19,7 @@
 #include "enemies/shooters/StandingHeavyGunner.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
+#include "names/KindNames.h"
 
 namespace game::test {
 namespace {

@@ -19,8 +19,8 @@
 #include "fw/SpriteBatch.h"
 #include "gameplay/GameplayScreen.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 #include "ui/TitleScreen.h"
 

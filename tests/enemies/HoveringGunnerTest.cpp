@@ -17,8 +17,8 @@
 #include "fw/Texture2D.h"
 #include "gameplay/EntityRenderer.h"
 #include "level/CollisionValues.h"
-#include "shell/Achievements.h"
-#include "shell/ProgressRecord.h"
+#include "progress/Achievements.h"
+#include "progress/ProgressRecord.h"
 
 namespace game::test {
 namespace {

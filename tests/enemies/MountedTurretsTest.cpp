@@ -14,7 +14,7 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "gameplay/EntityRenderer.h"
-#include "shell/CueNames.h"
+#include "names/CueNames.h"
 
 namespace game::test {
 namespace {

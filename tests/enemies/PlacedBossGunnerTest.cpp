@@ -12,7 +12,7 @@
 #include "enemies/shooters/PlacedBossGunner.h"
 #include "fw/Texture2D.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
+#include "names/KindNames.h"
 
 namespace game::test {
 namespace {

@@ -10,7 +10,7 @@
 #include "combat/Dart.h"
 #include "enemies/shooters/PatrolRifleman.h"
 #include "level/CollisionValues.h"
-#include "shell/CueNames.h"
+#include "names/CueNames.h"
 
 namespace game::test {
 namespace {

@@ -11,8 +11,8 @@
 #include "enemies/shooters/Sentry.h"
 #include "enemies/spawners/SentryVent.h"
 #include "level/CollisionValues.h"
+#include "names/LevelNames.h"
 #include "objects/structures/ProximityGate.h"
-#include "shell/LevelNames.h"
 
 namespace game::test {
 namespace {

@@ -10,8 +10,8 @@
 #include "enemies/contact/DartingHornet.h"
 #include "enemies/contact/SwarmHopper.h"
 #include "level/CollisionValues.h"
+#include "names/LevelNames.h"
 #include "objects/structures/HitBreakBlock.h"
-#include "shell/LevelNames.h"
 
 namespace game::test {
 namespace {

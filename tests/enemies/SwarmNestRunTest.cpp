@@ -15,8 +15,8 @@
 #include "enemies/shooters/HoppingGunner.h"
 #include "enemies/shooters/MortarCarrier.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
 #include "shell/MainGame.h"
 
 namespace game {

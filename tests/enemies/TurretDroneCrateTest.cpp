@@ -17,9 +17,9 @@
 #include "enemies/shooters/FixedTurret.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
+#include "names/LevelNames.h"
 #include "objects/features/CrateChute.h"
 #include "objects/features/OneShotEffect.h"
-#include "shell/LevelNames.h"
 
 namespace game::test {
 namespace {

@@ -13,8 +13,8 @@
 #include "fw/ContentManager.h"
 #include "fw/Log.h"
 #include "level/Level.h"
-#include "shell/LogNames.h"
-#include "shell/ProgressRecord.h"
+#include "names/LogNames.h"
+#include "progress/ProgressRecord.h"
 #include "ui/WarpMenu.h"
 
 namespace game {

@@ -13,6 +13,7 @@
 #include "level/Level.h"
 #include "level/LevelTestSupport.h"
 #include "level/SceneryProp.h"
+#include "names/LevelNames.h"
 #include "objects/features/WarpStation.h"
 #include "objects/structures/Checkpoint.h"
 #include "objects/structures/Elevator.h"
@@ -20,7 +21,6 @@
 #include "objects/structures/LevelExitZone.h"
 #include "player/Player.h"
 #include "rooms/RoomSteps.h"
-#include "shell/LevelNames.h"
 
 namespace game {
 namespace {

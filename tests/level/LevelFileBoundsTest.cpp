@@ -12,11 +12,12 @@
 #include <pugixml.hpp>
 
 #include "enemies/Enemy.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
 #include "level/LevelTestSupport.h"
+#include "names/KindNames.h"
+#include "names/LevelNames.h"
 #include "objects/LevelObject.h"
 #include "objects/features/DeadlyColumn.h"
 #include "objects/features/SimpleNpc.h"
@@ -24,7 +25,6 @@
 #include "objects/structures/CameraZone.h"
 #include "objects/structures/Crusher.h"
 #include "objects/structures/Elevator.h"
-#include "shell/LevelNames.h"
 #include "world/FoeReader.h"
 #include "world/LevelObjectWriter.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "level/LevelMusic.h"
-#include "shell/LevelNames.h"
-#include "shell/SongNames.h"
+#include "names/LevelNames.h"
+#include "names/SongNames.h"
 
 namespace game {
 namespace {

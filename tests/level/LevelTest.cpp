@@ -10,11 +10,11 @@
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 #include "level/DecorSprite.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelTestSupport.h"
 #include "level/LevelValues.h"
 #include "level/SceneryProp.h"
+#include "names/KindNames.h"
 #include "objects/features/TouchHazard.h"
 #include "objects/structures/CameraZone.h"
 #include "objects/structures/FadingCover.h"
@@ -22,7 +22,7 @@
 #include "objects/structures/LevelExitZone.h"
 #include "objects/structures/LeverPanel.h"
 #include "player/Player.h"
-#include "shell/Camera.h"
+#include "shared/Camera.h"
 #include "world/LevelEntry.h"
 
 namespace game {

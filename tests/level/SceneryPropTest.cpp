@@ -1,12 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelTestSupport.h"
 #include "level/SceneryProp.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/Camera.h"
-#include "shell/InputState.h"
+#include "shared/Camera.h"
+#include "shared/InputState.h"
 
 namespace game {
 namespace {

@@ -15,11 +15,11 @@
 #include "fw/KeyboardState.h"
 #include "level/Level.h"
 #include "player/Player.h"
-#include "shell/Camera.h"
-#include "shell/InputState.h"
+#include "progress/ProgressRecord.h"
+#include "shared/Camera.h"
+#include "shared/InputState.h"
+#include "shared/VirtualResolution.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/VirtualResolution.h"
 
 namespace game::test {
 

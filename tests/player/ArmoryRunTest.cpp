@@ -27,7 +27,7 @@
 #include "player/Player.h"
 #include "player/ThrownObject.h"
 #include "player/Weapon.h"
-#include "shell/InputState.h"
+#include "shared/InputState.h"
 #include "shell/MainGame.h"
 #include "ui/TitleScreen.h"
 

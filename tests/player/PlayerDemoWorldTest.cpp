@@ -10,12 +10,12 @@
 #include "fw/KeyboardState.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
+#include "names/LevelNames.h"
 #include "player/Player.h"
-#include "shell/Camera.h"
-#include "shell/InputState.h"
-#include "shell/LevelNames.h"
+#include "progress/ProgressRecord.h"
+#include "shared/Camera.h"
+#include "shared/InputState.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 
 namespace game {
 namespace {

@@ -16,7 +16,7 @@
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "player/Player.h"
-#include "shell/InputState.h"
+#include "shared/InputState.h"
 #include "shell/MainGame.h"
 
 namespace game {

@@ -13,6 +13,8 @@
 #include "combat/ShotTestSupport.h"
 #include "enemies/bosses/ChainedMaw.h"
 #include "level/CollisionValues.h"
+#include "names/CueNames.h"
+#include "names/LevelNames.h"
 #include "objects/features/DeadlyPool.h"
 #include "objects/structures/HitBreakBlock.h"
 #include "objects/structures/ShatterBlock.h"
@@ -24,8 +26,6 @@
 #include "player/HoppingGunnerBomb.h"
 #include "player/LauncherGrenade.h"
 #include "player/PlayerBomb.h"
-#include "shell/CueNames.h"
-#include "shell/LevelNames.h"
 
 namespace game {
 namespace {

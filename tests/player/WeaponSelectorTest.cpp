@@ -10,7 +10,7 @@
 #include "player/Player.h"
 #include "player/ScatterGun.h"
 #include "player/WeaponSelector.h"
-#include "shell/InputState.h"
+#include "shared/InputState.h"
 #include "shell/MainGame.h"
 
 using fw::Keys;

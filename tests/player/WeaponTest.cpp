@@ -31,7 +31,8 @@
 #include "fw/Texture2D.h"
 #include "gameplay/EntityRenderer.h"
 #include "level/DecorSprite.h"
-#include "level/KindNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/AutoGun.h"
 #include "player/BeamGun.h"
 #include "player/BombGun.h"
@@ -44,8 +45,7 @@
 #include "player/ScatterGun.h"
 #include "player/SpreadGun.h"
 #include "player/TripleShotGun.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
+#include "shared/InputState.h"
 
 namespace game {
 namespace {

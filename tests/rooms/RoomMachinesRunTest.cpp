@@ -15,15 +15,15 @@
 #include "fw/Input.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/LevelNames.h"
 #include "objects/features/SplittingObject.h"
 #include "objects/structures/BackdropFloor.h"
 #include "objects/structures/BeamEmitter.h"
 #include "objects/structures/ChannelSwitch.h"
 #include "objects/structures/LevelDoor.h"
 #include "player/Player.h"
-#include "shell/LevelNames.h"
+#include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 #include "world/LevelEntry.h"
 
 namespace game {

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "names/LevelNames.h"
 #include "rooms/Room.h"
-#include "shell/LevelNames.h"
 
 namespace game {
 namespace {

@@ -14,12 +14,12 @@
 #include "fw/Input.h"
 #include "fw/Storage.h"
 #include "level/Level.h"
+#include "names/SongNames.h"
 #include "objects/structures/Checkpoint.h"
-#include "shell/ProgressRecord.h"
+#include "progress/ProgressRecord.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
-#include "shell/SongNames.h"
 
 namespace game {
 namespace {

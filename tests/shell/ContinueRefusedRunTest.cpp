@@ -8,11 +8,11 @@
 
 #include "InProcessRun.h"
 #include "fw/Storage.h"
+#include "names/SaveNames.h"
+#include "progress/SlotSummary.h"
 #include "shell/SaveFolder.h"
-#include "shell/SaveNames.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
-#include "shell/SlotSummary.h"
 
 namespace game {
 namespace {

@@ -7,11 +7,11 @@
 #include "fw/Log.h"
 #include "gameplay/GameplayScreen.h"
 #include "level/Level.h"
+#include "names/LevelNames.h"
+#include "names/LogNames.h"
 #include "player/Player.h"
-#include "shell/Camera.h"
+#include "shared/Camera.h"
 #include "shell/DevStartScreen.h"
-#include "shell/LevelNames.h"
-#include "shell/LogNames.h"
 #include "shell/MainGame.h"
 
 namespace {

@@ -15,7 +15,7 @@
 #include "fw/Keys.h"
 #include "fw/Storage.h"
 #include "fw/Texture2D.h"
-#include "shell/SaveNames.h"
+#include "names/SaveNames.h"
 #include "shell/SettingsFile.h"
 
 namespace {

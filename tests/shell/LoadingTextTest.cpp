@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "names/TextNames.h"
 #include "shell/LoadingText.h"
-#include "shell/TextNames.h"
 
 namespace {
 

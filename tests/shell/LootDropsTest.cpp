@@ -7,11 +7,11 @@
 #include "level/CollisionGrid.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
+#include "names/LogNames.h"
 #include "objects/features/EnergyBoost.h"
 #include "objects/features/PowerUpItem.h"
 #include "player/Player.h"
 #include "player/ScatterGun.h"
-#include "shell/LogNames.h"
 #include "shell/LootDrops.h"
 #include "shell/MainGame.h"
 

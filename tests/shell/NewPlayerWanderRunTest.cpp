@@ -13,7 +13,7 @@
 #include "PlaythroughRun.h"
 #include "level/CollisionGrid.h"
 #include "level/CollisionValues.h"
-#include "shell/StoryBeat.h"
+#include "names/StoryBeat.h"
 
 namespace game {
 namespace {

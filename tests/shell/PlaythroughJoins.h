@@ -4,7 +4,7 @@
 #pragma once
 
 #include "PlaythroughRun.h"
-#include "shell/StoryBeat.h"
+#include "names/StoryBeat.h"
 
 namespace game::test {
 

@@ -16,8 +16,8 @@
 #include "enemies/bosses/FinalFortress.h"
 #include "fw/SpriteBatch.h"
 #include "level/LevelQuery.h"
+#include "names/AssetNames.h"
 #include "objects/structures/Checkpoint.h"
-#include "shell/AssetNames.h"
 #include "ui/PauseMenu.h"
 #include "world/LevelEntry.h"
 

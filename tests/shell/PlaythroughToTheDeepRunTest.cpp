@@ -11,7 +11,7 @@
 #include "PlaythroughRun.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/structures/LevelDoor.h"
-#include "shell/GameQuery.h"
+#include "shared/GameQuery.h"
 
 namespace game {
 namespace {

@@ -4,10 +4,10 @@
 #include "fw/MediaPlayer.h"
 #include "fw/TouchPanel.h"
 #include "player/Player.h"
-#include "shell/InputState.h"
+#include "shared/InputState.h"
+#include "shared/VirtualResolution.h"
 #include "shell/MainGame.h"
 #include "shell/SplashScreen.h"
-#include "shell/VirtualResolution.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "fw/Crypto.h"
-#include "shell/SaveNames.h"
+#include "names/SaveNames.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
 

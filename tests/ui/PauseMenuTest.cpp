@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "fw/SignedInGamer.h"
-#include "shell/Achievements.h"
-#include "shell/TextNames.h"
+#include "names/TextNames.h"
+#include "progress/Achievements.h"
 #include "ui/AchievementsView.h"
 #include "ui/PauseMenu.h"
 #include "ui/UiTestSupport.h"

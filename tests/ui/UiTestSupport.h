@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/TextureRegistry.h"
 #include "fw/ContentManager.h"
 #include "fw/GameTime.h"
 #include "fw/KeyboardState.h"
@@ -19,14 +20,13 @@
 #include "fw/Texture2D.h"
 #include "fw/TouchCollection.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/InputState.h"
+#include "progress/ProgressRecord.h"
+#include "shared/Camera.h"
+#include "shared/InputState.h"
+#include "shared/VirtualResolution.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/TextureRegistry.h"
-#include "shell/VirtualResolution.h"
 
 namespace game::test {
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/LevelNames.h"
-#include "shell/TextNames.h"
+#include "names/LevelNames.h"
+#include "names/TextNames.h"
 #include "ui/CreditsSequence.h"
 #include "ui/UiTestSupport.h"
 #include "ui/ValuePanel.h"

@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "shell/LevelNames.h"
-#include "shell/TextNames.h"
+#include "names/LevelNames.h"
+#include "names/TextNames.h"
 #include "ui/UiTestSupport.h"
 #include "ui/WarpMenu.h"
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
+#include "combat/TextureRegistry.h"
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "level/LevelTestSupport.h"
-#include "shell/ProgressRecord.h"
-#include "shell/TextureRegistry.h"
+#include "progress/ProgressRecord.h"
 #include "world/AreaMap.h"
 #include "world/MapView.h"
 

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "fw/Texture2D.h"
-#include "level/KindNames.h"
 #include "level/LevelTestSupport.h"
+#include "names/KindNames.h"
 #include "world/DecorCatalog.h"
 
 namespace game {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "level/DecorSprite.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
 #include "level/LevelTestSupport.h"
+#include "names/KindNames.h"
 #include "world/DecorReader.h"
 
 namespace game {

@@ -6,7 +6,7 @@
 #include "enemies/contact/BigCrawler.h"
 #include "enemies/shooters/LevelGunner.h"
 #include "enemies/shooters/RailTurret.h"
-#include "level/KindNames.h"
+#include "names/KindNames.h"
 #include "world/EnemyCatalog.h"
 
 namespace game {

@@ -6,9 +6,9 @@
 #include "enemies/shooters/RailTurret.h"
 #include "enemies/shooters/Sentry.h"
 #include "enemies/spawners/SpawnerNest.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
 #include "level/LevelTestSupport.h"
+#include "names/KindNames.h"
 #include "world/FoeReader.h"
 
 namespace game {

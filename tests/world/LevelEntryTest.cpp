@@ -3,12 +3,12 @@
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "level/LevelTestSupport.h"
+#include "names/LevelNames.h"
 #include "objects/features/WarpStation.h"
 #include "objects/structures/Elevator.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
 #include "player/Player.h"
-#include "shell/LevelNames.h"
 #include "world/LevelEntry.h"
 
 namespace game {

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "level/KindNames.h"
+#include "names/KindNames.h"
 #include "objects/features/ItemGiver.h"
 #include "objects/structures/ConveyorBlock.h"
 #include "objects/structures/ExtendingBarrier.h"

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
 #include "level/LevelTestSupport.h"
+#include "names/KindNames.h"
 #include "objects/features/DeadlyColumn.h"
 #include "objects/features/DroppedObject.h"
 #include "objects/features/Dropper.h"
@@ -31,7 +31,7 @@
 #include "objects/structures/RotatingPlatform.h"
 #include "objects/structures/Shutter.h"
 #include "objects/structures/SwitchLinkedObject.h"
-#include "shell/ProgressRecord.h"
+#include "progress/ProgressRecord.h"
 #include "world/LevelObjectReader.h"
 
 namespace game {

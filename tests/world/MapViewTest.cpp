@@ -10,10 +10,10 @@
 #include "fw/SpriteFont.h"
 #include "fw/Texture2D.h"
 #include "level/LevelTestSupport.h"
-#include "shell/InputState.h"
+#include "names/TextNames.h"
+#include "progress/ProgressRecord.h"
+#include "shared/InputState.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/TextNames.h"
 #include "world/AreaMap.h"
 #include "world/MapView.h"
 

@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "level/KindNames.h"
 #include "level/LevelTestSupport.h"
+#include "names/KindNames.h"
 #include "objects/structures/CarryPlatform.h"
 #include "world/LevelObjectCatalog.h"
 #include "world/LevelObjectWriter.h"

@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
 #include "level/LevelTestSupport.h"
+#include "names/KindNames.h"
 #include "objects/features/FoeWaveSpawner.h"
 #include "objects/structures/PhasingBlock.h"
 #include "world/LevelObjectWriter.h"

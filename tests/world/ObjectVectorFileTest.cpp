@@ -6,9 +6,9 @@
 #include <gtest/gtest.h>
 
 #include "fw/GameTime.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
 #include "level/LevelTestSupport.h"
+#include "names/KindNames.h"
 #include "objects/features/TouchHazard.h"
 #include "objects/structures/CarryPlatform.h"
 #include "world/LevelObjectCatalog.h"

@@ -2,8 +2,8 @@
 
 #include "fw/ContentManager.h"
 #include "fw/Texture2D.h"
-#include "level/KindNames.h"
 #include "level/LevelTestSupport.h"
+#include "names/KindNames.h"
 #include "world/SceneryPropCatalog.h"
 
 namespace game {

@@ -13,18 +13,18 @@
 #include "fw/Log.h"
 #include "fw/MediaPlayer.h"
 #include "fw/Song.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LogNames.h"
+#include "names/SongNames.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "player/Player.h"
+#include "progress/Achievements.h"
+#include "progress/ProgressRecord.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 #include "shared/Notices.h"
-#include "shell/Achievements.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/LogNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/SongNames.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ constexpr float HardMinSpeedSquared = 36.0f;
 constexpr float HardMinSpeedBoost = 6.0f;
 constexpr int BlastFrames[] = {30, 60, 90, 110, 130};
 
-Camera* TheCamera() { return MainGame::CameraInstance.get(); }
+Camera* TheCamera() { return GameState::CameraInstance.get(); }
 
 void Shake(float strength, float decay) {
     if (Camera* camera = TheCamera()) camera->Shake(strength, decay);
@@ -60,11 +60,11 @@ BossFrame::BossFrame(fw::Vector2 position, const Setup& setup) {
     Position = position;
     SpawnPosition = position;
     Size = setup.Size;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     Depth =
         static_cast<float>(setup.DepthBase + static_cast<double>(random.Next(setup.DepthSpread)) / setup.DepthDivisor);
     Health = setup.DefaultHealth;
-    const auto& overrides = MainGame::BossHealthOverrides;
+    const auto& overrides = GameState::BossHealthOverrides;
     if (!overrides.empty()) {
         auto entry = overrides.find(KindName);
         if (entry != overrides.end())
@@ -139,12 +139,12 @@ void BossFrame::TakeHit(Projectile& shot) {
     if (ActionIndex < 0 && !HitsCountBeforeFight()) return;
     const bool dropped = DroppedShotRule() && shot.BossesTakeFixedDamage();
     Health -= dropped ? DroppedShotDamage : shot.Damage;
-    MainGame::PlaySound(HitCue(), Position);
+    GameState::PlaySound(HitCue(), Position);
     HitFlash = HitFlashMs();
     if (HeavyShotBonusRule() && shot.BossesStopItForBonus()) {
         shot.Alive = false;
         Health -= HeavyShotBonus;
-        MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
+        GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
     } else {
         shot.SpawnImpactDebris(0, shot.Position);
     }
@@ -152,14 +152,14 @@ void BossFrame::TakeHit(Projectile& shot) {
 }
 
 void BossFrame::TouchPlayer() {
-    if (Player* player = MainGame::PlayerInstance.get())
+    if (Player* player = GameState::PlayerInstance.get())
         player->TakeDamage(ContactDamage(), 0, fw::Vector2(0.0f, 0.0f));
 }
 
 void BossFrame::Die() {
     if (Dying > 0) return;  // once: the dying phase never calls it again
-    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(AchievementId());
-    if (LocksControlsAtDie() && MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = true;
+    if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(AchievementId());
+    if (LocksControlsAtDie() && GameState::PlayerInstance) GameState::PlayerInstance->ControlsLocked = true;
     Dying = 1;
     DeathPoint = Position;
     OnDie();
@@ -167,7 +167,7 @@ void BossFrame::Die() {
 }
 
 void BossFrame::ClearShots() {
-    auto& shots = MainGame::Projectiles;
+    auto& shots = GameState::Projectiles;
     for (size_t i = 0; i < shots.size(); ++i) {
         const std::shared_ptr<Projectile> shot = shots[i];
         if (shot && shot->Alive) shot->OnHitWall(Projectile::ClearedCell, Projectile::ClearedCell);
@@ -183,7 +183,7 @@ bool BossFrame::IsBlastFrame(int dying) const {
 void BossFrame::DyingUpdate(const fw::GameTime& gameTime) {
     DyingExtras(gameTime);
     Dying += 1;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const float ox = static_cast<float>(random.Next(-4, 4));
     const float oy = static_cast<float>(random.Next(-4, 0));
     Position = DeathPoint + fw::Vector2(ox, oy);
@@ -195,7 +195,7 @@ void BossFrame::DyingUpdate(const fw::GameTime& gameTime) {
 }
 
 void BossFrame::DyingSmoke() const {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     if (random.Next(10) <= SmokeChanceOf10) return;
     const int halfW = static_cast<int>(Size.X) / 2;
     const int halfH = static_cast<int>(Size.Y) / 2;
@@ -205,22 +205,22 @@ void BossFrame::DyingSmoke() const {
     const float vx = static_cast<float>(random.Next(-1, 1));
     const float vy = static_cast<float>(random.Next(-8, -2));
     const float depth = Depth + static_cast<float>(random.Next(-200, 200)) / 100.0f;
-    MainGame::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy), 16,
-                                                             16, 255.0f, fw::Color::White(), scale,
-                                                             kind::KindParticleSmokePuff, depth, SmokeRate));
+    GameState::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy), 16,
+                                                              16, 255.0f, fw::Color::White(), scale,
+                                                              kind::KindParticleSmokePuff, depth, SmokeRate));
 }
 
 void BossFrame::DyingBlast() {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     if (StrongBlasts()) Shake(BlastShakeA, BlastShakeDecay);
-    for (const char* name : BlastCues()) MainGame::PlaySound(name, Position);
+    for (const char* name : BlastCues()) GameState::PlaySound(name, Position);
     if (StrongBlasts()) {
         Shake(BlastShakeB, BlastShakeDecay);
-        MainGame::TintCounter2 = random.Next(BlastFlashMax);
+        GameState::TintCounter2 = random.Next(BlastFlashMax);
     }
     if (Dying == ShotClearFrame) {
-        if (ResetsAbilitiesWhileDying() && MainGame::PlayerInstance) MainGame::PlayerInstance->ResetAbilities();
-        auto& shots = MainGame::Projectiles;
+        if (ResetsAbilitiesWhileDying() && GameState::PlayerInstance) GameState::PlayerInstance->ResetAbilities();
+        auto& shots = GameState::Projectiles;
         for (size_t i = 0; i < shots.size(); ++i)
             if (shots[i]) shots[i]->Alive = false;
     }
@@ -229,35 +229,35 @@ void BossFrame::DyingBlast() {
     const int row = random.Next(BlastKinds);
     const float ox = static_cast<float>(random.Next(-halfW, halfW));
     const float oy = static_cast<float>(random.Next(-halfH, halfH));
-    MainGame::TimedEffects.push_back(std::make_shared<BlastEffect>(Position + fw::Vector2(ox, oy), row));
+    GameState::TimedEffects.push_back(std::make_shared<BlastEffect>(Position + fw::Vector2(ox, oy), row));
     HitFlash = BlastFlashMs;
     Shake(BlastShakeBig, BlastShakeDecay);
 }
 
 void BossFrame::DefeatSequence() {
-    MainGame::PlaySound(DefeatCue(), Position);
+    GameState::PlaySound(DefeatCue(), Position);
     fw::MediaPlayer::Stop();
-    MainGame::CurrentSong =
-        MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), VictorySong()) : nullptr;
-    if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+    GameState::CurrentSong =
+        GameState::Content ? fw::Song::Load(GameState::Content->RootDirectory(), VictorySong()) : nullptr;
+    if (GameState::CurrentSong) fw::MediaPlayer::Play(GameState::CurrentSong);
     if (Notices* notices = Notices::Current()) notices->BossBarVisible = false;
-    if (DefeatStory() >= 0 && MainGame::ProgressRecordInstance)
-        MainGame::ProgressRecordInstance->StoryProgress = DefeatStory();
+    if (DefeatStory() >= 0 && GameState::ProgressRecordInstance)
+        GameState::ProgressRecordInstance->StoryProgress = DefeatStory();
     LeaveReward();
-    if (UnlocksAtDefeat() && MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = false;
+    if (UnlocksAtDefeat() && GameState::PlayerInstance) GameState::PlayerInstance->ControlsLocked = false;
     Alive = false;
-    MainGame::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
-    for (const char* name : AfterBurstCues()) MainGame::PlaySound(name, Position);
+    GameState::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
+    for (const char* name : AfterBurstCues()) GameState::PlaySound(name, Position);
     if (DefeatShake()) {
         Shake(DefeatShakeStrength, DefeatShakeDecay);
-        MainGame::TintCounter2 = MainGame::SharedRandom.Next(DefeatFlashMin, DefeatFlashMax);
+        GameState::TintCounter2 = GameState::SharedRandom.Next(DefeatFlashMin, DefeatFlashMax);
     }
     ThrowWreck(Wreck());
     AfterDefeat();
 }
 
 void BossFrame::ThrowRewardGiver(int offer, float splitX) const {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     auto giver = std::make_shared<FlyingItemPickup>(Position);
     giver->Parameter = Position.X < splitX ? fw::Vector2(3.0f, -2.0f) : fw::Vector2(-3.0f, -2.0f);
@@ -266,7 +266,7 @@ void BossFrame::ThrowRewardGiver(int offer, float splitX) const {
 }
 
 void BossFrame::ThrowWreck(const std::vector<DebrisPiece>& pieces, const std::vector<fw::Vector2>& starts) const {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (size_t i = 0; i < pieces.size(); ++i) {
         const DebrisPiece& piece = pieces[i];
         fw::Vector2 at = i < starts.size() ? starts[i] : Position;

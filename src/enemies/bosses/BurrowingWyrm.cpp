@@ -5,17 +5,17 @@
 
 #include "combat/Projectile.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/features/FoeWaveSpawner.h"
 #include "objects/features/TemporarySprite.h"
 #include "player/Player.h"
-#include "shell/Achievements.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
+#include "progress/Achievements.h"
+#include "progress/ProgressRecord.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -91,14 +91,14 @@ void BurrowingWyrm::OnActionStart(int action) {
     FrameTimer = 0.0f;
     Frame = 0;
     if (action == Dive || action == Rise) {
-        MainGame::PlaySound(action == Dive ? cue::CueWyrmDive : cue::CueWyrmRise, Position);
-        MainGame::PlaySound(cue::CueWyrmRumble, Position);
+        GameState::PlaySound(action == Dive ? cue::CueWyrmDive : cue::CueWyrmRise, Position);
+        GameState::PlaySound(cue::CueWyrmRumble, Position);
     }
 }
 
 void BurrowingWyrm::TakeHit(Projectile& shot) {
     if (Health < 1) return;
-    MainGame::PlaySound(cue::CueFoeHit, Position);
+    GameState::PlaySound(cue::CueFoeHit, Position);
     HitFlash = HitFlashTime;
     Health -= ScaledDamage(shot.Damage);
     shot.SpawnImpactDebris(0, Position);
@@ -106,18 +106,18 @@ void BurrowingWyrm::TakeHit(Projectile& shot) {
 }
 
 void BurrowingWyrm::TouchPlayer() {
-    if (Player* player = MainGame::PlayerInstance.get())
+    if (Player* player = GameState::PlayerInstance.get())
         player->TakeDamage(WyrmContactDamage, 0, fw::Vector2(0.0f, 0.0f));
 }
 
 void BurrowingWyrm::Die() {
     if (CurrentAction == Defeat) return;
-    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(AchievementId());
+    if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(AchievementId());
     CurrentAction = Defeat;
-    if (MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = true;
-    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = DefeatStoryValue;
+    if (GameState::PlayerInstance) GameState::PlayerInstance->ControlsLocked = true;
+    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = DefeatStoryValue;
     // Two full passes: every other foe is told to die twice.
-    if (Level* level = MainGame::CurrentLevel.get()) {
+    if (Level* level = GameState::CurrentLevel.get()) {
         for (int pass = 0; pass < 2; ++pass) level->KillFoesOfOtherKinds(*this);
     }
     ClearShots();
@@ -125,7 +125,7 @@ void BurrowingWyrm::Die() {
 
 // While risen its body is a column: a player anywhere beside it, at any height, is hurt.
 void BurrowingWyrm::BodyContact() const {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (!player || Position.Y >= WyrmRisenBelowY) return;
     const float centre = player->Position.X + WyrmPlayerHalfWidth;
     if (centre <= Position.X - WyrmBodyHalfWidth || centre >= Position.X + WyrmBodyHalfWidth) return;
@@ -136,13 +136,13 @@ void BurrowingWyrm::BodyContact() const {
 // Each time the health falls below the next eighth one more wall hatch opens; at the last stages
 // every hatch still shut opens.
 void BurrowingWyrm::WakeSpawners() {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     const int eighth = std::max(1, MaxHealth / WyrmSpawnerEighths);
     const int healthLevel = Health / eighth;
     if (SpawnerStage >= 2) {
         if (SpawnerStage <= healthLevel) return;
         SpawnerStage -= 1;
-        const int n = MainGame::SharedRandom.Next(1, SpawnerStage);
+        const int n = GameState::SharedRandom.Next(1, SpawnerStage);
         if (!level) return;
         int dormant = 0;
         for (size_t i = 0; i < level->Objects.size(); ++i) {
@@ -150,7 +150,7 @@ void BurrowingWyrm::WakeSpawners() {
             if (!spawner || !spawner->Dormant() || ++dormant != n) continue;
             const fw::Vector2 offset = spawner->Offset();
             spawner->Wake();
-            MainGame::PlaySound(cue::CueWyrmWake, Position - offset);
+            GameState::PlaySound(cue::CueWyrmWake, Position - offset);
             level->Objects.push_back(
                 std::make_shared<TemporarySprite>(spawner->Position + fw::Vector2(64.0f, 0.0f) - offset));
             break;
@@ -162,7 +162,7 @@ void BurrowingWyrm::WakeSpawners() {
         auto* spawner = dynamic_cast<FoeWaveSpawner*>(level->Objects[i].get());
         if (!spawner || !spawner->Dormant()) continue;
         spawner->Wake();
-        MainGame::PlaySound(cue::CueWyrmWake, Position);
+        GameState::PlaySound(cue::CueWyrmWake, Position);
     }
 }
 
@@ -175,7 +175,7 @@ void BurrowingWyrm::WriggleBody(std::vector<BurrowingWyrmSegment>& body, fw::Vec
 }
 
 void BurrowingWyrm::FaceThePlayer() {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     const float centre = player ? player->Position.X + WyrmPlayerHalfWidth : Position.X;
     Facing = centre > Position.X ? 1 : -1;
     Flip = Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
@@ -183,8 +183,8 @@ void BurrowingWyrm::FaceThePlayer() {
 
 void BurrowingWyrm::StepShake() {
     if (ShakeTime <= 0.0f) return;
-    if (ShakeTime > WyrmShakeLoud && MainGame::CameraInstance)
-        MainGame::CameraInstance->Shake(WyrmShakeStrength, WyrmShakeDecay);
+    if (ShakeTime > WyrmShakeLoud && GameState::CameraInstance)
+        GameState::CameraInstance->Shake(WyrmShakeStrength, WyrmShakeDecay);
     ShakeTime -= WyrmShakeStep;
 }
 

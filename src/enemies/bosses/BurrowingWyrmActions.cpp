@@ -8,10 +8,10 @@
 #include "enemies/bosses/BurrowingWyrm.h"
 #include "enemies/contact/DartingHornet.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
 #include "player/Player.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -94,9 +94,9 @@ bool ActSparkFrame(int frame) {
     }
 }
 
-float ActR(int min, int max) { return static_cast<float>(MainGame::SharedRandom.Next(min, max)); }
+float ActR(int min, int max) { return static_cast<float>(GameState::SharedRandom.Next(min, max)); }
 
-float ActFraction() { return static_cast<float>(MainGame::SharedRandom.Next(1000)) / 1000.0f; }
+float ActFraction() { return static_cast<float>(GameState::SharedRandom.Next(1000)) / 1000.0f; }
 
 }  // namespace
 
@@ -153,22 +153,22 @@ void BurrowingWyrm::FireFan() {
     const float f = static_cast<float>(Facing);
     for (int i = 0; i < 5; ++i) {
         const fw::Vector2 at = Position + fw::Vector2(fan[i].Offset.X * f, fan[i].Offset.Y);
-        MainGame::Projectiles.push_back(
+        GameState::Projectiles.push_back(
             std::make_shared<ArcingShot>(at, fw::Vector2(fan[i].Velocity.X * f, fan[i].Velocity.Y)));
     }
-    MainGame::PlaySound(cue::CueWyrmFan, Position);
+    GameState::PlaySound(cue::CueWyrmFan, Position);
 }
 
 void BurrowingWyrm::StepBrood() {
     if (!FrameStep(ActBroodMs) || Frame < ActBroodFirstFrame) return;
     if (RepeatCount == 0) RepeatCount = ActBroodFirstCount;
     RepeatCount += 1;
-    MainGame::PlaySound(cue::CueWyrmBrood, Position);
+    GameState::PlaySound(cue::CueWyrmBrood, Position);
     const float f = static_cast<float>(Facing);
     auto hornet = std::make_shared<DartingHornet>(Position + fw::Vector2(16.0f * f, 0.0f));
     hornet->Row = DartingHornet::Active;
     hornet->Velocity.X = f * ActR(15, 25);
-    if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(hornet);
+    if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(hornet);
     if (RepeatCount > ActBroodLastCount)
         EndAction();
     else
@@ -181,7 +181,7 @@ void BurrowingWyrm::StepVolley() {
     if (Frame % ActVolleyShotEvery == 0) {
         const float speed = static_cast<float>(Facing * ShotSpeed);
         const fw::Vector2 velocity(speed, ActVolleyShotY);
-        MainGame::Projectiles.push_back(std::make_shared<ArcingShot>(Position + velocity, velocity));
+        GameState::Projectiles.push_back(std::make_shared<ArcingShot>(Position + velocity, velocity));
         ShotSpeed += ActVolleyShotRise;
     }
     if (Frame < ActVolleyEndFrame) return;
@@ -203,8 +203,8 @@ void BurrowingWyrm::VolleySparks() const {
         for (int piece = 0; piece < 2; ++piece) {
             const float spin = ActR(-18, 18);
             const float depth = ActR(52, 80) + ActFraction();
-            const int kind = ActSparkFirstKind + MainGame::SharedRandom.Next(3);
-            MainGame::Debris.push_back(
+            const int kind = ActSparkFirstKind + GameState::SharedRandom.Next(3);
+            GameState::Debris.push_back(
                 std::make_shared<TumblingDebris>(at, velocity, ActPieceSide, ActPieceSide, spin, depth, kind));
         }
     }
@@ -217,19 +217,19 @@ void BurrowingWyrm::ThrowDust(float headX, int facing, int points) {
         const fw::Vector2 at(ActR(x - 32, x + 32), DustY);
         const fw::Vector2 velocity(static_cast<float>(facing) * ActR(-6, 7), ActR(-10, -3));
         const float spinNear = ActR(-18, 18);
-        const float depthNear = static_cast<float>(MainGame::SharedRandom.Next(38)) + ActFraction();
-        MainGame::Debris.push_back(std::make_shared<TumblingDebris>(at, velocity, ActPieceSide, ActPieceSide, spinNear,
-                                                                    depthNear, ActDustKindNear));
+        const float depthNear = static_cast<float>(GameState::SharedRandom.Next(38)) + ActFraction();
+        GameState::Debris.push_back(std::make_shared<TumblingDebris>(at, velocity, ActPieceSide, ActPieceSide, spinNear,
+                                                                     depthNear, ActDustKindNear));
         const float spinFar = ActR(-18, 18);
-        const float depthFar = static_cast<float>(MainGame::SharedRandom.Next(40)) + ActFraction();
-        MainGame::Debris.push_back(std::make_shared<TumblingDebris>(at, velocity, ActPieceSide, ActPieceSide, spinFar,
-                                                                    depthFar, ActDustKindFar));
+        const float depthFar = static_cast<float>(GameState::SharedRandom.Next(40)) + ActFraction();
+        GameState::Debris.push_back(std::make_shared<TumblingDebris>(at, velocity, ActPieceSide, ActPieceSide, spinFar,
+                                                                     depthFar, ActDustKindFar));
     }
 }
 
 void BurrowingWyrm::StepRise() {
-    if (MainGame::TintCounter3 <= ActGreenFlashLow)
-        MainGame::TintCounter3 = MainGame::SharedRandom.Next(ActGreenFlashMin, ActGreenFlashMax);
+    if (GameState::TintCounter3 <= ActGreenFlashLow)
+        GameState::TintCounter3 = GameState::SharedRandom.Next(ActGreenFlashMin, ActGreenFlashMax);
     ShakeTime = ShakeStart;
     ThrowDust(Position.X, Facing, ActDustPoints);
     if (Position.Y > RisenY) {
@@ -243,7 +243,7 @@ void BurrowingWyrm::StepRise() {
 }
 
 void BurrowingWyrm::StepDive() {
-    if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(ActDiveShake, ActDiveShakeDecay);
+    if (GameState::CameraInstance) GameState::CameraInstance->Shake(ActDiveShake, ActDiveShakeDecay);
     if (Position.Y < DivedY) {
         Position.Y += ActDiveSpeed;
     } else {
@@ -261,7 +261,7 @@ void BurrowingWyrm::Climb() {
 
 void BurrowingWyrm::StepShudder() {
     ShakeTime = ShakeStart;
-    Frame = MainGame::SharedRandom.Next(2);
+    Frame = GameState::SharedRandom.Next(2);
     if (Tick(ActShudderMs)) {
         if (RepeatCount >= ActShudderJolts) {
             EndAction();
@@ -279,7 +279,7 @@ void BurrowingWyrm::StepBurrow() {
     if (Tick(ActBurrowMs)) {
         RepeatCount += 1;
         if (RepeatCount == 1) {
-            const Player* player = MainGame::PlayerInstance.get();
+            const Player* player = GameState::PlayerInstance.get();
             Position.X = player && player->Position.X > ActBurrowSplitX ? ActBurrowRightX : ActBurrowLeftX;
         }
         if (RepeatCount >= 2) EndAction();

@@ -9,13 +9,13 @@
 #include "fw/MediaPlayer.h"
 #include "fw/Song.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
+#include "names/SongNames.h"
 #include "objects/structures/Shutter.h"
 #include "player/Player.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 #include "shared/Notices.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/MainGame.h"
-#include "shell/SongNames.h"
 
 namespace game {
 
@@ -33,15 +33,15 @@ constexpr int ShedDebrisKinds = 9;
 constexpr float ShedShutterFromX = 1280.0f;
 constexpr float ShedSegmentSpacing = 32.0f;
 
-float ShedR(int min, int max) { return static_cast<float>(MainGame::SharedRandom.Next(min, max)); }
+float ShedR(int min, int max) { return static_cast<float>(GameState::SharedRandom.Next(min, max)); }
 
 // One 8 x 8 piece of the wreck: the spin, depth and kind are drawn in that order.
 void ShedAddWreckPiece(fw::Vector2 at, fw::Vector2 velocity, int spinRange) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const float spin = ShedR(-spinRange, spinRange);
     const float depth = ShedR(52, 70) + static_cast<float>(random.Next(1000)) / 1000.0f;
     const int kind = ShedDebrisFirstKind + random.Next(ShedDebrisKinds);
-    MainGame::Debris.push_back(
+    GameState::Debris.push_back(
         std::make_shared<TumblingDebris>(at, velocity, ShedDebrisSide, ShedDebrisSide, spin, depth, kind));
 }
 
@@ -49,7 +49,7 @@ void ShedAddWreckPiece(fw::Vector2 at, fw::Vector2 velocity, int spinRange) {
 
 void BurrowingWyrm::StepDefeat() {
     ShakeTime = ShakeStart;
-    Frame = MainGame::SharedRandom.Next(2);
+    Frame = GameState::SharedRandom.Next(2);
     // A wyrm beaten while down climbs out first.
     if (Position.Y > RisenY) {
         Position.Y -= ShedClimbOutSpeed;
@@ -70,12 +70,12 @@ void BurrowingWyrm::StepDefeat() {
 void BurrowingWyrm::ShedSegment() {
     const float n = static_cast<float>(Segments.size());
     const float dx = ShedR(-20, 20);
-    MainGame::TimedEffects.push_back(
+    GameState::TimedEffects.push_back(
         std::make_shared<FlashEffect>(Position + fw::Vector2(dx, ShedSegmentSpacing * n - ShedSegmentSpacing)));
     Segments.pop_back();
     const fw::Vector2 heard = query::CameraPosition();
-    MainGame::PlaySound(cue::CueWyrmShed, heard);
-    MainGame::PlaySound(cue::CueWyrmShedCrack, heard);
+    GameState::PlaySound(cue::CueWyrmShed, heard);
+    GameState::PlaySound(cue::CueWyrmShedCrack, heard);
 }
 
 // Pieces fall from the body's lower end while segments are left.
@@ -92,7 +92,7 @@ void BurrowingWyrm::BodyDebris() const {
 void BurrowingWyrm::Explode() {
     if (Notices* notices = Notices::Current()) notices->BossBarVisible = false;
     Alive = false;
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (level) {
         // The hall's exit past the middle now opens from the other side.
         for (size_t i = 0; i < level->Objects.size(); ++i) {
@@ -122,14 +122,14 @@ void BurrowingWyrm::Explode() {
         const float vy = ShedR(-12, 12);
         ShedAddWreckPiece(Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy), 180);
     }
-    MainGame::PlaySound(cue::CueWyrmExplode, query::CameraPosition());
+    GameState::PlaySound(cue::CueWyrmExplode, query::CameraPosition());
     ThrowRewardGiver(RewardOffer, RewardSplitX);
     fw::MediaPlayer::Stop();
-    MainGame::CurrentSong =
-        MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), song::SongVictory) : nullptr;
-    if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
-    MainGame::PlaySound(cue::CueBossDefeat, Position);
-    if (MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = false;
+    GameState::CurrentSong =
+        GameState::Content ? fw::Song::Load(GameState::Content->RootDirectory(), song::SongVictory) : nullptr;
+    if (GameState::CurrentSong) fw::MediaPlayer::Play(GameState::CurrentSong);
+    GameState::PlaySound(cue::CueBossDefeat, Position);
+    if (GameState::PlayerInstance) GameState::PlayerInstance->ControlsLocked = false;
 }
 
 }  // namespace game

@@ -9,15 +9,15 @@
 #include "combat/Particle.h"
 #include "enemies/contact/CarrierMinion.h"
 #include "enemies/contact/FallingCrate.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/features/OneShotEffect.h"
 #include "objects/features/TriggeredAnimProp.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -74,10 +74,10 @@ constexpr float MawButtSettle = 100.0f;
 constexpr float MawButtSettleStep = 10.0f;
 
 fw::Vector2 MawPlayerCorner() {
-    return MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
+    return GameState::PlayerInstance ? GameState::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
 }
 
-float MawR(int min, int max) { return static_cast<float>(MainGame::SharedRandom.Next(min, max)); }
+float MawR(int min, int max) { return static_cast<float>(GameState::SharedRandom.Next(min, max)); }
 
 }  // namespace
 
@@ -129,7 +129,7 @@ void ChainedMaw::WaitBobbing(int ms) {
     FrameTimer += static_cast<float>(ms);
     if (FrameTimer > MawIdleStepMs) {
         FrameTimer = 0.0f;
-        if (++Frame > MawIdleLastFrame) Frame = MainGame::SharedRandom.Next(MawIdleRestartFrames);
+        if (++Frame > MawIdleLastFrame) Frame = GameState::SharedRandom.Next(MawIdleRestartFrames);
     }
 }
 
@@ -162,8 +162,8 @@ void ChainedMaw::StepCrateRun() {
     ShakeAmount = MawCrateShake;
     CrateCountdown -= 1;
     if (CrateCountdown <= 0 || CrateCountdown % MawCrateSpacing != 0) return;
-    MainGame::PlaySound(cue::CueMawCrate, Position);
-    Level* level = MainGame::CurrentLevel.get();
+    GameState::PlaySound(cue::CueMawCrate, Position);
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const float x = static_cast<float>(CrateDropX(MawPlayerCorner().X));
     level->Foes.push_back(std::make_shared<FallingCrate>(fw::Vector2(x, MawCrateDropY)));
@@ -184,9 +184,9 @@ void ChainedMaw::FireBeams() const {
     auto fire = [this](float angle) {
         auto ray = std::make_shared<AimedRay>(Muzzle(), Enemy::DirectionFromAngle(angle) * MawBeamShotStep);
         ray->Damage = MawBeamShotDamage;
-        MainGame::Projectiles.push_back(ray);
-        if (MainGame::TintCounter1 < MawRedFlashLow)
-            MainGame::TintCounter1 = MainGame::SharedRandom.Next(MawRedFlashMin, MawRedFlashMax);
+        GameState::Projectiles.push_back(ray);
+        if (GameState::TintCounter1 < MawRedFlashLow)
+            GameState::TintCounter1 = GameState::SharedRandom.Next(MawRedFlashMin, MawRedFlashMax);
     };
     if (BeamTimer > 0.0f && BeamTimer < FirstBeamMs) fire(BeamAngle1);
     if (BeamTimer > 0.0f && BeamTimer < SecondBeamMs) fire(BeamAngle2);
@@ -195,8 +195,8 @@ void ChainedMaw::FireBeams() const {
 // The strength is always the same; the amount only says how long the shaking lasts.
 void ChainedMaw::StepShake() {
     if (ShakeAmount <= 0.0f) return;
-    if (ShakeAmount > MawShakeLow && MainGame::CameraInstance)
-        MainGame::CameraInstance->Shake(MawShakeStrength, MawShakeDecay);
+    if (ShakeAmount > MawShakeLow && GameState::CameraInstance)
+        GameState::CameraInstance->Shake(MawShakeStrength, MawShakeDecay);
     ShakeAmount -= MawShakeFade;
 }
 
@@ -258,7 +258,7 @@ bool ChainedMaw::Act(int action, const fw::GameTime&) {
 void ChainedMaw::ActRoar() {
     BobStep();
     if (!FrameStep(100.0f)) return;
-    if (Frame == 1) MainGame::PlaySound(cue::CueMawRoar, Position);
+    if (Frame == 1) GameState::PlaySound(cue::CueMawRoar, Position);
     if (Frame > 4) {
         Frame = 1;
         ActionDone = true;
@@ -266,7 +266,7 @@ void ChainedMaw::ActRoar() {
 }
 
 void ChainedMaw::MarkTarget() const {
-    if (Level* level = MainGame::CurrentLevel.get())
+    if (Level* level = GameState::CurrentLevel.get())
         level->Objects.push_back(
             std::make_shared<OneShotEffect>(MawPlayerCorner() + fw::Vector2(MawPlayerHalf, MawPlayerHalf)));
 }
@@ -276,7 +276,7 @@ void ChainedMaw::MarkTarget() const {
 void ChainedMaw::ActBeams() {
     if (FrameStep(80.0f)) {
         if (Frame == 5 && BeamTimer < 1.0f) {
-            MainGame::PlaySound(cue::CueMawBeam, Position);
+            GameState::PlaySound(cue::CueMawBeam, Position);
             BeamTimer = BeamStartMs;
             BeamAngle1 = AimAtPlayer();
             MarkTarget();
@@ -295,7 +295,7 @@ void ChainedMaw::ActBeams() {
         }
     }
     if (!ActionDone && BeamTimer > 1500.0f && BeamTimer < 1750.0f && BeamAngle2 == 0.0f) {
-        MainGame::PlaySound(cue::CueMawBeam, Position);
+        GameState::PlaySound(cue::CueMawBeam, Position);
         BeamAngle2 = AimAtPlayer();
         MarkTarget();
     }
@@ -312,7 +312,7 @@ void ChainedMaw::Volley() const {
         auto shot = std::make_shared<FoeBullet>(Position + s.Offset, s.Velocity);
         shot->Depth = Depth + MawR(10, 100) / 100.0f;
         shot->Damage = MawShotDamage;
-        MainGame::Projectiles.push_back(shot);
+        GameState::Projectiles.push_back(shot);
     };
     if (three)
         for (const Shot& s : threeShots) fire(s);
@@ -326,9 +326,9 @@ void ChainedMaw::ActVolleys() {
     if (!FrameStep(Frame == 4 ? 700.0f : 80.0f)) return;
     if (Frame == 3) RepeatCount = 3;
     if (Frame == 5) {
-        Recoil = MainGame::SharedRandom.Next(MawRecoilMin, MawRecoilMax);
-        MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Muzzle()));
-        MainGame::PlaySound(cue::CueMawShot, Position);
+        Recoil = GameState::SharedRandom.Next(MawRecoilMin, MawRecoilMax);
+        GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(Muzzle()));
+        GameState::PlaySound(cue::CueMawShot, Position);
         Volley();
     }
     if (Frame > 6) {
@@ -377,7 +377,7 @@ void ChainedMaw::ActCeilingButts() {
     if (FrameTimer <= MawButtSinkMs) {
         Position.Y += MawButtSink;
     } else if (Position.Y <= SpawnPosition.Y - MawButtHeight) {
-        MainGame::PlaySound(cue::CueMawCeiling, Position);
+        GameState::PlaySound(cue::CueMawCeiling, Position);
         RepeatCount += 1;
         FrameTimer = 0.0f;
         ShakeAmount = MawButtShake;
@@ -392,7 +392,7 @@ void ChainedMaw::ActCueCycles() {
     if (RepeatCount < 4) {
         RepeatCount += 1;
         Frame = 0;
-        MainGame::PlaySound(cue::CueMawCycle, Position);
+        GameState::PlaySound(cue::CueMawCycle, Position);
     } else {
         ActionDone = true;
         RepeatCount = 0;
@@ -418,14 +418,14 @@ void ChainedMaw::ShudderSmoke() const {
     const int x = static_cast<int>(Position.X);
     const int y = static_cast<int>(Position.Y);
     const int d = static_cast<int>(Depth);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (int i = 0; i < 7; ++i) {
         const int scale = random.Next(3, 8);
         const fw::Vector2 at(MawR(x - 100, x + 140), MawR(y + 32, y + 64));
         const fw::Vector2 velocity(MawR(-1, 1), MawR(-4, 0));
         const float depth = MawR(d + 2, d + 2 + i) + 0.33f;
-        MainGame::Particles.push_back(std::make_shared<Particle>(at, velocity, 16, 16, 255.0f, fw::Color::White(),
-                                                                 scale, kind::KindParticleSmokePuff, depth, 20));
+        GameState::Particles.push_back(std::make_shared<Particle>(at, velocity, 16, 16, 255.0f, fw::Color::White(),
+                                                                  scale, kind::KindParticleSmokePuff, depth, 20));
     }
 }
 
@@ -435,7 +435,7 @@ void ChainedMaw::ActShudder() {
     if (RepeatCount < 100) Frame = 0;
     if (RepeatCount == 4 && FrameTimer > 30.0f) {
         ShakeAmount = 10.0f;
-        MainGame::PlaySound(cue::CueMawBurst, Position);
+        GameState::PlaySound(cue::CueMawBurst, Position);
         ShudderSmoke();
     }
     if (RepeatCount == 5) Frame = 3;
@@ -452,7 +452,7 @@ void ChainedMaw::ActShudder() {
     if (RepeatCount < 101) return;
     if (FrameTimer > 200.0f) {
         FrameTimer = 0.0f;
-        Frame = MainGame::SharedRandom.Next(2);
+        Frame = GameState::SharedRandom.Next(2);
     }
     Position.Y -= 2.0f;
     if (Position.Y <= SpawnPosition.Y) {
@@ -466,12 +466,12 @@ void ChainedMaw::ActShudder() {
 // Fourteen flyers out of its mouth, one every 90 ms.
 void ChainedMaw::ActMinions() {
     if (FrameTimer > 90.0f) {
-        MainGame::PlaySound(cue::CueMawSpawn, Position);
+        GameState::PlaySound(cue::CueMawSpawn, Position);
         const fw::Vector2 at = Position + fw::Vector2(0.0f, 64.0f) + fw::Vector2(MawR(-16, 16), MawR(-16, 16));
         auto minion = std::make_shared<CarrierMinion>(at);
         minion->Depth = Depth + MawR(0, 3000) / 100.0f;
         minion->ContactDamage = 3;
-        if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(minion);
+        if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(minion);
         FrameTimer = 0.0f;
         if (++Frame > 3) {
             Frame = 3;
@@ -488,13 +488,13 @@ void ChainedMaw::ActAimedShots() {
         return;
     }
     if (Frame == 5) {
-        Recoil = MainGame::SharedRandom.Next(MawRecoilMin, MawRecoilMax);
-        MainGame::PlaySound(cue::CueMawShot, Position);
+        Recoil = GameState::SharedRandom.Next(MawRecoilMin, MawRecoilMax);
+        GameState::PlaySound(cue::CueMawShot, Position);
         auto shot = std::make_shared<FoeBullet>(Position + fw::Vector2(-48.0f, 64.0f),
                                                 Enemy::DirectionFromAngle(AimAtPlayer()) * MawAimedShotSpeed);
         shot->Depth = Depth + MawR(10, 100) / 100.0f;
         shot->Damage = MawShotDamage;
-        MainGame::Projectiles.push_back(shot);
+        GameState::Projectiles.push_back(shot);
     }
     if (Frame > 6) {
         Frame = 4;

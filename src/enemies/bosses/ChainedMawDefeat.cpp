@@ -7,13 +7,13 @@
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/structures/ConveyorBlock.h"
 #include "player/Player.h"
-#include "shell/ClearRecords.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
+#include "progress/ClearRecords.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -32,12 +32,12 @@ constexpr float MawDBeamDepthAbove = 0.24f;
 constexpr float MawDFlareBig = 0.75f;
 constexpr float MawDFirstGlowEndMs = 1750.0f;  // the first beam glows from 2500 ms left down to this
 
-float MawDR(int min, int max) { return static_cast<float>(MainGame::SharedRandom.Next(min, max)); }
+float MawDR(int min, int max) { return static_cast<float>(GameState::SharedRandom.Next(min, max)); }
 
 }  // namespace
 
 void ChainedMaw::TouchPlayer() {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (!player) return;
     if (CurrentAction == Slam)
         player->TakeDamage(MawDSlamContactDamage, 0, MawDSlamKnock);
@@ -48,23 +48,23 @@ void ChainedMaw::TouchPlayer() {
 // Besides the frame's: the story moves on here, the clear time is kept, every other foe ends (the
 // crates burst first), the player turns to face the way out and the conveyors stop.
 void ChainedMaw::OnDie() {
-    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = DefeatStoryValue;
-    if (MainGame::ClearRecordsInstance) MainGame::ClearRecordsInstance->RecordClear(ClearRecords::KeyChainedMaw);
-    Level* level = MainGame::CurrentLevel.get();
+    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = DefeatStoryValue;
+    if (GameState::ClearRecordsInstance) GameState::ClearRecordsInstance->RecordClear(ClearRecords::KeyChainedMaw);
+    Level* level = GameState::CurrentLevel.get();
     if (level) {
         level->ForEachFoeOfOtherKind(*this, [](Enemy& foe) {
             if (auto* crate = dynamic_cast<FallingCrate*>(&foe)) crate->Burst();
             foe.Die();
         });
     }
-    if (Player* player = MainGame::PlayerInstance.get()) player->Facing = 1;
+    if (Player* player = GameState::PlayerInstance.get()) player->Facing = 1;
     if (level)
         for (size_t i = 0; i < level->Objects.size(); ++i)
             if (auto* belt = dynamic_cast<ConveyorBlock*>(level->Objects[i].get())) belt->Parameter = {0.0f, 0.0f};
 }
 
 void ChainedMaw::LeaveReward() {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     auto giver = std::make_shared<FlyingItemPickup>(Position);
     giver->Parameter = MawDRewardThrow;
@@ -135,7 +135,7 @@ void ChainedMaw::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
     else if (BeamTimer > MawDFirstGlowEndMs && BeamTimer < FirstBeamMs)
         DrawBeam(batch, BeamAngle1, beam);
     if (BeamTimer <= 0.0f) return;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const fw::Vector2 muzzle = Muzzle();
     const float big = 0.1f + static_cast<float>(random.NextDouble());
     batch.Draw(renderer.FlareGlow, muzzle, std::nullopt, fw::Color::White(), 0.0f, fw::Vector2(45.0f, 45.0f), big,

@@ -9,15 +9,15 @@
 #include "fw/MediaPlayer.h"
 #include "fw/Song.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/SongNames.h"
 #include "objects/structures/InvisibleFloorStrip.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/SongNames.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -42,11 +42,11 @@ constexpr int CollapseCeilingPieces = 30;
 constexpr int CollapseCrashPieces = 40;
 
 void CollapseShake(float strength, float decay) {
-    if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(strength, decay);
+    if (GameState::CameraInstance) GameState::CameraInstance->Shake(strength, decay);
 }
 
 fw::Vector2 CameraAt() {
-    return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+    return GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
 }
 
 }  // namespace
@@ -56,7 +56,7 @@ CollapseSequence::CollapseSequence(fw::Vector2 position) {
     Position = CollapseHome;
     SpawnPosition = position;
     Size = fw::Vector2(128.0f, 128.0f);
-    Depth = static_cast<float>(70.0 + static_cast<double>(MainGame::SharedRandom.Next(100)) / 100.0);
+    Depth = static_cast<float>(70.0 + static_cast<double>(GameState::SharedRandom.Next(100)) / 100.0);
     Texture = LoadSheet(asset::AssetCollapseMachine);
     SlabTexture = LoadSheet(asset::AssetCollapseSlab);
     RunTexture = LoadSheet(asset::AssetCollapseMachineRun);
@@ -97,7 +97,7 @@ void CollapseSequence::Update(const fw::GameTime& gameTime) {
             } else if (State == CeilingDown && StateTimer > CollapseCeilingMs) {
                 StateTimer = 0;
                 State = Rising;
-                MainGame::PlaySound(cue::CueCollapseRise, Position);
+                GameState::PlaySound(cue::CueCollapseRise, Position);
                 CollapseShake(CollapseBigShake, CollapseBigDecay);
             }
             break;
@@ -142,25 +142,25 @@ void CollapseSequence::Update(const fw::GameTime& gameTime) {
 void CollapseSequence::StepRunUp(int ms) {
     FrameTimer += static_cast<float>(ms);
     if (FrameTimer <= static_cast<float>(CollapseFrameMs)) return;
-    if (Frame == 1 || Frame == 5 || Frame == 9) MainGame::PlaySound(cue::CueCollapseStep, Position);
+    if (Frame == 1 || Frame == 5 || Frame == 9) GameState::PlaySound(cue::CueCollapseStep, Position);
     FrameTimer = 0.0f;
     if (++Frame == 17) {
         Frame = 15;
-        MainGame::PlaySound(cue::CueCollapseRoar, CameraAt());
+        GameState::PlaySound(cue::CueCollapseRoar, CameraAt());
     }
 }
 
 void CollapseSequence::CeilingFalls() {
-    MainGame::PlayCueSequence({cue::CueBossWreck, cue::CueBossWreck, cue::CueBossBurst}, {75, 50});
-    const std::string current = MainGame::CurrentSong ? MainGame::CurrentSong->Name() : std::string();
+    GameState::PlayCueSequence({cue::CueBossWreck, cue::CueBossWreck, cue::CueBossBurst}, {75, 50});
+    const std::string current = GameState::CurrentSong ? GameState::CurrentSong->Name() : std::string();
     if (current.find(song::SongPartCollapse) == std::string::npos) {
         fw::MediaPlayer::Stop();
-        MainGame::CurrentSong =
-            MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), song::SongCollapse) : nullptr;
-        if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+        GameState::CurrentSong =
+            GameState::Content ? fw::Song::Load(GameState::Content->RootDirectory(), song::SongCollapse) : nullptr;
+        if (GameState::CurrentSong) fw::MediaPlayer::Play(GameState::CurrentSong);
     }
     CollapseShake(CollapseBigShake, CollapseBigDecay);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (int i = 0; i < CollapseCeilingPieces; ++i) {
         const float ox = static_cast<float>(random.Next(64, 300));
         const float oy = static_cast<float>(random.Next(-32, 128));
@@ -178,7 +178,7 @@ void CollapseSequence::CeilingFalls() {
 }
 
 void CollapseSequence::Crash() {
-    if (Level* level = MainGame::CurrentLevel.get()) {
+    if (Level* level = GameState::CurrentLevel.get()) {
         auto& objects = level->Objects;
         for (size_t i = 0; i < objects.size(); ++i) {
             if (objects[i] && typeid(*objects[i]) == typeid(InvisibleFloorStrip)) {
@@ -187,10 +187,10 @@ void CollapseSequence::Crash() {
             }
         }
     }
-    MainGame::PlayCueSequence({cue::CueBossWreck, cue::CueBossBurst, cue::CueCollapseRoar}, {25, 1000});
+    GameState::PlayCueSequence({cue::CueBossWreck, cue::CueBossBurst, cue::CueCollapseRoar}, {25, 1000});
     State = Risen;
-    if (MainGame::PlayerInstance) MainGame::PlayerInstance->Velocity.Y = CollapseThrowUp;
-    fw::Random& random = MainGame::SharedRandom;
+    if (GameState::PlayerInstance) GameState::PlayerInstance->Velocity.Y = CollapseThrowUp;
+    fw::Random& random = GameState::SharedRandom;
     const int d = static_cast<int>(Depth);
     for (int i = 0; i < CollapseCrashPieces; ++i) {
         const fw::Vector2 at = fw::Vector2(750.0f, 600.0f) + fw::Vector2(static_cast<float>(random.Next(400)),
@@ -200,8 +200,8 @@ void CollapseSequence::Crash() {
         const fw::Vector2 smokeVelocity(static_cast<float>(random.Next(-2, 2)), static_cast<float>(random.Next(-2, 2)));
         const int scale = random.Next(3, 8);
         const float depth = static_cast<float>(random.Next(d - 10, d + 10)) + 0.033f;
-        MainGame::Particles.push_back(std::make_shared<Particle>(at, smokeVelocity, 16, 16, 255.0f, fw::Color::White(),
-                                                                 scale, kind::KindParticleSmokePuff, depth, 8));
+        GameState::Particles.push_back(std::make_shared<Particle>(at, smokeVelocity, 16, 16, 255.0f, fw::Color::White(),
+                                                                  scale, kind::KindParticleSmokePuff, depth, 8));
     }
 }
 
@@ -218,7 +218,7 @@ void CollapseSequence::Draw(fw::SpriteBatch& batch) {
         const int row = Frame < 7 ? 0 : (Frame < 14 ? 1 : 2);
         const fw::Rectangle source((Frame - 7 * row) * 128, 96 * row, 128, 96);
         batch.Draw(RunTexture, Position, source, white, 0.0f, fw::Vector2(64.0f, 48.0f), 4.0f, Flip, 51.0f);
-        fw::Random& random = MainGame::SharedRandom;
+        fw::Random& random = GameState::SharedRandom;
         const fw::Vector2 flameAt(static_cast<float>(static_cast<int>(Position.X)),
                                   static_cast<float>(static_cast<int>(Position.Y) + 196 + random.Next(4)));
         const float flameScale = static_cast<float>(random.Next(35, 45)) / 10.0f;

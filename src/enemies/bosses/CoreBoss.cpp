@@ -16,18 +16,18 @@
 #include "fw/Song.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/SongNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/ArenaBackdrop.h"
 #include "objects/features/SplittingObject.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/SongNames.h"
-#include "shell/StoryBeat.h"
+#include "progress/ProgressRecord.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -49,20 +49,20 @@ const fw::Vector2 RiderTubes[8] = {{-96, -72}, {-66, -72}, {-96, -42}, {-66, -42
 const fw::Vector2 RiderLaunchFlash[8] = {{-60, -64}, {-32, -64}, {-60, -36}, {-32, -36},
                                          {144, -64}, {172, -64}, {144, -36}, {172, -36}};
 
-Player* RiderPlayer() { return MainGame::PlayerInstance.get(); }
+Player* RiderPlayer() { return GameState::PlayerInstance.get(); }
 
 fw::Vector2 RiderCamera() {
-    return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+    return GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
 }
 
 void RiderShake(float strength, float decay) {
-    if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(strength, decay);
+    if (GameState::CameraInstance) GameState::CameraInstance->Shake(strength, decay);
 }
 
 void RiderSong(const char* asset) {
     fw::MediaPlayer::Stop();
-    MainGame::CurrentSong = MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), asset) : nullptr;
-    if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+    GameState::CurrentSong = GameState::Content ? fw::Song::Load(GameState::Content->RootDirectory(), asset) : nullptr;
+    if (GameState::CurrentSong) fw::MediaPlayer::Play(GameState::CurrentSong);
 }
 
 const fw::Vector2 kRiderLaserOffset(132.0f, 32.0f);  // from its centre: ahead of the gun, 16 up then 48 down
@@ -134,8 +134,8 @@ void CoreBoss::Intro() {
 
 void CoreBoss::CrashEffects() {
     RiderShake(40.0f, 0.9f);
-    MainGame::PlaySound(cue::CueRiderCrash, Position);
-    fw::Random& random = MainGame::SharedRandom;
+    GameState::PlaySound(cue::CueRiderCrash, Position);
+    fw::Random& random = GameState::SharedRandom;
     if (Position.Y < -100.0f) {
         for (int i = 0; i < 6; ++i) {
             const fw::Vector2 at(static_cast<float>(random.Next(64, 384)), static_cast<float>(random.Next(0, 128)));
@@ -151,8 +151,8 @@ void CoreBoss::CrashEffects() {
                              Position.Y + static_cast<float>(random.Next(-150, 200)));
         const fw::Vector2 velocity(static_cast<float>(random.Next(-2, 2)), static_cast<float>(random.Next(-2, 2)));
         const float d = static_cast<float>(random.Next(depth - 10, depth + 10)) + 0.033f;
-        MainGame::Particles.push_back(std::make_shared<Particle>(at, velocity, 16, 16, 255.0f, fw::Color::White(),
-                                                                 scale, kind::KindParticleSmokePuff, d, 8));
+        GameState::Particles.push_back(std::make_shared<Particle>(at, velocity, 16, 16, 255.0f, fw::Color::White(),
+                                                                  scale, kind::KindParticleSmokePuff, d, 8));
     }
 }
 
@@ -172,8 +172,8 @@ void CoreBoss::OnActionStart(int action) {
     Frame = 0;
     SecondVolley = false;
     if (action != Reposition && action != Cannon) return;
-    if (action == Reposition) MainGame::PlaySound(cue::CueRiderReposition, Position);
-    if (Level* level = MainGame::CurrentLevel.get())
+    if (action == Reposition) GameState::PlaySound(cue::CueRiderReposition, Position);
+    if (Level* level = GameState::CurrentLevel.get())
         for (size_t i = 0; i < level->Objects.size(); ++i)
             if (auto* backdrop = dynamic_cast<ArenaBackdrop*>(level->Objects[i].get())) {
                 backdrop->SplitCountdown = ArenaBackdrop::SplitStart;
@@ -185,7 +185,7 @@ void CoreBoss::StepIdle(int ms) {
     if (IdleWait > 0) {
         IdleWait -= ms;
     } else {
-        fw::Random& random = MainGame::SharedRandom;
+        fw::Random& random = GameState::SharedRandom;
         IdleWait = random.Next(2000, 4000);
         IdlePlaying = true;
         IdleKind = random.Next(4);
@@ -202,14 +202,14 @@ void CoreBoss::StepIdle(int ms) {
 }
 
 void CoreBoss::Exhaust() {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const int rate = random.Next(4, 10);
     const fw::Vector2 at = Position + fw::Vector2(static_cast<float>(random.Next(-56, 56)), 104.0f);
     const fw::Vector2 velocity(-2.0f, 2.5f + 2.0f * static_cast<float>(random.NextDouble()) + Velocity.Y);
     const float alpha = static_cast<float>(random.Next(150, 240));
     const float depth = Depth - static_cast<float>(random.Next(500)) / 100.0f;
-    MainGame::Particles.push_back(std::make_shared<Particle>(at, velocity, 1, 1, alpha, fw::Color::White(), 1,
-                                                             kind::KindParticleFleck, depth, rate));
+    GameState::Particles.push_back(std::make_shared<Particle>(at, velocity, 1, 1, alpha, fw::Color::White(), 1,
+                                                              kind::KindParticleFleck, depth, rate));
 }
 
 void CoreBoss::KeepInArena() {
@@ -228,7 +228,7 @@ void CoreBoss::KeepInArena() {
 // A reposition ends in the beam at a bound; a beam that reaches one ends its loop. A loop cue that
 // was stopped, not paused, starts again.
 void CoreBoss::BoundHandOver() {
-    const std::shared_ptr<fw::Cue> loop = MainGame::BossLoopCue;
+    const std::shared_ptr<fw::Cue> loop = GameState::BossLoopCue;
     if (CurrentAction == Reposition) {
         CurrentAction = BeamSweep;
         Frame = 0;
@@ -279,7 +279,7 @@ void CoreBoss::ActSummon() {
         if (Frame > 3) {
             Frame = 0;
             RepeatCount += 1;
-            Level* level = MainGame::CurrentLevel.get();
+            Level* level = GameState::CurrentLevel.get();
             if (RepeatCount == 1) DialogueScripts::Run(1016, Position + fw::Vector2(0.0f, -116.0f));
             if ((RepeatCount == 5 || RepeatCount == 10) && level) {
                 auto gunner = std::make_shared<BossGunner>(fw::Vector2(-64.0f, RepeatCount == 5 ? 200.0f : 520.0f));
@@ -323,13 +323,13 @@ void CoreBoss::ActFans(int& gunFrame, bool rear) {
 }
 
 void CoreBoss::Fan(fw::Vector2 from) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     Recoil = random.Next(10, 14);
-    MainGame::TintCounter1 = random.Next(40, 90);
-    MainGame::PlaySound(cue::CueRiderFan, Position);
+    GameState::TintCounter1 = random.Next(40, 90);
+    GameState::PlaySound(cue::CueRiderFan, Position);
     for (int i = 0; i < 9; ++i) {
         const float a = fw::Pi / 3.0f + static_cast<float>(i) * (fw::Pi / 24.0f);
-        MainGame::Projectiles.push_back(std::make_shared<BossOrb>(from, Enemy::DirectionFromAngle(a) * 6.0f));
+        GameState::Projectiles.push_back(std::make_shared<BossOrb>(from, Enemy::DirectionFromAngle(a) * 6.0f));
     }
 }
 
@@ -338,10 +338,10 @@ void CoreBoss::ActMissiles() {
     if (!(FrameTimer > 600.0f)) return;
     FrameTimer = 0.0f;
     RepeatCount += 1;
-    MainGame::PlaySound(cue::CueRiderMissile, Position);
+    GameState::PlaySound(cue::CueRiderMissile, Position);
     if (RepeatCount >= 1 && RepeatCount <= 8) {
         const fw::Vector2 at = foegrid::Truncated(Position) + RiderTubes[RepeatCount - 1];
-        MainGame::Projectiles.push_back(std::make_shared<SmallBossMissile>(at, fw::Vector2(0.0f, 0.0f)));
+        GameState::Projectiles.push_back(std::make_shared<SmallBossMissile>(at, fw::Vector2(0.0f, 0.0f)));
     } else {
         ActionDone = true;
     }
@@ -379,22 +379,22 @@ void CoreBoss::ActCannon(int) {
     static const Shot shots[] = {{2, {130, 36}, {7, -7}}, {6, {98, 36}, {9, 0}}, {10, {66, 36}, {7, 7}}};
     for (const Shot& s : shots) {
         if (CannonFrame != s.Frame) continue;
-        MainGame::PlaySound(cue::CueRiderCannon, Position);
-        Recoil = MainGame::SharedRandom.Next(10, 14);
-        MainGame::Projectiles.push_back(
+        GameState::PlaySound(cue::CueRiderCannon, Position);
+        Recoil = GameState::SharedRandom.Next(10, 14);
+        GameState::Projectiles.push_back(
             std::make_shared<ReboundingBossOrb>(foegrid::Truncated(Position) + s.Offset, s.Velocity));
     }
 }
 
 void CoreBoss::ActBeam() {
     if (Frame >= 3 && Frame <= 5) {
-        MainGame::TintCounter1 = MainGame::SharedRandom.Next(30, 90);
+        GameState::TintCounter1 = GameState::SharedRandom.Next(30, 90);
         Player* player = RiderPlayer();
         const fw::Rectangle beam(static_cast<int>(Position.X), static_cast<int>(Position.Y) + 12, 900, 40);
         if (player && beam.Intersects(player->Bounds()) && player->HazardTimer < 1.0f && player->RespawnTimer < 1.0f &&
             player->TeleportPhase < 1) {
             player->HazardTimer = 900.0f;
-            MainGame::PlaySound(cue::CueRiderZap, RiderCamera());
+            GameState::PlaySound(cue::CueRiderZap, RiderCamera());
             player->ResetAbilities();
         }
     }
@@ -432,8 +432,8 @@ std::vector<const char*> CoreBoss::AfterBurstCues() const { return {cue::CueBoss
 
 // The defeat's story value comes at once; every other foe goes down with the boss.
 void CoreBoss::OnDie() {
-    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = RiderDefeatStory;
-    if (Level* level = MainGame::CurrentLevel.get()) level->KillFoesOfOtherKinds(*this);
+    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = RiderDefeatStory;
+    if (Level* level = GameState::CurrentLevel.get()) level->KillFoesOfOtherKinds(*this);
 }
 
 // The player is held once he stands (at blast 30 at the latest), and the arena's cycle stops.
@@ -445,7 +445,7 @@ void CoreBoss::DyingExtras(const fw::GameTime&) {
     controlsTaken_ = true;
     player->ControlsLocked = true;
     player->Facing = -1;
-    if (Level* level = MainGame::CurrentLevel.get())
+    if (Level* level = GameState::CurrentLevel.get())
         for (size_t i = 0; i < level->Objects.size(); ++i) {
             if (auto* backdrop = dynamic_cast<ArenaBackdrop*>(level->Objects[i].get()))
                 backdrop->SplitCountdown = ArenaBackdrop::SplitStopped;
@@ -460,17 +460,17 @@ void CoreBoss::DyingExtras(const fw::GameTime&) {
 void CoreBoss::AfterDefeat() {
     ThrowPieces();
     bool platform = false;
-    if (Level* level = MainGame::CurrentLevel.get())
+    if (Level* level = GameState::CurrentLevel.get())
         for (size_t i = 0; i < level->Objects.size(); ++i)
             if (auto* p = dynamic_cast<SplittingObject*>(level->Objects[i].get())) {
                 p->Target.X = RiderPlatformsAway;
                 platform = true;
             }
-    if (!platform && MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = false;
+    if (!platform && GameState::PlayerInstance) GameState::PlayerInstance->ControlsLocked = false;
 }
 
 void CoreBoss::ThrowPieces() {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     auto scattered = [&]() {
         return Position +
                fw::Vector2(static_cast<float>(random.Next(-64, 64)), static_cast<float>(random.Next(-64, 64)));
@@ -491,7 +491,7 @@ void CoreBoss::ThrowPieces() {
 }
 
 void CoreBoss::Draw(fw::SpriteBatch& batch) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const fw::Color white = fw::Color::White();
     const auto none = fw::SpriteEffects::None;
     const fw::Vector2 whole = foegrid::Truncated(Position);
@@ -545,7 +545,7 @@ void CoreBoss::Draw(fw::SpriteBatch& batch) {
 
 void CoreBoss::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (CurrentAction != BeamSweep || Frame < 0) return;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const fw::Vector2 at = foegrid::Truncated(Position) + kRiderLaserOffset;
     const auto laser = [&](int alpha) {
         const float height = static_cast<float>(random.Next(kRiderLaserHeightMin, kRiderLaserHeightMax)) / 10.0f;

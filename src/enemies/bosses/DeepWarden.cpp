@@ -8,19 +8,19 @@
 #include "combat/Projectile.h"
 #include "enemies/FoeGrid.h"
 #include "level/DecorSprite.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "level/SceneryProp.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/ItemPickup.h"
 #include "objects/structures/RotatingPlatform.h"
 #include "player/Player.h"
-#include "shell/Achievements.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
+#include "progress/Achievements.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -62,7 +62,7 @@ void RemoveNamed(std::vector<std::shared_ptr<T>>& list, const char* a, const cha
 DeepWarden::DeepWarden(fw::Vector2 position)
     : BossFrame(position, Setup{kind::KindDeepWarden, fw::Vector2(64.0f, 64.0f), DefaultHealth, {0}, 0}) {
     Target = position;
-    AppearCounter = MainGame::SharedRandom.Next(kFirstCounter, kCounterEnd);
+    AppearCounter = GameState::SharedRandom.Next(kFirstCounter, kCounterEnd);
     ArmToggle = true;
     Texture = LoadSheet(asset::AssetDeepWardenBody);
     RingTexture = LoadSheet(asset::AssetDeepWardenRing);
@@ -90,7 +90,7 @@ void DeepWarden::Update(const fw::GameTime& gameTime) {
     StepSequencer();
     FrameTimer += static_cast<float>(ms);
     RunAction(gameTime);
-    if (AppearCounter < 1) AppearCounter = MainGame::SharedRandom.Next(kFirstCounter, kCounterEnd);
+    if (AppearCounter < 1) AppearCounter = GameState::SharedRandom.Next(kFirstCounter, kCounterEnd);
     if (!IsAction(DeepWardenAction::Ring)) Move();
     Flip = Facing == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     Enemy::Update(gameTime);
@@ -114,7 +114,7 @@ void DeepWarden::OnActionStart(int) {
 }
 
 void DeepWarden::TurnPlatforms(float speed) {
-    if (Level* level = MainGame::CurrentLevel.get())
+    if (Level* level = GameState::CurrentLevel.get())
         levelquery::ForEvery<RotatingPlatform>(*level, [speed](RotatingPlatform& p) { p.Parameter.X = speed; });
 }
 
@@ -128,7 +128,7 @@ void DeepWarden::Move() {
         Position.Y += Velocity.Y;
         if (Velocity.Y < kWardenFallCap) Velocity.Y += kWardenGravity;
     }
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const foegrid::CellWindow cells = foegrid::WindowAround(Position, 2, 3, 3, 3, grid);
@@ -159,7 +159,7 @@ void DeepWarden::Move() {
 
 // It stands on any platform under its lower half and rides it at the offset it landed with.
 void DeepWarden::PlatformPass() {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle lower(fw::Trunc(Position.X) - Half, fw::Trunc(Position.Y), 2 * Half, Half);
     levelquery::ForEvery<RotatingPlatform>(*level, [&](RotatingPlatform& p) {
@@ -186,11 +186,11 @@ void DeepWarden::TakeHit(Projectile& shot) {
         Health -= shot.BossesTakeFixedDamage() ? DroppedShotDamage : shot.Damage;
         HitFlash = FrameHitFlashMs;
     }
-    MainGame::PlaySound(HitCue(), Position);
+    GameState::PlaySound(HitCue(), Position);
     if (shot.BossesStopItForBonus()) {
         shot.Alive = false;
         Health -= HeavyShotBonus;
-        MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
+        GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
     } else {
         shot.SpawnImpactDebris(0, shot.Position);
     }
@@ -201,16 +201,16 @@ void DeepWarden::TakeHit(Projectile& shot) {
 void DeepWarden::TouchPlayer() {
     if (IsAction(DeepWardenAction::Vanish) || IsAction(DeepWardenAction::Appear)) return;
     if (IsAction(DeepWardenAction::Slam) && Frame <= kSlamFallFrame) return;
-    if (Player* player = MainGame::PlayerInstance.get()) player->TakeDamage(TouchDamage, 0, fw::Vector2(0.0f, 0.0f));
+    if (Player* player = GameState::PlayerInstance.get()) player->TakeDamage(TouchDamage, 0, fw::Vector2(0.0f, 0.0f));
 }
 
 void DeepWarden::Die() {
     if (Dying > 0) return;  // once: the dying phase never calls it again
-    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(AchievementId());
-    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = kDefeatStory;
+    if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(AchievementId());
+    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = kDefeatStory;
     Dying = 1;
     DeathPoint = Position;
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (level) {
         levelquery::ForEvery<RotatingPlatform>(*level, [](RotatingPlatform& p) {
             p.Parameter.X = 0.0f;
@@ -219,7 +219,7 @@ void DeepWarden::Die() {
     }
     ClearShots();
     if (level) level->KillFoesOfOtherKinds(*this);
-    if (MainGame::PlayerInstance) MainGame::PlayerInstance->ControlsLocked = true;
+    if (GameState::PlayerInstance) GameState::PlayerInstance->ControlsLocked = true;
     if (!level) return;
     RemoveNamed(level->Scenery, SceneryFragmentA, SceneryFragmentB);
     RemoveNamed(level->Decorations, DecorationFragment, nullptr);
@@ -235,7 +235,7 @@ std::vector<const char*> DeepWarden::AfterBurstCues() const { return {cue::CueDe
 
 // The reward giver stands where the boss was; nothing throws it.
 void DeepWarden::LeaveReward() {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     auto shop = std::make_shared<ItemPickup>(Position);
     shop->ItemId = RewardOffer;

@@ -15,7 +15,7 @@
 #include <memory>
 
 #include "enemies/bosses/BossFrame.h"
-#include "shell/Achievement.h"
+#include "names/Achievement.h"
 
 namespace game {
 

@@ -11,14 +11,14 @@
 #include "enemies/bosses/DeepWarden.h"
 #include "fw/Cue.h"
 #include "fw/SoundBank.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/structures/RotatingPlatform.h"
 #include "player/Player.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -67,7 +67,7 @@ constexpr int kArmStrip = 16;
 constexpr float kGlitterDepth = 70.64559936523438f;
 
 void Shot27(fw::Vector2 at, fw::Vector2 velocity) {
-    MainGame::Projectiles.push_back(std::make_shared<FanOrb>(at, velocity));
+    GameState::Projectiles.push_back(std::make_shared<FanOrb>(at, velocity));
 }
 
 fw::Rectangle Strip(const RotatingPlatform& p) {
@@ -120,7 +120,7 @@ void DeepWarden::Hop() {
     }
     Frame += 1;
     if (Frame <= kHopLast) return;
-    MainGame::PlaySound(cue::CueDeepWardenVanish, Position);
+    GameState::PlaySound(cue::CueDeepWardenVanish, Position);
     CurrentAction = static_cast<int>(DeepWardenAction::Vanish);
     Position.Y -= kVanishRise;
     Frame = kVanishFromHop;
@@ -132,7 +132,7 @@ void DeepWarden::VanishStep() {
     Glitter();
     if (Frame == kTargetFrame) ChooseTarget();
     if (Frame != -1) return;
-    MainGame::PlaySound(cue::CueDeepWardenReappear, Position);
+    GameState::PlaySound(cue::CueDeepWardenReappear, Position);
     Frame = 0;
     CurrentAction = static_cast<int>(DeepWardenAction::Appear);
     Position = Target;
@@ -149,8 +149,8 @@ void DeepWarden::ChooseTarget() {
 
 void DeepWarden::ChoosePlatform() {
     Target = fw::Vector2(0.0f, 0.0f);
-    Level* level = MainGame::CurrentLevel.get();
-    Player* player = MainGame::PlayerInstance.get();
+    Level* level = GameState::CurrentLevel.get();
+    Player* player = GameState::PlayerInstance.get();
     if (!level) return;
     bool found = false;
     if (player) {
@@ -166,7 +166,7 @@ void DeepWarden::ChoosePlatform() {
         });
     }
     if (Target != fw::Vector2(0.0f, 0.0f)) return;
-    int n = MainGame::SharedRandom.Next(0, kPlatformChoices);
+    int n = GameState::SharedRandom.Next(0, kPlatformChoices);
     levelquery::ForEvery<RotatingPlatform>(*level, [&](RotatingPlatform& p) {
         if (found) return;
         n -= 1;
@@ -182,14 +182,14 @@ void DeepWarden::AppearStep() {
     Glitter();
     if (Frame <= kAppearLast) return;
     AppearCounter -= 1;
-    if (AppearCounter < AttackPhaseFloor || MainGame::SharedRandom.Next(0, 10) <= 5)
+    if (AppearCounter < AttackPhaseFloor || GameState::SharedRandom.Next(0, 10) <= 5)
         StartSlam();
     else
         StartRing();
 }
 
 void DeepWarden::StartSlam() {
-    MainGame::PlaySound(cue::CueDeepWardenDrop, Position);
+    GameState::PlaySound(cue::CueDeepWardenDrop, Position);
     Frame = 0;
     Velocity.Y = kSlamSpeed;
     CurrentAction = static_cast<int>(DeepWardenAction::Slam);
@@ -199,7 +199,7 @@ void DeepWarden::StartSlam() {
 void DeepWarden::StartRing() {
     Frame = 0;
     CurrentAction = static_cast<int>(DeepWardenAction::Ring);
-    MainGame::PlaySound(cue::CueDeepWardenRingWarn, Position);
+    GameState::PlaySound(cue::CueDeepWardenRingWarn, Position);
     RepeatCount = 0;
     TurnPlatforms(kTurnSpeed);
 }
@@ -212,10 +212,10 @@ void DeepWarden::SlamStep() {
     Frame += 1;
     if (Frame == 4) Frame = kSlamFall;
     if (Frame == kSlamImpact) {
-        if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(kShake, kWardenShakeDecay);
+        if (GameState::CameraInstance) GameState::CameraInstance->Shake(kShake, kWardenShakeDecay);
         const fw::Rectangle shock(fw::Trunc(Position.X) + kSlamBox.X, fw::Trunc(Position.Y) + kSlamBox.Y,
                                   kSlamBox.Width, kSlamBox.Height);
-        Player* player = MainGame::PlayerInstance.get();
+        Player* player = GameState::PlayerInstance.get();
         if (player && shock.Intersects(player->Bounds())) player->TakeDamage(SlamDamage, 0, fw::Vector2(0.0f, 0.0f));
     }
     if (Frame <= kSlamLast) return;
@@ -225,7 +225,7 @@ void DeepWarden::SlamStep() {
         return;
     }
     TurnPlatforms(kTurnSpeed);
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     Facing = player && player->Position.X > Position.X ? 1 : -1;
     CurrentAction = static_cast<int>(DeepWardenAction::WindUp);
 }
@@ -242,7 +242,7 @@ void DeepWarden::FanStep(DeepWardenAction fan) {
     if (!Tick(kStepMs)) return;
     Frame += 1;
     if (Frame == kFanFire) {
-        MainGame::PlaySound(cue::CueDeepWardenVolley, Position);
+        GameState::PlaySound(cue::CueDeepWardenVolley, Position);
         const float f = static_cast<float>(Facing);
         const float v = kFanSpeed;
         const float s = kFanSpread;
@@ -261,7 +261,7 @@ void DeepWarden::FanStep(DeepWardenAction fan) {
         EndVolley();
         return;
     }
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     const bool below = player && player->Position.Y > Position.Y;
     CurrentAction = static_cast<int>(below ? DeepWardenAction::FanDown : DeepWardenAction::FanUp);
 }
@@ -275,9 +275,9 @@ void DeepWarden::EndVolley() {
         ActionDone = true;
         return;
     }
-    if (MainGame::LoopingCue) MainGame::LoopingCue->Stop(true);
-    MainGame::LoopingCue = MainGame::SoundBank ? MainGame::SoundBank->GetCue(cue::CueDeepWardenArming) : nullptr;
-    if (MainGame::LoopingCue) MainGame::LoopingCue->Play();
+    if (GameState::LoopingCue) GameState::LoopingCue->Stop(true);
+    GameState::LoopingCue = GameState::SoundBank ? GameState::SoundBank->GetCue(cue::CueDeepWardenArming) : nullptr;
+    if (GameState::LoopingCue) GameState::LoopingCue->Play();
     CurrentAction = static_cast<int>(DeepWardenAction::Arm);
 }
 
@@ -286,7 +286,7 @@ void DeepWarden::ArmStep() {
     if (!Tick(kStepMs)) return;
     Frame += 1;
     if (Frame == kArmFrame) {
-        if (Level* level = MainGame::CurrentLevel.get()) {
+        if (Level* level = GameState::CurrentLevel.get()) {
             const fw::Rectangle under(fw::Trunc(Position.X), fw::Trunc(Position.Y), 2 * Half, 2 * Half);
             auto armed = levelquery::FirstWhere<RotatingPlatform>(
                 *level, [&](const RotatingPlatform& p) { return Strip(p).Intersects(under); });
@@ -313,16 +313,16 @@ void DeepWarden::RingStep() {
     if (!Tick(kStepMs)) return;
     Frame += 1;
     if (Frame == kRingFire) {
-        if (MainGame::TintCounter1 < kRedFlashBelow) MainGame::TintCounter1 = MainGame::SharedRandom.Next(30, 90);
+        if (GameState::TintCounter1 < kRedFlashBelow) GameState::TintCounter1 = GameState::SharedRandom.Next(30, 90);
         const bool turned = RepeatCount % 4 == 0;
         if (RepeatCount % 2 == 0) {
-            MainGame::PlaySound(cue::CueDeepWardenRing, Position);
+            GameState::PlaySound(cue::CueDeepWardenRing, Position);
             const float first = turned ? 30.0f : 0.0f;
             for (int k = 0; k < kRingShots; ++k) {
                 const float a = (first + 60.0f * static_cast<float>(k)) * fw::Pi / 180.0f;
                 auto shot = std::make_shared<FoeBullet>(Position, DirectionFromAngle(a) * kRingSpeed);
                 shot->Trail = true;
-                MainGame::Projectiles.push_back(shot);
+                GameState::Projectiles.push_back(shot);
             }
         }
     } else if (Frame > kRingLast) {
@@ -338,13 +338,13 @@ void DeepWarden::RingStep() {
 }
 
 void DeepWarden::Glitter() const {
-    const int rate = MainGame::SharedRandom.Next(4, 10);
-    const float ox = static_cast<float>(MainGame::SharedRandom.Next(-Half, Half));
-    const float oy = static_cast<float>(MainGame::SharedRandom.Next(-Half, Half));
-    const float alpha = static_cast<float>(MainGame::SharedRandom.Next(222, 255));
-    MainGame::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, oy), fw::Vector2(0.0f, -1.0f),
-                                                             1, 1, alpha, fw::Color::White(), 1,
-                                                             kind::KindParticleRisingFleck, kGlitterDepth, rate));
+    const int rate = GameState::SharedRandom.Next(4, 10);
+    const float ox = static_cast<float>(GameState::SharedRandom.Next(-Half, Half));
+    const float oy = static_cast<float>(GameState::SharedRandom.Next(-Half, Half));
+    const float alpha = static_cast<float>(GameState::SharedRandom.Next(222, 255));
+    GameState::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, oy), fw::Vector2(0.0f, -1.0f),
+                                                              1, 1, alpha, fw::Color::White(), 1,
+                                                              kind::KindParticleRisingFleck, kGlitterDepth, rate));
 }
 
 }  // namespace game

@@ -6,7 +6,7 @@
 #include "enemies/bosses/DeepWarden.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -121,7 +121,7 @@ void DeepWarden::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
         return;
     }
     if (IsAction(DeepWardenAction::Ring)) {
-        if (MainGame::SharedRandom.Next(10) < 6)
+        if (GameState::SharedRandom.Next(10) < 6)
             batch.Draw(renderer.DeepWardenGlowC, at, fw::Rectangle(Frame * kDGlowRing, 0, kDGlowRing, kDGlowRing),
                        white, 0.0f, fw::Vector2(25.0f, 25.0f), kDScale, fw::SpriteEffects::None, 1.0f);
         return;

@@ -9,14 +9,14 @@
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/TimedTableSpawner.h"
 #include "fw/Cue.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/features/SlidingMechanism.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -51,13 +51,13 @@ constexpr float kExhaustDrop = 170.0f;
 constexpr int kExhaustDepthSpread = 500;  // hundredths of a depth unit
 
 fw::Vector2 FortressJitter(int spreadX, int spreadY) {
-    const float x = static_cast<float>(MainGame::SharedRandom.Next(-spreadX, spreadX));
-    const float y = static_cast<float>(MainGame::SharedRandom.Next(-spreadY, spreadY));
+    const float x = static_cast<float>(GameState::SharedRandom.Next(-spreadX, spreadX));
+    const float y = static_cast<float>(GameState::SharedRandom.Next(-spreadY, spreadY));
     return {x, y};
 }
 
 void CommandHatches(float open) {
-    if (Level* level = MainGame::CurrentLevel.get())
+    if (Level* level = GameState::CurrentLevel.get())
         levelquery::ForEvery<SlidingMechanism>(*level, [open](SlidingMechanism& hatch) { hatch.Parameter.X = open; });
 }
 
@@ -146,7 +146,7 @@ void FinalFortress::Descend(int ms) {
     Position.Y += static_cast<float>(kDescentStep);
     if (Position.Y < ArrivalY) return;
     Position.Y = ArrivalY;
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (player) player->ResetAbilities();
     DialogueScripts::Run(kArrivalScript, player ? player->Position : fw::Vector2());
     if (player) {
@@ -159,10 +159,10 @@ void FinalFortress::RunSequencer() {
     if (IsAction(FinalFortressAction::Minions)) CommandHatches(0.0f);
     AdvanceTable();
     if (!IsAction(FinalFortressAction::Sweep)) {
-        if (const auto& cue = MainGame::BossLoopCue) cue->Pause();
+        if (const auto& cue = GameState::BossLoopCue) cue->Pause();
         LoopCueOn = false;
     } else {
-        MainGame::PlaySound(cue::CueFinalFortressSweep, Position);
+        GameState::PlaySound(cue::CueFinalFortressSweep, Position);
         StartSweepBeams();
     }
     if (IsAction(FinalFortressAction::Minions)) {
@@ -170,7 +170,7 @@ void FinalFortress::RunSequencer() {
         CommandHatches(1.0f);
     }
     if (IsAction(FinalFortressAction::ShiftArena)) {
-        if (Level* level = MainGame::CurrentLevel.get())
+        if (Level* level = GameState::CurrentLevel.get())
             if (auto spawner = levelquery::First<TimedTableSpawner>(*level)) spawner->Countdown = kShiftArenaPoke;
         AdvanceTable();
         if (IsAction(FinalFortressAction::Sweep)) StartSweepBeams();
@@ -237,19 +237,19 @@ void FinalFortress::StepDrift(int ms) {
     }
     DriftClock += static_cast<float>(ms);
     if (DriftClock <= static_cast<float>(kDriftStartMs)) return;
-    DriftFrames = MainGame::SharedRandom.Next(60, 100);
-    const float x = static_cast<float>(MainGame::SharedRandom.Next(-96, 96)) / 100.0f;
-    const float y = static_cast<float>(MainGame::SharedRandom.Next(-96, 96)) / 100.0f;
+    DriftFrames = GameState::SharedRandom.Next(60, 100);
+    const float x = static_cast<float>(GameState::SharedRandom.Next(-96, 96)) / 100.0f;
+    const float y = static_cast<float>(GameState::SharedRandom.Next(-96, 96)) / 100.0f;
     Drift = fw::Vector2(x, y);
 }
 
 void FinalFortress::EmitExhaust() {
-    const int rate = MainGame::SharedRandom.Next(4, 10);
-    const float x = Position.X + static_cast<float>(MainGame::SharedRandom.Next(-56, 56));
-    const float fall = 2.5f + static_cast<float>(MainGame::SharedRandom.NextDouble() * 2.0);
-    const float fade = static_cast<float>(MainGame::SharedRandom.Next(150, 240));
-    const float depth = Depth - static_cast<float>(MainGame::SharedRandom.Next(kExhaustDepthSpread)) / 100.0f;
-    MainGame::Particles.push_back(
+    const int rate = GameState::SharedRandom.Next(4, 10);
+    const float x = Position.X + static_cast<float>(GameState::SharedRandom.Next(-56, 56));
+    const float fall = 2.5f + static_cast<float>(GameState::SharedRandom.NextDouble() * 2.0);
+    const float fade = static_cast<float>(GameState::SharedRandom.Next(150, 240));
+    const float depth = Depth - static_cast<float>(GameState::SharedRandom.Next(kExhaustDepthSpread)) / 100.0f;
+    GameState::Particles.push_back(
         std::make_shared<Particle>(fw::Vector2(x, Position.Y + kExhaustDrop), fw::Vector2(0.0f, fall + Velocity.Y), 1,
                                    1, fade, fw::Color::White(), 1, kind::KindParticleFleck, depth, rate));
 }
@@ -299,11 +299,11 @@ void FinalFortress::TakeHit(Projectile& shot) {
         Health -= shot.BossesTakeFixedDamage() ? DroppedShotDamage : shot.Damage;
         HitFlash = FrameHitFlashMs;
     }
-    MainGame::PlaySound(cue::CueFinalFortressHit, Position);
+    GameState::PlaySound(cue::CueFinalFortressHit, Position);
     if (shot.BossesStopItForBonus()) {
         shot.Alive = false;
         Health -= HeavyShotBonus;
-        MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
+        GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
     } else {
         shot.SpawnImpactDebris(Projectile::SideNone, shot.Position);
     }
@@ -312,7 +312,7 @@ void FinalFortress::TakeHit(Projectile& shot) {
 
 void FinalFortress::TouchPlayer() {
     if (Health < 1) return;
-    if (Player* player = MainGame::PlayerInstance.get()) player->TakeDamage(FrameContactDamage, 0, fw::Vector2());
+    if (Player* player = GameState::PlayerInstance.get()) player->TakeDamage(FrameContactDamage, 0, fw::Vector2());
 }
 
 }  // namespace game

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "enemies/bosses/BossFrame.h"
-#include "shell/Achievement.h"
+#include "names/Achievement.h"
 
 namespace game {
 

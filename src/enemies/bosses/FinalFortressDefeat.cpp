@@ -10,20 +10,20 @@
 #include "dialogue/DialogueScripts.h"
 #include "enemies/bosses/FinalFortress.h"
 #include "fw/Cue.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/structures/PillarPlatform.h"
 #include "player/Player.h"
 #include "player/ThrownObject.h"
-#include "shell/Achievements.h"
-#include "shell/Camera.h"
-#include "shell/ClearRecords.h"
-#include "shell/CueNames.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/StoryBeat.h"
+#include "progress/Achievements.h"
+#include "progress/ClearRecords.h"
+#include "progress/ProgressRecord.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -49,26 +49,28 @@ const fw::Vector2 kDClosingDialogueOffset(200.0f, -100.0f);
 constexpr int kDHalfWidth = 112;  // half the boss's size, for the smoke and the blasts
 constexpr int kDHalfHeight = 136;
 
-fw::Vector2 DCameraPosition() { return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(); }
+fw::Vector2 DCameraPosition() {
+    return GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2();
+}
 
 }  // namespace
 
 void FinalFortress::Die() {
     if (Dying > 0) return;
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (player) player->ResetAbilities();
-    MainGame::BossDefeatFlag = true;
-    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(AchievementId());
-    Level* level = MainGame::CurrentLevel.get();
+    GameState::BossDefeatFlag = true;
+    if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(AchievementId());
+    Level* level = GameState::CurrentLevel.get();
     if (level)
         levelquery::ForEvery<PillarPlatform>(*level, [](PillarPlatform& pillar) {
             pillar.Countdown = 0;
             pillar.Home = pillar.Position;
         });
-    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = kDStoryEnd;
-    if (const auto& cue = MainGame::BossLoopCue; cue && cue->IsPlaying()) cue->Stop(true);
+    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = kDStoryEnd;
+    if (const auto& cue = GameState::BossLoopCue; cue && cue->IsPlaying()) cue->Stop(true);
     BeamCountdown.fill(0);
-    if (MainGame::ClearRecordsInstance) MainGame::ClearRecordsInstance->RecordClear(ClearRecords::KeyFinalBoss);
+    if (GameState::ClearRecordsInstance) GameState::ClearRecordsInstance->RecordClear(ClearRecords::KeyFinalBoss);
     Dying = 1;
     DeathPoint = Position;
     ClearShots();
@@ -77,31 +79,31 @@ void FinalFortress::Die() {
         player->ControlsLocked = true;
         player->Suspended = true;
     }
-    MainGame::SaveProgress();
+    GameState::SaveProgress();
 }
 
 void FinalFortress::Blast() {
-    if (Dying == kDHudHiddenAt) MainGame::HudVisible = false;
-    MainGame::PlaySound(cue::CueFinalFortressBlast, Position);
-    MainGame::TintCounter2 = MainGame::SharedRandom.Next(30);
-    const int row = MainGame::SharedRandom.Next(2);
-    const float x = static_cast<float>(MainGame::SharedRandom.Next(-kDHalfWidth, kDHalfWidth));
-    const float y = static_cast<float>(MainGame::SharedRandom.Next(-kDHalfHeight, kDHalfHeight));
+    if (Dying == kDHudHiddenAt) GameState::HudVisible = false;
+    GameState::PlaySound(cue::CueFinalFortressBlast, Position);
+    GameState::TintCounter2 = GameState::SharedRandom.Next(30);
+    const int row = GameState::SharedRandom.Next(2);
+    const float x = static_cast<float>(GameState::SharedRandom.Next(-kDHalfWidth, kDHalfWidth));
+    const float y = static_cast<float>(GameState::SharedRandom.Next(-kDHalfHeight, kDHalfHeight));
     auto blast = std::make_shared<BlastEffect>(Position + fw::Vector2(x, y), row);
     blast->Depth =
-        static_cast<float>(kDBlastDepthBase) + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
-    MainGame::TimedEffects.push_back(blast);
+        static_cast<float>(kDBlastDepthBase) + static_cast<float>(GameState::SharedRandom.Next(1000)) / 100.0f;
+    GameState::TimedEffects.push_back(blast);
     HitFlash = static_cast<float>(kDHitFlashOnBlast);
-    if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(kDBlastShake, kDShakeDecay);
+    if (GameState::CameraInstance) GameState::CameraInstance->Shake(kDBlastShake, kDShakeDecay);
 }
 
 void FinalFortress::RunDying(int ms) {
     if (Dying > kDFadeFromFrame && FadeOverlay < 1.0f) FadeOverlay += kDOverlayStep;
     ++Dying;
     if (Dying == kDDecorationsGoAt)
-        if (Level* level = MainGame::CurrentLevel.get()) level->Decorations.clear();
-    const float dx = static_cast<float>(MainGame::SharedRandom.Next(-4, 4));
-    const float dy = static_cast<float>(MainGame::SharedRandom.Next(-4, 0));
+        if (Level* level = GameState::CurrentLevel.get()) level->Decorations.clear();
+    const float dx = static_cast<float>(GameState::SharedRandom.Next(-4, 4));
+    const float dy = static_cast<float>(GameState::SharedRandom.Next(-4, 0));
     Position = DeathPoint + fw::Vector2(dx, dy);
     DyingSmoke();
     const int n = Dying;
@@ -111,22 +113,22 @@ void FinalFortress::RunDying(int ms) {
 }
 
 void FinalFortress::RunEnding(int ms) {
-    MainGame::HudVisible = false;
+    GameState::HudVisible = false;
     EndingClock += ms;
     if (EndingClock > kDScreenClearsAfterMs) {
-        MainGame::TimedEffects.clear();
-        MainGame::ThrownObjects.clear();
-        MainGame::Projectiles.clear();
-        MainGame::Particles.clear();
-        if (Player* player = MainGame::PlayerInstance.get()) player->Position = DCameraPosition();
+        GameState::TimedEffects.clear();
+        GameState::ThrownObjects.clear();
+        GameState::Projectiles.clear();
+        GameState::Particles.clear();
+        if (Player* player = GameState::PlayerInstance.get()) player->Position = DCameraPosition();
         ++Dying;
         if (BlackOut < 1.0f) BlackOut += kDOverlayStep;
     }
     if (FadeOverlay < 1.0f) FadeOverlay += kDOverlayStep;
     if (EndingClock > kDLevelChangeAfterMs) {
-        MainGame::NextLevelName = levelname::LevelNameFinale;
-        MainGame::NextEntryId = 0;
-        MainGame::SwitchPending = true;
+        GameState::NextLevelName = levelname::LevelNameFinale;
+        GameState::NextEntryId = 0;
+        GameState::SwitchPending = true;
     }
     if (Dying == kDClosingDialogueAt)
         DialogueScripts::Run(kDClosingScript, DCameraPosition() + kDClosingDialogueOffset);

@@ -4,8 +4,8 @@
 
 #include "enemies/bosses/FinalFortress.h"
 #include "fw/SpriteBatch.h"
-#include "shell/Camera.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -86,22 +86,22 @@ void FinalFortress::Draw(fw::SpriteBatch& batch) {
         const int c = BeamCountdown[k];
         const bool shows = sweep ? WSweepBeamShows(k, c) : (c > 0 && c < kWAimedBeamShowsBelow);
         if (!shows) continue;
-        const fw::Color flicker = white * (static_cast<float>(MainGame::SharedRandom.Next(50, 200)) / 100.0f);
+        const fw::Color flicker = white * (static_cast<float>(GameState::SharedRandom.Next(50, 200)) / 100.0f);
         batch.Draw(BeamTexture, fw::Vector2(x, y) + kWBeamOffsets[k], fw::Rectangle(0, BeamRow, kWBeamStripWidth, 1),
                    flicker, BeamAngle[k] + fw::Pi, fw::Vector2(7.0f, 0.0f), fw::Vector2(kWScale, kWBeamLength), none,
                    Depth + 0.24f);
     }
-    const float flameY = y + kWFlameDrop + static_cast<float>(MainGame::SharedRandom.Next(4));
-    const float flameScale = static_cast<float>(MainGame::SharedRandom.Next(35, 45)) / 10.0f;
+    const float flameY = y + kWFlameDrop + static_cast<float>(GameState::SharedRandom.Next(4));
+    const float flameScale = static_cast<float>(GameState::SharedRandom.Next(35, 45)) / 10.0f;
     batch.Draw(FlameTexture, fw::Vector2(x, flameY), fw::Rectangle(0, 0, kWFlameWidth, kWFlameHeight), white, 0.0f,
                fw::Vector2(27.0f, 20.0f), flameScale, none, Depth - 0.011f);
-    const fw::Vector2 camera = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
+    const fw::Vector2 camera = GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2();
     const fw::Rectangle screen(0, 0, kWOverlayWidth, kWOverlayHeight);
     if (FadeOverlay > 0.0f)
-        batch.Draw(MainGame::FadeTexture, camera - kWOverlayCorner, screen, white * FadeOverlay, 0.0f, fw::Vector2(),
+        batch.Draw(GameState::FadeTexture, camera - kWOverlayCorner, screen, white * FadeOverlay, 0.0f, fw::Vector2(),
                    1.0f, none, kWFadeOverlayDepth);
     if (BlackOut > 0.0f)
-        batch.Draw(MainGame::BlankTexture, camera - kWOverlayCorner, screen, fw::Color(0, 0, 0) * BlackOut, 0.0f,
+        batch.Draw(GameState::BlankTexture, camera - kWOverlayCorner, screen, fw::Color(0, 0, 0) * BlackOut, 0.0f,
                    fw::Vector2(), 1.0f, none, kWBlackOutDepth);
 }
 

@@ -14,10 +14,10 @@
 #include "enemies/contact/SwarmHopper.h"
 #include "fw/Cue.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
 #include "objects/features/OneShotEffect.h"
 #include "player/Player.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -78,11 +78,11 @@ constexpr int kPHornetActive = 1;
 
 fw::Vector2 PAlong(float angle, float speed) { return Enemy::DirectionFromAngle(angle) * speed; }
 
-void PFire(std::shared_ptr<Projectile> shot) { MainGame::Projectiles.push_back(std::move(shot)); }
+void PFire(std::shared_ptr<Projectile> shot) { GameState::Projectiles.push_back(std::move(shot)); }
 
 // The loop is paused between sweeps; a stopped or never started loop plays from its start.
 void PSoundBossLoop() {
-    const auto cue = MainGame::BossLoopCue;
+    const auto cue = GameState::BossLoopCue;
     if (!cue) return;
     if (cue->IsPaused())
         cue->Resume();
@@ -91,11 +91,11 @@ void PSoundBossLoop() {
 }
 
 void PRaiseRedFlash() {
-    if (MainGame::TintCounter1 < kPRedFlashFloor) MainGame::TintCounter1 = MainGame::SharedRandom.Next(30, 90);
+    if (GameState::TintCounter1 < kPRedFlashFloor) GameState::TintCounter1 = GameState::SharedRandom.Next(30, 90);
 }
 
 void PAddFoe(std::shared_ptr<Enemy> foe) {
-    if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(std::move(foe));
+    if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(std::move(foe));
 }
 
 }  // namespace
@@ -112,7 +112,7 @@ float PAimFrom(fw::Vector2 from, fw::Vector2 to) {
 }
 
 fw::Vector2 PPlayerCentre() {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!player) return {};
     return {std::trunc(player->Position.X) + 32.0f, std::trunc(player->Position.Y) + 32.0f};
 }
@@ -163,9 +163,9 @@ void FinalFortress::StepBeam(int k, int ms) {
             PRaiseRedFlash();
             BeamCountdown[k] = kPAimedBeamMs;
             BeamAngle[k] = AimAtPlayer(k);
-            if (Level* level = MainGame::CurrentLevel.get())
+            if (Level* level = GameState::CurrentLevel.get())
                 level->Objects.push_back(std::make_shared<OneShotEffect>(PPlayerCentre()));
-            MainGame::PlaySound(cue::CueFinalFortressAim, Position);
+            GameState::PlaySound(cue::CueFinalFortressAim, Position);
         }
         if (BeamCountdown[k] > 0 && BeamCountdown[k] < kPAimedBeamFiresBelow)
             PFire(std::make_shared<AimedRay>(Emitter(k), PAlong(BeamAngle[k], kPBeamShotSpeed)));
@@ -197,20 +197,20 @@ void FinalFortress::StepGun(int k, int ms) {
 void FinalFortress::FireGun(int k) {
     const fw::Vector2 at = Emitter(k);
     if (IsAction(FinalFortressAction::Splitters)) {
-        MainGame::PlaySound(cue::CueFinalFortressSplitter, Position);
+        GameState::PlaySound(cue::CueFinalFortressSplitter, Position);
         PFire(std::make_shared<FusedShell>(at, fw::Vector2(k < Pods / 2 ? kPSplitterSpeed : -kPSplitterSpeed, 0.0f)));
         return;
     }
     const float aim = AimAtPlayer(k);
     if (IsAction(FinalFortressAction::Bursts)) {
-        MainGame::PlaySound(cue::CueFinalFortressBurst, Position);
+        GameState::PlaySound(cue::CueFinalFortressBurst, Position);
         PFire(std::make_shared<BossOrb>(at, PAlong(aim, kPAimedShotSpeed)));
     } else if (IsAction(FinalFortressAction::FloorShots)) {
         ++RepeatCount;
-        MainGame::PlaySound(cue::CueFinalFortressFloorShot, Position);
+        GameState::PlaySound(cue::CueFinalFortressFloorShot, Position);
         PFire(std::make_shared<LargeBossOrb>(at, PAlong(AimAtFloor(k), kPAimedShotSpeed)));
     } else {
-        MainGame::PlaySound(cue::CueFinalFortressFan, Position);
+        GameState::PlaySound(cue::CueFinalFortressFan, Position);
         for (float w = aim - kPFanHalfWidth; w < aim + kPFanHalfWidth; w += kPFanStep)
             PFire(std::make_shared<BossOrb>(at, PAlong(w, kPFanShotSpeed)));
     }
@@ -244,10 +244,10 @@ bool FinalFortress::Act(int action, const fw::GameTime& gameTime) {
             break;
         case FinalFortressAction::Missiles:
             if (EveryMs(ms, kPMissileStepMs)) {
-                const Player* player = MainGame::PlayerInstance.get();
+                const Player* player = GameState::PlayerInstance.get();
                 const bool right = player && player->Position.X > Position.X;
-                LauncherFrame[static_cast<size_t>(right ? MainGame::SharedRandom.Next(0, 3)
-                                                        : MainGame::SharedRandom.Next(3, 6))] = 0;
+                LauncherFrame[static_cast<size_t>(right ? GameState::SharedRandom.Next(0, 3)
+                                                        : GameState::SharedRandom.Next(3, 6))] = 0;
                 ++RepeatCount;
             }
             break;
@@ -288,17 +288,17 @@ bool FinalFortress::Act(int action, const fw::GameTime& gameTime) {
 
 void FinalFortress::SpawnMinions() {
     if (RepeatCount < 0 || RepeatCount >= kPMinionSpawningSteps) return;
-    if (MainGame::SharedRandom.Next(100) <= kPMinionChanceOver) return;
+    if (GameState::SharedRandom.Next(100) <= kPMinionChanceOver) return;
     for (const bool left : {true, false}) {
         const fw::Vector2 at = left ? kPMinionLeft : kPMinionRight;
-        if (MainGame::SharedRandom.Next(2) > 0) {
+        if (GameState::SharedRandom.Next(2) > 0) {
             auto hopper = std::make_shared<SwarmHopper>(at);
             hopper->Velocity.X = left ? kPHopperSpeed : -kPHopperSpeed;
             PAddFoe(hopper);
         } else {
             auto hornet = std::make_shared<DartingHornet>(at);
-            hornet->Velocity.X =
-                static_cast<float>(left ? MainGame::SharedRandom.Next(15, 25) : MainGame::SharedRandom.Next(-25, -15));
+            hornet->Velocity.X = static_cast<float>(left ? GameState::SharedRandom.Next(15, 25)
+                                                         : GameState::SharedRandom.Next(-25, -15));
             hornet->Row = kPHornetActive;  // awake at once, without its waking frames
             PAddFoe(hornet);
         }

@@ -13,15 +13,15 @@
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LogNames.h"
 #include "objects/features/StripHazard.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/LogNames.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -54,20 +54,21 @@ constexpr int WardenLanes = 5;
 const std::array<float, 4> WardenLaneEdges = {904.0f, 1104.0f, 1304.0f, 1504.0f};
 
 void WardenAlarm() {
-    MainGame::PlaySound(cue::CueWardenAlarm,
-                        MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f));
+    GameState::PlaySound(cue::CueWardenAlarm,
+                         GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2(0.0f, 0.0f));
 }
 
 void WardenCueAtCamera(const char* name) {
-    MainGame::PlaySound(name, MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f));
+    GameState::PlaySound(name,
+                         GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2(0.0f, 0.0f));
 }
 
 void WardenWhiteFlash(int low, int high) {
-    if (MainGame::TintCounter2 < 10) MainGame::TintCounter2 = MainGame::SharedRandom.Next(low, high);
+    if (GameState::TintCounter2 < 10) GameState::TintCounter2 = GameState::SharedRandom.Next(low, high);
 }
 
 fw::Vector2 WardenPlayer() {
-    return MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
+    return GameState::PlayerInstance ? GameState::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
 }
 
 // The arc column: shown on the boss's frames 5 to 8, from below its centre down to about the floor.
@@ -99,7 +100,7 @@ ForgeWarden::ForgeWarden(fw::Vector2 position)
 bool ForgeWarden::Low() const { return static_cast<float>(Health) < WardenLowShare * static_cast<float>(MaxHealth); }
 
 void ForgeWarden::NewRoamTarget(int top, int bottom) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const float x = static_cast<float>(random.Next(904, 1376));
     Target = fw::Vector2(x, static_cast<float>(random.Next(top, bottom)));
 }
@@ -120,7 +121,7 @@ void ForgeWarden::Update(const fw::GameTime& gameTime) {
         RunStage(ms);
         MoveAndCollide();
         if (Rumble > 0.0f) {
-            if (Rumble > WardenRumbleFloor && MainGame::CameraInstance) MainGame::CameraInstance->Shake(5.0f, 0.95f);
+            if (Rumble > WardenRumbleFloor && GameState::CameraInstance) GameState::CameraInstance->Shake(5.0f, 0.95f);
             Rumble -= WardenRumbleStep;
         }
         if ((CurrentStage == ArcLeft || CurrentStage == ArcRight) && Frame > 4 && Frame < 9) WardenWhiteFlash(40, 80);
@@ -153,8 +154,8 @@ void ForgeWarden::StepArc(int ms) {
     const bool left = CurrentStage == ArcLeft;
     const float near = left ? Position.X - 144.0f : Position.X + 48.0f;
     const float far = left ? Position.X - 48.0f : Position.X + 144.0f;
-    if (player.X > near && player.X < far && MainGame::PlayerInstance)
-        MainGame::PlayerInstance->TakeDamage(2, 1, fw::Vector2(0.0f, 0.0f));
+    if (player.X > near && player.X < far && GameState::PlayerInstance)
+        GameState::PlayerInstance->TakeDamage(2, 1, fw::Vector2(0.0f, 0.0f));
 }
 
 void ForgeWarden::StepExhaust(int ms) {
@@ -162,15 +163,15 @@ void ForgeWarden::StepExhaust(int ms) {
     if (ExhaustTimer <= WardenExhaustMs) return;
     ExhaustTimer = 0.0f;
     if (++ExhaustFrame > 7) ExhaustFrame = 0;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const float ox = static_cast<float>(random.Next(-20, 20));
     const float vy = 2.5f + 2.0f * static_cast<float>(random.NextDouble()) + Velocity.Y;
     const int rate = random.Next(4, 10);
     const float alpha = static_cast<float>(random.Next(150, 240));
     const float depth = Depth + static_cast<float>(random.Next(100)) / 100.0f;
-    MainGame::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, 70.0f), fw::Vector2(0.0f, vy),
-                                                             1, 1, alpha, fw::Color::White(), 1,
-                                                             kind::KindParticleFleck, depth, rate));
+    GameState::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, 70.0f), fw::Vector2(0.0f, vy),
+                                                              1, 1, alpha, fw::Color::White(), 1,
+                                                              kind::KindParticleFleck, depth, rate));
 }
 
 void ForgeWarden::OnActionStart(int action) {
@@ -244,7 +245,7 @@ void ForgeWarden::StepStrips() {
 // The lane under the player first; a busy or missing lane hands over to a random one. Each lane is
 // tried at most once: when all are busy nothing is armed and the next arming tries again.
 void ForgeWarden::ArmStrip() const {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const float px = WardenPlayer().X;
     int lane = 0;
@@ -262,7 +263,7 @@ void ForgeWarden::ArmStrip() const {
             found->Frame = 0;
             return;
         }
-        lane = MainGame::SharedRandom.Next(0, WardenLanes);
+        lane = GameState::SharedRandom.Next(0, WardenLanes);
         while (tried[static_cast<size_t>(lane)] && attempt + 1 < WardenLanes) lane = (lane + 1) % WardenLanes;
     }
 }
@@ -309,11 +310,11 @@ void ForgeWarden::Arrive() {
         ActionDone = true;
     } else if (CurrentStage == ArcRight) {
         WardenAlarm();
-        Target = fw::Vector2(944.0f, static_cast<float>(MainGame::SharedRandom.Next(250, 320)));
+        Target = fw::Vector2(944.0f, static_cast<float>(GameState::SharedRandom.Next(250, 320)));
         Sweeping = true;
     } else if (CurrentStage == ArcLeft) {
         WardenAlarm();
-        Target = fw::Vector2(1616.0f, static_cast<float>(MainGame::SharedRandom.Next(250, 320)));
+        Target = fw::Vector2(1616.0f, static_cast<float>(GameState::SharedRandom.Next(250, 320)));
         Sweeping = true;
     }
 }
@@ -394,8 +395,8 @@ void ForgeWarden::StageCharging() {
     AnimTimer = 0.0f;
     Frame += 1;
     if (Frame == 1) WardenCueAtCamera(cue::CueWardenCharge);
-    if (Frame == 6 && RepeatCount == 0) StripCountdown = MainGame::SharedRandom.Next(5) < 3 ? 520 : 301;
-    if (Frame < 13 && MainGame::TintCounter2 < 10) MainGame::TintCounter2 = MainGame::SharedRandom.Next(0, 80);
+    if (Frame == 6 && RepeatCount == 0) StripCountdown = GameState::SharedRandom.Next(5) < 3 ? 520 : 301;
+    if (Frame < 13 && GameState::TintCounter2 < 10) GameState::TintCounter2 = GameState::SharedRandom.Next(0, 80);
     if (Frame == 13) {
         Frame = 0;
         RepeatCount += 1;
@@ -411,12 +412,12 @@ void ForgeWarden::LaunchMissile() const {
     const bool left = WardenPlayer().X + 32.0f <= Position.X;
     auto missile =
         std::make_shared<HomingOrbMissile>(Position + fw::Vector2(0.0f, -172.0f), fw::Vector2(0.0f, 0.0f), left);
-    missile->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
-    MainGame::Projectiles.push_back(missile);
+    missile->Depth = Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
+    GameState::Projectiles.push_back(missile);
 }
 
 void ForgeWarden::MoveAndCollide() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     Position.Y += Velocity.Y;
     if (!level) {
         Position.X += Velocity.X;
@@ -444,18 +445,18 @@ void ForgeWarden::TakeHit(Projectile& shot) {
     if (Health < 1 || ActionIndex < 0) return;
     HitFlash = WardenHitFlash;
     if (CurrentStage == Launching || CurrentStage == Charging) {
-        MainGame::PlaySound(cue::CueFoeDeflect, Position);
+        GameState::PlaySound(cue::CueFoeDeflect, Position);
         Health += shot.Damage / 2;
         shot.SpawnImpactDebris(0, shot.Position);
         shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
         return;
     }
-    MainGame::PlaySound(HitCue(), Position);
+    GameState::PlaySound(HitCue(), Position);
     Health -= shot.Damage;
     if (shot.BossesStopItForBonus()) {
         shot.Alive = false;
         Health -= HeavyShotBonus;
-        MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
+        GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
     } else {
         shot.SpawnImpactDebris(0, shot.Position);
     }
@@ -463,7 +464,7 @@ void ForgeWarden::TakeHit(Projectile& shot) {
 }
 
 void ForgeWarden::TouchPlayer() {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (!player) return;
     const int x = static_cast<int>(Position.X), y = static_cast<int>(Position.Y);
     const int w = static_cast<int>(Size.X), h = static_cast<int>(Size.Y);

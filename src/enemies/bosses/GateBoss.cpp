@@ -10,15 +10,15 @@
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/features/OneShotEffect.h"
 #include "player/GateBossBomb.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -72,11 +72,11 @@ const fw::Vector2 MissileOffsets[16] = {{56, -80},  {44, -80},  {56, -68},  {44,
                                         {-40, -52}, {-52, -52}, {-40, -40}, {-52, -40}};
 
 void ShakeCamera(float strength, float decay) {
-    if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(strength, decay);
+    if (GameState::CameraInstance) GameState::CameraInstance->Shake(strength, decay);
 }
 
 fw::Vector2 PlayerCorner() {
-    return MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
+    return GameState::PlayerInstance ? GameState::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
 }
 
 constexpr int kGbGlowAfterFrame = 10;
@@ -125,7 +125,7 @@ void GateBoss::StepBeamCycle(int ms) {
     if (BeamTimer <= 0.0f) {
         BeamsLeft -= 1;
         if (BeamsLeft > 0) {
-            MainGame::PlaySound(cue::CueGateBossAim, Position);
+            GameState::PlaySound(cue::CueGateBossAim, Position);
             BeamTimer = static_cast<float>(BeamCycleMs);
             TakeAim();
             MarkTarget();
@@ -133,8 +133,8 @@ void GateBoss::StepBeamCycle(int ms) {
     }
     if (BeamTimer > 0.0f && BeamTimer < static_cast<float>(BeamFireMs)) {
         const fw::Vector2 velocity = Enemy::DirectionFromAngle(BeamAngle) * BeamShotSpeed;
-        MainGame::Projectiles.push_back(std::make_shared<AimedRay>(Position, velocity));
-        if (MainGame::TintCounter1 < 1) MainGame::TintCounter1 = MainGame::SharedRandom.Next(50, 90);
+        GameState::Projectiles.push_back(std::make_shared<AimedRay>(Position, velocity));
+        if (GameState::TintCounter1 < 1) GameState::TintCounter1 = GameState::SharedRandom.Next(50, 90);
     }
 }
 
@@ -146,19 +146,19 @@ void GateBoss::TakeAim() {
 }
 
 void GateBoss::MarkTarget() const {
-    if (Level* level = MainGame::CurrentLevel.get())
+    if (Level* level = GameState::CurrentLevel.get())
         level->Objects.push_back(std::make_shared<OneShotEffect>(PlayerCorner() + fw::Vector2(PlayerHalf, PlayerHalf)));
 }
 
 void GateBoss::OnActionStart(int action) {
     if (action == Descend) {
-        MainGame::PlaySound(cue::CueGateBossDescend, Position);
+        GameState::PlaySound(cue::CueGateBossDescend, Position);
         if (LeftGate) LeftGate->DetonateThrownObjects();
         if (RightGate) RightGate->DetonateThrownObjects();
     } else if (action == Rise) {
-        MainGame::PlaySound(cue::CueGateBossRise, Position);
+        GameState::PlaySound(cue::CueGateBossRise, Position);
     } else if (action == Beam) {
-        MainGame::PlaySound(cue::CueGateBossBeam, Position);
+        GameState::PlaySound(cue::CueGateBossBeam, Position);
     }
 }
 
@@ -212,7 +212,7 @@ void GateBoss::ActBeam() {
         if (FrameTimer <= 60.0f) return;
         FrameTimer = 0.0f;
         Frame -= 1;
-        if (Frame == 12) MainGame::PlaySound(cue::CueGateBossHatch, Position);
+        if (Frame == 12) GameState::PlaySound(cue::CueGateBossHatch, Position);
         if (Frame < 0) {
             Frame = 0;
             Retracting = false;
@@ -227,7 +227,7 @@ void GateBoss::ActBeam() {
         BeamTimer = static_cast<float>(BeamCycleMs);
         TakeAim();
         MarkTarget();
-        MainGame::PlaySound(cue::CueGateBossAim, Position);
+        GameState::PlaySound(cue::CueGateBossAim, Position);
     }
     if (Frame > 17) {
         if (BeamTimer > 0.0f) {
@@ -263,8 +263,8 @@ void GateBoss::ThrowBomb(fw::Vector2 velocity) const {
     bomb->Velocity = fw::Vector2(velocity.X * static_cast<float>(Facing), velocity.Y);
     if (bomb->Position.Y > BombLowY) bomb->Velocity.Y -= BombLowLift;
     bomb->Depth = Depth + BombDepthAbove;
-    MainGame::ThrownObjects.push_back(bomb);
-    MainGame::PlaySound(cue::CueGateBossThrow, Position);
+    GameState::ThrownObjects.push_back(bomb);
+    GameState::PlaySound(cue::CueGateBossThrow, Position);
 }
 
 void GateBoss::ActMissiles() {
@@ -282,11 +282,11 @@ void GateBoss::ActMissiles() {
         return;
     }
     if (!FrameStep(80.0f)) return;
-    if (Frame == 1) MainGame::PlaySound(cue::CueGateBossVolley, Position);
-    if (Frame == 9) MainGame::PlaySound(cue::CueGateBossHatch, Position);
+    if (Frame == 1) GameState::PlaySound(cue::CueGateBossVolley, Position);
+    if (Frame == 9) GameState::PlaySound(cue::CueGateBossHatch, Position);
     if (Frame == 7) {
         MissileCountdown = VolleyLength;
-        fw::Random& random = MainGame::SharedRandom;
+        fw::Random& random = GameState::SharedRandom;
         const int count = BeamHeat < BeamHeatFull ? random.Next(9, 15) : random.Next(6, 9);
         for (int i = 0; i < count; ++i) MissileSlots.push_back(random.Next(1, 17));
     }
@@ -305,17 +305,17 @@ void GateBoss::LaunchMissile() {
     const float heading = 180.0f - 90.0f * static_cast<float>(Facing);
     auto missile = std::make_shared<GateBossMissile>(from, fw::Vector2(static_cast<float>(Facing), 0.0f), heading);
     missile->Depth = Depth + MissileDepthAbove;
-    MainGame::Projectiles.push_back(missile);
+    GameState::Projectiles.push_back(missile);
     MuzzlePoint = from;
     MuzzleFlashFrame = 0;
-    MainGame::PlaySound(cue::CueGateBossMissile, Position);
+    GameState::PlaySound(cue::CueGateBossMissile, Position);
 }
 
 void GateBoss::ActWalk() {
     const bool low = static_cast<float>(Health) < WalkLowHealth * static_cast<float>(MaxHealth);
     Velocity.X = (low ? WalkSpeedLow : WalkSpeed) * static_cast<float>(Facing);
     if (!FrameStep(50.0f)) return;
-    if (Frame == 1 || Frame == 5) MainGame::PlaySound(cue::CueGateBossStep, Position);
+    if (Frame == 1 || Frame == 5) GameState::PlaySound(cue::CueGateBossStep, Position);
     if (Frame > 7) Frame = 0;
     if (WallAhead()) {
         Facing = -Facing;
@@ -329,7 +329,7 @@ void GateBoss::ActWalk() {
 
 // Outside the grid counts as wall, so a boss never walks out of its arena.
 bool GateBoss::WallAhead() const {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return true;
     const int column = static_cast<int>(Position.X + WallLookAhead * static_cast<float>(Facing)) / Tile;
     const CollisionGrid& grid = level->Collision;
@@ -368,7 +368,7 @@ void GateBoss::AfterAction(const fw::GameTime&) {
 
 void GateBoss::TilePasses() {
     OnGround = false;
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) {
         Position.X += Velocity.X;
         return;
@@ -406,7 +406,7 @@ void GateBoss::LandOn() {
 }
 
 void GateBoss::StompLanding() {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (player) {
         const fw::Rectangle feet(static_cast<int>(player->Position.X) + 12, static_cast<int>(player->Position.Y) + 8,
                                  40, 56);
@@ -416,7 +416,7 @@ void GateBoss::StompLanding() {
     if (Frame != 3 && Frame != 4) return;
     LandingShake = LandingShakeStart;
     Frame = 5;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const float foot = Size.Y / 2.0f;
     for (int i = 0; i < DustPerSide; ++i) {
         for (int side = -1; side <= 1; side += 2) {
@@ -429,9 +429,9 @@ void GateBoss::StompLanding() {
             const float alpha = static_cast<float>(random.Next(100, 200));
             const float depth = static_cast<float>(random.Next(21, 75)) + 0.03f;
             const auto grey = static_cast<uint8_t>(g);
-            MainGame::Particles.push_back(std::make_shared<Particle>(at, fw::Vector2(vx, vy), fw_, fh, alpha,
-                                                                     fw::Color(grey, grey, grey, 255), 1,
-                                                                     kind::KindParticleFleck, depth, 20));
+            GameState::Particles.push_back(std::make_shared<Particle>(at, fw::Vector2(vx, vy), fw_, fh, alpha,
+                                                                      fw::Color(grey, grey, grey, 255), 1,
+                                                                      kind::KindParticleFleck, depth, 20));
         }
     }
 }
@@ -455,7 +455,7 @@ void GateBoss::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, at, fw::Rectangle(Frame * SheetFrameWidth, top, SheetFrameWidth, SheetFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(25.0f, 19.0f), 4.0f, Flip, Depth);
     if (BeamTimer > 0.0f && BeamTimer < static_cast<float>(BeamFireMs)) {
-        const float glow = static_cast<float>(MainGame::SharedRandom.Next(50, 200)) / 100.0f;
+        const float glow = static_cast<float>(GameState::SharedRandom.Next(50, 200)) / 100.0f;
         const fw::Vector2 muzzle(static_cast<float>(static_cast<int>(Position.X)) + MuzzleAhead * Facing,
                                  static_cast<float>(static_cast<int>(Position.Y)));
         batch.Draw(BeamTexture, muzzle, std::nullopt, fw::Color::White() * glow, BeamAngle - fw::Pi / 2.0f,

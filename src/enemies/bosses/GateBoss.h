@@ -8,9 +8,9 @@
 #include <memory>
 
 #include "enemies/bosses/BossFrame.h"
+#include "names/Achievement.h"
+#include "names/StoryBeat.h"
 #include "objects/structures/ArenaGate.h"
-#include "shell/Achievement.h"
-#include "shell/StoryBeat.h"
 
 namespace game {
 

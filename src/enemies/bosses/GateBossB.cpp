@@ -2,14 +2,14 @@
 
 #include "combat/Projectile.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/structures/Shutter.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -62,10 +62,10 @@ bool GateBossB::Act(int action, const fw::GameTime&) {
     Velocity.X = SentinelWalkSpeed * static_cast<float>(Facing);
     Position.X += Velocity.X;
     if (FrameStep(50.0f)) {
-        if (Frame == 1 || Frame == 5) MainGame::PlaySound(cue::CueGateBossStep, Position);
+        if (Frame == 1 || Frame == 5) GameState::PlaySound(cue::CueGateBossStep, Position);
         if (Frame >= 8) Frame = 0;
     }
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (level) {
         const float rightEdge = static_cast<float>(SentinelTile * (level->PlayfieldColumn + level->PlayfieldWidth));
         if (Position.X - SentinelLeaveMargin > rightEdge) Leave();
@@ -75,8 +75,8 @@ bool GateBossB::Act(int action, const fw::GameTime&) {
 
 void GateBossB::Leave() {
     Alive = false;
-    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = LeftStory;
-    if (Player* player = MainGame::PlayerInstance.get()) {
+    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = LeftStory;
+    if (Player* player = GameState::PlayerInstance.get()) {
         player->ActivityTimer = SentinelPlayerIdleHold;
         player->ControlsLocked = false;
     }
@@ -84,7 +84,7 @@ void GateBossB::Leave() {
 
 void GateBossB::TakeHit(Projectile& shot) {
     if (Health < 1) return;
-    MainGame::PlaySound(HitCue(), Position);
+    GameState::PlaySound(HitCue(), Position);
     HitFlash = HitFlashTime;
     Health -= shot.Damage;
     shot.SpawnImpactDebris(0, Position);
@@ -94,7 +94,7 @@ void GateBossB::TakeHit(Projectile& shot) {
 void GateBossB::Die() {
     if (!Alive) return;
     Alive = false;
-    if (Level* level = MainGame::CurrentLevel.get()) {
+    if (Level* level = GameState::CurrentLevel.get()) {
         for (size_t i = 0; i < level->Objects.size(); ++i) {
             auto* shutter = dynamic_cast<Shutter*>(level->Objects[i].get());
             if (shutter && shutter->Position.X > SentinelShutterFromX) {

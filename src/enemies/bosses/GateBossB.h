@@ -5,8 +5,8 @@
 #pragma once
 
 #include "enemies/bosses/BossFrame.h"
-#include "shell/Achievement.h"
-#include "shell/StoryBeat.h"
+#include "names/Achievement.h"
+#include "names/StoryBeat.h"
 
 namespace game {
 

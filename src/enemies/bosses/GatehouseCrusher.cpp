@@ -4,14 +4,14 @@
 #include "enemies/FoeGrid.h"
 #include "enemies/contact/FallingCrate.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/structures/ProximityGate.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -51,10 +51,10 @@ constexpr float CrusherShakeLow = 0.5f;
 constexpr float CrusherShakeDecay = 0.95f;
 constexpr float CrusherShakeFade = 0.1f;
 
-Player* CrusherThePlayer() { return MainGame::PlayerInstance.get(); }
+Player* CrusherThePlayer() { return GameState::PlayerInstance.get(); }
 
 fw::Vector2 CrusherCameraPoint() {
-    return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+    return GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ void GatehouseCrusher::Update(const fw::GameTime& gameTime) {
 
 // Falling in, landing with a thud, then standing in its taunting pose, blinking.
 void GatehouseCrusher::WaitForStart(int ms) {
-    if (OnGround && !WasOnGround) MainGame::PlaySound(cue::CueCrusherLand, Position);
+    if (OnGround && !WasOnGround) GameState::PlaySound(cue::CueCrusherLand, Position);
     WasOnGround = OnGround;
     CurrentAction = Taunt;
     AnimTimer += static_cast<float>(ms);
@@ -136,7 +136,7 @@ void GatehouseCrusher::OnActionStart(int action) {
     Frame = 0;
     FaceTowardsPlayer();
     if (action == Shoot || action == Taunt || action == Stunned) Velocity = {0.0f, 0.0f};
-    if (action == WindUp && CrateCountdown < NoCrateRun + 1) MainGame::PlaySound(cue::CueCrusherWindUp, Position);
+    if (action == WindUp && CrateCountdown < NoCrateRun + 1) GameState::PlaySound(cue::CueCrusherWindUp, Position);
 }
 
 // The room shakes for the whole run; a crate falls over the player three times.
@@ -146,7 +146,7 @@ void GatehouseCrusher::StepCrateRun() {
     CrateCountdown -= 1;
     if (CrateCountdown <= 0 || CrateCountdown % CrusherCrateSpacing != 0) return;
     const Player* player = CrusherThePlayer();
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!player || !level) return;
     level->Foes.push_back(
         std::make_shared<FallingCrate>(fw::Vector2(player->Position.X + CrusherCrateLeadX, CrusherCrateDropY)));
@@ -177,7 +177,7 @@ void GatehouseCrusher::VerticalPass() {
     Position.Y += CrusherSink;
     Position.Y += Velocity.Y;
     OnGround = false;
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const foegrid::CellWindow window = foegrid::WindowAround(Position, 2, 3, 3, 3, grid);
@@ -206,14 +206,14 @@ void GatehouseCrusher::Land(const fw::Rectangle& box) {
                                  40, 56);
         if (feet.Intersects(box)) {
             player->TakeDamage(CrusherLeapLandingDamage, 0, fw::Vector2(0.0f, 0.0f));
-            MainGame::PlaySound(cue::CueCrusherLand, CrusherCameraPoint());
+            GameState::PlaySound(cue::CueCrusherLand, CrusherCameraPoint());
         }
     }
     Velocity.X = 0.0f;
     ShakeAmount = CrusherLandingShake;
     if (Frame < 3 || Frame > 5) return;
     Frame = 6;
-    MainGame::PlaySound(cue::CueCrusherLand, CrusherCameraPoint());
+    GameState::PlaySound(cue::CueCrusherLand, CrusherCameraPoint());
     const float foot = static_cast<float>(static_cast<int>(Size.Y) / 2);
     for (int i = 0; i < CrusherLandingDustPerRow; ++i) {
         Dust(Position + fw::Vector2(-20.0f - 4.0f * static_cast<float>(i), foot), -3, 0);
@@ -225,7 +225,7 @@ void GatehouseCrusher::Land(const fw::Rectangle& box) {
 // it the same way.
 void GatehouseCrusher::HorizontalPass() {
     Position.X += Velocity.X;
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const fw::Rectangle box = WallBox();
@@ -252,7 +252,7 @@ void GatehouseCrusher::HorizontalPass() {
 }
 
 void GatehouseCrusher::GatePass() {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box = WallBox();
     for (size_t i = 0; i < level->Objects.size(); ++i) {
@@ -284,27 +284,27 @@ void GatehouseCrusher::HitWall(bool wallOnRight, const fw::Rectangle& boxBeforeS
             return;
         }
     }
-    MainGame::PlaySound(cue::CueCrusherWall, CrusherCameraPoint());
-    MainGame::PlaySound(cue::CueCrusherStun, CrusherCameraPoint());
+    GameState::PlaySound(cue::CueCrusherWall, CrusherCameraPoint());
+    GameState::PlaySound(cue::CueCrusherStun, CrusherCameraPoint());
     CurrentAction = Stunned;
     CrateCountdown = CrateRunFrames;
 }
 
 void GatehouseCrusher::StepShake() {
     if (ShakeAmount <= 0.0f) return;
-    if (ShakeAmount > CrusherShakeLow && MainGame::CameraInstance)
-        MainGame::CameraInstance->Shake(ShakeAmount, CrusherShakeDecay);
+    if (ShakeAmount > CrusherShakeLow && GameState::CameraInstance)
+        GameState::CameraInstance->Shake(ShakeAmount, CrusherShakeDecay);
     ShakeAmount -= CrusherShakeFade;
 }
 
 void GatehouseCrusher::Dust(fw::Vector2 at, int minVx, int maxVx) const {
-    const int width = MainGame::SharedRandom.Next(1, 5);
-    const int height = MainGame::SharedRandom.Next(1, 5);
-    const int g = MainGame::SharedRandom.Next(100, 255);
-    const fw::Vector2 velocity(static_cast<float>(MainGame::SharedRandom.Next(minVx, maxVx)), -1.0f);
-    const float alpha = static_cast<float>(MainGame::SharedRandom.Next(100, 200));
-    const float depth = static_cast<float>(MainGame::SharedRandom.Next(21, 75)) + 0.03f;
-    MainGame::Particles.push_back(std::make_shared<Particle>(
+    const int width = GameState::SharedRandom.Next(1, 5);
+    const int height = GameState::SharedRandom.Next(1, 5);
+    const int g = GameState::SharedRandom.Next(100, 255);
+    const fw::Vector2 velocity(static_cast<float>(GameState::SharedRandom.Next(minVx, maxVx)), -1.0f);
+    const float alpha = static_cast<float>(GameState::SharedRandom.Next(100, 200));
+    const float depth = static_cast<float>(GameState::SharedRandom.Next(21, 75)) + 0.03f;
+    GameState::Particles.push_back(std::make_shared<Particle>(
         at, velocity, width, height, alpha,
         fw::Color(static_cast<uint8_t>(g), static_cast<uint8_t>(g), static_cast<uint8_t>(g), 255), 1,
         kind::KindParticleFleck, depth, 20));

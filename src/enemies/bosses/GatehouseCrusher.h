@@ -13,8 +13,8 @@
 #include <vector>
 
 #include "enemies/bosses/BossFrame.h"
-#include "shell/Achievement.h"
-#include "shell/StoryBeat.h"
+#include "names/Achievement.h"
+#include "names/StoryBeat.h"
 
 namespace game {
 

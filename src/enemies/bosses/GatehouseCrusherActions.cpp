@@ -6,10 +6,10 @@
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
 #include "player/Player.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -36,10 +36,10 @@ constexpr int CrusherABodyFrameHeight = 46;
 constexpr int CrusherAChargeRow = 92;
 constexpr float CrusherAScale = 4.0f;
 
-float CrusherAPlayerX() { return MainGame::PlayerInstance ? MainGame::PlayerInstance->Position.X : 0.0f; }
+float CrusherAPlayerX() { return GameState::PlayerInstance ? GameState::PlayerInstance->Position.X : 0.0f; }
 
 fw::Vector2 CrusherACameraPoint() {
-    return MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
+    return GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
 }
 
 }  // namespace
@@ -93,14 +93,14 @@ void GatehouseCrusher::HealthRule(bool afterCharge) {
 
 void GatehouseCrusher::Fire(fw::Vector2 muzzleOffset, fw::Vector2 shotOffset) {
     const float f = static_cast<float>(Facing);
-    MainGame::PlaySound(cue::CueCrusherShot, CrusherACameraPoint());
+    GameState::PlaySound(cue::CueCrusherShot, CrusherACameraPoint());
     MuzzleFlashFrame = 0;
     MuzzlePoint = Position + fw::Vector2(muzzleOffset.X * f, muzzleOffset.Y);
     MuzzleFlashFlip = Facing == 1 ? 1 : 0;
     auto shot = std::make_shared<GhostTrailBolt>(Position + fw::Vector2(shotOffset.X * f, shotOffset.Y),
                                                  fw::Vector2(CrusherAShotSpeed * f, 0.0f));
-    shot->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
-    MainGame::Projectiles.push_back(shot);
+    shot->Depth = Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
+    GameState::Projectiles.push_back(shot);
 }
 
 // Two bolts a pass, the pass repeated while repeats are left.
@@ -126,7 +126,7 @@ void GatehouseCrusher::ActLeap() {
     if (!AnimStep(CrusherALeapStepMs)) return;
     Frame += 1;
     if (Frame == 2) {
-        MainGame::PlaySound(cue::CueCrusherTakeOff, CrusherACameraPoint());
+        GameState::PlaySound(cue::CueCrusherTakeOff, CrusherACameraPoint());
         const bool low = static_cast<float>(Health) < 0.4f * static_cast<float>(MaxHealth);
         Velocity.Y = low ? CrusherATakeOffSpeedLow : CrusherATakeOffSpeed;
         Velocity.X = CrusherAPlayerX() > Position.X ? CrusherALeapAim : -CrusherALeapAim;
@@ -137,8 +137,8 @@ void GatehouseCrusher::ActLeap() {
         RepeatCount = 0;
         Frame = 0;
         Velocity = {0.0f, 0.0f};
-        MainGame::PlaySound(cue::CueCrusherStun, CrusherACameraPoint());
-        MainGame::PlaySound(cue::CueCrusherLand, CrusherACameraPoint());
+        GameState::PlaySound(cue::CueCrusherStun, CrusherACameraPoint());
+        GameState::PlaySound(cue::CueCrusherLand, CrusherACameraPoint());
         CurrentAction = Stunned;
     } else if (Frame > 7) {
         Frame = 0;
@@ -172,13 +172,13 @@ void GatehouseCrusher::ActCharge() {
     if (!AnimStep(CrusherAChargeStepMs)) return;
     Frame += 1;
     ShakeAmount = CrusherAChargeShake;
-    if (Frame % 2 == 0) MainGame::PlaySound(cue::CueCrusherStep, CrusherACameraPoint());
+    if (Frame % 2 == 0) GameState::PlaySound(cue::CueCrusherStep, CrusherACameraPoint());
     if (Frame > 7) Frame = 0;
 }
 
 void GatehouseCrusher::ActTaunt() {
     if (AnimStep(CrusherATauntStepMs)) {
-        if (Frame == 0 || Frame == 7 || Frame == 12) MainGame::PlaySound(cue::CueCrusherTaunt, Position);
+        if (Frame == 0 || Frame == 7 || Frame == 12) GameState::PlaySound(cue::CueCrusherTaunt, Position);
         Frame += 1;
     }
     if (Frame <= 17) return;
@@ -220,7 +220,7 @@ void GatehouseCrusher::TakeHit(Projectile& shot) {
         shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
         return;
     }
-    MainGame::PlaySound(cue::CueCrusherDeflect, Position);
+    GameState::PlaySound(cue::CueCrusherDeflect, Position);
     shot.Position += shot.Velocity;
     shot.SpawnImpactDebris(0, shot.Position);
     shot.Velocity = {0.0f, CrusherADeflectSpeed};
@@ -229,7 +229,7 @@ void GatehouseCrusher::TakeHit(Projectile& shot) {
 
 // The crates still falling burst with it; the shots are left to the first dying blast.
 void GatehouseCrusher::OnDie() {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     for (size_t i = 0; i < level->Foes.size(); ++i)
         if (auto* crate = dynamic_cast<FallingCrate*>(level->Foes[i].get())) crate->Burst();

@@ -19,18 +19,18 @@
 #include "fw/Song.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/SongNames.h"
 #include "objects/features/BossEncounter.h"
 #include "player/HiveMotherBomb.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/SongNames.h"
+#include "progress/ProgressRecord.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -105,7 +105,7 @@ const HiveVolleyShape& HiveShapeOf(int action) {
 float HiveWhole(float v) { return static_cast<float>(static_cast<int>(v)); }
 
 void HiveShake(float strength, float decay) {
-    if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(strength, decay);
+    if (GameState::CameraInstance) GameState::CameraInstance->Shake(strength, decay);
 }
 
 }  // namespace
@@ -158,7 +158,7 @@ void HiveMother::OnActionStart(int action) {
         if (Position.X > 1000.0f) Facing = -1;
         Velocity.X = static_cast<float>(Facing);
     } else if (TurnsToPlayer(action)) {
-        const Player* player = MainGame::PlayerInstance.get();
+        const Player* player = GameState::PlayerInstance.get();
         if (player) Facing = player->Position.X + 32.0f > Position.X ? 1 : -1;
     } else {
         Facing = Position.X > ArenaMiddle ? -1 : 1;
@@ -205,34 +205,34 @@ void HiveMother::ActCharge() {
     Velocity.X = static_cast<float>(Facing) * (LowHealth() ? HiveChargeSpeedLow : HiveChargeSpeed);
     Row = 0;
     if (!FrameStep(40.0f)) return;
-    if (Frame == 1 || Frame == 5) MainGame::PlaySound(cue::CueHiveStep, Position);
+    if (Frame == 1 || Frame == 5) GameState::PlaySound(cue::CueHiveStep, Position);
     if (Frame > 7) Frame = 0;
 }
 
 void HiveMother::ActTakeOff() {
     Row = 1;
     if (FrameStep(80.0f)) {
-        if (Frame == 1) MainGame::PlaySound(cue::CueHiveJump, Position);
+        if (Frame == 1) GameState::PlaySound(cue::CueHiveJump, Position);
         if (Frame == 2) Velocity.Y = HiveTakeOffSpeed;
         if (Frame > 3) Frame = 3;
     }
     if (Frame == 3 && Velocity.Y > HiveFallingFast) {
         CurrentAction = BombRun;
         BombTimer = HiveBombRunStartTimer;
-        MainGame::PlaySound(cue::CueHiveTakeOff, Position);
+        GameState::PlaySound(cue::CueHiveTakeOff, Position);
     }
 }
 
 void HiveMother::ActBombRun() {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     BombTimer += 1;
     if (BombTimer > (LowHealth() ? HiveBombEveryLow : HiveBombEvery)) {
         BombTimer = 0;
         auto bomb = std::make_shared<HiveMotherBomb>();
         bomb->Position = Position;
         bomb->Velocity = fw::Vector2(static_cast<float>(random.Next(-20, 20)) / 10.0f, -5.0f);
-        MainGame::ThrownObjects.push_back(bomb);
-        MainGame::PlaySound(cue::CueHiveBomb, Position);
+        GameState::ThrownObjects.push_back(bomb);
+        GameState::PlaySound(cue::CueHiveBomb, Position);
     }
     Velocity.X = static_cast<float>(Facing) * (LowHealth() ? HiveBombRunSpeedLow : HiveBombRunSpeed);
     if (Position.Y < HiveHoverTop) {
@@ -262,10 +262,10 @@ void HiveMother::ActVolley(int action) {
             shot = std::make_shared<MirroredWaveShot>(muzzle, direction);
         else
             shot = std::make_shared<WaveShot>(muzzle, direction);
-        MainGame::Projectiles.push_back(shot);
-        MainGame::TimedEffects.push_back(
+        GameState::Projectiles.push_back(shot);
+        GameState::TimedEffects.push_back(
             std::make_shared<SparkEffect>(Position + (right ? shape.RightSpark : shape.LeftSpark), right ? 0 : 1));
-        MainGame::PlaySound(shape.Cue, Position);
+        GameState::PlaySound(shape.Cue, Position);
     }
     if (Frame > 4 && RepeatCount < shape.Limit) {
         Frame = 3;
@@ -314,14 +314,14 @@ void HiveMother::ActLand() {
 }
 
 void HiveMother::Touchdown() {
-    MainGame::PlaySound(cue::CueHiveLand, Position);
+    GameState::PlaySound(cue::CueHiveLand, Position);
     HiveShake(HiveLandShake, HiveLandShakeDecay);
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (player && PlayerInShockBox()) {
         const bool right = Position.X > player->Position.X + 32.0f;
         player->TakeDamage(HiveShockDamage, 0, fw::Vector2(right ? 15.0f : -15.0f, -12.0f));
     }
-    ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
+    ProgressRecord* progress = GameState::ProgressRecordInstance.get();
     if (progress && progress->StoryProgress == ArrivalStory) {
         DialogueScripts::Run(ArrivalScript, player ? player->Position : Position);
         progress->StoryProgress = FightStory;
@@ -331,9 +331,9 @@ void HiveMother::Touchdown() {
         }
         ActionIndex = Waiting;
         fw::MediaPlayer::Stop();
-        MainGame::CurrentSong =
-            MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), song::SongHiveIntro) : nullptr;
-        if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+        GameState::CurrentSong =
+            GameState::Content ? fw::Song::Load(GameState::Content->RootDirectory(), song::SongHiveIntro) : nullptr;
+        if (GameState::CurrentSong) fw::MediaPlayer::Play(GameState::CurrentSong);
     }
     landed_ = true;
     Velocity.X = 0.0f;
@@ -352,7 +352,7 @@ void HiveMother::ActLeap() {
     if (FrameStep(60.0f)) {
         if (Frame == 2) {
             Velocity.Y = HiveLeapSpeed;
-            MainGame::PlaySound(cue::CueHiveJump, Position);
+            GameState::PlaySound(cue::CueHiveJump, Position);
         }
         if (Frame > 3) Frame = 3;
     }
@@ -380,7 +380,7 @@ void HiveMother::KeepInArena() {
     ActionDone = true;
     Frame = 0;
     FrameTimer = 0.0f;
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (player && PlayerInShockBox()) {
         const bool right = Position.X > player->Position.X;
         player->TakeDamage(HiveShockDamage, 0, fw::Vector2(right ? -10.0f : 10.0f, -12.0f));
@@ -388,7 +388,7 @@ void HiveMother::KeepInArena() {
 }
 
 bool HiveMother::PlayerInShockBox() const {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!player) return false;
     const fw::Rectangle shock(static_cast<int>(Position.X) - HiveShockHalfWidth,
                               static_cast<int>(Position.Y) - HiveShockHalfHeight, 2 * HiveShockHalfWidth,
@@ -425,7 +425,7 @@ fw::Rectangle HiveBox(fw::Vector2 centre) {
 // Solid cells only: a cell above her top is a ceiling, any other one the floor she stands on.
 void HiveMother::VerticalPass() {
     OnGround = false;
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const fw::Rectangle box = HiveBox(Position);
@@ -442,7 +442,7 @@ void HiveMother::VerticalPass() {
 }
 
 void HiveMother::HorizontalPass() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const fw::Rectangle box = HiveBox(Position);
@@ -455,7 +455,7 @@ void HiveMother::HorizontalPass() {
 
 // Two jets of sparks under her wings while she flies.
 void HiveMother::Exhaust() {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const bool left = Facing == -1;
     const int ax = left ? random.Next(-60, -50) : random.Next(-50, -40);
     const int bx = left ? random.Next(35, 45) : random.Next(50, 60);
@@ -464,7 +464,7 @@ void HiveMother::Exhaust() {
         const float vy = 2.5f + static_cast<float>(random.NextDouble()) * 2.0f + Velocity.Y;
         const float alpha = static_cast<float>(random.Next(150, 240));
         const float depth = Depth + static_cast<float>(random.Next(100)) / 100.0f;
-        MainGame::Particles.push_back(std::make_shared<Particle>(
+        GameState::Particles.push_back(std::make_shared<Particle>(
             Position + fw::Vector2(static_cast<float>(x), 16.0f), fw::Vector2(static_cast<float>(Facing) * 5.0f, vy), 1,
             1, alpha, fw::Color::White(), 1, kind::KindParticleFleck, depth, rate));
     }
@@ -472,7 +472,7 @@ void HiveMother::Exhaust() {
 
 // Grey dust thrown out both ways from her feet.
 void HiveMother::Dust() {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (int i = 0; i < HiveDustPairs; ++i) {
         const int g = random.Next(100, 255);
         const fw::Color grey(g, g, g);
@@ -482,7 +482,7 @@ void HiveMother::Dust() {
             const float vx = static_cast<float>(side < 0 ? random.Next(-3, 0) : random.Next(0, 3));
             const float alpha = static_cast<float>(random.Next(100, 200));
             const float depth = static_cast<float>(random.Next(61, 75)) + 0.03f;
-            MainGame::Particles.push_back(std::make_shared<Particle>(
+            GameState::Particles.push_back(std::make_shared<Particle>(
                 Position + fw::Vector2(40.0f * static_cast<float>(side), 64.0f), fw::Vector2(vx, -1.0f), w, h, alpha,
                 grey, 1, kind::KindParticleFleck, depth, 20));
         }
@@ -490,7 +490,7 @@ void HiveMother::Dust() {
 }
 
 void HiveMother::TouchPlayer() {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (!player) return;
     const bool right = Position.X > player->Position.X + 32.0f;
     player->TakeDamage(FrameContactDamage, 0, fw::Vector2(right ? 15.0f : -15.0f, -12.0f));
@@ -498,8 +498,8 @@ void HiveMother::TouchPlayer() {
 
 // Her defeat is the story's step; the encounter's stream stops and every other foe goes down.
 void HiveMother::OnDie() {
-    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = DefeatStoryValue;
-    Level* level = MainGame::CurrentLevel.get();
+    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = DefeatStoryValue;
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     if (auto encounter = levelquery::First<BossEncounter>(*level)) encounter->FoeTimer = -1;
     EndFoes(false);
@@ -508,7 +508,7 @@ void HiveMother::OnDie() {
 // Every foe but a hive mother (swarmOnly: only the two swarm kinds), the list's size read again at
 // each step since a Die may add to it.
 void HiveMother::EndFoes(bool swarmOnly) const {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     level->ForEachFoeOfOtherKind(*this, [swarmOnly](Enemy& foe) {
         if (swarmOnly && !dynamic_cast<HoppingGunner*>(&foe) && !dynamic_cast<DropPod*>(&foe)) return;

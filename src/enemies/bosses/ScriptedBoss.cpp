@@ -12,17 +12,17 @@
 #include "fw/MediaPlayer.h"
 #include "fw/Song.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/SongNames.h"
+#include "names/TextNames.h"
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 #include "shared/Notices.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/SongNames.h"
-#include "shell/TextNames.h"
 
 namespace game {
 
@@ -91,8 +91,8 @@ const fw::Vector2 SceneSegmentOrigin{11.0f, 5.0f};
 constexpr float SceneSegmentSpacing = 32.0f;
 constexpr float SceneSegmentDepthStep = 0.1f;
 
-float SceneR(int min, int max) { return static_cast<float>(MainGame::SharedRandom.Next(min, max)); }
-float SceneFraction() { return static_cast<float>(MainGame::SharedRandom.Next(1000)) / 1000.0f; }
+float SceneR(int min, int max) { return static_cast<float>(GameState::SharedRandom.Next(min, max)); }
+float SceneFraction() { return static_cast<float>(GameState::SharedRandom.Next(1000)) / 1000.0f; }
 
 // The character's burst: pieces of a size and kind, their velocities drawn per piece.
 struct SceneBurstPiece {
@@ -138,7 +138,7 @@ int ScriptedBoss::HeadRow(int state) {
 void ScriptedBoss::Update(const fw::GameTime& gameTime) {
     // The player it holds still is held as a script holds him, which no hit reaches: its sprays fall
     // where he stands, and a player killed where he cannot move would meet the scene again for ever.
-    if (Player* player = MainGame::PlayerInstance.get()) {
+    if (Player* player = GameState::PlayerInstance.get()) {
         player->ActivityTimer = ScenePlayerIdleHold;
         player->Scripted = true;
     }
@@ -154,8 +154,8 @@ void ScriptedBoss::OnActionStart(int action) {
     FrameTimer = 0.0f;
     Frame = action == Strike ? SceneLungeFirstFrame : 0;
     if (action == Fall || action == Rise) {
-        MainGame::PlaySound(action == Fall ? cue::CueWyrmDive : cue::CueWyrmRise, Position);
-        MainGame::PlaySound(cue::CueWyrmRumble, Position);
+        GameState::PlaySound(action == Fall ? cue::CueWyrmDive : cue::CueWyrmRise, Position);
+        GameState::PlaySound(cue::CueWyrmRumble, Position);
     }
 }
 
@@ -163,27 +163,27 @@ void ScriptedBoss::Die() {
     if (!Alive) return;  // the wyrm boss comes once
     Alive = false;
     auto wyrm = std::make_shared<BurrowingWyrm>(WyrmStart);
-    if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(wyrm);
+    if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(wyrm);
     if (Notices* hud = Notices::Current()) {
         hud->Boss = wyrm;
         hud->BossBarVisible = true;
         hud->BossName = text::TextBossNameWyrm;
         hud->BossMaxHealth = static_cast<float>(wyrm->Health);
     }
-    if (Player* player = MainGame::PlayerInstance.get()) {
+    if (Player* player = GameState::PlayerInstance.get()) {
         player->ControlsLocked = false;
         player->Scripted = false;
     }
     fw::MediaPlayer::Stop();
-    MainGame::CurrentSong =
-        MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), song::SongWyrm) : nullptr;
-    if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+    GameState::CurrentSong =
+        GameState::Content ? fw::Song::Load(GameState::Content->RootDirectory(), song::SongWyrm) : nullptr;
+    if (GameState::CurrentSong) fw::MediaPlayer::Play(GameState::CurrentSong);
 }
 
 void ScriptedBoss::ShakeCamera() {
     if (ShakeTime <= 0.0f) return;
-    if (ShakeTime > SceneShakeLoud && MainGame::CameraInstance)
-        MainGame::CameraInstance->Shake(SceneCameraShake, SceneCameraShakeDecay);
+    if (ShakeTime > SceneShakeLoud && GameState::CameraInstance)
+        GameState::CameraInstance->Shake(SceneCameraShake, SceneCameraShakeDecay);
     ShakeTime -= SceneShakeStep;
 }
 
@@ -225,15 +225,15 @@ void ScriptedBoss::BodyDebris(int count, int vxMin, int vxMax, int sign) const {
         const fw::Vector2 velocity(static_cast<float>(sign) * SceneR(vxMin, vxMax), SceneR(-6, -3));
         const float spin = SceneR(-18, 18);
         const float depth = SceneR(52, 80) + SceneFraction();
-        const int kind = SceneBodyFirstKind + MainGame::SharedRandom.Next(SceneBodyKinds);
-        MainGame::Debris.push_back(
+        const int kind = SceneBodyFirstKind + GameState::SharedRandom.Next(SceneBodyKinds);
+        GameState::Debris.push_back(
             std::make_shared<TumblingDebris>(at, velocity, SceneBodyPieceSide, SceneBodyPieceSide, spin, depth, kind));
     }
 }
 
 void ScriptedBoss::StepShake() {
     if (!FrameStep(SceneShakeMs)) return;
-    if (Frame == 1) MainGame::PlaySound(cue::CueWyrmShake, Position);
+    if (Frame == 1) GameState::PlaySound(cue::CueWyrmShake, Position);
     if (Frame > SceneShakeLastFrame) {
         Frame = 0;
         if (RepeatCount >= SceneShakeRounds)
@@ -265,7 +265,7 @@ void ScriptedBoss::StepSpray() {
     if (!FrameStep(SceneSprayMs)) return;
     if (Frame % SceneSprayShotEvery == 0) {
         const float vx = static_cast<float>(Facing) * SceneR(5, 12);
-        MainGame::Projectiles.push_back(std::make_shared<HeavyArcingShot>(Position, fw::Vector2(vx, SceneSprayShotY)));
+        GameState::Projectiles.push_back(std::make_shared<HeavyArcingShot>(Position, fw::Vector2(vx, SceneSprayShotY)));
     }
     if (Frame < SceneSprayEndFrame) return;
     if (RepeatCount > SceneSprayRepeats) {
@@ -288,8 +288,8 @@ void ScriptedBoss::StepRise() {
         if (DialoguePending) {
             DialoguePending = false;
             DialogueScripts::Run(
-                RiseScript, MainGame::PlayerInstance ? MainGame::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f));
-            MainGame::PlaySound(cue::CueWyrmScreech, Position);
+                RiseScript, GameState::PlayerInstance ? GameState::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f));
+            GameState::PlaySound(cue::CueWyrmScreech, Position);
         }
     }
     if (Position.X < HomeX) Position.X += SceneRiseDrift;
@@ -297,7 +297,7 @@ void ScriptedBoss::StepRise() {
 }
 
 void ScriptedBoss::StepFall() {
-    if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(SceneFallShake, SceneFallShakeDecay);
+    if (GameState::CameraInstance) GameState::CameraInstance->Shake(SceneFallShake, SceneFallShakeDecay);
     if (Position.Y < GroundY) {
         Position.Y += SceneFallSpeed;
     } else {
@@ -310,19 +310,19 @@ void ScriptedBoss::StepFall() {
 // The climbing animation of a rise or a fall; each turn of it screeches.
 void ScriptedBoss::Climb() {
     if (!FrameStep(SceneClimbMs) || Frame <= SceneClimbLastFrame) return;
-    MainGame::PlaySound(cue::CueWyrmScreech, Position);
+    GameState::PlaySound(cue::CueWyrmScreech, Position);
     Frame = 0;
 }
 
 void ScriptedBoss::StepRattle() {
     ShakeTime = SceneShakeStart;
-    Frame = MainGame::SharedRandom.Next(2);
+    Frame = GameState::SharedRandom.Next(2);
     if (Tick(SceneRattleMs)) {
-        if (RepeatCount == 5) MainGame::PlaySound(cue::CueWyrmScreech, Position);
-        if (RepeatCount == 10) MainGame::PlaySound(cue::CueWyrmRattle, Position);
-        if (RepeatCount == 15) MainGame::PlaySound(cue::CueWyrmRattleLow, Position);
+        if (RepeatCount == 5) GameState::PlaySound(cue::CueWyrmScreech, Position);
+        if (RepeatCount == 10) GameState::PlaySound(cue::CueWyrmRattle, Position);
+        if (RepeatCount == 15) GameState::PlaySound(cue::CueWyrmRattleLow, Position);
         if (RepeatCount >= SceneRattleJolts) {
-            MainGame::PlayCueSequence(
+            GameState::PlayCueSequence(
                 {cue::CueWyrmClose, cue::CueWyrmScreech, cue::CueWyrmRattle, cue::CueWyrmRattleLow}, {1, 25, 25});
             EndAction();
         } else {
@@ -352,9 +352,9 @@ void ScriptedBoss::StepStrike() {
 
 // The lunge lands: the hall's character is gone in a burst of pieces.
 void ScriptedBoss::StrikeTheCharacter() const {
-    MainGame::PlaySound(cue::CueWyrmStrike, Position);
-    if (MainGame::DialogueBoxAltInstance) MainGame::DialogueBoxAltInstance->Lines.clear();
-    Level* level = MainGame::CurrentLevel.get();
+    GameState::PlaySound(cue::CueWyrmStrike, Position);
+    if (GameState::DialogueBoxAltInstance) GameState::DialogueBoxAltInstance->Lines.clear();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const std::shared_ptr<LevelObject> object = level->Objects[i];
@@ -371,8 +371,8 @@ void ScriptedBoss::StrikeTheCharacter() const {
                     vy /= 10.0f;
                 }
                 const float spin = SceneR(-18, 18);
-                MainGame::Debris.push_back(std::make_shared<TumblingDebris>(at, fw::Vector2(vx, vy), piece.Width,
-                                                                            piece.Height, spin, depth, piece.Kind));
+                GameState::Debris.push_back(std::make_shared<TumblingDebris>(at, fw::Vector2(vx, vy), piece.Width,
+                                                                             piece.Height, spin, depth, piece.Kind));
             }
         }
         return;

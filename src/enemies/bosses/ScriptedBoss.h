@@ -11,7 +11,7 @@
 
 #include "enemies/bosses/BossFrame.h"
 #include "enemies/bosses/BurrowingWyrm.h"
-#include "shell/Achievement.h"
+#include "names/Achievement.h"
 
 namespace game {
 

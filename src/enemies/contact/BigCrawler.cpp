@@ -7,20 +7,20 @@
 #include "combat/HeavyArcingShot.h"
 #include "combat/Projectile.h"
 #include "combat/SmokeSource.h"
+#include "combat/TextureRegistry.h"
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LevelNames.h"
 #include "player/Player.h"
-#include "shell/Achievements.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
-#include "shell/TextureRegistry.h"
+#include "progress/Achievements.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -113,14 +113,14 @@ float BcSnapOffEdge(float v) {
 }
 
 void BcAddSmoke(fw::Vector2 at, float angle) {
-    MainGame::SmokeSources.push_back(std::make_shared<SmokeSource>(at, angle));
+    GameState::SmokeSources.push_back(std::make_shared<SmokeSource>(at, angle));
 }
 
 constexpr int kBcGlowAlpha = 50;  // its faint copy in the glow layer
 }  // namespace
 
 BigCrawler::BigCrawler(fw::Vector2 position, int direction, fw::Vector2 velocity) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     ShotCooldown = random.Next(30, 90);
     KindName = kind::KindBigCrawler;
     Position = SpawnPosition = position;
@@ -136,7 +136,7 @@ BigCrawler::BigCrawler(fw::Vector2 position, int direction, fw::Vector2 velocity
 
 void BigCrawler::TakeHit(Projectile& shot) {
     if (Health < 1) return;
-    MainGame::PlaySound(cue::CueCrawlerImpact, Position);
+    GameState::PlaySound(cue::CueCrawlerImpact, Position);
     HitFlash = FlashMs;
     Frame = 0;
     Row = AttackState;
@@ -165,7 +165,7 @@ void BigCrawler::OnAreaHit() {
 void BigCrawler::Finish() {
     if (!Alive) return;
     Alive = false;
-    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::Destroyed1000BigCrawlers);
+    if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(Achievement::Destroyed1000BigCrawlers);
 }
 
 void BigCrawler::Update(const fw::GameTime& gameTime) {
@@ -215,22 +215,22 @@ void BigCrawler::AttackStep() {
 }
 
 void BigCrawler::FireLobbedShot() {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!player || Velocity.X == 0.0f) return;
     const float climb = BcLobClimb(std::fabs(player->Position.X + kBcPlayerHalf - Position.X));
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const bool right = Velocity.X > 0.0f;
     const float speed = static_cast<float>(right ? random.Next(8, 11) : random.Next(-11, -8));
     const fw::Vector2 at = Position + fw::Vector2(right ? kBcShotReach : -kBcShotReach, 0.0f);
-    MainGame::Projectiles.push_back(std::make_shared<HeavyArcingShot>(at, fw::Vector2(speed, climb)));
-    MainGame::PlaySound(cue::CueCrawlerShot, Position);
+    GameState::Projectiles.push_back(std::make_shared<HeavyArcingShot>(at, fw::Vector2(speed, climb)));
+    GameState::PlaySound(cue::CueCrawlerShot, Position);
 }
 
 void BigCrawler::BreakUpStep() {
     if (!(FrameTimer > kBcBreakFrameMs)) return;
     FrameTimer = 0.0f;
     ++Frame;
-    if (Frame == 1 || Frame == 3 || Frame == 5) MainGame::PlaySound(cue::CueCrawlerBreakUp, Position);
+    if (Frame == 1 || Frame == 3 || Frame == 5) GameState::PlaySound(cue::CueCrawlerBreakUp, Position);
     if (Frame >= 4 && Frame <= 6) DebrisPairs(kBcBreakFrameCount - Frame);
     if (Frame > kBcLastBreakFrame) {
         Frame = 0;
@@ -240,7 +240,7 @@ void BigCrawler::BreakUpStep() {
 }
 
 void BigCrawler::DebrisPairs(int pairs) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (int k = 0; k < pairs; ++k) {
         for (int kind : {31, 32}) {
             const float vx = static_cast<float>(random.Next(-8, 8));
@@ -264,7 +264,7 @@ bool BigCrawler::CrawlStep() {
 
 // Turning toward a player level with it on a floor, and starting an attack on him.
 void BigCrawler::FacePlayerSteps() {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!player || SurfaceAngle != 0.0f) return;
     const fw::Vector2 p = player->Position;
     const float x = Position.X;
@@ -273,26 +273,26 @@ void BigCrawler::FacePlayerSteps() {
     if (TurnCooldown < 1 && p.X - kBcTurnReach < x && x < p.X + kBcTurnReach) {
         if ((x > p.X && Facing == 1) || (x <= p.X && Facing == -1)) TurnAround();
     }
-    const bool crowded = MainGame::Projectiles.size() >= ShotCrowd;
+    const bool crowded = GameState::Projectiles.size() >= ShotCrowd;
     if (TurnCooldown < 1 && p.X - kBcShotRange < x && x < p.X + kBcShotRange && !crowded && ShotCooldown < 1) {
         const float centre = p.X + kBcPlayerHalf;
         if ((centre > x && Facing == -1) || (centre <= x && Facing == 1)) TurnAround();
         Row = AttackState;
         Frame = 0;
-        ShotCooldown = MainGame::SharedRandom.Next(120, 200);
+        ShotCooldown = GameState::SharedRandom.Next(120, 200);
     }
 }
 
 void BigCrawler::TurnAround() {
-    TurnCooldown = MainGame::SharedRandom.Next(120, 200);
+    TurnCooldown = GameState::SharedRandom.Next(120, 200);
     Facing = -Facing;
     Velocity = Velocity * -1.0f;
 }
 
 void BigCrawler::DropTrigger() {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!player || SurfaceAngle == 0.0f || Velocity.Y != 0.0f) return;
-    const std::string name = MainGame::CurrentLevelName();
+    const std::string name = GameState::CurrentLevelName();
     const bool farHall = name == levelname::LevelNameLongDropA || name == levelname::LevelNameLongDropB;
     const float range = farHall ? FarDropRange : NearDropRange;
     const fw::Vector2 p = player->Position;
@@ -307,7 +307,7 @@ void BigCrawler::DropTrigger() {
 void BigCrawler::WanderStep(int ms) {
     WanderTimer -= static_cast<float>(ms);
     if (!(WanderTimer < 1.0f)) return;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     WanderTimer = static_cast<float>(random.Next(10, 30) * 1000);
     if (random.Next(0, 10) > 4 && Velocity.X != 0.0f) {
         Facing = -Facing;
@@ -353,7 +353,7 @@ void BigCrawler::DropStep() {
         if (!DropTick()) return;
         if (Frame >= 4 && Frame <= 6) {
             DebrisPairs(kBcBreakFrameCount - Frame);
-            MainGame::DropLoot(3, Position);
+            GameState::DropLoot(3, Position);
         }
         if (Frame > kBcLastBreakFrame) {
             Frame = 0;
@@ -363,7 +363,7 @@ void BigCrawler::DropStep() {
 }
 
 bool BigCrawler::FellBelowPlayfield() const {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return false;
     const int gridBottom = level->Collision.Rows() * foegrid::Tile;
     const int bottom = std::max(level->PlayfieldBounds().Bottom(), gridBottom);
@@ -373,7 +373,7 @@ bool BigCrawler::FellBelowPlayfield() const {
 // --- the tile step ---
 
 void BigCrawler::TileStep() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     if (Dropping)
         LandingPass(level->Collision);
@@ -384,18 +384,18 @@ void BigCrawler::TileStep() {
 
 void BigCrawler::LandingPass(const CollisionGrid& grid) {
     if (Frame == 1 && !FirstDropCueDone) {
-        MainGame::PlaySound(cue::CueCrawlerDropFirst, Position);
+        GameState::PlaySound(cue::CueCrawlerDropFirst, Position);
         FirstDropCueDone = true;
     }
     if (Frame == 2 && !SecondDropCueDone) {
-        MainGame::PlaySound(cue::CueCrawlerDropSecond, Position);
+        GameState::PlaySound(cue::CueCrawlerDropSecond, Position);
         SecondDropCueDone = true;
     }
     const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
     foegrid::ForEachCellMet(grid, window, BcBoxAt(Position), foegrid::IsSolid, [&](int r, int c) {
         Position.Y = static_cast<float>(r * foegrid::Tile - kBcHalfBody);
         if (!LandingCueDone) {
-            MainGame::PlaySound(cue::CueCrawlerImpact, Position);
+            GameState::PlaySound(cue::CueCrawlerImpact, Position);
             LandingCueDone = true;
         }
         if (Health > 0) {
@@ -486,7 +486,7 @@ void BigCrawler::CornerWrap(const CollisionGrid& grid) {
 }
 
 void BigCrawler::PlayfieldClamp() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const float column = Position.X / kBcTile;
     const bool onFloor = SurfaceAngle == 0.0f;
@@ -545,7 +545,7 @@ void BigCrawler::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void BigCrawler::Draw(fw::SpriteBatch& batch) {
-    TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
+    TextureRegistry* registry = GameState::TextureRegistryInstance.get();
     if (!Alive || !registry) return;
     const fw::Vector2 crawlOrigin(CrawlFrameSize / 2.0f, CrawlFrameSize / 2.0f);
     const fw::Rectangle current(Frame * CrawlFrameSize, Row * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize);
@@ -573,8 +573,8 @@ void BigCrawler::Draw(fw::SpriteBatch& batch) {
 }
 
 void BigCrawler::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
-    TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
-    if (MainGame::EffectPassMode <= 0 || !registry) return;
+    TextureRegistry* registry = GameState::TextureRegistryInstance.get();
+    if (GameState::EffectPassMode <= 0 || !registry) return;
     const fw::Color faint = fx::GlowWhite(kBcGlowAlpha);
     const fw::Vector2 crawlOrigin(CrawlFrameSize / 2.0f, CrawlFrameSize / 2.0f);
     const fw::Rectangle current(Frame * CrawlFrameSize, Row * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize);

@@ -6,14 +6,14 @@
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/Achievements.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "progress/Achievements.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -37,14 +37,14 @@ BounceFoe::BounceFoe(fw::Vector2 position) {
     KindName = kind::KindBounceFoe;
     Position = SpawnPosition = position;
     Size = {128.0f, 128.0f};
-    const int whole = MainGame::SharedRandom.Next(10);
-    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    const int whole = GameState::SharedRandom.Next(10);
+    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
     Health = 10;
     Texture = LoadSheet(asset::AssetDroppingBlockSheet);
 }
 
 fw::Vector2 BounceFoe::Listener() {
-    const Camera* camera = MainGame::CameraInstance.get();
+    const Camera* camera = GameState::CameraInstance.get();
     return camera ? camera->Position : fw::Vector2();
 }
 
@@ -89,7 +89,7 @@ void BounceFoe::Update(const fw::GameTime& gameTime) {
 void BounceFoe::Wait() {
     Frame = 0;
     FrameTimer = 0.0f;
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!player) return;
     // The player's 48-unit body overlaps the band under the block and his top is below its centre.
     const fw::Vector2 p = player->Position;
@@ -109,7 +109,7 @@ void BounceFoe::Tremble(float ms) {
         StateTimer = 0.0f;
         FrameTimer = 0.0f;
         State = BounceFoeState::Falling;
-        MainGame::PlaySound(cue::CueBlockDrop, Listener());
+        GameState::PlaySound(cue::CueBlockDrop, Listener());
         Velocity.Y = 1.0f;
         Frame = kBfFirstFallFrame;
         return;
@@ -117,7 +117,7 @@ void BounceFoe::Tremble(float ms) {
     StateTimer -= ms;
     if ((StateTimer > kBfRumbleQuietAt && StateTimer < TrembleMs) ||
         (StateTimer > kBfRumbleEndsAt && StateTimer < kBfRumbleQuietAt))
-        MainGame::PlaySound(cue::CueBlockRumble, Listener());
+        GameState::PlaySound(cue::CueBlockRumble, Listener());
 }
 
 void BounceFoe::Fall(float ms) {
@@ -128,7 +128,7 @@ void BounceFoe::Fall(float ms) {
     }
     Position += Velocity;
     if (Velocity.Y < FallTopSpeed) Velocity.Y *= SpeedGrowth;
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const foegrid::CellWindow window = foegrid::WindowAround(Position, kBfLandingReach, kBfLandingReach, grid);
@@ -140,7 +140,7 @@ void BounceFoe::Fall(float ms) {
         Frame = kBfFirstLandedFrame;
         Position.Y = top - Size.Y / 2.0f;
         Velocity.Y = 0.0f;
-        MainGame::PlaySound(cue::CueBlockImpact, Position);
+        GameState::PlaySound(cue::CueBlockImpact, Position);
     });
 }
 
@@ -164,7 +164,7 @@ void BounceFoe::Rest(float ms) {
 void BounceFoe::Climb(float ms) {
     FrameTimer += ms;
     if (FrameTimer > TrembleStepMs) {
-        MainGame::PlaySound(cue::CueBlockLift, Listener());
+        GameState::PlaySound(cue::CueBlockLift, Listener());
         FrameTimer = 0.0f;
         Frame = std::max(Frame - 1, kBfLastFallFrame);
     }
@@ -192,16 +192,16 @@ void BounceFoe::Settle(float ms) {
 
 void BounceFoe::ShakeCamera() {
     if (ShakeAmount <= 0.0f) return;
-    if (ShakeAmount > 0.5f && MainGame::CameraInstance) MainGame::CameraInstance->Shake(ShakeAmount, ShakeDecay);
+    if (ShakeAmount > 0.5f && GameState::CameraInstance) GameState::CameraInstance->Shake(ShakeAmount, ShakeDecay);
     ShakeAmount -= ShakeFade;
 }
 
 void BounceFoe::OnStoodOn() {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (!player) return;
     const auto crush = [player] {
         player->Die();
-        if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::Crushed);
+        if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(Achievement::Crushed);
     };
     // Squeezed against a ceiling: one death per contact, so the crush test below is not run too.
     if (player->HeadBump) {
@@ -224,7 +224,7 @@ void BounceFoe::OnStoodOn() {
 }
 
 void BounceFoe::TouchPlayer() {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (!player) return;
     // The edges of his hit box, 8 units inside his frame, meet the block's sides.
     player->Position.X = player->Position.X > Position.X ? Position.X + 56.0f : Position.X - 120.0f;

@@ -7,12 +7,12 @@
 #include "combat/Projectile.h"
 #include "enemies/FoeGrid.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ CarrierMinion::CarrierMinion(fw::Vector2 position) {
     KindName = kind::KindCarrierMinion;
     Position = SpawnPosition = position;
     Size = {30.0f, 50.0f};
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const float whole = static_cast<float>(random.Next(10));
     Depth = 65.0f + whole + static_cast<float>(random.Next(100)) / 100.0f;
     Health = 3;
@@ -49,14 +49,14 @@ void CarrierMinion::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, foegrid::T
 
 void CarrierMinion::TakeHit(Projectile& shot) {
     if (Health < 1) return;  // already finished: the shot flies on
-    MainGame::PlaySound(cue::CueFoeHit, Position);
+    GameState::PlaySound(cue::CueFoeHit, Position);
     HitFlash = FlashMs;
     Health = 0;
     shot.OnHitWall(0, 0);
 }
 
 void CarrierMinion::Update(const fw::GameTime& gameTime) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     if (DriftFrames > 0) --DriftFrames;
     if (DriftFrames < 1) {
         const float dx = static_cast<float>(random.Next(-20, 20)) / 10.0f;
@@ -70,7 +70,7 @@ void CarrierMinion::Update(const fw::GameTime& gameTime) {
         if (++Frame > 1) Frame = 0;
     }
     Home();
-    if (const Player* player = MainGame::PlayerInstance.get()) {
+    if (const Player* player = GameState::PlayerInstance.get()) {
         const fw::Rectangle mine(static_cast<int>(Position.X) - k115TouchHalfWidth,
                                  static_cast<int>(Position.Y) - k115TouchHalfHeight, 2 * k115TouchHalfWidth,
                                  2 * k115TouchHalfHeight);
@@ -93,7 +93,7 @@ void CarrierMinion::Home() {
         else if (*v < 0.0f)
             *v += Drag;
     }
-    if (const Player* player = MainGame::PlayerInstance.get()) {
+    if (const Player* player = GameState::PlayerInstance.get()) {
         const fw::Vector2 p = player->Position;
         if (p.X + k115BandRight < Position.X)
             Velocity.X -= Steer;
@@ -109,12 +109,12 @@ void CarrierMinion::Home() {
 }
 
 foegrid::CellWindow CarrierMinion::WindowAround() const {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     return level ? foegrid::WindowAround(Position, 1, 2, level->Collision) : foegrid::CellWindow{};
 }
 
 void CarrierMinion::MoveVertically(const foegrid::CellWindow& cells) {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const float halfH = Size.Y / 2.0f;
     foegrid::ForEachCellMet(level->Collision, cells, Bounds(), foegrid::BlocksRegularFoe, [&](int r, int) {
@@ -125,7 +125,7 @@ void CarrierMinion::MoveVertically(const foegrid::CellWindow& cells) {
 }
 
 void CarrierMinion::MoveHorizontally(const foegrid::CellWindow& cells) {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const float halfW = Size.X / 2.0f;
     foegrid::ForEachCellMet(level->Collision, cells, Bounds(), foegrid::BlocksRegularFoe, [&](int, int c) {
@@ -138,8 +138,8 @@ void CarrierMinion::MoveHorizontally(const foegrid::CellWindow& cells) {
 
 void CarrierMinion::Die() {
     if (!BeginDying()) return;
-    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
-    MainGame::PlaySound(cue::CueFoeDeathSmall, Position);
+    GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
+    GameState::PlaySound(cue::CueFoeDeathSmall, Position);
 }
 
 }  // namespace game

@@ -1,18 +1,18 @@
 #include "enemies/contact/DartingHornet.h"
 
 #include "combat/Particle.h"
+#include "combat/TextureRegistry.h"
 #include "enemies/FoeGrid.h"
 #include "enemies/contact/SwarmHopper.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/TextureRegistry.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ constexpr float kHornetSparkDepthBelow = 1.6456f;
 constexpr float kHornetSparkRise = -4.0f;
 
 std::shared_ptr<fw::Texture2D> HornetSheet() {
-    TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
+    TextureRegistry* registry = GameState::TextureRegistryInstance.get();
     return registry ? registry->Get(asset::AssetDartingHornetSheet) : nullptr;
 }
 
@@ -36,7 +36,7 @@ fw::Rectangle HornetBox(fw::Vector2 at) {
 
 // A dash speed between 1.5 and 3.4, toward the player along one axis.
 float HornetDashSpeed(bool positive) {
-    const float speed = static_cast<float>(MainGame::SharedRandom.Next(15, 35)) / 10.0f;
+    const float speed = static_cast<float>(GameState::SharedRandom.Next(15, 35)) / 10.0f;
     return positive ? speed : -speed;
 }
 
@@ -46,7 +46,7 @@ DartingHornet::DartingHornet(fw::Vector2 position) {
     KindName = kind::KindDartingHornet;
     Position = SpawnPosition = position;
     Size = {48.0f, 48.0f};
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const int whole = random.Next(0, 10);
     Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(random.Next(0, 100)) / 100.0f;
     Health = StartHealth;
@@ -66,7 +66,7 @@ void DartingHornet::Draw(fw::SpriteBatch& batch) {
 }
 
 void DartingHornet::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
-    if (MainGame::EffectPassMode <= 0) return;
+    if (GameState::EffectPassMode <= 0) return;
     batch.Draw(HornetSheet(), Position, fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize),
                fw::Color::White() * 0.5f, 0.0f, fw::Vector2(kHornetOrigin, kHornetOrigin), 4.0f, Flip, 1.0f);
 }
@@ -87,7 +87,7 @@ void DartingHornet::Update(const fw::GameTime& gameTime) {
 void DartingHornet::Drift() {
     if (DriftFrames > 0) --DriftFrames;
     if (DriftFrames >= 1) return;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const float dx = static_cast<float>(random.Next(-40, 40)) / 10.0f;
     const float dy = static_cast<float>(random.Next(-40, 40)) / 10.0f;
     DriftVelocity = {dx, dy};
@@ -95,7 +95,7 @@ void DartingHornet::Drift() {
 }
 
 bool DartingHornet::PlayerInWakeZone() const {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!player) return false;
     const fw::Vector2 p = player->Position;
     const float range = static_cast<float>(PatrolRange);
@@ -114,7 +114,7 @@ void DartingHornet::Doze() {
         Row = Active;
         Velocity.Y = 0.0f;
     } else {
-        Frame = MainGame::SharedRandom.Next(0, 1000) < kHornetBlinkChance ? 1 : 0;
+        Frame = GameState::SharedRandom.Next(0, 1000) < kHornetBlinkChance ? 1 : 0;
         if (PlayerInWakeZone()) Frame = 2;
     }
 }
@@ -128,17 +128,17 @@ void DartingHornet::Fly() {
         Velocity.X += Drag;
     MoveVertically();
     MoveHorizontally();
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     Facing = player && Position.X > player->Position.X ? -1 : 1;
 }
 
 void DartingHornet::Sparkle() {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const float ox = static_cast<float>(random.Next(-30, 30));
     const float vy = -0.1f - static_cast<float>(random.NextDouble());
     const int fade = random.Next(222, 300);
     const int rate = random.Next(4, 10);
-    MainGame::Particles.push_back(std::make_shared<Particle>(
+    GameState::Particles.push_back(std::make_shared<Particle>(
         Position + fw::Vector2(ox, kHornetSparkRise), fw::Vector2(0.0f, vy), 1, 1, static_cast<float>(fade),
         fw::Color(0, 255, 0), 1, kind::KindParticleFleck, Depth - kHornetSparkDepthBelow, rate));
 }
@@ -149,10 +149,10 @@ void DartingHornet::Flap() {
     ++Frame;
     if (Frame > DashFrame) {
         Frame = 0;
-        MainGame::PlaySound(cue::CueHornetBuzz, Position);
+        GameState::PlaySound(cue::CueHornetBuzz, Position);
     }
     if (Frame != DashFrame) return;
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     const fw::Vector2 p = player ? player->Position : Position;
     Velocity.Y = HornetDashSpeed(p.Y > Position.Y);
     Velocity.X = HornetDashSpeed(p.X > Position.X);
@@ -165,7 +165,7 @@ void DartingHornet::MoveVertically() {
     } else {
         Position.Y += Velocity.Y;
     }
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
@@ -176,7 +176,7 @@ void DartingHornet::MoveVertically() {
 }
 
 void DartingHornet::MoveHorizontally() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     // The window of the vertical pass, taken before this move.
     const foegrid::CellWindow window =
         level ? foegrid::WindowAround(Position, 1, 2, level->Collision) : foegrid::CellWindow{};
@@ -197,7 +197,7 @@ void DartingHornet::MoveHorizontally() {
 
 void DartingHornet::Die() {
     if (!BeginDying()) return;
-    MainGame::PlaySound(cue::CueHornetDeath, Position);
+    GameState::PlaySound(cue::CueHornetDeath, Position);
     const struct { int Side, Kind; } pieces[] = {{8, 31}, {8, 31}, {4, 32}, {8, 31}, {8, 31}, {4, 32}};
     for (const auto& piece : pieces) SwarmHopper::SwarmFragment(Position, Facing, piece.Side, piece.Kind);
 }

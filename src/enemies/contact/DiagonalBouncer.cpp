@@ -6,12 +6,12 @@
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -26,8 +26,8 @@ DiagonalBouncer::DiagonalBouncer(fw::Vector2 position) {
     Position = SpawnPosition = position;
     Velocity = {FlySpeed, -FlySpeed};
     Size = {64.0f, 64.0f};
-    const int whole = MainGame::SharedRandom.Next(10);
-    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    const int whole = GameState::SharedRandom.Next(10);
+    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
     Health = 30;
     Texture = LoadSheet(asset::AssetDiagonalBouncerSheet);
 }
@@ -51,7 +51,7 @@ void DiagonalBouncer::Update(const fw::GameTime& gameTime) {
     bool vertical = false;
     bool horizontal = false;
     Position.Y += Velocity.Y;
-    if (const Level* level = MainGame::CurrentLevel.get()) {
+    if (const Level* level = GameState::CurrentLevel.get()) {
         const foegrid::CellWindow window = foegrid::WindowAround(Position, 2, 3, level->Collision);
         vertical = foegrid::PushOutOfCells(Position, Size, level->Collision, window, true);
         vertical = foegrid::PushOutOfBarriers(Position, Size, true) || vertical;
@@ -62,11 +62,11 @@ void DiagonalBouncer::Update(const fw::GameTime& gameTime) {
         Position.X += Velocity.X;
     }
     if (vertical) {
-        MainGame::PlaySound(cue::CueBouncerBounce, Position);
+        GameState::PlaySound(cue::CueBouncerBounce, Position);
         Velocity.Y = -Velocity.Y;
     }
     if (horizontal) {
-        MainGame::PlaySound(cue::CueBouncerBounce, Position);
+        GameState::PlaySound(cue::CueBouncerBounce, Position);
         Velocity.X = -Velocity.X;
     }
     Flip = Velocity.X >= 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
@@ -79,7 +79,7 @@ void DiagonalBouncer::Die() {
 }
 
 void DiagonalBouncer::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    const int alpha = MainGame::SharedRandom.Next(255);
+    const int alpha = GameState::SharedRandom.Next(255);
     batch.Draw(renderer.MoverGlow, Position, std::nullopt, fx::GlowWhite(alpha), 0.0f,
                fw::Vector2(kBoOrigin, kBoOrigin), 4.0f, Flip, 1.0f);
 }

@@ -7,13 +7,13 @@
 #include "enemies/FoeGrid.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LevelNames.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -37,11 +37,11 @@ FallingCrate::FallingCrate(fw::Vector2 position) {
     Position = position;  // SpawnPosition stays (0, 0): nothing reads it
     Velocity = {0.0f, 6.0f};
     Size = {48.0f, 48.0f};
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     Depth = 31.0f + static_cast<float>(random.Next(100)) / 100.0f;
     Variant = random.Next(OrdinaryVariants);
     // The beam boss's arena has crates of its own.
-    if (MainGame::CurrentLevel && MainGame::CurrentLevel->Name == levelname::LevelNameChainedMawRoom)
+    if (GameState::CurrentLevel && GameState::CurrentLevel->Name == levelname::LevelNameChainedMawRoom)
         Variant = random.Next(OrdinaryVariants, OtherVariantsEnd);
     Texture = LoadSheet(asset::AssetFallingCrate);
 }
@@ -53,7 +53,7 @@ void FallingCrate::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 void FallingCrate::Update(const fw::GameTime&) {
     if (Emerging()) {
-        const float step = static_cast<float>(MainGame::SharedRandom.Next(EmergeStepMin, EmergeStepMax));
+        const float step = static_cast<float>(GameState::SharedRandom.Next(EmergeStepMin, EmergeStepMax));
         Position.Y += step;
         SlideDistance += step;
         if (!Emerging()) Depth += EmergedDepthRise;
@@ -65,7 +65,7 @@ void FallingCrate::Update(const fw::GameTime&) {
 void FallingCrate::FallAndLand() {
     if (Velocity.Y < MaxFall) Velocity.Y += Gravity;
     Position.Y += Velocity.Y;
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const fw::Rectangle box(static_cast<int>(Position.X) - 24, static_cast<int>(Position.Y) - 24,
@@ -73,16 +73,16 @@ void FallingCrate::FallAndLand() {
     foegrid::ForEachCellMet(grid, foegrid::WindowAround(Position, 1, 2, grid), box, foegrid::IsSolid, [&](int r, int) {
         Position.Y = static_cast<float>(r * foegrid::Tile) - LandingRise;
         Burst();  // a crate across two solid cells bursts on each
-        const fw::Vector2 heard = MainGame::CameraInstance ? MainGame::CameraInstance->Position : Position;
-        MainGame::PlaySound(cue::CueCrateLand, heard);
+        const fw::Vector2 heard = GameState::CameraInstance ? GameState::CameraInstance->Position : Position;
+        GameState::PlaySound(cue::CueCrateLand, heard);
     });
 }
 
 void FallingCrate::Burst() {
     Alive = false;
-    MainGame::PlaySound(cue::CueCrateBurst, Position);
+    GameState::PlaySound(cue::CueCrateBurst, Position);
     const int firstKind = Variant <= OrdinaryVariants - 1 ? k208OrdinaryFragments : k208OtherFragments;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     int kind = firstKind;
     for (const CrateFragment& f : k208Fragments) {
         const float ox = static_cast<float>(random.Next(k208OffsetMin, k208OffsetMax));
@@ -92,8 +92,8 @@ void FallingCrate::Burst() {
         const float spin = static_cast<float>(random.Next(-18, 18));
         const float whole = static_cast<float>(random.Next(62, 70));
         const float depth = whole + static_cast<float>(random.Next(100)) / 100.0f;
-        MainGame::Debris.push_back(std::make_shared<TumblingDebris>(Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy),
-                                                                    f.Width, f.Height, spin, depth, kind++));
+        GameState::Debris.push_back(std::make_shared<TumblingDebris>(
+            Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy), f.Width, f.Height, spin, depth, kind++));
     }
 }
 

@@ -2,12 +2,12 @@
 
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/FlyerBomb.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -37,8 +37,8 @@ Flyer::Flyer(fw::Vector2 position) {
     KindName = kind::KindFlyer;
     Position = SpawnPosition = position;
     Size = {36.0f, 36.0f};
-    const int whole = MainGame::SharedRandom.Next(10);
-    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    const int whole = GameState::SharedRandom.Next(10);
+    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
     Health = 5;
     Texture = LoadSheet(asset::AssetFlyerSheet);
     RotorTexture = LoadSheet(asset::AssetFlyerRotor);
@@ -88,7 +88,7 @@ void Flyer::Update(const fw::GameTime& gameTime) {
 }
 
 void Flyer::Dive() {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (player && Frame == Cruising && DropTimer <= 0 && player->Position.Y > Position.Y &&
         player->Position.X > Position.X - DiveReach && player->Position.X < Position.X + DiveReach) {
         Frame = Diving;
@@ -103,7 +103,7 @@ void Flyer::Dive() {
         auto bomb = std::make_shared<FlyerBomb>();
         bomb->Position = Position;
         bomb->Velocity = fw::Vector2(BombSpeed * static_cast<float>(Facing), 0.0f);
-        MainGame::ThrownObjects.push_back(bomb);
+        GameState::ThrownObjects.push_back(bomb);
     }
     if (DropTimer == 5) {
         Frame = FirstRecovering;
@@ -115,7 +115,7 @@ void Flyer::Dive() {
 void Flyer::Die() {
     if (!BeginDying()) return;
     DeathBurst(cue::CueFoeDeath);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (const FlyerFragment& f : kFlFragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));

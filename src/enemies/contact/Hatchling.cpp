@@ -8,12 +8,12 @@
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -40,14 +40,14 @@ Hatchling::Hatchling(fw::Vector2 position, float heading) : Heading(heading) {
     KindName = kind::KindHatchling;
     Position = SpawnPosition = position;
     Size = {59.0f, 50.0f};
-    Depth = 65.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Depth = 65.0f + static_cast<float>(GameState::SharedRandom.Next(1000)) / 100.0f;
     Health = StartHealth;
     Texture = LoadSheet(asset::AssetHatchlingSheet);
 }
 
 void Hatchling::TakeHit(Projectile& shot) {
     if (Health < 1) return;
-    MainGame::PlaySound(cue::CueHatchlingHit, Position);
+    GameState::PlaySound(cue::CueHatchlingHit, Position);
     HitFlash = HitFlashMs;
     Health = 0;
     shot.OnHitWall(0, 0);
@@ -55,19 +55,19 @@ void Hatchling::TakeHit(Projectile& shot) {
 
 void Hatchling::Die() {
     if (!BeginDying()) return;
-    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
-    MainGame::PlaySound(cue::CueFoeDeathSmall, Position);
+    GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
+    GameState::PlaySound(cue::CueFoeDeathSmall, Position);
 }
 
 void Hatchling::TouchPlayer() {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!Alive || !player || player->Health < 1) return;
     Die();
     TouchPlayerStandard(TouchDamage);
 }
 
 void Hatchling::Update(const fw::GameTime& gameTime) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     if (DriftFrames > 0 && --DriftFrames < 1) {
         const float x = static_cast<float>(random.Next(-20, 20)) / 10.0f;
         Drift = {x, static_cast<float>(random.Next(-20, 20)) / 10.0f};
@@ -82,7 +82,7 @@ void Hatchling::Update(const fw::GameTime& gameTime) {
     if (LifeCounter < 1) Home();
     if (FlySpeed < TopSpeed) FlySpeed += SpeedGain;
     Trail();
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (player && player->Health > 0) {
         const fw::Rectangle mine(static_cast<int>(Position.X) - kHlContactHalfWidth,
                                  static_cast<int>(Position.Y) - kHlContactHalfHeight, 2 * kHlContactHalfWidth,
@@ -100,7 +100,7 @@ void Hatchling::Update(const fw::GameTime& gameTime) {
 }
 
 void Hatchling::Home() {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!player) return;
     const int dx = (static_cast<int>(player->Position.X) + 32) - static_cast<int>(Position.X);
     const int dy = static_cast<int>(Position.Y) - (static_cast<int>(player->Position.Y) + 32);
@@ -127,12 +127,12 @@ void Hatchling::TurnTowardTarget() {
 }
 
 void Hatchling::Trail() {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const int w = random.Next(1, 3);
     const int h = random.Next(1, 3);
     const float fade = static_cast<float>(random.Next(222, 255));
     const float depth = static_cast<float>(random.Next(6000, 7000)) / 100.0f;
-    MainGame::Particles.push_back(std::make_shared<Particle>(
+    GameState::Particles.push_back(std::make_shared<Particle>(
         Position, fw::Vector2(0.0f, 0.0f), w, h, fade, kHlTrailTint, 1, kind::KindParticleFleck, depth, kHlTrailRate));
 }
 
@@ -141,7 +141,7 @@ void Hatchling::FlyAndStop() {
     const bool drifting = DriftFrames > kHlDriftAfter;
     if (drifting) Position.Y += Drift.Y;
     Position.Y += step.Y;
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) {
         if (drifting) Position.X += Drift.X;
         Position.X += step.X;

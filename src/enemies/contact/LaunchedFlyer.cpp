@@ -3,11 +3,11 @@
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ LaunchedFlyer::LaunchedFlyer(fw::Vector2 position, float direction) {
     Position = SpawnPosition = position;
     Velocity = {direction, 0.0f};
     Size = {64.0f, 64.0f};
-    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Depth = 60.0f + static_cast<float>(GameState::SharedRandom.Next(1000)) / 100.0f;
     Texture = LoadSheet(asset::AssetLaunchedFlyerSheet);
     RotorTexture = LoadSheet(asset::AssetLaunchedFlyerRotor);
     UnderTexture = LoadSheet(asset::AssetLaunchedFlyerUnder);
@@ -33,7 +33,7 @@ LaunchedFlyer::LaunchedFlyer(fw::Vector2 position, float direction) {
 }
 
 bool LaunchedFlyer::InCameraView(fw::Vector2 point) {
-    const Camera* camera = MainGame::CameraInstance.get();
+    const Camera* camera = GameState::CameraInstance.get();
     return camera && camera->View.Contains(static_cast<int>(point.X), static_cast<int>(point.Y));
 }
 
@@ -69,7 +69,7 @@ void LaunchedFlyer::Update(const fw::GameTime& gameTime) {
 
 void LaunchedFlyer::Die() {
     if (!BeginDying()) return;
-    MainGame::DropLoot(LootRolls, Position);
+    GameState::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
     for (int k = 0; k < FragmentCount; ++k) AddThrownFragment(FirstFragment + k, Position, -50, -30);
 }

@@ -2,11 +2,11 @@
 
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ LeapingSplasher::LeapingSplasher(fw::Vector2 position) {
     Position = SpawnPosition = position;
     Velocity = {LeapSpeed, 0.0f};
     Size = {64.0f, 64.0f};
-    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(0, 1000)) / 1000.0f;
+    Depth = 60.0f + static_cast<float>(GameState::SharedRandom.Next(0, 1000)) / 1000.0f;
     Texture = LoadSheet(asset::AssetSplasherSheet);
     Health = 10;
     Frame = -1;  // hidden
@@ -89,8 +89,8 @@ void LeapingSplasher::Flight(int ms) {
 }
 
 void LeapingSplasher::Splash() {
-    MainGame::PlaySound(cue::CueSplasherSplash, Position);
-    fw::Random& random = MainGame::SharedRandom;
+    GameState::PlaySound(cue::CueSplasherSplash, Position);
+    fw::Random& random = GameState::SharedRandom;
     for (int k = 0; k < SplashPairs; ++k) {
         for (int kind : {31, 32}) {
             const float vx = static_cast<float>(random.Next(-5, 6));

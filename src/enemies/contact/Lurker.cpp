@@ -4,9 +4,9 @@
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -18,8 +18,8 @@ Lurker::Lurker(fw::Vector2 position) {
     KindName = kind::KindLurker;
     Position = SpawnPosition = position;
     Size = {64.0f, 64.0f};
-    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(6)) +
-            static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    Depth = 60.0f + static_cast<float>(GameState::SharedRandom.Next(6)) +
+            static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
     Texture = LoadSheet(asset::AssetLurkerSheet);
     Facing = -1;
     Health = 10;

@@ -8,14 +8,14 @@
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/LauncherGrenade.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ SegmentedBouncer::SegmentedBouncer(fw::Vector2 position) {
     Size = {64.0f, 64.0f};
     Health = 30;
     Facing = 1;
-    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Depth = 60.0f + static_cast<float>(GameState::SharedRandom.Next(1000)) / 100.0f;
     Trail.assign(TrailLength, position);
     SegmentHealth.assign(StartSegments, 1);
 }
@@ -71,20 +71,20 @@ void SegmentedBouncer::Update(const fw::GameTime& gameTime) {
 void SegmentedBouncer::TestSegment(int segment, int trailIndex) {
     const fw::Vector2 at = Trail[static_cast<size_t>(trailIndex)];
     const fw::Rectangle box = SegmentBox(at);
-    if (Player* player = MainGame::PlayerInstance.get(); player && box.Intersects(player->Bounds())) {
+    if (Player* player = GameState::PlayerInstance.get(); player && box.Intersects(player->Bounds())) {
         const fw::Vector2 knock =
             at.X > player->Position.X + 32.0f ? fw::Vector2(-10.0f, -12.0f) : fw::Vector2(10.0f, -12.0f);
         player->TakeDamage(SegmentDamage, 0, knock);
     }
-    for (size_t i = 0; i < MainGame::ThrownObjects.size(); ++i) {
-        auto* grenade = dynamic_cast<LauncherGrenade*>(MainGame::ThrownObjects[i].get());
+    for (size_t i = 0; i < GameState::ThrownObjects.size(); ++i) {
+        auto* grenade = dynamic_cast<LauncherGrenade*>(GameState::ThrownObjects[i].get());
         if (grenade && SmallBox(grenade->Position, ShotBoxSize).Intersects(box)) grenade->Detonate();
     }
-    const Camera* camera = MainGame::CameraInstance.get();
+    const Camera* camera = GameState::CameraInstance.get();
     if (!camera) return;
     const fw::Rectangle& view = camera->View;
-    for (size_t i = 0; i < MainGame::Projectiles.size(); ++i) {
-        const std::shared_ptr<Projectile> shot = MainGame::Projectiles[i];
+    for (size_t i = 0; i < GameState::Projectiles.size(); ++i) {
+        const std::shared_ptr<Projectile> shot = GameState::Projectiles[i];
         if (!shot->HurtsFoeSegments() || shot->PassesArmour()) continue;
         const fw::Vector2 p = shot->Position;
         const bool inner =
@@ -109,8 +109,8 @@ void SegmentedBouncer::KillSegment(int segment, int trailIndex, Projectile& shot
     SegmentHealth.erase(SegmentHealth.begin() + segment);  // the segments behind close up
     auto burst = std::make_shared<BurstEffect>(at);
     burst->ShotDamage = SegmentBurstDamage;
-    MainGame::TimedEffects.push_back(burst);
-    MainGame::PlaySound(cue::CueFoeDeath, at);
+    GameState::TimedEffects.push_back(burst);
+    GameState::PlaySound(cue::CueFoeDeath, at);
     shot.Alive = false;
     --SegmentCount;
     for (int k = 0; k < kSegmentFragments; ++k) {
@@ -135,7 +135,7 @@ void SegmentedBouncer::Step(int elapsedMs) {
     bool vertical = false;
     bool horizontal = false;
     Position.Y += Velocity.Y;
-    if (const Level* level = MainGame::CurrentLevel.get()) {
+    if (const Level* level = GameState::CurrentLevel.get()) {
         const foegrid::CellWindow window = foegrid::WindowAround(Position, 2, 3, level->Collision);
         vertical = foegrid::PushOutOfCells(Position, Size, level->Collision, window, true);
         vertical = foegrid::PushOutOfBarriers(Position, Size, true) || vertical;
@@ -162,8 +162,8 @@ void SegmentedBouncer::Die() {
     }
     if (!BeginDying()) return;
     auto burst = std::make_shared<BurstEffect>(Position);
-    MainGame::TimedEffects.push_back(burst);
-    MainGame::PlaySound(cue::CueFoeDeath, Position);
+    GameState::TimedEffects.push_back(burst);
+    GameState::PlaySound(cue::CueFoeDeath, Position);
     for (int k = 0; k < FragmentCount; ++k) AddThrownFragment(FirstFragment + k, Position, -40, -30);
 }
 

@@ -3,11 +3,11 @@
 #include "combat/Projectile.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -35,8 +35,8 @@ ShieldWalker::ShieldWalker(fw::Vector2 position) {
     Position = SpawnPosition = position;
     Velocity = {WalkSpeed, 0.0f};
     Size = {48.0f, 112.0f};
-    const int whole = MainGame::SharedRandom.Next(10);
-    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    const int whole = GameState::SharedRandom.Next(10);
+    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
     Texture = LoadSheet(asset::AssetShieldWalkerSheet);
     Health = 10;
     Facing = 1;
@@ -91,7 +91,7 @@ void ShieldWalker::Update(const fw::GameTime& gameTime) {
 
 void ShieldWalker::Walk() {
     Position += Velocity;
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     const bool level =
         player && player->Position.Y + 64.0f > Position.Y - SightBand && player->Position.Y < Position.Y + SightBand;
     if (level) {
@@ -113,9 +113,9 @@ void ShieldWalker::Walk() {
 
 void ShieldWalker::Die() {
     if (!BeginDying()) return;
-    MainGame::DropLoot(LootRolls, Position);
+    GameState::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeath);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (const WalkerFragment& f : kSwFragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));

@@ -6,12 +6,12 @@
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ ShuttleHazard::ShuttleHazard(fw::Vector2 position) {
     KindName = kind::KindShuttleHazard;
     Position = SpawnPosition = position;
     Size = {80.0f, 48.0f};
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const int whole = random.Next(0, 6);
     Depth = 60.0f + static_cast<float>(whole) + static_cast<float>(random.Next(0, 100)) / 100.0f;
     Facing = -1;
@@ -69,7 +69,7 @@ void ShuttleHazard::Draw(fw::SpriteBatch& batch) {
 }
 
 void ShuttleHazard::TakeHit(Projectile& shot) {
-    MainGame::PlaySound(cue::CueShuttleStop, Position);
+    GameState::PlaySound(cue::CueShuttleStop, Position);
     Frame = 2;
     StunTimer = StunMs;
     shot.OnHitWall(0, 0);
@@ -100,7 +100,7 @@ void ShuttleHazard::Update(const fw::GameTime& gameTime) {
         } else {
             --PauseFrames;
         }
-        const Player* player = MainGame::PlayerInstance.get();
+        const Player* player = GameState::PlayerInstance.get();
         const bool playerRight = player && player->Position.X + 32.0f > Position.X;
         BodyFlip = playerRight ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
     }
@@ -127,7 +127,7 @@ void ShuttleHazard::Glide() {
 void ShuttleHazard::Warn(float stun) {
     for (const Window& w : kShWarnWindows) {
         if (stun > w.From && stun < w.To) {
-            if (Frame == 2 || Frame == 3) MainGame::PlaySound(cue::CueShuttleWarn, Position);
+            if (Frame == 2 || Frame == 3) GameState::PlaySound(cue::CueShuttleWarn, Position);
             Frame = 0;
             return;
         }
@@ -144,7 +144,7 @@ void ShuttleHazard::TouchPlayer() {
 }
 
 void ShuttleHazard::CarryPlayer() const {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     // Rising fast, hovering or double-jumping, or dropping through: he passes.
     if (!p || p->Velocity.Y <= CatchRise || p->Boosting || p->DropThrough >= 1 || p->DropThroughB >= 1) return;
     const fw::Rectangle feet(static_cast<int>(p->Position.X) + kShFeetInset,

@@ -1,21 +1,21 @@
 #include "enemies/contact/SwarmHopper.h"
 
 #include "combat/Projectile.h"
+#include "combat/TextureRegistry.h"
 #include "combat/TumblingDebris.h"
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LevelNames.h"
 #include "objects/structures/HitBreakBlock.h"
 #include "objects/structures/PillarPlatform.h"
 #include "objects/structures/ShatterBlock.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
-#include "shell/TextureRegistry.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ constexpr int kHopReleaseScatter = 16;  // released hoppers start this far about
 constexpr float kHopDebrisDepthFraction = 0.1947f;
 
 bool HopperLevelHas(const char* part) {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     return level && level->Name.find(part) != std::string::npos;
 }
 
@@ -45,14 +45,14 @@ bool IsHopperBlock(const LevelObject& object) {
 }
 
 std::shared_ptr<fw::Texture2D> HopperSheet() {
-    TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
+    TextureRegistry* registry = GameState::TextureRegistryInstance.get();
     return registry ? registry->Get(asset::AssetSwarmHopperSheet) : nullptr;
 }
 
 }  // namespace
 
 SwarmHopper::SwarmHopper(fw::Vector2 position) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     HopTimer = static_cast<float>(random.Next(250, 750));
     KindName = kind::KindSwarmHopper;
     Position = SpawnPosition = position;
@@ -76,7 +76,7 @@ void SwarmHopper::Draw(fw::SpriteBatch& batch) {
 }
 
 void SwarmHopper::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
-    if (MainGame::EffectPassMode <= 0) return;
+    if (GameState::EffectPassMode <= 0) return;
     batch.Draw(HopperSheet(), Position + fw::Vector2(0.0f, kHopDrawDrop),
                fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize), fw::Color::White() * 0.5f, 0.0f,
                fw::Vector2(4.5f, 4.5f), 4.0f, Flip, 1.0f);
@@ -84,7 +84,7 @@ void SwarmHopper::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
 
 bool SwarmHopper::SwarmHit(Enemy& foe, Projectile& shot) {
     if (foe.Health < 1) return false;
-    MainGame::PlaySound(cue::CueFoeHit, foe.Position);
+    GameState::PlaySound(cue::CueFoeHit, foe.Position);
     foe.HitFlash = FlashMs;
     foe.Health -= shot.Damage;
     shot.SpawnImpactDebrisAlt(0, foe.Position);
@@ -97,8 +97,8 @@ void SwarmHopper::TakeHit(Projectile& shot) {
 }
 
 void SwarmHopper::Release(fw::Vector2 at, int count, int state) {
-    Level* level = MainGame::CurrentLevel.get();
-    fw::Random& random = MainGame::SharedRandom;
+    Level* level = GameState::CurrentLevel.get();
+    fw::Random& random = GameState::SharedRandom;
     for (int k = 0; k < count; ++k) {
         const float ox = static_cast<float>(random.Next(-kHopReleaseScatter, kHopReleaseScatter));
         const float oy = static_cast<float>(random.Next(-kHopReleaseScatter, kHopReleaseScatter));
@@ -124,7 +124,7 @@ void SwarmHopper::Update(const fw::GameTime& gameTime) {
     Position.Y += Velocity.Y;
     const bool wasStanding = OnGround;
     OnGround = false;
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     // One window for both tile passes, taken after the vertical move.
     const foegrid::CellWindow window =
         level ? foegrid::WindowAround(Position, 1, 2, level->Collision) : foegrid::CellWindow{};
@@ -152,7 +152,7 @@ void SwarmHopper::Animate(int ms) {
 }
 
 void SwarmHopper::CountDownAndHop(int ms) {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (HopperLevelHas(levelname::LevelNamePartHopperWaits)) {
         // Here it waits while the player is level with it or below.
         if (OnGround && player && Position.Y > player->Position.Y) HopTimer -= static_cast<float>(ms);
@@ -160,7 +160,7 @@ void SwarmHopper::CountDownAndHop(int ms) {
         HopTimer -= static_cast<float>(ms);
     }
     if (HopTimer >= 0.0f) return;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     Frame = 0;
     Row = Rising;
     HopTimer = static_cast<float>(random.Next(100, 250));
@@ -168,7 +168,7 @@ void SwarmHopper::CountDownAndHop(int ms) {
     const float vy = -static_cast<float>(random.Next(8, 15));
     Velocity = {vx, vy};
     if (HopperLevelHas(levelname::LevelNamePartHopperDrift)) Velocity.X = kHopDriftHopX;
-    MainGame::PlaySound(cue::CueHopperHop, Position);
+    GameState::PlaySound(cue::CueHopperHop, Position);
 }
 
 namespace {
@@ -180,7 +180,7 @@ fw::Rectangle HopperBox(fw::Vector2 at) {
 }  // namespace
 
 void SwarmHopper::Land(float surfaceY, bool wasStanding) {
-    if (wasStanding) MainGame::PlaySound(cue::CueHopperLand, Position);
+    if (wasStanding) GameState::PlaySound(cue::CueHopperLand, Position);
     OnGround = true;
     Row = Resting;
     if (Frame > 1) Frame = 0;
@@ -189,7 +189,7 @@ void SwarmHopper::Land(float surfaceY, bool wasStanding) {
 }
 
 void SwarmHopper::VerticalTiles(const foegrid::CellWindow& window, bool wasStanding) {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     foegrid::ForEachCellMet(grid, window, HopperBox(Position), foegrid::BlocksCrawler, [&](int r, int c) {
@@ -211,7 +211,7 @@ void SwarmHopper::VerticalTiles(const foegrid::CellWindow& window, bool wasStand
 }
 
 void SwarmHopper::VerticalObjects(bool wasStanding) {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const LevelObject& object = *level->Objects[i];
@@ -231,7 +231,7 @@ void SwarmHopper::VerticalObjects(bool wasStanding) {
 }
 
 void SwarmHopper::HorizontalTiles(const foegrid::CellWindow& window) {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     foegrid::ForEachCellMet(grid, window, HopperBox(Position), foegrid::BlocksRegularFoe, [&](int, int c) {
@@ -243,7 +243,7 @@ void SwarmHopper::HorizontalTiles(const foegrid::CellWindow& window) {
 }
 
 void SwarmHopper::HorizontalObjects() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const LevelObject& object = *level->Objects[i];
@@ -258,7 +258,7 @@ void SwarmHopper::HorizontalObjects() {
 }
 
 void SwarmHopper::FacePlayer() {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (player && player->Position.X + 32.0f > Position.X) {
         Facing = 1;
         Flip = fw::SpriteEffects::None;
@@ -266,24 +266,24 @@ void SwarmHopper::FacePlayer() {
         Facing = -1;
         Flip = fw::SpriteEffects::FlipHorizontally;
     }
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (level && level->Name == levelname::LevelNameHopperMirrored) Flip = fw::SpriteEffects::FlipHorizontally;
 }
 
 void SwarmHopper::Die() {
     if (!BeginDying()) return;
-    MainGame::PlaySound(cue::CueHopperDeath, Position);
+    GameState::PlaySound(cue::CueHopperDeath, Position);
     const struct { int Side, Kind; } pieces[] = {{8, 31}, {8, 31}, {4, 32}};
     for (const auto& piece : pieces) SwarmFragment(Position, Facing, piece.Side, piece.Kind);
 }
 
 void SwarmHopper::SwarmFragment(fw::Vector2 at, int facing, int side, int kind) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const float vx = static_cast<float>(facing == 1 ? random.Next(-9, -4) : random.Next(4, 9));
     const float vy = static_cast<float>(random.Next(-9, -5));
     const float spin = static_cast<float>(random.Next(-18, 18));
     const float depth = static_cast<float>(random.Next(52, 70)) + kHopDebrisDepthFraction;
-    MainGame::Debris.push_back(
+    GameState::Debris.push_back(
         std::make_shared<TumblingDebris>(at, fw::Vector2(vx, vy), side, side, spin, depth, kind));
 }
 

@@ -8,11 +8,11 @@
 #include "enemies/FoeGrid.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -34,14 +34,14 @@ SwayingColumn::SwayingColumn(fw::Vector2 position) {
     Position = SpawnPosition = position;
     Velocity = {0.5f, 1.0f};
     Size = {64.0f, static_cast<float>(5 * CellHeight)};
-    Depth = 70.0f + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    Depth = 70.0f + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
     Health = 20;
     Frame = 1;
     Facing = -1;
     Texture = LoadSheet(asset::AssetSwayingColumnSheet);
     CoreTexture = LoadSheet(asset::AssetSwayingColumnCore);
     Cells = {{0, 1}, {8, -1}, {0, -1}, {-8, 1}, {0, 1}};
-    Cells[static_cast<size_t>(MainGame::SharedRandom.Next(5))].IsCore = true;
+    Cells[static_cast<size_t>(GameState::SharedRandom.Next(5))].IsCore = true;
 }
 
 void SwayingColumn::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
@@ -71,7 +71,7 @@ void SwayingColumn::Draw(fw::SpriteBatch& batch) {
 }
 
 void SwayingColumn::TakeHit(Projectile& shot) {
-    MainGame::PlaySound(cue::CueFoeHit, Position);
+    GameState::PlaySound(cue::CueFoeHit, Position);
     shot.SpawnImpactDebris(0, Position);
     shot.OnHitWall(0, 0);
     const int top = static_cast<int>(Position.Y) - static_cast<int>(Size.Y) / 2;
@@ -96,16 +96,16 @@ void SwayingColumn::BurstShots(fw::Vector2 at) const {
         auto shot = std::make_shared<FoeBullet>(at, fw::Vector2(dir * BurstShotSpeed, 0.0f));
         shot->Damage = BurstShotDamage;
         shot->Trail = true;
-        MainGame::Projectiles.push_back(shot);
+        GameState::Projectiles.push_back(shot);
     }
 }
 
 void SwayingColumn::BurstCore(int top) {
-    MainGame::PlaySound(cue::CueFoeDeathSmall, Position);
+    GameState::PlaySound(cue::CueFoeDeathSmall, Position);
     // Every slot of the column's current height bursts.
     for (int k = 0; static_cast<float>(k) < Size.Y / static_cast<float>(CellHeight); ++k) {
         const fw::Vector2 at(Position.X, static_cast<float>(top + k108CellBurstAt + CellHeight * k));
-        MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(at));
+        GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(at));
         BurstShots(at);
         for (int kind : {251, 253, 254, 256, 258, 259}) AddThrownFragment(kind, at, -70, -30);
     }
@@ -114,8 +114,8 @@ void SwayingColumn::BurstCore(int top) {
 
 void SwayingColumn::BurstCell(size_t index, int top) {
     const fw::Vector2 at(Position.X, static_cast<float>(top + CellHeight * static_cast<int>(index) + k108CellBurstAt));
-    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(at));
-    MainGame::PlaySound(cue::CueFoeDeathSmall, at);
+    GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(at));
+    GameState::PlaySound(cue::CueFoeDeathSmall, at);
     BurstShots(at);
     for (int kind = 250; kind <= 259; ++kind) AddThrownFragment(kind, at, -70, -30);
     // The column keeps its centre and gravity settles it again.
@@ -150,7 +150,7 @@ void SwayingColumn::Sway() {
 void SwayingColumn::Fall() {
     if (Velocity.Y < MaxFall) Velocity.Y += Gravity;
     Position.Y += Velocity.Y;
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const float half = Size.Y / 2.0f;
@@ -171,7 +171,7 @@ void SwayingColumn::Fall() {
 
 void SwayingColumn::Walk() {
     Position.X += Velocity.X;
-    if (const Level* level = MainGame::CurrentLevel.get()) {
+    if (const Level* level = GameState::CurrentLevel.get()) {
         const CollisionGrid& grid = level->Collision;
         const float half = Size.X / 2.0f;
         const foegrid::CellWindow window = ColumnCellsAbout(Position, grid);

@@ -1,11 +1,11 @@
 #include "enemies/contact/SweepHazard.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ SweepHazard::SweepHazard(fw::Vector2 position) {
     Position = SpawnPosition = position;
     Velocity = {1.0f, 0.0f};
     Size = {64.0f, 64.0f};
-    Depth = 65.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 1000.0f;
+    Depth = 65.0f + static_cast<float>(GameState::SharedRandom.Next(1000)) / 1000.0f;
     Texture = LoadSheet(asset::AssetSweepHead);
     RailTexture = LoadSheet(asset::AssetSweepRail);
     MountTexture = LoadSheet(asset::AssetSweepMount);
@@ -86,7 +86,7 @@ fw::Rectangle SweepHazard::HeadBounds() const {
 
 void SweepHazard::Update(const fw::GameTime& gameTime) {
     Step(gameTime.ElapsedGameTime.Milliseconds());
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     // Every frame of overlap; the player's own protection after a hit limits how often it bites.
     if (player && HeadBounds().Intersects(player->Bounds()))
         player->TakeDamage(HammerDamage, 0, fw::Vector2(0.0f, 0.0f));
@@ -130,7 +130,7 @@ void SweepHazard::Step(int ms) {
                 Extension -= ExtensionStep;
             } else {
                 Phase = Sliding;
-                PauseFrames = MainGame::SharedRandom.Next(60, 120);
+                PauseFrames = GameState::SharedRandom.Next(60, 120);
             }
             break;
     }

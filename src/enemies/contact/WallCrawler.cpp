@@ -5,12 +5,12 @@
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -28,15 +28,15 @@ WallCrawler::WallCrawler(fw::Vector2 position) {
     KindName = kind::KindWallCrawler;
     Position = SpawnPosition = position;
     Size = {64.0f, 64.0f};
-    const int whole = MainGame::SharedRandom.Next(10);
-    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    const int whole = GameState::SharedRandom.Next(10);
+    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
     Health = 30;
     Texture = LoadSheet(asset::AssetWallCrawlerSheet);
     if (position != fw::Vector2()) Attach();
 }
 
 void WallCrawler::Attach() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const int row = CellRow(Position.Y);
@@ -88,7 +88,7 @@ void WallCrawler::Update(const fw::GameTime& gameTime) {
 }
 
 bool WallCrawler::Move() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     Position.Y += Velocity.Y;
     if (!level) {
         Position.X += Velocity.X;
@@ -115,7 +115,7 @@ void WallCrawler::TurnAtInnerCorner(fw::Vector2 velocity) {
 }
 
 void WallCrawler::TurnAtOuterCorner() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const float s = Speed;
     const float x = Position.X;
@@ -160,7 +160,7 @@ void WallCrawler::Die() {
 }
 
 void WallCrawler::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    const int alpha = MainGame::SharedRandom.Next(255);
+    const int alpha = GameState::SharedRandom.Next(255);
     batch.Draw(renderer.CrawlerGlow, Position, std::nullopt, fx::GlowWhite(alpha), 0.0f,
                fw::Vector2(kWcOrigin, kWcOrigin), 4.0f, Flip, 1.0f);
 }

@@ -6,12 +6,12 @@
 #include "enemies/FoeGrid.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -47,13 +47,13 @@ float SteerToward(float velocity, float distance) {
 }  // namespace
 
 WanderingDrone::WanderingDrone(fw::Vector2 position) {
-    MoveTimer = MainGame::SharedRandom.Next(60, 200);
+    MoveTimer = GameState::SharedRandom.Next(60, 200);
     KindName = kind::KindWanderingDrone;
     Position = SpawnPosition = position;
     Velocity = {1.0f, 0.0f};
     Size = {64.0f, 64.0f};
-    const int whole = MainGame::SharedRandom.Next(10);
-    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    const int whole = GameState::SharedRandom.Next(10);
+    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
     Health = 10;
     PatrolRange = 200;
     Texture = LoadSheet(asset::AssetWanderingDroneSheet);
@@ -89,7 +89,7 @@ void WanderingDrone::Draw(fw::SpriteBatch& batch) {
 
 void WanderingDrone::TakeHit(Projectile& shot) {
     if (Health < 1) return;
-    MainGame::PlaySound(cue::CueFoeHit, Position);
+    GameState::PlaySound(cue::CueFoeHit, Position);
     HitFlash = FlashMs;
     Health = 0;
     shot.OnHitWall(0, 0);
@@ -101,12 +101,12 @@ void WanderingDrone::Update(const fw::GameTime& gameTime) {
     if (MoveTimer > 0) {
         Run();
     } else if (!Alerted) {
-        const Player* player = MainGame::PlayerInstance.get();
+        const Player* player = GameState::PlayerInstance.get();
         if (player && player->Position.X > Position.X - SightWidth && player->Position.X < Position.X + SightWidth &&
             player->Position.Y > Position.Y - SightHeight && player->Position.Y < Position.Y + SightHeight) {
             Alerted = true;
         } else {
-            MoveTimer = MainGame::SharedRandom.Next(30, 60);
+            MoveTimer = GameState::SharedRandom.Next(30, 60);
             NewTarget();
         }
     }
@@ -120,8 +120,8 @@ void WanderingDrone::Animate(int ms) {
         if (++Frame > 3) {
             Frame = 0;
             // A side part at rest may start to flicker, each with its own draw.
-            if (BlinkFrameA == 0 && MainGame::SharedRandom.Next(10) > 8) BlinkFrameA = 1;
-            if (BlinkFrameB == 0 && MainGame::SharedRandom.Next(10) > 8) BlinkFrameB = 1;
+            if (BlinkFrameA == 0 && GameState::SharedRandom.Next(10) > 8) BlinkFrameA = 1;
+            if (BlinkFrameB == 0 && GameState::SharedRandom.Next(10) > 8) BlinkFrameB = 1;
         }
     }
     StepBlink(BlinkTimerA, BlinkFrameA, ms);
@@ -130,8 +130,8 @@ void WanderingDrone::Animate(int ms) {
 
 void WanderingDrone::NewTarget() {
     const int range = PatrolRange;
-    const float dx = static_cast<float>(MainGame::SharedRandom.Next(-range, range));
-    const float dy = static_cast<float>(MainGame::SharedRandom.Next(-range, range));
+    const float dx = static_cast<float>(GameState::SharedRandom.Next(-range, range));
+    const float dy = static_cast<float>(GameState::SharedRandom.Next(-range, range));
     Target = SpawnPosition + fw::Vector2(dx, dy);
 }
 
@@ -143,14 +143,14 @@ void WanderingDrone::Run() {
     MoveHorizontally();
     // A retarget clock that was never wound stays idle: the first run steers to the spawn point.
     if (RetargetTimer > 0 && --RetargetTimer == 0) {
-        RetargetTimer = MainGame::SharedRandom.Next(200, 300);
+        RetargetTimer = GameState::SharedRandom.Next(200, 300);
         NewTarget();
     }
 }
 
 void WanderingDrone::MoveVertically() {
     Position.Y += Velocity.Y;
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const float half = Size.Y / 2.0f;
@@ -165,7 +165,7 @@ void WanderingDrone::MoveVertically() {
 
 void WanderingDrone::MoveHorizontally() {
     Position.X += Velocity.X;
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const float half = Size.X / 2.0f;

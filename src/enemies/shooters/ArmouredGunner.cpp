@@ -11,13 +11,13 @@
 #include "enemies/FoeGrid.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -66,7 +66,7 @@ ArmouredGunner::ArmouredGunner(fw::Vector2 position) {
     KindName = kind::KindArmouredGunner;
     Position = SpawnPosition = position;
     Size = {200.0f, 152.0f};
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     RestFrames = random.Next(RestMin, RestMax);
     Depth = 70.0f + static_cast<float>(random.Next(100)) / 100.0f;
     Health = 100;
@@ -112,14 +112,14 @@ void ArmouredGunner::TakeHit(Projectile& shot) {
         return;
     }
     // The armour: the shot leaves straight up from where it is (moved by the gunner's own motion).
-    MainGame::PlaySound(cue::CueFoeDeflect, Position);
+    GameState::PlaySound(cue::CueFoeDeflect, Position);
     shot.SpawnImpactDebris(0, Position);
     shot.Velocity = fw::Vector2(0.0f, -20.0f);
     shot.Position += Velocity * 2.0f;
 }
 
 void ArmouredGunner::TouchPlayer() {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (player && LowerBox().Intersects(PlayerBox116(*player, k116PlayerTop, k116PlayerHeight)))
         TouchPlayerStandard(ContactDamage);
 }
@@ -149,15 +149,15 @@ void ArmouredGunner::Update(const fw::GameTime& gameTime) {
     if (Velocity.X > 0.0f) Facing = 1;
     if (Velocity.X < 0.0f) Facing = -1;
     if (ShakeAmount > 0.0f) {
-        if (ShakeAmount > ShakeFloor && MainGame::CameraInstance)
-            MainGame::CameraInstance->Shake(ShakeAmount, ShakeDecay);
+        if (ShakeAmount > ShakeFloor && GameState::CameraInstance)
+            GameState::CameraInstance->Shake(ShakeAmount, ShakeDecay);
         ShakeAmount -= ShakeFade;
     }
     Enemy::Update(gameTime);
 }
 
 void ArmouredGunner::Step() {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     const bool playerRight = player && player->Position.X > Position.X;
     switch (State) {
         case ArmouredState::Recovering:
@@ -214,7 +214,7 @@ void ArmouredGunner::StepFiring() {
         Fire(Position + fw::Vector2(facing * 80.0f, -28.0f), Position + fw::Vector2(0.0f, 24.0f));
     if (Frame > LastFireFrame) {
         Frame = 0;
-        RestFrames = MainGame::SharedRandom.Next(RestMin, RestMax);
+        RestFrames = GameState::SharedRandom.Next(RestMin, RestMax);
         // A player standing on its floor close by is rushed: it winds up and charges at him, and a
         // wall it runs into leaves it dazed.
         if (PlayerOnItsFloorNearby()) State = ArmouredState::WindUp;
@@ -222,7 +222,7 @@ void ArmouredGunner::StepFiring() {
 }
 
 bool ArmouredGunner::PlayerOnItsFloorNearby() const {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!player) return false;
     const fw::Rectangle box = LowerBox();
     const float centreY = player->Position.Y + 32.0f;
@@ -235,8 +235,8 @@ void ArmouredGunner::Fire(fw::Vector2 muzzle, fw::Vector2 from) {
     MuzzlePosition = muzzle;
     MuzzleFlipped = Facing == 1;
     auto shot = std::make_shared<GhostTrailBolt>(from, fw::Vector2(ShotSpeed * static_cast<float>(Facing), 0.0f));
-    shot->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
-    MainGame::Projectiles.push_back(shot);
+    shot->Depth = Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
+    GameState::Projectiles.push_back(shot);
 }
 
 void ArmouredGunner::StepCharging() {
@@ -245,7 +245,7 @@ void ArmouredGunner::StepCharging() {
         if (++Frame > LastChargeFrame) Frame = 0;
         ShakeAmount = k116ChargeShake;
     }
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     const float px = player ? player->Position.X : Position.X;
     const float feet = Size.Y / 2.0f;
     if (Velocity.X > 0.0f) {
@@ -269,7 +269,7 @@ void ArmouredGunner::StepCharging() {
 }
 
 void ArmouredGunner::StepJumping() {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (FrameTimer > JumpStepMs) {
         FrameTimer = 0.0f;
         ++Frame;
@@ -289,15 +289,15 @@ void ArmouredGunner::StepJumping() {
 }
 
 void ArmouredGunner::Dust(fw::Vector2 at, int vxMin, int vxMax) const {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const fw::Vector2 velocity(static_cast<float>(random.Next(vxMin, vxMax)), -1.0f);
     const int w = random.Next(1, 5);
     const int h = random.Next(1, 5);
     const float alpha = static_cast<float>(random.Next(100, 200));
     const auto g = static_cast<uint8_t>(random.Next(100, 255));
     const float depth = static_cast<float>(random.Next(21, 75)) + 0.03f;
-    MainGame::Particles.push_back(std::make_shared<Particle>(at, velocity, w, h, alpha, fw::Color(g, g, g), 1,
-                                                             kind::KindParticleFleck, depth, 20));
+    GameState::Particles.push_back(std::make_shared<Particle>(at, velocity, w, h, alpha, fw::Color(g, g, g), 1,
+                                                              kind::KindParticleFleck, depth, 20));
 }
 
 namespace {
@@ -308,7 +308,7 @@ constexpr fw::Color k116BurstColours[5] = {fw::Color::Blue(), fw::Color::Black()
                                            fw::Color(173, 216, 230)};
 
 float ArmouredGunnerBurstComponent(int low, int high) {
-    const float v = static_cast<float>(MainGame::SharedRandom.Next(low, high)) / 10.0f;
+    const float v = static_cast<float>(GameState::SharedRandom.Next(low, high)) / 10.0f;
     if (v > -1.0f && v < 0.0f) return -1.0f;
     if (v > 0.0f && v < 1.0f) return 1.0f;
     return v;
@@ -342,24 +342,24 @@ void ArmouredGunner::DebrisBurst(int side, fw::Vector2 point) {
                 v.Y = ArmouredGunnerBurstComponent(-r, r);
                 break;
         }
-        fw::Random& random = MainGame::SharedRandom;
+        fw::Random& random = GameState::SharedRandom;
         const fw::Color colour = k116BurstColours[random.Next(0, 5)];
         const float alpha = static_cast<float>(random.Next(100, 200));
         const int whole = random.Next(80, 83);
         const float depth = static_cast<float>(whole) + static_cast<float>(random.Next(1000)) / 1000.0f;
-        MainGame::Particles.push_back(
+        GameState::Particles.push_back(
             std::make_shared<Particle>(point, v, 1, 1, alpha, colour, 1, kind::KindParticleFleck, depth, 2));
     }
 }
 
 foegrid::CellWindow ArmouredGunner::WindowAround() const {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     return level ? foegrid::WindowAround(Position, 2, 3, 3, 3, level->Collision) : foegrid::CellWindow{};
 }
 
 void ArmouredGunner::Land(const foegrid::CellWindow& cells) {
     OnGround = false;
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box = LowerBox();
     const float halfH = Size.Y / 2.0f;
@@ -374,9 +374,9 @@ void ArmouredGunner::Land(const foegrid::CellWindow& cells) {
         OnGround = true;
         Position.Y = top - halfH;  // its box's bottom on the cell's top
         if (State != ArmouredState::Jumping) return;
-        const Player* player = MainGame::PlayerInstance.get();
+        const Player* player = GameState::PlayerInstance.get();
         if (player && box.Intersects(PlayerBox116(*player, k116PlayerTop, k116PlayerHeight)))
-            MainGame::PlayerInstance->TakeDamage(k116LandingDamage, 0, fw::Vector2());
+            GameState::PlayerInstance->TakeDamage(k116LandingDamage, 0, fw::Vector2());
         Velocity.X = 0.0f;
         ShakeAmount = k116LandingShake;
         if (Frame >= 3 && Frame <= 5) {
@@ -391,7 +391,7 @@ void ArmouredGunner::Land(const foegrid::CellWindow& cells) {
 
 void ArmouredGunner::Slide(const foegrid::CellWindow& cells) {
     Position.X += Velocity.X;
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box = LowerBox();
     const auto wall = [](int cell) { return cell == collision::Solid || cell == collision::FoeWall; };
@@ -406,7 +406,7 @@ void ArmouredGunner::HitWall(bool wallOnLeft, float wallLeft, const fw::Rectangl
     Position.X = wallOnLeft ? wallLeft + foegrid::Tile + clear : wallLeft - clear;
     Velocity.X = wallOnLeft ? RecoilSpeed : -RecoilSpeed;
     Frame = 0;
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (player && box.Intersects(PlayerBox116(*player, 0, 64))) {
         State = ArmouredState::Recovering;  // the player took the blow instead
         player->TakeDamage(wallOnLeft ? CrushDamageWallLeft : CrushDamageWallRight, 0, fw::Vector2());
@@ -418,7 +418,7 @@ void ArmouredGunner::HitWall(bool wallOnLeft, float wallLeft, const fw::Rectangl
 void ArmouredGunner::Die() {
     if (!BeginDying()) return;
     DeathBurst(cue::CueFoeDeathHeavy);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (const ArmouredGunnerPiece& f : k116Fragments) {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
@@ -430,7 +430,7 @@ void ArmouredGunner::Die() {
         const float vy = static_cast<float>(random.Next(-9, -2));
         const int size = random.Next(1, 3);
         const int kind = random.Next(8);
-        MainGame::Pickups.push_back(std::make_shared<Pickup>(Position, fw::Vector2(vx, vy), size, kind));
+        GameState::Pickups.push_back(std::make_shared<Pickup>(Position, fw::Vector2(vx, vy), size, kind));
     }
 }
 

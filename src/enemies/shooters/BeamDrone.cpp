@@ -11,14 +11,14 @@
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/features/OneShotEffect.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -40,7 +40,7 @@ constexpr BeamDronePiece k122Fragments[] = {{150, 44, 44}, {151, 44, 44}, {152, 
                                             {153, 32, 28}, {154, 52, 20}, {155, 48, 12}};
 
 bool DroneSeesView(fw::Vector2 at) {
-    const Camera* camera = MainGame::CameraInstance.get();
+    const Camera* camera = GameState::CameraInstance.get();
     if (!camera) return false;
     const fw::Rectangle& v = camera->View;
     return at.X > static_cast<float>(v.X) && at.X < static_cast<float>(v.X + v.Width) &&
@@ -56,7 +56,7 @@ BeamDrone::BeamDrone(fw::Vector2 position) {
     Position = SpawnPosition = position;
     Velocity = {1.5f, 1.5f};
     Size = {64.0f, 64.0f};
-    Depth = 70.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Depth = 70.0f + static_cast<float>(GameState::SharedRandom.Next(1000)) / 100.0f;
     Health = 20;
     Frame = Moving;
     Texture = LoadSheet(asset::AssetBeamDroneSheet);
@@ -99,7 +99,7 @@ void BeamDrone::Update(const fw::GameTime& gameTime) {
     if (BurstDone) {
         Frame = Moving;
         BurstDone = false;
-        LockCountdown = MainGame::SharedRandom.Next(LockPauseMin, LockPauseMax);
+        LockCountdown = GameState::SharedRandom.Next(LockPauseMin, LockPauseMax);
     } else if (FireRequested) {
         LockOn();
     }
@@ -112,7 +112,7 @@ void BeamDrone::Update(const fw::GameTime& gameTime) {
 void BeamDrone::CheckLock() {
     if (LockCountdown <= 0) return;  // a lock holds until its burst has run
     if (--LockCountdown > 0) return;
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     const bool ahead = player && ((Velocity.X > 0.0f && player->Position.X > Position.X) ||
                                   (Velocity.X < 0.0f && player->Position.X < Position.X));
     if (ahead && DroneSeesView(Position)) {
@@ -131,13 +131,13 @@ void BeamDrone::RunBurst(int ms) {
         if (BeamWidth < BeamMax) BeamWidth += BeamStep;
         if (BurstTimer < NarrowBelowMs && BeamWidth >= 1) BeamWidth -= BeamStep;
         const fw::Vector2 muzzle = Position + fw::Vector2(Velocity.X * MuzzleLead, 0.0f);
-        MainGame::Projectiles.push_back(std::make_shared<AimedRay>(muzzle, DirectionFromAngle(AimAngle) * ShotSpeed));
+        GameState::Projectiles.push_back(std::make_shared<AimedRay>(muzzle, DirectionFromAngle(AimAngle) * ShotSpeed));
     }
     if (BurstTimer <= 0.0f) BurstDone = true;
 }
 
 void BeamDrone::LockOn() {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (player) {
         // From the muzzle toward the player's centre, as (sin, -cos) reads it.
         const float dx = static_cast<float>(static_cast<int>(Position.X)) + Velocity.X * MuzzleLead -
@@ -148,10 +148,10 @@ void BeamDrone::LockOn() {
     FireRequested = false;
     BurstTimer = BurstMs;
     Frame = Firing;
-    MainGame::PlaySound(cue::CueDroneLock, Position);
-    if (player && MainGame::CurrentLevel) {
+    GameState::PlaySound(cue::CueDroneLock, Position);
+    if (player && GameState::CurrentLevel) {
         const fw::Vector2 mark = player->Position + fw::Vector2(k122PlayerCentre, k122PlayerCentre);
-        MainGame::CurrentLevel->Objects.push_back(std::make_shared<OneShotEffect>(mark));
+        GameState::CurrentLevel->Objects.push_back(std::make_shared<OneShotEffect>(mark));
     }
 }
 
@@ -178,7 +178,7 @@ void BeamDrone::Patrol(int ms) {
 }
 
 void BeamDrone::BounceOffTiles(const std::string& axis) {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const int w = static_cast<int>(Size.X);
@@ -201,11 +201,11 @@ void BeamDrone::BounceOffTiles(const std::string& axis) {
 
 void BeamDrone::Die() {
     if (!BeginDying()) return;
-    MainGame::DropLoot(5, Position);
-    if (MainGame::TimedEffects.size() < static_cast<size_t>(EffectCrowd))
-        MainGame::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
-    MainGame::PlaySound(cue::CueFoeDeathHeavy, Position);
-    fw::Random& random = MainGame::SharedRandom;
+    GameState::DropLoot(5, Position);
+    if (GameState::TimedEffects.size() < static_cast<size_t>(EffectCrowd))
+        GameState::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
+    GameState::PlaySound(cue::CueFoeDeathHeavy, Position);
+    fw::Random& random = GameState::SharedRandom;
     for (const BeamDronePiece& f : k122Fragments) {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;

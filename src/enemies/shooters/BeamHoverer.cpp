@@ -5,12 +5,12 @@
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -37,7 +37,7 @@ BeamHoverer::BeamHoverer(fw::Vector2 position) {
     Position = SpawnPosition = position;
     Size = {64.0f, 64.0f};
     Health = 20;
-    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Depth = 60.0f + static_cast<float>(GameState::SharedRandom.Next(1000)) / 100.0f;
     Row = Hovering;
 }
 
@@ -51,7 +51,7 @@ void BeamHoverer::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight, FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(13.0f, 10.0f), 4.0f, fw::SpriteEffects::None, Depth);
     if (Row != Beaming) return;
-    if (MainGame::SharedRandom.Next(10) > kGlowChance) {
+    if (GameState::SharedRandom.Next(10) > kGlowChance) {
         batch.Draw(GlowTexture, at + fw::Vector2(0.0f, kGlowDrop), fw::Rectangle(0, 0, kGlowSize, kGlowSize),
                    fw::Color::White(), 0.0f, fw::Vector2(13.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth - 1.0f);
     }
@@ -67,7 +67,7 @@ void BeamHoverer::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (Row != Beaming || Frame <= 1) return;
     const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(0.0f, kBeamLightDrop);
     const fw::Vector2 stretch(4.0f, kHovererBeamLength);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     if (random.Next(10) > kBeamLightChance)
         batch.Draw(BeamSheetA, at, std::nullopt, fw::Color::White() * 0.5f, 0.0f, fw::Vector2(4.0f, 0.0f), stretch,
                    fw::SpriteEffects::None, 0.0f);
@@ -81,7 +81,7 @@ void BeamHoverer::TakeHit(Projectile& shot) {
     const bool fromAboveOrSide =
         Health >= 1 && shot.Velocity.Y > RisingShot && shot.Position.Y < Position.Y + LowerHalf;
     if (beam || fromAboveOrSide) {
-        MainGame::PlaySound(cue::CueFoeHit, Position);
+        GameState::PlaySound(cue::CueFoeHit, Position);
         HitFlash = FlashMs;
         Health -= shot.Damage;
         shot.OnHitWall(0, 0);
@@ -118,7 +118,7 @@ void BeamHoverer::SetState(int state) {
 
 void BeamHoverer::Kick() {
     const float range = static_cast<float>(PatrolRange);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     int angle = 0;
     if (Position.X > SpawnPosition.X + range)
         angle = random.Next(-KickSpreadDegrees, 0);  // back toward its spawn
@@ -139,7 +139,7 @@ void BeamHoverer::Hover() {
     if (Velocity.X > -SideRest && Velocity.X < SideRest) Velocity.X = 0.0f;
     if (Velocity.Y < RiseLimit) Velocity.Y += SinkPull;
     Position.Y += Velocity.Y;
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (level) {
         const CollisionGrid& grid = level->Collision;
         const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
@@ -169,7 +169,7 @@ void BeamHoverer::Hover() {
     } else {
         Position.X += Velocity.X;
     }
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (player && player->Position.X + 32.0f > Position.X - TriggerHalfWidth &&
         player->Position.X + 32.0f < Position.X + TriggerHalfWidth && player->Position.Y > Position.Y) {
         SetState(Warning);
@@ -182,10 +182,11 @@ void BeamHoverer::StepAlarm(float stepMs, int lastFrame, int nextState) {
     if (!(FrameTimer > stepMs)) return;
     FrameTimer = 0.0f;
     ++Frame;
-    if (Row == Warning && (Frame == 1 || Frame == 3 || Frame == 5)) MainGame::PlaySound(cue::CueHoverWarning, Position);
+    if (Row == Warning && (Frame == 1 || Frame == 3 || Frame == 5))
+        GameState::PlaySound(cue::CueHoverWarning, Position);
     if (Frame > lastFrame) {
         SetState(nextState);
-        if (nextState == Beaming) MainGame::PlaySound(cue::CueHoverOpen, Position);
+        if (nextState == Beaming) GameState::PlaySound(cue::CueHoverOpen, Position);
     }
 }
 
@@ -193,18 +194,18 @@ void BeamHoverer::Beam() {
     if (Frame > 1) {
         auto ray = std::make_shared<AimedRay>(Position, fw::Vector2(0.0f, RaySpeed));
         ray->Damage = RayDamage;
-        MainGame::Projectiles.push_back(ray);
+        GameState::Projectiles.push_back(ray);
     }
     if (!(FrameTimer > BeamStepMs)) return;
     FrameTimer = 0.0f;
     ++Frame;
-    if (Frame == 1) MainGame::PlaySound(cue::CueHoverBeam, Position);
+    if (Frame == 1) GameState::PlaySound(cue::CueHoverBeam, Position);
     if (Frame > LastBeamFrame) SetState(Hovering);
 }
 
 void BeamHoverer::Die() {
     if (!BeginDying()) return;
-    MainGame::DropLoot(LootRolls, Position);
+    GameState::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
     for (int k = 0; k < Fragments; ++k) AddThrownFragment(FirstFragment + k, Position, -50, -30);
 }

@@ -7,12 +7,12 @@
 #include "fw/Cue.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -23,11 +23,11 @@ constexpr float kWalkerBeamLength = 1500.0f;
 constexpr float kBeamBack = -24.0f;  // the drawn beam starts inside the turret
 
 void ResumeBarrage() {
-    if (MainGame::LevelLoopCue && MainGame::LevelLoopCue->IsPaused()) MainGame::LevelLoopCue->Resume();
+    if (GameState::LevelLoopCue && GameState::LevelLoopCue->IsPaused()) GameState::LevelLoopCue->Resume();
 }
 
 void PauseBarrage() {
-    if (MainGame::LevelLoopCue && MainGame::LevelLoopCue->IsPlaying()) MainGame::LevelLoopCue->Pause();
+    if (GameState::LevelLoopCue && GameState::LevelLoopCue->IsPlaying()) GameState::LevelLoopCue->Pause();
 }
 
 }  // namespace
@@ -41,7 +41,7 @@ BeamWalker::BeamWalker(fw::Vector2 position) {
     Position = SpawnPosition = position;
     Size = {64.0f, 128.0f};
     Health = 30;
-    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Depth = 60.0f + static_cast<float>(GameState::SharedRandom.Next(1000)) / 100.0f;
     Facing = 1;
     Row = Walking;
 }
@@ -62,7 +62,7 @@ float BeamWalker::BeamAngle(int i, bool forRays) const {
 }
 
 bool BeamWalker::NearCameraFocus(float reachX, float reachY) const {
-    const Camera* camera = MainGame::CameraInstance.get();
+    const Camera* camera = GameState::CameraInstance.get();
     return camera && std::fabs(Position.X - camera->Position.X) < reachX &&
            std::fabs(Position.Y - camera->Position.Y) < reachY;
 }
@@ -94,7 +94,7 @@ void BeamWalker::Walk() {
             Frame = 0;
             if (NearCameraFocus(WakeReachX, WakeReachY)) {
                 Row = Firing;
-                MainGame::PlaySound(cue::CueBeamWalkerAlert, Position);
+                GameState::PlaySound(cue::CueBeamWalkerAlert, Position);
             }
         }
     }
@@ -143,14 +143,14 @@ void BeamWalker::Fire() {
         const float angle = fw::ToRadians(BeamAngle(i, true));
         auto ray = std::make_shared<AimedRay>(muzzle, DirectionFromAngle(angle) * RaySpeed);
         ray->Damage = RayDamage;
-        MainGame::Projectiles.push_back(ray);
+        GameState::Projectiles.push_back(ray);
     }
 }
 
 void BeamWalker::Die() {
     if (!BeginDying()) return;
     PauseBarrage();
-    MainGame::DropLoot(LootRolls, Position);
+    GameState::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
     for (int k = 0; k < FragmentCount; ++k) AddThrownFragment(FirstFragment + k, Position, -80, -30);
 }
@@ -181,7 +181,7 @@ void BeamWalker::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 muzzle = at - fw::Vector2(0.0f, TurretRise);
     for (int i = 0; i < BeamCount; ++i) {
         const float angle = fw::ToRadians(BeamAngle(i, false));
-        const float strength = static_cast<float>(MainGame::SharedRandom.Next(50, 200)) / 100.0f;
+        const float strength = static_cast<float>(GameState::SharedRandom.Next(50, 200)) / 100.0f;
         batch.Draw(BeamTexture, muzzle + DirectionFromAngle(angle) * kBeamBack, std::nullopt,
                    fw::Color::White() * strength, angle, fw::Vector2(6.0f, 0.0f), fw::Vector2(4.0f, kWalkerBeamLength),
                    fw::SpriteEffects::None, Depth + 0.24f);
@@ -191,7 +191,7 @@ void BeamWalker::Draw(fw::SpriteBatch& batch) {
 // Its light flickers on and off, on a chance each frame.
 void BeamWalker::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     constexpr int kF150LightChance = 4;  // shown when a draw of 0..9 is above this
-    if (MainGame::SharedRandom.Next(10) <= kF150LightChance) return;
+    if (GameState::SharedRandom.Next(10) <= kF150LightChance) return;
     batch.Draw(LightTexture, foegrid::Truncated(Position), std::nullopt, fw::Color::White() * 0.5f, 0.0f,
                fw::Vector2(21.0f, 33.0f), fw::Vector2(4.0f, 4.0f), fw::SpriteEffects::None, 0.0f);
 }

@@ -4,13 +4,13 @@
 #include "combat/TumblingDebris.h"
 #include "enemies/shooters/HoppingGunner.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -29,11 +29,11 @@ constexpr float k107LeastSideSpeed = 6.0f;  // large fragments slower sideways a
 }  // namespace
 
 BigCannon::BigCannon(fw::Vector2 position) {
-    ShotCooldown = MainGame::SharedRandom.Next(60, 180);
+    ShotCooldown = GameState::SharedRandom.Next(60, 180);
     KindName = kind::KindBigCannon;
     Position = SpawnPosition = position;
     Size = {128.0f, 128.0f};
-    Depth = 70.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 1000.0f;
+    Depth = 70.0f + static_cast<float>(GameState::SharedRandom.Next(1000)) / 1000.0f;
     Health = StartHealth;
     Facing = 1;
     Texture = LoadSheet(asset::AssetBigCannonSheet);
@@ -61,7 +61,7 @@ void BigCannon::TakeHit(Projectile& shot) { TakeHitStandard(shot, FlashMs, Impac
 
 void BigCannon::Update(const fw::GameTime& gameTime) {
     if (ShotCooldown > 0) --ShotCooldown;
-    if (const Player* player = MainGame::PlayerInstance.get()) {
+    if (const Player* player = GameState::PlayerInstance.get()) {
         const fw::Vector2 p = player->Position;
         if (p.X > Position.X - WakeWidth && p.X < Position.X + WakeWidth && p.Y > Position.Y - WakeHeight &&
             p.Y < Position.Y + WakeHeight && Stage == 0 && Frame <= 0)
@@ -96,7 +96,7 @@ void BigCannon::Step() {
 void BigCannon::FacePlayer() {
     bool right = Velocity.X > 0.0f;
     if (Velocity.X == 0.0f) {
-        const Player* player = MainGame::PlayerInstance.get();
+        const Player* player = GameState::PlayerInstance.get();
         right = player && player->Position.X + 32.0f > Position.X;
     }
     Facing = right ? 1 : -1;
@@ -104,7 +104,7 @@ void BigCannon::FacePlayer() {
 }
 
 void BigCannon::Volley() {
-    MainGame::PlaySound(cue::CueFoeShot, Position);
+    GameState::PlaySound(cue::CueFoeShot, Position);
     const float f = static_cast<float>(Facing);
     std::shared_ptr<FoeBullet> shots[] = {
         std::make_shared<FoeBullet>(Position + fw::Vector2(f * k107MuzzleReach, k107MuzzleMiddle),
@@ -114,27 +114,27 @@ void BigCannon::Volley() {
         std::make_shared<FoeBullet>(Position + fw::Vector2(f * k107MuzzleReach, k107MuzzleLow),
                                     fw::Vector2(f * ShotSpeed, ShotSpread)),
     };
-    for (auto& shot : shots) shot->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+    for (auto& shot : shots) shot->Depth = Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
     for (auto& shot : shots) shot->Damage = ShotDamage;
-    for (auto& shot : shots) MainGame::Projectiles.push_back(shot);
+    for (auto& shot : shots) GameState::Projectiles.push_back(shot);
 }
 
 void BigCannon::Die() {
     if (!BeginDying()) return;
-    MainGame::DropLoot(5, Position);
+    GameState::DropLoot(5, Position);
     // No burst: the wreck and the gunner it held are the show.
-    MainGame::PlaySound(cue::CueFoeDeathHeavy, Position + k107DeathCueOffset);
+    GameState::PlaySound(cue::CueFoeDeathHeavy, Position + k107DeathCueOffset);
     auto gunner = std::make_shared<HoppingGunner>(Position);
-    if (MainGame::SharedRandom.Next(10) > 4) {
+    if (GameState::SharedRandom.Next(10) > 4) {
         gunner->Facing = -1;
         gunner->Velocity = -gunner->Velocity;
     }
-    if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(gunner);
+    if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(gunner);
     Wreck();
 }
 
 void BigCannon::Wreck() {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const struct { int Kind, Size; } large[] = {{260, 32}, {261, 32}, {262, 48}};
     for (const auto& l : large) {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;

@@ -6,12 +6,12 @@
 #include "enemies/FoeGrid.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -28,12 +28,12 @@ constexpr float k105BallLift = -1.0f;
 }  // namespace
 
 BobbingTurret::BobbingTurret(fw::Vector2 position) {
-    ShotCooldown = MainGame::SharedRandom.Next(60, 120);
+    ShotCooldown = GameState::SharedRandom.Next(60, 120);
     KindName = kind::KindBobbingTurret;
     Position = SpawnPosition = position;
     Velocity = {0.0f, 3.0f};
     Size = {64.0f, 64.0f};
-    Depth = 70.0f + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    Depth = 70.0f + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
     Health = 30;
     Facing = -1;
     Texture = LoadSheet(asset::AssetBobbingTurretSheet);
@@ -71,11 +71,11 @@ void BobbingTurret::Update(const fw::GameTime& gameTime) {
         FrameTimer = 0.0f;
         Frame = 0;
         State = BobbingTurretState::Firing;
-        ShotCooldown = MainGame::SharedRandom.Next(90, 120);
+        ShotCooldown = GameState::SharedRandom.Next(90, 120);
     }
     Animate(static_cast<float>(ms));
     Move();
-    if (const Player* player = MainGame::PlayerInstance.get()) {
+    if (const Player* player = GameState::PlayerInstance.get()) {
         const float centre = player->Position.X + 32.0f;
         if (centre > Position.X) {
             Facing = 1;
@@ -107,9 +107,9 @@ void BobbingTurret::Animate(float ms) {
 void BobbingTurret::Fire() {
     const float facing = static_cast<float>(Facing);
     Velocity.X = -Recoil * facing;
-    MainGame::PlaySound(cue::CueTurretShot, Position);
-    const float speed = static_cast<float>(MainGame::SharedRandom.Next(6, 8));
-    MainGame::Projectiles.push_back(std::make_shared<LobbedBall>(
+    GameState::PlaySound(cue::CueTurretShot, Position);
+    const float speed = static_cast<float>(GameState::SharedRandom.Next(6, 8));
+    GameState::Projectiles.push_back(std::make_shared<LobbedBall>(
         Position + fw::Vector2(facing * k105MuzzleReach, k105MuzzleDrop), fw::Vector2(facing * speed, k105BallLift)));
 }
 
@@ -134,7 +134,7 @@ void BobbingTurret::Move() {
 }
 
 void BobbingTurret::HitTiles(const std::string& axis) {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const int w = static_cast<int>(Size.X);
@@ -160,7 +160,7 @@ void BobbingTurret::HitTiles(const std::string& axis) {
 
 void BobbingTurret::Die() {
     if (!BeginDying()) return;
-    MainGame::DropLoot(5, Position);
+    GameState::DropLoot(5, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
     DebrisRun(570, 10);
 }

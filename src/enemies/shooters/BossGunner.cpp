@@ -1,7 +1,7 @@
 #include "enemies/shooters/BossGunner.h"
 
-#include "level/KindNames.h"
-#include "shell/AssetNames.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 
 namespace game {
 

@@ -8,11 +8,11 @@
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -35,7 +35,7 @@ DeflectingShooter::DeflectingShooter(fw::Vector2 position) {
     Position = SpawnPosition = position;
     Size = {100.0f, 128.0f};
     Health = 30;
-    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Depth = 60.0f + static_cast<float>(GameState::SharedRandom.Next(1000)) / 100.0f;
     Facing = 1;
     Row = Walking;
 }
@@ -79,10 +79,10 @@ void DeflectingShooter::Fire() {
     ++Frame;
     if (Frame == ShotFrame && ShotCount < VolleyShots) {
         FlashClock = 0;
-        MainGame::PlaySound(cue::CueDeflectorShot, Position);
+        GameState::PlaySound(cue::CueDeflectorShot, Position);
         const fw::Vector2 at =
             Position + fw::Vector2(static_cast<float>(Facing) * kDeflectorMuzzleX, kDeflectorMuzzleY);
-        MainGame::Projectiles.push_back(
+        GameState::Projectiles.push_back(
             std::make_shared<FastWaveShot>(at, Facing == 1 ? kWaveRight : kWaveLeft, ShotCount % 2 == 0));
     }
     if (Frame <= ShotFrame) return;
@@ -110,7 +110,7 @@ void DeflectingShooter::Walk() {
     Position.X += static_cast<float>(Facing);
     if (FrameTimer > WalkStepMs) {
         FrameTimer = 0.0f;
-        if (Frame == 2 || Frame == 3) MainGame::PlaySound(cue::CueDeflectorStep, Position);
+        if (Frame == 2 || Frame == 3) GameState::PlaySound(cue::CueDeflectorStep, Position);
         if (++Frame >= 4) {
             Frame = 0;
             LookForPlayer();
@@ -127,7 +127,7 @@ void DeflectingShooter::Walk() {
 }
 
 void DeflectingShooter::LookForPlayer() {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!player || Cooldown > 0) return;
     const float px = player->Position.X;
     const float py = player->Position.Y;
@@ -144,9 +144,9 @@ void DeflectingShooter::LookForPlayer() {
 
 void DeflectingShooter::Die() {
     if (!BeginDying()) return;
-    MainGame::DropLoot(LootRolls, Position);
+    GameState::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (int k = 0; k < FragmentCount; ++k) {
         // Scattered over the body: within half its size.
         const float ox = static_cast<float>(random.Next(-50, 50));

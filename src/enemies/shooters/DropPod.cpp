@@ -5,11 +5,11 @@
 #include "enemies/shooters/WalkingGunner.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ DropPod::DropPod(fw::Vector2 position) {
     Position = SpawnPosition = position;
     Velocity = {0.05f, 2.0f};
     Size = {64.0f, 64.0f};
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     Depth = 70.0f + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
     Texture = LoadSheet(asset::AssetDropPodSheet);
     Health = StartHealth;
@@ -47,7 +47,7 @@ void DropPod::Update(const fw::GameTime& gameTime) {
     Animate(gameTime.ElapsedGameTime.Milliseconds());
     Sink();
     if (Frame < FirstOpenFrame) {
-        const Player* player = MainGame::PlayerInstance.get();
+        const Player* player = GameState::PlayerInstance.get();
         if (player && player->Position.X > Position.X + FacingReach)
             Facing = 1;
         else if (player && player->Position.X < Position.X)
@@ -79,14 +79,14 @@ void DropPod::Open() {
     rider->Velocity.X = static_cast<float>(side);
     rider->Facing = side;
     rider->ShotDamage = RiderShotDamage;
-    if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(rider);
+    if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(rider);
 }
 
 void DropPod::Sink() {
     Position.Y += Velocity.Y;  // no gravity: it sinks at its own speed
     if (PassThroughFrames > 0) {
         --PassThroughFrames;
-    } else if (const Level* level = MainGame::CurrentLevel.get()) {
+    } else if (const Level* level = GameState::CurrentLevel.get()) {
         const foegrid::CellWindow window = walkinggunner::Window(Position, level->Collision);
         walkinggunner::VerticalRules rules;
         rules.OneWay = false;

@@ -4,12 +4,12 @@
 
 #include "combat/FallingPellet.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ FixedTurret::FixedTurret(fw::Vector2 position) {
     Position = SpawnPosition = position;
     Velocity = {1.0f, 0.0f};  // the flat-shot variant
     Size = {64.0f, 48.0f};
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     VolleyCountdown = random.Next(PauseMin, PauseMax);
     const float whole = static_cast<float>(random.Next(10));
     Depth = 56.0f + whole + static_cast<float>(random.Next(100)) / 100.0f;
@@ -77,33 +77,33 @@ void FixedTurret::Update(const fw::GameTime& gameTime) {
         if (Frame == LastFrame) {
             Frame = 0;
             VolleyActive = false;
-            VolleyCountdown = MainGame::SharedRandom.Next(PauseMin, PauseMax);
+            VolleyCountdown = GameState::SharedRandom.Next(PauseMin, PauseMax);
         }
     }
     if (VolleyCountdown >= TurnFrom && VolleyCountdown <= TurnTo) {
-        const Player* player = MainGame::PlayerInstance.get();
+        const Player* player = GameState::PlayerInstance.get();
         if (player) Facing = player->Position.X > Position.X ? 1 : -1;
     }
     Enemy::Update(gameTime);  // the flash and the death test
 }
 
 void FixedTurret::Fire() {
-    MainGame::PlaySound(cue::CueTurretPellet, Position);
+    GameState::PlaySound(cue::CueTurretPellet, Position);
     const float facing = static_cast<float>(Facing);
     auto shot = std::make_shared<FallingPellet>(Position, fw::Vector2(facing * ShotSpeed, Lobs() ? LobRise : FlatRise));
-    shot->Depth = Depth - static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
-    MainGame::Projectiles.push_back(shot);
+    shot->Depth = Depth - static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
+    GameState::Projectiles.push_back(shot);
 }
 
 void FixedTurret::Die() {
     if (!BeginDying()) return;
-    MainGame::DropLoot(5, Position);
+    GameState::DropLoot(5, Position);
     DeathBurst(cue::CueFoeDeath);
     ThrowWreck(Position);
 }
 
 void FixedTurret::ThrowWreck(fw::Vector2 at) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (const FixedTurretPiece& f : k119Fragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));

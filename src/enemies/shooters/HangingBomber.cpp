@@ -7,14 +7,14 @@
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/HangingBomberBomb.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ HangingBomber::HangingBomber(fw::Vector2 position) {
     Position = SpawnPosition = position;
     Size = {64.0f, 64.0f};
     Health = 20;
-    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Depth = 60.0f + static_cast<float>(GameState::SharedRandom.Next(1000)) / 100.0f;
     Facing = 1;
 }
 
@@ -52,7 +52,7 @@ void HangingBomber::Update(const fw::GameTime& gameTime) {
         Velocity.Y = 0.0f;
     }
     if (Velocity.Y > 0.0f) Land();
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (Frame == 0 && player) {
         const bool left = player->Position.X <= Position.X;
         Facing = left ? -1 : 1;
@@ -63,13 +63,13 @@ void HangingBomber::Update(const fw::GameTime& gameTime) {
 
 void HangingBomber::HangOrThrow(int elapsedMs) {
     if (Frame == 0) {
-        const Player* player = MainGame::PlayerInstance.get();
+        const Player* player = GameState::PlayerInstance.get();
         const bool below = player && player->Position.X + 32.0f > Position.X - TriggerHalfWidth &&
                            player->Position.X + 32.0f < Position.X + TriggerHalfWidth &&
                            player->Position.Y > Position.Y;
         if (Velocity.Y == 0.0f && Cooldown <= 1 && below) {
             Velocity.Y = DropSpeed;
-            MainGame::PlaySound(cue::CueBomberDrop, Position);
+            GameState::PlaySound(cue::CueBomberDrop, Position);
         }
         return;
     }
@@ -78,24 +78,24 @@ void HangingBomber::HangOrThrow(int elapsedMs) {
     FrameTimer = 0.0f;
     ++Frame;
     if (Frame == ThrowFrame) {
-        MainGame::PlaySound(cue::CueBomberThrow, Position);
+        GameState::PlaySound(cue::CueBomberThrow, Position);
         auto bomb = std::make_shared<HangingBomberBomb>();
         bomb->Position = Position;
         bomb->Velocity = {static_cast<float>(Facing) * BombSpeed,
-                          static_cast<float>(MainGame::SharedRandom.Next(-9, -6))};
-        MainGame::ThrownObjects.push_back(bomb);
+                          static_cast<float>(GameState::SharedRandom.Next(-9, -6))};
+        GameState::ThrownObjects.push_back(bomb);
     }
     if (Frame > LastThrowFrame) {
         Frame = 0;
         Velocity.Y = ClimbSpeed;
         Position.Y += Velocity.Y;
-        MainGame::PlaySound(cue::CueBomberClimb, Position);
+        GameState::PlaySound(cue::CueBomberClimb, Position);
     }
 }
 
 // Only a solid cell under its feet stops the fall; outside the grid is open air.
 void HangingBomber::Land() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const int row = (static_cast<int>(Position.Y) + static_cast<int>(FootDrop)) / foegrid::Tile;
     const int column = static_cast<int>(Position.X) / foegrid::Tile;
@@ -103,14 +103,14 @@ void HangingBomber::Land() {
     Position.Y = static_cast<float>(row * foegrid::Tile) - LandedRise;
     Velocity.Y = 0.0f;
     Cooldown = StandMs;
-    if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(ShakeStrength, ShakeDecay);
+    if (GameState::CameraInstance) GameState::CameraInstance->Shake(ShakeStrength, ShakeDecay);
     FrameTimer = 0.0f;
-    MainGame::PlaySound(cue::CueBomberLand, Position);
+    GameState::PlaySound(cue::CueBomberLand, Position);
     RaiseDust();
 }
 
 void HangingBomber::RaiseDust() const {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (int n = 0; n < DustPairs; ++n) {
         const auto g = static_cast<uint8_t>(random.Next(100, 255));
         for (const int side : {-1, 1}) {
@@ -121,7 +121,7 @@ void HangingBomber::RaiseDust() const {
             const float fade = static_cast<float>(random.Next(100, 200));
             const float depth = static_cast<float>(random.Next(61, 75)) + 0.03f;
             const fw::Vector2 at = Position + fw::Vector2(static_cast<float>(side) * kDustSide, kDustDrop);
-            MainGame::Particles.push_back(std::make_shared<Particle>(
+            GameState::Particles.push_back(std::make_shared<Particle>(
                 at, fw::Vector2(vx, vy), w, h, fade, fw::Color(g, g, g), 1, kind::KindParticleFleck, depth, 20));
         }
     }
@@ -129,7 +129,7 @@ void HangingBomber::RaiseDust() const {
 
 void HangingBomber::Die() {
     if (!BeginDying()) return;
-    MainGame::DropLoot(LootRolls, Position);
+    GameState::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
     for (int k = 0; k < FragmentCount; ++k) AddThrownFragment(FirstFragment + k, Position, -40, -30);
 }

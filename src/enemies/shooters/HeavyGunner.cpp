@@ -7,11 +7,11 @@
 #include "enemies/shooters/HoppingGunner.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -53,7 +53,7 @@ HeavyGunner::HeavyGunner(fw::Vector2 position, const char* kindName, const char*
     Position = SpawnPosition = position;
     Velocity = {WalkSpeed, 0.0f};
     Size = {128.0f, 128.0f};
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     AttackCooldown = random.Next(60, 200);  // its own field's draw comes before the base's depth
     Depth = 66.0f + static_cast<float>(random.Next(1000)) / 1000.0f;
     Health = StartHealth;
@@ -61,7 +61,7 @@ HeavyGunner::HeavyGunner(fw::Vector2 position, const char* kindName, const char*
 }
 
 bool HeavyGunner::FacesPlayer() const {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!player) return false;
     const float px = player->Position.X;
     return (px > Position.X && Velocity.X > 0.0f) || (px < Position.X && Velocity.X < 0.0f);
@@ -89,7 +89,7 @@ void HeavyGunner::Update(const fw::GameTime& gameTime) {
         StartTurn();
     }
     // A standing gunner turns round on any update the player gets behind it, even mid-throw.
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (Stands() && player) {
         const float px = player->Position.X;
         const bool flipped = Flip == fw::SpriteEffects::FlipHorizontally;
@@ -100,7 +100,7 @@ void HeavyGunner::Update(const fw::GameTime& gameTime) {
 
 void HeavyGunner::TrailSmoke() {
     if (Health >= SmokeBelowHealth) return;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     if (random.Next(0, kHvSmokeRoll) <= kHvSmokeAbove) return;
     const int half = static_cast<int>(Size.X) / 2;
     const float ox = static_cast<float>(random.Next(-half, half));
@@ -108,9 +108,9 @@ void HeavyGunner::TrailSmoke() {
     const float vy = static_cast<float>(random.Next(-8, -2));
     const int scale = random.Next(3, 8);
     const float depth = Depth + static_cast<float>(random.Next(-200, 0)) / 100.0f;
-    MainGame::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, 0.0f), fw::Vector2(vx, vy),
-                                                             kHvSmokeSize, kHvSmokeSize, 255.0f, fw::Color::White(),
-                                                             scale, kind::KindParticleExplosion, depth, kHvSmokeRate));
+    GameState::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, 0.0f), fw::Vector2(vx, vy),
+                                                              kHvSmokeSize, kHvSmokeSize, 255.0f, fw::Color::White(),
+                                                              scale, kind::KindParticleExplosion, depth, kHvSmokeRate));
 }
 
 void HeavyGunner::Walk(float ms) {
@@ -146,7 +146,7 @@ void HeavyGunner::Fire(float ms) {
     if (Frame == ShellFrame) FireShell();
     if (Frame > LastFireFrame) {
         Frame = 0;
-        AttackCooldown = MainGame::SharedRandom.Next(100, 180);
+        AttackCooldown = GameState::SharedRandom.Next(100, 180);
         State = Walking;
     }
 }
@@ -174,17 +174,17 @@ fw::Vector2 HeavyGunner::ShellVelocity(float playerX) const {
 }
 
 void HeavyGunner::FireShell() {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!player) return;
     const fw::Vector2 velocity = ShellVelocity(player->Position.X);
-    MainGame::PlaySound(cue::CueHeavyGunnerLaunch, Position);
-    MainGame::PlaySound(cue::CueHeavyGunnerThump, Position);
+    GameState::PlaySound(cue::CueHeavyGunnerLaunch, Position);
+    GameState::PlaySound(cue::CueHeavyGunnerThump, Position);
     fw::Vector2 at = Position + fw::Vector2(kHvMuzzleSide, 0.0f);
     if (velocity.X < 0.0f) at.X -= 2.0f * kHvMuzzleSide;
     std::shared_ptr<Projectile> shell = MakeShell(at, velocity);
-    shell->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+    shell->Depth = Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
     shell->Position += shell->Velocity * 2.0f;
-    MainGame::Projectiles.push_back(shell);
+    GameState::Projectiles.push_back(shell);
 }
 
 void HeavyGunner::TakeHit(Projectile& shot) {
@@ -194,16 +194,16 @@ void HeavyGunner::TakeHit(Projectile& shot) {
 
 void HeavyGunner::Die() {
     if (!BeginDying()) return;
-    MainGame::DropLoot(kHvLootRolls, Position);
-    MainGame::TimedEffects.push_back(
+    GameState::DropLoot(kHvLootRolls, Position);
+    GameState::TimedEffects.push_back(
         std::make_shared<JitterEffect>(Position - fw::Vector2(kHvJitterCorner, kHvJitterCorner)));
-    MainGame::PlaySound(cue::CueFoeDeathSmall, Position);
-    if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(std::make_shared<HoppingGunner>(Position));
+    GameState::PlaySound(cue::CueFoeDeathSmall, Position);
+    if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(std::make_shared<HoppingGunner>(Position));
     ThrowFragments();
 }
 
 void HeavyGunner::ThrowFragments() {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (const Fragment& f : traits_.Fragments) {
         if (f.Heavy) {
             const float vx = HvTenths(random.Next(-100, 100));

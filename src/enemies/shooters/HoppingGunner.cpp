@@ -1,16 +1,16 @@
 #include "enemies/shooters/HoppingGunner.h"
 
+#include "combat/TextureRegistry.h"
 #include "enemies/contact/SwarmHopper.h"
 #include "enemies/shooters/WalkingGunner.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/HoppingGunnerBomb.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/TextureRegistry.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -20,14 +20,14 @@ constexpr float kSpawnBand = 16.0f;  // the patrol band holds only this close to
 constexpr int kShootChances = 6;     // of ten: the rest throw
 
 std::shared_ptr<fw::Texture2D> GunnerSheet() {
-    TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
+    TextureRegistry* registry = GameState::TextureRegistryInstance.get();
     return registry ? registry->Get(asset::AssetHoppingGunnerSheet) : nullptr;
 }
 
 }  // namespace
 
 HoppingGunner::HoppingGunner(fw::Vector2 position) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     AttackCooldown = random.Next(60, 200);
     JumpTimer = random.Next(150, 350);
     KindName = kind::KindHoppingGunner;
@@ -76,7 +76,7 @@ void HoppingGunner::Update(const fw::GameTime& gameTime) {
 }
 
 void HoppingGunner::Walk() {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const bool right = walkinggunner::PlayerToTheRight(*this);
     if (--JumpTimer < 1) {
         // A hop, taken whether it stands or not.
@@ -117,9 +117,9 @@ void HoppingGunner::Throw() {
     if (Frame == FireFrame) {
         auto bomb = std::make_shared<HoppingGunnerBomb>();
         bomb->Position = Position;
-        bomb->Velocity = {side * ShotSpeed, static_cast<float>(MainGame::SharedRandom.Next(-10, -4))};
-        MainGame::PlaySound(cue::CueSwarmToss, Position);
-        MainGame::ThrownObjects.push_back(bomb);
+        bomb->Velocity = {side * ShotSpeed, static_cast<float>(GameState::SharedRandom.Next(-10, -4))};
+        GameState::PlaySound(cue::CueSwarmToss, Position);
+        GameState::ThrownObjects.push_back(bomb);
     }
     if (Frame > LastAttackFrame) {
         State = State == ThrowRight ? WalkRight : WalkLeft;
@@ -131,7 +131,7 @@ void HoppingGunner::Throw() {
 void HoppingGunner::Move() {
     if (Velocity.Y < MaxFallSpeed) Velocity.Y += Gravity;
     Position.Y += Velocity.Y;
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     const foegrid::CellWindow window =
         level ? walkinggunner::Window(Position, level->Collision) : foegrid::CellWindow{};
     const walkinggunner::VerticalResult landing = walkinggunner::VerticalPass(*this, window, {});

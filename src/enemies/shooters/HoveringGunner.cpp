@@ -7,9 +7,9 @@
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
 #include "player/Player.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -60,7 +60,7 @@ HoveringGunner::HoveringGunner(fw::Vector2 position, const char* kindName, Trait
     KindName = kindName;
     Position = SpawnPosition = position;
     Size = {64.0f, 64.0f};
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const int whole = random.Next(10);
     Depth = 70.0f + static_cast<float>(whole) + Hundredths(random.Next(100));
     Facing = 1;
@@ -97,7 +97,7 @@ void HoveringGunner::Update(const fw::GameTime& gameTime) {
     } else {
         Move();
     }
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (Alerted && player) Facing = player->Position.X > Position.X ? 1 : -1;
     if (Velocity.X > 0.0f) {
         Facing = 1;
@@ -110,7 +110,7 @@ void HoveringGunner::Update(const fw::GameTime& gameTime) {
 }
 
 void HoveringGunner::Emerge() {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     --EmergeFrames;
     Row = RowHovering;
     if (EmergeFrames % kHgEmergeDriftEvery == 0) {
@@ -126,7 +126,7 @@ void HoveringGunner::Emerge() {
 }
 
 void HoveringGunner::Sense(float ms) {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     const float r = static_cast<float>(PatrolRange);
     Alerted = false;
     if (player) {
@@ -155,7 +155,7 @@ void HoveringGunner::Sense(float ms) {
 }
 
 void HoveringGunner::ChooseTarget(float ms) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     if (!Alerted) {
         if (DriftFrames > 0) --DriftFrames;
         if (++WanderCounter > WanderPeriod) {
@@ -165,7 +165,7 @@ void HoveringGunner::ChooseTarget(float ms) {
         }
         return;
     }
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     const fw::Vector2 p = player ? player->Position : Position;
     if (RetargetCooldown < 1) {
         if (Position.X > p.X + kHgStrayRight) {
@@ -198,11 +198,11 @@ void HoveringGunner::RunBurst(float ms) {
     // The shot of the step that ends the burst leaves too: six shots a burst.
     auto shot = std::make_shared<ShortRangeShot>(Position, fw::Vector2(Facing == 1 ? ShotSpeed : -ShotSpeed, 0.0f));
     if (traits_.ShotDamage > 0) shot->Damage = traits_.ShotDamage;
-    MainGame::Projectiles.push_back(shot);
+    GameState::Projectiles.push_back(shot);
 }
 
 void HoveringGunner::Animate(float ms) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     FrameTimer += ms;
     if (Row == RowHovering) {
         if (FrameTimer <= kHgHoverStepMs) return;
@@ -223,7 +223,7 @@ void HoveringGunner::Animate(float ms) {
     ++Frame;
     if ((Row == RowFiring || Row == RowFiringNear) && Frame == 1) {
         MuzzleFrame = 0;
-        MainGame::PlaySound(cue::CueGunnerBurst, Position);
+        GameState::PlaySound(cue::CueGunnerBurst, Position);
     }
     if (Frame > kHgLastRowFrame) {
         Frame = 0;
@@ -234,7 +234,7 @@ void HoveringGunner::Animate(float ms) {
 
 void HoveringGunner::Move() {
     // The window of cells around it, taken before it moves.
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     const foegrid::CellWindow cells =
         level ? foegrid::WindowAround(Position, 1, 2, level->Collision) : foegrid::CellWindow{};
     const float steer = Alerted ? kHgSteerAlerted : kHgSteerWandering;
@@ -255,7 +255,7 @@ void HoveringGunner::Move() {
 }
 
 void HoveringGunner::PushOutHorizontally(const foegrid::CellWindow& cells) {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box(static_cast<int>(Position.X) - kHgHalfBody, static_cast<int>(Position.Y) - kHgHalfBody,
                             2 * kHgHalfBody, 2 * kHgHalfBody);
@@ -274,7 +274,7 @@ void HoveringGunner::PushOutHorizontally(const foegrid::CellWindow& cells) {
 }
 
 void HoveringGunner::PushOutVertically(const foegrid::CellWindow& cells) {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box(static_cast<int>(Position.X) - kHgHalfBody, static_cast<int>(Position.Y) - kHgHalfBody,
                             2 * kHgHalfBody, 2 * kHgHalfBody + kHgFloorGap);
@@ -323,16 +323,16 @@ void HoveringGunner::Draw(fw::SpriteBatch& batch) {
 }
 
 void HoveringGunner::DrawEditorMarks(fw::SpriteBatch& batch) {
-    if (!MainGame::BlankTexture) return;
-    batch.Draw(MainGame::BlankTexture, SpawnPosition,
+    if (!GameState::BlankTexture) return;
+    batch.Draw(GameState::BlankTexture, SpawnPosition,
                fw::Rectangle(0, 0, static_cast<int>(kHgMarkerSize), static_cast<int>(kHgMarkerSize)),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
 bool HoveringGunner::BeginGunnerDeath() {
     if (!BeginDying()) return false;
-    MainGame::DropLoot(5, Position);
-    MainGame::TintCounter2 = MainGame::SharedRandom.Next(30, 60);
+    GameState::DropLoot(5, Position);
+    GameState::TintCounter2 = GameState::SharedRandom.Next(30, 60);
     DeathBurst(cue::CueFoeDeath);
     return true;
 }

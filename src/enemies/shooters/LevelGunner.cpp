@@ -1,14 +1,14 @@
 #include "enemies/shooters/LevelGunner.h"
 
+#include "combat/TextureRegistry.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
-#include "shell/Achievements.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
-#include "shell/TextureRegistry.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
+#include "progress/Achievements.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ LevelGunner::LevelGunner(fw::Vector2 position) : HoveringGunner(position, kind::
 }
 
 HoveringGunner::Sheets LevelGunner::CurrentSheets() {
-    TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
+    TextureRegistry* registry = GameState::TextureRegistryInstance.get();
     if (!registry) return {};
     return {registry->Get(asset::AssetLevelGunnerSheet), registry->Get(asset::AssetLevelGunnerMuzzle),
             registry->Get(asset::AssetLevelGunnerThruster)};
@@ -47,9 +47,9 @@ HoveringGunner::Sheets LevelGunner::CurrentSheets() {
 
 void LevelGunner::Die() {
     if (!Alive) return;
-    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::Destroyed1000Gunners);
+    if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(Achievement::Destroyed1000Gunners);
     BeginGunnerDeath();
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (const GunnerFragment& f : kLevelGunnerPieces) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));

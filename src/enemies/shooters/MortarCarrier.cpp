@@ -6,13 +6,13 @@
 #include "enemies/shooters/HoppingGunner.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -33,7 +33,7 @@ constexpr int kMortarBlastPairs = 10;
 }  // namespace
 
 MortarCarrier::MortarCarrier(fw::Vector2 position) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     WaitFrames = random.Next(90, 150);
     KindName = kind::KindMortarCarrier;
     Position = SpawnPosition = position;
@@ -66,7 +66,7 @@ void MortarCarrier::Update(const fw::GameTime& gameTime) {
         Wait();
     else
         Cycle(gameTime.ElapsedGameTime.Milliseconds());
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (player && player->Position.X + 32.0f > Position.X) {
         Facing = 1;
         Flip = fw::SpriteEffects::None;
@@ -80,7 +80,7 @@ void MortarCarrier::Update(const fw::GameTime& gameTime) {
 // The range is tested as the wait runs out, then every 30 frames until the player comes near.
 void MortarCarrier::Wait() {
     if (--WaitFrames != 0) return;
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     const float range = static_cast<float>(PatrolRange);
     const bool near = player && player->Position.X > Position.X - range && player->Position.X < Position.X + range;
     if (!near) WaitFrames = RetestFrames;
@@ -93,12 +93,12 @@ void MortarCarrier::Cycle(int ms) {
     FrameTimer = 0.0f;
     ++Frame;
     if (Frame == LoadFrame) {
-        MainGame::PlaySound(cue::CueSwarmToss, Position);
+        GameState::PlaySound(cue::CueSwarmToss, Position);
     } else if (Frame == FireFrame) {
         Fire();
     } else if (Frame >= CycleFrames) {
         Frame = 0;
-        WaitFrames = MainGame::SharedRandom.Next(30, 80);
+        WaitFrames = GameState::SharedRandom.Next(30, 80);
     }
 }
 
@@ -111,18 +111,18 @@ float MortarCarrier::LobSpeed(float playerX, float x) {
 }
 
 void MortarCarrier::Fire() {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     const float v = LobSpeed(player ? player->Position.X : Position.X, Position.X);
     const float rise = v >= -kMortarSteepUpTo && v <= kMortarSteepUpTo ? -7.0f : -9.0f;
-    MainGame::PlaySound(cue::CueMortarFire, Position);
+    GameState::PlaySound(cue::CueMortarFire, Position);
     auto shell = std::make_shared<DropletLob>(Position + fw::Vector2(0.0f, -kMortarMuzzleLift), fw::Vector2(v, rise));
-    shell->Depth = Depth - static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
-    MainGame::Projectiles.push_back(shell);
+    shell->Depth = Depth - static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
+    GameState::Projectiles.push_back(shell);
 }
 
 void MortarCarrier::Die() {
     if (!BeginDying()) return;
-    MainGame::TintCounter1 = MainGame::SharedRandom.Next(30, 60);
+    GameState::TintCounter1 = GameState::SharedRandom.Next(30, 60);
     DeathBurst(cue::CueFoeDeathSmall);
     if (Health == BlastHealth) {
         // The blast takes the rider too: only pieces fly, all up and to the left.
@@ -137,9 +137,9 @@ void MortarCarrier::Die() {
             rider->Facing = -1;
             rider->Velocity = -rider->Velocity;
         }
-        if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(rider);
+        if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(rider);
     }
-    MainGame::DropLoot(LootRolls, Position);
+    GameState::DropLoot(LootRolls, Position);
 }
 
 const FoeProperties& MortarCarrier::FileProperties() {

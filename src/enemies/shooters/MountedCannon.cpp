@@ -6,12 +6,12 @@
 #include "enemies/shooters/FixedTurret.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ MountedCannon::MountedCannon(fw::Vector2 position) {
     KindName = kind::KindMountedCannon;
     Position = SpawnPosition = position;
     Size = {48.0f, 48.0f};
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const int whole = random.Next(10);
     Depth = 70.0f + static_cast<float>(whole) + static_cast<float>(random.Next(100)) / 100.0f;
     Health = StartHealth;
@@ -83,7 +83,7 @@ void MountedCannon::StepFiring() {
 }
 
 bool MountedCannon::NearCamera() const {
-    const std::shared_ptr<Camera> camera = MainGame::CameraInstance;
+    const std::shared_ptr<Camera> camera = GameState::CameraInstance;
     if (!camera) return false;
     const fw::Vector2 c = camera->Position;
     return Position.X > c.X - ReachAcross && Position.X < c.X + ReachAcross && Position.Y > c.Y - ReachUpDown &&
@@ -91,7 +91,7 @@ bool MountedCannon::NearCamera() const {
 }
 
 void MountedCannon::Fire() {
-    MainGame::PlaySound(cue::CueCannonShot, Position);
+    GameState::PlaySound(cue::CueCannonShot, Position);
     fw::Vector2 velocity;
     switch (FireDirection) {
         case 0:
@@ -109,12 +109,12 @@ void MountedCannon::Fire() {
         default:
             return;  // pointing between the axes it only makes the noise
     }
-    MainGame::Projectiles.push_back(std::make_shared<FlickeringOrb>(Position, velocity));
+    GameState::Projectiles.push_back(std::make_shared<FlickeringOrb>(Position, velocity));
 }
 
 void MountedCannon::Die() {
     if (!BeginDying()) return;
-    MainGame::DropLoot(LootRolls, Position);
+    GameState::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeath);
     FixedTurret::ThrowWreck(Position);
 }

@@ -7,12 +7,12 @@
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -47,7 +47,7 @@ fw::SpriteEffects MirrorUnlessRight(int facing) {
 }  // namespace
 
 PatrolRifleman::PatrolRifleman(fw::Vector2 position) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     FireCooldown = random.Next(60, 200);
     KindName = kind::KindPatrolRifleman;
     Position = SpawnPosition = position;
@@ -127,10 +127,10 @@ void PatrolRifleman::StepState() {
             if (FrameTimer > RecoverStepMs) {
                 FrameTimer = 0.0f;
                 if (++Frame > LastRecoverFrame) {
-                    const Player* player = MainGame::PlayerInstance.get();
+                    const Player* player = GameState::PlayerInstance.get();
                     Velocity.X = player && player->Position.X <= Position.X ? -WalkSpeed : WalkSpeed;
                     Frame = 0;
-                    MainGame::PlaySound(cue::CueRiflemanRecover, Position);
+                    GameState::PlaySound(cue::CueRiflemanRecover, Position);
                     State = Firing;  // up again, it fires at once whatever the cooldown says
                 }
             }
@@ -141,14 +141,14 @@ void PatrolRifleman::StepState() {
 }
 
 void PatrolRifleman::StepPatrol() {
-    if (const Player* player = MainGame::PlayerInstance.get()) {
+    if (const Player* player = GameState::PlayerInstance.get()) {
         const fw::Vector2 p = player->Position;
         const bool level = p.Y > Position.Y - SightAbove && p.Y < Position.Y + SightBelow;
         const bool near = p.X > Position.X - SightRange && p.X < Position.X + SightRange;
         const bool toward = (p.X > Position.X && Velocity.X > 0.0f) || (p.X < Position.X && Velocity.X < 0.0f);
         if (level && near && FireCooldown <= 0 && toward) {
             State = Firing;
-            MainGame::PlaySound(cue::CueRiflemanAlert, Position);
+            GameState::PlaySound(cue::CueRiflemanAlert, Position);
             Frame = 0;
         }
     }
@@ -189,16 +189,16 @@ void PatrolRifleman::StepDown(float stepMs, int lastFrame, int next) {
 }
 
 void PatrolRifleman::FireDart() {
-    MainGame::PlaySound(cue::CueRiflemanShot, Position);
-    MainGame::PlaySound(cue::CueRailTurretShot, Position);
+    GameState::PlaySound(cue::CueRiflemanShot, Position);
+    GameState::PlaySound(cue::CueRailTurretShot, Position);
     MuzzleFrame = 0;
     const float side = static_cast<float>(Facing);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     auto dart = std::make_shared<Dart>(Position + fw::Vector2(side * DartAhead, -DartRise),
                                        fw::Vector2(DartSpeed * side, 0.0f));
     dart->Damage = DartDamage;
     dart->Depth = Depth + static_cast<float>(random.Next(10, 100)) / 100.0f;
-    MainGame::Projectiles.push_back(dart);
+    GameState::Projectiles.push_back(dart);
     FireCooldown = random.Next(160, 300);
 }
 
@@ -217,7 +217,7 @@ void PatrolRifleman::Fall() {
     if (Velocity.Y < FallCap) Velocity.Y += Gravity;
     Position.Y += Velocity.Y;
     OnGround = false;
-    const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+    const std::shared_ptr<Level> level = GameState::CurrentLevel;
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const foegrid::CellWindow window = RifleWindow(Position, grid);
@@ -241,7 +241,7 @@ void PatrolRifleman::Fall() {
 // cell met pushes it out and reverses its stored velocity.
 void PatrolRifleman::Walk() {
     if (State == Patrol) Position.X += Velocity.X;
-    const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+    const std::shared_ptr<Level> level = GameState::CurrentLevel;
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const foegrid::CellWindow window = RifleWindow(Position, grid);
@@ -266,7 +266,7 @@ void PatrolRifleman::KeepInPatrol() {
 }
 
 void PatrolRifleman::TouchPlayer() {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (!player) return;
     if (player->OnGround || State != Patrol) {
         // Only an upright rifleman hurts, and only a player whose feet are below its centre.
@@ -280,15 +280,15 @@ void PatrolRifleman::TouchPlayer() {
     player->Velocity.Y = StompBounce;
     player->ActivityTimer = StompSteerFrames;
     State = Squashed;
-    MainGame::PlaySound(cue::CueRiflemanStomp, Position);
+    GameState::PlaySound(cue::CueRiflemanStomp, Position);
     Frame = 0;
 }
 
 void PatrolRifleman::Die() {
     if (!BeginDying()) return;
-    MainGame::DropLoot(LootRolls, Position);
+    GameState::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathSmall);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     int n = 0;
     for (const RifleFragment& f : kRifleFragments) {
         if (n++ == kRifleWholeUnitFragment) {

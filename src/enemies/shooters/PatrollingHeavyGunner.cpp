@@ -1,8 +1,8 @@
 #include "enemies/shooters/PatrollingHeavyGunner.h"
 
 #include "combat/DrippingBomb.h"
-#include "level/KindNames.h"
-#include "shell/AssetNames.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "enemies/shooters/PlacedBossGunner.h"
 
-#include "level/KindNames.h"
+#include "names/KindNames.h"
 
 namespace game {
 

@@ -10,14 +10,14 @@
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/features/OneShotEffect.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -52,12 +52,12 @@ constexpr int kPusBeamGlowAfter = 30;          // ShotTimer: flares before, the 
 }  // namespace
 
 PopUpShooter::PopUpShooter(fw::Vector2 position) {
-    Cooldown = MainGame::SharedRandom.Next(240, 350);
+    Cooldown = GameState::SharedRandom.Next(240, 350);
     KindName = kind::KindPopUpShooter;
     Position = SpawnPosition = position;
     Velocity = {kPsDriftX, kPsDriftY};
     Size = {64.0f, 64.0f};
-    Depth = 70.0f + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    Depth = 70.0f + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
     Texture = LoadSheet(asset::AssetPopUpShooterSheet);
     GlowTexture = LoadSheet(asset::AssetPopUpShooterGlow);
     BeamTexture = LoadSheet(asset::AssetBeamShot);
@@ -77,7 +77,7 @@ void PopUpShooter::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, at,
                fw::Rectangle(Frame * FrameWidth, HitFlash > 0.0f ? FrameHeight : 0, FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(kPsOriginX, kPsOriginY), 4.0f, Flip, Depth);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     if (random.Next(kPsFlickerOdds) < kPsFlickerDark) return;
     if (ShotTimer >= GlowFrom) {
         const float glow = static_cast<float>(random.Next(50, 100)) / 100.0f;
@@ -120,8 +120,8 @@ void PopUpShooter::Update(const fw::GameTime& gameTime) {
 }
 
 void PopUpShooter::TryTrigger() {
-    const Player* player = MainGame::PlayerInstance.get();
-    const Camera* camera = MainGame::CameraInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
+    const Camera* camera = GameState::CameraInstance.get();
     if (!player || !camera) return;
     const float px = player->Position.X;
     const bool ahead =
@@ -134,7 +134,7 @@ void PopUpShooter::TryTrigger() {
     FrameTimer = 0.0f;
     Frame = 0;
     State = PopUpShooterState::Attacking;
-    Cooldown = MainGame::SharedRandom.Next(250, 350);
+    Cooldown = GameState::SharedRandom.Next(250, 350);
 }
 
 void PopUpShooter::StepFrames() {
@@ -154,7 +154,7 @@ void PopUpShooter::StepFrames() {
 
 void PopUpShooter::LockOn() {
     ShotTimer = 1;
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!player) return;
     const int px = static_cast<int>(player->Position.X);
     const int py = static_cast<int>(player->Position.Y);
@@ -162,7 +162,7 @@ void PopUpShooter::LockOn() {
         static_cast<float>(Facing * static_cast<int>(MuzzleReach) + px - static_cast<int>(Position.X) + 32);
     const float aimY = static_cast<float>(static_cast<int>(Position.Y) - 32 - py);
     AimAngle = std::atan2(aimX, aimY);
-    if (Level* level = MainGame::CurrentLevel.get())
+    if (Level* level = GameState::CurrentLevel.get())
         level->Objects.push_back(std::make_shared<OneShotEffect>(player->Position + fw::Vector2(32.0f, 32.0f)));
 }
 
@@ -170,7 +170,7 @@ void PopUpShooter::Fire() {
     ++ShotTimer;
     if (ShotTimer >= FirstShot && ShotTimer <= LastShot) {
         const fw::Vector2 muzzle = Position + fw::Vector2(static_cast<float>(Facing) * -MuzzleReach, -MuzzleRise);
-        MainGame::Projectiles.push_back(std::make_shared<AimedRay>(muzzle, DirectionFromAngle(AimAngle) * ShotSpeed));
+        GameState::Projectiles.push_back(std::make_shared<AimedRay>(muzzle, DirectionFromAngle(AimAngle) * ShotSpeed));
     }
     if (ShotTimer == CloseAt) {
         State = PopUpShooterState::Closing;
@@ -187,7 +187,7 @@ void PopUpShooter::Move() {
 }
 
 void PopUpShooter::BounceOffTiles(bool horizontal) {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const fw::Rectangle box(static_cast<int>(Position.X) - kPsHalfBox, static_cast<int>(Position.Y) - kPsHalfBox,
@@ -208,9 +208,9 @@ void PopUpShooter::BounceOffTiles(bool horizontal) {
 
 void PopUpShooter::Die() {
     if (!BeginDying()) return;
-    MainGame::DropLoot(LootRolls, Position);
+    GameState::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (const ShooterFragment& f : kPsFragments) {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;

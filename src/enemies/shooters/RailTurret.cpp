@@ -7,12 +7,12 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -79,7 +79,7 @@ RailTurret::RailTurret(fw::Vector2 position, float angle) : MountAngle(angle) {
         Velocity = {0.0f, RailSpeed};
     }
     Size = {64.0f, 64.0f};
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const int whole = random.Next(10);
     Depth = 70.0f + static_cast<float>(whole) + static_cast<float>(random.Next(100)) / 100.0f;
     Health = StartHealth;
@@ -132,7 +132,7 @@ void RailTurret::Move(float ms) {
     }
     if (ModeTimer > 0.0f) ModeTimer -= ms;
     if (ModeTimer <= 0.0f) {
-        fw::Random& random = MainGame::SharedRandom;
+        fw::Random& random = GameState::SharedRandom;
         FireMode = random.Next(Sweep, Spread + 1);
         ModeTimer = static_cast<float>(random.Next(MoveMinMs, MoveMaxMs));
         Frame = 0;
@@ -215,7 +215,7 @@ int RailTurret::SideBehind() const {
 }
 
 void RailTurret::Fire(int direction) {
-    MainGame::PlaySound(cue::CueRailTurretShot, Position);
+    GameState::PlaySound(cue::CueRailTurretShot, Position);
     fw::Vector2 velocity;
     switch (direction) {
         case Up:
@@ -233,7 +233,7 @@ void RailTurret::Fire(int direction) {
         default:
             return;
     }
-    MainGame::Projectiles.push_back(std::make_shared<RailShot>(Position, velocity));
+    GameState::Projectiles.push_back(std::make_shared<RailShot>(Position, velocity));
 }
 
 fw::Rectangle RailTurret::HurtBox() const {
@@ -247,7 +247,7 @@ fw::Rectangle RailTurret::HurtBox() const {
 }
 
 void RailTurret::TouchPlayer() {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!player) return;
     const fw::Rectangle body(static_cast<int>(player->Position.X) + 8, static_cast<int>(player->Position.Y), 48, 64);
     if (body.Intersects(HurtBox())) TouchPlayerStandard(ContactDamage);
@@ -255,10 +255,10 @@ void RailTurret::TouchPlayer() {
 
 void RailTurret::Die() {
     if (!BeginDying()) return;
-    MainGame::DropLoot(LootRolls, Position);
-    MainGame::TintCounter2 = DeathTint;
+    GameState::DropLoot(LootRolls, Position);
+    GameState::TintCounter2 = DeathTint;
     DeathBurst(cue::CueFoeDeath);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (const RailFragment& f : kRailFragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));

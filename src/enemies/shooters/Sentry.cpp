@@ -1,19 +1,19 @@
 #include "enemies/shooters/Sentry.h"
 
 #include "combat/Boomerang.h"
+#include "combat/TextureRegistry.h"
 #include "enemies/contact/SwarmHopper.h"
 #include "enemies/shooters/WalkingGunner.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LevelNames.h"
 #include "objects/structures/ProximityGate.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
-#include "shell/TextureRegistry.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -32,14 +32,14 @@ constexpr SentryFragment kSentryFragments[] = {{40, 40, 80}, {20, 20, 81}, {20, 
                                                {16, 16, 84}, {16, 16, 85}, {20, 36, 86}, {20, 12, 87}};
 
 std::shared_ptr<fw::Texture2D> SentrySheet() {
-    TextureRegistry* registry = MainGame::TextureRegistryInstance.get();
+    TextureRegistry* registry = GameState::TextureRegistryInstance.get();
     return registry ? registry->Get(asset::AssetSentrySheet) : nullptr;
 }
 
 }  // namespace
 
 Sentry::Sentry(fw::Vector2 position) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     AttackCooldown = random.Next(60, 200);
     KindName = kind::KindSentry;
     Position = SpawnPosition = position;
@@ -67,7 +67,7 @@ void Sentry::Draw(fw::SpriteBatch& batch) {
 
 // Its front is its left side: a player touched from there takes more.
 void Sentry::TouchPlayer() {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (!player) return;
     if (Position.X > player->Position.X + 32.0f)
         player->TakeDamage(BackContactDamage, 0, fw::Vector2(-10.0f, -12.0f));
@@ -76,7 +76,7 @@ void Sentry::TouchPlayer() {
 }
 
 float Sentry::TowardPlayer() const {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     return player && player->Position.X > Position.X ? WalkSpeed : -WalkSpeed;
 }
 
@@ -110,7 +110,7 @@ void Sentry::Walk() {
         State = Shooting;
         Frame = 0;
         ShotHold = HoldFrames;
-        AttackCooldown = MainGame::SharedRandom.Next(160, 300);
+        AttackCooldown = GameState::SharedRandom.Next(160, 300);
     }
     if (FrameTimer > StepMs) {
         FrameTimer = 0.0f;
@@ -122,11 +122,11 @@ void Sentry::Shoot() {
     if (FrameTimer > StepMs) {
         FrameTimer = 0.0f;
         if (Frame < ThrowFrame && ++Frame == ThrowFrame) {
-            MainGame::PlaySound(cue::CueSentryShot, Position);
+            GameState::PlaySound(cue::CueSentryShot, Position);
             auto shot =
                 std::make_shared<Boomerang>(Position, fw::Vector2(static_cast<float>(Facing) * ShotSpeed, 0.0f));
-            shot->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
-            MainGame::Projectiles.push_back(shot);
+            shot->Depth = Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
+            GameState::Projectiles.push_back(shot);
         }
     }
     if (Frame < ThrowFrame) return;
@@ -149,7 +149,7 @@ void Sentry::Land() {
 void Sentry::MoveAndCollide() {
     if (Velocity.Y < MaxFallSpeed) Velocity.Y += Gravity;
     Position.Y += Velocity.Y;
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     const foegrid::CellWindow window =
         level ? walkinggunner::Window(Position, level->Collision) : foegrid::CellWindow{};
     walkinggunner::VerticalRules rules;
@@ -167,7 +167,7 @@ void Sentry::MoveAndCollide() {
 
 // A gate, open or shut, is a wall to it.
 void Sentry::StopAtGates() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box = Bounds();
     for (size_t i = 0; i < level->Objects.size(); ++i) {
@@ -198,18 +198,18 @@ void Sentry::ClampToBand() {
 
 void Sentry::Die() {
     if (!BeginDying()) return;
-    MainGame::PlaySound(cue::CueSentryDeath, Position);
+    GameState::PlaySound(cue::CueSentryDeath, Position);
     walkinggunner::BreakIntoPieces(*this);
     SwarmHopper::Release(Position, HoppersReleased, SwarmHopper::Rising);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (const SentryFragment& f : kSentryFragments) {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
     }
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (level && level->Name == levelname::LevelNameSentryNoLoot) return;
-    MainGame::DropLoot(LootRolls, Position);
+    GameState::DropLoot(LootRolls, Position);
 }
 
 std::shared_ptr<Enemy> Sentry::PlacedFromPreview(const Enemy&, fw::Point at, const Level&) {

@@ -6,11 +6,11 @@
 #include "combat/Projectile.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ constexpr LobberFragment kLobberFragments[] = {{48, 48}, {40, 48}, {40, 32}, {52
 }  // namespace
 
 ShellLobber::ShellLobber(fw::Vector2 position) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     OpenCountdown = random.Next(kLobberFirstWait, kLobberFirstWaitEnd);
     KindName = kind::KindShellLobber;
     Position = SpawnPosition = position;
@@ -61,14 +61,14 @@ void ShellLobber::TakeHit(Projectile& shot) {
     if (Frame <= GuardedFrame && level) {
         if (shot.PassesArmour()) return;  // the beam passes the closed shell
         // The shell turns the shot: one step on, then straight up one step.
-        MainGame::PlaySound(cue::CueFoeDeflect, Position);
+        GameState::PlaySound(cue::CueFoeDeflect, Position);
         shot.Position += shot.Velocity;
         shot.SpawnImpactDebris(0, Position);
         shot.Velocity = fw::Vector2(0.0f, DeflectSpeed);
         shot.Position += shot.Velocity;
         return;
     }
-    MainGame::PlaySound(cue::CueFoeHit, Position);
+    GameState::PlaySound(cue::CueFoeHit, Position);
     HitFlash = FlashMs;
     Health = 0;  // whatever the shot's damage
     shot.OnHitWall(0, 0);
@@ -108,21 +108,21 @@ void ShellLobber::StepOpen() {
     } else if (Frame == WideOpenFrame) {
         ShellOpen = false;
         Frame = ShotFrame;
-        OpenCountdown = MainGame::SharedRandom.Next(kLobberWait, kLobberWaitEnd);
+        OpenCountdown = GameState::SharedRandom.Next(kLobberWait, kLobberWaitEnd);
     }
 }
 
 void ShellLobber::Lob() {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     const double dx = player ? static_cast<double>(player->Position.X) - static_cast<double>(Position.X) : 0.0;
     const float vx = static_cast<float>(dx / static_cast<double>(LobDivisor) * LobShare);
     auto shot = std::make_shared<DriftingDrop>(Position, fw::Vector2(vx, LobFall));
-    shot->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
-    MainGame::Projectiles.push_back(shot);
+    shot->Depth = Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
+    GameState::Projectiles.push_back(shot);
 }
 
 void ShellLobber::FacePlayer() {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (player && player->Position.X + 32.0f > Position.X) {
         Facing = 1;
         Flip = fw::SpriteEffects::None;
@@ -134,9 +134,9 @@ void ShellLobber::FacePlayer() {
 
 void ShellLobber::Die() {
     if (!BeginDying()) return;
-    MainGame::DropLoot(LootRolls, Position);
+    GameState::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathSmall);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     int n = 0;
     for (const LobberFragment& f : kLobberFragments) {
         const int kind = kLobberFirstFragment + n;

@@ -5,11 +5,11 @@
 #include "enemies/shooters/WalkingGunner.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -20,7 +20,7 @@ constexpr float kWalkStepMs = 333.0f;
 }  // namespace
 
 ShieldGunner::ShieldGunner(fw::Vector2 position) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     AttackCooldown = random.Next(60, 200);
     KindName = kind::KindShieldGunner;
     Position = SpawnPosition = position;
@@ -83,7 +83,7 @@ void ShieldGunner::Walk() {
         const bool right = walkinggunner::PlayerToTheRight(*this);
         Velocity.X = right ? WalkSpeed : -WalkSpeed;
         State = right ? ShootRight : ShootLeft;
-        AttackCooldown = MainGame::SharedRandom.Next(160, 300);
+        AttackCooldown = GameState::SharedRandom.Next(160, 300);
         Frame = 0;
         FrameTimer = 0.0f;
     }
@@ -107,7 +107,7 @@ void ShieldGunner::Shoot() {
 void ShieldGunner::MoveOnGround() {
     if (Velocity.Y < MaxFallSpeed) Velocity.Y += Gravity;
     Position.Y += Velocity.Y;
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     const foegrid::CellWindow window =
         level ? walkinggunner::Window(Position, level->Collision) : foegrid::CellWindow{};
     OnGround = walkinggunner::VerticalPass(*this, window, {}).Landed;
@@ -134,7 +134,7 @@ void ShieldGunner::Die() {
     if (!BeginDying()) return;
     walkinggunner::BreakIntoPieces(*this);
     SwarmHopper::Release(Position, HoppersReleased, SwarmHopper::Resting);
-    MainGame::DropLoot(LootRolls, Position);
+    GameState::DropLoot(LootRolls, Position);
 }
 
 }  // namespace game

@@ -7,12 +7,12 @@
 #include "enemies/FoeGrid.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -37,7 +37,7 @@ ShieldedWalker::ShieldedWalker(fw::Vector2 position) {
     Position = SpawnPosition = position;
     Velocity = {WalkSpeed, 0.0f};
     Size = {76.0f, 76.0f};
-    Depth = 70.0f + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    Depth = 70.0f + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
     Health = 40;
     Facing = 1;
     Texture = LoadSheet(asset::AssetShieldedWalkerSheet);
@@ -67,7 +67,7 @@ void ShieldedWalker::TakeHit(Projectile& shot) {
         DeflectShot(shot);
         return;
     }
-    MainGame::PlaySound(cue::CueFoeHit, Position);
+    GameState::PlaySound(cue::CueFoeHit, Position);
     HitFlash = FlashMs;
     Health -= shot.Damage;
     shot.SpawnImpactDebris(0, Position);
@@ -90,7 +90,7 @@ void ShieldedWalker::Update(const fw::GameTime& gameTime) {
 }
 
 void ShieldedWalker::Animate() {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     switch (State) {
         case ShieldedWalkerState::Walking:
             if (player && ShotCooldown < 1 && player->Position.Y > Position.Y - SightAbove &&
@@ -98,7 +98,7 @@ void ShieldedWalker::Animate() {
                 player->Position.X < Position.X + SightRange) {
                 Velocity.X = player->Position.X > Position.X ? WalkSpeed : -WalkSpeed;
                 State = ShieldedWalkerState::Firing;
-                ShotCooldown = MainGame::SharedRandom.Next(160, 300);
+                ShotCooldown = GameState::SharedRandom.Next(160, 300);
                 Frame = 0;
                 FrameTimer = 0.0f;
             }
@@ -134,17 +134,17 @@ void ShieldedWalker::Animate() {
 }
 
 void ShieldedWalker::Fire(fw::Vector2 from) {
-    MainGame::PlaySound(cue::CueFoeShot, Position);
+    GameState::PlaySound(cue::CueFoeShot, Position);
     auto shot = std::make_shared<PairedBolt>(from, fw::Vector2(ShotSpeed * static_cast<float>(Facing), 0.0f));
-    shot->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
-    MainGame::Projectiles.push_back(shot);
+    shot->Depth = Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
+    GameState::Projectiles.push_back(shot);
 }
 
 void ShieldedWalker::Fall() {
     OnGround = false;
     if (Velocity.Y < MaxFall) Velocity.Y += Gravity;
     Position.Y += Velocity.Y;
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const float halfHeight = Size.Y / 2.0f;
@@ -166,7 +166,7 @@ void ShieldedWalker::Fall() {
 
 void ShieldedWalker::Walk() {
     if (State == ShieldedWalkerState::Walking) Position.X += Velocity.X;
-    if (const Level* level = MainGame::CurrentLevel.get()) {
+    if (const Level* level = GameState::CurrentLevel.get()) {
         const CollisionGrid& grid = level->Collision;
         const float halfWidth = Size.X / 2.0f;
         const auto wall = [](int cell) { return cell == collision::Solid || cell == collision::FoeWall; };

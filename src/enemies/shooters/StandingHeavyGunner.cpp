@@ -1,9 +1,9 @@
 #include "enemies/shooters/StandingHeavyGunner.h"
 
 #include "combat/OverheadBurstBomb.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
-#include "shell/AssetNames.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 
 namespace game {
 

@@ -5,10 +5,10 @@
 #include "combat/FoeBullet.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ SwivelCannon::SwivelCannon(fw::Vector2 position) {
     KindName = kind::KindSwivelCannon;
     Position = SpawnPosition = position;
     Size = {64.0f, 64.0f};
-    Depth = 70.0f + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    Depth = 70.0f + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
     Health = StartHealth;
     Frame = 1;  // the first quiet phase is one step short
     Facing = -1;
@@ -84,12 +84,12 @@ void SwivelCannon::Update(const fw::GameTime& gameTime) {
 }
 
 void SwivelCannon::Fire() {
-    MainGame::PlaySound(cue::CueFoeShot, Position);
+    GameState::PlaySound(cue::CueFoeShot, Position);
     const float side = static_cast<float>(Facing);
     auto shot = std::make_shared<FoeBullet>(Position + fw::Vector2(side * MuzzleAhead, -MuzzleRise),
                                             fw::Vector2(side * ShotSpeed, 0.0f));
-    shot->Depth = Depth - static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
-    MainGame::Projectiles.push_back(shot);
+    shot->Depth = Depth - static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
+    GameState::Projectiles.push_back(shot);
 }
 
 void SwivelCannon::Die() {

@@ -6,12 +6,12 @@
 #include "enemies/FoeGrid.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ VolleyGunner::VolleyGunner(fw::Vector2 position) {
     KindName = kind::KindVolleyGunner;
     Position = SpawnPosition = position;
     Size = {128.0f, 128.0f};
-    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Depth = 60.0f + static_cast<float>(GameState::SharedRandom.Next(1000)) / 100.0f;
     Texture = LoadSheet(asset::AssetVolleyGunnerSheet);
     MuzzleTexture = LoadSheet(asset::AssetVolleyGunnerMuzzle);
     Facing = 1;
@@ -38,7 +38,7 @@ VolleyGunner::VolleyGunner(fw::Vector2 position) {
 }
 
 bool VolleyGunner::PlayerInReach(bool behind) const {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!player) return false;
     const fw::Vector2 p = player->Position;
     if (!(p.Y > Position.Y - LevelWithin && p.Y < Position.Y + LevelWithin)) return false;
@@ -98,10 +98,10 @@ void VolleyGunner::StepVolley() {
 
 void VolleyGunner::Shoot() {
     MuzzleTimer = 0.0f;
-    MainGame::PlaySound(cue::CueVolleyGunnerShot, Position);
+    GameState::PlaySound(cue::CueVolleyGunnerShot, Position);
     const float facing = static_cast<float>(Facing);
-    const float vy = static_cast<float>(MainGame::SharedRandom.Next(-10, 10)) / 10.0f;
-    MainGame::Projectiles.push_back(std::make_shared<SmokeTrailShot>(
+    const float vy = static_cast<float>(GameState::SharedRandom.Next(-10, 10)) / 10.0f;
+    GameState::Projectiles.push_back(std::make_shared<SmokeTrailShot>(
         Position + fw::Vector2(facing * MuzzleOffset, 0.0f), fw::Vector2(ShotSpeed * facing, vy)));
 }
 
@@ -131,9 +131,9 @@ void VolleyGunner::Walk() {
 
 void VolleyGunner::Die() {
     if (!BeginDying()) return;
-    MainGame::DropLoot(kVgLootRolls, Position);
+    GameState::DropLoot(kVgLootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (int k = 0; k < FragmentCount; ++k) {
         const float ox = static_cast<float>(random.Next(-kVgFragmentScatter, kVgFragmentScatter));
         const float oy = static_cast<float>(random.Next(-kVgFragmentScatter, kVgFragmentScatter));

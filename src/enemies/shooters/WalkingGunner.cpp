@@ -6,9 +6,9 @@
 #include "combat/FlickeringOrb.h"
 #include "fw/Random.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
 #include "player/Player.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game::walkinggunner {
 
@@ -26,7 +26,7 @@ bool GunnerBlockedBy(int cell, bool oneFoeWalls) {
 }  // namespace
 
 bool PlayerInAttackWindow(const Enemy& foe) {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!player) return false;
     const fw::Vector2 p = player->Position;
     const fw::Vector2 at = foe.Position;
@@ -35,7 +35,7 @@ bool PlayerInAttackWindow(const Enemy& foe) {
 }
 
 bool PlayerToTheRight(const Enemy& foe) {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     return player && player->Position.X > foe.Position.X;
 }
 
@@ -45,7 +45,7 @@ foegrid::CellWindow Window(fw::Vector2 centre, const CollisionGrid& grid) {
 
 VerticalResult VerticalPass(Enemy& foe, const foegrid::CellWindow& window, VerticalRules rules) {
     VerticalResult result;
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return result;
     const CollisionGrid& grid = level->Collision;
     const float halfHeight = foe.Size.Y / 2.0f;
@@ -75,7 +75,7 @@ VerticalResult VerticalPass(Enemy& foe, const foegrid::CellWindow& window, Verti
 }
 
 void HorizontalPass(Enemy& foe, const foegrid::CellWindow& window, float wallSpeed, bool oneFoeWalls) {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const float halfWidth = foe.Size.X / 2.0f;
@@ -89,7 +89,7 @@ void HorizontalPass(Enemy& foe, const foegrid::CellWindow& window, float wallSpe
 }
 
 void BreakIntoPieces(const Enemy& foe) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (int pair = 0; pair < kGunnerPiecePairsAtFrame0 - foe.Frame; ++pair) {
         for (const int kind : {31, 32}) {
             const float vx = static_cast<float>(random.Next(-8, 8));
@@ -106,12 +106,12 @@ bool ShootStep(Enemy& foe, bool facingRight, const OrbShot& orb) {
     ++foe.Frame;
     const float side = facingRight ? 1.0f : -1.0f;
     if (foe.Frame == orb.FireFrame) {
-        MainGame::PlaySound(cue::CueFoeShot, foe.Position);
+        GameState::PlaySound(cue::CueFoeShot, foe.Position);
         auto shot = std::make_shared<FlickeringOrb>(foe.Position + fw::Vector2(side * orb.Muzzle.X, orb.Muzzle.Y),
                                                     fw::Vector2(side * orb.Speed, 0.0f));
-        shot->Depth = foe.Depth + static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+        shot->Depth = foe.Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
         shot->Damage = orb.Damage;
-        MainGame::Projectiles.push_back(shot);
+        GameState::Projectiles.push_back(shot);
     }
     if (foe.Frame <= orb.LastFrame) return false;
     foe.Frame = 0;

@@ -6,12 +6,12 @@
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -34,7 +34,7 @@ CrawlerHatch::CrawlerHatch(fw::Vector2 position) {
     KindName = kind::KindCrawlerHatch;
     Position = SpawnPosition = position;
     Size = {192.0f, 16.0f};
-    Depth = 93.0f + static_cast<float>(MainGame::SharedRandom.Next(0, 100)) / 100.0f;
+    Depth = 93.0f + static_cast<float>(GameState::SharedRandom.Next(0, 100)) / 100.0f;
     Health = 10;
     Facing = 1;
     Texture = LoadSheet(asset::AssetCrawlerRising);
@@ -103,13 +103,13 @@ void CrawlerHatch::Update(const fw::GameTime& gameTime) {
 }
 
 void CrawlerHatch::Sparks() {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const int half = static_cast<int>(Size.X) / 2;
     const float x = static_cast<float>(random.Next(-half, half));
     const float rise = -0.5f - static_cast<float>(random.NextDouble());
     const float fade = static_cast<float>(random.Next(222, 300));
     const int rate = random.Next(4, 10);
-    MainGame::Particles.push_back(
+    GameState::Particles.push_back(
         std::make_shared<Particle>(Position + fw::Vector2(x, -kHtStripRise), fw::Vector2(0.0f, rise), 1, 1, fade,
                                    fw::Color(0, 255, 0, 255), 1, kind::KindParticleFleck, kHtSparkDepth, rate));
 }
@@ -117,19 +117,19 @@ void CrawlerHatch::Sparks() {
 // Each wave announces a crawler every other half-step, lets it rise and then out, one at a time.
 void CrawlerHatch::WaveStep() {
     if (ReleasesLeft < 1) return;  // spent
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (level && level->Foes.size() > FoeLimit) WaveCounter = 2;  // a rising crawler still comes out
     if (ReleaseCountdown >= 1) {
         if (++ReleaseCountdown == RiseUpdates) Release();
         return;
     }
     --WaveCounter;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     if (WaveCounter % 2 == 0) {
         ReleaseOffset = random.Next(0, static_cast<int>(Size.X) - 64) + 32;
         ReleaseCountdown = 1;
-        if (const Camera* camera = MainGame::CameraInstance.get())
-            MainGame::PlaySound(cue::CueCrawlerRise, camera->Position);  // always heard
+        if (const Camera* camera = GameState::CameraInstance.get())
+            GameState::PlaySound(cue::CueCrawlerRise, camera->Position);  // always heard
         Facing = random.Next(0, 2) == 1 ? 1 : -1;
     }
     if (WaveCounter < 2) {
@@ -139,13 +139,13 @@ void CrawlerHatch::WaveStep() {
 }
 
 void CrawlerHatch::Release() {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (level) {
         const fw::Vector2 at = Position - fw::Vector2(Size.X / 2.0f, 0.0f) +
                                fw::Vector2(static_cast<float>(ReleaseOffset), -kHtLetOutRise);
         auto crawler =
             std::make_shared<BigCrawler>(at, Facing, fw::Vector2(Facing == 1 ? kHtCrawlSpeed : -kHtCrawlSpeed, 0.0f));
-        fw::Random& random = MainGame::SharedRandom;
+        fw::Random& random = GameState::SharedRandom;
         const int whole = random.Next(65, 80);
         crawler->Depth = static_cast<float>(whole) + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
         level->Foes.push_back(crawler);
@@ -156,7 +156,7 @@ void CrawlerHatch::Release() {
 }
 
 void CrawlerHatch::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
-    if (MainGame::EffectPassMode <= 0) return;
+    if (GameState::EffectPassMode <= 0) return;
     DrawStrip(batch, fw::Color::White() * 0.5f, 1.0f);
 }
 

@@ -4,11 +4,11 @@
 #include "enemies/spawners/SpawnerWindow.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -22,8 +22,8 @@ CrawlerHive::CrawlerHive(fw::Vector2 position) {
     KindName = kind::KindCrawlerHive;
     Position = SpawnPosition = position;
     Size = {128.0f, 146.0f};
-    const int whole = MainGame::SharedRandom.Next(0, 10);
-    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(MainGame::SharedRandom.Next(0, 100)) / 100.0f;
+    const int whole = GameState::SharedRandom.Next(0, 10);
+    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(GameState::SharedRandom.Next(0, 100)) / 100.0f;
     Health = 10;
     Texture = LoadSheet(asset::AssetCrawlerHive);
 }
@@ -38,7 +38,7 @@ void CrawlerHive::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 void CrawlerHive::Update(const fw::GameTime& gameTime) {
     if (!spawner::NearCamera(Position)) return;
     if (Releasing) {
-        const Level* level = MainGame::CurrentLevel.get();
+        const Level* level = GameState::CurrentLevel.get();
         if (level && level->Foes.size() > FoeLimit) WaveCounter = 2;  // ends the wave without a release
         --WaveCounter;
         if (ReleasesLeft >= 1 && WaveCounter % UpdatesPerRelease == 0) Release();
@@ -56,14 +56,14 @@ void CrawlerHive::Update(const fw::GameTime& gameTime) {
 
 // A crawler already falling from above the mouth; it lands and crawls off clockwise.
 void CrawlerHive::Release() {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     auto crawler = std::make_shared<BigCrawler>(Position + fw::Vector2(0.0f, -ReleaseRise), -1,
                                                 fw::Vector2(kHvHiveCrawlSpeed, 0.0f));
     crawler->Dropping = true;
     crawler->Row = BigCrawler::AttackState;
     crawler->Frame = 1;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const int whole = random.Next(0, 5);
     crawler->Depth = Depth - static_cast<float>(whole) - static_cast<float>(random.Next(0, 1000)) / 1000.0f;
     level->Foes.push_back(crawler);

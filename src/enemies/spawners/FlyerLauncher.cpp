@@ -6,11 +6,11 @@
 #include "enemies/contact/LaunchedFlyer.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -18,7 +18,7 @@ FlyerLauncher::FlyerLauncher(fw::Vector2 position) {
     KindName = kind::KindFlyerLauncher;
     Position = SpawnPosition = position;
     Size = {64.0f, 64.0f};
-    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Depth = 60.0f + static_cast<float>(GameState::SharedRandom.Next(1000)) / 100.0f;
     Texture = LoadSheet(asset::AssetLaunchedFlyerSheet);
     Facing = 1;
     Health = 10;
@@ -37,7 +37,7 @@ void FlyerLauncher::Draw(fw::SpriteBatch& batch) {
 void FlyerLauncher::TakeHit(Projectile& shot) { TakeHitStandard(shot, FlashMs); }
 
 void FlyerLauncher::Update(const fw::GameTime&) {
-    const Camera* camera = MainGame::CameraInstance.get();
+    const Camera* camera = GameState::CameraInstance.get();
     if (!camera) return;
     if (!LaunchedFlyer::InCameraView(Position)) {
         InView = false;
@@ -47,7 +47,7 @@ void FlyerLauncher::Update(const fw::GameTime&) {
     InView = true;
     // Launched toward the camera's focus: from right of it the flyer heads left.
     const float direction = camera->Position.X < Position.X ? -LaunchSpeed : LaunchSpeed;
-    if (Level* level = MainGame::CurrentLevel.get()) {
+    if (Level* level = GameState::CurrentLevel.get()) {
         level->Foes.push_back(std::make_shared<LaunchedFlyer>(Position, direction));
     }
 }

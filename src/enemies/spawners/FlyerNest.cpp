@@ -3,11 +3,11 @@
 #include "enemies/contact/Flyer.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -26,8 +26,8 @@ FlyerNest::FlyerNest(fw::Vector2 position) {
     KindName = kind::KindFlyerNest;
     Position = SpawnPosition = position;
     Size = {192.0f, 72.0f};
-    const int whole = MainGame::SharedRandom.Next(10);
-    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    const int whole = GameState::SharedRandom.Next(10);
+    Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
     Health = 10;
     Facing = 1;
     Texture = LoadSheet(asset::AssetFlyerNest);
@@ -48,7 +48,7 @@ void FlyerNest::Draw(fw::SpriteBatch& batch) { DrawParts(batch, Position); }
 
 void FlyerNest::Update(const fw::GameTime& gameTime) {
     if (Releasing) {
-        const Level* level = MainGame::CurrentLevel.get();
+        const Level* level = GameState::CurrentLevel.get();
         if (level && level->Foes.size() > FoeLimit) WaveCounter = 2;  // ends the wave without a release
         --WaveCounter;
         if (WaveCounter % UpdatesPerRelease == 0) Release();
@@ -65,14 +65,14 @@ void FlyerNest::Update(const fw::GameTime& gameTime) {
 }
 
 void FlyerNest::Release() {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const int half = static_cast<int>(Size.X) / 2;
     auto flyer = std::make_shared<Flyer>(Position -
                                          fw::Vector2(static_cast<float>(half) + kNestReleaseInset, -kNestReleaseDrop));
     flyer->Facing = Facing;
     if (Facing == -1) flyer->Position.X += static_cast<float>(static_cast<int>(Size.X)) + kNestRightEndShift;
-    flyer->Depth = Depth - kNestFlyerDepthBelow - static_cast<float>(MainGame::SharedRandom.Next(1000)) / 1000.0f;
+    flyer->Depth = Depth - kNestFlyerDepthBelow - static_cast<float>(GameState::SharedRandom.Next(1000)) / 1000.0f;
     flyer->RangeLeft = Size.X + RangeBeyondWidth;
     level->Foes.push_back(flyer);
 }

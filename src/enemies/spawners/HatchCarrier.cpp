@@ -7,12 +7,12 @@
 #include "enemies/FoeGrid.h"
 #include "enemies/contact/CarrierMinion.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/ThrownObject.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ HatchCarrier::HatchCarrier(fw::Vector2 position) {
     Position = SpawnPosition = position;
     Velocity = {2.0f, 0.0f};
     Size = {64.0f, 80.0f};
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const float whole = static_cast<float>(random.Next(10));
     Depth = 65.0f + whole + static_cast<float>(random.Next(100)) / 100.0f;
     Health = 60;
@@ -86,7 +86,7 @@ void HatchCarrier::RunHatch(int ms) {
             if (FrameTimer <= HatchStepMs) break;
             FrameTimer = 0.0f;
             if (++Frame == 1)
-                MainGame::PlayCueSequence({cue::CueCarrierHatch, cue::CueCarrierHatch}, {HatchCueDelayMs});
+                GameState::PlayCueSequence({cue::CueCarrierHatch, cue::CueCarrierHatch}, {HatchCueDelayMs});
             if (Frame > OpenFrame) {
                 State = Releasing;
                 Frame = OpenFrame;
@@ -119,17 +119,17 @@ void HatchCarrier::RunHatch(int ms) {
 }
 
 void HatchCarrier::Release() {
-    MainGame::PlaySound(cue::CueCarrierRelease, Position);
+    GameState::PlaySound(cue::CueCarrierRelease, Position);
     --MinionsLeft;
     auto minion = std::make_shared<CarrierMinion>(Position);
-    minion->Depth = Depth + static_cast<float>(MainGame::SharedRandom.Next(3000)) / 100.0f;
-    if (MainGame::CurrentLevel) MainGame::CurrentLevel->Foes.push_back(minion);
+    minion->Depth = Depth + static_cast<float>(GameState::SharedRandom.Next(3000)) / 100.0f;
+    if (GameState::CurrentLevel) GameState::CurrentLevel->Foes.push_back(minion);
 }
 
 void HatchCarrier::SwallowBombs() {
     const fw::Rectangle core(static_cast<int>(Position.X) - CoreHalf, static_cast<int>(Position.Y) - CoreHalf,
                              2 * CoreHalf, 2 * CoreHalf);
-    auto& thrown = MainGame::ThrownObjects;
+    auto& thrown = GameState::ThrownObjects;
     for (size_t i = 0; i < thrown.size(); ++i) {
         ThrownObject& bomb = *thrown[i];
         const fw::Rectangle box(static_cast<int>(bomb.Position.X) - BombHalf,
@@ -151,9 +151,9 @@ void HatchCarrier::Patrol() {
 
 void HatchCarrier::Die() {
     if (!BeginDying()) return;
-    MainGame::DropLoot(5, Position);
+    GameState::DropLoot(5, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const int halfW = static_cast<int>(Size.X) / 2;
     const int halfH = static_cast<int>(Size.Y) / 2;
     for (int k = 0; k < FragmentCount; ++k) {

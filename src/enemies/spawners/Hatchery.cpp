@@ -4,13 +4,13 @@
 #include "enemies/contact/Hatchling.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -28,7 +28,7 @@ Hatchery::Hatchery(fw::Vector2 position) {
     Position = SpawnPosition = position;
     Size = {120.0f, 120.0f};
     Velocity = {DefaultTicksPerRelease, 0.0f};
-    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 100.0f;
+    Depth = 60.0f + static_cast<float>(GameState::SharedRandom.Next(1000)) / 100.0f;
     Facing = -1;
     Health = StartHealth;
     Texture = LoadSheet(asset::AssetHatcherySheet);
@@ -49,9 +49,9 @@ void Hatchery::Update(const fw::GameTime& gameTime) {
             int count = 0;
             if (!FirstReleaseDone) {
                 FirstReleaseDone = true;
-                count = MainGame::SharedRandom.Next(5, 10);
+                count = GameState::SharedRandom.Next(5, 10);
             } else {
-                count = MainGame::SharedRandom.Next(1, 4);
+                count = GameState::SharedRandom.Next(1, 4);
             }
             Release(count);
         }
@@ -62,11 +62,11 @@ void Hatchery::Update(const fw::GameTime& gameTime) {
 }
 
 void Hatchery::Release(int count) {
-    MainGame::PlaySound(cue::CueHatcheryHatch, Position);
-    const Player* player = MainGame::PlayerInstance.get();
-    Level* level = MainGame::CurrentLevel.get();
+    GameState::PlaySound(cue::CueHatcheryHatch, Position);
+    const Player* player = GameState::PlayerInstance.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!player || player->Health <= 0 || !level) return;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (int k = 0; k < count; ++k) {
         const float x = Position.X - static_cast<float>(random.Next(-ScatterRadius, ScatterRadius));
         const float y = Position.Y - static_cast<float>(random.Next(-ScatterRadius, ScatterRadius));
@@ -83,9 +83,9 @@ void Hatchery::Release(int count) {
 
 void Hatchery::Die() {
     if (!BeginDying()) return;
-    MainGame::DropLoot(kHtLootRolls, Position);
+    GameState::DropLoot(kHtLootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (int k = 0; k < FragmentCount; ++k) {
         const float ox = static_cast<float>(random.Next(-kHtFragmentScatter, kHtFragmentScatter));
         const float oy = static_cast<float>(random.Next(-kHtFragmentScatter, kHtFragmentScatter));

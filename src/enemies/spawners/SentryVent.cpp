@@ -3,11 +3,11 @@
 #include "enemies/shooters/Sentry.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
-#include "shell/Camera.h"
-#include "shell/MainGame.h"
+#include "names/KindNames.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -16,21 +16,21 @@ SentryVent::SentryVent(fw::Vector2 position) {
     Position = SpawnPosition = position;
     Health = 10;  // never used: nothing hurts it
     Size = {192.0f, 16.0f};
-    Depth = 93.0f + static_cast<float>(MainGame::SharedRandom.Next(0, 100)) / 100.0f;
+    Depth = 93.0f + static_cast<float>(GameState::SharedRandom.Next(0, 100)) / 100.0f;
 }
 
 // A white bar whose top edge is centred on the position.
 void SentryVent::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const int w = static_cast<int>(Size.X);
     const int h = static_cast<int>(Size.Y);
-    batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, w, h), fw::Color::White(), 0.0f,
+    batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, w, h), fw::Color::White(), 0.0f,
                fw::Vector2(static_cast<float>(w / 2), 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
 void SentryVent::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 bool SentryVent::NearCamera() const {
-    const Camera* camera = MainGame::CameraInstance.get();
+    const Camera* camera = GameState::CameraInstance.get();
     if (!camera) return false;
     const fw::Vector2 c = camera->Position;
     return Position.X > c.X - WorkReachX && Position.X < c.X + WorkReachX && Position.Y > c.Y - WorkReachY &&
@@ -51,7 +51,7 @@ void SentryVent::Update(const fw::GameTime& gameTime) {
 
 void SentryVent::StepWave() {
     if (ReleasesLeft < 1) return;  // spent
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     // A crowded level ends the wave once a release already counting down is out.
     if (level && level->Foes.size() > CrowdedFoes) WaveCounter = 2;
     if (ReleaseCountdown >= 1) {
@@ -67,11 +67,11 @@ void SentryVent::StepWave() {
 }
 
 void SentryVent::Release() {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     auto sentry = std::make_shared<Sentry>(Position - fw::Vector2(0.0f, SentryRise));
     const int whole = random.Next(65, 80);
     sentry->Depth = static_cast<float>(whole) + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
-    if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(sentry);
+    if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(sentry);
     --ReleasesLeft;
     ReleaseCountdown = 0;
 }

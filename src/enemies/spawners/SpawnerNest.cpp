@@ -3,11 +3,11 @@
 #include "enemies/shooters/LevelGunner.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -30,7 +30,7 @@ SpawnerNest::SpawnerNest(fw::Vector2 position) {
     KindName = kind::KindSpawnerNest;
     Position = SpawnPosition = position;
     Size = {192.0f, 192.0f};
-    Depth = 70.0f + static_cast<float>(MainGame::SharedRandom.Next(0, 100)) / 100.0f;
+    Depth = 70.0f + static_cast<float>(GameState::SharedRandom.Next(0, 100)) / 100.0f;
     Texture = LoadSheet(asset::AssetSpawnerNestInner);
     LidTexture = LoadSheet(asset::AssetSpawnerNestLid);
     StandTexture = LoadSheet(asset::AssetSpawnerNestStand);
@@ -71,7 +71,7 @@ void SpawnerNest::Update(const fw::GameTime& gameTime) {
         return;
     }
     IntervalTimer = 0.0f;
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     // A crowded level: the lid stays shut and the nest tries again a full interval later.
     if (!level || level->Foes.size() > MaxFoesBeforeRelease) return;
     LidOpening = LidStep;
@@ -81,7 +81,7 @@ void SpawnerNest::Update(const fw::GameTime& gameTime) {
 }
 
 void SpawnerNest::Release() const {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const float x = Whole(random.Next(-40, 60));
     const float y = Whole(random.Next(-60, 20));
     auto gunner = std::make_shared<LevelGunner>(Position + fw::Vector2(x, y));
@@ -92,7 +92,7 @@ void SpawnerNest::Release() const {
     const float whole = Whole(random.Next(0, 5));
     gunner->Depth = Depth + whole + Whole(random.Next(0, 100)) / 100.0f;
     gunner->EmergeFrames = random.Next(kNestMinionEmergeMin, kNestMinionEmergeMax);
-    MainGame::CurrentLevel->Foes.push_back(gunner);
+    GameState::CurrentLevel->Foes.push_back(gunner);
 }
 
 const FoeProperties& SpawnerNest::FileProperties() {

@@ -3,8 +3,8 @@
 #pragma once
 
 #include "fw/Math.h"
-#include "shell/Camera.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game::spawner {
 
@@ -12,7 +12,7 @@ inline constexpr float ReachAcross = 900.0f;
 inline constexpr float ReachUpDown = 500.0f;
 
 inline bool NearCamera(fw::Vector2 at) {
-    const Camera* camera = MainGame::CameraInstance.get();
+    const Camera* camera = GameState::CameraInstance.get();
     if (!camera) return false;
     const fw::Vector2 c = camera->Position;
     return c.X - ReachAcross < at.X && at.X < c.X + ReachAcross && c.Y - ReachUpDown < at.Y && at.Y < c.Y + ReachUpDown;

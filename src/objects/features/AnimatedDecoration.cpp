@@ -1,9 +1,9 @@
 #include "objects/features/AnimatedDecoration.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
-#include "shell/AssetNames.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 
 namespace game {
 

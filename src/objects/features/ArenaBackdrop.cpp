@@ -3,13 +3,13 @@
 #include "combat/EffectSupport.h"
 #include "combat/Particle.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/SceneryProp.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/features/SplittingObject.h"
 #include "player/ThrownObject.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -74,7 +74,7 @@ void ArenaBackdrop::Scroll() {
     // The haze comes back after a random gap, so its two pieces never keep one spacing.
     for (int& x : HazeOffsets) {
         x -= kHazeStep;
-        if (x < -kFarPiece) x += MainGame::SharedRandom.Next(8, 12) * kFarPiece;
+        if (x < -kFarPiece) x += GameState::SharedRandom.Next(8, 12) * kFarPiece;
     }
     for (int& x : MidOffsets) Shift(x, kMidStep, -kFarPiece, farSpan);
     for (int& x : NearOffsets) Shift(x, FloorSpeed, -kNearPiece, kNearPiece * static_cast<int>(NearOffsets.size()));
@@ -83,7 +83,7 @@ void ArenaBackdrop::Scroll() {
 // What lies on the floor travels with it.
 void ArenaBackdrop::CarryAlong() const {
     const auto step = static_cast<float>(FloorSpeed);
-    if (const Level* level = MainGame::CurrentLevel.get()) {
+    if (const Level* level = GameState::CurrentLevel.get()) {
         for (size_t i = 0; i < level->Scenery.size(); ++i) {
             SceneryProp& prop = *level->Scenery[i];
             if (prop.Kind.find(kind::KindPartScrollingProp) == std::string::npos) continue;
@@ -91,12 +91,12 @@ void ArenaBackdrop::CarryAlong() const {
             if (prop.Position.X < static_cast<float>(kPropWrapAt)) prop.Position.X += static_cast<float>(kPropWrapBy);
         }
     }
-    for (size_t i = 0; i < MainGame::ThrownObjects.size(); ++i) {
-        ThrownObject& bomb = *MainGame::ThrownObjects[i];
+    for (size_t i = 0; i < GameState::ThrownObjects.size(); ++i) {
+        ThrownObject& bomb = *GameState::ThrownObjects[i];
         if (bomb.Resting) bomb.Position.X -= step;
     }
-    for (size_t i = 0; i < MainGame::Particles.size(); ++i) {
-        Particle& particle = *MainGame::Particles[i];
+    for (size_t i = 0; i < GameState::Particles.size(); ++i) {
+        Particle& particle = *GameState::Particles[i];
         if (particle.Kind == kind::KindParticleFleck) particle.Position.X -= step;
     }
 }
@@ -105,8 +105,8 @@ void ArenaBackdrop::CarryAlong() const {
 void ArenaBackdrop::StepSplitCycle() {
     if (SplitCountdown <= SplitStart) --SplitCountdown;
     if (SplitCountdown == SplitArmAt) {
-        const float row = MainGame::SharedRandom.Next(2) == 1 ? LowerRowY : UpperRowY;
-        if (const Level* level = MainGame::CurrentLevel.get()) {
+        const float row = GameState::SharedRandom.Next(2) == 1 ? LowerRowY : UpperRowY;
+        if (const Level* level = GameState::CurrentLevel.get()) {
             for (size_t i = 0; i < level->Objects.size(); ++i) {
                 const auto platform = std::dynamic_pointer_cast<SplittingObject>(level->Objects[i]);
                 if (platform && platform->Position.Y == row) platform->SplitTimer = SplitArmAt;

@@ -7,13 +7,13 @@
 #include "enemies/shooters/DropPod.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
+#include "names/LevelNames.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
 #include "shared/Notices.h"
-#include "shell/AssetNames.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 
 namespace game {
 
@@ -56,11 +56,11 @@ void BossEncounter::Update(const fw::GameTime& gameTime) {
 }
 
 void BossEncounter::BringInBoss() const {
-    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryProgress = BossStoryValue;
+    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = BossStoryValue;
     auto boss = std::make_shared<HiveMother>(kBossAt);
     boss->CurrentAction = HiveMother::Land;  // it falls in and lands first
     boss->Frame = kBossFrame;
-    if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(boss);
+    if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(boss);
     if (Notices* notices = Notices::Current()) notices->Boss = boss;
 }
 
@@ -81,20 +81,20 @@ void BossEncounter::Scroll() {
 void BossEncounter::StepFoeStream() {
     if (FoeTimer < 1) return;
     if (++FoeTimer % FoeEvery != 0) return;
-    const float x = static_cast<float>(MainGame::SharedRandom.Next(kFoeMinX, kFoeMaxX));
+    const float x = static_cast<float>(GameState::SharedRandom.Next(kFoeMinX, kFoeMaxX));
     auto foe = std::make_shared<DropPod>(fw::Vector2(x, 0.0f));
     foe->Health = FoeHealth;
-    if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(foe);
+    if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(foe);
 }
 
 // Asked once: the raised pending flag keeps a second request out until the level is replaced.
 void BossEncounter::StepExit(int ms) {
     if (ExitTimer < 1) return;
     ExitTimer += ms;
-    if (ExitTimer <= ExitMs || MainGame::SwitchPending) return;
-    MainGame::SwitchPending = true;
-    MainGame::NextLevelName = levelname::LevelNameDescentRoom;
-    MainGame::NextEntryId = ExitEntryId;
+    if (ExitTimer <= ExitMs || GameState::SwitchPending) return;
+    GameState::SwitchPending = true;
+    GameState::NextLevelName = levelname::LevelNameDescentRoom;
+    GameState::NextEntryId = ExitEntryId;
 }
 
 void BossEncounter::Draw(fw::SpriteBatch& batch) {

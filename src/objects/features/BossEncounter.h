@@ -8,8 +8,8 @@
 #include <array>
 #include <memory>
 
+#include "names/StoryBeat.h"
 #include "objects/LevelObject.h"
-#include "shell/StoryBeat.h"
 
 namespace game {
 

@@ -1,15 +1,15 @@
 #include "objects/features/CodeEntryTerminal.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/TextNames.h"
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 #include "shared/Notices.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
-#include "shell/TextNames.h"
 
 namespace game {
 
@@ -37,11 +37,11 @@ void CodeEntryTerminal::Draw(fw::SpriteBatch& batch) {
 }
 
 void CodeEntryTerminal::OnTouch(const std::string& axis) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || axis != Player::AxisVertical) return;
     p->TalkPrompt = talk::PromptUse;
     if (!InputState::ActionSpacePressed()) return;
-    MainGame::PlaySound(cue::CueKeypadOpen, Position);
+    GameState::PlaySound(cue::CueKeypadOpen, Position);
     Active = true;
     justOpened_ = true;
     if (Notices* hud = Notices::Current()) {
@@ -52,7 +52,7 @@ void CodeEntryTerminal::OnTouch(const std::string& axis) {
     }
 }
 
-void CodeEntryTerminal::Submit(const std::string&) { MainGame::PlaySound(cue::CueKeypadSubmit, Position); }
+void CodeEntryTerminal::Submit(const std::string&) { GameState::PlaySound(cue::CueKeypadSubmit, Position); }
 
 void CodeEntryTerminal::Update(const fw::GameTime&) {
     if (!Active || !Notices::Current()) return;
@@ -94,7 +94,7 @@ void CodeEntryTerminal::CloseKeypad(bool submit) {
     hud.CodeEntryActive = false;
     Active = false;
     if (submit) Submit(hud.EnteredCode);
-    MainGame::PlaySound(cue::CueKeypadClose, Position);
+    GameState::PlaySound(cue::CueKeypadClose, Position);
 }
 
 void CodeEntryTerminal::MoveCursor() {
@@ -110,7 +110,7 @@ void CodeEntryTerminal::MoveCursor() {
         step = -KeysPerRow;
     if (step != 0) {
         hud.CodeCursor += step;
-        MainGame::PlaySound(cue::CueKeypadMove, Position);
+        GameState::PlaySound(cue::CueKeypadMove, Position);
     }
     if (hud.CodeCursor < 1) hud.CodeCursor += KeyCount;
     if (hud.CodeCursor > KeyCount) hud.CodeCursor -= KeyCount;

@@ -5,11 +5,11 @@
 
 #include "enemies/contact/FallingCrate.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ void CrateChute::Update(const fw::GameTime& gameTime) {
     TickMs += FrameMs(gameTime);
     if (TickMs < IntervalMs) return;
     TickMs = 0;
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level || !PlayerNear()) return;
     // The crate starts inside the ceiling and slides out through the hatch.
     level->Foes.push_back(std::make_shared<FallingCrate>(Position + fw::Vector2(Size.X / 2.0f, -Size.Y)));
@@ -39,7 +39,7 @@ void CrateChute::Update(const fw::GameTime& gameTime) {
 }
 
 bool CrateChute::PlayerNear() const {
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!player) return false;
     const float centreX = player->Position.X + 32.0f;
     return std::fabs(centreX - (Position.X + Size.X / 2.0f)) < ReachX && player->Position.Y > Position.Y &&

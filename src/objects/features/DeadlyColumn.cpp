@@ -4,16 +4,16 @@
 
 #include "combat/Particle.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
-#include "shell/Achievements.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "progress/Achievements.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -53,13 +53,13 @@ void DeadlyColumn::Slam() {
     Position = StartPosition;
     PauseFrames = RestFrames;
     Parameter.Y = Parameter.Y > 0.0f ? -1.0f : 1.0f;
-    if (Camera* c = MainGame::CameraInstance.get()) {
+    if (Camera* c = GameState::CameraInstance.get()) {
         const fw::Vector2 at = c->Position;
         if (Position.X > at.X - 900.0f && Position.X < at.X + 900.0f && Position.Y > at.Y - 600.0f &&
             Position.Y < at.Y + 600.0f)
             c->Shake(5.0f, 0.95f);
     }
-    MainGame::PlaySound(cue::CueColumnSlam, Position);
+    GameState::PlaySound(cue::CueColumnSlam, Position);
     for (int i = 0; i < kColumnDustPairs; ++i) {
         const int g = props::Next(100, 255);
         const fw::Color grey(static_cast<uint8_t>(g), static_cast<uint8_t>(g), static_cast<uint8_t>(g));
@@ -71,21 +71,21 @@ void DeadlyColumn::Slam() {
             const int h = props::Next(1, 5);
             const float alpha = static_cast<float>(props::Next(100, 200));
             const float depth = Depth + static_cast<float>(props::Next(-2, 2)) + 0.03f;
-            MainGame::Particles.push_back(
+            GameState::Particles.push_back(
                 std::make_shared<Particle>(corners[side], v, w, h, alpha, grey, 1, kind::KindParticleFleck, depth, 15));
         }
     }
 }
 
 void DeadlyColumn::OnTouch(const std::string&) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     const float x = Position.X;
     const float w = Size.X;
     if (p->Position.X + 34.0f > x && p->Position.X + 30.0f < x + w) {  // his middle is under it
         if (p->OnGround && p->DeathTimer < 1.0f) {
             p->Die();
-            if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::Crushed);
+            if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(Achievement::Crushed);
         } else {
             p->Position.Y = Position.Y + Size.Y;
             if (p->Velocity.Y < kColumnMaxUpwardSpeed) p->Velocity.Y = kColumnMaxUpwardSpeed;

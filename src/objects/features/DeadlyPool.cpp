@@ -5,13 +5,13 @@
 #include "combat/Particle.h"
 #include "combat/Projectile.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/Achievements.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "progress/Achievements.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -44,31 +44,32 @@ void DeadlyPool::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void DeadlyPool::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(MainGame::FadeTexture, Position, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
-               PoolLiquid, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(GameState::FadeTexture, Position,
+               fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)), PoolLiquid, 0.0f,
+               fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
 void DeadlyPool::Update(const fw::GameTime&) {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const int width = static_cast<int>(Size.X);
     const float x = Position.X + static_cast<float>(random.Next(0, width > 0 ? width : 1));
     const float rise = -0.5f - static_cast<float>(random.NextDouble());
     const int frame = random.Next(0, 3);
     const float alpha = static_cast<float>(random.Next(222, 300));
     const int rate = random.Next(4, 10);
-    MainGame::Particles.push_back(std::make_shared<Particle>(fw::Vector2(x, Position.Y - 4.0f), fw::Vector2(0.0f, rise),
-                                                             frame, frame, alpha, fw::Color(0, 255, 0, 255), 1,
-                                                             kind::KindParticleFleck, PoolDustDepth, rate));
+    GameState::Particles.push_back(
+        std::make_shared<Particle>(fw::Vector2(x, Position.Y - 4.0f), fw::Vector2(0.0f, rise), frame, frame, alpha,
+                                   fw::Color(0, 255, 0, 255), 1, kind::KindParticleFleck, PoolDustDepth, rate));
 }
 
 void DeadlyPool::OnTouch(const std::string&) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || p->Riding) return;
     const bool inside =
         p->Position.X > Position.X - PoolInsetLeft && p->Position.X + PoolPlayerWidth < Position.X + Size.X;
     if (!inside || p->RewardTimer >= 1.0f) return;
-    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::FellInTheDeadlyPool);
-    MainGame::PlaySound(cue::CueDeadlyPool, p->Position);
+    if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(Achievement::FellInTheDeadlyPool);
+    GameState::PlaySound(cue::CueDeadlyPool, p->Position);
     // Held, then sent back to the checkpoint.
     p->RewardTimer = HoldMs;
     p->Position.Y = Position.Y - 64.0f;

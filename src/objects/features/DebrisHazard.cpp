@@ -7,13 +7,13 @@
 #include "combat/Particle.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -50,7 +50,7 @@ void DebrisHazard::StepCycle(int ms) {
     ++Step;
     if (Step == FireStep) {
         Head = static_cast<float>(static_cast<int>(Position.Y + Height - kDebrisEmitterGap));
-        MainGame::PlaySound(cue::CueJetFire, Position);
+        GameState::PlaySound(cue::CueJetFire, Position);
     }
     if (Step >= CycleLength) Step = 0;
 }
@@ -73,13 +73,13 @@ void DebrisHazard::Sparks() {
         const fw::Color tint(static_cast<uint8_t>(props::Next(100, 255)), 100, 100);
         const float alpha = static_cast<float>(props::Next(222, 255));
         const fw::Vector2 at = Position + fw::Vector2(-4.0f + static_cast<float>(props::Next(0, 20)), offsets[i]);
-        MainGame::Particles.push_back(std::make_shared<Particle>(at, fw::Vector2(0.0f, drifts[i]), 1, 1, alpha, tint, 1,
-                                                                 kind::KindParticleFleck, Depth + 0.0456f, 1));
+        GameState::Particles.push_back(std::make_shared<Particle>(at, fw::Vector2(0.0f, drifts[i]), 1, 1, alpha, tint,
+                                                                  1, kind::KindParticleFleck, Depth + 0.0456f, 1));
     }
 }
 
 void DebrisHazard::OnTouch(const std::string&) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     const fw::Rectangle jet(static_cast<int>(Position.X), static_cast<int>(JetTop), 64, static_cast<int>(JetLength));
     const fw::Rectangle body(static_cast<int>(p->Position.X) + 6, static_cast<int>(p->Position.Y), 52, 64);

@@ -3,11 +3,11 @@
 #include "combat/EffectSupport.h"
 #include "combat/Projectile.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/structures/ArrowBlock.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -44,7 +44,7 @@ ShotScan Decoration::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox)
     if (Frame < StruckFrame) {
         Frame = StruckFrame;
         FrameTimer = 0.0f;
-        if (Level* level = MainGame::CurrentLevel.get()) {
+        if (Level* level = GameState::CurrentLevel.get()) {
             for (size_t i = 0; i < level->Objects.size(); ++i) {
                 if (auto* block = dynamic_cast<ArrowBlock*>(level->Objects[i].get())) {
                     block->Blocked = true;

@@ -1,12 +1,12 @@
 #include "objects/features/DroppedObject.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/features/PlatformLanding.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ DroppedObject::DroppedObject(fw::Vector2 position, int length, float speed, floa
     Size = fw::Vector2(128.0f, 16.0f);
     Parameter = fw::Vector2(0.0f, speed);
     Depth = static_cast<float>(static_cast<double>(depth) + 2.0 +
-                               static_cast<double>(MainGame::SharedRandom.Next(100)) / 100.0);
+                               static_cast<double>(GameState::SharedRandom.Next(100)) / 100.0);
     if (speed > 0.0f) EndY = static_cast<int>(Position.Y) + length;
     if (speed < 0.0f) EndY = static_cast<int>(Position.Y) - length;
 }
@@ -27,7 +27,7 @@ void DroppedObject::Update(const fw::GameTime&) {
     Position.Y += speed;
     const float end = static_cast<float>(EndY);
     if ((speed > 0.0f && Position.Y > end) || (speed <= 0.0f && Position.Y < end)) Alive = false;
-    if (const Level* level = MainGame::CurrentLevel.get()) {
+    if (const Level* level = GameState::CurrentLevel.get()) {
         const float top = static_cast<float>(level->PlayfieldRow * 64);
         const float bottom = static_cast<float>((level->PlayfieldRow + level->PlayfieldHeight) * 64);
         if (Position.Y > bottom || Position.Y < top) Alive = false;
@@ -36,7 +36,7 @@ void DroppedObject::Update(const fw::GameTime&) {
 
 // Standing on it, the player travels with it.
 void DroppedObject::OnTouch(const std::string&) {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (!player || !platformlanding::Land(*player, *this, FallTermOnIt)) return;
     player->Position += Parameter;
 }

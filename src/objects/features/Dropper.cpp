@@ -5,13 +5,13 @@
 #include <string>
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/features/DroppedObject.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -36,7 +36,7 @@ Dropper::Dropper(fw::Vector2 position) {
     Position = position;
     Size = fw::Vector2(32.0f, 256.0f);
     Parameter = fw::Vector2(0.0f, 1.0f);
-    Depth = static_cast<float>(40.0 - static_cast<double>(MainGame::SharedRandom.Next(1000)) / 100.0);
+    Depth = static_cast<float>(40.0 - static_cast<double>(GameState::SharedRandom.Next(1000)) / 100.0);
 }
 
 std::shared_ptr<LevelObject> Dropper::MakePlatform() const {
@@ -60,7 +60,7 @@ void Dropper::Update(const fw::GameTime& gameTime) {
     TickTimer -= TickMs;
     ++DropCount;
     if (DropCount == DropAt) {
-        if (Level* level = MainGame::CurrentLevel.get()) level->Objects.push_back(MakePlatform());
+        if (Level* level = GameState::CurrentLevel.get()) level->Objects.push_back(MakePlatform());
     }
     if (DropCount == Period) DropCount = 0;
 }

@@ -5,13 +5,13 @@
 #include "fw/SoundBank.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/TextNames.h"
 #include "player/Player.h"
+#include "shared/GameState.h"
 #include "shared/Notices.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/TextNames.h"
 
 namespace game {
 
@@ -36,18 +36,18 @@ void EnergyBoost::Animate(LevelObject& boost, const fw::GameTime& gameTime, int 
 void EnergyBoost::Update(const fw::GameTime& gameTime) { Animate(*this, gameTime, FrameCount); }
 
 void EnergyBoost::StartBoostMusic() {
-    if (MainGame::LoopingCue) MainGame::LoopingCue->Stop(true);
-    const auto bank = MainGame::SoundBank;
+    if (GameState::LoopingCue) GameState::LoopingCue->Stop(true);
+    const auto bank = GameState::SoundBank;
     if (!bank) return;
-    MainGame::LoopingCue = bank->GetCue(cue::CueBoostMusic);
-    MainGame::LoopingCue->Play();
+    GameState::LoopingCue = bank->GetCue(cue::CueBoostMusic);
+    GameState::LoopingCue->Play();
 }
 
 void EnergyBoost::OnTouch(const std::string&) {
     // Both contact passes of a frame may touch it: the first takes it out of play.
     if (!Alive) return;
     Alive = false;
-    if (Player* player = MainGame::PlayerInstance.get()) player->EnergyBoostTimer = BoostMs;
+    if (Player* player = GameState::PlayerInstance.get()) player->EnergyBoostTimer = BoostMs;
     if (Notices* hud = Notices::Current()) hud->ShowNotification(text::TextEnergyBoost, fw::Color::White());
     StartBoostMusic();
 }

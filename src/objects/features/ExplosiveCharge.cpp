@@ -7,14 +7,14 @@
 #include "fw/Cue.h"
 #include "fw/SoundBank.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ constexpr int kChargeFirstDebrisKind = 580;
 const fw::Vector2 kChargeThrow{20.0f, -10.0f};  // the player's velocity after the blast, wherever he is
 
 void ChargeStopLoopingCue() {
-    if (MainGame::LoopingCue) MainGame::LoopingCue->Stop(true);
+    if (GameState::LoopingCue) GameState::LoopingCue->Stop(true);
 }
 }  // namespace
 
@@ -42,12 +42,12 @@ ExplosiveCharge::ExplosiveCharge(fw::Vector2 position) {
 
 void ExplosiveCharge::OnTouch(const std::string&) {
     if (Frame != Unlit) return;  // once lit, a second press must not start the fuse again
-    if (Player* p = MainGame::PlayerInstance.get()) p->TalkPrompt = 1;
+    if (Player* p = GameState::PlayerInstance.get()) p->TalkPrompt = 1;
     if (!InputState::ActionSpacePressed()) return;
     Frame = 1;
     ChargeStopLoopingCue();
-    MainGame::LoopingCue = MainGame::SoundBank ? MainGame::SoundBank->GetCue(cue::CueChargeFuse) : nullptr;
-    if (MainGame::LoopingCue) MainGame::LoopingCue->Play();
+    GameState::LoopingCue = GameState::SoundBank ? GameState::SoundBank->GetCue(cue::CueChargeFuse) : nullptr;
+    if (GameState::LoopingCue) GameState::LoopingCue->Play();
 }
 
 void ExplosiveCharge::Update(const fw::GameTime& gameTime) {
@@ -61,10 +61,10 @@ void ExplosiveCharge::Update(const fw::GameTime& gameTime) {
 }
 
 void ExplosiveCharge::Blast() {
-    if (MainGame::ProgressRecordInstance) MainGame::ProgressRecordInstance->StoryFlag11 = true;
+    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryFlag11 = true;
     ChargeStopLoopingCue();
-    MainGame::PlaySound(cue::CueChargeBlast, Position);
-    if (Player* p = MainGame::PlayerInstance.get()) p->Velocity = kChargeThrow;
+    GameState::PlaySound(cue::CueChargeBlast, Position);
+    if (Player* p = GameState::PlayerInstance.get()) p->Velocity = kChargeThrow;
     Smoke(true);
 }
 
@@ -78,15 +78,15 @@ void ExplosiveCharge::Smoke(bool withDebris) {
         const int scale = props::Next(3, 8);
         const fw::Vector2 v(static_cast<float>(props::Next(-1, 1)), static_cast<float>(props::Next(-4, 0)));
         const float depth = static_cast<float>(props::Next(depthBase + 2, i + 68)) + 0.33f;
-        MainGame::Particles.push_back(std::make_shared<Particle>(p, v, 16, 16, 255.0f, fw::Color::White(), scale,
-                                                                 kind::KindParticleExplosion, depth, 15));
+        GameState::Particles.push_back(std::make_shared<Particle>(p, v, 16, 16, 255.0f, fw::Color::White(), scale,
+                                                                  kind::KindParticleExplosion, depth, 15));
         if (!withDebris || i >= kChargeDebrisPerBurst) continue;
         const fw::Vector2 dv(static_cast<float>(props::Next(40, 130)) / 10.0f,
                              static_cast<float>(props::Next(-60, -40)) / 10.0f);
         const float spin = static_cast<float>(props::Next(-18, 18));
         const float debrisDepth =
             static_cast<float>(props::Next(52, 70)) + static_cast<float>(props::Next(0, 1000)) / 1000.0f;
-        MainGame::Debris.push_back(
+        GameState::Debris.push_back(
             std::make_shared<TumblingDebris>(p, dv, 32, 32, spin, debrisDepth, kChargeFirstDebrisKind + i));
     }
 }

@@ -5,14 +5,14 @@
 
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/features/ItemGifts.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -65,7 +65,7 @@ fw::Rectangle FlyingItemPickup::FlightBox() const {
 }
 
 void FlyingItemPickup::Fly() {
-    const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+    const std::shared_ptr<Level> level = GameState::CurrentLevel;
     fw::Vector2& v = Parameter;
     Position.X += v.X;
     if (v.X < 0.0f) v.X += LeftwardDrag;
@@ -105,7 +105,7 @@ void FlyingItemPickup::Fly() {
 
 void FlyingItemPickup::OnTouch(const std::string&) {
     if (!Alive) return;
-    if (Player* player = MainGame::PlayerInstance.get()) player->ResetAbilities();
+    if (Player* player = GameState::PlayerInstance.get()) player->ResetAbilities();
     Alive = false;
     itemgifts::Receive(ItemId, itemgifts::Source::Thrown);
 }

@@ -10,13 +10,13 @@
 #include "enemies/shooters/DropPod.h"
 #include "enemies/shooters/Sentry.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 #include "world/LevelObjectWriter.h"
 
 namespace game {
@@ -33,7 +33,7 @@ void AddChunk(fw::Vector2 at, fw::Vector2 velocity, int width, int height, int k
     const float depth = RubbleDepth();
     auto chunk = std::make_shared<TumblingDebris>(at, velocity, width, height, spin, depth, kind);
     chunk->NoCollisionFrames = kRubbleFallThrough;
-    MainGame::Debris.push_back(chunk);
+    GameState::Debris.push_back(chunk);
 }
 }  // namespace
 
@@ -47,7 +47,7 @@ FoeSpawner::FoeSpawner(fw::Vector2 position) {
 
 void FoeSpawner::Update(const fw::GameTime& gameTime) {
     if (Frame < 1) {
-        const Player* player = MainGame::PlayerInstance.get();
+        const Player* player = GameState::PlayerInstance.get();
         if (!player) return;
         const fw::Vector2 p = player->Position;
         if (!(p.X > Position.X && p.X < Position.X + 64.0f && p.Y > Position.Y)) return;
@@ -76,7 +76,7 @@ void FoeSpawner::DropRubble() const {
 }
 
 void FoeSpawner::ReleaseFoe() const {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const fw::Vector2 at = Position + kOutlet;
     std::shared_ptr<Enemy> foe;

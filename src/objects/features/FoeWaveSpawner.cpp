@@ -7,17 +7,17 @@
 #include "combat/TumblingDebris.h"
 #include "enemies/shooters/Sentry.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LevelNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -32,7 +32,7 @@ const double kWaveHalfViewHeight = 360.0;
 const double kShiftLimit = 1048576.0;
 
 bool InBossHall() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     return level && level->Name.find(levelname::LevelNamePartWaveBoss) != std::string::npos;
 }
 
@@ -47,11 +47,11 @@ FoeWaveSpawner::FoeWaveSpawner(fw::Vector2 position) {
     Position = position;
     Size = fw::Vector2(64.0f, 64.0f);
     Depth = 55.0f;
-    Parameter = fw::Vector2(static_cast<float>(MainGame::SharedRandom.Next(kClosedCells)), Waiting);
+    Parameter = fw::Vector2(static_cast<float>(GameState::SharedRandom.Next(kClosedCells)), Waiting);
 }
 
 fw::Vector2 FoeWaveSpawner::Offset() const {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return fw::Vector2(0.0f, 0.0f);
     const fw::Vector2 camera = query::CameraPosition();
     // A factor from the file may be huge: the shift is kept within reach before it is made whole.
@@ -75,7 +75,7 @@ void FoeWaveSpawner::Update(const fw::GameTime& gameTime) {
 }
 
 void FoeWaveSpawner::WaitForPlayer() {
-    if (const Player* player = MainGame::PlayerInstance.get()) {
+    if (const Player* player = GameState::PlayerInstance.get()) {
         const fw::Vector2 p = player->Position;
         const float depth = static_cast<float>(TriggerDepth);
         const float half = static_cast<float>(TriggerHalfWidth);
@@ -83,7 +83,7 @@ void FoeWaveSpawner::WaitForPlayer() {
             Parameter.Y = 0.0f;
     }
     if (!CuePlayed) {
-        MainGame::PlaySound(cue::CueWaveWake, Position);
+        GameState::PlaySound(cue::CueWaveWake, Position);
         CuePlayed = true;
     }
 }
@@ -97,8 +97,8 @@ void FoeWaveSpawner::Count() {
     foe->State = kAirborneEntry;
     foe->Velocity = kFoeVelocity;
     if (InBossHall()) foe->Health = BossHallFoeHealth;
-    if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(foe);
-    MainGame::PlaySound(cue::CueWaveRelease, Position);
+    if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(foe);
+    GameState::PlaySound(cue::CueWaveRelease, Position);
 }
 
 void FoeWaveSpawner::TrickleSand() {
@@ -111,7 +111,7 @@ void FoeWaveSpawner::TrickleSand() {
     const fw::Vector2 at(props::NextF(x + 32, x + w + 32), props::NextF(y + 32, y + h + 32));
     const float spin = props::NextF(-18, 18);
     const float depth = props::NextF(52, 80) + props::NextF(0, 1000) / 1000.0f;
-    MainGame::Debris.push_back(
+    GameState::Debris.push_back(
         std::make_shared<TumblingDebris>(at, fw::Vector2(0.0f, 2.0f), 4, 4, spin, depth, kSandKind));
 }
 
@@ -134,13 +134,13 @@ void FoeWaveSpawner::Draw(fw::SpriteBatch& batch) {
 }
 
 void FoeWaveSpawner::DrawEditorMarks(fw::SpriteBatch& batch) {
-    if (!MainGame::BlankTexture) return;
+    if (!GameState::BlankTexture) return;
     const float depth = static_cast<float>(TriggerDepth);
     const float half = static_cast<float>(TriggerHalfWidth);
     const fw::Vector2 marks[] = {Position + fw::Vector2(0.0f, depth), Position - fw::Vector2(0.0f, depth),
                                  Position + fw::Vector2(half, 0.0f), Position - fw::Vector2(half, 0.0f)};
     for (const fw::Vector2& m : marks)
-        batch.Draw(MainGame::BlankTexture, m, fw::Rectangle(0, 0, 16, 16), fw::Color::FromInts(255, 255, 255, 200),
+        batch.Draw(GameState::BlankTexture, m, fw::Rectangle(0, 0, 16, 16), fw::Color::FromInts(255, 255, 255, 200),
                    0.0f, fw::Vector2(8.0f, 8.0f), 1.0f, fw::SpriteEffects::None, Depth - 0.12f);
 }
 

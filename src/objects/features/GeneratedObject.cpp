@@ -12,15 +12,15 @@
 #include "enemies/Enemy.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -56,13 +56,13 @@ void GeneratedObject::Update(const fw::GameTime& gameTime) {
     Life -= ms;
     if (Life < 1 && Alive) Expire();
     if (Life > kCountdownFrom && Life < kCountdownTo)
-        MainGame::PlayCueSequence(std::vector<std::string>(CountdownCues, cue::CueDroneCountdown),
-                                  std::vector<int>(CountdownCues - 1, CountdownGapMs));
+        GameState::PlayCueSequence(std::vector<std::string>(CountdownCues, cue::CueDroneCountdown),
+                                   std::vector<int>(CountdownCues - 1, CountdownGapMs));
     if (FireTimer > 0) FireTimer -= 2 * ms;
     Animate(ms);
     if (FireTimer > ShootingAbove) {
         const fw::Vector2 direction(std::sin(AimAngle), -std::cos(AimAngle));
-        MainGame::Projectiles.push_back(std::make_shared<GeneratedObjectShot>(Position, direction * ShotSpeed));
+        GameState::Projectiles.push_back(std::make_shared<GeneratedObjectShot>(Position, direction * ShotSpeed));
     }
     if (FireTimer >= 1) return;  // it hangs still while a burst lasts
     Follow();
@@ -91,7 +91,7 @@ void GeneratedObject::Follow() {
         const float dy = props::NextF(-20, 20) / 10.0f;
         Drift = fw::Vector2(dx, dy);
     }
-    if (const Player* player = MainGame::PlayerInstance.get()) TargetPoint = player->Position + kAboveHead;
+    if (const Player* player = GameState::PlayerInstance.get()) TargetPoint = player->Position + kAboveHead;
     fw::Vector2& v = Parameter;
     if (Position.X > TargetPoint.X) v.X -= Steer;
     if (Position.X < TargetPoint.X) v.X += Steer;
@@ -104,7 +104,7 @@ void GeneratedObject::Follow() {
 }
 
 void GeneratedObject::LookForTarget() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level || level->Foes.empty()) return;
     ShotCooldown = props::Next(30, 60);
     const std::shared_ptr<Enemy> foe = ChooseTarget();
@@ -113,14 +113,14 @@ void GeneratedObject::LookForTarget() {
     FireTimer = BurstMs;
     Frame = FiringFrame;
     FrameTimer = 0.0f;
-    MainGame::PlaySound(cue::CueDroneFire, query::CameraPosition());
+    GameState::PlaySound(cue::CueDroneFire, query::CameraPosition());
 }
 
 // Spawners and multi-part foes are passed over; ties keep the earlier foe.
 std::shared_ptr<Enemy> GeneratedObject::ChooseTarget() {
-    const Level* level = MainGame::CurrentLevel.get();
-    const Player* player = MainGame::PlayerInstance.get();
-    const Camera* camera = MainGame::CameraInstance.get();
+    const Level* level = GameState::CurrentLevel.get();
+    const Player* player = GameState::PlayerInstance.get();
+    const Camera* camera = GameState::CameraInstance.get();
     if (!level || !player || !camera) return nullptr;
     const fw::Rectangle view = camera->View;
     const int px = static_cast<int>(player->Position.X);
@@ -145,8 +145,8 @@ std::shared_ptr<Enemy> GeneratedObject::ChooseTarget() {
 
 void GeneratedObject::Expire() {
     Alive = false;
-    MainGame::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
-    MainGame::PlaySound(cue::CueDroneVanish, Position);
+    GameState::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
+    GameState::PlaySound(cue::CueDroneVanish, Position);
 }
 
 bool GeneratedObject::Blinking() const {
@@ -159,14 +159,14 @@ void GeneratedObject::Draw(fw::SpriteBatch& batch) {
     const int cell = Blinking() ? FiringFrame : Frame;
     batch.Draw(Texture, Position, fw::Rectangle(30 * cell, 0, 30, 30), fw::Color::White(), 0.0f, kSpriteCentre, 4.0f,
                fw::SpriteEffects::None, Depth);
-    if (Blinking() || FireTimer <= 0 || MainGame::SharedRandom.Next(10) <= 4) return;
+    if (Blinking() || FireTimer <= 0 || GameState::SharedRandom.Next(10) <= 4) return;
     batch.Draw(BeamTexture, Position, std::nullopt, fw::Color::White(), AimAngle - fw::Pi, fw::Vector2(5.0f, 0.0f),
                fw::Vector2(4.0f, 1500.0f), fw::SpriteEffects::None, Depth - 0.1f);
 }
 
 // A glow that flickers off about one frame in ten, and the beam's light while a burst lasts.
 void GeneratedObject::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    if (MainGame::SharedRandom.Next(10) > 0)
+    if (GameState::SharedRandom.Next(10) > 0)
         batch.Draw(renderer.GeneratorGlow, Position, std::nullopt, fx::GlowWhite(100), 0.0f, fw::Vector2(23.0f, 23.0f),
                    4.0f, fw::SpriteEffects::None, 1.0f);
     if (FireTimer <= 10) return;

@@ -5,19 +5,19 @@
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LevelNames.h"
+#include "names/TextNames.h"
 #include "player/Player.h"
+#include "progress/Achievements.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 #include "shared/Notices.h"
-#include "shell/Achievements.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/TextNames.h"
 
 namespace game {
 
@@ -110,16 +110,16 @@ void ItemDispenser::Update(const fw::GameTime& gameTime) {
 void ItemDispenser::OnTouch(const std::string&) {
     if (!Alive) return;
     Alive = false;
-    MainGame::PlaySound(cue::CueDispenser, query::CameraPosition());
+    GameState::PlaySound(cue::CueDispenser, query::CameraPosition());
     RecordUsed();
-    if (MainGame::ProgressRecordInstance && MainGame::CurrentLevel)
-        for (const std::string& other : LinkedLevels(MainGame::CurrentLevel->Name))
-            MainGame::ProgressRecordInstance->RecordUsedObject(other, Kind, Position);
+    if (GameState::ProgressRecordInstance && GameState::CurrentLevel)
+        for (const std::string& other : LinkedLevels(GameState::CurrentLevel->Name))
+            GameState::ProgressRecordInstance->RecordUsedObject(other, Kind, Position);
     Upgrade();
 }
 
 void ItemDispenser::Upgrade() const {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     for (const DispenserUpgradeRow& u : DispenserUpgrades) {
         if (static_cast<float>(u.Row) != Parameter.X) continue;
@@ -129,7 +129,7 @@ void ItemDispenser::Upgrade() const {
             hud->ShowNotification(u.Message, u.Colour);
             hud->*u.Flash = Notices::FlashMs;
         }
-        if (Achievements* a = MainGame::AchievementsInstance.get()) {
+        if (Achievements* a = GameState::AchievementsInstance.get()) {
             if (p->*u.Max == u.FirstMark) a->Check(u.FirstAchievement);
             if (u.SecondMark != 0 && p->*u.Max == u.SecondMark) a->Check(u.SecondAchievement);
         }
@@ -139,7 +139,7 @@ void ItemDispenser::Upgrade() const {
 
 // A faint copy of itself under the composite passes that use the layer, while it is there.
 void ItemDispenser::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
-    if (MainGame::EffectPassMode <= 0 || !Alive) return;
+    if (GameState::EffectPassMode <= 0 || !Alive) return;
     batch.Draw(Texture, Position - fw::Vector2(24.0f, 28.0f),
                fw::Rectangle(Frame * 22, static_cast<int>(Parameter.X), 22, 30), fw::Color::White() * 0.3f, 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);

@@ -7,9 +7,11 @@
 #include "combat/Particle.h"
 #include "fw/Keys.h"
 #include "fw/SoundBank.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/TextNames.h"
 #include "objects/LevelObject.h"
 #include "objects/features/BossEncounter.h"
 #include "objects/structures/ProximityGate.h"
@@ -17,14 +19,12 @@
 #include "player/Player.h"
 #include "player/Weapon.h"
 #include "player/WeaponKinds.h"
+#include "progress/Achievements.h"
+#include "progress/InfoLookup.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 #include "shared/Notices.h"
-#include "shell/Achievements.h"
-#include "shell/CueNames.h"
-#include "shell/InfoLookup.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/TextNames.h"
 #include "ui/InputHints.h"
 
 namespace game::itemgifts {
@@ -69,7 +69,7 @@ void KeyHint(fw::Keys key, const char* button, const char* suffix) {
 
 // The gates stay open from now on (the slot keeps no record of it).
 void OpenGates(Gates which) {
-    const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+    const std::shared_ptr<Level> level = GameState::CurrentLevel;
     if (!level) return;
     levelquery::ForEvery<ProximityGate>(*level, [which](ProximityGate& gate) {
         const bool opens = which == Gates::All || (which == Gates::RightOfX && gate.Position.X >= GatesRightOfX) ||
@@ -154,7 +154,7 @@ bool GiveWeaponItem(Player& player, int id, Source source) {
             EnergyStart(player);
             return true;
         case 4:
-            if (const std::shared_ptr<Level> level = MainGame::CurrentLevel)
+            if (const std::shared_ptr<Level> level = GameState::CurrentLevel)
                 levelquery::ForEvery<BossEncounter>(*level, [](BossEncounter& e) { e.ExitTimer = 1; });
             Notify(text::TextItemNewWeaponHint);
             GiveWeapon(player, id);
@@ -289,7 +289,7 @@ void PoseAndNotice(Player& player, int id, Source source, const std::string& nam
 }
 
 void CheckAchievements(int id, Source source) {
-    Achievements* a = MainGame::AchievementsInstance.get();
+    Achievements* a = GameState::AchievementsInstance.get();
     if (!a) return;
     const bool placed = source == Source::Placed;
     if (placed && id >= FirstSong && id <= LastSong) a->Check(Achievement::FoundEverySong);
@@ -306,7 +306,7 @@ void CheckAchievements(int id, Source source) {
 }  // namespace
 
 void Receive(int itemId, Source source) {
-    if (ProgressRecord* progress = MainGame::ProgressRecordInstance.get()) {
+    if (ProgressRecord* progress = GameState::ProgressRecordInstance.get()) {
         auto& owned = progress->AcquiredItems;
         if (std::find(owned.begin(), owned.end(), itemId) == owned.end()) owned.push_back(itemId);
     }
@@ -314,8 +314,8 @@ void Receive(int itemId, Source source) {
     std::string description;
     InfoLookup::Get(itemId, name, description);
     // The item cue is heard wherever the pickup is, even twice in a row.
-    if (const auto bank = MainGame::SoundBank) bank->PlayCue(cue::CueItemReceived, MainGame::SoundVolume / 100.0f);
-    Player* player = MainGame::PlayerInstance.get();
+    if (const auto bank = GameState::SoundBank) bank->PlayCue(cue::CueItemReceived, GameState::SoundVolume / 100.0f);
+    Player* player = GameState::PlayerInstance.get();
     if (!player) return;
     PoseAndNotice(*player, itemId, source, name);
     if (!GiveWeaponItem(*player, itemId, source)) GiveOtherItem(*player, itemId, source);
@@ -328,12 +328,12 @@ fw::Rectangle IconCell(int itemId) {
 }
 
 void Sparkle(const LevelObject& pickup) {
-    fw::Random& r = MainGame::SharedRandom;
+    fw::Random& r = GameState::SharedRandom;
     const int width = static_cast<int>(pickup.Size.X);
     const int along = r.Next(-SparkleReach, width + SparkleReach);
     const int alpha = r.Next(SparkleAlphaLow, SparkleAlphaHigh);
     const int rate = r.Next(SparkleRateLow, SparkleRateHigh);
-    MainGame::Particles.push_back(std::make_shared<Particle>(
+    GameState::Particles.push_back(std::make_shared<Particle>(
         pickup.Position + fw::Vector2(static_cast<float>(along), 0.0f), fw::Vector2(0.0f, -1.0f), 1, 1,
         static_cast<float>(alpha), fw::Color(255, 255, 255), 1, kind::KindParticleSparkle, SparkleDepth, rate));
 }

@@ -2,12 +2,12 @@
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -20,9 +20,9 @@ ItemGiver::ItemGiver(int pickupSize, int pickupKind, fw::Vector2 position)
     Kind = kind::KindItemGiver;
     Position = position;
     ApplySizeClass();
-    const int whole = MainGame::SharedRandom.Next(50, 66);
-    Depth = static_cast<float>(whole + static_cast<double>(MainGame::SharedRandom.Next(0, 100)) / 100.0);
-    BobCounter = static_cast<float>(MainGame::SharedRandom.Next(0, 120));
+    const int whole = GameState::SharedRandom.Next(50, 66);
+    Depth = static_cast<float>(whole + static_cast<double>(GameState::SharedRandom.Next(0, 100)) / 100.0);
+    BobCounter = static_cast<float>(GameState::SharedRandom.Next(0, 120));
 }
 
 void ItemGiver::ApplySizeClass() {
@@ -45,7 +45,7 @@ void ItemGiver::OnTouch(const std::string&) {
     if (!Alive) return;
     if (IsMoney()) RecordUsed();
     Alive = false;
-    if (MainGame::PlayerInstance) MainGame::PlayerInstance->CollectPickup(PickupKind, PickupSize);
+    if (GameState::PlayerInstance) GameState::PlayerInstance->CollectPickup(PickupKind, PickupSize);
 }
 
 void ItemGiver::Update(const fw::GameTime& gameTime) {

@@ -1,11 +1,11 @@
 #include "objects/features/ItemPickup.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/features/ItemGifts.h"
-#include "shell/AssetNames.h"
 
 namespace game {
 

@@ -7,17 +7,17 @@
 #include "fw/Song.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/SongNames.h"
+#include "names/TextNames.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/SongNames.h"
-#include "shell/TextNames.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -49,7 +49,7 @@ void MenuText(fw::SpriteBatch& batch, const std::shared_ptr<fw::SpriteFont>& fon
 
 // Main-font text whose centre lies at x.
 void MenuCentred(fw::SpriteBatch& batch, const std::string& text, float x, float y, fw::Color colour) {
-    const std::shared_ptr<fw::SpriteFont>& font = MainGame::MainFont;
+    const std::shared_ptr<fw::SpriteFont>& font = GameState::MainFont;
     const float width = font ? font->MeasureString(text).X : 0.0f;
     MenuText(batch, font, text, fw::Vector2(x - width / 2.0f, y), colour);
 }
@@ -67,27 +67,27 @@ Jukebox::Jukebox(fw::Vector2 position) {
 }
 
 void Jukebox::OnTouch(const std::string&) {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (!player) return;
     const float centre = player->Position.X + 32.0f;
     if (!(Position.X < centre && centre < Position.X + Size.X)) return;
     player->TalkPrompt = 1;
     // Controls another object holds (a ride, a scene) keep the menu shut.
     if (!InputState::ActionSpacePressed() || player->ControlsLocked) return;
-    MainGame::PlaySound(cue::CueUiSelect, query::CameraPosition());
+    GameState::PlaySound(cue::CueUiSelect, query::CameraPosition());
     if (!MenuOpen) Open();
 }
 
 void Jukebox::Open() {
     MenuOpen = true;
     HoldsPlayer = true;
-    if (Player* player = MainGame::PlayerInstance.get()) {
+    if (Player* player = GameState::PlayerInstance.get()) {
         player->Frozen = true;
         player->ControlsLocked = true;
         player->InMenu = true;
     }
     Available.clear();
-    const ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
+    const ProgressRecord* progress = GameState::ProgressRecordInstance.get();
     for (int i = 0; i < SongCount && progress; ++i) {
         const auto& owned = progress->AcquiredItems;
         if (std::find(owned.begin(), owned.end(), FirstSongItem + i) != owned.end()) Available.push_back(i);
@@ -105,7 +105,7 @@ void Jukebox::Update(const fw::GameTime&) {
     }
     if (MenuAlpha < 1.0f) MenuAlpha += FadeStep;
     if (InputState::CancelPressed()) {
-        MainGame::PlaySound(cue::CueUiBack, query::CameraPosition());
+        GameState::PlaySound(cue::CueUiBack, query::CameraPosition());
         MenuOpen = false;
     }
     if (!Available.empty()) Browse();
@@ -128,15 +128,15 @@ void Jukebox::PlaySelected() const {
     fw::MediaPlayer::Stop();
     const int song = Available[static_cast<size_t>(std::clamp(Selected, 0, static_cast<int>(Available.size()) - 1))];
     const char* asset = SongAssets[static_cast<size_t>(song)];
-    MainGame::CurrentSong = MainGame::Content ? fw::Song::Load(MainGame::Content->RootDirectory(), asset) : nullptr;
-    if (MainGame::CurrentSong) fw::MediaPlayer::Play(MainGame::CurrentSong);
+    GameState::CurrentSong = GameState::Content ? fw::Song::Load(GameState::Content->RootDirectory(), asset) : nullptr;
+    if (GameState::CurrentSong) fw::MediaPlayer::Play(GameState::CurrentSong);
 }
 
 // Faded out: the controls it took go back, and only those (another object may hold the player now).
 void Jukebox::ReleasePlayer() {
     if (!HoldsPlayer) return;
     HoldsPlayer = false;
-    if (Player* player = MainGame::PlayerInstance.get()) {
+    if (Player* player = GameState::PlayerInstance.get()) {
         player->Frozen = false;
         player->ControlsLocked = false;
         player->InMenu = false;
@@ -154,9 +154,9 @@ fw::Rectangle Jukebox::IconCell(int song) {
 void Jukebox::DrawMenu(fw::SpriteBatch& batch) const {
     if (MenuAlpha <= 0.0f) return;
     // The menu grows from nothing as it fades in.
-    batch.Draw(MainGame::FadeTexture, kMenuCentre, fw::Rectangle(0, 0, 628, 308), fw::Color::White(), 0.0f,
+    batch.Draw(GameState::FadeTexture, kMenuCentre, fw::Rectangle(0, 0, 628, 308), fw::Color::White(), 0.0f,
                fw::Vector2(314.0f, 154.0f), MenuAlpha, fw::SpriteEffects::None, 0.0f);
-    batch.Draw(MainGame::BlankTexture, kMenuCentre, fw::Rectangle(0, 0, 620, 300), fw::Color::Black(), 0.0f,
+    batch.Draw(GameState::BlankTexture, kMenuCentre, fw::Rectangle(0, 0, 620, 300), fw::Color::Black(), 0.0f,
                fw::Vector2(310.0f, 150.0f), MenuAlpha, fw::SpriteEffects::None, 0.0f);
     if (MenuAlpha <= kMenuDetailAlpha) return;
     MenuCentred(batch, text::TextJukeboxHeading, kMenuCentreX, kMenuCentreY - 116.0f, fw::Color::Yellow());
@@ -205,9 +205,9 @@ void Jukebox::DrawHints(fw::SpriteBatch& batch) const {
     for (int row = Available.empty() ? 2 : 0; row < 3; ++row) {
         const Hint& h = hints[row];
         const bool touch = InputState::PadActive;
-        batch.Draw(MainGame::PauseButtonTexture, touch ? h.TouchAt : h.KeyAt, touch ? h.TouchIcon : h.KeyIcon,
+        batch.Draw(GameState::PauseButtonTexture, touch ? h.TouchAt : h.KeyAt, touch ? h.TouchIcon : h.KeyIcon,
                    fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), kIconScale, fw::SpriteEffects::None, 0.0f);
-        MenuText(batch, MainGame::DialogueFont, h.Label, fw::Vector2(kHintLabelX, h.LabelY), fw::Color::White());
+        MenuText(batch, GameState::DialogueFont, h.Label, fw::Vector2(kHintLabelX, h.LabelY), fw::Color::White());
     }
 }
 

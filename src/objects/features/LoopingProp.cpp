@@ -5,10 +5,10 @@
 #include "combat/Projectile.h"
 #include "combat/TumblingDebris.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ struct LootPiece {
 };
 constexpr LootPiece LootPieces[] = {{24, 32, 70}, {24, 24, 71}, {28, 20, 72}};
 
-float LootNext(int low, int high) { return static_cast<float>(MainGame::SharedRandom.Next(low, high)); }
+float LootNext(int low, int high) { return static_cast<float>(GameState::SharedRandom.Next(low, high)); }
 
 }  // namespace
 
@@ -59,8 +59,8 @@ ShotScan LoopingProp::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox
     for (int i = 0; i < LootPickups; ++i) {
         const float vx = LootNext(-9, 9);
         const float vy = LootNext(-6, -3);
-        const int size = MainGame::SharedRandom.Next(1, 3);
-        MainGame::Pickups.push_back(
+        const int size = GameState::SharedRandom.Next(1, 3);
+        GameState::Pickups.push_back(
             std::make_shared<Pickup>(Position + fw::Vector2(20.0f, 32.0f), fw::Vector2(vx, vy), size, LootPickupKind));
     }
     for (const LootPiece& piece : LootPieces) {
@@ -70,14 +70,14 @@ ShotScan LoopingProp::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox
         const float vy = LootNext(-40, -30) / 10.0f;
         const float spin = LootNext(-18, 18);
         const float depth = LootNext(52, 70) + LootNext(0, 100) / 100.0f;
-        MainGame::Debris.push_back(std::make_shared<TumblingDebris>(shot.Position + fw::Vector2(ox, oy),
-                                                                    fw::Vector2(vx, vy), piece.Width, piece.Height,
-                                                                    spin, depth, piece.Kind));
+        GameState::Debris.push_back(std::make_shared<TumblingDebris>(shot.Position + fw::Vector2(ox, oy),
+                                                                     fw::Vector2(vx, vy), piece.Width, piece.Height,
+                                                                     spin, depth, piece.Kind));
     }
     Alive = false;
     shot.SpawnImpactDebris(Projectile::SideNone, shot.Position);
-    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
-    MainGame::PlaySound(cue::CueLootBreak, shot.Position);
+    GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
+    GameState::PlaySound(cue::CueLootBreak, shot.Position);
     shot.Alive = false;
     return ShotScan::Continue;
 }

@@ -6,12 +6,12 @@
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -19,7 +19,7 @@ namespace {
 constexpr int kChainTestSpacing = 50;  // the chain is tested every 50 units, then at the end ball
 
 // The chain shimmers: each link and the ball draw at 3 or 4, chosen anew every frame.
-float ChainShimmerScale() { return static_cast<float>(MainGame::SharedRandom.Next(3, 5)); }
+float ChainShimmerScale() { return static_cast<float>(GameState::SharedRandom.Next(3, 5)); }
 }  // namespace
 
 MovingHazard::MovingHazard(fw::Vector2 position) {
@@ -41,7 +41,8 @@ void MovingHazard::HurtAt(fw::Vector2 point, const fw::Rectangle& player) {
     LastPoint = point;
     const fw::Rectangle box(static_cast<int>(point.X) - 12, static_cast<int>(point.Y) - 12, 24, 24);
     if (box.Intersects(player))
-        if (Player* p = MainGame::PlayerInstance.get()) p->TakeDamage(props::ContactDamage, 0, fw::Vector2(0.0f, 0.0f));
+        if (Player* p = GameState::PlayerInstance.get())
+            p->TakeDamage(props::ContactDamage, 0, fw::Vector2(0.0f, 0.0f));
 }
 
 void MovingHazard::Update(const fw::GameTime& gameTime) {
@@ -51,7 +52,7 @@ void MovingHazard::Update(const fw::GameTime& gameTime) {
         if (++Frame > 3) Frame = 0;
     }
     Angle += Parameter.Y * Parameter.X;
-    const Player* p = MainGame::PlayerInstance.get();
+    const Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     const fw::Rectangle bounds = p->Bounds();
     const fw::Vector2 d = Direction();

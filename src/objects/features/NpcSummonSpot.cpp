@@ -2,14 +2,14 @@
 
 #include <memory>
 
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -21,18 +21,18 @@ NpcSummonSpot::NpcSummonSpot(fw::Vector2 position) {
 }
 
 void NpcSummonSpot::OnTouch(const std::string& axis) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || axis != Player::AxisHorizontal || !p->OnGround) return;
     p->TalkPrompt = talk::PromptUse;
     if (!InputState::ActionSpacePressed() || Used) return;
     Used = true;
-    MainGame::PlaySound(cue::CueVisitorSummon, Position);
+    GameState::PlaySound(cue::CueVisitorSummon, Position);
     p->Frozen = true;
     p->ResetAbilities();
     auto visitor = std::make_shared<ScriptedNpc>(VisitorPoint());
     visitor->TriggerRadius = VisitorRadius;
     visitor->ScriptId = VisitorScript;
-    if (MainGame::CurrentLevel) MainGame::CurrentLevel->Objects.push_back(visitor);
+    if (GameState::CurrentLevel) GameState::CurrentLevel->Objects.push_back(visitor);
 }
 
 }  // namespace game

@@ -3,14 +3,14 @@
 #include <memory>
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/TextNames.h"
 #include "objects/features/GeneratedObject.h"
+#include "shared/GameState.h"
 #include "shared/Notices.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/TextNames.h"
 
 namespace game {
 
@@ -41,8 +41,8 @@ void ObjectGenerator::OnTouch(const std::string&) {
     if (Used()) return;
     if (Notices* notices = Notices::Current()) notices->ShowNotification(text::TextDroneReleased, kNoticeColour);
     Parameter.X = 1.0f;
-    MainGame::PlaySound(cue::CueDroneRelease, Position);
-    if (Level* level = MainGame::CurrentLevel.get())
+    GameState::PlaySound(cue::CueDroneRelease, Position);
+    if (Level* level = GameState::CurrentLevel.get())
         level->Objects.push_back(std::make_shared<GeneratedObject>(Position + kDroneStart));
 }
 

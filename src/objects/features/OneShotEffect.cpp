@@ -1,8 +1,8 @@
 #include "objects/features/OneShotEffect.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
-#include "shell/AssetNames.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 
 namespace game {
 

@@ -4,16 +4,16 @@
 
 #include "combat/Pickup.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/ItemRecord.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
+#include "progress/ItemRecord.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -55,14 +55,14 @@ void OpenableChest::Draw(fw::SpriteBatch& batch) {
 }
 
 void OpenableChest::OnTouch(const std::string&) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || Frame > 1) return;
     p->TalkPrompt = talk::PromptUse;
     if (!InputState::ActionSpacePressed()) return;
     p->Velocity = fw::Vector2(0.0f, 0.0f);
     p->PoseTimer = 1.0f;
     Frame = OpeningFrame;
-    MainGame::PlaySound(cue::CueChestOpen, Position);
+    GameState::PlaySound(cue::CueChestOpen, Position);
     InputState::ActionConsumed = true;
 }
 
@@ -85,7 +85,7 @@ void OpenableChest::Update(const fw::GameTime& gameTime) {
 }
 
 void OpenableChest::Burst() const {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (const ChestCoinBatch& coins : ChestCoins) {
         const int n = random.Next(coins.Low, coins.High);
         for (int i = 0; i < n; ++i) {
@@ -95,7 +95,7 @@ void OpenableChest::Burst() const {
                 std::make_shared<Pickup>(Position, fw::Vector2(vx, vy), coins.SizeClass, playertuning::PickupMoney);
             const int whole = random.Next(52, 70);
             coin->Depth = static_cast<float>(whole) + static_cast<float>(random.Next(0, 100)) / 100.0f;
-            MainGame::Pickups.push_back(coin);
+            GameState::Pickups.push_back(coin);
         }
     }
 }

@@ -8,11 +8,11 @@
 #include "combat/Particle.h"
 #include "combat/TumblingDebris.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
+#include "names/KindNames.h"
 #include "objects/features/PropSupport.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 #include "world/LevelObjectWriter.h"
 
 namespace game {
@@ -38,7 +38,7 @@ fw::Color EmitterSparkColour(int pick) {
 void EmitterAddDebris(fw::Vector2 at, fw::Vector2 velocity, int kind) {
     const float spin = static_cast<float>(props::Next(-18, 18));
     const float depth = static_cast<float>(props::Next(52, 80)) + static_cast<float>(props::Next(0, 1000)) / 1000.0f;
-    MainGame::Debris.push_back(std::make_shared<TumblingDebris>(at, velocity, 4, 4, spin, depth, kind));
+    GameState::Debris.push_back(std::make_shared<TumblingDebris>(at, velocity, 4, 4, spin, depth, kind));
 }
 }  // namespace
 
@@ -61,7 +61,7 @@ void ParticleEmitter::Update(const fw::GameTime& gameTime) {
 fw::Vector2 ParticleEmitter::Heading() {
     const int spread = Spread < 0 ? 0 : Spread;
     const float angle = Angle - static_cast<float>(props::Next(-spread, spread));
-    return MainGame::DirectionFromAngle(angle * fw::Pi / 180.0f) * kEmitterFlightSpeed;
+    return GameState::DirectionFromAngle(angle * fw::Pi / 180.0f) * kEmitterFlightSpeed;
 }
 
 void ParticleEmitter::Release() {
@@ -78,14 +78,14 @@ void ParticleEmitter::Release() {
             Mode == ParticleEmitterMode::Smoke ? kind::KindParticleExplosion : kind::KindParticleEmitterPuff;
         const int scale = props::Next(3, 8);
         const fw::Vector2 v(static_cast<float>(props::Next(-1, 1)), static_cast<float>(props::Next(-4, 0)));
-        MainGame::Particles.push_back(
+        GameState::Particles.push_back(
             std::make_shared<Particle>(p, v, 16, 16, 255.0f, tint, scale, kind, depth(), ParticleRate));
         return;
     }
     const fw::Vector2 v = Heading();
     if (Mode == ParticleEmitterMode::Sparks) {
         const fw::Color colour = EmitterSparkColour(props::Next(0, 5));
-        MainGame::Particles.push_back(
+        GameState::Particles.push_back(
             std::make_shared<Particle>(p, v, 1, 1, 255.0f, colour, 1, kind::KindParticleFleck, depth(), ParticleRate));
         return;
     }
@@ -94,13 +94,13 @@ void ParticleEmitter::Release() {
 }
 
 void ParticleEmitter::DrawEditorMarks(fw::SpriteBatch& batch) {
-    batch.Draw(MainGame::BlankTexture, Position,
+    batch.Draw(GameState::BlankTexture, Position,
                fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)), fw::Color::White() * 0.8f, 0.0f,
                fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
 void ParticleEmitter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
+    batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
                fw::Color(255, 255, 0), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 

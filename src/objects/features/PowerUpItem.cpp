@@ -3,13 +3,13 @@
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
+#include "names/TextNames.h"
 #include "objects/features/EnergyBoost.h"
 #include "player/Player.h"
+#include "shared/GameState.h"
 #include "shared/Notices.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
-#include "shell/TextNames.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ void PowerUpItem::Update(const fw::GameTime& gameTime) { EnergyBoost::Animate(*t
 void PowerUpItem::OnTouch(const std::string&) {
     if (!Alive) return;
     Alive = false;
-    if (Player* player = MainGame::PlayerInstance.get()) {
+    if (Player* player = GameState::PlayerInstance.get()) {
         // The power-up timer counts up from 1 while it runs.
         player->PowerUpTimer = 1;
         player->AfterimageTimer = 0.0f;

@@ -4,10 +4,10 @@
 
 #include "combat/RapidShot.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ ProjectileTurret::ProjectileTurret(fw::Vector2 position) {
 
 void ProjectileTurret::Update(const fw::GameTime& gameTime) {
     FrameTimer += static_cast<float>(FrameMs(gameTime));
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level || level->Foes.empty()) {
         Enabled = 0;
         Frame = 0;
@@ -36,7 +36,7 @@ void ProjectileTurret::Update(const fw::GameTime& gameTime) {
     ++Frame;
     if (Enabled == 0 && Frame >= 2) Frame = 0;  // idle: frames 0 and 1 only
     if (Frame == FiringFrame)
-        MainGame::Projectiles.push_back(std::make_shared<RapidShot>(Position + kTurretMuzzle, kTurretShotVelocity, 0));
+        GameState::Projectiles.push_back(std::make_shared<RapidShot>(Position + kTurretMuzzle, kTurretShotVelocity, 0));
     if (Frame >= 4) {
         Frame = 0;
         FrameTimer = static_cast<float>(StepMs);  // the next update steps to frame 1 at once

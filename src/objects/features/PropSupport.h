@@ -2,7 +2,7 @@
 // they deal.
 #pragma once
 
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game::props {
 
@@ -11,8 +11,8 @@ inline constexpr int DamageNormal = 0;   // the kinds of Player::TakeDamage
 inline constexpr int DamageShock = 1;
 
 // low..high - 1 from the shared generator (low when high is not above it).
-inline int Next(int low, int high) { return MainGame::SharedRandom.Next(low, high); }
+inline int Next(int low, int high) { return GameState::SharedRandom.Next(low, high); }
 // The same as a float.
-inline float NextF(int low, int high) { return static_cast<float>(MainGame::SharedRandom.Next(low, high)); }
+inline float NextF(int low, int high) { return static_cast<float>(GameState::SharedRandom.Next(low, high)); }
 
 }  // namespace game::props

@@ -12,15 +12,15 @@
 #include "enemies/Enemy.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/features/ItemGiver.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -60,7 +60,7 @@ constexpr float kVehicleShotSpeed = 15.0f;
 constexpr int kDustPairs = 10;
 
 // Inclusive whole-number draw from the shared generator.
-int Roll(int low, int high) { return MainGame::SharedRandom.Next(low, high + 1); }
+int Roll(int low, int high) { return GameState::SharedRandom.Next(low, high + 1); }
 
 fw::Rectangle VehicleCellBox(int row, int column) {
     return {column * kCellSize, row * kCellSize, kCellSize, kCellSize};
@@ -70,7 +70,7 @@ fw::Rectangle VehicleCellBox(int row, int column) {
 
 RideableVehicle::RideableVehicle(fw::Vector2 position) {
     Kind = kind::KindRideableVehicle;
-    Texture = LoadSheet(MainGame::CharacterVariant ? asset::AssetVehicle : asset::AssetVehicleAlt);
+    Texture = LoadSheet(GameState::CharacterVariant ? asset::AssetVehicle : asset::AssetVehicleAlt);
     Position = position;
     Size = fw::Vector2(static_cast<float>(Width), static_cast<float>(Height));
     Depth = RandomDepth(kVehicleDepthBase, 100, 100.0);
@@ -93,9 +93,9 @@ void RideableVehicle::SetState(int state, int frame, float timer) {
 void RideableVehicle::OnTouch(const std::string&) {
     if (Riding || Frame != 0 || State != Parked || Health < 1) return;
     Touched = true;
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (MountCooldown > 0 || !InputState::ActionSpacePressedAny() || !player || !player->OnGround) return;
-    MainGame::PlayCueSequence(
+    GameState::PlayCueSequence(
         {cue::CueVehicleBoard1, cue::CueVehicleBoard2, cue::CuePlayerDash, cue::CuePlayerDash, cue::CuePlayerDash},
         {200, 800, 737, 200});
     MountCooldown = ActionCooldownFrames;
@@ -120,7 +120,7 @@ bool RideableVehicle::TakeRiderHit(fw::Vector2 knock, int vehicleHealth) {
 // ---- The frame ---------------------------------------------------------------------------------
 
 void RideableVehicle::Update(const fw::GameTime& gameTime) {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     StepPrompt();
     const int ms = FrameMs(gameTime);
     if (MountCooldown > 0) --MountCooldown;
@@ -229,7 +229,7 @@ void RideableVehicle::RiddenControl(Player& player) {
     if (TryDismount(player)) return;
     LookAhead(player);
     if (InputState::ActionCPressedAny()) {
-        MainGame::PlayCueSequence({cue::CueVehicleSmash, cue::CueVehicleSmash}, {100});
+        GameState::PlayCueSequence({cue::CueVehicleSmash, cue::CueVehicleSmash}, {100});
         SetState(Smashing);
         Parameter.X = 0.0f;
     }
@@ -247,7 +247,7 @@ void RideableVehicle::Steer() {
     }
     // No steering while crouching for the jump and while landing.
     if (State == Jumping && (Frame < kJumpTakeOffFrame || Frame > kJumpLandFrame)) Parameter.X = 0.0f;
-    if (MainGame::SwitchPending) Parameter.X = 0.0f;
+    if (GameState::SwitchPending) Parameter.X = 0.0f;
 }
 
 void RideableVehicle::ChooseState() {
@@ -260,11 +260,11 @@ void RideableVehicle::ChooseState() {
 }
 
 bool RideableVehicle::TryDismount(Player& player) {
-    if (MountCooldown >= 1 || !InputState::ActionSpacePressedAny() || !OnGround || MainGame::NoteTimer >= 1 ||
+    if (MountCooldown >= 1 || !InputState::ActionSpacePressedAny() || !OnGround || GameState::NoteTimer >= 1 ||
         query::SpeechBubbleOpen())
         return false;
     Riding = false;
-    MainGame::PlayCueSequence(
+    GameState::PlayCueSequence(
         {cue::CueVehicleLeave, cue::CuePlayerDash, cue::CuePlayerDash, cue::CuePlayerDash, cue::CueVehicleBoard1},
         {1, 50, 800, 200});
     MountCooldown = ActionCooldownFrames;
@@ -292,12 +292,12 @@ void RideableVehicle::LookAhead(Player& player) const {
 void RideableVehicle::Volley() {
     GunToggle = !GunToggle;
     FireCooldown = VolleyCooldownMs;
-    MainGame::PlaySound(cue::CueVehicleFire, Position);
+    GameState::PlaySound(cue::CueVehicleFire, Position);
     const bool right = Facing == 1;
     for (int degrees = 70; degrees <= 110; degrees += 10) {
         const fw::Vector2 origin = Position + fw::Vector2(0.0f, 72.0f) + Parameter;
         fw::Vector2 velocity =
-            MainGame::DirectionFromAngle(static_cast<float>(degrees) * fw::Pi / 180.0f) * kVehicleShotSpeed;
+            GameState::DirectionFromAngle(static_cast<float>(degrees) * fw::Pi / 180.0f) * kVehicleShotSpeed;
         auto shot = std::make_shared<DroppedShot>(origin, velocity);
         shot->Depth = RandomDepth(74, 100, 100.0);
         if (right) {
@@ -308,17 +308,17 @@ void RideableVehicle::Volley() {
         }
         if (degrees == 70) {
             const float flash = right ? (GunToggle ? 32.0f : 38.0f) : (GunToggle ? -103.0f : -115.0f);
-            MainGame::TimedEffects.push_back(
+            GameState::TimedEffects.push_back(
                 std::make_shared<SparkEffect>(shot->Position + fw::Vector2(flash, 0.0f), right ? 0 : 1));
         }
-        MainGame::Projectiles.push_back(shot);
+        GameState::Projectiles.push_back(shot);
     }
 }
 
 // Every foe within twice the vehicle's width in front of it (and 64 above) dies at once.
 void RideableVehicle::SmashHit() {
-    if (OnGround && MainGame::CameraInstance) MainGame::CameraInstance->Shake(kShakeStrength, kVehicleShakeDecay);
-    const Level* level = MainGame::CurrentLevel.get();
+    if (OnGround && GameState::CameraInstance) GameState::CameraInstance->Shake(kShakeStrength, kVehicleShakeDecay);
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const int x = static_cast<int>(Position.X) - (Facing == 1 ? 0 : Width);
     const fw::Rectangle smash(x, static_cast<int>(Position.Y) - 64, 2 * Width, Height + 64);
@@ -345,7 +345,7 @@ void RideableVehicle::MoveVertically() {
 }
 
 void RideableVehicle::CollideVertically() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const int column = static_cast<int>(Position.X / kCellSize);
@@ -378,8 +378,8 @@ void RideableVehicle::CollideVertically() {
 
 void RideableVehicle::Land() {
     if (Parameter.Y > kHardLandingSpeed) {
-        if (MainGame::CameraInstance) MainGame::CameraInstance->Shake(kShakeStrength, kVehicleShakeDecay);
-        MainGame::PlaySound(cue::CueVehicleLand, Position);
+        if (GameState::CameraInstance) GameState::CameraInstance->Shake(kShakeStrength, kVehicleShakeDecay);
+        GameState::PlaySound(cue::CueVehicleLand, Position);
         RaiseDust();
     }
     Parameter.Y = kStandingFallSpeed;
@@ -387,7 +387,7 @@ void RideableVehicle::Land() {
     OnGround = true;
     if (State == Jumping && Frame == kJumpAirFrame) SetState(Jumping, kJumpLandFrame, kLandFrameTimerMs);
     if (Riding && InputState::JumpPressedAny() && State != Jumping) {
-        MainGame::PlaySound(cue::CueVehicleJump, Position);
+        GameState::PlaySound(cue::CueVehicleJump, Position);
         SetState(Jumping);
     }
 }
@@ -401,7 +401,7 @@ void RideableVehicle::MoveHorizontally() {
 }
 
 void RideableVehicle::CollideHorizontally() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const int column = static_cast<int>(Position.X / kCellSize);
@@ -423,8 +423,8 @@ void RideableVehicle::CollideHorizontally() {
 
 void RideableVehicle::CollectPickups(Player& player) const {
     const fw::Rectangle box = Box();
-    for (size_t i = 0; i < MainGame::Pickups.size(); ++i) {
-        const std::shared_ptr<Pickup> pickup = MainGame::Pickups[i];
+    for (size_t i = 0; i < GameState::Pickups.size(); ++i) {
+        const std::shared_ptr<Pickup> pickup = GameState::Pickups[i];
         if (!pickup || !pickup->Alive || pickup->Velocity.Y <= -1.0f) continue;
         const int size = pickup->BoxSize;
         const fw::Rectangle reach(static_cast<int>(pickup->Position.X - static_cast<float>(size) / 2.0f + 4.0f),
@@ -437,7 +437,7 @@ void RideableVehicle::CollectPickups(Player& player) const {
 }
 
 void RideableVehicle::TouchGivers() const {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box = Box();
     for (size_t i = 0; i < level->Objects.size(); ++i) {
@@ -457,7 +457,7 @@ void RideableVehicle::RaiseDust() const {
             const auto g = static_cast<uint8_t>(Roll(100, 254));
             const int alpha = Roll(100, 199);
             const float depth = static_cast<float>(Roll(21, 74)) + 0.03f;
-            MainGame::Particles.push_back(std::make_shared<Particle>(
+            GameState::Particles.push_back(std::make_shared<Particle>(
                 Position + fw::Vector2(static_cast<float>(x), 128.0f), fw::Vector2(static_cast<float>(vx), -1.0f), w, h,
                 static_cast<float>(alpha), fw::Color(g, g, g), 1, kind::KindParticleFleck, depth, 20));
         }
@@ -474,7 +474,7 @@ void RideableVehicle::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 void RideableVehicle::Draw(fw::SpriteBatch& batch) {
     int row = State;
     // The hurt rows blink for four ticks of every ten of the rider's invulnerability.
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (player && player->Riding) {
         const int t = player->Invulnerable;
         if (t >= 66 && t <= 119 && t % 10 >= 6) row += kHurtRowOffset;
@@ -499,7 +499,7 @@ void RideableVehicle::Draw(fw::SpriteBatch& batch) {
             icon = fw::Rectangle(48, 32, 16, 18);
         }
     }
-    batch.Draw(MainGame::PauseButtonTexture, at, icon, tint, 0.0f, origin, scale, fw::SpriteEffects::None, 105.05f);
+    batch.Draw(GameState::PauseButtonTexture, at, icon, tint, 0.0f, origin, scale, fw::SpriteEffects::None, 105.05f);
 }
 
 }  // namespace game

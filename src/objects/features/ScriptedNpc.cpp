@@ -5,13 +5,13 @@
 #include "fw/Cue.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -72,7 +72,7 @@ void ScriptedNpc::WhilePresent(int ms) {
         FrameTimer += static_cast<float>(ms);
         if (FrameTimer > static_cast<float>(StepMs)) {
             FrameTimer = 0.0f;
-            if (Frame == 0) MainGame::PlaySound(cue::CueVisitorAppear, Position);
+            if (Frame == 0) GameState::PlaySound(cue::CueVisitorAppear, Position);
             Frame += 1;
         }
     } else {
@@ -108,7 +108,7 @@ void ScriptedNpc::WhileAbsent(int ms) {
         FrameTimer += static_cast<float>(ms);
         if (FrameTimer > static_cast<float>(StepMs)) {
             FrameTimer = 0.0f;
-            if (Frame == Shown) MainGame::PlaySound(cue::CueVisitorAppear, Position);
+            if (Frame == Shown) GameState::PlaySound(cue::CueVisitorAppear, Position);
             Frame -= 1;
         }
     }
@@ -120,11 +120,11 @@ void ScriptedNpc::ShowUp() {
     Frame = 0;
     ScriptDone = true;
     Present = true;
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     p->ResetAbilities();
     DialogueScripts::Run(ScriptId, Position + VisitorScriptOffset);
     // Its arrival silences a running power-up's song, and the power-up with it.
-    const std::shared_ptr<fw::Cue> loop = MainGame::LoopingCue;
+    const std::shared_ptr<fw::Cue> loop = GameState::LoopingCue;
     if (!loop || !loop->IsPlaying()) return;
     loop->Stop(true);
     p->EnergyBoostFrame = 0;

@@ -3,10 +3,10 @@
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ void ShieldStation::Update(const fw::GameTime& gameTime) {
     FrameTimer = 0.0f;
     if (++Frame > LastFrame) Frame = 0;
     if (Frame == ShieldFrame)
-        if (Player* p = MainGame::PlayerInstance.get()) p->Shield = FullShield;  // set, not added
+        if (Player* p = GameState::PlayerInstance.get()) p->Shield = FullShield;  // set, not added
 }
 
 void ShieldStation::Draw(fw::SpriteBatch& batch) {
@@ -57,7 +57,7 @@ void ShieldStation::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (Frame <= 0) return;
     for (int k = 0; k < 5; ++k)
         batch.Draw(LightTexture, Position + fw::Vector2(0.0f, 16.0f), std::nullopt,
-                   fx::GlowWhite(MainGame::SharedRandom.Next(255)), 0.0f, fw::Vector2(25.0f, 0.0f), 4.0f,
+                   fx::GlowWhite(GameState::SharedRandom.Next(255)), 0.0f, fw::Vector2(25.0f, 0.0f), 4.0f,
                    fw::SpriteEffects::None, 1.0f);
 }
 

@@ -9,16 +9,16 @@
 #include "dialogue/DialogueScripts.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/features/TalkSupport.h"
 #include "objects/features/WaypointFlight.h"
 #include "player/Player.h"
-#include "shell/Achievements.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "progress/Achievements.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -73,7 +73,7 @@ void ShootableNpc::Draw(fw::SpriteBatch& batch) {
 
 void ShootableNpc::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     if (TalkCooldown > 0.0f) TalkCooldown -= static_cast<float>(ms);
     Bob.Y += BobSpeed;
     if (Bob.Y > DroneBobLimit || Bob.Y < -DroneBobLimit) BobSpeed = -BobSpeed;
@@ -114,12 +114,12 @@ void ShootableNpc::Fly() {
 
 void ShootableNpc::OnTouch(const std::string& axis) {
     if (!talk::TalkGate(axis, TalkCooldown) || Talking) return;
-    MainGame::PlayerInstance->TalkPrompt = talk::PromptTalk;
+    GameState::PlayerInstance->TalkPrompt = talk::PromptTalk;
     if (ScriptCount >= 1 && InputState::ActionSpacePressed()) Talk();
 }
 
 void ShootableNpc::Talk() {
-    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::Talked100Times);
+    if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(Achievement::Talked100Times);
     Talking = true;
     const int count = talk::UsableCount(ScriptCount, MaxScripts);
     if (ScriptIndex < 0 || ScriptIndex >= count) ScriptIndex = 0;
@@ -132,7 +132,7 @@ void ShootableNpc::OnShot(Projectile& shot) {
     if (!Alive) return;
     Health -= 1;
     if (Health >= 1) {
-        MainGame::PlaySound(cue::CueHoverNpcHit, Position);
+        GameState::PlaySound(cue::CueHoverNpcHit, Position);
         shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
         return;
     }
@@ -142,17 +142,17 @@ void ShootableNpc::OnShot(Projectile& shot) {
 
 void ShootableNpc::Wreck() {
     Alive = false;
-    MainGame::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position + DroneCentre));
-    MainGame::PlaySound(cue::CueHoverNpcDeath, Position);
-    fw::Random& random = MainGame::SharedRandom;
+    GameState::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position + DroneCentre));
+    GameState::PlaySound(cue::CueHoverNpcDeath, Position);
+    fw::Random& random = GameState::SharedRandom;
     for (const DronePiece& piece : DronePieces) {
         const float spin = static_cast<float>(random.Next(-18, 18));
         const int depthWhole = random.Next(52, 70);
         const float depth = static_cast<float>(depthWhole) + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
         const float vx = static_cast<float>(random.Next(piece.VxLow, piece.VxHigh));
-        MainGame::Debris.push_back(std::make_shared<TumblingDebris>(Position + DroneCentre,
-                                                                    fw::Vector2(vx, static_cast<float>(piece.Vy)),
-                                                                    piece.W, piece.H, spin, depth, piece.Sprite));
+        GameState::Debris.push_back(std::make_shared<TumblingDebris>(Position + DroneCentre,
+                                                                     fw::Vector2(vx, static_cast<float>(piece.Vy)),
+                                                                     piece.W, piece.H, spin, depth, piece.Sprite));
     }
 }
 

@@ -2,14 +2,14 @@
 
 #include "dialogue/DialogueScripts.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
-#include "shell/Achievements.h"
-#include "shell/AssetNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "progress/Achievements.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -46,7 +46,7 @@ void SimpleNpc::Update(const fw::GameTime& gameTime) {
     }
     if (AutoScriptId == 0 || AutoScriptDone || !talk::NothingShowing()) return;
     if (!talk::PlayerBoxTouches(talk::ProximitySquare(Position, AutoScriptRadius))) return;
-    MainGame::PlayerInstance->ResetAbilities();
+    GameState::PlayerInstance->ResetAbilities();
     Talking = true;
     AutoScriptDone = true;
     TalkCooldown = talk::CooldownMs;
@@ -55,13 +55,13 @@ void SimpleNpc::Update(const fw::GameTime& gameTime) {
 
 void SimpleNpc::OnTouch(const std::string& axis) {
     if (!talk::TalkGate(axis, TalkCooldown) || Talking || ScriptCount < 1) return;
-    MainGame::PlayerInstance->TalkPrompt = talk::PromptTalk;
+    GameState::PlayerInstance->TalkPrompt = talk::PromptTalk;
     if (InputState::ActionSpacePressed()) Talk();
 }
 
 void SimpleNpc::Talk() {
-    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::Talked100Times);
-    if (MainGame::PlayerInstance) MainGame::PlayerInstance->ResetAbilities();
+    if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(Achievement::Talked100Times);
+    if (GameState::PlayerInstance) GameState::PlayerInstance->ResetAbilities();
     Talking = true;
     const int count = talk::UsableCount(ScriptCount, MaxScripts);
     if (ScriptIndex < 0 || ScriptIndex >= count) ScriptIndex = 0;

@@ -4,14 +4,14 @@
 
 #include "enemies/contact/SwarmHopper.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/MainGame.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -25,14 +25,14 @@ SingleFoeSpawner::SingleFoeSpawner(fw::Vector2 position) {
 
 void SingleFoeSpawner::Update(const fw::GameTime& gameTime) {
     if (Frame == 0) {
-        const Player* player = MainGame::PlayerInstance.get();
+        const Player* player = GameState::PlayerInstance.get();
         if (!player) return;
         const fw::Vector2 p = player->Position;
         const bool over = p.X + 32.0f > Position.X && p.X + 32.0f < Position.X + 64.0f;
         const bool feetAtTop = p.Y + 64.0f > Position.Y - FeetReach && p.Y + 64.0f < Position.Y + FeetReach;
         if (over && feetAtTop) {
             Frame = 1;
-            MainGame::PlaySound(cue::CueHatchOpen, query::CameraPosition());
+            GameState::PlaySound(cue::CueHatchOpen, query::CameraPosition());
         }
     }
     if (Frame >= 1 && Frame < ReleaseStep) {
@@ -49,8 +49,8 @@ void SingleFoeSpawner::Update(const fw::GameTime& gameTime) {
     auto foe = std::make_shared<SwarmHopper>(Position);
     foe->Position.X += props::NextF(0, 64);
     foe->HopTimer = 0.0f;  // hops as soon as it has landed
-    MainGame::PlaySound(cue::CueHatchRelease, query::CameraPosition());
-    if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(foe);
+    GameState::PlaySound(cue::CueHatchRelease, query::CameraPosition());
+    if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(foe);
 }
 
 void SingleFoeSpawner::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }

@@ -1,10 +1,10 @@
 #include "objects/features/SlidingMechanism.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -24,9 +24,9 @@ void SlidingMechanism::Update(const fw::GameTime& gameTime) {
     if (FrameTimer <= static_cast<float>(StepMs)) return;
     FrameTimer = 0.0f;
     if (Parameter.X == 0.0f && Frame >= 1) {
-        if (--Frame == Extended - 1) MainGame::PlaySound(cue::CueMechanismRetract, Position);
+        if (--Frame == Extended - 1) GameState::PlaySound(cue::CueMechanismRetract, Position);
     } else if (Parameter.X == 1.0f && Frame < Extended) {
-        if (++Frame == 1) MainGame::PlaySound(cue::CueMechanismExtend, Position);
+        if (++Frame == 1) GameState::PlaySound(cue::CueMechanismExtend, Position);
     }
 }
 

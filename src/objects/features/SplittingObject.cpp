@@ -6,15 +6,15 @@
 #include "combat/DriftParticle.h"
 #include "combat/TumblingDebris.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LevelNames.h"
 #include "objects/features/PlatformLanding.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ const fw::Vector2 kExhaustVelocity{-10.0f, 0.0f};
 const fw::Vector2 kThrowOff{10.0f, -12.0f};  // the player's velocity when the ride ends
 
 bool LevelNameHas(const char* part) {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     return level && level->Name.find(part) != std::string::npos;
 }
 }  // namespace
@@ -45,7 +45,7 @@ SplittingObject::SplittingObject(fw::Vector2 position) {
 void SplittingObject::Update(const fw::GameTime& gameTime) {
     StepFlame(FrameMs(gameTime));
     const bool held =
-        LevelNameHas(levelname::LevelNamePartRideEnd) && (MainGame::SwitchPending || MainGame::FadeAlpha != 0);
+        LevelNameHas(levelname::LevelNamePartRideEnd) && (GameState::SwitchPending || GameState::FadeAlpha != 0);
     if (!held) Position.X += Parameter.X;
     Park();
     Steer();
@@ -60,7 +60,7 @@ void SplittingObject::StepFlame(int ms) {
     FlameFrame = FlameFrame + 1 >= FlameFrames ? 0 : FlameFrame + 1;
     if (!Exhaust) return;
     const fw::Vector2 at = Position + fw::Vector2(props::NextF(-16, 16), props::NextF(0, 32));
-    MainGame::Particles.push_back(
+    GameState::Particles.push_back(
         std::make_shared<DriftParticle>(at, kExhaustVelocity, kExhaustAlpha, kExhaustDepth, kExhaustRate));
 }
 
@@ -74,7 +74,7 @@ void SplittingObject::Park() {
         vx = 0.0f;
         Position.X = Target.X;
         if (LevelNameHas(levelname::LevelNamePartRideEnd)) {
-            if (Player* player = MainGame::PlayerInstance.get()) {
+            if (Player* player = GameState::PlayerInstance.get()) {
                 player->ControlsLocked = false;
                 player->Velocity = kThrowOff;
             }
@@ -97,7 +97,7 @@ void SplittingObject::StepSplit() {
     SplitTimer = Disarmed;
     auto replacement = std::make_shared<SplittingObject>(fw::Vector2(Position.X + ReplacementOffset, Position.Y));
     replacement->Target.X = Position.X;
-    if (Level* level = MainGame::CurrentLevel.get()) level->Objects.push_back(replacement);
+    if (Level* level = GameState::CurrentLevel.get()) level->Objects.push_back(replacement);
     Target.X = LeaveX;
     Exhaust = false;
 }
@@ -108,13 +108,13 @@ void SplittingObject::Burst() {
         const fw::Vector2 velocity(props::NextF(-100, 100) / 10.0f, props::NextF(-70, -30) / 10.0f);
         const float spin = props::NextF(-18, 18);
         const float depth = props::NextF(52, 70) + props::NextF(0, 1000) / 1000.0f;
-        MainGame::Debris.push_back(std::make_shared<TumblingDebris>(Position + fw::Vector2(32.0f, 20.0f), velocity, 32,
-                                                                    32, spin, depth, kFirstBurstKind + k));
+        GameState::Debris.push_back(std::make_shared<TumblingDebris>(Position + fw::Vector2(32.0f, 20.0f), velocity, 32,
+                                                                     32, spin, depth, kFirstBurstKind + k));
     }
 }
 
 void SplittingObject::OnTouch(const std::string&) {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (!player || !platformlanding::Land(*player, *this, FallTermOnIt)) return;
     player->Position.X += Parameter.X;
     player->ActivityTimer = QuietFramesOnIt;
@@ -123,12 +123,12 @@ void SplittingObject::OnTouch(const std::string&) {
 }
 
 void SplittingObject::StartRide() {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     player->ResetAbilities();
     player->ControlsLocked = true;
     player->Velocity.X = 0.0f;
     Target.X += RideDistance;
-    MainGame::PlaySound(cue::CueSplitterRide, Position);
+    GameState::PlaySound(cue::CueSplitterRide, Position);
     Exhaust = true;
 }
 

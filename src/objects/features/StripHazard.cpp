@@ -3,14 +3,14 @@
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/MainGame.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -56,17 +56,17 @@ void StripHazard::Update(const fw::GameTime& gameTime) {
     if (BeamTimer > static_cast<float>(BeamStepMs)) {
         BeamTimer = 0.0f;
         ++BeamFrame;
-        if (StripBeamCueFrame(BeamFrame)) MainGame::PlaySound(cue::CueStripBeam, query::CameraPosition());
+        if (StripBeamCueFrame(BeamFrame)) GameState::PlaySound(cue::CueStripBeam, query::CameraPosition());
         if (BeamFrame >= BeamFrames) BeamFrame = 0;
     }
     FrameTimer -= static_cast<float>(ms);
-    if (MainGame::TintCounter2 <= kStripFlashFloor)
-        MainGame::TintCounter2 = MainGame::SharedRandom.Next(0, kStripFlashLimit);
+    if (GameState::TintCounter2 <= kStripFlashFloor)
+        GameState::TintCounter2 = GameState::SharedRandom.Next(0, kStripFlashLimit);
 }
 
 void StripHazard::OnTouch(const std::string&) {
     if (FrameTimer <= 0.0f || FrameTimer >= FiringMs) return;
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (p && p->Position.X > Position.X - 16.0f && p->Position.X < Position.X + 96.0f)
         p->TakeDamage(props::ContactDamage, props::DamageShock, fw::Vector2(0.0f, 0.0f));
 }

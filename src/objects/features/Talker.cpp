@@ -5,19 +5,19 @@
 #include <utility>
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/TextNames.h"
 #include "player/Player.h"
+#include "progress/Achievements.h"
+#include "progress/ProgressRecord.h"
+#include "progress/TextTable.h"
+#include "shared/GameState.h"
 #include "shared/Notices.h"
-#include "shell/Achievements.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/TextNames.h"
-#include "shell/TextTable.h"
 #include "world/LevelObjectWriter.h"
 
 namespace game {
@@ -44,7 +44,7 @@ Talker::Talker(std::string title, std::string text, fw::Vector2 position)
 
 void Talker::FinishReading(Level& level, LevelFileContext&) {
     level.TextItemCount += 1;
-    const ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
+    const ProgressRecord* progress = GameState::ProgressRecordInstance.get();
     if (!progress) return;
     const std::vector<int>& found = progress->CollectedNotes;
     if (std::find(found.begin(), found.end(), TextId) != found.end()) level.TextItemsFound += 1;
@@ -75,7 +75,7 @@ void Talker::Update(const fw::GameTime& gameTime) {
         FrameTimer = 0.0f;
         Frame = Frame + 1 > FrameCount - 1 ? 0 : Frame + 1;
     }
-    const Player* p = MainGame::PlayerInstance.get();
+    const Player* p = GameState::PlayerInstance.get();
     if (!p || !p->Riding) return;
     const fw::Rectangle reach(static_cast<int>(p->Position.X) - VehicleReach,
                               static_cast<int>(p->Position.Y) - VehicleReach, VehicleBox, VehicleBox);
@@ -87,42 +87,43 @@ void Talker::OnTouch(const std::string& axis) {
 }
 
 void Talker::OfferMessage() const {
-    MainGame::NoteNumber = TextId;
-    MainGame::NoteExtraLines = std::clamp(ExtraPages, 0, MaxExtraPages);
-    MainGame::NoteTimer = MessageMs;
+    GameState::NoteNumber = TextId;
+    GameState::NoteExtraLines = std::clamp(ExtraPages, 0, MaxExtraPages);
+    GameState::NoteTimer = MessageMs;
     std::string title;
     std::string text;
     TextTable::Build(TextId, title, text);
-    MainGame::NoteText = title;
+    GameState::NoteText = title;
 }
 
 void Talker::Record() const {
-    ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
+    ProgressRecord* progress = GameState::ProgressRecordInstance.get();
     if (!progress || TextId <= 0) return;
     std::vector<int>& found = progress->CollectedNotes;
     if (std::find(found.begin(), found.end(), TextId) != found.end()) return;
     found.push_back(TextId);
     const int count = static_cast<int>(found.size());
-    if (!MainGame::AchievementsInstance) return;
-    if (count > NoteFirstLimit) MainGame::AchievementsInstance->Check(Achievement::Collected40Notes);
-    if (count > NoteSecondLimit) MainGame::AchievementsInstance->Check(Achievement::Collected80Notes);
+    if (!GameState::AchievementsInstance) return;
+    if (count > NoteFirstLimit) GameState::AchievementsInstance->Check(Achievement::Collected40Notes);
+    if (count > NoteSecondLimit) GameState::AchievementsInstance->Check(Achievement::Collected80Notes);
 }
 
 void Talker::FoundByTouch() {
     OfferMessage();
     Record();
-    const size_t count = MainGame::ProgressRecordInstance ? MainGame::ProgressRecordInstance->CollectedNotes.size() : 0;
+    const size_t count =
+        GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->CollectedNotes.size() : 0;
     if (Notices* notices = Notices::Current())
         notices->ShowNotification(std::string(text::TextFoundLeadIn) + std::to_string(count) + text::TextFoundEnding,
                                   NoteWhite);
-    MainGame::PlaySound(cue::CueTextItemFound, Position);
+    GameState::PlaySound(cue::CueTextItemFound, Position);
     Alive = false;
 }
 
 void Talker::FoundFromVehicle() {
     OfferMessage();
     if (Notices* notices = Notices::Current()) notices->ShowNotification(text::TextFoundFromVehicle, NoteWhite);
-    MainGame::PlaySound(cue::CueTextItemRideBy, Position);
+    GameState::PlaySound(cue::CueTextItemRideBy, Position);
     Record();
     Alive = false;
 }

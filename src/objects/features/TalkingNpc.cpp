@@ -6,15 +6,15 @@
 #include "dialogue/DialogueScripts.h"
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
-#include "shell/Achievements.h"
-#include "shell/AssetNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "progress/Achievements.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -115,15 +115,15 @@ WaypointCell CellFor(const TalkingNpc& n) {
 TalkingNpc::TalkingNpc() {
     Kind = kind::KindTalkingNpc;
     Size = {64.0f, 64.0f};
-    Depth = 65.0f + static_cast<float>(MainGame::SharedRandom.Next(100)) / 100.0f;
+    Depth = 65.0f + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
 }
 
 const std::shared_ptr<fw::Texture2D>& TalkingNpc::Sheet() {
-    if (sheetLook_ != Look && MainGame::Content) {
+    if (sheetLook_ != Look && GameState::Content) {
         const int sheet = (Look >= 6 && Look <= 9) ? Look - 6 : Look;
         char number[8];
         std::snprintf(number, sizeof number, "%02d", sheet);
-        sheet_ = MainGame::Content->LoadTexture(std::string(asset::AssetCharacterSheetFolder) + number);
+        sheet_ = GameState::Content->LoadTexture(std::string(asset::AssetCharacterSheetFolder) + number);
         sheetLook_ = Look;
     }
     return sheet_;
@@ -144,13 +144,13 @@ void TalkingNpc::Draw(fw::SpriteBatch& batch) {
 
 void TalkingNpc::OnTouch(const std::string& axis) {
     if (!talk::TalkGate(axis, TalkCooldown) || Talking || ScriptCount < 1) return;
-    MainGame::PlayerInstance->TalkPrompt = talk::PromptTalk;
+    GameState::PlayerInstance->TalkPrompt = talk::PromptTalk;
     if (InputState::ActionSpacePressed()) Talk();
 }
 
 void TalkingNpc::Talk() {
-    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::Talked100Times);
-    if (MainGame::PlayerInstance) MainGame::PlayerInstance->ResetAbilities();
+    if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(Achievement::Talked100Times);
+    if (GameState::PlayerInstance) GameState::PlayerInstance->ResetAbilities();
     Talking = true;
     // A count beyond the table still cycles inside it.
     const int count = talk::UsableCount(ScriptCount, MaxScripts);
@@ -192,7 +192,7 @@ bool TalkingNpc::TalkingStance() {
         WaitTimer = 0.0f;
         TalkCooldown = talk::CooldownMs;
     }
-    if (const Player* p = MainGame::PlayerInstance.get()) Facing = p->Position.X > Position.X ? 1 : -1;
+    if (const Player* p = GameState::PlayerInstance.get()) Facing = p->Position.X > Position.X ? 1 : -1;
     return true;
 }
 
@@ -200,7 +200,7 @@ bool TalkingNpc::TalkingStance() {
 void TalkingNpc::TryProximityScript() {
     if (AutoScriptId == 0 || AutoScriptDone || !talk::NothingShowing()) return;
     if (!talk::PlayerBoxInside(talk::ProximitySquare(Position, AutoScriptRadius))) return;
-    MainGame::PlayerInstance->ResetAbilities();
+    GameState::PlayerInstance->ResetAbilities();
     Talking = true;
     AutoScriptDone = true;
     DialogueScripts::Run(AutoScriptId, Position);
@@ -222,8 +222,8 @@ void TalkingNpc::Walk() {
     }
     if (Position.X == target) {
         Pose = WaypointPoses[static_cast<size_t>(WaypointIndex)];
-        WaypointIndex = MainGame::SharedRandom.Next(3);
-        WaitTimer = static_cast<float>(MainGame::SharedRandom.Next(30, 120));
+        WaypointIndex = GameState::SharedRandom.Next(3);
+        WaitTimer = static_cast<float>(GameState::SharedRandom.Next(30, 120));
         if (Look > LastPlainLook) WaitTimer = LongWaitUpdates;
         Frame = 0;
         FrameTimer = 0.0f;

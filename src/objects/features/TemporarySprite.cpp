@@ -1,9 +1,9 @@
 #include "objects/features/TemporarySprite.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -12,8 +12,8 @@ TemporarySprite::TemporarySprite(fw::Vector2 position) {
     Texture = LoadSheet(asset::AssetTemporarySprite);
     Position = position;
     Size = fw::Vector2(64.0f, 72.0f);
-    const int column = MainGame::SharedRandom.Next(5);
-    const int row = MainGame::SharedRandom.Next(2);
+    const int column = GameState::SharedRandom.Next(5);
+    const int row = GameState::SharedRandom.Next(2);
     Parameter = fw::Vector2(static_cast<float>(column), static_cast<float>(row));
     Depth = RandomDepth(60.0, 1000, 200.0);
     Persist = false;

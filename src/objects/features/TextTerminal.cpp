@@ -3,15 +3,15 @@
 #include <algorithm>
 
 #include "fw/TouchPanel.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 #include "shared/Notices.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
 
 namespace game {
 
@@ -29,11 +29,11 @@ TextTerminal::TextTerminal(fw::Vector2 position) {
 }
 
 void TextTerminal::OnTouch(const std::string&) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     p->TalkPrompt = talk::PromptUse;
     if (!InputState::ActionSpacePressed()) return;
-    MainGame::PlaySound(cue::CueTerminalOpen, query::CameraPosition());
+    GameState::PlaySound(cue::CueTerminalOpen, query::CameraPosition());
     Notices* hud = Notices::Current();
     if (!hud || hud->TerminalOpen) return;
     hud->TerminalOpen = true;
@@ -44,9 +44,9 @@ void TextTerminal::OnTouch(const std::string&) {
 }
 
 void TextTerminal::Close() {
-    MainGame::PlaySound(cue::CueTerminalBack, query::CameraPosition());
+    GameState::PlaySound(cue::CueTerminalBack, query::CameraPosition());
     if (Notices* notices = Notices::Current()) notices->TerminalOpen = false;
-    if (Player* p = MainGame::PlayerInstance.get()) {
+    if (Player* p = GameState::PlayerInstance.get()) {
         p->Frozen = false;
         p->ControlsLocked = false;
     }

@@ -4,14 +4,14 @@
 
 #include "enemies/shooters/HoppingGunner.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -27,7 +27,7 @@ TimedFoeSpawner::TimedFoeSpawner(fw::Vector2 position) {
     Position = position;
     Size = fw::Vector2(64.0f, 64.0f);
     Depth = RandomDepth(70.0, 100, 100.0);
-    Delay = MainGame::SharedRandom.Next(kMaxDelayMs);
+    Delay = GameState::SharedRandom.Next(kMaxDelayMs);
 }
 
 void TimedFoeSpawner::Update(const fw::GameTime& gameTime) {
@@ -40,11 +40,11 @@ void TimedFoeSpawner::Update(const fw::GameTime& gameTime) {
     if (FrameTimer <= static_cast<float>(FrameLength)) return;
     FrameTimer = 0.0f;
     ++Frame;
-    if (Frame == 1) MainGame::PlaySound(cue::CueTransform, Position);
+    if (Frame == 1) GameState::PlaySound(cue::CueTransform, Position);
     if (Frame < LastFrame) return;
     if (Repeats > 0) {
         --Repeats;
-        FrameLength = MainGame::SharedRandom.Next(kMaxFlickerMs);
+        FrameLength = GameState::SharedRandom.Next(kMaxFlickerMs);
         Frame = props::Next(LastFrame - 1, LastFrame + 1);
         return;
     }
@@ -54,8 +54,8 @@ void TimedFoeSpawner::Update(const fw::GameTime& gameTime) {
 
 void TimedFoeSpawner::BecomeFoe() {
     Alive = false;
-    if (Player* player = MainGame::PlayerInstance.get()) player->ControlsLocked = false;
-    if (ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
+    if (Player* player = GameState::PlayerInstance.get()) player->ControlsLocked = false;
+    if (ProgressRecord* progress = GameState::ProgressRecordInstance.get();
         progress && progress->StoryProgress < StoryAfter)
         progress->StoryProgress = StoryAfter;
     auto foe = std::make_shared<HoppingGunner>(Position + fw::Vector2(32.0f, 32.0f));
@@ -64,7 +64,7 @@ void TimedFoeSpawner::BecomeFoe() {
     foe->Velocity.X = 0.0f;
     foe->State = HoppingGunner::Idle;
     foe->AttackCooldown = props::Next(60, 120);
-    if (Level* level = MainGame::CurrentLevel.get()) level->Foes.push_back(foe);
+    if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(foe);
 }
 
 void TimedFoeSpawner::Draw(fw::SpriteBatch& batch) {

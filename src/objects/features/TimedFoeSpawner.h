@@ -3,8 +3,8 @@
 // player and moves the story on.
 #pragma once
 
+#include "names/StoryBeat.h"
 #include "objects/LevelObject.h"
-#include "shell/StoryBeat.h"
 
 namespace game {
 

@@ -7,13 +7,13 @@
 #include "combat/Projectile.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ void TouchHazard::OnTouch(const std::string&) {
     if (State != Armed) return;
     Alive = false;
     State = Spent;
-    if (Player* p = MainGame::PlayerInstance.get()) p->TakeDamage(props::ContactDamage, 0, fw::Vector2(0.0f, 0.0f));
+    if (Player* p = GameState::PlayerInstance.get()) p->TakeDamage(props::ContactDamage, 0, fw::Vector2(0.0f, 0.0f));
     Burst();
 }
 
@@ -55,8 +55,8 @@ ShotScan TouchHazard::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox
 }
 
 void TouchHazard::Burst() {
-    MainGame::TimedEffects.push_back(std::make_shared<BurstEffect>(Position + fw::Vector2(44.0f, 44.0f)));
-    MainGame::PlaySound(cue::CueHazardBurst, Position);
+    GameState::TimedEffects.push_back(std::make_shared<BurstEffect>(Position + fw::Vector2(44.0f, 44.0f)));
+    GameState::PlaySound(cue::CueHazardBurst, Position);
 }
 
 void TouchHazard::Draw(fw::SpriteBatch& batch) {

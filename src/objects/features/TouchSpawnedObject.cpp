@@ -7,16 +7,16 @@
 #include "enemies/Enemy.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/HazardHold.h"
 #include "objects/features/TouchSpawner.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -42,7 +42,7 @@ std::shared_ptr<TouchSpawnedObject> TouchSpawnedObject::Launch(Level& level, fw:
     band->Parameter = velocity;
     band->Active = true;
     level.Objects.push_back(band);
-    MainGame::PlaySound(cue::CueBandLaunch, soundAt);
+    GameState::PlaySound(cue::CueBandLaunch, soundAt);
     return band;
 }
 
@@ -58,7 +58,7 @@ void TouchSpawnedObject::Update(const fw::GameTime& gameTime) {
         FrameTimer = 0.0f;
         Frame = Frame + 1 >= BeamFrames ? 0 : Frame + 1;
     }
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!Active || query::DialogueOpen() || !level) return;
     Position += Parameter;
     const fw::Rectangle box = SweepBox();
@@ -87,8 +87,8 @@ void TouchSpawnedObject::StopAtResetSquares(const Level& level, const fw::Rectan
 }
 
 void TouchSpawnedObject::LeadCamera() const {
-    Camera* camera = MainGame::CameraInstance.get();
-    const Player* player = MainGame::PlayerInstance.get();
+    Camera* camera = GameState::CameraInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!camera || !player) return;
     const fw::Vector2 v = Parameter;
     const fw::Vector2 p = player->Position;
@@ -104,7 +104,7 @@ void TouchSpawnedObject::LeadCamera() const {
 
 // A sideways band keeps the player inside the view ahead of it.
 void TouchSpawnedObject::HoldPlayer(const Level& level) const {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (!player || Horizontal()) return;
     const float cameraX = query::CameraPosition().X;
     float& x = player->Position.X;
@@ -114,7 +114,7 @@ void TouchSpawnedObject::HoldPlayer(const Level& level) const {
 }
 
 void TouchSpawnedObject::OnTouch(const std::string&) {
-    Player* player = MainGame::PlayerInstance.get();
+    Player* player = GameState::PlayerInstance.get();
     if (!Active || !player || player->PowerUpTimer > 0 || player->TeleportPhase != 0) return;
     const fw::Rectangle body(static_cast<int>(player->Position.X) + 6, static_cast<int>(player->Position.Y), 52, 64);
     if (ContactBox().Intersects(body)) hazardhold::Start(*player, Position);

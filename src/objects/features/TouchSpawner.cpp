@@ -5,15 +5,15 @@
 
 #include "dialogue/DialogueQuery.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/features/TouchSpawnedObject.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/GameQuery.h"
-#include "shell/MainGame.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -54,8 +54,8 @@ fw::Rectangle TouchSpawner::ResetSquare() const { return Square(ResetPoint); }
 
 void TouchSpawner::Update(const fw::GameTime&) {
     if (Cooldown > 0 && !query::DialogueOpen()) --Cooldown;
-    const Player* player = MainGame::PlayerInstance.get();
-    Level* level = MainGame::CurrentLevel.get();
+    const Player* player = GameState::PlayerInstance.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!player || !level) return;
     // Wider than the box the band hurts with.
     const fw::Rectangle body(static_cast<int>(player->Position.X) + 6, static_cast<int>(player->Position.Y), 58, 64);
@@ -70,7 +70,7 @@ void TouchSpawner::Update(const fw::GameTime&) {
 
 // Across the whole playfield, at its spawn line.
 void TouchSpawner::LaunchBand() const {
-    Level& level = *MainGame::CurrentLevel;
+    Level& level = *GameState::CurrentLevel;
     const fw::Rectangle field = level.PlayfieldBounds();
     const float thickness = TouchSpawnedObject::Thickness;
     if (Parameter.Y != 0.0f)
@@ -82,9 +82,9 @@ void TouchSpawner::LaunchBand() const {
 }
 
 void TouchSpawner::DrawEditorMarks(fw::SpriteBatch& batch) {
-    if (!MainGame::BlankTexture) return;
+    if (!GameState::BlankTexture) return;
     const auto square = [&](fw::Vector2 at, int w, int h, fw::Color colour) {
-        batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, w, h), colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
+        batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, w, h), colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
                    fw::SpriteEffects::None, Depth);
     };
     square(TriggerPoint, SquareSize, SquareSize, fw::Color::FromInts(0, 255, 0, 100));

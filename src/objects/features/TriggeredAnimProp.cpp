@@ -1,9 +1,9 @@
 #include "objects/features/TriggeredAnimProp.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -17,7 +17,7 @@ TriggeredAnimProp::TriggeredAnimProp(fw::Vector2 position) {
 
 void TriggeredAnimProp::Shake() {
     if (Frame == 0) Frame = 1;
-    Bump = static_cast<float>(MainGame::SharedRandom.Next(12, 28));
+    Bump = static_cast<float>(GameState::SharedRandom.Next(12, 28));
 }
 
 void TriggeredAnimProp::Update(const fw::GameTime& gameTime) {

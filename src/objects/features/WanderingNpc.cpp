@@ -6,15 +6,15 @@
 #include "dialogue/DialogueScripts.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/features/TalkSupport.h"
 #include "objects/features/WaypointFlight.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -73,7 +73,7 @@ void WanderingNpc::Update(const fw::GameTime& gameTime) {
     AnimTimer += static_cast<float>(ms);
     if (Talking && !Leaving) {
         if (AnimTimer > static_cast<float>(AnimStepMs)) {
-            Column = MainGame::SharedRandom.Next(0, 2);
+            Column = GameState::SharedRandom.Next(0, 2);
             AnimTimer = 0.0f;
             Row = 0;
         }
@@ -97,7 +97,7 @@ void WanderingNpc::Update(const fw::GameTime& gameTime) {
         PanelLevel = CloseStep;
     }
     Fly();
-    const Player* p = MainGame::PlayerInstance.get();
+    const Player* p = GameState::PlayerInstance.get();
     Facing = p && p->Position.X >= Position.X ? 1 : -1;
 }
 
@@ -128,7 +128,7 @@ void WanderingNpc::Close() {
 
 void WanderingNpc::LeaveThePlayfield() {
     fw::Vector2 exit = Position;
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     const float right =
         level ? static_cast<float>((level->PlayfieldColumn + level->PlayfieldWidth) * Level::CellSize) : Position.X;
     const float bottom =
@@ -151,7 +151,7 @@ void WanderingNpc::Fly() {
 
 void WanderingNpc::OnTouch(const std::string& axis) {
     if (!talk::TalkGate(axis, Cooldown) || Talking || PanelLevel >= Closed) return;
-    MainGame::PlayerInstance->TalkPrompt = talk::PromptTalk;
+    GameState::PlayerInstance->TalkPrompt = talk::PromptTalk;
     if (ScriptCount < 1 || !InputState::ActionSpacePressed()) return;
     Appearing = true;
     PanelLevel = CloseStep;

@@ -3,18 +3,18 @@
 #include <cmath>
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LevelNames.h"
+#include "names/TextNames.h"
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 #include "shared/Notices.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/InputState.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
-#include "shell/TextNames.h"
 #include "ui/WarpMenu.h"
 
 namespace game {
@@ -72,8 +72,8 @@ void WarpStation::Update(const fw::GameTime& gameTime) {
 }
 
 void WarpStation::SelfUnlock() {
-    WarpMenu* menu = MainGame::WarpMenuInstance.get();
-    const Level* level = MainGame::CurrentLevel.get();
+    WarpMenu* menu = GameState::WarpMenuInstance.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!menu || !level) return;
     const fw::Vector2 view = query::CameraPosition();
     int destination = -1;
@@ -86,25 +86,25 @@ void WarpStation::SelfUnlock() {
     }
     if (destination < 0) return;
     menu->Unlocked[static_cast<size_t>(destination)] = true;
-    MainGame::PlaySound(cue::CueWarpUnlocked, view);
+    GameState::PlaySound(cue::CueWarpUnlocked, view);
     if (Notices* notices = Notices::Current()) notices->ShowNotification(text::TextWarpUnlocked, fw::Color::White());
 }
 
 void WarpStation::OnTouch(const std::string&) {
-    Player* p = MainGame::PlayerInstance.get();
-    const Level* level = MainGame::CurrentLevel.get();
+    Player* p = GameState::PlayerInstance.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!p || !p->OnGround || (level && level->Name == WarpNoWarpLevel)) return;
     p->TalkPrompt = talk::PromptUse;
     if (InputState::ActionSpacePressed()) OpenMenu();
 }
 
 void WarpStation::OpenMenu() {
-    Player& p = *MainGame::PlayerInstance;
-    WarpMenu* menu = MainGame::WarpMenuInstance.get();
+    Player& p = *GameState::PlayerInstance;
+    WarpMenu* menu = GameState::WarpMenuInstance.get();
     if (!menu) return;
     menu->IsOpen = true;
-    MainGame::PlaySound(cue::CueTerminalOpen, Position);
-    if (const Level* level = MainGame::CurrentLevel.get())
+    GameState::PlaySound(cue::CueTerminalOpen, Position);
+    if (const Level* level = GameState::CurrentLevel.get())
         for (int i = 0; i < WarpMenu::DestinationCount; ++i)
             if (menu->LevelNames[static_cast<size_t>(i)] == level->Name) {
                 menu->Selected = i;

@@ -7,7 +7,7 @@
 #include <algorithm>
 
 #include "fw/Math.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game::waypointflight {
 
@@ -25,7 +25,7 @@ void Step(Flyer& npc, float glideShare, fw::Vector2 cap, float arrivedSquared) {
     npc.Position += npc.Parameter;
     if (npc.Parameter.X * npc.Parameter.X >= arrivedSquared || npc.Parameter.Y * npc.Parameter.Y >= arrivedSquared)
         return;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const int last = static_cast<int>(npc.Waypoints.size()) - 1;
     if (npc.WaypointIndex < 0 || npc.WaypointIndex > last) npc.WaypointIndex = 0;
     npc.Row = npc.WaypointPoses[static_cast<size_t>(npc.WaypointIndex)];

@@ -1,12 +1,12 @@
 #include "objects/structures/ArenaGate.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
 #include "player/ThrownObject.h"
-#include "shell/AssetNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -46,7 +46,7 @@ void ArenaGate::Update(const fw::GameTime& gameTime) {
 // The blocks' side push with the gate's width, without their wall slide; the top lifts him on
 // whatever his speed, and leaves his speed and fall term alone.
 void ArenaGate::OnTouch(const std::string& axis) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || Position.Y >= LoweredY) return;
     if (axis == Player::AxisVertical) {
         if (p->Position.Y > Position.Y) {
@@ -72,8 +72,8 @@ void ArenaGate::OnTouch(const std::string& axis) {
 void ArenaGate::DetonateThrownObjects() const {
     const fw::Rectangle gate(static_cast<int>(Position.X), static_cast<int>(Position.Y),
                              static_cast<int>(kArenaGateSize.X), kArenaGateDetonationHeight);
-    for (size_t i = 0; i < MainGame::ThrownObjects.size(); ++i) {
-        const std::shared_ptr<ThrownObject> bomb = MainGame::ThrownObjects[i];
+    for (size_t i = 0; i < GameState::ThrownObjects.size(); ++i) {
+        const std::shared_ptr<ThrownObject> bomb = GameState::ThrownObjects[i];
         const fw::Rectangle square(static_cast<int>(bomb->Position.X - kArenaGateBombHalf),
                                    static_cast<int>(bomb->Position.Y - kArenaGateBombHalf), kArenaGateBombSquare,
                                    kArenaGateBombSquare);

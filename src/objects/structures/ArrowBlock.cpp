@@ -6,13 +6,13 @@
 #include "combat/Projectile.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/SolidBlockContact.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -76,13 +76,13 @@ void ArrowBlock::Slide() {
     const int d = Direction();
     if (d == Left) Position.X -= SlideStep;
     if (d == Right) Position.X += SlideStep;
-    if (Player* p = MainGame::PlayerInstance.get(); p && ContactBox().Intersects(p->Bounds())) {
+    if (Player* p = GameState::PlayerInstance.get(); p && ContactBox().Intersects(p->Bounds())) {
         p->Position.X = Position.X > p->Position.X ? Position.X - 56.0f : Position.X + Size.X - 8.0f;
         if (p->WallRight || p->WallLeft) p->Die();  // pinned against a wall
     }
     if (d == Up) Position.Y -= SlideStep;
     if (d == Down) Position.Y += SlideStep;
-    if (Player* p = MainGame::PlayerInstance.get(); p && ContactBox().Intersects(p->Bounds())) {
+    if (Player* p = GameState::PlayerInstance.get(); p && ContactBox().Intersects(p->Bounds())) {
         if (Position.Y > p->Position.Y) {
             p->Position.Y = Position.Y - kArrowPlayerSize;
             if (p->HeadBump) p->Die();  // lifted into a ceiling
@@ -112,7 +112,7 @@ void ArrowBlock::Animate(float ms, bool wasSliding) {
 // A solid cell the block overlaps puts it back against the cell's face, on every frame: a slide
 // that meets a wall early stays pressed there until its count runs out.
 void ArrowBlock::HeldByCells() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const int d = Direction();
@@ -135,7 +135,7 @@ void ArrowBlock::HeldByCells() {
 
 // Meeting another arrow block ends the slide at its face, aligned to the 64-unit grid.
 void ArrowBlock::StoppedByBlocks() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const int d = Direction();
     for (size_t i = 0; i < level->Objects.size(); ++i) {
@@ -152,7 +152,7 @@ void ArrowBlock::StoppedByBlocks() {
 }
 
 void ArrowBlock::OnTouch(const std::string& axis) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     if (axis != Player::AxisVertical) {
         SolidBlockContact::Variant v;

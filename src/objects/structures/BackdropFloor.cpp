@@ -1,10 +1,10 @@
 #include "objects/structures/BackdropFloor.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -24,7 +24,7 @@ BackdropFloor::BackdropFloor(fw::Vector2 position) {
 }
 
 void BackdropFloor::OnTouch(const std::string&) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || !(p->Position.Y > Position.Y + FloorLine)) return;
     p->Position.Y = Position.Y + FloorLine;
     p->OnGround = true;
@@ -52,8 +52,8 @@ void BackdropFloor::Update(const fw::GameTime& gameTime) {
     float& speed = Parameter.Y;
     if (speed > 0.0f && speed < TopSpeed) speed += Ease;
     if (speed < 0.0f && speed > -TopSpeed) speed -= Ease;
-    if (Position.Y < 0.0f && MainGame::PlayerInstance)
-        MainGame::PlayerInstance->Position.Y =
+    if (Position.Y < 0.0f && GameState::PlayerInstance)
+        GameState::PlayerInstance->Position.Y =
             static_cast<float>(static_cast<int>(Position.Y) + static_cast<int>(CarriedLine));
 }
 
@@ -78,8 +78,8 @@ void BackdropFloor::Draw(fw::SpriteBatch& batch) {
 }
 
 void BackdropFloor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    if (!MainGame::BlankTexture) return;
-    batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
+    if (!GameState::BlankTexture) return;
+    batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
                fw::Color::Yellow(), 0.0f, kBackdropNoOrigin, 1.0f, fw::SpriteEffects::None, Depth);
 }
 

@@ -5,15 +5,15 @@
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/HazardHold.h"
 #include "objects/structures/ArrowBlock.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -88,7 +88,7 @@ void BeamEmitter::Update(const fw::GameTime& gameTime) {
         if (++Frame > LastBodyFrame) Frame = 0;
     }
     Travel();
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     const int centreX = fw::Trunc(Position.X) + kEmitterCentre;
     const int centreY = fw::Trunc(Position.Y) + kEmitterCentre;
     // Outside the grid there is nothing to scan: the beams keep their lengths.
@@ -159,7 +159,7 @@ void BeamEmitter::TravelRectangle(int turn) {
 // Scans outward from the machine's own cell; vertical beams stop at solid cells, horizontal ones
 // also at the foes' walls.
 bool BeamEmitter::LengthFromGrid(int direction, int row, int col, int& length) const {
-    const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
+    const CollisionGrid& grid = GameState::CurrentLevel->Collision;
     const int x = fw::Trunc(Position.X);
     const int y = fw::Trunc(Position.Y);
     const auto stopsAcross = [&](int r, int c) {
@@ -203,7 +203,7 @@ fw::Rectangle BeamEmitter::BeamBox(int direction, int length) const {
 
 // The nearest arrow block in the beam's strip (as the strip was before any cut) ends it at its face.
 void BeamEmitter::CutByArrowBlocks(int direction, int& length) const {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle strip = BeamBox(direction, length);
     const int x = fw::Trunc(Position.X);
@@ -251,13 +251,13 @@ void BeamEmitter::CutByArrowBlocks(int direction, int& length) const {
 }
 
 void BeamEmitter::Harm(int direction, int length) const {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || p->TeleportPhase != 0 || p->PowerUpTimer >= 1 || p->HazardTimer >= 1.0f || p->RespawnTimer >= 1.0f)
         return;
     if (!BeamBox(direction, length).Intersects(p->Bounds())) return;
     // The upward beam sounds at the view's centre, so it is always heard.
     const fw::Vector2 soundAt =
-        direction == BeamUpward && MainGame::CameraInstance ? MainGame::CameraInstance->Position : Position;
+        direction == BeamUpward && GameState::CameraInstance ? GameState::CameraInstance->Position : Position;
     hazardhold::Start(*p, soundAt);
 }
 
@@ -284,19 +284,19 @@ void BeamEmitter::Draw(fw::SpriteBatch& batch) {
 
 // The sweep of its path, for the editor.
 void BeamEmitter::DrawEditorMarks(fw::SpriteBatch& batch) {
-    if (!MainGame::BlankTexture) return;
+    if (!GameState::BlankTexture) return;
     const fw::Vector2 start(static_cast<float>(fw::Trunc(Start.X)), static_cast<float>(fw::Trunc(Start.Y)));
     const fw::Color shade = fw::Color::White() * kEmitterPathAlpha;
     const float r = static_cast<float>(Range);
     if (Mode == ModeClockwise || Mode == ModeAnticlockwise)
-        batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 2 * RangeX), shade, fw::PiOver2,
+        batch.Draw(GameState::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 2 * RangeX), shade, fw::PiOver2,
                    fw::Vector2(r, static_cast<float>(RangeX)), 1.0f, fw::SpriteEffects::None, Depth - 0.4f);
     else if (Mode == ModeHorizontal)
-        batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 16), shade, 0.0f, fw::Vector2(r, 8.0f),
-                   1.0f, fw::SpriteEffects::None, Depth - 0.4f);
+        batch.Draw(GameState::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 16), shade, 0.0f,
+                   fw::Vector2(r, 8.0f), 1.0f, fw::SpriteEffects::None, Depth - 0.4f);
     else if (Mode == ModeVertical)
-        batch.Draw(MainGame::BlankTexture, start, fw::Rectangle(0, 0, 16, 2 * Range), shade, 0.0f, fw::Vector2(8.0f, r),
-                   1.0f, fw::SpriteEffects::None, Depth - 0.4f);
+        batch.Draw(GameState::BlankTexture, start, fw::Rectangle(0, 0, 16, 2 * Range), shade, 0.0f,
+                   fw::Vector2(8.0f, r), 1.0f, fw::SpriteEffects::None, Depth - 0.4f);
 }
 
 void BeamEmitter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {

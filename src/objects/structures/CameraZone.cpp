@@ -1,13 +1,13 @@
 #include "objects/structures/CameraZone.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
 #include "world/LevelObjectWriter.h"
 
 namespace game {
@@ -37,17 +37,17 @@ fw::Vector2 CameraZone::Target(const Player& player) const {
 }
 
 void CameraZone::OnTouch(const std::string&) {
-    const Player* p = MainGame::PlayerInstance.get();
+    const Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     const fw::Vector2 target = Target(*p);
-    CameraRequest& request = MainGame::CameraZoneSettings;
+    CameraRequest& request = GameState::CameraZoneSettings;
     request.Active = true;
     request.Position = target;
     request.Zoom = Zoom;
     request.ZoomSmoothing = ZoomSmoothing;
     request.Smoothing = FollowSmoothing;
     // Right after a level is entered the fade still shows: the view is already on the zone when it clears.
-    if (MainGame::FadeAlpha != 0 && MainGame::CameraInstance) MainGame::CameraInstance->SetView(target, 1.0f);
+    if (GameState::FadeAlpha != 0 && GameState::CameraInstance) GameState::CameraInstance->SetView(target, 1.0f);
 }
 
 void CameraZone::DrawEditorMarks(fw::SpriteBatch& batch) {
@@ -74,7 +74,7 @@ constexpr float SmoothingStep = 0.001f;
 constexpr float SmoothingStepShift = 0.01f;
 
 int CameraAxis(bool x) {
-    const fw::Vector2 c = MainGame::CameraInstance ? MainGame::CameraInstance->Position : fw::Vector2();
+    const fw::Vector2 c = GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2();
     return fw::Trunc(x ? c.X : c.Y);
 }
 // V, B, N and M: a bound where the camera stands now.

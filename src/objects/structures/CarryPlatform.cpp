@@ -8,14 +8,14 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/OneWayLanding.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -49,7 +49,7 @@ CarryPlatform::CarryPlatform(fw::Vector2 position) {
 }
 
 void CarryPlatform::OnTouch(const std::string&) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || !oneway::Meets(*p, Position, Size.X, kCarryRule)) return;
     oneway::Land(*p, Position.Y, kCarryLandingSpeed, kCarryLandingFallTerm);
     StandTimer = StandFrames;
@@ -74,10 +74,10 @@ void CarryPlatform::Update(const fw::GameTime& gameTime) {
 
 // The rider moves with the free end; a solid cell beside him stops him flush against its face.
 void CarryPlatform::CarryRider(float step) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     p->Position.X += Parameter.X > 0.0f ? -step : step;
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const int c = static_cast<int>(p->Position.X / static_cast<float>(kCarryCell));
@@ -102,7 +102,7 @@ void CarryPlatform::TurnReel() {
     FrameTimer += 1.0f;
     if (Frame > 0 && FrameTimer > static_cast<float>(ReelSteps)) {
         FrameTimer = 0.0f;
-        MainGame::PlaySound(cue::CuePlatformClick, Position);
+        GameState::PlaySound(cue::CuePlatformClick, Position);
         --Frame;
     }
     if (Frame == 0) Frame = ReelSteps;
@@ -117,7 +117,7 @@ ShotScan CarryPlatform::ReactToShot(Projectile& shot, const fw::Rectangle& shotB
     StepTimer = 0.0f;
     Frame = 5;
     FrameTimer = 0.0f;
-    Player* rider = StandTimer > 0 ? MainGame::PlayerInstance.get() : nullptr;
+    Player* rider = StandTimer > 0 ? GameState::PlayerInstance.get() : nullptr;
     const float widest = static_cast<float>(MaxWidth);
     Size.X += GrowStep;
     if (Parameter.X < 0.0f) {
@@ -136,8 +136,8 @@ ShotScan CarryPlatform::ReactToShot(Projectile& shot, const fw::Rectangle& shotB
             Size.X = widest;
         }
     }
-    MainGame::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
-    MainGame::PlaySound(cue::CuePlatformGrow, shot.Position);
+    GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(shot.Position));
+    GameState::PlaySound(cue::CuePlatformGrow, shot.Position);
     shot.Alive = false;
     return ShotScan::Continue;
 }

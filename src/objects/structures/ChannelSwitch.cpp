@@ -5,15 +5,15 @@
 
 #include "combat/Projectile.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/SwitchChannel.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/ItemRecord.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
+#include "progress/ItemRecord.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -50,8 +50,8 @@ void ChannelSwitch::OnShot(Projectile& shot) {
     On = !On;
     Frame = TurnFrame;
     if (!On) FrameTimer = 0.0f;
-    MainGame::PlaySound(On ? cue::CueSwitchSet : cue::CueSwitchReset, Position);
-    if (const Level* level = MainGame::CurrentLevel.get()) {
+    GameState::PlaySound(On ? cue::CueSwitchSet : cue::CueSwitchReset, Position);
+    if (const Level* level = GameState::CurrentLevel.get()) {
         switchchannel::Toggle(*level, Channel);
         switchchannel::Record(*level);
     }
@@ -65,8 +65,8 @@ void ChannelSwitch::OnAreaHit() {
 void ChannelSwitch::Activate() {
     On = !On;
     Frame = On ? TurnFrame : 0;
-    MainGame::PlaySound(On ? cue::CueSwitchSet : cue::CueSwitchReset, Position);
-    if (const Level* level = MainGame::CurrentLevel.get()) switchchannel::Toggle(*level, Channel);
+    GameState::PlaySound(On ? cue::CueSwitchSet : cue::CueSwitchReset, Position);
+    if (const Level* level = GameState::CurrentLevel.get()) switchchannel::Toggle(*level, Channel);
 }
 
 void ChannelSwitch::Update(const fw::GameTime& gameTime) {

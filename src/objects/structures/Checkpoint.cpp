@@ -7,16 +7,16 @@
 #include "fw/Song.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/TextNames.h"
 #include "player/Player.h"
+#include "progress/ProgressRecord.h"
+#include "progress/SongTable.h"
+#include "shared/GameState.h"
 #include "shared/Notices.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
-#include "shell/SongTable.h"
-#include "shell/TextNames.h"
 
 namespace game {
 
@@ -51,12 +51,12 @@ Checkpoint::Checkpoint(fw::Vector2 position) {
 // A checkpoint marked 999 stands only where the slot's last checkpoint is, unless the menu option
 // flag is set.
 bool Checkpoint::RestoreSavedState(const ProgressRecord& progress, const std::string&) {
-    if (MainGame::MenuOptionFlag || Parameter.X != PlaceOnLine) return true;
+    if (GameState::MenuOptionFlag || Parameter.X != PlaceOnLine) return true;
     return progress.CheckpointPosition == RespawnPointFor(Position);
 }
 
 void Checkpoint::OnTouch(const std::string&) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || p->OnGround || p->Velocity.Y <= RiseLimit) return;
     p->Position.Y = Position.Y - kCheckpointPlayerHeight;
     p->OnGround = true;
@@ -89,7 +89,7 @@ void Checkpoint::MoveSwing() {
 
 // His box overlaps the ledge's columns and his top is less than PassHeight above it.
 bool Checkpoint::PlayerPassesOver() const {
-    const Player* p = MainGame::PlayerInstance.get();
+    const Player* p = GameState::PlayerInstance.get();
     if (!p) return false;
     const fw::Vector2 at = p->Position;
     return at.X + kCheckpointBodyRight > Position.X && Position.X + Size.X > at.X + kCheckpointBodyLeft &&
@@ -97,14 +97,14 @@ bool Checkpoint::PlayerPassesOver() const {
 }
 
 void Checkpoint::Reach() {
-    MainGame::PlaySound(cue::CueCheckpoint, Position);
+    GameState::PlaySound(cue::CueCheckpoint, Position);
     Activated = 1;
     const fw::Vector2 respawn = RespawnPointFor(Position);
-    if (Player* p = MainGame::PlayerInstance.get()) p->Checkpoint = respawn;
-    if (const auto progress = MainGame::ProgressRecordInstance) {
+    if (Player* p = GameState::PlayerInstance.get()) p->Checkpoint = respawn;
+    if (const auto progress = GameState::ProgressRecordInstance) {
         // The level's file, never a mark a death left on its name.
-        const std::string levelName = MainGame::CurrentLevel ? MainGame::CurrentLevel->FileName() : std::string();
-        const std::shared_ptr<fw::Song> song = MainGame::CurrentSong;
+        const std::string levelName = GameState::CurrentLevel ? GameState::CurrentLevel->FileName() : std::string();
+        const std::shared_ptr<fw::Song> song = GameState::CurrentSong;
         progress->CheckpointMarker = ProgressCheckpointMark;
         progress->CheckpointPosition = respawn;
         progress->CheckpointLevel = levelName;
@@ -113,22 +113,22 @@ void Checkpoint::Reach() {
             songtable::SongToSave(song ? song->Name() : std::string(), levelName, progress->StoryProgress);
     }
     if (Notices* const hud = Notices::Current()) hud->ShowNotification(text::TextCheckpoint, kCheckpointNoteColour);
-    MainGame::SaveProgress();
+    GameState::SaveProgress();
 }
 
 // Four frames in ten give off a sparkle rising from the ledge; a player standing on it spreads
 // their depths over more of the scene.
 void Checkpoint::Sparkle() {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     constexpr double kSparkleDepthFraction = 0.452;
     double depth = random.Next(50, 55) + kSparkleDepthFraction;
-    const Player* p = MainGame::PlayerInstance.get();
+    const Player* p = GameState::PlayerInstance.get();
     if (p && p->Position.Y == Position.Y - kCheckpointPlayerHeight) depth = random.Next(50, 80) + kSparkleDepthFraction;
     if (random.Next(kCheckpointSparkleOutOf) <= kCheckpointSparkleSkipUpTo) return;
     const float x = static_cast<float>(random.Next(16, 88));
     const float fade = static_cast<float>(random.Next(222, 255));
     constexpr int kSparkleRate = 3;
-    MainGame::Particles.push_back(std::make_shared<Particle>(
+    GameState::Particles.push_back(std::make_shared<Particle>(
         Position + kCheckpointSparkleStart + fw::Vector2(x, 0.0f), fw::Vector2(0.0f, -1.0f), 1, 1, fade,
         fw::Color::White(), 1, kind::KindParticleSparkle, static_cast<float>(depth), kSparkleRate));
 }

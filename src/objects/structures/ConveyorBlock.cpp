@@ -1,13 +1,13 @@
 #include "objects/structures/ConveyorBlock.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -39,7 +39,7 @@ void ConveyorBlock::OnTouch(const std::string& axis) {
 }
 
 void ConveyorBlock::TouchVertically() {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     if (p->Position.Y <= Position.Y) {
         // Standing on it: the belt's push is renewed every frame and dies away once he steps off.
@@ -57,7 +57,7 @@ void ConveyorBlock::TouchVertically() {
 }
 
 void ConveyorBlock::TouchSideways() {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     if (p->Position.X <= Position.X) {
         p->Position.X = Position.X - kConveyorLeftStop;
@@ -72,7 +72,7 @@ void ConveyorBlock::TouchSideways() {
     const int direction = WallJumpDirection(p->Position.X);
     if (direction == 0) return;
     p->DoubleJumpUsed = false;
-    MainGame::PlaySound(cue::CuePlayerJump, p->Position);
+    GameState::PlaySound(cue::CuePlayerJump, p->Position);
     p->WallJumpLock = WallJumpLockFrames;
     p->Velocity.Y = WallJumpRise;
     p->Velocity.X = WallJumpSpeed * static_cast<float>(direction);
@@ -88,7 +88,7 @@ int ConveyorBlock::WallJumpDirection(float playerX) const {
     const fw::GamePadState& before = InputState::PreviousPadState;
     const bool jump = InputState::KeyPressed(fw::Keys::Z) ||
                       (pad.Buttons.A == fw::ButtonState::Pressed && before.Buttons.A == fw::ButtonState::Released);
-    const Player* p = MainGame::PlayerInstance.get();
+    const Player* p = GameState::PlayerInstance.get();
     if (!jump || !p || !(p->WallLeft || p->WallRight)) return 0;
     const float stick = pad.ThumbSticks.Left.X;
     const bool dpadRight = pad.DPad.Right == fw::ButtonState::Pressed && before.DPad.Right == fw::ButtonState::Released;

@@ -7,13 +7,13 @@
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/SolidBlockContact.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -51,7 +51,7 @@ Crusher::Crusher(fw::Vector2 position) {
     Origin = position;
     Parameter = kCrusherVelocity;
     Size = kCrusherSize;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     const int whole = random.Next(10);
     Depth = static_cast<float>(65.0 + whole + static_cast<double>(random.Next(100)) / 100.0);
     Texture = LoadSheet(asset::AssetCrusherPlate);
@@ -134,7 +134,7 @@ void Crusher::OnTouch(const std::string& axis) {
 
 // A second crusher in the same pass, or being pressed into the floor or a ceiling, kills.
 void Crusher::TouchVertically() {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     if (p->CrushFlagA) {
         p->Die();
@@ -165,7 +165,7 @@ void Crusher::TouchVertically() {
 
 // Pushed out sideways; pushed into a wall on the other side, or by a second crusher, he dies.
 void Crusher::TouchSideways() {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     if (p->CrushFlagB) {
         p->Die();
@@ -301,7 +301,7 @@ void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const
 }
 
 void Crusher::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, fw::Trunc(Size.X), fw::Trunc(Size.Y)),
+    batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, fw::Trunc(Size.X), fw::Trunc(Size.Y)),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 

@@ -1,7 +1,7 @@
 #include "objects/structures/DirectedJetVent.h"
 
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/KindNames.h"
 #include "world/LevelObjectWriter.h"
 
 namespace game {

@@ -1,12 +1,12 @@
 #include "objects/structures/DropEntrance.h"
 
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LevelNames.h"
 #include "player/Player.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -14,17 +14,17 @@ DropEntrance::DropEntrance(fw::Vector2 position) {
     Kind = kind::KindDropEntrance;
     Position = position;
     Size = fw::Vector2(64.0f, 64.0f);
-    Depth = 60.0f + static_cast<float>(MainGame::SharedRandom.Next(1000)) / 200.0f;
+    Depth = 60.0f + static_cast<float>(GameState::SharedRandom.Next(1000)) / 200.0f;
 }
 
 void DropEntrance::OnTouch(const std::string&) {
-    if (!InputState::DownPressed() || !MainGame::PlayerInstance) return;
-    MainGame::PlaySound(cue::CuePlayerStep, Position);
-    MainGame::PlayerInstance->Scripted = true;
+    if (!InputState::DownPressed() || !GameState::PlayerInstance) return;
+    GameState::PlaySound(cue::CuePlayerStep, Position);
+    GameState::PlayerInstance->Scripted = true;
 }
 
 void DropEntrance::Update(const fw::GameTime&) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || !p->Scripted) return;
     const int px = static_cast<int>(p->Position.X);
     const int x = static_cast<int>(Position.X) + 20;
@@ -35,11 +35,11 @@ void DropEntrance::Update(const fw::GameTime&) {
     } else if (p->Position.Y < Position.Y + 4.0f) {
         p->Position.Y += 1.0f;
     } else {
-        const bool marked = MainGame::CurrentLevel &&
-                            MainGame::CurrentLevel->Name.find(levelname::LevelNamePartDropSite) != std::string::npos;
-        MainGame::NextLevelName = marked ? levelname::LevelNameDropFirst : levelname::LevelNameDropSecond;
-        MainGame::SwitchPending = true;
-        MainGame::NextEntryId = DropEntryId;
+        const bool marked = GameState::CurrentLevel &&
+                            GameState::CurrentLevel->Name.find(levelname::LevelNamePartDropSite) != std::string::npos;
+        GameState::NextLevelName = marked ? levelname::LevelNameDropFirst : levelname::LevelNameDropSecond;
+        GameState::SwitchPending = true;
+        GameState::NextEntryId = DropEntryId;
     }
 }
 

@@ -6,13 +6,13 @@
 #include "combat/TumblingDebris.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/OneWayLanding.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -63,7 +63,7 @@ EffectPlatform::EffectPlatform(fw::Vector2 position) {
 }
 
 void EffectPlatform::OnTouch(const std::string&) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || State < Idle || State > Ridden || !oneway::Meets(*p, Position, Size.X, kRaftRule)) return;
     oneway::Land(*p, Position.Y, kRaftLandingSpeed, kRaftLandingFallTerm);
     p->Boosting = false;
@@ -73,7 +73,7 @@ void EffectPlatform::OnTouch(const std::string&) {
     IdleCount = 1;
     if (!SoundReady) return;
     SoundReady = false;
-    MainGame::PlaySound(cue::CueFoeShot, Position);
+    GameState::PlaySound(cue::CueFoeShot, Position);
 }
 
 void EffectPlatform::Update(const fw::GameTime& gameTime) {
@@ -99,7 +99,7 @@ void EffectPlatform::CountDown() {
     if (State != Idle || IdleCount <= 0) return;
     SoundReady = true;
     if (std::find(std::begin(kRaftBeeps), std::end(kRaftBeeps), IdleCount) != std::end(kRaftBeeps)) {
-        MainGame::PlaySound(cue::CuePlatformClick, Position);
+        GameState::PlaySound(cue::CuePlatformClick, Position);
         Frame = kRaftBeepFrame;
     } else {
         Frame = 0;
@@ -125,7 +125,7 @@ void EffectPlatform::Move(int ms) {
 }
 
 bool EffectPlatform::FellOutOfPlayfield() const {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level || level->PlayfieldWidth <= 0 || level->PlayfieldHeight <= 0) return false;
     const fw::Rectangle field = level->PlayfieldBounds();
     return Position.Y > static_cast<float>(field.Y + field.Height + kRaftFarBelow);
@@ -137,13 +137,13 @@ fw::Rectangle EffectPlatform::Box() const {
 }
 
 void EffectPlatform::StartDrop() {
-    if (Player* p = MainGame::PlayerInstance.get()) p->Velocity.Y = kRaftKick;
+    if (Player* p = GameState::PlayerInstance.get()) p->Velocity.Y = kRaftKick;
     State = Dropping;
     Parameter = kRaftDropStart;
 }
 
 bool EffectPlatform::HitCells(bool vertical) {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return true;
     const CollisionGrid& grid = level->Collision;
     const int c = static_cast<int>(Position.X / static_cast<float>(kRaftCell));
@@ -171,7 +171,7 @@ bool EffectPlatform::HitCells(bool vertical) {
 }
 
 void EffectPlatform::HitOtherRafts() {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box = Box();
     for (size_t i = 0; i < level->Objects.size(); ++i) {
@@ -183,19 +183,19 @@ void EffectPlatform::HitOtherRafts() {
 
 void EffectPlatform::Explode() {
     IdleCount = 0;
-    MainGame::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position + kRaftBurstAt));
-    MainGame::PlaySound(cue::CueFoeDeath, Position);
+    GameState::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position + kRaftBurstAt));
+    GameState::PlaySound(cue::CueFoeDeath, Position);
     State = Exploded;
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     for (int i = 0; i < kRaftDebrisKinds; ++i) {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
         const auto spin = static_cast<float>(random.Next(-18, 18));
         const int layer = random.Next(52, 70);
         const float depth = static_cast<float>(layer) + static_cast<float>(random.Next(1000)) / 1000.0f;
-        MainGame::Debris.push_back(std::make_shared<TumblingDebris>(Position + kRaftDebrisAt, fw::Vector2(vx, vy),
-                                                                    kRaftDebrisSize, kRaftDebrisSize, spin, depth,
-                                                                    kRaftFirstDebris + i));
+        GameState::Debris.push_back(std::make_shared<TumblingDebris>(Position + kRaftDebrisAt, fw::Vector2(vx, vy),
+                                                                     kRaftDebrisSize, kRaftDebrisSize, spin, depth,
+                                                                     kRaftFirstDebris + i));
     }
 }
 

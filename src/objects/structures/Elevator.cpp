@@ -7,15 +7,15 @@
 
 #include "fw/Log.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LogNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/LogNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -79,7 +79,7 @@ void Elevator::ArriveWith(Player& player, int atStop, int toStop) {
 }
 
 void Elevator::OnTouch(const std::string&) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     p->OnGround = true;
     p->DoubleJumpUsed = true;  // no double jump from the car
@@ -90,7 +90,7 @@ void Elevator::OnTouch(const std::string&) {
     p->TalkPrompt = kElevatorPromptAction;
     if (!InputState::ActionSpacePressed()) return;
     if (!Enabled) {
-        MainGame::PlaySound(cue::CueElevatorRefuse, Position);
+        GameState::PlaySound(cue::CueElevatorRefuse, Position);
         return;
     }
     // From the last stop up, from the first down; at the middle stop the car stays.
@@ -116,12 +116,12 @@ void Elevator::StartRide(Player& p) {
     p.ActivityTimer = 0;
     Target = Stops[static_cast<size_t>(TargetStop)];
     RideByPlayer = true;
-    MainGame::PlaySound(cue::CueElevatorStart, Position);
+    GameState::PlaySound(cue::CueElevatorStart, Position);
 }
 
 void Elevator::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(FrameMs(gameTime));
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (State >= StateClosing && p) {
         p->PromptAlpha = 0;
         p->Position.Y = Position.Y - StandAbove;
@@ -168,7 +168,7 @@ void Elevator::Travel(Player& p) {
     p.Position.Y = Position.Y - RideAbove;
     if (Position != Target) return;
     State = StateOpening;
-    if (!RideByPlayer) MainGame::PlaySound(cue::CueElevatorArrive, Position);
+    if (!RideByPlayer) GameState::PlaySound(cue::CueElevatorArrive, Position);
 }
 
 void Elevator::Draw(fw::SpriteBatch& batch) {

@@ -5,14 +5,14 @@
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/InputState.h"
-#include "shell/ItemRecord.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
+#include "progress/ItemRecord.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -68,7 +68,7 @@ void ExtendingBarrier::OnTouch(const std::string& axis) {
 }
 
 void ExtendingBarrier::PushSideways() const {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     const bool wallFlag =
         !p->OnGround && !p->Boosting && p->PushVelocity.Y > BarrierPushLimit && p->Velocity.Y > BarrierRiseLimit;
@@ -84,7 +84,7 @@ void ExtendingBarrier::PushSideways() const {
 }
 
 void ExtendingBarrier::HoldUp() const {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     if (p->Position.Y > Position.Y) {
         p->Position.Y = Position.Y + Size.Y;  // under the bar, speed kept

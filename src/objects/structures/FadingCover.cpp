@@ -1,9 +1,9 @@
 #include "objects/structures/FadingCover.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
-#include "shell/MainGame.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -25,8 +25,8 @@ void FadingCover::Update(const fw::GameTime&) {
 void FadingCover::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void FadingCover::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    if (!MainGame::BlankTexture) return;
-    batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
+    if (!GameState::BlankTexture) return;
+    batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
                fw::Color(0, 255, 0, 200), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 

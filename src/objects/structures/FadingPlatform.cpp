@@ -3,14 +3,14 @@
 #include <algorithm>
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/OneWayLanding.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -48,7 +48,7 @@ FadingPlatform::FadingPlatform(fw::Vector2 position) {
 }
 
 void FadingPlatform::OnTouch(const std::string&) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || !oneway::Meets(*p, Position, Size.X, kFadingRule) || State != Solid) return;
     if (CollapseTimer < 1) CollapseTimer = 1;
     oneway::Land(*p, Position.Y, kFadingLandingSpeed, kFadingLandingFallTerm);
@@ -57,7 +57,7 @@ void FadingPlatform::OnTouch(const std::string&) {
 
 void FadingPlatform::Update(const fw::GameTime&) {
     if (CollapseTimer > 0) ++CollapseTimer;
-    if (CollapseTimer == CollapseCueCount) MainGame::PlaySound(cue::CueLedgeCollapse, Position);
+    if (CollapseTimer == CollapseCueCount) GameState::PlaySound(cue::CueLedgeCollapse, Position);
     if (CollapseTimer == GiveWayCount) State = Collapsed;
     if (CollapseTimer >= ReturnCount) {
         State = Solid;

@@ -1,13 +1,13 @@
 #include "objects/structures/FerryPlatform.h"
 
 #include "combat/Particle.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/OneWayLanding.h"
 #include "objects/structures/ShuttleSupport.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -62,14 +62,14 @@ void FerryPlatform::Update(const fw::GameTime&) {
         }
         return;
     }
-    const Player* p = MainGame::PlayerInstance.get();
+    const Player* p = GameState::PlayerInstance.get();
     if (p && MayLand(*p) && oneway::MayLand(*p, kFerryStationRule)) ArriveAtStation(*p);
     Stream(PointA, kFerryStreamFall);
     Stream(PointB, kFerryStreamFall);
 }
 
 void FerryPlatform::OnTouch(const std::string&) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || !MayLand(*p)) return;
     if (Travelling) {
         if (!oneway::Meets(*p, Position, Size.X, kFerryTravellingRule)) return;
@@ -94,12 +94,12 @@ void FerryPlatform::DropKeys(Player& p) {
 
 // A fleck of the stream under the platform at `from`, somewhere along its width.
 void FerryPlatform::Stream(fw::Vector2 from, fw::Vector2 velocity) {
-    fw::Random& r = MainGame::SharedRandom;
+    fw::Random& r = GameState::SharedRandom;
     const int x = r.Next(kFerryStreamInset, static_cast<int>(Size.X) - kFerryStreamInset);
     const float fade = static_cast<float>(r.Next(100, 255));
     const int depth = static_cast<int>(Depth);
     const float layer = static_cast<float>(r.Next(depth - 10, depth - 1)) + 0.452f;
-    MainGame::Particles.push_back(
+    GameState::Particles.push_back(
         std::make_shared<Particle>(from + fw::Vector2(static_cast<float>(x), kFerryStreamBelow), velocity, 1, 1, fade,
                                    kFerryStreamColour, 1, kind::KindParticleFleck, layer, 2));
 }

@@ -1,12 +1,12 @@
 #include "objects/structures/GeneratedPlatform.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/structures/PlatformGenerator.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ GeneratedPlatform::GeneratedPlatform(fw::Vector2 position, fw::Vector2 velocity)
 
 void GeneratedPlatform::OnTouch(const std::string&) {
     if (!PlatformGenerator::LandPlayer(*this)) return;
-    if (Player* p = MainGame::PlayerInstance.get()) p->Position = p->Position + Parameter;
+    if (Player* p = GameState::PlayerInstance.get()) p->Position = p->Position + Parameter;
 }
 
 void GeneratedPlatform::Update(const fw::GameTime& gameTime) {
@@ -41,7 +41,7 @@ void GeneratedPlatform::Update(const fw::GameTime& gameTime) {
 
 // Any ready generator at its height takes it in, however far away; every one of them is marked.
 void GeneratedPlatform::TakenInByGenerators() {
-    Level* level = MainGame::CurrentLevel.get();
+    Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         auto* g = dynamic_cast<PlatformGenerator*>(level->Objects[i].get());
@@ -56,7 +56,7 @@ void GeneratedPlatform::TakenInByGenerators() {
 
 // A platform that missed every generator would otherwise travel for ever.
 bool GeneratedPlatform::FarOutsidePlayfield() const {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level || level->PlayfieldWidth <= 0 || level->PlayfieldHeight <= 0) return false;
     const fw::Rectangle field = level->PlayfieldBounds();
     const fw::Rectangle reach(field.X - FarOutside, field.Y - FarOutside, field.Width + 2 * FarOutside,

@@ -1,11 +1,11 @@
 #include "objects/structures/HiddenLedge.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/OneWayLanding.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -25,7 +25,7 @@ HiddenLedge::HiddenLedge(fw::Vector2 position) {
 }
 
 void HiddenLedge::OnTouch(const std::string&) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || p->DropThroughB >= 1 || IgnoreTimer >= 1 || !oneway::Meets(*p, Position, Size.X, kHiddenRule)) return;
     oneway::Land(*p, Position.Y, kHiddenLandingSpeed, kHiddenLandingFallTerm);
     if (!oneway::DropKeysPressed()) return;

@@ -6,13 +6,13 @@
 
 #include "combat/TumblingDebris.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/SolidBlockContact.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -59,9 +59,9 @@ void HitBreakBlock::Update(const fw::GameTime&) {
 
 void HitBreakBlock::Break() {
     RecordUsed();
-    MainGame::PlaySound(cue::CueBlockBreak, Position);
+    GameState::PlaySound(cue::CueBlockBreak, Position);
     Alive = false;
-    fw::Random& r = MainGame::SharedRandom;
+    fw::Random& r = GameState::SharedRandom;
     for (const HitBlockPiece& piece : kHitBlockPieces) {
         const float ox = static_cast<float>(r.Next(12, 52));
         const float oy = static_cast<float>(r.Next(12, 52));
@@ -70,9 +70,9 @@ void HitBreakBlock::Break() {
         const float spin = static_cast<float>(r.Next(-18, 18));
         const int whole = r.Next(62, 70);
         const float depth = static_cast<float>(whole) + static_cast<float>(r.Next(100)) / 100.0f;
-        MainGame::Debris.push_back(std::make_shared<TumblingDebris>(Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy),
-                                                                    piece.Width, piece.Height, spin, depth,
-                                                                    Parameter.Y == 0.0f ? piece.Kind : piece.KindB));
+        GameState::Debris.push_back(std::make_shared<TumblingDebris>(
+            Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy), piece.Width, piece.Height, spin, depth,
+            Parameter.Y == 0.0f ? piece.Kind : piece.KindB));
     }
 }
 

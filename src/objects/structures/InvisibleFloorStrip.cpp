@@ -1,8 +1,8 @@
 #include "objects/structures/InvisibleFloorStrip.h"
 
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/SolidBlockContact.h"
-#include "shell/AssetNames.h"
 
 namespace game {
 

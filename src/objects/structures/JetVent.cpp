@@ -3,7 +3,7 @@
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
+#include "names/KindNames.h"
 
 namespace game {
 

@@ -4,14 +4,14 @@
 
 #include "combat/Particle.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/HazardHold.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -122,9 +122,9 @@ void JetVentBase::StepFrames(float ms) {
     VentFrameTimer = 0.0f;
     ++VentFrame;
     // Both vents erupt with the jet vent's cue, whose text is its kind name.
-    if (Phase == PhaseErupting && VentFrame == kVentEruptCueFrame) MainGame::PlaySound(cue::CueVentErupt, Position);
+    if (Phase == PhaseErupting && VentFrame == kVentEruptCueFrame) GameState::PlaySound(cue::CueVentErupt, Position);
     if (Phase == PhaseDyingDown && VentFrame == kVentDieDownCueFrame)
-        MainGame::PlaySound(cue::CueVentDieDown, Position);
+        GameState::PlaySound(cue::CueVentDieDown, Position);
     if (Phase == PhaseIdle && VentFrame > kVentLastIdleFrame) VentFrame = 0;
     if (Phase == PhaseErupting && VentFrame > kVentBlazeLoopEnd) VentFrame = kVentBlazeLoopStart;
     if (Phase == PhaseDyingDown && VentFrame > kVentLastFrame) {
@@ -135,7 +135,7 @@ void JetVentBase::StepFrames(float ms) {
 
 // Every vent uses the upright vent's offsets, whichever way it points.
 void JetVentBase::EmitParticles() {
-    fw::Random& random = MainGame::SharedRandom;
+    fw::Random& random = GameState::SharedRandom;
     if (!(random.Next(kVentParticleChances) > kVentParticleAbove)) return;
     const int width = static_cast<int>(Size.X);
     const bool blazing = VentFrame == kVentBlazeLoopStart || VentFrame == kVentBlazeLoopEnd;
@@ -152,7 +152,7 @@ void JetVentBase::EmitParticles() {
         const int r = random.Next(0, blazing ? width - 100 : width - 80);
         const int fade = random.Next(kVentFadeMin, kVentFadeEnd);
         const float depth = blazing ? Depth - kVentParticleDepthShift : Depth + kVentParticleDepthShift;
-        MainGame::Particles.push_back(std::make_shared<Particle>(
+        GameState::Particles.push_back(std::make_shared<Particle>(
             Position + f.Mouth + fw::Vector2(static_cast<float>(r), 0.0f), kVentParticleVelocity, 1, 1,
             static_cast<float>(fade), f.Tint, 1, f.Kind, depth, 1));
     }
@@ -179,7 +179,7 @@ void JetVentBase::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void JetVentBase::OnTouch(const std::string& axis) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || (axis != Player::AxisHorizontal && axis != Player::AxisVertical)) return;
     switch (Orientation()) {
         case 1:
@@ -255,7 +255,7 @@ void JetVentBase::TouchSideways(const std::string& axis, Player& p, bool baseOnR
     } else if (Erupting() && inColumnSpan) {
         // The left-pointing vent sounds this one at the view's centre, so it is always heard.
         const fw::Vector2 soundAt =
-            baseOnRight && MainGame::CameraInstance ? MainGame::CameraInstance->Position : Position;
+            baseOnRight && GameState::CameraInstance ? GameState::CameraInstance->Position : Position;
         VentHazardIfOpen(p, soundAt);
     }
 }

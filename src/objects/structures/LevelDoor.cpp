@@ -6,25 +6,25 @@
 #include "fw/ContentManager.h"
 #include "fw/Log.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LogNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/InputState.h"
-#include "shell/LogNames.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
 LevelDoor::LevelDoor(int entryId, std::string targetLevel, fw::Vector2 position, fw::Vector2 size)
     : TargetLevel(std::move(targetLevel)), EntryId(entryId) {
     Kind = kind::KindLevelDoor;
-    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetDoorSheet);
+    if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetDoorSheet);
     Position = position;
     Size = size;
     Depth = 50.0102f;
@@ -52,7 +52,7 @@ bool LevelDoor::InDoorway(const Player& player) const {
 
 void LevelDoor::OnTouch(const std::string& axis) {
     if (axis != Player::AxisHorizontal || !Enabled) return;
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     const int s = ParallaxShift();
     const bool inDoorway = InDoorway(*p);
@@ -68,7 +68,7 @@ void LevelDoor::OnTouch(const std::string& axis) {
             p->LookHoldTimer = 0;
             p->TalkPrompt = 0;
             p->Frozen = true;
-            MainGame::PlaySound(cue::CueDoorOpen, Position);
+            GameState::PlaySound(cue::CueDoorOpen, Position);
         }
     } else if (AnimationRow == RowOpening) {
         // Opening or closing: the player is drawn in front of the doorway.
@@ -82,7 +82,7 @@ void LevelDoor::Update(const fw::GameTime& gameTime) {
     // The level objects update before the player's contact passes: Touched tells of the last frame.
     // A player who has no contact pass yet (a continue's arrival) still holds the door while he
     // stands in its doorway.
-    const Player* player = MainGame::PlayerInstance.get();
+    const Player* player = GameState::PlayerInstance.get();
     if (!Touched && !(player && InDoorway(*player))) WaitForLeave = false;
     Touched = false;
     DoorTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
@@ -90,7 +90,7 @@ void LevelDoor::Update(const fw::GameTime& gameTime) {
         DoorTimer = 0.0f;
         if (++DoorFrame == 8) DoorFrame = 0;
     }
-    if (AnimationRow == RowOpening && DoorTimer > StepMilliseconds && !MainGame::SwitchPending && !Closing) {
+    if (AnimationRow == RowOpening && DoorTimer > StepMilliseconds && !GameState::SwitchPending && !Closing) {
         DoorTimer = 0.0f;
         if (++DoorFrame >= OpenedFrame) {
             if (Requested) {
@@ -100,7 +100,7 @@ void LevelDoor::Update(const fw::GameTime& gameTime) {
                 WaitForLeave = true;
                 AnimationRow = RowIdle;
                 DoorFrame = 0;
-                if (MainGame::PlayerInstance) MainGame::PlayerInstance->Frozen = false;
+                if (GameState::PlayerInstance) GameState::PlayerInstance->Frozen = false;
                 return;
             }
             // A name that could leave the level folder never reaches the load: the door shuts again and
@@ -109,12 +109,12 @@ void LevelDoor::Update(const fw::GameTime& gameTime) {
                 fw::Log::Line(std::string(log::LogUnsafeTarget) + TargetLevel);
                 AnimationRow = RowIdle;
                 DoorFrame = 0;
-                if (MainGame::PlayerInstance) MainGame::PlayerInstance->Frozen = false;
+                if (GameState::PlayerInstance) GameState::PlayerInstance->Frozen = false;
                 return;
             }
-            MainGame::NextLevelName = TargetLevel;
-            MainGame::NextEntryId = EntryId;
-            MainGame::SwitchPending = true;
+            GameState::NextLevelName = TargetLevel;
+            GameState::NextEntryId = EntryId;
+            GameState::SwitchPending = true;
             Requested = true;
         }
     }
@@ -131,7 +131,7 @@ void LevelDoor::Update(const fw::GameTime& gameTime) {
 void LevelDoor::Draw(fw::SpriteBatch& batch) {
     fw::Vector2 o(0.0f, 0.0f);
     const fw::Vector2 camera = query::CameraPosition();
-    if (const Level* level = MainGame::CurrentLevel.get()) {
+    if (const Level* level = GameState::CurrentLevel.get()) {
         if (level->PlayfieldWidth > 21) o.X = (camera.X - 640.0f) * Parallax.X;
         if (level->PlayfieldHeight > 11) o.Y = (camera.Y - 360.0f) * Parallax.Y;
     }

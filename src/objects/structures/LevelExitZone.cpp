@@ -5,30 +5,30 @@
 #include "fw/ContentManager.h"
 #include "fw/Log.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LogNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/LogNames.h"
-#include "shell/MainGame.h"
+#include "shared/Camera.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 
 namespace game {
 
 LevelExitZone::LevelExitZone(int entryId, std::string targetLevel, fw::Vector2 position)
     : TargetLevel(std::move(targetLevel)), EntryId(entryId) {
     Kind = kind::KindLevelExitZone;
-    if (MainGame::Content) Texture = MainGame::Content->LoadTexture(asset::AssetExitMarker);
+    if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetExitMarker);
     Position = position;
     Size = fw::Vector2(64.0f, 192.0f);
     Depth = 50.0102f;
 }
 
 void LevelExitZone::OnTouch(const std::string&) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     const fw::Rectangle probe(static_cast<int>(p->Position.X) + 60, static_cast<int>(p->Position.Y), 4, 66);
     const fw::Rectangle zone(static_cast<int>(Position.X) + 40, static_cast<int>(Position.Y),
@@ -38,7 +38,7 @@ void LevelExitZone::OnTouch(const std::string&) {
         if (!WaitForLeave) fw::Log::Line(std::string(log::LogExitCarried) + TargetLevel);
     }
     Touched = true;
-    if (Requested && !MainGame::SwitchPending) {
+    if (Requested && !GameState::SwitchPending) {
         // Still in this level after asking: the load failed and brought this level back.
         fw::Log::Line(std::string(log::LogExitWaitsForLeave) + TargetLevel);
         Requested = false;
@@ -57,19 +57,19 @@ void LevelExitZone::OnTouch(const std::string&) {
         SoundPlayed = true;
         return;
     }
-    MainGame::NextLevelName = TargetLevel;
-    MainGame::NextEntryId = EntryId;
-    MainGame::SwitchPending = true;
+    GameState::NextLevelName = TargetLevel;
+    GameState::NextEntryId = EntryId;
+    GameState::SwitchPending = true;
     Requested = true;
     if (!SoundPlayed) {
         SoundPlayed = true;
         const fw::Vector2 camera = query::CameraPosition(Position);
-        MainGame::PlaySound(cue::CueDoorOpen, camera);
+        GameState::PlaySound(cue::CueDoorOpen, camera);
     }
 }
 
 void LevelExitZone::HoldShut(Player& p) const {
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     // Exits stand at the room's edges: the way out is toward the nearer side of the playfield.
     const float middle =

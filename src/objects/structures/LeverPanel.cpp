@@ -5,18 +5,18 @@
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LevelNames.h"
 #include "objects/SwitchChannel.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/ItemRecord.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
+#include "progress/ItemRecord.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -49,14 +49,14 @@ bool LeverPanel::RestoreSavedState(const ProgressRecord& progress, const std::st
 }
 
 void LeverPanel::OnTouch(const std::string& axis) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || axis != Player::AxisHorizontal || !p->OnGround) return;
     p->TalkPrompt = 1;
     if (!InputState::ActionSpacePressed()) return;
     Work();
     p->PoseTimer = 1.0f;  // the lever pose
     p->ResetAbilities();
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     switchchannel::Toggle(*level, Channel);
     if (!LeverUnrecorded(*level)) switchchannel::Record(*level);
@@ -66,14 +66,14 @@ void LeverPanel::OnTouch(const std::string& axis) {
 void LeverPanel::Work() {
     On = !On;
     if (On) {
-        MainGame::PlaySound(cue::CueSwitchSet, Position);
+        GameState::PlaySound(cue::CueSwitchSet, Position);
         return;
     }
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!level || !LeverSpringLevers(*level))
-        MainGame::PlaySound(cue::CueSwitchReset, Position);
+        GameState::PlaySound(cue::CueSwitchReset, Position);
     else if (Channel >= 0 && Channel < LeverSpringCueChannels)
-        MainGame::PlaySound(cue::CueLeverSpring, Position);
+        GameState::PlaySound(cue::CueLeverSpring, Position);
 }
 
 void LeverPanel::Update(const fw::GameTime& gameTime) {
@@ -91,7 +91,7 @@ void LeverPanel::Update(const fw::GameTime& gameTime) {
             if (++HandleFrame >= HandleFrames) HandleFrame = 0;
         }
     }
-    const Level* level = MainGame::CurrentLevel.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (level && LeverSpringLevers(*level) && !On && HandleFrame == OffRest) {
         On = true;
         Frame = 0;

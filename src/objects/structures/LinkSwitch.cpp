@@ -1,15 +1,15 @@
 #include "objects/structures/LinkSwitch.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
 #include "level/LevelQuery.h"
+#include "names/KindNames.h"
 #include "objects/structures/SwitchLinkedObject.h"
 #include "player/Player.h"
-#include "shell/GameQuery.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -21,8 +21,8 @@ LinkSwitch::LinkSwitch(fw::Vector2 position) {
 }
 
 void LinkSwitch::OnTouch(const std::string& axis) {
-    Player* p = MainGame::PlayerInstance.get();
-    const Level* level = MainGame::CurrentLevel.get();
+    Player* p = GameState::PlayerInstance.get();
+    const Level* level = GameState::CurrentLevel.get();
     if (!p || !level || axis != Player::AxisVertical) return;
     const int id = LinkId;
     // The first linked object of the number decides whether the switch is busy.
@@ -39,8 +39,8 @@ void LinkSwitch::OnTouch(const std::string& axis) {
 void LinkSwitch::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void LinkSwitch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    if (!MainGame::BlankTexture) return;
-    batch.Draw(MainGame::BlankTexture, at, fw::Rectangle(0, 0, 64, 64), fw::Color::Orange(), 0.0f,
+    if (!GameState::BlankTexture) return;
+    batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, 64, 64), fw::Color::Orange(), 0.0f,
                fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 

@@ -2,14 +2,14 @@
 
 #include "combat/EffectSupport.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/OneWayLanding.h"
 #include "objects/structures/ShuttleSupport.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -48,7 +48,7 @@ void OscillatingPlatform::Update(const fw::GameTime& gameTime) {
 }
 
 void OscillatingPlatform::OnTouch(const std::string&) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || p->DropThroughB >= 1 || !oneway::Meets(*p, Position, Size.X, kOscRule)) return;
     // Carried by its step; the snap onto its top then keeps only the sideways part.
     if (PauseTimer < 1) p->Position = p->Position + Parameter;

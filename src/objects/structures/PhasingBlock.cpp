@@ -3,12 +3,12 @@
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/SolidBlockContact.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -38,7 +38,7 @@ void PhasingBlock::Update(const fw::GameTime& gameTime) {
     FrameTimer += static_cast<float>(ms);
     if (FrameTimer > FlickerMs) {
         FrameTimer = 0.0f;
-        Frame = MainGame::SharedRandom.Next(0, FrameCount);
+        Frame = GameState::SharedRandom.Next(0, FrameCount);
     }
     Fade();
     Timetable(ms);
@@ -60,12 +60,12 @@ void PhasingBlock::Timetable(int ms) {
     if (SecondCount == AppearAt) {
         FadingOut = false;
         Opacity = AppearStart;
-        MainGame::PlaySound(cue::CuePhaseIn, Position);
+        GameState::PlaySound(cue::CuePhaseIn, Position);
     }
     if (SecondCount == VanishAt) {
         FadingOut = true;
         Opacity = VanishStart;
-        MainGame::PlaySound(cue::CuePhaseOut, Position);
+        GameState::PlaySound(cue::CuePhaseOut, Position);
     }
     if (SecondCount >= CycleLength) SecondCount = 0;
 }

@@ -5,11 +5,11 @@
 
 #include "combat/Pickup.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/SolidBlockContact.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -23,7 +23,7 @@ PickupBlock::PickupBlock(fw::Vector2 position) {
 
 void PickupBlock::OnTouch(const std::string& axis) {
     if (!Alive) return;
-    const Player* p = MainGame::PlayerInstance.get();
+    const Player* p = GameState::PlayerInstance.get();
     if (p && axis == Player::AxisVertical && p->Position.Y > Position.Y) Release();
     SolidBlockContact::Variant v;
     v.BumpSpeedLimit = -9.0f;
@@ -34,12 +34,12 @@ void PickupBlock::OnTouch(const std::string& axis) {
 void PickupBlock::Release() {
     if (std::fmod(Releases, ReleaseStep) != 0.0f || !(Releases < Spent)) return;
     Releases += 1.0f;
-    fw::Random& r = MainGame::SharedRandom;
+    fw::Random& r = GameState::SharedRandom;
     const float vx = static_cast<float>(r.Next(-9, 9));
     const float vy = static_cast<float>(r.Next(-6, -4));
     const int size = r.Next(1, 3);
     const int item = r.Next(0, 8);
-    MainGame::Pickups.push_back(
+    GameState::Pickups.push_back(
         std::make_shared<Pickup>(Position + fw::Vector2(32.0f, 0.0f), fw::Vector2(vx, vy), size, item));
 }
 

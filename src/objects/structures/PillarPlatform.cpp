@@ -3,11 +3,11 @@
 #include <algorithm>
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "objects/OneWayLanding.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -49,7 +49,7 @@ void PillarPlatform::Update(const fw::GameTime& gameTime) {
 }
 
 void PillarPlatform::OnTouch(const std::string&) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || !oneway::Meets(*p, Position, Size.X, kPillarRule)) return;
     oneway::Land(*p, Position.Y, PillarLandingSpeed, PillarLandingFallTerm);
 }

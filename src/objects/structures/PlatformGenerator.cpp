@@ -1,14 +1,14 @@
 #include "objects/structures/PlatformGenerator.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/OneWayLanding.h"
 #include "objects/structures/GeneratedPlatform.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -37,7 +37,7 @@ PlatformGenerator::PlatformGenerator(fw::Vector2 position) {
 }
 
 bool PlatformGenerator::LandPlayer(const LevelObject& platform) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || !oneway::Meets(*p, platform.Position, platform.Size.X, kGeneratorRule)) return false;
     oneway::Land(*p, platform.Position.Y, kGeneratorLandingSpeed, kGeneratorLandingFallTerm);
     return true;
@@ -52,7 +52,7 @@ void PlatformGenerator::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(FrameMs(gameTime));
     if (Occupied) {
         // Taken in here: he is sent nowhere until he has stepped off and on again.
-        const Player* p = MainGame::PlayerInstance.get();
+        const Player* p = GameState::PlayerInstance.get();
         const fw::Rectangle strip(static_cast<int>(Position.X), static_cast<int>(Position.Y) - kGeneratorOccupiedLift,
                                   static_cast<int>(kGeneratorSize.X), kGeneratorOccupiedHeight);
         if (!p || !p->Bounds().Intersects(strip)) Occupied = false;
@@ -62,7 +62,7 @@ void PlatformGenerator::Update(const fw::GameTime& gameTime) {
     if (OpenTimer > 0) {
         Open(ms);
     } else if (Frame > 0) {
-        if (Frame == kGeneratorClosingCueFrame) MainGame::PlaySound(cue::CueGeneratorHatch, Position);
+        if (Frame == kGeneratorClosingCueFrame) GameState::PlaySound(cue::CueGeneratorHatch, Position);
         FrameTimer += ms;
         if (FrameTimer > StepMs) {
             FrameTimer = 0.0f;
@@ -79,16 +79,16 @@ void PlatformGenerator::Update(const fw::GameTime& gameTime) {
 
 void PlatformGenerator::Open(float ms) {
     --OpenTimer;
-    if (Frame == kGeneratorOpeningCueFrame) MainGame::PlaySound(cue::CueGeneratorHatch, Position);
+    if (Frame == kGeneratorOpeningCueFrame) GameState::PlaySound(cue::CueGeneratorHatch, Position);
     FrameTimer += ms;
     if (!(FrameTimer > StepMs)) return;
     FrameTimer = 0.0f;
     if (++Frame <= LastHatchFrame) return;
     Cooldown = CooldownFrames;
     Frame = LastHatchFrame;
-    MainGame::PlaySound(cue::CueGeneratorEmit, Position);
-    if (MainGame::CurrentLevel)
-        MainGame::CurrentLevel->Objects.push_back(
+    GameState::PlaySound(cue::CueGeneratorEmit, Position);
+    if (GameState::CurrentLevel)
+        GameState::CurrentLevel->Objects.push_back(
             std::make_shared<GeneratedPlatform>(Position + kGeneratorEmitOffset, Parameter));
 }
 

@@ -2,11 +2,11 @@
 
 #include "combat/Projectile.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 #include "world/LevelObjectWriter.h"
 
 namespace game {
@@ -51,7 +51,7 @@ void ProjectileDeflector::OnShot(Projectile& shot) {
     if (!Turn(static_cast<int>(Parameter.X), shot.Velocity, turned)) return;
     shot.Velocity = turned;
     shot.Position = Position + kDeflectorCentre + turned * 2.0f;
-    MainGame::PlaySound(cue::CueShotWall, Position);
+    GameState::PlaySound(cue::CueShotWall, Position);
     shot.SpawnImpactDebris(Projectile::SideNone, Position + kDeflectorCentre);
 }
 

@@ -3,18 +3,18 @@
 #include <algorithm>
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LevelNames.h"
 #include "objects/DoorPushRule.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/ItemRecord.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
+#include "progress/ItemRecord.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 #include "world/LevelObjectWriter.h"
 
 namespace game {
@@ -54,7 +54,7 @@ void ProximityGate::Update(const fw::GameTime& gameTime) {
     const int height = static_cast<int>(Size.Y);
     if (Closed && BarHeight < height) BarHeight += Slide;
     if (!Closed && BarHeight >= 1) BarHeight = std::max(0, BarHeight - Slide);
-    const Player* p = MainGame::PlayerInstance.get();
+    const Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     const float middleX = p->Position.X + 32.0f;
     const float middleY = p->Position.Y + 32.0f;
@@ -64,7 +64,7 @@ void ProximityGate::Update(const fw::GameTime& gameTime) {
 }
 
 void ProximityGate::Approach(bool near) {
-    const float px = MainGame::PlayerInstance->Position.X;
+    const float px = GameState::PlayerInstance->Position.X;
     if (!near) {
         // A gate opened by other code without clearing its side closes again once he is away.
         if (!Closed && Side != OpenNear) {
@@ -90,14 +90,14 @@ void ProximityGate::OpenForGood() {
     Sound(cue::CueBarrierOpen);
     RecordUsed();
     // The gatehouse's left gates open the same gates of its twin room.
-    const Level* level = MainGame::CurrentLevel.get();
-    if (fromLeft && level && level->Name == levelname::LevelNameGateRoom && MainGame::ProgressRecordInstance)
-        MainGame::ProgressRecordInstance->RecordUsedObject(levelname::LevelNameGateRoomAlt, Kind, Position);
+    const Level* level = GameState::CurrentLevel.get();
+    if (fromLeft && level && level->Name == levelname::LevelNameGateRoom && GameState::ProgressRecordInstance)
+        GameState::ProgressRecordInstance->RecordUsedObject(levelname::LevelNameGateRoomAlt, Kind, Position);
 }
 
 // Heard only when no fade darkens the screen; always at the camera, so always in view.
 void ProximityGate::Sound(const char* cue) const {
-    if (MainGame::FadeAlpha < GateQuietFade) MainGame::PlaySound(cue, query::CameraPosition(Position));
+    if (GameState::FadeAlpha < GateQuietFade) GameState::PlaySound(cue, query::CameraPosition(Position));
 }
 
 void ProximityGate::OnTouch(const std::string& axis) {

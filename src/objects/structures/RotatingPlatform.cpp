@@ -6,13 +6,13 @@
 #include "combat/BurstEffect.h"
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -86,12 +86,12 @@ void RotatingPlatform::Update(const fw::GameTime& gameTime) {
 
 void RotatingPlatform::Burst() {
     ChargeTimer = 0;
-    MainGame::PlaySound(cue::CueOrbitBurst, Position);
-    MainGame::TimedEffects.push_back(std::make_shared<BurstEffect>(Position + kOrbitBurstShift));
+    GameState::PlaySound(cue::CueOrbitBurst, Position);
+    GameState::TimedEffects.push_back(std::make_shared<BurstEffect>(Position + kOrbitBurstShift));
 }
 
 void RotatingPlatform::OnTouch(const std::string& axis) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || axis != Player::AxisVertical || p->Velocity.Y <= RiseLimit || p->Boosting) return;
     const fw::Rectangle feet(fw::Trunc(p->Position.X) + 8, fw::Trunc(p->Position.Y) + kOrbitFeetOffset, 48,
                              kOrbitFeetHeight);
@@ -223,7 +223,7 @@ std::shared_ptr<LevelObject> RotatingPlatform::PlacedFromPreview(LevelObject& pr
     for (int k = 1; k < count; ++k) {
         auto extra = std::make_shared<RotatingPlatform>(pivot);
         extra->Angle = extra->StartAngle = FullTurn / static_cast<float>(count) * static_cast<float>(k);
-        preview.Depth -= static_cast<float>(MainGame::SharedRandom.Next(10, 100)) / 100.0f;
+        preview.Depth -= static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
         extra->Depth = preview.Depth;
         extra->InLevelFile = true;
         level.AddObject(extra);

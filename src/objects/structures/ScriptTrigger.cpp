@@ -7,12 +7,12 @@
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/SpeechBubble.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -20,11 +20,11 @@ namespace {
 const fw::Vector2 kTriggerSpriteOffset{0.0f, 32.0f};  // the 96-tall sprite stands above the box
 const fw::Vector2 kTriggerOverlayOffset{20.0f, 12.0f};
 
-bool TriggerBoxEmpty() { return !MainGame::DialogueBoxInstance || MainGame::DialogueBoxInstance->Lines.empty(); }
+bool TriggerBoxEmpty() { return !GameState::DialogueBoxInstance || GameState::DialogueBoxInstance->Lines.empty(); }
 bool TriggerAltBoxEmpty() {
-    return !MainGame::DialogueBoxAltInstance || MainGame::DialogueBoxAltInstance->Lines.empty();
+    return !GameState::DialogueBoxAltInstance || GameState::DialogueBoxAltInstance->Lines.empty();
 }
-bool TriggerBubbleEmpty() { return !MainGame::SpeechBubbleInstance || MainGame::SpeechBubbleInstance->Lines.empty(); }
+bool TriggerBubbleEmpty() { return !GameState::SpeechBubbleInstance || GameState::SpeechBubbleInstance->Lines.empty(); }
 }  // namespace
 
 ScriptTrigger::ScriptTrigger(fw::Vector2 position) {
@@ -37,7 +37,7 @@ ScriptTrigger::ScriptTrigger(fw::Vector2 position) {
 }
 
 void ScriptTrigger::OnTouch(const std::string&) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || !p->OnGround || ActionScript < 0 || Used) return;
     p->TalkPrompt = 3;
     if (!InputState::ActionSpacePressed()) return;
@@ -47,13 +47,13 @@ void ScriptTrigger::OnTouch(const std::string&) {
 void ScriptTrigger::Fire(int script) {
     Talking = true;
     Used = true;
-    if (MainGame::PlayerInstance) MainGame::PlayerInstance->ResetAbilities();
+    if (GameState::PlayerInstance) GameState::PlayerInstance->ResetAbilities();
     DialogueScripts::Run(script, Position);
 }
 
 // The area reaches 368 above its top and 132 below it, 200 wide around its middle.
 bool ScriptTrigger::NearPlayer() const {
-    const Player* p = MainGame::PlayerInstance.get();
+    const Player* p = GameState::PlayerInstance.get();
     if (!p) return false;
     const fw::Rectangle area(static_cast<int>(Position.X + 48.0f) - 100, static_cast<int>(Position.Y) - 368, 200, 500);
     const fw::Rectangle body(static_cast<int>(p->Position.X), static_cast<int>(p->Position.Y), 64, 64);

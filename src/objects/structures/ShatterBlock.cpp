@@ -5,12 +5,12 @@
 #include "combat/Projectile.h"
 #include "combat/TumblingDebris.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/SolidBlockContact.h"
 #include "player/ThrownObject.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -43,8 +43,8 @@ void ShatterBlock::Shatter() {
     if (!Alive) return;
     RecordUsed();
     Alive = false;
-    MainGame::PlaySound(cue::CueBlockBreak, Position);
-    fw::Random& r = MainGame::SharedRandom;
+    GameState::PlaySound(cue::CueBlockBreak, Position);
+    fw::Random& r = GameState::SharedRandom;
     for (int k = 0; k < PieceCount; ++k) {
         const float ox = static_cast<float>(r.Next(12, 52));
         const float oy = static_cast<float>(r.Next(12, 52));
@@ -53,8 +53,8 @@ void ShatterBlock::Shatter() {
         const float spin = static_cast<float>(r.Next(-18, 18));
         const int whole = r.Next(62, 70);
         const float depth = static_cast<float>(whole) + static_cast<float>(r.Next(100)) / 100.0f;
-        MainGame::Debris.push_back(std::make_shared<TumblingDebris>(Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy),
-                                                                    24, 24, spin, depth, FirstPieceKind + k));
+        GameState::Debris.push_back(std::make_shared<TumblingDebris>(
+            Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy), 24, 24, spin, depth, FirstPieceKind + k));
     }
     ThrownObject::WakeRestingOn(Position);
 }

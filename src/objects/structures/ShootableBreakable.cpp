@@ -6,10 +6,10 @@
 #include "combat/ShatterEffect.h"
 #include "combat/TumblingDebris.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -32,15 +32,15 @@ void ShootableBreakable::Break() {
     if (!Alive) return;
     RecordUsed();
     Alive = false;
-    MainGame::PlaySound(cue::CueBreakableBreak, Position);
-    MainGame::TimedEffects.push_back(std::make_shared<ShatterEffect>(Position + fw::Vector2(32.0f, 32.0f)));
-    fw::Random& r = MainGame::SharedRandom;
+    GameState::PlaySound(cue::CueBreakableBreak, Position);
+    GameState::TimedEffects.push_back(std::make_shared<ShatterEffect>(Position + fw::Vector2(32.0f, 32.0f)));
+    fw::Random& r = GameState::SharedRandom;
     for (int k = 0; k < PieceCount; ++k) {
         const float vx = static_cast<float>(r.Next(-60, 60)) / 10.0f;
         const float vy = static_cast<float>(r.Next(-10, -5)) / 10.0f;
         const int whole = r.Next(52, 70);
         const float depth = static_cast<float>(whole) + static_cast<float>(r.Next(1000)) / 1000.0f;
-        MainGame::Debris.push_back(
+        GameState::Debris.push_back(
             std::make_shared<TumblingDebris>(Position, fw::Vector2(vx, vy), 28, 28, 0.0f, depth, FirstPieceKind + k));
     }
 }

@@ -1,14 +1,14 @@
 #include "objects/structures/Shutter.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/DoorPushRule.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/GameQuery.h"
-#include "shell/MainGame.h"
+#include "shared/GameQuery.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -48,7 +48,7 @@ void Shutter::StepFrames(int ms) {
 
 void Shutter::Update(const fw::GameTime& gameTime) {
     StepFrames(FrameMs(gameTime));
-    const Player* p = MainGame::PlayerInstance.get();
+    const Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     const float px = p->Position.X;
     const float middleY = p->Position.Y + 32.0f;
@@ -70,7 +70,7 @@ void Shutter::Update(const fw::GameTime& gameTime) {
 }
 
 // Played at the camera whatever the fade.
-void Shutter::Sound(const char* cue) const { MainGame::PlaySound(cue, query::CameraPosition(Position)); }
+void Shutter::Sound(const char* cue) const { GameState::PlaySound(cue, query::CameraPosition(Position)); }
 
 void Shutter::OnTouch(const std::string& axis) {
     if (!Closed || axis != Player::AxisHorizontal) return;

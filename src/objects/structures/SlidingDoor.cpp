@@ -5,14 +5,14 @@
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/DoorPushRule.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ SlidingDoor::SlidingDoor(fw::Vector2 position) {
 }
 
 bool SlidingDoor::PlayerNear() const {
-    const Player* p = MainGame::PlayerInstance.get();
+    const Player* p = GameState::PlayerInstance.get();
     if (!p) return false;
     const fw::Vector2 at = p->Position;
     return at.Y + 32.0f > Position.Y && at.Y < Position.Y + static_cast<float>(ClosedHeight) &&
@@ -41,12 +41,12 @@ bool SlidingDoor::PlayerNear() const {
 int SlidingDoor::Colour() const { return std::clamp(Variant, 0, VariantCount - 1); }
 
 void SlidingDoor::Update(const fw::GameTime&) {
-    const ProgressRecord* progress = MainGame::ProgressRecordInstance.get();
+    const ProgressRecord* progress = GameState::ProgressRecordInstance.get();
     if (PlayerNear() && progress && progress->HasAcquired(Variant + KeyItemBase)) {
-        if (Closed) MainGame::PlaySound(cue::CueSlidingDoorOpen, Position);
+        if (Closed) GameState::PlaySound(cue::CueSlidingDoorOpen, Position);
         Closed = false;
     } else {
-        if (!Closed) MainGame::PlaySound(cue::CueSlidingDoorClose, Position);
+        if (!Closed) GameState::PlaySound(cue::CueSlidingDoorClose, Position);
         Closed = true;
     }
     // The bar may overshoot a closed height that is no multiple of the step; it never goes below 0.
@@ -82,7 +82,7 @@ void SlidingDoor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 // The bar's light, only under the composite passes that use it.
 void SlidingDoor::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    if (MainGame::EffectPassMode <= 0) return;
+    if (GameState::EffectPassMode <= 0) return;
     batch.Draw(renderer.BarrierBeamB, Position + fw::Vector2(-8.0f, 52.0f), std::nullopt, fx::GlowWhite(155), 0.0f,
                fw::Vector2(0.0f, 0.0f), fw::Vector2(4.0f, Size.Y - 64.0f), fw::SpriteEffects::None, 0.0f);
 }

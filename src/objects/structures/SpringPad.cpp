@@ -1,12 +1,12 @@
 #include "objects/structures/SpringPad.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -31,7 +31,7 @@ SpringPad::SpringPad(fw::Vector2 position) {
 }
 
 void SpringPad::OnTouch(const std::string& axis) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     if (axis == Player::AxisHorizontal) {
         if (p->Position.X > Position.X) {
@@ -53,7 +53,7 @@ void SpringPad::OnTouch(const std::string& axis) {
     if (Bouncing == 0) {
         Bouncing = 1;
         Frame = FirstBounceFrame;
-        MainGame::PlaySound(cue::CueSpringBounce, Position);
+        GameState::PlaySound(cue::CueSpringBounce, Position);
     }
     // Held on top until the launch; the pad gives no ground to jump from.
     p->DoubleJumpUsed = false;
@@ -72,7 +72,7 @@ void SpringPad::Update(const fw::GameTime& gameTime) {
         Frame = 0;
         Bouncing = 0;
     }
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (Frame != LaunchFrame || !p) return;
     // Only his X counts: a player who stepped off in time is thrown all the same.
     if (Position.X - LaunchReach < p->Position.X && p->Position.X < Position.X + LaunchReach) {

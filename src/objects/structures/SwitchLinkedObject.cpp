@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
-#include "shell/AssetNames.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "world/LevelObjectWriter.h"
 
 namespace game {

@@ -1,14 +1,14 @@
 #include "objects/structures/TimedInteractiveObject.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
-#include "shell/Achievements.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/MainGame.h"
+#include "progress/Achievements.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -48,11 +48,11 @@ void TimedInteractiveObject::StepClock(float ms) {
     if (Step == OnStep) {
         Burning = true;
         Frame = IgniteFrame;
-        MainGame::PlaySound(cue::CueTimedHazardOn, Position);
+        GameState::PlaySound(cue::CueTimedHazardOn, Position);
     } else if (Step == OffStep) {
         Burning = false;
         Frame = OutFrame;
-        MainGame::PlaySound(cue::CueTimedHazardOff, Position);
+        GameState::PlaySound(cue::CueTimedHazardOff, Position);
     }
     if (Step >= CycleSteps) Step = 0;
 }
@@ -82,12 +82,12 @@ void TimedInteractiveObject::Animate(float ms) {
 
 void TimedInteractiveObject::OnTouch(const std::string& axis) {
     if (axis != Player::AxisHorizontal) return;
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p || p->Invulnerable > 0) return;
     const fw::Rectangle kill(static_cast<int>(Position.X) + kTimedKillInset,
                              static_cast<int>(Position.Y) + kTimedKillInset, kTimedKillSize, kTimedKillSize);
     if (!p->Bounds().Intersects(kill) || Frame < FirstDeadlyFrame || Frame > LastDeadlyFrame) return;
-    if (MainGame::AchievementsInstance) MainGame::AchievementsInstance->Check(Achievement::DiedOnSpikes);
+    if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(Achievement::DiedOnSpikes);
     p->Die();
 }
 

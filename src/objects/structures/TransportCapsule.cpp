@@ -2,14 +2,14 @@
 
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LevelNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/InputState.h"
-#include "shell/LevelNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
+#include "shared/InputState.h"
 
 namespace game {
 
@@ -21,7 +21,7 @@ constexpr float kCapsuleHeldCoverDepth = 70.174f;  // over the held player
 constexpr float kCapsuleCoverRise = 596.0f;        // the closed cover's top above the capsule's top
 constexpr int kCapsulePromptAction = 1;
 
-std::string CapsuleLevelName() { return MainGame::CurrentLevel ? MainGame::CurrentLevel->Name : std::string(); }
+std::string CapsuleLevelName() { return GameState::CurrentLevel ? GameState::CurrentLevel->Name : std::string(); }
 }  // namespace
 
 TransportCapsule::TransportCapsule(fw::Vector2 position) {
@@ -41,7 +41,7 @@ void TransportCapsule::Update(const fw::GameTime& gameTime) {
         FrameTimer = 0.0f;
         if (++Frame >= LightFrames) Frame = 0;
     }
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (Open && CoverOffset > FullyOpen) {
         CoverOffset -= 1.0f;
         // Fully open: the player inside steps out.
@@ -59,7 +59,7 @@ void TransportCapsule::Update(const fw::GameTime& gameTime) {
 }
 
 void TransportCapsule::OnTouch(const std::string& axis) {
-    const Player* p = MainGame::PlayerInstance.get();
+    const Player* p = GameState::PlayerInstance.get();
     if (!p || axis != Player::AxisVertical || !Open || CoverOffset >= BoardableBelow || p->Velocity.Y <= RiseLimit ||
         p->Boosting)
         return;
@@ -69,7 +69,7 @@ void TransportCapsule::OnTouch(const std::string& axis) {
 
 // Under the capsule with his head at its floor: the action button makes him jump in.
 void TransportCapsule::Board() {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     const fw::Rectangle head(fw::Trunc(p->Position.X) + 8, fw::Trunc(p->Position.Y), 48, 12);
     const fw::Rectangle strip(fw::Trunc(Position.X) + 56, fw::Trunc(Position.Y) + 84, fw::Trunc(Size.X) - 112, 6);
     if (!head.Intersects(strip)) return;
@@ -83,7 +83,7 @@ void TransportCapsule::Board() {
 // On its floor: the boarding jump's landing closes it over him, and so does the action button in
 // the departure level.
 void TransportCapsule::StandInside() {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     const fw::Rectangle feet(fw::Trunc(p->Position.X) + 8, fw::Trunc(p->Position.Y) + 56, 48, 11);
     const fw::Rectangle floor(fw::Trunc(Position.X) + 40, fw::Trunc(Position.Y) + 84, fw::Trunc(Size.X) - 80, 7);
     if (!feet.Intersects(floor)) return;
@@ -104,11 +104,11 @@ void TransportCapsule::StandInside() {
 }
 
 void TransportCapsule::CloseOverPlayer() {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     Open = false;
     p->Scripted = true;
     p->Position.Y = Position.Y + InsideY;
-    MainGame::PlaySound(cue::CueCapsuleClose, Position);
+    GameState::PlaySound(cue::CueCapsuleClose, Position);
 }
 
 void TransportCapsule::Draw(fw::SpriteBatch& batch) { DrawAt(batch, Position, CoverOffset); }
@@ -120,7 +120,7 @@ void TransportCapsule::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, float cove
     const fw::Color white = fw::Color::White();
     batch.Draw(Texture, at - fw::Vector2(12.0f, 0.0f), fw::Rectangle(0, 0, 38, 37), white, 0.0f, none, 4.0f,
                fw::SpriteEffects::None, Depth);
-    const Player* p = MainGame::PlayerInstance.get();
+    const Player* p = GameState::PlayerInstance.get();
     const float coverDepth = p && p->Scripted ? kCapsuleHeldCoverDepth : Depth + 0.1f;
     batch.Draw(CoverTexture, at - fw::Vector2(0.0f, kCapsuleCoverRise - cover), fw::Rectangle(0, 0, 32, 178), white,
                0.0f, none, 4.0f, fw::SpriteEffects::None, coverDepth);

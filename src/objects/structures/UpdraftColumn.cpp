@@ -1,10 +1,10 @@
 #include "objects/structures/UpdraftColumn.h"
 
 #include "fw/SpriteBatch.h"
-#include "level/KindNames.h"
+#include "names/AssetNames.h"
+#include "names/KindNames.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/MainGame.h"
+#include "shared/GameState.h"
 
 namespace game {
 
@@ -29,7 +29,7 @@ UpdraftColumn::UpdraftColumn(fw::Vector2 position) {
 }
 
 void UpdraftColumn::OnTouch(const std::string&) {
-    Player* p = MainGame::PlayerInstance.get();
+    Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     const float depth = p->Position.Y - Position.Y;
     if (depth > DeepBand)

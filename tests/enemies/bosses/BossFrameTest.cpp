@@ -15,9 +15,9 @@
 #include "enemies/bosses/BossFrame.h"
 #include "fw/Log.h"
 #include "objects/features/FlyingItemPickup.h"
-#include "shell/Achievements.h"
+#include "progress/Achievements.h"
+#include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 #include "ui/Hud.h"
 
 namespace game::test {

@@ -17,13 +17,13 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "gameplay/EntityRenderer.h"
+#include "names/AssetNames.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/features/OneShotEffect.h"
 #include "objects/structures/ConveyorBlock.h"
-#include "shell/AssetNames.h"
-#include "shell/ClearRecords.h"
+#include "progress/ClearRecords.h"
+#include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 #include "ui/Hud.h"
 
 namespace game::test {

@@ -18,8 +18,8 @@
 #include "fw/Cue.h"
 #include "objects/features/ArenaBackdrop.h"
 #include "objects/features/SplittingObject.h"
+#include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 #include "ui/Hud.h"
 
 namespace game::test {

@@ -14,11 +14,11 @@
 #include "enemies/bosses/CoreBoss.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/LevelNames.h"
 #include "objects/features/SplittingObject.h"
 #include "player/Player.h"
-#include "shell/LevelNames.h"
+#include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 #include "ui/Hud.h"
 
 namespace game {

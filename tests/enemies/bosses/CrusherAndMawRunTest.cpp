@@ -13,12 +13,12 @@
 #include "enemies/bosses/ChainedMaw.h"
 #include "enemies/bosses/GatehouseCrusher.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/structures/ConveyorBlock.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
+#include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 #include "ui/Hud.h"
 
 namespace game {

@@ -12,11 +12,11 @@
 #include "enemies/bosses/DeepWarden.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
 #include "objects/features/ItemPickup.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
+#include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 #include "ui/Hud.h"
 
 namespace game {

@@ -27,11 +27,11 @@
 #include "level/CollisionValues.h"
 #include "level/DecorSprite.h"
 #include "level/SceneryProp.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
 #include "objects/features/ItemPickup.h"
 #include "objects/structures/RotatingPlatform.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
-#include "shell/ProgressRecord.h"
+#include "progress/ProgressRecord.h"
 #include "ui/Hud.h"
 
 namespace game::test {

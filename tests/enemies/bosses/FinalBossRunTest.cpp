@@ -15,10 +15,10 @@
 #include "enemies/bosses/FinalFortress.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
-#include "shell/AssetNames.h"
-#include "shell/LevelNames.h"
+#include "names/AssetNames.h"
+#include "names/LevelNames.h"
+#include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 #include "shell/SaveFolder.h"
 #include "ui/Hud.h"
 

@@ -25,14 +25,14 @@
 #include "fw/Cue.h"
 #include "fw/SpriteBatch.h"
 #include "level/DecorSprite.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/LevelNames.h"
 #include "objects/features/OneShotEffect.h"
 #include "objects/features/SlidingMechanism.h"
 #include "objects/structures/PillarPlatform.h"
-#include "shell/AssetNames.h"
-#include "shell/ClearRecords.h"
-#include "shell/CueNames.h"
-#include "shell/LevelNames.h"
-#include "shell/ProgressRecord.h"
+#include "progress/ClearRecords.h"
+#include "progress/ProgressRecord.h"
 
 namespace game::test {
 namespace {

@@ -15,8 +15,8 @@
 #include "level/CollisionValues.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/features/StripHazard.h"
+#include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 #include "ui/Hud.h"
 
 namespace game::test {

@@ -11,11 +11,11 @@
 #include "dialogue/DialogueBox.h"
 #include "enemies/bosses/GateBoss.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
+#include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 #include "ui/Hud.h"
 
 namespace game {

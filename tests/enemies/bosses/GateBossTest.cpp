@@ -17,8 +17,8 @@
 #include "objects/structures/ArenaGate.h"
 #include "objects/structures/Shutter.h"
 #include "player/GateBossBomb.h"
+#include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 #include "ui/Hud.h"
 
 namespace game::test {

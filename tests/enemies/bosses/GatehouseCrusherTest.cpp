@@ -16,12 +16,12 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "gameplay/EntityRenderer.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/structures/ProximityGate.h"
-#include "shell/AssetNames.h"
-#include "shell/CueNames.h"
+#include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 #include "ui/Hud.h"
 
 namespace game::test {

@@ -13,14 +13,14 @@
 #include "enemies/bosses/HiveMother.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/AssetNames.h"
+#include "names/LevelNames.h"
 #include "objects/features/BossEncounter.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/structures/BackdropFloor.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
-#include "shell/LevelNames.h"
+#include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 #include "ui/Hud.h"
 
 namespace game {

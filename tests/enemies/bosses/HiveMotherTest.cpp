@@ -24,8 +24,8 @@
 #include "objects/features/BossEncounter.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "player/HiveMotherBomb.h"
+#include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 #include "ui/Hud.h"
 
 namespace game::test {

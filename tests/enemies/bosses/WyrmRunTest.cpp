@@ -14,12 +14,12 @@
 #include "enemies/bosses/ScriptedBoss.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/AssetNames.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
-#include "shell/AssetNames.h"
+#include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 #include "ui/Hud.h"
 
 namespace game {

@@ -15,8 +15,8 @@
 #include "objects/features/TimedFoeSpawner.h"
 #include "objects/structures/ScriptTrigger.h"
 #include "player/Player.h"
+#include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
-#include "shell/ProgressRecord.h"
 
 namespace game {
 namespace {

@@ -4,9 +4,9 @@
 #include <memory>
 #include <string>
 
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
 #include "level/LevelTestSupport.h"
+#include "names/KindNames.h"
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/SimpleNpc.h"
 #include "objects/features/TalkingNpc.h"

@@ -8,12 +8,12 @@
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/DialogueTestSupport.h"
 #include "fw/Cue.h"
+#include "names/CueNames.h"
 #include "objects/features/NpcSummonSpot.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/SimpleNpc.h"
 #include "objects/features/WanderingNpc.h"
-#include "shell/CueNames.h"
 
 namespace game::dialoguetest {
 namespace {

@@ -3,7 +3,8 @@
 
 #include "combat/Particle.h"
 #include "combat/TumblingDebris.h"
-#include "level/KindNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/features/AnimatedDecoration.h"
 #include "objects/features/Decoration.h"
@@ -12,7 +13,6 @@
 #include "objects/features/ParticleEmitter.h"
 #include "objects/features/SlidingMechanism.h"
 #include "objects/features/TemporarySprite.h"
-#include "shell/CueNames.h"
 
 namespace game {
 namespace {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "combat/BurstEffect.h"
+#include "names/CueNames.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/features/DeadlyColumn.h"
 #include "objects/features/DebrisHazard.h"
@@ -9,8 +10,7 @@
 #include "objects/features/StripHazard.h"
 #include "objects/features/TouchHazard.h"
 #include "player/Player.h"
-#include "shell/Camera.h"
-#include "shell/CueNames.h"
+#include "shared/Camera.h"
 
 namespace game {
 namespace {

@@ -14,6 +14,7 @@
 #include "fw/Cue.h"
 #include "fw/SoundBank.h"
 #include "level/CollisionValues.h"
+#include "names/TextNames.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/features/BossEncounter.h"
 #include "objects/features/EnergyBoost.h"
@@ -33,8 +34,7 @@
 #include "player/ScatterGun.h"
 #include "player/SpreadGun.h"
 #include "player/TripleShotGun.h"
-#include "shell/InputState.h"
-#include "shell/TextNames.h"
+#include "shared/InputState.h"
 #include "ui/Hud.h"
 
 namespace game {

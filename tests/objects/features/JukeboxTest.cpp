@@ -6,9 +6,9 @@
 
 #include "fw/MediaPlayer.h"
 #include "fw/Song.h"
+#include "names/SongNames.h"
+#include "names/TextNames.h"
 #include "objects/features/Jukebox.h"
-#include "shell/SongNames.h"
-#include "shell/TextNames.h"
 #include "ui/Hud.h"
 #include "ui/UiTestSupport.h"
 

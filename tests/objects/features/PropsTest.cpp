@@ -4,12 +4,12 @@
 #include "combat/RapidShot.h"
 #include "combat/TumblingDebris.h"
 #include "enemies/Enemy.h"
+#include "names/CueNames.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/features/ExplosiveCharge.h"
 #include "objects/features/ProjectileTurret.h"
 #include "objects/features/ShieldStation.h"
 #include "objects/features/TriggeredAnimProp.h"
-#include "shell/CueNames.h"
 
 namespace game {
 namespace {

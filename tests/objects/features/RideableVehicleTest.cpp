@@ -12,11 +12,11 @@
 #include "dialogue/SpeechBubble.h"
 #include "enemies/Enemy.h"
 #include "level/CollisionValues.h"
+#include "names/CueNames.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/features/RideableVehicle.h"
 #include "objects/structures/ExtendingBarrier.h"
 #include "objects/structures/ShatterBlock.h"
-#include "shell/CueNames.h"
 
 namespace game {
 namespace {

@@ -7,9 +7,11 @@
 #include "dialogue/DialogueBox.h"
 #include "enemies/Enemy.h"
 #include "enemies/spawners/CrawlerHive.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
 #include "level/LevelTestSupport.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
+#include "names/LevelNames.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/features/DroppedObject.h"
 #include "objects/features/Dropper.h"
@@ -18,8 +20,6 @@
 #include "objects/features/SplittingObject.h"
 #include "objects/features/TouchSpawnedObject.h"
 #include "objects/features/TouchSpawner.h"
-#include "shell/CueNames.h"
-#include "shell/LevelNames.h"
 #include "ui/Hud.h"
 
 namespace game {

@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
+#include "names/CueNames.h"
+#include "names/LevelNames.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/features/CodeEntryTerminal.h"
 #include "objects/features/TextTerminal.h"
 #include "objects/features/WarpStation.h"
-#include "shell/CueNames.h"
-#include "shell/LevelNames.h"
 #include "ui/Hud.h"
 #include "ui/WarpMenu.h"
 

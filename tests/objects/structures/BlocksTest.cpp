@@ -9,6 +9,7 @@
 #include "combat/Projectile.h"
 #include "combat/TimedEffect.h"
 #include "combat/TumblingDebris.h"
+#include "names/CueNames.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/structures/ChannelSwitch.h"
 #include "objects/structures/HitBreakBlock.h"
@@ -18,7 +19,6 @@
 #include "objects/structures/ShatterBlock.h"
 #include "objects/structures/ShootableBreakable.h"
 #include "player/ThrownObject.h"
-#include "shell/CueNames.h"
 
 namespace game {
 namespace {

@@ -5,13 +5,13 @@
 
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
+#include "names/CueNames.h"
+#include "names/LevelNames.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/structures/ProximityGate.h"
 #include "objects/structures/Shutter.h"
 #include "objects/structures/SlidingDoor.h"
 #include "player/PlayerTuning.h"
-#include "shell/CueNames.h"
-#include "shell/LevelNames.h"
 
 namespace game {
 namespace {

@@ -1,11 +1,11 @@
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueLine.h"
 #include "level/Level.h"
+#include "names/LevelNames.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/structures/DropEntrance.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
-#include "shell/LevelNames.h"
 #include "shell/MainGame.h"
 #include "world/LevelEntry.h"
 

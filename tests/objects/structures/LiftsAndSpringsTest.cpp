@@ -6,6 +6,9 @@
 
 #include "combat/BurstEffect.h"
 #include "level/LevelTestSupport.h"
+#include "names/CueNames.h"
+#include "names/LevelNames.h"
+#include "names/LogNames.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/structures/ConveyorBlock.h"
 #include "objects/structures/Elevator.h"
@@ -13,9 +16,6 @@
 #include "objects/structures/SpringPad.h"
 #include "objects/structures/TransportCapsule.h"
 #include "objects/structures/UpdraftColumn.h"
-#include "shell/CueNames.h"
-#include "shell/LevelNames.h"
-#include "shell/LogNames.h"
 #include "world/LevelEntry.h"
 
 namespace game {

@@ -13,7 +13,7 @@
 #include "TestFiles.h"
 #include "TitleKeys.h"
 #include "fw/Storage.h"
-#include "shell/LogNames.h"
+#include "names/LogNames.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"

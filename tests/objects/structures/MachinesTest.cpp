@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "combat/Particle.h"
+#include "names/CueNames.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/structures/ArenaGate.h"
 #include "objects/structures/DirectedJetVent.h"
@@ -11,7 +12,6 @@
 #include "objects/structures/PlatformGenerator.h"
 #include "objects/structures/TimedInteractiveObject.h"
 #include "player/ThrownObject.h"
-#include "shell/CueNames.h"
 
 namespace game {
 namespace {

@@ -13,7 +13,8 @@
 #include "fw/Texture2D.h"
 #include "gameplay/EntityRenderer.h"
 #include "level/CollisionValues.h"
-#include "level/KindNames.h"
+#include "names/CueNames.h"
+#include "names/KindNames.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/structures/CarryPlatform.h"
 #include "objects/structures/EffectPlatform.h"
@@ -21,7 +22,6 @@
 #include "objects/structures/FerryPlatform.h"
 #include "objects/structures/HiddenLedge.h"
 #include "objects/structures/OscillatingPlatform.h"
-#include "shell/CueNames.h"
 #include "world/LevelObjectCatalog.h"
 
 namespace game {

@@ -7,9 +7,9 @@
 
 #include "fw/Log.h"
 #include "fw/Storage.h"
-#include "level/KindNames.h"
 #include "level/LevelKeys.h"
 #include "level/LevelTestSupport.h"
+#include "names/KindNames.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/structures/ExtendingBarrier.h"
 #include "objects/structures/HitBreakBlock.h"

@@ -17,8 +17,8 @@
 #include "TestFiles.h"
 #include "TitleKeys.h"
 #include "fw/Storage.h"
+#include "names/SaveNames.h"
 #include "shell/SaveFolder.h"
-#include "shell/SaveNames.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
 

@@ -3,15 +3,15 @@
 #include <memory>
 
 #include "combat/Projectile.h"
+#include "names/CueNames.h"
+#include "names/LevelNames.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/structures/ChannelSwitch.h"
 #include "objects/structures/ExtendingBarrier.h"
 #include "objects/structures/LeverPanel.h"
 #include "objects/structures/LinkSwitch.h"
 #include "objects/structures/SwitchLinkedObject.h"
-#include "shell/CueNames.h"
-#include "shell/ItemRecord.h"
-#include "shell/LevelNames.h"
+#include "progress/ItemRecord.h"
 
 namespace game {
 namespace {

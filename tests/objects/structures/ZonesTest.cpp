@@ -5,6 +5,7 @@
 #include "combat/Projectile.h"
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueScripts.h"
+#include "names/CueNames.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/structures/BackdropFloor.h"
 #include "objects/structures/CameraZone.h"
@@ -12,7 +13,6 @@
 #include "objects/structures/PillarPlatform.h"
 #include "objects/structures/ProjectileDeflector.h"
 #include "objects/structures/ScriptTrigger.h"
-#include "shell/CueNames.h"
 
 namespace game {
 namespace {

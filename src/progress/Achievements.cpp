@@ -1,0 +1,154 @@
+#include "progress/Achievements.h"
+
+#include <algorithm>
+#include <initializer_list>
+
+#include "fw/Log.h"
+#include "fw/SignedInGamer.h"
+#include "player/Player.h"
+#include "progress/ProgressRecord.h"
+#include "shared/GameState.h"
+
+namespace game {
+
+namespace {
+
+// Game-service ids, by achievement number.
+constexpr std::array<const char*, Achievements::Count> Ids = {
+    "ach.money5000",  "ach.allsongs",    "ach.threeitems",  "ach.recoil200",      "ach.talk100",   "ach.bounce",
+    "ach.hatch1000",  "ach.hatch5000",   "ach.gunner1000",  "ach.gunner5000",     "ach.respawn30", "ach.reward",
+    "ach.spikes",     "ach.notes40",     "ach.notes80",     "ach.bossfullhealth", "ach.credits",   "ach.nolivesoption",
+    "ach.fastfinish", "ach.fewrespawns", "ach.shopweapons", "ach.item6",          "ach.item7",     "ach.item9",
+    "ach.item10",     "ach.item13",      "ach.item19",      "ach.health25",       "ach.health50",  "ach.energy25",
+    "ach.energy50",   "ach.bombs10",     "ach.boss96",      "ach.boss89",         "ach.boss87",    "ach.boss99",
+    "ach.gateboss",   "ach.boss93",      "ach.boss101",     "ach.boss85",         "ach.boss91",
+};
+
+bool Holds(const ProgressRecord* p, std::initializer_list<int> ids) {
+    if (p == nullptr) return false;
+    return std::all_of(ids.begin(), ids.end(), [p](int id) { return p->HasAcquired(id); });
+}
+
+// A statistic's next step; true when it reaches its goal.
+bool CountsTo(int& counter, int goal) {
+    ++counter;
+    return counter >= goal;
+}
+
+// Whether achievement n's condition holds (its statistic advanced, for a counted one). The five
+// thousand kills and the boss beaten at full health are checked with another achievement, never on
+// their own.
+bool ConditionHolds(int n, ProgressRecord* p, const Player* player, bool menuOptionFlag) {
+    using A = Achievement;
+    switch (n) {
+        case A::Collected5000Coins:
+            return p && p->MoneyCollected >= 5000;
+        case A::FoundEverySong:
+            if (!p) return false;
+            for (int id = 40; id <= 57; ++id)
+                if (!p->HasAcquired(id)) return false;
+            return true;
+        case A::HeldTheThreeKeys:
+            return Holds(p, {30, 31, 32});
+        case A::RodeTheRecoil200Times:
+            return p && CountsTo(p->CountAchievement4, 200);
+        case A::Talked100Times:
+            return p && CountsTo(p->CountAchievement5, 100);
+        case A::Respawned30Times:
+            return p && CountsTo(p->CountAchievement11, 30);
+        case A::Collected40Notes:
+            return p && p->CollectedNotes.size() >= 40;
+        case A::Collected80Notes:
+            return p && p->CollectedNotes.size() >= 80;
+        case A::Destroyed5000BigCrawlers:
+        case A::Destroyed5000Gunners:
+        case A::BossBeatenAtFullHealth:
+            return false;
+        case A::FinishedWithoutLosingALife:
+            return !menuOptionFlag && p && p->CountAchievement18 == 0;
+        case A::FinishedWithinTwoHours:
+            return p && p->PlayHours <= 2;
+        case A::FinishedWithFewRespawns:
+            return p && p->CountAchievement11 <= 9;
+        case A::OwnedEveryShopGun:
+            return Holds(p, {0, 1, 2, 3, 4, 5, 6, 7, 9});
+        case A::FoundTheGrenadeLauncher:
+            return Holds(p, {6});
+        case A::FoundTheMissileGun:
+            return Holds(p, {7});
+        case A::FoundTheTripleShot:
+            return Holds(p, {9});
+        case A::FoundTheDash:
+            return Holds(p, {10});
+        case A::FoundTheDoubleJump:
+            return Holds(p, {13});
+        case A::FoundTheBombBag:
+            return Holds(p, {19});
+        case A::Health25:
+            return player && player->MaxHealth >= 25;
+        case A::Health50:
+            return player && player->MaxHealth >= 50;
+        case A::Energy25:
+            return player && player->MaxEnergy >= 25;
+        case A::Energy50:
+            return player && player->MaxEnergy >= 50;
+        case A::Throwables10:
+            return player && player->MaxThrowables >= 10;
+        default:
+            return true;  // crushed, the deadly pool, spikes, the credits and the bosses: no condition
+    }
+}
+
+}  // namespace
+
+Achievements::Achievements() = default;
+
+const char* Achievements::IdOf(int n) { return n >= 1 && n <= Count ? Ids[static_cast<size_t>(n - 1)] : ""; }
+
+void Achievements::Check(int n) {
+    Check(n, GameState::ProgressRecordInstance.get(), GameState::PlayerInstance.get(), GameState::MenuOptionFlag);
+}
+
+void Achievements::Unlock(int n) {
+    Unlocked[static_cast<size_t>(n - 1)] = true;
+    Report(IdOf(n));
+}
+
+void Achievements::Check(int n, ProgressRecord* p, const Player* player, bool menuOptionFlag) {
+    using A = Achievement;
+    if (n < 1 || n > Count) return;
+    const auto locked = [this](int k) { return !IsUnlocked(k); };
+
+    // A kill counts toward its thousand, then (once that is unlocked) its five thousand, on one
+    // statistic; a counted achievement advances its statistic only while locked, and without a
+    // record nothing counts.
+    if (n == A::Destroyed1000BigCrawlers || n == A::Destroyed1000Gunners) {
+        const bool crawler = n == A::Destroyed1000BigCrawlers;
+        const int second = crawler ? A::Destroyed5000BigCrawlers : A::Destroyed5000Gunners;
+        if (p != nullptr) {
+            int& counter = crawler ? p->CountAchievements7And8 : p->CountAchievements9And10;
+            if (locked(n)) {
+                if (CountsTo(counter, 1000)) Unlock(n);
+            } else if (locked(second)) {
+                if (CountsTo(counter, 5000)) Unlock(second);
+            }
+        }
+    } else if (locked(n) && ConditionHolds(n, p, player, menuOptionFlag)) {
+        Unlock(n);
+    }
+
+    const bool bossDefeated = n >= A::BurrowingWyrmDefeated && n <= A::FinalFortressDefeated;
+    if (bossDefeated && locked(A::BossBeatenAtFullHealth) && player != nullptr && p != nullptr &&
+        player->Health >= p->HealthAtLevelStart) {
+        Unlock(A::BossBeatenAtFullHealth);
+    }
+}
+
+void Achievements::Report(const std::string& id) {
+    if (const std::shared_ptr<fw::SignedInGamer> gamer = GameState::Gamer)
+        gamer->AwardAchievement(id);
+    else
+        fw::Log::Line("achievement " + id + " unlocked before the game service is signed in");
+}
+
+}  // namespace game
