@@ -10,12 +10,12 @@
     ui                      the title screen, the HUD, the menus and the other overlays
     gameplay                the gameplay screen and its passes, which show the overlays
     rooms editor            the rooms' scripts and the editor over gameplay
-    shell                   the game object, its screens and saves
+    shell                   the game object (MainGame), its splash screen, saves and settings
 
-A file includes its own folder and folders below it. The shell is reached from everywhere: the game
-object's statics are how every layer finds the singletons, and its name tables hold the stored
-strings every layer names; so an include of shell/ is not counted against the layering. Two rules admit no exception: src/fw/ includes no game
-folder, and only src/fw/ includes SDL or OpenGL headers. Every other upward include that exists today
+A file includes its own folder and the folders below it; folders on one line are peers. The shell
+is counted like any folder: every layer finds the singletons through the shared state
+(shared/GameState.h) and names stored texts through names/, both below it. Two rules admit no
+exception: src/fw/ includes no game folder, and only src/fw/ includes SDL or OpenGL headers. Every other upward include that exists today
 is listed in tools/layer_exceptions.txt, a list that may only shrink: a new upward include fails, and
 so does a listed one that is gone (so the list is rewritten and cannot grow back unseen).
 
@@ -40,10 +40,6 @@ def folder_of(path):
     """The game folder of a path relative to src/ (None for src/main.cpp and the like)."""
     parts = path.replace("\\", "/").split("/")
     return parts[0] if len(parts) > 1 and parts[0] in RANK else None
-
-
-def is_shell(included):
-    return included.startswith("shell/")
 
 
 def scan(root):
@@ -71,7 +67,7 @@ def scan(root):
                         continue
                     if here == "fw":
                         hard.append(entry + "  (the framework includes no game folder)")
-                    elif RANK[there] > RANK[here] and not is_shell(included):
+                    elif RANK[there] > RANK[here]:
                         upward.append(entry)
     return hard, sorted(set(upward))
 

@@ -46,13 +46,16 @@ class CheckLayersTest(unittest.TestCase):
         root = self.tree({
             "objects/Crate.cpp": '#include "objects/Crate.h"\n#include "level/Level.h"\n#include "fw/Vector2.h"\n',
             "gameplay/Screen.cpp": '#include "objects/Crate.h"\n#include <vector>\n',
-            "enemies/Foe.cpp": '#include "shell/MainGame.h"\n',
+            "enemies/Foe.cpp": '#include "shared/GameState.h"\n#include "names/KindNames.h"\n',
+            "shell/MainGame.cpp": '#include "gameplay/Screen.h"\n',
         }, exceptions=[])
         self.assertEqual(self.check(root)[0], 0)
 
     def test_what_fails(self):
         cases = [
             ("an upward include", {"objects/Crate.cpp": '#include "gameplay/Screen.h"\n'}, "new upward include"),
+            ("a kind reaching the application", {"enemies/Foe.cpp": '#include "shell/MainGame.h"\n'},
+             "new upward include"),
             ("the framework reaching the game", {"fw/Draw.cpp": '#include "shell/MainGame.h"\n'},
              "the framework includes no game folder"),
             ("SDL outside the framework", {"ui/Menu.cpp": "#include <SDL2/SDL.h>\n"}, "only src/fw/"),
