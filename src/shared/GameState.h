@@ -34,14 +34,14 @@ class Texture2D;
 
 namespace game {
 
-// Shell
-class Achievements;
+// Shared services
 class Camera;
 class CameraScript;
-class ClearRecords;
 class TextureRegistry;
 class VirtualResolution;
-// Persistence
+// Progress
+class Achievements;
+class ClearRecords;
 class ProgressRecord;
 struct SlotSummary;
 // Level and world

@@ -1,6 +1,7 @@
 // Every piece of game-wide state, listed once: type, name and start-up value. Each owner's header
-// includes this list to declare its statics, SharedState.cpp includes it to define them and to put
-// them back to their start-up values, so a static added here is always reset with the rest.
+// includes this list to declare its statics (GameState's are the MAIN_GAME_STATE entries: MainGame
+// derives from it), shell/SharedState.cpp includes it to define them and to put them back to their
+// start-up values, so a static added here is always reset with the rest.
 //
 // Included several times on purpose (no include guard). The includer defines the macros of the
 // owners it wants; the others expand to nothing. A start-up value left out means the type's
@@ -19,7 +20,7 @@
 #define DIALOGUE_SCRIPT_STATE(Type, Name, ...)
 #endif
 
-// ---- MainGame: framework objects, screens and singletons ----------------------------------------
+// ---- GameState: framework objects, screens and singletons ---------------------------------------
 MAIN_GAME_STATE(fw::GraphicsDeviceManager*, Graphics, nullptr)
 MAIN_GAME_STATE(std::shared_ptr<VirtualResolution>, VirtualResolutionInstance)
 MAIN_GAME_STATE(std::shared_ptr<Camera>, CameraInstance)
@@ -61,7 +62,7 @@ MAIN_GAME_STATE(std::shared_ptr<TitleScreen>, TitleScreenInstance)
 MAIN_GAME_STATE(std::shared_ptr<DevStartScreen>, DevStartScreenInstance)
 MAIN_GAME_STATE(std::shared_ptr<GameplayScreen>, GameplayScreenInstance)
 
-// ---- MainGame: flags, requests and counters ---------------------------------------------------
+// ---- GameState: flags, requests and counters --------------------------------------------------
 MAIN_GAME_STATE(bool, DevelopmentFlag, true)              // set: the shipped configuration, developer features off
 MAIN_GAME_STATE(std::atomic<bool>, ContentLoaded, false)  // set when the content thread's work is published
 MAIN_GAME_STATE(std::atomic<bool>, SwitchPending, true)   // a screen switch or level change waits
@@ -116,7 +117,7 @@ MAIN_GAME_STATE(int, NoteTimer, 0)
 MAIN_GAME_STATE(std::string, NoteText)
 MAIN_GAME_STATE(CameraRequest, CameraZoneSettings)
 
-// ---- MainGame: state the gameplay frame, the HUD and the developer keys keep here ---------------
+// ---- GameState: state the gameplay frame, the HUD and the developer keys keep here --------------
 MAIN_GAME_STATE(int, TintCounter1, 0)  // red full-screen tint alpha
 MAIN_GAME_STATE(int, TintCounter2, 0)  // white
 MAIN_GAME_STATE(int, TintCounter3, 0)  // green
@@ -131,7 +132,7 @@ MAIN_GAME_STATE(bool, DebugMarker, false)
 MAIN_GAME_STATE(float, MusicLevel, 0.0f)
 MAIN_GAME_STATE(BossHealthTable, BossHealthOverrides)
 
-// ---- MainGame: audio, textures, fonts and render targets ----------------------------------------
+// ---- GameState: audio, textures, fonts and render targets ---------------------------------------
 MAIN_GAME_STATE(std::shared_ptr<fw::SoundBank>, SoundBank)
 MAIN_GAME_STATE(std::shared_ptr<fw::Song>, CurrentSong)
 MAIN_GAME_STATE(std::shared_ptr<fw::AudioCategory>, MusicCategory)
@@ -158,7 +159,7 @@ MAIN_GAME_STATE(std::shared_ptr<fw::RenderTarget2D>, LevelTarget)
 MAIN_GAME_STATE(std::shared_ptr<fw::RenderTarget2D>, CompositeTarget)
 MAIN_GAME_STATE(std::shared_ptr<fw::RenderTarget2D>, AreaMapTarget)
 
-// ---- MainGame: live lists outside the level (the gameplay screen updates them, the level load
+// ---- GameState: live lists outside the level (the gameplay screen updates them, the level load
 // clears them) ----------------------------------------------------------------------------------
 MAIN_GAME_STATE(std::vector<std::shared_ptr<Particle>>, Particles)
 MAIN_GAME_STATE(std::vector<std::shared_ptr<TimedEffect>>, TimedEffects)
@@ -169,7 +170,7 @@ MAIN_GAME_STATE(std::vector<std::shared_ptr<Projectile>>, Projectiles)
 MAIN_GAME_STATE(std::vector<std::shared_ptr<ThrownObject>>, ThrownObjects)
 MAIN_GAME_STATE(std::vector<std::shared_ptr<CutsceneSprite>>, CutsceneSprites)
 
-// ---- MainGame: developer editor state -----------------------------------------------------------
+// ---- GameState: developer editor state ----------------------------------------------------------
 MAIN_GAME_STATE(std::vector<int>, EditorSelection)
 MAIN_GAME_STATE(int, EditorSelectionIndex, -1)
 MAIN_GAME_STATE(std::weak_ptr<Level>, EditorSelectionLevel)  // the level the selection's indexes belong to

@@ -9,6 +9,7 @@
 #include "InProcessRun.h"
 #include "fw/Storage.h"
 #include "names/SaveNames.h"
+#include "progress/ProgressRecord.h"
 #include "progress/SlotSummary.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
