@@ -10,12 +10,12 @@
 #include "level/DecorSprite.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "level/LevelValues.h"
 #include "names/KindNames.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
 #include "world/DecorCatalog.h"
 #include "world/KindPropertyFile.h"
-#include "world/LevelObjectWriter.h"
 
 namespace game {
 
@@ -76,13 +76,12 @@ void DecorEditor::Save() {
             DecorSprite& d = *level->Decorations[i];
             if (d.FromTiles) continue;  // the tile layers make it again at every load
             pugi::xml_node properties =
-                editor::AppendObject(group, d.Kind, d.Position, LevelObjectWriter::IntText(d.FrameWidth),
-                                     LevelObjectWriter::IntText(d.FrameHeight), d.FileId);
+                editor::AppendObject(group, d.Kind, d.Position, levelvalue::IntText(d.FrameWidth),
+                                     levelvalue::IntText(d.FrameHeight), d.FileId);
             for (const auto& [name, value] : SavedProperties(d)) editor::AppendProperty(properties, name, value);
         }
         pugi::xml_node settings = editor::AppendSettings(group, kind::KindDecorSettings);
-        editor::AppendProperty(settings, key::KeyDecorEffectMode,
-                               LevelObjectWriter::IntText(GameState::EffectPassMode));
+        editor::AppendProperty(settings, key::KeyDecorEffectMode, levelvalue::IntText(GameState::EffectPassMode));
     });
 }
 

@@ -5,8 +5,8 @@
 #include "editor/GroupRewrite.h"
 #include "enemies/Enemy.h"
 #include "level/Level.h"
+#include "level/LevelValues.h"
 #include "shared/GameState.h"
-#include "world/LevelObjectWriter.h"
 
 namespace game {
 
@@ -19,9 +19,8 @@ void EnemyEditor::Save() {
             const std::string kind = FoeWriter::FileKind(foe);
             if (kind.empty()) continue;
             const fw::Vector2 at = FoeWriter::FilePosition(foe);
-            pugi::xml_node properties =
-                editor::AppendWorldObject(group, kind, at, LevelObjectWriter::FloatText(foe.Size.X),
-                                          LevelObjectWriter::FloatText(foe.Size.Y), foe.FileId);
+            pugi::xml_node properties = editor::AppendWorldObject(group, kind, at, levelvalue::FloatText(foe.Size.X),
+                                                                  levelvalue::FloatText(foe.Size.Y), foe.FileId);
             for (const auto& [name, value] : FoeWriter::Properties(foe))
                 editor::AppendProperty(properties, name, value);
         }

@@ -6,7 +6,6 @@
 #include "world/EnemyCatalog.h"
 #include "world/FoeReader.h"
 #include "world/KindPropertyFile.h"
-#include "world/LevelObjectWriter.h"
 
 namespace game {
 

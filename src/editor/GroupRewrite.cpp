@@ -12,7 +12,7 @@
 #include "fw/Storage.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
-#include "world/LevelObjectWriter.h"
+#include "level/LevelValues.h"
 #include "world/ObjectGroup.h"
 
 namespace game::editor {
@@ -116,7 +116,7 @@ bool RewriteGroup(const Level& level, LevelGroup group, const std::function<void
 }
 
 std::string MapPixelText(float world) {
-    return LevelObjectWriter::IntText(fw::Trunc(world / static_cast<float>(Level::MapPixel)));
+    return levelvalue::IntText(fw::Trunc(world / static_cast<float>(Level::MapPixel)));
 }
 
 namespace {
@@ -144,8 +144,8 @@ pugi::xml_node AppendObject(GroupFill& fill, const std::string& kind, fw::Vector
 
 pugi::xml_node AppendWorldObject(GroupFill& fill, const std::string& kind, fw::Vector2 world, const std::string& width,
                                  const std::string& height, unsigned& fileId) {
-    pugi::xml_node properties = RewriteAppendElement(fill.Group, kind, LevelObjectWriter::IntText(fw::Trunc(world.X)),
-                                                     LevelObjectWriter::IntText(fw::Trunc(world.Y)), width, height);
+    pugi::xml_node properties = RewriteAppendElement(fill.Group, kind, levelvalue::IntText(fw::Trunc(world.X)),
+                                                     levelvalue::IntText(fw::Trunc(world.Y)), width, height);
     fill.Ids[properties.parent()] = &fileId;
     return properties;
 }

@@ -15,7 +15,7 @@
 #include "editor/ObjectProperties.h"
 #include "editor/ReadoutText.h"
 #include "level/KindProperties.h"
-#include "world/LevelObjectWriter.h"
+#include "level/LevelValues.h"
 
 namespace game::editor {
 
@@ -183,7 +183,7 @@ void AddReadout(const KindProperty<Base>& p, const Base& thing, ReadoutLines& ou
             if constexpr (std::is_same_v<V, fw::Vector2>)
                 text += p.PairSeparator ? FloatText(field.X) + p.PairSeparator + FloatText(field.Y) : VectorText(field);
             if constexpr (std::is_same_v<V, std::string>) text += field;
-            if constexpr (std::is_same_v<V, std::vector<int>>) text += LevelObjectWriter::IntListText(field);
+            if constexpr (std::is_same_v<V, std::vector<int>>) text += levelvalue::IntListText(field);
         });
     }
     out.push_back({p.Line, text + p.Suffix});

@@ -7,6 +7,7 @@
 #include "editor/LevelObjectEditor.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "level/LevelValues.h"
 #include "names/KindNames.h"
 #include "objects/LevelObject.h"
 #include "shared/GameState.h"
@@ -21,8 +22,8 @@ void SaveWriteObject(editor::GroupFill& group, LevelObject& object) {
     if (kind.empty() || !object.Persist || !object.InLevelFile) return;
     // The box size in world units: the reader takes the size from the properties, not from these.
     pugi::xml_node properties =
-        editor::AppendObject(group, kind, object.FilePosition(), LevelObjectWriter::FloatText(object.Size.X),
-                             LevelObjectWriter::FloatText(object.Size.Y), object.FileId);
+        editor::AppendObject(group, kind, object.FilePosition(), levelvalue::FloatText(object.Size.X),
+                             levelvalue::FloatText(object.Size.Y), object.FileId);
     for (const auto& [name, value] : LevelObjectWriter::Properties(object))
         editor::AppendProperty(properties, name, value);
 }
@@ -37,9 +38,9 @@ void SaveWriteSettings(editor::GroupFill& group, const Level& level) {
         KeyLayerParallaxY6, KeyLayerParallaxY7, KeyLayerParallaxY8, KeyLayerParallaxY9};
     pugi::xml_node properties = editor::AppendSettings(group, kind::KindLevelSettings);
     for (size_t i = 0; i < xs.size(); ++i)
-        editor::AppendProperty(properties, xs[i], LevelObjectWriter::FloatText(level.LayerParallax[i].X));
+        editor::AppendProperty(properties, xs[i], levelvalue::FloatText(level.LayerParallax[i].X));
     for (size_t i = 0; i < ys.size(); ++i)
-        editor::AppendProperty(properties, ys[i], LevelObjectWriter::FloatText(level.LayerParallax[i].Y));
+        editor::AppendProperty(properties, ys[i], levelvalue::FloatText(level.LayerParallax[i].Y));
     editor::AppendProperty(properties, KeyLevelTextA, level.SettingsTextA);
     // The second text is the reader's too: a file that carries it keeps it.
     if (!level.SettingsTextB.empty()) editor::AppendProperty(properties, KeyLevelTextB, level.SettingsTextB);

@@ -1,13 +1,13 @@
 #include "editor/ReadoutText.h"
 
-#include "world/LevelObjectWriter.h"
+#include "level/LevelValues.h"
 
 namespace game::editor {
 
 std::string IntText(int value) { return std::to_string(value); }
 
 // As the level-file saves write it.
-std::string FloatText(float value) { return LevelObjectWriter::FloatText(value); }
+std::string FloatText(float value) { return levelvalue::FloatText(value); }
 
 std::string VectorText(fw::Vector2 value) { return "{X:" + FloatText(value.X) + " Y:" + FloatText(value.Y) + "}"; }
 

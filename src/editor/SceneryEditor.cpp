@@ -6,11 +6,11 @@
 #include "editor/GroupRewrite.h"
 #include "editor/KindPropertyEditing.h"
 #include "level/Level.h"
+#include "level/LevelValues.h"
 #include "level/SceneryProp.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
 #include "world/KindPropertyFile.h"
-#include "world/LevelObjectWriter.h"
 #include "world/SceneryPropCatalog.h"
 
 namespace game {
@@ -69,8 +69,8 @@ void SceneryEditor::Save() {
             SceneryProp& p = *level->Scenery[i];
             if (p.FromTiles) continue;  // the tile layers make it again at every load
             pugi::xml_node properties =
-                editor::AppendObject(group, p.Kind, p.Position, LevelObjectWriter::IntText(p.FrameWidth),
-                                     LevelObjectWriter::IntText(p.FrameHeight), p.FileId);
+                editor::AppendObject(group, p.Kind, p.Position, levelvalue::IntText(p.FrameWidth),
+                                     levelvalue::IntText(p.FrameHeight), p.FileId);
             for (const auto& [name, value] : SavedProperties(p)) editor::AppendProperty(properties, name, value);
         }
     });

@@ -130,4 +130,26 @@ std::optional<std::vector<int>> ParseIntList(std::string_view text) {
     return values;
 }
 
+std::string FloatText(float value) {
+    if (!std::isfinite(value)) return "0";
+    // The general form with seven significant digits: fixed from 0.0001 to below 10,000,000, an
+    // exponent outside ("1E+07", "1E-05"); no trailing zeros, a point whatever the locale.
+    char text[32];
+    const auto result = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 7);
+    std::string out(text, result.ptr);
+    for (char& c : out)
+        if (c == 'e') c = 'E';
+    return out;
+}
+
+std::string IntText(int value) { return std::to_string(value); }
+
+std::string BoolText(bool value) { return value ? "True" : "False"; }
+
+std::string IntListText(const std::vector<int>& values) {
+    std::string text;
+    for (size_t i = 0; i < values.size(); ++i) text += (i ? "," : "") + IntText(values[i]);
+    return text;
+}
+
 }  // namespace game::levelvalue

@@ -1,6 +1,7 @@
 // The value types of the level files' property texts: integer, decimal (a point as the decimal
 // separator whatever the machine's locale; a comma ends the number), boolean and byte.
-// Each parser answers nothing for a text its type does not accept.
+// Each parser answers nothing for a text its type does not accept; the text forms below write
+// what the parsers read back.
 #pragma once
 
 #include <cstddef>
@@ -41,5 +42,13 @@ std::optional<bool> ParseBool(std::string_view text);
 std::optional<int> ParseByte(std::string_view text);
 // Comma-separated integers ("0,1,2"); nothing when any part is not an integer.
 std::optional<std::vector<int>> ParseIntList(std::string_view text);
+
+// Value texts of every level-file save: floats in the general form of at most seven significant
+// digits (64 for 64.0, 257.5, 1E+07), whole numbers plainly, booleans as the reader's words.
+std::string FloatText(float value);
+std::string IntText(int value);
+std::string BoolText(bool value);
+// A list of whole numbers as the readers split it: joined by commas.
+std::string IntListText(const std::vector<int>& values);
 
 }  // namespace game::levelvalue

@@ -13,7 +13,7 @@
 
 #include "level/KindProperties.h"
 #include "level/LevelFileContext.h"
-#include "world/LevelObjectWriter.h"
+#include "level/LevelValues.h"
 
 namespace game::kindfile {
 
@@ -121,12 +121,12 @@ inline bool ReadInto(std::vector<int>& field, LevelFileContext& c) {
 
 template <class Base>
 std::string WholeText(int v, const KindProperty<Base>& p) {
-    return LevelObjectWriter::IntText(p.Floored ? std::max(v, p.Floor) : v);
+    return levelvalue::IntText(p.Floored ? std::max(v, p.Floor) : v);
 }
 
 template <class Base>
 std::string FloatOrWhole(float v, const KindProperty<Base>& p) {
-    return p.Form == Stored::Whole ? WholeText(fw::Trunc(v), p) : LevelObjectWriter::FloatText(v);
+    return p.Form == Stored::Whole ? WholeText(fw::Trunc(v), p) : levelvalue::FloatText(v);
 }
 
 }  // namespace detail
@@ -171,11 +171,11 @@ void Write(const KindProperty<Base>& p, const Base& thing, Written& out) {
             else if (field >= 0 && static_cast<size_t>(field) < p.Names.size())
                 out.emplace_back(p.Name, p.Names[static_cast<size_t>(field)]);
         }
-        if constexpr (std::is_same_v<V, std::uint8_t>) out.emplace_back(p.Name, LevelObjectWriter::IntText(field));
+        if constexpr (std::is_same_v<V, std::uint8_t>) out.emplace_back(p.Name, levelvalue::IntText(field));
         if constexpr (std::is_same_v<V, std::vector<int>>)
-            if (!field.empty()) out.emplace_back(p.Name, LevelObjectWriter::IntListText(field));
+            if (!field.empty()) out.emplace_back(p.Name, levelvalue::IntListText(field));
         if constexpr (std::is_same_v<V, std::string>) out.emplace_back(p.Name, field);
-        if constexpr (std::is_same_v<V, bool>) out.emplace_back(p.Name, LevelObjectWriter::BoolText(field));
+        if constexpr (std::is_same_v<V, bool>) out.emplace_back(p.Name, levelvalue::BoolText(field));
         if constexpr (std::is_same_v<V, fw::Vector2>) {
             out.emplace_back(p.Name, detail::FloatOrWhole(field.X, p));
             if (p.NameY) out.emplace_back(p.NameY, detail::FloatOrWhole(field.Y, p));
@@ -187,7 +187,7 @@ void Write(const KindProperty<Base>& p, const Base& thing, Written& out) {
             }
             for (size_t code = 0; code < p.Choices.size(); ++code)
                 if (p.Choices[code] == field) {
-                    out.emplace_back(p.Name, LevelObjectWriter::IntText(static_cast<int>(code)));
+                    out.emplace_back(p.Name, levelvalue::IntText(static_cast<int>(code)));
                     return;
                 }
         }

@@ -1,7 +1,8 @@
 // Writes level objects back in the form the level reader reads them: the kind name the catalogue
 // knows, the position the file keeps, and the properties of the object with the names and value
-// forms the reader takes (whole numbers where it reads whole numbers). Used by the level-object
-// editor's save; an object read back from what this writes equals the one written.
+// forms the reader takes (whole numbers where it reads whole numbers; the value texts are those of
+// level/LevelValues.h). Used by the level-object editor's save; an object read back from what this
+// writes equals the one written.
 #pragma once
 
 #include <string>
@@ -23,14 +24,6 @@ public:
     static std::string FileKind(const LevelObject& object);
     // Every property of the object: its box size, depth and per-kind vector, then its class's.
     static std::vector<Property> Properties(const LevelObject& object);
-
-    // Value texts of every level-file save: floats in the general form of at most seven significant
-    // digits (64 for 64.0, 257.5, 1E+07), whole numbers plainly, booleans as the reader's words.
-    static std::string FloatText(float value);
-    static std::string IntText(int value);
-    static std::string BoolText(bool value);
-    // A list of whole numbers as the readers split it: joined by commas.
-    static std::string IntListText(const std::vector<int>& values);
 };
 
 }  // namespace game

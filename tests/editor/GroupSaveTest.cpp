@@ -26,7 +26,6 @@
 #include "objects/structures/LevelDoor.h"
 #include "world/DecorCatalog.h"
 #include "world/LevelObjectCatalog.h"
-#include "world/LevelObjectWriter.h"
 #include "world/SceneryPropCatalog.h"
 
 namespace game::test {
@@ -365,15 +364,8 @@ TEST_F(GroupSaveTest, SharedOrUnusableIdsAreNumberedAfresh) {
     EXPECT_EQ(ids.Next, 11u);
 }
 
-TEST(GroupSaveText, ValueTextsAreTheFileForms) {
-    const std::vector<std::pair<float, std::string>> floats{
-        {64.0f, "64"},    {257.5f, "257.5"},   {0.1f, "0.1"},           {-3.25f, "-3.25"}, {1e7f, "1E+07"},
-        {1e-5f, "1E-05"}, {0.0001f, "0.0001"}, {9999999.0f, "9999999"}, {0.115f, "0.115"}, {1.0f / 3.0f, "0.3333333"}};
-    for (const auto& [value, text] : floats) EXPECT_EQ(LevelObjectWriter::FloatText(value), text) << value;
-    EXPECT_EQ(LevelObjectWriter::IntText(-12), "-12");
-    EXPECT_EQ(LevelObjectWriter::BoolText(true), "True");
-    EXPECT_EQ(LevelObjectWriter::IntListText({4, 5, 6}), "4,5,6");
-    // Positions are whole map pixels, cut toward zero as the reader cuts them.
+TEST(GroupSaveText, PositionsAreWholeMapPixels) {
+    // Cut toward zero as the reader cuts them.
     const std::vector<std::pair<float, std::string>> pixels{
         {1024.0f, "256"}, {1030.0f, "257"}, {-6.0f, "-1"}, {0.0f, "0"}};
     for (const auto& [world, text] : pixels) EXPECT_EQ(editor::MapPixelText(world), text) << world;

@@ -1,3 +1,7 @@
+#include <string>
+#include <utility>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "level/LevelValues.h"
@@ -37,6 +41,16 @@ TEST(LevelValuesTest, BooleansBytesAndLists) {
     EXPECT_FALSE(levelvalue::ParseIntList("1,,2").has_value());
     EXPECT_EQ(levelvalue::ParseUnsigned("4294967295"), 4294967295u);
     EXPECT_FALSE(levelvalue::ParseUnsigned("4294967296").has_value());
+}
+
+TEST(LevelValuesTest, TextFormsAreTheFileForms) {
+    const std::vector<std::pair<float, std::string>> floats{
+        {64.0f, "64"},    {257.5f, "257.5"},   {0.1f, "0.1"},           {-3.25f, "-3.25"}, {1e7f, "1E+07"},
+        {1e-5f, "1E-05"}, {0.0001f, "0.0001"}, {9999999.0f, "9999999"}, {0.115f, "0.115"}, {1.0f / 3.0f, "0.3333333"}};
+    for (const auto& [value, text] : floats) EXPECT_EQ(levelvalue::FloatText(value), text) << value;
+    EXPECT_EQ(levelvalue::IntText(-12), "-12");
+    EXPECT_EQ(levelvalue::BoolText(true), "True");
+    EXPECT_EQ(levelvalue::IntListText({4, 5, 6}), "4,5,6");
 }
 
 }  // namespace

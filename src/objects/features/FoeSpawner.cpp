@@ -12,12 +12,12 @@
 #include "fw/SpriteBatch.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
+#include "level/LevelValues.h"
 #include "names/AssetNames.h"
 #include "names/KindNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
 #include "shared/GameState.h"
-#include "world/LevelObjectWriter.h"
 
 namespace game {
 
@@ -129,7 +129,7 @@ void KnownFoeKind(FoeSpawner& s) {
 std::string FoeKindName(FoeSpawner& s) {
     static constexpr std::array<const char*, 4> names{"Carrier", "Hopper", "Hornet", "VentFoe"};
     const bool named = s.FoeKind >= 0 && s.FoeKind < static_cast<int>(names.size());
-    return named ? std::string(names[static_cast<size_t>(s.FoeKind)]) : LevelObjectWriter::IntText(s.FoeKind);
+    return named ? std::string(names[static_cast<size_t>(s.FoeKind)]) : levelvalue::IntText(s.FoeKind);
 }
 
 }  // namespace

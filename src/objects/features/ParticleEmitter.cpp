@@ -10,10 +10,10 @@
 #include "fw/SpriteBatch.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
+#include "level/LevelValues.h"
 #include "names/KindNames.h"
 #include "objects/features/PropSupport.h"
 #include "shared/GameState.h"
-#include "world/LevelObjectWriter.h"
 
 namespace game {
 
@@ -120,7 +120,7 @@ void NextMode(int& mode, const EditArrows&) {
 
 std::string ModeName(ParticleEmitter& e) {
     const bool named = e.Mode >= 0 && e.Mode < static_cast<int>(ModeNames.size());
-    return named ? std::string(ModeNames[static_cast<size_t>(e.Mode)]) : LevelObjectWriter::IntText(e.Mode);
+    return named ? std::string(ModeNames[static_cast<size_t>(e.Mode)]) : levelvalue::IntText(e.Mode);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
+#include "level/LevelValues.h"
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
@@ -18,7 +19,6 @@
 #include "progress/TextTable.h"
 #include "shared/GameState.h"
 #include "shared/Notices.h"
-#include "world/LevelObjectWriter.h"
 
 namespace game {
 
@@ -140,8 +140,7 @@ void GoneOnceCollected(Talker& t, LevelFileContext&) {
 }
 
 std::string NoteBoxText(Talker& t) {
-    return "W: " + LevelObjectWriter::IntText(fw::Trunc(t.Size.X)) +
-           " H: " + LevelObjectWriter::IntText(fw::Trunc(t.Size.Y));
+    return "W: " + levelvalue::IntText(fw::Trunc(t.Size.X)) + " H: " + levelvalue::IntText(fw::Trunc(t.Size.Y));
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include "player/Player.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
-#include "world/LevelObjectWriter.h"
 
 namespace game {
 

@@ -2,7 +2,6 @@
 
 #include "level/LevelKeys.h"
 #include "names/KindNames.h"
-#include "world/LevelObjectWriter.h"
 
 namespace game {
 

@@ -7,7 +7,6 @@
 #include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "shared/GameState.h"
-#include "world/LevelObjectWriter.h"
 
 namespace game {
 

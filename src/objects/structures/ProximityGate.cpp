@@ -15,7 +15,6 @@
 #include "progress/ProgressRecord.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
-#include "world/LevelObjectWriter.h"
 
 namespace game {
 

@@ -5,9 +5,9 @@
 #include "fw/SpriteBatch.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
+#include "level/LevelValues.h"
 #include "names/AssetNames.h"
 #include "names/KindNames.h"
-#include "world/LevelObjectWriter.h"
 
 namespace game {
 
@@ -98,8 +98,8 @@ constexpr float LinkedBoxStep = 4.0f;
 constexpr float SheetPixel = 4.0f;  // world units per sheet pixel
 
 std::string SheetSize(SwitchLinkedObject& l) {
-    return "W: " + LevelObjectWriter::IntText(fw::Trunc(l.Size.X / SheetPixel)) +
-           " H: " + LevelObjectWriter::IntText(fw::Trunc(l.Size.Y / SheetPixel));
+    return "W: " + levelvalue::IntText(fw::Trunc(l.Size.X / SheetPixel)) +
+           " H: " + levelvalue::IntText(fw::Trunc(l.Size.Y / SheetPixel));
 }
 
 }  // namespace
