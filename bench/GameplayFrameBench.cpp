@@ -51,6 +51,7 @@
 #include "shared/Camera.h"
 #include "shell/MainGame.h"
 #include "ui/TitleScreen.h"
+#include "world/LevelReader.h"
 
 namespace {
 
@@ -427,7 +428,7 @@ void BM_ReadLargestLevel(benchmark::State& state) {
         return;
     }
     for (auto _ : state) {
-        auto level = game::Level::Load("mossy_steps.tmx");
+        auto level = game::LevelReader::Load("mossy_steps.tmx");
         if (!level) {
             state.SkipWithError("the level did not load");
             return;

@@ -12,6 +12,7 @@
 #include "player/Player.h"
 #include "shared/InputState.h"
 #include "shell/MainGame.h"
+#include "world/LevelReader.h"
 
 namespace {
 
@@ -21,7 +22,7 @@ void BM_PlayerUpdateMossySteps(benchmark::State& state) {
     MainGame::ResetSharedState();
     MainGame::SwitchPending = false;
     MainGame::LevelTime = 1000.0f;
-    const std::shared_ptr<game::Level> level = game::Level::Load("mossy_steps.tmx");
+    const std::shared_ptr<game::Level> level = game::LevelReader::Load("mossy_steps.tmx");
     if (!level) {
         state.SkipWithError("mossy_steps.tmx did not load (run from the source tree)");
         return;

@@ -213,7 +213,8 @@ def constant(name, prefer=None):
     texts = ([_all_sources()[prefer]] if prefer else []) + list(_all_sources().values())
     for text in texts:
         m = re.search(r"\b%s\s*=\s*([^;{}]+);" % re.escape(name), text)
-        if m:
+        # A copy under the same name (`MaxReleases = foefile::MaxReleases;`) is looked up where it is defined.
+        if m and name not in (t.split("::")[-1] for t in re.findall(r"[A-Za-z_][\w:]*", m.group(1))):
             value = evaluate(m.group(1), prefer)
             if value is not None:
                 return value
@@ -359,7 +360,7 @@ def value_rules(names):
         rel = _class_file(cls)
         if rel and const in names.values:
             objects[names.values[const]] = _file_rules(names, rel, helpers)
-    foes = {None: _file_rules(names, "src/level/FoeProperties.cpp", helpers)}
+    foes = {None: _file_rules(names, "src/enemies/FoeProperties.cpp", helpers)}
     for cls, const in catalogue_rows(FOE_CATALOGUE):
         rel = _class_file(cls)
         if rel and const in names.values:

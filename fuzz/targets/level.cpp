@@ -11,6 +11,7 @@
 #include "shared/Camera.h"
 #include "shell/MainGame.h"
 #include "world/LevelEntry.h"
+#include "world/LevelReader.h"
 
 EMBER_FUZZ_TARGET(level) {
     using game::MainGame;
@@ -21,7 +22,7 @@ EMBER_FUZZ_TARGET(level) {
     }();
     (void)tilesets;
     const std::string path = fuzz::WriteScratchFile("fuzz.tmx", data, size);
-    std::shared_ptr<game::Level> level = game::Level::LoadFile("fuzz", path);
+    std::shared_ptr<game::Level> level = game::LevelReader::LoadFile("fuzz", path);
     if (!level) return 0;
     MainGame::CurrentLevel = level;
     game::Player& player = *MainGame::PlayerInstance;

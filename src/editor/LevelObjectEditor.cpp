@@ -10,6 +10,7 @@
 #include "editor/ObjectProperties.h"
 #include "level/Level.h"
 #include "objects/LevelObject.h"
+#include "objects/LevelObjectList.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
 
@@ -18,7 +19,7 @@ namespace game {
 namespace {
 
 // Takes the object out of the level (and its covers and zones) for the delete keys.
-void ForgetObject(Level& level, const std::shared_ptr<LevelObject>& object) { level.RemoveObject(object); }
+void ForgetObject(Level& level, const std::shared_ptr<LevelObject>& object) { objectlist::Remove(level, object); }
 
 bool ObjectDeletePressed() { return editor::Pressed(fw::Keys::OemMinus) || editor::Pressed(fw::Keys::D); }
 

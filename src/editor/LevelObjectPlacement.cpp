@@ -7,6 +7,7 @@
 #include "editor/KindPropertyEditing.h"
 #include "editor/LevelObjectEditor.h"
 #include "level/Level.h"
+#include "objects/LevelObjectList.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
 #include "world/LevelObjectCatalog.h"
@@ -58,7 +59,7 @@ void LevelObjectEditor::PlacementStep(Level& level) {
     preview->Depth += static_cast<float>(GameState::SharedRandom.Next(0, 100)) / 100.0f;
     placed->Depth = preview->Depth;
     placed->InLevelFile = true;  // the save writes it back
-    level.AddObject(placed);
+    objectlist::Add(level, placed);
     LevelObjectCatalog::AfterPlacing(*placed, level);
 }
 

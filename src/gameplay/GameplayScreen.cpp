@@ -67,6 +67,7 @@
 #include "ui/WarpMenu.h"
 #include "world/AreaMap.h"
 #include "world/LevelEntry.h"
+#include "world/LevelReader.h"
 #include "world/LevelScript.h"
 #include "world/MapView.h"
 
@@ -489,7 +490,7 @@ void GameplayScreen::DeveloperChords() {
     }
     if (InputState::KeyPressed(fw::Keys::F6) && GameState::CurrentLevel) {
         // Rebuilt here on the frame thread, from the file as it is now.
-        if (auto fresh = Level::Load(GameState::CurrentLevel->Name)) GameState::CurrentLevel = fresh;
+        if (auto fresh = LevelReader::Load(GameState::CurrentLevel->Name)) GameState::CurrentLevel = fresh;
     }
     if (InputState::KeyPressed(fw::Keys::F8)) GameState::DebugFreeze = true;
     if (InputState::KeyPressed(fw::Keys::F10)) {

@@ -3,37 +3,23 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <exception>
 #include <filesystem>
-#include <stdexcept>
 #include <system_error>
 #include <vector>
 
-#include <pugixml.hpp>
-
-#include "enemies/Enemy.h"
 #include "fw/ContentManager.h"
 #include "fw/Log.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "level/CollisionValues.h"
 #include "level/DecorSprite.h"
-#include "level/LevelFileContext.h"
-#include "level/LevelKeys.h"
 #include "level/LevelValues.h"
 #include "level/SceneryProp.h"
+#include "level/TileCover.h"
 #include "names/AssetNames.h"
 #include "names/LevelNames.h"
-#include "objects/LevelObject.h"
-#include "objects/structures/CameraZone.h"
-#include "objects/structures/FadingCover.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
-#include "world/DecorReader.h"
-#include "world/FoeReader.h"
-#include "world/LevelObjectReader.h"
-#include "world/SceneryReader.h"
-#include "world/TileSpawner.h"
 
 namespace game {
 
@@ -42,98 +28,6 @@ namespace {
 // Defaults of the two settings texts before a settings object sets them.
 const char* const kDefaultSettingsTextA = "none";
 const char* const kDefaultSettingsTextB = "default";
-
-// A part of the file the level cannot do without is missing or malformed: the load fails.
-class LevelFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// The global ids of a layer's cells, row by row: one tile element each (the tile-map XML
-// encoding), or the comma-separated text of the CSV encoding. Fails unless there are at least
-// width x height of them; the ones beyond are not read.
-std::vector<uint32_t> ReadLayerIds(const pugi::xml_node& layer, const std::string& what, int& width, int& height) {
-    auto w = levelvalue::ParseInt(layer.attribute(key::KeyWidth).value());
-    auto h = levelvalue::ParseInt(layer.attribute(key::KeyHeight).value());
-    if (!w || !h || *w < 0 || *h < 0)
-        throw LevelFileError(what + " has no valid width and height (\"" +
-                             std::string(layer.attribute(key::KeyWidth).value()) + "\", \"" +
-                             layer.attribute(key::KeyHeight).value() + "\")");
-    width = *w;
-    height = *h;
-    pugi::xml_node data = layer.child(key::KeyElementData);
-    if (!data) throw LevelFileError(what + " has no data element");
-    const uint64_t cells = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
-    std::vector<uint32_t> ids;
-    std::string encoding = data.attribute(key::KeyEncoding).value();
-    if (encoding.empty()) {
-        // Count first, so that a huge width and height cannot ask for more memory than the file has cells.
-        uint64_t available = 0;
-        for (pugi::xml_node tile = data.child(key::KeyElementTile); tile && available < cells;
-             tile = tile.next_sibling(key::KeyElementTile))
-            ++available;
-        if (available < cells)
-            throw LevelFileError(what + " has " + std::to_string(available) + " tiles for " + std::to_string(width) +
-                                 " x " + std::to_string(height) + " cells");
-        ids.reserve(static_cast<size_t>(cells));
-        for (pugi::xml_node tile = data.child(key::KeyElementTile); ids.size() < cells;
-             tile = tile.next_sibling(key::KeyElementTile)) {
-            pugi::xml_attribute gid = tile.attribute(key::KeyGid);
-            if (!gid) {
-                ids.push_back(0);  // an empty cell as tile-map editors write it
-                continue;
-            }
-            auto value = levelvalue::ParseUnsigned(gid.value());
-            if (!value)
-                throw LevelFileError(what + " tile " + std::to_string(ids.size()) + " has the id \"" + gid.value() +
-                                     "\"");
-            ids.push_back(*value);
-        }
-    } else if (encoding == "csv") {
-        std::string text = data.text().get();
-        size_t start = 0;
-        while (ids.size() < cells && start <= text.size()) {
-            size_t comma = text.find(',', start);
-            std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
-            auto value = levelvalue::ParseUnsigned(part);
-            if (!value)
-                throw LevelFileError(what + " tile " + std::to_string(ids.size()) + " has the id \"" + part + "\"");
-            ids.push_back(*value);
-            if (comma == std::string::npos) break;
-            start = comma + 1;
-        }
-        if (ids.size() < cells)
-            throw LevelFileError(what + " has " + std::to_string(ids.size()) + " tiles for " + std::to_string(width) +
-                                 " x " + std::to_string(height) + " cells");
-    } else {
-        throw LevelFileError(what + " uses the " + encoding + " encoding; levels use the XML or CSV tile encoding");
-    }
-    return ids;
-}
-
-TileLayer ReadTileLayer(const pugi::xml_node& layer, int k) {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> ids = ReadLayerIds(layer, "tile layer " + std::to_string(k), width, height);
-    TileLayer cells(width, height);
-    for (size_t i = 0; i < ids.size(); ++i) {
-        int row = static_cast<int>(i / static_cast<size_t>(width));
-        int column = static_cast<int>(i % static_cast<size_t>(width));
-        cells.Cell(row, column) = TileCell::FromGlobalId(ids[i]);
-    }
-    return cells;
-}
-
-CollisionGrid ReadCollisionLayer(const pugi::xml_node& layer) {
-    int width = 0;
-    int height = 0;
-    std::vector<uint32_t> ids = ReadLayerIds(layer, "collision layer", width, height);
-    CollisionGrid grid(height, width);
-    for (size_t i = 0; i < ids.size(); ++i)
-        grid.Set(static_cast<int>(i / static_cast<size_t>(width)), static_cast<int>(i % static_cast<size_t>(width)),
-                 static_cast<int32_t>(ids[i]));
-    return grid;
-}
 
 // A tile's square: its 16-texel source drawn four times larger about its centre.
 constexpr float TileScale = 4.0f;
@@ -206,129 +100,9 @@ bool Level::FileExists(const std::string& levelName) {
     return found && !error;
 }
 
-std::shared_ptr<Level> Level::Load(const std::string& levelName) {
-    if (!IsSafeLevelName(levelName)) {
-        fw::Log::Line("Level \"" + levelName + "\" refused: a level name is a plain file name of the level folder");
-        return nullptr;
-    }
-    return LoadFile(levelName, PathFor(levelName));
-}
-
-std::optional<fw::Rectangle> Level::ReadPlayfield(const std::string& levelName) {
-    if (!IsSafeLevelName(levelName)) return std::nullopt;
-    pugi::xml_document document;
-    if (!document.load_file(PathFor(levelName).c_str())) return std::nullopt;
-    std::vector<pugi::xml_node> layers;
-    for (pugi::xml_node child : document.document_element().children(key::KeyElementLayer)) layers.push_back(child);
-    if (layers.size() < LayerCount + 1) return std::nullopt;
-    try {
-        Level level;
-        level.Collision = ReadCollisionLayer(layers[LayerCount]);
-        TileSpawner::FindPlayfield(level);
-        return level.PlayfieldBounds();
-    } catch (const std::exception&) {
-        return std::nullopt;
-    }
-}
-
-std::shared_ptr<Level> Level::LoadFile(const std::string& levelName, const std::string& path) {
-    auto level = std::make_shared<Level>();
-    level->Name = WithSuffix(levelName);
-    level->fileName_ = level->Name;
-    LevelFileContext context(path);
-    try {
-        level->ReadFile(path, context);
-    } catch (const LevelFileError& e) {
-        fw::Log::Line("Level " + path + " not loaded: " + e.what());
-        return nullptr;
-    } catch (const std::exception& e) {
-        fw::Log::Line("Level " + path + " not loaded: " + e.what());
-        return nullptr;
-    }
-    level->LoadWarnings = context.WarningCount();
-    return level;
-}
-
-void Level::ReadFile(const std::string& path, LevelFileContext& context) {
-    pugi::xml_document document;
-    pugi::xml_parse_result parsed = document.load_file(path.c_str());
-    if (parsed.status == pugi::status_file_not_found) throw LevelFileError("the file does not exist");
-    if (parsed.status == pugi::status_io_error || parsed.status == pugi::status_out_of_memory)
-        throw LevelFileError("the file cannot be read");
-    if (!parsed)
-        throw LevelFileError(std::string("not well-formed XML at byte ") + std::to_string(parsed.offset) + ": " +
-                             parsed.description());
-    pugi::xml_node map = document.document_element();
-    if (std::string(map.name()) != key::KeyElementMap)
-        throw LevelFileError(std::string("the document element is <") + map.name() + ">, not <" + key::KeyElementMap +
-                             ">");
-
-    // The parts by kind, in document order; anything else an editor adds to the map is passed over.
-    std::vector<pugi::xml_node> tilesets;
-    std::vector<pugi::xml_node> layers;
-    std::vector<pugi::xml_node> groups;
-    for (pugi::xml_node child : map.children()) {
-        std::string name = child.name();
-        if (name == key::KeyElementTileset) tilesets.push_back(child);
-        if (name == key::KeyElementLayer) layers.push_back(child);
-        if (name == key::KeyElementObjectGroup) groups.push_back(child);
-    }
-    if (tilesets.size() < LayerCount)
-        throw LevelFileError("it has " + std::to_string(tilesets.size()) + " tilesets; a level has 9");
-    if (layers.size() < LayerCount + 1)
-        throw LevelFileError("it has " + std::to_string(layers.size()) +
-                             " layers; a level has 9 tile layers and a collision layer");
-    if (groups.size() < 4)
-        throw LevelFileError("it has " + std::to_string(groups.size()) +
-                             " object groups; a level has scenery, objects, foes and decorations");
-
-    for (int k = 1; k <= LayerCount; ++k) {
-        Layer(k) = ReadTileLayer(layers[static_cast<size_t>(k - 1)], k);
-        EmptyLayers[static_cast<size_t>(k - 1)] = Layer(k).IsEmpty();
-    }
-    Collision = ReadCollisionLayer(layers[LayerCount]);
-    ReadScenery(groups[0], context);
-    ReadLevelObjects(groups[1], context);
-    ReadFoes(groups[2], context);
-    ReadDecor(groups[3], context);
-    BuildFromTiles(context);
-}
-
 fw::Rectangle Level::PlayfieldBounds() const {
     return {PlayfieldColumn * CellSize, PlayfieldRow * CellSize, PlayfieldWidth * CellSize, PlayfieldHeight * CellSize};
 }
-
-void Level::AddObject(const std::shared_ptr<LevelObject>& object) {
-    Objects.push_back(object);
-    if (auto cover = std::dynamic_pointer_cast<FadingCover>(object)) Covers.push_back(cover);
-    if (auto zone = std::dynamic_pointer_cast<CameraZone>(object)) CameraZones.push_back(zone);
-}
-
-bool Level::RemoveObject(const std::shared_ptr<LevelObject>& object) {
-    auto it = std::find(Objects.begin(), Objects.end(), object);
-    if (it == Objects.end()) return false;
-    Objects.erase(it);
-    std::erase_if(Covers, [&](const auto& c) { return c == object; });
-    std::erase_if(CameraZones, [&](const auto& z) { return z == object; });
-    object->Alive = false;
-    return true;
-}
-
-void Level::ReadScenery(const pugi::xml_node& group, LevelFileContext& context) {
-    SceneryReader::Read(*this, group, context);
-}
-
-void Level::ReadLevelObjects(const pugi::xml_node& group, LevelFileContext& context) {
-    LevelObjectReader::Read(*this, group, context);
-}
-
-void Level::ReadFoes(const pugi::xml_node& group, LevelFileContext& context) { FoeReader::Read(*this, group, context); }
-
-void Level::ReadDecor(const pugi::xml_node& group, LevelFileContext& context) {
-    DecorReader::Read(*this, group, context);
-}
-
-void Level::BuildFromTiles(LevelFileContext& context) { TileSpawner::Build(*this, context); }
 
 void Level::DrawTiles(fw::SpriteBatch& batch) {
     std::shared_ptr<Camera> camera = GameState::CameraInstance;
@@ -370,11 +144,10 @@ std::vector<DrawnLayer> Level::DrawnLayers(fw::Vector2 cameraPosition, const fw:
 int Level::TileAlpha(int k, float centreX, float centreY) const {
     int alpha = 255;
     if (k < FadingLayer) return alpha;
-    for (const std::shared_ptr<FadingCover>& cover : Covers) {
-        if (cover->Alpha >= 255) continue;
-        if (cover->Position.X < centreX && centreX < cover->Position.X + cover->Size.X && cover->Position.Y < centreY &&
-            centreY < cover->Position.Y + cover->Size.Y)
-            alpha = cover->Alpha;
+    for (const std::shared_ptr<TileCover>& cover : Covers) {
+        const int coverAlpha = cover->CoverAlpha();
+        if (coverAlpha >= 255) continue;
+        if (cover->CoversPoint(centreX, centreY)) alpha = coverAlpha;
     }
     return alpha;
 }

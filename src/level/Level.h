@@ -1,14 +1,11 @@
-// One room of the world, built from its level map file: nine tile layers for drawing, the collision
-// grid, the playfield, the layers' parallax factors, and the live lists of everything placed in it.
-// Load never throws: a file that cannot be read, is not well-formed XML or lacks a part the level
-// needs gives one log line and no level; a single bad value gives a log line and is skipped.
+// One room of the world, built from its level map file (world/LevelReader.h reads it): nine tile
+// layers for drawing, the collision grid, the playfield, the layers' parallax factors, and the live
+// lists of everything placed in it.
 #pragma once
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,19 +19,14 @@ class SpriteBatch;
 class Texture2D;
 }  // namespace fw
 
-namespace pugi {
-class xml_node;
-}
-
 namespace game {
 
 class CameraZone;
 class DecorSprite;
 class Enemy;
-class FadingCover;
-class LevelFileContext;
 class LevelObject;
 class SceneryProp;
+class TileCover;
 
 class Level {
 public:
@@ -49,11 +41,6 @@ public:
     Level(const Level&) = delete;
     Level& operator=(const Level&) = delete;
 
-    // The level of that name from the content's level folder; null after one log line when the
-    // name is not a plain file name, or the file cannot be read or lacks a part.
-    static std::shared_ptr<Level> Load(const std::string& levelName);
-    // The same from a given file (the level keeps levelName, with the file suffix).
-    static std::shared_ptr<Level> LoadFile(const std::string& levelName, const std::string& path);
     // A level name may reach a file path only as a plain name: no separator, no "..", not empty.
     static bool IsSafeLevelName(const std::string& levelName);
     // The name with the level file suffix appended unless it already contains it.
@@ -62,13 +49,12 @@ public:
     static std::string PathFor(const std::string& levelName);
     // A safe level name whose file is in the content's level folder.
     static bool FileExists(const std::string& levelName);
-    // The playfield (world units) of the level of that name, from its collision grid alone, without
-    // building anything; nothing when the file cannot be read or has no collision layer.
-    static std::optional<fw::Rectangle> ReadPlayfield(const std::string& levelName);
 
     // The name of the level file it was read from, whatever Name has become since (a death marks
     // Name for the respawn's reload); Name for a level built by hand.
     const std::string& FileName() const { return fileName_.empty() ? Name : fileName_; }
+    // The level was read from the file of its Name: FileName keeps that name whatever Name becomes.
+    void KeepFileName() { fileName_ = Name; }
     // A death's mark on Name is taken off again: the level stays (a respawn in place, a failed load).
     void RestoreName() {
         if (!fileName_.empty()) Name = fileName_;
@@ -81,8 +67,9 @@ public:
     std::vector<std::shared_ptr<DecorSprite>> Decorations;
     std::vector<std::shared_ptr<LevelObject>> Objects;
     std::vector<std::shared_ptr<Enemy>> Foes;
-    std::vector<std::shared_ptr<FadingCover>> Covers;      // each is also in Objects
-    std::vector<std::shared_ptr<CameraZone>> CameraZones;  // each is also in Objects
+    // Each cover and camera zone is also in Objects (objects/LevelObjectList.h adds and removes them).
+    std::vector<std::shared_ptr<TileCover>> Covers;
+    std::vector<std::shared_ptr<CameraZone>> CameraZones;
     CollisionGrid Collision;
     std::array<TileLayer, LayerCount> Layers;             // Layers[k - 1] is tile layer k; layer 1 is drawn first
     std::array<fw::Vector2, LayerCount> LayerParallax{};  // parallax factor of tile layer k at [k - 1]
@@ -100,29 +87,6 @@ public:
     const TileLayer& Layer(int k) const { return Layers[static_cast<size_t>(k - 1)]; }
     // The playfield in world units.
     fw::Rectangle PlayfieldBounds() const;
-
-    // Appends a level object, and to the covers or camera zones when it is one.
-    void AddObject(const std::shared_ptr<LevelObject>& object);
-    // Takes a level object out of the level (and out of the covers and camera zones); its alive flag
-    // falls for those who still hold it. False when it was not in the level.
-    bool RemoveObject(const std::shared_ptr<LevelObject>& object);
-
-    // A boss's defeat takes the other foes with it. The step runs on every foe whose kind is not the
-    // boss's, in list order, reading the list's size again at each step (a Die may append a foe). A
-    // boss listed twice is passed both times, and another boss of its own kind is spared too, so two
-    // bosses of one kind never end each other.
-    void ForEachFoeOfOtherKind(const Enemy& boss, const std::function<void(Enemy&)>& step);
-    // Every foe of another kind than the boss's dies.
-    void KillFoesOfOtherKinds(const Enemy& boss);
-
-    // Readers of the four object groups, each with its group element.
-    void ReadScenery(const pugi::xml_node& group, LevelFileContext& context);
-    void ReadLevelObjects(const pugi::xml_node& group, LevelFileContext& context);
-    void ReadFoes(const pugi::xml_node& group, LevelFileContext& context);
-    void ReadDecor(const pugi::xml_node& group, LevelFileContext& context);
-    // The playfield from the collision grid, then the special tile ids of the tile layers turned
-    // into props, decorations, emitters, hazards and foes.
-    void BuildFromTiles(LevelFileContext& context);
 
     // Draws the tiles near the camera's view of every non-empty layer into a batch already begun with
     // the camera transform, sorted by depth (layer k at depth 10k).
@@ -143,11 +107,10 @@ public:
     int HiddenTileCount() const { return hiddenTiles_.HiddenCount(); }
 
 private:
-    void ReadFile(const std::string& path, LevelFileContext& context);
     void DrawCollisionCell(fw::SpriteBatch& batch, int row, int column, float depth) const;
     void DrawTile(fw::SpriteBatch& batch, const TileCell& cell, fw::Vector2 centre, int alpha, float depth) const;
 
-    std::string fileName_;     // set by LoadFile
+    std::string fileName_;     // set by KeepFileName
     HiddenTiles hiddenTiles_;  // the last DrawTiles' hidden cells
     // Per global tile id: 1 opaque, 0 not, -1 not yet known; for the tilesets in opaqueSheets_.
     std::vector<int8_t> tileOpaque_;

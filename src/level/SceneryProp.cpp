@@ -11,10 +11,8 @@
 #include "level/LoopFrame.h"
 #include "level/SpriteKeys.h"
 #include "names/KindNames.h"
-#include "player/Player.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
-#include "shared/InputState.h"
 
 namespace game {
 
@@ -96,45 +94,6 @@ fw::Vector2 SceneryProp::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at) {
                static_cast<float>(static_cast<double>(Rotation) * fw::PiDouble / 180.0),
                fw::Vector2(static_cast<float>(hw), static_cast<float>(hh)), 4.0f, Effects, Depth);
     return position;
-}
-
-void SceneryProp::OnTouch(Player& player, const std::string& axis) {
-    if (!Solid) return;
-    if (axis == key::KeyY) {
-        if (player.Position.Y > Position.Y) {
-            // From below: the head stops at the prop's bottom and an upward speed is capped.
-            player.Position.Y = Position.Y + static_cast<float>(4 * CollisionHeight);
-            if (player.Velocity.Y < -12.0f) player.Velocity.Y = -12.0f;
-        } else {
-            player.OnGround = true;
-            player.DoubleJumpUsed = false;
-            player.Boosting = false;
-            player.Velocity.Y = 0.0f;
-            player.FallTerm = 1.0f;
-            player.Position.Y = Position.Y - 64.0f;
-            if (!player.WasOnGround) player.SpawnLandingDust();
-        }
-        return;
-    }
-    const bool airborne = !player.OnGround && !player.Boosting;
-    if (airborne) {
-        if (player.Velocity.Y > -4.0f) player.Velocity.Y = -4.0f;  // a small bounce off the side
-        if (player.Velocity.Y > -12.0f) {
-            player.DoubleJumpUsed = false;
-            player.ActivityTimer = 0;
-        }
-    }
-    if (player.Position.X > Position.X) {
-        player.Position.X = Position.X + static_cast<float>(4 * CollisionWidth) - 8.0f;
-        player.Velocity.X = 0.0f;
-        if (airborne && player.Velocity.Y > -12.0f) player.WallLeft = true;
-    } else {
-        if (airborne && player.Velocity.Y > -12.0f) player.WallRight = true;
-        bool holdsRight =
-            InputState::KeyDown(InputState::RightKey) || InputState::CurrentPadState.ThumbSticks.Left.X > 0.4f;
-        player.Position.X = Position.X - 64.0f + (player.OnGround || holdsRight ? 8.0f : 7.0f);
-        player.Velocity.X = 0.0f;
-    }
 }
 
 namespace {

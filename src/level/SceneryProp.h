@@ -1,6 +1,6 @@
 // A decorative animated sprite placed in a level: a strip of frame cells drawn at four times its
 // texture size, optionally rotating, flipped, darkened, translucent, scrolled with a parallax
-// factor and hidden for random pauses. A solid prop also blocks the player (OnTouch).
+// factor and hidden for random pauses. A solid prop also blocks the player (Player::TouchProp).
 #pragma once
 
 #include <memory>
@@ -18,7 +18,6 @@ class Texture2D;
 
 namespace game {
 
-class Player;
 class SceneryProp;
 using SceneryProperty = KindProperty<SceneryProp>;
 using SceneryProperties = KindProperties<SceneryProp>;
@@ -76,9 +75,6 @@ public:
     void Draw(fw::SpriteBatch& batch);
     // Draws as Draw does with `at` in place of Position, even during a pause (the scenery editor).
     void DrawInEditor(fw::SpriteBatch& batch, fw::Vector2 at);
-    // A solid prop's answer to the player's box overlapping it after his vertical ("y") or
-    // horizontal ("x") move: he lands on it, bumps his head on it or is pushed out sideways.
-    void OnTouch(Player& player, const std::string& axis);
 
     // The parallax shift for a camera centre in a playfield of the given size in cells.
     static fw::Vector2 ParallaxShift(fw::Vector2 parallax, fw::Vector2 cameraPosition, int playfieldWidth,

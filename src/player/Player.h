@@ -21,6 +21,7 @@ namespace game {
 class ChargeGun;
 class CollisionGrid;
 class Level;
+class SceneryProp;
 class Weapon;
 
 class Player {
@@ -50,6 +51,9 @@ public:
     void StayAfterFailedLoad();
     // The landing puff at the feet.
     void SpawnLandingDust();
+    // A solid scenery prop's answer to his box overlapping it after his vertical ("y") or horizontal
+    // ("x") move: he lands on it, bumps his head on it or is pushed out sideways.
+    void TouchProp(const SceneryProp& prop, const std::string& axis);
     // One fleck of wall-slide dust at the side he faces (the wall's side).
     void SpawnWallSlideDust();
     // Loads the texture set of the current sprite set (GameState::CharacterVariant).

@@ -249,6 +249,47 @@ void Player::HazardCell(int r, int c) {
     }
 }
 
+// A solid prop stops the player as a solid cell does, by its own measures: its collision size is in
+// texture pixels (four world units each).
+void Player::TouchProp(const SceneryProp& prop, const std::string& axis) {
+    if (!prop.Solid) return;
+    if (axis == AxisVertical) {
+        if (Position.Y > prop.Position.Y) {
+            // From below: the head stops at the prop's bottom and an upward speed is capped.
+            Position.Y = prop.Position.Y + static_cast<float>(4 * prop.CollisionHeight);
+            if (Velocity.Y < -12.0f) Velocity.Y = -12.0f;
+        } else {
+            OnGround = true;
+            DoubleJumpUsed = false;
+            Boosting = false;
+            Velocity.Y = 0.0f;
+            FallTerm = 1.0f;
+            Position.Y = prop.Position.Y - 64.0f;
+            if (!WasOnGround) SpawnLandingDust();
+        }
+        return;
+    }
+    const bool airborne = !OnGround && !Boosting;
+    if (airborne) {
+        if (Velocity.Y > -4.0f) Velocity.Y = -4.0f;  // a small bounce off the side
+        if (Velocity.Y > -12.0f) {
+            DoubleJumpUsed = false;
+            ActivityTimer = 0;
+        }
+    }
+    if (Position.X > prop.Position.X) {
+        Position.X = prop.Position.X + static_cast<float>(4 * prop.CollisionWidth) - 8.0f;
+        Velocity.X = 0.0f;
+        if (airborne && Velocity.Y > -12.0f) WallLeft = true;
+    } else {
+        if (airborne && Velocity.Y > -12.0f) WallRight = true;
+        bool holdsRight =
+            InputState::KeyDown(InputState::RightKey) || InputState::CurrentPadState.ThumbSticks.Left.X > 0.4f;
+        Position.X = prop.Position.X - 64.0f + (OnGround || holdsRight ? 8.0f : 7.0f);
+        Velocity.X = 0.0f;
+    }
+}
+
 // Each contact pass tests everything against the box the player had when it began: a touch that moves
 // him (a block he lands on) does not hide him from the objects after it (a crusher's second contact).
 void Player::TouchVertically(const Level& level) {
@@ -256,7 +297,7 @@ void Player::TouchVertically(const Level& level) {
     for (size_t i = 0; i < level.Scenery.size(); ++i) {
         const auto prop = level.Scenery[i];
         if (!prop || !prop->Solid) continue;
-        if (body.Intersects(PropContactBox(*prop))) prop->OnTouch(*this, AxisVertical);
+        if (body.Intersects(PropContactBox(*prop))) TouchProp(*prop, AxisVertical);
     }
     for (size_t i = 0; i < level.Objects.size(); ++i) {
         const auto object = level.Objects[i];
@@ -308,7 +349,7 @@ void Player::TouchHorizontally(const Level& level) {
     const fw::Rectangle body = SideBox();
     for (size_t i = 0; i < level.Scenery.size(); ++i) {
         const auto prop = level.Scenery[i];
-        if (prop && body.Intersects(PropContactBox(*prop))) prop->OnTouch(*this, AxisHorizontal);
+        if (prop && body.Intersects(PropContactBox(*prop))) TouchProp(*prop, AxisHorizontal);
     }
     for (size_t i = 0; i < level.Objects.size(); ++i) {
         const auto object = level.Objects[i];

@@ -37,6 +37,7 @@
 #include "ui/CreditsSequence.h"
 #include "ui/Hud.h"
 #include "world/LevelEntry.h"
+#include "world/LevelReader.h"
 #include "world/LevelSetup.h"
 
 namespace game {
@@ -222,7 +223,7 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     std::vector<Camera::Placement> placements;
     const std::string name = LevelEntry::StoryVariant(levelName, progress ? progress->StoryProgress : 0, nextEntry);
     NextEntryId = nextEntry;
-    std::shared_ptr<Level> level = Level::Load(name);
+    std::shared_ptr<Level> level = LevelReader::Load(name);
     if (!level) return false;
     CurrentLevel = level;
 

@@ -70,6 +70,7 @@
 #include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
 #include "world/AreaMap.h"
+#include "world/LevelReader.h"
 #include "world/LevelScript.h"
 #include "world/MapView.h"
 
@@ -161,7 +162,7 @@ void MainGame::LoadContent() {
     BlankTexture = Content->LoadTexture(asset::AssetBlankTexture);
     FadeTexture = Content->LoadTexture(asset::AssetFadeTexture);
     VirtualResolutionInstance->Apply();
-    CurrentLevel = Level::Load(levelname::LevelNameTitle);
+    CurrentLevel = LevelReader::Load(levelname::LevelNameTitle);
     if (Device() != nullptr) {
         FitPictureTargets();
         AreaMapTarget = std::make_shared<fw::RenderTarget2D>(*Device(), 724, 273, "AreaMapTarget");

@@ -37,6 +37,7 @@
 #include "ui/PauseMenu.h"
 #include "ui/WarpMenu.h"
 #include "world/LevelEntry.h"
+#include "world/LevelReader.h"
 
 namespace game {
 
@@ -176,7 +177,7 @@ bool CheckpointInsideItsLevel(const SlotData& stored) {
     SlotFile::ClampToValidRanges(d, [](const std::string&) {});
     int entry = LevelEntry::EntryRespawn;
     const std::string level = LevelEntry::StoryVariant(d.CheckpointLevel, d.StoryProgress, entry);
-    const std::optional<fw::Rectangle> playfield = Level::ReadPlayfield(level);
+    const std::optional<fw::Rectangle> playfield = LevelReader::ReadPlayfield(level);
     if (!playfield) return true;
     const fw::Vector2 checkpoint(static_cast<float>(d.CheckpointX), static_cast<float>(d.CheckpointY));
     return !Player::OutsidePlayfield(checkpoint, *playfield) &&

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "enemies/Enemy.h"
-#include "level/FoeProperties.h"
+#include "enemies/FoeProperties.h"
 
 namespace game {
 

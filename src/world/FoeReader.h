@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "level/FoeProperties.h"
+#include "enemies/FoeProperties.h"
 
 namespace pugi {
 class xml_node;
@@ -19,7 +19,7 @@ class LevelFileContext;
 
 class FoeReader {
 public:
-    // Bounds the reader holds values to (see level/FoeProperties.h).
+    // Bounds the reader holds values to (see enemies/FoeProperties.h).
     static constexpr int MaxReleases = foefile::MaxReleases;
     static constexpr int MinReleaseInterval = foefile::MinReleaseInterval;  // ms
     static constexpr int MaxReleaseInterval = foefile::MaxReleaseInterval;

@@ -11,6 +11,7 @@
 #include "level/ObjectFileProperties.h"
 #include "names/KindNames.h"
 #include "objects/LevelObject.h"
+#include "objects/LevelObjectList.h"
 #include "progress/ItemRecord.h"
 #include "progress/ProgressRecord.h"
 #include "shared/GameState.h"
@@ -128,7 +129,7 @@ void LevelObjectReader::Read(Level& level, const pugi::xml_node& group, LevelFil
         object->FinishReading(level, context);
         object->FileId = entry.Id;
         if (GameState::DevelopmentFlag && !ApplyProgress(level, *object)) return;
-        level.AddObject(object);
+        objectlist::Add(level, object);
     });
 }
 

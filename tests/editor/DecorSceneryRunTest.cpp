@@ -17,6 +17,7 @@
 #include "level/SceneryProp.h"
 #include "names/LevelNames.h"
 #include "shared/VirtualResolution.h"
+#include "world/LevelReader.h"
 
 namespace game::test {
 namespace {
@@ -135,7 +136,7 @@ TEST_F(DecorSceneryRunTest, EditBothModesSaveAndLoadBack) {
     const int savedPass = MainGame::EffectPassMode;
     ASSERT_NE(savedPass, 0);
     MainGame::EffectPassMode = 0;
-    std::shared_ptr<Level> saved = Level::Load(levelname::LevelNameDevStart);
+    std::shared_ptr<Level> saved = LevelReader::Load(levelname::LevelNameDevStart);
     MainGame::Content->SetRootDirectory(root);
     ASSERT_NE(saved, nullptr);
     auto prop2 = Find(saved->Scenery, picked->Kind, propStart + fw::Vector2(8.0f, 0.0f));

@@ -20,6 +20,7 @@
 #include "level/SceneryProp.h"
 #include "names/LevelNames.h"
 #include "world/LevelObjectWriter.h"
+#include "world/LevelReader.h"
 
 namespace game::test {
 namespace {
@@ -97,7 +98,7 @@ protected:
         MainGame::CurrentLevel.reset();
     }
     std::shared_ptr<Level> Load(const std::string& name) {
-        auto loaded = Level::Load(name);
+        auto loaded = LevelReader::Load(name);
         MainGame::CurrentLevel = loaded;
         return loaded;
     }

@@ -22,6 +22,7 @@
 #include "level/DecorSprite.h"
 #include "level/SceneryProp.h"
 #include "names/KindNames.h"
+#include "objects/LevelObjectList.h"
 #include "world/LevelObjectCatalog.h"
 
 namespace game::test {
@@ -186,7 +187,7 @@ TEST_F(OverlayDrawTest, TheLevelObjectOverlayMarksPreviewsAndDescribesItsSubject
     // Selections: one object whatever the focus, several with and without a focus.
     auto exitZone = LevelObjectCatalog::Create(kind::KindLevelExitZone);
     exitZone->Position = {64.0f, 128.0f};
-    level->AddObject(exitZone);
+    objectlist::Add(*level, exitZone);
     auto plain = AddObject({256.0f, 0.0f});
     auto third = AddObject({512.0f, 0.0f});
     Input({-6.0f, 10.0f});

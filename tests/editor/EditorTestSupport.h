@@ -13,6 +13,7 @@
 #include "fw/MouseState.h"
 #include "level/Level.h"
 #include "objects/LevelObject.h"
+#include "objects/LevelObjectList.h"
 #include "shared/Camera.h"
 #include "shared/InputState.h"
 #include "shell/MainGame.h"
@@ -50,13 +51,13 @@ protected:
         o->Position = at;
         o->Size = size;
         o->Depth = depth;
-        level->AddObject(o);
+        objectlist::Add(*level, o);
         return o;
     }
     template <class T>
     std::shared_ptr<T> Add(std::shared_ptr<T> o, fw::Vector2 at) {
         o->Position = at;
-        level->AddObject(o);
+        objectlist::Add(*level, o);
         return o;
     }
 

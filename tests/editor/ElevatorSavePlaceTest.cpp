@@ -13,6 +13,7 @@
 #include "level/LevelKeys.h"
 #include "names/KindNames.h"
 #include "objects/structures/Elevator.h"
+#include "world/LevelReader.h"
 
 namespace game::test {
 namespace {
@@ -57,7 +58,7 @@ TEST_F(ElevatorSavePlaceTest, AnElevatorIsSavedAtItsFirstStopWhereverItStands) {
                                                                    {KeyElevatorStop3Y, "1280"},
                                                                    {KeyElevatorStart, "1"}});
     dir.Write("maps/room.tmx", file.Text());
-    level = Level::Load("room");
+    level = LevelReader::Load("room");
     ASSERT_NE(level, nullptr);
     MainGame::CurrentLevel = level;
     auto lift = First<Elevator>(level->Objects);

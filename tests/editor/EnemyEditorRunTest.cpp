@@ -17,6 +17,7 @@
 #include "shared/Camera.h"
 #include "shared/VirtualResolution.h"
 #include "world/EnemyCatalog.h"
+#include "world/LevelReader.h"
 
 namespace game::test {
 namespace {
@@ -98,7 +99,7 @@ TEST_F(EnemyEditorRunTest, PlaceTuneCopyAndSaveFoes) {
                                dir / "content" / "maps" / levelname::LevelNameDevStart);
     MainGame::Content->SetRootDirectory((dir / "content").string());
     Tap(fw::Keys::S);
-    std::shared_ptr<Level> saved = Level::Load(levelname::LevelNameDevStart);
+    std::shared_ptr<Level> saved = LevelReader::Load(levelname::LevelNameDevStart);
     MainGame::Content->SetRootDirectory(root);
     ASSERT_NE(saved, nullptr);
     auto reread = Heavies(*saved);

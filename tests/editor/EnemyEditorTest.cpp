@@ -38,6 +38,7 @@
 #include "names/KindNames.h"
 #include "world/EnemyCatalog.h"
 #include "world/FoeReader.h"
+#include "world/LevelReader.h"
 
 namespace game::test {
 namespace {
@@ -558,7 +559,7 @@ protected:
     }
     void TearDown() override { MainGame::Content = nullptr; }
     void LoadRoom() {
-        level = Level::Load("room");
+        level = LevelReader::Load("room");
         ASSERT_NE(level, nullptr);
         MainGame::CurrentLevel = level;
     }

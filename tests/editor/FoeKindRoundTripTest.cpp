@@ -11,7 +11,7 @@
 #include "../level/LevelTestSupport.h"
 #include "editor/FoeWriter.h"
 #include "enemies/Enemy.h"
-#include "level/FoeProperties.h"
+#include "enemies/FoeProperties.h"
 #include "level/Level.h"
 #include "world/EnemyCatalog.h"
 

@@ -22,10 +22,12 @@
 #include "level/LevelKeys.h"
 #include "level/SceneryProp.h"
 #include "names/KindNames.h"
+#include "objects/LevelObjectList.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/LevelDoor.h"
 #include "world/DecorCatalog.h"
 #include "world/LevelObjectCatalog.h"
+#include "world/LevelReader.h"
 #include "world/SceneryPropCatalog.h"
 
 namespace game::test {
@@ -56,7 +58,7 @@ protected:
     }
     void WriteRoom(const LevelFile& file) const { dir.Write("maps/room.tmx", file.Text()); }
     void LoadRoom() {
-        level = Level::Load("room");
+        level = LevelReader::Load("room");
         ASSERT_NE(level, nullptr);
         MainGame::CurrentLevel = level;
     }
@@ -330,7 +332,7 @@ TEST_F(GroupSaveTest, SavesKeepTheObjectIdsAndNumberOnlyNewObjects) {
     // A lever placed in the editor takes the next free id; every other object keeps its own.
     auto lever = LevelObjectCatalog::CreateAt(kind::KindLeverPanel, fw::Vector2(512.0f, 256.0f));
     lever->InLevelFile = true;
-    level->AddObject(lever);
+    objectlist::Add(*level, lever);
     editor->Save();
     const FileIds added = IdsOf(FilePath());
     EXPECT_EQ(added.Next, first.Next + 1);

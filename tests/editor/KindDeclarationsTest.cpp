@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "editor/FoeWriter.h"
+#include "enemies/FoeProperties.h"
 #include "level/DecorSprite.h"
-#include "level/FoeProperties.h"
 #include "level/LevelKeys.h"
 #include "level/ObjectFileProperties.h"
 #include "level/SceneryProp.h"

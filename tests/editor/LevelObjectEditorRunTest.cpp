@@ -15,6 +15,7 @@
 #include "objects/features/Talker.h"
 #include "shared/VirtualResolution.h"
 #include "world/LevelObjectCatalog.h"
+#include "world/LevelReader.h"
 
 namespace game::test {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(LevelObjectEditorRunTest, SelectTunePlaceAndSave) {
                                dir / "content" / "maps" / levelname::LevelNameDevStart);
     MainGame::Content->SetRootDirectory((dir / "content").string());
     Tap(fw::Keys::S);
-    std::shared_ptr<Level> saved = Level::Load(levelname::LevelNameDevStart);
+    std::shared_ptr<Level> saved = LevelReader::Load(levelname::LevelNameDevStart);
     MainGame::Content->SetRootDirectory(root);
     ASSERT_NE(saved, nullptr);
     auto reread = FirstOf<Talker>(*saved);

@@ -11,6 +11,7 @@
 #include "EditorTestSupport.h"
 #include "editor/EditorSelection.h"
 #include "names/KindNames.h"
+#include "objects/LevelObjectList.h"
 #include "objects/features/DeadlyColumn.h"
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/TalkingNpc.h"
@@ -267,7 +268,7 @@ TEST_F(EditorTest, SnapLeavesTheAnchoredKindsPointsWhereTheyWere) {
         SCOPED_TRACE(c.kind);
         level->Objects.clear();
         auto o = LevelObjectCatalog::CreateAt(c.kind, fw::Vector2(650.0f, 330.0f));
-        level->AddObject(o);
+        objectlist::Add(*level, o);
         Select({0});
         Frame({.pressed = {K::Right}});  // the points travel with a move...
         const Points before = c.points(*o);
@@ -401,8 +402,8 @@ TEST_F(EditorTest, SelectionIsEmptiedWhenTheLevelChangesOrAnIndexNoLongerFits) {
     Select({0, 1});
     MainGame::EditorSelectionIndex = 1;
     auto next = std::make_shared<Level>();
-    next->AddObject(std::make_shared<LevelObject>());
-    next->AddObject(std::make_shared<LevelObject>());
+    objectlist::Add(*next, std::make_shared<LevelObject>());
+    objectlist::Add(*next, std::make_shared<LevelObject>());
     MainGame::CurrentLevel = next;
     Frame({});
     EXPECT_TRUE(MainGame::EditorSelection.empty());

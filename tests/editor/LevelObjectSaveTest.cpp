@@ -30,6 +30,7 @@
 #include "player/Player.h"
 #include "world/LevelObjectCatalog.h"
 #include "world/LevelObjectWriter.h"
+#include "world/LevelReader.h"
 
 namespace game::test {
 namespace {
@@ -56,7 +57,7 @@ protected:
     void WriteRoom(const LevelFile& file) const { dir.Write("maps/room.tmx", file.Text()); }
     // Loads the room as the current level, as the level loader does.
     void LoadRoom() {
-        level = Level::Load("room");
+        level = LevelReader::Load("room");
         ASSERT_NE(level, nullptr);
         MainGame::CurrentLevel = level;
     }

@@ -14,6 +14,7 @@
 #include "editor/ObjectProperties.h"
 #include "editor/ReadoutText.h"
 #include "names/KindNames.h"
+#include "objects/LevelObjectList.h"
 #include "objects/features/DeadlyColumn.h"
 #include "objects/features/DebrisHazard.h"
 #include "objects/features/FoeSpawner.h"
@@ -78,7 +79,7 @@ protected:
             SCOPED_TRACE(c.name);
             level->Objects.clear();
             auto o = LevelObjectCatalog::CreateAt(c.kind, fw::Vector2(640.0f, 320.0f));
-            level->AddObject(o);
+            objectlist::Add(*level, o);
             if (c.setup) c.setup(*o);
             const fw::Vector2 before = o->Position;
             Select({0});
@@ -662,8 +663,8 @@ TEST_F(PropertyKeysTest, CameraZoneHazardsEmittersDispensersAndCovers) {
 TEST_F(PropertyKeysTest, BlocksActOnEverySelectedObjectByItsOwnClass) {
     auto npc = LevelObjectCatalog::Create(kind::KindTalkingNpc);
     auto scripted = LevelObjectCatalog::Create(kind::KindScriptedNpc);
-    level->AddObject(npc);
-    level->AddObject(scripted);
+    objectlist::Add(*level, npc);
+    objectlist::Add(*level, scripted);
     Select({1, 0});
     Frame({.held = {K::X}, .pressed = {K::Up}});
     EXPECT_EQ(As<TalkingNpc>(*npc).AutoScriptId, 1);
@@ -807,7 +808,7 @@ TEST_F(PropertyKeysTest, TwoLettersHeldTogetherActAsTheFirstInTheKindsOrder) {
         level->Objects.clear();
         auto o = LevelObjectCatalog::CreateAt(kindName, fw::Vector2(640.0f, 320.0f));
         o->Depth = 50.0f;  // some kinds take a random depth
-        level->AddObject(o);
+        objectlist::Add(*level, o);
         Select({0});
         letters.push_back(K::Up);
         letters.push_back(K::Right);

@@ -21,6 +21,7 @@
 #include "fw/Texture2D.h"
 #include "level/Level.h"
 #include "shell/MainGame.h"
+#include "world/LevelReader.h"
 
 namespace game::test {
 
@@ -147,7 +148,7 @@ inline std::string Object(const std::string& kind, int x, int y,
 inline std::shared_ptr<Level> LoadLevel(const LevelFile& file, const std::string& name = "room") {
     TempDir dir;
     std::string path = dir.Write("level.tmx", file.Text());
-    return Level::LoadFile(name, path);
+    return LevelReader::LoadFile(name, path);
 }
 
 // The object of the list that is a T, or null.

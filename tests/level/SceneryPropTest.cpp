@@ -4,9 +4,7 @@
 #include "level/LevelTestSupport.h"
 #include "level/SceneryProp.h"
 #include "names/KindNames.h"
-#include "player/Player.h"
 #include "shared/Camera.h"
-#include "shared/InputState.h"
 
 namespace game {
 namespace {
@@ -142,72 +140,6 @@ TEST_F(SceneryPropTest, ParallaxAppliesOnlyPastTheSmallPlayfield) {
     level->PlayfieldWidth = 22;
     EXPECT_EQ(Draw()[0].Position, fw::Vector2(16 - 180, 16));
     EXPECT_EQ(prop.ParallaxOffset, fw::Vector2(180, 0));
-}
-
-class SceneryPropTouchTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        prop.Solid = true;
-        prop.Position = {200, 300};
-        prop.CollisionWidth = 16;
-        prop.CollisionHeight = 8;
-        InputState::CurrentKeyboardState = fw::KeyboardState();
-        InputState::CurrentPadState = fw::GamePadState();
-    }
-    void TearDown() override { InputState::CurrentKeyboardState = fw::KeyboardState(); }
-    SceneryProp prop;
-    Player player;
-};
-
-TEST_F(SceneryPropTouchTest, LandingOnTopAndBumpingFromBelow) {
-    player.Position = {190, 250};
-    player.Velocity = {3, 6};
-    player.Boosting = true;
-    player.DoubleJumpUsed = true;
-    prop.OnTouch(player, "y");
-    EXPECT_TRUE(player.OnGround);
-    EXPECT_FALSE(player.Boosting);
-    EXPECT_FALSE(player.DoubleJumpUsed);
-    EXPECT_EQ(player.Position.Y, 300.0f - 64.0f);
-    EXPECT_EQ(player.Velocity, fw::Vector2(3, 0));
-    EXPECT_EQ(player.FallTerm, 1.0f);
-
-    player.OnGround = false;
-    player.Position = {190, 320};
-    player.Velocity = {0, -20};
-    prop.OnTouch(player, "y");
-    EXPECT_EQ(player.Position.Y, 300.0f + 32.0f);
-    EXPECT_EQ(player.Velocity.Y, -12.0f);
-    EXPECT_FALSE(player.OnGround);
-}
-
-TEST_F(SceneryPropTouchTest, SideContactPushesThePlayerOut) {
-    // From the right, in the air: pushed to the prop's right face, touching a wall on his left.
-    player.Position = {250, 280};
-    player.Velocity = {-5, 2};
-    prop.OnTouch(player, "x");
-    EXPECT_EQ(player.Position.X, 200.0f + 64.0f - 8.0f);
-    EXPECT_EQ(player.Velocity, fw::Vector2(0, -4));
-    EXPECT_TRUE(player.WallLeft);
-    // From the left in the air: 57 units left of the prop, 56 while right is held.
-    player.Position = {150, 280};
-    player.Velocity = {5, 2};
-    prop.OnTouch(player, "x");
-    EXPECT_EQ(player.Position.X, 200.0f - 57.0f);
-    EXPECT_TRUE(player.WallRight);
-    InputState::CurrentKeyboardState = fw::KeyboardState({InputState::RightKey});
-    player.Position = {150, 280};
-    prop.OnTouch(player, "x");
-    EXPECT_EQ(player.Position.X, 200.0f - 56.0f);
-}
-
-TEST_F(SceneryPropTouchTest, APropThatIsNotSolidNeverMovesThePlayer) {
-    prop.Solid = false;
-    player.Position = {190, 250};
-    prop.OnTouch(player, "y");
-    prop.OnTouch(player, "x");
-    EXPECT_EQ(player.Position, fw::Vector2(190, 250));
-    EXPECT_FALSE(player.OnGround);
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "player/Player.h"
 #include "shared/InputState.h"
 #include "shell/MainGame.h"
+#include "world/LevelReader.h"
 
 namespace game {
 namespace {
@@ -127,7 +128,7 @@ TEST_F(PlayerJumpReachTest, TheJumpMatchesTheFiguresTheWorldIsCheckedWith) {
 TEST_F(PlayerJumpReachTest, TheMossyPlankLeadsOntoTheBlockFromAnyTakeoff) {
     fw::ContentManager content(std::string(EMBER_SOURCE_DIR) + "/content");
     MainGame::Content = &content;
-    auto level = Level::LoadFile("mossy_steps.tmx", Level::PathFor("mossy_steps.tmx"));
+    auto level = LevelReader::LoadFile("mossy_steps.tmx", Level::PathFor("mossy_steps.tmx"));
     ASSERT_NE(level, nullptr);
     MainGame::CurrentLevel = level;
     const CollisionGrid& grid = level->Collision;

@@ -20,6 +20,7 @@
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
+#include "world/LevelReader.h"
 
 namespace game {
 namespace {
@@ -66,7 +67,7 @@ TEST_F(CheckpointContinueRunTest, TheFirstTwoSecondsAtAContinuedCheckpointAreSaf
         ASSERT_TRUE(StartTitle(5));
         std::vector<fw::Vector2> respawns;
         {
-            const std::shared_ptr<Level> level = Level::LoadFile(room, Level::PathFor(room));
+            const std::shared_ptr<Level> level = LevelReader::LoadFile(room, Level::PathFor(room));
             ASSERT_NE(level, nullptr) << room;
             for (const auto& object : level->Objects)
                 if (std::dynamic_pointer_cast<Checkpoint>(object))

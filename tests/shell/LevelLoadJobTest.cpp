@@ -56,6 +56,7 @@
 #include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
 #include "world/LevelEntry.h"
+#include "world/LevelReader.h"
 
 namespace game {
 namespace {
@@ -675,7 +676,7 @@ TEST_F(DemoWorldTest, EveryDoorAndExitLeadsIntoItsTargetsPlayfield) {
     std::set<int> entryIds;
     for (const auto& file : std::filesystem::directory_iterator(folder)) {
         const std::string from = file.path().filename().string();
-        auto level = Level::Load(from);
+        auto level = LevelReader::Load(from);
         ASSERT_NE(level, nullptr) << from;
         std::vector<std::pair<std::string, int>> ways;
         for (const auto& o : level->Objects) {

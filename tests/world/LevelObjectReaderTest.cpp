@@ -269,7 +269,8 @@ TEST_F(LevelObjectReaderTest, CoversAndCameraZonesAreListedTwice) {
                       Object(kind::KindFadingCover, 8, 0));
     EXPECT_EQ(level->Objects.size(), 3u);
     ASSERT_EQ(level->Covers.size(), 2u);
-    EXPECT_EQ(level->Covers[1]->Position.X, 32.0f);
+    EXPECT_EQ(level->Covers[1], std::dynamic_pointer_cast<TileCover>(level->Objects[2]));
+    EXPECT_EQ(level->Objects[2]->Position.X, 32.0f);
     ASSERT_EQ(level->CameraZones.size(), 1u);
     EXPECT_EQ(level->CameraZones[0], level->Objects[1]);
 }

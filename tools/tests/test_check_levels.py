@@ -85,7 +85,7 @@ class CheckGroupTest(unittest.TestCase):
 
 class DamagedLevelTest(unittest.TestCase):
     """The fixture the game's own test loads: the check lists exactly the values the game logs
-    (tests/level/DamagedLevelFileTest.cpp reads the same list)."""
+    (tests/world/DamagedLevelFileTest.cpp reads the same list)."""
 
     def test_the_check_lists_the_values_the_game_logs(self):
         fixtures = os.path.join(os.path.dirname(os.path.abspath(__file__)), "fixtures")

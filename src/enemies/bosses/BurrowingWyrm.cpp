@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "combat/Projectile.h"
+#include "enemies/LevelFoes.h"
 #include "fw/SpriteBatch.h"
 #include "level/Level.h"
 #include "names/AssetNames.h"
@@ -118,7 +119,7 @@ void BurrowingWyrm::Die() {
     if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = DefeatStoryValue;
     // Two full passes: every other foe is told to die twice.
     if (Level* level = GameState::CurrentLevel.get()) {
-        for (int pass = 0; pass < 2; ++pass) level->KillFoesOfOtherKinds(*this);
+        for (int pass = 0; pass < 2; ++pass) KillFoesOfOtherKinds(*level, *this);
     }
     ClearShots();
 }

@@ -2,6 +2,7 @@
 // breaks the arena section it hangs beside) and its drawing.
 #include <cmath>
 
+#include "enemies/LevelFoes.h"
 #include "enemies/bosses/ChainedMaw.h"
 #include "enemies/contact/FallingCrate.h"
 #include "fw/SpriteBatch.h"
@@ -52,7 +53,7 @@ void ChainedMaw::OnDie() {
     if (GameState::ClearRecordsInstance) GameState::ClearRecordsInstance->RecordClear(ClearRecords::KeyChainedMaw);
     Level* level = GameState::CurrentLevel.get();
     if (level) {
-        level->ForEachFoeOfOtherKind(*this, [](Enemy& foe) {
+        ForEachFoeOfOtherKind(*level, *this, [](Enemy& foe) {
             if (auto* crate = dynamic_cast<FallingCrate*>(&foe)) crate->Burst();
             foe.Die();
         });

@@ -9,6 +9,7 @@
 #include "combat/TumblingDebris.h"
 #include "dialogue/DialogueScripts.h"
 #include "enemies/FoeGrid.h"
+#include "enemies/LevelFoes.h"
 #include "enemies/shooters/BossGunner.h"
 #include "fw/ContentManager.h"
 #include "fw/Cue.h"
@@ -433,7 +434,7 @@ std::vector<const char*> CoreBoss::AfterBurstCues() const { return {cue::CueBoss
 // The defeat's story value comes at once; every other foe goes down with the boss.
 void CoreBoss::OnDie() {
     if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = RiderDefeatStory;
-    if (Level* level = GameState::CurrentLevel.get()) level->KillFoesOfOtherKinds(*this);
+    if (Level* level = GameState::CurrentLevel.get()) KillFoesOfOtherKinds(*level, *this);
 }
 
 // The player is held once he stands (at blast 30 at the latest), and the arena's cycle stops.

@@ -7,6 +7,7 @@
 #include "combat/ImpactEffect.h"
 #include "combat/Projectile.h"
 #include "enemies/FoeGrid.h"
+#include "enemies/LevelFoes.h"
 #include "level/DecorSprite.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
@@ -218,7 +219,7 @@ void DeepWarden::Die() {
         });
     }
     ClearShots();
-    if (level) level->KillFoesOfOtherKinds(*this);
+    if (level) KillFoesOfOtherKinds(*level, *this);
     if (GameState::PlayerInstance) GameState::PlayerInstance->ControlsLocked = true;
     if (!level) return;
     RemoveNamed(level->Scenery, SceneryFragmentA, SceneryFragmentB);

@@ -8,6 +8,7 @@
 #include "combat/Projectile.h"
 #include "combat/TimedEffect.h"
 #include "dialogue/DialogueScripts.h"
+#include "enemies/LevelFoes.h"
 #include "enemies/bosses/FinalFortress.h"
 #include "fw/Cue.h"
 #include "level/Level.h"
@@ -74,7 +75,7 @@ void FinalFortress::Die() {
     Dying = 1;
     DeathPoint = Position;
     ClearShots();
-    if (level) level->KillFoesOfOtherKinds(*this);
+    if (level) KillFoesOfOtherKinds(*level, *this);
     if (player) {
         player->ControlsLocked = true;
         player->Suspended = true;

@@ -12,6 +12,7 @@
 #include "combat/WaveShot.h"
 #include "dialogue/DialogueScripts.h"
 #include "enemies/FoeGrid.h"
+#include "enemies/LevelFoes.h"
 #include "enemies/shooters/DropPod.h"
 #include "enemies/shooters/HoppingGunner.h"
 #include "fw/ContentManager.h"
@@ -510,7 +511,7 @@ void HiveMother::OnDie() {
 void HiveMother::EndFoes(bool swarmOnly) const {
     Level* level = GameState::CurrentLevel.get();
     if (!level) return;
-    level->ForEachFoeOfOtherKind(*this, [swarmOnly](Enemy& foe) {
+    ForEachFoeOfOtherKind(*level, *this, [swarmOnly](Enemy& foe) {
         if (swarmOnly && !dynamic_cast<HoppingGunner*>(&foe) && !dynamic_cast<DropPod*>(&foe)) return;
         foe.Die();
     });

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "enemies/Enemy.h"
-#include "level/FoeProperties.h"
+#include "enemies/FoeProperties.h"
 
 namespace game {
 

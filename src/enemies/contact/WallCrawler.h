@@ -5,7 +5,7 @@
 #pragma once
 
 #include "enemies/Enemy.h"
-#include "level/FoeProperties.h"
+#include "enemies/FoeProperties.h"
 
 namespace game {
 

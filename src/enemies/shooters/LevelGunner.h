@@ -3,8 +3,8 @@
 // Every kill counts toward the two gunner achievements, and an explosion finishes it at once.
 #pragma once
 
+#include "enemies/FoeProperties.h"
 #include "enemies/shooters/HoveringGunner.h"
-#include "level/FoeProperties.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // patrolling, and lobs bombs that burst into a ring of bullets.
 #pragma once
 
+#include "enemies/FoeProperties.h"
 #include "enemies/shooters/HeavyGunner.h"
-#include "level/FoeProperties.h"
 
 namespace game {
 

@@ -22,6 +22,10 @@ void FadingCover::Update(const fw::GameTime&) {
     if (Alpha <= 254) Alpha += ReturnStep;
 }
 
+bool FadingCover::CoversPoint(float x, float y) const {
+    return Position.X < x && x < Position.X + Size.X && Position.Y < y && y < Position.Y + Size.Y;
+}
+
 void FadingCover::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void FadingCover::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {

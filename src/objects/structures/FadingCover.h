@@ -4,11 +4,12 @@
 #pragma once
 
 #include "level/ObjectFileProperties.h"
+#include "level/TileCover.h"
 #include "objects/LevelObject.h"
 
 namespace game {
 
-class FadingCover : public LevelObject {
+class FadingCover : public LevelObject, public TileCover {
 public:
     static const ObjectPropertyList& FileProperties();
     static constexpr int TouchStep = 10;  // each touching pass (up to three a frame)
@@ -23,6 +24,9 @@ public:
     void DrawEditorMarks(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string& axis) override;
+
+    int CoverAlpha() const override { return Alpha; }
+    bool CoversPoint(float x, float y) const override;
 
     int Alpha = 255;  // opacity of the covered front tiles; may drop to -5
 };

@@ -8,6 +8,7 @@
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
+#include "objects/LevelObjectList.h"
 #include "objects/OneWayLanding.h"
 #include "player/Player.h"
 #include "shared/GameState.h"
@@ -108,7 +109,7 @@ void FadingPlatform::AfterPlacing(const LevelObject& placed, Level& level) {
     constexpr float TwinGap = 32.0f;
     auto twin = std::make_shared<FadingPlatform>(placed.Position + fw::Vector2(TwinGap, 0.0f));
     twin->InLevelFile = true;
-    level.AddObject(twin);
+    objectlist::Add(level, twin);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
+#include "objects/LevelObjectList.h"
 #include "player/Player.h"
 #include "shared/GameState.h"
 
@@ -226,7 +227,7 @@ std::shared_ptr<LevelObject> RotatingPlatform::PlacedFromPreview(LevelObject& pr
         preview.Depth -= static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
         extra->Depth = preview.Depth;
         extra->InLevelFile = true;
-        level.AddObject(extra);
+        objectlist::Add(level, extra);
     }
     return std::make_shared<RotatingPlatform>(pivot);
 }

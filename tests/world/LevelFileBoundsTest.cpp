@@ -27,6 +27,7 @@
 #include "objects/structures/Elevator.h"
 #include "world/FoeReader.h"
 #include "world/LevelObjectWriter.h"
+#include "world/LevelReader.h"
 
 namespace game {
 namespace {
@@ -214,7 +215,7 @@ TEST_F(LevelFileBoundsTest, PropertiesInAnyOrderGiveTheSameObjects) {
     file.Foes = Object(kind::KindBigCrawler, 400, 400, {{key::KeyVelocityY, "-1.5"}, {key::KeyVectorX, "2"}});
     test::TempDir dir;
     const std::string text = file.Text();
-    auto inOrder = Level::LoadFile("room", dir.Write("a.tmx", LevelFileBoundsReordered(text, true, 0)));
+    auto inOrder = LevelReader::LoadFile("room", dir.Write("a.tmx", LevelFileBoundsReordered(text, true, 0)));
     ASSERT_NE(inOrder, nullptr);
     const auto expected = LevelFileBoundsFingerprint(*inOrder);
     // The elevator stands at its start stop, wherever the file has the stops.
@@ -222,20 +223,20 @@ TEST_F(LevelFileBoundsTest, PropertiesInAnyOrderGiveTheSameObjects) {
     ASSERT_NE(elevator, nullptr);
     EXPECT_EQ(elevator->Stops[2].Y, 900.0f);
     for (unsigned seed = 1; seed <= 6; ++seed) {
-        auto shuffled = Level::LoadFile("room", dir.Write("b.tmx", LevelFileBoundsReordered(text, false, seed)));
+        auto shuffled = LevelReader::LoadFile("room", dir.Write("b.tmx", LevelFileBoundsReordered(text, false, seed)));
         ASSERT_NE(shuffled, nullptr);
         EXPECT_EQ(LevelFileBoundsFingerprint(*shuffled), expected) << seed;
     }
 
     // A demo level with an elevator, sorted as a tile-map editor saves it and shuffled.
     const std::string lift = (std::filesystem::path(EMBER_SOURCE_DIR) / "content" / "maps" / "lift_hall.tmx").string();
-    auto original = Level::LoadFile("lift_hall", lift);
+    auto original = LevelReader::LoadFile("lift_hall", lift);
     ASSERT_NE(original, nullptr);
     std::ifstream in(lift);
     const std::string liftText((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (unsigned seed = 0; seed <= 2; ++seed) {
         auto other =
-            Level::LoadFile("lift_hall", dir.Write("c.tmx", LevelFileBoundsReordered(liftText, seed == 0, seed)));
+            LevelReader::LoadFile("lift_hall", dir.Write("c.tmx", LevelFileBoundsReordered(liftText, seed == 0, seed)));
         ASSERT_NE(other, nullptr);
         EXPECT_EQ(LevelFileBoundsFingerprint(*other), LevelFileBoundsFingerprint(*original)) << seed;
     }

@@ -21,6 +21,7 @@
 #include "objects/structures/LevelExitZone.h"
 #include "player/Player.h"
 #include "rooms/RoomSteps.h"
+#include "world/LevelReader.h"
 
 namespace game {
 namespace {
@@ -62,9 +63,9 @@ TEST(ContentLevelsTest, EveryPlayfieldReadAloneMatchesTheBuiltLevelAndHoldsItsCh
     test::LogCapture log;
     for (const std::string& name : ContentLevelNames()) {
         SCOPED_TRACE(name);
-        auto level = Level::LoadFile(name, Level::PathFor(name));
+        auto level = LevelReader::LoadFile(name, Level::PathFor(name));
         ASSERT_NE(level, nullptr);
-        const std::optional<fw::Rectangle> playfield = Level::ReadPlayfield(name);
+        const std::optional<fw::Rectangle> playfield = LevelReader::ReadPlayfield(name);
         ASSERT_TRUE(playfield.has_value());
         EXPECT_EQ(*playfield, level->PlayfieldBounds());
         for (const auto& object : level->Objects) {
@@ -72,8 +73,8 @@ TEST(ContentLevelsTest, EveryPlayfieldReadAloneMatchesTheBuiltLevelAndHoldsItsCh
             EXPECT_FALSE(Player::OutsidePlayfield(Checkpoint::RespawnPointFor(object->Position), *playfield));
         }
     }
-    EXPECT_FALSE(Level::ReadPlayfield("no_such_room.tmx").has_value());
-    EXPECT_FALSE(Level::ReadPlayfield("../escape.tmx").has_value());
+    EXPECT_FALSE(LevelReader::ReadPlayfield("no_such_room.tmx").has_value());
+    EXPECT_FALSE(LevelReader::ReadPlayfield("../escape.tmx").has_value());
 }
 
 TEST(ContentLevelsTest, EveryLevelLoadsCleanlyAndEveryDoorLeadsSomewhere) {
@@ -82,7 +83,7 @@ TEST(ContentLevelsTest, EveryLevelLoadsCleanlyAndEveryDoorLeadsSomewhere) {
     ASSERT_FALSE(names.empty());
     std::map<std::string, std::shared_ptr<Level>> levels;
     for (const std::string& name : names) {
-        auto level = Level::LoadFile(name, Level::PathFor(name));
+        auto level = LevelReader::LoadFile(name, Level::PathFor(name));
         ASSERT_NE(level, nullptr) << name;
         EXPECT_EQ(level->LoadWarnings, 0) << name;
         levels[level->Name] = level;
@@ -132,7 +133,7 @@ TEST(ContentLevelsTest, EveryDoorsFrontIsClearOfWalls) {
     // it is another room's door): the level and the level its door leads to.
     const std::set<std::pair<std::string, std::string>> waiting = {{"machine_room.tmx", "descent.tmx"}};
     for (const std::string& name : ContentLevelNames()) {
-        auto level = Level::LoadFile(name, Level::PathFor(name));
+        auto level = LevelReader::LoadFile(name, Level::PathFor(name));
         ASSERT_NE(level, nullptr) << name;
         for (const auto& object : level->Objects) {
             auto door = std::dynamic_pointer_cast<LevelDoor>(object);

@@ -1,4 +1,4 @@
-#include "level/FoeProperties.h"
+#include "enemies/FoeProperties.h"
 
 #include "enemies/Enemy.h"
 #include "level/LevelKeys.h"

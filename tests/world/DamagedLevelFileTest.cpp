@@ -8,6 +8,7 @@
 
 #include "level/Level.h"
 #include "level/LevelTestSupport.h"
+#include "world/LevelReader.h"
 
 namespace game {
 namespace {
@@ -36,7 +37,7 @@ TEST(DamagedLevelFileTest, TheReaderLogsEachDamagedValueTheLevelCheckLists) {
         if (!line.empty()) expected.insert(line);
     ASSERT_EQ(expected.size(), 10u);
     test::LogCapture log;
-    auto level = Level::LoadFile("damaged_properties", Fixtures + "maps/damaged_properties.tmx");
+    auto level = LevelReader::LoadFile("damaged_properties", Fixtures + "maps/damaged_properties.tmx");
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(Logged(log.Lines()), expected);
 }

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "enemies/Enemy.h"
+#include "enemies/LevelFoes.h"
 #include "level/Level.h"
 
 namespace game {
@@ -57,7 +58,7 @@ TEST_F(LevelFoesTest, EveryFoeOfAnotherKindDiesInListOrderAndTheBossesKindIsSpar
     Add<FoeListBoss>("twin");       // a second boss of the same kind
     Add<FoeListRecorded>("b");
     level.Foes.push_back(boss);  // the boss listed twice
-    level.KillFoesOfOtherKinds(*boss);
+    KillFoesOfOtherKinds(level, *boss);
     EXPECT_EQ(deaths, (std::vector<std::string>{"a", "b"}));
 }
 
@@ -67,7 +68,7 @@ TEST_F(LevelFoesTest, AFoeAppendedByADeathIsReachedInTheSameWalk) {
     nest->Into = &level;
     nest->Follower = std::make_shared<FoeListMinion>("hatchling", deaths);
     Add<FoeListMinion>("c");
-    level.KillFoesOfOtherKinds(*boss);
+    KillFoesOfOtherKinds(level, *boss);
     EXPECT_EQ(deaths, (std::vector<std::string>{"nest", "c", "hatchling"}));
     EXPECT_EQ(level.Foes.size(), 4u);
 }
@@ -75,13 +76,13 @@ TEST_F(LevelFoesTest, AFoeAppendedByADeathIsReachedInTheSameWalk) {
 TEST_F(LevelFoesTest, TheStepRunsOnEachOtherKindOnceAndAnEmptyListIsQuiet) {
     auto boss = std::make_shared<FoeListBoss>("boss", deaths);
     int steps = 0;
-    level.ForEachFoeOfOtherKind(*boss, [&](Enemy&) { ++steps; });
+    ForEachFoeOfOtherKind(level, *boss, [&](Enemy&) { ++steps; });
     EXPECT_EQ(steps, 0);
     level.Foes.push_back(boss);
     Add<FoeListMinion>("a");
     Add<FoeListMinion>("b");
     std::vector<Enemy*> met;
-    level.ForEachFoeOfOtherKind(*boss, [&](Enemy& foe) { met.push_back(&foe); });
+    ForEachFoeOfOtherKind(level, *boss, [&](Enemy& foe) { met.push_back(&foe); });
     EXPECT_EQ(met, (std::vector<Enemy*>{level.Foes[1].get(), level.Foes[2].get()}));
     EXPECT_TRUE(deaths.empty());  // the walk alone kills nothing
 }

@@ -1,0 +1,209 @@
+#include "world/LevelReader.h"
+
+#include <cstdint>
+#include <exception>
+#include <stdexcept>
+#include <vector>
+
+#include <pugixml.hpp>
+
+#include "fw/Log.h"
+#include "level/Level.h"
+#include "level/LevelFileContext.h"
+#include "level/LevelKeys.h"
+#include "level/LevelValues.h"
+#include "world/DecorReader.h"
+#include "world/FoeReader.h"
+#include "world/LevelObjectReader.h"
+#include "world/SceneryReader.h"
+#include "world/TileSpawner.h"
+
+namespace game {
+
+namespace {
+
+// A part of the file the level cannot do without is missing or malformed: the load fails.
+class LevelFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The global ids of a layer's cells, row by row: one tile element each (the tile-map XML
+// encoding), or the comma-separated text of the CSV encoding. Fails unless there are at least
+// width x height of them; the ones beyond are not read.
+std::vector<uint32_t> ReadLayerIds(const pugi::xml_node& layer, const std::string& what, int& width, int& height) {
+    auto w = levelvalue::ParseInt(layer.attribute(key::KeyWidth).value());
+    auto h = levelvalue::ParseInt(layer.attribute(key::KeyHeight).value());
+    if (!w || !h || *w < 0 || *h < 0)
+        throw LevelFileError(what + " has no valid width and height (\"" +
+                             std::string(layer.attribute(key::KeyWidth).value()) + "\", \"" +
+                             layer.attribute(key::KeyHeight).value() + "\")");
+    width = *w;
+    height = *h;
+    pugi::xml_node data = layer.child(key::KeyElementData);
+    if (!data) throw LevelFileError(what + " has no data element");
+    const uint64_t cells = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
+    std::vector<uint32_t> ids;
+    std::string encoding = data.attribute(key::KeyEncoding).value();
+    if (encoding.empty()) {
+        // Count first, so that a huge width and height cannot ask for more memory than the file has cells.
+        uint64_t available = 0;
+        for (pugi::xml_node tile = data.child(key::KeyElementTile); tile && available < cells;
+             tile = tile.next_sibling(key::KeyElementTile))
+            ++available;
+        if (available < cells)
+            throw LevelFileError(what + " has " + std::to_string(available) + " tiles for " + std::to_string(width) +
+                                 " x " + std::to_string(height) + " cells");
+        ids.reserve(static_cast<size_t>(cells));
+        for (pugi::xml_node tile = data.child(key::KeyElementTile); ids.size() < cells;
+             tile = tile.next_sibling(key::KeyElementTile)) {
+            pugi::xml_attribute gid = tile.attribute(key::KeyGid);
+            if (!gid) {
+                ids.push_back(0);  // an empty cell as tile-map editors write it
+                continue;
+            }
+            auto value = levelvalue::ParseUnsigned(gid.value());
+            if (!value)
+                throw LevelFileError(what + " tile " + std::to_string(ids.size()) + " has the id \"" + gid.value() +
+                                     "\"");
+            ids.push_back(*value);
+        }
+    } else if (encoding == "csv") {
+        std::string text = data.text().get();
+        size_t start = 0;
+        while (ids.size() < cells && start <= text.size()) {
+            size_t comma = text.find(',', start);
+            std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+            auto value = levelvalue::ParseUnsigned(part);
+            if (!value)
+                throw LevelFileError(what + " tile " + std::to_string(ids.size()) + " has the id \"" + part + "\"");
+            ids.push_back(*value);
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+        if (ids.size() < cells)
+            throw LevelFileError(what + " has " + std::to_string(ids.size()) + " tiles for " + std::to_string(width) +
+                                 " x " + std::to_string(height) + " cells");
+    } else {
+        throw LevelFileError(what + " uses the " + encoding + " encoding; levels use the XML or CSV tile encoding");
+    }
+    return ids;
+}
+
+TileLayer ReadTileLayer(const pugi::xml_node& layer, int k) {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> ids = ReadLayerIds(layer, "tile layer " + std::to_string(k), width, height);
+    TileLayer cells(width, height);
+    for (size_t i = 0; i < ids.size(); ++i) {
+        int row = static_cast<int>(i / static_cast<size_t>(width));
+        int column = static_cast<int>(i % static_cast<size_t>(width));
+        cells.Cell(row, column) = TileCell::FromGlobalId(ids[i]);
+    }
+    return cells;
+}
+
+CollisionGrid ReadCollisionLayer(const pugi::xml_node& layer) {
+    int width = 0;
+    int height = 0;
+    std::vector<uint32_t> ids = ReadLayerIds(layer, "collision layer", width, height);
+    CollisionGrid grid(height, width);
+    for (size_t i = 0; i < ids.size(); ++i)
+        grid.Set(static_cast<int>(i / static_cast<size_t>(width)), static_cast<int>(i % static_cast<size_t>(width)),
+                 static_cast<int32_t>(ids[i]));
+    return grid;
+}
+
+// The parts of the map in their order: the nine tile layers and the collision layer, then the four
+// object groups (scenery, objects, foes, decorations) by their readers, then what the tiles make.
+void ReadFile(Level& level, const std::string& path, LevelFileContext& context) {
+    pugi::xml_document document;
+    pugi::xml_parse_result parsed = document.load_file(path.c_str());
+    if (parsed.status == pugi::status_file_not_found) throw LevelFileError("the file does not exist");
+    if (parsed.status == pugi::status_io_error || parsed.status == pugi::status_out_of_memory)
+        throw LevelFileError("the file cannot be read");
+    if (!parsed)
+        throw LevelFileError(std::string("not well-formed XML at byte ") + std::to_string(parsed.offset) + ": " +
+                             parsed.description());
+    pugi::xml_node map = document.document_element();
+    if (std::string(map.name()) != key::KeyElementMap)
+        throw LevelFileError(std::string("the document element is <") + map.name() + ">, not <" + key::KeyElementMap +
+                             ">");
+
+    // The parts by kind, in document order; anything else an editor adds to the map is passed over.
+    std::vector<pugi::xml_node> tilesets;
+    std::vector<pugi::xml_node> layers;
+    std::vector<pugi::xml_node> groups;
+    for (pugi::xml_node child : map.children()) {
+        std::string name = child.name();
+        if (name == key::KeyElementTileset) tilesets.push_back(child);
+        if (name == key::KeyElementLayer) layers.push_back(child);
+        if (name == key::KeyElementObjectGroup) groups.push_back(child);
+    }
+    if (tilesets.size() < Level::LayerCount)
+        throw LevelFileError("it has " + std::to_string(tilesets.size()) + " tilesets; a level has 9");
+    if (layers.size() < Level::LayerCount + 1)
+        throw LevelFileError("it has " + std::to_string(layers.size()) +
+                             " layers; a level has 9 tile layers and a collision layer");
+    if (groups.size() < 4)
+        throw LevelFileError("it has " + std::to_string(groups.size()) +
+                             " object groups; a level has scenery, objects, foes and decorations");
+
+    for (int k = 1; k <= Level::LayerCount; ++k) {
+        level.Layer(k) = ReadTileLayer(layers[static_cast<size_t>(k - 1)], k);
+        level.EmptyLayers[static_cast<size_t>(k - 1)] = level.Layer(k).IsEmpty();
+    }
+    level.Collision = ReadCollisionLayer(layers[Level::LayerCount]);
+    SceneryReader::Read(level, groups[0], context);
+    LevelObjectReader::Read(level, groups[1], context);
+    FoeReader::Read(level, groups[2], context);
+    DecorReader::Read(level, groups[3], context);
+    TileSpawner::Build(level, context);
+}
+
+}  // namespace
+
+std::shared_ptr<Level> LevelReader::Load(const std::string& levelName) {
+    if (!Level::IsSafeLevelName(levelName)) {
+        fw::Log::Line("Level \"" + levelName + "\" refused: a level name is a plain file name of the level folder");
+        return nullptr;
+    }
+    return LoadFile(levelName, Level::PathFor(levelName));
+}
+
+std::optional<fw::Rectangle> LevelReader::ReadPlayfield(const std::string& levelName) {
+    if (!Level::IsSafeLevelName(levelName)) return std::nullopt;
+    pugi::xml_document document;
+    if (!document.load_file(Level::PathFor(levelName).c_str())) return std::nullopt;
+    std::vector<pugi::xml_node> layers;
+    for (pugi::xml_node child : document.document_element().children(key::KeyElementLayer)) layers.push_back(child);
+    if (layers.size() < Level::LayerCount + 1) return std::nullopt;
+    try {
+        Level level;
+        level.Collision = ReadCollisionLayer(layers[Level::LayerCount]);
+        TileSpawner::FindPlayfield(level);
+        return level.PlayfieldBounds();
+    } catch (const std::exception&) {
+        return std::nullopt;
+    }
+}
+
+std::shared_ptr<Level> LevelReader::LoadFile(const std::string& levelName, const std::string& path) {
+    auto level = std::make_shared<Level>();
+    level->Name = Level::WithSuffix(levelName);
+    level->KeepFileName();
+    LevelFileContext context(path);
+    try {
+        ReadFile(*level, path, context);
+    } catch (const LevelFileError& e) {
+        fw::Log::Line("Level " + path + " not loaded: " + e.what());
+        return nullptr;
+    } catch (const std::exception& e) {
+        fw::Log::Line("Level " + path + " not loaded: " + e.what());
+        return nullptr;
+    }
+    level->LoadWarnings = context.WarningCount();
+    return level;
+}
+
+}  // namespace game
