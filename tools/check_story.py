@@ -98,7 +98,7 @@ def objective_names():
 def script_level_changes():
     """(source level names, target) of the level scripts: each branch of the chain tests the level's
     name and may request another level."""
-    text = source("src/world/LevelScript.cpp")
+    text = source("src/rooms/RoomScript.cpp")
     changes = []
     for branch in re.split(r"\}\s*else if\s*\(|\bif\s*\(name ==", text):
         head = branch.split("{", 1)[0]
@@ -113,7 +113,7 @@ def code_level_changes():
     level); the drop entrances' two levels are left to the maps' drop entrances."""
     found = set()
     for rel in source_files():
-        if rel.endswith("LevelScript.cpp") or rel.endswith("DropEntrance.cpp"):
+        if rel.endswith("RoomScript.cpp") or rel.endswith("DropEntrance.cpp"):
             continue
         for line in source(rel).splitlines():
             if "NextLevelName" in line or "Request(" in line:

@@ -34,6 +34,7 @@
 #include "fw/TouchPanel.h"
 #include "fw/VirtualGamepad.h"
 #include "gameplay/EditorMode.h"
+#include "gameplay/LevelScript.h"
 #include "gameplay/LiveList.h"
 #include "level/DecorSprite.h"
 #include "level/Level.h"
@@ -68,7 +69,6 @@
 #include "world/AreaMap.h"
 #include "world/LevelEntry.h"
 #include "world/LevelReader.h"
-#include "world/LevelScript.h"
 #include "world/MapView.h"
 
 namespace game {

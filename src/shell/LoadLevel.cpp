@@ -32,13 +32,13 @@
 #include "progress/Achievements.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SongTable.h"
+#include "rooms/LevelSetup.h"
 #include "shared/Camera.h"
 #include "shell/MainGame.h"
 #include "ui/CreditsSequence.h"
 #include "ui/Hud.h"
 #include "world/LevelEntry.h"
 #include "world/LevelReader.h"
-#include "world/LevelSetup.h"
 
 namespace game {
 

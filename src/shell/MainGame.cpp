@@ -51,6 +51,7 @@
 #include "progress/Achievements.h"
 #include "progress/ClearRecords.h"
 #include "progress/ProgressRecord.h"
+#include "rooms/RoomScript.h"
 #include "shared/Camera.h"
 #include "shared/CameraScript.h"
 #include "shared/GameQuery.h"
@@ -71,7 +72,6 @@
 #include "ui/WarpMenu.h"
 #include "world/AreaMap.h"
 #include "world/LevelReader.h"
-#include "world/LevelScript.h"
 #include "world/MapView.h"
 
 namespace game {
@@ -177,7 +177,7 @@ void MainGame::CreateEarlySingletons() {
     DialogueBoxAltInstance = std::make_shared<DialogueBoxAlt>();
     SpeechBubbleInstance = std::make_shared<SpeechBubble>();
     CameraScriptInstance = std::make_shared<CameraScript>();
-    LevelScriptInstance = std::make_shared<LevelScript>();
+    LevelScriptInstance = std::make_shared<RoomScript>();
     FlightSequenceInstance = std::make_shared<FlightSequence>();
     TextureRegistryInstance = std::make_shared<TextureRegistry>();
 }

@@ -1,4 +1,4 @@
-#include "world/LevelScript.h"
+#include "rooms/RoomScript.h"
 
 #include <memory>
 
@@ -10,7 +10,7 @@
 
 namespace game {
 
-void LevelScript::Update(const fw::GameTime& gameTime) {
+void RoomScript::Update(const fw::GameTime& gameTime) {
     const std::shared_ptr<Level> levelHeld = GameState::CurrentLevel;
     const std::shared_ptr<Player> playerHeld = GameState::PlayerInstance;
     const std::shared_ptr<ProgressRecord> progressHeld = GameState::ProgressRecordInstance;

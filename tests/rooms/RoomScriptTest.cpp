@@ -32,14 +32,14 @@
 #include "objects/structures/TransportCapsule.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "rooms/RoomScript.h"
 #include "shared/Camera.h"
 #include "ui/Hud.h"
-#include "world/LevelScript.h"
 
 namespace game {
 namespace {
 
-class LevelScriptTest : public ::testing::Test {
+class RoomScriptTest : public ::testing::Test {
 protected:
     void SetUp() override {
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
@@ -75,10 +75,10 @@ protected:
     int Story() { return MainGame::ProgressRecordInstance->StoryProgress; }
 
     fw::ContentManager content_{std::string(EMBER_SOURCE_DIR) + "/content"};
-    LevelScript script_;
+    RoomScript script_;
 };
 
-TEST_F(LevelScriptTest, CameraHoldsAndOffsetsByRoomAndStory) {
+TEST_F(RoomScriptTest, CameraHoldsAndOffsetsByRoomAndStory) {
     P().CameraOffset = P().CameraOffsetTarget = fw::Vector2(5.0f, 5.0f);
     In(levelname::LevelNameTerminalRoom, 0);
     Frame();
@@ -105,7 +105,7 @@ TEST_F(LevelScriptTest, CameraHoldsAndOffsetsByRoomAndStory) {
     EXPECT_EQ(MainGame::CameraZoneSettings.Position, fw::Vector2(1212.0f, 1296.0f));
 }
 
-TEST_F(LevelScriptTest, CreditsFadeInThenLowerThePlayerToTheFloor) {
+TEST_F(RoomScriptTest, CreditsFadeInThenLowerThePlayerToTheFloor) {
     In(levelname::LevelNameCredits, 0);
     P().Position = fw::Vector2(40.0f, 1397.0f);
     MainGame::LevelTime = 1999.0f;
@@ -122,7 +122,7 @@ TEST_F(LevelScriptTest, CreditsFadeInThenLowerThePlayerToTheFloor) {
     EXPECT_EQ(P().Position.Y, 1400.0f);
 }
 
-TEST_F(LevelScriptTest, CreditsShowerDebrisAfterEachPauseAndAddTheSceneSpriteOnce) {
+TEST_F(RoomScriptTest, CreditsShowerDebrisAfterEachPauseAndAddTheSceneSpriteOnce) {
     In(levelname::LevelNameCredits, 0);
     MainGame::LevelTime = 5000.0f;
     P().Position = fw::Vector2(0.0f, 1000.0f);
@@ -166,7 +166,7 @@ TEST_F(LevelScriptTest, CreditsShowerDebrisAfterEachPauseAndAddTheSceneSpriteOnc
 
 // A seeded run draws the shower in its fixed order: the pause, then per piece its variant,
 // position, spin and depth.
-TEST_F(LevelScriptTest, CreditsDebrisDrawsInItsOrder) {
+TEST_F(RoomScriptTest, CreditsDebrisDrawsInItsOrder) {
     In(levelname::LevelNameCredits, 0);
     MainGame::LevelTime = 5000.0f;
     P().Position = fw::Vector2(0.0f, 1000.0f);
@@ -185,7 +185,7 @@ TEST_F(LevelScriptTest, CreditsDebrisDrawsInItsOrder) {
     }
 }
 
-TEST_F(LevelScriptTest, LeavingTheCoreBossRoomRequestsTheNextRoomOnce) {
+TEST_F(RoomScriptTest, LeavingTheCoreBossRoomRequestsTheNextRoomOnce) {
     In(levelname::LevelNameCoreBossRoom, 0);
     P().Position = fw::Vector2(700.0f, 300.0f);
     P().ControlsLocked = true;
@@ -199,7 +199,7 @@ TEST_F(LevelScriptTest, LeavingTheCoreBossRoomRequestsTheNextRoomOnce) {
     EXPECT_EQ(MainGame::NextLevelName, "other.tmx");
 }
 
-TEST_F(LevelScriptTest, TheEdgesOfTheSplitterRoomsKillAnUnlockedPlayer) {
+TEST_F(RoomScriptTest, TheEdgesOfTheSplitterRoomsKillAnUnlockedPlayer) {
     struct Case {
         const char* level;
         float x;
@@ -230,7 +230,7 @@ TEST_F(LevelScriptTest, TheEdgesOfTheSplitterRoomsKillAnUnlockedPlayer) {
 
 // The rooms whose fight opens with a talk: the story step, the place and the script, one frame
 // before and one frame at the trigger.
-TEST_F(LevelScriptTest, BossRoomsOpenTheirFightOnceAtTheirStoryStep) {
+TEST_F(RoomScriptTest, BossRoomsOpenTheirFightOnceAtTheirStoryStep) {
     struct Case {
         const char* level;
         int story;
@@ -290,7 +290,7 @@ TEST_F(LevelScriptTest, BossRoomsOpenTheirFightOnceAtTheirStoryStep) {
     }
 }
 
-TEST_F(LevelScriptTest, FightOpeningsCloseTheGatesByTheirSideAndCallTheirCharacters) {
+TEST_F(RoomScriptTest, FightOpeningsCloseTheGatesByTheirSideAndCallTheirCharacters) {
     In(levelname::LevelNameGateRoom, 21);
     auto& left = Add<ProximityGate>(fw::Vector2(1000.0f, 0.0f));
     auto& right = Add<ProximityGate>(fw::Vector2(1280.0f, 0.0f));
@@ -336,7 +336,7 @@ TEST_F(LevelScriptTest, FightOpeningsCloseTheGatesByTheirSideAndCallTheirCharact
     EXPECT_TRUE(gate.Closed);
 }
 
-TEST_F(LevelScriptTest, DeepWardenTalksAtTheFifthPlatformOrAtAFixedPointAndHoldsTheCamera) {
+TEST_F(RoomScriptTest, DeepWardenTalksAtTheFifthPlatformOrAtAFixedPointAndHoldsTheCamera) {
     In(levelname::LevelNameDeepWardenRoom, 60);
     for (int i = 0; i < 4; ++i) Add<RotatingPlatform>(fw::Vector2(100.0f * static_cast<float>(i), 500.0f));
     P().Position = fw::Vector2(500.0f, 300.0f);
@@ -360,7 +360,7 @@ TEST_F(LevelScriptTest, DeepWardenTalksAtTheFifthPlatformOrAtAFixedPointAndHolds
 }
 
 // The room's foes return on every visit: clearing them later in the story leaves the story as it is.
-TEST_F(LevelScriptTest, BigFoeRoomClearedAgainLaterKeepsTheStory) {
+TEST_F(RoomScriptTest, BigFoeRoomClearedAgainLaterKeepsTheStory) {
     for (int later : {7, 30, 71}) {
         SCOPED_TRACE(later);
         Level& level = In(levelname::LevelNameBigFoeRoom, later);
@@ -372,7 +372,7 @@ TEST_F(LevelScriptTest, BigFoeRoomClearedAgainLaterKeepsTheStory) {
     }
 }
 
-TEST_F(LevelScriptTest, BigFoeRoomWakesItsCharacterOnceTheLastFoeFalls) {
+TEST_F(RoomScriptTest, BigFoeRoomWakesItsCharacterOnceTheLastFoeFalls) {
     Level& level = In(levelname::LevelNameBigFoeRoom, 5);
     auto& npc = Add<TalkingNpc>();
     npc.AutoScriptDone = true;
@@ -409,7 +409,7 @@ TEST_F(LevelScriptTest, BigFoeRoomWakesItsCharacterOnceTheLastFoeFalls) {
     EXPECT_FALSE(barrier.Extended);
 }
 
-TEST_F(LevelScriptTest, TheCapsuleRoomSendsAShutCapsuleOnItsFlight) {
+TEST_F(RoomScriptTest, TheCapsuleRoomSendsAShutCapsuleOnItsFlight) {
     In(levelname::LevelNameProgressCapRoom, 9);
     auto& capsule = Add<TransportCapsule>(fw::Vector2(0.0f, 0.0f));
     capsule.CoverOffset = -128.0f;
@@ -430,7 +430,7 @@ TEST_F(LevelScriptTest, TheCapsuleRoomSendsAShutCapsuleOnItsFlight) {
 
 // A story step made in a room opens its doors into the rooms of the next step at once (the sentinel's
 // talk sends the player down the shaft through the door beside him), and a step back shuts them.
-TEST_F(LevelScriptTest, AStoryStepInTheRoomFitsItsDoorsAtOnce) {
+TEST_F(RoomScriptTest, AStoryStepInTheRoomFitsItsDoorsAtOnce) {
     In(levelname::LevelNameGateBossBRoom, StoryBeat::SentinelTalkStarted);
     auto& shaft =
         Add<LevelDoor>(137, levelname::LevelNameEncounterRoom, fw::Vector2(0.0f, 0.0f), fw::Vector2(64.0f, 64.0f));
@@ -447,7 +447,7 @@ TEST_F(LevelScriptTest, AStoryStepInTheRoomFitsItsDoorsAtOnce) {
     EXPECT_TRUE(other.Enabled);
 }
 
-TEST_F(LevelScriptTest, TheEffectRoomsScriptStartsOnceAfterAMinute) {
+TEST_F(RoomScriptTest, TheEffectRoomsScriptStartsOnceAfterAMinute) {
     In(levelname::LevelNameEffectRoomA, 0);
     MainGame::LevelTime = 60000.0f;
     Frame();
@@ -460,7 +460,7 @@ TEST_F(LevelScriptTest, TheEffectRoomsScriptStartsOnceAfterAMinute) {
     EXPECT_TRUE(MainGame::ProgressRecordInstance->StoryFlag1);
 }
 
-TEST_F(LevelScriptTest, TurretRoomHoldsThePlayerBackUntilItsTalk) {
+TEST_F(RoomScriptTest, TurretRoomHoldsThePlayerBackUntilItsTalk) {
     In(levelname::LevelNameTurretRoom, 32);
     P().Position = fw::Vector2(4000.0f, 300.0f);
     Frame();  // no foes, no line: the player is put back from the far end
@@ -490,7 +490,7 @@ TEST_F(LevelScriptTest, TurretRoomHoldsThePlayerBackUntilItsTalk) {
     EXPECT_EQ(Story(), 38);
 }
 
-TEST_F(LevelScriptTest, GateBossBRoomOpensItsDoorWhileTheBossIsFarFromTheEdge) {
+TEST_F(RoomScriptTest, GateBossBRoomOpensItsDoorWhileTheBossIsFarFromTheEdge) {
     In(levelname::LevelNameGateBossBRoom, 35);
     auto& door = Add<SlidingDoor>(fw::Vector2(0.0f, 0.0f));
     door.Size.Y = 192.0f;
@@ -513,7 +513,7 @@ TEST_F(LevelScriptTest, GateBossBRoomOpensItsDoorWhileTheBossIsFarFromTheEdge) {
     EXPECT_EQ(Story(), 37);
 }
 
-TEST_F(LevelScriptTest, TheAmbushShowsTheWatcherAndHoldsTheCameraInTheSameFrame) {
+TEST_F(RoomScriptTest, TheAmbushShowsTheWatcherAndHoldsTheCameraInTheSameFrame) {
     In(levelname::LevelNameAmbushRoom, 43);
     auto& npc = Add<WanderingNpc>(fw::Vector2(0.0f, 0.0f));
     P().Position = fw::Vector2(1224.0f, 1300.0f);
@@ -532,7 +532,7 @@ TEST_F(LevelScriptTest, TheAmbushShowsTheWatcherAndHoldsTheCameraInTheSameFrame)
     EXPECT_TRUE(MainGame::CameraZoneSettings.Active);
 }
 
-TEST_F(LevelScriptTest, TheCollapsePutsAnArrivingPlayerOnTheNearerSide) {
+TEST_F(RoomScriptTest, TheCollapsePutsAnArrivingPlayerOnTheNearerSide) {
     struct Case {
         float x;
         float placed;
@@ -564,7 +564,7 @@ TEST_F(LevelScriptTest, TheCollapsePutsAnArrivingPlayerOnTheNearerSide) {
     EXPECT_EQ(MainGame::NextEntryId, 0);
 }
 
-TEST_F(LevelScriptTest, TheFinaleLetsFloatingSpecksCrossFromEitherSide) {
+TEST_F(RoomScriptTest, TheFinaleLetsFloatingSpecksCrossFromEitherSide) {
     In(levelname::LevelNameFinale, 0);
     for (int i = 0; i < 3000; ++i) Frame();
     ASSERT_FALSE(MainGame::Particles.empty());
@@ -594,7 +594,7 @@ TEST_F(LevelScriptTest, TheFinaleLetsFloatingSpecksCrossFromEitherSide) {
     EXPECT_TRUE(fromLeft && fromRight);
 }
 
-TEST_F(LevelScriptTest, TheAscentRoomsSwitchSinksTheFloorAndFreesThePlayerWhenItMoves) {
+TEST_F(RoomScriptTest, TheAscentRoomsSwitchSinksTheFloorAndFreesThePlayerWhenItMoves) {
     In(levelname::LevelNameAscentRoom, 0);
     auto& floor = Add<BackdropFloor>(fw::Vector2(0.0f, 0.0f));
     auto& sw = Add<ChannelSwitch>(fw::Vector2(0.0f, 0.0f));
@@ -628,7 +628,7 @@ TEST_F(LevelScriptTest, TheAscentRoomsSwitchSinksTheFloorAndFreesThePlayerWhenIt
     EXPECT_EQ(MainGame::NextEntryId, 0);
 }
 
-TEST_F(LevelScriptTest, FloorsThatSankBelowTheTopStopThere) {
+TEST_F(RoomScriptTest, FloorsThatSankBelowTheTopStopThere) {
     struct Case {
         const char* level;
         int story;
@@ -659,7 +659,7 @@ TEST_F(LevelScriptTest, FloorsThatSankBelowTheTopStopThere) {
     }
 }
 
-TEST_F(LevelScriptTest, OnlyTheWholeLevelNameRunsABranch) {
+TEST_F(RoomScriptTest, OnlyTheWholeLevelNameRunsABranch) {
     for (const std::string& name : {std::string("mossy_steps.tmx"), std::string("x") + levelname::LevelNameCollapse,
                                     std::string(levelname::LevelNameAmbushRoom) + ".bak"}) {
         SCOPED_TRACE(name);

@@ -1,4 +1,4 @@
-#include "world/LevelSetup.h"
+#include "rooms/LevelSetup.h"
 
 #include <memory>
 #include <utility>

@@ -49,9 +49,9 @@
 #include "objects/structures/TransportCapsule.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "rooms/LevelSetup.h"
 #include "ui/Hud.h"
 #include "ui/WarpMenu.h"
-#include "world/LevelSetup.h"
 
 namespace game {
 namespace {
