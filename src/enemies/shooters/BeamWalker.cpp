@@ -34,6 +34,7 @@ void PauseBarrage() {
 
 BeamWalker::BeamWalker(fw::Vector2 position) {
     KindName = kind::KindBeamWalker;
+    Standard = {.HitFlashMs = FlashMs, .ContactDamage = ContactDamage};
     Texture = LoadSheet(asset::AssetBeamWalkerSheet);
     BeamTexture = LoadSheet(asset::AssetBeamWalkerBeam);
     TurretTexture = LoadSheet(asset::AssetBeamWalkerTurret);
@@ -68,8 +69,7 @@ bool BeamWalker::NearCameraFocus(float reachX, float reachY) const {
 }
 
 void BeamWalker::Update(const fw::GameTime& gameTime) {
-    const int ms = gameTime.ElapsedGameTime.Milliseconds();
-    FrameTimer += static_cast<float>(ms);
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     switch (Row) {
         case Walking:
             Walk();
@@ -82,8 +82,7 @@ void BeamWalker::Update(const fw::GameTime& gameTime) {
             break;
     }
     Flip = Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
-    if (HitFlash > 0.0f) HitFlash = std::fmax(HitFlash - static_cast<float>(ms), 0.0f);
-    if (Health <= 0) Die();
+    Enemy::Update(gameTime);
 }
 
 void BeamWalker::Walk() {

@@ -40,17 +40,14 @@ public:
     static constexpr int RayDamage = 10;
     static constexpr float FlashMs = 60.0f;
     static constexpr int ContactDamage = 2;
-    static constexpr int LootRolls = 5;
 
     explicit BeamWalker(fw::Vector2 position);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs); }
-    // No base update: it ends with the flash countdown and the death test itself.
+    // Its state's step, then the base update (the flash countdown and the death test).
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
     void UpdateOffView(const fw::GameTime& gameTime) override;
     void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 

@@ -1,7 +1,6 @@
 #include "enemies/shooters/DeflectingShooter.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "combat/FastWaveShot.h"
 #include "combat/Projectile.h"
@@ -30,6 +29,7 @@ constexpr int kWaveLeft = 4;
 
 DeflectingShooter::DeflectingShooter(fw::Vector2 position) {
     KindName = kind::KindDeflectingShooter;
+    Standard = {.ContactDamage = ContactDamage, .BlastEmptiesHealth = true};
     Texture = LoadSheet(asset::AssetDeflectingShooterSheet);
     FlashTexture = LoadSheet(asset::AssetDeflectingShooterFlash);
     Position = SpawnPosition = position;
@@ -69,8 +69,7 @@ void DeflectingShooter::Update(const fw::GameTime& gameTime) {
             break;
     }
     Flip = Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
-    if (HitFlash > 0.0f) HitFlash = std::fmax(HitFlash - static_cast<float>(ms), 0.0f);
-    if (Health < 1) Die();
+    Enemy::Update(gameTime);
 }
 
 void DeflectingShooter::Fire() {

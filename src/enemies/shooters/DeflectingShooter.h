@@ -34,18 +34,15 @@ public:
     static constexpr float SightBand = 100.0f;   // above or below, strictly within
     static constexpr int BeamDamage = 20;        // the beam's fixed hurt, whatever its own damage
     static constexpr int ContactDamage = 2;
-    static constexpr int LootRolls = 5;
 
     explicit DeflectingShooter(fw::Vector2 position);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
     void TakeHit(Projectile& shot) override;
-    // No base update: it ends with the flash countdown and the death test itself.
+    // Its state's step, then the base update (the flash countdown and the death test).
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
-    void OnAreaHit() override { Health = 0; }
 
     std::shared_ptr<fw::Texture2D> FlashTexture;
     int FlashClock = -1;  // ms since the muzzle flash began; -1 none
