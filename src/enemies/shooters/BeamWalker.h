@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "enemies/Enemy.h"
+#include "enemies/shooters/PacingShooter.h"
 #include "level/FoeProperties.h"
 
 namespace game {
 
 // Stored kind name: "Foe150".
-class BeamWalker : public Enemy {
+class BeamWalker : public PacingShooter {
 public:
     static constexpr int FirstFragment = 370;  // its pieces' first sheet cell
     // The values its level file keeps and the editor tunes.
@@ -45,8 +45,6 @@ public:
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
-    // Its state's step, then the base update (the flash countdown and the death test).
-    void Update(const fw::GameTime& gameTime) override;
     void Die() override;
     void UpdateOffView(const fw::GameTime& gameTime) override;
     void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
@@ -62,9 +60,8 @@ public:
     float AngleStep = 0.3f;    // degrees the fan turns per update while it fires
 
 private:
-    void Walk();
-    void Turn();
-    void Fire();
+    void Walk() override;
+    void Fire() override;
     bool NearCameraFocus(float reachX, float reachY) const;
 };
 

@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "enemies/Enemy.h"
+#include "enemies/shooters/PacingShooter.h"
 
 namespace game {
 
 // Stored kind name: "Foe155".
-class DeflectingShooter : public Enemy {
+class DeflectingShooter : public PacingShooter {
 public:
     static constexpr int FirstFragment = 300;  // its pieces' first sheet cell
     // The state is the sheet row it shows (kept in Row).
@@ -40,7 +40,7 @@ public:
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
     void TakeHit(Projectile& shot) override;
-    // Its state's step, then the base update (the flash countdown and the death test).
+    // Its cooldown and muzzle-flash clocks, then the pacing update.
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
 
@@ -50,9 +50,8 @@ public:
     int Cooldown = 0;     // ms before it may fire or turn toward the player again
 
 private:
-    void Fire();
-    void Turn();
-    void Walk();
+    void Fire() override;
+    void Walk() override;
     void LookForPlayer();
 };
 
