@@ -25,10 +25,7 @@ void BombShotSpeedUp(float& v) {
 
 }  // namespace
 
-BombGunShot::BombGunShot(fw::Vector2 position, fw::Vector2 velocity) {
-    Position = position;
-    Velocity = velocity;
-    Depth = shot::DepthBelow(66.0);
+BombGunShot::BombGunShot(fw::Vector2 position, fw::Vector2 velocity) : PlayerWeaponShot(position, velocity, 66.0) {
     Damage = DefaultDamage;
     if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetBombShot);
 }

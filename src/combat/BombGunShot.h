@@ -3,16 +3,13 @@
 // foes (15) and takes a hit-counting block all at once.
 #pragma once
 
-#include "combat/Projectile.h"
+#include "combat/PlayerWeaponShot.h"
 
 namespace game {
 
-class BombGunShot : public Projectile {
+class BombGunShot : public PlayerWeaponShot {
 public:
-    bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
     static constexpr int DefaultDamage = 15;
-    static constexpr int FrameMs = 55;
-    static constexpr int LastFrame = 3;
     static constexpr float TopSpeed = 20.0f;
     static constexpr float SpeedUp = 0.5f;
 

@@ -20,10 +20,7 @@ constexpr int ChargeShotCharacterBox = 64;
 
 }  // namespace
 
-ChargeShot::ChargeShot(fw::Vector2 position, fw::Vector2 velocity) {
-    Position = position;
-    Velocity = velocity;
-    Depth = shot::DepthBelow(66.0);
+ChargeShot::ChargeShot(fw::Vector2 position, fw::Vector2 velocity) : PlayerWeaponShot(position, velocity, 66.0) {
     Damage = DefaultDamage;
 }
 

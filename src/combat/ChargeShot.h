@@ -3,16 +3,13 @@
 // runs the stock update. It hurts foes (4) and never the player.
 #pragma once
 
-#include "combat/Projectile.h"
+#include "combat/PlayerWeaponShot.h"
 
 namespace game {
 
-class ChargeShot : public Projectile {
+class ChargeShot : public PlayerWeaponShot {
 public:
-    bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
     static constexpr int DefaultDamage = 4;
-    static constexpr int FrameMs = 55;
-    static constexpr int LastFrame = 3;
     static constexpr int FrameWidthPx = 20;
     static constexpr int FrameHeightPx = 10;
 

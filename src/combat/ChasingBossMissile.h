@@ -1,7 +1,8 @@
 // What the bosses' three chasing missiles share (GateBossMissile, LongBossMissile, SmallBossMissile):
 // after a delay they turn toward the player for 300 updates, speeding up to a cap, and blow up on the
-// player, closed shutters and gates and walls with the boss missiles' blast of 3. Each kind brings
-// its numbers, its sheet and its burst.
+// player, closed shutters and gates and walls with the boss missiles' blast of 3. What sets each
+// kind apart (its numbers, its sheet and its burst) is its row of one table, side by side with the
+// others.
 #pragma once
 
 #include "combat/MissileShot.h"
@@ -18,24 +19,25 @@ public:
     void OnHitWall(int column, int row) override;
 
 protected:
+    // The three kinds, each a row of Kinds.
+    enum class Which { GateBoss, Long, Small };
+
+    ChasingBossMissile(fw::Vector2 position, fw::Vector2 velocity, float heading, Which which);
+
+private:
     // What sets one kind apart.
     struct Kind {
         PlayerChase Chase;
         float StartSpeed;
         int HomingDelay;  // updates before it turns toward the player
         double DepthBase;
-        const char* Sheet;
-        int CellWidth, CellHeight;  // one frame of the sheet, pointing right
-        fw::Vector2 Origin;
-        float Scale;
+        TurnedSheet Sheet;
         bool Heard;  // its blast plays the explosion cue
         bool Puffs;  // its blast leaves a puff rather than the blast effect
     };
+    static const Kind Kinds[];
 
-    ChasingBossMissile(fw::Vector2 position, fw::Vector2 velocity, float heading, const Kind& kind);
-
-private:
-    Kind kind_;
+    const Kind& kind_;
 };
 
 }  // namespace game

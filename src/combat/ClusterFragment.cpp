@@ -9,10 +9,8 @@
 
 namespace game {
 
-ClusterFragment::ClusterFragment(fw::Vector2 position, fw::Vector2 velocity) {
-    Position = position;
-    Velocity = velocity;
-    Depth = shot::DepthBelow(69.0);
+ClusterFragment::ClusterFragment(fw::Vector2 position, fw::Vector2 velocity)
+    : PlayerWeaponShot(position, velocity, 69.0) {
     Damage = DefaultDamage;
     if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetClusterFragment);
 }

@@ -2,13 +2,12 @@
 // passes through walls for its first 300 ms.
 #pragma once
 
-#include "combat/Projectile.h"
+#include "combat/PlayerWeaponShot.h"
 
 namespace game {
 
-class ClusterFragment : public Projectile {
+class ClusterFragment : public PlayerWeaponShot {
 public:
-    bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
     static constexpr int DefaultDamage = 5;
     static constexpr int GraceMs = 300;
     static constexpr float Drag = 0.1f;  // toward a sideways drift of 1

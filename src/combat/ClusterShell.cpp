@@ -17,10 +17,7 @@ const fw::Vector2 ShellFragmentVelocities[ClusterShell::Fragments] = {
 
 }  // namespace
 
-ClusterShell::ClusterShell(fw::Vector2 position, fw::Vector2 velocity) {
-    Position = position;
-    Velocity = velocity;
-    Depth = shot::DepthBelow(69.0);
+ClusterShell::ClusterShell(fw::Vector2 position, fw::Vector2 velocity) : PlayerWeaponShot(position, velocity, 69.0) {
     if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetLobShot);
 }
 

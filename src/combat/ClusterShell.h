@@ -2,14 +2,13 @@
 // wall, a closed shutter or the player, whom it hurts for 2). The shell itself never hurts a foe.
 #pragma once
 
-#include "combat/Projectile.h"
+#include "combat/PlayerWeaponShot.h"
 
 namespace game {
 
-class ClusterShell : public Projectile {
+class ClusterShell : public PlayerWeaponShot {
 public:
-    bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
-    static constexpr float Gravity = 0.2f;                   // while falling slower than 3
+    static constexpr float Gravity = 0.2f;  // while falling slower than 3
     static constexpr float MaxFall = 3.0f;
     static constexpr float Drag = 0.02f;
     static constexpr float SplitFall = 2.0f;  // it breaks once falling this fast

@@ -17,10 +17,7 @@ constexpr int HeavyShotProbeHalf = 5;
 
 }  // namespace
 
-HeavyShot::HeavyShot(fw::Vector2 position, fw::Vector2 velocity) {
-    Position = position;
-    Velocity = velocity;
-    Depth = shot::DepthBelow(66.0);
+HeavyShot::HeavyShot(fw::Vector2 position, fw::Vector2 velocity) : PlayerWeaponShot(position, velocity, 66.0) {
     Damage = DefaultDamage;
     if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetHeavyShot);
 }

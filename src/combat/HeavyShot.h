@@ -3,16 +3,13 @@
 // otherwise runs the stock update. It hurts foes (20) and wears a hit-counting block down at once.
 #pragma once
 
-#include "combat/Projectile.h"
+#include "combat/PlayerWeaponShot.h"
 
 namespace game {
 
-class HeavyShot : public Projectile {
+class HeavyShot : public PlayerWeaponShot {
 public:
-    bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
     static constexpr int DefaultDamage = 20;
-    static constexpr int FrameMs = 55;
-    static constexpr int LastFrame = 3;
     static constexpr int FrameWidthPx = 48;
     static constexpr int FrameHeightPx = 10;
 

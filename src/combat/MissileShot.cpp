@@ -7,6 +7,7 @@
 #include "combat/ShotSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "objects/LevelObject.h"
@@ -25,6 +26,8 @@ constexpr int MissileBlastHalf = 32;
 constexpr int MissileBlastDamage = 3;
 
 }  // namespace
+
+const MissileShot::TurnedSheet MissileShot::MissileSheet{asset::AssetMissile, 27, 12, {14.0f, 6.0f}, 4.0f};
 
 void MissileShot::HomingStep(int dx, int dy, bool window) {
     --HomingDelay;
@@ -108,12 +111,12 @@ void MissileShot::BlastPlayer() const {
     player->TakeDamage(MissileBlastDamage, 0, fw::Vector2(knockX, -12.0f));
 }
 
-void MissileShot::DrawTurned(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& sheet, int cellWidth,
-                             int cellHeight, fw::Vector2 origin, float scale) const {
+void MissileShot::DrawTurned(fw::SpriteBatch& batch, const TurnedSheet& sheet) const {
     const float rotation =
         static_cast<float>(static_cast<double>(Heading) * (fw::PiDouble / 180.0) - fw::PiDouble / 2.0);
-    batch.Draw(sheet, shot::Snapped(Position), fw::Rectangle(FrameIndex * cellWidth, 0, cellWidth, cellHeight),
-               fw::Color::White(), rotation, origin, scale, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, shot::Snapped(Position),
+               fw::Rectangle(FrameIndex * sheet.CellWidth, 0, sheet.CellWidth, sheet.CellHeight), fw::Color::White(),
+               rotation, sheet.Origin, sheet.Scale, fw::SpriteEffects::None, Depth);
 }
 
 void MissileShot::ChasePlayer(const fw::GameTime& gameTime, const PlayerChase& chase) {
@@ -123,7 +126,7 @@ void MissileShot::ChasePlayer(const fw::GameTime& gameTime, const PlayerChase& c
                    fw::Trunc(player->Position.Y) + 32 - fw::Trunc(Position.Y), true);
     }
     RampSpeed(chase.SpeedCap);
-    DecayTurnRate(chase.TurnStep, chase.TurnFloor);
+    DecayTurnRate(ChaseTurnStep, chase.TurnFloor);
     Move();
     Smoke(chase.SmokeTint);
     CullOutsideView();

@@ -18,6 +18,19 @@ public:
     static constexpr int SmokeRate = 5;
     static constexpr fw::Color SmokeBlue = fw::Color::FromInts(60, 180, 235);
     static constexpr fw::Color SmokeYellow = fw::Color::FromInts(230, 220, 60);
+    // The boss missiles that chase the player lose this much turn rate an update, down to their floor.
+    static constexpr float ChaseTurnStep = 0.02f;
+
+    // A sheet whose frames point right, drawn turned by the heading: its asset, one frame's size, the
+    // pivot and the scale.
+    struct TurnedSheet {
+        const char* Asset;
+        int CellWidth, CellHeight;
+        fw::Vector2 Origin;
+        float Scale;
+    };
+    // The sheet of the missile gun's missiles and the gate boss's missile.
+    static const TurnedSheet MissileSheet;
 
     float Heading = 0.0f;       // degrees
     float TargetAngle = 90.0f;  // degrees, from the latest homing step
@@ -47,13 +60,11 @@ protected:
     // The blast of the boss missiles: 3 damage when the 64x64 square at the missile meets the player.
     void BlastPlayer() const;
     // The sprite turned by heading - 90 degrees (the frames point right), at the truncated position.
-    void DrawTurned(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& sheet, int cellWidth, int cellHeight,
-                    fw::Vector2 origin, float scale) const;
+    void DrawTurned(fw::SpriteBatch& batch, const TurnedSheet& sheet) const;
 
     // What sets the boss missiles that chase the player apart from one another.
     struct PlayerChase {
         float SpeedCap;
-        float TurnStep;
         float TurnFloor;
         fw::Color SmokeTint;
         int FrameMs;

@@ -18,10 +18,7 @@ constexpr int ProbeShotHazardBox = 64;
 
 }  // namespace
 
-ProbeShot::ProbeShot(fw::Vector2 position, fw::Vector2 velocity) {
-    Position = position;
-    Velocity = velocity;
-    Depth = shot::DepthBelow(69.0);
+ProbeShot::ProbeShot(fw::Vector2 position, fw::Vector2 velocity) : PlayerWeaponShot(position, velocity, 69.0) {
     Damage = DefaultDamage;
 }
 

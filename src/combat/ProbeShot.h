@@ -2,13 +2,12 @@
 // the foes it overlaps, then meets walls. Nothing in the game fires it; it is kept with its rules.
 #pragma once
 
-#include "combat/Projectile.h"
+#include "combat/PlayerWeaponShot.h"
 
 namespace game {
 
-class ProbeShot : public Projectile {
+class ProbeShot : public PlayerWeaponShot {
 public:
-    bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
     static constexpr int DefaultDamage = 1;
     static constexpr int LifeMs = 140;
 

@@ -9,10 +9,8 @@
 
 namespace game {
 
-RapidShot::RapidShot(fw::Vector2 position, fw::Vector2 velocity, uint8_t extraSteps) : ExtraSteps(extraSteps) {
-    Position = position;
-    Velocity = velocity;
-    Depth = shot::DepthBelow(66.0);
+RapidShot::RapidShot(fw::Vector2 position, fw::Vector2 velocity, uint8_t extraSteps)
+    : PlayerWeaponShot(position, velocity, 66.0), ExtraSteps(extraSteps) {
     Damage = DefaultDamage;
 }
 

@@ -5,16 +5,13 @@
 
 #include <cstdint>
 
-#include "combat/Projectile.h"
+#include "combat/PlayerWeaponShot.h"
 
 namespace game {
 
-class RapidShot : public Projectile {
+class RapidShot : public PlayerWeaponShot {
 public:
-    bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
     static constexpr int DefaultDamage = 4;
-    static constexpr int FrameMs = 55;
-    static constexpr int LastFrame = 3;
     static constexpr int FrameWidthPx = 23;
     static constexpr int FrameHeightPx = 18;
     static constexpr float QuarterTurn = fw::PiOver2;

@@ -18,10 +18,7 @@ constexpr int SpreadShotProbeHalf = 5;
 
 }  // namespace
 
-SpreadShot::SpreadShot(fw::Vector2 position, fw::Vector2 velocity) {
-    Position = position;
-    Velocity = velocity;
-    Depth = shot::DepthBelow(66.0);
+SpreadShot::SpreadShot(fw::Vector2 position, fw::Vector2 velocity) : PlayerWeaponShot(position, velocity, 66.0) {
     Damage = DefaultDamage;
 }
 

@@ -3,13 +3,12 @@
 // fading copies behind it.
 #pragma once
 
-#include "combat/Projectile.h"
+#include "combat/PlayerWeaponShot.h"
 
 namespace game {
 
-class SpreadShot : public Projectile {
+class SpreadShot : public PlayerWeaponShot {
 public:
-    bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
     static constexpr int DefaultDamage = 5;
     static constexpr float QuarterTurn = fw::PiOver2;
     static constexpr int ShieldWidth = 120;  // the shielding object's box from its position

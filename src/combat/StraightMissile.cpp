@@ -3,7 +3,6 @@
 #include "combat/BlastEffect.h"
 #include "combat/ShotSupport.h"
 #include "fw/ContentManager.h"
-#include "names/AssetNames.h"
 #include "objects/LevelObject.h"
 #include "shared/GameState.h"
 
@@ -16,7 +15,7 @@ StraightMissile::StraightMissile(fw::Vector2 position, fw::Vector2 velocity, flo
     Speed = 5.0f;
     Depth = shot::DepthBelow(69.0);
     Damage = DefaultDamage;
-    if (GameState::Content) Texture = GameState::Content->LoadTexture(asset::AssetMissile);
+    if (GameState::Content) Texture = GameState::Content->LoadTexture(MissileSheet.Asset);
 }
 
 void StraightMissile::Update(const fw::GameTime& gameTime) {
@@ -30,9 +29,7 @@ void StraightMissile::Update(const fw::GameTime& gameTime) {
     HitNamedObjects();
 }
 
-void StraightMissile::Draw(fw::SpriteBatch& batch) {
-    DrawTurned(batch, Texture, 27, 12, fw::Vector2(14.0f, 6.0f), 4.0f);
-}
+void StraightMissile::Draw(fw::SpriteBatch& batch) { DrawTurned(batch, MissileSheet); }
 
 void StraightMissile::OnHitWall(int, int) {
     shot::QuietImpact(*this);

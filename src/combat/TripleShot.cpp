@@ -22,12 +22,12 @@ constexpr float kScale = 4.0f;
 }  // namespace
 
 TripleShot::TripleShot(fw::Vector2 position, fw::Vector2 velocity, bool horizontal, int catchHalf, int copies)
-    : horizontal_(horizontal), catchHalf_(catchHalf), copies_(std::clamp(copies, 1, MostCopies)) {
-    Position = position;
-    Velocity = velocity;
+    : PlayerWeaponShot(position, velocity, 69.0),
+      horizontal_(horizontal),
+      catchHalf_(catchHalf),
+      copies_(std::clamp(copies, 1, MostCopies)) {
     FrameWidth = returnshot::FrameSize;
     FrameHeight = returnshot::FrameSize;
-    Depth = shot::DepthBelow(69.0);
     Damage = DefaultDamage;
 }
 

@@ -5,13 +5,12 @@
 // draw them.
 #pragma once
 
-#include "combat/Projectile.h"
+#include "combat/PlayerWeaponShot.h"
 
 namespace game {
 
-class TripleShot : public Projectile {
+class TripleShot : public PlayerWeaponShot {
 public:
-    bool HurtsFoeSegments() const override { return true; }  // a player weapon's shot
     bool BossesStopItForBonus() const override { return true; }
     static constexpr int DefaultDamage = 1;
     static constexpr int MostCopies = 3;

@@ -22,7 +22,9 @@ constexpr int kFragmentScatter = 16;     // half the square a run's fragments st
 
 void Enemy::DrawPreview(fw::SpriteBatch&, fw::Vector2) {}
 void Enemy::Draw(fw::SpriteBatch&) {}
-void Enemy::TakeHit(Projectile&) {}
+void Enemy::TakeHit(Projectile& shot) {
+    if (Standard.HitFlashMs) TakeHitStandard(shot, *Standard.HitFlashMs, Standard.HitDebris);
+}
 
 void Enemy::Update(const fw::GameTime& gameTime) {
     if (HitFlash > 0.0f) HitFlash -= static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
@@ -32,8 +34,14 @@ void Enemy::Update(const fw::GameTime& gameTime) {
 
 void Enemy::Die() {}
 void Enemy::OnStoodOn() {}
-void Enemy::TouchPlayer() {}
-void Enemy::OnAreaHit() {}
+void Enemy::TouchPlayer() {
+    if (Standard.ContactDamage) TouchPlayerStandard(*Standard.ContactDamage);
+}
+
+void Enemy::OnAreaHit() {
+    if (Standard.BlastEmptiesHealth) Health = 0;
+}
+
 bool Enemy::CatchesBomb(const fw::Rectangle&, bool) { return false; }
 void Enemy::UpdateOffView(const fw::GameTime&) {}
 void Enemy::DrawGlow(fw::SpriteBatch&, const GlowTextures&) {}

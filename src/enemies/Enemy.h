@@ -1,10 +1,12 @@
 // Base of every foe, boss and scripted sequence in the level's foe list. The base holds what all of
-// them share; its operations do nothing except Update, which runs the hit flash and the death test.
+// them share; its operations do nothing except Update, which runs the hit flash and the death test,
+// and the hit, contact and blast answers, which give the standard forms a kind's constructor opts into.
 // A plain Enemy (what the catalogue makes of an unknown kind name) has no kind, no texture and zero
 // health: it draws nothing, cannot be hit and never dies.
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "fw/GameTime.h"
@@ -51,16 +53,19 @@ public:
 
     virtual void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at);
     virtual void Draw(fw::SpriteBatch& batch);
-    // A shot meets the foe; the base lets it fly on.
+    // A shot meets the foe; the base gives the kind's standard hit if it has one (Standard), or lets
+    // the shot fly on.
     virtual void TakeHit(Projectile& shot);
     // Hit-flash countdown by the frame's whole milliseconds, then Die while health is 0 or below
     // (and the foe is still alive: a foe already dead is not killed again).
     virtual void Update(const fw::GameTime& gameTime);
     virtual void Die();
     virtual void OnStoodOn();
+    // The player's box meets the foe's; the base gives the kind's standard contact if it has one.
     virtual void TouchPlayer();
     // An explosion's area reaches the foe's box. The kinds an explosion hurts answer here (their
-    // health falls; their own update then runs the death); the base, like a boss, is untouched.
+    // health falls; their own update then runs the death): the base empties the health of a kind
+    // whose standard answers say so; any other, like a boss, is untouched.
     virtual void OnAreaHit();
     // Shots and the launcher's grenade meet this foe on a box trimmed at the sides and the top: the
     // one foe kind whose sprite box is mostly air above its body (GatehouseCrusher) answers true.
@@ -120,6 +125,16 @@ public:
     // flies on) when the foe had no health left.
     enum class ImpactDebris { None, Standard, Alternate };
     bool TakeHitStandard(Projectile& shot, float flashMs, ImpactDebris debris = ImpactDebris::None);
+    // What the base's TakeHit, TouchPlayer and OnAreaHit answer for a kind that declares no answer of
+    // its own: its constructor fills in the standard forms it uses. Left empty (a plain Enemy, a
+    // boss), a shot flies on and a touch or a blast does nothing.
+    struct StandardAnswers {
+        std::optional<float> HitFlashMs{};  // the standard hit, flashing this long
+        ImpactDebris HitDebris = ImpactDebris::None;
+        std::optional<int> ContactDamage{};  // the standard contact, with this damage
+        bool BlastEmptiesHealth = false;     // an explosion takes all its health
+    };
+    StandardAnswers Standard;
     // The shot strikes armour: deflection cue, impact debris, and the shot leaves straight up 40
     // units higher. No damage, no flash.
     void DeflectShot(Projectile& shot);
@@ -144,6 +159,9 @@ public:
     void DebrisRun(int firstKind, int count) const;
     // The kind's sheet through the content manager; a named placeholder without one (tests).
     static std::shared_ptr<fw::Texture2D> LoadSheet(const char* asset);
+
+    // The rolls of the loot table a fallen foe drops.
+    static constexpr int LootRolls = 5;
 
     // A value given in tenths of a unit (the random speeds of pieces and drifts).
     static constexpr float Tenths(int tenths) { return static_cast<float>(tenths) / 10.0f; }

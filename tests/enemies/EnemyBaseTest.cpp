@@ -20,21 +20,22 @@
 namespace game::test {
 namespace {
 
-// A foe of the common kind: standard hit with impact debris and a 60 ms flash, standard contact of
-// 2, standard death with loot, a burst and three fragments.
+// A foe of the common kind: through the base's standard answers, a standard hit with impact debris
+// and a 60 ms flash, a standard contact of 2 and a blast that empties its health; its own standard
+// death with loot, a burst and three fragments.
 class FixtureFoe : public Enemy {
 public:
     explicit FixtureFoe(fw::Vector2 at) {
+        Standard = {
+            .HitFlashMs = 60.0f, .HitDebris = ImpactDebris::Standard, .ContactDamage = 2, .BlastEmptiesHealth = true};
         Position = SpawnPosition = at;
         Size = {36.0f, 36.0f};
         Health = 10;
     }
-    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, 60.0f, ImpactDebris::Standard); }
-    void TouchPlayer() override { TouchPlayerStandard(2); }
     void Die() override {
         if (!BeginDying()) return;
         ++Deaths;
-        MainGame::DropLoot(5, Position);
+        MainGame::DropLoot(LootRolls, Position);
         DeathBurst("foe_death");
         DebrisRun(100, 3);
     }
@@ -177,6 +178,27 @@ TEST_F(EnemyBaseTest, PlainFoeNeverDiesAndStaysListed) {
     auto shot = AddShot(foe.Position, 4);
     foe.TakeHit(*shot);
     EXPECT_TRUE(shot->Alive);
+}
+
+TEST_F(EnemyBaseTest, OnlyAKindWhoseStandardAnswersSaySoIsHurtByTouchAndBlast) {
+    auto player = std::make_shared<Player>();
+    player->Position = {100.0f, 256.0f};
+    MainGame::PlayerInstance = player;
+    const int before = player->Health;
+
+    Enemy plain;
+    plain.Position = {132.0f, 288.0f};
+    plain.Health = 10;
+    plain.TouchPlayer();
+    plain.OnAreaHit();
+    EXPECT_EQ(player->Health, before);
+    EXPECT_EQ(plain.Health, 10);
+
+    FixtureFoe foe({132.0f, 288.0f});
+    foe.TouchPlayer();
+    foe.OnAreaHit();
+    EXPECT_LT(player->Health, before);
+    EXPECT_EQ(foe.Health, 0);
 }
 
 TEST_F(EnemyBaseTest, EveryKindIgnoresASecondDie) {

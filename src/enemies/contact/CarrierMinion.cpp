@@ -31,6 +31,7 @@ constexpr float k115BandBottom = 56.0f;
 
 CarrierMinion::CarrierMinion(fw::Vector2 position) {
     KindName = kind::KindCarrierMinion;
+    Standard.BlastEmptiesHealth = true;
     Position = SpawnPosition = position;
     Size = {30.0f, 50.0f};
     fw::Random& random = GameState::SharedRandom;

@@ -32,7 +32,6 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
     void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
-    void OnAreaHit() override { Health = 0; }
 
     fw::Vector2 Drift;  // added while the cycle has more than 30 frames left
     int DriftFrames = FirstDriftFrames;

@@ -44,6 +44,7 @@ float HornetDashSpeed(bool positive) {
 
 DartingHornet::DartingHornet(fw::Vector2 position) {
     KindName = kind::KindDartingHornet;
+    Standard = {.ContactDamage = ContactDamage, .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     Size = {48.0f, 48.0f};
     fw::Random& random = GameState::SharedRandom;

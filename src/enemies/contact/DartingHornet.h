@@ -32,8 +32,6 @@ public:
     void TakeHit(Projectile& shot) override;
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
-    void OnAreaHit() override { Health = 0; }
     void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     fw::Vector2 DriftVelocity;  // the wobble added while DriftFrames is above 30

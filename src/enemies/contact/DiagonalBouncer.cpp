@@ -23,6 +23,7 @@ constexpr float kBoOrigin = 10.0f;
 
 DiagonalBouncer::DiagonalBouncer(fw::Vector2 position) {
     KindName = kind::KindDiagonalBouncer;
+    Standard = {.HitFlashMs = FlashMs, .HitDebris = ImpactDebris::Standard, .ContactDamage = ContactDamage};
     Position = SpawnPosition = position;
     Velocity = {FlySpeed, -FlySpeed};
     Size = {64.0f, 64.0f};

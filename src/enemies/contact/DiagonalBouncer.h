@@ -25,10 +25,8 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     // Its light flickers at a random strength every frame.
     void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
-    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs, ImpactDebris::Standard); }
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
     bool RunsOffView() const override { return true; }  // keeps moving out of view
 };
 

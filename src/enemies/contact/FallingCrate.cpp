@@ -34,6 +34,7 @@ constexpr int k208OffsetMax = 52;
 
 FallingCrate::FallingCrate(fw::Vector2 position) {
     KindName = kind::KindFallingCrate;
+    Standard = {.ContactDamage = ContactDamage};
     Position = position;  // SpawnPosition stays (0, 0): nothing reads it
     Velocity = {0.0f, 6.0f};
     Size = {48.0f, 48.0f};

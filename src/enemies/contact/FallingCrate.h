@@ -27,7 +27,6 @@ public:
     void Draw(fw::SpriteBatch& batch) override { DrawPreview(batch, Position); }
     // No base Update: no flash, no death test (its health plays no part).
     void Update(const fw::GameTime& gameTime) override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
 
     // Breaks it: gone, its cue and nine fragments. Its landing calls it, and the bosses that drop
     // crates call it on every crate when they are beaten. Each call bursts again.

@@ -35,6 +35,7 @@ constexpr FlyerFragment kFlFragments[] = {
 
 Flyer::Flyer(fw::Vector2 position) {
     KindName = kind::KindFlyer;
+    Standard = {.HitFlashMs = FlashMs, .ContactDamage = ContactDamage};
     Position = SpawnPosition = position;
     Size = {36.0f, 36.0f};
     const int whole = GameState::SharedRandom.Next(10);
@@ -60,10 +61,6 @@ void Flyer::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize), fw::Color::White(),
                0.0f, fw::Vector2(16.0f, 16.0f), 4.0f, flip, Depth + kFlBodyDepthStep);
 }
-
-void Flyer::TakeHit(Projectile& shot) { TakeHitStandard(shot, FlashMs); }
-
-void Flyer::TouchPlayer() { TouchPlayerStandard(ContactDamage); }
 
 void Flyer::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());

@@ -33,12 +33,10 @@ public:
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void TakeHit(Projectile& shot) override;
     // No base update: its flash never counts down; it dies at the end of the update that finds its
     // health gone.
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override;
 
     std::shared_ptr<fw::Texture2D> RotorTexture;
     float RangeLeft = 0.0f;  // distance still to fly; its nest sets it

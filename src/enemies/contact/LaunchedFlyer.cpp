@@ -21,6 +21,7 @@ constexpr float kUnderRight = 8.0f;
 
 LaunchedFlyer::LaunchedFlyer(fw::Vector2 position, float direction) {
     KindName = kind::KindLaunchedFlyer;
+    Standard = {.HitFlashMs = FlashMs, .ContactDamage = ContactDamage, .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     Velocity = {direction, 0.0f};
     Size = {64.0f, 64.0f};

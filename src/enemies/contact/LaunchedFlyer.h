@@ -20,7 +20,6 @@ public:
     static constexpr int RotorStepMs = 50;
     static constexpr float FlashMs = 60.0f;
     static constexpr int ContactDamage = 2;
-    static constexpr int LootRolls = 5;
     static constexpr int FirstFragment = 360;
 
     // direction: the velocity x, units per frame.
@@ -28,11 +27,8 @@ public:
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs); }
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
-    void OnAreaHit() override { Health = 0; }
     bool RunsOffView() const override { return true; }
 
     // The launcher's and the flyer's view test: the truncated point inside the camera's visible

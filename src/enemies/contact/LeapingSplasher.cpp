@@ -27,6 +27,7 @@ fw::Vector2 SpWhole(fw::Vector2 v) {
 
 LeapingSplasher::LeapingSplasher(fw::Vector2 position) {
     KindName = kind::KindLeapingSplasher;
+    Standard = {.ContactDamage = ContactDamage};
     Position = SpawnPosition = position;
     Velocity = {LeapSpeed, 0.0f};
     Size = {64.0f, 64.0f};

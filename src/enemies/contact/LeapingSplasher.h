@@ -31,7 +31,6 @@ public:
     // Play hides it between leaps; the editor shows it resting where it is.
     void DrawEditorMarks(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
     bool RunsOffView() const override { return true; }  // keeps its leaps out of view
     bool SkippedByMissiles() const override { return true; }
 

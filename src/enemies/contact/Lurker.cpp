@@ -16,6 +16,7 @@ const fw::Vector2 kLurkerOrigin{12.0f, 7.0f};
 
 Lurker::Lurker(fw::Vector2 position) {
     KindName = kind::KindLurker;
+    Standard = {.ContactDamage = ContactDamage};
     Position = SpawnPosition = position;
     Size = {64.0f, 64.0f};
     Depth = 60.0f + static_cast<float>(GameState::SharedRandom.Next(6)) +

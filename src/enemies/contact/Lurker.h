@@ -23,7 +23,6 @@ public:
     void TakeHit(Projectile& shot) override;
     // Only the animation; no base update, so nothing ever tests its health.
     void Update(const fw::GameTime& gameTime) override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
 };
 
 }  // namespace game

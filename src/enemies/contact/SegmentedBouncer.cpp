@@ -36,6 +36,8 @@ fw::Rectangle SmallBox(fw::Vector2 at, int size) {
 
 SegmentedBouncer::SegmentedBouncer(fw::Vector2 position) {
     KindName = kind::KindSegmentedBouncer;
+    // The head only flashes: its health never runs out while two segments are left.
+    Standard = {.HitFlashMs = FlashMs, .ContactDamage = HeadDamage};
     Texture = LoadSheet(asset::AssetSegmentedBouncerSheet);
     Position = SpawnPosition = position;
     Velocity = {3.0f, -3.0f};

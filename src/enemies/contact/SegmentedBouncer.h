@@ -39,11 +39,8 @@ public:
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
-    // The head only flashes: its health never runs out while two segments are left.
-    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs); }
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(HeadDamage); }
 
     bool RunsOffView() const override { return true; }  // its parts move on out of view
     bool DrawnOffViewExactClass() const override;

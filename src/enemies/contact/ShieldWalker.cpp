@@ -32,6 +32,7 @@ constexpr WalkerFragment kSwFragments[] = {
 
 ShieldWalker::ShieldWalker(fw::Vector2 position) {
     KindName = kind::KindShieldWalker;
+    Standard = {.ContactDamage = ContactDamage, .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     Velocity = {WalkSpeed, 0.0f};
     Size = {48.0f, 112.0f};

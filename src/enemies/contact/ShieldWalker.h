@@ -17,7 +17,6 @@ public:
     static constexpr float SightBand = 100.0f;  // the walk animates while the player is this level with it
     static constexpr float FlashMs = 60.0f;
     static constexpr int ContactDamage = 2;
-    static constexpr int LootRolls = 5;
 
     explicit ShieldWalker(fw::Vector2 position);
 
@@ -27,8 +26,6 @@ public:
     void TakeHit(Projectile& shot) override;
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
-    void OnAreaHit() override { Health = 0; }
 
 private:
     void Walk();

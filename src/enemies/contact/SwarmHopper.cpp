@@ -55,6 +55,7 @@ SwarmHopper::SwarmHopper(fw::Vector2 position) {
     fw::Random& random = GameState::SharedRandom;
     HopTimer = static_cast<float>(random.Next(250, 750));
     KindName = kind::KindSwarmHopper;
+    Standard = {.ContactDamage = ContactDamage, .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     Size = {38.0f, 38.0f};
     const int whole = random.Next(0, 10);

@@ -31,6 +31,7 @@ foegrid::CellWindow ColumnCellsAbout(fw::Vector2 centre, const CollisionGrid& gr
 
 SwayingColumn::SwayingColumn(fw::Vector2 position) {
     KindName = kind::KindSwayingColumn;
+    Standard = {.ContactDamage = ContactDamage};
     Position = SpawnPosition = position;
     Velocity = {0.5f, 1.0f};
     Size = {64.0f, static_cast<float>(5 * CellHeight)};

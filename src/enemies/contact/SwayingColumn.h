@@ -48,7 +48,6 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     // Leaves the list; the bursts are the cells' own.
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
 
     std::shared_ptr<fw::Texture2D> CoreTexture;
     std::vector<ColumnCell> Cells;  // from the top down

@@ -26,6 +26,7 @@ int CellColumn(float x) { return static_cast<int>(x) / foegrid::Tile; }
 
 WallCrawler::WallCrawler(fw::Vector2 position) {
     KindName = kind::KindWallCrawler;
+    Standard = {.HitFlashMs = FlashMs, .HitDebris = ImpactDebris::Standard, .ContactDamage = ContactDamage};
     Position = SpawnPosition = position;
     Size = {64.0f, 64.0f};
     const int whole = GameState::SharedRandom.Next(10);

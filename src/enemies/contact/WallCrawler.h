@@ -26,11 +26,7 @@ public:
     static constexpr int ContactDamage = 2;
 
     // The side of the crawler the cell it clings to lies on.
-    static constexpr int Unattached = 0;
-    static constexpr int CeilingSide = 1;
-    static constexpr int RightSide = 2;
-    static constexpr int FloorSide = 3;
-    static constexpr int LeftSide = 4;
+    enum CrawlSide : int { Unattached = 0, CeilingSide = 1, RightSide = 2, FloorSide = 3, LeftSide = 4 };
 
     explicit WallCrawler(fw::Vector2 position);
 
@@ -38,10 +34,8 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     // Its light flickers at a random strength every frame.
     void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
-    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs, ImpactDebris::Standard); }
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
     bool RunsOffView() const override { return true; }  // a crawler keeps its round out of view
 
     int CrawlDirection = Unattached;

@@ -49,6 +49,7 @@ float SteerToward(float velocity, float distance) {
 WanderingDrone::WanderingDrone(fw::Vector2 position) {
     MoveTimer = GameState::SharedRandom.Next(60, 200);
     KindName = kind::KindWanderingDrone;
+    Standard = {.ContactDamage = ContactDamage, .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     Velocity = {1.0f, 0.0f};
     Size = {64.0f, 64.0f};

@@ -33,8 +33,6 @@ public:
     void TakeHit(Projectile& shot) override;
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
-    void OnAreaHit() override { Health = 0; }
 
     std::shared_ptr<fw::Texture2D> SideTexture;   // the strut, drawn turned a quarter
     std::shared_ptr<fw::Texture2D> BlinkTexture;  // the two side parts' flicker frames

@@ -64,6 +64,7 @@ fw::Rectangle PlayerBox116(const Player& p, int top, int height) {
 
 ArmouredGunner::ArmouredGunner(fw::Vector2 position) {
     KindName = kind::KindArmouredGunner;
+    Standard.BlastEmptiesHealth = true;
     Position = SpawnPosition = position;
     Size = {200.0f, 152.0f};
     fw::Random& random = GameState::SharedRandom;

@@ -67,7 +67,6 @@ public:
     void Die() override;
     // Only its lower box, the armour and legs, touches.
     void TouchPlayer() override;
-    void OnAreaHit() override { Health = 0; }
     // Twenty coloured flecks from point, away from the struck side (1 to 4; any other all round).
     // Kept for hits that break its armour; nothing in play calls it yet.
     virtual void DebrisBurst(int side, fw::Vector2 point);

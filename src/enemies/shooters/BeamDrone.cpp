@@ -53,6 +53,10 @@ constexpr int k122BeamGlowAlpha = 200;
 
 BeamDrone::BeamDrone(fw::Vector2 position) {
     KindName = kind::KindBeamDrone;
+    Standard = {.HitFlashMs = FlashMs,
+                .HitDebris = ImpactDebris::Standard,
+                .ContactDamage = ContactDamage,
+                .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     Velocity = {1.5f, 1.5f};
     Size = {64.0f, 64.0f};
@@ -201,7 +205,7 @@ void BeamDrone::BounceOffTiles(const std::string& axis) {
 
 void BeamDrone::Die() {
     if (!BeginDying()) return;
-    GameState::DropLoot(5, Position);
+    GameState::DropLoot(LootRolls, Position);
     if (GameState::TimedEffects.size() < static_cast<size_t>(EffectCrowd))
         GameState::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
     GameState::PlaySound(cue::CueFoeDeathHeavy, Position);

@@ -50,11 +50,8 @@ public:
     void Draw(fw::SpriteBatch& batch) override;
     // The beam shines while a burst runs.
     void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
-    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs, ImpactDebris::Standard); }
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
-    void OnAreaHit() override { Health = 0; }
 
     bool RunsOffView() const override { return Frame != Moving; }  // paused or firing, it goes on out of view
     bool DrawnOffViewExactClass() const override;

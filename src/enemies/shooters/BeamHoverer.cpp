@@ -29,6 +29,7 @@ constexpr int kBeamLightChance = 4;  // each beam light shows when a draw of 0..
 
 BeamHoverer::BeamHoverer(fw::Vector2 position) {
     KindName = kind::KindBeamHoverer;
+    Standard = {.ContactDamage = ContactDamage, .BlastEmptiesHealth = true};
     Texture = LoadSheet(asset::AssetBeamHovererSheet);
     GlowTexture = LoadSheet(asset::AssetBeamHovererGlow);
     BeamTexture = LoadSheet(asset::AssetBeamHovererBeam);

@@ -44,7 +44,6 @@ public:
     static constexpr int RayDamage = 20;
     static constexpr float FlashMs = 60.0f;
     static constexpr int ContactDamage = 10;
-    static constexpr int LootRolls = 5;
 
     explicit BeamHoverer(fw::Vector2 position);
 
@@ -53,8 +52,6 @@ public:
     void TakeHit(Projectile& shot) override;
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
-    void OnAreaHit() override { Health = 0; }
     void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     int State() const { return Row; }

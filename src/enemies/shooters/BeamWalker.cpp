@@ -32,8 +32,9 @@ void PauseBarrage() {
 
 }  // namespace
 
-BeamWalker::BeamWalker(fw::Vector2 position) {
+BeamWalker::BeamWalker(fw::Vector2 position) : PacingShooter({Walking, Turning, Firing, TurnStepMs}) {
     KindName = kind::KindBeamWalker;
+    Standard = {.HitFlashMs = FlashMs, .ContactDamage = ContactDamage};
     Texture = LoadSheet(asset::AssetBeamWalkerSheet);
     BeamTexture = LoadSheet(asset::AssetBeamWalkerBeam);
     TurretTexture = LoadSheet(asset::AssetBeamWalkerTurret);
@@ -43,7 +44,6 @@ BeamWalker::BeamWalker(fw::Vector2 position) {
     Health = 30;
     Depth = 60.0f + static_cast<float>(GameState::SharedRandom.Next(1000)) / 100.0f;
     Facing = 1;
-    Row = Walking;
 }
 
 // In its volley it finishes the volley out of view, the barrage cue silenced there.
@@ -67,25 +67,6 @@ bool BeamWalker::NearCameraFocus(float reachX, float reachY) const {
            std::fabs(Position.Y - camera->Position.Y) < reachY;
 }
 
-void BeamWalker::Update(const fw::GameTime& gameTime) {
-    const int ms = gameTime.ElapsedGameTime.Milliseconds();
-    FrameTimer += static_cast<float>(ms);
-    switch (Row) {
-        case Walking:
-            Walk();
-            break;
-        case Turning:
-            Turn();
-            break;
-        default:
-            Fire();
-            break;
-    }
-    Flip = Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
-    if (HitFlash > 0.0f) HitFlash = std::fmax(HitFlash - static_cast<float>(ms), 0.0f);
-    if (Health <= 0) Die();
-}
-
 void BeamWalker::Walk() {
     Position.X += static_cast<float>(Facing);
     if (FrameTimer > WalkStepMs) {
@@ -99,23 +80,7 @@ void BeamWalker::Walk() {
         }
     }
     // Its patrol bound wins over a volley started in the same update.
-    const float range = static_cast<float>(PatrolRange);
-    if (Position.X > SpawnPosition.X + range || Position.X < SpawnPosition.X - range) {
-        Position.X = std::fmin(std::fmax(Position.X, SpawnPosition.X - range), SpawnPosition.X + range);
-        Row = Turning;
-        Frame = 0;
-        FrameTimer = 0.0f;
-    }
-}
-
-void BeamWalker::Turn() {
-    if (!(FrameTimer > TurnStepMs)) return;
-    FrameTimer = 0.0f;
-    if (++Frame > 1) {
-        Frame = 0;
-        Row = Walking;
-        Facing = -Facing;
-    }
+    TurnAtPatrolBound();
 }
 
 void BeamWalker::Fire() {

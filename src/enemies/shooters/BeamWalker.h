@@ -5,13 +5,13 @@
 
 #include <memory>
 
-#include "enemies/Enemy.h"
 #include "enemies/FoeProperties.h"
+#include "enemies/shooters/PacingShooter.h"
 
 namespace game {
 
 // Stored kind name: "Foe150".
-class BeamWalker : public Enemy {
+class BeamWalker : public PacingShooter {
 public:
     static constexpr int FirstFragment = 370;  // its pieces' first sheet cell
     // The values its level file keeps and the editor tunes.
@@ -40,17 +40,12 @@ public:
     static constexpr int RayDamage = 10;
     static constexpr float FlashMs = 60.0f;
     static constexpr int ContactDamage = 2;
-    static constexpr int LootRolls = 5;
 
     explicit BeamWalker(fw::Vector2 position);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs); }
-    // No base update: it ends with the flash countdown and the death test itself.
-    void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
     void UpdateOffView(const fw::GameTime& gameTime) override;
     void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
@@ -65,9 +60,8 @@ public:
     float AngleStep = 0.3f;    // degrees the fan turns per update while it fires
 
 private:
-    void Walk();
-    void Turn();
-    void Fire();
+    void Walk() override;
+    void Fire() override;
     bool NearCameraFocus(float reachX, float reachY) const;
 };
 

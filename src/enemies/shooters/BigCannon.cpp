@@ -31,6 +31,7 @@ constexpr float k107LeastSideSpeed = 6.0f;  // large fragments slower sideways a
 BigCannon::BigCannon(fw::Vector2 position) {
     ShotCooldown = GameState::SharedRandom.Next(60, 180);
     KindName = kind::KindBigCannon;
+    Standard = {.HitFlashMs = FlashMs, .HitDebris = ImpactDebris::Alternate, .ContactDamage = ContactDamage};
     Position = SpawnPosition = position;
     Size = {128.0f, 128.0f};
     Depth = 70.0f + static_cast<float>(GameState::SharedRandom.Next(1000)) / 1000.0f;
@@ -56,8 +57,6 @@ void BigCannon::Draw(fw::SpriteBatch& batch) {
         fw::Rectangle(Frame * FrameWidth, Stage * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
         fw::Vector2(35.0f, 26.0f), 4.0f, Flip, Depth);
 }
-
-void BigCannon::TakeHit(Projectile& shot) { TakeHitStandard(shot, FlashMs, ImpactDebris::Alternate); }
 
 void BigCannon::Update(const fw::GameTime& gameTime) {
     if (ShotCooldown > 0) --ShotCooldown;
@@ -121,7 +120,7 @@ void BigCannon::Volley() {
 
 void BigCannon::Die() {
     if (!BeginDying()) return;
-    GameState::DropLoot(5, Position);
+    GameState::DropLoot(LootRolls, Position);
     // No burst: the wreck and the gunner it held are the show.
     GameState::PlaySound(cue::CueFoeDeathHeavy, Position + k107DeathCueOffset);
     auto gunner = std::make_shared<HoppingGunner>(Position);

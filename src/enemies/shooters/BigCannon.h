@@ -33,10 +33,8 @@ public:
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void TakeHit(Projectile& shot) override;
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
     // Its armour takes a blast as a heavy hit: two blasts bring it down from full health.
     void OnAreaHit() override { Health -= BlastDamage; }
 

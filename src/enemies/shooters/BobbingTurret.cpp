@@ -30,6 +30,7 @@ constexpr float k105BallLift = -1.0f;
 BobbingTurret::BobbingTurret(fw::Vector2 position) {
     ShotCooldown = GameState::SharedRandom.Next(60, 120);
     KindName = kind::KindBobbingTurret;
+    Standard = {.HitFlashMs = FlashMs, .HitDebris = ImpactDebris::Standard, .ContactDamage = ContactDamage};
     Position = SpawnPosition = position;
     Velocity = {0.0f, 3.0f};
     Size = {64.0f, 64.0f};
@@ -56,8 +57,6 @@ void BobbingTurret::Draw(fw::SpriteBatch& batch) {
                fw::Rectangle(UnderFrame * UnderFrameSize, 0, UnderFrameSize, UnderFrameSize), fw::Color::White(), 0.0f,
                fw::Vector2(7.0f, 0.0f), 4.0f, Flip, Depth - 0.1f);
 }
-
-void BobbingTurret::TakeHit(Projectile& shot) { TakeHitStandard(shot, FlashMs, ImpactDebris::Standard); }
 
 void BobbingTurret::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
@@ -160,7 +159,7 @@ void BobbingTurret::HitTiles(const std::string& axis) {
 
 void BobbingTurret::Die() {
     if (!BeginDying()) return;
-    GameState::DropLoot(5, Position);
+    GameState::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
     DebrisRun(570, 10);
 }

@@ -37,10 +37,8 @@ public:
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void TakeHit(Projectile& shot) override;
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
 
     // Pushes the turret out of the solid cells its square box meets on one axis (the player's axis
     // names) and reverses that speed. The turret keeps to its patrol square instead; nothing calls it.

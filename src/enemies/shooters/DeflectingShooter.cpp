@@ -1,8 +1,5 @@
 #include "enemies/shooters/DeflectingShooter.h"
 
-#include <algorithm>
-#include <cmath>
-
 #include "combat/FastWaveShot.h"
 #include "combat/Projectile.h"
 #include "enemies/FoeGrid.h"
@@ -28,8 +25,9 @@ constexpr int kWaveLeft = 4;
 
 }  // namespace
 
-DeflectingShooter::DeflectingShooter(fw::Vector2 position) {
+DeflectingShooter::DeflectingShooter(fw::Vector2 position) : PacingShooter({Walking, Turning, Firing, TurnStepMs}) {
     KindName = kind::KindDeflectingShooter;
+    Standard = {.ContactDamage = ContactDamage, .BlastEmptiesHealth = true};
     Texture = LoadSheet(asset::AssetDeflectingShooterSheet);
     FlashTexture = LoadSheet(asset::AssetDeflectingShooterFlash);
     Position = SpawnPosition = position;
@@ -37,7 +35,6 @@ DeflectingShooter::DeflectingShooter(fw::Vector2 position) {
     Health = 30;
     Depth = 60.0f + static_cast<float>(GameState::SharedRandom.Next(1000)) / 100.0f;
     Facing = 1;
-    Row = Walking;
 }
 
 void DeflectingShooter::TakeHit(Projectile& shot) {
@@ -56,21 +53,7 @@ void DeflectingShooter::Update(const fw::GameTime& gameTime) {
         FlashClock += ms;
         if (FlashClock >= FlashEndMs) FlashClock = -1;
     }
-    FrameTimer += static_cast<float>(ms);
-    switch (Row) {
-        case Firing:
-            Fire();
-            break;
-        case Turning:
-            Turn();
-            break;
-        default:
-            Walk();
-            break;
-    }
-    Flip = Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
-    if (HitFlash > 0.0f) HitFlash = std::fmax(HitFlash - static_cast<float>(ms), 0.0f);
-    if (Health < 1) Die();
+    PacingShooter::Update(gameTime);
 }
 
 void DeflectingShooter::Fire() {
@@ -97,15 +80,6 @@ void DeflectingShooter::Fire() {
     Row = Walking;
 }
 
-void DeflectingShooter::Turn() {
-    if (!(FrameTimer > TurnStepMs)) return;
-    FrameTimer = 0.0f;
-    if (++Frame < 2) return;
-    Frame = 0;
-    Row = Walking;
-    Facing = -Facing;
-}
-
 void DeflectingShooter::Walk() {
     Position.X += static_cast<float>(Facing);
     if (FrameTimer > WalkStepMs) {
@@ -116,14 +90,7 @@ void DeflectingShooter::Walk() {
             LookForPlayer();
         }
     }
-    const float range = static_cast<float>(PatrolRange);
-    if (Position.X > SpawnPosition.X + range || Position.X < SpawnPosition.X - range) {
-        Position.X = std::clamp(Position.X, SpawnPosition.X - range, SpawnPosition.X + range);
-        Row = Turning;
-        Frame = 0;
-        FrameTimer = 0.0f;
-        Cooldown = TurnRestMs;
-    }
+    if (TurnAtPatrolBound()) Cooldown = TurnRestMs;
 }
 
 void DeflectingShooter::LookForPlayer() {

@@ -5,12 +5,12 @@
 
 #include <memory>
 
-#include "enemies/Enemy.h"
+#include "enemies/shooters/PacingShooter.h"
 
 namespace game {
 
 // Stored kind name: "Foe155".
-class DeflectingShooter : public Enemy {
+class DeflectingShooter : public PacingShooter {
 public:
     static constexpr int FirstFragment = 300;  // its pieces' first sheet cell
     // The state is the sheet row it shows (kept in Row).
@@ -34,18 +34,15 @@ public:
     static constexpr float SightBand = 100.0f;   // above or below, strictly within
     static constexpr int BeamDamage = 20;        // the beam's fixed hurt, whatever its own damage
     static constexpr int ContactDamage = 2;
-    static constexpr int LootRolls = 5;
 
     explicit DeflectingShooter(fw::Vector2 position);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
     void TakeHit(Projectile& shot) override;
-    // No base update: it ends with the flash countdown and the death test itself.
+    // Its cooldown and muzzle-flash clocks, then the pacing update.
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
-    void OnAreaHit() override { Health = 0; }
 
     std::shared_ptr<fw::Texture2D> FlashTexture;
     int FlashClock = -1;  // ms since the muzzle flash began; -1 none
@@ -53,9 +50,8 @@ public:
     int Cooldown = 0;     // ms before it may fire or turn toward the player again
 
 private:
-    void Fire();
-    void Turn();
-    void Walk();
+    void Fire() override;
+    void Walk() override;
     void LookForPlayer();
 };
 

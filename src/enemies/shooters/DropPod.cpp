@@ -21,6 +21,10 @@ const fw::Vector2 kPodOrigin(19.0f, 26.0f);
 
 DropPod::DropPod(fw::Vector2 position) {
     KindName = kind::KindDropPod;
+    Standard = {.HitFlashMs = FlashMs,
+                .HitDebris = ImpactDebris::Alternate,
+                .ContactDamage = ContactDamage,
+                .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     Velocity = {0.05f, 2.0f};
     Size = {64.0f, 64.0f};

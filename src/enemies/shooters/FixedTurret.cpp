@@ -33,6 +33,7 @@ constexpr FixedTurretPiece k119Fragments[] = {
 
 FixedTurret::FixedTurret(fw::Vector2 position) {
     KindName = kind::KindFixedTurret;
+    Standard = {.HitFlashMs = FlashMs, .ContactDamage = ContactDamage, .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     Velocity = {1.0f, 0.0f};  // the flat-shot variant
     Size = {64.0f, 48.0f};
@@ -97,7 +98,7 @@ void FixedTurret::Fire() {
 
 void FixedTurret::Die() {
     if (!BeginDying()) return;
-    GameState::DropLoot(5, Position);
+    GameState::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeath);
     ThrowWreck(Position);
 }

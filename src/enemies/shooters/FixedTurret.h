@@ -33,13 +33,10 @@ public:
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs); }
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
     // The ten fragments of its wreck at the point (the mounted cannon breaks into the same set).
     static void ThrowWreck(fw::Vector2 at);
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
-    void OnAreaHit() override { Health = 0; }
 
     // The variant is the whole part of velocity x (a level file may set it): 0 lobs its shots and
     // shows the sheet's first row; any other value fires flat and shows the second, the only rows

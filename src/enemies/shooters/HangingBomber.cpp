@@ -27,6 +27,7 @@ constexpr float kDustDrop = 32.0f;
 
 HangingBomber::HangingBomber(fw::Vector2 position) {
     KindName = kind::KindHangingBomber;
+    Standard = {.HitFlashMs = FlashMs, .ContactDamage = ContactDamage, .BlastEmptiesHealth = true};
     Texture = LoadSheet(asset::AssetHangingBomberSheet);
     RopeTexture = LoadSheet(asset::AssetHangingBomberRope);
     Position = SpawnPosition = position;

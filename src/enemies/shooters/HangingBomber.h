@@ -32,17 +32,13 @@ public:
     static constexpr int DustPairs = 40;
     static constexpr float FlashMs = 60.0f;
     static constexpr int ContactDamage = 10;
-    static constexpr int LootRolls = 5;
 
     explicit HangingBomber(fw::Vector2 position);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs); }
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
-    void OnAreaHit() override { Health = 0; }
 
     std::shared_ptr<fw::Texture2D> RopeTexture;
     int Cooldown = 0;  // ms standing after a landing before the throw starts

@@ -37,7 +37,6 @@ constexpr int kHvSmokeAbove = 17;
 constexpr int kHvSmokeSize = 16;
 constexpr int kHvSmokeRate = 8;
 
-constexpr int kHvLootRolls = 5;
 constexpr float kHvJitterCorner = 80.0f;  // the blast's sheet is drawn from its top-left corner
 constexpr int kHvHeavyTrail = 30;         // updates a heavy piece trails smoke
 constexpr float kHvHeavyMinSpeed = 6.0f;  // heavy pieces fly off sideways at least this fast
@@ -50,6 +49,7 @@ float HvTenths(int n) { return static_cast<float>(n) / 10.0f; }
 HeavyGunner::HeavyGunner(fw::Vector2 position, const char* kindName, const char* sheet, Traits traits)
     : traits_(traits) {
     KindName = kindName;
+    Standard = {.ContactDamage = ContactDamage, .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     Velocity = {WalkSpeed, 0.0f};
     Size = {128.0f, 128.0f};
@@ -194,7 +194,7 @@ void HeavyGunner::TakeHit(Projectile& shot) {
 
 void HeavyGunner::Die() {
     if (!BeginDying()) return;
-    GameState::DropLoot(kHvLootRolls, Position);
+    GameState::DropLoot(LootRolls, Position);
     GameState::TimedEffects.push_back(
         std::make_shared<JitterEffect>(Position - fw::Vector2(kHvJitterCorner, kHvJitterCorner)));
     GameState::PlaySound(cue::CueFoeDeathSmall, Position);

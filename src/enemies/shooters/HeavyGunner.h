@@ -51,8 +51,6 @@ public:
     void TakeHit(Projectile& shot) override;
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
-    void OnAreaHit() override { Health = 0; }
 
     // Stands its ground and turns to face the player instead of patrolling.
     virtual bool Stands() const = 0;

@@ -31,6 +31,10 @@ HoppingGunner::HoppingGunner(fw::Vector2 position) {
     AttackCooldown = random.Next(60, 200);
     JumpTimer = random.Next(150, 350);
     KindName = kind::KindHoppingGunner;
+    Standard = {.HitFlashMs = FlashMs,
+                .HitDebris = ImpactDebris::Alternate,
+                .ContactDamage = ContactDamage,
+                .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     Velocity = {WalkSpeed, 0.0f};
     Size = {64.0f, 64.0f};
@@ -92,20 +96,11 @@ void HoppingGunner::Walk() {
         Frame = 0;
         FrameTimer = 0.0f;
     }
-    if (FrameTimer > WalkStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > 1) Frame = 0;
-    }
+    walkinggunner::WalkStep(*this, WalkStepMs);
 }
 
 void HoppingGunner::Shoot() {
-    const walkinggunner::OrbShot orb{walkinggunner::OrbFirstFrameMs,
-                                     walkinggunner::OrbStepMs,
-                                     FireFrame,
-                                     LastAttackFrame,
-                                     walkinggunner::OrbMuzzle,
-                                     ShotSpeed,
-                                     ShotDamage};
+    const walkinggunner::OrbShot orb{FireFrame, LastAttackFrame, ShotSpeed, ShotDamage};
     if (walkinggunner::ShootStep(*this, State == ShootRight, orb)) State = State == ShootRight ? WalkRight : WalkLeft;
 }
 

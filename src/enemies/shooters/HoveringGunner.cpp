@@ -58,6 +58,7 @@ float Hundredths(int n) { return static_cast<float>(n) / 100.0f; }
 
 HoveringGunner::HoveringGunner(fw::Vector2 position, const char* kindName, Traits traits) : traits_(traits) {
     KindName = kindName;
+    Standard.ContactDamage = traits.ContactDamage;
     Position = SpawnPosition = position;
     Size = {64.0f, 64.0f};
     fw::Random& random = GameState::SharedRandom;
@@ -75,8 +76,6 @@ bool HoveringGunner::Blocks(int cell) const {
 void HoveringGunner::TakeHit(Projectile& shot) {
     if (TakeHitStandard(shot, FlashMs)) AlertTimer = AlertAfterHit;
 }
-
-void HoveringGunner::TouchPlayer() { TouchPlayerStandard(traits_.ContactDamage); }
 
 void HoveringGunner::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
@@ -331,7 +330,7 @@ void HoveringGunner::DrawEditorMarks(fw::SpriteBatch& batch) {
 
 bool HoveringGunner::BeginGunnerDeath() {
     if (!BeginDying()) return false;
-    GameState::DropLoot(5, Position);
+    GameState::DropLoot(LootRolls, Position);
     GameState::TintCounter2 = GameState::SharedRandom.Next(30, 60);
     DeathBurst(cue::CueFoeDeath);
     return true;

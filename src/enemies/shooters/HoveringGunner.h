@@ -55,7 +55,6 @@ public:
     void DrawEditorMarks(fw::SpriteBatch& batch) override;
     void TakeHit(Projectile& shot) override;
     void Update(const fw::GameTime& gameTime) override;
-    void TouchPlayer() override;
 
     // The kind's sheets for this draw.
     virtual Sheets CurrentSheets() = 0;

@@ -35,6 +35,7 @@ const HoveringGunner::Traits kLevelGunnerTraits{LevelGunner::ContactDamage, 0, 1
 }  // namespace
 
 LevelGunner::LevelGunner(fw::Vector2 position) : HoveringGunner(position, kind::KindLevelGunner, kLevelGunnerTraits) {
+    Standard.BlastEmptiesHealth = true;
     Health = StartHealthSmall;
 }
 

@@ -19,7 +19,6 @@ public:
 
     Sheets CurrentSheets() override;
     void Die() override;
-    void OnAreaHit() override { Health = 0; }
     void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 };
 

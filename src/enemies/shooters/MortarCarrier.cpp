@@ -36,6 +36,7 @@ MortarCarrier::MortarCarrier(fw::Vector2 position) {
     fw::Random& random = GameState::SharedRandom;
     WaitFrames = random.Next(90, 150);
     KindName = kind::KindMortarCarrier;
+    Standard = {.HitFlashMs = FlashMs, .ContactDamage = ContactDamage};
     Position = SpawnPosition = position;
     Size = {156.0f, 64.0f};
     const int whole = random.Next(0, 10);

@@ -27,16 +27,13 @@ public:
     static constexpr int CycleFrames = 16;
     static constexpr int BlastHealth = -9;  // what an explosion's area leaves it: it bursts, rider and all
     static constexpr float RiderOffset = 32.0f;
-    static constexpr int LootRolls = 5;
 
     explicit MortarCarrier(fw::Vector2 position);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs); }
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
     void OnAreaHit() override { Health = BlastHealth; }
 
     // The lob's sideways speed for a player at that x: never slower than 6, never faster than 15.

@@ -23,6 +23,7 @@ float TurnOf(int degrees) { return static_cast<float>(static_cast<double>(degree
 
 MountedCannon::MountedCannon(fw::Vector2 position) {
     KindName = kind::KindMountedCannon;
+    Standard = {.HitFlashMs = FlashMs, .ContactDamage = ContactDamage, .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     Size = {48.0f, 48.0f};
     fw::Random& random = GameState::SharedRandom;

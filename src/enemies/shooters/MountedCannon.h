@@ -36,17 +36,13 @@ public:
     static constexpr float FlashMs = 60.0f;
     static constexpr int ContactDamage = 2;
     static constexpr int StartHealth = 10;
-    static constexpr int LootRolls = 5;
 
     explicit MountedCannon(fw::Vector2 position);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs); }
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
-    void OnAreaHit() override { Health = 0; }
     bool RunsOffView() const override { return true; }  // a cannon keeps its reload out of view
 
     int FireDirection = 0;  // degrees: 0 up, 90 right, 180 down, 270 left; others fire nothing

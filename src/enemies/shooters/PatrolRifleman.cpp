@@ -50,6 +50,7 @@ PatrolRifleman::PatrolRifleman(fw::Vector2 position) {
     fw::Random& random = GameState::SharedRandom;
     FireCooldown = random.Next(60, 200);
     KindName = kind::KindPatrolRifleman;
+    Standard.BlastEmptiesHealth = true;
     Position = SpawnPosition = position;
     Velocity = {WalkSpeed, 0.0f};
     Size = {64.0f, 64.0f};

@@ -61,7 +61,6 @@ public:
     static constexpr float FlashMs = 60.0f;
     static constexpr int ContactDamage = 2;
     static constexpr int StartHealth = 10;
-    static constexpr int LootRolls = 5;
     static constexpr int FlashRows = 192;
 
     explicit PatrolRifleman(fw::Vector2 position);
@@ -72,7 +71,6 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
     void TouchPlayer() override;
-    void OnAreaHit() override { Health = 0; }
 
     std::shared_ptr<fw::Texture2D> MuzzleTexture;
     bool OnGround = false;

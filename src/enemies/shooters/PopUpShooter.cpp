@@ -54,6 +54,10 @@ constexpr int kPusBeamGlowAfter = 30;          // ShotTimer: flares before, the 
 PopUpShooter::PopUpShooter(fw::Vector2 position) {
     Cooldown = GameState::SharedRandom.Next(240, 350);
     KindName = kind::KindPopUpShooter;
+    Standard = {.HitFlashMs = FlashMs,
+                .HitDebris = ImpactDebris::Standard,
+                .ContactDamage = ContactDamage,
+                .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     Velocity = {kPsDriftX, kPsDriftY};
     Size = {64.0f, 64.0f};

@@ -30,7 +30,6 @@ public:
     static constexpr float BobReach = 100.0f;
     static constexpr float FlashMs = 60.0f;
     static constexpr int ContactDamage = 2;
-    static constexpr int LootRolls = 5;
 
     explicit PopUpShooter(fw::Vector2 position);
 
@@ -39,11 +38,8 @@ public:
     // While it attacks: its body lights up, the muzzle flares while it aims and the beam shines while it
     // fires (at the turn between the two, neither).
     void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
-    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs, ImpactDebris::Standard); }
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
-    void OnAreaHit() override { Health = 0; }
     // An attack begun on screen runs to its end, and the beam shows wherever the shooter is.
     bool RunsOffView() const override { return State != PopUpShooterState::Closed; }
     bool DrawnOffViewExactClass() const override;

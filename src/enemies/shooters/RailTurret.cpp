@@ -69,6 +69,7 @@ constexpr RailFragment kRailFragments[] = {
 
 RailTurret::RailTurret(fw::Vector2 position, float angle) : MountAngle(angle) {
     KindName = kind::KindRailTurret;
+    Standard = {.HitFlashMs = FlashMs, .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     RailStart = position;
     if (OnFloor(angle) || OnCeiling(angle)) {

@@ -42,7 +42,6 @@ public:
     static constexpr float FlashMs = 60.0f;
     static constexpr int ContactDamage = 2;
     static constexpr int StartHealth = 10;
-    static constexpr int LootRolls = 5;
     static constexpr int DeathTint = 100;
     static constexpr int GlowRepeats = 7;  // each lit side is added seven times: it shines bright
 
@@ -50,12 +49,10 @@ public:
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs); }
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
     // Only the half of its body on the mounted side hurts.
     void TouchPlayer() override;
-    void OnAreaHit() override { Health = 0; }
     void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
 
     // One shot along a direction (Up to Left) with the turret's cue; any other number plays only the cue.

@@ -42,6 +42,7 @@ Sentry::Sentry(fw::Vector2 position) {
     fw::Random& random = GameState::SharedRandom;
     AttackCooldown = random.Next(60, 200);
     KindName = kind::KindSentry;
+    Standard = {.HitFlashMs = FlashMs, .HitDebris = ImpactDebris::Alternate, .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     Velocity = {-WalkSpeed, 0.0f};
     Size = {48.0f, 72.0f};
@@ -112,10 +113,7 @@ void Sentry::Walk() {
         ShotHold = HoldFrames;
         AttackCooldown = GameState::SharedRandom.Next(160, 300);
     }
-    if (FrameTimer > StepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > 1) Frame = 0;
-    }
+    walkinggunner::WalkStep(*this, StepMs);
 }
 
 void Sentry::Shoot() {

@@ -40,17 +40,14 @@ public:
     static constexpr float MaxFallSpeed = 12.0f;
     static constexpr float ShotSpeed = 10.0f;
     static constexpr int HoppersReleased = 3;
-    static constexpr int LootRolls = 5;
 
     explicit Sentry(fw::Vector2 position);
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs, ImpactDebris::Alternate); }
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
     void TouchPlayer() override;
-    void OnAreaHit() override { Health = 0; }
     void PlacedFromFile() override { State = Walking; }  // a placed one starts walking
 
     float ShotHold = 0.0f;   // frames the throwing pose is held after the throw

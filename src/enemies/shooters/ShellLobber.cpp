@@ -34,6 +34,7 @@ ShellLobber::ShellLobber(fw::Vector2 position) {
     fw::Random& random = GameState::SharedRandom;
     OpenCountdown = random.Next(kLobberFirstWait, kLobberFirstWaitEnd);
     KindName = kind::KindShellLobber;
+    Standard = {.ContactDamage = ContactDamage, .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     Size = {64.0f, 64.0f};
     const int whole = random.Next(10);

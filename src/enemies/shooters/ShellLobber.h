@@ -25,7 +25,6 @@ public:
     static constexpr float DeflectSpeed = -20.0f;
     static constexpr int ContactDamage = 2;
     static constexpr int StartHealth = 5;
-    static constexpr int LootRolls = 5;
 
     explicit ShellLobber(fw::Vector2 position);
 
@@ -34,8 +33,6 @@ public:
     void TakeHit(Projectile& shot) override;
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
-    void OnAreaHit() override { Health = 0; }
 
     bool ShellOpen = false;  // from the start of the opening until the drop has left
     int OpenCountdown = 0;   // frames left closed

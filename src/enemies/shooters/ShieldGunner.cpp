@@ -23,6 +23,7 @@ ShieldGunner::ShieldGunner(fw::Vector2 position) {
     fw::Random& random = GameState::SharedRandom;
     AttackCooldown = random.Next(60, 200);
     KindName = kind::KindShieldGunner;
+    Standard = {.ContactDamage = ContactDamage, .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     Velocity = {WalkSpeed, 0.0f};
     Size = {64.0f, 64.0f};
@@ -87,20 +88,11 @@ void ShieldGunner::Walk() {
         Frame = 0;
         FrameTimer = 0.0f;
     }
-    if (FrameTimer > kWalkStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > 1) Frame = 0;
-    }
+    walkinggunner::WalkStep(*this, kWalkStepMs);
 }
 
 void ShieldGunner::Shoot() {
-    const walkinggunner::OrbShot orb{walkinggunner::OrbFirstFrameMs,
-                                     walkinggunner::OrbStepMs,
-                                     FireFrame,
-                                     LastShootFrame,
-                                     walkinggunner::OrbMuzzle,
-                                     ShotSpeed,
-                                     ShotDamage};
+    const walkinggunner::OrbShot orb{FireFrame, LastShootFrame, ShotSpeed, ShotDamage};
     if (walkinggunner::ShootStep(*this, State == ShootRight, orb)) State = State == ShootRight ? WalkRight : WalkLeft;
 }
 

@@ -31,7 +31,6 @@ public:
     static constexpr float ShotSpeed = 10.0f;
     static constexpr float MaxFallSpeed = 8.0f;
     static constexpr int HoppersReleased = 6;
-    static constexpr int LootRolls = 5;
 
     explicit ShieldGunner(fw::Vector2 position);
 
@@ -42,8 +41,6 @@ public:
     void TakeHit(Projectile& shot) override;
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
-    void OnAreaHit() override { Health = 0; }
 
     int ShotDamage = DefaultShotDamage;
     bool OnGround = false;

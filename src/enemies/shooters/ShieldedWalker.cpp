@@ -34,6 +34,7 @@ foegrid::CellWindow WalkerCellsAbout(fw::Vector2 centre, const CollisionGrid& gr
 
 ShieldedWalker::ShieldedWalker(fw::Vector2 position) {
     KindName = kind::KindShieldedWalker;
+    Standard = {.ContactDamage = ContactDamage, .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     Velocity = {WalkSpeed, 0.0f};
     Size = {76.0f, 76.0f};

@@ -39,8 +39,6 @@ public:
     // Ends with its own death test; its flash never counts down.
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
-    void OnAreaHit() override { Health = 0; }
 
     bool OnGround = false;
     int ShotCooldown = 0;  // no new volley while 1 or above

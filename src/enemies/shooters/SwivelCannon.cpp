@@ -34,6 +34,10 @@ constexpr SwivelFragment kSwivelFragments[] = {{48, 56}, {48, 48}, {56, 40}, {48
 
 SwivelCannon::SwivelCannon(fw::Vector2 position) {
     KindName = kind::KindSwivelCannon;
+    Standard = {.HitFlashMs = FlashMs,
+                .HitDebris = ImpactDebris::Standard,
+                .ContactDamage = ContactDamage,
+                .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     Size = {64.0f, 64.0f};
     Depth = 70.0f + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;

@@ -28,11 +28,8 @@ public:
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs, ImpactDebris::Standard); }
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
-    void OnAreaHit() override { Health = 0; }
 
 private:
     void Fire();

@@ -20,7 +20,6 @@ namespace {
 constexpr float kVgOriginX = 24.0f;
 constexpr float kVgOriginY = 32.0f;
 constexpr float kVgScale = 4.0f;
-constexpr int kVgLootRolls = 5;
 constexpr int kVgFirstFragment = 320;
 constexpr int kVgFragmentScatter = 64;  // half its size
 
@@ -28,6 +27,7 @@ constexpr int kVgFragmentScatter = 64;  // half its size
 
 VolleyGunner::VolleyGunner(fw::Vector2 position) {
     KindName = kind::KindVolleyGunner;
+    Standard = {.HitFlashMs = FlashMs, .ContactDamage = ContactDamage, .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     Size = {128.0f, 128.0f};
     Depth = 60.0f + static_cast<float>(GameState::SharedRandom.Next(1000)) / 100.0f;
@@ -131,7 +131,7 @@ void VolleyGunner::Walk() {
 
 void VolleyGunner::Die() {
     if (!BeginDying()) return;
-    GameState::DropLoot(kVgLootRolls, Position);
+    GameState::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
     fw::Random& random = GameState::SharedRandom;
     for (int k = 0; k < FragmentCount; ++k) {

@@ -18,6 +18,10 @@ constexpr float kGunnerWindowAbove = 64.0f;  // how far above the foe's centre t
 constexpr float kGunnerWindowBelow = 32.0f;
 constexpr float kGunnerWindowReach = 500.0f;  // either side
 constexpr int kGunnerPiecePairsAtFrame0 = 10;
+constexpr float kGunnerOrbFirstFrameMs = 1.0f;
+constexpr float kGunnerOrbStepMs = 166.0f;
+constexpr fw::Vector2 kGunnerOrbMuzzle{32.0f, 4.0f};
+constexpr int kGunnerLastWalkFrame = 1;
 
 bool GunnerBlockedBy(int cell, bool oneFoeWalls) {
     return foegrid::BlocksRegularFoe(cell) || (oneFoeWalls && cell == collision::SingleFoeWall);
@@ -100,15 +104,16 @@ void BreakIntoPieces(const Enemy& foe) {
 }
 
 bool ShootStep(Enemy& foe, bool facingRight, const OrbShot& orb) {
-    const float length = foe.Frame == 0 ? orb.FirstFrameMs : orb.StepMs;
+    const float length = foe.Frame == 0 ? kGunnerOrbFirstFrameMs : kGunnerOrbStepMs;
     if (foe.FrameTimer <= length) return false;
     foe.FrameTimer = 0.0f;
     ++foe.Frame;
     const float side = facingRight ? 1.0f : -1.0f;
     if (foe.Frame == orb.FireFrame) {
         GameState::PlaySound(cue::CueFoeShot, foe.Position);
-        auto shot = std::make_shared<FlickeringOrb>(foe.Position + fw::Vector2(side * orb.Muzzle.X, orb.Muzzle.Y),
-                                                    fw::Vector2(side * orb.Speed, 0.0f));
+        auto shot =
+            std::make_shared<FlickeringOrb>(foe.Position + fw::Vector2(side * kGunnerOrbMuzzle.X, kGunnerOrbMuzzle.Y),
+                                            fw::Vector2(side * orb.Speed, 0.0f));
         shot->Depth = foe.Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
         shot->Damage = orb.Damage;
         GameState::Projectiles.push_back(shot);
@@ -116,6 +121,12 @@ bool ShootStep(Enemy& foe, bool facingRight, const OrbShot& orb) {
     if (foe.Frame <= orb.LastFrame) return false;
     foe.Frame = 0;
     return true;
+}
+
+void WalkStep(Enemy& foe, float stepMs) {
+    if (foe.FrameTimer <= stepMs) return;
+    foe.FrameTimer = 0.0f;
+    if (++foe.Frame > kGunnerLastWalkFrame) foe.Frame = 0;
 }
 
 }  // namespace game::walkinggunner

@@ -31,25 +31,22 @@ VerticalResult VerticalPass(Enemy& foe, const foegrid::CellWindow& window, Verti
 // sentry also stops at the walls for one foe kind.
 void HorizontalPass(Enemy& foe, const foegrid::CellWindow& window, float wallSpeed, bool oneFoeWalls = false);
 
-// How a gunner's shooting pose runs: the frames' lengths, the frame on which the orb leaves and the
-// last frame of the pose, and the orb's start offset (toward the facing side), speed and damage.
+// What sets one gunner's shooting pose apart: the frame on which the orb leaves, the last frame of
+// the pose, and the orb's speed and damage. Every walking gunner's pose passes its first frame at
+// once and holds each other for 166 ms, and its orb leaves 32 units ahead (toward the facing side)
+// and 4 down.
 struct OrbShot {
-    float FirstFrameMs = 0.0f;
-    float StepMs = 0.0f;
     int FireFrame = 0;
     int LastFrame = 0;
-    fw::Vector2 Muzzle;
     float Speed = 0.0f;
     int Damage = 0;
 };
-// The walking gunners' pose: its first frame passes at once, each other lasts 166 ms, and the orb
-// leaves 32 units ahead and 4 down. Their sheet's cells are drawn about (16, 24).
-inline constexpr float OrbFirstFrameMs = 1.0f;
-inline constexpr float OrbStepMs = 166.0f;
-inline constexpr fw::Vector2 OrbMuzzle{32.0f, 4.0f};
+// Their sheet's cells are drawn about (16, 24).
 inline constexpr fw::Vector2 SheetOrigin{16.0f, 24.0f};
 // One update of the shooting pose; true on the update the pose ends (its frame back at 0).
 bool ShootStep(Enemy& foe, bool facingRight, const OrbShot& orb);
+// One update of the walking pose: its two frames take turns, each held for stepMs.
+void WalkStep(Enemy& foe, float stepMs);
 
 // (10 - Frame) pairs of small pieces (none from frame 10 on), thrown up from the centre.
 void BreakIntoPieces(const Enemy& foe);

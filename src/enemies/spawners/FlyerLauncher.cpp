@@ -16,6 +16,7 @@ namespace game {
 
 FlyerLauncher::FlyerLauncher(fw::Vector2 position) {
     KindName = kind::KindFlyerLauncher;
+    Standard = {.HitFlashMs = FlashMs};
     Position = SpawnPosition = position;
     Size = {64.0f, 64.0f};
     Depth = 60.0f + static_cast<float>(GameState::SharedRandom.Next(1000)) / 100.0f;
@@ -33,8 +34,6 @@ void FlyerLauncher::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(18.0f, 16.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
-
-void FlyerLauncher::TakeHit(Projectile& shot) { TakeHitStandard(shot, FlashMs); }
 
 void FlyerLauncher::Update(const fw::GameTime&) {
     const Camera* camera = GameState::CameraInstance.get();

@@ -18,7 +18,6 @@ public:
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void TakeHit(Projectile& shot) override;
     // Launches on the first update in view; no base update (its flash never counts down).
     void Update(const fw::GameTime& gameTime) override;
     bool SkippedByMissiles() const override { return true; }

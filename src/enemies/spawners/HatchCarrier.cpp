@@ -29,6 +29,7 @@ constexpr int k114FirstFragment = 210;
 
 HatchCarrier::HatchCarrier(fw::Vector2 position) {
     KindName = kind::KindHatchCarrier;
+    Standard = {.HitFlashMs = FlashMs, .ContactDamage = ContactDamage, .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     Velocity = {2.0f, 0.0f};
     Size = {64.0f, 80.0f};
@@ -151,7 +152,7 @@ void HatchCarrier::Patrol() {
 
 void HatchCarrier::Die() {
     if (!BeginDying()) return;
-    GameState::DropLoot(5, Position);
+    GameState::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
     fw::Random& random = GameState::SharedRandom;
     const int halfW = static_cast<int>(Size.X) / 2;

@@ -43,11 +43,8 @@ public:
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs); }
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
-    void OnAreaHit() override { Health = 0; }
 
     std::shared_ptr<fw::Texture2D> ThrusterTexture;
     std::shared_ptr<fw::Texture2D> MinionTexture;  // the minion drawn in the open hatch

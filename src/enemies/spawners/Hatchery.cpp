@@ -17,7 +17,6 @@ namespace game {
 namespace {
 
 constexpr float kHtOrigin = 15.0f;
-constexpr int kHtLootRolls = 5;
 constexpr int kHtFirstFragment = 310;
 constexpr int kHtFragmentScatter = 60;  // half its size
 
@@ -25,6 +24,7 @@ constexpr int kHtFragmentScatter = 60;  // half its size
 
 Hatchery::Hatchery(fw::Vector2 position) {
     KindName = kind::KindHatchery;
+    Standard = {.HitFlashMs = FlashMs, .ContactDamage = ContactDamage, .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     Size = {120.0f, 120.0f};
     Velocity = {DefaultTicksPerRelease, 0.0f};
@@ -83,7 +83,7 @@ void Hatchery::Release(int count) {
 
 void Hatchery::Die() {
     if (!BeginDying()) return;
-    GameState::DropLoot(kHtLootRolls, Position);
+    GameState::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
     fw::Random& random = GameState::SharedRandom;
     for (int k = 0; k < FragmentCount; ++k) {

@@ -29,12 +29,9 @@ public:
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;
-    void TakeHit(Projectile& shot) override { TakeHitStandard(shot, FlashMs); }
     // Its own hit flash and death test; the base's step is not run.
     void Update(const fw::GameTime& gameTime) override;
     void Die() override;
-    void TouchPlayer() override { TouchPlayerStandard(ContactDamage); }
-    void OnAreaHit() override { Health = 0; }
 
     // The hatch cue, and count hatchlings in the level's foe list while the player has health.
     void Release(int count);

@@ -1,0 +1,46 @@
+#include "enemies/shooters/PacingShooter.h"
+
+#include <cmath>
+
+namespace game {
+
+namespace {
+constexpr int kLastTurnFrame = 1;
+}  // namespace
+
+PacingShooter::PacingShooter(const Pacing& pacing) : pacing_(pacing) { Row = pacing.WalkingRow; }
+
+void PacingShooter::Update(const fw::GameTime& gameTime) {
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (Row == pacing_.FiringRow) {
+        Fire();
+    } else if (Row == pacing_.TurningRow) {
+        Turn();
+    } else {
+        Walk();
+    }
+    Flip = Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+    Enemy::Update(gameTime);
+}
+
+void PacingShooter::Turn() {
+    if (!(FrameTimer > pacing_.TurnStepMs)) return;
+    FrameTimer = 0.0f;
+    if (++Frame <= kLastTurnFrame) return;
+    Frame = 0;
+    Row = pacing_.WalkingRow;
+    Facing = -Facing;
+}
+
+bool PacingShooter::TurnAtPatrolBound() {
+    const float range = static_cast<float>(PatrolRange);
+    if (!(Position.X > SpawnPosition.X + range || Position.X < SpawnPosition.X - range)) return false;
+    // Not std::clamp: a level file may give a negative range, and this form is defined for it too.
+    Position.X = std::fmin(std::fmax(Position.X, SpawnPosition.X - range), SpawnPosition.X + range);
+    Row = pacing_.TurningRow;
+    Frame = 0;
+    FrameTimer = 0.0f;
+    return true;
+}
+
+}  // namespace game
