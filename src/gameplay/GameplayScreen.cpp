@@ -35,6 +35,7 @@
 #include "fw/VirtualGamepad.h"
 #include "gameplay/EditorMode.h"
 #include "gameplay/LiveList.h"
+#include "gameplay/PictureTargets.h"
 #include "level/DecorSprite.h"
 #include "level/Level.h"
 #include "level/SceneryProp.h"
@@ -686,77 +687,6 @@ int GameplayScreen::CompositePass(int effectMode) {
 
 namespace {
 
-void Target(fw::SpriteBatch& batch, const std::shared_ptr<fw::RenderTarget2D>& target) {
-    if (fw::GraphicsDevice* device = batch.Device()) {
-        device->SetRenderTarget(target);
-        device->Clear(fw::Color::Black());
-    }
-}
-
-// How much of a picture target the scaled virtual screen uses (it starts at the target's corner),
-// with `margin` pixels more for reads that reach beyond it; the whole target without a resolution.
-fw::Point PictureArea(const fw::RenderTarget2D& target, int margin) {
-    const VirtualResolution* resolution = GameState::VirtualResolutionInstance.get();
-    if (!resolution) return {target.Width(), target.Height()};
-    return {std::min(target.Width(), resolution->Viewport.Width + margin),
-            std::min(target.Height(), resolution->Viewport.Height + margin)};
-}
-
-// Selects a picture target and clears only the part of it that is read later.
-void TargetPicture(fw::SpriteBatch& batch, const std::shared_ptr<fw::RenderTarget2D>& target, int margin) {
-    fw::GraphicsDevice* device = batch.Device();
-    if (!device || !target) return Target(batch, target);
-    device->SetRenderTarget(target);
-    const fw::Point used = PictureArea(*target, margin);
-    device->SetViewport(fw::Viewport(0, 0, used.X, used.Y));
-    device->Clear(fw::Color::Black());
-    device->SetViewport(fw::Viewport(0, 0, target->Width(), target->Height()));
-}
-
-// The back buffer made ready for the level's picture: the bars beside it in the resolution's colour,
-// the picture black (as a picture target is cleared).
-void ClearPicture(fw::GraphicsDevice& device, VirtualResolution* resolution) {
-    device.SetRenderTarget(nullptr);
-    device.Clear(fw::Color::Black());
-    if (!resolution) return;
-    resolution->BeginDraw();
-    device.CoverBackBuffer(resolution->Viewport.Bounds());
-    device.Clear(fw::Color::Black());
-}
-
-// A target of the picture target's size divided by `scaleDown` (rounded up), made anew when it has
-// another size; answers whether it was.
-bool ScaledTarget(fw::GraphicsDevice& device, std::shared_ptr<fw::RenderTarget2D>& target,
-                  const fw::RenderTarget2D& picture, int scaleDown, const char* name) {
-    const int width = (picture.Width() + scaleDown - 1) / scaleDown;
-    const int height = (picture.Height() + scaleDown - 1) / scaleDown;
-    if (target && target->Width() == width && target->Height() == height) return false;
-    target = std::make_shared<fw::RenderTarget2D>(device, width, height, name);
-    return true;
-}
-
-// Selects the reduced target and clears the part of it under the picture's area grown by `margin`
-// layer pixels; answers that part's size in layer pixels (whole texels).
-fw::Point ClearScaled(fw::GraphicsDevice& device, const std::shared_ptr<fw::RenderTarget2D>& target,
-                      const fw::RenderTarget2D& picture, int scaleDown, int margin) {
-    device.SetRenderTarget(target);
-    const fw::Point used = PictureArea(picture, margin);
-    const int width = (used.X + scaleDown - 1) / scaleDown;
-    const int height = (used.Y + scaleDown - 1) / scaleDown;
-    device.SetViewport(fw::Viewport(0, 0, width, height));
-    device.Clear(fw::Color::Black());
-    device.SetViewport(fw::Viewport(0, 0, target->Width(), target->Height()));
-    return {width * scaleDown, height * scaleDown};
-}
-
-// A run of layer pixels as the reduced image's whole texels under it.
-fw::Rectangle Texels(const fw::Rectangle& run, int scaleDown) {
-    const int x = run.X / scaleDown;
-    const int y = run.Y / scaleDown;
-    return {x, y, (run.X + run.Width + scaleDown - 1) / scaleDown - x,
-            (run.Y + run.Height + scaleDown - 1) / scaleDown - y};
-}
-
 void BeginWorld(fw::SpriteBatch& batch) {
     batch.Begin(fw::SpriteSortMode::FrontToBack, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr,
@@ -771,7 +701,7 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
 
     // Area map: redrawn only while the map view shows it; otherwise the target keeps its last image.
     if (MapOpen()) {
-        Target(batch, GameState::AreaMapTarget);
+        picture::TargetCleared(batch, GameState::AreaMapTarget);
         batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
                     fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
         if (GameState::AreaMapInstance) GameState::AreaMapInstance->Draw(batch);
@@ -788,9 +718,9 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
     // a full-screen composite pass would write the same pixels.
     const bool straight = DrawsStraight(device, pass);
     if (straight) {
-        ClearPicture(*device, resolution);
+        picture::ClearPicture(*device, resolution);
     } else {
-        TargetPicture(batch, GameState::LevelTarget, LevelReach);
+        picture::TargetPicture(batch, GameState::LevelTarget, LevelReach);
     }
     DrawLevelPass(batch, *level);
 
@@ -800,7 +730,7 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
     const bool selectorOpen = GameState::WeaponSelectorInstance && GameState::WeaponSelectorInstance->IsOpen;
     const bool layerDrawn = active && !selectorOpen && !query::SpeechBubbleOpen() && !PauseOpen();
     if (layerDrawn) {
-        TargetPicture(batch, GameState::EntityTarget, GlowReach);
+        picture::TargetPicture(batch, GameState::EntityTarget, GlowReach);
         glowBoxes_.clear();
         batch.CollectBounds(&glowBoxes_);
         Entities.Draw(batch);
@@ -855,24 +785,11 @@ void GameplayScreen::DrawCompositePicture(fw::SpriteBatch& batch, int pass) {
         DrawOverlays(batch);
         return;
     }
-    Target(batch, GameState::CompositeTarget);
+    picture::TargetCleared(batch, GameState::CompositeTarget);
     DrawComposite(batch, pass, fw::BlendState::AlphaBlend);
     DrawOverlays(batch);
     // The composite onto the back buffer's letterboxed virtual screen, scaled about its centre.
-    if (device) {
-        device->SetRenderTarget(nullptr);
-        device->Clear(fw::Color::Black());
-    }
-    if (resolution) resolution->BeginDraw();
-    batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
-                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
-    if (const std::shared_ptr<fw::RenderTarget2D> target = GameState::CompositeTarget) {
-        const fw::Vector2 centre(static_cast<float>(target->Width()) / 2.0f,
-                                 static_cast<float>(target->Height()) / 2.0f);
-        batch.Draw(target, centre, fw::Rectangle(0, 0, target->Width(), target->Height()), fw::Color::White(), 0.0f,
-                   centre, GameState::CompositeScale, fw::SpriteEffects::None, 1.0f);
-    }
-    batch.End();
+    PresentComposite(batch, device);
 }
 
 // The level image through the effect pass that samples the entity layer (and its bloom). The level
@@ -895,7 +812,7 @@ void GameplayScreen::DrawComposite(fw::SpriteBatch& batch, int pass, fw::BlendSt
 // The dark composite through the effect only where the glow's light reaches; elsewhere the level
 // image is just darkened, which the level drawn in the shade's colour gives.
 void GameplayScreen::DrawDarkComposite(fw::SpriteBatch& batch, fw::BlendState blend) {
-    const fw::Point area = PictureArea(*GameState::LevelTarget, 0);
+    const fw::Point area = picture::PictureArea(*GameState::LevelTarget, 0);
     const fw::Color shade = fw::Color::FromInts(DarkShade, DarkShade, DarkShade);
     batch.Begin(fw::SpriteSortMode::Immediate, blend, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
                 fw::RasterizerState::CullCounterClockwise);
@@ -919,7 +836,7 @@ void GameplayScreen::AddGlowLayer(fw::SpriteBatch& batch, int pass) {
     const std::shared_ptr<fw::RenderTarget2D> glow = GameState::EntityTarget;
     if (!glow || glowBoxes_.empty()) return;
     const bool lit = pass == LitPass;
-    const fw::Point area = PictureArea(*glow, 0);
+    const fw::Point area = picture::PictureArea(*glow, 0);
     const std::vector<fw::Rectangle> runs = TileRuns(glowBoxes_, area, GlowTile, 0);
     batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::AddColour, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
@@ -938,8 +855,8 @@ void GameplayScreen::EnlargeBloom(fw::SpriteBatch& batch) {
     batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
                 fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
     constexpr int s = BloomScaleDown / GlowHalfScaleDown;  // bloom texels to half-layer texels
-    for (const fw::Rectangle& run : LitRuns(glowBoxes_, PictureArea(*glow, 0))) {
-        const fw::Rectangle texels = Texels(run, BloomScaleDown);
+    for (const fw::Rectangle& run : LitRuns(glowBoxes_, picture::PictureArea(*glow, 0))) {
+        const fw::Rectangle texels = picture::Texels(run, BloomScaleDown);
         batch.Draw(BloomTarget, fw::Rectangle(texels.X * s, texels.Y * s, texels.Width * s, texels.Height * s), texels,
                    fw::Color::White());
     }
@@ -954,7 +871,7 @@ void GameplayScreen::AddBloom(fw::SpriteBatch& batch, fw::Point area) {
                 fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
     constexpr int s = GlowHalfScaleDown;
     for (const fw::Rectangle& run : LitRuns(glowBoxes_, area)) {
-        const fw::Rectangle texels = Texels(run, s);
+        const fw::Rectangle texels = picture::Texels(run, s);
         batch.Draw(GlowHalfTarget, fw::Rectangle(texels.X * s, texels.Y * s, texels.Width * s, texels.Height * s),
                    texels, fw::Color::White());
     }
@@ -1019,12 +936,13 @@ bool GameplayScreen::DrawBloom(fw::SpriteBatch& batch, int compositePass, bool l
     fw::GraphicsDevice* device = batch.Device();
     const std::shared_ptr<fw::RenderTarget2D> glow = GameState::EntityTarget;
     if (bloomPass < 0 || bloomPass >= GameState::CompositeEffect->PassCount() || !device || !glow) return false;
-    const bool halfMade = ScaledTarget(*device, GlowHalfTarget, *glow, GlowHalfScaleDown, "GlowHalfTarget");
-    if (ScaledTarget(*device, BloomTarget, *glow, BloomScaleDown, "BloomTarget") || halfMade) bloomPassShown_ = -1;
+    const bool halfMade = picture::ScaledTarget(*device, GlowHalfTarget, *glow, GlowHalfScaleDown, "GlowHalfTarget");
+    if (picture::ScaledTarget(*device, BloomTarget, *glow, BloomScaleDown, "BloomTarget") || halfMade)
+        bloomPassShown_ = -1;
     if (layerDrawn || bloomPassShown_ != bloomPass) {
         DrawGlowHalf(batch, glow);
         // Only the part of the layer the picture reads, with a margin for the filtered read.
-        const fw::Point area = ClearScaled(*device, BloomTarget, *glow, BloomScaleDown, BloomReach);
+        const fw::Point area = picture::ClearScaled(*device, BloomTarget, *glow, BloomScaleDown, BloomReach);
         DrawBloomImage(batch, bloomPass, area);
         bloomPassShown_ = bloomPass;
     }
@@ -1038,11 +956,11 @@ bool GameplayScreen::DrawBloom(fw::SpriteBatch& batch, int compositePass, bool l
 // centre), on the tiles a glow touches; the rest, under what the bloom reads, black as cleared.
 void GameplayScreen::DrawGlowHalf(fw::SpriteBatch& batch, const std::shared_ptr<fw::RenderTarget2D>& glow) {
     constexpr int s = GlowHalfScaleDown;
-    const fw::Point area = ClearScaled(*batch.Device(), GlowHalfTarget, *glow, s, GlowReach);
+    const fw::Point area = picture::ClearScaled(*batch.Device(), GlowHalfTarget, *glow, s, GlowReach);
     batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
                 fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
     for (const fw::Rectangle& run : TileRuns(glowBoxes_, area, BloomTile, 0)) {
-        const fw::Rectangle half = Texels(run, s);
+        const fw::Rectangle half = picture::Texels(run, s);
         batch.Draw(glow, half, fw::Rectangle(half.X * s, half.Y * s, half.Width * s, half.Height * s),
                    fw::Color::White());
     }
@@ -1057,7 +975,7 @@ void GameplayScreen::DrawBloomImage(fw::SpriteBatch& batch, int bloomPass, fw::P
                 fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
     GameState::CompositeEffect->CurrentTechnique().Passes()[static_cast<size_t>(bloomPass)].Apply();
     for (const fw::Rectangle& run : BloomRuns(glowBoxes_, area)) {
-        const fw::Rectangle bloom = Texels(run, BloomScaleDown);
+        const fw::Rectangle bloom = picture::Texels(run, BloomScaleDown);
         batch.Draw(GlowHalfTarget, bloom, fw::Rectangle(bloom.X * s, bloom.Y * s, bloom.Width * s, bloom.Height * s),
                    fw::Color::White());
     }
