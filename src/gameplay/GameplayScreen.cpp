@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "combat/Particle.h"
 #include "combat/Pickup.h"
@@ -15,46 +19,29 @@
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueBoxAlt.h"
 #include "dialogue/DialogueQuery.h"
-#include "dialogue/DialogueScripts.h"
 #include "dialogue/FlightSequence.h"
 #include "dialogue/OverlayText.h"
 #include "dialogue/SpeechBubble.h"
 #include "enemies/Enemy.h"
-#include "fw/AudioCategory.h"
-#include "fw/Buttons.h"
 #include "fw/ContentManager.h"
-#include "fw/Cue.h"
 #include "fw/Effect.h"
 #include "fw/GraphicsDevice.h"
-#include "fw/Log.h"
-#include "fw/MediaPlayer.h"
 #include "fw/RenderTarget2D.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
-#include "fw/TouchPanel.h"
 #include "fw/VirtualGamepad.h"
 #include "gameplay/EditorMode.h"
-#include "gameplay/LiveList.h"
 #include "gameplay/PictureTargets.h"
-#include "level/DecorSprite.h"
 #include "level/Level.h"
 #include "level/SceneryProp.h"
 #include "names/AssetNames.h"
-#include "names/CueNames.h"
 #include "names/LevelNames.h"
-#include "names/LogNames.h"
 #include "objects/LevelObject.h"
 #include "objects/ScreenEffectLayer.h"
-#include "objects/structures/CameraZone.h"
-#include "player/ChargeGun.h"
 #include "player/Player.h"
 #include "player/ThrownObject.h"
-#include "player/Weapon.h"
 #include "player/WeaponSelector.h"
-#include "progress/ProgressRecord.h"
-#include "progress/TextTable.h"
 #include "shared/Camera.h"
-#include "shared/CameraScript.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
@@ -62,47 +49,12 @@
 #include "ui/CreditsSequence.h"
 #include "ui/Hud.h"
 #include "ui/PauseMenu.h"
-#include "ui/TitleLogo.h"
-#include "ui/TitleScreen.h"
 #include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
 #include "world/AreaMap.h"
-#include "world/LevelEntry.h"
-#include "world/LevelScript.h"
 #include "world/MapView.h"
 
 namespace game {
-
-namespace {
-
-constexpr float DefaultSmoothing = 0.115f;
-// Debris alive at once at most: a burst beyond it (a boss's dust throws, 18 pieces a frame) loses
-// its oldest, most faded pieces early, so that its fill and sort stay bounded.
-constexpr size_t MaxLiveDebris = 1024;
-// What the live debris may cover when drawn, in square world units (a 1280x720 screen each): a burst
-// of large pieces loses its oldest before its fill does; ordinary fights stay far below it.
-constexpr double ScreenArea = 1280.0 * 720.0;
-constexpr double MaxDebrisCover = 2.0 * ScreenArea;
-// Particles alive at once at most: a burst beyond it loses its oldest, most faded ones early.
-constexpr size_t MaxLiveParticles = 1024;
-
-bool PauseOpen() { return GameState::PauseMenuInstance && GameState::PauseMenuInstance->IsOpen; }
-bool MapOpen() { return GameState::MapViewInstance && GameState::MapViewInstance->IsOpen; }
-bool WarpOpen() { return GameState::WarpMenuInstance && GameState::WarpMenuInstance->IsOpen; }
-
-// The two levels of the ending, where neither pause nor the map opens.
-bool PauseFreeLevel(const std::string& name) {
-    return name == levelname::LevelNameFinale || name == levelname::LevelNameCredits;
-}
-
-// In the credits level the roll sets the music volume itself: ducking only remembers the lower value.
-bool DuckingLeavesMusic(const std::string& name) { return name == levelname::LevelNameCredits; }
-
-fw::Vector2 FocusPoint(const Player& player) {
-    return player.Position + fw::Vector2(32.0f, 32.0f) + player.CameraOffset;
-}
-
-}  // namespace
 
 std::shared_ptr<GameplayScreen> GameplayScreen::Instance(ScreenHost* game) {
     if (!GameState::GameplayScreenInstance) GameState::GameplayScreenInstance = std::make_shared<GameplayScreen>(game);
@@ -132,545 +84,15 @@ bool GameplayScreen::EditorModeOn() {
     return false;
 }
 
-bool GameplayScreen::RunsOffView(const Enemy& foe) {
-    return (foe.Health < 1 && foe.FinishesDyingOffView()) || foe.RunsOffView();
-}
-
-void GameplayScreen::Update(const fw::GameTime& gameTime) {
-    GameState::PlayRunning = true;
-    GameState::GameplayIdle = false;
-    const int ms = gameTime.ElapsedGameTime.Milliseconds();
-
-    // Play time stands still in the pause menu, but what it gathered before still carries.
-    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->AdvancePlayClock(PauseOpen() ? 0 : ms);
-
-    if (GameState::BackToTitleRequest) {
-        GameState::BackToTitleRequest = false;
-        GameState::NextLevelName = levelname::LevelNameTitle;
-        // The title loads as at start-up: an entry left by the request before (the credits' drop
-        // arrival, a respawn) would place the title's player or restore a checkpoint in it.
-        GameState::NextEntryId = LevelEntry::EntryStartCell;
-        auto title = TitleScreen::Instance(Owner);
-        title->Reset();
-        if (Owner) Owner->ChangeScreen(title);
-        if (GameState::PlayerInstance) GameState::PlayerInstance->ControlsLocked = false;
-        if (GameState::AmbienceCategory) GameState::AmbienceCategory->SetVolume(GameState::SoundVolume / 100.0f);
-        fw::MediaPlayer::Stop();
-    }
-
-    // Music ducks under dialogue, the pause menu and the power-up jingle.
-    const Player* player = GameState::PlayerInstance.get();
-    const bool ducked = query::DialogueOpen() ||
-                        (GameState::DialogueBoxAltInstance && !GameState::DialogueBoxAltInstance->Lines.empty() &&
-                         GameState::EndingCounter == 0) ||
-                        PauseOpen() || (player && player->PowerUpTimer > 0);
-    if (ducked) {
-        if (GameState::MusicLevel > GameState::MusicVolume / 200.0f) {
-            GameState::MusicLevel = GameState::MusicVolume / 200.0f;
-            const bool remembered = GameState::CurrentLevel && DuckingLeavesMusic(GameState::CurrentLevel->Name);
-            if (!remembered && GameState::MusicCategory) GameState::MusicCategory->SetVolume(GameState::MusicLevel);
-        }
-    } else if (GameState::MusicLevel < GameState::MusicVolume / 100.0f) {
-        GameState::MusicLevel = GameState::MusicVolume / 100.0f;
-        if (GameState::MusicCategory) GameState::MusicCategory->SetVolume(GameState::MusicLevel);
-    }
-
-    if (!ModalFrame(gameTime, ms)) NormalFrame(gameTime, ms);
-    GameState::GameplayIdle = true;
-}
-
-bool GameplayScreen::ModalFrame(const fw::GameTime& gameTime, int ms) {
-    Player* player = GameState::PlayerInstance.get();
-    if (GameState::FlightSequenceInstance && GameState::FlightSequenceInstance->IsActive) {
-        GameState::FlightSequenceInstance->Update(gameTime);
-        return true;
-    }
-    if (GameState::EndingCounter > 0) {
-        EndingFrame(gameTime, ms);
-        return true;
-    }
-    if (PauseOpen()) {
-        if (player) player->ResetAbilities();
-        if (MapOpen()) {
-            GameState::MapViewInstance->Update(gameTime);
-        } else if (GameState::ValuePanelInstance && GameState::ValuePanelInstance->IsOpen) {
-            GameState::ValuePanelInstance->Update(gameTime);
-        } else {
-            GameState::PauseMenuInstance->Update(gameTime);
-        }
-        return true;
-    }
-    if (MapOpen()) {
-        if (player) player->ResetAbilities();
-        GameState::MapViewInstance->Update(gameTime);
-        return true;
-    }
-    if (WarpOpen()) {
-        if (player) player->ResetAbilities();
-        GameState::WarpMenuInstance->Update(gameTime);
-        return true;
-    }
-    if (GameState::DebugFreeze) return true;
-    Hud* hud = GameState::HudInstance.get();
-    if (hud && hud->CodeEntryActive) {
-        hud->Update(gameTime);
-        // Every open keypad runs, and nothing else of the level.
-        if (Level* level = GameState::CurrentLevel.get()) {
-            for (size_t i = 0; i < level->Objects.size(); ++i) {
-                LevelObject& object = *level->Objects[i];
-                if (object.RunsDuringCodeEntry()) object.Update(gameTime);
-            }
-        }
-        return true;
-    }
-    WeaponSelector* selector = GameState::WeaponSelectorInstance.get();
-    if (selector && selector->IsOpen && player && player->Weapons.size() > 1) {
-        player->ResetAbilities();
-        player->WeaponShowFrames = 250;
-        if (GameState::CameraInstance) {
-            // Follow only: the one-frame request is neither applied further nor used up here.
-            const auto& request = GameState::CameraZoneSettings;
-            GameState::CameraInstance->Update(request.Active ? request.Position : FocusPoint(*player));
-        }
-        selector->Cycle(gameTime);
-        if (!InputState::RightShoulderPressed()) {
-            if (GameState::CameraInstance)
-                GameState::PlaySound(cue::CueWheelClose, GameState::CameraInstance->Position);
-            if (GameState::LoopingCue && GameState::LoopingCue->IsPaused()) GameState::LoopingCue->Resume();
-            selector->IsOpen = false;
-        }
-        return true;
-    }
-    if (query::SpeechBubbleOpen()) {
-        GameState::SpeechBubbleInstance->Update(gameTime);
-        return true;
-    }
-    if (hud && hud->TerminalOpen) {
-        hud->Update(gameTime);
-        if (Level* level = GameState::CurrentLevel.get()) {
-            for (size_t i = 0; i < level->Objects.size(); ++i) {
-                if (level->Objects[i]->RunsDuringTerminalText()) {
-                    level->Objects[i]->Update(gameTime);
-                    break;  // only the first one
-                }
-            }
-        }
-        return true;
-    }
-    return false;
-}
-
-void GameplayScreen::EndingFrame(const fw::GameTime& gameTime, int ms) {
-    Player* player = GameState::PlayerInstance.get();
-    DialogueBoxAlt* alt = GameState::DialogueBoxAltInstance.get();
-    if (alt) alt->Update(gameTime);
-    if (GameState::EndingCounter > 250) {
-        if (GameState::HudCounterValue > 1) {
-            GameState::HudCounterValue -= ms;
-        } else if (!GameState::BackToTitleRequest && !GameState::SwitchPending) {
-            GameState::BackToTitleRequest = true;
-        }
-    }
-    if (GameState::HudCounterValue > 8000 && GameState::HudCounterValue < 9000 && (!alt || alt->Lines.empty())) {
-        const fw::Vector2 at = query::CameraPosition();
-        GameState::PlaySound(cue::CueGameOver, at);
-        if (player) player->Position.X = 0.0f;
-        // The next line stays twice as long: the box closes a shown line when this reaches 120.
-        if (alt) alt->HoldFrames = -120;
-        DialogueScripts::Run(680, at + fw::Vector2(0.0f, -170.0f));
-    }
-    if (GameState::TitleLogoInstance) GameState::TitleLogoInstance->Update(gameTime);
-    GameState::EndingCounter += 1;
-    if (GameState::EndingCounter < 255) GameState::EndingCounter += 1;
-    if (GameState::EndingCounter > 310) GameState::EndingCounter = 260;
-    if (InputState::TouchReleased()) {
-        // A tap continues from the checkpoint level with fresh lives (its load takes one).
-        if (GameState::HudInstance) GameState::HudInstance->Notifications.clear();
-        GameState::Debris.clear();
-        if (player) {
-            player->Lives = 16;
-            player->DeathTimer = 0.0f;
-        }
-        GameState::EndingCounter = 0;
-        GameState::HudCounterValue = 10999;
-        fw::Log::Line(log::LogContinueAfterEnding);
-        GameState::SwitchPending = true;
-        GameState::FadeAlpha = 250;
-        GameState::NextLevelName =
-            GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->CheckpointLevel : "";
-        GameState::NextEntryId = -1;
-    }
-}
-
-void GameplayScreen::NormalFrame(const fw::GameTime& gameTime, int ms) {
-    FrameServices(ms);
-    CameraStep();
-    GameState::LevelTime += static_cast<float>(ms);
-    if (WeaponSelector* selector = GameState::WeaponSelectorInstance.get()) {
-        if (!selector->IsOpen && selector->Scale > 0.0f) selector->Scale -= 0.5f;
-    }
-    PauseAndMapRequests();
-    if (!GameState::DevelopmentFlag) EditorKeys();
-    EntityPass(gameTime);
-    PlayerStep(gameTime);
-    if (!GameState::DevelopmentFlag) DeveloperChords();
-    LateUpdates(gameTime);
-}
-
-void GameplayScreen::FrameServices(int ms) {
-    Player* player = GameState::PlayerInstance.get();
-    if (!player) return;
-    if (GameState::MenuOptionFlag && player->Lives < 15) player->Lives = 15;
-    if (GameState::NoteTimer > 0) {
-        GameState::NoteTimer -= ms;
-        const fw::Vector2 touch = InputState::TouchPositions();
-        const bool tapped =
-            InputState::TouchReleased() &&
-            fw::Rectangle(495, 10, 290, 64).Contains(static_cast<int>(touch.X), static_cast<int>(touch.Y));
-        const bool dialogue = query::DialogueOpen();
-        if (GameState::NoteTimer > 0 && (InputState::ActionSpacePressed() || tapped) && !dialogue) {
-            player->ResetAbilities();
-            GameState::PlaySound(cue::CueUiSelect, player->Position);
-            InputState::ActionConsumed = true;  // the same press does nothing else this frame
-            GameState::NoteTimer = 0;
-            // The message and up to four further entries: at most five lines.
-            for (int k = 0; k <= std::min(GameState::NoteExtraLines, 4) && GameState::SpeechBubbleInstance; ++k) {
-                std::string title;
-                std::string text;
-                if (TextTable::Build(GameState::NoteNumber + k, title, text))
-                    GameState::SpeechBubbleInstance->AddLine(title, text, player->Position);
-            }
-        }
-    }
-    for (int* tint : {&GameState::TintCounter2, &GameState::TintCounter1, &GameState::TintCounter3}) {
-        if (*tint > 0) *tint -= 5;
-    }
-    if (player->Energy < player->MaxEnergy) {
-        GameState::EnergyRegenTimer += ms;
-        if (GameState::EnergyRegenTimer > GameState::EnergyRegenInterval) {
-            GameState::EnergyRegenTimer = 0;
-            player->Energy += 1;
-            if (player->CurrentWeapon) player->CurrentWeapon->OnEnergyGained();
-        }
-    }
-    if (player->Throwables < player->MaxThrowables) {
-        GameState::ThrowableRegenTimer += ms;
-        if (GameState::ThrowableRegenTimer > 3000) {
-            GameState::ThrowableRegenSteps += 1;
-            GameState::ThrowableRegenTimer = 0;
-            if (GameState::ThrowableRegenSteps > 2) {
-                GameState::ThrowableRegenSteps = 0;
-                player->Throwables += 1;
-            }
-        }
-    }
-}
-
-void GameplayScreen::CameraStep() {
-    Camera* camera = GameState::CameraInstance.get();
-    Player* player = GameState::PlayerInstance.get();
-    auto& request = GameState::CameraZoneSettings;
-    if (camera && player) {
-        if (request.Active) {
-            camera->Update(request.Position);
-            if (request.Smoothing != DefaultSmoothing) camera->SetTarget(request.Position, request.Smoothing);
-            if (request.Zoom != 1.0f) {
-                camera->SetTarget(request.Position, request.ZoomSmoothing);
-                camera->SetZoom(request.Zoom, request.ZoomSmoothing);
-            }
-        } else {
-            camera->Update(FocusPoint(*player));
-        }
-    }
-    request.Active = false;  // a request lasts one frame unless it is made again
-}
-
-void GameplayScreen::PauseAndMapRequests() {
-    const Level* level = GameState::CurrentLevel.get();
-    if (GameState::BossDefeatFlag || EditorModeOn() || !level || PauseFreeLevel(level->Name)) return;
-    const fw::Vector2 at = GameState::PlayerInstance ? GameState::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
-    auto silence = [&] {
-        if (GameState::AmbienceCategory) GameState::AmbienceCategory->SetVolume(0.0f);
-        // The pressing touch must not stay held into the menu.
-        fw::TouchPanel::ReleaseAll();
-        if (GameState::LoopingCue && GameState::LoopingCue->IsPlaying()) GameState::LoopingCue->Pause();
-        GameState::PlaySound(cue::CueUiSelect, at);
-    };
-    if (InputState::PausePressed() || InputState::KeyPressed(fw::Keys::Escape)) {
-        silence();
-        FrameAreaMap();
-        if (GameState::PauseMenuInstance) GameState::PauseMenuInstance->Open();
-    }
-    // The map pauses play, not the music.
-    if (InputState::MapPressed()) {
-        silence();
-        if (GameState::MapViewInstance) GameState::MapViewInstance->IsOpen = true;
-        FrameAreaMap();
-    }
-}
-
-void GameplayScreen::EditorKeys() {
-    // F1 to F4 in the order of EditorModes.
-    static constexpr fw::Keys keys[] = {fw::Keys::F1, fw::Keys::F2, fw::Keys::F3, fw::Keys::F4};
-    const std::array<EditorMode*, EditorModeCount> modes = EditorModes();
-    for (size_t k = 0; k < modes.size(); ++k) {
-        EditorMode* m = modes[k];
-        if (!m || !InputState::KeyPressed(keys[k])) continue;
-        GameState::EditorSelection.clear();
-        GameState::EditorSelectionIndex = -1;
-        if (m->Enabled) {
-            m->Enabled = false;
-            continue;
-        }
-        if (GameState::PlayerInstance && GameState::PlayerInstance->TrailOn == 1)
-            GameState::PlayerInstance->TrailOn = 2;
-        GameState::SceneryClipboard.clear();
-        GameState::DecorClipboard.clear();
-        GameState::LevelObjectClipboard.clear();
-        GameState::EnemyClipboard.clear();
-        // The mode takes over the view of the mode that was on, or starts at the camera.
-        bool taken = false;
-        for (EditorMode* other : modes) {
-            if (other == m || !other || !other->Enabled) continue;
-            other->Enabled = false;
-            m->ViewPosition = other->ViewPosition;
-            m->HomeView = other->HomeView;
-            m->Zoom = other->Zoom;
-            taken = true;
-            break;
-        }
-        if (!taken) {
-            m->ViewPosition = query::CameraPosition();
-            m->HomeView = m->ViewPosition;
-            m->Zoom = 1.0f;
-        }
-        m->Enabled = true;
-    }
-    if (InputState::KeyPressed(fw::Keys::Tab)) TabFlag = !TabFlag;
-}
-
-void GameplayScreen::DeveloperChords() {
-    Player* player = GameState::PlayerInstance.get();
-    auto request = [](const char* level) {
-        GameState::SwitchPending = true;
-        GameState::NextLevelName = level;
-        GameState::NextEntryId = 0;
-    };
-    if (InputState::KeyDown(fw::Keys::OemPlus)) {
-        if (InputState::KeyPressed(fw::Keys::D1)) {
-            if (GameState::CreditsInstance) GameState::CreditsInstance->Stop();
-            request(levelname::LevelNameFinale);
-        } else if (InputState::KeyPressed(fw::Keys::D2)) {
-            request(levelname::LevelNameCredits);
-        } else if (InputState::KeyPressed(fw::Keys::I)) {
-            for (int n = 1; n <= 104 && GameState::SpeechBubbleInstance; ++n) {
-                std::string title;
-                std::string text;
-                if (TextTable::Build(n, title, text))
-                    GameState::SpeechBubbleInstance->AddLine(title, text, query::CameraPosition());
-            }
-        } else if (InputState::KeyPressed(fw::Keys::O) && GameState::ProgressRecordInstance) {
-            auto& ids = GameState::ProgressRecordInstance->CollectedNotes;
-            ids.clear();
-            for (int n = 1; n <= 104; ++n) ids.push_back(n);
-        }
-    }
-    if (InputState::KeyDown(fw::Keys::D1)) {
-        // Every pressed digit asks; the last one wins.
-        static constexpr struct {
-            fw::Keys Key;
-            const char* Level;
-        } jumps[] = {{fw::Keys::D2, levelname::LevelNameStart},  {fw::Keys::D3, levelname::LevelNameArea1A},
-                     {fw::Keys::D4, levelname::LevelNameArea1B}, {fw::Keys::D5, levelname::LevelNameArea2A},
-                     {fw::Keys::D6, levelname::LevelNameArea2B}, {fw::Keys::D7, levelname::LevelNameArea3A},
-                     {fw::Keys::D8, levelname::LevelNameArea4A}, {fw::Keys::D9, levelname::LevelNameDevStart}};
-        for (const auto& jump : jumps) {
-            if (InputState::KeyPressed(jump.Key)) request(jump.Level);
-        }
-    }
-    if (InputState::KeyPressed(fw::Keys::F6) && GameState::CurrentLevel) {
-        // Rebuilt here on the frame thread, from the file as it is now.
-        if (auto fresh = Level::Load(GameState::CurrentLevel->Name)) GameState::CurrentLevel = fresh;
-    }
-    if (InputState::KeyPressed(fw::Keys::F8)) GameState::DebugFreeze = true;
-    if (InputState::KeyPressed(fw::Keys::F10)) {
-        if (fw::MediaPlayer::State() == fw::MediaState::Playing) {
-            fw::MediaPlayer::Pause();
-        } else {
-            fw::MediaPlayer::Resume();
-        }
-    }
-    if (InputState::KeyPressed(fw::Keys::F11)) GameState::DebugMarker = !GameState::DebugMarker;
-    if (!player) return;
-    if (InputState::KeyPressed(fw::Keys::F12)) {
-        player->TrailOn = (player->TrailOn + 1) % 3;
-        if (player->TrailOn == 0) player->Trail.clear();
-    }
-    if (InputState::KeyPressed(fw::Keys::T)) {
-        player->Energy = player->MaxEnergy;
-        player->Health = player->MaxHealth;
-        player->Throwables = player->MaxThrowables;
-    }
-}
-
-void GameplayScreen::FrameAreaMap() {
-    AreaMap* map = GameState::AreaMapInstance.get();
-    const Level* level = GameState::CurrentLevel.get();
-    if (!map || !level) return;
-    fw::Point here(0, 0);
-    fw::Point goal(0, 0);
-    for (const MapRoom& room : map->Rooms) {
-        const fw::Point centre(static_cast<int>(room.Position.X) + static_cast<int>(room.Size.X) / 2,
-                               static_cast<int>(room.Position.Y) + static_cast<int>(room.Size.Y) / 2);
-        if (AreaMap::IsCurrent(room, level->Name)) {
-            here = centre;
-            if (goal.X == 0 && goal.Y == 0) goal = here;
-        }
-        if (AreaMap::IsObjective(room)) goal = centre;
-    }
-    // The midpoint, rounded toward the smaller coordinate.
-    auto mid = [](int a, int b) { return a > b ? b + (a - b) / 2 : a + (b - a) / 2; };
-    map->View.X = mid(here.X, goal.X);
-    map->View.Y = mid(here.Y, goal.Y);
-    const float dx = static_cast<float>(here.X - goal.X);
-    const float dy = static_cast<float>(here.Y - goal.Y);
-    const float d = std::sqrt(dx * dx + dy * dy);
-    if (GameState::MapViewInstance) {
-        GameState::MapViewInstance->Zoom = d < 100.0f   ? 3.8f
-                                           : d < 200.0f ? 3.2f
-                                           : d < 300.0f ? 2.6f
-                                           : d < 400.0f ? 2.0f
-                                                        : 1.4f;
-    }
-}
-
-void GameplayScreen::EntityPass(const fw::GameTime& gameTime) {
-    Level* level = GameState::CurrentLevel.get();
-    if (!level) return;
-    for (const auto& prop : level->Scenery) prop->Update(gameTime);
-    for (const auto& decor : level->Decorations) decor->Update(gameTime);
-
-    const EditorMode* objectEditor = EditorModes()[LevelObjectModeSlot];
-    if (!(objectEditor && objectEditor->Enabled)) {
-        WalkAndPrune(
-            level->Objects, [&](LevelObject& o) { o.Update(gameTime); }, [](const LevelObject& o) { return !o.Alive; });
-    }
-
-    if (!EditorModeOn() && !query::SpeechBubbleOpen()) {
-        // Only a foe updated in full is tested for removal; one stepped off view stays, dead or not.
-        bool tested = false;
-        WalkAndPrune(
-            level->Foes,
-            [&](Enemy& foe) {
-                const fw::Rectangle view =
-                    GameState::CameraInstance ? GameState::CameraInstance->View : fw::Rectangle();
-                const bool onView =
-                    view.X < foe.Position.X && foe.Position.X < static_cast<float>(view.X + view.Width) &&
-                    view.Y < foe.Position.Y && foe.Position.Y < static_cast<float>(view.Y + view.Height);
-                tested = onView || RunsOffView(foe);
-                if (!tested) {
-                    foe.UpdateOffView(gameTime);
-                    return;
-                }
-                foe.Update(gameTime);
-            },
-            [&](Enemy& foe) {
-                if (!tested) return false;
-                // A foe that fell far below the playfield (a crate over a pit) would fall for ever.
-                if (foe.Alive && FellBelowPlayfield(foe, *level)) foe.Alive = false;
-                return !foe.Alive;
-            });
-    }
-
-    // The cut-scene sprites and the live lists of the game, each with its own removal rule.
-    WalkAndPrune(
-        GameState::CutsceneSprites, [&](CutsceneSprite& c) { c.Update(gameTime); },
-        [](const CutsceneSprite& c) { return !c.Alive; });
-    WalkAndPrune(
-        GameState::Particles, [&](Particle& p) { p.Update(gameTime); },
-        [](const Particle& p) { return p.Fade < 1.0f; });
-    DropOldestBeyond(GameState::Particles, MaxLiveParticles);
-    WalkAndPrune(
-        GameState::TimedEffects, [&](TimedEffect& e) { e.Update(gameTime); },
-        [](const TimedEffect& e) { return !e.Active; });
-    WalkAndPrune(
-        GameState::Debris, [&](TumblingDebris& d) { d.Update(gameTime); },
-        [](const TumblingDebris& d) { return d.Life < 90; });
-    DropOldestBeyond(GameState::Debris, MaxLiveDebris);
-    DropOldestBeyondCover(GameState::Debris, MaxDebrisCover, [](const TumblingDebris& d) { return d.DrawnArea(); });
-    WalkAndPrune(
-        GameState::Pickups, [&](Pickup& p) { p.Update(gameTime); }, [](const Pickup& p) { return !p.Alive; });
-    WalkAndPrune(
-        GameState::SmokeSources, [&](SmokeSource& s) { s.Update(gameTime); },
-        [](const SmokeSource& s) { return s.Life < 1.0f; });
-    WalkAndPrune(
-        GameState::Projectiles, [&](Projectile& p) { p.Update(gameTime); },
-        [](const Projectile& p) { return !p.Alive; });
-    WalkAndPrune(
-        GameState::ThrownObjects, [&](ThrownObject& t) { t.Update(gameTime); },
-        [](const ThrownObject& t) { return !t.Alive; });
-}
-
-void GameplayScreen::PlayerStep(const fw::GameTime& gameTime) {
-    Player* player = GameState::PlayerInstance.get();
-    if (!player || EditorModeOn()) return;
-    if (!GameState::SwitchPending && GameState::FadeAlpha < 1) {
-        if (!player->Suspended) {
-            player->Update(gameTime);
-        } else {
-            player->RecoilTimer = 0;
-        }
-        return;
-    }
-    // A switch is pending or the fade still shows: the player stands, but camera zones keep steering.
-    Level* level = GameState::CurrentLevel.get();
-    if (!level) return;
-    const fw::Rectangle box(static_cast<int>(player->Position.X) + 10, static_cast<int>(player->Position.Y), 44, 64);
-    for (size_t i = 0; i < level->CameraZones.size(); ++i) {
-        CameraZone& zone = *level->CameraZones[i];
-        if (zone.ContactBox().Intersects(box)) zone.OnTouch(Player::AxisVertical);
-    }
-}
-
-void GameplayScreen::LateUpdates(const fw::GameTime& gameTime) {
-    if (GameState::DialogueBoxInstance) GameState::DialogueBoxInstance->Update(gameTime);
-    if (GameState::DialogueBoxAltInstance) GameState::DialogueBoxAltInstance->Update(gameTime);
-    if (GameState::SpeechBubbleInstance) GameState::SpeechBubbleInstance->Update(gameTime);
-    if (GameState::ScreenEffect) GameState::ScreenEffect->Update(gameTime);
-    for (EditorMode* mode : EditorModes())
-        if (mode) mode->Update(gameTime);
-    if (GameState::HudInstance) GameState::HudInstance->Update(gameTime);
-    if (GameState::LevelScriptInstance) GameState::LevelScriptInstance->Update(gameTime);
-    if (GameState::CameraScriptInstance) GameState::CameraScriptInstance->Update(gameTime);
-    if (GameState::CreditsInstance && GameState::CreditsInstance->active) GameState::CreditsInstance->Update(gameTime);
-    Player* player = GameState::PlayerInstance.get();
-    if (!player) return;
-    if (player->TalkPrompt != 0) LastTalkPrompt = player->TalkPrompt;
-    if (query::SpeechBubbleOpen()) player->ResetAbilities();
-    if (player->TalkPrompt != 0) {
-        GameState::HighlightPadButton(fw::Buttons::DPadUp);
-    } else {
-        GameState::UnhighlightPadButton(fw::Buttons::DPadUp);
-    }
-    const bool credits = GameState::CreditsInstance && GameState::CreditsInstance->active;
-    if (MapOpen() || PauseOpen() || credits || GameState::EndingCounter != 0 || WarpOpen()) {
-        GameState::HideVirtualPad();
-    } else {
-        GameState::ShowVirtualPad();
-    }
-}
+bool GameplayScreen::PauseOpen() { return GameState::PauseMenuInstance && GameState::PauseMenuInstance->IsOpen; }
+bool GameplayScreen::MapOpen() { return GameState::MapViewInstance && GameState::MapViewInstance->IsOpen; }
+bool GameplayScreen::WarpOpen() { return GameState::WarpMenuInstance && GameState::WarpMenuInstance->IsOpen; }
 
 bool GameplayScreen::ObjectInView(const LevelObject& object, const fw::Rectangle& view) {
     const int x = static_cast<int>(object.Position.X);
     const int y = static_cast<int>(object.Position.Y);
     return static_cast<float>(x) + object.Size.X > static_cast<float>(view.X - 128) && x < view.X + view.Width + 128 &&
            static_cast<float>(y) + object.Size.Y > static_cast<float>(view.Y - 128) && y < view.Y + view.Height + 128;
-}
-
-bool GameplayScreen::FellBelowPlayfield(const Enemy& foe, const Level& level) {
-    const fw::Rectangle playfield = level.PlayfieldBounds();
-    const int bottom = std::max(playfield.Y + playfield.Height, level.Collision.Rows() * 64);
-    return foe.Position.Y > static_cast<float>(bottom + FallLimitBelowPlayfield);
 }
 
 bool GameplayScreen::FoeInView(const Enemy& foe, const fw::Rectangle& view) {
