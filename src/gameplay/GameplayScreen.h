@@ -1,5 +1,7 @@
 // The in-game screen: one frame of play (the modal overlays first, then the world in a fixed order)
-// and the drawing of the world through the composite.
+// and the drawing of the world through the composite. The frame is GameplayFrame.cpp with the keys'
+// requests in GameplayRequests.cpp; the drawing is GameplayDraw.cpp (the passes and composites),
+// GameplayBloom.cpp and GameplayScene.cpp (what the level and overlay passes draw).
 #pragma once
 
 #include <array>
@@ -104,6 +106,11 @@ public:
     int LastTalkPrompt = 0;  // the last non-zero talk prompt of the player, for the drawing
 
 private:
+    // The overlays that take the frame while they are open.
+    static bool PauseOpen();
+    static bool MapOpen();
+    static bool WarpOpen();
+
     // The modal overlay that owns this frame, if any, has run; answers whether one did.
     bool ModalFrame(const fw::GameTime& gameTime, int ms);
     void EndingFrame(const fw::GameTime& gameTime, int ms);
@@ -117,6 +124,7 @@ private:
     void PlayerStep(const fw::GameTime& gameTime);
     void LateUpdates(const fw::GameTime& gameTime);
     void DrawLevelPass(fw::SpriteBatch& batch, Level& level);
+    bool DrawEntityLayer(fw::SpriteBatch& batch);
     void DrawOverlays(fw::SpriteBatch& batch);
     void DrawComposite(fw::SpriteBatch& batch, int pass, fw::BlendState blend);
     void DrawCompositePicture(fw::SpriteBatch& batch, int pass);

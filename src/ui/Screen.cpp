@@ -28,7 +28,11 @@ void Screen::BeginComposite() {
 }
 
 void Screen::PresentComposite(fw::SpriteBatch& batch) {
-    if (fw::GraphicsDevice* device = Owner != nullptr ? Owner->Device() : nullptr) {
+    PresentComposite(batch, Owner != nullptr ? Owner->Device() : nullptr);
+}
+
+void Screen::PresentComposite(fw::SpriteBatch& batch, fw::GraphicsDevice* device) {
+    if (device) {
         device->SetRenderTarget(nullptr);
         device->Clear(fw::Color::Black());
     }

@@ -9,8 +9,9 @@
 #include "fw/GameTime.h"
 
 namespace fw {
+class GraphicsDevice;
 class SpriteBatch;
-}
+}  // namespace fw
 
 namespace game {
 
@@ -36,6 +37,9 @@ protected:
     // scaled about its centre. Without a device (or a target) the frame draws where it stands.
     void BeginComposite();
     void PresentComposite(fw::SpriteBatch& batch);
+    // The same through the given device (the one a screen's batch draws with); without one, the
+    // target is put onto whatever is selected.
+    static void PresentComposite(fw::SpriteBatch& batch, fw::GraphicsDevice* device);
 };
 
 // The game object as its screens see it: it shows one screen at a time and switches to the next at

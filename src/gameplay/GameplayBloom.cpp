@@ -1,0 +1,153 @@
+// The bloom of the glow layer for the composites that light the level, drawn only on the tiles near a glow.
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+#include "fw/Effect.h"
+#include "fw/GraphicsDevice.h"
+#include "fw/RenderTarget2D.h"
+#include "fw/SpriteBatch.h"
+#include "gameplay/GameplayScreen.h"
+#include "gameplay/PictureTargets.h"
+#include "names/AssetNames.h"
+#include "shared/GameState.h"
+
+namespace game {
+
+std::vector<fw::Rectangle> GameplayScreen::LitRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area,
+                                                   bool lit) {
+    // The bloom just past the area is read by the area's edge too.
+    const fw::Point bloomArea(area.X + BloomTile, area.Y + BloomTile);
+    return TileRuns(BloomRuns(glowBoxes, bloomArea), area, BloomTile, BloomScaleDown, lit);
+}
+
+std::vector<fw::Rectangle> GameplayScreen::BloomRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area) {
+    return TileRuns(glowBoxes, area, BloomTile, BloomGlowReach);
+}
+
+std::vector<fw::Rectangle> GameplayScreen::TileRuns(const std::vector<fw::Rectangle>& boxes, fw::Point area, int tile,
+                                                    int reach, bool near) {
+    tile = std::max(tile, 1);
+    const int columns = (area.X + tile - 1) / tile;
+    const int rows = (area.Y + tile - 1) / tile;
+    std::vector<char> marked(static_cast<size_t>(std::max(columns * rows, 0)), 0);
+    for (const fw::Rectangle& box : boxes) {
+        if (box.Width <= 0 || box.Height <= 0) continue;
+        const int c0 = std::max((box.X - reach) / tile - (box.X - reach < 0 ? 1 : 0), 0);
+        const int r0 = std::max((box.Y - reach) / tile - (box.Y - reach < 0 ? 1 : 0), 0);
+        const int c1 = std::min((box.X + box.Width + reach) / tile, columns - 1);
+        const int r1 = std::min((box.Y + box.Height + reach) / tile, rows - 1);
+        for (int r = r0; r <= r1; ++r)
+            for (int c = c0; c <= c1; ++c) marked[static_cast<size_t>(r * columns + c)] = 1;
+    }
+    // Each row's neighbouring tiles of the kind asked for in one rectangle, cut to the area.
+    const char wanted = near ? 1 : 0;
+    std::vector<fw::Rectangle> runs;
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns;) {
+            if (marked[static_cast<size_t>(r * columns + c)] != wanted) {
+                ++c;
+                continue;
+            }
+            const int first = c;
+            while (c < columns && marked[static_cast<size_t>(r * columns + c)] == wanted) ++c;
+            const int x = first * tile;
+            const int y = r * tile;
+            runs.emplace_back(x, y, std::min(c * tile, area.X) - x, std::min(y + tile, area.Y) - y);
+        }
+    }
+    return runs;
+}
+
+int GameplayScreen::BloomPass(int compositePass) {
+    return compositePass == 1 || compositePass == 2 ? compositePass + BloomPassOffset : -1;
+}
+
+// The soft halo of the glow layer, the many-tap part of the lit composites: the layer is halved
+// into GlowHalfTarget, and the bloom pass draws from that into BloomTarget at a quarter of the
+// layer's resolution; the composite reads it filtered. Kept while the entity layer is frozen. False
+// when the effect has no bloom pass for this composite pass.
+bool GameplayScreen::DrawBloom(fw::SpriteBatch& batch, int compositePass, bool layerDrawn) {
+    const int bloomPass = BloomPass(compositePass);
+    fw::GraphicsDevice* device = batch.Device();
+    const std::shared_ptr<fw::RenderTarget2D> glow = GameState::EntityTarget;
+    if (bloomPass < 0 || bloomPass >= GameState::CompositeEffect->PassCount() || !device || !glow) return false;
+    const bool halfMade = picture::ScaledTarget(*device, GlowHalfTarget, *glow, GlowHalfScaleDown, "GlowHalfTarget");
+    if (picture::ScaledTarget(*device, BloomTarget, *glow, BloomScaleDown, "BloomTarget") || halfMade)
+        bloomPassShown_ = -1;
+    if (layerDrawn || bloomPassShown_ != bloomPass) {
+        DrawGlowHalf(batch, glow);
+        // Only the part of the layer the picture reads, with a margin for the filtered read.
+        const fw::Point area = picture::ClearScaled(*device, BloomTarget, *glow, BloomScaleDown, BloomReach);
+        DrawBloomImage(batch, bloomPass, area);
+        bloomPassShown_ = bloomPass;
+    }
+    fw::EffectParameter& bloom = GameState::CompositeEffect->Parameters(asset::AssetCompositeBloomParameter);
+    bloom.SetValue(BloomTarget);
+    bloom.SetSampling(fw::SamplerState::LinearClamp);
+    return true;
+}
+
+// The glow layer halved, each texel the mean of its 2x2 block (a filtered read at the block's
+// centre), on the tiles a glow touches; the rest, under what the bloom reads, black as cleared.
+void GameplayScreen::DrawGlowHalf(fw::SpriteBatch& batch, const std::shared_ptr<fw::RenderTarget2D>& glow) {
+    constexpr int s = GlowHalfScaleDown;
+    const fw::Point area = picture::ClearScaled(*batch.Device(), GlowHalfTarget, *glow, s, GlowReach);
+    batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
+                fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
+    for (const fw::Rectangle& run : TileRuns(glowBoxes_, area, BloomTile, 0)) {
+        const fw::Rectangle half = picture::Texels(run, s);
+        batch.Draw(glow, half, fw::Rectangle(half.X * s, half.Y * s, half.Width * s, half.Height * s),
+                   fw::Color::White());
+    }
+    batch.End();
+}
+
+// The bloom pass over the half-resolution layer, into BloomTarget, only on the tiles near a glow:
+// far from every glow the halo is black, as cleared.
+void GameplayScreen::DrawBloomImage(fw::SpriteBatch& batch, int bloomPass, fw::Point area) {
+    constexpr int s = BloomScaleDown / GlowHalfScaleDown;  // half-layer texels to a bloom texel
+    batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
+                fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
+    GameState::CompositeEffect->CurrentTechnique().Passes()[static_cast<size_t>(bloomPass)].Apply();
+    for (const fw::Rectangle& run : BloomRuns(glowBoxes_, area)) {
+        const fw::Rectangle bloom = picture::Texels(run, BloomScaleDown);
+        batch.Draw(GlowHalfTarget, bloom, fw::Rectangle(bloom.X * s, bloom.Y * s, bloom.Width * s, bloom.Height * s),
+                   fw::Color::White());
+    }
+    batch.End();
+}
+
+// The bloom enlarged to half resolution, filtered, into GlowHalfTarget (whose glow the bloom pass
+// has read) over the lit runs' whole bloom texels: the filtering runs on a quarter of the pixels
+// it would at full resolution, and the smooth halo changes too little across a 2x2 block to show.
+void GameplayScreen::EnlargeBloom(fw::SpriteBatch& batch) {
+    const std::shared_ptr<fw::RenderTarget2D> glow = GameState::EntityTarget;
+    batch.Device()->SetRenderTarget(GlowHalfTarget);
+    batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
+                fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
+    constexpr int s = BloomScaleDown / GlowHalfScaleDown;  // bloom texels to half-layer texels
+    for (const fw::Rectangle& run : LitRuns(glowBoxes_, picture::PictureArea(*glow, 0))) {
+        const fw::Rectangle texels = picture::Texels(run, BloomScaleDown);
+        batch.Draw(BloomTarget, fw::Rectangle(texels.X * s, texels.Y * s, texels.Width * s, texels.Height * s), texels,
+                   fw::Color::White());
+    }
+    batch.End();
+}
+
+// The enlarged bloom onto the picture, each texel on its 2x2 block, over the lit runs; the part past
+// the picture's edge is cut by the viewport.
+void GameplayScreen::AddBloom(fw::SpriteBatch& batch, fw::Point area) {
+    if (!GlowHalfTarget) return;
+    batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::AddColour, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
+    constexpr int s = GlowHalfScaleDown;
+    for (const fw::Rectangle& run : LitRuns(glowBoxes_, area)) {
+        const fw::Rectangle texels = picture::Texels(run, s);
+        batch.Draw(GlowHalfTarget, fw::Rectangle(texels.X * s, texels.Y * s, texels.Width * s, texels.Height * s),
+                   texels, fw::Color::White());
+    }
+    batch.End();
+}
+
+}  // namespace game

@@ -1,0 +1,193 @@
+// The frame drawn: the level pass into the level image (or straight onto the back buffer), the glow
+// layer, then the composite of the two and the overlays.
+#include <memory>
+#include <string>
+
+#include "dialogue/DialogueQuery.h"
+#include "fw/Effect.h"
+#include "fw/GraphicsDevice.h"
+#include "fw/RenderTarget2D.h"
+#include "fw/SpriteBatch.h"
+#include "fw/VirtualGamepad.h"
+#include "gameplay/GameplayScreen.h"
+#include "gameplay/PictureTargets.h"
+#include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/LevelNames.h"
+#include "player/WeaponSelector.h"
+#include "shared/GameState.h"
+#include "shared/VirtualResolution.h"
+#include "world/AreaMap.h"
+
+namespace game {
+
+namespace {
+
+void DrawAreaMapImage(fw::SpriteBatch& batch) {
+    picture::TargetCleared(batch, GameState::AreaMapTarget);
+    batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
+    if (GameState::AreaMapInstance) GameState::AreaMapInstance->Draw(batch);
+    batch.End();
+}
+
+// The on-screen pad in back-buffer pixels over the whole screen, letterbox bars included.
+void DrawVirtualPad(fw::SpriteBatch& batch, VirtualResolution* resolution) {
+    if (resolution) resolution->SetFullViewport();
+    batch.Begin(fw::SpriteSortMode::FrontToBack, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
+    fw::VirtualGamepad::Draw(batch);
+    batch.End();
+    if (resolution) resolution->ApplySettings();
+}
+
+}  // namespace
+
+int GameplayScreen::CompositePass(int effectMode) {
+    if (effectMode == 3) return 2;
+    if (effectMode == 1 || effectMode == 2) return 1;
+    return 0;
+}
+
+void GameplayScreen::Draw(fw::SpriteBatch& batch) {
+    Level* level = GameState::CurrentLevel.get();
+    if (!level) return;
+
+    // Area map: redrawn only while the map view shows it; otherwise the target keeps its last image.
+    if (MapOpen()) DrawAreaMapImage(batch);
+
+    const bool plain = level->Name.find(levelname::LevelNamePartPlainA) != std::string::npos ||
+                       level->Name.find(levelname::LevelNamePartPlainB) != std::string::npos;
+    const int pass = plain || !GameState::CompositeEffect ? -1 : CompositePass(GameState::EffectPassMode);
+    fw::GraphicsDevice* device = batch.Device();
+    VirtualResolution* resolution = GameState::VirtualResolutionInstance.get();
+    // Where the composite lands one to one and only adds to the level image, the level is drawn
+    // straight onto the back buffer and what the composite adds is added only where something glows:
+    // a full-screen composite pass would write the same pixels.
+    const bool straight = DrawsStraight(device, pass);
+    if (straight) {
+        picture::ClearPicture(*device, resolution);
+    } else {
+        picture::TargetPicture(batch, GameState::LevelTarget, LevelReach);
+    }
+    DrawLevelPass(batch, *level);
+
+    const bool layerDrawn = DrawEntityLayer(batch);
+    if (pass >= 0 && DrawBloom(batch, pass, layerDrawn) && straight && pass == LitPass) EnlargeBloom(batch);
+
+    if (straight) {
+        device->SetRenderTarget(nullptr);
+        if (resolution) resolution->ApplySettings();
+        if (pass >= 0) AddGlowLayer(batch, pass);
+        DrawOverlays(batch);
+    } else {
+        DrawCompositePicture(batch, pass);
+    }
+
+    if (fw::VirtualGamepad::Visible) DrawVirtualPad(batch, resolution);
+}
+
+// Entity layer: frozen at its last image while paused, while the selector is held, while a bubble
+// shows and while the app is in the background. Answers whether it was drawn this frame.
+bool GameplayScreen::DrawEntityLayer(fw::SpriteBatch& batch) {
+    const bool active = !Owner || Owner->IsActive();
+    const bool selectorOpen = GameState::WeaponSelectorInstance && GameState::WeaponSelectorInstance->IsOpen;
+    const bool layerDrawn = active && !selectorOpen && !query::SpeechBubbleOpen() && !PauseOpen();
+    if (!layerDrawn) return false;
+    picture::TargetPicture(batch, GameState::EntityTarget, GlowReach);
+    glowBoxes_.clear();
+    batch.CollectBounds(&glowBoxes_);
+    Entities.Draw(batch);
+    batch.CollectBounds(nullptr);
+    return true;
+}
+
+// One to one, and either no composite, the plain one (level plus glow), or the lit one when the
+// effect has the bloom pass it reads.
+bool GameplayScreen::DrawsStraight(const fw::GraphicsDevice* device, int pass) const {
+    if (!device || GameState::CompositeScale != 1.0f) return false;
+    if (pass <= 0) return true;
+    const int passes = GameState::CompositeEffect ? GameState::CompositeEffect->PassCount() : 0;
+    return pass == LitPass && BloomPass(pass) < passes;
+}
+
+// The level image and the glow layer through the composite effect onto the back buffer, one to one
+// or through the composite target when the picture is scaled.
+void GameplayScreen::DrawCompositePicture(fw::SpriteBatch& batch, int pass) {
+    fw::GraphicsDevice* device = batch.Device();
+    VirtualResolution* resolution = GameState::VirtualResolutionInstance.get();
+    if (GameState::CompositeScale == 1.0f) {
+        // The composite lands one to one on the picture's viewport, which it covers with opaque
+        // pixels: drawn straight onto the back buffer, whose clear then touches only the bars.
+        if (device) {
+            device->SetRenderTarget(nullptr);
+            device->Clear(fw::Color::Black());
+        }
+        if (resolution) resolution->BeginDraw();
+        if (device && resolution && GameState::LevelTarget) device->CoverBackBuffer(resolution->Viewport.Bounds());
+        DrawComposite(batch, pass, fw::BlendState::Opaque);
+        DrawOverlays(batch);
+        return;
+    }
+    picture::TargetCleared(batch, GameState::CompositeTarget);
+    DrawComposite(batch, pass, fw::BlendState::AlphaBlend);
+    DrawOverlays(batch);
+    // The composite onto the back buffer's letterboxed virtual screen, scaled about its centre.
+    PresentComposite(batch, device);
+}
+
+// The level image through the effect pass that samples the entity layer (and its bloom). The level
+// image and the layer are read one to one, so nearest sampling gives the picture filtering would,
+// for less work; only the smaller bloom image is read filtered.
+void GameplayScreen::DrawComposite(fw::SpriteBatch& batch, int pass, fw::BlendState blend) {
+    if (pass == DarkPass && GameState::LevelTarget && BloomPass(pass) < GameState::CompositeEffect->PassCount())
+        return DrawDarkComposite(batch, blend);
+    batch.Begin(fw::SpriteSortMode::Immediate, blend, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
+                fw::RasterizerState::CullCounterClockwise);
+    if (pass >= 0) {
+        GameState::CompositeEffect->Parameters(asset::AssetCompositeGlowParameter).SetValue(GameState::EntityTarget);
+        auto& passes = GameState::CompositeEffect->CurrentTechnique().Passes();
+        if (static_cast<size_t>(pass) < passes.size()) passes[static_cast<size_t>(pass)].Apply();
+    }
+    if (GameState::LevelTarget) batch.Draw(GameState::LevelTarget, fw::Vector2(0.0f, 0.0f), fw::Color::White());
+    batch.End();
+}
+
+// The dark composite through the effect only where the glow's light reaches; elsewhere the level
+// image is just darkened, which the level drawn in the shade's colour gives.
+void GameplayScreen::DrawDarkComposite(fw::SpriteBatch& batch, fw::BlendState blend) {
+    const fw::Point area = picture::PictureArea(*GameState::LevelTarget, 0);
+    const fw::Color shade = fw::Color::FromInts(DarkShade, DarkShade, DarkShade);
+    batch.Begin(fw::SpriteSortMode::Immediate, blend, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
+                fw::RasterizerState::CullCounterClockwise);
+    GameState::CompositeEffect->Parameters(asset::AssetCompositeGlowParameter).SetValue(GameState::EntityTarget);
+    GameState::CompositeEffect->CurrentTechnique().Passes()[static_cast<size_t>(DarkPass)].Apply();
+    for (const fw::Rectangle& run : LitRuns(glowBoxes_, area)) batch.Draw(GameState::LevelTarget, run, run, shade);
+    batch.End();
+    batch.Begin(fw::SpriteSortMode::Deferred, blend, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
+                fw::RasterizerState::CullCounterClockwise);
+    for (const fw::Rectangle& run : LitRuns(glowBoxes_, area, false))
+        batch.Draw(GameState::LevelTarget, run, run, shade);
+    batch.End();
+}
+
+// What the composite adds to the level image, laid over the level drawn straight onto the back
+// buffer, one to one, only where it is not black: the glow layer's colour on the tiles where a glow
+// sprite was drawn (twice for the lit pass, which doubles it: each addition is clamped as the sum
+// would be), then for the lit pass its bloom, on the tiles the bloom reaches. Each is a plain
+// sprite draw of its image.
+void GameplayScreen::AddGlowLayer(fw::SpriteBatch& batch, int pass) {
+    const std::shared_ptr<fw::RenderTarget2D> glow = GameState::EntityTarget;
+    if (!glow || glowBoxes_.empty()) return;
+    const bool lit = pass == LitPass;
+    const fw::Point area = picture::PictureArea(*glow, 0);
+    const std::vector<fw::Rectangle> runs = TileRuns(glowBoxes_, area, GlowTile, 0);
+    batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::AddColour, fw::SamplerState::PointClamp,
+                fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
+    for (int times = lit ? 2 : 1; times > 0; --times)
+        for (const fw::Rectangle& run : runs) batch.Draw(glow, run, run, fw::Color::White());
+    batch.End();
+    if (lit) AddBloom(batch, area);
+}
+
+}  // namespace game
