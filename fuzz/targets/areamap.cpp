@@ -7,7 +7,7 @@
 #include "fw/SpriteBatch.h"
 #include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
-#include "world/MapView.h"
+#include "ui/MapView.h"
 
 EMBER_FUZZ_TARGET(areamap) {
     using game::MainGame;
@@ -22,7 +22,7 @@ EMBER_FUZZ_TARGET(areamap) {
     view.Step(16, fw::Vector2(0.0f, 0.0f), false, std::nullopt);
     fw::SpriteBatch batch(nullptr);
     batch.Begin();
-    map->Draw(batch);
+    map->Draw(batch, view.BlinkTimer);
     view.Draw(batch);
     batch.End();
     MainGame::AreaMapInstance.reset();

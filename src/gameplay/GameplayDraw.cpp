@@ -17,6 +17,7 @@
 #include "player/WeaponSelector.h"
 #include "shared/GameState.h"
 #include "shared/VirtualResolution.h"
+#include "ui/MapView.h"
 #include "world/AreaMap.h"
 
 namespace game {
@@ -27,7 +28,8 @@ void DrawAreaMapImage(fw::SpriteBatch& batch) {
     picture::TargetCleared(batch, GameState::AreaMapTarget);
     batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise);
-    if (GameState::AreaMapInstance) GameState::AreaMapInstance->Draw(batch);
+    const int blinkMs = GameState::MapViewInstance ? GameState::MapViewInstance->BlinkTimer : 0;
+    if (GameState::AreaMapInstance) GameState::AreaMapInstance->Draw(batch, blinkMs);
     batch.End();
 }
 

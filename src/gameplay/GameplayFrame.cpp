@@ -48,13 +48,13 @@
 #include "shared/InputState.h"
 #include "ui/CreditsSequence.h"
 #include "ui/Hud.h"
+#include "ui/MapView.h"
 #include "ui/PauseMenu.h"
 #include "ui/TitleLogo.h"
 #include "ui/TitleScreen.h"
 #include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
 #include "world/LevelEntry.h"
-#include "world/MapView.h"
 
 namespace game {
 

@@ -20,10 +20,10 @@
 #include "shared/GameState.h"
 #include "shared/InputState.h"
 #include "ui/CreditsSequence.h"
+#include "ui/MapView.h"
 #include "ui/PauseMenu.h"
 #include "world/AreaMap.h"
 #include "world/LevelReader.h"
-#include "world/MapView.h"
 
 namespace game {
 

@@ -37,10 +37,10 @@
 #include "shared/InputState.h"
 #include "ui/CreditsSequence.h"
 #include "ui/Hud.h"
+#include "ui/MapView.h"
 #include "ui/PauseMenu.h"
 #include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
-#include "world/MapView.h"
 
 namespace game {
 

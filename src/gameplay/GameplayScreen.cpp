@@ -7,9 +7,9 @@
 #include "gameplay/EditorMode.h"
 #include "names/AssetNames.h"
 #include "shared/GameState.h"
+#include "ui/MapView.h"
 #include "ui/PauseMenu.h"
 #include "ui/WarpMenu.h"
-#include "world/MapView.h"
 
 namespace game {
 

@@ -65,6 +65,7 @@
 #include "shell/SplashScreen.h"
 #include "ui/CreditsSequence.h"
 #include "ui/Hud.h"
+#include "ui/MapView.h"
 #include "ui/PauseMenu.h"
 #include "ui/Screen.h"
 #include "ui/TitleLogo.h"
@@ -72,7 +73,6 @@
 #include "ui/WarpMenu.h"
 #include "world/AreaMap.h"
 #include "world/LevelReader.h"
-#include "world/MapView.h"
 
 namespace game {
 

@@ -19,8 +19,8 @@
 #include "shared/InputState.h"
 #include "ui/AchievementsView.h"
 #include "ui/KeyDisplayNames.h"
+#include "ui/MapView.h"
 #include "ui/MenuVolume.h"
-#include "world/MapView.h"
 
 namespace game {
 

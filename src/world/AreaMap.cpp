@@ -15,7 +15,6 @@
 #include "names/KeyNames.h"
 #include "progress/ProgressRecord.h"
 #include "shared/GameState.h"
-#include "world/MapView.h"
 
 namespace game {
 
@@ -103,12 +102,11 @@ bool AreaMap::IsVisited(const MapRoom& room) {
     return room.Name && progress && progress->HasVisited(*room.Name);
 }
 
-void AreaMap::Draw(fw::SpriteBatch& batch) {
+void AreaMap::Draw(fw::SpriteBatch& batch, int blinkMs) {
     const std::shared_ptr<TextureRegistry> registry = GameState::TextureRegistryInstance;
     const std::shared_ptr<fw::Texture2D> lower = registry ? registry->Get(asset::AssetAreaMapLower) : nullptr;
     const std::shared_ptr<fw::Texture2D> upper = registry ? registry->Get(asset::AssetAreaMapUpper) : nullptr;
     const std::string levelName = GameState::CurrentLevelName();
-    const int blink = GameState::MapViewInstance ? GameState::MapViewInstance->BlinkTimer : 0;
     const fw::Vector2 origin(0.0f, 0.0f);
     auto picture = [&](const std::shared_ptr<fw::Texture2D>& texture, const MapRoom& room) {
         batch.Draw(texture, room.Position, Cells(room.Position, room.Size), fw::Color::White(), 0.0f, origin, 1.0f,
@@ -125,7 +123,7 @@ void AreaMap::Draw(fw::SpriteBatch& batch) {
         const bool current = IsCurrent(room, levelName);
         const bool objective = IsObjective(room);
         if (!current && !objective) continue;
-        const bool lit = blink > 400;
+        const bool lit = blinkMs > 400;
         std::optional<fw::Color> colour;
         if (current && objective)
             colour = lit ? green : yellow;

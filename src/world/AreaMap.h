@@ -37,8 +37,9 @@ public:
     static bool IsObjective(const MapRoom& room);
     static bool IsVisited(const MapRoom& room);
 
-    // Draws into the area-map target: the batch is begun by the caller, without a transform.
-    void Draw(fw::SpriteBatch& batch);
+    // Draws into the area-map target: the batch is begun by the caller, without a transform. The
+    // highlights blink on the map view's clock (ms within its second).
+    void Draw(fw::SpriteBatch& batch, int blinkMs);
 
     std::vector<MapRoom> Rooms;
     fw::Rectangle View{50, 50, 724, 273};  // X, Y: map cell at the view's centre; Width, Height: pan limits

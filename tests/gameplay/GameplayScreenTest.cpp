@@ -69,12 +69,12 @@
 #include "shared/VirtualResolution.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
+#include "ui/MapView.h"
 #include "ui/PauseMenu.h"
 #include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
 #include "world/AreaMap.h"
 #include "world/LevelEntry.h"
-#include "world/MapView.h"
 
 namespace game {
 namespace {

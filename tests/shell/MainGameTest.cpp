@@ -30,10 +30,10 @@
 #include "shell/SavePassphrase.h"
 #include "shell/SettingsFile.h"
 #include "shell/SlotFile.h"
+#include "ui/MapView.h"
 #include "ui/Screen.h"
 #include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
-#include "world/MapView.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include "names/TextNames.h"
 #include "progress/Achievements.h"
 #include "ui/AchievementsView.h"
+#include "ui/MapView.h"
 #include "ui/PauseMenu.h"
 #include "ui/UiTestSupport.h"
-#include "world/MapView.h"
 
 namespace game {
 namespace {

@@ -6,8 +6,8 @@
 #include "fw/Texture2D.h"
 #include "level/LevelTestSupport.h"
 #include "progress/ProgressRecord.h"
+#include "ui/MapView.h"
 #include "world/AreaMap.h"
-#include "world/MapView.h"
 
 namespace game {
 namespace {
@@ -115,11 +115,10 @@ TEST_F(AreaMapTest, RevealAndBlinkPasses) {
     };
     const Case cases[] = {{401, 2, fw::Color(20, 250, 20)}, {400, 0, fw::Color()}};
     for (const Case& c : cases) {
-        MainGame::MapViewInstance->BlinkTimer = c.blink;
         fw::SpriteBatch batch(nullptr);
         batch.SetRecording(true);
         batch.Begin();
-        map.Draw(batch);
+        map.Draw(batch, c.blink);
         batch.End();
         const auto& draws = batch.Recorded();
         // reveal: 3 rooms x 2 pictures; highlight pass: upper picture again for a and b, plus highlights

@@ -1,4 +1,4 @@
-#include "world/MapView.h"
+#include "ui/MapView.h"
 
 #include <algorithm>
 #include <cmath>

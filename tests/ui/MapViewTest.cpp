@@ -14,8 +14,8 @@
 #include "progress/ProgressRecord.h"
 #include "shared/InputState.h"
 #include "shell/MainGame.h"
+#include "ui/MapView.h"
 #include "world/AreaMap.h"
-#include "world/MapView.h"
 
 namespace game {
 namespace {
