@@ -40,7 +40,8 @@ public:
     }
 
     // One line a scene: frame median and p99, their share of a 60 Hz frame, the fill floor (the
-    // frame's shaded fragments and clears, each priced by a pass of its kind) and the frame over it;
+    // frame's shaded fragments and clears, each priced by a pass of its kind) and the frames over
+    // theirs;
     // "yes" when the scene keeps 60 frames a second (median within 16.7 ms, p99 within 25, within
     // 1.25x its floor). Then the real-time loops: draws a second and the p99 of a draw's interval.
     void PrintTables() const {
@@ -67,17 +68,19 @@ private:
 
     void PrintFrameTable() const {
         if (rows.empty()) return;
-        std::printf("\n%-52s %9s %9s %7s %10s %7s %8s %6s\n", "scene", "median_ms", "p99_ms", "share", "floor_ms",
-                    "x_floor", "sprites", "60fps");
+        std::printf("\n%-52s %9s %9s %7s %10s %7s %9s %8s %6s\n", "scene", "median_ms", "p99_ms", "share",
+                    "floor_ms", "x_floor", "med/floor", "sprites", "60fps");
         for (const TableRow& row : rows) {
             const double median = Figure(row, "median_ms");
             const double p99 = Figure(row, "p99_ms");
             const double floor = Figure(row, "fill_floor_ms");
-            const double ratio = floor > 0.0 ? median / floor : 0.0;
+            // x_floor: the median frame over its own floor; med/floor: the two medians' ratio.
+            const double ratio = Figure(row, "frame_over_floor");
+            const double medians = floor > 0.0 ? median / floor : 0.0;
             const bool keeps =
                 median <= bench::FrameMilliseconds && p99 <= P99Limit && floor > 0.0 && ratio <= FloorRatioLimit;
-            std::printf("%-52s %9.2f %9.2f %7.2f %10.2f %7.2f %8.0f %6s\n", row.Scene.c_str(), median, p99,
-                        median / bench::FrameMilliseconds, floor, ratio, Figure(row, "sprites_per_frame"),
+            std::printf("%-52s %9.2f %9.2f %7.2f %10.2f %7.2f %9.2f %8.0f %6s\n", row.Scene.c_str(), median, p99,
+                        median / bench::FrameMilliseconds, floor, ratio, medians, Figure(row, "sprites_per_frame"),
                         floor > 0.0 ? (keeps ? "yes" : "no") : "-");
         }
         std::fflush(stdout);

@@ -268,8 +268,11 @@ void ReportFrames(benchmark::State& state, const std::string& scene, const Frame
     const double passMedian = Median(r.Passes);
     const double clearMedian = Median(r.Clears);
     std::vector<double> floors;
-    for (size_t i = 0; i < r.Frames.size(); ++i)
+    std::vector<double> overFloor;
+    for (size_t i = 0; i < r.Frames.size(); ++i) {
         floors.push_back(r.Shaded[i] * passMedian + r.Cleared[i] * clearMedian);
+        if (floors.back() > 0.0) overFloor.push_back(r.Frames[i] / floors.back());
+    }
     state.counters["median_ms"] = median;
     state.counters["p99_ms"] = Percentile(r.Frames, 0.99);
     state.counters["share_of_16.7ms"] = median / bench::FrameMilliseconds;
@@ -278,6 +281,9 @@ void ReportFrames(benchmark::State& state, const std::string& scene, const Frame
     state.counters["clear_pass_ms"] = clearMedian;
     // What the frame cannot go below: its shaded fragments and its clears, each at its own price.
     state.counters["fill_floor_ms"] = Median(floors);
+    // Each frame against its own floor: a fight whose phases draw very different amounts would
+    // otherwise set the median frame of one phase against the median floor of another.
+    state.counters["frame_over_floor"] = Median(overFloor);
     state.counters["shaded_screens"] = Median(r.Shaded);
     state.counters["cleared_screens"] = Median(r.Cleared);
     state.counters["sprites_per_frame"] = r.Sprites / n;
