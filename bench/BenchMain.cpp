@@ -68,8 +68,8 @@ private:
 
     void PrintFrameTable() const {
         if (rows.empty()) return;
-        std::printf("\n%-52s %9s %9s %7s %10s %7s %9s %8s %6s\n", "scene", "median_ms", "p99_ms", "share",
-                    "floor_ms", "x_floor", "med/floor", "sprites", "60fps");
+        std::printf("\n%-52s %9s %9s %7s %10s %7s %9s %8s %6s\n", "scene", "median_ms", "p99_ms", "share", "floor_ms",
+                    "x_floor", "med/floor", "sprites", "60fps");
         for (const TableRow& row : rows) {
             const double median = Figure(row, "median_ms");
             const double p99 = Figure(row, "p99_ms");
