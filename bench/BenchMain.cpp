@@ -41,9 +41,8 @@ public:
 
     // One line a scene: frame median and p99, their share of a 60 Hz frame, the fill floor (the
     // frame's shaded fragments and clears, each priced by a pass of its kind) and the frames over
-    // theirs;
-    // "yes" when the scene keeps 60 frames a second (median within 16.7 ms, p99 within 25, within
-    // 1.25x its floor). Then the real-time loops: draws a second and the p99 of a draw's interval.
+    // their own floors; "yes" when the scene keeps 60 frames a second (median within 16.7 ms, p99
+    // within 25, the median frame within 1.25x its floor). Then the real-time loops: draws a second and the p99 of a draw's interval.
     void PrintTables() const {
         PrintFrameTable();
         PrintDrawRateTable();
