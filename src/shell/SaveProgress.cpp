@@ -65,13 +65,16 @@ struct ContinuePlace {
 
 // Where a continue of the slot starts: the last checkpoint reached; before any (or when its level
 // has no file) the current level at the player's arrival point, so that a slot never names a level
-// that cannot be loaded (nor the title's backdrop).
+// that cannot be loaded (nor one that is no room of play, as the title's backdrop).
+bool ContinuableLevel(const std::string& name) {
+    return SlotFile::IsPlayableLevelName(name) && Level::FileExists(name);
+}
+
 ContinuePlace PlaceToContinue(const ProgressRecord& record, const Player& player) {
-    if (record.CheckpointReached && Level::FileExists(record.CheckpointLevel))
+    if (record.CheckpointReached && ContinuableLevel(record.CheckpointLevel))
         return {record.CheckpointLevel, record.CheckpointPosition};
     const std::shared_ptr<Level> level = MainGame::CurrentLevel;
-    if (level && level->FileName() != levelname::LevelNameTitle && Level::FileExists(level->FileName()))
-        return {level->FileName(), player.Checkpoint};
+    if (level && ContinuableLevel(level->FileName())) return {level->FileName(), player.Checkpoint};
     return {record.CheckpointLevel, record.CheckpointPosition};
 }
 
@@ -184,17 +187,17 @@ bool CheckpointInsideItsLevel(const SlotData& stored) {
            checkpoint.Y >= static_cast<float>(playfield->Y) - CheckpointAboveTopMargin;
 }
 
-// A slot that may be continued: read in full, sealed by its digest, naming a level file inside the
+// A slot that may be continued: read in full, sealed by its digest, naming a room of play inside the
 // level folder and a checkpoint inside that level.
 bool Usable(const SlotReadResult& r) {
-    return r.Verified() && SlotFile::IsSafeLevelName(r.Data.CheckpointLevel) && CheckpointInsideItsLevel(r.Data);
+    return r.Verified() && SlotFile::IsPlayableLevelName(r.Data.CheckpointLevel) && CheckpointInsideItsLevel(r.Data);
 }
 
 // Why a read is not usable, for the log.
 std::string FailureLine(const SlotReadResult& r) {
     if (!r.Complete) return std::string(log::LogLoadFailed) + r.Error;
     if (!r.DigestMatches) return log::LogDigestMismatch;
-    if (!SlotFile::IsSafeLevelName(r.Data.CheckpointLevel)) return log::LogCheckpointLevelRejected;
+    if (!SlotFile::IsPlayableLevelName(r.Data.CheckpointLevel)) return log::LogCheckpointLevelRejected;
     return log::LogCheckpointOutsideLevel;
 }
 
@@ -210,23 +213,37 @@ void KeepSlotAside(int slot) {
     }
 }
 
+// The game slot 3 held, kept aside for a prepared start, goes back in its place: the start failed,
+// and the slot must not show empty while its game waits under another name.
+void PutBackSlot3(const std::string& kept) {
+    if (kept.empty()) return;
+    const std::string path = SaveFolder::SlotPath(3);
+    if (fw::Storage::Delete(path) && fw::Storage::Rename(kept, path)) {
+        fw::Log::Line(log::LogReplacedSlotBack);
+    } else {
+        fw::Log::Line(std::string(log::LogReplacedSlotKept) + kept + " (" + fw::Storage::LastError() + ")");
+    }
+}
+
 // Puts the prepared save's bytes in slot 3. The game slot 3 held goes first where no save writes
 // (a backup would be overwritten by the first save in play), and comes back when the write fails.
-bool ReplaceSlot3(const std::vector<uint8_t>& bytes) {
+// kept: where that game went (empty when slot 3 held none). Empty error when the bytes are in place.
+std::string ReplaceSlot3(const std::vector<uint8_t>& bytes, std::string& kept) {
     const std::string path = SaveFolder::SlotPath(3);
-    std::string kept;
+    kept.clear();
     if (fw::Storage::Exists(path)) {
         kept = SaveFolder::KeepAside(path, save::SuffixReplaced);
-        if (kept.empty()) return false;
+        if (kept.empty()) return "slot 3's game cannot be kept aside: " + fw::Storage::LastError();
     }
     if (!fw::Storage::ReplaceAtomic(path, bytes, "")) {
         const std::string error = fw::Storage::LastError();
-        if (!kept.empty()) fw::Storage::Rename(kept, path);
         fw::Log::Line(std::string(log::LogSaveFailed) + error);
-        return false;
+        PutBackSlot3(kept);
+        kept.clear();
+        return error.empty() ? std::string("slot 3 cannot be written") : error;
     }
     if (!kept.empty()) fw::Log::Line(std::string(log::LogReplacedSlotKept) + kept);
-    return true;
+    return {};
 }
 
 }  // namespace
@@ -417,7 +434,8 @@ bool GameState::ReadPreparedSave(const std::string& fileName, std::string& check
     if (!path.empty() && fw::Storage::ReadAllBytes(path, bytes)) read = SlotFile::Read(bytes, SavePassphrase::Get());
     constexpr int CompletionField = 3;
     constexpr int CheckpointLevelField = 24;
-    if (read.FieldsRead < CheckpointLevelField || !SlotFile::IsSafeLevelName(read.Data.CheckpointLevel)) return false;
+    if (read.FieldsRead < CheckpointLevelField || !SlotFile::IsPlayableLevelName(read.Data.CheckpointLevel))
+        return false;
     checkpointLevel = read.Data.CheckpointLevel;
     completion = read.Data.Summary[CompletionField - 1];
     return true;
@@ -454,13 +472,12 @@ std::string GameState::StartFromSlot(const std::string& fileName) {
         }
     }
     if (problem.empty() && (!ProgressRecordInstance || !PlayerInstance)) problem = "the game's state is not loaded";
+    std::string kept;
     if (problem.empty()) {
         std::lock_guard<std::mutex> lock(gSaveMutex);
         fw::Storage::EnsureDocumentsFolder();
-        if (!ReplaceSlot3(bytes)) {
-            problem = fw::Storage::LastError();
-            shown = text::TextPreparedNotWritten;
-        }
+        problem = ReplaceSlot3(bytes, kept);
+        if (!problem.empty()) shown = text::TextPreparedNotWritten;
     }
     if (!problem.empty()) {
         fw::Log::Line(std::string(log::LogPreparedSaveUnusable) + fileName + " (" + problem + ")");
@@ -473,7 +490,12 @@ std::string GameState::StartFromSlot(const std::string& fileName) {
     Player& player = *PlayerInstance;
     ResetForSlotLoad();
     LoadSlot();
-    if (LoadFailed) return text::TextPreparedDamaged;  // the copy changed under us; the title screen stays
+    if (LoadFailed) {
+        // The copy changed under us: the title screen stays, and so does the game slot 3 held.
+        std::lock_guard<std::mutex> lock(gSaveMutex);
+        PutBackSlot3(kept);
+        return text::TextPreparedDamaged;
+    }
 
     player.MaxHealth += 20;
     player.Health += 20;

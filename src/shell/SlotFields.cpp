@@ -5,6 +5,7 @@
 #include <iterator>
 #include <memory>
 #include <stdexcept>
+#include <unordered_set>
 #include <utility>
 
 #include "fw/Log.h"
@@ -258,7 +259,7 @@ void AddClockAndPlayer(std::vector<SlotField>& fields) {
 }
 
 // Fields 22 to 27: where a continue starts, and the story's progress. A checkpoint level that could
-// leave the level folder is not stored.
+// leave the level folder, or that is no room of play, is not stored.
 void AddCheckpointAndStory(std::vector<SlotField>& fields) {
     fields.insert(fields.end(),
                   {
@@ -271,7 +272,7 @@ void AddCheckpointAndStory(std::vector<SlotField>& fields) {
                       Text("checkpoint level", &SlotData::CheckpointLevel,
                            {[](const SlotPlay& p) { return p.ContinueLevel; },
                             [](SlotPlay& p, const std::string& level) {
-                                if (!SlotFile::IsSafeLevelName(level)) return;
+                                if (!SlotFile::IsPlayableLevelName(level)) return;
                                 p.Record.CheckpointLevel = level;
                                 p.Record.CheckpointReached = true;
                             }}),
@@ -378,12 +379,15 @@ Home<std::vector<std::string>> HeldWeapons() {
             }};
 }
 
-// The level behind the title screen is already recorded when a slot is read: one entry per name.
+// The level behind the title screen is already recorded when a slot is read: one entry per name, the
+// first kept. The names met so far are looked up in a set, so a slot of many rooms reads in one pass.
 Home<std::vector<std::string>> VisitedLevels() {
     return {[](const SlotPlay& p) { return p.Record.VisitedLevels; },
             [](SlotPlay& p, const std::vector<std::string>& levels) {
+                std::vector<std::string>& visited = p.Record.VisitedLevels;
+                std::unordered_set<std::string> seen(visited.begin(), visited.end());
                 for (const std::string& level : levels)
-                    if (!p.Record.HasVisited(level)) p.Record.VisitedLevels.push_back(level);
+                    if (seen.insert(level).second) visited.push_back(level);
             }};
 }
 

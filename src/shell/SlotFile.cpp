@@ -6,7 +6,9 @@
 
 #include "fw/BinaryWriter.h"
 #include "fw/Crypto.h"
+#include "level/Level.h"
 #include "level/LevelValues.h"
+#include "names/LevelNames.h"
 #include "names/SaveNames.h"
 #include "names/StoryBeat.h"
 #include "shell/SlotFields.h"
@@ -135,6 +137,14 @@ bool SlotFile::IsSafeLevelName(const std::string& name) {
     for (unsigned char c : name) {
         if (c == '/' || c == '\\' || c == ':' || c < 0x20 || c == 0x7F) return false;
     }
+    return true;
+}
+
+bool SlotFile::IsPlayableLevelName(const std::string& name) {
+    if (!IsSafeLevelName(name)) return false;
+    const std::string file = Level::WithSuffix(name);
+    for (const char* notPlay : {levelname::LevelNameTitle, levelname::LevelNameDevStart, levelname::LevelNameEditor})
+        if (file == Level::WithSuffix(notPlay)) return false;
     return true;
 }
 

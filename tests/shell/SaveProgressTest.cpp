@@ -1,12 +1,14 @@
 // Saving, continuing and starting slots through MainGame, against a temporary documents folder.
 #include <atomic>
 #include <cctype>
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <limits>
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <unistd.h>
 
 #include "dialogue/FlightSequence.h"
@@ -61,7 +63,9 @@ protected:
         // The levels the slots here continue in must have files (a continue is refused otherwise);
         // their contents are not read.
         fs::create_directories(root_ / "content" / "maps");
-        for (const char* level : {levelname::LevelNameGateRoom, levelname::LevelNameWaveRoom})
+        // The title's, the developer's and the editor's levels have files too, and are no room of play.
+        for (const char* level : {levelname::LevelNameGateRoom, levelname::LevelNameWaveRoom, levelname::LevelNameTitle,
+                                  levelname::LevelNameDevStart, "editor.tmx"})
             std::ofstream(root_ / "content" / "maps" / level) << "<map/>";
         fw::Storage::SetDocumentsFolder((root_ / "docs").string());
         content_ = std::make_unique<fw::ContentManager>((root_ / "content").string());
@@ -449,6 +453,131 @@ TEST_F(SaveProgressTest, CheckpointLevelOutsideTheLevelFolderFailsTheLoad) {
     }
 }
 
+// A slot whose continue would start in a level that is no room of play is refused as a damaged
+// checkpoint is: the load fails with the same log line and the record keeps its own checkpoint.
+TEST_F(SaveProgressTest, ACheckpointLevelThatIsNoRoomOfPlayFailsTheLoad) {
+    for (const char* level :
+         {levelname::LevelNameTitle, "title", levelname::LevelNameDevStart, "editor", "editor.tmx"}) {
+        SCOPED_TRACE(level);
+        SlotData d;
+        d.CheckpointLevel = level;
+        d.CheckpointMarker = ProgressCheckpointMark;
+        d.StoryProgress = 30;
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), SlotFile::Write(d, SavePassphrase::Get())));
+        ForgetEverything();
+        log_.clear();
+        const std::string before = Record().CheckpointLevel;
+        EXPECT_FALSE(MainGame::SlotLoadable(1));
+        MainGame::LoadSlot();
+        EXPECT_TRUE(MainGame::LoadFailed);
+        EXPECT_TRUE(Logged(log::LogCheckpointLevelRejected));
+        EXPECT_EQ(Record().CheckpointLevel, before);
+        EXPECT_FALSE(Record().CheckpointReached);
+    }
+}
+
+// The visited rooms come back one entry per name, the first kept, whatever the file repeats and
+// whatever the level behind the title recorded first; a continue and a save in turn never grow them.
+TEST_F(SaveProgressTest, VisitedLevelsReadBackOneEntryPerName) {
+    const std::string title = levelname::LevelNameTitle;
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Recorded;  // by the level behind the title, before the read
+        std::vector<std::string> Stored;
+        std::vector<std::string> Expected;
+    };
+    const Case cases[] = {
+        {"distinct", {}, {"a.tmx", "b.tmx"}, {"a.tmx", "b.tmx"}},
+        {"a name twice", {}, {"a.tmx", "b.tmx", "a.tmx", "b.tmx"}, {"a.tmx", "b.tmx"}},
+        {"the title's level recorded first", {title}, {"a.tmx", title}, {title, "a.tmx"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SlotData d;
+        d.CheckpointLevel = levelname::LevelNameGateRoom;
+        d.CheckpointMarker = ProgressCheckpointMark;
+        d.StoryProgress = 20;
+        d.VisitedLevels = c.Stored;
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), SlotFile::Write(d, SavePassphrase::Get())));
+        for (int round = 1; round <= 3; ++round) {
+            SCOPED_TRACE(round);
+            ForgetEverything();
+            Record().VisitedLevels = c.Recorded;
+            MainGame::LoadSlot();
+            ASSERT_FALSE(MainGame::LoadFailed);
+            EXPECT_EQ(Record().VisitedLevels, c.Expected);
+            ASSERT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Written);
+        }
+    }
+}
+
+// The least each of the player's values may hold when a slot is read: a maximum health of 0 would
+// start him dead. A value below it is raised to it, with a log line.
+TEST_F(SaveProgressTest, ThePlayersValuesAreRaisedToTheirLeastWhenRead) {
+    struct Case {
+        const char* Name;
+        int SlotData::*Stored;
+        int Player::*InPlay;
+        int Read;
+        int Expected;
+    };
+    const Case cases[] = {
+        {"maximum health 0", &SlotData::MaxHealth, &Player::MaxHealth, 0, 1},
+        {"maximum health below 0", &SlotData::MaxHealth, &Player::MaxHealth, -4, 1},
+        {"maximum energy 0", &SlotData::MaxEnergy, &Player::MaxEnergy, 0, 0},
+        {"maximum energy below 0", &SlotData::MaxEnergy, &Player::MaxEnergy, -1, 0},
+        {"maximum throwables below 0", &SlotData::MaxThrowables, &Player::MaxThrowables, -1, 0},
+        {"lives below 0", &SlotData::Lives, &Player::Lives, -3, 0},
+        {"money below 0", &SlotData::Money, &Player::Money, -3, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SlotData d;
+        d.CheckpointLevel = levelname::LevelNameGateRoom;
+        d.StoryProgress = 20;
+        d.Lives = 5;
+        d.MaxHealth = 10;
+        d.MaxEnergy = 4;
+        d.MaxThrowables = 2;
+        d.*c.Stored = c.Read;
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), SlotFile::Write(d, SavePassphrase::Get())));
+        ForgetEverything();
+        log_.clear();
+        MainGame::LoadSlot();
+        ASSERT_FALSE(MainGame::LoadFailed);
+        EXPECT_EQ(ThePlayer().*c.InPlay, c.Expected);
+        EXPECT_EQ(Logged(log::LogSlotValueClamped), c.Read != c.Expected);
+    }
+}
+
+// A continue takes the slot's checkpoint as the one reached: a save made before the player reaches
+// another names it again, not the level he happens to be in nor the point he arrived at.
+TEST_F(SaveProgressTest, AContinuedSlotsCheckpointIsTheOneItsNextSaveNames) {
+    SlotData d;
+    d.CheckpointLevel = levelname::LevelNameGateRoom;
+    d.CheckpointX = 447;
+    d.CheckpointY = 1280;
+    d.CheckpointMarker = ProgressCheckpointMark;
+    d.StoryProgress = 20;
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), SlotFile::Write(d, SavePassphrase::Get())));
+    ForgetEverything();
+    MainGame::LoadSlot();
+    ASSERT_FALSE(MainGame::LoadFailed);
+    EXPECT_TRUE(Record().CheckpointReached);
+
+    auto elsewhere = std::make_shared<Level>();
+    elsewhere->Name = levelname::LevelNameWaveRoom;
+    MainGame::CurrentLevel = elsewhere;
+    ThePlayer().Checkpoint = {64.0f, 128.0f};
+    ASSERT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Written);
+    const SlotReadResult saved = SlotFile::Read(Bytes(SlotPath(1)), SavePassphrase::Get());
+    ASSERT_TRUE(saved.Verified());
+    EXPECT_EQ(saved.Data.CheckpointLevel, levelname::LevelNameGateRoom);
+    EXPECT_EQ(saved.Data.CheckpointX, 447);
+    EXPECT_EQ(saved.Data.CheckpointY, 1280);
+    MainGame::CurrentLevel.reset();
+}
+
 TEST_F(SaveProgressTest, MissingOrShortSlotFailsTheLoad) {
     MainGame::LoadSlot();
     EXPECT_TRUE(MainGame::LoadFailed);
@@ -585,6 +714,51 @@ TEST_F(StartFromSlotTest, TheKitAPreparedStartGivesIsTheKitItsContinueBringsBack
         EXPECT_EQ(ThePlayer().JumpAbility, c.Jump);
         EXPECT_EQ(ThePlayer().HasChargeShot, c.ChargeShot);
     }
+}
+
+// While one lives, no file of this process may grow past `bytes`: a write beyond fails as on a full
+// disk (the signal such a write raises is ignored meanwhile). Renames and deletes still work.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes) {
+        ::getrlimit(RLIMIT_FSIZE, &before_);
+        signalBefore_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = before_;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit() {
+        ::setrlimit(RLIMIT_FSIZE, &before_);
+        std::signal(SIGXFSZ, signalBefore_);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit before_{};
+    void (*signalBefore_)(int) = nullptr;
+};
+
+constexpr rlim_t kNoSlotFits = 16;  // bytes: less than any slot file
+
+// A prepared start whose write fails leaves slot 3 as it was: the game it held, moved aside for the
+// start, is back under its own name, and the slot still shows it.
+TEST_F(StartFromSlotTest, APreparedStartWhoseWriteFailsPutsSlot3sGameBack) {
+    const std::vector<uint8_t> oldSlot3 = PreparedSlot(40);
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(3), oldSlot3));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("chapter2.sav"), PreparedSlot(26)));
+    MainGame::CurrentSlot = 1;
+    {
+        const FileSizeLimit full(kNoSlotFits);
+        EXPECT_EQ(MainGame::StartFromSlot("chapter2.sav"), text::TextPreparedNotWritten);
+    }
+    EXPECT_TRUE(MainGame::LoadFailed);
+    EXPECT_EQ(MainGame::CurrentSlot, 1);
+    EXPECT_EQ(Bytes(SlotPath(3)), oldSlot3);
+    EXPECT_FALSE(fs::exists(SlotPath(3) + save::SuffixReplaced));
+    EXPECT_TRUE(Logged(log::LogReplacedSlotBack));
+    MainGame::LoadProgress();
+    EXPECT_TRUE(MainGame::SlotSummaries[2].Exists);
 }
 
 // ---- Damaged, huge and misplaced files ----------------------------------------------------------
@@ -759,6 +933,7 @@ TEST_F(SaveProgressTest, TheSlotNamesAPlaceAContinueCanLoad) {
         {"reached checkpoint", true, levelname::LevelNameGateRoom, levelname::LevelNameGateRoom, 447, 1280},
         {"reached checkpoint whose level has no file", true, "no_such_room.tmx", here, 300, 400},
         {"no checkpoint yet", false, levelname::LevelNameGateRoom, here, 300, 400},
+        {"reached checkpoint in a level that is no room of play", true, levelname::LevelNameTitle, here, 300, 400},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
