@@ -36,6 +36,7 @@ inline constexpr const char* LogAchievementsSetAside = "unreadable achievements 
 inline constexpr const char* LogSettingsSetAside = "unreadable settings file kept as ";
 inline constexpr const char* LogCheckpointOutsideLevel = "slot's checkpoint lies outside its level's playfield";
 inline constexpr const char* LogFileTooLarge = "file refused, too large for what it holds: ";
+inline constexpr const char* LogSlotTooLarge = "the slot would be larger than a slot file may be: ";
 inline constexpr const char* LogReplacedSlotKept = "the game slot 3 held is kept as ";
 inline constexpr const char* LogReplacedSlotBack = "the start failed; the game slot 3 held is back in its place";
 inline constexpr const char* LogHealthDropCheck = "health drop check";

@@ -270,6 +270,11 @@ GameState::SaveOutcome GameState::SaveProgress() {
             const std::string path = SaveFolder::SlotPath(slot);
             fw::Log::Line(std::string(log::LogSaveTempPath) + path);
             std::vector<uint8_t> bytes = SlotFile::Write(GatherSlot(LocalTimeNow()), SavePassphrase::Get());
+            // The older slot, which its reader takes, stays rather than one it would refuse.
+            if (bytes.size() > SlotFile::MaxFileBytes) {
+                throw std::runtime_error(std::string(log::LogSlotTooLarge) + std::to_string(bytes.size()) +
+                                         " bytes, more than " + std::to_string(SlotFile::MaxFileBytes));
+            }
             if (!fw::Storage::EnsureDocumentsFolder()) throw std::runtime_error(fw::Storage::LastError());
             // A temporary file an older run left behind goes first.
             fw::Storage::Delete(SaveFolder::SlotTempPath(slot));

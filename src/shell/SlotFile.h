@@ -67,8 +67,9 @@ public:
     // counter, the statistics. note gets one line per changed value.
     static void ClampToValidRanges(SlotData& data, const std::function<void(const std::string&)>& note);
 
-    // The largest slot file read: a finished game's slot is a few kilobytes, and a larger file is
-    // damaged or hostile (read whole, it would take the memory it claims).
+    // The largest slot file read, and written: a finished game's slot is a few kilobytes, and a
+    // larger file is damaged or hostile (read whole, it would take the memory it claims). A save
+    // that would write more is refused, so the game never writes a slot its own reader refuses.
     static constexpr size_t MaxFileBytes = size_t{1} << 20;
 
     // The valid ranges.

@@ -578,6 +578,54 @@ TEST_F(SaveProgressTest, AContinuedSlotsCheckpointIsTheOneItsNextSaveNames) {
     MainGame::CurrentLevel.reset();
 }
 
+// A sound slot of many distinct visited rooms, no more than `bytes` long and less than one room
+// shorter.
+std::vector<uint8_t> SlotOfVisitedRooms(size_t bytes) {
+    SlotData d;
+    d.CheckpointLevel = levelname::LevelNameGateRoom;
+    d.CheckpointMarker = ProgressCheckpointMark;
+    d.StoryProgress = 20;
+    d.MaxHealth = 10;
+    const size_t bare = SlotFile::Write(d, SavePassphrase::Get()).size();
+    d.VisitedLevels = {"room_000000.tmx"};
+    const size_t perRoom = SlotFile::Write(d, SavePassphrase::Get()).size() - bare;
+    d.VisitedLevels.clear();
+    for (size_t n = 0; bare + (n + 1) * perRoom <= bytes; ++n) {
+        const std::string number = std::to_string(1000000 + n).substr(1);
+        d.VisitedLevels.push_back("room_" + number + ".tmx");
+    }
+    return SlotFile::Write(d, SavePassphrase::Get());
+}
+
+// The reader takes a slot file of up to its limit: the writer never writes a larger one. A save that
+// would is refused with a log line and the HUD's notice, and the slot the reader takes stays, with
+// its backup, for the next continue.
+TEST_F(SaveProgressTest, ASaveTheReaderWouldRefuseIsNotWritten) {
+    const std::vector<uint8_t> full = SlotOfVisitedRooms(SlotFile::MaxFileBytes);
+    ASSERT_LE(full.size(), SlotFile::MaxFileBytes);
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), full));
+    const std::vector<uint8_t> backup = {1, 2, 3};
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::BackupPath(1), backup));
+    ForgetEverything();
+    MainGame::LoadSlot();
+    ASSERT_FALSE(MainGame::LoadFailed);
+    MainGame::TakeSaveFailure();
+
+    Record().VisitedLevels.push_back("one_room_more.tmx");  // as a level load records it
+    log_.clear();
+    EXPECT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Failed);
+    EXPECT_TRUE(Logged(log::LogSlotTooLarge));
+    EXPECT_TRUE(MainGame::TakeSaveFailure());
+    EXPECT_EQ(Bytes(SlotPath(1)), full);
+    EXPECT_EQ(Bytes(SaveFolder::BackupPath(1)), backup);
+
+    ForgetEverything();
+    log_.clear();
+    MainGame::LoadSlot();
+    EXPECT_FALSE(MainGame::LoadFailed);
+    EXPECT_FALSE(Logged(log::LogBackupRestored));
+}
+
 TEST_F(SaveProgressTest, MissingOrShortSlotFailsTheLoad) {
     MainGame::LoadSlot();
     EXPECT_TRUE(MainGame::LoadFailed);
