@@ -110,11 +110,10 @@ void DialogueBox::Draw(fw::SpriteBatch& batch) {
     const DialogueLine line = InView(Lines.front());
     dialoguedraw::Panel p = dialoguedraw::Lay(line, TextOffset, Revealed, true);
     p.W += tune::IconRoomX;
-    dialoguedraw::KeepInView(p);
+    dialoguedraw::KeepInView(p, dialoguedraw::ReachBelow(TailTexture, true));
     dialoguedraw::DrawPanel(batch, p, line, dialoguedraw::MainDepths());
-    const fw::Vector2 tailAt = SpeakerLeft
-                                   ? fw::Vector2(static_cast<float>(static_cast<int>(line.Anchor.X) - 24), p.TailY)
-                                   : fw::Vector2(static_cast<float>(static_cast<int>(line.Anchor.X) + 64), p.TailY);
+    const int tailX = static_cast<int>(line.Anchor.X) + (SpeakerLeft ? -24 : 64);
+    const fw::Vector2 tailAt(dialoguedraw::TailXInView(p, static_cast<float>(tailX), TailTexture), p.TailY);
     dialoguedraw::DrawTail(batch, TailTexture, tailAt, SpeakerLeft, Fade, dialoguedraw::MainDepths().Tail);
     if (Fade > tune::FadeOpenBelow && Revealed > static_cast<int>(Lines.front().Text.size()) - tune::IconHiddenChars)
         dialoguedraw::DrawContinueIcon(batch, p, Fade);

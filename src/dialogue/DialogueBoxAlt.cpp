@@ -76,9 +76,10 @@ void DialogueBoxAlt::Draw(fw::SpriteBatch& batch) {
     if (Fade <= 0 || Lines.empty()) return;
     const DialogueLine& head = Lines.front();
     dialoguedraw::Panel p = dialoguedraw::Lay(head, TextOffset, Revealed, false);
-    dialoguedraw::KeepInView(p);
+    dialoguedraw::KeepInView(p, dialoguedraw::ReachBelow(TailTexture, false));
     dialoguedraw::DrawPanel(batch, p, head, dialoguedraw::AltDepths());
-    const fw::Vector2 tailAt(head.Anchor.X + (SpeakerLeft ? -24.0f : 64.0f), p.TailY);
+    const float tailX = head.Anchor.X + (SpeakerLeft ? -24.0f : 64.0f);
+    const fw::Vector2 tailAt(dialoguedraw::TailXInView(p, tailX, TailTexture), p.TailY);
     dialoguedraw::DrawTail(batch, TailTexture, tailAt, SpeakerLeft, Fade, dialoguedraw::AltDepths().Tail);
 }
 

@@ -1,5 +1,6 @@
 #include "dialogue/DialogueDraw.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "combat/EffectSupport.h"
@@ -8,6 +9,7 @@
 #include "dialogue/Typewriter.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
+#include "fw/Texture2D.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
@@ -19,8 +21,24 @@ namespace tune = dialoguetuning;
 namespace {
 
 constexpr float TailScale = 4.0f;
-constexpr float ViewMargin = 8.0f;  // a panel kept in view stays this far inside its edges
+constexpr float TailGapY = 4.0f;       // the pointer hangs this far below the panel's text area
+constexpr float ViewMargin = 8.0f;     // a panel kept in view stays this far inside the picture's edges
+constexpr float OutlineX = 4.0f;       // the panel's outline reaches this far past its sides
+constexpr float OutlineY = 8.0f;       // ... and this far past its top and bottom
+constexpr float FinishedLift = 16.0f;  // a finished line's panel stands this far above its laid-out corner
 constexpr float DialogueIconDepth = 101.312f;
+
+// The continue icon: a sheet cell, its centre this far in from the panel's right edge and up from the
+// laid-out text's bottom, by input style.
+constexpr float IconCell = 16.0f;
+constexpr float IconInsetX = 40.0f;
+constexpr float IconUpTouch = 4.0f;
+constexpr float IconUpKeys = 10.0f;
+constexpr float IconScaleTouch = 4.0f;
+constexpr float IconScaleKeys = 3.0f;
+
+// How far the icon reaches below a finished panel's text area.
+constexpr float IconReach(float up, float scale) { return FinishedLift - up + IconCell / 2.0f * scale; }
 const fw::Color Grey(100, 100, 100);
 
 void FillBox(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at, int w, int h,
@@ -56,36 +74,49 @@ Panel Lay(const DialogueLine& line, fw::Vector2 textOffset, int& revealed, bool 
     else
         p.P = line.Anchor + textOffset;
     const int whole = fw::Trunc(typewriter::Measure(font, text).Y);
-    p.Dy = p.H < whole ? static_cast<float>(whole - p.H) : -16.0f;
+    p.Dy = p.H < whole ? static_cast<float>(whole - p.H) : -FinishedLift;
     p.Q = p.P + fw::Vector2(0.0f, p.Dy);
-    p.TailY = p.P.Y + static_cast<float>(p.H) + 4.0f + p.Dy;
+    p.TailY = p.P.Y + static_cast<float>(p.H) + TailGapY + p.Dy;
     return p;
 }
 
-void KeepInView(Panel& p) {
+fw::Vector2 ShiftIntoPicture(float left, float top, float right, float bottom) {
     const std::shared_ptr<Camera> camera = GameState::CameraInstance;
-    if (!camera || camera->View.Width <= 0 || camera->View.Height <= 0) return;  // no view laid out yet
-    const fw::Rectangle& v = camera->View;
-    const float viewLeft = static_cast<float>(v.X) + ViewMargin;
-    const float viewRight = static_cast<float>(v.X + v.Width) - ViewMargin;
-    const float viewTop = static_cast<float>(v.Y) + ViewMargin;
-    const float viewBottom = static_cast<float>(v.Y + v.Height) - ViewMargin;
-    // The panel's outline reaches 4 units past its sides and 8 past its top and bottom.
-    const float left = p.Q.X - 4.0f;
-    const float right = p.Q.X + static_cast<float>(p.W) + 4.0f;
-    const float top = p.Q.Y - 8.0f;
-    const float bottom = p.Q.Y + static_cast<float>(p.H) + 8.0f;
-    float dx = 0.0f;
-    if (right > viewRight) dx = viewRight - right;
-    if (left + dx < viewLeft) dx = viewLeft - left;
-    float dy = 0.0f;
-    if (bottom > viewBottom) dy = viewBottom - bottom;
-    if (top + dy < viewTop) dy = viewTop - top;
-    dx = std::trunc(dx);
-    dy = std::trunc(dy);
-    p.P += fw::Vector2(dx, dy);
-    p.Q += fw::Vector2(dx, dy);
-    p.TailY += dy;
+    if (!camera) return {0.0f, 0.0f};
+    const fw::Rectangle v = camera->PictureArea();
+    if (v.Width <= 0 || v.Height <= 0) return {0.0f, 0.0f};
+    const auto shift = [](float low, float high, float viewLow, float viewHigh) {
+        float d = 0.0f;
+        if (high > viewHigh) d = viewHigh - high;
+        if (low + d < viewLow) d = viewLow - low;
+        return std::trunc(d);
+    };
+    return {shift(left, right, static_cast<float>(v.X) + ViewMargin, static_cast<float>(v.X + v.Width) - ViewMargin),
+            shift(top, bottom, static_cast<float>(v.Y) + ViewMargin, static_cast<float>(v.Y + v.Height) - ViewMargin)};
+}
+
+float ReachBelow(const std::shared_ptr<fw::Texture2D>& tail, bool continueIcon) {
+    float reach = OutlineY;
+    if (tail) reach = std::max(reach, TailGapY + static_cast<float>(tail->Height()) * TailScale);
+    if (continueIcon)
+        reach = std::max({reach, IconReach(IconUpTouch, IconScaleTouch), IconReach(IconUpKeys, IconScaleKeys)});
+    return reach;
+}
+
+void KeepInView(Panel& p, float reachBelow) {
+    const fw::Vector2 d =
+        ShiftIntoPicture(p.Q.X - OutlineX, p.Q.Y - OutlineY, p.Q.X + static_cast<float>(p.W) + OutlineX,
+                         p.Q.Y + static_cast<float>(p.H) + reachBelow);
+    p.P += d;
+    p.Q += d;
+    p.TailY += d.Y;
+}
+
+float TailXInView(const Panel& p, float x, const std::shared_ptr<fw::Texture2D>& tail) {
+    const float width = tail ? static_cast<float>(tail->Width()) * TailScale : 0.0f;
+    // Under the panel first, then inside the picture.
+    const float underPanel = std::clamp(x, p.Q.X, std::max(p.Q.X, p.Q.X + static_cast<float>(p.W) - width));
+    return underPanel + ShiftIntoPicture(underPanel, 0.0f, underPanel + width, 0.0f).X;
 }
 
 void DrawPanel(fw::SpriteBatch& batch, const Panel& p, const DialogueLine& line, const Depths& d) {
@@ -123,10 +154,12 @@ void DrawTail(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& tail
 
 void DrawContinueIcon(fw::SpriteBatch& batch, const Panel& p, int alpha) {
     const bool touch = InputState::PadActive;
-    const fw::Vector2 at = p.P + fw::Vector2(static_cast<float>(p.W - 40), static_cast<float>(p.H - (touch ? 4 : 10)));
+    const fw::Vector2 at = p.P + fw::Vector2(static_cast<float>(p.W) - IconInsetX,
+                                             static_cast<float>(p.H) - (touch ? IconUpTouch : IconUpKeys));
     const fw::Rectangle cell = touch ? fw::Rectangle(32, 32, 16, 16) : fw::Rectangle(144, 48, 16, 16);
     batch.Draw(GameState::PauseButtonTexture, at, cell, fw::Color::FromInts(255, 255, 255, alpha), 0.0f,
-               fw::Vector2(8.0f, 8.0f), touch ? 4.0f : 3.0f, fw::SpriteEffects::None, DialogueIconDepth);
+               fw::Vector2(IconCell / 2.0f, IconCell / 2.0f), touch ? IconScaleTouch : IconScaleKeys,
+               fw::SpriteEffects::None, DialogueIconDepth);
 }
 
 }  // namespace game::dialoguedraw

@@ -47,10 +47,19 @@ fw::Vector2 OffsetFor(const std::string& text);
 // Lays the panel out; clamps `revealed` to the text. The main box adds the anchor and the offset as
 // whole numbers (truncate), the alternate box as they are.
 Panel Lay(const DialogueLine& line, fw::Vector2 textOffset, int& revealed, bool truncate);
+// The whole-unit shift that brings the box (left, top)-(right, bottom), in world units, inside the
+// picture the camera shows, a margin in from its edges: as little as it takes, and none while no view
+// is laid out. A box too large for the picture keeps its left and top edges in it.
+fw::Vector2 ShiftIntoPicture(float left, float top, float right, float bottom);
+// How far below the panel's text area the box's lowest piece reaches: the outline, the pointer and,
+// for the main box, the continue icon (counted whether it shows yet or not, so the box holds still).
+float ReachBelow(const std::shared_ptr<fw::Texture2D>& tail, bool continueIcon);
 // Moves a laid-out panel (and its pointer's height) as little as it takes to lie wholly inside the
-// camera's view, so a speaker near the picture's edge still gets a box the player can read. A view
-// too small for the panel keeps its left and top edges in view.
-void KeepInView(Panel& panel);
+// picture, `reachBelow` (ReachBelow) included, so a speaker near the picture's edge still gets a box
+// the player can read.
+void KeepInView(Panel& panel, float reachBelow);
+// The pointer's left edge: at `x` by its speaker where the picture and the panel above it allow.
+float TailXInView(const Panel& panel, float x, const std::shared_ptr<fw::Texture2D>& tail);
 // The eight rectangles, the text and the grey label.
 void DrawPanel(fw::SpriteBatch& batch, const Panel& panel, const DialogueLine& line, const Depths& depths);
 // The pointer at scale 4 with the box's fade as alpha, mirrored on request.

@@ -1,12 +1,16 @@
 #include "dialogue/SpeechBubble.h"
 
+#include <algorithm>
+
 #include "combat/EffectSupport.h"
+#include "dialogue/DialogueDraw.h"
 #include "dialogue/DialogueTuning.h"
 #include "dialogue/Typewriter.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
 #include "names/CueNames.h"
 #include "objects/features/Talker.h"
+#include "shared/Camera.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
@@ -25,6 +29,13 @@ constexpr float TextDepth = 103.83f;
 constexpr float BubbleIconDepth = 103.85f;
 constexpr float VeilShade = 0.6f;
 constexpr uint8_t PanelAlpha = 240;
+// How far the panel's pieces reach from its centre beyond its half sizes: the title bar above it, the
+// body's lower edge and the page icon below it (world units).
+constexpr float TitleBarAbove = 50.0f;
+constexpr float BodyBelowCentre = 2.0f;
+constexpr float IconBelow = 48.0f;
+constexpr float IconLeftOfRight = 100.0f;  // the icon's left edge, in from the panel's right half size
+constexpr float TitleInsetX = 20.0f;
 
 }  // namespace
 
@@ -78,18 +89,30 @@ void SpeechBubble::Follow() {
     if (Position.Y < target.Y) Position.Y += tune::BubbleFollowStep;
 }
 
+// The panel stays where it is until the picture's edge would cut it (a camera moving faster than it
+// follows, or a page wider than the picture): then it is drawn moved in as far as it takes, whole.
+fw::Vector2 SpeechBubble::DrawnCentre() const {
+    const float halfW = static_cast<float>(Width / 2);
+    const float halfH = static_cast<float>(Height / 2);
+    const float left = std::min(Position.X - halfW, Position.X + halfW - IconLeftOfRight);
+    const float top = Position.Y - halfH - TitleBarAbove;
+    float right = Position.X - halfW + static_cast<float>(Width);
+    if (!Lines.empty() && GameState::MainFont)  // a title wider than its page's text
+        right = std::max(right,
+                         Position.X - halfW + TitleInsetX + GameState::MainFont->MeasureString(Lines.front()->Title).X);
+    const float bottom = Position.Y + std::max(static_cast<float>(Height) - halfH + BodyBelowCentre, halfH + IconBelow);
+    return Position + dialoguedraw::ShiftIntoPicture(left, top, right, bottom);
+}
+
 void SpeechBubble::Draw(fw::SpriteBatch& batch) {
     if (Width <= 0 || Height <= 0) return;
     const auto& blank = GameState::BlankTexture;
-    const fw::Vector2 camera = query::CameraPosition();
-    const fw::Vector2 c = Position;
+    DrawVeil(batch);
+    const fw::Vector2 c = DrawnCentre();
     const int w = Width;
     const int h = Height;
     const float halfW = static_cast<float>(w / 2);
     const float halfH = static_cast<float>(h / 2);
-    batch.Draw(blank, fw::Vector2(static_cast<float>(fw::Trunc(camera.X)), static_cast<float>(fw::Trunc(camera.Y))),
-               fw::Rectangle(0, 0, 1280, 720), fw::Color(255, 255, 255, 255) * VeilShade, 0.0f,
-               fw::Vector2(640.0f, 360.0f), 1.0f, fw::SpriteEffects::None, VeilDepth);
     batch.Draw(blank, c - fw::Vector2(0.0f, halfH + 20.0f), fw::Rectangle(0, 0, w, 48), fw::Color(0, 0, 0, PanelAlpha),
                0.0f, fw::Vector2(halfW, 30.0f), 1.0f, fw::SpriteEffects::None, TitleBarDepth);
     batch.Draw(blank, c + fw::Vector2(0.0f, 10.0f), fw::Rectangle(0, 0, w, h - 8), fw::Color(0, 0, 0, PanelAlpha), 0.0f,
@@ -99,15 +122,30 @@ void SpeechBubble::Draw(fw::SpriteBatch& batch) {
     const Talker& page = *Lines.front();
     if (w <= fw::Trunc(font->MeasureString(page.Text).X)) return;
     if (Revealed > static_cast<int>(page.Text.size())) Revealed = static_cast<int>(page.Text.size());
-    batch.DrawString(font, page.Title, c - fw::Vector2(halfW - 20.0f, halfH + 40.0f), fw::Color(255, 255, 0, 255), 0.0f,
-                     fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, TitleDepth);
+    batch.DrawString(font, page.Title, c - fw::Vector2(halfW - TitleInsetX, halfH + 40.0f), fw::Color(255, 255, 0, 255),
+                     0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, TitleDepth);
     batch.DrawString(font, typewriter::Shown(page.Text, Revealed),
                      c - fw::Vector2(halfW, halfH) + fw::Vector2(20.0f, 30.0f), fw::Color(255, 255, 255, 255), 0.0f,
                      fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, TextDepth);
     const fw::Rectangle cell = InputState::PadActive ? fw::Rectangle(0, 32, 16, 16) : fw::Rectangle(16, 0, 16, 16);
-    batch.Draw(GameState::PauseButtonTexture, c + fw::Vector2(halfW - 100.0f, halfH - 16.0f), cell,
+    batch.Draw(GameState::PauseButtonTexture, c + fw::Vector2(halfW - IconLeftOfRight, halfH - 16.0f), cell,
                fw::Color(255, 255, 255, 255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None,
                BubbleIconDepth);
+}
+
+// The whitening veil over the whole picture, whatever the camera's zoom.
+void SpeechBubble::DrawVeil(fw::SpriteBatch& batch) const {
+    const fw::Vector2 camera = query::CameraPosition();
+    fw::Rectangle picture(0, 0, 1280, 720);
+    if (GameState::CameraInstance) picture = GameState::CameraInstance->PictureArea();
+    if (picture.Width <= 0 || picture.Height <= 0) return;
+    const int w = picture.Width;
+    const int h = picture.Height;
+    batch.Draw(GameState::BlankTexture,
+               fw::Vector2(static_cast<float>(fw::Trunc(camera.X)), static_cast<float>(fw::Trunc(camera.Y))),
+               fw::Rectangle(0, 0, w, h), fw::Color(255, 255, 255, 255) * VeilShade, 0.0f,
+               fw::Vector2(static_cast<float>(w / 2), static_cast<float>(h / 2)), 1.0f, fw::SpriteEffects::None,
+               VeilDepth);
 }
 
 }  // namespace game

@@ -39,6 +39,9 @@ public:
 private:
     void Grow(fw::Vector2 textSize);
     void Follow();
+    // Position, moved into the picture as far as the panel needs.
+    fw::Vector2 DrawnCentre() const;
+    void DrawVeil(fw::SpriteBatch& batch) const;
 };
 
 }  // namespace game

@@ -47,6 +47,17 @@ fw::Matrix Camera::GetTransform() const {
     return m;
 }
 
+fw::Rectangle Camera::PictureArea() const {
+    const double zoom = CurrentZoom != 0.0f ? static_cast<double>(CurrentZoom) : 1.0;
+    const double halfWidth = (Resolution ? Resolution->VirtualWidth : 1280) / 2.0 / zoom;
+    const double halfHeight = (Resolution ? Resolution->VirtualHeight : 720) / 2.0 / zoom;
+    const int left = static_cast<int>(std::ceil(Position.X - halfWidth));
+    const int top = static_cast<int>(std::ceil(Position.Y - halfHeight));
+    const int right = static_cast<int>(std::floor(Position.X + halfWidth));
+    const int bottom = static_cast<int>(std::floor(Position.Y + halfHeight));
+    return {left, top, right - left, bottom - top};
+}
+
 void Camera::SetView(std::optional<fw::Vector2> position, std::optional<float> zoom) {
     if (position) Position = *position;
     if (zoom) CurrentZoom = *zoom;

@@ -30,6 +30,9 @@ public:
     void Update(fw::Vector2 follow);
     // One step against a playfield given in cells (X, Y first cell; Width, Height cell counts).
     void Update(fw::Vector2 follow, const std::optional<fw::Rectangle>& playfieldCells);
+    // The world rectangle the picture shows at the current position and zoom, in whole units that lie
+    // inside it (View reaches past it on every side, for culling; this is what the player sees).
+    fw::Rectangle PictureArea() const;
 
     // A level load places the camera from its own thread while the frame thread draws the fade
     // and loading overlays from it: the load queues its placements (a position and a zoom each,

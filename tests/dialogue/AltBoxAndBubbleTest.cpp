@@ -1,7 +1,11 @@
+#include <algorithm>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "DialogueTestSupport.h"
+#include "fw/Texture2D.h"
 #include "names/CueNames.h"
 #include "objects/features/Talker.h"
 #include "objects/features/TalkingNpc.h"
@@ -155,6 +159,52 @@ TEST_F(SpeechBubbleTest, SkipRemovesMarksThenCloseShrinksAway) {
         Bubble().Update(Ms(16));
         ASSERT_LT(++frames, 100);
     }
+}
+
+// A page shows whole inside the picture while the camera pans away faster than the panel follows,
+// to either side and up and down, and a page wider than the picture keeps its start in it; the
+// panel still follows the camera as it always did.
+TEST_F(SpeechBubbleTest, ThePanelStaysInsideThePictureAsTheCameraPans) {
+    MainGame::BlankTexture = fw::Texture2D::FromPixels("blank", 1, 1, std::vector<fw::Color>{fw::Color::White()});
+    MainGame::PauseButtonTexture =
+        fw::Texture2D::FromPixels("buttons", 1, 1, std::vector<fw::Color>{fw::Color::White()});
+    const std::string page = "A note on the wall, long enough to need a wide panel to read.";
+    const fw::Vector2 pans[] = {{1700.0f, 400.0f}, {300.0f, 400.0f}, {1000.0f, 900.0f}, {1000.0f, -200.0f}};
+    for (const fw::Vector2 to : pans) {
+        const std::string what = "pan to " + std::to_string(to.X) + "," + std::to_string(to.Y);
+        camera->Position = {1000.0f, 400.0f};
+        Bubble() = SpeechBubble();
+        Bubble().AddLine("Note", page, {0, 0});
+        for (int i = 0; i < 30; ++i) Bubble().Update(Ms(16));
+        ASSERT_GT(ExpectInsideThePicture(Recorded(Bubble()), what + ", before"), 4) << what;
+        camera->Position = to;  // one frame's jump, then the panel's walk after it
+        for (int i = 0; i < 60; ++i) {
+            Bubble().Update(Ms(16));
+            const auto draws = Recorded(Bubble());
+            EXPECT_TRUE(std::any_of(draws.begin(), draws.end(), [&](const fw::DrawRecord& r) {
+                return r.Text == "Note";
+            })) << what;
+            ExpectInsideThePicture(draws, what + " after " + std::to_string(i) + " frames");
+        }
+        // 60 steps of 15 cover the 700: it has followed the camera there, as it always did.
+        EXPECT_NEAR(Bubble().Position.X, to.X, 15.0f) << what;
+        EXPECT_NEAR(Bubble().Position.Y, to.Y + 15.0f, 15.0f) << what;
+    }
+    camera->Position = {1000.0f, 400.0f};
+    Bubble() = SpeechBubble();
+    Bubble().AddLine("Note", std::string(120, 'w'), {0, 0});
+    for (int i = 0; i < 60; ++i) Bubble().Update(Ms(16));
+    const fw::Rectangle picture = camera->PictureArea();
+    ASSERT_GT(Bubble().Width, picture.Width);
+    for (const fw::DrawRecord& r : Recorded(Bubble())) {
+        if (r.Text.empty() || r.Text == "Note") continue;
+        const std::optional<fw::Rectangle> c = Covered(r);
+        ASSERT_TRUE(c.has_value());
+        EXPECT_GE(c->X, picture.X) << "a page wider than the picture starts inside it";
+        EXPECT_GE(c->Y, picture.Y);
+    }
+    MainGame::BlankTexture.reset();
+    MainGame::PauseButtonTexture.reset();
 }
 
 }  // namespace

@@ -177,53 +177,44 @@ TEST_F(DialogueBoxTest, TheContinueIconLeavesTheTextUncovered) {
 }
 
 // A long line from a speaker at any edge of the picture (or past it) is drawn wholly inside the
-// camera's view, by the main box and the alternate one alike: panel, text and continue icon.
+// picture (not only the camera's wider view), by the main box and the alternate one alike: panel,
+// text and continue icon, for keyboard and pad players.
 TEST_F(DialogueBoxTest, ABoxNearThePicturesEdgeStaysInsideIt) {
     MainGame::BlankTexture = fw::Texture2D::FromPixels("blank", 1, 1, std::vector<fw::Color>{fw::Color::White()});
-    const std::string line = "Ann: " + std::string(90, 'w');
-    const fw::Rectangle view = camera->View;
-    const fw::Vector2 anchors[] = {{210.0f, 400.0f},  {150.0f, 400.0f},  {1790.0f, 400.0f},
-                                   {1900.0f, 400.0f}, {1000.0f, -90.0f}, {1000.0f, 890.0f}};
-    for (bool alt : {false, true}) {
-        for (const fw::Vector2 at : anchors) {
-            if (alt) {
-                MainGame::DialogueBoxAltInstance->AddLine("Ann: ", line, at);
-                for (int i = 0; i < 17; ++i) MainGame::DialogueBoxAltInstance->Update(Ms(16));
-            } else {
-                Box().AddLine("Ann: ", line, at, at);
-                Open();
-            }
-            fw::SpriteBatch batch(nullptr);
-            batch.SetRecording(true);
-            batch.Begin();
-            if (alt) {
-                MainGame::DialogueBoxAltInstance->Draw(batch);
-            } else {
-                Box().Draw(batch);
-            }
-            batch.End();
-            int panels = 0;
-            for (const fw::DrawRecord& r : batch.Recorded()) {
-                fw::Vector2 size;
-                if (!r.Text.empty()) {
-                    size = MainGame::DialogueFont->MeasureString(r.Text);
-                } else if (r.Texture == "blank" && r.Source) {
-                    size = fw::Vector2(static_cast<float>(r.Source->Width), static_cast<float>(r.Source->Height));
-                    ++panels;
+    MainGame::PauseButtonTexture =
+        fw::Texture2D::FromPixels("buttons", 1, 1, std::vector<fw::Color>{fw::Color::White()});
+    const std::string line = "Ann: " + std::string(70, 'w');
+    const fw::Vector2 anchors[] = {{210.0f, 400.0f},  {150.0f, 400.0f},  {380.0f, 400.0f},  {1620.0f, 400.0f},
+                                   {1790.0f, 400.0f}, {1900.0f, 400.0f}, {1000.0f, -90.0f}, {1000.0f, 890.0f}};
+    for (bool pad : {false, true}) {
+        InputState::PadActive = pad;
+        for (bool alt : {false, true}) {
+            for (const fw::Vector2 at : anchors) {
+                const std::string what = std::string(alt ? "alternate" : "main") + (pad ? " pad " : " keys ") +
+                                         std::to_string(at.X) + "," + std::to_string(at.Y);
+                std::vector<fw::DrawRecord> draws;
+                if (alt) {
+                    MainGame::DialogueBoxAltInstance->AddLine("Ann: ", line, at);
+                    for (int i = 0; i < 17; ++i) MainGame::DialogueBoxAltInstance->Update(Ms(16));
+                    draws = Recorded(*MainGame::DialogueBoxAltInstance);
                 } else {
-                    continue;
+                    Box().AddLine("Ann: ", line, at, at);
+                    Open();
+                    Press();  // the whole line, with its continue icon
+                    Frame();
+                    draws = Recorded(Box());
                 }
-                EXPECT_GE(r.Position.X, static_cast<float>(view.X)) << alt << " " << at.X << "," << at.Y;
-                EXPECT_GE(r.Position.Y, static_cast<float>(view.Y)) << alt << " " << at.X << "," << at.Y;
-                EXPECT_LE(r.Position.X + size.X, static_cast<float>(view.X + view.Width)) << alt << " " << at.X;
-                EXPECT_LE(r.Position.Y + size.Y, static_cast<float>(view.Y + view.Height)) << alt << " " << at.Y;
+                const bool icon = std::any_of(draws.begin(), draws.end(),
+                                              [](const fw::DrawRecord& r) { return r.Texture == "buttons"; });
+                EXPECT_EQ(icon, !alt) << what;
+                EXPECT_GT(ExpectInsideThePicture(draws, what), 8) << what;
+                Box().Lines.clear();
+                MainGame::DialogueBoxAltInstance->Lines.clear();
             }
-            EXPECT_GT(panels, 0) << alt;
-            Box().Lines.clear();
-            MainGame::DialogueBoxAltInstance->Lines.clear();
         }
     }
     MainGame::BlankTexture.reset();
+    MainGame::PauseButtonTexture.reset();
 }
 
 // The player's own lines carry the name of the character chosen on the title, in both boxes.

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -13,6 +16,7 @@
 #include "dialogue/SpeechBubble.h"
 #include "fw/GameTime.h"
 #include "fw/KeyboardState.h"
+#include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
 #include "level/Level.h"
 #include "player/Player.h"
@@ -84,6 +88,49 @@ protected:
     static bool CuePlayed(const std::string& name) {
         const auto& c = MainGame::RecentCueNames;
         return std::find(c.begin(), c.end(), name) != c.end();
+    }
+    // Draws the bubble or a box into a record-only batch.
+    template <typename Drawn>
+    static std::vector<fw::DrawRecord> Recorded(Drawn& drawn) {
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        batch.Begin();
+        drawn.Draw(batch);
+        batch.End();
+        return batch.Recorded();
+    }
+    // The world rectangle a recorded draw covers (text measured in the font it names; a draw without
+    // a source rectangle is not measured and gives nothing).
+    static std::optional<fw::Rectangle> Covered(const fw::DrawRecord& r) {
+        fw::Vector2 size;
+        if (!r.Text.empty()) {
+            const bool dialogue = MainGame::DialogueFont && r.Texture == MainGame::DialogueFont->Name();
+            size = (dialogue ? MainGame::DialogueFont : MainGame::MainFont)->MeasureString(r.Text);
+        } else if (r.Source) {
+            size = fw::Vector2(static_cast<float>(r.Source->Width), static_cast<float>(r.Source->Height));
+        } else {
+            return std::nullopt;
+        }
+        const fw::Vector2 at = r.Position - fw::Vector2(r.Origin.X * r.Scale.X, r.Origin.Y * r.Scale.Y);
+        return fw::Rectangle(static_cast<int>(std::floor(at.X)), static_cast<int>(std::floor(at.Y)),
+                             static_cast<int>(std::ceil(size.X * r.Scale.X)),
+                             static_cast<int>(std::ceil(size.Y * r.Scale.Y)));
+    }
+    // Every measured draw lies inside the picture the camera shows; answers how many there were.
+    int ExpectInsideThePicture(const std::vector<fw::DrawRecord>& draws, const std::string& what) const {
+        const fw::Rectangle picture = camera->PictureArea();
+        int measured = 0;
+        for (const fw::DrawRecord& r : draws) {
+            const std::optional<fw::Rectangle> c = Covered(r);
+            if (!c) continue;
+            ++measured;
+            EXPECT_TRUE(c->X >= picture.X && c->Y >= picture.Y && c->X + c->Width <= picture.X + picture.Width &&
+                        c->Y + c->Height <= picture.Y + picture.Height)
+                << what << ": " << (r.Text.empty() ? r.Texture : r.Text) << " covers " << c->X << "," << c->Y << " "
+                << c->Width << "x" << c->Height << " of the picture " << picture.X << "," << picture.Y << " "
+                << picture.Width << "x" << picture.Height;
+        }
+        return measured;
     }
 
     std::shared_ptr<Level> level;

@@ -134,6 +134,29 @@ TEST(CameraTest, ViewCoversTheScreenWithAMargin) {
     EXPECT_EQ(camera.View, fw::Rectangle(1000 - 384, 800 - 244, 768, 488));
 }
 
+// The picture is the screen's 1280x720 around the position, by the zoom, without the view's margin:
+// the corners the camera transform puts at the screen's corners.
+TEST(CameraTest, PictureAreaIsWhatTheScreenShows) {
+    auto resolution = std::make_shared<game::VirtualResolution>(nullptr);
+    resolution->Apply();
+    Camera camera(resolution);
+    for (const float zoom : {1.0f, 0.5f, 1.25f}) {
+        camera.SetView(fw::Vector2(1000.0f, 800.0f), zoom);
+        const fw::Rectangle p = camera.PictureArea();
+        const fw::Matrix m = camera.GetTransform();
+        const fw::Vector2 topLeft = fw::Transform(fw::Vector2(static_cast<float>(p.X), static_cast<float>(p.Y)), m);
+        const fw::Vector2 bottomRight =
+            fw::Transform(fw::Vector2(static_cast<float>(p.X + p.Width), static_cast<float>(p.Y + p.Height)), m);
+        const float scale = static_cast<float>(resolution->Scale);
+        EXPECT_NEAR(topLeft.X, static_cast<float>(resolution->Viewport.X), scale * zoom) << zoom;
+        EXPECT_NEAR(topLeft.Y, static_cast<float>(resolution->Viewport.Y), scale * zoom) << zoom;
+        EXPECT_NEAR(bottomRight.X, static_cast<float>(resolution->Viewport.X) + 1280.0f * scale, scale * zoom) << zoom;
+        EXPECT_NEAR(bottomRight.Y, static_cast<float>(resolution->Viewport.Y) + 720.0f * scale, scale * zoom) << zoom;
+    }
+    camera.SetView(fw::Vector2(1000.0f, 800.0f), 1.0f);
+    EXPECT_EQ(camera.PictureArea(), fw::Rectangle(360, 440, 1280, 720));
+}
+
 // A view placed by hand (the editors place theirs after the play step) is what the frame culls by,
 // at once: the tiles and objects drawn are those around it, not around the followed point.
 TEST(CameraTest, SetViewPlacesTheViewAtOnce) {
