@@ -337,5 +337,56 @@ TEST_F(EditorTest, SceneryAttributeKeys) {
     }
 }
 
+std::vector<std::pair<std::string, std::string>> SavedText(const DecorSprite& d) {
+    return DecorEditor::SavedProperties(d);
+}
+std::vector<std::pair<std::string, std::string>> SavedText(const SceneryProp& p) {
+    return SceneryEditor::SavedProperties(p);
+}
+
+// Two of the chain's letters down together: the row nearer the top acts, alone. Each letter is first
+// run alone on a fresh object to learn what it does; the pair must then do exactly that, whichever
+// of the two is listed first in the frame. The orders are the chains' rows, top to bottom.
+template <class Thing, class Keys, class FeedFrame>
+void ExpectTheUpperRowWins(const std::vector<K>& rows, Keys keys, FeedFrame feed) {
+    const auto after = [&](std::vector<K> letters) {
+        Thing thing;
+        letters.push_back(K::Up);
+        letters.push_back(K::Right);
+        feed(EditorInput{.pressed = letters});
+        keys(thing);
+        std::string text;
+        for (const auto& [name, value] : SavedText(thing)) text += name + "=" + value + ";";
+        return text;
+    };
+    std::vector<std::string> alone;
+    for (K letter : rows) alone.push_back(after({letter}));
+    for (size_t a = 0; a < rows.size(); ++a) {
+        for (size_t b = a + 1; b < rows.size(); ++b) {
+            SCOPED_TRACE(testing::Message() << "rows " << a + 1 << " and " << b + 1);
+            ASSERT_NE(alone[a], alone[b]) << "the two letters must do something different";
+            EXPECT_EQ(after({rows[b], rows[a]}), alone[a]);
+        }
+    }
+}
+
+TEST_F(EditorTest, TwoLettersTogetherActAsTheUpperRowOfTheChain) {
+    const auto feed = [](const EditorInput& in) { Feed(in); };
+    {
+        SCOPED_TRACE("decoration");
+        // Y, the blue byte beside red and green, stands with them.
+        ExpectTheUpperRowWins<DecorSprite>(
+            {K::A, K::R, K::M, K::Q, K::W, K::Y, K::V, K::H, K::K, K::E, K::F, K::G, K::N, K::I, K::T, K::B, K::O,
+             K::P},
+            [](DecorSprite& d) { DecorEditor::ValueKeys(d); }, feed);
+    }
+    {
+        SCOPED_TRACE("scenery");
+        ExpectTheUpperRowWins<SceneryProp>(
+            {K::A, K::R, K::I, K::M, K::V, K::H, K::K, K::B, K::E, K::F, K::G, K::N, K::OemQuestion, K::Z, K::O, K::T},
+            [](SceneryProp& p) { SceneryEditor::AttributeKeys(p, EditTarget::Selection); }, feed);
+    }
+}
+
 }  // namespace
 }  // namespace game::test

@@ -782,8 +782,10 @@ TEST_F(PropertyKeysTest, ReadoutsOfFixtureObjects) {
 }
 
 // Two of a kind's letters down together: the one its table tries first acts, alone. Each letter is
-// first run alone to learn what it does to a fresh object; the pair must then do exactly that.
+// first run alone to learn what it does to a fresh object; the pair must then do exactly that. The
+// orders are the editor's tables, one row for every kind that has two letters or more.
 TEST_F(PropertyKeysTest, TwoLettersHeldTogetherActAsTheFirstInTheKindsOrder) {
+    constexpr int kFreshObjectSeed = 5;
     struct Order {
         const char* kind;
         std::vector<K> letters;  // the order the kind's table tries them in
@@ -794,9 +796,51 @@ TEST_F(PropertyKeysTest, TwoLettersHeldTogetherActAsTheFirstInTheKindsOrder) {
         {kind::KindWanderingNpc,
          {K::K, K::Q, K::W, K::E, K::A, K::F, K::G, K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::B}},
         {kind::KindSimpleNpc, {K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::Q, K::B}},
+        {kind::KindScriptedNpc, {K::R, K::X}},
+        {kind::KindTalker, {K::N, K::E, K::W}},
+        {kind::KindExtendingBarrier, {K::H, K::N, K::F, K::R}},
+        {kind::KindLeverPanel, {K::N, K::F}},
+        {kind::KindChannelSwitch, {K::N, K::F}},
+        {kind::KindLevelDoor, {K::A, K::N, K::K}},
+        {kind::KindLevelExitZone, {K::N, K::K, K::B, K::W}},
+        {kind::KindSlidingDoor, {K::W, K::T}},
+        {kind::KindProximityGate, {K::W, K::E}},
+        {kind::KindShutter, {K::W, K::E}},
+        {kind::KindLinkSwitch, {K::C, K::E}},
         {kind::KindSwitchLinkedObject, {K::C, K::F, K::T, K::E, K::P, K::B, K::K}},
+        {kind::KindScriptTrigger, {K::N, K::M, K::B}},
+        {kind::KindOscillatingPlatform, {K::E, K::T, K::M, K::B}},
+        {kind::KindCrumblingPlatform, {K::E, K::T, K::M, K::B}},
+        {kind::KindMovingPlatform, {K::F, K::R}},
+        {kind::KindCarryPlatform, {K::Q, K::R, K::T, K::W, K::E}},
+        {kind::KindCrusher, {K::W, K::E, K::R, K::T, K::P}},
+        {kind::KindRotatingPlatform, {K::T, K::R, K::E, K::W, K::Q}},
+        {kind::KindElevator, {K::Q, K::W, K::E, K::T, K::H}},
         {kind::KindLargeInteractiveObjectB, {K::Q, K::W, K::E, K::R, K::T, K::A, K::Y}},
+        {kind::KindDropper, {K::E, K::T, K::W, K::Q}},
+        {kind::KindFoeWaveSpawner, {K::E, K::W, K::R}},
+        {kind::KindKeyProximityObjectLarge, {K::R, K::N, K::F, K::T}},
+        {kind::KindTouchSpawner, {K::W, K::E, K::R}},
+        {kind::KindLargeInteractiveObject, {K::R, K::W}},
+        {kind::KindBreakableObject, {K::N, K::F, K::T}},
+        {kind::KindCameraZone, {K::W, K::E, K::R, K::T, K::O, K::X, K::Y, K::V, K::B, K::N, K::M}},
+        {kind::KindParticleEmitter, {K::I, K::P, K::T, K::W, K::E, K::R}},
+        {kind::KindTimedInteractiveObject, {K::N, K::F, K::T, K::R}},
+        {kind::KindMovingHazard, {K::T, K::R, K::E}},
+        {kind::KindDeadlyColumn, {K::F, K::G}},
+        {kind::KindDebrisHazard, {K::H, K::N, K::T}},
     };
+    // Every kind the catalogue tunes with two letters or more has its row, so a new one is not missed.
+    std::set<std::string> listed;
+    for (const Order& order : orders) listed.insert(order.kind);
+    for (const std::string& k : LevelObjectCatalog::Kinds()) {
+        std::set<K> letters;
+        for (const ObjectProperty& p : LevelObjectCatalog::Properties(k).Values)
+            if (p.Key != K::None) letters.insert(p.Key);
+        if (letters.size() >= 2) {
+            EXPECT_TRUE(listed.count(k)) << k << " tunes several letters but has no row";
+        }
+    }
     // Everything the file keeps of the object, and its place, box and vector.
     const auto state = [](const LevelObject& o) {
         std::string text;
@@ -806,6 +850,7 @@ TEST_F(PropertyKeysTest, TwoLettersHeldTogetherActAsTheFirstInTheKindsOrder) {
     // The letters pressed this frame (a held letter is down too), with Up and Right.
     const auto after = [&](const char* kindName, std::vector<K> letters) {
         level->Objects.clear();
+        MainGame::SharedRandom.Seed(kFreshObjectSeed);  // some kinds start from a random look
         auto o = LevelObjectCatalog::CreateAt(kindName, fw::Vector2(640.0f, 320.0f));
         o->Depth = 50.0f;  // some kinds take a random depth
         objectlist::Add(*level, o);
