@@ -89,6 +89,49 @@ TEST_F(MissileTest, SpeedAndTurnRatesSettleWhereTheirSinglePrecisionStepsLeaveTh
     EXPECT_NEAR(turning.TurnRate, 0.48f, 0.005f);
 }
 
+// Each missile's turn rate starts at 2.6 and drops by its step every update while it is above its
+// floor, homing or not; the player's missiles keep theirs. Where it comes to rest follows from the
+// kind's floor and step alone.
+TEST_F(MissileTest, EachMissilesTurnRateDecaysByItsStepDownToItsFloor) {
+    camera->View = fw::Rectangle(-100000, -100000, 200000, 200000);
+    constexpr float kStartRate = 2.6f;
+    constexpr int kUpdates = 400;
+    const fw::Vector2 far(50000.0f, 50000.0f);
+    const auto foe = std::make_shared<StandInFoe>(far, fw::Vector2(64.0f, 64.0f));
+    const struct {
+        const char* Name;
+        std::shared_ptr<MissileShot> Missile;
+        float Floor;  // 0: no decay
+        float Step;
+    } cases[] = {
+        {"gate boss", std::make_shared<GateBossMissile>(far, fw::Vector2(), 90.0f), 0.5f, 0.02f},
+        {"small", std::make_shared<SmallBossMissile>(far, fw::Vector2()), 0.5f, 0.02f},
+        {"long", std::make_shared<LongBossMissile>(far, fw::Vector2(), 90.0f), 0.8f, 0.02f},
+        {"orb", std::make_shared<HomingOrbMissile>(far, fw::Vector2(), false), 0.8f, 0.01f},
+        {"player", std::make_shared<HomingMissile>(far, fw::Vector2(), 90.0f, foe), 0.0f, 0.0f},
+    };
+    for (const auto& c : cases) {
+        float expected = kStartRate;
+        int decaying = 0;
+        if (c.Step > 0.0f) {
+            while (expected > c.Floor) {
+                expected -= c.Step;
+                ++decaying;
+            }
+        }
+        int settled = 0;
+        float last = c.Missile->TurnRate;
+        EXPECT_FLOAT_EQ(last, kStartRate) << c.Name;
+        for (int n = 1; n <= kUpdates; ++n) {
+            c.Missile->Update(Time());
+            if (c.Missile->TurnRate != last) settled = n;
+            last = c.Missile->TurnRate;
+        }
+        EXPECT_EQ(settled, decaying) << c.Name << ": updates until the rate rests";
+        EXPECT_NEAR(c.Missile->TurnRate, expected, 1e-4f) << c.Name;
+    }
+}
+
 TEST_F(MissileTest, TheSmallBossMissileHeadsRightForItsDelayWhateverItsLaunch) {
     SmallBossMissile missile({400.0f, 400.0f}, {0.0f, 0.0f});
     for (int n = 0; n < 29; ++n) missile.Update(Time());
