@@ -1,5 +1,6 @@
 // The foe base's shared forms (hit, flash, deflection, contact, death, loot) on a fixture foe, and
 // the rule every kind keeps: a second Die in one frame does nothing.
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -221,6 +222,66 @@ TEST_F(EnemyBaseTest, EveryKindIgnoresASecondDie) {
         EXPECT_EQ(MainGame::Pickups.size(), pickups) << name;
         EXPECT_EQ(level->Foes.size(), foes) << name;
         EXPECT_EQ(MainGame::Projectiles.size(), shots) << name;
+    }
+}
+
+}  // namespace
+}  // namespace game::test
+
+namespace game::test {
+namespace {
+
+// A shot that tells which of its impact sprays a foe asked for.
+class SprayRecordingShot : public Projectile {
+public:
+    void SpawnImpactDebris(int, fw::Vector2) override { ++Standard; }
+    void SpawnImpactDebrisAlt(int, fw::Vector2) override { ++Alternate; }
+    int Standard = 0;
+    int Alternate = 0;
+};
+
+// The kinds that take the standard hit: how long each flashes and which of the shot's impact sprays
+// it asks for (its own alternate spray, the standard one, or none), one row each as the kinds' tables
+// give them. Every catalogue kind that takes the standard hit has a row, so a new one is not missed.
+TEST_F(EnemyBaseTest, EachKindOfTheStandardHitFlashesAndSpraysAsItsRowSays) {
+    using D = Enemy::ImpactDebris;
+    const struct {
+        const char* Kind;
+        float FlashMs;
+        D Spray;
+    } rows[] = {
+        {kind::KindBobbingTurret, 60.0f, D::Standard}, {kind::KindBigCannon, 60.0f, D::Alternate},
+        {kind::KindHatchCarrier, 60.0f, D::None},      {kind::KindFixedTurret, 60.0f, D::None},
+        {kind::KindBeamDrone, 60.0f, D::Standard},     {kind::KindPopUpShooter, 60.0f, D::Standard},
+        {kind::KindWallCrawler, 100.0f, D::Standard},  {kind::KindDiagonalBouncer, 100.0f, D::Standard},
+        {kind::KindSwivelCannon, 100.0f, D::Standard}, {kind::KindRailTurret, 60.0f, D::None},
+        {kind::KindMountedCannon, 60.0f, D::None},     {kind::KindHatchery, 60.0f, D::None},
+        {kind::KindVolleyGunner, 60.0f, D::None},      {kind::KindFlyerLauncher, 100.0f, D::None},
+        {kind::KindSegmentedBouncer, 100.0f, D::None}, {kind::KindBeamWalker, 60.0f, D::None},
+        {kind::KindHangingBomber, 60.0f, D::None},     {kind::KindHoppingGunner, 100.0f, D::Alternate},
+        {kind::KindDropPod, 100.0f, D::Alternate},     {kind::KindMortarCarrier, 100.0f, D::None},
+        {kind::KindSentry, 100.0f, D::Alternate},
+    };
+    std::vector<std::string> listed;
+    for (const auto& row : rows) listed.emplace_back(row.Kind);
+    for (const std::string& k : EnemyCatalog::Kinds()) {
+        if (!EnemyCatalog::Create(k)->Standard.HitFlashMs) continue;
+        EXPECT_NE(std::find(listed.begin(), listed.end(), k), listed.end())
+            << k << " takes the standard hit but has no row";
+    }
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.Kind);
+        const auto foe = EnemyCatalog::CreateAt(row.Kind, fw::Vector2(640.0f, FixtureStandingY));
+        ASSERT_TRUE(foe->Standard.HitFlashMs.has_value());
+        foe->Health = 50;
+        SprayRecordingShot shot;
+        shot.Damage = 1;
+        shot.Position = foe->Position;
+        foe->TakeHit(shot);
+        EXPECT_EQ(foe->HitFlash, row.FlashMs);
+        EXPECT_EQ(foe->Health, 49);
+        EXPECT_EQ(shot.Standard, row.Spray == D::Standard ? 1 : 0) << "the standard spray";
+        EXPECT_EQ(shot.Alternate, row.Spray == D::Alternate ? 1 : 0) << "the kind's own spray";
     }
 }
 
