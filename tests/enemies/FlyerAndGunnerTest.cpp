@@ -280,6 +280,9 @@ TEST_F(CannonTest, KilledWhileOpeningStillLetsItsGunnerOut) {
     ASSERT_EQ(level->Foes.size(), 2u);
     EXPECT_TRUE(std::dynamic_pointer_cast<HoppingGunner>(level->Foes[1]));
     ASSERT_EQ(MainGame::Debris.size(), 14u);
+    // Its own fragments: three large ones, then eleven small, kinds 260 to 273 in order.
+    for (size_t i = 0; i < MainGame::Debris.size(); ++i)
+        EXPECT_EQ(MainGame::Debris[i]->Kind, 260 + static_cast<int>(i));
     EXPECT_EQ(MainGame::Debris[2]->Width, 48);
     for (size_t i = 0; i < 3; ++i) {
         EXPECT_GE(std::abs(MainGame::Debris[i]->Velocity.X), 6.0f);
