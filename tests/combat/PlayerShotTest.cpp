@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -135,6 +136,42 @@ TEST_F(PlayerShotTest, DamagesAreTheKindsOwn) {
     EXPECT_EQ(GeneratedObjectShot(o, o).Damage, 10);
     EXPECT_EQ(ProbeShot(o, o).Damage, 1);
     EXPECT_EQ(ClusterShell(o, o).Damage, 2);
+}
+
+// Each kind draws its depth as its base less a random hundredth step in [0, 1): just under its base
+// (66 for the gun shots that glow with the level, 69 for the others), never across a whole unit.
+TEST_F(PlayerShotTest, DepthsLieJustUnderTheKindsOwnBase) {
+    const fw::Vector2 o(0.0f, 0.0f);
+    constexpr int kDraws = 40;
+    const struct {
+        const char* Name;
+        std::function<std::shared_ptr<Projectile>()> Make;
+        float Base;
+    } kinds[] = {
+        {"probe 45", [&] { return std::make_shared<ProbeShot>(o, o); }, 69.0f},
+        {"charge 48", [&] { return std::make_shared<ChargeShot>(o, o); }, 66.0f},
+        {"heavy 49", [&] { return std::make_shared<HeavyShot>(o, o); }, 66.0f},
+        {"rapid 50", [&] { return std::make_shared<RapidShot>(o, o, 0); }, 66.0f},
+        {"spread 51", [&] { return std::make_shared<SpreadShot>(o, o); }, 66.0f},
+        {"generated 53", [&] { return std::make_shared<GeneratedObjectShot>(o, o); }, 69.0f},
+        {"bomb 52", [&] { return std::make_shared<BombGunShot>(o, o); }, 66.0f},
+        {"cluster shell 46", [&] { return std::make_shared<ClusterShell>(o, o); }, 69.0f},
+        {"cluster fragment 44", [&] { return std::make_shared<ClusterFragment>(o, o); }, 69.0f},
+        {"missile 42", [&] { return std::make_shared<HomingMissile>(o, o, 0.0f, nullptr); }, 69.0f},
+        {"missile 43", [&] { return std::make_shared<StraightMissile>(o, o, 0.0f); }, 69.0f},
+    };
+    for (const auto& k : kinds) {
+        float lowest = k.Base, highest = k.Base - 1.0f;
+        for (int seed = 0; seed < kDraws; ++seed) {
+            MainGame::SharedRandom.Seed(seed);
+            const float depth = k.Make()->Depth;
+            lowest = std::min(lowest, depth);
+            highest = std::max(highest, depth);
+        }
+        EXPECT_LE(highest, k.Base) << k.Name;
+        EXPECT_GT(lowest, k.Base - 1.0f) << k.Name;
+        EXPECT_LT(lowest, highest) << k.Name << ": the depth is drawn at random";
+    }
 }
 
 TEST_F(PlayerShotTest, ARapidShotsExtraStepsMoveAndTestItSeveralTimesInItsFirstUpdate) {
