@@ -178,11 +178,19 @@ TEST_F(DialogueBoxTest, TheContinueIconLeavesTheTextUncovered) {
 
 // A long line from a speaker at any edge of the picture (or past it) is drawn wholly inside the
 // picture (not only the camera's wider view), by the main box and the alternate one alike: panel,
-// text and continue icon, for keyboard and pad players.
+// text and continue icon, for keyboard and pad players. The pointer moves with the box, still
+// hanging from its bottom edge, and stays in the picture too.
 TEST_F(DialogueBoxTest, ABoxNearThePicturesEdgeStaysInsideIt) {
     MainGame::BlankTexture = fw::Texture2D::FromPixels("blank", 1, 1, std::vector<fw::Color>{fw::Color::White()});
     MainGame::PauseButtonTexture =
         fw::Texture2D::FromPixels("buttons", 1, 1, std::vector<fw::Color>{fw::Color::White()});
+    constexpr int kTailWidth = 8, kTailHeight = 6;
+    constexpr float kTailScale = 4.0f, kBottomRule = 4.0f;
+    const auto tail = fw::Texture2D::FromPixels("tail", kTailWidth, kTailHeight,
+                                                std::vector<fw::Color>(kTailWidth * kTailHeight, fw::Color::White()));
+    Box().TailTexture = tail;
+    MainGame::DialogueBoxAltInstance->TailTexture = tail;
+    const fw::Rectangle picture = camera->PictureArea();
     const std::string line = "Ann: " + std::string(70, 'w');
     const fw::Vector2 anchors[] = {{210.0f, 400.0f},  {150.0f, 400.0f},  {380.0f, 400.0f},  {1620.0f, 400.0f},
                                    {1790.0f, 400.0f}, {1900.0f, 400.0f}, {1000.0f, -90.0f}, {1000.0f, 890.0f}};
@@ -208,6 +216,22 @@ TEST_F(DialogueBoxTest, ABoxNearThePicturesEdgeStaysInsideIt) {
                                               [](const fw::DrawRecord& r) { return r.Texture == "buttons"; });
                 EXPECT_EQ(icon, !alt) << what;
                 EXPECT_GT(ExpectInsideThePicture(draws, what), 8) << what;
+                float panelBottom = -1.0e9f;
+                const fw::DrawRecord* pointer = nullptr;
+                for (const fw::DrawRecord& r : draws) {
+                    if (r.Texture == "tail") pointer = &r;
+                    if (r.Texture == "blank" && r.Source)
+                        panelBottom = std::max(panelBottom, r.Position.Y + static_cast<float>(r.Source->Height));
+                }
+                ASSERT_NE(pointer, nullptr) << what;
+                EXPECT_EQ(pointer->Position.Y, panelBottom - kBottomRule)
+                    << what << ": the pointer hangs from the panel";
+                EXPECT_GE(pointer->Position.X, static_cast<float>(picture.X)) << what;
+                EXPECT_LE(pointer->Position.X + kTailWidth * kTailScale, static_cast<float>(picture.X + picture.Width))
+                    << what;
+                EXPECT_LE(pointer->Position.Y + kTailHeight * kTailScale,
+                          static_cast<float>(picture.Y + picture.Height))
+                    << what;
                 Box().Lines.clear();
                 MainGame::DialogueBoxAltInstance->Lines.clear();
             }
@@ -215,6 +239,8 @@ TEST_F(DialogueBoxTest, ABoxNearThePicturesEdgeStaysInsideIt) {
     }
     MainGame::BlankTexture.reset();
     MainGame::PauseButtonTexture.reset();
+    Box().TailTexture.reset();
+    MainGame::DialogueBoxAltInstance->TailTexture.reset();
 }
 
 // The player's own lines carry the name of the character chosen on the title, in both boxes.
