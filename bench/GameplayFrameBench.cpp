@@ -26,6 +26,7 @@
 #include "BenchDocuments.h"
 #include "BenchFrame.h"
 #include "FightScript.h"
+#include "FillFloor.h"
 #include "combat/ChargeShot.h"
 #include "combat/ClusterShell.h"
 #include "combat/HeavyShot.h"
@@ -200,12 +201,6 @@ private:
     GLuint query_ = 0;
 };
 
-double Median(std::vector<double> values) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
 void BM_FullScreenPass(benchmark::State& state) {
     game::MainGame* g = Started();
     if (!g) {
@@ -220,16 +215,9 @@ void BM_FullScreenPass(benchmark::State& state) {
         state.SetIterationTime(ms / 1000.0);
         times.push_back(ms);
     }
-    state.counters["median_ms"] = Median(times);
+    state.counters["median_ms"] = bench::Median(times);
 }
 BENCHMARK(BM_FullScreenPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
-
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty()) return 0.0;
-    std::sort(values.begin(), values.end());
-    const size_t at = std::min(values.size() - 1, static_cast<size_t>(share * static_cast<double>(values.size())));
-    return values[at];
-}
 
 constexpr double ScreenPixels = 1280.0 * 720.0;
 
@@ -244,19 +232,7 @@ void KeepPicture(const std::string& scene, fw::GraphicsDevice& device, int frame
     device.SaveBackBufferPng(std::string(folder) + "/" + scene + "_" + std::to_string(frame) + ".png");
 }
 
-// Frame times beside the passes that price its floor, one of each kind after every frame, so that
-// their ratio holds on a busy machine.
-struct FrameRecord {
-    std::vector<double> Frames;
-    std::vector<double> Passes;
-    std::vector<double> Clears;
-    std::vector<double> Shaded;   // screens of fragments shaded
-    std::vector<double> Cleared;  // screens cleared
-    double Sprites = 0.0;
-    double Draws = 0.0;
-};
-
-void ReportFrames(benchmark::State& state, const std::string& scene, const FrameRecord& r) {
+void ReportFrames(benchmark::State& state, const std::string& scene, const bench::FrameRecord& r) {
     if (const char* dump = std::getenv("EMBER_BENCH_FRAME_TIMES"); dump != nullptr && *dump != 0) {
         std::ofstream out(std::string(dump) + "/" + scene + ".txt");
         for (size_t i = 0; i < r.Frames.size(); ++i)
@@ -264,28 +240,18 @@ void ReportFrames(benchmark::State& state, const std::string& scene, const Frame
                 << '\n';
     }
     const double n = static_cast<double>(r.Frames.size());
-    const double median = Median(r.Frames);
-    const double passMedian = Median(r.Passes);
-    const double clearMedian = Median(r.Clears);
-    std::vector<double> floors;
-    std::vector<double> overFloor;
-    for (size_t i = 0; i < r.Frames.size(); ++i) {
-        floors.push_back(r.Shaded[i] * passMedian + r.Cleared[i] * clearMedian);
-        if (floors.back() > 0.0) overFloor.push_back(r.Frames[i] / floors.back());
-    }
-    state.counters["median_ms"] = median;
-    state.counters["p99_ms"] = Percentile(r.Frames, 0.99);
-    state.counters["share_of_16.7ms"] = median / bench::FrameMilliseconds;
-    state.counters["full_screen_passes"] = passMedian > 0.0 ? median / passMedian : 0.0;
-    state.counters["plain_pass_ms"] = passMedian;
-    state.counters["clear_pass_ms"] = clearMedian;
+    const bench::FloorFigures f = bench::PriceFrames(r);
+    state.counters["median_ms"] = f.MedianMs;
+    state.counters["p99_ms"] = bench::Percentile(r.Frames, 0.99);
+    state.counters["share_of_16.7ms"] = f.MedianMs / bench::FrameMilliseconds;
+    state.counters["full_screen_passes"] = f.FullScreenPasses;
+    state.counters["plain_pass_ms"] = f.PassMs;
+    state.counters["clear_pass_ms"] = f.ClearMs;
     // What the frame cannot go below: its shaded fragments and its clears, each at its own price.
-    state.counters["fill_floor_ms"] = Median(floors);
-    // Each frame against its own floor: a fight whose phases draw very different amounts would
-    // otherwise set the median frame of one phase against the median floor of another.
-    state.counters["frame_over_floor"] = Median(overFloor);
-    state.counters["shaded_screens"] = Median(r.Shaded);
-    state.counters["cleared_screens"] = Median(r.Cleared);
+    state.counters["fill_floor_ms"] = f.FloorMs;
+    state.counters["frame_over_floor"] = f.FrameOverFloor;
+    state.counters["shaded_screens"] = bench::Median(r.Shaded);
+    state.counters["cleared_screens"] = bench::Median(r.Cleared);
     state.counters["sprites_per_frame"] = r.Sprites / n;
     state.counters["draw_calls"] = r.Draws / n;
 }
@@ -301,7 +267,7 @@ void MeasureFrames(benchmark::State& state, const std::string& scene, game::Main
         g.Step();
     }
     glFinish();
-    FrameRecord record;
+    bench::FrameRecord record;
     fw::SpriteBatch& batch = *game::MainGame::Batch;
     fw::GraphicsDevice& device = *g.Device();
     for (auto _ : state) {
@@ -577,15 +543,15 @@ void BM_ShotsInFlight(benchmark::State& state) {
         plainPasses.push_back(plain.Run());
     }
     game::MainGame::Projectiles.clear();
-    const double passMedian = Median(passes);
-    const double frameMedian = Median(frames);
+    const double passMedian = bench::Median(passes);
+    const double frameMedian = bench::Median(frames);
     state.counters["pass_median_ms"] = passMedian;
     state.counters["pass_share_of_16.7ms"] = passMedian / bench::FrameMilliseconds;
     // The shots' pass against the least a frame's picture costs.
-    const double plainMedian = Median(plainPasses);
+    const double plainMedian = bench::Median(plainPasses);
     state.counters["pass_in_plain_passes"] = plainMedian > 0.0 ? passMedian / plainMedian : 0.0;
     state.counters["frame_median_ms"] = frameMedian;
-    state.counters["frame_p99_ms"] = Percentile(frames, 0.99);
+    state.counters["frame_p99_ms"] = bench::Percentile(frames, 0.99);
     state.counters["frame_share_of_16.7ms"] = frameMedian / bench::FrameMilliseconds;
     state.counters["shots_ended_per_pass"] = endedPerPass / static_cast<double>(passes.size());
     state.counters["sprites_per_frame"] = sprites / static_cast<double>(frames.size());
