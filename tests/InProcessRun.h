@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -18,12 +19,21 @@
 #include "fw/Random.h"
 #include "fw/RunOptions.h"
 #include "fw/SpriteBatch.h"
+#include "fw/Storage.h"
 #include "gameplay/GameplayScreen.h"
+#include "level/Level.h"
 #include "names/LevelNames.h"
+#include "names/SongNames.h"
+#include "objects/structures/Checkpoint.h"
 #include "player/Player.h"
+#include "progress/ProgressRecord.h"
 #include "shared/VirtualResolution.h"
 #include "shell/MainGame.h"
+#include "shell/SaveFolder.h"
+#include "shell/SavePassphrase.h"
+#include "shell/SlotFile.h"
 #include "ui/TitleScreen.h"
+#include "world/LevelReader.h"
 
 namespace game::test {
 
@@ -117,6 +127,44 @@ protected:
         MainGame::LoadProgress();
         MainGame::CurrentSlot = slot;
         TitleScreen::Instance(&game)->StartSelectedSlot();
+    }
+
+    // Slot 1 as the first checkpoint of `level` saves it at this story value, holding what a played
+    // game holds by then (the scatter gun and the bombs).
+    static bool WriteSlotAtCheckpoint(const std::string& level, int story) {
+        const std::shared_ptr<Level> map = LevelReader::LoadFile(level, Level::PathFor(level));
+        if (!map) return false;
+        const auto at = std::find_if(map->Objects.begin(), map->Objects.end(),
+                                     [](const auto& o) { return std::dynamic_pointer_cast<Checkpoint>(o) != nullptr; });
+        if (at == map->Objects.end()) return false;
+        const fw::Vector2 respawn = Checkpoint::RespawnPointFor((*at)->Position);
+        SlotData d;
+        d.Summary = {"checkpoint", "0:30:00", SlotFile::CompletionSummary(story), "15", "10", "4", "3"};
+        d.Lives = 15;
+        d.MaxHealth = 10;
+        d.MaxEnergy = 4;
+        d.MaxThrowables = 3;
+        d.CheckpointLevel = level;
+        d.CheckpointX = static_cast<int>(respawn.X);
+        d.CheckpointY = static_cast<int>(respawn.Y);
+        d.CheckpointMarker = ProgressCheckpointMark;
+        d.CheckpointSong = song::SongOpening;
+        d.StoryProgress = story;
+        d.AcquiredItems = {0, 1, 19};
+        d.VisitedLevels = {level};
+        return fw::Storage::WriteAllBytes(SaveFolder::SlotPath(1), SlotFile::Write(d, SavePassphrase::Get()));
+    }
+    // Starts the game and continues slot 1 from the first checkpoint of `level` at this story value,
+    // until play runs there.
+    ::testing::AssertionResult ContinueAtCheckpoint(int seed, const std::string& level, int story,
+                                                    bool recordDraws = false) {
+        if (auto started = StartTitle(seed, recordDraws); !started) return started;
+        if (!WriteSlotAtCheckpoint(level, story)) return ::testing::AssertionFailure() << "no slot for " << level;
+        const Unseen unseen(game);
+        ContinueFromTitle(1);
+        if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == level; }, ScreenFrameLimit))
+            return ::testing::AssertionFailure() << "play did not begin in " << level;
+        return ::testing::AssertionSuccess();
     }
 
     // Starts the game with this seed, takes the title's menu into a new game and waits until the

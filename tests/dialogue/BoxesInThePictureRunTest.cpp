@@ -18,19 +18,11 @@
 #include "dialogue/SpeechBubble.h"
 #include "fw/Input.h"
 #include "fw/SpriteFont.h"
-#include "fw/Storage.h"
 #include "fw/Texture2D.h"
 #include "level/Level.h"
-#include "names/SongNames.h"
 #include "names/StoryBeat.h"
 #include "objects/features/ScriptedNpc.h"
-#include "objects/structures/Checkpoint.h"
-#include "progress/ProgressRecord.h"
 #include "shared/Camera.h"
-#include "shell/SaveFolder.h"
-#include "shell/SavePassphrase.h"
-#include "shell/SlotFile.h"
-#include "world/LevelReader.h"
 
 namespace game {
 namespace {
@@ -93,41 +85,6 @@ protected:
                !MainGame::SpeechBubbleInstance->Lines.empty();
     }
 
-    // Slot 1 as the checkpoint of `level` saves it at this story value.
-    static bool WriteSlotAtCheckpoint(const std::string& level, int story) {
-        const std::shared_ptr<Level> map = LevelReader::LoadFile(level, Level::PathFor(level));
-        if (!map) return false;
-        const auto at = std::find_if(map->Objects.begin(), map->Objects.end(),
-                                     [](const auto& o) { return std::dynamic_pointer_cast<Checkpoint>(o) != nullptr; });
-        if (at == map->Objects.end()) return false;
-        const fw::Vector2 respawn = Checkpoint::RespawnPointFor((*at)->Position);
-        SlotData d;
-        d.Summary = {"checkpoint", "0:30:00", SlotFile::CompletionSummary(story), "15", "10", "4", "3"};
-        d.Lives = 15;
-        d.MaxHealth = 10;
-        d.MaxEnergy = 4;
-        d.MaxThrowables = 3;
-        d.CheckpointLevel = level;
-        d.CheckpointX = static_cast<int>(respawn.X);
-        d.CheckpointY = static_cast<int>(respawn.Y);
-        d.CheckpointMarker = ProgressCheckpointMark;
-        d.CheckpointSong = song::SongOpening;
-        d.StoryProgress = story;
-        d.AcquiredItems = {0, 1, 19};
-        d.VisitedLevels = {level};
-        return fw::Storage::WriteAllBytes(SaveFolder::SlotPath(1), SlotFile::Write(d, SavePassphrase::Get()));
-    }
-
-    ::testing::AssertionResult ContinueAt(const std::string& level, int story) {
-        if (auto started = StartTitle(7, true); !started) return started;
-        if (!WriteSlotAtCheckpoint(level, story)) return ::testing::AssertionFailure() << "no slot for " << level;
-        const Unseen unseen(game);
-        ContinueFromTitle(1);
-        if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == level; }, ScreenFrameLimit))
-            return ::testing::AssertionFailure() << "play did not begin in " << level;
-        return ::testing::AssertionSuccess();
-    }
-
     // Every talk draw of the frame just drawn lies inside the picture; counts the frames that drew one.
     void ExpectTalkInsideThePicture(const std::string& what) {
         bool drew = false;
@@ -180,7 +137,7 @@ protected:
 };
 
 TEST_F(BoxesInThePictureRunTest, TheForemansGreetingInTheHermitsRoom) {
-    ASSERT_TRUE(ContinueAt("hermit_room.tmx", StoryBeat::SentToTheHermit));
+    ASSERT_TRUE(ContinueAtCheckpoint(7, "hermit_room.tmx", StoryBeat::SentToTheHermit, true));
     ASSERT_TRUE(StepUntil([&] { return Talking(); }, kTalkFrameLimit)) << "the foreman does not speak";
     FollowTheTalk("hermit-room", "Marrow went ahead");
     EXPECT_GT(framesShown, 100);
@@ -195,7 +152,7 @@ TEST_F(BoxesInThePictureRunTest, TheWardensFirstLineAtTheGatehouse) {
 }
 
 TEST_F(BoxesInThePictureRunTest, TheOldMansTalkAtTheHatchAsTheCameraFollowsTheWalk) {
-    ASSERT_TRUE(ContinueAt("upper_ruins.tmx", StoryBeat::CrusherDefeated));
+    ASSERT_TRUE(ContinueAtCheckpoint(7, "upper_ruins.tmx", StoryBeat::CrusherDefeated, true));
     const Level& level = *MainGame::CurrentLevel;
     const auto visitor = std::find_if(level.Objects.begin(), level.Objects.end(), [](const auto& o) {
         return std::dynamic_pointer_cast<ScriptedNpc>(o) != nullptr;

@@ -422,16 +422,17 @@ def decor_strip(name, w, h, cells, seed):
 # Their asset names are proposals (objects/<name>) for the kinds' own code to load.
 
 def door_sheet():
-    """Frames of 34 x 28: row y 0 the idle loop (8 frames), row y 28 the opening (12 frames)."""
+    """Frames of 34 x 28: row y 0 the idle loop (8 frames), row y 28 the opening (12 frames), row y 56
+    the idle loop of a door the story keeps shut (8 frames: barred across, a red light over the bar)."""
     fw_, fh = 34, 28
-    c = Canvas(fw_ * 12, fh * 2)
+    c = Canvas(fw_ * 12, fh * 3)
     frame_col, panel, panel_d = (84, 70, 62), (120, 84, 52), (86, 58, 36)
-    for row in range(2):
-        for i in range(12 if row else 8):
+    for row in range(3):
+        for i in range(12 if row == 1 else 8):
             x0, y0 = i * fw_, row * fh
             c.rect(x0 + 5, y0 + 2, 24, 26, frame_col)            # stone frame
             c.rect(x0 + 8, y0 + 5, 18, 23, (20, 14, 18))         # the dark doorway
-            opened = 0 if row == 0 else min(9, i) / 9.0           # panels slide apart while opening
+            opened = min(9, i) / 9.0 if row == 1 else 0           # panels slide apart while opening
             gap = int(9 * opened)
             for side in (0, 1):
                 px0 = x0 + 8 + (0 if side == 0 else 9 + gap) - (gap if side == 0 else 0)
@@ -440,8 +441,22 @@ def door_sheet():
                         c.vline(x, y0 + 5, y0 + 27, panel if (x - px0) % 4 else panel_d)
             if row == 0:   # idle: a rune that glows up and down
                 glow(c, x0 + 17, y0 + 13, 4, (255, 190, 90), 0.3 + 0.3 * math.sin(i / 8 * 6.28))
+            if row == 2:
+                door_bar(c, x0, y0, i)
             c.hline(x0 + 5, x0 + 28, y0 + 2, (150, 136, 120))
     return c
+
+
+def door_bar(c, x0, y0, i):
+    """A shut door's iron bar across both panels, bolted to the frame, and a red light over it."""
+    c.rect(x0 + 4, y0 + 14, 26, 4, STEEL_DARK)
+    c.hline(x0 + 4, x0 + 29, y0 + 14, STEEL)
+    c.hline(x0 + 4, x0 + 29, y0 + 17, (40, 42, 50))
+    for bx in (x0 + 6, x0 + 27):
+        c.rect(bx - 1, y0 + 13, 3, 6, (40, 42, 50))
+        c.px(bx, y0 + 15, STEEL)
+    glow(c, x0 + 17, y0 + 9, 5, (240, 50, 40), 0.45 + 0.2 * math.sin(i / 8 * 6.28))
+    c.rect(x0 + 16, y0 + 8, 2, 2, (255, 96, 72))
 
 
 def warp_body():

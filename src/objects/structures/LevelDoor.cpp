@@ -51,9 +51,13 @@ bool LevelDoor::InDoorway(const Player& player) const {
 }
 
 void LevelDoor::OnTouch(const std::string& axis) {
-    if (axis != Player::AxisHorizontal || !Enabled) return;
+    if (axis != Player::AxisHorizontal) return;
     Player* p = GameState::PlayerInstance.get();
     if (!p) return;
+    if (!Enabled) {
+        Refuse(*p);
+        return;
+    }
     const int s = ParallaxShift();
     const bool inDoorway = InDoorway(*p);
     if (inDoorway) Touched = true;
@@ -76,6 +80,14 @@ void LevelDoor::OnTouch(const std::string& axis) {
         if (p->Position.X < t) p->Position.X += 0.5f;
         if (p->Position.X > t) p->Position.X -= 0.5f;
     }
+}
+
+// No prompt and no opening, as for any door that is not Enabled; only the press is answered, so that
+// a shut door and a missed press do not look and sound the same.
+void LevelDoor::Refuse(Player& player) {
+    if (!player.OnGround || query::DialogueOpen() || !InDoorway(player)) return;
+    // The buzz a switched-off lift refuses a ride with: a refusal the player has heard before.
+    if (InputState::ActionSpacePressed()) GameState::PlaySound(cue::CueElevatorRefuse, Position);
 }
 
 void LevelDoor::Update(const fw::GameTime& gameTime) {
@@ -137,7 +149,7 @@ void LevelDoor::Draw(fw::SpriteBatch& batch) {
     }
     if (!Texture) return;
     batch.Draw(Texture, Position - o - fw::Vector2(38.0f, 48.0f),
-               fw::Rectangle(DoorFrame * FrameWidth, AnimationRow, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               fw::Rectangle(DoorFrame * FrameWidth, DrawnRow(), FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 

@@ -1,6 +1,7 @@
 // A door that loads another level: the player opens it with the action button while standing in front
 // of it, it plays its opening strip and then asks for the level change. An arriving player's door plays
-// the strip backwards.
+// the strip backwards. A door that is not Enabled (the story keeps it shut) is drawn barred and buzzes
+// at a press.
 #pragma once
 
 #include <string>
@@ -34,9 +35,12 @@ public:
     bool InDoorway(const Player& player) const;
     // The editor picks a door by a 64x64 square at its drawn place.
     fw::Rectangle EditorPickBox() const override;
+    // The sheet row drawn: a door the story keeps shut stands barred, with a red light, while idle.
+    int DrawnRow() const { return !Enabled && AnimationRow == RowIdle ? RowShut : AnimationRow; }
 
     static constexpr int RowIdle = 0;
     static constexpr int RowOpening = 28;  // also the closing strip, read backwards
+    static constexpr int RowShut = 56;     // drawn instead of the idle loop while the door is not Enabled
     static constexpr int FrameWidth = 34;
     static constexpr int FrameHeight = 28;
     static constexpr int OpenedFrame = 8;             // the opening asks for the level change here
@@ -57,6 +61,10 @@ public:
     bool Requested = false;     // the door asked for the level change
     bool WaitForLeave = false;  // its load failed, or he arrived in it: no prompt and no opening while he stays
     bool Touched = false;       // the player stood at the door during the last contact pass
+
+private:
+    // A press at a door the story keeps shut: it answers with the refusal buzz and stays shut.
+    void Refuse(Player& player);
 };
 
 }  // namespace game

@@ -1,6 +1,14 @@
+#include <memory>
+#include <string>
+#include <vector>
+
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueLine.h"
+#include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
 #include "level/Level.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
 #include "names/LevelNames.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/structures/DropEntrance.h"
@@ -130,6 +138,87 @@ TEST_F(DoorFixture, DisabledDoorNeitherPromptsNorOpensButAnimates) {
     EXPECT_EQ(door->AnimationRow, LevelDoor::RowIdle);
     for (int i = 0; i < 11; ++i) door->Update(Time(16));  // 176 ms > 166.7: one idle step
     EXPECT_EQ(door->DoorFrame, 1);
+}
+
+// A door the story keeps shut looks shut (its barred row, where an open door shows its idle loop)
+// and answers a press in its doorway with the refusal buzz, changing no level; a press off the
+// doorway, in the air or while a dialogue shows gets no buzz, and an open door opens as before.
+TEST_F(DoorFixture, AShutDoorLooksShutAndBuzzesAtAPress) {
+    door->Texture = fw::Texture2D::FromPixels("door", 1, 1, std::vector<fw::Color>{fw::Color::White()});
+    const auto drawnRow = [&] {
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        batch.Begin();
+        door->Draw(batch);
+        batch.End();
+        return batch.Recorded().size() == 1 && batch.Recorded()[0].Source ? batch.Recorded()[0].Source->Y : -1;
+    };
+    EXPECT_EQ(drawnRow(), LevelDoor::RowIdle);
+    door->Enabled = false;
+    EXPECT_EQ(drawnRow(), LevelDoor::RowShut);
+    const struct {
+        const char* name;
+        float x;
+        bool onGround;
+        bool dialogue;
+        bool buzz;
+    } cases[] = {
+        {"in the doorway", 1000.0f, true, false, true},
+        {"off the doorway", 1300.0f, true, false, false},
+        {"in the air", 1000.0f, false, false, false},
+        {"while a line shows", 1000.0f, true, true, false},
+    };
+    MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
+    for (const auto& c : cases) {
+        ClearCues();
+        player->Position.X = c.x;
+        player->OnGround = c.onGround;
+        MainGame::DialogueBoxInstance->Lines.clear();
+        if (c.dialogue) MainGame::DialogueBoxInstance->Lines.push_back(DialogueLine{});
+        Keys({InputState::ActionKey});
+        door->OnTouch(Player::AxisHorizontal);
+        Keys({});
+        for (int i = 0; i < 60; ++i) door->Update(Time(16));
+        EXPECT_EQ(Heard(cue::CueElevatorRefuse), c.buzz) << c.name;
+        EXPECT_FALSE(MainGame::SwitchPending) << c.name;
+        EXPECT_EQ(door->AnimationRow, LevelDoor::RowIdle) << c.name;
+        EXPECT_FALSE(player->Frozen) << c.name;
+        EXPECT_EQ(player->TalkPrompt, 0) << c.name;
+    }
+    MainGame::DialogueBoxInstance->Lines.clear();
+    // Open again (the story has moved on): the idle loop shows, and the press opens it.
+    ClearCues();
+    door->Enabled = true;
+    player->Position.X = 1000.0f;
+    player->OnGround = true;
+    EXPECT_EQ(drawnRow(), LevelDoor::RowIdle);
+    Keys({InputState::ActionKey});
+    door->OnTouch(Player::AxisHorizontal);
+    EXPECT_EQ(door->AnimationRow, LevelDoor::RowOpening);
+    EXPECT_FALSE(Heard(cue::CueElevatorRefuse));
+    EXPECT_TRUE(Heard(cue::CueDoorOpen));
+}
+
+// The door's sheet holds the shut row under the opening strip, and it is not the idle loop again.
+TEST(LevelDoorSheetTest, TheSheetHoldsAShutRowUnlikeTheIdleLoop) {
+    const std::string path = std::string(EMBER_SOURCE_DIR) + "/content/" + asset::AssetDoorSheet + ".png";
+    const std::shared_ptr<fw::Texture2D> sheet = fw::Texture2D::FromFile(asset::AssetDoorSheet, path);
+    ASSERT_NE(sheet, nullptr) << path;
+    ASSERT_GE(sheet->Height(), LevelDoor::RowShut + LevelDoor::FrameHeight);
+    const std::vector<fw::Color> pixels = sheet->GetData();
+    const auto at = [&](int x, int y) { return pixels[static_cast<size_t>(y * sheet->Width() + x)]; };
+    for (int frame = 0; frame < 8; ++frame) {
+        int differing = 0;
+        int opaque = 0;
+        for (int y = 0; y < LevelDoor::FrameHeight; ++y)
+            for (int x = frame * LevelDoor::FrameWidth; x < (frame + 1) * LevelDoor::FrameWidth; ++x) {
+                const fw::Color shut = at(x, LevelDoor::RowShut + y);
+                differing += shut != at(x, LevelDoor::RowIdle + y);
+                opaque += shut.A > 0;
+            }
+        EXPECT_GT(differing, 60) << "frame " << frame << ": the bar and the light make it another picture";
+        EXPECT_GT(opaque, 400) << "frame " << frame << ": the door itself is drawn";
+    }
 }
 
 TEST_F(DoorFixture, ArrivalDoorClosesAndPullsThePlayer) {

@@ -1,0 +1,104 @@
+// The game itself, headless and in this process: early in the story (the hermit has just sent the
+// player on) the workshop's door to the shrine stays shut. The player comes back through it into the
+// workshop, steps off and back onto its doorway and presses the action key: the door stands barred,
+// buzzes at the press and takes him nowhere, while the workshop's way back to the hermit's room opens
+// as ever.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "InProcessRun.h"
+#include "dialogue/DialogueBox.h"
+#include "fw/Input.h"
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "names/AssetNames.h"
+#include "names/CueNames.h"
+#include "names/LevelNames.h"
+#include "names/StoryBeat.h"
+#include "objects/structures/LevelDoor.h"
+#include "player/Player.h"
+
+namespace game {
+namespace {
+
+constexpr int kShrineDoorEntry = 329;  // the workshop's door to the shrine, and the shrine's way back
+constexpr int kHermitRoomEntry = 306;  // the workshop's door to the hermit's room
+constexpr int kPastFrames = 4;         // frames he walks on once off the doorway
+constexpr int kSettleFrames = 12;
+constexpr int kWalkLimit = 120;
+constexpr int kAfterPressFrames = 90;
+
+class ShutDoorRunTest : public test::InProcessRun {
+protected:
+    ShutDoorRunTest() : InProcessRun("objects-shut-door") {}
+
+    static std::shared_ptr<LevelDoor> DoorWithEntry(int entry) {
+        return levelquery::FirstWhere<LevelDoor>(*MainGame::CurrentLevel,
+                                                 [entry](const LevelDoor& d) { return d.EntryId == entry; });
+    }
+    static bool Heard(const char* cue) {
+        const auto& names = MainGame::RecentCueNames;
+        return std::find(names.begin(), names.end(), cue) != names.end();
+    }
+    // Doors drawn barred in the frame just drawn.
+    static int ShutDoorsDrawn() {
+        int n = 0;
+        for (const fw::DrawRecord& r : MainGame::Batch->Recorded())
+            n += r.Texture == asset::AssetDoorSheet && r.Source && r.Source->Y == LevelDoor::RowShut ? 1 : 0;
+        return n;
+    }
+    // A step off the doorway he arrived in (to the right, where the workshop's doors have their
+    // floor) and back onto it, then the action key.
+    void StepOffAndPress(const LevelDoor& door) {
+        const Player& player = *MainGame::PlayerInstance;
+        fw::input::KeyDown(fw::Keys::Right);
+        StepUntil([&] { return !door.InDoorway(player); }, kWalkLimit);
+        Steps(kPastFrames);
+        fw::input::KeyUp(fw::Keys::Right);
+        Steps(kSettleFrames);
+        fw::input::KeyDown(fw::Keys::Left);
+        StepUntil([&] { return door.InDoorway(player); }, kWalkLimit);
+        fw::input::KeyUp(fw::Keys::Left);
+        Steps(kSettleFrames);
+        MainGame::RecentCueNames.clear();
+        Tap(fw::Keys::Space);
+    }
+};
+
+TEST_F(ShutDoorRunTest, TheShrineDoorStandsBarredAndBuzzesTheWayBackOpens) {
+    ASSERT_TRUE(ContinueAtCheckpoint(3, "hermit_room.tmx", StoryBeat::SentToTheHermit, true));
+    // In by the way from the hermit's room: that door opens.
+    ASSERT_TRUE(EnterLevel(levelname::LevelNameProgressSevenRoom, kHermitRoomEntry));
+    const std::shared_ptr<LevelDoor> back = DoorWithEntry(kHermitRoomEntry);
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->Enabled);
+    Steps(kSettleFrames);
+    ASSERT_TRUE(back->InDoorway(*MainGame::PlayerInstance));
+    StepOffAndPress(*back);
+    EXPECT_FALSE(Heard(cue::CueElevatorRefuse));
+    EXPECT_TRUE(StepUntil([] { return MainGame::CurrentLevelName() == "hermit_room.tmx"; }, ScreenFrameLimit))
+        << "the open door takes him back to the hermit's room";
+
+    // In by the shrine's way back: that door stays shut.
+    ASSERT_TRUE(EnterLevel(levelname::LevelNameProgressSevenRoom, kShrineDoorEntry));
+    const std::shared_ptr<LevelDoor> shrine = DoorWithEntry(kShrineDoorEntry);
+    ASSERT_NE(shrine, nullptr);
+    ASSERT_FALSE(shrine->Enabled) << "the story keeps the shrine shut at this point";
+    ASSERT_TRUE(shrine->InDoorway(*MainGame::PlayerInstance));
+    StepOffAndPress(*shrine);
+    ASSERT_TRUE(shrine->InDoorway(*MainGame::PlayerInstance));
+    EXPECT_TRUE(Heard(cue::CueElevatorRefuse)) << "a press at the shut door buzzes";
+    Screenshot("shrine-door");
+    Steps(kAfterPressFrames);
+    EXPECT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameProgressSevenRoom);
+    EXPECT_EQ(shrine->AnimationRow, LevelDoor::RowIdle);
+    EXPECT_FALSE(MainGame::SwitchPending);
+    EXPECT_EQ(ShutDoorsDrawn(), 3)
+        << "the shrine's, the upper ruins' and the warden's hall's doors are shut this early";
+}
+
+}  // namespace
+}  // namespace game
