@@ -22,7 +22,10 @@ inline constexpr const char* LogDigestMismatch = "slot digest does not match";
 inline constexpr const char* LogCheckpointLevelRejected = "slot names no room of play inside the level folder";
 inline constexpr const char* LogBackupRestored = "slot restored from its backup";
 inline constexpr const char* LogSlotSetAside = "damaged slot kept as ";
-inline constexpr const char* LogSetAsideFailed = "could not keep the damaged file aside: ";
+inline constexpr const char* LogSetAsideFailed = "could not keep the damaged file aside, it stays where it is: ";
+inline constexpr const char* LogDamagedSlotNotWrittenOver =
+    "a damaged slot file that could not be kept aside is not written over: ";
+inline constexpr const char* LogAsideReplacedOldest = "every kept name is taken; the oldest kept file made room: ";
 inline constexpr const char* LogPreparedSaveUnusable = "prepared save cannot be used: ";
 inline constexpr const char* LogContinueLevelMissing = "continue refused, its level has no file: ";
 inline constexpr const char* LogPassphraseIgnored = "save passphrase setting ignored: it must be 16 bytes";

@@ -16,9 +16,12 @@ struct SlotSummary {
     std::string MaxHealth;
     std::string MaxEnergy;
     std::string MaxThrowables;
-    // The slot's file (and its backup) could not be read and was kept aside: the slot page tells
-    // the player once.
+    // The slot's file (and its backup) could not be read and was kept aside, or left in place when
+    // it could not be moved: the slot page tells the player once.
     bool SetAside = false;
+    // The slot's damaged file could not be moved aside: it stays where it is, no save writes over it
+    // and the slot page says so whenever the slot is picked.
+    bool LeftInPlace = false;
 };
 
 // The summary texts in the order the slot file keeps them.

@@ -126,6 +126,8 @@ public:
     static SaveOutcome SaveProgress();
     // True once after a save of the slot failed (the HUD tells the player as play goes on).
     static bool TakeSaveFailure();
+    // True once after a continue went on from the slot's backup because its file was damaged.
+    static bool TakeSlotRestored();
     static void LoadProgress();
     static void LoadSlot();
     // Empty when play starts; otherwise the text that tells the player why it cannot. StartFromSlot
@@ -135,8 +137,9 @@ public:
     // The name the game slot 3 holds would be kept under if a prepared save took its place now.
     static std::string ReplacedSlotPath();
     // The title screen's answer to a slot that failed to load: the slot file is kept aside under a
-    // name of its own (never deleted) and the slot shows as empty.
-    static void SetAsideDamagedSlot(int slot);
+    // name of its own (never deleted) and the slot shows as empty. False when it could not be moved:
+    // it then stays where it is, and no save writes over it (the slot's summary says so).
+    static bool SetAsideDamagedSlot(int slot);
     // What continuing a slot and starting from a prepared file set before the slot is read: the
     // record's lists, story flags 0 to 6 and statistics emptied, the player's values back to a new
     // game's, the start level requested. LoadSlot adds the file's lists to what is in memory.

@@ -91,6 +91,11 @@ MAIN_GAME_STATE(bool, BackToTitleRequest, false)
 MAIN_GAME_STATE(bool, LoadFailed, false)
 // A save of the slot failed and play has not told the player yet (set by any thread that saves).
 MAIN_GAME_STATE(std::atomic<bool>, SaveFailureUntold, false)
+// A continue went on from the slot's backup (its file was damaged) and play has not told the player yet.
+MAIN_GAME_STATE(std::atomic<bool>, SlotRestoredUntold, false)
+// What start-up could not read of the settings and achievements files and where it kept them: the
+// title's menu tells the player until he leaves it.
+MAIN_GAME_STATE(std::vector<std::string>, DeviceFileNotices)
 MAIN_GAME_STATE(bool, PlayRunning, false)
 MAIN_GAME_STATE(int, CurrentSlot, 1)  // 1..3
 MAIN_GAME_STATE(SlotSummaryList, SlotSummaries)

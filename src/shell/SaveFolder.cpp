@@ -1,7 +1,11 @@
 #include "shell/SaveFolder.h"
 
+#include <filesystem>
+
 #include "fw/ContentManager.h"
+#include "fw/Log.h"
 #include "fw/Storage.h"
+#include "names/LogNames.h"
 #include "names/SaveNames.h"
 #include "shell/MainGame.h"
 #include "shell/SlotFile.h"
@@ -34,6 +38,38 @@ const char* TempName(int slot) {
 
 std::string InDocuments(const char* name) { return fw::Storage::DocumentsFolder() + save::PathSeparator + name; }
 
+// Bounded: a folder full of kept files gives up (or replaces the oldest) rather than looping.
+constexpr int AsideNames = 1000;
+
+std::string NumberedAside(const std::string& path, const std::string& suffix, int n) {
+    return path + suffix + (n == 0 ? std::string() : std::to_string(n));
+}
+
+// Anything at the name takes it: a folder or a link there would make the move fail or go astray.
+bool NameTaken(const std::string& name) {
+    std::error_code error;
+    const std::filesystem::file_status status = std::filesystem::symlink_status(name, error);
+    return status.type() != std::filesystem::file_type::not_found;
+}
+
+// The numbered kept file written longest ago; empty when none of the names is a plain file.
+std::string OldestAside(const std::string& path, const std::string& suffix) {
+    std::string oldest;
+    std::filesystem::file_time_type oldestTime{};
+    for (int n = 0; n < AsideNames; ++n) {
+        const std::string name = NumberedAside(path, suffix, n);
+        std::error_code error;
+        if (!std::filesystem::is_regular_file(std::filesystem::symlink_status(name, error))) continue;
+        const std::filesystem::file_time_type written = std::filesystem::last_write_time(name, error);
+        if (error) continue;
+        if (oldest.empty() || written < oldestTime) {
+            oldest = name;
+            oldestTime = written;
+        }
+    }
+    return oldest;
+}
+
 }  // namespace
 
 std::string SaveFolder::SlotPath(int slot) { return InDocuments(SlotName(slot)); }
@@ -49,18 +85,20 @@ std::string SaveFolder::PreparedSavePath(const std::string& fileName) {
     return root + save::PathPreparedSaves + fileName;
 }
 
-std::string SaveFolder::AsideName(const std::string& path, const std::string& suffix) {
-    // Bounded: a folder full of kept files gives up rather than looping.
-    for (int n = 0; n < 1000; ++n) {
-        std::string target = path + suffix + (n == 0 ? std::string() : std::to_string(n));
-        if (!fw::Storage::Exists(target)) return target;
+std::string SaveFolder::AsideName(const std::string& path, const std::string& suffix, WhenNamesRunOut full) {
+    for (int n = 0; n < AsideNames; ++n) {
+        std::string target = NumberedAside(path, suffix, n);
+        if (!NameTaken(target)) return target;
     }
-    return {};
+    return full == WhenNamesRunOut::ReplaceOldest ? OldestAside(path, suffix) : std::string();
 }
 
-std::string SaveFolder::KeepAside(const std::string& path, const std::string& suffix) {
-    const std::string target = AsideName(path, suffix);
-    if (target.empty() || !fw::Storage::Rename(path, target)) return {};
+std::string SaveFolder::KeepAside(const std::string& path, const std::string& suffix, WhenNamesRunOut full) {
+    const std::string target = AsideName(path, suffix, full);
+    if (target.empty()) return {};
+    const bool replaces = NameTaken(target);
+    if (!fw::Storage::Rename(path, target)) return {};
+    if (replaces) fw::Log::Line(std::string(log::LogAsideReplacedOldest) + target);
     return target;
 }
 

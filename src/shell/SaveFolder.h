@@ -17,12 +17,21 @@ public:
     // A prepared save file of the content, or empty when the name could leave its folder.
     static std::string PreparedSavePath(const std::string& fileName);
 
+    // What a move aside does when every numbered name is taken.
+    enum class WhenNamesRunOut {
+        Refuse,         // the file stays where it is (a game the player may want back)
+        ReplaceOldest,  // the oldest kept file of the same kind makes room (damaged or unreadable files)
+    };
     // Moves a file to a name of its own beside it (path + suffix, numbered when that name is
     // taken), so that no later save or failure can overwrite it. Returns the kept name, or empty
     // when the move failed.
-    static std::string KeepAside(const std::string& path, const std::string& suffix);
-    // The name KeepAside would move the file to now; empty when every numbered name is taken.
-    static std::string AsideName(const std::string& path, const std::string& suffix);
+    static std::string KeepAside(const std::string& path, const std::string& suffix,
+                                 WhenNamesRunOut full = WhenNamesRunOut::Refuse);
+    // The name KeepAside would move the file to now: the first numbered name that nothing (no file,
+    // folder or link) takes; when every one is taken, the oldest kept file's name where that may be
+    // replaced, else empty.
+    static std::string AsideName(const std::string& path, const std::string& suffix,
+                                 WhenNamesRunOut full = WhenNamesRunOut::Refuse);
 };
 
 }  // namespace game

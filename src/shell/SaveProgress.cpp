@@ -201,16 +201,25 @@ std::string FailureLine(const SlotReadResult& r) {
     return log::LogCheckpointOutsideLevel;
 }
 
-// Moves a slot's file to a name of its own beside it (the caller holds the save lock).
-void KeepSlotAside(int slot) {
+// Moves a damaged slot file to a name of its own beside it (the caller holds the save lock); true when
+// it went, or was not there. A file that cannot go stays where it is, and no save writes over it.
+bool KeepDamagedAside(int slot) {
     const std::string path = SaveFolder::SlotPath(slot);
-    if (!fw::Storage::Exists(path)) return;
-    std::string kept = SaveFolder::KeepAside(path, save::SuffixDamaged);
+    if (!fw::Storage::Exists(path)) return true;
+    const std::string kept =
+        SaveFolder::KeepAside(path, save::SuffixDamaged, SaveFolder::WhenNamesRunOut::ReplaceOldest);
     if (kept.empty()) {
-        fw::Log::Line(std::string(log::LogSetAsideFailed) + fw::Storage::LastError());
-    } else {
-        fw::Log::Line(std::string(log::LogSlotSetAside) + kept);
+        fw::Log::Line(std::string(log::LogSetAsideFailed) + path + " (" + fw::Storage::LastError() + ")");
+        return false;
     }
+    fw::Log::Line(std::string(log::LogSlotSetAside) + kept);
+    return true;
+}
+
+// What the slot page tells of a damaged slot file: kept aside, or left where it is.
+void TellDamaged(SlotSummary& summary, bool kept) {
+    summary.SetAside = true;
+    summary.LeftInPlace = !kept;
 }
 
 // The game slot 3 held, kept aside for a prepared start, goes back in its place: the start failed,
@@ -268,6 +277,8 @@ GameState::SaveOutcome GameState::SaveProgress() {
                 record->StoryProgress = StoryBeat::SmokeBlocksTheTunnel;
             const int slot = ClampSlot(CurrentSlot);
             const std::string path = SaveFolder::SlotPath(slot);
+            if (SlotSummaries[static_cast<size_t>(slot - 1)].LeftInPlace)
+                throw std::runtime_error(std::string(log::LogDamagedSlotNotWrittenOver) + path);
             fw::Log::Line(std::string(log::LogSaveTempPath) + path);
             std::vector<uint8_t> bytes = SlotFile::Write(GatherSlot(LocalTimeNow()), SavePassphrase::Get());
             // The older slot, which its reader takes, stays rather than one it would refuse.
@@ -324,10 +335,9 @@ void GameState::LoadProgress() {
                 for (size_t i = 0; i < texts.size(); ++i) summary.*SlotSummaryTexts[i] = texts[i];
             } else {
                 // Shown as empty, the slot would be written over by the next new game there: the
-                // file goes aside now and the slot page says so.
+                // file goes aside now (or stays, never written over) and the slot page says which.
                 std::lock_guard<std::mutex> lock(gSaveMutex);
-                KeepSlotAside(slot);
-                summary.SetAside = true;
+                TellDamaged(summary, KeepDamagedAside(slot));
             }
         }
         SlotSummaries[static_cast<size_t>(slot - 1)] = summary;
@@ -351,16 +361,14 @@ void GameState::LoadSlot() {
     fw::Log::Line(FailureLine(primary.Result));
 
     // The backup the last replace kept: when it verifies, it is loaded and put back in place of
-    // the damaged file, which is kept aside.
+    // the damaged file, which is kept aside; play tells the player it goes on from the save before.
     FileRead backup = ReadSlotFile(SaveFolder::BackupPath(slot));
     if (Usable(backup.Result)) {
         ApplySlot(backup.Result, slot);
         RebuildFromAcquiredItems();
+        SlotRestoredUntold = true;
         std::lock_guard<std::mutex> lock(gSaveMutex);
-        if (primary.Present) {
-            std::string kept = SaveFolder::KeepAside(path, save::SuffixDamaged);
-            if (!kept.empty()) fw::Log::Line(std::string(log::LogSlotSetAside) + kept);
-        }
+        if (!KeepDamagedAside(slot)) SlotSummaries[static_cast<size_t>(slot - 1)].LeftInPlace = true;
         if (fw::Storage::Exists(path) || !fw::Storage::ReplaceAtomic(path, backup.Bytes, "")) {
             fw::Log::Line(std::string(log::LogSaveFailed) + fw::Storage::LastError());
         } else {
@@ -388,14 +396,20 @@ bool GameState::SlotLoadable(int slot) {
            Usable(ReadSlotFile(SaveFolder::BackupPath(slot)).Result);
 }
 
-void GameState::SetAsideDamagedSlot(int slot) {
+bool GameState::SetAsideDamagedSlot(int slot) {
     slot = ClampSlot(slot);
+    bool kept = false;
     {
         std::lock_guard<std::mutex> lock(gSaveMutex);
-        KeepSlotAside(slot);
+        kept = KeepDamagedAside(slot);
     }
-    SlotSummaries[static_cast<size_t>(slot - 1)] = SlotSummary{};
+    SlotSummary& summary = SlotSummaries[static_cast<size_t>(slot - 1)];
+    summary = SlotSummary{};
+    summary.LeftInPlace = !kept;
+    return kept;
 }
+
+bool GameState::TakeSlotRestored() { return SlotRestoredUntold.exchange(false); }
 
 void GameState::ResetForSlotLoad() {
     if (ProgressRecordInstance) {

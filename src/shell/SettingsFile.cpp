@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <filesystem>
 #include <mutex>
 
 #include "fw/AudioCategory.h"
@@ -12,6 +13,7 @@
 #include "fw/Storage.h"
 #include "names/LogNames.h"
 #include "names/SaveNames.h"
+#include "names/TextNames.h"
 #include "progress/Achievements.h"
 #include "shared/InputState.h"
 #include "shell/MainGame.h"
@@ -72,15 +74,22 @@ bool ReadSmallFile(const std::string& path, std::vector<uint8_t>& bytes) {
     return false;
 }
 
-// Moves an unreadable file aside under a name of its own; false (logged) when it stays in place.
-bool KeepUnreadableAside(const std::string& path, const char* keptLine) {
-    const std::string kept = SaveFolder::KeepAside(path, save::SuffixUnreadable);
+// Moves an unreadable file aside under a name of its own; the kept name, or empty (logged) when it
+// stays in place.
+std::string KeepUnreadableAside(const std::string& path, const char* keptLine) {
+    const std::string kept =
+        SaveFolder::KeepAside(path, save::SuffixUnreadable, SaveFolder::WhenNamesRunOut::ReplaceOldest);
     if (kept.empty()) {
-        fw::Log::Line(std::string(log::LogSetAsideFailed) + fw::Storage::LastError());
-        return false;
+        fw::Log::Line(std::string(log::LogSetAsideFailed) + path + " (" + fw::Storage::LastError() + ")");
+        return {};
     }
     fw::Log::Line(std::string(keptLine) + kept);
-    return true;
+    return kept;
+}
+
+// " (kept as <file name>)", for the player's notice.
+std::string KeptAs(const std::string& path) {
+    return text::TextFileKeptAs + std::filesystem::path(path).filename().string() + text::TextFileKeptAsEnd;
 }
 
 }  // namespace
@@ -206,7 +215,11 @@ SettingsFile::StoredFiles SettingsFile::ReadAll() {
         std::vector<uint8_t> bytes;
         if (ReadSmallFile(settingsPath, bytes)) files.Settings = ReadSettings(bytes);
         // The player's bindings stay on disk for a look; the fallback is written anew.
-        if (!files.Settings) KeepUnreadableAside(settingsPath, log::LogSettingsSetAside);
+        if (!files.Settings) {
+            const std::string kept = KeepUnreadableAside(settingsPath, log::LogSettingsSetAside);
+            files.Notices.push_back(std::string(text::TextSettingsUnreadable) +
+                                    (kept.empty() ? std::string() : KeptAs(kept)));
+        }
     }
     const std::string achievementsPath = SaveFolder::AchievementsPath();
     files.AchievementsPresent = fw::Storage::Exists(achievementsPath);
@@ -215,9 +228,14 @@ SettingsFile::StoredFiles SettingsFile::ReadAll() {
         if (ReadSmallFile(achievementsPath, bytes)) files.Achievements = ReadAchievements(bytes);
         // Earned achievements must survive one bad read: the file goes aside, and when even that
         // fails the saves leave it alone.
-        if (!files.Achievements && !KeepUnreadableAside(achievementsPath, log::LogAchievementsSetAside)) {
-            std::lock_guard<std::mutex> lock(gStateMutex);
-            gAchievementsFileProtected = true;
+        if (!files.Achievements) {
+            const std::string kept = KeepUnreadableAside(achievementsPath, log::LogAchievementsSetAside);
+            if (kept.empty()) {
+                std::lock_guard<std::mutex> lock(gStateMutex);
+                gAchievementsFileProtected = true;
+            }
+            files.Notices.push_back(std::string(text::TextAchievementsUnreadable) +
+                                    (kept.empty() ? std::string(text::TextFileLeftUntouched) : KeptAs(kept)));
         }
     }
     return files;
@@ -239,6 +257,7 @@ void SettingsFile::ApplyAll(const StoredFiles& files) {
         for (size_t i = 0; i < static_cast<size_t>(AchievementCount); ++i)
             flags[i] = files.Achievements ? (*files.Achievements)[i] : false;
     }
+    MainGame::DeviceFileNotices = files.Notices;
     if (MainGame::MusicCategory) MainGame::MusicCategory->SetVolume(MainGame::MusicVolume / 100.0f);
     if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
     if (MainGame::SoundCategory) MainGame::SoundCategory->SetVolume(MainGame::SoundVolume / 100.0f);

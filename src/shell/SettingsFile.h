@@ -45,6 +45,8 @@ public:
         std::optional<SettingsData> Settings;  // empty when present but unreadable
         bool AchievementsPresent = false;
         std::optional<std::array<bool, AchievementCount>> Achievements;  // empty when unreadable
+        // For the player: a line for each file that could not be read, saying where it went.
+        std::vector<std::string> Notices;
     };
 
     // The last step of every save: both files through a temporary file and a rename. A failure is

@@ -37,6 +37,8 @@ void Hud::Update(const fw::GameTime& gameTime) {
     } else {
         // A save that failed (on any thread) is told here, on the frame's own thread.
         if (GameState::TakeSaveFailure()) ShowNotification(text::TextNotSaved, SaveFailedColour);
+        // So is a continue that went on from the slot's backup because its file was damaged.
+        if (GameState::TakeSlotRestored()) ShowNotification(text::TextSlotRestored, SaveFailedColour);
         // Every entry ages once a frame; an expired one leaves without skipping its successor.
         for (size_t i = 0; i < Notifications.size();) {
             FloatingText& note = Notifications[i];

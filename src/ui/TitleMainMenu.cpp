@@ -33,7 +33,15 @@ constexpr float ItemTops[MainMenuItems] = {565.0f, 620.0f, 675.0f};
 constexpr float ItemScales[MainMenuItems] = {1.5f, 1.5f, 1.25f};
 
 constexpr float TitleMainMenuDrawMargin = 10.0f;  // the items show this much before the box has shrunk to fit
-constexpr float TitleAchievementsLeft = 140.0f;   // the achievements list inside its box
+// What start-up could not read of the settings and achievements files, on a dark bar above the items.
+constexpr int DeviceNoticeBarTop = 478;
+constexpr int DeviceNoticeBarPadding = 8;
+constexpr float DeviceNoticeTop = 486.0f;
+constexpr float DeviceNoticePitch = 24.0f;
+constexpr float DeviceNoticeScale = 0.6f;
+const fw::Color DeviceNoticeColour(255, 96, 96);
+const fw::Color DeviceNoticeBarColour(0, 0, 0, 200);
+constexpr float TitleAchievementsLeft = 140.0f;  // the achievements list inside its box
 constexpr float TitleAchievementsTop = 140.0f;
 
 constexpr int PreparedRowPitch = 45;
@@ -134,6 +142,8 @@ void TitleScreen::UpdateMainMenu() {
 }
 
 void TitleScreen::ActOnMainMenuItem(int item) {
+    // The notices of unreadable device files have been read once the player acts on the menu.
+    GameState::DeviceFileNotices.clear();
     if (item == 0) {
         title::PlayCue(cue::CueUiSelect);
         page = PageSlots;
@@ -153,6 +163,17 @@ void TitleScreen::DrawMainMenu(fw::SpriteBatch& batch) const {
         if (item == 2 && !SignedIn()) continue;
         title::DrawCentred(batch, GameState::MainFont, ItemLabel(item), 640.0f, ItemTops[item], fw::Color::White(),
                            ItemScales[item]);
+    }
+    const std::vector<std::string>& notices = GameState::DeviceFileNotices;
+    if (!notices.empty()) {
+        const int height = static_cast<int>(DeviceNoticePitch * static_cast<float>(notices.size())) +
+                           2 * DeviceNoticeBarPadding - static_cast<int>(DeviceNoticeTop) + DeviceNoticeBarTop;
+        batch.Draw(GameState::BlankTexture, fw::Rectangle(0, DeviceNoticeBarTop, 1280, height), DeviceNoticeBarColour);
+    }
+    for (size_t n = 0; n < notices.size(); ++n) {
+        title::DrawCentred(batch, GameState::CounterFont, notices[n], 640.0f,
+                           DeviceNoticeTop + DeviceNoticePitch * static_cast<float>(n), DeviceNoticeColour,
+                           DeviceNoticeScale);
     }
     if (cursorBlinkTimer < 700.0f) {
         const int i = mainMenuIndex;
@@ -197,6 +218,7 @@ void TitleScreen::ListLevelFiles() {
 // The list is read as the page opens, so it shows the folder as it is now; a row is chosen from the
 // start (the first, unless the one chosen last is still there), so confirm starts it at once.
 void TitleScreen::OpenPreparedPage() {
+    GameState::DeviceFileNotices.clear();
     page = PagePrepared;
     ListLevelFiles();
     const int count = static_cast<int>(preparedFiles.size());
@@ -273,9 +295,12 @@ void TitleScreen::DrawPreparedFooter(fw::SpriteBatch& batch) const {
                            fw::Color(255, 96, 96), PreparedFooterScale);
     }
     if (slot3Used) {
+        // Every name slot 3's game could be kept under may be taken: a start is then refused.
         const std::string kept = std::filesystem::path(GameState::ReplacedSlotPath()).filename().string();
-        title::DrawCentred(batch, GameState::CounterFont, text::TextPreparedKeepsSlot3 + kept, 640.0f,
-                           PreparedSlot3NoteY, fw::Color::White(), PreparedFooterScale);
+        title::DrawCentred(
+            batch, GameState::CounterFont,
+            kept.empty() ? std::string(text::TextPreparedSlot3NoName) : text::TextPreparedKeepsSlot3 + kept, 640.0f,
+            PreparedSlot3NoteY, fw::Color::White(), PreparedFooterScale);
     }
 }
 

@@ -139,7 +139,8 @@ public:
     int mainMenuIndex = 0;
     bool erasePending = false;
     bool loadFailedNotice = false;
-    bool noticeNoLevel = false;  // the notice says the slot's level is missing, not that it was damaged
+    bool noticeNoLevel = false;      // the notice says the slot's level is missing, not that it was damaged
+    bool noticeLeftInPlace = false;  // the notice says the damaged slot could not be moved aside
     int failedSlot = -1;
     int primaryCharacterFrame = 0;
     int alternateCharacterFrame = 0;
@@ -181,6 +182,8 @@ private:
     void ActOnMainMenuItem(int item);
     void SlotPageKeys(bool& left, bool& right);
     void TellSlotKeptAside();
+    // The notice of a damaged slot over this card: kept aside, or left where it is.
+    void ShowDamagedNotice(int index);
     void TouchSlotCard(int slot);
     void ContinueSlot(int index);
     void UpdateCharacterPage(int ms);

@@ -116,18 +116,23 @@ void TitleScreen::UpdateSlotPage() {
     }
 }
 
-// A slot whose file could not be read when the summaries were read was kept aside: it gets the
-// notice of a damaged slot, one slot at a time.
+// A slot whose file could not be read when the summaries were read was kept aside (or, when it could
+// not be moved, left where it is): it gets the notice of a damaged slot, one slot at a time.
 void TitleScreen::TellSlotKeptAside() {
     if (loadFailedNotice || erasePending) return;
     for (int i = 0; i < 3; ++i) {
         if (!Summary(i).SetAside) continue;
         Summary(i).SetAside = false;
-        failedSlot = i;
-        loadFailedNotice = true;
-        noticeNoLevel = false;
+        ShowDamagedNotice(i);
         return;
     }
+}
+
+void TitleScreen::ShowDamagedNotice(int index) {
+    failedSlot = index;
+    loadFailedNotice = true;
+    noticeNoLevel = false;
+    noticeLeftInPlace = Summary(index).LeftInPlace;
 }
 
 // The keys standing in for the page's taps: left and right pick a card, the erase key or the pad's
@@ -152,7 +157,11 @@ void TitleScreen::SlotPageKeys(bool& left, bool& right) {
 
 void TitleScreen::TouchSlotCard(int slot) {
     if (GameState::CurrentSlot == slot) {
-        if (Summary(slot - 1).Exists) {
+        if (Summary(slot - 1).LeftInPlace) {
+            // Its damaged file stays in the slot: no new game may start over it.
+            title::PlayCue(cue::CueUiBack);
+            ShowDamagedNotice(slot - 1);
+        } else if (Summary(slot - 1).Exists) {
             title::PlayCue(cue::CueUiSelect);
             fw::Log::Line(ContinueLines[slot - 1]);
             fadingOut = true;
@@ -184,8 +193,7 @@ void TitleScreen::ContinueSlot(int k) {
         // Kept aside under a name of its own rather than deleted: the player's data is not lost. A
         // slot whose level this world lacks is sound: it stays as it is.
         if (damaged) GameState::SetAsideDamagedSlot(k + 1);
-        failedSlot = k;
-        loadFailedNotice = true;
+        ShowDamagedNotice(k);
         noticeNoLevel = !damaged;
     };
     // The slot is read into a temporary first: a damaged one changes nothing of the game's state.
@@ -282,8 +290,11 @@ void TitleScreen::DrawSlot(fw::SpriteBatch& batch, int i) const {
     static const char* const EraseLines[3] = {text::TextEraseLine1, text::TextEraseLine2, text::TextEraseLine3};
     static const char* const FailedLines[3] = {text::TextFailedLine1, text::TextFailedLine2, text::TextFailedLine3};
     static const char* const NoLevelLines[3] = {text::TextNoLevelLine1, text::TextNoLevelLine2, text::TextNoLevelLine3};
+    static const char* const LeftInPlaceLines[3] = {text::TextLeftInPlaceLine1, text::TextLeftInPlaceLine2,
+                                                    text::TextLeftInPlaceLine3};
     if (erasePending && i == SelectedIndex()) overlay(EraseLines);
-    if (loadFailedNotice && failedSlot == i) overlay(noticeNoLevel ? NoLevelLines : FailedLines);
+    if (loadFailedNotice && failedSlot == i)
+        overlay(noticeNoLevel ? NoLevelLines : (noticeLeftInPlace ? LeftInPlaceLines : FailedLines));
 }
 
 void TitleScreen::DrawSlotSummary(fw::SpriteBatch& batch, int i, fw::Vector2 c) const {

@@ -1,6 +1,7 @@
 // Saving, continuing and starting slots through MainGame, against a temporary documents folder.
 #include <atomic>
 #include <cctype>
+#include <chrono>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -271,6 +272,11 @@ TEST_F(SaveProgressTest, DamagedSlotFallsBackToItsBackupAndIsKeptAside) {
     EXPECT_EQ(Bytes(SlotPath(1)), backup);
     EXPECT_EQ(Bytes(SlotPath(1) + save::SuffixDamaged), damaged);
     EXPECT_TRUE(Logged(log::LogBackupRestored));
+    EXPECT_TRUE(MainGame::TakeSlotRestored());  // play tells the player, once
+    EXPECT_FALSE(MainGame::TakeSlotRestored());
+    ForgetEverything();
+    MainGame::LoadSlot();
+    EXPECT_FALSE(MainGame::TakeSlotRestored());  // a sound slot says nothing
 }
 
 TEST_F(SaveProgressTest, UnreadableSlotWithAGoodBackupStillShowsAndContinues) {
@@ -893,6 +899,98 @@ TEST_F(SaveProgressTest, ASlotWhoseSummaryCannotBeReadIsKeptAsideNotShownEmpty) 
     EXPECT_EQ(Bytes(SlotPath(1) + save::SuffixDamaged), cut);
 }
 
+// Every name a damaged slot could be kept under is taken: the oldest kept file makes room for it, the
+// log says so, and the slot's bytes outlive the saves that follow. The game slot 3 holds is never
+// made room for: a prepared start is refused instead.
+TEST_F(SaveProgressTest, WhenEveryKeptNameIsTakenTheOldestDamagedFileMakesRoom) {
+    const std::string path = SlotPath(1);
+    const auto now = fs::file_time_type::clock::now();
+    constexpr int Oldest = 500;
+    for (int n = 0; n < 1000; ++n) {
+        const std::string name = path + save::SuffixDamaged + (n == 0 ? std::string() : std::to_string(n));
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(name, {static_cast<uint8_t>(n & 0xFF)}));
+        fs::last_write_time(name, now - std::chrono::hours(n == Oldest ? 48 : 1));
+    }
+    PlaySomething();
+    MainGame::SaveProgress();
+    std::vector<uint8_t> cut = Bytes(path);
+    cut.resize(40);
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(path, cut));
+    fs::remove(SaveFolder::BackupPath(1));
+
+    MainGame::LoadProgress();
+    EXPECT_TRUE(MainGame::SlotSummaries[0].SetAside);
+    EXPECT_FALSE(MainGame::SlotSummaries[0].LeftInPlace);
+    EXPECT_FALSE(fw::Storage::Exists(path));
+    const std::string madeRoom = path + save::SuffixDamaged + std::to_string(Oldest);
+    EXPECT_EQ(Bytes(madeRoom), cut);
+    EXPECT_TRUE(Logged(std::string(log::LogAsideReplacedOldest) + madeRoom));
+    MainGame::SaveProgress();
+    MainGame::SaveProgress();
+    EXPECT_EQ(Bytes(madeRoom), cut);
+
+    const std::vector<uint8_t> slot3 = {7, 7, 7};
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(3), slot3));
+    for (int n = 0; n < 1000; ++n)
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(
+            SlotPath(3) + save::SuffixReplaced + (n == 0 ? std::string() : std::to_string(n)), {1}));
+    EXPECT_EQ(MainGame::ReplacedSlotPath(), "");
+    SlotData prepared;
+    prepared.CheckpointLevel = levelname::LevelNameWaveRoom;
+    prepared.StoryProgress = 26;
+    ASSERT_TRUE(fw::Storage::WriteAllBytes((root_ / "content" / "saves" / "chapter2.sav").string(),
+                                           SlotFile::Write(prepared, SavePassphrase::Get())));
+    EXPECT_EQ(MainGame::StartFromSlot("chapter2.sav"), text::TextPreparedNotWritten);
+    EXPECT_EQ(Bytes(SlotPath(3)), slot3);
+}
+
+// A folder or a link at a kept name takes it as a kept file does: the damaged slot goes to the next
+// free name rather than into the folder or through the link.
+TEST_F(SaveProgressTest, AFolderOrALinkAtAKeptNameIsPassedOver) {
+    const std::string path = SlotPath(1);
+    fs::create_directory(path + save::SuffixDamaged);
+    fs::create_symlink(root_ / "elsewhere", path + save::SuffixDamaged + "1");
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(path, {1, 2, 3}));
+
+    MainGame::LoadProgress();
+    EXPECT_TRUE(MainGame::SlotSummaries[0].SetAside);
+    EXPECT_EQ(Bytes(path + save::SuffixDamaged + "2"), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_TRUE(fs::is_directory(path + save::SuffixDamaged));
+    EXPECT_FALSE(fs::exists(root_ / "elsewhere"));
+}
+
+// A damaged slot whose file cannot be moved aside (here the kept name would be longer than a path
+// may be) is not claimed as kept: it stays where it is, the slot page says so, and no save writes
+// over it.
+TEST_F(SaveProgressTest, ADamagedSlotThatCannotBeMovedStaysAndIsNeverWrittenOver) {
+    // A folder whose slot path just fits the longest path there may be; its kept names do not.
+    constexpr size_t LongestPath = 4095;
+    const size_t slotName = std::string(save::PathSeparator).size() + std::string(save::FileSlot1).size();
+    fs::path folder = root_;
+    while (folder.string().size() + slotName + 200 < LongestPath) folder /= std::string(190, 'd');
+    folder /= std::string(LongestPath - slotName - folder.string().size() - 1, 'e');
+    fs::create_directories(folder);
+    fw::Storage::SetDocumentsFolder(folder.string());
+    const std::string path = SlotPath(1);
+    ASSERT_EQ(path.size(), LongestPath);
+    const std::vector<uint8_t> damaged = {1, 2, 3};
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(path, damaged));
+
+    MainGame::LoadProgress();
+    const SlotSummary& summary = MainGame::SlotSummaries[0];
+    EXPECT_FALSE(summary.Exists);
+    EXPECT_TRUE(summary.SetAside);
+    EXPECT_TRUE(summary.LeftInPlace);
+    EXPECT_TRUE(Logged(log::LogSetAsideFailed));
+    EXPECT_FALSE(Logged(log::LogSlotSetAside));
+
+    PlaySomething();
+    EXPECT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Failed);
+    EXPECT_TRUE(Logged(log::LogDamagedSlotNotWrittenOver));
+    EXPECT_EQ(Bytes(path), damaged);
+    fw::Storage::SetDocumentsFolder((root_ / "docs").string());
+}
+
 // A level whose collision grid is 10 x 5 solid cells: its playfield is (0, 0) to (640, 320).
 void WritePlayfieldLevel(const fs::path& file) {
     std::ofstream out(file);
@@ -963,6 +1061,32 @@ TEST_F(SaveProgressTest, AFailedSaveIsToldOnTheHudOnce) {
     MainGame::SaveProgress();
     fw::Storage::SetDocumentsFolder((root_ / "docs").string());
     EXPECT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Written);
+    EXPECT_EQ(told(), 0);
+}
+
+// A continue that went on from the slot's backup is told on the HUD once, as play begins.
+TEST_F(SaveProgressTest, AContinueFromTheBackupIsToldOnTheHudOnce) {
+    auto hud = std::make_shared<Hud>();
+    MainGame::HudInstance = hud;
+    fw::GameTime frame;
+    frame.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
+    const auto told = [&] {
+        hud->Update(frame);
+        int n = 0;
+        for (const FloatingText& note : hud->Notifications) n += note.Text == text::TextSlotRestored ? 1 : 0;
+        hud->Notifications.clear();
+        return n;
+    };
+    PlaySomething();
+    MainGame::SaveProgress();
+    MainGame::SaveProgress();
+    std::vector<uint8_t> damaged = Bytes(SlotPath(1));
+    damaged[damaged.size() / 2] ^= 0x40;
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), damaged));
+    ForgetEverything();
+    MainGame::LoadSlot();
+    ASSERT_FALSE(MainGame::LoadFailed);
+    EXPECT_EQ(told(), 1);
     EXPECT_EQ(told(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include "fw/Storage.h"
 #include "names/LogNames.h"
 #include "names/SaveNames.h"
+#include "names/TextNames.h"
 #include "progress/Achievements.h"
 #include "shared/InputState.h"
 #include "shell/MainGame.h"
@@ -194,6 +195,54 @@ TEST_F(SettingsFileTest, UnreadableAchievementsFileIsKeptAsideNotOverwritten) {
     SettingsFile::SaveAll();
     EXPECT_EQ(Bytes(kept), earned);
     EXPECT_EQ(Bytes(SaveFolder::AchievementsPath()).size(), 41u);
+}
+
+// A file start-up cannot read is told to the player, with where it went: the title's menu shows a
+// line for each until he leaves it.
+TEST_F(SettingsFileTest, AnUnreadableFileIsToldWithWhereItWent) {
+    const std::string settings = SaveFolder::SettingsPath();
+    const std::string achievements = SaveFolder::AchievementsPath();
+    struct Case {
+        const char* Name;
+        std::vector<std::string> Cut;  // the files cut short
+        std::vector<std::string> Told;
+    };
+    const std::string keptSettings = std::string(text::TextSettingsUnreadable) + text::TextFileKeptAs +
+                                     save::FileSettings + save::SuffixUnreadable + text::TextFileKeptAsEnd;
+    const std::string keptAchievements = std::string(text::TextAchievementsUnreadable) + text::TextFileKeptAs +
+                                         save::FileAchievements + save::SuffixUnreadable + text::TextFileKeptAsEnd;
+    const Case cases[] = {
+        {"both readable", {}, {}},
+        {"settings", {settings}, {keptSettings}},
+        {"achievements", {achievements}, {keptAchievements}},
+        {"both", {settings, achievements}, {keptSettings, keptAchievements}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(root_);
+        fs::create_directories(root_);
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(settings, SettingsFile::WriteSettings(SettingsData{})));
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(achievements, SettingsFile::WriteAchievements({})));
+        for (const std::string& path : c.Cut) ASSERT_TRUE(fw::Storage::WriteAllBytes(path, {1}));
+        SettingsFile::ResetState();
+        SettingsFile::LoadAll();
+        EXPECT_EQ(MainGame::DeviceFileNotices, c.Told);
+    }
+}
+
+// An achievements file that can be neither read nor moved aside is left untouched, and the notice
+// says so rather than where it went.
+TEST_F(SettingsFileTest, AnAchievementsFileThatCannotBeMovedIsToldAsLeftUntouched) {
+    const std::string achievements = SaveFolder::AchievementsPath();
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(achievements, {1, 1}));
+    // Every kept name is taken by a folder: none is a kept file that could make room.
+    fs::create_directory(achievements + save::SuffixUnreadable);
+    for (int n = 1; n < 1000; ++n) fs::create_directory(achievements + save::SuffixUnreadable + std::to_string(n));
+    SettingsFile::LoadAll();
+    EXPECT_EQ(MainGame::DeviceFileNotices,
+              std::vector<std::string>{std::string(text::TextAchievementsUnreadable) + text::TextFileLeftUntouched});
+    SettingsFile::SaveAll();
+    EXPECT_EQ(Bytes(achievements), (std::vector<uint8_t>{1, 1}));
 }
 
 // A save asked for before the start-up read (the window loses the focus while the splash screen

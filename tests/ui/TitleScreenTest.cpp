@@ -169,6 +169,21 @@ TEST_F(TitleScreenTest, MainMenuNavigationByTouchKeysAndController) {
     }
 }
 
+// What start-up could not read of the settings and achievements files shows over the menu, a line
+// each, until the player acts on the menu.
+TEST_F(TitleScreenTest, TheMenuTellsOfUnreadableDeviceFilesUntilThePlayerActsOnIt) {
+    const std::vector<std::string> notices = {"settings notice", "achievements notice"};
+    for (const Input& act : {Key(fw::Keys::Enter), Key(fw::Keys::Escape)}) {
+        MainGame::DeviceFileNotices = notices;
+        OnPage(TitleScreen::PageMainMenu);
+        Frame(Key(fw::Keys::Down));
+        for (const std::string& line : notices) EXPECT_EQ(WithText(Draw(), line).size(), 1u) << line;
+        Frame(act);
+        EXPECT_NE(title->page, TitleScreen::PageMainMenu);
+        EXPECT_TRUE(MainGame::DeviceFileNotices.empty());
+    }
+}
+
 TEST_F(TitleScreenTest, MainMenuIgnoresInputUntilThePanelAndFadesAreDone) {
     const std::function<void()> closers[] = {
         [this] { title->panelSize.X = 500.0f; },  // still shrinking toward the menu's width
@@ -461,6 +476,28 @@ TEST_F(TitleScreenTest, ASlotWhoseSummaryCannotBeReadIsKeptAsideAndTheSlotPageSa
     EXPECT_FALSE(title->loadFailedNotice);
     Frame();  // told once
     EXPECT_FALSE(title->loadFailedNotice);
+}
+
+// A damaged slot whose file could not be moved aside says so, and says it again whenever it is
+// picked: no new game starts over the file it keeps.
+TEST_F(TitleScreenTest, ADamagedSlotLeftInPlaceIsToldAndStartsNoNewGame) {
+    MainGame::SlotSummaries[0] = SlotSummary{};
+    MainGame::SlotSummaries[0].SetAside = true;
+    MainGame::SlotSummaries[0].LeftInPlace = true;
+    MainGame::CurrentSlot = 1;
+    OnPage(TitleScreen::PageSlots);
+    Frame();
+    EXPECT_TRUE(title->loadFailedNotice);
+    EXPECT_EQ(title->failedSlot, 0);
+    EXPECT_EQ(WithText(Draw(), text::TextLeftInPlaceLine1).size(), 1u);
+    EXPECT_TRUE(WithText(Draw(), text::TextFailedLine1).empty());
+    Frame(Key(fw::Keys::Enter));
+    EXPECT_FALSE(title->loadFailedNotice);
+
+    Frame(Key(fw::Keys::Enter));  // confirm on the picked card
+    EXPECT_EQ(title->page, TitleScreen::PageSlots);
+    EXPECT_TRUE(title->loadFailedNotice);
+    EXPECT_EQ(WithText(Draw(), text::TextLeftInPlaceLine1).size(), 1u);
 }
 
 TEST_F(TitleScreenTest, ContinuingASlotLoadsItAndAsksForItsLevel) {
