@@ -9,6 +9,7 @@
 #include <string>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include "TitleKeys.h"
@@ -65,10 +66,11 @@ protected:
         fs::create_directories(dir_);
     }
     // Runs the game; the exit code, or -1 when it did not exit normally.
-    int Run(const std::string& arguments) {
+    // `wrapper` goes before the binary (a time limit, say).
+    int Run(const std::string& arguments, const std::string& wrapper = "") {
         // Leaks inside the system's audio and GL drivers are not the game's: only the exit code counts.
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + " " + arguments +
-                                    " > " + (dir_ / "out.txt").string() + " 2>&1";
+        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + wrapper + std::string(EMBER_GAME_BINARY) + " " +
+                                    arguments + " > " + (dir_ / "out.txt").string() + " 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
@@ -164,6 +166,20 @@ TEST_F(GameRunTest, LosingTheFocusBeforeTheFilesAreReadKeepsThem) {
     EXPECT_EQ(read->SoundVolume, 10);
     EXPECT_EQ(read->Keys, settings.Keys);
     EXPECT_EQ(achievementsAfter, achievementBytes);
+}
+
+// A named pipe where the log goes (nobody reading it) once held the game before its first frame;
+// now the game starts and runs on stderr alone, saying why. The run is bounded by `timeout`, so a
+// game that still waits for a reader fails the test rather than hanging it.
+TEST_F(GameRunTest, ANamedPipeAtTheLogsNameDoesNotStopTheGame) {
+    const fs::path docs = dir_ / "docs";
+    fs::create_directories(docs);
+    ASSERT_EQ(::mkfifo((docs / "game.log").c_str(), 0600), 0);
+    const int code = Run("--headless --deterministic --frames 5 --documents " + docs.string(), "timeout 120 ");
+    const std::string out = ReadAll(dir_ / "out.txt");
+    EXPECT_EQ(code, 0) << out;
+    EXPECT_NE(out.find("not using the log file"), std::string::npos) << out;
+    EXPECT_TRUE(fs::is_fifo(docs / "game.log"));
 }
 
 TEST_F(GameRunTest, BadOptionIsRefusedWithUsage) {
