@@ -473,6 +473,9 @@ inline constexpr PlainScript kPlainScripts[] = {
     {4473, {"Sign: This way to the Citadel's Lower Way."}},
     {4474, {"Sign: This way to the last Warp Station."}},
     {4475, {"Sign: This way to the Blast Tunnel."}},
+    {4520, {"Sign: This way to the Armour Yard."}},
+    {4521, {"Sign: This way to the Foundry."}},
+    {4522, {"Sign: This way to the Crawler Den."}},
 };
 
 }  // namespace game::text

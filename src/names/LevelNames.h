@@ -185,4 +185,7 @@ inline constexpr const char* LevelNamePartRideEnd = "_b";
 // In a level whose name contains this the wave hatches wait for the boss to wake them.
 inline constexpr const char* LevelNamePartWaveBoss = "swarm_hall";
 
+// --- the halls of foes: their doors open once the story has handed the player what each asks ---
+inline constexpr const char* LevelNameFoeGallery = "foe_gallery.tmx";
+
 }  // namespace game::levelname

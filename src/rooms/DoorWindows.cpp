@@ -52,6 +52,9 @@ constexpr DoorWindow kDoorWindows[] = {
     // The last fight waits at the end of the story.
     {levelname::LevelNameCollapse, B::SentBackToTheWorkshop, B::StoryEnded},
     {levelname::LevelNameFinalBossRoom, B::SentBackToTheWorkshop, B::StoryEnded},
+    // The halls of foes open once the story has handed the player what their foes ask: the gallery a
+    // gun, Wick's gift.
+    {levelname::LevelNameFoeGallery, B::WickGaveHisGift, B::StoryEnded},
 };
 // clang-format on
 

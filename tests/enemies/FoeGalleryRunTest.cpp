@@ -1,6 +1,7 @@
 // The game itself, headless and in this process: a new game from the title, then the foe gallery,
-// where the first foes are drawn from their sheets; a player's shot kills a turret in the real frame
-// and the player collects what it dropped. Screenshots go to the test's folder for a look.
+// where the turret over the bridge and the nest over the gallery are drawn from their sheets; a
+// player's shot kills a turret in the real frame and the player collects what it dropped. Screenshots
+// go to the test's folder for a look.
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -26,6 +27,12 @@ namespace game {
 namespace {
 
 constexpr int kGalleryDoor = 40;
+// Cells of the hall's map (tools/rooms/foe_gallery.py).
+constexpr int kLandingRow = 13;  // the door's landing and the bridge on from it
+constexpr int kBridgeMiddle = 21;
+constexpr int kGalleryRow = 7;  // the gallery up the ladder, under the nest
+constexpr int kGalleryMiddle = 46;
+constexpr int kCameraFrames = 40;
 
 class FoeGalleryRunTest : public test::InProcessRun {
 protected:
@@ -38,16 +45,23 @@ TEST_F(FoeGalleryRunTest, FoesShowAndAShotTurretDropsLootThePlayerCollects) {
     Player& player = *MainGame::PlayerInstance;
     for (int n = 0; n < 30; ++n) game.Step();  // out of the door and standing
 
-    // Walked up to the nest and the turret: both are drawn from their own sheets.
-    player.Position.X = 22 * 64.0f;
+    // Out on the bridge over the court, under the turret: it is drawn from its own sheet.
+    player.Position.X = kBridgeMiddle * 64.0f;
     ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetBobbingTurretSheet) > 0; }, 120));
-    EXPECT_GT(DrawsOf(asset::AssetFlyerNest), 0);
+    for (int n = 0; n < 20; ++n) game.Step();
+    Screenshot("bridge");
+    // Up on the gallery, under the nest: it is drawn from its own sheet too.
+    player.Position = {kGalleryMiddle * 64.0f, kGalleryRow * 64.0f};
+    player.Velocity = {0.0f, 0.0f};
+    ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetFlyerNest) > 0; }, 120));
     for (int n = 0; n < 20; ++n) game.Step();
     Screenshot("gallery");
 
-    // Back by the door, clear of the flyers' run.
-    player.Position.X = 6 * 64.0f;
-    game.Step();
+    // Back by the door on the landing, and frames for the camera to follow him there: a shot out of
+    // its view is gone.
+    player.Position = {6 * 64.0f, kLandingRow * 64.0f};
+    player.Velocity = {0.0f, 0.0f};
+    for (int n = 0; n < kCameraFrames; ++n) game.Step();
 
     // A turret hovering just above his gun, hit by one shot: each kill rolls for loot, so turrets
     // keep coming until one drops something.

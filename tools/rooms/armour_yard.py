@@ -11,7 +11,7 @@ from rooms._shared import CHECKPOINT, PARALLAX, level
 NAME = level("armour_yard")
 MAP_PLACE = (480, 250)
 # The way in: a door on the gallery's floor, between the pillar and the foundry's door.
-ATTACH = [Attach(level("foe_gallery"), 61, 12, Door(136, NAME))]
+ATTACH = [Attach(level("foe_gallery"), 83, 9, Door(136, NAME))]
 
 FLOOR_ROW = 12  # the row the player walks in; the floor's top is at 64 * 13
 BOMBS_ITEM = 19  # a bag of bombs, as the armory hands it over

@@ -11,7 +11,7 @@ from rooms._shared import CHECKPOINT, PARALLAX, level
 NAME = level("crawler_den")
 MAP_PLACE = (660, 245)
 # The way in: a door on the gallery's floor past the cannon.
-ATTACH = [Attach(level("foe_gallery"), 75, 12, Door(47, NAME))]
+ATTACH = [Attach(level("foe_gallery"), 79, 16, Door(47, NAME))]
 
 FLOOR_ROW = 12  # the row the player walks in; the floor's top is at 64 * 13
 WALKER_DROP = -24  # the walker is 112 tall: its feet on the floor's top

@@ -12,7 +12,7 @@ from rooms._shared import CHECKPOINT, PARALLAX, gift, level
 NAME = level("foundry")
 MAP_PLACE = (600, 225)
 # The way in: a door on the gallery's floor, between the rail hammer and the cannon.
-ATTACH = [Attach(level("foe_gallery"), 67, 12, Door(61, NAME))]
+ATTACH = [Attach(level("foe_gallery"), 65, 14, Door(61, NAME))]
 
 WIDTH, HEIGHT = 78, 16
 FLOOR_ROW = 13  # the floor's top row: the player walks in row 12

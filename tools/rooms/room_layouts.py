@@ -99,6 +99,10 @@ SIGNS = {
     "citadel_split_b2": 4473,
     "warp_7": 4474,
     "blast_tunnel": 4475,
+    # The foe gallery's three doors on.
+    "armour_yard": 4520,
+    "foundry": 4521,
+    "crawler_den": 4522,
 }
 
 
