@@ -53,8 +53,10 @@ constexpr DoorWindow kDoorWindows[] = {
     {levelname::LevelNameCollapse, B::SentBackToTheWorkshop, B::StoryEnded},
     {levelname::LevelNameFinalBossRoom, B::SentBackToTheWorkshop, B::StoryEnded},
     // The halls of foes open once the story has handed the player what their foes ask: the gallery a
-    // gun, Wick's gift.
+    // gun, Wick's gift; the beam hall, whose shooter only a beam hurts, the beam gun, the chained maw's
+    // reward (the fog halls past it open with it).
     {levelname::LevelNameFoeGallery, B::WickGaveHisGift, B::StoryEnded},
+    {levelname::LevelNameBeamHall, B::BeamGuardianDefeated, B::StoryEnded},
 };
 // clang-format on
 

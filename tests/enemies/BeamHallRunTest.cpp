@@ -29,6 +29,18 @@ namespace game {
 namespace {
 
 constexpr int kHallDoor = 62;
+// Cells of the hall's map (tools/rooms/beam_hall.py) where the player stands to meet each foe.
+constexpr int kShelfColumn = 33;  // the rock shelf in the chamber, the launcher in view
+constexpr int kShelfRow = 12;
+constexpr int kBomberColumn = 15;  // the door's ledge, under the low rock
+constexpr int kLedgeRow = 9;
+constexpr int kHovererColumn = 23;  // the chamber's floor, under the hoverer
+constexpr int kChamberRow = 18;
+constexpr int kTerraceColumn = 49;  // the upper terrace, on the walker's beat
+constexpr int kTerraceRow = 7;
+constexpr int kFarFloorColumn = 58;  // the floor under the terrace, past the shooter's beat
+constexpr int kFarFloorRow = 14;
+constexpr int kCameraFrames = 40;  // for the camera to catch up with him
 
 class BeamHallRunTest : public test::InProcessRun {
 protected:
@@ -48,8 +60,8 @@ TEST_F(BeamHallRunTest, TheLauncherSendsAFlyerAndShotsCutTheSegmentedFoeDown) {
     Player& player = *MainGame::PlayerInstance;
     player.Health = player.MaxHealth;
 
-    // Under the launcher: it comes into view and a flyer sets off across.
-    player.Position.X = 20 * 64.0f;
+    // Up on the shelf: the launcher comes into view and a flyer sets off across.
+    player.Position = {kShelfColumn * 64.0f, kShelfRow * 64.0f};
     ASSERT_TRUE(StepUntil([&] { return FirstFoe<LaunchedFlyer>() != nullptr; }, 120));
     Steps(8);
     EXPECT_GT(DrawsOf(asset::AssetLaunchedFlyerRotor), 0);
@@ -84,12 +96,13 @@ TEST_F(BeamHallRunTest, TheBomberDropsOnThePlayerAndTheBeamFoesShowWhereHeWalks)
     ASSERT_TRUE(StartNewGame(5, true));
     ASSERT_TRUE(EnterLevel("beam_hall.tmx", kHallDoor));
     Player& player = *MainGame::PlayerInstance;
-    const auto stand = [&](int column) {
-        player.Position.X = static_cast<float>(column * 64);
+    const auto stand = [&](int column, int row) {
+        player.Position = {static_cast<float>(column * 64), static_cast<float>(row * 64)};
+        player.Velocity = {0.0f, 0.0f};
         player.Health = player.MaxHealth;
     };
     // Under the bomber's thread: it drops, lands and throws.
-    stand(14);
+    stand(kBomberColumn, kLedgeRow);
     auto bomber = FirstFoe<HangingBomber>();
     ASSERT_TRUE(bomber);
     ASSERT_TRUE(StepUntil([&] { return bomber->Cooldown > 0; }, 120));
@@ -99,8 +112,19 @@ TEST_F(BeamHallRunTest, TheBomberDropsOnThePlayerAndTheBeamFoesShowWhereHeWalks)
     MainGame::Projectiles.push_back(std::make_shared<RapidShot>(bomber->Position, fw::Vector2(0.0f, 0.0f), 0));
     ASSERT_TRUE(StepUntil([&] { return !bomber->Alive; }, 10));
 
-    // Past the hoverer to the walker's patrol: its barrage starts on the camera's focus.
-    stand(38);
+    // Down on the chamber's floor, under the hoverer.
+    stand(kHovererColumn, kChamberRow);
+    ASSERT_TRUE(StepUntil(
+        [&] {
+            player.Health = player.MaxHealth;
+            return DrawsOf(asset::AssetBeamHovererSheet) > 0;
+        },
+        60));
+    Steps(kCameraFrames);
+    Screenshot("hoverer");
+
+    // Up on the terrace, on the walker's beat: its barrage starts on the camera's focus.
+    stand(kTerraceColumn, kTerraceRow);
     auto walker = FirstFoe<BeamWalker>();
     ASSERT_TRUE(walker);
     ASSERT_TRUE(StepUntil(
@@ -110,10 +134,9 @@ TEST_F(BeamHallRunTest, TheBomberDropsOnThePlayerAndTheBeamFoesShowWhereHeWalks)
         },
         240));
     EXPECT_GT(DrawsOf(asset::AssetBeamWalkerBeam), 0);
-    EXPECT_GT(DrawsOf(asset::AssetBeamHovererSheet), 0);
     Screenshot("walker");
 
-    stand(47);
+    stand(kFarFloorColumn, kFarFloorRow);
     ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetDeflectingShooterSheet) > 0; }, 60));
     Steps(20);
     Screenshot("deflector");

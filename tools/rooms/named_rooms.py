@@ -107,7 +107,7 @@ HOSTS = {
     "lift_low": ("lift_hall", 40, 21),
     "tower_stair": ("old_tower", 14, 26),
     "dry_canal": ("ember_pool", 51, 16),
-    "fog_hall": ("beam_hall", 44, 12),
+    "fog_hall": ("beam_hall", 59, 14),
 }
 
 TABLE = [
