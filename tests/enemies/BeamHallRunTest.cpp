@@ -40,7 +40,7 @@ constexpr int kTerraceColumn = 49;  // the upper terrace, on the walker's beat
 constexpr int kTerraceRow = 7;
 constexpr int kFarFloorColumn = 58;  // the floor under the terrace, past the shooter's beat
 constexpr int kFarFloorRow = 14;
-constexpr int kCameraFrames = 40;  // for the camera to catch up with him
+constexpr int kHallCameraFrames = 40;  // for the camera to catch up with him
 
 class BeamHallRunTest : public test::InProcessRun {
 protected:
@@ -120,7 +120,7 @@ TEST_F(BeamHallRunTest, TheBomberDropsOnThePlayerAndTheBeamFoesShowWhereHeWalks)
             return DrawsOf(asset::AssetBeamHovererSheet) > 0;
         },
         60));
-    Steps(kCameraFrames);
+    Steps(kHallCameraFrames);
     Screenshot("hoverer");
 
     // Up on the terrace, on the walker's beat: its barrage starts on the camera's focus.

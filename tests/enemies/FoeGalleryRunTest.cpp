@@ -32,7 +32,7 @@ constexpr int kLandingRow = 13;  // the door's landing and the bridge on from it
 constexpr int kBridgeMiddle = 21;
 constexpr int kGalleryRow = 7;  // the gallery up the ladder, under the nest
 constexpr int kGalleryMiddle = 46;
-constexpr int kCameraFrames = 40;
+constexpr int kGalleryCameraFrames = 40;
 
 class FoeGalleryRunTest : public test::InProcessRun {
 protected:
@@ -61,7 +61,7 @@ TEST_F(FoeGalleryRunTest, FoesShowAndAShotTurretDropsLootThePlayerCollects) {
     // its view is gone.
     player.Position = {6 * 64.0f, kLandingRow * 64.0f};
     player.Velocity = {0.0f, 0.0f};
-    for (int n = 0; n < kCameraFrames; ++n) game.Step();
+    for (int n = 0; n < kGalleryCameraFrames; ++n) game.Step();
 
     // A turret hovering just above his gun, hit by one shot: each kill rolls for loot, so turrets
     // keep coming until one drops something.
