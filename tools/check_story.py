@@ -12,11 +12,13 @@
 - every dialogue script is started by something: a map's character, trigger or sign, the level set-up,
   a level script or other code.
 - the story keeps its order in the world: for each story value, the rooms a player reaches from the camp
-  at that value (doors open at it by src/rooms/DoorWindows.cpp, exit zones, warp stations unlocked by
-  then, drop entrances, the rooms' scripted level changes) hold no set-up, frame step or character's
-  script that moves the story to anything but its next step (or plays the room's own step again); no
-  room is a hub (more than three doors to rooms of one depth from the camp). The moves are read from
-  the code itself (tools/storyflow.py), a character's script as the room's steps change it;
+  at that value (doors open at it by src/rooms/DoorWindows.cpp, exit zones, warp destinations the code
+  has opened by then, drop entrances, the rooms' scripted level changes) hold no set-up, frame step or
+  character's script that moves the story to anything but its next step (or plays the room's own step
+  again); no save steps it out of order; no room is a hub (more than three doors to rooms of one depth
+  from the camp). The moves are read from the code itself (tools/storyflow.py), a character's script as
+  the room's steps change it; every story write and warp opening of src/ is read by one of the readers
+  or is a problem (unread_writes), and so is a second door window for one room;
   story_exceptions.txt lists the known breaks, and may only shrink;
 - no object or foe kind is placed only where nothing happens to it (idle_kinds).
 Run: python3 tools/check_story.py [content folder] [--table]. Prints the level names left without a map
@@ -227,7 +229,8 @@ class Map:
                 # Every object, so that a set-up may give a script to one the map leaves without.
                 self.characters.append(Character(kind, look, place, float(o.get("x", 0)) * scale,
                                                  float(o.get("y", 0)) * scale, fields))
-        self.links, self.doors, self.exits = ([t if t.endswith(SUFFIX) else t + SUFFIX for t in links if t]
+        # A door or an exit names its level with or without the suffix: the game loads the same file.
+        self.links, self.doors, self.exits = ([N.level_file_name(t) for t in links if t]
                                               for links in (self.links, self.doors, self.exits))
         self.cells = collision_cells(root)
         self.tile = int(root.get("tilewidth") or 16)  # map pixels a cell of its layers spans
@@ -570,17 +573,154 @@ def room_table():
             for steps, k, room in rows}
 
 
+DOOR_WINDOWS = "src/rooms/DoorWindows.cpp"
+
+
+def door_window_rows():
+    """[(target's level file, first, last, line)] of the table of door windows (DOOR_WINDOWS, the table the
+    game applies at each load), in its order; a row this check cannot read raises StoryReadError naming
+    its line."""
+    ctx = storyflow.Context(storyflow.story_values(), {})
+    text = storyflow.strip_comments(source(DOOR_WINDOWS), keep_strings=True)
+    m = re.search(r"\bkDoorWindows\s*\[\s*\]\s*=\s*\{", text)
+    if not m:
+        raise storyflow.StoryReadError("%s: no table kDoorWindows[] to read" % DOOR_WINDOWS, located=True)
+    start = m.end() - 1
+    body = text[start + 1:storyflow._match(text, start, "{", "}") - 1]
+    rows, at = [], 0
+    for row in re.finditer(r"\{([^{}]*)\}", body):
+        line = storyflow.line_of(text, start + 1 + row.start())
+        between = body[at:row.start()].strip(" \t\r\n,")
+        at = row.end()
+        parts = [x.strip() for x in row.group(1).split(",")]
+        name = re.fullmatch(r"(?:levelname::)?(LevelName\w+)|\"([^\"\\]*)\"", parts[0]) if len(parts) == 3 else None
+        first, last = (ctx.number(parts[1]), ctx.number(parts[2])) if name else (None, None)
+        if between or not name or (name.group(1) and name.group(1) not in N.values) or first is None or last is None:
+            raise storyflow.StoryReadError("%s:%d: cannot read the door window %r" % (DOOR_WINDOWS, line, (
+                between + " " + row.group(0)).strip()), located=True)
+        target = N.values[name.group(1)] if name.group(1) else name.group(2)
+        rows.append((N.level_file_name(target), first, last, line))
+    if body[at:].strip(" \t\r\n,"):
+        raise storyflow.StoryReadError("%s:%d: cannot read the door window %r" % (
+            DOOR_WINDOWS, storyflow.line_of(text, start + 1 + at), body[at:].strip()[:60]), located=True)
+    return rows
+
+
 def door_windows():
-    """{target: (first, last)}: the rooms whose doors open only at some story values
-    (src/rooms/DoorWindows.cpp, the table the game applies at each load)."""
-    values = storyflow.story_values()
-    ctx = storyflow.Context(values, {})
-    text = storyflow.strip_comments(source("src/rooms/DoorWindows.cpp"))
+    """{target: (first, last)}: the rooms whose doors open only at some story values; of two rows for one
+    room the first, which is the one the game follows (window_problems reports the second)."""
     found = {}
-    body = text.split("kDoorWindows[] = {", 1)[1].split("};", 1)[0]
-    for target, first, last in re.findall(r"\{\s*(?:levelname::)?(LevelName\w+)\s*,\s*([^,{}]+?)\s*,\s*([^,{}]+?)\s*\}", body):
-        found[N.values[target]] = (ctx.number(first), ctx.number(last))
+    for target, first, last, _ in door_window_rows():
+        found.setdefault(target, (first, last))
     return found
+
+
+def window_problems():
+    """A second row of the door windows for a room (in whatever spelling of its name)."""
+    seen, out = {}, []
+    for target, first, last, line in door_window_rows():
+        if target in seen:
+            out.append("%s:%d: a second door window for %s (%d-%d); the game follows the first, at line %d" % (
+                DOOR_WINDOWS, line, target, first, last, seen[target]))
+        seen.setdefault(target, line)
+    return out
+
+
+# --- every write of the story and of the warp menu's locks, and where this check reads it ----------------
+
+ROOM_STEPS = "src/rooms/RoomSteps.cpp"
+ACTIONS = "src/dialogue/DialogueActions.cpp"
+ALT_ACTIONS = "src/dialogue/DialogueBoxAlt.cpp"
+SAVE = ("src/shell/SaveProgress.cpp", "SaveProgress")  # a save's own step of the story, read as one
+# The dialogue's SetStory: each call of it is read as the write it is.
+SET_STORY = ("src/dialogue/ScriptSteps.cpp", "SetStory")
+# Where the story is put back to its start: a new game, a slot's load, the title's.
+RESETS = ("src/progress/ProgressRecord.cpp", "src/shell/SaveProgress.cpp", "src/shell/SplashScreen.cpp")
+# The folders of the kinds whose story steps are their constants (storyflow.boss_moves).
+STEP_KINDS = ("src/enemies/bosses", "src/objects/features")
+# What writes the warp menu's locks besides the readers of warp_unlocks: why each is no way into the world.
+WARP_WRITERS = {
+    "src/shell/SlotFields.cpp": "a slot puts back the destinations it was saved with",
+    "src/progress/Achievements.cpp": "the achievements' own locks",
+    "src/shell/SettingsFile.cpp": "the achievements' own locks",
+}
+WARP_READ = ("src/rooms/LevelSetup.cpp", "src/objects/features/WarpStation.cpp", ACTIONS)
+
+
+def read_files():
+    """The files whose every story write the story readers read (and fail on when they cannot)."""
+    rooms = {"src/rooms/%s.cpp" % ns for pair in room_table().values() for ns in pair if ns}
+    scripts = {rel for rel in source_files("src/dialogue") if os.path.basename(rel).startswith("ScriptTable")}
+    return rooms | scripts | {ROOM_STEPS, ACTIONS, ALT_ACTIONS}
+
+
+def unread_writes():
+    """The story writes and warp-lock writes of src/ that no reader of this check reads, by file and line."""
+    values = storyflow.story_values()
+    read = read_files()
+    kind_steps = set()
+    for folder in STEP_KINDS:
+        for rel in source_files(folder):
+            kind_steps |= set(re.findall(r"constexpr\s+int\s+(\w*Story\w*)\s*=", source(rel)))
+    out = []
+    for rel in source_files():
+        text = storyflow.strip_comments(source(rel))
+        for at, form in storyflow.write_sites(text):
+            line = storyflow.line_of(text, at)
+            value = re.match(r"\w*\s*=\s*([^;]+);", text[at:].replace("StoryProgress", "", 1))
+            value = value.group(1).strip() if value else ""
+            inside = [name for name, _, s, e in storyflow.definitions(text) if s < at < e]
+            if rel in read:
+                continue  # its readers fail on what they cannot read
+            if rel == SET_STORY[0] and SET_STORY[1] in inside:
+                continue
+            if rel.startswith(STEP_KINDS) and (value in kind_steps or value == "DefeatStory()"):
+                continue
+            if rel in RESETS and storyflow.Context(values, {}).number(value) == 0:
+                continue
+            if rel == SAVE[0] and SAVE[1] in inside:
+                continue
+            out.append("%s:%d: the story check reads no story write of this form here: %r" % (rel, line, form))
+        for m in re.finditer(r"\bUnlocked\s*\[[^\]]*\]\s*=(?!=)|&\s*\w+\s*=\s*[\w:.>\-]*Unlocked\s*\[", text):
+            if rel not in WARP_WRITERS and rel not in WARP_READ:
+                out.append("%s:%d: the story check reads no warp destination opened here: %r" % (
+                    rel, storyflow.line_of(text, m.start()), m.group(0)))
+    return out
+
+
+def warp_openings():
+    """[(how, level, destination index)] of what opens the warp menu's destinations as the player reaches a
+    level: "arrival", the level's load (src/rooms/LevelSetup.cpp's table); "station", the warp station
+    in the level, by itself (src/objects/features/WarpStation.cpp). A row it cannot read raises."""
+    rel = "src/rooms/LevelSetup.cpp"
+    text = storyflow.strip_comments(source(rel))
+    body = storyflow.function_body(text, "WarpUnlocks")
+    m = re.search(r"\brooms\s*\[\s*\]\s*=\s*\{", body or "")
+    if not m:
+        raise storyflow.StoryReadError("%s: cannot find the table of WarpUnlocks" % rel, located=True)
+    start = m.end() - 1
+    table = body[start + 1:storyflow._match(body, start, "{", "}") - 1]
+    rows = re.findall(r"\{\s*(?:levelname::)?(LevelName\w+)\s*,\s*(\d+)\s*\}", table)
+    if re.sub(r"\{\s*(?:levelname::)?LevelName\w+\s*,\s*\d+\s*\}|[\s,]", "", table):
+        raise storyflow.StoryReadError("%s:%d: cannot read a row of WarpUnlocks" % (
+            rel, storyflow.line_of(text, text.find(table))), located=True)
+    found = [("arrival", N.values[k], int(n)) for k, n in rows]
+    rel = "src/objects/features/WarpStation.cpp"
+    text = storyflow.strip_comments(source(rel))
+    constants = storyflow.file_constants(storyflow.strip_comments(source(rel.replace(".cpp", ".h"))) + text,
+                                         storyflow.story_values())
+    body = storyflow.function_body(text, "SelfUnlock") or ""
+    for name in re.findall(r"LevelNames\s*\[\s*(\w+)\s*\]", body):
+        if name not in constants:
+            raise storyflow.StoryReadError("%s: cannot read the warp destination %s" % (rel, name), located=True)
+        found.append(("station", warp_names()[int(constants[name])], int(constants[name])))
+    return found
+
+
+def save_moves(values):
+    """[(story values, new value)]: the steps a save makes of the story before it writes it (SAVE)."""
+    r = storyflow.reader(source(SAVE[0]), SAVE[1], values, path=SAVE[0])
+    return r.found if r else []
 
 
 def objective_rows():
@@ -616,18 +756,22 @@ def story_variants(values):
     return found
 
 
-def script_moves(values, actions):
-    """{script id: [(story values, new value)]} of the dialogue scripts, their line actions included."""
-    found = {}
+def script_moves(values, actions, alt_actions=None, action_unlocks=None):
+    """({script id: [(story values, new value)]}, {script id: [(story values, warp destination)]}) of the
+    dialogue scripts, their lines' actions (of either box) included."""
+    found, unlocks = {}, {}
     for rel in source_files("src/dialogue"):
         if not os.path.basename(rel).startswith("ScriptTable"):
             continue
         text = source(rel)
         for sid, fn in re.findall(r"\{\s*(\d+)\s*,\s*(Script\w+)\s*\}", text):
-            moved = storyflow.moves(text, fn, values, actions=actions)
-            if moved:
-                found[int(sid)] = moved
-    return found
+            r = storyflow.reader(text, fn, values, actions=actions, alt_actions=alt_actions,
+                                 action_unlocks=action_unlocks, path=rel)
+            if r and r.found:
+                found[int(sid)] = r.found
+            if r and r.unlocks:
+                unlocks[int(sid)] = r.unlocks
+    return found, unlocks
 
 
 def read_exceptions():
@@ -692,22 +836,29 @@ class StoryOrder:
         self.beats = sorted(set(self.values.values()))
         self.windows = door_windows() if windows is None else windows
         self.objectives = objective_rows()
-        actions = storyflow.action_moves(source("src/dialogue/DialogueActions.cpp"), self.values)
-        self.scripts = script_moves(self.values, actions)
+        actions, action_unlocks = storyflow.read_actions(source(ACTIONS), self.values, ACTIONS)
+        alt_actions, _ = storyflow.read_actions(source(ALT_ACTIONS), self.values, ALT_ACTIONS)
+        self.scripts, self.script_unlocks = script_moves(self.values, actions, alt_actions, action_unlocks)
+        self.openings = warp_openings()
+        self.saves = save_moves(self.values)
         self.arrivals, self.frames, self.requests, self.removals = {}, {}, {}, {}
         self.changes = {}  # level: the script changes of its steps (storyflow.Reader.changes)
         self.bosses = {}  # level: [(story values, new value, boss)]: the story steps of the bosses its set-up adds
         boss_steps = storyflow.boss_moves(os.path.join(ROOT, "src/enemies/bosses"), self.values)
         # Objects of the level that move the story themselves (the shaft's encounter, the ambush's spawner).
         boss_steps.update(storyflow.boss_moves(os.path.join(ROOT, "src/objects/features"), self.values))
-        steps = storyflow.step_changes(source("src/rooms/RoomSteps.cpp"), self.values)
-        story_steps = storyflow.step_story_moves(source("src/rooms/RoomSteps.cpp"))
+        steps = storyflow.step_changes(source(ROOM_STEPS), self.values)
+        shared_text = storyflow.strip_comments(source(ROOM_STEPS))
+        storyflow.outside_functions(shared_text, ROOM_STEPS)
+        shared = storyflow.file_setters(shared_text, self.values, storyflow.file_constants(shared_text, self.values),
+                                        actions=actions, alt_actions=alt_actions, path=ROOM_STEPS)
         for level, (setup, frame) in room_table().items():
             for ns, fn, into in ((setup, "Setup", self.arrivals), (frame, "Frame", self.frames)):
                 if not ns:
                     continue
-                r = storyflow.reader(source("src/rooms/%s.cpp" % ns), fn, self.values, steps=steps,
-                                     story_steps=story_steps)
+                rel = "src/rooms/%s.cpp" % ns
+                r = storyflow.reader(source(rel), fn, self.values, steps=steps, shared=shared, actions=actions,
+                                     alt_actions=alt_actions, action_unlocks=action_unlocks, path=rel)
                 if r is None:
                     continue
                 into[level] = r.found
@@ -716,13 +867,14 @@ class StoryOrder:
                 self.removals.setdefault(level, []).extend(r.removals)
                 self.changes.setdefault(level, []).extend(r.changes)
                 self.requests.setdefault(level, []).extend((w, N.values[k]) for w, k in r.requests)
-        # The raises the story expects at one value: a room's frame step or a script that tests for it.
+        # The raises the story expects at one value: a room's frame step or a script that tests for it (a
+        # step by so much from whatever value it is made at tests for none).
         self.expected = set()
         for found in list(self.frames.values()) + list(self.scripts.values()):
-            self.expected |= {(min(w), v) for w, v in found if len(w) == 1}
+            self.expected |= {(min(e[0]), e[1]) for e in found if len(e[0]) == 1 and not isinstance(e, storyflow.Relative)}
         # The story's steps: the values something in play sets (a save may hold others).
         every = list(self.arrivals.values()) + list(self.frames.values()) + list(self.scripts.values())
-        self.steps = sorted({v for found in every for _, v in found} | {0} |
+        self.steps = sorted({e[1] for found in every for e in found if not isinstance(e, storyflow.Relative)} | {0} |
                             {v for made in self.bosses.values() for _, v, _ in made})
         self.variants = story_variants(self.values)
         self.reach, self.routes = {}, {}
@@ -755,6 +907,18 @@ class StoryOrder:
     def moves_on_arrival(self, level, s):
         return [v for w, v in self.arrivals.get(level, ()) if s in w and v != s]
 
+    def opened(self, s, reached):
+        """The warp destinations (level files) that the rooms reached at story s open: their loads, their
+        own warp stations, and their characters' scripts' lines at s."""
+        warps, out = warp_names(), set()
+        for how, level, dest in self.openings:
+            if level in reached and level in self.maps and (how == "arrival" or N.KindWarpStation in self.maps[level].kinds):
+                out.add(warps[dest])
+        for name in reached:
+            for c in self.cast(name, s):
+                out |= {warps[d] for sid in c.scripts() for w, d in self.script_unlocks.get(sid, ()) if s in w}
+        return out
+
     def links(self, name, s, unlocked):
         m = self.maps[name]
         out = [(t, "door") for t in m.doors if self.door_open(t, s)]
@@ -776,21 +940,30 @@ class StoryOrder:
         return target
 
     def _walk(self):
+        # A destination once opened stays open (the slot keeps it); one opened at s is open at s already.
         unlocked = set()
         for s in range(storyflow.LAST_STORY + 1):
-            parent = {CAMP: None}
-            todo = [CAMP] if CAMP in self.maps else []
-            while todo:
-                name = todo.pop(0)
-                # A room whose arrival moves the story is reached, but the player in it is past s.
-                if name != CAMP and self.moves_on_arrival(name, s):
-                    continue
-                for t, how in self.links(name, s, unlocked):
-                    if t not in parent:
-                        parent[t] = (name, how)
-                        todo.append(t)
+            while True:
+                parent = self._reach_at(s, unlocked)
+                more = self.opened(s, set(parent)) - unlocked
+                if not more:
+                    break
+                unlocked |= more
             self.reach[s], self.routes[s] = set(parent), parent
-            unlocked |= {t for t in warp_names() if t in parent}
+
+    def _reach_at(self, s, unlocked):
+        parent = {CAMP: None}
+        todo = [CAMP] if CAMP in self.maps else []
+        while todo:
+            name = todo.pop(0)
+            # A room whose arrival moves the story is reached, but the player in it is past s.
+            if name != CAMP and self.moves_on_arrival(name, s):
+                continue
+            for t, how in self.links(name, s, unlocked):
+                if t not in parent:
+                    parent[t] = (name, how)
+                    todo.append(t)
+        return parent
 
     def route(self, s, name):
         steps, at = [], name
@@ -824,16 +997,25 @@ class StoryOrder:
                         (name, spans(at), self.route(s, name), what, v)))
         return out
 
-    def cast_moves(self, name, s):
-        """The story moves of the scripts the room's characters run at story s: the scripts the map gives
-        them as the room's steps change them, of those its set-up leaves in the room."""
-        moved = []
+    def cast(self, name, s):
+        """The room's characters at story s, with their scripts: the map's, as the room's steps change them,
+        of those its set-up leaves in the room."""
         kept = [c for c in self.maps[name].characters
                 if not any(s in w and cls == c.kind and takes(sel, c) for w, cls, sel in self.removals.get(name, ()))]
-        for c in changed(kept, self.changes.get(name, ()), s):
+        return changed(kept, self.changes.get(name, ()), s)
+
+    def cast_moves(self, name, s):
+        """The story moves of the scripts the room's characters run at story s."""
+        moved = []
+        for c in self.cast(name, s):
             for sid in sorted(c.scripts()):
                 moved += [(v, "script %d of a character in it" % sid) for w, v in self.scripts.get(sid, ()) if s in w]
         return moved
+
+    def save_problems(self):
+        """A save that moves the story out of its order (a save may be made at every story value)."""
+        return [("a save | %d" % v, "a save at story %s moves the story to %d" % (spans(w), v))
+                for w, v in self.saves if any(not self.in_order(s, v) for s in w)]
 
     def add_found(self, found, name, s, moved):
         for v, what in moved:
@@ -877,7 +1059,7 @@ class StoryOrder:
 
     def problems(self, exceptions=None):
         known = read_exceptions() if exceptions is None else exceptions
-        found = self.order_problems() + self.hub_problems()
+        found = self.order_problems() + self.hub_problems() + self.save_problems()
         out = [text for key, text in found if key not in known]
         keys = {key for key, _ in found}
         out += ["%s: listed in story_exceptions.txt but no longer found; take it out" % k
@@ -900,7 +1082,12 @@ class StoryOrder:
 def problems(content):
     maps = read_maps(content)
     found = missing_maps(maps) + unreached_maps(maps) + unplaced_kinds(maps) + unstarted_scripts(maps)
-    order = StoryOrder(maps)
+    try:
+        found += window_problems() + unread_writes()
+        order = StoryOrder(maps)
+    except storyflow.StoryReadError as e:
+        # A form of code the check cannot read: it says where, and the world is not passed.
+        return found + ["the story check cannot read the code: %s" % e]
     return found + order.problems() + idle_kinds(maps, order.reached())
 
 

@@ -32,6 +32,12 @@ class Names:
         except KeyError:
             raise AttributeError("no constant %s in the game's headers" % name) from None
 
+    def level_file_name(self, name):
+        """The level file a written level name names, as the game reads it (src/level/Level.h's Stem and
+        WithSuffix): one level file suffix off its end, then the suffix on; the letters as they are."""
+        suffix = self.values["LevelFileSuffix"]
+        return (name[:-len(suffix)] if name.endswith(suffix) else name) + suffix
+
 
 _ROW = re.compile(r'\{\s*"([^"]*)"\s*,\s*SceneryRowHandling::(\w+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*,\s*(-?\d+)\s*,'
                   r'\s*([-\d.]+)f\s*,\s*([-\d.]+)f\s*,\s*(true|false)\s*,\s*(-?\d+)\s*,\s*(true|false)\s*,'

@@ -1,10 +1,16 @@
-"""Reads where the game's C++ moves the story: each assignment of the story value in a function, with the
+"""Reads where the game's C++ moves the story: each write of the story value in a function, with the
 story values at which it can run (the conditions of the ifs, elses, early returns and story switches
-around it). Conditions on anything but the story count as either way; a statement this reader cannot
-place raises StoryReadError naming it, so that a new form of code is never skipped in silence.
+around it). Conditions on anything but the story count as either way, except the development flag,
+which is set in the shipped game the world check reads. A write is any of `=`, `+=`, `-=`, `++`, `--`
+on the progress record's StoryProgress (through whatever pointer or reference to the record, or a
+local reference to the value), a SetStory call, a call of a function of the same file or of the rooms'
+shared steps that writes it, and a dialogue line whose closing action writes it. A write this reader
+cannot read raises StoryReadError naming its file and line, so that a new form of code is never skipped
+in silence; so does one outside every function the reader can read (write_sites finds them all).
 
 story_values()                   the named story values of src/names/StoryBeat.h
 moves(text, function, values)    [(set of story values, new value)] of one function of a C++ file
+write_sites(text)                [(offset, form)] of every story write a C++ file holds
 """
 
 import functools
@@ -20,7 +26,20 @@ MAX_FREE = 8
 
 
 class StoryReadError(Exception):
-    pass
+    """A form of code this reader cannot read. `located` once the message names its file and line."""
+
+    def __init__(self, message, located=False):
+        super().__init__(message)
+        self.located = located
+
+
+def line_of(text, offset):
+    return text.count("\n", 0, max(offset, 0)) + 1
+
+
+# The shipped game has the development flag set (its developer features off): the world check reads the
+# game a player gets, so a test of the flag is no free choice.
+SHIPPED_FLAGS = ("GameState::DevelopmentFlag", "MainGame::DevelopmentFlag", "DevelopmentFlag")
 
 
 def story_values():
@@ -28,8 +47,12 @@ def story_values():
         return {name: int(v) for name, v in re.findall(r"^\s*(\w+)\s*=\s*(\d+)\s*,", f.read(), re.M)}
 
 
-def strip_comments(text):
-    text = re.sub(r"/\*.*?\*/", " ", text, flags=re.S)
+def strip_comments(text, keep_strings=False):
+    """The text without comments and with every string literal emptied (kept with `keep_strings`); each line
+    stays where it was, so that an offset into it names the source's line."""
+    text = re.sub(r"/\*.*?\*/", lambda m: "\n" * m.group(0).count("\n") or " ", text, flags=re.S)
+    if keep_strings:
+        return re.sub(r'("(?:[^"\\\n]|\\.)*")|//[^\n]*', lambda m: m.group(1) or "", text)
     text = re.sub(r'"(?:[^"\\\n]|\\.)*"', '""', text)
     return re.sub(r"//[^\n]*", "", text)
 
@@ -80,9 +103,9 @@ class Context:
 
     def __init__(self, values, constants):
         self.values, self.constants = values, dict(constants)
-        self.aliases = {"Story()", "p.StoryProgress", "f.Record.StoryProgress", "progress.StoryProgress",
-                        "record.StoryProgress", "MainGame::ProgressRecordInstance->StoryProgress",
-                        "progress->StoryProgress", "p->StoryProgress"}
+        # What names the story besides the record's field: the dialogue's reader and the locals that hold it.
+        self.aliases = {"Story()", "scripts::Story()"}
+        self.writable = set()  # the aliases a write goes through to the story (references and pointers)
         self.bools = {}
 
     def number(self, expr):
@@ -97,7 +120,32 @@ class Context:
         return None
 
     def is_story(self, expr):
-        return expr.strip() in self.aliases
+        e = expr.strip()
+        return e in self.aliases or _RECORD_FIELD.fullmatch(re.sub(r"\s+", "", e)) is not None
+
+
+# The story field of the progress record, reached through any name, pointer or reference of it:
+# p.StoryProgress, f.Record.StoryProgress, GameState::ProgressRecordInstance->StoryProgress, (*r).StoryProgress.
+_RECORD_FIELD = re.compile(r"(?:\(\*)?[\w:]+(?:\(\))?(?:\.get\(\))?\)?(?:(?:\.|->)\w+(?:\(\))?)*?(?:\.|->)StoryProgress")
+# An operator that writes what stands before it.
+_WRITE_OP = r"(?:[-+*/%|&^]?=(?!=)|\+\+|--)"
+_FIELD_WRITE = re.compile(r"\bStoryProgress\s*" + _WRITE_OP)
+_FIELD_PRE_STEP = re.compile(r"(?:\+\+|--)\s*(?:\(\s*\*\s*)?[\w:]+(?:\(\))?(?:\.get\(\))?\)?"
+                             r"(?:\s*(?:\.|->)\s*\w+(?:\(\))?)*?\s*(?:\.|->)\s*StoryProgress\b")
+_SET_STORY = re.compile(r"(?<![\w.>])(?:scripts::)?SetStory\s*\(")
+
+
+def write_sites(text, writable=()):
+    """[(offset, form)] of the story writes in C++ text: a write of the record's field, a SetStory call
+    (not its definition), and one through any of the `writable` local names."""
+    found = [(m.start(), m.group(0)) for rx in (_FIELD_WRITE, _FIELD_PRE_STEP) for m in rx.finditer(text)
+             if not re.search(r"\bint\s+$", text[max(0, m.start() - 8):m.start()])]  # a member's declaration
+    found += [(m.start(), m.group(0)) for m in _SET_STORY.finditer(text)
+              if not re.search(r"\b(?:void|int|bool)\s*$", text[max(0, m.start() - 12):m.start()])]
+    for name in writable:
+        pattern = r"(?<![\w.>:])%s\s*%s|(?:\+\+|--)\s*%s(?!\w)" % (re.escape(name), _WRITE_OP, re.escape(name))
+        found += [(m.start(), m.group(0)) for m in re.finditer(pattern, text)]
+    return sorted(set(found))
 
 
 _OPS = {"==": lambda a, b: a == b, "!=": lambda a, b: a != b, "<": lambda a, b: a < b,
@@ -143,6 +191,8 @@ def condition(expr, ctx):
             return lambda s, f: not sub(s, f)
         if e.startswith("(") and _match(e, 0, "(", ")") == len(e):
             return build(e[1:-1])
+        if e in SHIPPED_FLAGS:
+            return lambda s, f: True
         if e in ctx.bools:
             return ctx.bools[e]
         m = re.match(r"FightAhead\(\s*\w+\s*,[^,]*,(.*)\)$", e)
@@ -151,7 +201,7 @@ def condition(expr, ctx):
             if last is None:
                 raise StoryReadError("cannot read the fight's last value in %r" % e)
             return lambda s, f: s <= last
-        m = re.fullmatch(r"(.+?)\s*(==|!=|<=|>=|<|>)\s*(.+)", e)
+        m = re.fullmatch(r"(.+?)\s*(==|!=|<=|>=|<|(?<!-)>)\s*(.+)", e)
         if m:
             left, op, right = m.group(1), m.group(2), m.group(3)
             if ctx.is_story(right) and not ctx.is_story(left):
@@ -273,20 +323,42 @@ def mentions(expr, var):
 
 # --- statements --------------------------------------------------------------------------------------
 
-_ASSIGN = re.compile(r"(?<![=!<>])=(?!=)")
-_SET_CALL = re.compile(r"\bSetStory\(\s*(.+)\)\s*;?\s*$", re.S)
+class Relative(tuple):
+    """A move by a step from the value it is made at (`+=`, `++`, ...): (the one value, that value moved
+    on). It is no step the story expects at that value, and it sets no step of the story's own."""
+
+
+def _narrowed(entry, where):
+    """The move `entry` (story values, new value) where only `where` holds."""
+    w, v = entry[0], entry[1]
+    return type(entry)((frozenset(w & where), v) + tuple(entry[2:])) if isinstance(entry, Relative) else (
+        (frozenset(w & where), v) + tuple(entry[2:]))
+
+
+# A lambda's head up to the brace that opens its body.
+_LAMBDA = re.compile(r"\[[^\]]*\]\s*(\([^)]*\))?\s*(?:->\s*\w+\s*)?\{")
 
 
 class Reader:
     """Walks a function's statements with the conditions that hold at each; collects the story's moves."""
 
-    def __init__(self, text, values, constants, helpers=()):
-        self.text, self.ctx, self.found, self.requests = text, Context(values, constants), [], []
+    def __init__(self, text, values, constants, helpers=(), path=None):
+        self.text, self.ctx, self.requests = text, Context(values, constants), []
+        # The story's writes: (story values, new value, the parameter that hands the story in or None); a new
+        # value a setter takes from its parameter is a Param.
+        self.writes = []
+        self.path = path  # the file's place in the tree, for the messages
         self.removals = []  # (story values, class name): characters the function takes out of the room
         self.made = []  # (story values, class name): the objects and foes the function adds
-        self.helpers = set(helpers)  # functions of the file that move the story: their calls count as moves
-        self.helper_moves = {}
+        self.unlocks = []  # (story values, warp destination): the destinations the function opens
+        # The functions whose calls write the story (Setter), by name: the file's own and the shared steps.
+        self.setters = dict(helpers) if isinstance(helpers, dict) else {}
+        self.story_params = {}  # a setter's parameters that hand it the story by reference: name -> place
         self.actions = {}  # dialogue line actions that move the story: number -> [(values, new value)]
+        self.alt_actions = {}  # the same of the second box's lines
+        self.action_unlocks = {}  # line actions that open a warp destination: number -> [destination]
+        self.locals = {}  # the function's int locals: name -> the values they may hold (None: unknown)
+        self.arrays = {}  # constant int arrays the function may index: name -> [values]
         # The characters' script fields the function sets: (story values, class, whom the step is on
         # (a test), first only (True, False or MADE), binding, [Pick], field, new value). One binding is one
         # character (or every one, or one the function makes) a step names: its characters are found once,
@@ -296,21 +368,68 @@ class Reader:
         self.bindings = 0
         self.params = {}  # a shared step's parameters: name -> place among its arguments
         self.steps = {}  # the shared steps' changes (step_changes), by the step's name
-        self.story_steps = {}  # the shared steps that move the story (step_story_moves), by the step's name
+        self.only_story = False  # reading a setter: its story writes alone
 
-    @staticmethod
-    def action_numbers(s):
-        """The line actions a statement of a script hands to the dialogue box."""
-        found = [int(n) for n in re.findall(r"\?\s*(\d+)\s*:", s)]
-        # (The second box's lines carry actions of its own, none of which is read here.)
-        if s.startswith("SayAlt"):
-            return []
-        m = re.match(r"(?:Put|PutTo|PutAll|SayAction|SayActionFrom|AddActionLine)\((.*)\)$", s, re.S)
-        if m:
-            last = _split_top(m.group(1), ",")[-1].strip()
-            if re.fullmatch(r"\d+", last):
-                found.append(int(last))
-        return found
+    @property
+    def found(self):
+        """[(story values, new value)] of the function's moves (a Relative for a move by a step)."""
+        return [Relative(e[:2]) if isinstance(e, Relative) else e[:2] for e in self.writes]
+
+    def where(self, fragment):
+        """"file:line" of a piece of the function's text (its first occurrence in the file)."""
+        key = fragment.strip().split("\n", 1)[0][:80]
+        at = self.text.find(key) if key else -1
+        place = self.path or "line"
+        return "%s:%d" % (place, line_of(self.text, at)) if at >= 0 else place
+
+    def line_actions(self, s, conds):
+        """The actions of the dialogue lines a statement adds (line_calls): their story moves and the warp
+        destinations they open, where the statement runs. An action it cannot read raises StoryReadError."""
+        for m in re.finditer(r"(?<![\w])(\w+)\s*\(", s):
+            call = line_calls().get(m.group(1))
+            if call is None or re.search(r"\b(?:void|bool)\s+(?:\w+::)?$", s[:m.start()]):
+                continue
+            index, box = call
+            args = _split_top(s[m.end():_match(s, m.end() - 1, "(", ")") - 1], ",")
+            if index >= len(args):
+                continue
+            arg = args[index].strip()
+            if arg in self.params:  # a helper hands its own action on: its callers' lines are read
+                continue
+            numbers = self.int_values(arg)
+            if numbers is None:
+                raise StoryReadError("cannot read the line action %r of %r" % (arg, s))
+            where = frozenset(values_where(conds))
+            table = self.alt_actions if box == "alt" else self.actions
+            for n in sorted(v for v in numbers if v >= 0):
+                self.writes += [_narrowed(e, where) + (None,) for e in table.get(n, ()) if e[0] & where]
+                if box != "alt":
+                    self.unlocks += [(where, d) for d in self.action_unlocks.get(n, ())]
+
+    def int_values(self, expr):
+        """The values an int expression may take (a number, a constant, a local, an element of a constant
+        array, either side of a ?:), or None when it cannot tell."""
+        e = expr.strip()
+        if e.startswith("(") and _match(e, 0, "(", ")") == len(e):
+            return self.int_values(e[1:-1])
+        q = _split_top(e, "?")
+        if len(q) == 2:
+            sides = _split_top(q[1], ":")
+            if len(sides) != 2:
+                return None
+            a, b = self.int_values(sides[0]), self.int_values(sides[1])
+            return None if a is None or b is None else a | b
+        if e in self.locals:
+            return self.locals[e]
+        if e in self.params:  # a setter hands its own parameter on: its callers' values are read
+            return set()
+        m = re.fullmatch(r"(\w+)\s*\[[^\]]+\]", e)
+        if m and m.group(1) in self.arrays:
+            return set(self.arrays[m.group(1)])
+        if e in ("DialogueLine::NoAction", "NoAction"):
+            return {-1}
+        v = self.ctx.number(e)
+        return None if v is None else {v}
 
     def block(self, body, conds):
         i, n = 0, len(body)
@@ -320,18 +439,41 @@ class Reader:
                 i += 1
             if i >= n:
                 break
-            i, returned = self.statement(body, i, conds)
+            try:
+                i, returned = self.statement(body, i, conds)
+            except StoryReadError as e:
+                if e.located:
+                    raise
+                raise StoryReadError("%s: %s" % (self.where(body[i:]), e), located=True) from None
             if returned is not None:
                 conds = conds + [returned]
 
     def statement(self, body, i, conds):
         """Reads the statement at i; answers (end, condition that holds after it when it may return)."""
+        m = re.match(r"(?:try|do)\s*\{", body[i:])
+        if m:
+            # A try's block and its catches (or a do's block) each run where the statement runs.
+            end = self.sub(body, i + m.end() - 1, conds)[0]
+            while True:
+                cm = re.match(r"\s*catch\s*\(", body[end:])
+                if not cm:
+                    break
+                close = _match(body, end + cm.end() - 1, "(", ")")
+                end = self.sub(body, close, conds)[0]
+            wm = re.match(r"\s*while\s*\(", body[end:])
+            if body[i] == "d" and wm:
+                end = _match(body, end + wm.end() - 1, "(", ")")
+            return end, None
         m = re.match(r"(if|while|for|switch)\s*\(", body[i:])
         if m:
             open_at = i + m.end() - 1
             close = _match(body, open_at, "(", ")")
             head = body[open_at + 1:close - 1]
             word = m.group(1)
+            if write_sites(head, self.ctx.writable) or self.setter_named(head):
+                raise StoryReadError("cannot read the story write in the condition %r" % head)
+            if word == "for":
+                self.loop_locals(head)
             if word == "switch":
                 return self.switch(body, close, head, conds), None
             bound = self.binding(head) if word == "if" else None
@@ -371,7 +513,8 @@ class Reader:
             end = _match(body, i, "{", "}")
             inner = body[i + 1:end - 1]
             self.block(inner, conds)
-            return end, bool(re.match(r"\s*return\b[^;]*;\s*$", inner))
+            # It always returns when its last statement is a return.
+            return end, bool(re.search(r"(?:^|[;{}])\s*return\b[^;{}]*;\s*$", inner))
         end, _ = self.statement(body, i, conds)
         return end, bool(re.match(r"return\b", body[i:].lstrip()))
 
@@ -457,20 +600,22 @@ class Reader:
 
     def simple(self, statement, conds):
         s = statement.strip().rstrip(";").strip()
-        # A local that holds the story, or a test of it.
-        m = re.match(r"(?:const\s+)?(?:int|auto)\s*&?\s*(\w+)\s*=\s*(.+)$", s, re.S)
-        if m and self.ctx.is_story(m.group(2)):
-            self.ctx.aliases.add(m.group(1))
+        # A local that holds the story (a reference or pointer to it writes it), or a test of it.
+        m = re.match(r"(?:const\s+)?(?:int|auto)\s*(&|\*)?\s*(\w+)\s*=\s*(&)?\s*(.+)$", s, re.S)
+        if m and self.ctx.is_story(m.group(4)) and (m.group(1) == "*") == bool(m.group(3)):
+            name = "*" + m.group(2) if m.group(1) == "*" else m.group(2)
+            self.ctx.aliases |= {name, "(%s)" % name}
+            if m.group(1) and not s.startswith("const"):
+                self.ctx.writable.add(name)
             return
         m = re.match(r"(?:const\s+)?bool\s+(\w+)\s*=\s*(.+)$", s, re.S)
-        if m and any(a in m.group(2) for a in self.ctx.aliases):
+        if m and (any(a in m.group(2) for a in self.ctx.aliases) or "StoryProgress" in m.group(2)):
             self.ctx.bools[m.group(1)] = condition(m.group(2), self.ctx)[0]
             return
-        for target in self.story_targets(s):
-            value = self.ctx.number(target)
-            if value is None:
-                raise StoryReadError("cannot read the story value set by %r" % s)
-            self.found.append((frozenset(values_where(conds)), value))
+        self.int_local(s)
+        self.story_writes(s, conds)
+        self.setter_calls(s, conds)
+        self.warp_unlocks(s, conds)
         for cls in re.findall(r"make_shared<(\w+)>", s):
             self.made.append((frozenset(values_where(conds)), cls))
         # A new object held by a name: the steps after it may give it its script.
@@ -483,18 +628,12 @@ class Reader:
                 self.removals.append((frozenset(values_where(conds)), cls, self.selector(s)))
         for level in re.findall(r"\bRequest\(\s*(?:levelname::)?(LevelName\w+)", s):
             self.requests.append((frozenset(values_where(conds)), level))
-        for number in self.action_numbers(s):
-            where = frozenset(values_where(conds))
-            self.found += [(frozenset(w & where), v) for w, v in self.actions.get(number, ())]
-        self.story_step_calls(s, conds)
-        for name in self.helpers:
-            if re.search(r"(?<![\w.>:])%s\(" % re.escape(name), s):
-                where = frozenset(values_where(conds))
-                self.found += [(frozenset(w & where), v) for w, v in self.helper_moves[name]]
-        self.script_change(s, conds)
+        self.line_actions(s, conds)
+        if not self.only_story:
+            self.script_change(s, conds)
         # Lambdas bodies inside the statement run where the statement runs (or later, where it is called);
         # one that takes a character by reference works on every character of its class.
-        for lm in re.finditer(r"\[[^\]]*\]\s*(\([^)]*\))?\s*(?:->\s*\w+\s*)?\{", s):
+        for lm in _LAMBDA.finditer(s):
             start = lm.end() - 1
             param = re.fullmatch(r"\(\s*(?:const\s+)?(\w+)\s*&\s*(\w+)\s*\)", lm.group(1) or "")
             bound = self.bind(param.group(2), param.group(1), lambda c: True, False) if param else None
@@ -524,20 +663,136 @@ class Reader:
                 raise StoryReadError("%s, whose script %r sets" % (p.unread, s))
         self.add_change(conds, self.subjects[var], picks, field, expr, s)
 
-    def story_step_calls(self, s, conds):
-        """A call of a shared step that moves the story it is handed: the move, where the call runs."""
-        for m in re.finditer(r"(?<![\w.>:])(\w+)\s*\(", s):
-            step = self.story_steps.get(m.group(1))
-            if step is None:
-                continue
+    def setter_named(self, s):
+        """The first call in s of a function that writes the story (Setter), or None."""
+        for m in re.finditer(r"(?<![\w])(\w+)\s*\(", s):
+            if self.setters.get(m.group(1)) and not re.search(r"\b(?:void|bool|int)\s+(?:\w+::)?$", s[:m.start()]):
+                return m
+        return None
+
+    def setter_calls(self, s, conds):
+        """A call of a function that writes the story (one of the file's own, a shared step): its moves, with
+        the call's arguments for the function's parameters, where the call runs."""
+        for m in re.finditer(r"(?<![\w])(\w+)\s*\(", s):
+            setter = self.setters.get(m.group(1))
+            if not setter or m.group(1) == "SetStory" or re.search(r"\b(?:void|bool|int)\s+(?:\w+::)?$", s[:m.start()]):
+                continue  # (a SetStory call is read as the write it is)
             args = [a.strip() for a in _split_top(s[m.end():_match(s, m.end() - 1, "(", ")") - 1], ",")]
-            story, value = step
-            if story >= len(args) or value >= len(args) or not self.ctx.is_story(args[story]):
-                raise StoryReadError("cannot tell whose story %r moves" % s)
-            v = self.ctx.number(args[value])
-            if v is None:
-                raise StoryReadError("cannot read the story value set by %r" % s)
-            self.found.append((frozenset(values_where(conds)), v))
+            where = frozenset(values_where(conds))
+            for entry in setter.writes:
+                w, value, via = entry[0], entry[1], entry[2]
+                if via is not None:
+                    arg = args[via] if via < len(args) else ""
+                    if not self.ctx.is_story(arg):
+                        if self.declared(arg):
+                            continue  # a value of the caller's own, not the story
+                        raise StoryReadError("cannot tell whose story %r moves" % s)
+                    via = self.story_params.get(arg)
+                if isinstance(value, Unread):
+                    raise StoryReadError("%s (called by %r)" % (value, s))
+                if isinstance(value, Param):
+                    arg = args[value.index] if value.index < len(args) else None
+                    if arg in self.params:
+                        value = Param(self.params[arg])
+                    else:
+                        value = self.ctx.number(arg) if arg is not None else None
+                        if value is None:
+                            raise StoryReadError("cannot read the story value %r hands to %s" % (s, m.group(1)))
+                moved = (frozenset(w & where), value, via)
+                if moved[0]:
+                    self.writes.append(Relative(moved) if isinstance(entry, Relative) else moved)
+
+    def declared(self, expr):
+        """True when expr is one of the function's own ints (a local, a parameter) or another object's field
+        (a member that is not the story)."""
+        e = expr.strip()
+        return e in self.locals or e in self.params or re.fullmatch(r"[\w:]+(?:\(\))?(?:\.|->)[\w.>\-]*\w", e) is not None
+
+    def story_writes(self, s, conds):
+        """Records the statement's writes of the story: `=`, `+=`, `-=`, `++`, `--` and SetStory. A write of
+        any other form (inside an expression, a value this reader cannot name) raises StoryReadError."""
+        plain = without_blocks(s)  # the lambdas' bodies are read on their own
+        sites = write_sites(plain, self.ctx.writable)
+        lambdas, reach = 0, -1
+        for lm in _LAMBDA.finditer(s):
+            if lm.start() > reach:
+                reach = _match(s, lm.end() - 1, "{", "}")
+                lambdas += len(write_sites(s[lm.end():reach], self.ctx.writable))
+        if len(write_sites(s, self.ctx.writable)) > len(sites) + lambdas:
+            raise StoryReadError("cannot read the story write inside the block of %r" % s)
+        if not sites:
+            return
+        target, op, expr = None, None, None
+        m = re.fullmatch(r"(?:scripts::)?SetStory\s*\((.*)\)", plain, re.S)
+        if m:
+            op, expr = "=", m.group(1)
+        m = m or re.fullmatch(r"(\+\+|--)\s*(.+)", plain, re.S) or re.fullmatch(r"(.+?)\s*(\+\+|--)", plain, re.S)
+        if m and op is None:
+            left = m.group(2) if m.group(1) in ("++", "--") else m.group(1)
+            target, op, expr = left, m.group(1) if m.group(1) in ("++", "--") else m.group(2), "1"
+        if op is None:
+            m = re.fullmatch(r"(.+?)\s*(\+=|-=|=)(?!=)\s*(.+)", plain, re.S)
+            if m:
+                target, op, expr = m.group(1), m.group(2), m.group(3)
+        if op is None or len(sites) > 1 or (target is not None and not self.ctx.is_story(target)):
+            raise StoryReadError("cannot read the story write %r" % s)
+        via = self.story_params.get(target.strip()) if target else None
+        where = frozenset(values_where(conds))
+        if not where:
+            return  # it never runs in the shipped game
+        value = self.ctx.number(expr)
+        if value is None and expr.strip() in self.params and op == "=":
+            value = Param(self.params[expr.strip()])
+        if value is None and via is not None:
+            # A parameter handed in by reference is the story's only at a call that hands the story in.
+            self.writes.append((where, Unread("cannot read the story value set by %r" % s), via))
+            return
+        if value is None:
+            raise StoryReadError("cannot read the story value set by %r" % s)
+        if op == "=":
+            self.writes.append((where, value, via))
+            return
+        step = value if op in ("+=", "++") else -value
+        self.writes += [Relative((frozenset({v}), v + step, via)) for v in sorted(where)]
+
+    def int_local(self, s):
+        """Keeps what the function's int locals and constant arrays may hold, for the line actions they name."""
+        m = re.fullmatch(r"(?:static\s+)?constexpr\s+int\s+(\w+)\s*\[\s*\w*\s*\]\s*=\s*\{([^{}]*)\}", s)
+        if m:
+            self.arrays[m.group(1)] = [int(v) for v in re.findall(r"-?\d+", m.group(2))]
+            return
+        m = re.fullmatch(r"(?:const\s+)?(?:int|auto)\s+(\w+)\s*=\s*(.+)", s, re.S)
+        if m:
+            self.locals[m.group(1)] = self.int_values(m.group(2))
+            return
+        m = re.fullmatch(r"(\w+)\s*=(?!=)\s*(.+)", s, re.S)
+        if m and m.group(1) in self.locals:
+            more = self.int_values(m.group(2))
+            had = self.locals[m.group(1)]
+            self.locals[m.group(1)] = None if more is None or had is None else had | more
+
+    def loop_locals(self, head):
+        """The values a range loop's names take: the columns of a constant array of pairs, or its values."""
+        m = re.fullmatch(r"\s*(?:const\s+)?auto\s*&?\s*\[\s*(\w+)\s*,\s*(\w+)\s*\]\s*:\s*(\w+)\s*", head)
+        if m and m.group(3) in self.arrays:
+            pairs = self.arrays[m.group(3)]
+            self.locals[m.group(1)] = {a for a, _ in pairs}
+            self.locals[m.group(2)] = {b for _, b in pairs}
+            return
+        m = re.fullmatch(r"\s*(?:const\s+)?(?:int|auto)\s*&?\s*(\w+)\s*:\s*(\w+)\s*", head)
+        if m and m.group(2) in self.arrays:
+            self.locals[m.group(1)] = set(self.arrays[m.group(2)])
+            return
+        for name in re.findall(r"(?:int|auto)\s*&?\s*(\w+)\s*[:=]", head):
+            self.locals[name] = None
+
+    def warp_unlocks(self, s, conds):
+        """A write that opens a warp destination of the warp menu: (where it runs, the destination)."""
+        for m in re.finditer(r"\bUnlocked\s*\[\s*([^\]]+?)\s*\]\s*=(?!=)\s*([^;]+)", without_blocks(s)):
+            dest, value = self.ctx.number(m.group(1)), m.group(2).strip()
+            if dest is None or value != "true":
+                raise StoryReadError("cannot read which warp destination %r opens" % s)
+            self.unlocks.append((frozenset(values_where(conds)), dest))
 
     def step_call(self, s, conds):
         """A call of a shared step (step_changes) that changes scripts: its changes, with the call's
@@ -590,21 +845,6 @@ class Reader:
         if re.search(r"levelquery::First<", s):
             return ("first",)
         return ("all",)
-
-    def story_targets(self, s):
-        out = []
-        m = _SET_CALL.search(s)
-        if m and not s.startswith("void"):
-            out.append(m.group(1))
-        if "{" in s:
-            return out
-        parts = _ASSIGN.split(s, maxsplit=1)
-        if len(parts) == 2:
-            left = re.sub(r"^(?:const\s+)?(?:int|auto)\s*&?\s*", "", parts[0].strip())
-            if self.ctx.is_story(left):
-                out.append(parts[1])
-        return out
-
 
 def file_constants(text, values):
     """The constants a file names: `constexpr int kName = value;` and such members (story values, looks,
@@ -663,23 +903,47 @@ def boss_moves(folder, values):
     return found
 
 
-def action_moves(text, values):
-    """The dialogue line actions that move the story: {action number: [(all values, new value)]}, from
-    the `case N:` rows of the actions' switches."""
+def _case_body(text, start):
+    """The statements of a switch's case that begin at start: up to its break or return, the next case or
+    the switch's end."""
+    depth = 0
+    for j in range(start, len(text)):
+        c = text[j]
+        if c in "([{":
+            depth += 1
+        elif c in ")]}":
+            if depth == 0:
+                return text[start:j]
+            depth -= 1
+        elif depth == 0 and re.match(r"(?:break|return|case|default)\b", text[j:j + 7]) and not re.match(r"\w", text[j - 1]):
+            return text[start:j]
+    return text[start:]
+
+
+def read_actions(text, values, path=None):
+    """({action number: [(story values, new value)]}, {action number: [warp destination]}) of a file of line
+    actions (src/dialogue/DialogueActions.cpp, DialogueBoxAlt.cpp): the `case N:` rows of its switches, each
+    read as statements, the file's own setters (ShowOnMap, ...) at their calls."""
     text = strip_comments(text)
-    ctx = Context(values, file_constants(text, values))
-    found = {}
-    for piece in re.split(r"\bcase\s+", text)[1:]:
-        m = re.match(r"(\d+)\s*:", piece)
-        if not m:
-            continue
-        body = re.split(r"\bbreak\s*;|\breturn\s*;", piece, maxsplit=1)[0]
-        for arg in re.findall(r"\b(?:SetStory|ShowOnMap)\(\s*([^()]+)\)", body):
-            v = ctx.number(arg)
-            if v is None:
-                raise StoryReadError("cannot read the story value of line action %s" % m.group(1))
-            found.setdefault(int(m.group(1)), []).append((ALL, v))
-    return found
+    constants = file_constants(text, values)
+    outside_functions(text, path)
+    setters = file_setters(text, values, constants, path=path)
+    moves, unlocks = {}, {}
+    for m in re.finditer(r"\bcase\s+(\d+)\s*:(?!:)", text):
+        r = Reader(text, values, constants, setters, path)
+        r.only_story = True
+        r.block(_case_body(text, m.end()), [])
+        n = int(m.group(1))
+        if r.found:
+            moves.setdefault(n, []).extend(r.found)
+        if r.unlocks:
+            unlocks.setdefault(n, []).extend(d for _, d in r.unlocks)
+    return moves, unlocks
+
+
+def action_moves(text, values):
+    """The dialogue line actions that move the story: {action number: [(story values, new value)]}."""
+    return read_actions(text, values)[0]
 
 
 class Param:
@@ -711,29 +975,175 @@ def step_changes(text, values):
     return found
 
 
-def reader(text, function, values, constants=None, actions=None, steps=None, story_steps=None):
+class Unread(str):
+    """A story value a setter writes through its parameter that this reader cannot read: why."""
+
+
+class Setter:
+    """What calling a function does to the story: its writes (Reader.writes), read from its body with its
+    parameters as Params; a write through an `int&` parameter names it (via), and is the story's only where a
+    call hands the story in."""
+
+    def __init__(self, writes):
+        self.writes = [e for e in writes if e[0]]
+
+    def __bool__(self):
+        return bool(self.writes)
+
+
+_KEYWORDS = {"if", "for", "while", "switch", "return", "catch", "sizeof", "static_assert", "decltype"}
+
+
+@functools.lru_cache(maxsize=64)
+def definitions(text):
+    """[(name, parameters, body start, body end)] of the functions a (stripped) C++ text defines, each body
+    between its braces; members defined in a class count too."""
+    out = []
+    for m in re.finditer(r"(?m)^[ \t]*(?:[\w:<>,*&~]+[ \t*&]+)+(?:\w+::)*(~?\w+)\s*\(", text):
+        if m.group(1) in _KEYWORDS:
+            continue
+        try:
+            close = _match(text, m.end() - 1, "(", ")")
+        except StoryReadError:
+            continue
+        head = re.match(r"\s*(?:const\s*)?(?:noexcept\s*)?(?:override\s*)?(?:->\s*[\w:<>]+\s*)?\{", text[close:])
+        if not head:
+            continue
+        start = close + head.end() - 1
+        params = [p.split("=")[0].strip() for p in _split_top(text[m.end():close - 1], ",") if p.strip()]
+        out.append((m.group(1), params, start, _match(text, start, "{", "}")))
+    return out
+
+
+def _param_names(params):
+    return [re.split(r"[\s*&]+", p)[-1] if p else "" for p in params]
+
+
+_CACHE = {}
+_NO_SETTERS = {}
+
+
+def file_setters(text, values, constants, shared=None, actions=None, alt_actions=None, action_unlocks=None, path=None):
+    """{name: Setter} of the functions of a (stripped) C++ text that write the story (Setter's bool), each
+    read once in the order of its calls; `shared` are setters of other files its functions may call."""
+    key = (hash(text), id(shared), id(actions), id(alt_actions), id(action_unlocks), path)
+    if key in _CACHE:
+        return _CACHE[key][0]
+    defs = {}
+    for d in definitions(text):
+        defs.setdefault(d[0], d)
+    known = dict(shared or {})
+    calls = {}
+    for name, (_, _, start, end) in defs.items():
+        calls[name] = {m.group(1) for m in re.finditer(r"(?<![\w])(\w+)\s*\(", text[start + 1:end - 1])} - {name}
+    def by_reference(params):
+        return [n for p, n in zip(params, _param_names(params)) if re.search(r"\bint\s*&\s*\w+$", p)]
+
+    writers = {n for n, (_, params, s, e) in defs.items()
+               if write_sites(text[s:e], by_reference(params)) or any(c in line_calls() or known.get(c) for c in calls[n])}
+    grew = True
+    while grew:
+        more = {n for n in defs if n not in writers and calls[n] & writers}
+        writers |= more
+        grew = bool(more)
+    done, visiting = {}, set()
+
+    def summarize(name):
+        if name in done or name in visiting:
+            return
+        visiting.add(name)
+        for callee in sorted(calls[name] & writers):
+            summarize(callee)
+        _, params, start, end = defs[name]
+        r = Reader(text, values, constants, {**known, **done}, path)
+        r.only_story = True
+        names = _param_names(params)
+        r.params = {n: i for i, n in enumerate(names) if n}
+        for param in by_reference(params):
+            r.story_params[param] = names.index(param)
+            r.ctx.aliases.add(param)
+            r.ctx.writable.add(param)
+        r.actions, r.alt_actions, r.action_unlocks = actions or {}, alt_actions or {}, action_unlocks or {}
+        r.arrays = dict(file_arrays(text))
+        r.block(text[start + 1:end - 1], [])
+        done[name] = Setter(r.writes)
+        visiting.discard(name)
+
+    for name in sorted(writers):
+        summarize(name)
+    found = {n: s for n, s in done.items() if s}
+    _CACHE[key] = (found, shared, actions, alt_actions, action_unlocks)
+    return found
+
+
+@functools.lru_cache(maxsize=256)
+def outside_functions(text, path=None):
+    """Raises StoryReadError naming the file and line of the first story write of a (stripped) C++ text
+    that lies outside every function it defines, where no reader of it would look."""
+    spans = [(s, e) for _, _, s, e in definitions(text)]
+    for at, form in write_sites(text):
+        if not any(s < at < e for s, e in spans):
+            raise StoryReadError("%s:%d: a story write outside any function this reader reads: %r" % (
+                path or "line", line_of(text, at), form), located=True)
+
+
+@functools.lru_cache(maxsize=64)
+def file_arrays(text):
+    """{name: values} of a file's constant int arrays, and {name: [(a, b)]} of its arrays of int pairs."""
+    found = {}
+    for name, body in re.findall(r"constexpr\s+int\s+(\w+)\s*\[\s*\w*\s*\]\s*=\s*\{([^{}]*)\}", text):
+        found[name] = [int(v) for v in re.findall(r"-?\d+", body)]
+    for name, body in re.findall(r"constexpr\s+std::pair<\s*int\s*,\s*int\s*>\s+(\w+)\s*\[\s*\w*\s*\]\s*=\s*"
+                                 r"\{(.*?)\}\s*;", text, re.S):
+        found[name] = [(int(a), int(b)) for a, b in re.findall(r"\{\s*(-?\d+)\s*,\s*(-?\d+)\s*\}", body)]
+    return found
+
+
+@functools.lru_cache(maxsize=None)
+def line_calls():
+    """{function: (place of its action parameter, box)} of the dialogue's functions that add a line whose
+    closing runs an action: those that take a line's text and an int action ("alt": the second box's)."""
+    found = {}
+    folder = os.path.join(ROOT, "src/dialogue")
+    for name in sorted(os.listdir(folder)):
+        if not name.endswith((".h", ".cpp")):
+            continue
+        with open(os.path.join(folder, name), encoding="utf-8") as f:
+            text = strip_comments(f.read())
+        for m in re.finditer(r"\b(?:void|bool)\s+(?:(\w+)::)?(\w+)\s*\(([^()]*)\)", text):
+            params = [p.strip() for p in m.group(3).split(",")]
+            texts = any(re.search(r"\bchar\s*\*\s*const\s*>?\s*\w*$|\bchar\s*\*\s*\w*text\w*$|string\s*&\s*text$|"
+                                  r"\btexts$", p.split("=")[0].strip()) for p in params)
+            for i, p in enumerate(params):
+                if texts and re.fullmatch(r"int\s+action(?:OnLast)?(?:\s*=.*)?", p):
+                    alt = m.group(2) == "SayAlt" or m.group(1) == "DialogueBoxAlt"
+                    found.setdefault(m.group(2), (i, "alt" if alt else "main"))
+    return found
+
+
+def reader(text, function, values, constants=None, actions=None, steps=None, story_steps=None, path=None,
+           shared=None, alt_actions=None, action_unlocks=None):
     """The Reader of `function` of the C++ text after its walk: its story moves (`found`), level requests
-    (`requests`) and script changes (`changes`); helper functions of the same text that move the story
-    count at their calls, and so do the shared `steps` (step_changes) that change scripts."""
+    (`requests`), script changes (`changes`) and warp destinations it opens (`unlocks`). The functions of
+    the same text that write the story count at their calls, and so do the `shared` setters (file_setters
+    of another file), the shared `steps` (step_changes) that change scripts and the line `actions`. A story
+    write of the file outside its functions, or one this reader cannot read, raises StoryReadError."""
     text = strip_comments(text)
     constants = file_constants(text, values) if constants is None else constants
     body = function_body(text, function)
     if body is None:
         return None
-    helpers = {}
-    for name in re.findall(r"^(?:static\s+)?void\s+(\w+)\s*\(", text, re.M):
-        if name == function:
-            continue
-        hb = function_body(text, name)
-        if hb and re.search(r"StoryProgress\s*=(?!=)|SetStory\(", hb):
-            r = Reader(text, values, constants)
-            r.block(hb, [])
-            helpers[name] = r.found
-    r = Reader(text, values, constants, helpers)
-    r.helper_moves = helpers
-    r.actions = actions or {}
+    outside_functions(text, path)
+    shared = _NO_SETTERS if shared is None else shared
+    if story_steps:
+        shared = dict(shared)
+        for name, (story, value) in story_steps.items():
+            shared[name] = Setter([(ALL, Param(value), story)])
+    helpers = file_setters(text, values, constants, shared, actions, alt_actions, action_unlocks, path)
+    r = Reader(text, values, constants, {**shared, **{k: v for k, v in helpers.items() if k != function}}, path)
+    r.actions, r.alt_actions, r.action_unlocks = actions or {}, alt_actions or {}, action_unlocks or {}
+    r.arrays = dict(file_arrays(text))
     r.steps = steps or {}
-    r.story_steps = story_steps or {}
     r.block(body, [])
     return r
 

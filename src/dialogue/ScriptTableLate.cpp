@@ -126,8 +126,15 @@ void Script701(const Context& c) {
     Line(c.At, player, text::Script701Line3, 34);
 }
 
-// Tally (look 15) is held in the talk; the lookout herself calls from the tower.
+// Tally (look 15) is held in the talk; the lookout herself calls from the tower. The dawn and the road
+// it shows belong to the morning after the mountain shook: before it the valley is dark, after it the
+// road is on the map already.
 void Script1002(const Context& c) {
+    const int story = Story();
+    if (story != StoryBeat::MountainShook) {
+        Line(c.At, WalkTarget(), story < StoryBeat::MountainShook ? text::Script1002Dark : text::Script1002Marked);
+        return;
+    }
     const auto tally = FindCharacter(LookoutTally);
     if (tally) tally->Talking = true;
     const fw::Vector2 p = PositionOf(tally);

@@ -77,6 +77,8 @@ inline constexpr const char* Script693Line3After = " tonight.";
 inline constexpr const char* Script693Line4 = "Elder Ash: And every night after.";
 
 // --- script 1002: the lookout ---
+inline constexpr const char* Script1002Dark = "Old Brann: Nothing out there but dark, yet. Sera's waiting on the dawn.";
+inline constexpr const char* Script1002Marked = "Old Brann: The road's on your map. Follow the smoke.";
 inline constexpr const char* Script1002Lines[] = {
     "Old Brann: So this is the lookout. Sera, what can you see?",
     "Tally: Everything! The whole valley, all the way to the mountains.",

@@ -81,9 +81,8 @@ bool Level::IsSafeLevelName(const std::string& levelName) {
     return levelName.find('\0') == std::string::npos;
 }
 
-std::string Level::WithSuffix(const std::string& levelName) {
-    if (levelName.find(levelname::LevelFileSuffix) != std::string::npos) return levelName;
-    return levelName + levelname::LevelFileSuffix;
+std::string Level::WithSuffix(std::string_view levelName) {
+    return std::string(Stem(levelName)) + levelname::LevelFileSuffix;
 }
 
 std::string Level::PathFor(const std::string& levelName) {

@@ -7,12 +7,14 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "fw/Math.h"
 #include "level/CollisionGrid.h"
 #include "level/HiddenTiles.h"
 #include "level/TileLayer.h"
+#include "names/LevelNames.h"
 
 namespace fw {
 class SpriteBatch;
@@ -43,8 +45,15 @@ public:
 
     // A level name may reach a file path only as a plain name: no separator, no "..", not empty.
     static bool IsSafeLevelName(const std::string& levelName);
-    // The name with the level file suffix appended unless it already contains it.
-    static std::string WithSuffix(const std::string& levelName);
+    // A level's name without the level file suffix: "terminal" for "terminal" and for "terminal.tmx".
+    // A door, an exit, a warp or a save may name a level either way; every comparison of two names
+    // and every load goes through this, so that the two spellings are one level everywhere.
+    static constexpr std::string_view Stem(std::string_view levelName) {
+        constexpr std::string_view suffix = levelname::LevelFileSuffix;
+        return levelName.ends_with(suffix) ? levelName.substr(0, levelName.size() - suffix.size()) : levelName;
+    }
+    // The name of the level's file, the name a loaded level keeps: its stem and the suffix.
+    static std::string WithSuffix(std::string_view levelName);
     // Where Load reads the level of that name.
     static std::string PathFor(const std::string& levelName);
     // A safe level name whose file is in the content's level folder.

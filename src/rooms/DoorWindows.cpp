@@ -1,7 +1,5 @@
 #include "rooms/DoorWindows.h"
 
-#include <string>
-
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "names/LevelNames.h"
@@ -15,7 +13,8 @@ namespace {
 using B = StoryBeat;
 
 // The doors into each room open at the step before the room's own beat (where its arrival, its
-// characters or its fight move the story on by one step) and stay open to the story's end.
+// characters or its fight move the story on by one step) and stay open to the story's end. One row a
+// room: a second one does not build.
 // clang-format off
 constexpr DoorWindow kDoorWindows[] = {
     {levelname::LevelNameTerminalRoom, B::SentToTheTerminal, B::StoryEnded},
@@ -59,14 +58,18 @@ constexpr DoorWindow kDoorWindows[] = {
     {levelname::LevelNameBeamHall, B::BeamGuardianDefeated, B::StoryEnded},
 };
 // clang-format on
-
-const DoorWindow* WindowInto(const std::string& target) {
-    for (const DoorWindow& w : kDoorWindows)
-        if (target == w.Target) return &w;
-    return nullptr;
-}
+static_assert(OneRowPerRoom(kDoorWindows), "two rows of the door windows name one room");
 
 }  // namespace
+
+std::span<const DoorWindow> DoorWindows() { return kDoorWindows; }
+
+const DoorWindow* WindowInto(std::string_view target) {
+    const std::string_view stem = Level::Stem(target);
+    for (const DoorWindow& w : kDoorWindows)
+        if (stem == Level::Stem(w.Target)) return &w;
+    return nullptr;
+}
 
 void FitDoorsToTheStory(Level& level, int story) {
     levelquery::ForEvery<LevelDoor>(level, [story](LevelDoor& door) {

@@ -13,6 +13,7 @@
 #include "dialogue/ScriptTexts.h"
 #include "dialogue/ScriptTextsLate.h"
 #include "enemies/bosses/FinalFortress.h"
+#include "names/StoryBeat.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/TransportCapsule.h"
@@ -65,9 +66,19 @@ TEST_F(LateScriptsTest, ScriptsLeaveTheirState) {
     } cases[] = {
         {442, 24, 11, 25, 1, 10},  // the hatch opens (kind 7), then plays back (kind 10) at the end
         {442, 25, 0, 25, 0, -1},   // once past it, nothing
-        {666, 30, 4, 30, 0, -1},  {670, 20, 3, 33, 0, -1}, {680, 40, 1, 40, 0, -1},  {691, 70, 1, 70, 0, -1},
-        {692, 70, 8, 70, 0, -1},  {700, 70, 2, 70, 0, -1}, {1002, 40, 16, 58, 1, 9},  // the vista, then its still picture; the story moves on
-        {1014, 50, 2, 50, 0, -1}, {3000, 5, 0, 5, 0, -1},  // (lines depend on the pick: checked below)
+        {666, 30, 4, 30, 0, -1},
+        {670, 20, 3, 33, 0, -1},
+        {680, 40, 1, 40, 0, -1},
+        {691, 70, 1, 70, 0, -1},
+        {692, 70, 8, 70, 0, -1},
+        {700, 70, 2, 70, 0, -1},
+        {1002, 57, 16, 58, 1, 9},  // the vista, then its still picture; the story moves on
+        // Before the morning after the quake the lookout is dark, after it the road is marked already.
+        {1002, 40, 1, 40, 0, -1},
+        {1002, 0, 1, 0, 0, -1},
+        {1002, 60, 1, 60, 0, -1},
+        {1014, 50, 2, 50, 0, -1},
+        {3000, 5, 0, 5, 0, -1},  // (lines depend on the pick: checked below)
     };
     for (const auto& c : cases) {
         SetUp();
@@ -93,6 +104,7 @@ TEST_F(LateScriptsTest, TheLookoutHoldsTallyAndOpensTheWarpRoute) {
     tally->Look = 15;
     tally->Position = {300.0f, 400.0f};
     level->Objects.push_back(tally);
+    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::MountainShook;
     DialogueScripts::Run(1002, {700.0f, 448.0f});
     EXPECT_TRUE(tally->Talking);
     const auto& lines = MainGame::DialogueBoxInstance->Lines;

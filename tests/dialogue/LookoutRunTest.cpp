@@ -1,5 +1,5 @@
-// The game binary, headless: a slot saved in the lookout far on in the story is continued on the
-// title, so the flight plays first, from black to black, and hands over to the lookout. There the
+// The game binary, headless: a slot saved in the lookout on the morning after the mountain shook is
+// continued on the title, so the flight plays first, from black to black, and hands over to the lookout. There the
 // player talks to Old Brann through the lookout's dawn (its cut-scene sprites) until the road is on
 // the map (the story value it sets), then wakes the ember stone, whose words stage the camp's
 // gathering.
@@ -36,7 +36,7 @@ TEST(LookoutRunTest, FlightThenTheDawnThenTheGathering) {
     seed.Lives = 5;
     seed.MaxHealth = 12;
     seed.MaxEnergy = 9;
-    seed.StoryProgress = 40;  // past the flight's point: continuing plays it
+    seed.StoryProgress = 57;  // the mountain has shaken, past the flight's point: continuing plays it
     seed.CheckpointLevel = "lookout.tmx";
     seed.CheckpointSong = game::song::SongOpening;
     seed.VisitedLevels = {"lookout.tmx"};

@@ -49,6 +49,7 @@
 #include "objects/structures/TransportCapsule.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "rooms/DoorWindows.h"
 #include "rooms/LevelSetup.h"
 #include "ui/Hud.h"
 #include "ui/WarpMenu.h"
@@ -123,11 +124,20 @@ TEST_F(LevelSetupTest, DoorsOpenOnlyOverTheirRoomsStretchOfTheStory) {
         bool open;
     };
     const Case cases[] = {
-        {levelname::LevelNameTurretRoom, 0, false},       {levelname::LevelNameTurretRoom, 30, false},
-        {levelname::LevelNameTurretRoom, 31, true},       {levelname::LevelNameTurretRoom, 71, true},
-        {levelname::LevelNameProgress64Room, 62, false},  {levelname::LevelNameProgress64Room, 63, true},
-        {levelname::LevelNameProgressCapRoom, 9, true},   {levelname::LevelNameProgressCapRoom, 10, false},
-        {levelname::LevelNameProgressCapRoom, 40, false}, {levelname::LevelNameArea1B, 0, true},
+        {levelname::LevelNameTurretRoom, 0, false},
+        {levelname::LevelNameTurretRoom, 30, false},
+        {levelname::LevelNameTurretRoom, 31, true},
+        {levelname::LevelNameTurretRoom, 71, true},
+        {levelname::LevelNameProgress64Room, 62, false},
+        {levelname::LevelNameProgress64Room, 63, true},
+        {levelname::LevelNameProgressCapRoom, 9, true},
+        {levelname::LevelNameProgressCapRoom, 10, false},
+        {levelname::LevelNameProgressCapRoom, 40, false},
+        {levelname::LevelNameArea1B, 0, true},
+        // A door may name its room without the file suffix, as the loader takes it: it is the same room.
+        {"turret_yard", 0, false},
+        {"turret_yard", 31, true},
+        {"launch_pad", 10, false},
     };
     for (const Case& c : cases) {
         level_.Objects = {std::make_shared<LevelDoor>(0, c.target, fw::Vector2(0.0f, 0.0f), fw::Vector2(64.0f, 64.0f))};
@@ -136,6 +146,18 @@ TEST_F(LevelSetupTest, DoorsOpenOnlyOverTheirRoomsStretchOfTheStory) {
         const auto door = std::dynamic_pointer_cast<LevelDoor>(level_.Objects[0]);
         EXPECT_EQ(door->Enabled, c.open) << c.target << " at " << c.progress;
     }
+}
+
+// The game follows the first row for a room, so a second row (in either spelling) must not build.
+TEST(DoorWindowsTest, ATableWithTwoRowsForOneRoomIsRefused) {
+    EXPECT_TRUE(rooms::OneRowPerRoom(rooms::DoorWindows()));
+    const rooms::DoorWindow apart[] = {{"turret_yard.tmx", 31, 71}, {"archive.tmx", 63, 71}};
+    const rooms::DoorWindow twice[] = {
+        {"turret_yard.tmx", 31, 71}, {"archive.tmx", 63, 71}, {"turret_yard.tmx", 0, 71}};
+    const rooms::DoorWindow spelled[] = {{"turret_yard.tmx", 31, 71}, {"turret_yard", 0, 71}};
+    EXPECT_TRUE(rooms::OneRowPerRoom(apart));
+    EXPECT_FALSE(rooms::OneRowPerRoom(twice));
+    EXPECT_FALSE(rooms::OneRowPerRoom(spelled));
 }
 
 // The hollow's hermit sends the player on to her room: she waits there only over that step.

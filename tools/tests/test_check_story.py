@@ -150,6 +150,120 @@ class StoryOrderTest(StoryCheckTest):
         self.assertEqual(found, ["shrine.tmx | hub: listed in story_exceptions.txt but no longer found; take it out"])
 
 
+class CodeFormTest(unittest.TestCase):
+    """Each form of code that writes the story, fits the doors or opens a warp destination, as a copy of the
+    game's own source made to break the story's order in it: the check reads each (none of these was read
+    before) and finds the break, or fails naming the file and line it cannot read."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.maps = check_story.read_maps(os.path.join(os.path.dirname(MAPS)))
+
+    def with_source(self, edits):
+        """The check's source reader with {file: (old text, new text)} replaced in those files."""
+        real = check_story.source
+
+        def edited(rel):
+            text = real(rel)
+            if rel in edits:
+                old, new = edits[rel]
+                self.assertIn(old, text, rel)
+                text = text.replace(old, new, 1)
+            return text
+        return mock.patch.object(check_story, "source", edited)
+
+    def order_problems(self, edits):
+        with self.with_source(edits):
+            return check_story.StoryOrder(self.maps).problems(exceptions=set())
+
+    def test_a_level_name_is_read_as_the_game_reads_it(self):
+        # The game's tests read the same table (tests/level/LevelNameTest.cpp).
+        with open(os.path.join(TOOLS, "tests", "fixtures", "level_names.txt"), encoding="utf-8") as f:
+            rows = [line.rstrip("\n").split("\t") for line in f if line.strip() and not line.startswith("#")]
+        self.assertGreaterEqual(len(rows), 5)
+        for written, file in rows:
+            self.assertEqual(N.level_file_name(written), file, written)
+
+    def test_each_write_of_the_story_is_read(self):
+        shrine, canal = "src/rooms/shrine.cpp", "src/rooms/canal_gate.cpp"
+        save = "src/shell/SaveProgress.cpp"
+        cases = [
+            ("a raise by +=", {shrine: ("p.StoryProgress = StoryBeat::WardenHallCleared;", "p.StoryProgress += 30;")},
+             "shrine.tmx: reached at story 5 ", "its set-up moves the story to 35"),
+            ("a helper through the game's record", {canal: (
+                "void Setup(Level&, ProgressRecord& p, int) {", "void Raise() { GameState::ProgressRecordInstance->"
+                "StoryProgress = StoryBeat::InTheArchive; }\n\nvoid Setup(Level&, ProgressRecord& p, int) {\n"
+                "    if (p.StoryProgress < StoryBeat::AtTheGatehouse) Raise();")},
+             "canal_gate.tmx: reached at story 19-20 ", "its set-up moves the story to 64"),
+            ("a save's own step", {save: ("record->StoryProgress = StoryBeat::SmokeBlocksTheTunnel;",
+                                          "record->StoryProgress = StoryBeat::InTheArchive;")},
+             "a save at story 3 ", "moves the story to 64"),
+        ]
+        for what, edits, starts, ends in cases:
+            with self.subTest(what):
+                found = self.order_problems(edits)
+                self.assertTrue(any(p.startswith(starts) and p.endswith(ends) for p in found), found)
+
+    def test_a_warp_destination_opened_before_its_story_is_found(self):
+        menu = "src/ui/WarpMenu.cpp"
+        cases = [
+            # Reaching the seventh station's room opens its destination (LevelSetup's table), here the archive.
+            ("by the room's load", (", LevelNameWarpRoom7,", ", LevelNameProgress64Room,")),
+            # The market's warp keeper opens the old tower's route with her last line, at any story.
+            ("by a character's line", ("LevelNameWarpRoom6,", "LevelNameProgress64Room,")),
+        ]
+        for what, swap in cases:
+            with self.subTest(what):
+                found = self.order_problems({menu: swap})
+                self.assertTrue(any(p.startswith("archive.tmx: reached at story 0-") and "archive (warp))" in p and
+                                    p.endswith("its set-up moves the story to 64") for p in found), found)
+
+    def test_a_second_row_of_the_door_windows_is_found(self):
+        rel = check_story.DOOR_WINDOWS
+        row = "    {levelname::LevelNameTurretRoom, B::FirstGateOpened, B::StoryEnded},\n"
+        cases = [
+            ("after the first", (row, row + '    {"turret_yard", B::NewGame, B::StoryEnded},\n'), False),
+            # The game follows the first row: a wider one before it opens the yard from the start.
+            ("before the first", (row, "    {levelname::LevelNameTurretRoom, B::NewGame, B::StoryEnded},\n" + row),
+             True),
+        ]
+        for what, edit, opens in cases:
+            with self.subTest(what):
+                with self.with_source({rel: edit}):
+                    found = check_story.window_problems()
+                    self.assertEqual(len(found), 1, found)
+                    self.assertRegex(found[0], r"^src/rooms/DoorWindows\.cpp:\d+: a second door window for turret_yard\.tmx")
+                    order = check_story.StoryOrder(self.maps).problems(exceptions=set()) if opens else []
+                self.assertEqual(any(p.startswith("turret_yard.tmx: reached at story ") and
+                                     p.endswith("its set-up moves the story to 32") for p in order), opens, order)
+
+    def test_code_the_check_cannot_read_fails_naming_its_line(self):
+        windows = check_story.DOOR_WINDOWS
+        cases = [
+            ("a door window by a name it cannot read", {windows: (
+                "{levelname::LevelNameTurretRoom, B::FirstGateOpened,", "{kTurret, B::FirstGateOpened,")},
+             check_story.door_window_rows, r"^src/rooms/DoorWindows\.cpp:\d+: cannot read the door window"),
+            ("a story write where no reader looks", {"src/ui/Hud.cpp": (
+                "namespace game {", "namespace game {\n\nvoid Skip() { GameState::ProgressRecordInstance->StoryProgress "
+                "= 40; }\n")}, check_story.unread_writes,
+             r"^src/ui/Hud\.cpp:\d+: the story check reads no story write of this form here"),
+            ("a warp destination opened where no reader looks", {"src/ui/Hud.cpp": (
+                "namespace game {", "namespace game {\n\nvoid Open() { GameState::WarpMenuInstance->Unlocked[3] = true; }\n")},
+             check_story.unread_writes, r"^src/ui/Hud\.cpp:\d+: the story check reads no warp destination opened here"),
+            ("a story write of a room it cannot read", {"src/rooms/shrine.cpp": (
+                "p.StoryProgress = StoryBeat::WardenHallCleared;", "p.StoryProgress = NextStep(p);")},
+             lambda: check_story.StoryOrder(self.maps), r"^src/rooms/shrine\.cpp:\d+: cannot read the story value"),
+        ]
+        for what, edits, run, message in cases:
+            with self.subTest(what):
+                with self.with_source(edits):
+                    try:
+                        found = run()
+                    except check_story.storyflow.StoryReadError as e:
+                        found = [str(e)]
+                self.assertTrue(any(re.search(message, p) for p in found), found)
+
+
 def room_file(objects, grid=()):
     """A small level file holding only `objects`: (kind, x, y, width, height, {key: value}) in map pixels,
     and a collision layer drawn by `grid` (# wall, S the start cell, anything else open; 16 pixels a cell)."""

@@ -82,6 +82,115 @@ class StoryFlowTest(unittest.TestCase):
                           (set(range(41, 72)), "ScriptedNpc", ("first",))])
 
 
+def reader(body, extra="", **kw):
+    text = "// the room's steps\n" + extra + "void Setup(Level& level, ProgressRecord& p, int) {\n" + body + "\n}\n"
+    return storyflow.reader(text, "Setup", VALUES, path="src/rooms/room.cpp", **kw)
+
+
+def found(body, extra="", **kw):
+    return [(set(w), v) for w, v in reader(body, extra, **kw).found]
+
+
+class StoryWriteFormTest(unittest.TestCase):
+    """Every form in which the code may write the story is read with the story values it runs at, or fails
+    naming its file and line: none of these forms may pass in silence."""
+
+    def test_each_form_of_a_write_is_read(self):
+        cases = [
+            ("a raise by +=", "if (p.StoryProgress == 43) p.StoryProgress += 2;", [({43}, 45)]),
+            ("a step back by -=", "if (p.StoryProgress == 44) p.StoryProgress -= 1;", [({44}, 43)]),
+            ("a raise by ++", "if (p.StoryProgress == 43) ++p.StoryProgress;", [({43}, 44)]),
+            ("a raise by a trailing ++", "if (p.StoryProgress == 43) p.StoryProgress++;", [({43}, 44)]),
+            ("a step back by --", "if (p.StoryProgress == 44) --p.StoryProgress;", [({44}, 43)]),
+            ("through the game's record", "if (GameState::ProgressRecordInstance)\n"
+             "  GameState::ProgressRecordInstance->StoryProgress = StoryBeat::InFlight;", [(ALL, 11)]),
+            ("through a pointer to the record", "auto* record = GameState::ProgressRecordInstance.get();\n"
+             "if (record->StoryProgress < 5) record->StoryProgress = 5;", [(set(range(5)), 5)]),
+            ("through a reference to the record", "ProgressRecord& r = *GameState::ProgressRecordInstance;\n"
+             "if ((*GameState::ProgressRecordInstance).StoryProgress == 9) r.StoryProgress++;", [({9}, 10)]),
+            ("through a pointer to the story", "int* story = &p.StoryProgress;\nif (*story == 3) *story = 4;",
+             [({3}, 4)]),
+            ("through a reference to the story", "int& story = f.Record.StoryProgress;\nif (story == 3) story += 1;",
+             [({3}, 4)]),
+            ("inside a try", "try {\n  if (p.StoryProgress == 3) p.StoryProgress = 4;\n} catch (...) {\n  Clear(level);\n}",
+             [({3}, 4)]),
+            ("after a block that ends in a return", "if (p.StoryProgress != 57) {\n  Clear(level);\n  return;\n}\n"
+             "p.StoryProgress = 58;", [({57}, 58)]),
+            ("in the shipped game only", "if (!GameState::DevelopmentFlag && p.StoryProgress < 9) p.StoryProgress = 9;\n"
+             "if (GameState::DevelopmentFlag && p.StoryProgress == 9) p.StoryProgress = 10;", [({9}, 10)]),
+        ]
+        for what, body, expected in cases:
+            with self.subTest(what):
+                self.assertEqual(found(body), expected)
+
+    def test_a_function_that_writes_the_story_counts_where_it_is_called(self):
+        cases = [
+            ("one that answers a value", "bool Board(ProgressRecord& p) {\n  p.StoryProgress = StoryBeat::CraftBoarded;\n"
+             "  return true;\n}\n", "if (p.StoryProgress == 9 && Board(p)) Clear(level);"),
+            ("one handed the value", "static void MoveTo(ProgressRecord& record, int value) { record.StoryProgress = value; }\n",
+             "if (p.StoryProgress == 9) MoveTo(p, StoryBeat::CraftBoarded);"),
+            ("one through the game's record", "void Lift() { GameState::ProgressRecordInstance->StoryProgress += 1; }\n",
+             "if (p.StoryProgress == 9) Lift();"),
+            ("one that calls another", "void Inner(ProgressRecord& p) { p.StoryProgress = 10; }\n"
+             "void Outer(ProgressRecord& p) { Inner(p); }\n", "if (p.StoryProgress == 9) Outer(p);"),
+            ("a member of a class of the file", "struct Step {\n  void Take(ProgressRecord& p) { p.StoryProgress = 10; }\n};\n",
+             "Step step;\nif (p.StoryProgress == 9) step.Take(p);"),
+            ("a shared step handed the story", "", "if (p.StoryProgress == 9) Advance(p.StoryProgress, 10);"),
+        ]
+        shared = storyflow.file_setters(storyflow.strip_comments(
+            "void Advance(int& story, int to) { story = to; }\n"), VALUES, {})
+        for what, helper, body in cases[:-1]:
+            with self.subTest(what):
+                if what == "one that answers a value":
+                    # A write in a condition is no form this reader reads.
+                    with self.assertRaises(storyflow.StoryReadError):
+                        found(body, helper)
+                    body = "if (p.StoryProgress == 9) Board(p);"
+                self.assertEqual(found(body, helper), [({9}, 10)])
+        with self.subTest(cases[-1][0]):
+            self.assertEqual(found(cases[-1][2], shared=shared), [({9}, 10)])
+            # Handed a value of its own, the step moves no story.
+            self.assertEqual(found("int counter = 0;\nAdvance(counter, 10);", shared=shared), [])
+
+    def test_line_actions_are_read_whatever_names_them(self):
+        actions = {32: [(frozenset(ALL), 58)]}
+        constants = ("constexpr int kToTheWarp = 32;\n"
+                     "constexpr std::pair<int, int> kPairs[] = {{2, 33}, {5, 32}};\n")
+        cases = [
+            ("a number", "Put(c.At, text, 32);"),
+            ("a named constant", "SayAction(c, text, kToTheWarp);"),
+            ("an element of a table", "static constexpr int kActions[3] = {-1, 32, -1};\n"
+             "for (size_t i = 0; i < 3; ++i) Line(c.At, WalkTarget(), texts[i], kActions[i]);"),
+            ("the second of a table of pairs", "int action = DialogueLine::NoAction;\n"
+             "for (const auto& [at, id] : kPairs)\n  if (at == line) action = id;\nSayActionFrom(c.At, text, action);"),
+            ("a local chosen by ?:", "const int action = i == 5 ? 32 : (i == 10 ? 15 : -1);\n"
+             "Line(c.At, WalkTarget(), text, action);"),
+        ]
+        for what, body in cases:
+            with self.subTest(what):
+                self.assertEqual(found(body, constants, actions=actions), [(ALL, 58)])
+        # The second box's lines carry its own actions.
+        self.assertEqual(found("SayAlt(c.At, text, 1);", alt_actions={1: [(frozenset(ALL), 33)]}), [(ALL, 33)])
+        self.assertEqual(found("SayAlt(c.At, text, 32);", actions=actions), [])
+
+    def test_an_unreadable_write_fails_naming_its_file_and_line(self):
+        cases = [
+            ("a write inside an expression", "", "Clear(level);\nNote(p.StoryProgress = 5);", 4),
+            ("a value it cannot name", "", "p.StoryProgress += Steps();", 3),
+            ("a write in a condition", "", "Clear(level);\nif (++p.StoryProgress > 5) Clear(level);", 4),
+            ("a line action it cannot name", "", "Put(c.At, text, NextAction());", 3),
+            ("a function whose value it cannot name", "void Bump(ProgressRecord& p) {\n  p.StoryProgress = Later();\n}\n",
+             "Bump(p);", 3),
+            ("a write outside every function", "struct Hook {\n  Hook() : x(0) { GameState::ProgressRecordInstance->"
+             "StoryProgress = 9; }\n};\n", "Clear(level);", 3),
+        ]
+        for what, extra, body, line in cases:
+            with self.subTest(what):
+                with self.assertRaises(storyflow.StoryReadError) as e:
+                    reader(body, extra)
+                self.assertTrue(str(e.exception).startswith("src/rooms/room.cpp:%d: " % line), str(e.exception))
+
+
 class Someone:
     """A character as the world check holds one: his look, position and script fields."""
 
