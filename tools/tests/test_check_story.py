@@ -212,11 +212,12 @@ class CodeFormTest(unittest.TestCase):
             # The market's warp keeper opens the old tower's route with her last line, at any story.
             ("by a character's line", ("LevelNameWarpRoom6,", "LevelNameProgress64Room,")),
         ]
+        # The archive's doors open at story 63: through the warp it is reached before.
+        early = re.compile(r"archive\.tmx: reached at story (\d+)-.*archive \(warp\)\), its set-up moves the story to 64$")
         for what, swap in cases:
             with self.subTest(what):
                 found = self.order_problems({menu: swap})
-                self.assertTrue(any(p.startswith("archive.tmx: reached at story 0-") and "archive (warp))" in p and
-                                    p.endswith("its set-up moves the story to 64") for p in found), found)
+                self.assertTrue(any(early.match(p) and int(early.match(p).group(1)) < 63 for p in found), found)
 
     def test_a_second_row_of_the_door_windows_is_found(self):
         rel = check_story.DOOR_WINDOWS
