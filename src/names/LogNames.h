@@ -53,6 +53,9 @@ inline constexpr const char* LogHealthDrop1C = "health drop 1c";
 inline constexpr const char* LogPlayerLadderJump = "player: ladder jump";
 inline constexpr const char* LogPlayerNoHealth = "player: health ran out";
 inline constexpr const char* LogPlayerLeftPlayfield = "player: left the playfield";
+inline constexpr const char* LogCheckpointNotStandable =
+    "the last life could not stand at the checkpoint; the level's start stands in for it: ";
+inline constexpr const char* LogNoPlaceToStand = "no place to stand at in the level; back to the title: ";
 inline constexpr const char* LogPlayerRespawnLoad = "player: respawn reloads the checkpoint level ";
 inline constexpr const char* LogPlayerRespawnInPlace = "player: no checkpoint level to reload, respawning in place";
 inline constexpr const char* LogPlayerGameOver = "player: game over";

@@ -116,6 +116,12 @@ MAIN_GAME_STATE(bool, BossDefeatFlag, false)
 MAIN_GAME_STATE(int, EndingCounter, 0)
 MAIN_GAME_STATE(int, HudCounterValue, 10000)
 MAIN_GAME_STATE(float, LevelTime, 0.0f)
+// The life a load began at the slot's checkpoint (shell/CheckpointTrial): on trial until he stands
+// there; lost when a death ends it first.
+MAIN_GAME_STATE(bool, CheckpointOnTrial, false)
+MAIN_GAME_STATE(bool, CheckpointTrialLost, false)
+MAIN_GAME_STATE(std::string, CheckpointTrialLevel)
+MAIN_GAME_STATE(fw::Vector2, CheckpointTrialPosition)
 MAIN_GAME_STATE(int, NoteNumber, 0)
 MAIN_GAME_STATE(int, NoteExtraLines, 0)
 MAIN_GAME_STATE(int, NoteTimer, 0)

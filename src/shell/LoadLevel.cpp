@@ -34,6 +34,7 @@
 #include "progress/SongTable.h"
 #include "rooms/LevelSetup.h"
 #include "shared/Camera.h"
+#include "shell/CheckpointTrial.h"
 #include "shell/MainGame.h"
 #include "ui/CreditsSequence.h"
 #include "ui/Hud.h"
@@ -112,6 +113,28 @@ void RestoreCheckpoint(Level& level, Player& p, const ProgressRecord& progress) 
     levelquery::ForEvery<ItemGiver>(level, [](ItemGiver& giver) {
         if (giver.PickupKind == 2 || giver.PickupKind == 3) giver.Alive = false;
     });
+}
+
+// A respawn at the slot's checkpoint. One that the last life begun there could not stand at (he fell
+// out of the playfield or died before he ever stood) gives way to where this load placed him, the
+// level's start cell or arrival, which the slot keeps from now on: one retry, never a loop of reloads
+// and saves. When that place is the one that failed, the level has none to stand at: back to the title.
+void RespawnAtTheCheckpoint(Level& level, Player& p, ProgressRecord& progress) {
+    const std::string file = level.FileName();
+    const fw::Vector2 failed = progress.CheckpointPosition;
+    if (CheckpointTrial::Lost(file, failed)) {
+        const std::string where =
+            file + " " + std::to_string(fw::Trunc(failed.X)) + "," + std::to_string(fw::Trunc(failed.Y));
+        if (p.Position == failed) {
+            fw::Log::Line(std::string(log::LogNoPlaceToStand) + where);
+            MainGame::BackToTitleRequest = true;
+        } else {
+            fw::Log::Line(std::string(log::LogCheckpointNotStandable) + where);
+            progress.CheckpointPosition = p.Position;
+        }
+    }
+    RestoreCheckpoint(level, p, progress);
+    CheckpointTrial::Begin(file, progress.CheckpointPosition);
 }
 
 // A respawn brings back the song saved with the checkpoint; a name that is no song of ours leaves the
@@ -235,7 +258,7 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     }
     if (player) {
         player->Checkpoint = player->Position;
-        if (DevelopmentFlag && progress && RespawnAtCheckpoint()) RestoreCheckpoint(*level, *player, *progress);
+        if (DevelopmentFlag && progress && RespawnAtCheckpoint()) RespawnAtTheCheckpoint(*level, *player, *progress);
         if (NextEntryId == LevelEntry::EntryDrop) LevelEntry::PlaceAtDropEntrance(level->Name, *player);
         if (player->Riding) RemountVehicle(*level, *player);
         LevelEntry::HoldDoorsUntilLeft(*level, *player);

@@ -57,6 +57,7 @@
 #include "shared/GameQuery.h"
 #include "shared/InputState.h"
 #include "shared/VirtualResolution.h"
+#include "shell/CheckpointTrial.h"
 #include "shell/GameInfo.h"
 #include "shell/IdleAnimation.h"
 #include "shell/LevelLoadJob.h"
@@ -223,6 +224,13 @@ void MainGame::FinishLevelLoad() {
     JoinLevelLoad();
 }
 
+void MainGame::ObserveCheckpointTrial() const {
+    if (LevelLoading || dynamic_cast<GameplayScreen*>(CurrentScreen.get()) == nullptr) return;
+    const std::shared_ptr<Level> level = CurrentLevel;
+    const std::shared_ptr<Player> player = PlayerInstance;
+    if (level && player) CheckpointTrial::Observe(*level, *player);
+}
+
 bool MainGame::GameplayLoading() const {
     return LevelLoading && dynamic_cast<GameplayScreen*>(CurrentScreen.get()) != nullptr;
 }
@@ -264,6 +272,8 @@ void MainGame::Update(const fw::GameTime& gameTime) {
             }
             if (!GameplayLoading() && CurrentScreen) {
                 CurrentScreen->Update(gameTime);
+                // Before a death's reload can begin: the frame's play decides the checkpoint's trial.
+                ObserveCheckpointTrial();
                 UpdateTransition(gameTime);
             }
             // A setting changed on any screen is on disk before the game can next be closed.

@@ -126,6 +126,8 @@ private:
     void DrawFadeOverlay();
     void DrawLoadingOverlay();
     bool GameplayLoading() const;
+    // Once a gameplay frame: whether the player stands at the checkpoint his life began at.
+    void ObserveCheckpointTrial() const;
     // Between frames: lets a running level load end and waits for it.
     void FinishLevelLoad();
     // When no level load runs: applies what the last one left for this thread (the camera

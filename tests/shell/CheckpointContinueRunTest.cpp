@@ -11,9 +11,13 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
+#include "dialogue/DialogueBox.h"
+#include "dialogue/SpeechBubble.h"
 #include "fw/Input.h"
+#include "fw/Log.h"
 #include "fw/Storage.h"
 #include "level/Level.h"
+#include "names/LogNames.h"
 #include "names/SongNames.h"
 #include "objects/structures/Checkpoint.h"
 #include "progress/ProgressRecord.h"
@@ -100,6 +104,76 @@ TEST_F(CheckpointContinueRunTest, TheFirstTwoSecondsAtAContinuedCheckpointAreSaf
         }
         Restart();
     }
+}
+
+// A continue at a checkpoint he cannot stand at (he drops out of the playfield at once) takes one life
+// there; the respawn then starts at the level's start, the slot keeps that place, and play goes on
+// from it: one reload, never a loop of reloads and saves. Continued again, the slot plays at once.
+TEST_F(CheckpointContinueRunTest, ACheckpointHeCannotStandAtGivesWayToTheLevelsStartOnce) {
+    const std::string room = "gatehouse.tmx";
+    const fw::Vector2 checkpoints[] = {{448.0f, 760.0f}, {448.0f, 700.0f}, {2040.0f, 512.0f}};
+    int left = 0, loads = 0, saves = 0, fellBack = 0;
+    fw::Log::SetSink([&](const std::string& line) {
+        left += line == log::LogPlayerLeftPlayfield ? 1 : 0;
+        loads += line == log::LogLevelLoadStart + room ? 1 : 0;
+        saves += line.rfind(log::LogSaveTempPath, 0) == 0 ? 1 : 0;
+        fellBack += line.rfind(log::LogCheckpointNotStandable, 0) == 0 ? 1 : 0;
+    });
+    // The counters go with this test, however it ends: so does the sink that counts into them.
+    const struct SinkOff {
+        ~SinkOff() { fw::Log::SetSink(nullptr); }
+    } sinkOff;
+    const Player* player = nullptr;
+    const auto standing = [&] {
+        return Playing() && MainGame::CurrentLevelName() == room && player->OnGround && player->DeathTimer <= 0.0f &&
+               player->RespawnTimer <= 0.0f;
+    };
+    for (const fw::Vector2 checkpoint : checkpoints) {
+        SCOPED_TRACE(std::to_string(checkpoint.X) + "," + std::to_string(checkpoint.Y));
+        Restart();
+        ASSERT_TRUE(StartTitle(5));
+        ASSERT_TRUE(WriteSlot(room, checkpoint));
+        left = loads = saves = fellBack = 0;
+        ContinueFromTitle(1);
+        player = MainGame::PlayerInstance.get();
+        ASSERT_TRUE(StepUntil(standing, 4 * ScreenFrameLimit));
+        Steps(SafeFrames);
+        EXPECT_TRUE(standing());
+        EXPECT_EQ(left, 1);
+        EXPECT_EQ(loads, 2);
+        EXPECT_EQ(saves, 1);  // the continue's own load comes before play runs: only the respawn saves
+        EXPECT_EQ(fellBack, 1);
+        // The room greets him with a few words first; then he walks.
+        const auto talking = [] {
+            return !MainGame::DialogueBoxInstance->Lines.empty() || !MainGame::SpeechBubbleInstance->Lines.empty();
+        };
+        for (int press = 0; press < 40 && talking(); ++press) {
+            Tap(fw::Keys::Space);
+            Steps(10);
+        }
+        EXPECT_FALSE(talking());
+        EXPECT_TRUE(PlayerMovesOnKeys());
+
+        // The slot names where he stood up, not the checkpoint he fell from.
+        std::vector<uint8_t> bytes;
+        ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(1), bytes));
+        const SlotReadResult slot = SlotFile::Read(bytes, SavePassphrase::Get());
+        ASSERT_TRUE(slot.Verified());
+        EXPECT_EQ(slot.Data.CheckpointLevel, room);
+        EXPECT_NE(fw::Vector2(static_cast<float>(slot.Data.CheckpointX), static_cast<float>(slot.Data.CheckpointY)),
+                  checkpoint);
+
+        Restart();
+        ASSERT_TRUE(StartTitle(5));
+        left = loads = fellBack = 0;
+        ContinueFromTitle(1);
+        player = MainGame::PlayerInstance.get();
+        ASSERT_TRUE(StepUntil(standing, 2 * ScreenFrameLimit));
+        EXPECT_EQ(left, 0);
+        EXPECT_EQ(loads, 1);
+        EXPECT_EQ(fellBack, 0);
+    }
+    Restart();
 }
 
 }  // namespace

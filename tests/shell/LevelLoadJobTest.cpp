@@ -44,6 +44,7 @@
 #include "rooms/RoomSteps.h"
 #include "shared/Camera.h"
 #include "shared/InputState.h"
+#include "shell/CheckpointTrial.h"
 #include "shell/LevelLoadJob.h"
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
@@ -299,6 +300,69 @@ TEST_F(LevelLoadJobTest, CuesPauseAtEveryLoadAndARespawnAfterGameOverStopsTheLoo
     MainGame::BossLoopCue.reset();
     MainGame::LevelLoopCue.reset();
     MainGame::LoopingCue.reset();
+}
+
+// A respawn at the slot's checkpoint trusts it unless the last life begun there ended in a death before
+// he stood: then the level's start cell stands in, and the record (so the slot) keeps it. A reload with
+// no death between (a game over's continue) or after he stood keeps the checkpoint.
+TEST_F(LevelLoadJobTest, ARespawnAtACheckpointHeCouldNotStandAtStartsAtTheLevelsStart) {
+    const fw::Vector2 checkpoint(640.0f, 128.0f);
+    const fw::Vector2 startCell(256.0f, 384.0f);
+    struct Case {
+        const char* Name;
+        bool Stood;  // he stood on the ground, alive and in control, during the life
+        bool Died;   // a death ended it
+        fw::Vector2 Expected;
+    };
+    const Case cases[] = {
+        {"died before he ever stood", false, true, startCell},
+        {"stood, then died", true, true, checkpoint},
+        {"reloaded with no death", false, false, checkpoint},
+    };
+    ProgressRecord& progress = *MainGame::ProgressRecordInstance;
+    Player& player = *MainGame::PlayerInstance;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        progress.CheckpointMarker = ProgressCheckpointMark;
+        progress.CheckpointLevel = "good.tmx";
+        progress.CheckpointPosition = checkpoint;
+        Load("good.tmx", -1);
+        ASSERT_EQ(player.Position, checkpoint);
+        Level& level = *MainGame::CurrentLevel;
+        player.RespawnTimer = 0.0f;
+        player.OnGround = c.Stood;
+        CheckpointTrial::Observe(level, player);
+        if (c.Died) level.Name = levelname::LevelNameDeathMarker;  // as every death marks it for its reload
+        CheckpointTrial::Observe(level, player);
+        const int fellBack = log_.Count(log::LogCheckpointNotStandable + std::string("good.tmx 640,128"));
+
+        Load("good.tmx", -1);
+        EXPECT_EQ(player.Position, c.Expected);
+        EXPECT_EQ(progress.CheckpointPosition, c.Expected);
+        EXPECT_EQ(log_.Count(log::LogCheckpointNotStandable + std::string("good.tmx 640,128")) - fellBack,
+                  c.Expected == startCell ? 1 : 0);
+        EXPECT_FALSE(MainGame::BackToTitleRequest);
+    }
+}
+
+// When the level's start cell, standing in for a checkpoint, cannot be stood at either, the level
+// has no place to stand at: play goes back to the title rather than reloading it again.
+TEST_F(LevelLoadJobTest, ALevelWithNoPlaceToStandAtSendsPlayBackToTheTitle) {
+    ProgressRecord& progress = *MainGame::ProgressRecordInstance;
+    Player& player = *MainGame::PlayerInstance;
+    progress.CheckpointMarker = ProgressCheckpointMark;
+    progress.CheckpointLevel = "good.tmx";
+    progress.CheckpointPosition = {640.0f, 128.0f};
+    for (int life = 1; life <= 2; ++life) {
+        Load("good.tmx", -1);
+        MainGame::CurrentLevel->Name = levelname::LevelNameDeathMarker;
+        CheckpointTrial::Observe(*MainGame::CurrentLevel, player);
+    }
+    EXPECT_EQ(log_.Count(std::string(log::LogNoPlaceToStand) + "good.tmx 256,384"), 0);
+    Load("good.tmx", -1);
+    EXPECT_EQ(log_.Count(std::string(log::LogNoPlaceToStand) + "good.tmx 256,384"), 1);
+    EXPECT_TRUE(MainGame::BackToTitleRequest);
+    MainGame::BackToTitleRequest = false;
 }
 
 // A continue from the title arrives at the checkpoint as a respawn does, but no life was lost: only a
