@@ -188,5 +188,6 @@ inline constexpr const char* LevelNamePartWaveBoss = "swarm_hall";
 // --- the halls of foes: their doors open once the story has handed the player what each asks ---
 inline constexpr const char* LevelNameFoeGallery = "foe_gallery.tmx";
 inline constexpr const char* LevelNameBeamHall = "beam_hall.tmx";
+inline constexpr const char* LevelNameCrawlerDen = "crawler_den.tmx";
 
 }  // namespace game::levelname

@@ -26,34 +26,57 @@ namespace game {
 namespace {
 
 constexpr int kDenDoor = 47;
+// Cells of the den's map (tools/rooms/crawler_den.py) where the player stands to meet its foes.
+constexpr int kDenCavernColumn = 24;  // the cavern's floor: the walker ahead, the block behind
+constexpr int kDenCavernRow = 15;
+constexpr int kDenLedgeColumn = 38;  // the second ledge, past the crawler's rock
+constexpr int kDenLedgeRow = 11;
+constexpr int kDenPocketColumn = 50;  // the bouncer's pocket
+constexpr int kDenPocketRow = 13;
+constexpr int kDenCameraFrames = 40;  // for the camera to catch up with him
 
 class CrawlerDenRunTest : public test::InProcessRun {
 protected:
     CrawlerDenRunTest() : InProcessRun("enemies-crawler-den") {}
+    // Puts him down on the floor at the cell, whole, and waits for a draw from the sheet.
+    bool StandAndSee(int column, int row, const char* sheet, int frames) {
+        Player& player = *MainGame::PlayerInstance;
+        player.Position = {static_cast<float>(column) * 64.0f, static_cast<float>(row) * 64.0f};
+        player.Velocity = {0.0f, 0.0f};
+        return StepUntil(
+            [&] {
+                player.Health = player.MaxHealth;
+                return DrawsOf(sheet) > 0;
+            },
+            frames);
+    }
 };
 
 TEST_F(CrawlerDenRunTest, TheDensFoesShowAndAShotInTheWalkersBackKillsIt) {
     ASSERT_TRUE(StartNewGame(5, true));
     // Through the den's door, as the door in the gallery asks for it.
     ASSERT_TRUE(EnterLevel("crawler_den.tmx", kDenDoor));
-    Player& player = *MainGame::PlayerInstance;
     for (int n = 0; n < 30; ++n) game.Step();
 
-    player.Position.X = 20 * 64.0f;
-    ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetShieldWalkerSheet) > 0; }, 120));
-    for (int n = 0; n < 10; ++n) game.Step();
+    // Down on the cavern's floor, the walker's beat ahead and the tunnel's block behind.
+    ASSERT_TRUE(StandAndSee(kDenCavernColumn, kDenCavernRow, asset::AssetShieldWalkerSheet, 120));
+    Steps(kDenCameraFrames);
     EXPECT_GT(DrawsOf(asset::AssetDroppingBlockSheet), 0);
     EXPECT_GT(DrawsOf(asset::AssetPopUpShooterSheet), 0);  // drawn wherever it is
     Screenshot("den");
-    // Further in, by the hanging rock and the bouncer's end.
-    player.Position.X = 36 * 64.0f;
-    ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetWallCrawlerSheet) > 0; }, 120));
-    for (int n = 0; n < 10; ++n) game.Step();
-    EXPECT_GT(DrawsOf(asset::AssetDiagonalBouncerSheet), 0);
+    // Up on the far ledge, by the hanging rock the crawler circles.
+    ASSERT_TRUE(StandAndSee(kDenLedgeColumn, kDenLedgeRow, asset::AssetWallCrawlerSheet, 120));
+    Steps(kDenCameraFrames);
     Screenshot("rock");
-    player.Position.X = 8 * 64.0f;
+    // In the pocket the bouncer keeps to.
+    ASSERT_TRUE(StandAndSee(kDenPocketColumn, kDenPocketRow, asset::AssetDiagonalBouncerSheet, 120));
+    Steps(kDenCameraFrames);
+    Screenshot("pocket");
 
-    // The walker: one strong shot into its back, travelling the way it faces.
+    // Back on the cavern's floor, the walker in view: one strong shot into its back, travelling the
+    // way it faces.
+    ASSERT_TRUE(StandAndSee(kDenCavernColumn, kDenCavernRow, asset::AssetShieldWalkerSheet, 120));
+    Steps(kDenCameraFrames);
     Level& level = *MainGame::CurrentLevel;
     std::shared_ptr<ShieldWalker> walker;
     for (const auto& foe : level.Foes)

@@ -10,8 +10,8 @@ from rooms._shared import CHECKPOINT, PARALLAX, gift, level
 
 NAME = level("gun_gallery")
 MAP_PLACE = (676, 206)
-# The way in: a door on the den's floor by its right wall.
-ATTACH = [Attach(level("crawler_den"), 44, 12, Door(192, NAME))]
+# The way in: a door in the den's far pocket.
+ATTACH = [Attach(level("crawler_den"), 53, 13, Door(192, NAME))]
 
 FLOOR_ROW = 12  # the row the player walks in; the floor's top is at 64 * 13
 SWIVEL_LIFT = -8  # the swivel cannon's mount stands on the floor's top
