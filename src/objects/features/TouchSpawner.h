@@ -22,7 +22,6 @@ public:
     static constexpr float WorldLimit = 1048576.0f;  // world units a square or spawn line may lie out
     static constexpr float SpeedLimit = 64.0f;       // world units per frame a band may move
 
-    void PlacedFromFile() override { SpawnPoint = Position; }
     // Squares and spawn line far outside any world, or a band faster than a cell a frame, are
     // brought back into range, with one log line.
     void FinishReading(Level& level, LevelFileContext& context) override;
@@ -36,7 +35,10 @@ public:
 
     fw::Vector2 TriggerPoint;  // corner of the trigger square
     fw::Vector2 ResetPoint;    // corner of the reset square
-    fw::Vector2 SpawnPoint;    // X: where a vertical band starts; Y: where a horizontal one does
+    // X: where a vertical band starts; Y: where a horizontal one does. Its position when made: one
+    // the editor puts down starts its bands where it stands, one read from a file that gives no
+    // spawn line (made at the origin, then placed) at the origin.
+    fw::Vector2 SpawnPoint;
     // The editor carries its band origin with it.
     void EditorMoved(fw::Vector2 delta) override { SpawnPoint += delta; }
     int Cooldown = 0;  // frames before it launches again
