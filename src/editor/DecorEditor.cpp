@@ -36,6 +36,7 @@ void DecorRemove(Level& level, const std::shared_ptr<DecorSprite>& d) {
 std::shared_ptr<DecorSprite> DecorAt(const DecorSprite& source, fw::Point at) {
     std::shared_ptr<DecorSprite> d = DecorEditor::CopyOf(source);
     d->Position = {static_cast<float>(at.X), static_cast<float>(at.Y)};
+    kindfile::TakePlaced(DecorSprite::FileProperties().Values, *d);  // put down: placed as it is
     return d;
 }
 
@@ -100,12 +101,12 @@ std::shared_ptr<DecorSprite> DecorEditor::CopyOf(const DecorSprite& s) {
     d->RandomFrameChance = s.RandomFrameChance;
     d->FlipHorizontal = s.FlipHorizontal;
     d->FlipVertical = s.FlipVertical;
-    d->Rotation = s.Rotation;
+    d->Rotation = s.PlacedRotation.Peek(s.Rotation);  // as placed, not as it has spun or faded since
     d->Rotating = s.Rotating;
     d->RotationSpeed = s.RotationSpeed;
     d->DrawCount = s.DrawCount;
     d->Colour = s.Colour;
-    d->Alpha = s.Alpha;
+    d->Alpha = s.PlacedAlpha.Peek(s.Alpha);
     d->AlphaHigh = s.AlphaHigh;
     d->AlphaLow = s.AlphaLow;
     d->FadeOutStep = s.FadeOutStep;

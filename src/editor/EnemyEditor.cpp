@@ -7,12 +7,19 @@
 #include "enemies/Enemy.h"
 #include "level/Level.h"
 #include "world/EnemyCatalog.h"
+#include "world/KindPropertyFile.h"
 
 namespace game {
 
 namespace {
 
-void ForgetFoe(Level& level, const std::shared_ptr<Enemy>& foe) { std::erase(level.Foes, foe); }
+void ForgetFoe(Level& level, const std::shared_ptr<Enemy>& foe) { level.ForgetFileFoe(foe); }
+
+// A foe put down by a click or a paste is the file's, with the values play may change as they are now.
+void PutDown(Level& level, const std::shared_ptr<Enemy>& foe) {
+    kindfile::TakePlaced(EnemyCatalog::Values(foe->KindName), *foe);
+    level.AddFileFoe(foe);
+}
 
 }  // namespace
 
@@ -80,7 +87,7 @@ void EnemyEditor::PlaceOrPaste(Level& level) {
             const fw::Point at = editor::PastePoint(cursor, clipboard[i]->Position);
             if (auto copy =
                     FoeWriter::CopyAt(*clipboard[i], fw::Vector2(static_cast<float>(at.X), static_cast<float>(at.Y))))
-                level.Foes.push_back(copy);
+                PutDown(level, copy);
         }
         return;
     }
@@ -88,7 +95,7 @@ void EnemyEditor::PlaceOrPaste(Level& level) {
     std::shared_ptr<Enemy> foe = EnemyCatalog::PlaceFromPreview(preview, editor::PlacePoint(cursor), level);
     if (!foe) return;
     foe->Depth = editor::PlacedDepth(preview.Depth);
-    level.Foes.push_back(foe);
+    PutDown(level, foe);
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
-// The foe mode's save: the level's foes that the level file keeps, each at the place the file keeps
-// for it with every property the level reader restores (the group has no settings object).
+// The foe mode's save: the foes the level file holds (those play has killed among them, none that
+// play made), each at the place the file keeps for it with every property the level reader
+// restores (the group has no settings object).
 #include "editor/EnemyEditor.h"
 #include "editor/FoeWriter.h"
 #include "editor/GroupRewrite.h"
@@ -14,8 +15,8 @@ void EnemyEditor::Save() {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     editor::RewriteGroup(*level, editor::LevelGroup::Foes, [&](editor::GroupFill& group) {
-        for (size_t i = 0; i < level->Foes.size(); ++i) {
-            Enemy& foe = *level->Foes[i];
+        for (size_t i = 0; i < level->FileFoes.size(); ++i) {
+            Enemy& foe = *level->FileFoes[i];
             const std::string kind = FoeWriter::FileKind(foe);
             if (kind.empty()) continue;
             const fw::Vector2 at = FoeWriter::FilePosition(foe);

@@ -125,6 +125,7 @@ bool RunKey(const KindProperty<Base>& p, Base& thing, EditTarget target = EditTa
     if (p.NotWithControl && Control()) return false;
     if (p.Step.Edit == KeyEdit::Own) {
         if (p.OwnKey) p.OwnKey(thing, kindkeys::Arrows(target));
+        if (p.HandOver) p.HandOver(thing);
         if (p.AfterKey) p.AfterKey(thing);
         return true;
     }
@@ -143,6 +144,7 @@ bool RunKey(const KindProperty<Base>& p, Base& thing, EditTarget target = EditTa
     });
     // A value of another class under the kind's name (none is) is left alone rather than cast wrongly,
     // yet its key still ends the chain as the kind's row.
+    if (acted && p.HandOver) p.HandOver(thing);
     if (acted && p.AfterKey) p.AfterKey(thing);
     return true;
 }

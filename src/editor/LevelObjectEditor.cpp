@@ -18,8 +18,8 @@ namespace game {
 
 namespace {
 
-// Takes the object out of the level (and its covers and zones) for the delete keys.
-void ForgetObject(Level& level, const std::shared_ptr<LevelObject>& object) { objectlist::Remove(level, object); }
+// Takes the object out of the level (and its covers and zones) and out of its file for the delete keys.
+void ForgetObject(Level& level, const std::shared_ptr<LevelObject>& object) { objectlist::Forget(level, object); }
 
 bool ObjectDeletePressed() { return editor::Pressed(fw::Keys::OemMinus) || editor::Pressed(fw::Keys::D); }
 

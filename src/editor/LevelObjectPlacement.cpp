@@ -10,6 +10,7 @@
 #include "objects/LevelObjectList.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
+#include "world/KindPropertyFile.h"
 #include "world/LevelObjectCatalog.h"
 
 namespace game {
@@ -53,6 +54,7 @@ void LevelObjectEditor::PlacementStep(Level& level) {
     if (!InputState::LeftClicked()) return;
 
     editor::ClearSelection();
+    const size_t before = level.Objects.size();
     std::shared_ptr<LevelObject> placed =
         LevelObjectCatalog::PlaceFromPreview(*preview, PlacementPoint(), level, editor::kindkeys::Arrows());
     // A small random rise orders objects placed with the same preview depth.
@@ -61,6 +63,9 @@ void LevelObjectEditor::PlacementStep(Level& level) {
     placed->InLevelFile = true;  // the save writes it back
     objectlist::Add(level, placed);
     LevelObjectCatalog::AfterPlacing(*placed, level);
+    // The click put these down (a kind may add a twin or a ring): their values are placed as they are.
+    for (size_t i = before; i < level.Objects.size(); ++i)
+        kindfile::TakePlaced(LevelObjectCatalog::Values(level.Objects[i]->Kind), *level.Objects[i]);
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
-// The level-object mode's save: the level's objects that the level file keeps, each at the
-// position the file keeps for it with every property the level reader restores, then the settings
-// object with the layer offsets and the level's two texts.
+// The level-object mode's save: the objects the level file holds (those play has taken away among
+// them, none that play or the level's set-up made), each at the position the file keeps for it with
+// every property the level reader restores, then the settings object with the layer offsets and
+// the level's two texts.
 #include <array>
 
 #include "editor/GroupRewrite.h"
@@ -52,7 +53,7 @@ void LevelObjectEditor::Save() {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     editor::RewriteGroup(*level, editor::LevelGroup::Objects, [&](editor::GroupFill& group) {
-        for (size_t i = 0; i < level->Objects.size(); ++i) SaveWriteObject(group, *level->Objects[i]);
+        for (size_t i = 0; i < level->FileObjects.size(); ++i) SaveWriteObject(group, *level->FileObjects[i]);
         SaveWriteSettings(group, *level);
     });
 }

@@ -32,6 +32,7 @@ std::shared_ptr<SceneryProp> SceneryAt(const SceneryProp& source, fw::Point at, 
     std::shared_ptr<SceneryProp> p = SceneryEditor::CopyOf(source);
     p->Position = {static_cast<float>(at.X), static_cast<float>(at.Y)};
     p->Depth = depth;
+    kindfile::TakePlaced(SceneryProp::FileProperties().Values, *p);  // put down: placed as it is
     return p;
 }
 
@@ -90,7 +91,7 @@ std::shared_ptr<SceneryProp> SceneryEditor::CopyOf(const SceneryProp& s) {
     p->Kind = s.Kind;
     p->DrawOffset = s.DrawOffset;
     p->PingPong = s.PingPong;
-    p->Rotation = s.Rotation;
+    p->Rotation = s.PlacedRotation.Peek(s.Rotation);  // as placed, not as it has spun since
     p->RotationSpeed = s.RotationSpeed;
     p->Texture = s.Texture;
     p->FrameCount = s.FrameCount;

@@ -11,6 +11,7 @@
 
 #include "fw/GameTime.h"
 #include "fw/Math.h"
+#include "level/PlacedValue.h"
 
 namespace fw {
 class SpriteBatch;
@@ -30,20 +31,21 @@ public:
     Enemy(const Enemy&) = delete;
     Enemy& operator=(const Enemy&) = delete;
 
-    std::string KindName;                    // kind name: the catalogue key
-    std::shared_ptr<fw::Texture2D> Texture;  // the kind's sprite sheet
-    fw::Vector2 Position;                    // centre of the foe, world units
-    fw::Vector2 SpawnPosition;               // where it was placed
-    unsigned FileId = 0;                     // its object id in the level file; 0 until a save numbers it
-    fw::Vector2 Velocity;                    // world units per frame
-    fw::Vector2 Size;                        // box width and height
-    float Depth = 0.0f;                      // layer depth of every draw
-    int Health = 0;                          // Update calls Die while it is 0 or below
-    int Row = 0;                             // sprite-sheet row; several kinds keep their state in it
-    int Frame = 0;                           // sprite-sheet column
-    float FrameTimer = 0.0f;                 // milliseconds toward the next animation step
-    bool Alive = true;                       // false: the owner removes the foe after its update
-    int Facing = 0;                          // -1 or +1 once a kind sets it
+    std::string KindName;                     // kind name: the catalogue key
+    std::shared_ptr<fw::Texture2D> Texture;   // the kind's sprite sheet
+    fw::Vector2 Position;                     // centre of the foe, world units
+    fw::Vector2 SpawnPosition;                // where it was placed
+    unsigned FileId = 0;                      // its object id in the level file; 0 until a save numbers it
+    fw::Vector2 Velocity;                     // world units per frame
+    PlacedValue<fw::Vector2> PlacedVelocity;  // the velocity it was placed with: the file keeps this one
+    fw::Vector2 Size;                         // box width and height
+    float Depth = 0.0f;                       // layer depth of every draw
+    int Health = 0;                           // Update calls Die while it is 0 or below
+    int Row = 0;                              // sprite-sheet row; several kinds keep their state in it
+    int Frame = 0;                            // sprite-sheet column
+    float FrameTimer = 0.0f;                  // milliseconds toward the next animation step
+    bool Alive = true;                        // false: the owner removes the foe after its update
+    int Facing = 0;                           // -1 or +1 once a kind sets it
     fw::SpriteEffects Flip = fw::SpriteEffects::None;
     float HitFlash = 0.0f;   // milliseconds of hit flash left
     int FlashRowOffset = 0;  // y offset of the white copy of the sprite rows, texture pixels

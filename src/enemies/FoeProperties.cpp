@@ -21,13 +21,16 @@ FoeProperty Box(Axis axis) {
     return FoeProperty::Of(&Enemy::Size, Axis::Y).File(key::KeyBoxHeight, Stored::Whole);
 }
 
+// Play steers the velocity: the file and the editor keep the one the foe was placed with.
+FoeProperty PlacedVelocity(Axis axis) { return FoeProperty::OfPlaced(&Enemy::PlacedVelocity, &Enemy::Velocity, axis); }
+
 FoeProperty Velocity(Axis axis) {
-    if (axis == Axis::X) return FoeProperty::Of(&Enemy::Velocity, Axis::X).File(key::KeyVectorX, Stored::Speed);
-    return FoeProperty::Of(&Enemy::Velocity, Axis::Y).File(key::KeyVectorY, Stored::Speed);
+    return PlacedVelocity(axis).File(axis == Axis::X ? key::KeyVectorX : key::KeyVectorY, Stored::Speed);
 }
 
 FoeProperty Velocity() {
-    return FoeProperty::Of(&Enemy::Velocity).File(key::KeyVectorX, key::KeyVectorY, Stored::Speed);
+    return FoeProperty::OfPlaced(&Enemy::PlacedVelocity, &Enemy::Velocity)
+        .File(key::KeyVectorX, key::KeyVectorY, Stored::Speed);
 }
 
 // Every foe reads it, not only the wall crawlers.
@@ -50,8 +53,8 @@ const FoeProperties& Common() {
             .TriedFirst()  // before the depth keys
             .Shows(panel::RangeLine, "Range (G): "),
         Speed(),
-        FoeProperty::Of(&Enemy::Velocity, Axis::X).ReadOnlyFile(KeyVelocityX, Stored::Speed),
-        FoeProperty::Of(&Enemy::Velocity, Axis::Y).ReadOnlyFile(KeyVelocityY, Stored::Speed),
+        PlacedVelocity(Axis::X).ReadOnlyFile(KeyVelocityX, Stored::Speed),
+        PlacedVelocity(Axis::Y).ReadOnlyFile(KeyVelocityY, Stored::Speed),
         FoeProperty::Of(&Enemy::PatrolRange).ReadOnlyFile(KeyRangeAlt, Stored::Int),
     }};
     return common;

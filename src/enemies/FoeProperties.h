@@ -31,6 +31,8 @@ inline constexpr int SupplyStep = 20;            // releases left; 1 with Shift
 // for the common one.
 const FoeProperties& Common();
 // A side of the box, one axis of the velocity or both, and the speed, as the file keeps them.
+// (The velocity is the foe's PlacedVelocity, handed on to the Velocity play steers.)
+FoeProperty PlacedVelocity(Axis axis);
 FoeProperty Box(Axis axis);
 FoeProperty Velocity(Axis axis);
 FoeProperty Velocity();

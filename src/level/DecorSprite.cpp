@@ -251,7 +251,7 @@ DecorProperties DecorDeclared() {
             .Pressed(K::T, FlagKeys),
         DecorProperty::Of(&DecorSprite::Kind).WriteOnlyFile(KeyName, Stored::Text),
         DecorProperty::Of(&DecorSprite::PingPong).File(KeyPingPong, Stored::Bool).Pressed(K::G, FlagKeys),
-        DecorProperty::Of(&DecorSprite::Rotation)
+        DecorProperty::OfPlaced(&DecorSprite::PlacedRotation, &DecorSprite::Rotation)
             .File(KeyRotation, Stored::Decimal)
             .Pressed(K::R, DecorTurnKeys)
             .UnlessControl(),
@@ -262,7 +262,9 @@ DecorProperties DecorDeclared() {
         DecorProperty::Of(&DecorSprite::Frames)
             .File(KeyFrameList, Stored::List)
             .ThenOnRead(CountsItsFrames<DecorSprite>),
-        DecorProperty::Of(&DecorSprite::Alpha).File(KeyAlpha, Stored::Decimal).Held(K::M, AlphaKeys),
+        DecorProperty::OfPlaced(&DecorSprite::PlacedAlpha, &DecorSprite::Alpha)
+            .File(KeyAlpha, Stored::Decimal)
+            .Held(K::M, AlphaKeys),
         DecorProperty::Of(&DecorSprite::DrawCount)
             .File(KeyCount, Stored::Int, 0, DecorSprite::MaxDrawCount)
             .Held(K::I, CopiesKeys),

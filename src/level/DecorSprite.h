@@ -11,6 +11,7 @@
 #include "fw/GameTime.h"
 #include "fw/Math.h"
 #include "level/KindProperties.h"
+#include "level/PlacedValue.h"
 
 namespace fw {
 class SpriteBatch;
@@ -59,7 +60,9 @@ public:
     float FlickerTimer = 0.0f;      // ms it stays hidden by a flicker
     bool FlipHorizontal = false;
     bool FlipVertical = false;
-    float Rotation = 0.0f;  // degrees
+    float Rotation = 0.0f;              // degrees
+    PlacedValue<float> PlacedRotation;  // the rotation and alpha it was placed with, which the file
+    PlacedValue<float> PlacedAlpha;     // keeps: play spins and fades the fields
     bool Rotating = false;
     float RotationSpeed = 0.0f;             // degrees per update
     int DrawCount = 1;                      // copies drawn over each other

@@ -20,6 +20,7 @@
 
 #include "fw/Keys.h"
 #include "fw/Math.h"
+#include "level/PlacedValue.h"
 
 namespace game {
 
@@ -194,6 +195,8 @@ struct KindProperty {
     bool Adds = false;       // the file's value is added to what the thing has (a name given twice adds both)
     bool Floored = false;    // a whole number below Floor is written as Floor
     int Floor = 0;
+    Hook HandOver;  // a value play changes (OfPlaced): gives the placed value to the field play runs on,
+                    // after the file or a key set it and before AfterRead or AfterKey
     Hook AfterRead;
     ReadHook AfterReadIn;  // with the file's context for its log lines; only when the file's value was taken
     // The editor key.
@@ -236,6 +239,35 @@ struct KindProperty {
             T* t = dynamic_cast<T*>(&thing);
             if (!t) return nullptr;
             return axis == Axis::X ? &(t->*field).X : &(t->*field).Y;
+        });
+        return p;
+    }
+
+    // A value that play changes: `field` (of class U, which T derives from or is) is what play runs
+    // on, `placed` the value kept beside it as placed (level/PlacedValue.h). The file, the editor's
+    // keys and its read-out work on the placed value, and every reading or key hands it on to the
+    // field.
+    template <class T, class U, class V>
+    static KindProperty OfPlaced(PlacedValue<V> T::*placed, V U::*field) {
+        KindProperty p;
+        p.Value = Getter<V>([placed, field](Base& thing) -> V* {
+            T* t = dynamic_cast<T*>(&thing);
+            return t ? &(t->*placed).Of(t->*field) : nullptr;
+        });
+        p.HandOver = [placed, field](Base& thing) {
+            if (T* t = dynamic_cast<T*>(&thing)) t->*field = (t->*placed).Of(t->*field);
+        };
+        return p;
+    }
+    // One coordinate of a point that play changes (the whole point is handed on).
+    template <class T, class U>
+    static KindProperty OfPlaced(PlacedValue<fw::Vector2> T::*placed, fw::Vector2 U::*field, Axis axis) {
+        KindProperty p = OfPlaced(placed, field);
+        p.Value = Getter<float>([placed, field, axis](Base& thing) -> float* {
+            T* t = dynamic_cast<T*>(&thing);
+            if (!t) return nullptr;
+            fw::Vector2& v = (t->*placed).Of(t->*field);
+            return axis == Axis::X ? &v.X : &v.Y;
         });
         return p;
     }

@@ -85,6 +85,16 @@ std::string Level::WithSuffix(std::string_view levelName) {
     return std::string(Stem(levelName)) + levelname::LevelFileSuffix;
 }
 
+void Level::AddFileFoe(const std::shared_ptr<Enemy>& foe) {
+    Foes.push_back(foe);
+    if (std::find(FileFoes.begin(), FileFoes.end(), foe) == FileFoes.end()) FileFoes.push_back(foe);
+}
+
+void Level::ForgetFileFoe(const std::shared_ptr<Enemy>& foe) {
+    std::erase(Foes, foe);
+    std::erase(FileFoes, foe);
+}
+
 std::string Level::PathFor(const std::string& levelName) {
     std::string root = GameState::Content != nullptr ? GameState::Content->RootDirectory() : asset::AssetContentRoot;
     return root + "/" + levelname::LevelFolderPrefix + WithSuffix(levelName);

@@ -76,6 +76,12 @@ public:
     std::vector<std::shared_ptr<DecorSprite>> Decorations;
     std::vector<std::shared_ptr<LevelObject>> Objects;
     std::vector<std::shared_ptr<Enemy>> Foes;
+    // What the level file holds of its level objects and foes, in the file's order: all that it
+    // placed, those that play has taken out of the lists above among them (a gift collected, a foe
+    // killed), and those the editor put down, less those the editor took away. Play adds none of its
+    // own. The editor's saves write these.
+    std::vector<std::shared_ptr<LevelObject>> FileObjects;
+    std::vector<std::shared_ptr<Enemy>> FileFoes;
     // Each cover and camera zone is also in Objects (objects/LevelObjectList.h adds and removes them).
     std::vector<std::shared_ptr<TileCover>> Covers;
     std::vector<std::shared_ptr<CameraZone>> CameraZones;
@@ -90,6 +96,11 @@ public:
     int LoadWarnings = 0;    // values skipped while the file was read (each logged)
     int TextItemCount = 0;   // text items the file places
     int TextItemsFound = 0;  // ...of which the slot has found this many
+
+    // A foe the level file holds (read from it or put down by the editor) joins the foes and the
+    // file's foes; the editor's delete takes one out of both.
+    void AddFileFoe(const std::shared_ptr<Enemy>& foe);
+    void ForgetFileFoe(const std::shared_ptr<Enemy>& foe);
 
     TileLayer& Layer(int k) { return Layers[static_cast<size_t>(k - 1)]; }
 

@@ -135,8 +135,9 @@ void ParallaxKeys(fw::Vector2& parallax, const EditArrows& k) {
 // A quarter turn; the box turns with the prop (its sides are exchanged on every press), and the
 // period key turns it back to the frame's box, unturned.
 void TurnKeys(SceneryProp& p, const EditArrows& k) {
-    if (spritekeys::TurnAQuarter(p.Rotation, k)) {
-        p.Rotation = 0.0f;
+    float& rotation = p.PlacedRotation.Of(p.Rotation);  // handed on to the spinning one after the key
+    if (spritekeys::TurnAQuarter(rotation, k)) {
+        rotation = 0.0f;
         p.CollisionWidth = p.FrameWidth;
         p.CollisionHeight = p.FrameHeight;
     }
@@ -233,7 +234,7 @@ std::vector<SceneryProperty> Animation() {
             .File(KeyPingPong, Stored::Bool)
             .Pressed(K::G, FlagKeys)
             .Shows(Row(9), "Ping-pong: "),
-        SceneryProperty::Of(&SceneryProp::Rotation)
+        SceneryProperty::OfPlaced(&SceneryProp::PlacedRotation, &SceneryProp::Rotation)
             .File(KeyRotation, Stored::Decimal)
             .Pressed(K::R, TurnKeys)
             .UnlessControl()

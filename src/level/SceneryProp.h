@@ -10,6 +10,7 @@
 #include "fw/GameTime.h"
 #include "fw/Math.h"
 #include "level/KindProperties.h"
+#include "level/PlacedValue.h"
 
 namespace fw {
 class SpriteBatch;
@@ -52,8 +53,9 @@ public:
     bool PlayingBackwards = false;
     int RandomFrameChance = 0;  // percent per frame step
     bool Rotating = false;
-    float Rotation = 0.0f;       // degrees
-    float RotationSpeed = 0.0f;  // degrees per update
+    float Rotation = 0.0f;              // degrees
+    PlacedValue<float> PlacedRotation;  // as placed, which the file keeps: play spins Rotation
+    float RotationSpeed = 0.0f;         // degrees per update
     bool Solid = false;
     bool FlipHorizontal = false;
     bool FlipVertical = false;

@@ -12,6 +12,8 @@ namespace game::objectlist {
 
 void Add(Level& level, const std::shared_ptr<LevelObject>& object) {
     level.Objects.push_back(object);
+    auto& file = level.FileObjects;
+    if (object->InLevelFile && std::find(file.begin(), file.end(), object) == file.end()) file.push_back(object);
     if (auto cover = std::dynamic_pointer_cast<TileCover>(object)) level.Covers.push_back(cover);
     if (auto zone = std::dynamic_pointer_cast<CameraZone>(object)) level.CameraZones.push_back(zone);
 }
@@ -25,6 +27,11 @@ bool Remove(Level& level, const std::shared_ptr<LevelObject>& object) {
     std::erase_if(level.CameraZones, [&](const auto& z) { return z == object; });
     object->Alive = false;
     return true;
+}
+
+void Forget(Level& level, const std::shared_ptr<LevelObject>& object) {
+    Remove(level, object);
+    std::erase(level.FileObjects, object);
 }
 
 }  // namespace game::objectlist

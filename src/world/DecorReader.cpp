@@ -41,6 +41,7 @@ void DecorReader::Read(Level& level, const pugi::xml_node& group, LevelFileConte
         decor->Position = entry.Position * static_cast<float>(Level::MapPixel);
         ObjectGroup::ForEachProperty(*entry.Element, context,
                                      [&](const std::string& name) { ApplyDecorProperty(*decor, name, context); });
+        kindfile::TakePlaced(DecorSprite::FileProperties().Values, *decor);  // play spins and fades it from here
         decor->FileId = entry.Id;
         level.Decorations.push_back(decor);
     });

@@ -57,8 +57,10 @@ void FoeReader::Read(Level& level, const pugi::xml_node& group, LevelFileContext
         ObjectGroup::ForEachProperty(*entry.Element, context, appliedLast,
                                      [&](const std::string& name) { ApplyProperty(*foe, name, context); });
         foe->PropertiesRead();
+        // From here on play may steer it: the file keeps what was read.
+        kindfile::TakePlaced(EnemyCatalog::Values(foe->KindName), *foe);
         foe->FileId = entry.Id;
-        level.Foes.push_back(foe);
+        level.AddFileFoe(foe);
     });
 }
 

@@ -153,8 +153,22 @@ void Read(const Found<Base>& found, Base& thing, LevelFileContext& c, const char
         c.Warn(std::string("this kind of ") + noun + " has no such property; ignored");
         return;
     }
+    if (p.HandOver) p.HandOver(thing);
     if (p.AfterRead) p.AfterRead(thing);
     if (taken && p.AfterReadIn) p.AfterReadIn(thing, c);
+}
+
+// Takes every value of `thing` that play changes as it stands now, as placed (level/PlacedValue.h):
+// run once a thing is read, and when the editor puts one down, so that what play does afterwards
+// never reaches its file.
+template <class Base>
+void TakePlaced(const std::vector<KindProperty<Base>>& values, Base& thing) {
+    for (const KindProperty<Base>& p : values) VisitField(p, thing, [](const auto&) {});
+}
+template <class Base>
+void TakePlaced(const FamilyValues<Base>& values, Base& thing) {
+    TakePlaced(values.Common, thing);
+    TakePlaced(values.Own, thing);
 }
 
 // Appends the stored names and texts of one value of `thing`.

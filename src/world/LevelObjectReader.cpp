@@ -127,8 +127,14 @@ void LevelObjectReader::Read(Level& level, const pugi::xml_node& group, LevelFil
         ObjectGroup::ForEachProperty(*entry.Element, context, AppliedLast(),
                                      [&](const std::string& name) { ApplyProperty(*object, name, context); });
         object->FinishReading(level, context);
+        // From here on play (and the level's set-up) may change it: the file keeps what was read.
+        kindfile::TakePlaced(LevelObjectCatalog::Values(object->Kind), *object);
         object->FileId = entry.Id;
-        if (GameState::DevelopmentFlag && !ApplyProgress(level, *object)) return;
+        // A slot that has used it up keeps it out of play, not out of the file.
+        if (GameState::DevelopmentFlag && !ApplyProgress(level, *object)) {
+            level.FileObjects.push_back(object);
+            return;
+        }
         objectlist::Add(level, object);
     });
 }

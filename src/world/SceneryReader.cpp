@@ -44,6 +44,7 @@ void SceneryReader::Read(Level& level, const pugi::xml_node& group, LevelFileCon
                                      [&](const std::string& name) { ApplySceneryProperty(*prop, name, context); });
         HoldStartFrame(*prop, context);
         if (entry.Kind == kind::KindSceneryPausing) prop->Frame = GameState::SharedRandom.Next(0, prop->FrameCount);
+        kindfile::TakePlaced(SceneryProp::FileProperties().Values, *prop);  // play spins it from here
         prop->FileId = entry.Id;
         level.Scenery.push_back(prop);
     });

@@ -586,7 +586,8 @@ TEST_F(FoeSaveTest, FoesLoadBackEqualWithTheEdits) {
     LoadRoom();
     ASSERT_EQ(level->Foes.size(), 4u);
     // Edits: a wandered gunner, a turned and moved rail gunner, a tuned shuttle, a placed nest and a
-    // paste, a heavy, a crawler walking left, a minion and a copy of nothing.
+    // paste, a heavy, a crawler walking left, a minion and a copy of nothing (each put down as the
+    // editor puts a foe down: into the level and its file).
     level->Foes[0]->Position += fw::Vector2(37.5f, -3.0f);
     auto rail = std::dynamic_pointer_cast<RailTurret>(level->Foes[1]);
     ASSERT_NE(rail, nullptr);
@@ -598,18 +599,18 @@ TEST_F(FoeSaveTest, FoesLoadBackEqualWithTheEdits) {
     nest->Size.X = 196.0f;
     nest->Position.X -= 2.0f;
     nest->Facing = -1;
-    level->Foes.push_back(nest);
+    level->AddFileFoe(nest);
     auto heavy = std::make_shared<StandingHeavyGunner>(fw::Vector2(300.0f, 500.0f));
     heavy->Stationary = false;
-    level->Foes.push_back(heavy);
+    level->AddFileFoe(heavy);
     auto crawler = std::make_shared<BigCrawler>(fw::Vector2(400.0f, 288.0f), -1, fw::Vector2(-1.5f, 0.0f));
     crawler->SurfaceAngle = fw::Pi;
     crawler->Depth = 64.037f;
-    level->Foes.push_back(crawler);
-    level->Foes.push_back(std::make_shared<BossGunner>(fw::Vector2(100.0f, 100.0f)));
+    level->AddFileFoe(crawler);
+    level->AddFileFoe(std::make_shared<BossGunner>(fw::Vector2(100.0f, 100.0f)));
     auto jumper = std::make_shared<LeapingSplasher>(fw::Vector2(128.0f, 640.0f));
     jumper->TicksPerCycle = 3;  // not kept by the file
-    level->Foes.push_back(jumper);
+    level->AddFileFoe(jumper);
 
     const auto before = Kept();
     foes->Save();
@@ -652,7 +653,9 @@ TEST_F(FoeSaveTest, ASavedRoomStillSavesTheSameAndShiftSavesNothing) {
     std::ifstream b(path);
     const std::string twice((std::istreambuf_iterator<char>(b)), std::istreambuf_iterator<char>());
     EXPECT_EQ(once, twice);
-    level->Foes.clear();
+    SelectFoes({0});
+    Frame({.pressed = {K::D}});  // the editor takes the foe away
+    ASSERT_TRUE(level->Foes.empty());
     Frame({.held = {K::LeftShift}, .pressed = {K::S}});
     std::ifstream c(path);
     const std::string shifted((std::istreambuf_iterator<char>(c)), std::istreambuf_iterator<char>());

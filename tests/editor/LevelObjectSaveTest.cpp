@@ -14,6 +14,7 @@
 #include "EditorTestSupport.h"
 #include "fw/ContentManager.h"
 #include "names/KindNames.h"
+#include "objects/features/FlyingItemPickup.h"
 #include "objects/features/FoeWaveSpawner.h"
 #include "objects/features/ShootableNpc.h"
 #include "objects/features/TalkingNpc.h"
@@ -203,6 +204,28 @@ std::vector<SaveAnchoredCase> SaveAnchoredCases() {
          [](LevelObject& o) { dynamic_cast<WanderingNpc&>(o).Target = fw::Vector2(800.0f, 320.0f); }},
         {"FadingPlatform", Object(kind::KindFadingPlatform, 100, 40),
          [](LevelObject& o) { dynamic_cast<FadingPlatform&>(o).CollapseTimer = 1; }},
+        // Characters a file places off their first walk point (they walk there first).
+        {"TalkingNpc placed off its walk",
+         Object(kind::KindTalkingNpc, 100, 40,
+                {{"TalkWaypoint1X", "460"}, {"TalkWaypoint2X", "800"}, {"TalkWaypoint3X", "800"}}),
+         [](LevelObject&) {}},
+        {"ShootableNpc placed off its walk",
+         Object(kind::KindShootableNpc, 100, 40,
+                {{"ShootWaypoint1X", "464"},
+                 {"ShootWaypoint1Y", "176"},
+                 {"ShootWaypoint2X", "800"},
+                 {"ShootWaypoint2Y", "320"}}),
+         [](LevelObject& o) { dynamic_cast<ShootableNpc&>(o).Target = fw::Vector2(800.0f, 320.0f); }},
+        {"WanderingNpc placed off its walk",
+         Object(kind::KindWanderingNpc, 100, 40,
+                {{"WanderWaypoint1X", "464"},
+                 {"WanderWaypoint1Y", "176"},
+                 {"WanderWaypoint2X", "800"},
+                 {"WanderWaypoint2Y", "320"}}),
+         [](LevelObject& o) { dynamic_cast<WanderingNpc&>(o).Target = fw::Vector2(800.0f, 320.0f); }},
+        // A reward and the rover a file places in the air fall to the floor.
+        {"FlyingItemPickup", Object(kind::KindNpcShopB, 100, 40), [](LevelObject&) {}},
+        {"RideableVehicle", Object(kind::KindRideableVehicle, 100, 40), [](LevelObject&) {}},
         {"Elevator",
          Object(kind::KindElevator, 100, 40,
                 {{"ElevatorStop1X", "400"},
@@ -228,12 +251,15 @@ TEST_F(SaveTest, AnchoredKindsRunForAWhileSaveWhereTheFilePutThem) {
         file.Objects = Object(kind::KindLevelSettings, 0, 0) + c.object;
         WriteRoom(file);
         LoadRoom();
-        editor->Save();  // the file in the writer's own form
+        ASSERT_EQ(level->Objects.size(), 1u);
+        const fw::Vector2 placed = level->Objects[0]->Position;  // where the file put it
+        editor->Save();                                          // the file in the writer's own form
         const std::string cameFrom = FileText();
         LoadRoom();
         ASSERT_EQ(level->Objects.size(), 1u);
         LevelObject& object = *level->Objects[0];
         const fw::Vector2 start = object.Position;
+        EXPECT_EQ(start, placed) << "the save keeps it where the file put it";
         c.setOff(object);
         fw::GameTime frame;
         frame.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);

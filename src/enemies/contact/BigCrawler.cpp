@@ -599,18 +599,28 @@ void BigCrawler::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     }
 }
 
+namespace {
+
+void TakeStartVelocity(BigCrawler& f) { f.StartVelocity = f.Velocity; }
+
+}  // namespace
+
 const FoeProperties& BigCrawler::FileProperties() {
     static const FoeProperties properties{{
-        FoeProperty::Of(&BigCrawler::Facing)
+        // It turns round and round the walls in play: the file keeps how it was placed.
+        FoeProperty::OfPlaced(&BigCrawler::PlacedFacing, &BigCrawler::Facing)
             .File(key::KeyBigFoeDirection, Stored::Int)
             .Pressed(fw::Keys::W, edit::Negate())
-            .ThenOnKey(+[](BigCrawler& f) { f.Velocity = -f.Velocity; })
+            .ThenOnKey(+[](BigCrawler& f) {
+                fw::Vector2& placed = f.PlacedVelocity.Of(f.Velocity);
+                placed = -placed;
+                f.Velocity = placed;
+            })
             .Shows(panel::Line1, "Direction (W): "),
-        FoeProperty::Of(&BigCrawler::SurfaceAngle).File(key::KeyBigFoeOrientation, Stored::Decimal),
+        FoeProperty::OfPlaced(&BigCrawler::PlacedSurface, &BigCrawler::SurfaceAngle)
+            .File(key::KeyBigFoeOrientation, Stored::Decimal),
         // Its start velocity takes the whole velocity (the reader applies this name last).
-        FoeProperty::Of(&BigCrawler::Velocity, Axis::Y)
-            .ReadOnlyFile(key::KeyVelocityY, Stored::Speed)
-            .ThenOnRead(+[](BigCrawler& f) { f.StartVelocity = f.Velocity; }),
+        foefile::PlacedVelocity(Axis::Y).ReadOnlyFile(key::KeyVelocityY, Stored::Speed).ThenOnRead(TakeStartVelocity),
     }};
     return properties;
 }

@@ -66,9 +66,11 @@ public:
     void SpawnSmokeBig(int corner, int column, int row);
 
     fw::Vector2 StartVelocity;
-    float WanderTimer = 1000.0f;     // ms to the next chance of a turn-around
-    bool LandingCueDone = false;     // a landing makes no crash while set
-    float SurfaceAngle = 0.0f;       // the side its surface is on: 0 below, pi above, -pi/2 right, pi/2 left
+    float WanderTimer = 1000.0f;    // ms to the next chance of a turn-around
+    bool LandingCueDone = false;    // a landing makes no crash while set
+    float SurfaceAngle = 0.0f;      // the side its surface is on: 0 below, pi above, -pi/2 right, pi/2 left
+    PlacedValue<int> PlacedFacing;  // its direction and surface as placed: the file keeps these
+    PlacedValue<float> PlacedSurface;
     bool SecondDropCueDone = false;  // each drop cue sounds at a foe's first drop only
     bool FirstDropCueDone = false;
     bool Dropping = false;  // hanging, falling or landing

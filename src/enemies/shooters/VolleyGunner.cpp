@@ -164,8 +164,8 @@ const FoeProperties& VolleyGunner::FileProperties() {
     constexpr float LiftStep = 32.0f;
     static const FoeProperties properties{{
         foefile::Velocity().Held(fw::Keys::Q, edit::Velocity(DriftStep, LiftStep)),
-        FoeProperty::Of(&VolleyGunner::Velocity, Axis::Y).Shows(panel::Line1, "Lift (Q up/down): "),
-        FoeProperty::Of(&VolleyGunner::Velocity, Axis::X).Shows(panel::Line2, "Drift (Q left/right): "),
+        foefile::PlacedVelocity(Axis::Y).Shows(panel::Line1, "Lift (Q up/down): "),
+        foefile::PlacedVelocity(Axis::X).Shows(panel::Line2, "Drift (Q left/right): "),
     }};
     return properties;
 }

@@ -43,7 +43,7 @@ fw::Rectangle PickupCellBox(int row, int column) {
 
 FlyingItemPickup::FlyingItemPickup(fw::Vector2 position) {
     Kind = kind::KindNpcShopB;
-    Position = position;
+    Position = PlacedAt = position;
     Size = fw::Vector2(32.0f, 32.0f);
     Depth = RandomDepth(70.0, 1000, 1000.0);
     Texture = LoadSheet(asset::AssetPlayerItemIcons);

@@ -1,6 +1,6 @@
 // The reward a defeated boss throws out (a dialogue action may throw one too): it flies off with the
 // velocity its maker gives, falls onto the floor and rests there, sparkling, until the player touches
-// it and gets the item. It is in no level file and lasts while the level does.
+// it and gets the item. It lasts while the level does; a level file may place one too.
 #pragma once
 
 #include "level/ObjectFileProperties.h"
@@ -28,6 +28,14 @@ public:
 
     int ItemId = 0;
     bool Landed = false;  // Parameter is the velocity until then
+
+    // It flies and falls in play; the file keeps where the file or the editor put it, which the
+    // editor's moves carry and its snaps put on the grid.
+    fw::Vector2 PlacedAt;
+    void PlacedFromFile() override { PlacedAt = Position; }
+    void EditorMoved(fw::Vector2 delta) override { PlacedAt += delta; }
+    void EditorSnapped(GridSnap) override { PlacedAt = Position; }
+    fw::Vector2 FilePosition() const override { return PlacedAt; }
 
 private:
     void Fly();

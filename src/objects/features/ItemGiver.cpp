@@ -37,6 +37,11 @@ void ItemGiver::FinishReading(Level&, LevelFileContext&) {
     if (PickupKind == 0 || PickupKind == 1 || PickupKind == 6 || PickupKind == 7) Alive = false;
 }
 
+int ItemGiver::PartnerOf(int kind) {
+    const bool first = kind == 0 || kind == 2 || kind == 4 || kind == 6;
+    return first ? kind + 1 : kind - 1;
+}
+
 bool ItemGiver::IsMoney() const {
     return PickupKind == playertuning::PickupMoney || PickupKind == playertuning::PickupMoney + 1;
 }
@@ -45,7 +50,7 @@ void ItemGiver::OnTouch(const std::string&) {
     if (!Alive) return;
     if (IsMoney()) RecordUsed();
     Alive = false;
-    if (GameState::PlayerInstance) GameState::PlayerInstance->CollectPickup(PickupKind, PickupSize);
+    if (GameState::PlayerInstance) GameState::PlayerInstance->CollectPickup(ShownKind(), PickupSize);
 }
 
 void ItemGiver::Update(const fw::GameTime& gameTime) {
@@ -57,8 +62,7 @@ void ItemGiver::Update(const fw::GameTime& gameTime) {
         }
     } else if (FrameTimer > FlipStep) {
         FrameTimer = 0.0f;
-        const bool first = PickupKind == 0 || PickupKind == 2 || PickupKind == 4 || PickupKind == 6;
-        PickupKind += first ? 1 : -1;
+        ShowsPartner = !ShowsPartner;
     }
     BobCounter += 1.0f;
     if (BobCounter > static_cast<float>(BobPeriod)) BobCounter = 0.0f;
@@ -83,7 +87,7 @@ void ItemGiver::Draw(fw::SpriteBatch& batch) {
         return;
     }
     batch.Draw(fx::RegistryTexture(asset::AssetPickupSheet), at,
-               fw::Rectangle(PickupKind * PickupCell, PickupSize * PickupCell, PickupCell, PickupCell),
+               fw::Rectangle(ShownKind() * PickupCell, PickupSize * PickupCell, PickupCell, PickupCell),
                fw::Color::White(), 0.0f, fw::Vector2(9.0f, 9.0f), GiftScale, fw::SpriteEffects::None, Depth);
 }
 

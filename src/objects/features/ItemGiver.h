@@ -34,8 +34,13 @@ public:
     // Collects it, whichever pass (or the vehicle, with an empty axis) touches it first.
     void OnTouch(const std::string& axis) override;
 
-    int PickupKind = 0;  // 0..7 in pairs: throwables, health, money, energy
+    int PickupKind = 0;  // 0..7 in pairs: throwables, health, money, energy; the file keeps it
     int PickupSize = 0;  // 0 large, 1 medium, 2 small
+    // The two kinds of a pair are the two frames of one gift: it shows the other one while this is
+    // set (its animation, which leaves PickupKind as placed).
+    bool ShowsPartner = false;
+    int ShownKind() const { return ShowsPartner ? PartnerOf(PickupKind) : PickupKind; }
+    static int PartnerOf(int kind);
     fw::Vector2 BobOffset;
     float BobCounter = 0.0f;
 

@@ -71,7 +71,7 @@ fw::Rectangle VehicleCellBox(int row, int column) {
 RideableVehicle::RideableVehicle(fw::Vector2 position) {
     Kind = kind::KindRideableVehicle;
     Texture = LoadSheet(GameState::CharacterVariant ? asset::AssetVehicle : asset::AssetVehicleAlt);
-    Position = position;
+    Position = PlacedAt = position;
     Size = fw::Vector2(static_cast<float>(Width), static_cast<float>(Height));
     Depth = RandomDepth(kVehicleDepthBase, 100, 100.0);
 }

@@ -54,7 +54,15 @@ public:
     int FireCooldown = 0;    // ms
     bool JumpCut = false;    // the current jump has been shortened already
     bool OnGround = false;   // stood on something solid this frame
-    bool Touched = false;    // the player touched the parked vehicle this frame
+
+    // It settles on the ground and is driven about in play; the file keeps where the file or the
+    // editor put it, which the editor's moves carry and its snaps put on the grid.
+    fw::Vector2 PlacedAt;
+    void PlacedFromFile() override { PlacedAt = Position; }
+    void EditorMoved(fw::Vector2 delta) override { PlacedAt += delta; }
+    void EditorSnapped(GridSnap) override { PlacedAt = Position; }
+    fw::Vector2 FilePosition() const override { return PlacedAt; }
+    bool Touched = false;  // the player touched the parked vehicle this frame
     float PromptAlpha = 0.0f;
     int Health = FullHealth;
     fw::Vector2 Knockback;  // world units per frame

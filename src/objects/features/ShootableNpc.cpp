@@ -45,7 +45,7 @@ constexpr DronePiece DronePieces[] = {
 
 ShootableNpc::ShootableNpc(fw::Vector2 position) : Target(position) {
     Kind = kind::KindShootableNpc;
-    Position = position;
+    Position = PlacedAt = position;
     Size = {64.0f, 64.0f};
     Depth = RandomDepth(65.0, 100, 100.0);
     Waypoints = {position, position, position};

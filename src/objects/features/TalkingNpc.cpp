@@ -281,7 +281,7 @@ const ObjectPropertyList& TalkingNpc::FileProperties() {
                 .Held(fw::Keys::N, edit::UpDown(1).Within(0, LookCount - 1))
                 .Shows(panel::Line1, "Look: "),
             // Its frames last 1000 / rate ms: at least one a second.
-            ObjectProperty::Of(&TalkingNpc::AnimFps)
+            ObjectProperty::OfPlaced(&TalkingNpc::PlacedAnimFps, &TalkingNpc::AnimFps)
                 .File(KeyTalkAnimRate, Stored::Whole, 1, LevelFileContext::MaxFrames)
                 .Held(fw::Keys::F, edit::UpDown(1.0f).Within(1.0, 1e30))
                 .Shows(FrameRateLine, "Frame rate: "),
@@ -308,7 +308,7 @@ const ObjectPropertyList& TalkingNpc::FileProperties() {
 
 std::shared_ptr<LevelObject> TalkingNpc::PlacedFromPreview(LevelObject&, fw::Vector2 at, Level&, const EditArrows&) {
     auto npc = std::make_shared<TalkingNpc>();
-    npc->Position = at;
+    npc->Position = npc->PlacedAt = at;
     npc->Waypoints.fill(at);
     npc->WaypointPoses.fill(0);
     return npc;

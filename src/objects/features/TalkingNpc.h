@@ -30,21 +30,28 @@ public:
     void OnTouch(const std::string& axis) override;
 
     std::array<fw::Vector2, 3> Waypoints{};  // walk targets; only X is used
-    // The editor carries its walk points with it; a snap puts all three on it.
+    fw::Vector2 PlacedAt;  // where the file or the editor put it: it walks off in play, the file keeps this
+    // The editor carries its place and walk points with it; a snap puts all of them on it.
     void EditorMoved(fw::Vector2 delta) override {
         for (fw::Vector2& p : Waypoints) p += delta;
+        PlacedAt += delta;
     }
-    void EditorSnapped(GridSnap) override { Waypoints.fill(Position); }
-    // It walks in play; the file keeps its first walk point.
-    // The file keeps its first walk point as its place: the points start there (a file may give only
-    // their X, for one who walks sideways).
-    void PlacedFromFile() override { Waypoints.fill(Position); }
-    fw::Vector2 FilePosition() const override { return Waypoints[0]; }
+    void EditorSnapped(GridSnap) override {
+        Waypoints.fill(Position);
+        PlacedAt = Position;
+    }
+    // The walk points start at its place (a file may give only their X, for one who walks sideways).
+    void PlacedFromFile() override {
+        Waypoints.fill(Position);
+        PlacedAt = Position;
+    }
+    fw::Vector2 FilePosition() const override { return PlacedAt; }
     std::array<int, 3> WaypointPoses{};       // pose taken on arriving at each waypoint
     std::array<int, MaxScripts> ScriptIds{};  // dialogue scripts run in turn
     float AnimFps = 6.0f;
-    int Pose = 1;  // animation row: 0 idle, 1 walk, 2 and up the look's own
-    int Look = 0;  // which character, 0..42
+    PlacedValue<float> PlacedAnimFps;  // as placed, which the file keeps: a conversation may slow AnimFps
+    int Pose = 1;                      // animation row: 0 idle, 1 walk, 2 and up the look's own
+    int Look = 0;                      // which character, 0..42
     int WaypointIndex = 0;
     float WaitTimer = 0.0f;  // updates to wait before walking on
     int Facing = 1;

@@ -36,7 +36,7 @@ const fw::Vector2 LanternPanelOrigin(16.0f, 16.0f);
 
 WanderingNpc::WanderingNpc(fw::Vector2 position) : Target(position) {
     Kind = kind::KindWanderingNpc;
-    Position = position;
+    Position = PlacedAt = position;
     Size = {64.0f, 64.0f};
     Depth = RandomDepth(65.0, 100, 100.0);
     Waypoints = {position, position, position};

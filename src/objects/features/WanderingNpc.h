@@ -54,15 +54,19 @@ public:
     fw::Vector2 Bob;
     float BobSpeed = 0.1f;
     fw::Vector2 Target;
-    // The editor carries its walk points and its target with it.
+    fw::Vector2 PlacedAt;  // where the file or the editor put it: it flies about in play, the file keeps this
+    // The editor carries its place, walk points and target with it.
     void EditorMoved(fw::Vector2 delta) override {
         for (fw::Vector2& p : Waypoints) p += delta;
         Target += delta;
+        PlacedAt += delta;
     }
-    // The file keeps its first walk point as its place: without walk points in the file, it stays.
-    void PlacedFromFile() override { Waypoints.fill(Position); }
-    // It flies about in play; the file keeps its first waypoint (its home when read).
-    fw::Vector2 FilePosition() const override { return Waypoints[0]; }
+    // The walk points start at its place: without walk points in the file, it stays.
+    void PlacedFromFile() override {
+        Waypoints.fill(Position);
+        PlacedAt = Position;
+    }
+    fw::Vector2 FilePosition() const override { return PlacedAt; }
     float Cooldown = 0.0f;      // ms; above 0 while a proximity opening is pending
     fw::Vector2 ExitDirection;  // signs choose the side it leaves by; (0, 0) stays
     bool Appearing = false;     // panel opening

@@ -166,7 +166,7 @@ const ObjectPropertyList& ProximityGate::FileProperties() {
             .File(key::KeyGateOffset, Stored::Held, 0, objectfile::MaxExtent)
             .Held(fw::Keys::W, GateHeightKeys),
         objectfile::ShownHeight(panel::Line1),
-        ObjectProperty::Of(&ProximityGate::Side)
+        ObjectProperty::OfPlaced(&ProximityGate::PlacedSide, &ProximityGate::Side)
             .File(key::KeyGateOpenSide, Stored::Int)
             .Pressed(fw::Keys::E, GateSideKeys)
             .Shows(panel::Line2, "Open side: "),

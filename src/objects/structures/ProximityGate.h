@@ -32,6 +32,8 @@ public:
 
     std::shared_ptr<fw::Texture2D> BarTexture;
     int Side = OpenNear;  // any other value: never opens by approach
+    // The side it was placed with, which the file keeps: set-up, talks and the gate itself change Side.
+    PlacedValue<int> PlacedSide;
     bool Closed = true;   // blocks the player and shots
     int BarHeight = 192;  // drawn bar extent, world units
 

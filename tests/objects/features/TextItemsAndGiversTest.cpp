@@ -157,11 +157,15 @@ TEST_F(GiversTest, GiftAnimatesByKindAndTakesTheBoxOfItsSize) {
     auto gift = test::First<ItemGiver>(read->Objects);
     ASSERT_NE(gift, nullptr);
     EXPECT_EQ(gift->Size, fw::Vector2(16.0f, 16.0f)) << "a small gift from a file has the small box";
-    // Small gifts flip within their pair after 200 ms of 0.7-scaled time: about every 286 ms.
+    // Small gifts flip within their pair after 200 ms of 0.7-scaled time: about every 286 ms. The
+    // flip is the gift's animation: the kind it was placed with stays.
     for (int i = 0; i < 17; ++i) gift->Update(Time());
-    EXPECT_EQ(gift->PickupKind, 2);
+    EXPECT_EQ(gift->ShownKind(), 2);
     gift->Update(Time());
-    EXPECT_EQ(gift->PickupKind, 3);
+    EXPECT_EQ(gift->ShownKind(), 3);
+    EXPECT_EQ(gift->PickupKind, 2);
+    for (int i = 0; i < 18; ++i) gift->Update(Time());
+    EXPECT_EQ(gift->ShownKind(), 2);
     // The large coin steps through seven frames instead.
     ItemGiver coin(0, 4, fw::Vector2());
     for (int i = 0; i < 7 * 5; ++i) coin.Update(Time());
