@@ -32,6 +32,8 @@ std::span<const Entry> Table();
 std::span<const Entry> StoryTable();
 std::span<const Entry> PlainTable();
 std::span<const Entry> LateTable();
+// Whether the script is a signpost's: a plain script whose line the sign says ("Sign: This way to ...").
+bool IsSignpost(int id);
 
 // A line for the main box from the script point, addressed to the player's walk target.
 void Say(const Context& c, const char* text);

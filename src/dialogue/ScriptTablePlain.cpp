@@ -3,6 +3,7 @@
 #include <array>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueScripts.h"
@@ -15,13 +16,19 @@ namespace game::scripts {
 namespace {
 
 constexpr size_t PlainCount = std::size(text::kPlainScripts);
+constexpr std::string_view SignpostSpeaker = "Sign: ";
+
+const text::PlainScript* PlainRow(int id) {
+    const auto* row = std::find_if(std::begin(text::kPlainScripts), std::end(text::kPlainScripts),
+                                   [id](const text::PlainScript& p) { return p.Id == id; });
+    return row == std::end(text::kPlainScripts) ? nullptr : row;
+}
 
 const char* PlainWord(int n) { return n == 7 ? DialogueScripts::Words().Name : DialogueScripts::Words().Word[n - 1]; }
 
 void PlainBody(const Context& c) {
-    const auto* row = std::find_if(std::begin(text::kPlainScripts), std::end(text::kPlainScripts),
-                                   [&c](const text::PlainScript& p) { return p.Id == c.Id; });
-    if (row == std::end(text::kPlainScripts)) return;
+    const text::PlainScript* row = PlainRow(c.Id);
+    if (!row) return;
     const fw::Vector2 at = row->Anchored ? fw::Vector2(row->AnchorX, row->AnchorY) : c.At;
     for (size_t i = 0; i < std::size(row->Lines) && row->Lines[i]; ++i) {
         std::string text = row->Lines[i];
@@ -46,5 +53,10 @@ constexpr std::array<Entry, PlainCount> kPlainTable = MakePlainTable();
 }  // namespace
 
 std::span<const Entry> PlainTable() { return kPlainTable; }
+
+bool IsSignpost(int id) {
+    const text::PlainScript* row = PlainRow(id);
+    return row && row->Lines[0] && std::string_view(row->Lines[0]).starts_with(SignpostSpeaker);
+}
 
 }  // namespace game::scripts

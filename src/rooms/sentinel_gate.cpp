@@ -1,5 +1,5 @@
 // The sentinel gate: the sentinel walks off through its door, then talks by the gate; late in the story its
-// lights are out.
+// lights are out and its simple characters gone (its signposts stay).
 #include <algorithm>
 #include <memory>
 
@@ -69,7 +69,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
                                                          Inside(prop->Position, kRightLights));
                                      }),
                       scenery.end());
-        levelquery::RemoveEvery<SimpleNpc>(level, [](const SimpleNpc&) { return true; });
+        levelquery::RemoveEvery<SimpleNpc>(level, [](const SimpleNpc& n) { return !n.IsSignpost(); });
     }
     if (p.StoryProgress != StoryBeat::ReactorPowered)
         levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) {

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "dialogue/CutsceneSprite.h"
@@ -18,6 +20,7 @@
 #include "level/SceneryProp.h"
 #include "names/KindNames.h"
 #include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "names/TextNames.h"
 #include "objects/features/ArenaBackdrop.h"
 #include "objects/features/BossEncounter.h"
@@ -63,6 +66,21 @@ std::shared_ptr<TalkingNpc> Talker(int look, float y = 100.0f, int script = 1) {
     n->Position = fw::Vector2(100.0f, y);
     n->ScriptCount = 1;
     n->ScriptIds[0] = script;
+    return n;
+}
+
+// A signpost's spot: a simple character whose script is a sign's line.
+std::shared_ptr<SimpleNpc> Signpost(int script = 4400) {
+    auto n = std::make_shared<SimpleNpc>(fw::Vector2(0.0f, 0.0f));
+    n->ScriptCount = 1;
+    n->ScriptIds[0] = script;
+    return n;
+}
+
+int SignpostsOf(const Level& level) {
+    int n = 0;
+    for (const auto& o : level.Objects)
+        if (auto spot = std::dynamic_pointer_cast<SimpleNpc>(o)) n += spot->IsSignpost() ? 1 : 0;
     return n;
 }
 
@@ -189,6 +207,24 @@ TEST_F(LevelSetupTest, FlightRoomRemovesItsCharacterOnlyAfterTwelve) {
         Progress().StoryProgress = progress;
         LevelSetup::Run(Room(levelname::LevelNameFlightRoom));
         EXPECT_EQ(CountOf<SimpleNpc>(level_), progress == 12 ? 1 : 0) << progress;
+    }
+}
+
+// The workshop's character waits only while the story sends the player there; the signposts by its doors,
+// which come before him in the room, stay.
+TEST_F(LevelSetupTest, TheWorkshopsCharacterLeavesButItsSignpostsStay) {
+    constexpr int kCharacterScript = 22;
+    MainGame::DevelopmentFlag = true;
+    for (int progress :
+         {StoryBeat::SentToTheWorkshop - 1, StoryBeat::SentToTheWorkshop + 0, StoryBeat::SentToTheWorkshop + 1}) {
+        auto character = Signpost(kCharacterScript);
+        level_.Objects = {Signpost(4406), Signpost(4424), character};
+        Progress().StoryProgress = progress;
+        LevelSetup::Run(Room(levelname::LevelNameProgressSevenRoom));
+        EXPECT_EQ(SignpostsOf(level_), 2) << progress;
+        EXPECT_EQ(CountOf<SimpleNpc>(level_), progress == StoryBeat::SentToTheWorkshop ? 3 : 2) << progress;
+        const bool stays = std::find(level_.Objects.begin(), level_.Objects.end(), character) != level_.Objects.end();
+        EXPECT_EQ(stays, progress == StoryBeat::SentToTheWorkshop) << progress;
     }
 }
 
@@ -716,7 +752,7 @@ TEST_F(BossRoomSetupTest, SecondGateBossRoomByProgress) {
                           {51, 51, false, 1, 0, 0},
                           {45, 45, false, 3, 1, 0}};
     for (const Case& c : cases) {
-        level_.Objects = {Talker(13), Talker(15), std::make_shared<SimpleNpc>(fw::Vector2(0.0f, 0.0f))};
+        level_.Objects = {Talker(13), Talker(15), std::make_shared<SimpleNpc>(fw::Vector2(0.0f, 0.0f)), Signpost()};
         level_.Scenery = {Prop("a", {880.0f, 280.0f}), Prop("b", {1130.0f, 302.0f}), Prop("c", {905.0f, 280.0f})};
         level_.Foes.clear();
         DialogueScripts::LastScriptId = 0;
@@ -725,7 +761,8 @@ TEST_F(BossRoomSetupTest, SecondGateBossRoomByProgress) {
         EXPECT_EQ(Progress().StoryProgress, c.expected) << c.progress;
         EXPECT_EQ(FoesOf<GateBossB>(level_).size(), c.boss ? 1u : 0u) << c.progress;
         EXPECT_EQ(static_cast<int>(level_.Scenery.size()), c.props) << c.progress;
-        EXPECT_EQ(CountOf<SimpleNpc>(level_), c.simple) << c.progress;
+        EXPECT_EQ(CountOf<SimpleNpc>(level_) - SignpostsOf(level_), c.simple) << c.progress;
+        EXPECT_EQ(SignpostsOf(level_), 1) << c.progress << ": the signpost stays when the characters go";
         EXPECT_EQ(CountOf<TalkingNpc>(level_), c.talking) << c.progress;
         if (c.boss) {
             EXPECT_EQ(DialogueScripts::LastScriptId, 666);

@@ -1,6 +1,7 @@
 #include "objects/features/SimpleNpc.h"
 
 #include "dialogue/DialogueScripts.h"
+#include "dialogue/ScriptSteps.h"
 #include "fw/SpriteBatch.h"
 #include "level/LevelKeys.h"
 #include "names/AssetNames.h"
@@ -58,6 +59,8 @@ void SimpleNpc::OnTouch(const std::string& axis) {
     GameState::PlayerInstance->TalkPrompt = talk::PromptTalk;
     if (InputState::ActionSpacePressed()) Talk();
 }
+
+bool SimpleNpc::IsSignpost() const { return ScriptCount >= 1 && scripts::IsSignpost(ScriptIds[0]); }
 
 void SimpleNpc::Talk() {
     if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(Achievement::Talked100Times);

@@ -22,6 +22,9 @@ public:
     void DrawEditorMarks(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string& axis) override;
+    // A signpost's spot (its first script is a sign's line) is no character: the rooms whose people leave
+    // keep it.
+    bool IsSignpost() const;
 
     std::array<int, MaxScripts> ScriptIds{};
     bool Talking = false;
