@@ -72,7 +72,8 @@ class Room:
         self.attached = []  # (column, row, spec, owner): what other rooms' modules place here
 
     def attach(self, c, r, spec, owner):
-        """Places `spec` into an empty cell standing on a floor (a door into another room)."""
+        """Places `spec` (or a list of specs, as an anchor takes) into an empty cell standing on a floor: a door
+        into another room, the signpost beside it."""
         if not (0 <= r < self.height - 1 and 0 <= c < self.width) or self.rows[r][c] != ".":
             raise ValueError("%s: %s attaches to cell (%d, %d), which is not an empty map cell" % (
                 self.name, owner, c, r))
@@ -141,8 +142,9 @@ class Room:
             specs = self.anchors[ch]
             for spec in (specs if isinstance(specs, (list, tuple)) else [specs]):
                 spec.place(self, c, r)
-        for c, r, spec, _ in self.attached:
-            spec.place(self, c, r)
+        for c, r, specs, _ in self.attached:
+            for spec in (specs if isinstance(specs, (list, tuple)) else [specs]):
+                spec.place(self, c, r)
         return self
 
     def terrain(self):

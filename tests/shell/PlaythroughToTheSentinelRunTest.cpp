@@ -95,9 +95,13 @@ public:
                                                                               {"cellar.tmx", {}},
                                                                               {"warp_3.tmx", {}}});
     }
-    // Back the way he came, down to the detour.
+    // Back the way he came, down to the detour: in the cellar a running jump from the floor's edge over the
+    // sump onto the block beyond its kerb.
     static std::vector<Leg> FromTheWarpToTheDetour() {
-        return {{"cellar.tmx", {}}, {"old_mine.tmx", {}}, {"capture.tmx", {}}, {"detour.tmx", {}}};
+        return {{"cellar.tmx", {}},
+                {"old_mine.tmx", {Jumping(17 * kCell + 16.0f, 14 * kCell)}},
+                {"capture.tmx", {}},
+                {"detour.tmx", {}}};
     }
     // From the detour through the hermit's room and the workshop to the warden's hall and its yard.
     static std::vector<Leg> FromTheDetourToTheTurretYard() {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <map>
 #include <optional>
-#include <set>
 
 #include <gtest/gtest.h>
 
@@ -129,16 +128,12 @@ TEST(ContentLevelsTest, EveryDoorsFrontIsClearOfWalls) {
     constexpr int FrontTo = 28;
     constexpr int BodyInset = 8;  // the player's horizontal body box
     constexpr int BodyWidth = 49;
-    // A door still standing against a wall, to be moved clear in its room's script (the cell beside
-    // it is another room's door): the level and the level its door leads to.
-    const std::set<std::pair<std::string, std::string>> waiting = {{"machine_room.tmx", "descent.tmx"}};
     for (const std::string& name : ContentLevelNames()) {
         auto level = LevelReader::LoadFile(name, Level::PathFor(name));
         ASSERT_NE(level, nullptr) << name;
         for (const auto& object : level->Objects) {
             auto door = std::dynamic_pointer_cast<LevelDoor>(object);
             if (!door || door->Parallax.X != 0.0f) continue;  // a drifting door's front moves with the view
-            if (waiting.count({name, Level::WithSuffix(door->TargetLevel)}) > 0) continue;
             const int x = static_cast<int>(door->Position.X);
             const int row = static_cast<int>(door->Position.Y) / 64;
             for (int px = x + FrontFrom; px <= x + FrontTo; ++px) {

@@ -6,6 +6,9 @@ A layout is rows of ASCII in levelkit's map characters plus these slot letters:
     S        the start cell (a map character of its own)
     X Y Z    onward door slots 1, 2, 3 (a room has at most three onward doors)
     x y z    the sign of door X, Y, Z: a signpost a player reads (Space) to learn where the door leads
+    i        the sign of door D, naming the room it leads back to: a room with more than two ways (doors
+             and exit zones) signs every one of them, so its layout needs this slot (on D's floor, within
+             two cells of it; tools/check_levels.py says how near)
     1 .. 9   thing slots, filled in order with what stands in the room (a character, a foe, the capsule)
     K        the checkpoint, where a room whose save continues in it keeps one
 Every other letter is decoration from PALETTE (or the layout's own `decor`). A slot the room does not fill
@@ -15,16 +18,19 @@ becomes plain terrain; a room with more doors or things than its layout has slot
 import os
 import re
 
-from levelkit import Door, Thing, Tiles
+from levelkit import Door, Exit, Thing, Tiles
 from rooms._shared import (CHECKPOINT, FIRE_GLOW, P_BARREL, P_CAMPFIRE, P_CRYSTAL, P_FLAG, P_LAMP, P_LANTERN,
-                           P_PINE, P_SIGN, P_STATUE, P_TENT, P_TREE, P_TREE2, TORCH_L, TORCH_R, prop)
+                           P_PINE, P_SIGN, P_STATUE, P_TENT, P_TREE, P_TREE2, SUFFIX, TORCH_L, TORCH_R, prop)
 
 DOOR_SLOTS = "XYZ"
 SIGN_SLOTS = "xyz"
 THING_SLOTS = "123456789"
 BACK_DOOR = "D"
+BACK_SIGN = "i"
 CHECKPOINT_SLOT = "K"
-SLOTS = set(DOOR_SLOTS + SIGN_SLOTS + THING_SLOTS + BACK_DOOR + CHECKPOINT_SLOT)
+SLOTS = set(DOOR_SLOTS + SIGN_SLOTS + THING_SLOTS + BACK_DOOR + BACK_SIGN + CHECKPOINT_SLOT)
+# A room with more ways than this signs every way, the one back too.
+SIGNED_ABOVE = 2
 CELL = 64  # world units per cell
 SIGN_DEPTH = 45
 
@@ -71,11 +77,13 @@ class Layout:
     """One room's hand-made rows. `theme` overrides the table's look; `decor` adds decoration letters;
     `effect` the decoration settings' effect form; `finish(room)` dresses the built layers. `ridden`: a way
     out of the room is reached only by riding an object the reach check does not walk (a platform the room
-    code adds), so the check asks only that the start cell reach the door back."""
+    code adds), so the check asks only that the start cell reach the door back. `laid`: floors the room code
+    lays in play, as (column, row, cells wide) (the module attribute LAID_FLOORS, tools/rooms/__init__.py)."""
 
-    def __init__(self, rows, theme=None, decor=None, effect=None, finish=None, open_rows=1, ridden=False):
+    def __init__(self, rows, theme=None, decor=None, effect=None, finish=None, open_rows=1, ridden=False, laid=()):
         self.rows = [r for r in rows]
         self.ridden = ridden
+        self.laid = list(laid)
         self.theme, self.effect, self.extra_finish, self.open_rows = theme, effect, finish, open_rows
         self.decor = dict(PALETTE)
         self.decor.update(decor or {})
@@ -148,6 +156,16 @@ def fill(layout, stem, back_door, doors, things, checkpoint, signs):
     c, r = layout.cell(BACK_DOOR, stem)
     anchors[BACK_DOOR] = [back_door, CHECKPOINT] if checkpoint is True else back_door
     known = sign_scripts()
+    exits = sum(1 for k, v in anchors.items() if isinstance(v, Exit))
+    back = back_door.target[:-len(SUFFIX)] if back_door.target.endswith(SUFFIX) else back_door.target
+    if 1 + len(doors) + exits > SIGNED_ABOVE and not layout.cells(BACK_SIGN):
+        raise ValueError("%s: %d ways but its layout has no slot %r for the sign of the door back"
+                         % (stem, 1 + len(doors) + exits, BACK_SIGN))
+    if 1 + len(doors) + exits > SIGNED_ABOVE and signs.get(back) in known:
+        anchors[BACK_SIGN] = signpost(signs[back])
+        required.append(layout.cell(BACK_SIGN, stem))
+    else:  # a room the table names no sign for is left to the level check, which says what is missing
+        _clear(grid, layout, BACK_SIGN)
     for i, slot in enumerate(DOOR_SLOTS):
         sign = SIGN_SLOTS[i]
         if i < len(doors):

@@ -6,12 +6,16 @@ starts the dialogue whose last line starts the fight; a gate shuts the way back 
 
 from levelkit import Door, Room, Thing
 from rooms import Attach
+from rooms._layout_kit import signpost
 from rooms._shared import PARALLAX, level
+from rooms.room_layouts import SIGNS
 
 NAME = level("beam_boss")
 MAP_PLACE = (486, 92)
-# The way in: a door on the gate boss arena's floor, past its walk.
-ATTACH = [Attach(level("gate_boss"), 24, 8, Door(178, NAME))]
+# The way in: a door on the gate boss arena's floor by its right gate, past its walk, its signpost two cells
+# before it.
+ATTACH = [Attach(level("gate_boss"), 25, 8, Door(178, NAME)),
+          Attach(level("gate_boss"), 23, 8, signpost(SIGNS["beam_boss"]))]
 # The floor by the door, a belt and the floor under the maw.
 REQUIRED = [(10, 8), (16, 9), (23, 8)]
 

@@ -7,11 +7,14 @@ controls back when they have gone.
 
 from levelkit import Door, Room, Tiles
 from rooms import Attach
+from rooms._layout_kit import signpost
 from rooms._shared import PARALLAX, level
+from rooms.room_layouts import SIGNS
 
 NAME = level("core_boss")
 MAP_PLACE = (380, 195)
-ATTACH = [Attach(level("lift_hall"), 37, 11, Door(135, NAME))]
+ATTACH = [Attach(level("lift_hall"), 37, 11, Door(135, NAME)),
+          Attach(level("lift_hall"), 35, 11, signpost(SIGNS["core_boss"]))]
 # The arena floor under the platforms, either side of the door.
 REQUIRED = [(5, 8), (16, 8)]
 
@@ -33,7 +36,8 @@ def _rows():
     # The right side stays open above the floor: after the fight the platforms carry the player out
     # past x 1280, where the arena's script sends him on; a wall there would stop him before it.
     fill(WIDTH - 1, WIDTH - 1, FLOOR_ROW, HEIGHT - 1, "B")
-    for ch, c, r in (("D", 10, 8), ("S", 12, 8), ("f", 3, 8), ("f", 17, 8)):
+    # The start cell stands by the door, as far from the open side as a player walks in a second and a half.
+    for ch, c, r in (("D", 10, 8), ("S", 11, 8), ("f", 3, 8), ("f", 17, 8)):
         grid[r][c] = ch
     return ["".join(row) for row in grid]
 

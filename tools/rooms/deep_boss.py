@@ -8,12 +8,17 @@ passed its defeat.
 
 from levelkit import Door, Room
 from rooms import Attach
+from rooms._layout_kit import signpost
 from rooms._shared import CHECKPOINT, FIRE_GLOW, P_CRYSTAL, P_LAVAFALL, PARALLAX, level, prop
+from rooms.room_layouts import SIGNS
 from levelkit import Prop
 
 NAME = level("deep_boss")
 MAP_PLACE = (440, 104)
-ATTACH = [Attach(level("gate_boss"), 16, 8, Door(170, NAME))]
+# The way in: a door on the gate boss arena's floor by its left gate (gate_boss.DEEP_DOOR), its signpost two
+# cells further left.
+ATTACH = [Attach(level("gate_boss"), 15, 8, Door(170, NAME)),
+          Attach(level("gate_boss"), 13, 8, signpost(SIGNS["deep_boss"]))]
 # Where the talk starts (left of x 1350 on the floor), and the far side of the burning pit.
 REQUIRED = [(20, 11), (6, 11)]
 

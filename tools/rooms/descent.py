@@ -6,11 +6,15 @@ mother is beaten the shaft's door in the sentinel hall leads here instead, to th
 
 from levelkit import Door, Room
 from rooms import Attach
+from rooms._layout_kit import signpost
 from rooms._shared import PARALLAX, checkpoint_left, level
+from rooms.room_layouts import SIGNS
 
 NAME = level("descent")
 MAP_PLACE = (432, 132)
-ATTACH = [Attach(level("machine_room"), 12, 11, Door(90, NAME))]
+# The way back up: a door on the machine room's arena floor, its signpost two cells before it.
+ATTACH = [Attach(level("machine_room"), 19, 9, Door(90, NAME)),
+          Attach(level("machine_room"), 17, 9, signpost(SIGNS["descent"]))]
 REQUIRED = [(10, 7)]
 
 WIDTH, HEIGHT = 20, 12

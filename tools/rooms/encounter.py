@@ -8,11 +8,16 @@ walls at x 128 and 1152; the boss turns at x 252 and 1008.
 
 from levelkit import Door, Room
 from rooms import Attach
+from rooms._layout_kit import signpost
 from rooms._shared import CHECKPOINT, PARALLAX, level
+from rooms.room_layouts import SIGNS
 
 NAME = level("encounter")
 MAP_PLACE = (455, 132)
-ATTACH = [Attach(level("sentinel_gate"), 4, 7, Door(137, NAME))]
+# The way in: a door by the sentinel gate's far wall, where the gate's keeper walked off, its signpost two
+# cells before it.
+ATTACH = [Attach(level("sentinel_gate"), 16, 7, Door(137, NAME)),
+          Attach(level("sentinel_gate"), 14, 7, signpost(SIGNS["encounter"]))]
 # Both ends of the arena floor, where the fight runs and the reward lands.
 REQUIRED = [(4, 7), (15, 7)]
 

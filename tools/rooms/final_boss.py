@@ -10,8 +10,8 @@ from rooms._shared import CHECKPOINT, NAMES, PARALLAX, level
 
 NAME = NAMES.LevelNameFinalBossRoom
 MAP_PLACE = (374, 56)
-# The way in: a door on the far shelf of the sky course.
-ATTACH = [Attach(level("sky_course"), 64, 9, Door(91, NAME))]
+# The way in: a door in the bay a step below the far shelf of the sky course.
+ATTACH = [Attach(level("sky_course"), 65, 10, Door(91, NAME))]
 
 WIDTH = 20   # the arena is one screen wide: x 0..1280
 FLOOR = 16   # the floor's top row (y 1024); the pillars stand on it with their tops at row 14

@@ -5,11 +5,14 @@ starts the fight. The level setup creates the warden while the story has not pas
 
 from levelkit import Door, Room, Thing, Tiles
 from rooms import Attach
+from rooms._layout_kit import signpost
 from rooms._shared import PARALLAX, checkpoint_left, level
+from rooms.room_layouts import SIGNS
 
 NAME = level("forge_boss")
 MAP_PLACE = (340, 175)
-ATTACH = [Attach(level("vent_shaft"), 32, 11, Door(134, NAME))]
+ATTACH = [Attach(level("vent_shaft"), 32, 11, Door(134, NAME)),
+          Attach(level("vent_shaft"), 30, 11, signpost(SIGNS["forge_boss"]))]
 # The middle of the hall and the warden's corner.
 REQUIRED = [(18, 8), (24, 8)]
 

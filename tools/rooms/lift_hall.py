@@ -6,12 +6,16 @@ low enough to jump on, and a second checkpoint.
 
 from levelkit import Door, Room, Thing
 from rooms import Attach
+from rooms._layout_kit import signpost
 from rooms._shared import CHECKPOINT, PARALLAX, gift, level
+from rooms.room_layouts import SIGNS
 
 NAME = level("lift_hall")
 MAP_PLACE = (525, 150)
-# The way in: a door on the machine room's floor, just past its start.
-ATTACH = [Attach(level("machine_room"), 11, 11, Door(74, NAME))]
+# The way in: a door on the machine room's floor, just past its start, its signpost between the start and
+# the crusher.
+ATTACH = [Attach(level("machine_room"), 11, 11, Door(74, NAME)),
+          Attach(level("machine_room"), 9, 11, signpost(SIGNS["lift_hall"]))]
 # The car's stop on the floor, the checkpoints, the conveyor, the spring, the updraft and the orbit.
 REQUIRED = [(9, 21), (12, 11), (20, 11), (24, 11), (29, 11), (40, 11), (44, 11)]
 
@@ -43,7 +47,7 @@ def _rows():
     fill(15, 16, GALLERY_ROW - 1, GALLERY_ROW - 1, "^")  # the spike pit past the first checkpoint
     fill(22, 26, 6, 6, "=")  # the ledge over the spring
     fill(28, 32, 7, 7, "=")  # the ledge in the updraft
-    for ch, c, r in (("D", 2, 21), ("S", 3, 21), ("L", SHAFT[0], 21), ("c", 12, 11), ("k", 19, 11), ("p", 24, 11),
+    for ch, c, r in (("D", 2, 21), ("S", 3, 21), ("s", 4, 21), ("L", SHAFT[0], 21), ("c", 12, 11), ("k", 19, 11), ("p", 24, 11),
                      ("g", 24, 5), ("u", 29, 11), ("h", 30, 6), ("o", 38, 8), ("q", 44, 11)):
         grid[r][c] = ch
     return ["".join(row) for row in grid]
@@ -57,6 +61,8 @@ def room():
 def _anchors():
     return {
         "D": Door(74, level("machine_room")),
+        # Its three ways are signed: this one here, the others beside the doors their rooms attach.
+        "s": signpost(SIGNS["machine_room"]),
         # Two stops: the gallery (first) and the hall's floor (second and third, one place); it starts on
         # the floor, where the player comes in.
         "L": Thing("KindElevator", [("KeyElevatorStop1X", lambda c, r: c * CELL), ("KeyElevatorStop1Y", TOP_STOP_Y),

@@ -14,7 +14,7 @@ story's step before them (src/rooms/DoorWindows.cpp); tools/check_story.py check
 
 from levelkit import Door, Foe, Room, Thing
 from rooms import Attach
-from rooms._layout_kit import fill
+from rooms._layout_kit import fill, signpost
 from rooms._shared import CHECKPOINT, PARALLAX, WARP, checkpoint_left, gift, level
 from rooms.room_layouts import LAYOUTS, SIGNS
 
@@ -97,15 +97,16 @@ class Spec:
         self.checkpoint = checkpoint
 
 
-# Rooms of the world the tree hangs from: (host level, column, row of the door's cell).
+# Rooms of the world the tree hangs from: (host level, column, row of the door's cell[, column of the
+# signpost beside it, on the door's floor, where the host has more than two ways]).
 HOSTS = {
     # The hollow's hermit sends the player on to her room: its door stands past her, at the hollow's end.
     "hermit_room": ("hermit_hollow", 15, 7),
     # The terminal, where the camp's elder sends the player first, opens off the hollow's near end.
     "terminal": ("hermit_hollow", 7, 7),
     "market_stall": ("camp_market", 31, 20),
-    "lift_low": ("lift_hall", 40, 21),
-    "tower_stair": ("old_tower", 14, 26),
+    "lift_low": ("lift_hall", 40, 21, 38),
+    "tower_stair": ("old_tower", 14, 26, 12),
     "dry_canal": ("ember_pool", 51, 16),
     "fog_hall": ("beam_hall", 59, 14),
 }
@@ -247,6 +248,7 @@ class GeneratedRoom:
         self.layout = LAYOUTS.get(spec.stem)
         if self.layout is not None:
             self.REQUIRED = self._filled().required
+            self.LAID_FLOORS = self.layout.laid
             if self.layout.ridden:
                 self.ROUTES = [("start", entry[1])]
         else:
@@ -379,9 +381,10 @@ def generated(taken):
     for spec in _parents_first(linked):
         attach = []
         if spec.parent is None:
-            host, column, row = HOSTS[spec.stem]
+            host, column, row, *sign = HOSTS[spec.stem]
             parent = level(host)
             attach = [Attach(parent, column, row, Door(entry_of[spec.stem], level(spec.stem)))]
+            attach += [Attach(parent, c, row, signpost(SIGNS[spec.stem])) for c in sign]
         else:
             parent = level(spec.parent)
         room = GeneratedRoom(spec, None, (parent, entry_of[spec.stem]), children[spec.stem], attach)

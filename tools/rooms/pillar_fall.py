@@ -17,6 +17,8 @@ REQUIRED = [(11, 9)]
 WIDTH, HEIGHT = 30, 16
 FLOOR_ROW = 10  # floor top at y 640, where the block lies
 HOLE = (12, 17)  # the block's columns: 768 to 1152
+# The level setup lays the block over the hole, flush with the floor: a player walks over it until the scene.
+LAID_FLOORS = [(HOLE[0], FLOOR_ROW, HOLE[1] - HOLE[0] + 1)]
 
 
 def _rows():

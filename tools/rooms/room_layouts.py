@@ -99,6 +99,23 @@ SIGNS = {
     "citadel_split_b2": 4473,
     "warp_7": 4474,
     "blast_tunnel": 4475,
+    # The machine rooms and the rooms off them, by the signs beside the ways that lead to them; a boss's
+    # arena by the sign of its second name, which names the same place.
+    "vent_shaft": 4480,
+    "machine_room": 4481,
+    "lift_hall": 4482,
+    "sentinel_gate": 4483,
+    "swarm_nest": 4484,
+    "sky_course": 4485,
+    "rover_run": 4486,
+    "encounter": 4487,
+    "swarm_hall": 4432,
+    "forge_boss": 4434,
+    "gate_boss": 4435,
+    "beam_boss": 4436,
+    "deep_boss": 4437,
+    "core_boss": 4438,
+    "descent": 4441,
     # The foe gallery's three doors on.
     "armour_yard": 4520,
     "foundry": 4521,
@@ -175,7 +192,7 @@ WARDEN_HALL = Layout([
     "#...................######==========#######.....########",
     "#...................######..........#######.x.X.########",
     "#................#########..........####################",
-    "#.DS.K..1..2..F.6#########^^^^^^^^^^####################",
+    "#iDS.K..1..2..F.6#########^^^^^^^^^^####################",
     "########################################################",
     "########################################################",
 ], theme="cave")
@@ -213,7 +230,7 @@ DETOUR = Layout([
     "#............................................#############",
     "#............................................#############",
     "#........................................#################",
-    "#.DS.1..2..3..4..5..6..n..7.......8..y.Y.#################",
+    "#iDS.1..2..3..4..5..6..n..7.......8..y.Y.#################",
     "############################======########################",
     "############################^^^^^^########################",
 ], theme="cave")
@@ -256,7 +273,7 @@ TOWER_STAIR = Layout([
     "#...........BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB#",
     "#.........BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB#",
     "#.......BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB#",
-    "#.DS.s.1BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB#",
+    "#iDS.s.1BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB#",
     "############################################",
     "############################################",
 ], theme="ruin")
@@ -276,7 +293,7 @@ VAULT_HALL = Layout([
     "#...................BBBBBBBBBB=======BBBBBBBBBBBB#",
     "#...................BBBBBBBBBB.......BBBBBBBBBBBB#",
     "#................BBBBBBBBBBBBB.......BBBBBBBBBBBB#",
-    "#.DS..1..2.3.z.Z.BBBBBBBBBBBBB^^^^^^^BBBBBBBBBBBB#",
+    "#iDS..1..2.3.z.Z.BBBBBBBBBBBBB^^^^^^^BBBBBBBBBBBB#",
     "##################################################",
     "##################################################",
 ], theme="ruin")
@@ -296,7 +313,7 @@ ASH_FIELD = Layout([
     "#...............a........P3..a.......x.X..y.Y..z.Z.#",
     "#..........2..ddddd====dddddddddddddddddddddddddddd#",
     "#........dddddddddd....dddddddddddddddddddddddddddd#",
-    "#.DS..t..dddddddddd^^^^dddddddddddddddddddddddddddd#",
+    "#iDS..t..dddddddddd^^^^dddddddddddddddddddddddddddd#",
     "####################################################",
     "####################################################",
 ], theme="outdoor")
@@ -320,6 +337,8 @@ GLASS_WORKS = Layout([
     "################################################",
 ], theme="ruin")
 
+# The sky dock: the floor by its door runs on flush onto the girder over the spiked pit, so that a player who
+# walks out of the door stays on it.
 SKY_DOCK = Layout([
     "#::::::::::::::::::::::::::::::::::::::::::::::::::::#",
     "#....................................................#",
@@ -335,8 +354,8 @@ SKY_DOCK = Layout([
     "#.............................BBBBBBBBBBBBBBBBBBBBBBB#",
     "#.............................########################",
     "#..........................###########################",
-    "#.............kk...........###########################",
-    "#.DS.f...._________________###########################",
+    "#iDS.f........kk...........###########################",
+    "##########_________________###########################",
     "##########.................###########################",
     "##########^^^^^^^^^^^^^^^^^###########################",
 ], theme="outdoor")
@@ -448,7 +467,7 @@ HERMIT_ROOM = Layout([
     "#................=====.....###################",
     "#......................4m..###################",
     "#.....................########################",
-    "#.DS1.K..L...2..F..u3.########################",
+    "#iDS1.K..L...2..F..u3.########################",
     "##############################################",
     "##############################################",
 ], theme="cave")
@@ -467,7 +486,7 @@ WORKSHOP = Layout([
     "#........................BBBBBB====BB....BBBBBB#",
     "#........................BBBBBB....BBy.Y.BBBBBB#",
     "#.....................BBBBBBBBB....BBBBBBBBBBBB#",
-    "#.DS.1..2..3..4..5.kk.BBBBBBBBB^^^^BBBBBBBBBBBB#",
+    "#iDS.1..2..3..4..5.kk.BBBBBBBBB^^^^BBBBBBBBBBBB#",
     "################################################",
     "################################################",
 ], theme="cave")
@@ -507,7 +526,7 @@ OLD_MINE = Layout([
     "#.................#####=========####......##H....#",
     "#.................#####.........####..y.Y.##H....#",
     "#..............########.........############H....#",
-    "#.DS.J..1.3.k..########^^^^^^^^^############Hx.X.#",
+    "#iDS.J..1.3.k..########^^^^^^^^^############Hx.X.#",
     "##################################################",
     "##################################################",
 ], theme="cave")
@@ -526,7 +545,7 @@ FOG_HALL = Layout([
     "#...........................x.X..y.Y..z.Z...c....#",
     "#.........................########################",
     "#............m.......#############################",
-    "#.DS1.m..c..####=====#############################",
+    "#iDS1.m..c..####=====#############################",
     "################~~~~~#############################",
     "##################################################",
 ], theme="cave")
@@ -539,7 +558,7 @@ DRY_CANAL = Layout([
     "#....................................................#",
     "#....................................................#",
     "#....................................................#",
-    "#.DS..T..l.1...................................z.Z...#",
+    "#iDS..T..l.1...................................z.Z...#",
     "#BBBBBBBBBBBB==============.................BBBBBBBBB#",
     "#BBBBBBBBBBBB.............................BBBBBBBBBBB#",
     "#BBBBBBBBBBBBBB...........................BBBBBBBBBBB#",
@@ -568,7 +587,7 @@ CITADEL = Layout([
     "#............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB#",
     "#............BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB#",
     "#.........BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB#",
-    "#.DS..s.1.BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB#",
+    "#iDS..s.1.BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB#",
     "####################################################",
     "####################################################",
 ], theme="ruin")
@@ -655,6 +674,8 @@ WARP_STATION_RUIN = warp_station("ruin", "w")
 # The stations with a checkpoint by the door and a second thing on the floor.
 WARP_STATION_STONE = warp_station("cave", "m", floor="#.DSK..1...2...BBBBBBBBBBBBBBB.#")
 
+# The shrine: its door stands on the low ledge at the right, past the candle pit, so that a player who walks
+# in stops in the pit, clear of the font; the stair up past the font leads to the high ledge.
 SHRINE = Layout([
     "##############################",
     "#....h..................h....#",
@@ -662,11 +683,11 @@ SHRINE = Layout([
     "#.......w.....A.....w........#",
     "#............................#",
     "#............................#",
-    "#.DS.u.......................#",
+    "#.x.Xu.......................#",
     "#BBBBB.......................#",
     "#BBBBB.......................#",
     "#BBBBBBB.....................#",
-    "#BBBBBBB.....s.1..s......x.X.#",
+    "#BBBBBBB.....s.1..s.......DS.#",
     "#BBBBBBBBB..BBBBBBBB....BBBBB#",
     "#BBBBBBBBB~~BBBBBBBB.u..BBBBB#",
     "##############################",
@@ -784,6 +805,8 @@ FOG_DEEP = Layout([
     "########################################",
 ], theme="cave")
 
+# The flooded vault: a kerb at the pool's edge stops a player who walks in from the door; the stepping stones
+# lie past it.
 FLOODED_VAULT = Layout([
     "########################################",
     "#......................................#",
@@ -795,7 +818,7 @@ FLOODED_VAULT = Layout([
     "#..............................BBBBBBBB#",
     "#..............................BBBBBBBB#",
     "#.........................____.BBBBBBBB#",
-    "#.DS...........BBB.............BBBBBBBB#",
+    "#.DS...B.......BBB.............BBBBBBBB#",
     "#BBBBBB..BBB...BBB...BBB.......BBBBBBBB#",
     "#BBBBBB~~BBB~~~BBB~~~BBB~~~~~~~BBBBBBBB#",
     "########################################",
@@ -857,7 +880,7 @@ SKY_MAST = Layout([
     "#...........BBBBBBBBBBBBBBBBB#",
     "#...........BBBBBBBBBBBBBBBBB#",
     "#........BBBBBBBBBBBBBBBBBBBB#",
-    "#.DS.bzZ.BBBBBBBBBBBBBBBBBBBB#",
+    "#iDS.bzZ.BBBBBBBBBBBBBBBBBBBB#",
     "##############################",
     "##############################",
 ], theme="outdoor")
@@ -893,7 +916,7 @@ CROSSING_NIGHT = Layout([
     "#..........................................#",
     "#..........................................#",
     "#..........................................#",
-    "#.DS.Py.Y..........................x.X.zZT.#",
+    "#iDS.Py.Y..........................x.X.zZT.#",
     "#ddddddddd=======================dddddddddd#",
     "#ddddddddd..............ddd......dddddddddd#",
     "#ddddddddd...dd.........ddd......dddddddddd#",
@@ -914,7 +937,7 @@ BROOD_HALL = Layout([
     "#......................................#",
     "#................................====..#",
     "#..............1.....a.................#",
-    "#.DS.m.####========######.......########",
+    "#iDS.m.####========######.......########",
     "###########^^^^^^^^######.x.X.g.########",
     "########################################",
     "########################################",
@@ -994,6 +1017,8 @@ SINKHOLE_DEEP = Layout([
     "####################################",
 ], theme="cave")
 
+# The mine cellar: a player who drops in lands on the block by the sump, whose kerb stops him short of it.
+# The mine cellar: a player who drops in lands on the block by the sump, whose kerb stops him short of it.
 CELLAR = Layout([
     "##################################",
     "#...h.........h.........h.....h..#",
@@ -1005,9 +1030,9 @@ CELLAR = Layout([
     "#............................H...#",
     "#............................H...#",
     "#............................H...#",
-    "#..........a.......J.........H...#",
+    "#..........a..B....J.........H...#",
     "#.......k######...m......x.X.H.c.#",
-    "#.DS.J.########~~~################",
+    "#iDS.J.########~~#################",
     "##################################",
     "##################################",
 ], theme="cave")
@@ -1024,7 +1049,7 @@ CAPTURE = Layout([
     "#.........BBBBBBBBBBBBBBB...BBBBBBH#",
     "#..............h......h......h....H#",
     "#......BBB........W.......W.......H#",
-    "#.DS...BBBB.......................H#",
+    "#iDS...BBBB.......................H#",
     "#BBBBBBBBBB.x.X..N...N.a.N...N....H#",
     "####################################",
     "####################################",
@@ -1042,7 +1067,7 @@ DETOUR_FAR = Layout([
     "#.........====.....................#",
     "#........a.........................#",
     "#......########H..............z.Z..#",
-    "#.DS.m.########H.......#############",
+    "#iDS.m.########H.......#############",
     "###############H..y.Y.a#############",
     "####################################",
     "####################################",
@@ -1098,6 +1123,7 @@ CITADEL_SIDE_WAY = Layout([
     "####################################",
 ], theme="ruin")
 
+# The citadel's lower way: a kerb before the spiked trench stops a player who walks in from the door.
 CITADEL_LOWER_WAY = Layout([
     "####################################",
     "#..................................#",
@@ -1111,7 +1137,7 @@ CITADEL_LOWER_WAY = Layout([
     "#................====............H.#",
     "#................................H.#",
     "#...........BBBB.................H.#",
-    "#.DS.....^^.BBBB..R.a.....1......H.#",
+    "#.DS....B^^.BBBB..R.a.....1......H.#",
     "####################################",
     "####################################",
 ], theme="ruin")
@@ -1216,7 +1242,7 @@ CITADEL_SPLIT = Layout([
     "#....w.............#",
     "#................U.#",
     "#..................#",
-    "#sDS...O...........#",
+    "#SDs...O...........#",
     "BBBBBBBBB.........f#",
     "BBBBBBBBB.......BBBB",
     "BBBBBBBBB.......BBBB",
@@ -1226,7 +1252,8 @@ CITADEL_SPLIT = Layout([
 ], theme="ruin", decor={
     "O": signpost(4471),
     "U": Exit(RIDE_END_ENTRY, level("citadel_split_b"), w=2, h=3),
-}, ridden=True)
+    # The room code parks the ride's platform at the chasm's near edge, flush with the floor (kPlatformAt).
+}, ridden=True, laid=[(9, 7, 2)])
 
 # The ride's end. Arriving by the ride, the room code (src/rooms/citadel_split_b.cpp, kRideFrom, kRideStop,
 # kFallBeforeX) sets the player on a platform at (64, 448) that

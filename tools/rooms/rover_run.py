@@ -5,12 +5,16 @@ room's floor travels: the level setup gives it the travelling arena's backdrop a
 
 from levelkit import Door, Foe, Room, Thing
 from rooms import Attach
+from rooms._layout_kit import signpost
 from rooms._shared import PARALLAX, level
+from rooms.room_layouts import SIGNS
 
 NAME = level("rover_run")
 MAP_PLACE = (230, 80)
-# The way in: a door on the spike gully's right-hand floor, between the foe walls.
-ATTACH = [Attach(level("spike_gully"), 54, 7, Door(81, NAME))]
+# The way in: a door on the spike gully's right-hand floor, between the foe walls, far enough from the pit's
+# edge that a player who walks out of it stops on the floor; its signpost two cells before it.
+ATTACH = [Attach(level("spike_gully"), 58, 7, Door(81, NAME)),
+          Attach(level("spike_gully"), 56, 7, signpost(SIGNS["rover_run"]))]
 
 WIDTH, HEIGHT = 22, 12
 FLOOR_ROW = 10  # the floor's top row: its top at y 640, just above the backdrop's travelling ground

@@ -1,17 +1,22 @@
 """Sentinel Gate: a short hall where the gate boss first shows itself. It stands in the hall while the
 player, held at the door, hears it out; then it walks off through the far wall. The level setup
-creates it only while the story has not passed that meeting.
+creates it only while the story has not passed that meeting. Its three doors stand apart, each with its
+signpost: the machine room's by the way in, the gate boss's where the boss stood, the shaft's (attached by
+the encounter) beside the far wall.
 [131] door -> machine_room, [132] door -> gate_boss."""
 
 from levelkit import Door, Room, Tiles
 from rooms import Attach
+from rooms._layout_kit import signpost
 from rooms._shared import PARALLAX, checkpoint_left, level
 from rooms.named_rooms import talker
+from rooms.room_layouts import SIGNS
 
 NAME = level("sentinel_gate")
 MAP_PLACE = (470, 120)
-# The way in from the machine room's arena floor.
-ATTACH = [Attach(level("machine_room"), 25, 9, Door(131, NAME))]
+# The way in from the machine room's arena floor, its signpost two cells before it.
+ATTACH = [Attach(level("machine_room"), 25, 9, Door(131, NAME)),
+          Attach(level("machine_room"), 23, 9, signpost(SIGNS["sentinel_gate"]))]
 # The spot where the boss stands, the door onward, and the spot past x 690 where the player, once the
 # boss has gone, hears what it left behind.
 REQUIRED = [(8, 7), (9, 7), (11, 7)]
@@ -34,7 +39,7 @@ def _rows():
     # The far wall the boss walks through; the player's way stops before it, well past the spot where
     # the boss stood.
     fill(18, WIDTH - 1, 0, HEIGHT - 1, "B")
-    for ch, c, r in (("D", 2, 7), ("c", 3, 7), ("E", 9, 7), ("S", 5, 7), ("w", 14, 7)):
+    for ch, c, r in (("D", 2, 7), ("c", 3, 7), ("m", 4, 7), ("S", 5, 7), ("g", 7, 7), ("E", 9, 7), ("w", 17, 7)):
         grid[r][c] = ch
     # Old Brann waits past the boss's spot with the smith's blade once the reactor is lit.
     grid[7][12] = "b"
@@ -48,6 +53,10 @@ def room():
                     # Under the door from the machine room, where the player stands while the boss speaks.
                     "c": checkpoint_left(1),
                     "E": Door(132, level("gate_boss")),
+                    # Each door's signpost stands two cells from it (the shaft's door beside the far wall
+                    # brings its own).
+                    "m": signpost(SIGNS["machine_room"]),
+                    "g": signpost(SIGNS["gate_boss"]),
                     # Rubble where the boss broke through.
                     "w": Tiles((7, "pebbles"), (6, "tuft2")),
                     # The level setup keeps him only while the story waits for his talk.

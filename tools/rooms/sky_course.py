@@ -6,18 +6,21 @@ target pulls out spans the fourth pit, and a raft drifts the player across the l
 
 from levelkit import Door, Room, Thing
 from rooms import Attach
+from rooms._layout_kit import signpost
 from rooms._shared import CHECKPOINT, PARALLAX, gift, level
+from rooms.room_layouts import SIGNS
 
 NAME = level("sky_course")
 MAP_PLACE = (302, 60)
 # The way in: a door on the tower's top floor, beside its warp station.
-ATTACH = [Attach(level("old_tower"), 16, 6, Door(81, NAME))]
+ATTACH = [Attach(level("old_tower"), 16, 6, Door(81, NAME)),
+          Attach(level("old_tower"), 18, 6, signpost(SIGNS["sky_course"]))]
 
 CELL = 64
 FLOOR = 10   # the top row of every floor: the player stands in row 9 (floor top at y 640)
 WIDTH, HEIGHT = 68, 16
 # Standing places over each platform and the far shelf: the check proves the player reaches them all.
-REQUIRED = [(8, 9), (20, 9), (32, 9), (34, 9), (36, 9), (41, 9), (40, 13), (49, 9), (57, 9), (62, 9), (65, 9)]
+REQUIRED = [(8, 9), (20, 9), (32, 9), (34, 9), (36, 9), (41, 9), (40, 13), (49, 9), (57, 9), (62, 9), (65, FLOOR)]
 
 
 def _rows():
@@ -36,15 +39,19 @@ def _rows():
     fill(7, 63, HEIGHT - 2, HEIGHT - 2, "^")
     for c0, c1 in ((1, 6), (15, 18), (27, 30), (38, 48), (52, 55), (64, 66)):
         fill(c0, c1, FLOOR, HEIGHT - 2, "B")
-    # The far shelf: one row thick, so a raft pushed under it falls on into the pit.
+    # The far shelf: one row thick, so a raft pushed under it falls on into the pit. Past it the final
+    # arena's door stands in a bay a step lower, whose wall stops a player who walks out of it; a short
+    # ladder climbs back onto the shelf.
     fill(62, 63, FLOOR, FLOOR, "B")
+    fill(64, 66, FLOOR, FLOOR, ".")
+    fill(64, 64, FLOOR, FLOOR, "H")
     # The hole the hidden ledge covers, the chamber under it and the ladder back up.
     fill(41, 42, FLOOR, FLOOR, ".")
     fill(39, 44, FLOOR + 1, FLOOR + 3, ".")
     fill(44, 44, FLOOR, FLOOR + 3, "H")
     for ch, c, r in (("D", 2, 9), ("k", 4, 9), ("S", 5, 9), ("f", 7, FLOOR), ("o", 19, FLOOR), ("x", 32, FLOOR),
                      ("y", 34, FLOOR), ("z", 36, FLOOR), ("h", 41, FLOOR), ("g", 40, 13), ("c", 49, FLOOR),
-                     ("r", 56, FLOOR), ("t", 65, 9)):
+                     ("r", 56, FLOOR), ("t", 66, FLOOR)):
         grid[r][c] = ch
     return ["".join(row) for row in grid]
 

@@ -8,13 +8,17 @@ the wyrm is the right-hand door; both doors lead back to the nest.
 
 from levelkit import Door, Room, Thing
 from rooms import Attach
+from rooms._layout_kit import signpost
 from rooms._shared import CHECKPOINT, PARALLAX, level
+from rooms.room_layouts import SIGNS
 
 NAME = level("swarm_hall")
 MAP_PLACE = (484, 172)
 NEST = level("swarm_nest")
-# The ways in: two doors at the nest's far end.
-ATTACH = [Attach(NEST, 54, 12, Door(96, NAME)), Attach(NEST, 56, 12, Door(98, NAME))]
+# The ways in: two doors at the nest's far end, four cells apart, and between them the signpost that names
+# the hall for both.
+ATTACH = [Attach(NEST, 52, 12, Door(96, NAME)), Attach(NEST, 56, 12, Door(98, NAME)),
+          Attach(NEST, 54, 12, signpost(SIGNS["swarm_hall"]))]
 
 FLOOR_ROW = 9  # the row the player walks in; the floor's top is at y 640, the wyrm hides below it
 DIGGER_LOOK = 21

@@ -8,12 +8,16 @@ sentries out. By the entrance a stone where Wick speaks up as the player sets ou
 
 from levelkit import Door, Foe, Room, Thing
 from rooms import Attach
+from rooms._layout_kit import signpost
 from rooms._shared import CHECKPOINT, PARALLAX, level
+from rooms.room_layouts import SIGNS
 
 NAME = level("swarm_nest")
 MAP_PLACE = (420, 172)
-# The way in: a door on the vent shaft's floor, under the far end of its upper ledge.
-ATTACH = [Attach(level("vent_shaft"), 44, 11, Door(164, NAME))]
+# The way in: a door on the vent shaft's floor, under the far end of its upper ledge, its signpost two cells
+# before it.
+ATTACH = [Attach(level("vent_shaft"), 44, 11, Door(164, NAME)),
+          Attach(level("vent_shaft"), 42, 11, signpost(SIGNS["swarm_nest"]))]
 
 FLOOR_ROW = 12  # the row the player walks in; the floor's top is at 64 * 13
 WICK_SCRIPT = 412  # Wick brushes the soot off: the story sends the player on to the swarm hall
@@ -33,7 +37,7 @@ ROWS = [
     "##........................................................##",
     "##........................................................##",
     "##.............======.....................................##",
-    "##.D.S.c.t.h.h........g.........s.......m....f....V.......##",
+    "##.DSi.c.t.h.h........g.........s........m...f..V.........##",
     "############################################################",
     "############################################################",
     "############################################################",
@@ -42,12 +46,14 @@ ROWS = [
 # A floor cell under each foe (and the ledge the hopper waits on): the reach check proves a player can
 # stand there and fight it.
 REQUIRED = [(9, FLOOR_ROW), (11, FLOOR_ROW), (13, FLOOR_ROW), (17, 10), (12, FLOOR_ROW), (24, FLOOR_ROW), (22, FLOOR_ROW), (32, FLOOR_ROW), (28, FLOOR_ROW),
-            (41, FLOOR_ROW), (46, FLOOR_ROW), (51, FLOOR_ROW)]
+            (41, FLOOR_ROW), (45, FLOOR_ROW), (48, FLOOR_ROW)]
 
 
 def room():
     return Room(NAME, theme="cave", parallax=PARALLAX["cave"], text_a="swarm", text_b="nest", rows=ROWS, anchors={
         "D": Door(164, level("vent_shaft")),
+        # The way back's signpost; the swarm hall's two doors share one between them.
+        "i": signpost(SIGNS["vent_shaft"]),
         "c": CHECKPOINT,
         # Wick's word as the player sets out across the nest for the swarm hall: coming near is enough.
         "t": Thing("KindScriptTrigger", [("KeyTriggerScript", -1), ("KeyTriggerProximityScript", WICK_SCRIPT),

@@ -5,7 +5,9 @@ climbs there too), and a vent blowing along the ledge across the door to the mac
 
 from levelkit import Door, Room, Thing
 from rooms import Attach
+from rooms._layout_kit import signpost
 from rooms._shared import PARALLAX, level
+from rooms.room_layouts import SIGNS
 
 NAME = level("vent_shaft")
 MAP_PLACE = (420, 150)
@@ -34,7 +36,7 @@ def _rows():
     fill(26, WIDTH - 1, LEDGE_ROW, LEDGE_ROW, "B")   # the upper ledge
     fill(27, 27, LEDGE_ROW, FLOOR_ROW - 1, "H")      # the ladder up to it
     for ch, c, r in (("D", 2, 11), ("S", 20, 11), ("a", 6, 11), ("b", 8, 11), ("c", 10, 11), ("h", 12, 1),
-                     ("j", 16, 4), ("g", 23, 11), ("u", 23, 6), ("w", 41, 4), ("M", 45, 5)):
+                     ("j", 16, 4), ("g", 23, 11), ("u", 23, 6), ("w", 41, 4), ("M", 45, 5), ("m", 43, 5)):
         grid[r][c] = ch
     return ["".join(row) for row in grid]
 
@@ -54,6 +56,7 @@ def _anchors():
     return {
         "D": Door(72, level("switch_works")),
         "M": Door(73, level("machine_room")),
+        "m": signpost(SIGNS["machine_room"]),
         # Three traps out of step: there is always a moment to pass each.
         "a": flame_trap(3, 6),
         "b": flame_trap(1, 4),

@@ -13,8 +13,8 @@ from levelkit import Door, Thing  # noqa: E402
 from rooms import named_rooms, room_layouts  # noqa: E402
 from rooms._layout_kit import Layout, fill, sign_scripts  # noqa: E402
 
-# A small hall: the way in with the checkpoint slot and a thing slot, a pool, a step up to a floor with two
-# door slots and a thing slot; thing slot 3 hangs over the pool.
+# A small hall: the way in with its sign slot, the checkpoint slot and a thing slot, a pool, a step up to a
+# floor with two door slots and a thing slot; thing slot 3 hangs over the pool.
 ROWS = [
     "####################",
     "#..................#",
@@ -22,10 +22,10 @@ ROWS = [
     "#..................#",
     "#..........x.X.y.Y2#",
     "#.........##########",
-    "#.DSK1.~~~.#########",
+    "#iDSK1.~~~.#########",
     "####################",
 ]
-SIGNS = {"far_room": 4400, "near_room": 4401}
+SIGNS = {"far_room": 4400, "near_room": 4401, "back": 4402}
 THING = Thing("KindTalkingNpc")
 
 
@@ -48,7 +48,20 @@ class FillTest(unittest.TestCase):
         for sign, script in (("x", 4400), ("y", 4401)):
             post, spot = room.anchors[sign]
             self.assertIn(("KeySimpleScript1", script), spot.props)
-        self.assertEqual(room.required, [(11, 4), (15, 4)])
+        self.assertEqual(room.required, [(1, 6), (11, 4), (15, 4)])
+
+    def test_the_door_back_is_signed_once_the_room_has_more_than_two_ways(self):
+        for doors, signed in ((1, False), (2, True)):
+            with self.subTest(doors=doors):
+                room = filled(doors=doors, things=0)
+                self.assertEqual("i" in room.anchors, signed)
+                self.assertEqual(room.rows[6][1], "i" if signed else ".")
+                if signed:
+                    post, spot = room.anchors["i"]
+                    self.assertIn(("KeySimpleScript1", 4402), spot.props)
+        with self.assertRaises(ValueError) as raised:
+            filled(doors=2, rows=[r.replace("i", ".") for r in ROWS])
+        self.assertIn("hall: 3 ways but its layout has no slot 'i' for the sign of the door back", str(raised.exception))
 
     def test_a_thing_in_the_air_is_met_underneath_and_one_over_a_pool_by_the_doors_beyond(self):
         over_step = filled(doors=0, things=3, rows=[r.replace("3", ".") for r in ROWS[:2]] + [
