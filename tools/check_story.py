@@ -15,8 +15,10 @@
   at that value (doors open at it by src/rooms/DoorWindows.cpp, exit zones, warp destinations the code
   has opened by then, drop entrances, the rooms' scripted level changes) hold no set-up, frame step or
   character's script that moves the story to anything but its next step (or plays the room's own step
-  again); no save steps it out of order; no room is a hub (more than three doors to rooms of one depth
-  from the camp). The moves are read from the code itself (tools/storyflow.py), a character's script as
+  again), and no character's script whose words are true only in a stretch of the story (its table
+  row's `First, Last`) is spoken there at a value outside it, the scripts that kinds run by a number of
+  their own counting where the kind is; no save steps it out of order; no room is a hub (more than
+  three doors to rooms of one depth from the camp). The moves are read from the code itself (tools/storyflow.py), a character's script as
   the room's steps change it; every story write and warp opening of src/ is read by one of the readers
   or is a problem (unread_writes), and so is a second door window for one room;
   story_exceptions.txt lists the known breaks, and may only shrink;
@@ -360,12 +362,41 @@ def unplaced_kinds(maps):
     return problems
 
 
-def defined_scripts():
-    ids = set()
+def script_rows():
+    """[(file, id, function, story values or None)] of the rows of the dialogue's script tables: each
+    script's id, its function and the stretch of the story its words are true in, where its row names
+    one. A row this check cannot read raises StoryReadError naming its line."""
+    ctx = storyflow.Context(storyflow.story_values(), {})
+    rows = []
     for rel in source_files("src/dialogue"):
-        if os.path.basename(rel).startswith("ScriptTable"):
-            ids |= {int(i) for i in re.findall(r"\{\s*(\d+)\s*,\s*Script\w+\s*\}", source(rel))}
-    return ids
+        if not os.path.basename(rel).startswith("ScriptTable"):
+            continue
+        text = storyflow.strip_comments(source(rel))
+        for m in re.finditer(r"\bEntry\s+\w+\s*\[\s*\]\s*=\s*\{", text):
+            start = m.end() - 1
+            body = text[start + 1:storyflow._match(text, start, "{", "}") - 1]
+            for row in re.finditer(r"\{([^{}]*)\}", body):
+                parts = [x.strip() for x in row.group(1).split(",")]
+                ok = len(parts) in (2, 4) and re.fullmatch(r"\d+", parts[0]) and re.fullmatch(r"Script\w+", parts[1])
+                place = None
+                if ok and len(parts) == 4:
+                    first, last = ctx.number(parts[2]), ctx.number(parts[3])
+                    ok = first is not None and last is not None and first <= last
+                    place = frozenset(range(first, last + 1)) if ok else None
+                if not ok:
+                    raise storyflow.StoryReadError("%s:%d: cannot read the script row %r" % (
+                        rel, storyflow.line_of(text, start + 1 + row.start()), row.group(0)), located=True)
+                rows.append((rel, int(parts[0]), parts[1], place))
+    return rows
+
+
+def script_places():
+    """{script id: the story values its words are true at}, of the scripts whose rows name a stretch."""
+    return {sid: place for _, sid, _, place in script_rows() if place is not None}
+
+
+def defined_scripts():
+    return {sid for _, sid, _, _ in script_rows()}
 
 
 def code_started_scripts():
@@ -760,18 +791,47 @@ def script_moves(values, actions, alt_actions=None, action_unlocks=None):
     """({script id: [(story values, new value)]}, {script id: [(story values, warp destination)]}) of the
     dialogue scripts, their lines' actions (of either box) included."""
     found, unlocks = {}, {}
-    for rel in source_files("src/dialogue"):
-        if not os.path.basename(rel).startswith("ScriptTable"):
-            continue
-        text = source(rel)
-        for sid, fn in re.findall(r"\{\s*(\d+)\s*,\s*(Script\w+)\s*\}", text):
-            r = storyflow.reader(text, fn, values, actions=actions, alt_actions=alt_actions,
-                                 action_unlocks=action_unlocks, path=rel)
-            if r and r.found:
-                found[int(sid)] = r.found
-            if r and r.unlocks:
-                unlocks[int(sid)] = r.unlocks
+    for rel, sid, fn, _ in script_rows():
+        r = storyflow.reader(source(rel), fn, values, actions=actions, alt_actions=alt_actions,
+                             action_unlocks=action_unlocks, path=rel)
+        if r and r.found:
+            found[sid] = r.found
+        if r and r.unlocks:
+            unlocks[sid] = r.unlocks
     return found, unlocks
+
+
+# The folders of the kinds that may run a script by a number of their own, and the dialogue's own
+# machinery there, which runs the scripts it is handed.
+KIND_FOLDERS = ("src/objects", "src/enemies", "src/dialogue")
+NOT_KINDS = ("ScriptTable", "ScriptSteps", "DialogueScripts", "DialogueActions", "DialogueBox")
+
+
+def kind_scripts(values):
+    """{class: [(story values, script id)]}: the scripts a kind runs by a number of its own (a constant it
+    hands to DialogueScripts::Run or gives a character it makes), at the story values its code runs it
+    at; a kind's file is its class's, or its class's whose name begins the file's."""
+    found = {}
+    for folder in KIND_FOLDERS:
+        for rel in source_files(folder):
+            base = os.path.basename(rel)
+            if not rel.endswith(".cpp") or base.startswith(NOT_KINDS):
+                continue
+            text = storyflow.strip_comments(source(rel))
+            if not re.search(r"DialogueScripts::Run\(|ScriptId\s*=(?!=)", text):
+                continue
+            stems = sorted({os.path.basename(f)[:-2] for f in source_files(os.path.dirname(rel)) if f.endswith(".h")},
+                           key=len, reverse=True)
+            owner = next((s for s in stems if base.startswith(s)), base[:-4])
+            header = os.path.join(os.path.dirname(rel), owner + ".h")
+            whole = (storyflow.strip_comments(source(header)) if os.path.exists(os.path.join(ROOT, header)) else "") + text
+            constants = storyflow.file_constants(whole, values)
+            for _, _, start, end in storyflow.definitions(text):
+                r = storyflow.Reader(text, values, constants, path=rel)
+                r.only_story = True
+                r.block(text[start + 1:end - 1], [])
+                found.setdefault(owner, []).extend(r.runs)
+    return {cls: runs for cls, runs in found.items() if runs}
 
 
 def read_exceptions():
@@ -841,6 +901,12 @@ class StoryOrder:
         self.scripts, self.script_unlocks = script_moves(self.values, actions, alt_actions, action_unlocks)
         self.openings = warp_openings()
         self.saves = save_moves(self.values)
+        self.places = script_places()
+        self.kind_runs = kind_scripts(self.values)
+        # The class of each kind a map may place, by its stored name.
+        self.classes = {N.values[k]: cls for rel in (gamenames.OBJECT_CATALOGUE, gamenames.FOE_CATALOGUE)
+                        for cls, k in gamenames.catalogue_rows(rel) if k in N.values}
+        self.made = {}  # level: [(story values, class)] of what its steps make
         self.arrivals, self.frames, self.requests, self.removals = {}, {}, {}, {}
         self.changes = {}  # level: the script changes of its steps (storyflow.Reader.changes)
         self.bosses = {}  # level: [(story values, new value, boss)]: the story steps of the bosses its set-up adds
@@ -862,6 +928,7 @@ class StoryOrder:
                 if r is None:
                     continue
                 into[level] = r.found
+                self.made.setdefault(level, []).extend(r.made)
                 self.bosses.setdefault(level, []).extend(
                     (w, v, cls) for w, cls in r.made for v in sorted(boss_steps.get(cls, ())))
                 self.removals.setdefault(level, []).extend(r.removals)
@@ -1004,13 +1071,44 @@ class StoryOrder:
                 if not any(s in w and cls == c.kind and takes(sel, c) for w, cls, sel in self.removals.get(name, ()))]
         return changed(kept, self.changes.get(name, ()), s)
 
+    def present(self, name, s):
+        """The classes of the kinds in the room at story s: those its map places and those its steps make."""
+        placed = {self.classes[k] for k in self.maps[name].kinds if k in self.classes}
+        return placed | {cls for w, cls in self.made.get(name, ()) if s in w}
+
+    def spoken(self, name, s):
+        """(script id, who) of the scripts run in the room at story s: its characters' (the map's, as the
+        room's steps change them) and those its kinds run by a number of their own."""
+        out = [(sid, "a character in it") for c in self.cast(name, s) for sid in sorted(c.scripts())]
+        for cls in sorted(self.present(name, s)):
+            out += [(sid, "its %s" % cls) for w, sid in self.kind_runs.get(cls, ()) if s in w]
+        return out
+
     def cast_moves(self, name, s):
-        """The story moves of the scripts the room's characters run at story s."""
+        """The story moves of the scripts run in the room at story s."""
         moved = []
-        for c in self.cast(name, s):
-            for sid in sorted(c.scripts()):
-                moved += [(v, "script %d of a character in it" % sid) for w, v in self.scripts.get(sid, ()) if s in w]
+        for sid, who in self.spoken(name, s):
+            moved += [(v, "script %d of %s" % (sid, who)) for w, v in self.scripts.get(sid, ()) if s in w]
         return moved
+
+    def place_problems(self):
+        """A script spoken in a room at a story value outside the stretch its words are true in (its table
+        row's), where a player reaches the room at that value."""
+        found = {}
+        for s in range(storyflow.LAST_STORY + 1):
+            for name in sorted(self.reach[s]):
+                if name != CAMP and self.moves_on_arrival(name, s):
+                    continue  # the player in it stands at the new value (whose own walk checks it)
+                for sid, who in self.spoken(name, s):
+                    if sid in self.places and s not in self.places[sid]:
+                        found.setdefault((name, sid, who), []).append(s)
+        out = []
+        for (name, sid, who), at in sorted(found.items()):
+            place = spans(self.places[sid])
+            out.append(("%s | script %d of %s speaks of story %s" % (name, sid, who, place),
+                        "%s: reached at story %s (%s), script %d of %s speaks of story %s" % (
+                            name, spans(at), self.route(at[0], name), sid, who, place)))
+        return out
 
     def save_problems(self):
         """A save that moves the story out of its order (a save may be made at every story value)."""
@@ -1059,7 +1157,7 @@ class StoryOrder:
 
     def problems(self, exceptions=None):
         known = read_exceptions() if exceptions is None else exceptions
-        found = self.order_problems() + self.hub_problems() + self.save_problems()
+        found = self.order_problems() + self.place_problems() + self.hub_problems() + self.save_problems()
         out = [text for key, text in found if key not in known]
         keys = {key for key, _ in found}
         out += ["%s: listed in story_exceptions.txt but no longer found; take it out" % k

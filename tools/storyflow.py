@@ -351,6 +351,7 @@ class Reader:
         self.removals = []  # (story values, class name): characters the function takes out of the room
         self.made = []  # (story values, class name): the objects and foes the function adds
         self.unlocks = []  # (story values, warp destination): the destinations the function opens
+        self.runs = []  # (story values, script id): the scripts the function runs by a number of its own
         # The functions whose calls write the story (Setter), by name: the file's own and the shared steps.
         self.setters = dict(helpers) if isinstance(helpers, dict) else {}
         self.story_params = {}  # a setter's parameters that hand it the story by reference: name -> place
@@ -613,6 +614,7 @@ class Reader:
             self.ctx.bools[m.group(1)] = condition(m.group(2), self.ctx)[0]
             return
         self.int_local(s)
+        self.script_runs(s, conds)
         self.story_writes(s, conds)
         self.setter_calls(s, conds)
         self.warp_unlocks(s, conds)
@@ -785,6 +787,16 @@ class Reader:
             return
         for name in re.findall(r"(?:int|auto)\s*&?\s*(\w+)\s*[:=]", head):
             self.locals[name] = None
+
+    def script_runs(self, s, conds):
+        """A script run by a number the code names (DialogueScripts::Run, or the script of a character it
+        makes): where it runs. One run by another value (a character's own field) is the character's."""
+        plain = without_blocks(s)
+        for m in re.finditer(r"\bDialogueScripts::Run\(\s*([^,()]+)|(?:->|\.)\s*ScriptId\s*=(?!=)\s*([^;]+)", plain):
+            ids = self.int_values(m.group(1) or m.group(2))
+            if ids:
+                where = frozenset(values_where(conds))
+                self.runs += [(where, sid) for sid in sorted(ids) if sid > 0]
 
     def warp_unlocks(self, s, conds):
         """A write that opens a warp destination of the warp menu: (where it runs, the destination)."""

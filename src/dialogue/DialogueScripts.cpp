@@ -57,13 +57,7 @@ void DialogueScripts::Run(int scriptId, fw::Vector2 at) {
     LastPosition = at;
     ++RunCount;
     PlacePlayer(scriptId, at);
-    for (const auto& table : {scripts::Table(), scripts::StoryTable(), scripts::PlainTable(), scripts::LateTable()}) {
-        const auto found = std::lower_bound(table.begin(), table.end(), scriptId,
-                                            [](const scripts::Entry& e, int id) { return e.Id < id; });
-        if (found == table.end() || found->Id != scriptId) continue;
-        found->Body(scripts::Context{scriptId, at});
-        return;
-    }
+    if (const scripts::Entry* script = scripts::FindScript(scriptId)) script->Body(scripts::Context{scriptId, at});
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "dialogue/ScriptSteps.h"
 
+#include <algorithm>
 #include <string>
 #include <typeinfo>
 
@@ -14,6 +15,20 @@
 #include "shared/GameState.h"
 
 namespace game::scripts {
+
+const Entry* FindScript(int id) {
+    for (const auto& table : {Table(), StoryTable(), PlainTable(), LateTable()}) {
+        const auto found =
+            std::lower_bound(table.begin(), table.end(), id, [](const Entry& e, int wanted) { return e.Id < wanted; });
+        if (found != table.end() && found->Id == id) return &*found;
+    }
+    return nullptr;
+}
+
+bool WordsHoldAt(int id, int story) {
+    const Entry* e = FindScript(id);
+    return !e || (story >= e->First && story <= e->Last);
+}
 
 std::string SpeakerOf(const char* text) {
     const std::string t(text);

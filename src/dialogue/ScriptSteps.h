@@ -7,6 +7,7 @@
 #include <string>
 
 #include "fw/Math.h"
+#include "names/StoryBeat.h"
 
 namespace game {
 
@@ -21,9 +22,15 @@ struct Context {
 
 using ScriptBody = void (*)(const Context&);
 
+// A script by id, and the stretch of the story its words are true in: a row names one only when its
+// words speak of one point of the story (the lamps lit again, ...), and the world's story check finds
+// a character who holds it in a room a player reaches outside it. A script whose words change with
+// the story tests the story itself and names no stretch.
 struct Entry {
     int Id;
     ScriptBody Body;
+    int First = StoryBeat::NewGame;
+    int Last = StoryBeat::StoryEnded;
 };
 
 // Every script by id, each table sorted, no id in two tables: the first scripts, the story's middle,
@@ -34,6 +41,10 @@ std::span<const Entry> PlainTable();
 std::span<const Entry> LateTable();
 // Whether the script is a signpost's: a plain script whose line the sign says ("Sign: This way to ...").
 bool IsSignpost(int id);
+// The script of that id in any table, or null.
+const Entry* FindScript(int id);
+// True when the words of script `id` are true at story value `story` (so for an id with no script).
+bool WordsHoldAt(int id, int story);
 
 // A line for the main box from the script point, addressed to the player's walk target.
 void Say(const Context& c, const char* text);

@@ -109,9 +109,15 @@ constexpr int Script1008BuiltLine = 10;
 // Line number (from 1) and the action it carries: the machines stop, the visitor leaves, the story moves.
 constexpr std::pair<int, int> Script1008Actions[] = {{2, 33}, {5, 10}, {15, 11}};
 
+// Her news of the deep roads and her send-off to the last fight belong to the step after the core's
+// guardian falls: called earlier, she only answers.
 void Script1008(const Context& c) {
     Stay();
     if (GameState::PlayerInstance) GameState::PlayerInstance->Frozen = false;
+    if (Story() != StoryBeat::CoreGuardianDefeated) {
+        Say(c, text::Script1008TooSoon);
+        return;
+    }
     const auto& w = DialogueScripts::Words().Word;
     const auto& p = text::Script1008Line10Parts;
     const std::string built = std::string(p[0]) + w[3] + p[1] + w[2] + p[2] + w[2] + p[3];
@@ -212,6 +218,11 @@ void Script1015(const Context& c) {
         Say(c, t);
 }
 
+void Script1017(const Context& c) {
+    Say(c, text::Script1017Line1);
+    Say(c, text::Script1017Line2);
+}
+
 void Script2000(const Context& c) {
     Stay();
     if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryFlag1 = true;
@@ -266,11 +277,31 @@ void Script9999(const Context& c) {
     if (const char* t = lines[Draw(6)]) Say(c, t);
 }
 
+using B = StoryBeat;
+
 constexpr Entry kScripts[] = {
-    {2, Script2},       {13, Script13},     {14, Script14},     {77, Script77},     {197, Script197},
-    {219, Script219},   {770, Script770},   {1008, Script1008}, {1010, Script1010}, {1015, Script1015},
-    {2000, Script2000}, {4101, Script4101}, {4102, Script4102}, {4103, Script4103}, {4104, Script4104},
-    {4105, Script4105}, {4106, Script4106}, {4107, Script4107}, {4108, Script4108}, {9999, Script9999},
+    {2, Script2},
+    {13, Script13},
+    {14, Script14},
+    {77, Script77},
+    {197, Script197},
+    {219, Script219},
+    {770, Script770},
+    {1008, Script1008},
+    {1010, Script1010},
+    // The lamps are lit again only once the Ember's light is home; until then they keep failing.
+    {1015, Script1015, B::StoryEnded, B::StoryEnded},
+    {1017, Script1017, B::NewGame, B::SentBackToTheWorkshop},
+    {2000, Script2000},
+    {4101, Script4101},
+    {4102, Script4102},
+    {4103, Script4103},
+    {4104, Script4104},
+    {4105, Script4105},
+    {4106, Script4106},
+    {4107, Script4107},
+    {4108, Script4108},
+    {9999, Script9999},
 };
 
 }  // namespace

@@ -119,8 +119,13 @@ void Script700(const Context& c) {
     SayAlt(c.At, text::Script700Line2, 8);
 }
 
+// The Ember speaks, and stages the camp's gathering, once its light is home at the story's end.
 void Script701(const Context& c) {
     const fw::Vector2 player = PlayerPosition();
+    if (Story() != StoryBeat::StoryEnded) {
+        Line(c.At, player, text::Script701Cold);
+        return;
+    }
     Line(c.At, player, text::Script701Line1);
     Line(c.At, player, text::Script701Line2);
     Line(c.At, player, text::Script701Line3, 34);

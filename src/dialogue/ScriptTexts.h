@@ -185,11 +185,15 @@ inline constexpr const char* Script1010Talk3Line3 = "Wick: They get put to work.
 inline constexpr const char* Script1010Talk3Line4 = "Wick: Off you go, before I find you a broom.";
 inline constexpr const char* Script1010Talk4Line1 = "Wick: ...";
 
-// --- script 1015 ---
+// --- script 1015: the lamplighter once the Ember's light is home ---
 inline constexpr const char* Script1015Line1 = "Lamplighter: The lamps are lit again, one by one.";
 inline constexpr const char* Script1015Line2 = "Lamplighter: I never thought I'd see them glow.";
 inline constexpr const char* Script1015Line3 = "Lamplighter: Whatever you did down there...";
 inline constexpr const char* Script1015Line4 = "Lamplighter: Thank you.";
+
+// --- script 1017: the lamplighter at his work, while the lamps keep failing ---
+inline constexpr const char* Script1017Line1 = "Lamplighter: Trim the wick, fill the oil, light it again.";
+inline constexpr const char* Script1017Line2 = "Lamplighter: Down here they never stay lit for long.";
 
 // --- script 2000: the player, after a long minute in one place ---
 inline constexpr const char* Script2000Line1 = "Kestrel: I've been here a while. Time to move on.";
@@ -218,6 +222,9 @@ inline constexpr const char* Script9999LowE = "Voice: ...deeper...";
 inline constexpr const char* Script9999High = "Voice: ...you have come far...";
 
 // --- the camp market: script 1008, the visitor at the shrine stone ---
+// Called before the core's guardian has fallen, she has nothing to send the player to yet.
+inline constexpr const char* Script1008TooSoon =
+    "Kestrel: You called? It's too soon. The stone will know when it's time.";
 inline constexpr const char* Script1008Lines[15] = {
     "Kestrel: You called, and here I am. Don't look so surprised.",
     "Kestrel: The stone remembers everyone who ever warmed a hand here. Look, the old lamps have gone dark.",

@@ -64,6 +64,8 @@ inline constexpr const char* Script700Line2 = "The Ember: ...then carry it home.
 inline constexpr const char* Script701Line1 = "The Ember: You came all this way for a little warmth.";
 inline constexpr const char* Script701Line2 = "The Ember: Take it. Give it to the lamps, one by one.";
 inline constexpr const char* Script701Line3 = "The Ember: And tell them who lit the way.";
+// Before its light is carried home the stone is only a stone.
+inline constexpr const char* Script701Cold = "Ember Stone: It is cold. Far below, something still keeps its warmth.";
 
 // --- script 693: Elder Ash before the gathered camp (built around the variant words) ---
 inline constexpr const char* Script693Line1Part1 = "Elder Ash: Look at ";

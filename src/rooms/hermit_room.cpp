@@ -1,8 +1,10 @@
-// The hermit's room: the hermit waits only while the story sends the player to him.
+// The hermit's room: Foreman Hask waits at the dig only while the story sends the player to him, and
+// the lamplighter thanks the player only once the lamps are lit again, at the story's end; until then
+// he tends the failing lamps. Neither calls a passing player over but Hask, whose talk moves the story
+// on and who is gone after it.
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "names/StoryBeat.h"
-#include "objects/features/SimpleNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
@@ -11,19 +13,21 @@
 
 namespace game::rooms::hermit_room {
 
-// The characters below this line (pixels), on the room's lower floor, speak up with their own script.
-constexpr float kLowerFloorY = 750.0f;
-constexpr int kLowerFloorScript = 1015;
+constexpr int kForemanScript = 132;
+constexpr int kLamplighterLook = 4;
+constexpr int kThanksScript = 1015;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress != StoryBeat::SentToTheHermit)
-        Remove(level,
-               levelquery::FirstWhere<SimpleNpc>(level, [](const SimpleNpc& n) { return n.AutoScriptId == 132; }));
-    else if (!p.StoryFlag6)
-        levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {
-            if (n.Position.Y > kLowerFloorY) n.AutoScriptId = kLowerFloorScript;
-        });
+        Remove(level, levelquery::FirstWhere<TalkingNpc>(
+                          level, [](const TalkingNpc& n) { return n.AutoScriptId == kForemanScript; }));
+    if (p.StoryProgress == StoryBeat::StoryEnded)
+        if (auto n = levelquery::FirstWhere<TalkingNpc>(
+                level, [](const TalkingNpc& t) { return t.Look == kLamplighterLook; })) {
+            n->ScriptCount = 1;
+            n->ScriptIds[0] = kThanksScript;
+        }
 }
 
 }  // namespace game::rooms::hermit_room

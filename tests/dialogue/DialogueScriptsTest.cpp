@@ -4,9 +4,12 @@
 
 #include "DialogueTestSupport.h"
 #include "dialogue/CutsceneSprite.h"
+#include "dialogue/DialogueLine.h"
 #include "dialogue/DialogueScripts.h"
+#include "dialogue/ScriptSteps.h"
 #include "dialogue/ScriptTexts.h"
 #include "names/CueNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/TalkingNpc.h"
 
 namespace game::dialoguetest {
@@ -162,6 +165,18 @@ TEST_F(DialogueScriptsTest, TheSummonedVisitorsTalkHasFifteenLinesFromThreePlace
     MainGame::CharacterVariant = true;
     player->Frozen = true;  // the summon spot holds him until the talk
     const fw::Vector2 at(1820.0f, 1116.0f);
+    // Called before the core's guardian has fallen, she only answers: the story stays where it is.
+    for (int early : {StoryBeat::NewGame, StoryBeat::SentToTheCore, StoryBeat::CoreFightEnding}) {
+        Lines().clear();
+        MainGame::ProgressRecordInstance->StoryProgress = early;
+        DialogueScripts::Run(1008, at);
+        EXPECT_FALSE(player->Frozen) << early;
+        ASSERT_EQ(Lines().size(), 1u) << early;
+        EXPECT_EQ(Actions(), std::vector<int>{DialogueLine::NoAction}) << early;
+        player->Frozen = true;
+    }
+    Lines().clear();
+    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::CoreGuardianDefeated;
     DialogueScripts::Run(1008, at);
     EXPECT_FALSE(player->Frozen);
     ASSERT_EQ(Lines().size(), 15u);
@@ -191,6 +206,29 @@ TEST_F(DialogueScriptsTest, TheSummonedVisitorsTalkHasFifteenLinesFromThreePlace
     EXPECT_EQ(MainGame::CutsceneSprites.size(), 1u) << "the last action clears the earlier picture";
     EXPECT_EQ(MainGame::CutsceneSprites.back()->Kind, 11);
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 70);
+}
+
+// A script's row names the stretch of the story its words are true in; the world's story check reads
+// the same rows.
+TEST_F(DialogueScriptsTest, ARowNamesTheStretchOfTheStoryItsWordsAreTrueIn) {
+    const struct {
+        int Id;
+        int Story;
+        bool Holds;
+    } cases[] = {
+        {1015, StoryBeat::SentToTheHermit, false},  // the lamps lit again: only at the story's end
+        {1015, StoryBeat::SentBackToTheWorkshop, false},
+        {1015, StoryBeat::StoryEnded, true},
+        {1017, StoryBeat::SentToTheHermit, true},  // the lamps failing: until then
+        {1017, StoryBeat::StoryEnded, false},
+        {132, StoryBeat::NewGame, true},  // a script that tests the story names no stretch
+        {132, StoryBeat::StoryEnded, true},
+        {-5, StoryBeat::NewGame, true},  // no such script
+    };
+    for (const auto& c : cases) EXPECT_EQ(scripts::WordsHoldAt(c.Id, c.Story), c.Holds) << c.Id << " at " << c.Story;
+    EXPECT_EQ(scripts::FindScript(-5), nullptr);
+    ASSERT_NE(scripts::FindScript(1015), nullptr);
+    EXPECT_EQ(scripts::FindScript(1015)->Id, 1015);
 }
 
 TEST_F(DialogueScriptsTest, TheWayOnScriptPutsThePlayerInHisPlainPoseOnlyInItsStory) {

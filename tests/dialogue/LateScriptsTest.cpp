@@ -127,6 +127,13 @@ TEST_F(LateScriptsTest, TheLookoutHoldsTallyAndOpensTheWarpRoute) {
 // The ending's chain: the Ember's words stage the scene; the scene's talk starts the credits from
 // their opening, even after an earlier roll.
 TEST_F(LateScriptsTest, TheEmberStagesTheSceneAndTheElderStartsTheCredits) {
+    // Before the story's end the stone is cold: one line, and no scene.
+    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::SentBackToTheWorkshop;
+    DialogueScripts::Run(701, {880.0f, 258.0f});
+    ASSERT_EQ(MainGame::DialogueBoxInstance->Lines.size(), 1u);
+    TalkThrough();
+    EXPECT_TRUE(level->Objects.empty() || !std::dynamic_pointer_cast<ScenePieceController>(level->Objects.back()));
+    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::StoryEnded;
     DialogueScripts::Run(701, {880.0f, 258.0f});
     ASSERT_EQ(MainGame::DialogueBoxInstance->Lines.size(), 3u);
     EXPECT_EQ(MainGame::DialogueBoxInstance->Lines[0].Listener, player->Position);

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "dialogue/CutsceneSprite.h"
+#include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/FlightSequence.h"
+#include "dialogue/ScriptSteps.h"
+#include "dialogue/ScriptTexts.h"
 #include "dialogue/TimedTableSpawner.h"
 #include "enemies/bosses/ChainedMaw.h"
 #include "enemies/bosses/CollapseSequence.h"
@@ -56,6 +59,7 @@
 #include "rooms/LevelSetup.h"
 #include "ui/Hud.h"
 #include "ui/WarpMenu.h"
+#include "world/LevelReader.h"
 
 namespace game {
 namespace {
@@ -176,6 +180,49 @@ TEST(DoorWindowsTest, ATableWithTwoRowsForOneRoomIsRefused) {
     EXPECT_TRUE(rooms::OneRowPerRoom(apart));
     EXPECT_FALSE(rooms::OneRowPerRoom(twice));
     EXPECT_FALSE(rooms::OneRowPerRoom(spelled));
+}
+
+// The hermit's room as the world builds it, at every story value: a character speaks only words true at
+// that value (the rows of the script tables say where), none but the foreman calls a passing player
+// over, and the foreman, there only while the story sends the player to him, is drawn where his
+// greeting comes from.
+TEST_F(LevelSetupTest, TheHermitsRoomSpeaksOnlyWordsTrueAtEachStoryValue) {
+    constexpr int kForemanScript = 132;
+    MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
+    for (int story = StoryBeat::NewGame; story <= StoryBeat::StoryEnded; ++story) {
+        const std::shared_ptr<Level> room = LevelReader::Load(levelname::LevelNameCharacter132Room);
+        ASSERT_NE(room, nullptr);
+        Progress().StoryProgress = story;
+        LevelSetup::Run(*room);
+        std::shared_ptr<TalkingNpc> foreman;
+        for (const auto& o : room->Objects) {
+            if (auto n = std::dynamic_pointer_cast<TalkingNpc>(o)) {
+                for (int i = 0; i < n->ScriptCount; ++i)
+                    EXPECT_TRUE(scripts::WordsHoldAt(n->ScriptIds[static_cast<size_t>(i)], story))
+                        << "look " << n->Look << " holds script " << n->ScriptIds[static_cast<size_t>(i)] << " at "
+                        << story;
+                if (n->AutoScriptId == kForemanScript) {
+                    foreman = n;
+                } else {
+                    EXPECT_EQ(n->AutoScriptId, 0) << "look " << n->Look << " calls a passer-by over at " << story;
+                }
+            }
+            if (auto spot = std::dynamic_pointer_cast<SimpleNpc>(o)) {  // the talk spots left are signposts
+                EXPECT_NE(spot->ScriptIds[0], kForemanScript) << "an undrawn foreman at " << story;
+            }
+        }
+        EXPECT_EQ(foreman != nullptr, story == StoryBeat::SentToTheHermit) << story;
+        if (!foreman) continue;
+        DialogueScripts::Run(kForemanScript, foreman->Position);  // as his greeting runs
+        const auto& lines = MainGame::DialogueBoxInstance->Lines;
+        ASSERT_FALSE(lines.empty());
+        for (const auto& line : lines) {
+            if (line.Speaker == text::Speaker33) {
+                EXPECT_EQ(line.Anchor, foreman->Position);
+            }
+        }
+        MainGame::DialogueBoxInstance->Lines.clear();
+    }
 }
 
 // The hollow's hermit sends the player on to her room: she waits there only over that step.

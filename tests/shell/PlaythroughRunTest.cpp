@@ -168,7 +168,7 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
              if (auto in = t.Route({levelname::LevelNameArea1A, LevelNameStart, HollowRoom, LevelNameCharacter132Room});
                  !in)
                  return in;
-             if (auto talk = t.TalkToThe<SimpleNpc>(132); !talk) return talk;
+             if (auto talk = t.TalkToThe<TalkingNpc>(132); !talk) return talk;
              if (auto three = t.StoryIs(3); !three) return three;
              const auto stranger = levelquery::First<ScriptedNpc>(*MainGame::CurrentLevel);
              if (!stranger) return ::testing::AssertionFailure() << "the lamplighter calls nobody up";

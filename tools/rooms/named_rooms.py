@@ -115,7 +115,10 @@ TABLE = [
     # The early story, past the hermit's hollow: the hermit's room, where the first save continues. The
     # rooms hang in the story's order, at most three onward doors a room: the hermit's room leads to the
     # watchtower, the workshop and the detour; the detour's far rooms to the crossing and the launch pad.
-    Spec("hermit_room", None, [simple(132, proximity=132), talker(4, 1015)], height=15, checkpoint=BY_THE_DOOR),
+    # Foreman Hask (look 24) greets a player the hermit sends (script 132, the step of story 2); the
+    # lamplighter (look 4) tends the failing lamps (1017) until the set-up gives him his thanks at the end.
+    Spec("hermit_room", None, [talker(24, 132, proximity=132, radius=160), talker(4, 1017)], height=15,
+         checkpoint=BY_THE_DOOR),
     Spec("terminal", None, [scripted(138), talker(17, 13), talker(22, 14)]),
     # The lamplighter's room: his stone and his partner tell of the lamps (scripts 246 and 900).
     Spec("lantern_room", "detour_far", [simple(208, proximity=208), trigger(246), talker(15, 900)]),

@@ -3,6 +3,7 @@ start of a script is taken away, when a map is reached by nothing, and when the 
 move out of order (a way to a later room, a character out of his story point, a hub).
 Run: python3 -m unittest discover -s tools/tests"""
 
+import copy
 import os
 import re
 import shutil
@@ -150,10 +151,8 @@ class StoryOrderTest(StoryCheckTest):
         self.assertEqual(found, ["shrine.tmx | hub: listed in story_exceptions.txt but no longer found; take it out"])
 
 
-class CodeFormTest(unittest.TestCase):
-    """Each form of code that writes the story, fits the doors or opens a warp destination, as a copy of the
-    game's own source made to break the story's order in it: the check reads each (none of these was read
-    before) and finds the break, or fails naming the file and line it cannot read."""
+class SourceEdits(unittest.TestCase):
+    """The demo world's maps, read once, and the game's source with edits made in a copy for the check."""
 
     @classmethod
     def setUpClass(cls):
@@ -175,6 +174,12 @@ class CodeFormTest(unittest.TestCase):
     def order_problems(self, edits):
         with self.with_source(edits):
             return check_story.StoryOrder(self.maps).problems(exceptions=set())
+
+
+class CodeFormTest(SourceEdits):
+    """Each form of code that writes the story, fits the doors or opens a warp destination, as a copy of the
+    game's own source made to break the story's order in it: the check reads each (none of these was read
+    before) and finds the break, or fails naming the file and line it cannot read."""
 
     def test_a_level_name_is_read_as_the_game_reads_it(self):
         # The game's tests read the same table (tests/level/LevelNameTest.cpp).
@@ -263,6 +268,48 @@ class CodeFormTest(unittest.TestCase):
                     except check_story.storyflow.StoryReadError as e:
                         found = [str(e)]
                 self.assertTrue(any(re.search(message, p) for p in found), found)
+
+
+class ScriptPlaceTest(SourceEdits):
+    """A character whose words belong to another point of the story than the values at which a player
+    reaches his room, though his script moves no story value: each way a room may come to hold one."""
+
+    def test_words_out_of_their_story_point_are_found(self):
+        lamps = "script 1015 of a character in it speaks of story 71"
+        cases = [
+            # The lamplighter given his thanks while the story sends the player to the hermit (the set-up's
+            # old fault), and so left without his talk of the failing lamps at the end.
+            ("a set-up's change", {"src/rooms/hermit_room.cpp": (
+                "p.StoryProgress == StoryBeat::StoryEnded", "p.StoryProgress == StoryBeat::SentToTheHermit")},
+             None, ["hermit_room.tmx: reached at story 2 (", lamps],
+             ["hermit_room.tmx: reached at story 71 (", "script 1017 of a character in it speaks of story 0-70"]),
+            # The thanks on a character the camp's map places.
+            ("a map's character", {}, ("start.tmx", 1015), ["start.tmx: reached at story 0-70 (start), " + lamps]),
+            # The visitor the market's summoning spot calls up sends the player to the last fight at once.
+            ("a kind's own script", {"src/dialogue/ScriptTable.cpp": (
+                "if (Story() != StoryBeat::CoreGuardianDefeated) {", "if (false) {")}, None,
+             ["camp_market.tmx: reached at story 0-68 (", "script 1008 of its NpcSummonSpot moves the story to 70"]),
+        ]
+        for what, edits, placed, *expected in cases:
+            with self.subTest(what):
+                maps = dict(self.maps)
+                if placed:
+                    room = copy.copy(maps[placed[0]])
+                    room.characters = room.characters + [check_story.Character(
+                        N.KindTalkingNpc, 7, 99, 0.0, 0.0, {"ScriptCount": 1, "ScriptIds[0]": placed[1]})]
+                    maps[placed[0]] = room
+                with self.with_source(edits):
+                    found = check_story.StoryOrder(maps).problems(exceptions=set())
+                for start_end in expected:
+                    self.assertTrue(any(p.startswith(start_end[0]) and p.endswith(start_end[-1]) for p in found),
+                                    (start_end, found))
+
+    def test_a_script_row_it_cannot_read_fails_naming_its_line(self):
+        with self.with_source({"src/dialogue/ScriptTable.cpp": (
+                "{1015, Script1015, B::StoryEnded, B::StoryEnded}", "{1015, Script1015, kLater, B::StoryEnded}")}):
+            with self.assertRaises(check_story.storyflow.StoryReadError) as e:
+                check_story.script_rows()
+        self.assertRegex(str(e.exception), r"^src/dialogue/ScriptTable\.cpp:\d+: cannot read the script row")
 
 
 def room_file(objects, grid=()):

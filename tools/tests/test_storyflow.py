@@ -191,6 +191,21 @@ class StoryWriteFormTest(unittest.TestCase):
                 self.assertTrue(str(e.exception).startswith("src/rooms/room.cpp:%d: " % line), str(e.exception))
 
 
+class ScriptRunTest(unittest.TestCase):
+    def test_a_script_run_by_a_number_of_its_own_is_read_where_it_runs(self):
+        constants = "constexpr int kWaker = 701;\nconstexpr int kVisitor = 1008;\n"
+        cases = [
+            ("a run at one story value", "if (scripts::Story() == StoryBeat::StoryEnded) DialogueScripts::Run(kWaker, at);",
+             [({71}, 701)]),
+            ("the script of a character it makes", "auto visitor = std::make_shared<ScriptedNpc>(at);\n"
+             "visitor->ScriptId = kVisitor;", [(ALL, 1008)]),
+            ("a character's own script", "DialogueScripts::Run(AutoScriptId, Position);", []),
+        ]
+        for what, body, expected in cases:
+            with self.subTest(what):
+                self.assertEqual([(set(w), sid) for w, sid in reader(body, constants).runs], expected)
+
+
 class Someone:
     """A character as the world check holds one: his look, position and script fields."""
 
