@@ -160,6 +160,10 @@ void Script60(const Context& c) {
         Put(i == 2 ? dorran : c.At, text::Script60Lines[i], i == 4 ? 29 : -1);
 }
 
+// Where the foreman's talk leaves Marrow waiting: on the hermit's room's lower floor, on the way a
+// player walks on, so that he comes near her (higher up she would wait out of a walking player's reach).
+constexpr fw::Vector2 kMarrowAt{728.0f, 860.0f};
+
 void Script132(const Context& c) {
     if (Story() != StoryBeat::SentToTheHermit) {
         Put(PositionOf(FindCharacter(4)), text::Script132Other);
@@ -170,7 +174,7 @@ void Script132(const Context& c) {
     for (size_t i = 0; i < std::size(text::Script132Story2); ++i)
         Put(i >= 3 ? lamplighter : c.At, text::Script132Story2[i], i == 5 ? 18 : -1);
     if (Level* level = GameState::CurrentLevel.get()) {
-        auto marrow = std::make_shared<ScriptedNpc>(fw::Vector2(728.0f, 724.0f));
+        auto marrow = std::make_shared<ScriptedNpc>(kMarrowAt);
         marrow->ScriptId = 770;
         marrow->TriggerRadius = 100;
         level->Objects.push_back(marrow);

@@ -304,7 +304,7 @@ TEST_F(LateScriptsTest, TheForemanLeavesMarrowWaitingAtTheDig) {
     ASSERT_NE(marrow, nullptr);
     EXPECT_EQ(marrow->ScriptId, 770);
     EXPECT_EQ(marrow->TriggerRadius, 100);
-    EXPECT_EQ(marrow->Position, fw::Vector2(728.0f, 724.0f));
+    EXPECT_EQ(marrow->Position, fw::Vector2(728.0f, 860.0f));  // on the lower floor, in a walking player's way
     EXPECT_EQ(player->StandPoint, fw::Vector2(392.0f, 256.0f));
 }
 
