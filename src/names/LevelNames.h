@@ -189,5 +189,6 @@ inline constexpr const char* LevelNamePartWaveBoss = "swarm_hall";
 inline constexpr const char* LevelNameFoeGallery = "foe_gallery.tmx";
 inline constexpr const char* LevelNameBeamHall = "beam_hall.tmx";
 inline constexpr const char* LevelNameCrawlerDen = "crawler_den.tmx";
+inline constexpr const char* LevelNameFoundry = "foundry.tmx";
 
 }  // namespace game::levelname

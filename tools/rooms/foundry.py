@@ -1,9 +1,13 @@
-"""Foundry: a long works hall past the foe gallery. A pair of fixed turrets guards the way in, one
-firing flat and one lobbing from a step; a beam drone patrols the high bay; crates drop from a chute
-onto the floor and from another into a pit the player must jump; a hatch carrier cruises under the
-roof letting out its minions; and at the far end an armoured gunner stands before a low pillar, which
-it runs into when it charges.
-[61] door -> foe_gallery."""
+"""Foundry: the works behind the foe gallery, where a player with his first gun meets the works' foes at
+their posts. By the door two fixed turrets keep the way in, one firing flat behind a low wall and one
+lobbing from its step. Past them a ladder climbs to a gantry over the casting floor, two steps down,
+where a beam drone patrols between gantry and floor; under a low roof a crate chute drops crates onto
+the floor and another drops them into the pit beyond, which a player leaps to the floor's far end. Up
+on the far works a hatch carrier cruises under the roof letting out its minions, and an armoured gunner
+stands past a low pillar: when it charges a player on the near side it runs into the pillar, and dazed,
+shots hurt it. Behind it the coins; short of the pillar a ladder climbs to the loft over the far end,
+where the door of the hall that falls stands.
+[61] door -> foe_gallery; the falling hall attaches its door on the loft."""
 
 from levelkit import Door, Foe, Room, Thing
 from rooms import Attach
@@ -11,58 +15,52 @@ from rooms._shared import CHECKPOINT, PARALLAX, gift, level
 
 NAME = level("foundry")
 MAP_PLACE = (600, 225)
-# The way in: a door on the gallery's floor, between the rail hammer and the cannon.
+# The way in: a door in the gallery's passage past the rail hammer.
 ATTACH = [Attach(level("foe_gallery"), 65, 14, Door(61, NAME))]
 
-WIDTH, HEIGHT = 78, 16
-FLOOR_ROW = 13  # the floor's top row: the player walks in row 12
-PIT = (44, 46)  # the pit's columns, open to the bottom of the map
-# A floor cell before each foe and the far side of the pit: the reach check proves a player gets there.
-REQUIRED = [(12, 12), (26, 12), (40, 12), (48, 12), (56, 12), (64, 12), (69, 12), (74, 12)]
+TURRET_DROP = 8  # the turrets sit on the floor under their cells (their box is 48 high)
+GUNNER_DROP = -44  # the armoured gunner's feet on the floor: its centre stands 76 above the floor's top
 
+ROWS = [
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BB................................BBBBBBBBBBBBB...............................BB",
+    "BB................................BBBBBBBBBBBBB...............................BB",
+    "BB................................BBBBBBBBBBBBB.........h.....................BB",
+    "BB................................BBBBBBBBBBBBB...............................BB",
+    "BB......................................k.....p...............................BB",
+    "BB........................................................H___________________BB",
+    "BB....................H________________...................H...................BB",
+    "BB....................H...................................H...................BB",
+    "BB................l...H...................................H...................BB",
+    "BB..............BBBB..H.......b...........................H...B...............BB",
+    "BB.DS.c..n.B..t.BBBB..H...................................H...B.......G....m..BB",
+    "BBBBBBBBBBBBBBBBBBBBBBH.............................BBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBH.............................BBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB...BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB...BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+    "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB...BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
+]
 
-def _rows():
-    grid = [["."] * WIDTH for _ in range(HEIGHT)]
-
-    def fill(c0, c1, r0, r1, ch):
-        for r in range(r0, r1 + 1):
-            for c in range(c0, c1 + 1):
-                grid[r][c] = ch
-
-    fill(0, WIDTH - 1, 0, 1, "B")
-    fill(0, WIDTH - 1, FLOOR_ROW, HEIGHT - 1, "B")
-    fill(0, 1, 0, HEIGHT - 1, "B")
-    fill(WIDTH - 2, WIDTH - 1, 0, HEIGHT - 1, "B")
-    fill(17, 19, 11, 12, "B")        # the lobbing turret's step
-    fill(36, 50, 2, 6, "B")          # the low roof over the crate run, the chutes in its underside
-    fill(PIT[0], PIT[1], FLOOR_ROW, HEIGHT - 1, ".")
-    fill(66, 66, 11, 12, "B")        # the low pillar the gunner charges into
-    marks = (("D", 3, 12), ("S", 4, 12), ("c", 6, 12), ("t", 14, 12), ("l", 18, 10), ("b", 28, 8),
-             ("k", 40, 7), ("p", 45, 7), ("h", 56, 8), ("G", 71, 12), ("m", 74, 12), ("n", 8, 12))
-    for ch, c, r in marks:
-        grid[r][c] = ch
-    return ["".join(row) for row in grid]
+# Where a player meets each foe, the coins and the health: by the turrets, on the gantry, the casting
+# floor under the chute, the pit's far side, the far works under the carrier, before the pillar and
+# behind the gunner, and the loft.
+REQUIRED = [(9, 12), (13, 12), (30, 7), (40, 14), (50, 14), (56, 12), (60, 12), (75, 12), (66, 6)]
 
 
 def room():
-    return Room(NAME, theme="ruin", parallax=PARALLAX["ruin"], text_a="foundry", text_b="works", rows=_rows(),
-                anchors=_anchors())
-
-
-def _anchors():
-    return {
-        "D": Door(61, level("foe_gallery")),
-        "c": CHECKPOINT,
-        "n": gift(2),
-        # The turrets sit on the floor under their cells (their box is 48 high).
-        "t": Foe("KindFixedTurret", dy=8),
-        "l": Foe("KindFixedTurret", [("KeyVelocityX", 0)], dy=8),
-        "b": Foe("KindBeamDrone"),
-        # The chutes hang in the roof's underside: the crates slide out of it and drop.
-        "k": Thing("KindCrateChute", h=0.5),
-        "p": Thing("KindCrateChute", h=0.5),
-        "h": Foe("KindHatchCarrier"),
-        # Its feet on the floor: its centre stands 76 above the floor's top.
-        "G": Foe("KindArmouredGunner", dy=-44),
-        "m": gift(),
-    }
+    return Room(NAME, theme="ruin", parallax=PARALLAX["ruin"], text_a="foundry", text_b="works", rows=ROWS,
+                anchors={
+                    "D": Door(61, level("foe_gallery")),
+                    "c": CHECKPOINT,
+                    "n": gift(2),
+                    "m": gift(),
+                    "t": Foe("KindFixedTurret", dy=TURRET_DROP),
+                    "l": Foe("KindFixedTurret", [("KeyVelocityX", 0)], dy=TURRET_DROP),
+                    "b": Foe("KindBeamDrone"),
+                    # The chutes hang in the roof's underside: the crates slide out of it and drop.
+                    "k": Thing("KindCrateChute", h=0.5),
+                    "p": Thing("KindCrateChute", h=0.5),
+                    "h": Foe("KindHatchCarrier"),
+                    "G": Foe("KindArmouredGunner", dy=GUNNER_DROP),
+                })

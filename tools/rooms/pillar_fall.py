@@ -10,7 +10,8 @@ from rooms._shared import PARALLAX, level
 
 NAME = level("pillar_fall")
 MAP_PLACE = (642, 200)
-ATTACH = [Attach(level("foundry"), 32, 12, Door(133, NAME))]
+# The way in: a door on the foundry's loft over its far end.
+ATTACH = [Attach(level("foundry"), 73, 6, Door(133, NAME))]
 # The floor just before the block: a step further starts the scene.
 REQUIRED = [(11, 9)]
 
