@@ -39,7 +39,7 @@ ROWS = [
     "BB.............................H....................................H=================BB",
     "BB.............................H.............C............h.........H.................BB",
     "BB.............................H.:..................................H.................BB",
-    "BB.DS..c..s....................H.:....................B.............H.................BB",
+    "BB.DSi.c..s....................H.:....................B.............H.................BB",
     "BBBBBBBBBBBBB================HBBBBBBBBBBBBBBBBBBBBBBBBBB.......f....H.................BB",
     "BBBBBBBBBBBBB................HBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB...............K.BB",
     "BBBBBBBBBBBBB........g.......HBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB...B..e........BB",
@@ -58,7 +58,9 @@ def room():
         "c": CHECKPOINT,
         "m": gift(),
         "j": gift(2),
-        # The signs of the doors on, which the rooms behind them attach two cells right of each.
+        # The sign of the way back to the mossy steps, and the signs of the doors on, which the rooms behind
+        # them attach two cells right of each.
+        "i": signpost(SIGNS["mossy_steps"]),
         "y": signpost(SIGNS["armour_yard"]),
         "f": signpost(SIGNS["foundry"]),
         "e": signpost(SIGNS["crawler_den"]),

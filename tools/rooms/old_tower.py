@@ -3,7 +3,9 @@
 
 from levelkit import Decor, Door, Foe, Prop, Room, Thing
 from rooms import Attach
+from rooms._layout_kit import signpost
 from rooms._shared import CHECKPOINT, P_FLAG, P_LANTERN, P_SAW, PARALLAX, WARP, gift, level, note, prop
+from rooms.room_layouts import SIGNS
 
 NAME = level("old_tower")
 MAP_PLACE = (276, 58)
@@ -50,11 +52,13 @@ def room():
         "B..................H...B",
         "B..................H...B",
         "B........c.........H...B",
-        "B..D..S............H...B",
+        "B..Di.S............H...B",
         "BBBBBBBBBBBBBBBBBBBBBBBB",
         "BBBBBBBBBBBBBBBBBBBBBBBB",
     ], anchors={
         "D": Door(14, level("ember_pool")),
+        # Its three ways are signed: this one here, the others beside the doors their rooms attach.
+        "i": signpost(SIGNS["ember_pool"]),
         "W": [WARP, Decor("KindDecor24", [("KeyRed", 120), ("KeyGreen", 200), ("KeyBlue", 255)], dy=-20)],
         "z": Thing("KindCameraZone", [("KeyCamZoom", 0.85), ("KeyCamFollowX", True), ("KeyCamFollowY", True),
                                       ("KeyCamMinY", 360), ("KeyCamSmoothA", 0.1), ("KeyCamSmoothB", 0.1),

@@ -2,7 +2,9 @@
 [12] left edge -> mossy_steps, [13] right edge -> ember_pool."""
 
 from levelkit import Exit, Foe, Room, Thing
-from rooms._shared import CHECKPOINT, P_SIGN, P_TREE2, PARALLAX, THORNS, THORNS_HALF, VENT, level, prop
+from rooms._layout_kit import signpost
+from rooms._shared import CHECKPOINT, P_TREE2, PARALLAX, THORNS, THORNS_HALF, VENT, level, prop
+from rooms.room_layouts import SIGNS
 
 NAME = level("spike_gully")
 MAP_PLACE = (196, 102)
@@ -17,7 +19,7 @@ def room():
         "#.....................g........................................#",
         "X..............................................................Y",
         ":..............................................................:",
-        ":T.q.c.SV...........................................!.F.....!.T:",
+        ":Tq..c.SV...........................................!.F.....!iT:",
         "##########H......................................H##############",
         "##########Ho.........................===...===...H##############",
         "##########H....................###...............H##############",
@@ -35,7 +37,9 @@ def room():
         "g": Foe("KindLevelGunner", [("KeyLevelGunnerInterval", 60)]),
         "F": Foe("KindSentry"),
         "T": prop(P_TREE2, 44, KeyParallaxX=-0.05),
-        "q": prop(P_SIGN, 45),
+        # The signposts of its two edges (the rover run's door brings its own).
+        "q": signpost(SIGNS["mossy_steps"]),
+        "i": signpost(SIGNS["ember_pool"]),
         "c": CHECKPOINT,
         "V": VENT,
         "h": THORNS,

@@ -35,7 +35,7 @@ def _rows():
     fill(WIDTH - 1, WIDTH - 1, 0, HEIGHT - 1, "B")
     fill(26, WIDTH - 1, LEDGE_ROW, LEDGE_ROW, "B")   # the upper ledge
     fill(27, 27, LEDGE_ROW, FLOOR_ROW - 1, "H")      # the ladder up to it
-    for ch, c, r in (("D", 2, 11), ("S", 20, 11), ("a", 6, 11), ("b", 8, 11), ("c", 10, 11), ("h", 12, 1),
+    for ch, c, r in (("D", 2, 11), ("i", 4, 11), ("S", 20, 11), ("a", 6, 11), ("b", 8, 11), ("c", 10, 11), ("h", 12, 1),
                      ("j", 16, 4), ("g", 23, 11), ("u", 23, 6), ("w", 41, 4), ("M", 45, 5), ("m", 43, 5)):
         grid[r][c] = ch
     return ["".join(row) for row in grid]
@@ -55,6 +55,8 @@ def room():
 def _anchors():
     return {
         "D": Door(72, level("switch_works")),
+        # The four ways are signed: these two here, the others beside the doors their rooms attach.
+        "i": signpost(SIGNS["switch_works"]),
         "M": Door(73, level("machine_room")),
         "m": signpost(SIGNS["machine_room"]),
         # Three traps out of step: there is always a moment to pass each.
