@@ -190,5 +190,6 @@ inline constexpr const char* LevelNameFoeGallery = "foe_gallery.tmx";
 inline constexpr const char* LevelNameBeamHall = "beam_hall.tmx";
 inline constexpr const char* LevelNameCrawlerDen = "crawler_den.tmx";
 inline constexpr const char* LevelNameFoundry = "foundry.tmx";
+inline constexpr const char* LevelNameArmourYard = "armour_yard.tmx";
 
 }  // namespace game::levelname

@@ -52,11 +52,13 @@ constexpr DoorWindow kDoorWindows[] = {
     {levelname::LevelNameCollapse, B::SentBackToTheWorkshop, B::StoryEnded},
     {levelname::LevelNameFinalBossRoom, B::SentBackToTheWorkshop, B::StoryEnded},
     // The halls of foes open once the story has handed the player what their foes ask: the gallery and
-    // the den and the works past it a gun, Wick's gift; the beam hall, whose shooter only a beam hurts,
-    // the beam gun, the chained maw's reward (the fog halls past it open with it).
+    // the den and the works past it a gun, Wick's gift; the heavy gunners' yard bombs, the throw given at
+    // the shaft's head; the beam hall, whose shooter only a beam hurts, the beam gun, the chained maw's
+    // reward (the fog halls past it open with it).
     {levelname::LevelNameFoeGallery, B::WickGaveHisGift, B::StoryEnded},
     {levelname::LevelNameCrawlerDen, B::WickGaveHisGift, B::StoryEnded},
     {levelname::LevelNameFoundry, B::WickGaveHisGift, B::StoryEnded},
+    {levelname::LevelNameArmourYard, B::SentDownTheShaft, B::StoryEnded},
     {levelname::LevelNameBeamHall, B::BeamGuardianDefeated, B::StoryEnded},
 };
 // clang-format on

@@ -157,7 +157,7 @@ const std::vector<PlayedRoom>& PlayedRooms() {
         {"hive_deep", kind::KindLevelGunner},      // a wanderer's velocity
         {"rover_run", kind::KindRideableVehicle},  // the rover settling on the ground
         {"armory", kind::KindNpcShop},             // items read spent, and a reward that lands
-        {"armour_yard", kind::KindNpcShopB},       // a reward that lands
+        {"armory", kind::KindNpcShopB},            // a reward that lands
         {"camp_market", kind::KindTalkingNpc},     // characters walking off their places
         {"gatehouse", kind::KindProximityGate},    // gates the set-up arms
         {"swarm_hall", kind::KindProximityGate},   // a gate opened for good in play

@@ -1,8 +1,8 @@
 // The game itself, headless and in this process: a new game, then the armour yard off the foe
-// gallery, walked from the door to the far end: the volley gunner, the hatchery and its hatchlings,
-// the hovering gunner and both heavy gunners are drawn from their sheets, and a bomb dropped by the
-// player ends the standing heavy gunner, whose wreck lets a carrier loose. Screenshots go to the
-// test's folder for a look.
+// gallery, walked from the drill ground to the watch platform: the volley gunner, the hatchery and its
+// hatchlings, the hovering gunner and both heavy gunners are drawn from their sheets, and a bomb
+// dropped by the player ends the standing heavy gunner, whose wreck lets a carrier loose. Screenshots
+// go to the test's folder for a look.
 #include <memory>
 
 #include <gtest/gtest.h>
@@ -20,7 +20,11 @@ namespace game {
 namespace {
 
 constexpr int kYardDoor = 136;
-constexpr float kFloorTop = 13 * 64.0f;
+// Rows of the yard's map (tools/rooms/armour_yard.py) the player stands in.
+constexpr int kDrillGroundRow = 16;
+constexpr int kMoundRow = 14;
+constexpr int kRampartRow = 8;
+constexpr int kWatchPlatformRow = 10;
 constexpr int kShieldedFrames = 30;
 
 class ArmourYardRunTest : public test::InProcessRun {
@@ -32,10 +36,10 @@ protected:
         player.Health = player.MaxHealth;
         player.Invulnerable = kShieldedFrames;
     }
-    // Puts the player on the floor at the column and waits for a draw from the sheet.
-    bool WalkTo(int column, const char* sheet, int frames) {
+    // Puts the player on the floor at the cell and waits for a draw from the sheet.
+    bool WalkTo(int column, int row, const char* sheet, int frames) {
         Player& player = *MainGame::PlayerInstance;
-        player.Position = {static_cast<float>(column) * 64.0f, kFloorTop - 64.0f};
+        player.Position = {static_cast<float>(column) * 64.0f, static_cast<float>(row) * 64.0f};
         player.Velocity = {0.0f, 0.0f};
         return StepUntil(
             [&] {
@@ -50,14 +54,14 @@ TEST_F(ArmourYardRunTest, TheYardsFoesShowAndABombAtItsFeetEndsTheHeavyGunner) {
     ASSERT_TRUE(StartNewGame(7, true));
     ASSERT_TRUE(EnterLevel("armour_yard.tmx", kYardDoor));
     Steps(20);
-    ASSERT_TRUE(WalkTo(10, asset::AssetVolleyGunnerSheet, 120));
+    ASSERT_TRUE(WalkTo(16, kDrillGroundRow, asset::AssetVolleyGunnerSheet, 120));
     Screenshot("volley_gunner");
     // The hatchery lets its first swarm out within half a second of coming into view.
-    ASSERT_TRUE(WalkTo(20, asset::AssetHatchlingSheet, 120));
+    ASSERT_TRUE(WalkTo(37, kMoundRow, asset::AssetHatchlingSheet, 120));
     EXPECT_GT(DrawsOf(asset::AssetHatcherySheet), 0);
     Steps(20);
     Screenshot("hatchery");
-    ASSERT_TRUE(WalkTo(36, asset::AssetPatrollingHeavyGunnerSheet, 120));
+    ASSERT_TRUE(WalkTo(19, kRampartRow, asset::AssetPatrollingHeavyGunnerSheet, 120));
     EXPECT_GT(DrawsOf(asset::AssetBossGunnerSheet), 0);  // the hovering gunner wears the boss gunner's sheet
     Screenshot("twin");
 
@@ -68,7 +72,7 @@ TEST_F(ArmourYardRunTest, TheYardsFoesShowAndABombAtItsFeetEndsTheHeavyGunner) {
     ASSERT_TRUE(heavy);
     // A cell short of it, facing it, with bombs in hand.
     Player& player = *MainGame::PlayerInstance;
-    ASSERT_TRUE(WalkTo(54, asset::AssetStandingHeavyGunnerSheet, 120));
+    ASSERT_TRUE(WalkTo(54, kWatchPlatformRow, asset::AssetStandingHeavyGunnerSheet, 120));
     player.Facing = 1;
     player.HasThrow = true;
     player.Throwables = player.MaxThrowables = 3;
