@@ -1,7 +1,7 @@
 """Foe Gallery: an old hall off the mossy steps, on three floors, where a player who has his first gun
 meets the first foes each at its post. From the landing by the door a bridge crosses a sunken court: a
 wanderer drifts over its near end and the bobbing turret keeps the bridge; below, the shielded walker
-paces the court round the coins by its far wall (no gun he holds yet hurts its front: the bridge is the
+paces the court round the coins by its far wall (only the heavy gun hurts its front: the bridge is the
 way past it). Past the bridge a ladder climbs to a broken gallery under the vault, where a flyer nest
 hangs over the health; under the gallery the cell column creeps to and fro across the hall's main
 floor. Both ways come down to the rail hammer's passage and the foundry's door; on past it a ladder
