@@ -466,13 +466,6 @@ int SpriteBatch::StreamVertices(size_t start, size_t count) {
 
 namespace {
 
-// Boxes in the batch's own units: disjoint boxes stay disjoint through any transform. Touching
-// counts, so two quads that share an edge keep their order.
-template <class Box>
-bool BoxesTouch(const Box& a, const Box& b) {
-    return a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom;
-}
-
 template <class Box>
 void GrowBox(Box& a, const Box& b) {
     a.Left = std::min(a.Left, b.Left);
