@@ -150,16 +150,23 @@ inline KeyStep Negate() { return {.Edit = KeyEdit::Negate}; }
 inline KeyStep Toggle() { return {.Edit = KeyEdit::Toggle}; }
 inline KeyStep Depth() { return {.Edit = KeyEdit::Depth}; }
 
-// A parallax pair: Up and Down tune the vertical factor, Right and Left the sideways one (by 0.01,
-// 0.1 with the left Shift key), the period zeroes both.
-inline void ParallaxKeys(fw::Vector2& parallax, const EditArrows& k) {
-    constexpr float Step = 0.01f, StepShift = 0.1f;
-    const float step = k.LeftShift ? StepShift : Step;
+// A parallax pair's steps: the fine one, and the coarse one the left Shift key gives.
+inline constexpr float ParallaxStep = 0.01f;
+inline constexpr float ParallaxShiftStep = 0.1f;
+
+// A parallax pair by `step`: Up and Down tune the vertical factor, Right and Left the sideways one,
+// the period zeroes both.
+inline void StepParallax(fw::Vector2& parallax, const EditArrows& k, float step) {
     if (k.Up) parallax.Y += step;
     if (k.Down) parallax.Y -= step;
     if (k.Right) parallax.X += step;
     if (k.Left) parallax.X -= step;
     if (k.Period) parallax = fw::Vector2(0.0f, 0.0f);
+}
+
+// The coarse step whenever the left Shift key is held.
+inline void ParallaxKeys(fw::Vector2& parallax, const EditArrows& k) {
+    StepParallax(parallax, k, k.LeftShift ? ParallaxShiftStep : ParallaxStep);
 }
 }  // namespace edit
 

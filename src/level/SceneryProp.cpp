@@ -121,15 +121,12 @@ void DrawsItsStart(SceneryProp& p, LevelFileContext&) {
     if (p.RandomStartFrame) p.Frame = GameState::SharedRandom.Next(0, p.FrameCount);
 }
 
-// On placed props only: by 0.01, or 0.1 with the left Shift key on a whole selection.
-void ParallaxKeys(fw::Vector2& parallax, const EditArrows& k) {
+// On placed props only, and the coarse step only on a whole selection: a single prop keeps the
+// fine step whatever Shift does.
+void SelectionParallaxKeys(fw::Vector2& parallax, const EditArrows& k) {
     if (!k.OnPlacedThing()) return;
-    const float step = k.Target == EditTarget::Selection && k.LeftShift ? 0.1f : 0.01f;
-    if (k.Up) parallax.Y += step;
-    if (k.Down) parallax.Y -= step;
-    if (k.Right) parallax.X += step;
-    if (k.Left) parallax.X -= step;
-    if (k.Period) parallax = {0.0f, 0.0f};
+    const bool coarse = k.Target == EditTarget::Selection && k.LeftShift;
+    edit::StepParallax(parallax, k, coarse ? edit::ParallaxShiftStep : edit::ParallaxStep);
 }
 
 // A quarter turn; the box turns with the prop (its sides are exchanged on every press), and the
@@ -274,7 +271,7 @@ std::vector<SceneryProperty> Drawing() {
             .Shows(Row(14), "Alpha: "),
         SceneryProperty::Of(&SceneryProp::Parallax)
             .FileDecimal(KeyParallaxX, KeyParallaxY, -Factor, Factor)
-            .Held(K::A, ParallaxKeys)
+            .Held(K::A, SelectionParallaxKeys)
             .Shows(Row(14) + panel::HalfLine, "Parallax: "),
         // The frame size is the file's too: a file that gave one keeps it.
         SceneryProperty::Of(&SceneryProp::FrameWidth).File(KeyWidth, Stored::Int, 0, Pixels),
