@@ -2,7 +2,6 @@
 // them, none that play or the level's set-up made), each at the position the file keeps for it with
 // every property the level reader restores, then the settings object with the layer offsets and
 // the level's two texts.
-#include <array>
 
 #include "editor/GroupRewrite.h"
 #include "editor/LevelObjectEditor.h"
@@ -31,17 +30,11 @@ void SaveWriteObject(editor::GroupFill& group, LevelObject& object) {
 
 void SaveWriteSettings(editor::GroupFill& group, const Level& level) {
     using namespace key;
-    static constexpr std::array<const char*, Level::LayerCount> xs{
-        KeyLayerParallaxX1, KeyLayerParallaxX2, KeyLayerParallaxX3, KeyLayerParallaxX4, KeyLayerParallaxX5,
-        KeyLayerParallaxX6, KeyLayerParallaxX7, KeyLayerParallaxX8, KeyLayerParallaxX9};
-    static constexpr std::array<const char*, Level::LayerCount> ys{
-        KeyLayerParallaxY1, KeyLayerParallaxY2, KeyLayerParallaxY3, KeyLayerParallaxY4, KeyLayerParallaxY5,
-        KeyLayerParallaxY6, KeyLayerParallaxY7, KeyLayerParallaxY8, KeyLayerParallaxY9};
     pugi::xml_node properties = editor::AppendSettings(group, kind::KindLevelSettings);
-    for (size_t i = 0; i < xs.size(); ++i)
-        editor::AppendProperty(properties, xs[i], levelvalue::FloatText(level.LayerParallax[i].X));
-    for (size_t i = 0; i < ys.size(); ++i)
-        editor::AppendProperty(properties, ys[i], levelvalue::FloatText(level.LayerParallax[i].Y));
+    for (size_t i = 0; i < level.LayerParallax.size(); ++i)
+        editor::AppendProperty(properties, KeyLayerParallaxXs[i], levelvalue::FloatText(level.LayerParallax[i].X));
+    for (size_t i = 0; i < level.LayerParallax.size(); ++i)
+        editor::AppendProperty(properties, KeyLayerParallaxYs[i], levelvalue::FloatText(level.LayerParallax[i].Y));
     editor::AppendProperty(properties, KeyLevelTextA, level.SettingsTextA);
     // The second text is the reader's too: a file that carries it keeps it.
     if (!level.SettingsTextB.empty()) editor::AppendProperty(properties, KeyLevelTextB, level.SettingsTextB);

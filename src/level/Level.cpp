@@ -13,6 +13,7 @@
 #include "fw/Texture2D.h"
 #include "level/CollisionValues.h"
 #include "level/DecorSprite.h"
+#include "level/LevelKeys.h"
 #include "level/LevelValues.h"
 #include "level/SceneryProp.h"
 #include "level/TileCover.h"
@@ -22,6 +23,10 @@
 #include "shared/GameState.h"
 
 namespace game {
+
+static_assert(key::KeyLayerParallaxXs.size() == Level::LayerCount &&
+                  key::KeyLayerParallaxYs.size() == Level::LayerCount,
+              "the settings object names every tile layer's parallax factor");
 
 namespace {
 

@@ -3,6 +3,8 @@
 // for the role, so the files open in tile-map editors. A constant keeps its text everywhere.
 #pragma once
 
+#include <array>
+
 #include "names/KeyNames.h"  // KeyName
 
 namespace game::key {
@@ -50,6 +52,14 @@ inline constexpr const char* KeyLayerParallaxY6 = "LayerParallaxY6";
 inline constexpr const char* KeyLayerParallaxY7 = "LayerParallaxY7";
 inline constexpr const char* KeyLayerParallaxY8 = "LayerParallaxY8";
 inline constexpr const char* KeyLayerParallaxY9 = "LayerParallaxY9";
+// The same names by tile layer, the reader's and the writer's one list: [k - 1] names layer k's
+// factor, as Level::LayerParallax keeps them (Level.cpp checks there is one a layer).
+inline constexpr std::array KeyLayerParallaxXs{KeyLayerParallaxX1, KeyLayerParallaxX2, KeyLayerParallaxX3,
+                                               KeyLayerParallaxX4, KeyLayerParallaxX5, KeyLayerParallaxX6,
+                                               KeyLayerParallaxX7, KeyLayerParallaxX8, KeyLayerParallaxX9};
+inline constexpr std::array KeyLayerParallaxYs{KeyLayerParallaxY1, KeyLayerParallaxY2, KeyLayerParallaxY3,
+                                               KeyLayerParallaxY4, KeyLayerParallaxY5, KeyLayerParallaxY6,
+                                               KeyLayerParallaxY7, KeyLayerParallaxY8, KeyLayerParallaxY9};
 
 // --- property names (each group's table decides what a name does there) ---
 inline constexpr const char* KeyAlpha = "Alpha";

@@ -1,7 +1,6 @@
 #include "world/LevelObjectReader.h"
 
 #include <algorithm>
-#include <array>
 
 #include <pugixml.hpp>
 
@@ -80,18 +79,12 @@ bool LevelObjectReader::ApplyProperty(LevelObject& object, const std::string& na
 
 bool LevelObjectReader::ApplySetting(Level& level, const std::string& name, LevelFileContext& context) {
     using namespace key;
-    static const std::array<const char*, Level::LayerCount> xs{
-        KeyLayerParallaxX1, KeyLayerParallaxX2, KeyLayerParallaxX3, KeyLayerParallaxX4, KeyLayerParallaxX5,
-        KeyLayerParallaxX6, KeyLayerParallaxX7, KeyLayerParallaxX8, KeyLayerParallaxX9};
-    static const std::array<const char*, Level::LayerCount> ys{
-        KeyLayerParallaxY1, KeyLayerParallaxY2, KeyLayerParallaxY3, KeyLayerParallaxY4, KeyLayerParallaxY5,
-        KeyLayerParallaxY6, KeyLayerParallaxY7, KeyLayerParallaxY8, KeyLayerParallaxY9};
-    for (size_t i = 0; i < xs.size(); ++i) {
-        if (name == xs[i]) {
+    for (size_t i = 0; i < level.LayerParallax.size(); ++i) {
+        if (name == KeyLayerParallaxXs[i]) {
             if (auto v = context.Factor()) level.LayerParallax[i].X = *v;
             return true;
         }
-        if (name == ys[i]) {
+        if (name == KeyLayerParallaxYs[i]) {
             if (auto v = context.Factor()) level.LayerParallax[i].Y = *v;
             return true;
         }
