@@ -1,12 +1,12 @@
 #include "combat/LobbedBall.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "combat/EffectSupport.h"
 #include "combat/FoeShotSteps.h"
 #include "combat/ImpactEffect.h"
 #include "fw/SpriteBatch.h"
+#include "level/CellWindow.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "names/AssetNames.h"
@@ -69,16 +69,11 @@ void LobbedBall::VerticalPass() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const int tile = GameState::TileSize;
-    const int c = fw::Trunc(Position.X / static_cast<float>(tile));
-    const int r = fw::Trunc(Position.Y / static_cast<float>(tile));
-    firstColumn_ = std::max(c - 1, 0);
-    endColumn_ = std::min(c + 1, grid.Columns());
-    firstRow_ = std::max(r - 1, 0);
-    endRow_ = std::min(r + 1, grid.Rows());
+    cells_ = CellWindow::Around(Position, 1, 1, grid);
     // The box stays where the pass found the ball, whatever a bounce does to it.
     const fw::Rectangle box = foeshot::BoxAround(Position, BallBoxHalf);
-    for (int row = firstRow_; row < endRow_; ++row) {
-        for (int column = firstColumn_; column < endColumn_; ++column) {
+    for (int row = cells_.FirstRow; row < cells_.EndRow; ++row) {
+        for (int column = cells_.FirstColumn; column < cells_.EndColumn; ++column) {
             if (grid(row, column) != collision::Solid || !Meets(box, row, column, tile)) continue;
             // In the upper half of the cell it landed on a floor; lower down it met a ceiling.
             if (Position.Y < static_cast<float>(row * tile + tile / 2)) {
@@ -99,8 +94,8 @@ void LobbedBall::HorizontalPass() {
     const CollisionGrid& grid = level->Collision;
     const int tile = GameState::TileSize;
     const fw::Rectangle box = foeshot::BoxAround(Position, BallBoxHalf);
-    for (int row = firstRow_; row < endRow_; ++row)
-        for (int column = firstColumn_; column < endColumn_; ++column)
+    for (int row = cells_.FirstRow; row < cells_.EndRow; ++row)
+        for (int column = cells_.FirstColumn; column < cells_.EndColumn; ++column)
             if (grid(row, column) == collision::Solid && Meets(box, row, column, tile))
                 OnHitWall(ClearedCell, ClearedCell);
 }

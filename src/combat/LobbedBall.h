@@ -5,6 +5,7 @@
 #pragma once
 
 #include "combat/Projectile.h"
+#include "level/CellWindow.h"
 
 namespace game {
 
@@ -26,7 +27,7 @@ private:
     // The grid passes: each solid cell of the scan window that the ball's box meets.
     void VerticalPass();
     void HorizontalPass();
-    int firstColumn_ = 0, endColumn_ = 0, firstRow_ = 0, endRow_ = 0;  // the window of both passes
+    CellWindow cells_;  // the window of both passes: its own cell and those left of it and above it
 };
 
 }  // namespace game

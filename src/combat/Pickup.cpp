@@ -1,9 +1,8 @@
 #include "combat/Pickup.h"
 
-#include <algorithm>
-
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
+#include "level/CellWindow.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "names/AssetNames.h"
@@ -25,24 +24,12 @@ const LevelObject* PickupBlockMeeting(const Level& level, const fw::Rectangle& b
     return nullptr;
 }
 
-// The 3 x 3 window of cells around a position, clipped to the grid.
-struct PickupCells {
-    int FirstColumn, EndColumn, FirstRow, EndRow;
-};
-
-PickupCells PickupWindow(fw::Vector2 position, const CollisionGrid& grid) {
-    const int tile = GameState::TileSize;
-    const int c = fw::Trunc(position.X / static_cast<float>(tile));
-    const int r = fw::Trunc(position.Y / static_cast<float>(tile));
-    return {std::max(c - 1, 0), std::min(c + 2, grid.Columns()), std::max(r - 1, 0), std::min(r + 2, grid.Rows())};
-}
-
 bool PickupReaches(const fw::Rectangle& cell, const fw::Rectangle& box) {
     return cell.Intersects(box) || cell.Contains(box);
 }
 
 // Horizontal move, then out of solid cells (the rest of a row skipped after a push) and blocks.
-void PickupMoveAcross(Pickup& p, const Level& level, const PickupCells& w) {
+void PickupMoveAcross(Pickup& p, const Level& level, const CellWindow& w) {
     p.Position.X += p.Velocity.X;
     const int tile = GameState::TileSize;
     const float width = static_cast<float>(p.BoxSize);
@@ -68,7 +55,7 @@ void PickupMoveAcross(Pickup& p, const Level& level, const PickupCells& w) {
 }
 
 // Vertical move, then against ceilings, floors (solid, or one-way under open space) and blocks.
-void PickupMoveDown(Pickup& p, const Level& level, const PickupCells& w) {
+void PickupMoveDown(Pickup& p, const Level& level, const CellWindow& w) {
     p.Position.Y += p.Velocity.Y;
     const int tile = GameState::TileSize;
     const float height = static_cast<float>(p.BoxSize);
@@ -147,8 +134,8 @@ void Pickup::Update(const fw::GameTime& gameTime) {
         Position = Position + Velocity;
         return;
     }
-    // One window of cells, from where it stood before both moves.
-    const PickupCells window = PickupWindow(Position, level->Collision);
+    // One window of 3 x 3 cells, from where it stood before both moves.
+    const CellWindow window = CellWindow::Around(Position, 1, 2, level->Collision);
     PickupMoveAcross(*this, *level, window);
     PickupMoveDown(*this, *level, window);
 }

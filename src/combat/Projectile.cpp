@@ -1,6 +1,5 @@
 #include "combat/Projectile.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "combat/EffectSupport.h"
@@ -9,6 +8,7 @@
 #include "combat/ShotSupport.h"
 #include "enemies/Enemy.h"
 #include "fw/SpriteBatch.h"
+#include "level/CellWindow.h"
 #include "level/CollisionValues.h"
 #include "level/GlowTextures.h"
 #include "level/Level.h"
@@ -180,11 +180,11 @@ void Projectile::HitTiles() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const int tile = GameState::TileSize;
-    const int c = fw::Trunc(Position.X / static_cast<float>(tile));
-    const int r = fw::Trunc(Position.Y / static_cast<float>(tile));
+    // Its own cell and those left of it and above it only: the cells right of it and below are not looked at.
+    const CellWindow cells = CellWindow::Around(Position, 1, 1, grid);
     const fw::Rectangle box = BoxAround(ShotBoxHalf);
-    for (int row = std::max(r - 1, 0); row < std::min(r + 1, grid.Rows()); ++row) {
-        for (int column = std::max(c - 1, 0); column < std::min(c + 1, grid.Columns()); ++column) {
+    for (int row = cells.FirstRow; row < cells.EndRow; ++row) {
+        for (int column = cells.FirstColumn; column < cells.EndColumn; ++column) {
             if (grid(row, column) != collision::Solid) continue;
             if (box.Intersects(fw::Rectangle(column * tile, row * tile, tile, tile))) OnHitWall(column, row);
         }

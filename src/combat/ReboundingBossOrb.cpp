@@ -1,9 +1,8 @@
 #include "combat/ReboundingBossOrb.h"
 
-#include <algorithm>
-
 #include "combat/EffectSupport.h"
 #include "combat/FoeShotSteps.h"
+#include "level/CellWindow.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "names/CueNames.h"
@@ -27,11 +26,11 @@ void ReboundingBossOrb::BounceTiles() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const int tile = GameState::TileSize;
-    const int c = fw::Trunc(Position.X / static_cast<float>(tile));
-    const int r = fw::Trunc(Position.Y / static_cast<float>(tile));
+    // Its own cell and those left of it and above it only.
+    const CellWindow cells = CellWindow::Around(Position, 1, 1, grid);
     const fw::Rectangle box = foeshot::BoxAround(Position, 5);
-    for (int row = std::max(r - 1, 0); row < std::min(r + 1, grid.Rows()); ++row) {
-        for (int column = std::max(c - 1, 0); column < std::min(c + 1, grid.Columns()); ++column) {
+    for (int row = cells.FirstRow; row < cells.EndRow; ++row) {
+        for (int column = cells.FirstColumn; column < cells.EndColumn; ++column) {
             if (grid(row, column) != collision::Solid) continue;
             if (!box.Intersects(fw::Rectangle(column * tile, row * tile, tile, tile))) continue;
             Velocity.Y = -Velocity.Y;

@@ -1,12 +1,12 @@
 #include "combat/ReturnShotSteps.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "combat/EffectSupport.h"
 #include "combat/Projectile.h"
 #include "combat/ShotSupport.h"
 #include "combat/TumblingDebris.h"
+#include "level/CellWindow.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "names/CueNames.h"
@@ -71,11 +71,11 @@ void BreakOnTiles(Projectile& shot) {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const int tile = GameState::TileSize;
-    const int c = fw::Trunc(shot.Position.X / static_cast<float>(tile));
-    const int r = fw::Trunc(shot.Position.Y / static_cast<float>(tile));
+    // Its own cell and those left of it and above it only.
+    const CellWindow cells = CellWindow::Around(shot.Position, 1, 1, grid);
     const fw::Rectangle box(fw::Trunc(shot.Position.X) - 5, fw::Trunc(shot.Position.Y) - 5, 10, 10);
-    for (int row = std::max(r - 1, 0); row < std::min(r + 1, grid.Rows()); ++row) {
-        for (int column = std::max(c - 1, 0); column < std::min(c + 1, grid.Columns()); ++column) {
+    for (int row = cells.FirstRow; row < cells.EndRow; ++row) {
+        for (int column = cells.FirstColumn; column < cells.EndColumn; ++column) {
             if (grid(row, column) != collision::Solid) continue;
             if (!box.Intersects(fw::Rectangle(column * tile, row * tile, tile, tile))) continue;
             GameState::PlaySound(cue::CueShotWall, shot.Position);

@@ -8,6 +8,7 @@
 #include "combat/Particle.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
+#include "level/CellWindow.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "names/KindNames.h"
@@ -54,14 +55,11 @@ void TumblingDebris::Update(const fw::GameTime&) {
     }
     // The cells around where it stood before this frame's moves.
     const int tile = GameState::TileSize;
-    const int c = fw::Trunc(Position.X / static_cast<float>(tile));
-    const int r = fw::Trunc(Position.Y / static_cast<float>(tile));
-    const int c0 = std::max(c - 1, 0), c1 = std::min(c + 2, level->Collision.Columns());
-    const int r0 = std::max(r - 1, 0), r1 = std::min(r + 2, level->Collision.Rows());
+    const CellWindow cells = CellWindow::Around(Position, 1, 2, level->Collision);
     Position.X += Velocity.X;
-    if (NoCollisionFrames < 1) HitWalls(*level, c0, c1, r0, r1);
+    if (NoCollisionFrames < 1) HitWalls(*level, cells);
     Position.Y += Velocity.Y;
-    if (NoCollisionFrames < 1) HitFloors(*level, c0, c1, r0, r1);
+    if (NoCollisionFrames < 1) HitFloors(*level, cells);
     HitStrips(*level);
     const float right = static_cast<float>((level->PlayfieldColumn + level->PlayfieldWidth) * tile);
     const float bottom = static_cast<float>((level->PlayfieldRow + level->PlayfieldHeight) * tile);
@@ -90,12 +88,12 @@ void TumblingDebris::Drift() {
     if (Angle < 0.0f) Angle += AngleCreep;
 }
 
-void TumblingDebris::HitWalls(const Level& level, int c0, int c1, int r0, int r1) {
+void TumblingDebris::HitWalls(const Level& level, const CellWindow& cells) {
     const int tile = GameState::TileSize;
     const fw::Rectangle box = fx::CentredBox(Position, Width, Height);
     const bool flat = IsFlatKind(Kind);
-    for (int r = r0; r < r1; ++r) {
-        for (int c = c0; c < c1; ++c) {
+    for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
+        for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             if (level.Collision(r, c) != collision::Solid ||
                 !fw::Rectangle(c * tile, r * tile, tile, tile).Intersects(box))
                 continue;
@@ -114,12 +112,12 @@ void TumblingDebris::HitWalls(const Level& level, int c0, int c1, int r0, int r1
     }
 }
 
-void TumblingDebris::HitFloors(const Level& level, int c0, int c1, int r0, int r1) {
+void TumblingDebris::HitFloors(const Level& level, const CellWindow& cells) {
     const int tile = GameState::TileSize;
     const fw::Rectangle box = fx::CentredBox(Position, Width, Height);
     const bool flat = IsFlatKind(Kind);
-    for (int r = r0; r < r1; ++r) {
-        for (int c = c0; c < c1; ++c) {
+    for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
+        for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             if (level.Collision(r, c) != collision::Solid ||
                 !fw::Rectangle(c * tile, r * tile, tile, tile).Intersects(box))
                 continue;

@@ -13,6 +13,7 @@ class SpriteBatch;
 namespace game {
 
 class Level;
+struct CellWindow;
 
 class TumblingDebris {
 public:
@@ -63,8 +64,8 @@ public:
 private:
     void Trail();
     void Drift();
-    void HitWalls(const Level& level, int c0, int c1, int r0, int r1);
-    void HitFloors(const Level& level, int c0, int c1, int r0, int r1);
+    void HitWalls(const Level& level, const CellWindow& cells);
+    void HitFloors(const Level& level, const CellWindow& cells);
     void HitStrips(const Level& level);
 };
 

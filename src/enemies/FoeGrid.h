@@ -1,16 +1,16 @@
-// The collision-grid helpers the walking and flying foes share: the tile size, a cell's rectangle and
-// the cells that stop regular foes. Reads go through the grid's accessor, which answers Empty outside.
+// The collision-grid helpers the walking and flying foes share: the tile size, a cell's rectangle, the
+// cells that stop regular foes and the push-out over a window of cells (level/CellWindow.h). Reads go
+// through the grid's accessor, which answers Empty outside.
 #pragma once
 
-#include <algorithm>
-
 #include "fw/Math.h"
+#include "level/CellWindow.h"
 #include "level/CollisionGrid.h"
 #include "level/CollisionValues.h"
 
 namespace game::foegrid {
 
-inline constexpr int Tile = 64;  // world units per cell
+inline constexpr int Tile = CollisionGrid::CellSize;  // world units per cell
 
 inline fw::Rectangle CellBox(int row, int column) { return {column * Tile, row * Tile, Tile, Tile}; }
 
@@ -24,32 +24,6 @@ inline bool BlocksRegularFoe(int cell) {
 
 inline fw::Vector2 Truncated(fw::Vector2 v) {
     return {static_cast<float>(fw::Trunc(v.X)), static_cast<float>(fw::Trunc(v.Y))};
-}
-
-}  // namespace game::foegrid
-
-namespace game::foegrid {
-
-// The cells a foe's push-out passes look at: rows and columns from `before` cells ahead of its own
-// up to, not including, `after` cells past it, clamped to the grid.
-struct CellWindow {
-    int FirstRow = 0, EndRow = 0, FirstColumn = 0, EndColumn = 0;
-};
-
-inline CellWindow WindowAround(fw::Vector2 centre, int before, int after, const CollisionGrid& grid) {
-    const int row = static_cast<int>(centre.Y / static_cast<float>(Tile));
-    const int column = static_cast<int>(centre.X / static_cast<float>(Tile));
-    return {std::max(row - before, 0), std::min(row + after, grid.Rows()), std::max(column - before, 0),
-            std::min(column + after, grid.Columns())};
-}
-
-// The same with a reach of its own on each axis (the big foes look further sideways than up).
-inline CellWindow WindowAround(fw::Vector2 centre, int rowsBefore, int rowsAfter, int columnsBefore, int columnsAfter,
-                               const CollisionGrid& grid) {
-    const int row = static_cast<int>(centre.Y / static_cast<float>(Tile));
-    const int column = static_cast<int>(centre.X / static_cast<float>(Tile));
-    return {std::max(row - rowsBefore, 0), std::min(row + rowsAfter, grid.Rows()), std::max(column - columnsBefore, 0),
-            std::min(column + columnsAfter, grid.Columns())};
 }
 
 // Solid, one-way and both foe walls: what stops the crawling and bouncing foes.

@@ -11,6 +11,8 @@ namespace game {
 
 class CollisionGrid {
 public:
+    static constexpr int CellSize = 64;  // world units per cell
+
     CollisionGrid() = default;
     CollisionGrid(int rows, int columns);
 

@@ -34,8 +34,8 @@ class Level {
 public:
     static constexpr int LayerCount = 9;
     static constexpr int TilesPerSet = 3600;  // global ids per tileset; tileset k holds 3600(k-1)+1 .. 3600k
-    static constexpr int CellSize = 64;       // world units per cell
-    static constexpr int MapPixel = 4;        // world units per map pixel of the file
+    static constexpr int CellSize = CollisionGrid::CellSize;  // world units per cell
+    static constexpr int MapPixel = 4;                        // world units per map pixel of the file
 
     // An empty level with the defaults: no file is read (tools and tests fill it by hand).
     Level();

@@ -6,6 +6,7 @@
 #include "combat/Projectile.h"
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
+#include "level/CellWindow.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "names/AssetNames.h"
@@ -51,15 +52,12 @@ void GateBossBomb::Fly() {
     const CollisionGrid& grid = level->Collision;
     const float t = static_cast<float>(GameState::TileSize);
     // One window for both passes, taken before the move.
-    const int cx = fw::Trunc(Position.X / t);
-    const int cy = fw::Trunc(Position.Y / t);
-    const int c0 = std::max(0, cx - 1), c1 = std::min(grid.Columns(), cx + 2);
-    const int r0 = std::max(0, cy - 1), r1 = std::min(grid.Rows(), cy + 2);
+    const CellWindow cells = CellWindow::Around(Position, 1, 2, grid);
     Position.X += Velocity.X;
     const fw::Rectangle probe(fw::Trunc(Position.X - GateBombProbeHalf), fw::Trunc(Position.Y - GateBombProbeHalf),
                               2 * GateBombProbeHalf, 2 * GateBombProbeHalf);
-    for (int r = r0; r < r1; ++r) {
-        for (int c = c0; c < c1; ++c) {
+    for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
+        for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             if (grid(r, c) != collision::Solid) continue;
             const int tile = GameState::TileSize;
             if (!probe.Intersects(fw::Rectangle(c * tile, r * tile, tile, tile))) continue;
@@ -70,17 +68,17 @@ void GateBossBomb::Fly() {
         }
     }
     Position.Y += Velocity.Y;
-    FlyVertically(c0, c1, r0, r1);
+    FlyVertically(cells);
 }
 
-void GateBossBomb::FlyVertically(int c0, int c1, int r0, int r1) {
+void GateBossBomb::FlyVertically(const CellWindow& cells) {
     const CollisionGrid& grid = GameState::CurrentLevel->Collision;
     const int tile = GameState::TileSize;
     const float t = static_cast<float>(tile);
     const fw::Rectangle probe(fw::Trunc(Position.X - GateBombProbeHalf), fw::Trunc(Position.Y - GateBombProbeHalf),
                               2 * GateBombProbeHalf, 2 * GateBombProbeHalf);
-    for (int r = r0; r < r1; ++r) {
-        for (int c = c0; c < c1; ++c) {
+    for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
+        for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             const int cell = grid(r, c);
             const float top = static_cast<float>(r * tile);
             const bool oneWay =

@@ -7,6 +7,8 @@
 
 namespace game {
 
+struct CellWindow;
+
 class GateBossBomb : public ThrownObject {
 public:
     static constexpr int Fuse = 30;  // it explodes on the frame after this many
@@ -23,7 +25,7 @@ public:
 
 private:
     void Fly();
-    void FlyVertically(int c0, int c1, int r0, int r1);
+    void FlyVertically(const CellWindow& cells);
 };
 
 }  // namespace game

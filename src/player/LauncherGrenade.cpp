@@ -3,6 +3,7 @@
 #include "combat/EffectSupport.h"
 #include "enemies/Enemy.h"
 #include "fw/ContentManager.h"
+#include "level/CellWindow.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "names/AssetNames.h"
@@ -59,12 +60,11 @@ void LauncherGrenade::HitTiles(const std::string& axis) {
     const int tile = GameState::TileSize;
     const float t = static_cast<float>(tile);
     const bool horizontal = axis == Player::AxisHorizontal;
-    const int cx = fw::Trunc(Position.X / t);
-    const int cy = fw::Trunc(Position.Y / t);
+    const CellWindow cells = CellWindow::Around(Position, 1, 2, grid);
     const fw::Rectangle probe(fw::Trunc(Position.X - GrenadeProbeHalf), fw::Trunc(Position.Y - GrenadeProbeHalf),
                               2 * GrenadeProbeHalf, 2 * GrenadeProbeHalf);
-    for (int r = std::max(0, cy - 1); r < std::min(grid.Rows(), cy + 2); ++r) {
-        for (int c = std::max(0, cx - 1); c < std::min(grid.Columns(), cx + 2); ++c) {
+    for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
+        for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             const int cell = grid(r, c);
             // A one-way cell counts at its top only; one in the first row has nothing above it.
             const bool oneWayTop = cell == collision::OneWay && r > 0 && grid(r - 1, c) == collision::Empty;

@@ -20,6 +20,7 @@ namespace game {
 
 class ChargeGun;
 class CollisionGrid;
+struct CellWindow;
 class Level;
 class SceneryProp;
 class Weapon;
@@ -299,7 +300,7 @@ private:
     void CollisionPhase(int ms);
     void StepTurnAnimation(int ms);
     void MoveVertically(int ms);
-    void VerticalPass(const CollisionGrid& grid, int c0, int c1, int r0, int r1);
+    void VerticalPass(const CollisionGrid& grid, const CellWindow& cells);
     void OneWayCell(const CollisionGrid& grid, int r, int c);
     void SolidCell(const CollisionGrid& grid, int r);
     void LadderCell(const CollisionGrid& grid, int r, int c);
@@ -307,10 +308,10 @@ private:
     void HazardCell(int r, int c);
     void TouchVertically(const Level& level);
     void MoveHorizontally();
-    void HorizontalPass(const CollisionGrid& grid, int c0, int c1, int r0, int r1);
+    void HorizontalPass(const CollisionGrid& grid, const CellWindow& cells);
     void TouchHorizontally(const Level& level);
     void WallClingAndSlide(int ms);
-    void LeaveLadderAtItsEnd(const CollisionGrid& grid, int c0, int c1, int r0, int r1);
+    void LeaveLadderAtItsEnd(const CollisionGrid& grid, const CellWindow& cells);
     void FoeContactPass(const Level& level);
     void CollectTouchedPickups();
     void Land(const CollisionGrid& grid, float floorY, bool dustBeforeSnap);

@@ -7,6 +7,7 @@
 
 #include "combat/Pickup.h"
 #include "enemies/Enemy.h"
+#include "level/CellWindow.h"
 #include "level/CollisionGrid.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
@@ -55,10 +56,7 @@ void Player::CollisionPhase(int ms) {
     static const CollisionGrid emptyGrid;
     const CollisionGrid& grid = level ? level->Collision : emptyGrid;
     // The tile passes test the 3 x 3 cells around the position before the move.
-    const int c0 = std::max(0, fw::Trunc(Position.X / tune::CellSizeF) - 1);
-    const int c1 = std::min(grid.Columns(), fw::Trunc(Position.X / tune::CellSizeF) + 2);
-    const int r0 = std::max(0, fw::Trunc(Position.Y / tune::CellSizeF) - 1);
-    const int r1 = std::min(grid.Rows(), fw::Trunc(Position.Y / tune::CellSizeF) + 2);
+    const CellWindow cells = CellWindow::Around(Position, 1, 2, grid);
     // This frame's contact flags start clear; a boost's upward push is capped.
     OnGround = false;
     HeadBump = false;
@@ -69,12 +67,12 @@ void Player::CollisionPhase(int ms) {
     if (!Dashing) {
         // The player moves vertically, then is held out of the solid cells and touches what he meets.
         MoveVertically(ms);
-        VerticalPass(grid, c0, c1, r0, r1);
+        VerticalPass(grid, cells);
         if (level) TouchVertically(*level);
     }
     // The player moves horizontally, then is held out of the solid cells and touches what he meets.
     MoveHorizontally();
-    HorizontalPass(grid, c0, c1, r0, r1);
+    HorizontalPass(grid, cells);
     if (level) TouchHorizontally(*level);
     // Against a wall the cling is armed or runs down, and a dash ends there.
     WallClingAndSlide(ms);
@@ -84,7 +82,7 @@ void Player::CollisionPhase(int ms) {
         if (WallClingRight < tune::WallClingDropMs) WallClingRight = 0;
     }
     // A climber whose ladder has ended steps off it.
-    if (Climbing) LeaveLadderAtItsEnd(grid, c0, c1, r0, r1);
+    if (Climbing) LeaveLadderAtItsEnd(grid, cells);
     // On a ladder no wall cling starts and the weapon is put away soon.
     if (Climbing) {
         WallClingBlock = tune::WallClingBlockMs;
@@ -164,9 +162,9 @@ void Player::Land(const CollisionGrid& grid, float floorY, bool dustBeforeSnap) 
     if (!dustBeforeSnap && !WasOnGround) SpawnLandingDust();
 }
 
-void Player::VerticalPass(const CollisionGrid& grid, int c0, int c1, int r0, int r1) {
-    for (int r = r0; r < r1; ++r) {
-        for (int c = c0; c < c1; ++c) {
+void Player::VerticalPass(const CollisionGrid& grid, const CellWindow& cells) {
+    for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
+        for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             const int v = grid(r, c);
             if (v <= 0) continue;
             // One-way platforms test the feet, every other cell the body.
@@ -321,11 +319,11 @@ void Player::MoveHorizontally() {
     }
 }
 
-void Player::HorizontalPass(const CollisionGrid& grid, int c0, int c1, int r0, int r1) {
+void Player::HorizontalPass(const CollisionGrid& grid, const CellWindow& cells) {
     WallLeft = false;
     WallRight = false;
-    for (int r = r0; r < r1; ++r) {
-        for (int c = c0; c < c1; ++c) {
+    for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
+        for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             if (grid(r, c) != collision::Solid) continue;
             if (!SideBox().Intersects(CellSquare(r, c))) continue;
             const float left = static_cast<float>(c * tune::CellSize);
@@ -396,10 +394,10 @@ void Player::WallClingAndSlide(int ms) {
     }
 }
 
-void Player::LeaveLadderAtItsEnd(const CollisionGrid& grid, int c0, int c1, int r0, int r1) {
+void Player::LeaveLadderAtItsEnd(const CollisionGrid& grid, const CellWindow& cells) {
     const fw::Rectangle probe = LadderProbe();
-    for (int r = r0; r < r1; ++r) {
-        for (int c = c0; c < c1; ++c) {
+    for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
+        for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             if (grid(r, c) == collision::Ladder && probe.Intersects(CellSquare(r, c))) return;
         }
     }

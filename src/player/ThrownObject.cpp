@@ -1,10 +1,12 @@
 #include "player/ThrownObject.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "combat/EffectSupport.h"
 #include "enemies/Enemy.h"
 #include "fw/SpriteBatch.h"
+#include "level/CellWindow.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "names/CueNames.h"
@@ -101,13 +103,13 @@ void ThrownObject::HitTiles(const std::string& axis) {
     const int tile = GameState::TileSize;
     const float t = static_cast<float>(tile);
     const bool horizontal = IsHorizontalPass(axis);
-    const int cx = fw::Trunc(Position.X / t);
-    const int cy = fw::Trunc(Position.Y / t);
+    CellWindow cells = CellWindow::Around(Position, 1, 2, grid);
+    // Row 0 is never scanned, so the row above a scanned cell always exists.
+    cells.FirstRow = std::max(cells.FirstRow, 1);
     const fw::Rectangle probe(fw::Trunc(Position.X - BombProbeHalf), fw::Trunc(Position.Y - BombProbeHalf),
                               2 * BombProbeHalf, 2 * BombProbeHalf);
-    // Row 0 is never scanned, so the row above a scanned cell always exists.
-    for (int r = std::max(1, cy - 1); r < std::min(grid.Rows(), cy + 2); ++r) {
-        for (int c = std::max(0, cx - 1); c < std::min(grid.Columns(), cx + 2); ++c) {
+    for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
+        for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             const int cell = grid(r, c);
             const bool oneWayTop =
                 cell == collision::OneWay && grid(r - 1, c) == collision::Empty && Velocity.Y > -1.0f;

@@ -132,7 +132,7 @@ void DeepWarden::Move() {
     Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const foegrid::CellWindow cells = foegrid::WindowAround(Position, 2, 3, 3, 3, grid);
+    const CellWindow cells = CellWindow::Around(Position, 2, 3, 3, 3, grid);
     OnGround = false;
     const fw::Rectangle box(fw::Trunc(Position.X) - Half, fw::Trunc(Position.Y) - Half, 2 * Half, 2 * Half);
     foegrid::ForEachCellMet(grid, cells, box, foegrid::IsSolid, [&](int r, int) {

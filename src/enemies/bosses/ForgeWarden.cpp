@@ -424,7 +424,7 @@ void ForgeWarden::MoveAndCollide() {
         return;
     }
     const CollisionGrid& grid = level->Collision;
-    const foegrid::CellWindow window = foegrid::WindowAround(Position, 2, 3, 3, 3, grid);
+    const CellWindow window = CellWindow::Around(Position, 2, 3, 3, 3, grid);
     const int w = static_cast<int>(Size.X), h = static_cast<int>(Size.Y);
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::IsSolid, [&](int r, int) {
         const float top = static_cast<float>(r * WardenTile);

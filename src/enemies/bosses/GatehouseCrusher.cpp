@@ -180,8 +180,8 @@ void GatehouseCrusher::VerticalPass() {
     Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const foegrid::CellWindow window = foegrid::WindowAround(Position, 2, 3, 3, 3, grid);
-    foegrid::CellWindow below = window;
+    const CellWindow window = CellWindow::Around(Position, 2, 3, 3, 3, grid);
+    CellWindow below = window;
     if (ActionIndex == Waiting) below.FirstRow = std::max(window.FirstRow, CrusherCeilingRows);
     const fw::Rectangle box = FloorBox();
     const int halfH = static_cast<int>(Size.Y) / 2;

@@ -413,8 +413,8 @@ namespace {
 static_assert(HiveTile == foegrid::Tile, "her cells are the grid's");
 
 // The cells about her centre the passes look at, clipped to the grid: rows -2..+2, columns -3..+2.
-foegrid::CellWindow HiveCellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
-    return foegrid::WindowAround(centre, 2, 3, 3, 3, grid);
+CellWindow HiveCellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
+    return CellWindow::Around(centre, 2, 3, 3, 3, grid);
 }
 
 fw::Rectangle HiveBox(fw::Vector2 centre) {

@@ -391,7 +391,7 @@ void BigCrawler::LandingPass(const CollisionGrid& grid) {
         GameState::PlaySound(cue::CueCrawlerDropSecond, Position);
         SecondDropCueDone = true;
     }
-    const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
+    const CellWindow window = CellWindow::Around(Position, 1, 2, grid);
     foegrid::ForEachCellMet(grid, window, BcBoxAt(Position), foegrid::IsSolid, [&](int r, int c) {
         Position.Y = static_cast<float>(r * foegrid::Tile - kBcHalfBody);
         if (!LandingCueDone) {
@@ -415,7 +415,7 @@ void BigCrawler::LandingPass(const CollisionGrid& grid) {
 }
 
 void BigCrawler::CrawlPass(const CollisionGrid& grid) {
-    const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
+    const CellWindow window = CellWindow::Around(Position, 1, 2, grid);
     fw::Rectangle box = BcBoxAt(Position);
     const bool horizontally = Velocity.Y == 0.0f;
     if (horizontally) {

@@ -131,7 +131,7 @@ void BounceFoe::Fall(float ms) {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const foegrid::CellWindow window = foegrid::WindowAround(Position, kBfLandingReach, kBfLandingReach, grid);
+    const CellWindow window = CellWindow::Around(Position, kBfLandingReach, kBfLandingReach, grid);
     // One-way cells do not hold it.
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int r, int) {
         const float top = static_cast<float>(r * foegrid::Tile);

@@ -80,7 +80,7 @@ void CarrierMinion::Update(const fw::GameTime& gameTime) {
     }
     Flip = Velocity.X < 0.0f ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
     Position.Y += DriftFrames > DriftAbove ? Drift.Y + Velocity.Y / 2.0f : Velocity.Y;
-    const foegrid::CellWindow cells = WindowAround();
+    const CellWindow cells = WindowAround();
     MoveVertically(cells);
     Position.X += DriftFrames > DriftAbove ? Drift.X + Velocity.X / 2.0f : Velocity.X;
     MoveHorizontally(cells);
@@ -109,12 +109,12 @@ void CarrierMinion::Home() {
     Velocity.Y = std::clamp(Velocity.Y, -MaxSpeed, MaxSpeed);
 }
 
-foegrid::CellWindow CarrierMinion::WindowAround() const {
+CellWindow CarrierMinion::WindowAround() const {
     const Level* level = GameState::CurrentLevel.get();
-    return level ? foegrid::WindowAround(Position, 1, 2, level->Collision) : foegrid::CellWindow{};
+    return level ? CellWindow::Around(Position, 1, 2, level->Collision) : CellWindow{};
 }
 
-void CarrierMinion::MoveVertically(const foegrid::CellWindow& cells) {
+void CarrierMinion::MoveVertically(const CellWindow& cells) {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const float halfH = Size.Y / 2.0f;
@@ -125,7 +125,7 @@ void CarrierMinion::MoveVertically(const foegrid::CellWindow& cells) {
     });
 }
 
-void CarrierMinion::MoveHorizontally(const foegrid::CellWindow& cells) {
+void CarrierMinion::MoveHorizontally(const CellWindow& cells) {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const float halfW = Size.X / 2.0f;

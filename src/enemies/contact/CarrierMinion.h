@@ -40,9 +40,9 @@ public:
 private:
     void Home();
     // The cells around it, taken once before both moves (none without a level).
-    foegrid::CellWindow WindowAround() const;
-    void MoveVertically(const foegrid::CellWindow& cells);
-    void MoveHorizontally(const foegrid::CellWindow& cells);
+    CellWindow WindowAround() const;
+    void MoveVertically(const CellWindow& cells);
+    void MoveHorizontally(const CellWindow& cells);
 };
 
 }  // namespace game

@@ -169,7 +169,7 @@ void DartingHornet::MoveVertically() {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
+    const CellWindow window = CellWindow::Around(Position, 1, 2, grid);
     foegrid::ForEachCellMet(grid, window, HornetBox(Position), foegrid::BlocksRegularFoe, [&](int r, int) {
         const float top = static_cast<float>(r * foegrid::Tile);
         Position.Y = Position.Y - kHornetHalfBox > top ? top + kHornetPastCell : top - kHornetHalfBox;
@@ -179,8 +179,7 @@ void DartingHornet::MoveVertically() {
 void DartingHornet::MoveHorizontally() {
     const Level* level = GameState::CurrentLevel.get();
     // The window of the vertical pass, taken before this move.
-    const foegrid::CellWindow window =
-        level ? foegrid::WindowAround(Position, 1, 2, level->Collision) : foegrid::CellWindow{};
+    const CellWindow window = level ? CellWindow::Around(Position, 1, 2, level->Collision) : CellWindow{};
     if (DriftFrames <= DriftFramesLeft) {
         Position.X += Velocity.X;
     } else {

@@ -53,7 +53,7 @@ void DiagonalBouncer::Update(const fw::GameTime& gameTime) {
     bool horizontal = false;
     Position.Y += Velocity.Y;
     if (const Level* level = GameState::CurrentLevel.get()) {
-        const foegrid::CellWindow window = foegrid::WindowAround(Position, 2, 3, level->Collision);
+        const CellWindow window = CellWindow::Around(Position, 2, 3, level->Collision);
         vertical = foegrid::PushOutOfCells(Position, Size, level->Collision, window, true);
         vertical = foegrid::PushOutOfBarriers(Position, Size, true) || vertical;
         Position.X += Velocity.X;

@@ -71,7 +71,7 @@ void FallingCrate::FallAndLand() {
     const CollisionGrid& grid = level->Collision;
     const fw::Rectangle box(static_cast<int>(Position.X) - 24, static_cast<int>(Position.Y) - 24,
                             static_cast<int>(Size.X), static_cast<int>(Size.Y));
-    foegrid::ForEachCellMet(grid, foegrid::WindowAround(Position, 1, 2, grid), box, foegrid::IsSolid, [&](int r, int) {
+    foegrid::ForEachCellMet(grid, CellWindow::Around(Position, 1, 2, grid), box, foegrid::IsSolid, [&](int r, int) {
         Position.Y = static_cast<float>(r * foegrid::Tile) - LandingRise;
         Burst();  // a crate across two solid cells bursts on each
         const fw::Vector2 heard = GameState::CameraInstance ? GameState::CameraInstance->Position : Position;

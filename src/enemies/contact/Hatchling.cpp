@@ -148,7 +148,7 @@ void Hatchling::FlyAndStop() {
         return;
     }
     // Walls stop it on each axis; its heading stays, so it slides along them.
-    const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, level->Collision);
+    const CellWindow window = CellWindow::Around(Position, 1, 2, level->Collision);
     const float halfW = Size.X / 2.0f;
     const float halfH = Size.Y / 2.0f;
     auto pass = [&](bool vertical) {

@@ -127,8 +127,7 @@ void SwarmHopper::Update(const fw::GameTime& gameTime) {
     OnGround = false;
     const Level* level = GameState::CurrentLevel.get();
     // One window for both tile passes, taken after the vertical move.
-    const foegrid::CellWindow window =
-        level ? foegrid::WindowAround(Position, 1, 2, level->Collision) : foegrid::CellWindow{};
+    const CellWindow window = level ? CellWindow::Around(Position, 1, 2, level->Collision) : CellWindow{};
     VerticalTiles(window, wasStanding);
     VerticalObjects(wasStanding);
     Position.X += Velocity.X;
@@ -189,7 +188,7 @@ void SwarmHopper::Land(float surfaceY, bool wasStanding) {
     Velocity = {0.0f, 0.0f};
 }
 
-void SwarmHopper::VerticalTiles(const foegrid::CellWindow& window, bool wasStanding) {
+void SwarmHopper::VerticalTiles(const CellWindow& window, bool wasStanding) {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
@@ -231,7 +230,7 @@ void SwarmHopper::VerticalObjects(bool wasStanding) {
     }
 }
 
-void SwarmHopper::HorizontalTiles(const foegrid::CellWindow& window) {
+void SwarmHopper::HorizontalTiles(const CellWindow& window) {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;

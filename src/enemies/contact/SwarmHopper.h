@@ -51,9 +51,9 @@ public:
 private:
     void Animate(int ms);
     void CountDownAndHop(int ms);
-    void VerticalTiles(const foegrid::CellWindow& window, bool wasStanding);
+    void VerticalTiles(const CellWindow& window, bool wasStanding);
     void VerticalObjects(bool wasStanding);
-    void HorizontalTiles(const foegrid::CellWindow& window);
+    void HorizontalTiles(const CellWindow& window);
     void HorizontalObjects();
     void Land(float surfaceY, bool wasStanding);
     void FacePlayer();

@@ -96,7 +96,7 @@ bool WallCrawler::Move() {
         return false;
     }
     const CollisionGrid& grid = level->Collision;
-    const foegrid::CellWindow window = foegrid::WindowAround(Position, 2, 3, grid);
+    const CellWindow window = CellWindow::Around(Position, 2, 3, grid);
     const bool vertical = foegrid::PushOutOfCells(Position, Size, grid, window, true);
     Position.X += Velocity.X;
     const bool horizontal = foegrid::PushOutOfCells(Position, Size, grid, window, false);

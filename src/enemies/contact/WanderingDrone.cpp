@@ -25,8 +25,8 @@ constexpr float k113PartDepth = 0.2f;
 
 // One flicker: it runs once started and comes back to rest after its last frame.
 // The cells its moves look at: two rows up, three down, three columns to each side.
-foegrid::CellWindow DroneCellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
-    return foegrid::WindowAround(centre, 2, 3, 3, 3, grid);
+CellWindow DroneCellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
+    return CellWindow::Around(centre, 2, 3, 3, 3, grid);
 }
 
 void StepBlink(int& timer, int& frame, int ms) {
@@ -155,7 +155,7 @@ void WanderingDrone::MoveVertically() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const float half = Size.Y / 2.0f;
-    const foegrid::CellWindow window = DroneCellsAbout(Position, grid);
+    const CellWindow window = DroneCellsAbout(Position, grid);
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int r, int) {
         const float top = static_cast<float>(r * foegrid::Tile);
         Position.Y = Position.Y - half > top ? top + static_cast<float>(foegrid::Tile) + half : top - half;
@@ -170,7 +170,7 @@ void WanderingDrone::MoveHorizontally() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const float half = Size.X / 2.0f;
-    const foegrid::CellWindow window = DroneCellsAbout(Position, grid);
+    const CellWindow window = DroneCellsAbout(Position, grid);
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int, int c) {
         const float left = static_cast<float>(c * foegrid::Tile);
         const bool fromRight = Position.X > left;

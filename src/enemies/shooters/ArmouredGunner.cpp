@@ -144,7 +144,7 @@ void ArmouredGunner::Update(const fw::GameTime& gameTime) {
     if (Velocity.X > -Friction && Velocity.X < Friction) Velocity.X = 0.0f;
     if (Velocity.Y < MaxFall) Velocity.Y += Gravity;
     Position.Y += Sink + Velocity.Y;
-    const foegrid::CellWindow cells = WindowAround();
+    const CellWindow cells = WindowAround();
     Land(cells);
     Slide(cells);
     if (Velocity.X > 0.0f) Facing = 1;
@@ -353,12 +353,12 @@ void ArmouredGunner::DebrisBurst(int side, fw::Vector2 point) {
     }
 }
 
-foegrid::CellWindow ArmouredGunner::WindowAround() const {
+CellWindow ArmouredGunner::WindowAround() const {
     const Level* level = GameState::CurrentLevel.get();
-    return level ? foegrid::WindowAround(Position, 2, 3, 3, 3, level->Collision) : foegrid::CellWindow{};
+    return level ? CellWindow::Around(Position, 2, 3, 3, 3, level->Collision) : CellWindow{};
 }
 
-void ArmouredGunner::Land(const foegrid::CellWindow& cells) {
+void ArmouredGunner::Land(const CellWindow& cells) {
     OnGround = false;
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
@@ -390,7 +390,7 @@ void ArmouredGunner::Land(const foegrid::CellWindow& cells) {
     });
 }
 
-void ArmouredGunner::Slide(const foegrid::CellWindow& cells) {
+void ArmouredGunner::Slide(const CellWindow& cells) {
     Position.X += Velocity.X;
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;

@@ -93,9 +93,9 @@ private:
     void Fire(fw::Vector2 muzzle, fw::Vector2 from);
     void Dust(fw::Vector2 at, int vxMin, int vxMax) const;
     // The cells around it, taken once before both moves (none without a level).
-    foegrid::CellWindow WindowAround() const;
-    void Land(const foegrid::CellWindow& cells);
-    void Slide(const foegrid::CellWindow& cells);
+    CellWindow WindowAround() const;
+    void Land(const CellWindow& cells);
+    void Slide(const CellWindow& cells);
     void HitWall(bool wallOnLeft, float wallEdge, const fw::Rectangle& box);
 };
 

@@ -189,7 +189,7 @@ void BeamDrone::BounceOffTiles(const std::string& axis) {
     const int h = static_cast<int>(Size.Y);
     const fw::Rectangle box(static_cast<int>(Position.X) - w / 2, static_cast<int>(Position.Y) - h / 2, w, h);
     const bool horizontal = axis == AxisHorizontal;
-    const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
+    const CellWindow window = CellWindow::Around(Position, 1, 2, grid);
     foegrid::ForEachCellMet(grid, window, box, foegrid::IsSolid, [&](int r, int c) {
         if (horizontal) {
             const float left = static_cast<float>(c * foegrid::Tile);

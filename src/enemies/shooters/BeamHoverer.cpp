@@ -143,7 +143,7 @@ void BeamHoverer::Hover() {
     const Level* level = GameState::CurrentLevel.get();
     if (level) {
         const CollisionGrid& grid = level->Collision;
-        const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
+        const CellWindow window = CellWindow::Around(Position, 1, 2, grid);
         const int w = static_cast<int>(Size.X);
         const int h = static_cast<int>(Size.Y);
         // Only cells whose top lies above its own top stop the rise: it has no floor contact.

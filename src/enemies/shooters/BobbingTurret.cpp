@@ -141,7 +141,7 @@ void BobbingTurret::HitTiles(const std::string& axis) {
     // Both sides of the test square use the width.
     const fw::Rectangle box(static_cast<int>(Position.X) - w, static_cast<int>(Position.Y) - h, 2 * w, 2 * w);
     const bool horizontal = axis == Player::AxisHorizontal;
-    const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
+    const CellWindow window = CellWindow::Around(Position, 1, 2, grid);
     foegrid::ForEachCellMet(grid, window, box, foegrid::IsSolid, [&](int r, int c) {
         if (horizontal) {
             Position.X = Position.X > static_cast<float>(c * foegrid::Tile)

@@ -91,7 +91,7 @@ void DropPod::Sink() {
     if (PassThroughFrames > 0) {
         --PassThroughFrames;
     } else if (const Level* level = GameState::CurrentLevel.get()) {
-        const foegrid::CellWindow window = walkinggunner::Window(Position, level->Collision);
+        const CellWindow window = walkinggunner::Window(Position, level->Collision);
         walkinggunner::VerticalRules rules;
         rules.OneWay = false;
         if (walkinggunner::VerticalPass(*this, window, rules).Landed) {

@@ -127,8 +127,7 @@ void HoppingGunner::Move() {
     if (Velocity.Y < MaxFallSpeed) Velocity.Y += Gravity;
     Position.Y += Velocity.Y;
     const Level* level = GameState::CurrentLevel.get();
-    const foegrid::CellWindow window =
-        level ? walkinggunner::Window(Position, level->Collision) : foegrid::CellWindow{};
+    const CellWindow window = level ? walkinggunner::Window(Position, level->Collision) : CellWindow{};
     const walkinggunner::VerticalResult landing = walkinggunner::VerticalPass(*this, window, {});
     OnGround = landing.Landed;
     // Standing still on a platform it sets off toward the player.

@@ -234,8 +234,7 @@ void HoveringGunner::Animate(float ms) {
 void HoveringGunner::Move() {
     // The window of cells around it, taken before it moves.
     const Level* level = GameState::CurrentLevel.get();
-    const foegrid::CellWindow cells =
-        level ? foegrid::WindowAround(Position, 1, 2, level->Collision) : foegrid::CellWindow{};
+    const CellWindow cells = level ? CellWindow::Around(Position, 1, 2, level->Collision) : CellWindow{};
     const float steer = Alerted ? kHgSteerAlerted : kHgSteerWandering;
     auto approach = [steer](float& v, float d, float cap) {
         if (v < d) v += steer;
@@ -253,7 +252,7 @@ void HoveringGunner::Move() {
     PushOutVertically(cells);
 }
 
-void HoveringGunner::PushOutHorizontally(const foegrid::CellWindow& cells) {
+void HoveringGunner::PushOutHorizontally(const CellWindow& cells) {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box(static_cast<int>(Position.X) - kHgHalfBody, static_cast<int>(Position.Y) - kHgHalfBody,
@@ -272,7 +271,7 @@ void HoveringGunner::PushOutHorizontally(const foegrid::CellWindow& cells) {
     });
 }
 
-void HoveringGunner::PushOutVertically(const foegrid::CellWindow& cells) {
+void HoveringGunner::PushOutVertically(const CellWindow& cells) {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box(static_cast<int>(Position.X) - kHgHalfBody, static_cast<int>(Position.Y) - kHgHalfBody,

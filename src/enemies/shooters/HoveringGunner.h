@@ -91,8 +91,8 @@ private:
     void RunBurst(float ms);
     void Animate(float ms);
     void Move();
-    void PushOutHorizontally(const foegrid::CellWindow& cells);
-    void PushOutVertically(const foegrid::CellWindow& cells);
+    void PushOutHorizontally(const CellWindow& cells);
+    void PushOutVertically(const CellWindow& cells);
     bool Blocks(int cell) const;
 
     Traits traits_;

@@ -36,8 +36,8 @@ constexpr RifleFragment kRifleFragments[] = {{50, 40, 36}, {51, 36, 36}, {52, 16
                                              {53, 12, 24}, {54, 48, 12}, {55, 28, 12}, {56, 12, 28},
                                              {57, 20, 16}, {58, 24, 40}, {59, 32, 24}};
 
-foegrid::CellWindow RifleWindow(fw::Vector2 centre, const CollisionGrid& grid) {
-    return foegrid::WindowAround(centre, kRowsAbove, kRowsBelow, kColumnsAround, kColumnsAround, grid);
+CellWindow RifleWindow(fw::Vector2 centre, const CollisionGrid& grid) {
+    return CellWindow::Around(centre, kRowsAbove, kRowsBelow, kColumnsAround, kColumnsAround, grid);
 }
 
 fw::SpriteEffects MirrorUnlessRight(int facing) {
@@ -221,7 +221,7 @@ void PatrolRifleman::Fall() {
     const std::shared_ptr<Level> level = GameState::CurrentLevel;
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const foegrid::CellWindow window = RifleWindow(Position, grid);
+    const CellWindow window = RifleWindow(Position, grid);
     const float halfHeight = Size.Y / 2.0f;
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksCrawler, [&](int r, int c) {
         const bool solid = foegrid::BlocksRegularFoe(grid(r, c));
@@ -245,7 +245,7 @@ void PatrolRifleman::Walk() {
     const std::shared_ptr<Level> level = GameState::CurrentLevel;
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const foegrid::CellWindow window = RifleWindow(Position, grid);
+    const CellWindow window = RifleWindow(Position, grid);
     const float halfWidth = Size.X / 2.0f;
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int, int c) {
         const float cellLeft = static_cast<float>(c * foegrid::Tile);

@@ -196,7 +196,7 @@ void PopUpShooter::BounceOffTiles(bool horizontal) {
     const CollisionGrid& grid = level->Collision;
     const fw::Rectangle box(static_cast<int>(Position.X) - kPsHalfBox, static_cast<int>(Position.Y) - kPsHalfBox,
                             2 * kPsHalfBox, 2 * kPsHalfBox);
-    const foegrid::CellWindow window = foegrid::WindowAround(Position, 1, 2, grid);
+    const CellWindow window = CellWindow::Around(Position, 1, 2, grid);
     foegrid::ForEachCellMet(grid, window, box, foegrid::IsSolid, [&](int r, int c) {
         if (horizontal) {
             const float left = static_cast<float>(c * foegrid::Tile);

@@ -148,8 +148,7 @@ void Sentry::MoveAndCollide() {
     if (Velocity.Y < MaxFallSpeed) Velocity.Y += Gravity;
     Position.Y += Velocity.Y;
     const Level* level = GameState::CurrentLevel.get();
-    const foegrid::CellWindow window =
-        level ? walkinggunner::Window(Position, level->Collision) : foegrid::CellWindow{};
+    const CellWindow window = level ? walkinggunner::Window(Position, level->Collision) : CellWindow{};
     walkinggunner::VerticalRules rules;
     rules.OneWayLandingSpeed = 1.0f;  // it settles onto a one-way cell a unit at a time
     OnGround = walkinggunner::VerticalPass(*this, window, rules).Landed;

@@ -100,8 +100,7 @@ void ShieldGunner::MoveOnGround() {
     if (Velocity.Y < MaxFallSpeed) Velocity.Y += Gravity;
     Position.Y += Velocity.Y;
     const Level* level = GameState::CurrentLevel.get();
-    const foegrid::CellWindow window =
-        level ? walkinggunner::Window(Position, level->Collision) : foegrid::CellWindow{};
+    const CellWindow window = level ? walkinggunner::Window(Position, level->Collision) : CellWindow{};
     OnGround = walkinggunner::VerticalPass(*this, window, {}).Landed;
     if (OnGround) Position.X += Velocity.X;  // in the air it does not move sideways
     walkinggunner::HorizontalPass(*this, window, WalkSpeed);

@@ -26,8 +26,8 @@ constexpr float k110MuzzleRise = 8.0f;
 constexpr float k110LadderLip = 16.0f;  // a ladder top holds it only when it falls from above this
 
 // The cells its falls and walks look at: two rows up, three down, three columns to each side.
-foegrid::CellWindow WalkerCellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
-    return foegrid::WindowAround(centre, 2, 3, 3, 3, grid);
+CellWindow WalkerCellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
+    return CellWindow::Around(centre, 2, 3, 3, 3, grid);
 }
 
 }  // namespace
@@ -150,7 +150,7 @@ void ShieldedWalker::Fall() {
     const CollisionGrid& grid = level->Collision;
     const float halfHeight = Size.Y / 2.0f;
     const auto solidOrLadder = [](int cell) { return cell == collision::Solid || cell == collision::Ladder; };
-    const foegrid::CellWindow window = WalkerCellsAbout(Position, grid);
+    const CellWindow window = WalkerCellsAbout(Position, grid);
     foegrid::ForEachCellMet(grid, window, Bounds(), solidOrLadder, [&](int r, int c) {
         // A ladder holds it only at its top, falling onto it from above its lip.
         const bool ladderTop = Position.Y < static_cast<float>(r * foegrid::Tile) - k110LadderLip && Velocity.Y > 0.0f;
@@ -171,7 +171,7 @@ void ShieldedWalker::Walk() {
         const CollisionGrid& grid = level->Collision;
         const float halfWidth = Size.X / 2.0f;
         const auto wall = [](int cell) { return cell == collision::Solid || cell == collision::FoeWall; };
-        const foegrid::CellWindow window = WalkerCellsAbout(Position, grid);
+        const CellWindow window = WalkerCellsAbout(Position, grid);
         foegrid::ForEachCellMet(grid, window, Bounds(), wall, [&](int, int c) {
             Position.X = Position.X > static_cast<float>(c * foegrid::Tile)
                              ? static_cast<float>(c * foegrid::Tile + foegrid::Tile) + halfWidth

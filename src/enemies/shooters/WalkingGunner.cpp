@@ -43,11 +43,11 @@ bool PlayerToTheRight(const Enemy& foe) {
     return player && player->Position.X > foe.Position.X;
 }
 
-foegrid::CellWindow Window(fw::Vector2 centre, const CollisionGrid& grid) {
-    return foegrid::WindowAround(centre, 2, 3, 3, 3, grid);
+CellWindow Window(fw::Vector2 centre, const CollisionGrid& grid) {
+    return CellWindow::Around(centre, 2, 3, 3, 3, grid);
 }
 
-VerticalResult VerticalPass(Enemy& foe, const foegrid::CellWindow& window, VerticalRules rules) {
+VerticalResult VerticalPass(Enemy& foe, const CellWindow& window, VerticalRules rules) {
     VerticalResult result;
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return result;
@@ -78,7 +78,7 @@ VerticalResult VerticalPass(Enemy& foe, const foegrid::CellWindow& window, Verti
     return result;
 }
 
-void HorizontalPass(Enemy& foe, const foegrid::CellWindow& window, float wallSpeed, bool oneFoeWalls) {
+void HorizontalPass(Enemy& foe, const CellWindow& window, float wallSpeed, bool oneFoeWalls) {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;

@@ -14,7 +14,7 @@ bool PlayerInAttackWindow(const Enemy& foe);
 bool PlayerToTheRight(const Enemy& foe);
 
 // The cells both passes look at: three columns either side and two rows above to two below.
-foegrid::CellWindow Window(fw::Vector2 centre, const CollisionGrid& grid);
+CellWindow Window(fw::Vector2 centre, const CollisionGrid& grid);
 
 struct VerticalRules {
     bool OneWay = true;               // one-way cells (with no one-way cell above) are landed on
@@ -26,10 +26,10 @@ struct VerticalResult {
 };
 // Lands the foe on the cells under its box and puts it below the cells it rises into; the box is taken
 // once before the scan.
-VerticalResult VerticalPass(Enemy& foe, const foegrid::CellWindow& window, VerticalRules rules);
+VerticalResult VerticalPass(Enemy& foe, const CellWindow& window, VerticalRules rules);
 // Puts the foe beside each blocking cell its box meets and sends it away at the wall speed; the
 // sentry also stops at the walls for one foe kind.
-void HorizontalPass(Enemy& foe, const foegrid::CellWindow& window, float wallSpeed, bool oneFoeWalls = false);
+void HorizontalPass(Enemy& foe, const CellWindow& window, float wallSpeed, bool oneFoeWalls = false);
 
 // What sets one gunner's shooting pose apart: the frame on which the orb leaves, the last frame of
 // the pose, and the orb's speed and damage. Every walking gunner's pose passes its first frame at

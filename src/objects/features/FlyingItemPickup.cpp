@@ -1,9 +1,9 @@
 #include "objects/features/FlyingItemPickup.h"
 
-#include <algorithm>
 #include <memory>
 
 #include "fw/SpriteBatch.h"
+#include "level/CellWindow.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "level/LevelFileContext.h"
@@ -18,21 +18,13 @@ namespace game {
 
 namespace {
 
-constexpr float PickupCell = 64.0f;
+constexpr float PickupCell = static_cast<float>(CollisionGrid::CellSize);
 constexpr fw::Vector2 FlyingDrawOffset(16.0f, 16.0f);
 constexpr fw::Vector2 PickupIconOrigin(11.0f, 15.0f);
 constexpr float FlyingScale = 4.0f;
 
 // The cells around a point: from one before its cell to one after, inside the grid.
-struct CellRange {
-    int FirstColumn, EndColumn, FirstRow, EndRow;
-};
-
-CellRange CellsAround(const CollisionGrid& grid, fw::Vector2 p) {
-    const int c = static_cast<int>(p.X / PickupCell);
-    const int r = static_cast<int>(p.Y / PickupCell);
-    return {std::max(c - 1, 0), std::min(c + 2, grid.Columns()), std::max(r - 1, 0), std::min(r + 2, grid.Rows())};
-}
+CellWindow CellsAround(const CollisionGrid& grid, fw::Vector2 p) { return CellWindow::Around(p, 1, 2, grid); }
 
 fw::Rectangle PickupCellBox(int row, int column) {
     return {column * static_cast<int>(PickupCell), row * static_cast<int>(PickupCell), static_cast<int>(PickupCell),
@@ -71,7 +63,7 @@ void FlyingItemPickup::Fly() {
     if (v.X < 0.0f) v.X += LeftwardDrag;
     if (level) {
         const CollisionGrid& grid = level->Collision;
-        const CellRange range = CellsAround(grid, Position);
+        const CellWindow range = CellsAround(grid, Position);
         const fw::Rectangle box = FlightBox();
         for (int r = range.FirstRow; r < range.EndRow; ++r)
             for (int c = range.FirstColumn; c < range.EndColumn; ++c) {
@@ -85,7 +77,7 @@ void FlyingItemPickup::Fly() {
     Position.Y += v.Y;
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const CellRange range = CellsAround(grid, Position);
+    const CellWindow range = CellsAround(grid, Position);
     const fw::Rectangle box = FlightBox();
     for (int r = range.FirstRow; r < range.EndRow; ++r)
         for (int c = range.FirstColumn; c < range.EndColumn; ++c) {

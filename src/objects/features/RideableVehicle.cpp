@@ -11,6 +11,7 @@
 #include "dialogue/DialogueQuery.h"
 #include "enemies/Enemy.h"
 #include "fw/SpriteBatch.h"
+#include "level/CellWindow.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "names/AssetNames.h"
@@ -64,6 +65,11 @@ int Roll(int low, int high) { return GameState::SharedRandom.Next(low, high + 1)
 
 fw::Rectangle VehicleCellBox(int row, int column) {
     return {column * kCellSize, row * kCellSize, kCellSize, kCellSize};
+}
+
+// The cells its box may meet: from one before the cell of its top-left corner to three past it.
+CellWindow VehicleCells(fw::Vector2 topLeft, const CollisionGrid& grid) {
+    return CellWindow::Around(topLeft, 1, 4, grid);
 }
 
 }  // namespace
@@ -348,10 +354,9 @@ void RideableVehicle::CollideVertically() {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const int column = static_cast<int>(Position.X / kCellSize);
-    const int row = static_cast<int>(Position.Y / kCellSize);
-    for (int r = std::max(row - 1, 0); r <= std::min(row + 3, grid.Rows() - 1); ++r) {
-        for (int c = std::max(column - 1, 0); c <= std::min(column + 3, grid.Columns() - 1); ++c) {
+    const CellWindow cells = VehicleCells(Position, grid);
+    for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
+        for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             if (grid(r, c) != collision::Solid || !VehicleCellBox(r, c).Intersects(Box())) continue;
             const float top = static_cast<float>(r * kCellSize);
             if (Position.Y > top) {
@@ -404,10 +409,9 @@ void RideableVehicle::CollideHorizontally() {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const int column = static_cast<int>(Position.X / kCellSize);
-    const int row = static_cast<int>(Position.Y / kCellSize);
-    for (int r = std::max(row - 1, 0); r <= std::min(row + 3, grid.Rows() - 1); ++r) {
-        for (int c = std::max(column - 1, 0); c <= std::min(column + 3, grid.Columns() - 1); ++c) {
+    const CellWindow cells = VehicleCells(Position, grid);
+    for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
+        for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             if (grid(r, c) != collision::Solid || !VehicleCellBox(r, c).Intersects(Box())) continue;
             const float left = static_cast<float>(c * kCellSize);
             Position.X = Position.X > left ? left + kCellSize : left - Width;

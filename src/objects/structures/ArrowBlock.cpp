@@ -1,10 +1,9 @@
 #include "objects/structures/ArrowBlock.h"
 
-#include <algorithm>
-
 #include "combat/EffectSupport.h"
 #include "combat/Projectile.h"
 #include "fw/SpriteBatch.h"
+#include "level/CellWindow.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
@@ -27,7 +26,7 @@ constexpr int kArrowSpriteSize = 16;
 constexpr float kArrowPlayerSize = 64.0f;
 constexpr float kArrowBumpSpeedLimit = -12.0f;
 constexpr float kArrowLandingSpeed = 2.0f;  // not 0: he rides down on a block sliding down
-constexpr int kArrowCell = 64;
+constexpr int kArrowCell = CollisionGrid::CellSize;
 
 }  // namespace
 
@@ -116,12 +115,12 @@ void ArrowBlock::HeldByCells() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const int d = Direction();
-    const int c0 = std::max(0, fw::Trunc(Position.X / kArrowCell) - 1);
-    const int c1 = std::min(grid.Columns(), fw::Trunc(Position.X / kArrowCell) + fw::Trunc(Size.X) / kArrowCell + 1);
-    const int r0 = std::max(0, fw::Trunc(Position.Y / kArrowCell) - 1);
-    const int r1 = std::min(grid.Rows(), fw::Trunc(Position.Y / kArrowCell) + fw::Trunc(Size.Y) / kArrowCell + 1);
-    for (int r = r0; r < r1; ++r) {
-        for (int c = c0; c < c1; ++c) {
+    // From one cell before its top-left's to as many past it as its size spans.
+    const int rowsPast = fw::Trunc(Size.Y) / kArrowCell + 1;
+    const int columnsPast = fw::Trunc(Size.X) / kArrowCell + 1;
+    const CellWindow cells = CellWindow::Around(Position, 1, rowsPast, 1, columnsPast, grid);
+    for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
+        for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             if (grid(r, c) != collision::Solid) continue;
             if (!ContactBox().Intersects(fw::Rectangle(c * kArrowCell, r * kArrowCell, kArrowCell, kArrowCell)))
                 continue;

@@ -7,6 +7,7 @@
 #include "combat/Projectile.h"
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
+#include "level/CellWindow.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
@@ -29,7 +30,7 @@ constexpr int kCarryTriggerFrameWidth = 11;
 constexpr int kCarryTriggerFrameHeight = 20;
 constexpr int kCarryBodyHeight = 8;
 constexpr float kCarryScale = 4.0f;
-constexpr int kCarryCell = 64;
+constexpr int kCarryCell = CollisionGrid::CellSize;
 constexpr float kCarryFlushInset = 56.0f;  // the player's box starts 8 in: 56 puts its edge on the cell's
 const fw::Vector2 kCarryTriggerOffset{100.0f, 100.0f};
 const fw::Vector2 kCarryReelLeft{36.0f, 16.0f};
@@ -80,11 +81,10 @@ void CarryPlatform::CarryRider(float step) {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const int c = static_cast<int>(p->Position.X / static_cast<float>(kCarryCell));
-    const int r = static_cast<int>(p->Position.Y / static_cast<float>(kCarryCell));
+    const CellWindow cells = CellWindow::Around(p->Position, 1, 2, grid);
     const fw::Rectangle body = p->Bounds();
-    for (int row = std::max(r - 1, 0); row <= std::min(r + 1, grid.Rows() - 1); ++row) {
-        for (int col = std::max(c - 1, 0); col <= std::min(c + 1, grid.Columns() - 1); ++col) {
+    for (int row = cells.FirstRow; row < cells.EndRow; ++row) {
+        for (int col = cells.FirstColumn; col < cells.EndColumn; ++col) {
             const int value = grid(row, col);
             if (value <= 0 ||
                 !body.Intersects(fw::Rectangle(col * kCarryCell, row * kCarryCell, kCarryCell, kCarryCell)))

@@ -5,6 +5,7 @@
 #include "combat/DeathBurstEffect.h"
 #include "combat/TumblingDebris.h"
 #include "fw/SpriteBatch.h"
+#include "level/CellWindow.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "names/AssetNames.h"
@@ -27,7 +28,7 @@ constexpr float kRaftDropAccel = 0.3f;
 constexpr float kRaftDropTopSpeed = 10.0f;
 const fw::Vector2 kRaftDropStart{0.0f, 3.0f};
 constexpr float kRaftKick = -10.0f;  // the rider's vertical speed when it hits something
-constexpr int kRaftCell = 64;
+constexpr int kRaftCell = CollisionGrid::CellSize;
 constexpr float kRaftBelowCell = 70.0f;  // a raft hitting a cell from below ends 6 under it
 constexpr float kRaftAboveCell = 50.0f;  // ...from above, with its bottom 6 above the cell's top
 constexpr float kRaftRightOfCell = 70.0f;
@@ -146,11 +147,11 @@ bool EffectPlatform::HitCells(bool vertical) {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return true;
     const CollisionGrid& grid = level->Collision;
-    const int c = static_cast<int>(Position.X / static_cast<float>(kRaftCell));
-    const int r = static_cast<int>(Position.Y / static_cast<float>(kRaftCell));
+    // From one cell before its top-left's: two past it down, three across.
+    const CellWindow cells = CellWindow::Around(Position, 1, 3, 1, 4, grid);
     const fw::Rectangle box = Box();  // not rebuilt while the cells are walked
-    for (int row = std::max(r - 1, 0); row <= std::min(r + 2, grid.Rows() - 1); ++row) {
-        for (int col = std::max(c - 1, 0); col <= std::min(c + 3, grid.Columns() - 1); ++col) {
+    for (int row = cells.FirstRow; row < cells.EndRow; ++row) {
+        for (int col = cells.FirstColumn; col < cells.EndColumn; ++col) {
             const fw::Rectangle cell(col * kRaftCell, row * kRaftCell, kRaftCell, kRaftCell);
             if (grid(row, col) != collision::Solid || !box.Intersects(cell)) continue;
             if (vertical)
