@@ -10,6 +10,15 @@ within the form and bounds its kind declares (those the game's reader logs); doo
 every collision value used somewhere in the world; a warp station in the start level; the textures
 of every prop and decoration used; level names that do not contain each other; the area map placing
 every level once, inside its pictures, without overlaps.
+
+And that a player finds his way through each room. No two doors stand on one floor (the same row)
+closer than DOOR_GAP (3) cells, which the game draws as one double door. In a room of more than
+SIGNED_ABOVE (2) ways (doors and exit zones), every way has its signpost: a talk spot whose script is a
+sign's ("Sign: This way to ...") under the sign's post (rooms._layout_kit.signpost), on the way's floor
+within SIGN_REACH (2) cells of it, and the signpost nearest the way names the room it leads to, as SIGNS
+in tools/rooms/room_layouts.py gives each room's sign. A way's floor is a door's row, an exit zone's
+bottom row, or for a vertical exit the floor at the far end of its ladder. There is no "in plain view"
+instead of a sign: what a player sees of a room beyond is not something the check can measure.
 """
 
 import os
@@ -23,6 +32,9 @@ import gamenames  # noqa: E402
 import rooms  # noqa: E402
 import tiledefs as T  # noqa: E402
 from pixelart import read_png_size  # noqa: E402
+from rooms._layout_kit import sign_scripts  # noqa: E402
+from rooms._shared import P_SIGN  # noqa: E402
+from rooms.room_layouts import SIGNS  # noqa: E402
 
 PAIR = {30: 31, 31: 30, 32: 33, 33: 32, 34: 35, 35: 34, 36: 37, 37: 36, 38: 39, 39: 38}
 # Levels the game swaps for another once the story has passed them (the shaft once its boss is beaten
@@ -30,6 +42,43 @@ PAIR = {30: 31, 31: 30, 32: 33, 33: 32, 34: 35, 35: 34, 36: 37, 37: 36, 38: 39, 
 # is also a way back to a door of the second.
 STORY_VARIANTS = {"encounter.tmx": "descent.tmx"}
 MARKERS = (10821, 10822, 10823, 10824, 10825)
+CELL = 64  # world units per cell
+# A room with more ways than this (doors and exit zones) is one a player must find his way through:
+# each of its ways has a signpost naming where it leads.
+SIGNED_ABOVE = 2
+# The signpost of a way stands on its floor within this many cells of it (counted between columns).
+SIGN_REACH = 2
+# Two doors on one floor stand at least this many cells apart (counted between columns), so that a
+# player walking up to one never opens the other.
+DOOR_GAP = 3
+# Rooms whose ways their owners are reworking: `room | rule` lines (rules "door gaps", "signposts",
+# "arrivals"), reported as notes; the list may only shrink (a listed room that passes is a problem).
+WAY_EXCEPTIONS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "way_exceptions.txt")
+
+
+def read_way_exceptions(path=WAY_EXCEPTIONS):
+    """The (room, rule) pairs of the way rules' list of rooms being reworked."""
+    found = set()
+    if not os.path.exists(path):
+        return found
+    with open(path, encoding="utf-8") as f:
+        for line in f:
+            line = line.split("#", 1)[0].strip()
+            if line:
+                room, _, rule = line.partition("|")
+                found.add((room.strip(), rule.strip()))
+    return found
+
+
+def held_back(problems, room, rule, listed, notes):
+    """The problems of one room under one way rule, unless the list holds that room back: then they are
+    notes, and a listed room that passes is itself a problem."""
+    if (room, rule) not in listed:
+        return problems
+    notes += ["%s (listed in tools/way_exceptions.txt)" % p for p in problems]
+    if problems:
+        return []
+    return ["%s: listed in tools/way_exceptions.txt for %s, which it now passes: take it out" % (room, rule)]
 
 
 def header_number(path, name):
@@ -143,6 +192,8 @@ class Checker:
         self.content = content
         self.names = gamenames.Names()
         self.problems = []
+        self.notes = []
+        self.way_exceptions = read_way_exceptions()
         rows, extras, aliases = gamenames.scenery_table()
         self.props = {p.name: p for p in rows + extras if p.handling != "Unknown"}
         self.prop_alias = {rows[i].name: a for i, a in aliases.items()}
@@ -161,6 +212,7 @@ class Checker:
                          for group, rules in self.rules.items()}
         self.levels = {}
         self.modules = rooms.by_level_name()
+        self.sign_ids = sign_scripts()
 
     def problem(self, where, text):
         self.problems.append("%s: %s" % (where, text))
@@ -262,7 +314,8 @@ class Checker:
                 self.problem(where, "the playfield (%d, %d, %dx%d) does not cover the map" % (fc, fr, run_w, run_h))
         groups = kids[19:]
         info = {"name": os.path.basename(path), "collision": collision, "width": w, "height": h,
-                "doors": [], "exits": [], "warps": 0, "props": set(), "decor": set(), "used": used}
+                "doors": [], "exits": [], "warps": 0, "props": set(), "decor": set(), "used": used,
+                "spots": [], "posts": []}
         self.check_group(where, groups[0], "scenery", info)
         self.check_group(where, groups[1], "objects", info)
         self.check_group(where, groups[2], "foes", info)
@@ -309,6 +362,9 @@ class Checker:
                 if name not in self.props:
                     self.problem(where, "unknown scenery kind %s" % name)
                 info["props"].add(name)
+                if name == P_SIGN:
+                    width, height = self.whole_value(o.attrib, n.KeyWidth, 16), self.whole_value(o.attrib, n.KeyHeight, 16)
+                    info["posts"].append((4 * x + 2 * width, 4 * (y + height)))
             elif kind == "decor":
                 if name == n.KindDecorSettings:
                     settings += 1
@@ -347,6 +403,11 @@ class Checker:
                                           whole_of(n.KeyBoxHeight, 192), props.get(n.KeyExitArrivalSide)))
                 elif name == n.KindWarpStation:
                     info["warps"] += 1
+                elif name == n.KindSimpleNpc:
+                    count = self.whole_value(props, n.KeySimpleScriptCount, 0)
+                    scripts = [self.whole_value(props, getattr(n, "KeySimpleScript%d" % k), None)
+                               for k in range(1, min(count, 5) + 1)]
+                    info["spots"].append((scripts, x * 4, y * 4))
                 elif name == n.KindCameraZone and not (n.KeyBoxWidth in props and n.KeyBoxHeight in props):
                     self.problem(where, "camera zone at (%d, %d) has no box size (%s, %s): it never acts"
                                  % (x, y, n.KeyBoxWidth, n.KeyBoxHeight))
@@ -411,6 +472,13 @@ class Checker:
                     for c in range(x // 64, (x + w) // 64):
                         if self.cell(info, c, r) in (T.SOLID,):
                             self.problem(name, "exit %d covers a solid cell (%d, %d)" % (entry, c, r))
+        for name, info in sorted(self.levels.items()):
+            for rule, check in (("door gaps", self.check_door_gaps), ("signposts", self.check_signposts)):
+                before = len(self.problems)
+                check(name, info)
+                found = self.problems[before:]
+                del self.problems[before:]
+                self.problems += held_back(found, name, rule, self.way_exceptions, self.notes)
         used = set()
         for info in self.levels.values():
             used |= info["used"]
@@ -484,6 +552,76 @@ class Checker:
                 elif a != text and text in a and (key, a) not in parts:
                     self.problem("world", "level %s contains %s (%s)" % (a, key, text))
         self.check_textures()
+
+    def check_door_gaps(self, level, info):
+        """Two doors on one floor closer than DOOR_GAP cells read as one double door: a player walking up
+        to one gets the other by the side he comes from."""
+        doors = sorted(info["doors"], key=lambda d: (d[3], d[2]))
+        for i, (entry, _, x, y) in enumerate(doors):
+            for other, _, ox, oy in doors[i + 1:]:
+                if oy // CELL == y // CELL and abs(ox - x) < DOOR_GAP * CELL:
+                    self.problem(level, "doors %d and %d stand on one floor (row %d) at columns %d and %d, closer than "
+                                 "%d cells: move one of them %d or more columns away"
+                                 % (entry, other, y // CELL, x // CELL, ox // CELL, DOOR_GAP, DOOR_GAP))
+
+    def signposts(self, info):
+        """The signposts of a level as (column, row, script ids): a spot whose script is a sign's, under its
+        post. A sign's spot without its post names nothing a player sees, and is reported."""
+        found = []
+        for scripts, x, y in info["spots"]:
+            named = [s for s in scripts if s in self.sign_ids]
+            if not named:
+                continue
+            c, r = x // CELL, y // CELL
+            if not any(c * CELL <= px < (c + 1) * CELL and py == (r + 1) * CELL for px, py in info["posts"]):
+                self.problem(info["name"], "the sign spot at column %d, row %d (script %s) stands under no signpost "
+                             "(%s on the floor of its cell): use rooms._layout_kit.signpost()"
+                             % (c, r, ", ".join(map(str, named)), P_SIGN))
+                continue
+            found.append((c, r, named))
+        return found
+
+    def check_signposts(self, level, info):
+        """In a room with more ways than SIGNED_ABOVE, every door and exit zone has a signpost on its floor
+        within SIGN_REACH cells, and the nearest such signpost names the room the way leads to (SIGNS in
+        tools/rooms/room_layouts.py holds each room's sign script)."""
+        ways = [("door %d" % entry, target, x // CELL, x // CELL, y // CELL) for entry, target, x, y in info["doors"]]
+        for entry, target, x, y, w, h, _ in info["exits"]:
+            c0, c1 = x // CELL, (x + max(w, 1) - 1) // CELL
+            ways.append(("exit %d" % entry, target, c0, c1, self.exit_floor(info, entry, c0, y, h)))
+        signs = self.signposts(info)
+        if len(ways) <= SIGNED_ABOVE:
+            return
+        suffix = self.names.LevelFileSuffix
+        for what, target, c0, c1, row in ways:
+            stem = target[:-len(suffix)] if target.endswith(suffix) else target
+            wanted = SIGNS.get(stem)
+            where = "%s (column %d, row %d)" % (what, c0, row)
+            near = sorted((max(c0 - c, c - c1, 0), c, named) for c, r, named in signs if r == row)
+            near = [n for n in near if n[0] <= SIGN_REACH]
+            if wanted is None or wanted not in self.sign_ids:
+                self.problem(level, "%s leads to %s, which no signpost names: add a \"Sign: This way to ...\" row to "
+                             "src/dialogue/ScriptTextsPlain.h and its id for %s to SIGNS in tools/rooms/room_layouts.py"
+                             % (where, stem, stem))
+            elif not near:
+                self.problem(level, "%s leads to %s but no signpost stands on its floor within %d cells: put "
+                             "signpost(%d) beside it" % (where, stem, SIGN_REACH, wanted))
+            elif not any(wanted in named for d, _, named in near if d == near[0][0]):
+                self.problem(level, "%s leads to %s but the signpost nearest it (column %d) names script %s: put "
+                             "signpost(%d) nearer to it than any other" % (
+                                 where, stem, near[0][1], ", ".join(map(str, near[0][2])), wanted))
+
+    def exit_floor(self, info, entry, c, y, h):
+        """The row a player stands in to take an exit zone: its bottom row; for a vertical exit (30..39, up or
+        down a ladder through the room's edge) the floor at the ladder's far end, where he steps onto it."""
+        bottom = (y + max(h, 1)) // CELL - 1
+        if entry not in PAIR or self.cell(info, c, y // CELL) != T.LADDER:
+            return bottom
+        r = y // CELL
+        step = 1 if r == 0 else -1  # a zone at the top edge leads up: its ladder comes up from below
+        while self.cell(info, c, r + step) == T.LADDER:
+            r += step
+        return r if step > 0 else r - 1
 
     def grotto_name(self):
         return "ember_" + self.names.LevelNamePartTileSpawns + self.names.LevelFileSuffix
@@ -616,6 +754,8 @@ def main():
         checker.check_level(os.path.join(folder, f))
     checker.check_world()
     checker.check_area_map(os.path.join(content, "areamap.tmx"))
+    for p in checker.notes:
+        print("note: " + p)
     for p in checker.problems:
         print(p)
     print("%d levels checked, %d problems" % (len(files), len(checker.problems)))

@@ -24,15 +24,27 @@ problem names the jumps beyond him on the way that needs the fewest of them. Obj
 exits and platforms (solid props, blocks, lifts, the carry bridge) are not walked: a room that needs one
 says so with ROUTES. The platforms walked are ledges of one-way cells: a shuttle's or ferry's level
 track, a ferry's two stations, a hidden ledge, a collapsing ledge at its home and a raft at its home.
+
+The first steps from every arrival point. Let down where the game puts an arriving player (the start
+cell, each door and exit zone some other room leads here by, the warp station, the landing of a drop
+entrance that loads this level, as src/world/LevelEntry.cpp places him; not a vertical exit's, where
+he arrives on a ladder), a player who walks on to the left or to the right for ARRIVAL_WALK (8) cells,
+about a second and a half at his run, or to a wall, and then lets go, must not come down on spikes or
+into a pool nor leave the room but by an exit zone. He takes no harm from a fall, so a drop is safe
+where it lands on a floor; one deeper than SAFE_FALL (2) cells, further than he jumps back up, must land
+where a way leads on: back to where he came in, to a door, an exit zone or a drop entrance. A floor the
+room's code lays in play (LAID_FLOORS in the room module) counts as floor for this walk.
 """
 
 import os
+import re
 import sys
 import xml.etree.ElementTree as ET
 from collections import deque
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import check_levels  # noqa: E402
 import gamenames  # noqa: E402
 import playermodel as P  # noqa: E402
 import rooms  # noqa: E402
@@ -57,6 +69,15 @@ HELD = Profile("key held", None, 48)
 # from a whole cell's width of takeoff points.
 SHORT_PRESS = Profile("short press", 8, 64)
 FIGURES = os.path.join(os.path.dirname(os.path.abspath(__file__)), "jump_figures.txt")
+
+# The first steps from a way in: a player who walks on from where he arrives, left or right, for this many
+# cells (or to a wall) must come to stand safe (see check_arrivals).
+ARRIVAL_WALK = 8
+# He takes no harm from a fall, so a drop is safe where he lands on a floor of the room; one no deeper than
+# this (his held jump's reach up a wall and a ledge) is safe also where he cannot walk back up from it.
+SAFE_FALL = 2
+WALK_FRAMES = 300        # frames a walk of ARRIVAL_WALK cells and its landing may take
+STUCK_FRAMES = 20        # a walk that gains no ground for this many frames has met a wall
 
 
 def read_figures(path=FIGURES):
@@ -86,6 +107,7 @@ class LevelFile:
         values = [int(v) for v in collision.find("data").text.replace("\n", "").split(",") if v.strip()]
         self.cells = [values[r * self.width:(r + 1) * self.width] for r in range(self.height)]
         self.doors, self.exits, self.warps, self.platforms = [], [], [], []
+        self.drops, self.links = [], []  # drop entrances' boxes; (entry, target level) of doors and exits
         n = names
         groups = root.findall("objectgroup")
         for o in groups[1]:
@@ -95,12 +117,16 @@ class LevelFile:
             w, h = 4 * int(o.get(n.KeyWidth, "16")), 4 * int(o.get(n.KeyHeight, "16"))
             if kind == n.KindLevelDoor:
                 self.doors.append((int(props.get(n.KeyDoorEntryId, 0)), x, y))
+                self.links.append((int(props.get(n.KeyDoorEntryId, 0)), props.get(n.KeyDoorLevel, "")))
             elif kind == n.KindLevelExitZone:
+                self.links.append((int(props.get(n.KeyExitEntryId, 0)), props.get(n.KeyExitLevel, "")))
                 side = props.get(n.KeyExitArrivalSide)
                 self.exits.append((int(props.get(n.KeyExitEntryId, 0)), x, y, int(props.get(n.KeyBoxWidth, 64)),
                                    int(props.get(n.KeyBoxHeight, 192)), int(side) if side else 0))
             elif kind == n.KindWarpStation:
                 self.warps.append((x, y))
+            elif kind == n.KindDropEntrance:
+                self.drops.append((x, y, w, h))
             elif kind == n.KindOscillatingPlatform:
                 ax, ay = int(props.get(n.KeyOscPointAX, x)), int(props.get(n.KeyOscPointAY, y))
                 bx, by = int(props.get(n.KeyPointBX, x)), int(props.get(n.KeyPointBY, y))
@@ -120,15 +146,17 @@ class LevelFile:
 
     @classmethod
     def from_rows(cls, name, rows):
-        """A level from a small map: # solid, = one-way, ^ spikes, S start cell, D a door (entry 1)."""
+        """A level from a small map: # solid, = one-way, ^ spikes, ~ a hazard pool, H ladder, S start cell,
+        D a door (entry 1)."""
         assert len(set(len(row) for row in rows)) == 1, "rows of one width"
         level = cls.__new__(cls)
         level.name = name
-        values = {"#": P.SOLID, "=": P.ONE_WAY, "^": P.SPIKES, "S": 20}
+        values = {"#": P.SOLID, "=": P.ONE_WAY, "^": P.SPIKES, "~": P.HAZARD, "H": P.LADDER, "S": 20}
         level.cells = [[values.get(ch, P.EMPTY) for ch in row] for row in rows]
         level.width, level.height = len(rows[0]), len(rows)
         level.doors = [(1, c * CELL, r * CELL) for r, row in enumerate(rows) for c, ch in enumerate(row) if ch == "D"]
         level.exits, level.warps, level.platforms = [], [], []
+        level.drops, level.links = [], []
         return level
 
     def start_cell(self):
@@ -138,8 +166,9 @@ class LevelFile:
                     return c, r
         return None
 
-    def grid(self):
-        extra = set()
+    def grid(self, floors=()):
+        """The collision grid with the platforms' level tracks, and the `floors` cells, as one-way ledges."""
+        extra = set(floors)
         for x0, y0, x1, y1 in self.platforms:
             if y0 == y1:  # a level track: its cells carry him like a ledge
                 for c in range(x0 // CELL, (x1 - 1) // CELL + 1):
@@ -447,6 +476,160 @@ def spans(xs):
     return ", ".join(parts)
 
 
+# --- the first steps from each way in ---
+
+LEVEL_ENTRY = os.path.join(P.ROOT, "src", "world", "LevelEntry.cpp")
+
+
+def drop_arrivals(names, path=LEVEL_ENTRY):
+    """Where a drop entrance sets a player down, by the level it loads, as the game's level entry places him
+    (the drop site's own level, then the other) and walks him the scripted steps up or down."""
+    with open(path, encoding="utf-8") as f:
+        text = f.read()
+    body = text[text.find("::PlaceAtDropEntrance"):]
+    found = re.findall(r"Position\s*=\s*fw::Vector2\(\s*([-\d.]+)f?\s*,\s*([-\d.]+)f?\s*\);\s*"
+                       r"player\.StepCount\s*=\s*(-?\d+)\s*;", body)
+    if len(found) < 2:
+        raise ValueError("%s: LevelEntry::PlaceAtDropEntrance no longer reads as two placements with their "
+                         "steps: update tools/check_reach.py" % path)
+    step = P._tuned("ScriptedStepSize")
+    placed = [(float(x), float(y) - int(count) * step) for x, y, count in found[:2]]
+    return {names.LevelNameDropFirst: placed[0], names.LevelNameDropSecond: placed[1]}
+
+
+def arrivals(level, entries=None, drop=None):
+    """Every point a player arrives at in this level, where the game puts him: (what, x, y). `entries` are
+    the entry ids the world's doors and exit zones lead here by (None: every door's and exit zone's). A
+    player who climbs in by a vertical exit arrives on a ladder and climbs before he walks: none of those."""
+    found = []
+    start = level.start_cell()
+    if start:
+        found.append(("the start cell", start[0] * CELL, start[1] * CELL))
+    for entry, x, y in level.doors:
+        if entries is None or entry in entries:
+            found.append(("door %d" % entry, x, y))
+    for entry, x, y, w, h, side in level.exits:
+        if not 30 <= entry <= 39 and (entries is None or entry in entries):
+            right = side == 1 if side in (1, -1) else x < 10 * CELL
+            found.append(("exit %d" % entry, x + (CELL if right else -CELL), y + h - CELL))
+    for x, y in level.warps:
+        found.append(("the warp station", x, y))
+    if drop is not None:
+        found.append(("the drop entrance's landing", drop[0], drop[1]))
+    return found
+
+
+class Walk:
+    """A body let go at an arrival point; once he stands, a walk of ARRIVAL_WALK cells one way. `fault` says
+    how it ended badly; `drops` lists each fall on the way as (feet at the takeoff, the ledge he lands on)."""
+
+    def __init__(self, room, x, y, grid=None):
+        self.room, self.grid = room, grid or room.grid
+        self.body = P.Body(x, y, on_ground=False)
+        self.fault = None
+        self.drops = []
+
+    def where(self):
+        return "column %d, row %d" % (int(self.body.x + 32) // CELL, int(self.body.y + 32) // CELL)
+
+    def _out(self):
+        b = self.body
+        return b.y > self.grid.rows * CELL or b.x < -CELL or b.x > self.grid.columns * CELL
+
+    def _leaves(self):
+        """Whether he stands in an exit zone: walking on there takes him out by a way of the room."""
+        box = (int(self.body.x) + 10, int(self.body.y), 44, 64)
+        return any(P.overlap(box, (x, y, w, h)) for _, x, y, w, h, _ in self.room.level.exits)
+
+    def frame(self, direction, took_off):
+        """One frame; returns the feet's height when he left the ground (kept while he is in the air)."""
+        b = self.body
+        was_on_ground = b.on_ground
+        b.step(self.grid, P.Input(direction))
+        if was_on_ground and not b.on_ground:
+            took_off = b.feet()
+        if b.dead:
+            self.fault = "comes down on spikes or into a pool at " + self.where()
+        elif self._out():
+            self.fault = "falls out of the room at " + self.where()
+        elif b.on_ground and took_off is not None:
+            self.drops.append((took_off, self.room.ledge_at(b.x, b.feet())))
+            took_off = None
+        return took_off
+
+    def settle(self):
+        """Lets him come down where he arrives; False when he never stands."""
+        for _ in range(MAX_FRAMES):
+            self.frame(0, None)
+            if self.fault or self._leaves():
+                return False
+            if self.body.on_ground:
+                return True
+        return False
+
+    def walk(self, direction):
+        """Walks him on for ARRIVAL_WALK cells (or to a wall), then lets him come to stand."""
+        b = self.body
+        x0, best, stuck, took_off = b.x, b.x, 0, None
+        walking = True
+        for _ in range(WALK_FRAMES):
+            if walking and (abs(b.x - x0) >= ARRIVAL_WALK * CELL or stuck >= STUCK_FRAMES):
+                walking = False
+            took_off = self.frame(direction if walking else 0, took_off)
+            if self.fault or self._leaves():
+                return
+            if direction * (b.x - best) > 0.5:
+                best, stuck = b.x, 0
+            else:
+                stuck += 1
+            if not walking and b.on_ground:
+                return
+
+
+def check_arrivals(room, entries=None, drop=None):
+    """The first steps from every way in. Come down where he arrives, a player who walks on for ARRIVAL_WALK
+    cells to the left or the right lands on no spikes and in no pool, leaves the room by none but its ways, and
+    drops no further than SAFE_FALL cells into a place from which no way leads on (back to where he came in, to
+    a door, an exit zone or a drop entrance)."""
+    problems = []
+    level = room.level
+    laid = getattr(room.module, "LAID_FLOORS", ())
+    grid = level.grid([(c, r) for c0, r, w in laid for c in range(c0, c0 + w)]) if laid else room.grid
+    onward = set()
+    for _, nodes in room.ways_out()[:len(level.doors) + len(level.exits)]:
+        onward |= nodes
+    for x, y, w, h in level.drops:
+        onward |= room._nodes_touching(x, y, w, h)
+    for what, x, y in arrivals(level, entries, drop):
+        arrived = Walk(room, x, y, grid)
+        if not arrived.settle():
+            # the way-in walk reports the other ways a player never stands at
+            if drop is not None and what.startswith("the drop"):
+                problems.append("%s: arriving by %s at x %d, y %d, he %s" % (
+                    level.name, what, x, y, arrived.fault or "never comes to stand"))
+            continue
+        stood = (arrived.body.x, arrived.body.y)
+        home = room.ledge_at(stood[0], stood[1] + CELL)
+        ways_on = onward | ({home.index} if home else set())
+        for direction, side in ((-1, "left"), (1, "right")):
+            walk = Walk(room, *stood, grid=grid)
+            walk.body.on_ground = True
+            walk.walk(direction)
+            fault = walk.fault
+            for took_off, ledge in walk.drops:
+                if fault or ledge is None or (ledge.row + 1) * CELL - took_off <= SAFE_FALL * CELL:
+                    continue
+                if not ways_on & set(room.reach(ledge.index)):
+                    fault = "drops %d cells to %s, from where no way leads on" % (
+                        round(((ledge.row + 1) * CELL - took_off) / CELL), ledge.name())
+            if fault:
+                problems.append("%s: arriving by %s (column %d, row %d), a player who walks %s for %d cells %s: "
+                                "give him floor there, a wall, or a step" % (
+                                    level.name, what, int(stood[0] + 32) // CELL, int(stood[1] + 32) // CELL, side,
+                                    ARRIVAL_WALK, fault))
+    return problems
+
+
 def route_allowed(module, source, target):
     routes = getattr(module, "ROUTES", None)
     if routes is None:
@@ -559,6 +742,20 @@ def main():
     folder = os.path.join(content, names.LevelFolderPrefix)
     modules = rooms.by_level_name()
     checked = 0
+    levels = {name: LevelFile(os.path.join(folder, name), names) for name in sorted(modules)
+              if os.path.exists(os.path.join(folder, name))}
+    dropped = drop_arrivals(names)
+    listed, notes = check_levels.read_way_exceptions(), []
+    drops, entries = {}, {}
+    for name, level in levels.items():
+        for entry, target in level.links:
+            stored = target if target.endswith(names.LevelFileSuffix) else target + names.LevelFileSuffix
+            entries.setdefault(stored, set()).add(entry)
+            if stored in check_levels.STORY_VARIANTS:  # the door the story swaps the level for
+                entries.setdefault(check_levels.STORY_VARIANTS[stored], set()).add(entry)
+        if level.drops:
+            target = names.LevelNameDropFirst if names.LevelNamePartDropSite in name else names.LevelNameDropSecond
+            drops[target] = dropped[target]
     for name in sorted(modules):
         module = modules[name]
         if not getattr(module, "PLAYED", True):
@@ -567,9 +764,13 @@ def main():
         if not os.path.exists(path_):
             problems.append("%s: no level file" % name)
             continue
-        room = Room(LevelFile(path_, names), module)
+        room = Room(levels[name], module)
         problems += check_room(room, verbose)
+        problems += check_levels.held_back(check_arrivals(room, entries.get(name, set()), drops.get(name)), name,
+                                           "arrivals", listed, notes)
         checked += 1
+    for p in notes:
+        print("note: " + p)
     for p in problems:
         print(p)
     print("%d rooms walked, %d problems" % (checked, len(problems)))

@@ -22,6 +22,9 @@ and may define
                 issue adds (a foe, a giver, a switch) here so the check proves a player meets them
     ROUTES      the (from, to) pairs the reach check walks instead of every way in to every way out;
                 each end an entry id of this room's doors and exit zones, "start" or "warp"
+    LAID_FLOORS floors the room's code lays in play where the map has none (a block over a hole, a
+                platform parked at a chasm's edge), as (column, row, cells wide) runs of the cells a player
+                stands on top of: the reach check's first steps from each arrival point stand on them
 
 Adding a room and connecting it (touching no other file):
     1. Write rooms/my_room.py as above, with a door back: Door(entry, "host.tmx") in one of its cells.
@@ -29,7 +32,14 @@ Adding a room and connecting it (touching no other file):
        an empty cell ('.') of the host room that stands on a floor; the same entry id on both doors
        pairs them (an arriving player stands at the door bearing the id he came through). Pick an id
        no other door or exit of either room uses (check_levels.py reports clashes). rooms/old_tower.py
-       attaches its door to the ember pool this way.
+       attaches its door to the ember pool this way. The door stands three cells or more from every
+       other door on its floor; in a host of more than two ways (doors and exit zones) a signpost
+       naming this room stands beside it, within two cells on its floor and nearer to it than to any
+       other way: Attach("host.tmx", column, row, signpost(SIGNS[stem])) (rooms/_layout_kit.py,
+       rooms/room_layouts.py; the sign's text is a "Sign: This way to ..." row of
+       src/dialogue/ScriptTextsPlain.h); where this room has more than two ways, a signpost beside
+       its own door back names the host. A player who walks eight cells on from the door (either
+       way) stays safe: tools/check_reach.py says how it judges.
     3. python3 tools/build_levels.py && python3 tools/check_levels.py && python3 tools/check_reach.py
        (or tools/build_content.sh), and commit the script with the files it wrote. `make test` runs
        tools/check_world.py: it fails when the committed files differ from what the scripts build or

@@ -4,6 +4,7 @@ object, and that it goes on after. Run: python3 -m unittest discover -s tools/te
 import os
 import re
 import sys
+import tempfile
 import unittest
 import xml.etree.ElementTree as ET
 
@@ -11,6 +12,11 @@ TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 sys.path.insert(0, TOOLS)
 
 import check_levels  # noqa: E402
+import levelkit  # noqa: E402
+from levelkit import Door, Exit  # noqa: E402
+from rooms._layout_kit import signpost  # noqa: E402
+from rooms._shared import NAMES, PARALLAX, SCENERY_EXTRAS, SCENERY_ROWS  # noqa: E402
+from rooms.room_layouts import SIGNS  # noqa: E402
 
 CONTENT = os.path.join(TOOLS, "..", "content")
 
@@ -116,6 +122,140 @@ class LinkTest(unittest.TestCase):
             checker.problems = []
             checker.check_link("room.tmx", "way %d" % entry, entry, target, door)
             self.assertEqual(len(checker.problems), expected, (entry, target, door, checker.problems))
+
+
+class WaysTest(unittest.TestCase):
+    """Small rooms built by the room kit: a room of more than two ways signs each of them, and no two doors
+    crowd one floor."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.checker = check_levels.Checker(os.path.normpath(CONTENT))
+        cls.scratch = tempfile.TemporaryDirectory()
+        cls.props = {p.name: p for p in SCENERY_ROWS + SCENERY_EXTRAS}
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.scratch.cleanup()
+
+    def problems(self, rows, anchors):
+        room = levelkit.Room("ways.tmx", rows, "cave", anchors=anchors, parallax=PARALLAX["cave"])
+        room.decor_table = {}
+        room.build(NAMES, self.props)
+        path = os.path.join(self.scratch.name, "ways.tmx")
+        with open(path, "w", encoding="utf-8") as f:
+            f.write(room.xml())
+        self.checker.problems = []
+        self.checker.check_level(path)
+        info = self.checker.levels["ways.tmx"]
+        self.checker.problems = []
+        self.checker.check_door_gaps("ways.tmx", info)
+        self.checker.check_signposts("ways.tmx", info)
+        return self.checker.problems
+
+    # Three doors on one floor: to the detour (a), the workshop (b) and the capture (c); the letters after
+    # them are where their signposts may stand.
+    DOORS = {"a": Door(301, "detour.tmx"), "b": Door(302, "workshop.tmx"), "c": Door(303, "capture.tmx"),
+             "p": signpost(SIGNS["detour"]), "q": signpost(SIGNS["workshop"]), "r": signpost(SIGNS["capture"])}
+
+    def hall(self, floor, above="#" + "." * 22 + "#"):
+        return ["#" * 24, "#" + "." * 22 + "#", above, floor, "#" * 24]
+
+    def test_a_room_whose_ways_are_all_signed_passes(self):
+        self.assertEqual(self.problems(self.hall("#.Sa.p..b.q..r.c.......#"), self.DOORS), [])
+
+    def test_a_room_of_two_ways_needs_no_signs(self):
+        self.assertEqual(self.problems(self.hall("#.Sa.....b.............#"), self.DOORS), [])
+
+    def test_each_unsigned_or_wrongly_signed_way_is_named_with_what_to_do(self):
+        cases = [
+            ("a door without a sign", "#.Sa.p..b.q.......c....#",
+             ["ways.tmx: door 303 (column 18, row 3) leads to capture but no signpost stands on its floor within "
+              "2 cells: put signpost(4417) beside it"]),
+            ("a sign three cells off", "#.Sa.p..b.q...r...c....#",
+             ["ways.tmx: door 303 (column 18, row 3) leads to capture but no signpost stands on its floor within "
+              "2 cells: put signpost(4417) beside it"]),
+            ("the sign nearest a door names another room", "#.Sa.q..b.p..r.c.......#",
+             ["ways.tmx: door 301 (column 3, row 3) leads to detour but the signpost nearest it (column 5) names "
+              "script 4406: put signpost(4404) nearer to it than any other",
+              "ways.tmx: door 302 (column 8, row 3) leads to workshop but the signpost nearest it (column 10) names "
+              "script 4404: put signpost(4406) nearer to it than any other"]),
+        ]
+        for what, floor, expected in cases:
+            with self.subTest(what):
+                self.assertEqual(self.problems(self.hall(floor), self.DOORS), expected)
+
+    def test_a_sign_on_another_floor_does_not_count(self):
+        found = self.problems(self.hall("#.Sa.p..b.q.......c....#", above="#.................r....#"), self.DOORS)
+        self.assertEqual(len(found), 1, found)
+        self.assertIn("door 303", found[0])
+
+    def test_a_sign_spot_without_its_post_is_reported(self):
+        anchors = dict(self.DOORS, r=signpost(SIGNS["capture"])[1])
+        found = self.problems(self.hall("#.Sa.p..b.q..r.c.......#"), anchors)
+        self.assertIn("ways.tmx: the sign spot at column 13, row 3 (script 4417) stands under no signpost", found[0])
+        self.assertIn("door 303", found[1])
+
+    def test_a_way_to_a_room_no_sign_names_asks_for_its_text(self):
+        anchors = dict(self.DOORS, c=Door(303, "nowhere.tmx"))
+        found = self.problems(self.hall("#.Sa.p..b.q..r.c.......#"), anchors)
+        self.assertEqual(found, ["ways.tmx: door 303 (column 15, row 3) leads to nowhere, which no signpost names: add a "
+                                 "\"Sign: This way to ...\" row to src/dialogue/ScriptTextsPlain.h and its id for "
+                                 "nowhere to SIGNS in tools/rooms/room_layouts.py"])
+
+    def test_an_exit_zone_is_signed_on_the_floor_it_leaves_from(self):
+        anchors = dict(self.DOORS, e=Exit(12, "capture.tmx", side=1), f=Exit(12, "capture.tmx", side=1))
+        rows = ["#" * 24, "e" + "." * 22 + "#", ":" + "." * 22 + "#", ":.Sa.p..b.q............#", "#" * 24]
+        self.assertEqual(len(self.problems(rows, anchors)), 1)
+        rows[3] = ":.rSa.p..b.q...........#"
+        self.assertEqual(self.problems(rows, anchors), [])
+
+    def test_a_ladders_exit_is_signed_where_the_ladder_starts(self):
+        anchors = dict(self.DOORS, e=Exit(31, "capture.tmx", w=1, h=1, cell="H"))
+        rows = ["#" * 15 + "e" + "#" * 8, "#" * 15 + "H" + "#" * 8, "#" * 15 + "H" + "." * 7 + "#",
+                "#.Sa.p..b.q....H.r.....#", "#" * 24]
+        self.assertEqual(self.problems(rows, anchors), [])
+        rows[3] = "#.Sa.p..b.q....H...r...#"
+        self.assertEqual(len(self.problems(rows, anchors)), 1)
+
+    def test_doors_closer_than_three_cells_on_one_floor_are_reported(self):
+        cases = [("#.Sa.b.................#", ["ways.tmx: doors 301 and 302 stand on one floor (row 3) at columns 3 "
+                                                  "and 5, closer than 3 cells: move one of them 3 or more columns away"]),
+                 ("#.Sa..b................#", []),
+                 ("#.Sab..................#", ["ways.tmx: doors 301 and 302 stand on one floor (row 3) at columns 3 "
+                                               "and 4, closer than 3 cells: move one of them 3 or more columns away"])]
+        for floor, expected in cases:
+            with self.subTest(floor=floor):
+                self.assertEqual(self.problems(self.hall(floor), self.DOORS), expected)
+        # one cell apart, but one floor above the other
+        self.assertEqual(self.problems(self.hall("#.Sa...................#", above="#...b..................#"),
+                                       self.DOORS), [])
+
+
+class WayExceptionsTest(unittest.TestCase):
+    """The list of rooms being reworked holds a room's problems under one rule back as notes, and only shrinks."""
+
+    def test_a_listed_room_is_noted_and_one_that_passes_must_leave_the_list(self):
+        listed = {("hall.tmx", "signposts")}
+        cases = [  # (room, rule, problems, what is reported, what is noted)
+            ("hall.tmx", "signposts", ["hall.tmx: unsigned"], [], ["hall.tmx: unsigned (listed in tools/way_exceptions.txt)"]),
+            ("hall.tmx", "door gaps", ["hall.tmx: crowded"], ["hall.tmx: crowded"], []),
+            ("yard.tmx", "signposts", ["yard.tmx: unsigned"], ["yard.tmx: unsigned"], []),
+            ("hall.tmx", "signposts", [], ["hall.tmx: listed in tools/way_exceptions.txt for signposts, which it now "
+                                           "passes: take it out"], []),
+        ]
+        for room, rule, problems, reported, noted in cases:
+            with self.subTest(room=room, rule=rule, problems=problems):
+                notes = []
+                self.assertEqual(check_levels.held_back(problems, room, rule, listed, notes), reported)
+                self.assertEqual(notes, noted)
+
+    def test_the_list_reads_room_and_rule_and_skips_comments(self):
+        with tempfile.TemporaryDirectory() as scratch:
+            path = os.path.join(scratch, "way_exceptions.txt")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("# a comment\nhall.tmx | signposts  # being reworked\n\nyard.tmx|arrivals\n")
+            self.assertEqual(check_levels.read_way_exceptions(path), {("hall.tmx", "signposts"), ("yard.tmx", "arrivals")})
 
 
 if __name__ == "__main__":

@@ -1,0 +1,92 @@
+"""Tests of the reach check's first steps from each way in: small rooms whose answer is known.
+Run: python3 -m unittest discover -s tools/tests"""
+
+import os
+import sys
+import tempfile
+import unittest
+
+TOOLS = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, TOOLS)
+
+import check_reach as R  # noqa: E402
+import gamenames  # noqa: E402
+
+
+class Plain:
+    """A room module with the defaults."""
+
+
+def arrivals(rows, module=Plain, exits=()):
+    level = R.LevelFile.from_rows("walk.tmx", rows)
+    level.exits = list(exits)
+    return R.check_arrivals(R.Room(level, module))
+
+
+WALL = "#" * 20
+AIR = "#" + "." * 18 + "#"
+
+
+class ArrivalWalkTest(unittest.TestCase):
+    def test_a_floor_to_a_wall_or_a_kerb_before_the_spikes_is_safe(self):
+        cases = [("a floor to the far wall", [WALL, AIR, "#.D................#", WALL]),
+                 ("spikes past the walk", [WALL, AIR, "#.D...........^^...#", WALL]),
+                 ("a kerb before the spikes", [WALL, AIR, "#.D..#^^^..........#", WALL]),
+                 ("a short drop onto the floor below", [WALL, AIR, "#.D...##############", "#.....#............#",
+                                                       "#..................#", WALL])]
+        for what, rows in cases:
+            with self.subTest(what):
+                self.assertEqual(arrivals(rows), [])
+
+    def test_spikes_a_pool_or_the_rooms_open_side_within_the_walk_are_named(self):
+        cases = [("spikes on the floor", [WALL, AIR, "#.D....^^^.........#", WALL], "comes down on spikes or into a pool"),
+                 ("a pit of spikes off the floor's end", [WALL, AIR, "#.D................#", "#######.....########",
+                                                          "#######^^^^^########", WALL], "comes down on spikes or into a pool"),
+                 ("a pool three cells on", [WALL, AIR, "#.D................#", "#####~~~~~~#########", WALL],
+                  "comes down on spikes or into a pool"),
+                 ("the room's open side", ["#" * 8, "#" + "." * 7, "#.D.....", "#" * 8], "falls out of the room")]
+        for what, rows, fault in cases:
+            with self.subTest(what):
+                found = arrivals(rows)
+                self.assertTrue(found and all(fault in p for p in found), found)
+                self.assertIn("walk.tmx: arriving by door 1 (column 2, row 2), a player who walks right for 8 cells",
+                              found[0])
+
+    def test_a_deep_drop_is_safe_only_where_a_way_leads_on(self):
+        pit = [WALL, AIR, "#...........D......#", "#......#############", "#......#############",
+               "#......#############", "#......#############", WALL]
+        found = arrivals(pit)
+        self.assertEqual(len(found), 1, found)
+        self.assertIn("walks left for 8 cells drops 4 cells to row 6, columns 1-6, from where no way leads on", found[0])
+        with_door = pit[:6] + ["#..D...#############"] + pit[7:]
+        self.assertEqual(arrivals(with_door), [])
+
+    def test_walking_into_an_exit_zone_leaves_by_a_way(self):
+        rows = ["#" * 8, "#" + "." * 7, "#.D.....", "#" * 8]
+        self.assertTrue(arrivals(rows))
+        self.assertEqual(arrivals(rows, exits=[(12, 7 * R.CELL, 0, R.CELL, 3 * R.CELL, 1)]), [])
+
+    def test_a_floor_the_room_code_lays_is_walked(self):
+        class Covered:
+            LAID_FLOORS = [(7, 3, 4)]
+
+        rows = [WALL, AIR, "#.D................#", "#######....#########", "#######^^^^#########", WALL]
+        self.assertTrue(arrivals(rows))
+        self.assertEqual(arrivals(rows, Covered), [])
+
+
+class DropArrivalTest(unittest.TestCase):
+    def test_the_drop_landings_are_read_from_the_games_level_entry(self):
+        names = gamenames.Names()
+        landings = R.drop_arrivals(names)
+        self.assertEqual(set(landings), {names.LevelNameDropFirst, names.LevelNameDropSecond})
+        with tempfile.TemporaryDirectory() as scratch:
+            path = os.path.join(scratch, "LevelEntry.cpp")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write("void LevelEntry::PlaceAtDropEntrance() { player.Position = Somewhere(); }\n")
+            with self.assertRaisesRegex(ValueError, "PlaceAtDropEntrance no longer reads"):
+                R.drop_arrivals(names, path)
+
+
+if __name__ == "__main__":
+    unittest.main()
