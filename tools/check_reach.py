@@ -30,10 +30,11 @@ cell, each door and exit zone some other room leads here by, the warp station, t
 entrance that loads this level, as src/world/LevelEntry.cpp places him; not a vertical exit's, where
 he arrives on a ladder), a player who walks on to the left or to the right for ARRIVAL_WALK (8) cells,
 about a second and a half at his run, or to a wall, and then lets go, must not come down on spikes or
-into a pool nor leave the room but by an exit zone. He takes no harm from a fall, so a drop is safe
-where it lands on a floor; one deeper than SAFE_FALL (2) cells, further than he jumps back up, must land
-where a way leads on: back to where he came in, to a door, an exit zone or a drop entrance. A floor the
-room's code lays in play (LAID_FLOORS in the room module) counts as floor for this walk.
+into a pool (a hazard cell or a deadly pool object) nor leave the room but by an exit zone. He takes no
+harm from a fall, so a drop is safe where it lands on a floor; one deeper than SAFE_FALL (2) cells,
+further than he jumps back up, must land where a way leads on: back to where he came in, to a door, an
+exit zone or a drop entrance. A floor the room's code lays in play (LAID_FLOORS in the room module)
+counts as floor for this walk.
 """
 
 import os
@@ -78,6 +79,12 @@ ARRIVAL_WALK = 8
 SAFE_FALL = 2
 WALK_FRAMES = 300        # frames a walk of ARRIVAL_WALK cells and its landing may take
 STUCK_FRAMES = 20        # a walk that gains no ground for this many frames has met a wall
+# A deadly pool (src/objects/features/DeadlyPool.*) is this wide and deep whatever its file box, and takes a
+# player whose box touches it while his x stands within it: right of its x less POOL_INSET_LEFT, and his x
+# plus POOL_PLAYER_WIDTH left of its right edge.
+POOL_SIDE = 192
+POOL_INSET_LEFT = 12
+POOL_PLAYER_WIDTH = 48
 
 
 def read_figures(path=FIGURES):
@@ -108,6 +115,7 @@ class LevelFile:
         self.cells = [values[r * self.width:(r + 1) * self.width] for r in range(self.height)]
         self.doors, self.exits, self.warps, self.platforms = [], [], [], []
         self.drops, self.links = [], []  # drop entrances' boxes; (entry, target level) of doors and exits
+        self.pools = []  # the deadly pools' boxes: a player who falls in is sent back to his checkpoint
         n = names
         groups = root.findall("objectgroup")
         for o in groups[1]:
@@ -127,6 +135,8 @@ class LevelFile:
                 self.warps.append((x, y))
             elif kind == n.KindDropEntrance:
                 self.drops.append((x, y, w, h))
+            elif kind == n.KindTouchRewardObject:
+                self.pools.append((x, y, POOL_SIDE, POOL_SIDE))
             elif kind == n.KindOscillatingPlatform:
                 ax, ay = int(props.get(n.KeyOscPointAX, x)), int(props.get(n.KeyOscPointAY, y))
                 bx, by = int(props.get(n.KeyPointBX, x)), int(props.get(n.KeyPointBY, y))
@@ -156,7 +166,7 @@ class LevelFile:
         level.width, level.height = len(rows[0]), len(rows)
         level.doors = [(1, c * CELL, r * CELL) for r, row in enumerate(rows) for c, ch in enumerate(row) if ch == "D"]
         level.exits, level.warps, level.platforms = [], [], []
-        level.drops, level.links = [], []
+        level.drops, level.links, level.pools = [], [], []
         return level
 
     def start_cell(self):
@@ -536,6 +546,11 @@ class Walk:
         b = self.body
         return b.y > self.grid.rows * CELL or b.x < -CELL or b.x > self.grid.columns * CELL
 
+    def _in_pool(self):
+        b = self.body
+        return any(P.overlap((int(b.x) + 8, int(b.y), 48, 64), pool) and pool[0] - POOL_INSET_LEFT < b.x and
+                   b.x + POOL_PLAYER_WIDTH < pool[0] + pool[2] for pool in self.room.level.pools)
+
     def _leaves(self):
         """Whether he stands in an exit zone: walking on there takes him out by a way of the room."""
         box = (int(self.body.x) + 10, int(self.body.y), 44, 64)
@@ -548,7 +563,7 @@ class Walk:
         b.step(self.grid, P.Input(direction))
         if was_on_ground and not b.on_ground:
             took_off = b.feet()
-        if b.dead:
+        if b.dead or self._in_pool():
             self.fault = "comes down on spikes or into a pool at " + self.where()
         elif self._out():
             self.fault = "falls out of the room at " + self.where()

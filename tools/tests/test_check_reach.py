@@ -17,9 +17,9 @@ class Plain:
     """A room module with the defaults."""
 
 
-def arrivals(rows, module=Plain, exits=()):
+def arrivals(rows, module=Plain, exits=(), pools=()):
     level = R.LevelFile.from_rows("walk.tmx", rows)
-    level.exits = list(exits)
+    level.exits, level.pools = list(exits), list(pools)
     return R.check_arrivals(R.Room(level, module))
 
 
@@ -51,6 +51,22 @@ class ArrivalWalkTest(unittest.TestCase):
                 self.assertTrue(found and all(fault in p for p in found), found)
                 self.assertIn("walk.tmx: arriving by door 1 (column 2, row 2), a player who walks right for 8 cells",
                               found[0])
+
+    def test_a_deadly_pool_in_the_walk_is_named_where_one_past_it_is_not(self):
+        # a pit two cells deep, which he may drop into; the pool object stands in it
+        def room(pit):
+            return [WALL, AIR, "#.D................#", "#" * pit + "..." + "#" * (17 - pit),
+                    "#" * pit + "..." + "#" * (17 - pit), WALL]
+
+        def pool(pit):
+            return (pit * R.CELL, 3 * R.CELL, R.POOL_SIDE, R.POOL_SIDE)
+
+        self.assertEqual(arrivals(room(5)), [])
+        found = arrivals(room(5), pools=[pool(5)])
+        self.assertEqual(len(found), 1, found)
+        self.assertIn("walk.tmx: arriving by door 1 (column 2, row 2), a player who walks right for 8 cells comes down "
+                      "on spikes or into a pool at column 5, row 2", found[0])
+        self.assertEqual(arrivals(room(13), pools=[pool(13)]), [])
 
     def test_a_deep_drop_is_safe_only_where_a_way_leads_on(self):
         pit = [WALL, AIR, "#...........D......#", "#......#############", "#......#############",
