@@ -506,9 +506,7 @@ class Checker:
         own = {n.LevelNameTitle: "LevelNameTitle", n.LevelNameStart: "LevelNameStart",
                n.LevelNameDevStart: "LevelNameDevStart", n.LevelNameMachineRoom: "LevelNameMachineRoom",
                n.LevelNameJukeboxRoom: "LevelNameJukeboxRoom"}
-        parts = {("LevelNamePartTileSpawns", self.grotto_name()), ("LevelNamePartPlainA", n.LevelNameTitle),
-                 ("LevelNamePartRideEnd", n.LevelNameGateBossRoom), ("LevelNamePartRideEnd", n.LevelNameForgeWardenRoom),
-                 ("LevelNamePartRideEnd", n.LevelNameCoreBossRoom)}
+        parts = {("LevelNamePartTileSpawns", self.grotto_name()), ("LevelNamePartPlainA", n.LevelNameTitle)}
         # The warp destinations and the terminal room that the demo plays on purpose: the camp market
         # (its station unlocks itself and its shrine stone summons), the old tower (the market's warp
         # keeper opens the route to it) and the camp's records room (the level setup puts the station
@@ -517,13 +515,11 @@ class Checker:
                   (n.LevelNameTerminalRoomB, "LevelNameTerminalRoomB"),
                   (n.LevelNameAmbushRoom, "LevelNameAmbushRoom")}
         chosen |= {(n.LevelNameDeepWardenRoom, "LevelNameDeepWardenRoom")}  # the deep warden's hall
-        parts |= {("LevelNamePartRideEnd", n.LevelNameDeepWardenRoom)}  # no sliding platforms there
         # The final boss's arena and the two levels of the ending that its defeat leads to. The credits
-        # level draws without the composite pass on purpose; the arena's name happens to hold the
-        # sliding platforms' release word, and it has no sliding platforms.
+        # level draws without the composite pass on purpose.
         chosen |= {(n.LevelNameFinalBossRoom, "LevelNameFinalBossRoom"), (n.LevelNameFinale, "LevelNameFinale"),
                    (n.LevelNameCredits, "LevelNameCredits")}
-        parts |= {("LevelNamePartPlainB", n.LevelNameCredits), ("LevelNamePartRideEnd", n.LevelNameFinalBossRoom)}
+        parts |= {("LevelNamePartPlainB", n.LevelNameCredits)}
         # The boss arenas the demo plays: each boss is created by its arena's level setup.
         chosen |= {(n.LevelNameGateBossRoom, "LevelNameGateBossRoom"),
                    (n.LevelNameGateBossBRoom, "LevelNameGateBossBRoom"),
@@ -532,11 +528,9 @@ class Checker:
                    (n.LevelNameCoreBossRoom, "LevelNameCoreBossRoom")}
         chosen |= {(n.LevelNameGateRoom, "LevelNameGateRoom")}
         chosen |= {(n.LevelNameChainedMawRoom, "LevelNameChainedMawRoom")}
-        parts |= {("LevelNameChainedMawFragment", n.LevelNameChainedMawRoom), ("LevelNamePartRideEnd", n.LevelNameChainedMawRoom)}
-        # The wyrm's hall: its name is also the hopper's no-loot level and holds the wall hatches' boss word.
+        parts |= {("LevelNameChainedMawFragment", n.LevelNameChainedMawRoom)}
+        # The wyrm's hall.
         chosen |= {(n.LevelNameWaveRoom, "LevelNameWaveRoom")}
-        chosen |= {(n.LevelNameSentryNoLoot, "LevelNameSentryNoLoot")}
-        parts |= {("LevelNamePartWaveBoss", n.LevelNameWaveRoom)}
         # The developer editor's own level, which its U key switches to by that name.
         chosen |= {(n.LevelNameEditor + n.LevelFileSuffix, "LevelNameEditor")}
         chosen |= {(n.LevelNameEncounterRoom, "LevelNameEncounterRoom")}

@@ -13,6 +13,7 @@
 #include "fw/Math.h"
 #include "level/CollisionGrid.h"
 #include "level/HiddenTiles.h"
+#include "level/RoomRules.h"
 #include "level/TileLayer.h"
 #include "names/LevelNames.h"
 
@@ -64,9 +65,23 @@ public:
     const std::string& FileName() const { return fileName_.empty() ? Name : fileName_; }
     // The level was read from the file of its Name: FileName keeps that name whatever Name becomes.
     void KeepFileName() { fileName_ = Name; }
+    // A death marks Name so that the respawn reloads the level from its file (the checkpoint level
+    // never equals the mark); the room's rules and frame steps stop with the name they answer to.
+    void MarkForReload() { Name = levelname::LevelNameDeathMarker; }
     // A death's mark on Name is taken off again: the level stays (a respawn in place, a failed load).
     void RestoreName() {
         if (!fileName_.empty()) Name = fileName_;
+    }
+
+    // What the room asks of the kinds in it (level/RoomRules.h). The room's set-up gives them on load;
+    // a kind reads them (shared/RoomRulesHere.h for the current level's).
+    template <class R>
+    R& GiveRoomRules() {
+        return rules_.Give<R>(Name);
+    }
+    template <class R>
+    const R& RoomRulesOf() const {
+        return rules_.Of<R>(Name);
     }
 
     std::string Name;           // keeps the file suffix
@@ -131,6 +146,7 @@ private:
     void DrawTile(fw::SpriteBatch& batch, const TileCell& cell, fw::Vector2 centre, int alpha, float depth) const;
 
     std::string fileName_;     // set by KeepFileName
+    RoomRules rules_;          // given by the room's set-up
     HiddenTiles hiddenTiles_;  // the last DrawTiles' hidden cells
     // Per global tile id: 1 opaque, 0 not, -1 not yet known; for the tilesets in opaqueSheets_.
     std::vector<int8_t> tileOpaque_;

@@ -131,8 +131,6 @@ inline constexpr const char* LevelNameMachineRoom = "machine_room.tmx";
 inline constexpr const char* LevelNamePartHopperWaits = "vault";
 inline constexpr const char* LevelNamePartHopperDrift = "sky_dock";
 inline constexpr const char* LevelNameHopperMirrored = "sky_mast.tmx";
-// The sentries of this room (its wave hatches' foes) drop nothing.
-inline constexpr const char* LevelNameSentryNoLoot = "swarm_hall.tmx";
 
 // --- boss and gated rooms: each room also answers to a second name ---
 inline constexpr const char* LevelNameWaveRoomAlt = "swarm_hall_b.tmx";
@@ -174,16 +172,6 @@ inline constexpr const char* LevelNameBigFoeRoom = "warden_hall.tmx";
 // --- switches ---
 // Its levers spring back on by themselves with a cue of their own, and are not recorded.
 inline constexpr const char* LevelNameSpringLeverRoom = "spring_levers.tmx";
-
-// --- splitting platforms and wave hatches ---
-// Stepping fully onto a splitting platform in a level whose name contains this rides it off.
-inline constexpr const char* LevelNamePartRideStart = "citadel_split";
-// In a level whose name contains this a splitting platform that reaches its target moving right
-// bursts and gives the player back his controls: the end of the ride, and the core boss's arena
-// after the fight ("core_boss" holds it too).
-inline constexpr const char* LevelNamePartRideEnd = "_b";
-// In a level whose name contains this the wave hatches wait for the boss to wake them.
-inline constexpr const char* LevelNamePartWaveBoss = "swarm_hall";
 
 // --- the halls of foes: their doors open once the story has handed the player what each asks ---
 inline constexpr const char* LevelNameFoeGallery = "foe_gallery.tmx";

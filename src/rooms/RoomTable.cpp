@@ -32,6 +32,7 @@ namespace game::rooms {
     BOTH(LevelNameDescentRoom, descent) \
     BOTH(LevelNameDescentRoomAlt, descent) \
     SETUP(LevelNameDetourRoom, detour) \
+    SETUP(LevelNameDevStart, developer) \
     BOTH(LevelNameEncounterRoom, encounter) \
     BOTH(LevelNameEncounterRoomAlt, encounter) \
     SETUP(LevelNameFinalBossRoom, final_boss) \
@@ -63,6 +64,8 @@ namespace game::rooms {
     SETUP(LevelNameJukeboxRoom, rover_run) \
     BOTH(LevelNameGateBossBRoom, sentinel_gate) \
     SETUP(LevelNameLivesRoom, shrine) \
+    SETUP(LevelNameDropFirst, sinkhole_deep) \
+    SETUP(LevelNameSpringLeverRoom, spring_levers) \
     SETUP(LevelNameStart, start) \
     FRAME(LevelNameStillCameraRoom, still_room) \
     BOTH(LevelNameWaveRoom, swarm_hall) \
@@ -72,7 +75,7 @@ namespace game::rooms {
     BOTH(LevelNameTurretRoom, turret_yard) \
     SETUP(LevelNameProgress24Room, upper_ruins) \
     SETUP(LevelNameScript660Room, vault_office) \
-    FRAME(LevelNameBigFoeRoom, warden_hall) \
+    BOTH(LevelNameBigFoeRoom, warden_hall) \
     SETUP(LevelNameWarpRoom3, warp_3) \
     SETUP(LevelNameWarpRoom5, warp_5) \
     SETUP(LevelNameScript1010Room, watchtower) \

@@ -22,6 +22,8 @@ constexpr float kRideExitsPastX = 640.0f;
 constexpr float kFallPastX = 1280.0f;
 
 void Setup(Level& level, ProgressRecord& p, int) {
+    // Here the platform is the ride: stepped onto, it carries the player off over the chasm.
+    level.GiveRoomRules<SplittingObject::Rules>().RidesOffWhenBoarded = true;
     AddSplitter(level, kPlatformAt, kPlatformStop)->Exhaust = false;
     if (!FightAhead(p, StoryBeat::CoreFightStarted, StoryBeat::CoreFightEnding))
         levelquery::ForEvery<LevelExitZone>(level, [](LevelExitZone& z) {

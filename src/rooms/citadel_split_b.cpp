@@ -1,4 +1,5 @@
 // The ride's end (and its second name): arriving by the ride, the player comes in on a splitting platform.
+#include "level/Level.h"
 #include "objects/features/SplittingObject.h"
 #include "player/Player.h"
 #include "rooms/Room.h"
@@ -14,6 +15,11 @@ constexpr fw::Vector2 kRiderAt{96.0f, 388.0f};
 constexpr float kFallBeforeX = 192.0f;
 
 void Setup(Level& level, ProgressRecord&, int entryId) {
+    // The ride goes on here and ends at the far rim: the platform holds while the arrival's fade
+    // lasts, and parked it bursts and throws the player clear.
+    auto& ride = level.GiveRoomRules<SplittingObject::Rules>();
+    ride.RidesOffWhenBoarded = true;
+    ride.RideEndsHere = true;
     if (entryId != RideEndEntry) return;
     AddSplitter(level, kRideFrom, kRideStop);
     if (Player* player = ThePlayer()) {

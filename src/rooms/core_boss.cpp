@@ -39,6 +39,9 @@ constexpr float kViewHalfWidth = 640.0f;
 constexpr float kPastTheViewX = kViewHalfWidth + 20.0f;
 
 void Setup(Level& level, ProgressRecord& p, int) {
+    // The boss's defeat sends the platforms off to the right: parked there, they burst and give the
+    // player back his controls.
+    level.GiveRoomRules<SplittingObject::Rules>().RideEndsHere = true;
     EntryRecord(p, -1);
     if (Player* player = ThePlayer()) {
         player->ControlsLocked = true;

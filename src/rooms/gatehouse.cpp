@@ -1,6 +1,7 @@
 // The gatehouse (and its second name): the crusher's fight.
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/LevelNames.h"
 #include "names/StoryBeat.h"
 #include "objects/features/ScriptedNpc.h"
 #include "player/Player.h"
@@ -21,6 +22,9 @@ constexpr float kGatehouseMiddleX = 1280.0f;
 constexpr int kTalkScript = 224;
 
 void Setup(Level& level, ProgressRecord& p, int) {
+    // Under the first name a gate opened from its left opens the same gate under the second.
+    if (level.Name == levelname::LevelNameGateRoom)
+        level.GiveRoomRules<ProximityGate::Rules>().TwinLevel = levelname::LevelNameGateRoomAlt;
     if (FightAhead(p, StoryBeat::CrusherFightStarted, StoryBeat::CrusherTalkStarted)) {
         p.StoryProgress = StoryBeat::AtTheGatehouse;
         CloseGatesSplit(level, kGateSideSplitX, kGateBarHeight);

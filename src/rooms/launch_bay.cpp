@@ -51,6 +51,8 @@ void StartFlight(Level& level, ProgressRecord& p) {
 }
 
 void Setup(Level& level, ProgressRecord& p, int) {
+    // The capsule's journey ends here: it only lets the player out, with no prompt.
+    level.GiveRoomRules<TransportCapsule::Rules>().ShowsNoPrompt = true;
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress > StoryBeat::LandedAtTheBay)
         Remove(level, levelquery::FirstWhere<SimpleNpc>(

@@ -18,7 +18,9 @@ constexpr int kPadBoardingStory = StoryBeat::RepairingTheLaunchPad;
 // The capsule's cover (0 closed, -128 open, pixels) past this offset has begun to open.
 constexpr float kCoverOpeningPast = -1.0f;
 
-void Setup(Level&, ProgressRecord& p, int) {
+void Setup(Level& level, ProgressRecord& p, int) {
+    // The capsule's journey starts here: standing inside, the action button closes it over him.
+    level.GiveRoomRules<TransportCapsule::Rules>().ClosesOnAction = true;
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress > kPadBoardingStory) p.StoryProgress = kPadBoardingStory;
 }

@@ -1,6 +1,8 @@
 // The swarm hall (and its second name): the swarm's fight, its gates shut until it is won.
+#include "enemies/shooters/Sentry.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/LevelNames.h"
 #include "names/StoryBeat.h"
 #include "objects/features/FoeWaveSpawner.h"
 #include "objects/features/TalkingNpc.h"
@@ -21,6 +23,10 @@ constexpr float kSwarmMeetX = 900.0f;
 constexpr int kTalkScript = 1012;
 
 void Setup(Level& level, ProgressRecord& p, int) {
+    // The hall's hatches are the swarm's: they open when it wakes them, not as the player comes near.
+    level.GiveRoomRules<FoeWaveSpawner::Rules>().WaitForTheBoss = true;
+    // Under the first name the sentries they drop leave no loot.
+    if (level.Name == levelname::LevelNameWaveRoom) level.GiveRoomRules<Sentry::Rules>().DropNoLoot = true;
     if (FightAhead(p, StoryBeat::SwarmFightStarted, StoryBeat::SwarmFightEnding)) {
         p.StoryProgress = StoryBeat::AtTheSwarmHall;
         CloseGates(

@@ -20,6 +20,9 @@ namespace game::rooms::warden_hall {
 constexpr int kLeverPose = 4;
 constexpr float kStepAside = 64.0f;
 
+// The hall's own scene resets its levers: working them records nothing.
+void Setup(Level& level, ProgressRecord&, int) { level.GiveRoomRules<LeverPanel::Rules>().Unrecorded = true; }
+
 void Frame(RoomFrame& f) {
     Level& level = f.Room;
     int& story = f.Record.StoryProgress;

@@ -171,7 +171,7 @@ TEST_F(SentryVentTest, ASentryKilledMidThrowLeavesSevenPairsEightFragmentsAndThr
     for (const bool noLootRoom : {false, true}) {
         ClearLiveLists();
         level->Foes.clear();
-        level->Name = noLootRoom ? levelname::LevelNameSentryNoLoot : "somewhere.tmx";
+        level->GiveRoomRules<Sentry::Rules>().DropNoLoot = noLootRoom;  // as the swarm hall gives it
         auto sentry = WalkingSentry(1000.0f);
         sentry->State = Sentry::Shooting;
         sentry->Frame = 3;

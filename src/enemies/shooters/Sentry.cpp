@@ -10,10 +10,10 @@
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
-#include "names/LevelNames.h"
 #include "objects/structures/ProximityGate.h"
 #include "player/Player.h"
 #include "shared/GameState.h"
+#include "shared/RoomRulesHere.h"
 
 namespace game {
 
@@ -204,8 +204,7 @@ void Sentry::Die() {
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
     }
-    const Level* level = GameState::CurrentLevel.get();
-    if (level && level->Name == levelname::LevelNameSentryNoLoot) return;
+    if (RoomRulesHere<Rules>().DropNoLoot) return;
     GameState::DropLoot(LootRolls, Position);
 }
 

@@ -12,6 +12,11 @@ class Level;
 // Stored kind name: "Foe170".
 class Sentry : public Enemy {
 public:
+    // What a room asks of its sentries (level/RoomRules.h).
+    struct Rules {
+        bool DropNoLoot = false;  // killed, it leaves no loot
+    };
+
     // A placed one starts walking.
     // The foe a click of the foe editor places from the preview at `at`.
     static std::shared_ptr<Enemy> PlacedFromPreview(const Enemy& preview, fw::Point at, const Level& level);

@@ -13,11 +13,11 @@
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
-#include "names/LevelNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
+#include "shared/RoomRulesHere.h"
 
 namespace game {
 
@@ -31,10 +31,7 @@ const double kWaveHalfViewWidth = 640.0;
 const double kWaveHalfViewHeight = 360.0;
 const double kShiftLimit = 1048576.0;
 
-bool InBossHall() {
-    const Level* level = GameState::CurrentLevel.get();
-    return level && level->Name.find(levelname::LevelNamePartWaveBoss) != std::string::npos;
-}
+bool WaitForTheBoss() { return RoomRulesHere<FoeWaveSpawner::Rules>().WaitForTheBoss; }
 
 // White times the factor, each channel kept within 0..255.
 fw::Color Shade(float factor) { return fw::Color::White() * factor; }
@@ -68,7 +65,7 @@ void FoeWaveSpawner::Update(const fw::GameTime& gameTime) {
     FrameTimer += static_cast<float>(FrameMs(gameTime));
     float& opening = Parameter.Y;
     // One frame may pass through several stages: woken, it already opens a little.
-    if (opening <= Waiting && !InBossHall()) WaitForPlayer();
+    if (opening <= Waiting && !WaitForTheBoss()) WaitForPlayer();
     if (opening > Waiting && opening < 1.0f) opening += OpeningStep;
     if (opening >= 1.0f) Count();
     TrickleSand();
@@ -96,7 +93,7 @@ void FoeWaveSpawner::Count() {
     auto foe = std::make_shared<Sentry>(Position + kFoeOutlet - Offset());
     foe->State = kAirborneEntry;
     foe->Velocity = kFoeVelocity;
-    if (InBossHall()) foe->Health = BossHallFoeHealth;
+    if (WaitForTheBoss()) foe->Health = BossHallFoeHealth;
     if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(foe);
     GameState::PlaySound(cue::CueWaveRelease, Position);
 }

@@ -1,5 +1,5 @@
-// A hatch in the background, drawn with parallax. When the player comes near (or, in the boss's hall,
-// when the boss wakes it) it fades open, counts nine steps and lets one foe drop into the
+// A hatch in the background, drawn with parallax. When the player comes near (or, in a room that
+// leaves it to a boss, when the boss wakes it) it fades open, counts nine steps and lets one foe drop into the
 // playfield; sand trickles from it once a second. Its count is its frame; its per-kind vector holds
 // the closed picture (X) and the opening value (Y: -100 waiting, 0..1 opening, 1 open).
 #pragma once
@@ -13,6 +13,13 @@ namespace game {
 
 class FoeWaveSpawner : public LevelObject {
 public:
+    // What a room asks of its hatches (level/RoomRules.h).
+    struct Rules {
+        // The player's approach wakes none: they wait for the boss, and their foes come out with
+        // BossHallFoeHealth.
+        bool WaitForTheBoss = false;
+    };
+
     static const ObjectPropertyList& FileProperties();
     static constexpr float Waiting = -100.0f;
     static constexpr float OpeningStep = 0.005f;

@@ -10,11 +10,11 @@
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
-#include "names/LevelNames.h"
 #include "objects/features/PlatformLanding.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
 #include "shared/GameState.h"
+#include "shared/RoomRulesHere.h"
 
 namespace game {
 
@@ -25,11 +25,6 @@ constexpr float kExhaustDepth = 100.0f;
 constexpr int kExhaustRate = 20;
 const fw::Vector2 kExhaustVelocity{-10.0f, 0.0f};
 const fw::Vector2 kThrowOff{10.0f, -12.0f};  // the player's velocity when the ride ends
-
-bool LevelNameHas(const char* part) {
-    const Level* level = GameState::CurrentLevel.get();
-    return level && level->Name.find(part) != std::string::npos;
-}
 }  // namespace
 
 SplittingObject::SplittingObject(fw::Vector2 position) {
@@ -44,8 +39,7 @@ SplittingObject::SplittingObject(fw::Vector2 position) {
 
 void SplittingObject::Update(const fw::GameTime& gameTime) {
     StepFlame(FrameMs(gameTime));
-    const bool held =
-        LevelNameHas(levelname::LevelNamePartRideEnd) && (GameState::SwitchPending || GameState::FadeAlpha != 0);
+    const bool held = RoomRulesHere<Rules>().RideEndsHere && (GameState::SwitchPending || GameState::FadeAlpha != 0);
     if (!held) Position.X += Parameter.X;
     Park();
     Steer();
@@ -73,7 +67,7 @@ void SplittingObject::Park() {
     if (vx > 0.0f && Position.X > Target.X) {
         vx = 0.0f;
         Position.X = Target.X;
-        if (LevelNameHas(levelname::LevelNamePartRideEnd)) {
+        if (RoomRulesHere<Rules>().RideEndsHere) {
             if (Player* player = GameState::PlayerInstance.get()) {
                 player->ControlsLocked = false;
                 player->Velocity = kThrowOff;
@@ -119,7 +113,7 @@ void SplittingObject::OnTouch(const std::string&) {
     player->Position.X += Parameter.X;
     player->ActivityTimer = QuietFramesOnIt;
     const bool fullyOn = player->Position.X > Position.X && player->Position.X + 64.0f < Position.X + Size.X;
-    if (LevelNameHas(levelname::LevelNamePartRideStart) && fullyOn && !player->ControlsLocked) StartRide();
+    if (RoomRulesHere<Rules>().RidesOffWhenBoarded && fullyOn && !player->ControlsLocked) StartRide();
 }
 
 void SplittingObject::StartRide() {

@@ -1,7 +1,7 @@
 // A platform that slides horizontally to its target X and parks there, carrying whoever stands on
 // it. An armed split makes it blink, then a replacement slides in from 1280 units to its right while
-// it slides off to the left and is gone. In the ride levels, stepping fully onto it rides it off to
-// the right, where it bursts and throws the player off.
+// it slides off to the left and is gone. In the rooms that make it a ride, stepping fully onto it
+// rides it off to the right, and where the ride ends it bursts and throws the player off.
 #pragma once
 
 #include <memory>
@@ -12,6 +12,14 @@ namespace game {
 
 class SplittingObject : public LevelObject {
 public:
+    // What a room asks of its platforms (level/RoomRules.h).
+    struct Rules {
+        bool RidesOffWhenBoarded = false;  // a player standing fully on it is ridden off to the right
+        // It holds still while a level switch or a fade is under way, and parking on its right it
+        // bursts, giving the player back his controls and throwing him clear.
+        bool RideEndsHere = false;
+    };
+
     static constexpr int Disarmed = -100;
     static constexpr int ArmedCountdown = 400;  // what the arena's split cycle sets
     static constexpr int SplitStep = 8;         // the countdown's fall per frame

@@ -7,7 +7,6 @@
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
-#include "names/LevelNames.h"
 #include "names/TextNames.h"
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
@@ -15,6 +14,7 @@
 #include "shared/GameState.h"
 #include "shared/InputState.h"
 #include "shared/Notices.h"
+#include "shared/RoomRulesHere.h"
 #include "ui/WarpMenu.h"
 
 namespace game {
@@ -22,8 +22,6 @@ namespace game {
 namespace {
 
 constexpr float WarpScale = 4.0f;
-// The developer copy of the camp has no way back, so its station does nothing.
-constexpr const char* WarpNoWarpLevel = levelname::LevelNameDevStart;
 const fw::Vector2 WarpBodyOffset(64.0f, 140.0f);
 const fw::Vector2 WarpOverlayOffset(108.0f, 120.0f);
 const fw::Vector2 WarpLeftLightOffset(-104.0f, -68.0f);
@@ -92,8 +90,7 @@ void WarpStation::SelfUnlock() {
 
 void WarpStation::OnTouch(const std::string&) {
     Player* p = GameState::PlayerInstance.get();
-    const Level* level = GameState::CurrentLevel.get();
-    if (!p || !p->OnGround || (level && level->Name == WarpNoWarpLevel)) return;
+    if (!p || !p->OnGround || RoomRulesHere<Rules>().OutOfService) return;
     p->TalkPrompt = talk::PromptUse;
     if (InputState::ActionSpacePressed()) OpenMenu();
 }

@@ -11,6 +11,11 @@ namespace game {
 
 class WarpStation : public LevelObject {
 public:
+    // What a room asks of its stations (level/RoomRules.h).
+    struct Rules {
+        bool OutOfService = false;  // it shows no prompt and opens nothing
+    };
+
     static constexpr int BodyW = 48;  // texture pixels
     static constexpr int BodyH = 55;
     static constexpr int LightCell = 18;

@@ -7,6 +7,7 @@
 #include "player/Player.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
+#include "shared/RoomRulesHere.h"
 
 namespace game {
 
@@ -35,9 +36,8 @@ void DropEntrance::Update(const fw::GameTime&) {
     } else if (p->Position.Y < Position.Y + 4.0f) {
         p->Position.Y += 1.0f;
     } else {
-        const bool marked = GameState::CurrentLevel &&
-                            GameState::CurrentLevel->Name.find(levelname::LevelNamePartDropSite) != std::string::npos;
-        GameState::NextLevelName = marked ? levelname::LevelNameDropFirst : levelname::LevelNameDropSecond;
+        const bool deeper = RoomRulesHere<Rules>().LeadsToTheFirstDrop;
+        GameState::NextLevelName = deeper ? levelname::LevelNameDropFirst : levelname::LevelNameDropSecond;
         GameState::SwitchPending = true;
         GameState::NextEntryId = DropEntryId;
     }

@@ -10,26 +10,18 @@
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
-#include "names/LevelNames.h"
 #include "objects/SwitchChannel.h"
 #include "player/Player.h"
 #include "progress/ItemRecord.h"
 #include "progress/ProgressRecord.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
+#include "shared/RoomRulesHere.h"
 
 namespace game {
 
 namespace {
-constexpr int LeverSpringCueChannels = 5;  // in the spring-lever room channels 0..4 sound when turned off
 const fw::Vector2 kLeverNoOrigin{0.0f, 0.0f};
-
-bool LeverSpringLevers(const Level& level) { return level.Name == levelname::LevelNameSpringLeverRoom; }
-
-// Rooms whose levers are not recorded: the spring-back levers, and the hall whose scene resets them.
-bool LeverUnrecorded(const Level& level) {
-    return LeverSpringLevers(level) || level.Name == levelname::LevelNameBigFoeRoom;
-}
 }  // namespace
 
 LeverPanel::LeverPanel(fw::Vector2 position) {
@@ -59,7 +51,7 @@ void LeverPanel::OnTouch(const std::string& axis) {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     switchchannel::Toggle(*level, Channel);
-    if (!LeverUnrecorded(*level)) switchchannel::Record(*level);
+    if (!RoomRulesHere<Rules>().Unrecorded) switchchannel::Record(*level);
 }
 
 // Flips the lever with its cue.
@@ -69,10 +61,9 @@ void LeverPanel::Work() {
         GameState::PlaySound(cue::CueSwitchSet, Position);
         return;
     }
-    const Level* level = GameState::CurrentLevel.get();
-    if (!level || !LeverSpringLevers(*level))
+    if (!RoomRulesHere<Rules>().SpringBack)
         GameState::PlaySound(cue::CueSwitchReset, Position);
-    else if (Channel >= 0 && Channel < LeverSpringCueChannels)
+    else if (Channel >= 0 && Channel < SpringCueChannels)
         GameState::PlaySound(cue::CueLeverSpring, Position);
 }
 
@@ -91,8 +82,7 @@ void LeverPanel::Update(const fw::GameTime& gameTime) {
             if (++HandleFrame >= HandleFrames) HandleFrame = 0;
         }
     }
-    const Level* level = GameState::CurrentLevel.get();
-    if (level && LeverSpringLevers(*level) && !On && HandleFrame == OffRest) {
+    if (RoomRulesHere<Rules>().SpringBack && !On && HandleFrame == OffRest) {
         On = true;
         Frame = 0;
     }

@@ -1,6 +1,6 @@
 // A wall lever the player works with the action button while standing at it: it flips, reverses every
-// barrier of its channel and records the level's switch states. In the spring-lever room it springs
-// back on by itself without switching anything.
+// barrier of its channel and records the level's switch states. In a room of spring-back levers it
+// springs back on by itself without switching anything.
 #pragma once
 
 #include "level/ObjectFileProperties.h"
@@ -10,6 +10,15 @@ namespace game {
 
 class LeverPanel : public LevelObject {
 public:
+    // What a room asks of its levers (level/RoomRules.h).
+    struct Rules {
+        // Turned off, a lever springs back on by itself, switching nothing; off, the levers of
+        // channels below SpringCueChannels play the spring cue and the others nothing.
+        bool SpringBack = false;
+        bool Unrecorded = false;  // working one records nothing of the room's switch states
+    };
+    static constexpr int SpringCueChannels = 5;
+
     static const ObjectPropertyList& FileProperties();
     static constexpr int OnRest = 0;   // handle frame at rest when on
     static constexpr int OffRest = 3;  // and when off

@@ -8,13 +8,13 @@
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
-#include "names/LevelNames.h"
 #include "objects/DoorPushRule.h"
 #include "player/Player.h"
 #include "progress/ItemRecord.h"
 #include "progress/ProgressRecord.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
+#include "shared/RoomRulesHere.h"
 
 namespace game {
 
@@ -88,10 +88,9 @@ void ProximityGate::OpenForGood() {
     Side = OpenNear;
     Sound(cue::CueBarrierOpen);
     RecordUsed();
-    // The gatehouse's left gates open the same gates of its twin room.
-    const Level* level = GameState::CurrentLevel.get();
-    if (fromLeft && level && level->Name == levelname::LevelNameGateRoom && GameState::ProgressRecordInstance)
-        GameState::ProgressRecordInstance->RecordUsedObject(levelname::LevelNameGateRoomAlt, Kind, Position);
+    const Rules rules = RoomRulesHere<Rules>();
+    if (fromLeft && !rules.TwinLevel.empty() && GameState::ProgressRecordInstance)
+        GameState::ProgressRecordInstance->RecordUsedObject(rules.TwinLevel, Kind, Position);
 }
 
 // Heard only when no fade darkens the screen; always at the camera, so always in view.

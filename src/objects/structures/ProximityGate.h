@@ -1,8 +1,10 @@
 // A gate that opens when the player comes near from its open side: from the left or right it opens
-// for good and the slot keeps it open (in the gatehouse also the same gate of its twin room); a gate
+// for good and the slot keeps it open (in a room with a twin also the same gate of the twin); a gate
 // of side 0 opens for any near player and stays open while the level lasts. Level setup, shop
 // characters and dialogue actions open and arm gates through its fields.
 #pragma once
+
+#include <string>
 
 #include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
@@ -11,6 +13,13 @@ namespace game {
 
 class ProximityGate : public LevelObject {
 public:
+    // What a room asks of its gates (level/RoomRules.h).
+    struct Rules {
+        // A gate opened for good from its left is recorded opened in this level too: the room's twin,
+        // whose gates stand where its own do. Empty: none.
+        std::string TwinLevel;
+    };
+
     static const ObjectPropertyList& FileProperties();
     static constexpr int OpenLeft = -1;  // opens for a player on its left, for good
     static constexpr int OpenRight = 1;  // on its right, for good

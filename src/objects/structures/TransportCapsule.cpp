@@ -6,10 +6,10 @@
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
-#include "names/LevelNames.h"
 #include "player/Player.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
+#include "shared/RoomRulesHere.h"
 
 namespace game {
 
@@ -20,8 +20,6 @@ constexpr float kCapsuleFrameMs = 100.0f;
 constexpr float kCapsuleHeldCoverDepth = 70.174f;  // over the held player
 constexpr float kCapsuleCoverRise = 596.0f;        // the closed cover's top above the capsule's top
 constexpr int kCapsulePromptAction = 1;
-
-std::string CapsuleLevelName() { return GameState::CurrentLevel ? GameState::CurrentLevel->Name : std::string(); }
 }  // namespace
 
 TransportCapsule::TransportCapsule(fw::Vector2 position) {
@@ -73,22 +71,22 @@ void TransportCapsule::Board() {
     const fw::Rectangle head(fw::Trunc(p->Position.X) + 8, fw::Trunc(p->Position.Y), 48, 12);
     const fw::Rectangle strip(fw::Trunc(Position.X) + 56, fw::Trunc(Position.Y) + 84, fw::Trunc(Size.X) - 112, 6);
     if (!head.Intersects(strip)) return;
-    if (CapsuleLevelName() != levelname::LevelNameFlightRoom) p->TalkPrompt = kCapsulePromptAction;
+    if (!RoomRulesHere<Rules>().ShowsNoPrompt) p->TalkPrompt = kCapsulePromptAction;
     if (!InputState::ActionSpacePressed()) return;
     p->ControlsLocked = true;
     p->Velocity.Y = BoardingJump;
     p->Velocity.X = p->Position.X + 32.0f >= Position.X + 64.0f ? -BoardingDrift : BoardingDrift;
 }
 
-// On its floor: the boarding jump's landing closes it over him, and so does the action button in
-// the departure level.
+// On its floor: the boarding jump's landing closes it over him, and so does the action button at
+// the journey's departure.
 void TransportCapsule::StandInside() {
     Player* p = GameState::PlayerInstance.get();
     const fw::Rectangle feet(fw::Trunc(p->Position.X) + 8, fw::Trunc(p->Position.Y) + 56, 48, 11);
     const fw::Rectangle floor(fw::Trunc(Position.X) + 40, fw::Trunc(Position.Y) + 84, fw::Trunc(Size.X) - 80, 7);
     if (!feet.Intersects(floor)) return;
-    const std::string level = CapsuleLevelName();
-    if (level != levelname::LevelNameFlightRoom) p->TalkPrompt = kCapsulePromptAction;
+    const Rules rules = RoomRulesHere<Rules>();
+    if (!rules.ShowsNoPrompt) p->TalkPrompt = kCapsulePromptAction;
     p->OnGround = true;
     p->DoubleJumpUsed = false;
     p->Velocity.Y = 4.0f;
@@ -98,7 +96,7 @@ void TransportCapsule::StandInside() {
     if (p->ControlsLocked) {
         p->ControlsLocked = false;
         CloseOverPlayer();
-    } else if (InputState::ActionSpacePressed() && level == levelname::LevelNameProgressCapRoom) {
+    } else if (InputState::ActionSpacePressed() && rules.ClosesOnAction) {
         CloseOverPlayer();
     }
 }

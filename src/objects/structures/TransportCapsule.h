@@ -11,6 +11,12 @@ namespace game {
 
 class TransportCapsule : public LevelObject {
 public:
+    // What a room asks of its capsules (level/RoomRules.h): the journey's two ends.
+    struct Rules {
+        bool ClosesOnAction = false;  // the departure: the action button inside closes it over him
+        bool ShowsNoPrompt = false;   // the destination: boarding and standing inside show no prompt
+    };
+
     static constexpr float FullyOpen = -128.0f;
     static constexpr float BoardableBelow = -125.0f;  // the cover must be above this for him to board
     static constexpr float RiseLimit = -10.0f;

@@ -230,7 +230,7 @@ TEST_F(FoeSpawnerTest, WaveHatchParallaxOnlyInAWidePlayfield) {
 }
 
 TEST_F(FoeSpawnerTest, InTheBossHallAHatchWaitsForTheBossAndItsFoeIsTougher) {
-    level->Name = levelname::LevelNameWaveRoom;
+    level->GiveRoomRules<FoeWaveSpawner::Rules>().WaitForTheBoss = true;  // as the swarm hall gives it
     FoeWaveSpawner hatch(fw::Vector2(1000.0f, 200.0f));
     player->Position = {1100.0f, 300.0f};
     for (int i = 0; i < 50; ++i) hatch.Update(Time());

@@ -195,7 +195,7 @@ TEST_F(RunTimeObjectTest, SplittingPlatformAcceleratesTowardATargetOnItsRight) {
 }
 
 TEST_F(RunTimeObjectTest, TheRideLocksThePlayerAndEndsInABurstThatThrowsHimOff) {
-    level->Name = levelname::LevelNameSplitterRoom;
+    level->GiveRoomRules<SplittingObject::Rules>().RidesOffWhenBoarded = true;  // as the citadel's split gives it
     SplittingObject platform(fw::Vector2(576.0f, 448.0f));
     player->Position = {600.0f, 390.0f};  // fully on it
     player->Velocity = {3.0f, 2.0f};
@@ -213,7 +213,7 @@ TEST_F(RunTimeObjectTest, TheRideLocksThePlayerAndEndsInABurstThatThrowsHimOff) 
     EXPECT_FALSE(player->ControlsLocked);
 
     // In the ride's end room the platform bursts on its target and the player is thrown off.
-    level->Name = levelname::LevelNameSplitterRoomB;
+    level->GiveRoomRules<SplittingObject::Rules>().RideEndsHere = true;
     SplittingObject ride(fw::Vector2(64.0f, 448.0f));
     ride.Target.X = 768.0f;
     player->ControlsLocked = true;
@@ -227,7 +227,7 @@ TEST_F(RunTimeObjectTest, TheRideLocksThePlayerAndEndsInABurstThatThrowsHimOff) 
 }
 
 TEST_F(RunTimeObjectTest, InTheRideEndRoomThePlatformWaitsOutALevelChange) {
-    level->Name = levelname::LevelNameSplitterRoomB;
+    level->GiveRoomRules<SplittingObject::Rules>().RideEndsHere = true;  // as the ride's end gives it
     SplittingObject ride(fw::Vector2(64.0f, 448.0f));
     ride.Target.X = 768.0f;
     MainGame::SwitchPending = true;

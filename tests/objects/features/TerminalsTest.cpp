@@ -183,7 +183,7 @@ TEST_F(TerminalsTest, StationOpensTheMenuOnTheGroundWithItsLevelSelected) {
     EXPECT_EQ(warp->Selected, 7);
     warp->IsOpen = false;
     player->TalkPrompt = 0;
-    level->Name = levelname::LevelNameDevStart;
+    level->GiveRoomRules<WarpStation::Rules>().OutOfService = true;  // as the developer camp gives it
     station.OnTouch(Player::AxisHorizontal);
     EXPECT_FALSE(warp->IsOpen);
     EXPECT_EQ(player->TalkPrompt, 0);

@@ -146,6 +146,7 @@ TEST_F(GateTest, GateOpensFromItsSideForGoodAndRecordsItself) {
 
 TEST_F(GateTest, GateRecordMatchesOnTheNextReadAndTheGatehouseOpensItsTwin) {
     level->Name = levelname::LevelNameGateRoom;
+    level->GiveRoomRules<ProximityGate::Rules>().TwinLevel = levelname::LevelNameGateRoomAlt;  // as its set-up gives it
     ProximityGate gate(kGateAt);
     gate.Side = ProximityGate::OpenLeft;
     player->Position = {kGateAt.X - 100.0f, kGateAt.Y};

@@ -312,23 +312,23 @@ TEST_F(ExitTest, DropEntranceWalksSinksAndRequests) {
     EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameDropSecond);
 }
 
-// The entrance and the arrival test one marker: from a marked level the drop leads to the first drop
-// level, where the player sinks in from above; from any other to the second, where he rises.
+// From a room whose entrances lead to the first drop level (the room's rule, given by that level
+// itself) the drop leads there, where the player sinks in from above (the drop marker of its name);
+// from any other to the second, where he rises.
 TEST_F(ExitTest, TheDropEntranceAndItsArrivalShareOneMarker) {
     const struct {
         std::string level;
+        bool deeper;
         const char* target;
         fw::Vector2 arrival;
         int steps;
     } cases[] = {
-        {std::string("upper_") + levelname::LevelNamePartDropSite + ".tmx",
-         levelname::LevelNameDropFirst,
-         {224.0f, 128.0f},
-         -64},
-        {"room.tmx", levelname::LevelNameDropSecond, {732.0f, 584.0f}, 64},
+        {levelname::LevelNameDropFirst, true, levelname::LevelNameDropFirst, {224.0f, 128.0f}, -64},
+        {"room.tmx", false, levelname::LevelNameDropSecond, {732.0f, 584.0f}, 64},
     };
     for (const auto& c : cases) {
         level->Name = c.level;
+        level->GiveRoomRules<DropEntrance::Rules>().LeadsToTheFirstDrop = c.deeper;
         MainGame::SwitchPending = false;
         DropEntrance drop({300.0f, 400.0f});
         player->Position = {320.0f, 404.0f};  // over the spot and sunk in

@@ -161,7 +161,7 @@ TEST_F(LiftTest, AClosedOrOpeningCapsuleIgnoresThePlayer) {
 }
 
 TEST_F(LiftTest, TheCapsuleOpensItsCoverBoardsThePlayerAndClosesOverHim) {
-    level->Name = levelname::LevelNameProgressCapRoom;
+    level->GiveRoomRules<TransportCapsule::Rules>().ClosesOnAction = true;  // as the launch pad gives it
     auto capsule = Place<TransportCapsule>(fw::Vector2(640.0f, 400.0f));
     capsule->Open = true;
     for (int frame = 0; frame < 130; ++frame) capsule->Update(Time());
@@ -191,7 +191,7 @@ TEST_F(LiftTest, TheCapsuleOpensItsCoverBoardsThePlayerAndClosesOverHim) {
 }
 
 TEST_F(LiftTest, InTheDestinationLevelTheCapsuleShowsNoPromptAndLetsThePlayerOutWhenOpen) {
-    level->Name = levelname::LevelNameFlightRoom;
+    level->GiveRoomRules<TransportCapsule::Rules>().ShowsNoPrompt = true;  // as the launch bay gives it
     auto capsule = Place<TransportCapsule>(fw::Vector2(640.0f, 400.0f));
     capsule->Open = true;
     player->Scripted = true;

@@ -163,17 +163,22 @@ TEST_F(ChannelRoom, LeverWorksOnlyFromTheGroundInTheHorizontalPass) {
 }
 
 TEST_F(ChannelRoom, RoomsWhoseLeversResetThemselvesRecordNothing) {
-    for (const char* name : {levelname::LevelNameSpringLeverRoom, levelname::LevelNameBigFoeRoom}) {
-        level->Name = name;
+    // The spring-lever room gives both rules, the warden's hall only the unrecorded one.
+    for (const bool springBack : {true, false}) {
+        auto& rules = level->GiveRoomRules<LeverPanel::Rules>();
+        rules.SpringBack = springBack;
+        rules.Unrecorded = true;
         progress->SwitchStates.clear();
         Pull();
-        EXPECT_TRUE(progress->SwitchStates.empty()) << name;
+        EXPECT_TRUE(progress->SwitchStates.empty()) << springBack;
     }
     EXPECT_TRUE(a->Extended) << "pulled twice";
 }
 
 TEST_F(ChannelRoom, SpringLeverReturnsOnByItselfWithoutSwitching) {
-    level->Name = levelname::LevelNameSpringLeverRoom;
+    auto& rules = level->GiveRoomRules<LeverPanel::Rules>();  // as the spring-lever room gives them
+    rules.SpringBack = true;
+    rules.Unrecorded = true;
     Pull();
     EXPECT_TRUE(Heard(cue::CueLeverSpring));
     EXPECT_FALSE(a->Extended);
