@@ -528,7 +528,6 @@ class Checker:
                    (n.LevelNameCoreBossRoom, "LevelNameCoreBossRoom")}
         chosen |= {(n.LevelNameGateRoom, "LevelNameGateRoom")}
         chosen |= {(n.LevelNameChainedMawRoom, "LevelNameChainedMawRoom")}
-        parts |= {("LevelNameChainedMawFragment", n.LevelNameChainedMawRoom)}
         # The wyrm's hall.
         chosen |= {(n.LevelNameWaveRoom, "LevelNameWaveRoom")}
         # The developer editor's own level, which its U key switches to by that name.

@@ -12,6 +12,12 @@ namespace game {
 
 class DialogueScripts {
 public:
+    // What a room asks of the scripts run in it (level/RoomRules.h).
+    struct Rules {
+        // While the story sends the player to the forge, the fallback script tells him this is the place.
+        bool SentToTheForgeHere = false;
+    };
+
     static constexpr int DropArrival = 666;  // the arrival through a drop entrance: no turn
     static constexpr int Fallback = 9999;    // a trigger's script when it names none
 

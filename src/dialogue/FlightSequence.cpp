@@ -12,7 +12,6 @@
 #include "fw/VirtualGamepad.h"
 #include "level/Level.h"
 #include "names/AssetNames.h"
-#include "names/LevelNames.h"
 #include "names/LogNames.h"
 #include "names/SongNames.h"
 #include "names/StoryBeat.h"
@@ -20,6 +19,7 @@
 #include "progress/SongTable.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
+#include "shared/RoomRulesHere.h"
 
 namespace game {
 
@@ -227,8 +227,8 @@ void FlightSequence::Finish() {
     GameState::FadeAlpha = EndFadeAlpha;
     const Level* level = GameState::CurrentLevel.get();
     const std::string current = GameState::CurrentSong ? GameState::CurrentSong->Name() : std::string();
-    if (level && level->Name == levelname::LevelNameFlightRoom && current != song::SongArea1) {
-        PlaySongNamed(song::SongArea1);
+    if (const char* landing = RoomRulesHere<Rules>().LandingSong; landing && current != landing) {
+        PlaySongNamed(landing);
         return;
     }
     // The slot keeps its song as a whole asset name; one that is no song of ours (an empty name

@@ -34,6 +34,11 @@ struct FlightParticleB {
 
 class FlightSequence {
 public:
+    // What the room a flight lands in asks of its end (level/RoomRules.h).
+    struct Rules {
+        const char* LandingSong = nullptr;  // the song the end starts unless it plays already; none: the slot's
+    };
+
     static constexpr int BackgroundCount = 20;
     static constexpr int ExhaustCount = 100;
     static constexpr float EndingAfterMs = 4000.0f;

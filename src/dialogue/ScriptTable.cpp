@@ -11,12 +11,12 @@
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "names/CueNames.h"
-#include "names/LevelNames.h"
 #include "names/StoryBeat.h"
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
 #include "shared/GameState.h"
+#include "shared/RoomRulesHere.h"
 
 namespace game::scripts {
 
@@ -256,7 +256,7 @@ void Script9999(const Context& c) {
             return;
         }
         case StoryBeat::SentToTheForge: {
-            if (GameState::CurrentLevel && GameState::CurrentLevel->Name == levelname::LevelNameStart) {
+            if (RoomRulesHere<DialogueScripts::Rules>().SentToTheForgeHere) {
                 Say(c, text::Script9999Story25Here);
                 return;
             }

@@ -147,7 +147,10 @@ void GameplayScreen::DeveloperChords() {
     PlusAndOneChords();
     if (InputState::KeyPressed(fw::Keys::F6) && GameState::CurrentLevel) {
         // Rebuilt here on the frame thread, from the file as it is now.
-        if (auto fresh = LevelReader::Load(GameState::CurrentLevel->Name)) GameState::CurrentLevel = fresh;
+        if (auto fresh = LevelReader::Load(GameState::CurrentLevel->Name)) {
+            fresh->KeepRoomRulesOf(*GameState::CurrentLevel);
+            GameState::CurrentLevel = fresh;
+        }
     }
     if (InputState::KeyPressed(fw::Keys::F8)) GameState::DebugFreeze = true;
     if (InputState::KeyPressed(fw::Keys::F10)) {

@@ -83,6 +83,9 @@ public:
     const R& RoomRulesOf() const {
         return rules_.Of<R>(Name);
     }
+    // The same room built again from its file without a load (the developer's rebuild key) keeps
+    // the rules the load gave it.
+    void KeepRoomRulesOf(const Level& before) { rules_ = before.rules_; }
 
     std::string Name;           // keeps the file suffix
     std::string SettingsTextA;  // set by the level settings object; the level-object editor writes it back

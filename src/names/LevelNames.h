@@ -126,11 +126,6 @@ inline constexpr const char* LevelNameScript655Room = "tower_office.tmx";
 inline constexpr const char* LevelNameScript660Room = "vault_office.tmx";
 // The demo's machine room: its arena floor gets the gate boss arena's two gates, lowered.
 inline constexpr const char* LevelNameMachineRoom = "machine_room.tmx";
-// The swarm hopper's levels: where it waits while the player is below it, where its hops drift left,
-// and the one where it is always drawn mirrored.
-inline constexpr const char* LevelNamePartHopperWaits = "vault";
-inline constexpr const char* LevelNamePartHopperDrift = "sky_dock";
-inline constexpr const char* LevelNameHopperMirrored = "sky_mast.tmx";
 
 // --- boss and gated rooms: each room also answers to a second name ---
 inline constexpr const char* LevelNameWaveRoomAlt = "swarm_hall_b.tmx";
@@ -138,12 +133,10 @@ inline constexpr const char* LevelNameGateRoomAlt = "gatehouse_b.tmx";
 inline constexpr const char* LevelNameForgeWardenRoomAlt = "forge_boss_b.tmx";
 inline constexpr const char* LevelNameGateBossRoomAlt = "gate_boss_b.tmx";
 inline constexpr const char* LevelNameChainedMawRoomAlt = "beam_boss_b.tmx";
-// The fragment of a level name that marks the rooms where that boss swallows grenades.
-inline constexpr const char* LevelNameChainedMawFragment = "beam_boss";
 inline constexpr const char* LevelNameDeepWardenRoomAlt = "deep_boss_b.tmx";
 inline constexpr const char* LevelNameSplitterRoomAlt = "citadel_split_alt.tmx";
 inline constexpr const char* LevelNameAmbushRoom = "ambush_hall.tmx";
-// The two brood halls, where a big crawler on the ceiling drops on a player twice as far below.
+// The two brood halls.
 inline constexpr const char* LevelNameLongDropA = "brood_hall.tmx";
 inline constexpr const char* LevelNameLongDropB = "brood_pit.tmx";
 

@@ -7,11 +7,11 @@
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "names/AssetNames.h"
-#include "names/LevelNames.h"
 #include "objects/LevelObject.h"
 #include "player/BombBlasts.h"
 #include "player/Player.h"
 #include "shared/GameState.h"
+#include "shared/RoomRulesHere.h"
 
 namespace game {
 
@@ -42,8 +42,7 @@ void LauncherGrenade::Update(const fw::GameTime& gameTime) {
     UpdateFlight(gameTime);
     Level* level = GameState::CurrentLevel.get();
     if (!level) return;
-    if (level->Name.find(levelname::LevelNameChainedMawFragment) != std::string::npos && !level->Foes.empty() &&
-        level->Foes[0]->CatchesBomb(Box(8), true))
+    if (RoomRulesHere<Rules>().BossCatchesGrenades && !level->Foes.empty() && level->Foes[0]->CatchesBomb(Box(8), true))
         Alive = false;
     // Every foe it touches explodes it again, alive or not.
     const fw::Rectangle probe = Box(GrenadeFoeProbeHalf);

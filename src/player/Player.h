@@ -27,6 +27,11 @@ class Weapon;
 
 class Player {
 public:
+    // What a room asks of the player in it (level/RoomRules.h).
+    struct Rules {
+        bool CaptureCarriesOff = false;  // captured, he is carried off the screen to the left
+    };
+
     Player();
     virtual ~Player();
 

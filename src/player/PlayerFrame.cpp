@@ -10,7 +10,6 @@
 #include "level/Level.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
-#include "names/LevelNames.h"
 #include "names/TextNames.h"
 #include "player/ChargeGun.h"
 #include "player/Player.h"
@@ -21,6 +20,7 @@
 #include "shared/GameState.h"
 #include "shared/InputState.h"
 #include "shared/Notices.h"
+#include "shared/RoomRulesHere.h"
 
 namespace game {
 
@@ -195,8 +195,7 @@ void Player::RunStateOfFrame(int ms, const fw::GameTime& gameTime) {
 }
 
 void Player::MarkLevelForReload() {
-    if (GameState::DevelopmentFlag && GameState::CurrentLevel)
-        GameState::CurrentLevel->Name = levelname::LevelNameDeathMarker;
+    if (GameState::DevelopmentFlag && GameState::CurrentLevel) GameState::CurrentLevel->MarkForReload();
 }
 
 void Player::StayAfterFailedLoad() {
@@ -280,9 +279,7 @@ void Player::CaptureStep(float fms) {
         Respawn();
         MarkLevelForReload();
     }
-    // On the capture slide the captured player is carried off the screen to the left.
-    if (GameState::CurrentLevel && GameState::CurrentLevel->Name == levelname::LevelNameCaptureSlide &&
-        Position.X > tune::CaptureCarryEndX)
+    if (RoomRulesHere<Rules>().CaptureCarriesOff && Position.X > tune::CaptureCarryEndX)
         Position.X -= tune::CaptureCarryStep;
 }
 

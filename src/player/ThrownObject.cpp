@@ -10,10 +10,10 @@
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "names/CueNames.h"
-#include "names/LevelNames.h"
 #include "objects/LevelObject.h"
 #include "player/Player.h"
 #include "shared/GameState.h"
+#include "shared/RoomRulesHere.h"
 
 namespace game {
 
@@ -233,10 +233,7 @@ fw::Rectangle ThrownObject::PlayerSquare() {
     return {fw::Trunc(player->Position.X), fw::Trunc(player->Position.Y), 64, 64};
 }
 
-bool ThrownObject::InBombArena() {
-    const Level* level = GameState::CurrentLevel.get();
-    return level && level->Name == levelname::LevelNameChainedMawRoom;
-}
+bool ThrownObject::InBombArena() { return RoomRulesHere<Rules>().BossCatchesBombs; }
 
 void ThrownObject::PlayBounce() const { GameState::PlaySound(cue::CueBombBounce, Position); }
 

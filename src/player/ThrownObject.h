@@ -26,6 +26,13 @@ class LevelObject;
 
 class ThrownObject {
 public:
+    // What a room asks of the bombs thrown in it (level/RoomRules.h): its boss, the first foe, may
+    // swallow them.
+    struct Rules {
+        bool BossCatchesBombs = false;     // bombs: caught in flight and at rest; nudged by the arena's objects
+        bool BossCatchesGrenades = false;  // the launcher's grenades: caught in flight
+    };
+
     static constexpr int TrailLength = 9;
     static constexpr int FuseFrames = 60;  // it explodes on the resting frame after this many
     static constexpr int FrameMs = 83;
@@ -94,7 +101,7 @@ protected:
     // The bomb's truncated 16x16 box and the player's 64x64 square.
     fw::Rectangle Box(int half) const;
     static fw::Rectangle PlayerSquare();
-    // The bomb is in the boss arena where the boss catches bombs.
+    // The bomb is in a room whose boss catches bombs.
     static bool InBombArena();
     void PlayBounce() const;
     // The base's contact with a solid object, for the axis.

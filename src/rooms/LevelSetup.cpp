@@ -1,12 +1,15 @@
 #include "rooms/LevelSetup.h"
 
 #include <memory>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "level/Level.h"
 #include "names/CueNames.h"
 #include "names/LevelNames.h"
 #include "names/TextNames.h"
+#include "objects/features/ItemDispenser.h"
 #include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "shared/GameQuery.h"
@@ -40,11 +43,31 @@ void WarpUnlocks(const Level& level) {
     }
 }
 
+// The dispensers that stand for one another: using one uses up its counterparts in the levels named
+// with it. Six one-way links, then a group of three levels in which each names the other two.
+void LinkDispensers(Level& level) {
+    using namespace levelname;
+    static const std::pair<const char*, std::vector<std::string>> links[] = {
+        {LevelNameWarpRoom8, {LevelNameTerminalRoomB}},
+        {LevelNameArea1A, {LevelNameArea2A}},
+        {LevelNameArea1B, {LevelNameArea3A}},
+        {LevelNameArea4A, {LevelNameArea5A}},
+        {LevelNameArea7A, {LevelNameArea8A}},
+        {LevelNameArea9A, {LevelNameArea10A}},
+        {LevelNameWarpRoom3, {LevelNameWarpRoom4, LevelNameWarpRoom5}},
+        {LevelNameWarpRoom4, {LevelNameWarpRoom3, LevelNameWarpRoom5}},
+        {LevelNameWarpRoom5, {LevelNameWarpRoom3, LevelNameWarpRoom4}},
+    };
+    for (const auto& [room, others] : links)
+        if (level.Name == room) level.GiveRoomRules<ItemDispenser::Rules>().LinkedLevels = others;
+}
+
 }  // namespace
 
 void LevelSetup::Run(Level& level, int entryId) {
     const std::shared_ptr<ProgressRecord> progress = GameState::ProgressRecordInstance;
     if (!progress) return;
+    LinkDispensers(level);
     if (const rooms::Room* room = rooms::Find(level.Name); room && room->Setup) room->Setup(level, *progress, entryId);
     rooms::FitDoorsToTheStory(level, progress->StoryProgress);
     WarpUnlocks(level);

@@ -16,8 +16,11 @@ namespace game::rooms {
     BOTH(LevelNameChainedMawRoom, beam_boss) \
     BOTH(LevelNameChainedMawRoomAlt, beam_boss) \
     SETUP(LevelNameChargeRoom, blast_tunnel) \
+    SETUP(LevelNameLongDropA, brood_hall) \
+    SETUP(LevelNameLongDropB, brood_pit) \
     SETUP(LevelNameWarpRoom8, camp_market) \
     SETUP(LevelNameTerminalRoomB, camp_records) \
+    SETUP(LevelNameCaptureSlide, capture) \
     SETUP(LevelNameProgress21Room, canal_gate) \
     SETUP(LevelNameProgress20Room, canal_house) \
     BOTH(LevelNameSplitterRoom, citadel_split) \
@@ -38,6 +41,7 @@ namespace game::rooms {
     SETUP(LevelNameFinalBossRoom, final_boss) \
     SETUP(LevelNameFinalBossRoomAlt, final_boss) \
     BOTH(LevelNameFinale, finale) \
+    SETUP(LevelNameArea6A, flooded_vault) \
     FRAME(LevelNameEffectRoomA, fog_hall) \
     BOTH(LevelNameForgeWardenRoom, forge_boss) \
     BOTH(LevelNameForgeWardenRoomAlt, forge_boss) \
@@ -65,6 +69,8 @@ namespace game::rooms {
     BOTH(LevelNameGateBossBRoom, sentinel_gate) \
     SETUP(LevelNameLivesRoom, shrine) \
     SETUP(LevelNameDropFirst, sinkhole_deep) \
+    SETUP(LevelNameArea9A, sky_dock) \
+    SETUP(LevelNameArea9B, sky_mast) \
     SETUP(LevelNameSpringLeverRoom, spring_levers) \
     SETUP(LevelNameStart, start) \
     FRAME(LevelNameStillCameraRoom, still_room) \
@@ -74,6 +80,8 @@ namespace game::rooms {
     SETUP(LevelNameScript655Room, tower_office) \
     BOTH(LevelNameTurretRoom, turret_yard) \
     SETUP(LevelNameProgress24Room, upper_ruins) \
+    SETUP(LevelNameArea6B, vault_cistern) \
+    SETUP(LevelNameArea5A, vault_hall) \
     SETUP(LevelNameScript660Room, vault_office) \
     BOTH(LevelNameBigFoeRoom, warden_hall) \
     SETUP(LevelNameWarpRoom3, warp_3) \

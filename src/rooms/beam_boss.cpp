@@ -2,12 +2,15 @@
 #include <memory>
 
 #include "enemies/bosses/ChainedMaw.h"
+#include "enemies/contact/FallingCrate.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/LevelNames.h"
 #include "names/StoryBeat.h"
 #include "objects/features/TriggeredAnimProp.h"
 #include "objects/structures/ConveyorBlock.h"
 #include "player/Player.h"
+#include "player/ThrownObject.h"
 #include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
@@ -28,6 +31,13 @@ constexpr float kHallFloorY = 430.0f;
 constexpr int kTalkScript = 1003;
 
 void Setup(Level& level, ProgressRecord& p, int) {
+    // The guardian swallows the launcher's grenades under both names; under the first it swallows
+    // bombs too, and the crates dropped here are the hall's own.
+    level.GiveRoomRules<ThrownObject::Rules>().BossCatchesGrenades = true;
+    if (level.Name == levelname::LevelNameChainedMawRoom) {
+        level.GiveRoomRules<ThrownObject::Rules>().BossCatchesBombs = true;
+        level.GiveRoomRules<FallingCrate::Rules>().CratesOfItsOwn = true;
+    }
     if (FightAhead(p, StoryBeat::BeamGuardianTalkStarted, StoryBeat::BeamFightEnding)) {
         p.StoryProgress = StoryBeat::AtTheBeamGuardian;
         levelquery::ForEvery<ProximityGate>(level, [](ProximityGate& g) {

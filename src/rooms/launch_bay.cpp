@@ -53,6 +53,8 @@ void StartFlight(Level& level, ProgressRecord& p) {
 void Setup(Level& level, ProgressRecord& p, int) {
     // The capsule's journey ends here: it only lets the player out, with no prompt.
     level.GiveRoomRules<TransportCapsule::Rules>().ShowsNoPrompt = true;
+    // The flight's end starts the first area's song here.
+    level.GiveRoomRules<FlightSequence::Rules>().LandingSong = song::SongArea1;
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress > StoryBeat::LandedAtTheBay)
         Remove(level, levelquery::FirstWhere<SimpleNpc>(

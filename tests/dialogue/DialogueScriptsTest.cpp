@@ -151,6 +151,21 @@ TEST_F(DialogueScriptsTest, FallbackScriptChoosesByStoryAndDraw) {
     EXPECT_LT(silent, 60);
 }
 
+// Sent to the forge, the fallback script tells the player he has found the place only in the room
+// that says so; elsewhere it draws one of its three other lines.
+TEST_F(DialogueScriptsTest, SentToTheForgeTheFallbackSaysThisIsThePlaceOnlyWhereTheRoomSaysSo) {
+    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::SentToTheForge;
+    for (const bool here : {false, true}) {
+        level->GiveRoomRules<DialogueScripts::Rules>().SentToTheForgeHere = here;  // as the start caves give it
+        for (int i = 0; i < 12; ++i) {
+            MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
+            DialogueScripts::Run(DialogueScripts::Fallback, {900.0f, 448.0f});
+            ASSERT_EQ(Lines().size(), 1u) << here;
+            EXPECT_EQ(Lines()[0].Text == text::Script9999Story25Here, here) << Lines()[0].Text;
+        }
+    }
+}
+
 TEST_F(DialogueScriptsTest, VariantWordsFollowTheSpriteSet) {
     MainGame::CharacterVariant = true;
     EXPECT_STREQ(DialogueScripts::Words().Name, text::VariantNameA);

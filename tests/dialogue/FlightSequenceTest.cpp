@@ -1,7 +1,11 @@
 #include <memory>
+#include <string>
 
 #include "DialogueTestSupport.h"
 #include "dialogue/FlightSequence.h"
+#include "fw/ContentManager.h"
+#include "fw/Song.h"
+#include "names/SongNames.h"
 
 namespace game::dialoguetest {
 namespace {
@@ -56,6 +60,28 @@ TEST_F(FlightSequenceTest, StartToEnd) {
     EXPECT_EQ(frames, 251 + 132) << "400 - 4 at 3 a frame";
     EXPECT_FALSE(MainGame::SwitchPending);
     EXPECT_EQ(MainGame::FadeAlpha.load(), 254);
+}
+
+// The end starts the song the room it lands in names, unless that one plays already; with none (or
+// that one playing) it resumes the slot's song, here the opening's.
+TEST_F(FlightSequenceTest, TheEndStartsTheSongTheRoomNamesUnlessItPlaysAlready) {
+    fw::ContentManager content(std::string(EMBER_SOURCE_DIR) + "/content");
+    MainGame::Content = &content;
+    const struct {
+        const char* Landing;  // the room's rule, as the launch bay gives it
+        const char* Playing;
+        const char* After;
+    } cases[] = {{nullptr, song::SongVictory, song::SongOpening},
+                 {song::SongArea1, song::SongVictory, song::SongArea1},
+                 {song::SongArea1, song::SongArea1, song::SongOpening}};
+    for (const auto& c : cases) {
+        level->GiveRoomRules<FlightSequence::Rules>().LandingSong = c.Landing;
+        MainGame::CurrentSong = fw::Song::Load(content.RootDirectory(), c.Playing);
+        Start();
+        RunToEnd(16);
+        ASSERT_TRUE(MainGame::CurrentSong) << c.Playing;
+        EXPECT_EQ(MainGame::CurrentSong->Name(), c.After) << (c.Landing ? c.Landing : "none") << " over " << c.Playing;
+    }
 }
 
 // The covers step by a fifth of the frame's ms, at least one: runs of 16, 17 or short frames all end.

@@ -17,7 +17,6 @@
 #include "level/CollisionValues.h"
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
-#include "names/LevelNames.h"
 #include "progress/Achievements.h"
 #include "progress/ProgressRecord.h"
 
@@ -328,25 +327,21 @@ TEST_F(BigCrawlerTest, DropsOnlyOnAPlayerStrictlyBelowWithinRange) {
     Row(4, 0, Columns - 1);
     const struct {
         fw::Vector2 Player;
-        const char* Level;
+        bool FromFar;  // the room's rule, as the brood halls give it
         bool Drops;
     } cases[] = {
-        {{950.0f, 700.0f}, "", true},
-        {{950.0f, 760.0f}, "", false},  // 408 below: beyond the usual 400
-        {{950.0f, 760.0f}, levelname::LevelNameLongDropA, true},
-        {{950.0f, 760.0f}, levelname::LevelNameLongDropB, true},
-        {{950.0f, 1160.0f}, levelname::LevelNameLongDropA, false},  // beyond 800 there too
-        {{936.0f, 700.0f}, "", false},                              // its x exactly 64 right of the player's corner
-        {{1000.0f, 700.0f}, "", false},                             // exactly at the corner
-        {{936.5f, 700.0f}, "", true},
-        {{950.0f, 352.0f}, "", false},  // level with it
+        {{950.0f, 700.0f}, false, true},   {{950.0f, 760.0f}, false, false},  // 408 below: beyond the usual 400
+        {{950.0f, 760.0f}, true, true},    {{950.0f, 1160.0f}, true, false},  // beyond 800 there too
+        {{936.0f, 700.0f}, false, false},   // its x exactly 64 right of the player's corner
+        {{1000.0f, 700.0f}, false, false},  // exactly at the corner
+        {{936.5f, 700.0f}, false, true},   {{950.0f, 352.0f}, false, false},  // level with it
     };
     for (const auto& k : cases) {
-        level->Name = k.Level;
+        level->GiveRoomRules<BigCrawler::Rules>().DropsFromFar = k.FromFar;
         player->Position = k.Player;
         auto foe = Crawler({1000.0f, 352.0f}, 1, {-kS, 0.0f}, fw::Pi);
         foe->Update(Time());
-        EXPECT_EQ(foe->Dropping, k.Drops) << k.Player.X << "," << k.Player.Y << " " << k.Level;
+        EXPECT_EQ(foe->Dropping, k.Drops) << k.Player.X << "," << k.Player.Y << " " << k.FromFar;
     }
 }
 

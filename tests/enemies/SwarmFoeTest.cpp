@@ -10,7 +10,6 @@
 #include "enemies/contact/DartingHornet.h"
 #include "enemies/contact/SwarmHopper.h"
 #include "level/CollisionValues.h"
-#include "names/LevelNames.h"
 #include "objects/structures/HitBreakBlock.h"
 
 namespace game::test {
@@ -134,7 +133,7 @@ TEST_F(HopperTest, ItLandsOnABreakableBlockAndIsPutBelowOneItRisesInto) {
 }
 
 TEST_F(HopperTest, InTheWaitingLevelsAHopperHopsOnlyWhileThePlayerIsAboveIt) {
-    level->Name = std::string("lower_") + levelname::LevelNamePartHopperWaits + ".tmx";
+    level->GiveRoomRules<SwarmHopper::Rules>().WaitsForTheClimb = true;  // as the vaults give it
     const struct {
         float PlayerY;
         bool Hops;
@@ -148,6 +147,29 @@ TEST_F(HopperTest, InTheWaitingLevelsAHopperHopsOnlyWhileThePlayerIsAboveIt) {
             hopped = hopped || hopper->Row == SwarmHopper::Rising;
         }
         EXPECT_EQ(hopped, k.Hops) << k.PlayerY;
+    }
+}
+
+// Where the room asks it, every hop goes left and the hopper is drawn mirrored, whichever way it faces.
+TEST_F(HopperTest, TheRoomsRulesSendItsHopsLeftAndMirrorIt) {
+    const struct {
+        bool DriftLeft, Mirrored;  // as the sky dock and the sky mast give them
+    } cases[] = {{false, false}, {true, false}, {false, true}};
+    for (const auto& k : cases) {
+        auto& rules = level->GiveRoomRules<SwarmHopper::Rules>();
+        rules.HopsDriftLeft = k.DriftLeft;
+        rules.AlwaysMirrored = k.Mirrored;
+        player->Position = {1100.0f, 700.0f};  // on its right
+        auto hopper = StandingHopper(600.0f, 10.0f);
+        for (int i = 0; i < 40 && hopper->Row != SwarmHopper::Rising; ++i) hopper->Update(Time());
+        ASSERT_EQ(hopper->Row, SwarmHopper::Rising);
+        EXPECT_EQ(hopper->Facing, 1);
+        if (k.DriftLeft) {
+            EXPECT_FLOAT_EQ(hopper->Velocity.X, -3.0f);
+        } else {
+            EXPECT_GE(hopper->Velocity.X, 3.0f);
+        }
+        EXPECT_EQ(hopper->Flip == fw::SpriteEffects::FlipHorizontally, k.Mirrored) << k.DriftLeft;
     }
 }
 

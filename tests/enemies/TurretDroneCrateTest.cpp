@@ -17,7 +17,6 @@
 #include "enemies/shooters/FixedTurret.h"
 #include "fw/SpriteBatch.h"
 #include "level/CollisionValues.h"
-#include "names/LevelNames.h"
 #include "objects/features/CrateChute.h"
 #include "objects/features/OneShotEffect.h"
 
@@ -338,7 +337,7 @@ TEST_F(CrateTest, LandingAcrossTwoSolidCellsBurstsOnEachWhileOtherCellsLetItThro
 TEST_F(CrateTest, TheBeamBossArenaHasItsOwnCratesAndFragments) {
     for (bool arena : {false, true}) {
         ClearLiveLists();
-        level->Name = arena ? levelname::LevelNameChainedMawRoom : "elsewhere.tmx";
+        level->GiveRoomRules<FallingCrate::Rules>().CratesOfItsOwn = arena;  // as the beam boss's hall gives it
         for (int i = 0; i < 20; ++i) {
             FallingCrate crate({0.0f, 0.0f});
             EXPECT_EQ(crate.Variant >= 16, arena);

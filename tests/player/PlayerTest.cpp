@@ -372,6 +372,23 @@ TEST_F(PlayerTest, DashNeedsMoreThanAHundredLevelMilliseconds) {
     EXPECT_FALSE(player->Dashing);
 }
 
+// Held after a deadly pool caught him, the player stays where he is, or where the room carries him off,
+// goes 8 left a frame until he is off the screen.
+TEST_F(PlayerTest, ACapturedPlayerIsCarriedOffToTheLeftOnlyWhereTheRoomDoesIt) {
+    const struct {
+        bool Carried;  // the room's rule, as the capture slide gives it
+        float X, After;
+    } cases[] = {{false, 256.0f, 256.0f}, {true, 256.0f, 248.0f}, {true, -60.0f, -60.0f}};
+    for (const auto& k : cases) {
+        level->GiveRoomRules<Player::Rules>().CaptureCarriesOff = k.Carried;
+        Settle();
+        player->Position.X = k.X;
+        player->RewardTimer = 2000.0f;  // as the pool holds him
+        Frame();
+        EXPECT_FLOAT_EQ(player->Position.X, k.After) << k.Carried << " from " << k.X;
+    }
+}
+
 TEST_F(PlayerTest, DamageKnockBackAndInvulnerability) {
     Settle();
     player->TakeDamage(1, 0, {20.0f, -5.0f});

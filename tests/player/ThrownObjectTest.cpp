@@ -14,7 +14,6 @@
 #include "enemies/bosses/ChainedMaw.h"
 #include "level/CollisionValues.h"
 #include "names/CueNames.h"
-#include "names/LevelNames.h"
 #include "objects/features/DeadlyPool.h"
 #include "objects/structures/HitBreakBlock.h"
 #include "objects/structures/ShatterBlock.h"
@@ -243,7 +242,9 @@ TEST_F(ThrownObjectTest, AGrenadeTouchingTwoFoesExplodesTwiceAndMissesATrimmedFo
 }
 
 TEST_F(ThrownObjectTest, TheBossInItsArenaSwallowsABombWhollyInsideItsZone) {
-    level->Name = levelname::LevelNameChainedMawRoom;
+    auto& arena = level->GiveRoomRules<ThrownObject::Rules>();  // as the beam boss's hall gives them
+    arena.BossCatchesBombs = true;
+    arena.BossCatchesGrenades = true;
     auto& boss = AddFoe(std::make_shared<ChainedMaw>(fw::Vector2(600.0f, 200.0f)));
     const int health = boss.Health;
     // Zone (520, 248, 220, 64).

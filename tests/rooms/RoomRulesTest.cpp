@@ -1,6 +1,5 @@
 // What each room's load gives the kinds in it: every rule is given by exactly the rooms listed for it,
 // under those names, and by no other row of the room table.
-#include <algorithm>
 #include <functional>
 #include <memory>
 #include <set>
@@ -9,11 +8,17 @@
 
 #include <gtest/gtest.h>
 
+#include "dialogue/DialogueScripts.h"
 #include "dialogue/FlightSequence.h"
+#include "enemies/contact/BigCrawler.h"
+#include "enemies/contact/FallingCrate.h"
+#include "enemies/contact/SwarmHopper.h"
 #include "enemies/shooters/Sentry.h"
 #include "level/Level.h"
 #include "names/LevelNames.h"
+#include "names/SongNames.h"
 #include "objects/features/FoeWaveSpawner.h"
+#include "objects/features/ItemDispenser.h"
 #include "objects/features/SplittingObject.h"
 #include "objects/features/WarpStation.h"
 #include "objects/structures/DropEntrance.h"
@@ -21,6 +26,7 @@
 #include "objects/structures/ProximityGate.h"
 #include "objects/structures/TransportCapsule.h"
 #include "player/Player.h"
+#include "player/ThrownObject.h"
 #include "progress/ProgressRecord.h"
 #include "rooms/LevelSetup.h"
 #include "rooms/Room.h"
@@ -59,7 +65,8 @@ std::function<bool(const Level&)> Flag(bool R::*flag) {
 
 // Where a kind once tested its level's name for a part of it, the rooms listed are every shipped and
 // named level holding that part in which the kind can be: the splitting platforms are made only by the
-// set-ups of the citadel's split, the ride's end and the core's arena (each under both its names).
+// set-ups of the citadel's split, the ride's end and the core's arena (each under both its names); the
+// hoppers' waiting rooms are the four vaults, the grenade-swallowing boss's both names of its hall.
 const std::vector<Rule>& Rules() {
     using namespace levelname;
     static const std::vector<Rule> rules = {
@@ -86,17 +93,38 @@ const std::vector<Rule>& Rules() {
          Flag(&DropEntrance::Rules::LeadsToTheFirstDrop),
          {LevelNameDropFirst}},
         {"the warp station is out of service", Flag(&WarpStation::Rules::OutOfService), {LevelNameDevStart}},
+        {"hoppers wait for the climb",
+         Flag(&SwarmHopper::Rules::WaitsForTheClimb),
+         {LevelNameArea5A, LevelNameArea6A, LevelNameArea6B, LevelNameScript660Room}},
+        {"hoppers hop to the left", Flag(&SwarmHopper::Rules::HopsDriftLeft), {LevelNameArea9A}},
+        {"hoppers are drawn mirrored", Flag(&SwarmHopper::Rules::AlwaysMirrored), {LevelNameArea9B}},
+        {"crawlers drop from far", Flag(&BigCrawler::Rules::DropsFromFar), {LevelNameLongDropA, LevelNameLongDropB}},
+        {"crates of the room's own", Flag(&FallingCrate::Rules::CratesOfItsOwn), {LevelNameChainedMawRoom}},
+        {"the boss catches bombs", Flag(&ThrownObject::Rules::BossCatchesBombs), {LevelNameChainedMawRoom}},
+        {"the boss catches grenades",
+         Flag(&ThrownObject::Rules::BossCatchesGrenades),
+         {LevelNameChainedMawRoom, LevelNameChainedMawRoomAlt}},
+        {"the captured player is carried off", Flag(&Player::Rules::CaptureCarriesOff), {LevelNameCaptureSlide}},
+        {"the flight's end starts a song",
+         [](const Level& l) { return l.RoomRulesOf<FlightSequence::Rules>().LandingSong != nullptr; },
+         {LevelNameFlightRoom}},
+        {"the fallback script says this is the forge's place",
+         Flag(&DialogueScripts::Rules::SentToTheForgeHere),
+         {LevelNameStart}},
+        {"dispensers are linked",
+         [](const Level& l) { return !l.RoomRulesOf<ItemDispenser::Rules>().LinkedLevels.empty(); },
+         {LevelNameWarpRoom8, LevelNameArea1A, LevelNameArea1B, LevelNameArea4A, LevelNameArea7A, LevelNameArea9A,
+          LevelNameWarpRoom3, LevelNameWarpRoom4, LevelNameWarpRoom5}},
     };
     return rules;
 }
 
+// Every row of the room table, every room a rule names (a load gives some rules by a table of its own)
+// and a level no rule names.
 TEST(RoomRulesTest, EachRuleIsGivenByItsRoomsAndByNoOtherRoom) {
-    std::vector<std::string> names;
-    for (const rooms::Room& room : rooms::All()) names.emplace_back(room.LevelName);
-    names.emplace_back("elsewhere.tmx");
-    for (const Rule& rule : Rules())
-        for (const std::string& room : rule.Rooms)
-            EXPECT_NE(std::find(names.begin(), names.end(), room), names.end()) << rule.What << ": " << room;
+    std::set<std::string> names = {"elsewhere.tmx"};
+    for (const rooms::Room& room : rooms::All()) names.emplace(room.LevelName);
+    for (const Rule& rule : Rules()) names.insert(rule.Rooms.begin(), rule.Rooms.end());
     for (const std::string& name : names) {
         const std::shared_ptr<Level> level = Loaded(name);
         for (const Rule& rule : Rules())
@@ -104,7 +132,24 @@ TEST(RoomRulesTest, EachRuleIsGivenByItsRoomsAndByNoOtherRoom) {
     }
 }
 
-// The value the gatehouse's rule carries: its twin is its second name.
+// The values the rules carry: the gatehouse's twin is its second name; the launch bay's landing song is
+// the first area's; the dispensers' links are one-way pairs and one group of three.
+TEST(RoomRulesTest, TheLinkedDispensersAreOneWayPairsAndOneGroupOfThree) {
+    using namespace levelname;
+    const auto linked = [](const char* name) { return Loaded(name)->RoomRulesOf<ItemDispenser::Rules>().LinkedLevels; };
+    EXPECT_EQ(linked(LevelNameWarpRoom8), (std::vector<std::string>{LevelNameTerminalRoomB}));
+    EXPECT_EQ(linked(LevelNameArea1A), (std::vector<std::string>{LevelNameArea2A}));
+    EXPECT_TRUE(linked(LevelNameArea2A).empty()) << "one way";
+    EXPECT_EQ(linked(LevelNameArea9A), (std::vector<std::string>{LevelNameArea10A}));
+    EXPECT_EQ(linked(LevelNameWarpRoom4), (std::vector<std::string>{LevelNameWarpRoom3, LevelNameWarpRoom5}));
+    EXPECT_EQ(linked(LevelNameWarpRoom3), (std::vector<std::string>{LevelNameWarpRoom4, LevelNameWarpRoom5}));
+}
+
+TEST(RoomRulesTest, TheLaunchBaysFlightEndsOnTheFirstAreasSong) {
+    EXPECT_STREQ(Loaded(levelname::LevelNameFlightRoom)->RoomRulesOf<FlightSequence::Rules>().LandingSong,
+                 song::SongArea1);
+}
+
 TEST(RoomRulesTest, TheGatehousesTwinIsItsSecondName) {
     using namespace levelname;
     EXPECT_EQ(Loaded(LevelNameGateRoom)->RoomRulesOf<ProximityGate::Rules>().TwinLevel, LevelNameGateRoomAlt);

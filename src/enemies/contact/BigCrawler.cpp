@@ -17,10 +17,10 @@
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
-#include "names/LevelNames.h"
 #include "player/Player.h"
 #include "progress/Achievements.h"
 #include "shared/GameState.h"
+#include "shared/RoomRulesHere.h"
 
 namespace game {
 
@@ -292,9 +292,7 @@ void BigCrawler::TurnAround() {
 void BigCrawler::DropTrigger() {
     const Player* player = GameState::PlayerInstance.get();
     if (!player || SurfaceAngle == 0.0f || Velocity.Y != 0.0f) return;
-    const std::string name = GameState::CurrentLevelName();
-    const bool farHall = name == levelname::LevelNameLongDropA || name == levelname::LevelNameLongDropB;
-    const float range = farHall ? FarDropRange : NearDropRange;
+    const float range = RoomRulesHere<Rules>().DropsFromFar ? FarDropRange : NearDropRange;
     const fw::Vector2 p = player->Position;
     if (!(p.X < Position.X && Position.X < p.X + 64.0f && p.Y - range < Position.Y && Position.Y < p.Y)) return;
     Row = AttackState;

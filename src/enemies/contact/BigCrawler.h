@@ -19,6 +19,11 @@ class CollisionGrid;
 // Stored kind name: "BigFoe158".
 class BigCrawler : public Enemy {
 public:
+    // What a room asks of its crawlers (level/RoomRules.h).
+    struct Rules {
+        bool DropsFromFar = false;  // on a ceiling it drops on a player up to FarDropRange below
+    };
+
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
     // It stands in the middle of its cell row on the floor below, walking right, or else under the
@@ -36,7 +41,7 @@ public:
     static constexpr float FallStep = 20.0f;   // world units per update while it falls
     static constexpr float DropShift = 10.0f;  // the body lets go of the ceiling this far
     static constexpr float NearDropRange = 400.0f;
-    static constexpr float FarDropRange = 800.0f;  // in the two crawler halls
+    static constexpr float FarDropRange = 800.0f;  // where the room asks it (Rules)
     static constexpr size_t ShotCrowd = 50;        // no attack of its own while this many shots fly
     static constexpr int CrawlFrameSize = 48;      // sheet pixels
     static constexpr int DropFrameWidth = 58;

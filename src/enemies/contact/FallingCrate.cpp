@@ -11,9 +11,9 @@
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
-#include "names/LevelNames.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
+#include "shared/RoomRulesHere.h"
 
 namespace game {
 
@@ -41,9 +41,7 @@ FallingCrate::FallingCrate(fw::Vector2 position) {
     fw::Random& random = GameState::SharedRandom;
     Depth = 31.0f + static_cast<float>(random.Next(100)) / 100.0f;
     Variant = random.Next(OrdinaryVariants);
-    // The beam boss's arena has crates of its own.
-    if (GameState::CurrentLevel && GameState::CurrentLevel->Name == levelname::LevelNameChainedMawRoom)
-        Variant = random.Next(OrdinaryVariants, OtherVariantsEnd);
+    if (RoomRulesHere<Rules>().CratesOfItsOwn) Variant = random.Next(OrdinaryVariants, OtherVariantsEnd);
     Texture = LoadSheet(asset::AssetFallingCrate);
 }
 

@@ -9,9 +9,14 @@ namespace game {
 
 class FallingCrate : public Enemy {
 public:
+    // What a room asks of the crates dropped in it (level/RoomRules.h).
+    struct Rules {
+        bool CratesOfItsOwn = false;  // they take the other set of variants
+    };
+
     static constexpr int FrameSize = 16;         // one row of 16 x 16 frames, one per variant
     static constexpr int OrdinaryVariants = 16;  // 0..15 the ordinary set
-    static constexpr int OtherVariantsEnd = 20;  // 16..19 the other set, in one level
+    static constexpr int OtherVariantsEnd = 20;  // 16..19 the other set, where the room asks it
     static constexpr float EmergeDistance = 64.0f;
     static constexpr int EmergeStepMin = 2;  // units a frame while it emerges, [min, max)
     static constexpr int EmergeStepMax = 7;

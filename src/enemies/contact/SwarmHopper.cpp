@@ -10,12 +10,12 @@
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
-#include "names/LevelNames.h"
 #include "objects/structures/HitBreakBlock.h"
 #include "objects/structures/PillarPlatform.h"
 #include "objects/structures/ShatterBlock.h"
 #include "player/Player.h"
 #include "shared/GameState.h"
+#include "shared/RoomRulesHere.h"
 
 namespace game {
 
@@ -34,11 +34,6 @@ constexpr float kHopDrawDrop = 2.0f;
 constexpr float kHopDriftHopX = -3.0f;
 constexpr int kHopReleaseScatter = 16;  // released hoppers start this far about the centre
 constexpr float kHopDebrisDepthFraction = 0.1947f;
-
-bool HopperLevelHas(const char* part) {
-    const Level* level = GameState::CurrentLevel.get();
-    return level && level->Name.find(part) != std::string::npos;
-}
 
 bool IsHopperBlock(const LevelObject& object) {
     return dynamic_cast<const HitBreakBlock*>(&object) || dynamic_cast<const ShatterBlock*>(&object);
@@ -153,7 +148,8 @@ void SwarmHopper::Animate(int ms) {
 
 void SwarmHopper::CountDownAndHop(int ms) {
     const Player* player = GameState::PlayerInstance.get();
-    if (HopperLevelHas(levelname::LevelNamePartHopperWaits)) {
+    const Rules rules = RoomRulesHere<Rules>();
+    if (rules.WaitsForTheClimb) {
         // Here it waits while the player is level with it or below.
         if (OnGround && player && Position.Y > player->Position.Y) HopTimer -= static_cast<float>(ms);
     } else if (OnGround) {
@@ -167,7 +163,7 @@ void SwarmHopper::CountDownAndHop(int ms) {
     const float vx = static_cast<float>(Facing * random.Next(3, 5));
     const float vy = -static_cast<float>(random.Next(8, 15));
     Velocity = {vx, vy};
-    if (HopperLevelHas(levelname::LevelNamePartHopperDrift)) Velocity.X = kHopDriftHopX;
+    if (rules.HopsDriftLeft) Velocity.X = kHopDriftHopX;
     GameState::PlaySound(cue::CueHopperHop, Position);
 }
 
@@ -266,8 +262,7 @@ void SwarmHopper::FacePlayer() {
         Facing = -1;
         Flip = fw::SpriteEffects::FlipHorizontally;
     }
-    const Level* level = GameState::CurrentLevel.get();
-    if (level && level->Name == levelname::LevelNameHopperMirrored) Flip = fw::SpriteEffects::FlipHorizontally;
+    if (RoomRulesHere<Rules>().AlwaysMirrored) Flip = fw::SpriteEffects::FlipHorizontally;
 }
 
 void SwarmHopper::Die() {

@@ -11,6 +11,13 @@ namespace game {
 // Stored kind name: "Foe159".
 class SwarmHopper : public Enemy {
 public:
+    // What a room asks of its hoppers (level/RoomRules.h).
+    struct Rules {
+        bool WaitsForTheClimb = false;  // on the ground it counts down only while the player is above it
+        bool HopsDriftLeft = false;     // every hop goes left, whichever way it faces
+        bool AlwaysMirrored = false;    // drawn mirrored whichever way it faces
+    };
+
     static constexpr int FrameSize = 9;  // sheet pixels
     static constexpr int Resting = 0;    // states, also the sheet rows
     static constexpr int Rising = 1;

@@ -1,7 +1,5 @@
 #include "objects/features/ItemDispenser.h"
 
-#include <array>
-
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
@@ -10,7 +8,6 @@
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
-#include "names/LevelNames.h"
 #include "names/TextNames.h"
 #include "player/Player.h"
 #include "progress/Achievements.h"
@@ -18,6 +15,7 @@
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 #include "shared/Notices.h"
+#include "shared/RoomRulesHere.h"
 
 namespace game {
 
@@ -25,23 +23,6 @@ namespace {
 
 constexpr float DispenserScale = 4.0f;
 const fw::Vector2 DispenserOverhang(24.0f, 28.0f);  // the sprite stands out of the box by this
-
-// Six one-way links, then a group of three levels in which each names the other two.
-struct DispenserLink {
-    const char* Level;
-    std::array<const char*, 2> Others;
-};
-constexpr DispenserLink DispenserLinks[] = {
-    {levelname::LevelNameWarpRoom8, {levelname::LevelNameTerminalRoomB, nullptr}},
-    {levelname::LevelNameArea1A, {levelname::LevelNameArea2A, nullptr}},
-    {levelname::LevelNameArea1B, {levelname::LevelNameArea3A, nullptr}},
-    {levelname::LevelNameArea4A, {levelname::LevelNameArea5A, nullptr}},
-    {levelname::LevelNameArea7A, {levelname::LevelNameArea8A, nullptr}},
-    {levelname::LevelNameArea9A, {levelname::LevelNameArea10A, nullptr}},
-    {levelname::LevelNameWarpRoom3, {levelname::LevelNameWarpRoom4, levelname::LevelNameWarpRoom5}},
-    {levelname::LevelNameWarpRoom4, {levelname::LevelNameWarpRoom3, levelname::LevelNameWarpRoom5}},
-    {levelname::LevelNameWarpRoom5, {levelname::LevelNameWarpRoom3, levelname::LevelNameWarpRoom4}},
-};
 
 struct DispenserUpgradeRow {
     int Row;
@@ -74,17 +55,6 @@ ItemDispenser::ItemDispenser(fw::Vector2 position) {
     Texture = LoadSheet(asset::AssetItemDispenser);
 }
 
-std::vector<std::string> ItemDispenser::LinkedLevels(const std::string& levelName) {
-    for (const DispenserLink& link : DispenserLinks) {
-        if (levelName != link.Level) continue;
-        std::vector<std::string> others;
-        for (const char* other : link.Others)
-            if (other) others.emplace_back(other);
-        return others;
-    }
-    return {};
-}
-
 void ItemDispenser::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at - DispenserOverhang, fw::Rectangle(0, static_cast<int>(Parameter.X), CellW, CellH),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), DispenserScale, fw::SpriteEffects::None, Depth);
@@ -112,8 +82,8 @@ void ItemDispenser::OnTouch(const std::string&) {
     Alive = false;
     GameState::PlaySound(cue::CueDispenser, query::CameraPosition());
     RecordUsed();
-    if (GameState::ProgressRecordInstance && GameState::CurrentLevel)
-        for (const std::string& other : LinkedLevels(GameState::CurrentLevel->Name))
+    if (GameState::ProgressRecordInstance)
+        for (const std::string& other : RoomRulesHere<Rules>().LinkedLevels)
             GameState::ProgressRecordInstance->RecordUsedObject(other, Kind, Position);
     Upgrade();
 }

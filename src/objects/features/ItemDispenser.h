@@ -13,6 +13,11 @@ namespace game {
 
 class ItemDispenser : public LevelObject {
 public:
+    // What a room asks of its dispensers (level/RoomRules.h).
+    struct Rules {
+        std::vector<std::string> LinkedLevels;  // using one here uses up its counterpart in each of these
+    };
+
     static const ObjectPropertyList& FileProperties();
     static constexpr int HealthRow = 0;  // the per-kind vector's X: upgrade and sprite row
     static constexpr int EnergyRow = 30;
@@ -30,9 +35,6 @@ public:
     void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string& axis) override;
-
-    // The levels whose counterpart of a dispenser in `levelName` is used up with it.
-    static std::vector<std::string> LinkedLevels(const std::string& levelName);
 
 private:
     void Upgrade() const;

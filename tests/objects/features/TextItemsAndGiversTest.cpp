@@ -208,6 +208,8 @@ TEST_F(GiversTest, UpgradeStationRaisesOneMaximumOnceAndUsesUpItsCounterparts) {
     // Any other selector only vanishes and records.
     progress->UsedObjects.clear();
     level->Name = levelname::LevelNameWarpRoom8;
+    level->GiveRoomRules<ItemDispenser::Rules>().LinkedLevels = {
+        levelname::LevelNameTerminalRoomB};  // as its load gives
     const int health = player->MaxHealth;
     auto odd = std::make_shared<ItemDispenser>(fw::Vector2(320.0f, 256.0f));
     odd->Parameter.X = 15.0f;
@@ -216,15 +218,6 @@ TEST_F(GiversTest, UpgradeStationRaisesOneMaximumOnceAndUsesUpItsCounterparts) {
     EXPECT_TRUE(Heard(cue::CueDispenser));
     ASSERT_EQ(progress->UsedObjects.size(), 2u) << "its own level and the linked one";
     EXPECT_EQ(progress->UsedObjects[1].LevelName, levelname::LevelNameTerminalRoomB);
-}
-
-TEST_F(GiversTest, DispenserLinksAreOneWayPairsAndOneGroupOfThree) {
-    using namespace levelname;
-    EXPECT_EQ(ItemDispenser::LinkedLevels(LevelNameArea1A), (std::vector<std::string>{LevelNameArea2A}));
-    EXPECT_TRUE(ItemDispenser::LinkedLevels(LevelNameArea2A).empty()) << "one way";
-    EXPECT_EQ(ItemDispenser::LinkedLevels(LevelNameWarpRoom4),
-              (std::vector<std::string>{LevelNameWarpRoom3, LevelNameWarpRoom5}));
-    EXPECT_TRUE(ItemDispenser::LinkedLevels("nowhere.tmx").empty());
 }
 
 // ---- the chest ----
