@@ -208,7 +208,7 @@ SlotField List(const char* name, Stored<std::vector<typename Entry::Value>> stor
 
 using R = ProgressRecord;
 
-// Fields 1 to 7: what the title screen shows of the slot, made when it is saved.
+// What the title screen shows of the slot, made when it is saved.
 void AddSummary(std::vector<SlotField>& fields) {
     using Make = std::string (*)(const SlotPlay&);
     const Make texts[] = {
@@ -232,7 +232,7 @@ void AddSummary(std::vector<SlotField>& fields) {
     }
 }
 
-// Fields 8 to 21: the play clock, then the player's values and abilities.
+// The play clock, then the player's values and abilities.
 void AddClockAndPlayer(std::vector<SlotField>& fields) {
     fields.insert(
         fields.end(),
@@ -258,7 +258,7 @@ void AddClockAndPlayer(std::vector<SlotField>& fields) {
         });
 }
 
-// Fields 22 to 27: where a continue starts, and the story's progress. A checkpoint level that could
+// Where a continue starts, and the story's progress. A checkpoint level that could
 // leave the level folder, or that is no room of play, is not stored.
 void AddCheckpointAndStory(std::vector<SlotField>& fields) {
     fields.insert(fields.end(),
@@ -292,7 +292,7 @@ bool ProgressRecord::*const kStoryFlags[16] = {nullptr,         &R::StoryFlag1, 
                                                &R::StoryFlag8,  &R::StoryFlag9,  &R::StoryFlag10, &R::StoryFlag11,
                                                &R::StoryFlag12, &R::StoryFlag13, &R::StoryFlag14, &R::StoryFlag15};
 
-// Fields 28 to 52: the warp destinations unlocked, then the story's flags and counter.
+// The warp destinations unlocked, then the story's flags and counter.
 void AddWarpsAndStoryFlags(std::vector<SlotField>& fields) {
     for (size_t i = 0; i < std::tuple_size_v<decltype(SlotData::WarpUnlocked)>; ++i) {
         fields.push_back(Bool("warp unlocked", Stored<bool>(&SlotData::WarpUnlocked, i),
@@ -310,7 +310,7 @@ void AddWarpsAndStoryFlags(std::vector<SlotField>& fields) {
     }
 }
 
-// Fields 53 to 60: the statistics behind the achievements.
+// The statistics behind the achievements.
 void AddStatistics(std::vector<SlotField>& fields) {
     const Check<int> counter = Within(0, SlotFile::MaxCounter);
     fields.insert(
@@ -332,7 +332,7 @@ void AddStatistics(std::vector<SlotField>& fields) {
 // The value panel's scroll values, in file order. The panel keeps them in its own range.
 int ValuePanel::*const kPanelLines[3] = {&ValuePanel::FirstLine, &ValuePanel::SecondLine, &ValuePanel::ThirdLine};
 
-// Fields 61 to 65: the sprite set, the value panel and the special weapon.
+// The sprite set, the value panel and the special weapon.
 void AddLooksAndPanel(std::vector<SlotField>& fields) {
     fields.push_back(Bool("character variant", &SlotData::CharacterVariant,
                           {[](const SlotPlay&) { return MainGame::CharacterVariant; },
@@ -407,7 +407,7 @@ Home<std::vector<ItemRecord>> UsedObjects() {
             }};
 }
 
-// Fields 66 to 71: the counted lists.
+// The counted lists.
 void AddLists(std::vector<SlotField>& fields) {
     fields.push_back(List<TextForm>("weapons", &SlotData::WeaponIds, HeldWeapons()));
     fields.push_back(List<ByteForm>("collected notes", &SlotData::CollectedNotes, AddedTo(&R::CollectedNotes)));

@@ -101,7 +101,7 @@ struct SlotField {
     bool ReadBy(int position, int fieldsRead) const { return fieldsRead >= (IsList ? position - 1 : position); }
 };
 
-// Fields 1 to 71 in file order; the digest of their bytes follows them.
+// The fields in file order; the digest of their bytes follows them.
 const std::vector<SlotField>& SlotFields();
 
 }  // namespace game

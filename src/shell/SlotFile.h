@@ -17,12 +17,12 @@ namespace game {
 // How far a read of a slot file got.
 struct SlotReadResult {
     SlotData Data;
-    // Fields read in full (0 to 72). The list being read when the read stopped holds the entries
-    // read before the stop.
+    // Fields read in full, the digest counted as the last. The list being read when the read
+    // stopped holds the entries read before the stop.
     int FieldsRead = 0;
     // Every field up to the digest was read.
     bool Complete = false;
-    // The bytes the digest covers (fields 1 to 71); 0 unless those fields were all read.
+    // The bytes the digest covers (every field before it); 0 unless those fields were all read.
     size_t DataLength = 0;
     // Complete and the stored digest equals the digest of the data.
     bool DigestMatches = false;
@@ -34,7 +34,7 @@ struct SlotReadResult {
 
 class SlotFile {
 public:
-    // Fields 1 to 72 of the data; the digest is computed, SlotData::Digest is not used.
+    // The fields of the data and their digest; the digest is computed, SlotData::Digest is not used.
     static std::vector<uint8_t> Write(const SlotData& data, const std::string& passphrase);
     // Never throws: a short or malformed file stops the read and says why.
     static SlotReadResult Read(const std::vector<uint8_t>& bytes, const std::string& passphrase);
