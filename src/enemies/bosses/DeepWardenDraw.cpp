@@ -25,7 +25,7 @@ constexpr int kDFlashHeight = 28;
 constexpr int kDFlashFrom = 3;  // the muzzle flash shows from this frame of a fan
 constexpr int kDFlashStepMs = 40;
 
-struct B101Sheet {
+struct WardenSheet {
     const std::shared_ptr<fw::Texture2D>* Texture = nullptr;
     fw::Rectangle Source;
     int FlashOffset = 0;  // 0: no white copy
@@ -34,13 +34,13 @@ struct B101Sheet {
 };
 
 // The muzzle flash (and the thruster glow) of a fan: where, turned how far, mirrored or not.
-struct B101Muzzle {
+struct WardenMuzzle {
     fw::Vector2 At;
     float Rotation = 0.0f;
     bool Mirrored = false;
 };
 
-bool DMuzzle(const DeepWarden& b, B101Muzzle& m) {
+bool DMuzzle(const DeepWarden& b, WardenMuzzle& m) {
     const int x = fw::Trunc(b.Position.X);
     const int y = fw::Trunc(b.Position.Y);
     if (b.IsAction(DeepWardenAction::FanUp)) {
@@ -61,7 +61,7 @@ bool DMuzzle(const DeepWarden& b, B101Muzzle& m) {
 void DeepWarden::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(fw::Trunc(Position.X)), static_cast<float>(fw::Trunc(Position.Y)));
     const fw::Vector2 bodyOrigin(16.0f, 21.0f);
-    B101Sheet s;
+    WardenSheet s;
     switch (static_cast<DeepWardenAction>(CurrentAction)) {
         case DeepWardenAction::Rest:
             s = {&Texture, {Frame * kDBody, Row * kDBody, kDBody, kDBody}, kDFlashRows, bodyOrigin};
@@ -99,7 +99,7 @@ void DeepWarden::Draw(fw::SpriteBatch& batch) {
     const fw::SpriteEffects flip = s.Flipped ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     batch.Draw(*s.Texture, at, s.Source, fw::Color::White(), 0.0f, s.Origin, kDScale, flip, Depth);
 
-    B101Muzzle m;
+    WardenMuzzle m;
     if (Frame < kDFlashFrom || !DMuzzle(*this, m)) return;
     int c = Frame - kDFlashFrom;
     if (IsAction(DeepWardenAction::FanUp)) c += fw::Trunc(FrameTimer) / kDFlashStepMs;
@@ -126,7 +126,7 @@ void DeepWarden::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
                        white, 0.0f, fw::Vector2(25.0f, 25.0f), kDScale, fw::SpriteEffects::None, 1.0f);
         return;
     }
-    B101Muzzle m;
+    WardenMuzzle m;
     if (Frame != kDFlashFrom || !DMuzzle(*this, m)) return;
     const bool left = IsAction(DeepWardenAction::FanForward) && !m.Mirrored;
     batch.Draw(renderer.DeepWardenThrusterGlow, m.At, std::nullopt, white, m.Rotation, fw::Vector2(0.0f, 10.0f),

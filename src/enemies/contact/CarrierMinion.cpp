@@ -18,14 +18,16 @@ namespace game {
 
 namespace {
 
-const fw::Vector2 k115Origin(4.0f, 5.0f);
-constexpr int k115TouchHalfWidth = 10;  // its own box for reaching the player
-constexpr int k115TouchHalfHeight = 20;
+namespace minion {
+const fw::Vector2 Origin(4.0f, 5.0f);
+constexpr int TouchHalfWidth = 10;  // its own box for reaching the player
+constexpr int TouchHalfHeight = 20;
 // The band beside the player it homes into, from his top-left corner.
-constexpr float k115BandLeft = 16.0f;
-constexpr float k115BandRight = 48.0f;
-constexpr float k115BandTop = 8.0f;
-constexpr float k115BandBottom = 56.0f;
+constexpr float BandLeft = 16.0f;
+constexpr float BandRight = 48.0f;
+constexpr float BandTop = 8.0f;
+constexpr float BandBottom = 56.0f;
+}  // namespace minion
 
 }  // namespace
 
@@ -43,7 +45,7 @@ CarrierMinion::CarrierMinion(fw::Vector2 position) {
 
 void CarrierMinion::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               k115Origin, 4.0f, Flip, Depth);
+               minion::Origin, 4.0f, Flip, Depth);
 }
 
 void CarrierMinion::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, foegrid::Truncated(Position)); }
@@ -72,9 +74,9 @@ void CarrierMinion::Update(const fw::GameTime& gameTime) {
     }
     Home();
     if (const Player* player = GameState::PlayerInstance.get()) {
-        const fw::Rectangle mine(static_cast<int>(Position.X) - k115TouchHalfWidth,
-                                 static_cast<int>(Position.Y) - k115TouchHalfHeight, 2 * k115TouchHalfWidth,
-                                 2 * k115TouchHalfHeight);
+        const fw::Rectangle mine(static_cast<int>(Position.X) - minion::TouchHalfWidth,
+                                 static_cast<int>(Position.Y) - minion::TouchHalfHeight, 2 * minion::TouchHalfWidth,
+                                 2 * minion::TouchHalfHeight);
         const fw::Rectangle his(static_cast<int>(player->Position.X) + 8, static_cast<int>(player->Position.Y), 48, 64);
         if (mine.Intersects(his)) Die();  // it bursts on him; the rest of the update still runs
     }
@@ -96,13 +98,13 @@ void CarrierMinion::Home() {
     }
     if (const Player* player = GameState::PlayerInstance.get()) {
         const fw::Vector2 p = player->Position;
-        if (p.X + k115BandRight < Position.X)
+        if (p.X + minion::BandRight < Position.X)
             Velocity.X -= Steer;
-        else if (p.X + k115BandLeft > Position.X)
+        else if (p.X + minion::BandLeft > Position.X)
             Velocity.X += Steer;
-        if (p.Y + k115BandTop > Position.Y)
+        if (p.Y + minion::BandTop > Position.Y)
             Velocity.Y += Steer;
-        else if (p.Y + k115BandBottom < Position.Y)
+        else if (p.Y + minion::BandBottom < Position.Y)
             Velocity.Y -= Steer;
     }
     Velocity.X = std::clamp(Velocity.X, -MaxSpeed, MaxSpeed);

@@ -19,16 +19,20 @@ namespace game {
 
 namespace {
 
-const fw::Vector2 k208Origin(8.0f, 8.0f);
-constexpr int k208OrdinaryFragments = 231;  // first kind of each set
-constexpr int k208OtherFragments = 70;
+namespace crate {
+const fw::Vector2 Origin(8.0f, 8.0f);
+constexpr int OrdinaryFragments = 231;  // first kind of each set
+constexpr int OtherFragments = 70;
+}  // namespace crate
 struct CrateFragment {
     int Width, Height;
 };
-constexpr CrateFragment k208Fragments[] = {{24, 24}, {28, 20}, {28, 28}, {20, 20}, {20, 24},
-                                           {28, 28}, {24, 24}, {24, 16}, {16, 16}};
-constexpr int k208OffsetMin = 12;  // fragments start below and right of its centre, [min, max)
-constexpr int k208OffsetMax = 52;
+namespace crate {
+constexpr CrateFragment Fragments[] = {{24, 24}, {28, 20}, {28, 28}, {20, 20}, {20, 24},
+                                       {28, 28}, {24, 24}, {24, 16}, {16, 16}};
+constexpr int OffsetMin = 12;  // fragments start below and right of its centre, [min, max)
+constexpr int OffsetMax = 52;
+}  // namespace crate
 
 }  // namespace
 
@@ -47,7 +51,7 @@ FallingCrate::FallingCrate(fw::Vector2 position) {
 
 void FallingCrate::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(Variant * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               k208Origin, 4.0f, fw::SpriteEffects::None, Depth);
+               crate::Origin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void FallingCrate::Update(const fw::GameTime&) {
@@ -80,12 +84,12 @@ void FallingCrate::FallAndLand() {
 void FallingCrate::Burst() {
     Alive = false;
     GameState::PlaySound(cue::CueCrateBurst, Position);
-    const int firstKind = Variant <= OrdinaryVariants - 1 ? k208OrdinaryFragments : k208OtherFragments;
+    const int firstKind = Variant <= OrdinaryVariants - 1 ? crate::OrdinaryFragments : crate::OtherFragments;
     fw::Random& random = GameState::SharedRandom;
     int kind = firstKind;
-    for (const CrateFragment& f : k208Fragments) {
-        const float ox = static_cast<float>(random.Next(k208OffsetMin, k208OffsetMax));
-        const float oy = static_cast<float>(random.Next(k208OffsetMin, k208OffsetMax));
+    for (const CrateFragment& f : crate::Fragments) {
+        const float ox = static_cast<float>(random.Next(crate::OffsetMin, crate::OffsetMax));
+        const float oy = static_cast<float>(random.Next(crate::OffsetMin, crate::OffsetMax));
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
         const float spin = static_cast<float>(random.Next(-18, 18));

@@ -18,8 +18,10 @@ namespace game {
 
 namespace {
 
-constexpr int k108SwayLimit = 7;     // past this the sway turns back
-constexpr int k108CellBurstAt = 24;  // burst point below the top of a cell's slot
+namespace column {
+constexpr int SwayLimit = 7;     // past this the sway turns back
+constexpr int CellBurstAt = 24;  // burst point below the top of a cell's slot
+}  // namespace column
 
 // The cells its falls and walks look at: four rows up and down, two columns to each side (it is
 // five cells tall).
@@ -105,7 +107,7 @@ void SwayingColumn::BurstCore(int top) {
     GameState::PlaySound(cue::CueFoeDeathSmall, Position);
     // Every slot of the column's current height bursts.
     for (int k = 0; static_cast<float>(k) < Size.Y / static_cast<float>(CellHeight); ++k) {
-        const fw::Vector2 at(Position.X, static_cast<float>(top + k108CellBurstAt + CellHeight * k));
+        const fw::Vector2 at(Position.X, static_cast<float>(top + column::CellBurstAt + CellHeight * k));
         GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(at));
         BurstShots(at);
         for (int kind : {251, 253, 254, 256, 258, 259}) AddThrownFragment(kind, at, -70, -30);
@@ -114,7 +116,8 @@ void SwayingColumn::BurstCore(int top) {
 }
 
 void SwayingColumn::BurstCell(size_t index, int top) {
-    const fw::Vector2 at(Position.X, static_cast<float>(top + CellHeight * static_cast<int>(index) + k108CellBurstAt));
+    const fw::Vector2 at(Position.X,
+                         static_cast<float>(top + CellHeight * static_cast<int>(index) + column::CellBurstAt));
     GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(at));
     GameState::PlaySound(cue::CueFoeDeathSmall, at);
     BurstShots(at);
@@ -141,7 +144,7 @@ void SwayingColumn::Sway() {
     for (ColumnCell& cell : Cells) {
         if (++cell.Frame > 1) cell.Frame = 0;
         cell.Offset += cell.Direction;
-        if (cell.Offset > k108SwayLimit || cell.Offset < -k108SwayLimit) cell.Direction = -cell.Direction;
+        if (cell.Offset > column::SwayLimit || cell.Offset < -column::SwayLimit) cell.Direction = -cell.Direction;
     }
     Position.X += !Cells.empty() && Cells.front().Offset > 0 ? Creep : -Creep;
     FrameTimer = 0.0f;

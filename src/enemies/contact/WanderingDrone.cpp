@@ -17,11 +17,13 @@ namespace game {
 
 namespace {
 
-constexpr float k113StrutSide = 24.0f;  // struts stand this far to each side and below
-constexpr float k113PartSide = 40.0f;   // the side parts this far to each side...
-constexpr float k113PartDrop = 32.0f;   // ...and below
-constexpr float k113StrutDepth = 0.1f;  // behind the body
-constexpr float k113PartDepth = 0.2f;
+namespace drone {
+constexpr float StrutSide = 24.0f;  // struts stand this far to each side and below
+constexpr float PartSide = 40.0f;   // the side parts this far to each side...
+constexpr float PartDrop = 32.0f;   // ...and below
+constexpr float StrutDepth = 0.1f;  // behind the body
+constexpr float PartDepth = 0.2f;
+}  // namespace drone
 
 // One flicker: it runs once started and comes back to rest after its last frame.
 // The cells its moves look at: two rows up, three down, three columns to each side.
@@ -76,16 +78,16 @@ void WanderingDrone::Draw(fw::SpriteBatch& batch) {
                fw::Color::White(), 0.0f, fw::Vector2(10.0f, 13.0f), 4.0f, Flip, Depth);
     const float quarter = -fw::PiOver2;
     const fw::Rectangle strut(0, 0, 6, 2);
-    batch.Draw(SideTexture, at + fw::Vector2(-k113StrutSide, k113StrutSide), strut, fw::Color::White(), quarter,
-               fw::Vector2(2.0f, 1.0f), 4.0f, Flip, Depth - k113StrutDepth);
-    batch.Draw(BlinkTexture, at + fw::Vector2(-k113PartSide, k113PartDrop),
+    batch.Draw(SideTexture, at + fw::Vector2(-drone::StrutSide, drone::StrutSide), strut, fw::Color::White(), quarter,
+               fw::Vector2(2.0f, 1.0f), 4.0f, Flip, Depth - drone::StrutDepth);
+    batch.Draw(BlinkTexture, at + fw::Vector2(-drone::PartSide, drone::PartDrop),
                fw::Rectangle(BlinkFrameA * SideFrameWidth, 0, SideFrameWidth, SideFrameHeight), fw::Color::White(),
-               0.0f, fw::Vector2(8.0f, 10.0f), 4.0f, fw::SpriteEffects::FlipHorizontally, Depth - k113PartDepth);
-    batch.Draw(SideTexture, at + fw::Vector2(k113StrutSide, k113StrutSide), strut, fw::Color::White(), quarter,
-               fw::Vector2(2.0f, 1.0f), 4.0f, Flip, Depth - k113StrutDepth);
-    batch.Draw(BlinkTexture, at + fw::Vector2(k113PartSide, k113PartDrop),
+               0.0f, fw::Vector2(8.0f, 10.0f), 4.0f, fw::SpriteEffects::FlipHorizontally, Depth - drone::PartDepth);
+    batch.Draw(SideTexture, at + fw::Vector2(drone::StrutSide, drone::StrutSide), strut, fw::Color::White(), quarter,
+               fw::Vector2(2.0f, 1.0f), 4.0f, Flip, Depth - drone::StrutDepth);
+    batch.Draw(BlinkTexture, at + fw::Vector2(drone::PartSide, drone::PartDrop),
                fw::Rectangle(BlinkFrameB * SideFrameWidth, 0, SideFrameWidth, SideFrameHeight), fw::Color::White(),
-               0.0f, fw::Vector2(8.0f, 10.0f), 4.0f, fw::SpriteEffects::None, Depth - k113PartDepth);
+               0.0f, fw::Vector2(8.0f, 10.0f), 4.0f, fw::SpriteEffects::None, Depth - drone::PartDepth);
 }
 
 void WanderingDrone::TakeHit(Projectile& shot) {

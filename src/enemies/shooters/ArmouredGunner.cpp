@@ -25,39 +25,43 @@ namespace {
 
 using ArmouredState = ArmouredGunner::ArmouredGunnerState;
 
-const fw::Vector2 k116BodyOrigin(25.0f, 19.0f);
-const fw::Vector2 k116MuzzleOrigin(38.0f, 42.0f);
-constexpr int k116BoxInset = 40;     // the lower box leaves this much of each side
-constexpr int k116BoxDrop = 56;      // and this much of the top
-constexpr int k116PlayerInset = 12;  // the player's box it touches and crushes
-constexpr int k116PlayerWidth = 40;
-constexpr int k116PlayerTop = 8;
-constexpr int k116PlayerHeight = 56;
-constexpr float k116JumpSpeed = -19.0f;
-constexpr float k116JumpSteer = 0.5f;
-constexpr float k116JumpMax = 7.0f;
-constexpr int k116JumpFrame = 2;
-constexpr int k116HoldFrom = 5;  // in the air past this step, it holds at HoldAt
-constexpr int k116HoldAt = 4;
-constexpr int k116LastJumpFrame = 7;
-constexpr int k116LandingFrame = 6;
-constexpr float k116ChargeShake = 3.0f;
-constexpr float k116LandingShake = 5.0f;
-constexpr int k116LandingDamage = 3;
-constexpr int k116DustPerStep = 5;
-constexpr int k116DustFan = 9;
-constexpr int k116PickupChances = 4;
-constexpr int k116PickupOdds = 6;  // random [0, 10) at or above it drops one
+namespace gunner {
+const fw::Vector2 BodyOrigin(25.0f, 19.0f);
+const fw::Vector2 MuzzleOrigin(38.0f, 42.0f);
+constexpr int BoxInset = 40;     // the lower box leaves this much of each side
+constexpr int BoxDrop = 56;      // and this much of the top
+constexpr int PlayerInset = 12;  // the player's box it touches and crushes
+constexpr int PlayerWidth = 40;
+constexpr int PlayerTop = 8;
+constexpr int PlayerHeight = 56;
+constexpr float JumpSpeed = -19.0f;
+constexpr float JumpSteer = 0.5f;
+constexpr float JumpMax = 7.0f;
+constexpr int JumpFrame = 2;
+constexpr int HoldFrom = 5;  // in the air past this step, it holds at HoldAt
+constexpr int HoldAt = 4;
+constexpr int LastJumpFrame = 7;
+constexpr int LandingFrame = 6;
+constexpr float ChargeShake = 3.0f;
+constexpr float LandingShake = 5.0f;
+constexpr int LandingDamage = 3;
+constexpr int DustPerStep = 5;
+constexpr int DustFan = 9;
+constexpr int PickupChances = 4;
+constexpr int PickupOdds = 6;  // random [0, 10) at or above it drops one
+}  // namespace gunner
 
 struct ArmouredGunnerPiece {
     int Kind, Width, Height;
 };
-constexpr ArmouredGunnerPiece k116Fragments[] = {{60, 48, 56}, {61, 48, 48}, {62, 56, 40}, {63, 48, 48}, {64, 32, 52},
-                                                 {65, 64, 64}, {66, 48, 48}, {67, 28, 24}, {68, 64, 52}, {69, 56, 12}};
+namespace gunner {
+constexpr ArmouredGunnerPiece Fragments[] = {{60, 48, 56}, {61, 48, 48}, {62, 56, 40}, {63, 48, 48}, {64, 32, 52},
+                                             {65, 64, 64}, {66, 48, 48}, {67, 28, 24}, {68, 64, 52}, {69, 56, 12}};
+}  // namespace gunner
 
-fw::Rectangle PlayerBox116(const Player& p, int top, int height) {
-    return {static_cast<int>(p.Position.X) + k116PlayerInset, static_cast<int>(p.Position.Y) + top, k116PlayerWidth,
-            height};
+fw::Rectangle PlayerCrushBox(const Player& p, int top, int height) {
+    return {static_cast<int>(p.Position.X) + gunner::PlayerInset, static_cast<int>(p.Position.Y) + top,
+            gunner::PlayerWidth, height};
 }
 
 }  // namespace
@@ -80,25 +84,25 @@ ArmouredGunner::ArmouredGunner(fw::Vector2 position) {
 fw::Rectangle ArmouredGunner::LowerBox() const {
     const int w = static_cast<int>(Size.X);
     const int h = static_cast<int>(Size.Y);
-    return {static_cast<int>(Position.X) - w / 2 + k116BoxInset, static_cast<int>(Position.Y) - h / 2 + k116BoxDrop,
-            w - 2 * k116BoxInset, h - k116BoxDrop};
+    return {static_cast<int>(Position.X) - w / 2 + gunner::BoxInset,
+            static_cast<int>(Position.Y) - h / 2 + gunner::BoxDrop, w - 2 * gunner::BoxInset, h - gunner::BoxDrop};
 }
 
 void ArmouredGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, foegrid::Truncated(at),
                fw::Rectangle(Frame * FrameWidth, static_cast<int>(State) * FrameHeight, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, k116BodyOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, gunner::BodyOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void ArmouredGunner::Draw(fw::SpriteBatch& batch) {
     const int row = static_cast<int>(State) * FrameHeight + (HitFlash > 0.0f ? FlashRowOffset : 0);
     batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, row, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, k116BodyOrigin, 4.0f,
+               fw::Color::White(), 0.0f, gunner::BodyOrigin, 4.0f,
                Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally, Depth);
     if (MuzzleFrame > -1) {
         batch.Draw(MuzzleTexture, foegrid::Truncated(MuzzlePosition),
                    fw::Rectangle(MuzzleFrame * MuzzleWidth, 0, MuzzleWidth, MuzzleHeight), fw::Color::White(), 0.0f,
-                   k116MuzzleOrigin, 4.0f,
+                   gunner::MuzzleOrigin, 4.0f,
                    MuzzleFlipped ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth + 2.0f);
     }
 }
@@ -121,7 +125,7 @@ void ArmouredGunner::TakeHit(Projectile& shot) {
 
 void ArmouredGunner::TouchPlayer() {
     const Player* player = GameState::PlayerInstance.get();
-    if (player && LowerBox().Intersects(PlayerBox116(*player, k116PlayerTop, k116PlayerHeight)))
+    if (player && LowerBox().Intersects(PlayerCrushBox(*player, gunner::PlayerTop, gunner::PlayerHeight)))
         TouchPlayerStandard(ContactDamage);
 }
 
@@ -244,7 +248,7 @@ void ArmouredGunner::StepCharging() {
     if (FrameTimer > ChargeStepMs) {
         FrameTimer = 0.0f;
         if (++Frame > LastChargeFrame) Frame = 0;
-        ShakeAmount = k116ChargeShake;
+        ShakeAmount = gunner::ChargeShake;
     }
     const Player* player = GameState::PlayerInstance.get();
     const float px = player ? player->Position.X : Position.X;
@@ -254,14 +258,14 @@ void ArmouredGunner::StepCharging() {
             Facing = -1;  // the player is behind: it coasts to a stop
         } else {
             Velocity.X = ChargeSpeed;
-            for (int i = 0; i < k116DustPerStep; ++i) Dust(Position + fw::Vector2(-40.0f, feet), -3, 0);
+            for (int i = 0; i < gunner::DustPerStep; ++i) Dust(Position + fw::Vector2(-40.0f, feet), -3, 0);
         }
     } else if (Velocity.X < 0.0f) {
         if (px > Position.X) {
             Facing = 1;
         } else {
             Velocity.X = -ChargeSpeed;
-            for (int i = 0; i < k116DustPerStep; ++i) Dust(Position + fw::Vector2(40.0f, feet), 0, 3);
+            for (int i = 0; i < gunner::DustPerStep; ++i) Dust(Position + fw::Vector2(40.0f, feet), 0, 3);
         }
     } else {
         State = ArmouredState::Firing;  // standing still: back to its volleys in the same frame
@@ -274,18 +278,18 @@ void ArmouredGunner::StepJumping() {
     if (FrameTimer > JumpStepMs) {
         FrameTimer = 0.0f;
         ++Frame;
-        if (Frame == k116JumpFrame) Velocity.Y = k116JumpSpeed;
-        if (Frame > k116HoldFrom && !OnGround) Frame = k116HoldAt;
-        if (Frame > k116LastJumpFrame) {
+        if (Frame == gunner::JumpFrame) Velocity.Y = gunner::JumpSpeed;
+        if (Frame > gunner::HoldFrom && !OnGround) Frame = gunner::HoldAt;
+        if (Frame > gunner::LastJumpFrame) {
             Frame = 0;
             State = ArmouredState::Dazed;
         }
     }
     if (!player) return;
     if (player->Position.X > Position.X) {
-        if (Velocity.X < k116JumpMax) Velocity.X += k116JumpSteer;
+        if (Velocity.X < gunner::JumpMax) Velocity.X += gunner::JumpSteer;
     } else if (player->Position.X < Position.X) {
-        if (Velocity.X > -k116JumpMax) Velocity.X -= k116JumpSteer;
+        if (Velocity.X > -gunner::JumpMax) Velocity.X -= gunner::JumpSteer;
     }
 }
 
@@ -304,9 +308,11 @@ void ArmouredGunner::Dust(fw::Vector2 at, int vxMin, int vxMax) const {
 namespace {
 
 // A burst fleck's speed in tenths, away from the struck side; none is slower than 1 unless still.
-constexpr int k116BurstReach = 30;
-constexpr fw::Color k116BurstColours[5] = {fw::Color::Blue(), fw::Color::Black(), fw::Color::Gray(), fw::Color::White(),
-                                           fw::Color(173, 216, 230)};
+namespace gunner {
+constexpr int BurstReach = 30;
+constexpr fw::Color BurstColours[5] = {fw::Color::Blue(), fw::Color::Black(), fw::Color::Gray(), fw::Color::White(),
+                                       fw::Color(173, 216, 230)};
+}  // namespace gunner
 
 float ArmouredGunnerBurstComponent(int low, int high) {
     const float v = static_cast<float>(GameState::SharedRandom.Next(low, high)) / 10.0f;
@@ -318,7 +324,7 @@ float ArmouredGunnerBurstComponent(int low, int high) {
 }  // namespace
 
 void ArmouredGunner::DebrisBurst(int side, fw::Vector2 point) {
-    const int r = k116BurstReach;
+    const int r = gunner::BurstReach;
     for (int i = 0; i < BurstFlecks; ++i) {
         fw::Vector2 v;
         switch (side) {
@@ -344,7 +350,7 @@ void ArmouredGunner::DebrisBurst(int side, fw::Vector2 point) {
                 break;
         }
         fw::Random& random = GameState::SharedRandom;
-        const fw::Color colour = k116BurstColours[random.Next(0, 5)];
+        const fw::Color colour = gunner::BurstColours[random.Next(0, 5)];
         const float alpha = static_cast<float>(random.Next(100, 200));
         const int whole = random.Next(80, 83);
         const float depth = static_cast<float>(whole) + static_cast<float>(random.Next(1000)) / 1000.0f;
@@ -364,7 +370,7 @@ void ArmouredGunner::Land(const CellWindow& cells) {
     if (!level) return;
     const fw::Rectangle box = LowerBox();
     const float halfH = Size.Y / 2.0f;
-    const float below = halfH - static_cast<float>(k116BoxDrop);  // from its centre down to the box's top
+    const float below = halfH - static_cast<float>(gunner::BoxDrop);  // from its centre down to the box's top
     foegrid::ForEachCellMet(level->Collision, cells, box, foegrid::IsSolid, [&](int r, int) {
         const float top = static_cast<float>(r * foegrid::Tile);
         Velocity.Y = 0.0f;
@@ -376,15 +382,15 @@ void ArmouredGunner::Land(const CellWindow& cells) {
         Position.Y = top - halfH;  // its box's bottom on the cell's top
         if (State != ArmouredState::Jumping) return;
         const Player* player = GameState::PlayerInstance.get();
-        if (player && box.Intersects(PlayerBox116(*player, k116PlayerTop, k116PlayerHeight)))
-            GameState::PlayerInstance->TakeDamage(k116LandingDamage, 0, fw::Vector2());
+        if (player && box.Intersects(PlayerCrushBox(*player, gunner::PlayerTop, gunner::PlayerHeight)))
+            GameState::PlayerInstance->TakeDamage(gunner::LandingDamage, 0, fw::Vector2());
         Velocity.X = 0.0f;
-        ShakeAmount = k116LandingShake;
+        ShakeAmount = gunner::LandingShake;
         if (Frame >= 3 && Frame <= 5) {
-            Frame = k116LandingFrame;
-            for (int i = 0; i < k116DustFan; ++i)
+            Frame = gunner::LandingFrame;
+            for (int i = 0; i < gunner::DustFan; ++i)
                 Dust(Position + fw::Vector2(-20.0f - 4.0f * static_cast<float>(i), halfH), -3, 0);
-            for (int i = 0; i < k116DustFan; ++i)
+            for (int i = 0; i < gunner::DustFan; ++i)
                 Dust(Position + fw::Vector2(20.0f + 4.0f * static_cast<float>(i), halfH), 0, 3);
         }
     });
@@ -403,12 +409,12 @@ void ArmouredGunner::Slide(const CellWindow& cells) {
 }
 
 void ArmouredGunner::HitWall(bool wallOnLeft, float wallLeft, const fw::Rectangle& box) {
-    const float clear = Size.X / 2.0f - static_cast<float>(k116BoxInset) + 20.0f;  // 80: its box 20 off the wall
+    const float clear = Size.X / 2.0f - static_cast<float>(gunner::BoxInset) + 20.0f;  // 80: its box 20 off the wall
     Position.X = wallOnLeft ? wallLeft + foegrid::Tile + clear : wallLeft - clear;
     Velocity.X = wallOnLeft ? RecoilSpeed : -RecoilSpeed;
     Frame = 0;
     Player* player = GameState::PlayerInstance.get();
-    if (player && box.Intersects(PlayerBox116(*player, 0, 64))) {
+    if (player && box.Intersects(PlayerCrushBox(*player, 0, 64))) {
         State = ArmouredState::Recovering;  // the player took the blow instead
         player->TakeDamage(wallOnLeft ? CrushDamageWallLeft : CrushDamageWallRight, 0, fw::Vector2());
     } else {
@@ -420,13 +426,13 @@ void ArmouredGunner::Die() {
     if (!BeginDying()) return;
     DeathBurst(cue::CueFoeDeathHeavy);
     fw::Random& random = GameState::SharedRandom;
-    for (const ArmouredGunnerPiece& f : k116Fragments) {
+    for (const ArmouredGunnerPiece& f : gunner::Fragments) {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
     }
-    for (int i = 0; i < k116PickupChances; ++i) {
-        if (random.Next(10) < k116PickupOdds) continue;
+    for (int i = 0; i < gunner::PickupChances; ++i) {
+        if (random.Next(10) < gunner::PickupOdds) continue;
         const float vx = static_cast<float>(random.Next(-19, 19));
         const float vy = static_cast<float>(random.Next(-9, -2));
         const int size = random.Next(1, 3);

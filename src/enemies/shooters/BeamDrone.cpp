@@ -24,20 +24,24 @@ namespace game {
 
 namespace {
 
-const fw::Vector2 k122BodyOrigin(11.0f, 8.0f);
-const fw::Vector2 k122RotorOrigin(12.0f, 3.0f);
-const fw::Vector2 k122BeamOrigin(0.0f, 5.5f);
-constexpr float k122RotorRise = 36.0f;
-constexpr float k122BeamDrop = 2.0f;
-constexpr int k122BeamWidth = 9;  // the beam cell, pixels
-constexpr int k122BeamHeight = 145;
-constexpr float k122PlayerCentre = 32.0f;
+namespace beam_drone {
+const fw::Vector2 BodyOrigin(11.0f, 8.0f);
+const fw::Vector2 RotorOrigin(12.0f, 3.0f);
+const fw::Vector2 BeamOrigin(0.0f, 5.5f);
+constexpr float RotorRise = 36.0f;
+constexpr float BeamDrop = 2.0f;
+constexpr int BeamWidth = 9;  // the beam cell, pixels
+constexpr int BeamHeight = 145;
+constexpr float PlayerCentre = 32.0f;
+}  // namespace beam_drone
 
 struct BeamDronePiece {
     int Kind, Width, Height;
 };
-constexpr BeamDronePiece k122Fragments[] = {{150, 44, 44}, {151, 44, 44}, {152, 52, 20},
-                                            {153, 32, 28}, {154, 52, 20}, {155, 48, 12}};
+namespace beam_drone {
+constexpr BeamDronePiece Fragments[] = {{150, 44, 44}, {151, 44, 44}, {152, 52, 20},
+                                        {153, 32, 28}, {154, 52, 20}, {155, 48, 12}};
+}  // namespace beam_drone
 
 bool DroneSeesView(fw::Vector2 at) {
     const Camera* camera = GameState::CameraInstance.get();
@@ -47,8 +51,10 @@ bool DroneSeesView(fw::Vector2 at) {
            at.Y > static_cast<float>(v.Y) && at.Y < static_cast<float>(v.Y + v.Height);
 }
 
-constexpr float k122GlowLead = 14.0f;  // the beam's light sits velocity x times this ahead
-constexpr int k122BeamGlowAlpha = 200;
+namespace beam_drone {
+constexpr float GlowLead = 14.0f;  // the beam's light sits velocity x times this ahead
+constexpr int BeamGlowAlpha = 200;
+}  // namespace beam_drone
 }  // namespace
 
 BeamDrone::BeamDrone(fw::Vector2 position) {
@@ -72,22 +78,22 @@ bool BeamDrone::DrawnOffViewExactClass() const { return typeid(*this) == typeid(
 
 void BeamDrone::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, foegrid::Truncated(at), fw::Rectangle(Moving * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, k122BodyOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, beam_drone::BodyOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void BeamDrone::Draw(fw::SpriteBatch& batch) {
     const bool flashing = HitFlash > 0.0f;
     const fw::Vector2 at = foegrid::Truncated(Position);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, flashing ? FrameHeight : 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, k122BodyOrigin, 4.0f, Flip, Depth);
-    batch.Draw(RotorTexture, at - fw::Vector2(0.0f, k122RotorRise),
+               fw::Color::White(), 0.0f, beam_drone::BodyOrigin, 4.0f, Flip, Depth);
+    batch.Draw(RotorTexture, at - fw::Vector2(0.0f, beam_drone::RotorRise),
                fw::Rectangle(RotorFrame * RotorWidth, flashing ? RotorHeight : 0, RotorWidth, RotorHeight),
-               fw::Color::White(), 0.0f, k122RotorOrigin, 4.0f, Flip, Depth + 0.01f);
+               fw::Color::White(), 0.0f, beam_drone::RotorOrigin, 4.0f, Flip, Depth + 0.01f);
     if (BurstTimer > 0.0f) {
-        batch.Draw(BeamTexture, Position + fw::Vector2(Velocity.X * MuzzleLead, k122BeamDrop),
-                   fw::Rectangle(0, 0, k122BeamWidth, k122BeamHeight), fw::Color::White(), AimAngle - fw::PiOver2,
-                   k122BeamOrigin, fw::Vector2(static_cast<float>(BeamWidth), 4.0f), fw::SpriteEffects::None,
-                   Depth + 0.1f);
+        batch.Draw(BeamTexture, Position + fw::Vector2(Velocity.X * MuzzleLead, beam_drone::BeamDrop),
+                   fw::Rectangle(0, 0, beam_drone::BeamWidth, beam_drone::BeamHeight), fw::Color::White(),
+                   AimAngle - fw::PiOver2, beam_drone::BeamOrigin, fw::Vector2(static_cast<float>(BeamWidth), 4.0f),
+                   fw::SpriteEffects::None, Depth + 0.1f);
     }
 }
 
@@ -154,7 +160,7 @@ void BeamDrone::LockOn() {
     Frame = Firing;
     GameState::PlaySound(cue::CueDroneLock, Position);
     if (player && GameState::CurrentLevel) {
-        const fw::Vector2 mark = player->Position + fw::Vector2(k122PlayerCentre, k122PlayerCentre);
+        const fw::Vector2 mark = player->Position + fw::Vector2(beam_drone::PlayerCentre, beam_drone::PlayerCentre);
         GameState::CurrentLevel->Objects.push_back(std::make_shared<OneShotEffect>(mark));
     }
 }
@@ -210,7 +216,7 @@ void BeamDrone::Die() {
         GameState::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
     GameState::PlaySound(cue::CueFoeDeathHeavy, Position);
     fw::Random& random = GameState::SharedRandom;
-    for (const BeamDronePiece& f : k122Fragments) {
+    for (const BeamDronePiece& f : beam_drone::Fragments) {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
@@ -219,9 +225,10 @@ void BeamDrone::Die() {
 
 void BeamDrone::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (BurstTimer <= 0.0f) return;
-    const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(k122GlowLead * Velocity.X, k122BeamDrop);
-    batch.Draw(BeamTexture, at, std::nullopt, fx::GlowWhite(k122BeamGlowAlpha), AimAngle - fw::PiOver2, k122BeamOrigin,
-               fw::Vector2(static_cast<float>(BeamWidth), 4.0f), fw::SpriteEffects::None, 1.0f);
+    const fw::Vector2 at =
+        foegrid::Truncated(Position) + fw::Vector2(beam_drone::GlowLead * Velocity.X, beam_drone::BeamDrop);
+    batch.Draw(BeamTexture, at, std::nullopt, fx::GlowWhite(beam_drone::BeamGlowAlpha), AimAngle - fw::PiOver2,
+               beam_drone::BeamOrigin, fw::Vector2(static_cast<float>(BeamWidth), 4.0f), fw::SpriteEffects::None, 1.0f);
 }
 
 }  // namespace game

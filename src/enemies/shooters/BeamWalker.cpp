@@ -155,8 +155,8 @@ void BeamWalker::Draw(fw::SpriteBatch& batch) {
 
 // Its light flickers on and off, on a chance each frame.
 void BeamWalker::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
-    constexpr int kF150LightChance = 4;  // shown when a draw of 0..9 is above this
-    if (GameState::SharedRandom.Next(10) <= kF150LightChance) return;
+    constexpr int LightChance = 4;  // shown when a draw of 0..9 is above this
+    if (GameState::SharedRandom.Next(10) <= LightChance) return;
     batch.Draw(LightTexture, foegrid::Truncated(Position), std::nullopt, fw::Color::White() * 0.5f, 0.0f,
                fw::Vector2(21.0f, 33.0f), fw::Vector2(4.0f, 4.0f), fw::SpriteEffects::None, 0.0f);
 }

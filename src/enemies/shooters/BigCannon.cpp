@@ -16,15 +16,17 @@ namespace game {
 
 namespace {
 
-constexpr float k107BodyShift = 20.0f;  // forward of the centre
-constexpr float k107BodyRise = 32.0f;
-constexpr float k107MuzzleReach = 32.0f;
-constexpr float k107MuzzleMiddle = -56.0f;
-constexpr float k107MuzzleHigh = -72.0f;
-constexpr float k107MuzzleLow = -40.0f;
-const fw::Vector2 k107DeathCueOffset(-64.0f, -48.0f);
-constexpr int k107SmokeTrailFrames = 30;
-constexpr float k107LeastSideSpeed = 6.0f;  // large fragments slower sideways are pushed out to this
+namespace cannon {
+constexpr float BodyShift = 20.0f;  // forward of the centre
+constexpr float BodyRise = 32.0f;
+constexpr float MuzzleReach = 32.0f;
+constexpr float MuzzleMiddle = -56.0f;
+constexpr float MuzzleHigh = -72.0f;
+constexpr float MuzzleLow = -40.0f;
+const fw::Vector2 DeathCueOffset(-64.0f, -48.0f);
+constexpr int SmokeTrailFrames = 30;
+constexpr float LeastSideSpeed = 6.0f;  // large fragments slower sideways are pushed out to this
+}  // namespace cannon
 
 }  // namespace
 
@@ -42,8 +44,8 @@ BigCannon::BigCannon(fw::Vector2 position) {
 
 void BigCannon::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture,
-               fw::Vector2(static_cast<float>(static_cast<int>(at.X)) + k107BodyShift,
-                           static_cast<float>(static_cast<int>(at.Y)) - k107BodyRise),
+               fw::Vector2(static_cast<float>(static_cast<int>(at.X)) + cannon::BodyShift,
+                           static_cast<float>(static_cast<int>(at.Y)) - cannon::BodyRise),
                fw::Rectangle(Frame * FrameWidth, Stage * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(),
                0.0f, fw::Vector2(35.0f, 26.0f), 4.0f, Flip, Depth);
 }
@@ -52,8 +54,8 @@ void BigCannon::Draw(fw::SpriteBatch& batch) {
     // The same frame whether or not it flashes: this kind shows no hit.
     batch.Draw(
         Texture,
-        fw::Vector2(static_cast<float>(static_cast<int>(Position.X)) + k107BodyShift * static_cast<float>(Facing),
-                    static_cast<float>(static_cast<int>(Position.Y)) - k107BodyRise),
+        fw::Vector2(static_cast<float>(static_cast<int>(Position.X)) + cannon::BodyShift * static_cast<float>(Facing),
+                    static_cast<float>(static_cast<int>(Position.Y)) - cannon::BodyRise),
         fw::Rectangle(Frame * FrameWidth, Stage * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
         fw::Vector2(35.0f, 26.0f), 4.0f, Flip, Depth);
 }
@@ -106,11 +108,11 @@ void BigCannon::Volley() {
     GameState::PlaySound(cue::CueFoeShot, Position);
     const float f = static_cast<float>(Facing);
     std::shared_ptr<FoeBullet> shots[] = {
-        std::make_shared<FoeBullet>(Position + fw::Vector2(f * k107MuzzleReach, k107MuzzleMiddle),
+        std::make_shared<FoeBullet>(Position + fw::Vector2(f * cannon::MuzzleReach, cannon::MuzzleMiddle),
                                     fw::Vector2(f * ShotSpeed, 0.0f)),
-        std::make_shared<FoeBullet>(Position + fw::Vector2(f * k107MuzzleReach, k107MuzzleHigh),
+        std::make_shared<FoeBullet>(Position + fw::Vector2(f * cannon::MuzzleReach, cannon::MuzzleHigh),
                                     fw::Vector2(f * ShotSpeed, -ShotSpread)),
-        std::make_shared<FoeBullet>(Position + fw::Vector2(f * k107MuzzleReach, k107MuzzleLow),
+        std::make_shared<FoeBullet>(Position + fw::Vector2(f * cannon::MuzzleReach, cannon::MuzzleLow),
                                     fw::Vector2(f * ShotSpeed, ShotSpread)),
     };
     for (auto& shot : shots) shot->Depth = Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
@@ -122,7 +124,7 @@ void BigCannon::Die() {
     if (!BeginDying()) return;
     GameState::DropLoot(LootRolls, Position);
     // No burst: the wreck and the gunner it held are the show.
-    GameState::PlaySound(cue::CueFoeDeathHeavy, Position + k107DeathCueOffset);
+    GameState::PlaySound(cue::CueFoeDeathHeavy, Position + cannon::DeathCueOffset);
     auto gunner = std::make_shared<HoppingGunner>(Position);
     if (GameState::SharedRandom.Next(10) > 4) {
         gunner->Facing = -1;
@@ -139,9 +141,9 @@ void BigCannon::Wreck() {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-150, -70)) / 10.0f;
         TumblingDebris& d = AddFragment(l.Kind, Position, fw::Vector2(vx, vy), l.Size, l.Size);
-        d.TrailFrames = k107SmokeTrailFrames;
-        if (d.Velocity.X * d.Velocity.X < k107LeastSideSpeed * k107LeastSideSpeed)
-            d.Velocity.X += d.Velocity.X >= 0.0f ? k107LeastSideSpeed : -k107LeastSideSpeed;
+        d.TrailFrames = cannon::SmokeTrailFrames;
+        if (d.Velocity.X * d.Velocity.X < cannon::LeastSideSpeed * cannon::LeastSideSpeed)
+            d.Velocity.X += d.Velocity.X >= 0.0f ? cannon::LeastSideSpeed : -cannon::LeastSideSpeed;
     }
     const int w = static_cast<int>(Size.X), h = static_cast<int>(Size.Y);
     for (int kind = 263; kind <= 273; ++kind) {

@@ -17,13 +17,15 @@ namespace game {
 
 namespace {
 
-constexpr float k105BodyShift = 12.0f;  // the body sits this far forward of the centre
-constexpr float k105UnderDrop = 32.0f;
-constexpr float k105UnderShiftRight = -8.0f;
-constexpr float k105UnderShiftLeft = 4.0f;
-constexpr float k105MuzzleReach = 64.0f;
-constexpr float k105MuzzleDrop = 19.0f;
-constexpr float k105BallLift = -1.0f;
+namespace bobber {
+constexpr float BodyShift = 12.0f;  // the body sits this far forward of the centre
+constexpr float UnderDrop = 32.0f;
+constexpr float UnderShiftRight = -8.0f;
+constexpr float UnderShiftLeft = 4.0f;
+constexpr float MuzzleReach = 64.0f;
+constexpr float MuzzleDrop = 19.0f;
+constexpr float BallLift = -1.0f;
+}  // namespace bobber
 
 }  // namespace
 
@@ -49,11 +51,11 @@ void BobbingTurret::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 void BobbingTurret::Draw(fw::SpriteBatch& batch) {
     const int row = static_cast<int>(State) + (HitFlash > 0.0f ? FlashRows : 0);
     const fw::Vector2 at = foegrid::Truncated(Position);
-    batch.Draw(Texture, at + fw::Vector2(k105BodyShift * static_cast<float>(Facing), 0.0f),
+    batch.Draw(Texture, at + fw::Vector2(bobber::BodyShift * static_cast<float>(Facing), 0.0f),
                fw::Rectangle(Frame * FrameWidth, row * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
                fw::Vector2(18.0f, 14.0f), 4.0f, Flip, Depth);
-    const float shift = Facing == 1 ? k105UnderShiftRight : k105UnderShiftLeft;
-    batch.Draw(UnderTexture, at + fw::Vector2(shift, k105UnderDrop),
+    const float shift = Facing == 1 ? bobber::UnderShiftRight : bobber::UnderShiftLeft;
+    batch.Draw(UnderTexture, at + fw::Vector2(shift, bobber::UnderDrop),
                fw::Rectangle(UnderFrame * UnderFrameSize, 0, UnderFrameSize, UnderFrameSize), fw::Color::White(), 0.0f,
                fw::Vector2(7.0f, 0.0f), 4.0f, Flip, Depth - 0.1f);
 }
@@ -108,8 +110,9 @@ void BobbingTurret::Fire() {
     Velocity.X = -Recoil * facing;
     GameState::PlaySound(cue::CueTurretShot, Position);
     const float speed = static_cast<float>(GameState::SharedRandom.Next(6, 8));
-    GameState::Projectiles.push_back(std::make_shared<LobbedBall>(
-        Position + fw::Vector2(facing * k105MuzzleReach, k105MuzzleDrop), fw::Vector2(facing * speed, k105BallLift)));
+    GameState::Projectiles.push_back(
+        std::make_shared<LobbedBall>(Position + fw::Vector2(facing * bobber::MuzzleReach, bobber::MuzzleDrop),
+                                     fw::Vector2(facing * speed, bobber::BallLift)));
 }
 
 void BobbingTurret::Move() {

@@ -15,19 +15,23 @@ namespace game {
 
 namespace {
 
-const fw::Vector2 k119Origin(26.0f, 20.0f);
+namespace turret {
+const fw::Vector2 Origin(26.0f, 20.0f);
+}  // namespace turret
 
 // Each fragment's kind, size and whole-unit speed ranges ([min, max) on both axes).
 struct FixedTurretPiece {
     int Kind, Width, Height;
     int VxMin, VxMax, VyMin, VyMax;
 };
-constexpr FixedTurretPiece k119Fragments[] = {
+namespace turret {
+constexpr FixedTurretPiece Fragments[] = {
     {90, 32, 16, -10, 10, -7, -5}, {91, 32, 16, -7, 0, -8, -5}, {92, 20, 16, 0, 7, -7, -5},
     {93, 16, 20, -6, 6, -7, -5},   {94, 36, 20, -7, 7, -8, -5}, {95, 28, 28, -8, 8, -9, -6},
     {96, 32, 12, -7, 7, -9, -5},   {97, 28, 20, -9, 9, -9, -5}, {98, 28, 20, -7, 7, -9, -4},
     {99, 24, 16, -7, 7, -9, -4},
 };
+}  // namespace turret
 
 }  // namespace
 
@@ -48,18 +52,18 @@ FixedTurret::FixedTurret(fw::Vector2 position) {
 }
 
 void FixedTurret::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, k119Origin, 4.0f,
-               fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, turret::Origin,
+               4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void FixedTurret::Draw(fw::SpriteBatch& batch) {
     const int row = (Lobs() ? 0 : FrameHeight) + (HitFlash > 0.0f ? FlashRowOffset : 0);
     const fw::Rectangle source(Frame * FrameWidth, row, FrameWidth, FrameHeight);
     if (Facing == -1) {
-        batch.Draw(Texture, Position, source, fw::Color::White(), 0.0f, k119Origin, 4.0f, fw::SpriteEffects::None,
+        batch.Draw(Texture, Position, source, fw::Color::White(), 0.0f, turret::Origin, 4.0f, fw::SpriteEffects::None,
                    Depth);
     } else {
-        batch.Draw(Texture, Position + fw::Vector2(MirrorShift, 0.0f), source, fw::Color::White(), 0.0f, k119Origin,
+        batch.Draw(Texture, Position + fw::Vector2(MirrorShift, 0.0f), source, fw::Color::White(), 0.0f, turret::Origin,
                    4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
     }
 }
@@ -105,7 +109,7 @@ void FixedTurret::Die() {
 
 void FixedTurret::ThrowWreck(fw::Vector2 at) {
     fw::Random& random = GameState::SharedRandom;
-    for (const FixedTurretPiece& f : k119Fragments) {
+    for (const FixedTurretPiece& f : turret::Fragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, at, fw::Vector2(vx, vy), f.Width, f.Height);

@@ -18,12 +18,14 @@ namespace game {
 
 namespace {
 
-constexpr float k110BodyShift = 22.0f;
-constexpr float k110BodyRise = 26.0f;
-constexpr float k110MuzzleReach = 64.0f;   // the first shot, forward of the centre
-constexpr float k110SecondMuzzle = 32.0f;  // the second, right of the centre whatever the facing
-constexpr float k110MuzzleRise = 8.0f;
-constexpr float k110LadderLip = 16.0f;  // a ladder top holds it only when it falls from above this
+namespace walker {
+constexpr float BodyShift = 22.0f;
+constexpr float BodyRise = 26.0f;
+constexpr float MuzzleReach = 64.0f;   // the first shot, forward of the centre
+constexpr float SecondMuzzle = 32.0f;  // the second, right of the centre whatever the facing
+constexpr float MuzzleRise = 8.0f;
+constexpr float LadderLip = 16.0f;  // a ladder top holds it only when it falls from above this
+}  // namespace walker
 
 // The cells its falls and walks look at: two rows up, three down, three columns to each side.
 CellWindow WalkerCellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
@@ -46,8 +48,8 @@ ShieldedWalker::ShieldedWalker(fw::Vector2 position) {
 
 void ShieldedWalker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture,
-               fw::Vector2(static_cast<float>(static_cast<int>(at.X)) + k110BodyShift * static_cast<float>(Facing),
-                           static_cast<float>(static_cast<int>(at.Y)) - k110BodyRise),
+               fw::Vector2(static_cast<float>(static_cast<int>(at.X)) + walker::BodyShift * static_cast<float>(Facing),
+                           static_cast<float>(static_cast<int>(at.Y)) - walker::BodyRise),
                fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, fw::Vector2(24.0f, 16.0f), 4.0f,
                fw::SpriteEffects::None, Depth);
 }
@@ -55,8 +57,8 @@ void ShieldedWalker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 void ShieldedWalker::Draw(fw::SpriteBatch& batch) {
     batch.Draw(
         Texture,
-        fw::Vector2(static_cast<float>(static_cast<int>(Position.X)) + k110BodyShift * static_cast<float>(Facing),
-                    static_cast<float>(static_cast<int>(Position.Y)) - k110BodyRise),
+        fw::Vector2(static_cast<float>(static_cast<int>(Position.X)) + walker::BodyShift * static_cast<float>(Facing),
+                    static_cast<float>(static_cast<int>(Position.Y)) - walker::BodyRise),
         fw::Rectangle(Frame * FrameWidth, static_cast<int>(State) * FrameHeight, FrameWidth, FrameHeight),
         fw::Color::White(), 0.0f, fw::Vector2(24.0f, 16.0f), 4.0f, Flip, Depth);
 }
@@ -114,8 +116,9 @@ void ShieldedWalker::Animate() {
             FrameTimer = 0.0f;
             const bool first = State == ShieldedWalkerState::Firing;
             if (++Frame == ShotFrame)
-                Fire(first ? Position + fw::Vector2(k110MuzzleReach * static_cast<float>(Facing), -k110MuzzleRise)
-                           : Position + fw::Vector2(k110SecondMuzzle, -k110MuzzleRise));
+                Fire(first
+                         ? Position + fw::Vector2(walker::MuzzleReach * static_cast<float>(Facing), -walker::MuzzleRise)
+                         : Position + fw::Vector2(walker::SecondMuzzle, -walker::MuzzleRise));
             if (Frame > LastFrame) {
                 Frame = 0;
                 State = first ? ShieldedWalkerState::FiringAgain : ShieldedWalkerState::Walking;
@@ -153,7 +156,8 @@ void ShieldedWalker::Fall() {
     const CellWindow window = WalkerCellsAbout(Position, grid);
     foegrid::ForEachCellMet(grid, window, Bounds(), solidOrLadder, [&](int r, int c) {
         // A ladder holds it only at its top, falling onto it from above its lip.
-        const bool ladderTop = Position.Y < static_cast<float>(r * foegrid::Tile) - k110LadderLip && Velocity.Y > 0.0f;
+        const bool ladderTop =
+            Position.Y < static_cast<float>(r * foegrid::Tile) - walker::LadderLip && Velocity.Y > 0.0f;
         if (grid(r, c) == collision::Ladder && !ladderTop) return;
         if (Position.Y > static_cast<float>(r * foegrid::Tile)) {
             Position.Y = static_cast<float>(r * foegrid::Tile + foegrid::Tile) + halfHeight;

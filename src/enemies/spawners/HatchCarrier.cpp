@@ -18,12 +18,14 @@ namespace game {
 
 namespace {
 
-const fw::Vector2 k114BodyOrigin(23.0f, 19.0f);
-const fw::Vector2 k114ThrusterOrigin(10.0f, 13.0f);
-const fw::Vector2 k114MinionOrigin(4.0f, 5.0f);
-constexpr float k114BodyRise = 32.0f;
-constexpr float k114ThrusterDrop = 100.0f;
-constexpr int k114FirstFragment = 210;
+namespace carrier {
+const fw::Vector2 BodyOrigin(23.0f, 19.0f);
+const fw::Vector2 ThrusterOrigin(10.0f, 13.0f);
+const fw::Vector2 MinionOrigin(4.0f, 5.0f);
+constexpr float BodyRise = 32.0f;
+constexpr float ThrusterDrop = 100.0f;
+constexpr int FirstFragment = 210;
+}  // namespace carrier
 
 }  // namespace
 
@@ -44,26 +46,26 @@ HatchCarrier::HatchCarrier(fw::Vector2 position) {
 }
 
 void HatchCarrier::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - fw::Vector2(0.0f, k114BodyRise),
-               fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, k114BodyOrigin,
-               4.0f, Flip, Depth);
+    batch.Draw(Texture, at - fw::Vector2(0.0f, carrier::BodyRise),
+               fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
+               carrier::BodyOrigin, 4.0f, Flip, Depth);
 }
 
 void HatchCarrier::Draw(fw::SpriteBatch& batch) {
     FlashRowOffset = HitFlash > 0.0f ? FlashRows : 0;
     const int row = FlashRowOffset + (Velocity.X > 0.0f ? 0 : FrameHeight);
     const fw::Vector2 at = foegrid::Truncated(Position);
-    batch.Draw(Texture, at - fw::Vector2(0.0f, k114BodyRise),
+    batch.Draw(Texture, at - fw::Vector2(0.0f, carrier::BodyRise),
                fw::Rectangle(Frame * FrameWidth, row, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               k114BodyOrigin, 4.0f, fw::SpriteEffects::None, Depth);
-    batch.Draw(ThrusterTexture, at + fw::Vector2(0.0f, k114ThrusterDrop),
+               carrier::BodyOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(ThrusterTexture, at + fw::Vector2(0.0f, carrier::ThrusterDrop),
                fw::Rectangle(ThrusterTimer / ThrusterStepMs * ThrusterWidth, 0, ThrusterWidth, ThrusterHeight),
-               fw::Color::White(), 0.0f, k114ThrusterOrigin, 4.0f, fw::SpriteEffects::None, Depth + 0.01f);
+               fw::Color::White(), 0.0f, carrier::ThrusterOrigin, 4.0f, fw::SpriteEffects::None, Depth + 0.01f);
     const bool minionShows =
         (State == Opening && Frame > MinionShownFrom) || (State == Releasing && FrameTimer < MinionShownUntil);
     if (minionShows) {
         batch.Draw(MinionTexture, at, fw::Rectangle(0, 0, CarrierMinion::FrameWidth, CarrierMinion::FrameHeight),
-                   fw::Color::White(), 0.0f, k114MinionOrigin, 4.0f, Flip, Depth + 0.01f);
+                   fw::Color::White(), 0.0f, carrier::MinionOrigin, 4.0f, Flip, Depth + 0.01f);
     }
 }
 
@@ -160,7 +162,7 @@ void HatchCarrier::Die() {
     for (int k = 0; k < FragmentCount; ++k) {
         const float ox = static_cast<float>(random.Next(-halfW, halfW));
         const float oy = static_cast<float>(random.Next(-halfH, halfH));
-        AddThrownFragment(k114FirstFragment + k, Position + fw::Vector2(ox, oy), -40, -30);
+        AddThrownFragment(carrier::FirstFragment + k, Position + fw::Vector2(ox, oy), -40, -30);
     }
 }
 
