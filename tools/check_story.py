@@ -377,7 +377,7 @@ def script_rows():
             body = text[start + 1:storyflow._match(text, start, "{", "}") - 1]
             for row in re.finditer(r"\{([^{}]*)\}", body):
                 parts = [x.strip() for x in row.group(1).split(",")]
-                ok = len(parts) in (2, 4) and re.fullmatch(r"\d+", parts[0]) and re.fullmatch(r"Script\w+", parts[1])
+                ok = len(parts) in (2, 4) and re.fullmatch(r"\d+", parts[0]) and re.fullmatch(r"[A-Za-z_]\w*", parts[1])
                 place = None
                 if ok and len(parts) == 4:
                     first, last = ctx.number(parts[2]), ctx.number(parts[3])

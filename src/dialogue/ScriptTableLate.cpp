@@ -47,135 +47,137 @@ fw::Vector2 FirstFoePosition() {
     return level && !level->Foes.empty() && level->Foes.front() ? level->Foes.front()->Position : fw::Vector2();
 }
 
-void Script442(const Context& c) {
+void BrannAtHatch(const Context& c) {
     if (Story() >= HatchBeforeStory) return;
     SetWalkTarget(HatchWalkTarget);
     GameState::CutsceneSprites.push_back(std::make_shared<CutsceneSprite>(HatchSprite));
-    for (size_t i = 0; i < std::size(text::Script442Lines); ++i) {
+    for (size_t i = 0; i < std::size(text::BrannAtHatchLines); ++i) {
         const bool brann = i % 2 == 0 || i >= 6;
         const int action = i == 5 ? 38 : (i == 10 ? 15 : -1);
-        Line(brann ? HatchBrann : c.At, WalkTarget(), text::Script442Lines[i], action);
+        Line(brann ? HatchBrann : c.At, WalkTarget(), text::BrannAtHatchLines[i], action);
     }
 }
 
 // The frame has sent the player 64 units on and kept his facing.
-void Script666(const Context& c) {
+void GateRoomDrop(const Context& c) {
     const fw::Vector2 above = c.At + fw::Vector2(64.0f, -128.0f);
-    Line(c.At, above, text::Script666Line1);
-    Line(c.At + fw::Vector2(342.0f, -106.0f), c.At, text::Script666Line2, -1, true);
-    Line(c.At + fw::Vector2(612.0f, -90.0f), c.At, text::Script666Line3, -1, true);
-    Line(c.At, above, text::Script666Line4, 20);
+    Line(c.At, above, text::GateRoomDropLine1);
+    Line(c.At + fw::Vector2(342.0f, -106.0f), c.At, text::GateRoomDropLine2, -1, true);
+    Line(c.At + fw::Vector2(612.0f, -90.0f), c.At, text::GateRoomDropLine3, -1, true);
+    Line(c.At, above, text::GateRoomDropLine4, 20);
 }
 
-void Script670(const Context& c) {
+void WorkshopGateLamps(const Context& c) {
     const fw::Vector2 aside = c.At - fw::Vector2(78.0f, 0.0f);
-    SayAlt(aside, text::Script670Line1);
-    SayAlt(c.At, text::Script670Line2);
-    SayAlt(aside, text::Script670Line3, 1);
+    SayAlt(aside, text::WorkshopGateLampsLine1);
+    SayAlt(c.At, text::WorkshopGateLampsLine2);
+    SayAlt(aside, text::WorkshopGateLampsLine3, 1);
 }
 
-void Script680(const Context& c) {
+void WaitingRemarks(const Context& c) {
     const int pick = Draw(13);
-    if (pick < static_cast<int>(std::size(text::Script680Lines))) {
-        SayAlt(c.At, text::Script680Lines[pick]);
+    if (pick < static_cast<int>(std::size(text::WaitingRemarksLines))) {
+        SayAlt(c.At, text::WaitingRemarksLines[pick]);
         return;
     }
     const std::string built =
-        Built(text::Script680Line13Before, DialogueScripts::Words().Word[3], text::Script680Line13After);
+        Built(text::WaitingRemarksLine13Before, DialogueScripts::Words().Word[3], text::WaitingRemarksLine13After);
     SayAlt(c.At, built.c_str());
 }
 
-void Script691(const Context&) {
+void FireHeartWaking(const Context&) {
     const fw::Vector2 foe = FirstFoePosition();
     Stay();
-    Line(foe + fw::Vector2(32.0f, -32.0f), WalkTarget(), text::Script691Line1, 25);
+    Line(foe + fw::Vector2(32.0f, -32.0f), WalkTarget(), text::FireHeartWakingLine1, 25);
 }
 
-void Script692(const Context&) {
+void FireHeart(const Context&) {
     const fw::Vector2 foe = FirstFoePosition();
     Stay();
     if (PlayerPosition().X > foe.X)
         if (Player* p = GameState::PlayerInstance.get()) p->ScriptFacing = -1;
     Cue(cue::CueScriptAlert, query::CameraPosition());
-    for (size_t i = 0; i < std::size(text::Script692Lines); ++i)
-        Line(foe, WalkTarget(), text::Script692Lines[i], i + 1 == std::size(text::Script692Lines) ? 8 : -1);
+    for (size_t i = 0; i < std::size(text::FireHeartLines); ++i)
+        Line(foe, WalkTarget(), text::FireHeartLines[i], i + 1 == std::size(text::FireHeartLines) ? 8 : -1);
 }
 
-void Script693(const Context&) {
+void ElderAshGathering(const Context&) {
     const auto& w = DialogueScripts::Words();
-    const std::string first = std::string(text::Script693Line1Part1) + w.Word[3] + text::Script693Line1Part2 + w.Name +
-                              text::Script693Line1Part3 + w.Word[3] + text::Script693Line1Part4;
-    const std::string second = Built(text::Script693Line2Before, w.Name, text::Script693Line2After);
-    const std::string third = Built(text::Script693Line3Before, w.Word[4], text::Script693Line3After);
+    const std::string first = std::string(text::ElderAshGatheringLine1Part1) + w.Word[3] +
+                              text::ElderAshGatheringLine1Part2 + w.Name + text::ElderAshGatheringLine1Part3 +
+                              w.Word[3] + text::ElderAshGatheringLine1Part4;
+    const std::string second = Built(text::ElderAshGatheringLine2Before, w.Name, text::ElderAshGatheringLine2After);
+    const std::string third = Built(text::ElderAshGatheringLine3Before, w.Word[4], text::ElderAshGatheringLine3After);
     const fw::Vector2 player = PlayerPosition();
     Line(SceneElder, player, first.c_str());
     Line(SceneElder, player, second.c_str());
     Line(SceneElder, player, third.c_str());
-    Line(SceneElder, player, text::Script693Line4, 35);
+    Line(SceneElder, player, text::ElderAshGatheringLine4, 35);
 }
 
-void Script700(const Context& c) {
-    SayAlt(c.At, text::Script700Line1);
-    SayAlt(c.At, text::Script700Line2, 8);
+void EmberStirs(const Context& c) {
+    SayAlt(c.At, text::EmberStirsLine1);
+    SayAlt(c.At, text::EmberStirsLine2, 8);
 }
 
 // The Ember speaks, and stages the camp's gathering, once its light is home at the story's end.
-void Script701(const Context& c) {
+void EmberGift(const Context& c) {
     const fw::Vector2 player = PlayerPosition();
     if (Story() != StoryBeat::StoryEnded) {
-        Line(c.At, player, text::Script701Cold);
+        Line(c.At, player, text::EmberGiftCold);
         return;
     }
-    Line(c.At, player, text::Script701Line1);
-    Line(c.At, player, text::Script701Line2);
-    Line(c.At, player, text::Script701Line3, 34);
+    Line(c.At, player, text::EmberGiftLine1);
+    Line(c.At, player, text::EmberGiftLine2);
+    Line(c.At, player, text::EmberGiftLine3, 34);
 }
 
 // Tally (look 15) is held in the talk; the lookout herself calls from the tower. The dawn and the road
 // it shows belong to the morning after the mountain shook: before it the valley is dark, after it the
 // road is on the map already.
-void Script1002(const Context& c) {
+void Lookout(const Context& c) {
     const int story = Story();
     if (story != StoryBeat::MountainShook) {
-        Line(c.At, WalkTarget(), story < StoryBeat::MountainShook ? text::Script1002Dark : text::Script1002Marked);
+        Line(c.At, WalkTarget(), story < StoryBeat::MountainShook ? text::LookoutDark : text::LookoutMarked);
         return;
     }
     const auto tally = FindCharacter(LookoutTally);
     if (tally) tally->Talking = true;
     const fw::Vector2 p = PositionOf(tally);
     static constexpr int kActions[16] = {-1, -1, -1, 16, 31, -1, -1, -1, -1, 17, -1, -1, -1, 7, -1, 32};
-    for (size_t i = 0; i < std::size(text::Script1002Lines); ++i) {
-        const std::string speaker = SpeakerOf(text::Script1002Lines[i]);
+    for (size_t i = 0; i < std::size(text::LookoutLines); ++i) {
+        const std::string speaker = SpeakerOf(text::LookoutLines[i]);
         fw::Vector2 anchor = c.At;
-        if (speaker == text::Speaker3) anchor = p;
-        if (speaker == text::Speaker4 || speaker == text::Speaker74) anchor = LookoutSera;
-        Line(anchor, WalkTarget(), text::Script1002Lines[i], kActions[i]);
+        if (speaker == text::SpeakerTally) anchor = p;
+        if (speaker == text::SpeakerVoice || speaker == text::SpeakerLookoutSera) anchor = LookoutSera;
+        Line(anchor, WalkTarget(), text::LookoutLines[i], kActions[i]);
     }
 }
 
-void Script1014(const Context&) {
+void FarVoiceCollapse(const Context&) {
     Stay();
-    SayAlt(FarVoice, text::Script1014Line1, 9);
-    SayAlt(FarVoice, text::Script1014Line2, 10);
+    SayAlt(FarVoice, text::FarVoiceCollapseLine1, 9);
+    SayAlt(FarVoice, text::FarVoiceCollapseLine2, 10);
 }
 
-void Script3000(const Context&) {
+void IdleThoughts(const Context&) {
     Stay();
     const int pick = Draw(12);
     const fw::Vector2 at = PlayerPosition();
     if (pick == 0) {
-        Line(at, WalkTarget(), text::Script3000Pick0);
+        Line(at, WalkTarget(), text::IdleThoughtsPick0);
     } else if (pick == 1) {
-        Line(at, WalkTarget(), text::Script3000Pick1Line1);
-        Line(at, WalkTarget(), text::Script3000Pick1Line2);
+        Line(at, WalkTarget(), text::IdleThoughtsPick1Line1);
+        Line(at, WalkTarget(), text::IdleThoughtsPick1Line2);
     } else if (pick <= 9) {
-        Line(at, WalkTarget(), text::Script3000Picks2To9[pick - 2]);
+        Line(at, WalkTarget(), text::IdleThoughtsPicks2To9[pick - 2]);
     }
 }
 
 constexpr Entry kLateScripts[] = {
-    {442, Script442}, {666, Script666}, {670, Script670}, {680, Script680},   {691, Script691},   {692, Script692},
-    {693, Script693}, {700, Script700}, {701, Script701}, {1002, Script1002}, {1014, Script1014}, {3000, Script3000},
+    {442, BrannAtHatch},    {666, GateRoomDrop}, {670, WorkshopGateLamps}, {680, WaitingRemarks},
+    {691, FireHeartWaking}, {692, FireHeart},    {693, ElderAshGathering}, {700, EmberStirs},
+    {701, EmberGift},       {1002, Lookout},     {1014, FarVoiceCollapse}, {3000, IdleThoughts},
 };
 
 }  // namespace

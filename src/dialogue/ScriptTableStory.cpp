@@ -119,7 +119,7 @@ fw::Vector2 ScriptedCharacterPlace() {
     return npc ? npc->Position + fw::Vector2(-32.0f, -32.0f) : fw::Vector2();
 }
 
-void Script22(const Context& c) {
+void BrannAtLift(const Context& c) {
     const int story = Story();
     const auto liftStep = [&c] {
         const Level* level = GameState::CurrentLevel.get();
@@ -132,47 +132,47 @@ void Script22(const Context& c) {
     if (story == StoryBeat::SentToTheLaunchPad) {
         liftStep();
         SetStory(StoryBeat::RepairingTheLaunchPad);
-        PutAll(c.At, text::Script22Story8);
+        PutAll(c.At, text::BrannAtLiftStory8);
     } else if (story == StoryBeat::RepairingTheLaunchPad) {
         liftStep();
-        Put(c.At, text::Script22Story9);
+        Put(c.At, text::BrannAtLiftStory9);
     } else if (story == StoryBeat::WardenHallCleared) {
-        Put(c.At, text::Script22Story6);
+        Put(c.At, text::BrannAtLiftStory6);
     } else if (story == StoryBeat::SentToTheWorkshop) {
-        PutAll(c.At, text::Script22Story7);
+        PutAll(c.At, text::BrannAtLiftStory7);
     }
 }
 
-void Script53(const Context& c) {
+void GroaningRock(const Context& c) {
     Stay();
-    PutTo(c.At + fw::Vector2(-32.0f, -16.0f), c.At + fw::Vector2(32.0f, 0.0f), text::Script53Line);
+    PutTo(c.At + fw::Vector2(-32.0f, -16.0f), c.At + fw::Vector2(32.0f, 0.0f), text::GroaningRockLine);
 }
 
-void Script57(const Context& c) {
+void PassingStranger(const Context& c) {
     Stay();
-    PutAll(c.At, text::Script57Lines);
+    PutAll(c.At, text::PassingStrangerLines);
 }
 
-void Script60(const Context& c) {
+void DorranAtBridge(const Context& c) {
     Stay();
     const fw::Vector2 dorran = PositionOf(FindCharacter(3));
-    for (size_t i = 0; i < std::size(text::Script60Lines); ++i)
-        Put(i == 2 ? dorran : c.At, text::Script60Lines[i], i == 4 ? 29 : -1);
+    for (size_t i = 0; i < std::size(text::DorranAtBridgeLines); ++i)
+        Put(i == 2 ? dorran : c.At, text::DorranAtBridgeLines[i], i == 4 ? 29 : -1);
 }
 
 // Where the foreman's talk leaves Marrow waiting: on the hermit's room's lower floor, on the way a
 // player walks on, so that he comes near her (higher up she would wait out of a walking player's reach).
 constexpr fw::Vector2 kMarrowAt{728.0f, 860.0f};
 
-void Script132(const Context& c) {
+void HaskAtDig(const Context& c) {
     if (Story() != StoryBeat::SentToTheHermit) {
-        Put(PositionOf(FindCharacter(4)), text::Script132Other);
+        Put(PositionOf(FindCharacter(4)), text::HaskAtDigOther);
         return;
     }
     SetWalkTarget({392.0f, 256.0f});
     const fw::Vector2 lamplighter = PositionOf(FindCharacter(4));
-    for (size_t i = 0; i < std::size(text::Script132Story2); ++i)
-        Put(i >= 3 ? lamplighter : c.At, text::Script132Story2[i], i == 5 ? 18 : -1);
+    for (size_t i = 0; i < std::size(text::HaskAtDigStory2); ++i)
+        Put(i >= 3 ? lamplighter : c.At, text::HaskAtDigStory2[i], i == 5 ? 18 : -1);
     if (Level* level = GameState::CurrentLevel.get()) {
         auto marrow = std::make_shared<ScriptedNpc>(kMarrowAt);
         marrow->ScriptId = 770;
@@ -181,104 +181,104 @@ void Script132(const Context& c) {
     }
 }
 
-void Script138(const Context& c) {
+void PipByStory(const Context& c) {
     const int story = Story();
     if (story == StoryBeat::SentToTheTerminal) {
         const fw::Vector2 pip = FirstElsewhere(17, c.At);
-        Put(c.At, text::Script138Story1Line1);
-        Put(pip, WordBetween(text::Script138Story1Line2Before, 4, text::Script138Story1Line2After));
-        Put(c.At, text::Script138Story1Line3);
-        Put(pip, WordBetween(text::Script138Story1Line4Before, 5, text::Script138Story1Line4After));
-        Put(c.At, text::Script138Story1Line5);
-        Put(pip, text::Script138Story1Line6);
-        Put(c.At, text::Script138Story1Line7);
+        Put(c.At, text::PipByStoryStory1Line1);
+        Put(pip, WordBetween(text::PipByStoryStory1Line2Before, 4, text::PipByStoryStory1Line2After));
+        Put(c.At, text::PipByStoryStory1Line3);
+        Put(pip, WordBetween(text::PipByStoryStory1Line4Before, 5, text::PipByStoryStory1Line4After));
+        Put(c.At, text::PipByStoryStory1Line5);
+        Put(pip, text::PipByStoryStory1Line6);
+        Put(c.At, text::PipByStoryStory1Line7);
     } else if (story == StoryBeat::SentToTheHermit) {
         const fw::Vector2 pip = FirstElsewhere(17, c.At);
-        Put(c.At, text::Script138Story2Line1);
-        Put(pip, text::Script138Story2Line2);
-        Put(c.At, WordBetween(text::Script138Story2Line3Before, 1, text::Script138Story2Line3After));
+        Put(c.At, text::PipByStoryStory2Line1);
+        Put(pip, text::PipByStoryStory2Line2);
+        Put(c.At, WordBetween(text::PipByStoryStory2Line3Before, 1, text::PipByStoryStory2Line3After));
     } else if (story >= StoryBeat::WardenHallCleared && story <= StoryBeat::SentToTheLaunchPad) {
         const fw::Vector2 pip = FirstElsewhere(17, c.At);
         const char* const* two =
             story == StoryBeat::WardenHallCleared
-                ? text::Script138Story6
-                : (story == StoryBeat::SentToTheWorkshop ? text::Script138Story7 : text::Script138Story8);
+                ? text::PipByStoryStory6
+                : (story == StoryBeat::SentToTheWorkshop ? text::PipByStoryStory7 : text::PipByStoryStory8);
         Put(c.At, two[0]);
         Put(pip, two[1]);
     } else {
-        Put(c.At, text::Script138Other);
+        Put(c.At, text::PipByStoryOther);
     }
 }
 
 // Pip on the ledge: only a look-17 character standing on row 1028, away from the script point.
-void Script171(const Context& c) {
+void PipHiding(const Context& c) {
     fw::Vector2 found;
     EachCharacter([&](TalkingNpc& n) {
         if (n.Look != 17 || n.Position == c.At || n.Position.Y != 1028.0f) return true;
         found = n.Position;
         return false;
     });
-    Put(c.At, text::Script171Lines[0]);
-    Put(found, text::Script171Lines[1]);
+    Put(c.At, text::PipHidingLines[0]);
+    Put(found, text::PipHidingLines[1]);
 }
 
-void Script208(const Context& c) {
+void MotherRue(const Context& c) {
     SetWalkTarget({292.0f, 512.0f});
     if (ProgressRecord* r = Record()) r->StoryFlag0 = true;
-    for (size_t i = 0; i < std::size(text::Script208Lines); ++i) {
+    for (size_t i = 0; i < std::size(text::MotherRueLines); ++i) {
         const bool rue = i != 1 && i < 7;
         if (rue)
-            Put(c.At + fw::Vector2(0.0f, -16.0f), text::Script208Lines[i]);
+            Put(c.At + fw::Vector2(0.0f, -16.0f), text::MotherRueLines[i]);
         else
-            PutTo(WalkTarget(), c.At, text::Script208Lines[i]);
+            PutTo(WalkTarget(), c.At, text::MotherRueLines[i]);
     }
 }
 
-void Script220(const Context& c) {
+void HaskByCapsule(const Context& c) {
     Cue(cue::CueLiftWhistle, PlayerPosition());
-    Put(c.At, WordBetween(text::Script220Line1Before, 7, text::Script220Line1After));
-    PutAll(c.At, text::Script220Lines);
-    Put(c.At, WordBetween(text::Script220Line8Before, 7, text::Script220Line8After));
-    Put(c.At, text::Script220Line9, 30);
+    Put(c.At, WordBetween(text::HaskByCapsuleLine1Before, 7, text::HaskByCapsuleLine1After));
+    PutAll(c.At, text::HaskByCapsuleLines);
+    Put(c.At, WordBetween(text::HaskByCapsuleLine8Before, 7, text::HaskByCapsuleLine8After));
+    Put(c.At, text::HaskByCapsuleLine9, 30);
 }
 
-void Script222(const Context& c) {
+void TwinsQuarrel(const Context& c) {
     const fw::Vector2 lark = FirstElsewhere(27, c.At);
-    for (size_t i = 0; i < std::size(text::Script222Lines); ++i) {
+    for (size_t i = 0; i < std::size(text::TwinsQuarrelLines); ++i) {
         if (i % 2 == 0)
-            PutTo(lark, c.At, text::Script222Lines[i], -1, true);
+            PutTo(lark, c.At, text::TwinsQuarrelLines[i], -1, true);
         else
-            Put(c.At, text::Script222Lines[i], -1, true);
+            Put(c.At, text::TwinsQuarrelLines[i], -1, true);
     }
 }
 
-void Script620(const Context& c) {
+void WhistlerCall(const Context& c) {
     Cue(cue::CueLiftWhistle, PlayerPosition());
-    Put(c.At, text::Script620Line);
+    Put(c.At, text::WhistlerCallLine);
 }
 
-void Script621(const Context& c) {
+void WhistlerRhythm(const Context& c) {
     Cue(cue::CueLiftWhistle, PlayerPosition());
-    PutAll(c.At, text::Script621Lines);
+    PutAll(c.At, text::WhistlerRhythmLines);
 }
 
-void Script830(const Context& c) {
+void OnTheRoad(const Context& c) {
     const int story = Story();
-    if (story == StoryBeat::WardenHallCleared) Put(c.At, text::Script830Story6);
-    if (story == StoryBeat::SentToTheLaunchPad) Put(c.At, text::Script830Story8);
-    if (story == StoryBeat::RepairingTheLaunchPad) Put(c.At, text::Script830Story9);
+    if (story == StoryBeat::WardenHallCleared) Put(c.At, text::OnTheRoadStory6);
+    if (story == StoryBeat::SentToTheLaunchPad) Put(c.At, text::OnTheRoadStory8);
+    if (story == StoryBeat::RepairingTheLaunchPad) Put(c.At, text::OnTheRoadStory9);
 }
 
 // In story 6 everyone shifts a step left toward the lift, again at every run.
-void Script1009(const Context& c) {
+void WickWorkbench(const Context& c) {
     if (Player* p = ThePlayer()) p->StandPoint.X = p->Position.X;
     if (Story() != StoryBeat::WardenHallCleared) {
         Cue(cue::CueScriptSting, PlayerPosition());
-        Put(c.At, text::Script1009Other);
+        Put(c.At, text::WickWorkbenchOther);
         return;
     }
     Cue(cue::CueDialogueClose, PlayerPosition());
-    Put(c.At, text::Script1009Story6);
+    Put(c.At, text::WickWorkbenchStory6);
     EachCharacter([](TalkingNpc& n) {
         n.Waypoints[0].X -= 64.0f;
         n.WaypointPoses[0] = 4;
@@ -296,159 +296,164 @@ void Beacon(const Context& c, std::span<const char* const> lines, bool stay) {
     Cue(cue::CueScriptBeacon, Checkpoint());
     PutAll(c.At, lines);
 }
-void Script209(const Context& c) { Beacon(c, text::Script209Lines, true); }
-void Script210(const Context& c) { Beacon(c, std::span<const char* const>(&text::Script210Line, 1), false); }
-void Script211(const Context& c) { Beacon(c, std::span<const char* const>(&text::Script211Line, 1), true); }
-void Script212(const Context& c) { Beacon(c, std::span<const char* const>(&text::Script212Line, 1), true); }
-void Script213(const Context& c) { Beacon(c, std::span<const char* const>(&text::Script213Line, 1), true); }
+void CheckpointBeacon(const Context& c) { Beacon(c, text::CheckpointBeaconLines, true); }
+void BeaconPathBelow(const Context& c) {
+    Beacon(c, std::span<const char* const>(&text::BeaconPathBelowLine, 1), false);
+}
+void BeaconWarmAir(const Context& c) { Beacon(c, std::span<const char* const>(&text::BeaconWarmAirLine, 1), true); }
+void BeaconFarCamp(const Context& c) { Beacon(c, std::span<const char* const>(&text::BeaconFarCampLine, 1), true); }
+void BeaconEmberStirs(const Context& c) {
+    Beacon(c, std::span<const char* const>(&text::BeaconEmberStirsLine, 1), true);
+}
 
-void Script402(const Context& c) { Beacon(c, text::Script402Lines, false); }
+void BeaconLightBelow(const Context& c) { Beacon(c, text::BeaconLightBelowLines, false); }
 
-void Script225(const Context& c) {
+void HermitByStory(const Context& c) {
     switch (Story()) {
         case 2:
-            Put(c.At, text::Script225Story2);
+            Put(c.At, text::HermitByStoryStory2);
             return;
         case 4:
-            PutAll(c.At, text::Script225Story4);
+            PutAll(c.At, text::HermitByStoryStory4);
             return;
         case 5:
-            Put(c.At, text::Script225Story5);
+            Put(c.At, text::HermitByStoryStory5);
             return;
         case 6:
-            Put(c.At, text::Script225Story6);
+            Put(c.At, text::HermitByStoryStory6);
             return;
         case 7:
-            Put(c.At, text::Script225Story7);
+            Put(c.At, text::HermitByStoryStory7);
             return;
         case 8:
         case 9:
-            Put(c.At, text::Script225Story8Or9);
+            Put(c.At, text::HermitByStoryStory8Or9);
             return;
         default:
-            Put(c.At, text::Script225Other);
+            Put(c.At, text::HermitByStoryOther);
             return;
     }
 }
 
-void Script1016(const Context& c) { SayAlt(c.At, text::Script1016Line); }
+void RiderOnMount(const Context& c) { SayAlt(c.At, text::RiderOnMountLine); }
 
-void Script217(const Context& c) {
+void TunnelRumble(const Context& c) {
     SetWalkTarget({3416.0f, 320.0f});
-    for (size_t i = 0; i < std::size(text::Script217Lines); ++i) Put(c.At, text::Script217Lines[i], i == 1 ? 6 : -1);
+    for (size_t i = 0; i < std::size(text::TunnelRumbleLines); ++i)
+        Put(c.At, text::TunnelRumbleLines[i], i == 1 ? 6 : -1);
 }
 
-void Script218(const Context& c) {
+void Gunsmith(const Context& c) {
     const Player* p = ThePlayer();
     if (p && p->HasChargeShot)
-        Put(c.At, text::Script218WithGun);
+        Put(c.At, text::GunsmithWithGun);
     else
-        PutAll(c.At, text::Script218NoGun);
+        PutAll(c.At, text::GunsmithNoGun);
 }
 
-void Script224(const Context&) {
+void VaultWarden(const Context&) {
     Stay();
     const fw::Vector2 marrow = ScriptedCharacterPlace();
-    for (size_t i = 0; i < std::size(text::Script224Lines); ++i) {
+    for (size_t i = 0; i < std::size(text::VaultWardenLines); ++i) {
         const int action = i == 2 ? 1 : (i == 6 ? 2 : -1);
-        Put(i < 4 ? marrow : fw::Vector2(1364.0f, 484.0f), text::Script224Lines[i], action);
+        Put(i < 4 ? marrow : fw::Vector2(1364.0f, 484.0f), text::VaultWardenLines[i], action);
     }
 }
 
-void Script232(const Context&) {
+void HollowThrone(const Context&) {
     Stay();
     const fw::Vector2 marrow = ScriptedCharacterPlace();
-    for (size_t i = 0; i < std::size(text::Script232Lines); ++i) {
+    for (size_t i = 0; i < std::size(text::HollowThroneLines); ++i) {
         const bool king = i == 2 || i == 4;
-        Put(king ? fw::Vector2(1548.0f, 320.0f) : marrow, text::Script232Lines[i], i == 4 ? 19 : -1);
+        Put(king ? fw::Vector2(1548.0f, 320.0f) : marrow, text::HollowThroneLines[i], i == 4 ? 19 : -1);
     }
 }
 
-void Script238(const Context& c) {
-    Put(c.At, text::Script238Lines[0]);
-    Put(FirstElsewhere(17, c.At), text::Script238Lines[1]);
+void GlowWorm(const Context& c) {
+    Put(c.At, text::GlowWormLines[0]);
+    Put(FirstElsewhere(17, c.At), text::GlowWormLines[1]);
 }
 
-void Script242(const Context& c) {
+void TallyWaitForUs(const Context& c) {
     Stay();
-    Put(c.At, text::Script242Line);
+    Put(c.At, text::TallyWaitForUsLine);
 }
 
-void Script243(const Context& c) {
+void BrannStayClose(const Context& c) {
     Stay();
-    Put(c.At, text::Script243Line);
+    Put(c.At, text::BrannStayCloseLine);
 }
 
-void Script246(const Context& c) {
-    if (!AlreadySeen(&ProgressRecord::StoryFlag13)) PutAll(c.At, text::Script246Lines);
+void LampNames(const Context& c) {
+    if (!AlreadySeen(&ProgressRecord::StoryFlag13)) PutAll(c.At, text::LampNamesLines);
 }
 
-void Script248(const Context& c) {
-    if (!AlreadySeen(&ProgressRecord::StoryFlag5)) PutAll(c.At, text::Script248Lines);
+void ShaftWind(const Context& c) {
+    if (!AlreadySeen(&ProgressRecord::StoryFlag5)) PutAll(c.At, text::ShaftWindLines);
 }
 
-void Script412(const Context& c) {
+void SootOnNose(const Context& c) {
     // Only the steps it belongs to move on: earlier, the way to the hall is not open yet.
     if (Story() < StoryBeat::SentUpTheWatchtower || Story() >= StoryBeat::WickSentYouOn) return;
     SetStory(StoryBeat::WickSentYouOn);
-    SayAlt(c.At, text::Script412Line);
+    SayAlt(c.At, text::SootOnNoseLine);
 }
 
-void Script500(const Context& c) {
-    if (!AlreadySeen(&ProgressRecord::StoryFlag15)) PutAll(c.At, text::Script500Lines);
+void DeepMineRules(const Context& c) {
+    if (!AlreadySeen(&ProgressRecord::StoryFlag15)) PutAll(c.At, text::DeepMineRulesLines);
 }
 
 // The guide's lesson follows the input in use: on the keyboard it names the jump key as bound now.
-void Script655(const Context& c) {
+void GuideStoneLesson(const Context& c) {
     if (ProgressRecord* r = Record()) r->StoryFlag7 = true;
-    Put(c.At, WordBetween(text::Script655Line1Before, 7, text::Script655Line1After));
+    Put(c.At, WordBetween(text::GuideStoneLessonLine1Before, 7, text::GuideStoneLessonLine1After));
     if (InputState::PadActive) {
-        PutAll(c.At, text::Script655Pad);
-        Put(c.At, WordBetween(text::Script655PadLastBefore, 7, text::Script655PadLastAfter));
+        PutAll(c.At, text::GuideStoneLessonPad);
+        Put(c.At, WordBetween(text::GuideStoneLessonPadLastBefore, 7, text::GuideStoneLessonPadLastAfter));
         return;
     }
     // Off touch the lines name the bound keys as the controls page does, or the controller's stick
     // and button.
     const bool controller = hints::Current() == hints::Wording::Controller;
-    Put(c.At, controller
-                  ? std::string(text::Script655Pad[0])
-                  : text::Script655KeyWalkBefore + hints::KeyText(InputState::LeftKey) + text::Script655KeyWalkAnd +
-                        hints::KeyText(InputState::RightKey) + text::Script655KeyWalkAfter);
+    Put(c.At, controller ? std::string(text::GuideStoneLessonPad[0])
+                         : text::GuideStoneLessonKeyWalkBefore + hints::KeyText(InputState::LeftKey) +
+                               text::GuideStoneLessonKeyWalkAnd + hints::KeyText(InputState::RightKey) +
+                               text::GuideStoneLessonKeyWalkAfter);
     const std::string key = controller ? std::string(text::TextPadButtonJump) : hints::KeyText(InputState::JumpKey);
-    for (size_t i = 0; i < std::size(text::Script655KeyBefore); ++i)
-        Put(c.At, std::string(text::Script655KeyBefore[i]) + key + text::Script655KeyAfter[i]);
-    Put(c.At, text::Script655KeyLast);
+    for (size_t i = 0; i < std::size(text::GuideStoneLessonKeyBefore); ++i)
+        Put(c.At, std::string(text::GuideStoneLessonKeyBefore[i]) + key + text::GuideStoneLessonKeyAfter[i]);
+    Put(c.At, text::GuideStoneLessonKeyLast);
 }
 
-void Script660(const Context& c) {
+void PathDivides(const Context& c) {
     if (ProgressRecord* r = Record()) r->StoryFlag8 = true;
-    PutAll(c.At, text::Script660Lines);
+    PutAll(c.At, text::PathDividesLines);
 }
 
 // At the border of the Maw's grotto, 78 units apart.
-void Script667(const Context& c) {
+void RopeDrop(const Context& c) {
     const fw::Vector2 p = c.At - fw::Vector2(64.0f, 0.0f);
     const fw::Vector2 brann = p + fw::Vector2(468.0f, -140.0f);
-    PutTo(brann, p, text::Script667Lines[0], -1, true);
-    PutTo(p + fw::Vector2(214.0f, -146.0f), p, text::Script667Lines[1], -1, true);
-    PutTo(brann, p, text::Script667Lines[2], -1, true);
-    PutTo(p + fw::Vector2(214.0f, -156.0f), p, text::Script667Lines[3], -1, true);
-    PutTo(p + fw::Vector2(214.0f, -156.0f), p, text::Script667Lines[4], 14);
+    PutTo(brann, p, text::RopeDropLines[0], -1, true);
+    PutTo(p + fw::Vector2(214.0f, -146.0f), p, text::RopeDropLines[1], -1, true);
+    PutTo(brann, p, text::RopeDropLines[2], -1, true);
+    PutTo(p + fw::Vector2(214.0f, -156.0f), p, text::RopeDropLines[3], -1, true);
+    PutTo(p + fw::Vector2(214.0f, -156.0f), p, text::RopeDropLines[4], 14);
 }
 
-void Script668(const Context&) {
+void GateKeeperParley(const Context&) {
     Stay();
     FaceNow(-1);
     FaceOnArrival(-1);
     const fw::Vector2 marrow = ScriptedCharacterPlace();
-    for (size_t i = 0; i < std::size(text::Script668Lines); ++i) {
+    for (size_t i = 0; i < std::size(text::GateKeeperParleyLines); ++i) {
         const bool vell = i == 3 || i >= 5;
-        Put(vell ? fw::Vector2(884.0f, 476.0f) : marrow, text::Script668Lines[i], i == 6 ? 21 : -1);
+        Put(vell ? fw::Vector2(884.0f, 476.0f) : marrow, text::GateKeeperParleyLines[i], i == 6 ? 21 : -1);
     }
 }
 
 // The hive's queen speaks from beside herself; without her the lines hang from the origin.
-void Script669(const Context&) {
+void HiveQueen(const Context&) {
     Stay();
     FaceOnArrival(-1);
     fw::Vector2 at;
@@ -458,23 +463,23 @@ void Script669(const Context&) {
                 at = level->Foes[i]->Position + fw::Vector2(-32.0f, -96.0f);
                 break;
             }
-    PutAll(at, text::Script669Lines, 22);
+    PutAll(at, text::HiveQueenLines, 22);
 }
 
-void Script671(const Context&) {
+void JammedGate(const Context&) {
     SetWalkTarget({PlayerPosition().X, 512.0f});
     FaceNow(-1);
-    for (size_t i = 0; i < std::size(text::Script671Lines); ++i) {
+    for (size_t i = 0; i < std::size(text::JammedGateLines); ++i) {
         const bool wick = i == 0 || i == 3 || i == 4;
-        Put(wick ? fw::Vector2(3000.0f, 512.0f) : fw::Vector2(2922.0f, 512.0f), text::Script671Lines[i],
+        Put(wick ? fw::Vector2(3000.0f, 512.0f) : fw::Vector2(2922.0f, 512.0f), text::JammedGateLines[i],
             i == 5 ? 23 : -1);
     }
 }
 
-void Script674(const Context& c) { Put(c.At, InputState::PadActive ? text::Script674Pad : text::Script674Keys); }
+void MapHint(const Context& c) { Put(c.At, InputState::PadActive ? text::MapHintPad : text::MapHintKeys); }
 
 // Up to four look-17 characters slow down; the fourth takes its pose. Missing ones leave the origin.
-void Script679(const Context&) {
+void NotPeople(const Context&) {
     FaceNow(-1);
     fw::Vector2 at[4]{};
     int n = 0;
@@ -491,104 +496,104 @@ void Script679(const Context&) {
             }
             ++n;
         }
-    SayAlt(at[3], text::Script679Lines[0], 2);
-    SayAlt(at[1], text::Script679Lines[1]);
-    SayAlt(at[0], text::Script679Lines[2], 3);
-    SayAlt(at[3], text::Script679Lines[3], 4);
+    SayAlt(at[3], text::NotPeopleLines[0], 2);
+    SayAlt(at[1], text::NotPeopleLines[1]);
+    SayAlt(at[0], text::NotPeopleLines[2], 3);
+    SayAlt(at[3], text::NotPeopleLines[3], 4);
 }
 
-void Script1000(const Context& c) {
+void BrannWelcomeBack(const Context& c) {
     SetStory(StoryBeat::SentBackThroughTheTunnels);
     Cue(cue::CueHomecoming, Checkpoint());
-    PutAll(c.At, text::Script1000Lines);
+    PutAll(c.At, text::BrannWelcomeBackLines);
 }
 
-void Script1001(const Context& c) { PutAll(c.At, text::Script1001Lines, 5); }
+void SecondGate(const Context& c) { PutAll(c.At, text::SecondGateLines, 5); }
 
-void Script1012(const Context&) {
+void ShaftNoise(const Context&) {
     Stay();
     if (Player* p = ThePlayer()) p->ActivityTimer = 1000;
-    PutAll({1200.0f, 456.0f}, text::Script1012Lines, 9);
+    PutAll({1200.0f, 456.0f}, text::ShaftNoiseLines, 9);
 }
 
-void Script1013(const Context&) {
+void FindTheSwitch(const Context&) {
     Stay();
-    SayAlt({1200.0f, 456.0f}, text::Script1013Line);
+    SayAlt({1200.0f, 456.0f}, text::FindTheSwitchLine);
 }
 
-void Script1020(const Context& c) {
+void ClosingWalls(const Context& c) {
     Stay();
-    for (size_t i = 0; i < std::size(text::Script1020Lines); ++i)
-        Put(c.At, text::Script1020Lines[i], i == 1 ? 37 : (i == 3 ? 39 : -1));
+    for (size_t i = 0; i < std::size(text::ClosingWallsLines); ++i)
+        Put(c.At, text::ClosingWallsLines[i], i == 1 ? 37 : (i == 3 ? 39 : -1));
 }
 
 // ---- the third stretch ----
 
-void Script526(const Context& c) {
+void Archivist(const Context& c) {
     ProgressRecord* r = Record();
     if (!r || r->StoryFlag3) return;
-    PutAll(c.At, text::Script526Lines);
+    PutAll(c.At, text::ArchivistLines);
     r->StoryFlag3 = true;
 }
 
-void Script528(const Context& c) { PickOne(c.At, text::Script528Lines); }
-void Script531(const Context& c) { PickOne(c.At, text::Script531Lines); }
+void GuideStoneSayings(const Context& c) { PickOne(c.At, text::GuideStoneSayingsLines); }
+void OldSailor(const Context& c) { PickOne(c.At, text::OldSailorLines); }
 
-void Script532(const Context& c) {
+void Doorkeeper(const Context& c) {
     GameState::PlayCueSequence({cue::CueDoorKnock, cue::CueDoorKnock, cue::CueDoorKnock}, {300, 300});
-    Put(c.At, text::Script532Line);
+    Put(c.At, text::DoorkeeperLine);
 }
 
-void Script610(const Context& c) {
-    if (!AlreadySeen(&ProgressRecord::StoryFlag14)) SayAlt(c.At, text::Script610Line);
+void MindThePuddle(const Context& c) {
+    if (!AlreadySeen(&ProgressRecord::StoryFlag14)) SayAlt(c.At, text::MindThePuddleLine);
 }
 
-void Script678(const Context& c) {
+void NearlyThere(const Context& c) {
     SetStory(StoryBeat::ReactorPowered);
-    for (const char* t : text::Script678Lines) PutTo(c.At, c.At, t);
+    for (const char* t : text::NearlyThereLines) PutTo(c.At, c.At, t);
 }
 
-void Script690(const Context&) {
+void RiderTaunt(const Context&) {
     Stay();
     FaceNow(-1);
     FaceOnArrival(-1);
     if (Player* p = ThePlayer()) p->ActivityTimer = 1000;
-    PutTo({208.0f, 280.0f}, {0.0f, 0.0f}, text::Script690Lines[0]);
-    PutTo({208.0f, 280.0f}, {0.0f, 0.0f}, text::Script690Lines[1], 24);
+    PutTo({208.0f, 280.0f}, {0.0f, 0.0f}, text::RiderTauntLines[0]);
+    PutTo({208.0f, 280.0f}, {0.0f, 0.0f}, text::RiderTauntLines[1], 24);
 }
 
-void Script771(const Context& c) {
+void GuideStoneRest(const Context& c) {
     if (ProgressRecord* r = Record()) r->StoryFlag9 = true;
     GameState::SaveProgress();
-    PutAll(c.At, text::Script771Lines);
+    PutAll(c.At, text::GuideStoneRestLines);
 }
 
-void Script800(const Context& c) { PickOne(c.At, text::Script800Lines); }
+void Baker(const Context& c) { PickOne(c.At, text::BakerLines); }
 
-void Script801(const Context& c) {
+void Ferryman(const Context& c) {
     if (AlreadySeen(&ProgressRecord::StoryFlag12)) {
-        PickOne(c.At, text::Script801Later);
+        PickOne(c.At, text::FerrymanLater);
         return;
     }
     const fw::Vector2 fisher = FirstElsewhere(41, c.At);
-    for (size_t i = 0; i < std::size(text::Script801First); ++i)
-        Put(i == 1 || i == 4 ? fisher : c.At, text::Script801First[i]);
+    for (size_t i = 0; i < std::size(text::FerrymanFirst); ++i)
+        Put(i == 1 || i == 4 ? fisher : c.At, text::FerrymanFirst[i]);
 }
 
-void Script802(const Context& c) { PickOne(c.At, text::Script802Lines); }
-void Script866(const Context& c) { PickOne(c.At, text::Script866Lines); }
+void Fisher(const Context& c) { PickOne(c.At, text::FisherLines); }
+void Echo(const Context& c) { PickOne(c.At, text::EchoLines); }
 
 // The workshop's visits, counted with script 1010's: past the fourth, one line of its own.
-void Script890(const Context& c) {
+void WorkshopVisits(const Context& c) {
     ProgressRecord* r = Record();
     if (!r) return;
     r->StoryCounter += 1;
-    static constexpr const char* kVisit1[] = {text::Script1010Talk1Line1, text::Script1010Talk1Line2,
-                                              text::Script1010Talk1Line3};
-    static constexpr const char* kVisit2[] = {text::Script1010Talk2Line1, text::Script1010Talk2Line2,
-                                              text::Script1010Talk2Line3};
-    static constexpr const char* kVisit3[] = {text::Script1010Talk3Line1, text::Script1010Talk3Line2,
-                                              text::Script1010Talk3Line3, text::Script1010Talk3Line4};
+    static constexpr const char* kVisit1[] = {text::WickWorkshopTalk1Line1, text::WickWorkshopTalk1Line2,
+                                              text::WickWorkshopTalk1Line3};
+    static constexpr const char* kVisit2[] = {text::WickWorkshopTalk2Line1, text::WickWorkshopTalk2Line2,
+                                              text::WickWorkshopTalk2Line3};
+    static constexpr const char* kVisit3[] = {text::WickWorkshopTalk3Line1, text::WickWorkshopTalk3Line2,
+                                              text::WickWorkshopTalk3Line3, text::WickWorkshopTalk3Line4};
     switch (r->StoryCounter) {
         case 1:
             PutAll(c.At, kVisit1);
@@ -600,41 +605,41 @@ void Script890(const Context& c) {
             PutAll(c.At, kVisit3);
             return;
         case 4:
-            Put(c.At, text::Script1010Talk4Line1);
+            Put(c.At, text::WickWorkshopTalk4Line1);
             return;
         default:
-            Put(c.At, text::Script890Other);
+            Put(c.At, text::WorkshopVisitsOther);
             return;
     }
 }
 
-void Script900(const Context& c) { PutAll(c.At, text::Script246Lines); }
-void Script901(const Context& c) { PutAll(c.At, text::Script500Lines); }
+void LampNamesAgain(const Context& c) { PutAll(c.At, text::LampNamesLines); }
+void DeepMineRulesAgain(const Context& c) { PutAll(c.At, text::DeepMineRulesLines); }
 
-void Script1003(const Context&) {
+void MawHungry(const Context&) {
     Stay();
     FaceOnArrival(1);
-    PutAll({1524.0f, 276.0f}, text::Script1003Lines, 26);
+    PutAll({1524.0f, 276.0f}, text::MawHungryLines, 26);
 }
 
-void Script1004(const Context& c) {
+void TallyFeelsTheQuake(const Context& c) {
     SetStory(StoryBeat::MountainShook);
     Cue(cue::CueMountainShakes, query::CameraPosition());
-    Put(c.At, text::Script1004Line, 41);
+    Put(c.At, text::TallyFeelsTheQuakeLine, 41);
 }
 
-void Script1005(const Context& c) {
+void RoadClear(const Context& c) {
     SetStory(StoryBeat::RoadCleared);
-    PutAll(c.At, text::Script1005Lines);
+    PutAll(c.At, text::RoadClearLines);
 }
 
-void Script1006(const Context& c) {
+void TwinsFight(const Context& c) {
     Stay();
-    PutAll(c.At + fw::Vector2(-48.0f, 64.0f), text::Script1006Lines, 27);
+    PutAll(c.At + fw::Vector2(-48.0f, 64.0f), text::TwinsFightLines, 27);
 }
 
 // Brann (look 13) is held in the talk and Tally (look 15) turns left; the last of each in the list.
-void Script1007(const Context& c) {
+void SmokeSignal(const Context& c) {
     if (Player* p = ThePlayer(); p && p->Position.X > 1860.0f) p->StandPoint.X = 2096.0f;
     fw::Vector2 brann;
     fw::Vector2 tally;
@@ -648,47 +653,101 @@ void Script1007(const Context& c) {
         }
         return true;
     });
-    for (size_t i = 0; i < std::size(text::Script1007Lines); ++i) {
-        const std::string speaker = SpeakerOf(text::Script1007Lines[i]);
-        const fw::Vector2 at = speaker == text::Speaker3 ? tally : (speaker == text::Speaker2 ? brann : c.At);
-        Put(at, text::Script1007Lines[i], i == 11 ? 12 : -1);
+    for (size_t i = 0; i < std::size(text::SmokeSignalLines); ++i) {
+        const std::string speaker = SpeakerOf(text::SmokeSignalLines[i]);
+        const fw::Vector2 at =
+            speaker == text::SpeakerTally ? tally : (speaker == text::SpeakerOldBrann ? brann : c.At);
+        Put(at, text::SmokeSignalLines[i], i == 11 ? 12 : -1);
     }
 }
 
-void Script1011(const Context& c) {
+void SmithKellBlade(const Context& c) {
     EachCharacter([](TalkingNpc& n) {
         if (n.Look == 13) n.WaypointPoses = {6, 6, 6};
         return true;
     });
     const fw::Vector2 brann = c.At + fw::Vector2(96.0f, 0.0f);
-    for (size_t i = 0; i < std::size(text::Script1011Lines); ++i) {
+    for (size_t i = 0; i < std::size(text::SmithKellBladeLines); ++i) {
         std::string text;
         if (i == 1)
-            text = WordBetween(text::Script1011Line2Before, 5, text::Script1011Line2After);
+            text = WordBetween(text::SmithKellBladeLine2Before, 5, text::SmithKellBladeLine2After);
         else if (i == 8)
-            text = std::string(text::Script1011Line9Before) + fw::KeyName(InputState::SpecialKey) +
-                   text::Script1011Line9After;
+            text = std::string(text::SmithKellBladeLine9Before) + fw::KeyName(InputState::SpecialKey) +
+                   text::SmithKellBladeLine9After;
         else
-            text = text::Script1011Lines[i];
-        Put(SpeakerOf(text.c_str()) == text::Speaker2 ? brann : c.At, text, i == 7 ? 4 : -1);
+            text = text::SmithKellBladeLines[i];
+        Put(SpeakerOf(text.c_str()) == text::SpeakerOldBrann ? brann : c.At, text, i == 7 ? 4 : -1);
     }
 }
 
 constexpr Entry kStoryScripts[] = {
-    {22, Script22},     {53, Script53},     {57, Script57},     {60, Script60},     {132, Script132},
-    {138, Script138},   {171, Script171},   {208, Script208},   {209, Script209},   {210, Script210},
-    {211, Script211},   {212, Script212},   {213, Script213},   {217, Script217},   {218, Script218},
-    {220, Script220},   {222, Script222},   {224, Script224},   {225, Script225},   {232, Script232},
-    {238, Script238},   {242, Script242},   {243, Script243},   {246, Script246},   {248, Script248},
-    {402, Script402},   {412, Script412},   {500, Script500},   {526, Script526},   {528, Script528},
-    {531, Script531},   {532, Script532},   {610, Script610},   {620, Script620},   {621, Script621},
-    {655, Script655},   {660, Script660},   {667, Script667},   {668, Script668},   {669, Script669},
-    {671, Script671},   {674, Script674},   {678, Script678},   {679, Script679},   {690, Script690},
-    {771, Script771},   {800, Script800},   {801, Script801},   {802, Script802},   {830, Script830},
-    {866, Script866},   {890, Script890},   {900, Script900},   {901, Script901},   {1000, Script1000},
-    {1001, Script1001}, {1003, Script1003}, {1004, Script1004}, {1005, Script1005}, {1006, Script1006},
-    {1007, Script1007}, {1009, Script1009}, {1011, Script1011}, {1012, Script1012}, {1013, Script1013},
-    {1016, Script1016}, {1020, Script1020},
+    {22, BrannAtLift},
+    {53, GroaningRock},
+    {57, PassingStranger},
+    {60, DorranAtBridge},
+    {132, HaskAtDig},
+    {138, PipByStory},
+    {171, PipHiding},
+    {208, MotherRue},
+    {209, CheckpointBeacon},
+    {210, BeaconPathBelow},
+    {211, BeaconWarmAir},
+    {212, BeaconFarCamp},
+    {213, BeaconEmberStirs},
+    {217, TunnelRumble},
+    {218, Gunsmith},
+    {220, HaskByCapsule},
+    {222, TwinsQuarrel},
+    {224, VaultWarden},
+    {225, HermitByStory},
+    {232, HollowThrone},
+    {238, GlowWorm},
+    {242, TallyWaitForUs},
+    {243, BrannStayClose},
+    {246, LampNames},
+    {248, ShaftWind},
+    {402, BeaconLightBelow},
+    {412, SootOnNose},
+    {500, DeepMineRules},
+    {526, Archivist},
+    {528, GuideStoneSayings},
+    {531, OldSailor},
+    {532, Doorkeeper},
+    {610, MindThePuddle},
+    {620, WhistlerCall},
+    {621, WhistlerRhythm},
+    {655, GuideStoneLesson},
+    {660, PathDivides},
+    {667, RopeDrop},
+    {668, GateKeeperParley},
+    {669, HiveQueen},
+    {671, JammedGate},
+    {674, MapHint},
+    {678, NearlyThere},
+    {679, NotPeople},
+    {690, RiderTaunt},
+    {771, GuideStoneRest},
+    {800, Baker},
+    {801, Ferryman},
+    {802, Fisher},
+    {830, OnTheRoad},
+    {866, Echo},
+    {890, WorkshopVisits},
+    {900, LampNamesAgain},
+    {901, DeepMineRulesAgain},
+    {1000, BrannWelcomeBack},
+    {1001, SecondGate},
+    {1003, MawHungry},
+    {1004, TallyFeelsTheQuake},
+    {1005, RoadClear},
+    {1006, TwinsFight},
+    {1007, SmokeSignal},
+    {1009, WickWorkbench},
+    {1011, SmithKellBlade},
+    {1012, ShaftNoise},
+    {1013, FindTheSwitch},
+    {1016, RiderOnMount},
+    {1020, ClosingWalls},
 };
 
 }  // namespace

@@ -6,7 +6,7 @@
 namespace game::text {
 
 // --- script 442: Old Brann and the player at the hatch ---
-inline constexpr const char* Script442Lines[] = {
+inline constexpr const char* BrannAtHatchLines[] = {
     "Old Brann: Stand back. This hatch hasn't opened since my father's day.",
     "Kestrel: And you want to open it now? After the quake?",
     "Old Brann: The quake is why. Listen... there's warm air coming up.",
@@ -21,18 +21,18 @@ inline constexpr const char* Script442Lines[] = {
 };
 
 // --- script 666: the drop into the gate room ---
-inline constexpr const char* Script666Line1 = "Captain Vell: Down you came, and straight into my hall.";
-inline constexpr const char* Script666Line2 = "Tally: Careful! That's the gate's keeper!";
-inline constexpr const char* Script666Line3 = "Old Brann: Don't let it shut the way behind you!";
-inline constexpr const char* Script666Line4 = "Captain Vell: Nobody passes my gate. Nobody.";
+inline constexpr const char* GateRoomDropLine1 = "Captain Vell: Down you came, and straight into my hall.";
+inline constexpr const char* GateRoomDropLine2 = "Tally: Careful! That's the gate's keeper!";
+inline constexpr const char* GateRoomDropLine3 = "Old Brann: Don't let it shut the way behind you!";
+inline constexpr const char* GateRoomDropLine4 = "Captain Vell: Nobody passes my gate. Nobody.";
 
 // --- script 670: the alternate box at the workshop gate ---
-inline constexpr const char* Script670Line1 = "Lamplighter: Is that... the lamps? They're flickering!";
-inline constexpr const char* Script670Line2 = "Wick: The power's coming back down the line.";
-inline constexpr const char* Script670Line3 = "Lamplighter: Then go, quickly! We'll hold the gate.";
+inline constexpr const char* WorkshopGateLampsLine1 = "Lamplighter: Is that... the lamps? They're flickering!";
+inline constexpr const char* WorkshopGateLampsLine2 = "Wick: The power's coming back down the line.";
+inline constexpr const char* WorkshopGateLampsLine3 = "Lamplighter: Then go, quickly! We'll hold the gate.";
 
 // --- script 680: the player's remarks while waiting (a pick of 13; the last is built around a word) ---
-inline constexpr const char* Script680Lines[] = {
+inline constexpr const char* WaitingRemarksLines[] = {
     "Kestrel: Hurry up.",
     "Kestrel: I've counted every stone in this wall.",
     "Kestrel: Still alive? Good.",
@@ -46,12 +46,12 @@ inline constexpr const char* Script680Lines[] = {
     "Kestrel: Keep your eyes on the floor.",
     "Kestrel: I'm not waiting all night.",
 };
-inline constexpr const char* Script680Line13Before = "Kestrel: Off you go, then. Mind ";
-inline constexpr const char* Script680Line13After = " step.";
+inline constexpr const char* WaitingRemarksLine13Before = "Kestrel: Off you go, then. Mind ";
+inline constexpr const char* WaitingRemarksLine13After = " step.";
 
 // --- scripts 691 and 692: at the heart of the fire ---
-inline constexpr const char* Script691Line1 = "Kestrel: It's waking. Get ready!";
-inline constexpr const char* Script692Lines[] = {
+inline constexpr const char* FireHeartWakingLine1 = "Kestrel: It's waking. Get ready!";
+inline constexpr const char* FireHeartLines[] = {
     "Kestrel: There it is. The heart of the fire.",         "Kestrel: It's been feeding on the lamps all along.",
     "Kestrel: Every light in the camp, drained down here.", "Kestrel: It's sleeping. Or pretending.",
     "Kestrel: If we break the shell, the light goes home.", "Kestrel: If we don't, the camp freezes.",
@@ -59,29 +59,29 @@ inline constexpr const char* Script692Lines[] = {
 };
 
 // --- scripts 700 and 701: the Ember speaks ---
-inline constexpr const char* Script700Line1 = "The Ember: ...small thing... you carry my light...";
-inline constexpr const char* Script700Line2 = "The Ember: ...then carry it home.";
-inline constexpr const char* Script701Line1 = "The Ember: You came all this way for a little warmth.";
-inline constexpr const char* Script701Line2 = "The Ember: Take it. Give it to the lamps, one by one.";
-inline constexpr const char* Script701Line3 = "The Ember: And tell them who lit the way.";
+inline constexpr const char* EmberStirsLine1 = "The Ember: ...small thing... you carry my light...";
+inline constexpr const char* EmberStirsLine2 = "The Ember: ...then carry it home.";
+inline constexpr const char* EmberGiftLine1 = "The Ember: You came all this way for a little warmth.";
+inline constexpr const char* EmberGiftLine2 = "The Ember: Take it. Give it to the lamps, one by one.";
+inline constexpr const char* EmberGiftLine3 = "The Ember: And tell them who lit the way.";
 // Before its light is carried home the stone is only a stone.
-inline constexpr const char* Script701Cold = "Ember Stone: It is cold. Far below, something still keeps its warmth.";
+inline constexpr const char* EmberGiftCold = "Ember Stone: It is cold. Far below, something still keeps its warmth.";
 
 // --- script 693: Elder Ash before the gathered camp (built around the variant words) ---
-inline constexpr const char* Script693Line1Part1 = "Elder Ash: Look at ";
-inline constexpr const char* Script693Line1Part2 = " lamp! It was ";
-inline constexpr const char* Script693Line1Part3 = " who went down, and ";
-inline constexpr const char* Script693Line1Part4 = " light that came back up.";
-inline constexpr const char* Script693Line2Before = "Elder Ash: Say it with me: ";
-inline constexpr const char* Script693Line2After = ", keeper of the ember!";
-inline constexpr const char* Script693Line3Before = "Elder Ash: Let the lamps burn for ";
-inline constexpr const char* Script693Line3After = " tonight.";
-inline constexpr const char* Script693Line4 = "Elder Ash: And every night after.";
+inline constexpr const char* ElderAshGatheringLine1Part1 = "Elder Ash: Look at ";
+inline constexpr const char* ElderAshGatheringLine1Part2 = " lamp! It was ";
+inline constexpr const char* ElderAshGatheringLine1Part3 = " who went down, and ";
+inline constexpr const char* ElderAshGatheringLine1Part4 = " light that came back up.";
+inline constexpr const char* ElderAshGatheringLine2Before = "Elder Ash: Say it with me: ";
+inline constexpr const char* ElderAshGatheringLine2After = ", keeper of the ember!";
+inline constexpr const char* ElderAshGatheringLine3Before = "Elder Ash: Let the lamps burn for ";
+inline constexpr const char* ElderAshGatheringLine3After = " tonight.";
+inline constexpr const char* ElderAshGatheringLine4 = "Elder Ash: And every night after.";
 
 // --- script 1002: the lookout ---
-inline constexpr const char* Script1002Dark = "Old Brann: Nothing out there but dark, yet. Sera's waiting on the dawn.";
-inline constexpr const char* Script1002Marked = "Old Brann: The road's on your map. Follow the smoke.";
-inline constexpr const char* Script1002Lines[] = {
+inline constexpr const char* LookoutDark = "Old Brann: Nothing out there but dark, yet. Sera's waiting on the dawn.";
+inline constexpr const char* LookoutMarked = "Old Brann: The road's on your map. Follow the smoke.";
+inline constexpr const char* LookoutLines[] = {
     "Old Brann: So this is the lookout. Sera, what can you see?",
     "Tally: Everything! The whole valley, all the way to the mountains.",
     "Tally: Look there, where the mist sits.",
@@ -101,14 +101,14 @@ inline constexpr const char* Script1002Lines[] = {
 };
 
 // --- script 1014: a far voice over the collapse ---
-inline constexpr const char* Script1014Line1 = "Far Voice: Hold on! We're coming!";
-inline constexpr const char* Script1014Line2 = "Far Voice: ...no... the bridge...";
+inline constexpr const char* FarVoiceCollapseLine1 = "Far Voice: Hold on! We're coming!";
+inline constexpr const char* FarVoiceCollapseLine2 = "Far Voice: ...no... the bridge...";
 
 // --- script 3000: the player's idle thoughts (a pick of 12; pick 1 has two lines, 10 and 11 none) ---
-inline constexpr const char* Script3000Pick0 = "Kestrel: Quiet down here.";
-inline constexpr const char* Script3000Pick1Line1 = "Kestrel: I wonder what Brann is cooking.";
-inline constexpr const char* Script3000Pick1Line2 = "Kestrel: ...probably soup again.";
-inline constexpr const char* Script3000Picks2To9[] = {
+inline constexpr const char* IdleThoughtsPick0 = "Kestrel: Quiet down here.";
+inline constexpr const char* IdleThoughtsPick1Line1 = "Kestrel: I wonder what Brann is cooking.";
+inline constexpr const char* IdleThoughtsPick1Line2 = "Kestrel: ...probably soup again.";
+inline constexpr const char* IdleThoughtsPicks2To9[] = {
     "Kestrel: My feet hurt.",
     "Kestrel: Which way was it again?",
     "Kestrel: I should keep moving.",
@@ -126,7 +126,7 @@ namespace game::text {
 // ===== The story's middle: scripts run by characters, triggers and the level script =====
 
 // --- 132: Foreman Hask at the dig (story 2), his crew otherwise ---
-inline constexpr const char* Script132Story2[] = {
+inline constexpr const char* HaskAtDigStory2[] = {
     "Foreman Hask: You there! You're the one the hermit sent?",
     "Foreman Hask: The dig caved in right after the quake.",
     "Foreman Hask: Marrow went ahead. Find her below the east shaft.",
@@ -134,10 +134,10 @@ inline constexpr const char* Script132Story2[] = {
     "Lamplighter: Take this lantern oil, it's the last we have.",
     "Lamplighter: There. Now you'll see where you step.",
 };
-inline constexpr const char* Script132Other = "Hask's Crew: The foreman's busy. Try not to fall in anything.";
+inline constexpr const char* HaskAtDigOther = "Hask's Crew: The foreman's busy. Try not to fall in anything.";
 
 // --- 60: the player and Dorran at the bridge ---
-inline constexpr const char* Script60Lines[] = {
+inline constexpr const char* DorranAtBridgeLines[] = {
     "Kestrel: Wait. Let me do the talking.",
     "Kestrel: Dorran! We need to cross.",
     "Dorran: Bridge is closed. Orders.",
@@ -146,29 +146,30 @@ inline constexpr const char* Script60Lines[] = {
 };
 
 // --- 138: Pip, the camp's youngest (by story) ---
-inline constexpr const char* Script138Story1Line1 = "Wick: Pip, stop climbing on the crates.";
-inline constexpr const char* Script138Story1Line2Before = "Wick: And put down ";
-inline constexpr const char* Script138Story1Line2After = " lamp, it's not a toy!";
-inline constexpr const char* Script138Story1Line3 = "Wick: Honestly. Children.";
-inline constexpr const char* Script138Story1Line4Before = "Pip: Take me with ";
-inline constexpr const char* Script138Story1Line4After = "! Please?";
-inline constexpr const char* Script138Story1Line5 = "Wick: Absolutely not.";
-inline constexpr const char* Script138Story1Line6 = "Pip: Fine. I'll count the lamps instead.";
-inline constexpr const char* Script138Story1Line7 = "Wick: Good. Count them twice.";
-inline constexpr const char* Script138Story2Line1 = "Pip: Everyone's going to the gate!";
-inline constexpr const char* Script138Story2Line2 = "Pip: I'm staying here. Someone has to guard the crates.";
-inline constexpr const char* Script138Story2Line3Before = "Pip: Tell ";
-inline constexpr const char* Script138Story2Line3After = " I said hello!";
-inline constexpr const char* Script138Story6[] = {"Pip: Did you find the lift yet?", "Pip: I found a beetle."};
-inline constexpr const char* Script138Story7[] = {"Pip: The crank is heavy, I bet.", "Pip: I could lift it. Probably."};
-inline constexpr const char* Script138Story8[] = {"Pip: Power! You need power!", "Pip: Or a very big hamster."};
-inline constexpr const char* Script138Other = "Pip: I'm guarding the crates. It's very important.";
+inline constexpr const char* PipByStoryStory1Line1 = "Wick: Pip, stop climbing on the crates.";
+inline constexpr const char* PipByStoryStory1Line2Before = "Wick: And put down ";
+inline constexpr const char* PipByStoryStory1Line2After = " lamp, it's not a toy!";
+inline constexpr const char* PipByStoryStory1Line3 = "Wick: Honestly. Children.";
+inline constexpr const char* PipByStoryStory1Line4Before = "Pip: Take me with ";
+inline constexpr const char* PipByStoryStory1Line4After = "! Please?";
+inline constexpr const char* PipByStoryStory1Line5 = "Wick: Absolutely not.";
+inline constexpr const char* PipByStoryStory1Line6 = "Pip: Fine. I'll count the lamps instead.";
+inline constexpr const char* PipByStoryStory1Line7 = "Wick: Good. Count them twice.";
+inline constexpr const char* PipByStoryStory2Line1 = "Pip: Everyone's going to the gate!";
+inline constexpr const char* PipByStoryStory2Line2 = "Pip: I'm staying here. Someone has to guard the crates.";
+inline constexpr const char* PipByStoryStory2Line3Before = "Pip: Tell ";
+inline constexpr const char* PipByStoryStory2Line3After = " I said hello!";
+inline constexpr const char* PipByStoryStory6[] = {"Pip: Did you find the lift yet?", "Pip: I found a beetle."};
+inline constexpr const char* PipByStoryStory7[] = {"Pip: The crank is heavy, I bet.",
+                                                   "Pip: I could lift it. Probably."};
+inline constexpr const char* PipByStoryStory8[] = {"Pip: Power! You need power!", "Pip: Or a very big hamster."};
+inline constexpr const char* PipByStoryOther = "Pip: I'm guarding the crates. It's very important.";
 
 // --- 171: Pip and a friend on the ledge ---
-inline constexpr const char* Script171Lines[] = {"Pip: Shh! We're hiding.", "Pip: From who? ...From you, now."};
+inline constexpr const char* PipHidingLines[] = {"Pip: Shh! We're hiding.", "Pip: From who? ...From you, now."};
 
 // --- 208: Old Mother Rue by her pot ---
-inline constexpr const char* Script208Lines[] = {
+inline constexpr const char* MotherRueLines[] = {
     "Old Mother Rue: Sit down, child, before you fall down.",
     "Kestrel: I can't stay long.",
     "Old Mother Rue: Nobody ever can. Eat first.",
@@ -182,9 +183,9 @@ inline constexpr const char* Script208Lines[] = {
 };
 
 // --- 220: Foreman Hask by the capsule ---
-inline constexpr const char* Script220Line1Before = "Foreman Hask: ";
-inline constexpr const char* Script220Line1After = ", is that you? Come up, quick!";
-inline constexpr const char* Script220Lines[] = {
+inline constexpr const char* HaskByCapsuleLine1Before = "Foreman Hask: ";
+inline constexpr const char* HaskByCapsuleLine1After = ", is that you? Come up, quick!";
+inline constexpr const char* HaskByCapsuleLines[] = {
     "Foreman Hask: This capsule was built to carry ore, not people.",
     "Foreman Hask: But it'll carry you to the far side of the chasm.",
     "Foreman Hask: Hold tight when it drops. It drops fast.",
@@ -192,12 +193,12 @@ inline constexpr const char* Script220Lines[] = {
     "Foreman Hask: Whatever's over there, it hasn't seen a lamp in a long time.",
     "Foreman Hask: Mind the wires.",
 };
-inline constexpr const char* Script220Line8Before = "Foreman Hask: Good luck, ";
-inline constexpr const char* Script220Line8After = ".";
-inline constexpr const char* Script220Line9 = "Foreman Hask: I'll mark the landing on your map.";
+inline constexpr const char* HaskByCapsuleLine8Before = "Foreman Hask: Good luck, ";
+inline constexpr const char* HaskByCapsuleLine8After = ".";
+inline constexpr const char* HaskByCapsuleLine9 = "Foreman Hask: I'll mark the landing on your map.";
 
 // --- 222: the twins ---
-inline constexpr const char* Script222Lines[] = {
+inline constexpr const char* TwinsQuarrelLines[] = {
     "Twin Lark: She took my marble!",
     "Twin Wren: Did not. It rolled.",
     "Twin Lark: It rolled into your pocket!",
@@ -205,101 +206,103 @@ inline constexpr const char* Script222Lines[] = {
 };
 
 // --- 53, 57: one moment each ---
-inline constexpr const char* Script53Line = "Miner: Ssh. Listen. The rock's groaning.";
-inline constexpr const char* Script57Lines[] = {
+inline constexpr const char* GroaningRockLine = "Miner: Ssh. Listen. The rock's groaning.";
+inline constexpr const char* PassingStrangerLines[] = {
     "Stranger: Don't mind me.",
     "Stranger: I'm only passing through.",
     "Stranger: Same as everyone, in the end.",
 };
 
 // --- 620, 621: the Whistler (a whistle first) ---
-inline constexpr const char* Script620Line = "Whistler: Heard that? That's how you call the lift.";
-inline constexpr const char* Script621Lines[] = {"Whistler: Two short, one long.", "Whistler: Or was it one short?"};
+inline constexpr const char* WhistlerCallLine = "Whistler: Heard that? That's how you call the lift.";
+inline constexpr const char* WhistlerRhythmLines[] = {"Whistler: Two short, one long.",
+                                                      "Whistler: Or was it one short?"};
 
 // --- 830: the player on the road (by story) ---
-inline constexpr const char* Script830Story6 = "Kestrel: The lift's stuck. Of course it is.";
-inline constexpr const char* Script830Story8 = "Kestrel: The crank turned. Now we need power.";
-inline constexpr const char* Script830Story9 = "Kestrel: It's moving! Get on!";
+inline constexpr const char* OnTheRoadStory6 = "Kestrel: The lift's stuck. Of course it is.";
+inline constexpr const char* OnTheRoadStory8 = "Kestrel: The crank turned. Now we need power.";
+inline constexpr const char* OnTheRoadStory9 = "Kestrel: It's moving! Get on!";
 
 // --- 22: Old Brann at the lift (by story) ---
-inline constexpr const char* Script22Story8[] = {"Old Brann: Power's back! Hear it hum?",
-                                                 "Old Brann: Step on, I'll send you down.",
-                                                 "Old Brann: And bring the lift back up, mind!"};
-inline constexpr const char* Script22Story9 = "Old Brann: Down you go. Again.";
-inline constexpr const char* Script22Story6 = "Old Brann: The lift's dead. Needs a crank turning.";
-inline constexpr const char* Script22Story7[] = {"Old Brann: Crank's below, they say.", "Old Brann: Mind the rats."};
+inline constexpr const char* BrannAtLiftStory8[] = {"Old Brann: Power's back! Hear it hum?",
+                                                    "Old Brann: Step on, I'll send you down.",
+                                                    "Old Brann: And bring the lift back up, mind!"};
+inline constexpr const char* BrannAtLiftStory9 = "Old Brann: Down you go. Again.";
+inline constexpr const char* BrannAtLiftStory6 = "Old Brann: The lift's dead. Needs a crank turning.";
+inline constexpr const char* BrannAtLiftStory7[] = {"Old Brann: Crank's below, they say.", "Old Brann: Mind the rats."};
 
 // --- 209-213: the beacons (a chime at the checkpoint first) ---
-inline constexpr const char* Script209Lines[] = {"Beacon: ...signal... the camp is safe...", "Beacon: ...rest here..."};
-inline constexpr const char* Script210Line = "Beacon: ...the path below is open...";
-inline constexpr const char* Script211Line = "Beacon: ...warm air rising...";
-inline constexpr const char* Script212Line = "Beacon: ...the far camp calls...";
-inline constexpr const char* Script213Line = "Beacon: ...the ember stirs...";
-inline constexpr const char* Script402Lines[] = {"Beacon: ...a light below...", "Beacon: ...follow it home..."};
+inline constexpr const char* CheckpointBeaconLines[] = {"Beacon: ...signal... the camp is safe...",
+                                                        "Beacon: ...rest here..."};
+inline constexpr const char* BeaconPathBelowLine = "Beacon: ...the path below is open...";
+inline constexpr const char* BeaconWarmAirLine = "Beacon: ...warm air rising...";
+inline constexpr const char* BeaconFarCampLine = "Beacon: ...the far camp calls...";
+inline constexpr const char* BeaconEmberStirsLine = "Beacon: ...the ember stirs...";
+inline constexpr const char* BeaconLightBelowLines[] = {"Beacon: ...a light below...", "Beacon: ...follow it home..."};
 
 // --- 225: the hermit, by story ---
-inline constexpr const char* Script225Story2 = "Hermit Oda: Well? The tunnels won't walk themselves.";
-inline constexpr const char* Script225Story4[] = {"Hermit Oda: Wick gave you something, I see.",
-                                                  "Hermit Oda: Good. You'll need it."};
-inline constexpr const char* Script225Story5 = "Hermit Oda: Down, child. Always down.";
-inline constexpr const char* Script225Story6 = "Hermit Oda: The lift? Brann built it. Blame Brann.";
-inline constexpr const char* Script225Story7 = "Hermit Oda: The crank sits where the water drips.";
-inline constexpr const char* Script225Story8Or9 = "Hermit Oda: Ride it down. I'll keep my fire lit.";
-inline constexpr const char* Script225Other = "Hermit Oda: Sit, if you like. I don't mind the company.";
+inline constexpr const char* HermitByStoryStory2 = "Hermit Oda: Well? The tunnels won't walk themselves.";
+inline constexpr const char* HermitByStoryStory4[] = {"Hermit Oda: Wick gave you something, I see.",
+                                                      "Hermit Oda: Good. You'll need it."};
+inline constexpr const char* HermitByStoryStory5 = "Hermit Oda: Down, child. Always down.";
+inline constexpr const char* HermitByStoryStory6 = "Hermit Oda: The lift? Brann built it. Blame Brann.";
+inline constexpr const char* HermitByStoryStory7 = "Hermit Oda: The crank sits where the water drips.";
+inline constexpr const char* HermitByStoryStory8Or9 = "Hermit Oda: Ride it down. I'll keep my fire lit.";
+inline constexpr const char* HermitByStoryOther = "Hermit Oda: Sit, if you like. I don't mind the company.";
 
 // --- 1016: the rider, from the back of the mount ---
-inline constexpr const char* Script1016Line = "Rider: Faster! Faster!";
+inline constexpr const char* RiderOnMountLine = "Rider: Faster! Faster!";
 
 // --- 1009: Wick at the workbench ---
-inline constexpr const char* Script1009Story6 = "Wick: Everyone, shift over! Make room by the lift!";
-inline constexpr const char* Script1009Other = "Wick: Mind the bench, I've just oiled it.";
+inline constexpr const char* WickWorkbenchStory6 = "Wick: Everyone, shift over! Make room by the lift!";
+inline constexpr const char* WickWorkbenchOther = "Wick: Mind the bench, I've just oiled it.";
 
 // ===== Part B of the table =====
-inline constexpr const char* Script412Line = "Wick: Hold still, there's soot on your nose. ...There.";
-inline constexpr const char* Script500Lines[] = {"Wick: First time in the deep mine?",
-                                                 "Wick: Rule one: never lick the glowing rocks."};
-inline constexpr const char* Script246Lines[] = {"Lamplighter: Every lamp in this hall has a name.",
+inline constexpr const char* SootOnNoseLine = "Wick: Hold still, there's soot on your nose. ...There.";
+inline constexpr const char* DeepMineRulesLines[] = {"Wick: First time in the deep mine?",
+                                                     "Wick: Rule one: never lick the glowing rocks."};
+inline constexpr const char* LampNamesLines[] = {"Lamplighter: Every lamp in this hall has a name.",
                                                  "Lamplighter: That one's Bertha. She flickers when she's sad."};
-inline constexpr const char* Script248Lines[] = {"Lamplighter: Wind's picking up in the shaft.",
+inline constexpr const char* ShaftWindLines[] = {"Lamplighter: Wind's picking up in the shaft.",
                                                  "Lamplighter: Keep your flame covered."};
-inline constexpr const char* Script655Line1Before = "Guide Stone: Welcome, ";
-inline constexpr const char* Script655Line1After = ". Listen and learn.";
-inline constexpr const char* Script655Pad[] = {
+inline constexpr const char* GuideStoneLessonLine1Before = "Guide Stone: Welcome, ";
+inline constexpr const char* GuideStoneLessonLine1After = ". Listen and learn.";
+inline constexpr const char* GuideStoneLessonPad[] = {
     "Guide Stone: Slide the stick to walk.",
     "Guide Stone: Tap the lower button to jump.",
     "Guide Stone: Tap it again in the air to jump higher.",
     "Guide Stone: The other buttons fire and throw.",
 };
-inline constexpr const char* Script655PadLastBefore = "Guide Stone: Go on, ";
-inline constexpr const char* Script655PadLastAfter = ". The dark won't wait.";
-inline constexpr const char* Script655KeyBefore[] = {"Guide Stone: Press ", "Guide Stone: Press ",
-                                                     "Guide Stone: Hold "};
-inline constexpr const char* Script655KeyAfter[] = {" to jump.", " again in the air to jump higher.",
-                                                    " to rise off a ledge."};
-inline constexpr const char* Script655KeyLast = "Guide Stone: The rest you'll learn by falling.";
-inline constexpr const char* Script655KeyWalkBefore = "Guide Stone: Walk with ";
-inline constexpr const char* Script655KeyWalkAnd = " and ";
-inline constexpr const char* Script655KeyWalkAfter = ".";
-inline constexpr const char* Script660Lines[] = {"Guide Stone: Here the path divides.",
-                                                 "Guide Stone: Both ways go down. One comes back up."};
-inline constexpr const char* Script218WithGun = "Gunsmith Ode: Treat that gun kindly and it'll treat you kindly.";
-inline constexpr const char* Script218NoGun[] = {
+inline constexpr const char* GuideStoneLessonPadLastBefore = "Guide Stone: Go on, ";
+inline constexpr const char* GuideStoneLessonPadLastAfter = ". The dark won't wait.";
+inline constexpr const char* GuideStoneLessonKeyBefore[] = {"Guide Stone: Press ", "Guide Stone: Press ",
+                                                            "Guide Stone: Hold "};
+inline constexpr const char* GuideStoneLessonKeyAfter[] = {" to jump.", " again in the air to jump higher.",
+                                                           " to rise off a ledge."};
+inline constexpr const char* GuideStoneLessonKeyLast = "Guide Stone: The rest you'll learn by falling.";
+inline constexpr const char* GuideStoneLessonKeyWalkBefore = "Guide Stone: Walk with ";
+inline constexpr const char* GuideStoneLessonKeyWalkAnd = " and ";
+inline constexpr const char* GuideStoneLessonKeyWalkAfter = ".";
+inline constexpr const char* PathDividesLines[] = {"Guide Stone: Here the path divides.",
+                                                   "Guide Stone: Both ways go down. One comes back up."};
+inline constexpr const char* GunsmithWithGun = "Gunsmith Ode: Treat that gun kindly and it'll treat you kindly.";
+inline constexpr const char* GunsmithNoGun[] = {
     "Gunsmith Ode: No gun? Down there? Are you mad?",
     "Gunsmith Ode: I'd give you one, but my last went with the foreman.",
     "Gunsmith Ode: Find the armory past the grotto.",
     "Gunsmith Ode: Tell them Ode sent you. They'll ignore that, but tell them.",
 };
-inline constexpr const char* Script217Lines[] = {
+inline constexpr const char* TunnelRumbleLines[] = {
     "Kestrel: Hear that rumble? Something's coming down the tunnel.",
     "Kestrel: Run! Now!",
     "Kestrel: Keep going, don't look back!",
     "Kestrel: ...okay, look back a little.",
     "Kestrel: It's gone. For now.",
 };
-inline constexpr const char* Script1000Lines[] = {"Old Brann: Ho there! Back from the depths!",
-                                                  "Old Brann: The camp's been buzzing about you.",
-                                                  "Old Brann: Rest a while. You've earned it."};
-inline constexpr const char* Script1001Lines[] = {
+inline constexpr const char* BrannWelcomeBackLines[] = {"Old Brann: Ho there! Back from the depths!",
+                                                        "Old Brann: The camp's been buzzing about you.",
+                                                        "Old Brann: Rest a while. You've earned it."};
+inline constexpr const char* SecondGateLines[] = {
     "Old Brann: The second gate is shut tight.",
     "Old Brann: Old mechanism. Older than the camp.",
     "Old Brann: My grandfather said it opens from the inside.",
@@ -308,16 +311,16 @@ inline constexpr const char* Script1001Lines[] = {
     "Old Brann: Give it a push.",
     "Old Brann: There! It moves!",
 };
-inline constexpr const char* Script238Lines[] = {"Pip: Look, a glow-worm!", "Pip: No, that one's mine."};
-inline constexpr const char* Script1020Lines[] = {"Kestrel: The walls are closing in.", "Kestrel: Go, go, go!",
-                                                  "Kestrel: Faster!", "Kestrel: Down the chains, quick!"};
-inline constexpr const char* Script243Line = "Old Brann: Stay close.";
-inline constexpr const char* Script242Line = "Tally: Wait for us!";
-inline constexpr const char* Script674Pad = "Wick: Tap the map button to see where you've been.";
-inline constexpr const char* Script674Keys = "Wick: Press the map key to see where you've been.";
-inline constexpr const char* Script1012Lines[] = {"Wick: What was that noise?", "Wick: Something's in the shaft!"};
-inline constexpr const char* Script1013Line = "Wick: Keep it busy, I'll find the switch!";
-inline constexpr const char* Script224Lines[] = {
+inline constexpr const char* GlowWormLines[] = {"Pip: Look, a glow-worm!", "Pip: No, that one's mine."};
+inline constexpr const char* ClosingWallsLines[] = {"Kestrel: The walls are closing in.", "Kestrel: Go, go, go!",
+                                                    "Kestrel: Faster!", "Kestrel: Down the chains, quick!"};
+inline constexpr const char* BrannStayCloseLine = "Old Brann: Stay close.";
+inline constexpr const char* TallyWaitForUsLine = "Tally: Wait for us!";
+inline constexpr const char* MapHintPad = "Wick: Tap the map button to see where you've been.";
+inline constexpr const char* MapHintKeys = "Wick: Press the map key to see where you've been.";
+inline constexpr const char* ShaftNoiseLines[] = {"Wick: What was that noise?", "Wick: Something's in the shaft!"};
+inline constexpr const char* FindTheSwitchLine = "Wick: Keep it busy, I'll find the switch!";
+inline constexpr const char* VaultWardenLines[] = {
     "Kestrel: Something's guarding the vault.",
     "Kestrel: A warden. Big one.",
     "Kestrel: I'll distract it, you find a way in.",
@@ -326,28 +329,28 @@ inline constexpr const char* Script224Lines[] = {
     "Warden: Leave, small ones.",
     "Warden: Leave, or be kept.",
 };
-inline constexpr const char* Script232Lines[] = {"Kestrel: There's the throne.", "Kestrel: And something on it.",
-                                                 "The Hollow King: At last, a visitor.", "Kestrel: Don't listen to it.",
-                                                 "The Hollow King: Come closer."};
-inline constexpr const char* Script671Lines[] = {
+inline constexpr const char* HollowThroneLines[] = {"Kestrel: There's the throne.", "Kestrel: And something on it.",
+                                                    "The Hollow King: At last, a visitor.",
+                                                    "Kestrel: Don't listen to it.", "The Hollow King: Come closer."};
+inline constexpr const char* JammedGateLines[] = {
     "Wick: The gate's jammed!", "Lamplighter: Let me look.", "Lamplighter: It's the lamp cord, tangled in the gears.",
     "Wick: Can you free it?",   "Wick: Carefully!",          "Lamplighter: There. Go on through.",
 };
-inline constexpr const char* Script667Lines[] = {"Old Brann: The drop is steep here.", "Tally: I see a way down!",
-                                                 "Old Brann: Careful, the rope's old.", "Tally: It'll hold. Probably.",
-                                                 "Tally: I'll go first. Watch where I step."};
-inline constexpr const char* Script669Lines[] = {"Hive Queen: Little warm thing.", "Hive Queen: My children are cold.",
+inline constexpr const char* RopeDropLines[] = {"Old Brann: The drop is steep here.", "Tally: I see a way down!",
+                                                "Old Brann: Careful, the rope's old.", "Tally: It'll hold. Probably.",
+                                                "Tally: I'll go first. Watch where I step."};
+inline constexpr const char* HiveQueenLines[] = {"Hive Queen: Little warm thing.", "Hive Queen: My children are cold.",
                                                  "Hive Queen: Give us your light!"};
-inline constexpr const char* Script679Lines[] = {"Wick: They're not moving.", "Wick: Are they asleep?",
+inline constexpr const char* NotPeopleLines[] = {"Wick: They're not moving.", "Wick: Are they asleep?",
                                                  "Wick: Wait... they're not people!", "Wick: Run!"};
-inline constexpr const char* Script668Lines[] = {
+inline constexpr const char* GateKeeperParleyLines[] = {
     "Kestrel: Look, the gate.",    "Kestrel: And the keeper.",    "Kestrel: Let me try reasoning with it.",
     "Captain Vell: Reason? Here?", "Kestrel: ...That went well.", "Captain Vell: Leave now, or stay forever.",
     "Captain Vell: Your choice.",
 };
 
 // ===== Part C of the table =====
-inline constexpr const char* Script678Lines[] = {
+inline constexpr const char* NearlyThereLines[] = {
     "Kestrel: We made it. All of us.",
     "Kestrel: I didn't think we would.",
     "Kestrel: The lamps are brighter here.",
@@ -355,7 +358,7 @@ inline constexpr const char* Script678Lines[] = {
     "Kestrel: We're close.",
     "Kestrel: Let's finish this.",
 };
-inline constexpr const char* Script1011Lines[] = {
+inline constexpr const char* SmithKellBladeLines[] = {
     "Smith Kell: So you're the one.",
     nullptr,
     "Old Brann: Kell can mend it, if anyone can.",
@@ -366,23 +369,23 @@ inline constexpr const char* Script1011Lines[] = {
     "Smith Kell: Here. Lighter than it looks.",
     nullptr,
 };
-inline constexpr const char* Script1011Line2Before = "Old Brann: Kell, this is who brought back ";
-inline constexpr const char* Script1011Line2After = " spark.";
-inline constexpr const char* Script1011Line9Before = "Smith Kell: Press ";
-inline constexpr const char* Script1011Line9After = " to swing it. Go on, try.";
-inline constexpr const char* Script1003Lines[] = {"The Maw: Hungry...", "The Maw: So hungry...",
-                                                  "The Maw: You smell of light!"};
-inline constexpr const char* Script1004Line = "Tally: Did you feel that? The whole mountain shook!";
-inline constexpr const char* Script1005Lines[] = {"Kestrel: That's the last of them.", "Kestrel: The road is clear.",
-                                                  "Kestrel: I'll go back and tell the camp.", "Kestrel: You go on.",
-                                                  "Kestrel: You always do."};
-inline constexpr const char* Script1006Lines[] = {"The Twins: Two of us.", "The Twins: One of you.",
+inline constexpr const char* SmithKellBladeLine2Before = "Old Brann: Kell, this is who brought back ";
+inline constexpr const char* SmithKellBladeLine2After = " spark.";
+inline constexpr const char* SmithKellBladeLine9Before = "Smith Kell: Press ";
+inline constexpr const char* SmithKellBladeLine9After = " to swing it. Go on, try.";
+inline constexpr const char* MawHungryLines[] = {"The Maw: Hungry...", "The Maw: So hungry...",
+                                                 "The Maw: You smell of light!"};
+inline constexpr const char* TallyFeelsTheQuakeLine = "Tally: Did you feel that? The whole mountain shook!";
+inline constexpr const char* RoadClearLines[] = {"Kestrel: That's the last of them.", "Kestrel: The road is clear.",
+                                                 "Kestrel: I'll go back and tell the camp.", "Kestrel: You go on.",
+                                                 "Kestrel: You always do."};
+inline constexpr const char* TwinsFightLines[] = {"The Twins: Two of us.", "The Twins: One of you.",
                                                   "The Twins: Hardly fair. For you."};
-inline constexpr const char* Script771Lines[] = {
+inline constexpr const char* GuideStoneRestLines[] = {
     "Guide Stone: Rest here.", "Guide Stone: Your path is kept.",   "Guide Stone: If you fall, you rise here.",
     "Guide Stone: Go well.",   "Guide Stone: The stone remembers.",
 };
-inline constexpr const char* Script1007Lines[] = {
+inline constexpr const char* SmokeSignalLines[] = {
     "Lookout Sera: Smoke on the old road!",
     "Lookout Sera: It's the far camp. They're signalling.",
     "Tally: Signalling what?",
@@ -396,40 +399,39 @@ inline constexpr const char* Script1007Lines[] = {
     "Tally: I'll mark it.",
     "Old Brann: Take the ferry. We'll follow.",
 };
-inline constexpr const char* Script610Line = "Wick: Oh, it's you. Mind the puddle.";
-inline constexpr const char* Script690Lines[] = {"Rider: You won't stop the ride.", "Rider: Hold on, if you can!"};
-inline constexpr const char* Script802Lines[] = {"Fisher: Nothing's biting.", "Fisher: The river's too warm.",
-                                                 "Fisher: I caught a boot. Nice boot."};
-inline constexpr const char* Script801First[] = {
+inline constexpr const char* MindThePuddleLine = "Wick: Oh, it's you. Mind the puddle.";
+inline constexpr const char* RiderTauntLines[] = {"Rider: You won't stop the ride.", "Rider: Hold on, if you can!"};
+inline constexpr const char* FisherLines[] = {"Fisher: Nothing's biting.", "Fisher: The river's too warm.",
+                                              "Fisher: I caught a boot. Nice boot."};
+inline constexpr const char* FerrymanFirst[] = {
     "Ferryman: Going across?",
     "Fisher: He always asks.",
     "Ferryman: And they always say yes.",
     "Ferryman: Step on, then.",
     "Fisher: Mind the hole in the middle.",
 };
-inline constexpr const char* Script801Later[] = {"Ferryman: Across again?", "Ferryman: Mind the hole.",
-                                                 "Ferryman: River's calm today."};
-inline constexpr const char* Script800Lines[] = {"Baker: Fresh bread! Well. Bread.", "Baker: Oven's cold again.",
-                                                 "Baker: Bring me a spark and I'll bake you a pie."};
-inline constexpr const char* Script526Lines[] = {
+inline constexpr const char* FerrymanLater[] = {"Ferryman: Across again?", "Ferryman: Mind the hole.",
+                                                "Ferryman: River's calm today."};
+inline constexpr const char* BakerLines[] = {"Baker: Fresh bread! Well. Bread.", "Baker: Oven's cold again.",
+                                             "Baker: Bring me a spark and I'll bake you a pie."};
+inline constexpr const char* ArchivistLines[] = {
     "Archivist: Ah, a visitor to the archive!",   "Archivist: These shelves hold the camp's history.",
     "Archivist: Every quake, every winter.",      "Archivist: Every lamp lit, and every lamp lost.",
     "Archivist: I'll write you in, if you like.", "Archivist: What shall I say? 'Went down. Came back.'",
     "Archivist: That's the best kind of entry.",
 };
-inline constexpr const char* Script528Lines[] = {
+inline constexpr const char* GuideStoneSayingsLines[] = {
     "Guide Stone: The deep roads remember every step.",
     "Guide Stone: Light travels farther than you think.",
     "Guide Stone: Not all who fall are lost.",
     "Guide Stone: The ember sleeps below.",
     "Guide Stone: Rest is also a road.",
 };
-inline constexpr const char* Script531Lines[] = {
+inline constexpr const char* OldSailorLines[] = {
     "Old Sailor: The sea? Never seen it.", "Old Sailor: I just like the hat.", "Old Sailor: Arr. That's all I know.",
     "Old Sailor: Boats are just floating houses."};
-inline constexpr const char* Script532Line = "Doorkeeper: Three knocks. That's the rule. Come in.";
-inline constexpr const char* Script866Lines[] = {"Echo: ...hello...", "Echo: ...is someone there...",
-                                                 "Echo: ...go back..."};
-inline constexpr const char* Script890Other = "Wick: Still here? Fine, grab a broom.";
+inline constexpr const char* DoorkeeperLine = "Doorkeeper: Three knocks. That's the rule. Come in.";
+inline constexpr const char* EchoLines[] = {"Echo: ...hello...", "Echo: ...is someone there...", "Echo: ...go back..."};
+inline constexpr const char* WorkshopVisitsOther = "Wick: Still here? Fine, grab a broom.";
 
 }  // namespace game::text

@@ -104,8 +104,8 @@ TEST_F(DialogueScriptsTest, HermitScriptHangsHerLinesFromHerAndHoldsHer) {
     level->Objects = {hermit};
     DialogueScripts::Run(197, {900.0f, 448.0f});
     EXPECT_TRUE(hermit->Talking);
-    const std::string h = text::Speaker29;
-    const std::string m = text::Speaker5;
+    const std::string h = text::SpeakerHermitOda;
+    const std::string m = text::SpeakerPlayer;
     EXPECT_EQ(Speakers(), (std::vector<std::string>{h, h, m, m, m, m, m, h, h, h}));
     EXPECT_EQ(Actions(), (std::vector<int>{-1, -1, -1, 36, -1, -1, -1, -1, -1, 13}));
     EXPECT_EQ(Lines()[0].Anchor, hermit->Position);
@@ -161,7 +161,7 @@ TEST_F(DialogueScriptsTest, SentToTheForgeTheFallbackSaysThisIsThePlaceOnlyWhere
             MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
             DialogueScripts::Run(DialogueScripts::Fallback, {900.0f, 448.0f});
             ASSERT_EQ(Lines().size(), 1u) << here;
-            EXPECT_EQ(Lines()[0].Text == text::Script9999Story25Here, here) << Lines()[0].Text;
+            EXPECT_EQ(Lines()[0].Text == text::PlainBeaconStory25Here, here) << Lines()[0].Text;
         }
     }
 }
@@ -195,7 +195,7 @@ TEST_F(DialogueScriptsTest, TheSummonedVisitorsTalkHasFifteenLinesFromThreePlace
     DialogueScripts::Run(1008, at);
     EXPECT_FALSE(player->Frozen);
     ASSERT_EQ(Lines().size(), 15u);
-    const std::string m = text::Speaker5, b = text::Speaker2, t = text::Speaker3;
+    const std::string m = text::SpeakerPlayer, b = text::SpeakerOldBrann, t = text::SpeakerTally;
     EXPECT_EQ(Speakers(), (std::vector<std::string>{m, m, m, m, m, b, b, b, b, t, b, t, t, b, b}));
     const fw::Vector2 brann(1376.0f, 1204.0f), tally(1748.0f, 1204.0f);
     for (size_t i = 0; i < Lines().size(); ++i) {

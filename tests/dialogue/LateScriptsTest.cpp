@@ -110,13 +110,13 @@ TEST_F(LateScriptsTest, TheLookoutHoldsTallyAndOpensTheWarpRoute) {
     const auto& lines = MainGame::DialogueBoxInstance->Lines;
     ASSERT_EQ(lines.size(), 16u);
     for (const auto& l : lines) {
-        if (l.Speaker == text::Speaker3) {
+        if (l.Speaker == text::SpeakerTally) {
             EXPECT_EQ(l.Anchor, tally->Position);
         }
-        if (l.Speaker == text::Speaker74) {
+        if (l.Speaker == text::SpeakerLookoutSera) {
             EXPECT_EQ(l.Anchor, fw::Vector2(596.0f, 190.0f));
         }
-        if (l.Speaker == text::Speaker2) {
+        if (l.Speaker == text::SpeakerOldBrann) {
             EXPECT_EQ(l.Anchor, fw::Vector2(700.0f, 448.0f));
         }
     }
@@ -250,9 +250,10 @@ TEST_F(LateScriptsTest, TheGuideStoneNamesTheControlsInUse) {
              InputState::JumpKey = fw::Keys::Space;
          },
          "Guide Stone: Walk with J and RIGHT.", "Guide Stone: Press SPACE to jump."},
-        {"a controller", [] { InputState::ControllerInUse = true; }, text::Script655Pad[0],
+        {"a controller", [] { InputState::ControllerInUse = true; }, text::GuideStoneLessonPad[0],
          "Guide Stone: Press A to jump."},
-        {"the touch pad", [] { InputState::PadActive = true; }, text::Script655Pad[0], text::Script655Pad[1]},
+        {"the touch pad", [] { InputState::PadActive = true; }, text::GuideStoneLessonPad[0],
+         text::GuideStoneLessonPad[1]},
     };
     for (const auto& c : cases) {
         SetUp();

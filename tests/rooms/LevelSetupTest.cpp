@@ -217,7 +217,7 @@ TEST_F(LevelSetupTest, TheHermitsRoomSpeaksOnlyWordsTrueAtEachStoryValue) {
         const auto& lines = MainGame::DialogueBoxInstance->Lines;
         ASSERT_FALSE(lines.empty());
         for (const auto& line : lines) {
-            if (line.Speaker == text::Speaker33) {
+            if (line.Speaker == text::SpeakerForemanHask) {
                 EXPECT_EQ(line.Anchor, foreman->Position);
             }
         }

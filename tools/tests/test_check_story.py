@@ -306,7 +306,7 @@ class ScriptPlaceTest(SourceEdits):
 
     def test_a_script_row_it_cannot_read_fails_naming_its_line(self):
         with self.with_source({"src/dialogue/ScriptTable.cpp": (
-                "{1015, Script1015, B::StoryEnded, B::StoryEnded}", "{1015, Script1015, kLater, B::StoryEnded}")}):
+                "{1015, LamplighterLampsLit, B::StoryEnded, B::StoryEnded}", "{1015, LamplighterLampsLit, kLater, B::StoryEnded}")}):
             with self.assertRaises(check_story.storyflow.StoryReadError) as e:
                 check_story.script_rows()
         self.assertRegex(str(e.exception), r"^src/dialogue/ScriptTable\.cpp:\d+: cannot read the script row")
