@@ -151,6 +151,8 @@ public:
     static TumblingDebris& AddFragment(int kind, fw::Vector2 at, fw::Vector2 velocity, int width, int height);
     // A fragment (32 x 32 unless sized) at the point thrown sideways up to 10 units and up by vyMin
     // to vyMax (in tenths of a unit, vyMax excluded).
+    // A foe's pixel art is drawn at four times its size.
+    static constexpr float ArtScale = 4.0f;
     static constexpr int FragmentSide = 32;
     // The pieces most foes break into, one sheet cell each from the kind's first.
     static constexpr int FragmentCount = 10;

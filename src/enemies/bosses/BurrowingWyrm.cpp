@@ -41,8 +41,7 @@ constexpr float WyrmBodyHalfWidth = 48.0f;
 constexpr float WyrmKnockSplitX = 1000.0f;
 const fw::Vector2 WyrmKnock{10.0f, -12.0f};
 constexpr int WyrmContactDamage = 2;
-constexpr float WyrmPlayerHalfWidth = 32.0f;  // the player's centre is this far right of his position
-constexpr int WyrmSegmentTurn = 27;           // a segment turns back beyond this displacement
+constexpr int WyrmSegmentTurn = 27;  // a segment turns back beyond this displacement
 constexpr float WyrmSwayStep = 0.5f;
 constexpr float WyrmShakeLoud = 0.5f;
 constexpr float WyrmShakeStep = 0.1f;
@@ -128,7 +127,7 @@ void BurrowingWyrm::Die() {
 void BurrowingWyrm::BodyContact() const {
     Player* player = GameState::PlayerInstance.get();
     if (!player || Position.Y >= WyrmRisenBelowY) return;
-    const float centre = player->Position.X + WyrmPlayerHalfWidth;
+    const float centre = player->Position.X + playertuning::BodyHalfF;
     if (centre <= Position.X - WyrmBodyHalfWidth || centre >= Position.X + WyrmBodyHalfWidth) return;
     const fw::Vector2 knock = Position.X > WyrmKnockSplitX ? fw::Vector2(-WyrmKnock.X, WyrmKnock.Y) : WyrmKnock;
     player->TakeDamage(WyrmContactDamage, 0, knock);
@@ -177,7 +176,7 @@ void BurrowingWyrm::WriggleBody(std::vector<BurrowingWyrmSegment>& body, fw::Vec
 
 void BurrowingWyrm::FaceThePlayer() {
     const Player* player = GameState::PlayerInstance.get();
-    const float centre = player ? player->Position.X + WyrmPlayerHalfWidth : Position.X;
+    const float centre = player ? player->Position.X + playertuning::BodyHalfF : Position.X;
     Facing = centre > Position.X ? 1 : -1;
     Flip = Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
 }

@@ -36,7 +36,6 @@ constexpr float MawIdleStepMs = 100.0f;
 constexpr int MawIdleLastFrame = 4;
 constexpr int MawIdleRestartFrames = 3;  // past its last frame the idle loop restarts at 0..2
 constexpr fw::Vector2 MawMuzzleOffset{-32.0f, 64.0f};
-constexpr float MawPlayerHalf = 32.0f;  // the player's position is his top-left corner
 constexpr float MawBeamShotStep = 24.0f;
 constexpr int MawBeamShotDamage = 3;
 constexpr int MawRedFlashLow = 10;  // the red tint is renewed while below this
@@ -175,8 +174,10 @@ fw::Vector2 ChainedMaw::Muzzle() const { return Position + MawMuzzleOffset; }
 
 float ChainedMaw::AimAtPlayer() const {
     const fw::Vector2 player = MawPlayerCorner();
-    const double dx = (static_cast<int>(player.X) + MawPlayerHalf) - (static_cast<int>(Position.X) + MawMuzzleOffset.X);
-    const double dy = (static_cast<int>(Position.Y) + MawMuzzleOffset.Y) - (static_cast<int>(player.Y) + MawPlayerHalf);
+    const double dx =
+        (static_cast<int>(player.X) + playertuning::BodyHalfF) - (static_cast<int>(Position.X) + MawMuzzleOffset.X);
+    const double dy =
+        (static_cast<int>(Position.Y) + MawMuzzleOffset.Y) - (static_cast<int>(player.Y) + playertuning::BodyHalfF);
     return static_cast<float>(std::atan2(dx, dy));
 }
 
@@ -267,8 +268,8 @@ void ChainedMaw::ActRoar() {
 
 void ChainedMaw::MarkTarget() const {
     if (Level* level = GameState::CurrentLevel.get())
-        level->Objects.push_back(
-            std::make_shared<OneShotEffect>(MawPlayerCorner() + fw::Vector2(MawPlayerHalf, MawPlayerHalf)));
+        level->Objects.push_back(std::make_shared<OneShotEffect>(
+            MawPlayerCorner() + fw::Vector2(playertuning::BodyHalfF, playertuning::BodyHalfF)));
 }
 
 // Charge (frames 4 and 5 while the first beam warms up), fire (5 and 6 while the timer runs), and

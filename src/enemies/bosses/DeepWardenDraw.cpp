@@ -12,7 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr float kDScale = 4.0f;
 constexpr int kDBody = 32;
 constexpr int kDFlashRows = 192;  // the body's white copy, six rows lower
 constexpr int kDWarp = 48;
@@ -97,14 +96,14 @@ void DeepWarden::Draw(fw::SpriteBatch& batch) {
     }
     if (HitFlash > 0.0f) s.Source.Y += s.FlashOffset;
     const fw::SpriteEffects flip = s.Flipped ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
-    batch.Draw(*s.Texture, at, s.Source, fw::Color::White(), 0.0f, s.Origin, kDScale, flip, Depth);
+    batch.Draw(*s.Texture, at, s.Source, fw::Color::White(), 0.0f, s.Origin, Enemy::ArtScale, flip, Depth);
 
     WardenMuzzle m;
     if (Frame < kDFlashFrom || !DMuzzle(*this, m)) return;
     int c = Frame - kDFlashFrom;
     if (IsAction(DeepWardenAction::FanUp)) c += fw::Trunc(FrameTimer) / kDFlashStepMs;
     batch.Draw(FlashTexture, m.At, fw::Rectangle(c * kDFlashWidth, 0, kDFlashWidth, kDFlashHeight), fw::Color::White(),
-               m.Rotation, fw::Vector2(0.0f, 14.0f), kDScale,
+               m.Rotation, fw::Vector2(0.0f, 14.0f), Enemy::ArtScale,
                m.Mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth + 2.0f);
 }
 
@@ -116,21 +115,21 @@ void DeepWarden::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
     if (IsAction(DeepWardenAction::Appear) || IsAction(DeepWardenAction::Vanish)) {
         const fw::Rectangle source(Frame * kDWarp, 0, kDWarp, kDWarp);
         for (const auto* glow : {&renderer.DeepWardenGlowA, &renderer.DeepWardenGlowB})
-            batch.Draw(*glow, at, source, white, 0.0f, fw::Vector2(24.0f, 24.0f), kDScale, fw::SpriteEffects::None,
-                       1.0f);
+            batch.Draw(*glow, at, source, white, 0.0f, fw::Vector2(24.0f, 24.0f), Enemy::ArtScale,
+                       fw::SpriteEffects::None, 1.0f);
         return;
     }
     if (IsAction(DeepWardenAction::Ring)) {
         if (GameState::SharedRandom.Next(10) < 6)
             batch.Draw(renderer.DeepWardenGlowC, at, fw::Rectangle(Frame * kDGlowRing, 0, kDGlowRing, kDGlowRing),
-                       white, 0.0f, fw::Vector2(25.0f, 25.0f), kDScale, fw::SpriteEffects::None, 1.0f);
+                       white, 0.0f, fw::Vector2(25.0f, 25.0f), Enemy::ArtScale, fw::SpriteEffects::None, 1.0f);
         return;
     }
     WardenMuzzle m;
     if (Frame != kDFlashFrom || !DMuzzle(*this, m)) return;
     const bool left = IsAction(DeepWardenAction::FanForward) && !m.Mirrored;
     batch.Draw(renderer.DeepWardenThrusterGlow, m.At, std::nullopt, white, m.Rotation, fw::Vector2(0.0f, 10.0f),
-               kDScale, m.Mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
+               Enemy::ArtScale, m.Mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
                left ? Depth + 2.0f : 1.0f);
 }
 

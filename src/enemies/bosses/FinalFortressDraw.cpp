@@ -11,7 +11,6 @@ namespace game {
 
 namespace {
 
-constexpr float kWScale = 4.0f;
 constexpr int kWBodyWidth = 128;
 constexpr int kWBodyHeight = 96;
 constexpr float kWBodyLift = 32.0f;
@@ -58,11 +57,11 @@ void FinalFortress::Draw(fw::SpriteBatch& batch) {
     const fw::SpriteEffects none = fw::SpriteEffects::None;
     batch.Draw(Texture, fw::Vector2(x, y - kWBodyLift),
                fw::Rectangle(BodyFrame * kWBodyWidth, HitFlash > 0.0f ? kWBodyHeight : 0, kWBodyWidth, kWBodyHeight),
-               white, 0.0f, fw::Vector2(64.0f, 48.0f), kWScale, none, Depth);
+               white, 0.0f, fw::Vector2(64.0f, 48.0f), Enemy::ArtScale, none, Depth);
     if (TopHitFrame >= 0)
         batch.Draw(TopHitTexture, fw::Vector2(x, y - kWTopHitLift),
                    fw::Rectangle(TopHitFrame * kWTopHitWidth, 0, kWTopHitWidth, kWTopHitHeight), white, 0.0f,
-                   fw::Vector2(19.0f, 15.0f), kWScale, none, Depth + 0.1f);
+                   fw::Vector2(19.0f, 15.0f), Enemy::ArtScale, none, Depth + 0.1f);
     for (int k = 0; k < Pods; ++k) {
         const bool right = k < Pods / 2;
         const float podY =
@@ -71,14 +70,18 @@ void FinalFortress::Draw(fw::SpriteBatch& batch) {
         const fw::SpriteEffects flip = right ? none : fw::SpriteEffects::FlipHorizontally;
         const fw::Vector2 origin(43.0f, 32.0f);
         if (LauncherFrame[k] >= 0) {
-            batch.Draw(PodTexture, at, WPodFrame(LauncherFrame[k]), white, 0.0f, origin, kWScale, flip, Depth - 1.0f);
+            batch.Draw(PodTexture, at, WPodFrame(LauncherFrame[k]), white, 0.0f, origin, Enemy::ArtScale, flip,
+                       Depth - 1.0f);
         } else if (BeamFrame[k] >= 0) {
-            batch.Draw(PodBeamTexture, at, WPodFrame(BeamFrame[k]), white, 0.0f, origin, kWScale, flip, Depth - 1.0f);
-            batch.Draw(BeamGlowTexture, at, WPodFrame(BeamFrame[k]), white, 0.0f, origin, kWScale, flip, Depth + 1.0f);
+            batch.Draw(PodBeamTexture, at, WPodFrame(BeamFrame[k]), white, 0.0f, origin, Enemy::ArtScale, flip,
+                       Depth - 1.0f);
+            batch.Draw(BeamGlowTexture, at, WPodFrame(BeamFrame[k]), white, 0.0f, origin, Enemy::ArtScale, flip,
+                       Depth + 1.0f);
         } else if (GunFrame[k] >= 0) {
-            batch.Draw(PodTexture, at, WPodFrame(GunFrame[k]), white, 0.0f, origin, kWScale, flip, Depth - 1.0f);
+            batch.Draw(PodTexture, at, WPodFrame(GunFrame[k]), white, 0.0f, origin, Enemy::ArtScale, flip,
+                       Depth - 1.0f);
         } else {
-            batch.Draw(PodBeamTexture, at, WPodFrame(0), white, 0.0f, origin, kWScale, flip, Depth - 1.0f);
+            batch.Draw(PodBeamTexture, at, WPodFrame(0), white, 0.0f, origin, Enemy::ArtScale, flip, Depth - 1.0f);
         }
     }
     const bool sweep = IsAction(FinalFortressAction::Sweep);
@@ -88,8 +91,8 @@ void FinalFortress::Draw(fw::SpriteBatch& batch) {
         if (!shows) continue;
         const fw::Color flicker = white * (static_cast<float>(GameState::SharedRandom.Next(50, 200)) / 100.0f);
         batch.Draw(BeamTexture, fw::Vector2(x, y) + kWBeamOffsets[k], fw::Rectangle(0, BeamRow, kWBeamStripWidth, 1),
-                   flicker, BeamAngle[k] + fw::Pi, fw::Vector2(7.0f, 0.0f), fw::Vector2(kWScale, kWBeamLength), none,
-                   Depth + 0.24f);
+                   flicker, BeamAngle[k] + fw::Pi, fw::Vector2(7.0f, 0.0f), fw::Vector2(Enemy::ArtScale, kWBeamLength),
+                   none, Depth + 0.24f);
     }
     const float flameY = y + kWFlameDrop + static_cast<float>(GameState::SharedRandom.Next(4));
     const float flameScale = static_cast<float>(GameState::SharedRandom.Next(35, 45)) / 10.0f;

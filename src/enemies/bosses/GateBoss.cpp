@@ -41,7 +41,6 @@ constexpr int BeamHeatStep = 50;
 constexpr int BeamHeatFull = 250;
 constexpr float BeamShotSpeed = 24.0f;
 constexpr float MuzzleAhead = 12.0f;  // the beam's muzzle is this far ahead of the centre
-constexpr float PlayerHalf = 32.0f;   // the player's position is his top-left corner
 constexpr float BeamLowHealth = 0.375f;
 constexpr float WalkLowHealth = 0.3125f;
 constexpr float WalkSpeed = 8.0f;
@@ -140,14 +139,16 @@ void GateBoss::StepBeamCycle(int ms) {
 
 void GateBoss::TakeAim() {
     const fw::Vector2 player = PlayerCorner();
-    const double dx = (static_cast<int>(player.X) + PlayerHalf) - (static_cast<int>(Position.X) + MuzzleAhead * Facing);
-    const double dy = static_cast<int>(Position.Y) - (static_cast<int>(player.Y) + PlayerHalf);
+    const double dx =
+        (static_cast<int>(player.X) + playertuning::BodyHalfF) - (static_cast<int>(Position.X) + MuzzleAhead * Facing);
+    const double dy = static_cast<int>(Position.Y) - (static_cast<int>(player.Y) + playertuning::BodyHalfF);
     BeamAngle = static_cast<float>(std::atan2(dx, dy));
 }
 
 void GateBoss::MarkTarget() const {
     if (Level* level = GameState::CurrentLevel.get())
-        level->Objects.push_back(std::make_shared<OneShotEffect>(PlayerCorner() + fw::Vector2(PlayerHalf, PlayerHalf)));
+        level->Objects.push_back(std::make_shared<OneShotEffect>(
+            PlayerCorner() + fw::Vector2(playertuning::BodyHalfF, playertuning::BodyHalfF)));
 }
 
 void GateBoss::OnActionStart(int action) {

@@ -27,9 +27,7 @@ namespace game {
 namespace {
 
 constexpr float kBcTile = static_cast<float>(foegrid::Tile);
-constexpr int kBcHalfBody = 32;         // its box is 64 x 64 round the centre
-constexpr float kBcPlayerHalf = 32.0f;  // the player's centre from his corner
-constexpr float kBcScale = 4.0f;
+constexpr int kBcHalfBody = 32;              // its box is 64 x 64 round the centre
 constexpr float kBcSlowFrameMs = 1000 / 6;   // attack wind-up and crawl steps
 constexpr float kBcFastFrameMs = 1000 / 10;  // attack follow-through
 constexpr float kBcBreakFrameMs = 83.0f;     // break-up and drop ticks
@@ -217,7 +215,7 @@ void BigCrawler::AttackStep() {
 void BigCrawler::FireLobbedShot() {
     const Player* player = GameState::PlayerInstance.get();
     if (!player || Velocity.X == 0.0f) return;
-    const float climb = BcLobClimb(std::fabs(player->Position.X + kBcPlayerHalf - Position.X));
+    const float climb = BcLobClimb(std::fabs(player->Position.X + playertuning::BodyHalfF - Position.X));
     fw::Random& random = GameState::SharedRandom;
     const bool right = Velocity.X > 0.0f;
     const float speed = static_cast<float>(right ? random.Next(8, 11) : random.Next(-11, -8));
@@ -275,7 +273,7 @@ void BigCrawler::FacePlayerSteps() {
     }
     const bool crowded = GameState::Projectiles.size() >= ShotCrowd;
     if (TurnCooldown < 1 && p.X - kBcShotRange < x && x < p.X + kBcShotRange && !crowded && ShotCooldown < 1) {
-        const float centre = p.X + kBcPlayerHalf;
+        const float centre = p.X + playertuning::BodyHalfF;
         if ((centre > x && Facing == -1) || (centre <= x && Facing == 1)) TurnAround();
         Row = AttackState;
         Frame = 0;
@@ -550,7 +548,7 @@ void BigCrawler::Draw(fw::SpriteBatch& batch) {
     const bool whole = Health > 0;
     auto crawl = [&](fw::Vector2 at, const fw::Rectangle& source, fw::SpriteEffects flip) {
         batch.Draw(registry->Get(asset::AssetBigCrawlerSheet), at, source, fw::Color::White(), SurfaceAngle,
-                   crawlOrigin, kBcScale, flip, Depth);
+                   crawlOrigin, Enemy::ArtScale, flip, Depth);
     };
     if (HangFrames > 0 && whole) {
         // The clinging pose, drawn where it clung before the drop's shift.
@@ -562,7 +560,7 @@ void BigCrawler::Draw(fw::SpriteBatch& batch) {
                    fw::Rectangle(Frame * DropFrameWidth, Row * DropFrameHeight, DropFrameWidth, DropFrameHeight),
                    fw::Color::White(), 0.0f,
                    fw::Vector2(static_cast<float>(DropFrameWidth / 2), static_cast<float>(DropFrameHeight / 2)),
-                   kBcScale, fw::SpriteEffects::None, Depth);
+                   Enemy::ArtScale, fw::SpriteEffects::None, Depth);
     } else if (HangFrames > 0 || Dropping) {
         crawl(Position, current, fw::SpriteEffects::None);
     } else {
@@ -577,8 +575,8 @@ void BigCrawler::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     const fw::Vector2 crawlOrigin(CrawlFrameSize / 2.0f, CrawlFrameSize / 2.0f);
     const fw::Rectangle current(Frame * CrawlFrameSize, Row * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize);
     auto crawl = [&](fw::Vector2 at, const fw::Rectangle& source, fw::SpriteEffects flip) {
-        batch.Draw(registry->Get(asset::AssetBigCrawlerSheet), at, source, faint, SurfaceAngle, crawlOrigin, kBcScale,
-                   flip, 1.0f);
+        batch.Draw(registry->Get(asset::AssetBigCrawlerSheet), at, source, faint, SurfaceAngle, crawlOrigin,
+                   Enemy::ArtScale, flip, 1.0f);
     };
     if (HangFrames > 0) {
         if (Health > 0)
@@ -591,7 +589,7 @@ void BigCrawler::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
         batch.Draw(registry->Get(asset::AssetBigCrawlerDropSheet), Position - fw::Vector2(0.0f, kBcDropDrawRise),
                    fw::Rectangle(Frame * DropFrameWidth, Row * DropFrameHeight, DropFrameWidth, DropFrameHeight), faint,
                    0.0f, fw::Vector2(static_cast<float>(DropFrameWidth / 2), static_cast<float>(DropFrameHeight / 2)),
-                   kBcScale, fw::SpriteEffects::None, 1.0f);
+                   Enemy::ArtScale, fw::SpriteEffects::None, 1.0f);
     } else {
         crawl(Position, current, Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally);
     }

@@ -12,7 +12,6 @@ namespace game {
 
 namespace {
 
-constexpr float kSpScale = 4.0f;
 constexpr float kSpSettleSlack = 1.0f;  // back at rest once this far below its rest height
 constexpr float kSpTopBand = 2.0f;      // slower than this either way it shows the top of the leap
 constexpr int kSpRiseFrame = 2;
@@ -39,7 +38,7 @@ LeapingSplasher::LeapingSplasher(fw::Vector2 position) {
 
 void LeapingSplasher::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, SpWhole(at), fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(FrameWidth / 2.0f, FrameHeight / 2.0f), kSpScale, fw::SpriteEffects::None, Depth);
+               fw::Vector2(FrameWidth / 2.0f, FrameHeight / 2.0f), Enemy::ArtScale, fw::SpriteEffects::None, Depth);
 }
 
 void LeapingSplasher::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
@@ -47,7 +46,7 @@ void LeapingSplasher::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batc
 void LeapingSplasher::Draw(fw::SpriteBatch& batch) {
     if (Frame < 0) return;
     batch.Draw(Texture, SpWhole(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(FrameWidth / 2.0f, FrameHeight / 2.0f), kSpScale,
+               fw::Color::White(), 0.0f, fw::Vector2(FrameWidth / 2.0f, FrameHeight / 2.0f), Enemy::ArtScale,
                fw::SpriteEffects::None, Depth);
 }
 

@@ -32,7 +32,6 @@ constexpr float RotorRise = 36.0f;
 constexpr float BeamDrop = 2.0f;
 constexpr int BeamWidth = 9;  // the beam cell, pixels
 constexpr int BeamHeight = 145;
-constexpr float PlayerCentre = 32.0f;
 }  // namespace beam_drone
 
 struct BeamDronePiece {
@@ -160,7 +159,7 @@ void BeamDrone::LockOn() {
     Frame = Firing;
     GameState::PlaySound(cue::CueDroneLock, Position);
     if (player && GameState::CurrentLevel) {
-        const fw::Vector2 mark = player->Position + fw::Vector2(beam_drone::PlayerCentre, beam_drone::PlayerCentre);
+        const fw::Vector2 mark = player->Position + fw::Vector2(playertuning::BodyHalfF, playertuning::BodyHalfF);
         GameState::CurrentLevel->Objects.push_back(std::make_shared<OneShotEffect>(mark));
     }
 }

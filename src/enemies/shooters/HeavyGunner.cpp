@@ -20,7 +20,6 @@ namespace {
 constexpr float kHvDrawRise = 36.0f;  // the sprite stands this much above the centre
 constexpr float kHvOriginX = 46.0f;
 constexpr float kHvOriginY = 27.0f;
-constexpr float kHvScale = 4.0f;
 
 // The shell's throw: a slow throw is raised to a set speed, a far one flattens out.
 constexpr float kHvThrowDivisor = 50.0f;
@@ -225,14 +224,15 @@ void HeavyGunner::ThrowFragments() {
 
 void HeavyGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at + fw::Vector2(0.0f, -kHvDrawRise), fw::Rectangle(0, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(kHvOriginX, kHvOriginY), kHvScale, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(kHvOriginX, kHvOriginY), Enemy::ArtScale, fw::SpriteEffects::None,
+               Depth);
 }
 
 void HeavyGunner::Draw(fw::SpriteBatch& batch) {
     const int top = State * FrameHeight + (HitFlash > 0.0f ? FlashRows : 0);
     batch.Draw(Texture, Position + fw::Vector2(0.0f, -kHvDrawRise),
                fw::Rectangle(Frame * FrameWidth, top, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(kHvOriginX, kHvOriginY), kHvScale, Flip, Depth);
+               fw::Vector2(kHvOriginX, kHvOriginY), Enemy::ArtScale, Flip, Depth);
 }
 
 }  // namespace game

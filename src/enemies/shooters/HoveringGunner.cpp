@@ -15,7 +15,6 @@ namespace game {
 
 namespace {
 
-constexpr float kHgScale = 4.0f;
 constexpr float kHgThrusterOffset = 30.0f;  // the strip hangs this far left of and below the centre
 constexpr float kHgMarkerSize = 64.0f;      // the editor's mark of the spawn point
 
@@ -300,7 +299,7 @@ bool HoveringGunner::MuzzleOffset(fw::Vector2& offset) const {
 void HoveringGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const Sheets sheets = CurrentSheets();
     batch.Draw(sheets.Body, at, fw::Rectangle(Frame * BodyFrameSize, Row * BodyFrameSize, BodyFrameSize, BodyFrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(20.0f, 20.0f), kHgScale, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(20.0f, 20.0f), Enemy::ArtScale, fw::SpriteEffects::None, Depth);
 }
 
 void HoveringGunner::Draw(fw::SpriteBatch& batch) {
@@ -308,15 +307,15 @@ void HoveringGunner::Draw(fw::SpriteBatch& batch) {
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
     batch.Draw(sheets.Body, Position,
                fw::Rectangle(Frame * BodyFrameSize, flashRows + Row * BodyFrameSize, BodyFrameSize, BodyFrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(20.0f, 20.0f), kHgScale, Flip, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(20.0f, 20.0f), Enemy::ArtScale, Flip, Depth);
     batch.Draw(sheets.Thruster, Position + fw::Vector2(-kHgThrusterOffset, kHgThrusterOffset),
                fw::Rectangle(ThrusterFrame * ThrusterFrameWidth, 0, ThrusterFrameWidth, ThrusterFrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), kHgScale, Flip, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), Enemy::ArtScale, Flip, Depth);
     fw::Vector2 offset;
     if (MuzzleFrame >= 0 && MuzzleOffset(offset)) {
         batch.Draw(sheets.Muzzle, Position + offset,
                    fw::Rectangle(MuzzleFrame * MuzzleFrameWidth, 0, MuzzleFrameWidth, MuzzleFrameHeight),
-                   fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), kHgScale, Flip, Depth);
+                   fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), Enemy::ArtScale, Flip, Depth);
     }
 }
 

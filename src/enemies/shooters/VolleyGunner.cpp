@@ -19,7 +19,6 @@ namespace {
 
 constexpr float kVgOriginX = 24.0f;
 constexpr float kVgOriginY = 32.0f;
-constexpr float kVgScale = 4.0f;
 constexpr int kVgFirstFragment = 320;
 constexpr int kVgFragmentScatter = 64;  // half its size
 
@@ -143,20 +142,20 @@ void VolleyGunner::Die() {
 
 void VolleyGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(kVgOriginX, kVgOriginY), kVgScale, fw::SpriteEffects::None, Depth);
+               fw::Vector2(kVgOriginX, kVgOriginY), Enemy::ArtScale, fw::SpriteEffects::None, Depth);
 }
 
 void VolleyGunner::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, State * FrameHeight, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(kVgOriginX, kVgOriginY), kVgScale, Flip, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(kVgOriginX, kVgOriginY), Enemy::ArtScale, Flip, Depth);
     if (MuzzleTimer < 0.0f) return;
     // The flash at the barrel's end (where the shot leaves) burns down over its time, one frame a quarter of it.
     const int frame = std::min(MuzzleFrames - 1, static_cast<int>(MuzzleTimer / (MuzzleMs / MuzzleFrames)));
     const float half = MuzzleFrameSize / 2.0f;
     batch.Draw(MuzzleTexture, at + fw::Vector2(static_cast<float>(Facing) * MuzzleOffset, 0.0f),
                fw::Rectangle(frame * MuzzleFrameSize, 0, MuzzleFrameSize, MuzzleFrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(half, half), kVgScale, Flip, Depth + 0.01f);
+               fw::Vector2(half, half), Enemy::ArtScale, Flip, Depth + 0.01f);
 }
 
 const FoeProperties& VolleyGunner::FileProperties() {

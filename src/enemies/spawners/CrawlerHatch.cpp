@@ -17,7 +17,6 @@ namespace game {
 
 namespace {
 
-constexpr float kHtScale = 4.0f;
 constexpr float kHtStripRise = 4.0f;  // the strip's segments are drawn from this far above the centre
 constexpr float kHtCapWidth = 64.0f;  // one segment in world units
 constexpr float kHtSparkDepth = 70.6456f;
@@ -47,11 +46,11 @@ void CrawlerHatch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const fw::Rectangle first(0, 0, SegmentWidth, SegmentHeight);
     const fw::Vector2 origin(0.0f, 0.0f);
     batch.Draw(LeftCapTexture, at + fw::Vector2(-96.0f, -kHtStripRise), first, fw::Color::White(), 0.0f, origin,
-               kHtScale, fw::SpriteEffects::None, Depth);
+               Enemy::ArtScale, fw::SpriteEffects::None, Depth);
     batch.Draw(MiddleTexture, at + fw::Vector2(-32.0f, -kHtStripRise), first, fw::Color::White(), 0.0f, origin,
-               kHtScale, fw::SpriteEffects::None, Depth);
+               Enemy::ArtScale, fw::SpriteEffects::None, Depth);
     batch.Draw(RightCapTexture, at + fw::Vector2(32.0f, -kHtStripRise), first, fw::Color::White(), 0.0f, origin,
-               kHtScale, fw::SpriteEffects::None, Depth);
+               Enemy::ArtScale, fw::SpriteEffects::None, Depth);
 }
 
 void CrawlerHatch::DrawStrip(fw::SpriteBatch& batch, fw::Color colour, float depth) const {
@@ -59,7 +58,8 @@ void CrawlerHatch::DrawStrip(fw::SpriteBatch& batch, fw::Color colour, float dep
     const fw::Rectangle source(Frame * SegmentWidth, 0, SegmentWidth, SegmentHeight);
     const fw::Vector2 origin(0.0f, 0.0f);
     auto segment = [&](const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 offset) {
-        batch.Draw(texture, Position + offset, source, colour, 0.0f, origin, kHtScale, fw::SpriteEffects::None, depth);
+        batch.Draw(texture, Position + offset, source, colour, 0.0f, origin, Enemy::ArtScale, fw::SpriteEffects::None,
+                   depth);
     };
     segment(LeftCapTexture, {-w / 2.0f, -kHtStripRise});
     const int middles = (static_cast<int>(w) - 128) / 64;
@@ -77,7 +77,7 @@ void CrawlerHatch::Draw(fw::SpriteBatch& batch) {
             Position - fw::Vector2(w / 2.0f, 0.0f) +
             fw::Vector2(static_cast<float>(ReleaseOffset), 32.0f - static_cast<float>(ReleaseCountdown));
         batch.Draw(Texture, at, fw::Rectangle(0, 0, kHtRiserWidth, kHtRiserShownRows + ReleaseCountdown / 4),
-                   fw::Color::White(), 0.0f, fw::Vector2(kHtRiserOrigin, kHtRiserOrigin), kHtScale,
+                   fw::Color::White(), 0.0f, fw::Vector2(kHtRiserOrigin, kHtRiserOrigin), Enemy::ArtScale,
                    Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally,
                    Depth - kHtRiserDepthBelow);
     }
