@@ -22,6 +22,7 @@
 #include "fw/Storage.h"
 #include "gameplay/GameplayScreen.h"
 #include "level/Level.h"
+#include "names/AcquiredItem.h"
 #include "names/LevelNames.h"
 #include "names/SongNames.h"
 #include "objects/structures/Checkpoint.h"
@@ -150,7 +151,7 @@ protected:
         d.CheckpointMarker = ProgressCheckpointMark;
         d.CheckpointSong = song::SongOpening;
         d.StoryProgress = story;
-        d.AcquiredItems = {0, 1, 19};
+        d.AcquiredItems = {AcquiredItem::ChargeGun, AcquiredItem::ScatterGun, AcquiredItem::BombBag};
         d.VisitedLevels = {level};
         return fw::Storage::WriteAllBytes(SaveFolder::SlotPath(1), SlotFile::Write(d, SavePassphrase::Get()));
     }

@@ -30,6 +30,7 @@
 #include "fw/Song.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/AcquiredItem.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "names/SongNames.h"
@@ -75,7 +76,6 @@ constexpr float PlatformDriftX = 2.0f;
 constexpr int CollapseFirstStep = 1;
 const fw::Vector2 WyrmSceneStart{1400.0f, 720.0f};  // the wyrm's first appearance, under the hall's floor
 // The throwing ability, tossed down to the player at the grotto's border; taking it frees him.
-constexpr int ThrowAbilityItem = 19;
 const fw::Vector2 ThrowGiftStart{950.0f, 344.0f};
 const fw::Vector2 ThrowGiftVelocity{-6.0f, 1.0f};
 constexpr float HazardsTurnedDegrees = 180.0f;
@@ -304,7 +304,7 @@ void EarlyAction(int action, Level& level) {
             SetControlsLocked(true);
             auto gift = std::make_shared<FlyingItemPickup>(ThrowGiftStart);
             gift->Parameter = ThrowGiftVelocity;
-            gift->ItemId = ThrowAbilityItem;
+            gift->ItemId = AcquiredItem::BombBag;
             AddObject(gift);
             break;
         }

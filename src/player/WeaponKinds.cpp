@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "names/AcquiredItem.h"
 #include "names/SaveNames.h"
 #include "player/AutoGun.h"
 #include "player/BeamGun.h"
@@ -26,17 +27,17 @@ std::shared_ptr<Weapon> MakeListWeapon() {
 
 // clang-format off
 const WeaponKind ListWeaponRows[] = {
-    // save id                     item icon red-below fragment in-hand  make                              class
-    {save::WeaponIdScatterGun,      1,   1,  2,  41, true,  &MakeListWeapon<ScatterGun>,      &typeid(ScatterGun)},
-    {save::WeaponIdAutoGun,         3,   3,  2,  43, false, &MakeListWeapon<AutoGun>,         &typeid(AutoGun)},
-    {save::WeaponIdSpreadGun,       4,   6,  2,  46, false, &MakeListWeapon<SpreadGun>,       &typeid(SpreadGun)},
-    {save::WeaponIdGrenadeLauncher, 6,   8,  8,  48, false, &MakeListWeapon<GrenadeLauncher>, &typeid(GrenadeLauncher)},
-    {save::WeaponIdMissileGun,      7,   9,  6,  49, false, &MakeListWeapon<MissileGun>,      &typeid(MissileGun)},
-    {save::WeaponIdClusterGun,      8,  10,  4, 998, false, &MakeListWeapon<ClusterGun>,      &typeid(ClusterGun)},
-    {save::WeaponIdBombGun,         2,   2,  8,  42, false, &MakeListWeapon<BombGun>,         &typeid(BombGun)},
-    {save::WeaponIdTripleShotGun,   9,  11,  8, 997, false, &MakeListWeapon<TripleShotGun>,   &typeid(TripleShotGun)},
-    {save::WeaponIdHeavyGun,       15,   5,  4,  45, false, &MakeListWeapon<HeavyGun>,        &typeid(HeavyGun)},
-    {save::WeaponIdBeamGun,         5,   4,  6,  44, false, &MakeListWeapon<BeamGun>,         &typeid(BeamGun)},
+    // save id                      item                           icon red-below fragment in-hand make                              class
+    {save::WeaponIdScatterGun,       AcquiredItem::ScatterGun,        1,  2,  41, true,  &MakeListWeapon<ScatterGun>,       &typeid(ScatterGun)},
+    {save::WeaponIdAutoGun,          AcquiredItem::AutoGun,           3,  2,  43, false, &MakeListWeapon<AutoGun>,          &typeid(AutoGun)},
+    {save::WeaponIdSpreadGun,        AcquiredItem::SpreadGun,         6,  2,  46, false, &MakeListWeapon<SpreadGun>,        &typeid(SpreadGun)},
+    {save::WeaponIdGrenadeLauncher,  AcquiredItem::GrenadeLauncher,   8,  8,  48, false, &MakeListWeapon<GrenadeLauncher>,  &typeid(GrenadeLauncher)},
+    {save::WeaponIdMissileGun,       AcquiredItem::MissileGun,        9,  6,  49, false, &MakeListWeapon<MissileGun>,       &typeid(MissileGun)},
+    {save::WeaponIdClusterGun,       AcquiredItem::ClusterGun,       10,  4, 998, false, &MakeListWeapon<ClusterGun>,       &typeid(ClusterGun)},
+    {save::WeaponIdBombGun,          AcquiredItem::BombGun,           2,  8,  42, false, &MakeListWeapon<BombGun>,          &typeid(BombGun)},
+    {save::WeaponIdTripleShotGun,    AcquiredItem::TripleShotGun,    11,  8, 997, false, &MakeListWeapon<TripleShotGun>,    &typeid(TripleShotGun)},
+    {save::WeaponIdHeavyGun,         AcquiredItem::HeavyGun,          5,  4,  45, false, &MakeListWeapon<HeavyGun>,         &typeid(HeavyGun)},
+    {save::WeaponIdBeamGun,          AcquiredItem::BeamGun,           4,  6,  44, false, &MakeListWeapon<BeamGun>,          &typeid(BeamGun)},
 };
 // clang-format on
 

@@ -5,6 +5,7 @@
 
 #include "fw/Log.h"
 #include "fw/SignedInGamer.h"
+#include "names/AcquiredItem.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
 #include "shared/GameState.h"
@@ -45,11 +46,11 @@ bool ConditionHolds(int n, ProgressRecord* p, const Player* player, bool menuOpt
             return p && p->MoneyCollected >= 5000;
         case A::FoundEverySong:
             if (!p) return false;
-            for (int id = 40; id <= 57; ++id)
+            for (int id = AcquiredItem::FirstSong; id <= AcquiredItem::LastSong; ++id)
                 if (!p->HasAcquired(id)) return false;
             return true;
         case A::HeldTheThreeKeys:
-            return Holds(p, {30, 31, 32});
+            return Holds(p, {AcquiredItem::RedKey, AcquiredItem::BlueKey, AcquiredItem::GreenKey});
         case A::RodeTheRecoil200Times:
             return p && CountsTo(p->CountAchievement4, 200);
         case A::Talked100Times:
@@ -71,19 +72,21 @@ bool ConditionHolds(int n, ProgressRecord* p, const Player* player, bool menuOpt
         case A::FinishedWithFewRespawns:
             return p && p->CountAchievement11 <= 9;
         case A::OwnedEveryShopGun:
-            return Holds(p, {0, 1, 2, 3, 4, 5, 6, 7, 9});
+            return Holds(p, {AcquiredItem::ChargeGun, AcquiredItem::ScatterGun, AcquiredItem::BombGun,
+                             AcquiredItem::AutoGun, AcquiredItem::SpreadGun, AcquiredItem::BeamGun,
+                             AcquiredItem::GrenadeLauncher, AcquiredItem::MissileGun, AcquiredItem::TripleShotGun});
         case A::FoundTheGrenadeLauncher:
-            return Holds(p, {6});
+            return Holds(p, {AcquiredItem::GrenadeLauncher});
         case A::FoundTheMissileGun:
-            return Holds(p, {7});
+            return Holds(p, {AcquiredItem::MissileGun});
         case A::FoundTheTripleShot:
-            return Holds(p, {9});
+            return Holds(p, {AcquiredItem::TripleShotGun});
         case A::FoundTheDash:
-            return Holds(p, {10});
+            return Holds(p, {AcquiredItem::DashBoots});
         case A::FoundTheDoubleJump:
-            return Holds(p, {13});
+            return Holds(p, {AcquiredItem::DoubleJump});
         case A::FoundTheBombBag:
-            return Holds(p, {19});
+            return Holds(p, {AcquiredItem::BombBag});
         case A::Health25:
             return player && player->MaxHealth >= 25;
         case A::Health50:

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "names/AcquiredItem.h"
 #include "names/LevelNames.h"
 #include "names/SongNames.h"
 #include "names/StoryBeat.h"
@@ -100,7 +101,7 @@ ProgressRecord::ProgressRecord() {
             ObjectiveTexts[static_cast<size_t>(i)] = row.Text;
         }
     }
-    AcquiredItems.push_back(0);
+    AcquiredItems.push_back(AcquiredItem::ChargeGun);
     CheckpointLevel = ObjectiveLevels[2];
     CheckpointMarker = ProgressCheckpointMark;
     CheckpointSong = song::SongOpening;
@@ -147,7 +148,7 @@ void ProgressRecord::ResetForNewGame(bool menuOptionFlag) {
     StoryFlag7 = StoryFlag8 = StoryFlag9 = StoryFlag10 = StoryFlag11 = false;
     StoryFlag12 = StoryFlag13 = StoryFlag14 = StoryFlag15 = false;
     StoryProgress = StoryBeat::NewGame;
-    if (menuOptionFlag) AcquiredItems.push_back(36);
+    if (menuOptionFlag) AcquiredItems.push_back(AcquiredItem::UnlimitedLives);
 }
 
 void ProgressRecord::AdvancePlayClock(int milliseconds) {

@@ -13,6 +13,7 @@
 #include "fw/Song.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
+#include "names/AcquiredItem.h"
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/LogNames.h"
@@ -250,7 +251,7 @@ void TitleScreen::StartNewGame() {
     characterKeyChoice = false;
     if (Owner != nullptr) Owner->ChangeToGameplayScreen();
     if (GameState::MenuOptionFlag && GameState::ProgressRecordInstance)
-        GameState::ProgressRecordInstance->AcquiredItems.push_back(36);
+        GameState::ProgressRecordInstance->AcquiredItems.push_back(AcquiredItem::UnlimitedLives);
 }
 
 // ---- Drawing --------------------------------------------------------------------------------------

@@ -13,6 +13,7 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "level/LevelQuery.h"
+#include "names/AcquiredItem.h"
 #include "names/CueNames.h"
 #include "names/SongNames.h"
 #include "objects/features/FlyingItemPickup.h"
@@ -301,7 +302,10 @@ TEST_F(DialogueBoxTest, ItemActionsPlaceTheirPickups) {
         int action;
         int item;
         bool atPlayer;
-    } cases[] = {{3, 0, true}, {4, 12, true}, {12, 14, true}, {18, 20, false}};
+    } cases[] = {{3, AcquiredItem::ChargeGun, true},
+                 {4, AcquiredItem::ChargeShot, true},
+                 {12, AcquiredItem::OldBadge, true},
+                 {18, AcquiredItem::HealthTank, false}};
     for (const auto& c : cases) {
         level->Objects.clear();
         Box().PerformAction(c.action);
@@ -404,7 +408,7 @@ TEST_F(DialogueBoxTest, TheGrottoTalkThrowsTheThrowingAbilityWhoseCatchFreesTheP
     EXPECT_TRUE(player->ControlsLocked);
     auto gift = levelquery::First<FlyingItemPickup>(*level);
     ASSERT_TRUE(gift);
-    EXPECT_EQ(gift->ItemId, 19);
+    EXPECT_EQ(gift->ItemId, AcquiredItem::BombBag);
     EXPECT_EQ(gift->Position, fw::Vector2(950.0f, 344.0f));
     EXPECT_EQ(gift->Parameter, fw::Vector2(-6.0f, 1.0f));
     for (int i = 0; i < 5; ++i) gift->Update(Ms(16));

@@ -25,6 +25,7 @@
 #include "level/DecorSprite.h"
 #include "level/LevelKeys.h"
 #include "level/SceneryProp.h"
+#include "names/AcquiredItem.h"
 #include "names/KindNames.h"
 #include "objects/features/ItemGiver.h"
 #include "objects/features/TalkingNpc.h"
@@ -246,7 +247,7 @@ TEST_F(PlayedValuesSaveTest, TheEditorsEditOfAValuePlayMovesIsSaved) {
 
 TEST_F(PlayedValuesSaveTest, ThingsPlayTakesAwayStayInTheFileAndFoesPlayMakesDoNot) {
     MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
-    MainGame::ProgressRecordInstance->AcquiredItems.push_back(7);
+    MainGame::ProgressRecordInstance->AcquiredItems.push_back(AcquiredItem::MissileGun);
     LevelFile file;
     file.Framed();
     file.Objects = Object(kind::KindItemGiver, 40, 40, {{key::KeyGiverSize, "1"}, {key::KeyGiverItem, "2"}}) +

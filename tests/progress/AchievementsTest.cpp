@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fw/SignedInGamer.h"
+#include "names/AcquiredItem.h"
 #include "player/Player.h"
 #include "progress/Achievements.h"
 #include "progress/ProgressRecord.h"
@@ -12,6 +13,7 @@ namespace {
 
 using game::Achievement;
 using game::Achievements;
+using game::AcquiredItem;
 using game::MainGame;
 
 class AchievementsTest : public ::testing::Test {
@@ -90,18 +92,28 @@ TEST_F(AchievementsTest, ConditionTable) {
         {"money", Achievement::Collected5000Coins, [](auto& p, auto&) { p.MoneyCollected = 5000; }, true},
         {"songs missing one", Achievement::FoundEverySong,
          [](auto& p, auto&) {
-             for (int i = 40; i < 57; ++i) p.AcquiredItems.push_back(i);
+             for (int i = AcquiredItem::FirstSong; i < AcquiredItem::LastSong; ++i) p.AcquiredItems.push_back(i);
          },
          false},
         {"all songs", Achievement::FoundEverySong,
          [](auto& p, auto&) {
-             for (int i = 40; i <= 57; ++i) p.AcquiredItems.push_back(i);
+             for (int i = AcquiredItem::FirstSong; i <= AcquiredItem::LastSong; ++i) p.AcquiredItems.push_back(i);
          },
          true},
-        {"weapons without 8", Achievement::OwnedEveryShopGun,
-         [](auto& p, auto&) { p.AcquiredItems = {0, 1, 2, 3, 4, 5, 6, 7, 9}; }, true},
-        {"weapons without 9", Achievement::OwnedEveryShopGun,
-         [](auto& p, auto&) { p.AcquiredItems = {0, 1, 2, 3, 4, 5, 6, 7, 8}; }, false},
+        {"weapons without the cluster gun", Achievement::OwnedEveryShopGun,
+         [](auto& p, auto&) {
+             p.AcquiredItems = {AcquiredItem::ChargeGun,       AcquiredItem::ScatterGun, AcquiredItem::BombGun,
+                                AcquiredItem::AutoGun,         AcquiredItem::SpreadGun,  AcquiredItem::BeamGun,
+                                AcquiredItem::GrenadeLauncher, AcquiredItem::MissileGun, AcquiredItem::TripleShotGun};
+         },
+         true},
+        {"weapons without the triple shot", Achievement::OwnedEveryShopGun,
+         [](auto& p, auto&) {
+             p.AcquiredItems = {AcquiredItem::ChargeGun,       AcquiredItem::ScatterGun, AcquiredItem::BombGun,
+                                AcquiredItem::AutoGun,         AcquiredItem::SpreadGun,  AcquiredItem::BeamGun,
+                                AcquiredItem::GrenadeLauncher, AcquiredItem::MissileGun, AcquiredItem::ClusterGun};
+         },
+         false},
         {"one day two hours", Achievement::FinishedWithinTwoHours,
          [](auto& p, auto&) {
              p.PlayDays = 1;

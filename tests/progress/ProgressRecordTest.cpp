@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "names/AcquiredItem.h"
 #include "names/LevelNames.h"
 #include "names/SongNames.h"
 #include "names/TextNames.h"
@@ -10,7 +11,7 @@ namespace {
 
 TEST(ProgressRecordTest, NewRecordStartsWithTheSpecialWeaponAndTheFirstCheckpoint) {
     ProgressRecord r;
-    EXPECT_EQ(r.AcquiredItems, std::vector<int>{0});
+    EXPECT_EQ(r.AcquiredItems, std::vector<int>{AcquiredItem::ChargeGun});
     EXPECT_EQ(r.CheckpointLevel, levelname::LevelNameCharacter132Room);
     EXPECT_EQ(r.CheckpointLevel, r.ObjectiveLevels[2]);
     EXPECT_EQ(r.CheckpointMarker, ProgressCheckpointMark);
@@ -61,7 +62,7 @@ TEST(ProgressRecordTest, NewGameRemovesTheSpecialWeaponAndAddsTheLivesOptionMark
         r.StoryProgress = 30;
         r.VisitedLevels.push_back("a.tmx");
         r.ResetForNewGame(option);
-        EXPECT_EQ(r.AcquiredItems, option ? std::vector<int>{36} : std::vector<int>{});
+        EXPECT_EQ(r.AcquiredItems, option ? std::vector<int>{AcquiredItem::UnlimitedLives} : std::vector<int>{});
         EXPECT_EQ(r.PlayHours, 0);
         EXPECT_FALSE(r.StoryFlag15);
         EXPECT_EQ(r.StoryProgress, 0);

@@ -17,6 +17,7 @@
 #include "fw/Log.h"
 #include "fw/Storage.h"
 #include "level/Level.h"
+#include "names/AcquiredItem.h"
 #include "names/LogNames.h"
 #include "names/SongNames.h"
 #include "objects/structures/Checkpoint.h"
@@ -52,7 +53,7 @@ protected:
         d.CheckpointMarker = ProgressCheckpointMark;
         d.CheckpointSong = song::SongOpening;
         d.StoryProgress = 2;
-        d.AcquiredItems = {0};
+        d.AcquiredItems = {AcquiredItem::ChargeGun};
         d.VisitedLevels = {level};
         return fw::Storage::WriteAllBytes(SaveFolder::SlotPath(1), SlotFile::Write(d, SavePassphrase::Get()));
     }

@@ -8,6 +8,7 @@
 
 #include "InProcessRun.h"
 #include "fw/Storage.h"
+#include "names/AcquiredItem.h"
 #include "names/SaveNames.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SlotSummary.h"
@@ -46,7 +47,7 @@ protected:
         d.CheckpointLevel = level;
         d.CheckpointMarker = ProgressCheckpointMark;
         d.StoryProgress = story;
-        d.AcquiredItems = {0};
+        d.AcquiredItems = {AcquiredItem::ChargeGun};
         return d;
     }
 };

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "PlaythroughJoins.h"
+#include "names/AcquiredItem.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
@@ -17,7 +18,7 @@
 namespace game {
 namespace {
 
-constexpr int kGateBossChainThrowItem = 19;
+constexpr int kGateBossChainThrowItem = AcquiredItem::BombBag;
 
 class PlaythroughToTheGateBossRunTest : public test::PlaythroughRun {
 public:
@@ -174,7 +175,8 @@ public:
         StepUntil([&] { return reward->Landed; }, RewardFlightFrames);
         for (int i = 0; i < RewardWalks && reward->Alive; ++i) WalkTo(reward->Position.X, RewardWalkFrames);
         if (reward->Alive) return ::testing::AssertionFailure() << "the reward stays at " << reward->Position.X;
-        if (!Record().HasAcquired(SpreadGunItem)) return ::testing::AssertionFailure() << "the reward gives no gun";
+        if (!Record().HasAcquired(AcquiredItem::SpreadGun))
+            return ::testing::AssertionFailure() << "the reward gives no gun";
         if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == levelname::LevelNameDescentRoom; },
                        ShaftExitFrames))
             return ::testing::AssertionFailure() << "the shaft does not take him down";
@@ -183,7 +185,6 @@ public:
 
     static constexpr int WalkFrames = 600;
     static constexpr int GiftFrames = 300;
-    static constexpr int SpreadGunItem = 4;
     static constexpr int RewardFlightFrames = 600;
     static constexpr int RewardWalks = 4;
     static constexpr int RewardWalkFrames = 120;

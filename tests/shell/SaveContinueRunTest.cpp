@@ -10,6 +10,7 @@
 #include "TestFiles.h"
 #include "TitleKeys.h"
 #include "fw/Storage.h"
+#include "names/AcquiredItem.h"
 #include "names/LogNames.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
@@ -19,6 +20,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
+using game::AcquiredItem;
 using testfiles::ReadText;
 
 class SaveContinueRunTest : public ::testing::Test {
@@ -68,7 +70,8 @@ TEST_F(SaveContinueRunTest, SecondRunContinuesWhatTheFirstSaved) {
     seed.StoryProgress = 5;
     seed.MoneyCollected = 400;
     seed.VisitedLevels = {"start.tmx"};
-    seed.AcquiredItems = {0, 1, 3, 10, 19};
+    seed.AcquiredItems = {AcquiredItem::ChargeGun, AcquiredItem::ScatterGun, AcquiredItem::AutoGun,
+                          AcquiredItem::DashBoots, AcquiredItem::BombBag};
     ASSERT_TRUE(fw::Storage::WriteAllBytes(slotPath_, game::SlotFile::Write(seed, game::SavePassphrase::Get())));
 
     ASSERT_EQ(Run(), 0) << ReadText(dir_ / "out.txt");

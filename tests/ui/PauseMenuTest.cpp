@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "fw/SignedInGamer.h"
+#include "names/AcquiredItem.h"
 #include "names/TextNames.h"
 #include "progress/Achievements.h"
 #include "ui/AchievementsView.h"
@@ -319,7 +320,8 @@ TEST_F(PauseMenuTest, SoundPageShowsOneValuePerRowTheKeysRowBetweenArrows) {
 
 // What a page writes stays readable: no text drawn over another, all of it inside the panel.
 TEST_F(PauseMenuTest, PageTextsNeverOverlapAndStayInsideThePanel) {
-    MainGame::ProgressRecordInstance->AcquiredItems = {6, 31, 40, 21};
+    MainGame::ProgressRecordInstance->AcquiredItems = {AcquiredItem::GrenadeLauncher, AcquiredItem::BlueKey,
+                                                       AcquiredItem::FirstSong, AcquiredItem::EnergyTank};
     const fw::Rectangle panel(90, 124, 1100, 520);
     for (int page : {3, 4}) {
         for (int pick : {0, 1, 2, 3}) {

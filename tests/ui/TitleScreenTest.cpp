@@ -13,8 +13,10 @@
 #include "fw/Storage.h"
 #include "fw/Texture2D.h"
 #include "gameplay/GameplayScreen.h"
+#include "names/AcquiredItem.h"
 #include "names/CueNames.h"
 #include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "names/TextNames.h"
 #include "progress/SlotData.h"
 #include "progress/SlotSummary.h"
@@ -123,7 +125,7 @@ protected:
         d.StoryProgress = 5;
         d.CheckpointLevel = level;
         d.VisitedLevels = {level};
-        d.AcquiredItems = {19};
+        d.AcquiredItems = {AcquiredItem::BombBag};
         ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::SlotPath(slot), SlotFile::Write(d, SavePassphrase::Get())));
     }
     std::vector<fw::DrawRecord> Draw() {
@@ -423,7 +425,7 @@ TEST_F(TitleScreenTest, AFailedContinueLeavesTheGameUntouchedAndShowsTheNotice) 
     ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::SlotPath(1), bytes));
 
     ProgressRecord& record = *MainGame::ProgressRecordInstance;
-    record.AcquiredItems = {4, 5};
+    record.AcquiredItems = {AcquiredItem::SpreadGun, AcquiredItem::BeamGun};
     record.StoryProgress = 12;
     record.StoryFlag2 = true;
     player->Lives = 3;
@@ -436,7 +438,7 @@ TEST_F(TitleScreenTest, AFailedContinueLeavesTheGameUntouchedAndShowsTheNotice) 
     EXPECT_EQ(title->failedSlot, 0);
     EXPECT_FALSE(MainGame::SlotSummaries[0].Exists);
     EXPECT_FALSE(MainGame::SwitchPending);
-    EXPECT_EQ(record.AcquiredItems, (std::vector<int>{4, 5}));
+    EXPECT_EQ(record.AcquiredItems, (std::vector<int>{AcquiredItem::SpreadGun, AcquiredItem::BeamGun}));
     EXPECT_EQ(record.StoryProgress, 12);
     EXPECT_TRUE(record.StoryFlag2);
     EXPECT_EQ(player->Lives, 3);
@@ -506,7 +508,8 @@ TEST_F(TitleScreenTest, ContinuingASlotLoadsItAndAsksForItsLevel) {
     for (const bool hidden : {false, true}) {
         MainGame::CurrentSlot = 2;
         title->hiddenSequenceEntered = hidden;
-        MainGame::ProgressRecordInstance->AcquiredItems = {1, 2, 3};
+        MainGame::ProgressRecordInstance->AcquiredItems = {AcquiredItem::ScatterGun, AcquiredItem::BombGun,
+                                                           AcquiredItem::AutoGun};
         MainGame::CreditsInstance->active = true;
         OnPage(TitleScreen::PageSlots);
         Frame(TapAt(500, 300));
@@ -514,7 +517,7 @@ TEST_F(TitleScreenTest, ContinuingASlotLoadsItAndAsksForItsLevel) {
         EXPECT_EQ(title->fadeLevel, 255);
         EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameStart);
         EXPECT_EQ(MainGame::NextEntryId, -1);
-        EXPECT_EQ(MainGame::ProgressRecordInstance->AcquiredItems, (std::vector<int>{19}));
+        EXPECT_EQ(MainGame::ProgressRecordInstance->AcquiredItems, (std::vector<int>{AcquiredItem::BombBag}));
         EXPECT_FALSE(MainGame::CreditsInstance->active);
         EXPECT_EQ(player->Lives, hidden ? 31 : 8);
     }
@@ -637,7 +640,7 @@ TEST_F(TitleScreenTest, ANewGameStartsFromScratchWhateverTheLastGameLeft) {
     auto screen = std::make_shared<TitleScreen>(&game);
     for (const bool hidden : {false, true}) {
         ProgressRecord& record = *MainGame::ProgressRecordInstance;
-        record.AcquiredItems = {3, 4};
+        record.AcquiredItems = {AcquiredItem::AutoGun, AcquiredItem::SpreadGun};
         record.StoryProgress = 30;
         record.StoryFlag12 = true;
         record.PlayHours = 4;
@@ -651,7 +654,7 @@ TEST_F(TitleScreenTest, ANewGameStartsFromScratchWhateverTheLastGameLeft) {
         screen->characterConfirmed = screen->characterTouchChoice = true;
         screen->hiddenSequenceEntered = hidden;
         screen->StartNewGame();
-        EXPECT_EQ(record.AcquiredItems, (std::vector<int>{36}));
+        EXPECT_EQ(record.AcquiredItems, (std::vector<int>{AcquiredItem::UnlimitedLives}));
         EXPECT_EQ(record.StoryProgress, 0);
         EXPECT_FALSE(record.StoryFlag12);
         EXPECT_EQ(record.PlayHours, 0);
@@ -922,6 +925,77 @@ TEST_F(PreparedSavesTest, PageNavigationByTouchKeysAndController) {
     EXPECT_EQ(MainGame::CurrentSlot, 3);
     EXPECT_EQ(player->Lives, 7);  // the file's six and the one a start grants
     EXPECT_TRUE(fw::Storage::Exists(SaveFolder::SlotPath(3)));
+}
+
+// A game continues alike from its card on the slot page and from the saved-games page (the prepared
+// start): the same level and entry, the flight first once the craft was boarded (not at the story
+// value before), the gameplay screen asked for, and the one life a continue gives.
+TEST_F(PreparedSavesTest, AGameContinuesAlikeFromItsCardAndFromTheSavedGamesPage) {
+    MainGame game;
+    title = std::make_shared<TitleScreen>(&game);
+    struct Outcome {
+        std::string Level;
+        int Entry = 0;
+        bool Flight = false;
+        int Lives = 0;
+        bool GameplayAsked = false;
+        bool operator==(const Outcome&) const = default;
+    };
+    const auto outcome = [&] {
+        return Outcome{
+            MainGame::NextLevelName, MainGame::NextEntryId.load(), MainGame::FlightSequenceInstance->IsActive,
+            player->Lives,
+            MainGame::SwitchPending && game.NextScreen && game.NextScreen == MainGame::GameplayScreenInstance};
+    };
+    // What the last start left, so that each start shows what it sets.
+    const auto leftOver = [&] {
+        player->Lives = 2;
+        MainGame::FlightSequenceInstance->IsActive = false;
+        MainGame::NextLevelName = "unchanged";
+        MainGame::NextEntryId = 9;
+        MainGame::SwitchPending = false;
+        game.NextScreen.reset();
+    };
+    for (const int story : {StoryBeat::WickGaveHisGift, StoryBeat::RepairingTheLaunchPad, StoryBeat::CraftBoarded,
+                            StoryBeat::SentForTheGatehouseSwitch}) {
+        SCOPED_TRACE(story);
+        SlotData d;
+        d.Summary = {"prepared", "0h", "50%", "6", "10", "4", "3"};
+        d.Lives = 6;
+        d.MaxHealth = 10;
+        d.StoryProgress = story;
+        d.CheckpointLevel = levelname::LevelNameStart;
+        d.AcquiredItems = {AcquiredItem::ChargeGun, AcquiredItem::ScatterGun};
+        const std::vector<uint8_t> bytes = SlotFile::Write(d, SavePassphrase::Get());
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::SlotPath(1), bytes));
+        ASSERT_TRUE(fw::Storage::WriteAllBytes((dir_ / "content" / "saves" / "a_game.sav").string(), bytes));
+
+        leftOver();
+        MainGame::LoadProgress();
+        MainGame::CurrentSlot = 1;
+        OnPage(TitleScreen::PageSlots);
+        Frame(Key(fw::Keys::Enter));  // on the selected first card
+        for (int i = 0; i < 40 && title->fadingOut && title->fadeLevel < 255; ++i) Frame();
+        ASSERT_EQ(MainGame::CurrentSlot, 1);
+        const Outcome fromCard = outcome();
+
+        leftOver();
+        title->ListLevelFiles();
+        OnPage(TitleScreen::PagePrepared);
+        title->preparedPick = 0;
+        Frame(Key(fw::Keys::Enter));
+        ASSERT_EQ(MainGame::CurrentSlot, 3);
+        const Outcome fromPage = outcome();
+
+        EXPECT_TRUE(fromCard == fromPage);
+        EXPECT_EQ(fromCard.Level, levelname::LevelNameStart);
+        EXPECT_EQ(fromPage.Entry, -1);
+        EXPECT_EQ(fromPage.Flight, story >= StoryBeat::CraftBoarded);
+        EXPECT_EQ(fromCard.Flight, story >= StoryBeat::CraftBoarded);
+        EXPECT_EQ(fromPage.Lives, 7);  // the file's six and the one a continue gives
+        EXPECT_TRUE(fromCard.GameplayAsked);
+        EXPECT_TRUE(fromPage.GameplayAsked);
+    }
 }
 
 // Escape opens the saved-games page with its first row chosen, so Enter at once starts it; each row

@@ -2,6 +2,7 @@
 
 #include "level/LevelKeys.h"
 #include "level/LevelTestSupport.h"
+#include "names/AcquiredItem.h"
 #include "names/KindNames.h"
 #include "objects/features/DeadlyColumn.h"
 #include "objects/features/DroppedObject.h"
@@ -309,7 +310,7 @@ TEST_F(LevelObjectReaderTest, SavedStatesChangeSwitchesGatesAndChests) {
 
 TEST_F(LevelObjectReaderTest, CollectedNotesAndAcquiredItemsRetireTheirObjects) {
     Progress().CollectedNotes = {7};
-    Progress().AcquiredItems = {21};
+    Progress().AcquiredItems = {AcquiredItem::EnergyTank};
     auto level = Read(Object(kind::KindTalker, 0, 0, {{key::KeyTalkerNote, "7"}}) +
                       Object(kind::KindTalker, 0, 0, {{key::KeyTalkerNote, "8"}}) +
                       Object(kind::KindNpcShop, 0, 0, {{key::KeyShopItemId, "21"}}));

@@ -10,6 +10,7 @@
 
 #include "enemies/bosses/BossFrame.h"
 #include "names/Achievement.h"
+#include "names/AcquiredItem.h"
 #include "names/StoryBeat.h"
 
 namespace game {
@@ -48,7 +49,7 @@ public:
     static constexpr int FirstSpawnerStage = 6;
     static constexpr float ShakeStart = 5.0f;
     static constexpr int DefeatStoryValue = StoryBeat::SwarmQueenDefeated;
-    static constexpr int RewardOffer = 1;
+    static constexpr int RewardOffer = AcquiredItem::ScatterGun;
     static constexpr float RewardSplitX = 1040.0f;
     static constexpr int SheetFrameWidth = 50;
     static constexpr int SheetFrameHeight = 52;

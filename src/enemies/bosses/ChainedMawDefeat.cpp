@@ -8,6 +8,7 @@
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
 #include "level/Level.h"
+#include "names/AcquiredItem.h"
 #include "names/CueNames.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/structures/ConveyorBlock.h"
@@ -24,7 +25,7 @@ constexpr int MawDSlamContactDamage = 4;
 const fw::Vector2 MawDSlamKnock{-25.0f, -15.0f};
 constexpr int MawDBodyContactDamage = 2;
 const fw::Vector2 MawDBodyKnock{-12.0f, -12.0f};
-constexpr int MawDRewardOffer = 5;
+constexpr int MawDRewardOffer = AcquiredItem::BeamGun;
 const fw::Vector2 MawDRewardThrow{-4.0f, -3.0f};  // always towards the way in
 constexpr int MawDBodyFrameWidth = 80;
 constexpr int MawDBodyFrameHeight = 83;

@@ -16,6 +16,7 @@
 
 #include "enemies/bosses/BossFrame.h"
 #include "names/Achievement.h"
+#include "names/AcquiredItem.h"
 
 namespace game {
 
@@ -50,7 +51,7 @@ public:
     static constexpr int RingCycles = 8;
     static constexpr int SlamDamage = 5;
     static constexpr int TouchDamage = 2;
-    static constexpr int RewardOffer = 11;
+    static constexpr int RewardOffer = AcquiredItem::Teleporter;
     // Name fragments of the arena's props that go with the boss: the lava falls and the crystals of
     // the scenery, and the fire glow among the decorations.
     static constexpr const char* SceneryFragmentA = "prop069";

@@ -14,6 +14,7 @@
 
 #include "enemies/bosses/BossFrame.h"
 #include "names/Achievement.h"
+#include "names/AcquiredItem.h"
 #include "names/StoryBeat.h"
 
 namespace game {
@@ -84,7 +85,7 @@ protected:
     std::vector<const char*> BlastCues() const override;
 
 private:
-    static constexpr int RewardOffer = 13;
+    static constexpr int RewardOffer = AcquiredItem::DoubleJump;
     static constexpr float RewardSplitX = 1040.0f;
 
     void WaitForStart(int ms);

@@ -22,6 +22,7 @@
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/AcquiredItem.h"
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
@@ -66,7 +67,7 @@ constexpr float HiveRecoverMs = 80.0f;
 constexpr int HiveIdleRow = 6, HiveIdleLastFrame = 5;
 constexpr int HiveDustPairs = 40;
 constexpr float HiveRewardSplitX = 640.0f;
-constexpr int HiveRewardOffer = 4;
+constexpr int HiveRewardOffer = AcquiredItem::SpreadGun;
 constexpr int HiveSwarmEndFrame = 60;  // dying frames at which the minions are ended
 constexpr int HiveFoesEndFrame = 90;
 

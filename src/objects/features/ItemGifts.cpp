@@ -9,6 +9,7 @@
 #include "fw/SoundBank.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/AcquiredItem.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "names/TextNames.h"
@@ -47,7 +48,7 @@ constexpr int SparkleAlphaHigh = 255;
 constexpr int SparkleRateLow = 4;
 constexpr int SparkleRateHigh = 10;
 
-// The found-item notification's colour for the named items 20..24.
+// The found-item notification's colour for each named item, first to last.
 constexpr fw::Color NamedItemColours[] = {
     {255, 200, 30}, {248, 88, 152}, {184, 248, 24}, {248, 120, 248}, {60, 188, 252},
 };
@@ -94,23 +95,23 @@ void LowEnergyWarning(const Player& player) {
 
 const char* WeaponMessage(int itemId) {
     switch (itemId) {
-        case 1:
+        case AcquiredItem::ScatterGun:
             return text::TextItemScatterGun;
-        case 2:
+        case AcquiredItem::BombGun:
             return text::TextItemBombGun;
-        case 3:
+        case AcquiredItem::AutoGun:
             return text::TextItemAutoGun;
-        case 4:
+        case AcquiredItem::SpreadGun:
             return text::TextItemSpreadGun;
-        case 5:
+        case AcquiredItem::BeamGun:
             return text::TextItemBeamGun;
-        case 6:
+        case AcquiredItem::GrenadeLauncher:
             return text::TextItemGrenadeLauncher;
-        case 7:
+        case AcquiredItem::MissileGun:
             return text::TextItemMissileGun;
-        case 8:
+        case AcquiredItem::ClusterGun:
             return text::TextItemClusterGun;
-        case 9:
+        case AcquiredItem::TripleShotGun:
             return text::TextItemTripleShotGun;
         default:
             return text::TextItemHeavyGun;
@@ -129,11 +130,11 @@ void GiveWeapon(Player& player, int itemId) {
     Notify(WeaponMessage(itemId));
 }
 
-// The ids that give a gun (1..9 and 15); false for the others.
+// The ids that give a gun (the scatter gun to the triple shot, and the heavy gun); false for the others.
 bool GiveWeaponItem(Player& player, int id, Source source) {
     const bool placed = source == Source::Placed;
     switch (id) {
-        case 1:
+        case AcquiredItem::ScatterGun:
             if (TouchMode())
                 Notify(text::TextItemFireTouch);
             else
@@ -142,39 +143,39 @@ bool GiveWeaponItem(Player& player, int id, Source source) {
             EnergyStart(player);
             OpenGates(Gates::BelowY);
             return true;
-        case 2:
-        case 9:
+        case AcquiredItem::BombGun:
+        case AcquiredItem::TripleShotGun:
             if (!placed) return true;
             LowEnergyWarning(player);
             break;
-        case 3:
+        case AcquiredItem::AutoGun:
             OpenGates(Gates::RightOfX);
             Notify(text::TextItemNewWeaponHint);
             GiveWeapon(player, id);
             EnergyStart(player);
             return true;
-        case 4:
+        case AcquiredItem::SpreadGun:
             if (const std::shared_ptr<Level> level = GameState::CurrentLevel)
                 levelquery::ForEvery<BossEncounter>(*level, [](BossEncounter& e) { e.ExitTimer = 1; });
             Notify(text::TextItemNewWeaponHint);
             GiveWeapon(player, id);
             EnergyStart(player);
             return true;
-        case 5:
+        case AcquiredItem::BeamGun:
             Notify(text::TextItemNewWeaponHint);
             GiveWeapon(player, id);
             OpenGates(Gates::RightOfX);
             return true;
-        case 6:
+        case AcquiredItem::GrenadeLauncher:
             if (placed)
                 LowEnergyWarning(player);
             else
                 OpenGates(Gates::All);
             break;
-        case 7:
-        case 8:
+        case AcquiredItem::MissileGun:
+        case AcquiredItem::ClusterGun:
             break;
-        case 15:
+        case AcquiredItem::HeavyGun:
             if (!placed) return true;
             break;
         default:
@@ -218,12 +219,12 @@ void GiveBombs(Player& player) {
 void GiveOtherItem(Player& player, int id, Source source) {
     const bool placed = source == Source::Placed;
     switch (id) {
-        case 0:
+        case AcquiredItem::ChargeGun:
             if (!placed) return;
             player.ChargeGun = std::make_shared<ChargeGun>();
             Notify(text::TextItemChargeGun);
             return;
-        case 10:
+        case AcquiredItem::DashBoots:
             if (!placed) return;
             if (TouchMode())
                 Notify(text::TextItemDashTouch);
@@ -232,32 +233,33 @@ void GiveOtherItem(Player& player, int id, Source source) {
             player.HasDash = true;
             Notify(text::TextItemDashFollowUp);
             return;
-        case 11:
+        case AcquiredItem::Teleporter:
             GiveTeleport(player, source);
             return;
-        case 12:
+        case AcquiredItem::ChargeShot:
             player.HasChargeShot = true;
             Notify(text::TextItemChargeA);
             Notify(text::TextItemChargeB);
             if (!placed) OpenGates(Gates::RightOfX);
             return;
-        case 13:
+        case AcquiredItem::DoubleJump:
             player.JumpAbility = Player::JumpDouble;
             Notify(text::TextItemDoubleJumpA);
             Notify(text::TextItemDoubleJumpB);
             OpenGates(Gates::RightOfX);
             return;
-        case 14:
+        case AcquiredItem::OldBadge:
             if (placed) Notify(text::TextItem14);
             return;
-        case 19:
+        case AcquiredItem::BombBag:
             if (!placed) GiveBombs(player);
             return;
-        case 30:
-        case 31:
-        case 32:
+        case AcquiredItem::RedKey:
+        case AcquiredItem::BlueKey:
+        case AcquiredItem::GreenKey:
             if (!placed) return;
-            Notify(id == 30 ? text::TextItem30 : (id == 31 ? text::TextItem31 : text::TextItem32));
+            Notify(id == AcquiredItem::RedKey ? text::TextItem30
+                                              : (id == AcquiredItem::BlueKey ? text::TextItem31 : text::TextItem32));
             Notify(text::TextItemSpecialItems);
             return;
         default:
@@ -267,8 +269,10 @@ void GiveOtherItem(Player& player, int id, Source source) {
 
 // The item pose, the found-item notice of the named items and the song message.
 void PoseAndNotice(Player& player, int id, Source source, const std::string& name) {
-    const bool named = id >= FirstNamedItem && id <= LastNamedItem;
-    const auto found = [&] { Notify(text::TextItemFoundPrefix + name, NamedItemColours[id - FirstNamedItem]); };
+    const bool named = id >= AcquiredItem::FirstNamed && id <= AcquiredItem::LastNamed;
+    const auto found = [&] {
+        Notify(text::TextItemFoundPrefix + name, NamedItemColours[id - AcquiredItem::FirstNamed]);
+    };
     const auto pose = [&] {
         player.ShopTimer = 1.0f;
         player.ShopItem = id;
@@ -276,11 +280,11 @@ void PoseAndNotice(Player& player, int id, Source source, const std::string& nam
     if (source == Source::Thrown) {
         pose();
         if (named) found();
-        if (id == LastNamedItem) OpenGates(Gates::RightOfX);
+        if (id == AcquiredItem::LastNamed) OpenGates(Gates::RightOfX);
         return;
     }
     if (named) found();
-    if (id >= FirstSong && id <= LastSong) {
+    if (id >= AcquiredItem::FirstSong && id <= AcquiredItem::LastSong) {
         Notify(text::TextItemSong);
     } else {
         pose();
@@ -292,15 +296,15 @@ void CheckAchievements(int id, Source source) {
     Achievements* a = GameState::AchievementsInstance.get();
     if (!a) return;
     const bool placed = source == Source::Placed;
-    if (placed && id >= FirstSong && id <= LastSong) a->Check(Achievement::FoundEverySong);
-    if (placed && id >= 30 && id <= 32) a->Check(Achievement::HeldTheThreeKeys);
-    if (id >= 0 && id <= 9) a->Check(Achievement::OwnedEveryShopGun);
-    if (placed && id == 6) a->Check(Achievement::FoundTheGrenadeLauncher);
-    if (placed && id == 7) a->Check(Achievement::FoundTheMissileGun);
-    if (placed && id == 9) a->Check(Achievement::FoundTheTripleShot);
-    if (placed && id == 10) a->Check(Achievement::FoundTheDash);
-    if (id == 19) a->Check(Achievement::FoundTheBombBag);
-    if (id == 13) a->Check(Achievement::FoundTheDoubleJump);
+    if (placed && id >= AcquiredItem::FirstSong && id <= AcquiredItem::LastSong) a->Check(Achievement::FoundEverySong);
+    if (placed && id >= AcquiredItem::RedKey && id <= AcquiredItem::GreenKey) a->Check(Achievement::HeldTheThreeKeys);
+    if (id >= AcquiredItem::ChargeGun && id <= AcquiredItem::TripleShotGun) a->Check(Achievement::OwnedEveryShopGun);
+    if (placed && id == AcquiredItem::GrenadeLauncher) a->Check(Achievement::FoundTheGrenadeLauncher);
+    if (placed && id == AcquiredItem::MissileGun) a->Check(Achievement::FoundTheMissileGun);
+    if (placed && id == AcquiredItem::TripleShotGun) a->Check(Achievement::FoundTheTripleShot);
+    if (placed && id == AcquiredItem::DashBoots) a->Check(Achievement::FoundTheDash);
+    if (id == AcquiredItem::BombBag) a->Check(Achievement::FoundTheBombBag);
+    if (id == AcquiredItem::DoubleJump) a->Check(Achievement::FoundTheDoubleJump);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "fw/SpriteBatch.h"
 #include "level/LevelFileContext.h"
 #include "level/LevelKeys.h"
+#include "names/AcquiredItem.h"
 #include "names/AssetNames.h"
 #include "names/KindNames.h"
 #include "objects/features/ItemGifts.h"
@@ -47,7 +48,7 @@ void ItemPickup::OnTouch(const std::string&) {
 void ItemPickup::Draw(fw::SpriteBatch& batch) {
     if (!Alive) return;
     const fw::Vector2 at = Position + kPickupDrawOffset;
-    if (ItemId == itemgifts::DeviceItem) {
+    if (ItemId == AcquiredItem::Teleporter) {  // draws its own animated strip
         if (DeviceTexture)
             batch.Draw(DeviceTexture, at, fw::Rectangle(Frame * DeviceFrameSize, 0, DeviceFrameSize, DeviceFrameSize),
                        fw::Color::White(), 0.0f, fw::Vector2(kPickupDeviceCentre, kPickupDeviceCentre), kPickupScale,

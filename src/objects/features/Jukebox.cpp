@@ -7,6 +7,7 @@
 #include "fw/Song.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
+#include "names/AcquiredItem.h"
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
@@ -90,7 +91,7 @@ void Jukebox::Open() {
     const ProgressRecord* progress = GameState::ProgressRecordInstance.get();
     for (int i = 0; i < SongCount && progress; ++i) {
         const auto& owned = progress->AcquiredItems;
-        if (std::find(owned.begin(), owned.end(), FirstSongItem + i) != owned.end()) Available.push_back(i);
+        if (std::find(owned.begin(), owned.end(), AcquiredItem::FirstSong + i) != owned.end()) Available.push_back(i);
     }
     if (Selected > static_cast<int>(Available.size()) - 1) Selected = 0;
 }
@@ -146,7 +147,7 @@ void Jukebox::ReleasePlayer() {
 // ---- The menu ----------------------------------------------------------------------------------
 
 fw::Rectangle Jukebox::IconCell(int song) {
-    const int item = FirstSongItem + song;
+    const int item = AcquiredItem::FirstSong + song;
     const int cell = playertuning::ItemIconCell;
     return {(item % playertuning::ItemIconsPerRow) * cell, (item / playertuning::ItemIconsPerRow) * cell, cell, cell};
 }

@@ -17,8 +17,7 @@ namespace game {
 class Jukebox : public LevelObject {
 public:
     static constexpr int SongCount = 18;
-    static constexpr int FirstSongItem = 40;  // song i is unlocked by item id 40 + i
-    static constexpr float FadeStep = 0.1f;   // menu alpha per frame
+    static constexpr float FadeStep = 0.1f;  // menu alpha per frame
 
     explicit Jukebox(fw::Vector2 position);
 

@@ -6,6 +6,7 @@
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
 #include "level/LevelKeys.h"
+#include "names/AcquiredItem.h"
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
@@ -42,7 +43,7 @@ int SlidingDoor::Colour() const { return std::clamp(Variant, 0, VariantCount - 1
 
 void SlidingDoor::Update(const fw::GameTime&) {
     const ProgressRecord* progress = GameState::ProgressRecordInstance.get();
-    if (PlayerNear() && progress && progress->HasAcquired(Variant + KeyItemBase)) {
+    if (PlayerNear() && progress && progress->HasAcquired(AcquiredItem::FirstNamed + Variant)) {
         if (Closed) GameState::PlaySound(cue::CueSlidingDoorOpen, Position);
         Closed = false;
     } else {

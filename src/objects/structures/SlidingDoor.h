@@ -1,5 +1,5 @@
-// A door whose bar slides away while the player is near it, but only once its key (item id 20 + its
-// variant) is in the slot; it slides shut again when he leaves. While its bar has height it pushes
+// A door whose bar slides away while the player is near it, but only once its key (the named item of
+// its variant) is in the slot; it slides shut again when he leaves. While its bar has height it pushes
 // him back sideways.
 #pragma once
 
@@ -11,7 +11,6 @@ namespace game {
 class SlidingDoor : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
-    static constexpr int KeyItemBase = 20;  // the key of variant v is item id 20 + v
     static constexpr int VariantCount = 4;  // colours the sheets have
     static constexpr float Slide = 16.0f;   // bar height change per frame
     static constexpr float NearReach = 200.0f;

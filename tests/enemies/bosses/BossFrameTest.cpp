@@ -14,6 +14,7 @@
 #include "combat/TripleShotSide.h"
 #include "enemies/bosses/BossFrame.h"
 #include "fw/Log.h"
+#include "names/AcquiredItem.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "progress/Achievements.h"
 #include "progress/ProgressRecord.h"
@@ -247,7 +248,7 @@ TEST_F(BossFrameTest, RewardIsThrownTowardTheArenaMiddle) {
         ASSERT_EQ(level->Objects.size(), 1u);
         auto* giver = dynamic_cast<FlyingItemPickup*>(level->Objects[0].get());
         ASSERT_NE(giver, nullptr);
-        EXPECT_EQ(giver->ItemId, 24);
+        EXPECT_EQ(giver->ItemId, AcquiredItem::LiftKey);
         EXPECT_EQ(giver->Parameter, fw::Vector2(c.ThrowX, -2.0f));
     }
 }

@@ -18,6 +18,7 @@
 #include "enemies/bosses/BurrowingWyrm.h"
 #include "enemies/bosses/ScriptedBoss.h"
 #include "enemies/contact/DartingHornet.h"
+#include "names/AcquiredItem.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "names/TextNames.h"
@@ -347,7 +348,7 @@ TEST_F(WyrmTest, TheDefeatClimbsOutShedsTenSegmentsAndExplodesWithItsReward) {
     for (const auto& o : level->Objects)
         if (auto r = std::dynamic_pointer_cast<FlyingItemPickup>(o)) reward = r;
     ASSERT_TRUE(reward);
-    EXPECT_EQ(reward->ItemId, 1);
+    EXPECT_EQ(reward->ItemId, AcquiredItem::ScatterGun);
     EXPECT_GT(reward->Parameter.X, 0.0f) << "beaten left of 1040, the reward flies right";
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 19);
 }

@@ -17,6 +17,7 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "gameplay/EntityRenderer.h"
+#include "names/AcquiredItem.h"
 #include "names/AssetNames.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/features/OneShotEffect.h"
@@ -253,7 +254,7 @@ TEST_F(ChainedMawTest, DefeatEndsEveryOtherFoeStopsTheConveyorsAndBreaksTheSecti
     for (const auto& o : level->Objects)
         if (auto* r = dynamic_cast<FlyingItemPickup*>(o.get())) reward = r;
     ASSERT_NE(reward, nullptr);
-    EXPECT_EQ(reward->ItemId, 5);
+    EXPECT_EQ(reward->ItemId, AcquiredItem::BeamGun);
     EXPECT_EQ(reward->Parameter, fw::Vector2(-4.0f, -3.0f));
     EXPECT_FALSE(player->ControlsLocked);
     EXPECT_TRUE(boss->RunsOffView());

@@ -13,6 +13,7 @@
 #include "dialogue/DialogueBox.h"
 #include "enemies/bosses/ForgeWarden.h"
 #include "level/CollisionValues.h"
+#include "names/AcquiredItem.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/features/StripHazard.h"
 #include "progress/ProgressRecord.h"
@@ -200,7 +201,7 @@ TEST_F(ForgeWardenTest, DefeatLeavesTheRewardStoryAndThirteenPiecesWithoutShake)
     EXPECT_FALSE(player->ControlsLocked);
     bool reward = false;
     for (const auto& o : level->Objects)
-        if (auto* giver = dynamic_cast<FlyingItemPickup*>(o.get())) reward = giver->ItemId == 3;
+        if (auto* giver = dynamic_cast<FlyingItemPickup*>(o.get())) reward = giver->ItemId == AcquiredItem::AutoGun;
     EXPECT_TRUE(reward);
 }
 

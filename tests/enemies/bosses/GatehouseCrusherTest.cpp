@@ -16,6 +16,7 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "gameplay/EntityRenderer.h"
+#include "names/AcquiredItem.h"
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "objects/features/FlyingItemPickup.h"
@@ -325,7 +326,7 @@ TEST_F(GatehouseCrusherTest, DefeatBurstsTheCratesLeavesShotsToTheFirstBlastAndT
         for (const auto& o : level->Objects)
             if (auto* r = dynamic_cast<FlyingItemPickup*>(o.get())) reward = r;
         ASSERT_NE(reward, nullptr);
-        EXPECT_EQ(reward->ItemId, 13);
+        EXPECT_EQ(reward->ItemId, AcquiredItem::DoubleJump);
         EXPECT_EQ(reward->Parameter.X, x < 1040.0f ? 3.0f : -3.0f);
     }
 }

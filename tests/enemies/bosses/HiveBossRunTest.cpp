@@ -13,6 +13,7 @@
 #include "enemies/bosses/HiveMother.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/AcquiredItem.h"
 #include "names/AssetNames.h"
 #include "names/LevelNames.h"
 #include "objects/features/BossEncounter.h"
@@ -106,7 +107,7 @@ TEST_F(HiveBossRunTest, TheEncounterDropsHerInTheFightBeatsHerAndTheRewardLeadsD
     // Her reward starts the encounter's exit; the level changes to the bottom of the shaft.
     auto reward = levelquery::First<FlyingItemPickup>(level);
     ASSERT_TRUE(reward);
-    EXPECT_EQ(reward->ItemId, 4);
+    EXPECT_EQ(reward->ItemId, AcquiredItem::SpreadGun);
     ASSERT_TRUE(StepUntil([&] { return reward->Landed; }, 120));
     player.Position = reward->Position + fw::Vector2(-32.0f, -32.0f);
     ASSERT_TRUE(StepUntil([&] { return encounter->ExitTimer > 0; }, 30));

@@ -21,6 +21,7 @@
 #include "enemies/shooters/DropPod.h"
 #include "fw/Log.h"
 #include "level/CollisionValues.h"
+#include "names/AcquiredItem.h"
 #include "objects/features/BossEncounter.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "player/HiveMotherBomb.h"
@@ -368,7 +369,7 @@ TEST_F(HiveMotherTest, HerDefeatStopsTheStreamEndsTheOtherFoesAndThrowsTheReward
     for (const auto& o : level->Objects)
         if (auto r = std::dynamic_pointer_cast<FlyingItemPickup>(o)) reward = r;
     ASSERT_NE(reward, nullptr);
-    EXPECT_EQ(reward->ItemId, 4);
+    EXPECT_EQ(reward->ItemId, AcquiredItem::SpreadGun);
     EXPECT_GT(reward->Parameter.X, 0.0f) << "beaten left of x 640, she throws it right";
 }
 

@@ -14,6 +14,7 @@
 #include "fw/Cue.h"
 #include "fw/SoundBank.h"
 #include "level/CollisionValues.h"
+#include "names/AcquiredItem.h"
 #include "names/TextNames.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/features/BossEncounter.h"
@@ -101,30 +102,30 @@ TEST_F(ItemPickupTest, EachItemGivesItsGunAbilityAndGates) {
         bool Pose;
     };
     const Case cases[] = {
-        {1, Placed, &typeid(ScatterGun), "B", true},
-        {1, Thrown, &typeid(ScatterGun), "B", true},
-        {2, Placed, &typeid(BombGun), "", true},
-        {2, Thrown, nullptr, "", true},
-        {3, Placed, &typeid(AutoGun), "R", true},
-        {3, Thrown, &typeid(AutoGun), "R", true},
-        {4, Placed, &typeid(SpreadGun), "", true},
-        {5, Placed, &typeid(BeamGun), "R", true},
-        {5, Thrown, &typeid(BeamGun), "R", true},
-        {6, Placed, &typeid(GrenadeLauncher), "", true},
-        {6, Thrown, &typeid(GrenadeLauncher), "LRB", true},
-        {7, Placed, &typeid(MissileGun), "", true},
-        {8, Thrown, &typeid(ClusterGun), "", true},
-        {9, Placed, &typeid(TripleShotGun), "", true},
-        {9, Thrown, nullptr, "", true},
-        {15, Placed, &typeid(HeavyGun), "", true},
-        {15, Thrown, nullptr, "", true},
-        {11, Placed, nullptr, "R", true},
-        {11, Thrown, nullptr, "", true},
-        {12, Placed, nullptr, "", true},
-        {12, Thrown, nullptr, "R", true},
-        {13, Placed, nullptr, "R", true},
-        {24, Thrown, nullptr, "R", true},
-        {24, Placed, nullptr, "", true},
+        {AcquiredItem::ScatterGun, Placed, &typeid(ScatterGun), "B", true},
+        {AcquiredItem::ScatterGun, Thrown, &typeid(ScatterGun), "B", true},
+        {AcquiredItem::BombGun, Placed, &typeid(BombGun), "", true},
+        {AcquiredItem::BombGun, Thrown, nullptr, "", true},
+        {AcquiredItem::AutoGun, Placed, &typeid(AutoGun), "R", true},
+        {AcquiredItem::AutoGun, Thrown, &typeid(AutoGun), "R", true},
+        {AcquiredItem::SpreadGun, Placed, &typeid(SpreadGun), "", true},
+        {AcquiredItem::BeamGun, Placed, &typeid(BeamGun), "R", true},
+        {AcquiredItem::BeamGun, Thrown, &typeid(BeamGun), "R", true},
+        {AcquiredItem::GrenadeLauncher, Placed, &typeid(GrenadeLauncher), "", true},
+        {AcquiredItem::GrenadeLauncher, Thrown, &typeid(GrenadeLauncher), "LRB", true},
+        {AcquiredItem::MissileGun, Placed, &typeid(MissileGun), "", true},
+        {AcquiredItem::ClusterGun, Thrown, &typeid(ClusterGun), "", true},
+        {AcquiredItem::TripleShotGun, Placed, &typeid(TripleShotGun), "", true},
+        {AcquiredItem::TripleShotGun, Thrown, nullptr, "", true},
+        {AcquiredItem::HeavyGun, Placed, &typeid(HeavyGun), "", true},
+        {AcquiredItem::HeavyGun, Thrown, nullptr, "", true},
+        {AcquiredItem::Teleporter, Placed, nullptr, "R", true},
+        {AcquiredItem::Teleporter, Thrown, nullptr, "", true},
+        {AcquiredItem::ChargeShot, Placed, nullptr, "", true},
+        {AcquiredItem::ChargeShot, Thrown, nullptr, "R", true},
+        {AcquiredItem::DoubleJump, Placed, nullptr, "R", true},
+        {AcquiredItem::LiftKey, Thrown, nullptr, "R", true},
+        {AcquiredItem::LiftKey, Placed, nullptr, "", true},
         {45, Placed, nullptr, "", false},
     };
     for (const Case& c : cases) {
@@ -156,15 +157,17 @@ TEST_F(ItemPickupTest, TheHintsNameTheControlsInUse) {
         int Id;
         std::string Hint;
     } cases[] = {
-        {"dash on its key", [] {}, 10, std::string(text::TextItemKeyHintPrefix) + "A" + text::TextItemDashSuffix},
-        {"dash rebound to the space bar", [] { InputState::DashKey = fw::Keys::Space; }, 10,
+        {"dash on its key", [] {}, AcquiredItem::DashBoots,
+         std::string(text::TextItemKeyHintPrefix) + "A" + text::TextItemDashSuffix},
+        {"dash rebound to the space bar", [] { InputState::DashKey = fw::Keys::Space; }, AcquiredItem::DashBoots,
          std::string(text::TextItemKeyHintPrefix) + "SPACE" + text::TextItemDashSuffix},
-        {"dash on a controller", [] { InputState::ControllerInUse = true; }, 10,
+        {"dash on a controller", [] { InputState::ControllerInUse = true; }, AcquiredItem::DashBoots,
          std::string(text::TextItemKeyHintPrefix) + "LB" + text::TextItemDashSuffix},
-        {"dash on the touch pad", [] { InputState::PadActive = true; }, 10, text::TextItemDashTouch},
-        {"bombs rebound to the left arrow key", [] { InputState::ThrowKey = fw::Keys::Left; }, 19,
+        {"dash on the touch pad", [] { InputState::PadActive = true; }, AcquiredItem::DashBoots,
+         text::TextItemDashTouch},
+        {"bombs rebound to the left arrow key", [] { InputState::ThrowKey = fw::Keys::Left; }, AcquiredItem::BombBag,
          std::string(text::TextItemKeyHintPrefix) + "LEFT" + text::TextItemThrowSuffixA},
-        {"the first gun on a controller", [] { InputState::ControllerInUse = true; }, 1,
+        {"the first gun on a controller", [] { InputState::ControllerInUse = true; }, AcquiredItem::ScatterGun,
          std::string(text::TextItemKeyHintPrefix) + "Y" + text::TextItemFireSuffix},
     };
     for (const auto& c : cases) {
@@ -173,7 +176,7 @@ TEST_F(ItemPickupTest, TheHintsNameTheControlsInUse) {
         InputState::PadActive = false;
         InputState::ControllerInUse = false;
         c.Set();
-        Touch(c.Id == 19 ? Thrown : Placed, c.Id);
+        Touch(c.Id == AcquiredItem::BombBag ? Thrown : Placed, c.Id);
         EXPECT_TRUE(Notified(c.Hint)) << c.What;
     }
 }
@@ -208,17 +211,17 @@ TEST_F(ItemPickupTest, AbilitiesAndBombsFromTheirPickups) {
 // owned gives its gun again, but the id is kept once.
 TEST_F(ItemPickupTest, OneGiftPerObjectAndIdsKeptOnce) {
     ItemPickup p({0.0f, 0.0f});
-    p.ItemId = 7;
+    p.ItemId = AcquiredItem::MissileGun;
     p.OnTouch("x");
     p.OnTouch("y");
     EXPECT_FALSE(p.Alive);
     EXPECT_EQ(player->Weapons.size(), 1u);
     FlyingItemPickup reward({0.0f, 0.0f});
-    reward.ItemId = 7;
+    reward.ItemId = AcquiredItem::MissileGun;
     reward.OnTouch("x");
     reward.OnTouch("y");
     EXPECT_EQ(player->Weapons.size(), 2u);
-    EXPECT_EQ(progress->AcquiredItems, std::vector<int>{7});
+    EXPECT_EQ(progress->AcquiredItems, std::vector<int>{AcquiredItem::MissileGun});
 }
 
 // Items 1, 3 and 4 put the first gun in hand with 4 energy only for a player with less than 4.

@@ -6,6 +6,7 @@
 
 #include "fw/MediaPlayer.h"
 #include "fw/Song.h"
+#include "names/AcquiredItem.h"
 #include "names/SongNames.h"
 #include "names/TextNames.h"
 #include "objects/features/Jukebox.h"
@@ -30,7 +31,7 @@ protected:
         UiTest::TearDown();
     }
     void Own(std::initializer_list<int> songs) {
-        for (int s : songs) MainGame::ProgressRecordInstance->AcquiredItems.push_back(Jukebox::FirstSongItem + s);
+        for (int s : songs) MainGame::ProgressRecordInstance->AcquiredItems.push_back(AcquiredItem::FirstSong + s);
     }
     void Open() {
         Keys({fw::Keys::Space});
@@ -72,14 +73,14 @@ TEST_F(JukeboxTest, ThePromptAndTheMenuNeedThePlayersCentreStrictlyInFrontOfIt) 
 
 TEST_F(JukeboxTest, OpeningListsTheOwnedRecordsInOrderAndKeepsTheSelectionWhileItFits) {
     Own({12, 3, 17});
-    MainGame::ProgressRecordInstance->AcquiredItems.push_back(5);   // a weapon, not a record
-    MainGame::ProgressRecordInstance->AcquiredItems.push_back(58);  // past the last record
+    MainGame::ProgressRecordInstance->AcquiredItems.push_back(AcquiredItem::BeamGun);       // a weapon, not a record
+    MainGame::ProgressRecordInstance->AcquiredItems.push_back(AcquiredItem::LastSong + 1);  // past the last record
     jukebox->Selected = 2;
     Open();
     EXPECT_EQ(jukebox->Available, (std::vector<int>{3, 12, 17}));
     EXPECT_EQ(jukebox->Selected, 2);
     jukebox->MenuOpen = false;
-    MainGame::ProgressRecordInstance->AcquiredItems = {Jukebox::FirstSongItem + 4};
+    MainGame::ProgressRecordInstance->AcquiredItems = {AcquiredItem::FirstSong + 4};
     player->ControlsLocked = false;
     Open();
     EXPECT_EQ(jukebox->Available, (std::vector<int>{4}));
@@ -96,7 +97,7 @@ TEST_F(JukeboxTest, BrowsingWrapsAtBothEndsAndOneRecordStaysSelected) {
     }
     EXPECT_EQ(seen, (std::vector<int>{2, 1, 2, 0, 1}));
     jukebox->MenuOpen = false;
-    MainGame::ProgressRecordInstance->AcquiredItems = {Jukebox::FirstSongItem + 9};
+    MainGame::ProgressRecordInstance->AcquiredItems = {AcquiredItem::FirstSong + 9};
     player->ControlsLocked = false;
     Open();
     for (fw::Keys key : {fw::Keys::Left, fw::Keys::Right}) {
@@ -196,7 +197,7 @@ TEST_F(JukeboxTest, TheStripShowsTheSelectedRecordAndTheEdgesOfItsNeighbours) {
     EXPECT_EQ(WithText(Menu(), text::TextJukeboxTitles[2]).size(), 1u);
     EXPECT_EQ(WithTexture(Menu(), "buttons").size(), 3u);
 
-    MainGame::ProgressRecordInstance->AcquiredItems = {Jukebox::FirstSongItem + 6};
+    MainGame::ProgressRecordInstance->AcquiredItems = {AcquiredItem::FirstSong + 6};
     jukebox->MenuOpen = false;
     player->ControlsLocked = false;
     Open();

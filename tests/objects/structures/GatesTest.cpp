@@ -5,6 +5,7 @@
 
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
+#include "names/AcquiredItem.h"
 #include "names/CueNames.h"
 #include "names/LevelNames.h"
 #include "objects/ObjectTestSupport.h"
@@ -90,7 +91,7 @@ TEST_F(GateTest, SlidingDoorOpensNearOnlyWithItsKey) {
     for (int i = 0; i < 20; ++i) door.Update(Time());
     EXPECT_TRUE(door.Closed);
     EXPECT_FLOAT_EQ(door.Size.Y, 192.0f);
-    progress->AcquiredItems.push_back(23);
+    progress->AcquiredItems.push_back(AcquiredItem::MapChip);  // the named item of variant 3
     door.Update(Time());
     EXPECT_FALSE(door.Closed);
     EXPECT_TRUE(Heard(cue::CueSlidingDoorOpen));

@@ -13,6 +13,7 @@
 #include "TestFiles.h"
 #include "TitleKeys.h"
 #include "fw/Storage.h"
+#include "names/AcquiredItem.h"
 #include "names/LogNames.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
@@ -23,7 +24,6 @@ namespace {
 namespace fs = std::filesystem;
 
 constexpr int kLives = 15;
-constexpr int kAutoGunItem = 3;  // the acquired item that gives the auto gun
 
 using testfiles::ReadText;
 
@@ -47,7 +47,7 @@ protected:
         seed.StoryProgress = 5;  // saves are made only once the story is under way
         seed.CheckpointLevel = room;
         seed.VisitedLevels = {room};
-        seed.AcquiredItems = {kAutoGunItem};
+        seed.AcquiredItems = {game::AcquiredItem::AutoGun};
         ASSERT_TRUE(fw::Storage::WriteAllBytes(slotPath_, game::SlotFile::Write(seed, game::SavePassphrase::Get())));
     }
 
