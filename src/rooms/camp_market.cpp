@@ -11,8 +11,8 @@
 
 namespace game::rooms::camp_market {
 
-// Where the summoning spot stands in the room's map (pixels).
-constexpr fw::Vector2 kSummonSpotAt{1532.0f, 1280.0f};
+// Where the summoning spot stands in the room's map (world units): at the shrine stone.
+constexpr fw::Vector2 kSummonSpotAt{1660.0f, 1280.0f};
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration

@@ -1,8 +1,9 @@
 // The game binary, headless: a new game from the title, the player walks left from the warp station
 // (a jump over the log) to the camp's elder, whose talk starts the story (1); then right (over the log
-// and up onto the warp station's step) through the camp's door into the hermit's hollow, up to the
-// hermit, and talks to her, pressing the action key through her ten lines; her last line marks the way
-// on the map and sets the story value (2), which the log reports.
+// and up onto the warp station's step) through the camp's door into the hermit's hollow, along its
+// shelf and up the steps to the hermit on her landing, and talks to her, pressing the action key
+// through her ten lines; her last line marks the way on the map and sets the story value (2), which
+// the log reports, and saves the game.
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -36,18 +37,20 @@ TEST(TalkToTheHermitRunTest, HerScriptRunsToItsLastLineAndSetsTheStory) {
                      "# right over the log and onto the station's step to the camp's door, in\n"
                      "980 key down Right\n1030 key down Z\n1048 key up Z\n1120 key down Z\n1138 key up Z\n"
                      "1270 key up Right\n"
-                     "# right to the hermit, talk\n"
-                     "1330 key down Right\n1440 key up Right\n1460 key tap Space\n",
+                     "# right along the shelf and up the three steps onto her landing, hopping, to her; talk\n"
+                     "1330 key down Right\n1390 key down Z\n1400 key up Z\n1414 key down Z\n1424 key up Z\n"
+                     "1438 key down Z\n1448 key up Z\n1462 key down Z\n1472 key up Z\n1496 key up Right\n"
+                     "1516 key tap Space\n",
                      shift);
         // Each line takes two presses: one shows it whole, the next puts it away.
         for (int i = 0; i < 40; ++i) input << 570 + shift + 10 * i << " key tap Space\n";
         for (int i = 0; i < 8; ++i) input << 1240 + shift + 8 * i << " key tap Space\n";
-        for (int i = 0; i < 24; ++i) input << 1530 + shift + 20 * i << " key tap Space\n";
+        for (int i = 0; i < 24; ++i) input << 1566 + shift + 20 * i << " key tap Space\n";
     }
     const std::string command =
         "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + " --headless --deterministic --frames " +
         std::to_string(2040 + shift) + " --seed 1 --documents " + (dir / "docs").string() + " --input " +
-        (dir / "input.txt").string() + " --screenshot-at " + std::to_string(1525 + shift) + ":" +
+        (dir / "input.txt").string() + " --screenshot-at " + std::to_string(1530 + shift) + ":" +
         (dir / "talking.png").string() + " --screenshot-at " + std::to_string(2030 + shift) + ":" +
         (dir / "after.png").string() + " > " + (dir / "out.txt").string() + " 2>&1";
     const int status = std::system(command.c_str());
@@ -57,7 +60,14 @@ TEST(TalkToTheHermitRunTest, HerScriptRunsToItsLastLineAndSetsTheStory) {
     const size_t hollow = log.find("level loaded: hermit_hollow.tmx");
     ASSERT_NE(hollow, std::string::npos) << log;
     const size_t story = log.find("story value: 2", hollow);
-    EXPECT_NE(story, std::string::npos) << log;
+    ASSERT_NE(story, std::string::npos) << log;
+    // Her talk is the first save: the slot is written as it ends, before the run's last picture (the
+    // end of the run saves again).
+    const size_t saving = log.find("saving to " + (dir / "docs" / "slot1.sav").string(), story);
+    const size_t lastPicture = log.find("screenshot: " + (dir / "after.png").string(), story);
+    ASSERT_NE(lastPicture, std::string::npos) << log;
+    EXPECT_LT(saving, lastPicture) << log;
+    EXPECT_EQ(log.find("save failed"), std::string::npos) << log;
     const std::string talking = ReadText(dir / "talking.png");
     const std::string after = ReadText(dir / "after.png");
     EXPECT_GT(talking.size(), 1000u);

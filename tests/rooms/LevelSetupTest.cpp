@@ -509,7 +509,7 @@ TEST_F(RoomObjectsSetupTest, WarpRoom8SummonsBeforeSeventyAndShowsItsLateScenery
     Progress().StoryProgress = 69;
     LevelSetup::Run(Room(levelname::LevelNameWarpRoom8));
     ASSERT_EQ(CountOf<NpcSummonSpot>(level_), 1);
-    EXPECT_EQ(AllOf<NpcSummonSpot>(level_)[0]->Position, fw::Vector2(1532.0f, 1280.0f));
+    EXPECT_EQ(AllOf<NpcSummonSpot>(level_)[0]->Position, fw::Vector2(1660.0f, 1280.0f));
 
     level_.Objects.clear();
     auto light = Prop(kind::KindScenery012, fw::Vector2(1.0f, 1.0f));

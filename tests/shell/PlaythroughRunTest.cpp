@@ -33,10 +33,11 @@ public:
     PlaythroughRunTest() : PlaythroughRun("shell-playthrough") { continuesWhereSaved = true; }
 
     static constexpr int ElderScript = 2;                               // the camp's elder, who starts the story
+    static constexpr int HermitScript = 197;                            // the hermit, up the hollow's steps
     static constexpr int LiftScript = 22;                               // Old Brann at the capsule
     static constexpr int ForemanScript = 220;                           // Foreman Hask in the launch bay
     static constexpr const char* HollowRoom = "hermit_hollow.tmx";      // where the hermit talks, off the camp
-    static constexpr const char* LookoutRoom = "lookout.tmx";           // off the hollow, past the hermit
+    static constexpr const char* LookoutRoom = "lookout.tmx";           // off the hollow, up from the hermit
     static constexpr const char* ArmoryRoom = "armory.tmx";             // the firing range, off the grotto
     static constexpr const char* CrossingRoom = "crossing_night.tmx";   // past the detour, on to the launch pad
     static constexpr int ScatterGun = 1;                                // the gun in the armory's second booth
@@ -153,7 +154,7 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              if (auto talk = t.TalkToThe<TalkingNpc>(ElderScript); !talk) return talk;
              if (auto in = t.ThroughDoor(HollowRoom); !in) return in;
-             return t.TalkToTheFirstCharacter();
+             return t.TalkToThe<TalkingNpc>(HermitScript);
          },
          2},
         // The lamplighter's talk marks the detour (3); the stranger it calls up in the room moves the story
@@ -198,10 +199,10 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
         {"story 6: Tally in the lookout marks the workshop", 6,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.Route(
-                     {levelname::LevelNameProgressSevenRoom, LevelNameCharacter132Room, HollowRoom, LookoutRoom});
-                 !in)
+             if (auto in = t.Route({levelname::LevelNameProgressSevenRoom, LevelNameCharacter132Room, HollowRoom}); !in)
                  return in;
+             // The lookout's door stands up the ladder from the hermit's landing.
+             if (auto in = t.CrossInto(LookoutRoom); !in) return in;
              if (auto talk = t.TalkToThe<TalkingNpc>(77); !talk) return talk;
              return CheckpointHere();
          },
@@ -211,8 +212,10 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
         {"story 7: at the detour Kestrel marks the crossing to the launch pad; back in the hermit's room", 7,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.Route({HollowRoom, LevelNameCharacter132Room, levelname::LevelNameDetourRoom}); !in)
-                 return in;
+             // From the lookout's door on the hollow's high ledge down to the hermit's landing and her door.
+             if (auto in = t.Route({HollowRoom}); !in) return in;
+             if (auto in = t.CrossInto(LevelNameCharacter132Room); !in) return in;
+             if (auto in = t.Route({levelname::LevelNameDetourRoom}); !in) return in;
              if (auto talk = t.TalkToThe<TalkingNpc>(60); !talk) return talk;
              if (auto back = t.Route({LevelNameCharacter132Room}); !back) return back;
              return t.OntoTheCheckpoint();

@@ -94,12 +94,10 @@ public:
             Then(FromTheCampToTheShaft(), {OnAlongTheShaftTo("swarm_nest.tmx")}));
     }
     // From the hall back through the nest down to the lower caverns, up their ladder into the mossy
-    // steps and up the steps' ladder, down off the ledges and up to the gatehouse's door at a walk
-    // (the foe gallery's door stands right beside it).
+    // steps and up the steps' ladder onto the block, along it to the gatehouse's door.
     static std::vector<Leg> FromTheHallToTheGatehouse() {
         return Then({{"swarm_nest.tmx", {}}, {"vent_shaft.tmx", {}}},
-                    Then(FromTheShaftToTheSteps(),
-                         {{"gatehouse.tmx", {Up(30 * kCell), Walking(13 * kCell), Walking(15 * kCell)}}}));
+                    Then(FromTheShaftToTheSteps(), {{"gatehouse.tmx", {Up(30 * kCell)}}}));
     }
 
     // After its defeat the wyrm climbs out and blows apart; play goes on when the player may move again.

@@ -3,18 +3,20 @@ the warp station with Sabine its keeper, a checkpoint, a message, the code keypa
 door, Pell the trader walking his stalls, his chest, an upgrade station, the notice board and a coin;
 then the shrine stone, the survey drone, a lantern spirit that flies off once it has talked, and at the
 far wall a pit of green water that a hooded stranger warns of. The level setup adds the stone's summoning
-spot.
-[44] door -> start, [45] door -> camp_records."""
+spot. A signpost stands two cells from each door.
+[44] door -> start, [45] door -> camp_records; named_rooms.py hangs the market stall's door here (HOSTS)."""
 
 from levelkit import Door, Room, Thing
 from rooms import Attach
+from rooms._layout_kit import signpost
 from rooms._shared import (CHECKPOINT, NAMES, P_BARREL, P_LAMP, P_SIGN, P_STATUE, P_TENT, PARALLAX, START, WARP,
                            gift, level, note, prop)
+from rooms.room_layouts import SIGNS
 
 NAME = NAMES.LevelNameWarpRoom8  # the market is a warp destination: its station unlocks itself
 MAP_PLACE = (600, 20)
-# The way in: a door on the camp's raised floor, two steps right of the warp station.
-ATTACH = [Attach(START, 32, 13, Door(44, NAME))]
+# The way in: a door on the camp's floor, left of the warp station.
+ATTACH = [Attach(START, 23, 14, Door(44, NAME))]
 RECORDS = NAMES.LevelNameTerminalRoomB
 
 FLOOR = 21  # the row the floor starts; things stand in the row above
@@ -37,8 +39,8 @@ def trader():
     """Pell walks his stalls: three stops, the middle one holding up a coin."""
     return Thing("KindTalkingNpc", [("KeyTalkLook", TRADER_LOOK), ("KeyTalkAnimRate", 4),
                                     ("KeyTalkScriptCount", 2), ("KeyTalkScript1", 4101), ("KeyTalkScript2", 4102),
-                                    ("KeyTalkWaypoint1X", cell_x(16)), ("KeyTalkWaypoint2X", cell_x(18)),
-                                    ("KeyTalkWaypoint3X", cell_x(20)), ("KeyTalkPose1", 0), ("KeyTalkPose2", 2),
+                                    ("KeyTalkWaypoint1X", cell_x(18)), ("KeyTalkWaypoint2X", cell_x(20)),
+                                    ("KeyTalkWaypoint3X", cell_x(22)), ("KeyTalkPose1", 0), ("KeyTalkPose2", 2),
                                     ("KeyTalkPose3", 0)])
 
 
@@ -94,11 +96,14 @@ def rows():
     for r in range(HEIGHT):
         grid[r][0] = grid[r][WIDTH - 1] = "#"
     stand = FLOOR - 1
-    for ch, c in (("D", 2), ("S", 3), ("W", 5), ("s", 7), ("k", 9), ("n", 10), ("K", 12), ("A", 14), ("T", 15),
-                  ("p", 17), ("c", 19), ("u", 21), ("b", 22), ("m", 23), ("M", 24), ("x", 26), ("L", 28),
-                  ("l", 34)):
+    for ch, c in (("O", 1), ("D", 3), ("S", 4), ("W", 6), ("s", 8), ("k", 10), ("n", 11), ("K", 12), ("A", 14),
+                  ("T", 15), ("U", 16), ("p", 19), ("c", 21), ("u", 23), ("b", 24), ("m", 25), ("M", 26), ("x", 27),
+                  ("L", 28), ("Y", 29), ("l", 34)):
         grid[stand][c] = ch
     grid[FLOOR][PIT[0]] = "P"
+    # A rock lip at the pit's near rim: a player who walks on from the stall's door stops at it, and only
+    # one who jumps over it falls in.
+    grid[stand][PIT[0] - 1] = "#"
     grid[FLOOR - 3][37] = "V"
     grid[FLOOR - 2][31] = "r"
     return ["".join(r) for r in grid]
@@ -128,4 +133,8 @@ def room():
         "L": prop(P_LAMP, 45),
         "x": prop(P_BARREL, 55),
         "l": lantern(),
+        # The signposts: each stands two cells from the door it names.
+        "O": signpost(SIGNS["start"]),
+        "U": signpost(SIGNS["camp_records"]),
+        "Y": signpost(SIGNS["market_stall"]),
     })

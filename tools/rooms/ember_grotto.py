@@ -1,8 +1,11 @@
-"""Ember Grotto: a cave holding the full table of special tile ids, with a hidden alcove.
-[10] door -> start."""
+"""Ember Grotto: a cave holding the full table of special tile ids, with a hidden alcove. A signpost
+stands two cells from each door.
+[10] door -> start; armory.py and spawn_yard.py attach their doors here."""
 
 from levelkit import Decor, Door, Obj, Room, Tiles
+from rooms._layout_kit import signpost
 from rooms._shared import GROTTO, PARALLAX, START, gift, note
+from rooms.room_layouts import SIGNS
 
 NAME = GROTTO
 MAP_PLACE = (36, 102)
@@ -27,7 +30,7 @@ def room():
         "##......h..........===...........##....#",
         "##...............................#.....#",
         "##............e......u..===......#.n.$.#",
-        "##.D.S.....E......w....z...............#",
+        "##.DSO....UE......w....z......Y........#",
         "########################################",
         "########################################",
     ], anchors={
@@ -49,6 +52,10 @@ def room():
         "C": Tiles((7, "coil_a")),
         "n": note(2, 1),
         "$": gift(4, 0),
+        # The signposts: each stands two cells from the door it names.
+        "O": signpost(SIGNS["start"]),
+        "U": signpost(SIGNS["armory"]),
+        "Y": signpost(SIGNS["spawn_yard"]),
     })
 
 

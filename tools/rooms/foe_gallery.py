@@ -19,7 +19,7 @@ from rooms.room_layouts import SIGNS
 NAME = level("foe_gallery")
 MAP_PLACE = (552, 200)
 # The way in: a door on the mossy steps' lower floor, right of the terraces.
-ATTACH = [Attach(level("mossy_steps"), 17, 17, Door(40, NAME))]
+ATTACH = [Attach(level("mossy_steps"), 16, 17, Door(40, NAME))]
 
 # How far each foe's centre sits from its cell's centre.
 HAMMER_REST = -16  # the hammer hangs 240 units above its passage's floor: overhead at rest, low enough lowered

@@ -11,8 +11,8 @@ from rooms._shared import CHECKPOINT, PARALLAX, level
 NAME = level("lookout")
 MAP_PLACE = (102, 122)
 HOLLOW = level("hermit_hollow")
-# The way in: a door at the hollow's far end, past the hermit.
-ATTACH = [Attach(HOLLOW, 18, 7, Door(231, NAME))]
+# The way in: a door on the hollow's high ledge, up the ladder from the hermit's landing.
+ATTACH = [Attach(HOLLOW, 29, 4, Door(231, NAME))]
 
 BRANN_LOOK = 2
 TALLY_LOOK = 15

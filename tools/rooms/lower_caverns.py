@@ -1,8 +1,12 @@
-"""Lower Caverns: crystal caves under the Mossy Steps.
-[31] ladder up -> mossy_steps, [15] door -> ember_pool."""
+"""Lower Caverns: crystal caves under the Mossy Steps. A signpost stands two cells from each way (the
+ladder up's by its foot).
+[31] ladder up -> mossy_steps, [15] door -> ember_pool; beam_hall.py and hive_deep.py attach their doors
+here."""
 
 from levelkit import Decor, Door, Exit, Foe, Prop, Room
+from rooms._layout_kit import signpost
 from rooms._shared import P_CRYSTAL, P_LANTERN, PARALLAX, RANDOM_FOE, gift, level, note, prop
+from rooms.room_layouts import SIGNS
 
 NAME = level("lower_caverns")
 MAP_PLACE = (136, 118)
@@ -22,7 +26,7 @@ def room():
         "#######################.......H......===...................#",
         "#..........vvvvvv.............H............................#",
         "#.............................H..===.......................#",
-        "#.m.................w.....CS..H...............:...k....E..:#",
+        "#.m.......O.........w.....CS..H.U.....Y.......:...k...XE..:#",
         "############################################################",
         "############################################################",
         "############################################################",
@@ -39,4 +43,9 @@ def room():
         "k": Foe("KindBounceFoe"),
         "C": [prop(P_CRYSTAL, 45, KeyRandomStartFrame=True),
               Decor("KindDecor29", [("KeyRed", 110), ("KeyGreen", 220), ("KeyBlue", 255)], dy=-10)],
+        # The signposts: each stands two cells from the way it names (the mossy steps' by the ladder's foot).
+        "O": signpost(SIGNS["beam_hall"]),
+        "U": signpost(SIGNS["mossy_steps"]),
+        "Y": signpost(SIGNS["hive_deep"]),
+        "X": signpost(SIGNS["ember_pool"]),
     })

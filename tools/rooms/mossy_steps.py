@@ -1,8 +1,14 @@
-"""Mossy Steps: terraces, ladders and ledges.
-[11] left edge -> start, [12] right edge -> spike_gully, [30] shaft down -> lower_caverns."""
+"""Mossy Steps: terraces, ladders and ledges. The foe gallery's door stands on the floor by the camp's
+edge, the gatehouse's up on the block the ledges lead to, the ladder down the shaft at the block's end
+and the way on to Spike Gully at the top of the climb; a signpost stands by each way (the shaft's at
+the ladder's head).
+[11] left edge -> start, [12] right edge -> spike_gully, [30] shaft down -> lower_caverns; foe_gallery.py
+and gatehouse.py attach their doors here."""
 
 from levelkit import Exit, Foe, Room
+from rooms._layout_kit import signpost
 from rooms._shared import CHECKPOINT, P_BIRD, P_FLAG, P_PINE, P_TREE, PARALLAX, START, gift, level, note, prop
+from rooms.room_layouts import SIGNS
 
 NAME = level("mossy_steps")
 MAP_PLACE = (136, 98)
@@ -23,21 +29,21 @@ def room():
         "#..........................................................#",
         "#................................................n.........Y",
         "#...............................................===........:",
-        "#.....................................................cb...:",
+        "#.....................................................c.by.:",
         "#...................................................########",
         "#...................................................########",
         "#................................................===########",
-        "#..................:...t.w...:..............f.......########",
+        "#..................:...U.w.tV:..............f.......########",
         "#...................##########H...........H#################",
         "#...................##########H...........H#################",
         "#.............======##########H...........H#################",
-        "X.........m.........##########H...........H#################",
+        "E.........m.........##########H...........H#################",
         ":........dddd.......##########H...........H#################",
-        ":.S....T.dddd.......##########H.....^^....H#################",
+        ":.O.S..T.dddd.....X.##########H.....^^....H#################",
         "##############################H#############################",
         "##############################Z#############################",
     ], anchors={
-        "X": Exit(11, START, side=1),
+        "E": Exit(11, START, side=1),
         "Y": Exit(12, level("spike_gully"), side=-1),
         "Z": Exit(30, level("lower_caverns"), w=1, h=1, cell="H"),
         "c": CHECKPOINT,
@@ -48,4 +54,10 @@ def room():
         "b": prop(P_BIRD, 57, KeyPingPong=True),
         "f": prop(P_FLAG, 57, KeyStartFrame=3),
         "w": Foe("KindSwarmHopper", [("KeyRange", 192), ("KeySpeed", 1.5)]),
+        # The signposts: each stands two cells from the way it names.
+        "O": signpost(SIGNS["start"]),
+        "X": signpost(SIGNS["foe_gallery"]),
+        "U": signpost(SIGNS["gatehouse"]),
+        "V": signpost(SIGNS["lower_caverns"]),
+        "y": signpost(SIGNS["spike_gully"]),
     })

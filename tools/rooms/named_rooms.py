@@ -100,10 +100,11 @@ class Spec:
 # Rooms of the world the tree hangs from: (host level, column, row of the door's cell[, column of the
 # signpost beside it, on the door's floor, where the host has more than two ways]).
 HOSTS = {
-    # The hollow's hermit sends the player on to her room: its door stands past her, at the hollow's end.
-    "hermit_room": ("hermit_hollow", 15, 7),
-    # The terminal, where the camp's elder sends the player first, opens off the hollow's near end.
-    "terminal": ("hermit_hollow", 7, 7),
+    # The hollow's hermit sends the player on to her room: its door stands past her, on her landing.
+    "hermit_room": ("hermit_hollow", 28, 8),
+    # The terminal, where the camp's elder sends the player first, opens off the cellar under the hollow's
+    # near end.
+    "terminal": ("hermit_hollow", 4, 15),
     "market_stall": ("camp_market", 31, 20),
     "lift_low": ("lift_hall", 40, 21, 38),
     "tower_stair": ("old_tower", 14, 26, 12),

@@ -23,7 +23,7 @@ def water(room):
 # The id of the signpost script ("Sign: This way to ...", src/dialogue/ScriptTextsPlain.h) that names
 # each room, read beside every door that leads to it.
 SIGNS = {
-    "hermit_room": 4400,
+    "hermit_room": 4501,
     "terminal": 4401,
     "lantern_room": 4402,
     "watchtower": 4403,
@@ -126,6 +126,19 @@ SIGNS = {
     "armour_yard": 4520,
     "foundry": 4521,
     "crawler_den": 4522,
+    # The first rooms, and the rooms their ways lead to.
+    "start": 4500,
+    "camp_market": 4502,
+    "ember_grotto": 4503,
+    "lower_caverns": 4505,
+    "lookout": 4507,
+    "camp_records": 4508,
+    "armory": 4509,
+    "spawn_yard": 4510,
+    "spike_gully": 4511,
+    "foe_gallery": 4512,
+    "hive_deep": 4514,
+    "gatehouse": 4433,
 }
 
 

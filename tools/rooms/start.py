@@ -1,9 +1,15 @@
-"""Ember Camp, where a new game starts: the start cell and the warp station.
-[10] door -> ember_grotto, [11] right edge -> mossy_steps."""
+"""Ember Camp, where a new game starts: the start cell and the warp station. The grotto's door stands at
+the foot of the cliff on the left, past the tent and the elder's fire; the market's door and the hollow's
+stand either side of the warp station; the camp opens on the right onto the Mossy Steps. A signpost
+stands two cells from each way.
+[10] door -> ember_grotto, [11] right edge -> mossy_steps; camp_market.py and hermit_hollow.py attach
+their doors here."""
 
 from levelkit import Decor, Door, Exit, Prop, Room, Thing
-from rooms._shared import (FIRE_GLOW, GROTTO, P_BARREL, P_CAMPFIRE, P_FLAG, P_LAMP, P_LOG, P_SIGN, P_TENT, PARALLAX,
-                           POST, START, TORCH_R, WARP, gift, level, note, prop)
+from rooms._layout_kit import signpost
+from rooms._shared import (FIRE_GLOW, GROTTO, P_BARREL, P_CAMPFIRE, P_FLAG, P_LAMP, P_LOG, P_TENT, PARALLAX, POST,
+                           START, TORCH_R, WARP, gift, level, note, prop)
+from rooms.room_layouts import SIGNS
 
 NAME = START
 MAP_PLACE = (80, 100)
@@ -25,7 +31,7 @@ ROWS = [
     "####.....................................HP..P.........#",
     "###t.....................................HP..P.........X",
     "###t.........................W...........HP..P.........:",
-    "####.D.S..T.g.F...l.......BBBBBBB.L...b..HP..P.....q.m.:",
+    "####.D.x.ST.g.F...l..y....BBBBBBB.L...zb.HP..P......mO.:",
     "########################################################",
     "########################################################",
     "########################################################",
@@ -56,7 +62,11 @@ def anchors():
         "l": Prop(P_LOG, [("KeySolid", True), ("KeyDepth", 56.0), ("KeyCollisionHeight", 7)]),
         "L": [prop(P_LAMP, 45), Decor("KindDecor29", [("KeyRed", 255), ("KeyGreen", 220), ("KeyBlue", 140)], dy=-36)],
         "b": prop(P_BARREL, 55),
-        "q": prop(P_SIGN, 45),
+        # The signposts: each stands two cells from the way it names.
+        "x": signpost(SIGNS["ember_grotto"]),
+        "y": signpost(SIGNS["camp_market"]),
+        "z": signpost(SIGNS["hermit_hollow"]),
+        "O": signpost(SIGNS["mossy_steps"]),
         "f": prop(P_FLAG, 57),
         "n": note(1),
         # The camp's elder by the fire: his talk starts the story (the level set-up sends him off after).

@@ -1,4 +1,4 @@
-// The game binary, headless: a new game from the title, the player walks right from the camp's warp
+// The game binary, headless: a new game from the title, the player walks left from the camp's warp
 // station through the market's door, where the market's own station unlocks itself; he talks to
 // Sabine, its keeper, whose last line opens the route to the old tower; then he steps onto the
 // station, picks the old tower in the warp menu and travels there, coming down onto its station.
@@ -29,8 +29,8 @@ TEST(CampMarketRunTest, TalksToTheWarpKeeperAndWarpsToTheOldTower) {
         std::ofstream input(dir / "input.txt");
         input << titlekeys::NewGame
               << titlekeys::Shifted(
-                     "# two steps right from the camp's station to the market's door, and in\n"
-                     "400 key down Right\n432 key up Right\n440 key tap Space\n"
+                     "# left from the camp's station to the market's door, and in\n"
+                     "400 key down Left\n464 key up Left\n480 key tap Space\n"
                      "# right to Sabine, talk: three lines, two presses each, then one spare\n"
                      "655 key down Right\n711 key up Right\n725 key tap Space\n"
                      "755 key tap Space\n775 key tap Space\n795 key tap Space\n815 key tap Space\n"
