@@ -397,7 +397,8 @@ public:
     // works', and the switch works' on the vent shaft's floor.
     static std::vector<Leg> FromTheCampToTheShaft() {
         return {
-            {"mossy_steps.tmx", {}},
+            // Out at the camp's right edge: the walk ends as the mossy steps take him in.
+            {"mossy_steps.tmx", {Walking(56 * kCell)}},
             {"lower_caverns.tmx",
              {Walking(10 * kCell), Jumping(12 * kCell + 16.0f, 17 * kCell), Jumping(18 * kCell + 48.0f, 22 * kCell),
               Down(30 * kCell)}},

@@ -10,8 +10,8 @@ from rooms._shared import PARALLAX, level
 
 NAME = level("gatehouse")
 MAP_PLACE = (150, 70)
-# The way in: a door on the mossy steps' block, up the ledges from the camp's side.
-ATTACH = [Attach(level("mossy_steps"), 21, 11, Door(177, NAME))]
+# The way in: a door on the mossy steps' block, up the ledges from the camp's side, past the hopper's beat.
+ATTACH = [Attach(level("mossy_steps"), 27, 11, Door(177, NAME))]
 # The floor where the dialogue starts, and where the crusher lands.
 REQUIRED = [(10, 8), (21, 8)]
 

@@ -17,7 +17,9 @@ GENTLE = True
 # A new player comes in with no gun: no foe chosen by chance waits here (a large crawler by the entrance
 # would kill him); the chance foes begin past the first rooms.
 # The checkpoint waits on the high ledge by the way out, far from the hopper's terrace: a continue
-# there must not land him within the hopper's reach.
+# there must not land him within the hopper's reach. The hopper keeps to the block's near half (the foe
+# walls either side of it), away from its far edge over the pit and the ladder's head, where a knock
+# would throw a player off; the gatehouse's door stands past its beat.
 
 
 def room():
@@ -33,7 +35,7 @@ def room():
         "#...................................................########",
         "#...................................................########",
         "#................................................===########",
-        "#..................:...U.w.tV:..............f.......########",
+        "#..................:.tw.:U...V..............f.......########",
         "#...................##########H...........H#################",
         "#...................##########H...........H#################",
         "#.............======##########H...........H#################",
