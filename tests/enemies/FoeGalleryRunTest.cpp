@@ -2,6 +2,7 @@
 // where the turret over the bridge and the nest over the gallery are drawn from their sheets; a
 // player's shot kills a turret in the real frame and the player collects what it dropped. Screenshots
 // go to the test's folder for a look.
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -63,10 +64,11 @@ TEST_F(FoeGalleryRunTest, FoesShowAndAShotTurretDropsLootThePlayerCollects) {
     player.Velocity = {0.0f, 0.0f};
     for (int n = 0; n < kGalleryCameraFrames; ++n) game.Step();
 
-    // A turret hovering just above his gun, hit by one shot: each kill rolls for loot, so turrets
-    // keep coming until one drops something.
+    // A turret hovering just above his gun, hit by one shot: each kill rolls for loot (health, energy,
+    // throwables or money), so turrets keep coming until one drops money.
     Level& level = *MainGame::CurrentLevel;
     player.Money = 0;
+    const auto isMoney = [](const std::shared_ptr<Pickup>& p) { return p->Kind == 4 || p->Kind == 5; };
     bool dropped = false;
     for (int tries = 0; tries < 30 && !dropped; ++tries) {
         auto turret = std::make_shared<BobbingTurret>(player.Position + fw::Vector2(320.0f, -8.0f));
@@ -77,15 +79,18 @@ TEST_F(FoeGalleryRunTest, FoesShowAndAShotTurretDropsLootThePlayerCollects) {
         MainGame::Projectiles.push_back(
             std::make_shared<RapidShot>(player.Position + fw::Vector2(64.0f, 24.0f), fw::Vector2(16.0f, 0.0f), 0));
         ASSERT_TRUE(StepUntil([&] { return !turret->Alive; }, 60)) << "try " << tries;
-        dropped = !MainGame::Pickups.empty();
+        dropped = std::any_of(MainGame::Pickups.begin(), MainGame::Pickups.end(), isMoney);
     }
     ASSERT_TRUE(dropped);
     Screenshot("kill");
-    // He follows it to where it lands and picks it up.
+    // He follows each drop to where it lands and picks it up, on the landing or down in the court
+    // below its edge, where a drop thrown far enough falls.
     ASSERT_TRUE(StepUntil(
         [&] {
             if (MainGame::Pickups.empty()) return true;
-            player.Position.X = MainGame::Pickups.front()->Position.X - 32.0f;
+            // His body box (its corner his position), centred on the drop (its position its centre).
+            player.Position = MainGame::Pickups.front()->Position - fw::Vector2(32.0f, 32.0f);
+            player.Velocity = {0.0f, 0.0f};
             return false;
         },
         240));

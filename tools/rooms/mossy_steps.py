@@ -17,9 +17,10 @@ GENTLE = True
 # A new player comes in with no gun: no foe chosen by chance waits here (a large crawler by the entrance
 # would kill him); the chance foes begin past the first rooms.
 # The checkpoint waits on the high ledge by the way out, far from the hopper's terrace: a continue
-# there must not land him within the hopper's reach. The hopper keeps to the block's near half (the foe
-# walls either side of it), away from its far edge over the pit and the ladder's head, where a knock
-# would throw a player off; the gatehouse's door stands past its beat.
+# there must not land him within the hopper's reach. The hopper keeps to the floor of the pit between the
+# ladders, left of the spikes (foe walls either side of it, as high as it hops): away from the block,
+# where a player lands from the terraces and the gatehouse's door and the ladder's head stand, and
+# a cell clear of the ladder down.
 
 
 def room():
@@ -35,13 +36,13 @@ def room():
         "#...................................................########",
         "#...................................................########",
         "#................................................===########",
-        "#..................:.tw.:U...V..............f.......########",
-        "#...................##########H...........H#################",
-        "#...................##########H...........H#################",
-        "#.............======##########H...........H#################",
-        "E.........m.........##########H...........H#################",
-        ":........dddd.......##########H...........H#################",
-        ":.O.S..T.dddd.....X.##########H.....^^....H#################",
+        "#..................:.t...U...V..............f.......########",
+        "#...................##########H:...:......H#################",
+        "#...................##########H:...:......H#################",
+        "#.............======##########H:...:......H#################",
+        "E.........m.........##########H:...:......H#################",
+        ":........dddd.......##########H:...:......H#################",
+        ":.O.S..T.dddd.....X.##########H:.w.:^^....H#################",
         "##############################H#############################",
         "##############################Z#############################",
     ], anchors={
