@@ -286,7 +286,8 @@ constexpr Entry kScripts[] = {
     {2, BrannToTheGate},
     {13, SentryHalt},
     {14, BrokenPick},
-    {77, TallyAtLift},
+    // Tally's talk of the lift: it has words only until the launch pad's repair.
+    {77, TallyAtLift, B::NewGame, B::SentToTheLaunchPad},
     {197, HermitGrotto},
     {219, HermitsWay},
     {770, SmokeDetour},

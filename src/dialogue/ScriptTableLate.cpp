@@ -154,6 +154,12 @@ void Lookout(const Context& c) {
     }
 }
 
+// Tally's own talk at the lookout: the dawn's talk is Brann's to start, and once it is over the road is marked.
+void TallyAtDawn(const Context& c) {
+    Line(c.At, WalkTarget(),
+         Story() == StoryBeat::MountainShook ? text::TallyAtDawnWaiting : text::TallyAtDawnRoadMarked);
+}
+
 void FarVoiceCollapse(const Context&) {
     Stay();
     SayAlt(FarVoice, text::FarVoiceCollapseLine1, 9);
@@ -175,9 +181,20 @@ void IdleThoughts(const Context&) {
 }
 
 constexpr Entry kLateScripts[] = {
-    {442, BrannAtHatch},    {666, GateRoomDrop}, {670, WorkshopGateLamps}, {680, WaitingRemarks},
-    {691, FireHeartWaking}, {692, FireHeart},    {693, ElderAshGathering}, {700, EmberStirs},
-    {701, EmberGift},       {1002, Lookout},     {1014, FarVoiceCollapse}, {3000, IdleThoughts},
+    {442, BrannAtHatch},
+    {666, GateRoomDrop},
+    {670, WorkshopGateLamps},
+    {680, WaitingRemarks},
+    {691, FireHeartWaking},
+    {692, FireHeart},
+    {693, ElderAshGathering},
+    {700, EmberStirs},
+    {701, EmberGift},
+    {1002, Lookout},
+    {1014, FarVoiceCollapse},
+    // Her words hold on the morning after the mountain shook, and after its talk as long as she stands there.
+    {1018, TallyAtDawn, StoryBeat::MountainShook, StoryBeat::SentToTheFirstWarp},
+    {3000, IdleThoughts},
 };
 
 }  // namespace

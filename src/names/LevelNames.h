@@ -158,6 +158,8 @@ inline constexpr const char* LevelNameAscentRoomAlt = "ascent_b.tmx";
 inline constexpr const char* LevelNameCoreBossRoomAlt = "core_boss_b.tmx";
 inline constexpr const char* LevelNameSplitterRoomBAlt = "citadel_split_b2.tmx";
 inline constexpr const char* LevelNameFinalBossRoomAlt = "final_boss_b.tmx";
+// The high chamber off the hermit's hollow, whose cast follows the story.
+inline constexpr const char* LevelNameLookout = "lookout.tmx";
 
 // --- level script: the room whose last foe wakes its character ---
 inline constexpr const char* LevelNameBigFoeRoom = "warden_hall.tmx";

@@ -59,6 +59,7 @@ namespace game::rooms {
     BOTH(LevelNameProgressCapRoom, launch_pad) \
     SETUP(LevelNameRaisedLiftRoom, lift_high) \
     SETUP(LevelNameLoweredLiftRoom, lift_low) \
+    SETUP(LevelNameLookout, lookout) \
     SETUP(LevelNameMachineRoom, machine_room) \
     SETUP(LevelNameShopItem3Room, market_cellar) \
     SETUP(LevelNameShopItem5Room, market_stall) \

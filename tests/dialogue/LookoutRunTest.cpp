@@ -1,8 +1,8 @@
 // The game binary, headless: a slot saved in the lookout on the morning after the mountain shook is
 // continued on the title, so the flight plays first, from black to black, and hands over to the lookout. There the
 // player talks to Old Brann through the lookout's dawn (its cut-scene sprites) until the road is on
-// the map (the story value it sets), then wakes the ember stone, which is cold so long before the
-// story's end: its one line stages no gathering.
+// the map (the story value it sets), then walks on to the far wall, where no ember stone stands so long
+// before the story's end (the room's set-up puts it there only then).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -26,7 +26,7 @@ namespace fs = std::filesystem;
 
 using testfiles::ReadText;
 
-TEST(LookoutRunTest, FlightThenTheDawnThenTheGathering) {
+TEST(LookoutRunTest, FlightThenTheDawnThenTheFarWall) {
     const fs::path dir = fs::path(EMBER_TEST_TMP) / "dialogue-lookout";
     fs::remove_all(dir);
     fs::create_directories(dir / "docs");
@@ -50,7 +50,7 @@ TEST(LookoutRunTest, FlightThenTheDawnThenTheGathering) {
         "720 key down Right\n732 key up Right\n740 key tap Space\n";
     for (int i = 0; i < 36; ++i) script += std::to_string(800 + 12 * i) + " key tap Space\n";
     script +=
-        "# along to the ember stone, wake it, hear it out\n"
+        "# along to the far wall, where nothing wakes\n"
         "1240 key down Right\n1380 key up Right\n1390 key tap Space\n";
     for (int i = 0; i < 8; ++i) script += std::to_string(1420 + 12 * i) + " key tap Space\n";
     {
@@ -64,7 +64,7 @@ TEST(LookoutRunTest, FlightThenTheDawnThenTheGathering) {
         "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + " --headless --deterministic --frames " +
         std::to_string(1660 + titlekeys::ContinueShift) + " --seed 3 --documents " + (dir / "docs").string() +
         " --input " + (dir / "input.txt").string() + shot(380, "flight.png") + shot(900, "dawn.png") +
-        shot(1650, "stone.png") + " > " + (dir / "out.txt").string() + " 2>&1";
+        shot(1650, "far_wall.png") + " > " + (dir / "out.txt").string() + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir / "out.txt");
     const std::string log = ReadText(dir / "docs" / "game.log");
@@ -72,7 +72,7 @@ TEST(LookoutRunTest, FlightThenTheDawnThenTheGathering) {
     ASSERT_NE(closing, std::string::npos) << log;
     EXPECT_NE(log.find(game::log::LogLevelLoaded + std::string("lookout.tmx")), std::string::npos) << log;
     EXPECT_NE(log.find("story value: 58", closing), std::string::npos) << log;
-    for (const char* name : {"flight.png", "dawn.png", "stone.png"})
+    for (const char* name : {"flight.png", "dawn.png", "far_wall.png"})
         EXPECT_GT(ReadText(dir / name).size(), 1000u) << name;
 }
 

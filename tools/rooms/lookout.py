@@ -1,14 +1,17 @@
-"""The Lookout: a high chamber off the hermit's hollow with a window on the valley. Old Brann and
-Tally wait with the lookout, who calls down from her tower: their talk shows the dawn over the caves
-(the vista's cut-scene sprites) and opens the road on the map. The ember stone at the far wall speaks
-the Ember's words, which stage the camp's gathering (the scene's controller, crowd, actors and
-walkers) and start the credits roll. [231] door -> hermit_hollow."""
+"""The Lookout: a high chamber off the hermit's hollow with a window on the valley. Its cast follows the
+story (the room's set-up, src/rooms/lookout.cpp, takes out whoever has no words at the story value): Tally
+waits while the story is at the lift (her talk marks the workshop); on the morning after the mountain
+shook she waits with Old Brann, whose talk shows the dawn over the caves (the vista's cut-scene sprites)
+and opens the road on the map, while the lookout calls down from her tower. The ember stone at the far
+wall stands there only at the story's end, when it speaks the Ember's words, which stage the camp's
+gathering (the scene's controller, crowd, actors and walkers) and start the credits roll.
+[231] door -> hermit_hollow."""
 
 from levelkit import Door, Room, Thing
 from rooms import Attach
-from rooms._shared import CHECKPOINT, PARALLAX, level
+from rooms._shared import CHECKPOINT, NAMES, PARALLAX, level
 
-NAME = level("lookout")
+NAME = NAMES.LevelNameLookout
 MAP_PLACE = (102, 122)
 HOLLOW = level("hermit_hollow")
 # The way in: a door on the hollow's high ledge, up the ladder from the hermit's landing.
@@ -17,7 +20,7 @@ ATTACH = [Attach(HOLLOW, 29, 4, Door(231, NAME))]
 BRANN_LOOK = 2
 TALLY_LOOK = 15
 LOOKOUT_SCRIPT = 1002  # the dawn, the smoke on the old road, the road on the map
-TALLY_SCRIPT = 77      # her lines at the lift, by the story value
+TALLY_SCRIPT = 77      # her lines at the lift, by the story value (at dawn the set-up gives her 1018)
 EMBER_SCRIPT = 701     # the Ember's words: the gathering, then the credits
 
 

@@ -1,0 +1,178 @@
+// Rooms as the world builds them (their level files and their set-up), at each story value a player can
+// be in them: who stands there, and what each gives a player who talks to him or comes near. Nobody
+// speaks from a spot where no one is drawn, nobody stands there with nothing to say, every script a
+// character holds is true at that value (its table row's stretch), and his words hang from him.
+#include <algorithm>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "dialogue/DialogueBox.h"
+#include "dialogue/DialogueBoxAlt.h"
+#include "dialogue/DialogueScripts.h"
+#include "dialogue/FlightSequence.h"
+#include "dialogue/ScriptSteps.h"
+#include "level/Level.h"
+#include "names/LevelNames.h"
+#include "names/StoryBeat.h"
+#include "objects/features/SimpleNpc.h"
+#include "objects/features/TalkingNpc.h"
+#include "objects/structures/ScriptTrigger.h"
+#include "player/Player.h"
+#include "progress/ProgressRecord.h"
+#include "rooms/DoorWindows.h"
+#include "rooms/LevelSetup.h"
+#include "shell/MainGame.h"
+#include "ui/Hud.h"
+#include "ui/WarpMenu.h"
+#include "world/LevelReader.h"
+
+namespace game {
+namespace {
+
+// One who speaks in a room: how he shows ("look N", "stone" for a script trigger, "spot" for a simple
+// character, who is not drawn), where his words come from, and the scripts he runs.
+struct Speaker {
+    std::string Shown;
+    fw::Vector2 At;
+    std::set<int> Scripts;
+};
+
+std::vector<Speaker> SpeakersOf(const Level& room) {
+    std::vector<Speaker> out;
+    const auto add = [](std::set<int>& to, int id) {
+        if (id > 0) to.insert(id);
+    };
+    for (const auto& o : room.Objects) {
+        Speaker s;
+        if (auto n = std::dynamic_pointer_cast<TalkingNpc>(o)) {
+            s = {"look " + std::to_string(n->Look), n->Position, {}};
+            for (int i = 0; i < std::min(n->ScriptCount, TalkingNpc::MaxScripts); ++i)
+                add(s.Scripts, n->ScriptIds[static_cast<size_t>(i)]);
+            add(s.Scripts, n->AutoScriptId);
+        } else if (auto spot = std::dynamic_pointer_cast<SimpleNpc>(o)) {
+            if (spot->IsSignpost()) continue;  // a sign's line is read, and the sign is drawn
+            s = {"spot", spot->TalkPosition, {}};
+            for (int i = 0; i < std::min(spot->ScriptCount, SimpleNpc::MaxScripts); ++i)
+                add(s.Scripts, spot->ScriptIds[static_cast<size_t>(i)]);
+            add(s.Scripts, spot->AutoScriptId);
+        } else if (auto stone = std::dynamic_pointer_cast<ScriptTrigger>(o)) {
+            s = {"stone", stone->Position, {}};
+            add(s.Scripts, stone->ActionScript);
+            add(s.Scripts, stone->ProximityScript);
+        } else {
+            continue;
+        }
+        out.push_back(s);
+    }
+    return out;
+}
+
+// {"look 15: 77", "stone: 701"}: the room's speakers and the scripts each runs.
+using Cast = std::multiset<std::string>;
+Cast CastOf(const std::vector<Speaker>& speakers) {
+    Cast out;
+    for (const Speaker& s : speakers) {
+        std::string row = s.Shown + ":";
+        for (int id : s.Scripts) row += " " + std::to_string(id);
+        out.insert(row);
+    }
+    return out;
+}
+
+class StoryCastTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+        MainGame::PlayerInstance = std::make_shared<Player>();
+        MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
+        MainGame::HudInstance = std::make_shared<Hud>();
+        MainGame::FlightSequenceInstance = std::make_shared<FlightSequence>();
+        MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
+        MainGame::DialogueBoxAltInstance = std::make_shared<DialogueBoxAlt>();
+    }
+    // The room's level file, set up at this story value as a load does.
+    static std::shared_ptr<Level> RoomAt(const char* name, int story) {
+        std::shared_ptr<Level> room = LevelReader::Load(name);
+        if (!room) return nullptr;
+        MainGame::ProgressRecordInstance->StoryProgress = story;
+        MainGame::CurrentLevel = room;
+        LevelSetup::Run(*room);
+        return room;
+    }
+    // The lines a script queues in either box, run from where its speaker stands; the story and the
+    // boxes are left as they were.
+    static std::vector<DialogueLine> Spoken(int script, fw::Vector2 at) {
+        const int story = MainGame::ProgressRecordInstance->StoryProgress;
+        DialogueScripts::Run(script, at);
+        std::vector<DialogueLine> lines = MainGame::DialogueBoxInstance->Lines;
+        const auto& alt = MainGame::DialogueBoxAltInstance->Lines;
+        lines.insert(lines.end(), alt.begin(), alt.end());
+        MainGame::DialogueBoxInstance->Lines.clear();
+        MainGame::DialogueBoxAltInstance->Lines.clear();
+        MainGame::CutsceneSprites.clear();
+        MainGame::ProgressRecordInstance->StoryProgress = story;
+        return lines;
+    }
+};
+
+// Who stands in each room at the story values that matter: Tally at the lookout while the story is at
+// the lift and on the morning after the mountain shook (with her own talk then), Old Brann only on that
+// morning, the ember stone only at the story's end.
+TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
+    struct Case {
+        const char* room;
+        int story;
+        Cast cast;
+    };
+    const Case cases[] = {
+        {levelname::LevelNameLookout, StoryBeat::NewGame, {"look 15: 77"}},
+        {levelname::LevelNameLookout, StoryBeat::WardenHallCleared, {"look 15: 77"}},
+        {levelname::LevelNameLookout, StoryBeat::SentToTheLaunchPad, {"look 15: 77"}},
+        {levelname::LevelNameLookout, StoryBeat::RepairingTheLaunchPad, {}},
+        {levelname::LevelNameLookout, StoryBeat::HiveQueenFightStarted, {}},
+        {levelname::LevelNameLookout, StoryBeat::BeamGuardianDefeated, {}},
+        {levelname::LevelNameLookout, StoryBeat::MountainShook, {"look 2: 1002", "look 15: 1018"}},
+        {levelname::LevelNameLookout, StoryBeat::SentToTheFirstWarp, {}},
+        {levelname::LevelNameLookout, StoryBeat::SentBackToTheWorkshop, {}},
+        {levelname::LevelNameLookout, StoryBeat::StoryEnded, {"stone: 701"}},
+    };
+    for (const Case& c : cases) {
+        const auto room = RoomAt(c.room, c.story);
+        ASSERT_NE(room, nullptr) << c.room;
+        EXPECT_EQ(CastOf(SpeakersOf(*room)), c.cast) << c.room << " at story " << c.story;
+    }
+}
+
+// At every story value a player can be in the room (the doors into it open then), each who speaks there
+// is drawn, holds only scripts true at that value, and each of them gives him words that hang from him.
+TEST_F(StoryCastTest, EveryoneInTheRoomSpeaksWordsTrueThereFromWhereHeStands) {
+    for (const char* name : {levelname::LevelNameLookout}) {
+        const rooms::DoorWindow* window = rooms::WindowInto(name);
+        const int first = window ? window->First : StoryBeat::NewGame;
+        const int last = window ? window->Last : StoryBeat::StoryEnded;
+        for (int story = first; story <= last; ++story) {
+            const auto room = RoomAt(name, story);
+            ASSERT_NE(room, nullptr) << name;
+            const int at = MainGame::ProgressRecordInstance->StoryProgress;  // as the set-up left it
+            for (const Speaker& s : SpeakersOf(*room)) {
+                EXPECT_NE(s.Shown, "spot") << name << " at " << at << ": an undrawn talk spot";
+                for (int id : s.Scripts) {
+                    EXPECT_TRUE(scripts::WordsHoldAt(id, at)) << name << ": " << s.Shown << "'s " << id << " at " << at;
+                    const auto lines = Spoken(id, s.At);
+                    if (lines.empty()) {
+                        ADD_FAILURE() << name << ": " << s.Shown << " says nothing (" << id << ") at " << at;
+                        continue;
+                    }
+                    EXPECT_EQ(lines.front().Anchor, s.At) << name << ": " << s.Shown << "'s " << id << " at " << at;
+                }
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace game
