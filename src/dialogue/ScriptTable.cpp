@@ -291,7 +291,8 @@ constexpr Entry kScripts[] = {
     {197, HermitGrotto},
     {219, HermitsWay},
     {770, SmokeDetour},
-    {1008, ShrineVisitor},
+    // The visitor the shrine stone calls has her news once the core's guardian has fallen.
+    {1008, ShrineVisitor, B::CoreGuardianDefeated, B::CoreGuardianDefeated},
     {1010, WickWorkshop},
     // The lamps are lit again only once the Ember's light is home; until then they keep failing.
     {1015, LamplighterLampsLit, B::StoryEnded, B::StoryEnded},

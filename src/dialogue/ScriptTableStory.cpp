@@ -680,8 +680,11 @@ void SmithKellBlade(const Context& c) {
     }
 }
 
+using B = StoryBeat;
+
 constexpr Entry kStoryScripts[] = {
-    {22, BrannAtLift},
+    // Old Brann at the lift has words from the day it is found dead to the launch pad's repair.
+    {22, BrannAtLift, B::WardenHallCleared, B::RepairingTheLaunchPad},
     {53, GroaningRock},
     {57, PassingStranger},
     {60, DorranAtBridge},
@@ -696,7 +699,8 @@ constexpr Entry kStoryScripts[] = {
     {213, BeaconEmberStirs},
     {217, TunnelRumble},
     {218, Gunsmith},
-    {220, HaskByCapsule},
+    // Foreman Hask's greeting by the capsule belongs to the landing.
+    {220, HaskByCapsule, B::LandedAtTheBay, B::LandedAtTheBay},
     {222, TwinsQuarrel},
     {224, VaultWarden},
     {225, HermitByStory},

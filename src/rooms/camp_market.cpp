@@ -1,4 +1,5 @@
-// The camp market (a warp room): the summoning spot until late in the story, then its late scenery.
+// The camp market (a warp room): the summoning spot once the core's guardian has fallen, when the one it
+// calls has news to give; from the send-back to the workshop on, its late scenery.
 #include <memory>
 
 #include "names/StoryBeat.h"
@@ -16,9 +17,9 @@ constexpr fw::Vector2 kSummonSpotAt{1660.0f, 1280.0f};
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
-    if (p.StoryProgress < StoryBeat::SentBackToTheWorkshop) {
+    if (p.StoryProgress == StoryBeat::CoreGuardianDefeated) {
         Add(level, std::make_shared<NpcSummonSpot>(kSummonSpotAt));
-    } else {
+    } else if (p.StoryProgress >= StoryBeat::SentBackToTheWorkshop) {
         // Late in the story its machines stand still and the spent prop is swapped.
         latescenery::StopMachines(level);
         latescenery::SwapSpentProp(level);

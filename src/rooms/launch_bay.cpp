@@ -7,7 +7,7 @@
 #include "level/LevelQuery.h"
 #include "names/SongNames.h"
 #include "names/StoryBeat.h"
-#include "objects/features/SimpleNpc.h"
+#include "objects/features/TalkingNpc.h"
 #include "objects/structures/TransportCapsule.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
@@ -26,7 +26,7 @@ constexpr float kPlayerHeight = 64.0f;
 constexpr float kLandedBelowY = 50.0f;
 constexpr fw::Vector2 kLandingTalkFromPlayer{64.0f, 0.0f};
 constexpr int kLandingScript = 219;
-// The bay's greeter, picked out by her script, is gone once the landing is past.
+// The bay's greeter, Foreman Hask, picked out by his greeting, is gone once the landing is past.
 constexpr int kGreeterScript = 220;
 
 // At the boarding's story value the flight sequence starts over the victory song and the player
@@ -57,8 +57,8 @@ void Setup(Level& level, ProgressRecord& p, int) {
     level.GiveRoomRules<FlightSequence::Rules>().LandingSong = song::SongArea1;
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress > StoryBeat::LandedAtTheBay)
-        Remove(level, levelquery::FirstWhere<SimpleNpc>(
-                          level, [](const SimpleNpc& n) { return n.AutoScriptId == kGreeterScript; }));
+        Remove(level, levelquery::FirstWhere<TalkingNpc>(
+                          level, [](const TalkingNpc& n) { return n.AutoScriptId == kGreeterScript; }));
     else if (p.StoryProgress == StoryBeat::CraftBoarded)
         StartFlight(level, p);
 }

@@ -248,12 +248,12 @@ TEST_F(LevelSetupTest, TheDeveloperConfigurationSkipsTheFirstTwoChains) {
 TEST_F(LevelSetupTest, FlightRoomRemovesItsCharacterOnlyAfterTwelve) {
     for (int progress : {12, 13}) {
         level_.Objects.clear();
-        auto npc = std::make_shared<SimpleNpc>(fw::Vector2(0.0f, 0.0f));
+        auto npc = std::make_shared<TalkingNpc>();
         npc->AutoScriptId = 220;
         level_.Objects.push_back(npc);
         Progress().StoryProgress = progress;
         LevelSetup::Run(Room(levelname::LevelNameFlightRoom));
-        EXPECT_EQ(CountOf<SimpleNpc>(level_), progress == 12 ? 1 : 0) << progress;
+        EXPECT_EQ(CountOf<TalkingNpc>(level_), progress == 12 ? 1 : 0) << progress;
     }
 }
 
@@ -505,7 +505,7 @@ TEST_F(RoomObjectsSetupTest, TheFlightStartsOnceAndRidesTheCapsule) {
     EXPECT_EQ(player.Position, fw::Vector2(5.0f, 5.0f));
 }
 
-TEST_F(RoomObjectsSetupTest, WarpRoom8SummonsBeforeSeventyAndShowsItsLateSceneryAfter) {
+TEST_F(RoomObjectsSetupTest, WarpRoom8SummonsAtTheCoresFallAndShowsItsLateSceneryAfter) {
     Progress().StoryProgress = 69;
     LevelSetup::Run(Room(levelname::LevelNameWarpRoom8));
     ASSERT_EQ(CountOf<NpcSummonSpot>(level_), 1);

@@ -1,10 +1,12 @@
 // The game itself, headless and in this process: a slot continued at a room's checkpoint at a story
 // value, and the player walking through the room by the keys, talking (Space) to whoever stands there.
-// Who stands there follows the story, and whoever speaks is drawn where his words hang. With run
+// Who stands there follows the story, and whoever speaks is drawn where his words hang: at the lookout,
+// by the launch pad's capsule, at the launch bay's landing and at the camp market's shrine stone. With run
 // pictures asked for (EMBER_RUN_PICTURES) each case leaves a picture of what he meets.
 #include <cmath>
 #include <cstdlib>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -18,6 +20,8 @@
 #include "level/Level.h"
 #include "names/LevelNames.h"
 #include "names/StoryBeat.h"
+#include "objects/features/NpcSummonSpot.h"
+#include "objects/features/ScriptedNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/ScriptTrigger.h"
 #include "player/Player.h"
@@ -95,6 +99,11 @@ protected:
 
 constexpr int kBrannLook = 2;
 constexpr int kTallyLook = 15;
+constexpr int kHaskLook = 24;
+// The shrine stone stands on the market's floor between its coin and its lamp (cells 20 to 28).
+constexpr int kMarketStoneFirstCell = 20;
+constexpr int kMarketStoneLastCell = 28;
+constexpr int kVisitorShowFrames = 120;  // the called visitor's appearance and her first line
 
 // Long before the mountain shakes the lookout is empty: nobody stands there, no stone glows by the far
 // wall, and a walk to it with Space pressed there starts no talk.
@@ -135,6 +144,77 @@ TEST_F(RoomCastRunTest, TheLookoutsStoneWakesAtTheStorysEnd) {
     Picture("lookout_71_stone");
     EXPECT_EQ(Lines().front().Text, text::EmberGiftLine1);
     EXPECT_EQ(Lines().front().Anchor, stones[0]->Position);
+}
+
+// Before the day the lift is found dead nobody waits by the launch pad's capsule, and Space there starts
+// no talk; from that day Old Brann stands by it, drawn where his words hang, and his talk once the power
+// is back opens the capsule.
+TEST_F(RoomCastRunTest, OldBrannWaitsByTheCapsuleOnlyWhileTheStoryIsAtTheLift) {
+    {
+        ASSERT_TRUE(
+            ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameProgressCapRoom, StoryBeat::SentThroughTheDetour));
+        EXPECT_TRUE(Standing<TalkingNpc>().empty());
+        WalkTo(RightFarWall());
+        EXPECT_FALSE(TalkHere()) << Lines().front().Text;
+        Picture("launch_pad_3");
+    }
+    ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheLaunchPad));
+    ASSERT_TRUE(HeSays(Character(kBrannLook), text::SpeakerOldBrann, "launch_pad_8_brann"));
+    EXPECT_EQ(Lines().front().Text, text::BrannAtLiftStory8[0]);
+    ReadAll();
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::RepairingTheLaunchPad);
+}
+
+// On the landing Foreman Hask greets the player as he walks up from the capsule, drawn where his words
+// hang; once the landing is past he is gone.
+TEST_F(RoomCastRunTest, ForemanHaskGreetsTheLandingFromWhereHeStands) {
+    {
+        ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameFlightRoom, StoryBeat::SentUpTheWatchtower));
+        EXPECT_EQ(Character(kHaskLook), nullptr);
+    }
+    ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameFlightRoom, StoryBeat::LandedAtTheBay));
+    const auto hask = Character(kHaskLook);
+    ASSERT_TRUE(HeSays(hask, text::HaskByCapsuleLine1Before, "launch_bay_12_hask"));
+}
+
+// The camp market's shrine stone, pressed before the core's guardian has fallen, calls nobody; pressed
+// once it has, it calls Kestrel's visitor, who shows up and speaks where she is drawn.
+TEST_F(RoomCastRunTest, TheShrineStoneCallsItsVisitorOnlyWhenSheHasNews) {
+    {
+        ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameWarpRoom8, StoryBeat::CoreFightEnding));
+        EXPECT_TRUE(Standing<NpcSummonSpot>().empty());
+        std::set<std::string> heard;
+        for (int cell = kMarketStoneFirstCell; cell <= kMarketStoneLastCell; ++cell) {
+            WalkTo(kCastCell * static_cast<float>(cell) + kCastCell / 2.0f);
+            if (TalkHere())
+                for (const DialogueLine& line : Lines()) heard.insert(line.Text);
+            ReadAll();
+        }
+        EXPECT_EQ(heard.count(text::ShrineVisitorTooSoon), 0u);
+        for (const auto& visitor : Standing<ScriptedNpc>()) EXPECT_NE(visitor->ScriptId, NpcSummonSpot::VisitorScript);
+        Picture("camp_market_68_stone");
+    }
+    ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameWarpRoom8, StoryBeat::CoreGuardianDefeated));
+    const auto spots = Standing<NpcSummonSpot>();
+    ASSERT_EQ(spots.size(), 1u);
+    WalkTo(spots[0]->Position.X + spots[0]->Size.X / 2.0f);
+    ASSERT_FALSE(Talking()) << Lines().front().Text;
+    // Space until the stone answers: a press may first open the market's message he walked past.
+    const auto called = [] {
+        for (const auto& v : Standing<ScriptedNpc>())
+            if (v->ScriptId == NpcSummonSpot::VisitorScript) return v;
+        return std::shared_ptr<ScriptedNpc>();
+    };
+    for (int i = 0; i < kCastTalkPresses && !called(); ++i) Tap(fw::Keys::Space);
+    const std::shared_ptr<ScriptedNpc> visitor = called();
+    for (int i = 0; i < kVisitorShowFrames && !Talking(); ++i) Steps(1);
+    ASSERT_NE(visitor, nullptr);
+    ASSERT_TRUE(Talking());
+    Picture("camp_market_69_visitor");
+    EXPECT_EQ(Lines().front().Text, text::ShrineVisitorLines[0]);
+    const fw::Vector2 from = Lines().front().Anchor;
+    EXPECT_LT(std::abs(from.X - visitor->Position.X), kCastCell) << from.X << " vs " << visitor->Position.X;
+    EXPECT_LT(std::abs(from.Y - visitor->Position.Y), kCastCell) << from.Y << " vs " << visitor->Position.Y;
 }
 
 }  // namespace

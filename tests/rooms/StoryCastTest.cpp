@@ -18,6 +18,7 @@
 #include "level/Level.h"
 #include "names/LevelNames.h"
 #include "names/StoryBeat.h"
+#include "objects/features/NpcSummonSpot.h"
 #include "objects/features/SimpleNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/ScriptTrigger.h"
@@ -34,7 +35,8 @@ namespace game {
 namespace {
 
 // One who speaks in a room: how he shows ("look N", "stone" for a script trigger, "spot" for a simple
-// character, who is not drawn), where his words come from, and the scripts he runs.
+// character, who is not drawn, "summons" for a spot that calls a visitor, who speaks where she appears),
+// where his words come from, and the scripts he runs.
 struct Speaker {
     std::string Shown;
     fw::Vector2 At;
@@ -59,6 +61,8 @@ std::vector<Speaker> SpeakersOf(const Level& room) {
             for (int i = 0; i < std::min(spot->ScriptCount, SimpleNpc::MaxScripts); ++i)
                 add(s.Scripts, spot->ScriptIds[static_cast<size_t>(i)]);
             add(s.Scripts, spot->AutoScriptId);
+        } else if (std::dynamic_pointer_cast<NpcSummonSpot>(o)) {
+            s = {"summons", NpcSummonSpot::VisitorPoint(), {NpcSummonSpot::VisitorScript}};
         } else if (auto stone = std::dynamic_pointer_cast<ScriptTrigger>(o)) {
             s = {"stone", stone->Position, {}};
             add(s.Scripts, stone->ActionScript);
@@ -70,6 +74,9 @@ std::vector<Speaker> SpeakersOf(const Level& room) {
     }
     return out;
 }
+
+// The labels of words that are read rather than spoken.
+const std::set<std::string> kReadLabels = {"Notice: ", "Sign: "};
 
 // {"look 15: 77", "stone: 701"}: the room's speakers and the scripts each runs.
 using Cast = std::multiset<std::string>;
@@ -121,7 +128,8 @@ protected:
 
 // Who stands in each room at the story values that matter: Tally at the lookout while the story is at
 // the lift and on the morning after the mountain shook (with her own talk then), Old Brann only on that
-// morning, the ember stone only at the story's end.
+// morning, the ember stone only at the story's end; Old Brann by the launch pad's capsule from the day
+// the lift is found dead to its repair; Foreman Hask at the bay on the landing only, drawn both times.
 TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
     struct Case {
         const char* room;
@@ -139,6 +147,17 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
         {levelname::LevelNameLookout, StoryBeat::SentToTheFirstWarp, {}},
         {levelname::LevelNameLookout, StoryBeat::SentBackToTheWorkshop, {}},
         {levelname::LevelNameLookout, StoryBeat::StoryEnded, {"stone: 701"}},
+        {levelname::LevelNameProgressCapRoom, StoryBeat::NewGame, {}},
+        {levelname::LevelNameProgressCapRoom, StoryBeat::WickGaveHisGift, {}},
+        {levelname::LevelNameProgressCapRoom, StoryBeat::WardenHallCleared, {"look 2: 22"}},
+        {levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheLaunchPad, {"look 2: 22"}},
+        {levelname::LevelNameProgressCapRoom, StoryBeat::RepairingTheLaunchPad, {"look 2: 22"}},
+        {levelname::LevelNameFlightRoom,
+         StoryBeat::LandedAtTheBay,
+         {"look 24: 220", "look 2: 217", "look 17: 218", "stone: 620", "look 22: 621"}},
+        {levelname::LevelNameFlightRoom,
+         StoryBeat::SentUpTheWatchtower,
+         {"look 2: 217", "look 17: 218", "stone: 620", "look 22: 621"}},
     };
     for (const Case& c : cases) {
         const auto room = RoomAt(c.room, c.story);
@@ -150,7 +169,8 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
 // At every story value a player can be in the room (the doors into it open then), each who speaks there
 // is drawn, holds only scripts true at that value, and each of them gives him words that hang from him.
 TEST_F(StoryCastTest, EveryoneInTheRoomSpeaksWordsTrueThereFromWhereHeStands) {
-    for (const char* name : {levelname::LevelNameLookout}) {
+    for (const char* name : {levelname::LevelNameLookout, levelname::LevelNameWarpRoom8,
+                             levelname::LevelNameProgressCapRoom, levelname::LevelNameFlightRoom}) {
         const rooms::DoorWindow* window = rooms::WindowInto(name);
         const int first = window ? window->First : StoryBeat::NewGame;
         const int last = window ? window->Last : StoryBeat::StoryEnded;
@@ -159,7 +179,6 @@ TEST_F(StoryCastTest, EveryoneInTheRoomSpeaksWordsTrueThereFromWhereHeStands) {
             ASSERT_NE(room, nullptr) << name;
             const int at = MainGame::ProgressRecordInstance->StoryProgress;  // as the set-up left it
             for (const Speaker& s : SpeakersOf(*room)) {
-                EXPECT_NE(s.Shown, "spot") << name << " at " << at << ": an undrawn talk spot";
                 for (int id : s.Scripts) {
                     EXPECT_TRUE(scripts::WordsHoldAt(id, at)) << name << ": " << s.Shown << "'s " << id << " at " << at;
                     const auto lines = Spoken(id, s.At);
@@ -168,9 +187,28 @@ TEST_F(StoryCastTest, EveryoneInTheRoomSpeaksWordsTrueThereFromWhereHeStands) {
                         continue;
                     }
                     EXPECT_EQ(lines.front().Anchor, s.At) << name << ": " << s.Shown << "'s " << id << " at " << at;
+                    // An undrawn spot may hold what a player reads (the notice on a drawn board), never a
+                    // character's words.
+                    if (s.Shown == "spot") {
+                        EXPECT_TRUE(kReadLabels.contains(scripts::SpeakerOf(lines.front().Text.c_str())))
+                            << name << " at " << at << ": \"" << lines.front().Text << "\" from an undrawn talk spot";
+                    }
                 }
             }
         }
+    }
+}
+
+// The camp market's shrine stone calls its visitor only once the core's guardian has fallen, when she
+// has news to give: at any other story value it is a stone and no more.
+TEST_F(StoryCastTest, TheShrineStoneCallsOnlyWhenItsVisitorHasNews) {
+    for (int story = StoryBeat::NewGame; story <= StoryBeat::StoryEnded; ++story) {
+        const auto room = RoomAt(levelname::LevelNameWarpRoom8, story);
+        ASSERT_NE(room, nullptr);
+        const auto speakers = SpeakersOf(*room);
+        const auto summons =
+            std::count_if(speakers.begin(), speakers.end(), [](const Speaker& s) { return s.Shown == "summons"; });
+        EXPECT_EQ(summons, story == StoryBeat::CoreGuardianDefeated ? 1 : 0) << "at story " << story;
     }
 }
 

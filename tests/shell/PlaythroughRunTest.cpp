@@ -19,7 +19,6 @@
 #include "PlaythroughJoins.h"
 #include "objects/features/ItemPickup.h"
 #include "objects/features/ScriptedNpc.h"
-#include "objects/features/SimpleNpc.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/TransportCapsule.h"
 
@@ -227,7 +226,7 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
              if (auto in = t.Route({levelname::LevelNameDetourRoom, CrossingRoom, levelname::LevelNameProgressCapRoom});
                  !in)
                  return in;
-             if (auto talk = t.TalkToThe<SimpleNpc>(LiftScript); !talk) return talk;
+             if (auto talk = t.TalkToThe<TalkingNpc>(LiftScript); !talk) return talk;
              return CheckpointHere();
          },
          9},
@@ -237,7 +236,7 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
         {"story 9: he boards the capsule, flies to the launch bay and tells what he saw", 9,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto talk = t.TalkToThe<SimpleNpc>(LiftScript); !talk) return talk;
+             if (auto talk = t.TalkToThe<TalkingNpc>(LiftScript); !talk) return talk;
              if (auto board = t.BoardTheCapsule(); !board) return board;
              if (auto flown = t.FlyToTheLaunchBay(); !flown) return flown;
              if (!t.StepUntil([] { return Talking(); }, FlightFrameLimit))
@@ -252,7 +251,7 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
         {"story 12: Foreman Hask marks the watchtower", 12,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             return t.TalkToThe<SimpleNpc>(ForemanScript);
+             return t.TalkToThe<TalkingNpc>(ForemanScript);
          },
          13},
     });

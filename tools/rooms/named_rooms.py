@@ -133,8 +133,9 @@ TABLE = [
                                    talker(17, 60), talker(22, 171), CHECKPOINT]),
     Spec("old_mine", "capture", [Thing("KindDropEntrance", w=2), FOE]),
     Spec("workshop", "hermit_room", [simple(22), trigger(211), trigger(212), trigger(213), talker(27, 222)]),
-    # Old Brann stands by the capsule: his talk is what opens it.
-    Spec("launch_pad", "crossing_night", [CAPSULE, simple(22)], height=14, checkpoint=BY_THE_DOOR),
+    # Old Brann (look 2) stands by the capsule, drawn where he talks: his talk is what opens it. The level
+    # set-up keeps him there only while the story is at the lift (its script's stretch).
+    Spec("launch_pad", "crossing_night", [CAPSULE, talker(2, 22)], height=14, checkpoint=BY_THE_DOOR),
     Spec("hermit_cave", "detour_far", [scripted(209)]),
     Spec("hermit_path", "detour_far", [trigger(210)]),
     Spec("warp_0", "capture", [WARP]),
@@ -142,8 +143,10 @@ TABLE = [
     # the launch pad: entering the pad during the flight's beats puts the story back to the boarding, so
     # no way back to them passes through it.
     # Its checkpoint stands under the capsule's far half, where the flight sets the player down.
-    Spec("launch_bay", "crossing_night", [CAPSULE, simple(220, proximity=220), talker(2, 217), talker(17, 218),
-                                       trigger(620), talker(22, 621)], height=14, checkpoint=UNDER_THE_CAPSULE),
+    # Foreman Hask (look 24) greets the landing by the door, drawn where he talks; the set-up takes him out
+    # once the landing is past.
+    Spec("launch_bay", "crossing_night", [CAPSULE, talker(24, 220, proximity=220, radius=160), talker(2, 217),
+                                       talker(17, 218), trigger(620), talker(22, 621)], height=14, checkpoint=UNDER_THE_CAPSULE),
     Spec("warp_1", "crossing_night", [WARP]),
     Spec("warp_2", "capture", [WARP]),
     # The stone's words (script 1000) are the level set-up's to give, at their one story value.

@@ -285,10 +285,17 @@ class ScriptPlaceTest(SourceEdits):
              ["hermit_room.tmx: reached at story 71 (", "script 1017 of a character in it speaks of story 0-70"]),
             # The thanks on a character the camp's map places.
             ("a map's character", {}, ("start.tmx", 1015), ["start.tmx: reached at story 0-70 (start), " + lamps]),
-            # The visitor the market's summoning spot calls up sends the player to the last fight at once.
-            ("a kind's own script", {"src/dialogue/ScriptTable.cpp": (
-                "if (Story() != StoryBeat::CoreGuardianDefeated) {", "if (false) {")}, None,
-             ["camp_market.tmx: reached at story 0-68 (", "script 1008 of its NpcSummonSpot moves the story to 70"]),
+            # The market's summoning spot added before the core's guardian falls (the set-up's old fault):
+            # the visitor it calls up has news of one story point only.
+            ("a kind's own script", {"src/rooms/camp_market.cpp": (
+                "p.StoryProgress == StoryBeat::CoreGuardianDefeated", "p.StoryProgress < StoryBeat::SentBackToTheWorkshop")},
+             None, ["camp_market.tmx: reached at story 0-68 (", "script 1008 of its NpcSummonSpot speaks of story 69"]),
+            # ... and, her talk called at any value, she sends the player to the last fight at once.
+            ("a kind's own script that moves the story", {
+                "src/rooms/camp_market.cpp": ("p.StoryProgress == StoryBeat::CoreGuardianDefeated",
+                                              "p.StoryProgress < StoryBeat::SentBackToTheWorkshop"),
+                "src/dialogue/ScriptTable.cpp": ("if (Story() != StoryBeat::CoreGuardianDefeated) {", "if (false) {")},
+             None, ["camp_market.tmx: reached at story 0-68 (", "script 1008 of its NpcSummonSpot moves the story to 70"]),
         ]
         for what, edits, placed, *expected in cases:
             with self.subTest(what):
