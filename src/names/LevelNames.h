@@ -174,5 +174,8 @@ inline constexpr const char* LevelNameBeamHall = "beam_hall.tmx";
 inline constexpr const char* LevelNameCrawlerDen = "crawler_den.tmx";
 inline constexpr const char* LevelNameFoundry = "foundry.tmx";
 inline constexpr const char* LevelNameArmourYard = "armour_yard.tmx";
+inline constexpr const char* LevelNameHiveDeep = "hive_deep.tmx";
+inline constexpr const char* LevelNameCrawlerHive = "crawler_hive.tmx";
+inline constexpr const char* LevelNameSwarmNest = "swarm_nest.tmx";
 
 }  // namespace game::levelname

@@ -60,6 +60,11 @@ constexpr DoorWindow kDoorWindows[] = {
     {levelname::LevelNameFoundry, B::WickGaveHisGift, B::StoryEnded},
     {levelname::LevelNameArmourYard, B::SentDownTheShaft, B::StoryEnded},
     {levelname::LevelNameBeamHall, B::BeamGuardianDefeated, B::StoryEnded},
+    // The hive's caves under the lower caverns and the swarm nest under the vent shaft ask a gun as
+    // well: their gunners, crawlers and swarms go down only to shots, and the hive's shuttle stops for one.
+    {levelname::LevelNameHiveDeep, B::WickGaveHisGift, B::StoryEnded},
+    {levelname::LevelNameCrawlerHive, B::WickGaveHisGift, B::StoryEnded},
+    {levelname::LevelNameSwarmNest, B::WickGaveHisGift, B::StoryEnded},
 };
 // clang-format on
 static_assert(OneRowPerRoom(kDoorWindows), "two rows of the door windows name one room");
