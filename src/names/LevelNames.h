@@ -177,5 +177,6 @@ inline constexpr const char* LevelNameArmourYard = "armour_yard.tmx";
 inline constexpr const char* LevelNameHiveDeep = "hive_deep.tmx";
 inline constexpr const char* LevelNameCrawlerHive = "crawler_hive.tmx";
 inline constexpr const char* LevelNameSwarmNest = "swarm_nest.tmx";
+inline constexpr const char* LevelNameSpawnYard = "spawn_yard.tmx";
 
 }  // namespace game::levelname

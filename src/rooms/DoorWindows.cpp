@@ -65,6 +65,9 @@ constexpr DoorWindow kDoorWindows[] = {
     {levelname::LevelNameHiveDeep, B::WickGaveHisGift, B::StoryEnded},
     {levelname::LevelNameCrawlerHive, B::WickGaveHisGift, B::StoryEnded},
     {levelname::LevelNameSwarmNest, B::WickGaveHisGift, B::StoryEnded},
+    // The spawn yard off the grotto too: what its hatches, breach and wave let out goes down only to
+    // shots, and its chase's band runs a player down unless he reaches the square by the door.
+    {levelname::LevelNameSpawnYard, B::WickGaveHisGift, B::StoryEnded},
 };
 // clang-format on
 static_assert(OneRowPerRoom(kDoorWindows), "two rows of the door windows name one room");

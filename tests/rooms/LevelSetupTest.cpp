@@ -156,13 +156,15 @@ TEST_F(LevelSetupTest, DoorsOpenOnlyOverTheirRoomsStretchOfTheStory) {
         {levelname::LevelNameProgressCapRoom, 10, false},
         {levelname::LevelNameProgressCapRoom, 40, false},
         {levelname::LevelNameArea1B, 0, true},
-        // The hive's caves and the swarm nest wait for the player's first gun.
+        // The hive's caves, the swarm nest and the spawn yard wait for the player's first gun.
         {levelname::LevelNameHiveDeep, 2, false},
         {levelname::LevelNameHiveDeep, 5, true},
         {levelname::LevelNameCrawlerHive, 4, false},
         {levelname::LevelNameCrawlerHive, 5, true},
         {levelname::LevelNameSwarmNest, 1, false},
         {levelname::LevelNameSwarmNest, 14, true},
+        {levelname::LevelNameSpawnYard, 0, false},
+        {levelname::LevelNameSpawnYard, 41, true},
         // A door may name its room without the file suffix, as the loader takes it: it is the same room.
         {"turret_yard", 0, false},
         {"turret_yard", 31, true},
