@@ -9,7 +9,6 @@
 namespace game::songtable {
 
 namespace {
-constexpr int FlightStoryProgress = StoryBeat::CraftBoarded;  // from here on a continue flies in
 constexpr std::array kSongs = {song::SongTitle, song::SongOpening, song::SongVictory, song::SongArea1,  song::SongArea2,
                                song::SongArea3, song::SongArea4,   song::SongArea5,   song::SongArea7,  song::SongArea8,
                                song::SongArea9, song::SongArea10,  song::SongCredits, song::SongFinale, song::SongBoss};
@@ -27,8 +26,10 @@ std::string SongToSave(const std::string& playingSong, const std::string& levelN
     return area != nullptr ? area->Song : std::string();
 }
 
+bool ContinuesInFlight(int storyProgress) { return storyProgress >= StoryBeat::CraftBoarded; }
+
 const char* ContinueSong(int storyProgress) {
-    return storyProgress >= FlightStoryProgress ? song::SongVictory : song::SongOpening;
+    return ContinuesInFlight(storyProgress) ? song::SongVictory : song::SongOpening;
 }
 
 std::string SongAfterFlight(const std::string& savedSong, const std::string& levelName, int storyProgress) {

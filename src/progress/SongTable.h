@@ -11,7 +11,9 @@ bool Contains(const std::string& name);
 // What a checkpoint reached now saves: the playing song's name when it is a song of the table,
 // otherwise the song the level plays (its music area's), otherwise nothing.
 std::string SongToSave(const std::string& playingSong, const std::string& levelName, int storyProgress);
-// The song a continued game starts with: the flight's tune from story value 10 on, else the opening.
+// A continue from this story value on opens with the flight: the craft was boarded.
+bool ContinuesInFlight(int storyProgress);
+// The song a continued game starts with: the flight's tune when it opens with the flight, else the opening.
 const char* ContinueSong(int storyProgress);
 // The song the continue's flight ends on: the saved checkpoint song when it is a song of the table,
 // otherwise the level's music area's, otherwise the opening. A slot may hold any text there.

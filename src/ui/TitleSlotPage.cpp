@@ -5,12 +5,8 @@
 #include <charconv>
 
 #include "combat/TextureRegistry.h"
-#include "dialogue/FlightSequence.h"
-#include "fw/ContentManager.h"
 #include "fw/Keys.h"
 #include "fw/Log.h"
-#include "fw/MediaPlayer.h"
-#include "fw/Song.h"
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
 #include "names/AcquiredItem.h"
@@ -18,16 +14,15 @@
 #include "names/CueNames.h"
 #include "names/LogNames.h"
 #include "names/SongNames.h"
-#include "names/StoryBeat.h"
 #include "names/TextNames.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SlotSummary.h"
-#include "progress/SongTable.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
 #include "ui/CreditsSequence.h"
 #include "ui/PauseMenu.h"
+#include "ui/SlotContinue.h"
 #include "ui/TitleDrawing.h"
 #include "ui/TitleScreen.h"
 
@@ -59,13 +54,6 @@ int PipCount(const std::string& text) {
     const auto [rest, error] = std::from_chars(text.data(), end, value);
     if (error != std::errc() || rest != end || value < 0) return 0;
     return value > MostPips ? 0 : value;
-}
-
-void PlayNewSong(const char* name) {
-    fw::MediaPlayer::Stop();
-    if (GameState::Content == nullptr) return;
-    GameState::CurrentSong = fw::Song::Load(GameState::Content->RootDirectory(), name);
-    if (GameState::CurrentSong) fw::MediaPlayer::Play(GameState::CurrentSong);
 }
 
 }  // namespace
@@ -202,37 +190,24 @@ void TitleScreen::ContinueSlot(int k) {
         failed(true);
         return;
     }
-    GameState::ResetForSlotLoad();
-    GameState::LoadFailed = false;
-    GameState::LoadSlot();
-    if (GameState::LoadFailed) {
+    if (!slotcontinue::ReadCurrentSlot()) {
         failed(true);
         return;
     }
-    ProgressRecord& record = *GameState::ProgressRecordInstance;
+    const ProgressRecord& record = *GameState::ProgressRecordInstance;
     // Play never starts in a level that cannot be loaded (the title would stand in for it and the
     // first save would write over the slot).
     if (!GameState::ContinueLevelExists(record.CheckpointLevel, record.StoryProgress)) {
         failed(false);
         return;
     }
-    GameState::NextEntryId = -1;
-    GameState::NextLevelName = record.CheckpointLevel;
-    if (Owner != nullptr) Owner->ChangeToGameplayScreen();
-    if (record.StoryProgress > StoryBeat::RepairingTheLaunchPad) {
-        if (GameState::FlightSequenceInstance) {
-            GameState::FlightSequenceInstance->Reset();
-            GameState::FlightSequenceInstance->IsActive = true;
-        }
-    }
-    PlayNewSong(songtable::ContinueSong(record.StoryProgress));
     Player& player = *GameState::PlayerInstance;
     if (hiddenSequenceEntered && player.Lives < HiddenSequenceLives) player.Lives = HiddenSequenceLives;
-    player.Lives += 1;
+    slotcontinue::EnterCheckpointLevel(Owner);
 }
 
 void TitleScreen::StartNewGame() {
-    PlayNewSong(song::SongOpening);
+    slotcontinue::PlaySong(song::SongOpening);
     // The shared defaults of a start (overlays closed, the game-over sequence off, the player's
     // timers and values, the start level with entry 42, every warp locked), then what differs.
     GameState::ResetForSlotLoad();
