@@ -108,7 +108,8 @@ HOSTS = {
     "market_stall": ("camp_market", 31, 20),
     "lift_low": ("lift_hall", 40, 21, 38),
     "tower_stair": ("old_tower", 14, 26, 12),
-    "dry_canal": ("ember_pool", 51, 16),
+    # The dry canal opens off the ember pool's pump house, on the ledge over its low room.
+    "dry_canal": ("ember_pool", 53, 12, 51),
     "fog_hall": ("beam_hall", 59, 14),
 }
 

@@ -9,7 +9,7 @@ from rooms._shared import PARALLAX, gift, level
 
 NAME = level("switch_works")
 MAP_PLACE = (320, 98)
-# The way in: a door on the ember pool's floor, right of its ladder.
+# The way in: a door in the ember pool's pump house, the low room at the foot of its ladder.
 ATTACH = [Attach(level("ember_pool"), 53, 16, Door(16, NAME))]
 
 # The corridor barrier's channel: the lever beside it and the switch over the door (a shot flips it)
