@@ -296,9 +296,7 @@ void EarlyAction(int action, Level& level) {
             ShowOnMap(StoryBeat::SentToTheCore);
             break;
         case 13:
-            // The hermit's last line: the story has begun, and her talk is the game's first save.
             ShowOnMap(StoryBeat::SentToTheHermit);
-            GameState::SaveProgress();
             break;
         case 14: {
             LookAhead(LookAheadX);
