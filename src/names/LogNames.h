@@ -63,6 +63,7 @@ inline constexpr const char* LogPlayerGameOver = "player: game over";
 // --- level loading ---
 inline constexpr const char* LogLevelLoadStart = "loading level: ";
 inline constexpr const char* LogLevelLoadEnd = "level load done";
+inline constexpr const char* LogFocusLostInLoad = "focus lost during a level load";
 inline constexpr const char* LogMusicArea3 = "a3";
 inline constexpr const char* LogLoadLevel = "load level";
 inline constexpr const char* LogWaitGameplay = "waiting for the gameplay frame";

@@ -206,6 +206,7 @@ void MainGame::OnExiting() {
 
 void MainGame::OnDeactivated() {
     // A running level load is changing what the save reads: the save waits for it.
+    if (LevelLoading) fw::Log::Line(log::LogFocusLostInLoad);
     FinishLevelLoad();
     LogSaveOutcome(SaveProgress());
     fw::Game::OnDeactivated();
