@@ -138,7 +138,10 @@ protected:
         const auto at = std::find_if(map->Objects.begin(), map->Objects.end(),
                                      [](const auto& o) { return std::dynamic_pointer_cast<Checkpoint>(o) != nullptr; });
         if (at == map->Objects.end()) return false;
-        const fw::Vector2 respawn = Checkpoint::RespawnPointFor((*at)->Position);
+        return WriteSlotAt(level, story, Checkpoint::RespawnPointFor((*at)->Position));
+    }
+    // Slot 1 saved in `level` at this story value, its player to be put back at `respawn`.
+    static bool WriteSlotAt(const std::string& level, int story, fw::Vector2 respawn) {
         SlotData d;
         d.Summary = {"checkpoint", "0:30:00", SlotFile::CompletionSummary(story), "15", "10", "4", "3"};
         d.Lives = 15;
@@ -161,6 +164,16 @@ protected:
                                                     bool recordDraws = false) {
         if (auto started = StartTitle(seed, recordDraws); !started) return started;
         if (!WriteSlotAtCheckpoint(level, story)) return ::testing::AssertionFailure() << "no slot for " << level;
+        return ContinueIn(level);
+    }
+    // As ContinueAtCheckpoint, for a room without a checkpoint: the slot puts him back at `respawn`.
+    ::testing::AssertionResult ContinueAt(int seed, const std::string& level, int story, fw::Vector2 respawn) {
+        if (auto started = StartTitle(seed, false); !started) return started;
+        if (!WriteSlotAt(level, story, respawn)) return ::testing::AssertionFailure() << "no slot for " << level;
+        return ContinueIn(level);
+    }
+    // Continues slot 1 from the settled title until play runs in `level`.
+    ::testing::AssertionResult ContinueIn(const std::string& level) {
         const Unseen unseen(game);
         ContinueFromTitle(1);
         if (!StepUntil([&] { return Playing() && MainGame::CurrentLevelName() == level; }, ScreenFrameLimit))

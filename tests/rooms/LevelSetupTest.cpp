@@ -266,19 +266,21 @@ TEST_F(LevelSetupTest, FlightRoomRemovesItsCharacterOnlyAfterTwelve) {
     }
 }
 
-// The workshop's character waits only while the story sends the player there; the signposts by its doors,
-// which come before him in the room, stay.
+// The workshop's Old Brann waits only while the story sends the player there; the signposts by its doors,
+// which come before him in the room, and the twins, who stand there too, stay.
 TEST_F(LevelSetupTest, TheWorkshopsCharacterLeavesButItsSignpostsStay) {
+    constexpr int kBrannLook = 2;
+    constexpr int kTwinsLook = 27;
     constexpr int kCharacterScript = 22;
     MainGame::DevelopmentFlag = true;
     for (int progress :
          {StoryBeat::SentToTheWorkshop - 1, StoryBeat::SentToTheWorkshop + 0, StoryBeat::SentToTheWorkshop + 1}) {
-        auto character = Signpost(kCharacterScript);
-        level_.Objects = {Signpost(4406), Signpost(4424), character};
+        auto character = Talker(kBrannLook, 100.0f, kCharacterScript);
+        level_.Objects = {Signpost(4406), Signpost(4424), character, Talker(kTwinsLook, 100.0f, 222)};
         Progress().StoryProgress = progress;
         LevelSetup::Run(Room(levelname::LevelNameProgressSevenRoom));
         EXPECT_EQ(SignpostsOf(level_), 2) << progress;
-        EXPECT_EQ(CountOf<SimpleNpc>(level_), progress == StoryBeat::SentToTheWorkshop ? 3 : 2) << progress;
+        EXPECT_EQ(CountOf<TalkingNpc>(level_), progress == StoryBeat::SentToTheWorkshop ? 2 : 1) << progress;
         const bool stays = std::find(level_.Objects.begin(), level_.Objects.end(), character) != level_.Objects.end();
         EXPECT_EQ(stays, progress == StoryBeat::SentToTheWorkshop) << progress;
     }

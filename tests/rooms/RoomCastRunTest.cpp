@@ -1,8 +1,8 @@
 // The game itself, headless and in this process: a slot continued at a room's checkpoint at a story
 // value, and the player walking through the room by the keys, talking (Space) to whoever stands there.
 // Who stands there follows the story, and whoever speaks is drawn where his words hang: at the lookout,
-// by the launch pad's capsule, at the launch bay's landing and at the camp market's shrine stone. With run
-// pictures asked for (EMBER_RUN_PICTURES) each case leaves a picture of what he meets.
+// by the launch pad's capsule, at the launch bay's landing, at the camp market's shrine stone and in the
+// workshop. With run pictures asked for (EMBER_RUN_PICTURES) each case leaves a picture of what he meets.
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -23,6 +23,7 @@
 #include "objects/features/NpcSummonSpot.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/features/TalkingNpc.h"
+#include "objects/structures/Checkpoint.h"
 #include "objects/structures/ScriptTrigger.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
@@ -103,7 +104,8 @@ constexpr int kHaskLook = 24;
 // The shrine stone stands on the market's floor between its coin and its lamp (cells 20 to 28).
 constexpr int kMarketStoneFirstCell = 20;
 constexpr int kMarketStoneLastCell = 28;
-constexpr int kVisitorShowFrames = 120;  // the called visitor's appearance and her first line
+constexpr int kVisitorShowFrames = 120;    // the called visitor's appearance and her first line
+constexpr float kWorkshopBrannX = 320.0f;  // where Old Brann stands in the workshop, by the hermit's door
 
 // Long before the mountain shakes the lookout is empty: nobody stands there, no stone glows by the far
 // wall, and a walk to it with Space pressed there starts no talk.
@@ -215,6 +217,27 @@ TEST_F(RoomCastRunTest, TheShrineStoneCallsItsVisitorOnlyWhenSheHasNews) {
     const fw::Vector2 from = Lines().front().Anchor;
     EXPECT_LT(std::abs(from.X - visitor->Position.X), kCastCell) << from.X << " vs " << visitor->Position.X;
     EXPECT_LT(std::abs(from.Y - visitor->Position.Y), kCastCell) << from.Y << " vs " << visitor->Position.Y;
+}
+
+// The workshop keeps no checkpoint: a slot saved there puts the player back by its door to the hermit's
+// room (the door's spot, as a checkpoint there would).
+const fw::Vector2 kWorkshopArrival = Checkpoint::RespawnPointFor({128.0f, 832.0f});
+
+// Old Brann waits in the workshop while the story sends the player there, drawn where his words (the
+// crank below) hang; a day later nobody stands by the hermit's door, and Space there starts no talk.
+TEST_F(RoomCastRunTest, OldBrannWaitsInTheWorkshopOnlyOnTheDayTheStorySendsThePlayerThere) {
+    {
+        ASSERT_TRUE(ContinueAt(kCastRunSeed, levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheLaunchPad,
+                               kWorkshopArrival));
+        EXPECT_EQ(Character(kBrannLook), nullptr);
+        WalkTo(kWorkshopBrannX);
+        EXPECT_FALSE(TalkHere()) << Lines().front().Text;
+        Picture("workshop_8");
+    }
+    ASSERT_TRUE(ContinueAt(kCastRunSeed, levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheWorkshop,
+                           kWorkshopArrival));
+    ASSERT_TRUE(HeSays(Character(kBrannLook), text::SpeakerOldBrann, "workshop_7_brann"));
+    EXPECT_EQ(Lines().front().Text, text::BrannAtLiftStory7[0]);
 }
 
 }  // namespace

@@ -129,13 +129,18 @@ protected:
 // Who stands in each room at the story values that matter: Tally at the lookout while the story is at
 // the lift and on the morning after the mountain shook (with her own talk then), Old Brann only on that
 // morning, the ember stone only at the story's end; Old Brann by the launch pad's capsule from the day
-// the lift is found dead to its repair; Foreman Hask at the bay on the landing only, drawn both times.
+// the lift is found dead to its repair; Foreman Hask at the bay on the landing only, drawn both times;
+// Old Brann in the workshop, drawn, only while the story sends the player there.
 TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
     struct Case {
         const char* room;
         int story;
         Cast cast;
     };
+    // The workshop's beacons and the twins stand there whatever the story.
+    const Cast kWorkshopStones = {"stone: 211", "stone: 212", "stone: 213", "look 27: 222"};
+    Cast kWorkshopWithBrann = kWorkshopStones;
+    kWorkshopWithBrann.insert("look 2: 22");
     const Case cases[] = {
         {levelname::LevelNameLookout, StoryBeat::NewGame, {"look 15: 77"}},
         {levelname::LevelNameLookout, StoryBeat::WardenHallCleared, {"look 15: 77"}},
@@ -152,6 +157,10 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
         {levelname::LevelNameProgressCapRoom, StoryBeat::WardenHallCleared, {"look 2: 22"}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheLaunchPad, {"look 2: 22"}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::RepairingTheLaunchPad, {"look 2: 22"}},
+        {levelname::LevelNameProgressSevenRoom, StoryBeat::WardenHallCleared, kWorkshopStones},
+        {levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheWorkshop, kWorkshopWithBrann},
+        {levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheLaunchPad, kWorkshopStones},
+        {levelname::LevelNameProgressSevenRoom, StoryBeat::SentBackToTheWorkshop, kWorkshopStones},
         {levelname::LevelNameFlightRoom,
          StoryBeat::LandedAtTheBay,
          {"look 24: 220", "look 2: 217", "look 17: 218", "stone: 620", "look 22: 621"}},
