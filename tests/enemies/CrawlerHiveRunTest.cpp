@@ -24,7 +24,12 @@ namespace game {
 namespace {
 
 constexpr int kHiveDoor = 85;
-constexpr float kFloorRowTop = 12 * 64.0f;  // the player's top on the floor
+constexpr float kCell = 64.0f;
+constexpr float kFloorRowTop = 12 * kCell;  // the player's top on the floor under the hanging rock
+// Cells of the hive's map (tools/rooms/crawler_hive.py) where the player stands to watch.
+constexpr int kTrenchEdgeColumn = 31;     // on the floor at the hatch's trench
+constexpr int kShortOfThePitColumn = 15;  // on the floor past the crawler's rock, short of the pit
+constexpr int kFloorRow = 12;
 
 template <class T>
 std::shared_ptr<T> FirstOf(const Level& level, bool (*pick)(const T&) = nullptr) {
@@ -38,11 +43,12 @@ class CrawlerHiveRunTest : public test::InProcessRun {
 protected:
     CrawlerHiveRunTest() : InProcessRun("enemies-crawler-hive") {}
 
-    void StandAt(float x) {
+    void StandAt(float x, float top = kFloorRowTop) {
         Player& player = *MainGame::PlayerInstance;
-        player.Position = {x, kFloorRowTop};
+        player.Position = {x, top};
         player.Velocity = {0.0f, 0.0f};
     }
+    void StandOn(int column, int row) { StandAt(static_cast<float>(column) * kCell, static_cast<float>(row) * kCell); }
 };
 
 TEST_F(CrawlerHiveRunTest, CrawlersDropRiseAndBreakUpAndTheSplasherLeaps) {
@@ -82,7 +88,7 @@ TEST_F(CrawlerHiveRunTest, CrawlersDropRiseAndBreakUpAndTheSplasherLeaps) {
     // By the hatch: a crawler rises through it and crawls off.
     auto hatch = FirstOf<CrawlerHatch>(level);
     ASSERT_TRUE(hatch);
-    StandAt(hatch->Position.X - 360.0f);
+    StandOn(kTrenchEdgeColumn, kFloorRow);
     Steps(40);
     hatch->IntervalTimer = static_cast<float>(hatch->ReleaseInterval);
     ASSERT_TRUE(StepUntil([&] { return hatch->ReleaseCountdown > 40; }, 60));
@@ -95,7 +101,7 @@ TEST_F(CrawlerHiveRunTest, CrawlersDropRiseAndBreakUpAndTheSplasherLeaps) {
     // The splasher leaps out of its pit on its beat.
     auto splasher = FirstOf<LeapingSplasher>(level);
     ASSERT_TRUE(splasher);
-    StandAt(splasher->Position.X - 200.0f);
+    StandOn(kShortOfThePitColumn, kFloorRow);
     Steps(40);
     splasher->TickCount = splasher->LeapTick - 1;
     splasher->TickTimer = 490.0f;
