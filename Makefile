@@ -25,7 +25,7 @@ bench: deps
 	@cmake --build build-bench -j $(JOBS) --target bench_all
 	@# Each scene owns the game's shared state, so each group runs in a process of its own.
 	@# A scene that cannot be reached (or any benchmark's error) fails the whole command.
-	@for f in 'FullScreenPass|GameplayFrame|ReadLargestLevel|DrawTileLayers|ShotsInFlight' 'BM_Fight/|EditorFrame' 'RealTimeDrawRate' 'LiveListWalk' 'PlayerUpdate' 'SpriteBatch|SdlRenderer' 'ContentLoaded|TitleScreenFrame' 'ParticlePass|DebrisPass' 'FoePass' 'BigCrawlerPass'; do \
+	@for f in 'FullScreenPass|GameplayFrame|ReadLargestLevel|DrawTileLayers|ShotsInFlight' 'BM_Fight/|EditorFrame' 'RealTimeDrawRate' 'LiveListWalk' 'PlayerUpdate' 'SpriteBatch|SdlRenderer' 'ContentLoaded|TitleScreenFrame' 'ParticlePass|DebrisPass' 'FoePass' 'BigCrawlerPass' 'CheckpointFrame|ContinueManyVisitedRooms'; do \
 		SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build-bench/bench_all --benchmark_filter="$$f" 2>/dev/null || exit 1; \
 	done
 	@# The real-time loop in a window, as a player meets it (a virtual display where there is no screen).

@@ -64,6 +64,8 @@ std::string WriteScratchFile(const std::string& name, const uint8_t* data, size_
 }
 
 void ClearDocuments() {
+    // The last input's writes land before its files go.
+    game::MainGame::FinishSaves();
     std::error_code ec;
     const std::filesystem::path docs = fw::Storage::DocumentsFolder();
     for (const auto& entry : std::filesystem::directory_iterator(docs, ec)) std::filesystem::remove_all(entry, ec);

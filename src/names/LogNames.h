@@ -16,6 +16,7 @@ inline constexpr const char* LogLevelLoaded = "level loaded: ";
 
 // --- save slots, settings, achievements file, loot ---
 inline constexpr const char* LogSaveFailed = "save failed: ";
+inline constexpr const char* LogSaveWriterFault = "save writer: ";
 inline constexpr const char* LogSaveTempPath = "saving to ";
 inline constexpr const char* LogLoadFailed = "slot load failed: ";
 inline constexpr const char* LogDigestMismatch = "slot digest does not match";

@@ -121,9 +121,13 @@ public:
 
     // ---- Saves, carried out by the application ------------------------------------------------
     // What a progress save did: the slot file written, nothing to save yet (no story begun, or play
-    // not running), or a failure it has logged.
-    enum class SaveOutcome { Written, NothingToSave, Failed };
+    // not running), a failure it has logged, or the slot's bytes handed to the save writer, which
+    // writes them off the frame thread (FinishSaves tells how that ended).
+    enum class SaveOutcome { Written, NothingToSave, Failed, Queued };
     static SaveOutcome SaveProgress();
+    // Waits until every file a save handed over is written. Written or Failed: how the last slot
+    // write since the previous call ended; NothingToSave when there was none.
+    static SaveOutcome FinishSaves();
     // True once after a save of the slot failed (the HUD tells the player as play goes on).
     static bool TakeSaveFailure();
     // True once after a continue went on from the slot's backup because its file was damaged.

@@ -62,6 +62,7 @@
 #include "shell/IdleAnimation.h"
 #include "shell/LevelLoadJob.h"
 #include "shell/LoadingText.h"
+#include "shell/SaveWriter.h"
 #include "shell/SettingsFile.h"
 #include "shell/SplashScreen.h"
 #include "ui/CreditsSequence.h"
@@ -122,6 +123,7 @@ MainGame::MainGame() {
 MainGame::~MainGame() {
     if (std::shared_ptr<SplashScreen> splash = SplashScreen::Existing()) splash->JoinLoadThread();
     JoinLevelLoad();
+    SaveWriter::Stop();
     if (instance_ == this) {
         // The framework objects these point into go with this game.
         instance_ = nullptr;
@@ -185,9 +187,8 @@ void MainGame::CreateEarlySingletons() {
 
 void MainGame::UnloadContent() {}
 
-// "saved" only when the slot file was written; a failure has logged its own line.
+// The writer logs "saved" (or the failure) once the slot file is written; nothing to save is told here.
 void MainGame::LogSaveOutcome(SaveOutcome outcome) {
-    if (outcome == SaveOutcome::Written) fw::Log::Line(log::LogSaved);
     if (outcome == SaveOutcome::NothingToSave) fw::Log::Line(log::LogNothingSaved);
 }
 
@@ -201,6 +202,8 @@ void MainGame::OnExiting() {
         LogSaveOutcome(SaveProgress());
     else
         SettingsFile::SaveAll();
+    // Every write handed over, this one's and any still on its way, is on the disk before the game goes.
+    FinishSaves();
     fw::Game::OnExiting();
 }
 
@@ -277,8 +280,8 @@ void MainGame::Update(const fw::GameTime& gameTime) {
                 ObserveCheckpointTrial();
                 UpdateTransition(gameTime);
             }
-            // A setting changed on any screen is on disk before the game can next be closed.
-            SettingsFile::SaveChangedSettingsBetweenSaves();
+            // A setting changed on any screen is on its way to the disk before the game can next be closed.
+            SettingsFile::SaveChangedSettings();
             KeyboardBefore = KeyboardNow;
         } else {
             MusicResumed = false;
@@ -291,6 +294,9 @@ void MainGame::Update(const fw::GameTime& gameTime) {
         const bool contentThreadRunning = splash && splash->ThreadRunning();
         if (CameraInstance && !contentThreadRunning) CameraInstance->Update(fw::Vector2(0.0f, 0.0f));
     }
+    // A scripted run lets the frame's writes finish before the next frame, as it does level loads:
+    // what a failed write tells the HUD comes at the same frame every time.
+    if (IsDeterministic()) FinishSaves();
     fw::Game::Update(gameTime);
 }
 

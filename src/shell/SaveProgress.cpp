@@ -2,6 +2,8 @@
 // continuing a slot (with its backup when the slot file is damaged) and starting from a prepared
 // save file of the content.
 #include <algorithm>
+#include <atomic>
+#include <cstdint>
 #include <ctime>
 #include <mutex>
 #include <optional>
@@ -30,6 +32,7 @@
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
+#include "shell/SaveWriter.h"
 #include "shell/SettingsFile.h"
 #include "shell/SlotFields.h"
 #include "shell/SlotFile.h"
@@ -43,8 +46,35 @@ namespace game {
 
 namespace {
 
-// The level-loading thread and the app's deactivation can both ask for a save.
-std::mutex gSaveMutex;
+// How the last slot write the writer finished ended, for FinishSaves (NothingToSave: none since).
+std::atomic<GameState::SaveOutcome> gLastSlotWrite{GameState::SaveOutcome::NothingToSave};
+// Counts the saves of the slot asked for: only the newest one's good write makes a failure moot.
+std::atomic<uint64_t> gSlotSaves{0};
+
+// The slot's bytes for the writer: beside the slot, flushed, renamed over it, the previous file kept as
+// the backup a damaged slot falls back to. A temporary file an older run left behind goes first.
+SaveWriter::Write SlotWrite(int slot, std::vector<uint8_t> bytes, uint64_t number) {
+    SaveWriter::Write write;
+    write.Path = SaveFolder::SlotPath(slot);
+    write.Bytes = std::move(bytes);
+    write.BackupPath = SaveFolder::BackupPath(slot);
+    write.Leftover = SaveFolder::SlotTempPath(slot);
+    write.Done = [number](bool written, const std::string& error) {
+        if (written) {
+            fw::Log::Line(log::LogSaved);
+        } else {
+            fw::Log::Line(std::string(log::LogSaveFailed) + error);
+        }
+        gLastSlotWrite = written ? GameState::SaveOutcome::Written : GameState::SaveOutcome::Failed;
+        // The player hears of a failure as play goes on; a later good save makes it moot.
+        if (!written) {
+            GameState::SaveFailureUntold = true;
+        } else if (gSlotSaves == number) {
+            GameState::SaveFailureUntold = false;
+        }
+    };
+    return write;
+}
 
 constexpr int ChargeShotItem = 12;  // acquired item ids
 constexpr int AirJumpItem = 13;
@@ -266,11 +296,14 @@ std::string MainGame::DecryptLine(const std::string& text, const std::string& pa
 }
 
 GameState::SaveOutcome GameState::SaveProgress() {
-    std::lock_guard<std::mutex> lock(gSaveMutex);
+    // Gathered and sealed here; the writer does the file work. The lock keeps a save on another
+    // thread from gathering at the same time.
+    std::unique_lock<std::mutex> lock = SaveWriter::Lock();
     const std::shared_ptr<ProgressRecord> record = ProgressRecordInstance;
     SaveOutcome outcome = SaveOutcome::NothingToSave;
     if (DevelopmentFlag && record && record->StoryProgress > StoryBeat::SentToTheTerminal && PlayRunning) {
         outcome = SaveOutcome::Failed;
+        const uint64_t number = ++gSlotSaves;
         try {
             if (record->StoryProgress == StoryBeat::AmbushSprung) record->StoryProgress = StoryBeat::AtTheAmbushHall;
             if (record->StoryProgress == StoryBeat::SentThroughTheDetour)
@@ -286,35 +319,28 @@ GameState::SaveOutcome GameState::SaveProgress() {
                 throw std::runtime_error(std::string(log::LogSlotTooLarge) + std::to_string(bytes.size()) +
                                          " bytes, more than " + std::to_string(SlotFile::MaxFileBytes));
             }
-            if (!fw::Storage::EnsureDocumentsFolder()) throw std::runtime_error(fw::Storage::LastError());
-            // A temporary file an older run left behind goes first.
-            fw::Storage::Delete(SaveFolder::SlotTempPath(slot));
-            // Written beside the slot, flushed, then renamed over it; the previous slot file stays
-            // as the backup that a damaged slot falls back to.
-            if (!fw::Storage::ReplaceAtomic(path, bytes, SaveFolder::BackupPath(slot))) {
-                throw std::runtime_error(fw::Storage::LastError());
-            }
-            outcome = SaveOutcome::Written;
+            SaveWriter::Queue(lock, SlotWrite(slot, std::move(bytes), number));
+            outcome = SaveOutcome::Queued;
         } catch (const std::exception& e) {
             fw::Log::Line(std::string(log::LogSaveFailed) + e.what());
+            SaveFailureUntold = true;
         }
-        // The player hears of a failure as play goes on; a later good save makes it moot.
-        SaveFailureUntold = outcome == SaveOutcome::Failed;
     }
+    lock.unlock();
     SettingsFile::SaveAll();
     return outcome;
 }
 
-bool GameState::TakeSaveFailure() { return SaveFailureUntold.exchange(false); }
-
-// Beside the game's saves for their lock: a save running on another thread (a level load's) leaves
-// the check to the next frame rather than writing the settings file at the same time.
-void SettingsFile::SaveChangedSettingsBetweenSaves() {
-    std::unique_lock<std::mutex> lock(gSaveMutex, std::try_to_lock);
-    if (lock.owns_lock()) SaveChangedSettings();
+GameState::SaveOutcome GameState::FinishSaves() {
+    SaveWriter::Finish();
+    return gLastSlotWrite.exchange(SaveOutcome::NothingToSave);
 }
 
+bool GameState::TakeSaveFailure() { return SaveFailureUntold.exchange(false); }
+
 void GameState::LoadProgress() {
+    // The slot page shows the files as the last save left them.
+    const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();
     const std::string passphrase = SavePassphrase::Get();
     for (int slot = 1; slot <= 3; ++slot) {
         SlotSummary summary;
@@ -336,7 +362,6 @@ void GameState::LoadProgress() {
             } else {
                 // Shown as empty, the slot would be written over by the next new game there: the
                 // file goes aside now (or stays, never written over) and the slot page says which.
-                std::lock_guard<std::mutex> lock(gSaveMutex);
                 TellDamaged(summary, KeepDamagedAside(slot));
             }
         }
@@ -352,6 +377,8 @@ void GameState::LoadSlot() {
     }
     const int slot = ClampSlot(CurrentSlot);
     const std::string path = SaveFolder::SlotPath(slot);
+    // A continue reads the slot as the last save left it.
+    const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();
     FileRead primary = ReadSlotFile(path);
     if (Usable(primary.Result)) {
         ApplySlot(primary.Result, slot);
@@ -367,7 +394,6 @@ void GameState::LoadSlot() {
         ApplySlot(backup.Result, slot);
         RebuildFromAcquiredItems();
         SlotRestoredUntold = true;
-        std::lock_guard<std::mutex> lock(gSaveMutex);
         if (!KeepDamagedAside(slot)) SlotSummaries[static_cast<size_t>(slot - 1)].LeftInPlace = true;
         if (fw::Storage::Exists(path) || !fw::Storage::ReplaceAtomic(path, backup.Bytes, "")) {
             fw::Log::Line(std::string(log::LogSaveFailed) + fw::Storage::LastError());
@@ -392,6 +418,7 @@ bool GameState::ContinueLevelExists(const std::string& checkpointLevel, int stor
 
 bool GameState::SlotLoadable(int slot) {
     slot = ClampSlot(slot);
+    const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();
     return Usable(ReadSlotFile(SaveFolder::SlotPath(slot)).Result) ||
            Usable(ReadSlotFile(SaveFolder::BackupPath(slot)).Result);
 }
@@ -400,7 +427,7 @@ bool GameState::SetAsideDamagedSlot(int slot) {
     slot = ClampSlot(slot);
     bool kept = false;
     {
-        std::lock_guard<std::mutex> lock(gSaveMutex);
+        const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();
         kept = KeepDamagedAside(slot);
     }
     SlotSummary& summary = SlotSummaries[static_cast<size_t>(slot - 1)];
@@ -465,6 +492,8 @@ bool GameState::PreparedSaveNameAllowed(const std::string& fileName) {
 }
 
 void GameState::EraseSlot(int slot) {
+    // A write still on its way would bring the slot back.
+    const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();
     fw::Storage::Delete(SaveFolder::SlotPath(slot));
     fw::Storage::Delete(SaveFolder::BackupPath(slot));
 }
@@ -493,7 +522,7 @@ std::string GameState::StartFromSlot(const std::string& fileName) {
     if (problem.empty() && (!ProgressRecordInstance || !PlayerInstance)) problem = "the game's state is not loaded";
     std::string kept;
     if (problem.empty()) {
-        std::lock_guard<std::mutex> lock(gSaveMutex);
+        const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();
         fw::Storage::EnsureDocumentsFolder();
         problem = ReplaceSlot3(bytes, kept);
         if (!problem.empty()) shown = text::TextPreparedNotWritten;
@@ -511,7 +540,7 @@ std::string GameState::StartFromSlot(const std::string& fileName) {
     LoadSlot();
     if (LoadFailed) {
         // The copy changed under us: the title screen stays, and so does the game slot 3 held.
-        std::lock_guard<std::mutex> lock(gSaveMutex);
+        const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();
         PutBackSlot3(kept);
         return text::TextPreparedDamaged;
     }

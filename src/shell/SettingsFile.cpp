@@ -18,6 +18,7 @@
 #include "shared/InputState.h"
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
+#include "shell/SaveWriter.h"
 
 namespace game {
 
@@ -29,7 +30,8 @@ std::mutex gStateMutex;
 bool gAchievementsFileProtected = false;
 // Set once the start-up read has been applied; before that a save writes neither file.
 std::atomic<bool> gLoaded{false};
-// The settings as the file holds them now (or as start-up applied them): a change is written at once.
+// The settings as the file holds them, or will once the writer is done with them (or as start-up
+// applied them): a change is handed over at once. Emptied by a write that failed, so it is tried again.
 std::vector<uint8_t> gSettingsOnDisk;
 
 // The stored bindings in file order.
@@ -90,6 +92,30 @@ std::string KeepUnreadableAside(const std::string& path, const char* keptLine) {
 // " (kept as <file name>)", for the player's notice.
 std::string KeptAs(const std::string& path) {
     return text::TextFileKeptAs + std::filesystem::path(path).filename().string() + text::TextFileKeptAsEnd;
+}
+
+// The settings file's bytes for the writer.
+SaveWriter::Write SettingsWrite(std::vector<uint8_t> bytes) {
+    SaveWriter::Write write;
+    write.Path = SaveFolder::SettingsPath();
+    write.Bytes = bytes;
+    write.Done = [bytes = std::move(bytes)](bool written, const std::string& error) {
+        if (written) return;
+        fw::Log::Line(std::string(log::LogSettingsSaveFailed) + error);
+        std::lock_guard<std::mutex> lock(gStateMutex);
+        if (gSettingsOnDisk == bytes) gSettingsOnDisk.clear();
+    };
+    return write;
+}
+
+SaveWriter::Write AchievementsWrite(std::vector<uint8_t> bytes) {
+    SaveWriter::Write write;
+    write.Path = SaveFolder::AchievementsPath();
+    write.Bytes = std::move(bytes);
+    write.Done = [](bool written, const std::string& error) {
+        if (!written) fw::Log::Line(std::string(log::LogSettingsSaveFailed) + error);
+    };
+    return write;
 }
 
 }  // namespace
@@ -173,28 +199,22 @@ void SettingsFile::SaveAll() {
         fw::Log::Line(log::LogSettingsNotYetRead);
         return;
     }
-    if (!WriteSettingsFile(WriteSettings(GatherSettings()))) return;
+    std::vector<uint8_t> settings = WriteSettings(GatherSettings());
+    bool achievementsKept = false;
     {
         std::lock_guard<std::mutex> lock(gStateMutex);
-        if (gAchievementsFileProtected) return;
+        gSettingsOnDisk = settings;
+        achievementsKept = gAchievementsFileProtected;
     }
-    if (MainGame::AchievementsInstance == nullptr) return;
-    std::array<bool, AchievementCount> unlocked{};
-    for (size_t i = 0; i < unlocked.size(); ++i) unlocked[i] = MainGame::AchievementsInstance->Unlocked[i];
-    if (!fw::Storage::ReplaceAtomic(SaveFolder::AchievementsPath(), WriteAchievements(unlocked), "")) {
-        fw::Log::Line(std::string(log::LogSettingsSaveFailed) + fw::Storage::LastError());
+    std::vector<uint8_t> achievements;
+    if (!achievementsKept && MainGame::AchievementsInstance != nullptr) {
+        std::array<bool, AchievementCount> unlocked{};
+        for (size_t i = 0; i < unlocked.size(); ++i) unlocked[i] = MainGame::AchievementsInstance->Unlocked[i];
+        achievements = WriteAchievements(unlocked);
     }
-}
-
-bool SettingsFile::WriteSettingsFile(const std::vector<uint8_t>& bytes) {
-    fw::Storage::EnsureDocumentsFolder();
-    if (!fw::Storage::ReplaceAtomic(SaveFolder::SettingsPath(), bytes, "")) {
-        fw::Log::Line(std::string(log::LogSettingsSaveFailed) + fw::Storage::LastError());
-        return false;
-    }
-    std::lock_guard<std::mutex> lock(gStateMutex);
-    gSettingsOnDisk = bytes;
-    return true;
+    const std::unique_lock<std::mutex> lock = SaveWriter::Lock();
+    SaveWriter::Queue(lock, SettingsWrite(std::move(settings)));
+    if (!achievements.empty()) SaveWriter::Queue(lock, AchievementsWrite(std::move(achievements)));
 }
 
 void SettingsFile::SaveChangedSettings() {
@@ -203,8 +223,10 @@ void SettingsFile::SaveChangedSettings() {
     {
         std::lock_guard<std::mutex> lock(gStateMutex);
         if (bytes == gSettingsOnDisk) return;
+        gSettingsOnDisk = bytes;
     }
-    WriteSettingsFile(bytes);
+    const std::unique_lock<std::mutex> lock = SaveWriter::Lock();
+    SaveWriter::Queue(lock, SettingsWrite(std::move(bytes)));
 }
 
 SettingsFile::StoredFiles SettingsFile::ReadAll() {

@@ -1,6 +1,7 @@
 // The two small device files beside the save slots: the settings file (screen mode, volumes,
 // twelve key bindings, the thumbstick mode) and the achievements file (one flag per achievement).
-// Neither is encrypted or sealed. Both are written through a temporary file and an atomic rename.
+// Neither is encrypted or sealed. Both are written through a temporary file and an atomic rename, by
+// the save writer (shell/SaveWriter), off the frame thread.
 #pragma once
 
 #include <array>
@@ -49,18 +50,15 @@ public:
         std::vector<std::string> Notices;
     };
 
-    // The last step of every save: both files through a temporary file and a rename. A failure is
-    // logged; a failure of the settings file leaves the achievements file unwritten. Until the
-    // start-up read of the files has been applied, nothing is written: the values in memory are
+    // The last step of every save: both files handed to the save writer. A failure is logged. Until
+    // the start-up read of the files has been applied, nothing is written: the values in memory are
     // still the defaults, and writing them would reset the player's settings and achievements.
     // An achievements file that could not be read at start-up is never overwritten.
     static void SaveAll();
-    // Writes the settings file when the settings differ from what it holds, so that a change made
-    // on any screen is on disk by the next frame (called once a frame). Nothing before start-up's
-    // read was applied.
+    // Hands the settings file to the save writer when the settings differ from what it holds (or
+    // was last given), so that a change made on any screen is on its way by the next frame (called
+    // once a frame). Nothing before start-up's read was applied; a write that failed is tried again.
     static void SaveChangedSettings();
-    // The same, never at once with a save of the game (the frame loop's check).
-    static void SaveChangedSettingsBetweenSaves();
     // Start-up, on the content thread: reads both files (an unreadable achievements file is moved
     // aside). Touches no game state.
     static StoredFiles ReadAll();
@@ -72,8 +70,6 @@ public:
     // True once ApplyAll ran.
     static bool Loaded();
 
-    // Writes the settings file through a temporary file; false (logged) when that fails.
-    static bool WriteSettingsFile(const std::vector<uint8_t>& bytes);
     // Forgets that the files were read and that the achievements file was unreadable (tests).
     static void ResetState();
 };

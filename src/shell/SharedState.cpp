@@ -13,6 +13,7 @@
 #include "shared/VirtualResolution.h"
 #include "shell/MainGame.h"
 #include "shell/SavePassphrase.h"
+#include "shell/SaveWriter.h"
 #include "shell/SettingsFile.h"
 #include "shell/SplashScreen.h"
 
@@ -44,8 +45,10 @@ void ResetTo(fw::Random& random) { random.Seed(ResetSeed); }
 }  // namespace
 
 void MainGame::ResetSharedState() {
-    // The content thread writes the shared state: it ends before anything is put back.
+    // The content thread writes the shared state: it ends before anything is put back; so do the
+    // writes still on their way, which read the settings' state.
     if (SplashScreenInstance) SplashScreenInstance->JoinLoadThread();
+    SaveWriter::Stop();
 #define MAIN_GAME_STATE(Type, Name, ...) ResetTo(MainGame::Name __VA_OPT__(, ) __VA_ARGS__);
 #define INPUT_STATE(Type, Name, ...) ResetTo(InputState::Name __VA_OPT__(, ) __VA_ARGS__);
 #define RESOLUTION_STATE(Type, Name, ...) ResetTo(VirtualResolution::Name __VA_OPT__(, ) __VA_ARGS__);

@@ -525,6 +525,7 @@ TEST_F(PlayerTest, DeathWithoutLivesSavesTheSlotWithTheGameOverLives) {
     ASSERT_EQ(MainGame::EndingCounter, 1);
     EXPECT_EQ(player->Lives, 0);  // still none in play while the sequence runs
     std::vector<uint8_t> bytes;
+    MainGame::FinishSaves();  // written off the frame thread: on the disk once finished
     ASSERT_TRUE(fw::Storage::ReadAllBytes(game::SaveFolder::SlotPath(1), bytes));
     const game::SlotReadResult read = game::SlotFile::Read(bytes, game::SavePassphrase::Get());
     ASSERT_TRUE(read.Verified()) << read.Error;

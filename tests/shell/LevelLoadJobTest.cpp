@@ -81,11 +81,13 @@ protected:
         MainGame::GameplayIdle = true;
         MainGame::SwitchPending = false;
     }
+    // The load, waited for as the deterministic driver waits for it, and the writes of its save.
     void Load(const std::string& name, int entryId) {
         MainGame::NextLevelName = name;
         MainGame::NextEntryId = entryId;
         game_->StartLevelLoad(entryId, name);
         game_->JoinLevelLoad();
+        MainGame::FinishSaves();
     }
 
     test::TempDir dir_;
@@ -584,6 +586,7 @@ TEST_F(LevelLoadJobTest, ADeathsMarkNeverBecomesTheLevelToContinueFrom) {
     ASSERT_EQ(checkpoint->Activated, 1);
     EXPECT_EQ(progress.CheckpointLevel, "ledge.tmx");
     std::vector<uint8_t> bytes;
+    MainGame::FinishSaves();  // the checkpoint's save, once written
     ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(MainGame::CurrentSlot), bytes));
     EXPECT_EQ(SlotFile::Read(bytes, SavePassphrase::Get()).Data.CheckpointLevel, "ledge.tmx");
     MainGame::WarpMenuInstance.reset();
@@ -617,6 +620,7 @@ TEST_F(LevelLoadJobTest, ASlotSavedBeforeAnyCheckpointContinuesWhereThePlayerArr
     progress.CheckpointLevel = "bad.tmx";
     progress.CheckpointPosition = fw::Vector2(100.0f, 200.0f);
     MainGame::SaveProgress();
+    MainGame::FinishSaves();
     saved = slot();
     EXPECT_EQ(saved.CheckpointLevel, "bad.tmx");
     EXPECT_EQ(saved.CheckpointX, 100);
@@ -690,11 +694,13 @@ protected:
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
         MainGame::GameplayIdle = true;
     }
+    // The load, waited for as the deterministic driver waits for it, and the writes of its save.
     void Load(const std::string& name, int entryId) {
         MainGame::NextLevelName = name;
         MainGame::NextEntryId = entryId;
         game_->StartLevelLoad(entryId, name);
         game_->JoinLevelLoad();
+        MainGame::FinishSaves();
     }
     test::LogCapture log_;
     std::unique_ptr<fw::ContentManager> content_;

@@ -282,10 +282,16 @@ TEST_F(MainGameTest, DeactivationAndExitSavesWaitForARunningLevelLoad) {
     const std::filesystem::path docs =
         std::filesystem::path(EMBER_TEST_TMP) / ("maingame-save-load-" + std::to_string(::getpid()));
     fw::ContentManager content(std::string(EMBER_SOURCE_DIR) + "/content");
+    // The exit's save is on the disk once the exit is done; the deactivation's is on its way, and
+    // there once the writes have finished.
     struct Case {
         const char* Name;
         std::function<void(MainGame&)> Act;
-    } cases[] = {{"deactivation", [](MainGame& g) { g.SetActive(false); }},
+    } cases[] = {{"deactivation",
+                  [](MainGame& g) {
+                      g.SetActive(false);
+                      MainGame::FinishSaves();
+                  }},
                  {"exit", [](MainGame& g) { g.OnExiting(); }}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -320,8 +326,8 @@ TEST_F(MainGameTest, DeactivationAndExitSavesWaitForARunningLevelLoad) {
     std::filesystem::remove_all(docs);
 }
 
-// The deactivation save logs "saved" only when it wrote the slot: before the story has begun it
-// writes nothing and says so.
+// The deactivation save logs "saved" only when it wrote the slot (once the writer has): before the
+// story has begun it writes nothing and says so.
 TEST_F(MainGameTest, TheDeactivationSaveSaysSavedOnlyWhenTheSlotWasWritten) {
     const std::filesystem::path docs =
         std::filesystem::path(EMBER_TEST_TMP) / ("maingame-save-log-" + std::to_string(::getpid()));
@@ -341,6 +347,7 @@ TEST_F(MainGameTest, TheDeactivationSaveSaysSavedOnlyWhenTheSlotWasWritten) {
         game_->SetActive(true);
         lines.clear();
         game_->SetActive(false);
+        MainGame::FinishSaves();
         const bool written = std::filesystem::exists(game::SaveFolder::SlotPath(1));
         EXPECT_EQ(written, story > 1);
         const auto has = [&lines](const char* text) {

@@ -1341,7 +1341,9 @@ public:
         if (!playedSlot) return ::testing::AssertionSuccess();
         const SlotData played = *playedSlot;
         playedSlot.reset();
-        if (MainGame::SaveProgress() != MainGame::SaveOutcome::Written)
+        // Handed to the save writer, then written.
+        if (MainGame::SaveProgress() != MainGame::SaveOutcome::Queued ||
+            MainGame::FinishSaves() != MainGame::SaveOutcome::Written)
             return ::testing::AssertionFailure() << "the continued game does not save";
         std::vector<uint8_t> bytes;
         if (!fw::Storage::ReadAllBytes(SaveFolder::SlotPath(slot), bytes))

@@ -5,6 +5,8 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <future>
 #include <limits>
 #include <thread>
 
@@ -34,6 +36,7 @@
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
+#include "shell/SaveWriter.h"
 #include "shell/SettingsFile.h"
 #include "shell/SlotFile.h"
 #include "ui/CreditsSequence.h"
@@ -48,7 +51,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A file as the saves left it: the writes on their way land first.
 std::vector<uint8_t> Bytes(const std::string& path) {
+    MainGame::FinishSaves();
     std::vector<uint8_t> b;
     fw::Storage::ReadAllBytes(path, b);
     return b;
@@ -85,11 +90,20 @@ protected:
     }
 
     void TearDown() override {
+        MainGame::FinishSaves();  // no write lands in the folder after it is gone
         fw::Log::SetSink(nullptr);
         fw::Log::SetQuiet(false);
         fw::Storage::SetDocumentsFolder("");
         std::error_code ec;
         fs::remove_all(root_, ec);
+    }
+
+    // A save as play asks for it, then the wait the game makes before it reads the files back: what
+    // the slot's write came to, or what the save said when it handed nothing over.
+    static MainGame::SaveOutcome Save() {
+        const MainGame::SaveOutcome asked = MainGame::SaveProgress();
+        const MainGame::SaveOutcome written = MainGame::FinishSaves();
+        return asked == MainGame::SaveOutcome::Queued ? written : asked;
     }
 
     ProgressRecord& Record() { return *MainGame::ProgressRecordInstance; }
@@ -143,7 +157,7 @@ protected:
 
 TEST_F(SaveProgressTest, SavedSlotContinuesWithTheSameValues) {
     PlaySomething();
-    MainGame::SaveProgress();
+    Save();
     ASSERT_TRUE(fw::Storage::Exists(SlotPath(1)));
     ForgetEverything();
 
@@ -187,7 +201,7 @@ TEST_F(SaveProgressTest, SavedSlotContinuesWithTheSameValues) {
 // in one run (or after playing another game) gives the file's lists once, not appended.
 TEST_F(SaveProgressTest, ContinuingTwiceInOneRunGivesTheFilesValuesEachTime) {
     PlaySomething();
-    MainGame::SaveProgress();
+    Save();
     const std::vector<int> savedItems = Record().AcquiredItems;
     const std::vector<std::string> savedLevels = Record().VisitedLevels;
     MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();  // as a new run has it
@@ -236,7 +250,7 @@ TEST_F(SaveProgressTest, SlotFileIsWrittenOnlyDuringPlayPastTheOpening) {
         Record().StoryProgress = c.Progress;
         MainGame::PlayRunning = c.Playing;
         MainGame::DevelopmentFlag = c.DevelopmentFlag;
-        MainGame::SaveProgress();
+        Save();
         EXPECT_EQ(fw::Storage::Exists(SlotPath(1)), c.Written);
         // The settings file is written by every save.
         EXPECT_TRUE(fw::Storage::Exists(SaveFolder::SettingsPath()));
@@ -246,7 +260,7 @@ TEST_F(SaveProgressTest, SlotFileIsWrittenOnlyDuringPlayPastTheOpening) {
 TEST_F(SaveProgressTest, SavingChangesProgress44And3InTheRunningGame) {
     for (auto [before, after] : {std::pair{44, 43}, std::pair{3, 4}, std::pair{45, 45}}) {
         Record().StoryProgress = before;
-        MainGame::SaveProgress();
+        Save();
         EXPECT_EQ(Record().StoryProgress, after);
         SlotReadResult r = SlotFile::Read(Bytes(SlotPath(1)), SavePassphrase::Get());
         ASSERT_TRUE(r.Verified());
@@ -257,9 +271,9 @@ TEST_F(SaveProgressTest, SavingChangesProgress44And3InTheRunningGame) {
 TEST_F(SaveProgressTest, DamagedSlotFallsBackToItsBackupAndIsKeptAside) {
     PlaySomething();
     ThePlayer().Money = 1;
-    MainGame::SaveProgress();
+    Save();
     ThePlayer().Money = 2;
-    MainGame::SaveProgress();
+    Save();
     const std::vector<uint8_t> backup = Bytes(SaveFolder::BackupPath(1));
     std::vector<uint8_t> damaged = Bytes(SlotPath(1));
     damaged.back() = damaged.back() == 'A' ? 'B' : 'A';  // one digest digit changed
@@ -281,9 +295,9 @@ TEST_F(SaveProgressTest, DamagedSlotFallsBackToItsBackupAndIsKeptAside) {
 
 TEST_F(SaveProgressTest, UnreadableSlotWithAGoodBackupStillShowsAndContinues) {
     PlaySomething();
-    MainGame::SaveProgress();
+    Save();
     ThePlayer().Lives = 4;
-    MainGame::SaveProgress();
+    Save();
     std::vector<uint8_t> cut = Bytes(SlotPath(1));
     cut.resize(10);  // not even the summary can be read
     ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), cut));
@@ -300,7 +314,7 @@ TEST_F(SaveProgressTest, UnreadableSlotWithAGoodBackupStillShowsAndContinues) {
 
 TEST_F(SaveProgressTest, DamagedSlotWithoutGoodCopyFailsAndIsKeptAsideNotDeleted) {
     PlaySomething();
-    MainGame::SaveProgress();
+    Save();
     std::vector<uint8_t> damaged = Bytes(SlotPath(1));
     damaged[damaged.size() / 2] ^= 0x40;
     ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), damaged));
@@ -349,7 +363,7 @@ TEST_F(SaveProgressTest, FailedDigestKeepsWhatWasReadAndTheSavedWeaponList) {
 // every later one as it was, whatever field the cut falls in; a list counts from the moment it begins.
 TEST_F(SaveProgressTest, ASlotCutShortKeepsTheFieldsBeforeTheCut) {
     PlaySomething();
-    MainGame::SaveProgress();
+    Save();
     const std::vector<uint8_t> whole = Bytes(SlotPath(1));
     struct Kept {
         const char* Name;
@@ -440,7 +454,7 @@ TEST_F(SaveProgressTest, ExtremeSlotValuesAreClampedWhereRead) {
     ThePlayer().Lives += 1;
     ThePlayer().MaxHealth += 20;
     Record().StoryCounter += 1;
-    MainGame::SaveProgress();
+    Save();
     EXPECT_FALSE(Logged(log::LogSaveFailed));
 }
 
@@ -512,7 +526,7 @@ TEST_F(SaveProgressTest, VisitedLevelsReadBackOneEntryPerName) {
             MainGame::LoadSlot();
             ASSERT_FALSE(MainGame::LoadFailed);
             EXPECT_EQ(Record().VisitedLevels, c.Expected);
-            ASSERT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Written);
+            ASSERT_EQ(Save(), MainGame::SaveOutcome::Written);
         }
     }
 }
@@ -575,7 +589,7 @@ TEST_F(SaveProgressTest, AContinuedSlotsCheckpointIsTheOneItsNextSaveNames) {
     elsewhere->Name = levelname::LevelNameWaveRoom;
     MainGame::CurrentLevel = elsewhere;
     ThePlayer().Checkpoint = {64.0f, 128.0f};
-    ASSERT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Written);
+    ASSERT_EQ(Save(), MainGame::SaveOutcome::Written);
     const SlotReadResult saved = SlotFile::Read(Bytes(SlotPath(1)), SavePassphrase::Get());
     ASSERT_TRUE(saved.Verified());
     EXPECT_EQ(saved.Data.CheckpointLevel, levelname::LevelNameGateRoom);
@@ -619,7 +633,7 @@ TEST_F(SaveProgressTest, ASaveTheReaderWouldRefuseIsNotWritten) {
 
     Record().VisitedLevels.push_back("one_room_more.tmx");  // as a level load records it
     log_.clear();
-    EXPECT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Failed);
+    EXPECT_EQ(Save(), MainGame::SaveOutcome::Failed);
     EXPECT_TRUE(Logged(log::LogSlotTooLarge));
     EXPECT_TRUE(MainGame::TakeSaveFailure());
     EXPECT_EQ(Bytes(SlotPath(1)), full);
@@ -646,7 +660,7 @@ TEST_F(SaveProgressTest, MissingOrShortSlotFailsTheLoad) {
 TEST_F(SaveProgressTest, FailedReplaceLeavesTheOldSlotReadable) {
     PlaySomething();
     ThePlayer().Money = 1;
-    MainGame::SaveProgress();
+    Save();
     const std::vector<uint8_t> before = Bytes(SlotPath(1));
     // A leftover temporary file of an interrupted save, and a backup name the replace cannot use.
     ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::SlotTempPath(1), {9, 9, 9}));
@@ -654,7 +668,7 @@ TEST_F(SaveProgressTest, FailedReplaceLeavesTheOldSlotReadable) {
     fs::create_directories(SaveFolder::BackupPath(1) + "/blocker");
 
     ThePlayer().Money = 2;
-    MainGame::SaveProgress();
+    Save();
     EXPECT_TRUE(Logged(log::LogSaveFailed));
     EXPECT_EQ(Bytes(SlotPath(1)), before);
     EXPECT_FALSE(fw::Storage::Exists(SaveFolder::SlotTempPath(1)));
@@ -674,12 +688,162 @@ TEST_F(SaveProgressTest, FailedReplaceLeavesTheOldSlotReadable) {
 TEST_F(SaveProgressTest, ConcurrentSavesLeaveOneGoodSlot) {
     PlaySomething();
     auto saver = [&] {
-        for (int i = 0; i < 15; ++i) MainGame::SaveProgress();
+        for (int i = 0; i < 15; ++i) Save();
     };
     std::thread a(saver), b(saver);
     a.join();
     b.join();
     EXPECT_FALSE(Logged(log::LogSaveFailed));
+    EXPECT_TRUE(SlotFile::Read(Bytes(SlotPath(1)), SavePassphrase::Get()).Verified());
+}
+
+// ---- The save writer ---------------------------------------------------------------------------
+
+// Holds the save writer on a write of its own until released, so that the saves handed over meanwhile
+// wait, not begun, behind it.
+class HeldWriter {
+public:
+    explicit HeldWriter(const std::string& folder) {
+        SaveWriter::Write hold;
+        hold.Path = folder + "/held.dat";
+        hold.Bytes = {1};
+        hold.Done = [future = released_.get_future().share()](bool, const std::string&) { future.wait(); };
+        SaveWriter::Queue(SaveWriter::Lock(), std::move(hold));
+    }
+    ~HeldWriter() { Release(); }
+    HeldWriter(const HeldWriter&) = delete;
+    HeldWriter& operator=(const HeldWriter&) = delete;
+    void Release() {
+        if (!done_) released_.set_value();
+        done_ = true;
+    }
+    // Releases it from another thread a moment from now: whatever this thread does meanwhile finds
+    // the writes still on their way, unless it waits for them.
+    std::thread ReleaseSoon() {
+        done_ = true;
+        return std::thread([this] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            released_.set_value();
+        });
+    }
+
+private:
+    std::promise<void> released_;
+    bool done_ = false;
+};
+
+// Saves handed over while the writer is busy are coalesced: the slot is written once, with the newest
+// bytes, and the backup keeps the slot as it was before them (one turn of the backup, not five).
+TEST_F(SaveProgressTest, SavesQueuedForOneFileAreWrittenOnceTheNewestWinning) {
+    PlaySomething();
+    ThePlayer().Money = 1;
+    ASSERT_EQ(Save(), MainGame::SaveOutcome::Written);
+    {
+        HeldWriter held((root_ / "docs").string());
+        for (int money = 2; money <= 6; ++money) {
+            ThePlayer().Money = money;
+            EXPECT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Queued);
+        }
+        log_.clear();
+    }
+    EXPECT_EQ(MainGame::FinishSaves(), MainGame::SaveOutcome::Written);
+    int saved = 0;
+    for (const std::string& line : log_) saved += line == log::LogSaved ? 1 : 0;
+    EXPECT_EQ(saved, 1);
+    ForgetEverything();
+    MainGame::LoadSlot();
+    EXPECT_EQ(ThePlayer().Money, 6);
+    const SlotReadResult backup = SlotFile::Read(Bytes(SaveFolder::BackupPath(1)), SavePassphrase::Get());
+    ASSERT_TRUE(backup.Verified());
+    EXPECT_EQ(backup.Data.Money, 1);
+}
+
+// Whatever reads the save files back, or moves them, first lets the writes on their way land: a
+// continue, the slot page, erasing a slot and a prepared start each see the save that came before.
+TEST_F(SaveProgressTest, EveryReaderOfTheSaveFilesWaitsForTheWritesOnTheirWay) {
+    const fs::path prepared = root_ / "content" / "saves" / "chapter2.sav";
+    SlotData chapter;
+    chapter.CheckpointLevel = levelname::LevelNameWaveRoom;
+    chapter.StoryProgress = 26;
+    const std::vector<uint8_t> chapterBytes = SlotFile::Write(chapter, SavePassphrase::Get());
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(prepared.string(), chapterBytes));
+    struct Case {
+        const char* Name;
+        int Slot;
+        std::function<void()> Read;
+        std::function<void()> Check;
+    };
+    const Case cases[] = {
+        {"a continue", 1, [] { MainGame::LoadSlot(); },
+         [this] {
+             EXPECT_FALSE(MainGame::LoadFailed);
+             EXPECT_EQ(ThePlayer().Money, 2);
+         }},
+        {"the slot page", 1, [] { MainGame::LoadProgress(); },
+         [] { EXPECT_EQ(MainGame::SlotSummaries[0].Lives, "2"); }},
+        {"erasing the slot", 1, [] { MainGame::EraseSlot(1); },
+         [this] {
+             MainGame::FinishSaves();
+             EXPECT_FALSE(fs::exists(SlotPath(1)));
+         }},
+        {"a prepared start", 3, [] { MainGame::StartFromSlot("chapter2.sav"); },
+         [this, &chapterBytes] {
+             MainGame::FinishSaves();
+             const SlotReadResult kept =
+                 SlotFile::Read(Bytes(SlotPath(3) + save::SuffixReplaced), SavePassphrase::Get());
+             EXPECT_EQ(kept.Data.Money, 2);
+             EXPECT_EQ(SlotFile::Read(Bytes(SlotPath(3)), SavePassphrase::Get()).Data.StoryProgress, 26);
+             (void)chapterBytes;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(root_ / "docs");
+        fs::create_directories(root_ / "docs");
+        PlaySomething();
+        MainGame::CurrentSlot = c.Slot;
+        ThePlayer().Money = 1;
+        ThePlayer().Lives = 1;
+        ASSERT_EQ(Save(), MainGame::SaveOutcome::Written);
+        ThePlayer().Money = 2;
+        ThePlayer().Lives = 2;
+        std::thread release;
+        {
+            HeldWriter held((root_ / "docs").string());
+            ASSERT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Queued);
+            ForgetEverything();
+            release = held.ReleaseSoon();
+            c.Read();
+            release.join();
+        }
+        c.Check();
+    }
+}
+
+// A failure inside the writer's work is caught and logged, and the writer goes on with the next file.
+TEST_F(SaveProgressTest, AFaultInTheWritersWorkIsLoggedAndTheWriterGoesOn) {
+    SaveWriter::Write faulty;
+    faulty.Path = (root_ / "docs" / "faulty.dat").string();
+    faulty.Bytes = {1};
+    faulty.Done = [](bool, const std::string&) { throw std::runtime_error("a fault after the write"); };
+    SaveWriter::Queue(SaveWriter::Lock(), std::move(faulty));
+    PlaySomething();
+    EXPECT_EQ(Save(), MainGame::SaveOutcome::Written);
+    EXPECT_TRUE(Logged(std::string(log::LogSaveWriterFault) + "a fault after the write"));
+    EXPECT_TRUE(SlotFile::Read(Bytes(SlotPath(1)), SavePassphrase::Get()).Verified());
+}
+
+// The writer's stop (the game's shutdown) writes what was handed over before it ends.
+TEST_F(SaveProgressTest, StoppingTheWriterWritesWhatWasHandedOver) {
+    PlaySomething();
+    std::thread release;
+    {
+        HeldWriter held((root_ / "docs").string());
+        ASSERT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Queued);
+        release = held.ReleaseSoon();
+        SaveWriter::Stop();
+        release.join();
+    }
     EXPECT_TRUE(SlotFile::Read(Bytes(SlotPath(1)), SavePassphrase::Get()).Verified());
 }
 
@@ -760,7 +924,7 @@ TEST_F(StartFromSlotTest, TheKitAPreparedStartGivesIsTheKitItsContinueBringsBack
         ASSERT_EQ(MainGame::StartFromSlot("kit.sav"), "");
         EXPECT_EQ(ThePlayer().JumpAbility, c.Jump);
         EXPECT_EQ(ThePlayer().HasChargeShot, c.ChargeShot);
-        ASSERT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Written);
+        ASSERT_EQ(Save(), MainGame::SaveOutcome::Written);
 
         ForgetEverything();
         MainGame::LoadSlot();
@@ -884,7 +1048,7 @@ TEST_F(SaveProgressTest, HugeSettingsAndAchievementsFilesFallBackAndAreKeptAside
 
 TEST_F(SaveProgressTest, ASlotWhoseSummaryCannotBeReadIsKeptAsideNotShownEmpty) {
     PlaySomething();
-    MainGame::SaveProgress();
+    Save();
     std::vector<uint8_t> cut = Bytes(SlotPath(1));
     cut.resize(40);
     ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), cut));
@@ -895,7 +1059,7 @@ TEST_F(SaveProgressTest, ASlotWhoseSummaryCannotBeReadIsKeptAsideNotShownEmpty) 
     EXPECT_TRUE(MainGame::SlotSummaries[0].SetAside);
     EXPECT_TRUE(Logged(log::LogSlotSetAside));
     // A new game in that slot writes over nothing.
-    MainGame::SaveProgress();
+    Save();
     EXPECT_EQ(Bytes(SlotPath(1) + save::SuffixDamaged), cut);
 }
 
@@ -912,7 +1076,7 @@ TEST_F(SaveProgressTest, WhenEveryKeptNameIsTakenTheOldestDamagedFileMakesRoom) 
         fs::last_write_time(name, now - std::chrono::hours(n == Oldest ? 48 : 1));
     }
     PlaySomething();
-    MainGame::SaveProgress();
+    Save();
     std::vector<uint8_t> cut = Bytes(path);
     cut.resize(40);
     ASSERT_TRUE(fw::Storage::WriteAllBytes(path, cut));
@@ -925,8 +1089,8 @@ TEST_F(SaveProgressTest, WhenEveryKeptNameIsTakenTheOldestDamagedFileMakesRoom) 
     const std::string madeRoom = path + save::SuffixDamaged + std::to_string(Oldest);
     EXPECT_EQ(Bytes(madeRoom), cut);
     EXPECT_TRUE(Logged(std::string(log::LogAsideReplacedOldest) + madeRoom));
-    MainGame::SaveProgress();
-    MainGame::SaveProgress();
+    Save();
+    Save();
     EXPECT_EQ(Bytes(madeRoom), cut);
 
     const std::vector<uint8_t> slot3 = {7, 7, 7};
@@ -985,7 +1149,7 @@ TEST_F(SaveProgressTest, ADamagedSlotThatCannotBeMovedStaysAndIsNeverWrittenOver
     EXPECT_FALSE(Logged(log::LogSlotSetAside));
 
     PlaySomething();
-    EXPECT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Failed);
+    EXPECT_EQ(Save(), MainGame::SaveOutcome::Failed);
     EXPECT_TRUE(Logged(log::LogDamagedSlotNotWrittenOver));
     EXPECT_EQ(Bytes(path), damaged);
     fw::Storage::SetDocumentsFolder((root_ / "docs").string());
@@ -1021,7 +1185,7 @@ TEST_F(SaveProgressTest, ACheckpointOutsideItsLevelsPlayfieldMakesTheSlotUnusabl
         Record().CheckpointReached = true;
         Record().CheckpointLevel = room;
         Record().CheckpointPosition = {c.x, c.y};
-        MainGame::SaveProgress();
+        Save();
         fs::remove(SaveFolder::BackupPath(1));
         ForgetEverything();
         log_.clear();
@@ -1046,21 +1210,21 @@ TEST_F(SaveProgressTest, AFailedSaveIsToldOnTheHudOnce) {
         return n;
     };
     PlaySomething();
-    EXPECT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Written);
+    EXPECT_EQ(Save(), MainGame::SaveOutcome::Written);
     EXPECT_EQ(told(), 0);
 
     // The documents folder cannot hold files: a plain file stands in its place.
     const fs::path blocked = root_ / "blocked";
     std::ofstream(blocked) << "x";
     fw::Storage::SetDocumentsFolder(blocked.string());
-    EXPECT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Failed);
+    EXPECT_EQ(Save(), MainGame::SaveOutcome::Failed);
     EXPECT_EQ(told(), 1);
     EXPECT_EQ(told(), 0);  // once
 
     // A failure mended by the next save before play went on is not told.
-    MainGame::SaveProgress();
+    Save();
     fw::Storage::SetDocumentsFolder((root_ / "docs").string());
-    EXPECT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Written);
+    EXPECT_EQ(Save(), MainGame::SaveOutcome::Written);
     EXPECT_EQ(told(), 0);
 }
 
@@ -1078,8 +1242,8 @@ TEST_F(SaveProgressTest, AContinueFromTheBackupIsToldOnTheHudOnce) {
         return n;
     };
     PlaySomething();
-    MainGame::SaveProgress();
-    MainGame::SaveProgress();
+    Save();
+    Save();
     std::vector<uint8_t> damaged = Bytes(SlotPath(1));
     damaged[damaged.size() / 2] ^= 0x40;
     ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), damaged));
@@ -1117,7 +1281,7 @@ TEST_F(SaveProgressTest, TheSlotNamesAPlaceAContinueCanLoad) {
         Record().CheckpointLevel = c.checkpointLevel;
         ThePlayer().Checkpoint = {300.0f, 400.0f};  // his arrival point
         ThePlayer().Position = {900.0f, 50.0f};     // where he stands now
-        MainGame::SaveProgress();
+        Save();
         const SlotReadResult r = SlotFile::Read(Bytes(SlotPath(1)), SavePassphrase::Get());
         ASSERT_TRUE(r.Verified());
         EXPECT_EQ(r.Data.CheckpointLevel, c.expectedLevel);
@@ -1134,8 +1298,8 @@ TEST_F(StartFromSlotTest, TheGameInSlot3IsKeptWhereNoSaveWritesAndAFailureSaysWh
     EXPECT_EQ(MainGame::StartFromSlot("chapter2.sav"), "");
     EXPECT_TRUE(Logged(log::LogReplacedSlotKept));
     // Play saves twice: the backup turns over, the replaced game stays.
-    MainGame::SaveProgress();
-    MainGame::SaveProgress();
+    Save();
+    Save();
     EXPECT_EQ(Bytes(SlotPath(3) + save::SuffixReplaced), oldSlot3);
     // A second start keeps the game it replaces under a name of its own.
     const std::vector<uint8_t> secondGame = Bytes(SlotPath(3));

@@ -37,13 +37,16 @@ protected:
         fw::Log::SetSink([this](const std::string& line) { log_.push_back(line); });
     }
     void TearDown() override {
+        MainGame::FinishSaves();  // no write lands in the folder after it is gone
         fw::Log::SetSink(nullptr);
         fw::Log::SetQuiet(false);
         fw::Storage::SetDocumentsFolder("");
         std::error_code ec;
         fs::remove_all(root_, ec);
     }
+    // A file as the saves left it: the writes on their way land first.
     std::vector<uint8_t> Bytes(const std::string& path) {
+        MainGame::FinishSaves();
         std::vector<uint8_t> b;
         fw::Storage::ReadAllBytes(path, b);
         return b;
@@ -112,6 +115,7 @@ TEST_F(SettingsFileTest, SavedSettingsComeBackAtStartUp) {
     InputState::ThumbstickMode = false;
     MainGame::AchievementsInstance->Unlocked[6] = true;
     SettingsFile::SaveAll();
+    MainGame::FinishSaves();
     // Written through a temporary file and a rename: nothing else is left in the folder.
     size_t files = 0;
     for ([[maybe_unused]] const auto& entry : fs::directory_iterator(root_)) ++files;

@@ -337,6 +337,7 @@ protected:
     }
     void SaveAndContinue() {
         MainGame::SaveProgress();
+        MainGame::FinishSaves();  // written off the frame thread: on the disk once finished
         ASSERT_TRUE(fw::Storage::Exists(SaveFolder::SlotPath(1)));
         progress = std::make_shared<ProgressRecord>();
         progress->ClearForSlotLoad();

@@ -71,6 +71,7 @@ protected:
     // Back to a fresh record and player, as the title's continue does, then the slot's values.
     void SaveAndContinue() {
         MainGame::SaveProgress();
+        MainGame::FinishSaves();  // written off the frame thread: on the disk once finished
         ASSERT_TRUE(fw::Storage::Exists(SaveFolder::SlotPath(1)));
         progress = std::make_shared<ProgressRecord>();
         progress->ClearForSlotLoad();

@@ -1,0 +1,146 @@
+#include "shell/SaveWriter.h"
+
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <filesystem>
+#include <system_error>
+#include <thread>
+
+#include "fw/Log.h"
+#include "fw/Storage.h"
+#include "names/LogNames.h"
+
+namespace game {
+
+namespace {
+
+// The writer's state, all under its mutex: the writes handed over and not begun (one per file), the
+// one under way, and the thread.
+struct WriterState {
+    std::mutex Mutex;
+    std::condition_variable Changed;
+    std::deque<SaveWriter::Write> Queued;
+    bool Writing = false;
+    bool Stopping = false;
+    std::thread Thread;
+
+    // A thread still running when the program's statics go would end it: its writes finish first.
+    ~WriterState() { SaveWriter::Stop(); }
+};
+
+WriterState& State() {
+    static WriterState state;
+    return state;
+}
+
+// Puts one file in place. Never throws: a failure (an exception included) is handed to Done.
+void PutInPlace(const SaveWriter::Write& write) {
+    bool written = false;
+    std::string error;
+    try {
+        std::error_code folderError;
+        std::filesystem::create_directories(std::filesystem::path(write.Path).parent_path(), folderError);
+        if (!write.Leftover.empty()) fw::Storage::Delete(write.Leftover);
+        written = fw::Storage::ReplaceAtomic(write.Path, write.Bytes, write.BackupPath);
+        if (!written) error = fw::Storage::LastError();
+    } catch (const std::exception& e) {
+        error = e.what();
+    } catch (...) {
+        error = "an unknown failure";
+    }
+    if (!write.Done) return;
+    try {
+        write.Done(written, error);
+    } catch (const std::exception& e) {
+        fw::Log::Line(std::string(log::LogSaveWriterFault) + e.what());
+    } catch (...) {
+        fw::Log::Line(log::LogSaveWriterFault);
+    }
+}
+
+void RunWriter() {
+    WriterState& s = State();
+    std::unique_lock<std::mutex> lock(s.Mutex);
+    for (;;) {
+        s.Changed.wait(lock, [&s] { return s.Stopping || !s.Queued.empty(); });
+        if (s.Queued.empty()) return;  // stopping, with nothing left to write
+        SaveWriter::Write write = std::move(s.Queued.front());
+        s.Queued.pop_front();
+        s.Writing = true;
+        lock.unlock();
+        PutInPlace(write);
+        lock.lock();
+        s.Writing = false;
+        s.Changed.notify_all();
+    }
+}
+
+void WaitUntilIdle(std::unique_lock<std::mutex>& lock) {
+    WriterState& s = State();
+    s.Changed.wait(lock, [&s] { return s.Queued.empty() && !s.Writing; });
+}
+
+}  // namespace
+
+std::unique_lock<std::mutex> SaveWriter::Lock() { return std::unique_lock<std::mutex>(State().Mutex); }
+
+void SaveWriter::Queue(const std::unique_lock<std::mutex>&, Write write) {
+    WriterState& s = State();
+    for (Write& waiting : s.Queued) {
+        if (waiting.Path != write.Path) continue;
+        waiting = std::move(write);
+        return;
+    }
+    // While a stop waits for the thread, that thread still writes what is queued before it ends.
+    if (!s.Thread.joinable() && !s.Stopping) {
+        try {
+            s.Thread = std::thread(RunWriter);
+        } catch (const std::system_error& e) {
+            // No thread to hand it to: the write is done here, as it was before there was one.
+            fw::Log::Line(std::string(log::LogSaveWriterFault) + e.what());
+            PutInPlace(write);
+            return;
+        }
+    }
+    s.Queued.push_back(std::move(write));
+    s.Changed.notify_all();
+}
+
+void SaveWriter::Finish() {
+    std::unique_lock<std::mutex> lock(State().Mutex);
+    WaitUntilIdle(lock);
+}
+
+std::unique_lock<std::mutex> SaveWriter::Quiet() {
+    std::unique_lock<std::mutex> lock(State().Mutex);
+    WaitUntilIdle(lock);
+    return lock;
+}
+
+void SaveWriter::Stop() {
+    WriterState& s = State();
+    std::thread thread;
+    {
+        std::lock_guard<std::mutex> lock(s.Mutex);
+        s.Stopping = true;
+        s.Changed.notify_all();
+        thread = std::move(s.Thread);
+    }
+    if (thread.joinable()) thread.join();
+    // What was handed over while the thread ended is written here.
+    std::unique_lock<std::mutex> lock(s.Mutex);
+    while (!s.Queued.empty()) {
+        Write write = std::move(s.Queued.front());
+        s.Queued.pop_front();
+        s.Writing = true;
+        lock.unlock();
+        PutInPlace(write);
+        lock.lock();
+        s.Writing = false;
+    }
+    s.Stopping = false;
+    s.Changed.notify_all();
+}
+
+}  // namespace game
