@@ -45,6 +45,7 @@
 #include "shared/Camera.h"
 #include "shared/InputState.h"
 #include "shell/CheckpointTrial.h"
+#include "shell/HeldSaveWriter.h"
 #include "shell/LevelLoadJob.h"
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
@@ -588,6 +589,44 @@ TEST_F(LevelLoadJobTest, ADeathsMarkNeverBecomesTheLevelToContinueFrom) {
     std::vector<uint8_t> bytes;
     MainGame::FinishSaves();  // the checkpoint's save, once written
     ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(MainGame::CurrentSlot), bytes));
+    EXPECT_EQ(SlotFile::Read(bytes, SavePassphrase::Get()).Data.CheckpointLevel, "ledge.tmx");
+    MainGame::WarpMenuInstance.reset();
+    MainGame::ValuePanelInstance.reset();
+    fw::Storage::SetDocumentsFolder("");
+}
+
+// Reaching a checkpoint hands the slot to the save writer and play goes on: the frame does not wait
+// for the disk, and the file is there once the writer has put it in place.
+TEST_F(LevelLoadJobTest, ACheckpointsSaveIsWrittenAfterItsFrameNotWithinIt) {
+    const std::filesystem::path docs = dir_.Path() / "docs";
+    std::filesystem::create_directories(docs);
+    fw::Storage::SetDocumentsFolder(docs.string());
+    MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
+    MainGame::ValuePanelInstance = std::make_shared<ValuePanel>();
+    MainGame::PlayRunning = true;
+    test::LevelFile file;
+    file.Framed();
+    file.Collision[{6, 4}] = 20;
+    file.Objects = "<object name=\"" + std::string(kind::KindSwingingCheckpoint) +
+                   "\" x=\"156\" y=\"140\" width=\"16\" height=\"16\"/>";
+    dir_.Write("maps/ledge.tmx", file.Text());
+    Load("ledge.tmx", 0);
+    ASSERT_NE(MainGame::CurrentLevel, nullptr);
+    MainGame::ProgressRecordInstance->StoryProgress = 5;
+    const auto checkpoint = levelquery::First<Checkpoint>(*MainGame::CurrentLevel);
+    ASSERT_TRUE(checkpoint);
+    const std::string slot = SaveFolder::SlotPath(MainGame::CurrentSlot);
+    ASSERT_FALSE(fw::Storage::Exists(slot));
+    {
+        test::HeldSaveWriter held(docs.string());
+        MainGame::PlayerInstance->Position = fw::Vector2(620.0f, 480.0f);
+        checkpoint->Update(fw::GameTime());
+        ASSERT_EQ(checkpoint->Activated, 1);
+        EXPECT_FALSE(fw::Storage::Exists(slot));  // handed over, not yet written
+    }
+    EXPECT_EQ(MainGame::FinishSaves(), MainGame::SaveOutcome::Written);
+    std::vector<uint8_t> bytes;
+    ASSERT_TRUE(fw::Storage::ReadAllBytes(slot, bytes));
     EXPECT_EQ(SlotFile::Read(bytes, SavePassphrase::Get()).Data.CheckpointLevel, "ledge.tmx");
     MainGame::WarpMenuInstance.reset();
     MainGame::ValuePanelInstance.reset();

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 #include <numbers>
+#include <thread>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -25,6 +26,7 @@
 #include "progress/ProgressRecord.h"
 #include "shared/Camera.h"
 #include "shared/InputState.h"
+#include "shell/HeldSaveWriter.h"
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
@@ -321,6 +323,40 @@ TEST_F(MainGameTest, DeactivationAndExitSavesWaitForARunningLevelLoad) {
         MainGame::GameplayIdle = true;
         game_->JoinLevelLoad();
         MainGame::Content = nullptr;
+    }
+    fw::Storage::SetDocumentsFolder("");
+    std::filesystem::remove_all(docs);
+}
+
+// A save still on its way when the game is closed is on the disk once the exit is done, though an exit
+// from a screen other than play writes no slot of its own.
+TEST_F(MainGameTest, TheExitFinishesASaveStillOnItsWay) {
+    const std::filesystem::path docs =
+        std::filesystem::path(EMBER_TEST_TMP) / ("maingame-exit-writes-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(docs);
+    std::filesystem::create_directories(docs);
+    fw::Storage::SetDocumentsFolder(docs.string());
+    game::SettingsFile::LoadAll();
+    MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
+    MainGame::ProgressRecordInstance->StoryProgress = 20;
+    MainGame::PlayerInstance = std::make_shared<game::Player>();
+    MainGame::WarpMenuInstance = std::make_shared<game::WarpMenu>();
+    MainGame::ValuePanelInstance = std::make_shared<game::ValuePanel>();
+    MainGame::PlayRunning = true;
+    game_->CurrentScreen = std::make_shared<CountingScreen>(game_.get());
+    std::thread release;
+    {
+        game::test::HeldSaveWriter held(docs.string());
+        MainGame::PlayerInstance->Money = 77;
+        ASSERT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Queued);
+        release = held.ReleaseSoon();
+        game_->OnExiting();
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(fw::Storage::ReadAllBytes(game::SaveFolder::SlotPath(1), bytes));
+        const game::SlotReadResult slot = game::SlotFile::Read(bytes, game::SavePassphrase::Get());
+        EXPECT_TRUE(slot.Verified());
+        EXPECT_EQ(slot.Data.Money, 77);
+        release.join();
     }
     fw::Storage::SetDocumentsFolder("");
     std::filesystem::remove_all(docs);

@@ -33,6 +33,7 @@
 #include "progress/Achievements.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SlotSummary.h"
+#include "shell/HeldSaveWriter.h"
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
@@ -699,39 +700,6 @@ TEST_F(SaveProgressTest, ConcurrentSavesLeaveOneGoodSlot) {
 
 // ---- The save writer ---------------------------------------------------------------------------
 
-// Holds the save writer on a write of its own until released, so that the saves handed over meanwhile
-// wait, not begun, behind it.
-class HeldWriter {
-public:
-    explicit HeldWriter(const std::string& folder) {
-        SaveWriter::Write hold;
-        hold.Path = folder + "/held.dat";
-        hold.Bytes = {1};
-        hold.Done = [future = released_.get_future().share()](bool, const std::string&) { future.wait(); };
-        SaveWriter::Queue(SaveWriter::Lock(), std::move(hold));
-    }
-    ~HeldWriter() { Release(); }
-    HeldWriter(const HeldWriter&) = delete;
-    HeldWriter& operator=(const HeldWriter&) = delete;
-    void Release() {
-        if (!done_) released_.set_value();
-        done_ = true;
-    }
-    // Releases it from another thread a moment from now: whatever this thread does meanwhile finds
-    // the writes still on their way, unless it waits for them.
-    std::thread ReleaseSoon() {
-        done_ = true;
-        return std::thread([this] {
-            std::this_thread::sleep_for(std::chrono::milliseconds(50));
-            released_.set_value();
-        });
-    }
-
-private:
-    std::promise<void> released_;
-    bool done_ = false;
-};
-
 // Saves handed over while the writer is busy are coalesced: the slot is written once, with the newest
 // bytes, and the backup keeps the slot as it was before them (one turn of the backup, not five).
 TEST_F(SaveProgressTest, SavesQueuedForOneFileAreWrittenOnceTheNewestWinning) {
@@ -739,7 +707,7 @@ TEST_F(SaveProgressTest, SavesQueuedForOneFileAreWrittenOnceTheNewestWinning) {
     ThePlayer().Money = 1;
     ASSERT_EQ(Save(), MainGame::SaveOutcome::Written);
     {
-        HeldWriter held((root_ / "docs").string());
+        test::HeldSaveWriter held((root_ / "docs").string());
         for (int money = 2; money <= 6; ++money) {
             ThePlayer().Money = money;
             EXPECT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Queued);
@@ -809,7 +777,7 @@ TEST_F(SaveProgressTest, EveryReaderOfTheSaveFilesWaitsForTheWritesOnTheirWay) {
         ThePlayer().Lives = 2;
         std::thread release;
         {
-            HeldWriter held((root_ / "docs").string());
+            test::HeldSaveWriter held((root_ / "docs").string());
             ASSERT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Queued);
             ForgetEverything();
             release = held.ReleaseSoon();
@@ -838,7 +806,7 @@ TEST_F(SaveProgressTest, StoppingTheWriterWritesWhatWasHandedOver) {
     PlaySomething();
     std::thread release;
     {
-        HeldWriter held((root_ / "docs").string());
+        test::HeldSaveWriter held((root_ / "docs").string());
         ASSERT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Queued);
         release = held.ReleaseSoon();
         SaveWriter::Stop();
