@@ -13,8 +13,8 @@ namespace game {
 
 namespace {
 
-const MissileShot::TurnedSheet kLongMissileSheet{asset::AssetMissileLong, 33, 15, {17.0f, 8.0f}, 4.0f};
-const MissileShot::TurnedSheet kSmallMissileSheet{asset::AssetMissileSmall, 18, 9, {9.0f, 4.0f}, 6.0f};
+const MissileShot::TurnedSheet LongMissileSheet{asset::AssetMissileLong, 33, 15, {17.0f, 8.0f}, 4.0f};
+const MissileShot::TurnedSheet SmallMissileSheet{asset::AssetMissileSmall, 18, 9, {9.0f, 4.0f}, 6.0f};
 
 }  // namespace
 
@@ -22,8 +22,8 @@ const MissileShot::TurnedSheet kSmallMissileSheet{asset::AssetMissileSmall, 18, 
 const ChasingBossMissile::Kind ChasingBossMissile::Kinds[] = {
     // speed cap, turn floor, smoke, frame ms, frames | start speed, delay, depth, sheet, heard, puffs
     {{18.0f, 0.5f, SmokeBlue,   55, 2}, 1.0f, 10, 69.0, MissileSheet,       true,  true},   // GateBoss
-    {{10.0f, 0.8f, SmokeBlue,   55, 4}, 3.0f, 20, 72.0, kLongMissileSheet,  false, false},  // Long
-    {{18.0f, 0.5f, SmokeYellow, 50, 2}, 1.0f, 30, 79.0, kSmallMissileSheet, false, false},  // Small
+    {{10.0f, 0.8f, SmokeBlue,   55, 4}, 3.0f, 20, 72.0, LongMissileSheet,  false, false},  // Long
+    {{18.0f, 0.5f, SmokeYellow, 50, 2}, 1.0f, 30, 79.0, SmallMissileSheet, false, false},  // Small
 };
 // clang-format on
 

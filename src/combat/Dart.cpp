@@ -12,7 +12,7 @@
 namespace game {
 
 namespace {
-constexpr float kDartGlowScale = 3.0f;
+constexpr float DartGlowScale = 3.0f;
 }  // namespace
 
 Dart::Dart(fw::Vector2 position, fw::Vector2 velocity) {
@@ -48,7 +48,7 @@ void Dart::Draw(fw::SpriteBatch& batch) {
 void Dart::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
 
 void Dart::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    DrawFlickerGlow(batch, renderer.ShotGlow, ShotGlowAlpha, kDartGlowScale);
+    DrawFlickerGlow(batch, renderer.ShotGlow, ShotGlowAlpha, DartGlowScale);
 }
 
 }  // namespace game

@@ -20,16 +20,16 @@ struct DebrisGroup {
     bool Fades;
 };
 
-constexpr int kDebrisPlankSheet = -1;
+constexpr int DebrisPlankSheet = -1;
 
-constexpr std::array<DebrisGroup, 54> kDebrisGroups = {{
+constexpr std::array<DebrisGroup, 54> DebrisGroups = {{
     {9, 0, 0, 16, 16, 0, true},        {19, 10, 10, 16, 16, 0, true},     {29, 20, 20, 16, 16, 0, true},
     {39, 30, 30, 16, 16, 0, true},     {49, 40, 40, 22, 22, 0, true},     {59, 50, 50, 16, 16, 0, true},
     {69, 60, 60, 16, 16, 0, true},     {79, 70, 70, 8, 8, 0, true},       {89, 80, 80, 16, 16, 0, true},
     {99, 90, 90, 16, 16, 0, true},     {109, 100, 100, 16, 16, 0, true},  {119, 110, 110, 16, 16, 0, true},
     {129, 120, 120, 16, 16, 0, true},  {139, 130, 130, 16, 16, 0, true},  {149, 140, 140, 16, 16, 0, true},
     {159, 150, 150, 16, 16, 0, true},  {169, 160, 160, 16, 16, 0, true},  {175, 170, 170, 16, 16, 0, true},
-    {189, 176, 176, 16, 16, 0, true},  {198, 190, 190, 16, 16, 0, true},  {199, 199, kDebrisPlankSheet, 35, 4, 0, true},
+    {189, 176, 176, 16, 16, 0, true},  {198, 190, 190, 16, 16, 0, true},  {199, 199, DebrisPlankSheet, 35, 4, 0, true},
     {209, 200, 200, 16, 16, 0, true},  {219, 210, 210, 16, 16, 0, true},  {229, 220, 220, 16, 16, 0, true},
     {239, 230, 230, 8, 8, 0, true},    {249, 240, 240, 16, 16, 0, true},  {259, 250, 250, 16, 16, 0, true},
     {273, 260, 260, 16, 16, 0, true},  {289, 280, 280, 16, 16, 0, true},  {299, 290, 290, 16, 16, 0, true},
@@ -43,18 +43,18 @@ constexpr std::array<DebrisGroup, 54> kDebrisGroups = {{
     {569, 560, 560, 16, 16, 0, true},  {579, 570, 570, 16, 16, 0, true},  {589, 580, 580, 16, 16, 0, true},
 }};
 
-constexpr int kDebrisLargeBitsGroup = 4;  // kinds 40 to 49, whose sheet also holds 998 and 997
-constexpr int kDebrisCasingKind = 999;
-constexpr int kDebrisSpareFrameKind = 998;  // 998 and 997: frames 10 and 11 of the large bits
+constexpr int DebrisLargeBitsGroup = 4;  // kinds 40 to 49, whose sheet also holds 998 and 997
+constexpr int DebrisCasingKind = 999;
+constexpr int DebrisSpareFrameKind = 998;  // 998 and 997: frames 10 and 11 of the large bits
 
 std::string DebrisSheetName(int sheet) {
-    if (sheet == kDebrisPlankSheet) return asset::AssetDebrisPlank;
+    if (sheet == DebrisPlankSheet) return asset::AssetDebrisPlank;
     const std::string digits = std::to_string(sheet);
     return std::string(asset::AssetDebrisFolder) + std::string(3 - std::min<size_t>(3, digits.size()), '0') + digits;
 }
 
 struct DebrisNames {
-    std::array<std::string, kDebrisGroups.size()> PerGroup;
+    std::array<std::string, DebrisGroups.size()> PerGroup;
     std::string Casing = asset::AssetDebrisCasing;
     std::vector<std::string> Unique;
 };
@@ -62,8 +62,8 @@ struct DebrisNames {
 const DebrisNames& DebrisNameTable() {
     static const DebrisNames names = [] {
         DebrisNames n;
-        for (size_t i = 0; i < kDebrisGroups.size(); ++i) {
-            n.PerGroup[i] = DebrisSheetName(kDebrisGroups[i].Sheet);
+        for (size_t i = 0; i < DebrisGroups.size(); ++i) {
+            n.PerGroup[i] = DebrisSheetName(DebrisGroups[i].Sheet);
             if (std::find(n.Unique.begin(), n.Unique.end(), n.PerGroup[i]) == n.Unique.end())
                 n.Unique.push_back(n.PerGroup[i]);
         }
@@ -74,7 +74,7 @@ const DebrisNames& DebrisNameTable() {
 }
 
 DebrisSprite DebrisFrameOf(size_t group, int frame) {
-    const DebrisGroup& g = kDebrisGroups[group];
+    const DebrisGroup& g = DebrisGroups[group];
     DebrisSprite s;
     s.Sheet = &DebrisNameTable().PerGroup[group];
     s.Source = fw::Rectangle(frame * g.Width, g.Row, g.Width, g.Height);
@@ -86,17 +86,17 @@ DebrisSprite DebrisFrameOf(size_t group, int frame) {
 }  // namespace
 
 bool DebrisSprites::Find(int kind, DebrisSprite& sprite) {
-    if (kind == kDebrisCasingKind) {
+    if (kind == DebrisCasingKind) {
         sprite = DebrisSprite{&DebrisNameTable().Casing, fw::Rectangle(), fw::Vector2(2.0f, 2.0f), true};
         return true;
     }
-    if (kind == kDebrisSpareFrameKind || kind == kDebrisSpareFrameKind - 1) {
-        sprite = DebrisFrameOf(kDebrisLargeBitsGroup, 10 + kDebrisSpareFrameKind - kind);
+    if (kind == DebrisSpareFrameKind || kind == DebrisSpareFrameKind - 1) {
+        sprite = DebrisFrameOf(DebrisLargeBitsGroup, 10 + DebrisSpareFrameKind - kind);
         return true;
     }
-    for (size_t i = 0; i < kDebrisGroups.size(); ++i) {
-        if (kind > kDebrisGroups[i].Last) continue;
-        sprite = DebrisFrameOf(i, kind - kDebrisGroups[i].Base);
+    for (size_t i = 0; i < DebrisGroups.size(); ++i) {
+        if (kind > DebrisGroups[i].Last) continue;
+        sprite = DebrisFrameOf(i, kind - DebrisGroups[i].Base);
         return true;
     }
     return false;

@@ -10,9 +10,9 @@ namespace game {
 
 namespace {
 
-constexpr float kParticleDriftStep = 0.01f;  // the upward drift every kind but the rising fleck gains per frame
-constexpr float kParticleDriftLimit = -1.0f;
-constexpr float kParticleSwayStep = 0.2f;
+constexpr float ParticleDriftStep = 0.01f;  // the upward drift every kind but the rising fleck gains per frame
+constexpr float ParticleDriftLimit = -1.0f;
+constexpr float ParticleSwayStep = 0.2f;
 
 bool ParticleKindIs(const std::string& key, const char* kind) { return key == kind; }
 
@@ -87,7 +87,7 @@ void Particle::Update(const fw::GameTime& gameTime) {
         Position.Y += Velocity.Y;
         Timer += static_cast<float>(ms);
         if (Timer > 1000.0f) Timer = 0.0f;
-        Position.X += Timer > 250.0f && Timer < 750.0f ? -kParticleSwayStep : kParticleSwayStep;
+        Position.X += Timer > 250.0f && Timer < 750.0f ? -ParticleSwayStep : ParticleSwayStep;
         FadeBy(static_cast<float>(Rate));
     } else if (ParticleKindIs(Kind, kind::KindParticleWhiteFleck)) {
         Position = Position + Velocity;
@@ -101,7 +101,7 @@ void Particle::Update(const fw::GameTime& gameTime) {
         Velocity.Y -= 0.1f;
         return;
     }
-    if (Velocity.Y > kParticleDriftLimit) Velocity.Y -= kParticleDriftStep;
+    if (Velocity.Y > ParticleDriftLimit) Velocity.Y -= ParticleDriftStep;
 }
 
 void Particle::Draw(fw::SpriteBatch& batch) {

@@ -3,11 +3,11 @@
 namespace game {
 
 namespace {
-constexpr float kHeadingRight = 90.0f;  // degrees
+constexpr float HeadingRight = 90.0f;  // degrees
 }  // namespace
 
 SmallBossMissile::SmallBossMissile(fw::Vector2 position, fw::Vector2 velocity)
-    : ChasingBossMissile(position, velocity, kHeadingRight, Which::Small) {
+    : ChasingBossMissile(position, velocity, HeadingRight, Which::Small) {
     Damage = DefaultDamage;
 }
 

@@ -44,10 +44,10 @@ struct Nozzle {
     int YMin, YMax;
     int LifeMin, LifeMax;
 };
-constexpr Nozzle kNozzles[] = {{-85.0f, 100, 180, 200, 255},
-                               {-33.0f, 235, 265, 180, 225},
-                               {38.0f, 290, 310, 170, 215},
-                               {38.0f, 330, 350, 170, 215}};
+constexpr Nozzle Nozzles[] = {{-85.0f, 100, 180, 200, 255},
+                              {-33.0f, 235, 265, 180, 225},
+                              {38.0f, 290, 310, 170, 215},
+                              {38.0f, 330, 350, 170, 215}};
 
 struct FlamePlace {
     fw::Vector2 Offset;
@@ -161,11 +161,11 @@ void FlightSequence::EmitExhaust() {
     for (FlightParticleB& e : ExhaustParticles) {
         if (e.Life >= 1) continue;
         if (nozzle > 0 && GameState::SharedRandom.Next(10) < 3) return;
-        const Nozzle& n = kNozzles[nozzle];
+        const Nozzle& n = Nozzles[nozzle];
         e.Offset = fw::Vector2(n.X, static_cast<float>(GameState::SharedRandom.Next(n.YMin, n.YMax)));
         e.Velocity = fw::Vector2(static_cast<float>(GameState::SharedRandom.Next(-17, -13)), 0.0f);
         e.Life = GameState::SharedRandom.Next(n.LifeMin, n.LifeMax);
-        if (++nozzle == std::size(kNozzles)) return;
+        if (++nozzle == std::size(Nozzles)) return;
     }
 }
 

@@ -45,16 +45,16 @@ struct ActorPlace {
     float X, Y;
     int Variant;
 };
-constexpr ActorPlace kActors[] = {{504, 730, 1}, {604, 720, 0}, {704, 735, 2}};
+constexpr ActorPlace Actors[] = {{504, 730, 1}, {604, 720, 0}, {704, 735, 2}};
 
 // The glows stand where the hall's lamps and stage are, in world units.
-constexpr fw::Vector2 kLampGlows[] = {{232.0f, 16.0f}, {336.0f, 16.0f}, {860.0f, 16.0f}, {964.0f, 16.0f}};
-constexpr int kLampGlowAlpha = 100;
-constexpr fw::Vector2 kStageBeamTop{640.0f, 0.0f};
-constexpr int kStageBeamAlpha = 50;
-constexpr float kNarrowBeamHalfWidth = 22.0f;  // texels
-constexpr float kWideBeamHalfWidth = 95.0f;
-constexpr float kLampGlowScale = 4.0f;
+constexpr fw::Vector2 LampGlows[] = {{232.0f, 16.0f}, {336.0f, 16.0f}, {860.0f, 16.0f}, {964.0f, 16.0f}};
+constexpr int LampGlowAlpha = 100;
+constexpr fw::Vector2 StageBeamTop{640.0f, 0.0f};
+constexpr int StageBeamAlpha = 50;
+constexpr float NarrowBeamHalfWidth = 22.0f;  // texels
+constexpr float WideBeamHalfWidth = 95.0f;
+constexpr float LampGlowScale = 4.0f;
 constexpr float kGlowDepth = 1.0f;
 
 bool AltBoxTalking() { return GameState::DialogueBoxAltInstance && !GameState::DialogueBoxAltInstance->Lines.empty(); }
@@ -74,13 +74,13 @@ ScenePieceController::ScenePieceController(fw::Vector2 position) {
 
 void ScenePieceController::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (State <= 0) return;
-    for (const fw::Vector2& at : kLampGlows)
-        batch.Draw(LampGlow, at, std::nullopt, fx::GlowWhite(kLampGlowAlpha), 0.0f, fw::Vector2(0.0f, 0.0f),
-                   kLampGlowScale, fw::SpriteEffects::None, kGlowDepth);
-    batch.Draw(NarrowBeamGlow, kStageBeamTop, std::nullopt, fx::GlowWhite(kStageBeamAlpha), 0.0f,
-               fw::Vector2(kNarrowBeamHalfWidth, 0.0f), kLampGlowScale, fw::SpriteEffects::None, kGlowDepth);
-    batch.Draw(WideBeamGlow, kStageBeamTop, std::nullopt, fx::GlowWhite(kStageBeamAlpha), 0.0f,
-               fw::Vector2(kWideBeamHalfWidth, 0.0f), kLampGlowScale, fw::SpriteEffects::None, kGlowDepth);
+    for (const fw::Vector2& at : LampGlows)
+        batch.Draw(LampGlow, at, std::nullopt, fx::GlowWhite(LampGlowAlpha), 0.0f, fw::Vector2(0.0f, 0.0f),
+                   LampGlowScale, fw::SpriteEffects::None, kGlowDepth);
+    batch.Draw(NarrowBeamGlow, StageBeamTop, std::nullopt, fx::GlowWhite(StageBeamAlpha), 0.0f,
+               fw::Vector2(NarrowBeamHalfWidth, 0.0f), LampGlowScale, fw::SpriteEffects::None, kGlowDepth);
+    batch.Draw(WideBeamGlow, StageBeamTop, std::nullopt, fx::GlowWhite(StageBeamAlpha), 0.0f,
+               fw::Vector2(WideBeamHalfWidth, 0.0f), LampGlowScale, fw::SpriteEffects::None, kGlowDepth);
 }
 
 void ScenePieceController::Update(const fw::GameTime& gameTime) {
@@ -109,7 +109,7 @@ void ScenePieceController::BuildScene() {
     level->Decorations.clear();
     for (const CrowdPlace& p : kCrowd)
         level->Objects.push_back(std::make_shared<ScenePropAnim>(fw::Vector2(p.X, p.Y), p.Column, p.Row));
-    for (const ActorPlace& a : kActors)
+    for (const ActorPlace& a : Actors)
         level->Objects.push_back(std::make_shared<SceneActor>(fw::Vector2(a.X, a.Y), a.Variant));
     level->Objects.push_back(std::make_shared<SceneWalker>(fw::Vector2(200.0f, 160.0f), fw::Vector2(2.0f, 0.0f)));
     level->Objects.push_back(std::make_shared<SceneWalker>(fw::Vector2(1080.0f, 160.0f), fw::Vector2(-2.0f, 0.0f)));

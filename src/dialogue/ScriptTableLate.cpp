@@ -180,7 +180,7 @@ void IdleThoughts(const Context&) {
     }
 }
 
-constexpr Entry kLateScripts[] = {
+constexpr Entry LateScripts[] = {
     {442, BrannAtHatch},
     {666, GateRoomDrop},
     {670, WorkshopGateLamps},
@@ -199,6 +199,6 @@ constexpr Entry kLateScripts[] = {
 
 }  // namespace
 
-std::span<const Entry> LateTable() { return kLateScripts; }
+std::span<const Entry> LateTable() { return LateScripts; }
 
 }  // namespace game::scripts

@@ -162,7 +162,7 @@ void DorranAtBridge(const Context& c) {
 
 // Where the foreman's talk leaves Marrow waiting: on the hermit's room's lower floor, on the way a
 // player walks on, so that he comes near her (higher up she would wait out of a walking player's reach).
-constexpr fw::Vector2 kMarrowAt{728.0f, 860.0f};
+constexpr fw::Vector2 MarrowAt{728.0f, 860.0f};
 
 void HaskAtDig(const Context& c) {
     if (Story() != StoryBeat::SentToTheHermit) {
@@ -174,7 +174,7 @@ void HaskAtDig(const Context& c) {
     for (size_t i = 0; i < std::size(text::HaskAtDigStory2); ++i)
         Put(i >= 3 ? lamplighter : c.At, text::HaskAtDigStory2[i], i == 5 ? 18 : -1);
     if (Level* level = GameState::CurrentLevel.get()) {
-        auto marrow = std::make_shared<ScriptedNpc>(kMarrowAt);
+        auto marrow = std::make_shared<ScriptedNpc>(MarrowAt);
         marrow->ScriptId = 770;
         marrow->TriggerRadius = 100;
         level->Objects.push_back(marrow);
@@ -682,7 +682,7 @@ void SmithKellBlade(const Context& c) {
 
 using B = StoryBeat;
 
-constexpr Entry kStoryScripts[] = {
+constexpr Entry StoryScripts[] = {
     // Old Brann at the lift has words from the day it is found dead to the launch pad's repair.
     {22, BrannAtLift, B::WardenHallCleared, B::RepairingTheLaunchPad},
     {53, GroaningRock},
@@ -756,6 +756,6 @@ constexpr Entry kStoryScripts[] = {
 
 }  // namespace
 
-std::span<const Entry> StoryTable() { return kStoryScripts; }
+std::span<const Entry> StoryTable() { return StoryScripts; }
 
 }  // namespace game::scripts

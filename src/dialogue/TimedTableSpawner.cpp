@@ -20,7 +20,7 @@ constexpr float BlinkMs = 300.0f;
 
 // Heights in tiles (the arena floor is row 14): each row lifts a different stretch of pillars so the
 // boss's next anchor always has a step below it. Column 0 is spare: the pillars count from 1.
-constexpr std::array<std::array<int, TimedTableSpawner::Columns>, TimedTableSpawner::Rows> kHeights{{
+constexpr std::array<std::array<int, TimedTableSpawner::Columns>, TimedTableSpawner::Rows> Heights{{
     {14, 14, 13, 12, 11, 12, 13, 14, 14, 14},
     {14, 11, 12, 13, 14, 14, 14, 13, 12, 11},
     {14, 14, 14, 14, 13, 12, 11, 12, 13, 14},
@@ -32,7 +32,7 @@ struct RowForBoss {
     fw::Vector2 Anchor;
     bool SkipSweepAndFans;
 };
-constexpr RowForBoss kBossRows[TimedTableSpawner::Rows] = {
+constexpr RowForBoss BossRows[TimedTableSpawner::Rows] = {
     {{832.0f, 448.0f}, true},
     {{640.0f, 512.0f}, false},
     {{448.0f, 448.0f}, true},
@@ -44,7 +44,7 @@ constexpr RowForBoss kBossRows[TimedTableSpawner::Rows] = {
 TimedTableSpawner::TimedTableSpawner(fw::Vector2 position) {
     Kind = kind::KindTimedTableSpawner;
     Position = position;
-    Table = kHeights;
+    Table = Heights;
 }
 
 void TimedTableSpawner::Update(const fw::GameTime& gameTime) {
@@ -78,8 +78,8 @@ void TimedTableSpawner::Step() {
         for (size_t i = 0; i < level->Foes.size(); ++i) {
             auto* boss = dynamic_cast<FinalFortress*>(level->Foes[i].get());
             if (!boss) continue;
-            boss->Anchor = kBossRows[row].Anchor;
-            if (first) boss->SkipSweepAndFans = kBossRows[row].SkipSweepAndFans;
+            boss->Anchor = BossRows[row].Anchor;
+            if (first) boss->SkipSweepAndFans = BossRows[row].SkipSweepAndFans;
             first = false;
         }
     }

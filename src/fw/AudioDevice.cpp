@@ -14,7 +14,7 @@ namespace fw {
 namespace {
 
 constexpr int kChannels = 32;
-constexpr int kFadeOutMs = 40;
+constexpr int FadeOutMs = 40;
 
 struct ChannelEntry {
     uint64_t token = 0;                // 0: nothing of ours is playing here
@@ -177,7 +177,7 @@ void AudioDevice::Stop(const ChannelTicket& ticket, bool immediate) {
     if (immediate || Mix_Paused(ticket.channel))
         Mix_HaltChannel(ticket.channel);
     else
-        Mix_FadeOutChannel(ticket.channel, kFadeOutMs);
+        Mix_FadeOutChannel(ticket.channel, FadeOutMs);
     // The channel is no longer the cue's, whatever the fade still sounds like; the sound stays
     // alive until the channel is reused or the finished channels are released.
     e->token = 0;

@@ -38,7 +38,7 @@ std::optional<std::vector<uint8_t>> RunCipher(const std::vector<uint8_t>& key, c
     return out;
 }
 
-constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+constexpr char Alphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 
 int Base64Value(char c) {
     if (c >= 'A' && c <= 'Z') return c - 'A';
@@ -89,15 +89,15 @@ std::string Crypto::Base64Encode(const std::vector<uint8_t>& bytes) {
     size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
         uint32_t v = (uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
-        for (int shift = 18; shift >= 0; shift -= 6) text += kAlphabet[(v >> shift) & 63];
+        for (int shift = 18; shift >= 0; shift -= 6) text += Alphabet[(v >> shift) & 63];
     }
     size_t rest = bytes.size() - i;
     if (rest > 0) {
         uint32_t v = uint32_t{bytes[i]} << 16;
         if (rest == 2) v |= uint32_t{bytes[i + 1]} << 8;
-        text += kAlphabet[(v >> 18) & 63];
-        text += kAlphabet[(v >> 12) & 63];
-        text += rest == 2 ? kAlphabet[(v >> 6) & 63] : '=';
+        text += Alphabet[(v >> 18) & 63];
+        text += Alphabet[(v >> 12) & 63];
+        text += rest == 2 ? Alphabet[(v >> 6) & 63] : '=';
         text += '=';
     }
     return text;

@@ -11,11 +11,11 @@ namespace fw::input {
 namespace {
 
 // Device id of the injected controller; SDL's instance ids are never negative.
-constexpr int64_t kInjectedController = -1;
+constexpr int64_t InjectedController = -1;
 
 std::shared_ptr<GameController> FirstController() {
     auto list = GameController::Controllers();
-    if (list.empty()) return GameController::Connect(kInjectedController, "Injected controller");
+    if (list.empty()) return GameController::Connect(InjectedController, "Injected controller");
     return list.front();
 }
 
@@ -39,9 +39,9 @@ void TouchUp(int64_t finger) { TouchPanel::TouchUp(finger); }
 
 void ControllerConnected(bool connected) {
     if (connected)
-        GameController::Connect(kInjectedController, "Injected controller");
+        GameController::Connect(InjectedController, "Injected controller");
     else
-        GameController::Disconnect(kInjectedController);
+        GameController::Disconnect(InjectedController);
 }
 
 bool ControllerButton(std::string_view name, bool down) {

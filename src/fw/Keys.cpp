@@ -14,7 +14,7 @@ struct NamedKey {
 };
 
 // Keys whose names are not part of a numbered run (letters, digits, F-keys, number pad).
-constexpr NamedKey kSingleNames[] = {
+constexpr NamedKey SingleNames[] = {
     {Keys::None, "None"},
     {Keys::Back, "Back"},
     {Keys::Tab, "Tab"},
@@ -82,7 +82,7 @@ using NameTable = std::array<std::string, KeyCodeLimit>;
 
 NameTable BuildNames() {
     NameTable names;
-    for (const NamedKey& k : kSingleNames) names[static_cast<size_t>(k.key)] = k.name;
+    for (const NamedKey& k : SingleNames) names[static_cast<size_t>(k.key)] = k.name;
     for (int i = 0; i < 10; ++i) {
         names[static_cast<size_t>(static_cast<int>(Keys::D0) + i)] = "D" + std::to_string(i);
         names[static_cast<size_t>(static_cast<int>(Keys::NumPad0) + i)] = "NumPad" + std::to_string(i);

@@ -9,7 +9,7 @@
 namespace fw {
 namespace {
 
-constexpr int32_t kBig = INT32_MAX;
+constexpr int32_t Big = INT32_MAX;
 constexpr int32_t kSeed = 161803398;
 
 // The generator's arithmetic wraps around on 32 bits; spelled out so it is defined behaviour.
@@ -74,13 +74,13 @@ void Random::Seed(int seed) {
         int ii = (21 * i) % 55;
         state_[ii] = mk;
         mk = WrapSub(mj, mk);
-        if (mk < 0) mk = WrapSub(mk, -kBig);
+        if (mk < 0) mk = WrapSub(mk, -Big);
         mj = state_[ii];
     }
     for (int round = 0; round < 4; ++round)
         for (int i = 1; i < 56; ++i) {
             state_[i] = WrapSub(state_[i], state_[1 + (i + 30) % 55]);
-            if (state_[i] < 0) state_[i] = WrapSub(state_[i], -kBig);
+            if (state_[i] < 0) state_[i] = WrapSub(state_[i], -Big);
         }
     next_ = 0;
     nextP_ = 21;
@@ -90,21 +90,21 @@ int32_t Random::NextRaw() {
     if (++next_ >= 56) next_ = 1;
     if (++nextP_ >= 56) nextP_ = 1;
     int32_t value = WrapSub(state_[next_], state_[nextP_]);
-    if (value == kBig) --value;
-    if (value < 0) value = WrapSub(value, -kBig);
+    if (value == Big) --value;
+    if (value < 0) value = WrapSub(value, -Big);
     state_[next_] = value;
     return value;
 }
 
-double Random::Sample() { return NextRaw() * (1.0 / kBig); }
+double Random::Sample() { return NextRaw() * (1.0 / Big); }
 
 // Two draws give enough bits to spread over a range wider than INT_MAX.
 double Random::SampleForLargeRange() {
     int32_t result = NextRaw();
     if (NextRaw() % 2 == 0) result = -result;
     double d = result;
-    d += kBig - 1;
-    d /= 2.0 * static_cast<uint32_t>(kBig) - 1;
+    d += Big - 1;
+    d /= 2.0 * static_cast<uint32_t>(Big) - 1;
     return d;
 }
 

@@ -15,9 +15,9 @@ namespace fw {
 namespace {
 
 // SDL's sticks run -32768..32767; a little of the middle is noise.
-constexpr float kStickDeadZone = 0.08f;
+constexpr float StickDeadZone = 0.08f;
 // Mouse-as-touch finger; SDL fingers are numbered from 1.
-constexpr int64_t kMouseFinger = 0;
+constexpr int64_t MouseFinger = 0;
 
 struct BridgeData {
     bool started = false;
@@ -261,7 +261,7 @@ std::optional<ControllerElement> ElementOfAxis(Uint8 axis) {
 
 float AxisValue(Sint16 raw) {
     float v = raw < 0 ? static_cast<float>(raw) / 32768.0f : static_cast<float>(raw) / 32767.0f;
-    return (v > -kStickDeadZone && v < kStickDeadZone) ? 0.0f : v;
+    return (v > -StickDeadZone && v < StickDeadZone) ? 0.0f : v;
 }
 
 Vector2 Map(const WindowToBackBuffer& mapping, float x, float y) {
@@ -351,7 +351,7 @@ void SdlInputBridge::Process(const SDL_Event& e, const WindowToBackBuffer& mappi
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // already seen as a finger
             Vector2 p = Map(mapping, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             input::MouseMove(static_cast<int>(std::floor(p.X)), static_cast<int>(std::floor(p.Y)));
-            if (MouseAsTouch && (e.motion.state & SDL_BUTTON_LMASK)) input::TouchMove(kMouseFinger, p.X, p.Y);
+            if (MouseAsTouch && (e.motion.state & SDL_BUTTON_LMASK)) input::TouchMove(MouseFinger, p.X, p.Y);
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
@@ -367,9 +367,9 @@ void SdlInputBridge::Process(const SDL_Event& e, const WindowToBackBuffer& mappi
             input::MouseButton(button, down);
             if (MouseAsTouch && button == 0) {
                 if (down)
-                    input::TouchDown(kMouseFinger, p.X, p.Y);
+                    input::TouchDown(MouseFinger, p.X, p.Y);
                 else
-                    input::TouchUp(kMouseFinger);
+                    input::TouchUp(MouseFinger);
             }
             break;
         }

@@ -9,12 +9,12 @@
 namespace fw {
 namespace {
 
-constexpr size_t kMaxIdLength = 200;
+constexpr size_t MaxIdLength = 200;
 // Far above any real list of awards; a bigger file is damage and is not read into memory.
 constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
 
 bool ValidId(const std::string& id) {
-    if (id.empty() || id.size() > kMaxIdLength) return false;
+    if (id.empty() || id.size() > MaxIdLength) return false;
     for (unsigned char c : id)
         if (c < 0x20 || c == 0x7F) return false;
     return true;

@@ -18,14 +18,14 @@ namespace fw {
 namespace {
 
 // Volumes above this are surely typing mistakes; the mixer could not play them louder anyway.
-constexpr float kMaxCueVolume = 16.0f;
+constexpr float MaxCueVolume = 16.0f;
 // Deep enough for a bank of group banks; stops a file that includes itself.
-constexpr int kMaxIncludeDepth = 4;
+constexpr int MaxIncludeDepth = 4;
 
 bool ParseVolume(const std::string& word, float& volume) {
     char* end = nullptr;
     float v = std::strtof(word.c_str(), &end);
-    if (end == word.c_str() || *end != '\0' || !std::isfinite(v) || v < 0.0f || v > kMaxCueVolume) return false;
+    if (end == word.c_str() || *end != '\0' || !std::isfinite(v) || v < 0.0f || v > MaxCueVolume) return false;
     volume = v;
     return true;
 }
@@ -70,7 +70,7 @@ void SoundBank::ReadFile(AudioEngine& engine, const std::string& path, int depth
 
 void SoundBank::Include(AudioEngine& engine, const std::string& pattern, const std::string& folder,
                         const std::string& where, int depth, Loaded& loaded) {
-    if (depth >= kMaxIncludeDepth) {
+    if (depth >= MaxIncludeDepth) {
         Log::Line(where + "include '" + pattern + "' nested too deep, skipped");
         return;
     }
@@ -107,7 +107,7 @@ void SoundBank::ReadLine(AudioEngine& engine, const std::vector<std::string>& w,
             sawVolume = true;
         } else {
             Log::Line(where + "unexpected '" + w[i] + "' (want 'loop' or a volume 0.." +
-                      std::to_string(static_cast<int>(kMaxCueVolume)) + ")");
+                      std::to_string(static_cast<int>(MaxCueVolume)) + ")");
             return;
         }
     }

@@ -27,21 +27,21 @@ std::string g_folderOverride;
 // The last failure's text, in the thread's own storage rather than on the heap: a thread keeps it
 // until it ends, and the leak checker (which does not scan thread storage) must not take a kept
 // text for lost memory.
-constexpr size_t kErrorTextBytes = 1024;
-thread_local char t_lastError[kErrorTextBytes] = {};
+constexpr size_t ErrorTextBytes = 1024;
+thread_local char t_lastError[ErrorTextBytes] = {};
 thread_local int t_lastErrno = 0;
 // Temporary files this process is writing now; a cleanup of leftovers never touches them.
 std::mutex g_inFlightMutex;
 std::set<std::string> g_inFlight;
 
-constexpr const char* kTempMarker = ".tmp-";
+constexpr const char* TempMarker = ".tmp-";
 // Creating a temporary name that exists already is retried with a new name this many times.
-constexpr int kTempAttempts = 8;
+constexpr int TempAttempts = 8;
 
 bool Fail(const std::string& what, const std::string& path, int err) {
     t_lastErrno = err;
     const std::string text = what + " " + path + ": " + std::strerror(err);
-    const size_t length = std::min(text.size(), kErrorTextBytes - 1);
+    const size_t length = std::min(text.size(), ErrorTextBytes - 1);
     std::memcpy(t_lastError, text.data(), length);
     t_lastError[length] = '\0';
     return false;
@@ -69,7 +69,7 @@ std::string TempNameBeside(const std::string& path) {
     uint64_t token = RandomToken();
     std::string hex(16, '0');
     for (int i = 15; i >= 0; --i, token >>= 4) hex[static_cast<size_t>(i)] = digits[token & 15];
-    return path + kTempMarker + std::to_string(static_cast<long>(::getpid())) + "-" + hex;
+    return path + TempMarker + std::to_string(static_cast<long>(::getpid())) + "-" + hex;
 }
 
 // Marks a temporary file as being written by this process for as long as it lives.
@@ -108,7 +108,7 @@ bool WriterMayBeAlive(const std::string& name, size_t pidAt) {
 // Removes the temporary files that an interrupted write of this path left beside it.
 void RemoveLeftovers(const std::string& path) {
     const std::filesystem::path target(path);
-    const std::string prefix = target.filename().string() + kTempMarker;
+    const std::string prefix = target.filename().string() + TempMarker;
     std::error_code ec;
     std::filesystem::directory_iterator it(ParentFolder(path), ec), end;
     for (; !ec && it != end; it.increment(ec)) {
@@ -204,7 +204,7 @@ public:
 private:
     template <class F>
     bool Make(F&& create) {
-        for (int attempt = 0; attempt < kTempAttempts; ++attempt) {
+        for (int attempt = 0; attempt < TempAttempts; ++attempt) {
             std::string name = TempNameBeside(target_);
             auto mark = std::make_unique<InFlight>(name);
             if (create(name)) {

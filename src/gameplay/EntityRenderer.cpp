@@ -22,7 +22,7 @@ namespace {
 
 using Member = std::shared_ptr<fw::Texture2D> EntityRenderer::*;
 
-constexpr std::array<Member, EntityRenderer::TextureCount> kMembers = {
+constexpr std::array<Member, EntityRenderer::TextureCount> Members = {
     &EntityRenderer::JetGlow,         &EntityRenderer::HazardGlow,       &EntityRenderer::PlatformGlow,
     &EntityRenderer::SpareTexture1,   &EntityRenderer::MuzzleFlashGlow,  &EntityRenderer::JitterGlow,
     &EntityRenderer::CheckpointGlow,  &EntityRenderer::RespawnGlow,      &EntityRenderer::GunnerFlashGlow,
@@ -45,7 +45,7 @@ constexpr std::array<Member, EntityRenderer::TextureCount> kMembers = {
     &EntityRenderer::DeepWardenGlowB, &EntityRenderer::DeepWardenGlowC,  &EntityRenderer::DeepWardenThrusterGlow,
     &EntityRenderer::SparkGlowA,      &EntityRenderer::SparkGlowB};
 
-constexpr std::array<const char*, EntityRenderer::TextureCount> kAssets = {
+constexpr std::array<const char*, EntityRenderer::TextureCount> Assets = {
     "glow/jet",         "glow/hazard",        "glow/platform",       "glow/spare1",         "glow/muzzle_flash",
     "glow/jitter",      "glow/checkpoint",    "glow/respawn",        "glow/gunner_flash",   "glow/eyes",
     "glow/shock_a",     "glow/shock_b",       "glow/teleport",       "glow/beacon",         "glow/breakable",
@@ -65,14 +65,14 @@ constexpr std::array<const char*, EntityRenderer::TextureCount> kAssets = {
 EntityRenderer::EntityRenderer() {
     if (!GameState::Content) return;
     for (int i = 0; i < TextureCount; ++i)
-        this->*kMembers[static_cast<size_t>(i)] = GameState::Content->LoadTexture(kAssets[static_cast<size_t>(i)]);
+        this->*Members[static_cast<size_t>(i)] = GameState::Content->LoadTexture(Assets[static_cast<size_t>(i)]);
 }
 
-const std::array<const char*, EntityRenderer::TextureCount>& EntityRenderer::AssetNames() { return kAssets; }
+const std::array<const char*, EntityRenderer::TextureCount>& EntityRenderer::AssetNames() { return Assets; }
 
 std::array<const std::shared_ptr<fw::Texture2D>*, EntityRenderer::TextureCount> EntityRenderer::Textures() const {
     std::array<const std::shared_ptr<fw::Texture2D>*, TextureCount> all{};
-    for (size_t i = 0; i < all.size(); ++i) all[i] = &(this->*kMembers[i]);
+    for (size_t i = 0; i < all.size(); ++i) all[i] = &(this->*Members[i]);
     return all;
 }
 

@@ -31,8 +31,8 @@ static_assert(key::KeyLayerParallaxXs.size() == Level::LayerCount &&
 namespace {
 
 // Defaults of the two settings texts before a settings object sets them.
-const char* const kDefaultSettingsTextA = "none";
-const char* const kDefaultSettingsTextB = "default";
+const char* const DefaultSettingsTextA = "none";
+const char* const DefaultSettingsTextB = "default";
 
 // A tile's square: its 16-texel source drawn four times larger about its centre.
 constexpr float TileScale = 4.0f;
@@ -74,7 +74,7 @@ fw::Color TileColour(int alpha) {
 
 }  // namespace
 
-Level::Level() : SettingsTextA(kDefaultSettingsTextA), SettingsTextB(kDefaultSettingsTextB), Collision(2, 2) {}
+Level::Level() : SettingsTextA(DefaultSettingsTextA), SettingsTextB(DefaultSettingsTextB), Collision(2, 2) {}
 
 Level::~Level() = default;
 

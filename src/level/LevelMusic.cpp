@@ -20,7 +20,7 @@ const std::vector<LevelMusic::Area>& Areas() {
          false},
         // Only the detour room's membership of area 1 waits for the story.
         {{LevelNameDetourRoom}, StoryBeat::CraftBoarded, 999, SongArea1, {SongPartArea1}, false},
-        {{LevelNameArea1A, LevelNameArea1B, LevelNameWarpRoom1, LevelNameCharacter208Room},
+        {{LevelNameArea1A, LevelNameArea1B, LevelNameWarpRoom1, LevelNameLanternRoom},
          0,
          999,
          SongArea1,
@@ -50,7 +50,7 @@ const std::vector<LevelMusic::Area>& Areas() {
          SongArea8,
          {SongPartArea8, SongArea9, SongArea10},
          false},
-        {{LevelNameScript771Room, LevelNameArea9A, LevelNameArea9B, LevelNameArea9C, LevelNameProgress64Room},
+        {{LevelNameKilnOffice, LevelNameArea9A, LevelNameArea9B, LevelNameArea9C, LevelNameProgress64Room},
          0,
          999,
          SongArea9,

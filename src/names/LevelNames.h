@@ -23,12 +23,12 @@ inline constexpr const char* LevelNamePartTileSpawns = "grotto";
 
 // --- story objectives (progress record) ---
 inline constexpr const char* LevelNameTerminalRoom = "terminal.tmx";
-inline constexpr const char* LevelNameCharacter132Room = "hermit_room.tmx";
+inline constexpr const char* LevelNameHermitRoom = "hermit_room.tmx";
 inline constexpr const char* LevelNameDetourRoom = "detour.tmx";
 inline constexpr const char* LevelNameProgress4Room = "old_mine.tmx";
 inline constexpr const char* LevelNameProgressSevenRoom = "workshop.tmx";
 inline constexpr const char* LevelNameProgressCapRoom = "launch_pad.tmx";
-inline constexpr const char* LevelNameScript1010Room = "watchtower.tmx";
+inline constexpr const char* LevelNameWatchtower = "watchtower.tmx";
 inline constexpr const char* LevelNameWaveRoom = "swarm_hall.tmx";
 inline constexpr const char* LevelNameGateRoom = "gatehouse.tmx";
 inline constexpr const char* LevelNameProgress24Room = "upper_ruins.tmx";
@@ -79,7 +79,7 @@ inline constexpr const char* LevelNameDropSecond = "cellar.tmx";
 inline constexpr const char* LevelNameArea1A = "ember_grotto.tmx";
 inline constexpr const char* LevelNameArea1B = "mossy_steps.tmx";
 inline constexpr const char* LevelNameHermitHollow = "hermit_hollow.tmx";
-inline constexpr const char* LevelNameCharacter208Room = "lantern_room.tmx";
+inline constexpr const char* LevelNameLanternRoom = "lantern_room.tmx";
 inline constexpr const char* LevelNameArea2A = "spike_gully.tmx";
 inline constexpr const char* LevelNameArea2B = "ember_pool.tmx";
 inline constexpr const char* LevelNameWarpRoom2 = "warp_2.tmx";
@@ -99,7 +99,7 @@ inline constexpr const char* LevelNameArea7A = "ash_field.tmx";
 inline constexpr const char* LevelNameWarpRoom6 = "old_tower.tmx";
 inline constexpr const char* LevelNameArea8A = "glass_works.tmx";
 inline constexpr const char* LevelNameArea8B = "glass_kiln.tmx";
-inline constexpr const char* LevelNameScript771Room = "kiln_office.tmx";
+inline constexpr const char* LevelNameKilnOffice = "kiln_office.tmx";
 inline constexpr const char* LevelNameArea9A = "sky_dock.tmx";
 inline constexpr const char* LevelNameArea9B = "sky_mast.tmx";
 inline constexpr const char* LevelNameArea9C = "sky_hold.tmx";
@@ -122,8 +122,8 @@ inline constexpr const char* LevelNameFlagCheckRoom = "hermit_cave.tmx";
 inline constexpr const char* LevelNameFlagSetRoom = "hermit_path.tmx";
 inline constexpr const char* LevelNameWarpUnlockRoom = "warp_0.tmx";
 inline constexpr const char* LevelNameTurretRoom = "turret_yard.tmx";
-inline constexpr const char* LevelNameScript655Room = "tower_office.tmx";
-inline constexpr const char* LevelNameScript660Room = "vault_office.tmx";
+inline constexpr const char* LevelNameTowerOffice = "tower_office.tmx";
+inline constexpr const char* LevelNameVaultOffice = "vault_office.tmx";
 // The demo's machine room: its arena floor gets the gate boss arena's two gates, lowered.
 inline constexpr const char* LevelNameMachineRoom = "machine_room.tmx";
 

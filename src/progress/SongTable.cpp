@@ -9,13 +9,13 @@
 namespace game::songtable {
 
 namespace {
-constexpr std::array kSongs = {song::SongTitle, song::SongOpening, song::SongVictory, song::SongArea1,  song::SongArea2,
-                               song::SongArea3, song::SongArea4,   song::SongArea5,   song::SongArea7,  song::SongArea8,
-                               song::SongArea9, song::SongArea10,  song::SongCredits, song::SongFinale, song::SongBoss};
+constexpr std::array Songs = {song::SongTitle, song::SongOpening, song::SongVictory, song::SongArea1,  song::SongArea2,
+                              song::SongArea3, song::SongArea4,   song::SongArea5,   song::SongArea7,  song::SongArea8,
+                              song::SongArea9, song::SongArea10,  song::SongCredits, song::SongFinale, song::SongBoss};
 }  // namespace
 
 bool Contains(const std::string& name) {
-    for (const char* song : kSongs)
+    for (const char* song : Songs)
         if (name == song) return true;
     return false;
 }

@@ -52,9 +52,9 @@ namespace game::rooms {
     SETUP(LevelNameFlagCheckRoom, hermit_cave) \
     SETUP(LevelNameHermitHollow, hermit_hollow) \
     SETUP(LevelNameFlagSetRoom, hermit_path) \
-    SETUP(LevelNameCharacter132Room, hermit_room) \
-    SETUP(LevelNameScript771Room, kiln_office) \
-    SETUP(LevelNameCharacter208Room, lantern_room) \
+    SETUP(LevelNameHermitRoom, hermit_room) \
+    SETUP(LevelNameKilnOffice, kiln_office) \
+    SETUP(LevelNameLanternRoom, lantern_room) \
     BOTH(LevelNameFlightRoom, launch_bay) \
     BOTH(LevelNameProgressCapRoom, launch_pad) \
     SETUP(LevelNameRaisedLiftRoom, lift_high) \
@@ -78,16 +78,16 @@ namespace game::rooms {
     BOTH(LevelNameWaveRoom, swarm_hall) \
     BOTH(LevelNameWaveRoomAlt, swarm_hall) \
     BOTH(LevelNameTerminalRoom, terminal) \
-    SETUP(LevelNameScript655Room, tower_office) \
+    SETUP(LevelNameTowerOffice, tower_office) \
     BOTH(LevelNameTurretRoom, turret_yard) \
     SETUP(LevelNameProgress24Room, upper_ruins) \
     SETUP(LevelNameArea6B, vault_cistern) \
     SETUP(LevelNameArea5A, vault_hall) \
-    SETUP(LevelNameScript660Room, vault_office) \
+    SETUP(LevelNameVaultOffice, vault_office) \
     BOTH(LevelNameBigFoeRoom, warden_hall) \
     SETUP(LevelNameWarpRoom3, warp_3) \
     SETUP(LevelNameWarpRoom5, warp_5) \
-    SETUP(LevelNameScript1010Room, watchtower) \
+    SETUP(LevelNameWatchtower, watchtower) \
     SETUP(LevelNameProgressSevenRoom, workshop)
 // clang-format on
 

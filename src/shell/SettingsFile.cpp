@@ -68,10 +68,10 @@ fw::Keys ReadBinding(int stored, fw::Keys fallback) {
 
 // The settings and achievements files hold a few dozen bytes; anything this large is not one of
 // them and is refused unread.
-constexpr size_t kMaxSmallFileBytes = 4096;
+constexpr size_t MaxSmallFileBytes = 4096;
 
 bool ReadSmallFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    if (fw::Storage::ReadAllBytes(path, bytes, kMaxSmallFileBytes)) return true;
+    if (fw::Storage::ReadAllBytes(path, bytes, MaxSmallFileBytes)) return true;
     if (fw::Storage::LastErrorWasTooLarge()) fw::Log::Line(std::string(log::LogFileTooLarge) + path);
     return false;
 }

@@ -116,7 +116,7 @@ std::shared_ptr<Enemy> NewBigCrawler(fw::Vector2 at) {
 }
 std::shared_ptr<Enemy> NewRailTurret(fw::Vector2 at) { return std::make_shared<RailTurret>(at, 0.0f); }
 
-constexpr FoeKindRow kFoeKinds[] = {
+constexpr FoeKindRow FoeKinds[] = {
     Kind<SwarmHopper>(kind::KindSwarmHopper, true),
     Kind<DartingHornet>(kind::KindDartingHornet, true),
     Kind<BigCrawler>(kind::KindBigCrawler, true, NewBigCrawler),
@@ -170,17 +170,17 @@ constexpr FoeKindRow kFoeKinds[] = {
 };
 
 const FoeKindRow* RowOf(const std::string& kindName) {
-    for (const FoeKindRow& row : kFoeKinds)
+    for (const FoeKindRow& row : FoeKinds)
         if (kindName == row.Name) return &row;
     return nullptr;
 }
 
 }  // namespace foerows
-using foerows::kFoeKinds;
+using foerows::FoeKinds;
 
 constexpr size_t FoeEditorKindCount() {
     size_t n = 0;
-    for (const FoeKindRow& row : kFoeKinds) n += row.InEditor ? 1 : 0;
+    for (const FoeKindRow& row : FoeKinds) n += row.InEditor ? 1 : 0;
     return n;
 }
 static_assert(FoeEditorKindCount() == EnemyCatalog::NameCount, "the editor's kind list and NameCount disagree");
@@ -189,7 +189,7 @@ static_assert(FoeEditorKindCount() == EnemyCatalog::NameCount, "the editor's kin
 
 std::vector<std::string> EnemyCatalog::Kinds() {
     std::vector<std::string> kinds;
-    for (const FoeKindRow& row : kFoeKinds) kinds.emplace_back(row.Name);
+    for (const FoeKindRow& row : FoeKinds) kinds.emplace_back(row.Name);
     return kinds;
 }
 
@@ -197,7 +197,7 @@ const std::array<const char*, EnemyCatalog::NameCount>& EnemyCatalog::Names() {
     static const std::array<const char*, NameCount> names = [] {
         std::array<const char*, NameCount> list{};
         size_t n = 0;
-        for (const FoeKindRow& row : kFoeKinds)
+        for (const FoeKindRow& row : FoeKinds)
             if (row.InEditor) list[n++] = row.Name;
         return list;
     }();
@@ -213,7 +213,7 @@ std::shared_ptr<Enemy>& EnemyCatalog::Preview() {
 const FoeProperties& EnemyCatalog::Properties(const std::string& kindName) {
     static const std::unordered_map<std::string, const FoeProperties*> byName = [] {
         std::unordered_map<std::string, const FoeProperties*> map;
-        for (const FoeKindRow& row : kFoeKinds) map.emplace(row.Name, &row.Properties());
+        for (const FoeKindRow& row : FoeKinds) map.emplace(row.Name, &row.Properties());
         return map;
     }();
     auto it = byName.find(kindName);
@@ -236,7 +236,7 @@ std::shared_ptr<Enemy> EnemyCatalog::PlaceFromPreview(const Enemy& preview, fw::
 std::shared_ptr<Enemy> EnemyCatalog::CreateAt(const std::string& kindName, fw::Vector2 at) {
     static const std::unordered_map<std::string, std::shared_ptr<Enemy> (*)(fw::Vector2)> byName = [] {
         std::unordered_map<std::string, std::shared_ptr<Enemy> (*)(fw::Vector2)> map;
-        for (const FoeKindRow& row : kFoeKinds) map.emplace(row.Name, row.Make);
+        for (const FoeKindRow& row : FoeKinds) map.emplace(row.Name, row.Make);
         return map;
     }();
     auto it = byName.find(kindName);

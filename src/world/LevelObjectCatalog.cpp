@@ -194,7 +194,7 @@ std::shared_ptr<LevelObject> NewSceneActor(fw::Vector2 at) { return std::make_sh
 std::shared_ptr<LevelObject> NewScenePropAnim(fw::Vector2 at) { return std::make_shared<ScenePropAnim>(at, 0, 0); }
 std::shared_ptr<LevelObject> NewFerryPlatform(fw::Vector2 at) { return std::make_shared<FerryPlatform>(at, at, 3); }
 
-constexpr ObjectKindRow kObjectKinds[] = {
+constexpr ObjectKindRow ObjectKinds[] = {
     Kind<ExtendingBarrier>(kind::KindExtendingBarrier, true, NewExtendingBarrier),
     Kind<LeverPanel>(kind::KindLeverPanel, true),
     Kind<ChannelSwitch>(kind::KindChannelSwitch, true),
@@ -280,14 +280,14 @@ constexpr ObjectKindRow kObjectKinds[] = {
 };
 
 const ObjectKindRow* RowOf(const std::string& kindName) {
-    for (const ObjectKindRow& row : kObjectKinds)
+    for (const ObjectKindRow& row : ObjectKinds)
         if (kindName == row.Name) return &row;
     return nullptr;
 }
 
 constexpr size_t ObjectEditorKindCount() {
     size_t n = 0;
-    for (const ObjectKindRow& row : kObjectKinds) n += row.InEditor ? 1 : 0;
+    for (const ObjectKindRow& row : ObjectKinds) n += row.InEditor ? 1 : 0;
     return n;
 }
 static_assert(ObjectEditorKindCount() == LevelObjectCatalog::NameCount,
@@ -297,7 +297,7 @@ static_assert(ObjectEditorKindCount() == LevelObjectCatalog::NameCount,
 
 std::vector<std::string> LevelObjectCatalog::Kinds() {
     std::vector<std::string> kinds;
-    for (const ObjectKindRow& row : kObjectKinds) kinds.emplace_back(row.Name);
+    for (const ObjectKindRow& row : ObjectKinds) kinds.emplace_back(row.Name);
     return kinds;
 }
 
@@ -305,7 +305,7 @@ const std::array<const char*, LevelObjectCatalog::NameCount>& LevelObjectCatalog
     static const std::array<const char*, NameCount> names = [] {
         std::array<const char*, NameCount> list{};
         size_t n = 0;
-        for (const ObjectKindRow& row : kObjectKinds)
+        for (const ObjectKindRow& row : ObjectKinds)
             if (row.InEditor) list[n++] = row.Name;
         return list;
     }();
@@ -327,7 +327,7 @@ namespace {
 const std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)(fw::Vector2)>& MakersByName() {
     static const std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)(fw::Vector2)> byName = [] {
         std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)(fw::Vector2)> map;
-        for (const ObjectKindRow& row : kObjectKinds) map.emplace(row.Name, row.Make);
+        for (const ObjectKindRow& row : ObjectKinds) map.emplace(row.Name, row.Make);
         return map;
     }();
     return byName;
@@ -338,7 +338,7 @@ const std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)(fw::Vecto
 const ObjectPropertyList& LevelObjectCatalog::Properties(const std::string& kindName) {
     static const std::unordered_map<std::string, const ObjectPropertyList*> byName = [] {
         std::unordered_map<std::string, const ObjectPropertyList*> map;
-        for (const ObjectKindRow& row : kObjectKinds) map.emplace(row.Name, &row.Properties());
+        for (const ObjectKindRow& row : ObjectKinds) map.emplace(row.Name, &row.Properties());
         // A made ferry platform keeps a kind name of its own; its values are its catalogue row's.
         map.emplace(kind::KindFerryPlatformStored, map.at(kind::KindCrumblingPlatform));
         return map;

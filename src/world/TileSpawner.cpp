@@ -29,10 +29,10 @@ namespace game {
 namespace {
 
 // The special tile ids.
-constexpr int kRandomFoeMarker = 10821;
-constexpr int kTouchHazardMarker = 10822;
-constexpr int kShiftedTouchHazardMarker = 10823;
-constexpr int kFoeChanceMarker = 10825;
+constexpr int RandomFoeMarker = 10821;
+constexpr int TouchHazardMarker = 10822;
+constexpr int ShiftedTouchHazardMarker = 10823;
+constexpr int FoeChanceMarker = 10825;
 
 // What one layer's scan needs to hand to the rows of the tables.
 struct SpawnCell {
@@ -144,16 +144,16 @@ void RandomFoe(SpawnCell& c) {
 // The ids both tables know.
 bool SpawnShared(SpawnCell& c, int id) {
     switch (id) {
-        case kRandomFoeMarker:
+        case RandomFoeMarker:
             RandomFoe(c);
             return true;
-        case kTouchHazardMarker:
+        case TouchHazardMarker:
             Hazard(c, {0.0f, 0.0f});
             return true;
-        case kShiftedTouchHazardMarker:
+        case ShiftedTouchHazardMarker:
             Hazard(c, {32.0f, 0.0f});
             return true;
-        case kFoeChanceMarker:
+        case FoeChanceMarker:
             if (GameState::SharedRandom.Next(1, 10) > 7)
                 Foe(c, std::make_shared<LevelGunner>(c.at + fw::Vector2(32.0f, 36.0f)));
             return true;
@@ -176,7 +176,7 @@ void SpawnShort(SpawnCell& c, int id) {
         Emitter(c, {4.0f, 4.0f}, {52.0f, 52.0f}, 0);
         return;
     }
-    if (id == kRandomFoeMarker || id == kTouchHazardMarker || id == kShiftedTouchHazardMarker || id == kFoeChanceMarker)
+    if (id == RandomFoeMarker || id == TouchHazardMarker || id == ShiftedTouchHazardMarker || id == FoeChanceMarker)
         SpawnShared(c, id);
 }
 

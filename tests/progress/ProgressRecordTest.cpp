@@ -12,7 +12,7 @@ namespace {
 TEST(ProgressRecordTest, NewRecordStartsWithTheSpecialWeaponAndTheFirstCheckpoint) {
     ProgressRecord r;
     EXPECT_EQ(r.AcquiredItems, std::vector<int>{AcquiredItem::ChargeGun});
-    EXPECT_EQ(r.CheckpointLevel, levelname::LevelNameCharacter132Room);
+    EXPECT_EQ(r.CheckpointLevel, levelname::LevelNameHermitRoom);
     EXPECT_EQ(r.CheckpointLevel, r.ObjectiveLevels[2]);
     EXPECT_EQ(r.CheckpointMarker, ProgressCheckpointMark);
     EXPECT_EQ(r.CheckpointSong, song::SongOpening);

@@ -199,7 +199,7 @@ TEST_F(LevelSetupTest, TheHermitsRoomSpeaksOnlyWordsTrueAtEachStoryValue) {
     constexpr int kForemanScript = 132;
     MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
     for (int story = StoryBeat::NewGame; story <= StoryBeat::StoryEnded; ++story) {
-        const std::shared_ptr<Level> room = LevelReader::Load(levelname::LevelNameCharacter132Room);
+        const std::shared_ptr<Level> room = LevelReader::Load(levelname::LevelNameHermitRoom);
         ASSERT_NE(room, nullptr);
         Progress().StoryProgress = story;
         LevelSetup::Run(*room);
@@ -345,9 +345,9 @@ TEST_F(LevelSetupTest, CharacterScriptsFollowTheirFlags) {
     LevelSetup::Run(Room(levelname::LevelNameTurretRoom));
     EXPECT_EQ(CountOf<TalkingNpc>(level_), 1);
     Progress().StoryFlag7 = true;
-    LevelSetup::Run(Room(levelname::LevelNameScript655Room));
+    LevelSetup::Run(Room(levelname::LevelNameTowerOffice));
     EXPECT_EQ(second->AutoScriptId, 0);
-    LevelSetup::Run(Room(levelname::LevelNameScript660Room));
+    LevelSetup::Run(Room(levelname::LevelNameVaultOffice));
     EXPECT_EQ(second->AutoScriptId, 660);
     EXPECT_EQ(second->AutoScriptRadius, 128);
 }

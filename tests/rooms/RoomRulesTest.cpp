@@ -95,7 +95,7 @@ const std::vector<Rule>& Rules() {
         {"the warp station is out of service", Flag(&WarpStation::Rules::OutOfService), {LevelNameDevStart}},
         {"hoppers wait for the climb",
          Flag(&SwarmHopper::Rules::WaitsForTheClimb),
-         {LevelNameArea5A, LevelNameArea6A, LevelNameArea6B, LevelNameScript660Room}},
+         {LevelNameArea5A, LevelNameArea6A, LevelNameArea6B, LevelNameVaultOffice}},
         {"hoppers hop to the left", Flag(&SwarmHopper::Rules::HopsDriftLeft), {LevelNameArea9A}},
         {"hoppers are drawn mirrored", Flag(&SwarmHopper::Rules::AlwaysMirrored), {LevelNameArea9B}},
         {"crawlers drop from far", Flag(&BigCrawler::Rules::DropsFromFar), {LevelNameLongDropA, LevelNameLongDropB}},

@@ -141,7 +141,7 @@ public:
 // ---- From a new game ------------------------------------------------------------------------------
 
 TEST_F(PlaythroughRunTest, FromANewGame) {
-    using levelname::LevelNameCharacter132Room;
+    using levelname::LevelNameHermitRoom;
     using levelname::LevelNameStart;
     BeginChain();
     ASSERT_TRUE(StartTitle(8));
@@ -165,8 +165,7 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
              const auto unseen = t.Quietly();
              if (auto in = t.Route({LevelNameStart, levelname::LevelNameArea1A, ArmoryRoom}); !in) return in;
              if (auto gun = t.TakeTheGun(ScatterGun); !gun) return gun;
-             if (auto in = t.Route({levelname::LevelNameArea1A, LevelNameStart, HollowRoom, LevelNameCharacter132Room});
-                 !in)
+             if (auto in = t.Route({levelname::LevelNameArea1A, LevelNameStart, HollowRoom, LevelNameHermitRoom}); !in)
                  return in;
              if (auto talk = t.TalkToThe<TalkingNpc>(132); !talk) return talk;
              if (auto three = t.StoryIs(3); !three) return three;
@@ -179,7 +178,7 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
         {"story 4: in the watchtower Wick gives him the charge gun", 4,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.Route({levelname::LevelNameScript1010Room}); !in) return in;
+             if (auto in = t.Route({levelname::LevelNameWatchtower}); !in) return in;
              if (auto talk = t.TalkToThe<TalkingNpc>(1010); !talk) return talk;
              return CheckpointHere();
          },
@@ -187,8 +186,8 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
         {"story 5: the foe of the warden's hall falls to his gun", 5,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.Route({LevelNameCharacter132Room, levelname::LevelNameProgressSevenRoom,
-                                    levelname::LevelNameBigFoeRoom});
+             if (auto in = t.Route(
+                     {LevelNameHermitRoom, levelname::LevelNameProgressSevenRoom, levelname::LevelNameBigFoeRoom});
                  !in)
                  return in;
              if (auto cleared = t.ClearTheFoes(); !cleared) return cleared;
@@ -198,7 +197,7 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
         {"story 6: Tally in the lookout marks the workshop", 6,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.Route({levelname::LevelNameProgressSevenRoom, LevelNameCharacter132Room, HollowRoom}); !in)
+             if (auto in = t.Route({levelname::LevelNameProgressSevenRoom, LevelNameHermitRoom, HollowRoom}); !in)
                  return in;
              // The lookout's door stands up the ladder from the hermit's landing.
              if (auto in = t.CrossInto(LookoutRoom); !in) return in;
@@ -213,10 +212,10 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
              const auto unseen = t.Quietly();
              // From the lookout's door on the hollow's high ledge down to the hermit's landing and her door.
              if (auto in = t.Route({HollowRoom}); !in) return in;
-             if (auto in = t.CrossInto(LevelNameCharacter132Room); !in) return in;
+             if (auto in = t.CrossInto(LevelNameHermitRoom); !in) return in;
              if (auto in = t.Route({levelname::LevelNameDetourRoom}); !in) return in;
              if (auto talk = t.TalkToThe<TalkingNpc>(60); !talk) return talk;
-             if (auto back = t.Route({LevelNameCharacter132Room}); !back) return back;
+             if (auto back = t.Route({LevelNameHermitRoom}); !back) return back;
              return t.OntoTheCheckpoint();
          },
          8},
