@@ -16,7 +16,7 @@ namespace game {
 namespace {
 
 constexpr float kDeflectSpeed = -20.0f;  // a glancing shot leaves straight up
-constexpr int kFragmentScatter = 16;     // half the square a run's fragments start in
+constexpr int FragmentScatter = 16;      // half the square a run's fragments start in
 
 }  // namespace
 
@@ -105,8 +105,8 @@ TumblingDebris& Enemy::AddThrownFragment(int kind, fw::Vector2 at, int vyMinTent
 void Enemy::DebrisRun(int firstKind, int count) const {
     fw::Random& random = GameState::SharedRandom;
     for (int k = 0; k < count; ++k) {
-        const float ox = static_cast<float>(random.Next(-kFragmentScatter, kFragmentScatter));
-        const float oy = static_cast<float>(random.Next(-kFragmentScatter, kFragmentScatter));
+        const float ox = static_cast<float>(random.Next(-FragmentScatter, FragmentScatter));
+        const float oy = static_cast<float>(random.Next(-FragmentScatter, FragmentScatter));
         AddThrownFragment(firstKind + k, Position + fw::Vector2(ox, oy), -40, -30);
     }
 }

@@ -69,11 +69,11 @@ void RiderSong(const char* asset) {
 const fw::Vector2 kRiderLaserOffset(132.0f, 32.0f);  // from its centre: ahead of the gun, 16 up then 48 down
 const fw::Rectangle kRiderLaserSource(0, 0, 1, 48);  // one column of the light strip
 const fw::Vector2 kRiderLaserOrigin(0.0f, 22.0f);
-constexpr float kRiderLaserLength = 1000.0f;  // stretched this far to the right
-constexpr int kRiderLaserHeightMin = 37;      // tenths: its height scale is 3.7 to 4.3
-constexpr int kRiderLaserHeightMax = 44;
-constexpr int kRiderLaserFlickerFrame = 2;  // from this frame on the lasers flicker
-constexpr int kRiderLaserTries = 4;
+constexpr float RiderLaserLength = 1000.0f;  // stretched this far to the right
+constexpr int RiderLaserHeightMin = 37;      // tenths: its height scale is 3.7 to 4.3
+constexpr int RiderLaserHeightMax = 44;
+constexpr int RiderLaserFlickerFrame = 2;  // from this frame on the lasers flicker
+constexpr int RiderLaserTries = 4;
 }  // namespace
 
 CoreBoss::CoreBoss(fw::Vector2 position)
@@ -549,15 +549,15 @@ void CoreBoss::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     fw::Random& random = GameState::SharedRandom;
     const fw::Vector2 at = foegrid::Truncated(Position) + kRiderLaserOffset;
     const auto laser = [&](int alpha) {
-        const float height = static_cast<float>(random.Next(kRiderLaserHeightMin, kRiderLaserHeightMax)) / 10.0f;
+        const float height = static_cast<float>(random.Next(RiderLaserHeightMin, RiderLaserHeightMax)) / 10.0f;
         batch.Draw(BeamGlowTexture, at, kRiderLaserSource, fx::GlowWhite(alpha), 0.0f, kRiderLaserOrigin,
-                   fw::Vector2(kRiderLaserLength, height), fw::SpriteEffects::None, 1.0f);
+                   fw::Vector2(RiderLaserLength, height), fw::SpriteEffects::None, 1.0f);
     };
-    if (Frame < kRiderLaserFlickerFrame) {
+    if (Frame < RiderLaserFlickerFrame) {
         laser(random.Next(200, 255));
         return;
     }
-    for (int i = 0; i < kRiderLaserTries; ++i)
+    for (int i = 0; i < RiderLaserTries; ++i)
         if (random.Next(2) == 0) laser(random.Next(255));
 }
 

@@ -29,22 +29,22 @@ namespace {
 
 constexpr int kDefeatStory = StoryBeat::DeepGuardianDefeated;
 constexpr float kIdleFrameMs = 220.0f;
-constexpr int kIdleRow = 1;
-constexpr int kFirstIdleFrame = 5;
+constexpr int IdleRow = 1;
+constexpr int FirstIdleFrame = 5;
 constexpr int kLastIdleFrame = 6;
-constexpr int kFirstCounter = 12;  // appearances before the next draw: 12 to 15
-constexpr int kCounterEnd = 16;
-constexpr float kWardenGravity = 0.2f;
-constexpr float kWardenFallCap = 5.0f;  // gravity adds while the fall is slower than this
-constexpr float kLandedSpeed = 1.0f;
-constexpr float kRidingSpeed = 4.0f;
-constexpr int kPlatformStrip = 16;  // a platform is tested as this high
-constexpr int kRideFrames = 2;
-constexpr int kSlamGroundFrame = 4;  // landing shows this slam frame
-constexpr int kSlamFallFrame = 2;    // gravity acts in the slam from this frame on
-constexpr int kBlastEvery = 50;      // dying frames between blasts
-constexpr int kLastBlast = 250;
-constexpr int kBigDebrisScatter = 64;
+constexpr int FirstCounter = 12;  // appearances before the next draw: 12 to 15
+constexpr int CounterEnd = 16;
+constexpr float WardenGravity = 0.2f;
+constexpr float WardenFallCap = 5.0f;  // gravity adds while the fall is slower than this
+constexpr float LandedSpeed = 1.0f;
+constexpr float RidingSpeed = 4.0f;
+constexpr int PlatformStrip = 16;  // a platform is tested as this high
+constexpr int RideFrames = 2;
+constexpr int SlamGroundFrame = 4;  // landing shows this slam frame
+constexpr int SlamFallFrame = 2;    // gravity acts in the slam from this frame on
+constexpr int BlastEvery = 50;      // dying frames between blasts
+constexpr int LastBlast = 250;
+constexpr int BigDebrisScatter = 64;
 
 // Removes every entry whose kind name holds one of the fragments, stepping back after each removal.
 template <class T>
@@ -63,7 +63,7 @@ void RemoveNamed(std::vector<std::shared_ptr<T>>& list, const char* a, const cha
 DeepWarden::DeepWarden(fw::Vector2 position)
     : BossFrame(position, Setup{kind::KindDeepWarden, fw::Vector2(64.0f, 64.0f), DefaultHealth, {0}, 0}) {
     Target = position;
-    AppearCounter = GameState::SharedRandom.Next(kFirstCounter, kCounterEnd);
+    AppearCounter = GameState::SharedRandom.Next(FirstCounter, CounterEnd);
     ArmToggle = true;
     Texture = LoadSheet(asset::AssetDeepWardenBody);
     RingTexture = LoadSheet(asset::AssetDeepWardenRing);
@@ -71,7 +71,7 @@ DeepWarden::DeepWarden(fw::Vector2 position)
     WarpTexture = LoadSheet(asset::AssetDeepWardenWarp);
     ArmTexture = LoadSheet(asset::AssetDeepWardenArm);
     FlashTexture = LoadSheet(asset::AssetDeepWardenFlash);
-    Frame = kFirstIdleFrame;
+    Frame = FirstIdleFrame;
     // It faces nowhere until its first slam ends.
     Facing = 0;
     Flip = fw::SpriteEffects::None;
@@ -91,7 +91,7 @@ void DeepWarden::Update(const fw::GameTime& gameTime) {
     StepSequencer();
     FrameTimer += static_cast<float>(ms);
     RunAction(gameTime);
-    if (AppearCounter < 1) AppearCounter = GameState::SharedRandom.Next(kFirstCounter, kCounterEnd);
+    if (AppearCounter < 1) AppearCounter = GameState::SharedRandom.Next(FirstCounter, CounterEnd);
     if (!IsAction(DeepWardenAction::Ring)) Move();
     Flip = Facing == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     Enemy::Update(gameTime);
@@ -100,13 +100,13 @@ void DeepWarden::Update(const fw::GameTime& gameTime) {
 // Before the fight it idles on frames 5 and 6 of its second row; the base update does not run, so
 // the flash stands still and it cannot die.
 void DeepWarden::Idle(int ms) {
-    Row = kIdleRow;
+    Row = IdleRow;
     CurrentAction = static_cast<int>(DeepWardenAction::Rest);
     FrameTimer += static_cast<float>(ms);
     if (FrameTimer <= kIdleFrameMs) return;
     FrameTimer = 0.0f;
     Frame += 1;
-    if (Frame > kLastIdleFrame) Frame = kFirstIdleFrame;
+    if (Frame > kLastIdleFrame) Frame = FirstIdleFrame;
 }
 
 void DeepWarden::OnActionStart(int) {
@@ -123,11 +123,11 @@ void DeepWarden::TurnPlatforms(float speed) {
 // horizontal pass that only pushes it out of walls. Only solid cells count; the window is clipped to
 // the grid.
 void DeepWarden::Move() {
-    const bool slamHangs = IsAction(DeepWardenAction::Slam) && Frame < kSlamFallFrame;
+    const bool slamHangs = IsAction(DeepWardenAction::Slam) && Frame < SlamFallFrame;
     const bool warping = IsAction(DeepWardenAction::Vanish) || IsAction(DeepWardenAction::Appear);
     if (!slamHangs && !warping) {
         Position.Y += Velocity.Y;
-        if (Velocity.Y < kWardenFallCap) Velocity.Y += kWardenGravity;
+        if (Velocity.Y < WardenFallCap) Velocity.Y += WardenGravity;
     }
     Level* level = GameState::CurrentLevel.get();
     if (!level) return;
@@ -138,10 +138,10 @@ void DeepWarden::Move() {
     foegrid::ForEachCellMet(grid, cells, box, foegrid::IsSolid, [&](int r, int) {
         const float top = static_cast<float>(r * foegrid::Tile);
         if (Position.Y - static_cast<float>(Half) <= top) {
-            if (IsAction(DeepWardenAction::Slam) && Frame < kSlamGroundFrame) Frame = kSlamGroundFrame;
+            if (IsAction(DeepWardenAction::Slam) && Frame < SlamGroundFrame) Frame = SlamGroundFrame;
             OnGround = true;
             Position.Y = top - static_cast<float>(Half);
-            Velocity.Y = kLandedSpeed;
+            Velocity.Y = LandedSpeed;
         } else {
             Velocity.Y = 0.0f;
             Position.Y = top + static_cast<float>(foegrid::Tile + Half);
@@ -164,18 +164,17 @@ void DeepWarden::PlatformPass() {
     if (!level) return;
     const fw::Rectangle lower(fw::Trunc(Position.X) - Half, fw::Trunc(Position.Y), 2 * Half, Half);
     levelquery::ForEvery<RotatingPlatform>(*level, [&](RotatingPlatform& p) {
-        const fw::Rectangle strip(fw::Trunc(p.Position.X), fw::Trunc(p.Position.Y), fw::Trunc(p.Size.X),
-                                  kPlatformStrip);
+        const fw::Rectangle strip(fw::Trunc(p.Position.X), fw::Trunc(p.Position.Y), fw::Trunc(p.Size.X), PlatformStrip);
         if (!strip.Intersects(lower)) return;
-        if (IsAction(DeepWardenAction::Slam) && Frame < kSlamGroundFrame) Frame = kSlamGroundFrame;
+        if (IsAction(DeepWardenAction::Slam) && Frame < SlamGroundFrame) Frame = SlamGroundFrame;
         OnGround = true;
         Position.Y = static_cast<float>(fw::Trunc(p.Position.Y) - Half);
         if (RideTimer == 0)
             RideOffset = fw::Trunc(p.Position.X) - fw::Trunc(Position.X);
         else
             Position.X = p.Position.X - static_cast<float>(RideOffset);
-        Velocity.Y = kRidingSpeed;
-        RideTimer = kRideFrames;
+        Velocity.Y = RidingSpeed;
+        RideTimer = RideFrames;
     });
 }
 
@@ -201,7 +200,7 @@ void DeepWarden::TakeHit(Projectile& shot) {
 // Harmless while it is a shimmer (vanishing, appearing) and while a slam still hangs in the air.
 void DeepWarden::TouchPlayer() {
     if (IsAction(DeepWardenAction::Vanish) || IsAction(DeepWardenAction::Appear)) return;
-    if (IsAction(DeepWardenAction::Slam) && Frame <= kSlamFallFrame) return;
+    if (IsAction(DeepWardenAction::Slam) && Frame <= SlamFallFrame) return;
     if (Player* player = GameState::PlayerInstance.get()) player->TakeDamage(TouchDamage, 0, fw::Vector2(0.0f, 0.0f));
 }
 
@@ -230,7 +229,7 @@ void DeepWarden::Die() {
             if (grid(r, c) == collision::Hazard) grid.Set(r, c, collision::Empty);
 }
 
-bool DeepWarden::IsBlastFrame(int dying) const { return dying > 0 && dying <= kLastBlast && dying % kBlastEvery == 0; }
+bool DeepWarden::IsBlastFrame(int dying) const { return dying > 0 && dying <= LastBlast && dying % BlastEvery == 0; }
 
 std::vector<const char*> DeepWarden::AfterBurstCues() const { return {cue::CueDeepWardenWreck}; }
 
@@ -244,7 +243,7 @@ void DeepWarden::LeaveReward() {
 }
 
 std::vector<BossFrame::DebrisPiece> DeepWarden::Wreck() const {
-    std::vector<DebrisPiece> pieces = {{520, 48, 48, true, kBigDebrisScatter}, {521, 48, 48, true, kBigDebrisScatter}};
+    std::vector<DebrisPiece> pieces = {{520, 48, 48, true, BigDebrisScatter}, {521, 48, 48, true, BigDebrisScatter}};
     for (int kind : {521, 522, 523, 524, 524, 525, 526, 526, 527}) pieces.push_back({kind, 32, 32, false, 0});
     return pieces;
 }

@@ -25,46 +25,46 @@ namespace game {
 namespace {
 
 constexpr float kStepMs = 160.0f;  // most actions' frame period
-constexpr float kWarpStepMs = 70.0f;
-constexpr float kSlamImpactMs = 200.0f;
-constexpr float kSlamHoldMs = 240.0f;
-constexpr int kHopLift = 1;  // the hop leaps on this frame
+constexpr float WarpStepMs = 70.0f;
+constexpr float SlamImpactMs = 200.0f;
+constexpr float SlamHoldMs = 240.0f;
+constexpr int HopLift = 1;  // the hop leaps on this frame
 constexpr float kHopSpeed = -6.0f;
-constexpr int kHopLast = 5;
-constexpr float kVanishRise = 32.0f;
-constexpr int kVanishFromHop = 11;
-constexpr int kVanishFromRing = 12;
-constexpr int kTargetFrame = 1;  // the vanish picks its target on this frame
-constexpr int kAppearLast = 12;
-constexpr float kSlamDrop = 64.0f;
-constexpr float kSlamSpeed = 8.0f;
-constexpr int kSlamFall = 3;  // held while it falls
-constexpr int kSlamImpact = 5;
-constexpr int kSlamLast = 7;
-constexpr float kTurnSpeed = 0.5f;
-constexpr int kWindUpLast = 6;
-constexpr int kFanFire = 3;
-constexpr int kFanLast = 6;
-constexpr float kFanSpeed = 7.0f;
-constexpr float kFanSpread = 3.0f;
-constexpr float kFanMuzzle = 16.0f;
-constexpr int kArmFrame = 4;
-constexpr int kArmLast = 6;
-constexpr int kRingFire = 3;
-constexpr int kRingLast = 5;
+constexpr int HopLast = 5;
+constexpr float VanishRise = 32.0f;
+constexpr int VanishFromHop = 11;
+constexpr int VanishFromRing = 12;
+constexpr int TargetFrame = 1;  // the vanish picks its target on this frame
+constexpr int AppearLast = 12;
+constexpr float SlamDrop = 64.0f;
+constexpr float SlamSpeed = 8.0f;
+constexpr int SlamFall = 3;  // held while it falls
+constexpr int SlamImpact = 5;
+constexpr int SlamLast = 7;
+constexpr float TurnSpeed = 0.5f;
+constexpr int WindUpLast = 6;
+constexpr int FanFire = 3;
+constexpr int FanLast = 6;
+constexpr float FanSpeed = 7.0f;
+constexpr float FanSpread = 3.0f;
+constexpr float FanMuzzle = 16.0f;
+constexpr int ArmFrame = 4;
+constexpr int ArmLast = 6;
+constexpr int RingFire = 3;
+constexpr int RingLast = 5;
 constexpr int kRingShots = 6;
 constexpr float kRingSpeed = 6.0f;
-constexpr int kRingStopAfter = 6;  // the platforms stop in the cycle after this many
-constexpr int kRedFlashBelow = 10;
+constexpr int RingStopAfter = 6;  // the platforms stop in the cycle after this many
+constexpr int RedFlashBelow = 10;
 const fw::Rectangle kSlamBox(-100, -24, 200, 56);  // from the truncated centre
 constexpr float kShake = 10.0f;
-constexpr float kWardenShakeDecay = 0.96f;
+constexpr float WardenShakeDecay = 0.96f;
 // A player near a platform (this box above it) draws the boss there.
 const fw::Rectangle kNearPlatform(-64, -160, 300, 150);
 const fw::Vector2 kOverPlatform(96.0f, -128.0f);
-constexpr int kPlatformChoices = 6;
+constexpr int PlatformChoices = 6;
 constexpr int kArmStrip = 16;
-constexpr float kGlitterDepth = 70.64559936523438f;
+constexpr float GlitterDepth = 70.64559936523438f;
 
 void Shot27(fw::Vector2 at, fw::Vector2 velocity) {
     GameState::Projectiles.push_back(std::make_shared<FanOrb>(at, velocity));
@@ -114,23 +114,23 @@ bool DeepWarden::Act(int action, const fw::GameTime&) {
 // It stops the platforms, leaps on its second step, and vanishes once the leap is done.
 void DeepWarden::Hop() {
     if (!Tick(kStepMs)) return;
-    if (Frame == kHopLift) {
+    if (Frame == HopLift) {
         Velocity.Y = kHopSpeed;
         TurnPlatforms(0.0f);
     }
     Frame += 1;
-    if (Frame <= kHopLast) return;
+    if (Frame <= HopLast) return;
     GameState::PlaySound(cue::CueDeepWardenVanish, Position);
     CurrentAction = static_cast<int>(DeepWardenAction::Vanish);
-    Position.Y -= kVanishRise;
-    Frame = kVanishFromHop;
+    Position.Y -= VanishRise;
+    Frame = VanishFromHop;
 }
 
 void DeepWarden::VanishStep() {
-    if (!Tick(kWarpStepMs)) return;
+    if (!Tick(WarpStepMs)) return;
     Frame -= 1;
     Glitter();
-    if (Frame == kTargetFrame) ChooseTarget();
+    if (Frame == TargetFrame) ChooseTarget();
     if (Frame != -1) return;
     GameState::PlaySound(cue::CueDeepWardenReappear, Position);
     Frame = 0;
@@ -166,7 +166,7 @@ void DeepWarden::ChoosePlatform() {
         });
     }
     if (Target != fw::Vector2(0.0f, 0.0f)) return;
-    int n = GameState::SharedRandom.Next(0, kPlatformChoices);
+    int n = GameState::SharedRandom.Next(0, PlatformChoices);
     levelquery::ForEvery<RotatingPlatform>(*level, [&](RotatingPlatform& p) {
         if (found) return;
         n -= 1;
@@ -177,10 +177,10 @@ void DeepWarden::ChoosePlatform() {
 }
 
 void DeepWarden::AppearStep() {
-    if (!Tick(kWarpStepMs)) return;
+    if (!Tick(WarpStepMs)) return;
     Frame += 1;
     Glitter();
-    if (Frame <= kAppearLast) return;
+    if (Frame <= AppearLast) return;
     AppearCounter -= 1;
     if (AppearCounter < AttackPhaseFloor || GameState::SharedRandom.Next(0, 10) <= 5)
         StartSlam();
@@ -191,9 +191,9 @@ void DeepWarden::AppearStep() {
 void DeepWarden::StartSlam() {
     GameState::PlaySound(cue::CueDeepWardenDrop, Position);
     Frame = 0;
-    Velocity.Y = kSlamSpeed;
+    Velocity.Y = SlamSpeed;
     CurrentAction = static_cast<int>(DeepWardenAction::Slam);
-    Position.Y += kSlamDrop;
+    Position.Y += SlamDrop;
 }
 
 void DeepWarden::StartRing() {
@@ -201,30 +201,30 @@ void DeepWarden::StartRing() {
     CurrentAction = static_cast<int>(DeepWardenAction::Ring);
     GameState::PlaySound(cue::CueDeepWardenRingWarn, Position);
     RepeatCount = 0;
-    TurnPlatforms(kTurnSpeed);
+    TurnPlatforms(TurnSpeed);
 }
 
 // It hangs two steps, falls holding frame 3 until something stops it (which shows frame 4), then
 // strikes the ground on frame 5.
 void DeepWarden::SlamStep() {
-    const float period = Frame <= 4 ? kStepMs : Frame == kSlamImpact ? kSlamImpactMs : kSlamHoldMs;
+    const float period = Frame <= 4 ? kStepMs : Frame == SlamImpact ? SlamImpactMs : SlamHoldMs;
     if (!Tick(period)) return;
     Frame += 1;
-    if (Frame == 4) Frame = kSlamFall;
-    if (Frame == kSlamImpact) {
-        if (GameState::CameraInstance) GameState::CameraInstance->Shake(kShake, kWardenShakeDecay);
+    if (Frame == 4) Frame = SlamFall;
+    if (Frame == SlamImpact) {
+        if (GameState::CameraInstance) GameState::CameraInstance->Shake(kShake, WardenShakeDecay);
         const fw::Rectangle shock(fw::Trunc(Position.X) + kSlamBox.X, fw::Trunc(Position.Y) + kSlamBox.Y,
                                   kSlamBox.Width, kSlamBox.Height);
         Player* player = GameState::PlayerInstance.get();
         if (player && shock.Intersects(player->Bounds())) player->TakeDamage(SlamDamage, 0, fw::Vector2(0.0f, 0.0f));
     }
-    if (Frame <= kSlamLast) return;
+    if (Frame <= SlamLast) return;
     Frame = 0;
     if (AppearCounter < AttackPhaseFloor) {
         CurrentAction = static_cast<int>(DeepWardenAction::Hop);
         return;
     }
-    TurnPlatforms(kTurnSpeed);
+    TurnPlatforms(TurnSpeed);
     const Player* player = GameState::PlayerInstance.get();
     Facing = player && player->Position.X > Position.X ? 1 : -1;
     CurrentAction = static_cast<int>(DeepWardenAction::WindUp);
@@ -233,7 +233,7 @@ void DeepWarden::SlamStep() {
 void DeepWarden::WindUpStep() {
     if (!Tick(kStepMs)) return;
     Frame += 1;
-    if (Frame <= kWindUpLast) return;
+    if (Frame <= WindUpLast) return;
     CurrentAction = static_cast<int>(DeepWardenAction::FanForward);
     Frame = 0;
 }
@@ -241,21 +241,21 @@ void DeepWarden::WindUpStep() {
 void DeepWarden::FanStep(DeepWardenAction fan) {
     if (!Tick(kStepMs)) return;
     Frame += 1;
-    if (Frame == kFanFire) {
+    if (Frame == FanFire) {
         GameState::PlaySound(cue::CueDeepWardenVolley, Position);
         const float f = static_cast<float>(Facing);
-        const float v = kFanSpeed;
-        const float s = kFanSpread;
+        const float v = FanSpeed;
+        const float s = FanSpread;
         if (fan == DeepWardenAction::FanForward) {
-            const fw::Vector2 at = Position + fw::Vector2(kFanMuzzle * f, -kFanMuzzle);
+            const fw::Vector2 at = Position + fw::Vector2(FanMuzzle * f, -FanMuzzle);
             for (float vy : {0.0f, s, -s}) Shot27(at, fw::Vector2(v * f, vy));
         } else {
             const float dir = fan == DeepWardenAction::FanUp ? -1.0f : 1.0f;
-            const fw::Vector2 at = Position + fw::Vector2(0.0f, kFanMuzzle * dir);
+            const fw::Vector2 at = Position + fw::Vector2(0.0f, FanMuzzle * dir);
             for (float vx : {0.0f, -s, s}) Shot27(at, fw::Vector2(vx, v * dir));
         }
     }
-    if (Frame <= kFanLast) return;
+    if (Frame <= FanLast) return;
     Frame = 0;
     if (fan != DeepWardenAction::FanForward) {
         EndVolley();
@@ -285,7 +285,7 @@ void DeepWarden::EndVolley() {
 void DeepWarden::ArmStep() {
     if (!Tick(kStepMs)) return;
     Frame += 1;
-    if (Frame == kArmFrame) {
+    if (Frame == ArmFrame) {
         if (Level* level = GameState::CurrentLevel.get()) {
             const fw::Rectangle under(fw::Trunc(Position.X), fw::Trunc(Position.Y), 2 * Half, 2 * Half);
             auto armed = levelquery::FirstWhere<RotatingPlatform>(
@@ -293,7 +293,7 @@ void DeepWarden::ArmStep() {
             if (armed) armed->ChargeTimer = FuseMs;
         }
     }
-    if (Frame <= kArmLast) return;
+    if (Frame <= ArmLast) return;
     CurrentAction = static_cast<int>(DeepWardenAction::Rest);
     Frame = 0;
 }
@@ -312,8 +312,8 @@ void DeepWarden::RestStep() {
 void DeepWarden::RingStep() {
     if (!Tick(kStepMs)) return;
     Frame += 1;
-    if (Frame == kRingFire) {
-        if (GameState::TintCounter1 < kRedFlashBelow) GameState::TintCounter1 = GameState::SharedRandom.Next(30, 90);
+    if (Frame == RingFire) {
+        if (GameState::TintCounter1 < RedFlashBelow) GameState::TintCounter1 = GameState::SharedRandom.Next(30, 90);
         const bool turned = RepeatCount % 4 == 0;
         if (RepeatCount % 2 == 0) {
             GameState::PlaySound(cue::CueDeepWardenRing, Position);
@@ -325,16 +325,16 @@ void DeepWarden::RingStep() {
                 GameState::Projectiles.push_back(shot);
             }
         }
-    } else if (Frame > kRingLast) {
+    } else if (Frame > RingLast) {
         RepeatCount += 1;
         if (RepeatCount < RingCycles) {
             Frame = 0;
         } else {
-            Frame = kVanishFromRing;
+            Frame = VanishFromRing;
             CurrentAction = static_cast<int>(DeepWardenAction::Vanish);
         }
     }
-    if (Frame == kRingFire && RepeatCount > kRingStopAfter) TurnPlatforms(0.0f);
+    if (Frame == RingFire && RepeatCount > RingStopAfter) TurnPlatforms(0.0f);
 }
 
 void DeepWarden::Glitter() const {
@@ -344,7 +344,7 @@ void DeepWarden::Glitter() const {
     const float alpha = static_cast<float>(GameState::SharedRandom.Next(222, 255));
     GameState::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, oy), fw::Vector2(0.0f, -1.0f),
                                                               1, 1, alpha, fw::Color::White(), 1,
-                                                              kind::KindParticleRisingFleck, kGlitterDepth, rate));
+                                                              kind::KindParticleRisingFleck, GlitterDepth, rate));
 }
 
 }  // namespace game

@@ -23,32 +23,32 @@ namespace game {
 namespace {
 
 constexpr int kArrivalScript = 691;
-constexpr int kDescentStep = 12;
-constexpr int kArrivalIdleFrames = 250;
-constexpr float kWaitFrameMs = 80.0f;
-constexpr int kBodyFrameMs = 100;
-constexpr int kBeamRowMs = 100;
-constexpr int kTopHitFrameMs = 70;
+constexpr int DescentStep = 12;
+constexpr int ArrivalIdleFrames = 250;
+constexpr float WaitFrameMs = 80.0f;
+constexpr int BodyFrameMs = 100;
+constexpr int BeamRowMs = 100;
+constexpr int TopHitFrameMs = 70;
 constexpr int kLastBodyFrame = 3;
-constexpr int kLastBeamRow = 5;
-constexpr int kLastTopHitFrame = 9;
-constexpr float kTopHitMargin = 90.0f;  // a shot this far above the centre comes from above
-constexpr float kTopHitFallSpeed = 5.0f;
+constexpr int LastBeamRow = 5;
+constexpr int LastTopHitFrame = 9;
+constexpr float TopHitMargin = 90.0f;  // a shot this far above the centre comes from above
+constexpr float TopHitFallSpeed = 5.0f;
 constexpr float kLowHealthShare = 0.33f;
-constexpr int kShiftArenaPoke = 5;  // ms: the arena's table spawner steps almost at once
-constexpr int kSweepBeamMs = 4000;
-constexpr float kSweepStartAngles[FinalFortress::Pods] = {0.0f, 5.215044f, 4.1783185f, 1.0367256f, 2.0734513f, fw::Pi};
+constexpr int ShiftArenaPoke = 5;  // ms: the arena's table spawner steps almost at once
+constexpr int SweepBeamMs = 4000;
+constexpr float SweepStartAngles[FinalFortress::Pods] = {0.0f, 5.215044f, 4.1783185f, 1.0367256f, 2.0734513f, fw::Pi};
 const fw::Vector2 kMinionsCentre(640.0f, 384.0f);
-constexpr float kWideAnchorX = 455.0f;  // anchors right of this wander widely at an action's start
-constexpr float kCentreAnchorX = 640.0f;
-constexpr int kDriftStartMs = 2000;
-constexpr float kSteerStep = 0.2f;
-constexpr float kMaxSpeedX = 4.0f;
-constexpr float kMaxSpeedY = 2.0f;
+constexpr float WideAnchorX = 455.0f;  // anchors right of this wander widely at an action's start
+constexpr float CentreAnchorX = 640.0f;
+constexpr int DriftStartMs = 2000;
+constexpr float SteerStep = 0.2f;
+constexpr float MaxSpeedX = 4.0f;
+constexpr float MaxSpeedY = 2.0f;
 constexpr float kSnapDistance = 2.0f;
-constexpr float kReachedDistance = 8.0f;
-constexpr float kExhaustDrop = 170.0f;
-constexpr int kExhaustDepthSpread = 500;  // hundredths of a depth unit
+constexpr float ReachedDistance = 8.0f;
+constexpr float ExhaustDrop = 170.0f;
+constexpr int ExhaustDepthSpread = 500;  // hundredths of a depth unit
 
 fw::Vector2 FortressJitter(int spreadX, int spreadY) {
     const float x = static_cast<float>(GameState::SharedRandom.Next(-spreadX, spreadX));
@@ -133,24 +133,24 @@ void FinalFortress::StepFlash(int ms) {
 void FinalFortress::Descend(int ms) {
     CurrentAction = static_cast<int>(FinalFortressAction::Hover);
     FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > kWaitFrameMs) {
+    if (FrameTimer > WaitFrameMs) {
         FrameTimer = 0.0f;
         if (++Frame > kLastBodyFrame) Frame = 0;
     }
     BodyFrameTimer += ms;
-    if (BodyFrameTimer > kBodyFrameMs) {
+    if (BodyFrameTimer > BodyFrameMs) {
         BodyFrameTimer = 0;
         if (++BodyFrame > kLastBodyFrame) BodyFrame = 0;
     }
     if (Position.Y >= ArrivalY) return;
-    Position.Y += static_cast<float>(kDescentStep);
+    Position.Y += static_cast<float>(DescentStep);
     if (Position.Y < ArrivalY) return;
     Position.Y = ArrivalY;
     Player* player = GameState::PlayerInstance.get();
     if (player) player->ResetAbilities();
     DialogueScripts::Run(kArrivalScript, player ? player->Position : fw::Vector2());
     if (player) {
-        player->ActivityTimer = kArrivalIdleFrames;
+        player->ActivityTimer = ArrivalIdleFrames;
         player->Facing = 1;
     }
 }
@@ -171,7 +171,7 @@ void FinalFortress::RunSequencer() {
     }
     if (IsAction(FinalFortressAction::ShiftArena)) {
         if (Level* level = GameState::CurrentLevel.get())
-            if (auto spawner = levelquery::First<TimedTableSpawner>(*level)) spawner->Countdown = kShiftArenaPoke;
+            if (auto spawner = levelquery::First<TimedTableSpawner>(*level)) spawner->Countdown = ShiftArenaPoke;
         AdvanceTable();
         if (IsAction(FinalFortressAction::Sweep)) StartSweepBeams();
     }
@@ -199,33 +199,33 @@ void FinalFortress::AdvanceTable() {
 }
 
 void FinalFortress::PickActionTarget() {
-    Target = Anchor + (Anchor.X > kWideAnchorX ? FortressJitter(256, 64) : FortressJitter(64, 64));
+    Target = Anchor + (Anchor.X > WideAnchorX ? FortressJitter(256, 64) : FortressJitter(64, 64));
 }
 
 void FinalFortress::StartSweepBeams() {
     for (int k = 0; k < Pods; ++k) {
         BeamFrame[k] = 0;
-        BeamCountdown[k] = kSweepBeamMs;
-        BeamAngle[k] = kSweepStartAngles[k];
+        BeamCountdown[k] = SweepBeamMs;
+        BeamAngle[k] = SweepStartAngles[k];
     }
 }
 
 void FinalFortress::StepClocks(int ms) {
     BodyFrameTimer += ms;
-    if (BodyFrameTimer > kBodyFrameMs) {
+    if (BodyFrameTimer > BodyFrameMs) {
         BodyFrameTimer = 0;
         if (++BodyFrame > kLastBodyFrame) BodyFrame = 0;
     }
     BeamRowTimer += ms;
-    if (BeamRowTimer > kBeamRowMs) {
+    if (BeamRowTimer > BeamRowMs) {
         BeamRowTimer = 0;
-        if (++BeamRow > kLastBeamRow) BeamRow = 0;
+        if (++BeamRow > LastBeamRow) BeamRow = 0;
     }
     if (TopHitFrame >= 0) {
         TopHitTimer += ms;
-        if (TopHitTimer > kTopHitFrameMs) {
+        if (TopHitTimer > TopHitFrameMs) {
             TopHitTimer = 0;
-            if (++TopHitFrame > kLastTopHitFrame) TopHitFrame = 0;
+            if (++TopHitFrame > LastTopHitFrame) TopHitFrame = 0;
         }
     }
 }
@@ -236,7 +236,7 @@ void FinalFortress::StepDrift(int ms) {
         return;
     }
     DriftClock += static_cast<float>(ms);
-    if (DriftClock <= static_cast<float>(kDriftStartMs)) return;
+    if (DriftClock <= static_cast<float>(DriftStartMs)) return;
     DriftFrames = GameState::SharedRandom.Next(60, 100);
     const float x = static_cast<float>(GameState::SharedRandom.Next(-96, 96)) / 100.0f;
     const float y = static_cast<float>(GameState::SharedRandom.Next(-96, 96)) / 100.0f;
@@ -248,18 +248,18 @@ void FinalFortress::EmitExhaust() {
     const float x = Position.X + static_cast<float>(GameState::SharedRandom.Next(-56, 56));
     const float fall = 2.5f + static_cast<float>(GameState::SharedRandom.NextDouble() * 2.0);
     const float fade = static_cast<float>(GameState::SharedRandom.Next(150, 240));
-    const float depth = Depth - static_cast<float>(GameState::SharedRandom.Next(kExhaustDepthSpread)) / 100.0f;
+    const float depth = Depth - static_cast<float>(GameState::SharedRandom.Next(ExhaustDepthSpread)) / 100.0f;
     GameState::Particles.push_back(
-        std::make_shared<Particle>(fw::Vector2(x, Position.Y + kExhaustDrop), fw::Vector2(0.0f, fall + Velocity.Y), 1,
-                                   1, fade, fw::Color::White(), 1, kind::KindParticleFleck, depth, rate));
+        std::make_shared<Particle>(fw::Vector2(x, Position.Y + ExhaustDrop), fw::Vector2(0.0f, fall + Velocity.Y), 1, 1,
+                                   fade, fw::Color::White(), 1, kind::KindParticleFleck, depth, rate));
 }
 
 void FinalFortress::Steer() {
     fw::Vector2& v = Velocity;
-    if (Target.X > Position.X && v.X < kMaxSpeedX) v.X += kSteerStep;
-    if (Target.X < Position.X && v.X > -kMaxSpeedX) v.X -= kSteerStep;
-    if (Target.Y > Position.Y && v.Y < kMaxSpeedY) v.Y += kSteerStep;
-    if (Target.Y < Position.Y && v.Y > -kMaxSpeedY) v.Y -= kSteerStep;
+    if (Target.X > Position.X && v.X < MaxSpeedX) v.X += SteerStep;
+    if (Target.X < Position.X && v.X > -MaxSpeedX) v.X -= SteerStep;
+    if (Target.Y > Position.Y && v.Y < MaxSpeedY) v.Y += SteerStep;
+    if (Target.Y < Position.Y && v.Y > -MaxSpeedY) v.Y -= SteerStep;
     if (Target.X - kSnapDistance < Position.X && Position.X < Target.X + kSnapDistance) {
         Target.X = Position.X;
         v.X = 0.0f;
@@ -268,8 +268,8 @@ void FinalFortress::Steer() {
         Target.Y = Position.Y;
         v.Y = 0.0f;
     }
-    const bool reachedX = Target.X - kReachedDistance < Position.X && Position.X < Target.X + kReachedDistance;
-    const bool reachedY = Target.Y - kReachedDistance < Position.Y && Position.Y < Target.Y + kReachedDistance;
+    const bool reachedX = Target.X - ReachedDistance < Position.X && Position.X < Target.X + ReachedDistance;
+    const bool reachedY = Target.Y - ReachedDistance < Position.Y && Position.Y < Target.Y + ReachedDistance;
     if (reachedX && reachedY) PickWanderTarget();
     // The sweep and the volley hold the boss in place; its velocity still follows the target.
     if (IsAction(FinalFortressAction::Sweep) || IsAction(FinalFortressAction::BeamVolley)) return;
@@ -280,7 +280,7 @@ void FinalFortress::Steer() {
 void FinalFortress::PickWanderTarget() {
     if (IsAction(FinalFortressAction::Minions))
         Target = kMinionsCentre + FortressJitter(64, 64);
-    else if (Anchor.X != kCentreAnchorX)
+    else if (Anchor.X != CentreAnchorX)
         Target = Anchor + FortressJitter(32, 64);
     else
         Target = Anchor + FortressJitter(64, 64);
@@ -288,7 +288,7 @@ void FinalFortress::PickWanderTarget() {
 
 void FinalFortress::TakeHit(Projectile& shot) {
     if (Health < 1) return;
-    if (shot.Position.Y < Position.Y - kTopHitMargin && shot.Velocity.Y > kTopHitFallSpeed && TopHitFrame == -1) {
+    if (shot.Position.Y < Position.Y - TopHitMargin && shot.Velocity.Y > TopHitFallSpeed && TopHitFrame == -1) {
         shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
         Health -= TopHitDamage;
         TopHitFrame = 0;

@@ -72,12 +72,12 @@ fw::Vector2 WardenPlayer() {
 }
 
 // The arc column: shown on the boss's frames 5 to 8, from below its centre down to about the floor.
-constexpr int kWardenArcFirstFrame = 5;
-constexpr int kWardenArcLastFrame = 8;
+constexpr int WardenArcFirstFrame = 5;
+constexpr int WardenArcLastFrame = 8;
 const fw::Vector2 kWardenArcLeftOffset(-144.0f, 92.0f);
 const fw::Vector2 kWardenArcRightOffset(-32.0f, 92.0f);
-constexpr float kWardenArcFloor = 483.2f;
-constexpr int kWardenArcCell = 48;  // one frame's width on the sheet
+constexpr float WardenArcFloor = 483.2f;
+constexpr int WardenArcCell = 48;  // one frame's width on the sheet
 }  // namespace
 
 ForgeWarden::ForgeWarden(fw::Vector2 position)
@@ -501,10 +501,10 @@ void ForgeWarden::Draw(fw::SpriteBatch& batch) {
         const fw::Rectangle source(Frame * 68, CurrentStage * 82 + 10 + flash, 68, 77);
         batch.Draw(Texture, fw::Vector2(x + 16.0f, y - 36.0f), source, white, 0.0f, origin, 4.0f,
                    fw::SpriteEffects::None, Depth);
-        if (Frame >= kWardenArcFirstFrame && Frame <= kWardenArcLastFrame && ArcFrame % 2 == 0) {
+        if (Frame >= WardenArcFirstFrame && Frame <= WardenArcLastFrame && ArcFrame % 2 == 0) {
             const fw::Vector2 at = Position + (CurrentStage == ArcLeft ? kWardenArcLeftOffset : kWardenArcRightOffset);
-            const int height = static_cast<int>(kWardenArcFloor - Position.Y) / 4;
-            batch.Draw(ArcTexture, at, fw::Rectangle(ArcFrame / 2 * kWardenArcCell, 0, kWardenArcCell, height), white,
+            const int height = static_cast<int>(WardenArcFloor - Position.Y) / 4;
+            batch.Draw(ArcTexture, at, fw::Rectangle(ArcFrame / 2 * WardenArcCell, 0, WardenArcCell, height), white,
                        0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.3f);
         }
     } else {
@@ -518,10 +518,10 @@ void ForgeWarden::Draw(fw::SpriteBatch& batch) {
 
 void ForgeWarden::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (CurrentStage != ArcLeft && CurrentStage != ArcRight) return;
-    if (Frame < kWardenArcFirstFrame || Frame > kWardenArcLastFrame || ArcFrame % 2 != 0) return;
+    if (Frame < WardenArcFirstFrame || Frame > WardenArcLastFrame || ArcFrame % 2 != 0) return;
     const fw::Vector2 at = Position + (CurrentStage == ArcLeft ? kWardenArcLeftOffset : kWardenArcRightOffset);
-    const int height = static_cast<int>(kWardenArcFloor - Position.Y) / 4;
-    batch.Draw(renderer.StripGlow, at, fw::Rectangle(ArcFrame / 2 * kWardenArcCell, 0, kWardenArcCell, height),
+    const int height = static_cast<int>(WardenArcFloor - Position.Y) / 4;
+    batch.Draw(renderer.StripGlow, at, fw::Rectangle(ArcFrame / 2 * WardenArcCell, 0, WardenArcCell, height),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 0.0f);
 }
 

@@ -26,26 +26,26 @@ namespace game {
 
 namespace {
 
-constexpr float kBcTile = static_cast<float>(foegrid::Tile);
-constexpr int kBcHalfBody = 32;              // its box is 64 x 64 round the centre
-constexpr float kBcSlowFrameMs = 1000 / 6;   // attack wind-up and crawl steps
-constexpr float kBcFastFrameMs = 1000 / 10;  // attack follow-through
-constexpr float kBcBreakFrameMs = 83.0f;     // break-up and drop ticks
-constexpr int kBcFireFrame = 4;
-constexpr int kBcLastAttackFrame = 14;
-constexpr int kBcLastCrawlFrame = 3;
-constexpr int kBcLastBreakFrame = 9;
-constexpr int kBcLastFallFrame = 4;  // the fall's frames stop advancing here
-constexpr int kBcLastLandFrame = 5;
-constexpr int kBcBreakFrameCount = 10;  // frames 4, 5 and 6 throw 6, 5 and 4 debris pairs
-constexpr float kBcShotReach = 32.0f;   // the shot starts this far ahead of the centre
-constexpr float kBcTurnReach = 520.0f;  // turns toward a level player this near
-constexpr float kBcShotRange = 640.0f;  // attacks a level player this near
-constexpr float kBcClampSpeed = 1.5f;
-constexpr int kBcClampMargin = 2;  // columns from the playfield's edge where it is turned back
-constexpr float kBcHangDrawRise = 10.0f;
-constexpr float kBcDropDrawRise = 84.0f;
-constexpr int kBcSmokeSnap = 8;  // a puff keeps this far from a cell's edge
+constexpr float BcTile = static_cast<float>(foegrid::Tile);
+constexpr int BcHalfBody = 32;              // its box is 64 x 64 round the centre
+constexpr float BcSlowFrameMs = 1000 / 6;   // attack wind-up and crawl steps
+constexpr float BcFastFrameMs = 1000 / 10;  // attack follow-through
+constexpr float BcBreakFrameMs = 83.0f;     // break-up and drop ticks
+constexpr int BcFireFrame = 4;
+constexpr int BcLastAttackFrame = 14;
+constexpr int BcLastCrawlFrame = 3;
+constexpr int BcLastBreakFrame = 9;
+constexpr int BcLastFallFrame = 4;  // the fall's frames stop advancing here
+constexpr int BcLastLandFrame = 5;
+constexpr int BcBreakFrameCount = 10;  // frames 4, 5 and 6 throw 6, 5 and 4 debris pairs
+constexpr float BcShotReach = 32.0f;   // the shot starts this far ahead of the centre
+constexpr float BcTurnReach = 520.0f;  // turns toward a level player this near
+constexpr float BcShotRange = 640.0f;  // attacks a level player this near
+constexpr float BcClampSpeed = 1.5f;
+constexpr int BcClampMargin = 2;  // columns from the playfield's edge where it is turned back
+constexpr float BcHangDrawRise = 10.0f;
+constexpr float BcDropDrawRise = 84.0f;
+constexpr int BcSmokeSnap = 8;  // a puff keeps this far from a cell's edge
 
 // Cells outside the grid are solid to the crawler: it never wraps off the grid nor is nudged out.
 int BcCellOrSolid(const CollisionGrid& grid, int row, int column) {
@@ -70,26 +70,25 @@ struct BcWrap {
     float DirX, DirY;
     bool SetsLandingCue;
 };
-constexpr int kBcAnyVy = 2;
-constexpr BcWrap kBcClockwiseWraps[] = {
-    {1, kBcAnyVy, 0.0f, kBcTile, kBcTile / 2, 0.0f, fw::PiOver2, 0.0f, 1.0f, false},  // floor ends: down its face
-    {-1, kBcAnyVy, 0.0f, -kBcTile, kBcTile / 2, kBcTile, -fw::PiOver2, 0.0f, -1.0f,
-     false},                                                                    // ceiling ends: up its face
-    {0, -1, kBcTile, 0.0f, 0.0f, kBcTile / 2, 0.0f, 1.0f, 0.0f, true},          // wall ends above: onto the top
-    {0, 1, -kBcTile, 0.0f, kBcTile, kBcTile / 2, -fw::Pi, -1.0f, 0.0f, false},  // wall ends below: onto the underside
+constexpr int BcAnyVy = 2;
+constexpr BcWrap BcClockwiseWraps[] = {
+    {1, BcAnyVy, 0.0f, BcTile, BcTile / 2, 0.0f, fw::PiOver2, 0.0f, 1.0f, false},        // floor ends: down its face
+    {-1, BcAnyVy, 0.0f, -BcTile, BcTile / 2, BcTile, -fw::PiOver2, 0.0f, -1.0f, false},  // ceiling ends: up its face
+    {0, -1, BcTile, 0.0f, 0.0f, BcTile / 2, 0.0f, 1.0f, 0.0f, true},         // wall ends above: onto the top
+    {0, 1, -BcTile, 0.0f, BcTile, BcTile / 2, -fw::Pi, -1.0f, 0.0f, false},  // wall ends below: onto the underside
 };
-constexpr BcWrap kBcCounterWraps[] = {
-    {-1, kBcAnyVy, 0.0f, kBcTile, kBcTile / 2, 0.0f, -fw::PiOver2, 0.0f, 1.0f, false},
-    {1, kBcAnyVy, 0.0f, -kBcTile, kBcTile / 2, kBcTile, fw::PiOver2, 0.0f, -1.0f, false},
-    {0, 1, kBcTile, 0.0f, 0.0f, kBcTile / 2, -fw::Pi, 1.0f, 0.0f, true},
-    {0, -1, -kBcTile, 0.0f, kBcTile, kBcTile / 2, 0.0f, -1.0f, 0.0f, false},
+constexpr BcWrap BcCounterWraps[] = {
+    {-1, BcAnyVy, 0.0f, BcTile, BcTile / 2, 0.0f, -fw::PiOver2, 0.0f, 1.0f, false},
+    {1, BcAnyVy, 0.0f, -BcTile, BcTile / 2, BcTile, fw::PiOver2, 0.0f, -1.0f, false},
+    {0, 1, BcTile, 0.0f, 0.0f, BcTile / 2, -fw::Pi, 1.0f, 0.0f, true},
+    {0, -1, -BcTile, 0.0f, BcTile, BcTile / 2, 0.0f, -1.0f, 0.0f, false},
 };
 
 int BcSign(float v) { return v > 0.0f ? 1 : v < 0.0f ? -1 : 0; }
 
 fw::Rectangle BcBoxAt(fw::Vector2 centre) {
-    return {static_cast<int>(centre.X) - kBcHalfBody, static_cast<int>(centre.Y) - kBcHalfBody, 2 * kBcHalfBody,
-            2 * kBcHalfBody};
+    return {static_cast<int>(centre.X) - BcHalfBody, static_cast<int>(centre.Y) - BcHalfBody, 2 * BcHalfBody,
+            2 * BcHalfBody};
 }
 
 // The shot's climb by the player's distance: a step per hundred units, with no -6 step.
@@ -103,10 +102,10 @@ float BcLobClimb(float distance) {
 // A coordinate moved off the nearest cell edge, so a puff never sits on a seam.
 float BcSnapOffEdge(float v) {
     const int whole = static_cast<int>(v);
-    int edge = static_cast<int>(v / kBcTile) * foegrid::Tile;
+    int edge = static_cast<int>(v / BcTile) * foegrid::Tile;
     if (whole % foegrid::Tile >= 33) edge += foegrid::Tile;
     const float c = static_cast<float>(edge);
-    if (c - kBcSmokeSnap < v && v < c + kBcSmokeSnap) return v > c ? c + kBcSmokeSnap : c - kBcSmokeSnap;
+    if (c - BcSmokeSnap < v && v < c + BcSmokeSnap) return v > c ? c + BcSmokeSnap : c - BcSmokeSnap;
     return v;
 }
 
@@ -114,7 +113,7 @@ void BcAddSmoke(fw::Vector2 at, float angle) {
     GameState::SmokeSources.push_back(std::make_shared<SmokeSource>(at, angle));
 }
 
-constexpr int kBcGlowAlpha = 50;  // its faint copy in the glow layer
+constexpr int BcGlowAlpha = 50;  // its faint copy in the glow layer
 }  // namespace
 
 BigCrawler::BigCrawler(fw::Vector2 position, int direction, fw::Vector2 velocity) {
@@ -200,12 +199,12 @@ void BigCrawler::Update(const fw::GameTime& gameTime) {
 
 void BigCrawler::AttackStep() {
     if (SurfaceAngle != 0.0f) Row = CrawlState;  // only a floor crawler attacks; the step still runs
-    const float frameMs = Frame < kBcFireFrame ? kBcSlowFrameMs : kBcFastFrameMs;
+    const float frameMs = Frame < BcFireFrame ? BcSlowFrameMs : BcFastFrameMs;
     if (!(FrameTimer > frameMs)) return;
     FrameTimer = 0.0f;
     ++Frame;
-    if (Frame == kBcFireFrame) FireLobbedShot();
-    if (Frame > kBcLastAttackFrame) {
+    if (Frame == BcFireFrame) FireLobbedShot();
+    if (Frame > BcLastAttackFrame) {
         Frame = 0;
         Row = CrawlState;
     }
@@ -219,18 +218,18 @@ void BigCrawler::FireLobbedShot() {
     fw::Random& random = GameState::SharedRandom;
     const bool right = Velocity.X > 0.0f;
     const float speed = static_cast<float>(right ? random.Next(8, 11) : random.Next(-11, -8));
-    const fw::Vector2 at = Position + fw::Vector2(right ? kBcShotReach : -kBcShotReach, 0.0f);
+    const fw::Vector2 at = Position + fw::Vector2(right ? BcShotReach : -BcShotReach, 0.0f);
     GameState::Projectiles.push_back(std::make_shared<HeavyArcingShot>(at, fw::Vector2(speed, climb)));
     GameState::PlaySound(cue::CueCrawlerShot, Position);
 }
 
 void BigCrawler::BreakUpStep() {
-    if (!(FrameTimer > kBcBreakFrameMs)) return;
+    if (!(FrameTimer > BcBreakFrameMs)) return;
     FrameTimer = 0.0f;
     ++Frame;
     if (Frame == 1 || Frame == 3 || Frame == 5) GameState::PlaySound(cue::CueCrawlerBreakUp, Position);
-    if (Frame >= 4 && Frame <= 6) DebrisPairs(kBcBreakFrameCount - Frame);
-    if (Frame > kBcLastBreakFrame) {
+    if (Frame >= 4 && Frame <= 6) DebrisPairs(BcBreakFrameCount - Frame);
+    if (Frame > BcLastBreakFrame) {
         Frame = 0;
         Finish();
     }
@@ -249,11 +248,11 @@ void BigCrawler::DebrisPairs(int pairs) {
 }
 
 bool BigCrawler::CrawlStep() {
-    if (FrameTimer > kBcSlowFrameMs) {
+    if (FrameTimer > BcSlowFrameMs) {
         FrameTimer = 0.0f;
         ++Frame;
         SpawnSmoke();
-        if (Frame > kBcLastCrawlFrame) Frame = 0;
+        if (Frame > BcLastCrawlFrame) Frame = 0;
     }
     if (TurnCooldown > 0) --TurnCooldown;
     FacePlayerSteps();
@@ -268,11 +267,11 @@ void BigCrawler::FacePlayerSteps() {
     const float x = Position.X;
     const bool level = p.Y < Position.Y && Position.Y < p.Y + 64.0f;
     if (!level) return;
-    if (TurnCooldown < 1 && p.X - kBcTurnReach < x && x < p.X + kBcTurnReach) {
+    if (TurnCooldown < 1 && p.X - BcTurnReach < x && x < p.X + BcTurnReach) {
         if ((x > p.X && Facing == 1) || (x <= p.X && Facing == -1)) TurnAround();
     }
     const bool crowded = GameState::Projectiles.size() >= ShotCrowd;
-    if (TurnCooldown < 1 && p.X - kBcShotRange < x && x < p.X + kBcShotRange && !crowded && ShotCooldown < 1) {
+    if (TurnCooldown < 1 && p.X - BcShotRange < x && x < p.X + BcShotRange && !crowded && ShotCooldown < 1) {
         const float centre = p.X + playertuning::BodyHalfF;
         if ((centre > x && Facing == -1) || (centre <= x && Facing == 1)) TurnAround();
         Row = AttackState;
@@ -314,7 +313,7 @@ void BigCrawler::WanderStep(int ms) {
 // --- the drop: hang, fall, land ---
 
 bool BigCrawler::DropTick() {
-    if (!(FrameTimer > kBcBreakFrameMs)) return false;
+    if (!(FrameTimer > BcBreakFrameMs)) return false;
     FrameTimer = 0.0f;
     ++Frame;
     return true;
@@ -327,8 +326,8 @@ void BigCrawler::DropStep() {
             --HangFrames;
         } else if (Row == BreakUpState && DropTick()) {
             // Breaking up where it clings: no cue, no smoke.
-            if (Frame >= 4 && Frame <= 6) DebrisPairs(kBcBreakFrameCount - Frame);
-            if (Frame > kBcLastBreakFrame) {
+            if (Frame >= 4 && Frame <= 6) DebrisPairs(BcBreakFrameCount - Frame);
+            if (Frame > BcLastBreakFrame) {
                 Frame = 0;
                 Finish();
             }
@@ -337,9 +336,9 @@ void BigCrawler::DropStep() {
     }
     if (whole && Row == AttackState) {
         Position.Y += FallStep;
-        if (Frame < kBcLastFallFrame) DropTick();
+        if (Frame < BcLastFallFrame) DropTick();
     } else if (whole && Row == BreakUpState) {
-        if (DropTick() && Frame > kBcLastLandFrame) {
+        if (DropTick() && Frame > BcLastLandFrame) {
             Dropping = false;
             Frame = 0;
             Row = CrawlState;
@@ -348,10 +347,10 @@ void BigCrawler::DropStep() {
         Position.Y += FallStep;  // breaks up on the way down, scattering loot
         if (!DropTick()) return;
         if (Frame >= 4 && Frame <= 6) {
-            DebrisPairs(kBcBreakFrameCount - Frame);
+            DebrisPairs(BcBreakFrameCount - Frame);
             GameState::DropLoot(3, Position);
         }
-        if (Frame > kBcLastBreakFrame) {
+        if (Frame > BcLastBreakFrame) {
             Frame = 0;
             Finish();
         }
@@ -363,7 +362,7 @@ bool BigCrawler::FellBelowPlayfield() const {
     if (!level) return false;
     const int gridBottom = level->Collision.Rows() * foegrid::Tile;
     const int bottom = std::max(level->PlayfieldBounds().Bottom(), gridBottom);
-    return Position.Y - static_cast<float>(kBcHalfBody) > static_cast<float>(bottom);
+    return Position.Y - static_cast<float>(BcHalfBody) > static_cast<float>(bottom);
 }
 
 // --- the tile step ---
@@ -389,7 +388,7 @@ void BigCrawler::LandingPass(const CollisionGrid& grid) {
     }
     const CellWindow window = CellWindow::Around(Position, 1, 2, grid);
     foegrid::ForEachCellMet(grid, window, BcBoxAt(Position), foegrid::IsSolid, [&](int r, int c) {
-        Position.Y = static_cast<float>(r * foegrid::Tile - kBcHalfBody);
+        Position.Y = static_cast<float>(r * foegrid::Tile - BcHalfBody);
         if (!LandingCueDone) {
             GameState::PlaySound(cue::CueCrawlerImpact, Position);
             LandingCueDone = true;
@@ -403,10 +402,10 @@ void BigCrawler::LandingPass(const CollisionGrid& grid) {
         Facing = 1;
         // Landed past the end of a ledge: pulled back onto its last cell.
         const float left = static_cast<float>(c * foegrid::Tile);
-        const bool overhangs = Position.X < left || Position.X > left + kBcTile;
+        const bool overhangs = Position.X < left || Position.X > left + BcTile;
         const bool edge =
             BcCellOrSolid(grid, r, c - 1) == collision::Empty || BcCellOrSolid(grid, r, c + 1) == collision::Empty;
-        if (overhangs && edge) Position.X = Position.X < left ? left + 2.0f : left + kBcTile - 2.0f;
+        if (overhangs && edge) Position.X = Position.X < left ? left + 2.0f : left + BcTile - 2.0f;
     });
 }
 
@@ -444,21 +443,21 @@ void BigCrawler::WallHit(int column, int row, bool horizontally) {
     if (horizontally) {
         const float left = static_cast<float>(column * foegrid::Tile);
         const bool ahead = Position.X < left;  // the cell lies on its right
-        Position.X = ahead ? left - kBcHalfBody : left + kBcTile + kBcHalfBody;
+        Position.X = ahead ? left - BcHalfBody : left + BcTile + BcHalfBody;
         SurfaceAngle = ahead ? -fw::PiOver2 : fw::PiOver2;
         Velocity = {0.0f, ahead == clockwise ? -s : s};
         corner = clockwise ? (ahead ? 3 : 1) : (ahead ? 2 : 4);
     } else {
         const float top = static_cast<float>(row * foegrid::Tile);
         const bool above = Position.Y > top;  // the cell lies above it
-        Position.Y = above ? top + kBcTile + kBcHalfBody : top - kBcHalfBody;
+        Position.Y = above ? top + BcTile + BcHalfBody : top - BcHalfBody;
         SurfaceAngle = above ? -fw::Pi : 0.0f;
         Velocity = {above == clockwise ? -s : s, 0.0f};
         corner = clockwise ? (above ? 2 : 4) : (above ? 1 : 3);
         if (!clockwise && !above) LandingCueDone = true;
     }
     if (clockwise) Frame = 0;
-    SpawnSmokeBig(corner, static_cast<int>(Position.X / kBcTile), static_cast<int>(Position.Y / kBcTile));
+    SpawnSmokeBig(corner, static_cast<int>(Position.X / BcTile), static_cast<int>(Position.Y / BcTile));
 }
 
 // The cell it clings to ended: round the corner onto the next face.
@@ -466,12 +465,12 @@ void BigCrawler::CornerWrap(const CollisionGrid& grid) {
     const bool clockwise = Facing == 1;
     const int vx = BcSign(Velocity.X);
     const int vy = BcSign(Velocity.Y);
-    for (const BcWrap& w : clockwise ? kBcClockwiseWraps : kBcCounterWraps) {
-        if (w.Vx != vx || (w.Vy != kBcAnyVy && w.Vy != vy)) continue;
+    for (const BcWrap& w : clockwise ? BcClockwiseWraps : BcCounterWraps) {
+        if (w.Vx != vx || (w.Vy != BcAnyVy && w.Vy != vy)) continue;
         const int column = BcCellOf(Position.X + w.LookX);
         const int row = BcCellOf(Position.Y + w.LookY);
         if (BcCellOrSolid(grid, row, column) == collision::Solid) return;
-        Position = {static_cast<float>(column) * kBcTile + w.PlaceX, static_cast<float>(row) * kBcTile + w.PlaceY};
+        Position = {static_cast<float>(column) * BcTile + w.PlaceX, static_cast<float>(row) * BcTile + w.PlaceY};
         SurfaceAngle = w.Angle;
         Velocity = {w.DirX * CrawlSpeed, w.DirY * CrawlSpeed};
         Position += Velocity;
@@ -484,14 +483,14 @@ void BigCrawler::CornerWrap(const CollisionGrid& grid) {
 void BigCrawler::PlayfieldClamp() {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
-    const float column = Position.X / kBcTile;
+    const float column = Position.X / BcTile;
     const bool onFloor = SurfaceAngle == 0.0f;
-    if (column <= static_cast<float>(level->PlayfieldColumn + kBcClampMargin)) {
-        Velocity.X = kBcClampSpeed;
+    if (column <= static_cast<float>(level->PlayfieldColumn + BcClampMargin)) {
+        Velocity.X = BcClampSpeed;
         Facing = onFloor ? 1 : -1;
     }
-    if (column >= static_cast<float>(level->PlayfieldColumn + level->PlayfieldWidth - kBcClampMargin)) {
-        Velocity.X = -kBcClampSpeed;
+    if (column >= static_cast<float>(level->PlayfieldColumn + level->PlayfieldWidth - BcClampMargin)) {
+        Velocity.X = -BcClampSpeed;
         Facing = onFloor ? -1 : 1;
     }
 }
@@ -505,13 +504,13 @@ void BigCrawler::SpawnSmoke() {
     const bool ccw = Facing == -1;
     const fw::Vector2 v = Velocity;
     if ((cw && v.X == s) || (ccw && v.X == -s))
-        BcAddSmoke({p.X, Position.Y + kBcHalfBody}, 0.0f);
+        BcAddSmoke({p.X, Position.Y + BcHalfBody}, 0.0f);
     else if ((cw && v.X == -s) || (ccw && v.X == s))
-        BcAddSmoke({p.X, Position.Y - kBcHalfBody}, fw::Pi);
+        BcAddSmoke({p.X, Position.Y - BcHalfBody}, fw::Pi);
     else if ((cw && v.Y == -s) || (ccw && v.Y == s))
-        BcAddSmoke({Position.X + kBcHalfBody, p.Y}, -fw::PiOver2);
+        BcAddSmoke({Position.X + BcHalfBody, p.Y}, -fw::PiOver2);
     else if ((cw && v.Y == s) || (ccw && v.Y == -s))
-        BcAddSmoke({Position.X - kBcHalfBody, p.Y}, fw::PiOver2);
+        BcAddSmoke({Position.X - BcHalfBody, p.Y}, fw::PiOver2);
 }
 
 void BigCrawler::SpawnSmokeBig(int corner, int column, int row) {
@@ -527,7 +526,7 @@ void BigCrawler::SpawnSmokeBig(int corner, int column, int row) {
         {{8, 64, up}, {0, 56, right}, {22, 64, up}, {0, 42, right}},
     };
     if (corner < 1 || corner > 4) return;
-    const fw::Vector2 cell(static_cast<float>(column) * kBcTile, static_cast<float>(row) * kBcTile);
+    const fw::Vector2 cell(static_cast<float>(column) * BcTile, static_cast<float>(row) * BcTile);
     for (const Puff& puff : corners[corner - 1]) BcAddSmoke(cell + fw::Vector2(puff.X, puff.Y), puff.Angle);
 }
 
@@ -552,11 +551,11 @@ void BigCrawler::Draw(fw::SpriteBatch& batch) {
     };
     if (HangFrames > 0 && whole) {
         // The clinging pose, drawn where it clung before the drop's shift.
-        crawl(Position - fw::Vector2(0.0f, kBcHangDrawRise),
+        crawl(Position - fw::Vector2(0.0f, BcHangDrawRise),
               fw::Rectangle(2 * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize, CrawlFrameSize),
               fw::SpriteEffects::None);
     } else if (Dropping && whole) {
-        batch.Draw(registry->Get(asset::AssetBigCrawlerDropSheet), Position - fw::Vector2(0.0f, kBcDropDrawRise),
+        batch.Draw(registry->Get(asset::AssetBigCrawlerDropSheet), Position - fw::Vector2(0.0f, BcDropDrawRise),
                    fw::Rectangle(Frame * DropFrameWidth, Row * DropFrameHeight, DropFrameWidth, DropFrameHeight),
                    fw::Color::White(), 0.0f,
                    fw::Vector2(static_cast<float>(DropFrameWidth / 2), static_cast<float>(DropFrameHeight / 2)),
@@ -571,7 +570,7 @@ void BigCrawler::Draw(fw::SpriteBatch& batch) {
 void BigCrawler::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     TextureRegistry* registry = GameState::TextureRegistryInstance.get();
     if (GameState::EffectPassMode <= 0 || !registry) return;
-    const fw::Color faint = fx::GlowWhite(kBcGlowAlpha);
+    const fw::Color faint = fx::GlowWhite(BcGlowAlpha);
     const fw::Vector2 crawlOrigin(CrawlFrameSize / 2.0f, CrawlFrameSize / 2.0f);
     const fw::Rectangle current(Frame * CrawlFrameSize, Row * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize);
     auto crawl = [&](fw::Vector2 at, const fw::Rectangle& source, fw::SpriteEffects flip) {
@@ -580,13 +579,13 @@ void BigCrawler::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     };
     if (HangFrames > 0) {
         if (Health > 0)
-            crawl(Position - fw::Vector2(0.0f, kBcHangDrawRise),
+            crawl(Position - fw::Vector2(0.0f, BcHangDrawRise),
                   fw::Rectangle(2 * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize, CrawlFrameSize),
                   fw::SpriteEffects::None);
         else
             crawl(Position, current, fw::SpriteEffects::None);
     } else if (Dropping) {
-        batch.Draw(registry->Get(asset::AssetBigCrawlerDropSheet), Position - fw::Vector2(0.0f, kBcDropDrawRise),
+        batch.Draw(registry->Get(asset::AssetBigCrawlerDropSheet), Position - fw::Vector2(0.0f, BcDropDrawRise),
                    fw::Rectangle(Frame * DropFrameWidth, Row * DropFrameHeight, DropFrameWidth, DropFrameHeight), faint,
                    0.0f, fw::Vector2(static_cast<float>(DropFrameWidth / 2), static_cast<float>(DropFrameHeight / 2)),
                    Enemy::ArtScale, fw::SpriteEffects::None, 1.0f);

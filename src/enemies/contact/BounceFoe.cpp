@@ -19,17 +19,17 @@ namespace game {
 
 namespace {
 
-constexpr float kBfOriginX = 27.0f;
-constexpr float kBfOriginY = 19.0f;
-constexpr int kBfLastTrembleFrame = 2;
-constexpr int kBfFirstFallFrame = 3;
-constexpr int kBfLastFallFrame = 5;
-constexpr int kBfFirstLandedFrame = 6;
-constexpr int kBfLastLandedFrame = 8;
-constexpr int kBfClimbMovesBelow = 7;  // the climb moves from the second lift step on
-constexpr float kBfRumbleQuietAt = 450.0f;
-constexpr float kBfRumbleEndsAt = 100.0f;
-constexpr int kBfLandingReach = 3;  // cells each way the landing test looks at
+constexpr float BfOriginX = 27.0f;
+constexpr float BfOriginY = 19.0f;
+constexpr int BfLastTrembleFrame = 2;
+constexpr int BfFirstFallFrame = 3;
+constexpr int BfLastFallFrame = 5;
+constexpr int BfFirstLandedFrame = 6;
+constexpr int BfLastLandedFrame = 8;
+constexpr int BfClimbMovesBelow = 7;  // the climb moves from the second lift step on
+constexpr float BfRumbleQuietAt = 450.0f;
+constexpr float BfRumbleEndsAt = 100.0f;
+constexpr int BfLandingReach = 3;  // cells each way the landing test looks at
 
 }  // namespace
 
@@ -50,13 +50,13 @@ fw::Vector2 BounceFoe::Listener() {
 
 void BounceFoe::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at + fw::Vector2(0.0f, DrawDrop), fw::Rectangle(0, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(kBfOriginX, kBfOriginY), 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(BfOriginX, BfOriginY), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void BounceFoe::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, foegrid::Truncated(Position) + fw::Vector2(0.0f, DrawDrop),
                fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(kBfOriginX, kBfOriginY), 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Vector2(BfOriginX, BfOriginY), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void BounceFoe::TakeHit(Projectile& shot) { shot.OnHitWall(0, 0); }
@@ -103,7 +103,7 @@ void BounceFoe::Tremble(float ms) {
     FrameTimer += ms;
     if (FrameTimer > TrembleStepMs) {
         FrameTimer = 0.0f;
-        if (++Frame > kBfLastTrembleFrame) Frame = 1;
+        if (++Frame > BfLastTrembleFrame) Frame = 1;
     }
     if (StateTimer <= 0.0f) {
         StateTimer = 0.0f;
@@ -111,12 +111,12 @@ void BounceFoe::Tremble(float ms) {
         State = BounceFoeState::Falling;
         GameState::PlaySound(cue::CueBlockDrop, Listener());
         Velocity.Y = 1.0f;
-        Frame = kBfFirstFallFrame;
+        Frame = BfFirstFallFrame;
         return;
     }
     StateTimer -= ms;
-    if ((StateTimer > kBfRumbleQuietAt && StateTimer < TrembleMs) ||
-        (StateTimer > kBfRumbleEndsAt && StateTimer < kBfRumbleQuietAt))
+    if ((StateTimer > BfRumbleQuietAt && StateTimer < TrembleMs) ||
+        (StateTimer > BfRumbleEndsAt && StateTimer < BfRumbleQuietAt))
         GameState::PlaySound(cue::CueBlockRumble, Listener());
 }
 
@@ -124,20 +124,20 @@ void BounceFoe::Fall(float ms) {
     FrameTimer += ms;
     if (FrameTimer > FallStepMs) {
         FrameTimer = 0.0f;
-        Frame = std::min(Frame + 1, kBfLastFallFrame);
+        Frame = std::min(Frame + 1, BfLastFallFrame);
     }
     Position += Velocity;
     if (Velocity.Y < FallTopSpeed) Velocity.Y *= SpeedGrowth;
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const CellWindow window = CellWindow::Around(Position, kBfLandingReach, kBfLandingReach, grid);
+    const CellWindow window = CellWindow::Around(Position, BfLandingReach, BfLandingReach, grid);
     // One-way cells do not hold it.
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int r, int) {
         const float top = static_cast<float>(r * foegrid::Tile);
         if (Position.Y > top) return;
         State = BounceFoeState::Landed;
-        Frame = kBfFirstLandedFrame;
+        Frame = BfFirstLandedFrame;
         Position.Y = top - Size.Y / 2.0f;
         Velocity.Y = 0.0f;
         GameState::PlaySound(cue::CueBlockImpact, Position);
@@ -149,13 +149,13 @@ void BounceFoe::Rest(float ms) {
     FrameTimer += ms;
     if (FrameTimer > FallStepMs) {
         FrameTimer = 0.0f;
-        Frame = std::min(Frame + 1, kBfLastLandedFrame);
+        Frame = std::min(Frame + 1, BfLastLandedFrame);
     }
     if (StateTimer < ShakeHoldMs) ShakeAmount = ShakeStrength;
     if (StateTimer > RestMs) {
         StateTimer = 0.0f;
         FrameTimer = 0.0f;
-        Frame = kBfLastLandedFrame;
+        Frame = BfLastLandedFrame;
         State = BounceFoeState::Rising;
         Velocity.Y = -1.0f;
     }
@@ -166,9 +166,9 @@ void BounceFoe::Climb(float ms) {
     if (FrameTimer > TrembleStepMs) {
         GameState::PlaySound(cue::CueBlockLift, Listener());
         FrameTimer = 0.0f;
-        Frame = std::max(Frame - 1, kBfLastFallFrame);
+        Frame = std::max(Frame - 1, BfLastFallFrame);
     }
-    if (Frame >= kBfClimbMovesBelow) return;
+    if (Frame >= BfClimbMovesBelow) return;
     Position += Velocity;
     if (Velocity.Y > -ClimbTopSpeed) Velocity.Y *= SpeedGrowth;
     if (SpawnPosition.Y > Position.Y) {

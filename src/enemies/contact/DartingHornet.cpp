@@ -18,12 +18,12 @@ namespace game {
 
 namespace {
 
-constexpr int kHornetBlinkChance = 30;  // in a thousand per dormant step
-constexpr float kHornetOrigin = 16.0f;
-constexpr float kHornetPastCell = 80.0f;  // centre past a cell's top or left edge when put below or right of it
-constexpr float kHornetHalfBox = 16.0f;
-constexpr float kHornetSparkDepthBelow = 1.6456f;
-constexpr float kHornetSparkRise = -4.0f;
+constexpr int HornetBlinkChance = 30;  // in a thousand per dormant step
+constexpr float HornetOrigin = 16.0f;
+constexpr float HornetPastCell = 80.0f;  // centre past a cell's top or left edge when put below or right of it
+constexpr float HornetHalfBox = 16.0f;
+constexpr float HornetSparkDepthBelow = 1.6456f;
+constexpr float HornetSparkRise = -4.0f;
 
 std::shared_ptr<fw::Texture2D> HornetSheet() {
     TextureRegistry* registry = GameState::TextureRegistryInstance.get();
@@ -56,20 +56,20 @@ DartingHornet::DartingHornet(fw::Vector2 position) {
 
 void DartingHornet::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(HornetSheet(), at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(kHornetOrigin, kHornetOrigin), 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Vector2(HornetOrigin, HornetOrigin), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void DartingHornet::Draw(fw::SpriteBatch& batch) {
     const int flashDrop = HitFlash > 0.0f ? FlashRowOffset : 0;
     batch.Draw(HornetSheet(), Position,
                fw::Rectangle(Frame * FrameSize, Row * FrameSize + flashDrop, FrameSize, FrameSize), fw::Color::White(),
-               0.0f, fw::Vector2(kHornetOrigin, kHornetOrigin), 4.0f, Flip, Depth);
+               0.0f, fw::Vector2(HornetOrigin, HornetOrigin), 4.0f, Flip, Depth);
 }
 
 void DartingHornet::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (GameState::EffectPassMode <= 0) return;
     batch.Draw(HornetSheet(), Position, fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize),
-               fw::Color::White() * 0.5f, 0.0f, fw::Vector2(kHornetOrigin, kHornetOrigin), 4.0f, Flip, 1.0f);
+               fw::Color::White() * 0.5f, 0.0f, fw::Vector2(HornetOrigin, HornetOrigin), 4.0f, Flip, 1.0f);
 }
 
 void DartingHornet::TakeHit(Projectile& shot) { SwarmHopper::SwarmHit(*this, shot); }
@@ -115,7 +115,7 @@ void DartingHornet::Doze() {
         Row = Active;
         Velocity.Y = 0.0f;
     } else {
-        Frame = GameState::SharedRandom.Next(0, 1000) < kHornetBlinkChance ? 1 : 0;
+        Frame = GameState::SharedRandom.Next(0, 1000) < HornetBlinkChance ? 1 : 0;
         if (PlayerInWakeZone()) Frame = 2;
     }
 }
@@ -140,8 +140,8 @@ void DartingHornet::Sparkle() {
     const int fade = random.Next(222, 300);
     const int rate = random.Next(4, 10);
     GameState::Particles.push_back(std::make_shared<Particle>(
-        Position + fw::Vector2(ox, kHornetSparkRise), fw::Vector2(0.0f, vy), 1, 1, static_cast<float>(fade),
-        fw::Color(0, 255, 0), 1, kind::KindParticleFleck, Depth - kHornetSparkDepthBelow, rate));
+        Position + fw::Vector2(ox, HornetSparkRise), fw::Vector2(0.0f, vy), 1, 1, static_cast<float>(fade),
+        fw::Color(0, 255, 0), 1, kind::KindParticleFleck, Depth - HornetSparkDepthBelow, rate));
 }
 
 void DartingHornet::Flap() {
@@ -172,7 +172,7 @@ void DartingHornet::MoveVertically() {
     const CellWindow window = CellWindow::Around(Position, 1, 2, grid);
     foegrid::ForEachCellMet(grid, window, HornetBox(Position), foegrid::BlocksRegularFoe, [&](int r, int) {
         const float top = static_cast<float>(r * foegrid::Tile);
-        Position.Y = Position.Y - kHornetHalfBox > top ? top + kHornetPastCell : top - kHornetHalfBox;
+        Position.Y = Position.Y - HornetHalfBox > top ? top + HornetPastCell : top - HornetHalfBox;
     });
 }
 
@@ -191,7 +191,7 @@ void DartingHornet::MoveHorizontally() {
     foegrid::ForEachCellMet(grid, window, HornetBox(Position), foegrid::BlocksRegularFoe, [&](int, int c) {
         Velocity.X = -Velocity.X;
         const float left = static_cast<float>(c * foegrid::Tile);
-        Position.X = Position.X - kHornetHalfBox > left ? left + kHornetPastCell : left - kHornetHalfBox;
+        Position.X = Position.X - HornetHalfBox > left ? left + HornetPastCell : left - HornetHalfBox;
     });
 }
 

@@ -17,7 +17,7 @@ namespace game {
 
 namespace {
 
-constexpr float kBoOrigin = 10.0f;
+constexpr float BoOrigin = 10.0f;
 
 }  // namespace
 
@@ -35,12 +35,12 @@ DiagonalBouncer::DiagonalBouncer(fw::Vector2 position) {
 
 void DiagonalBouncer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(kBoOrigin, kBoOrigin), 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Vector2(BoOrigin, BoOrigin), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void DiagonalBouncer::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, Position, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(kBoOrigin, kBoOrigin), 4.0f, Flip, Depth);
+               fw::Vector2(BoOrigin, BoOrigin), 4.0f, Flip, Depth);
 }
 
 void DiagonalBouncer::Update(const fw::GameTime& gameTime) {
@@ -81,8 +81,8 @@ void DiagonalBouncer::Die() {
 
 void DiagonalBouncer::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const int alpha = GameState::SharedRandom.Next(255);
-    batch.Draw(renderer.MoverGlow, Position, std::nullopt, fx::GlowWhite(alpha), 0.0f,
-               fw::Vector2(kBoOrigin, kBoOrigin), 4.0f, Flip, 1.0f);
+    batch.Draw(renderer.MoverGlow, Position, std::nullopt, fx::GlowWhite(alpha), 0.0f, fw::Vector2(BoOrigin, BoOrigin),
+               4.0f, Flip, 1.0f);
 }
 
 const FoeProperties& DiagonalBouncer::FileProperties() {

@@ -13,11 +13,11 @@ namespace game {
 
 namespace {
 
-constexpr int kFlLastFrame = 4;  // recovering shows frames 2 to 4, then cruising again
-constexpr float kFlRotorOffsetY = -24.0f;
-constexpr float kFlRotorOffsetRight = -8.0f;  // facing right
-constexpr float kFlRotorOffsetLeft = 4.0f;
-constexpr float kFlBodyDepthStep = 0.5f;
+constexpr int FlLastFrame = 4;  // recovering shows frames 2 to 4, then cruising again
+constexpr float FlRotorOffsetY = -24.0f;
+constexpr float FlRotorOffsetRight = -8.0f;  // facing right
+constexpr float FlRotorOffsetLeft = 4.0f;
+constexpr float FlBodyDepthStep = 0.5f;
 
 // The eight fragments of its death: kind, velocity ranges (whole units) and size.
 struct FlyerFragment {
@@ -25,7 +25,7 @@ struct FlyerFragment {
     int VxMin, VxMax, VyMin, VyMax;
     int Width, Height;
 };
-constexpr FlyerFragment kFlFragments[] = {
+constexpr FlyerFragment FlFragments[] = {
     {100, -10, 10, -7, -5, 20, 20}, {101, -7, 0, -8, -5, 20, 20}, {102, 0, 7, -7, -5, 20, 20},
     {103, -6, 6, -7, -5, 20, 20},   {104, -7, 7, -8, -5, 20, 20}, {105, -8, 8, -9, -6, 20, 12},
     {106, -7, 7, -9, -5, 20, 12},   {107, -9, 9, -9, -5, 20, 12},
@@ -55,11 +55,11 @@ void Flyer::Draw(fw::SpriteBatch& batch) {
     const fw::SpriteEffects flip = right ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    batch.Draw(RotorTexture, at + fw::Vector2(right ? kFlRotorOffsetRight : kFlRotorOffsetLeft, kFlRotorOffsetY),
+    batch.Draw(RotorTexture, at + fw::Vector2(right ? FlRotorOffsetRight : FlRotorOffsetLeft, FlRotorOffsetY),
                fw::Rectangle(RotorFrame * RotorFrameWidth, 0, RotorFrameWidth, RotorFrameHeight), fw::Color::White(),
                0.0f, fw::Vector2(6.0f, 2.0f), 4.0f, flip, Depth);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize), fw::Color::White(),
-               0.0f, fw::Vector2(16.0f, 16.0f), 4.0f, flip, Depth + kFlBodyDepthStep);
+               0.0f, fw::Vector2(16.0f, 16.0f), 4.0f, flip, Depth + FlBodyDepthStep);
 }
 
 void Flyer::Update(const fw::GameTime& gameTime) {
@@ -73,7 +73,7 @@ void Flyer::Update(const fw::GameTime& gameTime) {
         FrameTimer += ms;
         if (FrameTimer > RecoverStepMs) {
             FrameTimer = 0.0f;
-            if (++Frame > kFlLastFrame) Frame = Cruising;
+            if (++Frame > FlLastFrame) Frame = Cruising;
         }
     }
     Position.X += CruiseSpeed * static_cast<float>(Facing);
@@ -113,7 +113,7 @@ void Flyer::Die() {
     if (!BeginDying()) return;
     DeathBurst(cue::CueFoeDeath);
     fw::Random& random = GameState::SharedRandom;
-    for (const FlyerFragment& f : kFlFragments) {
+    for (const FlyerFragment& f : FlFragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);

@@ -19,20 +19,20 @@ namespace game {
 
 namespace {
 
-constexpr float kHlOrigin = 6.0f;
-constexpr float kHlDegreesPerRadian = 57.29578f;
-constexpr float kHlSnapWithin = 3.0f;            // degrees
-constexpr float kHlStraightBehindFrom = 178.0f;  // a target this far round (to 182) turns it neither way
-constexpr float kHlStraightBehindTo = 182.0f;
-constexpr int kHlDriftAfter = 30;  // the drift moves it while more updates than this are left
+constexpr float HlOrigin = 6.0f;
+constexpr float HlDegreesPerRadian = 57.29578f;
+constexpr float HlSnapWithin = 3.0f;            // degrees
+constexpr float HlStraightBehindFrom = 178.0f;  // a target this far round (to 182) turns it neither way
+constexpr float HlStraightBehindTo = 182.0f;
+constexpr int HlDriftAfter = 30;  // the drift moves it while more updates than this are left
 
 // The blue trail: one fleck an update.
-constexpr fw::Color kHlTrailTint = fw::Color::FromInts(60, 180, 235);
-constexpr int kHlTrailRate = 5;
+constexpr fw::Color HlTrailTint = fw::Color::FromInts(60, 180, 235);
+constexpr int HlTrailRate = 5;
 
 // Its own contact test: a slim box about its centre against the player's body.
-constexpr int kHlContactHalfWidth = 10;
-constexpr int kHlContactHalfHeight = 20;
+constexpr int HlContactHalfWidth = 10;
+constexpr int HlContactHalfHeight = 20;
 
 }  // namespace
 
@@ -84,9 +84,9 @@ void Hatchling::Update(const fw::GameTime& gameTime) {
     Trail();
     const Player* player = GameState::PlayerInstance.get();
     if (player && player->Health > 0) {
-        const fw::Rectangle mine(static_cast<int>(Position.X) - kHlContactHalfWidth,
-                                 static_cast<int>(Position.Y) - kHlContactHalfHeight, 2 * kHlContactHalfWidth,
-                                 2 * kHlContactHalfHeight);
+        const fw::Rectangle mine(static_cast<int>(Position.X) - HlContactHalfWidth,
+                                 static_cast<int>(Position.Y) - HlContactHalfHeight, 2 * HlContactHalfWidth,
+                                 2 * HlContactHalfHeight);
         const fw::Rectangle body(static_cast<int>(player->Position.X) + 8, static_cast<int>(player->Position.Y), 48,
                                  64);
         if (mine.Intersects(body)) Die();
@@ -105,22 +105,22 @@ void Hatchling::Home() {
     const int dx = (static_cast<int>(player->Position.X) + 32) - static_cast<int>(Position.X);
     const int dy = static_cast<int>(Position.Y) - (static_cast<int>(player->Position.Y) + 32);
     TargetHeading =
-        static_cast<float>(std::atan2(static_cast<double>(dx), static_cast<double>(dy))) * kHlDegreesPerRadian;
+        static_cast<float>(std::atan2(static_cast<double>(dx), static_cast<double>(dy))) * HlDegreesPerRadian;
     if (TargetHeading < 0.0f) TargetHeading += 360.0f;
     TurnTowardTarget();
 }
 
 void Hatchling::TurnTowardTarget() {
     const float d = TargetHeading - Heading;
-    if (d > -kHlSnapWithin && d < kHlSnapWithin) {
+    if (d > -HlSnapWithin && d < HlSnapWithin) {
         Heading = TargetHeading;
     } else if (TargetHeading > Heading) {
-        if (d < kHlStraightBehindFrom) Heading += TurnStep;
-        if (d > kHlStraightBehindTo) Heading -= TurnStep;
+        if (d < HlStraightBehindFrom) Heading += TurnStep;
+        if (d > HlStraightBehindTo) Heading -= TurnStep;
     } else {
         const float e = Heading - TargetHeading;
-        if (e < kHlStraightBehindFrom) Heading -= TurnStep;
-        if (e > kHlStraightBehindTo) Heading += TurnStep;
+        if (e < HlStraightBehindFrom) Heading -= TurnStep;
+        if (e > HlStraightBehindTo) Heading += TurnStep;
     }
     if (Heading > 360.0f) Heading -= 360.0f;
     if (Heading < 0.0f) Heading += 360.0f;
@@ -133,12 +133,12 @@ void Hatchling::Trail() {
     const float fade = static_cast<float>(random.Next(222, 255));
     const float depth = static_cast<float>(random.Next(6000, 7000)) / 100.0f;
     GameState::Particles.push_back(std::make_shared<Particle>(
-        Position, fw::Vector2(0.0f, 0.0f), w, h, fade, kHlTrailTint, 1, kind::KindParticleFleck, depth, kHlTrailRate));
+        Position, fw::Vector2(0.0f, 0.0f), w, h, fade, HlTrailTint, 1, kind::KindParticleFleck, depth, HlTrailRate));
 }
 
 void Hatchling::FlyAndStop() {
     const fw::Vector2 step = DirectionFromAngle(fw::ToRadians(Heading)) * FlySpeed;
-    const bool drifting = DriftFrames > kHlDriftAfter;
+    const bool drifting = DriftFrames > HlDriftAfter;
     if (drifting) Position.Y += Drift.Y;
     Position.Y += step.Y;
     const Level* level = GameState::CurrentLevel.get();
@@ -172,12 +172,12 @@ void Hatchling::FlyAndStop() {
 
 void Hatchling::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(kHlOrigin, kHlOrigin), 4.0f, Flip, Depth);
+               fw::Vector2(HlOrigin, HlOrigin), 4.0f, Flip, Depth);
 }
 
 void Hatchling::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(kHlOrigin, kHlOrigin), 4.0f, Flip, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(HlOrigin, HlOrigin), 4.0f, Flip, Depth);
 }
 
 }  // namespace game

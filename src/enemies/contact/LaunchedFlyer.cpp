@@ -13,9 +13,9 @@ namespace game {
 
 namespace {
 
-constexpr float kRotorRise = 64.0f;   // the rotor sits this far above the centre
-constexpr float kUnderLeft = -12.0f;  // the under part trails the body on the flying side
-constexpr float kUnderRight = 8.0f;
+constexpr float kRotorRise = 64.0f;  // the rotor sits this far above the centre
+constexpr float UnderLeft = -12.0f;  // the under part trails the body on the flying side
+constexpr float UnderRight = 8.0f;
 
 }  // namespace
 
@@ -50,7 +50,7 @@ void LaunchedFlyer::Draw(fw::SpriteBatch& batch) {
                fw::Rectangle(RotorTimer / RotorStepMs * RotorFrameWidth, 0, RotorFrameWidth, RotorFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(16.0f, 16.0f), 4.0f, none, Depth - 1.0f);
     const bool right = Velocity.X > 0.0f;
-    batch.Draw(UnderTexture, at + fw::Vector2(right ? kUnderRight : kUnderLeft, 0.0f),
+    batch.Draw(UnderTexture, at + fw::Vector2(right ? UnderRight : UnderLeft, 0.0f),
                fw::Rectangle(0, 0, UnderSize, UnderSize), fw::Color::White(), 0.0f, fw::Vector2(16.0f, 0.0f), 4.0f,
                none, Depth - 2.0f);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, right ? FrameHeight : 0, FrameWidth, FrameHeight),

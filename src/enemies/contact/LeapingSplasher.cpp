@@ -12,11 +12,11 @@ namespace game {
 
 namespace {
 
-constexpr float kSpSettleSlack = 1.0f;  // back at rest once this far below its rest height
-constexpr float kSpTopBand = 2.0f;      // slower than this either way it shows the top of the leap
-constexpr int kSpRiseFrame = 2;
-constexpr int kSpTopFrame = 4;
-constexpr int kSpFirstFallFrame = 5;
+constexpr float SpSettleSlack = 1.0f;  // back at rest once this far below its rest height
+constexpr float SpTopBand = 2.0f;      // slower than this either way it shows the top of the leap
+constexpr int SpRiseFrame = 2;
+constexpr int SpTopFrame = 4;
+constexpr int SpFirstFallFrame = 5;
 
 fw::Vector2 SpWhole(fw::Vector2 v) {
     return {static_cast<float>(static_cast<int>(v.X)), static_cast<float>(static_cast<int>(v.Y))};
@@ -65,7 +65,7 @@ void LeapingSplasher::Update(const fw::GameTime& gameTime) {
         if (TickCount > TicksPerCycle) TickCount = 0;
     }
     if (Frame >= 0) Flight(ms);
-    if (Position.Y > SpawnPosition.Y + kSpSettleSlack) {
+    if (Position.Y > SpawnPosition.Y + SpSettleSlack) {
         Position.Y = SpawnPosition.Y;
         Velocity.Y = 0.0f;
         Frame = -1;
@@ -82,8 +82,8 @@ void LeapingSplasher::Flight(int ms) {
     }
     if (Frame >= 1 && Frame <= LastFrame && Velocity.Y < FallCap) {
         Velocity.Y += Gravity;
-        if (Velocity.Y <= -kSpTopBand && Frame > kSpRiseFrame) Frame = kSpRiseFrame;
-        if (-kSpTopBand < Velocity.Y && Velocity.Y < kSpTopBand && Frame >= kSpFirstFallFrame) Frame = kSpTopFrame;
+        if (Velocity.Y <= -SpTopBand && Frame > SpRiseFrame) Frame = SpRiseFrame;
+        if (-SpTopBand < Velocity.Y && Velocity.Y < SpTopBand && Frame >= SpFirstFallFrame) Frame = SpTopFrame;
     }
     Position.Y += Velocity.Y;
 }

@@ -11,7 +11,7 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kLurkerOrigin{12.0f, 7.0f};
+const fw::Vector2 LurkerOrigin{12.0f, 7.0f};
 }
 
 Lurker::Lurker(fw::Vector2 position) {
@@ -27,13 +27,13 @@ Lurker::Lurker(fw::Vector2 position) {
 }
 
 void Lurker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, kLurkerOrigin, 4.0f,
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, LurkerOrigin, 4.0f,
                fw::SpriteEffects::None, Depth);
 }
 
 void Lurker::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, kLurkerOrigin, 4.0f, Flip, Depth);
+               fw::Color::White(), 0.0f, LurkerOrigin, 4.0f, Flip, Depth);
 }
 
 void Lurker::TakeHit(Projectile& shot) { shot.OnHitWall(0, 0); }

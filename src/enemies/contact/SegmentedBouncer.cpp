@@ -22,11 +22,11 @@ namespace game {
 namespace {
 
 constexpr int kHeadRow = 1;
-constexpr int kTailRow = 2;
-constexpr float kTailDepthStep = 0.03f;
-constexpr float kSegmentDepthPerStep = 0.01f;  // segments further back lie further behind
-constexpr int kSegmentFragment = 330;          // a segment's first fragment; its other six are the next kind
-constexpr int kSegmentFragments = 7;
+constexpr int TailRow = 2;
+constexpr float TailDepthStep = 0.03f;
+constexpr float SegmentDepthPerStep = 0.01f;  // segments further back lie further behind
+constexpr int SegmentFragment = 330;          // a segment's first fragment; its other six are the next kind
+constexpr int SegmentFragments = 7;
 
 fw::Rectangle SmallBox(fw::Vector2 at, int size) {
     return {static_cast<int>(at.X) - size / 2, static_cast<int>(at.Y) - size / 2, size, size};
@@ -115,8 +115,8 @@ void SegmentedBouncer::KillSegment(int segment, int trailIndex, Projectile& shot
     GameState::PlaySound(cue::CueFoeDeath, at);
     shot.Alive = false;
     --SegmentCount;
-    for (int k = 0; k < kSegmentFragments; ++k) {
-        AddThrownFragment(k == 0 ? kSegmentFragment : kSegmentFragment + 1, at, -40, -30);
+    for (int k = 0; k < SegmentFragments; ++k) {
+        AddThrownFragment(k == 0 ? SegmentFragment : SegmentFragment + 1, at, -40, -30);
     }
 }
 
@@ -186,7 +186,7 @@ void SegmentedBouncer::Draw(fw::SpriteBatch& batch) {
     for (int t = TrailIndexOf(0); t > TrailLength - 1 - SegmentSpacing * SegmentCount; t -= SegmentSpacing) {
         last = foegrid::Truncated(Trail[static_cast<size_t>(t)]);
         batch.Draw(Texture, last, fw::Rectangle(frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-                   origin, 4.0f, fw::SpriteEffects::None, Depth - static_cast<float>(t) * kSegmentDepthPerStep);
+                   origin, 4.0f, fw::SpriteEffects::None, Depth - static_cast<float>(t) * SegmentDepthPerStep);
         if (++frame >= BodyFrames) frame = 0;
     }
     if (SegmentCount <= 0) return;
@@ -196,9 +196,9 @@ void SegmentedBouncer::Draw(fw::SpriteBatch& batch) {
     const float now = Trail[static_cast<size_t>(TrailLength - SegmentSpacing * m)].X;
     const bool right = later <= now;
     batch.Draw(Texture, last + fw::Vector2(right ? TailReach : -TailReach, 0.0f),
-               fw::Rectangle(TailClock / TailStepMs * FrameSize, kTailRow * FrameSize, FrameSize, FrameSize),
+               fw::Rectangle(TailClock / TailStepMs * FrameSize, TailRow * FrameSize, FrameSize, FrameSize),
                fw::Color::White(), 0.0f, origin, 4.0f,
-               right ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth - kTailDepthStep);
+               right ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth - TailDepthStep);
 }
 
 }  // namespace game

@@ -17,26 +17,26 @@ namespace game {
 
 namespace {
 
-constexpr float kShRotorX = 12.0f;         // the rotor hangs right of the centre...
-constexpr float kShRotorY = 24.0f;         // ...this far below it while moving
-constexpr float kShRotorYStopped = 28.0f;  // and lower while stopped
-constexpr float kShRotorDepthStep = 0.5f;
-constexpr float kShFarPointDrop = 100.0f;  // the far point's default: this far below the spawn point
-constexpr int kShTopStripHalf = 40;        // the landing strip along its top
-constexpr int kShTopStripHeight = 8;
-constexpr int kShFeetInset = 8;  // the player's feet box
-constexpr int kShFeetTop = 50;
-constexpr int kShFeetWidth = 48;
-constexpr int kShFeetHeight = 14;
-constexpr float kShLandingSpeed = 3.0f;  // he keeps pressing down on it, so stays caught
-constexpr float kShLandingFallTerm = 2.0f;
-constexpr float kShPlayerHeight = 64.0f;
+constexpr float ShRotorX = 12.0f;         // the rotor hangs right of the centre...
+constexpr float ShRotorY = 24.0f;         // ...this far below it while moving
+constexpr float ShRotorYStopped = 28.0f;  // and lower while stopped
+constexpr float ShRotorDepthStep = 0.5f;
+constexpr float ShFarPointDrop = 100.0f;  // the far point's default: this far below the spawn point
+constexpr int ShTopStripHalf = 40;        // the landing strip along its top
+constexpr int ShTopStripHeight = 8;
+constexpr int ShFeetInset = 8;  // the player's feet box
+constexpr int ShFeetTop = 50;
+constexpr int ShFeetWidth = 48;
+constexpr int ShFeetHeight = 14;
+constexpr float ShLandingSpeed = 3.0f;  // he keeps pressing down on it, so stays caught
+constexpr float ShLandingFallTerm = 2.0f;
+constexpr float ShPlayerHeight = 64.0f;
 
 // The blinks of the warning: stop time left (ms, strictly inside) that shows the moving frame.
 struct Window {
     float From, To;
 };
-constexpr Window kShWarnWindows[] = {{100, 200}, {300, 400}, {500, 600}, {800, 1000}, {1200, 1400}};
+constexpr Window ShWarnWindows[] = {{100, 200}, {300, 400}, {500, 600}, {800, 1000}, {1200, 1400}};
 
 }  // namespace
 
@@ -51,7 +51,7 @@ ShuttleHazard::ShuttleHazard(fw::Vector2 position) {
     Health = 10;
     Texture = LoadSheet(asset::AssetShuttleSheet);
     RotorTexture = LoadSheet(asset::AssetShuttleRotor);
-    FarPoint = position + fw::Vector2(0.0f, kShFarPointDrop);
+    FarPoint = position + fw::Vector2(0.0f, ShFarPointDrop);
 }
 
 void ShuttleHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
@@ -63,9 +63,9 @@ void ShuttleHazard::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
                fw::Vector2(12.0f, 7.0f), 4.0f, BodyFlip, Depth);
-    batch.Draw(RotorTexture, at + fw::Vector2(kShRotorX, Frame > 1 ? kShRotorYStopped : kShRotorY),
+    batch.Draw(RotorTexture, at + fw::Vector2(ShRotorX, Frame > 1 ? ShRotorYStopped : ShRotorY),
                fw::Rectangle(RotorCounter * RotorFrameWidth, 0, RotorFrameWidth, RotorFrameHeight), fw::Color::White(),
-               0.0f, fw::Vector2(12.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + kShRotorDepthStep);
+               0.0f, fw::Vector2(12.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + ShRotorDepthStep);
 }
 
 void ShuttleHazard::TakeHit(Projectile& shot) {
@@ -125,7 +125,7 @@ void ShuttleHazard::Glide() {
 }
 
 void ShuttleHazard::Warn(float stun) {
-    for (const Window& w : kShWarnWindows) {
+    for (const Window& w : ShWarnWindows) {
         if (stun > w.From && stun < w.To) {
             if (Frame == 2 || Frame == 3) GameState::PlaySound(cue::CueShuttleWarn, Position);
             Frame = 0;
@@ -147,17 +147,17 @@ void ShuttleHazard::CarryPlayer() const {
     Player* p = GameState::PlayerInstance.get();
     // Rising fast, hovering or double-jumping, or dropping through: he passes.
     if (!p || p->Velocity.Y <= CatchRise || p->Boosting || p->DropThrough >= 1 || p->DropThroughB >= 1) return;
-    const fw::Rectangle feet(static_cast<int>(p->Position.X) + kShFeetInset,
-                             static_cast<int>(p->Position.Y) + kShFeetTop, kShFeetWidth, kShFeetHeight);
-    const fw::Rectangle top(static_cast<int>(Position.X) - kShTopStripHalf,
-                            static_cast<int>(Position.Y) - static_cast<int>(Size.Y / 2.0f), 2 * kShTopStripHalf,
-                            kShTopStripHeight);
+    const fw::Rectangle feet(static_cast<int>(p->Position.X) + ShFeetInset, static_cast<int>(p->Position.Y) + ShFeetTop,
+                             ShFeetWidth, ShFeetHeight);
+    const fw::Rectangle top(static_cast<int>(Position.X) - ShTopStripHalf,
+                            static_cast<int>(Position.Y) - static_cast<int>(Size.Y / 2.0f), 2 * ShTopStripHalf,
+                            ShTopStripHeight);
     if (!feet.Intersects(top)) return;
     p->OnGround = true;
     p->DoubleJumpUsed = false;
-    p->Velocity.Y = kShLandingSpeed;
-    p->FallTerm = kShLandingFallTerm;
-    p->Position.Y = Position.Y - Size.Y / 2.0f - kShPlayerHeight;
+    p->Velocity.Y = ShLandingSpeed;
+    p->FallTerm = ShLandingFallTerm;
+    p->Position.Y = Position.Y - Size.Y / 2.0f - ShPlayerHeight;
 }
 
 const FoeProperties& ShuttleHazard::FileProperties() {

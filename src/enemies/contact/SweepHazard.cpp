@@ -11,15 +11,15 @@ namespace game {
 
 namespace {
 
-constexpr float kSwRailRise = 104.0f;  // the rail links above the carriage's point
-constexpr float kSwCapRise = 108.0f;
-constexpr float kSwCapInset = 60.0f;  // the left cap stands this far left of the rail's start
-constexpr float kSwLinkLead = 48;     // links start this far left of the rail's start...
-constexpr int kSwLinkStep = 36;       // ...and repeat this far apart
-constexpr float kSwStemRise = 56.0f;
-constexpr float kSwPreviewStemRise = 96.0f;
-constexpr float kSwMountRise = 132.0f;
-const fw::Color kSwWhite = fw::Color::White();
+constexpr float SwRailRise = 104.0f;  // the rail links above the carriage's point
+constexpr float SwCapRise = 108.0f;
+constexpr float SwCapInset = 60.0f;  // the left cap stands this far left of the rail's start
+constexpr float SwLinkLead = 48;     // links start this far left of the rail's start...
+constexpr int SwLinkStep = 36;       // ...and repeat this far apart
+constexpr float SwStemRise = 56.0f;
+constexpr float SwPreviewStemRise = 96.0f;
+constexpr float SwMountRise = 132.0f;
+const fw::Color SwWhite = fw::Color::White();
 
 }  // namespace
 
@@ -41,42 +41,42 @@ SweepHazard::SweepHazard(fw::Vector2 position) {
 void SweepHazard::DrawRail(fw::SpriteBatch& batch, float left, float y) const {
     const fw::Rectangle cap(0, 0, 14, 12);
     const float width = static_cast<float>(SweepWidth);
-    batch.Draw(RailEndTexture, fw::Vector2(left + width, y - kSwCapRise), cap, kSwWhite, 0.0f, fw::Vector2(7.0f, 6.0f),
+    batch.Draw(RailEndTexture, fw::Vector2(left + width, y - SwCapRise), cap, SwWhite, 0.0f, fw::Vector2(7.0f, 6.0f),
                4.0f, fw::SpriteEffects::FlipHorizontally, Depth + 0.1f);
-    batch.Draw(RailEndTexture, fw::Vector2(left - kSwCapInset, y - kSwCapRise), cap, kSwWhite, 0.0f,
+    batch.Draw(RailEndTexture, fw::Vector2(left - SwCapInset, y - SwCapRise), cap, SwWhite, 0.0f,
                fw::Vector2(7.0f, 6.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.1f);
 }
 
 void SweepHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     DrawRail(batch, at.X, at.Y);
-    batch.Draw(StemTexture, at - fw::Vector2(0.0f, kSwPreviewStemRise), std::nullopt, kSwWhite, 0.0f,
+    batch.Draw(StemTexture, at - fw::Vector2(0.0f, SwPreviewStemRise), std::nullopt, SwWhite, 0.0f,
                fw::Vector2(3.0f, 0.0f), fw::Vector2(4.0f, static_cast<float>(Extension)), fw::SpriteEffects::None,
                Depth - 0.11f);
-    for (int x = static_cast<int>(at.X) - static_cast<int>(kSwLinkLead);
-         static_cast<float>(x) < at.X + static_cast<float>(SweepWidth); x += kSwLinkStep)
-        batch.Draw(RailTexture, fw::Vector2(static_cast<float>(x), at.Y - kSwRailRise), fw::Rectangle(0, 0, 9, 6),
-                   kSwWhite, 0.0f, fw::Vector2(4.0f, 3.0f), fw::Vector2(4.0f, 4.0f),
-                   fw::SpriteEffects::FlipHorizontally, Depth - 0.1f);
-    batch.Draw(MountTexture, at - fw::Vector2(0.0f, kSwMountRise), fw::Rectangle(0, 0, 18, 19), kSwWhite, 0.0f,
+    for (int x = static_cast<int>(at.X) - static_cast<int>(SwLinkLead);
+         static_cast<float>(x) < at.X + static_cast<float>(SweepWidth); x += SwLinkStep)
+        batch.Draw(RailTexture, fw::Vector2(static_cast<float>(x), at.Y - SwRailRise), fw::Rectangle(0, 0, 9, 6),
+                   SwWhite, 0.0f, fw::Vector2(4.0f, 3.0f), fw::Vector2(4.0f, 4.0f), fw::SpriteEffects::FlipHorizontally,
+                   Depth - 0.1f);
+    batch.Draw(MountTexture, at - fw::Vector2(0.0f, SwMountRise), fw::Rectangle(0, 0, 18, 19), SwWhite, 0.0f,
                fw::Vector2(9.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.1f);
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, HeadFrameWidth, HeadFrameHeight), kSwWhite, 0.0f,
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, HeadFrameWidth, HeadFrameHeight), SwWhite, 0.0f,
                fw::Vector2(23.0f, 14.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void SweepHazard::Draw(fw::SpriteBatch& batch) {
     const float left = static_cast<float>(OriginX);
     DrawRail(batch, left, static_cast<float>(static_cast<int>(Position.Y)));
-    batch.Draw(StemTexture, Position - fw::Vector2(0.0f, kSwStemRise), std::nullopt, kSwWhite, 0.0f,
+    batch.Draw(StemTexture, Position - fw::Vector2(0.0f, SwStemRise), std::nullopt, SwWhite, 0.0f,
                fw::Vector2(3.0f, 0.0f), fw::Vector2(4.0f, static_cast<float>(Extension)), fw::SpriteEffects::None,
                Depth - 0.11f);
-    for (int x = OriginX - static_cast<int>(kSwLinkLead); x < OriginX + SweepWidth; x += kSwLinkStep)
-        batch.Draw(RailTexture, fw::Vector2(static_cast<float>(x), Position.Y - kSwRailRise), fw::Rectangle(0, 0, 9, 6),
-                   kSwWhite, 0.0f, fw::Vector2(4.0f, 3.0f), fw::Vector2(4.0f, 4.0f),
-                   fw::SpriteEffects::FlipHorizontally, Depth - 0.1f);
-    batch.Draw(MountTexture, Position - fw::Vector2(0.0f, kSwMountRise), fw::Rectangle(0, 0, 18, 19), kSwWhite, 0.0f,
+    for (int x = OriginX - static_cast<int>(SwLinkLead); x < OriginX + SweepWidth; x += SwLinkStep)
+        batch.Draw(RailTexture, fw::Vector2(static_cast<float>(x), Position.Y - SwRailRise), fw::Rectangle(0, 0, 9, 6),
+                   SwWhite, 0.0f, fw::Vector2(4.0f, 3.0f), fw::Vector2(4.0f, 4.0f), fw::SpriteEffects::FlipHorizontally,
+                   Depth - 0.1f);
+    batch.Draw(MountTexture, Position - fw::Vector2(0.0f, SwMountRise), fw::Rectangle(0, 0, 18, 19), SwWhite, 0.0f,
                fw::Vector2(9.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.1f);
     batch.Draw(Texture, Position + fw::Vector2(0.0f, static_cast<float>(Extension)),
-               fw::Rectangle(PulseFrame * HeadFrameWidth, 0, HeadFrameWidth, HeadFrameHeight), kSwWhite, 0.0f,
+               fw::Rectangle(PulseFrame * HeadFrameWidth, 0, HeadFrameWidth, HeadFrameHeight), SwWhite, 0.0f,
                fw::Vector2(23.0f, 14.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 

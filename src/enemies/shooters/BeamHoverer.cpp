@@ -16,14 +16,14 @@ namespace game {
 
 namespace {
 
-constexpr int kGlowSize = 25;
-constexpr int kGlowChance = 2;  // the root glow shows when a draw of 0..9 is above this
-constexpr float kGlowDrop = 12.0f;
+constexpr int GlowSize = 25;
+constexpr int GlowChance = 2;  // the root glow shows when a draw of 0..9 is above this
+constexpr float GlowDrop = 12.0f;
 constexpr float kBeamDrop = 56.0f;
 constexpr int kBeamWidth = 13;
-constexpr float kHovererBeamLength = 700.0f;  // the strip's stretch: units below the emitter
-constexpr float kBeamLightDrop = 64.0f;
-constexpr int kBeamLightChance = 4;  // each beam light shows when a draw of 0..9 is above this
+constexpr float HovererBeamLength = 700.0f;  // the strip's stretch: units below the emitter
+constexpr float BeamLightDrop = 64.0f;
+constexpr int BeamLightChance = 4;  // each beam light shows when a draw of 0..9 is above this
 
 }  // namespace
 
@@ -52,13 +52,13 @@ void BeamHoverer::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight, FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(13.0f, 10.0f), 4.0f, fw::SpriteEffects::None, Depth);
     if (Row != Beaming) return;
-    if (GameState::SharedRandom.Next(10) > kGlowChance) {
-        batch.Draw(GlowTexture, at + fw::Vector2(0.0f, kGlowDrop), fw::Rectangle(0, 0, kGlowSize, kGlowSize),
+    if (GameState::SharedRandom.Next(10) > GlowChance) {
+        batch.Draw(GlowTexture, at + fw::Vector2(0.0f, GlowDrop), fw::Rectangle(0, 0, GlowSize, GlowSize),
                    fw::Color::White(), 0.0f, fw::Vector2(13.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth - 1.0f);
     }
     if (Frame > 1) {
         batch.Draw(BeamTexture, at + fw::Vector2(0.0f, kBeamDrop), fw::Rectangle(0, 0, kBeamWidth, 1),
-                   fw::Color::White(), 0.0f, fw::Vector2(7.0f, 0.0f), fw::Vector2(4.0f, kHovererBeamLength),
+                   fw::Color::White(), 0.0f, fw::Vector2(7.0f, 0.0f), fw::Vector2(4.0f, HovererBeamLength),
                    fw::SpriteEffects::None, Depth + 2.0f);
     }
 }
@@ -66,13 +66,13 @@ void BeamHoverer::Draw(fw::SpriteBatch& batch) {
 // Two beam lights that flicker on and off each on its own chance, down from the emitter.
 void BeamHoverer::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (Row != Beaming || Frame <= 1) return;
-    const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(0.0f, kBeamLightDrop);
-    const fw::Vector2 stretch(4.0f, kHovererBeamLength);
+    const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(0.0f, BeamLightDrop);
+    const fw::Vector2 stretch(4.0f, HovererBeamLength);
     fw::Random& random = GameState::SharedRandom;
-    if (random.Next(10) > kBeamLightChance)
+    if (random.Next(10) > BeamLightChance)
         batch.Draw(BeamSheetA, at, std::nullopt, fw::Color::White() * 0.5f, 0.0f, fw::Vector2(4.0f, 0.0f), stretch,
                    fw::SpriteEffects::None, 0.0f);
-    if (random.Next(10) > kBeamLightChance)
+    if (random.Next(10) > BeamLightChance)
         batch.Draw(BeamSheetB, at, std::nullopt, fw::Color::White() * 0.5f, 0.0f, fw::Vector2(8.0f, 0.0f), stretch,
                    fw::SpriteEffects::None, 0.0f);
 }

@@ -18,9 +18,9 @@ namespace game {
 
 namespace {
 
-constexpr float kLeftTurretShift = 4.0f;
-constexpr float kWalkerBeamLength = 1500.0f;
-constexpr float kBeamBack = -24.0f;  // the drawn beam starts inside the turret
+constexpr float LeftTurretShift = 4.0f;
+constexpr float WalkerBeamLength = 1500.0f;
+constexpr float BeamBack = -24.0f;  // the drawn beam starts inside the turret
 
 void ResumeBarrage() {
     if (GameState::LevelLoopCue && GameState::LevelLoopCue->IsPaused()) GameState::LevelLoopCue->Resume();
@@ -127,7 +127,7 @@ void BeamWalker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 void BeamWalker::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
-    const fw::Vector2 turretAt = at + fw::Vector2(Facing == 1 ? 0.0f : kLeftTurretShift, 0.0f);
+    const fw::Vector2 turretAt = at + fw::Vector2(Facing == 1 ? 0.0f : LeftTurretShift, 0.0f);
     const fw::Vector2 turretOrigin(9.0f, 20.0f);
     if (Row != Firing) {
         batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight, FrameWidth, FrameHeight),
@@ -147,8 +147,8 @@ void BeamWalker::Draw(fw::SpriteBatch& batch) {
     for (int i = 0; i < BeamCount; ++i) {
         const float angle = fw::ToRadians(BeamAngle(i, false));
         const float strength = static_cast<float>(GameState::SharedRandom.Next(50, 200)) / 100.0f;
-        batch.Draw(BeamTexture, muzzle + DirectionFromAngle(angle) * kBeamBack, std::nullopt,
-                   fw::Color::White() * strength, angle, fw::Vector2(6.0f, 0.0f), fw::Vector2(4.0f, kWalkerBeamLength),
+        batch.Draw(BeamTexture, muzzle + DirectionFromAngle(angle) * BeamBack, std::nullopt,
+                   fw::Color::White() * strength, angle, fw::Vector2(6.0f, 0.0f), fw::Vector2(4.0f, WalkerBeamLength),
                    fw::SpriteEffects::None, Depth + 0.24f);
     }
 }

@@ -8,11 +8,11 @@ namespace game {
 namespace {
 
 // Twice the pace, through the foe walls.
-const HoveringGunner::Traits kBossGunnerTraits{BossGunner::ContactDamage, BossGunner::ShotDamage, 2.0f, false};
+const HoveringGunner::Traits BossGunnerTraits{BossGunner::ContactDamage, BossGunner::ShotDamage, 2.0f, false};
 
 }  // namespace
 
-BossGunner::BossGunner(fw::Vector2 position) : BossGunner(position, kind::KindBossGunner, kBossGunnerTraits) {}
+BossGunner::BossGunner(fw::Vector2 position) : BossGunner(position, kind::KindBossGunner, BossGunnerTraits) {}
 
 BossGunner::BossGunner(fw::Vector2 position, const char* kindName, Traits traits)
     : HoveringGunner(position, kindName, traits) {

@@ -15,13 +15,13 @@ namespace game {
 
 namespace {
 
-constexpr float kDeflectorMuzzleX = 48.0f;
-constexpr float kDeflectorMuzzleY = -32.0f;
+constexpr float DeflectorMuzzleX = 48.0f;
+constexpr float DeflectorMuzzleY = -32.0f;
 constexpr float kFlashLeft = -128.0f;
 constexpr float kFlashRight = 48.0f;
-constexpr float kFlashY = -36.0f;
-constexpr int kWaveRight = 2;  // the wave shot's direction codes
-constexpr int kWaveLeft = 4;
+constexpr float FlashY = -36.0f;
+constexpr int WaveRight = 2;  // the wave shot's direction codes
+constexpr int WaveLeft = 4;
 
 }  // namespace
 
@@ -63,10 +63,9 @@ void DeflectingShooter::Fire() {
     if (Frame == ShotFrame && ShotCount < VolleyShots) {
         FlashClock = 0;
         GameState::PlaySound(cue::CueDeflectorShot, Position);
-        const fw::Vector2 at =
-            Position + fw::Vector2(static_cast<float>(Facing) * kDeflectorMuzzleX, kDeflectorMuzzleY);
+        const fw::Vector2 at = Position + fw::Vector2(static_cast<float>(Facing) * DeflectorMuzzleX, DeflectorMuzzleY);
         GameState::Projectiles.push_back(
-            std::make_shared<FastWaveShot>(at, Facing == 1 ? kWaveRight : kWaveLeft, ShotCount % 2 == 0));
+            std::make_shared<FastWaveShot>(at, Facing == 1 ? WaveRight : WaveLeft, ShotCount % 2 == 0));
     }
     if (Frame <= ShotFrame) return;
     Frame = 0;
@@ -132,7 +131,7 @@ void DeflectingShooter::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight, FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(21.0f, 26.0f), 4.0f, Flip, Depth);
     if (FlashClock < 0) return;
-    const fw::Vector2 offset(Facing == -1 ? kFlashLeft : kFlashRight, kFlashY);
+    const fw::Vector2 offset(Facing == -1 ? kFlashLeft : kFlashRight, FlashY);
     batch.Draw(FlashTexture, at + offset,
                fw::Rectangle(FlashClock / FlashStepMs * FlashFrameWidth, 0, FlashFrameWidth, FlashFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 10.0f), 4.0f, Flip, Depth + 1.0f);

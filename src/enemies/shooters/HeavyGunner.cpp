@@ -17,29 +17,29 @@ namespace game {
 
 namespace {
 
-constexpr float kHvDrawRise = 36.0f;  // the sprite stands this much above the centre
-constexpr float kHvOriginX = 46.0f;
-constexpr float kHvOriginY = 27.0f;
+constexpr float HvDrawRise = 36.0f;  // the sprite stands this much above the centre
+constexpr float HvOriginX = 46.0f;
+constexpr float HvOriginY = 27.0f;
 
 // The shell's throw: a slow throw is raised to a set speed, a far one flattens out.
-constexpr float kHvThrowDivisor = 50.0f;
-constexpr float kHvThrowRise = -7.0f;
-constexpr float kHvFlatRise = -9.0f;
-constexpr float kHvSlowest = 4.0f;  // slower throws than this...
-constexpr float kHvRaised = 6.0f;   // ...leave at this speed
-constexpr float kHvFlatFrom = 12.0f;
-constexpr float kHvMuzzleSide = 40.0f;  // the shell leaves this far out on the side it is thrown to
+constexpr float HvThrowDivisor = 50.0f;
+constexpr float HvThrowRise = -7.0f;
+constexpr float HvFlatRise = -9.0f;
+constexpr float HvSlowest = 4.0f;  // slower throws than this...
+constexpr float HvRaised = 6.0f;   // ...leave at this speed
+constexpr float HvFlatFrom = 12.0f;
+constexpr float HvMuzzleSide = 40.0f;  // the shell leaves this far out on the side it is thrown to
 
 // Damage smoke: two chances in twenty each update.
-constexpr int kHvSmokeRoll = 20;
-constexpr int kHvSmokeAbove = 17;
-constexpr int kHvSmokeSize = 16;
-constexpr int kHvSmokeRate = 8;
+constexpr int HvSmokeRoll = 20;
+constexpr int HvSmokeAbove = 17;
+constexpr int HvSmokeSize = 16;
+constexpr int HvSmokeRate = 8;
 
-constexpr float kHvJitterCorner = 80.0f;  // the blast's sheet is drawn from its top-left corner
-constexpr int kHvHeavyTrail = 30;         // updates a heavy piece trails smoke
-constexpr float kHvHeavyMinSpeed = 6.0f;  // heavy pieces fly off sideways at least this fast
-constexpr int kHvScatter = 64;            // small pieces start anywhere in the body
+constexpr float HvJitterCorner = 80.0f;  // the blast's sheet is drawn from its top-left corner
+constexpr int HvHeavyTrail = 30;         // updates a heavy piece trails smoke
+constexpr float HvHeavyMinSpeed = 6.0f;  // heavy pieces fly off sideways at least this fast
+constexpr int HvScatter = 64;            // small pieces start anywhere in the body
 
 float HvTenths(int n) { return static_cast<float>(n) / 10.0f; }
 
@@ -100,7 +100,7 @@ void HeavyGunner::Update(const fw::GameTime& gameTime) {
 void HeavyGunner::TrailSmoke() {
     if (Health >= SmokeBelowHealth) return;
     fw::Random& random = GameState::SharedRandom;
-    if (random.Next(0, kHvSmokeRoll) <= kHvSmokeAbove) return;
+    if (random.Next(0, HvSmokeRoll) <= HvSmokeAbove) return;
     const int half = static_cast<int>(Size.X) / 2;
     const float ox = static_cast<float>(random.Next(-half, half));
     const float vx = static_cast<float>(random.Next(-1, 1));
@@ -108,8 +108,8 @@ void HeavyGunner::TrailSmoke() {
     const int scale = random.Next(3, 8);
     const float depth = Depth + static_cast<float>(random.Next(-200, 0)) / 100.0f;
     GameState::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, 0.0f), fw::Vector2(vx, vy),
-                                                              kHvSmokeSize, kHvSmokeSize, 255.0f, fw::Color::White(),
-                                                              scale, kind::KindParticleExplosion, depth, kHvSmokeRate));
+                                                              HvSmokeSize, HvSmokeSize, 255.0f, fw::Color::White(),
+                                                              scale, kind::KindParticleExplosion, depth, HvSmokeRate));
 }
 
 void HeavyGunner::Walk(float ms) {
@@ -158,16 +158,16 @@ void HeavyGunner::StartTurn() {
 }
 
 fw::Vector2 HeavyGunner::ShellVelocity(float playerX) const {
-    float vx = (playerX - Position.X) / kHvThrowDivisor;
-    float vy = kHvThrowRise;
+    float vx = (playerX - Position.X) / HvThrowDivisor;
+    float vy = HvThrowRise;
     // Straight above or below still gets a shell (to the left when level).
-    if (vx > -kHvSlowest && vx < kHvSlowest) vx = vx > 0.0f ? kHvRaised : -kHvRaised;
+    if (vx > -HvSlowest && vx < HvSlowest) vx = vx > 0.0f ? HvRaised : -HvRaised;
     const float limit = traits_.ShellSpeedLimit;
     if (vx > limit || vx < -limit) {
         vx = vx > limit ? limit : -limit;
-        vy = kHvFlatRise;
+        vy = HvFlatRise;
     }
-    if (vx > kHvFlatFrom || vx < -kHvFlatFrom) vy = kHvFlatRise;
+    if (vx > HvFlatFrom || vx < -HvFlatFrom) vy = HvFlatRise;
     if ((playerX > Position.X && vx < 0.0f) || (playerX < Position.X && vx > 0.0f)) vx = -vx;
     return {vx, vy};
 }
@@ -178,8 +178,8 @@ void HeavyGunner::FireShell() {
     const fw::Vector2 velocity = ShellVelocity(player->Position.X);
     GameState::PlaySound(cue::CueHeavyGunnerLaunch, Position);
     GameState::PlaySound(cue::CueHeavyGunnerThump, Position);
-    fw::Vector2 at = Position + fw::Vector2(kHvMuzzleSide, 0.0f);
-    if (velocity.X < 0.0f) at.X -= 2.0f * kHvMuzzleSide;
+    fw::Vector2 at = Position + fw::Vector2(HvMuzzleSide, 0.0f);
+    if (velocity.X < 0.0f) at.X -= 2.0f * HvMuzzleSide;
     std::shared_ptr<Projectile> shell = MakeShell(at, velocity);
     shell->Depth = Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
     shell->Position += shell->Velocity * 2.0f;
@@ -195,7 +195,7 @@ void HeavyGunner::Die() {
     if (!BeginDying()) return;
     GameState::DropLoot(LootRolls, Position);
     GameState::TimedEffects.push_back(
-        std::make_shared<JitterEffect>(Position - fw::Vector2(kHvJitterCorner, kHvJitterCorner)));
+        std::make_shared<JitterEffect>(Position - fw::Vector2(HvJitterCorner, HvJitterCorner)));
     GameState::PlaySound(cue::CueFoeDeathSmall, Position);
     if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(std::make_shared<HoppingGunner>(Position));
     ThrowFragments();
@@ -208,14 +208,14 @@ void HeavyGunner::ThrowFragments() {
             const float vx = HvTenths(random.Next(-100, 100));
             const float vy = HvTenths(random.Next(-150, -70));
             TumblingDebris& piece = AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
-            piece.TrailFrames = kHvHeavyTrail;
-            if (piece.Velocity.X * piece.Velocity.X < kHvHeavyMinSpeed * kHvHeavyMinSpeed) {
-                piece.Velocity.X += piece.Velocity.X < 0.0f ? -kHvHeavyMinSpeed : kHvHeavyMinSpeed;
+            piece.TrailFrames = HvHeavyTrail;
+            if (piece.Velocity.X * piece.Velocity.X < HvHeavyMinSpeed * HvHeavyMinSpeed) {
+                piece.Velocity.X += piece.Velocity.X < 0.0f ? -HvHeavyMinSpeed : HvHeavyMinSpeed;
             }
             continue;
         }
-        const float ox = static_cast<float>(random.Next(-kHvScatter, kHvScatter));
-        const float oy = static_cast<float>(random.Next(-kHvScatter, kHvScatter));
+        const float ox = static_cast<float>(random.Next(-HvScatter, HvScatter));
+        const float oy = static_cast<float>(random.Next(-HvScatter, HvScatter));
         const float vx = HvTenths(random.Next(-100, 100));
         const float vy = HvTenths(random.Next(-40, -30));
         AddFragment(f.Kind, Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy), f.Width, f.Height);
@@ -223,16 +223,16 @@ void HeavyGunner::ThrowFragments() {
 }
 
 void HeavyGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at + fw::Vector2(0.0f, -kHvDrawRise), fw::Rectangle(0, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(kHvOriginX, kHvOriginY), Enemy::ArtScale, fw::SpriteEffects::None,
+    batch.Draw(Texture, at + fw::Vector2(0.0f, -HvDrawRise), fw::Rectangle(0, 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(HvOriginX, HvOriginY), Enemy::ArtScale, fw::SpriteEffects::None,
                Depth);
 }
 
 void HeavyGunner::Draw(fw::SpriteBatch& batch) {
     const int top = State * FrameHeight + (HitFlash > 0.0f ? FlashRows : 0);
-    batch.Draw(Texture, Position + fw::Vector2(0.0f, -kHvDrawRise),
+    batch.Draw(Texture, Position + fw::Vector2(0.0f, -HvDrawRise),
                fw::Rectangle(Frame * FrameWidth, top, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(kHvOriginX, kHvOriginY), Enemy::ArtScale, Flip, Depth);
+               fw::Vector2(HvOriginX, HvOriginY), Enemy::ArtScale, Flip, Depth);
 }
 
 }  // namespace game

@@ -16,8 +16,8 @@ namespace game {
 
 namespace {
 
-constexpr float kSpawnBand = 16.0f;  // the patrol band holds only this close to its spawn height
-constexpr int kShootChances = 6;     // of ten: the rest throw
+constexpr float SpawnBand = 16.0f;  // the patrol band holds only this close to its spawn height
+constexpr int ShootChances = 6;     // of ten: the rest throw
 
 std::shared_ptr<fw::Texture2D> GunnerSheet() {
     TextureRegistry* registry = GameState::TextureRegistryInstance.get();
@@ -90,7 +90,7 @@ void HoppingGunner::Walk() {
     }
     if (AttackCooldown < 1 && walkinggunner::PlayerInAttackWindow(*this)) {
         Velocity.X = right ? WalkSpeed : -WalkSpeed;
-        const bool shoots = random.Next(0, 10) < kShootChances;
+        const bool shoots = random.Next(0, 10) < ShootChances;
         State = shoots ? (right ? ShootRight : ShootLeft) : (right ? ThrowRight : ThrowLeft);
         AttackCooldown = random.Next(80, 150);
         Frame = 0;
@@ -139,7 +139,7 @@ void HoppingGunner::Move() {
         if (Velocity.X > 0.0f) State = WalkRight;
         if (Velocity.X < 0.0f) State = WalkLeft;
     }
-    const bool atSpawnHeight = Position.Y > SpawnPosition.Y - kSpawnBand && Position.Y < SpawnPosition.Y + kSpawnBand;
+    const bool atSpawnHeight = Position.Y > SpawnPosition.Y - SpawnBand && Position.Y < SpawnPosition.Y + SpawnBand;
     const float range = static_cast<float>(PatrolRange);
     if (atSpawnHeight && ((Position.X > SpawnPosition.X + range && Velocity.X > 0.0f) ||
                           (Position.X < SpawnPosition.X - range && Velocity.X < 0.0f)))

@@ -14,8 +14,8 @@ namespace game {
 
 namespace {
 
-constexpr float kJetOffset = 28.0f;  // the jet's light, left of and below the centre
-constexpr int kGlowRepeats = 2;      // each light is added twice: it shines double
+constexpr float JetOffset = 28.0f;  // the jet's light, left of and below the centre
+constexpr int kGlowRepeats = 2;     // each light is added twice: it shines double
 
 // The ten fragments of its death: kind, size and velocity ranges (whole units, upper bounds out).
 struct GunnerFragment {
@@ -23,18 +23,18 @@ struct GunnerFragment {
     int Width, Height;
     int VxMin, VxMax, VyMin, VyMax;
 };
-constexpr GunnerFragment kLevelGunnerPieces[] = {
+constexpr GunnerFragment LevelGunnerPieces[] = {
     {10, 36, 36, -10, -5, -4, -3}, {11, 36, 36, 5, 10, -4, -3}, {12, 36, 36, -6, 6, -3, -2},
     {13, 36, 36, -6, 6, -4, -3},   {14, 36, 36, 4, 6, -4, -3},  {15, 36, 12, 4, 6, -4, -3},
     {16, 36, 12, -3, 3, -4, -3},   {17, 12, 12, -6, 6, -3, -2}, {18, 12, 12, -6, 6, -3, -2},
     {19, 12, 12, -6, 6, -3, -2},
 };
 
-const HoveringGunner::Traits kLevelGunnerTraits{LevelGunner::ContactDamage, 0, 1.0f, true};
+const HoveringGunner::Traits LevelGunnerTraits{LevelGunner::ContactDamage, 0, 1.0f, true};
 
 }  // namespace
 
-LevelGunner::LevelGunner(fw::Vector2 position) : HoveringGunner(position, kind::KindLevelGunner, kLevelGunnerTraits) {
+LevelGunner::LevelGunner(fw::Vector2 position) : HoveringGunner(position, kind::KindLevelGunner, LevelGunnerTraits) {
     Standard.BlastEmptiesHealth = true;
     Health = StartHealthSmall;
 }
@@ -51,7 +51,7 @@ void LevelGunner::Die() {
     if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(Achievement::Destroyed1000Gunners);
     BeginGunnerDeath();
     fw::Random& random = GameState::SharedRandom;
-    for (const GunnerFragment& f : kLevelGunnerPieces) {
+    for (const GunnerFragment& f : LevelGunnerPieces) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
@@ -71,7 +71,7 @@ void LevelGunner::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer)
         }
         // The jet is dark while the gunner is still inside its nest.
         if (EmergeFrames < 1) {
-            batch.Draw(renderer.EyesGlow, Position + fw::Vector2(-kJetOffset, kJetOffset),
+            batch.Draw(renderer.EyesGlow, Position + fw::Vector2(-JetOffset, JetOffset),
                        fw::Rectangle(ThrusterFrame * ThrusterFrameWidth, 0, ThrusterFrameWidth, ThrusterFrameHeight),
                        white, 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
         }

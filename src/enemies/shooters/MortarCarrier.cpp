@@ -19,16 +19,16 @@ namespace game {
 namespace {
 
 const fw::Vector2 kMortarOrigin(32.0f, 30.0f);
-constexpr float kMortarDrawLift = 16.0f;
-constexpr float kMortarPreviewReach = 24.0f;
-constexpr float kMortarDrawReach = 16.0f;
-constexpr float kMortarMuzzleLift = 12.0f;
-constexpr float kMortarSpeedDivisor = 50.0f;
-constexpr float kMortarSlowest = 4.0f;  // slower lobs are sped up to...
-constexpr float kMortarShortLob = 6.0f;
-constexpr float kMortarFastest = 15.0f;
-constexpr float kMortarSteepUpTo = 12.0f;  // lobs up to this sideways speed rise at 7, faster ones at 9
-constexpr int kMortarBlastPairs = 10;
+constexpr float MortarDrawLift = 16.0f;
+constexpr float MortarPreviewReach = 24.0f;
+constexpr float MortarDrawReach = 16.0f;
+constexpr float MortarMuzzleLift = 12.0f;
+constexpr float MortarSpeedDivisor = 50.0f;
+constexpr float MortarSlowest = 4.0f;  // slower lobs are sped up to...
+constexpr float MortarShortLob = 6.0f;
+constexpr float MortarFastest = 15.0f;
+constexpr float MortarSteepUpTo = 12.0f;  // lobs up to this sideways speed rise at 7, faster ones at 9
+constexpr int MortarBlastPairs = 10;
 
 }  // namespace
 
@@ -48,15 +48,15 @@ MortarCarrier::MortarCarrier(fw::Vector2 position) {
 }
 
 void MortarCarrier::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    const fw::Vector2 offset(static_cast<float>(Facing) * kMortarPreviewReach, -kMortarDrawLift);
+    const fw::Vector2 offset(static_cast<float>(Facing) * MortarPreviewReach, -MortarDrawLift);
     batch.Draw(Texture, at + offset, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
                kMortarOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void MortarCarrier::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(
-        static_cast<float>(static_cast<int>(Position.X)) + static_cast<float>(Facing) * kMortarDrawReach,
-        static_cast<float>(static_cast<int>(Position.Y)) - kMortarDrawLift);
+        static_cast<float>(static_cast<int>(Position.X)) + static_cast<float>(Facing) * MortarDrawReach,
+        static_cast<float>(static_cast<int>(Position.Y)) - MortarDrawLift);
     const int top = HitFlash > 0.0f ? FlashRowOffset : 0;
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, top, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
                kMortarOrigin, 4.0f, Flip, Depth);
@@ -104,19 +104,19 @@ void MortarCarrier::Cycle(int ms) {
 }
 
 float MortarCarrier::LobSpeed(float playerX, float x) {
-    float v = (playerX - x) / kMortarSpeedDivisor;
-    if (v > -kMortarSlowest && v < kMortarSlowest) v = v > 0.0f ? kMortarShortLob : -kMortarShortLob;
-    if (v > kMortarFastest) v = kMortarFastest;
-    if (v < -kMortarFastest) v = -kMortarFastest;
+    float v = (playerX - x) / MortarSpeedDivisor;
+    if (v > -MortarSlowest && v < MortarSlowest) v = v > 0.0f ? MortarShortLob : -MortarShortLob;
+    if (v > MortarFastest) v = MortarFastest;
+    if (v < -MortarFastest) v = -MortarFastest;
     return v;
 }
 
 void MortarCarrier::Fire() {
     const Player* player = GameState::PlayerInstance.get();
     const float v = LobSpeed(player ? player->Position.X : Position.X, Position.X);
-    const float rise = v >= -kMortarSteepUpTo && v <= kMortarSteepUpTo ? -7.0f : -9.0f;
+    const float rise = v >= -MortarSteepUpTo && v <= MortarSteepUpTo ? -7.0f : -9.0f;
     GameState::PlaySound(cue::CueMortarFire, Position);
-    auto shell = std::make_shared<DropletLob>(Position + fw::Vector2(0.0f, -kMortarMuzzleLift), fw::Vector2(v, rise));
+    auto shell = std::make_shared<DropletLob>(Position + fw::Vector2(0.0f, -MortarMuzzleLift), fw::Vector2(v, rise));
     shell->Depth = Depth - static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
     GameState::Projectiles.push_back(shell);
 }
@@ -127,7 +127,7 @@ void MortarCarrier::Die() {
     DeathBurst(cue::CueFoeDeathSmall);
     if (Health == BlastHealth) {
         // The blast takes the rider too: only pieces fly, all up and to the left.
-        for (int pair = 0; pair < kMortarBlastPairs; ++pair) {
+        for (int pair = 0; pair < MortarBlastPairs; ++pair) {
             SwarmHopper::SwarmFragment(Position, 1, 8, 31);
             SwarmHopper::SwarmFragment(Position, 1, 4, 32);
         }

@@ -18,26 +18,26 @@ namespace game {
 
 namespace {
 
-constexpr float kRifleOrigin = 16.0f;
-constexpr float kMuzzleOriginX = 34.0f;
-constexpr float kMuzzleOriginY = 10.0f;
-constexpr float kMuzzleDepthAbove = 2.0f;
+constexpr float RifleOrigin = 16.0f;
+constexpr float MuzzleOriginX = 34.0f;
+constexpr float MuzzleOriginY = 10.0f;
+constexpr float MuzzleDepthAbove = 2.0f;
 // The cells its tile passes look at: three columns either side, two rows above and three below.
-constexpr int kColumnsAround = 3;
-constexpr int kRowsAbove = 2;
-constexpr int kRowsBelow = 3;
+constexpr int ColumnsAround = 3;
+constexpr int RowsAbove = 2;
+constexpr int RowsBelow = 3;
 
 // The eleven fragments of its death: kind and size in world units. The fourth flies in whole units.
 struct RifleFragment {
     int Kind, Width, Height;
 };
-constexpr int kRifleWholeUnitFragment = 3;
-constexpr RifleFragment kRifleFragments[] = {{50, 40, 36}, {51, 36, 36}, {52, 16, 16}, {52, 16, 16},
-                                             {53, 12, 24}, {54, 48, 12}, {55, 28, 12}, {56, 12, 28},
-                                             {57, 20, 16}, {58, 24, 40}, {59, 32, 24}};
+constexpr int RifleWholeUnitFragment = 3;
+constexpr RifleFragment RifleFragments[] = {{50, 40, 36}, {51, 36, 36}, {52, 16, 16}, {52, 16, 16},
+                                            {53, 12, 24}, {54, 48, 12}, {55, 28, 12}, {56, 12, 28},
+                                            {57, 20, 16}, {58, 24, 40}, {59, 32, 24}};
 
 CellWindow RifleWindow(fw::Vector2 centre, const CollisionGrid& grid) {
-    return CellWindow::Around(centre, kRowsAbove, kRowsBelow, kColumnsAround, kColumnsAround, grid);
+    return CellWindow::Around(centre, RowsAbove, RowsBelow, ColumnsAround, ColumnsAround, grid);
 }
 
 fw::SpriteEffects MirrorUnlessRight(int facing) {
@@ -65,7 +65,7 @@ PatrolRifleman::PatrolRifleman(fw::Vector2 position) {
 void PatrolRifleman::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at - fw::Vector2(0.0f, DrawRise),
                fw::Rectangle(Frame * FrameSize, State * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(kRifleOrigin, kRifleOrigin), 4.0f, Flip, Depth);
+               fw::Vector2(RifleOrigin, RifleOrigin), 4.0f, Flip, Depth);
 }
 
 void PatrolRifleman::Draw(fw::SpriteBatch& batch) {
@@ -74,11 +74,11 @@ void PatrolRifleman::Draw(fw::SpriteBatch& batch) {
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
     const fw::SpriteEffects mirror = MirrorUnlessRight(Facing);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameSize, State * FrameSize + flashRows, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(kRifleOrigin, kRifleOrigin), 4.0f, mirror, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(RifleOrigin, RifleOrigin), 4.0f, mirror, Depth);
     if (MuzzleFrame >= 0) {
         batch.Draw(MuzzleTexture, Position + fw::Vector2(static_cast<float>(Facing) * MuzzleAhead, -MuzzleRise),
                    fw::Rectangle(MuzzleFrame * MuzzleWidth, 0, MuzzleWidth, MuzzleHeight), fw::Color::White(), 0.0f,
-                   fw::Vector2(kMuzzleOriginX, kMuzzleOriginY), 4.0f, mirror, Depth + kMuzzleDepthAbove);
+                   fw::Vector2(MuzzleOriginX, MuzzleOriginY), 4.0f, mirror, Depth + MuzzleDepthAbove);
     }
 }
 
@@ -291,8 +291,8 @@ void PatrolRifleman::Die() {
     DeathBurst(cue::CueFoeDeathSmall);
     fw::Random& random = GameState::SharedRandom;
     int n = 0;
-    for (const RifleFragment& f : kRifleFragments) {
-        if (n++ == kRifleWholeUnitFragment) {
+    for (const RifleFragment& f : RifleFragments) {
+        if (n++ == RifleWholeUnitFragment) {
             const float vx = static_cast<float>(random.Next(-10, 10));
             const float vy = static_cast<float>(random.Next(-4, -3));
             AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);

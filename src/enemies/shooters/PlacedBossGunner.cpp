@@ -7,12 +7,12 @@ namespace game {
 namespace {
 
 // The boss's gunner's pace and shots; the foe walls are solid to it.
-const HoveringGunner::Traits kPlacedGunnerTraits{PlacedBossGunner::ContactDamage, BossGunner::ShotDamage, 2.0f, true};
+const HoveringGunner::Traits PlacedGunnerTraits{PlacedBossGunner::ContactDamage, BossGunner::ShotDamage, 2.0f, true};
 
 }  // namespace
 
 PlacedBossGunner::PlacedBossGunner(fw::Vector2 position)
-    : BossGunner(position, kind::KindPlacedBossGunner, kPlacedGunnerTraits) {
+    : BossGunner(position, kind::KindPlacedBossGunner, PlacedGunnerTraits) {
     Persist = true;
 }
 

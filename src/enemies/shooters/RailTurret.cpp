@@ -18,11 +18,11 @@ namespace game {
 
 namespace {
 
-constexpr float kRailOriginX = 12.0f;
-constexpr float kRailOriginY = 9.0f;
-constexpr float kGlowReachX = 76.0f;  // the side flashes sit this far out from the centre
-constexpr float kGlowReachY = 68.0f;
-constexpr int kHalfBody = 32;
+constexpr float RailOriginX = 12.0f;
+constexpr float RailOriginY = 9.0f;
+constexpr float GlowReachX = 76.0f;  // the side flashes sit this far out from the centre
+constexpr float GlowReachY = 68.0f;
+constexpr int HalfBody = 32;
 
 // The mounting angles, compared exactly.
 bool OnFloor(float a) { return a == 0.0f; }
@@ -59,7 +59,7 @@ struct RailFragment {
     int Kind, Width, Height;
     int VxMin, VxMax, VyMin, VyMax;
 };
-constexpr RailFragment kRailFragments[] = {
+constexpr RailFragment RailFragments[] = {
     {20, 36, 20, -10, 10, -7, -5}, {21, 28, 28, -7, 0, -8, -5}, {22, 28, 28, 0, 7, -7, -5},
     {23, 52, 40, -6, 6, -7, -5},   {24, 28, 28, -7, 7, -8, -5}, {25, 12, 24, -8, 8, -9, -6},
     {26, 36, 12, -7, 7, -9, -5},   {27, 20, 12, -9, 9, -9, -5}, {28, 36, 12, -7, 7, -9, -4},
@@ -90,14 +90,14 @@ RailTurret::RailTurret(fw::Vector2 position, float angle) : MountAngle(angle) {
 
 void RailTurret::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(0, OpeningRow * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(),
-               MountAngle, fw::Vector2(kRailOriginX, kRailOriginY), 4.0f, fw::SpriteEffects::None, Depth);
+               MountAngle, fw::Vector2(RailOriginX, RailOriginY), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void RailTurret::Draw(fw::SpriteBatch& batch) {
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
     batch.Draw(
         Texture, Position, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight + flashRows, FrameWidth, FrameHeight),
-        fw::Color::White(), MountAngle, fw::Vector2(kRailOriginX, kRailOriginY), 4.0f, fw::SpriteEffects::None, Depth);
+        fw::Color::White(), MountAngle, fw::Vector2(RailOriginX, RailOriginY), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void RailTurret::Update(const fw::GameTime& gameTime) {
@@ -240,10 +240,10 @@ void RailTurret::Fire(int direction) {
 fw::Rectangle RailTurret::HurtBox() const {
     const int x = static_cast<int>(Position.X);
     const int y = static_cast<int>(Position.Y);
-    if (OnFloor(MountAngle)) return {x - kHalfBody, y, 2 * kHalfBody, kHalfBody};
-    if (OnLeftWall(MountAngle)) return {x - kHalfBody, y - kHalfBody, kHalfBody, 2 * kHalfBody};
-    if (OnCeiling(MountAngle)) return {x - kHalfBody, y - kHalfBody, 2 * kHalfBody, kHalfBody};
-    if (OnRightWall(MountAngle)) return {x, y - kHalfBody, kHalfBody, 2 * kHalfBody};
+    if (OnFloor(MountAngle)) return {x - HalfBody, y, 2 * HalfBody, HalfBody};
+    if (OnLeftWall(MountAngle)) return {x - HalfBody, y - HalfBody, HalfBody, 2 * HalfBody};
+    if (OnCeiling(MountAngle)) return {x - HalfBody, y - HalfBody, 2 * HalfBody, HalfBody};
+    if (OnRightWall(MountAngle)) return {x, y - HalfBody, HalfBody, 2 * HalfBody};
     return Bounds();
 }
 
@@ -260,7 +260,7 @@ void RailTurret::Die() {
     GameState::TintCounter2 = DeathTint;
     DeathBurst(cue::CueFoeDeath);
     fw::Random& random = GameState::SharedRandom;
-    for (const RailFragment& f : kRailFragments) {
+    for (const RailFragment& f : RailFragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
@@ -277,10 +277,10 @@ void RailTurret::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
         fw::Vector2 Offset;
         float Rotation;
     };
-    const Side sides[] = {{&FlashUp, {0.0f, -kGlowReachY}, 0.0f},
-                          {&FlashRight, {kGlowReachX, 0.0f}, fw::PiOver2},
-                          {&FlashDown, {0.0f, kGlowReachY}, fw::Pi},
-                          {&FlashLeft, {-kGlowReachX, 0.0f}, -fw::PiOver2}};
+    const Side sides[] = {{&FlashUp, {0.0f, -GlowReachY}, 0.0f},
+                          {&FlashRight, {GlowReachX, 0.0f}, fw::PiOver2},
+                          {&FlashDown, {0.0f, GlowReachY}, fw::Pi},
+                          {&FlashLeft, {-GlowReachX, 0.0f}, -fw::PiOver2}};
     for (int pass = 0; pass < GlowRepeats; ++pass) {
         for (const Side& side : sides) {
             if (*side.Counter > 1)

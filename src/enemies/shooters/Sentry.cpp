@@ -20,16 +20,16 @@ namespace game {
 namespace {
 
 const fw::Vector2 kSentryOrigin(16.0f, 16.0f);
-constexpr float kSentryDrawShift = 32.0f;
-constexpr int kSentryGateWidth = 64;
-constexpr int kSentryGateHeight = 192;
+constexpr float SentryDrawShift = 32.0f;
+constexpr int SentryGateWidth = 64;
+constexpr int SentryGateHeight = 192;
 
 // The eight large fragments of its death: width, height, kind.
 struct SentryFragment {
     int Width, Height, Kind;
 };
-constexpr SentryFragment kSentryFragments[] = {{40, 40, 80}, {20, 20, 81}, {20, 20, 82}, {20, 20, 83},
-                                               {16, 16, 84}, {16, 16, 85}, {20, 36, 86}, {20, 12, 87}};
+constexpr SentryFragment SentryFragments[] = {{40, 40, 80}, {20, 20, 81}, {20, 20, 82}, {20, 20, 83},
+                                              {16, 16, 84}, {16, 16, 85}, {20, 36, 86}, {20, 12, 87}};
 
 std::shared_ptr<fw::Texture2D> SentrySheet() {
     TextureRegistry* registry = GameState::TextureRegistryInstance.get();
@@ -53,7 +53,7 @@ Sentry::Sentry(fw::Vector2 position) {
 }
 
 void Sentry::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(SentrySheet(), foegrid::Truncated(at) - fw::Vector2(kSentryDrawShift, 0.0f),
+    batch.Draw(SentrySheet(), foegrid::Truncated(at) - fw::Vector2(SentryDrawShift, 0.0f),
                fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, kSentryOrigin,
                4.0f, fw::SpriteEffects::None, Depth);
 }
@@ -61,7 +61,7 @@ void Sentry::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 void Sentry::Draw(fw::SpriteBatch& batch) {
     const int row = State == Falling ? Landing : State;
     const int top = row * FrameHeight + (HitFlash > 0.0f ? FlashRowOffset : 0);
-    batch.Draw(SentrySheet(), foegrid::Truncated(Position) - fw::Vector2(kSentryDrawShift, 0.0f),
+    batch.Draw(SentrySheet(), foegrid::Truncated(Position) - fw::Vector2(SentryDrawShift, 0.0f),
                fw::Rectangle(Frame * FrameWidth, top, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, kSentryOrigin,
                4.0f, Flip, Depth);
 }
@@ -171,13 +171,13 @@ void Sentry::StopAtGates() {
         const LevelObject* gate = dynamic_cast<const ProximityGate*>(level->Objects[i].get());
         if (!gate) continue;
         const fw::Vector2 at = foegrid::Truncated(gate->Position);
-        const fw::Rectangle wall(static_cast<int>(at.X), static_cast<int>(at.Y), kSentryGateWidth, kSentryGateHeight);
+        const fw::Rectangle wall(static_cast<int>(at.X), static_cast<int>(at.Y), SentryGateWidth, SentryGateHeight);
         if (!wall.Intersects(box)) continue;
         if (Position.X <= at.X) {
             Position.X = at.X - Size.X / 2.0f;
             Velocity.X = -WalkSpeed;
         } else {
-            Position.X = at.X + static_cast<float>(kSentryGateWidth) + Size.X / 2.0f;
+            Position.X = at.X + static_cast<float>(SentryGateWidth) + Size.X / 2.0f;
             Velocity.X = WalkSpeed;
         }
     }
@@ -199,7 +199,7 @@ void Sentry::Die() {
     walkinggunner::BreakIntoPieces(*this);
     SwarmHopper::Release(Position, HoppersReleased, SwarmHopper::Rising);
     fw::Random& random = GameState::SharedRandom;
-    for (const SentryFragment& f : kSentryFragments) {
+    for (const SentryFragment& f : SentryFragments) {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);

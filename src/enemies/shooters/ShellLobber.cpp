@@ -16,23 +16,23 @@ namespace game {
 
 namespace {
 
-constexpr float kLobberOrigin = 12.0f;
-constexpr int kLobberFirstWait = 60, kLobberFirstWaitEnd = 200;  // frames, the end excluded
-constexpr int kLobberWait = 120, kLobberWaitEnd = 200;
+constexpr float LobberOrigin = 12.0f;
+constexpr int LobberFirstWait = 60, LobberFirstWaitEnd = 200;  // frames, the end excluded
+constexpr int LobberWait = 120, LobberWaitEnd = 200;
 
 // The six fragments of its death, kinds 120 on: sizes in world units. The fourth flies in whole units.
 struct LobberFragment {
     int Width, Height;
 };
-constexpr int kLobberFirstFragment = 120;
-constexpr int kLobberWholeUnitFragment = 3;
-constexpr LobberFragment kLobberFragments[] = {{48, 48}, {40, 48}, {40, 32}, {52, 40}, {32, 32}, {16, 12}};
+constexpr int LobberFirstFragment = 120;
+constexpr int LobberWholeUnitFragment = 3;
+constexpr LobberFragment LobberFragments[] = {{48, 48}, {40, 48}, {40, 32}, {52, 40}, {32, 32}, {16, 12}};
 
 }  // namespace
 
 ShellLobber::ShellLobber(fw::Vector2 position) {
     fw::Random& random = GameState::SharedRandom;
-    OpenCountdown = random.Next(kLobberFirstWait, kLobberFirstWaitEnd);
+    OpenCountdown = random.Next(LobberFirstWait, LobberFirstWaitEnd);
     KindName = kind::KindShellLobber;
     Standard = {.ContactDamage = ContactDamage, .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
@@ -45,15 +45,14 @@ ShellLobber::ShellLobber(fw::Vector2 position) {
 
 void ShellLobber::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at + fw::Vector2(0.0f, -DrawRise), fw::Rectangle(0, 0, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(kLobberOrigin, kLobberOrigin), 4.0f, fw::SpriteEffects::None,
-               Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(LobberOrigin, LobberOrigin), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void ShellLobber::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)) - DrawRise);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(kLobberOrigin, kLobberOrigin), 4.0f, Flip, Depth);
+               fw::Vector2(LobberOrigin, LobberOrigin), 4.0f, Flip, Depth);
 }
 
 void ShellLobber::TakeHit(Projectile& shot) {
@@ -109,7 +108,7 @@ void ShellLobber::StepOpen() {
     } else if (Frame == WideOpenFrame) {
         ShellOpen = false;
         Frame = ShotFrame;
-        OpenCountdown = GameState::SharedRandom.Next(kLobberWait, kLobberWaitEnd);
+        OpenCountdown = GameState::SharedRandom.Next(LobberWait, LobberWaitEnd);
     }
 }
 
@@ -139,9 +138,9 @@ void ShellLobber::Die() {
     DeathBurst(cue::CueFoeDeathSmall);
     fw::Random& random = GameState::SharedRandom;
     int n = 0;
-    for (const LobberFragment& f : kLobberFragments) {
-        const int kind = kLobberFirstFragment + n;
-        if (n++ == kLobberWholeUnitFragment) {
+    for (const LobberFragment& f : LobberFragments) {
+        const int kind = LobberFirstFragment + n;
+        if (n++ == LobberWholeUnitFragment) {
             const float vx = static_cast<float>(random.Next(-10, 10));
             const float vy = static_cast<float>(random.Next(-4, -3));
             AddFragment(kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);

@@ -14,21 +14,21 @@ namespace game {
 
 namespace {
 
-constexpr float kSwivelOriginX = 18.0f;
-constexpr float kSwivelOriginY = 11.0f;
-constexpr float kSwivelLeftDraw = -100.0f;  // mirrored, the gun's pivot sits near the sheet's right end
+constexpr float SwivelOriginX = 18.0f;
+constexpr float SwivelOriginY = 11.0f;
+constexpr float SwivelLeftDraw = -100.0f;  // mirrored, the gun's pivot sits near the sheet's right end
 const fw::Rectangle kSwivelMount(8, 12, 20, 9);
-constexpr float kSwivelMountX = -40.0f;
-constexpr float kSwivelPreviewMountX = -36.0f;
-constexpr float kSwivelMountY = 4.0f;
+constexpr float SwivelMountX = -40.0f;
+constexpr float SwivelPreviewMountX = -36.0f;
+constexpr float SwivelMountY = 4.0f;
 
 // The ten fragments of its death, kinds 110 on: sizes in world units.
 struct SwivelFragment {
     int Width, Height;
 };
-constexpr int kSwivelFirstFragment = 110;
-constexpr SwivelFragment kSwivelFragments[] = {{48, 56}, {48, 48}, {56, 40}, {48, 48}, {32, 52},
-                                               {64, 64}, {48, 48}, {28, 24}, {64, 52}, {56, 12}};
+constexpr int SwivelFirstFragment = 110;
+constexpr SwivelFragment SwivelFragments[] = {{48, 56}, {48, 48}, {56, 40}, {48, 48}, {32, 52},
+                                              {64, 64}, {48, 48}, {28, 24}, {64, 52}, {56, 12}};
 
 }  // namespace
 
@@ -49,22 +49,22 @@ SwivelCannon::SwivelCannon(fw::Vector2 position) {
 
 void SwivelCannon::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(Frame * GunWidth, 0, GunWidth, GunHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(kSwivelOriginX, kSwivelOriginY), 4.0f, fw::SpriteEffects::None, Depth);
-    batch.Draw(Texture, at + fw::Vector2(kSwivelPreviewMountX, kSwivelMountY), kSwivelMount, fw::Color::White(), 0.0f,
+               fw::Vector2(SwivelOriginX, SwivelOriginY), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at + fw::Vector2(SwivelPreviewMountX, SwivelMountY), kSwivelMount, fw::Color::White(), 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void SwivelCannon::Draw(fw::SpriteBatch& batch) {
     const fw::Rectangle source(Frame * GunWidth, Row * GunHeight, GunWidth, GunHeight);
-    const fw::Vector2 origin(kSwivelOriginX, kSwivelOriginY);
+    const fw::Vector2 origin(SwivelOriginX, SwivelOriginY);
     if (Facing == -1) {
-        batch.Draw(Texture, Position + fw::Vector2(kSwivelLeftDraw, 0.0f), source, fw::Color::White(), 0.0f, origin,
+        batch.Draw(Texture, Position + fw::Vector2(SwivelLeftDraw, 0.0f), source, fw::Color::White(), 0.0f, origin,
                    4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
     } else {
         batch.Draw(Texture, Position, source, fw::Color::White(), 0.0f, origin, 4.0f, fw::SpriteEffects::None,
                    Depth + 0.1f);
     }
-    batch.Draw(Texture, Position + fw::Vector2(kSwivelMountX, kSwivelMountY), kSwivelMount, fw::Color::White(), 0.0f,
+    batch.Draw(Texture, Position + fw::Vector2(SwivelMountX, SwivelMountY), kSwivelMount, fw::Color::White(), 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.2f);
 }
 
@@ -99,8 +99,8 @@ void SwivelCannon::Fire() {
 void SwivelCannon::Die() {
     if (!BeginDying()) return;
     DeathBurst(cue::CueFoeDeathHeavy);
-    int kind = kSwivelFirstFragment;
-    for (const SwivelFragment& f : kSwivelFragments) AddThrownFragment(kind++, Position, -40, -30, f.Width, f.Height);
+    int kind = SwivelFirstFragment;
+    for (const SwivelFragment& f : SwivelFragments) AddThrownFragment(kind++, Position, -40, -30, f.Width, f.Height);
 }
 
 }  // namespace game

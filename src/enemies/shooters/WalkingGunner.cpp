@@ -14,14 +14,14 @@ namespace game::walkinggunner {
 
 namespace {
 
-constexpr float kGunnerWindowAbove = 64.0f;  // how far above the foe's centre the player may stand
-constexpr float kGunnerWindowBelow = 32.0f;
-constexpr float kGunnerWindowReach = 500.0f;  // either side
-constexpr int kGunnerPiecePairsAtFrame0 = 10;
-constexpr float kGunnerOrbFirstFrameMs = 1.0f;
-constexpr float kGunnerOrbStepMs = 166.0f;
-constexpr fw::Vector2 kGunnerOrbMuzzle{32.0f, 4.0f};
-constexpr int kGunnerLastWalkFrame = 1;
+constexpr float GunnerWindowAbove = 64.0f;  // how far above the foe's centre the player may stand
+constexpr float GunnerWindowBelow = 32.0f;
+constexpr float GunnerWindowReach = 500.0f;  // either side
+constexpr int GunnerPiecePairsAtFrame0 = 10;
+constexpr float GunnerOrbFirstFrameMs = 1.0f;
+constexpr float GunnerOrbStepMs = 166.0f;
+constexpr fw::Vector2 GunnerOrbMuzzle{32.0f, 4.0f};
+constexpr int GunnerLastWalkFrame = 1;
 
 bool GunnerBlockedBy(int cell, bool oneFoeWalls) {
     return foegrid::BlocksRegularFoe(cell) || (oneFoeWalls && cell == collision::SingleFoeWall);
@@ -34,8 +34,8 @@ bool PlayerInAttackWindow(const Enemy& foe) {
     if (!player) return false;
     const fw::Vector2 p = player->Position;
     const fw::Vector2 at = foe.Position;
-    return p.Y > at.Y - kGunnerWindowAbove && p.Y < at.Y + kGunnerWindowBelow && p.X > at.X - kGunnerWindowReach &&
-           p.X < at.X + kGunnerWindowReach;
+    return p.Y > at.Y - GunnerWindowAbove && p.Y < at.Y + GunnerWindowBelow && p.X > at.X - GunnerWindowReach &&
+           p.X < at.X + GunnerWindowReach;
 }
 
 bool PlayerToTheRight(const Enemy& foe) {
@@ -94,7 +94,7 @@ void HorizontalPass(Enemy& foe, const CellWindow& window, float wallSpeed, bool 
 
 void BreakIntoPieces(const Enemy& foe) {
     fw::Random& random = GameState::SharedRandom;
-    for (int pair = 0; pair < kGunnerPiecePairsAtFrame0 - foe.Frame; ++pair) {
+    for (int pair = 0; pair < GunnerPiecePairsAtFrame0 - foe.Frame; ++pair) {
         for (const int kind : {31, 32}) {
             const float vx = static_cast<float>(random.Next(-8, 8));
             const float vy = static_cast<float>(random.Next(-8, -5));
@@ -104,7 +104,7 @@ void BreakIntoPieces(const Enemy& foe) {
 }
 
 bool ShootStep(Enemy& foe, bool facingRight, const OrbShot& orb) {
-    const float length = foe.Frame == 0 ? kGunnerOrbFirstFrameMs : kGunnerOrbStepMs;
+    const float length = foe.Frame == 0 ? GunnerOrbFirstFrameMs : GunnerOrbStepMs;
     if (foe.FrameTimer <= length) return false;
     foe.FrameTimer = 0.0f;
     ++foe.Frame;
@@ -112,7 +112,7 @@ bool ShootStep(Enemy& foe, bool facingRight, const OrbShot& orb) {
     if (foe.Frame == orb.FireFrame) {
         GameState::PlaySound(cue::CueFoeShot, foe.Position);
         auto shot =
-            std::make_shared<FlickeringOrb>(foe.Position + fw::Vector2(side * kGunnerOrbMuzzle.X, kGunnerOrbMuzzle.Y),
+            std::make_shared<FlickeringOrb>(foe.Position + fw::Vector2(side * GunnerOrbMuzzle.X, GunnerOrbMuzzle.Y),
                                             fw::Vector2(side * orb.Speed, 0.0f));
         shot->Depth = foe.Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
         shot->Damage = orb.Damage;
@@ -126,7 +126,7 @@ bool ShootStep(Enemy& foe, bool facingRight, const OrbShot& orb) {
 void WalkStep(Enemy& foe, float stepMs) {
     if (foe.FrameTimer <= stepMs) return;
     foe.FrameTimer = 0.0f;
-    if (++foe.Frame > kGunnerLastWalkFrame) foe.Frame = 0;
+    if (++foe.Frame > GunnerLastWalkFrame) foe.Frame = 0;
 }
 
 }  // namespace game::walkinggunner

@@ -17,15 +17,15 @@ namespace game {
 
 namespace {
 
-constexpr float kHtStripRise = 4.0f;  // the strip's segments are drawn from this far above the centre
-constexpr float kHtCapWidth = 64.0f;  // one segment in world units
-constexpr float kHtSparkDepth = 70.6456f;
-constexpr float kHtCrawlSpeed = 1.5f;
-constexpr float kHtLetOutRise = 32.0f;  // a released crawler's centre above the strip's centre line
-constexpr int kHtRiserWidth = 48;       // the rising picture, pixels
-constexpr int kHtRiserShownRows = 16;   // rows shown at the start of the rise
-constexpr float kHtRiserOrigin = 24.0f;
-constexpr float kHtRiserDepthBelow = 3.76f;
+constexpr float HtStripRise = 4.0f;  // the strip's segments are drawn from this far above the centre
+constexpr float HtCapWidth = 64.0f;  // one segment in world units
+constexpr float HtSparkDepth = 70.6456f;
+constexpr float HtCrawlSpeed = 1.5f;
+constexpr float HtLetOutRise = 32.0f;  // a released crawler's centre above the strip's centre line
+constexpr int HtRiserWidth = 48;       // the rising picture, pixels
+constexpr int HtRiserShownRows = 16;   // rows shown at the start of the rise
+constexpr float HtRiserOrigin = 24.0f;
+constexpr float HtRiserDepthBelow = 3.76f;
 
 }  // namespace
 
@@ -45,11 +45,11 @@ CrawlerHatch::CrawlerHatch(fw::Vector2 position) {
 void CrawlerHatch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const fw::Rectangle first(0, 0, SegmentWidth, SegmentHeight);
     const fw::Vector2 origin(0.0f, 0.0f);
-    batch.Draw(LeftCapTexture, at + fw::Vector2(-96.0f, -kHtStripRise), first, fw::Color::White(), 0.0f, origin,
+    batch.Draw(LeftCapTexture, at + fw::Vector2(-96.0f, -HtStripRise), first, fw::Color::White(), 0.0f, origin,
                Enemy::ArtScale, fw::SpriteEffects::None, Depth);
-    batch.Draw(MiddleTexture, at + fw::Vector2(-32.0f, -kHtStripRise), first, fw::Color::White(), 0.0f, origin,
+    batch.Draw(MiddleTexture, at + fw::Vector2(-32.0f, -HtStripRise), first, fw::Color::White(), 0.0f, origin,
                Enemy::ArtScale, fw::SpriteEffects::None, Depth);
-    batch.Draw(RightCapTexture, at + fw::Vector2(32.0f, -kHtStripRise), first, fw::Color::White(), 0.0f, origin,
+    batch.Draw(RightCapTexture, at + fw::Vector2(32.0f, -HtStripRise), first, fw::Color::White(), 0.0f, origin,
                Enemy::ArtScale, fw::SpriteEffects::None, Depth);
 }
 
@@ -61,11 +61,11 @@ void CrawlerHatch::DrawStrip(fw::SpriteBatch& batch, fw::Color colour, float dep
         batch.Draw(texture, Position + offset, source, colour, 0.0f, origin, Enemy::ArtScale, fw::SpriteEffects::None,
                    depth);
     };
-    segment(LeftCapTexture, {-w / 2.0f, -kHtStripRise});
+    segment(LeftCapTexture, {-w / 2.0f, -HtStripRise});
     const int middles = (static_cast<int>(w) - 128) / 64;
     for (int i = 0; i < middles; ++i)
-        segment(MiddleTexture, {-(w - 128.0f) / 2.0f + 64.0f * static_cast<float>(i), -kHtStripRise});
-    segment(RightCapTexture, {w / 2.0f - kHtCapWidth, -kHtStripRise});
+        segment(MiddleTexture, {-(w - 128.0f) / 2.0f + 64.0f * static_cast<float>(i), -HtStripRise});
+    segment(RightCapTexture, {w / 2.0f - HtCapWidth, -HtStripRise});
 }
 
 void CrawlerHatch::Draw(fw::SpriteBatch& batch) {
@@ -76,10 +76,10 @@ void CrawlerHatch::Draw(fw::SpriteBatch& batch) {
         const fw::Vector2 at =
             Position - fw::Vector2(w / 2.0f, 0.0f) +
             fw::Vector2(static_cast<float>(ReleaseOffset), 32.0f - static_cast<float>(ReleaseCountdown));
-        batch.Draw(Texture, at, fw::Rectangle(0, 0, kHtRiserWidth, kHtRiserShownRows + ReleaseCountdown / 4),
-                   fw::Color::White(), 0.0f, fw::Vector2(kHtRiserOrigin, kHtRiserOrigin), Enemy::ArtScale,
+        batch.Draw(Texture, at, fw::Rectangle(0, 0, HtRiserWidth, HtRiserShownRows + ReleaseCountdown / 4),
+                   fw::Color::White(), 0.0f, fw::Vector2(HtRiserOrigin, HtRiserOrigin), Enemy::ArtScale,
                    Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally,
-                   Depth - kHtRiserDepthBelow);
+                   Depth - HtRiserDepthBelow);
     }
 }
 
@@ -110,8 +110,8 @@ void CrawlerHatch::Sparks() {
     const float fade = static_cast<float>(random.Next(222, 300));
     const int rate = random.Next(4, 10);
     GameState::Particles.push_back(
-        std::make_shared<Particle>(Position + fw::Vector2(x, -kHtStripRise), fw::Vector2(0.0f, rise), 1, 1, fade,
-                                   fw::Color(0, 255, 0, 255), 1, kind::KindParticleFleck, kHtSparkDepth, rate));
+        std::make_shared<Particle>(Position + fw::Vector2(x, -HtStripRise), fw::Vector2(0.0f, rise), 1, 1, fade,
+                                   fw::Color(0, 255, 0, 255), 1, kind::KindParticleFleck, HtSparkDepth, rate));
 }
 
 // Each wave announces a crawler every other half-step, lets it rise and then out, one at a time.
@@ -141,10 +141,10 @@ void CrawlerHatch::WaveStep() {
 void CrawlerHatch::Release() {
     Level* level = GameState::CurrentLevel.get();
     if (level) {
-        const fw::Vector2 at = Position - fw::Vector2(Size.X / 2.0f, 0.0f) +
-                               fw::Vector2(static_cast<float>(ReleaseOffset), -kHtLetOutRise);
+        const fw::Vector2 at =
+            Position - fw::Vector2(Size.X / 2.0f, 0.0f) + fw::Vector2(static_cast<float>(ReleaseOffset), -HtLetOutRise);
         auto crawler =
-            std::make_shared<BigCrawler>(at, Facing, fw::Vector2(Facing == 1 ? kHtCrawlSpeed : -kHtCrawlSpeed, 0.0f));
+            std::make_shared<BigCrawler>(at, Facing, fw::Vector2(Facing == 1 ? HtCrawlSpeed : -HtCrawlSpeed, 0.0f));
         fw::Random& random = GameState::SharedRandom;
         const int whole = random.Next(65, 80);
         crawler->Depth = static_cast<float>(whole) + static_cast<float>(random.Next(0, 1000)) / 1000.0f;

@@ -14,7 +14,7 @@ namespace game {
 
 namespace {
 
-constexpr float kHvHiveCrawlSpeed = 1.5f;
+constexpr float HvHiveCrawlSpeed = 1.5f;
 
 }  // namespace
 
@@ -59,7 +59,7 @@ void CrawlerHive::Release() {
     Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     auto crawler = std::make_shared<BigCrawler>(Position + fw::Vector2(0.0f, -ReleaseRise), -1,
-                                                fw::Vector2(kHvHiveCrawlSpeed, 0.0f));
+                                                fw::Vector2(HvHiveCrawlSpeed, 0.0f));
     crawler->Dropping = true;
     crawler->Row = BigCrawler::AttackState;
     crawler->Frame = 1;

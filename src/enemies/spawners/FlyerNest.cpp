@@ -13,12 +13,12 @@ namespace game {
 
 namespace {
 
-constexpr float kNestPartRise = 36.0f;       // the end parts stand this far above the centre
-constexpr float kNestPartOutset = 36.0f;     // the left part stands this far beyond the half width
-constexpr float kNestReleaseInset = 10.0f;   // a flyer starts this far beyond the left half width...
-constexpr float kNestReleaseDrop = 4.0f;     // ...and this far below the centre
-constexpr float kNestRightEndShift = 16.0f;  // facing left it starts the width and this further right
-constexpr float kNestFlyerDepthBelow = 5.0f;
+constexpr float NestPartRise = 36.0f;       // the end parts stand this far above the centre
+constexpr float NestPartOutset = 36.0f;     // the left part stands this far beyond the half width
+constexpr float NestReleaseInset = 10.0f;   // a flyer starts this far beyond the left half width...
+constexpr float NestReleaseDrop = 4.0f;     // ...and this far below the centre
+constexpr float NestRightEndShift = 16.0f;  // facing left it starts the width and this further right
+constexpr float NestFlyerDepthBelow = 5.0f;
 
 }  // namespace
 
@@ -36,9 +36,9 @@ FlyerNest::FlyerNest(fw::Vector2 position) {
 void FlyerNest::DrawParts(fw::SpriteBatch& batch, fw::Vector2 at) const {
     const int half = static_cast<int>(Size.X) / 2;
     const fw::Rectangle part(0, 0, PartWidth, PartHeight);
-    batch.Draw(Texture, at - fw::Vector2(static_cast<float>(half) + kNestPartOutset, kNestPartRise), part,
+    batch.Draw(Texture, at - fw::Vector2(static_cast<float>(half) + NestPartOutset, NestPartRise), part,
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
-    batch.Draw(Texture, at + fw::Vector2(static_cast<float>(half), -kNestPartRise), part, fw::Color::White(), 0.0f,
+    batch.Draw(Texture, at + fw::Vector2(static_cast<float>(half), -NestPartRise), part, fw::Color::White(), 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
 }
 
@@ -68,11 +68,11 @@ void FlyerNest::Release() {
     Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const int half = static_cast<int>(Size.X) / 2;
-    auto flyer = std::make_shared<Flyer>(Position -
-                                         fw::Vector2(static_cast<float>(half) + kNestReleaseInset, -kNestReleaseDrop));
+    auto flyer =
+        std::make_shared<Flyer>(Position - fw::Vector2(static_cast<float>(half) + NestReleaseInset, -NestReleaseDrop));
     flyer->Facing = Facing;
-    if (Facing == -1) flyer->Position.X += static_cast<float>(static_cast<int>(Size.X)) + kNestRightEndShift;
-    flyer->Depth = Depth - kNestFlyerDepthBelow - static_cast<float>(GameState::SharedRandom.Next(1000)) / 1000.0f;
+    if (Facing == -1) flyer->Position.X += static_cast<float>(static_cast<int>(Size.X)) + NestRightEndShift;
+    flyer->Depth = Depth - NestFlyerDepthBelow - static_cast<float>(GameState::SharedRandom.Next(1000)) / 1000.0f;
     flyer->RangeLeft = Size.X + RangeBeyondWidth;
     level->Foes.push_back(flyer);
 }

@@ -13,14 +13,14 @@ namespace game {
 
 namespace {
 
-constexpr float kNestHalf = 96.0f;       // the nest's corner lies this far up and left of its centre
-constexpr float kNestInnerLeft = 12.0f;  // the inner part stands inset under the lid...
-constexpr float kNestInnerTop = 60.0f;   // ...and this far below the corner when shut
-constexpr int kNestInnerShownMin = 32;   // pixels of the inner part shown while shut
-constexpr float kNestLidDepthStep = 5.0f;
-constexpr float kNestStandDepthStep = 5.2f;
-constexpr int kNestMinionEmergeMin = 30;  // updates
-constexpr int kNestMinionEmergeMax = 100;
+constexpr float NestHalf = 96.0f;       // the nest's corner lies this far up and left of its centre
+constexpr float NestInnerLeft = 12.0f;  // the inner part stands inset under the lid...
+constexpr float NestInnerTop = 60.0f;   // ...and this far below the corner when shut
+constexpr int NestInnerShownMin = 32;   // pixels of the inner part shown while shut
+constexpr float NestLidDepthStep = 5.0f;
+constexpr float NestStandDepthStep = 5.2f;
+constexpr int NestMinionEmergeMin = 30;  // updates
+constexpr int NestMinionEmergeMax = 100;
 
 float Whole(int n) { return static_cast<float>(n); }
 
@@ -37,16 +37,16 @@ SpawnerNest::SpawnerNest(fw::Vector2 position) {
 }
 
 void SpawnerNest::DrawParts(fw::SpriteBatch& batch, fw::Vector2 at) const {
-    const fw::Vector2 corner = at - fw::Vector2(kNestHalf, kNestHalf);
+    const fw::Vector2 corner = at - fw::Vector2(NestHalf, NestHalf);
     const float lift = static_cast<float>(LidOpening);
     // The inner part rises out of the stand as the lid lifts: more of it shows, its foot stays put.
-    batch.Draw(Texture, corner + fw::Vector2(kNestInnerLeft, kNestInnerTop - lift),
-               fw::Rectangle(0, 0, InnerWidth, LidOpening / 4 + kNestInnerShownMin), fw::Color::White(), 0.0f,
+    batch.Draw(Texture, corner + fw::Vector2(NestInnerLeft, NestInnerTop - lift),
+               fw::Rectangle(0, 0, InnerWidth, LidOpening / 4 + NestInnerShownMin), fw::Color::White(), 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
     batch.Draw(LidTexture, corner + fw::Vector2(0.0f, -lift), std::nullopt, fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + kNestLidDepthStep);
-    batch.Draw(StandTexture, corner + fw::Vector2(0.0f, kNestHalf), std::nullopt, fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + kNestStandDepthStep);
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + NestLidDepthStep);
+    batch.Draw(StandTexture, corner + fw::Vector2(0.0f, NestHalf), std::nullopt, fw::Color::White(), 0.0f,
+               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + NestStandDepthStep);
 }
 
 void SpawnerNest::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawParts(batch, at); }
@@ -91,7 +91,7 @@ void SpawnerNest::Release() const {
     gunner->SpawnPosition = Position + fw::Vector2(a, b);
     const float whole = Whole(random.Next(0, 5));
     gunner->Depth = Depth + whole + Whole(random.Next(0, 100)) / 100.0f;
-    gunner->EmergeFrames = random.Next(kNestMinionEmergeMin, kNestMinionEmergeMax);
+    gunner->EmergeFrames = random.Next(NestMinionEmergeMin, NestMinionEmergeMax);
     GameState::CurrentLevel->Foes.push_back(gunner);
 }
 
