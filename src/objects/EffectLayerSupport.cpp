@@ -6,8 +6,8 @@
 namespace game::layerfx {
 
 namespace {
-constexpr float kLayerViewHalfHeight = 360.0f;
-constexpr float kLayerViewHeight = 720.0f;
+constexpr float LayerViewHalfHeight = 360.0f;
+constexpr float LayerViewHeight = 720.0f;
 }  // namespace
 
 int Draw(int low, int high) { return GameState::SharedRandom.Next(low, high + 1); }
@@ -19,8 +19,8 @@ fw::Point CameraCell() {
 
 void WrapVertically(SpriteState& s, int cameraY) {
     const float y = static_cast<float>(cameraY);
-    if (s.Position.Y > y + kLayerViewHalfHeight) s.Position.Y -= kLayerViewHeight;
-    if (s.Position.Y < y - kLayerViewHalfHeight) s.Position.Y += kLayerViewHeight;
+    if (s.Position.Y > y + LayerViewHalfHeight) s.Position.Y -= LayerViewHeight;
+    if (s.Position.Y < y - LayerViewHalfHeight) s.Position.Y += LayerViewHeight;
 }
 
 }  // namespace game::layerfx

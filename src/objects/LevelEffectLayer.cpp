@@ -9,7 +9,7 @@ namespace game {
 
 namespace {
 
-constexpr int kLevelLayerLeftBehind = 1820;  // a sprite this far left of the camera centre comes back on the right
+constexpr int LevelLayerLeftBehind = 1820;  // a sprite this far left of the camera centre comes back on the right
 
 void LevelLayerPlaceOnTheRight(SpriteState& s, fw::Point c, int farthest) {
     s.Position.X = static_cast<float>(layerfx::Draw(c.X + 640, c.X + farthest));
@@ -41,7 +41,7 @@ void LevelEffectLayer::Update(const fw::GameTime&) {
     for (SpriteState& s : Sprites) {
         s.Position = s.Position + s.Velocity;
         const fw::Point c = layerfx::CameraCell();
-        if (s.Position.X < static_cast<float>(c.X - kLevelLayerLeftBehind)) {
+        if (s.Position.X < static_cast<float>(c.X - LevelLayerLeftBehind)) {
             LevelLayerPlaceOnTheRight(s, c, 699);
             s.Alpha = layerfx::Draw(100, 254);
             if (Heavy) {

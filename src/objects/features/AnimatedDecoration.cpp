@@ -8,7 +8,7 @@
 namespace game {
 
 namespace {
-constexpr int kSpoutStreamFrames = 15;
+constexpr int SpoutStreamFrames = 15;
 }
 
 AnimatedDecoration::AnimatedDecoration(fw::Vector2 position) {
@@ -45,7 +45,7 @@ void AnimatedDecoration::Draw(fw::SpriteBatch& batch) {
     const int s = CycleMs / StepMs;
     for (int layer = 0; layer < 3; ++layer) {
         int cell = s + 5 * layer;
-        if (cell >= kSpoutStreamFrames) cell -= kSpoutStreamFrames;
+        if (cell >= SpoutStreamFrames) cell -= SpoutStreamFrames;
         batch.Draw(StreamTexture, at, fw::Rectangle(16 * cell, 48 * row, 16, 48), fw::Color::White(), 0.0f,
                    fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None,
                    Depth + 0.1f * static_cast<float>(layer + 1));

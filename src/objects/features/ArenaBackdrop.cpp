@@ -15,23 +15,23 @@ namespace game {
 
 namespace {
 
-constexpr float kArenaScale = 4.0f;
+constexpr float ArenaScale = 4.0f;
 const fw::Vector2 kArenaNoOrigin(0.0f, 0.0f);
-constexpr int kFarPiece = 192;  // world width of a far or middle piece
-constexpr int kNearPiece = 512;
-constexpr int kFarStep = 2;  // world units per frame
-constexpr int kHazeStep = 3;
-constexpr int kMidStep = 4;
-constexpr int kPropWrapAt = -64;
-constexpr int kPropWrapBy = 1344;
+constexpr int FarPiece = 192;  // world width of a far or middle piece
+constexpr int NearPiece = 512;
+constexpr int FarStep = 2;  // world units per frame
+constexpr int HazeStep = 3;
+constexpr int MidStep = 4;
+constexpr int PropWrapAt = -64;
+constexpr int PropWrapBy = 1344;
 constexpr float kFrameMs = 300.0f;
 const fw::Rectangle kRailTile(32, 0, 16, 16);
-constexpr int kRailTiles = 8;
-constexpr int kRailRows[3] = {272, 416, 560};
-constexpr int kBottomPieces = 4;
-constexpr int kBottomPiece = 128;
+constexpr int RailTiles = 8;
+constexpr int RailRows[3] = {272, 416, 560};
+constexpr int BottomPieces = 4;
+constexpr int BottomPiece = 128;
 const fw::Vector2 kArenaLampOffset(64.0f, 76.0f);  // from a near column's left edge at the top
-constexpr int kArenaLampAlpha = 100;
+constexpr int ArenaLampAlpha = 100;
 
 void Shift(int& x, int step, int wrapBelow, int wrapBy) {
     x -= step;
@@ -52,8 +52,8 @@ ArenaBackdrop::ArenaBackdrop(fw::Vector2 position) {
     GlowTexture = LoadSheet(asset::AssetArenaGlow);
     Position = position;
     // The pieces start side by side from the arena's left edge.
-    for (size_t i = 0; i < NearOffsets.size(); ++i) NearOffsets[i] = static_cast<int>(i) * kNearPiece;
-    for (size_t i = 0; i < FarOffsets.size(); ++i) FarOffsets[i] = static_cast<int>(i) * kFarPiece;
+    for (size_t i = 0; i < NearOffsets.size(); ++i) NearOffsets[i] = static_cast<int>(i) * NearPiece;
+    for (size_t i = 0; i < FarOffsets.size(); ++i) FarOffsets[i] = static_cast<int>(i) * FarPiece;
     MidOffsets = FarOffsets;
 }
 
@@ -69,15 +69,15 @@ void ArenaBackdrop::Update(const fw::GameTime& gameTime) {
 }
 
 void ArenaBackdrop::Scroll() {
-    const int farSpan = kFarPiece * static_cast<int>(FarOffsets.size());
-    for (int& x : FarOffsets) Shift(x, kFarStep, -kFarPiece, farSpan);
+    const int farSpan = FarPiece * static_cast<int>(FarOffsets.size());
+    for (int& x : FarOffsets) Shift(x, FarStep, -FarPiece, farSpan);
     // The haze comes back after a random gap, so its two pieces never keep one spacing.
     for (int& x : HazeOffsets) {
-        x -= kHazeStep;
-        if (x < -kFarPiece) x += GameState::SharedRandom.Next(8, 12) * kFarPiece;
+        x -= HazeStep;
+        if (x < -FarPiece) x += GameState::SharedRandom.Next(8, 12) * FarPiece;
     }
-    for (int& x : MidOffsets) Shift(x, kMidStep, -kFarPiece, farSpan);
-    for (int& x : NearOffsets) Shift(x, FloorSpeed, -kNearPiece, kNearPiece * static_cast<int>(NearOffsets.size()));
+    for (int& x : MidOffsets) Shift(x, MidStep, -FarPiece, farSpan);
+    for (int& x : NearOffsets) Shift(x, FloorSpeed, -NearPiece, NearPiece * static_cast<int>(NearOffsets.size()));
 }
 
 // What lies on the floor travels with it.
@@ -88,7 +88,7 @@ void ArenaBackdrop::CarryAlong() const {
             SceneryProp& prop = *level->Scenery[i];
             if (prop.Kind.find(kind::KindPartScrollingProp) == std::string::npos) continue;
             prop.Position.X -= step;
-            if (prop.Position.X < static_cast<float>(kPropWrapAt)) prop.Position.X += static_cast<float>(kPropWrapBy);
+            if (prop.Position.X < static_cast<float>(PropWrapAt)) prop.Position.X += static_cast<float>(PropWrapBy);
         }
     }
     for (size_t i = 0; i < GameState::ThrownObjects.size(); ++i) {
@@ -120,13 +120,13 @@ void ArenaBackdrop::StepSplitCycle() {
 
 void ArenaBackdrop::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(14 * Frame, 0, 14, 14), fw::Color::White(), 0.0f, fw::Vector2(7.0f, 7.0f),
-               kArenaScale, fw::SpriteEffects::None, Depth);
+               ArenaScale, fw::SpriteEffects::None, Depth);
 }
 
 void ArenaBackdrop::Draw(fw::SpriteBatch& batch) {
     auto whole = [&batch](const std::shared_ptr<fw::Texture2D>& texture, int x, int y, fw::Color colour, float depth) {
         batch.Draw(texture, fw::Vector2(static_cast<float>(x), static_cast<float>(y)), std::nullopt, colour, 0.0f,
-                   kArenaNoOrigin, kArenaScale, fw::SpriteEffects::None, depth);
+                   kArenaNoOrigin, ArenaScale, fw::SpriteEffects::None, depth);
     };
     for (size_t i = 0; i < FarOffsets.size(); ++i) {
         whole(Texture, FarOffsets[i], 0, fw::Color::White(), 20.0f);
@@ -139,7 +139,7 @@ void ArenaBackdrop::Draw(fw::SpriteBatch& batch) {
 void ArenaBackdrop::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     for (const int x : NearOffsets)
         batch.Draw(GlowTexture, fw::Vector2(static_cast<float>(x), 0.0f) + kArenaLampOffset, std::nullopt,
-                   fx::GlowWhite(kArenaLampAlpha), 0.0f, kArenaNoOrigin, kArenaScale, fw::SpriteEffects::None, 1.0f);
+                   fx::GlowWhite(ArenaLampAlpha), 0.0f, kArenaNoOrigin, ArenaScale, fw::SpriteEffects::None, 1.0f);
 }
 
 // One near column: its top, its detail, three rows of rail, the floor in front and the top again at
@@ -149,15 +149,15 @@ void ArenaBackdrop::DrawNearColumn(fw::SpriteBatch& batch, int j) const {
     const float jf = static_cast<float>(j);
     auto whole = [&batch](const std::shared_ptr<fw::Texture2D>& texture, int px, int py, float depth) {
         batch.Draw(texture, fw::Vector2(static_cast<float>(px), static_cast<float>(py)), std::nullopt,
-                   fw::Color::White(), 0.0f, kArenaNoOrigin, kArenaScale, fw::SpriteEffects::None, depth);
+                   fw::Color::White(), 0.0f, kArenaNoOrigin, ArenaScale, fw::SpriteEffects::None, depth);
     };
     whole(NearTexture, x, 0, 40.0f);
     whole(NearDetailTexture, x + 180, 32, 30.0f);
-    for (int k = 0; k < kRailTiles; ++k)
-        for (const int y : kRailRows)
+    for (int k = 0; k < RailTiles; ++k)
+        for (const int y : RailRows)
             batch.Draw(RailTexture, fw::Vector2(static_cast<float>(x + 64 * k), static_cast<float>(y)), kRailTile,
-                       fw::Color::White(), 0.0f, kArenaNoOrigin, kArenaScale, fw::SpriteEffects::None, 30.0f + jf);
-    for (int k = 0; k < kBottomPieces; ++k) whole(BottomTexture, x + kBottomPiece * k, 656, 90.0f + jf);
+                       fw::Color::White(), 0.0f, kArenaNoOrigin, ArenaScale, fw::SpriteEffects::None, 30.0f + jf);
+    for (int k = 0; k < BottomPieces; ++k) whole(BottomTexture, x + BottomPiece * k, 656, 90.0f + jf);
     whole(NearTexture, x, 848, 40.0f + jf);
 }
 

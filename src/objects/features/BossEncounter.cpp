@@ -18,15 +18,15 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kBossAt{300.0f, 0.0f};
+const fw::Vector2 BossAt{300.0f, 0.0f};
 constexpr int kBossFrame = 3;
-constexpr int kFoeMinX = 300;
-constexpr int kFoeMaxX = 900;
-constexpr float kRightWallX = 1152.0f;
-const fw::Vector2 kLeftTorch{128.0f, 180.0f};
-const fw::Vector2 kRightTorch{1120.0f, 70.0f};
-constexpr float kBackdropDepth = 40.0f;
-constexpr float kWallDepth = 50.0f;
+constexpr int FoeMinX = 300;
+constexpr int FoeMaxX = 900;
+constexpr float RightWallX = 1152.0f;
+const fw::Vector2 LeftTorch{128.0f, 180.0f};
+const fw::Vector2 RightTorch{1120.0f, 70.0f};
+constexpr float BackdropDepth = 40.0f;
+constexpr float WallDepth = 50.0f;
 }  // namespace
 
 BossEncounter::BossEncounter(fw::Vector2 position) {
@@ -57,7 +57,7 @@ void BossEncounter::Update(const fw::GameTime& gameTime) {
 
 void BossEncounter::BringInBoss() const {
     if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = BossStoryValue;
-    auto boss = std::make_shared<HiveMother>(kBossAt);
+    auto boss = std::make_shared<HiveMother>(BossAt);
     boss->CurrentAction = HiveMother::Land;  // it falls in and lands first
     boss->Frame = kBossFrame;
     if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(boss);
@@ -81,7 +81,7 @@ void BossEncounter::Scroll() {
 void BossEncounter::StepFoeStream() {
     if (FoeTimer < 1) return;
     if (++FoeTimer % FoeEvery != 0) return;
-    const float x = static_cast<float>(GameState::SharedRandom.Next(kFoeMinX, kFoeMaxX));
+    const float x = static_cast<float>(GameState::SharedRandom.Next(FoeMinX, FoeMaxX));
     auto foe = std::make_shared<DropPod>(fw::Vector2(x, 0.0f));
     foe->Health = FoeHealth;
     if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(foe);
@@ -102,18 +102,18 @@ void BossEncounter::Draw(fw::SpriteBatch& batch) {
     const fw::Color white = fw::Color::White();
     for (int y : BackdropRows)
         batch.Draw(Texture, fw::Vector2(0.0f, static_cast<float>(y)), std::nullopt, white, 0.0f, none, 4.0f,
-                   fw::SpriteEffects::None, kBackdropDepth);
+                   fw::SpriteEffects::None, BackdropDepth);
     const fw::Rectangle torch(Frame * 8, 0, 8, 14);
     for (int row : WallRows) {
         const float y = static_cast<float>(row);
         batch.Draw(WallTexture, fw::Vector2(0.0f, y), std::nullopt, white, 0.0f, none, 4.0f, fw::SpriteEffects::None,
-                   kWallDepth);
-        batch.Draw(TorchTexture, fw::Vector2(kLeftTorch.X, y + kLeftTorch.Y), torch, white, 0.0f, none, 4.0f,
-                   fw::SpriteEffects::None, kWallDepth);
-        batch.Draw(WallTexture, fw::Vector2(kRightWallX, y), std::nullopt, white, 0.0f, none, 4.0f,
-                   fw::SpriteEffects::None, kWallDepth);
-        batch.Draw(TorchTexture, fw::Vector2(kRightTorch.X, y + kRightTorch.Y), torch, white, 0.0f, none, 4.0f,
-                   fw::SpriteEffects::FlipHorizontally, kWallDepth);
+                   WallDepth);
+        batch.Draw(TorchTexture, fw::Vector2(LeftTorch.X, y + LeftTorch.Y), torch, white, 0.0f, none, 4.0f,
+                   fw::SpriteEffects::None, WallDepth);
+        batch.Draw(WallTexture, fw::Vector2(RightWallX, y), std::nullopt, white, 0.0f, none, 4.0f,
+                   fw::SpriteEffects::None, WallDepth);
+        batch.Draw(TorchTexture, fw::Vector2(RightTorch.X, y + RightTorch.Y), torch, white, 0.0f, none, 4.0f,
+                   fw::SpriteEffects::FlipHorizontally, WallDepth);
     }
 }
 
@@ -129,9 +129,9 @@ void BossEncounter::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& rendere
     for (int row : WallRows) {
         const float y = static_cast<float>(row);
         batch.Draw(renderer.EncounterGlow, fw::Vector2(128.0f, y + 112.0f), source, light, 0.0f,
-                   fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::FlipHorizontally, kWallDepth);
+                   fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::FlipHorizontally, WallDepth);
         batch.Draw(renderer.EncounterGlow, fw::Vector2(1036.0f, y + 2.0f), source, light, 0.0f, fw::Vector2(0.0f, 0.0f),
-                   4.0f, fw::SpriteEffects::None, kWallDepth);
+                   4.0f, fw::SpriteEffects::None, WallDepth);
     }
 }
 

@@ -18,8 +18,8 @@
 namespace game {
 
 namespace {
-constexpr int kColumnDustPairs = 5;
-constexpr float kColumnMaxUpwardSpeed = -10.0f;  // a held player rises no faster than this
+constexpr int ColumnDustPairs = 5;
+constexpr float ColumnMaxUpwardSpeed = -10.0f;  // a held player rises no faster than this
 
 }  // namespace
 
@@ -60,7 +60,7 @@ void DeadlyColumn::Slam() {
             c->Shake(5.0f, 0.95f);
     }
     GameState::PlaySound(cue::CueColumnSlam, Position);
-    for (int i = 0; i < kColumnDustPairs; ++i) {
+    for (int i = 0; i < ColumnDustPairs; ++i) {
         const int g = props::Next(100, 255);
         const fw::Color grey(static_cast<uint8_t>(g), static_cast<uint8_t>(g), static_cast<uint8_t>(g));
         const fw::Vector2 corners[] = {Position + fw::Vector2(0.0f, Size.Y), Position + Size};
@@ -88,7 +88,7 @@ void DeadlyColumn::OnTouch(const std::string&) {
             if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(Achievement::Crushed);
         } else {
             p->Position.Y = Position.Y + Size.Y;
-            if (p->Velocity.Y < kColumnMaxUpwardSpeed) p->Velocity.Y = kColumnMaxUpwardSpeed;
+            if (p->Velocity.Y < ColumnMaxUpwardSpeed) p->Velocity.Y = ColumnMaxUpwardSpeed;
         }
         return;
     }

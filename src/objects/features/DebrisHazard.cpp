@@ -18,7 +18,7 @@
 namespace game {
 
 namespace {
-constexpr float kDebrisEmitterGap = 24.0f;  // the jet runs between the emitters' mouths
+constexpr float DebrisEmitterGap = 24.0f;  // the jet runs between the emitters' mouths
 
 }  // namespace
 
@@ -49,7 +49,7 @@ void DebrisHazard::StepCycle(int ms) {
     StepTimer = 0.0f;
     ++Step;
     if (Step == FireStep) {
-        Head = static_cast<float>(static_cast<int>(Position.Y + Height - kDebrisEmitterGap));
+        Head = static_cast<float>(static_cast<int>(Position.Y + Height - DebrisEmitterGap));
         GameState::PlaySound(cue::CueJetFire, Position);
     }
     if (Step >= CycleLength) Step = 0;
@@ -60,9 +60,9 @@ void DebrisHazard::RaiseJet() {
     const float y = Position.Y;
     JetLength = JetReach;
     Head -= JetSpeed;
-    JetTop = Head < y + kDebrisEmitterGap ? y + kDebrisEmitterGap : Head;
-    if (Head < y + kDebrisEmitterGap) JetLength -= y + kDebrisEmitterGap - Head;
-    if (Head > y + Height - kDebrisEmitterGap - JetLength) JetLength = y + Height - kDebrisEmitterGap - Head;
+    JetTop = Head < y + DebrisEmitterGap ? y + DebrisEmitterGap : Head;
+    if (Head < y + DebrisEmitterGap) JetLength -= y + DebrisEmitterGap - Head;
+    if (Head > y + Height - DebrisEmitterGap - JetLength) JetLength = y + Height - DebrisEmitterGap - Head;
 }
 
 void DebrisHazard::Sparks() {

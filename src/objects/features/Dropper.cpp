@@ -16,8 +16,8 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kPlatformInset{40.0f, 0.0f};  // a platform is wider than the column
-constexpr long long kSpacingUnit = 64;
+const fw::Vector2 PlatformInset{40.0f, 0.0f};  // a platform is wider than the column
+constexpr long long SpacingUnit = 64;
 
 // The slower the column runs, the closer its platforms sit when the level starts.
 float SpacingFactor(float speed) {
@@ -41,7 +41,7 @@ Dropper::Dropper(fw::Vector2 position) {
 
 std::shared_ptr<LevelObject> Dropper::MakePlatform() const {
     const float speed = Parameter.Y;
-    const fw::Vector2 at = speed > 0.0f ? Position - kPlatformInset : Position + fw::Vector2(-40.0f, Size.Y);
+    const fw::Vector2 at = speed > 0.0f ? Position - PlatformInset : Position + fw::Vector2(-40.0f, Size.Y);
     return std::make_shared<DroppedObject>(at, static_cast<int>(Size.Y), speed, Depth);
 }
 
@@ -66,7 +66,7 @@ void Dropper::Update(const fw::GameTime& gameTime) {
 }
 
 long long Dropper::PrefillSpacing() const {
-    return static_cast<long long>(static_cast<float>(Period) * SpacingFactor(Parameter.Y)) * kSpacingUnit;
+    return static_cast<long long>(static_cast<float>(Period) * SpacingFactor(Parameter.Y)) * SpacingUnit;
 }
 
 // A spacing of 0 or less would never get past the column's end: no platform is placed.

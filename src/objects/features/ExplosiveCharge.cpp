@@ -19,12 +19,12 @@
 namespace game {
 
 namespace {
-constexpr int kChargeFrameWidth = 94;
-constexpr int kChargeFrameHeight = 79;
-constexpr int kChargeSmokePerBurst = 40;
-constexpr int kChargeDebrisPerBurst = 10;
-constexpr int kChargeFirstDebrisKind = 580;
-const fw::Vector2 kChargeThrow{20.0f, -10.0f};  // the player's velocity after the blast, wherever he is
+constexpr int ChargeFrameWidth = 94;
+constexpr int ChargeFrameHeight = 79;
+constexpr int ChargeSmokePerBurst = 40;
+constexpr int ChargeDebrisPerBurst = 10;
+constexpr int ChargeFirstDebrisKind = 580;
+const fw::Vector2 ChargeThrow{20.0f, -10.0f};  // the player's velocity after the blast, wherever he is
 
 void ChargeStopLoopingCue() {
     if (GameState::LoopingCue) GameState::LoopingCue->Stop(true);
@@ -64,14 +64,14 @@ void ExplosiveCharge::Blast() {
     if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryFlag11 = true;
     ChargeStopLoopingCue();
     GameState::PlaySound(cue::CueChargeBlast, Position);
-    if (Player* p = GameState::PlayerInstance.get()) p->Velocity = kChargeThrow;
+    if (Player* p = GameState::PlayerInstance.get()) p->Velocity = ChargeThrow;
     Smoke(true);
 }
 
 // Forty puffs of smoke around the charge, the first ten with a piece of debris.
 void ExplosiveCharge::Smoke(bool withDebris) {
     const int depthBase = static_cast<int>(Depth);
-    for (int i = 0; i < kChargeSmokePerBurst; ++i) {
+    for (int i = 0; i < ChargeSmokePerBurst; ++i) {
         const float rx = static_cast<float>(props::Next(-96, 96));
         const float ry = static_cast<float>(props::Next(-96, 96));
         const fw::Vector2 p = Position - fw::Vector2(160.0f, 96.0f) + fw::Vector2(rx, ry);
@@ -80,20 +80,20 @@ void ExplosiveCharge::Smoke(bool withDebris) {
         const float depth = static_cast<float>(props::Next(depthBase + 2, i + 68)) + 0.33f;
         GameState::Particles.push_back(std::make_shared<Particle>(p, v, 16, 16, 255.0f, fw::Color::White(), scale,
                                                                   kind::KindParticleExplosion, depth, 15));
-        if (!withDebris || i >= kChargeDebrisPerBurst) continue;
+        if (!withDebris || i >= ChargeDebrisPerBurst) continue;
         const fw::Vector2 dv(static_cast<float>(props::Next(40, 130)) / 10.0f,
                              static_cast<float>(props::Next(-60, -40)) / 10.0f);
         const float spin = static_cast<float>(props::Next(-18, 18));
         const float debrisDepth =
             static_cast<float>(props::Next(52, 70)) + static_cast<float>(props::Next(0, 1000)) / 1000.0f;
         GameState::Debris.push_back(
-            std::make_shared<TumblingDebris>(p, dv, 32, 32, spin, debrisDepth, kChargeFirstDebrisKind + i));
+            std::make_shared<TumblingDebris>(p, dv, 32, 32, spin, debrisDepth, ChargeFirstDebrisKind + i));
     }
 }
 
 void ExplosiveCharge::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, Position - fw::Vector2(384.0f, 256.0f),
-               fw::Rectangle(Frame * kChargeFrameWidth, 0, kChargeFrameWidth, kChargeFrameHeight), fw::Color::White(),
+               fw::Rectangle(Frame * ChargeFrameWidth, 0, ChargeFrameWidth, ChargeFrameHeight), fw::Color::White(),
                0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 56.92f);
 }
 

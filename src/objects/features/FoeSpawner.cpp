@@ -22,17 +22,17 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kOutlet{32.0f, 64.0f};  // where the foe and the first chunk leave the ceiling
-constexpr int kFirstChunkKind = 199;      // the plank that breaks first
-constexpr int kRubbleKinds = 190;         // 190..198
-constexpr int kRubbleFallThrough = 20;    // updates a chunk falls through the tiles
+const fw::Vector2 Outlet{32.0f, 64.0f};  // where the foe and the first chunk leave the ceiling
+constexpr int FirstChunkKind = 199;      // the plank that breaks first
+constexpr int RubbleKinds = 190;         // 190..198
+constexpr int RubbleFallThrough = 20;    // updates a chunk falls through the tiles
 
 float RubbleDepth() { return props::NextF(20, 30) + props::NextF(0, 1000) / 1000.0f; }
 
 void AddChunk(fw::Vector2 at, fw::Vector2 velocity, int width, int height, int kind, float spin) {
     const float depth = RubbleDepth();
     auto chunk = std::make_shared<TumblingDebris>(at, velocity, width, height, spin, depth, kind);
-    chunk->NoCollisionFrames = kRubbleFallThrough;
+    chunk->NoCollisionFrames = RubbleFallThrough;
     GameState::Debris.push_back(chunk);
 }
 }  // namespace
@@ -52,7 +52,7 @@ void FoeSpawner::Update(const fw::GameTime& gameTime) {
         const fw::Vector2 p = player->Position;
         if (!(p.X > Position.X && p.X < Position.X + 64.0f && p.Y > Position.Y)) return;
         Frame = 1;
-        AddChunk(Position + kOutlet, fw::Vector2(0.0f, 0.0f), 96, 16, kFirstChunkKind, 0.0f);
+        AddChunk(Position + Outlet, fw::Vector2(0.0f, 0.0f), 96, 16, FirstChunkKind, 0.0f);
         return;
     }
     FrameTimer += static_cast<float>(FrameMs(gameTime));
@@ -70,7 +70,7 @@ void FoeSpawner::Update(const fw::GameTime& gameTime) {
 void FoeSpawner::DropRubble() const {
     const fw::Vector2 at = Position + fw::Vector2(props::NextF(-32, 96), 48.0f);
     const fw::Vector2 velocity(props::NextF(-10, 10) / 10.0f, props::NextF(0, 50) / 10.0f);
-    const int kind = kRubbleKinds + props::Next(0, 9);
+    const int kind = RubbleKinds + props::Next(0, 9);
     const float spin = props::NextF(-3, 3);
     AddChunk(at, velocity, 32, 32, kind, spin);
 }
@@ -78,7 +78,7 @@ void FoeSpawner::DropRubble() const {
 void FoeSpawner::ReleaseFoe() const {
     Level* level = GameState::CurrentLevel.get();
     if (!level) return;
-    const fw::Vector2 at = Position + kOutlet;
+    const fw::Vector2 at = Position + Outlet;
     std::shared_ptr<Enemy> foe;
     switch (FoeKind) {
         case Carrier:

@@ -22,14 +22,14 @@
 namespace game {
 
 namespace {
-constexpr int kClosedCells = 5;
-constexpr int kSandKind = 32;
-constexpr int kAirborneEntry = 3;  // the vent foe's falling entry
-const fw::Vector2 kFoeOutlet{63.0f, 63.0f};
-const fw::Vector2 kFoeVelocity{2.0f, 0.0f};
-const double kWaveHalfViewWidth = 640.0;
-const double kWaveHalfViewHeight = 360.0;
-const double kShiftLimit = 1048576.0;
+constexpr int ClosedCells = 5;
+constexpr int SandKind = 32;
+constexpr int AirborneEntry = 3;  // the vent foe's falling entry
+const fw::Vector2 FoeOutlet{63.0f, 63.0f};
+const fw::Vector2 FoeVelocity{2.0f, 0.0f};
+const double WaveHalfViewWidth = 640.0;
+const double WaveHalfViewHeight = 360.0;
+const double ShiftLimit = 1048576.0;
 
 bool WaitForTheBoss() { return RoomRulesHere<FoeWaveSpawner::Rules>().WaitForTheBoss; }
 
@@ -44,7 +44,7 @@ FoeWaveSpawner::FoeWaveSpawner(fw::Vector2 position) {
     Position = position;
     Size = fw::Vector2(64.0f, 64.0f);
     Depth = 55.0f;
-    Parameter = fw::Vector2(static_cast<float>(GameState::SharedRandom.Next(kClosedCells)), Waiting);
+    Parameter = fw::Vector2(static_cast<float>(GameState::SharedRandom.Next(ClosedCells)), Waiting);
 }
 
 fw::Vector2 FoeWaveSpawner::Offset() const {
@@ -53,11 +53,11 @@ fw::Vector2 FoeWaveSpawner::Offset() const {
     const fw::Vector2 camera = query::CameraPosition();
     // A factor from the file may be huge: the shift is kept within reach before it is made whole.
     const auto shift = [](double from, double half, float factor) {
-        return static_cast<float>(static_cast<int>(std::clamp((from - half) * factor, -kShiftLimit, kShiftLimit)));
+        return static_cast<float>(static_cast<int>(std::clamp((from - half) * factor, -ShiftLimit, ShiftLimit)));
     };
     fw::Vector2 offset(0.0f, 0.0f);
-    if (level->PlayfieldWidth > NarrowPlayfield) offset.X = shift(camera.X, kWaveHalfViewWidth, ParallaxFactor.X);
-    if (level->PlayfieldHeight > LowPlayfield) offset.Y = shift(camera.Y, kWaveHalfViewHeight, ParallaxFactor.Y);
+    if (level->PlayfieldWidth > NarrowPlayfield) offset.X = shift(camera.X, WaveHalfViewWidth, ParallaxFactor.X);
+    if (level->PlayfieldHeight > LowPlayfield) offset.Y = shift(camera.Y, WaveHalfViewHeight, ParallaxFactor.Y);
     return offset;
 }
 
@@ -90,9 +90,9 @@ void FoeWaveSpawner::Count() {
     FrameTimer = 0.0f;
     ++Frame;
     if (Frame != LastCount) return;
-    auto foe = std::make_shared<Sentry>(Position + kFoeOutlet - Offset());
-    foe->State = kAirborneEntry;
-    foe->Velocity = kFoeVelocity;
+    auto foe = std::make_shared<Sentry>(Position + FoeOutlet - Offset());
+    foe->State = AirborneEntry;
+    foe->Velocity = FoeVelocity;
     if (WaitForTheBoss()) foe->Health = BossHallFoeHealth;
     if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(foe);
     GameState::PlaySound(cue::CueWaveRelease, Position);
@@ -109,7 +109,7 @@ void FoeWaveSpawner::TrickleSand() {
     const float spin = props::NextF(-18, 18);
     const float depth = props::NextF(52, 80) + props::NextF(0, 1000) / 1000.0f;
     GameState::Debris.push_back(
-        std::make_shared<TumblingDebris>(at, fw::Vector2(0.0f, 2.0f), 4, 4, spin, depth, kSandKind));
+        std::make_shared<TumblingDebris>(at, fw::Vector2(0.0f, 2.0f), 4, 4, spin, depth, SandKind));
 }
 
 void FoeWaveSpawner::Draw(fw::SpriteBatch& batch) {

@@ -25,15 +25,15 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kAboveHead{32.0f, -64.0f};
-const fw::Vector2 kSpriteCentre{15.0f, 15.0f};
+const fw::Vector2 AboveHead{32.0f, -64.0f};
+const fw::Vector2 SpriteCentre{15.0f, 15.0f};
 // The countdown starts while the life left lies strictly inside this window.
-constexpr int kCountdownFrom = 3000;
-constexpr int kCountdownTo = 3050;
-constexpr int kNoTarget = 10000000;
+constexpr int CountdownFrom = 3000;
+constexpr int CountdownTo = 3050;
+constexpr int NoTarget = 10000000;
 
 // Windows of life left (strictly inside) in which only the blink image shows.
-constexpr int kBlinkWindows[][2] = {{250, 300}, {500, 550}, {750, 800}, {1500, 1550}, {2250, 2300}, {3000, 3050}};
+constexpr int BlinkWindows[][2] = {{250, 300}, {500, 550}, {750, 800}, {1500, 1550}, {2250, 2300}, {3000, 3050}};
 
 float TowardZero(float v, float step) {
     if (v > 0.0f) return v - step;
@@ -55,7 +55,7 @@ void GeneratedObject::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
     Life -= ms;
     if (Life < 1 && Alive) Expire();
-    if (Life > kCountdownFrom && Life < kCountdownTo)
+    if (Life > CountdownFrom && Life < CountdownTo)
         GameState::PlayCueSequence(std::vector<std::string>(CountdownCues, cue::CueDroneCountdown),
                                    std::vector<int>(CountdownCues - 1, CountdownGapMs));
     if (FireTimer > 0) FireTimer -= 2 * ms;
@@ -91,7 +91,7 @@ void GeneratedObject::Follow() {
         const float dy = props::NextF(-20, 20) / 10.0f;
         Drift = fw::Vector2(dx, dy);
     }
-    if (const Player* player = GameState::PlayerInstance.get()) TargetPoint = player->Position + kAboveHead;
+    if (const Player* player = GameState::PlayerInstance.get()) TargetPoint = player->Position + AboveHead;
     fw::Vector2& v = Parameter;
     if (Position.X > TargetPoint.X) v.X -= Steer;
     if (Position.X < TargetPoint.X) v.X += Steer;
@@ -125,7 +125,7 @@ std::shared_ptr<Enemy> GeneratedObject::ChooseTarget() {
     const fw::Rectangle view = camera->View;
     const int px = static_cast<int>(player->Position.X);
     const int py = static_cast<int>(player->Position.Y);
-    int best = kNoTarget;
+    int best = NoTarget;
     std::shared_ptr<Enemy> chosen;
     for (size_t i = 0; i < level->Foes.size(); ++i) {
         const std::shared_ptr<Enemy>& foe = level->Foes[i];
@@ -150,14 +150,14 @@ void GeneratedObject::Expire() {
 }
 
 bool GeneratedObject::Blinking() const {
-    for (const auto& w : kBlinkWindows)
+    for (const auto& w : BlinkWindows)
         if (Life > w[0] && Life < w[1]) return true;
     return false;
 }
 
 void GeneratedObject::Draw(fw::SpriteBatch& batch) {
     const int cell = Blinking() ? FiringFrame : Frame;
-    batch.Draw(Texture, Position, fw::Rectangle(30 * cell, 0, 30, 30), fw::Color::White(), 0.0f, kSpriteCentre, 4.0f,
+    batch.Draw(Texture, Position, fw::Rectangle(30 * cell, 0, 30, 30), fw::Color::White(), 0.0f, SpriteCentre, 4.0f,
                fw::SpriteEffects::None, Depth);
     if (Blinking() || FireTimer <= 0 || GameState::SharedRandom.Next(10) <= 4) return;
     batch.Draw(BeamTexture, Position, std::nullopt, fw::Color::White(), AimAngle - fw::Pi, fw::Vector2(5.0f, 0.0f),

@@ -12,10 +12,10 @@ namespace game {
 
 namespace {
 
-constexpr float kPickupIconCentre = 11.0f;
-constexpr float kPickupDeviceCentre = 8.0f;
+constexpr float PickupIconCentre = 11.0f;
+constexpr float PickupDeviceCentre = 8.0f;
 constexpr fw::Vector2 kPickupDrawOffset(16.0f, 16.0f);  // the sprite is centred on the box
-constexpr float kPickupScale = 4.0f;
+constexpr float PickupScale = 4.0f;
 
 }  // namespace
 
@@ -51,19 +51,19 @@ void ItemPickup::Draw(fw::SpriteBatch& batch) {
     if (ItemId == AcquiredItem::Teleporter) {  // draws its own animated strip
         if (DeviceTexture)
             batch.Draw(DeviceTexture, at, fw::Rectangle(Frame * DeviceFrameSize, 0, DeviceFrameSize, DeviceFrameSize),
-                       fw::Color::White(), 0.0f, fw::Vector2(kPickupDeviceCentre, kPickupDeviceCentre), kPickupScale,
+                       fw::Color::White(), 0.0f, fw::Vector2(PickupDeviceCentre, PickupDeviceCentre), PickupScale,
                        fw::SpriteEffects::None, Depth);
         return;
     }
     if (Texture)
         batch.Draw(Texture, at, itemgifts::IconCell(ItemId), fw::Color::White(), 0.0f,
-                   fw::Vector2(kPickupIconCentre, kPickupIconCentre), kPickupScale, fw::SpriteEffects::None, Depth);
+                   fw::Vector2(PickupIconCentre, PickupIconCentre), PickupScale, fw::SpriteEffects::None, Depth);
 }
 
 void ItemPickup::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
     batch.Draw(Texture, at + kPickupDrawOffset, itemgifts::IconCell(0), fw::Color::White(), 0.0f,
-               fw::Vector2(kPickupIconCentre, kPickupIconCentre), kPickupScale, fw::SpriteEffects::None, Depth);
+               fw::Vector2(PickupIconCentre, PickupIconCentre), PickupScale, fw::SpriteEffects::None, Depth);
 }
 
 namespace {

@@ -24,14 +24,14 @@ namespace game {
 
 namespace {
 
-constexpr float kMenuCentreX = 640.0f;
-constexpr float kMenuCentreY = 268.0f;
-const fw::Vector2 kMenuCentre(kMenuCentreX, kMenuCentreY);
-constexpr float kMenuDetailAlpha = 0.8f;  // heading, strip and hints show above this
-constexpr float kStripTextX = 540.0f;
-constexpr float kIconScale = 4.0f;
+constexpr float MenuCentreX = 640.0f;
+constexpr float MenuCentreY = 268.0f;
+const fw::Vector2 kMenuCentre(MenuCentreX, MenuCentreY);
+constexpr float MenuDetailAlpha = 0.8f;  // heading, strip and hints show above this
+constexpr float StripTextX = 540.0f;
+constexpr float IconScale = 4.0f;
 const fw::Vector2 kIconOrigin(11.0f, 11.0f);
-constexpr float kHintLabelX = 820.0f;
+constexpr float HintLabelX = 820.0f;
 
 // The eighteen records: the title screen's song, the new game's, the areas', the victory and the
 // boss fight, the ending's, the credits' and three heard nowhere else.
@@ -159,10 +159,10 @@ void Jukebox::DrawMenu(fw::SpriteBatch& batch) const {
                fw::Vector2(314.0f, 154.0f), MenuAlpha, fw::SpriteEffects::None, 0.0f);
     batch.Draw(GameState::BlankTexture, kMenuCentre, fw::Rectangle(0, 0, 620, 300), fw::Color::Black(), 0.0f,
                fw::Vector2(310.0f, 150.0f), MenuAlpha, fw::SpriteEffects::None, 0.0f);
-    if (MenuAlpha <= kMenuDetailAlpha) return;
-    MenuCentred(batch, text::TextJukeboxHeading, kMenuCentreX, kMenuCentreY - 116.0f, fw::Color::Yellow());
+    if (MenuAlpha <= MenuDetailAlpha) return;
+    MenuCentred(batch, text::TextJukeboxHeading, MenuCentreX, MenuCentreY - 116.0f, fw::Color::Yellow());
     if (Available.empty())
-        MenuCentred(batch, text::TextJukeboxEmpty, kStripTextX, kMenuCentreY - 12.0f, fw::Color::Yellow());
+        MenuCentred(batch, text::TextJukeboxEmpty, StripTextX, MenuCentreY - 12.0f, fw::Color::Yellow());
     else
         DrawStrip(batch);
     DrawHints(batch);
@@ -174,7 +174,7 @@ void Jukebox::DrawStrip(fw::SpriteBatch& batch) const {
     const int s = std::clamp(Selected, 0, count - 1);
     auto icon = [&](int k) { return IconCell(Available[static_cast<size_t>(k)]); };
     auto draw = [&](fw::Rectangle source, fw::Vector2 at) {
-        batch.Draw(Texture, at, source, fw::Color::White(), 0.0f, kIconOrigin, kIconScale, fw::SpriteEffects::None,
+        batch.Draw(Texture, at, source, fw::Color::White(), 0.0f, kIconOrigin, IconScale, fw::SpriteEffects::None,
                    0.0f);
     };
     draw(icon(s), kMenuCentre - fw::Vector2(104.0f, 0.0f));
@@ -184,8 +184,8 @@ void Jukebox::DrawStrip(fw::SpriteBatch& batch) const {
         draw(fw::Rectangle(previous.X + 12, previous.Y, 10, previous.Height), kMenuCentre - fw::Vector2(164.0f, 0.0f));
         draw(fw::Rectangle(next.X, next.Y, 11, next.Height), kMenuCentre + fw::Vector2(8.0f, 0.0f));
     }
-    MenuCentred(batch, Titles[static_cast<size_t>(Available[static_cast<size_t>(s)])], kStripTextX,
-                kMenuCentreY + 80.0f, fw::Color::Yellow());
+    MenuCentred(batch, Titles[static_cast<size_t>(Available[static_cast<size_t>(s)])], StripTextX, MenuCentreY + 80.0f,
+                fw::Color::Yellow());
 }
 
 // Play and pause only with records to play; close always.
@@ -207,8 +207,8 @@ void Jukebox::DrawHints(fw::SpriteBatch& batch) const {
         const Hint& h = hints[row];
         const bool touch = InputState::PadActive;
         batch.Draw(GameState::PauseButtonTexture, touch ? h.TouchAt : h.KeyAt, touch ? h.TouchIcon : h.KeyIcon,
-                   fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), kIconScale, fw::SpriteEffects::None, 0.0f);
-        MenuText(batch, GameState::DialogueFont, h.Label, fw::Vector2(kHintLabelX, h.LabelY), fw::Color::White());
+                   fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), IconScale, fw::SpriteEffects::None, 0.0f);
+        MenuText(batch, GameState::DialogueFont, h.Label, fw::Vector2(HintLabelX, h.LabelY), fw::Color::White());
     }
 }
 

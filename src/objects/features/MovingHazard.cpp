@@ -16,7 +16,7 @@
 namespace game {
 
 namespace {
-constexpr int kChainTestSpacing = 50;  // the chain is tested every 50 units, then at the end ball
+constexpr int ChainTestSpacing = 50;  // the chain is tested every 50 units, then at the end ball
 
 // The chain shimmers: each link and the ball draw at 3 or 4, chosen anew every frame.
 float ChainShimmerScale() { return static_cast<float>(GameState::SharedRandom.Next(3, 5)); }
@@ -56,7 +56,7 @@ void MovingHazard::Update(const fw::GameTime& gameTime) {
     if (!p) return;
     const fw::Rectangle bounds = p->Bounds();
     const fw::Vector2 d = Direction();
-    for (int reach = kChainTestSpacing; reach < Links * 30 + 45; reach += kChainTestSpacing)
+    for (int reach = ChainTestSpacing; reach < Links * 30 + 45; reach += ChainTestSpacing)
         HurtAt(Position + d * static_cast<float>(reach), bounds);
     HurtAt(Position + d * EndReach(), bounds);
 }

@@ -15,8 +15,8 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kDroneStart{44.0f, 4.0f};
-const fw::Vector2 kHoverAt{16.0f, 52.0f};  // the waiting drone hovers up and left of the pad
+const fw::Vector2 DroneStart{44.0f, 4.0f};
+const fw::Vector2 HoverAt{16.0f, 52.0f};  // the waiting drone hovers up and left of the pad
 const fw::Color kNoticeColour(60, 188, 252);
 }  // namespace
 
@@ -43,7 +43,7 @@ void ObjectGenerator::OnTouch(const std::string&) {
     Parameter.X = 1.0f;
     GameState::PlaySound(cue::CueDroneRelease, Position);
     if (Level* level = GameState::CurrentLevel.get())
-        level->Objects.push_back(std::make_shared<GeneratedObject>(Position + kDroneStart));
+        level->Objects.push_back(std::make_shared<GeneratedObject>(Position + DroneStart));
 }
 
 void ObjectGenerator::Draw(fw::SpriteBatch& batch) {
@@ -51,7 +51,7 @@ void ObjectGenerator::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, Position, fw::Rectangle(0, 0, 22, 10), fw::Color::White(), 0.0f, none, 4.0f,
                fw::SpriteEffects::None, Depth);
     if (!Used())
-        batch.Draw(ChildTexture, Position - kHoverAt, fw::Rectangle(30 * Frame, 0, 30, 30), fw::Color::White(), 0.0f,
+        batch.Draw(ChildTexture, Position - HoverAt, fw::Rectangle(30 * Frame, 0, 30, 30), fw::Color::White(), 0.0f,
                    none, 4.0f, fw::SpriteEffects::None, Depth - 0.1f);
 }
 

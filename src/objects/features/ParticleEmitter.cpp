@@ -18,9 +18,9 @@
 namespace game {
 
 namespace {
-constexpr float kEmitterFlightSpeed = 10.0f;  // sparks and debris, units per frame
-constexpr int kEmitterRareDebrisKind = 31;    // one burst item in ten brings a second piece of this look
-constexpr int kEmitterDebrisKind = 32;
+constexpr float EmitterFlightSpeed = 10.0f;  // sparks and debris, units per frame
+constexpr int EmitterRareDebrisKind = 31;    // one burst item in ten brings a second piece of this look
+constexpr int EmitterDebrisKind = 32;
 
 fw::Color EmitterSparkColour(int pick) {
     switch (pick) {
@@ -61,7 +61,7 @@ void ParticleEmitter::Update(const fw::GameTime& gameTime) {
 fw::Vector2 ParticleEmitter::Heading() {
     const int spread = Spread < 0 ? 0 : Spread;
     const float angle = Angle - static_cast<float>(props::Next(-spread, spread));
-    return GameState::DirectionFromAngle(angle * fw::Pi / 180.0f) * kEmitterFlightSpeed;
+    return GameState::DirectionFromAngle(angle * fw::Pi / 180.0f) * EmitterFlightSpeed;
 }
 
 void ParticleEmitter::Release() {
@@ -89,8 +89,8 @@ void ParticleEmitter::Release() {
             std::make_shared<Particle>(p, v, 1, 1, 255.0f, colour, 1, kind::KindParticleFleck, depth(), ParticleRate));
         return;
     }
-    if (props::Next(0, 10) == 9) EmitterAddDebris(p, v, kEmitterRareDebrisKind);
-    EmitterAddDebris(p, v, kEmitterDebrisKind);
+    if (props::Next(0, 10) == 9) EmitterAddDebris(p, v, EmitterRareDebrisKind);
+    EmitterAddDebris(p, v, EmitterDebrisKind);
 }
 
 void ParticleEmitter::DrawEditorMarks(fw::SpriteBatch& batch) {

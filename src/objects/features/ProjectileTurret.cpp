@@ -12,8 +12,8 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kTurretMuzzle{64.0f, 40.0f};
-const fw::Vector2 kTurretShotVelocity{10.0f, 0.0f};
+const fw::Vector2 TurretMuzzle{64.0f, 40.0f};
+const fw::Vector2 TurretShotVelocity{10.0f, 0.0f};
 }  // namespace
 
 ProjectileTurret::ProjectileTurret(fw::Vector2 position) {
@@ -36,7 +36,7 @@ void ProjectileTurret::Update(const fw::GameTime& gameTime) {
     ++Frame;
     if (Enabled == 0 && Frame >= 2) Frame = 0;  // idle: frames 0 and 1 only
     if (Frame == FiringFrame)
-        GameState::Projectiles.push_back(std::make_shared<RapidShot>(Position + kTurretMuzzle, kTurretShotVelocity, 0));
+        GameState::Projectiles.push_back(std::make_shared<RapidShot>(Position + TurretMuzzle, TurretShotVelocity, 0));
     if (Frame >= 4) {
         Frame = 0;
         FrameTimer = static_cast<float>(StepMs);  // the next update steps to frame 1 at once

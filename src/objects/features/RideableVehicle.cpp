@@ -27,37 +27,37 @@ namespace game {
 
 namespace {
 
-constexpr float kVehicleScale = 4.0f;
+constexpr float VehicleScale = 4.0f;
 const fw::Vector2 kVehicleSpriteOffset(156.0f, 84.0f);  // the sheet frame's corner from the box corner
 const fw::Vector2 kRiderOffset(32.0f, 32.0f);           // the player's position inside the box
-constexpr int kVehicleDepthBase = 70;
-constexpr int kHurtRowOffset = 6;  // rows 6..11: the states in the hurt colours
-constexpr int kParkedLastFrame = 14;
-constexpr int kBoardingLastFrame = 11;
-constexpr int kJumpingLastFrame = 6;
-constexpr int kIdleLastFrame = 5;
-constexpr int kDrivingLastFrame = 7;
-constexpr int kSmashingLastFrame = 8;
-constexpr int kSmashHitFrame = 5;
-constexpr int kJumpTakeOffFrame = 3;
-constexpr int kJumpAirFrame = 4;  // held in the air until the landing
-constexpr int kJumpLandFrame = 5;
-constexpr float kLandFrameTimerMs = 40.0f;
-constexpr float kVehicleGravity = 0.5f;
-constexpr float kVehicleFallCap = 16.0f;
-constexpr float kStandingFallSpeed = 4.0f;  // kept while standing, so the landing test runs every frame
-constexpr float kHardLandingSpeed = 8.0f;
-constexpr float kHeadBumpSpeedCap = -10.0f;
-constexpr float kKnockDecay = 0.95f;
-constexpr float kKnockStop = 0.9f;
-constexpr float kPromptStep = 0.2f;
-constexpr float kLookLerp = 0.08f;
+constexpr int VehicleDepthBase = 70;
+constexpr int HurtRowOffset = 6;  // rows 6..11: the states in the hurt colours
+constexpr int ParkedLastFrame = 14;
+constexpr int BoardingLastFrame = 11;
+constexpr int JumpingLastFrame = 6;
+constexpr int IdleLastFrame = 5;
+constexpr int DrivingLastFrame = 7;
+constexpr int SmashingLastFrame = 8;
+constexpr int SmashHitFrame = 5;
+constexpr int JumpTakeOffFrame = 3;
+constexpr int JumpAirFrame = 4;  // held in the air until the landing
+constexpr int JumpLandFrame = 5;
+constexpr float LandFrameTimerMs = 40.0f;
+constexpr float VehicleGravity = 0.5f;
+constexpr float VehicleFallCap = 16.0f;
+constexpr float StandingFallSpeed = 4.0f;  // kept while standing, so the landing test runs every frame
+constexpr float HardLandingSpeed = 8.0f;
+constexpr float HeadBumpSpeedCap = -10.0f;
+constexpr float KnockDecay = 0.95f;
+constexpr float KnockStop = 0.9f;
+constexpr float PromptStep = 0.2f;
+constexpr float LookLerp = 0.08f;
 constexpr float kLookStep = 5.0f;
-constexpr float kLookReach = 250.0f;
+constexpr float LookReach = 250.0f;
 constexpr float kShakeStrength = 8.0f;
-constexpr float kVehicleShakeDecay = 0.95f;
+constexpr float VehicleShakeDecay = 0.95f;
 constexpr int kCellSize = 64;
-constexpr float kVehicleShotSpeed = 15.0f;
+constexpr float VehicleShotSpeed = 15.0f;
 constexpr int kDustPairs = 10;
 
 // Inclusive whole-number draw from the shared generator.
@@ -79,7 +79,7 @@ RideableVehicle::RideableVehicle(fw::Vector2 position) {
     Texture = LoadSheet(GameState::CharacterVariant ? asset::AssetVehicle : asset::AssetVehicleAlt);
     Position = PlacedAt = position;
     Size = fw::Vector2(static_cast<float>(Width), static_cast<float>(Height));
-    Depth = RandomDepth(kVehicleDepthBase, 100, 100.0);
+    Depth = RandomDepth(VehicleDepthBase, 100, 100.0);
 }
 
 bool RideableVehicle::HoldsRider() const { return Riding || State == Boarding || (State == Parked && Frame > 0); }
@@ -153,9 +153,9 @@ void RideableVehicle::Update(const fw::GameTime& gameTime) {
 
 void RideableVehicle::StepPrompt() {
     if (Touched && PromptAlpha < 1.0f)
-        PromptAlpha += kPromptStep;
+        PromptAlpha += PromptStep;
     else if (!Touched && PromptAlpha > 0.0f)
-        PromptAlpha -= kPromptStep;
+        PromptAlpha -= PromptStep;
     Touched = false;
 }
 
@@ -166,7 +166,7 @@ void RideableVehicle::StepAnimation(Player* player) {
     FrameTimer = 0.0f;
     switch (State) {
         case Idle:
-            if (++Frame > kIdleLastFrame) Frame = 0;
+            if (++Frame > IdleLastFrame) Frame = 0;
             break;
         case Parked:
             StepParked(player);
@@ -178,7 +178,7 @@ void RideableVehicle::StepAnimation(Player* player) {
             StepJumping();
             break;
         case Driving:
-            if (++Frame > kDrivingLastFrame) Frame = 0;
+            if (++Frame > DrivingLastFrame) Frame = 0;
             break;
         case Smashing:
             StepSmashing();
@@ -190,7 +190,7 @@ void RideableVehicle::StepAnimation(Player* player) {
 
 void RideableVehicle::StepParked(Player* player) {
     if (Riding) {
-        if (++Frame > kParkedLastFrame) SetState(Boarding);
+        if (++Frame > ParkedLastFrame) SetState(Boarding);
         return;
     }
     --Frame;
@@ -204,24 +204,24 @@ void RideableVehicle::StepParked(Player* player) {
 
 void RideableVehicle::StepBoarding() {
     if (Riding) {
-        if (++Frame > kBoardingLastFrame) SetState(Idle);
+        if (++Frame > BoardingLastFrame) SetState(Idle);
         return;
     }
-    if (--Frame < 0) SetState(Parked, kParkedLastFrame);
+    if (--Frame < 0) SetState(Parked, ParkedLastFrame);
 }
 
 void RideableVehicle::StepJumping() {
     ++Frame;
-    if (Frame == kJumpTakeOffFrame) Parameter.Y = TakeOffSpeed;
-    if (Frame == kJumpAirFrame && Parameter.Y < -2.0f) Frame = kJumpTakeOffFrame;  // held while rising fast
-    if (Frame == kJumpLandFrame) Frame = kJumpAirFrame;                            // held until the landing
-    if (Frame > kJumpingLastFrame) SetState(Idle);
+    if (Frame == JumpTakeOffFrame) Parameter.Y = TakeOffSpeed;
+    if (Frame == JumpAirFrame && Parameter.Y < -2.0f) Frame = JumpTakeOffFrame;  // held while rising fast
+    if (Frame == JumpLandFrame) Frame = JumpAirFrame;                            // held until the landing
+    if (Frame > JumpingLastFrame) SetState(Idle);
 }
 
 void RideableVehicle::StepSmashing() {
     ++Frame;
-    if (Frame == kSmashHitFrame) SmashHit();
-    if (Frame > kSmashingLastFrame) SetState(Idle);
+    if (Frame == SmashHitFrame) SmashHit();
+    if (Frame > SmashingLastFrame) SetState(Idle);
 }
 
 // ---- Ridden control ----------------------------------------------------------------------------
@@ -252,7 +252,7 @@ void RideableVehicle::Steer() {
         Parameter.X = 0.0f;
     }
     // No steering while crouching for the jump and while landing.
-    if (State == Jumping && (Frame < kJumpTakeOffFrame || Frame > kJumpLandFrame)) Parameter.X = 0.0f;
+    if (State == Jumping && (Frame < JumpTakeOffFrame || Frame > JumpLandFrame)) Parameter.X = 0.0f;
     if (GameState::SwitchPending) Parameter.X = 0.0f;
 }
 
@@ -262,7 +262,7 @@ void RideableVehicle::ChooseState() {
     } else if (State != Idle && State != Jumping) {
         SetState(Idle);
     }
-    if (!OnGround && State != Jumping) SetState(Jumping, kJumpAirFrame);
+    if (!OnGround && State != Jumping) SetState(Jumping, JumpAirFrame);
 }
 
 bool RideableVehicle::TryDismount(Player& player) {
@@ -282,12 +282,12 @@ bool RideableVehicle::TryDismount(Player& player) {
 
 // The camera looks ahead of the way the vehicle drives, and drifts back when it turns.
 void RideableVehicle::LookAhead(Player& player) const {
-    player.CameraOffset = fw::Vector2::Lerp(player.CameraOffset, player.CameraOffsetTarget, kLookLerp);
+    player.CameraOffset = fw::Vector2::Lerp(player.CameraOffset, player.CameraOffsetTarget, LookLerp);
     float& x = player.CameraOffsetTarget.X;
     if (Parameter.X > 1.0f) {
-        x = std::min(x + kLookStep, kLookReach);
+        x = std::min(x + kLookStep, LookReach);
     } else if (Parameter.X < -1.0f) {
-        x = std::max(x - kLookStep, -kLookReach);
+        x = std::max(x - kLookStep, -LookReach);
     } else if ((Facing == 1 && x < 0.0f) || (Facing == 0 && x > 0.0f)) {
         x -= std::clamp(x * 0.7f, -2.0f, 2.0f);
         if (x > -1.0f && x < 1.0f) x = 0.0f;
@@ -303,7 +303,7 @@ void RideableVehicle::Volley() {
     for (int degrees = 70; degrees <= 110; degrees += 10) {
         const fw::Vector2 origin = Position + fw::Vector2(0.0f, 72.0f) + Parameter;
         fw::Vector2 velocity =
-            GameState::DirectionFromAngle(static_cast<float>(degrees) * fw::Pi / 180.0f) * kVehicleShotSpeed;
+            GameState::DirectionFromAngle(static_cast<float>(degrees) * fw::Pi / 180.0f) * VehicleShotSpeed;
         auto shot = std::make_shared<DroppedShot>(origin, velocity);
         shot->Depth = RandomDepth(74, 100, 100.0);
         if (right) {
@@ -323,7 +323,7 @@ void RideableVehicle::Volley() {
 
 // Every foe within twice the vehicle's width in front of it (and 64 above) dies at once.
 void RideableVehicle::SmashHit() {
-    if (OnGround && GameState::CameraInstance) GameState::CameraInstance->Shake(kShakeStrength, kVehicleShakeDecay);
+    if (OnGround && GameState::CameraInstance) GameState::CameraInstance->Shake(kShakeStrength, VehicleShakeDecay);
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const int x = static_cast<int>(Position.X) - (Facing == 1 ? 0 : Width);
@@ -340,13 +340,13 @@ void RideableVehicle::SmashHit() {
 
 void RideableVehicle::MoveVertically() {
     float& vy = Parameter.Y;
-    if (vy < kVehicleFallCap) vy += kVehicleGravity;
+    if (vy < VehicleFallCap) vy += VehicleGravity;
     if (InputState::JumpReleasedAny() && !JumpCut && vy < -4.0f) {
         vy += vy < -8.0f ? 5.0f : 3.0f;
         JumpCut = true;
     }
     OnGround = false;
-    if (Knockback.Y < 0.0f) Knockback.Y *= kKnockDecay;
+    if (Knockback.Y < 0.0f) Knockback.Y *= KnockDecay;
     Position.Y += vy + Knockback.Y;
 }
 
@@ -360,7 +360,7 @@ void RideableVehicle::CollideVertically() {
             if (grid(r, c) != collision::Solid || !VehicleCellBox(r, c).Intersects(Box())) continue;
             const float top = static_cast<float>(r * kCellSize);
             if (Position.Y > top) {
-                Parameter.Y = std::max(Parameter.Y, kHeadBumpSpeedCap);
+                Parameter.Y = std::max(Parameter.Y, HeadBumpSpeedCap);
                 Position.Y = top + kCellSize;
             } else {
                 Position.Y = top - Height;
@@ -382,15 +382,15 @@ void RideableVehicle::CollideVertically() {
 }
 
 void RideableVehicle::Land() {
-    if (Parameter.Y > kHardLandingSpeed) {
-        if (GameState::CameraInstance) GameState::CameraInstance->Shake(kShakeStrength, kVehicleShakeDecay);
+    if (Parameter.Y > HardLandingSpeed) {
+        if (GameState::CameraInstance) GameState::CameraInstance->Shake(kShakeStrength, VehicleShakeDecay);
         GameState::PlaySound(cue::CueVehicleLand, Position);
         RaiseDust();
     }
-    Parameter.Y = kStandingFallSpeed;
+    Parameter.Y = StandingFallSpeed;
     JumpCut = false;
     OnGround = true;
-    if (State == Jumping && Frame == kJumpAirFrame) SetState(Jumping, kJumpLandFrame, kLandFrameTimerMs);
+    if (State == Jumping && Frame == JumpAirFrame) SetState(Jumping, JumpLandFrame, LandFrameTimerMs);
     if (Riding && InputState::JumpPressedAny() && State != Jumping) {
         GameState::PlaySound(cue::CueVehicleJump, Position);
         SetState(Jumping);
@@ -399,8 +399,8 @@ void RideableVehicle::Land() {
 
 void RideableVehicle::MoveHorizontally() {
     if (Knockback.X != 0.0f) {
-        Knockback.X *= kKnockDecay;
-        if (Knockback.X > -kKnockStop && Knockback.X < kKnockStop) Knockback.X = 0.0f;
+        Knockback.X *= KnockDecay;
+        if (Knockback.X > -KnockStop && Knockback.X < KnockStop) Knockback.X = 0.0f;
     }
     Position.X += Knockback.X + Parameter.X;
 }
@@ -472,7 +472,7 @@ void RideableVehicle::RaiseDust() const {
 
 void RideableVehicle::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at - kVehicleSpriteOffset, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(),
-               0.0f, fw::Vector2(0.0f, 0.0f), kVehicleScale, fw::SpriteEffects::None, Depth);
+               0.0f, fw::Vector2(0.0f, 0.0f), VehicleScale, fw::SpriteEffects::None, Depth);
 }
 
 void RideableVehicle::Draw(fw::SpriteBatch& batch) {
@@ -481,12 +481,12 @@ void RideableVehicle::Draw(fw::SpriteBatch& batch) {
     const Player* player = GameState::PlayerInstance.get();
     if (player && player->Riding) {
         const int t = player->Invulnerable;
-        if (t >= 66 && t <= 119 && t % 10 >= 6) row += kHurtRowOffset;
+        if (t >= 66 && t <= 119 && t % 10 >= 6) row += HurtRowOffset;
     }
     const fw::Vector2 corner(std::trunc(Position.X), std::trunc(Position.Y));
     batch.Draw(Texture, corner - kVehicleSpriteOffset,
                fw::Rectangle(Frame * FrameWidth, row * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), kVehicleScale,
+               fw::Vector2(0.0f, 0.0f), VehicleScale,
                Facing == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth);
     if (PromptAlpha <= 0.0f) return;
     const fw::Color tint = fw::Color::White() * PromptAlpha;

@@ -11,7 +11,7 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kStationOrigin{29.0f, 16.0f};
+const fw::Vector2 StationOrigin{29.0f, 16.0f};
 }
 
 ShieldStation::ShieldStation(fw::Vector2 position) {
@@ -43,12 +43,12 @@ void ShieldStation::Update(const fw::GameTime& gameTime) {
 }
 
 void ShieldStation::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, Position, fw::Rectangle(Frame * 66, 0, 66, 47), fw::Color::White(), 0.0f, kStationOrigin, 4.0f,
+    batch.Draw(Texture, Position, fw::Rectangle(Frame * 66, 0, 66, 47), fw::Color::White(), 0.0f, StationOrigin, 4.0f,
                fw::SpriteEffects::None, Depth);
 }
 
 void ShieldStation::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, 66, 47), fw::Color::White(), 0.0f, kStationOrigin, 4.0f,
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, 66, 47), fw::Color::White(), 0.0f, StationOrigin, 4.0f,
                fw::SpriteEffects::None, Depth);
 }
 

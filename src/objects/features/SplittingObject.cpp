@@ -19,12 +19,12 @@
 namespace game {
 
 namespace {
-constexpr int kFirstBurstKind = 400;
-constexpr float kExhaustAlpha = 220.0f;
-constexpr float kExhaustDepth = 100.0f;
-constexpr int kExhaustRate = 20;
-const fw::Vector2 kExhaustVelocity{-10.0f, 0.0f};
-const fw::Vector2 kThrowOff{10.0f, -12.0f};  // the player's velocity when the ride ends
+constexpr int FirstBurstKind = 400;
+constexpr float ExhaustAlpha = 220.0f;
+constexpr float ExhaustDepth = 100.0f;
+constexpr int ExhaustRate = 20;
+const fw::Vector2 ExhaustVelocity{-10.0f, 0.0f};
+const fw::Vector2 ThrowOff{10.0f, -12.0f};  // the player's velocity when the ride ends
 }  // namespace
 
 SplittingObject::SplittingObject(fw::Vector2 position) {
@@ -55,7 +55,7 @@ void SplittingObject::StepFlame(int ms) {
     if (!Exhaust) return;
     const fw::Vector2 at = Position + fw::Vector2(props::NextF(-16, 16), props::NextF(0, 32));
     GameState::Particles.push_back(
-        std::make_shared<DriftParticle>(at, kExhaustVelocity, kExhaustAlpha, kExhaustDepth, kExhaustRate));
+        std::make_shared<DriftParticle>(at, ExhaustVelocity, ExhaustAlpha, ExhaustDepth, ExhaustRate));
 }
 
 void SplittingObject::Park() {
@@ -70,7 +70,7 @@ void SplittingObject::Park() {
         if (RoomRulesHere<Rules>().RideEndsHere) {
             if (Player* player = GameState::PlayerInstance.get()) {
                 player->ControlsLocked = false;
-                player->Velocity = kThrowOff;
+                player->Velocity = ThrowOff;
             }
             Burst();
         }
@@ -103,7 +103,7 @@ void SplittingObject::Burst() {
         const float spin = props::NextF(-18, 18);
         const float depth = props::NextF(52, 70) + props::NextF(0, 1000) / 1000.0f;
         GameState::Debris.push_back(std::make_shared<TumblingDebris>(Position + fw::Vector2(32.0f, 20.0f), velocity, 32,
-                                                                     32, spin, depth, kFirstBurstKind + k));
+                                                                     32, spin, depth, FirstBurstKind + k));
     }
 }
 

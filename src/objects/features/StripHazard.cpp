@@ -15,12 +15,12 @@
 namespace game {
 
 namespace {
-constexpr int kStripFlashFloor = 9;  // the flicker never cuts a stronger flash short
-constexpr int kStripFlashLimit = 80;
+constexpr int StripFlashFloor = 9;  // the flicker never cuts a stronger flash short
+constexpr int StripFlashLimit = 80;
 
 // Open windows of the warning flashes: dark for 200 ms, three slow, three quicker, three quick.
-constexpr float kStripWarningWindows[][2] = {{1050, 1100}, {1150, 1200}, {1250, 1300}, {1350, 1450}, {1550, 1650},
-                                             {1750, 1850}, {1950, 2100}, {2250, 2400}, {2550, 2700}};
+constexpr float StripWarningWindows[][2] = {{1050, 1100}, {1150, 1200}, {1250, 1300}, {1350, 1450}, {1550, 1650},
+                                            {1750, 1850}, {1950, 2100}, {2250, 2400}, {2550, 2700}};
 
 bool StripBeamCueFrame(int frame) {
     return frame == 2 || frame == 6 || frame == 10 || frame == 14 || frame == 18 || frame == 21;
@@ -44,7 +44,7 @@ void StripHazard::Arm() {
 
 bool StripHazard::EmittersLit(float c) {
     if (c < FiringMs) return true;
-    for (const auto& w : kStripWarningWindows)
+    for (const auto& w : StripWarningWindows)
         if (c > w[0] && c < w[1]) return true;
     return false;
 }
@@ -60,8 +60,8 @@ void StripHazard::Update(const fw::GameTime& gameTime) {
         if (BeamFrame >= BeamFrames) BeamFrame = 0;
     }
     FrameTimer -= static_cast<float>(ms);
-    if (GameState::TintCounter2 <= kStripFlashFloor)
-        GameState::TintCounter2 = GameState::SharedRandom.Next(0, kStripFlashLimit);
+    if (GameState::TintCounter2 <= StripFlashFloor)
+        GameState::TintCounter2 = GameState::SharedRandom.Next(0, StripFlashLimit);
 }
 
 void StripHazard::OnTouch(const std::string&) {

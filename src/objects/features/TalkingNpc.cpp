@@ -28,7 +28,7 @@ constexpr float LongWaitUpdates = 600.0f;
 // Looks 29..42 by pose: the last frame before the wrap; negative for a wrap that also ends the wait.
 // 0 means the pose has no wrap of its own: such a frame goes back to 0 at once, so the drawn cell never
 // leaves the sheet.
-constexpr int kPoseWraps[14][6] = {
+constexpr int PoseWraps[14][6] = {
     {1, 3, 12 - 100, 12 - 100, 0, 0},                          // 29
     {9 - 100, 3 - 100, 0, 0, 0, 0},                            // 30
     {1, 3 - 100, 7 - 100, 0, 0, 0},                            // 31
@@ -168,7 +168,7 @@ void TalkingNpc::StepAnimation(int ms) {
         if (Look >= 0 && Look <= LastPlainLook) {
             if (Frame > PlainLastFrame(Look, Pose)) Frame = 0;
         } else if (Look > LastPlainLook && Look < LookCount && Pose >= 0 && Pose < 6) {
-            const int wrap = kPoseWraps[Look - LastPlainLook - 1][Pose];
+            const int wrap = PoseWraps[Look - LastPlainLook - 1][Pose];
             const bool endsWait = wrap < 0;
             const int last = endsWait ? wrap - EndsWait : wrap;
             if (Frame > last) {

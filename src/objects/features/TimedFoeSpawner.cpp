@@ -16,9 +16,9 @@
 namespace game {
 
 namespace {
-constexpr int kMaxDelayMs = 2000;
-constexpr int kMaxFlickerMs = 300;
-constexpr int kFoeRange = 64;
+constexpr int MaxDelayMs = 2000;
+constexpr int MaxFlickerMs = 300;
+constexpr int FoeRange = 64;
 }  // namespace
 
 TimedFoeSpawner::TimedFoeSpawner(fw::Vector2 position) {
@@ -27,7 +27,7 @@ TimedFoeSpawner::TimedFoeSpawner(fw::Vector2 position) {
     Position = position;
     Size = fw::Vector2(64.0f, 64.0f);
     Depth = RandomDepth(70.0, 100, 100.0);
-    Delay = GameState::SharedRandom.Next(kMaxDelayMs);
+    Delay = GameState::SharedRandom.Next(MaxDelayMs);
 }
 
 void TimedFoeSpawner::Update(const fw::GameTime& gameTime) {
@@ -44,7 +44,7 @@ void TimedFoeSpawner::Update(const fw::GameTime& gameTime) {
     if (Frame < LastFrame) return;
     if (Repeats > 0) {
         --Repeats;
-        FrameLength = GameState::SharedRandom.Next(kMaxFlickerMs);
+        FrameLength = GameState::SharedRandom.Next(MaxFlickerMs);
         Frame = props::Next(LastFrame - 1, LastFrame + 1);
         return;
     }
@@ -59,7 +59,7 @@ void TimedFoeSpawner::BecomeFoe() {
         progress && progress->StoryProgress < StoryAfter)
         progress->StoryProgress = StoryAfter;
     auto foe = std::make_shared<HoppingGunner>(Position + fw::Vector2(32.0f, 32.0f));
-    foe->PatrolRange = kFoeRange;
+    foe->PatrolRange = FoeRange;
     foe->Facing = 1;
     foe->Velocity.X = 0.0f;
     foe->State = HoppingGunner::Idle;

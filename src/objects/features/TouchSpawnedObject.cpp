@@ -21,8 +21,8 @@
 namespace game {
 
 namespace {
-constexpr float kCapEnd = 40.0f;  // world units a cap covers at each end
-const fw::Vector2 kNoOrigin{0.0f, 0.0f};
+constexpr float CapEnd = 40.0f;  // world units a cap covers at each end
+const fw::Vector2 NoOrigin{0.0f, 0.0f};
 }  // namespace
 
 TouchSpawnedObject::TouchSpawnedObject(fw::Vector2 position) {
@@ -129,25 +129,25 @@ void TouchSpawnedObject::Draw(fw::SpriteBatch& batch) {
     const float y = Position.Y;
     const fw::Color white = fw::Color::White();
     if (!Horizontal()) {
-        batch.Draw(Texture, fw::Vector2(x - 20.0f, y), cap, white, 0.0f, kNoOrigin, 4.0f, fw::SpriteEffects::None,
+        batch.Draw(Texture, fw::Vector2(x - 20.0f, y), cap, white, 0.0f, NoOrigin, 4.0f, fw::SpriteEffects::None,
                    Depth);
-        batch.Draw(Texture, fw::Vector2(x - 20.0f, y + Size.Y - kCapEnd), cap, white, 0.0f, kNoOrigin, 4.0f,
+        batch.Draw(Texture, fw::Vector2(x - 20.0f, y + Size.Y - CapEnd), cap, white, 0.0f, NoOrigin, 4.0f,
                    fw::SpriteEffects::FlipVertically, Depth);
-        batch.Draw(BeamTexture, fw::Vector2(x - 16.0f, y + kCapEnd), beam, white, 0.0f, kNoOrigin,
-                   fw::Vector2(4.0f, Size.Y - 2.0f * kCapEnd), fw::SpriteEffects::None, beamDepth);
+        batch.Draw(BeamTexture, fw::Vector2(x - 16.0f, y + CapEnd), beam, white, 0.0f, NoOrigin,
+                   fw::Vector2(4.0f, Size.Y - 2.0f * CapEnd), fw::SpriteEffects::None, beamDepth);
         return;
     }
-    batch.Draw(Texture, fw::Vector2(x, y + 52.0f), cap, white, -fw::PiOver2, kNoOrigin, 4.0f, fw::SpriteEffects::None,
+    batch.Draw(Texture, fw::Vector2(x, y + 52.0f), cap, white, -fw::PiOver2, NoOrigin, 4.0f, fw::SpriteEffects::None,
                Depth);
-    batch.Draw(Texture, fw::Vector2(x + Size.X - kCapEnd, y + 52.0f), cap, white, -fw::PiOver2, kNoOrigin, 4.0f,
+    batch.Draw(Texture, fw::Vector2(x + Size.X - CapEnd, y + 52.0f), cap, white, -fw::PiOver2, NoOrigin, 4.0f,
                fw::SpriteEffects::FlipVertically, Depth);
-    batch.Draw(BeamTexture, fw::Vector2(x + kCapEnd, y + 48.0f), beam, white, -fw::PiOver2, kNoOrigin,
-               fw::Vector2(4.0f, Size.X - 2.0f * kCapEnd), fw::SpriteEffects::None, beamDepth);
+    batch.Draw(BeamTexture, fw::Vector2(x + CapEnd, y + 48.0f), beam, white, -fw::PiOver2, NoOrigin,
+               fw::Vector2(4.0f, Size.X - 2.0f * CapEnd), fw::SpriteEffects::None, beamDepth);
 }
 
 void TouchSpawnedObject::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, fw::Vector2(at.X, query::CameraPosition().Y - 360.0f), fw::Rectangle(0, 0, 40, 720),
-               fw::Color::White(), 0.0f, kNoOrigin, 1.0f, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, NoOrigin, 1.0f, fw::SpriteEffects::None, Depth);
 }
 
 // Two beams of light along an active band.
@@ -156,16 +156,16 @@ void TouchSpawnedObject::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& re
     if (!Horizontal()) {
         const fw::Vector2 scale(4.0f, Size.Y - 56.0f);
         batch.Draw(renderer.BarrierBeamA, Position + fw::Vector2(-88.0f, 28.0f), std::nullopt, fx::GlowWhite(245), 0.0f,
-                   kNoOrigin, scale, fw::SpriteEffects::None, 1.0f);
+                   NoOrigin, scale, fw::SpriteEffects::None, 1.0f);
         batch.Draw(renderer.BarrierBeamB, Position + fw::Vector2(-28.0f, 28.0f), std::nullopt, fx::GlowWhite(255), 0.0f,
-                   kNoOrigin, scale, fw::SpriteEffects::None, 1.0f);
+                   NoOrigin, scale, fw::SpriteEffects::None, 1.0f);
         return;
     }
     const fw::Vector2 scale(4.0f, Size.X - 56.0f);
     batch.Draw(renderer.BarrierBeamA, Position + fw::Vector2(28.0f, 120.0f), std::nullopt, fx::GlowWhite(245),
-               -fw::PiOver2, kNoOrigin, scale, fw::SpriteEffects::None, 1.0f);
+               -fw::PiOver2, NoOrigin, scale, fw::SpriteEffects::None, 1.0f);
     batch.Draw(renderer.BarrierBeamB, Position + fw::Vector2(28.0f, 60.0f), std::nullopt, fx::GlowWhite(255),
-               -fw::PiOver2, kNoOrigin, scale, fw::SpriteEffects::None, 1.0f);
+               -fw::PiOver2, NoOrigin, scale, fw::SpriteEffects::None, 1.0f);
 }
 
 }  // namespace game

@@ -16,17 +16,17 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kArrowBlockSize{64.0f, 64.0f};
-constexpr int kArrowLastRestFrame = 3;
-constexpr int kArrowLastSlideFrame = 5;
-constexpr int kArrowLastArrowFrame = 7;
-constexpr int kArrowBorderTile = 4;   // texture pixels
-constexpr int kArrowBorderStep = 16;  // world units: a tile at scale 4
-constexpr int kArrowSpriteSize = 16;
-constexpr float kArrowPlayerSize = 64.0f;
-constexpr float kArrowBumpSpeedLimit = -12.0f;
-constexpr float kArrowLandingSpeed = 2.0f;  // not 0: he rides down on a block sliding down
-constexpr int kArrowCell = CollisionGrid::CellSize;
+const fw::Vector2 ArrowBlockSize{64.0f, 64.0f};
+constexpr int ArrowLastRestFrame = 3;
+constexpr int ArrowLastSlideFrame = 5;
+constexpr int ArrowLastArrowFrame = 7;
+constexpr int ArrowBorderTile = 4;   // texture pixels
+constexpr int ArrowBorderStep = 16;  // world units: a tile at scale 4
+constexpr int ArrowSpriteSize = 16;
+constexpr float ArrowPlayerSize = 64.0f;
+constexpr float ArrowBumpSpeedLimit = -12.0f;
+constexpr float ArrowLandingSpeed = 2.0f;  // not 0: he rides down on a block sliding down
+constexpr int ArrowCell = CollisionGrid::CellSize;
 
 }  // namespace
 
@@ -34,7 +34,7 @@ ArrowBlock::ArrowBlock(fw::Vector2 position) {
     Kind = kind::KindLargeInteractiveObject;
     Position = position;
     Home = position;
-    Size = kArrowBlockSize;
+    Size = ArrowBlockSize;
     Depth = RandomDepth(75.0, 1000, 1000.0);
     Texture = LoadSheet(asset::AssetArrowBlockBorder);
     ArrowTexture = LoadSheet(asset::AssetArrowBlockArrow);
@@ -83,7 +83,7 @@ void ArrowBlock::Slide() {
     if (d == Down) Position.Y += SlideStep;
     if (Player* p = GameState::PlayerInstance.get(); p && ContactBox().Intersects(p->Bounds())) {
         if (Position.Y > p->Position.Y) {
-            p->Position.Y = Position.Y - kArrowPlayerSize;
+            p->Position.Y = Position.Y - ArrowPlayerSize;
             if (p->HeadBump) p->Die();  // lifted into a ceiling
         } else {
             p->Position.Y = Position.Y + Size.Y;
@@ -98,13 +98,13 @@ void ArrowBlock::Animate(float ms, bool wasSliding) {
     if (FrameTimer > AnimationMs) {
         FrameTimer = 0.0f;
         ++Frame;
-        if (wasSliding && Frame > kArrowLastSlideFrame) Frame = StruckFrame;
-        if (!wasSliding && Frame > kArrowLastRestFrame) Frame = 0;
+        if (wasSliding && Frame > ArrowLastSlideFrame) Frame = StruckFrame;
+        if (!wasSliding && Frame > ArrowLastRestFrame) Frame = 0;
     }
     ArrowTimer += ms;
     if (ArrowTimer > AnimationMs) {
         ArrowTimer = 0.0f;
-        if (++ArrowFrame > kArrowLastArrowFrame) ArrowFrame = 0;
+        if (++ArrowFrame > ArrowLastArrowFrame) ArrowFrame = 0;
     }
 }
 
@@ -116,18 +116,17 @@ void ArrowBlock::HeldByCells() {
     const CollisionGrid& grid = level->Collision;
     const int d = Direction();
     // From one cell before its top-left's to as many past it as its size spans.
-    const int rowsPast = fw::Trunc(Size.Y) / kArrowCell + 1;
-    const int columnsPast = fw::Trunc(Size.X) / kArrowCell + 1;
+    const int rowsPast = fw::Trunc(Size.Y) / ArrowCell + 1;
+    const int columnsPast = fw::Trunc(Size.X) / ArrowCell + 1;
     const CellWindow cells = CellWindow::Around(Position, 1, rowsPast, 1, columnsPast, grid);
     for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
         for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             if (grid(r, c) != collision::Solid) continue;
-            if (!ContactBox().Intersects(fw::Rectangle(c * kArrowCell, r * kArrowCell, kArrowCell, kArrowCell)))
-                continue;
-            if (d == Up) Position.Y = static_cast<float>(r * kArrowCell + kArrowCell);
-            if (d == Right) Position.X = static_cast<float>(c * kArrowCell) - Size.X;
-            if (d == Down) Position.Y = static_cast<float>(r * kArrowCell) - Size.Y;
-            if (d == Left) Position.X = static_cast<float>(c * kArrowCell + kArrowCell);
+            if (!ContactBox().Intersects(fw::Rectangle(c * ArrowCell, r * ArrowCell, ArrowCell, ArrowCell))) continue;
+            if (d == Up) Position.Y = static_cast<float>(r * ArrowCell + ArrowCell);
+            if (d == Right) Position.X = static_cast<float>(c * ArrowCell) - Size.X;
+            if (d == Down) Position.Y = static_cast<float>(r * ArrowCell) - Size.Y;
+            if (d == Left) Position.X = static_cast<float>(c * ArrowCell + ArrowCell);
         }
     }
 }
@@ -145,8 +144,8 @@ void ArrowBlock::StoppedByBlocks() {
         if (d == Down) Position.Y = other->Position.Y - Size.Y;
         if (d == Left) Position.X = other->Position.X + other->Size.X;
         MoveCounter = Resting;
-        Position.X = static_cast<float>(fw::Trunc(Position.X) / kArrowCell * kArrowCell);
-        Position.Y = static_cast<float>(fw::Trunc(Position.Y) / kArrowCell * kArrowCell);
+        Position.X = static_cast<float>(fw::Trunc(Position.X) / ArrowCell * ArrowCell);
+        Position.Y = static_cast<float>(fw::Trunc(Position.Y) / ArrowCell * ArrowCell);
     }
 }
 
@@ -161,7 +160,7 @@ void ArrowBlock::OnTouch(const std::string& axis) {
     }
     if (p->Position.Y > Position.Y) {
         p->Position.Y = Position.Y + Size.Y;
-        if (p->Velocity.Y < kArrowBumpSpeedLimit) p->Velocity.Y = kArrowBumpSpeedLimit;
+        if (p->Velocity.Y < ArrowBumpSpeedLimit) p->Velocity.Y = ArrowBumpSpeedLimit;
         p->HeadBump = true;
         return;
     }
@@ -170,8 +169,8 @@ void ArrowBlock::OnTouch(const std::string& axis) {
     p->DoubleJumpUsed = false;
     p->Boosting = false;
     p->FallTerm = 1.0f;
-    p->Position.Y = Position.Y - kArrowPlayerSize;
-    p->Velocity.Y = kArrowLandingSpeed;
+    p->Position.Y = Position.Y - ArrowPlayerSize;
+    p->Velocity.Y = ArrowLandingSpeed;
     if (MoveCounter > Resting) {
         if (Direction() == Right) p->Position.X += SlideStep;
         if (Direction() == Left) p->Position.X -= SlideStep;
@@ -186,24 +185,24 @@ void ArrowBlock::Draw(fw::SpriteBatch& batch) {
     const auto at = [](int px, int py) { return fw::Vector2(static_cast<float>(px), static_cast<float>(py)); };
     batch.Draw(Texture, at(x, y), fw::Rectangle(0, 0, w, h), fw::Color::Black(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
                fw::SpriteEffects::None, Depth - 0.3f);
-    const fw::Rectangle tile(Frame * kArrowBorderTile, 0, kArrowBorderTile, kArrowBorderTile);
+    const fw::Rectangle tile(Frame * ArrowBorderTile, 0, ArrowBorderTile, ArrowBorderTile);
     const auto border = [&](int px, int py) {
         batch.Draw(Texture, at(px, py), tile, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
                    fw::SpriteEffects::None, Depth - 0.2f);
     };
-    for (int off = 0; off < w; off += kArrowBorderStep) {
+    for (int off = 0; off < w; off += ArrowBorderStep) {
         border(x + off, y);
-        border(x + off, y + h - kArrowBorderStep);
+        border(x + off, y + h - ArrowBorderStep);
     }
-    for (int off = 0; off < h; off += kArrowBorderStep) {
+    for (int off = 0; off < h; off += ArrowBorderStep) {
         border(x, y + off);
-        border(x + w - kArrowBorderStep, y + off);
+        border(x + w - ArrowBorderStep, y + off);
     }
     static constexpr float kTurn[] = {0.0f, fw::Pi / 2.0f, fw::Pi, -fw::Pi / 2.0f};
     const int d = Direction();
     if (d < 0) return;
     batch.Draw(ArrowTexture, at(x + w / 2, y + h / 2),
-               fw::Rectangle(ArrowFrame * kArrowSpriteSize, 0, kArrowSpriteSize, kArrowSpriteSize), fw::Color::White(),
+               fw::Rectangle(ArrowFrame * ArrowSpriteSize, 0, ArrowSpriteSize, ArrowSpriteSize), fw::Color::White(),
                kTurn[d], fw::Vector2(8.0f, 8.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 

@@ -9,7 +9,7 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kBackdropNoOrigin{0.0f, 0.0f};
+const fw::Vector2 BackdropNoOrigin{0.0f, 0.0f};
 }  // namespace
 
 BackdropFloor::BackdropFloor(fw::Vector2 position) {
@@ -65,7 +65,7 @@ void BackdropFloor::Draw(fw::SpriteBatch& batch) {
     auto draw = [&](const std::shared_ptr<fw::Texture2D>& sheet, float x, float y, std::optional<fw::Rectangle> source,
                     float depth) {
         if (sheet)
-            batch.Draw(sheet, at + fw::Vector2(x, y), source, white, 0.0f, kBackdropNoOrigin, 4.0f,
+            batch.Draw(sheet, at + fw::Vector2(x, y), source, white, 0.0f, BackdropNoOrigin, 4.0f,
                        fw::SpriteEffects::None, depth);
     };
     draw(Texture, 160.0f, 506.0f, fw::Rectangle(Frame * 240, 0, 240, 49), 55.0f);
@@ -80,7 +80,7 @@ void BackdropFloor::Draw(fw::SpriteBatch& batch) {
 void BackdropFloor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!GameState::BlankTexture) return;
     batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
-               fw::Color::Yellow(), 0.0f, kBackdropNoOrigin, 1.0f, fw::SpriteEffects::None, Depth);
+               fw::Color::Yellow(), 0.0f, BackdropNoOrigin, 1.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

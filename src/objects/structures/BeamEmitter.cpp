@@ -18,17 +18,17 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kEmitterSize{64.0f, 72.0f};
-const fw::Vector2 kEmitterVelocity{2.0f, 0.0f};
-constexpr int kEmitterCell = 64;
-constexpr int kEmitterCentre = 32;      // from its position to the middle of its square
-constexpr int kEmitterStripInset = 24;  // the harmful strip starts here across the beam...
-constexpr int kEmitterStripWidth = 16;  // ...and is this wide
-constexpr int kEmitterBodyFrame = 16;
+const fw::Vector2 EmitterSize{64.0f, 72.0f};
+const fw::Vector2 EmitterVelocity{2.0f, 0.0f};
+constexpr int EmitterCell = 64;
+constexpr int EmitterCentre = 32;      // from its position to the middle of its square
+constexpr int EmitterStripInset = 24;  // the harmful strip starts here across the beam...
+constexpr int EmitterStripWidth = 16;  // ...and is this wide
+constexpr int EmitterBodyFrame = 16;
 // Where the cuts start looking: farther than any face can be.
-constexpr int kEmitterNearestDown = 4000;
-constexpr int kEmitterNearestRight = 9000;
-constexpr float kEmitterPathAlpha = 0.3f;
+constexpr int EmitterNearestDown = 4000;
+constexpr int EmitterNearestRight = 9000;
+constexpr float EmitterPathAlpha = 0.3f;
 
 }  // namespace
 
@@ -36,8 +36,8 @@ BeamEmitter::BeamEmitter(fw::Vector2 position) {
     Kind = kind::KindLargeInteractiveObjectB;
     Position = position;
     Start = position;
-    Parameter = kEmitterVelocity;
-    Size = kEmitterSize;
+    Parameter = EmitterVelocity;
+    Size = EmitterSize;
     Depth = RandomDepth(60.0, 1000, 100.0);
     Texture = LoadSheet(asset::AssetBeamEmitterBody);
     BeamTexture = LoadSheet(asset::AssetBeamEmitterBeam);
@@ -89,15 +89,15 @@ void BeamEmitter::Update(const fw::GameTime& gameTime) {
     }
     Travel();
     const Level* level = GameState::CurrentLevel.get();
-    const int centreX = fw::Trunc(Position.X) + kEmitterCentre;
-    const int centreY = fw::Trunc(Position.Y) + kEmitterCentre;
+    const int centreX = fw::Trunc(Position.X) + EmitterCentre;
+    const int centreY = fw::Trunc(Position.Y) + EmitterCentre;
     // Outside the grid there is nothing to scan: the beams keep their lengths.
     const bool inGrid = level && centreX >= 0 && centreY >= 0 &&
-                        level->Collision.Contains(centreY / kEmitterCell, centreX / kEmitterCell);
+                        level->Collision.Contains(centreY / EmitterCell, centreX / EmitterCell);
     for (int direction : {BeamUpward, BeamDownward, BeamRightward, BeamLeftward}) {
         if (!On(direction)) continue;
         int& length = LengthOf(direction);
-        if (inGrid) LengthFromGrid(direction, centreY / kEmitterCell, centreX / kEmitterCell, length);
+        if (inGrid) LengthFromGrid(direction, centreY / EmitterCell, centreX / EmitterCell, length);
         CutByArrowBlocks(direction, length);
         Harm(direction, length);
     }
@@ -169,19 +169,19 @@ bool BeamEmitter::LengthFromGrid(int direction, int row, int col, int& length) c
     switch (direction) {
         case BeamUpward:
             for (int r = row; r >= 0; --r)
-                if (grid(r, col) == collision::Solid) return length = y - r * kEmitterCell - kEmitterCentre, true;
+                if (grid(r, col) == collision::Solid) return length = y - r * EmitterCell - EmitterCentre, true;
             return false;
         case BeamDownward:
             for (int r = row; r < grid.Rows(); ++r)
-                if (grid(r, col) == collision::Solid) return length = r * kEmitterCell - y - kEmitterCentre, true;
+                if (grid(r, col) == collision::Solid) return length = r * EmitterCell - y - EmitterCentre, true;
             return false;
         case BeamRightward:
             for (int c = col; c < grid.Columns(); ++c)
-                if (stopsAcross(row, c)) return length = c * kEmitterCell - x - kEmitterCentre, true;
+                if (stopsAcross(row, c)) return length = c * EmitterCell - x - EmitterCentre, true;
             return false;
         default:
             for (int c = col; c >= 0; --c)
-                if (stopsAcross(row, c)) return length = x + kEmitterCentre - (c * kEmitterCell + kEmitterCell), true;
+                if (stopsAcross(row, c)) return length = x + EmitterCentre - (c * EmitterCell + EmitterCell), true;
             return false;
     }
 }
@@ -191,13 +191,13 @@ fw::Rectangle BeamEmitter::BeamBox(int direction, int length) const {
     const int y = fw::Trunc(Position.Y);
     switch (direction) {
         case BeamUpward:
-            return {x + kEmitterStripInset, y + kEmitterCentre - length, kEmitterStripWidth, length};
+            return {x + EmitterStripInset, y + EmitterCentre - length, EmitterStripWidth, length};
         case BeamDownward:
-            return {x + kEmitterStripInset, y + kEmitterCentre, kEmitterStripWidth, length};
+            return {x + EmitterStripInset, y + EmitterCentre, EmitterStripWidth, length};
         case BeamRightward:
-            return {x + kEmitterCentre, y + kEmitterStripInset, length, kEmitterStripWidth};
+            return {x + EmitterCentre, y + EmitterStripInset, length, EmitterStripWidth};
         default:
-            return {x + kEmitterCentre - length, y + kEmitterStripInset, length, kEmitterStripWidth};
+            return {x + EmitterCentre - length, y + EmitterStripInset, length, EmitterStripWidth};
     }
 }
 
@@ -209,7 +209,7 @@ void BeamEmitter::CutByArrowBlocks(int direction, int& length) const {
     const int x = fw::Trunc(Position.X);
     const int y = fw::Trunc(Position.Y);
     const bool nearIsLow = direction == BeamDownward || direction == BeamRightward;
-    int best = direction == BeamDownward ? kEmitterNearestDown : direction == BeamRightward ? kEmitterNearestRight : 0;
+    int best = direction == BeamDownward ? EmitterNearestDown : direction == BeamRightward ? EmitterNearestRight : 0;
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const auto* block = dynamic_cast<const ArrowBlock*>(level->Objects[i].get());
         if (!block) continue;
@@ -234,16 +234,16 @@ void BeamEmitter::CutByArrowBlocks(int direction, int& length) const {
         best = face;
         switch (direction) {
             case BeamUpward:
-                length = y + kEmitterCentre - face;
+                length = y + EmitterCentre - face;
                 break;
             case BeamDownward:
-                length = face - y - kEmitterCentre;
+                length = face - y - EmitterCentre;
                 break;
             case BeamRightward:
-                length = face - x - kEmitterCentre;
+                length = face - x - EmitterCentre;
                 break;
             default:
-                length = x + kEmitterCentre - face;
+                length = x + EmitterCentre - face;
                 break;
         }
         if (length < 0) length = 0;
@@ -266,12 +266,12 @@ void BeamEmitter::Draw(fw::SpriteBatch& batch) {
     const float y = static_cast<float>(fw::Trunc(Position.Y));
     const fw::Vector2 none(0.0f, 0.0f);
     batch.Draw(Texture, fw::Vector2(x, y),
-               fw::Rectangle(Frame * kEmitterBodyFrame, 0, kEmitterBodyFrame, kEmitterBodyFrame), fw::Color::White(),
-               0.0f, none, 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Rectangle(Frame * EmitterBodyFrame, 0, EmitterBodyFrame, EmitterBodyFrame), fw::Color::White(), 0.0f,
+               none, 4.0f, fw::SpriteEffects::None, Depth);
     batch.Draw(GlowTexture, fw::Vector2(x, y), fw::Rectangle(0, 0, 32, 32), fw::Color::White(), 0.0f,
                fw::Vector2(9.0f, 9.0f), 4.0f, fw::SpriteEffects::None, Depth - 0.1f);
     const fw::Rectangle strip(0, BeamFrame, 14, 1);
-    const fw::Vector2 centre(x + kEmitterCentre, y + kEmitterCentre);
+    const fw::Vector2 centre(x + EmitterCentre, y + EmitterCentre);
     const auto beam = [&](fw::Vector2 at, float rotation, int length, float depthShift) {
         batch.Draw(BeamTexture, at, strip, fw::Color::White(), rotation, fw::Vector2(7.0f, 0.0f),
                    fw::Vector2(4.0f, static_cast<float>(length)), fw::SpriteEffects::None, Depth - depthShift);
@@ -286,7 +286,7 @@ void BeamEmitter::Draw(fw::SpriteBatch& batch) {
 void BeamEmitter::DrawEditorMarks(fw::SpriteBatch& batch) {
     if (!GameState::BlankTexture) return;
     const fw::Vector2 start(static_cast<float>(fw::Trunc(Start.X)), static_cast<float>(fw::Trunc(Start.Y)));
-    const fw::Color shade = fw::Color::White() * kEmitterPathAlpha;
+    const fw::Color shade = fw::Color::White() * EmitterPathAlpha;
     const float r = static_cast<float>(Range);
     if (Mode == ModeClockwise || Mode == ModeAnticlockwise)
         batch.Draw(GameState::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 2 * RangeX), shade, fw::PiOver2,
@@ -300,7 +300,7 @@ void BeamEmitter::DrawEditorMarks(fw::SpriteBatch& batch) {
 }
 
 void BeamEmitter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, kEmitterBodyFrame, kEmitterBodyFrame), fw::Color::White(), 0.0f,
+    batch.Draw(Texture, at, fw::Rectangle(0, 0, EmitterBodyFrame, EmitterBodyFrame), fw::Color::White(), 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 

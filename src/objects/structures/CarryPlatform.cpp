@@ -21,20 +21,20 @@
 namespace game {
 
 namespace {
-constexpr OneWayRule kCarryRule{-10.0f, 56, 11, 7};
-constexpr float kCarryLandingSpeed = 4.0f;
-constexpr float kCarryLandingFallTerm = 1.0f;
-constexpr int kCarryReelFrameWidth = 19;
-constexpr int kCarryReelFrameHeight = 16;
-constexpr int kCarryTriggerFrameWidth = 11;
-constexpr int kCarryTriggerFrameHeight = 20;
-constexpr int kCarryBodyHeight = 8;
-constexpr float kCarryScale = 4.0f;
-constexpr int kCarryCell = CollisionGrid::CellSize;
-constexpr float kCarryFlushInset = 56.0f;  // the player's box starts 8 in: 56 puts its edge on the cell's
-const fw::Vector2 kCarryTriggerOffset{100.0f, 100.0f};
-const fw::Vector2 kCarryReelLeft{36.0f, 16.0f};
-constexpr float kCarryReelRightInset = 40.0f;
+constexpr OneWayRule CarryRule{-10.0f, 56, 11, 7};
+constexpr float CarryLandingSpeed = 4.0f;
+constexpr float CarryLandingFallTerm = 1.0f;
+constexpr int CarryReelFrameWidth = 19;
+constexpr int CarryReelFrameHeight = 16;
+constexpr int CarryTriggerFrameWidth = 11;
+constexpr int CarryTriggerFrameHeight = 20;
+constexpr int CarryBodyHeight = 8;
+constexpr float CarryScale = 4.0f;
+constexpr int CarryCell = CollisionGrid::CellSize;
+constexpr float CarryFlushInset = 56.0f;  // the player's box starts 8 in: 56 puts its edge on the cell's
+const fw::Vector2 CarryTriggerOffset{100.0f, 100.0f};
+const fw::Vector2 CarryReelLeft{36.0f, 16.0f};
+constexpr float CarryReelRightInset = 40.0f;
 }  // namespace
 
 CarryPlatform::CarryPlatform(fw::Vector2 position) {
@@ -43,7 +43,7 @@ CarryPlatform::CarryPlatform(fw::Vector2 position) {
     Parameter = fw::Vector2(1.0f, 0.0f);
     Size = fw::Vector2(16.0f, 16.0f);
     Depth = RandomDepth(80.0, 100, 100.0);
-    TriggerPoint = position - kCarryTriggerOffset;
+    TriggerPoint = position - CarryTriggerOffset;
     Texture = LoadSheet(asset::AssetCarryReel);
     TriggerTexture = LoadSheet(asset::AssetCarryTrigger);
     BodyTexture = LoadSheet(asset::AssetCarryBody);
@@ -51,8 +51,8 @@ CarryPlatform::CarryPlatform(fw::Vector2 position) {
 
 void CarryPlatform::OnTouch(const std::string&) {
     Player* p = GameState::PlayerInstance.get();
-    if (!p || !oneway::Meets(*p, Position, Size.X, kCarryRule)) return;
-    oneway::Land(*p, Position.Y, kCarryLandingSpeed, kCarryLandingFallTerm);
+    if (!p || !oneway::Meets(*p, Position, Size.X, CarryRule)) return;
+    oneway::Land(*p, Position.Y, CarryLandingSpeed, CarryLandingFallTerm);
     StandTimer = StandFrames;
 }
 
@@ -86,12 +86,11 @@ void CarryPlatform::CarryRider(float step) {
     for (int row = cells.FirstRow; row < cells.EndRow; ++row) {
         for (int col = cells.FirstColumn; col < cells.EndColumn; ++col) {
             const int value = grid(row, col);
-            if (value <= 0 ||
-                !body.Intersects(fw::Rectangle(col * kCarryCell, row * kCarryCell, kCarryCell, kCarryCell)))
+            if (value <= 0 || !body.Intersects(fw::Rectangle(col * CarryCell, row * CarryCell, CarryCell, CarryCell)))
                 continue;
             if (value != collision::Solid) continue;
-            const float face = static_cast<float>(col * kCarryCell);
-            p->Position.X = p->Position.X > face ? face + kCarryFlushInset : face - kCarryFlushInset;
+            const float face = static_cast<float>(col * CarryCell);
+            p->Position.X = p->Position.X > face ? face + CarryFlushInset : face - CarryFlushInset;
             p->Velocity.X = 0.0f;
         }
     }
@@ -143,33 +142,32 @@ ShotScan CarryPlatform::ReactToShot(Projectile& shot, const fw::Rectangle& shotB
 }
 
 void CarryPlatform::Draw(fw::SpriteBatch& batch) {
-    const fw::Rectangle reel(kCarryReelFrameWidth * Frame, 0, kCarryReelFrameWidth, kCarryReelFrameHeight);
+    const fw::Rectangle reel(CarryReelFrameWidth * Frame, 0, CarryReelFrameWidth, CarryReelFrameHeight);
     if (Parameter.X > 0.0f)
-        batch.Draw(Texture, Position - kCarryReelLeft, reel, fw::Color::White(), 0.0f, fw::Vector2(), kCarryScale,
+        batch.Draw(Texture, Position - CarryReelLeft, reel, fw::Color::White(), 0.0f, fw::Vector2(), CarryScale,
                    fw::SpriteEffects::None, Depth);
     else
-        batch.Draw(Texture, Position + fw::Vector2(Size.X - kCarryReelRightInset, -kCarryReelLeft.Y), reel,
-                   fw::Color::White(), 0.0f, fw::Vector2(), kCarryScale, fw::SpriteEffects::FlipHorizontally, Depth);
+        batch.Draw(Texture, Position + fw::Vector2(Size.X - CarryReelRightInset, -CarryReelLeft.Y), reel,
+                   fw::Color::White(), 0.0f, fw::Vector2(), CarryScale, fw::SpriteEffects::FlipHorizontally, Depth);
     // The body strip is cut to the bridge's width (never wider than the strip drawn for it).
     int bodyWidth = static_cast<int>(Size.X) / 4;
     if (BodyTexture) bodyWidth = std::min(bodyWidth, BodyTexture->Width());
-    batch.Draw(BodyTexture, Position, fw::Rectangle(0, 0, bodyWidth, kCarryBodyHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(), kCarryScale,
+    batch.Draw(BodyTexture, Position, fw::Rectangle(0, 0, bodyWidth, CarryBodyHeight), fw::Color::White(), 0.0f,
+               fw::Vector2(), CarryScale,
                Parameter.X > 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth - 0.1f);
     float turn = 0.0f;
     if (TriggerFacing == 0) turn = fw::PiOver2;
     if (TriggerFacing == 1) turn = fw::Pi;
     if (TriggerFacing == 2) turn = -fw::PiOver2;
-    batch.Draw(
-        TriggerTexture, TriggerPoint,
-        fw::Rectangle(kCarryTriggerFrameWidth * TriggerFrame, 0, kCarryTriggerFrameWidth, kCarryTriggerFrameHeight),
-        fw::Color::White(), turn, fw::Vector2(5.0f, 10.0f), kCarryScale, fw::SpriteEffects::None, Depth + 0.1f);
+    batch.Draw(TriggerTexture, TriggerPoint,
+               fw::Rectangle(CarryTriggerFrameWidth * TriggerFrame, 0, CarryTriggerFrameWidth, CarryTriggerFrameHeight),
+               fw::Color::White(), turn, fw::Vector2(5.0f, 10.0f), CarryScale, fw::SpriteEffects::None, Depth + 0.1f);
 }
 
 void CarryPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - kCarryReelLeft,
-               fw::Rectangle(kCarryReelFrameWidth * Frame, 0, kCarryReelFrameWidth, kCarryReelFrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(), kCarryScale, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at - CarryReelLeft,
+               fw::Rectangle(CarryReelFrameWidth * Frame, 0, CarryReelFrameWidth, CarryReelFrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(), CarryScale, fw::SpriteEffects::None, Depth);
 }
 
 namespace {

@@ -20,7 +20,7 @@ namespace game {
 namespace {
 constexpr int SwitchIdleLast = 8;   // an idle switch loops frames 0..8
 constexpr int SwitchShotOffTo = 6;  // a switch shot off runs 10, 11, then 6, 7, 8 back into the idle loop
-const fw::Vector2 kSwitchSpriteOffset{8.0f, 8.0f};
+const fw::Vector2 SwitchSpriteOffset{8.0f, 8.0f};
 }  // namespace
 
 ChannelSwitch::ChannelSwitch(fw::Vector2 position) {
@@ -86,14 +86,14 @@ void ChannelSwitch::Update(const fw::GameTime& gameTime) {
 void ChannelSwitch::Draw(fw::SpriteBatch& batch) {
     if (!Texture) return;
     const int row = std::clamp(Channel, 0, ChannelRows - 1);
-    batch.Draw(Texture, Position - kSwitchSpriteOffset,
+    batch.Draw(Texture, Position - SwitchSpriteOffset,
                fw::Rectangle(Frame * FrameSize, row * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void ChannelSwitch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at - kSwitchSpriteOffset, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+    batch.Draw(Texture, at - SwitchSpriteOffset, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 

@@ -21,30 +21,30 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kCheckpointSize{56.0f, 24.0f};
-constexpr float kCheckpointDepth = 51.978f;
-constexpr int kCheckpointFrameWidth = 26;
-constexpr int kCheckpointFrameHeight = 6;
-constexpr float kCheckpointSpriteShift = 23.0f;  // the sprite starts this far left of the box
-constexpr float kCheckpointPlayerHeight = 64.0f;
-constexpr float kCheckpointBodyLeft = 8.0f;    // his contact box starts this far right of his X
-constexpr float kCheckpointBodyRight = 56.0f;  // ...and ends this far right of it
-constexpr int kCheckpointSparkleOutOf = 10;    // a sparkle when the draw is above ...
-constexpr int kCheckpointSparkleSkipUpTo = 5;
-const fw::Vector2 kCheckpointSparkleStart{-23.0f, -4.0f};
-const fw::Color kCheckpointNoteColour{255, 255, 0, 255};
-const fw::Vector2 kCheckpointGlowShift{-15.0f, 0.0f};
-constexpr int kCheckpointGlowWidth = 22;
-constexpr int kCheckpointGlowHeight = 30;
-constexpr int kCheckpointGlowAlpha = 200;
-constexpr float kCheckpointGlowScaleY = 3.5f;  // the swing adds to it
+const fw::Vector2 CheckpointSize{56.0f, 24.0f};
+constexpr float CheckpointDepth = 51.978f;
+constexpr int CheckpointFrameWidth = 26;
+constexpr int CheckpointFrameHeight = 6;
+constexpr float CheckpointSpriteShift = 23.0f;  // the sprite starts this far left of the box
+constexpr float CheckpointPlayerHeight = 64.0f;
+constexpr float CheckpointBodyLeft = 8.0f;    // his contact box starts this far right of his X
+constexpr float CheckpointBodyRight = 56.0f;  // ...and ends this far right of it
+constexpr int CheckpointSparkleOutOf = 10;    // a sparkle when the draw is above ...
+constexpr int CheckpointSparkleSkipUpTo = 5;
+const fw::Vector2 CheckpointSparkleStart{-23.0f, -4.0f};
+const fw::Color CheckpointNoteColour{255, 255, 0, 255};
+const fw::Vector2 CheckpointGlowShift{-15.0f, 0.0f};
+constexpr int CheckpointGlowWidth = 22;
+constexpr int CheckpointGlowHeight = 30;
+constexpr int CheckpointGlowAlpha = 200;
+constexpr float CheckpointGlowScaleY = 3.5f;  // the swing adds to it
 }  // namespace
 
 Checkpoint::Checkpoint(fw::Vector2 position) {
     Kind = kind::KindSwingingCheckpoint;
     Position = position;
-    Size = kCheckpointSize;
-    Depth = kCheckpointDepth;
+    Size = CheckpointSize;
+    Depth = CheckpointDepth;
     Texture = LoadSheet(asset::AssetCheckpoint);
 }
 
@@ -58,7 +58,7 @@ bool Checkpoint::RestoreSavedState(const ProgressRecord& progress, const std::st
 void Checkpoint::OnTouch(const std::string&) {
     Player* p = GameState::PlayerInstance.get();
     if (!p || p->OnGround || p->Velocity.Y <= RiseLimit) return;
-    p->Position.Y = Position.Y - kCheckpointPlayerHeight;
+    p->Position.Y = Position.Y - CheckpointPlayerHeight;
     p->OnGround = true;
     p->DoubleJumpUsed = false;
     p->Boosting = false;
@@ -92,7 +92,7 @@ bool Checkpoint::PlayerPassesOver() const {
     const Player* p = GameState::PlayerInstance.get();
     if (!p) return false;
     const fw::Vector2 at = p->Position;
-    return at.X + kCheckpointBodyRight > Position.X && Position.X + Size.X > at.X + kCheckpointBodyLeft &&
+    return at.X + CheckpointBodyRight > Position.X && Position.X + Size.X > at.X + CheckpointBodyLeft &&
            Position.Y > at.Y && at.Y > Position.Y - PassHeight;
 }
 
@@ -112,7 +112,7 @@ void Checkpoint::Reach() {
         progress->CheckpointSong =
             songtable::SongToSave(song ? song->Name() : std::string(), levelName, progress->StoryProgress);
     }
-    if (Notices* const hud = Notices::Current()) hud->ShowNotification(text::TextCheckpoint, kCheckpointNoteColour);
+    if (Notices* const hud = Notices::Current()) hud->ShowNotification(text::TextCheckpoint, CheckpointNoteColour);
     GameState::SaveProgress();
 }
 
@@ -123,13 +123,13 @@ void Checkpoint::Sparkle() {
     constexpr double kSparkleDepthFraction = 0.452;
     double depth = random.Next(50, 55) + kSparkleDepthFraction;
     const Player* p = GameState::PlayerInstance.get();
-    if (p && p->Position.Y == Position.Y - kCheckpointPlayerHeight) depth = random.Next(50, 80) + kSparkleDepthFraction;
-    if (random.Next(kCheckpointSparkleOutOf) <= kCheckpointSparkleSkipUpTo) return;
+    if (p && p->Position.Y == Position.Y - CheckpointPlayerHeight) depth = random.Next(50, 80) + kSparkleDepthFraction;
+    if (random.Next(CheckpointSparkleOutOf) <= CheckpointSparkleSkipUpTo) return;
     const float x = static_cast<float>(random.Next(16, 88));
     const float fade = static_cast<float>(random.Next(222, 255));
     constexpr int kSparkleRate = 3;
     GameState::Particles.push_back(std::make_shared<Particle>(
-        Position + kCheckpointSparkleStart + fw::Vector2(x, 0.0f), fw::Vector2(0.0f, -1.0f), 1, 1, fade,
+        Position + CheckpointSparkleStart + fw::Vector2(x, 0.0f), fw::Vector2(0.0f, -1.0f), 1, 1, fade,
         fw::Color::White(), 1, kind::KindParticleSparkle, static_cast<float>(depth), kSparkleRate));
 }
 
@@ -137,15 +137,15 @@ void Checkpoint::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void Checkpoint::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (Activated != 1) return;
-    batch.Draw(renderer.CheckpointGlow, Position + kCheckpointGlowShift,
-               fw::Rectangle(0, 0, kCheckpointGlowWidth, kCheckpointGlowHeight), fx::GlowWhite(kCheckpointGlowAlpha),
-               0.0f, fw::Vector2(0.0f, static_cast<float>(kCheckpointGlowHeight)),
-               fw::Vector2(4.0f, kCheckpointGlowScaleY + Swing), fw::SpriteEffects::None, 1.0f);
+    batch.Draw(renderer.CheckpointGlow, Position + CheckpointGlowShift,
+               fw::Rectangle(0, 0, CheckpointGlowWidth, CheckpointGlowHeight), fx::GlowWhite(CheckpointGlowAlpha), 0.0f,
+               fw::Vector2(0.0f, static_cast<float>(CheckpointGlowHeight)),
+               fw::Vector2(4.0f, CheckpointGlowScaleY + Swing), fw::SpriteEffects::None, 1.0f);
 }
 
 void Checkpoint::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - fw::Vector2(kCheckpointSpriteShift, 0.0f),
-               fw::Rectangle(kCheckpointFrameWidth * Frame, 0, kCheckpointFrameWidth, kCheckpointFrameHeight),
+    batch.Draw(Texture, at - fw::Vector2(CheckpointSpriteShift, 0.0f),
+               fw::Rectangle(CheckpointFrameWidth * Frame, 0, CheckpointFrameWidth, CheckpointFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 

@@ -12,13 +12,13 @@
 namespace game {
 
 namespace {
-constexpr int kConveyorFrameWidth = 48;
-constexpr int kConveyorFrameHeight = 16;
-constexpr float kConveyorPlayerHeight = 64.0f;
-constexpr float kConveyorLeftStop = 57.0f;  // his 48-wide box stays one unit clear of the block
-constexpr float kConveyorRightStop = 7.0f;
-constexpr float kConveyorStickPush = 0.5f;
-constexpr float kConveyorVerticalShift = 64.0f;  // the rotated belt is drawn from here
+constexpr int ConveyorFrameWidth = 48;
+constexpr int ConveyorFrameHeight = 16;
+constexpr float ConveyorPlayerHeight = 64.0f;
+constexpr float ConveyorLeftStop = 57.0f;  // his 48-wide box stays one unit clear of the block
+constexpr float ConveyorRightStop = 7.0f;
+constexpr float ConveyorStickPush = 0.5f;
+constexpr float ConveyorVerticalShift = 64.0f;  // the rotated belt is drawn from here
 }  // namespace
 
 ConveyorBlock::ConveyorBlock(bool flipped, fw::Vector2 position, fw::Vector2 velocity, fw::Vector2 size)
@@ -48,7 +48,7 @@ void ConveyorBlock::TouchVertically() {
         p->Boosting = false;
         p->Velocity.Y = 0.0f;
         p->FallTerm = 1.0f;
-        p->Position.Y = Position.Y - kConveyorPlayerHeight;
+        p->Position.Y = Position.Y - ConveyorPlayerHeight;
         p->PushVelocity.X = Parameter.X;
         return;
     }
@@ -60,10 +60,10 @@ void ConveyorBlock::TouchSideways() {
     Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     if (p->Position.X <= Position.X) {
-        p->Position.X = Position.X - kConveyorLeftStop;
+        p->Position.X = Position.X - ConveyorLeftStop;
         p->WallRight = true;
     } else {
-        p->Position.X = Position.X + Size.X - kConveyorRightStop;
+        p->Position.X = Position.X + Size.X - ConveyorRightStop;
         p->WallLeft = true;
     }
     // Clinging, he rides the vertical belt and does not slide down.
@@ -93,9 +93,9 @@ int ConveyorBlock::WallJumpDirection(float playerX) const {
     const float stick = pad.ThumbSticks.Left.X;
     const bool dpadRight = pad.DPad.Right == fw::ButtonState::Pressed && before.DPad.Right == fw::ButtonState::Released;
     const bool dpadLeft = pad.DPad.Left == fw::ButtonState::Pressed && before.DPad.Left == fw::ButtonState::Released;
-    if ((playerX > Position.X && InputState::KeyDown(fw::Keys::Right)) || stick > kConveyorStickPush || dpadRight)
+    if ((playerX > Position.X && InputState::KeyDown(fw::Keys::Right)) || stick > ConveyorStickPush || dpadRight)
         return 1;
-    if ((playerX < Position.X && InputState::KeyDown(fw::Keys::Left)) || stick < -kConveyorStickPush || dpadLeft)
+    if ((playerX < Position.X && InputState::KeyDown(fw::Keys::Left)) || stick < -ConveyorStickPush || dpadLeft)
         return -1;
     return 0;
 }
@@ -112,23 +112,22 @@ void ConveyorBlock::Update(const fw::GameTime& gameTime) {
 }
 
 void ConveyorBlock::Draw(fw::SpriteBatch& batch) {
-    const fw::Rectangle source(kConveyorFrameWidth * BeltFrame, 0, kConveyorFrameWidth, kConveyorFrameHeight);
+    const fw::Rectangle source(ConveyorFrameWidth * BeltFrame, 0, ConveyorFrameWidth, ConveyorFrameHeight);
     if (Parameter.X == 0.0f && Parameter.Y == 0.0f) {
-        batch.Draw(Texture, Position, fw::Rectangle(0, 0, kConveyorFrameWidth, kConveyorFrameHeight),
-                   fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+        batch.Draw(Texture, Position, fw::Rectangle(0, 0, ConveyorFrameWidth, ConveyorFrameHeight), fw::Color::White(),
+                   0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
     } else if (Parameter.Y == 0.0f) {
         batch.Draw(Texture, Position, source, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
                    fw::SpriteEffects::None, Depth);
     } else {
-        batch.Draw(Texture, Position + fw::Vector2(kConveyorVerticalShift, 0.0f), source, fw::Color::White(),
+        batch.Draw(Texture, Position + fw::Vector2(ConveyorVerticalShift, 0.0f), source, fw::Color::White(),
                    fw::PiOver2, fw::Vector2(0.0f, 0.0f), 4.0f,
                    Flipped ? fw::SpriteEffects::FlipVertically : fw::SpriteEffects::None, Depth);
     }
 }
 
 void ConveyorBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at,
-               fw::Rectangle(kConveyorFrameWidth * BeltFrame, 0, kConveyorFrameWidth, kConveyorFrameHeight),
+    batch.Draw(Texture, at, fw::Rectangle(ConveyorFrameWidth * BeltFrame, 0, ConveyorFrameWidth, ConveyorFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 

@@ -18,25 +18,25 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kCrusherSize{128.0f, 128.0f};
-const fw::Vector2 kCrusherVelocity{2.0f, 0.0f};
-constexpr float kCrusherSegment = 64.0f;  // world units of one head or plate segment along the breadth
-constexpr int kCrusherSegmentPixels = 16;
-constexpr int kCrusherHeadPixels = 30;
-constexpr int kCrusherPlatePixels = 14;
-constexpr float kCrusherHeadDepth = 120.0f;  // world units of the head across the breadth
-constexpr float kCrusherPlateBack = 72.0f;
-constexpr float kCrusherRodShift = 0.05f;
-constexpr float kCrusherPlateShift = 0.1f;
-constexpr float kCrusherPlayerSize = 64.0f;
-constexpr float kCrusherRiseLimit = -12.0f;
-constexpr float kCrusherLandingSpeed = 2.0f;
-constexpr float kCrusherStickPush = 0.4f;
+const fw::Vector2 CrusherSize{128.0f, 128.0f};
+const fw::Vector2 CrusherVelocity{2.0f, 0.0f};
+constexpr float CrusherSegment = 64.0f;  // world units of one head or plate segment along the breadth
+constexpr int CrusherSegmentPixels = 16;
+constexpr int CrusherHeadPixels = 30;
+constexpr int CrusherPlatePixels = 14;
+constexpr float CrusherHeadDepth = 120.0f;  // world units of the head across the breadth
+constexpr float CrusherPlateBack = 72.0f;
+constexpr float CrusherRodShift = 0.05f;
+constexpr float CrusherPlateShift = 0.1f;
+constexpr float CrusherPlayerSize = 64.0f;
+constexpr float CrusherRiseLimit = -12.0f;
+constexpr float CrusherLandingSpeed = 2.0f;
+constexpr float CrusherStickPush = 0.4f;
 // Draw sections, in drawing order.
-constexpr int kCrusherUp = 0;
-constexpr int kCrusherDown = 1;
-constexpr int kCrusherLeft = 2;
-constexpr int kCrusherRight = 3;
+constexpr int CrusherUp = 0;
+constexpr int CrusherDown = 1;
+constexpr int CrusherLeft = 2;
+constexpr int CrusherRight = 3;
 
 struct CrusherRod {
     bool Thick;
@@ -49,8 +49,8 @@ Crusher::Crusher(fw::Vector2 position) {
     Kind = kind::KindCrusher;
     Position = position;
     Origin = position;
-    Parameter = kCrusherVelocity;
-    Size = kCrusherSize;
+    Parameter = CrusherVelocity;
+    Size = CrusherSize;
     fw::Random& random = GameState::SharedRandom;
     const int whole = random.Next(10);
     Depth = static_cast<float>(65.0 + whole + static_cast<double>(random.Next(100)) / 100.0);
@@ -140,7 +140,7 @@ void Crusher::TouchVertically() {
         p->Die();
         return;
     }
-    const float middle = p->Position.Y + kCrusherPlayerSize / 2.0f;
+    const float middle = p->Position.Y + CrusherPlayerSize / 2.0f;
     if (Position.Y <= middle && middle <= Position.Y + Size.Y) {
         // Mostly inside it: the side pass sorts him out.
         p->CrushFlagA = true;
@@ -148,7 +148,7 @@ void Crusher::TouchVertically() {
     }
     if (p->Position.Y > Position.Y) {
         p->Position.Y = Position.Y + Size.Y;
-        if (p->Velocity.Y < kCrusherRiseLimit) p->Velocity.Y = kCrusherRiseLimit;
+        if (p->Velocity.Y < CrusherRiseLimit) p->Velocity.Y = CrusherRiseLimit;
         if (p->OnGround && p->DeathTimer < 1.0f) p->Die();
     } else {
         if (p->HeadBump) p->Die();
@@ -156,9 +156,9 @@ void Crusher::TouchVertically() {
         p->OnGround = true;
         p->DoubleJumpUsed = false;
         p->Boosting = false;
-        p->Velocity.Y = kCrusherLandingSpeed;
-        p->FallTerm = kCrusherLandingSpeed;
-        p->Position.Y = Position.Y - kCrusherPlayerSize;
+        p->Velocity.Y = CrusherLandingSpeed;
+        p->FallTerm = CrusherLandingSpeed;
+        p->Position.Y = Position.Y - CrusherPlayerSize;
     }
     p->CrushFlagA = true;
 }
@@ -171,13 +171,13 @@ void Crusher::TouchSideways() {
         p->Die();
         return;
     }
-    const float middle = p->Position.X + kCrusherPlayerSize / 2.0f;
+    const float middle = p->Position.X + CrusherPlayerSize / 2.0f;
     if (Position.X <= middle && middle <= Position.X + Size.X) {
         p->CrushFlagB = true;
         return;
     }
     SolidBlockContact::WallSlide(Position.Y);
-    const bool wallFlag = !p->OnGround && !p->Boosting && p->Velocity.Y > kCrusherRiseLimit;
+    const bool wallFlag = !p->OnGround && !p->Boosting && p->Velocity.Y > CrusherRiseLimit;
     if (p->Position.X > Position.X) {
         p->Position.X = Position.X + Size.X - 8.0f;
         if (p->WallRight)
@@ -190,62 +190,62 @@ void Crusher::TouchSideways() {
         else if (wallFlag)
             p->WallRight = true;
         const bool holds = p->OnGround || InputState::KeyDown(InputState::RightKey) ||
-                           InputState::CurrentPadState.ThumbSticks.Left.X > kCrusherStickPush;
+                           InputState::CurrentPadState.ThumbSticks.Left.X > CrusherStickPush;
         p->Position.X = holds ? Position.X - 56.0f : Position.X - 57.0f;
     }
     p->CrushFlagB = true;
 }
 
 void Crusher::Draw(fw::SpriteBatch& batch) {
-    if (Parameter.Y < 0.0f) DrawSection(batch, kCrusherUp);
-    if (Parameter.Y > 0.0f) DrawSection(batch, kCrusherDown);
-    if (Parameter.X < 0.0f) DrawSection(batch, kCrusherLeft);
-    if (Parameter.X > 0.0f) DrawSection(batch, kCrusherRight);
+    if (Parameter.Y < 0.0f) DrawSection(batch, CrusherUp);
+    if (Parameter.Y > 0.0f) DrawSection(batch, CrusherDown);
+    if (Parameter.X < 0.0f) DrawSection(batch, CrusherLeft);
+    if (Parameter.X > 0.0f) DrawSection(batch, CrusherRight);
 }
 
 void Crusher::DrawSection(fw::SpriteBatch& batch, int section) const {
-    const bool vertical = section == kCrusherUp || section == kCrusherDown;
+    const bool vertical = section == CrusherUp || section == CrusherDown;
     const float w = Size.X;
     const float h = Size.Y;
     const float breadth = vertical ? w : h;
-    const float segments = breadth / kCrusherSegment;
+    const float segments = breadth / CrusherSegment;
     const fw::Vector2 none(0.0f, 0.0f);
     for (int i = 0; static_cast<float>(i) < segments; ++i) {
         const bool leftEnd = i == 0;
         const bool rightEnd = !leftEnd && static_cast<float>(i) == segments - 1.0f;
-        const int sx = leftEnd ? 0 : rightEnd ? 2 * kCrusherSegmentPixels : kCrusherSegmentPixels;
-        const fw::Rectangle head(sx, 0, kCrusherSegmentPixels, kCrusherHeadPixels);
-        const fw::Rectangle plate(sx, 0, kCrusherSegmentPixels, kCrusherPlatePixels);
+        const int sx = leftEnd ? 0 : rightEnd ? 2 * CrusherSegmentPixels : CrusherSegmentPixels;
+        const fw::Rectangle head(sx, 0, CrusherSegmentPixels, CrusherHeadPixels);
+        const fw::Rectangle plate(sx, 0, CrusherSegmentPixels, CrusherPlatePixels);
         const float along = 64.0f * static_cast<float>(i);
         fw::Vector2 headAt;
         fw::Vector2 plateAt;
         float rotation = 0.0f;
         fw::SpriteEffects effects = fw::SpriteEffects::None;
         switch (section) {
-            case kCrusherUp:
+            case CrusherUp:
                 headAt = Position + fw::Vector2(rightEnd ? w - 64.0f : along, 0.0f);
-                plateAt = Origin + fw::Vector2(rightEnd ? w - 64.0f : along, kCrusherPlateBack);
+                plateAt = Origin + fw::Vector2(rightEnd ? w - 64.0f : along, CrusherPlateBack);
                 break;
-            case kCrusherDown:
-                headAt = Position + fw::Vector2(rightEnd ? w - 64.0f : along, h - kCrusherHeadDepth);
+            case CrusherDown:
+                headAt = Position + fw::Vector2(rightEnd ? w - 64.0f : along, h - CrusherHeadDepth);
                 plateAt = Origin + fw::Vector2(rightEnd ? w - 64.0f : along, h - HeadDepth);
                 effects = fw::SpriteEffects::FlipVertically;
                 break;
             default: {
-                const float headX = section == kCrusherLeft ? 0.0f : w - kCrusherHeadDepth;
-                const float plateX = section == kCrusherLeft ? kCrusherPlateBack : w - HeadDepth;
+                const float headX = section == CrusherLeft ? 0.0f : w - CrusherHeadDepth;
+                const float plateX = section == CrusherLeft ? CrusherPlateBack : w - HeadDepth;
                 const float headY = leftEnd ? h : rightEnd ? 64.0f : h - along;
                 const float plateY = leftEnd ? h : rightEnd ? 64.0f : 64.0f + along;
                 headAt = Position + fw::Vector2(headX, headY);
                 plateAt = Origin + fw::Vector2(plateX, plateY);
                 rotation = -fw::PiOver2;
-                if (section == kCrusherRight) effects = fw::SpriteEffects::FlipVertically;
+                if (section == CrusherRight) effects = fw::SpriteEffects::FlipVertically;
                 break;
             }
         }
         batch.Draw(HeadTexture, headAt, head, fw::Color::White(), rotation, none, 4.0f, effects, Depth);
         batch.Draw(Texture, plateAt, plate, fw::Color::White(), rotation, none, 4.0f, effects,
-                   Depth + kCrusherPlateShift);
+                   Depth + CrusherPlateShift);
     }
     DrawRods(batch, section, breadth);
 }
@@ -268,7 +268,7 @@ void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const
     };
     const int n = fw::Trunc(breadth) / 64;
     if (n < 2 || n > 10) return;
-    const float depth = Depth + kCrusherRodShift;
+    const float depth = Depth + CrusherRodShift;
     for (const CrusherRod& rod : rows[n]) {
         const float offset = rod.Offset == mid ? breadth / 2.0f : rod.Offset < 0.0f ? breadth + rod.Offset : rod.Offset;
         const int width = rod.Thick ? 22 : 16;
@@ -279,20 +279,20 @@ void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const
         float rotation = 0.0f;
         fw::SpriteEffects effects = fw::SpriteEffects::None;
         switch (section) {
-            case kCrusherUp:
-                at = Position + fw::Vector2(offset, kCrusherHeadDepth);
+            case CrusherUp:
+                at = Position + fw::Vector2(offset, CrusherHeadDepth);
                 break;
-            case kCrusherDown:
-                at = Position + fw::Vector2(offset, static_cast<float>(fw::Trunc(Size.Y)) - kCrusherHeadDepth -
+            case CrusherDown:
+                at = Position + fw::Vector2(offset, static_cast<float>(fw::Trunc(Size.Y)) - CrusherHeadDepth -
                                                         4.0f * static_cast<float>(Travel));
                 effects = fw::SpriteEffects::FlipVertically;
                 break;
-            case kCrusherLeft:
-                at = Position + fw::Vector2(kCrusherHeadDepth, offset);
+            case CrusherLeft:
+                at = Position + fw::Vector2(CrusherHeadDepth, offset);
                 rotation = -fw::PiOver2;
                 break;
             default:
-                at = Position + fw::Vector2(static_cast<float>(fw::Trunc(Size.X)) - kCrusherHeadDepth, offset);
+                at = Position + fw::Vector2(static_cast<float>(fw::Trunc(Size.X)) - CrusherHeadDepth, offset);
                 rotation = fw::PiOver2;
                 break;
         }

@@ -18,38 +18,38 @@
 namespace game {
 
 namespace {
-constexpr OneWayRule kRaftRule{-10.0f, 54, 14, 7};
-constexpr float kRaftLandingSpeed = 0.0f;
-constexpr float kRaftLandingFallTerm = 1.0f;
-constexpr int kRaftBeeps[] = {100, 150, 175, 195, 210, 220, 225, 232, 234};
-constexpr int kRaftBeepFrame = 2;
-constexpr float kRaftBodyStepMs = 300.0f;
-constexpr float kRaftDropAccel = 0.3f;
-constexpr float kRaftDropTopSpeed = 10.0f;
-const fw::Vector2 kRaftDropStart{0.0f, 3.0f};
-constexpr float kRaftKick = -10.0f;  // the rider's vertical speed when it hits something
-constexpr int kRaftCell = CollisionGrid::CellSize;
-constexpr float kRaftBelowCell = 70.0f;  // a raft hitting a cell from below ends 6 under it
-constexpr float kRaftAboveCell = 50.0f;  // ...from above, with its bottom 6 above the cell's top
-constexpr float kRaftRightOfCell = 70.0f;
-constexpr float kRaftLeftOfCell = 146.0f;
-constexpr int kRaftFirstDebris = 170;
-constexpr int kRaftDebrisKinds = 5;
-constexpr int kRaftDebrisSize = 36;
-const fw::Vector2 kRaftDebrisAt{64.0f, -32.0f};
-const fw::Vector2 kRaftBurstAt{72.0f, 0.0f};
-constexpr int kRaftBodyFrameWidth = 35;
-constexpr int kRaftBodyFrameHeight = 17;
-constexpr int kRaftRiddenRow = 17;
-constexpr int kRaftArrowWidth = 21;
-constexpr int kRaftArrowHeight = 7;
-constexpr int kRaftArrowRidden = 0;
-constexpr int kRaftArrowIdle = 21;
-const fw::Vector2 kRaftBodyOffset{0.0f, -8.0f};
-const fw::Vector2 kRaftArrowOffset{28.0f, 8.0f};
-constexpr int kRaftFarBelow = 1024;          // a dropping raft this far below the playfield bursts there
-constexpr int kRaftHiddenFrom = -70;         // exploded: nothing drawn until the count passes this...
-constexpr int kRaftBlinkTens[] = {1, 3, 5};  // ...then shown at home in these tens of the count left
+constexpr OneWayRule RaftRule{-10.0f, 54, 14, 7};
+constexpr float RaftLandingSpeed = 0.0f;
+constexpr float RaftLandingFallTerm = 1.0f;
+constexpr int RaftBeeps[] = {100, 150, 175, 195, 210, 220, 225, 232, 234};
+constexpr int RaftBeepFrame = 2;
+constexpr float RaftBodyStepMs = 300.0f;
+constexpr float RaftDropAccel = 0.3f;
+constexpr float RaftDropTopSpeed = 10.0f;
+const fw::Vector2 RaftDropStart{0.0f, 3.0f};
+constexpr float RaftKick = -10.0f;  // the rider's vertical speed when it hits something
+constexpr int RaftCell = CollisionGrid::CellSize;
+constexpr float RaftBelowCell = 70.0f;  // a raft hitting a cell from below ends 6 under it
+constexpr float RaftAboveCell = 50.0f;  // ...from above, with its bottom 6 above the cell's top
+constexpr float RaftRightOfCell = 70.0f;
+constexpr float RaftLeftOfCell = 146.0f;
+constexpr int RaftFirstDebris = 170;
+constexpr int RaftDebrisKinds = 5;
+constexpr int RaftDebrisSize = 36;
+const fw::Vector2 RaftDebrisAt{64.0f, -32.0f};
+const fw::Vector2 RaftBurstAt{72.0f, 0.0f};
+constexpr int RaftBodyFrameWidth = 35;
+constexpr int RaftBodyFrameHeight = 17;
+constexpr int RaftRiddenRow = 17;
+constexpr int RaftArrowWidth = 21;
+constexpr int RaftArrowHeight = 7;
+constexpr int RaftArrowRidden = 0;
+constexpr int RaftArrowIdle = 21;
+const fw::Vector2 RaftBodyOffset{0.0f, -8.0f};
+const fw::Vector2 RaftArrowOffset{28.0f, 8.0f};
+constexpr int RaftFarBelow = 1024;          // a dropping raft this far below the playfield bursts there
+constexpr int RaftHiddenFrom = -70;         // exploded: nothing drawn until the count passes this...
+constexpr int RaftBlinkTens[] = {1, 3, 5};  // ...then shown at home in these tens of the count left
 }  // namespace
 
 EffectPlatform::EffectPlatform(fw::Vector2 position) {
@@ -65,8 +65,8 @@ EffectPlatform::EffectPlatform(fw::Vector2 position) {
 
 void EffectPlatform::OnTouch(const std::string&) {
     Player* p = GameState::PlayerInstance.get();
-    if (!p || State < Idle || State > Ridden || !oneway::Meets(*p, Position, Size.X, kRaftRule)) return;
-    oneway::Land(*p, Position.Y, kRaftLandingSpeed, kRaftLandingFallTerm);
+    if (!p || State < Idle || State > Ridden || !oneway::Meets(*p, Position, Size.X, RaftRule)) return;
+    oneway::Land(*p, Position.Y, RaftLandingSpeed, RaftLandingFallTerm);
     p->Boosting = false;
     p->Position = p->Position + Parameter;
     SavedVelocity = Parameter;
@@ -99,9 +99,9 @@ void EffectPlatform::Update(const fw::GameTime& gameTime) {
 void EffectPlatform::CountDown() {
     if (State != Idle || IdleCount <= 0) return;
     SoundReady = true;
-    if (std::find(std::begin(kRaftBeeps), std::end(kRaftBeeps), IdleCount) != std::end(kRaftBeeps)) {
+    if (std::find(std::begin(RaftBeeps), std::end(RaftBeeps), IdleCount) != std::end(RaftBeeps)) {
         GameState::PlaySound(cue::CuePlatformClick, Position);
-        Frame = kRaftBeepFrame;
+        Frame = RaftBeepFrame;
     } else {
         Frame = 0;
     }
@@ -111,7 +111,7 @@ void EffectPlatform::CountDown() {
 void EffectPlatform::Move(int ms) {
     if (State == Dropping) {
         Position = Position + Parameter;
-        if (Parameter.Y < kRaftDropTopSpeed) Parameter.Y += kRaftDropAccel;
+        if (Parameter.Y < RaftDropTopSpeed) Parameter.Y += RaftDropAccel;
         return;
     }
     if (State > 0) {
@@ -119,7 +119,7 @@ void EffectPlatform::Move(int ms) {
         Position = Position + Parameter;
     }
     FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > kRaftBodyStepMs) {
+    if (FrameTimer > RaftBodyStepMs) {
         FrameTimer = 0.0f;
         if (++Frame > 1) Frame = 0;
     }
@@ -129,7 +129,7 @@ bool EffectPlatform::FellOutOfPlayfield() const {
     const Level* level = GameState::CurrentLevel.get();
     if (!level || level->PlayfieldWidth <= 0 || level->PlayfieldHeight <= 0) return false;
     const fw::Rectangle field = level->PlayfieldBounds();
-    return Position.Y > static_cast<float>(field.Y + field.Height + kRaftFarBelow);
+    return Position.Y > static_cast<float>(field.Y + field.Height + RaftFarBelow);
 }
 
 fw::Rectangle EffectPlatform::Box() const {
@@ -138,9 +138,9 @@ fw::Rectangle EffectPlatform::Box() const {
 }
 
 void EffectPlatform::StartDrop() {
-    if (Player* p = GameState::PlayerInstance.get()) p->Velocity.Y = kRaftKick;
+    if (Player* p = GameState::PlayerInstance.get()) p->Velocity.Y = RaftKick;
     State = Dropping;
-    Parameter = kRaftDropStart;
+    Parameter = RaftDropStart;
 }
 
 bool EffectPlatform::HitCells(bool vertical) {
@@ -152,14 +152,14 @@ bool EffectPlatform::HitCells(bool vertical) {
     const fw::Rectangle box = Box();  // not rebuilt while the cells are walked
     for (int row = cells.FirstRow; row < cells.EndRow; ++row) {
         for (int col = cells.FirstColumn; col < cells.EndColumn; ++col) {
-            const fw::Rectangle cell(col * kRaftCell, row * kRaftCell, kRaftCell, kRaftCell);
+            const fw::Rectangle cell(col * RaftCell, row * RaftCell, RaftCell, RaftCell);
             if (grid(row, col) != collision::Solid || !box.Intersects(cell)) continue;
             if (vertical)
-                Position.Y = Position.Y > static_cast<float>(cell.Y) ? static_cast<float>(cell.Y) + kRaftBelowCell
-                                                                     : static_cast<float>(cell.Y) - kRaftAboveCell;
+                Position.Y = Position.Y > static_cast<float>(cell.Y) ? static_cast<float>(cell.Y) + RaftBelowCell
+                                                                     : static_cast<float>(cell.Y) - RaftAboveCell;
             else
-                Position.X = Position.X > static_cast<float>(cell.X) ? static_cast<float>(cell.X) + kRaftRightOfCell
-                                                                     : static_cast<float>(cell.X) - kRaftLeftOfCell;
+                Position.X = Position.X > static_cast<float>(cell.X) ? static_cast<float>(cell.X) + RaftRightOfCell
+                                                                     : static_cast<float>(cell.X) - RaftLeftOfCell;
             if (State != Dropping) {
                 StartDrop();
                 continue;
@@ -184,26 +184,26 @@ void EffectPlatform::HitOtherRafts() {
 
 void EffectPlatform::Explode() {
     IdleCount = 0;
-    GameState::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position + kRaftBurstAt));
+    GameState::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position + RaftBurstAt));
     GameState::PlaySound(cue::CueFoeDeath, Position);
     State = Exploded;
     fw::Random& random = GameState::SharedRandom;
-    for (int i = 0; i < kRaftDebrisKinds; ++i) {
+    for (int i = 0; i < RaftDebrisKinds; ++i) {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
         const auto spin = static_cast<float>(random.Next(-18, 18));
         const int layer = random.Next(52, 70);
         const float depth = static_cast<float>(layer) + static_cast<float>(random.Next(1000)) / 1000.0f;
-        GameState::Debris.push_back(std::make_shared<TumblingDebris>(Position + kRaftDebrisAt, fw::Vector2(vx, vy),
-                                                                     kRaftDebrisSize, kRaftDebrisSize, spin, depth,
-                                                                     kRaftFirstDebris + i));
+        GameState::Debris.push_back(std::make_shared<TumblingDebris>(Position + RaftDebrisAt, fw::Vector2(vx, vy),
+                                                                     RaftDebrisSize, RaftDebrisSize, spin, depth,
+                                                                     RaftFirstDebris + i));
     }
 }
 
 void EffectPlatform::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int bodyRow, int arrowColumn,
                             fw::Vector2 velocity) const {
-    batch.Draw(Texture, at + kRaftBodyOffset,
-               fw::Rectangle(kRaftBodyFrameWidth * Frame, bodyRow, kRaftBodyFrameWidth, kRaftBodyFrameHeight),
+    batch.Draw(Texture, at + RaftBodyOffset,
+               fw::Rectangle(RaftBodyFrameWidth * Frame, bodyRow, RaftBodyFrameWidth, RaftBodyFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(), 4.0f, fw::SpriteEffects::None, Depth);
     int arrowRow = -1;  // up, down, left, right; none for no velocity
     if (velocity.Y < 0.0f)
@@ -215,25 +215,25 @@ void EffectPlatform::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int bodyRow,
     else if (velocity.X > 0.0f)
         arrowRow = 3;
     if (arrowRow < 0) return;
-    batch.Draw(IndicatorTexture, at + kRaftArrowOffset,
-               fw::Rectangle(arrowColumn, arrowRow * kRaftArrowHeight, kRaftArrowWidth, kRaftArrowHeight),
+    batch.Draw(IndicatorTexture, at + RaftArrowOffset,
+               fw::Rectangle(arrowColumn, arrowRow * RaftArrowHeight, RaftArrowWidth, RaftArrowHeight),
                fw::Color::White(), 0.0f, fw::Vector2(), 4.0f, fw::SpriteEffects::None, Depth + 0.1f);
 }
 
 void EffectPlatform::Draw(fw::SpriteBatch& batch) {
     if (State > 1 && State < Dropping) {
-        DrawAt(batch, Position, kRaftRiddenRow, kRaftArrowRidden, Parameter);
+        DrawAt(batch, Position, RaftRiddenRow, RaftArrowRidden, Parameter);
     } else if (State >= 0) {
-        DrawAt(batch, Position, 0, kRaftArrowIdle, Parameter);
-    } else if (State >= kRaftHiddenFrom + 1) {
+        DrawAt(batch, Position, 0, RaftArrowIdle, Parameter);
+    } else if (State >= RaftHiddenFrom + 1) {
         const int tens = -State / 10;
-        if (std::find(std::begin(kRaftBlinkTens), std::end(kRaftBlinkTens), tens) != std::end(kRaftBlinkTens))
-            DrawAt(batch, Home, 0, kRaftArrowIdle, SavedVelocity);
+        if (std::find(std::begin(RaftBlinkTens), std::end(RaftBlinkTens), tens) != std::end(RaftBlinkTens))
+            DrawAt(batch, Home, 0, RaftArrowIdle, SavedVelocity);
     }
 }
 
 void EffectPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at + kRaftBodyOffset, fw::Rectangle(0, 0, kRaftBodyFrameWidth, kRaftBodyFrameHeight),
+    batch.Draw(Texture, at + RaftBodyOffset, fw::Rectangle(0, 0, RaftBodyFrameWidth, RaftBodyFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(), 4.0f, fw::SpriteEffects::None, Depth);
 }
 

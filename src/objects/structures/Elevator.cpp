@@ -20,37 +20,37 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kElevatorSize{128.0f, 64.0f};
-const fw::Vector2 kElevatorRail{256.0f, 256.0f};  // rail drawn below the last stop, above the first
-constexpr float kElevatorDepth = 63.76f;
-constexpr float kElevatorDoorDepth = 70.738f;
-constexpr float kElevatorRailStepMs = 100.0f;
-constexpr int kElevatorRailFrames = 8;
-constexpr float kElevatorCarStepMs = 500.0f;
-constexpr int kElevatorCarFrames = 5;
-constexpr int kElevatorCarWidth = 32;
-constexpr int kElevatorCarHeight = 41;
-constexpr float kElevatorCarRise = 120.0f;  // the car's sprite starts this far above its box
-constexpr int kElevatorRailSize = 16;
-constexpr float kElevatorRailShift = 32.0f;
-constexpr float kElevatorRailSegment = 64.0f;
-constexpr int kElevatorDoorWidth = 26;
-constexpr float kElevatorDoorGrowth = 0.017f;  // door pixels per ms of the door timer
-const fw::Vector2 kElevatorDoorShift{12.0f, -64.0f};
-constexpr float kElevatorRiderRight = 34.0f;  // a held player is walked between these past the car's X
-constexpr float kElevatorRiderLeft = 30.0f;
-constexpr float kElevatorRiderWalk = 2.0f;
-constexpr float kElevatorRiderSpan = 68.0f;  // he stands over the car from its X to its width less this
-constexpr float kElevatorArrivalShift = 32.0f;
-constexpr int kElevatorPromptAction = 1;
+const fw::Vector2 ElevatorSize{128.0f, 64.0f};
+const fw::Vector2 ElevatorRail{256.0f, 256.0f};  // rail drawn below the last stop, above the first
+constexpr float ElevatorDepth = 63.76f;
+constexpr float ElevatorDoorDepth = 70.738f;
+constexpr float ElevatorRailStepMs = 100.0f;
+constexpr int ElevatorRailFrames = 8;
+constexpr float ElevatorCarStepMs = 500.0f;
+constexpr int ElevatorCarFrames = 5;
+constexpr int ElevatorCarWidth = 32;
+constexpr int ElevatorCarHeight = 41;
+constexpr float ElevatorCarRise = 120.0f;  // the car's sprite starts this far above its box
+constexpr int ElevatorRailSize = 16;
+constexpr float ElevatorRailShift = 32.0f;
+constexpr float ElevatorRailSegment = 64.0f;
+constexpr int ElevatorDoorWidth = 26;
+constexpr float ElevatorDoorGrowth = 0.017f;  // door pixels per ms of the door timer
+const fw::Vector2 ElevatorDoorShift{12.0f, -64.0f};
+constexpr float ElevatorRiderRight = 34.0f;  // a held player is walked between these past the car's X
+constexpr float ElevatorRiderLeft = 30.0f;
+constexpr float ElevatorRiderWalk = 2.0f;
+constexpr float ElevatorRiderSpan = 68.0f;  // he stands over the car from its X to its width less this
+constexpr float ElevatorArrivalShift = 32.0f;
+constexpr int ElevatorPromptAction = 1;
 }  // namespace
 
 Elevator::Elevator(fw::Vector2 position) {
     Kind = kind::KindElevator;
     Position = position;
-    Parameter = kElevatorRail;
-    Size = kElevatorSize;
-    Depth = kElevatorDepth;
+    Parameter = ElevatorRail;
+    Size = ElevatorSize;
+    Depth = ElevatorDepth;
     Stops = {position, position, position};
     Texture = LoadSheet(asset::AssetElevatorCar);
     DoorTexture = LoadSheet(asset::AssetElevatorDoor);
@@ -75,7 +75,7 @@ void Elevator::ArriveWith(Player& player, int atStop, int toStop) {
     Position = Stops[static_cast<size_t>(ClampStop(atStop))];
     TargetStop = ClampStop(toStop);
     Target = Stops[static_cast<size_t>(TargetStop)];
-    player.Position = fw::Vector2(Position.X + kElevatorArrivalShift, Position.Y - RideAbove);
+    player.Position = fw::Vector2(Position.X + ElevatorArrivalShift, Position.Y - RideAbove);
 }
 
 void Elevator::OnTouch(const std::string&) {
@@ -86,8 +86,8 @@ void Elevator::OnTouch(const std::string&) {
     p->Velocity.Y = 1.0f;
     p->FallTerm = 1.0f;
     p->Position.Y = Position.Y - StandAbove;
-    if (!(p->Position.X > Position.X && p->Position.X < Position.X + Size.X - kElevatorRiderSpan)) return;
-    p->TalkPrompt = kElevatorPromptAction;
+    if (!(p->Position.X > Position.X && p->Position.X < Position.X + Size.X - ElevatorRiderSpan)) return;
+    p->TalkPrompt = ElevatorPromptAction;
     if (!InputState::ActionSpacePressed()) return;
     if (!Enabled) {
         GameState::PlaySound(cue::CueElevatorRefuse, Position);
@@ -125,20 +125,20 @@ void Elevator::Update(const fw::GameTime& gameTime) {
     if (State >= StateClosing && p) {
         p->PromptAlpha = 0;
         p->Position.Y = Position.Y - StandAbove;
-        if (p->Position.X > Position.X + kElevatorRiderRight)
-            p->Position.X -= kElevatorRiderWalk;
-        else if (p->Position.X < Position.X + kElevatorRiderLeft)
-            p->Position.X += kElevatorRiderWalk;
+        if (p->Position.X > Position.X + ElevatorRiderRight)
+            p->Position.X -= ElevatorRiderWalk;
+        else if (p->Position.X < Position.X + ElevatorRiderLeft)
+            p->Position.X += ElevatorRiderWalk;
     }
     RailTimer += ms;
-    if (RailTimer > kElevatorRailStepMs) {
+    if (RailTimer > ElevatorRailStepMs) {
         RailTimer = 0.0f;
-        if (++RailFrame >= kElevatorRailFrames) RailFrame = 0;
+        if (++RailFrame >= ElevatorRailFrames) RailFrame = 0;
     }
     FrameTimer += ms;
-    if (FrameTimer > kElevatorCarStepMs) {
+    if (FrameTimer > ElevatorCarStepMs) {
         FrameTimer = 0.0f;
-        if (++Frame >= kElevatorCarFrames) Frame = 0;
+        if (++Frame >= ElevatorCarFrames) Frame = 0;
     }
     if (State == StateClosing) {
         StateTimer += ms;
@@ -174,30 +174,30 @@ void Elevator::Travel(Player& p) {
 void Elevator::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 none(0.0f, 0.0f);
     const fw::Color white = fw::Color::White();
-    const fw::Rectangle rail(State == StateTravelling ? kElevatorRailSize * RailFrame : 0, 0, kElevatorRailSize,
-                             kElevatorRailSize);
+    const fw::Rectangle rail(State == StateTravelling ? ElevatorRailSize * RailFrame : 0, 0, ElevatorRailSize,
+                             ElevatorRailSize);
     const float bottom = Stops[static_cast<size_t>(ClampStop(LastStop))].Y + Parameter.X;
     // Bounded: a rail drawn past this many segments is a broken level, not a longer shaft.
     constexpr int kMostSegments = 400;
     float y = static_cast<float>(static_cast<int>(Stops[0].Y) - static_cast<int>(Parameter.Y));
-    for (int n = 0; bottom > y && n < kMostSegments; ++n, y += kElevatorRailSegment)
-        batch.Draw(RailTexture, fw::Vector2(Position.X + kElevatorRailShift, y), rail, white, 0.0f, none, 4.0f,
+    for (int n = 0; bottom > y && n < kMostSegments; ++n, y += ElevatorRailSegment)
+        batch.Draw(RailTexture, fw::Vector2(Position.X + ElevatorRailShift, y), rail, white, 0.0f, none, 4.0f,
                    fw::SpriteEffects::None, Depth - 5.0f);
     DrawPreview(batch, Position);
     if (State == StateIdle) return;
-    const fw::Vector2 door = Position + kElevatorDoorShift;
+    const fw::Vector2 door = Position + ElevatorDoorShift;
     if (State == StateTravelling)
         batch.Draw(DoorTexture, door, std::nullopt, white, 0.0f, none, 4.0f, fw::SpriteEffects::None,
-                   kElevatorDoorDepth);
+                   ElevatorDoorDepth);
     else
         batch.Draw(DoorTexture, door,
-                   fw::Rectangle(0, 0, kElevatorDoorWidth, static_cast<int>(kElevatorDoorGrowth * StateTimer)), white,
-                   0.0f, none, 4.0f, fw::SpriteEffects::None, kElevatorDoorDepth);
+                   fw::Rectangle(0, 0, ElevatorDoorWidth, static_cast<int>(ElevatorDoorGrowth * StateTimer)), white,
+                   0.0f, none, 4.0f, fw::SpriteEffects::None, ElevatorDoorDepth);
 }
 
 void Elevator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at + fw::Vector2(0.0f, -kElevatorCarRise),
-               fw::Rectangle(kElevatorCarWidth * Frame, 0, kElevatorCarWidth, kElevatorCarHeight), fw::Color::White(),
+    batch.Draw(Texture, at + fw::Vector2(0.0f, -ElevatorCarRise),
+               fw::Rectangle(ElevatorCarWidth * Frame, 0, ElevatorCarWidth, ElevatorCarHeight), fw::Color::White(),
                0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 

@@ -20,7 +20,7 @@ namespace {
 constexpr float BarrierRiseLimit = -18.0f;  // faster rises set no wall flag
 constexpr float BarrierPushLimit = -5.0f;   // nor a strong upward push
 constexpr float BarrierBeamDepthStep = 0.23f;
-const fw::Vector2 kBarrierNoOrigin{0.0f, 0.0f};
+const fw::Vector2 BarrierNoOrigin{0.0f, 0.0f};
 }  // namespace
 
 ExtendingBarrier::ExtendingBarrier(fw::Vector2 position, int channel, int orientation)
@@ -106,19 +106,19 @@ void ExtendingBarrier::Draw(fw::SpriteBatch& batch) {
     const fw::Color white = fw::Color::White();
     const float length = static_cast<float>(Length);
     if (Orientation == Down) {
-        batch.Draw(Texture, Position + fw::Vector2(-32.0f, 0.0f), head, white, 0.0f, kBarrierNoOrigin, 4.0f,
+        batch.Draw(Texture, Position + fw::Vector2(-32.0f, 0.0f), head, white, 0.0f, BarrierNoOrigin, 4.0f,
                    fw::SpriteEffects::None, Depth);
-        batch.Draw(BeamTexture, Position, beam, white, 0.0f, kBarrierNoOrigin, fw::Vector2(4.0f, Size.Y),
+        batch.Draw(BeamTexture, Position, beam, white, 0.0f, BarrierNoOrigin, fw::Vector2(4.0f, Size.Y),
                    fw::SpriteEffects::None, Depth - BarrierBeamDepthStep);
-        batch.Draw(CapTexture, Position + fw::Vector2(-8.0f, length - 12.0f), cap, white, 0.0f, kBarrierNoOrigin, 4.0f,
+        batch.Draw(CapTexture, Position + fw::Vector2(-8.0f, length - 12.0f), cap, white, 0.0f, BarrierNoOrigin, 4.0f,
                    fw::SpriteEffects::None, Depth);
     } else if (Orientation == Right) {
-        batch.Draw(Texture, Position + fw::Vector2(0.0f, 64.0f), head, white, -fw::PiOver2, kBarrierNoOrigin, 4.0f,
+        batch.Draw(Texture, Position + fw::Vector2(0.0f, 64.0f), head, white, -fw::PiOver2, BarrierNoOrigin, 4.0f,
                    fw::SpriteEffects::None, Depth);
-        batch.Draw(BeamTexture, Position + fw::Vector2(0.0f, 32.0f), beam, white, -fw::PiOver2, kBarrierNoOrigin,
+        batch.Draw(BeamTexture, Position + fw::Vector2(0.0f, 32.0f), beam, white, -fw::PiOver2, BarrierNoOrigin,
                    fw::Vector2(4.0f, Size.X), fw::SpriteEffects::None, Depth - BarrierBeamDepthStep);
-        batch.Draw(CapTexture, Position + fw::Vector2(length - 12.0f, 40.0f), cap, white, -fw::PiOver2,
-                   kBarrierNoOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+        batch.Draw(CapTexture, Position + fw::Vector2(length - 12.0f, 40.0f), cap, white, -fw::PiOver2, BarrierNoOrigin,
+                   4.0f, fw::SpriteEffects::None, Depth);
     }
 }
 
@@ -126,10 +126,10 @@ void ExtendingBarrier::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
     const fw::Rectangle head(0, 0, 24, 10);
     if (Orientation == Down)
-        batch.Draw(Texture, at + fw::Vector2(-32.0f, 0.0f), head, fw::Color::White(), 0.0f, kBarrierNoOrigin, 4.0f,
+        batch.Draw(Texture, at + fw::Vector2(-32.0f, 0.0f), head, fw::Color::White(), 0.0f, BarrierNoOrigin, 4.0f,
                    fw::SpriteEffects::None, Depth);
     else if (Orientation == Right)
-        batch.Draw(Texture, at + fw::Vector2(0.0f, 64.0f), head, fw::Color::White(), -fw::PiOver2, kBarrierNoOrigin,
+        batch.Draw(Texture, at + fw::Vector2(0.0f, 64.0f), head, fw::Color::White(), -fw::PiOver2, BarrierNoOrigin,
                    4.0f, fw::SpriteEffects::None, Depth);
 }
 

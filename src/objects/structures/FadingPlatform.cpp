@@ -16,27 +16,27 @@
 namespace game {
 
 namespace {
-constexpr OneWayRule kFadingRule{-10.0f, 56, 11, 10};
-constexpr float kFadingLandingSpeed = 0.0f;
-constexpr float kFadingLandingFallTerm = 1.0f;
-constexpr int kFadingFrameWidth = 8;
-constexpr int kFadingFrameHeight = 5;
-constexpr int kFadingNormalFrame = 0;
-constexpr int kFadingFlashFrame = 1;
-constexpr int kFadingFlashPeriod = 5;  // the flash shows and hides in runs of this many counts
-constexpr int kFadingAlphaPerCount = 10;
+constexpr OneWayRule FadingRule{-10.0f, 56, 11, 10};
+constexpr float FadingLandingSpeed = 0.0f;
+constexpr float FadingLandingFallTerm = 1.0f;
+constexpr int FadingFrameWidth = 8;
+constexpr int FadingFrameHeight = 5;
+constexpr int FadingNormalFrame = 0;
+constexpr int FadingFlashFrame = 1;
+constexpr int FadingFlashPeriod = 5;  // the flash shows and hides in runs of this many counts
+constexpr int FadingAlphaPerCount = 10;
 // The fading copies above the falling ledge: shown past a count, this far up, this much fainter.
 constexpr struct {
     int After;
     float Up;
     int AlphaLess;
     float DepthLess;
-} kFadingCopies[] = {{30, 8.0f, 10, 0.01f}, {34, 16.0f, 20, 0.02f}, {38, 24.0f, 30, 0.03f}, {42, 32.0f, 40, 0.04f}};
+} FadingCopies[] = {{30, 8.0f, 10, 0.01f}, {34, 16.0f, 20, 0.02f}, {38, 24.0f, 30, 0.03f}, {42, 32.0f, 40, 0.04f}};
 // The counts (exclusive) between which a ghost of the ledge blinks at home before it comes back.
 constexpr struct {
     int After;
     int Before;
-} kFadingGhostRuns[] = {{140, 150}, {160, 170}};
+} FadingGhostRuns[] = {{140, 150}, {160, 170}};
 }  // namespace
 
 FadingPlatform::FadingPlatform(fw::Vector2 position) {
@@ -50,9 +50,9 @@ FadingPlatform::FadingPlatform(fw::Vector2 position) {
 
 void FadingPlatform::OnTouch(const std::string&) {
     Player* p = GameState::PlayerInstance.get();
-    if (!p || !oneway::Meets(*p, Position, Size.X, kFadingRule) || State != Solid) return;
+    if (!p || !oneway::Meets(*p, Position, Size.X, FadingRule) || State != Solid) return;
     if (CollapseTimer < 1) CollapseTimer = 1;
-    oneway::Land(*p, Position.Y, kFadingLandingSpeed, kFadingLandingFallTerm);
+    oneway::Land(*p, Position.Y, FadingLandingSpeed, FadingLandingFallTerm);
     p->Boosting = false;
 }
 
@@ -70,32 +70,32 @@ void FadingPlatform::Update(const fw::GameTime&) {
 
 void FadingPlatform::DrawFrame(fw::SpriteBatch& batch, fw::Vector2 at, int frame, int alpha, float depth) const {
     const auto a = static_cast<uint8_t>(std::clamp(alpha, 0, 255));
-    batch.Draw(Texture, at, fw::Rectangle(frame * kFadingFrameWidth, 0, kFadingFrameWidth, kFadingFrameHeight),
+    batch.Draw(Texture, at, fw::Rectangle(frame * FadingFrameWidth, 0, FadingFrameWidth, FadingFrameHeight),
                fw::Color(255, 255, 255, a), 0.0f, fw::Vector2(), 4.0f, fw::SpriteEffects::None, depth);
 }
 
 void FadingPlatform::Draw(fw::SpriteBatch& batch) {
     if (State == Solid && 1 < CollapseTimer && CollapseTimer < GiveWayCount) {
         // Flashing before it gives way: shown in runs of five counts, hidden in the runs between.
-        if ((CollapseTimer / kFadingFlashPeriod) % 2 == 0) DrawFrame(batch, Position, kFadingFlashFrame, 255, Depth);
+        if ((CollapseTimer / FadingFlashPeriod) % 2 == 0) DrawFrame(batch, Position, FadingFlashFrame, 255, Depth);
         return;
     }
-    const int fade = kFadingAlphaPerCount * (GiveWayCount - CollapseTimer);
-    DrawFrame(batch, Position, kFadingNormalFrame, 255 + fade, Depth);
-    for (const auto& copy : kFadingCopies) {
+    const int fade = FadingAlphaPerCount * (GiveWayCount - CollapseTimer);
+    DrawFrame(batch, Position, FadingNormalFrame, 255 + fade, Depth);
+    for (const auto& copy : FadingCopies) {
         if (CollapseTimer > copy.After)
-            DrawFrame(batch, Position - fw::Vector2(0.0f, copy.Up), kFadingNormalFrame, 255 - copy.AlphaLess + fade,
+            DrawFrame(batch, Position - fw::Vector2(0.0f, copy.Up), FadingNormalFrame, 255 - copy.AlphaLess + fade,
                       Depth - copy.DepthLess);
     }
     // A ghost blinks at home before it comes back.
-    for (const auto& run : kFadingGhostRuns) {
+    for (const auto& run : FadingGhostRuns) {
         if (run.After < CollapseTimer && CollapseTimer < run.Before)
-            DrawFrame(batch, Home, kFadingNormalFrame, 255, Depth);
+            DrawFrame(batch, Home, FadingNormalFrame, 255, Depth);
     }
 }
 
 void FadingPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, at, kFadingNormalFrame, 255, Depth);
+    DrawFrame(batch, at, FadingNormalFrame, 255, Depth);
 }
 
 const ObjectPropertyList& FadingPlatform::FileProperties() {

@@ -12,15 +12,15 @@
 namespace game {
 
 namespace {
-constexpr OneWayRule kFerryTravellingRule{-10.0f, 50, 14, 7};
-constexpr OneWayRule kFerryStationRule{-10.0f, 54, 14, 7};
-constexpr float kFerryLandingSpeed = 4.0f;
-constexpr float kFerryLandingFallTerm = 1.0f;
-constexpr int kFerryLockFrames = 10;  // the one-way lock of a drop through it
-constexpr int kFerryDropFrames = 3;   // ...and the drop-through timer
-constexpr float kFerryStreamBelow = 38.0f;
-constexpr int kFerryStreamInset = 16;
-const fw::Vector2 kFerryStreamFall{0.0f, 2.0f};
+constexpr OneWayRule FerryTravellingRule{-10.0f, 50, 14, 7};
+constexpr OneWayRule FerryStationRule{-10.0f, 54, 14, 7};
+constexpr float FerryLandingSpeed = 4.0f;
+constexpr float FerryLandingFallTerm = 1.0f;
+constexpr int FerryLockFrames = 10;  // the one-way lock of a drop through it
+constexpr int FerryDropFrames = 3;   // ...and the drop-through timer
+constexpr float FerryStreamBelow = 38.0f;
+constexpr int FerryStreamInset = 16;
+const fw::Vector2 FerryStreamFall{0.0f, 2.0f};
 const fw::Color kFerryStreamColour(50, 200, 200);
 }  // namespace
 
@@ -43,7 +43,7 @@ bool FerryPlatform::ArriveAtStation(const Player& p) {
         int Heading;
     } stations[] = {{PointA, -1}, {PointB, 1}};
     for (const auto& s : stations) {
-        if (Travelling || !oneway::FeetOnStrip(p, s.At, Size.X, kFerryStationRule)) continue;
+        if (Travelling || !oneway::FeetOnStrip(p, s.At, Size.X, FerryStationRule)) continue;
         Position = s.At;
         Direction = s.Heading;
         if (Countdown < 1) Travelling = true;
@@ -55,7 +55,7 @@ bool FerryPlatform::ArriveAtStation(const Player& p) {
 void FerryPlatform::Update(const fw::GameTime&) {
     if (Countdown > 0) --Countdown;
     if (Travelling) {
-        Stream(Position, kFerryStreamFall + Parameter);
+        Stream(Position, FerryStreamFall + Parameter);
         if (shuttle::EaseToward(*this, Direction == -1 ? PointB : PointA, Speed)) {
             Direction = -Direction;
             Travelling = false;
@@ -63,44 +63,44 @@ void FerryPlatform::Update(const fw::GameTime&) {
         return;
     }
     const Player* p = GameState::PlayerInstance.get();
-    if (p && MayLand(*p) && oneway::MayLand(*p, kFerryStationRule)) ArriveAtStation(*p);
-    Stream(PointA, kFerryStreamFall);
-    Stream(PointB, kFerryStreamFall);
+    if (p && MayLand(*p) && oneway::MayLand(*p, FerryStationRule)) ArriveAtStation(*p);
+    Stream(PointA, FerryStreamFall);
+    Stream(PointB, FerryStreamFall);
 }
 
 void FerryPlatform::OnTouch(const std::string&) {
     Player* p = GameState::PlayerInstance.get();
     if (!p || !MayLand(*p)) return;
     if (Travelling) {
-        if (!oneway::Meets(*p, Position, Size.X, kFerryTravellingRule)) return;
+        if (!oneway::Meets(*p, Position, Size.X, FerryTravellingRule)) return;
         p->Position = p->Position + Parameter;
-        oneway::Land(*p, Position.Y, kFerryLandingSpeed, kFerryLandingFallTerm);
+        oneway::Land(*p, Position.Y, FerryLandingSpeed, FerryLandingFallTerm);
         DropKeys(*p);
         if (Countdown < StayFrames) Countdown = StayFrames;
         return;
     }
     // At rest the platform stands wherever he lands: either station.
-    if (!oneway::MayLand(*p, kFerryStationRule) || !ArriveAtStation(*p)) return;
-    oneway::Land(*p, Position.Y, kFerryLandingSpeed, kFerryLandingFallTerm);
+    if (!oneway::MayLand(*p, FerryStationRule) || !ArriveAtStation(*p)) return;
+    oneway::Land(*p, Position.Y, FerryLandingSpeed, FerryLandingFallTerm);
     DropKeys(*p);
     Countdown = StayFrames;
 }
 
 void FerryPlatform::DropKeys(Player& p) {
     if (!oneway::DropKeysPressed()) return;
-    p.DropThrough = kFerryLockFrames;
-    p.DropThroughB = kFerryDropFrames;
+    p.DropThrough = FerryLockFrames;
+    p.DropThroughB = FerryDropFrames;
 }
 
 // A fleck of the stream under the platform at `from`, somewhere along its width.
 void FerryPlatform::Stream(fw::Vector2 from, fw::Vector2 velocity) {
     fw::Random& r = GameState::SharedRandom;
-    const int x = r.Next(kFerryStreamInset, static_cast<int>(Size.X) - kFerryStreamInset);
+    const int x = r.Next(FerryStreamInset, static_cast<int>(Size.X) - FerryStreamInset);
     const float fade = static_cast<float>(r.Next(100, 255));
     const int depth = static_cast<int>(Depth);
     const float layer = static_cast<float>(r.Next(depth - 10, depth - 1)) + 0.452f;
     GameState::Particles.push_back(
-        std::make_shared<Particle>(from + fw::Vector2(static_cast<float>(x), kFerryStreamBelow), velocity, 1, 1, fade,
+        std::make_shared<Particle>(from + fw::Vector2(static_cast<float>(x), FerryStreamBelow), velocity, 1, 1, fade,
                                    kFerryStreamColour, 1, kind::KindParticleFleck, layer, 2));
 }
 

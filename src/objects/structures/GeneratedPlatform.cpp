@@ -11,14 +11,14 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kGeneratedPlatformSize{192.0f, 16.0f};
+const fw::Vector2 GeneratedPlatformSize{192.0f, 16.0f};
 }  // namespace
 
 GeneratedPlatform::GeneratedPlatform(fw::Vector2 position, fw::Vector2 velocity) {
     Kind = kind::KindGeneratedPlatform;
     Position = position;
     Parameter = velocity;
-    Size = kGeneratedPlatformSize;
+    Size = GeneratedPlatformSize;
     Depth = RandomDepth(55.0, 100, 100.0);
     Texture = LoadSheet(asset::AssetGeneratedPlatform);
 }

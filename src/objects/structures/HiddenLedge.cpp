@@ -10,10 +10,10 @@
 namespace game {
 
 namespace {
-constexpr OneWayRule kHiddenRule{-10.0f, 56, 11, 7};
-constexpr float kHiddenLandingSpeed = 4.0f;
-constexpr float kHiddenLandingFallTerm = 1.0f;
-constexpr int kHiddenDropFrames = 3;
+constexpr OneWayRule HiddenRule{-10.0f, 56, 11, 7};
+constexpr float HiddenLandingSpeed = 4.0f;
+constexpr float HiddenLandingFallTerm = 1.0f;
+constexpr int HiddenDropFrames = 3;
 }  // namespace
 
 HiddenLedge::HiddenLedge(fw::Vector2 position) {
@@ -26,10 +26,10 @@ HiddenLedge::HiddenLedge(fw::Vector2 position) {
 
 void HiddenLedge::OnTouch(const std::string&) {
     Player* p = GameState::PlayerInstance.get();
-    if (!p || p->DropThroughB >= 1 || IgnoreTimer >= 1 || !oneway::Meets(*p, Position, Size.X, kHiddenRule)) return;
-    oneway::Land(*p, Position.Y, kHiddenLandingSpeed, kHiddenLandingFallTerm);
+    if (!p || p->DropThroughB >= 1 || IgnoreTimer >= 1 || !oneway::Meets(*p, Position, Size.X, HiddenRule)) return;
+    oneway::Land(*p, Position.Y, HiddenLandingSpeed, HiddenLandingFallTerm);
     if (!oneway::DropKeysPressed()) return;
-    p->DropThroughB = kHiddenDropFrames;
+    p->DropThroughB = HiddenDropFrames;
     p->Position.Y += DropStep;
     IgnoreTimer = IgnoreFrames;
 }

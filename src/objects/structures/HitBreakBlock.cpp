@@ -23,18 +23,18 @@ namespace {
 struct HitBlockPiece {
     int Width, Height, Kind, KindB;
 };
-constexpr std::array<HitBlockPiece, HitBreakBlock::PieceCount> kHitBlockPieces{{{24, 32, 70, 230},
-                                                                                {24, 24, 71, 231},
-                                                                                {28, 20, 72, 232},
-                                                                                {28, 28, 73, 233},
-                                                                                {20, 20, 74, 234},
-                                                                                {20, 24, 75, 235},
-                                                                                {28, 28, 76, 236},
-                                                                                {24, 24, 77, 237},
-                                                                                {24, 16, 78, 238},
-                                                                                {16, 16, 79, 239}}};
+constexpr std::array<HitBlockPiece, HitBreakBlock::PieceCount> HitBlockPieces{{{24, 32, 70, 230},
+                                                                               {24, 24, 71, 231},
+                                                                               {28, 20, 72, 232},
+                                                                               {28, 28, 73, 233},
+                                                                               {20, 20, 74, 234},
+                                                                               {20, 24, 75, 235},
+                                                                               {28, 28, 76, 236},
+                                                                               {24, 24, 77, 237},
+                                                                               {24, 16, 78, 238},
+                                                                               {16, 16, 79, 239}}};
 
-const fw::Vector2 kHitBlockSpriteOffset{-4.0f, 0.0f};  // the 76-wide sprite overhangs the box
+const fw::Vector2 HitBlockSpriteOffset{-4.0f, 0.0f};  // the 76-wide sprite overhangs the box
 
 }  // namespace
 
@@ -62,7 +62,7 @@ void HitBreakBlock::Break() {
     GameState::PlaySound(cue::CueBlockBreak, Position);
     Alive = false;
     fw::Random& r = GameState::SharedRandom;
-    for (const HitBlockPiece& piece : kHitBlockPieces) {
+    for (const HitBlockPiece& piece : HitBlockPieces) {
         const float ox = static_cast<float>(r.Next(12, 52));
         const float oy = static_cast<float>(r.Next(12, 52));
         const float vx = static_cast<float>(r.Next(-100, 100)) / 10.0f;
@@ -83,14 +83,14 @@ void HitBreakBlock::OnTouch(const std::string& axis) {
 
 void HitBreakBlock::Draw(fw::SpriteBatch& batch) {
     if (!Alive || !Texture) return;
-    batch.Draw(Texture, Position + kHitBlockSpriteOffset,
+    batch.Draw(Texture, Position + HitBlockSpriteOffset,
                fw::Rectangle(FrameWidth * Column(), static_cast<int>(Parameter.Y), FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void HitBreakBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at + kHitBlockSpriteOffset, fw::Rectangle(FrameWidth * Column(), 0, FrameWidth, FrameHeight),
+    batch.Draw(Texture, at + HitBlockSpriteOffset, fw::Rectangle(FrameWidth * Column(), 0, FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 

@@ -16,33 +16,33 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kVentSize{128.0f, 492.0f};
-constexpr int kVentEruptCueFrame = 3;
-constexpr int kVentDieDownCueFrame = 7;
-constexpr int kVentLastIdleFrame = 1;
-constexpr int kVentBlazeLoopStart = 5;
-constexpr int kVentBlazeLoopEnd = 6;
-constexpr int kVentLastFrame = 8;
+const fw::Vector2 VentSize{128.0f, 492.0f};
+constexpr int VentEruptCueFrame = 3;
+constexpr int VentDieDownCueFrame = 7;
+constexpr int VentLastIdleFrame = 1;
+constexpr int VentBlazeLoopStart = 5;
+constexpr int VentBlazeLoopEnd = 6;
+constexpr int VentLastFrame = 8;
 // Contact: where the upright vent's base starts below its top, and the hanging vent's base ends.
-constexpr float kVentUprightBaseTop = 300.0f;
-constexpr float kVentHangingBaseBottom = 128.0f;
-constexpr float kVentSidewaysBaseDepth = 128.0f;
-constexpr float kVentLeftBaseStart = 364.0f;
-constexpr float kVentPlayerSize = 64.0f;
-constexpr float kVentBoxInset = 8.0f;
-constexpr float kVentBoxRight = 56.0f;   // the player's box ends this far right of his X
-constexpr float kVentHeadInset = 16.0f;  // the sideways column meets his box from here...
-constexpr float kVentFeetInset = 48.0f;  // ...to here below his top
-constexpr float kVentBumpSpeedLimit = -12.0f;
-constexpr float kVentStickPush = 0.4f;
+constexpr float VentUprightBaseTop = 300.0f;
+constexpr float VentHangingBaseBottom = 128.0f;
+constexpr float VentSidewaysBaseDepth = 128.0f;
+constexpr float VentLeftBaseStart = 364.0f;
+constexpr float VentPlayerSize = 64.0f;
+constexpr float VentBoxInset = 8.0f;
+constexpr float VentBoxRight = 56.0f;   // the player's box ends this far right of his X
+constexpr float VentHeadInset = 16.0f;  // the sideways column meets his box from here...
+constexpr float VentFeetInset = 48.0f;  // ...to here below his top
+constexpr float VentBumpSpeedLimit = -12.0f;
+constexpr float VentStickPush = 0.4f;
 // Particles: two chances in ten a frame, two flecks drifting up.
-constexpr int kVentParticleChances = 10;
-constexpr int kVentParticleAbove = 7;
-const fw::Vector2 kVentParticleVelocity{0.0f, -2.0f};
-constexpr int kVentFadeMin = 222;
-constexpr int kVentFadeEnd = 255;
-constexpr float kVentParticleDepthShift = 0.0456f;
-const fw::Color kVentLightBlue{173, 216, 230, 255};
+constexpr int VentParticleChances = 10;
+constexpr int VentParticleAbove = 7;
+const fw::Vector2 VentParticleVelocity{0.0f, -2.0f};
+constexpr int VentFadeMin = 222;
+constexpr int VentFadeEnd = 255;
+constexpr float VentParticleDepthShift = 0.0456f;
+const fw::Color VentLightBlue{173, 216, 230, 255};
 
 struct VentPlacement {
     fw::Vector2 Base;
@@ -92,7 +92,7 @@ void VentSidePush(Player& p, float x, float width) {
         p.Position.X = x + width - 7.0f;
     } else {
         const bool holds = InputState::KeyDown(InputState::RightKey) ||
-                           InputState::CurrentPadState.ThumbSticks.Left.X > kVentStickPush || p.OnGround;
+                           InputState::CurrentPadState.ThumbSticks.Left.X > VentStickPush || p.OnGround;
         p.Position.X = holds ? x - 56.0f : x - 57.0f;
     }
     p.Velocity.X = 0.0f;
@@ -102,7 +102,7 @@ void VentSidePush(Player& p, float x, float width) {
 JetVentBase::JetVentBase(fw::Vector2 position, const char* kindName) {
     Kind = kindName;
     Position = position;
-    Size = kVentSize;
+    Size = VentSize;
     Depth = RandomDepth(58.0, 100, 100.0);
     Texture = LoadSheet(asset::AssetJetVentBase);
     ColumnTexture = LoadSheet(asset::AssetJetVentColumn);
@@ -122,12 +122,12 @@ void JetVentBase::StepFrames(float ms) {
     VentFrameTimer = 0.0f;
     ++VentFrame;
     // Both vents erupt with the jet vent's cue, whose text is its kind name.
-    if (Phase == PhaseErupting && VentFrame == kVentEruptCueFrame) GameState::PlaySound(cue::CueVentErupt, Position);
-    if (Phase == PhaseDyingDown && VentFrame == kVentDieDownCueFrame)
+    if (Phase == PhaseErupting && VentFrame == VentEruptCueFrame) GameState::PlaySound(cue::CueVentErupt, Position);
+    if (Phase == PhaseDyingDown && VentFrame == VentDieDownCueFrame)
         GameState::PlaySound(cue::CueVentDieDown, Position);
-    if (Phase == PhaseIdle && VentFrame > kVentLastIdleFrame) VentFrame = 0;
-    if (Phase == PhaseErupting && VentFrame > kVentBlazeLoopEnd) VentFrame = kVentBlazeLoopStart;
-    if (Phase == PhaseDyingDown && VentFrame > kVentLastFrame) {
+    if (Phase == PhaseIdle && VentFrame > VentLastIdleFrame) VentFrame = 0;
+    if (Phase == PhaseErupting && VentFrame > VentBlazeLoopEnd) VentFrame = VentBlazeLoopStart;
+    if (Phase == PhaseDyingDown && VentFrame > VentLastFrame) {
         VentFrame = 0;
         Phase = PhaseIdle;
     }
@@ -136,9 +136,9 @@ void JetVentBase::StepFrames(float ms) {
 // Every vent uses the upright vent's offsets, whichever way it points.
 void JetVentBase::EmitParticles() {
     fw::Random& random = GameState::SharedRandom;
-    if (!(random.Next(kVentParticleChances) > kVentParticleAbove)) return;
+    if (!(random.Next(VentParticleChances) > VentParticleAbove)) return;
     const int width = static_cast<int>(Size.X);
-    const bool blazing = VentFrame == kVentBlazeLoopStart || VentFrame == kVentBlazeLoopEnd;
+    const bool blazing = VentFrame == VentBlazeLoopStart || VentFrame == VentBlazeLoopEnd;
     const struct {
         fw::Color Tint;
         const char* Kind;
@@ -146,14 +146,14 @@ void JetVentBase::EmitParticles() {
     } flecks[] = {
         {fw::Color::White(), kind::KindParticleWhiteFleck,
          blazing ? fw::Vector2(50.0f, 30.0f) : fw::Vector2(40.0f, 364.0f)},
-        {kVentLightBlue, kind::KindParticleFleck, blazing ? fw::Vector2(50.0f, 30.0f) : fw::Vector2(40.0f, 354.0f)},
+        {VentLightBlue, kind::KindParticleFleck, blazing ? fw::Vector2(50.0f, 30.0f) : fw::Vector2(40.0f, 354.0f)},
     };
     for (const auto& f : flecks) {
         const int r = random.Next(0, blazing ? width - 100 : width - 80);
-        const int fade = random.Next(kVentFadeMin, kVentFadeEnd);
-        const float depth = blazing ? Depth - kVentParticleDepthShift : Depth + kVentParticleDepthShift;
+        const int fade = random.Next(VentFadeMin, VentFadeEnd);
+        const float depth = blazing ? Depth - VentParticleDepthShift : Depth + VentParticleDepthShift;
         GameState::Particles.push_back(std::make_shared<Particle>(
-            Position + f.Mouth + fw::Vector2(static_cast<float>(r), 0.0f), kVentParticleVelocity, 1, 1,
+            Position + f.Mouth + fw::Vector2(static_cast<float>(r), 0.0f), VentParticleVelocity, 1, 1,
             static_cast<float>(fade), f.Tint, 1, f.Kind, depth, 1));
     }
 }
@@ -174,7 +174,7 @@ void JetVentBase::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at + fw::Vector2(-24.0f, 364.0f), fw::Rectangle(0, 0, BaseFrameWidth, BaseFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
     batch.Draw(ColumnTexture, at,
-               fw::Rectangle(kVentBlazeLoopStart * ColumnFrameWidth, 0, ColumnFrameWidth, ColumnFrameHeight),
+               fw::Rectangle(VentBlazeLoopStart * ColumnFrameWidth, 0, ColumnFrameWidth, ColumnFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
@@ -203,9 +203,9 @@ void JetVentBase::TouchUpOrDown(const std::string& axis, Player& p, bool hanging
     const float x = Position.X;
     const float y = Position.Y;
     // The base's face the player meets: its top on an upright vent, its bottom on a hanging one.
-    const float baseFace = y + (hanging ? kVentHangingBaseBottom : kVentUprightBaseTop);
+    const float baseFace = y + (hanging ? VentHangingBaseBottom : VentUprightBaseTop);
     const bool levelWithBase = hanging ? p.Position.Y < baseFace : p.Position.Y > baseFace;
-    const bool atMouth = p.Position.X + kVentBoxInset > x && p.Position.X + kVentBoxRight < x + Size.X;
+    const bool atMouth = p.Position.X + VentBoxInset > x && p.Position.X + VentBoxRight < x + Size.X;
     if (axis == Player::AxisHorizontal) {
         if (levelWithBase)
             VentSidePush(p, x, Size.X);
@@ -214,14 +214,14 @@ void JetVentBase::TouchUpOrDown(const std::string& axis, Player& p, bool hanging
         return;
     }
     if (!levelWithBase) return;
-    const bool atRim = p.Position.X + kVentBoxInset < x || p.Position.X + kVentBoxRight > x + Size.X;
+    const bool atRim = p.Position.X + VentBoxInset < x || p.Position.X + VentBoxRight > x + Size.X;
     if (atRim) {
         // Held against the base as if standing on it.
         p.Position.Y = baseFace;
         VentLand(p);
     } else if (VentHazardApplies(p)) {
         // Fully in the mouth: held there, whatever the vent is doing (at the upright vent's height).
-        p.Position.Y = y + kVentUprightBaseTop;
+        p.Position.Y = y + VentUprightBaseTop;
         hazardhold::Start(p, Position);
     }
 }
@@ -230,27 +230,27 @@ void JetVentBase::TouchUpOrDown(const std::string& axis, Player& p, bool hanging
 void JetVentBase::TouchSideways(const std::string& axis, Player& p, bool baseOnRight) {
     const float x = Position.X;
     const float y = Position.Y;
-    const bool inColumnSpan = p.Position.Y + kVentFeetInset > y && p.Position.Y + kVentHeadInset < y + Size.Y;
+    const bool inColumnSpan = p.Position.Y + VentFeetInset > y && p.Position.Y + VentHeadInset < y + Size.Y;
     if (axis == Player::AxisHorizontal) {
         // The base gives no side push; only a blazing column, with the player on its side of the base.
-        const bool besideBase = baseOnRight ? p.Position.X + kVentBoxRight < x + kVentLeftBaseStart
-                                            : p.Position.X + kVentBoxInset > x + kVentSidewaysBaseDepth;
+        const bool besideBase = baseOnRight ? p.Position.X + VentBoxRight < x + VentLeftBaseStart
+                                            : p.Position.X + VentBoxInset > x + VentSidewaysBaseDepth;
         if (!besideBase || !Erupting()) return;
         // Pointing left the test is across the vent's width, as the upright one's.
         const bool inside =
-            baseOnRight ? p.Position.X + kVentBoxInset > x && p.Position.X + kVentBoxRight < x + Size.X : inColumnSpan;
+            baseOnRight ? p.Position.X + VentBoxInset > x && p.Position.X + VentBoxRight < x + Size.X : inColumnSpan;
         if (inside) VentHazardIfOpen(p, Position);
         return;
     }
-    const bool overBase = baseOnRight ? p.Position.X + kVentBoxRight > x + kVentLeftBaseStart
-                                      : p.Position.X + kVentBoxInset < x + kVentSidewaysBaseDepth;
+    const bool overBase = baseOnRight ? p.Position.X + VentBoxRight > x + VentLeftBaseStart
+                                      : p.Position.X + VentBoxInset < x + VentSidewaysBaseDepth;
     if (overBase) {
         if (p.Position.Y < y) {
-            p.Position.Y = y - kVentPlayerSize;
+            p.Position.Y = y - VentPlayerSize;
             VentLand(p);
         } else {
             p.Position.Y = y + Size.Y;
-            p.Velocity.Y = std::max(p.Velocity.Y, kVentBumpSpeedLimit);
+            p.Velocity.Y = std::max(p.Velocity.Y, VentBumpSpeedLimit);
         }
     } else if (Erupting() && inColumnSpan) {
         // The left-pointing vent sounds this one at the view's centre, so it is always heard.

@@ -21,7 +21,7 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kLeverNoOrigin{0.0f, 0.0f};
+const fw::Vector2 LeverNoOrigin{0.0f, 0.0f};
 }  // namespace
 
 LeverPanel::LeverPanel(fw::Vector2 position) {
@@ -96,13 +96,13 @@ void LeverPanel::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawAt(ba
 void LeverPanel::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int handleFrame) const {
     if (!Texture || !PanelTexture || !LightTexture) return;
     const fw::Color white = fw::Color::White();
-    batch.Draw(Texture, at, fw::Rectangle(handleFrame * 10, 0, 10, 21), white, 0.0f, kLeverNoOrigin, 4.0f,
+    batch.Draw(Texture, at, fw::Rectangle(handleFrame * 10, 0, 10, 21), white, 0.0f, LeverNoOrigin, 4.0f,
                fw::SpriteEffects::None, Depth);
-    batch.Draw(PanelTexture, at + fw::Vector2(36.0f, 12.0f), fw::Rectangle(0, 0, 9, 14), white, 0.0f, kLeverNoOrigin,
+    batch.Draw(PanelTexture, at + fw::Vector2(36.0f, 12.0f), fw::Rectangle(0, 0, 9, 14), white, 0.0f, LeverNoOrigin,
                4.0f, fw::SpriteEffects::None, Depth - 0.1f);
     const int column = std::clamp(Channel, 0, ChannelColumns - 1) * 8 + (On ? Frame : 0);
-    batch.Draw(LightTexture, at + fw::Vector2(48.0f, 12.0f), fw::Rectangle(column, 0, 4, 7), white, 0.0f,
-               kLeverNoOrigin, 4.0f, fw::SpriteEffects::None, Depth + 0.1f);
+    batch.Draw(LightTexture, at + fw::Vector2(48.0f, 12.0f), fw::Rectangle(column, 0, 4, 7), white, 0.0f, LeverNoOrigin,
+               4.0f, fw::SpriteEffects::None, Depth + 0.1f);
 }
 
 // Its lights glow while the handle rests in its on position.

@@ -13,7 +13,7 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kPhasingSpriteOffset{20.0f, 20.0f};  // the 104-wide sprite is centred on the box
+const fw::Vector2 PhasingSpriteOffset{20.0f, 20.0f};  // the 104-wide sprite is centred on the box
 constexpr float PhasingGhostBrightness = 0.15f;
 }  // namespace
 
@@ -73,13 +73,13 @@ void PhasingBlock::Timetable(int ms) {
 void PhasingBlock::Draw(fw::SpriteBatch& batch) {
     if (!Texture) return;
     const float light = static_cast<float>(Opacity) / 255.0f + PhasingGhostBrightness;
-    batch.Draw(Texture, Position - kPhasingSpriteOffset, fw::Rectangle(FrameSize * Frame, 0, FrameSize, FrameSize),
+    batch.Draw(Texture, Position - PhasingSpriteOffset, fw::Rectangle(FrameSize * Frame, 0, FrameSize, FrameSize),
                fw::Color::White() * light, 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void PhasingBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at - kPhasingSpriteOffset, fw::Rectangle(FrameSize * Frame, 0, FrameSize, FrameSize),
+    batch.Draw(Texture, at - PhasingSpriteOffset, fw::Rectangle(FrameSize * Frame, 0, FrameSize, FrameSize),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 

@@ -12,7 +12,7 @@
 namespace game {
 
 namespace {
-constexpr OneWayRule kPillarRule{-10.0f, 48, 16, 8};
+constexpr OneWayRule PillarRule{-10.0f, 48, 16, 8};
 constexpr float PillarLandingSpeed = 4.0f;
 constexpr float PillarLandingFallTerm = 2.0f;
 }  // namespace
@@ -50,7 +50,7 @@ void PillarPlatform::Update(const fw::GameTime& gameTime) {
 
 void PillarPlatform::OnTouch(const std::string&) {
     Player* p = GameState::PlayerInstance.get();
-    if (!p || !oneway::Meets(*p, Position, Size.X, kPillarRule)) return;
+    if (!p || !oneway::Meets(*p, Position, Size.X, PillarRule)) return;
     oneway::Land(*p, Position.Y, PillarLandingSpeed, PillarLandingFallTerm);
 }
 

@@ -13,33 +13,33 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kGeneratorSize{192.0f, 16.0f};
-const fw::Vector2 kGeneratorVelocity{0.0f, -1.0f};      // upwards, one unit a frame
-const fw::Vector2 kGeneratorEmitOffset{4.0f, 0.0f};     // the platform starts this far right of the hatch
-const fw::Vector2 kGeneratorSpriteOffset{0.0f, -8.0f};  // the hatch's rim stands above the box
-constexpr int kGeneratorClosingCueFrame = 6;
-constexpr int kGeneratorOpeningCueFrame = 1;
-constexpr int kGeneratorOccupiedLift = 4;  // the occupied test's strip starts this far above the box
-constexpr int kGeneratorOccupiedHeight = 16;
+const fw::Vector2 GeneratorSize{192.0f, 16.0f};
+const fw::Vector2 GeneratorVelocity{0.0f, -1.0f};      // upwards, one unit a frame
+const fw::Vector2 GeneratorEmitOffset{4.0f, 0.0f};     // the platform starts this far right of the hatch
+const fw::Vector2 GeneratorSpriteOffset{0.0f, -8.0f};  // the hatch's rim stands above the box
+constexpr int GeneratorClosingCueFrame = 6;
+constexpr int GeneratorOpeningCueFrame = 1;
+constexpr int GeneratorOccupiedLift = 4;  // the occupied test's strip starts this far above the box
+constexpr int GeneratorOccupiedHeight = 16;
 // The landing rule's numbers for these platforms.
-constexpr OneWayRule kGeneratorRule{-10.0f, 48, 16, 8};
-constexpr float kGeneratorLandingSpeed = 4.0f;
-constexpr float kGeneratorLandingFallTerm = 2.0f;
+constexpr OneWayRule GeneratorRule{-10.0f, 48, 16, 8};
+constexpr float GeneratorLandingSpeed = 4.0f;
+constexpr float GeneratorLandingFallTerm = 2.0f;
 }  // namespace
 
 PlatformGenerator::PlatformGenerator(fw::Vector2 position) {
     Kind = kind::KindPlatformGenerator;
     Position = position;
-    Parameter = kGeneratorVelocity;
-    Size = kGeneratorSize;
+    Parameter = GeneratorVelocity;
+    Size = GeneratorSize;
     Depth = RandomDepth(80.0, 100, 100.0);
     Texture = LoadSheet(asset::AssetPlatformGenerator);
 }
 
 bool PlatformGenerator::LandPlayer(const LevelObject& platform) {
     Player* p = GameState::PlayerInstance.get();
-    if (!p || !oneway::Meets(*p, platform.Position, platform.Size.X, kGeneratorRule)) return false;
-    oneway::Land(*p, platform.Position.Y, kGeneratorLandingSpeed, kGeneratorLandingFallTerm);
+    if (!p || !oneway::Meets(*p, platform.Position, platform.Size.X, GeneratorRule)) return false;
+    oneway::Land(*p, platform.Position.Y, GeneratorLandingSpeed, GeneratorLandingFallTerm);
     return true;
 }
 
@@ -53,8 +53,8 @@ void PlatformGenerator::Update(const fw::GameTime& gameTime) {
     if (Occupied) {
         // Taken in here: he is sent nowhere until he has stepped off and on again.
         const Player* p = GameState::PlayerInstance.get();
-        const fw::Rectangle strip(static_cast<int>(Position.X), static_cast<int>(Position.Y) - kGeneratorOccupiedLift,
-                                  static_cast<int>(kGeneratorSize.X), kGeneratorOccupiedHeight);
+        const fw::Rectangle strip(static_cast<int>(Position.X), static_cast<int>(Position.Y) - GeneratorOccupiedLift,
+                                  static_cast<int>(GeneratorSize.X), GeneratorOccupiedHeight);
         if (!p || !p->Bounds().Intersects(strip)) Occupied = false;
         OpenTimer = 0;
     }
@@ -62,7 +62,7 @@ void PlatformGenerator::Update(const fw::GameTime& gameTime) {
     if (OpenTimer > 0) {
         Open(ms);
     } else if (Frame > 0) {
-        if (Frame == kGeneratorClosingCueFrame) GameState::PlaySound(cue::CueGeneratorHatch, Position);
+        if (Frame == GeneratorClosingCueFrame) GameState::PlaySound(cue::CueGeneratorHatch, Position);
         FrameTimer += ms;
         if (FrameTimer > StepMs) {
             FrameTimer = 0.0f;
@@ -79,7 +79,7 @@ void PlatformGenerator::Update(const fw::GameTime& gameTime) {
 
 void PlatformGenerator::Open(float ms) {
     --OpenTimer;
-    if (Frame == kGeneratorOpeningCueFrame) GameState::PlaySound(cue::CueGeneratorHatch, Position);
+    if (Frame == GeneratorOpeningCueFrame) GameState::PlaySound(cue::CueGeneratorHatch, Position);
     FrameTimer += ms;
     if (!(FrameTimer > StepMs)) return;
     FrameTimer = 0.0f;
@@ -89,19 +89,19 @@ void PlatformGenerator::Open(float ms) {
     GameState::PlaySound(cue::CueGeneratorEmit, Position);
     if (GameState::CurrentLevel)
         GameState::CurrentLevel->Objects.push_back(
-            std::make_shared<GeneratedPlatform>(Position + kGeneratorEmitOffset, Parameter));
+            std::make_shared<GeneratedPlatform>(Position + GeneratorEmitOffset, Parameter));
 }
 
 void PlatformGenerator::Draw(fw::SpriteBatch& batch) {
     const fw::Rectangle source = Frame == 0
                                      ? fw::Rectangle(FrameWidth * IdleFrame, FrameHeight, FrameWidth, FrameHeight)
                                      : fw::Rectangle(FrameWidth * Frame, 0, FrameWidth, FrameHeight);
-    batch.Draw(Texture, Position + kGeneratorSpriteOffset, source, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
+    batch.Draw(Texture, Position + GeneratorSpriteOffset, source, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
                4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void PlatformGenerator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at + kGeneratorSpriteOffset, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(),
+    batch.Draw(Texture, at + GeneratorSpriteOffset, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(),
                0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 

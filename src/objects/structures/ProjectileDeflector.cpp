@@ -11,8 +11,8 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kDeflectorCentre{24.0f, 24.0f};
-const fw::Vector2 kDeflectorFrameCentre{6.0f, 6.0f};
+const fw::Vector2 DeflectorCentre{24.0f, 24.0f};
+const fw::Vector2 DeflectorFrameCentre{6.0f, 6.0f};
 }  // namespace
 
 ProjectileDeflector::ProjectileDeflector(fw::Vector2 position) {
@@ -49,9 +49,9 @@ void ProjectileDeflector::OnShot(Projectile& shot) {
     fw::Vector2 turned;
     if (!Turn(static_cast<int>(Parameter.X), shot.Velocity, turned)) return;
     shot.Velocity = turned;
-    shot.Position = Position + kDeflectorCentre + turned * 2.0f;
+    shot.Position = Position + DeflectorCentre + turned * 2.0f;
     GameState::PlaySound(cue::CueShotWall, Position);
-    shot.SpawnImpactDebris(Projectile::SideNone, Position + kDeflectorCentre);
+    shot.SpawnImpactDebris(Projectile::SideNone, Position + DeflectorCentre);
 }
 
 void ProjectileDeflector::Update(const fw::GameTime& gameTime) {
@@ -64,15 +64,15 @@ void ProjectileDeflector::Update(const fw::GameTime& gameTime) {
 
 void ProjectileDeflector::Draw(fw::SpriteBatch& batch) {
     if (!Alive || !Texture) return;
-    batch.Draw(Texture, Position + kDeflectorCentre, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize),
+    batch.Draw(Texture, Position + DeflectorCentre, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize),
                fw::Color::White(), static_cast<float>(static_cast<int>(Parameter.X)) * fw::PiOver2,
-               kDeflectorFrameCentre, 4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
+               DeflectorFrameCentre, 4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
 }
 
 void ProjectileDeflector::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at + kDeflectorCentre, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               kDeflectorFrameCentre, 4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
+    batch.Draw(Texture, at + DeflectorCentre, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+               DeflectorFrameCentre, 4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
 }
 
 ShotScan ProjectileDeflector::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {

@@ -23,7 +23,7 @@ constexpr float GateNearReach = 256.0f;   // the player's middle within this of 
 constexpr float GateLeftReach = 224.0f;   // a left-side approach from closer than this opens it
 constexpr float GateRightReach = 288.0f;  // and a right-side one
 constexpr int GateQuietFade = 10;         // during a fade at least this dark it opens and closes silently
-const fw::Vector2 kGateNoOrigin{0.0f, 0.0f};
+const fw::Vector2 GateNoOrigin{0.0f, 0.0f};
 }  // namespace
 
 ProximityGate::ProximityGate(fw::Vector2 position) {
@@ -111,25 +111,25 @@ void ProximityGate::Draw(fw::SpriteBatch& batch) {
                          static_cast<float>(static_cast<int>(Position.Y)));
     const int height = static_cast<int>(Size.Y);
     const fw::Color white = fw::Color::White();
-    batch.Draw(Texture, at, fw::Rectangle(Frame * 16, 0, 16, 4), white, 0.0f, kGateNoOrigin, 4.0f,
+    batch.Draw(Texture, at, fw::Rectangle(Frame * 16, 0, 16, 4), white, 0.0f, GateNoOrigin, 4.0f,
                fw::SpriteEffects::None, Depth);
-    batch.Draw(BarTexture, at, fw::Rectangle(0, 0, 16, BarHeight / 4), white, 0.0f, kGateNoOrigin, 4.0f,
+    batch.Draw(BarTexture, at, fw::Rectangle(0, 0, 16, BarHeight / 4), white, 0.0f, GateNoOrigin, 4.0f,
                fw::SpriteEffects::FlipVertically, Depth - 1.0f);
     if (BarHeight == height)
         batch.Draw(Texture, at + fw::Vector2(0.0f, static_cast<float>(height - 12)),
-                   fw::Rectangle(Frame * 16, 0, 16, 3), white, 0.0f, kGateNoOrigin, 4.0f,
+                   fw::Rectangle(Frame * 16, 0, 16, 3), white, 0.0f, GateNoOrigin, 4.0f,
                    fw::SpriteEffects::FlipVertically, Depth);
 }
 
 void ProximityGate::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture || !BarTexture) return;
     const fw::Color white = fw::Color::White();
-    batch.Draw(Texture, at, fw::Rectangle(Frame * 16, 0, 16, 4), white, 0.0f, kGateNoOrigin, 4.0f,
+    batch.Draw(Texture, at, fw::Rectangle(Frame * 16, 0, 16, 4), white, 0.0f, GateNoOrigin, 4.0f,
                fw::SpriteEffects::None, Depth);
-    batch.Draw(BarTexture, at, fw::Rectangle(0, 0, 16, BarHeight / 4), white, 0.0f, kGateNoOrigin, 4.0f,
+    batch.Draw(BarTexture, at, fw::Rectangle(0, 0, 16, BarHeight / 4), white, 0.0f, GateNoOrigin, 4.0f,
                fw::SpriteEffects::FlipVertically, Depth - 1.0f);
     batch.Draw(Texture, at + fw::Vector2(0.0f, Size.Y - 16.0f), fw::Rectangle(Frame * 16, 0, 16, 4), white, 0.0f,
-               kGateNoOrigin, 4.0f, fw::SpriteEffects::FlipVertically, Depth);
+               GateNoOrigin, 4.0f, fw::SpriteEffects::FlipVertically, Depth);
 }
 
 namespace {

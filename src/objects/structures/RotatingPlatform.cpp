@@ -18,32 +18,32 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kOrbitSize{192.0f, 16.0f};
-const fw::Vector2 kOrbitSpeed{0.5f, 1.0f};  // speed factor, degrees per frame at factor 1
-constexpr float kOrbitFrameMs = 100.0f;
-constexpr int kOrbitFrames = 4;
-constexpr int kOrbitFrameWidth = 48;
-constexpr int kOrbitFrameHeight = 18;
-constexpr int kOrbitFeetOffset = 56;
-constexpr int kOrbitFeetHeight = 12;
-constexpr int kOrbitStripHeight = 16;
-constexpr float kOrbitStandingSink = 4.0f;  // he sinks back into the strip so the landing repeats
-constexpr float kOrbitFallTerm = 2.0f;
-constexpr int kOrbitStandAbove = 63;
-constexpr float kOrbitHubShift = 96.0f;  // the hub and chain hang from the platform's middle
-const fw::Vector2 kOrbitBurstShift{64.0f, 0.0f};
-constexpr float kOrbitLinkSpacing = 20.0f;
-constexpr float kOrbitFirstLink = 45.0f;
-constexpr float kOrbitLinksPerStep = 1.6f;
-constexpr int kOrbitLinkSize = 7;
-constexpr int kOrbitHubWidth = 40;
-constexpr int kOrbitHubHeight = 38;
-constexpr int kOrbitWarningWidth = 16;
-constexpr int kOrbitWarningHeight = 17;
-constexpr float kOrbitWarningShift = 62.0f;
-constexpr float kOrbitWarningDepth = 80.1f;
-constexpr int kOrbitWarningBlinkMs = 100;
-constexpr int kOrbitPreviewSize = 14;
+const fw::Vector2 OrbitSize{192.0f, 16.0f};
+const fw::Vector2 OrbitSpeed{0.5f, 1.0f};  // speed factor, degrees per frame at factor 1
+constexpr float OrbitFrameMs = 100.0f;
+constexpr int OrbitFrames = 4;
+constexpr int OrbitFrameWidth = 48;
+constexpr int OrbitFrameHeight = 18;
+constexpr int OrbitFeetOffset = 56;
+constexpr int OrbitFeetHeight = 12;
+constexpr int OrbitStripHeight = 16;
+constexpr float OrbitStandingSink = 4.0f;  // he sinks back into the strip so the landing repeats
+constexpr float OrbitFallTerm = 2.0f;
+constexpr int OrbitStandAbove = 63;
+constexpr float OrbitHubShift = 96.0f;  // the hub and chain hang from the platform's middle
+const fw::Vector2 OrbitBurstShift{64.0f, 0.0f};
+constexpr float OrbitLinkSpacing = 20.0f;
+constexpr float OrbitFirstLink = 45.0f;
+constexpr float OrbitLinksPerStep = 1.6f;
+constexpr int OrbitLinkSize = 7;
+constexpr int OrbitHubWidth = 40;
+constexpr int OrbitHubHeight = 38;
+constexpr int OrbitWarningWidth = 16;
+constexpr int OrbitWarningHeight = 17;
+constexpr float OrbitWarningShift = 62.0f;
+constexpr float OrbitWarningDepth = 80.1f;
+constexpr int OrbitWarningBlinkMs = 100;
+constexpr int OrbitPreviewSize = 14;
 
 void DrawOrbitSprite(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at,
                      const fw::Rectangle& source, fw::Vector2 origin, float depth) {
@@ -55,8 +55,8 @@ RotatingPlatform::RotatingPlatform(fw::Vector2 position) {
     Kind = kind::KindRotatingPlatform;
     Position = position;
     Centre = position;
-    Parameter = kOrbitSpeed;
-    Size = kOrbitSize;
+    Parameter = OrbitSpeed;
+    Size = OrbitSize;
     Depth = RandomDepth(64.0, 1000, 1000.0);
     Texture = LoadSheet(asset::AssetOrbitPlatform);
     ChainTexture = LoadSheet(asset::AssetOrbitChain);
@@ -71,9 +71,9 @@ fw::Vector2 RotatingPlatform::DirectionFromAngle(float radians) {
 void RotatingPlatform::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
     if (Parameter.X != 0.0f) FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > kOrbitFrameMs) {
+    if (FrameTimer > OrbitFrameMs) {
         FrameTimer = 0.0f;
-        if (++Frame >= kOrbitFrames) Frame = 0;
+        if (++Frame >= OrbitFrames) Frame = 0;
     }
     if (StandTimer >= 1) --StandTimer;
     Angle += Parameter.Y * Parameter.X;
@@ -88,22 +88,22 @@ void RotatingPlatform::Update(const fw::GameTime& gameTime) {
 void RotatingPlatform::Burst() {
     ChargeTimer = 0;
     GameState::PlaySound(cue::CueOrbitBurst, Position);
-    GameState::TimedEffects.push_back(std::make_shared<BurstEffect>(Position + kOrbitBurstShift));
+    GameState::TimedEffects.push_back(std::make_shared<BurstEffect>(Position + OrbitBurstShift));
 }
 
 void RotatingPlatform::OnTouch(const std::string& axis) {
     Player* p = GameState::PlayerInstance.get();
     if (!p || axis != Player::AxisVertical || p->Velocity.Y <= RiseLimit || p->Boosting) return;
-    const fw::Rectangle feet(fw::Trunc(p->Position.X) + 8, fw::Trunc(p->Position.Y) + kOrbitFeetOffset, 48,
-                             kOrbitFeetHeight);
-    const fw::Rectangle strip(fw::Trunc(Position.X), fw::Trunc(Position.Y), fw::Trunc(Size.X), kOrbitStripHeight);
+    const fw::Rectangle feet(fw::Trunc(p->Position.X) + 8, fw::Trunc(p->Position.Y) + OrbitFeetOffset, 48,
+                             OrbitFeetHeight);
+    const fw::Rectangle strip(fw::Trunc(Position.X), fw::Trunc(Position.Y), fw::Trunc(Size.X), OrbitStripHeight);
     if (!feet.Intersects(strip)) return;
     if (StandTimer == 0) RiderOffset = fw::Trunc(Position.X) - fw::Trunc(p->Position.X);
     p->OnGround = true;
     p->DoubleJumpUsed = false;
-    p->Velocity.Y = kOrbitStandingSink;
-    p->FallTerm = kOrbitFallTerm;
-    p->Position.Y = static_cast<float>(fw::Trunc(Position.Y) - kOrbitStandAbove);
+    p->Velocity.Y = OrbitStandingSink;
+    p->FallTerm = OrbitFallTerm;
+    p->Position.Y = static_cast<float>(fw::Trunc(Position.Y) - OrbitStandAbove);
     // Standing still he keeps his place on it as it swings; walking he picks a new one.
     if (p->Velocity.X == 0.0f)
         p->Position.X = Position.X - static_cast<float>(RiderOffset);
@@ -116,33 +116,32 @@ void RotatingPlatform::OnTouch(const std::string& axis) {
 void RotatingPlatform::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 d = DirectionFromAngle(fw::ToRadians(Angle));
     const float r = Radius();
-    const fw::Vector2 hub = Centre + fw::Vector2(kOrbitHubShift, 0.0f);
-    const fw::Vector2 linkOrigin(kOrbitLinkSize / 2.0f, kOrbitLinkSize / 2.0f);
-    for (int i = 0; static_cast<float>(i) < kOrbitLinksPerStep * static_cast<float>(RadiusSteps); ++i)
-        DrawOrbitSprite(batch, ChainTexture, hub + d * (kOrbitLinkSpacing * static_cast<float>(i) + kOrbitFirstLink),
-                        fw::Rectangle(0, 0, kOrbitLinkSize, kOrbitLinkSize), linkOrigin,
+    const fw::Vector2 hub = Centre + fw::Vector2(OrbitHubShift, 0.0f);
+    const fw::Vector2 linkOrigin(OrbitLinkSize / 2.0f, OrbitLinkSize / 2.0f);
+    for (int i = 0; static_cast<float>(i) < OrbitLinksPerStep * static_cast<float>(RadiusSteps); ++i)
+        DrawOrbitSprite(batch, ChainTexture, hub + d * (OrbitLinkSpacing * static_cast<float>(i) + OrbitFirstLink),
+                        fw::Rectangle(0, 0, OrbitLinkSize, OrbitLinkSize), linkOrigin,
                         Depth - 5.0f + static_cast<float>(i) / 10.0f);
     const fw::Vector2 drawn =
         Centre + fw::Vector2(static_cast<float>(fw::Trunc(d.X * r)), static_cast<float>(fw::Trunc(d.Y * r - Lift)));
     DrawOrbitSprite(batch, Texture, drawn,
-                    fw::Rectangle(kOrbitFrameWidth * (Frame / 2), 0, kOrbitFrameWidth, kOrbitFrameHeight),
+                    fw::Rectangle(OrbitFrameWidth * (Frame / 2), 0, OrbitFrameWidth, OrbitFrameHeight),
                     fw::Vector2(0.0f, 0.0f), Depth);
     DrawOrbitSprite(batch, HubTexture,
-                    fw::Vector2(static_cast<float>(fw::Trunc(Centre.X) + fw::Trunc(kOrbitHubShift)),
+                    fw::Vector2(static_cast<float>(fw::Trunc(Centre.X) + fw::Trunc(OrbitHubShift)),
                                 static_cast<float>(fw::Trunc(Centre.Y))),
-                    fw::Rectangle(kOrbitHubWidth * Frame, 0, kOrbitHubWidth, kOrbitHubHeight),
-                    fw::Vector2(kOrbitHubWidth / 2.0f, kOrbitHubHeight / 2.0f), Depth - 1.0f);
+                    fw::Rectangle(OrbitHubWidth * Frame, 0, OrbitHubWidth, OrbitHubHeight),
+                    fw::Vector2(OrbitHubWidth / 2.0f, OrbitHubHeight / 2.0f), Depth - 1.0f);
     if (ChargeTimer > 1)
-        DrawOrbitSprite(batch, WarningTexture, drawn + fw::Vector2(kOrbitWarningShift, 0.0f),
-                        fw::Rectangle(kOrbitWarningWidth * ((ChargeTimer / kOrbitWarningBlinkMs) % 2), 0,
-                                      kOrbitWarningWidth, kOrbitWarningHeight),
-                        fw::Vector2(0.0f, static_cast<float>(kOrbitWarningHeight)), kOrbitWarningDepth);
+        DrawOrbitSprite(batch, WarningTexture, drawn + fw::Vector2(OrbitWarningShift, 0.0f),
+                        fw::Rectangle(OrbitWarningWidth * ((ChargeTimer / OrbitWarningBlinkMs) % 2), 0,
+                                      OrbitWarningWidth, OrbitWarningHeight),
+                        fw::Vector2(0.0f, static_cast<float>(OrbitWarningHeight)), OrbitWarningDepth);
 }
 
 void RotatingPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawOrbitSprite(batch, Texture, at,
-                    fw::Rectangle(kOrbitPreviewSize * Frame, 0, kOrbitPreviewSize, kOrbitPreviewSize),
-                    fw::Vector2(kOrbitPreviewSize / 2.0f, kOrbitPreviewSize / 2.0f), Depth);
+    DrawOrbitSprite(batch, Texture, at, fw::Rectangle(OrbitPreviewSize * Frame, 0, OrbitPreviewSize, OrbitPreviewSize),
+                    fw::Vector2(OrbitPreviewSize / 2.0f, OrbitPreviewSize / 2.0f), Depth);
 }
 
 namespace {

@@ -17,8 +17,8 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kTriggerSpriteOffset{0.0f, 32.0f};  // the 96-tall sprite stands above the box
-const fw::Vector2 kTriggerOverlayOffset{20.0f, 12.0f};
+const fw::Vector2 TriggerSpriteOffset{0.0f, 32.0f};  // the 96-tall sprite stands above the box
+const fw::Vector2 TriggerOverlayOffset{20.0f, 12.0f};
 
 bool TriggerBoxEmpty() { return !GameState::DialogueBoxInstance || GameState::DialogueBoxInstance->Lines.empty(); }
 bool TriggerAltBoxEmpty() {
@@ -77,13 +77,13 @@ void ScriptTrigger::Draw(fw::SpriteBatch& batch) {
     DrawPreview(batch, Position);
     if (OverlayRow <= 0 || !Talking || !OverlayTexture) return;
     const int row = std::min(OverlayRow, OverlayRows) - 1;
-    batch.Draw(OverlayTexture, Position + kTriggerOverlayOffset, fw::Rectangle(0, row * 8, 14, 8), fw::Color::White(),
+    batch.Draw(OverlayTexture, Position + TriggerOverlayOffset, fw::Rectangle(0, row * 8, 14, 8), fw::Color::White(),
                0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.1f);
 }
 
 void ScriptTrigger::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at - kTriggerSpriteOffset, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize),
+    batch.Draw(Texture, at - TriggerSpriteOffset, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 

@@ -15,7 +15,7 @@ namespace game {
 namespace {
 constexpr float ShutterLeftReach = 268.0f;
 constexpr float ShutterRightReach = 332.0f;
-const fw::Vector2 kShutterSpriteOffset{0.0f, 64.0f};  // the sprite reaches 64 above and below the box
+const fw::Vector2 ShutterSpriteOffset{0.0f, 64.0f};  // the sprite reaches 64 above and below the box
 }  // namespace
 
 Shutter::Shutter(fw::Vector2 position) {
@@ -84,7 +84,7 @@ void Shutter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const auto& sheet = h == 192.0f ? Texture : (h == 320.0f ? TallTexture : MediumTexture);
     const int rows = h == 192.0f ? 80 : (h == 320.0f ? 112 : 96);
     if (!sheet) return;
-    batch.Draw(sheet, at - kShutterSpriteOffset, fw::Rectangle(Frame * 16, 0, 16, rows), fw::Color::White(), 0.0f,
+    batch.Draw(sheet, at - ShutterSpriteOffset, fw::Rectangle(Frame * 16, 0, 16, rows), fw::Color::White(), 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 

@@ -18,7 +18,7 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kSlidingDoorNoOrigin{0.0f, 0.0f};
+const fw::Vector2 SlidingDoorNoOrigin{0.0f, 0.0f};
 }  // namespace
 
 SlidingDoor::SlidingDoor(fw::Vector2 position) {
@@ -67,18 +67,18 @@ void SlidingDoor::Draw(fw::SpriteBatch& batch) {
     const fw::Color white = fw::Color::White();
     const int c = Colour();
     batch.Draw(Texture, Position + fw::Vector2(-28.0f, -24.0f), fw::Rectangle(c * 32, 0, 32, 32), white, 0.0f,
-               kSlidingDoorNoOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+               SlidingDoorNoOrigin, 4.0f, fw::SpriteEffects::None, Depth);
     batch.Draw(BarTexture, Position + fw::Vector2(-4.0f, 0.0f), fw::Rectangle(0, c, 20, 1), white, 0.0f,
-               kSlidingDoorNoOrigin, fw::Vector2(4.0f, Size.Y), fw::SpriteEffects::None, Depth - 0.23f);
+               SlidingDoorNoOrigin, fw::Vector2(4.0f, Size.Y), fw::SpriteEffects::None, Depth - 0.23f);
     batch.Draw(Texture, Position + fw::Vector2(-28.0f, static_cast<float>(ClosedHeight) - 24.0f),
-               fw::Rectangle(c * 32, 32, 32, 32), white, 0.0f, kSlidingDoorNoOrigin, 4.0f, fw::SpriteEffects::None,
+               fw::Rectangle(c * 32, 32, 32, 32), white, 0.0f, SlidingDoorNoOrigin, 4.0f, fw::SpriteEffects::None,
                Depth);
 }
 
 void SlidingDoor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
     batch.Draw(Texture, at + fw::Vector2(-28.0f, -24.0f), fw::Rectangle(0, 0, 32, 32), fw::Color::White(), 0.0f,
-               kSlidingDoorNoOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+               SlidingDoorNoOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 // The bar's light, only under the composite passes that use it.

@@ -11,21 +11,21 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kSpringSize{64.0f, 64.0f};
-constexpr int kSpringFrameWidth = 16;
-constexpr int kSpringFrameHeight = 39;
-constexpr float kSpringSpriteRise = 88.0f;  // the sprite reaches this far above the box
-constexpr float kSpringRightStop = 56.0f;   // a player coming from the right stops here past the pad's X
-constexpr float kSpringLeftStopGrounded = 48.0f;
-constexpr float kSpringLeftStopAirborne = 49.0f;
-constexpr float kSpringRiseLimit = -12.0f;
-constexpr float kSpringPlayerHeight = 64.0f;
+const fw::Vector2 SpringSize{64.0f, 64.0f};
+constexpr int SpringFrameWidth = 16;
+constexpr int SpringFrameHeight = 39;
+constexpr float SpringSpriteRise = 88.0f;  // the sprite reaches this far above the box
+constexpr float SpringRightStop = 56.0f;   // a player coming from the right stops here past the pad's X
+constexpr float SpringLeftStopGrounded = 48.0f;
+constexpr float SpringLeftStopAirborne = 49.0f;
+constexpr float SpringRiseLimit = -12.0f;
+constexpr float SpringPlayerHeight = 64.0f;
 }  // namespace
 
 SpringPad::SpringPad(fw::Vector2 position) {
     Kind = kind::KindSpringPad;
     Position = position;
-    Size = kSpringSize;
+    Size = SpringSize;
     Depth = RandomDepth(65.0, 1000, 1000.0);
     Texture = LoadSheet(asset::AssetSpringPad);
 }
@@ -35,10 +35,10 @@ void SpringPad::OnTouch(const std::string& axis) {
     if (!p) return;
     if (axis == Player::AxisHorizontal) {
         if (p->Position.X > Position.X) {
-            p->Position.X = Position.X + kSpringRightStop;
+            p->Position.X = Position.X + SpringRightStop;
         } else {
             const bool pressing = InputState::KeyDown(InputState::RightKey) || p->OnGround;
-            p->Position.X = Position.X - (pressing ? kSpringLeftStopGrounded : kSpringLeftStopAirborne);
+            p->Position.X = Position.X - (pressing ? SpringLeftStopGrounded : SpringLeftStopAirborne);
         }
         p->Velocity.X = 0.0f;
         return;
@@ -47,7 +47,7 @@ void SpringPad::OnTouch(const std::string& axis) {
     if (p->Position.Y > Position.Y) {
         // Jumped into from below: his top at the pad's top.
         p->Position.Y = Position.Y;
-        if (p->Velocity.Y < kSpringRiseLimit) p->Velocity.Y = kSpringRiseLimit;
+        if (p->Velocity.Y < SpringRiseLimit) p->Velocity.Y = SpringRiseLimit;
         return;
     }
     if (Bouncing == 0) {
@@ -60,7 +60,7 @@ void SpringPad::OnTouch(const std::string& axis) {
     p->Boosting = false;
     p->Velocity.Y = 0.0f;
     p->FallTerm = 1.0f;
-    p->Position.Y = Position.Y - kSpringPlayerHeight;
+    p->Position.Y = Position.Y - SpringPlayerHeight;
 }
 
 void SpringPad::Update(const fw::GameTime& gameTime) {
@@ -84,8 +84,8 @@ void SpringPad::Update(const fw::GameTime& gameTime) {
 void SpringPad::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void SpringPad::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - fw::Vector2(0.0f, kSpringSpriteRise),
-               fw::Rectangle(kSpringFrameWidth * Frame, 0, kSpringFrameWidth, kSpringFrameHeight), fw::Color::White(),
+    batch.Draw(Texture, at - fw::Vector2(0.0f, SpringSpriteRise),
+               fw::Rectangle(SpringFrameWidth * Frame, 0, SpringFrameWidth, SpringFrameHeight), fw::Color::White(),
                0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 

@@ -13,24 +13,24 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kTimedHazardSize{64.0f, 64.0f};
-constexpr float kTimedHazardDepth = 50.0f;
-constexpr int kTimedKillInset = 16;  // the deadly square is the middle 32 x 32 of the box
-constexpr int kTimedKillSize = 32;
-constexpr int kTimedLastFrame = 9;
+const fw::Vector2 TimedHazardSize{64.0f, 64.0f};
+constexpr float TimedHazardDepth = 50.0f;
+constexpr int TimedKillInset = 16;  // the deadly square is the middle 32 x 32 of the box
+constexpr int TimedKillSize = 32;
+constexpr int TimedLastFrame = 9;
 // The warning flicker's two windows of the step before ignition, ms into the step (exclusive).
-constexpr float kTimedFlickerAOpen = 0.0f;
-constexpr float kTimedFlickerAClose = 100.0f;
-constexpr float kTimedFlickerBOpen = 200.0f;
-constexpr float kTimedFlickerBClose = 300.0f;
-constexpr int kTimedWarningFrame = 1;
+constexpr float TimedFlickerAOpen = 0.0f;
+constexpr float TimedFlickerAClose = 100.0f;
+constexpr float TimedFlickerBOpen = 200.0f;
+constexpr float TimedFlickerBClose = 300.0f;
+constexpr int TimedWarningFrame = 1;
 }  // namespace
 
 TimedInteractiveObject::TimedInteractiveObject(int orientation, fw::Vector2 position) : Orientation(orientation) {
     Kind = kind::KindTimedInteractiveObject;
     Position = position;
-    Size = kTimedHazardSize;
-    Depth = kTimedHazardDepth;
+    Size = TimedHazardSize;
+    Depth = TimedHazardDepth;
     Texture = LoadSheet(asset::AssetTimedHazard);
 }
 
@@ -70,13 +70,13 @@ void TimedInteractiveObject::Animate(float ms) {
         FrameTimer += ms;
         if (FrameTimer > FrameStepMs) {
             FrameTimer = 0.0f;
-            if (++Frame > kTimedLastFrame) Frame = 0;
+            if (++Frame > TimedLastFrame) Frame = 0;
         }
     } else if (!Burning) {
         Frame = 0;
-        const bool flicker = (StepTimer > kTimedFlickerAOpen && StepTimer < kTimedFlickerAClose) ||
-                             (StepTimer > kTimedFlickerBOpen && StepTimer < kTimedFlickerBClose);
-        if (Step == OnStep - 1 && flicker) Frame = kTimedWarningFrame;
+        const bool flicker = (StepTimer > TimedFlickerAOpen && StepTimer < TimedFlickerAClose) ||
+                             (StepTimer > TimedFlickerBOpen && StepTimer < TimedFlickerBClose);
+        if (Step == OnStep - 1 && flicker) Frame = TimedWarningFrame;
     }
 }
 
@@ -84,8 +84,8 @@ void TimedInteractiveObject::OnTouch(const std::string& axis) {
     if (axis != Player::AxisHorizontal) return;
     Player* p = GameState::PlayerInstance.get();
     if (!p || p->Invulnerable > 0) return;
-    const fw::Rectangle kill(static_cast<int>(Position.X) + kTimedKillInset,
-                             static_cast<int>(Position.Y) + kTimedKillInset, kTimedKillSize, kTimedKillSize);
+    const fw::Rectangle kill(static_cast<int>(Position.X) + TimedKillInset,
+                             static_cast<int>(Position.Y) + TimedKillInset, TimedKillSize, TimedKillSize);
     if (!p->Bounds().Intersects(kill) || Frame < FirstDeadlyFrame || Frame > LastDeadlyFrame) return;
     if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(Achievement::DiedOnSpikes);
     p->Die();

@@ -14,19 +14,19 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kCapsuleSize{128.0f, 144.0f};
-constexpr float kCapsuleDepth = 65.275f;
-constexpr float kCapsuleFrameMs = 100.0f;
-constexpr float kCapsuleHeldCoverDepth = 70.174f;  // over the held player
-constexpr float kCapsuleCoverRise = 596.0f;        // the closed cover's top above the capsule's top
-constexpr int kCapsulePromptAction = 1;
+const fw::Vector2 CapsuleSize{128.0f, 144.0f};
+constexpr float CapsuleDepth = 65.275f;
+constexpr float CapsuleFrameMs = 100.0f;
+constexpr float CapsuleHeldCoverDepth = 70.174f;  // over the held player
+constexpr float CapsuleCoverRise = 596.0f;        // the closed cover's top above the capsule's top
+constexpr int CapsulePromptAction = 1;
 }  // namespace
 
 TransportCapsule::TransportCapsule(fw::Vector2 position) {
     Kind = kind::KindLiftPlatform;
     Position = position;
-    Size = kCapsuleSize;
-    Depth = kCapsuleDepth;
+    Size = CapsuleSize;
+    Depth = CapsuleDepth;
     Texture = LoadSheet(asset::AssetCapsuleBody);
     CoverTexture = LoadSheet(asset::AssetCapsuleCover);
     LeftLightTexture = LoadSheet(asset::AssetCapsuleLightLeft);
@@ -35,7 +35,7 @@ TransportCapsule::TransportCapsule(fw::Vector2 position) {
 
 void TransportCapsule::Update(const fw::GameTime& gameTime) {
     FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > kCapsuleFrameMs) {
+    if (FrameTimer > CapsuleFrameMs) {
         FrameTimer = 0.0f;
         if (++Frame >= LightFrames) Frame = 0;
     }
@@ -71,7 +71,7 @@ void TransportCapsule::Board() {
     const fw::Rectangle head(fw::Trunc(p->Position.X) + 8, fw::Trunc(p->Position.Y), 48, 12);
     const fw::Rectangle strip(fw::Trunc(Position.X) + 56, fw::Trunc(Position.Y) + 84, fw::Trunc(Size.X) - 112, 6);
     if (!head.Intersects(strip)) return;
-    if (!RoomRulesHere<Rules>().ShowsNoPrompt) p->TalkPrompt = kCapsulePromptAction;
+    if (!RoomRulesHere<Rules>().ShowsNoPrompt) p->TalkPrompt = CapsulePromptAction;
     if (!InputState::ActionSpacePressed()) return;
     p->ControlsLocked = true;
     p->Velocity.Y = BoardingJump;
@@ -86,7 +86,7 @@ void TransportCapsule::StandInside() {
     const fw::Rectangle floor(fw::Trunc(Position.X) + 40, fw::Trunc(Position.Y) + 84, fw::Trunc(Size.X) - 80, 7);
     if (!feet.Intersects(floor)) return;
     const Rules rules = RoomRulesHere<Rules>();
-    if (!rules.ShowsNoPrompt) p->TalkPrompt = kCapsulePromptAction;
+    if (!rules.ShowsNoPrompt) p->TalkPrompt = CapsulePromptAction;
     p->OnGround = true;
     p->DoubleJumpUsed = false;
     p->Velocity.Y = 4.0f;
@@ -119,8 +119,8 @@ void TransportCapsule::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, float cove
     batch.Draw(Texture, at - fw::Vector2(12.0f, 0.0f), fw::Rectangle(0, 0, 38, 37), white, 0.0f, none, 4.0f,
                fw::SpriteEffects::None, Depth);
     const Player* p = GameState::PlayerInstance.get();
-    const float coverDepth = p && p->Scripted ? kCapsuleHeldCoverDepth : Depth + 0.1f;
-    batch.Draw(CoverTexture, at - fw::Vector2(0.0f, kCapsuleCoverRise - cover), fw::Rectangle(0, 0, 32, 178), white,
+    const float coverDepth = p && p->Scripted ? CapsuleHeldCoverDepth : Depth + 0.1f;
+    batch.Draw(CoverTexture, at - fw::Vector2(0.0f, CapsuleCoverRise - cover), fw::Rectangle(0, 0, 32, 178), white,
                0.0f, none, 4.0f, fw::SpriteEffects::None, coverDepth);
     const fw::Rectangle light(9 * Frame, 0, 9, 8);
     batch.Draw(LeftLightTexture, at + fw::Vector2(-16.0f, 52.0f + cover), light, white, 0.0f, none, 4.0f,

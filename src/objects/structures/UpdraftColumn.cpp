@@ -9,20 +9,20 @@
 namespace game {
 
 namespace {
-const fw::Vector2 kUpdraftSize{172.0f, 420.0f};
-constexpr int kUpdraftBaseFrames = 9;
-constexpr int kUpdraftColumnFrames = 12;
-constexpr int kUpdraftFrameWidth = 43;
-constexpr int kUpdraftBaseHeight = 16;
-constexpr int kUpdraftColumnHeight = 100;
-constexpr float kUpdraftBaseOffset = 356.0f;  // the base strip covers the box's bottom 64 units
-constexpr float kUpdraftColumnRise = 80.0f;   // the column starts this far above the box
+const fw::Vector2 UpdraftSize{172.0f, 420.0f};
+constexpr int UpdraftBaseFrames = 9;
+constexpr int UpdraftColumnFrames = 12;
+constexpr int UpdraftFrameWidth = 43;
+constexpr int UpdraftBaseHeight = 16;
+constexpr int UpdraftColumnHeight = 100;
+constexpr float UpdraftBaseOffset = 356.0f;  // the base strip covers the box's bottom 64 units
+constexpr float UpdraftColumnRise = 80.0f;   // the column starts this far above the box
 }  // namespace
 
 UpdraftColumn::UpdraftColumn(fw::Vector2 position) {
     Kind = kind::KindUpdraftColumn;
     Position = position;
-    Size = kUpdraftSize;
+    Size = UpdraftSize;
     Depth = RandomDepth(70.0, 100, 100.0);
     Texture = LoadSheet(asset::AssetUpdraftBase);
     ColumnTexture = LoadSheet(asset::AssetUpdraftColumn);
@@ -44,18 +44,18 @@ void UpdraftColumn::Update(const fw::GameTime& gameTime) {
     AnimTimer += static_cast<float>(FrameMs(gameTime));
     if (AnimTimer <= StepMs) return;
     AnimTimer = 0.0f;
-    if (++BaseFrame >= kUpdraftBaseFrames) BaseFrame = 0;
-    if (++ColumnFrame >= kUpdraftColumnFrames) ColumnFrame = 0;
+    if (++BaseFrame >= UpdraftBaseFrames) BaseFrame = 0;
+    if (++ColumnFrame >= UpdraftColumnFrames) ColumnFrame = 0;
 }
 
 void UpdraftColumn::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void UpdraftColumn::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at + fw::Vector2(0.0f, kUpdraftBaseOffset),
-               fw::Rectangle(kUpdraftFrameWidth * BaseFrame, 0, kUpdraftFrameWidth, kUpdraftBaseHeight),
+    batch.Draw(Texture, at + fw::Vector2(0.0f, UpdraftBaseOffset),
+               fw::Rectangle(UpdraftFrameWidth * BaseFrame, 0, UpdraftFrameWidth, UpdraftBaseHeight),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
-    batch.Draw(ColumnTexture, at - fw::Vector2(0.0f, kUpdraftColumnRise),
-               fw::Rectangle(kUpdraftFrameWidth * ColumnFrame, 0, kUpdraftFrameWidth, kUpdraftColumnHeight),
+    batch.Draw(ColumnTexture, at - fw::Vector2(0.0f, UpdraftColumnRise),
+               fw::Rectangle(UpdraftFrameWidth * ColumnFrame, 0, UpdraftFrameWidth, UpdraftColumnHeight),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
