@@ -55,22 +55,28 @@ protected:
         game.Shutdown();
     }
 
+    // One frame of the game, then whatever the run watches frame by frame.
+    void Step() {
+        game.Step();
+        AfterFrame();
+    }
+    virtual void AfterFrame() {}
     bool StepUntil(const std::function<bool()>& done, int limit) {
         for (int n = 0; n < limit; ++n) {
             if (done()) return true;
-            game.Step();
+            Step();
         }
         return done();
     }
     void Steps(int n) {
-        for (int i = 0; i < n; ++i) game.Step();
+        for (int i = 0; i < n; ++i) Step();
     }
     // Down for one frame, then up.
     void Tap(fw::Keys key) {
         fw::input::KeyDown(key);
-        game.Step();
+        Step();
         fw::input::KeyUp(key);
-        game.Step();
+        Step();
     }
     static constexpr int kStuckFrames = 6;      // frames without a step before he jumps
     static constexpr int kJumpHoldFrames = 18;  // a full jump: the key held this long
@@ -82,7 +88,7 @@ protected:
         float last = x();
         int still = 0;
         for (int n = 0; n < limit && !stop(); ++n) {
-            game.Step();
+            Step();
             still = std::abs(x() - last) < 0.5f ? still + 1 : 0;
             last = x();
             if (still >= kStuckFrames && MainGame::PlayerInstance->OnGround) {
@@ -293,7 +299,7 @@ protected:
             fw::input::KeyDown(key);
             Steps(frames);
             fw::input::KeyUp(key);
-            game.Step();
+            Step();
             if (std::abs(MainGame::PlayerInstance->Position.X - x) >= MovedAtLeast) return true;
         }
         return false;
@@ -308,9 +314,9 @@ protected:
     // A press and release of a mouse button, a frame each.
     void Click(int button) {
         fw::input::MouseButton(button, true);
-        game.Step();
+        Step();
         fw::input::MouseButton(button, false);
-        game.Step();
+        Step();
     }
 
     // Through the door with this entry id into the level, as the door leading there asks for it.

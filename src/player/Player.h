@@ -50,6 +50,8 @@ public:
     void EndPowerUp();
     // Starts the player's death.
     void Die();
+    // A boss fight is on in his level: the boss bar shows a boss that still stands.
+    static bool InBossArena();
     // Brings the player back after a death (from the checkpoint, or the game-over path).
     void Respawn();
     // A level load failed and the level stays: a warp's rise lands back at its station, and he
@@ -156,9 +158,17 @@ public:
     float DeathTimer = 0.0f;
     float RespawnTimer = 0.0f;
     int Invulnerable = 0;
-    // Hits still knock him about but never take his last point of health, and nothing kills him:
-    // set only by the end-to-end tests that fight a boss down by keys, which must not end in a death.
+    // Test-only, and only while he is in a boss arena (a boss fight is on: the boss bar shows a boss
+    // that still stands): hits still knock him about but never take his last point of health, and
+    // nothing kills him. Everywhere else it does nothing. Set only by the end-to-end tests that fight
+    // the bosses down by keys, whose fights must not end in a death.
+    bool KeptAliveInBossArenasForTests = false;
+    // Test-only: hits still knock him about but never take his last point of health, and nothing kills
+    // him, anywhere. Set only by the playthrough chains that still cross their routes kept alive.
     bool KeptAliveForTests = false;
+    // Test-only: the health the switches above have kept him (what hits would have taken below one
+    // point), so that a test can tell the damage a fight dealt him.
+    int HealthKeptByTheSwitchForTests = 0;
     float ShockTimer = 0.0f;
     float HazardTimer = 0.0f;
     float RewardTimer = 0.0f;
@@ -323,6 +333,8 @@ private:
     void LeaveLadderTurningAway(const CollisionGrid& grid);
 
     // ---- Damage, death and respawn (PlayerDamage.cpp) ----
+    // A test switch keeps him alive here.
+    bool KeptAliveHere() const { return KeptAliveForTests || (KeptAliveInBossArenasForTests && InBossArena()); }
     // v with its x pointing away from the facing.
     fw::Vector2 AwayFromFacing(fw::Vector2 v) const;
     void VehicleTakesHit();

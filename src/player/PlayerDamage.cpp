@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "combat/TumblingDebris.h"
+#include "enemies/Enemy.h"
 #include "fw/Log.h"
 #include "level/Level.h"
 #include "names/CueNames.h"
@@ -79,7 +80,10 @@ void Player::TakeDamage(int damage, int kind, fw::Vector2 knock) {
     const float max = static_cast<float>(std::max(MaxHealth, 1));
     const float before = static_cast<float>(Health) / max;
     Health -= damage;
-    if (KeptAliveForTests) Health = std::max(Health, 1);
+    if (KeptAliveHere() && Health < 1) {
+        HealthKeptByTheSwitchForTests += 1 - Health;
+        Health = 1;
+    }
     const float after = static_cast<float>(Health) / max;
     if (before > tune::LowHealthShare && after <= tune::LowHealthShare) {
         AlarmFrames = tune::AlarmLengthFrames;
@@ -111,8 +115,13 @@ void Player::VehicleTakesHit() {
 
 // ---- Death --------------------------------------------------------------------------------------
 
+bool Player::InBossArena() {
+    const Notices* notices = Notices::Current();
+    return notices && notices->BossBarVisible && notices->Boss && notices->Boss->Alive && notices->Boss->Health >= 1;
+}
+
 void Player::Die() {
-    if (DeathTimer >= 1.0f || KeptAliveForTests) return;
+    if (DeathTimer >= 1.0f || KeptAliveHere()) return;
     MarkLevelForReload();
     ControlsLocked = false;
     Riding = false;

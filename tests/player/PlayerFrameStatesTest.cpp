@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "enemies/Enemy.h"
 #include "fw/Cue.h"
 #include "fw/GameTime.h"
 #include "fw/KeyboardState.h"
@@ -285,6 +286,44 @@ TEST_F(PlayerFrameStatesTest, TheArrivalEndsWithTheLastLifeNoticeOnlyWithNoLives
             EXPECT_EQ(notes[0].TextColor, fw::Color(255, 0, 0));
         } else {
             EXPECT_TRUE(notes.empty());
+        }
+    }
+}
+
+// ---- The end-to-end runs' switch ---------------------------------------------------------------
+
+// The switch that keeps him alive acts only in a boss arena, while its fight is on: elsewhere, and
+// once the boss has fallen, a hit beyond his health, a hazard cell and spikes each cost him a life and
+// send him back to his checkpoint, as in play. In the fight he stays, and the switch tells what it kept.
+TEST_F(PlayerFrameStatesTest, TheTestSwitchKeepsHimAliveOnlyInABossArena) {
+    enum class Harm { Hit, Hazard, Spikes };
+    enum class Where { NoFight, Fight, BossFallen };
+    static constexpr int kOverkill = 3;            // points the hit takes beyond his health
+    static constexpr int kLongerThanADeath = 300;  // frames: a death's or a hazard's hold, and the arrival
+    const fw::Vector2 checkpoint{64.0f, 448.0f};   // on the floor, clear of the harm in column 4
+    for (const Where where : {Where::NoFight, Where::Fight, Where::BossFallen}) {
+        for (const Harm harm : {Harm::Hit, Harm::Hazard, Harm::Spikes}) {
+            SCOPED_TRACE(::testing::Message()
+                         << "where " << static_cast<int>(where) << ", harm " << static_cast<int>(harm));
+            TearDown();
+            SetUp();
+            player->KeptAliveInBossArenasForTests = true;
+            player->Checkpoint = checkpoint;
+            auto boss = std::make_shared<Enemy>();
+            boss->Health = where == Where::BossFallen ? 0 : 100;
+            MainGame::HudInstance->Boss = boss;
+            MainGame::HudInstance->BossBarVisible = where != Where::NoFight;
+            const int lives = player->Lives;
+            if (harm == Harm::Hit)
+                player->TakeDamage(player->Health + kOverkill, Player::DamageNormal, {});
+            else
+                level->Collision.Set(7, 4, harm == Harm::Hazard ? collision::Hazard : collision::Spikes);
+            Frames(kLongerThanADeath);
+            const bool kept = where == Where::Fight;
+            EXPECT_EQ(player->Lives, kept ? lives : lives - 1);
+            EXPECT_GE(player->Health, 1);
+            EXPECT_EQ(player->Position == checkpoint, !kept);
+            EXPECT_EQ(player->HealthKeptByTheSwitchForTests, kept && harm == Harm::Hit ? kOverkill + 1 : 0);
         }
     }
 }

@@ -26,11 +26,14 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
+#include "combat/FastWaveShot.h"
 #include "combat/Projectile.h"
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueBoxAlt.h"
 #include "dialogue/FlightSequence.h"
 #include "enemies/Enemy.h"
+#include "enemies/contact/SegmentedBouncer.h"
+#include "enemies/shooters/DeflectingShooter.h"
 #include "fw/Input.h"
 #include "fw/Keys.h"
 #include "fw/Storage.h"
@@ -42,6 +45,8 @@
 #include "objects/features/TalkingNpc.h"
 #include "objects/features/WarpStation.h"
 #include "objects/structures/Checkpoint.h"
+#include "objects/structures/Crusher.h"
+#include "objects/structures/DirectedJetVent.h"
 #include "objects/structures/ExtendingBarrier.h"
 #include "objects/structures/JetVent.h"
 #include "objects/structures/LevelDoor.h"
@@ -51,6 +56,7 @@
 #include "player/Weapon.h"
 #include "progress/ItemRecord.h"
 #include "progress/ProgressRecord.h"
+#include "shared/InputState.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
@@ -95,9 +101,91 @@ public:
     // restart, whose reset of the shared state forgets it.
     void OwnFolder() { fw::Storage::SetDocumentsFolder((dir / "docs").string()); }
     void TearDown() override {
+        if (chainBegun) {
+            std::printf("[ lives    ] chain %s: lives lost %d of %d%s\n", CurrentChain().c_str(), livesLost,
+                        livesAtStart, keptAliveOnTheWay ? " (kept alive on the way)" : "");
+            std::fflush(stdout);
+            if (auto left = LivesLeft(); !left) ADD_FAILURE() << left.message();
+        }
         InProcessRun::TearDown();
         fw::Storage::SetDocumentsFolder("");
     }
+
+    // ---- Lives and damage, read frame by frame from the player's own values -----------------------
+    // The test switch is on for the whole chain: it keeps him alive only in boss arenas, so that every
+    // hazard, foe and fall on the way acts as in play. Each life the lives value loses in play is
+    // counted (the lives option of a new game tops the value up again, so the count is kept here), and
+    // so is the damage he takes while a fight is watched: the health hits take, and what the switch
+    // kept him from losing below one point.
+    void AfterFrame() override {
+        Player* p = MainGame::PlayerInstance.get();
+        if (!p) {
+            watched = nullptr;
+            return;
+        }
+        const bool inPlay = dynamic_cast<GameplayScreen*>(game.CurrentScreen.get()) != nullptr;
+        // Where a life is lost: where the death, the hazard's hold or the pool's took him.
+        const bool harmed = Harmed();
+        // (A death renames the level for its reload: the room is the one he was last seen unharmed in.)
+        if (!harmed && MainGame::CurrentLevel) roomSeen = MainGame::CurrentLevelName();
+        if (harmed && !seen.Harmed)
+            harmedAt = roomSeen + " at " + std::to_string(static_cast<int>(p->Position.X)) + "," +
+                       std::to_string(static_cast<int>(p->Position.Y)) +
+                       (p->DeathTimer >= 1.0f   ? " (death)"
+                        : p->HazardTimer > 0.0f ? " (hazard)"
+                                                : " (held)");
+        if (p == watched && inPlay && notCounted == 0 && chainBegun) {
+            if (p->Lives < seen.Lives) {
+                livesLost += seen.Lives - p->Lives;
+                std::printf("[ life     ] lost in %s\n", harmedAt.c_str());
+                std::fflush(stdout);
+            }
+            if (p->Lives < 1) outOfLives = true;
+        }
+        if (p == watched && fightWatched)
+            fightDamage += std::max(0, seen.Health - p->Health) + p->HealthKeptByTheSwitchForTests - seen.Kept;
+        if (p != watched) p->KeptAliveInBossArenasForTests = true;
+        p->KeptAliveForTests = keptAliveOnTheWay;
+        watched = p;
+        seen = {p->Lives, p->Health, p->HealthKeptByTheSwitchForTests, harmed};
+    }
+    // The chain has lives left: it never ran out, and it lost fewer than it began with.
+    ::testing::AssertionResult LivesLeft() const {
+        if (!outOfLives && (livesAtStart < 0 || livesLost < livesAtStart)) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "game over: the chain " << CurrentChain() << " lost " << livesLost
+                                             << " of its " << livesAtStart << " lives";
+    }
+    // While one lives, the lives the frames take are not counted: a continue's arrival takes a life
+    // from the slot's count (and its load gave one back), which no death cost.
+    class NotCounted {
+    public:
+        explicit NotCounted(PlaythroughRun& r) : run(r) { ++run.notCounted; }
+        ~NotCounted() { --run.notCounted; }
+        NotCounted(const NotCounted&) = delete;
+        NotCounted& operator=(const NotCounted&) = delete;
+
+    private:
+        PlaythroughRun& run;
+    };
+    struct Seen {
+        int Lives = 0;
+        int Health = 0;
+        int Kept = 0;
+        bool Harmed = false;
+    };
+    std::string harmedAt;
+    std::string roomSeen;
+    const Player* watched = nullptr;
+    Seen seen;
+    bool chainBegun = false;
+    // A chain whose route is not yet crossed with the hazards live keeps him alive everywhere.
+    bool keptAliveOnTheWay = false;
+    int notCounted = 0;
+    int livesAtStart = -1;
+    int livesLost = 0;
+    bool outOfLives = false;
+    bool fightWatched = false;
+    int fightDamage = 0;
 
     // ---- What steps do ------------------------------------------------------------------------
     static ProgressRecord& Record() { return *MainGame::ProgressRecordInstance; }
@@ -122,15 +210,69 @@ public:
         if (Talking()) return ::testing::AssertionFailure() << "the dialogue does not end";
         return ::testing::AssertionSuccess();
     }
-    // Walks towards x with the direction key until he is there or the frames run out.
+    // Walks towards x with the direction key until he is there or the frames run out, minding what
+    // lies ahead (HoldsBack).
     bool WalkTo(float x, int limit = 600) {
         const fw::Keys key = ThePlayer().Position.X < x ? fw::Keys::Right : fw::Keys::Left;
-        fw::input::KeyDown(key);
-        const bool there = StepUntil(
-            [&] { return key == fw::Keys::Right ? ThePlayer().Position.X >= x : ThePlayer().Position.X <= x; }, limit);
-        fw::input::KeyUp(key);
-        game.Step();
-        return there;
+        const auto there = [&] {
+            return key == fw::Keys::Right ? ThePlayer().Position.X >= x : ThePlayer().Position.X <= x;
+        };
+        int jumpFrames = 0;
+        int waited = 0;  // frames spent waiting for a hazard, which the walk's limit leaves out
+        for (int n = 0; n < limit && !there(); ++n) {
+            if (FightTheFoesNearBy()) {
+                jumpFrames = 0;
+                continue;
+            }
+            const bool wait = HoldsBack(key, jumpFrames, n + waited);
+            if (wait && waited < kMostWaitFrames) {
+                ++waited;
+                --n;
+            }
+            Hold(key, !wait || jumpFrames > 0);
+            Hold(fw::Keys::Z, jumpFrames > 0);
+            if (jumpFrames > 0) --jumpFrames;
+            Step();
+        }
+        Hold(key, false);
+        Hold(fw::Keys::Z, false);
+        StopFiring();
+        Step();
+        return there();
+    }
+    // Walks with the direction key until `stop` holds or the frames run out, minding what lies ahead
+    // (HoldsBack); where a step or a block stops him, he jumps over it.
+    void WalkHopping(fw::Keys key, const std::function<bool()>& stop, int limit) {
+        const auto x = [] { return MainGame::PlayerInstance ? MainGame::PlayerInstance->Position.X : 0.0f; };
+        float last = x();
+        int still = 0;
+        int jumpFrames = 0;
+        int waited = 0;  // frames spent waiting for a hazard, which the walk's limit leaves out
+        for (int n = 0; n < limit && !stop(); ++n) {
+            if (FightTheFoesNearBy()) {
+                jumpFrames = 0;
+                continue;
+            }
+            const bool wait = HoldsBack(key, jumpFrames, n + waited);
+            if (wait && waited < kMostWaitFrames) {
+                ++waited;
+                --n;
+            }
+            Hold(key, !wait || jumpFrames > 0);
+            Hold(fw::Keys::Z, jumpFrames > 0);
+            if (jumpFrames > 0) --jumpFrames;
+            Step();
+            still = !wait && std::abs(x() - last) < 0.5f ? still + 1 : 0;
+            last = x();
+            if (still >= kStuckFrames && jumpFrames == 0 && MainGame::PlayerInstance &&
+                MainGame::PlayerInstance->OnGround) {
+                jumpFrames = kJumpHoldFrames;
+                still = 0;
+            }
+        }
+        Hold(key, false);
+        Hold(fw::Keys::Z, false);
+        StopFiring();
     }
     // Walks to the first talking character of the level and talks to him until his lines end.
     ::testing::AssertionResult TalkToTheFirstCharacter() {
@@ -151,7 +293,7 @@ public:
         };
         WalkHopping(
             key, [&] { return there() || Talking(); }, limit);
-        game.Step();
+        Step();
     }
     // Whether play goes on in `room` within a screen's frames. With run pictures asked for
     // (EMBER_RUN_PICTURES), each room he comes into leaves a picture of its first frame in play.
@@ -186,9 +328,8 @@ public:
     }
     // Door after door, from the room he is in.
     ::testing::AssertionResult Route(std::initializer_list<const char*> levels) {
-        for (const char* level : levels)
-            if (auto through = ThroughDoor(level); !through) return through;
-        return ::testing::AssertionSuccess();
+        const std::vector<const char*> doors(levels);
+        return AgainAfterADeath(doors.size(), [&](size_t i) { return ThroughDoor(doors[i]); });
     }
     // On foot into the next room: through its door, or into the exit zone that leads there.
     ::testing::AssertionResult WalkInto(const std::string& next) {
@@ -207,9 +348,7 @@ public:
                << " is not reached from " << ThePlayer().Position.X << "," << ThePlayer().Position.Y;
     }
     ::testing::AssertionResult WalkThrough(const std::vector<std::string>& rooms) {
-        for (const std::string& next : rooms)
-            if (auto in = WalkInto(next); !in) return in;
-        return ::testing::AssertionSuccess();
+        return AgainAfterADeath(rooms.size(), [&](size_t i) { return WalkInto(rooms[i]); });
     }
 
     // ---- Crossing a room with ladders, ledges, levers and traps -----------------------------------
@@ -237,31 +376,69 @@ public:
 
     // Leg after leg, each room crossed by its moves and left by the way into the next one. A move
     // that takes him out of the room (a ladder into an exit) ends the leg. The rooms' foes and traps
-    // are not what a crossing shows: the test switch keeps him alive (hits still knock him about).
+    // act as in play: a death costs a life and he starts again from his checkpoint.
     ::testing::AssertionResult Cross(const std::vector<Leg>& legs) {
         const Unseen unseen(game);
-        const KeptAlive alive;
-        for (const Leg& leg : legs) {
-            ThePlayer().KeptAliveForTests = true;
-            const std::string here = MainGame::CurrentLevelName();
-            for (const Move& move : leg.Moves) {
-                if (MainGame::CurrentLevelName() != here) break;
-                if (auto made = MakeMove(move); !made)
-                    return made << " in " << here << " on the way to " << leg.Next << " (at " << ThePlayer().Position.X
-                                << "," << ThePlayer().Position.Y << ", on ground " << ThePlayer().OnGround
-                                << ", climbing " << ThePlayer().Climbing << ", locked " << ThePlayer().ControlsLocked
-                                << ", talking " << Talking() << ")";
-            }
-            if (MainGame::CurrentLevelName() != here || MainGame::SwitchPending || MainGame::LevelLoading) {
-                if (!ArrivesIn(leg.Next))
-                    return ::testing::AssertionFailure() << "the way out of " << here << " leads to "
-                                                         << MainGame::CurrentLevelName() << ", not " << leg.Next;
+        return AgainAfterADeath(legs.size(), [&](size_t i) { return CrossLeg(legs[i]); });
+    }
+    ::testing::AssertionResult CrossLeg(const Leg& leg) {
+        const std::string here = MainGame::CurrentLevelName();
+        for (const Move& move : leg.Moves) {
+            if (MainGame::CurrentLevelName() != here) break;
+            if (auto made = MakeMove(move); !made)
+                return made << " in " << here << " on the way to " << leg.Next << " (at " << ThePlayer().Position.X
+                            << "," << ThePlayer().Position.Y << ", on ground " << ThePlayer().OnGround << ", climbing "
+                            << ThePlayer().Climbing << ", locked " << ThePlayer().ControlsLocked << ", talking "
+                            << Talking() << ")";
+        }
+        if (MainGame::CurrentLevelName() != here || MainGame::SwitchPending || MainGame::LevelLoading) {
+            if (!ArrivesIn(leg.Next))
+                return ::testing::AssertionFailure() << "the way out of " << here << " leads to "
+                                                     << MainGame::CurrentLevelName() << ", not " << leg.Next;
+            return ::testing::AssertionSuccess();
+        }
+        return IntoDoorwayOrExit(leg.Next);
+    }
+    // The stretches of a way, one after the other (each from the room it starts in), and again from
+    // where a death on the way sends him back, as a player walks on again from his checkpoint: from the
+    // stretch that starts in the room he starts again in (a few lives at most). A death that sends him
+    // to a room off the way ends it.
+    ::testing::AssertionResult AgainAfterADeath(size_t stretches,
+                                                const std::function<::testing::AssertionResult(size_t)>& cross) {
+        std::vector<std::string> from(stretches);
+        int again = 0;
+        for (size_t i = 0; i < stretches;) {
+            from[i] = MainGame::CurrentLevelName();
+            const int lost = livesLost;
+            auto crossed = cross(i);
+            if (crossed) {
+                ++i;
                 continue;
             }
-            if (auto in = IntoDoorwayOrExit(leg.Next); !in) return in;
+            fw::input::ResetAll();
+            StepUntil([] { return !Harmed(); }, kStartAgainFrames);
+            StepUntil([&] { return Playing() && ThePlayer().RespawnTimer <= 0.0f; }, kStartAgainFrames);
+            const std::string here = MainGame::CurrentLevelName();
+            size_t back = i + 1;
+            for (size_t j = 0; j <= i; ++j)
+                if (from[j] == here) back = j;
+            if (livesLost == lost || back > i || ++again > kCrossingTries) return crossed;
+            std::printf("[ again    ] from %s after a lost life\n", here.c_str());
+            i = back;
         }
         return ::testing::AssertionSuccess();
     }
+    ::testing::AssertionResult AgainAfterADeath(const std::function<::testing::AssertionResult()>& cross) {
+        return AgainAfterADeath(1, [&](size_t) { return cross(); });
+    }
+    // A death, a hazard's hold or the pool's is under way.
+    static bool Harmed() {
+        const Player& p = ThePlayer();
+        return p.DeathTimer >= 1.0f || p.HazardTimer > 0.0f || p.RewardTimer >= 1.0f;
+    }
+    static constexpr int kCrossingTries = 8;
+    static constexpr int kStartAgainFrames = 600;
+
     // Through the door to `next` (walked up to and stood in, clear of any door beside it), or on
     // into the exit zone that leads there.
     ::testing::AssertionResult IntoDoorwayOrExit(const std::string& next) {
@@ -282,7 +459,7 @@ public:
             const fw::Keys way = Towards(middle());
             const bool tap = std::abs(middle() - p.Position.X) > kDoorStopShort || n % kDoorTapEvery == 0;
             Hold(way, tap);
-            game.Step();
+            Step();
             Hold(way, false);
         }
         StepUntil([&] { return std::abs(p.Velocity.X) < kStill; }, kDoorSettleFrames);
@@ -302,20 +479,6 @@ public:
     static constexpr int kDoorTapEvery = 4;  // frames between the taps of his last steps
     static constexpr int kDoorPresses = 30;
     static constexpr float kStill = 0.1f;  // world units a frame
-    // The test switch that keeps him alive, on while one lives (the player goes with him from room to
-    // room).
-    class KeptAlive {
-    public:
-        KeptAlive() { Set(true); }
-        ~KeptAlive() { Set(false); }
-        KeptAlive(const KeptAlive&) = delete;
-        KeptAlive& operator=(const KeptAlive&) = delete;
-
-    private:
-        static void Set(bool on) {
-            if (MainGame::PlayerInstance) MainGame::PlayerInstance->KeptAliveForTests = on;
-        }
-    };
     ::testing::AssertionResult MakeMove(const Move& move) {
         Player& p = ThePlayer();
         const std::string here = MainGame::CurrentLevelName();
@@ -335,8 +498,11 @@ public:
                 // A jump a foe knocks short is tried again from a run-up back.
                 const fw::Keys way = Towards(move.X);
                 const float from = p.Position.Y;
+                // A foe about the landing is shot first: a hit in the air knocks him short.
+                for (int fight = 0; fight < kFightsBeforeALeap && FightTheFoesNearBy(kLeapClearance); ++fight) {}
                 for (int attempt = 0; attempt < kJumpTries; ++attempt) {
-                    if (attempt > 0) {
+                    // Again from a run-up back: after a try, or where a fight has carried him past the take-off.
+                    if (attempt > 0 || Passed(way, move.TakeOff)) {
                         const float back = move.TakeOff + (way == fw::Keys::Right ? -kRunUp : kRunUp);
                         const fw::Keys backWay = Towards(back);
                         WalkHopping(
@@ -435,53 +601,341 @@ public:
         return first;
     }
 
-    // Walks towards x, waiting before a flame trap that burns or is about to, and jumping a floor vent
-    // while it idles, as a player watching them would.
+    // Walks towards x minding what lies ahead, as every walk of the fixture does (see HoldsBack). The
+    // move's name stays for the routes that pass flame traps and vents.
     bool WalkPastHazards(float x, const std::function<bool()>& gone) {
         Player& p = ThePlayer();
         const fw::Keys way = Towards(x);
-        const float dir = way == fw::Keys::Right ? 1.0f : -1.0f;
-        // How far ahead of his front edge a hazard's near edge is (negative once he is at it).
-        const auto ahead = [&](const LevelObject& o) {
-            const float front = p.Position.X + kPlayerHalfWidth + dir * kPlayerHalfWidth;
-            return dir > 0 ? o.Position.X - front : front - (o.Position.X + o.Size.X);
-        };
-        const auto near = [&](const LevelObject& o) {
-            const float a = ahead(o);
-            return a < kHazardLookAhead && a > -o.Size.X - kCell;
-        };
         int jumpFrames = 0;
+        int waited = 0;  // frames spent waiting for a hazard, which the walk's limit leaves out
         for (int n = 0; n < kMoveFrameLimit && !Passed(way, x) && !gone(); ++n) {
-            bool wait = false;
-            levelquery::ForEvery<TimedInteractiveObject>(*MainGame::CurrentLevel, [&](const TimedInteractiveObject& t) {
-                const bool igniting = (t.Step + 1) % std::max(1, t.CycleSteps) == t.OnStep;
-                const bool safe = !t.Burning && (t.Frame == 0 || t.Frame > TimedInteractiveObject::LastDeadlyFrame);
-                if (near(t) && ahead(t) > -kHazardEdge && (!safe || igniting)) wait = true;
-            });
-            levelquery::ForEvery<JetVent>(*MainGame::CurrentLevel, [&](const JetVent& v) {
-                // He waits a run-up short of it, so that the jump clears its mouth.
-                if (ahead(v) > kVentRunUp || ahead(v) < -kHazardEdge || jumpFrames > 0) return;
-                const bool idleLongEnough = v.Phase == JetVentBase::PhaseIdle && v.PhaseTimer < kVentIdleMs;
-                if (!idleLongEnough && ahead(v) > -kHazardEdge)
-                    wait = true;
-                else if (idleLongEnough && p.OnGround && ahead(v) < kVentTakeOff)
-                    jumpFrames = kJumpHoldFrames;
-            });
+            if (FightTheFoesNearBy()) {
+                jumpFrames = 0;
+                continue;
+            }
+            const bool wait = HoldsBack(way, jumpFrames, n + waited);
+            if (wait && waited < kMostWaitFrames) {
+                ++waited;
+                --n;
+            }
             Hold(way, !wait || jumpFrames > 0);
             Hold(fw::Keys::Z, jumpFrames > 0);
             if (jumpFrames > 0) --jumpFrames;
-            game.Step();
+            Step();
         }
         Hold(way, false);
         Hold(fw::Keys::Z, false);
+        StopFiring();
         StepUntil([&] { return p.OnGround || gone(); }, kMoveFrameLimit);
         return Passed(way, x) || gone();
     }
-    static constexpr float kHazardLookAhead = 40.0f;  // world units before a hazard where he stops
-    static constexpr float kHazardEdge = 16.0f;       // world units into a hazard's box that are still safe
-    static constexpr float kVentIdleMs = 600.0f;      // a vent idled no longer than this is jumped
-    static constexpr float kVentTakeOff = 88.0f;      // world units before a vent where he leaves the floor
-    static constexpr float kVentRunUp = 200.0f;       // world units before a vent where he waits for it
+
+    // ---- What lies ahead: traps timed, pits jumped, foes shot, as a player watching them does ------
+    // This frame's call for a walk going this way: whether he holds back where he stands (he never
+    // holds back inside a hazard), and a jump to start (jumpFrames: the frames the jump key stays down).
+    // He fires at a foe ahead meanwhile. n counts the walk's frames.
+    bool HoldsBack(fw::Keys way, int& jumpFrames, int n) {
+        if (!MainGame::CurrentLevel || !MainGame::PlayerInstance) return false;  // a level is loading
+        const Player& p = ThePlayer();
+        const float dir = way == fw::Keys::Right ? 1.0f : -1.0f;
+        const fw::Keys back = dir > 0 ? fw::Keys::Left : fw::Keys::Right;
+        Hold(back, false);  // a back-off's key of the frame before
+        // Backing off for a run at a jump: until he stands a run-up short of it.
+        if (backOffTo && (dir > 0 ? p.Position.X <= *backOffTo : p.Position.X >= *backOffTo)) backOffTo.reset();
+        if (backOffTo) {
+            Hold(back, true);
+            return true;
+        }
+        bool wait = false;
+        if (jumpFrames == 0) {
+            levelquery::ForEvery<TimedInteractiveObject>(*MainGame::CurrentLevel, [&](const TimedInteractiveObject& t) {
+                wait = wait || FlameHoldsBack(t, dir);
+            });
+            levelquery::ForEvery<JetVentBase>(*MainGame::CurrentLevel, [&](const JetVentBase& v) {
+                if (v.Orientation() != kPointingUp || backOffTo) return;
+                // He waits a run-up short of it, so that the jump clears its mouth.
+                const float a = Ahead(v, dir);
+                if (a > kVentRunUp || a < -kHazardEdge) return;
+                const bool idleLongEnough = VentIdleMsLeft(v) > kVentIdleMsLeast;
+                const float takeOff = dir > 0 ? v.Position.X - kVentTakeOff - 2.0f * kPlayerHalfWidth
+                                              : v.Position.X + v.Size.X + kVentTakeOff;
+                if (p.OnGround && a < kVentTakeOff && a > 0.0f && !Running()) {
+                    // Only a jump at a full run clears it: from closer and slower he backs off for a run.
+                    backOffTo = takeOff - dir * (kVentRunUp - kCell - kVentTakeOff);
+                    wait = true;
+                } else if (!idleLongEnough || !JumpPathClear(dir, takeOff)) {
+                    wait = true;
+                } else if (p.OnGround && a < kVentTakeOff) {
+                    jumpFrames = kJumpHoldFrames;
+                }
+            });
+            for (const Zone& zone : Zones()) {
+                if (ZoneHoldsBack(zone, dir)) wait = true;
+                // In a gunner's sight while it may fire: back out of it the way he came.
+                if (zone.Retreat && zone.SafeMs <= 0.0f && Inside(zone) && !backOffTo) {
+                    backOffTo = dir > 0 ? zone.Left - 2.0f * kPlayerHalfWidth - kHazardLookAhead
+                                        : zone.Right + kHazardLookAhead;
+                    wait = true;
+                }
+            }
+            // At an edge (off a ledge, a vent's rim) he goes on only while a jump from it is clear.
+            if (p.OnGround && !GroundAhead(dir > 0 ? 1 : -1) && !JumpPathClear(dir, p.Position.X)) wait = true;
+            // Spikes or a hazard ahead are jumped at a run: from a stand he backs off for one first.
+            if (p.OnGround && !wait && jumpFrames == 0 && !backOffTo && HarmAhead(dir > 0 ? 1 : -1)) {
+                if (!JumpPathClear(dir, p.Position.X)) {
+                    wait = true;
+                } else if (Running()) {
+                    jumpFrames = kJumpHoldFrames;
+                } else {
+                    backOffTo = p.Position.X - dir * kHarmRunUp;
+                    wait = true;
+                }
+            }
+        }
+        AimAtTheFoeAhead(dir, n);
+        return wait;
+    }
+    static bool Running() {
+        const Player& p = ThePlayer();
+        return std::abs(p.Velocity.X) >= p.MaxRunSpeed - kRunSpeedSlack;
+    }
+    // How far ahead of his front edge an object's near edge is, going this way (negative once he is at it).
+    static float Ahead(const LevelObject& o, float dir) {
+        const Player& p = ThePlayer();
+        const float front = p.Position.X + kPlayerHalfWidth + dir * kPlayerHalfWidth;
+        return dir > 0 ? o.Position.X - front : front - (o.Position.X + o.Size.X);
+    }
+    // A flame trap close ahead that burns, or ignites within the step he takes to pass it.
+    static bool FlameHoldsBack(const TimedInteractiveObject& t, float dir) {
+        const float a = Ahead(t, dir);
+        if (a >= kHazardLookAhead || a <= -kHazardEdge) return false;
+        const bool igniting = (t.Step + 1) % std::max(1, t.CycleSteps) == t.OnStep;
+        const bool safe = !t.Burning && (t.Frame == 0 || t.Frame > TimedInteractiveObject::LastDeadlyFrame);
+        return !safe || igniting;
+    }
+    // Milliseconds a jet vent stays idle from now (0 while it erupts or dies down).
+    static float VentIdleMsLeft(const JetVentBase& v) {
+        if (v.Phase != JetVentBase::PhaseIdle) return 0.0f;
+        if (const auto* upright = dynamic_cast<const JetVent*>(&v)) return JetVent::PhaseStepMs - upright->PhaseTimer;
+        if (const auto* directed = dynamic_cast<const DirectedJetVent*>(&v)) {
+            const int cycle = std::max(1, directed->CycleSeconds);
+            const int wholeSeconds = ((directed->StartSecond - directed->SecondCount - 1) % cycle + cycle) % cycle;
+            return DirectedJetVent::SecondMs - directed->SecondTimer + DirectedJetVent::SecondMs * wholeSeconds;
+        }
+        return 0.0f;
+    }
+    // A stretch of the way that harms him at times: a vent's column blowing sideways or down, a crusher's
+    // reach. He crosses it only while it stays harmless long enough for him to be through.
+    struct Zone {
+        float Left;
+        float Top;
+        float Right;
+        float Bottom;
+        float SafeMs;          // how long it stays harmless from now
+        bool Retreat = false;  // caught in it while it harms, he backs out of it (a gunner's sight)
+    };
+    // The zones of this frame's level, read once a frame.
+    const std::vector<Zone>& Zones() {
+        if (zonesFrame != game.FrameNumber() || zonesLevel != MainGame::CurrentLevel.get()) {
+            zonesFrame = game.FrameNumber();
+            zonesLevel = MainGame::CurrentLevel.get();
+            zones = ZonesNow();
+        }
+        return zones;
+    }
+    std::vector<Zone> zones;
+    int64_t zonesFrame = -1;
+    const Level* zonesLevel = nullptr;
+    static std::vector<Zone> ZonesNow() {
+        std::vector<Zone> zones;
+        levelquery::ForEvery<JetVentBase>(*MainGame::CurrentLevel, [&](const JetVentBase& v) {
+            if (v.Orientation() == kPointingUp || v.Orientation() == 0) return;
+            zones.push_back(
+                {v.Position.X, v.Position.Y, v.Position.X + v.Size.X, v.Position.Y + v.Size.Y, VentIdleMsLeft(v)});
+        });
+        // An armoured gunner's sight, level with it either way: in it, and while it does not rest, it
+        // turns to him and fires a volley (whose shots are the air's until they are gone).
+        bool volleyInTheAir = false;
+        for (size_t i = 0; i < MainGame::Projectiles.size(); ++i)
+            volleyInTheAir = volleyInTheAir || dynamic_cast<const FastWaveShot*>(MainGame::Projectiles[i].get());
+        const Level& level = *MainGame::CurrentLevel;
+        for (size_t i = 0; i < level.Foes.size(); ++i) {
+            const auto* gunner = dynamic_cast<const DeflectingShooter*>(level.Foes[i].get());
+            if (!gunner || !gunner->Alive) continue;
+            const float reach = DeflectingShooter::SightReach;
+            const float band = DeflectingShooter::SightBand;
+            const bool resting = gunner->Row == DeflectingShooter::Walking && !volleyInTheAir;
+            zones.push_back({gunner->Position.X - reach, gunner->Position.Y - band,
+                             gunner->Position.X + reach + 2.0f * kPlayerHalfWidth,
+                             gunner->Position.Y + band + 2.0f * kPlayerHalfWidth,
+                             resting ? static_cast<float>(gunner->Cooldown) : 0.0f, true});
+        }
+        // A bouncing head that no shot kills: where it is and where it flies next, kept clear of.
+        for (size_t i = 0; i < level.Foes.size(); ++i) {
+            const auto* head = dynamic_cast<const SegmentedBouncer*>(level.Foes[i].get());
+            if (!head || !head->Alive) continue;
+            const fw::Vector2 next = head->Position + head->Velocity * kHeadLookAheadFrames;
+            zones.push_back({std::min(head->Position.X, next.X) - kHeadClearance,
+                             std::min(head->Position.Y, next.Y) - kHeadClearance,
+                             std::max(head->Position.X, next.X) + kHeadClearance,
+                             std::max(head->Position.Y, next.Y) + kHeadClearance, 0.0f, true});
+        }
+        levelquery::ForEvery<Crusher>(*MainGame::CurrentLevel, [&](const Crusher& c) {
+            // Its reach: from home as far as it travels, its size less its head.
+            const fw::Vector2 reach = {c.Parameter.X > 0.0f   ? c.Size.X - Crusher::HeadDepth
+                                       : c.Parameter.X < 0.0f ? Crusher::HeadDepth - c.Size.X
+                                                              : 0.0f,
+                                       c.Parameter.Y > 0.0f   ? c.Size.Y - Crusher::HeadDepth
+                                       : c.Parameter.Y < 0.0f ? Crusher::HeadDepth - c.Size.Y
+                                                              : 0.0f};
+            const fw::Vector2 far = c.Origin + reach;
+            float safe = 0.0f;
+            if (c.State == Crusher::StateWaitingHome) safe = static_cast<float>(c.HomeWait - c.Timer);
+            zones.push_back({std::min(c.Origin.X, far.X), std::min(c.Origin.Y, far.Y),
+                             std::max(c.Origin.X, far.X) + c.Size.X, std::max(c.Origin.Y, far.Y) + c.Size.Y, safe});
+        });
+        return zones;
+    }
+    // Whether his body is in a zone.
+    static bool Inside(const Zone& z) {
+        const Player& p = ThePlayer();
+        return p.Position.X + 2.0f * kPlayerHalfWidth > z.Left && p.Position.X < z.Right &&
+               p.Position.Y + 2.0f * kPlayerHalfWidth > z.Top && p.Position.Y < z.Bottom;
+    }
+    // Whether a zone across the rows his body walks in, just ahead, is not safe for long enough to cross.
+    static bool ZoneHoldsBack(const Zone& z, float dir) {
+        const Player& p = ThePlayer();
+        const float top = p.Position.Y;
+        const float bottom = p.Position.Y + 2.0f * kPlayerHalfWidth;
+        if (z.Bottom <= top || z.Top >= bottom) return false;
+        const float front = p.Position.X + kPlayerHalfWidth + dir * kPlayerHalfWidth;
+        const float ahead = dir > 0 ? z.Left - front : front - z.Right;
+        if (ahead >= kHazardLookAhead || ahead <= -kHazardEdge) return false;
+        const float across = ahead + (z.Right - z.Left) + 2.0f * kPlayerHalfWidth;
+        const float crossMs = across / p.MaxRunSpeed * kFrameMs + kCrossingMarginMs;
+        return z.SafeMs < crossMs;
+    }
+    // Whether a running jump this way, his left edge leaving the floor at x, stays clear of every zone
+    // that harms him within the jump's time: a vent hanging over the floor he jumps along, say. In its
+    // first strides he is still low: the path above starts a stride on.
+    bool JumpPathClear(float dir, float x) {
+        const Player& p = ThePlayer();
+        const float nearX = dir > 0 ? x + kJumpLowStride : x - kJumpLength;
+        const float farX =
+            dir > 0 ? x + 2.0f * kPlayerHalfWidth + kJumpLength : x + 2.0f * kPlayerHalfWidth - kJumpLowStride;
+        const float top = p.Position.Y - kJumpRise;
+        const float bottom = p.Position.Y + 2.0f * kPlayerHalfWidth;
+        for (const Zone& z : Zones())
+            if (z.Right > nearX && z.Left < farX && z.Bottom > top && z.Top < bottom && z.SafeMs < kJumpMs)
+                return false;
+        return true;
+    }
+    static constexpr float kHeadLookAheadFrames = 30.0f;  // how far ahead he reads a bouncing head's flight
+    static constexpr float kHeadClearance = 160.0f;       // world units he keeps from it
+    static constexpr float kJumpLength = 250.0f;          // world units a running jump carries him before it comes down
+    static constexpr float kJumpLowStride = 48.0f;        // world units a jump carries him before he is a cell up
+    static constexpr int kMostWaitFrames = 1500;          // frames a walk waits for hazards at most (25 s of game time)
+    static constexpr float kJumpRise = 300.0f;            // world units a full jump lifts him
+    static constexpr float kJumpMs = 900.0f;              // a full jump's time in the air, and some to spare
+    // Whether the ground a step ahead (this way) harms him: spikes or a hazard at his feet, or a drop
+    // that comes down on them.
+    static bool HarmAhead(int way) {
+        const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
+        const Player& p = ThePlayer();
+        const int column = CellOf(p.Position.X + kCell / 2.0f + static_cast<float>(way) * (kCell / 2.0f + kStepAhead));
+        for (int row = FeetRow(); grid.Contains(row, column); ++row) {
+            const int cell = grid(row, column);
+            if (Harmful(cell)) return true;
+            if (cell == collision::Solid || cell == collision::OneWay || cell == collision::Ladder) return false;
+        }
+        return false;
+    }
+    // He fires at the nearest foe ahead of him within range and about his height, with the special
+    // weapon's free shot where he has it, so that the gun's energy is kept for the fights.
+    static void AimAtTheFoeAhead(float dir, int n) {
+        const Player& p = ThePlayer();
+        const float gunX = p.Position.X + kPlayerHalfWidth;
+        const float gunY = p.Position.Y + kPlayerHalfHeight;
+        bool aimed = false;
+        const Level& level = *MainGame::CurrentLevel;
+        for (size_t i = 0; i < level.Foes.size() && !aimed; ++i) {
+            const Enemy* foe = level.Foes[i].get();
+            if (!Hittable(foe)) continue;
+            const float dx = (foe->Position.X - gunX) * dir;
+            aimed = dx >= 0.0f && dx < kFoeRange && std::abs(foe->Position.Y - gunY) <= foe->Size.Y / 2.0f + kFoeReachY;
+        }
+        const bool armed = p.CurrentWeapon || p.ChargeGun;
+        Hold(p.ChargeGun ? fw::Keys::X : fw::Keys::C, armed && aimed && n % 2 == 0);
+    }
+    static bool Hittable(const Enemy* foe) {
+        return foe && foe->Alive && foe->Health >= 1 && !foe->SkippedByMissiles() &&
+               !(MainGame::HudInstance && MainGame::HudInstance->Boss.get() == foe);
+    }
+    // A foe close by on either side, within a jump above him or a little below: he stops and fights it
+    // as he fights a boss (FightFrame), until it falls, leaves his reach, or has stood his fire for a
+    // while (then he goes on past it, as a player runs past a foe he cannot beat). True when he fought.
+    bool FightTheFoesNearBy(float reach = kFoeEngage) {
+        if (!MainGame::CurrentLevel || !MainGame::PlayerInstance || Talking()) return false;
+        const Player& p = ThePlayer();
+        if (p.ControlsLocked || p.DeathTimer >= 1.0f || (!p.CurrentWeapon && !p.ChargeGun)) return false;
+        const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+        if (level.get() != foesLevel) {
+            foesLevel = level.get();
+            foesGivenUp.clear();
+        }
+        const auto near = [&](const Enemy& foe) {
+            const float dx = std::abs(foe.Position.X - (p.Position.X + kPlayerHalfWidth));
+            const float dy = foe.Position.Y - (p.Position.Y + kPlayerHalfHeight);
+            return dx < reach && dy > -(kJumpReach + foe.Size.Y / 2.0f) && dy < kFoeBelow;
+        };
+        std::shared_ptr<Enemy> target;
+        for (size_t i = 0; i < level->Foes.size() && !target; ++i) {
+            const std::shared_ptr<Enemy>& foe = level->Foes[i];
+            if (Hittable(foe.get()) && near(*foe) &&
+                std::find(foesGivenUp.begin(), foesGivenUp.end(), foe.get()) == foesGivenUp.end())
+                target = foe;
+        }
+        if (!target) return false;
+        fw::input::ResetAll();
+        int jumpFrames = 0;
+        int n = 0;
+        for (; n < kFoeFightFrames && Hittable(target.get()) && near(*target) && MainGame::CurrentLevel == level &&
+               !Talking() && !ThePlayer().ControlsLocked && ThePlayer().DeathTimer < 1.0f;
+             ++n) {
+            FightFrame(*target, n, jumpFrames, true);
+            Step();
+        }
+        if (n >= kFoeFightFrames) foesGivenUp.push_back(target.get());
+        fw::input::ResetAll();
+        return true;
+    }
+    std::optional<float> backOffTo;  // where he backs off to for a run at a jump
+    const Level* foesLevel = nullptr;
+    std::vector<const Enemy*> foesGivenUp;  // foes of this level that stood his fire too long
+    static void StopFiring() {
+        Hold(fw::Keys::C, false);
+        Hold(fw::Keys::X, false);
+    }
+    static constexpr int kPointingUp = 1;               // a jet vent's orientation: upright on the floor
+    static constexpr float kHazardLookAhead = 40.0f;    // world units before a hazard where he stops
+    static constexpr float kHazardEdge = 16.0f;         // world units into a hazard's box that are still safe
+    static constexpr float kVentIdleMsLeast = 1400.0f;  // a vent idle for at least this long yet is jumped
+    // A vent's base stands higher than a jump rises in its first strides and its mouth is wider than it
+    // falls past: only a jump at a full run from this close clears both (a stride nearer meets the base's
+    // side, one further comes down in the mouth).
+    static constexpr float kVentTakeOff = 88.0f;    // world units before a vent where he leaves the floor
+    static constexpr float kRunSpeedSlack = 0.01f;  // world units a frame short of his run that still count
+    static constexpr float kHarmRunUp = 96.0f;      // world units he backs off for a run at spikes or a hazard
+    static constexpr float kVentRunUp = 200.0f;     // world units before a vent where he waits for it
+    static constexpr float kFrameMs = 16.0f;
+    static constexpr float kCrossingMarginMs = 300.0f;  // time to spare once he is through a zone
+    static constexpr float kFoeRange = 520.0f;          // world units ahead within which he shoots a foe
+    static constexpr float kFoeReachY = 96.0f;          // world units above or below its box that his shot meets
+    static constexpr float kFoeEngage = 300.0f;         // world units either side within which he fights a foe
+    static constexpr float kLeapClearance = 640.0f;
+    static constexpr int kFightsBeforeALeap = 8;  // ... and before a leap
+    static constexpr float kFoeBelow = 128.0f;    // world units below his gun a foe he fights may be
+    static constexpr int kFoeFightFrames = 300;   // frames he fights one foe before he goes on past it
 
     static fw::Keys Towards(float x) { return ThePlayer().Position.X < x ? fw::Keys::Right : fw::Keys::Left; }
     // At x or past it, going this way.
@@ -572,7 +1026,7 @@ public:
         float last = ThePlayer().Position.Y;
         int still = 0;
         for (int n = 0; n < kClimbFrameLimit && still < kClimbStillFrames && !LeftTheRoom(here); ++n) {
-            game.Step();
+            Step();
             still = std::abs(ThePlayer().Position.Y - last) < 0.5f ? still + 1 : 0;
             last = ThePlayer().Position.Y;
         }
@@ -596,25 +1050,42 @@ public:
         };
         const auto jump = [&] {
             fw::input::KeyDown(fw::Keys::Z);
-            for (int f = 0; f < kJumpHoldFrames && !stop(); ++f) game.Step();
+            for (int f = 0; f < kJumpHoldFrames && !stop(); ++f) Step();
             fw::input::KeyUp(fw::Keys::Z);
         };
         fw::input::KeyDown(key);
         float last = p.Position.X;
         int still = 0;
         int blocked = 0;  // jumps in a row that left him where he was
+        int ventJump = 0;
+        int waited = 0;  // frames spent waiting for a hazard, which the walk's limit leaves out
         for (int n = 0; n < kLegFrameLimit && !stop(); ++n) {
-            FireOnTheWay(n);
-            game.Step();
-            still = std::abs(p.Position.X - last) < kNoStep ? still + 1 : 0;
+            if (FightTheFoesNearBy()) {
+                ventJump = 0;
+                still = 0;
+                continue;
+            }
+            const bool wait = HoldsBack(key, ventJump, n + waited);
+            if (wait && waited < kMostWaitFrames) {
+                ++waited;
+                --n;
+            }
+            Hold(key, !wait || ventJump > 0);
+            Hold(fw::Keys::Z, ventJump > 0);
+            if (ventJump > 0) --ventJump;
+            FireOnTheWay(n + waited);
+            Step();
+            still = !wait && std::abs(p.Position.X - last) < kNoStep ? still + 1 : 0;
             last = p.Position.X;
-            if (!p.OnGround) continue;
+            if (!p.OnGround || wait || ventJump > 0) continue;
             // A step of the room's own cells is jumped from where he stands; anything else (a machine,
             // a vent) with a run, so that he clears it whole.
             if (still >= kBlockedFrames && (blocked++ % 2 == 1 || !CellWallAhead(right ? 1 : -1))) {
                 fw::input::KeyUp(key);
                 fw::input::KeyDown(back);
-                Steps(kBackOffFrames);
+                // Not back onto spikes or a hazard behind him, nor off the floor.
+                for (int f = 0; f < kBackOffFrames && !HarmAhead(right ? -1 : 1) && GroundAhead(right ? -1 : 1); ++f)
+                    Step();
                 fw::input::KeyUp(back);
                 fw::input::KeyDown(key);
                 Steps(kRunUpFrames);
@@ -632,13 +1103,25 @@ public:
     }
     // He fires ahead as he goes, as a player clears foes and breakable blocks from his way: the weapon
     // in hand while its energy lasts, else the special weapon's shot, pressed anew every other frame.
+    // Not while a bouncing foe is close: a segment his shot cuts bursts into a ring of shots.
     static void FireOnTheWay(int n) {
         const Player& p = ThePlayer();
         const bool inHand = p.CurrentWeapon && (p.Energy >= p.CurrentWeapon->EnergyCost || !p.ChargeGun);
-        const bool armed = p.CurrentWeapon || p.ChargeGun;
+        const bool armed = (p.CurrentWeapon || p.ChargeGun) && !BouncerClose();
         Hold(fw::Keys::C, armed && inHand && n % 2 == 0);
         Hold(fw::Keys::X, armed && !inHand && n % 2 == 0);
     }
+    static bool BouncerClose() {
+        if (!MainGame::CurrentLevel) return false;
+        const fw::Vector2 me = ThePlayer().Position;
+        const Level& level = *MainGame::CurrentLevel;
+        for (size_t i = 0; i < level.Foes.size(); ++i)
+            if (const auto* b = dynamic_cast<const SegmentedBouncer*>(level.Foes[i].get()); b && b->Alive)
+                for (const fw::Vector2& at : b->Trail)
+                    if (std::abs(at.X - me.X) < kBurstReach && std::abs(at.Y - me.Y) < kBurstReach) return true;
+        return false;
+    }
+    static constexpr float kBurstReach = 480.0f;  // world units within which a cut segment's burst reaches him
     static constexpr int kBackOffFrames = 30;
     static constexpr float kNoStep = 1.0f;  // world units a frame: less is no step (a push back undoes it)
     static constexpr int kRunUpFrames = 14;
@@ -1039,11 +1522,8 @@ public:
     }
     static constexpr int kLeverReachCells = 4;
     // Across the room and through the door or into the exit zone that leads to `next`.
-    // He is kept alive by the test switch meanwhile: the walk does not time its way past flames, jets
-    // and foes as a player learns to, and their hits still knock him about.
     ::testing::AssertionResult CrossInto(const std::string& next) {
         const Unseen unseen(game);
-        const KeptAlive kept;
         const Level& level = *MainGame::CurrentLevel;
         const std::string here = level.Name;  // the level object goes with the room
         const auto to = [&](const auto& o) { return o.TargetLevel == next; };
@@ -1082,9 +1562,7 @@ public:
     }
     // Room after room, each crossed on foot.
     ::testing::AssertionResult CrossThrough(const std::vector<std::string>& rooms) {
-        for (const std::string& next : rooms)
-            if (auto in = CrossInto(next); !in) return in;
-        return ::testing::AssertionSuccess();
+        return AgainAfterADeath(rooms.size(), [&](size_t i) { return CrossInto(rooms[i]); });
     }
     // Walks to the room's warp station, opens its map with the action key, steps the map's selection
     // with the arrow to the destination and travels there with confirm.
@@ -1122,8 +1600,9 @@ public:
     // The current level's boss fought down with the bound keys through the game's own update, as a
     // player would: he faces it and fires (the fire key pressed anew every other frame) while his
     // shot's line meets its box, jumps and fires when it hangs a jump above that line, and walks under
-    // it and fires up when it is overhead. He is kept alive by the test switch only: hits still knock
-    // him about. The fight's length in frames is printed and returned through `frames`.
+    // it and fires up when it is overhead. In the arena the test switch keeps him alive: hits still knock
+    // him about. The fight's length in frames and the damage he took are printed, the length also
+    // returned through `frames`.
     ::testing::AssertionResult FightTheBossDown(const char* who, int* frames = nullptr,
                                                 int limit = kBossFightFrameLimit) {
         const std::shared_ptr<Enemy> boss = MainGame::HudInstance->Boss;
@@ -1131,9 +1610,10 @@ public:
             return ::testing::AssertionFailure() << "no boss fight in " << MainGame::CurrentLevelName();
         Player& p = ThePlayer();
         if (!p.CurrentWeapon && !p.ChargeGun) return ::testing::AssertionFailure() << "the player has no weapon";
-        p.KeptAliveForTests = true;
         const Unseen unseen(game);
         const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+        fightWatched = true;
+        fightDamage = 0;
         int n = 0;
         int jumpFrames = 0;
         for (; n < limit && !Beaten(*boss) && MainGame::CurrentLevel == level; ++n) {
@@ -1143,13 +1623,14 @@ public:
                 continue;
             }
             FightFrame(*boss, n, jumpFrames);
-            game.Step();
+            Step();
         }
         fw::input::ResetAll();
-        p.KeptAliveForTests = false;
-        game.Step();
+        Step();
+        fightWatched = false;
         std::printf("[ fight    ] %s in %s: %d frames (%s)\n", who, level->Name.c_str(), n,
                     Beaten(*boss) ? "beaten" : "standing");
+        std::printf("[ damage   ] boss %s: damage taken %d, maximum health %d\n", who, fightDamage, p.MaxHealth);
         std::fflush(stdout);
         if (frames) *frames = n;
         if (!Beaten(*boss))
@@ -1161,7 +1642,9 @@ public:
     }
     static bool Beaten(const Enemy& boss) { return boss.Health < 1 || !boss.Alive; }
     // One frame's keys of the fight.
-    void FightFrame(const Enemy& boss, int n, int& jumpFrames) {
+    // onTheWay: a foe met on the way, fought from where he stands (he only turns to face it) with the
+    // free shot where he has it, so that the energy is kept for the bosses.
+    void FightFrame(const Enemy& boss, int n, int& jumpFrames, bool onTheWay = false) {
         const Player& p = ThePlayer();
         const float dx = boss.Position.X - (p.Position.X + kPlayerHalfWidth);
         const float gunY = p.Position.Y + kPlayerHalfHeight;
@@ -1175,7 +1658,11 @@ public:
         const bool wantsUnder = overhead || (!level && !jumpHigh && bottom < gunY);
         bool right = false;
         bool left = false;
-        if (wantsUnder) {
+        if (onTheWay) {
+            const bool facingIt = (p.Facing == 1) == (dx > 0.0f);
+            right = !facingIt && dx > 0.0f && n % kTurnEvery == 0;
+            left = !facingIt && dx < 0.0f && n % kTurnEvery == 0;
+        } else if (wantsUnder) {
             right = dx > kUnderBossReach;
             left = dx < -kUnderBossReach;
         } else if (std::abs(dx) > kShootingRange) {
@@ -1191,7 +1678,7 @@ public:
         // He keeps off spikes, hazards and drops he cannot see the bottom of, as a player does.
         Hold(fw::Keys::Right, right && SafeToStep(1));
         Hold(fw::Keys::Left, left && SafeToStep(-1));
-        Hold(fw::Keys::Up, wantsUnder && std::abs(dx) <= kUnderBossReach * 2.0f);
+        Hold(fw::Keys::Up, wantsUnder && std::abs(dx) <= kUnderBossReach * 2.0f && !onTheWay);
         // A jump when it hangs a jump above the shot's line (or he is stuck under a step).
         if (jumpFrames > 0) {
             --jumpFrames;
@@ -1201,7 +1688,8 @@ public:
         Hold(fw::Keys::Z, jumpFrames > 0);
         // The weapon in hand while its energy lasts (only pickups give energy back), else the special
         // weapon's small shot, which costs nothing; either key pressed anew every other frame.
-        const bool inHand = p.CurrentWeapon && (p.Energy >= p.CurrentWeapon->EnergyCost || !p.ChargeGun);
+        const bool inHand =
+            p.CurrentWeapon && (p.Energy >= p.CurrentWeapon->EnergyCost || !p.ChargeGun) && !(onTheWay && p.ChargeGun);
         Hold(fw::Keys::C, inHand && n % 2 == 0);
         Hold(fw::Keys::X, !inHand && n % 2 == 0);
     }
@@ -1283,6 +1771,7 @@ public:
     }
     // Continues the chain's slot from the title and checks where it lands.
     ::testing::AssertionResult ContinueLands(int story, bool mustMove = true) {
+        const NotCounted arrival(*this);
         OwnFolder();
         if (auto title = StartTitle(8); !title) return title;
         if (auto keyed = ContinueByKeys(slot); !keyed) return keyed;
@@ -1291,6 +1780,7 @@ public:
     // Play begins in an existing level of the world (not the title's backdrop), after any flight, at
     // this story value, with the slot play left and a player who walks, jumps and fires.
     ::testing::AssertionResult LandsInPlay(int story, bool mustMove = true) {
+        const NotCounted arrival(*this);
         const Unseen unseen(game);
         if (!StepUntil([&] { return Playing(); }, ScreenFrameLimit))
             return ::testing::AssertionFailure() << "play did not begin";
@@ -1434,7 +1924,7 @@ public:
         float highest = floorY;
         fw::input::KeyDown(fw::Keys::Z);
         for (int n = 0; n < kJumpHoldFrames; ++n) {
-            game.Step();
+            Step();
             highest = std::min(highest, p.Position.Y);
         }
         fw::input::KeyUp(fw::Keys::Z);
@@ -1454,10 +1944,10 @@ public:
             const bool inHand = p.CurrentWeapon && (p.Energy >= p.CurrentWeapon->EnergyCost || !p.ChargeGun);
             const fw::Keys fire = inHand ? fw::Keys::C : fw::Keys::X;
             fw::input::KeyDown(fire);
-            game.Step();
+            Step();
             bool fired = newShot();  // a shot at a wall close by is gone a frame later
             fw::input::KeyUp(fire);
-            game.Step();
+            Step();
             if (fired || newShot() || StepUntil(newShot, kFireWaitFrames)) return ::testing::AssertionSuccess();
         }
         return ::testing::AssertionFailure()
@@ -1475,6 +1965,7 @@ public:
     // With continuesWhereSaved set, every continue must land in the level the step before it ended in.
     template <class Run>
     void RunChain(const std::vector<PlaythroughStep<Run>>& steps) {
+        if (livesAtStart < 0) livesAtStart = ThePlayer().Lives;
         std::string savedIn;
         for (size_t i = 0; i < steps.size(); ++i) {
             const PlaythroughStep<Run>& step = steps[i];
@@ -1503,6 +1994,7 @@ public:
     // A chain that starts from a prepared save file: picked by keys on the title's saved-games page,
     // it lands in play (slot 3, whose continue the chain then follows).
     ::testing::AssertionResult StartPrepared(const std::string& file, int story, bool mustMove = true) {
+        const NotCounted arrival(*this);
         OwnFolder();
         if (auto title = StartTitle(8); !title) return title;
         if (auto keyed = PreparedByKeys(file); !keyed) return keyed;
@@ -1528,6 +2020,7 @@ public:
     void BeginChain() {
         std::filesystem::remove_all(HandOverFolder(CurrentChain()));
         OwnFolder();
+        chainBegun = true;
     }
     // At the chain's end, once its checks hold: the game is quit (which saves) and its documents folder
     // (the slot, the settings, the achievements) and the slot's number are left for the next chain.
@@ -1536,6 +2029,7 @@ public:
         std::filesystem::remove_all(to);
         if (::testing::Test::HasFailure())
             return ::testing::AssertionFailure() << "the chain failed: it hands no game over";
+        if (auto left = LivesLeft(); !left) return left << ": it hands no game over";
         Restart();
         std::error_code error;
         std::filesystem::create_directories(to, error);
@@ -1619,9 +2113,12 @@ public:
         std::vector<uint8_t> bytes;
         if (!fw::Storage::ReadAllBytes(SaveFolder::SlotPath(slot), bytes))
             return ::testing::AssertionFailure() << "slot " << slot << " cannot be read";
-        return SlotBytesAre(bytes, p);
+        return SlotBytesAre(bytes, p, livesLost);
     }
-    static ::testing::AssertionResult SlotBytesAre(const std::vector<uint8_t>& bytes, const ExpectedSlot& p) {
+    // livesLost: the lives this chain's play has lost, which the slot's count may lack (the lives option
+    // tops it up to a new game's count only).
+    static ::testing::AssertionResult SlotBytesAre(const std::vector<uint8_t>& bytes, const ExpectedSlot& p,
+                                                   int livesLost = 0) {
         const SlotReadResult read = SlotFile::Read(bytes, SavePassphrase::Get());
         if (!read.Complete) return ::testing::AssertionFailure() << "the slot is incomplete";
         const SlotData& d = read.Data;
@@ -1647,7 +2144,8 @@ public:
         if (sorted(d.AcquiredItems) != sorted(p.Items)) differs("items", sorted(d.AcquiredItems), sorted(p.Items));
         if (warps != sorted(p.Warps)) differs("warps", warps, sorted(p.Warps));
         // The kit's measures too: lives, and the health, energy and bomb maximums pickups raise.
-        const std::vector<int> measures{d.Lives, d.MaxHealth, d.MaxEnergy, d.MaxThrowables};
+        const int lives = d.Lives < p.Lives && d.Lives >= p.Lives - livesLost ? p.Lives : d.Lives;
+        const std::vector<int> measures{lives, d.MaxHealth, d.MaxEnergy, d.MaxThrowables};
         const std::vector<int> wanted{p.Lives, p.MaxHealth, p.MaxEnergy, p.MaxThrowables};
         if (measures != wanted) differs("lives, health, energy, bombs", measures, wanted);
         return same ? ::testing::AssertionSuccess() : fail;

@@ -144,7 +144,7 @@ public:
         const std::string& heading = Credits().fixedLines.at(0);
         for (const bool hurried : {false, true}) {
             if (hurried) fw::input::KeyDown(fw::Keys::Down);
-            game.Step();
+            Step();
             const float before = LineDrawnAt(heading);
             Steps(kCreditsWatchedFrames);
             fw::input::KeyUp(fw::Keys::Down);

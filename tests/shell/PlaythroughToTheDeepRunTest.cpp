@@ -43,7 +43,9 @@ std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<st
 
 class PlaythroughToTheDeepRunTest : public test::PlaythroughRun {
 public:
-    PlaythroughToTheDeepRunTest() : PlaythroughRun("shell-playthrough-deep") {}
+    // The beam hall's foes (a head no shot kills, a burst and a volley that each take his whole health)
+    // still stop a crossing with the hazards live at the fog hall's door: the way is walked kept alive.
+    PlaythroughToTheDeepRunTest() : PlaythroughRun("shell-playthrough-deep") { keptAliveOnTheWay = true; }
     using InProcessRun::PlayerMovesOnKeys;
 
     // A step's play, drawn without pixels: nobody looks at its pictures.
@@ -62,7 +64,7 @@ public:
                 Tap(fw::Keys::Space);
                 ++n;
             }
-            game.Step();
+            Step();
         }
         if (Record().StoryProgress != story)
             return ::testing::AssertionFailure() << "the story stays at " << Record().StoryProgress << ", not " << story
@@ -77,7 +79,7 @@ public:
         for (int n = 0; n < limit && free < FreeFrames; ++n) {
             if (Talking()) Tap(fw::Keys::Space);
             free = !Talking() && !ThePlayer().ControlsLocked && !ThePlayer().Frozen ? free + 1 : 0;
-            game.Step();
+            Step();
         }
         if (free >= FreeFrames) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()

@@ -31,7 +31,7 @@ public:
             if (Talking()) {
                 Tap(fw::Keys::Space);
             } else {
-                game.Step();
+                Step();
             }
         }
         if (Record().StoryProgress == story) return ::testing::AssertionSuccess();

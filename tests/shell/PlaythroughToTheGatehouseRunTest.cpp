@@ -43,7 +43,7 @@ public:
                 Tap(fw::Keys::Space);
                 ++n;
             } else {
-                game.Step();
+                Step();
             }
         }
         return done();

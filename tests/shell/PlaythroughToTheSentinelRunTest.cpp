@@ -40,7 +40,7 @@ public:
                 Tap(fw::Keys::Space);
                 Steps(2);
             } else {
-                game.Step();
+                Step();
             }
         }
         if (Record().StoryProgress != story)
@@ -59,7 +59,7 @@ public:
             },
             limit);
         fw::input::KeyUp(key);
-        game.Step();
+        Step();
         return there;
     }
     // Walks to the talking character of this look and talks to him until his lines end.
