@@ -134,7 +134,7 @@ public:
                        (p->DeathTimer >= 1.0f   ? " (death)"
                         : p->HazardTimer > 0.0f ? " (hazard)"
                                                 : " (held)");
-        if (p == watched && inPlay && notCounted == 0 && chainBegun) {
+        if (p == watched && inPlay && notCounted == 0) {
             if (p->Lives < seen.Lives) {
                 livesLost += seen.Lives - p->Lives;
                 std::printf("[ life     ] lost in %s\n", harmedAt.c_str());
