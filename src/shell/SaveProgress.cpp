@@ -9,14 +9,11 @@
 #include <optional>
 #include <stdexcept>
 
-#include "dialogue/FlightSequence.h"
-#include "fw/ContentManager.h"
 #include "fw/Log.h"
-#include "fw/MediaPlayer.h"
-#include "fw/Song.h"
 #include "fw/Storage.h"
 #include "gameplay/GameplayScreen.h"
 #include "level/Level.h"
+#include "names/AcquiredItem.h"
 #include "names/LevelNames.h"
 #include "names/LogNames.h"
 #include "names/SaveNames.h"
@@ -28,7 +25,6 @@
 #include "player/WeaponKinds.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SlotSummary.h"
-#include "progress/SongTable.h"
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
@@ -38,6 +34,7 @@
 #include "shell/SlotFile.h"
 #include "ui/CreditsSequence.h"
 #include "ui/PauseMenu.h"
+#include "ui/SlotContinue.h"
 #include "ui/WarpMenu.h"
 #include "world/LevelEntry.h"
 #include "world/LevelReader.h"
@@ -75,9 +72,6 @@ SaveWriter::Write SlotWrite(int slot, std::vector<uint8_t> bytes, uint64_t numbe
     };
     return write;
 }
-
-constexpr int ChargeShotItem = 12;  // acquired item ids
-constexpr int AirJumpItem = 13;
 
 int ClampSlot(int slot) { return slot >= 1 && slot <= 3 ? slot : 1; }
 
@@ -143,20 +137,20 @@ void RebuildFromAcquiredItems() {
     ProgressRecord& record = *MainGame::ProgressRecordInstance;
     Player& player = *MainGame::PlayerInstance;
     player.Weapons.clear();
-    if (record.HasAcquired(0)) player.ChargeGun = std::make_shared<ChargeGun>();
+    if (record.HasAcquired(AcquiredItem::ChargeGun)) player.ChargeGun = std::make_shared<ChargeGun>();
     for (const WeaponKind* kind : WeaponKind::ByAcquiredItem()) {
         if (record.HasAcquired(kind->AcquiredItem)) player.Weapons.push_back(kind->Make());
     }
-    if (record.HasAcquired(19)) {
+    if (record.HasAcquired(AcquiredItem::BombBag)) {
         player.HasThrow = true;
         if (player.MaxThrowables < 3) player.MaxThrowables = 3;
     }
-    if (record.HasAcquired(AirJumpItem)) player.JumpAbility = Player::JumpDouble;
-    if (record.HasAcquired(ChargeShotItem)) player.HasChargeShot = true;
-    if (record.HasAcquired(11)) player.BeaconPlaced = true;
-    if (record.HasAcquired(10)) player.HasDash = true;
+    if (record.HasAcquired(AcquiredItem::DoubleJump)) player.JumpAbility = Player::JumpDouble;
+    if (record.HasAcquired(AcquiredItem::ChargeShot)) player.HasChargeShot = true;
+    if (record.HasAcquired(AcquiredItem::Teleporter)) player.BeaconPlaced = true;
+    if (record.HasAcquired(AcquiredItem::DashBoots)) player.HasDash = true;
     if (!player.Weapons.empty()) player.CurrentWeapon = player.Weapons.front();
-    if (record.HasAcquired(36)) MainGame::MenuOptionFlag = true;
+    if (record.HasAcquired(AcquiredItem::UnlimitedLives)) MainGame::MenuOptionFlag = true;
 }
 
 // A prepared game past the crusher starts with the air jump in place of the charge shot. The kit is
@@ -164,8 +158,8 @@ void RebuildFromAcquiredItems() {
 // continue then brings back the kit the start gave, not the jump and the charge shot together.
 void TradeChargeShotForAirJump(ProgressRecord& record, Player& player) {
     std::vector<int>& items = record.AcquiredItems;
-    items.erase(std::remove(items.begin(), items.end(), ChargeShotItem), items.end());
-    if (!record.HasAcquired(AirJumpItem)) items.push_back(AirJumpItem);
+    items.erase(std::remove(items.begin(), items.end(), AcquiredItem::ChargeShot), items.end());
+    if (!record.HasAcquired(AcquiredItem::DoubleJump)) items.push_back(AcquiredItem::DoubleJump);
     player.JumpAbility = Player::JumpDouble;
     player.HasChargeShot = false;
 }
@@ -536,9 +530,7 @@ std::string GameState::StartFromSlot(const std::string& fileName) {
 
     ProgressRecord& record = *ProgressRecordInstance;
     Player& player = *PlayerInstance;
-    ResetForSlotLoad();
-    LoadSlot();
-    if (LoadFailed) {
+    if (!slotcontinue::ReadCurrentSlot()) {
         // The copy changed under us: the title screen stays, and so does the game slot 3 held.
         const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();
         PutBackSlot3(kept);
@@ -549,21 +541,7 @@ std::string GameState::StartFromSlot(const std::string& fileName) {
     player.Health += 20;
     if (record.StoryProgress >= StoryBeat::CrusherDefeated && player.JumpAbility == 0 && player.HasChargeShot)
         TradeChargeShotForAirJump(record, player);
-    NextEntryId = -1;
-    NextLevelName = record.CheckpointLevel;
-    if (MainGame* game = MainGame::Instance()) game->ChangeToGameplayScreen();
-
-    fw::MediaPlayer::Stop();
-    const char* songName = songtable::ContinueSong(record.StoryProgress);
-    if (record.StoryProgress >= StoryBeat::CraftBoarded && FlightSequenceInstance) {
-        FlightSequenceInstance->Reset();
-        FlightSequenceInstance->IsActive = true;
-    }
-    if (Content != nullptr) {
-        CurrentSong = fw::Song::Load(Content->RootDirectory(), songName);
-        fw::MediaPlayer::Play(CurrentSong);
-    }
-    player.Lives += 1;
+    slotcontinue::EnterCheckpointLevel(MainGame::Instance());
     return {};
 }
 

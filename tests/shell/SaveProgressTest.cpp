@@ -21,6 +21,7 @@
 #include "fw/Storage.h"
 #include "level/Level.h"
 #include "level/LevelValues.h"
+#include "names/AcquiredItem.h"
 #include "names/KindNames.h"
 #include "names/LevelNames.h"
 #include "names/LogNames.h"
@@ -117,7 +118,8 @@ protected:
         Record().CheckpointPosition = {447.9f, 1280.0f};
         Record().PlayHours = 2;
         Record().PlayMinutes = 5;
-        Record().AcquiredItems = {0, 3, 1, 19, 10};
+        Record().AcquiredItems = {AcquiredItem::ChargeGun, AcquiredItem::AutoGun, AcquiredItem::ScatterGun,
+                                  AcquiredItem::BombBag, AcquiredItem::DashBoots};
         Record().CollectedNotes = {1, 104};
         Record().VisitedLevels = {levelname::LevelNameStart, levelname::LevelNameGateRoom};
         Record().UsedObjects = {ItemRecord(levelname::LevelNameGateRoom, "chest", {64, 640})};
@@ -227,7 +229,7 @@ TEST_F(SaveProgressTest, ContinuingTwiceInOneRunGivesTheFilesValuesEachTime) {
         EXPECT_EQ(ThePlayer().Weapons.size(), 2u);
         EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameGateRoom);
         // Playing on between the two continues adds to the lists in memory.
-        Record().AcquiredItems.push_back(40);
+        Record().AcquiredItems.push_back(AcquiredItem::FirstSong);
         Record().VisitedLevels.push_back("elsewhere.tmx");
     }
 }
@@ -344,7 +346,7 @@ TEST_F(SaveProgressTest, FailedDigestKeepsWhatWasReadAndTheSavedWeaponList) {
     d.StoryProgress = 30;
     d.Money = 555;
     d.WeaponIds = {save::WeaponIdScatterGun, save::WeaponIdScatterGun, "unknown"};
-    d.AcquiredItems = {3};
+    d.AcquiredItems = {AcquiredItem::AutoGun};
     std::vector<uint8_t> bytes = SlotFile::Write(d, SavePassphrase::Get());
     for (size_t i = bytes.size() - 32; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(std::tolower(bytes[i]));
     ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), bytes));
@@ -824,7 +826,7 @@ protected:
         d.StoryProgress = progress;
         d.Lives = 3;
         d.MaxHealth = 10;
-        d.AcquiredItems = {0, 1};
+        d.AcquiredItems = {AcquiredItem::ChargeGun, AcquiredItem::ScatterGun};
         return SlotFile::Write(d, SavePassphrase::Get());
     }
 };
@@ -886,7 +888,7 @@ TEST_F(StartFromSlotTest, TheKitAPreparedStartGivesIsTheKitItsContinueBringsBack
         SlotData d;
         d.CheckpointLevel = levelname::LevelNameWaveRoom;
         d.StoryProgress = c.Story;
-        d.AcquiredItems = {0, 1, 12};
+        d.AcquiredItems = {AcquiredItem::ChargeGun, AcquiredItem::ScatterGun, AcquiredItem::ChargeShot};
         ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("kit.sav"), SlotFile::Write(d, SavePassphrase::Get())));
         ForgetEverything();
         ASSERT_EQ(MainGame::StartFromSlot("kit.sav"), "");
