@@ -100,12 +100,13 @@ void EachCharacter(F&& f) {
     }
 }
 
-// The first character of the look: its place, but only when it is not the script point itself.
+// The first character of the look standing elsewhere than the script point: the one the speaker talks
+// with, even where the speaker has the same look (the twins); the origin without one.
 fw::Vector2 FirstElsewhere(int look, fw::Vector2 at) {
     fw::Vector2 found;
     EachCharacter([&](TalkingNpc& n) {
-        if (n.Look != look) return true;
-        if (!(n.Position == at)) found = n.Position;
+        if (n.Look != look || n.Position == at) return true;
+        found = n.Position;
         return false;
     });
     return found;

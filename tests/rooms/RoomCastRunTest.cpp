@@ -3,11 +3,13 @@
 // Who stands there follows the story, and whoever speaks is drawn where his words hang: at the lookout,
 // by the launch pad's capsule, at the launch bay's landing, at the camp market's shrine stone and in the
 // workshop. With run pictures asked for (EMBER_RUN_PICTURES) each case leaves a picture of what he meets.
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -238,6 +240,37 @@ TEST_F(RoomCastRunTest, OldBrannWaitsInTheWorkshopOnlyOnTheDayTheStorySendsThePl
                            kWorkshopArrival));
     ASSERT_TRUE(HeSays(Character(kBrannLook), text::SpeakerOldBrann, "workshop_7_brann"));
     EXPECT_EQ(Lines().front().Text, text::BrannAtLiftStory7[0]);
+}
+
+// The twins quarrel side by side in the workshop: a player who talks to them hears each twin from where
+// she stands, Lark from one and Wren from the other, and no line hangs where nobody is.
+TEST_F(RoomCastRunTest, TheTwinsQuarrelEachFromWhereSheStands) {
+    constexpr int kTwinsLook = 27;
+    ASSERT_TRUE(ContinueAt(kCastRunSeed, levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheLaunchPad,
+                           kWorkshopArrival));
+    std::vector<std::shared_ptr<TalkingNpc>> twins;
+    for (const auto& n : Standing<TalkingNpc>())
+        if (n->Look == kTwinsLook) twins.push_back(n);
+    ASSERT_EQ(twins.size(), 2u);
+    // The beacons on the way may speak up as he passes: he reads them and walks on.
+    for (int i = 0; i < 4; ++i) {
+        WalkTo(twins[0]->Position.X - kCastCell / 2.0f);
+        if (!Talking()) break;
+        ReadAll();
+    }
+    ASSERT_TRUE(TalkHere());
+    Picture("workshop_twins");
+    std::set<std::pair<float, float>> lark, wren;
+    for (const DialogueLine& l : Lines()) {
+        const bool isTwin =
+            std::any_of(twins.begin(), twins.end(), [&l](const auto& t) { return t->Position == l.Anchor; });
+        EXPECT_TRUE(isTwin) << "\"" << l.Text << "\" from " << l.Anchor.X << "," << l.Anchor.Y;
+        (l.Speaker == text::SpeakerTwinLark ? lark : wren).insert({l.Anchor.X, l.Anchor.Y});
+    }
+    ASSERT_EQ(Lines().size(), std::size(text::TwinsQuarrelLines));
+    EXPECT_EQ(lark.size(), 1u);
+    EXPECT_EQ(wren.size(), 1u);
+    EXPECT_NE(lark, wren);
 }
 
 }  // namespace

@@ -138,7 +138,7 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
         Cast cast;
     };
     // The workshop's beacons and the twins stand there whatever the story.
-    const Cast kWorkshopStones = {"stone: 211", "stone: 212", "stone: 213", "look 27: 222"};
+    const Cast kWorkshopStones = {"stone: 211", "stone: 212", "stone: 213", "look 27: 222", "look 27: 222"};
     Cast kWorkshopWithBrann = kWorkshopStones;
     kWorkshopWithBrann.insert("look 2: 22");
     const Case cases[] = {
@@ -178,8 +178,9 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
 // At every story value a player can be in the room (the doors into it open then), each who speaks there
 // is drawn, holds only scripts true at that value, and each of them gives him words that hang from him.
 TEST_F(StoryCastTest, EveryoneInTheRoomSpeaksWordsTrueThereFromWhereHeStands) {
-    for (const char* name : {levelname::LevelNameLookout, levelname::LevelNameWarpRoom8,
-                             levelname::LevelNameProgressCapRoom, levelname::LevelNameFlightRoom}) {
+    for (const char* name :
+         {levelname::LevelNameLookout, levelname::LevelNameWarpRoom8, levelname::LevelNameProgressCapRoom,
+          levelname::LevelNameFlightRoom, levelname::LevelNameProgressSevenRoom}) {
         const rooms::DoorWindow* window = rooms::WindowInto(name);
         const int first = window ? window->First : StoryBeat::NewGame;
         const int last = window ? window->Last : StoryBeat::StoryEnded;
@@ -187,7 +188,12 @@ TEST_F(StoryCastTest, EveryoneInTheRoomSpeaksWordsTrueThereFromWhereHeStands) {
             const auto room = RoomAt(name, story);
             ASSERT_NE(room, nullptr) << name;
             const int at = MainGame::ProgressRecordInstance->StoryProgress;  // as the set-up left it
-            for (const Speaker& s : SpeakersOf(*room)) {
+            const auto speakers = SpeakersOf(*room);
+            // Whether someone of the room stands there.
+            const auto standsThere = [&speakers](fw::Vector2 p) {
+                return std::any_of(speakers.begin(), speakers.end(), [p](const Speaker& o) { return o.At == p; });
+            };
+            for (const Speaker& s : speakers) {
                 for (int id : s.Scripts) {
                     EXPECT_TRUE(scripts::WordsHoldAt(id, at)) << name << ": " << s.Shown << "'s " << id << " at " << at;
                     const auto lines = Spoken(id, s.At);
@@ -195,7 +201,14 @@ TEST_F(StoryCastTest, EveryoneInTheRoomSpeaksWordsTrueThereFromWhereHeStands) {
                         ADD_FAILURE() << name << ": " << s.Shown << " says nothing (" << id << ") at " << at;
                         continue;
                     }
-                    EXPECT_EQ(lines.front().Anchor, s.At) << name << ": " << s.Shown << "'s " << id << " at " << at;
+                    // His words open the talk, or, in a talk between two who stand in the room (the twins'
+                    // quarrel), the other's do and his follow.
+                    const fw::Vector2 opens = lines.front().Anchor;
+                    const bool his = std::any_of(lines.begin(), lines.end(),
+                                                 [&s](const DialogueLine& l) { return l.Anchor == s.At; });
+                    EXPECT_TRUE(opens == s.At || (his && standsThere(opens)))
+                        << name << ": " << s.Shown << "'s " << id << " at " << at << " opens from (" << opens.X << ", "
+                        << opens.Y << ")";
                     // An undrawn spot may hold what a player reads (the notice on a drawn board), never a
                     // character's words.
                     if (s.Shown == "spot") {

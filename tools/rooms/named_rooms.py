@@ -134,8 +134,10 @@ TABLE = [
                                    talker(17, 60), talker(22, 171), CHECKPOINT]),
     Spec("old_mine", "capture", [Thing("KindDropEntrance", w=2), FOE]),
     # Old Brann (look 2) waits by the hermit's door, drawn where he talks; the level set-up keeps him there
-    # only while the story sends the player to the workshop.
-    Spec("workshop", "hermit_room", [talker(2, 22), trigger(211), trigger(212), trigger(213), talker(27, 222)]),
+    # only while the story sends the player to the workshop. The twins (look 27) quarrel side by side: a
+    # player who talks to either hears each twin from where she stands.
+    Spec("workshop", "hermit_room", [talker(2, 22), trigger(211), trigger(212), trigger(213), talker(27, 222),
+                                     talker(27, 222)]),
     # Old Brann (look 2) stands by the capsule, drawn where he talks: his talk is what opens it. The level
     # set-up keeps him there only while the story is at the lift (its script's stretch).
     Spec("launch_pad", "crossing_night", [CAPSULE, talker(2, 22)], height=14, checkpoint=BY_THE_DOOR),
