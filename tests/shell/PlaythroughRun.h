@@ -217,32 +217,19 @@ public:
         const auto there = [&] {
             return key == fw::Keys::Right ? ThePlayer().Position.X >= x : ThePlayer().Position.X <= x;
         };
-        int jumpFrames = 0;
-        int waited = 0;  // frames spent waiting for a hazard, which the walk's limit leaves out
-        for (int n = 0; n < limit && !there(); ++n) {
-            if (FightTheFoesNearBy()) {
-                jumpFrames = 0;
-                continue;
-            }
-            const bool wait = HoldsBack(key, jumpFrames, n + waited);
-            if (wait && waited < kMostWaitFrames) {
-                ++waited;
-                --n;
-            }
-            Hold(key, !wait || jumpFrames > 0);
-            Hold(fw::Keys::Z, jumpFrames > 0);
-            if (jumpFrames > 0) --jumpFrames;
-            Step();
-        }
-        Hold(key, false);
-        Hold(fw::Keys::Z, false);
-        StopFiring();
+        WalkMindingTheWay(key, there, limit, false);
         Step();
         return there();
     }
     // Walks with the direction key until `stop` holds or the frames run out, minding what lies ahead
     // (HoldsBack); where a step or a block stops him, he jumps over it.
     void WalkHopping(fw::Keys key, const std::function<bool()>& stop, int limit) {
+        WalkMindingTheWay(key, stop, limit, true);
+    }
+    // The walk every route move shares: the direction key held until `stop` holds or the frames run
+    // out, fighting the foes close by, waiting where what lies ahead holds him back (those frames left
+    // out of the limit), jumping where it says to and, with `hopWhenStuck`, over a step that stops him.
+    void WalkMindingTheWay(fw::Keys key, const std::function<bool()>& stop, int limit, bool hopWhenStuck) {
         const auto x = [] { return MainGame::PlayerInstance ? MainGame::PlayerInstance->Position.X : 0.0f; };
         float last = x();
         int still = 0;
@@ -264,7 +251,7 @@ public:
             Step();
             still = !wait && std::abs(x() - last) < 0.5f ? still + 1 : 0;
             last = x();
-            if (still >= kStuckFrames && jumpFrames == 0 && MainGame::PlayerInstance &&
+            if (hopWhenStuck && still >= kStuckFrames && jumpFrames == 0 && MainGame::PlayerInstance &&
                 MainGame::PlayerInstance->OnGround) {
                 jumpFrames = kJumpHoldFrames;
                 still = 0;
@@ -606,26 +593,8 @@ public:
     bool WalkPastHazards(float x, const std::function<bool()>& gone) {
         Player& p = ThePlayer();
         const fw::Keys way = Towards(x);
-        int jumpFrames = 0;
-        int waited = 0;  // frames spent waiting for a hazard, which the walk's limit leaves out
-        for (int n = 0; n < kMoveFrameLimit && !Passed(way, x) && !gone(); ++n) {
-            if (FightTheFoesNearBy()) {
-                jumpFrames = 0;
-                continue;
-            }
-            const bool wait = HoldsBack(way, jumpFrames, n + waited);
-            if (wait && waited < kMostWaitFrames) {
-                ++waited;
-                --n;
-            }
-            Hold(way, !wait || jumpFrames > 0);
-            Hold(fw::Keys::Z, jumpFrames > 0);
-            if (jumpFrames > 0) --jumpFrames;
-            Step();
-        }
-        Hold(way, false);
-        Hold(fw::Keys::Z, false);
-        StopFiring();
+        WalkMindingTheWay(
+            way, [&] { return Passed(way, x) || gone(); }, kMoveFrameLimit, false);
         StepUntil([&] { return p.OnGround || gone(); }, kMoveFrameLimit);
         return Passed(way, x) || gone();
     }
