@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LiveLists.h"
 #include "combat/Particle.h"
 #include "combat/Pickup.h"
 #include "combat/Projectile.h"
@@ -22,16 +23,6 @@
 #include "shell/MainGame.h"
 
 namespace game::test {
-
-// Empties the live lists between the cases of one test.
-inline void ClearLiveLists() {
-    MainGame::Particles.clear();
-    MainGame::TimedEffects.clear();
-    MainGame::Debris.clear();
-    MainGame::Pickups.clear();
-    MainGame::SmokeSources.clear();
-    MainGame::Projectiles.clear();
-}
 
 class CombatTest : public ::testing::Test {
 protected:

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "LiveLists.h"
 #include "combat/Particle.h"
 #include "combat/Pickup.h"
 #include "combat/Projectile.h"
@@ -28,15 +29,6 @@ namespace game::test {
 // 64-tall foe standing on it.
 inline constexpr int FixtureFloorRow = 12;
 inline constexpr float FixtureStandingY = 736.0f;
-
-inline void ClearLiveLists() {
-    MainGame::Particles.clear();
-    MainGame::TimedEffects.clear();
-    MainGame::Debris.clear();
-    MainGame::Pickups.clear();
-    MainGame::Projectiles.clear();
-    MainGame::ThrownObjects.clear();
-}
 
 // Whether the cue was among those played lately.
 inline bool CuePlayed(const std::string& cue) {
