@@ -2,75 +2,28 @@
 // past the crusher. Shooting the arrow block ahead of him along the beam corridor slides it toward the
 // emitter, cutting the beam back, and he follows it to the end unharmed; jumping the block instead lands
 // him in the beam. In the vent shaft a platform generator lifts him to its ledge.
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include "ContinuedSlotRun.h"
 #include "TestFiles.h"
-#include "TitleKeys.h"
-#include "fw/Storage.h"
 #include "names/AcquiredItem.h"
 #include "names/LogNames.h"
-#include "shell/SaveFolder.h"
-#include "shell/SavePassphrase.h"
-#include "shell/SlotFile.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-constexpr int kLives = 15;
-
 using testfiles::ReadText;
 
-class MachineRoomRunTest : public ::testing::Test {
+class MachineRoomRunTest : public game::test::ContinuedSlotRun {
 protected:
-    void SetUp() override {
-        dir_ = fs::path(EMBER_TEST_TMP) / "objects-machine-room";
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "docs");
-        fw::Storage::SetDocumentsFolder((dir_ / "docs").string());
-        slotPath_ = game::SaveFolder::SlotPath(1);
-    }
-    void TearDown() override { fw::Storage::SetDocumentsFolder(""); }
+    MachineRoomRunTest() : ContinuedSlotRun("objects-machine-room") {}
 
     void Seed(const std::string& room) {
-        game::SlotData seed;
-        seed.Summary = {"seeded", "0:01:00", "1%", "0", "0", "0", "0"};
-        seed.Lives = kLives;
-        seed.MaxHealth = 12;
-        seed.MaxEnergy = 9;
-        seed.StoryProgress = 5;  // saves are made only once the story is under way
-        seed.CheckpointLevel = room;
-        seed.VisitedLevels = {room};
+        game::SlotData seed = SeedIn(room);
         seed.AcquiredItems = {game::AcquiredItem::AutoGun};
-        ASSERT_TRUE(fw::Storage::WriteAllBytes(slotPath_, game::SlotFile::Write(seed, game::SavePassphrase::Get())));
+        WriteSlot(seed);
     }
-
-    // One run: continue the slot on the title, then the given input, its frames counted as if play
-    // had begun at 300; screenshots along the way (their frames counted the same way).
-    int Run(const std::string& name, const std::string& input, int frames, const std::string& shots = "") {
-        std::ofstream(dir_ / (name + ".txt"))
-            << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, titlekeys::ContinueShift);
-        const std::string command =
-            "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + " --headless --frames " +
-            std::to_string(frames + titlekeys::ContinueShift) + " --seed 2 --documents " + (dir_ / "docs").string() +
-            " --input " + (dir_ / (name + ".txt")).string() + shots + " --screenshot " +
-            (dir_ / (name + ".png")).string() + " > " + (dir_ / (name + ".out")).string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::string ShotAt(int frame, const std::string& name) const {
-        return " --screenshot-at " + std::to_string(frame + titlekeys::ContinueShift) + ":" +
-               (dir_ / (name + ".png")).string();
-    }
-
-    fs::path dir_;
-    std::string slotPath_;
 };
 
 // Right held from the start: up the step onto the arena floor, along it, down into the corridor,

@@ -5,26 +5,15 @@
 // still lifted, the lever still pulled and the block still broken. A run of its own shoots the switch
 // over the door instead, which lifts the same barrier.
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include "ContinuedSlotRun.h"
 #include "TestFiles.h"
-#include "TitleKeys.h"
-#include "fw/Storage.h"
 #include "names/SaveNames.h"
-#include "shell/SaveFolder.h"
-#include "shell/SavePassphrase.h"
-#include "shell/SlotFile.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr const char* kSwitchWorksRoom = "switch_works.tmx";
 constexpr float kBarrierX = 10.0f * 64.0f + 16.0f;
@@ -44,60 +33,19 @@ constexpr int kShootUpFrames = 505;
 
 using testfiles::ReadText;
 
-class SwitchWorksRunTest : public ::testing::Test {
+class SwitchWorksRunTest : public game::test::ContinuedSlotRun {
 protected:
-    void SetUp() override {
-        dir_ = fs::path(EMBER_TEST_TMP) / "objects-switch-works";
-        fs::remove_all(dir_);
-        fs::create_directories(dir_ / "docs");
-        fw::Storage::SetDocumentsFolder((dir_ / "docs").string());
-        slotPath_ = game::SaveFolder::SlotPath(1);
-    }
-    void TearDown() override { fw::Storage::SetDocumentsFolder(""); }
+    SwitchWorksRunTest() : ContinuedSlotRun("objects-switch-works") {}
 
     void Seed() {
-        game::SlotData seed;
-        seed.Summary = {"seeded", "0:01:00", "1%", "0", "0", "0", "0"};
-        seed.Lives = 15;
-        seed.MaxHealth = 12;
-        seed.MaxEnergy = 9;
-        // Saves are made only once the story is under way.
-        seed.StoryProgress = 5;
-        seed.CheckpointLevel = kSwitchWorksRoom;
-        seed.VisitedLevels = {kSwitchWorksRoom};
+        game::SlotData seed = SeedIn(kSwitchWorksRoom);
         seed.WeaponIds = {game::save::WeaponIdScatterGun};  // a slot's first gun comes back in hand
-        ASSERT_TRUE(fw::Storage::WriteAllBytes(slotPath_, game::SlotFile::Write(seed, game::SavePassphrase::Get())));
+        WriteSlot(seed);
     }
-
-    // One run: continue the slot on the title, then the given input, its frames counted as if play
-    // had begun at 300; a screenshot of the last frame.
-    int Run(const std::string& name, const std::string& input, int frames) {
-        constexpr int shift = titlekeys::ContinuePlayFrame - 300;
-        std::ofstream(dir_ / (name + ".txt")) << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, shift);
-        const std::string command =
-            "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + " --headless --frames " +
-            std::to_string(frames + shift) + " --seed 2 --documents " + (dir_ / "docs").string() + " --input " +
-            (dir_ / (name + ".txt")).string() + " --screenshot " + (dir_ / (name + ".png")).string() + " > " +
-            (dir_ / (name + ".out")).string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-
-    game::SlotData ReadSlot() {
-        std::vector<uint8_t> bytes;
-        EXPECT_TRUE(fw::Storage::ReadAllBytes(slotPath_, bytes));
-        game::SlotReadResult r = game::SlotFile::Read(bytes, game::SavePassphrase::Get());
-        EXPECT_TRUE(r.Verified()) << r.Error;
-        return r.Data;
-    }
-
-    fs::path dir_;
-    std::string slotPath_;
 };
 
 bool InRoom(const game::ItemRecord& r) { return r.LevelName == kSwitchWorksRoom; }
 
-// The room's switch record at that x, or none.
 // The room's used-object record at that x, or none.
 const game::ItemRecord* UsedAt(const game::SlotData& d, float x) {
     const auto it = std::find_if(d.UsedObjects.begin(), d.UsedObjects.end(),
@@ -105,6 +53,7 @@ const game::ItemRecord* UsedAt(const game::SlotData& d, float x) {
     return it == d.UsedObjects.end() ? nullptr : &*it;
 }
 
+// The room's switch record at that x, or none.
 const game::ItemRecord* SwitchAt(const game::SlotData& d, float x) {
     const auto it = std::find_if(d.SwitchStates.begin(), d.SwitchStates.end(),
                                  [x](const game::ItemRecord& r) { return InRoom(r) && r.Position.X == x; });

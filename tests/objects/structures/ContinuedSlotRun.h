@@ -1,0 +1,89 @@
+// The game binary, headless, continuing a slot the test seeded: a documents folder of the test's own,
+// a slot written there, the title's menu into it, then the test's input with its frames counted as
+// if play had begun at 300 (screenshots counted the same way), and the slot read back afterwards.
+#pragma once
+
+#include <cstdint>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include "TitleKeys.h"
+#include "fw/Storage.h"
+#include "names/StoryBeat.h"
+#include "shell/SaveFolder.h"
+#include "shell/SavePassphrase.h"
+#include "shell/SlotFile.h"
+
+namespace game::test {
+
+class ContinuedSlotRun : public ::testing::Test {
+protected:
+    // The run's folder under the tests' scratch folder.
+    explicit ContinuedSlotRun(std::string folder) : folder_(std::move(folder)) {}
+
+    void SetUp() override {
+        dir_ = std::filesystem::path(EMBER_TEST_TMP) / folder_;
+        std::filesystem::remove_all(dir_);
+        std::filesystem::create_directories(dir_ / "docs");
+        fw::Storage::SetDocumentsFolder((dir_ / "docs").string());
+        slotPath_ = SaveFolder::SlotPath(1);
+    }
+    void TearDown() override { fw::Storage::SetDocumentsFolder(""); }
+
+    // A slot saved in the room, at its start unless the test moves the checkpoint: lives and stores
+    // to spare, the story past the opening (saves are made only once the story is under way).
+    static SlotData SeedIn(const std::string& room) {
+        SlotData seed;
+        seed.Summary = {"seeded", "0:01:00", "1%", "0", "0", "0", "0"};
+        seed.Lives = 15;
+        seed.MaxHealth = 12;
+        seed.MaxEnergy = 9;
+        seed.StoryProgress = StoryBeat::WickGaveHisGift;
+        seed.CheckpointLevel = room;
+        seed.VisitedLevels = {room};
+        return seed;
+    }
+    void WriteSlot(const SlotData& seed) const {
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(slotPath_, SlotFile::Write(seed, SavePassphrase::Get())));
+    }
+
+    // One run named `name`: its input in name.txt, its output in name.out, its last frame in name.png.
+    int Run(const std::string& name, const std::string& input, int frames, const std::string& shots = "") const {
+        std::ofstream(dir_ / (name + ".txt"))
+            << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, titlekeys::ContinueShift);
+        const std::string command =
+            "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + " --headless --frames " +
+            std::to_string(frames + titlekeys::ContinueShift) + " --seed 2 --documents " + (dir_ / "docs").string() +
+            " --input " + (dir_ / (name + ".txt")).string() + shots + " --screenshot " +
+            (dir_ / (name + ".png")).string() + " > " + (dir_ / (name + ".out")).string() + " 2>&1";
+        const int status = std::system(command.c_str());
+        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    // A screenshot at that frame (counted as the input's are), saved as name.png.
+    std::string ShotAt(int frame, const std::string& name) const {
+        return " --screenshot-at " + std::to_string(frame + titlekeys::ContinueShift) + ":" +
+               (dir_ / (name + ".png")).string();
+    }
+    SlotData ReadSlot() const {
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(fw::Storage::ReadAllBytes(slotPath_, bytes));
+        SlotReadResult r = SlotFile::Read(bytes, SavePassphrase::Get());
+        EXPECT_TRUE(r.Verified()) << r.Error;
+        return r.Data;
+    }
+
+    std::filesystem::path dir_;
+    std::string slotPath_;
+
+private:
+    std::string folder_;
+};
+
+}  // namespace game::test
