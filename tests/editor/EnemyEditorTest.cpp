@@ -6,6 +6,9 @@
 #pragma GCC diagnostic ignored "-Wmissing-field-initializers"
 
 #include <filesystem>
+#include <map>
+#include <string>
+#include <typeinfo>
 
 #include <pugixml.hpp>
 
@@ -80,14 +83,33 @@ TEST_F(FoeEditorTest, TheKindWheelStartsFromTheGunnerPreview) {
     Frame({.pressed = {K::OemCloseBrackets}});
     EXPECT_EQ(foes->KindIndex, 1);
     EXPECT_EQ(EnemyCatalog::Preview()->KindName, kind::KindDartingHornet);
+    // Back past the first kind wraps round to the catalogue's last.
+    const int last = static_cast<int>(EnemyCatalog::NameCount) - 1;
     Frame({.pressed = {K::OemOpenBrackets}});
     Frame({.pressed = {K::OemOpenBrackets}});
-    EXPECT_EQ(foes->KindIndex, 43);
-    EXPECT_NE(std::dynamic_pointer_cast<PlacedBossGunner>(EnemyCatalog::Preview()), nullptr);
+    EXPECT_EQ(foes->KindIndex, last);
+    EXPECT_EQ(EnemyCatalog::Preview()->KindName, EnemyCatalog::Names()[static_cast<size_t>(last)]);
+    EXPECT_NE(typeid(*EnemyCatalog::Preview()), typeid(Enemy)) << "the last kind's own class";
     // A clipboard holds the kind still.
     MainGame::EnemyClipboard.push_back(std::make_shared<Enemy>());
     Frame({.wheel = 1});
-    EXPECT_EQ(foes->KindIndex, 43);
+    EXPECT_EQ(foes->KindIndex, last);
+}
+
+// Once round the wheel forward previews every kind of the catalogue once, in its order, and comes
+// back to the first.
+TEST_F(FoeEditorTest, TheKindWheelPreviewsEveryCatalogueKindOnceRound) {
+    const auto& names = EnemyCatalog::Names();
+    std::map<std::string, int> previewed;
+    for (size_t step = 1; step <= names.size(); ++step) {
+        Frame({.pressed = {K::OemCloseBrackets}});
+        const size_t at = step % names.size();
+        EXPECT_EQ(foes->KindIndex, static_cast<int>(at));
+        EXPECT_EQ(EnemyCatalog::Preview()->KindName, names[at]) << "step " << step;
+        ++previewed[EnemyCatalog::Preview()->KindName];
+    }
+    EXPECT_EQ(previewed.size(), names.size());
+    for (const char* name : names) EXPECT_EQ(previewed[name], 1) << name;
 }
 
 TEST_F(FoeEditorTest, RTurnsTheRailGunnerAndTheTurretPreviews) {

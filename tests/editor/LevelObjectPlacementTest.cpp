@@ -55,13 +55,30 @@ TEST_F(PlacementTest, KindChoiceWrapsAndTheFirstPreviewIsTheSmallMoneyGiver) {
     Frame({.wheel = 1});
     EXPECT_EQ(editor->KindIndex, 1) << "the first wheel-up gives kind 1, not kind 0";
     EXPECT_EQ(LevelObjectCatalog::Preview()->Kind, kind::KindLeverPanel);
+    // Back from the first kind wraps round to the catalogue's last, and on again to the first.
     editor->KindIndex = 0;
     Frame({.pressed = {K::OemOpenBrackets}});
-    EXPECT_EQ(editor->KindIndex, 70);
-    EXPECT_EQ(LevelObjectCatalog::Preview()->Kind, kind::KindScriptedNpc);
+    const int last = static_cast<int>(LevelObjectCatalog::NameCount) - 1;
+    EXPECT_EQ(editor->KindIndex, last);
+    EXPECT_EQ(LevelObjectCatalog::Preview()->Kind, LevelObjectCatalog::Names()[static_cast<size_t>(last)]);
     Frame({.pressed = {K::OemCloseBrackets}});
     EXPECT_EQ(editor->KindIndex, 0);
     EXPECT_EQ(LevelObjectCatalog::Preview()->Kind, kind::KindExtendingBarrier);
+}
+
+// Once round the wheel forward steps through every entry of the catalogue once, each previewed as
+// the catalogue makes it, and comes back to the first.
+TEST_F(PlacementTest, KindChoiceGoesOnceThroughEveryCatalogueEntry) {
+    const auto& names = LevelObjectCatalog::Names();
+    std::vector<int> visits(names.size(), 0);
+    for (size_t step = 1; step <= names.size(); ++step) {
+        Frame({.pressed = {K::OemCloseBrackets}});
+        const size_t at = step % names.size();
+        ASSERT_EQ(editor->KindIndex, static_cast<int>(at));
+        ++visits[at];
+        EXPECT_EQ(LevelObjectCatalog::Preview()->Kind, LevelObjectCatalog::Create(names[at])->Kind) << names[at];
+    }
+    EXPECT_EQ(visits, std::vector<int>(names.size(), 1));
 }
 
 TEST_F(PlacementTest, KindChoiceWaitsWhileSomethingIsSelected) {

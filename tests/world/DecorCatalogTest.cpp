@@ -1,3 +1,6 @@
+#include <set>
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "fw/Texture2D.h"
@@ -52,7 +55,8 @@ TEST_F(DecorCatalogTest, TheSceneryNamedKindDrawsFromThePropFolderUncached) {
 }
 
 TEST_F(DecorCatalogTest, TheEditorListRepeatsOneKind) {
-    EXPECT_EQ(DecorCatalog::Names().size(), 37u);
+    const auto& names = DecorCatalog::Names();
+    EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size() - 1) << "one kind twice";
     EXPECT_EQ(std::string(DecorCatalog::Names()[6]), DecorCatalog::Names()[7]);
     EXPECT_EQ(std::string(DecorCatalog::Names()[26]), kind::KindScenery188);
     auto preview = DecorCatalog::Preview();
