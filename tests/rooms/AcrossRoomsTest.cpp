@@ -1,0 +1,148 @@
+// What the rooms' set-up and frame step do alike across the room families: the story values a room caps,
+// raises or leaves, the doors' stretches of the story, the developer configuration's skipped chains, the
+// camera's holds, and a room's branch run only for its whole level name.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "RoomTestSupport.h"
+#include "names/LevelNames.h"
+#include "objects/structures/LevelDoor.h"
+#include "player/Player.h"
+#include "progress/ProgressRecord.h"
+#include "rooms/DoorWindows.h"
+#include "rooms/LevelSetup.h"
+
+namespace game::roomtest {
+namespace {
+
+TEST_F(LevelSetupTest, StoryValuesAreCappedRaisedOrLeftByRoomAndProgress) {
+    struct Case {
+        const char* room;
+        int progress;
+        int expected;
+    };
+    const Case cases[] = {
+        // The launch pad puts any story past the boarding back to it (the world keeps late players out).
+        {levelname::LevelNameProgressCapRoom, 8, 8},  {levelname::LevelNameProgressCapRoom, 9, 9},
+        {levelname::LevelNameProgressCapRoom, 10, 9}, {levelname::LevelNameProgressCapRoom, 12, 9},
+        {levelname::LevelNameProgressCapRoom, 13, 9}, {levelname::LevelNameProgressCapRoom, 40, 9},
+        {levelname::LevelNameProgress21Room, 3, 21},  {levelname::LevelNameProgress21Room, 30, 30},
+        {levelname::LevelNameProgress64Room, 64, 64}, {levelname::LevelNameProgress64Room, 50, 64},
+        {levelname::LevelNameLivesRoom, 2, 6},        {"mossy_steps.tmx", 40, 40},
+    };
+    for (const Case& c : cases) {
+        Progress().StoryProgress = c.progress;
+        LevelSetup::Run(Room(c.room));
+        EXPECT_EQ(Progress().StoryProgress, c.expected) << c.room << " at " << c.progress;
+    }
+    EXPECT_EQ(MainGame::PlayerInstance->Lives, 21);
+}
+
+// The doors into a room whose arrival moves the story on open only from the step before it, and the
+// launch pad's doors shut once the flight is boarded; other doors stay as the level file has them.
+TEST_F(LevelSetupTest, DoorsOpenOnlyOverTheirRoomsStretchOfTheStory) {
+    struct Case {
+        const char* target;
+        int progress;
+        bool open;
+    };
+    const Case cases[] = {
+        {levelname::LevelNameTurretRoom, 0, false},
+        {levelname::LevelNameTurretRoom, 30, false},
+        {levelname::LevelNameTurretRoom, 31, true},
+        {levelname::LevelNameTurretRoom, 71, true},
+        {levelname::LevelNameProgress64Room, 62, false},
+        {levelname::LevelNameProgress64Room, 63, true},
+        {levelname::LevelNameProgressCapRoom, 9, true},
+        {levelname::LevelNameProgressCapRoom, 10, false},
+        {levelname::LevelNameProgressCapRoom, 40, false},
+        {levelname::LevelNameArea1B, 0, true},
+        // The hive's caves, the swarm nest and the spawn yard wait for the player's first gun.
+        {levelname::LevelNameHiveDeep, 2, false},
+        {levelname::LevelNameHiveDeep, 5, true},
+        {levelname::LevelNameCrawlerHive, 4, false},
+        {levelname::LevelNameCrawlerHive, 5, true},
+        {levelname::LevelNameSwarmNest, 1, false},
+        {levelname::LevelNameSwarmNest, 14, true},
+        {levelname::LevelNameSpawnYard, 0, false},
+        {levelname::LevelNameSpawnYard, 41, true},
+        // A door may name its room without the file suffix, as the loader takes it: it is the same room.
+        {"turret_yard", 0, false},
+        {"turret_yard", 31, true},
+        {"launch_pad", 10, false},
+    };
+    for (const Case& c : cases) {
+        level_.Objects = {std::make_shared<LevelDoor>(0, c.target, fw::Vector2(0.0f, 0.0f), fw::Vector2(64.0f, 64.0f))};
+        Progress().StoryProgress = c.progress;
+        LevelSetup::Run(Room("mossy_steps.tmx"));
+        const auto door = std::dynamic_pointer_cast<LevelDoor>(level_.Objects[0]);
+        EXPECT_EQ(door->Enabled, c.open) << c.target << " at " << c.progress;
+    }
+}
+
+// The game follows the first row for a room, so a second row (in either spelling) must not build.
+TEST(DoorWindowsTest, ATableWithTwoRowsForOneRoomIsRefused) {
+    EXPECT_TRUE(rooms::OneRowPerRoom(rooms::DoorWindows()));
+    const rooms::DoorWindow apart[] = {{"turret_yard.tmx", 31, 71}, {"archive.tmx", 63, 71}};
+    const rooms::DoorWindow twice[] = {
+        {"turret_yard.tmx", 31, 71}, {"archive.tmx", 63, 71}, {"turret_yard.tmx", 0, 71}};
+    const rooms::DoorWindow spelled[] = {{"turret_yard.tmx", 31, 71}, {"turret_yard", 0, 71}};
+    EXPECT_TRUE(rooms::OneRowPerRoom(apart));
+    EXPECT_FALSE(rooms::OneRowPerRoom(twice));
+    EXPECT_FALSE(rooms::OneRowPerRoom(spelled));
+}
+
+TEST_F(LevelSetupTest, TheDeveloperConfigurationSkipsTheFirstTwoChains) {
+    MainGame::DevelopmentFlag = false;
+    Progress().StoryProgress = 11;
+    LevelSetup::Run(Room(levelname::LevelNameProgressCapRoom));
+    EXPECT_EQ(Progress().StoryProgress, 11);
+    LevelSetup::Run(Room(levelname::LevelNameLivesRoom));  // later chains still run
+    EXPECT_EQ(MainGame::PlayerInstance->Lives, 21);
+}
+
+TEST_F(RoomScriptTest, CameraHoldsAndOffsetsByRoomAndStory) {
+    P().CameraOffset = P().CameraOffsetTarget = fw::Vector2(5.0f, 5.0f);
+    In(levelname::LevelNameTerminalRoom, 0);
+    Frame();
+    EXPECT_EQ(P().CameraOffset, fw::Vector2(0.0f, 0.0f));
+    EXPECT_EQ(P().CameraOffsetTarget, fw::Vector2(5.0f, 5.0f));
+    In(levelname::LevelNameStillCameraRoom, 0);
+    Frame();
+    EXPECT_EQ(P().CameraOffsetTarget, fw::Vector2(0.0f, 0.0f));
+
+    In(levelname::LevelNameGateBossBRoom, 36);
+    Frame();
+    EXPECT_FALSE(MainGame::CameraZoneSettings.Active);
+    In(levelname::LevelNameGateBossBRoom, 37);
+    Frame();
+    EXPECT_TRUE(MainGame::CameraZoneSettings.Active);
+    EXPECT_EQ(MainGame::CameraZoneSettings.Position, fw::Vector2(808.0f, 360.0f));
+    EXPECT_EQ(MainGame::CameraZoneSettings.Smoothing, 0.105f);
+    In(levelname::LevelNameGateBossBRoom, 35);
+    Frame();
+    EXPECT_EQ(P().Position.X, 2.0f * 64.0f + 64.0f);
+    In(levelname::LevelNameAmbushRoom, 44);
+    Frame();
+    EXPECT_EQ(P().ActivityTimer, 250);
+    EXPECT_EQ(MainGame::CameraZoneSettings.Position, fw::Vector2(1212.0f, 1296.0f));
+}
+
+TEST_F(RoomScriptTest, OnlyTheWholeLevelNameRunsABranch) {
+    for (const std::string& name : {std::string("mossy_steps.tmx"), std::string("x") + levelname::LevelNameCollapse,
+                                    std::string(levelname::LevelNameAmbushRoom) + ".bak"}) {
+        SCOPED_TRACE(name);
+        In(name, 44);
+        P().Position = fw::Vector2(900.0f, 20.0f);
+        Frame();
+        EXPECT_EQ(P().Position, fw::Vector2(900.0f, 20.0f));
+        EXPECT_EQ(P().ActivityTimer, 0);
+        EXPECT_FALSE(MainGame::CameraZoneSettings.Active);
+        EXPECT_FALSE(MainGame::SwitchPending);
+    }
+}
+
+}  // namespace
+}  // namespace game::roomtest

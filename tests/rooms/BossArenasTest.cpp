@@ -1,0 +1,317 @@
+// The arenas of the story's chained fights (each under both its names): the swarm hall, the gatehouse, the
+// forge, the gate boss's, the beam guardian's and the deep guardian's. Their gates, their bosses, the talk
+// that opens each fight and the furniture each arena gets on every entry.
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "RoomTestSupport.h"
+#include "dialogue/DialogueScripts.h"
+#include "enemies/bosses/ChainedMaw.h"
+#include "enemies/bosses/DeepWarden.h"
+#include "enemies/bosses/ForgeWarden.h"
+#include "enemies/bosses/GateBoss.h"
+#include "fw/Song.h"
+#include "names/LevelNames.h"
+#include "names/SongNames.h"
+#include "names/TextNames.h"
+#include "objects/features/ItemPickup.h"
+#include "objects/features/ScriptedNpc.h"
+#include "objects/features/TriggeredAnimProp.h"
+#include "objects/structures/ArenaGate.h"
+#include "objects/structures/ConveyorBlock.h"
+#include "objects/structures/ProximityGate.h"
+#include "objects/structures/RotatingPlatform.h"
+#include "player/Player.h"
+#include "progress/ProgressRecord.h"
+#include "rooms/LevelSetup.h"
+#include "shared/Camera.h"
+#include "ui/Hud.h"
+
+namespace game::roomtest {
+namespace {
+
+TEST_F(BossRoomSetupTest, GatesCloseBeforeTheFightAndOpenAfterIt) {
+    struct Case {
+        const char* room;
+        int progress;
+        int expectedProgress;
+        bool closed;
+    };
+    const Case cases[] = {
+        {levelname::LevelNameGateBossRoom, 48, 46, true},   {levelname::LevelNameGateBossRoomAlt, 49, 49, false},
+        {levelname::LevelNameGateRoom, 23, 21, true},       {levelname::LevelNameGateRoom, 24, 24, false},
+        {levelname::LevelNameDeepWardenRoom, 62, 60, true}, {levelname::LevelNameForgeWardenRoomAlt, 29, 29, false},
+        {levelname::LevelNameWaveRoom, 18, 16, true},       {"mossy_steps.tmx", 18, 18, false},
+    };
+    for (const Case& c : cases) {
+        auto left = std::make_shared<ProximityGate>(fw::Vector2(500.0f, 200.0f));
+        auto right = std::make_shared<ProximityGate>(fw::Vector2(1500.0f, 400.0f));
+        left->Closed = right->Closed = false;
+        level_.Objects = {left, right};
+        Progress().StoryProgress = c.progress;
+        MainGame::PlayerInstance->Health = 9;
+        LevelSetup::Run(Room(c.room));
+        EXPECT_EQ(Progress().StoryProgress, c.expectedProgress) << c.room << " at " << c.progress;
+        EXPECT_EQ(left->Closed, c.closed) << c.room;
+        EXPECT_EQ(right->Closed, c.closed) << c.room;
+        if (c.closed && std::string(c.room) != levelname::LevelNameWaveRoom) {
+            EXPECT_EQ(left->Side, -1);
+            EXPECT_EQ(right->Side, 1);
+        }
+    }
+    EXPECT_EQ(Progress().HealthAtLevelStart, 9);
+}
+
+TEST_F(BossRoomSetupTest, WaveRoomSlidesByHeightAndChainedMawKeepsItsFarGate) {
+    auto high = std::make_shared<ProximityGate>(fw::Vector2(500.0f, 200.0f));
+    auto low = std::make_shared<ProximityGate>(fw::Vector2(500.0f, 400.0f));
+    level_.Objects = {high, low};
+    LevelSetup::Run(Room(levelname::LevelNameWaveRoom));
+    EXPECT_EQ(high->BarHeight, 192);
+    EXPECT_EQ(low->BarHeight, 128);
+    EXPECT_EQ(high->Side, -1);
+    EXPECT_EQ(low->Side, -1);
+
+    auto near = std::make_shared<ProximityGate>(fw::Vector2(1000.0f, 200.0f));
+    auto far = std::make_shared<ProximityGate>(fw::Vector2(1300.0f, 200.0f));
+    near->Closed = far->Closed = false;
+    level_.Objects = {near, far};
+    Progress().StoryProgress = 0;
+    LevelSetup::Run(Room(levelname::LevelNameChainedMawRoom));
+    EXPECT_TRUE(near->Closed);
+    EXPECT_FALSE(far->Closed);
+    EXPECT_EQ(Progress().StoryProgress, 53);
+}
+
+TEST_F(BossRoomSetupTest, ADeveloperRunStartsTheFightWhateverTheSavedProgress) {
+    MainGame::DevelopmentFlag = false;
+    Progress().StoryProgress = 70;
+    LevelSetup::Run(Room(levelname::LevelNameGateRoom));
+    EXPECT_EQ(Progress().StoryProgress, 21);  // developer progress 22, then the fight marks 21
+}
+
+TEST_F(BossRoomSetupTest, BossesJoinOnlyBeforeTheirFight) {
+    struct Case {
+        const char* room;
+        int progress;
+        bool boss;
+    };
+    const Case cases[] = {
+        {levelname::LevelNameForgeWardenRoom, 28, true}, {levelname::LevelNameForgeWardenRoomAlt, 29, false},
+        {levelname::LevelNameGateBossRoom, 48, true},    {levelname::LevelNameGateBossRoomAlt, 49, false},
+        {levelname::LevelNameChainedMawRoom, 55, true},  {levelname::LevelNameChainedMawRoomAlt, 56, false},
+        {levelname::LevelNameDeepWardenRoom, 62, true},  {levelname::LevelNameDeepWardenRoomAlt, 63, false},
+    };
+    for (const Case& c : cases) {
+        level_.Objects = {std::make_shared<ItemPickup>(fw::Vector2(0.0f, 0.0f))};
+        level_.Foes.clear();
+        MainGame::HudInstance->Boss.reset();
+        Progress().StoryProgress = c.progress;
+        LevelSetup::Run(Room(c.room));
+        const std::string room = c.room;
+        // The deep warden stands in the list twice: the foe loop runs it twice a frame.
+        const size_t entries = room == levelname::LevelNameDeepWardenRoom ? 2u : 1u;
+        EXPECT_EQ(level_.Foes.size(), c.boss ? entries : 0u) << room << " at " << c.progress;
+        EXPECT_EQ(CountOf<ItemPickup>(level_), c.boss ? 0 : 1) << room << " at " << c.progress;
+        if (!c.boss || level_.Foes.empty()) continue;
+        const auto& boss = level_.Foes[0];
+        if (room == levelname::LevelNameForgeWardenRoom) {
+            EXPECT_NE(std::dynamic_pointer_cast<ForgeWarden>(boss), nullptr);
+            EXPECT_EQ(boss->Position, fw::Vector2(1580.0f, 376.0f));
+        } else if (room == levelname::LevelNameGateBossRoom) {
+            EXPECT_EQ(boss->Position, fw::Vector2(932.0f, 524.0f));
+        } else if (room == levelname::LevelNameChainedMawRoom) {
+            EXPECT_NE(std::dynamic_pointer_cast<ChainedMaw>(boss), nullptr);
+            EXPECT_EQ(boss->Position, fw::Vector2(1504.0f, 348.0f));
+            EXPECT_EQ(MainGame::HudInstance->Boss, boss);
+        } else if (room == levelname::LevelNameDeepWardenRoom) {
+            EXPECT_NE(std::dynamic_pointer_cast<DeepWarden>(boss), nullptr);
+            EXPECT_EQ(level_.Foes[1], boss);
+            EXPECT_EQ(boss->Position, fw::Vector2(748.0f, 530.0f));
+            EXPECT_EQ(MainGame::HudInstance->Boss, boss);
+            EXPECT_EQ(MainGame::HudInstance->BossName, text::TextDeepWardenTitle);
+            EXPECT_EQ(MainGame::HudInstance->BossMaxHealth, 300.0f);
+        }
+    }
+}
+
+TEST_F(BossRoomSetupTest, TheGateBossGetsItsTwoArenaGatesAndTheyStayAfterTheFight) {
+    for (int progress : {48, 49}) {
+        level_.Objects.clear();
+        level_.Foes.clear();
+        Progress().StoryProgress = progress;
+        LevelSetup::Run(Room(levelname::LevelNameGateBossRoom));
+        const auto gates = AllOf<ArenaGate>(level_);
+        ASSERT_EQ(gates.size(), 2u) << progress;
+        EXPECT_EQ(gates[0]->Position, fw::Vector2(840.0f, 576.0f));
+        EXPECT_EQ(gates[1]->Position, fw::Vector2(1544.0f, 576.0f));
+        const auto bosses = FoesOf<GateBoss>(level_);
+        ASSERT_EQ(bosses.size(), progress == 48 ? 1u : 0u);
+        if (progress == 48) {
+            EXPECT_EQ(bosses[0]->LeftGate, gates[0]);
+            EXPECT_EQ(bosses[0]->RightGate, gates[1]);
+            EXPECT_EQ(bosses[0]->Health, 750);
+        }
+    }
+}
+
+TEST_F(BossRoomSetupTest, FixedFurnitureOfTheBeamAndDeepBossRoomsComesOnEveryEntry) {
+    for (int progress : {0, 70}) {
+        auto belt = std::make_shared<ConveyorBlock>(false, fw::Vector2(0.0f, 0.0f), fw::Vector2(3.0f, 0.0f),
+                                                    fw::Vector2(128.0f, 32.0f));
+        level_.Objects = {belt};
+        Progress().StoryProgress = progress;
+        LevelSetup::Run(Room(levelname::LevelNameChainedMawRoom));
+        EXPECT_EQ(belt->Parameter, fw::Vector2(0.0f, 0.0f));
+        const auto props = AllOf<TriggeredAnimProp>(level_);
+        ASSERT_EQ(props.size(), 3u);
+        EXPECT_EQ(props[0]->Position, fw::Vector2(772.0f, 0.0f));
+        EXPECT_EQ(props[2]->Position, fw::Vector2(1156.0f, 0.0f));
+
+        level_.Objects.clear();
+        LevelSetup::Run(Room(levelname::LevelNameDeepWardenRoom));
+        const auto platforms = AllOf<RotatingPlatform>(level_);
+        ASSERT_EQ(platforms.size(), 6u);
+        for (size_t k = 0; k < platforms.size(); ++k) {
+            EXPECT_EQ(platforms[k]->Angle, 60.0f * static_cast<float>(k));
+            EXPECT_EQ(platforms[k]->Centre, fw::Vector2(872.0f, 450.0f));
+            EXPECT_EQ(platforms[k]->Parameter.X, 0.0f);  // they do not turn
+        }
+    }
+}
+
+// The rooms whose fight opens with a talk: the story step, the place and the script, one frame
+// before and one frame at the trigger.
+TEST_F(RoomScriptTest, BossRoomsOpenTheirFightOnceAtTheirStoryStep) {
+    struct Case {
+        const char* level;
+        int story;
+        fw::Vector2 before;  // just short of the trigger
+        fw::Vector2 at;
+        int script;
+        int storyAfter;
+        bool bossSong;
+    };
+    const Case cases[] = {
+        {levelname::LevelNameFlightRoom, 11, {300.0f, 50.0f}, {300.0f, 51.0f}, 219, 12, false},
+        {levelname::LevelNameWaveRoom, 16, {899.0f, 0.0f}, {900.0f, 0.0f}, 1012, 17, true},
+        {levelname::LevelNameWaveRoomAlt, 16, {899.0f, 0.0f}, {900.0f, 0.0f}, 1012, 17, true},
+        {levelname::LevelNameGateRoom, 21, {300.0f, 499.0f}, {300.0f, 500.0f}, 224, 23, true},
+        {levelname::LevelNameGateRoomAlt, 21, {300.0f, 499.0f}, {300.0f, 500.0f}, 224, 23, true},
+        {levelname::LevelNameForgeWardenRoom, 26, {300.0f, 499.0f}, {300.0f, 500.0f}, 232, 28, true},
+        {levelname::LevelNameForgeWardenRoomAlt, 26, {300.0f, 499.0f}, {300.0f, 500.0f}, 232, 28, true},
+        {levelname::LevelNameGateBossRoom, 46, {300.0f, 499.0f}, {300.0f, 500.0f}, 668, 48, true},
+        {levelname::LevelNameGateBossRoomAlt, 46, {300.0f, 499.0f}, {300.0f, 500.0f}, 668, 48, true},
+        {levelname::LevelNameChainedMawRoom, 53, {300.0f, 429.0f}, {300.0f, 430.0f}, 1003, 54, true},
+        {levelname::LevelNameChainedMawRoomAlt, 53, {300.0f, 429.0f}, {300.0f, 430.0f}, 1003, 54, true},
+        {levelname::LevelNameDeepWardenRoom, 60, {1350.0f, 300.0f}, {1349.0f, 300.0f}, 1006, 61, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.level);
+        MainGame::PlayerInstance = std::make_shared<Player>();
+        MainGame::CurrentSong.reset();
+        DialogueScripts::RunCount = 0;
+        In(c.level, c.story);
+        P().OnGround = true;
+        P().Position = c.before;
+        Frame();
+        EXPECT_EQ(DialogueScripts::RunCount, 0);
+        EXPECT_EQ(Story(), c.story);
+
+        P().Position = c.at;
+        P().OnGround = false;
+        Frame();
+        if (c.level != std::string(levelname::LevelNameWaveRoom) &&
+            c.level != std::string(levelname::LevelNameWaveRoomAlt)) {
+            EXPECT_EQ(DialogueScripts::RunCount, 0) << "needs the ground";
+            P().OnGround = true;
+            Frame();
+        }
+        EXPECT_EQ(DialogueScripts::RunCount, 1);
+        EXPECT_EQ(DialogueScripts::LastScriptId, c.script);
+        EXPECT_EQ(Story(), c.storyAfter);
+        EXPECT_EQ(P().ActivityTimer, 250);
+        if (c.bossSong) {
+            ASSERT_TRUE(MainGame::CurrentSong);
+            EXPECT_EQ(MainGame::CurrentSong->Name(), song::SongBoss);
+        } else {
+            EXPECT_FALSE(MainGame::CurrentSong);
+        }
+        Frame();
+        EXPECT_EQ(DialogueScripts::RunCount, 1) << "once";
+    }
+}
+
+TEST_F(RoomScriptTest, FightOpeningsCloseTheGatesByTheirSideAndCallTheirCharacters) {
+    In(levelname::LevelNameGateRoom, 21);
+    auto& left = Add<ProximityGate>(fw::Vector2(1000.0f, 0.0f));
+    auto& right = Add<ProximityGate>(fw::Vector2(1280.0f, 0.0f));
+    left.Closed = right.Closed = false;
+    auto& first = Add<ScriptedNpc>(fw::Vector2(2000.0f, 0.0f));
+    auto& second = Add<ScriptedNpc>(fw::Vector2(100.0f, 0.0f));
+    first.Frame = second.Frame = -1;
+    P().Position = fw::Vector2(300.0f, 600.0f);
+    P().OnGround = true;
+    Frame();
+    EXPECT_EQ(DialogueScripts::LastPosition, fw::Vector2(300.0f, 600.0f));
+    EXPECT_EQ(left.Side, -1);
+    EXPECT_EQ(right.Side, 1);
+    EXPECT_TRUE(left.Closed && right.Closed);
+    EXPECT_TRUE(first.Present);  // the first, wherever it stands
+    EXPECT_EQ(first.Frame, 0);
+    EXPECT_FALSE(second.Present);
+
+    // The ForgeWarden room calls the first one left of 1700 only; the gate boss's room every one.
+    for (const char* room : {levelname::LevelNameForgeWardenRoom, levelname::LevelNameGateBossRoom}) {
+        SCOPED_TRACE(room);
+        const bool every = room == std::string(levelname::LevelNameGateBossRoom);
+        In(room, every ? 46 : 26);
+        auto& far = Add<ScriptedNpc>(fw::Vector2(1800.0f, 0.0f));
+        auto& near1 = Add<ScriptedNpc>(fw::Vector2(1600.0f, 0.0f));
+        auto& near2 = Add<ScriptedNpc>(fw::Vector2(10.0f, 0.0f));
+        auto& gate = Add<ProximityGate>(fw::Vector2(640.0f, 0.0f));
+        gate.Closed = false;
+        Frame();
+        EXPECT_FALSE(far.Present);
+        EXPECT_TRUE(near1.Present);
+        EXPECT_EQ(near2.Present, every);
+        EXPECT_EQ(gate.Side, -1);
+        EXPECT_TRUE(gate.Closed);
+    }
+
+    // The ChainedMaw room shuts every gate for a player from the left.
+    In(levelname::LevelNameChainedMawRoom, 53);
+    auto& gate = Add<ProximityGate>(fw::Vector2(3000.0f, 0.0f));
+    gate.Closed = false;
+    Frame();
+    EXPECT_EQ(gate.Side, -1);
+    EXPECT_TRUE(gate.Closed);
+}
+
+TEST_F(RoomScriptTest, DeepWardenTalksAtTheFifthPlatformOrAtAFixedPointAndHoldsTheCamera) {
+    In(levelname::LevelNameDeepWardenRoom, 60);
+    for (int i = 0; i < 4; ++i) Add<RotatingPlatform>(fw::Vector2(100.0f * static_cast<float>(i), 500.0f));
+    P().Position = fw::Vector2(500.0f, 300.0f);
+    P().OnGround = true;
+    Frame();
+    EXPECT_EQ(DialogueScripts::LastPosition, fw::Vector2(872.0f, 450.0f));
+    EXPECT_TRUE(P().Suspended);
+    EXPECT_TRUE(MainGame::CameraZoneSettings.Active);
+    EXPECT_EQ(MainGame::CameraZoneSettings.Position, fw::Vector2(960.0f, MainGame::CameraInstance->Position.Y));
+
+    In(levelname::LevelNameDeepWardenRoom, 60);
+    for (int i = 0; i < 6; ++i) Add<RotatingPlatform>(fw::Vector2(100.0f * static_cast<float>(i), 500.0f));
+    Frame();
+    EXPECT_EQ(DialogueScripts::LastPosition, fw::Vector2(496.0f, 372.0f));
+
+    // Once the fight's talk lets the player go, the camera is free again.
+    P().Suspended = false;
+    MainGame::CameraZoneSettings = CameraRequest();
+    Frame();
+    EXPECT_FALSE(MainGame::CameraZoneSettings.Active);
+}
+
+}  // namespace
+}  // namespace game::roomtest

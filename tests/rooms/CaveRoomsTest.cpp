@@ -1,0 +1,189 @@
+// The caves of the story's first steps: the hermit's hollow and her room, the detour, the workshop and the
+// warden's hall.
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "RoomTestSupport.h"
+#include "dialogue/DialogueBox.h"
+#include "dialogue/DialogueScripts.h"
+#include "dialogue/ScriptSteps.h"
+#include "dialogue/ScriptTexts.h"
+#include "level/Level.h"
+#include "names/LevelNames.h"
+#include "names/StoryBeat.h"
+#include "names/TextNames.h"
+#include "objects/features/ShootableNpc.h"
+#include "objects/features/SimpleNpc.h"
+#include "objects/features/TalkingNpc.h"
+#include "objects/structures/ExtendingBarrier.h"
+#include "objects/structures/LevelExitZone.h"
+#include "objects/structures/LeverPanel.h"
+#include "objects/structures/ProximityGate.h"
+#include "player/Player.h"
+#include "progress/ProgressRecord.h"
+#include "rooms/LevelSetup.h"
+#include "ui/Hud.h"
+#include "world/LevelReader.h"
+
+namespace game::roomtest {
+namespace {
+
+// The hermit's room as the world builds it, at every story value: a character speaks only words true at
+// that value (the rows of the script tables say where), none but the foreman calls a passing player
+// over, and the foreman, there only while the story sends the player to him, is drawn where his
+// greeting comes from.
+TEST_F(LevelSetupTest, TheHermitsRoomSpeaksOnlyWordsTrueAtEachStoryValue) {
+    constexpr int kForemanScript = 132;
+    MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
+    for (int story = StoryBeat::NewGame; story <= StoryBeat::StoryEnded; ++story) {
+        const std::shared_ptr<Level> room = LevelReader::Load(levelname::LevelNameHermitRoom);
+        ASSERT_NE(room, nullptr);
+        Progress().StoryProgress = story;
+        LevelSetup::Run(*room);
+        std::shared_ptr<TalkingNpc> foreman;
+        for (const auto& o : room->Objects) {
+            if (auto n = std::dynamic_pointer_cast<TalkingNpc>(o)) {
+                for (int i = 0; i < n->ScriptCount; ++i)
+                    EXPECT_TRUE(scripts::WordsHoldAt(n->ScriptIds[static_cast<size_t>(i)], story))
+                        << "look " << n->Look << " holds script " << n->ScriptIds[static_cast<size_t>(i)] << " at "
+                        << story;
+                if (n->AutoScriptId == kForemanScript) {
+                    foreman = n;
+                } else {
+                    EXPECT_EQ(n->AutoScriptId, 0) << "look " << n->Look << " calls a passer-by over at " << story;
+                }
+            }
+            if (auto spot = std::dynamic_pointer_cast<SimpleNpc>(o)) {  // the talk spots left are signposts
+                EXPECT_NE(spot->ScriptIds[0], kForemanScript) << "an undrawn foreman at " << story;
+            }
+        }
+        EXPECT_EQ(foreman != nullptr, story == StoryBeat::SentToTheHermit) << story;
+        if (!foreman) continue;
+        DialogueScripts::Run(kForemanScript, foreman->Position);  // as his greeting runs
+        const auto& lines = MainGame::DialogueBoxInstance->Lines;
+        ASSERT_FALSE(lines.empty());
+        for (const auto& line : lines) {
+            if (line.Speaker == text::SpeakerForemanHask) {
+                EXPECT_EQ(line.Anchor, foreman->Position);
+            }
+        }
+        MainGame::DialogueBoxInstance->Lines.clear();
+    }
+}
+
+// The hollow's hermit sends the player on to her room: she waits there only over that step.
+TEST_F(LevelSetupTest, TheHollowsHermitStaysOnlyWhileTheStorySendsThePlayerToHer) {
+    constexpr int kHermitScript = 197;
+    for (int progress : {0, 1, 2, 3, 40}) {
+        level_.Objects = {Talker(21, 100.0f, kHermitScript), Talker(7)};
+        Progress().StoryProgress = progress;
+        LevelSetup::Run(Room(levelname::LevelNameHermitHollow));
+        EXPECT_EQ(CountOf<TalkingNpc>(level_), progress == 1 || progress == 2 ? 2 : 1) << progress;
+    }
+}
+
+// The workshop's Old Brann waits only while the story sends the player there; the signposts by its doors,
+// which come before him in the room, and the twins, who stand there too, stay.
+TEST_F(LevelSetupTest, TheWorkshopsCharacterLeavesButItsSignpostsStay) {
+    constexpr int kBrannLook = 2;
+    constexpr int kTwinsLook = 27;
+    constexpr int kCharacterScript = 22;
+    MainGame::DevelopmentFlag = true;
+    for (int progress :
+         {StoryBeat::SentToTheWorkshop - 1, StoryBeat::SentToTheWorkshop + 0, StoryBeat::SentToTheWorkshop + 1}) {
+        auto character = Talker(kBrannLook, 100.0f, kCharacterScript);
+        level_.Objects = {Signpost(4406), Signpost(4424), character, Talker(kTwinsLook, 100.0f, 222)};
+        Progress().StoryProgress = progress;
+        LevelSetup::Run(Room(levelname::LevelNameProgressSevenRoom));
+        EXPECT_EQ(SignpostsOf(level_), 2) << progress;
+        EXPECT_EQ(CountOf<TalkingNpc>(level_), progress == StoryBeat::SentToTheWorkshop ? 2 : 1) << progress;
+        const bool stays = std::find(level_.Objects.begin(), level_.Objects.end(), character) != level_.Objects.end();
+        EXPECT_EQ(stays, progress == StoryBeat::SentToTheWorkshop) << progress;
+    }
+}
+
+TEST_F(LevelSetupTest, DetourRoomByProgress) {
+    struct Case {
+        int progress;
+        int look13, look15;  // characters left
+        bool gatesOpen;
+    };
+    const Case cases[] = {{5, 0, 2, false}, {10, 0, 0, false}, {30, 2, 0, false}, {57, 2, 2, true}, {31, 0, 0, true}};
+    for (const Case& c : cases) {
+        auto gate = std::make_shared<ProximityGate>(fw::Vector2(0.0f, 0.0f));
+        auto far = std::make_shared<LevelExitZone>(1, "x.tmx", fw::Vector2(900.0f, 0.0f));
+        level_.Objects = {Talker(13),
+                          Talker(13),
+                          Talker(15),
+                          Talker(15),
+                          gate,
+                          far,
+                          std::make_shared<ShootableNpc>(fw::Vector2(0.0f, 0.0f))};
+        Progress().StoryProgress = c.progress;
+        LevelSetup::Run(Room(levelname::LevelNameDetourRoom));
+        int l13 = 0, l15 = 0;
+        for (const auto& o : level_.Objects)
+            if (auto t = std::dynamic_pointer_cast<TalkingNpc>(o)) (t->Look == 13 ? l13 : l15) += 1;
+        EXPECT_EQ(l13, c.look13) << c.progress;
+        EXPECT_EQ(l15, c.look15) << c.progress;
+        EXPECT_EQ(!gate->Closed, c.gatesOpen) << c.progress;
+        EXPECT_EQ(far->TargetLevel, c.progress > 13 ? std::string(levelname::LevelNameDetourTarget) : "x.tmx");
+        EXPECT_EQ(CountOf<ShootableNpc>(level_), c.progress > 13 ? 0 : 1);
+    }
+}
+
+// The room's foes return on every visit: clearing them later in the story leaves the story as it is.
+TEST_F(RoomScriptTest, BigFoeRoomClearedAgainLaterKeepsTheStory) {
+    for (int later : {7, 30, 71}) {
+        SCOPED_TRACE(later);
+        Level& level = In(levelname::LevelNameBigFoeRoom, later);
+        AddFoe(fw::Vector2(0.0f, 0.0f));
+        Frame();
+        level.Foes.clear();
+        Frame();
+        EXPECT_EQ(Story(), later);
+    }
+}
+
+TEST_F(RoomScriptTest, BigFoeRoomWakesItsCharacterOnceTheLastFoeFalls) {
+    Level& level = In(levelname::LevelNameBigFoeRoom, 5);
+    auto& npc = Add<TalkingNpc>();
+    npc.AutoScriptDone = true;
+    auto& lever = Add<LeverPanel>(fw::Vector2(0.0f, 0.0f));
+    auto& barrier = Add<ExtendingBarrier>(fw::Vector2(0.0f, 0.0f), 1, 3);
+    AddFoe(fw::Vector2(0.0f, 0.0f));
+    Frame();
+    EXPECT_EQ(Story(), 5);
+    level.Foes.clear();
+    Frame();
+    EXPECT_EQ(Story(), 6);
+    EXPECT_FALSE(npc.AutoScriptDone);
+    EXPECT_TRUE(MainGame::TimedHintActive);
+    ASSERT_EQ(MainGame::HudInstance->Notifications.size(), 3u);  // the hint's two lines, then ours
+    EXPECT_EQ(MainGame::HudInstance->Notifications.back().Text, text::TextFoesCleared);
+    Frame();
+    EXPECT_EQ(MainGame::HudInstance->Notifications.size(), 3u);
+
+    // At 6 the character steps aside only while it shows frame 1 or more in state 4.
+    npc.Waypoints[0] = fw::Vector2(100.0f, 0.0f);
+    npc.WaypointPoses[0] = 3;
+    npc.WaitTimer = 50.0f;
+    npc.Pose = 4;
+    npc.Frame = 0;
+    Frame();
+    EXPECT_EQ(npc.Waypoints[0].X, 100.0f);
+    EXPECT_TRUE(lever.On);
+    npc.Frame = 1;
+    Frame();
+    EXPECT_EQ(npc.Waypoints[0].X, 164.0f);
+    EXPECT_EQ(npc.WaypointPoses[0], 0);
+    EXPECT_EQ(npc.WaitTimer, 0.0f);
+    EXPECT_FALSE(lever.On);
+    EXPECT_FALSE(barrier.Extended);
+}
+
+}  // namespace
+}  // namespace game::roomtest
