@@ -8,6 +8,7 @@
 
 #include "RoomTestSupport.h"
 #include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/structures/LevelDoor.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
@@ -25,12 +26,19 @@ TEST_F(LevelSetupTest, StoryValuesAreCappedRaisedOrLeftByRoomAndProgress) {
     };
     const Case cases[] = {
         // The launch pad puts any story past the boarding back to it (the world keeps late players out).
-        {levelname::LevelNameProgressCapRoom, 8, 8},  {levelname::LevelNameProgressCapRoom, 9, 9},
-        {levelname::LevelNameProgressCapRoom, 10, 9}, {levelname::LevelNameProgressCapRoom, 12, 9},
-        {levelname::LevelNameProgressCapRoom, 13, 9}, {levelname::LevelNameProgressCapRoom, 40, 9},
-        {levelname::LevelNameProgress21Room, 3, 21},  {levelname::LevelNameProgress21Room, 30, 30},
-        {levelname::LevelNameProgress64Room, 64, 64}, {levelname::LevelNameProgress64Room, 50, 64},
-        {levelname::LevelNameLivesRoom, 2, 6},        {"mossy_steps.tmx", 40, 40},
+        {levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheLaunchPad, StoryBeat::SentToTheLaunchPad},
+        {levelname::LevelNameProgressCapRoom, StoryBeat::RepairingTheLaunchPad, StoryBeat::RepairingTheLaunchPad},
+        {levelname::LevelNameProgressCapRoom, StoryBeat::CraftBoarded, StoryBeat::RepairingTheLaunchPad},
+        {levelname::LevelNameProgressCapRoom, StoryBeat::LandedAtTheBay, StoryBeat::RepairingTheLaunchPad},
+        {levelname::LevelNameProgressCapRoom, StoryBeat::SentUpTheWatchtower, StoryBeat::RepairingTheLaunchPad},
+        {levelname::LevelNameProgressCapRoom, StoryBeat::HiveQueenFightStarted, StoryBeat::RepairingTheLaunchPad},
+        {levelname::LevelNameProgress21Room, StoryBeat::SentThroughTheDetour, StoryBeat::AtTheGatehouse},
+        {levelname::LevelNameProgress21Room, StoryBeat::SentBackThroughTheTunnels,
+         StoryBeat::SentBackThroughTheTunnels},
+        {levelname::LevelNameProgress64Room, StoryBeat::InTheArchive, StoryBeat::InTheArchive},
+        {levelname::LevelNameProgress64Room, StoryBeat::ReactorPowered, StoryBeat::InTheArchive},
+        {levelname::LevelNameLivesRoom, StoryBeat::SentToTheHermit, StoryBeat::WardenHallCleared},
+        {"mossy_steps.tmx", StoryBeat::HiveQueenFightStarted, StoryBeat::HiveQueenFightStarted},
     };
     for (const Case& c : cases) {
         Progress().StoryProgress = c.progress;
@@ -49,29 +57,29 @@ TEST_F(LevelSetupTest, DoorsOpenOnlyOverTheirRoomsStretchOfTheStory) {
         bool open;
     };
     const Case cases[] = {
-        {levelname::LevelNameTurretRoom, 0, false},
-        {levelname::LevelNameTurretRoom, 30, false},
-        {levelname::LevelNameTurretRoom, 31, true},
-        {levelname::LevelNameTurretRoom, 71, true},
-        {levelname::LevelNameProgress64Room, 62, false},
-        {levelname::LevelNameProgress64Room, 63, true},
-        {levelname::LevelNameProgressCapRoom, 9, true},
-        {levelname::LevelNameProgressCapRoom, 10, false},
-        {levelname::LevelNameProgressCapRoom, 40, false},
-        {levelname::LevelNameArea1B, 0, true},
+        {levelname::LevelNameTurretRoom, StoryBeat::NewGame, false},
+        {levelname::LevelNameTurretRoom, StoryBeat::SentBackThroughTheTunnels, false},
+        {levelname::LevelNameTurretRoom, StoryBeat::FirstGateOpened, true},
+        {levelname::LevelNameTurretRoom, StoryBeat::StoryEnded, true},
+        {levelname::LevelNameProgress64Room, StoryBeat::DeepFightEnding, false},
+        {levelname::LevelNameProgress64Room, StoryBeat::DeepGuardianDefeated, true},
+        {levelname::LevelNameProgressCapRoom, StoryBeat::RepairingTheLaunchPad, true},
+        {levelname::LevelNameProgressCapRoom, StoryBeat::CraftBoarded, false},
+        {levelname::LevelNameProgressCapRoom, StoryBeat::HiveQueenFightStarted, false},
+        {levelname::LevelNameArea1B, StoryBeat::NewGame, true},
         // The hive's caves, the swarm nest and the spawn yard wait for the player's first gun.
-        {levelname::LevelNameHiveDeep, 2, false},
-        {levelname::LevelNameHiveDeep, 5, true},
-        {levelname::LevelNameCrawlerHive, 4, false},
-        {levelname::LevelNameCrawlerHive, 5, true},
-        {levelname::LevelNameSwarmNest, 1, false},
-        {levelname::LevelNameSwarmNest, 14, true},
-        {levelname::LevelNameSpawnYard, 0, false},
-        {levelname::LevelNameSpawnYard, 41, true},
+        {levelname::LevelNameHiveDeep, StoryBeat::SentToTheHermit, false},
+        {levelname::LevelNameHiveDeep, StoryBeat::WickGaveHisGift, true},
+        {levelname::LevelNameCrawlerHive, StoryBeat::SmokeBlocksTheTunnel, false},
+        {levelname::LevelNameCrawlerHive, StoryBeat::WickGaveHisGift, true},
+        {levelname::LevelNameSwarmNest, StoryBeat::SentToTheTerminal, false},
+        {levelname::LevelNameSwarmNest, StoryBeat::SentToTheSwarmHall, true},
+        {levelname::LevelNameSpawnYard, StoryBeat::NewGame, false},
+        {levelname::LevelNameSpawnYard, StoryBeat::HiveQueenDefeated, true},
         // A door may name its room without the file suffix, as the loader takes it: it is the same room.
-        {"turret_yard", 0, false},
-        {"turret_yard", 31, true},
-        {"launch_pad", 10, false},
+        {"turret_yard", StoryBeat::NewGame, false},
+        {"turret_yard", StoryBeat::FirstGateOpened, true},
+        {"launch_pad", StoryBeat::CraftBoarded, false},
     };
     for (const Case& c : cases) {
         level_.Objects = {std::make_shared<LevelDoor>(0, c.target, fw::Vector2(0.0f, 0.0f), fw::Vector2(64.0f, 64.0f))};
@@ -85,10 +93,13 @@ TEST_F(LevelSetupTest, DoorsOpenOnlyOverTheirRoomsStretchOfTheStory) {
 // The game follows the first row for a room, so a second row (in either spelling) must not build.
 TEST(DoorWindowsTest, ATableWithTwoRowsForOneRoomIsRefused) {
     EXPECT_TRUE(rooms::OneRowPerRoom(rooms::DoorWindows()));
-    const rooms::DoorWindow apart[] = {{"turret_yard.tmx", 31, 71}, {"archive.tmx", 63, 71}};
-    const rooms::DoorWindow twice[] = {
-        {"turret_yard.tmx", 31, 71}, {"archive.tmx", 63, 71}, {"turret_yard.tmx", 0, 71}};
-    const rooms::DoorWindow spelled[] = {{"turret_yard.tmx", 31, 71}, {"turret_yard", 0, 71}};
+    const rooms::DoorWindow apart[] = {{"turret_yard.tmx", StoryBeat::FirstGateOpened, StoryBeat::StoryEnded},
+                                       {"archive.tmx", StoryBeat::DeepGuardianDefeated, StoryBeat::StoryEnded}};
+    const rooms::DoorWindow twice[] = {{"turret_yard.tmx", StoryBeat::FirstGateOpened, StoryBeat::StoryEnded},
+                                       {"archive.tmx", StoryBeat::DeepGuardianDefeated, StoryBeat::StoryEnded},
+                                       {"turret_yard.tmx", StoryBeat::NewGame, StoryBeat::StoryEnded}};
+    const rooms::DoorWindow spelled[] = {{"turret_yard.tmx", StoryBeat::FirstGateOpened, StoryBeat::StoryEnded},
+                                         {"turret_yard", StoryBeat::NewGame, StoryBeat::StoryEnded}};
     EXPECT_TRUE(rooms::OneRowPerRoom(apart));
     EXPECT_FALSE(rooms::OneRowPerRoom(twice));
     EXPECT_FALSE(rooms::OneRowPerRoom(spelled));
@@ -96,35 +107,35 @@ TEST(DoorWindowsTest, ATableWithTwoRowsForOneRoomIsRefused) {
 
 TEST_F(LevelSetupTest, TheDeveloperConfigurationSkipsTheFirstTwoChains) {
     MainGame::DevelopmentFlag = false;
-    Progress().StoryProgress = 11;
+    Progress().StoryProgress = StoryBeat::InFlight;
     LevelSetup::Run(Room(levelname::LevelNameProgressCapRoom));
-    EXPECT_EQ(Progress().StoryProgress, 11);
+    EXPECT_EQ(Progress().StoryProgress, StoryBeat::InFlight);
     LevelSetup::Run(Room(levelname::LevelNameLivesRoom));  // later chains still run
     EXPECT_EQ(MainGame::PlayerInstance->Lives, 21);
 }
 
 TEST_F(RoomScriptTest, CameraHoldsAndOffsetsByRoomAndStory) {
     P().CameraOffset = P().CameraOffsetTarget = fw::Vector2(5.0f, 5.0f);
-    In(levelname::LevelNameTerminalRoom, 0);
+    In(levelname::LevelNameTerminalRoom, StoryBeat::NewGame);
     Frame();
     EXPECT_EQ(P().CameraOffset, fw::Vector2(0.0f, 0.0f));
     EXPECT_EQ(P().CameraOffsetTarget, fw::Vector2(5.0f, 5.0f));
-    In(levelname::LevelNameStillCameraRoom, 0);
+    In(levelname::LevelNameStillCameraRoom, StoryBeat::NewGame);
     Frame();
     EXPECT_EQ(P().CameraOffsetTarget, fw::Vector2(0.0f, 0.0f));
 
-    In(levelname::LevelNameGateBossBRoom, 36);
+    In(levelname::LevelNameGateBossBRoom, StoryBeat::SentinelWalkedAway);
     Frame();
     EXPECT_FALSE(MainGame::CameraZoneSettings.Active);
-    In(levelname::LevelNameGateBossBRoom, 37);
+    In(levelname::LevelNameGateBossBRoom, StoryBeat::SentinelTalkStarted);
     Frame();
     EXPECT_TRUE(MainGame::CameraZoneSettings.Active);
     EXPECT_EQ(MainGame::CameraZoneSettings.Position, fw::Vector2(808.0f, 360.0f));
     EXPECT_EQ(MainGame::CameraZoneSettings.Smoothing, 0.105f);
-    In(levelname::LevelNameGateBossBRoom, 35);
+    In(levelname::LevelNameGateBossBRoom, StoryBeat::AtTheSentinelGate);
     Frame();
     EXPECT_EQ(P().Position.X, 2.0f * 64.0f + 64.0f);
-    In(levelname::LevelNameAmbushRoom, 44);
+    In(levelname::LevelNameAmbushRoom, StoryBeat::AmbushSprung);
     Frame();
     EXPECT_EQ(P().ActivityTimer, 250);
     EXPECT_EQ(MainGame::CameraZoneSettings.Position, fw::Vector2(1212.0f, 1296.0f));
@@ -134,7 +145,7 @@ TEST_F(RoomScriptTest, OnlyTheWholeLevelNameRunsABranch) {
     for (const std::string& name : {std::string("mossy_steps.tmx"), std::string("x") + levelname::LevelNameCollapse,
                                     std::string(levelname::LevelNameAmbushRoom) + ".bak"}) {
         SCOPED_TRACE(name);
-        In(name, 44);
+        In(name, StoryBeat::AmbushSprung);
         P().Position = fw::Vector2(900.0f, 20.0f);
         Frame();
         EXPECT_EQ(P().Position, fw::Vector2(900.0f, 20.0f));

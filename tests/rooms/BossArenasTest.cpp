@@ -15,6 +15,7 @@
 #include "fw/Song.h"
 #include "names/LevelNames.h"
 #include "names/SongNames.h"
+#include "names/StoryBeat.h"
 #include "names/TextNames.h"
 #include "objects/features/ItemPickup.h"
 #include "objects/features/ScriptedNpc.h"
@@ -40,10 +41,15 @@ TEST_F(BossRoomSetupTest, GatesCloseBeforeTheFightAndOpenAfterIt) {
         bool closed;
     };
     const Case cases[] = {
-        {levelname::LevelNameGateBossRoom, 48, 46, true},   {levelname::LevelNameGateBossRoomAlt, 49, 49, false},
-        {levelname::LevelNameGateRoom, 23, 21, true},       {levelname::LevelNameGateRoom, 24, 24, false},
-        {levelname::LevelNameDeepWardenRoom, 62, 60, true}, {levelname::LevelNameForgeWardenRoomAlt, 29, 29, false},
-        {levelname::LevelNameWaveRoom, 18, 16, true},       {"mossy_steps.tmx", 18, 18, false},
+        {levelname::LevelNameGateBossRoom, StoryBeat::GateBossTalkStarted, StoryBeat::AtTheGateBoss, true},
+        {levelname::LevelNameGateBossRoomAlt, StoryBeat::GateBossDefeated, StoryBeat::GateBossDefeated, false},
+        {levelname::LevelNameGateRoom, StoryBeat::CrusherTalkStarted, StoryBeat::AtTheGatehouse, true},
+        {levelname::LevelNameGateRoom, StoryBeat::CrusherDefeated, StoryBeat::CrusherDefeated, false},
+        {levelname::LevelNameDeepWardenRoom, StoryBeat::DeepFightEnding, StoryBeat::AtTheDeepGuardian, true},
+        {levelname::LevelNameForgeWardenRoomAlt, StoryBeat::ForgeGuardianDefeated, StoryBeat::ForgeGuardianDefeated,
+         false},
+        {levelname::LevelNameWaveRoom, StoryBeat::SwarmFightEnding, StoryBeat::AtTheSwarmHall, true},
+        {"mossy_steps.tmx", StoryBeat::SwarmFightEnding, StoryBeat::SwarmFightEnding, false},
     };
     for (const Case& c : cases) {
         auto left = std::make_shared<ProximityGate>(fw::Vector2(500.0f, 200.0f));
@@ -78,18 +84,18 @@ TEST_F(BossRoomSetupTest, WaveRoomSlidesByHeightAndChainedMawKeepsItsFarGate) {
     auto far = std::make_shared<ProximityGate>(fw::Vector2(1300.0f, 200.0f));
     near->Closed = far->Closed = false;
     level_.Objects = {near, far};
-    Progress().StoryProgress = 0;
+    Progress().StoryProgress = StoryBeat::NewGame;
     LevelSetup::Run(Room(levelname::LevelNameChainedMawRoom));
     EXPECT_TRUE(near->Closed);
     EXPECT_FALSE(far->Closed);
-    EXPECT_EQ(Progress().StoryProgress, 53);
+    EXPECT_EQ(Progress().StoryProgress, StoryBeat::AtTheBeamGuardian);
 }
 
 TEST_F(BossRoomSetupTest, ADeveloperRunStartsTheFightWhateverTheSavedProgress) {
     MainGame::DevelopmentFlag = false;
-    Progress().StoryProgress = 70;
+    Progress().StoryProgress = StoryBeat::SentBackToTheWorkshop;
     LevelSetup::Run(Room(levelname::LevelNameGateRoom));
-    EXPECT_EQ(Progress().StoryProgress, 21);  // developer progress 22, then the fight marks 21
+    EXPECT_EQ(Progress().StoryProgress, StoryBeat::AtTheGatehouse);  // developer progress 22, then the fight marks 21
 }
 
 TEST_F(BossRoomSetupTest, BossesJoinOnlyBeforeTheirFight) {
@@ -99,10 +105,14 @@ TEST_F(BossRoomSetupTest, BossesJoinOnlyBeforeTheirFight) {
         bool boss;
     };
     const Case cases[] = {
-        {levelname::LevelNameForgeWardenRoom, 28, true}, {levelname::LevelNameForgeWardenRoomAlt, 29, false},
-        {levelname::LevelNameGateBossRoom, 48, true},    {levelname::LevelNameGateBossRoomAlt, 49, false},
-        {levelname::LevelNameChainedMawRoom, 55, true},  {levelname::LevelNameChainedMawRoomAlt, 56, false},
-        {levelname::LevelNameDeepWardenRoom, 62, true},  {levelname::LevelNameDeepWardenRoomAlt, 63, false},
+        {levelname::LevelNameForgeWardenRoom, StoryBeat::ForgeTalkStarted, true},
+        {levelname::LevelNameForgeWardenRoomAlt, StoryBeat::ForgeGuardianDefeated, false},
+        {levelname::LevelNameGateBossRoom, StoryBeat::GateBossTalkStarted, true},
+        {levelname::LevelNameGateBossRoomAlt, StoryBeat::GateBossDefeated, false},
+        {levelname::LevelNameChainedMawRoom, StoryBeat::BeamFightEnding, true},
+        {levelname::LevelNameChainedMawRoomAlt, StoryBeat::BeamGuardianDefeated, false},
+        {levelname::LevelNameDeepWardenRoom, StoryBeat::DeepFightEnding, true},
+        {levelname::LevelNameDeepWardenRoomAlt, StoryBeat::DeepGuardianDefeated, false},
     };
     for (const Case& c : cases) {
         level_.Objects = {std::make_shared<ItemPickup>(fw::Vector2(0.0f, 0.0f))};
@@ -138,7 +148,7 @@ TEST_F(BossRoomSetupTest, BossesJoinOnlyBeforeTheirFight) {
 }
 
 TEST_F(BossRoomSetupTest, TheGateBossGetsItsTwoArenaGatesAndTheyStayAfterTheFight) {
-    for (int progress : {48, 49}) {
+    for (int progress : {StoryBeat::GateBossTalkStarted, StoryBeat::GateBossDefeated}) {
         level_.Objects.clear();
         level_.Foes.clear();
         Progress().StoryProgress = progress;
@@ -148,8 +158,8 @@ TEST_F(BossRoomSetupTest, TheGateBossGetsItsTwoArenaGatesAndTheyStayAfterTheFigh
         EXPECT_EQ(gates[0]->Position, fw::Vector2(840.0f, 576.0f));
         EXPECT_EQ(gates[1]->Position, fw::Vector2(1544.0f, 576.0f));
         const auto bosses = FoesOf<GateBoss>(level_);
-        ASSERT_EQ(bosses.size(), progress == 48 ? 1u : 0u);
-        if (progress == 48) {
+        ASSERT_EQ(bosses.size(), progress == StoryBeat::GateBossTalkStarted ? 1u : 0u);
+        if (progress == StoryBeat::GateBossTalkStarted) {
             EXPECT_EQ(bosses[0]->LeftGate, gates[0]);
             EXPECT_EQ(bosses[0]->RightGate, gates[1]);
             EXPECT_EQ(bosses[0]->Health, 750);
@@ -158,7 +168,7 @@ TEST_F(BossRoomSetupTest, TheGateBossGetsItsTwoArenaGatesAndTheyStayAfterTheFigh
 }
 
 TEST_F(BossRoomSetupTest, FixedFurnitureOfTheBeamAndDeepBossRoomsComesOnEveryEntry) {
-    for (int progress : {0, 70}) {
+    for (int progress : {StoryBeat::NewGame, StoryBeat::SentBackToTheWorkshop}) {
         auto belt = std::make_shared<ConveyorBlock>(false, fw::Vector2(0.0f, 0.0f), fw::Vector2(3.0f, 0.0f),
                                                     fw::Vector2(128.0f, 32.0f));
         level_.Objects = {belt};
@@ -194,20 +204,34 @@ TEST_F(RoomScriptTest, BossRoomsOpenTheirFightOnceAtTheirStoryStep) {
         int storyAfter;
         bool bossSong;
     };
+    // clang-format off
     const Case cases[] = {
-        {levelname::LevelNameFlightRoom, 11, {300.0f, 50.0f}, {300.0f, 51.0f}, 219, 12, false},
-        {levelname::LevelNameWaveRoom, 16, {899.0f, 0.0f}, {900.0f, 0.0f}, 1012, 17, true},
-        {levelname::LevelNameWaveRoomAlt, 16, {899.0f, 0.0f}, {900.0f, 0.0f}, 1012, 17, true},
-        {levelname::LevelNameGateRoom, 21, {300.0f, 499.0f}, {300.0f, 500.0f}, 224, 23, true},
-        {levelname::LevelNameGateRoomAlt, 21, {300.0f, 499.0f}, {300.0f, 500.0f}, 224, 23, true},
-        {levelname::LevelNameForgeWardenRoom, 26, {300.0f, 499.0f}, {300.0f, 500.0f}, 232, 28, true},
-        {levelname::LevelNameForgeWardenRoomAlt, 26, {300.0f, 499.0f}, {300.0f, 500.0f}, 232, 28, true},
-        {levelname::LevelNameGateBossRoom, 46, {300.0f, 499.0f}, {300.0f, 500.0f}, 668, 48, true},
-        {levelname::LevelNameGateBossRoomAlt, 46, {300.0f, 499.0f}, {300.0f, 500.0f}, 668, 48, true},
-        {levelname::LevelNameChainedMawRoom, 53, {300.0f, 429.0f}, {300.0f, 430.0f}, 1003, 54, true},
-        {levelname::LevelNameChainedMawRoomAlt, 53, {300.0f, 429.0f}, {300.0f, 430.0f}, 1003, 54, true},
-        {levelname::LevelNameDeepWardenRoom, 60, {1350.0f, 300.0f}, {1349.0f, 300.0f}, 1006, 61, true},
+        {levelname::LevelNameFlightRoom, StoryBeat::InFlight, {300.0f, 50.0f}, {300.0f, 51.0f},
+         219, StoryBeat::LandedAtTheBay, false},
+        {levelname::LevelNameWaveRoom, StoryBeat::AtTheSwarmHall, {899.0f, 0.0f}, {900.0f, 0.0f},
+         1012, StoryBeat::SwarmFightStarted, true},
+        {levelname::LevelNameWaveRoomAlt, StoryBeat::AtTheSwarmHall, {899.0f, 0.0f}, {900.0f, 0.0f},
+         1012, StoryBeat::SwarmFightStarted, true},
+        {levelname::LevelNameGateRoom, StoryBeat::AtTheGatehouse, {300.0f, 499.0f}, {300.0f, 500.0f},
+         224, StoryBeat::CrusherTalkStarted, true},
+        {levelname::LevelNameGateRoomAlt, StoryBeat::AtTheGatehouse, {300.0f, 499.0f}, {300.0f, 500.0f},
+         224, StoryBeat::CrusherTalkStarted, true},
+        {levelname::LevelNameForgeWardenRoom, StoryBeat::AtTheForge, {300.0f, 499.0f}, {300.0f, 500.0f},
+         232, StoryBeat::ForgeTalkStarted, true},
+        {levelname::LevelNameForgeWardenRoomAlt, StoryBeat::AtTheForge, {300.0f, 499.0f}, {300.0f, 500.0f},
+         232, StoryBeat::ForgeTalkStarted, true},
+        {levelname::LevelNameGateBossRoom, StoryBeat::AtTheGateBoss, {300.0f, 499.0f}, {300.0f, 500.0f},
+         668, StoryBeat::GateBossTalkStarted, true},
+        {levelname::LevelNameGateBossRoomAlt, StoryBeat::AtTheGateBoss, {300.0f, 499.0f}, {300.0f, 500.0f},
+         668, StoryBeat::GateBossTalkStarted, true},
+        {levelname::LevelNameChainedMawRoom, StoryBeat::AtTheBeamGuardian, {300.0f, 429.0f}, {300.0f, 430.0f},
+         1003, StoryBeat::BeamGuardianTalkStarted, true},
+        {levelname::LevelNameChainedMawRoomAlt, StoryBeat::AtTheBeamGuardian, {300.0f, 429.0f}, {300.0f, 430.0f},
+         1003, StoryBeat::BeamGuardianTalkStarted, true},
+        {levelname::LevelNameDeepWardenRoom, StoryBeat::AtTheDeepGuardian, {1350.0f, 300.0f}, {1349.0f, 300.0f},
+         1006, StoryBeat::DeepGuardianTalkStarted, true},
     };
+    // clang-format on
     for (const Case& c : cases) {
         SCOPED_TRACE(c.level);
         MainGame::PlayerInstance = std::make_shared<Player>();
@@ -245,7 +269,7 @@ TEST_F(RoomScriptTest, BossRoomsOpenTheirFightOnceAtTheirStoryStep) {
 }
 
 TEST_F(RoomScriptTest, FightOpeningsCloseTheGatesByTheirSideAndCallTheirCharacters) {
-    In(levelname::LevelNameGateRoom, 21);
+    In(levelname::LevelNameGateRoom, StoryBeat::AtTheGatehouse);
     auto& left = Add<ProximityGate>(fw::Vector2(1000.0f, 0.0f));
     auto& right = Add<ProximityGate>(fw::Vector2(1280.0f, 0.0f));
     left.Closed = right.Closed = false;
@@ -267,7 +291,7 @@ TEST_F(RoomScriptTest, FightOpeningsCloseTheGatesByTheirSideAndCallTheirCharacte
     for (const char* room : {levelname::LevelNameForgeWardenRoom, levelname::LevelNameGateBossRoom}) {
         SCOPED_TRACE(room);
         const bool every = room == std::string(levelname::LevelNameGateBossRoom);
-        In(room, every ? 46 : 26);
+        In(room, every ? StoryBeat::AtTheGateBoss : StoryBeat::AtTheForge);
         auto& far = Add<ScriptedNpc>(fw::Vector2(1800.0f, 0.0f));
         auto& near1 = Add<ScriptedNpc>(fw::Vector2(1600.0f, 0.0f));
         auto& near2 = Add<ScriptedNpc>(fw::Vector2(10.0f, 0.0f));
@@ -282,7 +306,7 @@ TEST_F(RoomScriptTest, FightOpeningsCloseTheGatesByTheirSideAndCallTheirCharacte
     }
 
     // The ChainedMaw room shuts every gate for a player from the left.
-    In(levelname::LevelNameChainedMawRoom, 53);
+    In(levelname::LevelNameChainedMawRoom, StoryBeat::AtTheBeamGuardian);
     auto& gate = Add<ProximityGate>(fw::Vector2(3000.0f, 0.0f));
     gate.Closed = false;
     Frame();
@@ -291,7 +315,7 @@ TEST_F(RoomScriptTest, FightOpeningsCloseTheGatesByTheirSideAndCallTheirCharacte
 }
 
 TEST_F(RoomScriptTest, DeepWardenTalksAtTheFifthPlatformOrAtAFixedPointAndHoldsTheCamera) {
-    In(levelname::LevelNameDeepWardenRoom, 60);
+    In(levelname::LevelNameDeepWardenRoom, StoryBeat::AtTheDeepGuardian);
     for (int i = 0; i < 4; ++i) Add<RotatingPlatform>(fw::Vector2(100.0f * static_cast<float>(i), 500.0f));
     P().Position = fw::Vector2(500.0f, 300.0f);
     P().OnGround = true;
@@ -301,7 +325,7 @@ TEST_F(RoomScriptTest, DeepWardenTalksAtTheFifthPlatformOrAtAFixedPointAndHoldsT
     EXPECT_TRUE(MainGame::CameraZoneSettings.Active);
     EXPECT_EQ(MainGame::CameraZoneSettings.Position, fw::Vector2(960.0f, MainGame::CameraInstance->Position.Y));
 
-    In(levelname::LevelNameDeepWardenRoom, 60);
+    In(levelname::LevelNameDeepWardenRoom, StoryBeat::AtTheDeepGuardian);
     for (int i = 0; i < 6; ++i) Add<RotatingPlatform>(fw::Vector2(100.0f * static_cast<float>(i), 500.0f));
     Frame();
     EXPECT_EQ(DialogueScripts::LastPosition, fw::Vector2(496.0f, 372.0f));

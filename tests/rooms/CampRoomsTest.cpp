@@ -8,6 +8,7 @@
 #include "RoomTestSupport.h"
 #include "names/KindNames.h"
 #include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/ItemPickup.h"
 #include "objects/features/NpcSummonSpot.h"
 #include "objects/features/TextTerminal.h"
@@ -57,7 +58,7 @@ TEST_F(RoomObjectsSetupTest, ShopItemsLeaveOnceTheirItemIsOwned) {
 }
 
 TEST_F(RoomObjectsSetupTest, WarpRoom8SummonsAtTheCoresFallAndShowsItsLateSceneryAfter) {
-    Progress().StoryProgress = 69;
+    Progress().StoryProgress = StoryBeat::CoreGuardianDefeated;
     LevelSetup::Run(Room(levelname::LevelNameWarpRoom8));
     ASSERT_EQ(CountOf<NpcSummonSpot>(level_), 1);
     EXPECT_EQ(AllOf<NpcSummonSpot>(level_)[0]->Position, fw::Vector2(1660.0f, 1280.0f));
@@ -73,7 +74,7 @@ TEST_F(RoomObjectsSetupTest, WarpRoom8SummonsAtTheCoresFallAndShowsItsLateScener
                       Prop(kind::KindScenery007, {}), light,
                       Prop(kind::KindScenery008, {}), Prop(kind::KindScenery010, {}),
                       Prop(kind::KindScenery013, {})};
-    Progress().StoryProgress = 70;
+    Progress().StoryProgress = StoryBeat::SentBackToTheWorkshop;
     LevelSetup::Run(Room(levelname::LevelNameWarpRoom8));
     EXPECT_EQ(CountOf<NpcSummonSpot>(level_), 0);
     ASSERT_EQ(level_.Scenery.size(), 3u);

@@ -77,11 +77,14 @@ TEST_F(LevelSetupTest, TheHermitsRoomSpeaksOnlyWordsTrueAtEachStoryValue) {
 // The hollow's hermit sends the player on to her room: she waits there only over that step.
 TEST_F(LevelSetupTest, TheHollowsHermitStaysOnlyWhileTheStorySendsThePlayerToHer) {
     constexpr int kHermitScript = 197;
-    for (int progress : {0, 1, 2, 3, 40}) {
+    for (int progress : {StoryBeat::NewGame, StoryBeat::SentToTheTerminal, StoryBeat::SentToTheHermit,
+                         StoryBeat::SentThroughTheDetour, StoryBeat::HiveQueenFightStarted}) {
         level_.Objects = {Talker(21, 100.0f, kHermitScript), Talker(7)};
         Progress().StoryProgress = progress;
         LevelSetup::Run(Room(levelname::LevelNameHermitHollow));
-        EXPECT_EQ(CountOf<TalkingNpc>(level_), progress == 1 || progress == 2 ? 2 : 1) << progress;
+        EXPECT_EQ(CountOf<TalkingNpc>(level_),
+                  progress == StoryBeat::SentToTheTerminal || progress == StoryBeat::SentToTheHermit ? 2 : 1)
+            << progress;
     }
 }
 
@@ -111,7 +114,11 @@ TEST_F(LevelSetupTest, DetourRoomByProgress) {
         int look13, look15;  // characters left
         bool gatesOpen;
     };
-    const Case cases[] = {{5, 0, 2, false}, {10, 0, 0, false}, {30, 2, 0, false}, {57, 2, 2, true}, {31, 0, 0, true}};
+    const Case cases[] = {{StoryBeat::WickGaveHisGift, 0, 2, false},
+                          {StoryBeat::CraftBoarded, 0, 0, false},
+                          {StoryBeat::SentBackThroughTheTunnels, 2, 0, false},
+                          {StoryBeat::MountainShook, 2, 2, true},
+                          {StoryBeat::FirstGateOpened, 0, 0, true}};
     for (const Case& c : cases) {
         auto gate = std::make_shared<ProximityGate>(fw::Vector2(0.0f, 0.0f));
         auto far = std::make_shared<LevelExitZone>(1, "x.tmx", fw::Vector2(900.0f, 0.0f));
@@ -130,14 +137,16 @@ TEST_F(LevelSetupTest, DetourRoomByProgress) {
         EXPECT_EQ(l13, c.look13) << c.progress;
         EXPECT_EQ(l15, c.look15) << c.progress;
         EXPECT_EQ(!gate->Closed, c.gatesOpen) << c.progress;
-        EXPECT_EQ(far->TargetLevel, c.progress > 13 ? std::string(levelname::LevelNameDetourTarget) : "x.tmx");
-        EXPECT_EQ(CountOf<ShootableNpc>(level_), c.progress > 13 ? 0 : 1);
+        EXPECT_EQ(far->TargetLevel, c.progress > StoryBeat::SentUpTheWatchtower
+                                        ? std::string(levelname::LevelNameDetourTarget)
+                                        : "x.tmx");
+        EXPECT_EQ(CountOf<ShootableNpc>(level_), c.progress > StoryBeat::SentUpTheWatchtower ? 0 : 1);
     }
 }
 
 // The room's foes return on every visit: clearing them later in the story leaves the story as it is.
 TEST_F(RoomScriptTest, BigFoeRoomClearedAgainLaterKeepsTheStory) {
-    for (int later : {7, 30, 71}) {
+    for (int later : {StoryBeat::SentToTheWorkshop, StoryBeat::SentBackThroughTheTunnels, StoryBeat::StoryEnded}) {
         SCOPED_TRACE(later);
         Level& level = In(levelname::LevelNameBigFoeRoom, later);
         AddFoe(fw::Vector2(0.0f, 0.0f));
@@ -149,17 +158,17 @@ TEST_F(RoomScriptTest, BigFoeRoomClearedAgainLaterKeepsTheStory) {
 }
 
 TEST_F(RoomScriptTest, BigFoeRoomWakesItsCharacterOnceTheLastFoeFalls) {
-    Level& level = In(levelname::LevelNameBigFoeRoom, 5);
+    Level& level = In(levelname::LevelNameBigFoeRoom, StoryBeat::WickGaveHisGift);
     auto& npc = Add<TalkingNpc>();
     npc.AutoScriptDone = true;
     auto& lever = Add<LeverPanel>(fw::Vector2(0.0f, 0.0f));
     auto& barrier = Add<ExtendingBarrier>(fw::Vector2(0.0f, 0.0f), 1, 3);
     AddFoe(fw::Vector2(0.0f, 0.0f));
     Frame();
-    EXPECT_EQ(Story(), 5);
+    EXPECT_EQ(Story(), StoryBeat::WickGaveHisGift);
     level.Foes.clear();
     Frame();
-    EXPECT_EQ(Story(), 6);
+    EXPECT_EQ(Story(), StoryBeat::WardenHallCleared);
     EXPECT_FALSE(npc.AutoScriptDone);
     EXPECT_TRUE(MainGame::TimedHintActive);
     ASSERT_EQ(MainGame::HudInstance->Notifications.size(), 3u);  // the hint's two lines, then ours

@@ -10,6 +10,7 @@
 #include "dialogue/DialogueScripts.h"
 #include "enemies/bosses/CollapseSequence.h"
 #include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/structures/InvisibleFloorStrip.h"
 #include "player/Player.h"
 #include "rooms/LevelSetup.h"
@@ -51,7 +52,7 @@ TEST_F(RoomScriptTest, TheCollapsePutsAnArrivingPlayerOnTheNearerSide) {
         SCOPED_TRACE(c.x);
         DialogueScripts::RunCount = 0;
         MainGame::PlayerInstance = std::make_shared<Player>();
-        In(levelname::LevelNameCollapse, 0);
+        In(levelname::LevelNameCollapse, StoryBeat::NewGame);
         P().Position = fw::Vector2(c.x, 300.0f);
         Frame();
         EXPECT_EQ(P().Position.X, c.placed);
@@ -69,7 +70,7 @@ TEST_F(RoomScriptTest, TheCollapsePutsAnArrivingPlayerOnTheNearerSide) {
 }
 
 TEST_F(RoomScriptTest, TheFinaleLetsFloatingSpecksCrossFromEitherSide) {
-    In(levelname::LevelNameFinale, 0);
+    In(levelname::LevelNameFinale, StoryBeat::NewGame);
     for (int i = 0; i < 3000; ++i) Frame();
     ASSERT_FALSE(MainGame::Particles.empty());
     bool fromLeft = false;
@@ -107,7 +108,7 @@ TEST_F(RoomObjectsSetupTest, TheCreditsRoomSuspendsThePlayer) {
 }
 
 TEST_F(RoomScriptTest, CreditsFadeInThenLowerThePlayerToTheFloor) {
-    In(levelname::LevelNameCredits, 0);
+    In(levelname::LevelNameCredits, StoryBeat::NewGame);
     P().Position = fw::Vector2(40.0f, 1397.0f);
     MainGame::LevelTime = 1999.0f;
     MainGame::FadeAlpha = 0;
@@ -124,7 +125,7 @@ TEST_F(RoomScriptTest, CreditsFadeInThenLowerThePlayerToTheFloor) {
 }
 
 TEST_F(RoomScriptTest, CreditsShowerDebrisAfterEachPauseAndAddTheSceneSpriteOnce) {
-    In(levelname::LevelNameCredits, 0);
+    In(levelname::LevelNameCredits, StoryBeat::NewGame);
     MainGame::LevelTime = 5000.0f;
     P().Position = fw::Vector2(0.0f, 1000.0f);
     Frame();
@@ -168,7 +169,7 @@ TEST_F(RoomScriptTest, CreditsShowerDebrisAfterEachPauseAndAddTheSceneSpriteOnce
 // A seeded run draws the shower in its fixed order: the pause, then per piece its variant,
 // position, spin and depth.
 TEST_F(RoomScriptTest, CreditsDebrisDrawsInItsOrder) {
-    In(levelname::LevelNameCredits, 0);
+    In(levelname::LevelNameCredits, StoryBeat::NewGame);
     MainGame::LevelTime = 5000.0f;
     P().Position = fw::Vector2(0.0f, 1000.0f);
     MainGame::SharedRandom.Seed(2024);

@@ -7,6 +7,7 @@
 #include "RoomTestSupport.h"
 #include "dialogue/FlightSequence.h"
 #include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/TransportCapsule.h"
 #include "player/Player.h"
@@ -19,21 +20,21 @@ namespace game::roomtest {
 namespace {
 
 TEST_F(LevelSetupTest, FlightRoomRemovesItsCharacterOnlyAfterTwelve) {
-    for (int progress : {12, 13}) {
+    for (int progress : {StoryBeat::LandedAtTheBay, StoryBeat::SentUpTheWatchtower}) {
         level_.Objects.clear();
         auto npc = std::make_shared<TalkingNpc>();
         npc->AutoScriptId = 220;
         level_.Objects.push_back(npc);
         Progress().StoryProgress = progress;
         LevelSetup::Run(Room(levelname::LevelNameFlightRoom));
-        EXPECT_EQ(CountOf<TalkingNpc>(level_), progress == 12 ? 1 : 0) << progress;
+        EXPECT_EQ(CountOf<TalkingNpc>(level_), progress == StoryBeat::LandedAtTheBay ? 1 : 0) << progress;
     }
 }
 
 TEST_F(RoomObjectsSetupTest, TheFlightStartsOnceAndRidesTheCapsule) {
     auto capsule = std::make_shared<TransportCapsule>(fw::Vector2(1000.0f, 300.0f));
     level_.Objects = {capsule};
-    Progress().StoryProgress = 10;
+    Progress().StoryProgress = StoryBeat::CraftBoarded;
     LevelSetup::Run(Room(levelname::LevelNameFlightRoom));
     Player& player = *MainGame::PlayerInstance;
     EXPECT_TRUE(MainGame::FlightSequenceInstance->IsActive);
@@ -41,23 +42,23 @@ TEST_F(RoomObjectsSetupTest, TheFlightStartsOnceAndRidesTheCapsule) {
     EXPECT_EQ(player.Position, fw::Vector2(1032.0f, 320.0f));
     EXPECT_TRUE(player.Scripted);
     EXPECT_EQ(player.Facing, -1);
-    EXPECT_EQ(Progress().StoryProgress, 11);
+    EXPECT_EQ(Progress().StoryProgress, StoryBeat::InFlight);
 
     // Loaded again at 11 nothing starts; without a capsule the story waits at 10.
     MainGame::FlightSequenceInstance->IsActive = false;
     LevelSetup::Run(Room(levelname::LevelNameFlightRoom));
     EXPECT_FALSE(MainGame::FlightSequenceInstance->IsActive);
     level_.Objects.clear();
-    Progress().StoryProgress = 10;
+    Progress().StoryProgress = StoryBeat::CraftBoarded;
     player.Position = fw::Vector2(5.0f, 5.0f);
     LevelSetup::Run(Room(levelname::LevelNameFlightRoom));
     EXPECT_TRUE(MainGame::FlightSequenceInstance->IsActive);
-    EXPECT_EQ(Progress().StoryProgress, 10);
+    EXPECT_EQ(Progress().StoryProgress, StoryBeat::CraftBoarded);
     EXPECT_EQ(player.Position, fw::Vector2(5.0f, 5.0f));
 }
 
 TEST_F(RoomScriptTest, TheCapsuleRoomSendsAShutCapsuleOnItsFlight) {
-    In(levelname::LevelNameProgressCapRoom, 9);
+    In(levelname::LevelNameProgressCapRoom, StoryBeat::RepairingTheLaunchPad);
     auto& capsule = Add<TransportCapsule>(fw::Vector2(0.0f, 0.0f));
     capsule.CoverOffset = -128.0f;
     P().Scripted = true;
@@ -72,7 +73,7 @@ TEST_F(RoomScriptTest, TheCapsuleRoomSendsAShutCapsuleOnItsFlight) {
     EXPECT_TRUE(MainGame::SwitchPending);
     EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameFlightRoom);
     EXPECT_EQ(MainGame::NextEntryId, 0);
-    EXPECT_EQ(Story(), 10);
+    EXPECT_EQ(Story(), StoryBeat::CraftBoarded);
 }
 
 TEST_F(LevelSetupTest, AWarpIsUnlockedOnceWithOneNotification) {

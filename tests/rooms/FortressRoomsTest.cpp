@@ -10,6 +10,7 @@
 #include "enemies/bosses/CoreBoss.h"
 #include "enemies/bosses/FinalFortress.h"
 #include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/ArenaBackdrop.h"
 #include "objects/features/SlidingMechanism.h"
 #include "objects/features/SplittingObject.h"
@@ -25,12 +26,12 @@ namespace game::roomtest {
 namespace {
 
 TEST_F(LevelSetupTest, Progress64RoomClearsItsCastAndCameraZonesOnlyPastSixtyFour) {
-    for (int progress : {64, 65}) {
+    for (int progress : {StoryBeat::InTheArchive, StoryBeat::SentToTheCore}) {
         level_.Objects = {Talker(20), Talker(13), Talker(7), std::make_shared<CameraZone>(fw::Vector2(0.0f, 0.0f))};
         Progress().StoryProgress = progress;
         LevelSetup::Run(Room(levelname::LevelNameProgress64Room));
-        EXPECT_EQ(CountOf<TalkingNpc>(level_), progress == 64 ? 3 : 1);
-        EXPECT_EQ(CountOf<CameraZone>(level_), progress == 64 ? 1 : 0);
+        EXPECT_EQ(CountOf<TalkingNpc>(level_), progress == StoryBeat::InTheArchive ? 3 : 1);
+        EXPECT_EQ(CountOf<CameraZone>(level_), progress == StoryBeat::InTheArchive ? 1 : 0);
     }
 }
 
@@ -77,7 +78,7 @@ TEST_F(RoomScriptTest, TheEdgesOfTheSplitterRoomsKillAnUnlockedPlayer) {
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " x=" + std::to_string(c.x));
         MainGame::PlayerInstance = std::make_shared<Player>();
-        In(c.level, 0);
+        In(c.level, StoryBeat::NewGame);
         AddFoe(fw::Vector2(0.0f, 0.0f));  // keeps the boss room's way out shut
         P().Position = fw::Vector2(c.x, 100.0f);
         P().ControlsLocked = c.locked;
@@ -105,9 +106,9 @@ TEST_F(BossRoomSetupTest, CoreBossAndFinalBossArenasAreBuiltOnEveryEntry) {
 
     level_.Objects.clear();
     level_.Foes.clear();
-    Progress().StoryProgress = 70;
+    Progress().StoryProgress = StoryBeat::SentBackToTheWorkshop;
     LevelSetup::Run(Room(levelname::LevelNameFinalBossRoomAlt));
-    EXPECT_EQ(Progress().StoryProgress, 70);  // no developer progress in this room
+    EXPECT_EQ(Progress().StoryProgress, StoryBeat::SentBackToTheWorkshop);  // no developer progress in this room
     EXPECT_EQ(player.Position, fw::Vector2(608.0f, 64.0f));
     EXPECT_EQ(player.ActivityTimer, 400);
     const auto pillars = AllOf<PillarPlatform>(level_);
@@ -123,7 +124,7 @@ TEST_F(BossRoomSetupTest, CoreBossAndFinalBossArenasAreBuiltOnEveryEntry) {
 }
 
 TEST_F(RoomScriptTest, LeavingTheCoreBossRoomRequestsTheNextRoomOnce) {
-    In(levelname::LevelNameCoreBossRoom, 0);
+    In(levelname::LevelNameCoreBossRoom, StoryBeat::NewGame);
     P().Position = fw::Vector2(700.0f, 300.0f);
     P().ControlsLocked = true;
     Frame();

@@ -9,6 +9,7 @@
 #include "dialogue/DialogueScripts.h"
 #include "enemies/shooters/HoppingGunner.h"
 #include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/BossEncounter.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/features/WanderingNpc.h"
@@ -64,7 +65,7 @@ TEST_F(BossRoomSetupTest, TravellingRoomsLayTheirBackdropFloorByTheEntry) {
 }
 
 TEST_F(RoomScriptTest, TheAscentRoomsSwitchSinksTheFloorAndFreesThePlayerWhenItMoves) {
-    In(levelname::LevelNameAscentRoom, 0);
+    In(levelname::LevelNameAscentRoom, StoryBeat::NewGame);
     auto& floor = Add<BackdropFloor>(fw::Vector2(0.0f, 0.0f));
     auto& sw = Add<ChannelSwitch>(fw::Vector2(0.0f, 0.0f));
     P().Position = fw::Vector2(400.0f, 300.0f);
@@ -84,7 +85,7 @@ TEST_F(RoomScriptTest, TheAscentRoomsSwitchSinksTheFloorAndFreesThePlayerWhenItM
     EXPECT_FALSE(sw.On);
 
     // A floor above the room comes back to rest at the top.
-    In(levelname::LevelNameAscentRoomAlt, 0);
+    In(levelname::LevelNameAscentRoomAlt, StoryBeat::NewGame);
     auto& high = Add<BackdropFloor>(fw::Vector2(0.0f, -40.0f));
     high.Parameter = fw::Vector2(1.0f, -2.0f);
     Frame();
@@ -105,11 +106,11 @@ TEST_F(RoomScriptTest, FloorsThatSankBelowTheTopStopThere) {
         bool playerHeld;
     };
     const Case cases[] = {
-        {levelname::LevelNameDescentRoom, 0, {0.0f, 0.0f}, true},
-        {levelname::LevelNameDescentRoomAlt, 0, {0.0f, 0.0f}, true},
-        {levelname::LevelNameEncounterRoom, 40, {1.0f, 0.0f}, true},
-        {levelname::LevelNameEncounterRoomAlt, 40, {1.0f, 0.0f}, true},
-        {levelname::LevelNameEncounterRoom, 39, {1.0f, 0.0f}, false},
+        {levelname::LevelNameDescentRoom, StoryBeat::NewGame, {0.0f, 0.0f}, true},
+        {levelname::LevelNameDescentRoomAlt, StoryBeat::NewGame, {0.0f, 0.0f}, true},
+        {levelname::LevelNameEncounterRoom, StoryBeat::HiveQueenFightStarted, {1.0f, 0.0f}, true},
+        {levelname::LevelNameEncounterRoomAlt, StoryBeat::HiveQueenFightStarted, {1.0f, 0.0f}, true},
+        {levelname::LevelNameEncounterRoom, StoryBeat::HiveQueenArrived, {1.0f, 0.0f}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.level) + " " + std::to_string(c.story));
@@ -129,13 +130,13 @@ TEST_F(RoomScriptTest, FloorsThatSankBelowTheTopStopThere) {
 }
 
 TEST_F(BossRoomSetupTest, TheAmbushTurnsAboutHalfItsCharactersIntoFoes) {
-    Progress().StoryProgress = 43;
+    Progress().StoryProgress = StoryBeat::AtTheAmbushHall;
     level_.Objects = {Talker(17)};
     LevelSetup::Run(Room(levelname::LevelNameAmbushRoom));
     EXPECT_EQ(CountOf<TalkingNpc>(level_), 1);
-    EXPECT_EQ(Progress().StoryProgress, 43);
+    EXPECT_EQ(Progress().StoryProgress, StoryBeat::AtTheAmbushHall);
 
-    Progress().StoryProgress = 44;
+    Progress().StoryProgress = StoryBeat::AmbushSprung;
     level_.Objects.clear();
     for (int i = 0; i < 40; ++i) level_.Objects.push_back(Talker(i % 2 == 0 ? 17 : 3, static_cast<float>(i)));
     LevelSetup::Run(Room(levelname::LevelNameAmbushRoom));
@@ -149,15 +150,15 @@ TEST_F(BossRoomSetupTest, TheAmbushTurnsAboutHalfItsCharactersIntoFoes) {
 }
 
 TEST_F(RoomScriptTest, TheAmbushShowsTheWatcherAndHoldsTheCameraInTheSameFrame) {
-    In(levelname::LevelNameAmbushRoom, 43);
+    In(levelname::LevelNameAmbushRoom, StoryBeat::AtTheAmbushHall);
     auto& npc = Add<WanderingNpc>(fw::Vector2(0.0f, 0.0f));
     P().Position = fw::Vector2(1224.0f, 1300.0f);
     Frame();
-    EXPECT_EQ(Story(), 43);
+    EXPECT_EQ(Story(), StoryBeat::AtTheAmbushHall);
     P().Position.X = 1225.0f;
     P().Velocity = fw::Vector2(4.0f, 1.0f);
     Frame();
-    EXPECT_EQ(Story(), 44);
+    EXPECT_EQ(Story(), StoryBeat::AmbushSprung);
     EXPECT_TRUE(npc.Talking && npc.Appearing);
     EXPECT_EQ(npc.PanelLevel, 1.0f);
     EXPECT_EQ(P().Velocity, fw::Vector2(0.0f, 0.0f));

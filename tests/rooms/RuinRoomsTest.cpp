@@ -7,6 +7,7 @@
 #include "RoomTestSupport.h"
 #include "dialogue/DialogueScripts.h"
 #include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/TalkingNpc.h"
 #include "progress/ProgressRecord.h"
 #include "rooms/LevelSetup.h"
@@ -16,13 +17,13 @@ namespace {
 
 TEST_F(LevelSetupTest, CharacterScriptsFollowTheirFlags) {
     level_.Objects = {Talker(1, 100.0f, 890), Talker(2, 100.0f, 5)};
-    Progress().StoryProgress = 40;
+    Progress().StoryProgress = StoryBeat::HiveQueenFightStarted;
     LevelSetup::Run(Room(levelname::LevelNameTurretRoom));
     auto first = std::dynamic_pointer_cast<TalkingNpc>(level_.Objects[0]);
     auto second = std::dynamic_pointer_cast<TalkingNpc>(level_.Objects[1]);
     EXPECT_EQ(first->AutoScriptId, 890);
     EXPECT_EQ(second->AutoScriptId, 0);
-    Progress().StoryProgress = 41;
+    Progress().StoryProgress = StoryBeat::HiveQueenDefeated;
     LevelSetup::Run(Room(levelname::LevelNameTurretRoom));
     EXPECT_EQ(CountOf<TalkingNpc>(level_), 1);
     Progress().StoryFlag7 = true;
@@ -34,7 +35,7 @@ TEST_F(LevelSetupTest, CharacterScriptsFollowTheirFlags) {
 }
 
 TEST_F(RoomScriptTest, TheEffectRoomsScriptStartsOnceAfterAMinute) {
-    In(levelname::LevelNameEffectRoomA, 0);
+    In(levelname::LevelNameEffectRoomA, StoryBeat::NewGame);
     MainGame::LevelTime = 60000.0f;
     Frame();
     EXPECT_EQ(DialogueScripts::RunCount, 0);

@@ -34,11 +34,11 @@ TEST_F(BossRoomSetupTest, SecondGateBossRoomByProgress) {
         int simple;   // simple characters left
         int talking;  // talking characters of looks 13 and 15 left
     };
-    const Case cases[] = {{20, 35, true, 3, 1, 0},
-                          {37, 36, false, 3, 1, 0},
-                          {50, 50, false, 1, 0, 2},
-                          {51, 51, false, 1, 0, 0},
-                          {45, 45, false, 3, 1, 0}};
+    const Case cases[] = {{StoryBeat::SentForTheGatehouseSwitch, StoryBeat::AtTheSentinelGate, true, 3, 1, 0},
+                          {StoryBeat::SentinelTalkStarted, StoryBeat::SentinelWalkedAway, false, 3, 1, 0},
+                          {StoryBeat::ReactorPowered, StoryBeat::ReactorPowered, false, 1, 0, 2},
+                          {StoryBeat::AfterTheReactorTalk, StoryBeat::AfterTheReactorTalk, false, 1, 0, 0},
+                          {StoryBeat::AmbushFoesStanding, StoryBeat::AmbushFoesStanding, false, 3, 1, 0}};
     for (const Case& c : cases) {
         level_.Objects = {Talker(13), Talker(15), std::make_shared<SimpleNpc>(fw::Vector2(0.0f, 0.0f)), Signpost()};
         level_.Scenery = {Prop("a", {880.0f, 280.0f}), Prop("b", {1130.0f, 302.0f}), Prop("c", {905.0f, 280.0f})};
@@ -61,13 +61,13 @@ TEST_F(BossRoomSetupTest, SecondGateBossRoomByProgress) {
 
 TEST_F(BossRoomSetupTest, TheTurretFightsOnlyTheFirstTime) {
     level_.Foes = {std::make_shared<HoppingGunner>(fw::Vector2(0.0f, 0.0f))};
-    Progress().StoryProgress = 20;
+    Progress().StoryProgress = StoryBeat::SentForTheGatehouseSwitch;
     LevelSetup::Run(Room(levelname::LevelNameTurretRoom));
     auto turrets = AllOf<ProjectileTurret>(level_);
     ASSERT_EQ(turrets.size(), 1u);
     EXPECT_EQ(turrets[0]->Enabled, 1);
     EXPECT_EQ(turrets[0]->Position, fw::Vector2(3000.0f, 512.0f));
-    EXPECT_EQ(Progress().StoryProgress, 32);
+    EXPECT_EQ(Progress().StoryProgress, StoryBeat::TurretKeeperWarning);
     EXPECT_TRUE(MainGame::PlayerInstance->ControlsLocked);
     EXPECT_EQ(DialogueScripts::LastScriptId, 670);
     EXPECT_EQ(level_.Foes.size(), 1u);
@@ -80,12 +80,12 @@ TEST_F(BossRoomSetupTest, TheTurretFightsOnlyTheFirstTime) {
     turrets = AllOf<ProjectileTurret>(level_);
     ASSERT_EQ(turrets.size(), 1u);
     EXPECT_EQ(turrets[0]->Enabled, 1);
-    EXPECT_EQ(Progress().StoryProgress, 32);
+    EXPECT_EQ(Progress().StoryProgress, StoryBeat::TurretKeeperWarning);
     EXPECT_EQ(DialogueScripts::LastScriptId, 670);
     EXPECT_EQ(level_.Foes.size(), 1u);
 
     level_.Objects.clear();
-    Progress().StoryProgress = 33;
+    Progress().StoryProgress = StoryBeat::TurretKeeperWarned;
     LevelSetup::Run(Room(levelname::LevelNameTurretRoom));  // past the warning the fight is over
     turrets = AllOf<ProjectileTurret>(level_);
     ASSERT_EQ(turrets.size(), 1u);
@@ -113,7 +113,7 @@ TEST_F(RoomScriptTest, AStoryStepInTheRoomFitsItsDoorsAtOnce) {
 }
 
 TEST_F(RoomScriptTest, TurretRoomHoldsThePlayerBackUntilItsTalk) {
-    In(levelname::LevelNameTurretRoom, 32);
+    In(levelname::LevelNameTurretRoom, StoryBeat::TurretKeeperWarning);
     P().Position = fw::Vector2(4000.0f, 300.0f);
     Frame();  // no foes, no line: the player is put back from the far end
     EXPECT_FALSE(MainGame::CameraZoneSettings.Active);
@@ -129,7 +129,7 @@ TEST_F(RoomScriptTest, TurretRoomHoldsThePlayerBackUntilItsTalk) {
     EXPECT_EQ(P().Facing, -1);
     EXPECT_EQ(P().Position.X, 3700.0f);
 
-    MainGame::ProgressRecordInstance->StoryProgress = 33;
+    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::TurretKeeperWarned;
     P().Position = fw::Vector2(3200.0f, 300.0f);
     Frame();
     EXPECT_EQ(DialogueScripts::RunCount, 0);
@@ -139,11 +139,11 @@ TEST_F(RoomScriptTest, TurretRoomHoldsThePlayerBackUntilItsTalk) {
     EXPECT_EQ(DialogueScripts::LastPosition, fw::Vector2(3195.0f, 512.0f));
     EXPECT_TRUE(P().ControlsLocked);
     EXPECT_EQ(P().Velocity, fw::Vector2(0.0f, 0.0f));
-    EXPECT_EQ(Story(), 38);
+    EXPECT_EQ(Story(), StoryBeat::SentDownTheShaft);
 }
 
 TEST_F(RoomScriptTest, GateBossBRoomOpensItsDoorWhileTheBossIsFarFromTheEdge) {
-    In(levelname::LevelNameGateBossBRoom, 35);
+    In(levelname::LevelNameGateBossBRoom, StoryBeat::AtTheSentinelGate);
     auto& door = Add<SlidingDoor>(fw::Vector2(0.0f, 0.0f));
     door.Size.Y = 192.0f;
     AddFoe(fw::Vector2(32.0f * 64.0f - 350.0f, 100.0f));  // at the limit: stays shut
@@ -154,7 +154,7 @@ TEST_F(RoomScriptTest, GateBossBRoomOpensItsDoorWhileTheBossIsFarFromTheEdge) {
     Frame();
     EXPECT_EQ(door.Size.Y, 0.0f);
 
-    MainGame::ProgressRecordInstance->StoryProgress = 36;
+    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::SentinelWalkedAway;
     P().Position = fw::Vector2(690.0f, 300.0f);
     P().Facing = -1;
     Frame();
@@ -162,7 +162,7 @@ TEST_F(RoomScriptTest, GateBossBRoomOpensItsDoorWhileTheBossIsFarFromTheEdge) {
     EXPECT_EQ(DialogueScripts::LastPosition, fw::Vector2(754.0f, 448.0f));
     EXPECT_EQ(P().Facing, 1);
     EXPECT_TRUE(P().ControlsLocked);
-    EXPECT_EQ(Story(), 37);
+    EXPECT_EQ(Story(), StoryBeat::SentinelTalkStarted);
 }
 
 }  // namespace
