@@ -1,8 +1,9 @@
 // The game itself, headless and in this process: a slot continued at a room's checkpoint at a story
 // value, and the player walking through the room by the keys, talking (Space) to whoever stands there.
 // Who stands there follows the story, and whoever speaks is drawn where his words hang: at the lookout,
-// by the launch pad's capsule, at the launch bay's landing, at the camp market's shrine stone and in the
-// workshop. With run pictures asked for (EMBER_RUN_PICTURES) each case leaves a picture of what he meets.
+// by the launch pad's capsule, at the launch bay's landing, at the camp market's shrine stone, in the
+// workshop, by the market stall's water and in the upper ruins. With run pictures asked for
+// (EMBER_RUN_PICTURES) each case leaves a picture of what he meets.
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
@@ -271,6 +272,85 @@ TEST_F(RoomCastRunTest, TheTwinsQuarrelEachFromWhereSheStands) {
     EXPECT_EQ(lark.size(), 1u);
     EXPECT_EQ(wren.size(), 1u);
     EXPECT_NE(lark, wren);
+}
+
+// A talk between two who stand in a room, begun by talking to one of them: each line's box hangs from
+// the one who says it, the one talked to or the other, never from the room's origin where nobody is.
+enum class SaidBy { Talked, Other };
+struct TalkBetweenTwo {
+    const char* Level;
+    int Story;
+    fw::Vector2 Arrival;  // where the slot puts him back (the room's checkpoint, or by its door)
+    int TalkedScript;     // the one he walks up to: the first who talks with this script
+    int OtherScript;      // the one who puts in his lines: the first with this script but the one talked to
+    std::vector<SaidBy> Lines;
+    const char* Picture;
+};
+
+class TalkBetweenTwoRunTest : public RoomCastRunTest {
+protected:
+    void LinesHangFromTheirSpeakers(const TalkBetweenTwo& c) {
+        ASSERT_TRUE(ContinueAt(kCastRunSeed, c.Level, c.Story, c.Arrival));
+        std::shared_ptr<TalkingNpc> talked, other;
+        for (const auto& n : Standing<TalkingNpc>()) {
+            const int script = n->ScriptCount > 0 ? n->ScriptIds[0] : -1;
+            if (!talked && script == c.TalkedScript)
+                talked = n;
+            else if (!other && script == c.OtherScript)
+                other = n;
+        }
+        ASSERT_NE(talked, nullptr) << c.Level << ": nobody talks with script " << c.TalkedScript;
+        // Whoever speaks up on the way is read, and he walks on.
+        for (int i = 0; i < 4; ++i) {
+            WalkTo(talked->Position.X - kCastCell / 2.0f);
+            if (!Talking()) break;
+            ReadAll();
+        }
+        ASSERT_TRUE(TalkHere()) << c.Level << ": the one with script " << c.TalkedScript << " says nothing";
+        ASSERT_EQ(Lines().size(), c.Lines.size()) << c.Level;
+        // Line by line as the action key turns them: the box on screen hangs from the one who says it.
+        for (size_t i = 0; i < c.Lines.size(); ++i) {
+            ASSERT_TRUE(Talking()) << c.Level << ": the talk ends before line " << i;
+            if (i == 1) Picture(c.Picture);
+            const DialogueLine& shown = Lines().front();
+            // The other may be missing from the room: then the line hangs where nobody stands.
+            const TalkingNpc* speaker = (c.Lines[i] == SaidBy::Talked ? talked : other).get();
+            EXPECT_TRUE(speaker && shown.Anchor == speaker->Position)
+                << c.Level << ": \"" << shown.Text << "\" hangs from " << shown.Anchor.X << "," << shown.Anchor.Y
+                << (speaker ? ", not where its speaker stands" : ", and nobody with script ")
+                << (speaker ? "" : std::to_string(c.OtherScript) + " stands in the room");
+            const size_t left = Lines().size();
+            for (int n = 0; n < kCastTalkPresses && Lines().size() == left; ++n) Tap(fw::Keys::Space);
+        }
+        EXPECT_FALSE(Talking()) << c.Level;
+    }
+};
+
+constexpr SaidBy kTalked = SaidBy::Talked;
+constexpr SaidBy kOther = SaidBy::Other;
+
+// The ferryman (script 801) by the stall's water asks a player across; the fisher beside him (802) puts
+// in the second and the last word.
+TEST_F(TalkBetweenTwoRunTest, TheFerrymansFirstTalkGivesTheFishersWordsFromTheFisher) {
+    LinesHangFromTheirSpeakers({levelname::LevelNameShopItem5Room,
+                                StoryBeat::SentToTheHermit,
+                                Checkpoint::RespawnPointFor({128.0f, 768.0f}),
+                                801,
+                                802,
+                                {kTalked, kOther, kTalked, kTalked, kOther},
+                                "market_stall_ferryman"});
+}
+
+// Two of Pip's kind squabble over the glow-worms in the upper ruins (script 238 each): the second line
+// is the other's.
+TEST_F(TalkBetweenTwoRunTest, TheGlowWormsSecondLineComesFromTheOtherPip) {
+    LinesHangFromTheirSpeakers({levelname::LevelNameProgress24Room,
+                                StoryBeat::SentToTheForge,
+                                Checkpoint::RespawnPointFor({128.0f, 768.0f}),
+                                238,
+                                238,
+                                {kTalked, kOther},
+                                "upper_ruins_glow_worm"});
 }
 
 }  // namespace

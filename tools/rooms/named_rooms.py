@@ -169,9 +169,11 @@ TABLE = [
     Spec("spring_levers", "brood_hall", [Thing("KindLeverPanel")]),
     Spec("still_room", "cellar", []),
     # The workshop's far rooms: the story moves on in them, so they wait past the early rooms.
-    # Its visitor shows the hatch and sends the player on to the forge's warden (story 24 to 25).
-    Spec("upper_ruins", "workshop", [scripted(442), talker(17, 238), talker(3, 242), talker(2, 243)], theme="ruin",
-         checkpoint=True),
+    # Its visitor shows the hatch and sends the player on to the forge's warden (story 24 to 25). Two of
+    # Pip's kind (look 17) squabble over the glow-worms by the statue: a player who talks to either hears
+    # the first line from that one and the second from the other (script 238).
+    Spec("upper_ruins", "workshop", [scripted(442), talker(17, 238), talker(3, 242), talker(2, 243),
+                                     talker(17, 238)], theme="ruin", checkpoint=True),
     # Kestrel shows up to a player who has beaten the gate boss (the level setup keeps him only then).
     Spec("reactor", "warden_hall", [scripted(678), Thing("KindPlayerWatcher"), trigger(674)], checkpoint=BY_THE_DOOR),
     Spec("archive", "reactor", [talker(20, 1007)], checkpoint=BY_THE_DOOR),
@@ -199,9 +201,11 @@ TABLE = [
     Spec("final_boss_b", UNLINKED, []),
     Spec("encounter_b", UNLINKED, []),
     Spec("descent_b", UNLINKED, []),
-    # Off the camp market: the stall and the cellar below it.
+    # Off the camp market: the stall and the cellar below it. The ferryman (look 40) and the fisher by the
+    # water: the ferryman's first talk (script 801) gives the fisher's words from the character of look
+    # 41, so the fisher has that look.
     Spec("market_stall", None, [Thing("KindNpcShop"), trigger(402), trigger(500), talker(15, 901), talker(23, 800),
-                                 talker(41, 801), talker(22, 802)]),
+                                 talker(40, 801), talker(41, 802)]),
     Spec("market_cellar", "market_stall", [Thing("KindNpcShop")]),
     # Off the lift hall: the lift's two landings. A touch of the lift's beam sends a player back to his
     # checkpoint: each landing keeps one at its door, so that he tries again from there.
