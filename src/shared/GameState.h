@@ -1,7 +1,7 @@
 // The game-wide shared state that every layer reads and writes, declared from the one list in
 // shared/SharedStateList.h (which holds the start-up values), and the services every layer asks of
-// the game: sound cues, the on-screen pad and its hints, loot drops, and the saves that the
-// application carries out (shell/). The game object derives from it, so the application names the
+// the game: sound cues, the on-screen pad and its hints (defined here in shared/), loot drops, and
+// the saves that the application carries out (shell/). The game object derives from it, so the application names the
 // same state as MainGame::X. Flags shared with the content and level-loading threads are atomic.
 #pragma once
 
@@ -37,6 +37,7 @@ namespace game {
 // Shared services
 class Camera;
 class CameraScript;
+class MapHint;
 class TextureRegistry;
 class VirtualResolution;
 // Progress
@@ -111,7 +112,10 @@ public:
     static void DisablePadButton(fw::Buttons button);
     static void ShowVirtualPad();
     static void HideVirtualPad();
+    // Tells the player how to open the map and lights the pad's map button until the map opens or
+    // twenty seconds pass (StepTimedHint, every frame, active or not).
     static void ShowTimedHint();
+    static void StepTimedHint(int milliseconds);
 
     // ---- Levels and loot ------------------------------------------------------------------------
     // Name of the current level (empty while a level loads).

@@ -4,7 +4,6 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
-#include <mutex>
 #include <stdexcept>
 
 #include "combat/TextureRegistry.h"
@@ -63,6 +62,7 @@
 #include "shell/LevelLoadJob.h"
 #include "shell/LoadingText.h"
 #include "shell/SaveWriter.h"
+#include "shell/Services.h"
 #include "shell/SettingsFile.h"
 #include "shell/SplashScreen.h"
 #include "ui/CreditsSequence.h"
@@ -81,15 +81,6 @@ namespace game {
 MainGame* MainGame::instance_ = nullptr;
 
 namespace {
-
-// One lock around the recent-cue lists: PlaySound runs on the frame loop and, during per-level
-// setup, on the level-loading thread.
-std::mutex& CueMutex() {
-    static std::mutex m;
-    return m;
-}
-
-constexpr int CueBlockFrames = 5;
 
 // What the content thread builds for the frame thread to put in place when it has stopped
 // (PublishContent): the splash screen draws with the main font and every frame reads the map view
@@ -118,6 +109,7 @@ MainGame::MainGame() {
     VirtualResolutionInstance = std::make_shared<VirtualResolution>(this);
     Graphics->ApplyChanges();
     instance_ = this;
+    RegisterShellServices();
 }
 
 MainGame::~MainGame() {
@@ -441,11 +433,6 @@ void MainGame::StartLevelLoad(int entryId, const std::string& levelName) {
     if (IsDeterministic()) JoinLevelLoad();
 }
 
-std::string GameState::CurrentLevelName() {
-    const std::shared_ptr<Level> level = CurrentLevel;
-    return level ? level->Name : std::string();
-}
-
 void MainGame::SetResolution(int realWidth, int realHeight) {
     VirtualResolution& r = *VirtualResolutionInstance;
     r.VirtualWidth = 1280;
@@ -539,99 +526,7 @@ void MainGame::PublishContent() {
 
 void MainGame::DropContentHandOff() { gHandOff = ContentHandOff{}; }
 
-// ---- Sound --------------------------------------------------------------------------------------
-
-std::shared_ptr<fw::Cue> GameState::PlaySound(const std::string& cueName, float x, float y) {
-    const std::shared_ptr<Camera> camera = CameraInstance;
-    if (!camera) return nullptr;
-    const fw::Rectangle v = camera->View;
-    if (!(static_cast<float>(v.X) < x && x < static_cast<float>(v.X + v.Width) && static_cast<float>(v.Y) < y &&
-          y < static_cast<float>(v.Y + v.Height)))
-        return nullptr;
-    std::lock_guard<std::mutex> lock(CueMutex());
-    for (const std::string& recent : RecentCueNames) {
-        if (recent == cueName) return nullptr;
-    }
-    std::shared_ptr<fw::Cue> played;
-    if (const std::shared_ptr<fw::SoundBank> bank = SoundBank) played = bank->PlayCue(cueName, SoundVolume / 100.0f);
-    RecentCueNames.push_back(cueName);
-    RecentCueFrames.push_back(CueBlockFrames);
-    return played;
-}
-
-void GameState::AgeRecentCues() {
-    std::lock_guard<std::mutex> lock(CueMutex());
-    for (size_t i = 0; i < RecentCueNames.size() && i < RecentCueFrames.size(); ++i) {
-        if (RecentCueFrames[i] > 0) {
-            --RecentCueFrames[i];
-        } else {
-            RecentCueNames.erase(RecentCueNames.begin() + static_cast<std::ptrdiff_t>(i));
-            RecentCueFrames.erase(RecentCueFrames.begin() + static_cast<std::ptrdiff_t>(i));
-        }
-    }
-}
-
-void GameState::PlayCueSequence(const std::vector<std::string>& names, const std::vector<int>& delays) {
-    if (names.empty()) {
-        fw::Log::Line("cue sequence without cues ignored");
-        return;
-    }
-    const fw::Vector2 at = query::CameraPosition();
-    PlaySound(names[0], at);
-    CueSequenceIndex = 0;
-    CueSequenceNames = names;
-    CueSequenceDelays = delays;
-}
-
-void GameState::StepCueSequence(int milliseconds) {
-    if (CueSequenceIndex < 0 || static_cast<size_t>(CueSequenceIndex) >= CueSequenceDelays.size()) return;
-    int& d = CueSequenceDelays[static_cast<size_t>(CueSequenceIndex)];
-    if (d <= 0) return;
-    d -= milliseconds;
-    if (d >= 1) return;
-    ++CueSequenceIndex;
-    // A sequence given too few names plays nothing for the missing ones.
-    if (static_cast<size_t>(CueSequenceIndex) < CueSequenceNames.size()) {
-        const fw::Vector2 at = query::CameraPosition();
-        PlaySound(CueSequenceNames[static_cast<size_t>(CueSequenceIndex)], at);
-    }
-    if (static_cast<size_t>(CueSequenceIndex) == CueSequenceDelays.size()) {
-        CueSequenceDelays.clear();
-        CueSequenceDelays.push_back(0);
-        CueSequenceIndex = 0;
-    }
-}
-
-fw::Vector2 GameState::DirectionFromAngle(float angle) { return {std::sin(angle), -std::cos(angle)}; }
-
-// ---- On-screen pad and hints --------------------------------------------------------------------
-
-void GameState::HighlightPadButton(fw::Buttons button) {
-    if (fw::ButtonDefinition* b = fw::VirtualGamepad::FindButton(button)) b->Highlight = true;
-}
-void GameState::UnhighlightPadButton(fw::Buttons button) {
-    if (fw::ButtonDefinition* b = fw::VirtualGamepad::FindButton(button)) b->Highlight = false;
-}
-void GameState::EnablePadButton(fw::Buttons button) {
-    if (fw::ButtonDefinition* b = fw::VirtualGamepad::FindButton(button)) b->Enabled = true;
-}
-void GameState::DisablePadButton(fw::Buttons button) {
-    if (fw::ButtonDefinition* b = fw::VirtualGamepad::FindButton(button)) b->Enabled = false;
-}
-
-// On a desktop the pad is for touch alone: it shows once a finger has touched the screen and goes
-// again when a key or a controller is used.
-void GameState::ShowVirtualPad() {
-    if (InputState::TouchInUse)
-        fw::VirtualGamepad::Visible = true;
-    else if (fw::VirtualGamepad::Visible)
-        HideVirtualPad();
-}
-
-void GameState::HideVirtualPad() {
-    fw::VirtualGamepad::Visible = false;
-    fw::VirtualGamepad::Reset();
-}
+// ---- On-screen pad -----------------------------------------------------------------------------
 
 void MainGame::UpdatePadButtons() {
     const std::shared_ptr<Player> player = PlayerInstance;
@@ -656,28 +551,6 @@ void MainGame::UpdatePadButtons() {
     if (player->HasDash) EnablePadButton(Buttons::LeftShoulder);
     if (!player->Weapons.empty()) EnablePadButton(Buttons::Y);
     if (player->Weapons.size() >= 2) EnablePadButton(Buttons::RightShoulder);
-}
-
-void GameState::ShowTimedHint() {
-    if (MapViewInstance) MapViewInstance->Zoom = 2.0f;
-    if (const std::shared_ptr<Hud> hud = HudInstance) {
-        hud->ShowNotification(text::TextMapHintFirst, fw::Color::White());
-        hud->ShowNotification(MapView::OpenHint(), fw::Color::White());
-    }
-    PlaySound(cue::CueHint, query::CameraPosition());
-    HighlightPadButton(fw::Buttons::Back);
-    TimedHintActive = true;
-    TimedHintTimer = 0.0f;
-}
-
-void MainGame::StepTimedHint(int milliseconds) {
-    if (TimedHintActive) TimedHintTimer += static_cast<float>(milliseconds);
-    const bool mapOpen = MapViewInstance && MapViewInstance->IsOpen;
-    if (TimedHintActive && (mapOpen || TimedHintTimer >= 20000.0f)) {
-        UnhighlightPadButton(fw::Buttons::Back);
-        TimedHintActive = false;
-        TimedHintTimer = 0.0f;
-    }
 }
 
 void MainGame::SetUpVirtualPad() {

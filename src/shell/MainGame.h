@@ -76,10 +76,8 @@ public:
     // Starts the song of the current level's music area unless that area's song already plays.
     static void SelectLevelMusic();
 
-    // ---- On-screen pad and hints (the rest is the shared state's) -------------------------------
+    // ---- On-screen pad (the rest is the shared state's) -----------------------------------------
     static void UpdatePadButtons();
-    // Timed-hint step of every frame, active or not.
-    static void StepTimedHint(int milliseconds);
     // Gives the framework's pad its background, buttons and thumbstick.
     static void SetUpVirtualPad();
 

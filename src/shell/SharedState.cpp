@@ -1,4 +1,4 @@
-// The statics of the shared-state list, defined with their start-up values, and the one reset.
+// The one reset of the shared-state list, and the dialogue scripts' statics of it.
 
 #include <atomic>
 #include <utility>
@@ -14,14 +14,13 @@
 #include "shell/MainGame.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SaveWriter.h"
+#include "shell/Services.h"
 #include "shell/SettingsFile.h"
 #include "shell/SplashScreen.h"
 
 namespace game {
 
-#define MAIN_GAME_STATE(Type, Name, ...) decltype(GameState::Name) GameState::Name{__VA_ARGS__};
-#define INPUT_STATE(Type, Name, ...) decltype(InputState::Name) InputState::Name{__VA_ARGS__};
-#define RESOLUTION_STATE(Type, Name, ...) decltype(VirtualResolution::Name) VirtualResolution::Name{__VA_ARGS__};
+// The shared layer's statics are defined in shared/GameState.cpp; the dialogue scripts' here.
 #define DIALOGUE_SCRIPT_STATE(Type, Name, ...) decltype(DialogueScripts::Name) DialogueScripts::Name{__VA_ARGS__};
 #include "shared/SharedStateList.h"
 
@@ -61,6 +60,8 @@ void MainGame::ResetSharedState() {
     SavePassphrase::ResetState();
     fw::input::ResetAll();
     fw::MediaPlayer::Reset();
+    // The list put the services' registrations back to none: the application's serve again.
+    RegisterShellServices();
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 #include "shared/VirtualResolution.h"
 #include "shell/MainGame.h"
 #include "shell/SplashScreen.h"
+#include "ui/MapView.h"
 
 namespace {
 
@@ -45,6 +46,16 @@ TEST(SharedStateTest, TheResetPutsEveryOwnersStateBackToItsStartUpValue) {
     EXPECT_EQ(game::DialogueScripts::RunCount, 0);
     EXPECT_EQ(fw::TouchPanel::DisplayWidth, 0);
     EXPECT_FALSE(fw::MediaPlayer::IsRepeating());
+}
+
+// The list puts the services' registrations back to none with the rest; the reset registers the
+// application's again, so a test that cleared one leaves the next the same services.
+TEST(SharedStateTest, TheResetRegistersTheApplicationsServicesAgain) {
+    MainGame::MapHintService = nullptr;
+    MainGame::ResetSharedState();
+    MainGame::MapViewInstance = std::make_shared<game::MapView>();
+    MainGame::ShowTimedHint();
+    EXPECT_FLOAT_EQ(MainGame::MapViewInstance->Zoom, 2.0f);
 }
 
 TEST(SharedStateTest, TheSharedGeneratorRestartsFromTheSameSeed) {

@@ -1,0 +1,30 @@
+#include "shell/Services.h"
+
+#include "shared/GameState.h"
+#include "shared/MapHint.h"
+#include "ui/MapView.h"
+
+namespace game {
+
+namespace {
+
+// The timed hint's view of the map overlay the content load made.
+class MapViewHint final : public MapHint {
+public:
+    bool MapOpen() const override {
+        const std::shared_ptr<MapView> map = GameState::MapViewInstance;
+        return map && map->IsOpen;
+    }
+    void SetMapZoom(float zoom) override {
+        if (const std::shared_ptr<MapView> map = GameState::MapViewInstance) map->Zoom = zoom;
+    }
+    std::string OpenHint() const override { return MapView::OpenHint(); }
+};
+
+MapViewHint gMapViewHint;
+
+}  // namespace
+
+void RegisterShellServices() { GameState::MapHintService = &gMapViewHint; }
+
+}  // namespace game
