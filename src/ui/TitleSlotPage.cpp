@@ -35,6 +35,9 @@ const fw::Rectangle RightButton(1095, 595, 100, 30);
 constexpr float SlotPanelWidth = 1139.0f;  // the page takes input once the panel is wider
 constexpr float SlotDrawWidth = 899.0f;    // and draws once it is wider than this
 constexpr int HiddenSequenceLives = 30;
+constexpr float CardInnerHalfWidth = 155.0f;  // the black inside of a slot card, from its centre
+constexpr float CardTextMargin = 6.0f;        // the least gap between a card's text and its frame
+constexpr float SummaryValueScale = 0.6f;
 
 fw::Rectangle CardArea(int slot) { return fw::Rectangle(121 + 364 * (slot - 1), 235, 318, 258); }
 fw::Vector2 SlotCentre(int index) { return fw::Vector2(276.0f + 364.0f * static_cast<float>(index), 370.0f); }
@@ -283,7 +286,11 @@ void TitleScreen::DrawSlotSummary(fw::SpriteBatch& batch, int i, fw::Vector2 c) 
         const float dy = -60.0f + 26.0f * static_cast<float>(r);
         title::DrawLeft(batch, font, rows[r].first, c + fw::Vector2(-145.0f, dy), fw::Color::White(), 0.75f);
         const float valueX = r == 2 ? 30.0f : -10.0f;
-        title::DrawLeft(batch, font, *rows[r].second, c + fw::Vector2(valueX, dy + 2.0f), fw::Color::Yellow(), 0.6f);
+        // A long date (two-digit month and hour) is narrowed to stay inside the card.
+        const float room = CardInnerHalfWidth - CardTextMargin - valueX;
+        const float wide = title::Width(font, *rows[r].second) * SummaryValueScale;
+        const float scale = wide > room ? SummaryValueScale * room / wide : SummaryValueScale;
+        title::DrawLeft(batch, font, *rows[r].second, c + fw::Vector2(valueX, dy + 2.0f), fw::Color::Yellow(), scale);
     }
     title::DrawLeft(batch, font, text::TextSlotHealth, c + fw::Vector2(-145.0f, 50.0f), fw::Color(60, 255, 60), 0.75f);
     title::DrawLeft(batch, font, text::TextSlotEnergy, c + fw::Vector2(-145.0f, 70.0f), fw::Color(60, 188, 252), 0.75f);

@@ -413,6 +413,27 @@ TEST_F(TitleScreenTest, SlotCardsDrawEmptyFullAndHostileSummaries) {
     EXPECT_TRUE(WithText(Draw(), text::TextSlotHeadingEmpty).empty());
 }
 
+// Every line of a full card stays inside its frame, the longest date the summary writes included
+// (two-digit month, day and hour).
+TEST_F(TitleScreenTest, SlotCardTextStaysInsideTheCard) {
+    OnPage(TitleScreen::PageSlots);
+    for (SlotSummary& s : MainGame::SlotSummaries)
+        s = SlotSummary{true, "12/31/2026  11:59 PM", "99h 59m 59s", "100%", "3", "12", "6", "4"};
+    constexpr float CardLeft[3] = {121.0f, 485.0f, 849.0f};  // the cards' frames, as the page lays them out
+    constexpr float CardWidth = 318.0f;
+    int checked = 0;
+    for (const fw::DrawRecord& r : Texts(Draw())) {
+        const TextBox b = BoxOf(r);
+        for (float left : CardLeft) {
+            if (b.Left < left || b.Left > left + CardWidth) continue;
+            if (r.Text.find(':') == std::string::npos && r.Text.find('%') == std::string::npos) continue;
+            ++checked;
+            EXPECT_LE(b.Right, left + CardWidth) << r.Text;
+        }
+    }
+    EXPECT_GE(checked, 6) << "the dates and the completions of three cards";
+}
+
 // A damaged slot: continuing it changes nothing of the game, keeps the file aside, and shows the
 // notice, which only OK dismisses.
 TEST_F(TitleScreenTest, AFailedContinueLeavesTheGameUntouchedAndShowsTheNotice) {
