@@ -661,7 +661,7 @@ class Checker:
                 asset = n.AssetPropFolder + self.prop_alias.get(kind, kind)
                 self.check_texture(name, asset, self.props.get(kind))
             for kind in info["decor"]:
-                folder = n.AssetPropFolder if kind == n.KindScenery188 else n.AssetDecorFolder
+                folder = n.AssetPropFolder if kind == n.KindSceneryPropAsDecor else n.AssetDecorFolder
                 self.check_texture(name, folder + kind, self.decor.get(kind))
 
     def check_texture(self, level, asset, kind):

@@ -67,8 +67,8 @@ def scenery_table():
     body = text.split("SceneryPropRows{{", 1)[1].split("}};", 1)[0]
     rows = [PropKind(m, i) for i, m in enumerate(_ROW.finditer(body))]
     extras = [PropKind(m, None) for m in _ROW.finditer(text.split("}};", 1)[1])]
-    aliases = dict(re.findall(r'SceneryAlias(\d+)\s*=\s*"([^"]+)"', text))
-    return rows, extras, {int(k): v for k, v in aliases.items()}
+    aliases = text.split("SceneryAliases{{", 1)[1].split("}};", 1)[0]
+    return rows, extras, {int(row): kind for row, kind in re.findall(r'\{\s*(\d+)\s*,\s*"([^"]+)"\s*\}', aliases)}
 
 
 _DECOR_ROW = re.compile(r'\{\s*kind::(\w+)\s*,\s*(\d+)\s*,\s*(\d+)\s*,\s*([-\d.]+)f\s*,\s*(\d+)\s*,\s*(\d+)\s*,'

@@ -5,6 +5,8 @@
 // class the catalogue makes).
 #pragma once
 
+#include <array>
+
 namespace game::kind {
 
 // --- level objects: the level-object catalogue's name table, in its order ---
@@ -156,28 +158,31 @@ inline constexpr const char* KindLurker = "Foe145";         // text: its stored 
 
 // --- scenery props: the named rows of the scenery catalogue (the full table of 218 rows is in
 // SceneryPropTable.h); each text is its row's sheet name, "prop" and the row number ---
-inline constexpr const char* KindScenery005 = "prop005";
-inline constexpr const char* KindScenery006 = "prop006";
-inline constexpr const char* KindScenery007 = "prop007";
-inline constexpr const char* KindScenery008 = "prop008";
-inline constexpr const char* KindScenery010 = "prop010";
-inline constexpr const char* KindScenery012 = "prop012";
-inline constexpr const char* KindScenery013 = "prop013";
-inline constexpr const char* KindScenery014 = "prop014";
-inline constexpr const char* KindScenery045 = "prop045";
-inline constexpr const char* KindScenery046 = "prop046";
-inline constexpr const char* KindScenery051 = "prop051";
-inline constexpr const char* KindScenery057 = "prop057";
-inline constexpr const char* KindScenery061 = "prop061";
-inline constexpr const char* KindScenery062 = "prop062";
-inline constexpr const char* KindScenery063 = "prop063";
-inline constexpr const char* KindScenery064 = "prop064";
-inline constexpr const char* KindScenery067 = "prop067";
-inline constexpr const char* KindScenery068 = "prop068";
-inline constexpr const char* KindScenery072 = "prop072";
-inline constexpr const char* KindScenery113 = "prop113";
-inline constexpr const char* KindScenery151 = "prop151";
-inline constexpr const char* KindScenery188 = "prop188";
+// The camp market's late scenery (world/LateScenery.h): the spent look that takes the worn prop's
+// place, the machines that go and their light that stands still.
+inline constexpr const char* KindScenerySpentProp = "prop005";
+inline constexpr std::array<const char*, 4> KindSceneryMachines{"prop006", "prop007", "prop008", "prop010"};
+inline constexpr const char* KindSceneryMachineLight = "prop012";
+// The props the tile spawner makes (world/TileSpawner.cpp), named for the pictures of
+// tools/art/scenery.py and for where the spawner puts them.
+inline constexpr const char* KindScenerySmallFlame = "prop013";
+inline constexpr const char* KindSceneryBrazier = "prop014";
+inline constexpr const char* KindSceneryWallFlame = "prop045";   // a small flame against a cell's side
+inline constexpr const char* KindSceneryPairedGlow = "prop046";  // a small glow, always two stacked
+inline constexpr const char* KindSceneryEdgeBeam = "prop051";    // a glinting beam along a cell's edge
+inline constexpr const char* KindSceneryDimLamp = "prop057";     // a lamp, shaded wherever a tile makes it
+inline constexpr const char* KindSceneryFan = "prop061";
+inline constexpr const char* KindSceneryStackedBeam = "prop062";   // two or three short beams, one above another
+inline constexpr const char* KindSceneryGlintBeam = "prop063";     // a beam with a travelling glint
+inline constexpr const char* KindSceneryCornerLamp = "prop064";    // a lamp at a cell's corner
+inline constexpr const char* KindSceneryRunningLight = "prop067";  // a flat light running through fifteen frames
+inline constexpr const char* KindSceneryBlinkingLamp = "prop068";  // two frames, one a second
+inline constexpr const char* KindSceneryTallLamp = "prop072";
+inline constexpr const char* KindSceneryHangingStrand = "prop113";  // scattered in front of everything
+// Two rows whose texts are also decoration kinds: a band of mist, and a prop's picture placed as a
+// decoration (it draws from the prop folder).
+inline constexpr const char* KindSceneryMistBand = "prop151";
+inline constexpr const char* KindSceneryPropAsDecor = "prop188";
 inline constexpr const char* KindSceneryDefault = "prop172";  // row 172: the kind of an unknown name
 inline constexpr const char* KindSceneryPausing = "prop214";  // row 214: hides for a while after each cycle
 
@@ -252,7 +257,7 @@ inline constexpr const char* KindGeneratedPlatform = "GeneratedPlatform";
 // Scenery props whose kind contains this are taken away by every load but the encounter room's.
 inline constexpr const char* KindPartRemovedOnLoad = "_onload";  // text: a part of scenery kind names
 
-// The late story swaps the first scenery prop whose kind contains this for a KindScenery005 prop.
+// The late story swaps the first scenery prop whose kind contains this for a KindScenerySpentProp prop.
 inline constexpr const char* KindPartReplacedProp = "prop011";  // text: the sheet name of that prop
 // The travelling arena carries along the scenery props whose kind contains this (the log).
 inline constexpr const char* KindPartScrollingProp = "prop104";  // text: the sheet name of that prop

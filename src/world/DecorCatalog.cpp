@@ -61,7 +61,7 @@ std::shared_ptr<DecorSprite> DecorCatalog::Create(const std::string& kindName) {
         }
         break;
     }
-    if (decor->Kind == kind::KindScenery188) {
+    if (decor->Kind == kind::KindSceneryPropAsDecor) {
         // This kind draws from the scenery prop folder and keeps no cache entry of its own.
         decor->Texture = LoadLevelTexture(std::string(asset::AssetPropFolder) + kindName);
         return decor;

@@ -1,5 +1,6 @@
 #include "world/LateScenery.h"
 
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -13,15 +14,15 @@ namespace game::latescenery {
 void StopMachines(Level& level) {
     auto& scenery = level.Scenery;
     auto removed = [](const std::string& k) {
-        return k == kind::KindScenery008 || k == kind::KindScenery007 || k == kind::KindScenery010 ||
-               k == kind::KindScenery006;
+        return std::find(kind::KindSceneryMachines.begin(), kind::KindSceneryMachines.end(), k) !=
+               kind::KindSceneryMachines.end();
     };
     for (size_t i = 0; i < scenery.size();) {
         if (scenery[i] && removed(scenery[i]->Kind)) {
             scenery.erase(scenery.begin() + static_cast<std::ptrdiff_t>(i));
             continue;
         }
-        if (scenery[i] && scenery[i]->Kind == kind::KindScenery012) {
+        if (scenery[i] && scenery[i]->Kind == kind::KindSceneryMachineLight) {
             scenery[i]->FramesPerSecond = 0.0f;
             scenery[i]->Frame = 0;
         }
@@ -34,7 +35,7 @@ void SwapSpentProp(Level& level) {
     for (size_t i = 0; i < scenery.size(); ++i) {
         const std::shared_ptr<SceneryProp> old = scenery[i];
         if (!old || old->Kind.find(kind::KindPartReplacedProp) == std::string::npos) continue;
-        std::shared_ptr<SceneryProp> replacement = SceneryPropCatalog::Create(kind::KindScenery005);
+        std::shared_ptr<SceneryProp> replacement = SceneryPropCatalog::Create(kind::KindScenerySpentProp);
         replacement->Parallax = old->Parallax;
         replacement->ParallaxOffset = old->ParallaxOffset;
         replacement->Position = old->Position;

@@ -29,8 +29,8 @@ const std::unordered_map<std::string, KnownKind>& KnownKinds() {
         }
         // The two alias rows are written under their alias: a level saved with one reads it back
         // as the same row rather than as an unknown prop.
-        k.try_emplace(SceneryAlias138, KnownKind{&SceneryPropRows[138], 138});
-        k.try_emplace(SceneryAlias139, KnownKind{&SceneryPropRows[139], 139});
+        for (const SceneryAliasRow& alias : SceneryAliases)
+            k.try_emplace(alias.Kind, KnownKind{&SceneryPropRows[static_cast<size_t>(alias.Row)], alias.Row});
         k.try_emplace(SceneryExtraConfigured.Name, KnownKind{&SceneryExtraConfigured, -1});
         k.try_emplace(SceneryExtraFromName.Name, KnownKind{&SceneryExtraFromName, -1});
         return k;
@@ -133,8 +133,8 @@ std::shared_ptr<SceneryProp> SceneryPropCatalog::Create(const std::string& kindN
                 for (int i = 0; i < row.FrameListLength; ++i)
                     prop->Frames[static_cast<size_t>(i)] = SceneryFrameListCell(it->second.RowIndex, i);
             }
-            if (it->second.RowIndex == 138) prop->Kind = SceneryAlias138;
-            if (it->second.RowIndex == 139) prop->Kind = SceneryAlias139;
+            for (const SceneryAliasRow& alias : SceneryAliases)
+                if (it->second.RowIndex == alias.Row) prop->Kind = alias.Kind;
         }
     }
     if (prop->CollisionWidth == 0) prop->CollisionWidth = prop->FrameWidth;

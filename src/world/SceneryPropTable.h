@@ -261,9 +261,12 @@ inline constexpr SceneryPropRow SceneryExtraConfigured{
 inline constexpr SceneryPropRow SceneryExtraFromName{
     "still-40x24-slab", SceneryRowHandling::FromName, 40, 24, 0, 0.0f, 11.0f, false, 0, false, 0, 1};
 
-// Rows 138 and 139 are kept under another kind name, and load and cache their texture under it.
-inline constexpr const char* SceneryAlias138 = "prop138b";
-inline constexpr const char* SceneryAlias139 = "prop139b";
+// Rows kept under another kind name, which load and cache their texture under it.
+struct SceneryAliasRow {
+    int Row;           // the row of SceneryPropRows
+    const char* Kind;  // the kind name its props get
+};
+inline constexpr std::array<SceneryAliasRow, 2> SceneryAliases{{{138, "prop138b"}, {139, "prop139b"}}};
 
 // Words of a FromName kind that are not sizes: a part equal to the first, or containing another.
 inline constexpr const char* ScenerySizeSkipWhole = "still";

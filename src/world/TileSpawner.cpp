@@ -164,7 +164,8 @@ bool SpawnShared(SpawnCell& c, int id) {
 
 void SpawnShort(SpawnCell& c, int id) {
     if (id == 3259 || id == 3265) {
-        auto prop = Prop(c, kind::KindScenery013, id == 3259 ? fw::Vector2(8.0f, 16.0f) : fw::Vector2(12.0f, 16.0f));
+        auto prop =
+            Prop(c, kind::KindScenerySmallFlame, id == 3259 ? fw::Vector2(8.0f, 16.0f) : fw::Vector2(12.0f, 16.0f));
         prop->Depth = 11.0f;
         prop->FramesPerSecond = 4.0f;
         prop->Frame = StartFrameBeforeLast(*prop);
@@ -194,7 +195,7 @@ void PairedProp(SpawnCell& c, const char* kindName, fw::Vector2 offset, int fps,
 void ScatteredProps(SpawnCell& c, fw::Random& layerRandom, std::initializer_list<float> xs) {
     for (float x : xs) {
         if (layerRandom.NextDouble() > 0.8) {
-            std::shared_ptr<SceneryProp> prop = SceneryPropCatalog::Create(kind::KindScenery113);
+            std::shared_ptr<SceneryProp> prop = SceneryPropCatalog::Create(kind::KindSceneryHangingStrand);
             prop->FromTiles = true;
             prop->Position = c.at + fw::Vector2(x, 40.0f);
             prop->DrawOffset = c.parallax;  // this kind takes the layer's factor as a draw offset
@@ -218,7 +219,7 @@ void SpawnFull(SpawnCell& c, int id, fw::Random& layerRandom) {
             ScatteredProps(c, layerRandom, {0, 4, 12, 16});
             return;
         case 3064: {
-            auto prop = Prop(c, kind::KindScenery014, {56.0f, 72.0f});
+            auto prop = Prop(c, kind::KindSceneryBrazier, {56.0f, 72.0f});
             prop->Depth = RandomDepth(c.k);
             prop->Frame = AnyStartFrame(*prop);
             prop->FramesPerSecond = 7.0f;
@@ -238,7 +239,7 @@ void SpawnFull(SpawnCell& c, int id, fw::Random& layerRandom) {
         case 3785:
         case 3795: {
             auto prop =
-                Prop(c, kind::KindScenery057, id == 3785 ? fw::Vector2(32.0f, 40.0f) : fw::Vector2(48.0f, 40.0f));
+                Prop(c, kind::KindSceneryDimLamp, id == 3785 ? fw::Vector2(32.0f, 40.0f) : fw::Vector2(48.0f, 40.0f));
             prop->Shade = 195;
             prop->Depth = 11.0f;
             prop->FramesPerSecond = 4.0f;
@@ -249,7 +250,7 @@ void SpawnFull(SpawnCell& c, int id, fw::Random& layerRandom) {
             return;
         }
         case 3849: {
-            auto prop = Prop(c, kind::KindScenery068, {64.0f, 40.0f});
+            auto prop = Prop(c, kind::KindSceneryBlinkingLamp, {64.0f, 40.0f});
             prop->Shade = 195;
             prop->Depth = 11.0f;
             prop->FramesPerSecond = 4.0f;
@@ -258,7 +259,7 @@ void SpawnFull(SpawnCell& c, int id, fw::Random& layerRandom) {
             return;
         }
         case 4329: {
-            auto prop = Prop(c, kind::KindScenery068, {64.0f, 40.0f});
+            auto prop = Prop(c, kind::KindSceneryBlinkingLamp, {64.0f, 40.0f});
             prop->Depth = RandomDepth(c.k);
             prop->FramesPerSecond = 4.0f;
             prop->PingPong = true;
@@ -270,7 +271,8 @@ void SpawnFull(SpawnCell& c, int id, fw::Random& layerRandom) {
         case 3915:
         case 4395: {
             bool flipped = id == 3915 || id == 4395;
-            auto prop = Prop(c, kind::KindScenery067, flipped ? fw::Vector2(40.0f, 24.0f) : fw::Vector2(16.0f, 24.0f));
+            auto prop =
+                Prop(c, kind::KindSceneryRunningLight, flipped ? fw::Vector2(40.0f, 24.0f) : fw::Vector2(16.0f, 24.0f));
             if (id == 3905 || id == 3915) prop->Shade = 195;
             prop->Depth = RandomDepth(c.k);
             prop->FramesPerSecond = 10.0f;
@@ -288,7 +290,7 @@ void SpawnFull(SpawnCell& c, int id, fw::Random& layerRandom) {
         case 4096:
         case 4098:
         case 4099: {
-            auto prop = Prop(c, kind::KindScenery064, {0.0f, 0.0f});
+            auto prop = Prop(c, kind::KindSceneryCornerLamp, {0.0f, 0.0f});
             prop->Depth = RandomDepth(c.k);
             prop->FramesPerSecond = 4.0f;
             prop->Frame = StartFrameBeforeLast(*prop);
@@ -297,7 +299,7 @@ void SpawnFull(SpawnCell& c, int id, fw::Random& layerRandom) {
             return;
         }
         case 4647: {
-            auto prop = Prop(c, kind::KindScenery061, {-66.0f, -80.0f});
+            auto prop = Prop(c, kind::KindSceneryFan, {-66.0f, -80.0f});
             prop->Depth = RandomDepth(c.k);
             prop->FramesPerSecond = 22.0f;
             prop->Shade = 90;
@@ -307,10 +309,10 @@ void SpawnFull(SpawnCell& c, int id, fw::Random& layerRandom) {
         }
         case 4810:
         case 4812:
-            for (float y : {20.0f, 40.0f}) PairedProp(c, kind::KindScenery062, {36.0f, y}, 4, 0, true);
+            for (float y : {20.0f, 40.0f}) PairedProp(c, kind::KindSceneryStackedBeam, {36.0f, y}, 4, 0, true);
             return;
         case 4872:
-            for (float y : {4.0f, 24.0f, 44.0f}) PairedProp(c, kind::KindScenery062, {36.0f, y}, 4, 0, true);
+            for (float y : {4.0f, 24.0f, 44.0f}) PairedProp(c, kind::KindSceneryStackedBeam, {36.0f, y}, 4, 0, true);
             return;
         case 4998:
         case 5002:
@@ -320,7 +322,7 @@ void SpawnFull(SpawnCell& c, int id, fw::Random& layerRandom) {
                                  : id == 5002 ? fw::Vector2(4.0f, 8.0f)
                                  : id == 4639 ? fw::Vector2(8.0f, 44.0f)
                                               : fw::Vector2(8.0f, 4.0f);
-            auto prop = Prop(c, kind::KindScenery051, offset);
+            auto prop = Prop(c, kind::KindSceneryEdgeBeam, offset);
             prop->Depth = RandomDepth(c.k);
             prop->FramesPerSecond = 7.0f;
             if (id == 4998 || id == 5002) prop->Rotation = 90.0f;
@@ -330,13 +332,13 @@ void SpawnFull(SpawnCell& c, int id, fw::Random& layerRandom) {
         }
         case 5227:
         case 5228:
-            PairedProp(c, kind::KindScenery072, {40.0f, 44.0f}, 7, 0, true);
+            PairedProp(c, kind::KindSceneryTallLamp, {40.0f, 44.0f}, 7, 0, true);
             return;
         case 4987:
-            PairedProp(c, kind::KindScenery063, {48.0f, 32.0f}, 7, 0, true);
+            PairedProp(c, kind::KindSceneryGlintBeam, {48.0f, 32.0f}, 7, 0, true);
             return;
         case 5107:
-            PairedProp(c, kind::KindScenery063, {48.0f, 16.0f}, 7, 0, true);
+            PairedProp(c, kind::KindSceneryGlintBeam, {48.0f, 16.0f}, 7, 0, true);
             return;
         case 3722:
         case 4202:
@@ -352,8 +354,8 @@ void SpawnFull(SpawnCell& c, int id, fw::Random& layerRandom) {
                                                    : -8.0f;
             bool low = id == 3722 || id == 4202 || id == 3739 || id == 4219;
             int shade = (id == 3722 || id == 3902 || id == 3739 || id == 3919) ? 186 : 0;
-            PairedProp(c, kind::KindScenery046, {x, low ? 28.0f : 16.0f}, 7, shade, true);
-            PairedProp(c, kind::KindScenery046, {x, low ? 52.0f : 44.0f}, 7, shade, true);
+            PairedProp(c, kind::KindSceneryPairedGlow, {x, low ? 28.0f : 16.0f}, 7, shade, true);
+            PairedProp(c, kind::KindSceneryPairedGlow, {x, low ? 52.0f : 44.0f}, 7, shade, true);
             return;
         }
         case 4150:
@@ -361,7 +363,8 @@ void SpawnFull(SpawnCell& c, int id, fw::Random& layerRandom) {
         case 3670:
         case 3671: {
             bool flipped = id == 4151 || id == 3671;
-            auto prop = Prop(c, kind::KindScenery045, flipped ? fw::Vector2(32.0f, 16.0f) : fw::Vector2(0.0f, 16.0f));
+            auto prop =
+                Prop(c, kind::KindSceneryWallFlame, flipped ? fw::Vector2(32.0f, 16.0f) : fw::Vector2(0.0f, 16.0f));
             prop->PingPong = true;
             prop->Depth = RandomDepth(c.k);
             prop->FramesPerSecond = 7.0f;

@@ -158,8 +158,8 @@ TEST(DecorSceneryRoundTripTest, TuningMovesEveryKeptValue) {
     const Written decorAfter = TunedDecoration(kind::KindDecor00);
     ASSERT_EQ(decorAfter.size(), decorBefore.size());
     EXPECT_EQ(differing(decorBefore, decorAfter), decorBefore.size() - 1) << "all but the kind's name";
-    const Written propBefore = SceneryEditor::SavedProperties(*SceneryPropCatalog::Create(kind::KindScenery005));
-    const Written propAfter = TunedProp(kind::KindScenery005);
+    const Written propBefore = SceneryEditor::SavedProperties(*SceneryPropCatalog::Create(kind::KindScenerySpentProp));
+    const Written propAfter = TunedProp(kind::KindScenerySpentProp);
     ASSERT_EQ(propAfter.size(), propBefore.size());
     EXPECT_EQ(differing(propBefore, propAfter), propBefore.size() - 1) << "all but the kind's name";
 }

@@ -93,7 +93,7 @@ LevelFile Room() {
     LevelFile file;
     file.Framed();
     file.Scenery = Object(kind::KindSceneryDefault, 20, 40, {{"Depth", "38"}, {"Shade", "60"}, {"StartFrame", "3"}}) +
-                   Object(kind::KindScenery005, 100, 16, {{"ParallaxX", "-0.1"}, {"Solid", "True"}});
+                   Object(kind::KindScenerySpentProp, 100, 16, {{"ParallaxX", "-0.1"}, {"Solid", "True"}});
     file.Objects = Object(kind::KindLevelSettings, 0, 0, {{"LayerParallaxX1", "0.25"}, {"LevelTextA", "archive"}}) +
                    Object(kind::KindLevelDoor, 32, 80, {{"DoorEntryId", "45"}, {"DoorLevel", "camp.tmx"}}) +
                    Object(kind::KindTalkingNpc, 100, 40, {{"TalkLook", "7"}});
@@ -173,7 +173,7 @@ TEST_F(GroupSaveTest, SceneryLoadsBackEqualWithTheEdits) {
     p.Alpha = 100;
     p.Parallax = {0.25f, 0.0f};
     p.Depth = 11.002f;
-    auto fromTiles = SceneryPropCatalog::Create(kind::KindScenery005);
+    auto fromTiles = SceneryPropCatalog::Create(kind::KindScenerySpentProp);
     fromTiles->FromTiles = true;
     level->Scenery.push_back(fromTiles);
 

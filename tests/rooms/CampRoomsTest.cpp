@@ -64,16 +64,20 @@ TEST_F(RoomObjectsSetupTest, WarpRoom8SummonsAtTheCoresFallAndShowsItsLateScener
     EXPECT_EQ(AllOf<NpcSummonSpot>(level_)[0]->Position, fw::Vector2(1660.0f, 1280.0f));
 
     level_.Objects.clear();
-    auto light = Prop(kind::KindScenery012, fw::Vector2(1.0f, 1.0f));
+    auto light = Prop(kind::KindSceneryMachineLight, fw::Vector2(1.0f, 1.0f));
     light->FramesPerSecond = 9.0f;
     light->Frame = 3;
     auto replaced = Prop(std::string(kind::KindPartReplacedProp) + "-lamp", fw::Vector2(300.0f, 200.0f));
     replaced->Depth = 33.5f;
     replaced->Parallax = fw::Vector2(0.25f, 0.5f);
-    level_.Scenery = {Prop(kind::KindScenery006, {}), replaced,
-                      Prop(kind::KindScenery007, {}), light,
-                      Prop(kind::KindScenery008, {}), Prop(kind::KindScenery010, {}),
-                      Prop(kind::KindScenery013, {})};
+    const auto& machines = kind::KindSceneryMachines;
+    level_.Scenery = {Prop(machines[0], {}),
+                      replaced,
+                      Prop(machines[1], {}),
+                      light,
+                      Prop(machines[2], {}),
+                      Prop(machines[3], {}),
+                      Prop(kind::KindScenerySmallFlame, {})};
     Progress().StoryProgress = StoryBeat::SentBackToTheWorkshop;
     LevelSetup::Run(Room(levelname::LevelNameWarpRoom8));
     EXPECT_EQ(CountOf<NpcSummonSpot>(level_), 0);
@@ -81,9 +85,9 @@ TEST_F(RoomObjectsSetupTest, WarpRoom8SummonsAtTheCoresFallAndShowsItsLateScener
     EXPECT_EQ(level_.Scenery[0], light);
     EXPECT_EQ(light->FramesPerSecond, 0.0f);
     EXPECT_EQ(light->Frame, 0);
-    EXPECT_EQ(level_.Scenery[1]->Kind, kind::KindScenery013);
+    EXPECT_EQ(level_.Scenery[1]->Kind, kind::KindScenerySmallFlame);
     const auto& swapped = level_.Scenery[2];  // the replacement goes to the end of the list
-    EXPECT_EQ(swapped->Kind, kind::KindScenery005);
+    EXPECT_EQ(swapped->Kind, kind::KindScenerySpentProp);
     EXPECT_EQ(swapped->Position, fw::Vector2(300.0f, 200.0f));
     EXPECT_EQ(swapped->Depth, 33.5f);
     EXPECT_EQ(swapped->Parallax, fw::Vector2(0.25f, 0.5f));

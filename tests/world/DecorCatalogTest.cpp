@@ -26,7 +26,7 @@ TEST_F(DecorCatalogTest, ConfiguredKindsTakeTheirTableRow) {
     EXPECT_EQ(a->FrameCount, 0);
     EXPECT_EQ(a->Texture, b->Texture);
     EXPECT_EQ(a->Texture->Name(), std::string("decor/") + kind::KindDecor09);
-    auto strip = DecorCatalog::Create(kind::KindScenery151);
+    auto strip = DecorCatalog::Create(kind::KindSceneryMistBand);
     EXPECT_EQ(strip->FrameCount, 26);
     EXPECT_EQ(strip->Frames.size(), 26u);
     for (const DecorKindRow& row : DecorKindRows) {
@@ -49,16 +49,16 @@ TEST_F(DecorCatalogTest, UnknownNamesGiveADefaultDecorationOfNoSize) {
 }
 
 TEST_F(DecorCatalogTest, TheSceneryNamedKindDrawsFromThePropFolderUncached) {
-    auto d = DecorCatalog::Create(kind::KindScenery188);
-    EXPECT_EQ(d->Texture->Name(), std::string("props/") + kind::KindScenery188);
-    EXPECT_EQ(MainGame::DecorTextureCache.count(kind::KindScenery188), 0u);
+    auto d = DecorCatalog::Create(kind::KindSceneryPropAsDecor);
+    EXPECT_EQ(d->Texture->Name(), std::string("props/") + kind::KindSceneryPropAsDecor);
+    EXPECT_EQ(MainGame::DecorTextureCache.count(kind::KindSceneryPropAsDecor), 0u);
 }
 
 TEST_F(DecorCatalogTest, TheEditorListRepeatsOneKind) {
     const auto& names = DecorCatalog::Names();
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()).size(), names.size() - 1) << "one kind twice";
     EXPECT_EQ(std::string(DecorCatalog::Names()[6]), DecorCatalog::Names()[7]);
-    EXPECT_EQ(std::string(DecorCatalog::Names()[26]), kind::KindScenery188);
+    EXPECT_EQ(std::string(DecorCatalog::Names()[26]), kind::KindSceneryPropAsDecor);
     auto preview = DecorCatalog::Preview();
     EXPECT_EQ(preview->Kind, kind::KindDecor23);
     EXPECT_EQ(preview->AlphaHigh, 1);

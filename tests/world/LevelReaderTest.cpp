@@ -102,7 +102,7 @@ TEST_F(LevelReaderTest, ShowcaseFixtureReadsEveryPartOfTheFile) {
     EXPECT_EQ(level->Scenery[1]->FrameCount, 6);
     EXPECT_TRUE(level->Scenery[1]->Solid);
     EXPECT_EQ(level->Scenery[1]->DrawOffset.X, 8.0f);
-    EXPECT_EQ(level->Scenery[2]->Kind, kind::KindScenery013);
+    EXPECT_EQ(level->Scenery[2]->Kind, kind::KindScenerySmallFlame);
     EXPECT_EQ(level->Scenery[2]->Position, fw::Vector2(4 * 64 + 8.0f, 10 * 64 + 16.0f));
     EXPECT_TRUE(level->Scenery[2]->FromTiles);
 

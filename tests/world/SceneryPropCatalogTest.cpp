@@ -1,3 +1,5 @@
+#include <string>
+
 #include <gtest/gtest.h>
 
 #include "fw/ContentManager.h"
@@ -67,10 +69,10 @@ TEST_F(SceneryPropCatalogTest, SizesFromTheName) {
 TEST_F(SceneryPropCatalogTest, AliasRowsKeepAnotherKindAndShareItsTexture) {
     auto first = SceneryPropCatalog::Create(SceneryPropRows[138].Name);
     auto second = SceneryPropCatalog::Create(SceneryPropRows[138].Name);
-    EXPECT_EQ(first->Kind, SceneryAlias138);
+    EXPECT_EQ(first->Kind, std::string("prop138b"));
     EXPECT_EQ(first->Texture, second->Texture);
-    EXPECT_EQ(MainGame::SceneryTextureCache.count(SceneryAlias138), 1u);
-    EXPECT_EQ(SceneryPropCatalog::Create(SceneryPropRows[139].Name)->Kind, SceneryAlias139);
+    EXPECT_EQ(MainGame::SceneryTextureCache.count("prop138b"), 1u);
+    EXPECT_EQ(SceneryPropCatalog::Create(SceneryPropRows[139].Name)->Kind, std::string("prop139b"));
 }
 
 // A prop of an alias row is written under its alias, so the alias must read back as that row.

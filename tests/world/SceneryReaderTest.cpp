@@ -25,35 +25,35 @@ protected:
 };
 
 TEST_F(SceneryReaderTest, PropsStandAtFourTimesTheirMapPixels) {
-    auto prop = ReadOne(kind::KindScenery046, {});
+    auto prop = ReadOne(kind::KindSceneryPairedGlow, {});
     ASSERT_NE(prop, nullptr);
     EXPECT_EQ(prop->Position, fw::Vector2(40, 12));
-    EXPECT_EQ(prop->Kind, kind::KindScenery046);
+    EXPECT_EQ(prop->Kind, kind::KindSceneryPairedGlow);
 }
 
 TEST_F(SceneryReaderTest, FrameListsOfOneEntryLeaveTheFrameCount) {
-    auto three = ReadOne(kind::KindScenery046, {{key::KeyFrameList, "0,1,2"}});
+    auto three = ReadOne(kind::KindSceneryPairedGlow, {{key::KeyFrameList, "0,1,2"}});
     EXPECT_EQ(three->Frames, (std::vector<int>{0, 1, 2}));
     EXPECT_EQ(three->FrameCount, 3);
-    auto one = ReadOne(kind::KindScenery046, {{key::KeyFrameList, "5"}});
+    auto one = ReadOne(kind::KindSceneryPairedGlow, {{key::KeyFrameList, "5"}});
     EXPECT_EQ(one->Frames, std::vector<int>{5});
     EXPECT_EQ(one->FrameCount, 6);  // the catalogue's
-    auto bad = ReadOne(kind::KindScenery046, {{key::KeyFrameList, "1,,2"}});
+    auto bad = ReadOne(kind::KindSceneryPairedGlow, {{key::KeyFrameList, "1,,2"}});
     EXPECT_EQ(bad->Frames, std::vector<int>{1});
     EXPECT_EQ(log.Count("'FrameList'"), 1);
 }
 
 TEST_F(SceneryReaderTest, PropertiesByType) {
-    auto prop = ReadOne(kind::KindScenery046, {{key::KeyDrawOffsetX, "4"},
-                                               {key::KeyDrawOffsetX, "6"},
-                                               {key::KeyStartFrame, "3"},
-                                               {key::KeyFps, "12"},
-                                               {key::KeySolid, "TRUE"},
-                                               {key::KeyShade, "90"},
-                                               {key::KeyAlpha, "128"},
-                                               {key::KeyParallaxY, "0.5"},
-                                               {key::KeyCollisionWidth, "3"},
-                                               {key::KeyRotation, "90"}});
+    auto prop = ReadOne(kind::KindSceneryPairedGlow, {{key::KeyDrawOffsetX, "4"},
+                                                      {key::KeyDrawOffsetX, "6"},
+                                                      {key::KeyStartFrame, "3"},
+                                                      {key::KeyFps, "12"},
+                                                      {key::KeySolid, "TRUE"},
+                                                      {key::KeyShade, "90"},
+                                                      {key::KeyAlpha, "128"},
+                                                      {key::KeyParallaxY, "0.5"},
+                                                      {key::KeyCollisionWidth, "3"},
+                                                      {key::KeyRotation, "90"}});
     EXPECT_EQ(prop->DrawOffset.X, 10.0f);  // both added
     EXPECT_EQ(prop->Frame, 3);
     EXPECT_EQ(prop->StartFrame, 3);
@@ -66,14 +66,15 @@ TEST_F(SceneryReaderTest, PropertiesByType) {
     EXPECT_EQ(prop->Rotation, 90.0f);
     EXPECT_EQ(log.Lines().size(), 0u);
     // Shade and alpha are 0 to 255.
-    auto dark = ReadOne(kind::KindScenery046, {{key::KeyShade, "300"}});
+    auto dark = ReadOne(kind::KindSceneryPairedGlow, {{key::KeyShade, "300"}});
     EXPECT_EQ(dark->Shade, 0);
 }
 
 TEST_F(SceneryReaderTest, RandomStartFramesStayInsideTheFrameCountOfTheMoment) {
     for (int seed = 0; seed < 20; ++seed) {
         MainGame::SharedRandom.Seed(seed);
-        auto prop = ReadOne(kind::KindScenery046, {{key::KeyRandomStartFrame, "true"}, {key::KeyFrameCount, "40"}});
+        auto prop =
+            ReadOne(kind::KindSceneryPairedGlow, {{key::KeyRandomStartFrame, "true"}, {key::KeyFrameCount, "40"}});
         EXPECT_TRUE(prop->RandomStartFrame);
         EXPECT_GE(prop->Frame, 0);
         EXPECT_LT(prop->Frame, 6);  // the catalogue's count, not the later 40

@@ -79,7 +79,7 @@ TEST_F(TileSpawnerTest, TheLevelNameChoosesTheTable) {
     ASSERT_EQ(shortTable->Scenery.size(), 1u);
     EXPECT_EQ(fullTable->Scenery.size(), 0u);
     const SceneryProp& prop = *shortTable->Scenery[0];
-    EXPECT_EQ(prop.Kind, kind::KindScenery013);
+    EXPECT_EQ(prop.Kind, kind::KindScenerySmallFlame);
     EXPECT_EQ(prop.Position, fw::Vector2(5 * 64 + 8, 5 * 64 + 16));
     EXPECT_EQ(prop.Parallax, fw::Vector2(0.3f, 0.1f));
     EXPECT_EQ(prop.FramesPerSecond, 4.0f);
@@ -92,7 +92,7 @@ TEST_F(TileSpawnerTest, TheLevelNameChoosesTheTable) {
     Spawn(*fullTable);
     EXPECT_EQ(shortTable->Scenery.size(), 0u);
     ASSERT_EQ(fullTable->Scenery.size(), 1u);
-    EXPECT_EQ(fullTable->Scenery[0]->Kind, kind::KindScenery014);
+    EXPECT_EQ(fullTable->Scenery[0]->Kind, kind::KindSceneryBrazier);
     EXPECT_GE(fullTable->Scenery[0]->Depth, 22.0f);  // 11 x layer 2 plus a fraction
     EXPECT_LT(fullTable->Scenery[0]->Depth, 23.0f);
 }
@@ -142,7 +142,7 @@ TEST_F(TileSpawnerTest, ScatteredPropsComeFromTheLayersOwnGenerator) {
         auto level = SpawnOne(11582, "grotto.tmx");
         Spawn(*level);
         for (const auto& prop : level->Scenery) {
-            EXPECT_EQ(prop->Kind, kind::KindScenery113);
+            EXPECT_EQ(prop->Kind, kind::KindSceneryHangingStrand);
             EXPECT_EQ(prop->DrawOffset, fw::Vector2(0.3f, 0.1f));  // the layer's factor, as an offset
             EXPECT_EQ(prop->Parallax, fw::Vector2());
             EXPECT_EQ(prop->Depth, 100.0f);

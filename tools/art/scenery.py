@@ -585,14 +585,14 @@ def main():
     decor, editor = gamenames.decor_table(names)
     done = set()
     for kind in decor:
-        if kind.name == names.KindScenery188:
+        if kind.name == names.KindSceneryPropAsDecor:
             continue  # drawn from the prop folder, above
         seed = int(hash01(sum(map(ord, kind.name))) * 1000)
         save(decor_strip(kind.name, kind.width, kind.height, kind.cells, seed), names.AssetDecorFolder + kind.name)
         done.add(kind.name)
     # Names in the editor's list that Create does not configure still load a texture by their name.
     for name in editor:
-        if name not in done and name != names.KindScenery188:
+        if name not in done and name != names.KindSceneryPropAsDecor:
             save(decor_strip(name, 16, 16, 1, 1), names.AssetDecorFolder + name)
             done.add(name)
     save(decor_strip("preview", 80, 80, 1, 0), names.AssetDecorPreview)
