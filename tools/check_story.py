@@ -95,7 +95,7 @@ def warp_names():
 
 def objective_names():
     text = source("src/progress/ProgressRecord.cpp")
-    body = text.split("kObjectives[] = {", 1)[1].split("};", 1)[0]
+    body = text.split("Objectives[] = {", 1)[1].split("};", 1)[0]
     return sorted({N.values[k] for k in re.findall(r"\{\s*\d+\s*,\s*\d+\s*,\s*(LevelName\w+)", body)})
 
 
@@ -354,7 +354,7 @@ def unplaced_kinds(maps):
     for kind in sorted(set(kinds)):
         if not met(kind):
             problems.append("kind %s: no map places it and no placed kind makes it" % kind)
-    last = int(re.search(r"kLastEffectPassMode\s*=\s*(\d+)", source("src/world/DecorReader.cpp")).group(1))
+    last = int(re.search(r"LastEffectPassMode\s*=\s*(\d+)", source("src/world/DecorReader.cpp")).group(1))
     chosen = set().union(*(m.effects for m in maps.values()))
     for mode in range(1, last + 1):
         if mode not in chosen:
@@ -613,9 +613,9 @@ def door_window_rows():
     its line."""
     ctx = storyflow.Context(storyflow.story_values(), {})
     text = storyflow.strip_comments(source(DOOR_WINDOWS), keep_strings=True)
-    m = re.search(r"\bkDoorWindows\s*\[\s*\]\s*=\s*\{", text)
+    m = re.search(r"\bDoorWindowRows\s*\[\s*\]\s*=\s*\{", text)
     if not m:
-        raise storyflow.StoryReadError("%s: no table kDoorWindows[] to read" % DOOR_WINDOWS, located=True)
+        raise storyflow.StoryReadError("%s: no table DoorWindowRows[] to read" % DOOR_WINDOWS, located=True)
     start = m.end() - 1
     body = text[start + 1:storyflow._match(text, start, "{", "}") - 1]
     rows, at = [], 0
@@ -757,7 +757,7 @@ def save_moves(values):
 def objective_rows():
     """{story value: the level its objective names}."""
     text = source("src/progress/ProgressRecord.cpp")
-    body = text.split("kObjectives[] = {", 1)[1].split("};", 1)[0]
+    body = text.split("Objectives[] = {", 1)[1].split("};", 1)[0]
     ctx = storyflow.Context(storyflow.story_values(), {})
     found = {}
     for first, last, name in re.findall(r"\{\s*([\w:]+)\s*,\s*([\w:]+)\s*,\s*(?:levelname::)?(LevelName\w+)", body):

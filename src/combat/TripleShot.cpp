@@ -16,8 +16,8 @@ struct Copy {
     float Back;
     float Shade;
 };
-constexpr Copy kCopies[TripleShot::MostCopies] = {{0.0f, 1.0f}, {3.0f, 0.7f}, {6.0f, 0.4f}};
-constexpr float kScale = 4.0f;
+constexpr Copy TrailCopies[TripleShot::MostCopies] = {{0.0f, 1.0f}, {3.0f, 0.7f}, {6.0f, 0.4f}};
+constexpr float ShotDrawScale = 4.0f;
 
 }  // namespace
 
@@ -40,9 +40,9 @@ void TripleShot::Draw(fw::SpriteBatch& batch) {
     const fw::Rectangle source(FrameIndex * returnshot::FrameSize, 0, returnshot::FrameSize, returnshot::FrameSize);
     const float half = static_cast<float>(returnshot::FrameSize / 2);
     for (int i = 0; i < copies_; ++i) {
-        const Copy& c = kCopies[i];
+        const Copy& c = TrailCopies[i];
         batch.Draw(sheet, shot::Snapped(Position) - Velocity * c.Back, source, fw::Color::White() * c.Shade, 0.0f,
-                   fw::Vector2(half, half), kScale, fw::SpriteEffects::None, Depth);
+                   fw::Vector2(half, half), ShotDrawScale, fw::SpriteEffects::None, Depth);
     }
 }
 

@@ -33,7 +33,7 @@ struct KindRow {
 };
 
 // By kind number; kind 2's sheet follows the sprite set.
-constexpr KindRow kKinds[CutsceneSprite::KindCount] = {
+constexpr KindRow KindRows[CutsceneSprite::KindCount] = {
     {asset::AssetCutsceneSpark, {90.0f, 464.0f}, 34, 28, 18, 12.0f, 67.45f, false, 0, false},
     {asset::AssetCutsceneFlash, {0.0f, 0.0f}, 27, 24, 6, 18.0f, 67.45f, false, 0, false},
     {asset::AssetCutsceneWaker, {740.0f, 232.0f}, 32, 23, 10, 6.0f, 87.45f, true, 0, false},
@@ -76,7 +76,7 @@ CutsceneSprite::CutsceneSprite(int kind) : Kind(kind) {
         Texture = LoadCutsceneSheet(asset::AssetCutsceneDefault);
         return;
     }
-    const KindRow& row = kKinds[kind];
+    const KindRow& row = KindRows[kind];
     const bool otherSet = kind == WakerKind && !GameState::CharacterVariant;
     Texture = LoadCutsceneSheet(otherSet ? asset::AssetCutsceneWakerB : row.Sheet);
     Position = row.Position;

@@ -17,10 +17,10 @@ namespace {
 constexpr float StandAside = 80.0f;       // the player stops this far beside the script point
 constexpr float DropArrivalWalk = 64.0f;  // the arrival walks this far right
 
-const DialogueScripts::VariantWords kStandard{
+const DialogueScripts::VariantWords StandardWords{
     text::VariantNameA,
     {text::VariantWord1A, text::VariantWord2A, text::VariantWord3A, text::VariantWord4A, text::VariantWord5A}};
-const DialogueScripts::VariantWords Other{
+const DialogueScripts::VariantWords OtherWords{
     text::VariantNameB,
     {text::VariantWord1B, text::VariantWord2B, text::VariantWord3B, text::VariantWord4B, text::VariantWord5B}};
 
@@ -41,7 +41,7 @@ void PlacePlayer(int id, fw::Vector2 at) {
 }  // namespace
 
 const DialogueScripts::VariantWords& DialogueScripts::Words() {
-    return GameState::CharacterVariant ? kStandard : Other;
+    return GameState::CharacterVariant ? StandardWords : OtherWords;
 }
 
 void DialogueScripts::SignPlayerLine(std::string& speaker, std::string& text) {

@@ -53,7 +53,7 @@ struct FlamePlace {
     fw::Vector2 Offset;
     float Scale;
 };
-constexpr FlamePlace kFlames[] = {
+constexpr FlamePlace FlamePlaces[] = {
     {{-85.0f, 63.0f}, 1.0f}, {{-33.0f, 215.0f}, 0.45f}, {{38.0f, 282.0f}, 0.25f}, {{38.0f, 320.0f}, 0.25f}};
 
 std::shared_ptr<fw::Texture2D> LoadFlightSheet(const char* asset) {
@@ -255,7 +255,7 @@ void FlightSequence::Draw(fw::SpriteBatch& batch) {
         if (StreakTexture)
             draw(StreakTexture, s.Position, {0, 0, StreakTexture->Width(), StreakTexture->Height()},
                  fw::Color(255, 255, 255, Clamp255(s.Alpha)), {s.Scale, s.Scale});
-    for (const FlamePlace& f : kFlames)
+    for (const FlamePlace& f : FlamePlaces)
         draw(FlameSheet, ShipPosition + f.Offset, {260 * FlameFrame, 0, 260, 140}, fw::Color::White(),
              {f.Scale, f.Scale});
     for (const FlightParticleB& e : ExhaustParticles)

@@ -33,7 +33,7 @@ struct CrowdPlace {
 };
 
 // The crowd, in the order it is set out.
-constexpr CrowdPlace kCrowd[] = {
+constexpr CrowdPlace Crowd[] = {
     {133, 576, 0, 0}, {39, 555, 1, 0},   {20, 619, 2, 0},   {91, 619, 3, 0},   {36, 651, 4, 0},   {336, 648, 5, 0},
     {164, 684, 6, 0}, {55, 699, 7, 0},   {299, 571, 0, 1},  {267, 679, 1, 1},  {904, 616, 2, 1},  {947, 627, 3, 1},
     {960, 564, 4, 1}, {1171, 647, 5, 1}, {940, 687, 6, 1},  {1151, 568, 7, 1}, {242, 616, 0, 2},  {168, 625, 1, 2},
@@ -55,7 +55,7 @@ constexpr int StageBeamAlpha = 50;
 constexpr float NarrowBeamHalfWidth = 22.0f;  // texels
 constexpr float WideBeamHalfWidth = 95.0f;
 constexpr float LampGlowScale = 4.0f;
-constexpr float kGlowDepth = 1.0f;
+constexpr float LampGlowDepth = 1.0f;
 
 bool AltBoxTalking() { return GameState::DialogueBoxAltInstance && !GameState::DialogueBoxAltInstance->Lines.empty(); }
 
@@ -76,11 +76,11 @@ void ScenePieceController::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&)
     if (State <= 0) return;
     for (const fw::Vector2& at : LampGlows)
         batch.Draw(LampGlow, at, std::nullopt, fx::GlowWhite(LampGlowAlpha), 0.0f, fw::Vector2(0.0f, 0.0f),
-                   LampGlowScale, fw::SpriteEffects::None, kGlowDepth);
+                   LampGlowScale, fw::SpriteEffects::None, LampGlowDepth);
     batch.Draw(NarrowBeamGlow, StageBeamTop, std::nullopt, fx::GlowWhite(StageBeamAlpha), 0.0f,
-               fw::Vector2(NarrowBeamHalfWidth, 0.0f), LampGlowScale, fw::SpriteEffects::None, kGlowDepth);
+               fw::Vector2(NarrowBeamHalfWidth, 0.0f), LampGlowScale, fw::SpriteEffects::None, LampGlowDepth);
     batch.Draw(WideBeamGlow, StageBeamTop, std::nullopt, fx::GlowWhite(StageBeamAlpha), 0.0f,
-               fw::Vector2(WideBeamHalfWidth, 0.0f), LampGlowScale, fw::SpriteEffects::None, kGlowDepth);
+               fw::Vector2(WideBeamHalfWidth, 0.0f), LampGlowScale, fw::SpriteEffects::None, LampGlowDepth);
 }
 
 void ScenePieceController::Update(const fw::GameTime& gameTime) {
@@ -107,7 +107,7 @@ void ScenePieceController::BuildScene() {
     if (!level) return;
     level->Scenery.clear();
     level->Decorations.clear();
-    for (const CrowdPlace& p : kCrowd)
+    for (const CrowdPlace& p : Crowd)
         level->Objects.push_back(std::make_shared<ScenePropAnim>(fw::Vector2(p.X, p.Y), p.Column, p.Row));
     for (const ActorPlace& a : Actors)
         level->Objects.push_back(std::make_shared<SceneActor>(fw::Vector2(a.X, a.Y), a.Variant));

@@ -282,7 +282,7 @@ void PlainBeacon(const Context& c) {
 
 using B = StoryBeat;
 
-constexpr Entry kScripts[] = {
+constexpr Entry FirstScripts[] = {
     {2, BrannToTheGate},
     {13, SentryHalt},
     {14, BrokenPick},
@@ -311,6 +311,6 @@ constexpr Entry kScripts[] = {
 
 }  // namespace
 
-std::span<const Entry> Table() { return kScripts; }
+std::span<const Entry> Table() { return FirstScripts; }
 
 }  // namespace game::scripts

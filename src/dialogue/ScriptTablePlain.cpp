@@ -48,11 +48,11 @@ constexpr std::array<Entry, PlainCount> MakePlainTable() {
     return table;
 }
 
-constexpr std::array<Entry, PlainCount> kPlainTable = MakePlainTable();
+constexpr std::array<Entry, PlainCount> PlainEntries = MakePlainTable();
 
 }  // namespace
 
-std::span<const Entry> PlainTable() { return kPlainTable; }
+std::span<const Entry> PlainTable() { return PlainEntries; }
 
 bool IsSignpost(int id) {
     const text::PlainScript* row = PlainRow(id);

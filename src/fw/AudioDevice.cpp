@@ -13,7 +13,7 @@
 namespace fw {
 namespace {
 
-constexpr int kChannels = 32;
+constexpr int MixerChannels = 32;
 constexpr int FadeOutMs = 40;
 
 struct ChannelEntry {
@@ -85,7 +85,7 @@ bool AudioDevice::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    int got = Mix_AllocateChannels(kChannels);
+    int got = Mix_AllocateChannels(MixerChannels);
     s.channels.assign(static_cast<size_t>(got > 0 ? got : 0), ChannelEntry{});
     s.open = true;
     return true;

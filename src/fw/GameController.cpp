@@ -18,7 +18,7 @@ struct ElementName {
     ControllerElement element;
 };
 
-constexpr ElementName kNames[] = {
+constexpr ElementName ElementNames[] = {
     {"a", ControllerElement::A},
     {"buttona", ControllerElement::A},
     {"b", ControllerElement::B},
@@ -90,7 +90,7 @@ bool GameController::IsConnected() { return !List().empty(); }
 std::optional<ControllerElement> GameController::ElementFromName(std::string_view name) {
     std::string lower(name);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const ElementName& n : kNames) {
+    for (const ElementName& n : ElementNames) {
         if (lower == n.name) return n.element;
     }
     return std::nullopt;

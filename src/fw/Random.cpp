@@ -10,7 +10,7 @@ namespace fw {
 namespace {
 
 constexpr int32_t Big = INT32_MAX;
-constexpr int32_t kSeed = 161803398;
+constexpr int32_t GoldenRatioSeed = 161803398;
 
 // The generator's arithmetic wraps around on 32 bits; spelled out so it is defined behaviour.
 int32_t WrapSub(int32_t a, int32_t b) {
@@ -67,7 +67,7 @@ void Random::Restore(const Position& position) {
 void Random::Seed(int seed) {
     std::lock_guard<std::mutex> lock(mutex_);
     int32_t subtraction = seed == INT32_MIN ? INT32_MAX : (seed < 0 ? -seed : seed);
-    int32_t mj = kSeed - subtraction;
+    int32_t mj = GoldenRatioSeed - subtraction;
     state_[55] = mj;
     int32_t mk = 1;
     for (int i = 1; i < 55; ++i) {

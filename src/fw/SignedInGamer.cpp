@@ -11,7 +11,7 @@ namespace {
 
 constexpr size_t MaxIdLength = 200;
 // Far above any real list of awards; a bigger file is damage and is not read into memory.
-constexpr std::uintmax_t kMaxFileBytes = 1 << 20;
+constexpr std::uintmax_t MaxGamerFileBytes = 1 << 20;
 
 bool ValidId(const std::string& id) {
     if (id.empty() || id.size() > MaxIdLength) return false;
@@ -38,12 +38,12 @@ void SignedInGamer::LoadLocked() const {
     if (!Storage::Exists(path_)) return;
     std::error_code ec;
     auto size = std::filesystem::file_size(path_, ec);
-    if (ec || size > kMaxFileBytes) {
+    if (ec || size > MaxGamerFileBytes) {
         Log::Line("achievements: awards file unreadable or too large, starting without awards: " + path_);
         return;
     }
     std::vector<uint8_t> bytes;
-    if (!Storage::ReadAllBytes(path_, bytes, kMaxFileBytes)) {
+    if (!Storage::ReadAllBytes(path_, bytes, MaxGamerFileBytes)) {
         Log::Line("achievements: cannot read awards file: " + Storage::LastError());
         return;
     }

@@ -20,7 +20,7 @@ struct ObjectiveRow {
     const char* Text;
 };
 
-constexpr ObjectiveRow kObjectives[] = {
+constexpr ObjectiveRow Objectives[] = {
     {StoryBeat::NewGame, StoryBeat::NewGame, levelname::LevelNameStart, text::TextObjective00},
     {StoryBeat::SentToTheTerminal, StoryBeat::SentToTheTerminal, levelname::LevelNameTerminalRoom,
      text::TextObjective01},
@@ -94,7 +94,7 @@ int ClampProgress(int storyProgress) { return std::clamp(storyProgress, 0, Progr
 }  // namespace
 
 ProgressRecord::ProgressRecord() {
-    for (const ObjectiveRow& row : kObjectives) {
+    for (const ObjectiveRow& row : Objectives) {
         for (int i = row.First; i <= row.Last; ++i) {
             ObjectiveLevels[static_cast<size_t>(i)] = row.Level;
             ObjectiveTexts[static_cast<size_t>(i)] = row.Text;

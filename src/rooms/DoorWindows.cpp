@@ -16,7 +16,7 @@ using B = StoryBeat;
 // characters or its fight move the story on by one step) and stay open to the story's end. One row a
 // room: a second one does not build.
 // clang-format off
-constexpr DoorWindow kDoorWindows[] = {
+constexpr DoorWindow DoorWindowRows[] = {
     {levelname::LevelNameTerminalRoom, B::SentToTheTerminal, B::StoryEnded},
     {levelname::LevelNameLivesRoom, B::WickGaveHisGift, B::StoryEnded},
     {levelname::LevelNameBigFoeRoom, B::WickGaveHisGift, B::StoryEnded},
@@ -70,15 +70,15 @@ constexpr DoorWindow kDoorWindows[] = {
     {levelname::LevelNameSpawnYard, B::WickGaveHisGift, B::StoryEnded},
 };
 // clang-format on
-static_assert(OneRowPerRoom(kDoorWindows), "two rows of the door windows name one room");
+static_assert(OneRowPerRoom(DoorWindowRows), "two rows of the door windows name one room");
 
 }  // namespace
 
-std::span<const DoorWindow> DoorWindows() { return kDoorWindows; }
+std::span<const DoorWindow> DoorWindows() { return DoorWindowRows; }
 
 const DoorWindow* WindowInto(std::string_view target) {
     const std::string_view stem = Level::Stem(target);
-    for (const DoorWindow& w : kDoorWindows)
+    for (const DoorWindow& w : DoorWindowRows)
         if (stem == Level::Stem(w.Target)) return &w;
     return nullptr;
 }

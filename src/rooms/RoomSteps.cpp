@@ -26,13 +26,13 @@ namespace game::rooms {
 
 namespace {
 // The gate boss's arena gates stand here in its map (pixels).
-constexpr fw::Vector2 kLeftArenaGateAt{840.0f, 576.0f};
-constexpr fw::Vector2 kRightArenaGateAt{1544.0f, 576.0f};
+constexpr fw::Vector2 LeftArenaGateAt{840.0f, 576.0f};
+constexpr fw::Vector2 RightArenaGateAt{1544.0f, 576.0f};
 // A held camera keeps the normal zoom and eases towards its point by this share a frame.
-constexpr float kHeldZoom = 1.0f;
-constexpr float kHeldSmoothing = 0.105f;
+constexpr float HeldZoom = 1.0f;
+constexpr float HeldSmoothing = 0.105f;
 // A character given a proximity script speaks up when the player comes this near (pixels).
-constexpr int kProximityReach = 128;
+constexpr int ProximityReach = 128;
 }  // namespace
 
 void Remove(Level& level, const std::shared_ptr<LevelObject>& object) {
@@ -95,7 +95,7 @@ bool FightAhead(ProgressRecord& p, int developerProgress, int lastFought) {
 void ProximityForAll(Level& level, int script) {
     levelquery::ForEvery<TalkingNpc>(level, [script](TalkingNpc& n) {
         n.AutoScriptId = script;
-        n.AutoScriptRadius = kProximityReach;
+        n.AutoScriptRadius = ProximityReach;
     });
 }
 
@@ -104,8 +104,8 @@ void RemoveShops(Level& level) {
 }
 
 std::pair<std::shared_ptr<ArenaGate>, std::shared_ptr<ArenaGate>> AddArenaGates(Level& level) {
-    auto left = std::make_shared<ArenaGate>(kLeftArenaGateAt);
-    auto right = std::make_shared<ArenaGate>(kRightArenaGateAt);
+    auto left = std::make_shared<ArenaGate>(LeftArenaGateAt);
+    auto right = std::make_shared<ArenaGate>(RightArenaGateAt);
     Add(level, left);
     Add(level, right);
     return {left, right};
@@ -134,8 +134,8 @@ void SoundAtCamera(const char* cue) { GameState::PlaySound(cue, query::CameraPos
 void HoldCamera(fw::Vector2 at) {
     GameState::CameraZoneSettings.Active = true;
     GameState::CameraZoneSettings.Position = at;
-    GameState::CameraZoneSettings.Zoom = kHeldZoom;
-    GameState::CameraZoneSettings.Smoothing = kHeldSmoothing;
+    GameState::CameraZoneSettings.Zoom = HeldZoom;
+    GameState::CameraZoneSettings.Smoothing = HeldSmoothing;
 }
 
 void Request(const char* level, int entryId) {

@@ -16,7 +16,7 @@ namespace game {
 
 namespace {
 
-constexpr int kLastEffectPassMode = 3;
+constexpr int LastEffectPassMode = 3;
 
 // A name the decorations do not declare is passed by.
 void ApplyDecorProperty(DecorSprite& decor, const std::string& name, LevelFileContext& context) {
@@ -32,7 +32,7 @@ void DecorReader::Read(Level& level, const pugi::xml_node& group, LevelFileConte
             ObjectGroup::ForEachProperty(*entry.Element, context, [&](const std::string& name) {
                 if (name != key::KeyDecorEffectMode) return;
                 // The mode picks a pass of the composite shader: only 0 to 3 exist.
-                if (auto v = context.Int(0, kLastEffectPassMode)) GameState::EffectPassMode = *v;
+                if (auto v = context.Int(0, LastEffectPassMode)) GameState::EffectPassMode = *v;
             });
             return;
         }
