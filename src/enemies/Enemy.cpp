@@ -15,8 +15,8 @@ namespace game {
 
 namespace {
 
-constexpr float kDeflectSpeed = -20.0f;  // a glancing shot leaves straight up
-constexpr int FragmentScatter = 16;      // half the square a run's fragments start in
+constexpr float GlancingShotSpeed = -20.0f;  // a glancing shot leaves straight up
+constexpr int FragmentScatter = 16;          // half the square a run's fragments start in
 
 }  // namespace
 
@@ -60,7 +60,7 @@ bool Enemy::TakeHitStandard(Projectile& shot, float flashMs, ImpactDebris debris
 void Enemy::DeflectShot(Projectile& shot) {
     GameState::PlaySound(cue::CueFoeDeflect, Position);
     shot.SpawnImpactDebris(0, Position);
-    shot.Velocity = fw::Vector2(0.0f, kDeflectSpeed);
+    shot.Velocity = fw::Vector2(0.0f, GlancingShotSpeed);
     shot.Position += shot.Velocity * 2.0f;
 }
 

@@ -66,9 +66,9 @@ void RiderSong(const char* asset) {
     if (GameState::CurrentSong) fw::MediaPlayer::Play(GameState::CurrentSong);
 }
 
-const fw::Vector2 kRiderLaserOffset(132.0f, 32.0f);  // from its centre: ahead of the gun, 16 up then 48 down
-const fw::Rectangle kRiderLaserSource(0, 0, 1, 48);  // one column of the light strip
-const fw::Vector2 kRiderLaserOrigin(0.0f, 22.0f);
+const fw::Vector2 RiderLaserOffset(132.0f, 32.0f);  // from its centre: ahead of the gun, 16 up then 48 down
+const fw::Rectangle RiderLaserSource(0, 0, 1, 48);  // one column of the light strip
+const fw::Vector2 RiderLaserOrigin(0.0f, 22.0f);
 constexpr float RiderLaserLength = 1000.0f;  // stretched this far to the right
 constexpr int RiderLaserHeightMin = 37;      // tenths: its height scale is 3.7 to 4.3
 constexpr int RiderLaserHeightMax = 44;
@@ -547,10 +547,10 @@ void CoreBoss::Draw(fw::SpriteBatch& batch) {
 void CoreBoss::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (CurrentAction != BeamSweep || Frame < 0) return;
     fw::Random& random = GameState::SharedRandom;
-    const fw::Vector2 at = foegrid::Truncated(Position) + kRiderLaserOffset;
+    const fw::Vector2 at = foegrid::Truncated(Position) + RiderLaserOffset;
     const auto laser = [&](int alpha) {
         const float height = static_cast<float>(random.Next(RiderLaserHeightMin, RiderLaserHeightMax)) / 10.0f;
-        batch.Draw(BeamGlowTexture, at, kRiderLaserSource, fx::GlowWhite(alpha), 0.0f, kRiderLaserOrigin,
+        batch.Draw(BeamGlowTexture, at, RiderLaserSource, fx::GlowWhite(alpha), 0.0f, RiderLaserOrigin,
                    fw::Vector2(RiderLaserLength, height), fw::SpriteEffects::None, 1.0f);
     };
     if (Frame < RiderLaserFlickerFrame) {

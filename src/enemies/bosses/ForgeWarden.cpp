@@ -74,8 +74,8 @@ fw::Vector2 WardenPlayer() {
 // The arc column: shown on the boss's frames 5 to 8, from below its centre down to about the floor.
 constexpr int WardenArcFirstFrame = 5;
 constexpr int WardenArcLastFrame = 8;
-const fw::Vector2 kWardenArcLeftOffset(-144.0f, 92.0f);
-const fw::Vector2 kWardenArcRightOffset(-32.0f, 92.0f);
+const fw::Vector2 WardenArcLeftOffset(-144.0f, 92.0f);
+const fw::Vector2 WardenArcRightOffset(-32.0f, 92.0f);
 constexpr float WardenArcFloor = 483.2f;
 constexpr int WardenArcCell = 48;  // one frame's width on the sheet
 }  // namespace
@@ -502,7 +502,7 @@ void ForgeWarden::Draw(fw::SpriteBatch& batch) {
         batch.Draw(Texture, fw::Vector2(x + 16.0f, y - 36.0f), source, white, 0.0f, origin, 4.0f,
                    fw::SpriteEffects::None, Depth);
         if (Frame >= WardenArcFirstFrame && Frame <= WardenArcLastFrame && ArcFrame % 2 == 0) {
-            const fw::Vector2 at = Position + (CurrentStage == ArcLeft ? kWardenArcLeftOffset : kWardenArcRightOffset);
+            const fw::Vector2 at = Position + (CurrentStage == ArcLeft ? WardenArcLeftOffset : WardenArcRightOffset);
             const int height = static_cast<int>(WardenArcFloor - Position.Y) / 4;
             batch.Draw(ArcTexture, at, fw::Rectangle(ArcFrame / 2 * WardenArcCell, 0, WardenArcCell, height), white,
                        0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.3f);
@@ -519,7 +519,7 @@ void ForgeWarden::Draw(fw::SpriteBatch& batch) {
 void ForgeWarden::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (CurrentStage != ArcLeft && CurrentStage != ArcRight) return;
     if (Frame < WardenArcFirstFrame || Frame > WardenArcLastFrame || ArcFrame % 2 != 0) return;
-    const fw::Vector2 at = Position + (CurrentStage == ArcLeft ? kWardenArcLeftOffset : kWardenArcRightOffset);
+    const fw::Vector2 at = Position + (CurrentStage == ArcLeft ? WardenArcLeftOffset : WardenArcRightOffset);
     const int height = static_cast<int>(WardenArcFloor - Position.Y) / 4;
     batch.Draw(renderer.StripGlow, at, fw::Rectangle(ArcFrame / 2 * WardenArcCell, 0, WardenArcCell, height),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 0.0f);

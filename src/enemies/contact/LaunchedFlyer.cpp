@@ -13,8 +13,8 @@ namespace game {
 
 namespace {
 
-constexpr float kRotorRise = 64.0f;  // the rotor sits this far above the centre
-constexpr float UnderLeft = -12.0f;  // the under part trails the body on the flying side
+constexpr float FlyerRotorRise = 64.0f;  // the rotor sits this far above the centre
+constexpr float UnderLeft = -12.0f;      // the under part trails the body on the flying side
 constexpr float UnderRight = 8.0f;
 
 }  // namespace
@@ -46,7 +46,7 @@ void LaunchedFlyer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 void LaunchedFlyer::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
     const fw::SpriteEffects none = fw::SpriteEffects::None;
-    batch.Draw(RotorTexture, at - fw::Vector2(0.0f, kRotorRise),
+    batch.Draw(RotorTexture, at - fw::Vector2(0.0f, FlyerRotorRise),
                fw::Rectangle(RotorTimer / RotorStepMs * RotorFrameWidth, 0, RotorFrameWidth, RotorFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(16.0f, 16.0f), 4.0f, none, Depth - 1.0f);
     const bool right = Velocity.X > 0.0f;

@@ -21,7 +21,7 @@ namespace game {
 
 namespace {
 
-constexpr int kHeadRow = 1;
+constexpr int HeadSheetRow = 1;
 constexpr int TailRow = 2;
 constexpr float TailDepthStep = 0.03f;
 constexpr float SegmentDepthPerStep = 0.01f;  // segments further back lie further behind
@@ -170,15 +170,15 @@ void SegmentedBouncer::Die() {
 }
 
 void SegmentedBouncer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, kHeadRow * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
+    batch.Draw(Texture, at, fw::Rectangle(0, HeadSheetRow * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
                fw::Vector2(16.0f, 16.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void SegmentedBouncer::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 origin(16.0f, 16.0f);
     batch.Draw(Texture, foegrid::Truncated(Trail.back()),
-               fw::Rectangle(Frame * FrameSize, kHeadRow * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               origin, 4.0f, Flip, Depth);
+               fw::Rectangle(Frame * FrameSize, HeadSheetRow * FrameSize, FrameSize, FrameSize), fw::Color::White(),
+               0.0f, origin, 4.0f, Flip, Depth);
     // Neighbouring segments show consecutive frames, so the pattern runs along the chain. The clock
     // may stand exactly on its end, one frame past the sheet: that wraps too.
     int frame = (BodyClock / BodyStepMs) % BodyFrames;

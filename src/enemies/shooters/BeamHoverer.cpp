@@ -19,8 +19,8 @@ namespace {
 constexpr int GlowSize = 25;
 constexpr int GlowChance = 2;  // the root glow shows when a draw of 0..9 is above this
 constexpr float GlowDrop = 12.0f;
-constexpr float kBeamDrop = 56.0f;
-constexpr int kBeamWidth = 13;
+constexpr float HovererBeamDrop = 56.0f;
+constexpr int HovererBeamWidth = 13;
 constexpr float HovererBeamLength = 700.0f;  // the strip's stretch: units below the emitter
 constexpr float BeamLightDrop = 64.0f;
 constexpr int BeamLightChance = 4;  // each beam light shows when a draw of 0..9 is above this
@@ -57,7 +57,7 @@ void BeamHoverer::Draw(fw::SpriteBatch& batch) {
                    fw::Color::White(), 0.0f, fw::Vector2(13.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth - 1.0f);
     }
     if (Frame > 1) {
-        batch.Draw(BeamTexture, at + fw::Vector2(0.0f, kBeamDrop), fw::Rectangle(0, 0, kBeamWidth, 1),
+        batch.Draw(BeamTexture, at + fw::Vector2(0.0f, HovererBeamDrop), fw::Rectangle(0, 0, HovererBeamWidth, 1),
                    fw::Color::White(), 0.0f, fw::Vector2(7.0f, 0.0f), fw::Vector2(4.0f, HovererBeamLength),
                    fw::SpriteEffects::None, Depth + 2.0f);
     }

@@ -17,8 +17,8 @@ namespace {
 
 constexpr float DeflectorMuzzleX = 48.0f;
 constexpr float DeflectorMuzzleY = -32.0f;
-constexpr float kFlashLeft = -128.0f;
-constexpr float kFlashRight = 48.0f;
+constexpr float FlashLeftX = -128.0f;
+constexpr float FlashRightX = 48.0f;
 constexpr float FlashY = -36.0f;
 constexpr int WaveRight = 2;  // the wave shot's direction codes
 constexpr int WaveLeft = 4;
@@ -131,7 +131,7 @@ void DeflectingShooter::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight, FrameWidth, FrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(21.0f, 26.0f), 4.0f, Flip, Depth);
     if (FlashClock < 0) return;
-    const fw::Vector2 offset(Facing == -1 ? kFlashLeft : kFlashRight, FlashY);
+    const fw::Vector2 offset(Facing == -1 ? FlashLeftX : FlashRightX, FlashY);
     batch.Draw(FlashTexture, at + offset,
                fw::Rectangle(FlashClock / FlashStepMs * FlashFrameWidth, 0, FlashFrameWidth, FlashFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 10.0f), 4.0f, Flip, Depth + 1.0f);

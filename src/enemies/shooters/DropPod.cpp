@@ -15,7 +15,7 @@ namespace game {
 
 namespace {
 
-const fw::Vector2 kPodOrigin(19.0f, 26.0f);
+const fw::Vector2 PodOrigin(19.0f, 26.0f);
 
 }  // namespace
 
@@ -37,14 +37,14 @@ DropPod::DropPod(fw::Vector2 position) {
 
 void DropPod::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, foegrid::Truncated(at), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, kPodOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, PodOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 // The row shows the side it faces; the hit flash shows nothing of its own.
 void DropPod::Draw(fw::SpriteBatch& batch) {
     const int row = Facing == -1 ? 0 : FrameHeight;
     batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, row, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, kPodOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, PodOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void DropPod::Update(const fw::GameTime& gameTime) {

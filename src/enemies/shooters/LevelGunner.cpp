@@ -15,7 +15,7 @@ namespace game {
 namespace {
 
 constexpr float JetOffset = 28.0f;  // the jet's light, left of and below the centre
-constexpr int kGlowRepeats = 2;     // each light is added twice: it shines double
+constexpr int GlowsPerLight = 2;    // each light is added twice: it shines double
 
 // The ten fragments of its death: kind, size and velocity ranges (whole units, upper bounds out).
 struct GunnerFragment {
@@ -63,7 +63,7 @@ void LevelGunner::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer)
     fw::Vector2 offset;
     const bool flash = MuzzleFrame != -1 && MuzzleOffset(offset);
     const fw::SpriteEffects flip = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
-    for (int k = 0; k < kGlowRepeats; ++k) {
+    for (int k = 0; k < GlowsPerLight; ++k) {
         if (flash) {
             batch.Draw(renderer.GunnerFlashGlow, Position + offset,
                        fw::Rectangle(MuzzleFrame * MuzzleFrameWidth, 0, MuzzleFrameWidth, MuzzleFrameHeight), white,

@@ -18,7 +18,7 @@ namespace game {
 
 namespace {
 
-const fw::Vector2 kMortarOrigin(32.0f, 30.0f);
+const fw::Vector2 MortarOrigin(32.0f, 30.0f);
 constexpr float MortarDrawLift = 16.0f;
 constexpr float MortarPreviewReach = 24.0f;
 constexpr float MortarDrawReach = 16.0f;
@@ -50,7 +50,7 @@ MortarCarrier::MortarCarrier(fw::Vector2 position) {
 void MortarCarrier::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const fw::Vector2 offset(static_cast<float>(Facing) * MortarPreviewReach, -MortarDrawLift);
     batch.Draw(Texture, at + offset, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               kMortarOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+               MortarOrigin, 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 void MortarCarrier::Draw(fw::SpriteBatch& batch) {
@@ -59,7 +59,7 @@ void MortarCarrier::Draw(fw::SpriteBatch& batch) {
         static_cast<float>(static_cast<int>(Position.Y)) - MortarDrawLift);
     const int top = HitFlash > 0.0f ? FlashRowOffset : 0;
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, top, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               kMortarOrigin, 4.0f, Flip, Depth);
+               MortarOrigin, 4.0f, Flip, Depth);
 }
 
 void MortarCarrier::Update(const fw::GameTime& gameTime) {

@@ -5,7 +5,7 @@
 namespace game {
 
 namespace {
-constexpr int kLastTurnFrame = 1;
+constexpr int PacingLastTurnFrame = 1;
 }  // namespace
 
 PacingShooter::PacingShooter(const Pacing& pacing) : pacing_(pacing) { Row = pacing.WalkingRow; }
@@ -26,7 +26,7 @@ void PacingShooter::Update(const fw::GameTime& gameTime) {
 void PacingShooter::Turn() {
     if (!(FrameTimer > pacing_.TurnStepMs)) return;
     FrameTimer = 0.0f;
-    if (++Frame <= kLastTurnFrame) return;
+    if (++Frame <= PacingLastTurnFrame) return;
     Frame = 0;
     Row = pacing_.WalkingRow;
     Facing = -Facing;

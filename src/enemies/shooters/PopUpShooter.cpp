@@ -44,8 +44,8 @@ struct ShooterFragment {
 constexpr ShooterFragment PsFragments[] = {{130, 32, 32}, {131, 48, 32}, {132, 32, 32}, {133, 32, 32},
                                            {134, 32, 32}, {135, 32, 32}, {136, 32, 32}};
 
-const fw::Vector2 kPusBodyGlowOffset(0.0f, -4.0f);
-const fw::Vector2 kPusBodyGlowOrigin(55.0f, 23.0f);
+const fw::Vector2 BodyGlowOffset(0.0f, -4.0f);
+const fw::Vector2 BodyGlowOrigin(55.0f, 23.0f);
 constexpr int PusBodyGlowAlpha = 200;
 constexpr float PusMuzzleGlowReach = 196.0f;  // the glowing muzzle sits this far behind its facing
 constexpr int PusBeamGlowAfter = 30;          // ShotTimer: flares before, the beam after
@@ -225,8 +225,8 @@ void PopUpShooter::Die() {
 void PopUpShooter::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (ShotTimer < GlowFrom) return;
     const fw::SpriteEffects flip = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
-    batch.Draw(GlowTexture, Position + kPusBodyGlowOffset, std::nullopt, fx::GlowWhite(PusBodyGlowAlpha), 0.0f,
-               kPusBodyGlowOrigin, 4.0f, flip, 1.0f);
+    batch.Draw(GlowTexture, Position + BodyGlowOffset, std::nullopt, fx::GlowWhite(PusBodyGlowAlpha), 0.0f,
+               BodyGlowOrigin, 4.0f, flip, 1.0f);
     const float reach = PusMuzzleGlowReach * static_cast<float>(Facing);
     if (ShotTimer > PusBeamGlowAfter) {
         const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(-reach, -MuzzleRise);

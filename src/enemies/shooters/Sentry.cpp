@@ -19,7 +19,7 @@ namespace game {
 
 namespace {
 
-const fw::Vector2 kSentryOrigin(16.0f, 16.0f);
+const fw::Vector2 SentryOrigin(16.0f, 16.0f);
 constexpr float SentryDrawShift = 32.0f;
 constexpr int SentryGateWidth = 64;
 constexpr int SentryGateHeight = 192;
@@ -54,7 +54,7 @@ Sentry::Sentry(fw::Vector2 position) {
 
 void Sentry::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(SentrySheet(), foegrid::Truncated(at) - fw::Vector2(SentryDrawShift, 0.0f),
-               fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, kSentryOrigin,
+               fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, SentryOrigin,
                4.0f, fw::SpriteEffects::None, Depth);
 }
 
@@ -62,7 +62,7 @@ void Sentry::Draw(fw::SpriteBatch& batch) {
     const int row = State == Falling ? Landing : State;
     const int top = row * FrameHeight + (HitFlash > 0.0f ? FlashRowOffset : 0);
     batch.Draw(SentrySheet(), foegrid::Truncated(Position) - fw::Vector2(SentryDrawShift, 0.0f),
-               fw::Rectangle(Frame * FrameWidth, top, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, kSentryOrigin,
+               fw::Rectangle(Frame * FrameWidth, top, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, SentryOrigin,
                4.0f, Flip, Depth);
 }
 

@@ -15,7 +15,7 @@ namespace game {
 
 namespace {
 
-constexpr float kWalkStepMs = 333.0f;
+constexpr float ShieldWalkStepMs = 333.0f;
 
 }  // namespace
 
@@ -88,7 +88,7 @@ void ShieldGunner::Walk() {
         Frame = 0;
         FrameTimer = 0.0f;
     }
-    walkinggunner::WalkStep(*this, kWalkStepMs);
+    walkinggunner::WalkStep(*this, ShieldWalkStepMs);
 }
 
 void ShieldGunner::Shoot() {

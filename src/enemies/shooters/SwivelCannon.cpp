@@ -17,7 +17,7 @@ namespace {
 constexpr float SwivelOriginX = 18.0f;
 constexpr float SwivelOriginY = 11.0f;
 constexpr float SwivelLeftDraw = -100.0f;  // mirrored, the gun's pivot sits near the sheet's right end
-const fw::Rectangle kSwivelMount(8, 12, 20, 9);
+const fw::Rectangle SwivelMount(8, 12, 20, 9);
 constexpr float SwivelMountX = -40.0f;
 constexpr float SwivelPreviewMountX = -36.0f;
 constexpr float SwivelMountY = 4.0f;
@@ -50,7 +50,7 @@ SwivelCannon::SwivelCannon(fw::Vector2 position) {
 void SwivelCannon::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(Frame * GunWidth, 0, GunWidth, GunHeight), fw::Color::White(), 0.0f,
                fw::Vector2(SwivelOriginX, SwivelOriginY), 4.0f, fw::SpriteEffects::None, Depth);
-    batch.Draw(Texture, at + fw::Vector2(SwivelPreviewMountX, SwivelMountY), kSwivelMount, fw::Color::White(), 0.0f,
+    batch.Draw(Texture, at + fw::Vector2(SwivelPreviewMountX, SwivelMountY), SwivelMount, fw::Color::White(), 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
@@ -64,7 +64,7 @@ void SwivelCannon::Draw(fw::SpriteBatch& batch) {
         batch.Draw(Texture, Position, source, fw::Color::White(), 0.0f, origin, 4.0f, fw::SpriteEffects::None,
                    Depth + 0.1f);
     }
-    batch.Draw(Texture, Position + fw::Vector2(SwivelMountX, SwivelMountY), kSwivelMount, fw::Color::White(), 0.0f,
+    batch.Draw(Texture, Position + fw::Vector2(SwivelMountX, SwivelMountY), SwivelMount, fw::Color::White(), 0.0f,
                fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.2f);
 }
 

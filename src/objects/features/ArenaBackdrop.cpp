@@ -16,7 +16,7 @@ namespace game {
 namespace {
 
 constexpr float ArenaScale = 4.0f;
-const fw::Vector2 kArenaNoOrigin(0.0f, 0.0f);
+const fw::Vector2 ArenaNoOrigin(0.0f, 0.0f);
 constexpr int FarPiece = 192;  // world width of a far or middle piece
 constexpr int NearPiece = 512;
 constexpr int FarStep = 2;  // world units per frame
@@ -24,13 +24,13 @@ constexpr int HazeStep = 3;
 constexpr int MidStep = 4;
 constexpr int PropWrapAt = -64;
 constexpr int PropWrapBy = 1344;
-constexpr float kFrameMs = 300.0f;
-const fw::Rectangle kRailTile(32, 0, 16, 16);
+constexpr float BackdropFrameMs = 300.0f;
+const fw::Rectangle RailTile(32, 0, 16, 16);
 constexpr int RailTiles = 8;
 constexpr int RailRows[3] = {272, 416, 560};
 constexpr int BottomPieces = 4;
 constexpr int BottomPiece = 128;
-const fw::Vector2 kArenaLampOffset(64.0f, 76.0f);  // from a near column's left edge at the top
+const fw::Vector2 ArenaLampOffset(64.0f, 76.0f);  // from a near column's left edge at the top
 constexpr int ArenaLampAlpha = 100;
 
 void Shift(int& x, int step, int wrapBelow, int wrapBy) {
@@ -59,7 +59,7 @@ ArenaBackdrop::ArenaBackdrop(fw::Vector2 position) {
 
 void ArenaBackdrop::Update(const fw::GameTime& gameTime) {
     FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > kFrameMs) {
+    if (FrameTimer > BackdropFrameMs) {
         FrameTimer = 0.0f;
         if (++Frame > 1) Frame = 0;
     }
@@ -126,7 +126,7 @@ void ArenaBackdrop::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 void ArenaBackdrop::Draw(fw::SpriteBatch& batch) {
     auto whole = [&batch](const std::shared_ptr<fw::Texture2D>& texture, int x, int y, fw::Color colour, float depth) {
         batch.Draw(texture, fw::Vector2(static_cast<float>(x), static_cast<float>(y)), std::nullopt, colour, 0.0f,
-                   kArenaNoOrigin, ArenaScale, fw::SpriteEffects::None, depth);
+                   ArenaNoOrigin, ArenaScale, fw::SpriteEffects::None, depth);
     };
     for (size_t i = 0; i < FarOffsets.size(); ++i) {
         whole(Texture, FarOffsets[i], 0, fw::Color::White(), 20.0f);
@@ -138,8 +138,8 @@ void ArenaBackdrop::Draw(fw::SpriteBatch& batch) {
 
 void ArenaBackdrop::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     for (const int x : NearOffsets)
-        batch.Draw(GlowTexture, fw::Vector2(static_cast<float>(x), 0.0f) + kArenaLampOffset, std::nullopt,
-                   fx::GlowWhite(ArenaLampAlpha), 0.0f, kArenaNoOrigin, ArenaScale, fw::SpriteEffects::None, 1.0f);
+        batch.Draw(GlowTexture, fw::Vector2(static_cast<float>(x), 0.0f) + ArenaLampOffset, std::nullopt,
+                   fx::GlowWhite(ArenaLampAlpha), 0.0f, ArenaNoOrigin, ArenaScale, fw::SpriteEffects::None, 1.0f);
 }
 
 // One near column: its top, its detail, three rows of rail, the floor in front and the top again at
@@ -149,14 +149,14 @@ void ArenaBackdrop::DrawNearColumn(fw::SpriteBatch& batch, int j) const {
     const float jf = static_cast<float>(j);
     auto whole = [&batch](const std::shared_ptr<fw::Texture2D>& texture, int px, int py, float depth) {
         batch.Draw(texture, fw::Vector2(static_cast<float>(px), static_cast<float>(py)), std::nullopt,
-                   fw::Color::White(), 0.0f, kArenaNoOrigin, ArenaScale, fw::SpriteEffects::None, depth);
+                   fw::Color::White(), 0.0f, ArenaNoOrigin, ArenaScale, fw::SpriteEffects::None, depth);
     };
     whole(NearTexture, x, 0, 40.0f);
     whole(NearDetailTexture, x + 180, 32, 30.0f);
     for (int k = 0; k < RailTiles; ++k)
         for (const int y : RailRows)
-            batch.Draw(RailTexture, fw::Vector2(static_cast<float>(x + 64 * k), static_cast<float>(y)), kRailTile,
-                       fw::Color::White(), 0.0f, kArenaNoOrigin, ArenaScale, fw::SpriteEffects::None, 30.0f + jf);
+            batch.Draw(RailTexture, fw::Vector2(static_cast<float>(x + 64 * k), static_cast<float>(y)), RailTile,
+                       fw::Color::White(), 0.0f, ArenaNoOrigin, ArenaScale, fw::SpriteEffects::None, 30.0f + jf);
     for (int k = 0; k < BottomPieces; ++k) whole(BottomTexture, x + BottomPiece * k, 656, 90.0f + jf);
     whole(NearTexture, x, 848, 40.0f + jf);
 }

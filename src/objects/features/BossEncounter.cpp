@@ -19,7 +19,7 @@ namespace game {
 
 namespace {
 const fw::Vector2 BossAt{300.0f, 0.0f};
-constexpr int kBossFrame = 3;
+constexpr int BossStartFrame = 3;
 constexpr int FoeMinX = 300;
 constexpr int FoeMaxX = 900;
 constexpr float RightWallX = 1152.0f;
@@ -59,7 +59,7 @@ void BossEncounter::BringInBoss() const {
     if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = BossStoryValue;
     auto boss = std::make_shared<HiveMother>(BossAt);
     boss->CurrentAction = HiveMother::Land;  // it falls in and lands first
-    boss->Frame = kBossFrame;
+    boss->Frame = BossStartFrame;
     if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(boss);
     if (Notices* notices = Notices::Current()) notices->Boss = boss;
 }

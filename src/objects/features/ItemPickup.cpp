@@ -14,7 +14,7 @@ namespace {
 
 constexpr float PickupIconCentre = 11.0f;
 constexpr float PickupDeviceCentre = 8.0f;
-constexpr fw::Vector2 kPickupDrawOffset(16.0f, 16.0f);  // the sprite is centred on the box
+constexpr fw::Vector2 PickupDrawOffset(16.0f, 16.0f);  // the sprite is centred on the box
 constexpr float PickupScale = 4.0f;
 
 }  // namespace
@@ -47,7 +47,7 @@ void ItemPickup::OnTouch(const std::string&) {
 
 void ItemPickup::Draw(fw::SpriteBatch& batch) {
     if (!Alive) return;
-    const fw::Vector2 at = Position + kPickupDrawOffset;
+    const fw::Vector2 at = Position + PickupDrawOffset;
     if (ItemId == AcquiredItem::Teleporter) {  // draws its own animated strip
         if (DeviceTexture)
             batch.Draw(DeviceTexture, at, fw::Rectangle(Frame * DeviceFrameSize, 0, DeviceFrameSize, DeviceFrameSize),
@@ -62,7 +62,7 @@ void ItemPickup::Draw(fw::SpriteBatch& batch) {
 
 void ItemPickup::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at + kPickupDrawOffset, itemgifts::IconCell(0), fw::Color::White(), 0.0f,
+    batch.Draw(Texture, at + PickupDrawOffset, itemgifts::IconCell(0), fw::Color::White(), 0.0f,
                fw::Vector2(PickupIconCentre, PickupIconCentre), PickupScale, fw::SpriteEffects::None, Depth);
 }
 

@@ -26,16 +26,16 @@ namespace {
 
 constexpr float MenuCentreX = 640.0f;
 constexpr float MenuCentreY = 268.0f;
-const fw::Vector2 kMenuCentre(MenuCentreX, MenuCentreY);
+const fw::Vector2 MenuCentre(MenuCentreX, MenuCentreY);
 constexpr float MenuDetailAlpha = 0.8f;  // heading, strip and hints show above this
 constexpr float StripTextX = 540.0f;
 constexpr float IconScale = 4.0f;
-const fw::Vector2 kIconOrigin(11.0f, 11.0f);
+const fw::Vector2 IconOrigin(11.0f, 11.0f);
 constexpr float HintLabelX = 820.0f;
 
 // The eighteen records: the title screen's song, the new game's, the areas', the victory and the
 // boss fight, the ending's, the credits' and three heard nowhere else.
-constexpr std::array<const char*, Jukebox::SongCount> kSongAssets = {
+constexpr std::array<const char*, Jukebox::SongCount> SongAssetTable = {
     song::SongTitle,   song::SongOpening, song::SongArea1,         song::SongArea2,        song::SongArea3,
     song::SongArea4,   song::SongArea5,   song::SongArea7,         song::SongArea8,        song::SongVictory,
     song::SongBoss,    song::SongArea9,   song::SongJukeboxRover,  song::SongJukeboxBlues, song::SongFinale,
@@ -64,7 +64,7 @@ Jukebox::Jukebox(fw::Vector2 position) {
     Size = fw::Vector2(64.0f, 64.0f);
     Depth = 60.8f;
     std::copy(std::begin(text::TextJukeboxTitles), std::end(text::TextJukeboxTitles), Titles.begin());
-    SongAssets = kSongAssets;
+    SongAssets = SongAssetTable;
 }
 
 void Jukebox::OnTouch(const std::string&) {
@@ -155,9 +155,9 @@ fw::Rectangle Jukebox::IconCell(int song) {
 void Jukebox::DrawMenu(fw::SpriteBatch& batch) const {
     if (MenuAlpha <= 0.0f) return;
     // The menu grows from nothing as it fades in.
-    batch.Draw(GameState::FadeTexture, kMenuCentre, fw::Rectangle(0, 0, 628, 308), fw::Color::White(), 0.0f,
+    batch.Draw(GameState::FadeTexture, MenuCentre, fw::Rectangle(0, 0, 628, 308), fw::Color::White(), 0.0f,
                fw::Vector2(314.0f, 154.0f), MenuAlpha, fw::SpriteEffects::None, 0.0f);
-    batch.Draw(GameState::BlankTexture, kMenuCentre, fw::Rectangle(0, 0, 620, 300), fw::Color::Black(), 0.0f,
+    batch.Draw(GameState::BlankTexture, MenuCentre, fw::Rectangle(0, 0, 620, 300), fw::Color::Black(), 0.0f,
                fw::Vector2(310.0f, 150.0f), MenuAlpha, fw::SpriteEffects::None, 0.0f);
     if (MenuAlpha <= MenuDetailAlpha) return;
     MenuCentred(batch, text::TextJukeboxHeading, MenuCentreX, MenuCentreY - 116.0f, fw::Color::Yellow());
@@ -174,15 +174,14 @@ void Jukebox::DrawStrip(fw::SpriteBatch& batch) const {
     const int s = std::clamp(Selected, 0, count - 1);
     auto icon = [&](int k) { return IconCell(Available[static_cast<size_t>(k)]); };
     auto draw = [&](fw::Rectangle source, fw::Vector2 at) {
-        batch.Draw(Texture, at, source, fw::Color::White(), 0.0f, kIconOrigin, IconScale, fw::SpriteEffects::None,
-                   0.0f);
+        batch.Draw(Texture, at, source, fw::Color::White(), 0.0f, IconOrigin, IconScale, fw::SpriteEffects::None, 0.0f);
     };
-    draw(icon(s), kMenuCentre - fw::Vector2(104.0f, 0.0f));
+    draw(icon(s), MenuCentre - fw::Vector2(104.0f, 0.0f));
     if (count >= 2) {
         const fw::Rectangle previous = icon(s == 0 ? count - 1 : s - 1);
         const fw::Rectangle next = icon(s == count - 1 ? 0 : s + 1);
-        draw(fw::Rectangle(previous.X + 12, previous.Y, 10, previous.Height), kMenuCentre - fw::Vector2(164.0f, 0.0f));
-        draw(fw::Rectangle(next.X, next.Y, 11, next.Height), kMenuCentre + fw::Vector2(8.0f, 0.0f));
+        draw(fw::Rectangle(previous.X + 12, previous.Y, 10, previous.Height), MenuCentre - fw::Vector2(164.0f, 0.0f));
+        draw(fw::Rectangle(next.X, next.Y, 11, next.Height), MenuCentre + fw::Vector2(8.0f, 0.0f));
     }
     MenuCentred(batch, Titles[static_cast<size_t>(Available[static_cast<size_t>(s)])], StripTextX, MenuCentreY + 80.0f,
                 fw::Color::Yellow());

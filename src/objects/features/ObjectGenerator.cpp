@@ -17,7 +17,7 @@ namespace game {
 namespace {
 const fw::Vector2 DroneStart{44.0f, 4.0f};
 const fw::Vector2 HoverAt{16.0f, 52.0f};  // the waiting drone hovers up and left of the pad
-const fw::Color kNoticeColour(60, 188, 252);
+const fw::Color NoticeColour(60, 188, 252);
 }  // namespace
 
 ObjectGenerator::ObjectGenerator(fw::Vector2 position) {
@@ -39,7 +39,7 @@ void ObjectGenerator::Update(const fw::GameTime& gameTime) {
 
 void ObjectGenerator::OnTouch(const std::string&) {
     if (Used()) return;
-    if (Notices* notices = Notices::Current()) notices->ShowNotification(text::TextDroneReleased, kNoticeColour);
+    if (Notices* notices = Notices::Current()) notices->ShowNotification(text::TextDroneReleased, NoticeColour);
     Parameter.X = 1.0f;
     GameState::PlaySound(cue::CueDroneRelease, Position);
     if (Level* level = GameState::CurrentLevel.get())

@@ -28,8 +28,8 @@ namespace game {
 namespace {
 
 constexpr float VehicleScale = 4.0f;
-const fw::Vector2 kVehicleSpriteOffset(156.0f, 84.0f);  // the sheet frame's corner from the box corner
-const fw::Vector2 kRiderOffset(32.0f, 32.0f);           // the player's position inside the box
+const fw::Vector2 VehicleSpriteOffset(156.0f, 84.0f);  // the sheet frame's corner from the box corner
+const fw::Vector2 RiderInBox(32.0f, 32.0f);            // the player's position inside the box
 constexpr int VehicleDepthBase = 70;
 constexpr int HurtRowOffset = 6;  // rows 6..11: the states in the hurt colours
 constexpr int ParkedLastFrame = 14;
@@ -52,19 +52,19 @@ constexpr float KnockDecay = 0.95f;
 constexpr float KnockStop = 0.9f;
 constexpr float PromptStep = 0.2f;
 constexpr float LookLerp = 0.08f;
-constexpr float kLookStep = 5.0f;
+constexpr float CameraLookStep = 5.0f;
 constexpr float LookReach = 250.0f;
-constexpr float kShakeStrength = 8.0f;
+constexpr float VehicleShake = 8.0f;
 constexpr float VehicleShakeDecay = 0.95f;
-constexpr int kCellSize = 64;
+constexpr int VehicleCellSize = 64;
 constexpr float VehicleShotSpeed = 15.0f;
-constexpr int kDustPairs = 10;
+constexpr int DustPuffPairs = 10;
 
 // Inclusive whole-number draw from the shared generator.
 int Roll(int low, int high) { return GameState::SharedRandom.Next(low, high + 1); }
 
 fw::Rectangle VehicleCellBox(int row, int column) {
-    return {column * kCellSize, row * kCellSize, kCellSize, kCellSize};
+    return {column * VehicleCellSize, row * VehicleCellSize, VehicleCellSize, VehicleCellSize};
 }
 
 // The cells its box may meet: from one before the cell of its top-left corner to three past it.
@@ -148,7 +148,7 @@ void RideableVehicle::Update(const fw::GameTime& gameTime) {
     CollideHorizontally();
     if (player) CollectPickups(*player);
     TouchGivers();
-    if (player && player->Riding && HoldsRider()) player->Position = Position + kRiderOffset;
+    if (player && player->Riding && HoldsRider()) player->Position = Position + RiderInBox;
 }
 
 void RideableVehicle::StepPrompt() {
@@ -285,9 +285,9 @@ void RideableVehicle::LookAhead(Player& player) const {
     player.CameraOffset = fw::Vector2::Lerp(player.CameraOffset, player.CameraOffsetTarget, LookLerp);
     float& x = player.CameraOffsetTarget.X;
     if (Parameter.X > 1.0f) {
-        x = std::min(x + kLookStep, LookReach);
+        x = std::min(x + CameraLookStep, LookReach);
     } else if (Parameter.X < -1.0f) {
-        x = std::max(x - kLookStep, -LookReach);
+        x = std::max(x - CameraLookStep, -LookReach);
     } else if ((Facing == 1 && x < 0.0f) || (Facing == 0 && x > 0.0f)) {
         x -= std::clamp(x * 0.7f, -2.0f, 2.0f);
         if (x > -1.0f && x < 1.0f) x = 0.0f;
@@ -323,7 +323,7 @@ void RideableVehicle::Volley() {
 
 // Every foe within twice the vehicle's width in front of it (and 64 above) dies at once.
 void RideableVehicle::SmashHit() {
-    if (OnGround && GameState::CameraInstance) GameState::CameraInstance->Shake(kShakeStrength, VehicleShakeDecay);
+    if (OnGround && GameState::CameraInstance) GameState::CameraInstance->Shake(VehicleShake, VehicleShakeDecay);
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const int x = static_cast<int>(Position.X) - (Facing == 1 ? 0 : Width);
@@ -358,10 +358,10 @@ void RideableVehicle::CollideVertically() {
     for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
         for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             if (grid(r, c) != collision::Solid || !VehicleCellBox(r, c).Intersects(Box())) continue;
-            const float top = static_cast<float>(r * kCellSize);
+            const float top = static_cast<float>(r * VehicleCellSize);
             if (Position.Y > top) {
                 Parameter.Y = std::max(Parameter.Y, HeadBumpSpeedCap);
-                Position.Y = top + kCellSize;
+                Position.Y = top + VehicleCellSize;
             } else {
                 Position.Y = top - Height;
                 Land();
@@ -383,7 +383,7 @@ void RideableVehicle::CollideVertically() {
 
 void RideableVehicle::Land() {
     if (Parameter.Y > HardLandingSpeed) {
-        if (GameState::CameraInstance) GameState::CameraInstance->Shake(kShakeStrength, VehicleShakeDecay);
+        if (GameState::CameraInstance) GameState::CameraInstance->Shake(VehicleShake, VehicleShakeDecay);
         GameState::PlaySound(cue::CueVehicleLand, Position);
         RaiseDust();
     }
@@ -413,8 +413,8 @@ void RideableVehicle::CollideHorizontally() {
     for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
         for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             if (grid(r, c) != collision::Solid || !VehicleCellBox(r, c).Intersects(Box())) continue;
-            const float left = static_cast<float>(c * kCellSize);
-            Position.X = Position.X > left ? left + kCellSize : left - Width;
+            const float left = static_cast<float>(c * VehicleCellSize);
+            Position.X = Position.X > left ? left + VehicleCellSize : left - Width;
             Parameter.X = 0.0f;
         }
     }
@@ -452,7 +452,7 @@ void RideableVehicle::TouchGivers() const {
 
 // Two puffs of dust a step, ten steps: one from under each end of the vehicle.
 void RideableVehicle::RaiseDust() const {
-    for (int i = 0; i < kDustPairs; ++i) {
+    for (int i = 0; i < DustPuffPairs; ++i) {
         for (int side = 0; side < 2; ++side) {
             const int x = side == 0 ? Roll(0, 31) : Roll(96, 127);
             const int vx = side == 0 ? Roll(-5, -1) : Roll(0, 4);
@@ -471,7 +471,7 @@ void RideableVehicle::RaiseDust() const {
 // ---- Drawing -----------------------------------------------------------------------------------
 
 void RideableVehicle::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - kVehicleSpriteOffset, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(),
+    batch.Draw(Texture, at - VehicleSpriteOffset, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(),
                0.0f, fw::Vector2(0.0f, 0.0f), VehicleScale, fw::SpriteEffects::None, Depth);
 }
 
@@ -484,7 +484,7 @@ void RideableVehicle::Draw(fw::SpriteBatch& batch) {
         if (t >= 66 && t <= 119 && t % 10 >= 6) row += HurtRowOffset;
     }
     const fw::Vector2 corner(std::trunc(Position.X), std::trunc(Position.Y));
-    batch.Draw(Texture, corner - kVehicleSpriteOffset,
+    batch.Draw(Texture, corner - VehicleSpriteOffset,
                fw::Rectangle(Frame * FrameWidth, row * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
                fw::Vector2(0.0f, 0.0f), VehicleScale,
                Facing == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth);

@@ -21,7 +21,7 @@ constexpr int FerryDropFrames = 3;   // ...and the drop-through timer
 constexpr float FerryStreamBelow = 38.0f;
 constexpr int FerryStreamInset = 16;
 const fw::Vector2 FerryStreamFall{0.0f, 2.0f};
-const fw::Color kFerryStreamColour(50, 200, 200);
+const fw::Color FerryStreamColour(50, 200, 200);
 }  // namespace
 
 FerryPlatform::FerryPlatform(fw::Vector2 pointA, fw::Vector2 pointB, int segments) : PointA(pointA), PointB(pointB) {
@@ -101,7 +101,7 @@ void FerryPlatform::Stream(fw::Vector2 from, fw::Vector2 velocity) {
     const float layer = static_cast<float>(r.Next(depth - 10, depth - 1)) + 0.452f;
     GameState::Particles.push_back(
         std::make_shared<Particle>(from + fw::Vector2(static_cast<float>(x), FerryStreamBelow), velocity, 1, 1, fade,
-                                   kFerryStreamColour, 1, kind::KindParticleFleck, layer, 2));
+                                   FerryStreamColour, 1, kind::KindParticleFleck, layer, 2));
 }
 
 void FerryPlatform::Draw(fw::SpriteBatch& batch) {
