@@ -7,6 +7,7 @@
 #include "DialogueTestSupport.h"
 #include "fw/Texture2D.h"
 #include "names/CueNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/Talker.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/features/TimedFoeSpawner.h"
@@ -30,7 +31,7 @@ TEST_F(AltBoxTest, PlaysByItselfAndHoldsACompleteLine120Frames) {
         ++frames;
     }
     EXPECT_EQ(frames, 17 + 4 + 120);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 33) << "its own action 1";
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::TurretKeeperWarned) << "its own action 1";
     EXPECT_EQ(player->Facing, -1);
     EXPECT_EQ(Alt().Revealed, 1) << "the next line types its label too";
     EXPECT_FALSE(CuePlayed(cue::CueDialogueClose));

@@ -5,6 +5,7 @@
 #include "dialogue/CutsceneSprite.h"
 #include "dialogue/DialogueScripts.h"
 #include "names/CueNames.h"
+#include "names/StoryBeat.h"
 
 namespace game::dialoguetest {
 namespace {
@@ -129,13 +130,13 @@ TEST_F(CutsceneSpriteTest, TheCollapseLoopsItsTailAndRunsItsScriptOnce) {
 }
 
 TEST_F(CutsceneSpriteTest, TheWakerRunsItsScriptOnlyAtItsStoryValue) {
-    for (int story : {70, 71}) {
+    for (int story : {StoryBeat::SentBackToTheWorkshop, StoryBeat::StoryEnded}) {
         MainGame::ProgressRecordInstance->StoryProgress = story;
         DialogueScripts::LastScriptId = 0;
         CutsceneSprite s(CutsceneSprite::WakerKind);
         for (int i = 0; i < 2000; ++i) s.Update(Ms(16));
         EXPECT_EQ(s.Frame, 9);
-        EXPECT_EQ(DialogueScripts::LastScriptId, story == 71 ? 701 : 0) << story;
+        EXPECT_EQ(DialogueScripts::LastScriptId, story == StoryBeat::StoryEnded ? 701 : 0) << story;
         EXPECT_TRUE(CuePlayed(cue::CueCutsceneWake));
     }
 }

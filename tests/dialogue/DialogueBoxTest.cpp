@@ -16,6 +16,7 @@
 #include "names/AcquiredItem.h"
 #include "names/CueNames.h"
 #include "names/SongNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/features/ItemPickup.h"
 #include "objects/features/MovingHazard.h"
@@ -103,11 +104,12 @@ TEST_F(DialogueBoxTest, ConfirmCompletesThenClosesAndRunsTheActionFirst) {
     EXPECT_EQ(Box().Lines.size(), 2u) << "the first press completes";
     EXPECT_EQ(Box().Lines.front().Text, "Ann: abc");
     EXPECT_EQ(Box().Revealed, 8);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 0);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::NewGame);
     player->TalkPrompt = 3;
     Press();
     Frame();
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 2) << "action 13 ran on the close";
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::SentToTheHermit)
+        << "action 13 ran on the close";
     EXPECT_TRUE(CuePlayed(cue::CueDialogueClose));
     EXPECT_EQ(player->TalkPrompt, 0);
     ASSERT_EQ(Box().Lines.size(), 1u);
@@ -280,7 +282,7 @@ TEST_F(DialogueBoxTest, ATextShorterThanItsLabelIsCompleteAtOnce) {
 
 TEST_F(DialogueBoxTest, ActionsOutsideTheTableDoNothing) {
     for (int id : {-1, 0, 42, 1000}) Box().PerformAction(id);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 0);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::NewGame);
     EXPECT_TRUE(level->Objects.empty());
 }
 
@@ -288,10 +290,17 @@ TEST_F(DialogueBoxTest, StoryActionsSetTheirValues) {
     const struct {
         int action;
         int story;
-    } cases[] = {{3, 5},   {4, 52},  {5, 31},  {11, 70}, {12, 65}, {13, 2}, {14, 38}, {15, 25}, {18, 3},
-                 {19, 27}, {21, 47}, {22, 40}, {23, 34}, {28, 7},  {29, 8}, {30, 13}, {32, 58}};
+    } cases[] = {{3, StoryBeat::WickGaveHisGift},       {4, StoryBeat::SentToTheBeamGuardian},
+                 {5, StoryBeat::FirstGateOpened},       {11, StoryBeat::SentBackToTheWorkshop},
+                 {12, StoryBeat::SentToTheCore},        {13, StoryBeat::SentToTheHermit},
+                 {14, StoryBeat::SentDownTheShaft},     {15, StoryBeat::SentToTheForge},
+                 {18, StoryBeat::SentThroughTheDetour}, {19, StoryBeat::ForgeFightStarted},
+                 {21, StoryBeat::GateBossFightStarted}, {22, StoryBeat::HiveQueenFightStarted},
+                 {23, StoryBeat::TurretYardPassed},     {28, StoryBeat::SentToTheWorkshop},
+                 {29, StoryBeat::SentToTheLaunchPad},   {30, StoryBeat::SentUpTheWatchtower},
+                 {32, StoryBeat::SentToTheFirstWarp}};
     for (const auto& c : cases) {
-        MainGame::ProgressRecordInstance->StoryProgress = 0;
+        MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::NewGame;
         Box().PerformAction(c.action);
         EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, c.story) << "action " << c.action;
     }
@@ -369,7 +378,8 @@ TEST_F(DialogueBoxTest, BossStepsActOnlyOnTheNamedBossFirstInTheFoeList) {
     level->Foes = {wrong};
     Box().PerformAction(19);
     EXPECT_FALSE(MainGame::HudInstance->BossBarVisible) << "the first foe is not that boss";
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 27) << "the rest of the row still runs";
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::ForgeFightStarted)
+        << "the rest of the row still runs";
     Box().PerformAction(8);
     EXPECT_EQ(wrong->State, 1);
     auto boss = std::make_shared<ForgeWarden>(fw::Vector2(0, 0));
@@ -404,7 +414,7 @@ TEST_F(DialogueBoxTest, TheGrottoTalkThrowsTheThrowingAbilityWhoseCatchFreesTheP
         Frame();
     }
     ASSERT_TRUE(Box().Lines.empty());
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 38);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::SentDownTheShaft);
     EXPECT_TRUE(player->ControlsLocked);
     auto gift = levelquery::First<FlyingItemPickup>(*level);
     ASSERT_TRUE(gift);

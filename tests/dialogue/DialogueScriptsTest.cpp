@@ -83,8 +83,16 @@ TEST_F(DialogueScriptsTest, ScriptsLeaveTheirStory) {
         size_t lines;
         int storyAfter;
     } cases[] = {
-        {2, 0, 5, 1},     {77, 6, 4, 7},    {77, 7, 1, 7},  {77, 9, 0, 9},   {197, 0, 10, 2},
-        {219, 11, 1, 12}, {219, 12, 0, 12}, {770, 0, 3, 4}, {1010, 4, 3, 5}, {1010, 1, 1, 1},
+        {2, StoryBeat::NewGame, 5, StoryBeat::SentToTheTerminal},
+        {77, StoryBeat::WardenHallCleared, 4, StoryBeat::SentToTheWorkshop},
+        {77, StoryBeat::SentToTheWorkshop, 1, StoryBeat::SentToTheWorkshop},
+        {77, StoryBeat::RepairingTheLaunchPad, 0, StoryBeat::RepairingTheLaunchPad},
+        {197, StoryBeat::NewGame, 10, StoryBeat::SentToTheHermit},
+        {219, StoryBeat::InFlight, 1, StoryBeat::LandedAtTheBay},
+        {219, StoryBeat::LandedAtTheBay, 0, StoryBeat::LandedAtTheBay},
+        {770, StoryBeat::NewGame, 3, StoryBeat::SmokeBlocksTheTunnel},
+        {1010, StoryBeat::SmokeBlocksTheTunnel, 3, StoryBeat::WickGaveHisGift},
+        {1010, StoryBeat::SentToTheTerminal, 1, StoryBeat::SentToTheTerminal},
     };
     for (const auto& c : cases) {
         MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
@@ -119,7 +127,7 @@ TEST_F(DialogueScriptsTest, CharacterSearchWithoutAMatchHangsLinesAtTheOrigin) {
 }
 
 TEST_F(DialogueScriptsTest, RepeatTalksCountUpAndFallSilent) {
-    MainGame::ProgressRecordInstance->StoryProgress = 6;
+    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::WardenHallCleared;
     const size_t expected[] = {3, 3, 4, 1, 0, 0};
     for (size_t n : expected) {
         MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
@@ -131,7 +139,8 @@ TEST_F(DialogueScriptsTest, RepeatTalksCountUpAndFallSilent) {
 
 TEST_F(DialogueScriptsTest, FallbackScriptChoosesByStoryAndDraw) {
     player->Checkpoint = {1000.0f, 400.0f};
-    for (int story : {2, 8, 30}) {
+    for (int story :
+         {StoryBeat::SentToTheHermit, StoryBeat::SentToTheLaunchPad, StoryBeat::SentBackThroughTheTunnels}) {
         MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
         MainGame::RecentCueNames.clear();
         MainGame::ProgressRecordInstance->StoryProgress = story;
@@ -139,11 +148,12 @@ TEST_F(DialogueScriptsTest, FallbackScriptChoosesByStoryAndDraw) {
         EXPECT_EQ(Lines().size(), 1u) << story;
         EXPECT_TRUE(CuePlayed(cue::CueScriptBeacon));
     }
-    // The draws that give no line: story 10 with 0, a low story with 5.
+    // The draws that give no line: 0 once the craft is boarded, 5 at a story before it.
     int silent = 0;
     for (int i = 0; i < 60; ++i) {
         MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
-        MainGame::ProgressRecordInstance->StoryProgress = i % 2 ? 10 : 3;
+        MainGame::ProgressRecordInstance->StoryProgress =
+            i % 2 ? StoryBeat::CraftBoarded : StoryBeat::SentThroughTheDetour;
         DialogueScripts::Run(DialogueScripts::Fallback, {900.0f, 448.0f});
         if (Lines().empty()) ++silent;
     }
@@ -220,7 +230,7 @@ TEST_F(DialogueScriptsTest, TheSummonedVisitorsTalkHasFifteenLinesFromThreePlace
     ASSERT_FALSE(MainGame::CutsceneSprites.empty());
     EXPECT_EQ(MainGame::CutsceneSprites.size(), 1u) << "the last action clears the earlier picture";
     EXPECT_EQ(MainGame::CutsceneSprites.back()->Kind, 11);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 70);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::SentBackToTheWorkshop);
 }
 
 // A script's row names the stretch of the story its words are true in; the world's story check reads
@@ -252,7 +262,9 @@ TEST_F(DialogueScriptsTest, TheWayOnScriptPutsThePlayerInHisPlainPoseOnlyInItsSt
         int StoryAfter;
         int Pose;  // frame and arm angle after
         size_t Lines;
-    } cases[] = {{11, 12, 0, 1}, {12, 12, 3, 0}, {10, 10, 3, 0}};
+    } cases[] = {{StoryBeat::InFlight, StoryBeat::LandedAtTheBay, 0, 1},
+                 {StoryBeat::LandedAtTheBay, StoryBeat::LandedAtTheBay, 3, 0},
+                 {StoryBeat::CraftBoarded, StoryBeat::CraftBoarded, 3, 0}};
     for (const auto& c : cases) {
         Lines().clear();
         MainGame::ProgressRecordInstance->StoryProgress = c.Story;

@@ -64,20 +64,22 @@ TEST_F(LateScriptsTest, ScriptsLeaveTheirState) {
         size_t sprites;  // cut-scene sprites left
         int lastSpriteKind;
     } cases[] = {
-        {442, 24, 11, 25, 1, 10},  // the hatch opens (kind 7), then plays back (kind 10) at the end
-        {442, 25, 0, 25, 0, -1},   // once past it, nothing
-        {666, 30, 4, 30, 0, -1},
-        {670, 20, 3, 33, 0, -1},
-        {680, 40, 1, 40, 0, -1},
-        {691, 70, 1, 70, 0, -1},
-        {692, 70, 8, 70, 0, -1},
-        {700, 70, 2, 70, 0, -1},
-        {1002, 57, 16, 58, 1, 9},  // the vista, then its still picture; the story moves on
+        {442, StoryBeat::CrusherDefeated, 11, StoryBeat::SentToTheForge, 1,
+         10},  // the hatch opens (kind 7), then plays back (kind 10) at the end
+        {442, StoryBeat::SentToTheForge, 0, StoryBeat::SentToTheForge, 0, -1},  // once past it, nothing
+        {666, StoryBeat::SentBackThroughTheTunnels, 4, StoryBeat::SentBackThroughTheTunnels, 0, -1},
+        {670, StoryBeat::SentForTheGatehouseSwitch, 3, StoryBeat::TurretKeeperWarned, 0, -1},
+        {680, StoryBeat::HiveQueenFightStarted, 1, StoryBeat::HiveQueenFightStarted, 0, -1},
+        {691, StoryBeat::SentBackToTheWorkshop, 1, StoryBeat::SentBackToTheWorkshop, 0, -1},
+        {692, StoryBeat::SentBackToTheWorkshop, 8, StoryBeat::SentBackToTheWorkshop, 0, -1},
+        {700, StoryBeat::SentBackToTheWorkshop, 2, StoryBeat::SentBackToTheWorkshop, 0, -1},
+        {1002, StoryBeat::MountainShook, 16, StoryBeat::SentToTheFirstWarp, 1,
+         9},  // the vista, then its still picture; the story moves on
         // Before the morning after the quake the lookout is dark, after it the road is marked already.
-        {1002, 40, 1, 40, 0, -1},
-        {1002, 0, 1, 0, 0, -1},
-        {1002, 60, 1, 60, 0, -1},
-        {1014, 50, 2, 50, 0, -1},
+        {1002, StoryBeat::HiveQueenFightStarted, 1, StoryBeat::HiveQueenFightStarted, 0, -1},
+        {1002, StoryBeat::NewGame, 1, StoryBeat::NewGame, 0, -1},
+        {1002, StoryBeat::AtTheDeepGuardian, 1, StoryBeat::AtTheDeepGuardian, 0, -1},
+        {1014, StoryBeat::ReactorPowered, 2, StoryBeat::ReactorPowered, 0, -1},
         {3000, 5, 0, 5, 0, -1},  // (lines depend on the pick: checked below)
     };
     for (const auto& c : cases) {
@@ -196,24 +198,25 @@ TEST_F(LateScriptsTest, StoryScriptsLeaveTheirState) {
         int storyAfter;
         bool ProgressRecord::*flag;  // set by the run, or null
     } cases[] = {
-        {22, 8, 3, 9, nullptr},
-        {22, 5, 0, 5, nullptr},
-        {60, 3, 5, 8, nullptr},
-        {132, 2, 6, 3, nullptr},
-        {132, 4, 1, 4, nullptr},
-        {208, 3, 10, 3, &ProgressRecord::StoryFlag0},
-        {220, 11, 9, 13, nullptr},
-        {412, 14, 1, 15, nullptr},
-        {412, 15, 0, 15, nullptr},
-        {500, 3, 2, 3, &ProgressRecord::StoryFlag15},
-        {655, 0, 6, 0, &ProgressRecord::StoryFlag7},
-        {678, 40, 6, 50, nullptr},
-        {771, 30, 5, 30, &ProgressRecord::StoryFlag9},
-        {1000, 45, 3, 30, nullptr},
-        {1004, 50, 1, 57, nullptr},
-        {1005, 50, 5, 59, nullptr},
-        {830, 7, 0, 7, nullptr},
-        {1001, 30, 7, 31, nullptr},
+        {22, StoryBeat::SentToTheLaunchPad, 3, StoryBeat::RepairingTheLaunchPad, nullptr},
+        {22, StoryBeat::WickGaveHisGift, 0, StoryBeat::WickGaveHisGift, nullptr},
+        {60, StoryBeat::SentThroughTheDetour, 5, StoryBeat::SentToTheLaunchPad, nullptr},
+        {132, StoryBeat::SentToTheHermit, 6, StoryBeat::SentThroughTheDetour, nullptr},
+        {132, StoryBeat::SmokeBlocksTheTunnel, 1, StoryBeat::SmokeBlocksTheTunnel, nullptr},
+        {208, StoryBeat::SentThroughTheDetour, 10, StoryBeat::SentThroughTheDetour, &ProgressRecord::StoryFlag0},
+        {220, StoryBeat::InFlight, 9, StoryBeat::SentUpTheWatchtower, nullptr},
+        {412, StoryBeat::SentToTheSwarmHall, 1, StoryBeat::WickSentYouOn, nullptr},
+        {412, StoryBeat::WickSentYouOn, 0, StoryBeat::WickSentYouOn, nullptr},
+        {500, StoryBeat::SentThroughTheDetour, 2, StoryBeat::SentThroughTheDetour, &ProgressRecord::StoryFlag15},
+        {655, StoryBeat::NewGame, 6, StoryBeat::NewGame, &ProgressRecord::StoryFlag7},
+        {678, StoryBeat::HiveQueenFightStarted, 6, StoryBeat::ReactorPowered, nullptr},
+        {771, StoryBeat::SentBackThroughTheTunnels, 5, StoryBeat::SentBackThroughTheTunnels,
+         &ProgressRecord::StoryFlag9},
+        {1000, StoryBeat::AmbushFoesStanding, 3, StoryBeat::SentBackThroughTheTunnels, nullptr},
+        {1004, StoryBeat::ReactorPowered, 1, StoryBeat::MountainShook, nullptr},
+        {1005, StoryBeat::ReactorPowered, 5, StoryBeat::RoadCleared, nullptr},
+        {830, StoryBeat::SentToTheWorkshop, 0, StoryBeat::SentToTheWorkshop, nullptr},
+        {1001, StoryBeat::SentBackThroughTheTunnels, 7, StoryBeat::FirstGateOpened, nullptr},
     };
     for (const auto& c : cases) {
         SetUp();
@@ -228,7 +231,7 @@ TEST_F(LateScriptsTest, StoryScriptsLeaveTheirState) {
             EXPECT_TRUE(MainGame::ProgressRecordInstance.get()->*c.flag) << c.id;
         }
         if (c.id == 22) {
-            EXPECT_EQ(lift->Open, c.storyBefore == 8);
+            EXPECT_EQ(lift->Open, c.storyBefore == StoryBeat::SentToTheLaunchPad);
         }
         TearDown();
     }
@@ -296,9 +299,9 @@ TEST_F(LateScriptsTest, CountedVisitsShareTheCounter) {
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryCounter, 6);
 }
 
-// Script 132 in story 2 leaves a scripted character that runs 770 when the player comes near.
+// Script 132, with the player sent to the hermit, leaves a scripted character that runs 770 when the player comes near.
 TEST_F(LateScriptsTest, TheForemanLeavesMarrowWaitingAtTheDig) {
-    MainGame::ProgressRecordInstance->StoryProgress = 2;
+    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::SentToTheHermit;
     DialogueScripts::Run(132, {500.0f, 300.0f});
     ASSERT_FALSE(level->Objects.empty());
     auto marrow = std::dynamic_pointer_cast<ScriptedNpc>(level->Objects.back());
@@ -309,12 +312,12 @@ TEST_F(LateScriptsTest, TheForemanLeavesMarrowWaitingAtTheDig) {
     EXPECT_EQ(player->StandPoint, fw::Vector2(392.0f, 256.0f));
 }
 
-// Script 1009 in story 6 moves every character's first waypoint a step left, again at each run.
+// Script 1009, once the warden's hall is cleared, moves every character's first waypoint a step left, again at each run.
 TEST_F(LateScriptsTest, TheWorkbenchShiftsEveryoneLeft) {
     auto a = std::make_shared<TalkingNpc>();
     a->Waypoints[0] = {500.0f, 0.0f};
     level->Objects.push_back(a);
-    MainGame::ProgressRecordInstance->StoryProgress = 6;
+    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::WardenHallCleared;
     DialogueScripts::Run(1009, {700.0f, 448.0f});
     DialogueScripts::Run(1009, {700.0f, 448.0f});
     EXPECT_EQ(a->Waypoints[0].X, 372.0f);

@@ -16,6 +16,7 @@
 #include "fw/Storage.h"
 #include "names/LogNames.h"
 #include "names/SongNames.h"
+#include "names/StoryBeat.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
@@ -36,7 +37,8 @@ TEST(LookoutRunTest, FlightThenTheDawnThenTheFarWall) {
     seed.Lives = 5;
     seed.MaxHealth = 12;
     seed.MaxEnergy = 9;
-    seed.StoryProgress = 57;  // the mountain has shaken, past the flight's point: continuing plays it
+    seed.StoryProgress =
+        game::StoryBeat::MountainShook;  // the mountain has shaken, past the flight's point: continuing plays it
     seed.CheckpointLevel = "lookout.tmx";
     seed.CheckpointSong = game::song::SongOpening;
     seed.VisitedLevels = {"lookout.tmx"};
@@ -71,7 +73,9 @@ TEST(LookoutRunTest, FlightThenTheDawnThenTheFarWall) {
     const size_t closing = log.find(game::log::LogFlightEnding);
     ASSERT_NE(closing, std::string::npos) << log;
     EXPECT_NE(log.find(game::log::LogLevelLoaded + std::string("lookout.tmx")), std::string::npos) << log;
-    EXPECT_NE(log.find("story value: 58", closing), std::string::npos) << log;
+    EXPECT_NE(log.find(game::log::LogStoryValue + std::to_string(game::StoryBeat::SentToTheFirstWarp), closing),
+              std::string::npos)
+        << log;
     for (const char* name : {"flight.png", "dawn.png", "far_wall.png"})
         EXPECT_GT(ReadText(dir / name).size(), 1000u) << name;
 }

@@ -15,6 +15,8 @@
 
 #include "TestFiles.h"
 #include "TitleKeys.h"
+#include "names/LogNames.h"
+#include "names/StoryBeat.h"
 
 namespace {
 
@@ -56,10 +58,12 @@ TEST(TalkToTheHermitRunTest, HerScriptRunsToItsLastLineAndSetsTheStory) {
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir / "out.txt");
     const std::string log = ReadText(dir / "docs" / "game.log");
-    ASSERT_NE(log.find("story value: 1"), std::string::npos) << log;
+    ASSERT_NE(log.find(game::log::LogStoryValue + std::to_string(game::StoryBeat::SentToTheTerminal)),
+              std::string::npos)
+        << log;
     const size_t hollow = log.find("level loaded: hermit_hollow.tmx");
     ASSERT_NE(hollow, std::string::npos) << log;
-    const size_t story = log.find("story value: 2", hollow);
+    const size_t story = log.find(game::log::LogStoryValue + std::to_string(game::StoryBeat::SentToTheHermit), hollow);
     ASSERT_NE(story, std::string::npos) << log;
     // The slot is first written once the story is past its first steps: nothing is saved before her
     // talk moves it on, and the quit at the run's end writes it.

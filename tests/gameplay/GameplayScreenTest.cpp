@@ -52,6 +52,7 @@
 #include "level/Level.h"
 #include "names/CueNames.h"
 #include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/LevelObject.h"
 #include "objects/features/CodeEntryTerminal.h"
 #include "objects/features/Talker.h"
@@ -480,7 +481,7 @@ TEST_F(GameplayScreenTest, MapFramesCurrentAndObjectiveRooms) {
     MainGame::AreaMapInstance = map;
     auto progress = std::make_shared<ProgressRecord>();
     MainGame::ProgressRecordInstance = progress;
-    progress->StoryProgress = 3;
+    progress->StoryProgress = StoryBeat::SentThroughTheDetour;
     auto room = [](const char* name, float x, float y, float w, float h) {
         MapRoom r;
         r.Name = name;

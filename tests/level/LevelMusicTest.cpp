@@ -3,6 +3,7 @@
 #include "level/LevelMusic.h"
 #include "names/LevelNames.h"
 #include "names/SongNames.h"
+#include "names/StoryBeat.h"
 
 namespace game {
 namespace {
@@ -15,20 +16,24 @@ TEST(LevelMusicTest, TheSongChangesOnlyWhenTheAreaDoes) {
         std::string expected;  // empty: the current song plays on
     };
     const Case cases[] = {
-        {levelname::LevelNameArea2C, 0, song::SongArea2, ""},                      // within area 2: no restart
-        {levelname::LevelNameArea2C, 0, song::SongArea1, song::SongArea2},         // into area 2 from area 1
-        {levelname::LevelNameArea6A, 0, song::SongArea5, ""},                      // area 6 carries area 5's song on
-        {levelname::LevelNameArea6A, 0, song::SongArea7, song::SongArea4},         // and otherwise plays area 4's
-        {levelname::LevelNameArea6B, 0, song::SongArea4, ""},                      //
-        {levelname::LevelNameDetourRoom, 9, song::SongTitle, song::SongOpening},   // the detour room by story progress
-        {levelname::LevelNameDetourRoom, 10, song::SongOpening, song::SongArea1},  //
-        {levelname::LevelNameArea8A, 0, song::SongArea10, ""},              // area 8 does not interrupt the later areas
-        {levelname::LevelNameArea9A, 0, song::SongArea10, ""},              //
-        {levelname::LevelNameArea9A, 0, song::SongArea8, song::SongArea9},  //
-        {levelname::LevelNameArea10A, 0, song::SongArea1, song::SongArea10},  // "area01" is not a part of "area10"
-        {levelname::LevelNameArea1A, 0, song::SongArea10, song::SongArea1},   //
-        {"boss_room.tmx", 0, song::SongVictory, ""},                          // a level of no area keeps anything
-        {levelname::LevelNameCredits, 0, "", song::SongCredits},              // nothing playing yet
+        {levelname::LevelNameArea2C, StoryBeat::NewGame, song::SongArea2, ""},  // within area 2: no restart
+        {levelname::LevelNameArea2C, StoryBeat::NewGame, song::SongArea1, song::SongArea2},  // into area 2 from area 1
+        {levelname::LevelNameArea6A, StoryBeat::NewGame, song::SongArea5, ""},  // area 6 carries area 5's song on
+        {levelname::LevelNameArea6A, StoryBeat::NewGame, song::SongArea7,
+         song::SongArea4},                                                      // and otherwise plays area 4's
+        {levelname::LevelNameArea6B, StoryBeat::NewGame, song::SongArea4, ""},  //
+        {levelname::LevelNameDetourRoom, StoryBeat::RepairingTheLaunchPad, song::SongTitle,
+         song::SongOpening},  // the detour room by story progress
+        {levelname::LevelNameDetourRoom, StoryBeat::CraftBoarded, song::SongOpening, song::SongArea1},  //
+        {levelname::LevelNameArea8A, StoryBeat::NewGame, song::SongArea10,
+         ""},  // area 8 does not interrupt the later areas
+        {levelname::LevelNameArea9A, StoryBeat::NewGame, song::SongArea10, ""},              //
+        {levelname::LevelNameArea9A, StoryBeat::NewGame, song::SongArea8, song::SongArea9},  //
+        {levelname::LevelNameArea10A, StoryBeat::NewGame, song::SongArea1,
+         song::SongArea10},  // "area01" is not a part of "area10"
+        {levelname::LevelNameArea1A, StoryBeat::NewGame, song::SongArea10, song::SongArea1},  //
+        {"boss_room.tmx", StoryBeat::NewGame, song::SongVictory, ""},              // a level of no area keeps anything
+        {levelname::LevelNameCredits, StoryBeat::NewGame, "", song::SongCredits},  // nothing playing yet
     };
     for (const Case& c : cases)
         EXPECT_EQ(LevelMusic::SongToStart(c.level, c.progress, c.playing), c.expected)

@@ -20,6 +20,7 @@
 #include "level/Level.h"
 #include "names/KindNames.h"
 #include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/GeneratedObject.h"
 #include "objects/features/ObjectGenerator.h"
 #include "objects/features/RideableVehicle.h"
@@ -513,7 +514,7 @@ TEST_F(PlayerTest, DeathWithoutLivesSavesTheSlotWithTheGameOverLives) {
     const std::string previousDocs = fw::Storage::DocumentsFolder();
     fw::Storage::SetDocumentsFolder(docs.string());
     MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
-    MainGame::ProgressRecordInstance->StoryProgress = 5;
+    MainGame::ProgressRecordInstance->StoryProgress = game::StoryBeat::WickGaveHisGift;
     MainGame::WarpMenuInstance = std::make_shared<game::WarpMenu>();
     MainGame::ValuePanelInstance = std::make_shared<game::ValuePanel>();
     MainGame::PlayRunning = true;

@@ -3,6 +3,7 @@
 #include "names/AcquiredItem.h"
 #include "names/LevelNames.h"
 #include "names/SongNames.h"
+#include "names/StoryBeat.h"
 #include "names/TextNames.h"
 #include "progress/ProgressRecord.h"
 
@@ -17,7 +18,7 @@ TEST(ProgressRecordTest, NewRecordStartsWithTheSpecialWeaponAndTheFirstCheckpoin
     EXPECT_EQ(r.CheckpointMarker, ProgressCheckpointMark);
     EXPECT_EQ(r.CheckpointSong, song::SongOpening);
     EXPECT_EQ(r.CheckpointPosition, fw::Vector2(448.0f, 748.0f));
-    EXPECT_EQ(r.StoryProgress, 0);
+    EXPECT_EQ(r.StoryProgress, StoryBeat::NewGame);
 }
 
 TEST(ProgressRecordTest, ObjectiveTablesCoverEveryProgressValue) {
@@ -59,13 +60,13 @@ TEST(ProgressRecordTest, NewGameRemovesTheSpecialWeaponAndAddsTheLivesOptionMark
         ProgressRecord r;
         r.PlayHours = 3;
         r.StoryFlag15 = true;
-        r.StoryProgress = 30;
+        r.StoryProgress = StoryBeat::SentBackThroughTheTunnels;
         r.VisitedLevels.push_back("a.tmx");
         r.ResetForNewGame(option);
         EXPECT_EQ(r.AcquiredItems, option ? std::vector<int>{AcquiredItem::UnlimitedLives} : std::vector<int>{});
         EXPECT_EQ(r.PlayHours, 0);
         EXPECT_FALSE(r.StoryFlag15);
-        EXPECT_EQ(r.StoryProgress, 0);
+        EXPECT_EQ(r.StoryProgress, StoryBeat::NewGame);
         EXPECT_TRUE(r.VisitedLevels.empty());
     }
 }
@@ -74,12 +75,12 @@ TEST(ProgressRecordTest, SlotLoadClearKeepsTheLaterStoryFlags) {
     ProgressRecord r;
     r.StoryFlag6 = r.StoryFlag7 = true;
     r.MoneyCollected = 9;
-    r.StoryProgress = 12;
+    r.StoryProgress = StoryBeat::LandedAtTheBay;
     r.ClearForSlotLoad();
     EXPECT_FALSE(r.StoryFlag6);
     EXPECT_TRUE(r.StoryFlag7);
     EXPECT_EQ(r.MoneyCollected, 0);
-    EXPECT_EQ(r.StoryProgress, 12);
+    EXPECT_EQ(r.StoryProgress, StoryBeat::LandedAtTheBay);
     EXPECT_TRUE(r.AcquiredItems.empty());
 }
 

@@ -122,7 +122,7 @@ protected:
         d.Summary = {"today", "1h", "12%", std::to_string(lives), "12", "6", "4"};
         d.Lives = lives;
         d.MaxHealth = 12;
-        d.StoryProgress = 5;
+        d.StoryProgress = StoryBeat::WickGaveHisGift;
         d.CheckpointLevel = level;
         d.VisitedLevels = {level};
         d.AcquiredItems = {AcquiredItem::BombBag};
@@ -447,7 +447,7 @@ TEST_F(TitleScreenTest, AFailedContinueLeavesTheGameUntouchedAndShowsTheNotice) 
 
     ProgressRecord& record = *MainGame::ProgressRecordInstance;
     record.AcquiredItems = {AcquiredItem::SpreadGun, AcquiredItem::BeamGun};
-    record.StoryProgress = 12;
+    record.StoryProgress = StoryBeat::LandedAtTheBay;
     record.StoryFlag2 = true;
     player->Lives = 3;
     player->MaxHealth = 17;
@@ -460,7 +460,7 @@ TEST_F(TitleScreenTest, AFailedContinueLeavesTheGameUntouchedAndShowsTheNotice) 
     EXPECT_FALSE(MainGame::SlotSummaries[0].Exists);
     EXPECT_FALSE(MainGame::SwitchPending);
     EXPECT_EQ(record.AcquiredItems, (std::vector<int>{AcquiredItem::SpreadGun, AcquiredItem::BeamGun}));
-    EXPECT_EQ(record.StoryProgress, 12);
+    EXPECT_EQ(record.StoryProgress, StoryBeat::LandedAtTheBay);
     EXPECT_TRUE(record.StoryFlag2);
     EXPECT_EQ(player->Lives, 3);
     EXPECT_EQ(player->MaxHealth, 17);
@@ -662,7 +662,7 @@ TEST_F(TitleScreenTest, ANewGameStartsFromScratchWhateverTheLastGameLeft) {
     for (const bool hidden : {false, true}) {
         ProgressRecord& record = *MainGame::ProgressRecordInstance;
         record.AcquiredItems = {AcquiredItem::AutoGun, AcquiredItem::SpreadGun};
-        record.StoryProgress = 30;
+        record.StoryProgress = StoryBeat::SentBackThroughTheTunnels;
         record.StoryFlag12 = true;
         record.PlayHours = 4;
         player->MaxEnergy = player->Energy = 9;
@@ -676,7 +676,7 @@ TEST_F(TitleScreenTest, ANewGameStartsFromScratchWhateverTheLastGameLeft) {
         screen->hiddenSequenceEntered = hidden;
         screen->StartNewGame();
         EXPECT_EQ(record.AcquiredItems, (std::vector<int>{AcquiredItem::UnlimitedLives}));
-        EXPECT_EQ(record.StoryProgress, 0);
+        EXPECT_EQ(record.StoryProgress, StoryBeat::NewGame);
         EXPECT_FALSE(record.StoryFlag12);
         EXPECT_EQ(record.PlayHours, 0);
         EXPECT_EQ(player->MaxEnergy, 0);
@@ -859,7 +859,7 @@ protected:
         SlotData d;
         d.Summary = {"prepared", "0h", "50%", std::to_string(lives), "10", "4", "3"};
         d.Lives = lives;
-        d.StoryProgress = 5;
+        d.StoryProgress = StoryBeat::WickGaveHisGift;
         d.CheckpointLevel = levelname::LevelNameStart;
         ASSERT_TRUE(fw::Storage::WriteAllBytes((dir_ / "content" / "saves" / name).string(),
                                                SlotFile::Write(d, SavePassphrase::Get())));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "names/TextNames.h"
 #include "ui/UiTestSupport.h"
 #include "ui/WarpMenu.h"
@@ -150,9 +151,13 @@ TEST_F(WarpMenuTest, TheObjectiveMarkerFollowsTheStory) {
         int Story;
         bool SixUnlocked, OneUnlocked;
         int Marked;
-    } cases[] = {{30, false, false, 0}, {57, false, false, 0}, {70, false, false, 0},  {60, false, false, 5},
-                 {60, true, false, 6},  {40, false, false, 3}, {12, false, false, -1}, {12, false, true, 1},
-                 {69, false, false, 7}, {29, false, true, -1}, {56, false, false, -1}, {71, false, false, -1}};
+    } cases[] = {
+        {StoryBeat::SentBackThroughTheTunnels, false, false, 0}, {StoryBeat::MountainShook, false, false, 0},
+        {StoryBeat::SentBackToTheWorkshop, false, false, 0},     {StoryBeat::AtTheDeepGuardian, false, false, 5},
+        {StoryBeat::AtTheDeepGuardian, true, false, 6},          {StoryBeat::HiveQueenFightStarted, false, false, 3},
+        {StoryBeat::LandedAtTheBay, false, false, -1},           {StoryBeat::LandedAtTheBay, false, true, 1},
+        {StoryBeat::CoreGuardianDefeated, false, false, 7},      {StoryBeat::ForgeGuardianDefeated, false, true, -1},
+        {StoryBeat::BeamGuardianDefeated, false, false, -1},     {StoryBeat::StoryEnded, false, false, -1}};
     for (const auto& c : cases) {
         warp->Unlocked[6] = c.SixUnlocked;
         warp->Unlocked[1] = c.OneUnlocked;
@@ -163,7 +168,7 @@ TEST_F(WarpMenuTest, TheObjectiveMarkerFollowsTheStory) {
 TEST_F(WarpMenuTest, DrawShowsUnlockedIconsTheBlinkingHighlightAndTheLabel) {
     Unlock({0, 3});
     warp->Selected = 3;
-    MainGame::ProgressRecordInstance->StoryProgress = 40;  // marks destination 3
+    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::HiveQueenFightStarted;  // marks destination 3
     auto draw = [&] { return Recorded([&](fw::SpriteBatch& b) { warp->Draw(b); }, true); };
     warp->BlinkTimer = 100;
     auto all = draw();

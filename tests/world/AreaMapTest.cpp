@@ -5,6 +5,7 @@
 #include "fw/SpriteBatch.h"
 #include "fw/Texture2D.h"
 #include "level/LevelTestSupport.h"
+#include "names/StoryBeat.h"
 #include "progress/ProgressRecord.h"
 #include "ui/MapView.h"
 #include "world/AreaMap.h"
@@ -89,7 +90,7 @@ TEST_F(AreaMapTest, CurrentByContainmentEitherWayObjectiveAndVisitedByEquality) 
     EXPECT_FALSE(AreaMap::IsCurrent(unnamed, "mossy_steps.tmx"));
     EXPECT_FALSE(AreaMap::IsCurrent(whole, ""));  // while a level loads nothing is current
     ProgressRecord& progress = *MainGame::ProgressRecordInstance;
-    progress.StoryProgress = 3;
+    progress.StoryProgress = StoryBeat::SentThroughTheDetour;
     progress.ObjectiveLevels[3] = "old_tower.tmx";
     progress.VisitedLevels = {"mossy"};
     EXPECT_TRUE(AreaMap::IsObjective(other));

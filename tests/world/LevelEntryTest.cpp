@@ -4,6 +4,7 @@
 #include "level/Level.h"
 #include "level/LevelTestSupport.h"
 #include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/WarpStation.h"
 #include "objects/structures/Elevator.h"
 #include "objects/structures/LevelDoor.h"
@@ -189,16 +190,16 @@ TEST(LevelEntryTest, StoryVariantsSwapOnlyAtTheirProgress) {
         std::string expected;
     };
     const Case cases[] = {
-        {swap, 5, LevelNameSwapAtFiveTarget},
-        {swap, 6, swap},
-        {mid, 30, late},
-        {mid, 29, mid},
-        {late, 10, mid},
-        {late, 29, late},
-        {late, 9, late},
-        {site, 70, LevelNameCollapse},
-        {site, 71, site},
-        {"room.tmx", 70, "room.tmx"},
+        {swap, StoryBeat::WickGaveHisGift, LevelNameSwapAtFiveTarget},
+        {swap, StoryBeat::WardenHallCleared, swap},
+        {mid, StoryBeat::SentBackThroughTheTunnels, late},
+        {mid, StoryBeat::ForgeGuardianDefeated, mid},
+        {late, StoryBeat::CraftBoarded, mid},
+        {late, StoryBeat::ForgeGuardianDefeated, late},
+        {late, StoryBeat::RepairingTheLaunchPad, late},
+        {site, StoryBeat::SentBackToTheWorkshop, LevelNameCollapse},
+        {site, StoryBeat::StoryEnded, site},
+        {"room.tmx", StoryBeat::SentBackToTheWorkshop, "room.tmx"},
     };
     for (const Case& c : cases) {
         int next = 7;
@@ -207,9 +208,11 @@ TEST(LevelEntryTest, StoryVariantsSwapOnlyAtTheirProgress) {
         EXPECT_EQ(next, 7);
     }
     int next = 12;
-    EXPECT_EQ(LevelEntry::StoryVariant(LevelNameEncounterRoom, 40, next), LevelNameEncounterRoom);
+    EXPECT_EQ(LevelEntry::StoryVariant(LevelNameEncounterRoom, StoryBeat::HiveQueenFightStarted, next),
+              LevelNameEncounterRoom);
     EXPECT_EQ(next, 12);
-    EXPECT_EQ(LevelEntry::StoryVariant(LevelNameEncounterRoom, 41, next), LevelNameDescentRoom);
+    EXPECT_EQ(LevelEntry::StoryVariant(LevelNameEncounterRoom, StoryBeat::HiveQueenDefeated, next),
+              LevelNameDescentRoom);
     EXPECT_EQ(next, LevelEntry::EntryDescent);
 }
 

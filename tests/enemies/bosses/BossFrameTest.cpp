@@ -15,6 +15,7 @@
 #include "enemies/bosses/BossFrame.h"
 #include "fw/Log.h"
 #include "names/AcquiredItem.h"
+#include "names/StoryBeat.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "progress/Achievements.h"
 #include "progress/ProgressRecord.h"
@@ -56,7 +57,7 @@ protected:
     }
     void OnActionStart(int) override { ++Started; }
     int AchievementId() const override { return Achievement::GateBossDefeated; }
-    int DefeatStory() const override { return 49; }
+    int DefeatStory() const override { return StoryBeat::GateBossDefeated; }
     void LeaveReward() override { ThrowRewardGiver(24, 1280.0f); }
     std::vector<DebrisPiece> Wreck() const override {
         return {{110, 48, 48, true}, {111, 48, 48, true}, {114, 32, 52, false}};
@@ -217,7 +218,7 @@ TEST_F(BossFrameTest, DieRunsInTheNextUpdateAndTheDyingPhaseEndsInOneDefeat) {
     EXPECT_EQ(boss.Dying, 151);
     EXPECT_FALSE(player->ControlsLocked);
     EXPECT_FALSE(MainGame::HudInstance->BossBarVisible);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 49);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::GateBossDefeated);
     EXPECT_GE(MainGame::TintCounter2, 50);
     EXPECT_LT(MainGame::TintCounter2, 80);
     EXPECT_EQ(MainGame::Debris.size(), 3u);

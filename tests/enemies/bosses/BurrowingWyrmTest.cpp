@@ -21,6 +21,7 @@
 #include "names/AcquiredItem.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
+#include "names/StoryBeat.h"
 #include "names/TextNames.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/features/FoeWaveSpawner.h"
@@ -282,14 +283,14 @@ TEST_F(WyrmTest, DieOnceFreezesTheHallAndEndsEveryOtherFoeTwice) {
     wyrm->Die();
     EXPECT_EQ(wyrm->CurrentAction, BurrowingWyrm::Defeat);
     EXPECT_TRUE(player->ControlsLocked);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 19);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::SwarmQueenDefeated);
     EXPECT_EQ(other->Deaths, 2);
     EXPECT_FALSE(shot->Alive);
     EXPECT_TRUE(MainGame::AchievementsInstance->IsUnlocked(Achievement::BurrowingWyrmDefeated));
-    MainGame::ProgressRecordInstance->StoryProgress = 5;
+    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::WickGaveHisGift;
     wyrm->Die();
     EXPECT_EQ(other->Deaths, 2) << "a second Die does nothing";
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 5);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::WickGaveHisGift);
 }
 
 TEST_F(WyrmTest, ABlowThatEndsAnActionStillLeadsIntoTheDefeat) {
@@ -350,7 +351,7 @@ TEST_F(WyrmTest, TheDefeatClimbsOutShedsTenSegmentsAndExplodesWithItsReward) {
     ASSERT_TRUE(reward);
     EXPECT_EQ(reward->ItemId, AcquiredItem::ScatterGun);
     EXPECT_GT(reward->Parameter.X, 0.0f) << "beaten left of 1040, the reward flies right";
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 19);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::SwarmQueenDefeated);
 }
 
 // ---- The scripted first appearance -----------------------------------------------------------------

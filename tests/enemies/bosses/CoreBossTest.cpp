@@ -16,6 +16,7 @@
 #include "enemies/bosses/CoreBoss.h"
 #include "enemies/shooters/BossGunner.h"
 #include "fw/Cue.h"
+#include "names/StoryBeat.h"
 #include "objects/features/ArenaBackdrop.h"
 #include "objects/features/SplittingObject.h"
 #include "progress/ProgressRecord.h"
@@ -143,7 +144,7 @@ TEST_F(CoreBossTest, DefeatEndsTheOtherFoesAndTheControlsComeBack) {
     boss->Health = 0;
     boss->Update(Time());
     EXPECT_EQ(boss->Dying, 1);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 69);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::CoreGuardianDefeated);
     EXPECT_FALSE(gunner->Alive);
     EXPECT_FALSE(player->ControlsLocked) << "Die itself leaves the controls";
 

@@ -15,6 +15,7 @@
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/SplittingObject.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
@@ -24,10 +25,10 @@
 namespace game {
 namespace {
 
-constexpr int kRiderArenaDoor = 135;      // the lift hall's door into the arena
-constexpr int kRiderFightStory = 65;      // the story while the rider waits
-constexpr int kRiderLandingFrames = 900;  // it drops in from far above and speaks
-constexpr int kRiderRideFrames = 900;     // the dying blasts, then the slide out of the arena
+constexpr int kRiderArenaDoor = 135;                        // the lift hall's door into the arena
+constexpr int kRiderFightStory = StoryBeat::SentToTheCore;  // the story while the rider waits
+constexpr int kRiderLandingFrames = 900;                    // it drops in from far above and speaks
+constexpr int kRiderRideFrames = 900;                       // the dying blasts, then the slide out of the arena
 constexpr float kRiderPlayerHeight = 64.0f;
 constexpr float kRiderDropOnto = 8.0f;  // world units above the platform he is let fall from
 

@@ -14,6 +14,7 @@
 #include "enemies/bosses/GatehouseCrusher.h"
 #include "level/Level.h"
 #include "names/AssetNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/structures/ConveyorBlock.h"
 #include "player/Player.h"
@@ -53,10 +54,10 @@ protected:
     void BeatTheCrusher() {
         ASSERT_TRUE(EnterLevel("gatehouse.tmx", kGatehouseDoor));
         Level& level = *MainGame::CurrentLevel;
-        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 21);
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::AtTheGatehouse);
         DialogueBox& box = *MainGame::DialogueBoxInstance;
         ASSERT_TRUE(StepUntil([&] { return !box.Lines.empty(); }, 120));
-        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 23);
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::CrusherTalkStarted);
         box.Lines.clear();
         box.PerformAction(1);
         ASSERT_FALSE(level.Foes.empty());
@@ -68,7 +69,7 @@ protected:
         Screenshot("crusher-landed");
         EXPECT_GT(DrawsOf(asset::AssetCrusherBody), 0);
         box.PerformAction(2);
-        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 22);
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::CrusherFightStarted);
         ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);
 
         // Stunned by the developer's hand, it takes the shots its armour turned away before.

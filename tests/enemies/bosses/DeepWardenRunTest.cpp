@@ -13,6 +13,7 @@
 #include "level/CollisionValues.h"
 #include "level/Level.h"
 #include "names/AssetNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/ItemPickup.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
@@ -46,7 +47,7 @@ TEST_F(DeepWardenRunTest, TheTalkStartsTheFightAndHeavyShotsBeatTheWarden) {
     auto boss = std::dynamic_pointer_cast<DeepWarden>(level.Foes.front());
     ASSERT_TRUE(boss);
     EXPECT_EQ(level.Foes[1], boss);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 60);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::AtTheDeepGuardian);
     EXPECT_GT(HazardCells(), 0);
 
     // Walking in from the door, the player hears the warden out; its last line starts the fight.
@@ -82,7 +83,7 @@ TEST_F(DeepWardenRunTest, TheTalkStartsTheFightAndHeavyShotsBeatTheWarden) {
             return false;
         },
         60));
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 63);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::DeepGuardianDefeated);
     EXPECT_EQ(HazardCells(), 0);
     Steps(40);
     EXPECT_TRUE(player.ControlsLocked);

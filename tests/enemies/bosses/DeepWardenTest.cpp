@@ -29,6 +29,7 @@
 #include "level/SceneryProp.h"
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/ItemPickup.h"
 #include "objects/structures/RotatingPlatform.h"
 #include "progress/ProgressRecord.h"
@@ -433,7 +434,7 @@ TEST_F(DeepWardenTest, DefeatClearsTheArenaThenRewardsAfterThreeHundredDyingUpda
     boss->Health = 0;
     boss->Update(Time());
     EXPECT_EQ(boss->Dying, 1);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 63);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::DeepGuardianDefeated);
     EXPECT_TRUE(player->ControlsLocked);
     EXPECT_EQ(other->Deaths, 1);
     EXPECT_FALSE(shot->Alive);

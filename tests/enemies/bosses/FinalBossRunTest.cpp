@@ -17,6 +17,7 @@
 #include "level/LevelQuery.h"
 #include "names/AssetNames.h"
 #include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "progress/ProgressRecord.h"
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
@@ -77,7 +78,7 @@ TEST_F(FinalBossRunTest, TheFortressFallsToTheLastShotAndTheEndingLeadsToTheEndi
     MainGame::Projectiles.push_back(
         std::make_shared<RapidShot>(boss->Position + fw::Vector2(-48.0f, 0.0f), fw::Vector2(16.0f, 0.0f), 0));
     ASSERT_TRUE(StepUntil([&] { return boss->Dying > 0; }, 30));
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 71);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::StoryEnded);
     EXPECT_TRUE(MainGame::BossDefeatFlag);
     EXPECT_TRUE(MainGame::PlayerInstance->Suspended);
     EXPECT_TRUE(std::filesystem::exists(SaveFolder::SlotPath(MainGame::CurrentSlot)));

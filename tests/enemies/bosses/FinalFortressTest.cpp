@@ -28,6 +28,7 @@
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/OneShotEffect.h"
 #include "objects/features/SlidingMechanism.h"
 #include "objects/structures/PillarPlatform.h"
@@ -444,7 +445,7 @@ TEST_F(FinalFortressTest, DieFreezesThePlayerClearsTheArenaAndSaves) {
     Step();
     EXPECT_EQ(boss->Dying, 1);
     EXPECT_TRUE(MainGame::BossDefeatFlag);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 71);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::StoryEnded);
     EXPECT_TRUE(loop->IsStopped());
     for (int k = 0; k < FinalFortress::Pods; ++k) EXPECT_EQ(boss->BeamCountdown[k], 0);
     EXPECT_FALSE(shot->Alive);

@@ -14,6 +14,7 @@
 #include "enemies/bosses/ForgeWarden.h"
 #include "level/CollisionValues.h"
 #include "names/AcquiredItem.h"
+#include "names/StoryBeat.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/features/StripHazard.h"
 #include "progress/ProgressRecord.h"
@@ -74,7 +75,7 @@ TEST_F(ForgeWardenTest, WaitsImmuneAndStillThenRoamsTwoSecondsAfterTheStart) {
     boss->Actions = std::vector<int>(9, ForgeWarden::Volley);
     DialogueBox box;
     box.PerformAction(19);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 27);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::ForgeFightStarted);
     EXPECT_EQ(boss->ActionIndex, 1);
     EXPECT_TRUE(boss->ActionDone);
     // Entry 2 only roams until the 2000 ms from construction run out (125 frames of 16 ms).
@@ -195,7 +196,7 @@ TEST_F(ForgeWardenTest, DefeatLeavesTheRewardStoryAndThirteenPiecesWithoutShake)
     EXPECT_TRUE(player->ControlsLocked);
     for (int i = 0; i < 200 && boss->Alive; ++i) boss->Update(Time());
     EXPECT_FALSE(boss->Alive);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 29);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::ForgeGuardianDefeated);
     EXPECT_EQ(MainGame::Debris.size(), 13u);
     EXPECT_EQ(MainGame::TintCounter2, 0) << "no white flash";
     EXPECT_FALSE(player->ControlsLocked);

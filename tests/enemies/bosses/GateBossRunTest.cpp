@@ -12,6 +12,7 @@
 #include "enemies/bosses/GateBoss.h"
 #include "level/Level.h"
 #include "names/AssetNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
@@ -50,7 +51,7 @@ TEST_F(GateBossRunTest, TheDialogueStartsTheFightAndHeavyShotsBeatTheBoss) {
     boss->Health = kGateBossHealth;
     box.Lines.clear();
     box.PerformAction(21);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 47);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::GateBossFightStarted);
     ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);
     Steps(40);
     EXPECT_GE(boss->ActionIndex, 1);
@@ -73,7 +74,7 @@ TEST_F(GateBossRunTest, TheDialogueStartsTheFightAndHeavyShotsBeatTheBoss) {
     ASSERT_TRUE(StepUntil([&] { return !boss->Alive; }, 200));
     Steps(30);
     Screenshot("defeated");
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 49);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::GateBossDefeated);
     EXPECT_FALSE(MainGame::HudInstance->BossBarVisible);
     EXPECT_FALSE(player.ControlsLocked);
     EXPECT_EQ(boss->LeftGate->Position.Y, GateBoss::GateRestY);

@@ -14,6 +14,7 @@
 #include "enemies/bosses/GateBoss.h"
 #include "enemies/bosses/GateBossB.h"
 #include "level/CollisionValues.h"
+#include "names/StoryBeat.h"
 #include "objects/structures/ArenaGate.h"
 #include "objects/structures/Shutter.h"
 #include "player/GateBossBomb.h"
@@ -63,7 +64,7 @@ TEST_F(GateBossTest, WaitsHoldingUntilTheDialogueStartsTheFightAtEntryOne) {
 
     DialogueBox box;
     box.PerformAction(21);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 47);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::GateBossFightStarted);
     EXPECT_TRUE(MainGame::HudInstance->BossBarVisible);
     EXPECT_EQ(MainGame::HudInstance->Boss, boss);
     EXPECT_EQ(MainGame::HudInstance->BossMaxHealth, 750.0f);
@@ -188,7 +189,7 @@ TEST_F(GateBossTest, DefeatSetsTheStoryThrowsTheRewardAndTenPieces) {
     boss->Health = 0;
     for (int i = 0; i < 200 && boss->Alive; ++i) boss->Update(Time());
     EXPECT_FALSE(boss->Alive);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 49);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::GateBossDefeated);
     EXPECT_EQ(MainGame::Debris.size(), 10u);
     EXPECT_EQ(level->Objects.size(), 3u);  // the gates and the reward
 }
@@ -198,7 +199,7 @@ protected:
     void SetUp() override {
         FoeTest::SetUp();
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
-        MainGame::ProgressRecordInstance->StoryProgress = 35;
+        MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::AtTheSentinelGate;
         level->PlayfieldColumn = 0;
         level->PlayfieldWidth = 20;  // right edge at x 1280
         boss = std::make_shared<GateBossB>(fw::Vector2(628.0f, 464.0f));
@@ -229,7 +230,7 @@ TEST_F(GateBossBTest, StandsUntilSentAwayThenWalksOffTheRightEdgeAndGivesTheCont
     EXPECT_FALSE(boss->Alive);
     // 628 + 8 n - 128 > 1280 first at n = 98.
     EXPECT_EQ(frames, 98);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 36);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::SentinelWalkedAway);
     EXPECT_FALSE(player->ControlsLocked);
     EXPECT_EQ(player->ActivityTimer, 250);
 }
@@ -252,7 +253,7 @@ TEST_F(GateBossBTest, AnyShotTakesItsOwnDamageAndDeathLeavesControlsAndStory) {
     EXPECT_EQ(nearShutter->Side, Shutter::OpenRight);
     EXPECT_EQ(MainGame::Debris.size(), 10u);
     EXPECT_TRUE(player->ControlsLocked);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 35);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::AtTheSentinelGate);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "names/AcquiredItem.h"
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/structures/ProximityGate.h"
 #include "progress/ProgressRecord.h"
@@ -105,7 +106,7 @@ TEST_F(GatehouseCrusherTest, TheDialogueDropsItThroughTheCeilingOntoTheFloorAndS
     EXPECT_EQ(shot->Velocity, fw::Vector2(10.0f, 0.0f)) << "a waiting boss lets the shot pass";
 
     box.PerformAction(2);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, 22);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::CrusherFightStarted);
     EXPECT_TRUE(MainGame::HudInstance->BossBarVisible);
     EXPECT_EQ(MainGame::HudInstance->Boss, boss);
     boss->Update(Time());

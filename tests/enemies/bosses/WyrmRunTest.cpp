@@ -15,6 +15,7 @@
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "names/AssetNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
@@ -39,7 +40,7 @@ TEST_F(WyrmRunTest, TheSceneHandsOverToTheWyrmAndHeavyShotsBeatIt) {
     Level& level = *MainGame::CurrentLevel;
     Player& player = *MainGame::PlayerInstance;
     ProgressRecord& progress = *MainGame::ProgressRecordInstance;
-    EXPECT_EQ(progress.StoryProgress, 16) << "the hall's setup readies the fight";
+    EXPECT_EQ(progress.StoryProgress, StoryBeat::AtTheSwarmHall) << "the hall's setup readies the fight";
     ASSERT_TRUE(levelquery::First<TalkingNpc>(level));
 
     // Through the gate, which opens for him coming from its left, and in past the middle of the
@@ -51,7 +52,7 @@ TEST_F(WyrmRunTest, TheSceneHandsOverToTheWyrmAndHeavyShotsBeatIt) {
     const bool talking = StepUntil([&] { return !box.Lines.empty(); }, 60);
     fw::input::KeyUp(fw::Keys::Right);
     ASSERT_TRUE(talking) << player.Position.X << "," << player.Position.Y;
-    EXPECT_EQ(progress.StoryProgress, 17);
+    EXPECT_EQ(progress.StoryProgress, StoryBeat::SwarmFightStarted);
     Screenshot("arrival");
     box.Lines.clear();
     box.PerformAction(9);
@@ -93,7 +94,7 @@ TEST_F(WyrmRunTest, TheSceneHandsOverToTheWyrmAndHeavyShotsBeatIt) {
         },
         120));
     EXPECT_TRUE(player.ControlsLocked);
-    EXPECT_EQ(progress.StoryProgress, 19);
+    EXPECT_EQ(progress.StoryProgress, StoryBeat::SwarmQueenDefeated);
     Steps(30);
     Screenshot("shedding");
     ASSERT_TRUE(StepUntil([&] { return !wyrm->Alive; }, 400));

@@ -11,6 +11,7 @@
 #include "fw/Input.h"
 #include "level/Level.h"
 #include "level/LevelQuery.h"
+#include "names/StoryBeat.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/features/TimedFoeSpawner.h"
 #include "objects/structures/ScriptTrigger.h"
@@ -24,8 +25,8 @@ namespace {
 constexpr int kAmbushDoor = 97;
 constexpr const char* kAmbushHall = "ambush_hall.tmx";
 constexpr int kStrangers = 4;
-constexpr int kStoryOnEntry = 43;  // the hall's set-up marks the ambush as ahead
-constexpr int kStoryAfter = 45;    // a stranger turned: the ambush is under way
+constexpr int kStoryOnEntry = StoryBeat::AtTheAmbushHall;   // the hall's set-up marks the ambush as ahead
+constexpr int kStoryAfter = StoryBeat::AmbushFoesStanding;  // a stranger turned: the ambush is under way
 
 class AmbushHallRunTest : public test::InProcessRun {
 protected:

@@ -11,6 +11,7 @@
 #include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/features/BossEncounter.h"
 #include "objects/features/FoeSpawner.h"
@@ -137,7 +138,7 @@ TEST_F(FoeSpawnerTest, TransformationFlickersThenLeavesACarrierAndFreesThePlayer
     EXPECT_LT(spawner.Delay, 2000);
     spawner.Delay = 0;
     player->ControlsLocked = true;
-    progress->StoryProgress = 44;
+    progress->StoryProgress = StoryBeat::AmbushSprung;
     spawner.Update(Time(101));
     EXPECT_EQ(spawner.Frame, 1);
     EXPECT_TRUE(Heard(cue::CueTransform));
@@ -153,7 +154,7 @@ TEST_F(FoeSpawnerTest, TransformationFlickersThenLeavesACarrierAndFreesThePlayer
     EXPECT_LT(carrier->AttackCooldown, 120);
     EXPECT_EQ(carrier->PatrolRange, 64);
     EXPECT_FALSE(player->ControlsLocked);
-    EXPECT_EQ(progress->StoryProgress, 45);
+    EXPECT_EQ(progress->StoryProgress, StoryBeat::AmbushFoesStanding);
 
     // Made with frame 1 it never sounds; the story value is never lowered.
     ClearCues();
@@ -161,10 +162,10 @@ TEST_F(FoeSpawnerTest, TransformationFlickersThenLeavesACarrierAndFreesThePlayer
     TimedFoeSpawner quiet(fw::Vector2(0.0f, 0.0f));
     quiet.Delay = 0;
     quiet.Frame = 1;
-    progress->StoryProgress = 60;
+    progress->StoryProgress = StoryBeat::AtTheDeepGuardian;
     for (int i = 0; i < 1000 && quiet.Alive; ++i) quiet.Update(Time(101));
     EXPECT_FALSE(Heard(cue::CueTransform));
-    EXPECT_EQ(progress->StoryProgress, 60);
+    EXPECT_EQ(progress->StoryProgress, StoryBeat::AtTheDeepGuardian);
 }
 
 TEST_F(FoeSpawnerTest, TransformationStartedLateReachesItsFirstFrame100MsLater) {
@@ -285,7 +286,7 @@ TEST_F(BossEncounterTest, TheBossComesOnceOnTheHundredAndFortiethUpdate) {
     EXPECT_EQ(boss->Frame, 3);
     EXPECT_EQ(boss->Position, fw::Vector2(300.0f, 0.0f));
     EXPECT_EQ(MainGame::HudInstance->Boss, level->Foes[0]);
-    EXPECT_EQ(progress->StoryProgress, 39);
+    EXPECT_EQ(progress->StoryProgress, StoryBeat::HiveQueenArrived);
     EXPECT_EQ(backdropSteps.front(), 11);
     EXPECT_EQ(backdropSteps.back(), 4) << "after the boss the backdrop creeps at 4, not 5";
     // The walls rise 8 a frame, each wrapping below -192 by five spacings.

@@ -13,6 +13,7 @@
 #include "TitleKeys.h"
 #include "fw/Storage.h"
 #include "names/LogNames.h"
+#include "names/StoryBeat.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
@@ -35,7 +36,7 @@ protected:
         seed.Lives = 15;
         seed.MaxHealth = 12;
         seed.MaxEnergy = 9;
-        seed.StoryProgress = 5;  // saves are made only once the story is under way
+        seed.StoryProgress = game::StoryBeat::WickGaveHisGift;  // saves are made only once the story is under way
         seed.CheckpointLevel = "spawn_yard.tmx";
         seed.VisitedLevels = {"spawn_yard.tmx"};
         ASSERT_TRUE(fw::Storage::WriteAllBytes(game::SaveFolder::SlotPath(1),

@@ -15,6 +15,7 @@
 #include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "names/TextNames.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/features/DeadlyPool.h"
@@ -312,7 +313,7 @@ protected:
         MainGame::ValuePanelInstance = std::make_shared<ValuePanel>();
         MainGame::PlayRunning = true;
         MainGame::CurrentSlot = 1;
-        progress->StoryProgress = 5;  // a slot is written only past the opening
+        progress->StoryProgress = StoryBeat::WickGaveHisGift;  // a slot is written only past the opening
         progress->CheckpointLevel = "stalls.tmx";
     }
     void TearDown() override {

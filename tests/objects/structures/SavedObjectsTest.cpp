@@ -10,6 +10,7 @@
 #include "level/LevelKeys.h"
 #include "level/LevelTestSupport.h"
 #include "names/KindNames.h"
+#include "names/StoryBeat.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/structures/ExtendingBarrier.h"
 #include "objects/structures/HitBreakBlock.h"
@@ -39,7 +40,7 @@ protected:
         MainGame::ValuePanelInstance = std::make_shared<ValuePanel>();
         MainGame::PlayRunning = true;
         MainGame::CurrentSlot = 1;
-        progress->StoryProgress = 5;  // a slot is written only past the opening
+        progress->StoryProgress = StoryBeat::WickGaveHisGift;  // a slot is written only past the opening
         progress->CheckpointLevel = "vault.tmx";
     }
     void TearDown() override {

@@ -13,6 +13,7 @@
 #include "TitleKeys.h"
 #include "fw/Storage.h"
 #include "names/LogNames.h"
+#include "names/StoryBeat.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
@@ -35,7 +36,7 @@ protected:
         game::SlotData seed;
         seed.Summary = {"seeded", "0:01:00", "1%", "0", "0", "0", "0"};
         seed.Lives = 15;
-        seed.StoryProgress = 5;  // saves are made only once the story is under way
+        seed.StoryProgress = game::StoryBeat::WickGaveHisGift;  // saves are made only once the story is under way
         seed.CheckpointLevel = kSkyCourseRoom;
         seed.VisitedLevels = {kSkyCourseRoom};
         ASSERT_TRUE(fw::Storage::WriteAllBytes(game::SaveFolder::SlotPath(1),
