@@ -12,6 +12,8 @@
 #include <sys/wait.h>
 
 #include "TestFiles.h"
+#include "names/LogNames.h"
+#include "names/StoryBeat.h"
 
 namespace {
 
@@ -29,9 +31,9 @@ TEST(ArrivalInADoorwayRunTest, NoPressOfTheActionKeyTakesThePlayerBackOutThrough
         const char* Save;
         int Downs;  // presses of Down on the saved-games page (which opens on its first save) that pick it
         const char* Room;
-        const char* FightStory;
-    } saves[] = {{"01_before_the_crusher", 0, "gatehouse.tmx", "story value: 22"},
-                 {"02_before_the_gate_boss", 1, "gate_boss.tmx", "story value: 47"}};
+        int FightStory;  // the story value the arrival starts the fight at
+    } saves[] = {{"01_before_the_crusher", 0, "gatehouse.tmx", game::StoryBeat::CrusherFightStarted},
+                 {"02_before_the_gate_boss", 1, "gate_boss.tmx", game::StoryBeat::GateBossFightStarted}};
     for (const auto& save : saves) {
         SCOPED_TRACE(save.Save);
         const fs::path dir = fs::path(EMBER_TEST_TMP) / "shell-arrival-in-a-doorway" / save.Save;
@@ -54,7 +56,8 @@ TEST(ArrivalInADoorwayRunTest, NoPressOfTheActionKeyTakesThePlayerBackOutThrough
         const std::string log = ReadText(dir / "docs" / "game.log");
         const size_t arrived = log.find(std::string("level loaded: ") + save.Room);
         ASSERT_NE(arrived, std::string::npos) << log;
-        EXPECT_NE(log.find(save.FightStory, arrived), std::string::npos) << log;
+        EXPECT_NE(log.find(game::log::LogStoryValue + std::to_string(save.FightStory), arrived), std::string::npos)
+            << log;
         EXPECT_EQ(log.find("loading level:", arrived), std::string::npos) << "he left the room:\n" << log;
     }
 }

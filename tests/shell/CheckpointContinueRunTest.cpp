@@ -20,6 +20,7 @@
 #include "names/AcquiredItem.h"
 #include "names/LogNames.h"
 #include "names/SongNames.h"
+#include "names/StoryBeat.h"
 #include "objects/structures/Checkpoint.h"
 #include "progress/ProgressRecord.h"
 #include "shell/SaveFolder.h"
@@ -52,7 +53,7 @@ protected:
         d.CheckpointY = static_cast<int>(respawn.Y);
         d.CheckpointMarker = ProgressCheckpointMark;
         d.CheckpointSong = song::SongOpening;
-        d.StoryProgress = 2;
+        d.StoryProgress = StoryBeat::SentToTheHermit;
         d.AcquiredItems = {AcquiredItem::ChargeGun};
         d.VisitedLevels = {level};
         return fw::Storage::WriteAllBytes(SaveFolder::SlotPath(1), SlotFile::Write(d, SavePassphrase::Get()));

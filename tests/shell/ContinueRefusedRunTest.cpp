@@ -10,6 +10,7 @@
 #include "fw/Storage.h"
 #include "names/AcquiredItem.h"
 #include "names/SaveNames.h"
+#include "names/StoryBeat.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SlotSummary.h"
 #include "shell/SaveFolder.h"
@@ -55,8 +56,8 @@ protected:
 TEST_F(ContinueRefusedRunTest, ASlotWhoseLevelIsMissingIsRefusedAtTheTitleAndKept) {
     ASSERT_TRUE(StartTitle(5));
     const std::string path = SaveFolder::SlotPath(1);
-    ASSERT_TRUE(
-        fw::Storage::WriteAllBytes(path, SlotFile::Write(SlotAt("no_such_room.tmx", 5), SavePassphrase::Get())));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(
+        path, SlotFile::Write(SlotAt("no_such_room.tmx", StoryBeat::WickGaveHisGift), SavePassphrase::Get())));
     const std::vector<uint8_t> before = Bytes(path);
 
     ContinueFromTitle(1);

@@ -31,6 +31,7 @@
 #include "names/KindNames.h"
 #include "names/LevelNames.h"
 #include "names/LogNames.h"
+#include "names/StoryBeat.h"
 #include "objects/LevelEffectLayer.h"
 #include "objects/features/ItemGiver.h"
 #include "objects/features/RideableVehicle.h"
@@ -448,7 +449,7 @@ TEST_F(LevelLoadJobTest, ALoadSavesDuringPlayNotBehindTheTitle) {
     MainGame::DevelopmentFlag = true;
     MainGame::PlayRunning = true;
     MainGame::CurrentSlot = 1;
-    MainGame::ProgressRecordInstance->StoryProgress = 5;
+    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::WickGaveHisGift;
     const std::string slot = SaveFolder::SlotPath(1);
     game_->CurrentScreen = TitleScreen::Instance(game_.get());
     Load("good.tmx", -1);
@@ -567,7 +568,7 @@ TEST_F(LevelLoadJobTest, ADeathsMarkNeverBecomesTheLevelToContinueFrom) {
     ASSERT_NE(MainGame::CurrentLevel, nullptr);
     const std::shared_ptr<Level> level = MainGame::CurrentLevel;
     ProgressRecord& progress = *MainGame::ProgressRecordInstance;
-    progress.StoryProgress = 5;
+    progress.StoryProgress = StoryBeat::WickGaveHisGift;
     progress.CheckpointLevel = "missing.tmx";
     Player& player = *MainGame::PlayerInstance;
     player.Lives = 3;
@@ -612,7 +613,7 @@ TEST_F(LevelLoadJobTest, ACheckpointsSaveIsWrittenAfterItsFrameNotWithinIt) {
     dir_.Write("maps/ledge.tmx", file.Text());
     Load("ledge.tmx", 0);
     ASSERT_NE(MainGame::CurrentLevel, nullptr);
-    MainGame::ProgressRecordInstance->StoryProgress = 5;
+    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::WickGaveHisGift;
     const auto checkpoint = levelquery::First<Checkpoint>(*MainGame::CurrentLevel);
     ASSERT_TRUE(checkpoint);
     const std::string slot = SaveFolder::SlotPath(MainGame::CurrentSlot);
@@ -642,7 +643,7 @@ TEST_F(LevelLoadJobTest, ASlotSavedBeforeAnyCheckpointContinuesWhereThePlayerArr
     MainGame::ValuePanelInstance = std::make_shared<ValuePanel>();
     MainGame::PlayRunning = true;
     ProgressRecord& progress = *MainGame::ProgressRecordInstance;
-    progress.StoryProgress = 5;
+    progress.StoryProgress = StoryBeat::WickGaveHisGift;
     const auto slot = [] {
         std::vector<uint8_t> bytes;
         EXPECT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(MainGame::CurrentSlot), bytes));
@@ -894,7 +895,9 @@ TEST_F(LevelLoadJobTest, TheScreenEffectFollowsTheRoomAndTheStory) {
         int progress;
         int kind;  // -1: the quiet layer, 0 the light level layer, 1 the heavy one
     };
-    const Case cases[] = {{"good.tmx", 9, -1}, {"good.tmx", 10, 1}, {levelname::LevelNameEffectRoomA, 3, 0}};
+    const Case cases[] = {{"good.tmx", StoryBeat::RepairingTheLaunchPad, -1},
+                          {"good.tmx", StoryBeat::CraftBoarded, 1},
+                          {levelname::LevelNameEffectRoomA, StoryBeat::SentThroughTheDetour, 0}};
     for (const Case& c : cases) {
         MainGame::ProgressRecordInstance->StoryProgress = c.progress;
         Load(c.level, 1);

@@ -22,6 +22,7 @@
 #include "names/AssetNames.h"
 #include "names/LevelNames.h"
 #include "names/LogNames.h"
+#include "names/StoryBeat.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
 #include "shared/Camera.h"
@@ -302,7 +303,7 @@ TEST_F(MainGameTest, DeactivationAndExitSavesWaitForARunningLevelLoad) {
         game::SettingsFile::LoadAll();
         MainGame::Content = &content;
         MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
-        MainGame::ProgressRecordInstance->StoryProgress = 20;
+        MainGame::ProgressRecordInstance->StoryProgress = game::StoryBeat::SentForTheGatehouseSwitch;
         MainGame::PlayerInstance = std::make_shared<game::Player>();
         MainGame::WarpMenuInstance = std::make_shared<game::WarpMenu>();
         MainGame::ValuePanelInstance = std::make_shared<game::ValuePanel>();
@@ -338,7 +339,7 @@ TEST_F(MainGameTest, TheExitFinishesASaveStillOnItsWay) {
     fw::Storage::SetDocumentsFolder(docs.string());
     game::SettingsFile::LoadAll();
     MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
-    MainGame::ProgressRecordInstance->StoryProgress = 20;
+    MainGame::ProgressRecordInstance->StoryProgress = game::StoryBeat::SentForTheGatehouseSwitch;
     MainGame::PlayerInstance = std::make_shared<game::Player>();
     MainGame::WarpMenuInstance = std::make_shared<game::WarpMenu>();
     MainGame::ValuePanelInstance = std::make_shared<game::ValuePanel>();
@@ -369,7 +370,8 @@ TEST_F(MainGameTest, TheDeactivationSaveSaysSavedOnlyWhenTheSlotWasWritten) {
         std::filesystem::path(EMBER_TEST_TMP) / ("maingame-save-log-" + std::to_string(::getpid()));
     std::vector<std::string> lines;
     fw::Log::SetSink([&lines](const std::string& line) { lines.push_back(line); });
-    for (const int story : {0, 1, 20}) {
+    for (const int story :
+         {game::StoryBeat::NewGame, game::StoryBeat::SentToTheTerminal, game::StoryBeat::SentForTheGatehouseSwitch}) {
         SCOPED_TRACE(story);
         std::filesystem::remove_all(docs);
         fw::Storage::SetDocumentsFolder(docs.string());
@@ -385,7 +387,7 @@ TEST_F(MainGameTest, TheDeactivationSaveSaysSavedOnlyWhenTheSlotWasWritten) {
         game_->SetActive(false);
         MainGame::FinishSaves();
         const bool written = std::filesystem::exists(game::SaveFolder::SlotPath(1));
-        EXPECT_EQ(written, story > 1);
+        EXPECT_EQ(written, story > game::StoryBeat::SentToTheTerminal);
         const auto has = [&lines](const char* text) {
             return std::find(lines.begin(), lines.end(), text) != lines.end();
         };

@@ -12,6 +12,7 @@
 #include "fw/Storage.h"
 #include "names/AcquiredItem.h"
 #include "names/LogNames.h"
+#include "names/StoryBeat.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
@@ -67,7 +68,7 @@ TEST_F(SaveContinueRunTest, SecondRunContinuesWhatTheFirstSaved) {
     seed.MaxThrowables = 3;
     seed.HasDash = true;
     seed.CheckpointLevel = "start.tmx";
-    seed.StoryProgress = 5;
+    seed.StoryProgress = game::StoryBeat::WickGaveHisGift;
     seed.MoneyCollected = 400;
     seed.VisitedLevels = {"start.tmx"};
     seed.AcquiredItems = {AcquiredItem::ChargeGun, AcquiredItem::ScatterGun, AcquiredItem::AutoGun,
@@ -83,7 +84,7 @@ TEST_F(SaveContinueRunTest, SecondRunContinuesWhatTheFirstSaved) {
     EXPECT_EQ(first.MaxHealth, 12);
     EXPECT_EQ(first.MaxEnergy, 9);
     EXPECT_TRUE(first.HasDash);
-    EXPECT_EQ(first.StoryProgress, 5);
+    EXPECT_EQ(first.StoryProgress, game::StoryBeat::WickGaveHisGift);
     EXPECT_EQ(first.MoneyCollected, 400);
     EXPECT_EQ(first.CheckpointLevel, "start.tmx");
     // The continue read the lists into an emptied record: no entry comes twice.
@@ -120,7 +121,7 @@ TEST_F(SaveContinueRunTest, ASlotNamingALevelLongerThanAFileNameIsRefusedWithout
         << ReadText(dir_ / "docs" / "game.log");
 }
 
-// A continue at story value 10 or later flies in to the victory tune and lands on the saved
+// A continue from the craft's boarding on flies in to the victory tune and lands on the saved
 // checkpoint song; a slot whose song is none of ours (none at all here, as a checkpoint reached to
 // a scene's song saves) lands on the level's own music, never on silence.
 TEST_F(SaveContinueRunTest, AContinueAfterTheFlightPlaysASongOfOurs) {
@@ -129,7 +130,7 @@ TEST_F(SaveContinueRunTest, AContinueAfterTheFlightPlaysASongOfOurs) {
     seed.Lives = 15;
     seed.MaxHealth = 12;
     seed.CheckpointLevel = "mossy_steps.tmx";
-    seed.StoryProgress = 12;
+    seed.StoryProgress = game::StoryBeat::LandedAtTheBay;
     seed.CheckpointSong = "";
     seed.VisitedLevels = {"start.tmx", "mossy_steps.tmx"};
     ASSERT_TRUE(fw::Storage::WriteAllBytes(slotPath_, game::SlotFile::Write(seed, game::SavePassphrase::Get())));

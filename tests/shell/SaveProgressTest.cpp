@@ -26,6 +26,7 @@
 #include "names/LevelNames.h"
 #include "names/LogNames.h"
 #include "names/SaveNames.h"
+#include "names/StoryBeat.h"
 #include "names/TextNames.h"
 #include "player/AutoGun.h"
 #include "player/ChargeGun.h"
@@ -113,7 +114,7 @@ protected:
 
     // A slot worth continuing.
     void PlaySomething() {
-        Record().StoryProgress = 20;
+        Record().StoryProgress = StoryBeat::SentForTheGatehouseSwitch;
         Record().CheckpointLevel = levelname::LevelNameGateRoom;
         Record().CheckpointPosition = {447.9f, 1280.0f};
         Record().PlayHours = 2;
@@ -166,7 +167,7 @@ TEST_F(SaveProgressTest, SavedSlotContinuesWithTheSameValues) {
 
     MainGame::LoadSlot();
     ASSERT_FALSE(MainGame::LoadFailed);
-    EXPECT_EQ(Record().StoryProgress, 20);
+    EXPECT_EQ(Record().StoryProgress, StoryBeat::SentForTheGatehouseSwitch);
     EXPECT_EQ(Record().CheckpointLevel, levelname::LevelNameGateRoom);
     EXPECT_EQ(Record().CheckpointPosition, fw::Vector2(447.0f, 1280.0f));
     EXPECT_EQ(Record().PlayHours, 2);
@@ -243,9 +244,11 @@ TEST_F(SaveProgressTest, SlotFileIsWrittenOnlyDuringPlayPastTheOpening) {
         bool Written;
     };
     const Case cases[] = {
-        {"progress 0", 0, true, true, false},        {"progress 1", 1, true, true, false},
-        {"progress 2", 2, true, true, true},         {"title screen ran last", 20, false, true, false},
-        {"developer build", 20, true, false, false},
+        {"progress 0", StoryBeat::NewGame, true, true, false},
+        {"progress 1", StoryBeat::SentToTheTerminal, true, true, false},
+        {"progress 2", StoryBeat::SentToTheHermit, true, true, true},
+        {"title screen ran last", StoryBeat::SentForTheGatehouseSwitch, false, true, false},
+        {"developer build", StoryBeat::SentForTheGatehouseSwitch, true, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -261,7 +264,9 @@ TEST_F(SaveProgressTest, SlotFileIsWrittenOnlyDuringPlayPastTheOpening) {
 }
 
 TEST_F(SaveProgressTest, SavingChangesProgress44And3InTheRunningGame) {
-    for (auto [before, after] : {std::pair{44, 43}, std::pair{3, 4}, std::pair{45, 45}}) {
+    for (auto [before, after] : {std::pair{StoryBeat::AmbushSprung, StoryBeat::AtTheAmbushHall},
+                                 std::pair{StoryBeat::SentThroughTheDetour, StoryBeat::SmokeBlocksTheTunnel},
+                                 std::pair{StoryBeat::AmbushFoesStanding, StoryBeat::AmbushFoesStanding}}) {
         Record().StoryProgress = before;
         Save();
         EXPECT_EQ(Record().StoryProgress, after);
@@ -343,7 +348,7 @@ TEST_F(SaveProgressTest, DamagedSlotWithoutGoodCopyFailsAndIsKeptAsideNotDeleted
 TEST_F(SaveProgressTest, FailedDigestKeepsWhatWasReadAndTheSavedWeaponList) {
     SlotData d;
     d.CheckpointLevel = levelname::LevelNameStart;
-    d.StoryProgress = 30;
+    d.StoryProgress = StoryBeat::SentBackThroughTheTunnels;
     d.Money = 555;
     d.WeaponIds = {save::WeaponIdScatterGun, save::WeaponIdScatterGun, "unknown"};
     d.AcquiredItems = {AcquiredItem::AutoGun};
@@ -356,7 +361,7 @@ TEST_F(SaveProgressTest, FailedDigestKeepsWhatWasReadAndTheSavedWeaponList) {
     EXPECT_TRUE(MainGame::LoadFailed);
     EXPECT_TRUE(Logged(log::LogDigestMismatch));
     EXPECT_EQ(ThePlayer().Money, 555);
-    EXPECT_EQ(Record().StoryProgress, 30);
+    EXPECT_EQ(Record().StoryProgress, StoryBeat::SentBackThroughTheTunnels);
     ASSERT_EQ(ThePlayer().Weapons.size(), 2u);  // not rebuilt from the acquired ids
     EXPECT_NE(dynamic_cast<ScatterGun*>(ThePlayer().Weapons[1].get()), nullptr);
     EXPECT_EQ(ThePlayer().CurrentWeapon, ThePlayer().Weapons[0]);
@@ -379,7 +384,8 @@ TEST_F(SaveProgressTest, ASlotCutShortKeepsTheFieldsBeforeTheCut) {
         {"lives", 12, []() -> int& { return MainGame::PlayerInstance->Lives; }, 9},
         {"money", 13, []() -> int& { return MainGame::PlayerInstance->Money; }, 123},
         {"maximum health", 14, []() -> int& { return MainGame::PlayerInstance->MaxHealth; }, 25},
-        {"story progress", 26, []() -> int& { return MainGame::ProgressRecordInstance->StoryProgress; }, 20},
+        {"story progress", 26, []() -> int& { return MainGame::ProgressRecordInstance->StoryProgress; },
+         StoryBeat::SentForTheGatehouseSwitch},
         {"money collected", 58, []() -> int& { return MainGame::ProgressRecordInstance->MoneyCollected; }, 77},
         {"second panel value", 63, []() -> int& { return MainGame::ValuePanelInstance->SecondLine; }, 42},
     };
@@ -442,7 +448,7 @@ TEST_F(SaveProgressTest, ExtremeSlotValuesAreClampedWhereRead) {
     EXPECT_EQ(clamped, 25);
     EXPECT_EQ(Record().PlaySeconds, 59);
     EXPECT_EQ(Record().PlayHours, 23);
-    EXPECT_EQ(Record().StoryProgress, 71);
+    EXPECT_EQ(Record().StoryProgress, StoryBeat::StoryEnded);
     EXPECT_EQ(ThePlayer().Lives, SlotFile::MaxLives);
     EXPECT_EQ(ThePlayer().MaxHealth, SlotFile::MaxPlayerValue);
     EXPECT_EQ(ThePlayer().JumpAbility, SlotFile::MaxAirAbility);
@@ -466,7 +472,7 @@ TEST_F(SaveProgressTest, CheckpointLevelOutsideTheLevelFolderFailsTheLoad) {
         SCOPED_TRACE(level);
         SlotData d;
         d.CheckpointLevel = level;
-        d.StoryProgress = 30;
+        d.StoryProgress = StoryBeat::SentBackThroughTheTunnels;
         ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), SlotFile::Write(d, SavePassphrase::Get())));
         ForgetEverything();
         const std::string before = Record().CheckpointLevel;
@@ -485,7 +491,7 @@ TEST_F(SaveProgressTest, ACheckpointLevelThatIsNoRoomOfPlayFailsTheLoad) {
         SlotData d;
         d.CheckpointLevel = level;
         d.CheckpointMarker = ProgressCheckpointMark;
-        d.StoryProgress = 30;
+        d.StoryProgress = StoryBeat::SentBackThroughTheTunnels;
         ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), SlotFile::Write(d, SavePassphrase::Get())));
         ForgetEverything();
         log_.clear();
@@ -519,7 +525,7 @@ TEST_F(SaveProgressTest, VisitedLevelsReadBackOneEntryPerName) {
         SlotData d;
         d.CheckpointLevel = levelname::LevelNameGateRoom;
         d.CheckpointMarker = ProgressCheckpointMark;
-        d.StoryProgress = 20;
+        d.StoryProgress = StoryBeat::SentForTheGatehouseSwitch;
         d.VisitedLevels = c.Stored;
         ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), SlotFile::Write(d, SavePassphrase::Get())));
         for (int round = 1; round <= 3; ++round) {
@@ -557,7 +563,7 @@ TEST_F(SaveProgressTest, ThePlayersValuesAreRaisedToTheirLeastWhenRead) {
         SCOPED_TRACE(c.Name);
         SlotData d;
         d.CheckpointLevel = levelname::LevelNameGateRoom;
-        d.StoryProgress = 20;
+        d.StoryProgress = StoryBeat::SentForTheGatehouseSwitch;
         d.Lives = 5;
         d.MaxHealth = 10;
         d.MaxEnergy = 4;
@@ -581,7 +587,7 @@ TEST_F(SaveProgressTest, AContinuedSlotsCheckpointIsTheOneItsNextSaveNames) {
     d.CheckpointX = 447;
     d.CheckpointY = 1280;
     d.CheckpointMarker = ProgressCheckpointMark;
-    d.StoryProgress = 20;
+    d.StoryProgress = StoryBeat::SentForTheGatehouseSwitch;
     ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), SlotFile::Write(d, SavePassphrase::Get())));
     ForgetEverything();
     MainGame::LoadSlot();
@@ -607,7 +613,7 @@ std::vector<uint8_t> SlotOfVisitedRooms(size_t bytes) {
     SlotData d;
     d.CheckpointLevel = levelname::LevelNameGateRoom;
     d.CheckpointMarker = ProgressCheckpointMark;
-    d.StoryProgress = 20;
+    d.StoryProgress = StoryBeat::SentForTheGatehouseSwitch;
     d.MaxHealth = 10;
     const size_t bare = SlotFile::Write(d, SavePassphrase::Get()).size();
     d.VisitedLevels = {"room_000000.tmx"};
@@ -734,7 +740,7 @@ TEST_F(SaveProgressTest, EveryReaderOfTheSaveFilesWaitsForTheWritesOnTheirWay) {
     const fs::path prepared = root_ / "content" / "saves" / "chapter2.sav";
     SlotData chapter;
     chapter.CheckpointLevel = levelname::LevelNameWaveRoom;
-    chapter.StoryProgress = 26;
+    chapter.StoryProgress = StoryBeat::AtTheForge;
     const std::vector<uint8_t> chapterBytes = SlotFile::Write(chapter, SavePassphrase::Get());
     ASSERT_TRUE(fw::Storage::WriteAllBytes(prepared.string(), chapterBytes));
     struct Case {
@@ -762,7 +768,8 @@ TEST_F(SaveProgressTest, EveryReaderOfTheSaveFilesWaitsForTheWritesOnTheirWay) {
              const SlotReadResult kept =
                  SlotFile::Read(Bytes(SlotPath(3) + save::SuffixReplaced), SavePassphrase::Get());
              EXPECT_EQ(kept.Data.Money, 2);
-             EXPECT_EQ(SlotFile::Read(Bytes(SlotPath(3)), SavePassphrase::Get()).Data.StoryProgress, 26);
+             EXPECT_EQ(SlotFile::Read(Bytes(SlotPath(3)), SavePassphrase::Get()).Data.StoryProgress,
+                       StoryBeat::AtTheForge);
              (void)chapterBytes;
          }},
     };
@@ -834,11 +841,12 @@ protected:
 TEST_F(StartFromSlotTest, UnusablePreparedFileLeavesSlot3AndTheTitleAlone) {
     const std::vector<uint8_t> oldSlot3 = {7, 7, 7};
     ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(3), oldSlot3));
-    std::vector<uint8_t> damaged = PreparedSlot(5);
+    std::vector<uint8_t> damaged = PreparedSlot(StoryBeat::WickGaveHisGift);
     damaged[20] ^= 1;
     ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("damaged.sav"), damaged));
     // Sound, but its level is not in this world: play would start in no level.
-    ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("nolevel.sav"), PreparedSlot(5, "no_such_room.tmx")));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("nolevel.sav"),
+                                           PreparedSlot(StoryBeat::WickGaveHisGift, "no_such_room.tmx")));
     for (const char* name : {"missing.sav", "damaged.sav", "../escape.sav", "nolevel.sav"}) {
         SCOPED_TRACE(name);
         MainGame::CurrentSlot = 1;
@@ -855,7 +863,7 @@ TEST_F(StartFromSlotTest, UnusablePreparedFileLeavesSlot3AndTheTitleAlone) {
 TEST_F(StartFromSlotTest, GoodPreparedFileBecomesSlot3AndStartsPlay) {
     const std::vector<uint8_t> oldSlot3 = {7, 7, 7};
     ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(3), oldSlot3));
-    const std::vector<uint8_t> prepared = PreparedSlot(26);
+    const std::vector<uint8_t> prepared = PreparedSlot(StoryBeat::AtTheForge);
     ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("chapter2.sav"), prepared));
     ThePlayer().HasChargeShot = true;
     Record().StoryFlag3 = true;
@@ -882,7 +890,7 @@ TEST_F(StartFromSlotTest, TheKitAPreparedStartGivesIsTheKitItsContinueBringsBack
         int Story;
         int Jump;
         bool ChargeShot;
-    } cases[] = {{26, Player::JumpDouble, false}, {20, 0, true}};
+    } cases[] = {{StoryBeat::AtTheForge, Player::JumpDouble, false}, {StoryBeat::SentForTheGatehouseSwitch, 0, true}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Story);
         SlotData d;
@@ -932,9 +940,9 @@ constexpr rlim_t kNoSlotFits = 16;  // bytes: less than any slot file
 // A prepared start whose write fails leaves slot 3 as it was: the game it held, moved aside for the
 // start, is back under its own name, and the slot still shows it.
 TEST_F(StartFromSlotTest, APreparedStartWhoseWriteFailsPutsSlot3sGameBack) {
-    const std::vector<uint8_t> oldSlot3 = PreparedSlot(40);
+    const std::vector<uint8_t> oldSlot3 = PreparedSlot(StoryBeat::HiveQueenFightStarted);
     ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(3), oldSlot3));
-    ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("chapter2.sav"), PreparedSlot(26)));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("chapter2.sav"), PreparedSlot(StoryBeat::AtTheForge)));
     MainGame::CurrentSlot = 1;
     {
         const FileSizeLimit full(kNoSlotFits);
@@ -1071,7 +1079,7 @@ TEST_F(SaveProgressTest, WhenEveryKeptNameIsTakenTheOldestDamagedFileMakesRoom) 
     EXPECT_EQ(MainGame::ReplacedSlotPath(), "");
     SlotData prepared;
     prepared.CheckpointLevel = levelname::LevelNameWaveRoom;
-    prepared.StoryProgress = 26;
+    prepared.StoryProgress = StoryBeat::AtTheForge;
     ASSERT_TRUE(fw::Storage::WriteAllBytes((root_ / "content" / "saves" / "chapter2.sav").string(),
                                            SlotFile::Write(prepared, SavePassphrase::Get())));
     EXPECT_EQ(MainGame::StartFromSlot("chapter2.sav"), text::TextPreparedNotWritten);
@@ -1262,9 +1270,9 @@ TEST_F(SaveProgressTest, TheSlotNamesAPlaceAContinueCanLoad) {
 }
 
 TEST_F(StartFromSlotTest, TheGameInSlot3IsKeptWhereNoSaveWritesAndAFailureSaysWhy) {
-    const std::vector<uint8_t> oldSlot3 = PreparedSlot(40);
+    const std::vector<uint8_t> oldSlot3 = PreparedSlot(StoryBeat::HiveQueenFightStarted);
     ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(3), oldSlot3));
-    ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("chapter2.sav"), PreparedSlot(26)));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("chapter2.sav"), PreparedSlot(StoryBeat::AtTheForge)));
     EXPECT_EQ(MainGame::StartFromSlot("chapter2.sav"), "");
     EXPECT_TRUE(Logged(log::LogReplacedSlotKept));
     // Play saves twice: the backup turns over, the replaced game stays.
@@ -1278,10 +1286,11 @@ TEST_F(StartFromSlotTest, TheGameInSlot3IsKeptWhereNoSaveWritesAndAFailureSaysWh
     EXPECT_EQ(Bytes(SlotPath(3) + save::SuffixReplaced + "1"), secondGame);
     EXPECT_EQ(MainGame::ReplacedSlotPath(), SlotPath(3) + save::SuffixReplaced + "2");  // what the page names
 
-    std::vector<uint8_t> damaged = PreparedSlot(5);
+    std::vector<uint8_t> damaged = PreparedSlot(StoryBeat::WickGaveHisGift);
     damaged[20] ^= 1;
     ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("damaged.sav"), damaged));
-    ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("nolevel.sav"), PreparedSlot(5, "no_such_room.tmx")));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("nolevel.sav"),
+                                           PreparedSlot(StoryBeat::WickGaveHisGift, "no_such_room.tmx")));
     ASSERT_TRUE(MakeSparse(Prepared("huge.sav"), kHugeFileBytes));
     const std::pair<const char*, const char*> failures[] = {{"missing.sav", text::TextPreparedUnreadable},
                                                             {"huge.sav", text::TextPreparedUnreadable},

@@ -5,6 +5,7 @@
 
 #include "fw/Crypto.h"
 #include "names/SaveNames.h"
+#include "names/StoryBeat.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
 
@@ -84,7 +85,7 @@ SlotData SampleSlot() {
     d.CheckpointY = -12;
     d.CheckpointLevel = "gatehouse.tmx";
     d.CheckpointMarker = "checkpoint";
-    d.StoryProgress = 43;
+    d.StoryProgress = StoryBeat::AtTheAmbushHall;
     d.CheckpointSong = "music/opening";
     d.WarpUnlocked = {true, false, true, true, false, false, true, false};
     d.StoryFlag0 = true;

@@ -22,6 +22,7 @@
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/SongNames.h"
+#include "names/StoryBeat.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SongTable.h"
 #include "shared/Camera.h"
@@ -141,7 +142,7 @@ TEST_F(SoundContentTest, EveryStoryValuesSongLookupFindsASongThatLoads) {
     std::vector<std::string> saved = {"", "music/", "music/none", song::SongCollapse, song::SongWyrm};
     for (const std::string& name : NamedInTheCode("Song")) saved.push_back(name);
     std::set<std::string> asked;
-    for (int story = 0; story < ProgressRecord::StoryProgressCount; ++story) {
+    for (int story = StoryBeat::NewGame; story < ProgressRecord::StoryProgressCount; ++story) {
         asked.insert(songtable::ContinueSong(story));
         for (const std::string& level : levels) {
             for (const std::string& song : saved) asked.insert(songtable::SongAfterFlight(song, level, story));
