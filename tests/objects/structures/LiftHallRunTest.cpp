@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ContinuedSlotRun.h"
 #include "TestFiles.h"
 #include "names/LogNames.h"
+#include "objects/ContinuedSlotRun.h"
 #include "progress/ProgressRecord.h"
 
 namespace {

@@ -6,10 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include "ContinuedSlotRun.h"
 #include "TestFiles.h"
 #include "names/AcquiredItem.h"
 #include "names/LogNames.h"
+#include "objects/ContinuedSlotRun.h"
 
 namespace {
 

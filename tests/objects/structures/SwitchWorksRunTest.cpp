@@ -9,9 +9,9 @@
 
 #include <gtest/gtest.h>
 
-#include "ContinuedSlotRun.h"
 #include "TestFiles.h"
 #include "names/SaveNames.h"
+#include "objects/ContinuedSlotRun.h"
 
 namespace {
 
