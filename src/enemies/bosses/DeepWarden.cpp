@@ -27,11 +27,11 @@ namespace game {
 
 namespace {
 
-constexpr int kDefeatStory = StoryBeat::DeepGuardianDefeated;
-constexpr float kIdleFrameMs = 220.0f;
+constexpr int DefeatedStoryBeat = StoryBeat::DeepGuardianDefeated;
+constexpr float WardenIdleFrameMs = 220.0f;
 constexpr int IdleRow = 1;
 constexpr int FirstIdleFrame = 5;
-constexpr int kLastIdleFrame = 6;
+constexpr int WardenLastIdleFrame = 6;
 constexpr int FirstCounter = 12;  // appearances before the next draw: 12 to 15
 constexpr int CounterEnd = 16;
 constexpr float WardenGravity = 0.2f;
@@ -103,10 +103,10 @@ void DeepWarden::Idle(int ms) {
     Row = IdleRow;
     CurrentAction = static_cast<int>(DeepWardenAction::Rest);
     FrameTimer += static_cast<float>(ms);
-    if (FrameTimer <= kIdleFrameMs) return;
+    if (FrameTimer <= WardenIdleFrameMs) return;
     FrameTimer = 0.0f;
     Frame += 1;
-    if (Frame > kLastIdleFrame) Frame = FirstIdleFrame;
+    if (Frame > WardenLastIdleFrame) Frame = FirstIdleFrame;
 }
 
 void DeepWarden::OnActionStart(int) {
@@ -207,7 +207,7 @@ void DeepWarden::TouchPlayer() {
 void DeepWarden::Die() {
     if (Dying > 0) return;  // once: the dying phase never calls it again
     if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(AchievementId());
-    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = kDefeatStory;
+    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = DefeatedStoryBeat;
     Dying = 1;
     DeathPoint = Position;
     Level* level = GameState::CurrentLevel.get();

@@ -24,12 +24,12 @@ namespace game {
 
 namespace {
 
-constexpr float kStepMs = 160.0f;  // most actions' frame period
+constexpr float ActionStepMs = 160.0f;  // most actions' frame period
 constexpr float WarpStepMs = 70.0f;
 constexpr float SlamImpactMs = 200.0f;
 constexpr float SlamHoldMs = 240.0f;
 constexpr int HopLift = 1;  // the hop leaps on this frame
-constexpr float kHopSpeed = -6.0f;
+constexpr float HopLeapSpeed = -6.0f;
 constexpr int HopLast = 5;
 constexpr float VanishRise = 32.0f;
 constexpr int VanishFromHop = 11;
@@ -52,18 +52,18 @@ constexpr int ArmFrame = 4;
 constexpr int ArmLast = 6;
 constexpr int RingFire = 3;
 constexpr int RingLast = 5;
-constexpr int kRingShots = 6;
-constexpr float kRingSpeed = 6.0f;
+constexpr int RingShotCount = 6;
+constexpr float RingShotSpeed = 6.0f;
 constexpr int RingStopAfter = 6;  // the platforms stop in the cycle after this many
 constexpr int RedFlashBelow = 10;
-const fw::Rectangle kSlamBox(-100, -24, 200, 56);  // from the truncated centre
-constexpr float kShake = 10.0f;
+const fw::Rectangle SlamBox(-100, -24, 200, 56);  // from the truncated centre
+constexpr float SlamShake = 10.0f;
 constexpr float WardenShakeDecay = 0.96f;
 // A player near a platform (this box above it) draws the boss there.
-const fw::Rectangle kNearPlatform(-64, -160, 300, 150);
-const fw::Vector2 kOverPlatform(96.0f, -128.0f);
+const fw::Rectangle NearPlatform(-64, -160, 300, 150);
+const fw::Vector2 OverPlatform(96.0f, -128.0f);
 constexpr int PlatformChoices = 6;
-constexpr int kArmStrip = 16;
+constexpr int ArmStripHeight = 16;
 constexpr float GlitterDepth = 70.64559936523438f;
 
 void Shot27(fw::Vector2 at, fw::Vector2 velocity) {
@@ -71,7 +71,7 @@ void Shot27(fw::Vector2 at, fw::Vector2 velocity) {
 }
 
 fw::Rectangle Strip(const RotatingPlatform& p) {
-    return {fw::Trunc(p.Position.X), fw::Trunc(p.Position.Y), fw::Trunc(p.Size.X), kArmStrip};
+    return {fw::Trunc(p.Position.X), fw::Trunc(p.Position.Y), fw::Trunc(p.Size.X), ArmStripHeight};
 }
 
 }  // namespace
@@ -113,9 +113,9 @@ bool DeepWarden::Act(int action, const fw::GameTime&) {
 
 // It stops the platforms, leaps on its second step, and vanishes once the leap is done.
 void DeepWarden::Hop() {
-    if (!Tick(kStepMs)) return;
+    if (!Tick(ActionStepMs)) return;
     if (Frame == HopLift) {
-        Velocity.Y = kHopSpeed;
+        Velocity.Y = HopLeapSpeed;
         TurnPlatforms(0.0f);
     }
     Frame += 1;
@@ -157,11 +157,10 @@ void DeepWarden::ChoosePlatform() {
         const fw::Rectangle r = player->Bounds();
         levelquery::ForEvery<RotatingPlatform>(*level, [&](RotatingPlatform& p) {
             if (found) return;
-            const fw::Rectangle near(fw::Trunc(p.Position.X) + kNearPlatform.X,
-                                     fw::Trunc(p.Position.Y) + kNearPlatform.Y, kNearPlatform.Width,
-                                     kNearPlatform.Height);
+            const fw::Rectangle near(fw::Trunc(p.Position.X) + NearPlatform.X, fw::Trunc(p.Position.Y) + NearPlatform.Y,
+                                     NearPlatform.Width, NearPlatform.Height);
             if (!near.Intersects(r)) return;
-            Target = p.Position + kOverPlatform;
+            Target = p.Position + OverPlatform;
             found = true;
         });
     }
@@ -171,7 +170,7 @@ void DeepWarden::ChoosePlatform() {
         if (found) return;
         n -= 1;
         if (n >= 1) return;
-        Target = p.Position + kOverPlatform;
+        Target = p.Position + OverPlatform;
         found = true;
     });
 }
@@ -207,14 +206,14 @@ void DeepWarden::StartRing() {
 // It hangs two steps, falls holding frame 3 until something stops it (which shows frame 4), then
 // strikes the ground on frame 5.
 void DeepWarden::SlamStep() {
-    const float period = Frame <= 4 ? kStepMs : Frame == SlamImpact ? SlamImpactMs : SlamHoldMs;
+    const float period = Frame <= 4 ? ActionStepMs : Frame == SlamImpact ? SlamImpactMs : SlamHoldMs;
     if (!Tick(period)) return;
     Frame += 1;
     if (Frame == 4) Frame = SlamFall;
     if (Frame == SlamImpact) {
-        if (GameState::CameraInstance) GameState::CameraInstance->Shake(kShake, WardenShakeDecay);
-        const fw::Rectangle shock(fw::Trunc(Position.X) + kSlamBox.X, fw::Trunc(Position.Y) + kSlamBox.Y,
-                                  kSlamBox.Width, kSlamBox.Height);
+        if (GameState::CameraInstance) GameState::CameraInstance->Shake(SlamShake, WardenShakeDecay);
+        const fw::Rectangle shock(fw::Trunc(Position.X) + SlamBox.X, fw::Trunc(Position.Y) + SlamBox.Y, SlamBox.Width,
+                                  SlamBox.Height);
         Player* player = GameState::PlayerInstance.get();
         if (player && shock.Intersects(player->Bounds())) player->TakeDamage(SlamDamage, 0, fw::Vector2(0.0f, 0.0f));
     }
@@ -231,7 +230,7 @@ void DeepWarden::SlamStep() {
 }
 
 void DeepWarden::WindUpStep() {
-    if (!Tick(kStepMs)) return;
+    if (!Tick(ActionStepMs)) return;
     Frame += 1;
     if (Frame <= WindUpLast) return;
     CurrentAction = static_cast<int>(DeepWardenAction::FanForward);
@@ -239,7 +238,7 @@ void DeepWarden::WindUpStep() {
 }
 
 void DeepWarden::FanStep(DeepWardenAction fan) {
-    if (!Tick(kStepMs)) return;
+    if (!Tick(ActionStepMs)) return;
     Frame += 1;
     if (Frame == FanFire) {
         GameState::PlaySound(cue::CueDeepWardenVolley, Position);
@@ -283,7 +282,7 @@ void DeepWarden::EndVolley() {
 
 // The first platform under it (a box from its centre 64 right and down) gets the fuse.
 void DeepWarden::ArmStep() {
-    if (!Tick(kStepMs)) return;
+    if (!Tick(ActionStepMs)) return;
     Frame += 1;
     if (Frame == ArmFrame) {
         if (Level* level = GameState::CurrentLevel.get()) {
@@ -310,7 +309,7 @@ void DeepWarden::RestStep() {
 // Eight cycles of six steps; rings of six orbs leave on the even cycles, every other ring turned by
 // 30 degrees; the red tint is renewed every cycle and the platforms stop in the last one.
 void DeepWarden::RingStep() {
-    if (!Tick(kStepMs)) return;
+    if (!Tick(ActionStepMs)) return;
     Frame += 1;
     if (Frame == RingFire) {
         if (GameState::TintCounter1 < RedFlashBelow) GameState::TintCounter1 = GameState::SharedRandom.Next(30, 90);
@@ -318,9 +317,9 @@ void DeepWarden::RingStep() {
         if (RepeatCount % 2 == 0) {
             GameState::PlaySound(cue::CueDeepWardenRing, Position);
             const float first = turned ? 30.0f : 0.0f;
-            for (int k = 0; k < kRingShots; ++k) {
+            for (int k = 0; k < RingShotCount; ++k) {
                 const float a = (first + 60.0f * static_cast<float>(k)) * fw::Pi / 180.0f;
-                auto shot = std::make_shared<FoeBullet>(Position, DirectionFromAngle(a) * kRingSpeed);
+                auto shot = std::make_shared<FoeBullet>(Position, DirectionFromAngle(a) * RingShotSpeed);
                 shot->Trail = true;
                 GameState::Projectiles.push_back(shot);
             }

@@ -12,17 +12,17 @@ namespace game {
 
 namespace {
 
-constexpr int kDBody = 32;
-constexpr int kDFlashRows = 192;  // the body's white copy, six rows lower
-constexpr int kDWarp = 48;
-constexpr int kDSlamWidth = 54;
-constexpr int kDSlamHeight = 33;
-constexpr int kDRing = 80;
-constexpr int kDGlowRing = 50;
-constexpr int kDFlashWidth = 21;
-constexpr int kDFlashHeight = 28;
-constexpr int kDFlashFrom = 3;  // the muzzle flash shows from this frame of a fan
-constexpr int kDFlashStepMs = 40;
+constexpr int BodyCellSize = 32;
+constexpr int HitFlashRowOffset = 192;  // the body's white copy, six rows lower
+constexpr int WarpCellSize = 48;
+constexpr int SlamWidth = 54;
+constexpr int SlamHeight = 33;
+constexpr int RingCellSize = 80;
+constexpr int GlowRingCellSize = 50;
+constexpr int MuzzleFlashWidth = 21;
+constexpr int MuzzleFlashHeight = 28;
+constexpr int MuzzleFlashFrom = 3;  // the muzzle flash shows from this frame of a fan
+constexpr int MuzzleFlashStepMs = 40;
 
 struct WardenSheet {
     const std::shared_ptr<fw::Texture2D>* Texture = nullptr;
@@ -63,7 +63,10 @@ void DeepWarden::Draw(fw::SpriteBatch& batch) {
     WardenSheet s;
     switch (static_cast<DeepWardenAction>(CurrentAction)) {
         case DeepWardenAction::Rest:
-            s = {&Texture, {Frame * kDBody, Row * kDBody, kDBody, kDBody}, kDFlashRows, bodyOrigin};
+            s = {&Texture,
+                 {Frame * BodyCellSize, Row * BodyCellSize, BodyCellSize, BodyCellSize},
+                 HitFlashRowOffset,
+                 bodyOrigin};
             break;
         case DeepWardenAction::Hop:
         case DeepWardenAction::FanDown:
@@ -72,24 +75,24 @@ void DeepWarden::Draw(fw::SpriteBatch& batch) {
         case DeepWardenAction::WindUp: {
             const bool mirrored = IsAction(DeepWardenAction::FanForward) || IsAction(DeepWardenAction::WindUp);
             s = {&Texture,
-                 {Frame * kDBody, CurrentAction * kDBody, kDBody, kDBody},
-                 kDFlashRows,
+                 {Frame * BodyCellSize, CurrentAction * BodyCellSize, BodyCellSize, BodyCellSize},
+                 HitFlashRowOffset,
                  bodyOrigin,
                  mirrored && Flip == fw::SpriteEffects::FlipHorizontally};
             break;
         }
         case DeepWardenAction::Vanish:
         case DeepWardenAction::Appear:
-            s = {&WarpTexture, {Frame * kDWarp, 0, kDWarp, kDWarp}, 0, {24.0f, 24.0f}};
+            s = {&WarpTexture, {Frame * WarpCellSize, 0, WarpCellSize, WarpCellSize}, 0, {24.0f, 24.0f}};
             break;
         case DeepWardenAction::Slam:
-            s = {&SlamTexture, {Frame * kDSlamWidth, 0, kDSlamWidth, kDSlamHeight}, kDSlamHeight, {26.0f, 25.0f}};
+            s = {&SlamTexture, {Frame * SlamWidth, 0, SlamWidth, SlamHeight}, SlamHeight, {26.0f, 25.0f}};
             break;
         case DeepWardenAction::Ring:
-            s = {&RingTexture, {Frame * kDRing, 0, kDRing, kDRing}, kDRing, {40.0f, 40.0f}};
+            s = {&RingTexture, {Frame * RingCellSize, 0, RingCellSize, RingCellSize}, RingCellSize, {40.0f, 40.0f}};
             break;
         case DeepWardenAction::Arm:
-            s = {&ArmTexture, {Frame * kDBody, 0, kDBody, kDBody}, kDBody, bodyOrigin};
+            s = {&ArmTexture, {Frame * BodyCellSize, 0, BodyCellSize, BodyCellSize}, BodyCellSize, bodyOrigin};
             break;
         default:
             return;
@@ -99,11 +102,11 @@ void DeepWarden::Draw(fw::SpriteBatch& batch) {
     batch.Draw(*s.Texture, at, s.Source, fw::Color::White(), 0.0f, s.Origin, Enemy::ArtScale, flip, Depth);
 
     WardenMuzzle m;
-    if (Frame < kDFlashFrom || !DMuzzle(*this, m)) return;
-    int c = Frame - kDFlashFrom;
-    if (IsAction(DeepWardenAction::FanUp)) c += fw::Trunc(FrameTimer) / kDFlashStepMs;
-    batch.Draw(FlashTexture, m.At, fw::Rectangle(c * kDFlashWidth, 0, kDFlashWidth, kDFlashHeight), fw::Color::White(),
-               m.Rotation, fw::Vector2(0.0f, 14.0f), Enemy::ArtScale,
+    if (Frame < MuzzleFlashFrom || !DMuzzle(*this, m)) return;
+    int c = Frame - MuzzleFlashFrom;
+    if (IsAction(DeepWardenAction::FanUp)) c += fw::Trunc(FrameTimer) / MuzzleFlashStepMs;
+    batch.Draw(FlashTexture, m.At, fw::Rectangle(c * MuzzleFlashWidth, 0, MuzzleFlashWidth, MuzzleFlashHeight),
+               fw::Color::White(), m.Rotation, fw::Vector2(0.0f, 14.0f), Enemy::ArtScale,
                m.Mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth + 2.0f);
 }
 
@@ -113,7 +116,7 @@ void DeepWarden::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
     const fw::Vector2 at(static_cast<float>(fw::Trunc(Position.X)), static_cast<float>(fw::Trunc(Position.Y)));
     const fw::Color white = fw::Color::White();
     if (IsAction(DeepWardenAction::Appear) || IsAction(DeepWardenAction::Vanish)) {
-        const fw::Rectangle source(Frame * kDWarp, 0, kDWarp, kDWarp);
+        const fw::Rectangle source(Frame * WarpCellSize, 0, WarpCellSize, WarpCellSize);
         for (const auto* glow : {&renderer.DeepWardenGlowA, &renderer.DeepWardenGlowB})
             batch.Draw(*glow, at, source, white, 0.0f, fw::Vector2(24.0f, 24.0f), Enemy::ArtScale,
                        fw::SpriteEffects::None, 1.0f);
@@ -121,12 +124,13 @@ void DeepWarden::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
     }
     if (IsAction(DeepWardenAction::Ring)) {
         if (GameState::SharedRandom.Next(10) < 6)
-            batch.Draw(renderer.DeepWardenGlowC, at, fw::Rectangle(Frame * kDGlowRing, 0, kDGlowRing, kDGlowRing),
-                       white, 0.0f, fw::Vector2(25.0f, 25.0f), Enemy::ArtScale, fw::SpriteEffects::None, 1.0f);
+            batch.Draw(renderer.DeepWardenGlowC, at,
+                       fw::Rectangle(Frame * GlowRingCellSize, 0, GlowRingCellSize, GlowRingCellSize), white, 0.0f,
+                       fw::Vector2(25.0f, 25.0f), Enemy::ArtScale, fw::SpriteEffects::None, 1.0f);
         return;
     }
     WardenMuzzle m;
-    if (Frame != kDFlashFrom || !DMuzzle(*this, m)) return;
+    if (Frame != MuzzleFlashFrom || !DMuzzle(*this, m)) return;
     const bool left = IsAction(DeepWardenAction::FanForward) && !m.Mirrored;
     batch.Draw(renderer.DeepWardenThrusterGlow, m.At, std::nullopt, white, m.Rotation, fw::Vector2(0.0f, 10.0f),
                Enemy::ArtScale, m.Mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,

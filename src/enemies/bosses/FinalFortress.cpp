@@ -22,30 +22,30 @@ namespace game {
 
 namespace {
 
-constexpr int kArrivalScript = 691;
+constexpr int ArrivalScriptId = 691;
 constexpr int DescentStep = 12;
 constexpr int ArrivalIdleFrames = 250;
 constexpr float WaitFrameMs = 80.0f;
 constexpr int BodyFrameMs = 100;
 constexpr int BeamRowMs = 100;
 constexpr int TopHitFrameMs = 70;
-constexpr int kLastBodyFrame = 3;
+constexpr int FortressLastBodyFrame = 3;
 constexpr int LastBeamRow = 5;
 constexpr int LastTopHitFrame = 9;
 constexpr float TopHitMargin = 90.0f;  // a shot this far above the centre comes from above
 constexpr float TopHitFallSpeed = 5.0f;
-constexpr float kLowHealthShare = 0.33f;
+constexpr float LowHealthFraction = 0.33f;
 constexpr int ShiftArenaPoke = 5;  // ms: the arena's table spawner steps almost at once
 constexpr int SweepBeamMs = 4000;
 constexpr float SweepStartAngles[FinalFortress::Pods] = {0.0f, 5.215044f, 4.1783185f, 1.0367256f, 2.0734513f, fw::Pi};
-const fw::Vector2 kMinionsCentre(640.0f, 384.0f);
+const fw::Vector2 MinionsCentre(640.0f, 384.0f);
 constexpr float WideAnchorX = 455.0f;  // anchors right of this wander widely at an action's start
 constexpr float CentreAnchorX = 640.0f;
 constexpr int DriftStartMs = 2000;
 constexpr float SteerStep = 0.2f;
 constexpr float MaxSpeedX = 4.0f;
 constexpr float MaxSpeedY = 2.0f;
-constexpr float kSnapDistance = 2.0f;
+constexpr float AnchorSnapDistance = 2.0f;
 constexpr float ReachedDistance = 8.0f;
 constexpr float ExhaustDrop = 170.0f;
 constexpr int ExhaustDepthSpread = 500;  // hundredths of a depth unit
@@ -96,7 +96,7 @@ FinalFortress::FinalFortress(fw::Vector2 position)
 }
 
 bool FinalFortress::LowHealth() const {
-    return static_cast<float>(Health) < static_cast<float>(MaxHealth) * kLowHealthShare;
+    return static_cast<float>(Health) < static_cast<float>(MaxHealth) * LowHealthFraction;
 }
 
 void FinalFortress::Update(const fw::GameTime& gameTime) {
@@ -135,12 +135,12 @@ void FinalFortress::Descend(int ms) {
     FrameTimer += static_cast<float>(ms);
     if (FrameTimer > WaitFrameMs) {
         FrameTimer = 0.0f;
-        if (++Frame > kLastBodyFrame) Frame = 0;
+        if (++Frame > FortressLastBodyFrame) Frame = 0;
     }
     BodyFrameTimer += ms;
     if (BodyFrameTimer > BodyFrameMs) {
         BodyFrameTimer = 0;
-        if (++BodyFrame > kLastBodyFrame) BodyFrame = 0;
+        if (++BodyFrame > FortressLastBodyFrame) BodyFrame = 0;
     }
     if (Position.Y >= ArrivalY) return;
     Position.Y += static_cast<float>(DescentStep);
@@ -148,7 +148,7 @@ void FinalFortress::Descend(int ms) {
     Position.Y = ArrivalY;
     Player* player = GameState::PlayerInstance.get();
     if (player) player->ResetAbilities();
-    DialogueScripts::Run(kArrivalScript, player ? player->Position : fw::Vector2());
+    DialogueScripts::Run(ArrivalScriptId, player ? player->Position : fw::Vector2());
     if (player) {
         player->ActivityTimer = ArrivalIdleFrames;
         player->Facing = 1;
@@ -166,7 +166,7 @@ void FinalFortress::RunSequencer() {
         StartSweepBeams();
     }
     if (IsAction(FinalFortressAction::Minions)) {
-        Target = kMinionsCentre + FortressJitter(64, 64);
+        Target = MinionsCentre + FortressJitter(64, 64);
         CommandHatches(1.0f);
     }
     if (IsAction(FinalFortressAction::ShiftArena)) {
@@ -214,7 +214,7 @@ void FinalFortress::StepClocks(int ms) {
     BodyFrameTimer += ms;
     if (BodyFrameTimer > BodyFrameMs) {
         BodyFrameTimer = 0;
-        if (++BodyFrame > kLastBodyFrame) BodyFrame = 0;
+        if (++BodyFrame > FortressLastBodyFrame) BodyFrame = 0;
     }
     BeamRowTimer += ms;
     if (BeamRowTimer > BeamRowMs) {
@@ -260,11 +260,11 @@ void FinalFortress::Steer() {
     if (Target.X < Position.X && v.X > -MaxSpeedX) v.X -= SteerStep;
     if (Target.Y > Position.Y && v.Y < MaxSpeedY) v.Y += SteerStep;
     if (Target.Y < Position.Y && v.Y > -MaxSpeedY) v.Y -= SteerStep;
-    if (Target.X - kSnapDistance < Position.X && Position.X < Target.X + kSnapDistance) {
+    if (Target.X - AnchorSnapDistance < Position.X && Position.X < Target.X + AnchorSnapDistance) {
         Target.X = Position.X;
         v.X = 0.0f;
     }
-    if (Target.Y - kSnapDistance < Position.Y && Position.Y < Target.Y + kSnapDistance) {
+    if (Target.Y - AnchorSnapDistance < Position.Y && Position.Y < Target.Y + AnchorSnapDistance) {
         Target.Y = Position.Y;
         v.Y = 0.0f;
     }
@@ -279,7 +279,7 @@ void FinalFortress::Steer() {
 
 void FinalFortress::PickWanderTarget() {
     if (IsAction(FinalFortressAction::Minions))
-        Target = kMinionsCentre + FortressJitter(64, 64);
+        Target = MinionsCentre + FortressJitter(64, 64);
     else if (Anchor.X != CentreAnchorX)
         Target = Anchor + FortressJitter(32, 64);
     else

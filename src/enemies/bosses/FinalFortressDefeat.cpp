@@ -30,25 +30,25 @@ namespace game {
 
 namespace {
 
-constexpr int kDStoryEnd = StoryBeat::StoryEnded;
-constexpr int kDFadeFromFrame = 280;
-constexpr float kDOverlayStep = 0.01f;
-constexpr int kDDecorationsGoAt = 395;
-constexpr int kDHudHiddenAt = 20;
-constexpr int kDSlowBlastsUntil = 200;  // a blast every 20 frames, then every 10
-constexpr int kDSlowBlastEvery = 20;
-constexpr int kDFastBlastEvery = 10;
-constexpr int kDBlastDepthBase = 67;
-constexpr int kDHitFlashOnBlast = 70;
-constexpr float kDBlastShake = 10.0f;
-constexpr float kDShakeDecay = 0.95f;
-constexpr int kDScreenClearsAfterMs = 2000;
-constexpr int kDLevelChangeAfterMs = 11000;
-constexpr int kDClosingDialogueAt = 700;  // the dying count, which keeps rising in the ending
-constexpr int kDClosingScript = 700;
-const fw::Vector2 kDClosingDialogueOffset(200.0f, -100.0f);
-constexpr int kDHalfWidth = 112;  // half the boss's size, for the smoke and the blasts
-constexpr int kDHalfHeight = 136;
+constexpr int StoryEnd = StoryBeat::StoryEnded;
+constexpr int FadeFromFrame = 280;
+constexpr float OverlayStep = 0.01f;
+constexpr int DecorationsGoAt = 395;
+constexpr int HudHiddenAt = 20;
+constexpr int SlowBlastsUntil = 200;  // a blast every 20 frames, then every 10
+constexpr int SlowBlastEvery = 20;
+constexpr int FastBlastEvery = 10;
+constexpr int BlastDepthBase = 67;
+constexpr int HitFlashOnBlast = 70;
+constexpr float BlastShake = 10.0f;
+constexpr float DyingShakeDecay = 0.95f;
+constexpr int ScreenClearsAfterMs = 2000;
+constexpr int LevelChangeAfterMs = 11000;
+constexpr int ClosingDialogueAt = 700;  // the dying count, which keeps rising in the ending
+constexpr int ClosingScript = 700;
+const fw::Vector2 ClosingDialogueOffset(200.0f, -100.0f);
+constexpr int BossHalfWidth = 112;  // half the boss's size, for the smoke and the blasts
+constexpr int BossHalfHeight = 136;
 
 fw::Vector2 DCameraPosition() {
     return GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2();
@@ -68,7 +68,7 @@ void FinalFortress::Die() {
             pillar.Countdown = 0;
             pillar.Home = pillar.Position;
         });
-    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = kDStoryEnd;
+    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = StoryEnd;
     if (const auto& cue = GameState::BossLoopCue; cue && cue->IsPlaying()) cue->Stop(true);
     BeamCountdown.fill(0);
     if (GameState::ClearRecordsInstance) GameState::ClearRecordsInstance->RecordClear(ClearRecords::KeyFinalBoss);
@@ -84,55 +84,52 @@ void FinalFortress::Die() {
 }
 
 void FinalFortress::Blast() {
-    if (Dying == kDHudHiddenAt) GameState::HudVisible = false;
+    if (Dying == HudHiddenAt) GameState::HudVisible = false;
     GameState::PlaySound(cue::CueFinalFortressBlast, Position);
     GameState::TintCounter2 = GameState::SharedRandom.Next(30);
     const int row = GameState::SharedRandom.Next(2);
-    const float x = static_cast<float>(GameState::SharedRandom.Next(-kDHalfWidth, kDHalfWidth));
-    const float y = static_cast<float>(GameState::SharedRandom.Next(-kDHalfHeight, kDHalfHeight));
+    const float x = static_cast<float>(GameState::SharedRandom.Next(-BossHalfWidth, BossHalfWidth));
+    const float y = static_cast<float>(GameState::SharedRandom.Next(-BossHalfHeight, BossHalfHeight));
     auto blast = std::make_shared<BlastEffect>(Position + fw::Vector2(x, y), row);
-    blast->Depth =
-        static_cast<float>(kDBlastDepthBase) + static_cast<float>(GameState::SharedRandom.Next(1000)) / 100.0f;
+    blast->Depth = static_cast<float>(BlastDepthBase) + static_cast<float>(GameState::SharedRandom.Next(1000)) / 100.0f;
     GameState::TimedEffects.push_back(blast);
-    HitFlash = static_cast<float>(kDHitFlashOnBlast);
-    if (GameState::CameraInstance) GameState::CameraInstance->Shake(kDBlastShake, kDShakeDecay);
+    HitFlash = static_cast<float>(HitFlashOnBlast);
+    if (GameState::CameraInstance) GameState::CameraInstance->Shake(BlastShake, DyingShakeDecay);
 }
 
 void FinalFortress::RunDying(int ms) {
-    if (Dying > kDFadeFromFrame && FadeOverlay < 1.0f) FadeOverlay += kDOverlayStep;
+    if (Dying > FadeFromFrame && FadeOverlay < 1.0f) FadeOverlay += OverlayStep;
     ++Dying;
-    if (Dying == kDDecorationsGoAt)
+    if (Dying == DecorationsGoAt)
         if (Level* level = GameState::CurrentLevel.get()) level->Decorations.clear();
     const float dx = static_cast<float>(GameState::SharedRandom.Next(-4, 4));
     const float dy = static_cast<float>(GameState::SharedRandom.Next(-4, 0));
     Position = DeathPoint + fw::Vector2(dx, dy);
     DyingSmoke();
     const int n = Dying;
-    if ((n <= kDSlowBlastsUntil && n % kDSlowBlastEvery == 0) || (n > kDSlowBlastsUntil && n % kDFastBlastEvery == 0))
-        Blast();
+    if ((n <= SlowBlastsUntil && n % SlowBlastEvery == 0) || (n > SlowBlastsUntil && n % FastBlastEvery == 0)) Blast();
     if (HitFlash > 0.0f) HitFlash = std::max(0.0f, HitFlash - static_cast<float>(ms));
 }
 
 void FinalFortress::RunEnding(int ms) {
     GameState::HudVisible = false;
     EndingClock += ms;
-    if (EndingClock > kDScreenClearsAfterMs) {
+    if (EndingClock > ScreenClearsAfterMs) {
         GameState::TimedEffects.clear();
         GameState::ThrownObjects.clear();
         GameState::Projectiles.clear();
         GameState::Particles.clear();
         if (Player* player = GameState::PlayerInstance.get()) player->Position = DCameraPosition();
         ++Dying;
-        if (BlackOut < 1.0f) BlackOut += kDOverlayStep;
+        if (BlackOut < 1.0f) BlackOut += OverlayStep;
     }
-    if (FadeOverlay < 1.0f) FadeOverlay += kDOverlayStep;
-    if (EndingClock > kDLevelChangeAfterMs) {
+    if (FadeOverlay < 1.0f) FadeOverlay += OverlayStep;
+    if (EndingClock > LevelChangeAfterMs) {
         GameState::NextLevelName = levelname::LevelNameFinale;
         GameState::NextEntryId = 0;
         GameState::SwitchPending = true;
     }
-    if (Dying == kDClosingDialogueAt)
-        DialogueScripts::Run(kDClosingScript, DCameraPosition() + kDClosingDialogueOffset);
+    if (Dying == ClosingDialogueAt) DialogueScripts::Run(ClosingScript, DCameraPosition() + ClosingDialogueOffset);
 }
 
 }  // namespace game

@@ -23,58 +23,58 @@ namespace game {
 
 namespace {
 
-constexpr int kPLauncherFrameMs = 40;
-constexpr int kPBeamFrameMs = 80;
-constexpr int kPGunFrameMs = 60;
-constexpr int kPFiringFrame = 2;
-constexpr int kPLastChannelFrame = 10;  // launcher and gun; one less at low health
-constexpr int kPLastBeamFrame = 9;      // one less at low health, outside the sweep
-constexpr int kPBeamHoldFrom = 6;       // past this the beam holds on frames 5 and 6
-constexpr int kPBeamHoldFrame = 5;
-constexpr int kPSweepFiringFrom = 4;        // the sweep's beams fire past this frame
-constexpr int kPAimedBeamMs = 1600;         // an aimed beam's life from its aim
-constexpr int kPAimedBeamFiresBelow = 600;  // its shots in the last 600 ms
-constexpr int kPSweepBeamFiresBelow = 3000;
-constexpr int kPSweepClockDivisor = 3;      // the sweep's beams run at a third of the clock
-constexpr float kPSweepTurn = 0.06544985f;  // 3.75 degrees a beam step
-constexpr float kPBeamShotSpeed = 24.0f;
-constexpr int kPRedFlashFloor = 10;
-constexpr float kPLauncherSpeed = 4.0f;
-constexpr float kPLauncherHeadingRight = 90.0f;
-constexpr float kPLauncherHeadingLeft = 270.0f;
-constexpr float kPSplitterSpeed = 8.0f;
-constexpr float kPAimedShotSpeed = 9.0f;
-constexpr float kPFanShotSpeed = 6.0f;
-constexpr float kPFanHalfWidth = 0.7853982f;  // 45 degrees
-constexpr float kPFanStep = 0.1308997f;       // 7.5 degrees
-constexpr int kPFloorShotsRepeats = 8;        // the floor shots' general end needs more steps
-constexpr int kPGeneralRepeats = 5;
-constexpr int kPFloorShotsEnd = 4;
-constexpr int kPStartedPods = 6;  // a start step past the sixth starts nothing
-constexpr int kPHoverFrameMs = 120;
-constexpr int kPHoverLastFrame = 3;
-constexpr int kPHoverCycles = 3;
-constexpr int kPMissileStepMs = 1000;
-constexpr int kPAimedBeamStepMs = 1000;
-constexpr int kPVolleyStepMs = 200;
-constexpr int kPFanStepMs = 1400;
-constexpr int kPFanLongStepMs = 1900;
-constexpr int kPFanLongStepRepeat = 3;
-constexpr int kPFanLongStepFromIndex = 13;  // only entries after this one take the long step
-constexpr int kPBurstStepMs = 200;
-constexpr int kPFloorStepMs = 1000;
-constexpr int kPMinionStepMs = 2000;
-constexpr int kPMinionSpawningSteps = 4;
-constexpr int kPMinionChanceOver = 95;  // Random(100) above this: 4 in 100 each frame
-constexpr int kPSplitterStepMs = 1600;
-constexpr int kPFloorY = 1024;
-constexpr int kPFloorYLowPod = 1044;  // the lower left pod aims a little deeper
-constexpr int kPLowLeftPod = 4;
-constexpr int kPColumnWidth = 128;
-const fw::Vector2 kPMinionLeft(80.0f, 560.0f);
-const fw::Vector2 kPMinionRight(1200.0f, 560.0f);
-constexpr float kPHopperSpeed = 2.0f;
-constexpr int kPHornetActive = 1;
+constexpr int LauncherFrameMs = 40;
+constexpr int BeamFrameMs = 80;
+constexpr int GunFrameMs = 60;
+constexpr int ChannelFiringFrame = 2;
+constexpr int LastChannelFrame = 10;     // launcher and gun; one less at low health
+constexpr int LastBeamChannelFrame = 9;  // one less at low health, outside the sweep
+constexpr int BeamHoldFrom = 6;          // past this the beam holds on frames 5 and 6
+constexpr int BeamHoldFrame = 5;
+constexpr int SweepFiringFrom = 4;        // the sweep's beams fire past this frame
+constexpr int AimedBeamMs = 1600;         // an aimed beam's life from its aim
+constexpr int AimedBeamFiresBelow = 600;  // its shots in the last 600 ms
+constexpr int SweepBeamFiresBelow = 3000;
+constexpr int SweepClockDivisor = 3;      // the sweep's beams run at a third of the clock
+constexpr float SweepTurn = 0.06544985f;  // 3.75 degrees a beam step
+constexpr float PodBeamShotSpeed = 24.0f;
+constexpr int RedFlashFloor = 10;
+constexpr float LauncherSpeed = 4.0f;
+constexpr float LauncherHeadingRight = 90.0f;
+constexpr float LauncherHeadingLeft = 270.0f;
+constexpr float SplitterSpeed = 8.0f;
+constexpr float AimedShotSpeed = 9.0f;
+constexpr float FanShotSpeed = 6.0f;
+constexpr float FanHalfWidth = 0.7853982f;  // 45 degrees
+constexpr float FanStepAngle = 0.1308997f;  // 7.5 degrees
+constexpr int FloorShotsRepeats = 8;        // the floor shots' general end needs more steps
+constexpr int GeneralRepeats = 5;
+constexpr int FloorShotsEnd = 4;
+constexpr int StartedPods = 6;  // a start step past the sixth starts nothing
+constexpr int HoverFrameMs = 120;
+constexpr int HoverLastFrame = 3;
+constexpr int HoverCycles = 3;
+constexpr int MissileStepMs = 1000;
+constexpr int AimedBeamStepMs = 1000;
+constexpr int VolleyStepMs = 200;
+constexpr int FanStepMs = 1400;
+constexpr int FanLongStepMs = 1900;
+constexpr int FanLongStepRepeat = 3;
+constexpr int FanLongStepFromIndex = 13;  // only entries after this one take the long step
+constexpr int BurstStepMs = 200;
+constexpr int FloorStepMs = 1000;
+constexpr int MinionStepMs = 2000;
+constexpr int MinionSpawningSteps = 4;
+constexpr int MinionChanceOver = 95;  // Random(100) above this: 4 in 100 each frame
+constexpr int SplitterStepMs = 1600;
+constexpr int FloorY = 1024;
+constexpr int FloorYLowPod = 1044;  // the lower left pod aims a little deeper
+constexpr int LowLeftPod = 4;
+constexpr int ColumnWidth = 128;
+const fw::Vector2 MinionLeft(80.0f, 560.0f);
+const fw::Vector2 MinionRight(1200.0f, 560.0f);
+constexpr float HopperSpeed = 2.0f;
+constexpr int HornetActive = 1;
 
 fw::Vector2 PAlong(float angle, float speed) { return Enemy::DirectionFromAngle(angle) * speed; }
 
@@ -91,7 +91,7 @@ void PSoundBossLoop() {
 }
 
 void PRaiseRedFlash() {
-    if (GameState::TintCounter1 < kPRedFlashFloor) GameState::TintCounter1 = GameState::SharedRandom.Next(30, 90);
+    if (GameState::TintCounter1 < RedFlashFloor) GameState::TintCounter1 = GameState::SharedRandom.Next(30, 90);
 }
 
 void PAddFoe(std::shared_ptr<Enemy> foe) {
@@ -122,15 +122,15 @@ fw::Vector2 PPlayerCentre() {
 float FinalFortress::AimAtPlayer(int pod) const { return PAimFrom(Emitter(pod), PPlayerCentre()); }
 
 float FinalFortress::AimAtFloor(int pod) const {
-    const int column = static_cast<int>(PPlayerCentre().X) / kPColumnWidth * kPColumnWidth;
-    const int floor = pod == kPLowLeftPod ? kPFloorYLowPod : kPFloorY;
+    const int column = static_cast<int>(PPlayerCentre().X) / ColumnWidth * ColumnWidth;
+    const int floor = pod == LowLeftPod ? FloorYLowPod : FloorY;
     return PAimFrom(Emitter(pod), fw::Vector2(static_cast<float>(column), static_cast<float>(floor)));
 }
 
 void FinalFortress::RunPods(int ms) {
     const bool sweep = IsAction(FinalFortressAction::Sweep);
     for (int k = 0; k < Pods; ++k) {
-        if (BeamCountdown[k] > 0) BeamCountdown[k] -= sweep ? ms / kPSweepClockDivisor : ms;
+        if (BeamCountdown[k] > 0) BeamCountdown[k] -= sweep ? ms / SweepClockDivisor : ms;
         StepLauncher(k, ms);
         StepBeam(k, ms);
         StepGun(k, ms);
@@ -140,79 +140,78 @@ void FinalFortress::RunPods(int ms) {
 void FinalFortress::StepLauncher(int k, int ms) {
     if (LauncherFrame[k] < 0) return;
     LauncherTimer[k] += ms;
-    if (LauncherTimer[k] <= kPLauncherFrameMs) return;
+    if (LauncherTimer[k] <= LauncherFrameMs) return;
     LauncherTimer[k] = 0;
-    if (++LauncherFrame[k] == kPFiringFrame) {
+    if (++LauncherFrame[k] == ChannelFiringFrame) {
         const bool right = k < Pods / 2;
-        PFire(std::make_shared<LongBossMissile>(Emitter(k),
-                                                fw::Vector2(right ? kPLauncherSpeed : -kPLauncherSpeed, 0.0f),
-                                                right ? kPLauncherHeadingRight : kPLauncherHeadingLeft));
+        PFire(std::make_shared<LongBossMissile>(Emitter(k), fw::Vector2(right ? LauncherSpeed : -LauncherSpeed, 0.0f),
+                                                right ? LauncherHeadingRight : LauncherHeadingLeft));
     }
-    if (LauncherFrame[k] >= kPLastChannelFrame - (LowHealth() ? 1 : 0)) LauncherFrame[k] = IdleChannel;
+    if (LauncherFrame[k] >= LastChannelFrame - (LowHealth() ? 1 : 0)) LauncherFrame[k] = IdleChannel;
 }
 
 void FinalFortress::StepBeam(int k, int ms) {
     if (BeamFrame[k] < 0) return;
     BeamFrameTimer[k] += ms;
-    if (BeamFrameTimer[k] <= kPBeamFrameMs) return;
+    if (BeamFrameTimer[k] <= BeamFrameMs) return;
     BeamFrameTimer[k] = 0;
     const int frame = ++BeamFrame[k];
-    int last = kPLastBeamFrame;
+    int last = LastBeamChannelFrame;
     if (!IsAction(FinalFortressAction::Sweep)) {
-        if (frame == kPFiringFrame) {
+        if (frame == ChannelFiringFrame) {
             PRaiseRedFlash();
-            BeamCountdown[k] = kPAimedBeamMs;
+            BeamCountdown[k] = AimedBeamMs;
             BeamAngle[k] = AimAtPlayer(k);
             if (Level* level = GameState::CurrentLevel.get())
                 level->Objects.push_back(std::make_shared<OneShotEffect>(PPlayerCentre()));
             GameState::PlaySound(cue::CueFinalFortressAim, Position);
         }
-        if (BeamCountdown[k] > 0 && BeamCountdown[k] < kPAimedBeamFiresBelow)
-            PFire(std::make_shared<AimedRay>(Emitter(k), PAlong(BeamAngle[k], kPBeamShotSpeed)));
+        if (BeamCountdown[k] > 0 && BeamCountdown[k] < AimedBeamFiresBelow)
+            PFire(std::make_shared<AimedRay>(Emitter(k), PAlong(BeamAngle[k], PodBeamShotSpeed)));
         if (LowHealth()) --last;
-    } else if (frame > kPSweepFiringFrom) {
+    } else if (frame > SweepFiringFrom) {
         PRaiseRedFlash();
-        if (BeamCountdown[k] > 0 && BeamCountdown[k] < kPSweepBeamFiresBelow) {
-            BeamAngle[k] += kPSweepTurn;
+        if (BeamCountdown[k] > 0 && BeamCountdown[k] < SweepBeamFiresBelow) {
+            BeamAngle[k] += SweepTurn;
             if (!LoopCueOn) {
                 PSoundBossLoop();
                 LoopCueOn = true;
             }
-            PFire(std::make_shared<AimedRay>(Emitter(k), PAlong(BeamAngle[k], kPBeamShotSpeed)));
+            PFire(std::make_shared<AimedRay>(Emitter(k), PAlong(BeamAngle[k], PodBeamShotSpeed)));
         }
     }
-    if (BeamFrame[k] > kPBeamHoldFrom && BeamCountdown[k] > 0) BeamFrame[k] = kPBeamHoldFrame;
+    if (BeamFrame[k] > BeamHoldFrom && BeamCountdown[k] > 0) BeamFrame[k] = BeamHoldFrame;
     if (BeamFrame[k] >= last) BeamFrame[k] = IdleChannel;
 }
 
 void FinalFortress::StepGun(int k, int ms) {
     if (GunFrame[k] < 0) return;
     GunTimer[k] += ms;
-    if (GunTimer[k] <= kPGunFrameMs) return;
+    if (GunTimer[k] <= GunFrameMs) return;
     GunTimer[k] = 0;
-    if (++GunFrame[k] == kPFiringFrame) FireGun(k);
-    if (GunFrame[k] >= kPLastChannelFrame - (LowHealth() ? 1 : 0)) GunFrame[k] = IdleChannel;
+    if (++GunFrame[k] == ChannelFiringFrame) FireGun(k);
+    if (GunFrame[k] >= LastChannelFrame - (LowHealth() ? 1 : 0)) GunFrame[k] = IdleChannel;
 }
 
 void FinalFortress::FireGun(int k) {
     const fw::Vector2 at = Emitter(k);
     if (IsAction(FinalFortressAction::Splitters)) {
         GameState::PlaySound(cue::CueFinalFortressSplitter, Position);
-        PFire(std::make_shared<FusedShell>(at, fw::Vector2(k < Pods / 2 ? kPSplitterSpeed : -kPSplitterSpeed, 0.0f)));
+        PFire(std::make_shared<FusedShell>(at, fw::Vector2(k < Pods / 2 ? SplitterSpeed : -SplitterSpeed, 0.0f)));
         return;
     }
     const float aim = AimAtPlayer(k);
     if (IsAction(FinalFortressAction::Bursts)) {
         GameState::PlaySound(cue::CueFinalFortressBurst, Position);
-        PFire(std::make_shared<BossOrb>(at, PAlong(aim, kPAimedShotSpeed)));
+        PFire(std::make_shared<BossOrb>(at, PAlong(aim, AimedShotSpeed)));
     } else if (IsAction(FinalFortressAction::FloorShots)) {
         ++RepeatCount;
         GameState::PlaySound(cue::CueFinalFortressFloorShot, Position);
-        PFire(std::make_shared<LargeBossOrb>(at, PAlong(AimAtFloor(k), kPAimedShotSpeed)));
+        PFire(std::make_shared<LargeBossOrb>(at, PAlong(AimAtFloor(k), AimedShotSpeed)));
     } else {
         GameState::PlaySound(cue::CueFinalFortressFan, Position);
-        for (float w = aim - kPFanHalfWidth; w < aim + kPFanHalfWidth; w += kPFanStep)
-            PFire(std::make_shared<BossOrb>(at, PAlong(w, kPFanShotSpeed)));
+        for (float w = aim - FanHalfWidth; w < aim + FanHalfWidth; w += FanStepAngle)
+            PFire(std::make_shared<BossOrb>(at, PAlong(w, FanShotSpeed)));
     }
 }
 
@@ -225,7 +224,7 @@ bool FinalFortress::EveryMs(int ms, int period) {
 }
 
 void FinalFortress::StartChannel(std::array<int, Pods>& frames) {
-    if (RepeatCount >= 0 && RepeatCount < kPStartedPods) frames[static_cast<size_t>(RepeatCount)] = 0;
+    if (RepeatCount >= 0 && RepeatCount < StartedPods) frames[static_cast<size_t>(RepeatCount)] = 0;
     ++RepeatCount;
 }
 
@@ -233,17 +232,17 @@ bool FinalFortress::Act(int action, const fw::GameTime& gameTime) {
     const int ms = ElapsedMs(gameTime);
     switch (static_cast<FinalFortressAction>(action)) {
         case FinalFortressAction::Hover:
-            if (FrameTimer > static_cast<float>(kPHoverFrameMs)) {
+            if (FrameTimer > static_cast<float>(HoverFrameMs)) {
                 FrameTimer = 0.0f;
-                if (++Frame > kPHoverLastFrame) {
+                if (++Frame > HoverLastFrame) {
                     Frame = 0;
                     ++RepeatCount;
                 }
-                if (RepeatCount > kPHoverCycles) ActionDone = true;
+                if (RepeatCount > HoverCycles) ActionDone = true;
             }
             break;
         case FinalFortressAction::Missiles:
-            if (EveryMs(ms, kPMissileStepMs)) {
+            if (EveryMs(ms, MissileStepMs)) {
                 const Player* player = GameState::PlayerInstance.get();
                 const bool right = player && player->Position.X > Position.X;
                 LauncherFrame[static_cast<size_t>(right ? GameState::SharedRandom.Next(0, 3)
@@ -252,31 +251,31 @@ bool FinalFortress::Act(int action, const fw::GameTime& gameTime) {
             }
             break;
         case FinalFortressAction::AimedBeams:
-            if (EveryMs(ms, kPAimedBeamStepMs)) StartChannel(BeamFrame);
+            if (EveryMs(ms, AimedBeamStepMs)) StartChannel(BeamFrame);
             break;
         case FinalFortressAction::Sweep:
             ++RepeatCount;
             break;
         case FinalFortressAction::BeamVolley:
-            if (EveryMs(ms, kPVolleyStepMs)) StartChannel(BeamFrame);
+            if (EveryMs(ms, VolleyStepMs)) StartChannel(BeamFrame);
             break;
         case FinalFortressAction::Fans: {
-            const bool longStep = RepeatCount == kPFanLongStepRepeat && ActionIndex > kPFanLongStepFromIndex;
-            if (EveryMs(ms, longStep ? kPFanLongStepMs : kPFanStepMs)) StartChannel(GunFrame);
+            const bool longStep = RepeatCount == FanLongStepRepeat && ActionIndex > FanLongStepFromIndex;
+            if (EveryMs(ms, longStep ? FanLongStepMs : FanStepMs)) StartChannel(GunFrame);
             break;
         }
         case FinalFortressAction::Bursts:
-            if (EveryMs(ms, kPBurstStepMs)) StartChannel(GunFrame);
+            if (EveryMs(ms, BurstStepMs)) StartChannel(GunFrame);
             break;
         case FinalFortressAction::FloorShots:
-            if (EveryMs(ms, kPFloorStepMs)) StartChannel(GunFrame);
+            if (EveryMs(ms, FloorStepMs)) StartChannel(GunFrame);
             break;
         case FinalFortressAction::Minions:
             SpawnMinions();
-            if (EveryMs(ms, kPMinionStepMs)) ++RepeatCount;
+            if (EveryMs(ms, MinionStepMs)) ++RepeatCount;
             break;
         case FinalFortressAction::Splitters:
-            if (EveryMs(ms, kPSplitterStepMs)) StartChannel(GunFrame);
+            if (EveryMs(ms, SplitterStepMs)) StartChannel(GunFrame);
             break;
         default:
             // 3 (taken over by the sequencer at once), 4 and anything else: the frame logs it and
@@ -287,19 +286,19 @@ bool FinalFortress::Act(int action, const fw::GameTime& gameTime) {
 }
 
 void FinalFortress::SpawnMinions() {
-    if (RepeatCount < 0 || RepeatCount >= kPMinionSpawningSteps) return;
-    if (GameState::SharedRandom.Next(100) <= kPMinionChanceOver) return;
+    if (RepeatCount < 0 || RepeatCount >= MinionSpawningSteps) return;
+    if (GameState::SharedRandom.Next(100) <= MinionChanceOver) return;
     for (const bool left : {true, false}) {
-        const fw::Vector2 at = left ? kPMinionLeft : kPMinionRight;
+        const fw::Vector2 at = left ? MinionLeft : MinionRight;
         if (GameState::SharedRandom.Next(2) > 0) {
             auto hopper = std::make_shared<SwarmHopper>(at);
-            hopper->Velocity.X = left ? kPHopperSpeed : -kPHopperSpeed;
+            hopper->Velocity.X = left ? HopperSpeed : -HopperSpeed;
             PAddFoe(hopper);
         } else {
             auto hornet = std::make_shared<DartingHornet>(at);
             hornet->Velocity.X = static_cast<float>(left ? GameState::SharedRandom.Next(15, 25)
                                                          : GameState::SharedRandom.Next(-25, -15));
-            hornet->Row = kPHornetActive;  // awake at once, without its waking frames
+            hornet->Row = HornetActive;  // awake at once, without its waking frames
             PAddFoe(hornet);
         }
     }
@@ -309,9 +308,9 @@ void FinalFortress::TestActionEnd() {
     bool idle = true;
     for (int k = 0; k < Pods; ++k)
         if (BeamFrame[k] != IdleChannel || LauncherFrame[k] != IdleChannel || GunFrame[k] != IdleChannel) idle = false;
-    const int needed = IsAction(FinalFortressAction::FloorShots) ? kPFloorShotsRepeats : kPGeneralRepeats;
+    const int needed = IsAction(FinalFortressAction::FloorShots) ? FloorShotsRepeats : GeneralRepeats;
     if (RepeatCount > needed && idle) ActionDone = true;
-    if (IsAction(FinalFortressAction::FloorShots) && RepeatCount > kPFloorShotsEnd) ActionDone = true;
+    if (IsAction(FinalFortressAction::FloorShots) && RepeatCount > FloorShotsEnd) ActionDone = true;
 }
 
 }  // namespace game
