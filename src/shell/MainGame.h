@@ -1,5 +1,8 @@
 // The one game object: the frame loop overrides, screen switching, content and level loading, and the
-// game-wide state (GameState) that every subsystem reads and writes.
+// game-wide state (GameState) that every subsystem reads and writes. Its members are defined by job:
+// the loop and the level changes in MainGame.cpp, content in ContentLoading.cpp, the fade and
+// loading overlays in FrameOverlays.cpp, the on-screen pad in PadButtons.cpp, the developer keys in
+// DeveloperKeys.cpp, the level load in LoadLevel.cpp, the picture's fit in PictureFit.cpp.
 #pragma once
 
 #include <memory>
