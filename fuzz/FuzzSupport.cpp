@@ -16,6 +16,7 @@
 #include "shared/Camera.h"
 #include "shared/VirtualResolution.h"
 #include "shell/MainGame.h"
+#include "shell/Services.h"
 #include "shell/SettingsFile.h"
 #include "ui/CreditsSequence.h"
 #include "ui/PauseMenu.h"
@@ -76,6 +77,7 @@ std::string ContentRoot() { return std::string(EMBER_SOURCE_DIR) + "/content"; }
 void ResetGameState() {
     using game::MainGame;
     SetUpProcess();
+    game::RegisterShellServices();
     ClearDocuments();
     MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
     MainGame::PlayerInstance = std::make_shared<game::Player>();

@@ -40,6 +40,8 @@ class CameraScript;
 class MapHint;
 class TextureRegistry;
 class VirtualResolution;
+// Services the application implements
+class LootService;
 // Progress
 class Achievements;
 class ClearRecords;
@@ -120,6 +122,7 @@ public:
     // ---- Levels and loot ------------------------------------------------------------------------
     // Name of the current level (empty while a level loads).
     static std::string CurrentLevelName();
+    // Ask the registered loot service (LootServiceInstance; shared/LootService.h says what each does).
     static void DropLoot(int rolls, fw::Vector2 position);
     static void DropPickup(int count, fw::Vector2 position);
 

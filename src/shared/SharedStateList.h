@@ -88,6 +88,9 @@ MAIN_GAME_STATE(int, PickupDropCooldown, 0)
 MAIN_GAME_STATE(int, PickupTimer, 0)
 MAIN_GAME_STATE(int, LootDropCount, 0)
 MAIN_GAME_STATE(int, PickupDropCount, 0)
+// The loot service the kinds' drops go to: the application registers its own at start-up and at
+// every reset (shell/Services), so a test alone finds it too.
+MAIN_GAME_STATE(LootService*, LootServiceInstance, nullptr)
 MAIN_GAME_STATE(float, DebugCountdown, 0.0f)
 MAIN_GAME_STATE(bool, BackToTitleRequest, false)
 MAIN_GAME_STATE(bool, LoadFailed, false)

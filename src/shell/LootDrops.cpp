@@ -16,6 +16,7 @@
 #include "player/Player.h"
 #include "shared/Camera.h"
 #include "shared/GameQuery.h"
+#include "shared/LootService.h"
 #include "shell/MainGame.h"
 
 namespace game {
@@ -55,9 +56,25 @@ fw::Vector2 LootDrops::NudgeFromSolid(const CollisionGrid& grid, fw::Vector2 p) 
     return p;
 }
 
-void GameState::DropLoot(int rolls, fw::Vector2 position) {
-    const std::shared_ptr<Level> level = CurrentLevel;
-    const std::shared_ptr<Player> player = PlayerInstance;
+namespace {
+
+// The rules above on the shared state, as the loot service the kinds ask.
+class ShellLootDrops final : public LootService {
+public:
+    void DropLoot(int rolls, fw::Vector2 position) override;
+    void DropPickup(int count, fw::Vector2 position) override;
+};
+
+}  // namespace
+
+LootService& LootDrops::Service() {
+    static ShellLootDrops service;
+    return service;
+}
+
+void ShellLootDrops::DropLoot(int rolls, fw::Vector2 position) {
+    const std::shared_ptr<Level> level = GameState::CurrentLevel;
+    const std::shared_ptr<Player> player = GameState::PlayerInstance;
     if (!level || !player) return;
 
     // The rare reward object: one at a time, only in busy rooms, for a sturdy player not already
@@ -65,44 +82,44 @@ void GameState::DropLoot(int rolls, fw::Vector2 position) {
     const bool rewardPresent = std::any_of(level->Objects.begin(), level->Objects.end(),
                                            [](const auto& object) { return object->IsLootReward(); });
     if (!player->Riding && level->Foes.size() > 13 && player->MaxHealth > 15 && player->EnergyBoostTimer < 1 &&
-        player->PowerUpTimer < 1 && !rewardPresent && SharedRandom.Next(1000) > 965) {
+        player->PowerUpTimer < 1 && !rewardPresent && GameState::SharedRandom.Next(1000) > 965) {
         const fw::Vector2 at = LootDrops::NudgeFromSolid(level->Collision, position);
         bool added = false;
-        if (SharedRandom.Next(2) == 0) {
+        if (GameState::SharedRandom.Next(2) == 0) {
             level->Objects.push_back(std::make_shared<PowerUpItem>(at));
             added = true;
         } else if (!player->Weapons.empty()) {
             level->Objects.push_back(std::make_shared<EnergyBoost>(at));
             added = true;
         }
-        if (added) PlaySound(cue::CueLootObject, query::CameraPosition(at));
+        if (added) GameState::PlaySound(cue::CueLootObject, query::CameraPosition(at));
     }
 
     // Money: the limit is tested once, so a call that starts below it may pass it.
-    if (LootDropCount < 5) {
+    if (GameState::LootDropCount < 5) {
         for (int i = 0; i < rolls; ++i) {
-            if (SharedRandom.Next(150) < 10) {
-                ++LootDropCount;
-                Pickups.push_back(ThrownPickup(position, 4));
+            if (GameState::SharedRandom.Next(150) < 10) {
+                ++GameState::LootDropCount;
+                GameState::Pickups.push_back(ThrownPickup(position, 4));
             }
         }
     }
 
     // Health: two drops per level at most, 5000 ms apart, likelier the more health is missing.
-    if (PickupDropCount < 2 && player->Health < player->MaxHealth && PickupDropCooldown < 1) {
+    if (GameState::PickupDropCount < 2 && player->Health < player->MaxHealth && GameState::PickupDropCooldown < 1) {
         fw::Log::Line(log::LogHealthDropCheck);
         const LootDrops::HealthRow row = LootDrops::HealthDropRow(player->Health, player->MaxHealth);
-        if (row.Count > 0 && SharedRandom.Next(250) > row.Limit) {
+        if (row.Count > 0 && GameState::SharedRandom.Next(250) > row.Limit) {
             DropPickup(row.Count, position);
             fw::Log::Line(row.LogLine);
         }
     }
 }
 
-void GameState::DropPickup(int count, fw::Vector2 position) {
-    PickupDropCooldown = 5000;
-    ++PickupDropCount;
-    for (int i = 0; i < count; ++i) Pickups.push_back(ThrownPickup(position, 2));
+void ShellLootDrops::DropPickup(int count, fw::Vector2 position) {
+    GameState::PickupDropCooldown = 5000;
+    ++GameState::PickupDropCount;
+    for (int i = 0; i < count; ++i) GameState::Pickups.push_back(ThrownPickup(position, 2));
 }
 
 }  // namespace game

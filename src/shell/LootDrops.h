@@ -1,6 +1,7 @@
 // What a foe leaves behind when it dies: now and then a rare reward object placed in the level,
 // money pickups, and health pickups whose chance grows with the health the player is missing.
-// MainGame::DropLoot and MainGame::DropPickup run these rules on the shared state.
+// Service() runs these rules on the shared state as the loot service the kinds ask through
+// GameState::DropLoot and GameState::DropPickup.
 #pragma once
 
 #include "fw/Math.h"
@@ -8,6 +9,7 @@
 namespace game {
 
 class CollisionGrid;
+class LootService;
 
 class LootDrops {
 public:
@@ -25,6 +27,9 @@ public:
     // left, in that order, each test seeing the position as already moved). Cells outside the grid
     // are not solid.
     static fw::Vector2 NudgeFromSolid(const CollisionGrid& grid, fw::Vector2 position);
+
+    // The application's loot service (registered by RegisterShellServices).
+    static LootService& Service();
 };
 
 }  // namespace game

@@ -2,6 +2,7 @@
 
 #include "shared/GameState.h"
 #include "shared/MapHint.h"
+#include "shell/LootDrops.h"
 #include "ui/MapView.h"
 
 namespace game {
@@ -25,6 +26,9 @@ MapViewHint gMapViewHint;
 
 }  // namespace
 
-void RegisterShellServices() { GameState::MapHintService = &gMapViewHint; }
+void RegisterShellServices() {
+    GameState::MapHintService = &gMapViewHint;
+    GameState::LootServiceInstance = &LootDrops::Service();
+}
 
 }  // namespace game
