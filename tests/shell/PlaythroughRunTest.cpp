@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include "PlaythroughJoins.h"
+#include "names/StoryBeat.h"
 #include "objects/features/ItemPickup.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/structures/LevelDoor.h"
@@ -129,7 +130,7 @@ public:
             return ::testing::AssertionFailure() << "the closed capsule does not leave for the launch bay";
         const auto flight = MainGame::FlightSequenceInstance;
         if (!flight || !flight->IsActive) return ::testing::AssertionFailure() << "the flight does not start";
-        return StoryIs(11);
+        return StoryIs(StoryBeat::InFlight);
     }
     ::testing::AssertionResult StoryIs(int story) {
         if (Record().StoryProgress == story) return ::testing::AssertionSuccess();
@@ -155,12 +156,12 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
              if (auto in = t.ThroughDoor(HollowRoom); !in) return in;
              return t.TalkToThe<TalkingNpc>(HermitScript);
          },
-         2},
+         StoryBeat::SentToTheHermit},
         // The lamplighter's talk marks the detour (3); the stranger it calls up in the room moves the story
         // on to the old mine (4). A save never keeps 3: it keeps 4.
         {"story 2: he takes a gun in the camp's armory; in the hermit's room the lamplighter and the stranger "
          "send him on",
-         2,
+         StoryBeat::SentToTheHermit,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
              if (auto in = t.Route({LevelNameStart, levelname::LevelNameArea1A, ArmoryRoom}); !in) return in;
@@ -168,22 +169,22 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
              if (auto in = t.Route({levelname::LevelNameArea1A, LevelNameStart, HollowRoom, LevelNameHermitRoom}); !in)
                  return in;
              if (auto talk = t.TalkToThe<TalkingNpc>(132); !talk) return talk;
-             if (auto three = t.StoryIs(3); !three) return three;
+             if (auto three = t.StoryIs(StoryBeat::SentThroughTheDetour); !three) return three;
              const auto stranger = levelquery::First<ScriptedNpc>(*MainGame::CurrentLevel);
              if (!stranger) return ::testing::AssertionFailure() << "the lamplighter calls nobody up";
              if (auto talk = t.TalkAt(stranger->Position.X); !talk) return talk;
              return CheckpointHere();
          },
-         4},
-        {"story 4: in the watchtower Wick gives him the charge gun", 4,
+         StoryBeat::SmokeBlocksTheTunnel},
+        {"story 4: in the watchtower Wick gives him the charge gun", StoryBeat::SmokeBlocksTheTunnel,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
              if (auto in = t.Route({levelname::LevelNameWatchtower}); !in) return in;
              if (auto talk = t.TalkToThe<TalkingNpc>(1010); !talk) return talk;
              return CheckpointHere();
          },
-         5},
-        {"story 5: the foe of the warden's hall falls to his gun", 5,
+         StoryBeat::WickGaveHisGift},
+        {"story 5: the foe of the warden's hall falls to his gun", StoryBeat::WickGaveHisGift,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
              if (auto in = t.Route(
@@ -193,8 +194,8 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
              if (auto cleared = t.ClearTheFoes(); !cleared) return cleared;
              return CheckpointHere();
          },
-         6},
-        {"story 6: Tally in the lookout marks the workshop", 6,
+         StoryBeat::WardenHallCleared},
+        {"story 6: Tally in the lookout marks the workshop", StoryBeat::WardenHallCleared,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
              if (auto in = t.Route({levelname::LevelNameProgressSevenRoom, LevelNameHermitRoom, HollowRoom}); !in)
@@ -204,10 +205,11 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
              if (auto talk = t.TalkToThe<TalkingNpc>(77); !talk) return talk;
              return CheckpointHere();
          },
-         7},
+         StoryBeat::SentToTheWorkshop},
         // The detour keeps no checkpoint (the story comes back to it much later, from far rooms): he walks
         // back to the hermit's room's, where the continue finds him.
-        {"story 7: at the detour Kestrel marks the crossing to the launch pad; back in the hermit's room", 7,
+        {"story 7: at the detour Kestrel marks the crossing to the launch pad; back in the hermit's room",
+         StoryBeat::SentToTheWorkshop,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
              // From the lookout's door on the hollow's high ledge down to the hermit's landing and her door.
@@ -218,8 +220,8 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
              if (auto back = t.Route({LevelNameHermitRoom}); !back) return back;
              return t.OntoTheCheckpoint();
          },
-         8},
-        {"story 8: on the launch pad Old Brann has the power back and opens the capsule", 8,
+         StoryBeat::SentToTheLaunchPad},
+        {"story 8: on the launch pad Old Brann has the power back and opens the capsule", StoryBeat::SentToTheLaunchPad,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
              if (auto in = t.Route({levelname::LevelNameDetourRoom, CrossingRoom, levelname::LevelNameProgressCapRoom});
@@ -228,11 +230,12 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
              if (auto talk = t.TalkToThe<TalkingNpc>(LiftScript); !talk) return talk;
              return CheckpointHere();
          },
-         9},
+         StoryBeat::RepairingTheLaunchPad},
         // Boarding sends him off (10), the launch bay's set-up starts the flight (11), and the capsule sets
         // him down on the bay's checkpoint, where he tells what he saw (12). The story rests at neither 10
         // nor 11: both hold only while he rides the capsule.
-        {"story 9: he boards the capsule, flies to the launch bay and tells what he saw", 9,
+        {"story 9: he boards the capsule, flies to the launch bay and tells what he saw",
+         StoryBeat::RepairingTheLaunchPad,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
              if (auto talk = t.TalkToThe<TalkingNpc>(LiftScript); !talk) return talk;
@@ -246,13 +249,13 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
              if (auto read = t.ReadAllLines(); !read) return read;
              return CheckpointHere();
          },
-         12},
-        {"story 12: Foreman Hask marks the watchtower", 12,
+         StoryBeat::LandedAtTheBay},
+        {"story 12: Foreman Hask marks the watchtower", StoryBeat::LandedAtTheBay,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
              return t.TalkToThe<TalkingNpc>(ForemanScript);
          },
-         13},
+         StoryBeat::SentUpTheWatchtower},
     });
     // The slot continues at the launch bay's checkpoint, where the chain after the landing goes on.
     EXPECT_TRUE(SlotIs(test::JoinInTheLaunchBay()));

@@ -11,6 +11,7 @@
 
 #include "PlaythroughJoins.h"
 #include "names/AcquiredItem.h"
+#include "names/StoryBeat.h"
 #include "objects/features/FlyingItemPickup.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
@@ -200,53 +201,56 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
     using Run = PlaythroughToTheGateBossRunTest;
     RunChain<Run>({
         // 37 lasts only while the scene speaks: a continue then replays it, from 36.
-        {"the sentinel gate: where the boss broke through, Brann's scene gives the bombs", 36,
+        {"the sentinel gate: where the boss broke through, Brann's scene gives the bombs",
+         StoryBeat::SentinelWalkedAway,
          [](Run& t) -> ::testing::AssertionResult {
              if (auto walk = t.WalkUntilStory(fw::Keys::Right, 37); !walk) return walk;
-             if (auto scene = t.PlayUntilStory(38); !scene) return scene;
+             if (auto scene = t.PlayUntilStory(StoryBeat::SentDownTheShaft); !scene) return scene;
              if (auto read = t.ReadLinesUnseen(); !read) return read;
              return t.ReceivesTheGift(kGateBossChainThrowItem);
          },
-         38},
-        {"down the shaft's door to the hive mother, who drops in", 38,
+         StoryBeat::SentDownTheShaft},
+        {"down the shaft's door to the hive mother, who drops in", StoryBeat::SentDownTheShaft,
          [](Run& t) -> ::testing::AssertionResult {
              if (auto in = t.GoThroughDoor(137, "encounter.tmx"); !in) return in;
-             if (auto drops = t.PlayUntilStory(39); !drops) return drops;
+             if (auto drops = t.PlayUntilStory(StoryBeat::HiveQueenArrived); !drops) return drops;
              return t.ReachesCheckpointIn("encounter.tmx", 39);
          },
-         39},
+         StoryBeat::HiveQueenArrived},
         // The sinking floor sets him down on the shaft's checkpoint: a continue lands there, and the
         // shaft's descent plays again.
-        {"the hive mother lands (the story moves on as she touches down) and speaks; the fight begins", 39,
+        {"the hive mother lands (the story moves on as she touches down) and speaks; the fight begins",
+         StoryBeat::HiveQueenArrived,
          [](Run& t) -> ::testing::AssertionResult {
-             if (auto lands = t.PlayUntilStory(40); !lands) return lands;
+             if (auto lands = t.PlayUntilStory(StoryBeat::HiveQueenFightStarted); !lands) return lands;
              return t.ReadLinesUnseen();
          },
-         40},
-        {"the hive mother beaten with the player's gun; her reward sends him down the shaft", 40,
+         StoryBeat::HiveQueenFightStarted},
+        {"the hive mother beaten with the player's gun; her reward sends him down the shaft",
+         StoryBeat::HiveQueenFightStarted,
          [](Run& t) -> ::testing::AssertionResult {
              // She drops in again and says her lines before the fight.
-             if (auto again = t.PlayUntilStory(39); !again) return again;
-             if (auto lands = t.PlayUntilStory(40); !lands) return lands;
+             if (auto again = t.PlayUntilStory(StoryBeat::HiveQueenArrived); !again) return again;
+             if (auto lands = t.PlayUntilStory(StoryBeat::HiveQueenFightStarted); !lands) return lands;
              if (auto fight = t.ReadLinesUnseen(); !fight) return fight;
              if (auto beaten = t.FightTheBossDown("the hive mother"); !beaten) return beaten;
-             if (auto over = t.PlayUntilStory(41); !over) return over;
+             if (auto over = t.PlayUntilStory(StoryBeat::HiveQueenDefeated); !over) return over;
              return t.TakeTheRewardDown();
          },
-         41},
+         StoryBeat::HiveQueenDefeated},
         // Her arena is left behind: a continue lands on the checkpoint at the shaft's bottom. The hooded
         // strangers of the ambush hall, off the spawn yard, are the story's next beat on the way; a
         // continue then lands on the hall's checkpoint by its door.
-        {"back through the camp to the ambush hall", 41,
+        {"back through the camp to the ambush hall", StoryBeat::HiveQueenDefeated,
          [](Run& t) -> ::testing::AssertionResult { return t.GoToTheAmbushHall(); }, 43},
         // 44 lasts only while the strangers' scene speaks: a save then records 43, and the scene replays.
-        {"the hooded strangers turn into gunners", 43,
+        {"the hooded strangers turn into gunners", StoryBeat::AtTheAmbushHall,
          [](Run& t) -> ::testing::AssertionResult {
              if (auto there = t.GoToTheAmbushHall(); !there) return there;
              if (auto walk = t.WalkUntilTalking(fw::Keys::Right); !walk) return walk;
-             return t.PlayUntilStory(45);
+             return t.PlayUntilStory(StoryBeat::AmbushFoesStanding);
          },
-         45},
+         StoryBeat::AmbushFoesStanding},
     });
     // The arena's set-up makes 46 (the fight next) as it loads, whatever value up to 48 he brings, so
     // its step is played after the chain, whose last continue must bring back the value its step ended
@@ -256,7 +260,7 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
     ASSERT_TRUE(ContinueLands(45));
     ASSERT_TRUE(GoBackToTheSentinelHall());
     ASSERT_TRUE(DoorLoadsTheArenaAtTheFight());
-    ASSERT_TRUE(PlayUntilStory(48));
+    ASSERT_TRUE(PlayUntilStory(StoryBeat::GateBossTalkStarted));
     Restart();
     OwnFolder();
     EXPECT_TRUE(SlotIs(test::JoinBeforeTheGateBoss()));

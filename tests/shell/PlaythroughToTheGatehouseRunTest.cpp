@@ -14,6 +14,7 @@
 
 #include "PlaythroughJoins.h"
 #include "enemies/bosses/BurrowingWyrm.h"
+#include "names/StoryBeat.h"
 #include "objects/structures/ScriptTrigger.h"
 
 namespace game {
@@ -65,7 +66,8 @@ public:
         if (MainGame::CurrentLevelName() != "swarm_hall.tmx")
             return ::testing::AssertionFailure() << "the continue lands in " << MainGame::CurrentLevelName();
         if (!WalkTo(WyrmWakesX)) return ::testing::AssertionFailure() << "the player does not reach the hall's middle";
-        if (Record().StoryProgress != 17) return ::testing::AssertionFailure() << "the wyrm's scene does not start";
+        if (Record().StoryProgress != StoryBeat::SwarmFightStarted)
+            return ::testing::AssertionFailure() << "the wyrm's scene does not start";
         if (auto read = ReadAllLines(); !read) return read;
         const bool wyrm = WatchUntil(
             [] {
@@ -112,23 +114,25 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
     ASSERT_TRUE(ContinueTheChain("Playthrough", test::JoinInTheLaunchBay().Story));
     using Run = PlaythroughToTheGatehouseRunTest;
     RunChain<Run>({
-        {"13: into the swarm nest, where Wick speaks up as the player sets out for the swarm hall", 13,
+        {"13: into the swarm nest, where Wick speaks up as the player sets out for the swarm hall",
+         StoryBeat::SentUpTheWatchtower,
          [](Run& t) -> ::testing::AssertionResult {
              return t.OutOfSight([&]() -> ::testing::AssertionResult {
                  if (auto in = t.Cross(FromTheBayToTheNest()); !in) return in;
                  return t.WalkToTheSpeakingStone();
              });
          },
-         15},
-        {"15: through the nest's far door into the swarm hall, whose gates shut for the fight", 15,
+         StoryBeat::WickSentYouOn},
+        {"15: through the nest's far door into the swarm hall, whose gates shut for the fight",
+         StoryBeat::WickSentYouOn,
          [](Run& t) -> ::testing::AssertionResult {
              return t.OutOfSight([&]() -> ::testing::AssertionResult {
                  if (auto in = t.Cross({{"swarm_hall.tmx", {}}}); !in) return in;
                  return t.OntoTheCheckpoint();
              });
          },
-         16},
-        {"16: the wyrm breaks out of the hall's floor and is beaten with the player's gun", 16,
+         StoryBeat::AtTheSwarmHall},
+        {"16: the wyrm breaks out of the hall's floor and is beaten with the player's gun", StoryBeat::AtTheSwarmHall,
          [](Run& t) -> ::testing::AssertionResult {
              return t.OutOfSight([&]() -> ::testing::AssertionResult {
                  if (auto woken = t.WakeTheWyrm(); !woken) return woken;
@@ -137,7 +141,7 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
                  return CheckpointHere();
              });
          },
-         19},
+         StoryBeat::SwarmQueenDefeated},
     });
     // Out of the hall by its door into the nest, and on foot through the vent shaft, the lower caverns
     // and the mossy steps to the gatehouse. By the mossy steps' door into the gatehouse: the crusher's fight is set up (21), the door's

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "PlaythroughJoins.h"
+#include "names/StoryBeat.h"
 #include "objects/structures/Checkpoint.h"
 
 namespace game {
@@ -121,62 +122,63 @@ public:
 };
 
 TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
-    ASSERT_TRUE(ContinueTheChain("PlaythroughToTheGatehouse", 21));
+    ASSERT_TRUE(ContinueTheChain("PlaythroughToTheGatehouse", StoryBeat::AtTheGatehouse));
     using T = PlaythroughToTheSentinelRunTest;
     using R = ::testing::AssertionResult;
     RunChain<T>({
-        {"the gatehouse: stepping onto its floor drops the crusher in, and its talk starts the fight", 21,
+        {"the gatehouse: stepping onto its floor drops the crusher in, and its talk starts the fight",
+         StoryBeat::AtTheGatehouse,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
              if (!MainGame::HudInstance->BossBarVisible) return ::testing::AssertionFailure() << "no fight";
-             return t.StoryReaches(22);
+             return t.StoryReaches(StoryBeat::CrusherFightStarted);
          },
-         22},
-        {"the crusher beaten with the player's gun", 21,
+         StoryBeat::CrusherFightStarted},
+        {"the crusher beaten with the player's gun", StoryBeat::AtTheGatehouse,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
              if (auto beaten = t.FightTheBossDown("the gatehouse crusher"); !beaten) return beaten;
-             return t.StoryReaches(24);
+             return t.StoryReaches(StoryBeat::CrusherDefeated);
          },
-         24},
-        {"the upper ruins: the visitor tells of the forge's warden", 24,
+         StoryBeat::CrusherDefeated},
+        {"the upper ruins: the visitor tells of the forge's warden", StoryBeat::CrusherDefeated,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
              if (auto in = t.Cross(FromTheGatehouseToTheUpperRuins()); !in) return in;
              t.WalkIntoScene(700.0f);
-             return t.StoryReaches(25);
+             return t.StoryReaches(StoryBeat::SentToTheForge);
          },
-         25},
-        {"the forge: the warden's talk as the player lands starts its fight", 25,
+         StoryBeat::SentToTheForge},
+        {"the forge: the warden's talk as the player lands starts its fight", StoryBeat::SentToTheForge,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
              if (auto in = t.Cross(FromTheRuinsToTheForge()); !in) return in;
-             return t.StoryReaches(27);
+             return t.StoryReaches(StoryBeat::ForgeFightStarted);
          },
-         27},
+         StoryBeat::ForgeFightStarted},
         // The forge's checkpoint lies under its door: a continue lands there, before the warden's talk (26).
-        {"the warden beaten with the player's gun", 26,
+        {"the warden beaten with the player's gun", StoryBeat::AtTheForge,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
-             if (auto at = t.StoryReaches(27); !at) return at;
+             if (auto at = t.StoryReaches(StoryBeat::ForgeFightStarted); !at) return at;
              if (auto beaten = t.FightTheBossDown("the forge warden"); !beaten) return beaten;
-             return t.StoryReaches(29);
+             return t.StoryReaches(StoryBeat::ForgeGuardianDefeated);
          },
-         29},
-        {"the third warp station: its stone tells the way home", 29,
+         StoryBeat::ForgeGuardianDefeated},
+        {"the third warp station: its stone tells the way home", StoryBeat::ForgeGuardianDefeated,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
              if (auto in = t.Cross(FromTheForgeToTheThirdWarp()); !in) return in;
              t.WalkIntoScene(700.0f);
-             return t.StoryReaches(30);
+             return t.StoryReaches(StoryBeat::SentBackThroughTheTunnels);
          },
-         30},
-        {"the detour: the lookout opens the gate onward", 30,
+         StoryBeat::SentBackThroughTheTunnels},
+        {"the detour: the lookout opens the gate onward", StoryBeat::SentBackThroughTheTunnels,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
              if (auto in = t.Cross(FromTheWarpToTheDetour()); !in) return in;
              if (auto talked = t.TalkTo(13); !talked) return talked;
-             if (auto on = t.StoryReaches(31); !on) return on;
+             if (auto on = t.StoryReaches(StoryBeat::FirstGateOpened); !on) return on;
              // On past the others to the checkpoint at the far end.
              const auto checkpoint = levelquery::First<Checkpoint>(*MainGame::CurrentLevel);
              if (!checkpoint) return ::testing::AssertionFailure() << "no checkpoint in the detour";
@@ -185,35 +187,35 @@ TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
                  return ::testing::AssertionFailure() << "the detour's checkpoint is not reached";
              return ::testing::AssertionSuccess();
          },
-         31},
-        {"the turret yard: the turret's keeper stops the player", 31,
+         StoryBeat::FirstGateOpened},
+        {"the turret yard: the turret's keeper stops the player", StoryBeat::FirstGateOpened,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
              if (auto in = t.Cross(FromTheDetourToTheTurretYard()); !in) return in;
-             return t.StoryReaches(32);
+             return t.StoryReaches(StoryBeat::TurretKeeperWarning);
          },
-         32},
-        {"the turret yard: the keeper's warning read", 32,
+         StoryBeat::TurretKeeperWarning},
+        {"the turret yard: the keeper's warning read", StoryBeat::TurretKeeperWarning,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
-             return t.StoryReaches(33);
+             return t.StoryReaches(StoryBeat::TurretKeeperWarned);
          },
-         33},
-        {"the turret yard: back past the turret, the keeper lets the player on", 33,
+         StoryBeat::TurretKeeperWarned},
+        {"the turret yard: back past the turret, the keeper lets the player on", StoryBeat::TurretKeeperWarned,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
              t.WalkIntoScene(3100.0f, 1200);
-             return t.StoryReaches(34);
+             return t.StoryReaches(StoryBeat::TurretYardPassed);
          },
-         34},
-        {"the sentinel gate: its keeper speaks and walks off through the far wall", 34,
+         StoryBeat::TurretYardPassed},
+        {"the sentinel gate: its keeper speaks and walks off through the far wall", StoryBeat::TurretYardPassed,
          [](T& t) -> R {
              const auto unseen = t.Quietly();
              if (auto in = t.Cross(FromTheTurretYardToTheSentinelGate()); !in) return in;
-             if (auto at = t.StoryReaches(35); !at) return at;
-             return t.StoryReaches(36);
+             if (auto at = t.StoryReaches(StoryBeat::AtTheSentinelGate); !at) return at;
+             return t.StoryReaches(StoryBeat::SentinelWalkedAway);
          },
-         36},
+         StoryBeat::SentinelWalkedAway},
     });
     // The sentinel gate's checkpoint under its door: the next chain goes on from there.
     EXPECT_TRUE(SlotIs(test::JoinAtTheSentinelGate()));
