@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "PlaythroughRun.h"
+#include "enemies/contact/SwarmHopper.h"
 #include "level/CollisionGrid.h"
 #include "level/CollisionValues.h"
 #include "names/StoryBeat.h"
@@ -20,9 +21,7 @@ namespace {
 
 class NewPlayerWanderRunTest : public test::PlaythroughRun {
 public:
-    // The wander shows where the ways lead, not that a new player crosses every room's hazards (the
-    // mossy steps' spikes and the spike gully's take lives off the walker): he is kept alive on it.
-    NewPlayerWanderRunTest() : PlaythroughRun("shell-new-player-wander") { keptAliveOnTheWay = true; }
+    NewPlayerWanderRunTest() : PlaythroughRun("shell-new-player-wander") {}
 
     static constexpr int RoomsDeep = 2;  // doors and exits away from the camp
 
@@ -46,17 +45,101 @@ public:
         const std::string here = MainGame::CurrentLevelName();
         for (const std::string& next : WaysOut()) {
             if (!seen.insert(next).second) continue;
-            if (auto in = CrossInto(next); !in) return in;
+            if (auto in = Into(next); !in) return in;
             highest = std::max(highest, Record().StoryProgress);
             if (Record().StoryProgress > StoryBeat::SentToTheTerminal)
                 return ::testing::AssertionFailure()
                        << next << " (from " << here << ") moved the story to " << Record().StoryProgress;
             if (depth > 1)
                 if (auto deeper = Wander(depth - 1); !deeper) return deeper;
-            if (auto back = CrossInto(here); !back) return back;
+            if (auto back = Into(here); !back) return back;
         }
         return ::testing::AssertionSuccess();
     }
+
+    // Across the room into the next one. In the mossy steps the way between the camp's side and the
+    // far floor (the spike gully's side) crosses the pit between the ladders, whose floor the hopper
+    // keeps and whose spikes lie past it; a new player has no gun for the hopper, and its hit throws him
+    // back the way he faces. A death on the way starts him again at his checkpoint.
+    ::testing::AssertionResult Into(const std::string& next) {
+        if (MainGame::CurrentLevelName() != kMossySteps) return CrossInto(next);
+        const auto farWay = [&] { return next == "spike_gully.tmx"; };
+        const auto farSide = [] { return ThePlayer().Position.X >= kPitFarLadderX; };
+        if (farSide() == farWay()) return CrossInto(next);
+        return AgainAfterADeath([&]() -> ::testing::AssertionResult {
+            if (farSide() == farWay()) return CrossInto(next);
+            const Unseen unseen(game);
+            if (auto crossed = farWay() ? OverThePitToTheFarSide() : OverThePitToTheCampSide(next); !crossed)
+                return crossed << " in the mossy steps on the way to " << next;
+            // The near ladder down leads out of the room.
+            if (!LeftTheRoom(kMossySteps)) return CrossInto(next);
+            if (ArrivesIn(next)) return ::testing::AssertionSuccess();
+            return ::testing::AssertionFailure() << "the near ladder does not lead to " << next;
+        });
+    }
+    // A jump off the block's end would carry him onto the spikes and a drop beside it meets the hopper in
+    // the air: he climbs down the near ladder, out of the hopper's reach behind its wall, runs past the
+    // hopper (a hit throws him back towards the ladder) and jumps the spikes to the far ladder's foot.
+    ::testing::AssertionResult OverThePitToTheFarSide() {
+        const int lives = livesLost;
+        for (const Move& move : {Walking(10 * kCell), Jumping(12 * kCell + 16.0f, 17 * kCell),
+                                 Jumping(18 * kCell + 48.0f, 22 * kCell), Walking(kPitNearLadderX)})
+            if (auto made = MoveAlive(move, lives); !made) return made;
+        if (auto down = DownTheLadderTo(kPitFloorRow); !down) return down;
+        for (const Move& move : {Minding(kPitFarSideX), Up(kPitFarLadderX)})
+            if (auto made = MoveAlive(move, lives); !made) return made;
+        return ::testing::AssertionSuccess();
+    }
+    // Down the far ladder, and past the spikes he waits for the hopper to take a high hop by the wall
+    // beside them: his jump carries him over it while it is up, and he runs on to the near ladder before
+    // it comes after him (a hit from behind throws him on, not back onto the spikes).
+    ::testing::AssertionResult OverThePitToTheCampSide(const std::string& next) {
+        const int lives = livesLost;
+        const auto atTheLadder = [] { return std::abs(ThePlayer().Position.X - kPitFarLadderX) < kCell; };
+        if (auto to = CrossTo(kPitFarLadderX, kFarFloorRow, atTheLadder); !to) return to;
+        NudgeTo(kPitFarLadderX, kMossySteps);
+        for (const Move& move : {Down(kPitFarLadderX), Minding(kPitFarSideX)})
+            if (auto made = MoveAlive(move, lives); !made) return made;
+        StepUntil(HopperHopsByTheSpikes, kHopperWaitFrames);
+        for (const Move& move :
+             {Minding(kPitNearSideX), next == kMossyStepsDown ? Down(kPitNearLadderX) : Up(kPitNearLadderX)})
+            if (auto made = MoveAlive(move, lives); !made) return made;
+        return ::testing::AssertionSuccess();
+    }
+    // The move made, with no life lost since `lives` were counted.
+    ::testing::AssertionResult MoveAlive(const Move& move, int lives) {
+        if (auto made = MakeMove(move); !made) return made;
+        if (livesLost != lives || Harmed()) return ::testing::AssertionFailure() << "a life lost in the pit";
+        return ::testing::AssertionSuccess();
+    }
+    // The pit's hopper has taken a high hop from its last cell by the wall beside the spikes.
+    static bool HopperHopsByTheSpikes() {
+        const Level& level = *MainGame::CurrentLevel;
+        for (size_t i = 0; i < level.Foes.size(); ++i)
+            if (const auto* hopper = dynamic_cast<const SwarmHopper*>(level.Foes[i].get()); hopper && hopper->Alive)
+                return hopper->Row == SwarmHopper::Rising && hopper->Velocity.Y <= -kHopperHighHop &&
+                       hopper->Position.X >= kHopperByTheSpikesX;
+        return true;
+    }
+    static constexpr const char* kMossySteps = "mossy_steps.tmx";
+    static constexpr const char* kMossyStepsDown = "lower_caverns.tmx";  // the way down the near ladder
+    static constexpr int kFarFloorRow = 11;                              // the row he stands in on the far floor
+    static constexpr float kHopperByTheSpikesX = 34 * kCell;  // world units: the hopper's last cell by its wall
+    static constexpr int kHopperWaitFrames = 600;
+    static constexpr float kHopperHighHop = 12.0f;  // world units a frame: a hop that keeps it in the air a while
+    // Down the ladder he stands on until his feet are in the row, where he steps off it.
+    ::testing::AssertionResult DownTheLadderTo(int row) {
+        fw::input::KeyDown(fw::Keys::Down);
+        StepUntil([&] { return ThePlayer().Climbing && FeetRow() >= row; }, kMoveFrameLimit);
+        fw::input::KeyUp(fw::Keys::Down);
+        if (FeetRow() >= row) return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure() << "the ladder at " << ThePlayer().Position.X << " does not take him down";
+    }
+    static constexpr float kPitNearLadderX = 30 * kCell;  // world units: the ladder by the block's end
+    static constexpr float kPitNearSideX = 31 * kCell;    // ... the pit's floor by it
+    static constexpr int kPitFloorRow = 17;               // the row he stands in on the pit's floor
+    static constexpr float kPitFarSideX = 40 * kCell;     // world units: its floor past the spikes
+    static constexpr float kPitFarLadderX = 42 * kCell;   // ... the ladder up to the far floor
 
     std::set<std::string> seen;
     int highest = StoryBeat::NewGame;
@@ -65,6 +148,9 @@ public:
 TEST_F(NewPlayerWanderRunTest, TwoRoomsFromTheCampNothingMovesTheStoryOrSaves) {
     ASSERT_TRUE(StartTitle(1));
     ASSERT_TRUE(NewGameByKeys(1));
+    // Its lost lives are counted and reported as a chain's are, and it passes only with lives left.
+    chainBegun = true;
+    livesAtStart = ThePlayer().Lives;
     seen.insert(MainGame::CurrentLevelName());
     {
         const Unseen unseen(game);
