@@ -2,6 +2,8 @@
 // the gate boss's fight, the reactor, the smith at the sentinel gate, the maw's fight, the fifth warp
 // station, the lookout's talk at the detour and the warp to the old tower. One step per story value
 // the story rests at, each from a continue of the slot the step before it saved.
+#include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -9,6 +11,13 @@
 
 #include "PlaythroughJoins.h"
 #include "PlaythroughRun.h"
+#include "combat/FastWaveShot.h"
+#include "enemies/FoeBarriers.h"
+#include "enemies/FoeGrid.h"
+#include "enemies/contact/SegmentedBouncer.h"
+#include "enemies/shooters/DeflectingShooter.h"
+#include "level/CellWindow.h"
+#include "level/CollisionValues.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/structures/LevelDoor.h"
 #include "shared/GameQuery.h"
@@ -31,7 +40,9 @@ const std::vector<std::string> kReactorToTheCaverns = {"warden_hall.tmx",   "wor
                                                        "lower_caverns.tmx"};
 const std::vector<std::string> kCavernsToTheGate = {"ember_pool.tmx", "switch_works.tmx", "vent_shaft.tmx",
                                                     "machine_room.tmx", kSentinelGate};
-const std::vector<std::string> kCavernsToTheFifthWarp = {"beam_hall.tmx", "fog_hall.tmx", "fog_deep.tmx", "warp_5.tmx"};
+constexpr const char* kBeamHall = "beam_hall.tmx";
+constexpr const char* kFogHall = "fog_hall.tmx";
+const std::vector<std::string> kFogHallToTheFifthWarp = {"fog_deep.tmx", "warp_5.tmx"};
 const std::vector<std::string> kThirdWarpToTheDetour = {"cellar.tmx", "old_mine.tmx", "capture.tmx", "detour.tmx"};
 const std::vector<std::string> kTowerToTheArena = {"ember_pool.tmx",   "switch_works.tmx", "vent_shaft.tmx",
                                                    "machine_room.tmx", kSentinelGate,      kArena};
@@ -43,9 +54,7 @@ std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<st
 
 class PlaythroughToTheDeepRunTest : public test::PlaythroughRun {
 public:
-    // The beam hall's foes (a head no shot kills, a burst and a volley that each take his whole health)
-    // still stop a crossing with the hazards live at the fog hall's door: the way is walked kept alive.
-    PlaythroughToTheDeepRunTest() : PlaythroughRun("shell-playthrough-deep") { keptAliveOnTheWay = true; }
+    PlaythroughToTheDeepRunTest() : PlaythroughRun("shell-playthrough-deep") {}
     using InProcessRun::PlayerMovesOnKeys;
 
     // A step's play, drawn without pixels: nobody looks at its pictures.
@@ -114,6 +123,53 @@ public:
         return ReadAllLines();
     }
 
+    // ---- The beam hall's way on (see PastTheShooterToTheFogHall) ----
+    ::testing::AssertionResult PastTheShooterToTheFogHall();
+    // The chamber's far ladder up to the door's floor: its column's left edge, the tops of the door's
+    // floor's row and of its foot's row, and the area the way from its foot to the door takes.
+    struct FarLadder {
+        float X;
+        float FloorY;
+        float FootY;
+        fw::Rectangle Area;
+    };
+    ::testing::AssertionResult ToTheFoot(const FarLadder& way, const std::string& here);
+    bool WaitForTheHeadAway(const FarLadder& way, int frames, const std::string& here);
+    ::testing::AssertionResult BombTheShooter(const DeflectingShooter& shooter, const FarLadder& way,
+                                              const std::string& here);
+    ::testing::AssertionResult OffTheLadderOntoTheFloor(const FarLadder& way, const std::string& here);
+    static float PacedTo(const DeflectingShooter& foe, int frames);
+    static std::vector<fw::Vector2> HeadFlight(const SegmentedBouncer& head, int frames);
+    static std::optional<float> HeadComes(const fw::Rectangle& area, int frames);
+    bool Lost(const std::string& here) const { return Harmed() || LeftTheRoom(here); }
+    // Whether a bouncing head and its segments keep out of the area for these frames.
+    static bool HeadKeepsOut(const fw::Rectangle& area, int frames) { return !HeadComes(area, frames); }
+    // Whether a wavy shot is in the air ahead of x (right of it): those behind him fly on away.
+    static bool WaveShotsAhead(float x) {
+        for (size_t i = 0; i < MainGame::Projectiles.size(); ++i)
+            if (const auto* shot = dynamic_cast<const FastWaveShot*>(MainGame::Projectiles[i].get());
+                shot && shot->Alive && shot->Position.X > x - kCell)
+                return true;
+        return false;
+    }
+    static constexpr float kUnderTheShots = 24.0f;  // world units his top stays below the shooter's sight
+    static constexpr float kIntoItsSight = 48.0f;   // world units up into it that draw a volley
+    static constexpr int kShooterWaitFrames = 900;
+    static constexpr int kRestLeftToThrowMs = 2500;  // the rest it has left that is time enough to bomb it
+    static constexpr int kBlastFrames = 240;         // a bomb's flight, fuse and blast, and some to spare
+    static constexpr int kBlastAfterFrames = 100;    // from its throw to its blast
+    static constexpr float kBombCarry = 320.0f;      // world units ahead of him that a bomb from the rungs rests
+    // World units from a bomb that its blast reaches a foe's middle by (half the blast, half its width),
+    // less some for the bomb's own bounce.
+    static constexpr float kBombHitReach = 100.0f;
+    static constexpr int kWholeWayFrames = 1000;  // the volley drawn, the bomb's blast and the walk to the door
+    static constexpr int kCrossingFrames = 300;   // up the ladder and the walk to the door
+    static constexpr int kHeadWaitFrames = 3600;
+    static constexpr int kLookAgainFrames = 10;
+    static constexpr int kDodgeFrames = 40;  // how far ahead he watches the head coming at him
+    static constexpr int kDodgeReach = 64;   // world units he keeps it from his box
+    static constexpr int kWayRounds = 4;
+
     static constexpr float kFrontEdgeFromTheLeft = -32.0f;  // world units from the door's X
     static constexpr float kFrontEdgeFromTheRight = 16.0f;
 
@@ -137,6 +193,213 @@ public:
                                              << MainGame::CurrentLevelName() << " at " << ThePlayer().Position.X << ")";
     }
 };
+
+// ---- The beam hall's way on, as a player without the beam crosses it --------------------------------
+// The fog hall's door stands on the floor under the terrace, past the beat of the armoured shooter,
+// whom no shot hurts but a bomb's blast kills and whose wavy volley takes his whole health. The
+// terrace's beam walker wakes when the view comes near it, and its turning fan of rays, which go
+// through rock, sweeps the whole view: he keeps low, below its floor, and never jumps there. The
+// bouncing head that no shot kills flies about the whole hall, and its touch takes his whole health:
+// he sets off from the foot of the chamber's far ladder once its flight keeps clear of the ladder and
+// the door's floor for the whole way (stepping aside from it meanwhile). Up the ladder to just under
+// the shooter's sight and its shots, he draws a volley (a step up into its sight, and back down under
+// the shots); while it rests after the volley he climbs up level with its floor, throws a bomb at it
+// and goes back down under its sight until the blast; with the shooter gone he walks to the door.
+::testing::AssertionResult PlaythroughToTheDeepRunTest::PastTheShooterToTheFogHall() {
+    const std::string here = MainGame::CurrentLevelName();
+    const Level& level = *MainGame::CurrentLevel;
+    const auto door =
+        levelquery::FirstWhere<LevelDoor>(level, [](const LevelDoor& d) { return d.TargetLevel == deep::kFogHall; });
+    if (!door) return ::testing::AssertionFailure() << "no door to the fog hall in " << here;
+    // The ladder up to the door's floor, left of it, and its foot on the chamber's floor.
+    const CollisionGrid& grid = level.Collision;
+    const int floorRow = CellOf(door->Position.Y + door->Size.Y - 1.0f);
+    int ladder = -1;
+    for (int c = CellOf(door->Position.X); c >= 0 && ladder < 0; --c)
+        if (grid(floorRow, c) == collision::Ladder) ladder = c;
+    if (ladder < 0) return ::testing::AssertionFailure() << "no ladder up to the fog hall's floor in " << here;
+    int foot = floorRow;
+    while (grid(foot + 1, ladder) == collision::Ladder) ++foot;
+    // The way's area: a cell round the ladder, from its foot up, and the door's floor to past the door.
+    const int cell = static_cast<int>(kCell);
+    const FarLadder way{
+        LeftEdgeIn(ladder), LeftEdgeIn(floorRow), LeftEdgeIn(foot),
+        fw::Rectangle((ladder - 1) * cell, (floorRow - 1) * cell,
+                      fw::Trunc(door->Position.X) + 3 * cell - ladder * cell, (foot - floorRow + 3) * cell)};
+    const auto standing = [](const DeflectingShooter* s) { return s && s->Alive && s->Health >= 1; };
+    for (int round = 0; round < kWayRounds; ++round) {
+        if (auto there = ToTheFoot(way, here); !there) return there;
+        DeflectingShooter* shooter = nullptr;
+        for (size_t i = 0; i < level.Foes.size() && !shooter; ++i)
+            if (auto* s = dynamic_cast<DeflectingShooter*>(level.Foes[i].get()); standing(s)) shooter = s;
+        if (!WaitForTheHeadAway(way, shooter ? kWholeWayFrames : kCrossingFrames, here)) continue;
+        if (shooter) {
+            // His shots glance off it: he does not stop to fight it.
+            foesLevel = &level;
+            foesGivenUp.push_back(shooter);
+            if (auto bombed = BombTheShooter(*shooter, way, here); !bombed) return bombed;
+            // What is left of the head's clear flight may be too short now for the walk.
+            if (standing(shooter) || !HeadKeepsOut(way.Area, kCrossingFrames)) continue;
+        }
+        if (auto up = OffTheLadderOntoTheFloor(way, here); !up) return up;
+        return IntoDoorwayOrExit(deep::kFogHall);
+    }
+    return ::testing::AssertionFailure() << "the way to the fog hall's door never clears in " << here;
+}
+
+// To the foot of the far ladder (down it, where he stands on its rungs).
+::testing::AssertionResult PlaythroughToTheDeepRunTest::ToTheFoot(const FarLadder& way, const std::string& here) {
+    Player& p = ThePlayer();
+    if (p.Climbing) {
+        fw::input::KeyDown(fw::Keys::Down);
+        StepUntil([&] { return !p.Climbing || Lost(here); }, kClimbFrameLimit);
+        fw::input::KeyUp(fw::Keys::Down);
+        StepUntil([&] { return p.OnGround || Lost(here); }, kSettleFrames);
+    }
+    const int footRow = CellOf(way.FootY);
+    const auto atTheFoot = [&] { return FeetRow() == footRow && std::abs(p.Position.X - way.X) < kCell; };
+    if (auto crossed = CrossTo(way.X, footRow, atTheFoot); !crossed) return crossed;
+    NudgeTo(way.X, here);
+    if (Lost(here)) return ::testing::AssertionFailure() << "he is caught on his way to the far ladder in " << here;
+    return ::testing::AssertionSuccess();
+}
+
+// At the ladder's foot until the head's flight keeps clear of the way for these frames; where it comes
+// at him meanwhile, he runs from it along the chamber's floor and comes back.
+bool PlaythroughToTheDeepRunTest::WaitForTheHeadAway(const FarLadder& way, int frames, const std::string& here) {
+    Player& p = ThePlayer();
+    for (int n = 0; n < kHeadWaitFrames && !Lost(here); ++n) {
+        const fw::Rectangle him = p.Bounds();
+        const fw::Rectangle around(him.X - kDodgeReach, him.Y - kDodgeReach, him.Width + 2 * kDodgeReach,
+                                   him.Height + 2 * kDodgeReach);
+        const std::optional<float> comes = HeadComes(around, kDodgeFrames);
+        const bool home = std::abs(p.Position.X - way.X) < kCell / 2.0f;
+        // (Its whole flight ahead is read a few times a second: it flies the same path meanwhile.)
+        if (!comes && home && n % kLookAgainFrames == 0 && HeadKeepsOut(way.Area, frames)) {
+            fw::input::ResetAll();
+            NudgeTo(way.X, here);
+            return true;
+        }
+        const bool away = comes && *comes > p.Position.X + kPlayerHalfWidth;
+        Hold(fw::Keys::Left, comes ? away : false);
+        Hold(fw::Keys::Right, comes ? !away : !home);
+        Step();
+    }
+    fw::input::ResetAll();
+    return false;
+}
+
+// Up the rungs to under the shooter's sight, a volley drawn there, and a bomb thrown at it while it
+// rests after the volley; he waits under its sight for the blast.
+::testing::AssertionResult PlaythroughToTheDeepRunTest::BombTheShooter(const DeflectingShooter& shooter,
+                                                                       const FarLadder& way, const std::string& here) {
+    Player& p = ThePlayer();
+    const auto standing = [&] { return shooter.Alive && shooter.Health >= 1; };
+    const float underTheShots = shooter.Position.Y + DeflectingShooter::SightBand + kUnderTheShots;
+    fw::input::KeyDown(fw::Keys::Up);
+    StepUntil([&] { return (p.Climbing && p.Position.Y <= underTheShots) || Lost(here); }, kClimbFrameLimit);
+    fw::input::KeyUp(fw::Keys::Up);
+    if (!p.Climbing || Lost(here))
+        return ::testing::AssertionFailure() << "he is not on the rungs under the shooter's sight in " << here;
+    int sinceThrown = 0;  // frames since a bomb was thrown (0: none on its way)
+    for (int n = 0; n < kShooterWaitFrames && standing() && !Lost(here); ++n) {
+        const bool walking = shooter.Row == DeflectingShooter::Walking;
+        const bool resting = walking && shooter.Cooldown >= kRestLeftToThrowMs && !WaveShotsAhead(p.Position.X);
+        const bool drawing = walking && shooter.Cooldown <= 0;
+        // Where it walks to by the blast is within the blast of a bomb thrown now.
+        const bool inReach =
+            std::abs(PacedTo(shooter, kBlastAfterFrames) - (p.Position.X + kBombCarry)) < kBombHitReach;
+        if (sinceThrown > 0 && ++sinceThrown > kBlastFrames) sinceThrown = 0;
+        if (resting && inReach && sinceThrown == 0 && p.Position.Y <= way.FloorY) {
+            // Level with its floor, facing it: the bomb thrown.
+            fw::input::ResetAll();
+            Step();
+            Tap(fw::Keys::Right);
+            Tap(fw::Keys::V);
+            sinceThrown = 1;
+            continue;
+        }
+        const bool up = resting ? sinceThrown == 0 : sinceThrown == 0 && drawing;
+        Hold(fw::Keys::Up, up && p.Position.Y > (resting ? way.FloorY : underTheShots - kIntoItsSight));
+        Hold(fw::Keys::Down, !up && p.Position.Y < underTheShots);
+        Step();
+    }
+    fw::input::ResetAll();
+    if (Lost(here)) return ::testing::AssertionFailure() << "he is caught under the shooter in " << here;
+    return ::testing::AssertionSuccess();
+}
+
+// Where a pacing foe stands after these frames of its walk (a world unit a frame), turned at the ends
+// of its beat.
+float PlaythroughToTheDeepRunTest::PacedTo(const DeflectingShooter& foe, int frames) {
+    const float range = std::abs(static_cast<float>(foe.PatrolRange));
+    if (range <= 0.0f) return foe.Position.X;
+    const float left = foe.SpawnPosition.X - range;
+    // Along its beat unfolded: there and back again is one lap.
+    const float lap = 4.0f * range;
+    float along = std::fmod(foe.Position.X - left + static_cast<float>(foe.Facing * frames), lap);
+    if (along < 0.0f) along += lap;
+    return left + (along <= 2.0f * range ? along : lap - along);
+}
+
+// Up the rungs level with the door's floor and off them onto it: not on up to the terrace, which would
+// bring the view near the beam walker.
+::testing::AssertionResult PlaythroughToTheDeepRunTest::OffTheLadderOntoTheFloor(const FarLadder& way,
+                                                                                 const std::string& here) {
+    Player& p = ThePlayer();
+    fw::input::KeyDown(fw::Keys::Up);
+    StepUntil([&] { return p.Position.Y <= way.FloorY || !p.Climbing || Lost(here); }, kClimbFrameLimit);
+    fw::input::KeyUp(fw::Keys::Up);
+    fw::input::KeyDown(fw::Keys::Right);
+    StepUntil([&] { return (p.OnGround && !p.Climbing) || Lost(here); }, kSettleFrames);
+    fw::input::KeyUp(fw::Keys::Right);
+    if (Lost(here) || CellOf(p.Position.Y + kCell - 1.0f) != CellOf(way.FloorY))
+        return ::testing::AssertionFailure() << "he does not get off the far ladder onto the door's floor in " << here
+                                             << " (at " << p.Position.X << "," << p.Position.Y << ")";
+    return ::testing::AssertionSuccess();
+}
+
+// Where the bouncing head flies in the frames ahead, as its own step flies it: straight on, turned by
+// the cells and barriers it meets.
+std::vector<fw::Vector2> PlaythroughToTheDeepRunTest::HeadFlight(const SegmentedBouncer& head, int frames) {
+    const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
+    fw::Vector2 at = head.Position;
+    fw::Vector2 velocity = head.Velocity;
+    std::vector<fw::Vector2> flight;
+    for (int n = 0; n < frames; ++n) {
+        at.Y += velocity.Y;
+        const CellWindow window = CellWindow::Around(at, 2, 3, grid);
+        bool vertical = foegrid::PushOutOfCells(at, head.Size, grid, window, true);
+        vertical = foegrid::PushOutOfBarriers(at, head.Size, true) || vertical;
+        at.X += velocity.X;
+        bool horizontal = foegrid::PushOutOfCells(at, head.Size, grid, window, false);
+        horizontal = foegrid::PushOutOfBarriers(at, head.Size, false) || horizontal;
+        if (vertical) velocity.Y = -velocity.Y;
+        if (horizontal) velocity.X = -velocity.X;
+        flight.push_back(at);
+    }
+    return flight;
+}
+
+// Where a bouncing head, or its segments (along the path it has flown), meets the area within these
+// frames: the x of the first place it meets it, or none.
+std::optional<float> PlaythroughToTheDeepRunTest::HeadComes(const fw::Rectangle& area, int frames) {
+    const Level& level = *MainGame::CurrentLevel;
+    const auto box = [](fw::Vector2 at, float size) {
+        const int half = static_cast<int>(size) / 2;
+        return fw::Rectangle(fw::Trunc(at.X) - half, fw::Trunc(at.Y) - half, 2 * half, 2 * half);
+    };
+    for (size_t i = 0; i < level.Foes.size(); ++i) {
+        const auto* head = dynamic_cast<const SegmentedBouncer*>(level.Foes[i].get());
+        if (!head || !head->Alive) continue;
+        for (const fw::Vector2& at : HeadFlight(*head, frames))
+            if (box(at, head->Size.X).Intersects(area)) return at.X;
+        const int tail = std::max(0, SegmentedBouncer::TrailIndexOf(head->SegmentCount - 1));
+        for (size_t t = static_cast<size_t>(tail); t < head->Trail.size(); ++t)
+            if (box(head->Trail[t], SegmentedBouncer::SegmentBoxSize).Intersects(area)) return head->Trail[t].X;
+    }
+    return std::nullopt;
+}
 
 TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
     continuesWhereSaved = true;
@@ -200,8 +463,9 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
          56},
         {"the mountain shakes at the fifth warp station", 56,
          Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
-             if (auto way = t.CrossThrough(deep::Joined(deep::kArenaToTheCaverns, deep::kCavernsToTheFifthWarp)); !way)
-                 return way;
+             if (auto way = t.CrossThrough(deep::Joined(deep::kArenaToTheCaverns, {deep::kBeamHall})); !way) return way;
+             if (auto past = t.AgainAfterADeath([&t] { return t.PastTheShooterToTheFogHall(); }); !past) return past;
+             if (auto way = t.CrossThrough(deep::kFogHallToTheFifthWarp); !way) return way;
              if (auto shook = t.WalkUntilStory(57); !shook) return shook;
              return t.CheckpointIsHere();
          }),
