@@ -8,18 +8,15 @@
     achievement named for a count, a clamp to a byte's range) is listed in tools/name_numbers.txt,
     each line with the reason after a '#';
   - a file-local constant (a const or constexpr variable in a .cpp's anonymous namespace, or
-    `static` at namespace scope) has no prefix: it is spelled like every other name, `JumpSpeed`,
-    never `kJumpSpeed`;
+    `static` at namespace scope, one made by a constructor call too) has no prefix: it is spelled like
+    every other name, `JumpSpeed`, never `kJumpSpeed`;
   - no comment counts the slot table's fields ("Fields 8 to 21"): the table in src/shell/SlotFields.cpp
     is the order, and a count written beside it goes stale with nothing to catch it.
 
-What breaks the first two rules today is listed in tools/name_exceptions.txt, a list that may only
-shrink: a new name that breaks a rule fails, and so does a listed one that is gone (so the list is
-rewritten and cannot grow back unseen).
+Every name keeps the rules: there is no list of names let through.
 
-Run: python3 tools/check_names.py [ROOT]                      (check)
-     python3 tools/check_names.py [ROOT] --write-exceptions   (rewrite the list from the tree)
-     python3 tools/check_names.py [ROOT] --figures            (the counts the rules are about)
+Run: python3 tools/check_names.py [ROOT]              (check)
+     python3 tools/check_names.py [ROOT] --figures    (the counts the rules are about)
 """
 
 import os
@@ -31,11 +28,6 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import check_file_namespaces as cfn  # noqa: E402
 
 ALLOWED = os.path.join("tools", "name_numbers.txt")
-EXCEPTIONS = os.path.join("tools", "name_exceptions.txt")
-HEADER = ("# Names in src/ that break the naming rule (tools/check_names.py), as they stand today.\n"
-          "# The list may only shrink: remove a line when its name is gone.\n"
-          "#   number NAME         an identifier with a number of three or more digits\n"
-          "#   prefix PATH NAME    a file-local constant with the k prefix\n")
 NUMBER = re.compile(r"\d{3,}")
 PREFIXED = re.compile(r"k[A-Z0-9]")
 FIELD_COUNT = re.compile(r"\bFields \d+ (?:to|-) \d+", re.I)
@@ -65,7 +57,9 @@ def numbered_names(text):
 
 def file_local_constants(text):
     """[(name, line)] of the constants a .cpp keeps to itself: const, constexpr or constinit variables
-    in its anonymous namespaces (named ones inside them too), or `static` at namespace scope."""
+    in its anonymous namespaces (named ones inside them too), or `static` at namespace scope. A name
+    followed by "(" is a function answering a const value, unless it has the k prefix: no function is
+    spelled so, and `const fw::Vector2 kOrigin(1.0f, 2.0f)` is a constant made by its constructor."""
     toks = cfn.tokens(text)
     root, _ = cfn.structure(toks)
     found = []
@@ -80,7 +74,7 @@ def file_local_constants(text):
                 at = next((i for i, t in enumerate(bare) if t is token), None)
                 if at is None or not CONSTANT_SPECIFIERS & {t.text for t in bare[:at]}:
                     continue
-                if at + 1 < len(bare) and bare[at + 1].text == "(":
+                if at + 1 < len(bare) and bare[at + 1].text == "(" and not PREFIXED.match(token.text):
                     continue  # a function answering a const value
                 found.append((token.text, line_of(text, token.start)))
         for child in scope.children:
@@ -117,16 +111,9 @@ def read_allowed(root, messages):
     return allowed
 
 
-def read_exceptions(root):
-    path = os.path.join(root, EXCEPTIONS)
-    if not os.path.exists(path):
-        return set()
-    with open(path, encoding="utf-8") as handle:
-        return {" ".join(line.split()) for line in handle if line.strip() and not line.startswith("#")}
-
-
 def scan(root):
-    """(faults as {exception line: message}, field-count messages, figures)."""
+    """(faults as {what breaks a rule: message}, field-count messages, figures); a numbered name gets one
+    message, at its first use."""
     faults, field_messages = {}, []
     figures = {"numbered names": set(), "numbered uses": 0, "prefixed constants": 0, "plain constants": 0}
     for path in source_files(root):
@@ -166,23 +153,14 @@ def main():
         print("file-local constants: %d with the k prefix, %d without"
               % (figures["prefixed constants"], figures["plain constants"]))
         return
-    if "--write-exceptions" in sys.argv:
-        os.makedirs(os.path.join(root, "tools"), exist_ok=True)
-        with open(os.path.join(root, EXCEPTIONS), "w", encoding="utf-8") as handle:
-            handle.write(HEADER + "".join(key + "\n" for key in sorted(faults)))
-        print("check_names: wrote %d names to %s" % (len(faults), EXCEPTIONS))
-        return
-    listed = read_exceptions(root)
-    messages += [message for key, message in sorted(faults.items()) if key not in listed]
+    messages += [message for _, message in sorted(faults.items())]
     messages += field_messages
-    messages += ["%s: '%s' is listed but no longer in src/: remove its line" % (EXCEPTIONS, key)
-                 for key in sorted(listed - set(faults))]
     for message in messages:
         print(message)
     if messages:
         print("check_names: %d faults" % len(messages))
         sys.exit(1)
-    print("check_names: every name keeps the naming rule (%d listed names left to rename)" % len(listed))
+    print("check_names: every name keeps the naming rule")
 
 
 if __name__ == "__main__":

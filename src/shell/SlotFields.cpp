@@ -284,13 +284,13 @@ void AddCheckpointAndStory(std::vector<SlotField>& fields) {
 }
 
 // The file stores story flags 1 to 15 in this order.
-constexpr int kStoryFlagFileOrder[15] = {1, 2, 5, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
+constexpr int StoryFlagFileOrder[15] = {1, 2, 5, 3, 4, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15};
 
 // The record's story flags by number (flag 0 has a field of its own).
-bool ProgressRecord::*const kStoryFlags[16] = {nullptr,         &R::StoryFlag1,  &R::StoryFlag2,  &R::StoryFlag3,
-                                               &R::StoryFlag4,  &R::StoryFlag5,  &R::StoryFlag6,  &R::StoryFlag7,
-                                               &R::StoryFlag8,  &R::StoryFlag9,  &R::StoryFlag10, &R::StoryFlag11,
-                                               &R::StoryFlag12, &R::StoryFlag13, &R::StoryFlag14, &R::StoryFlag15};
+bool ProgressRecord::*const StoryFlagFields[16] = {nullptr,         &R::StoryFlag1,  &R::StoryFlag2,  &R::StoryFlag3,
+                                                   &R::StoryFlag4,  &R::StoryFlag5,  &R::StoryFlag6,  &R::StoryFlag7,
+                                                   &R::StoryFlag8,  &R::StoryFlag9,  &R::StoryFlag10, &R::StoryFlag11,
+                                                   &R::StoryFlag12, &R::StoryFlag13, &R::StoryFlag14, &R::StoryFlag15};
 
 // The warp destinations unlocked, then the story's flags and counter.
 void AddWarpsAndStoryFlags(std::vector<SlotField>& fields) {
@@ -304,9 +304,9 @@ void AddWarpsAndStoryFlags(std::vector<SlotField>& fields) {
     fields.push_back(Bool("story flag 0", &SlotData::StoryFlag0, InRecord(&R::StoryFlag0)));
     fields.push_back(
         Int("story counter", &SlotData::StoryCounter, Within(0, SlotFile::MaxCounter), InRecord(&R::StoryCounter)));
-    for (int flag : kStoryFlagFileOrder) {
+    for (int flag : StoryFlagFileOrder) {
         const size_t n = static_cast<size_t>(flag);
-        fields.push_back(Bool("story flag", Stored<bool>(&SlotData::StoryFlags, n), InRecord(kStoryFlags[n])));
+        fields.push_back(Bool("story flag", Stored<bool>(&SlotData::StoryFlags, n), InRecord(StoryFlagFields[n])));
     }
 }
 
@@ -330,7 +330,7 @@ void AddStatistics(std::vector<SlotField>& fields) {
 }
 
 // The value panel's scroll values, in file order. The panel keeps them in its own range.
-int ValuePanel::*const kPanelLines[3] = {&ValuePanel::FirstLine, &ValuePanel::SecondLine, &ValuePanel::ThirdLine};
+int ValuePanel::*const PanelLines[3] = {&ValuePanel::FirstLine, &ValuePanel::SecondLine, &ValuePanel::ThirdLine};
 
 // The sprite set, the value panel and the special weapon.
 void AddLooksAndPanel(std::vector<SlotField>& fields) {
@@ -340,9 +340,9 @@ void AddLooksAndPanel(std::vector<SlotField>& fields) {
                                MainGame::CharacterVariant = standard;
                                if (!standard) p.ThePlayer.LoadSpriteSet();
                            }}));
-    static_assert(std::size(kPanelLines) == std::tuple_size_v<decltype(SlotData::PanelValues)>);
-    for (size_t i = 0; i < std::size(kPanelLines); ++i) {
-        int ValuePanel::*const line = kPanelLines[i];
+    static_assert(std::size(PanelLines) == std::tuple_size_v<decltype(SlotData::PanelValues)>);
+    for (size_t i = 0; i < std::size(PanelLines); ++i) {
+        int ValuePanel::*const line = PanelLines[i];
         fields.push_back(Int("panel value", Stored<int>(&SlotData::PanelValues, i), {},
                              {[line](const SlotPlay& p) { return p.Panel->*line; },
                               [line](SlotPlay& p, const int& value) {
