@@ -179,7 +179,8 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
         {"story 4: in the watchtower Wick gives him the charge gun", StoryBeat::SmokeBlocksTheTunnel,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.Route({levelname::LevelNameWatchtower}); !in) return in;
+             // The watchtower's door stands on the gallery up the ladder of the hermit's room.
+             if (auto in = t.CrossInto(levelname::LevelNameWatchtower); !in) return in;
              if (auto talk = t.TalkToThe<TalkingNpc>(1010); !talk) return talk;
              return CheckpointHere();
          },
