@@ -15,8 +15,7 @@ namespace game {
 
 namespace {
 
-constexpr float GlancingShotSpeed = -20.0f;  // a glancing shot leaves straight up
-constexpr int FragmentScatter = 16;          // half the square a run's fragments start in
+constexpr int FragmentScatter = 16;  // half the square a run's fragments start in
 
 }  // namespace
 

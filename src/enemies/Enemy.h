@@ -154,6 +154,8 @@ public:
     // A foe's pixel art is drawn at four times its size.
     static constexpr float ArtScale = 4.0f;
     static constexpr int FragmentSide = 32;
+    // A shot a foe's armour turns leaves straight up at this speed.
+    static constexpr float GlancingShotSpeed = -20.0f;
     // The pieces most foes break into, one sheet cell each from the kind's first.
     static constexpr int FragmentCount = 10;
     static TumblingDebris& AddThrownFragment(int kind, fw::Vector2 at, int vyMinTenths, int vyMaxTenths,

@@ -28,7 +28,6 @@ constexpr float CrusherAWindUpRush = 5.0f;
 constexpr float CrusherAChargeShake = 3.0f;
 constexpr int CrusherAChargeDust = 5;
 constexpr float CrusherAShotSpeed = 15.0f;
-constexpr float CrusherADeflectSpeed = -20.0f;
 constexpr float CrusherADeflectLift = -40.0f;
 constexpr float CrusherAHitFlashMsValue = 60.0f;
 constexpr int CrusherABodyFrameWidth = 81;
@@ -223,7 +222,7 @@ void GatehouseCrusher::TakeHit(Projectile& shot) {
     GameState::PlaySound(cue::CueCrusherDeflect, Position);
     shot.Position += shot.Velocity;
     shot.SpawnImpactDebris(0, shot.Position);
-    shot.Velocity = {0.0f, CrusherADeflectSpeed};
+    shot.Velocity = {0.0f, GlancingShotSpeed};
     shot.Position += fw::Vector2(0.0f, CrusherADeflectLift);
 }
 

@@ -64,7 +64,7 @@ void ShellLobber::TakeHit(Projectile& shot) {
         GameState::PlaySound(cue::CueFoeDeflect, Position);
         shot.Position += shot.Velocity;
         shot.SpawnImpactDebris(0, Position);
-        shot.Velocity = fw::Vector2(0.0f, DeflectSpeed);
+        shot.Velocity = fw::Vector2(0.0f, GlancingShotSpeed);
         shot.Position += shot.Velocity;
         return;
     }

@@ -22,7 +22,6 @@ public:
     static constexpr double LobShare = 0.9;
     static constexpr float LobFall = 0.5f;
     static constexpr float FlashMs = 60.0f;
-    static constexpr float DeflectSpeed = -20.0f;
     static constexpr int ContactDamage = 2;
     static constexpr int StartHealth = 5;
 

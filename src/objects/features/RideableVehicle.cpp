@@ -56,7 +56,6 @@ constexpr float CameraLookStep = 5.0f;
 constexpr float LookReach = 250.0f;
 constexpr float VehicleShake = 8.0f;
 constexpr float VehicleShakeDecay = 0.95f;
-constexpr int VehicleCellSize = 64;
 constexpr float VehicleShotSpeed = 15.0f;
 constexpr int DustPuffPairs = 10;
 
@@ -64,7 +63,7 @@ constexpr int DustPuffPairs = 10;
 int Roll(int low, int high) { return GameState::SharedRandom.Next(low, high + 1); }
 
 fw::Rectangle VehicleCellBox(int row, int column) {
-    return {column * VehicleCellSize, row * VehicleCellSize, VehicleCellSize, VehicleCellSize};
+    return {column * Level::CellSize, row * Level::CellSize, Level::CellSize, Level::CellSize};
 }
 
 // The cells its box may meet: from one before the cell of its top-left corner to three past it.
@@ -358,10 +357,10 @@ void RideableVehicle::CollideVertically() {
     for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
         for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             if (grid(r, c) != collision::Solid || !VehicleCellBox(r, c).Intersects(Box())) continue;
-            const float top = static_cast<float>(r * VehicleCellSize);
+            const float top = static_cast<float>(r * Level::CellSize);
             if (Position.Y > top) {
                 Parameter.Y = std::max(Parameter.Y, HeadBumpSpeedCap);
-                Position.Y = top + VehicleCellSize;
+                Position.Y = top + Level::CellSize;
             } else {
                 Position.Y = top - Height;
                 Land();
@@ -413,8 +412,8 @@ void RideableVehicle::CollideHorizontally() {
     for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
         for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             if (grid(r, c) != collision::Solid || !VehicleCellBox(r, c).Intersects(Box())) continue;
-            const float left = static_cast<float>(c * VehicleCellSize);
-            Position.X = Position.X > left ? left + VehicleCellSize : left - Width;
+            const float left = static_cast<float>(c * Level::CellSize);
+            Position.X = Position.X > left ? left + Level::CellSize : left - Width;
             Parameter.X = 0.0f;
         }
     }
