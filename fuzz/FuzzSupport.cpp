@@ -51,6 +51,8 @@ void SetUpProcess() {
     fw::Log::SetSink([](const std::string&) {});
     fw::Storage::SetDocumentsFolder(ScratchFolder() + "/docs");
     fw::Storage::EnsureDocumentsFolder();
+    // No game object is made here: the application's services come in as its start-up puts them.
+    game::RegisterShellServices();
     std::atexit([] {
         std::error_code ec;
         std::filesystem::remove_all(ScratchFolder(), ec);
@@ -77,7 +79,6 @@ std::string ContentRoot() { return std::string(EMBER_SOURCE_DIR) + "/content"; }
 void ResetGameState() {
     using game::MainGame;
     SetUpProcess();
-    game::RegisterShellServices();
     ClearDocuments();
     MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
     MainGame::PlayerInstance = std::make_shared<game::Player>();

@@ -16,6 +16,7 @@
 #include "fw/Math.h"
 #include "fw/Random.h"
 #include "shared/CameraRequest.h"
+#include "shared/SaveService.h"
 
 namespace fw {
 class AudioCategory;
@@ -127,13 +128,10 @@ public:
     static void DropPickup(int count, fw::Vector2 position);
 
     // ---- Saves, carried out by the application ------------------------------------------------
-    // What a progress save did: the slot file written, nothing to save yet (no story begun, or play
-    // not running), a failure it has logged, or the slot's bytes handed to the save writer, which
-    // writes them off the frame thread (FinishSaves tells how that ended).
-    enum class SaveOutcome { Written, NothingToSave, Failed, Queued };
+    // All but the two flags ask the registered save service (SaveServiceInstance), whose header
+    // (shared/SaveService.h) says what each does.
+    using SaveOutcome = game::SaveOutcome;
     static SaveOutcome SaveProgress();
-    // Waits until every file a save handed over is written. Written or Failed: how the last slot
-    // write since the previous call ended; NothingToSave when there was none.
     static SaveOutcome FinishSaves();
     // True once after a save of the slot failed (the HUD tells the player as play goes on).
     static bool TakeSaveFailure();
@@ -141,34 +139,14 @@ public:
     static bool TakeSlotRestored();
     static void LoadProgress();
     static void LoadSlot();
-    // Empty when play starts; otherwise the text that tells the player why it cannot. StartFromSlot
-    // checks the prepared file before slot 3 is touched: when it is missing or damaged it sets
-    // LoadFailed and leaves slot 3 and the current screen as they were.
     static std::string StartFromSlot(const std::string& fileName);
-    // The name the game slot 3 holds would be kept under if a prepared save took its place now.
     static std::string ReplacedSlotPath();
-    // The title screen's answer to a slot that failed to load: the slot file is kept aside under a
-    // name of its own (never deleted) and the slot shows as empty. False when it could not be moved:
-    // it then stays where it is, and no save writes over it (the slot's summary says so).
     static bool SetAsideDamagedSlot(int slot);
-    // What continuing a slot and starting from a prepared file set before the slot is read: the
-    // record's lists, story flags 0 to 6 and statistics emptied, the player's values back to a new
-    // game's, the start level requested. LoadSlot adds the file's lists to what is in memory.
     static void ResetForSlotLoad();
-    // Whether LoadSlot would load that slot (its file, or the backup it falls back to), read into a
-    // temporary without touching the game's state.
     static bool SlotLoadable(int slot);
-    // Whether the level a continue from that checkpoint level at that story value asks for (its
-    // story variant) has a level file; one log line when it has none. A continue is refused before
-    // play when it has not.
     static bool ContinueLevelExists(const std::string& checkpointLevel, int storyProgress);
-    // Where a prepared save continues and how far its story has come (its summary's completion), as
-    // the title's list tells it; false when the file does not read as far as a checkpoint level
-    // that is a safe level name.
     static bool ReadPreparedSave(const std::string& fileName, std::string& checkpointLevel, std::string& completion);
-    // Whether a file name can stand for a prepared save (none that could leave the content's folder).
     static bool PreparedSaveNameAllowed(const std::string& fileName);
-    // The player erased the slot: its file and the copy kept beside it go.
     static void EraseSlot(int slot);
 
     // ---- The shared state -----------------------------------------------------------------------

@@ -98,6 +98,9 @@ MAIN_GAME_STATE(bool, LoadFailed, false)
 MAIN_GAME_STATE(std::atomic<bool>, SaveFailureUntold, false)
 // A continue went on from the slot's backup (its file was damaged) and play has not told the player yet.
 MAIN_GAME_STATE(std::atomic<bool>, SlotRestoredUntold, false)
+// The save service the checkpoints, the menus and the title ask: the application registers its own
+// at start-up and at every reset (shell/Services).
+MAIN_GAME_STATE(SaveService*, SaveServiceInstance, nullptr)
 // What start-up could not read of the settings and achievements files and where it kept them: the
 // title's menu tells the player until he leaves it.
 MAIN_GAME_STATE(std::vector<std::string>, DeviceFileNotices)

@@ -1,6 +1,8 @@
-// The save slots as MainGame runs them: writing the current slot, the title screen's summaries,
-// continuing a slot (with its backup when the slot file is damaged) and starting from a prepared
-// save file of the content.
+// The application's save service (shared/SaveService.h): writing the current slot, the title
+// screen's summaries, continuing a slot (with its backup when the slot file is damaged) and starting
+// from a prepared save file of the content.
+#include "shell/SaveProgress.h"
+
 #include <algorithm>
 #include <atomic>
 #include <cstdint>
@@ -25,6 +27,7 @@
 #include "player/WeaponKinds.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SlotSummary.h"
+#include "shared/SaveService.h"
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
@@ -279,7 +282,30 @@ std::string ReplaceSlot3(const std::vector<uint8_t>& bytes, std::string& kept) {
     return {};
 }
 
+// The saves as the shared state's save service: GameState's save requests come here.
+class ShellSaves final : public SaveService {
+public:
+    SaveOutcome SaveProgress() override;
+    SaveOutcome FinishSaves() override;
+    void LoadProgress() override;
+    void LoadSlot() override;
+    std::string StartFromSlot(const std::string& fileName) override;
+    std::string ReplacedSlotPath() override;
+    bool SetAsideDamagedSlot(int slot) override;
+    void ResetForSlotLoad() override;
+    bool SlotLoadable(int slot) override;
+    bool ContinueLevelExists(const std::string& checkpointLevel, int storyProgress) override;
+    bool ReadPreparedSave(const std::string& fileName, std::string& checkpointLevel, std::string& completion) override;
+    bool PreparedSaveNameAllowed(const std::string& fileName) override;
+    void EraseSlot(int slot) override;
+};
+
 }  // namespace
+
+SaveService& SaveProgressService() {
+    static ShellSaves service;
+    return service;
+}
 
 std::string MainGame::EncryptLine(const std::string& text, const std::string& passphrase) {
     return SlotFile::EncryptLine(text, passphrase);
@@ -289,22 +315,23 @@ std::string MainGame::DecryptLine(const std::string& text, const std::string& pa
     return SlotFile::DecryptLine(text, passphrase);
 }
 
-GameState::SaveOutcome GameState::SaveProgress() {
+SaveOutcome ShellSaves::SaveProgress() {
     // Gathered and sealed here; the writer does the file work. The lock keeps a save on another
     // thread from gathering at the same time.
     std::unique_lock<std::mutex> lock = SaveWriter::Lock();
-    const std::shared_ptr<ProgressRecord> record = ProgressRecordInstance;
+    const std::shared_ptr<ProgressRecord> record = MainGame::ProgressRecordInstance;
     SaveOutcome outcome = SaveOutcome::NothingToSave;
-    if (DevelopmentFlag && record && record->StoryProgress > StoryBeat::SentToTheTerminal && PlayRunning) {
+    if (MainGame::DevelopmentFlag && record && record->StoryProgress > StoryBeat::SentToTheTerminal &&
+        MainGame::PlayRunning) {
         outcome = SaveOutcome::Failed;
         const uint64_t number = ++gSlotSaves;
         try {
             if (record->StoryProgress == StoryBeat::AmbushSprung) record->StoryProgress = StoryBeat::AtTheAmbushHall;
             if (record->StoryProgress == StoryBeat::SentThroughTheDetour)
                 record->StoryProgress = StoryBeat::SmokeBlocksTheTunnel;
-            const int slot = ClampSlot(CurrentSlot);
+            const int slot = ClampSlot(MainGame::CurrentSlot);
             const std::string path = SaveFolder::SlotPath(slot);
-            if (SlotSummaries[static_cast<size_t>(slot - 1)].LeftInPlace)
+            if (MainGame::SlotSummaries[static_cast<size_t>(slot - 1)].LeftInPlace)
                 throw std::runtime_error(std::string(log::LogDamagedSlotNotWrittenOver) + path);
             fw::Log::Line(std::string(log::LogSaveTempPath) + path);
             std::vector<uint8_t> bytes = SlotFile::Write(GatherSlot(LocalTimeNow()), SavePassphrase::Get());
@@ -317,7 +344,7 @@ GameState::SaveOutcome GameState::SaveProgress() {
             outcome = SaveOutcome::Queued;
         } catch (const std::exception& e) {
             fw::Log::Line(std::string(log::LogSaveFailed) + e.what());
-            SaveFailureUntold = true;
+            MainGame::SaveFailureUntold = true;
         }
     }
     lock.unlock();
@@ -325,14 +352,12 @@ GameState::SaveOutcome GameState::SaveProgress() {
     return outcome;
 }
 
-GameState::SaveOutcome GameState::FinishSaves() {
+SaveOutcome ShellSaves::FinishSaves() {
     SaveWriter::Finish();
     return gLastSlotWrite.exchange(SaveOutcome::NothingToSave);
 }
 
-bool GameState::TakeSaveFailure() { return SaveFailureUntold.exchange(false); }
-
-void GameState::LoadProgress() {
+void ShellSaves::LoadProgress() {
     // The slot page shows the files as the last save left them.
     const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();
     const std::string passphrase = SavePassphrase::Get();
@@ -359,17 +384,17 @@ void GameState::LoadProgress() {
                 TellDamaged(summary, KeepDamagedAside(slot));
             }
         }
-        SlotSummaries[static_cast<size_t>(slot - 1)] = summary;
+        MainGame::SlotSummaries[static_cast<size_t>(slot - 1)] = summary;
     }
 }
 
-void GameState::LoadSlot() {
-    if (!ProgressRecordInstance || !PlayerInstance) {
+void ShellSaves::LoadSlot() {
+    if (!MainGame::ProgressRecordInstance || !MainGame::PlayerInstance) {
         fw::Log::Line(std::string(log::LogLoadFailed) + "the game's state is not loaded");
-        LoadFailed = true;
+        MainGame::LoadFailed = true;
         return;
     }
-    const int slot = ClampSlot(CurrentSlot);
+    const int slot = ClampSlot(MainGame::CurrentSlot);
     const std::string path = SaveFolder::SlotPath(slot);
     // A continue reads the slot as the last save left it.
     const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();
@@ -387,8 +412,8 @@ void GameState::LoadSlot() {
     if (Usable(backup.Result)) {
         ApplySlot(backup.Result, slot);
         RebuildFromAcquiredItems();
-        SlotRestoredUntold = true;
-        if (!KeepDamagedAside(slot)) SlotSummaries[static_cast<size_t>(slot - 1)].LeftInPlace = true;
+        MainGame::SlotRestoredUntold = true;
+        if (!KeepDamagedAside(slot)) MainGame::SlotSummaries[static_cast<size_t>(slot - 1)].LeftInPlace = true;
         if (fw::Storage::Exists(path) || !fw::Storage::ReplaceAtomic(path, backup.Bytes, "")) {
             fw::Log::Line(std::string(log::LogSaveFailed) + fw::Storage::LastError());
         } else {
@@ -399,10 +424,10 @@ void GameState::LoadSlot() {
 
     // No good copy: what the slot file held before its fault stays stored, as a failed load.
     ApplySlot(primary.Result, slot);
-    LoadFailed = true;
+    MainGame::LoadFailed = true;
 }
 
-bool GameState::ContinueLevelExists(const std::string& checkpointLevel, int storyProgress) {
+bool ShellSaves::ContinueLevelExists(const std::string& checkpointLevel, int storyProgress) {
     int entry = -1;
     const std::string name = LevelEntry::StoryVariant(checkpointLevel, storyProgress, entry);
     if (Level::FileExists(name)) return true;
@@ -410,38 +435,36 @@ bool GameState::ContinueLevelExists(const std::string& checkpointLevel, int stor
     return false;
 }
 
-bool GameState::SlotLoadable(int slot) {
+bool ShellSaves::SlotLoadable(int slot) {
     slot = ClampSlot(slot);
     const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();
     return Usable(ReadSlotFile(SaveFolder::SlotPath(slot)).Result) ||
            Usable(ReadSlotFile(SaveFolder::BackupPath(slot)).Result);
 }
 
-bool GameState::SetAsideDamagedSlot(int slot) {
+bool ShellSaves::SetAsideDamagedSlot(int slot) {
     slot = ClampSlot(slot);
     bool kept = false;
     {
         const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();
         kept = KeepDamagedAside(slot);
     }
-    SlotSummary& summary = SlotSummaries[static_cast<size_t>(slot - 1)];
+    SlotSummary& summary = MainGame::SlotSummaries[static_cast<size_t>(slot - 1)];
     summary = SlotSummary{};
     summary.LeftInPlace = !kept;
     return kept;
 }
 
-bool GameState::TakeSlotRestored() { return SlotRestoredUntold.exchange(false); }
-
-void GameState::ResetForSlotLoad() {
-    if (ProgressRecordInstance) {
-        ProgressRecordInstance->ClearForSlotLoad();
-        ProgressRecordInstance->StoryProgress = StoryBeat::NewGame;
+void ShellSaves::ResetForSlotLoad() {
+    if (MainGame::ProgressRecordInstance) {
+        MainGame::ProgressRecordInstance->ClearForSlotLoad();
+        MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::NewGame;
     }
-    if (CreditsInstance) CreditsInstance->active = false;
-    if (PauseMenuInstance) PauseMenuInstance->IsOpen = false;
-    EndingCounter = 0;
-    HudCounterValue = 11000;
-    if (const std::shared_ptr<Player> p = PlayerInstance) {
+    if (MainGame::CreditsInstance) MainGame::CreditsInstance->active = false;
+    if (MainGame::PauseMenuInstance) MainGame::PauseMenuInstance->IsOpen = false;
+    MainGame::EndingCounter = 0;
+    MainGame::HudCounterValue = 11000;
+    if (const std::shared_ptr<Player> p = MainGame::PlayerInstance) {
         Player& player = *p;
         player.DeathTimer = 0.0f;
         player.RespawnTimer = 0.0f;
@@ -458,16 +481,16 @@ void GameState::ResetForSlotLoad() {
         player.Suspended = false;
         player.Weapons.clear();
     }
-    NextLevelName = levelname::LevelNameStart;
-    NextEntryId = 42;
-    if (WarpMenuInstance) WarpMenuInstance->Unlocked = {};
+    MainGame::NextLevelName = levelname::LevelNameStart;
+    MainGame::NextEntryId = 42;
+    if (MainGame::WarpMenuInstance) MainGame::WarpMenuInstance->Unlocked = {};
 }
 
-std::string GameState::ReplacedSlotPath() {
+std::string ShellSaves::ReplacedSlotPath() {
     return SaveFolder::AsideName(SaveFolder::SlotPath(3), save::SuffixReplaced);
 }
 
-bool GameState::ReadPreparedSave(const std::string& fileName, std::string& checkpointLevel, std::string& completion) {
+bool ShellSaves::ReadPreparedSave(const std::string& fileName, std::string& checkpointLevel, std::string& completion) {
     std::vector<uint8_t> bytes;
     SlotReadResult read;
     const std::string path = SaveFolder::PreparedSavePath(fileName);
@@ -481,19 +504,19 @@ bool GameState::ReadPreparedSave(const std::string& fileName, std::string& check
     return true;
 }
 
-bool GameState::PreparedSaveNameAllowed(const std::string& fileName) {
+bool ShellSaves::PreparedSaveNameAllowed(const std::string& fileName) {
     return !SaveFolder::PreparedSavePath(fileName).empty();
 }
 
-void GameState::EraseSlot(int slot) {
+void ShellSaves::EraseSlot(int slot) {
     // A write still on its way would bring the slot back.
     const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();
     fw::Storage::Delete(SaveFolder::SlotPath(slot));
     fw::Storage::Delete(SaveFolder::BackupPath(slot));
 }
 
-std::string GameState::StartFromSlot(const std::string& fileName) {
-    LoadFailed = false;
+std::string ShellSaves::StartFromSlot(const std::string& fileName) {
+    MainGame::LoadFailed = false;
     // The prepared file must exist and load before slot 3 is touched.
     const std::string source = SaveFolder::PreparedSavePath(fileName);
     std::vector<uint8_t> bytes;
@@ -513,7 +536,8 @@ std::string GameState::StartFromSlot(const std::string& fileName) {
             shown = text::TextPreparedNoLevel;
         }
     }
-    if (problem.empty() && (!ProgressRecordInstance || !PlayerInstance)) problem = "the game's state is not loaded";
+    if (problem.empty() && (!MainGame::ProgressRecordInstance || !MainGame::PlayerInstance))
+        problem = "the game's state is not loaded";
     std::string kept;
     if (problem.empty()) {
         const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();
@@ -523,13 +547,13 @@ std::string GameState::StartFromSlot(const std::string& fileName) {
     }
     if (!problem.empty()) {
         fw::Log::Line(std::string(log::LogPreparedSaveUnusable) + fileName + " (" + problem + ")");
-        LoadFailed = true;
+        MainGame::LoadFailed = true;
         return shown;
     }
-    CurrentSlot = 3;
+    MainGame::CurrentSlot = 3;
 
-    ProgressRecord& record = *ProgressRecordInstance;
-    Player& player = *PlayerInstance;
+    ProgressRecord& record = *MainGame::ProgressRecordInstance;
+    Player& player = *MainGame::PlayerInstance;
     if (!slotcontinue::ReadCurrentSlot()) {
         // The copy changed under us: the title screen stays, and so does the game slot 3 held.
         const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();

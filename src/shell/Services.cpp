@@ -3,6 +3,7 @@
 #include "shared/GameState.h"
 #include "shared/MapHint.h"
 #include "shell/LootDrops.h"
+#include "shell/SaveProgress.h"
 #include "ui/MapView.h"
 
 namespace game {
@@ -29,6 +30,7 @@ MapViewHint gMapViewHint;
 void RegisterShellServices() {
     GameState::MapHintService = &gMapViewHint;
     GameState::LootServiceInstance = &LootDrops::Service();
+    GameState::SaveServiceInstance = &SaveProgressService();
 }
 
 }  // namespace game
