@@ -153,6 +153,8 @@ public:
     // to vyMax (in tenths of a unit, vyMax excluded).
     // A foe's pixel art is drawn at four times its size.
     static constexpr float ArtScale = 4.0f;
+    // Half the side of the 64 x 64 box most foes have (their Size).
+    static constexpr int HalfBody = 32;
     static constexpr int FragmentSide = 32;
     // A shot a foe's armour turns leaves straight up at this speed.
     static constexpr float GlancingShotSpeed = -20.0f;

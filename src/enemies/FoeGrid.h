@@ -11,6 +11,7 @@
 namespace game::foegrid {
 
 inline constexpr int Tile = CollisionGrid::CellSize;  // world units per cell
+inline constexpr float TileF = static_cast<float>(Tile);
 
 inline fw::Rectangle CellBox(int row, int column) { return {column * Tile, row * Tile, Tile, Tile}; }
 

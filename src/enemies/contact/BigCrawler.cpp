@@ -26,43 +26,41 @@ namespace game {
 
 namespace {
 
-constexpr float BcTile = static_cast<float>(foegrid::Tile);
-constexpr int BcHalfBody = 32;              // its box is 64 x 64 round the centre
-constexpr float BcSlowFrameMs = 1000 / 6;   // attack wind-up and crawl steps
-constexpr float BcFastFrameMs = 1000 / 10;  // attack follow-through
-constexpr float BcBreakFrameMs = 83.0f;     // break-up and drop ticks
-constexpr int BcFireFrame = 4;
-constexpr int BcLastAttackFrame = 14;
-constexpr int BcLastCrawlFrame = 3;
-constexpr int BcLastBreakFrame = 9;
-constexpr int BcLastFallFrame = 4;  // the fall's frames stop advancing here
-constexpr int BcLastLandFrame = 5;
-constexpr int BcBreakFrameCount = 10;  // frames 4, 5 and 6 throw 6, 5 and 4 debris pairs
-constexpr float BcShotReach = 32.0f;   // the shot starts this far ahead of the centre
-constexpr float BcTurnReach = 520.0f;  // turns toward a level player this near
-constexpr float BcShotRange = 640.0f;  // attacks a level player this near
-constexpr float BcClampSpeed = 1.5f;
-constexpr int BcClampMargin = 2;  // columns from the playfield's edge where it is turned back
-constexpr float BcHangDrawRise = 10.0f;
-constexpr float BcDropDrawRise = 84.0f;
-constexpr int BcSmokeSnap = 8;  // a puff keeps this far from a cell's edge
+constexpr float SlowFrameMs = 1000 / 6;   // attack wind-up and crawl steps
+constexpr float FastFrameMs = 1000 / 10;  // attack follow-through
+constexpr float BreakFrameMs = 83.0f;     // break-up and drop ticks
+constexpr int LobFireFrame = 4;
+constexpr int LastAttackFrame = 14;
+constexpr int LastCrawlFrame = 3;
+constexpr int LastBreakFrame = 9;
+constexpr int LastFallFrame = 4;  // the fall's frames stop advancing here
+constexpr int LastLandFrame = 5;
+constexpr int BreakFrameCount = 10;  // frames 4, 5 and 6 throw 6, 5 and 4 debris pairs
+constexpr float ShotReach = 32.0f;   // the shot starts this far ahead of the centre
+constexpr float TurnReach = 520.0f;  // turns toward a level player this near
+constexpr float ShotRange = 640.0f;  // attacks a level player this near
+constexpr float TurnBackSpeed = 1.5f;
+constexpr int TurnBackColumns = 2;  // columns from the playfield's edge where it is turned back
+constexpr float HangDrawRise = 10.0f;
+constexpr float DropDrawRise = 84.0f;
+constexpr int SmokeSnap = 8;  // a puff keeps this far from a cell's edge
 
 // Cells outside the grid are solid to the crawler: it never wraps off the grid nor is nudged out.
-int BcCellOrSolid(const CollisionGrid& grid, int row, int column) {
+int CellOrSolid(const CollisionGrid& grid, int row, int column) {
     if (row < 0 || column < 0 || row >= grid.Rows() || column >= grid.Columns()) return collision::Solid;
     return grid(row, column);
 }
 
 // Whole cells of a truncated coordinate, rounding down, so a point left of or above the grid names a
 // cell outside it.
-int BcCellOf(float v) {
+int FlooredCell(float v) {
     const int whole = static_cast<int>(v);
     return whole >= 0 ? whole / foegrid::Tile : -((-whole + foegrid::Tile - 1) / foegrid::Tile);
 }
 
 // One corner wrap: the velocity it applies to (vy 2: any), the cell it looks up relative to the
 // centre, where it puts the centre in that cell, the new surface side and the new direction.
-struct BcWrap {
+struct CornerTurn {
     int Vx, Vy;
     float LookX, LookY;
     float PlaceX, PlaceY;
@@ -70,29 +68,33 @@ struct BcWrap {
     float DirX, DirY;
     bool SetsLandingCue;
 };
-constexpr int BcAnyVy = 2;
-constexpr BcWrap BcClockwiseWraps[] = {
-    {1, BcAnyVy, 0.0f, BcTile, BcTile / 2, 0.0f, fw::PiOver2, 0.0f, 1.0f, false},        // floor ends: down its face
-    {-1, BcAnyVy, 0.0f, -BcTile, BcTile / 2, BcTile, -fw::PiOver2, 0.0f, -1.0f, false},  // ceiling ends: up its face
-    {0, -1, BcTile, 0.0f, 0.0f, BcTile / 2, 0.0f, 1.0f, 0.0f, true},         // wall ends above: onto the top
-    {0, 1, -BcTile, 0.0f, BcTile, BcTile / 2, -fw::Pi, -1.0f, 0.0f, false},  // wall ends below: onto the underside
+constexpr int AnyVy = 2;
+constexpr CornerTurn ClockwiseWraps[] = {
+    // floor ends: down its face
+    {1, AnyVy, 0.0f, foegrid::TileF, foegrid::TileF / 2, 0.0f, fw::PiOver2, 0.0f, 1.0f, false},
+    // ceiling ends: up its face
+    {-1, AnyVy, 0.0f, -foegrid::TileF, foegrid::TileF / 2, foegrid::TileF, -fw::PiOver2, 0.0f, -1.0f, false},
+    // wall ends above: onto the top
+    {0, -1, foegrid::TileF, 0.0f, 0.0f, foegrid::TileF / 2, 0.0f, 1.0f, 0.0f, true},
+    // wall ends below: onto the underside
+    {0, 1, -foegrid::TileF, 0.0f, foegrid::TileF, foegrid::TileF / 2, -fw::Pi, -1.0f, 0.0f, false},
 };
-constexpr BcWrap BcCounterWraps[] = {
-    {-1, BcAnyVy, 0.0f, BcTile, BcTile / 2, 0.0f, -fw::PiOver2, 0.0f, 1.0f, false},
-    {1, BcAnyVy, 0.0f, -BcTile, BcTile / 2, BcTile, fw::PiOver2, 0.0f, -1.0f, false},
-    {0, 1, BcTile, 0.0f, 0.0f, BcTile / 2, -fw::Pi, 1.0f, 0.0f, true},
-    {0, -1, -BcTile, 0.0f, BcTile, BcTile / 2, 0.0f, -1.0f, 0.0f, false},
+constexpr CornerTurn CounterWraps[] = {
+    {-1, AnyVy, 0.0f, foegrid::TileF, foegrid::TileF / 2, 0.0f, -fw::PiOver2, 0.0f, 1.0f, false},
+    {1, AnyVy, 0.0f, -foegrid::TileF, foegrid::TileF / 2, foegrid::TileF, fw::PiOver2, 0.0f, -1.0f, false},
+    {0, 1, foegrid::TileF, 0.0f, 0.0f, foegrid::TileF / 2, -fw::Pi, 1.0f, 0.0f, true},
+    {0, -1, -foegrid::TileF, 0.0f, foegrid::TileF, foegrid::TileF / 2, 0.0f, -1.0f, 0.0f, false},
 };
 
-int BcSign(float v) { return v > 0.0f ? 1 : v < 0.0f ? -1 : 0; }
+int SignOf(float v) { return v > 0.0f ? 1 : v < 0.0f ? -1 : 0; }
 
-fw::Rectangle BcBoxAt(fw::Vector2 centre) {
-    return {static_cast<int>(centre.X) - BcHalfBody, static_cast<int>(centre.Y) - BcHalfBody, 2 * BcHalfBody,
-            2 * BcHalfBody};
+fw::Rectangle BodyBoxAt(fw::Vector2 centre) {
+    constexpr int half = Enemy::HalfBody;
+    return {static_cast<int>(centre.X) - half, static_cast<int>(centre.Y) - half, 2 * half, 2 * half};
 }
 
 // The shot's climb by the player's distance: a step per hundred units, with no -6 step.
-float BcLobClimb(float distance) {
+float LobClimb(float distance) {
     constexpr float steps[] = {0.0f, -1.0f, -2.0f, -3.0f, -4.0f, -5.0f};
     for (int k = 0; k < 6; ++k)
         if (distance < 100.0f * static_cast<float>(k + 1)) return steps[k];
@@ -100,20 +102,20 @@ float BcLobClimb(float distance) {
 }
 
 // A coordinate moved off the nearest cell edge, so a puff never sits on a seam.
-float BcSnapOffEdge(float v) {
+float SnapOffEdge(float v) {
     const int whole = static_cast<int>(v);
-    int edge = static_cast<int>(v / BcTile) * foegrid::Tile;
+    int edge = static_cast<int>(v / foegrid::TileF) * foegrid::Tile;
     if (whole % foegrid::Tile >= 33) edge += foegrid::Tile;
     const float c = static_cast<float>(edge);
-    if (c - BcSmokeSnap < v && v < c + BcSmokeSnap) return v > c ? c + BcSmokeSnap : c - BcSmokeSnap;
+    if (c - SmokeSnap < v && v < c + SmokeSnap) return v > c ? c + SmokeSnap : c - SmokeSnap;
     return v;
 }
 
-void BcAddSmoke(fw::Vector2 at, float angle) {
+void AddSmoke(fw::Vector2 at, float angle) {
     GameState::SmokeSources.push_back(std::make_shared<SmokeSource>(at, angle));
 }
 
-constexpr int BcGlowAlpha = 50;  // its faint copy in the glow layer
+constexpr int FaintGlowAlpha = 50;  // its faint copy in the glow layer
 }  // namespace
 
 BigCrawler::BigCrawler(fw::Vector2 position, int direction, fw::Vector2 velocity) {
@@ -199,12 +201,12 @@ void BigCrawler::Update(const fw::GameTime& gameTime) {
 
 void BigCrawler::AttackStep() {
     if (SurfaceAngle != 0.0f) Row = CrawlState;  // only a floor crawler attacks; the step still runs
-    const float frameMs = Frame < BcFireFrame ? BcSlowFrameMs : BcFastFrameMs;
+    const float frameMs = Frame < LobFireFrame ? SlowFrameMs : FastFrameMs;
     if (!(FrameTimer > frameMs)) return;
     FrameTimer = 0.0f;
     ++Frame;
-    if (Frame == BcFireFrame) FireLobbedShot();
-    if (Frame > BcLastAttackFrame) {
+    if (Frame == LobFireFrame) FireLobbedShot();
+    if (Frame > LastAttackFrame) {
         Frame = 0;
         Row = CrawlState;
     }
@@ -214,22 +216,22 @@ void BigCrawler::AttackStep() {
 void BigCrawler::FireLobbedShot() {
     const Player* player = GameState::PlayerInstance.get();
     if (!player || Velocity.X == 0.0f) return;
-    const float climb = BcLobClimb(std::fabs(player->Position.X + playertuning::BodyHalfF - Position.X));
+    const float climb = LobClimb(std::fabs(player->Position.X + playertuning::BodyHalfF - Position.X));
     fw::Random& random = GameState::SharedRandom;
     const bool right = Velocity.X > 0.0f;
     const float speed = static_cast<float>(right ? random.Next(8, 11) : random.Next(-11, -8));
-    const fw::Vector2 at = Position + fw::Vector2(right ? BcShotReach : -BcShotReach, 0.0f);
+    const fw::Vector2 at = Position + fw::Vector2(right ? ShotReach : -ShotReach, 0.0f);
     GameState::Projectiles.push_back(std::make_shared<HeavyArcingShot>(at, fw::Vector2(speed, climb)));
     GameState::PlaySound(cue::CueCrawlerShot, Position);
 }
 
 void BigCrawler::BreakUpStep() {
-    if (!(FrameTimer > BcBreakFrameMs)) return;
+    if (!(FrameTimer > BreakFrameMs)) return;
     FrameTimer = 0.0f;
     ++Frame;
     if (Frame == 1 || Frame == 3 || Frame == 5) GameState::PlaySound(cue::CueCrawlerBreakUp, Position);
-    if (Frame >= 4 && Frame <= 6) DebrisPairs(BcBreakFrameCount - Frame);
-    if (Frame > BcLastBreakFrame) {
+    if (Frame >= 4 && Frame <= 6) DebrisPairs(BreakFrameCount - Frame);
+    if (Frame > LastBreakFrame) {
         Frame = 0;
         Finish();
     }
@@ -248,11 +250,11 @@ void BigCrawler::DebrisPairs(int pairs) {
 }
 
 bool BigCrawler::CrawlStep() {
-    if (FrameTimer > BcSlowFrameMs) {
+    if (FrameTimer > SlowFrameMs) {
         FrameTimer = 0.0f;
         ++Frame;
         SpawnSmoke();
-        if (Frame > BcLastCrawlFrame) Frame = 0;
+        if (Frame > LastCrawlFrame) Frame = 0;
     }
     if (TurnCooldown > 0) --TurnCooldown;
     FacePlayerSteps();
@@ -267,11 +269,11 @@ void BigCrawler::FacePlayerSteps() {
     const float x = Position.X;
     const bool level = p.Y < Position.Y && Position.Y < p.Y + 64.0f;
     if (!level) return;
-    if (TurnCooldown < 1 && p.X - BcTurnReach < x && x < p.X + BcTurnReach) {
+    if (TurnCooldown < 1 && p.X - TurnReach < x && x < p.X + TurnReach) {
         if ((x > p.X && Facing == 1) || (x <= p.X && Facing == -1)) TurnAround();
     }
     const bool crowded = GameState::Projectiles.size() >= ShotCrowd;
-    if (TurnCooldown < 1 && p.X - BcShotRange < x && x < p.X + BcShotRange && !crowded && ShotCooldown < 1) {
+    if (TurnCooldown < 1 && p.X - ShotRange < x && x < p.X + ShotRange && !crowded && ShotCooldown < 1) {
         const float centre = p.X + playertuning::BodyHalfF;
         if ((centre > x && Facing == -1) || (centre <= x && Facing == 1)) TurnAround();
         Row = AttackState;
@@ -313,7 +315,7 @@ void BigCrawler::WanderStep(int ms) {
 // --- the drop: hang, fall, land ---
 
 bool BigCrawler::DropTick() {
-    if (!(FrameTimer > BcBreakFrameMs)) return false;
+    if (!(FrameTimer > BreakFrameMs)) return false;
     FrameTimer = 0.0f;
     ++Frame;
     return true;
@@ -326,8 +328,8 @@ void BigCrawler::DropStep() {
             --HangFrames;
         } else if (Row == BreakUpState && DropTick()) {
             // Breaking up where it clings: no cue, no smoke.
-            if (Frame >= 4 && Frame <= 6) DebrisPairs(BcBreakFrameCount - Frame);
-            if (Frame > BcLastBreakFrame) {
+            if (Frame >= 4 && Frame <= 6) DebrisPairs(BreakFrameCount - Frame);
+            if (Frame > LastBreakFrame) {
                 Frame = 0;
                 Finish();
             }
@@ -336,9 +338,9 @@ void BigCrawler::DropStep() {
     }
     if (whole && Row == AttackState) {
         Position.Y += FallStep;
-        if (Frame < BcLastFallFrame) DropTick();
+        if (Frame < LastFallFrame) DropTick();
     } else if (whole && Row == BreakUpState) {
-        if (DropTick() && Frame > BcLastLandFrame) {
+        if (DropTick() && Frame > LastLandFrame) {
             Dropping = false;
             Frame = 0;
             Row = CrawlState;
@@ -347,10 +349,10 @@ void BigCrawler::DropStep() {
         Position.Y += FallStep;  // breaks up on the way down, scattering loot
         if (!DropTick()) return;
         if (Frame >= 4 && Frame <= 6) {
-            DebrisPairs(BcBreakFrameCount - Frame);
+            DebrisPairs(BreakFrameCount - Frame);
             GameState::DropLoot(3, Position);
         }
-        if (Frame > BcLastBreakFrame) {
+        if (Frame > LastBreakFrame) {
             Frame = 0;
             Finish();
         }
@@ -362,7 +364,7 @@ bool BigCrawler::FellBelowPlayfield() const {
     if (!level) return false;
     const int gridBottom = level->Collision.Rows() * foegrid::Tile;
     const int bottom = std::max(level->PlayfieldBounds().Bottom(), gridBottom);
-    return Position.Y - static_cast<float>(BcHalfBody) > static_cast<float>(bottom);
+    return Position.Y - static_cast<float>(HalfBody) > static_cast<float>(bottom);
 }
 
 // --- the tile step ---
@@ -387,8 +389,8 @@ void BigCrawler::LandingPass(const CollisionGrid& grid) {
         SecondDropCueDone = true;
     }
     const CellWindow window = CellWindow::Around(Position, 1, 2, grid);
-    foegrid::ForEachCellMet(grid, window, BcBoxAt(Position), foegrid::IsSolid, [&](int r, int c) {
-        Position.Y = static_cast<float>(r * foegrid::Tile - BcHalfBody);
+    foegrid::ForEachCellMet(grid, window, BodyBoxAt(Position), foegrid::IsSolid, [&](int r, int c) {
+        Position.Y = static_cast<float>(r * foegrid::Tile - HalfBody);
         if (!LandingCueDone) {
             GameState::PlaySound(cue::CueCrawlerImpact, Position);
             LandingCueDone = true;
@@ -402,20 +404,20 @@ void BigCrawler::LandingPass(const CollisionGrid& grid) {
         Facing = 1;
         // Landed past the end of a ledge: pulled back onto its last cell.
         const float left = static_cast<float>(c * foegrid::Tile);
-        const bool overhangs = Position.X < left || Position.X > left + BcTile;
+        const bool overhangs = Position.X < left || Position.X > left + foegrid::TileF;
         const bool edge =
-            BcCellOrSolid(grid, r, c - 1) == collision::Empty || BcCellOrSolid(grid, r, c + 1) == collision::Empty;
-        if (overhangs && edge) Position.X = Position.X < left ? left + 2.0f : left + BcTile - 2.0f;
+            CellOrSolid(grid, r, c - 1) == collision::Empty || CellOrSolid(grid, r, c + 1) == collision::Empty;
+        if (overhangs && edge) Position.X = Position.X < left ? left + 2.0f : left + foegrid::TileF - 2.0f;
     });
 }
 
 void BigCrawler::CrawlPass(const CollisionGrid& grid) {
     const CellWindow window = CellWindow::Around(Position, 1, 2, grid);
-    fw::Rectangle box = BcBoxAt(Position);
+    fw::Rectangle box = BodyBoxAt(Position);
     const bool horizontally = Velocity.Y == 0.0f;
     if (horizontally) {
         if (Row == CrawlState) Position.X += Velocity.X;
-        box = BcBoxAt(Position);
+        box = BodyBoxAt(Position);
     } else {
         if (Row == CrawlState) Position.Y += Velocity.Y;
         LandingCueDone = false;  // the box stays where it was before the move
@@ -443,34 +445,35 @@ void BigCrawler::WallHit(int column, int row, bool horizontally) {
     if (horizontally) {
         const float left = static_cast<float>(column * foegrid::Tile);
         const bool ahead = Position.X < left;  // the cell lies on its right
-        Position.X = ahead ? left - BcHalfBody : left + BcTile + BcHalfBody;
+        Position.X = ahead ? left - HalfBody : left + foegrid::TileF + HalfBody;
         SurfaceAngle = ahead ? -fw::PiOver2 : fw::PiOver2;
         Velocity = {0.0f, ahead == clockwise ? -s : s};
         corner = clockwise ? (ahead ? 3 : 1) : (ahead ? 2 : 4);
     } else {
         const float top = static_cast<float>(row * foegrid::Tile);
         const bool above = Position.Y > top;  // the cell lies above it
-        Position.Y = above ? top + BcTile + BcHalfBody : top - BcHalfBody;
+        Position.Y = above ? top + foegrid::TileF + HalfBody : top - HalfBody;
         SurfaceAngle = above ? -fw::Pi : 0.0f;
         Velocity = {above == clockwise ? -s : s, 0.0f};
         corner = clockwise ? (above ? 2 : 4) : (above ? 1 : 3);
         if (!clockwise && !above) LandingCueDone = true;
     }
     if (clockwise) Frame = 0;
-    SpawnSmokeBig(corner, static_cast<int>(Position.X / BcTile), static_cast<int>(Position.Y / BcTile));
+    SpawnSmokeBig(corner, static_cast<int>(Position.X / foegrid::TileF), static_cast<int>(Position.Y / foegrid::TileF));
 }
 
 // The cell it clings to ended: round the corner onto the next face.
 void BigCrawler::CornerWrap(const CollisionGrid& grid) {
     const bool clockwise = Facing == 1;
-    const int vx = BcSign(Velocity.X);
-    const int vy = BcSign(Velocity.Y);
-    for (const BcWrap& w : clockwise ? BcClockwiseWraps : BcCounterWraps) {
-        if (w.Vx != vx || (w.Vy != BcAnyVy && w.Vy != vy)) continue;
-        const int column = BcCellOf(Position.X + w.LookX);
-        const int row = BcCellOf(Position.Y + w.LookY);
-        if (BcCellOrSolid(grid, row, column) == collision::Solid) return;
-        Position = {static_cast<float>(column) * BcTile + w.PlaceX, static_cast<float>(row) * BcTile + w.PlaceY};
+    const int vx = SignOf(Velocity.X);
+    const int vy = SignOf(Velocity.Y);
+    for (const CornerTurn& w : clockwise ? ClockwiseWraps : CounterWraps) {
+        if (w.Vx != vx || (w.Vy != AnyVy && w.Vy != vy)) continue;
+        const int column = FlooredCell(Position.X + w.LookX);
+        const int row = FlooredCell(Position.Y + w.LookY);
+        if (CellOrSolid(grid, row, column) == collision::Solid) return;
+        Position = {static_cast<float>(column) * foegrid::TileF + w.PlaceX,
+                    static_cast<float>(row) * foegrid::TileF + w.PlaceY};
         SurfaceAngle = w.Angle;
         Velocity = {w.DirX * CrawlSpeed, w.DirY * CrawlSpeed};
         Position += Velocity;
@@ -483,14 +486,14 @@ void BigCrawler::CornerWrap(const CollisionGrid& grid) {
 void BigCrawler::PlayfieldClamp() {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
-    const float column = Position.X / BcTile;
+    const float column = Position.X / foegrid::TileF;
     const bool onFloor = SurfaceAngle == 0.0f;
-    if (column <= static_cast<float>(level->PlayfieldColumn + BcClampMargin)) {
-        Velocity.X = BcClampSpeed;
+    if (column <= static_cast<float>(level->PlayfieldColumn + TurnBackColumns)) {
+        Velocity.X = TurnBackSpeed;
         Facing = onFloor ? 1 : -1;
     }
-    if (column >= static_cast<float>(level->PlayfieldColumn + level->PlayfieldWidth - BcClampMargin)) {
-        Velocity.X = -BcClampSpeed;
+    if (column >= static_cast<float>(level->PlayfieldColumn + level->PlayfieldWidth - TurnBackColumns)) {
+        Velocity.X = -TurnBackSpeed;
         Facing = onFloor ? -1 : 1;
     }
 }
@@ -498,19 +501,19 @@ void BigCrawler::PlayfieldClamp() {
 // --- smoke ---
 
 void BigCrawler::SpawnSmoke() {
-    const fw::Vector2 p(BcSnapOffEdge(Position.X), BcSnapOffEdge(Position.Y));
+    const fw::Vector2 p(SnapOffEdge(Position.X), SnapOffEdge(Position.Y));
     const float s = CrawlSpeed;
     const bool cw = Facing == 1;
     const bool ccw = Facing == -1;
     const fw::Vector2 v = Velocity;
     if ((cw && v.X == s) || (ccw && v.X == -s))
-        BcAddSmoke({p.X, Position.Y + BcHalfBody}, 0.0f);
+        AddSmoke({p.X, Position.Y + HalfBody}, 0.0f);
     else if ((cw && v.X == -s) || (ccw && v.X == s))
-        BcAddSmoke({p.X, Position.Y - BcHalfBody}, fw::Pi);
+        AddSmoke({p.X, Position.Y - HalfBody}, fw::Pi);
     else if ((cw && v.Y == -s) || (ccw && v.Y == s))
-        BcAddSmoke({Position.X + BcHalfBody, p.Y}, -fw::PiOver2);
+        AddSmoke({Position.X + HalfBody, p.Y}, -fw::PiOver2);
     else if ((cw && v.Y == s) || (ccw && v.Y == -s))
-        BcAddSmoke({Position.X - BcHalfBody, p.Y}, fw::PiOver2);
+        AddSmoke({Position.X - HalfBody, p.Y}, fw::PiOver2);
 }
 
 void BigCrawler::SpawnSmokeBig(int corner, int column, int row) {
@@ -526,8 +529,8 @@ void BigCrawler::SpawnSmokeBig(int corner, int column, int row) {
         {{8, 64, up}, {0, 56, right}, {22, 64, up}, {0, 42, right}},
     };
     if (corner < 1 || corner > 4) return;
-    const fw::Vector2 cell(static_cast<float>(column) * BcTile, static_cast<float>(row) * BcTile);
-    for (const Puff& puff : corners[corner - 1]) BcAddSmoke(cell + fw::Vector2(puff.X, puff.Y), puff.Angle);
+    const fw::Vector2 cell(static_cast<float>(column) * foegrid::TileF, static_cast<float>(row) * foegrid::TileF);
+    for (const Puff& puff : corners[corner - 1]) AddSmoke(cell + fw::Vector2(puff.X, puff.Y), puff.Angle);
 }
 
 // --- drawing ---
@@ -551,11 +554,11 @@ void BigCrawler::Draw(fw::SpriteBatch& batch) {
     };
     if (HangFrames > 0 && whole) {
         // The clinging pose, drawn where it clung before the drop's shift.
-        crawl(Position - fw::Vector2(0.0f, BcHangDrawRise),
+        crawl(Position - fw::Vector2(0.0f, HangDrawRise),
               fw::Rectangle(2 * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize, CrawlFrameSize),
               fw::SpriteEffects::None);
     } else if (Dropping && whole) {
-        batch.Draw(registry->Get(asset::AssetBigCrawlerDropSheet), Position - fw::Vector2(0.0f, BcDropDrawRise),
+        batch.Draw(registry->Get(asset::AssetBigCrawlerDropSheet), Position - fw::Vector2(0.0f, DropDrawRise),
                    fw::Rectangle(Frame * DropFrameWidth, Row * DropFrameHeight, DropFrameWidth, DropFrameHeight),
                    fw::Color::White(), 0.0f,
                    fw::Vector2(static_cast<float>(DropFrameWidth / 2), static_cast<float>(DropFrameHeight / 2)),
@@ -570,7 +573,7 @@ void BigCrawler::Draw(fw::SpriteBatch& batch) {
 void BigCrawler::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     TextureRegistry* registry = GameState::TextureRegistryInstance.get();
     if (GameState::EffectPassMode <= 0 || !registry) return;
-    const fw::Color faint = fx::GlowWhite(BcGlowAlpha);
+    const fw::Color faint = fx::GlowWhite(FaintGlowAlpha);
     const fw::Vector2 crawlOrigin(CrawlFrameSize / 2.0f, CrawlFrameSize / 2.0f);
     const fw::Rectangle current(Frame * CrawlFrameSize, Row * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize);
     auto crawl = [&](fw::Vector2 at, const fw::Rectangle& source, fw::SpriteEffects flip) {
@@ -579,13 +582,13 @@ void BigCrawler::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     };
     if (HangFrames > 0) {
         if (Health > 0)
-            crawl(Position - fw::Vector2(0.0f, BcHangDrawRise),
+            crawl(Position - fw::Vector2(0.0f, HangDrawRise),
                   fw::Rectangle(2 * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize, CrawlFrameSize),
                   fw::SpriteEffects::None);
         else
             crawl(Position, current, fw::SpriteEffects::None);
     } else if (Dropping) {
-        batch.Draw(registry->Get(asset::AssetBigCrawlerDropSheet), Position - fw::Vector2(0.0f, BcDropDrawRise),
+        batch.Draw(registry->Get(asset::AssetBigCrawlerDropSheet), Position - fw::Vector2(0.0f, DropDrawRise),
                    fw::Rectangle(Frame * DropFrameWidth, Row * DropFrameHeight, DropFrameWidth, DropFrameHeight), faint,
                    0.0f, fw::Vector2(static_cast<float>(DropFrameWidth / 2), static_cast<float>(DropFrameHeight / 2)),
                    Enemy::ArtScale, fw::SpriteEffects::None, 1.0f);

@@ -16,8 +16,7 @@ namespace game {
 
 namespace {
 
-constexpr float WcOrigin = 13.0f;
-constexpr float WcHalfBody = 32.0f;  // the trailing edge the outer-corner probe looks beside
+constexpr float CrawlerOrigin = 13.0f;
 
 int CellRow(float y) { return static_cast<int>(y) / foegrid::Tile; }
 int CellColumn(float x) { return static_cast<int>(x) / foegrid::Tile; }
@@ -59,12 +58,12 @@ void WallCrawler::Attach() {
 
 void WallCrawler::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(WcOrigin, WcOrigin), 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Vector2(CrawlerOrigin, CrawlerOrigin), ArtScale, fw::SpriteEffects::None, Depth);
 }
 
 void WallCrawler::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, Position, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(WcOrigin, WcOrigin), 4.0f, Flip, Depth);
+               fw::Vector2(CrawlerOrigin, CrawlerOrigin), ArtScale, Flip, Depth);
 }
 
 void WallCrawler::Update(const fw::GameTime& gameTime) {
@@ -127,23 +126,23 @@ void WallCrawler::TurnAtOuterCorner() {
     fw::Vector2 velocity;
     // The cell beside the trailing edge, on the clinging side; outside the grid reads open.
     if (Velocity.Y > 0.0f) {
-        row = CellRow(y - WcHalfBody);
+        row = CellRow(y - HalfBody);
         column = CrawlDirection == RightSide ? CellColumn(x) + 1 : CellColumn(x) - 1;
         side = CeilingSide;
         velocity = {CrawlDirection == RightSide ? s : -s, 0.0f};
     } else if (Velocity.Y < 0.0f) {
-        row = CellRow(y + WcHalfBody);
+        row = CellRow(y + HalfBody);
         column = CrawlDirection == RightSide ? CellColumn(x) + 1 : CellColumn(x) - 1;
         side = FloorSide;
         velocity = {CrawlDirection == RightSide ? s : -s, 0.0f};
     } else if (Velocity.X > 0.0f) {
         row = CrawlDirection == CeilingSide ? CellRow(y) - 1 : CellRow(y) + 1;
-        column = CellColumn(x - WcHalfBody);
+        column = CellColumn(x - HalfBody);
         side = LeftSide;
         velocity = {0.0f, CrawlDirection == CeilingSide ? -s : s};
     } else if (Velocity.X < 0.0f) {
         row = CrawlDirection == CeilingSide ? CellRow(y) - 1 : CellRow(y) + 1;
-        column = CellColumn(x + WcHalfBody);
+        column = CellColumn(x + HalfBody);
         side = RightSide;
         velocity = {0.0f, CrawlDirection == CeilingSide ? -s : s};
     } else {
@@ -163,7 +162,7 @@ void WallCrawler::Die() {
 void WallCrawler::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const int alpha = GameState::SharedRandom.Next(255);
     batch.Draw(renderer.CrawlerGlow, Position, std::nullopt, fx::GlowWhite(alpha), 0.0f,
-               fw::Vector2(WcOrigin, WcOrigin), 4.0f, Flip, 1.0f);
+               fw::Vector2(CrawlerOrigin, CrawlerOrigin), ArtScale, Flip, 1.0f);
 }
 
 const FoeProperties& WallCrawler::FileProperties() {

@@ -15,41 +15,40 @@ namespace game {
 
 namespace {
 
-constexpr float HgThrusterOffset = 30.0f;  // the strip hangs this far left of and below the centre
-constexpr float HgMarkerSize = 64.0f;      // the editor's mark of the spawn point
+constexpr float ThrusterOffset = 30.0f;   // the strip hangs this far left of and below the centre
+constexpr float SpawnMarkerSize = 64.0f;  // the editor's mark of the spawn point
 
 // The emerging gunner's drift: a new one every few updates, then a last push up and aside.
-constexpr int HgEmergeDriftEvery = 15;
-constexpr float HgEmergedDepthRise = 5.0f;
-constexpr int HgEmergedDriftFrames = 60;
+constexpr int EmergeDriftEvery = 15;
+constexpr float EmergedDepthRise = 5.0f;
+constexpr int EmergedDriftFrames = 60;
 
 // Hunting: where it takes station beside the player, and its dodges.
-constexpr float HgAlertCentre = 32.0f;    // the foe's point tested against the box
-constexpr float HgStrayRight = 228.0f;    // beyond this right of the player it comes back...
-constexpr float HgStationRight = 196.0f;  // ...to this far right of him
-constexpr float HgStrayLeft = 160.0f;     // the same on his left
-constexpr float HgStationLeft = 128.0f;
-constexpr float HgStationBelow = 20.0f;  // it hovers this far below the player's top
-constexpr float HgDashAfterMs = 2000.0f;
-constexpr int HgWanderReach = 130;  // wander targets lie this close to its spawn point
+constexpr float AlertCentre = 32.0f;    // the foe's point tested against the box
+constexpr float StrayRight = 228.0f;    // beyond this right of the player it comes back...
+constexpr float StationRight = 196.0f;  // ...to this far right of him
+constexpr float StrayLeft = 160.0f;     // the same on his left
+constexpr float StationLeft = 128.0f;
+constexpr float StationBelow = 20.0f;  // it hovers this far below the player's top
+constexpr float DashAfterMs = 2000.0f;
+constexpr int WanderReach = 130;  // wander targets lie this close to its spawn point
 
-constexpr float HgShotStepMs = 41.0f;
-constexpr int HgLastMuzzleFrame = 5;
-constexpr float HgHoverStepMs = 83.0f;
-constexpr float HgRowStepMs = 166.0f;
-constexpr int HgLastHoverFrame = 2;
-constexpr int HgLastRowFrame = 3;
-constexpr float HgThrusterStepMs = 62.0f;
-constexpr int HgLastThrusterFrame = 5;
+constexpr float ShotStepMs = 41.0f;
+constexpr int LastMuzzleFlashFrame = 5;
+constexpr float HoverStepMs = 83.0f;
+constexpr float RowStepMs = 166.0f;
+constexpr int LastHoverFrame = 2;
+constexpr int LastRowFrame = 3;
+constexpr float ThrusterStepMs = 62.0f;
+constexpr int LastThrusterFrame = 5;
 
 // Steering toward the target, per update.
-constexpr float HgSteerAlerted = 0.1f;
-constexpr float HgSteerWandering = 0.05f;
-constexpr float HgMaxSpeedX = 4.0f;
-constexpr float HgMaxSpeedY = 3.0f;
-constexpr int HgHalfBody = 32;  // its box is 64 x 64 about the centre
-constexpr int HgFloorGap = 10;  // the vertical box reaches this much lower: it hovers above floors
-constexpr float HgBumpMs = 100.0f;
+constexpr float SteerAlerted = 0.1f;
+constexpr float SteerWandering = 0.05f;
+constexpr float HoverMaxSpeedX = 4.0f;
+constexpr float HoverMaxSpeedY = 3.0f;
+constexpr int FloorGap = 10;  // the vertical box reaches this much lower: it hovers above floors
+constexpr float BumpMs = 100.0f;
 
 float Hundredths(int n) { return static_cast<float>(n) / 100.0f; }
 
@@ -111,14 +110,14 @@ void HoveringGunner::Emerge() {
     fw::Random& random = GameState::SharedRandom;
     --EmergeFrames;
     Row = RowHovering;
-    if (EmergeFrames % HgEmergeDriftEvery == 0) {
+    if (EmergeFrames % EmergeDriftEvery == 0) {
         const float x = Tenths(random.Next(-20, 10));
         Drift = {x, Tenths(random.Next(-20, 10))};
     }
     if (EmergeFrames != 0) return;
     // Out of the nest: in front of it, and away up and to one side.
-    Depth += HgEmergedDepthRise;
-    DriftFrames = HgEmergedDriftFrames;
+    Depth += EmergedDepthRise;
+    DriftFrames = EmergedDriftFrames;
     Drift.Y = Tenths(random.Next(-30, -10));
     Drift.X = random.Next(0, 5) < 3 ? Tenths(random.Next(10, 40)) : Tenths(random.Next(-30, -10));
 }
@@ -129,8 +128,8 @@ void HoveringGunner::Sense(float ms) {
     Alerted = false;
     if (player) {
         const fw::Vector2 p = player->Position;
-        const float cx = Position.X + HgAlertCentre;
-        const float cy = Position.Y + HgAlertCentre;
+        const float cx = Position.X + AlertCentre;
+        const float cy = Position.Y + AlertCentre;
         Alerted = cx > p.X - r && cx < p.X + r && cy > p.Y - r && cy < p.Y + r;
     }
     if (AlertTimer > 0.0f) {
@@ -145,9 +144,9 @@ void HoveringGunner::Sense(float ms) {
         }
     }
     ThrusterTimer += ms;
-    if (ThrusterTimer > HgThrusterStepMs) {
+    if (ThrusterTimer > ThrusterStepMs) {
         ThrusterTimer = 0.0f;
-        if (++ThrusterFrame > HgLastThrusterFrame) ThrusterFrame = 0;
+        if (++ThrusterFrame > LastThrusterFrame) ThrusterFrame = 0;
     }
     if (RetargetCooldown > 0) --RetargetCooldown;
 }
@@ -157,8 +156,8 @@ void HoveringGunner::ChooseTarget(float ms) {
     if (!Alerted) {
         if (DriftFrames > 0) --DriftFrames;
         if (++WanderCounter > WanderPeriod) {
-            const float x = static_cast<float>(random.Next(-HgWanderReach, HgWanderReach));
-            Target = SpawnPosition + fw::Vector2(x, static_cast<float>(random.Next(-HgWanderReach, HgWanderReach)));
+            const float x = static_cast<float>(random.Next(-WanderReach, WanderReach));
+            Target = SpawnPosition + fw::Vector2(x, static_cast<float>(random.Next(-WanderReach, WanderReach)));
             WanderCounter = 0;
         }
         return;
@@ -166,33 +165,33 @@ void HoveringGunner::ChooseTarget(float ms) {
     const Player* player = GameState::PlayerInstance.get();
     const fw::Vector2 p = player ? player->Position : Position;
     if (RetargetCooldown < 1) {
-        if (Position.X > p.X + HgStrayRight) {
-            Target.X = p.X + HgStationRight;
+        if (Position.X > p.X + StrayRight) {
+            Target.X = p.X + StationRight;
             RetargetCooldown = random.Next(60, 100);
-        } else if (Position.X < p.X - HgStrayLeft) {
-            Target.X = p.X - HgStationLeft;
+        } else if (Position.X < p.X - StrayLeft) {
+            Target.X = p.X - StationLeft;
             RetargetCooldown = random.Next(60, 100);
         }
     }
-    Target.Y = p.Y + HgStationBelow;
+    Target.Y = p.Y + StationBelow;
     if (DriftFrames >= 1) {
         --DriftFrames;
         return;
     }
     DashClock += ms;
-    if (DashClock <= HgDashAfterMs) return;
+    if (DashClock <= DashAfterMs) return;
     // A dash away from the player, slightly up or down.
     DriftFrames = random.Next(60, 100);
-    const bool playerLeft = p.X + HgAlertCentre <= Position.X;
+    const bool playerLeft = p.X + AlertCentre <= Position.X;
     const float x = playerLeft ? Hundredths(random.Next(50, 150)) : Hundredths(random.Next(-150, -50));
     Drift = {x, Hundredths(random.Next(50, 350)) - 2.0f};
 }
 
 void HoveringGunner::RunBurst(float ms) {
     if (MuzzleFrame >= 0) MuzzleTimer += ms;
-    if (MuzzleTimer <= HgShotStepMs) return;
+    if (MuzzleTimer <= ShotStepMs) return;
     MuzzleTimer = 0.0f;
-    if (++MuzzleFrame > HgLastMuzzleFrame) MuzzleFrame = -1;
+    if (++MuzzleFrame > LastMuzzleFlashFrame) MuzzleFrame = -1;
     // The shot of the step that ends the burst leaves too: six shots a burst.
     auto shot = std::make_shared<ShortRangeShot>(Position, fw::Vector2(Facing == 1 ? ShotSpeed : -ShotSpeed, 0.0f));
     if (traits_.ShotDamage > 0) shot->Damage = traits_.ShotDamage;
@@ -203,9 +202,9 @@ void HoveringGunner::Animate(float ms) {
     fw::Random& random = GameState::SharedRandom;
     FrameTimer += ms;
     if (Row == RowHovering) {
-        if (FrameTimer <= HgHoverStepMs) return;
+        if (FrameTimer <= HoverStepMs) return;
         FrameTimer = 0.0f;
-        if (++Frame > HgLastHoverFrame) {
+        if (++Frame > LastHoverFrame) {
             Frame = 0;
             if (random.Next(0, 10) < 5) {
                 Frame = random.Next(0, 3);
@@ -216,14 +215,14 @@ void HoveringGunner::Animate(float ms) {
         Bob.Y = -Bob.Y;
         return;
     }
-    if (FrameTimer <= HgRowStepMs) return;
+    if (FrameTimer <= RowStepMs) return;
     FrameTimer = 0.0f;
     ++Frame;
     if ((Row == RowFiring || Row == RowFiringNear) && Frame == 1) {
         MuzzleFrame = 0;
         GameState::PlaySound(cue::CueGunnerBurst, Position);
     }
-    if (Frame > HgLastRowFrame) {
+    if (Frame > LastRowFrame) {
         Frame = 0;
         Row = random.Next(1, 4);
         Bob = -Bob;
@@ -234,17 +233,17 @@ void HoveringGunner::Move() {
     // The window of cells around it, taken before it moves.
     const Level* level = GameState::CurrentLevel.get();
     const CellWindow cells = level ? CellWindow::Around(Position, 1, 2, level->Collision) : CellWindow{};
-    const float steer = Alerted ? HgSteerAlerted : HgSteerWandering;
+    const float steer = Alerted ? SteerAlerted : SteerWandering;
     auto approach = [steer](float& v, float d, float cap) {
         if (v < d) v += steer;
         if (v > d) v -= steer;
         v = std::clamp(v, -cap, cap);
     };
-    approach(Velocity.X, Target.X - Position.X, HgMaxSpeedX);
+    approach(Velocity.X, Target.X - Position.X, HoverMaxSpeedX);
     Position.X += Velocity.X * traits_.MoveFactor;
     if (DriftFrames > 0) Position.X += Drift.X;
     PushOutHorizontally(cells);
-    approach(Velocity.Y, Target.Y - Position.Y, HgMaxSpeedY);
+    approach(Velocity.Y, Target.Y - Position.Y, HoverMaxSpeedY);
     Position.Y += Bob.Y;
     Position.Y += Velocity.Y * traits_.MoveFactor;
     if (DriftFrames > 0) Position.Y += Drift.Y;
@@ -254,17 +253,17 @@ void HoveringGunner::Move() {
 void HoveringGunner::PushOutHorizontally(const CellWindow& cells) {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
-    const fw::Rectangle box(static_cast<int>(Position.X) - HgHalfBody, static_cast<int>(Position.Y) - HgHalfBody,
-                            2 * HgHalfBody, 2 * HgHalfBody);
+    const fw::Rectangle box(static_cast<int>(Position.X) - HalfBody, static_cast<int>(Position.Y) - HalfBody,
+                            2 * HalfBody, 2 * HalfBody);
     const auto blocks = [this](int cell) { return Blocks(cell); };
     foegrid::ForEachCellMet(level->Collision, cells, box, blocks, [&](int, int c) {
         const float left = static_cast<float>(c * foegrid::Tile);
         if (Position.X >= left) {
-            Position.X = left + static_cast<float>(foegrid::Tile + HgHalfBody);
-            if (Facing == -1) BumpTimer = HgBumpMs;
+            Position.X = left + static_cast<float>(foegrid::Tile + HalfBody);
+            if (Facing == -1) BumpTimer = BumpMs;
         } else {
-            Position.X = left - static_cast<float>(HgHalfBody);
-            if (Facing == 1) BumpTimer = HgBumpMs;
+            Position.X = left - static_cast<float>(HalfBody);
+            if (Facing == 1) BumpTimer = BumpMs;
         }
         Velocity.X = 0.0f;
     });
@@ -273,13 +272,13 @@ void HoveringGunner::PushOutHorizontally(const CellWindow& cells) {
 void HoveringGunner::PushOutVertically(const CellWindow& cells) {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
-    const fw::Rectangle box(static_cast<int>(Position.X) - HgHalfBody, static_cast<int>(Position.Y) - HgHalfBody,
-                            2 * HgHalfBody, 2 * HgHalfBody + HgFloorGap);
+    const fw::Rectangle box(static_cast<int>(Position.X) - HalfBody, static_cast<int>(Position.Y) - HalfBody,
+                            2 * HalfBody, 2 * HalfBody + FloorGap);
     const auto blocks = [this](int cell) { return Blocks(cell); };
     foegrid::ForEachCellMet(level->Collision, cells, box, blocks, [&](int r, int) {
         const float top = static_cast<float>(r * foegrid::Tile);
-        Position.Y = Position.Y <= top ? top - static_cast<float>(HgHalfBody + HgFloorGap)
-                                       : top + static_cast<float>(foegrid::Tile + HgHalfBody);
+        Position.Y = Position.Y <= top ? top - static_cast<float>(HalfBody + FloorGap)
+                                       : top + static_cast<float>(foegrid::Tile + HalfBody);
     });
 }
 
@@ -308,7 +307,7 @@ void HoveringGunner::Draw(fw::SpriteBatch& batch) {
     batch.Draw(sheets.Body, Position,
                fw::Rectangle(Frame * BodyFrameSize, flashRows + Row * BodyFrameSize, BodyFrameSize, BodyFrameSize),
                fw::Color::White(), 0.0f, fw::Vector2(20.0f, 20.0f), Enemy::ArtScale, Flip, Depth);
-    batch.Draw(sheets.Thruster, Position + fw::Vector2(-HgThrusterOffset, HgThrusterOffset),
+    batch.Draw(sheets.Thruster, Position + fw::Vector2(-ThrusterOffset, ThrusterOffset),
                fw::Rectangle(ThrusterFrame * ThrusterFrameWidth, 0, ThrusterFrameWidth, ThrusterFrameHeight),
                fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), Enemy::ArtScale, Flip, Depth);
     fw::Vector2 offset;
@@ -322,8 +321,8 @@ void HoveringGunner::Draw(fw::SpriteBatch& batch) {
 void HoveringGunner::DrawEditorMarks(fw::SpriteBatch& batch) {
     if (!GameState::BlankTexture) return;
     batch.Draw(GameState::BlankTexture, SpawnPosition,
-               fw::Rectangle(0, 0, static_cast<int>(HgMarkerSize), static_cast<int>(HgMarkerSize)), fw::Color::White(),
-               0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+               fw::Rectangle(0, 0, static_cast<int>(SpawnMarkerSize), static_cast<int>(SpawnMarkerSize)),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
 }
 
 bool HoveringGunner::BeginGunnerDeath() {

@@ -22,7 +22,6 @@ constexpr float RailOriginX = 12.0f;
 constexpr float RailOriginY = 9.0f;
 constexpr float GlowReachX = 76.0f;  // the side flashes sit this far out from the centre
 constexpr float GlowReachY = 68.0f;
-constexpr int HalfBody = 32;
 
 // The mounting angles, compared exactly.
 bool OnFloor(float a) { return a == 0.0f; }
