@@ -33,6 +33,7 @@
 #include "dialogue/FlightSequence.h"
 #include "enemies/Enemy.h"
 #include "enemies/contact/SegmentedBouncer.h"
+#include "enemies/shooters/BeamHoverer.h"
 #include "enemies/shooters/DeflectingShooter.h"
 #include "fw/Input.h"
 #include "fw/Keys.h"
@@ -611,6 +612,9 @@ public:
         Hold(back, false);  // a back-off's key of the frame before
         // Backing off for a run at a jump: until he stands a run-up short of it.
         if (backOffTo && (dir > 0 ? p.Position.X <= *backOffTo : p.Position.X >= *backOffTo)) backOffTo.reset();
+        // Or as far as his floor goes: a wall or an edge behind him ends it where he stands.
+        const int behind = dir > 0 ? -1 : 1;
+        if (backOffTo && p.OnGround && (CellWallAhead(behind) || !GroundAhead(behind))) backOffTo.reset();
         if (backOffTo) {
             Hold(back, true);
             return true;
@@ -739,6 +743,15 @@ public:
                              gunner->Position.Y + band + 2.0f * kPlayerHalfWidth,
                              resting ? static_cast<float>(gunner->Cooldown) : 0.0f, true});
         }
+        // A beam hoverer's column of rays, under it: dropped a warning and an opening after he comes
+        // under it, and for a while after.
+        for (size_t i = 0; i < level.Foes.size(); ++i) {
+            const auto* hoverer = dynamic_cast<const BeamHoverer*>(level.Foes[i].get());
+            if (!hoverer || !hoverer->Alive) continue;
+            zones.push_back({hoverer->Position.X - kRayHalfWidth, hoverer->Position.Y,
+                             hoverer->Position.X + kRayHalfWidth, static_cast<float>(level.Collision.Rows()) * kCell,
+                             HovererSafeMs(*hoverer)});
+        }
         // A bouncing head that no shot kills: where it is and where it flies next, kept clear of.
         for (size_t i = 0; i < level.Foes.size(); ++i) {
             const auto* head = dynamic_cast<const SegmentedBouncer*>(level.Foes[i].get());
@@ -765,6 +778,25 @@ public:
         });
         return zones;
     }
+    // Milliseconds before a beam hoverer's rays fall: its warning and opening, or what is left of them.
+    static float HovererSafeMs(const BeamHoverer& h) {
+        const auto stepsMs = [&](int lastFrame) {
+            return static_cast<float>(lastFrame + 1 - h.Frame) * BeamHoverer::WarningStepMs - h.FrameTimer;
+        };
+        const float openingMs = static_cast<float>(BeamHoverer::LastOpeningFrame + 1) * BeamHoverer::WarningStepMs;
+        switch (h.State()) {
+            case BeamHoverer::Hovering:
+                return static_cast<float>(BeamHoverer::LastWarningFrame + 1) * BeamHoverer::WarningStepMs + openingMs;
+            case BeamHoverer::Warning:
+                return stepsMs(BeamHoverer::LastWarningFrame) + openingMs;
+            case BeamHoverer::Opening:
+                return stepsMs(BeamHoverer::LastOpeningFrame);
+            default:
+                return 0.0f;
+        }
+    }
+    static constexpr float kRayHalfWidth = 8.0f;  // world units either side of a falling ray
+
     // Whether his body is in a zone.
     static bool Inside(const Zone& z) {
         const Player& p = ThePlayer();
