@@ -323,7 +323,7 @@ TEST_F(HeavyGunnerTest, OnlyAnExplosionEndsItAndItsWreckReleasesOneCarrierAndThe
 }
 
 // Money pieces the loot roll throws for `rolls` rolls from the generator seeded with `seed`.
-size_t HgMoneyFrom(int seed, const std::function<void()>& drop) {
+size_t MoneyPiecesFrom(int seed, const std::function<void()>& drop) {
     MainGame::Pickups.clear();
     MainGame::LootDropCount = 0;
     MainGame::SharedRandom.Seed(seed);
@@ -337,11 +337,11 @@ TEST_F(HeavyGunnerTest, ItsWreckRollsTheLootFiveTimes) {
     player->Health = player->MaxHealth;  // no health drop in between
     // A generator whose fifth roll pays and whose sixth does not tells five rolls from four or six.
     int seed = 1;
-    auto rolls = [&](int n) { return HgMoneyFrom(seed, [n] { MainGame::DropLoot(n, {0.0f, 0.0f}); }); };
+    auto rolls = [&](int n) { return MoneyPiecesFrom(seed, [n] { MainGame::DropLoot(n, {0.0f, 0.0f}); }); };
     while (seed < 5000 && !(rolls(4) < rolls(5) && rolls(5) == rolls(6))) ++seed;
     ASSERT_LT(seed, 5000);
     for (const bool twin : {false, true}) {
-        const size_t money = HgMoneyFrom(seed, [&] {
+        const size_t money = MoneyPiecesFrom(seed, [&] {
             level->Foes.clear();
             auto gunner = MakeGunner(twin, true);
             MainGame::SharedRandom.Seed(seed);  // its own making draws too

@@ -78,9 +78,9 @@ fw::Vector2 PlayerCorner() {
     return GameState::PlayerInstance ? GameState::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
 }
 
-constexpr int GbGlowAfterFrame = 10;
-constexpr float GbMuzzleGlowReach = 12.0f;  // ahead of its centre, along its facing
-constexpr float GbBeamGlowMs = 600.0f;      // the beam shines while its timer is below this
+constexpr int BeamGlowAfterFrame = 10;
+constexpr float BeamMuzzleGlowReach = 12.0f;  // ahead of its centre, along its facing
+constexpr float BeamGlowMs = 600.0f;          // the beam shines while its timer is below this
 }  // namespace
 
 GateBoss::GateBoss(fw::Vector2 position)
@@ -468,9 +468,9 @@ void GateBoss::Draw(fw::SpriteBatch& batch) {
 }
 
 void GateBoss::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    if (CurrentAction != Beam || Frame <= GbGlowAfterFrame) return;
-    const fw::Vector2 muzzle(GbMuzzleGlowReach * static_cast<float>(Facing), 0.0f);
-    if (BeamTimer > 0.0f && BeamTimer < GbBeamGlowMs)
+    if (CurrentAction != Beam || Frame <= BeamGlowAfterFrame) return;
+    const fw::Vector2 muzzle(BeamMuzzleGlowReach * static_cast<float>(Facing), 0.0f);
+    if (BeamTimer > 0.0f && BeamTimer < BeamGlowMs)
         GlowTextures::DrawBeamStrip(batch, BeamTexture, foegrid::Truncated(Position) + muzzle, BeamAngle);
     renderer.DrawFlarePair(batch, Position + muzzle);
 }

@@ -19,17 +19,17 @@ namespace game {
 
 namespace {
 
-constexpr float BfOriginX = 27.0f;
-constexpr float BfOriginY = 19.0f;
-constexpr int BfLastTrembleFrame = 2;
-constexpr int BfFirstFallFrame = 3;
-constexpr int BfLastFallFrame = 5;
-constexpr int BfFirstLandedFrame = 6;
-constexpr int BfLastLandedFrame = 8;
-constexpr int BfClimbMovesBelow = 7;  // the climb moves from the second lift step on
-constexpr float BfRumbleQuietAt = 450.0f;
-constexpr float BfRumbleEndsAt = 100.0f;
-constexpr int BfLandingReach = 3;  // cells each way the landing test looks at
+constexpr float BouncerOriginX = 27.0f;
+constexpr float BouncerOriginY = 19.0f;
+constexpr int LastTrembleFrame = 2;
+constexpr int FirstFallFrame = 3;
+constexpr int LastDropFrame = 5;
+constexpr int FirstLandedFrame = 6;
+constexpr int LastLandedFrame = 8;
+constexpr int ClimbMovesBelow = 7;  // the climb moves from the second lift step on
+constexpr float RumbleQuietAt = 450.0f;
+constexpr float RumbleEndsAt = 100.0f;
+constexpr int LandingReach = 3;  // cells each way the landing test looks at
 
 }  // namespace
 
@@ -50,13 +50,14 @@ fw::Vector2 BounceFoe::Listener() {
 
 void BounceFoe::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at + fw::Vector2(0.0f, DrawDrop), fw::Rectangle(0, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(BfOriginX, BfOriginY), 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(BouncerOriginX, BouncerOriginY), ArtScale, fw::SpriteEffects::None,
+               Depth);
 }
 
 void BounceFoe::Draw(fw::SpriteBatch& batch) {
     batch.Draw(Texture, foegrid::Truncated(Position) + fw::Vector2(0.0f, DrawDrop),
                fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(BfOriginX, BfOriginY), 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Vector2(BouncerOriginX, BouncerOriginY), ArtScale, fw::SpriteEffects::None, Depth);
 }
 
 void BounceFoe::TakeHit(Projectile& shot) { shot.OnHitWall(0, 0); }
@@ -103,7 +104,7 @@ void BounceFoe::Tremble(float ms) {
     FrameTimer += ms;
     if (FrameTimer > TrembleStepMs) {
         FrameTimer = 0.0f;
-        if (++Frame > BfLastTrembleFrame) Frame = 1;
+        if (++Frame > LastTrembleFrame) Frame = 1;
     }
     if (StateTimer <= 0.0f) {
         StateTimer = 0.0f;
@@ -111,12 +112,12 @@ void BounceFoe::Tremble(float ms) {
         State = BounceFoeState::Falling;
         GameState::PlaySound(cue::CueBlockDrop, Listener());
         Velocity.Y = 1.0f;
-        Frame = BfFirstFallFrame;
+        Frame = FirstFallFrame;
         return;
     }
     StateTimer -= ms;
-    if ((StateTimer > BfRumbleQuietAt && StateTimer < TrembleMs) ||
-        (StateTimer > BfRumbleEndsAt && StateTimer < BfRumbleQuietAt))
+    if ((StateTimer > RumbleQuietAt && StateTimer < TrembleMs) ||
+        (StateTimer > RumbleEndsAt && StateTimer < RumbleQuietAt))
         GameState::PlaySound(cue::CueBlockRumble, Listener());
 }
 
@@ -124,20 +125,20 @@ void BounceFoe::Fall(float ms) {
     FrameTimer += ms;
     if (FrameTimer > FallStepMs) {
         FrameTimer = 0.0f;
-        Frame = std::min(Frame + 1, BfLastFallFrame);
+        Frame = std::min(Frame + 1, LastDropFrame);
     }
     Position += Velocity;
     if (Velocity.Y < FallTopSpeed) Velocity.Y *= SpeedGrowth;
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const CellWindow window = CellWindow::Around(Position, BfLandingReach, BfLandingReach, grid);
+    const CellWindow window = CellWindow::Around(Position, LandingReach, LandingReach, grid);
     // One-way cells do not hold it.
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int r, int) {
         const float top = static_cast<float>(r * foegrid::Tile);
         if (Position.Y > top) return;
         State = BounceFoeState::Landed;
-        Frame = BfFirstLandedFrame;
+        Frame = FirstLandedFrame;
         Position.Y = top - Size.Y / 2.0f;
         Velocity.Y = 0.0f;
         GameState::PlaySound(cue::CueBlockImpact, Position);
@@ -149,13 +150,13 @@ void BounceFoe::Rest(float ms) {
     FrameTimer += ms;
     if (FrameTimer > FallStepMs) {
         FrameTimer = 0.0f;
-        Frame = std::min(Frame + 1, BfLastLandedFrame);
+        Frame = std::min(Frame + 1, LastLandedFrame);
     }
     if (StateTimer < ShakeHoldMs) ShakeAmount = ShakeStrength;
     if (StateTimer > RestMs) {
         StateTimer = 0.0f;
         FrameTimer = 0.0f;
-        Frame = BfLastLandedFrame;
+        Frame = LastLandedFrame;
         State = BounceFoeState::Rising;
         Velocity.Y = -1.0f;
     }
@@ -166,9 +167,9 @@ void BounceFoe::Climb(float ms) {
     if (FrameTimer > TrembleStepMs) {
         GameState::PlaySound(cue::CueBlockLift, Listener());
         FrameTimer = 0.0f;
-        Frame = std::max(Frame - 1, BfLastFallFrame);
+        Frame = std::max(Frame - 1, LastDropFrame);
     }
-    if (Frame >= BfClimbMovesBelow) return;
+    if (Frame >= ClimbMovesBelow) return;
     Position += Velocity;
     if (Velocity.Y > -ClimbTopSpeed) Velocity.Y *= SpeedGrowth;
     if (SpawnPosition.Y > Position.Y) {

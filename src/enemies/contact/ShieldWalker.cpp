@@ -13,18 +13,18 @@ namespace game {
 
 namespace {
 
-constexpr float SwOriginX = 15.0f;
-constexpr float SwOriginY = 17.0f;
-constexpr float SwLeftDrawOffset = 32.0f;  // mirrored, the sheet's body sits further right
-constexpr float SwRightDrawOffset = -24.0f;
-constexpr float SwPreviewOffset = 32.0f;
+constexpr float WalkerOriginX = 15.0f;
+constexpr float WalkerOriginY = 17.0f;
+constexpr float LeftDrawOffset = 32.0f;  // mirrored, the sheet's body sits further right
+constexpr float RightDrawOffset = -24.0f;
+constexpr float PreviewOffset = 32.0f;
 
 // The five fragments of its death: kind and velocity ranges (whole units).
 struct WalkerFragment {
     int Kind;
     int VxMin, VxMax, VyMin, VyMax;
 };
-constexpr WalkerFragment SwFragments[] = {
+constexpr WalkerFragment WalkerFragments[] = {
     {140, -10, 10, -7, -5}, {141, -7, 0, -8, -5}, {142, 0, 7, -7, -5}, {143, -6, 6, -7, -5}, {144, -7, 7, -8, -5},
 };
 
@@ -44,17 +44,17 @@ ShieldWalker::ShieldWalker(fw::Vector2 position) {
 }
 
 void ShieldWalker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at + fw::Vector2(SwPreviewOffset, 0.0f), fw::Rectangle(0, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(SwOriginX, SwOriginY), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at + fw::Vector2(PreviewOffset, 0.0f), fw::Rectangle(0, 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(WalkerOriginX, WalkerOriginY), ArtScale, fw::SpriteEffects::None,
+               Depth);
 }
 
 void ShieldWalker::Draw(fw::SpriteBatch& batch) {
     const bool right = Facing == 1;
-    const fw::Vector2 at(
-        static_cast<float>(static_cast<int>(Position.X)) + (right ? SwRightDrawOffset : SwLeftDrawOffset),
-        static_cast<float>(static_cast<int>(Position.Y)));
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)) + (right ? RightDrawOffset : LeftDrawOffset),
+                         static_cast<float>(static_cast<int>(Position.Y)));
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(SwOriginX, SwOriginY), 4.0f,
+               fw::Vector2(WalkerOriginX, WalkerOriginY), ArtScale,
                right ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally, Depth);
 }
 
@@ -117,7 +117,7 @@ void ShieldWalker::Die() {
     GameState::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeath);
     fw::Random& random = GameState::SharedRandom;
-    for (const WalkerFragment& f : SwFragments) {
+    for (const WalkerFragment& f : WalkerFragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), 32, 32);

@@ -11,32 +11,30 @@
 #include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameState.h"
 
 namespace game {
 
 namespace {
 
-constexpr float ShRotorX = 12.0f;         // the rotor hangs right of the centre...
-constexpr float ShRotorY = 24.0f;         // ...this far below it while moving
-constexpr float ShRotorYStopped = 28.0f;  // and lower while stopped
-constexpr float ShRotorDepthStep = 0.5f;
-constexpr float ShFarPointDrop = 100.0f;  // the far point's default: this far below the spawn point
-constexpr int ShTopStripHalf = 40;        // the landing strip along its top
-constexpr int ShTopStripHeight = 8;
-constexpr int ShFeetInset = 8;  // the player's feet box
-constexpr int ShFeetTop = 50;
-constexpr int ShFeetWidth = 48;
-constexpr int ShFeetHeight = 14;
-constexpr float ShLandingSpeed = 3.0f;  // he keeps pressing down on it, so stays caught
-constexpr float ShLandingFallTerm = 2.0f;
-constexpr float ShPlayerHeight = 64.0f;
+constexpr float RotorX = 12.0f;         // the rotor hangs right of the centre...
+constexpr float RotorY = 24.0f;         // ...this far below it while moving
+constexpr float RotorYStopped = 28.0f;  // and lower while stopped
+constexpr float RotorDepthStep = 0.5f;
+constexpr float FarPointDrop = 100.0f;  // the far point's default: this far below the spawn point
+constexpr int TopStripHalf = 40;        // the landing strip along its top
+constexpr int TopStripHeight = 8;
+constexpr int CatchFeetInset = 8;  // the player's feet box, wider than his own (its top and height are his)
+constexpr int CatchFeetWidth = 48;
+constexpr float LandingSpeed = 3.0f;  // he keeps pressing down on it, so stays caught
+constexpr float LandingFallTerm = 2.0f;
 
 // The blinks of the warning: stop time left (ms, strictly inside) that shows the moving frame.
 struct Window {
     float From, To;
 };
-constexpr Window ShWarnWindows[] = {{100, 200}, {300, 400}, {500, 600}, {800, 1000}, {1200, 1400}};
+constexpr Window WarnWindows[] = {{100, 200}, {300, 400}, {500, 600}, {800, 1000}, {1200, 1400}};
 
 }  // namespace
 
@@ -51,21 +49,21 @@ ShuttleHazard::ShuttleHazard(fw::Vector2 position) {
     Health = 10;
     Texture = LoadSheet(asset::AssetShuttleSheet);
     RotorTexture = LoadSheet(asset::AssetShuttleRotor);
-    FarPoint = position + fw::Vector2(0.0f, ShFarPointDrop);
+    FarPoint = position + fw::Vector2(0.0f, FarPointDrop);
 }
 
 void ShuttleHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(12.0f, 7.0f), 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Vector2(12.0f, 7.0f), ArtScale, fw::SpriteEffects::None, Depth);
 }
 
 void ShuttleHazard::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(12.0f, 7.0f), 4.0f, BodyFlip, Depth);
-    batch.Draw(RotorTexture, at + fw::Vector2(ShRotorX, Frame > 1 ? ShRotorYStopped : ShRotorY),
+               fw::Vector2(12.0f, 7.0f), ArtScale, BodyFlip, Depth);
+    batch.Draw(RotorTexture, at + fw::Vector2(RotorX, Frame > 1 ? RotorYStopped : RotorY),
                fw::Rectangle(RotorCounter * RotorFrameWidth, 0, RotorFrameWidth, RotorFrameHeight), fw::Color::White(),
-               0.0f, fw::Vector2(12.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + ShRotorDepthStep);
+               0.0f, fw::Vector2(12.0f, 0.0f), ArtScale, fw::SpriteEffects::None, Depth + RotorDepthStep);
 }
 
 void ShuttleHazard::TakeHit(Projectile& shot) {
@@ -125,7 +123,7 @@ void ShuttleHazard::Glide() {
 }
 
 void ShuttleHazard::Warn(float stun) {
-    for (const Window& w : ShWarnWindows) {
+    for (const Window& w : WarnWindows) {
         if (stun > w.From && stun < w.To) {
             if (Frame == 2 || Frame == 3) GameState::PlaySound(cue::CueShuttleWarn, Position);
             Frame = 0;
@@ -147,17 +145,18 @@ void ShuttleHazard::CarryPlayer() const {
     Player* p = GameState::PlayerInstance.get();
     // Rising fast, hovering or double-jumping, or dropping through: he passes.
     if (!p || p->Velocity.Y <= CatchRise || p->Boosting || p->DropThrough >= 1 || p->DropThroughB >= 1) return;
-    const fw::Rectangle feet(static_cast<int>(p->Position.X) + ShFeetInset, static_cast<int>(p->Position.Y) + ShFeetTop,
-                             ShFeetWidth, ShFeetHeight);
-    const fw::Rectangle top(static_cast<int>(Position.X) - ShTopStripHalf,
-                            static_cast<int>(Position.Y) - static_cast<int>(Size.Y / 2.0f), 2 * ShTopStripHalf,
-                            ShTopStripHeight);
+    const fw::Rectangle feet(static_cast<int>(p->Position.X) + CatchFeetInset,
+                             static_cast<int>(p->Position.Y) + playertuning::FeetTop, CatchFeetWidth,
+                             playertuning::FeetHeight);
+    const fw::Rectangle top(static_cast<int>(Position.X) - TopStripHalf,
+                            static_cast<int>(Position.Y) - static_cast<int>(Size.Y / 2.0f), 2 * TopStripHalf,
+                            TopStripHeight);
     if (!feet.Intersects(top)) return;
     p->OnGround = true;
     p->DoubleJumpUsed = false;
-    p->Velocity.Y = ShLandingSpeed;
-    p->FallTerm = ShLandingFallTerm;
-    p->Position.Y = Position.Y - Size.Y / 2.0f - ShPlayerHeight;
+    p->Velocity.Y = LandingSpeed;
+    p->FallTerm = LandingFallTerm;
+    p->Position.Y = Position.Y - Size.Y / 2.0f - playertuning::BodySizeF;
 }
 
 const FoeProperties& ShuttleHazard::FileProperties() {

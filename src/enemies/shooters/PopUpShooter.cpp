@@ -23,32 +23,30 @@ namespace game {
 
 namespace {
 
-constexpr float PsDriftX = -1.5f;
-constexpr float PsDriftY = 1.0f;
-constexpr float PsOriginX = 32.0f;
-constexpr float PsOriginY = 24.0f;
-constexpr float PsGlowOriginX = 55.0f;
-constexpr float PsGlowOriginY = 23.0f;
-constexpr float PsGlowDepth = 0.23f;
-constexpr float PsBeamDepth = 0.24f;
-constexpr float PsBeamOriginY = 5.0f;
-constexpr float PsBeamStretch = 100.0f;
-constexpr int PsFlickerOdds = 10;  // one draw in this many ...
-constexpr int PsFlickerDark = 2;   // ... below this shows no glow or beam
-constexpr int PsHalfBox = 64;      // the tile bounce uses a box twice the body
+constexpr float DriftX = -1.5f;
+constexpr float DriftY = 1.0f;
+constexpr float ShooterOriginX = 32.0f;
+constexpr float ShooterOriginY = 24.0f;
+constexpr float GlowDepthStep = 0.23f;
+constexpr float BeamDepthStep = 0.24f;
+constexpr float BeamOriginY = 5.0f;
+constexpr float BeamStretch = 100.0f;
+constexpr int FlickerOdds = 10;    // one draw in this many ...
+constexpr int FlickerDark = 2;     // ... below this shows no glow or beam
+constexpr int BounceHalfBox = 64;  // the tile bounce uses a box twice the body
 
 // The seven fragments of its death: kind and size.
 struct ShooterFragment {
     int Kind, Width, Height;
 };
-constexpr ShooterFragment PsFragments[] = {{130, 32, 32}, {131, 48, 32}, {132, 32, 32}, {133, 32, 32},
-                                           {134, 32, 32}, {135, 32, 32}, {136, 32, 32}};
+constexpr ShooterFragment DeathFragments[] = {{130, 32, 32}, {131, 48, 32}, {132, 32, 32}, {133, 32, 32},
+                                              {134, 32, 32}, {135, 32, 32}, {136, 32, 32}};
 
 const fw::Vector2 BodyGlowOffset(0.0f, -4.0f);
 const fw::Vector2 BodyGlowOrigin(55.0f, 23.0f);
-constexpr int PusBodyGlowAlpha = 200;
-constexpr float PusMuzzleGlowReach = 196.0f;  // the glowing muzzle sits this far behind its facing
-constexpr int PusBeamGlowAfter = 30;          // ShotTimer: flares before, the beam after
+constexpr int BodyGlowAlpha = 200;
+constexpr float MuzzleGlowReach = 196.0f;  // the glowing muzzle sits this far behind its facing
+constexpr int BeamGlowAfter = 30;          // ShotTimer: flares before, the beam after
 }  // namespace
 
 PopUpShooter::PopUpShooter(fw::Vector2 position) {
@@ -59,7 +57,7 @@ PopUpShooter::PopUpShooter(fw::Vector2 position) {
                 .ContactDamage = ContactDamage,
                 .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
-    Velocity = {PsDriftX, PsDriftY};
+    Velocity = {DriftX, DriftY};
     Size = {64.0f, 64.0f};
     Depth = 70.0f + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
     Texture = LoadSheet(asset::AssetPopUpShooterSheet);
@@ -73,28 +71,28 @@ bool PopUpShooter::DrawnOffViewExactClass() const { return typeid(*this) == type
 
 void PopUpShooter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(PsOriginX, PsOriginY), 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Vector2(ShooterOriginX, ShooterOriginY), ArtScale, fw::SpriteEffects::None, Depth);
 }
 
 void PopUpShooter::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
     batch.Draw(Texture, at,
                fw::Rectangle(Frame * FrameWidth, HitFlash > 0.0f ? FrameHeight : 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(PsOriginX, PsOriginY), 4.0f, Flip, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(ShooterOriginX, ShooterOriginY), ArtScale, Flip, Depth);
     fw::Random& random = GameState::SharedRandom;
-    if (random.Next(PsFlickerOdds) < PsFlickerDark) return;
+    if (random.Next(FlickerOdds) < FlickerDark) return;
     if (ShotTimer >= GlowFrom) {
         const float glow = static_cast<float>(random.Next(50, 100)) / 100.0f;
         batch.Draw(GlowTexture, at + fw::Vector2(0.0f, -MuzzleRise), std::nullopt, fw::Color::White() * glow, 0.0f,
-                   fw::Vector2(PsGlowOriginX, PsGlowOriginY), 4.0f,
+                   BodyGlowOrigin, ArtScale,
                    Velocity.X < 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
-                   Depth + PsGlowDepth);
+                   Depth + GlowDepthStep);
     }
     if (ShotTimer >= FirstShot) {
         const float beam = static_cast<float>(random.Next(50, 100)) / 100.0f;
         batch.Draw(BeamTexture, at + fw::Vector2(static_cast<float>(Facing) * -MuzzleReach, -MuzzleRise), std::nullopt,
-                   fw::Color::White() * beam, AimAngle - fw::PiOver2, fw::Vector2(0.0f, PsBeamOriginY),
-                   fw::Vector2(PsBeamStretch, 4.0f), fw::SpriteEffects::None, Depth + PsBeamDepth);
+                   fw::Color::White() * beam, AimAngle - fw::PiOver2, fw::Vector2(0.0f, BeamOriginY),
+                   fw::Vector2(BeamStretch, 4.0f), fw::SpriteEffects::None, Depth + BeamDepthStep);
     }
 }
 
@@ -194,17 +192,17 @@ void PopUpShooter::BounceOffTiles(bool horizontal) {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const fw::Rectangle box(static_cast<int>(Position.X) - PsHalfBox, static_cast<int>(Position.Y) - PsHalfBox,
-                            2 * PsHalfBox, 2 * PsHalfBox);
+    const fw::Rectangle box(static_cast<int>(Position.X) - BounceHalfBox, static_cast<int>(Position.Y) - BounceHalfBox,
+                            2 * BounceHalfBox, 2 * BounceHalfBox);
     const CellWindow window = CellWindow::Around(Position, 1, 2, grid);
     foegrid::ForEachCellMet(grid, window, box, foegrid::IsSolid, [&](int r, int c) {
         if (horizontal) {
             const float left = static_cast<float>(c * foegrid::Tile);
-            Position.X = Position.X <= left ? left - PsHalfBox : left + 2 * PsHalfBox;
+            Position.X = Position.X <= left ? left - BounceHalfBox : left + 2 * BounceHalfBox;
             Velocity.X = -Velocity.X;
         } else {
             const float top = static_cast<float>(r * foegrid::Tile);
-            Position.Y = Position.Y <= top ? top - PsHalfBox : top + 2 * PsHalfBox;
+            Position.Y = Position.Y <= top ? top - BounceHalfBox : top + 2 * BounceHalfBox;
             Velocity.Y = -Velocity.Y;
         }
     });
@@ -215,7 +213,7 @@ void PopUpShooter::Die() {
     GameState::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
     fw::Random& random = GameState::SharedRandom;
-    for (const ShooterFragment& f : PsFragments) {
+    for (const ShooterFragment& f : DeathFragments) {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
@@ -225,13 +223,13 @@ void PopUpShooter::Die() {
 void PopUpShooter::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (ShotTimer < GlowFrom) return;
     const fw::SpriteEffects flip = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
-    batch.Draw(GlowTexture, Position + BodyGlowOffset, std::nullopt, fx::GlowWhite(PusBodyGlowAlpha), 0.0f,
-               BodyGlowOrigin, 4.0f, flip, 1.0f);
-    const float reach = PusMuzzleGlowReach * static_cast<float>(Facing);
-    if (ShotTimer > PusBeamGlowAfter) {
+    batch.Draw(GlowTexture, Position + BodyGlowOffset, std::nullopt, fx::GlowWhite(BodyGlowAlpha), 0.0f, BodyGlowOrigin,
+               ArtScale, flip, 1.0f);
+    const float reach = MuzzleGlowReach * static_cast<float>(Facing);
+    if (ShotTimer > BeamGlowAfter) {
         const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(-reach, -MuzzleRise);
         GlowTextures::DrawBeamStrip(batch, BeamTexture, at, AimAngle);
-    } else if (ShotTimer < PusBeamGlowAfter) {
+    } else if (ShotTimer < BeamGlowAfter) {
         renderer.DrawFlarePair(batch, Position + fw::Vector2(-reach, -MuzzleRise));
     }
 }

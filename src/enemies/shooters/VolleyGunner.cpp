@@ -17,10 +17,10 @@ namespace game {
 
 namespace {
 
-constexpr float VgOriginX = 24.0f;
-constexpr float VgOriginY = 32.0f;
-constexpr int VgFirstFragment = 320;
-constexpr int VgFragmentScatter = 64;  // half its size
+constexpr float VolleyOriginX = 24.0f;
+constexpr float VolleyOriginY = 32.0f;
+constexpr int FirstFragmentKind = 320;
+constexpr int DeathScatter = 64;  // half its size
 
 }  // namespace
 
@@ -134,21 +134,21 @@ void VolleyGunner::Die() {
     DeathBurst(cue::CueFoeDeathHeavy);
     fw::Random& random = GameState::SharedRandom;
     for (int k = 0; k < FragmentCount; ++k) {
-        const float ox = static_cast<float>(random.Next(-VgFragmentScatter, VgFragmentScatter));
-        const float oy = static_cast<float>(random.Next(-VgFragmentScatter, VgFragmentScatter));
-        AddThrownFragment(VgFirstFragment + k, Position + fw::Vector2(ox, oy), -80, -30);
+        const float ox = static_cast<float>(random.Next(-DeathScatter, DeathScatter));
+        const float oy = static_cast<float>(random.Next(-DeathScatter, DeathScatter));
+        AddThrownFragment(FirstFragmentKind + k, Position + fw::Vector2(ox, oy), -80, -30);
     }
 }
 
 void VolleyGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(VgOriginX, VgOriginY), Enemy::ArtScale, fw::SpriteEffects::None, Depth);
+               fw::Vector2(VolleyOriginX, VolleyOriginY), Enemy::ArtScale, fw::SpriteEffects::None, Depth);
 }
 
 void VolleyGunner::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
     batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, State * FrameHeight, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(VgOriginX, VgOriginY), Enemy::ArtScale, Flip, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(VolleyOriginX, VolleyOriginY), Enemy::ArtScale, Flip, Depth);
     if (MuzzleTimer < 0.0f) return;
     // The flash at the barrel's end (where the shot leaves) burns down over its time, one frame a quarter of it.
     const int frame = std::min(MuzzleFrames - 1, static_cast<int>(MuzzleTimer / (MuzzleMs / MuzzleFrames)));
