@@ -19,6 +19,17 @@ exception: src/fw/ includes no game folder, and only src/fw/ includes SDL or Ope
 is listed in tools/layer_exceptions.txt, a list that may only shrink: a new upward include fails, and
 so does a listed one that is gone (so the list is rewritten and cannot grow back unseen).
 
+What a file defines counts as well as what it includes, for the code runs where it is defined, not
+where it is declared. A file that defines a member of a class (out of line: `void Hud::Draw(...)`, a
+static data member, also through a macro) uses the layer of the header that declares the class:
+  - a class declared in a layer above the file's is an upward use, as its include is;
+  - a class declared in a layer below the file's means that every caller in the lower layer runs
+    the upper layer's code at link time: the lower layer uses the upper one. A service a lower layer
+    needs from above is an interface declared below and implemented above (a class of its own, so
+    its definitions are the implementing layer's), never the lower layer's class defined above.
+Peers may define each other's members. A member of a class the file declares itself is its own.
+Free functions are not looked at. No definition across layers is let through: there is no list.
+
 Run: python3 tools/check_layers.py [ROOT]                      (check)
      python3 tools/check_layers.py [ROOT] --write-exceptions   (rewrite the list from the tree)
 """
@@ -34,12 +45,222 @@ PLATFORM = re.compile(r"^(SDL2?/|SDL[_.]|epoxy/|GL/|GLES|EGL/)")
 EXCEPTIONS = os.path.join("tools", "layer_exceptions.txt")
 HEADER = ("# Includes that run against the layering (tools/check_layers.py), as they stand today.\n"
           "# The list may only shrink: remove a line when its include is gone.\n")
+GAME_STATE_HEADER = "shared/GameState.h"
+
+# Comments, string and character literals (raw strings too); the literals keep their line breaks.
+CODE_NOISE = re.compile(r'//[^\n]*|/\*.*?\*/|(?:u8|u|U|L)?R"([^(\s]*)\(.*?\)\1"|(?:u8|u|U|L)?"(?:\\.|[^"\\\n])*"'
+                        r"|(?:u8|u|U|L)?'(?:\\.|[^'\\\n])*'", re.S)
+CLASS_DEFINITION = re.compile(r"^[ \t]*(?:template\s*<[^;{}]*>\s*)?(?:class|struct|union)\s+(?:\[\[[^\]]*\]\]\s*)?"
+                              r"(\w+)\s*(?:final\s*)?(?::[^;{}]*)?\{", re.M)
+CLASS_HEAD = re.compile(r"(?:template\s*<.*?>\s*)?(?:class|struct|union|enum(?:\s+class)?)\s+")
+QUALIFIED = re.compile(r"((?:\w+\s*::\s*)+~?\w+)\s*[({=\[]")
+NAMESPACE_HEAD = re.compile(r'\b(?:namespace(?:\s+[\w:]+)?|extern\s*"")\s*$')
+NOT_DECLARATOR = re.compile(r"\b(?:return|new|case|namespace|using|typename|operator)$")
 
 
 def folder_of(path):
     """The game folder of a path relative to src/ (None for src/main.cpp and the like)."""
     parts = path.replace("\\", "/").split("/")
     return parts[0] if len(parts) > 1 and parts[0] in RANK else None
+
+
+def code_of(text):
+    """The text without comments and with empty literals, line breaks kept."""
+    def blank(m):
+        found = m.group(0)
+        if found.startswith("//"):
+            return ""
+        if found.startswith("/*"):
+            return re.sub(r"[^\n]", " ", found)
+        return '""' + "\n" * found.count("\n")
+    return CODE_NOISE.sub(blank, text)
+
+
+def namespace_statements(code):
+    """(line, text) of what stands at namespace scope: each declaration up to its ';', each head up to
+    its '{' (a function's head, a class's), and the body of each #define made there. Bodies of
+    functions, classes and initialisers are left out."""
+    found, stack, current, line, start, i, n = [], [], [], 1, 1, 0, len(code)
+    at_line_start = True
+    while i < n:
+        c = code[i]
+        open_scope = all(kind == "namespace" for kind in stack)
+        if at_line_start and c == "#":
+            end = i
+            while True:
+                end = code.find("\n", end)
+                if end < 0:
+                    end = n
+                    break
+                if code[end - 1] != "\\":
+                    break
+                end += 1
+            directive = code[i:end]
+            m = re.match(r"#\s*define\s+\w+(?:\([^)]*\))?", directive)
+            if m and open_scope:
+                found.append((line, directive[m.end():].replace("\\\n", " ")))
+            line += directive.count("\n")
+            i = end
+            continue
+        if c == "\n":
+            line, at_line_start = line + 1, True
+            if open_scope:
+                current.append(" ")
+            i += 1
+            continue
+        if not c.isspace():
+            at_line_start = False
+        if c == "{":
+            head = "".join(current)
+            if open_scope:
+                found.append((start, head + "{"))
+                current = []
+            stack.append("namespace" if open_scope and NAMESPACE_HEAD.search(head) else "block")
+        elif c == "}":
+            if stack:
+                stack.pop()
+            if all(kind == "namespace" for kind in stack):
+                current = []
+        elif c == ";" and open_scope:
+            found.append((start, "".join(current) + ";"))
+            current = []
+        elif open_scope:
+            if not current or not "".join(current).strip():
+                start = line
+            current.append(c)
+        i += 1
+    return found
+
+
+def definitions(text):
+    """(line, 'Qualifier::Name') of each out-of-line definition at namespace scope: functions, static
+    data members, nested classes. Which qualifier is the class is for the caller to tell."""
+    found = []
+    for line, statement in namespace_statements(code_of(text)):
+        statement = " ".join(statement.split())
+        if re.match(r"(?:namespace|using|static_assert|typedef|friend)\b", statement):
+            continue
+        head = CLASS_HEAD.match(statement)
+        if head:  # a class's head: only its own name defines (struct Outer::Inner {), not its bases
+            m = re.match(r"((?:\w+::)+\w+)", statement[head.end():])
+            if m:
+                found.append((line, m.group(1)))
+            continue
+        for m in QUALIFIED.finditer(statement):
+            before = statement[:m.start()]
+            if before.count("(") > before.count(")"):
+                continue  # a parameter's type, decltype(X::Y), a call's argument
+            before = before.rstrip()
+            if before and not (before[-1].isalnum() or before[-1] in "_*&>)]"):
+                continue  # after '=', ',', '{': a value, not a declarator
+            if NOT_DECLARATOR.search(before):
+                continue
+            found.append((line, re.sub(r"\s", "", m.group(1))))
+    return found
+
+
+def class_index(root):
+    """Class name -> the headers (paths relative to src/) that define a class of that name."""
+    src, index = os.path.join(root, "src"), {}
+    for dirpath, _, filenames in os.walk(src):
+        for name in filenames:
+            if name.endswith(".h"):
+                path = os.path.join(dirpath, name)
+                rel = os.path.relpath(path, src).replace(os.sep, "/")
+                with open(path, encoding="utf-8", errors="replace") as f:
+                    for m in CLASS_DEFINITION.finditer(code_of(f.read())):
+                        index.setdefault(m.group(1), set()).add(rel)
+    return index
+
+
+def declaring_header(rel, qualified, own_classes, includes, index):
+    """(class, header) of a qualified definition in file rel: the header that declares its class,
+    rel itself for a class the file declares, (None, None) for a free function; header None when
+    two layers declare a class of that name and the file includes neither."""
+    parts = qualified.split("::")
+    framework = parts[0] == "fw" or folder_of(rel) == "fw"
+    for part in parts[:-1]:
+        if part in own_classes:
+            return part, rel
+        headers = sorted(h for h in index.get(part, ()) if h.startswith("fw/") == framework)
+        if not headers:
+            continue
+        included = [h for h in headers if h in includes]
+        if len(included) == 1 or len({folder_of(h) for h in headers}) == 1:
+            return part, (included or headers)[0]
+        return part, None
+    return None, None
+
+
+def scan_definitions(root, index=None):
+    """(hard faults, definitions across layers) of the tree. Each definition across layers is
+    (entry, reason, class, header); the entry 'file defines Class::member' is what the exception
+    lists hold."""
+    index = class_index(root) if index is None else index
+    src = os.path.join(root, "src")
+    hard, across = [], []
+    for dirpath, _, filenames in os.walk(src):
+        for name in sorted(filenames):
+            if not name.endswith((".cpp", ".h")):
+                continue
+            path = os.path.join(dirpath, name)
+            rel = os.path.relpath(path, src).replace(os.sep, "/")
+            here = folder_of(rel)
+            with open(path, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+            code = code_of(text)
+            own = {m.group(1) for m in CLASS_DEFINITION.finditer(code)}
+            includes = {m.group(1) for m in (INCLUDE.match(line) for line in code.splitlines()) if m}
+            for line, qualified in definitions(text):
+                cls, header = declaring_header(rel, qualified, own, includes, index)
+                if cls is None:
+                    continue
+                member = qualified[qualified.index(cls + "::"):]
+                if header is None:
+                    hard.append("%s:%d defines %s, a class two layers declare (include its header)"
+                                % (rel, line, member))
+                    continue
+                there = folder_of(header)
+                if here is None or there is None or there == here or RANK[there] == RANK[here]:
+                    continue
+                entry = "%s defines %s" % (rel, member)
+                if RANK[there] > RANK[here]:
+                    reason = "a member of %s, a layer above" % header
+                else:
+                    reason = "a member %s declares: %s/ runs %s/ code" % (header, there, here)
+                across.append((entry, reason, cls, header))
+    return hard, across
+
+
+def gamestate_outside_shared(root, index=None):
+    """Entries 'file defines GameState::member' for each member of the shared state (declared in
+    shared/GameState.h) defined outside src/shared/: tools/check_definitions.py's rule."""
+    index = class_index(root) if index is None else index
+    src, found = os.path.join(root, "src"), []
+    for dirpath, _, filenames in os.walk(src):
+        for name in sorted(filenames):
+            path = os.path.join(dirpath, name)
+            rel = os.path.relpath(path, src).replace(os.sep, "/")
+            if not name.endswith((".cpp", ".h")) or rel.startswith("shared/"):
+                continue
+            with open(path, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+            code = code_of(text)
+            own = {m.group(1) for m in CLASS_DEFINITION.finditer(code)}
+            includes = {m.group(1) for m in (INCLUDE.match(line) for line in code.splitlines()) if m}
+            for _, qualified in definitions(text):
+                cls, header = declaring_header(rel, qualified, own, includes, index)
+                if cls == "GameState" and header == GAME_STATE_HEADER:
+                    found.append("%s defines %s" % (rel, qualified[qualified.index("GameState::"):]))
+    return found
+
+
+def read_list(root, name):
+    path = os.path.join(root, name)
+    if not os.path.exists(path):
+        return set()
+    with open(path, encoding="utf-8") as f:
+        return {line.strip() for line in f if line.strip() and not line.startswith("#")}
 
 
 def scan(root):
@@ -73,17 +294,16 @@ def scan(root):
 
 
 def read_exceptions(root):
-    path = os.path.join(root, EXCEPTIONS)
-    if not os.path.exists(path):
-        return set()
-    with open(path, encoding="utf-8") as f:
-        return {line.strip() for line in f if line.strip() and not line.startswith("#")}
+    return read_list(root, EXCEPTIONS)
 
 
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     root = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(__file__), ".."))
     hard, upward = scan(root)
+    index = class_index(root)
+    definition_faults, across = scan_definitions(root, index)
+    hard += definition_faults + ["%s  (%s)" % (entry, reason) for entry, reason, _, _ in across]
     if "--write-exceptions" in sys.argv:
         with open(os.path.join(root, EXCEPTIONS), "w", encoding="utf-8") as f:
             f.write(HEADER + "".join(u + "\n" for u in upward))
@@ -102,7 +322,8 @@ def main():
         print("layering: " + h)
     if hard:
         sys.exit(1)
-    print("check_layers: includes run with the layering (%d listed exceptions)" % len(upward))
+    print("check_layers: includes and definitions run with the layering (%d listed exceptions, all includes)"
+          % len(upward))
 
 
 if __name__ == "__main__":

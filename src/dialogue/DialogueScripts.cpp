@@ -40,6 +40,10 @@ void PlacePlayer(int id, fw::Vector2 at) {
 
 }  // namespace
 
+// The last run's statics of the shared-state list (the application's reset puts them back).
+#define DIALOGUE_SCRIPT_STATE(Type, Name, ...) decltype(DialogueScripts::Name) DialogueScripts::Name{__VA_ARGS__};
+#include "shared/SharedStateList.h"
+
 const DialogueScripts::VariantWords& DialogueScripts::Words() {
     return GameState::CharacterVariant ? StandardWords : OtherWords;
 }

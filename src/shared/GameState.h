@@ -39,6 +39,7 @@ namespace game {
 class Camera;
 class CameraScript;
 class MapHint;
+class Notices;
 class TextureRegistry;
 class VirtualResolution;
 // Services the application implements
@@ -154,6 +155,7 @@ public:
     using TextureCache = std::unordered_map<std::string, std::shared_ptr<fw::Texture2D>>;
     using TilesetList = std::array<std::shared_ptr<fw::Texture2D>, 9>;
     using BossHealthTable = std::unordered_map<std::string, int>;
+    using NoticesLookup = Notices* (*)();
 
 #define MAIN_GAME_STATE(Type, Name, ...) static Type Name;
 #include "shared/SharedStateList.h"

@@ -20,7 +20,8 @@ public:
 
     virtual ~Notices() = default;
 
-    // The notices of the HUD the game shows, or null while there is none. Defined with the HUD.
+    // The notices of the HUD the game shows, or null while there is none (asked of the lookup the
+    // application registers in GameState::HudNoticesLookup).
     static Notices* Current();
 
     // Plays the notification cue and puts a new notification on top of the stack.

@@ -1,8 +1,8 @@
 // Every piece of game-wide state, listed once: type, name and start-up value. Each owner's header
 // includes this list to declare its statics (GameState's are the MAIN_GAME_STATE entries: MainGame
-// derives from it), shared/GameState.cpp includes it to define the shared layer's (the dialogue
-// scripts' are defined in shell/SharedState.cpp) and shell/SharedState.cpp to put them all back to
-// their start-up values, so a static added here is always reset with the rest.
+// derives from it), each owner's file includes it to define its own (shared/GameState.cpp the shared
+// layer's, dialogue/DialogueScripts.cpp the dialogue scripts') and shell/SharedState.cpp to put them
+// all back to their start-up values, so a static added here is always reset with the rest.
 //
 // Included several times on purpose (no include guard). The includer defines the macros of the
 // owners it wants; the others expand to nothing. A start-up value left out means the type's
@@ -76,7 +76,9 @@ MAIN_GAME_STATE(std::atomic<int>, FadeMode, 0)            // 0 black, 1 FadeText
 MAIN_GAME_STATE(int, LoadingTextCounter, 0)
 MAIN_GAME_STATE(int, UpdatesPerSecond, 0)
 MAIN_GAME_STATE(int, DrawsPerSecond, 0)
-MAIN_GAME_STATE(MapHint*, MapHintService, nullptr)  // the application's, registered at start-up and in the reset
+// The services the application implements for the layers below it, registered at start-up and in the reset.
+MAIN_GAME_STATE(MapHint*, MapHintService, nullptr)
+MAIN_GAME_STATE(NoticesLookup, HudNoticesLookup, nullptr)  // the HudInstance's notices
 MAIN_GAME_STATE(bool, TimedHintActive, false)
 MAIN_GAME_STATE(float, TimedHintTimer, 0.0f)
 MAIN_GAME_STATE(std::vector<std::string>, CueSequenceNames, std::string())

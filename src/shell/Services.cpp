@@ -4,6 +4,7 @@
 #include "shared/MapHint.h"
 #include "shell/LootDrops.h"
 #include "shell/SaveProgress.h"
+#include "ui/Hud.h"
 #include "ui/MapView.h"
 
 namespace game {
@@ -25,12 +26,15 @@ public:
 
 MapViewHint gMapViewHint;
 
+Notices* HudNotices() { return GameState::HudInstance.get(); }
+
 }  // namespace
 
 void RegisterShellServices() {
     GameState::MapHintService = &gMapViewHint;
     GameState::LootServiceInstance = &LootDrops::Service();
     GameState::SaveServiceInstance = &SaveProgressService();
+    GameState::HudNoticesLookup = &HudNotices;
 }
 
 }  // namespace game

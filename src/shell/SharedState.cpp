@@ -1,4 +1,5 @@
-// The one reset of the shared-state list, and the dialogue scripts' statics of it.
+// The one reset of the shared-state list (its statics are defined by their owners: shared/GameState.cpp,
+// dialogue/DialogueScripts.cpp).
 
 #include <atomic>
 #include <utility>
@@ -19,10 +20,6 @@
 #include "shell/SplashScreen.h"
 
 namespace game {
-
-// The shared layer's statics are defined in shared/GameState.cpp; the dialogue scripts' here.
-#define DIALOGUE_SCRIPT_STATE(Type, Name, ...) decltype(DialogueScripts::Name) DialogueScripts::Name{__VA_ARGS__};
-#include "shared/SharedStateList.h"
 
 namespace {
 

@@ -16,8 +16,6 @@ Hud::Hud() {
     FillTerminalLines(TerminalLines);
 }
 
-Notices* Notices::Current() { return GameState::HudInstance.get(); }
-
 void Hud::ShowNotification(const std::string& text, fw::Color colour) {
     if (GameState::CameraInstance) GameState::PlaySound(cue::CueNotification, GameState::CameraInstance->Position);
     for (FloatingText& older : Notifications) older.Position.Y += static_cast<float>(NotificationPitch);

@@ -5,9 +5,11 @@
 #include "fw/TouchPanel.h"
 #include "player/Player.h"
 #include "shared/InputState.h"
+#include "shared/Notices.h"
 #include "shared/VirtualResolution.h"
 #include "shell/MainGame.h"
 #include "shell/SplashScreen.h"
+#include "ui/Hud.h"
 #include "ui/MapView.h"
 
 namespace {
@@ -52,10 +54,14 @@ TEST(SharedStateTest, TheResetPutsEveryOwnersStateBackToItsStartUpValue) {
 // application's again, so a test that cleared one leaves the next the same services.
 TEST(SharedStateTest, TheResetRegistersTheApplicationsServicesAgain) {
     MainGame::MapHintService = nullptr;
+    MainGame::HudNoticesLookup = nullptr;
     MainGame::ResetSharedState();
     MainGame::MapViewInstance = std::make_shared<game::MapView>();
+    MainGame::HudInstance = std::make_shared<game::Hud>();
     MainGame::ShowTimedHint();
     EXPECT_FLOAT_EQ(MainGame::MapViewInstance->Zoom, 2.0f);
+    EXPECT_EQ(game::Notices::Current(), MainGame::HudInstance.get());
+    EXPECT_EQ(MainGame::HudInstance->Notifications.size(), 2u);  // the hint's two lines
 }
 
 TEST(SharedStateTest, TheSharedGeneratorRestartsFromTheSameSeed) {
