@@ -19,6 +19,7 @@ Run: python3 tools/check_names.py [ROOT]              (check)
      python3 tools/check_names.py [ROOT] --figures    (the counts the rules are about)
 """
 
+import itertools
 import os
 import re
 import sys
@@ -139,6 +140,41 @@ def scan(root):
     return faults, field_messages, figures
 
 
+# Two-letter words a name may begin with (IsKeyDown, OnTouch, UpSpeed, NoAmmo): words, not a file's initials.
+WORD_PREFIXES = {"Am", "An", "As", "At", "Be", "By", "Do", "Go", "He", "If", "In", "Is", "It", "Me", "My", "No",
+                 "Of", "Oh", "Ok", "On", "Or", "So", "To", "Up", "Us", "We"}
+ABBREVIATED = re.compile(r"([A-Z][a-z]+)[A-Z]")
+
+
+def abbreviated_names(path, text):
+    """[(name, line)] of the names of a file that begin with the file's own abbreviation: the initials of two or
+    more words of its stem, in order, followed by a capital (BcTile in BigCrawler.cpp, PusBeamGlowAfter in
+    PopUpShooter.cpp). A per-file prefix keeps names apart in the unity build but says nothing of what they
+    are; a name that says what it is needs none. Names in strings and comments are not looked at."""
+    initials = [word[0] for word in re.findall(r"[A-Z][a-z0-9]*", os.path.splitext(os.path.basename(path))[0])]
+    prefixes = {chosen[0] + "".join(chosen[1:]).lower() for size in range(2, len(initials) + 1)
+                for chosen in itertools.combinations(initials, size)} - WORD_PREFIXES
+    found, seen = [], set()
+    for token in cfn.tokens(text):
+        match = ABBREVIATED.match(token.text) if token.kind == "id" else None
+        if match and match.group(1) in prefixes and token.text not in seen:
+            seen.add(token.text)
+            found.append((token.text, line_of(text, token.start)))
+    return found
+
+
+def abbreviation_faults(root):
+    """The messages of the names in src/ that carry their file's abbreviation."""
+    messages = []
+    for path in source_files(root):
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as handle:
+            text = handle.read()
+        messages += ["%s:%d: %s begins with the file's initials (%s): name it for what it is, without them"
+                     % (path, line, name, ABBREVIATED.match(name).group(1))
+                     for name, line in abbreviated_names(path, text)]
+    return messages
+
+
 def main():
     args = [a for a in sys.argv[1:] if not a.startswith("--")]
     root = os.path.abspath(args[0] if args else os.path.join(os.path.dirname(__file__), ".."))
@@ -155,6 +191,7 @@ def main():
         return
     messages += [message for _, message in sorted(faults.items())]
     messages += field_messages
+    messages += abbreviation_faults(root)
     for message in messages:
         print(message)
     if messages:

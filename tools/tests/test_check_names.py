@@ -120,6 +120,28 @@ class CheckNamesTest(unittest.TestCase):
         self.assertIn("1 names, 2 uses", out)
         self.assertIn("1 with the k prefix, 1 without", out)
 
+    def test_a_files_own_initials_at_the_head_of_a_name(self):
+        crawler = ('namespace game {\nnamespace {\nconstexpr float BcTile = 64.0f;  // BcHalf in a comment\n}\n'
+                   'const char* Name = "BcDrop";\nfloat Backdrop = BcTile;\n}\n')
+        cases = [
+            ("the initials of two words", "src/enemies/contact/BigCrawler.cpp", crawler, [("BcTile", 3)]),
+            ("of any two words, or three", "src/enemies/shooters/PopUpShooter.cpp",
+             "int PsOrigin = 1;\nint UsReach = 2;\nint PusGlowAlpha = 3;\nint PushSpeed = 4;\n",
+             [("PsOrigin", 1), ("PusGlowAlpha", 3)]),
+            ("a word is no initials", "src/shared/InputState.cpp",
+             "bool Fire(const fw::KeyboardState& k) { return k.IsKeyDown(Keys::Space); }\n", []),
+            ("a name without a capital after them", "src/enemies/contact/ShuttleHazard.cpp",
+             "constexpr float ShakeMs = 1.0f;\nstruct Shuttle;\n", []),
+            ("another file's initials", "src/enemies/contact/WallCrawler.cpp", "int BcTile = 1;\n", []),
+        ]
+        for label, path, text, expected in cases:
+            with self.subTest(label):
+                self.assertEqual(check_names.abbreviated_names(path, text), expected)
+        code, out = self.check(self.tree({"src/enemies/contact/BigCrawler.cpp": crawler}))
+        self.assertEqual(code, 1, out)
+        self.assertIn("src/enemies/contact/BigCrawler.cpp:3: BcTile begins with the file's initials (Bc)", out)
+        self.assertEqual(out.count("initials"), 1, out)
+
 
 if __name__ == "__main__":
     unittest.main()
