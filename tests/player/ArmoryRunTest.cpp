@@ -1,10 +1,12 @@
 // The game itself, headless and in this process: a new game from the title, then the armory, where
-// the player walks onto each booth's gun, takes it in hand and fires it with the keys a player uses
-// at the pot two cells on, which must break; then he picks up the bombs by the door and throws one.
-// Four guns leave pots alone by their nature (the beam passes through objects; missiles, the
-// returning shots and the cluster's fragments strike foes only): at three of those booths a turret
-// hovers by the pot, and the shots must kill it while the pot stands; the cluster gun's shell is
-// followed until it bursts. Screenshots go to the test's folder for a look.
+// the player takes each gun from where it is kept (the bench, the rack's shelves), takes it in hand
+// and fires it with the keys a player uses at the nearest pot still standing in the range: a pot must
+// break (that one, or one further down the lane that the shot flies on to); then he picks up the bombs
+// by the door and throws one. Four guns leave pots alone by their
+// nature (the beam passes through objects; missiles, the returning shots and the cluster's fragments
+// strike foes only): for three of those a turret hovers past the pot, and the shots must kill it while
+// the pot stands; the cluster gun's shell is followed until it bursts. Screenshots go to the test's
+// folder for a look.
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -23,6 +25,7 @@
 #include "fw/RunOptions.h"
 #include "gameplay/GameplayScreen.h"
 #include "level/Level.h"
+#include "objects/features/ItemPickup.h"
 #include "objects/structures/ShootableBreakable.h"
 #include "player/Player.h"
 #include "player/ThrownObject.h"
@@ -34,46 +37,66 @@
 namespace game {
 namespace {
 
-// The armory's layout, as its room script draws it (cells of 64 units).
 constexpr float kCell = 64.0f;
 constexpr int kArmoryDoor = 40;
-constexpr int kFirstPillar = 6;
-constexpr int kBoothWidth = 6;
-constexpr int kGunStep = 2;
-constexpr int kBoothCount = 11;  // the charge gun's booth first, then ten guns
-constexpr int kBombCell = 1;     // the bombs lie by the door
+// The guns by item id, in the order he takes them: the charge gun and the scatter gun from the bench,
+// then the rack's, shelf by shelf.
+constexpr int kGuns[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 15};
+constexpr int kChargeGun = 0;
+// Guns whose shots meet foes only: the beam gun, the missile gun and the triple-shot gun. The cluster
+// gun's shell flies on down the range and bursts where it lands.
+constexpr int kFoeOnlyGuns[] = {5, 7, 9};
+constexpr int kClusterGun = 8;
+constexpr float kFiringDistance = 2.0f * kCell;            // he fires from two cells short of the pot
+constexpr float kBombs[] = {1.0f * kCell, 11.0f * kCell};  // the bag in the corner by the door
 // Presses of the fire key, a second apart, before a pot must have broken: the slow guns need a few.
-constexpr int kShotsPerBooth = 4;
+constexpr int kShotsPerGun = 4;
 constexpr int kFramesBetweenShots = 40;
 constexpr float kTurretLift = 8.0f;   // the turret hovers just above the pot's top
 constexpr int kQuietTurret = 100000;  // updates before the turret's first volley: it never fires here
-constexpr int kEnergy = 9;            // the boosts by the door fill this much
-// Booths whose gun's shots meet foes only: 5 beam gun, 7 missile gun, 9 triple-shot gun. The cluster
-// gun's shell (booth 8) flies over the next pillars and bursts where it lands, far down the range.
-constexpr bool kFoeOnly[kBoothCount] = {false, false, false, false, false, true, false, true, false, true, false};
-constexpr int kClusterBooth = 8;
+constexpr int kEnergy = 9;            // the boosts fill this much
 constexpr int kShellFlightFrames = 150;
+constexpr int kLandingFrames = 300;  // what is still in flight (a bouncing grenade) lands before the next gun
 
 class ArmoryRunTest : public test::InProcessRun {
 protected:
     ArmoryRunTest() : InProcessRun("player-armory") {}
 
-    // The pot standing in booth i, found by where it stands.
-    static std::shared_ptr<LevelObject> PotOfBooth(int i) {
-        const float left = static_cast<float>(kFirstPillar + kBoothWidth * i) * kCell;
-        for (const auto& object : MainGame::CurrentLevel->Objects) {
-            if (dynamic_cast<ShootableBreakable*>(object.get()) && object->Position.X > left &&
-                object->Position.X < left + kBoothWidth * kCell)
-                return object;
-        }
+    // The gun lying in the armory, found by its item.
+    static std::shared_ptr<ItemPickup> GunLying(int item) {
+        for (const auto& object : MainGame::CurrentLevel->Objects)
+            if (auto gun = std::dynamic_pointer_cast<ItemPickup>(object); gun && gun->ItemId == item) return gun;
         return nullptr;
     }
+    static int StandingPots() {
+        return static_cast<int>(std::count_if(
+            MainGame::CurrentLevel->Objects.begin(), MainGame::CurrentLevel->Objects.end(),
+            [](const auto& o) { return dynamic_cast<ShootableBreakable*>(o.get()) != nullptr && o->Alive; }));
+    }
+    // The pot he shoots at next: along the low lane first, then along the high lane, nearest first.
+    static std::shared_ptr<LevelObject> NextPot() {
+        std::shared_ptr<LevelObject> next;
+        for (const auto& object : MainGame::CurrentLevel->Objects) {
+            if (!dynamic_cast<ShootableBreakable*>(object.get()) || !object->Alive) continue;
+            if (!next || object->Position.Y > next->Position.Y ||
+                (object->Position.Y == next->Position.Y && object->Position.X < next->Position.X))
+                next = object;
+        }
+        return next;
+    }
+    // The left edge and the top of the cell a thing stands in (its middle's; a pot's foot sinks a little
+    // into the floor below): where his body stands there.
+    static fw::Vector2 CellOf(const LevelObject& thing) {
+        const float x = thing.Position.X + thing.Size.X / 2.0f;
+        const float y = thing.Position.Y + thing.Size.Y / 2.0f;
+        return {std::floor(x / kCell) * kCell, std::floor(y / kCell) * kCell};
+    }
 
-    // Stands the player on a cell of the floor row, facing right, and lets the thing lying there
-    // reach him; the pose he strikes for a new item is cut short.
-    void StandAt(int column) {
+    // Stands the player in a cell (his body's corner there), facing right, and lets the thing lying
+    // there reach him; the pose he strikes for a new item is cut short.
+    void StandAt(fw::Vector2 at) {
         Player& player = *MainGame::PlayerInstance;
-        player.Position.X = static_cast<float>(column) * kCell;
+        player.Position = at;
         player.Velocity = {0.0f, 0.0f};
         player.Facing = 1;
         ASSERT_TRUE(StepUntil([&] { return player.OnGround && !player.ControlsLocked; }, 120));
@@ -88,32 +111,35 @@ protected:
     }
 };
 
-TEST_F(ArmoryRunTest, EveryGunBreaksItsBoothsPotAndABombIsThrown) {
+TEST_F(ArmoryRunTest, EveryGunBreaksAPotOfTheRangeAndABombIsThrown) {
     ASSERT_TRUE(StartNewGame(5));
     ASSERT_TRUE(EnterLevel("armory.tmx", kArmoryDoor));
     Player& player = *MainGame::PlayerInstance;
     player.MaxEnergy = kEnergy;
     Steps(10);
 
-    for (int booth = 0; booth < kBoothCount; ++booth) {
-        SCOPED_TRACE("booth " + std::to_string(booth));
-        const std::shared_ptr<LevelObject> pot = PotOfBooth(booth);
-        ASSERT_NE(pot, nullptr);
-        ASSERT_TRUE(pot->Alive);
+    for (const int item : kGuns) {
+        SCOPED_TRACE("gun " + std::to_string(item));
+        const std::shared_ptr<ItemPickup> gun = GunLying(item);
+        ASSERT_NE(gun, nullptr);
         const size_t gunsBefore = player.Weapons.size();
-        ASSERT_NO_FATAL_FAILURE(StandAt(kFirstPillar + kBoothWidth * booth + kGunStep));
+        ASSERT_NO_FATAL_FAILURE(StandAt(CellOf(*gun)));
         // The charge gun has a key of its own and fires on release; every other gun is the one just
         // picked up, taken in hand as the weapon wheel would.
-        const bool chargeGun = booth == 0;
+        const bool chargeGun = item == kChargeGun;
         if (chargeGun) {
             ASSERT_NE(player.ChargeGun, nullptr);
         } else {
             ASSERT_EQ(player.Weapons.size(), gunsBefore + 1);
             player.CurrentWeapon = player.Weapons.back();
         }
+        const std::shared_ptr<LevelObject> pot = NextPot();
+        ASSERT_NE(pot, nullptr) << "no pot stands in the range";
+        const int potsBefore = StandingPots();
+        ASSERT_NO_FATAL_FAILURE(StandAt(CellOf(*pot) - fw::Vector2(kFiringDistance, 0.0f)));
         const fw::Keys key = chargeGun ? InputState::SpecialKey : InputState::FireKey;
         std::shared_ptr<Enemy> target;
-        if (kFoeOnly[booth]) {
+        if (std::find(std::begin(kFoeOnlyGuns), std::end(kFoeOnlyGuns), item) != std::end(kFoeOnlyGuns)) {
             // Just past the pot: the beam starts its sweep a little in front of the gun.
             auto turret = std::make_shared<BobbingTurret>(pot->Position + fw::Vector2(kCell, -kTurretLift));
             turret->Velocity = {0.0f, 0.0f};
@@ -122,37 +148,38 @@ TEST_F(ArmoryRunTest, EveryGunBreaksItsBoothsPotAndABombIsThrown) {
             MainGame::CurrentLevel->Foes.push_back(turret);
             target = turret;
         }
-        if (booth == kClusterBooth) {
+        if (item == kClusterGun) {
             // The shell bursts into its fragments where it comes down; the pot stays.
             player.Energy = player.MaxEnergy;
             Tap(key);
             EXPECT_TRUE(StepUntil([] { return AnyShot<ClusterFragment>(); }, kShellFlightFrames));
-            EXPECT_TRUE(pot->Alive);
-            Steps(5);
+            StepUntil([] { return MainGame::Projectiles.empty(); }, kLandingFrames);
+            EXPECT_EQ(StandingPots(), potsBefore) << "the cluster's fragments broke a pot";
             continue;
         }
-        const auto hit = [&] { return target ? !target->Alive : !pot->Alive; };
-        for (int shot = 0; shot < kShotsPerBooth && !hit(); ++shot) {
+        // A shot may fly past the pot he aims at and break one further down the range.
+        const auto hit = [&] { return target ? !target->Alive : StandingPots() < potsBefore; };
+        for (int shot = 0; shot < kShotsPerGun && !hit(); ++shot) {
             player.Energy = player.MaxEnergy;
             Tap(key);
             StepUntil(hit, kFramesBetweenShots);
         }
-        if (booth == 2 || booth == 7) Screenshot("booth" + std::to_string(booth));
+        if (item == 2 || item == 7) Screenshot("gun" + std::to_string(item));
+        const size_t inFlight = MainGame::Projectiles.size();
+        StepUntil([] { return MainGame::Projectiles.empty(); }, kLandingFrames);
         if (target) {
             EXPECT_FALSE(target->Alive) << typeid(*player.CurrentWeapon).name() << " did not kill the turret";
-            EXPECT_TRUE(pot->Alive) << typeid(*player.CurrentWeapon).name() << " broke a pot";
-            Steps(5);
+            EXPECT_EQ(StandingPots(), potsBefore) << typeid(*player.CurrentWeapon).name() << " broke a pot";
             continue;
         }
-        EXPECT_FALSE(pot->Alive) << "the gun in hand: "
-                                 << (chargeGun ? "charge gun" : typeid(*player.CurrentWeapon).name()) << ", energy "
-                                 << player.Energy << ", shots in flight " << MainGame::Projectiles.size();
-        Steps(5);
+        EXPECT_LT(StandingPots(), potsBefore)
+            << "the gun in hand: " << (chargeGun ? "charge gun" : typeid(*player.CurrentWeapon).name()) << ", energy "
+            << player.Energy << ", shots in flight " << inFlight;
     }
-    Screenshot("last-booth");
+    Screenshot("last-gun");
 
     // The bombs by the door: three to throw, and one thrown flies from his hand.
-    ASSERT_NO_FATAL_FAILURE(StandAt(kBombCell));
+    ASSERT_NO_FATAL_FAILURE(StandAt({kBombs[0], kBombs[1]}));
     ASSERT_TRUE(player.HasThrow);
     const int bombs = player.Throwables;
     ASSERT_GT(bombs, 0);

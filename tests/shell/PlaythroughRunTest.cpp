@@ -38,9 +38,9 @@ public:
     static constexpr int ForemanScript = 220;                           // Foreman Hask in the launch bay
     static constexpr const char* HollowRoom = "hermit_hollow.tmx";      // where the hermit talks, off the camp
     static constexpr const char* LookoutRoom = "lookout.tmx";           // off the hollow, up from the hermit
-    static constexpr const char* ArmoryRoom = "armory.tmx";             // the firing range, off the grotto
+    static constexpr const char* ArmoryRoom = "armory.tmx";             // the gunsmith's store, off the grotto
     static constexpr const char* CrossingRoom = "crossing_night.tmx";   // past the detour, on to the launch pad
-    static constexpr int ScatterGun = 1;                                // the gun in the armory's second booth
+    static constexpr int ScatterGun = 1;                                // a gun on the armory's workbench
     static constexpr int FlightFrameLimit = 3 * test::kStepFrameLimit;  // the flight and the landing
 
     // The steps' frames are not looked at: they make no pixels.
@@ -70,12 +70,16 @@ public:
                    << "nobody with script " << script << " in " << MainGame::CurrentLevelName();
         return TalkAt(npc->Position.X);
     }
-    // In the armory he walks (over its booths' pillars) to the gun that lies on the floor and picks it up.
+    // In the armory he makes his way (up onto the workbench) to the gun lying there and picks it up.
     ::testing::AssertionResult TakeTheGun(int item) {
         const auto gun = levelquery::FirstWhere<ItemPickup>(*MainGame::CurrentLevel,
                                                             [item](const ItemPickup& p) { return p.ItemId == item; });
         if (!gun) return ::testing::AssertionFailure() << "no gun " << item << " in " << MainGame::CurrentLevelName();
-        WalkUntilTalk(gun->Position.X + gun->Size.X / 2.0f - PlayerHalfWidth);
+        const int row = CellOf(gun->Position.Y + gun->Size.Y - 1.0f);
+        if (auto crossed = CrossTo(gun->Position.X + gun->Size.X / 2.0f - PlayerHalfWidth, row,
+                                   [&] { return Record().HasAcquired(item); });
+            !crossed)
+            return crossed;
         Steps(30);
         if (!Record().HasAcquired(item))
             return ::testing::AssertionFailure() << "he does not pick gun " << item << " up at "
