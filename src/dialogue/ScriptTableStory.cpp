@@ -25,8 +25,8 @@
 #include "progress/ProgressRecord.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
+#include "shared/InputHints.h"
 #include "shared/InputState.h"
-#include "ui/InputHints.h"
 
 namespace game::scripts {
 

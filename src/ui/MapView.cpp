@@ -18,8 +18,8 @@
 #include "shared/Camera.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
+#include "shared/InputHints.h"
 #include "shared/InputState.h"
-#include "ui/InputHints.h"
 #include "ui/PauseMenu.h"
 #include "world/AreaMap.h"
 

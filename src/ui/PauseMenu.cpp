@@ -17,8 +17,8 @@
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
+#include "shared/KeyDisplayNames.h"
 #include "ui/AchievementsView.h"
-#include "ui/KeyDisplayNames.h"
 #include "ui/MapView.h"
 #include "ui/MenuVolume.h"
 

@@ -22,8 +22,8 @@
 #include "names/TextNames.h"
 #include "player/Player.h"
 #include "shared/GameState.h"
+#include "shared/KeyDisplayNames.h"
 #include "shared/VirtualResolution.h"
-#include "ui/KeyDisplayNames.h"
 #include "ui/TitleDrawing.h"
 
 namespace game {

@@ -24,9 +24,9 @@
 #include "progress/InfoLookup.h"
 #include "progress/ProgressRecord.h"
 #include "shared/GameState.h"
+#include "shared/InputHints.h"
 #include "shared/InputState.h"
 #include "shared/Notices.h"
-#include "ui/InputHints.h"
 
 namespace game::itemgifts {
 

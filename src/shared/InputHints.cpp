@@ -1,8 +1,8 @@
-#include "ui/InputHints.h"
+#include "shared/InputHints.h"
 
 #include "names/TextNames.h"
 #include "shared/InputState.h"
-#include "ui/KeyDisplayNames.h"
+#include "shared/KeyDisplayNames.h"
 
 namespace game::hints {
 

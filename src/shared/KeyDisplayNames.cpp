@@ -1,4 +1,4 @@
-#include "ui/KeyDisplayNames.h"
+#include "shared/KeyDisplayNames.h"
 
 #include <string_view>
 #include <unordered_map>
