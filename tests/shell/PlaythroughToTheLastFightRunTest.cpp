@@ -174,11 +174,15 @@ public:
         return AgainAfterADeath([&]() -> ::testing::AssertionResult {
             const Unseen unseen(game);
             const int lives = livesLost;
-            for (const Move& move : {Walking(kGalleryLadderX), Up(kGalleryLadderX)})
-                if (auto made = MakeMove(move); !made || livesLost != lives) return made << " in the foe gallery";
+            // A move made after a death starts from the checkpoint, not where this walk stands: a lost life fails it.
+            const auto lostALife = [&] { return ::testing::AssertionFailure() << "a life lost in the foe gallery"; };
+            for (const Move& move : {Walking(kGalleryLadderX), Up(kGalleryLadderX)}) {
+                if (auto made = MakeMove(move); !made) return made << " in the foe gallery";
+                if (livesLost != lives) return lostALife();
+            }
             LeapOff(fw::Keys::Right, kGalleryGapTakeOffX, kGalleryGapFarX);
-            if (auto made = MakeMove(Walking(kGalleryEndX)); !made || livesLost != lives)
-                return made << " in the foe gallery";
+            if (auto made = MakeMove(Walking(kGalleryEndX)); !made) return made << " in the foe gallery";
+            if (livesLost != lives) return lostALife();
             StepUntil(HammerSlidesOn, kHammerWaitFrames);
             fw::input::KeyDown(fw::Keys::Right);
             StepUntil([] { return ThePlayer().OnGround && FeetRow() == kPassageRow; }, kMoveFrameLimit);
