@@ -20,7 +20,6 @@
 #include "progress/ProgressRecord.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
-#include "world/LevelObjectCatalog.h"
 
 namespace game {
 
@@ -155,8 +154,9 @@ void DialogueBoxAlt::ReplaceCharacters(int limit, bool startLate, bool skipFirst
             continue;
         }
         if (limit >= 0 && made >= limit) break;
-        std::shared_ptr<LevelObject> spawner = LevelObjectCatalog::Create(kind::KindTimedFoeSpawner);
-        if (spawner->Kind != kind::KindTimedFoeSpawner) {
+        const GameState::KindMaker make = GameState::CatalogueKindMaker;
+        std::shared_ptr<LevelObject> spawner = make ? make(kind::KindTimedFoeSpawner) : nullptr;
+        if (!spawner || spawner->Kind != kind::KindTimedFoeSpawner) {
             fw::Log::Line(log::LogDialogueNoSpawner);
             return;
         }

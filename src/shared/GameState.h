@@ -156,6 +156,7 @@ public:
     using TilesetList = std::array<std::shared_ptr<fw::Texture2D>, 9>;
     using BossHealthTable = std::unordered_map<std::string, int>;
     using NoticesLookup = Notices* (*)();
+    using KindMaker = std::shared_ptr<LevelObject> (*)(const std::string& kindName);
 
 #define MAIN_GAME_STATE(Type, Name, ...) static Type Name;
 #include "shared/SharedStateList.h"

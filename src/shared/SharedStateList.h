@@ -79,6 +79,8 @@ MAIN_GAME_STATE(int, DrawsPerSecond, 0)
 // The services the application implements for the layers below it, registered at start-up and in the reset.
 MAIN_GAME_STATE(MapHint*, MapHintService, nullptr)
 MAIN_GAME_STATE(NoticesLookup, HudNoticesLookup, nullptr)  // the HudInstance's notices
+// Makes an object of a kind by its name, as the catalogue of every kind does (null while none is registered).
+MAIN_GAME_STATE(KindMaker, CatalogueKindMaker, nullptr)
 MAIN_GAME_STATE(bool, TimedHintActive, false)
 MAIN_GAME_STATE(float, TimedHintTimer, 0.0f)
 MAIN_GAME_STATE(std::vector<std::string>, CueSequenceNames, std::string())

@@ -6,6 +6,7 @@
 #include "shell/SaveProgress.h"
 #include "ui/Hud.h"
 #include "ui/MapView.h"
+#include "world/LevelObjectCatalog.h"
 
 namespace game {
 
@@ -35,6 +36,7 @@ void RegisterShellServices() {
     GameState::LootServiceInstance = &LootDrops::Service();
     GameState::SaveServiceInstance = &SaveProgressService();
     GameState::HudNoticesLookup = &HudNotices;
+    GameState::CatalogueKindMaker = &LevelObjectCatalog::Create;
 }
 
 }  // namespace game
