@@ -157,6 +157,7 @@ public:
     using BossHealthTable = std::unordered_map<std::string, int>;
     using NoticesLookup = Notices* (*)();
     using KindMaker = std::shared_ptr<LevelObject> (*)(const std::string& kindName);
+    using ControlsLockQuery = bool (*)();
 
 #define MAIN_GAME_STATE(Type, Name, ...) static Type Name;
 #include "shared/SharedStateList.h"

@@ -6,10 +6,8 @@
 #include "fw/Keyboard.h"
 #include "fw/Mouse.h"
 #include "fw/TouchPanel.h"
-#include "player/Player.h"
 #include "shared/GameState.h"
 #include "shared/VirtualResolution.h"
-#include "ui/PauseMenu.h"
 
 namespace game {
 
@@ -206,10 +204,8 @@ void InputState::DecidePadActive() {
 void InputState::TogglePauseFlag() { ControllerPausePending = !ControllerPausePending; }
 
 bool InputState::ControlsLocked() {
-    const std::shared_ptr<Player> player = GameState::PlayerInstance;
-    if (!player || !player->ControlsLocked) return false;
-    const std::shared_ptr<PauseMenu> menu = GameState::PauseMenuInstance;
-    return !(menu && menu->IsOpen);
+    const GameState::ControlsLockQuery locked = GameState::ControlsLockedLookup;
+    return locked && locked();
 }
 
 // ---- Touches and raw queries --------------------------------------------------------------------

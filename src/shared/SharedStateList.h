@@ -81,6 +81,8 @@ MAIN_GAME_STATE(MapHint*, MapHintService, nullptr)
 MAIN_GAME_STATE(NoticesLookup, HudNoticesLookup, nullptr)  // the HudInstance's notices
 // Makes an object of a kind by its name, as the catalogue of every kind does (null while none is registered).
 MAIN_GAME_STATE(KindMaker, CatalogueKindMaker, nullptr)
+// Whether the player's controls are locked while no pause menu is open over them.
+MAIN_GAME_STATE(ControlsLockQuery, ControlsLockedLookup, nullptr)
 MAIN_GAME_STATE(bool, TimedHintActive, false)
 MAIN_GAME_STATE(float, TimedHintTimer, 0.0f)
 MAIN_GAME_STATE(std::vector<std::string>, CueSequenceNames, std::string())

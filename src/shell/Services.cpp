@@ -1,11 +1,13 @@
 #include "shell/Services.h"
 
+#include "player/Player.h"
 #include "shared/GameState.h"
 #include "shared/MapHint.h"
 #include "shell/LootDrops.h"
 #include "shell/SaveProgress.h"
 #include "ui/Hud.h"
 #include "ui/MapView.h"
+#include "ui/PauseMenu.h"
 #include "world/LevelObjectCatalog.h"
 
 namespace game {
@@ -29,6 +31,13 @@ MapViewHint gMapViewHint;
 
 Notices* HudNotices() { return GameState::HudInstance.get(); }
 
+bool PlayerControlsLocked() {
+    const std::shared_ptr<Player> player = GameState::PlayerInstance;
+    if (!player || !player->ControlsLocked) return false;
+    const std::shared_ptr<PauseMenu> menu = GameState::PauseMenuInstance;
+    return !(menu && menu->IsOpen);
+}
+
 }  // namespace
 
 void RegisterShellServices() {
@@ -37,6 +46,7 @@ void RegisterShellServices() {
     GameState::SaveServiceInstance = &SaveProgressService();
     GameState::HudNoticesLookup = &HudNotices;
     GameState::CatalogueKindMaker = &LevelObjectCatalog::Create;
+    GameState::ControlsLockedLookup = &PlayerControlsLocked;
 }
 
 }  // namespace game
