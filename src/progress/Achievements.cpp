@@ -6,9 +6,9 @@
 #include "fw/Log.h"
 #include "fw/SignedInGamer.h"
 #include "names/AcquiredItem.h"
-#include "player/Player.h"
 #include "progress/ProgressRecord.h"
 #include "shared/GameState.h"
+#include "shared/PlayerFigures.h"
 
 namespace game {
 
@@ -34,6 +34,13 @@ bool Holds(const ProgressRecord* p, std::initializer_list<int> ids) {
 bool CountsTo(int& counter, int goal) {
     ++counter;
     return counter >= goal;
+}
+
+// Whether one of the player's figures reaches the goal (never without a player, or without the
+// application's reading of him).
+bool FigureReaches(const Player* player, int PlayerFigures::*figure, int goal) {
+    const GameState::PlayerFiguresReader read = GameState::PlayerFiguresReading;
+    return player && read && read(*player).*figure >= goal;
 }
 
 // Whether achievement n's condition holds (its statistic advanced, for a counted one). The five
@@ -88,15 +95,15 @@ bool ConditionHolds(int n, ProgressRecord* p, const Player* player, bool menuOpt
         case A::FoundTheBombBag:
             return Holds(p, {AcquiredItem::BombBag});
         case A::Health25:
-            return player && player->MaxHealth >= 25;
+            return FigureReaches(player, &PlayerFigures::MaxHealth, 25);
         case A::Health50:
-            return player && player->MaxHealth >= 50;
+            return FigureReaches(player, &PlayerFigures::MaxHealth, 50);
         case A::Energy25:
-            return player && player->MaxEnergy >= 25;
+            return FigureReaches(player, &PlayerFigures::MaxEnergy, 25);
         case A::Energy50:
-            return player && player->MaxEnergy >= 50;
+            return FigureReaches(player, &PlayerFigures::MaxEnergy, 50);
         case A::Throwables10:
-            return player && player->MaxThrowables >= 10;
+            return FigureReaches(player, &PlayerFigures::MaxThrowables, 10);
         default:
             return true;  // crushed, the deadly pool, spikes, the credits and the bosses: no condition
     }
@@ -141,8 +148,8 @@ void Achievements::Check(int n, ProgressRecord* p, const Player* player, bool me
     }
 
     const bool bossDefeated = n >= A::BurrowingWyrmDefeated && n <= A::FinalFortressDefeated;
-    if (bossDefeated && locked(A::BossBeatenAtFullHealth) && player != nullptr && p != nullptr &&
-        player->Health >= p->HealthAtLevelStart) {
+    if (bossDefeated && locked(A::BossBeatenAtFullHealth) && p != nullptr &&
+        FigureReaches(player, &PlayerFigures::Health, p->HealthAtLevelStart)) {
         Unlock(A::BossBeatenAtFullHealth);
     }
 }

@@ -81,6 +81,7 @@ class Hud;
 class LevelObjectEditor;
 class PauseMenu;
 class Player;
+struct PlayerFigures;
 class SceneryEditor;
 class SpeechBubble;
 class SplashScreen;
@@ -157,6 +158,7 @@ public:
     using BossHealthTable = std::unordered_map<std::string, int>;
     using NoticesLookup = Notices* (*)();
     using KindMaker = std::shared_ptr<LevelObject> (*)(const std::string& kindName);
+    using PlayerFiguresReader = PlayerFigures (*)(const Player& player);
     using ControlsLockQuery = bool (*)();
 
 #define MAIN_GAME_STATE(Type, Name, ...) static Type Name;

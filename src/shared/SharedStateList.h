@@ -81,6 +81,7 @@ MAIN_GAME_STATE(MapHint*, MapHintService, nullptr)
 MAIN_GAME_STATE(NoticesLookup, HudNoticesLookup, nullptr)  // the HudInstance's notices
 // Makes an object of a kind by its name, as the catalogue of every kind does (null while none is registered).
 MAIN_GAME_STATE(KindMaker, CatalogueKindMaker, nullptr)
+MAIN_GAME_STATE(PlayerFiguresReader, PlayerFiguresReading, nullptr)  // a player's health and maxima
 // Whether the player's controls are locked while no pause menu is open over them.
 MAIN_GAME_STATE(ControlsLockQuery, ControlsLockedLookup, nullptr)
 MAIN_GAME_STATE(bool, TimedHintActive, false)

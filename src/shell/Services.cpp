@@ -3,6 +3,7 @@
 #include "player/Player.h"
 #include "shared/GameState.h"
 #include "shared/MapHint.h"
+#include "shared/PlayerFigures.h"
 #include "shell/LootDrops.h"
 #include "shell/SaveProgress.h"
 #include "ui/Hud.h"
@@ -31,6 +32,10 @@ MapViewHint gMapViewHint;
 
 Notices* HudNotices() { return GameState::HudInstance.get(); }
 
+PlayerFigures FiguresOf(const Player& player) {
+    return {player.Health, player.MaxHealth, player.MaxEnergy, player.MaxThrowables};
+}
+
 bool PlayerControlsLocked() {
     const std::shared_ptr<Player> player = GameState::PlayerInstance;
     if (!player || !player->ControlsLocked) return false;
@@ -46,6 +51,7 @@ void RegisterShellServices() {
     GameState::SaveServiceInstance = &SaveProgressService();
     GameState::HudNoticesLookup = &HudNotices;
     GameState::CatalogueKindMaker = &LevelObjectCatalog::Create;
+    GameState::PlayerFiguresReading = &FiguresOf;
     GameState::ControlsLockedLookup = &PlayerControlsLocked;
 }
 
