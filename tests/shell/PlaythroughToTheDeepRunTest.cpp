@@ -18,6 +18,7 @@
 #include "enemies/shooters/DeflectingShooter.h"
 #include "level/CellWindow.h"
 #include "level/CollisionValues.h"
+#include "names/StoryBeat.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/structures/LevelDoor.h"
 #include "shared/GameQuery.h"
@@ -407,7 +408,7 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
     // the fight, and the player walks in it.
     ASSERT_TRUE(ContinueTheChain("PlaythroughToTheGateBoss", 46, false));
     ASSERT_TRUE(Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
-        if (auto spoke = t.StoryBecomes(47); !spoke) return spoke;
+        if (auto spoke = t.StoryBecomes(StoryBeat::GateBossFightStarted); !spoke) return spoke;
         if (auto read = t.ReadAllLines(); !read) return read;
         if (!t.PlayerMovesOnKeys()) return ::testing::AssertionFailure() << "the player does not move in the fight";
         return ::testing::AssertionSuccess();
@@ -415,10 +416,10 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
     RunChain<PlaythroughToTheDeepRunTest>({
         {"the gate boss's fight, beaten with the player's gun", 46,
          Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
-             if (t.Record().StoryProgress != 47)
+             if (t.Record().StoryProgress != StoryBeat::GateBossFightStarted)
                  return ::testing::AssertionFailure() << "the fight has not begun: story " << t.Record().StoryProgress;
              if (auto beaten = t.FightTheBossDown("the gate boss"); !beaten) return beaten;
-             return t.StoryBecomes(49);
+             return t.StoryBecomes(StoryBeat::GateBossDefeated);
          }),
          49},
         {"Kestrel shows up in the reactor", 49,
@@ -429,7 +430,7 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
              if (!levelquery::First<ScriptedNpc>(*MainGame::CurrentLevel))
                  return ::testing::AssertionFailure() << "nobody waits in the reactor";
              // His walk in passes the checkpoint by the door.
-             if (auto met = t.WalkUntilStory(50); !met) return met;
+             if (auto met = t.WalkUntilStory(StoryBeat::ReactorPowered); !met) return met;
              return t.CheckpointIsHere();
          }),
          50},
@@ -439,7 +440,7 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
              if (auto way = t.CrossThrough(deep::Joined(deep::kReactorToTheCaverns, deep::kCavernsToTheGate)); !way)
                  return way;
              if (auto talk = t.TalkToTheFirstCharacter(); !talk) return talk;
-             if (auto story = t.StoryBecomes(52); !story) return story;
+             if (auto story = t.StoryBecomes(StoryBeat::SentToTheBeamGuardian); !story) return story;
              // Back into the arena, to the checkpoint by the way down.
              if (auto in = t.ThroughDoorTo(deep::kArena); !in) return in;
              return t.OntoTheCheckpoint();
@@ -450,12 +451,12 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
              if (auto in = t.ThroughDoorTo("beam_boss.tmx"); !in) return in;
              // He arrives on the floor before the belts: the fight is set (53), the maw speaks (54) and
              // its last line starts the fight.
-             if (auto spoke = t.StoryBecomes(54, 120); !spoke) return spoke;
+             if (auto spoke = t.StoryBecomes(StoryBeat::BeamGuardianTalkStarted, 120); !spoke) return spoke;
              if (auto read = t.ReadAllLines(); !read) return read;
              // Within its reach, short of where it slams.
              t.WalkTo(1150.0f);
              if (auto beaten = t.FightTheBossDown("the chained maw"); !beaten) return beaten;
-             if (auto story = t.StoryBecomes(56); !story) return story;
+             if (auto story = t.StoryBecomes(StoryBeat::BeamGuardianDefeated); !story) return story;
              // Out of its hall by the door he came in, to the arena's checkpoint.
              if (auto out = t.ThroughDoorTo(deep::kArena); !out) return out;
              return t.OntoTheCheckpoint();
@@ -466,7 +467,7 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
              if (auto way = t.CrossThrough(deep::Joined(deep::kArenaToTheCaverns, {deep::kBeamHall})); !way) return way;
              if (auto past = t.AgainAfterADeath([&t] { return t.PastTheShooterToTheFogHall(); }); !past) return past;
              if (auto way = t.CrossThrough(deep::kFogHallToTheFifthWarp); !way) return way;
-             if (auto shook = t.WalkUntilStory(57); !shook) return shook;
+             if (auto shook = t.WalkUntilStory(StoryBeat::MountainShook); !shook) return shook;
              return t.CheckpointIsHere();
          }),
          57},
@@ -477,7 +478,7 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
              if (auto warped = t.UseWarpStation("warp_3.tmx"); !warped) return warped;
              if (auto way = t.CrossThrough(deep::kThirdWarpToTheDetour); !way) return way;
              if (auto onto = t.OntoTheCheckpoint(); !onto) return onto;
-             if (auto marked = t.WalkUntilStory(58, fw::Keys::Left); !marked) return marked;
+             if (auto marked = t.WalkUntilStory(StoryBeat::SentToTheFirstWarp, fw::Keys::Left); !marked) return marked;
              return t.CheckpointIsHere();
          }),
          58},
@@ -486,7 +487,7 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
          58, Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
              if (auto way = t.CrossThrough({"crossing_night.tmx", "warp_1.tmx"}); !way) return way;
              if (auto warped = t.UseWarpStation("old_tower.tmx"); !warped) return warped;
-             if (auto cleared = t.StoryBecomes(59); !cleared) return cleared;
+             if (auto cleared = t.StoryBecomes(StoryBeat::RoadCleared); !cleared) return cleared;
              // Down the tower and on to the arena, room by room; in by the sentinel gate's door, Kestrel's
              // last words read, he walks to the checkpoint by the door down.
              if (auto way = t.CrossThrough(deep::kTowerToTheArena); !way) return way;

@@ -10,6 +10,7 @@
 #include "PlaythroughJoins.h"
 #include "PlaythroughRun.h"
 #include "enemies/contact/SweepHazard.h"
+#include "names/StoryBeat.h"
 #include "objects/structures/LevelDoor.h"
 
 namespace game {
@@ -259,53 +260,53 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
     ASSERT_TRUE(ContinueTheChain("PlaythroughToTheDeep", test::JoinOnTheWayDown().Story));
     using Run = PlaythroughToTheLastFightRunTest;
     RunChain<Run>({
-        {"through the door into the deep guardian's hall, onto its checkpoint", 59,
+        {"through the door into the deep guardian's hall, onto its checkpoint", StoryBeat::RoadCleared,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
              if (auto in = t.ThroughTheDoorTo(levelname::LevelNameDeepWardenRoom); !in) return in;
              return t.OntoTheCheckpoint();
          },
-         60},
-        {"the deep guardian speaks up and the fight begins; the game is left mid-fight", 60,
+         StoryBeat::AtTheDeepGuardian},
+        {"the deep guardian speaks up and the fight begins; the game is left mid-fight", StoryBeat::AtTheDeepGuardian,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
              t.WalkTo(kDeepTalkX);
              return t.UntilTheFightStarts();
          },
-         61},
+         StoryBeat::DeepGuardianTalkStarted},
         // The fight starts over: the continue into the hall sets the story back to its start (nothing
         // rests at 61 or 62).
-        {"the deep guardian heard out again and beaten with the player's gun", 60,
+        {"the deep guardian heard out again and beaten with the player's gun", StoryBeat::AtTheDeepGuardian,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
              t.WalkTo(kDeepTalkX);
              if (auto fight = t.UntilTheFightStarts(); !fight) return fight;
              if (auto beaten = t.FightTheBossDown("the deep guardian"); !beaten) return beaten;
-             return t.PlayUntilStory(63);
+             return t.PlayUntilStory(StoryBeat::DeepGuardianDefeated);
          },
-         63},
-        {"into the archive, onto its checkpoint", 63,
+         StoryBeat::DeepGuardianDefeated},
+        {"into the archive, onto its checkpoint", StoryBeat::DeepGuardianDefeated,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
              if (auto way = t.CrossThrough(Joined(kHallToTheCaverns, kCavernsToTheArchive)); !way) return way;
              return t.OntoTheCheckpoint();
          },
-         64},
-        {"the archive searched: its keeper's talk", 64,
+         StoryBeat::InTheArchive},
+        {"the archive searched: its keeper's talk", StoryBeat::InTheArchive,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
              return t.TalkToTheFirstCharacter();
          },
-         65},
+         StoryBeat::SentToTheCore},
         // The rider's fight runs at 65 from its start to its end: no step rests between it and 69.
-        {"the core guardian beaten with the player's gun", 65,
+        {"the core guardian beaten with the player's gun", StoryBeat::SentToTheCore,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
              if (auto way = t.CrossThrough(Joined(kArchiveToTheCamp, kCampToTheLiftHall)); !way) return way;
              if (auto in = t.UpTheLiftHallToTheCoreGuardian(); !in) return in;
              if (auto fight = t.UntilTheFightStarts(); !fight) return fight;
              if (auto beaten = t.FightTheBossDown("the core guardian"); !beaten) return beaten;
-             if (auto story = t.PlayUntilStory(69); !story) return story;
+             if (auto story = t.PlayUntilStory(StoryBeat::CoreGuardianDefeated); !story) return story;
              // Once the platforms have gone he has his controls back and leaves the arena by its door. (A
              // hit in the fight's last moments may still cost him a life: he starts again at the hall's
              // first checkpoint and goes on to its far one, as he would come out of the arena's door.)
@@ -314,8 +315,8 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
              if (auto out = t.ThroughTheDoorTo(kLiftHall); !out) return out;
              return t.OntoTheCheckpoint();
          },
-         69},
-        {"the visitor summoned at the market's shrine stone", 69,
+         StoryBeat::CoreGuardianDefeated},
+        {"the visitor summoned at the market's shrine stone", StoryBeat::CoreGuardianDefeated,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
              if (MainGame::CurrentLevelName() == kLiftHall)
@@ -327,10 +328,10 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
                  t.Tap(fw::Keys::Space);
                  t.Steps(10);
              }
-             return t.PlayUntilStory(70);
+             return t.PlayUntilStory(StoryBeat::SentBackToTheWorkshop);
          },
-         70},
-        {"through the foundry into the hall that falls into the last arena", 70,
+         StoryBeat::SentBackToTheWorkshop},
+        {"through the foundry into the hall that falls into the last arena", StoryBeat::SentBackToTheWorkshop,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
              // The foe gallery's turret lobs bouncing balls that take ten points off him at a hit, which
@@ -347,7 +348,7 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
              // He is dropped onto the middle pillar's checkpoint; the fortress is still far above.
              return t.CheckpointInTheArena();
          },
-         70},
+         StoryBeat::SentBackToTheWorkshop},
     });
     // The slot continues in the last arena, as the prepared save of the last fight does.
     EXPECT_TRUE(SlotIs(test::JoinAtTheLastFight()));
