@@ -91,6 +91,21 @@ protected:
         game_->JoinLevelLoad();
         MainGame::FinishSaves();
     }
+    // A framed room with the start cell on a ledge and a checkpoint beside it, loaded in play, its
+    // saves going to `docs`.
+    void LoadCheckpointLedge(const std::filesystem::path& docs) {
+        fw::Storage::SetDocumentsFolder(docs.string());
+        MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
+        MainGame::ValuePanelInstance = std::make_shared<ValuePanel>();
+        MainGame::PlayRunning = true;
+        test::LevelFile file;
+        file.Framed();
+        file.Collision[{6, 4}] = 20;
+        file.Objects = "<object name=\"" + std::string(kind::KindSwingingCheckpoint) +
+                       "\" x=\"156\" y=\"140\" width=\"16\" height=\"16\"/>";
+        dir_.Write("maps/ledge.tmx", file.Text());
+        Load("ledge.tmx", 0);
+    }
 
     test::TempDir dir_;
     test::LogCapture log_;
@@ -554,17 +569,7 @@ TEST_F(LevelLoadJobTest, ARespawnMarksTheFirstCheckpointAroundHimAndTakesTheHeal
 // level has no file) the level gets its own name back, and a checkpoint reached while the mark is
 // on stores the level's file, never the mark.
 TEST_F(LevelLoadJobTest, ADeathsMarkNeverBecomesTheLevelToContinueFrom) {
-    fw::Storage::SetDocumentsFolder((dir_.Path() / "docs").string());
-    MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
-    MainGame::ValuePanelInstance = std::make_shared<ValuePanel>();
-    MainGame::PlayRunning = true;
-    test::LevelFile file;
-    file.Framed();
-    file.Collision[{6, 4}] = 20;
-    file.Objects = "<object name=\"" + std::string(kind::KindSwingingCheckpoint) +
-                   "\" x=\"156\" y=\"140\" width=\"16\" height=\"16\"/>";
-    dir_.Write("maps/ledge.tmx", file.Text());
-    Load("ledge.tmx", 0);
+    LoadCheckpointLedge(dir_.Path() / "docs");
     ASSERT_NE(MainGame::CurrentLevel, nullptr);
     const std::shared_ptr<Level> level = MainGame::CurrentLevel;
     ProgressRecord& progress = *MainGame::ProgressRecordInstance;
@@ -601,17 +606,7 @@ TEST_F(LevelLoadJobTest, ADeathsMarkNeverBecomesTheLevelToContinueFrom) {
 TEST_F(LevelLoadJobTest, ACheckpointsSaveIsWrittenAfterItsFrameNotWithinIt) {
     const std::filesystem::path docs = dir_.Path() / "docs";
     std::filesystem::create_directories(docs);
-    fw::Storage::SetDocumentsFolder(docs.string());
-    MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
-    MainGame::ValuePanelInstance = std::make_shared<ValuePanel>();
-    MainGame::PlayRunning = true;
-    test::LevelFile file;
-    file.Framed();
-    file.Collision[{6, 4}] = 20;
-    file.Objects = "<object name=\"" + std::string(kind::KindSwingingCheckpoint) +
-                   "\" x=\"156\" y=\"140\" width=\"16\" height=\"16\"/>";
-    dir_.Write("maps/ledge.tmx", file.Text());
-    Load("ledge.tmx", 0);
+    LoadCheckpointLedge(docs);
     ASSERT_NE(MainGame::CurrentLevel, nullptr);
     MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::WickGaveHisGift;
     const auto checkpoint = levelquery::First<Checkpoint>(*MainGame::CurrentLevel);
