@@ -163,10 +163,7 @@ public:
     // nothing kills him. Everywhere else it does nothing. Set only by the end-to-end tests that fight
     // the bosses down by keys, whose fights must not end in a death.
     bool KeptAliveInBossArenasForTests = false;
-    // Test-only: hits still knock him about but never take his last point of health, and nothing kills
-    // him, anywhere. Set only by the playthrough chains that still cross their routes kept alive.
-    bool KeptAliveForTests = false;
-    // Test-only: the health the switches above have kept him (what hits would have taken below one
+    // Test-only: the health the switch above has kept him (what hits would have taken below one
     // point), so that a test can tell the damage a fight dealt him.
     int HealthKeptByTheSwitchForTests = 0;
     float ShockTimer = 0.0f;
@@ -333,8 +330,8 @@ private:
     void LeaveLadderTurningAway(const CollisionGrid& grid);
 
     // ---- Damage, death and respawn (PlayerDamage.cpp) ----
-    // A test switch keeps him alive here.
-    bool KeptAliveHere() const { return KeptAliveForTests || (KeptAliveInBossArenasForTests && InBossArena()); }
+    // The test switch keeps him alive here.
+    bool KeptAliveHere() const { return KeptAliveInBossArenasForTests && InBossArena(); }
     // v with its x pointing away from the facing.
     fw::Vector2 AwayFromFacing(fw::Vector2 v) const;
     void VehicleTakesHit();

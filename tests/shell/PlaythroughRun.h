@@ -103,8 +103,8 @@ public:
     void OwnFolder() { fw::Storage::SetDocumentsFolder((dir / "docs").string()); }
     void TearDown() override {
         if (chainBegun) {
-            std::printf("[ lives    ] chain %s: lives lost %d of %d%s\n", CurrentChain().c_str(), livesLost,
-                        livesAtStart, keptAliveOnTheWay ? " (kept alive on the way)" : "");
+            std::printf("[ lives    ] chain %s: lives lost %d of %d\n", CurrentChain().c_str(), livesLost,
+                        livesAtStart);
             std::fflush(stdout);
             if (auto left = LivesLeft(); !left) ADD_FAILURE() << left.message();
         }
@@ -146,7 +146,6 @@ public:
         if (p == watched && fightWatched)
             fightDamage += std::max(0, seen.Health - p->Health) + p->HealthKeptByTheSwitchForTests - seen.Kept;
         if (p != watched) p->KeptAliveInBossArenasForTests = true;
-        p->KeptAliveForTests = keptAliveOnTheWay;
         watched = p;
         seen = {p->Lives, p->Health, p->HealthKeptByTheSwitchForTests, harmed};
     }
@@ -179,8 +178,6 @@ public:
     const Player* watched = nullptr;
     Seen seen;
     bool chainBegun = false;
-    // A chain whose route is not yet crossed with the hazards live keeps him alive everywhere.
-    bool keptAliveOnTheWay = false;
     int notCounted = 0;
     int livesAtStart = -1;
     int livesLost = 0;

@@ -9,8 +9,14 @@
 
 #include "PlaythroughJoins.h"
 #include "PlaythroughRun.h"
+#include "enemies/contact/CarrierMinion.h"
+#include "enemies/contact/FallingCrate.h"
+#include "enemies/contact/Flyer.h"
 #include "enemies/contact/SweepHazard.h"
+#include "enemies/spawners/FlyerNest.h"
+#include "enemies/spawners/HatchCarrier.h"
 #include "names/StoryBeat.h"
+#include "objects/features/CrateChute.h"
 #include "objects/structures/LevelDoor.h"
 
 namespace game {
@@ -169,20 +175,26 @@ public:
     }
     // The foe gallery, from its door to the foundry's: over the bridge, up the ladder to the broken
     // gallery under the vault (the cell column below, whose cells burst into shots he would not live
-    // through, is left alone), over its gap and off its far end into the rail hammer's passage, while
-    // the hammer slides on long enough for him to be down and past it.
+    // through, is left alone), over its gap once the nest's flyers are out of the sky above it, at a
+    // run to its far end and off it into the rail hammer's passage, while the hammer slides on long
+    // enough for him to be down and past it.
     ::testing::AssertionResult ThroughTheFoeGallery() {
         return AgainAfterADeath([&]() -> ::testing::AssertionResult {
             const Unseen unseen(game);
             const int lives = livesLost;
             // A move made after a death starts from the checkpoint, not where this walk stands: a lost life fails it.
             const auto lostALife = [&] { return ::testing::AssertionFailure() << "a life lost in the foe gallery"; };
-            for (const Move& move : {Walking(kGalleryLadderX), Up(kGalleryLadderX)}) {
+            for (const Move& move : {Walking(kGalleryLadderX), Up(kGalleryLadderX), Walking(kGalleryGapRunUpX)}) {
                 if (auto made = MakeMove(move); !made) return made << " in the foe gallery";
                 if (livesLost != lives) return lostALife();
             }
+            // The nest's flyers cruise where his leap over the gap peaks: he waits for a wave to be gone.
+            StepUntil(SkyOverTheGapClear, kFlyerWaitFrames);
             LeapOff(fw::Keys::Right, kGalleryGapTakeOffX, kGalleryGapFarX);
-            if (auto made = MakeMove(Walking(kGalleryEndX)); !made) return made << " in the foe gallery";
+            // On along the gallery at a run, under the nest: a player jumps at nothing here.
+            RunTo(kGalleryEndX);
+            if (FeetRow() != kGalleryRowUnderTheVault)
+                return ::testing::AssertionFailure() << "he is not on the gallery's far end in the foe gallery";
             if (livesLost != lives) return lostALife();
             StepUntil(HammerSlidesOn, kHammerWaitFrames);
             fw::input::KeyDown(fw::Keys::Right);
@@ -192,6 +204,119 @@ public:
             return IntoDoorwayOrExit(kFoundry);
         });
     }
+    // The direction key held until he is past x or the frames run out.
+    void RunTo(float x) {
+        const fw::Keys way = Towards(x);
+        fw::input::KeyDown(way);
+        StepUntil([&] { return Passed(way, x); }, kMoveFrameLimit);
+        fw::input::KeyUp(way);
+        StepUntil([] { return ThePlayer().OnGround; }, kMoveFrameLimit);
+    }
+    static constexpr int kGalleryRowUnderTheVault = 7;  // the row he stands in on the broken gallery
+    // No flyer is out, and the nest is not letting its next wave out.
+    static bool SkyOverTheGapClear() {
+        for (const auto& f : MainGame::CurrentLevel->Foes) {
+            if (const auto* nest = dynamic_cast<const FlyerNest*>(f.get()); nest && nest->Releasing) return false;
+            if (dynamic_cast<const Flyer*>(f.get()) && f->Alive) return false;
+        }
+        return true;
+    }
+    static constexpr int kFlyerWaitFrames = 900;
+    static constexpr float kGalleryGapRunUpX = 38 * kCell - 12.0f;  // world units: where he waits for the flyers
+    // The foundry, from its near door to the falling hall's door on the loft: along the checkpoint's
+    // floor (over its turret and the block), down to the low floor and along it at a run under the
+    // girder, where the beam drone patrols (its beam keeps the line it locked on, which a runner has
+    // left), over the pit when the chute above it has let its crate fall, up onto the step, then up the
+    // ladder to the loft while the carrier's hatch is shut, and along the loft to the door.
+    ::testing::AssertionResult ThroughTheFoundry() {
+        return AgainAfterADeath([&]() -> ::testing::AssertionResult {
+            const Unseen unseen(game);
+            const int lives = livesLost;
+            const auto lostALife = [&] { return ::testing::AssertionFailure() << "a life lost in the foundry"; };
+            if (auto made = MakeMove(Walking(kFoundryLedgeEndX)); !made) return made << " in the foundry";
+            if (livesLost != lives) return lostALife();
+            RunTo(kFoundryPitEdgeX);
+            StepUntil(PitClearOfCrates, kCrateWaitFrames);
+            LeapOff(fw::Keys::Right, kFoundryPitTakeOffX, kFoundryPitFarX);
+            if (livesLost != lives) return lostALife();
+            if (auto made = MakeMove(Jumping(kFoundryStepTakeOffX, kFoundryStepX)); !made)
+                return made << " in the foundry";
+            if (auto made = MakeMove(Walking(kFoundryLoftLadderX)); !made) return made << " in the foundry";
+            if (livesLost != lives) return lostALife();
+            WaitForTheCarrier();
+            NudgeTo(kFoundryLoftLadderX, kFoundry);
+            if (!UpOntoTheLoft()) return ::testing::AssertionFailure() << "the ladder does not take him onto the loft";
+            // Along the loft at a run under the carrier: a jump here meets its hull.
+            RunTo(kFoundryLoftDoorX - kCell);
+            if (livesLost != lives) return lostALife();
+            return CrossInto(levelname::LevelNameCollapse);
+        });
+    }
+    // A chute over the pit drops a crate every few seconds: he leaps once its last one has fallen past
+    // his leap, with time to spare before the next.
+    static bool PitClearOfCrates() {
+        const Level& level = *MainGame::CurrentLevel;
+        const auto overThePit = [](float x) { return x > kFoundryPitTakeOffX - kCell && x < kFoundryPitFarX + kCell; };
+        for (const auto& o : level.Objects)
+            if (const auto* chute = dynamic_cast<const CrateChute*>(o.get()); chute && overThePit(chute->Position.X))
+                if (chute->TickMs < kCrateFallenMs || chute->TickMs > kCrateFallenMs + kLeapWindowMs) return false;
+        for (const auto& f : level.Foes)
+            if (dynamic_cast<const FallingCrate*>(f.get()) && f->Alive && overThePit(f->Position.X) &&
+                f->Position.Y < kFoundryLowFloorY)
+                return false;
+        return true;
+    }
+    // At the loft ladder's foot he shoots the carrier's minions that come down at him, and climbs once
+    // its hatch has just shut with none of them left near him: its next brood comes out behind him.
+    void WaitForTheCarrier() {
+        for (int n = 0; n < kCarrierWaitFrames && !CarrierQuiet(); ++n)
+            if (!FightTheFoesNearBy(kMinionReach)) Step();
+        fw::input::ResetAll();
+    }
+    static bool CarrierQuiet() {
+        const Player& p = ThePlayer();
+        for (const auto& f : MainGame::CurrentLevel->Foes) {
+            if (const auto* carrier = dynamic_cast<const HatchCarrier*>(f.get()))
+                if (carrier->Alive && carrier->MinionsLeft > 0 &&
+                    (carrier->State != HatchCarrier::Waiting || carrier->WaitFrames < kCarrierShutFrames))
+                    return false;
+            if (dynamic_cast<const CarrierMinion*>(f.get()) && f->Alive &&
+                std::abs(f->Position.X - p.Position.X) < kMinionReach &&
+                std::abs(f->Position.Y - p.Position.Y) < kMinionReach)
+                return false;
+        }
+        return true;
+    }
+    // The loft's ladder ends beside its platform, not beside a ledge: at its top he steps off onto the
+    // platform before he drops back down the ladder.
+    bool UpOntoTheLoft() {
+        const Player& p = ThePlayer();
+        fw::input::KeyDown(fw::Keys::Up);
+        StepUntil([&] { return p.Climbing; }, kLadderGrabFrames);
+        StepUntil([&] { return p.Position.Y < kFoundryLoftY + kLadderTopReach || !p.Climbing; }, kMoveFrameLimit);
+        fw::input::KeyDown(fw::Keys::Right);
+        StepUntil([&] { return p.OnGround; }, kMoveFrameLimit);
+        fw::input::ResetAll();
+        return FeetRow() == kFoundryLoftRow;
+    }
+    static constexpr float kFoundryLedgeEndX = 21 * kCell;         // world units: the checkpoint floor's far end
+    static constexpr float kFoundryPitEdgeX = 44 * kCell - 16.0f;  // ... the low floor at the pit's edge
+    static constexpr float kFoundryPitTakeOffX = 44 * kCell + 24.0f;
+    static constexpr float kFoundryPitFarX = 48 * kCell;              // ... the floor past the pit
+    static constexpr float kFoundryStepTakeOffX = 51 * kCell - 8.0f;  // ... the jump onto the step
+    static constexpr float kFoundryStepX = 53 * kCell;
+    static constexpr float kFoundryLowFloorY = 896.0f;        // ... where he stands on the low floor
+    static constexpr float kFoundryLoftLadderX = 58 * kCell;  // ... the ladder up to the loft
+    static constexpr float kFoundryLoftY = 384.0f;            // ... where he stands on the loft
+    static constexpr float kLadderTopReach = 16.0f;           // ... above it, where the ladder's last rung leaves him
+    static constexpr float kFoundryLoftDoorX = 73 * kCell;    // ... the door to the falling hall
+    static constexpr int kFoundryLoftRow = 6;                 // the row he stands in on the loft
+    static constexpr int kCrateWaitFrames = 300;
+    static constexpr int kCrateFallenMs = 1300;  // after a drop: its crate is down past his leap
+    static constexpr int kLeapWindowMs = 500;    // ... and the leap is over before the next one comes down
+    static constexpr int kCarrierWaitFrames = 1200;
+    static constexpr int kCarrierShutFrames = 85;  // frames of its wait left: his climb and the run to the door
+    static constexpr float kMinionReach = 640.0f;  // world units: minions this near are shot first
     // The rail hammer slides on, and will for as long as his drop into the passage and his way under it take.
     static bool HammerSlidesOn() {
         const Level& level = *MainGame::CurrentLevel;
@@ -201,11 +326,11 @@ public:
         return true;
     }
     static constexpr const char* kFoundry = "foundry.tmx";
-    static constexpr float kGalleryLadderX = 31 * kCell;  // world units: the ladder up to the broken gallery
-    static constexpr float kGalleryGapTakeOffX = 39 * kCell - 24.0f;  // ... the gallery's edge before its gap
-    static constexpr float kGalleryGapFarX = 42 * kCell;              // ... the gallery past the gap
-    static constexpr float kGalleryEndX = 55 * kCell;                 // ... its far end, over the passage
-    static constexpr int kPassageRow = 14;                            // the row he stands in in the passage
+    static constexpr float kGalleryLadderX = 31 * kCell;             // world units: the ladder up to the broken gallery
+    static constexpr float kGalleryGapTakeOffX = 39 * kCell - 8.0f;  // ... the gallery's edge before its gap
+    static constexpr float kGalleryGapFarX = 42 * kCell;             // ... the gallery past the gap
+    static constexpr float kGalleryEndX = 55 * kCell;                // ... its far end, over the passage
+    static constexpr int kPassageRow = 14;                           // the row he stands in in the passage
     static constexpr int kHammerWaitFrames = 900;
     static constexpr int kHammerClearFrames = 90;  // the drop into the passage and the way on under the rail
     static constexpr const char* kMachineRoom = "machine_room.tmx";
@@ -248,8 +373,7 @@ std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<st
 // the player there, so the walk ends just past it.
 constexpr float kDeepTalkX = 1300.0f;
 constexpr float kCollapseSlabX = 801.0f;
-constexpr float kShrineStoneX = 1540.0f;           // world units: on the market's summoning stone
-constexpr float kFoundryPastCheckpointX = 480.0f;  // world units: just past the checkpoint's ledge
+constexpr float kShrineStoneX = 1540.0f;  // world units: on the market's summoning stone
 
 }  // namespace lastfight
 
@@ -257,8 +381,8 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
     using namespace lastfight;
     continuesWhereSaved = true;
     waitForArrival = true;
-    ASSERT_TRUE(ContinueTheChain("PlaythroughToTheDeep", test::JoinOnTheWayDown().Story));
     using Run = PlaythroughToTheLastFightRunTest;
+    ASSERT_TRUE(ContinueTheChain("PlaythroughToTheDeep", test::JoinOnTheWayDown().Story));
     RunChain<Run>({
         {"through the door into the deep guardian's hall, onto its checkpoint", StoryBeat::RoadCleared,
          [](Run& t) -> ::testing::AssertionResult {
@@ -334,15 +458,11 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
         {"through the foundry into the hall that falls into the last arena", StoryBeat::SentBackToTheWorkshop,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
-             // The foe gallery's turret lobs bouncing balls that take ten points off him at a hit, which
-             // the walk does not dodge yet: this step is still walked kept alive.
-             t.keptAliveOnTheWay = true;
              // Out of the market by its door, through the camp, the mossy steps and the foe gallery, in by
              // the foundry's near door. Past its checkpoint, then on at its far door.
              if (auto way = t.CrossThrough({"start.tmx", "mossy_steps.tmx", "foe_gallery.tmx"}); !way) return way;
              if (auto way = t.ThroughTheFoeGallery(); !way) return way;
-             t.WalkTo(kFoundryPastCheckpointX);
-             if (auto in = t.CrossInto(levelname::LevelNameCollapse); !in) return in;
+             if (auto way = t.ThroughTheFoundry(); !way) return way;
              t.WalkTo(kCollapseSlabX);
              if (auto in = t.UntilIn(levelname::LevelNameFinalBossRoom); !in) return in;
              // He is dropped onto the middle pillar's checkpoint; the fortress is still far above.
