@@ -29,6 +29,7 @@ import xml.etree.ElementTree as ET
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import gamenames  # noqa: E402
+import levelkit  # noqa: E402
 import rooms  # noqa: E402
 import tiledefs as T  # noqa: E402
 from pixelart import read_png_size  # noqa: E402
@@ -473,7 +474,8 @@ class Checker:
                         if self.cell(info, c, r) in (T.SOLID,):
                             self.problem(name, "exit %d covers a solid cell (%d, %d)" % (entry, c, r))
         for name, info in sorted(self.levels.items()):
-            for rule, check in (("door gaps", self.check_door_gaps), ("signposts", self.check_signposts)):
+            for rule, check in (("door gaps", self.check_door_gaps), ("signposts", self.check_signposts),
+                                ("ladder tops", self.check_ladder_tops)):
                 before = len(self.problems)
                 check(name, info)
                 found = self.problems[before:]
@@ -556,6 +558,22 @@ class Checker:
                     self.problem(level, "doors %d and %d stand on one floor (row %d) at columns %d and %d, closer than "
                                  "%d cells: move one of them %d or more columns away"
                                  % (entry, other, y // CELL, x // CELL, ox // CELL, DOOR_GAP, DOOR_GAP))
+
+    def check_ladder_tops(self, level, info):
+        """A ladder that comes up beside a platform tops out on a ledge: a top beside a platform alone is no
+        floor, so a climber holding Up bobs there and falls back down the ladder once he lets go."""
+        def at(c, r):  # the room's edge counts as solid ground
+            return self.cell(info, c, r) if 0 <= c < info["width"] and 0 <= r < info["height"] else T.SOLID
+
+        for r in range(info["height"]):
+            for c in range(info["width"]):
+                if at(c, r) != T.LADDER or at(c, r - 1) == T.LADDER:
+                    continue
+                if not any(at(c + d, r) == T.ONE_WAY for d in (-1, 1)):
+                    continue
+                if not any(levelkit.ledge_beside_ladder_top(at, c, r, d) for d in (-1, 1)):
+                    self.problem(level, "the ladder at column %d comes up beside a platform on row %d with no ledge "
+                                 "beside its top: make the platform's cell beside the top solid" % (c, r))
 
     def signposts(self, info):
         """The signposts of a level as (column, row, script ids): a spot whose script is a sign's, under its

@@ -34,6 +34,12 @@ def fmt(v):
     return str(v)
 
 
+def ledge_beside_ladder_top(collision_at, c, r, side):
+    """Whether the cell beside a ladder's top cell (c, r) on `side` (-1 or 1) is a ledge that makes the top a
+    floor: solid, with no solid cell above it. collision_at(c, r) reads the collision grid."""
+    return collision_at(c + side, r) == T.SOLID and collision_at(c + side, r - 1) != T.SOLID
+
+
 class Obj:
     """One object of an object group. x, y, width, height in the group's units."""
 
@@ -138,6 +144,7 @@ class Room:
             self.collision[r][c] = CELL_VALUES[self.char(c, r)]
         self.terrain()
         THEMES[self.theme](self)
+        self.ledges_at_ladder_tops()
         for c, r, ch in anchor_cells:
             specs = self.anchors[ch]
             for spec in (specs if isinstance(specs, (list, tuple)) else [specs]):
@@ -146,6 +153,20 @@ class Room:
             for spec in (specs if isinstance(specs, (list, tuple)) else [specs]):
                 spec.place(self, c, r)
         return self
+
+    def ledges_at_ladder_tops(self):
+        """A ladder's top holds a climber like a floor only beside solid ground with open space above it; beside
+        a platform alone he bobs at the top and falls back down the ladder once he lets go. The platform's cell
+        beside such a top is made solid (it is still drawn as the platform), so that the climb ends on it."""
+        for r in range(self.height):
+            for c in range(self.width):
+                if self.collision[r][c] != T.LADDER or self.collision_at(c, r - 1) == T.LADDER:
+                    continue
+                if any(ledge_beside_ladder_top(self.collision_at, c, r, d) for d in (-1, 1)):
+                    continue
+                for d in (-1, 1):
+                    if 0 <= c + d < self.width and self.collision[r][c + d] == T.ONE_WAY:
+                        self.collision[r][c + d] = T.SOLID
 
     def terrain(self):
         for r in range(self.height):

@@ -245,7 +245,7 @@ public:
             if (livesLost != lives) return lostALife();
             WaitForTheCarrier();
             NudgeTo(kFoundryLoftLadderX, kFoundry);
-            if (!UpOntoTheLoft()) return ::testing::AssertionFailure() << "the ladder does not take him onto the loft";
+            if (auto made = MakeMove(Up(kFoundryLoftLadderX)); !made) return made << " in the foundry";
             // Along the loft at a run under the carrier: a jump here meets its hull.
             RunTo(kFoundryLoftDoorX - kCell);
             if (livesLost != lives) return lostALife();
@@ -287,18 +287,6 @@ public:
         }
         return true;
     }
-    // The loft's ladder ends beside its platform, not beside a ledge: at its top he steps off onto the
-    // platform before he drops back down the ladder.
-    bool UpOntoTheLoft() {
-        const Player& p = ThePlayer();
-        fw::input::KeyDown(fw::Keys::Up);
-        StepUntil([&] { return p.Climbing; }, kLadderGrabFrames);
-        StepUntil([&] { return p.Position.Y < kFoundryLoftY + kLadderTopReach || !p.Climbing; }, kMoveFrameLimit);
-        fw::input::KeyDown(fw::Keys::Right);
-        StepUntil([&] { return p.OnGround; }, kMoveFrameLimit);
-        fw::input::ResetAll();
-        return FeetRow() == kFoundryLoftRow;
-    }
     static constexpr float kFoundryLedgeEndX = 21 * kCell;         // world units: the checkpoint floor's far end
     static constexpr float kFoundryPitEdgeX = 44 * kCell - 16.0f;  // ... the low floor at the pit's edge
     static constexpr float kFoundryPitTakeOffX = 44 * kCell + 24.0f;
@@ -307,10 +295,7 @@ public:
     static constexpr float kFoundryStepX = 53 * kCell;
     static constexpr float kFoundryLowFloorY = 896.0f;        // ... where he stands on the low floor
     static constexpr float kFoundryLoftLadderX = 58 * kCell;  // ... the ladder up to the loft
-    static constexpr float kFoundryLoftY = 384.0f;            // ... where he stands on the loft
-    static constexpr float kLadderTopReach = 16.0f;           // ... above it, where the ladder's last rung leaves him
     static constexpr float kFoundryLoftDoorX = 73 * kCell;    // ... the door to the falling hall
-    static constexpr int kFoundryLoftRow = 6;                 // the row he stands in on the loft
     static constexpr int kCrateWaitFrames = 300;
     static constexpr int kCrateFallenMs = 1300;  // after a drop: its crate is down past his leap
     static constexpr int kLeapWindowMs = 500;    // ... and the leap is over before the next one comes down

@@ -13,6 +13,7 @@ sys.path.insert(0, TOOLS)
 
 import check_levels  # noqa: E402
 import levelkit  # noqa: E402
+import tiledefs as T  # noqa: E402
 from levelkit import Door, Exit  # noqa: E402
 from rooms._layout_kit import signpost  # noqa: E402
 from rooms._shared import NAMES, PARALLAX, SCENERY_EXTRAS, SCENERY_ROWS  # noqa: E402
@@ -256,6 +257,52 @@ class WayExceptionsTest(unittest.TestCase):
             with open(path, "w", encoding="utf-8") as f:
                 f.write("# a comment\nhall.tmx | signposts  # being reworked\n\nyard.tmx|arrivals\n")
             self.assertEqual(check_levels.read_way_exceptions(path), {("hall.tmx", "signposts"), ("yard.tmx", "arrivals")})
+
+
+class LadderTopTest(unittest.TestCase):
+    """A ladder that comes up beside a platform tops out on a ledge, or a climber holding Up falls back down it."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.checker = check_levels.Checker(os.path.normpath(CONTENT))
+        cls.props = {p.name: p for p in SCENERY_ROWS + SCENERY_EXTRAS}
+
+    def problems(self, rows):
+        values = {".": T.EMPTY, "#": T.SOLID, "=": T.ONE_WAY, "H": T.LADDER}
+        info = {"name": "shaft.tmx", "width": len(rows[0]), "height": len(rows),
+                "collision": [values[ch] for row in rows for ch in row]}
+        self.checker.problems = []
+        self.checker.check_ladder_tops("shaft.tmx", info)
+        return self.checker.problems
+
+    def test_a_top_beside_a_platform_needs_a_ledge(self):
+        cases = [  # (what, the rows, problems)
+            ("a platform alone beside the top", ["#....", "#H===", "#H...", "#####"],
+             ["shaft.tmx: the ladder at column 1 comes up beside a platform on row 1 with no ledge beside its top: "
+              "make the platform's cell beside the top solid"]),
+            ("the platform's end cell solid", ["#....", "#H#==", "#H...", "#####"], []),
+            ("a rock ledge on the other side", ["#....", "##H==", "#.H..", "#####"], []),
+            ("a ledge under a low ceiling is none", ["##...", ".#H==", ".#H..", "#####"],
+             ["shaft.tmx: the ladder at column 2 comes up beside a platform on row 1 with no ledge beside its top: "
+              "make the platform's cell beside the top solid"]),
+            ("no platform beside the top", ["#....", "#H...", "#H...", "#####"], []),
+        ]
+        for what, rows, expected in cases:
+            with self.subTest(what):
+                self.assertEqual(self.problems(rows), expected)
+
+    def test_the_room_kit_builds_the_ledge_and_still_draws_the_platform(self):
+        room = levelkit.Room("shaft.tmx", ["######", "#....#", "#H===#", "#H...#", "######"], "cave",
+                             parallax=PARALLAX["cave"])
+        room.decor_table = {}
+        room.build(NAMES, self.props)
+        self.assertEqual([room.collision[2][c] for c in range(1, 5)], [T.LADDER, T.SOLID, T.ONE_WAY, T.ONE_WAY])
+        self.assertEqual(room.tile(6, 2, 2), levelkit.TILES["plank_l"])
+        info = {"name": "shaft.tmx", "width": room.width, "height": room.height,
+                "collision": [v for row in room.collision for v in row]}
+        self.checker.problems = []
+        self.checker.check_ladder_tops("shaft.tmx", info)
+        self.assertEqual(self.checker.problems, [])
 
 
 if __name__ == "__main__":
