@@ -192,43 +192,49 @@ def declaring_header(rel, qualified, own_classes, includes, index):
     return None, None
 
 
-def scan_definitions(root, index=None):
-    """(hard faults, definitions across layers) of the tree. Each definition across layers is
-    (entry, reason, class, header); the entry 'file defines Class::member' is what the exception
-    lists hold."""
-    index = class_index(root) if index is None else index
+def parsed_sources(root, skip_folder=None):
+    """(path relative to src/, text, classes it defines, headers it includes) of every .cpp and .h file
+    under src/ but those in skip_folder, folder by folder, files in name order."""
     src = os.path.join(root, "src")
-    hard, across = [], []
     for dirpath, _, filenames in os.walk(src):
         for name in sorted(filenames):
-            if not name.endswith((".cpp", ".h")):
-                continue
             path = os.path.join(dirpath, name)
             rel = os.path.relpath(path, src).replace(os.sep, "/")
-            here = folder_of(rel)
+            if not name.endswith((".cpp", ".h")) or (skip_folder and rel.startswith(skip_folder + "/")):
+                continue
             with open(path, encoding="utf-8", errors="replace") as f:
                 text = f.read()
             code = code_of(text)
             own = {m.group(1) for m in CLASS_DEFINITION.finditer(code)}
             includes = {m.group(1) for m in (INCLUDE.match(line) for line in code.splitlines()) if m}
-            for line, qualified in definitions(text):
-                cls, header = declaring_header(rel, qualified, own, includes, index)
-                if cls is None:
-                    continue
-                member = qualified[qualified.index(cls + "::"):]
-                if header is None:
-                    hard.append("%s:%d defines %s, a class two layers declare (include its header)"
-                                % (rel, line, member))
-                    continue
-                there = folder_of(header)
-                if here is None or there is None or there == here or RANK[there] == RANK[here]:
-                    continue
-                entry = "%s defines %s" % (rel, member)
-                if RANK[there] > RANK[here]:
-                    reason = "a member of %s, a layer above" % header
-                else:
-                    reason = "a member %s declares: %s/ runs %s/ code" % (header, there, here)
-                across.append((entry, reason, cls, header))
+            yield rel, text, own, includes
+
+
+def scan_definitions(root, index=None):
+    """(hard faults, definitions across layers) of the tree. Each definition across layers is
+    (entry, reason, class, header); the entry 'file defines Class::member' is what the exception
+    lists hold."""
+    index = class_index(root) if index is None else index
+    hard, across = [], []
+    for rel, text, own, includes in parsed_sources(root):
+        here = folder_of(rel)
+        for line, qualified in definitions(text):
+            cls, header = declaring_header(rel, qualified, own, includes, index)
+            if cls is None:
+                continue
+            member = qualified[qualified.index(cls + "::"):]
+            if header is None:
+                hard.append("%s:%d defines %s, a class two layers declare (include its header)" % (rel, line, member))
+                continue
+            there = folder_of(header)
+            if here is None or there is None or there == here or RANK[there] == RANK[here]:
+                continue
+            entry = "%s defines %s" % (rel, member)
+            if RANK[there] > RANK[here]:
+                reason = "a member of %s, a layer above" % header
+            else:
+                reason = "a member %s declares: %s/ runs %s/ code" % (header, there, here)
+            across.append((entry, reason, cls, header))
     return hard, across
 
 
@@ -236,22 +242,12 @@ def gamestate_outside_shared(root, index=None):
     """Entries 'file defines GameState::member' for each member of the shared state (declared in
     shared/GameState.h) defined outside src/shared/: tools/check_definitions.py's rule."""
     index = class_index(root) if index is None else index
-    src, found = os.path.join(root, "src"), []
-    for dirpath, _, filenames in os.walk(src):
-        for name in sorted(filenames):
-            path = os.path.join(dirpath, name)
-            rel = os.path.relpath(path, src).replace(os.sep, "/")
-            if not name.endswith((".cpp", ".h")) or rel.startswith("shared/"):
-                continue
-            with open(path, encoding="utf-8", errors="replace") as f:
-                text = f.read()
-            code = code_of(text)
-            own = {m.group(1) for m in CLASS_DEFINITION.finditer(code)}
-            includes = {m.group(1) for m in (INCLUDE.match(line) for line in code.splitlines()) if m}
-            for _, qualified in definitions(text):
-                cls, header = declaring_header(rel, qualified, own, includes, index)
-                if cls == "GameState" and header == GAME_STATE_HEADER:
-                    found.append("%s defines %s" % (rel, qualified[qualified.index("GameState::"):]))
+    found = []
+    for rel, text, own, includes in parsed_sources(root, skip_folder="shared"):
+        for _, qualified in definitions(text):
+            cls, header = declaring_header(rel, qualified, own, includes, index)
+            if cls == "GameState" and header == GAME_STATE_HEADER:
+                found.append("%s defines %s" % (rel, qualified[qualified.index("GameState::"):]))
     return found
 
 

@@ -565,15 +565,9 @@ class Checker:
         def at(c, r):  # the room's edge counts as solid ground
             return self.cell(info, c, r) if 0 <= c < info["width"] and 0 <= r < info["height"] else T.SOLID
 
-        for r in range(info["height"]):
-            for c in range(info["width"]):
-                if at(c, r) != T.LADDER or at(c, r - 1) == T.LADDER:
-                    continue
-                if not any(at(c + d, r) == T.ONE_WAY for d in (-1, 1)):
-                    continue
-                if not any(levelkit.ledge_beside_ladder_top(at, c, r, d) for d in (-1, 1)):
-                    self.problem(level, "the ladder at column %d comes up beside a platform on row %d with no ledge "
-                                 "beside its top: make the platform's cell beside the top solid" % (c, r))
+        for c, r in levelkit.ladder_tops_without_ledge(at, info["width"], info["height"]):
+            self.problem(level, "the ladder at column %d comes up beside a platform on row %d with no ledge beside "
+                         "its top: make the platform's cell beside the top solid" % (c, r))
 
     def signposts(self, info):
         """The signposts of a level as (column, row, script ids): a spot whose script is a sign's, under its

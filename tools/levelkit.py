@@ -34,10 +34,18 @@ def fmt(v):
     return str(v)
 
 
-def ledge_beside_ladder_top(collision_at, c, r, side):
-    """Whether the cell beside a ladder's top cell (c, r) on `side` (-1 or 1) is a ledge that makes the top a
-    floor: solid, with no solid cell above it. collision_at(c, r) reads the collision grid."""
-    return collision_at(c + side, r) == T.SOLID and collision_at(c + side, r - 1) != T.SOLID
+def ladder_tops_without_ledge(collision_at, width, height):
+    """The ladders' top cells (c, r) that come up beside a platform with no ledge beside them: solid ground
+    with no solid cell above it, which alone makes a top a floor. collision_at(c, r) reads the grid."""
+    def ledge(c, r):
+        return collision_at(c, r) == T.SOLID and collision_at(c, r - 1) != T.SOLID
+
+    for r in range(height):
+        for c in range(width):
+            if collision_at(c, r) != T.LADDER or collision_at(c, r - 1) == T.LADDER:
+                continue
+            if any(collision_at(c + d, r) == T.ONE_WAY for d in (-1, 1)) and not (ledge(c - 1, r) or ledge(c + 1, r)):
+                yield c, r
 
 
 class Obj:
@@ -155,18 +163,13 @@ class Room:
         return self
 
     def ledges_at_ladder_tops(self):
-        """A ladder's top holds a climber like a floor only beside solid ground with open space above it; beside
-        a platform alone he bobs at the top and falls back down the ladder once he lets go. The platform's cell
-        beside such a top is made solid (it is still drawn as the platform), so that the climb ends on it."""
-        for r in range(self.height):
-            for c in range(self.width):
-                if self.collision[r][c] != T.LADDER or self.collision_at(c, r - 1) == T.LADDER:
-                    continue
-                if any(ledge_beside_ladder_top(self.collision_at, c, r, d) for d in (-1, 1)):
-                    continue
-                for d in (-1, 1):
-                    if 0 <= c + d < self.width and self.collision[r][c + d] == T.ONE_WAY:
-                        self.collision[r][c + d] = T.SOLID
+        """A ladder's top holds a climber like a floor only beside a ledge; beside a platform alone he bobs at
+        the top and falls back down the ladder once he lets go. The platform's cell beside such a top is made
+        solid (it is still drawn as the platform), so that the climb ends on it."""
+        for c, r in list(ladder_tops_without_ledge(self.collision_at, self.width, self.height)):
+            for d in (-1, 1):
+                if self.collision_at(c + d, r) == T.ONE_WAY:
+                    self.collision[r][c + d] = T.SOLID
 
     def terrain(self):
         for r in range(self.height):

@@ -83,15 +83,18 @@ inline std::shared_ptr<SceneryProp> Prop(const std::string& kind, fw::Vector2 at
     return prop;
 }
 
+// The services a room's set-up reaches for, made fresh.
+inline void MakeRoomSetupServices() {
+    MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+    MainGame::PlayerInstance = std::make_shared<Player>();
+    MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
+    MainGame::HudInstance = std::make_shared<Hud>();
+    MainGame::FlightSequenceInstance = std::make_shared<FlightSequence>();
+}
+
 class LevelSetupTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
-        MainGame::PlayerInstance = std::make_shared<Player>();
-        MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
-        MainGame::HudInstance = std::make_shared<Hud>();
-        MainGame::FlightSequenceInstance = std::make_shared<FlightSequence>();
-    }
+    void SetUp() override { MakeRoomSetupServices(); }
     Level& Room(const std::string& name) {
         level_.Name = name;
         return level_;

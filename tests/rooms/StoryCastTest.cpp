@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "RoomTestSupport.h"
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueBoxAlt.h"
 #include "dialogue/DialogueScripts.h"
@@ -93,11 +94,7 @@ Cast CastOf(const std::vector<Speaker>& speakers) {
 class StoryCastTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
-        MainGame::PlayerInstance = std::make_shared<Player>();
-        MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
-        MainGame::HudInstance = std::make_shared<Hud>();
-        MainGame::FlightSequenceInstance = std::make_shared<FlightSequence>();
+        roomtest::MakeRoomSetupServices();
         MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
         MainGame::DialogueBoxAltInstance = std::make_shared<DialogueBoxAlt>();
     }

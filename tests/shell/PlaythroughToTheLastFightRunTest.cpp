@@ -15,6 +15,7 @@
 #include "enemies/contact/SweepHazard.h"
 #include "enemies/spawners/FlyerNest.h"
 #include "enemies/spawners/HatchCarrier.h"
+#include "level/LevelQuery.h"
 #include "names/StoryBeat.h"
 #include "objects/features/CrateChute.h"
 #include "objects/structures/LevelDoor.h"
@@ -257,9 +258,9 @@ public:
     static bool PitClearOfCrates() {
         const Level& level = *MainGame::CurrentLevel;
         const auto overThePit = [](float x) { return x > kFoundryPitTakeOffX - kCell && x < kFoundryPitFarX + kCell; };
-        for (const auto& o : level.Objects)
-            if (const auto* chute = dynamic_cast<const CrateChute*>(o.get()); chute && overThePit(chute->Position.X))
-                if (chute->TickMs < kCrateFallenMs || chute->TickMs > kCrateFallenMs + kLeapWindowMs) return false;
+        const auto chute =
+            levelquery::FirstWhere<CrateChute>(level, [&](const CrateChute& c) { return overThePit(c.Position.X); });
+        if (chute && (chute->TickMs < kCrateFallenMs || chute->TickMs > kCrateFallenMs + kLeapWindowMs)) return false;
         for (const auto& f : level.Foes)
             if (dynamic_cast<const FallingCrate*>(f.get()) && f->Alive && overThePit(f->Position.X) &&
                 f->Position.Y < kFoundryLowFloorY)
