@@ -50,8 +50,6 @@ public:
     void EndPowerUp();
     // Starts the player's death.
     void Die();
-    // A boss fight is on in his level: the boss bar shows a boss that still stands.
-    static bool InBossArena();
     // Brings the player back after a death (from the checkpoint, or the game-over path).
     void Respawn();
     // A level load failed and the level stays: a warp's rise lands back at its station, and he
@@ -158,14 +156,6 @@ public:
     float DeathTimer = 0.0f;
     float RespawnTimer = 0.0f;
     int Invulnerable = 0;
-    // Test-only, and only while he is in a boss arena (a boss fight is on: the boss bar shows a boss
-    // that still stands): hits still knock him about but never take his last point of health, and
-    // nothing kills him. Everywhere else it does nothing. Set only by the end-to-end tests that fight
-    // the bosses down by keys, whose fights must not end in a death.
-    bool KeptAliveInBossArenasForTests = false;
-    // Test-only: the health the switch above has kept him (what hits would have taken below one
-    // point), so that a test can tell the damage a fight dealt him.
-    int HealthKeptByTheSwitchForTests = 0;
     float ShockTimer = 0.0f;
     float HazardTimer = 0.0f;
     float RewardTimer = 0.0f;
@@ -330,8 +320,6 @@ private:
     void LeaveLadderTurningAway(const CollisionGrid& grid);
 
     // ---- Damage, death and respawn (PlayerDamage.cpp) ----
-    // The test switch keeps him alive here.
-    bool KeptAliveHere() const { return KeptAliveInBossArenasForTests && InBossArena(); }
     // v with its x pointing away from the facing.
     fw::Vector2 AwayFromFacing(fw::Vector2 v) const;
     void VehicleTakesHit();

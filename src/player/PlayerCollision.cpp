@@ -239,7 +239,7 @@ void Player::SpikeCell(int r, int c) {
 }
 
 void Player::HazardCell(int r, int c) {
-    if (GameState::HarmlessHazards || PowerUpTimer >= 1 || TeleportPhase != 0 || KeptAliveHere()) return;
+    if (GameState::HarmlessHazards || PowerUpTimer >= 1 || TeleportPhase != 0) return;
     if (SpikeBox().Intersects(HurtingPart(r, c)) && HazardTimer == 0.0f) {
         HazardTimer = tune::HazardMs;
         GameState::PlaySound(cue::CuePlayerHazard, Position);

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "combat/TumblingDebris.h"
-#include "enemies/Enemy.h"
 #include "fw/Log.h"
 #include "level/Level.h"
 #include "names/CueNames.h"
@@ -80,10 +79,6 @@ void Player::TakeDamage(int damage, int kind, fw::Vector2 knock) {
     const float max = static_cast<float>(std::max(MaxHealth, 1));
     const float before = static_cast<float>(Health) / max;
     Health -= damage;
-    if (KeptAliveHere() && Health < 1) {
-        HealthKeptByTheSwitchForTests += 1 - Health;
-        Health = 1;
-    }
     const float after = static_cast<float>(Health) / max;
     if (before > tune::LowHealthShare && after <= tune::LowHealthShare) {
         AlarmFrames = tune::AlarmLengthFrames;
@@ -115,13 +110,8 @@ void Player::VehicleTakesHit() {
 
 // ---- Death --------------------------------------------------------------------------------------
 
-bool Player::InBossArena() {
-    const Notices* notices = Notices::Current();
-    return notices && notices->BossBarVisible && notices->Boss && notices->Boss->Alive && notices->Boss->Health >= 1;
-}
-
 void Player::Die() {
-    if (DeathTimer >= 1.0f || KeptAliveHere()) return;
+    if (DeathTimer >= 1.0f) return;
     MarkLevelForReload();
     ControlsLocked = false;
     Riding = false;

@@ -275,7 +275,7 @@ void Player::ArrivalStep(float fms) {
 void Player::CaptureStep(float fms) {
     ResetAbilities();
     RewardTimer -= fms;
-    if (RewardTimer <= 0.0f && !KeptAliveHere()) {
+    if (RewardTimer <= 0.0f) {
         Respawn();
         MarkLevelForReload();
     }
@@ -299,7 +299,6 @@ void Player::HazardStep(float fms) {
     HazardTimer -= fms;
     if (HazardTimer <= 0.0f) {
         HazardTimer = 0.0f;
-        if (KeptAliveHere()) return;
         Respawn();
         MarkLevelForReload();
     }

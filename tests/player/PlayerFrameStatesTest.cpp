@@ -290,12 +290,12 @@ TEST_F(PlayerFrameStatesTest, TheArrivalEndsWithTheLastLifeNoticeOnlyWithNoLives
     }
 }
 
-// ---- The end-to-end runs' switch ---------------------------------------------------------------
+// ---- Harm in a boss fight ----------------------------------------------------------------------
 
-// The switch that keeps him alive acts only in a boss arena, while its fight is on: elsewhere, and
-// once the boss has fallen, a hit beyond his health, a hazard cell and spikes each cost him a life and
-// send him back to his checkpoint, as in play. In the fight he stays, and the switch tells what it kept.
-TEST_F(PlayerFrameStatesTest, TheTestSwitchKeepsHimAliveOnlyInABossArena) {
+// A boss fight spares him nothing: with the boss bar up and the boss standing, as with no fight and
+// after the boss has fallen, a hit beyond his health, a hazard cell and spikes each cost him a life and
+// send him back to his checkpoint.
+TEST_F(PlayerFrameStatesTest, HarmCostsALifeInABossFightAsEverywhere) {
     enum class Harm { Hit, Hazard, Spikes };
     enum class Where { NoFight, Fight, BossFallen };
     static constexpr int kOverkill = 3;            // points the hit takes beyond his health
@@ -307,7 +307,6 @@ TEST_F(PlayerFrameStatesTest, TheTestSwitchKeepsHimAliveOnlyInABossArena) {
                          << "where " << static_cast<int>(where) << ", harm " << static_cast<int>(harm));
             TearDown();
             SetUp();
-            player->KeptAliveInBossArenasForTests = true;
             player->Checkpoint = checkpoint;
             auto boss = std::make_shared<Enemy>();
             boss->Health = where == Where::BossFallen ? 0 : 100;
@@ -319,11 +318,9 @@ TEST_F(PlayerFrameStatesTest, TheTestSwitchKeepsHimAliveOnlyInABossArena) {
             else
                 level->Collision.Set(7, 4, harm == Harm::Hazard ? collision::Hazard : collision::Spikes);
             Frames(kLongerThanADeath);
-            const bool kept = where == Where::Fight;
-            EXPECT_EQ(player->Lives, kept ? lives : lives - 1);
+            EXPECT_EQ(player->Lives, lives - 1);
             EXPECT_GE(player->Health, 1);
-            EXPECT_EQ(player->Position == checkpoint, !kept);
-            EXPECT_EQ(player->HealthKeptByTheSwitchForTests, kept && harm == Harm::Hit ? kOverkill + 1 : 0);
+            EXPECT_EQ(player->Position, checkpoint);
         }
     }
 }

@@ -18,6 +18,7 @@
 #include <fstream>
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <new>
 #include <optional>
 #include <string>
@@ -25,6 +26,7 @@
 
 #include <gtest/gtest.h>
 
+#include "BossFightPlans.h"
 #include "InProcessRun.h"
 #include "combat/FastWaveShot.h"
 #include "combat/Projectile.h"
@@ -32,6 +34,7 @@
 #include "dialogue/DialogueBoxAlt.h"
 #include "dialogue/FlightSequence.h"
 #include "enemies/Enemy.h"
+#include "enemies/bosses/BossFrame.h"
 #include "enemies/contact/SegmentedBouncer.h"
 #include "enemies/shooters/BeamHoverer.h"
 #include "enemies/shooters/DeflectingShooter.h"
@@ -103,21 +106,18 @@ public:
     void OwnFolder() { fw::Storage::SetDocumentsFolder((dir / "docs").string()); }
     void TearDown() override {
         if (chainBegun) {
-            std::printf("[ lives    ] chain %s: lives lost %d of %d\n", CurrentChain().c_str(), livesLost,
-                        livesAtStart);
-            std::fflush(stdout);
-            if (auto left = LivesLeft(); !left) ADD_FAILURE() << left.message();
+            PrintTheChainsLives();
+            if (auto kept = LivesWithinBudget(); !kept) ADD_FAILURE() << kept.message();
         }
         InProcessRun::TearDown();
         fw::Storage::SetDocumentsFolder("");
     }
 
     // ---- Lives and damage, read frame by frame from the player's own values -----------------------
-    // The test switch is on for the whole chain: it keeps him alive only in boss arenas, so that every
-    // hazard, foe and fall on the way acts as in play. Each life the lives value loses in play is
-    // counted (the lives option of a new game tops the value up again, so the count is kept here), and
-    // so is the damage he takes while a fight is watched: the health hits take, and what the switch
-    // kept him from losing below one point.
+    // Every hazard, foe and fall acts as in play, in the boss arenas too. Each life the lives value
+    // loses in play is counted (the lives option of a new game tops the value up again, so the count is
+    // kept here), to the boss fight under way if there is one; and so is the health hits take from him
+    // while a fight is under way.
     void AfterFrame() override {
         Player* p = MainGame::PlayerInstance.get();
         if (!p) {
@@ -138,23 +138,50 @@ public:
         if (p == watched && inPlay && notCounted == 0) {
             if (p->Lives < seen.Lives) {
                 livesLost += seen.Lives - p->Lives;
-                std::printf("[ life     ] lost in %s\n", harmedAt.c_str());
+                if (fightUnderWay)
+                    fightUnderWay->LivesLost += seen.Lives - p->Lives;
+                else
+                    livesLostOnTheWay.push_back(harmedAt);
+                std::printf("[ life     ] lost in %s%s\n", harmedAt.c_str(),
+                            fightUnderWay ? (" fighting " + fightUnderWay->Who).c_str() : "");
                 std::fflush(stdout);
             }
             if (p->Lives < 1) outOfLives = true;
         }
-        if (p == watched && fightWatched)
-            fightDamage += std::max(0, seen.Health - p->Health) + p->HealthKeptByTheSwitchForTests - seen.Kept;
-        if (p != watched) p->KeptAliveInBossArenasForTests = true;
+        if (p == watched && fightUnderWay) fightUnderWay->Damage += std::max(0, seen.Health - p->Health);
         watched = p;
-        seen = {p->Lives, p->Health, p->HealthKeptByTheSwitchForTests, harmed};
+        seen = {p->Lives, p->Health, harmed};
     }
-    // The chain has lives left: it never ran out, and it lost fewer than it began with.
-    ::testing::AssertionResult LivesLeft() const {
-        if (!outOfLives && (livesAtStart < 0 || livesLost < livesAtStart)) return ::testing::AssertionSuccess();
-        return ::testing::AssertionFailure() << "game over: the chain " << CurrentChain() << " lost " << livesLost
-                                             << " of its " << livesAtStart << " lives";
+    // The chain kept to the lives a careful player loses: it never ran out, it lost none on its way
+    // (outside the boss fights), and none of its careful fights took more than the budget. A fight by
+    // the fallback plan is not held to the budget: its lives are printed only.
+    ::testing::AssertionResult LivesWithinBudget() const {
+        auto fail = ::testing::AssertionFailure() << "the chain " << CurrentChain() << ": ";
+        bool kept = !outOfLives;
+        if (outOfLives) fail << "game over, lost " << livesLost << " of its " << livesAtStart << " lives; ";
+        if (!livesLostOnTheWay.empty()) {
+            kept = false;
+            fail << livesLostOnTheWay.size() << " lives lost outside the boss fights:";
+            for (const std::string& where : livesLostOnTheWay) fail << " " << where << ";";
+        }
+        for (const FightRecord& f : fights) {
+            if (!f.Careful || f.LivesLost <= kFightLivesBudget) continue;
+            kept = false;
+            fail << f.LivesLost << " lives lost fighting " << f.Who << " (at most " << kFightLivesBudget << "); ";
+        }
+        return kept ? ::testing::AssertionSuccess() : fail;
     }
+    // The chain's lives, where they went, and each fight's tries, lives lost, damage taken and frames.
+    void PrintTheChainsLives() const {
+        std::printf("[ lives    ] chain %s: lives lost %d (%zu outside the boss fights)\n", CurrentChain().c_str(),
+                    livesLost, livesLostOnTheWay.size());
+        for (const FightRecord& f : fights)
+            std::printf("[ lives    ] chain %s: %s: %d tries, %d lives lost, damage taken %d, %d frames%s%s\n",
+                        CurrentChain().c_str(), f.Who.c_str(), f.Tries, f.LivesLost, f.Damage, f.Frames,
+                        f.Beaten ? "" : ", standing", f.Careful ? "" : " (the fallback plan)");
+        std::fflush(stdout);
+    }
+    static constexpr int kFightLivesBudget = 3;  // the most lives a careful fight may take
     // While one lives, the lives the frames take are not counted: a continue's arrival takes a life
     // from the slot's count (and its load gave one back), which no death cost.
     class NotCounted {
@@ -170,8 +197,17 @@ public:
     struct Seen {
         int Lives = 0;
         int Health = 0;
-        int Kept = 0;
         bool Harmed = false;
+    };
+    // One boss fight of the chain, over all its tries.
+    struct FightRecord {
+        std::string Who;
+        int Tries = 0;
+        int LivesLost = 0;
+        int Damage = 0;  // health points hits took from him
+        int Frames = 0;
+        bool Careful = true;  // fought by a careful plan (held to the lives budget)
+        bool Beaten = false;
     };
     std::string harmedAt;
     std::string roomSeen;
@@ -182,8 +218,9 @@ public:
     int livesAtStart = -1;
     int livesLost = 0;
     bool outOfLives = false;
-    bool fightWatched = false;
-    int fightDamage = 0;
+    std::vector<std::string> livesLostOnTheWay;  // where each life outside the boss fights went
+    std::optional<FightRecord> fightUnderWay;    // the fight whose lives and damage the frames count
+    std::vector<FightRecord> fights;             // the chain's fights, done
 
     // ---- What steps do ------------------------------------------------------------------------
     static ProgressRecord& Record() { return *MainGame::ProgressRecordInstance; }
@@ -1596,48 +1633,108 @@ public:
 
     // ---- Boss fights --------------------------------------------------------------------------
     // The current level's boss fought down with the bound keys through the game's own update, as a
-    // player would: he faces it and fires (the fire key pressed anew every other frame) while his
-    // shot's line meets its box, jumps and fires when it hangs a jump above that line, and walks under
-    // it and fires up when it is overhead. In the arena the test switch keeps him alive: hits still knock
-    // him about. The fight's length in frames and the damage he took are printed, the length also
-    // returned through `frames`.
-    ::testing::AssertionResult FightTheBossDown(const char* who, int* frames = nullptr,
-                                                int limit = kBossFightFrameLimit) {
-        const std::shared_ptr<Enemy> boss = MainGame::HudInstance->Boss;
-        if (!boss || !MainGame::HudInstance->BossBarVisible)
-            return ::testing::AssertionFailure() << "no boss fight in " << MainGame::CurrentLevelName();
-        Player& p = ThePlayer();
+    // player would, by the plan chosen for its kind (BossFightPlans.h). A fight has tries: a life lost in
+    // it sends him back to his checkpoint as in play, he waits out his arrival, the fight comes back
+    // (`again` brings it, or play goes on with every line read until a boss stands on the bar again) and
+    // he fights anew. A careful plan's fight fails once it has cost more lives than the budget. Each
+    // try's frames are printed, and the fight's tries, lives lost, damage taken and frames, which are
+    // kept for the chain's lives check.
+    ::testing::AssertionResult FightTheBossDown(const char* who,
+                                                const std::function<::testing::AssertionResult()>& again = {}) {
+        if (!BossStands()) return ::testing::AssertionFailure() << "no boss fight in " << MainGame::CurrentLevelName();
+        const Player& p = ThePlayer();
         if (!p.CurrentWeapon && !p.ChargeGun) return ::testing::AssertionFailure() << "the player has no weapon";
         const Unseen unseen(game);
-        const std::shared_ptr<Level> level = MainGame::CurrentLevel;
-        fightWatched = true;
-        fightDamage = 0;
-        int n = 0;
-        int jumpFrames = 0;
-        for (; n < limit && !Beaten(*boss) && MainGame::CurrentLevel == level; ++n) {
-            if (Talking()) {  // a boss that speaks mid-fight: its line is closed as a player would
-                fw::input::ResetAll();
+        fightUnderWay = FightRecord{who};
+        auto fought = FightInTries(again);
+        const FightRecord f = *fightUnderWay;
+        fightUnderWay.reset();
+        fights.push_back(f);
+        std::printf("[ fight    ] %s: %s in %d tries, %d lives lost, damage taken %d (maximum health %d), %d frames\n",
+                    who, f.Beaten ? "beaten" : "standing", f.Tries, f.LivesLost, f.Damage, p.MaxHealth, f.Frames);
+        std::fflush(stdout);
+        return fought;
+    }
+    ::testing::AssertionResult FightInTries(const std::function<::testing::AssertionResult()>& again) {
+        FightRecord& f = *fightUnderWay;
+        for (;;) {
+            ++f.Tries;
+            const std::shared_ptr<Enemy> boss = MainGame::HudInstance->Boss;
+            const BossFightPlan<PlaythroughRun> plan = BossFightPlanFor<PlaythroughRun>(*boss);
+            f.Careful = plan.Careful;
+            const std::shared_ptr<Level> level = MainGame::CurrentLevel;
+            int n = 0;
+            for (; n < kBossFightFrameLimit && !Beaten(*boss) && MainGame::CurrentLevel == level && !Harmed(); ++n) {
+                if (Talking()) {  // a boss that speaks mid-fight: its line is closed as a player would
+                    fw::input::ResetAll();
+                    Tap(fw::Keys::Space);
+                    continue;
+                }
+                plan.Frame(*this, *boss, n);
+                Step();
+            }
+            fw::input::ResetAll();
+            f.Frames += n;
+            std::printf("[ try      ] %s, try %d: %d frames, boss health %d of %d%s\n", f.Who.c_str(), f.Tries, n,
+                        std::max(0, boss->Health), MaxHealthOf(*boss), Harmed() ? ", a life lost" : "");
+            std::fflush(stdout);
+            if (Beaten(*boss)) {
+                Step();
+                f.Beaten = true;
+                return ::testing::AssertionSuccess();
+            }
+            const Player& p = ThePlayer();
+            if (!Harmed() && MainGame::CurrentLevel == level)
+                return ::testing::AssertionFailure()
+                       << f.Who << " survives " << n << " frames of the player's fire (health " << boss->Health
+                       << ", at " << boss->Position.X << "," << boss->Position.Y << " size " << boss->Size.X << "x"
+                       << boss->Size.Y << "; player at " << p.Position.X << "," << p.Position.Y << ")";
+            if (!Harmed())
+                return ::testing::AssertionFailure()
+                       << "he leaves the fight with " << f.Who << " for " << MainGame::CurrentLevelName() << " at "
+                       << p.Position.X << "," << p.Position.Y;
+            if (auto back = BackAfterALostLife(); !back) return back;
+            if (f.Careful && f.LivesLost > kFightLivesBudget)
+                return ::testing::AssertionFailure() << f.Who << " takes " << f.LivesLost << " lives";
+            if (f.Tries >= kMostTries)
+                return ::testing::AssertionFailure() << f.Who << " stands after " << f.Tries << " tries";
+            if (auto on = again ? again() : TheFightComesBack(); !on) return on;
+        }
+    }
+    // A boss stands on the bar.
+    static bool BossStands() {
+        const auto boss = MainGame::HudInstance->Boss;
+        return boss && MainGame::HudInstance->BossBarVisible && !Beaten(*boss);
+    }
+    static int MaxHealthOf(const Enemy& boss) {
+        const auto* frame = dynamic_cast<const BossFrame*>(&boss);
+        return frame ? frame->MaxHealth : boss.Health;
+    }
+    // After a lost life: the death or the hold plays out and he comes back at his checkpoint.
+    ::testing::AssertionResult BackAfterALostLife() {
+        StepUntil([] { return !Harmed(); }, kStartAgainFrames);
+        if (StepUntil([&] { return Playing() && !Harmed() && ThePlayer().RespawnTimer <= 0.0f; }, kStartAgainFrames))
+            return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "he does not come back after a lost life (in " << MainGame::CurrentLevelName() << ")";
+    }
+    // The fight set up again as the room does it after a lost life: play goes on, every line read as
+    // it shows, until a boss stands on the bar and he may move.
+    ::testing::AssertionResult TheFightComesBack() {
+        for (int n = 0; n < kFightBackFrames; ++n) {
+            if (Talking()) {
                 Tap(fw::Keys::Space);
                 continue;
             }
-            FightFrame(*boss, n, jumpFrames);
+            if (BossStands() && Playing() && !ThePlayer().ControlsLocked) return ::testing::AssertionSuccess();
             Step();
         }
-        fw::input::ResetAll();
-        Step();
-        fightWatched = false;
-        std::printf("[ fight    ] %s in %s: %d frames (%s)\n", who, level->Name.c_str(), n,
-                    Beaten(*boss) ? "beaten" : "standing");
-        std::printf("[ damage   ] boss %s: damage taken %d, maximum health %d\n", who, fightDamage, p.MaxHealth);
-        std::fflush(stdout);
-        if (frames) *frames = n;
-        if (!Beaten(*boss))
-            return ::testing::AssertionFailure()
-                   << who << " survives " << n << " frames of the player's fire (health " << boss->Health << ", at "
-                   << boss->Position.X << "," << boss->Position.Y << " size " << boss->Size.X << "x" << boss->Size.Y
-                   << "; player at " << p.Position.X << "," << p.Position.Y << ")";
-        return ::testing::AssertionSuccess();
+        return ::testing::AssertionFailure()
+               << "the fight does not come back after a lost life (in " << MainGame::CurrentLevelName() << ", story "
+               << Record().StoryProgress << ")";
     }
+    static constexpr int kMostTries = 15;          // tries a fight gets, whatever its plan
+    static constexpr int kFightBackFrames = 3600;  // frames the room may take to set its fight up again
     static bool Beaten(const Enemy& boss) { return boss.Health < 1 || !boss.Alive; }
     // One frame's keys of the fight.
     // onTheWay: a foe met on the way, fought from where he stands (he only turns to face it) with the
@@ -2027,7 +2124,7 @@ public:
         std::filesystem::remove_all(to);
         if (::testing::Test::HasFailure())
             return ::testing::AssertionFailure() << "the chain failed: it hands no game over";
-        if (auto left = LivesLeft(); !left) return left << ": it hands no game over";
+        if (auto kept = LivesWithinBudget(); !kept) return kept << ": it hands no game over";
         Restart();
         std::error_code error;
         std::filesystem::create_directories(to, error);

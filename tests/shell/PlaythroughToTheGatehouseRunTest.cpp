@@ -136,7 +136,8 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
          [](Run& t) -> ::testing::AssertionResult {
              return t.OutOfSight([&]() -> ::testing::AssertionResult {
                  if (auto woken = t.WakeTheWyrm(); !woken) return woken;
-                 if (auto beaten = t.FightTheBossDown("the burrowing wyrm"); !beaten) return beaten;
+                 if (auto beaten = t.FightTheBossDown("the burrowing wyrm", [&] { return t.WakeTheWyrm(); }); !beaten)
+                     return beaten;
                  if (auto done = t.WaitForTheWyrmsEnd(); !done) return done;
                  return CheckpointHere();
              });

@@ -1,0 +1,14 @@
+// The playthrough's plan against the core guardian (chosen for its kind by BossFightPlans.h).
+#pragma once
+
+#include "BossFightPlan.h"
+
+namespace game::test {
+
+// No careful plan yet: the plain fight.
+template <class Run>
+BossFightPlan<Run> CoreBossFight() {
+    return FallbackFight<Run>();
+}
+
+}  // namespace game::test
