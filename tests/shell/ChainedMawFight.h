@@ -1,14 +1,272 @@
 // The playthrough's plan against the chained maw (chosen for its kind by BossFightPlans.h).
+//
+// The maw hangs at the hall's right and bobs; the belts before it carry him towards it, and a player
+// who comes within its reach is slammed. It aims two beams at him (the first burns its line for two
+// and a half seconds), fires volleys and aimed shots, lets out flyers that home on him, and butts
+// the ceiling so that crates fall where he stands. The plan (CarefulFight.h) keeps him out of its
+// reach and out of all of that, shoots the flyers, and jumps to shoot the maw, whose body hangs above
+// a standing player's shots; and it throws a bomb into the maw's mouth, which it swallows for a
+// great loss of health, whenever a throw from where he is would meet its mouth.
 #pragma once
 
+#include <cmath>
+#include <memory>
+#include <vector>
+
 #include "BossFightPlan.h"
+#include "CarefulFight.h"
+#include "CarefulShots.h"
+#include "PlanTraceScratch.h"  // DEBUG
+#include "enemies/bosses/ChainedMaw.h"
+#include "enemies/contact/CarrierMinion.h"
+#include "enemies/contact/FallingCrate.h"
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/structures/ConveyorBlock.h"
+#include "player/PlayerBomb.h"
+#include "player/ThrownObject.h"
+#include "shared/GameState.h"
 
 namespace game::test {
 
-// No careful plan yet: the plain fight.
+namespace chainedmaw {
+
+namespace tune = playertuning;
+using careful::Box;
+using careful::Path;
+
+inline constexpr int kHorizon = 80;
+inline constexpr float kStepMs = careful::kFrameMs;
+inline constexpr float kFightBob = 92.0f;  // world units about its spawn height it bobs
+inline constexpr fw::Vector2 kMuzzle{-32.0f, 64.0f};
+inline constexpr float kBeamStartMs = ChainedMaw::BeamStartMs;
+inline constexpr float kBeamStepMs = 80.0f;
+inline constexpr int kBeamAimFrame = 5;
+inline constexpr float kSecondAimFrom = 1500.0f;  // the second aim is taken while the timer is in here
+inline constexpr float kSecondAimTo = 1750.0f;
+inline constexpr float kSlamDepth = 148.0f;
+inline constexpr float kBodyMargin = 8.0f;
+inline constexpr float kMinionSpeed = 5.5f;  // world units a frame: its homing's top speed and its drift
+inline constexpr float kCrateFall = FallingCrate::Gravity;
+
+// Where its body is in the frames ahead: it bobs in the actions that bob, drops in a slam, and
+// otherwise holds its height (the small shivers left out).
+inline std::vector<fw::Vector2> Foresee(const ChainedMaw& maw, int horizon) {
+    std::vector<fw::Vector2> at{maw.Position};
+    fw::Vector2 p = maw.Position;
+    float vy = maw.Velocity.Y;
+    const int a = maw.CurrentAction;
+    const bool bobs = a == ChainedMaw::Roar || a == ChainedMaw::Volleys || a == ChainedMaw::Bob;
+    for (int t = 1; t <= horizon; ++t) {
+        if (bobs) {
+            p.Y += vy;
+            if (p.Y > maw.SpawnPosition.Y + kFightBob) vy = -1.0f;
+            if (p.Y < maw.SpawnPosition.Y - kFightBob) vy = 1.0f;
+        } else if (a == ChainedMaw::Slam) {
+            p.Y = maw.SpawnPosition.Y + kSlamDepth;  // its lowest: what the slam may reach
+        }
+        at.push_back(p);
+    }
+    return at;
+}
+
+// The two beams: the aims and their fire, each burning the line from the muzzle.
+struct Beams {
+    std::vector<int> First, Second;  // frames ahead each beam fires
+    int FirstAim = -1, SecondAim = -1;  // frames ahead an aim is taken at him (-1: none, or taken)
+    float Angle1 = 0.0f, Angle2 = 0.0f;
+};
+
+inline Beams BeamsOf(const ChainedMaw& maw, int horizon) {
+    Beams b;
+    b.Angle1 = maw.BeamAngle1;
+    b.Angle2 = maw.BeamAngle2;
+    float timer = maw.BeamTimer;
+    bool aimed2 = maw.BeamAngle2 != 0.0f;
+    if (timer < 1.0f && maw.CurrentAction == ChainedMaw::Beams && maw.Frame < kBeamAimFrame) {
+        int first = 1;
+        while (maw.FrameTimer + kStepMs * static_cast<float>(first) <= kBeamStepMs) ++first;
+        const int steps = static_cast<int>(kBeamStepMs / kStepMs) + 1;
+        b.FirstAim = first + (kBeamAimFrame - maw.Frame - 1) * steps;
+        aimed2 = false;
+    }
+    for (int t = 1; t <= horizon; ++t) {
+        if (t == b.FirstAim)
+            timer = kBeamStartMs;
+        else if (timer > 0.0f)
+            timer -= kStepMs;
+        if (!aimed2 && timer > kSecondAimFrom && timer < kSecondAimTo) {
+            b.SecondAim = t;
+            aimed2 = true;
+        }
+        if (timer > 0.0f && timer < ChainedMaw::FirstBeamMs) b.First.push_back(t);
+        if (timer > 0.0f && timer < ChainedMaw::SecondBeamMs) b.Second.push_back(t);
+    }
+    return b;
+}
+
+inline fw::Vector2 MuzzleAt(fw::Vector2 centre) {
+    return fw::Vector2(static_cast<float>(fw::Trunc(centre.X)), static_cast<float>(fw::Trunc(centre.Y))) + kMuzzle;
+}
+
+inline int BeamsMeet(const Beams& beams, const std::vector<fw::Vector2>& maw, const Path& path, float margin) {
+    const auto angleOf = [&](int aim, float known) {
+        if (aim < 1 || aim >= static_cast<int>(path.size())) return known;
+        return careful::AimFrom(MuzzleAt(maw[static_cast<size_t>(aim)]), path[static_cast<size_t>(aim - 1)].At);
+    };
+    const float a1 = angleOf(beams.FirstAim, beams.Angle1);
+    const float a2 = angleOf(beams.SecondAim, beams.Angle2);
+    int first = INT_MAX;
+    const auto burns = [&](const std::vector<int>& frames, float angle, int aim) {
+        for (int t : frames) {
+            if (t >= first || t >= static_cast<int>(path.size())) break;
+            if (aim >= static_cast<int>(path.size())) break;  // aimed past the foresight
+            const Box hit = path[static_cast<size_t>(t - 1)].Hit().Grown(margin);
+            if (careful::RayMeets(MuzzleAt(maw[static_cast<size_t>(t)]), angle, hit)) first = t;
+        }
+    };
+    burns(beams.First, a1, beams.FirstAim);
+    burns(beams.Second, a2, beams.SecondAim);
+    return first;
+}
+
+// ---- The bomb into its mouth -------------------------------------------------------------------
+// A bomb thrown now flies on its arc (the throw's spread drawn from the game's ranges); the maw
+// swallows it where its box lies wholly in the zone under its mouth while it is in an action that
+// takes bombs.
+inline bool TakesBombs(int action) {
+    return action == ChainedMaw::Roar || action == ChainedMaw::Beams || action == ChainedMaw::Volleys ||
+           action == ChainedMaw::Minions || action == ChainedMaw::AimedShots;
+}
+
+inline bool Swallowed(fw::Vector2 at, fw::Vector2 v, const std::vector<fw::Vector2>& maw, float floorY) {
+    for (size_t t = 1; t < maw.size(); ++t) {
+        if (v.X > 0.0f) v.X -= ThrownObject::Drag;
+        if (v.Y < ThrownObject::FallLimit) v.Y += ThrownObject::Gravity;
+        at = at + v;
+        if (at.Y > floorY) return false;
+        const fw::Vector2 m(static_cast<float>(fw::Trunc(maw[t].X)), static_cast<float>(fw::Trunc(maw[t].Y)));
+        if (at.X >= m.X - 72.0f && at.X <= m.X + 132.0f && at.Y >= m.Y + 56.0f && at.Y <= m.Y + 104.0f) return true;
+    }
+    return false;
+}
+
+// A bomb of his still in the air.
+inline bool BombInFlight() {
+    for (const auto& thrown : GameState::ThrownObjects)
+        if (dynamic_cast<const PlayerBomb*>(thrown.get()) && thrown->Alive && !thrown->Resting) return true;
+    return false;
+}
+
+inline bool ThrowMeetsTheMouth(const Player& p, const ChainedMaw& maw, const std::vector<fw::Vector2>& ahead) {
+    if (!p.HasThrow || p.Throwables < 1 || p.Facing != 1 || !TakesBombs(maw.CurrentAction) || BombInFlight())
+        return false;
+    const float floorY = static_cast<float>(GameState::CurrentLevel->Collision.Rows()) * tune::CellSizeF;
+    const fw::Vector2 from = p.Position + fw::Vector2(tune::BodyHalfF, tune::BodyHalfF);
+    const fw::Vector2 inherited(p.Velocity.X / tune::BombInheritX, p.Velocity.Y / tune::BombInheritY);
+    int caught = 0, thrown = 0;
+    for (int vx = tune::BombThrowSpeedXRight.Low; vx < tune::BombThrowSpeedXRight.High; ++vx)
+        for (int vy = tune::BombThrowSpeedY.Low; vy < tune::BombThrowSpeedY.High; ++vy) {
+            ++thrown;
+            const fw::Vector2 v = fw::Vector2(static_cast<float>(vx), static_cast<float>(vy)) + inherited;
+            if (Swallowed(from, v, ahead, floorY)) ++caught;
+        }
+    return caught * 3 >= thrown * 2;
+}
+
+// ---- The plan ----------------------------------------------------------------------------------
+inline constexpr float kNearestX = 1280.0f;  // world units: his corner stays left of this (its reach)
+inline constexpr float kFarthestX = 800.0f;  // ... and right of this, where the view takes in the maw
+inline constexpr int kPlacedFrames = 40;
+inline constexpr float kBombRunX = 1150.0f;  // world units: from about here a throw reaches its mouth
+
+class Plan {
+public:
+    void Frame(const ChainedMaw& maw) {
+        const Player& p = *GameState::PlayerInstance;
+        const Level& level = *GameState::CurrentLevel;
+        const CollisionGrid& grid = level.Collision;
+        const std::vector<fw::Vector2> ahead = Foresee(maw, kHorizon);
+        careful::Harm harm;
+        careful::AddShotsInFlight(harm, grid);
+        careful::FoeMotion motion;
+        motion.Homes = [](const Enemy& foe) { return dynamic_cast<const CarrierMinion*>(&foe) != nullptr; };
+        motion.HomingSpeed = kMinionSpeed;
+        motion.Gravity = [](const Enemy& foe) { return dynamic_cast<const FallingCrate*>(&foe) ? kCrateFall : 0.0f; };
+        careful::AddFoes(harm, level.Foes, maw, motion);
+        const fw::Vector2 half = maw.Size / 2.0f;
+        harm.Body([&ahead, half](int t, const Box& hit) {
+            return Box::Around(ahead[static_cast<size_t>(t)], half.X + kBodyMargin, half.Y + kBodyMargin).Meets(hit);
+        });
+        // Within its reach at the start of an action, it slams him.
+        const float reach = maw.SpawnPosition.X - ChainedMaw::SlamReach + tune::HitInset;
+        harm.Body([reach](int, const Box& hit) { return hit.L > reach; });
+        const Beams beams = BeamsOf(maw, kHorizon);
+        const float margin = harm.Margin;
+        harm.Chasers.push_back([&](const Path& path) { return BeamsMeet(beams, ahead, path, margin); });
+        careful::Ground ground{&grid, {}, {}};
+        Belts(level, ground.Fixed);
+        const careful::Body now = careful::BodyOf(p, pilot_.JumpHeld());
+        const careful::Choice choice = careful::Choose(
+            now, ground, harm, [&](const Path& path, const careful::Keys& keys) { return Placing(path, keys, ahead, maw); },
+            kHorizon);
+        const int facing = pilot_.Drive(p, choice, maw.Position.X, kPlacedFrames);
+        std::vector<Box> targets{Box::Around(maw.Position, half.X, half.Y)};
+        for (const auto& foe : level.Foes)
+            if (dynamic_cast<const CarrierMinion*>(foe.get()) && foe->Alive && foe->Health > 0)
+                targets.push_back(Box::Around(foe->Position, foe->Size.X / 2.0f, foe->Size.Y / 2.0f));
+        gunner_.Fire(p, facing, targets, false);
+        const bool throwNow = !vDown_ && ThrowMeetsTheMouth(p, maw, ahead);
+        careful::Hold(fw::Keys::V, throwNow);
+        vDown_ = throwNow;
+        trace_.Frame(maw, choice);  // DEBUG
+    // END FRAME
+    }
+
+private:
+    // The belts he stands on: ledges flush with the floor that carry him on.
+    static void Belts(const Level& level, std::vector<careful::Ledge>& out) {
+        levelquery::ForEvery<ConveyorBlock>(level, [&](const ConveyorBlock& belt) {
+            out.push_back({belt.Position.X, belt.Position.X + belt.Size.X, belt.Position.Y, belt.Parameter.X});
+        });
+    }
+    static double Placing(const Path& path, const careful::Keys& keys, const std::vector<fw::Vector2>& ahead,
+                          const ChainedMaw& maw) {
+        const Player& p = *GameState::PlayerInstance;
+        const bool bombRun = p.HasThrow && p.Throwables > 0 && TakesBombs(maw.CurrentAction) && !BombInFlight();
+        double score = 0.0;
+        const int n = std::min<int>(kPlacedFrames, static_cast<int>(path.size()) - 1);
+        for (int i = 1; i <= n; ++i) {
+            const careful::Body& b = path[static_cast<size_t>(i)];
+            const Box target = Box::Around(ahead[static_cast<size_t>(i)], maw.Size.X / 2.0f, maw.Size.Y / 2.0f);
+            const float gunY = b.At.Y + careful::Gunner::kMuzzleY;
+            const bool inLine = gunY > target.T - 16.0f && gunY < target.B + 16.0f && b.Facing > 0;
+            score += inLine ? 1.0 : 0.0;
+            if (b.At.X > kNearestX) score -= (b.At.X - kNearestX) / 32.0;
+            if (b.At.X < kFarthestX) score -= (kFarthestX - b.At.X) / 256.0;
+            // With a bomb to throw and the maw taking bombs, near enough for a throw into its mouth.
+            if (bombRun && b.At.X < kBombRunX) score -= (kBombRunX - b.At.X) / 128.0;
+        }
+        if (keys.JumpAt >= 0) score -= 1.0;
+        return score;
+    }
+
+    careful::Gunner gunner_;
+    careful::Pilot pilot_;
+    PlanTrace trace_;  // DEBUG
+    bool vDown_ = false;
+};
+
+}  // namespace chainedmaw
+
 template <class Run>
 BossFightPlan<Run> ChainedMawFight() {
-    return FallbackFight<Run>();
+    auto plan = std::make_shared<chainedmaw::Plan>();
+    BossFightPlan<Run> fight;
+    fight.Frame = [plan](Run&, const Enemy& boss, int) {
+        if (const auto* maw = dynamic_cast<const ChainedMaw*>(&boss)) plan->Frame(*maw);
+    };
+    return fight;
 }
 
 }  // namespace game::test

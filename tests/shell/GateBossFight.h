@@ -1,14 +1,415 @@
 // The playthrough's plan against the gate boss (chosen for its kind by BossFightPlans.h).
+//
+// The boss walks from wall to wall, lobs bombs that burst into rings, fires volleys of chasing
+// missiles, rides a gate up and back down at a wall, and aims a beam three or four times an attack:
+// each aim is taken at his centre, and the beam burns that line for the second half of its cycle. The
+// plan foresees all of it (CarefulFight.h) and keeps out of it: he stands on the floor at a shooting
+// distance, faces the boss and fires, jumps over it when it walks at him, and is in the air, high,
+// when an aim is taken, so that the beam's line passes over him once he has landed.
 #pragma once
 
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
 #include "BossFightPlan.h"
+#include "CarefulFight.h"
+#include "CarefulShots.h"
+#include "enemies/bosses/GateBoss.h"
+#include "level/Level.h"
+#include "player/GateBossBomb.h"
+#include "shared/GameState.h"
 
 namespace game::test {
 
-// No careful plan yet: the plain fight.
+namespace gateboss {
+
+namespace tune = playertuning;
+using careful::Box;
+using careful::Path;
+
+inline constexpr int kHorizon = 80;            // frames foreseen: an aim, and the whole beam it fires
+inline constexpr float kStepMs = careful::kFrameMs;
+inline constexpr float kWalkSpeed = 8.0f;      // world units a frame
+inline constexpr float kLowWalkSpeed = 10.0f;  // ... below the low-health share
+inline constexpr float kLowWalkShare = 0.3125f;
+inline constexpr float kLowBeamShare = 0.375f;
+inline constexpr float kWallLook = 115.0f;  // how far ahead of its centre its walk looks for the wall
+inline constexpr int kWallRow = 8;
+inline constexpr float kGateStep = 4.0f;
+inline constexpr float kRiseTop = 260.0f;
+inline constexpr float kMuzzleAhead = 12.0f;
+inline constexpr float kBeamCycleMs = 1200.0f;
+inline constexpr float kBeamFireMs = 600.0f;
+inline constexpr float kBeamFrameMs = 70.0f;
+inline constexpr int kBeamAimFrame = 14;
+inline constexpr float kBodyTouchMargin = 6.0f;
+
+// Where the boss's body goes in the frames ahead, as its action table moves it: the walk to the
+// wall, the rise and the descent; the idle and taunt loops end on time and hand over to the next
+// entry; whatever else runs holds it where it is.
+struct Foreseen {
+    std::vector<fw::Vector2> Centre;  // index t: t frames ahead (0: now)
+    std::vector<int> Action;
+    std::vector<int> Facing;
+    // The bombs it throws ahead: the frame, where from and how fast.
+    struct Throw {
+        int Frame;
+        fw::Vector2 At, V;
+    };
+    std::vector<Throw> Throws;
+};
+
+struct BossState {
+    int Action, Frame, Repeat, Index, Facing;
+    float Timer;
+    bool Done;
+    fw::Vector2 At;
+    float VX;
+    bool SecondPass;
+    bool Thrown = false;  // this frame's step throws a bomb
+    fw::Vector2 ThrowV;
+};
+
+inline constexpr float kThrowStepMs = 60.0f;
+inline constexpr float kBombAhead = 64.0f;
+inline constexpr float kBombLowY = 300.0f;
+inline constexpr float kBombLowLift = 4.0f;
+
+// One step of a throw pass: its bomb leaves on `bombFrame`, and past frame 12 the pass hands over.
+inline void ThrowStep(BossState& s, int bombFrame, fw::Vector2 first, fw::Vector2 second, bool lastOfPair) {
+    if (s.Timer <= kThrowStepMs) return;
+    s.Timer = 0.0f;
+    ++s.Frame;
+    if (s.Frame == bombFrame) {
+        s.Thrown = true;
+        const fw::Vector2 v = s.SecondPass ? second : first;
+        s.ThrowV = fw::Vector2(v.X * static_cast<float>(s.Facing), v.Y);
+    }
+    if (s.Frame <= 12) return;
+    s.Frame = 0;
+    if (!lastOfPair) {
+        s.Action = GateBoss::SecondThrow;
+    } else if (s.SecondPass) {
+        s.SecondPass = false;
+        s.Done = true;
+    } else {
+        s.SecondPass = true;
+        s.Action = GateBoss::FirstThrow;
+    }
+}
+
+inline bool WallAt(const CollisionGrid& grid, float x) {
+    const int column = static_cast<int>(x) / tune::CellSize;
+    return column < 0 || column >= grid.Columns() || grid(kWallRow, column) == collision::Solid;
+}
+
+inline bool Step80(BossState& s) {
+    if (s.Timer <= 80.0f) return false;
+    s.Timer = 0.0f;
+    ++s.Frame;
+    return true;
+}
+
+inline void ActOnce(BossState& s, const GateBoss& boss, const CollisionGrid& grid) {
+    const bool low = static_cast<float>(boss.Health) < kLowWalkShare * static_cast<float>(boss.MaxHealth);
+    switch (s.Action) {
+        case GateBoss::Idle:
+            if (Step80(s) && s.Frame > 3) {
+                s.Frame = 0;
+                if (++s.Repeat > 1) s.Done = true;
+            }
+            break;
+        case GateBoss::Taunt:
+            if (Step80(s) && s.Frame > 10) {
+                s.Frame = 0;
+                s.Action = GateBoss::Idle;
+            }
+            break;
+        case GateBoss::Walk:
+            s.VX = (low ? kLowWalkSpeed : kWalkSpeed) * static_cast<float>(s.Facing);
+            if (s.Timer > 50.0f) {
+                s.Timer = 0.0f;
+                if (WallAt(grid, s.At.X + kWallLook * static_cast<float>(s.Facing))) {
+                    s.Facing = -s.Facing;
+                    s.VX = 0.0f;
+                    s.Done = true;
+                }
+            }
+            break;
+        case GateBoss::FirstThrow:
+            ThrowStep(s, 10, {15.0f, -10.0f}, {13.0f, -7.0f}, false);
+            break;
+        case GateBoss::SecondThrow:
+            ThrowStep(s, 9, {11.0f, -10.0f}, {9.0f, -8.0f}, true);
+            break;
+        case GateBoss::Rise:
+            if (s.At.Y > kRiseTop)
+                s.At.Y -= kGateStep;
+            else
+                s.Done = true;
+            break;
+        case GateBoss::Descend:
+            s.At.Y += kGateStep;
+            if (s.At.Y + boss.Size.Y / 2.0f >= static_cast<float>((kWallRow + 1) * tune::CellSize)) {
+                s.At.Y = static_cast<float>((kWallRow + 1) * tune::CellSize) - boss.Size.Y / 2.0f;
+                s.Done = true;
+            }
+            break;
+        default:
+            break;
+    }
+    s.At.X += s.VX;
+}
+
+inline Foreseen Foresee(const GateBoss& boss, const CollisionGrid& grid, int horizon) {
+    BossState s{boss.CurrentAction, boss.Frame, boss.RepeatCount, boss.ActionIndex, boss.Facing,
+                boss.FrameTimer, boss.ActionDone, boss.Position, boss.Velocity.X, boss.SecondPass, false, {}};
+    Foreseen f;
+    f.Centre.push_back(s.At);
+    f.Action.push_back(s.Action);
+    f.Facing.push_back(s.Facing);
+    for (int t = 1; t <= horizon; ++t) {
+        if (s.Done && !boss.Actions.empty()) {
+            s.Done = false;
+            s.Index = (s.Index + 1) % static_cast<int>(boss.Actions.size());
+            s.Action = boss.Actions[static_cast<size_t>(s.Index)];
+            s.Repeat = 0;
+            s.Frame = 0;
+        }
+        s.Timer += kStepMs;
+        s.Thrown = false;
+        ActOnce(s, boss, grid);
+        if (s.Thrown) {
+            fw::Vector2 v = s.ThrowV;
+            const fw::Vector2 at(s.At.X + kBombAhead * static_cast<float>(s.Facing), s.At.Y);
+            if (at.Y > kBombLowY) v.Y -= kBombLowLift;
+            f.Throws.push_back({t, at, v});
+        }
+        f.Centre.push_back(s.At);
+        f.Action.push_back(s.Action);
+        f.Facing.push_back(s.Facing);
+    }
+    return f;
+}
+
+// ---- The beam ----------------------------------------------------------------------------------
+// The frames ahead at which an aim is taken, and the beam's timer then: the aim of the beam action's
+// frame 14, and each new cycle's aim while cycles are left.
+struct Beam {
+    float Angle = 0.0f;  // the aim of the cycle under way
+    std::vector<int> FireFrames;  // frames ahead at which the cycle under way fires
+    std::vector<int> AimFrames;   // frames ahead at which a new aim is taken
+};
+
+inline void AddCycles(Beam& beam, int from, int cycles, int horizon, bool firstIsAim) {
+    const int cycleFrames = static_cast<int>(kBeamCycleMs / kStepMs);  // 75
+    for (int k = 0; k < cycles; ++k) {
+        const int aim = from + k * cycleFrames;
+        if (aim > horizon) break;
+        if (k > 0 || firstIsAim) beam.AimFrames.push_back(aim);
+    }
+}
+
+inline Beam BeamOf(const GateBoss& boss, int horizon) {
+    Beam beam;
+    beam.Angle = boss.BeamAngle;
+    if (boss.BeamTimer > 0.0f) {
+        float timer = boss.BeamTimer;
+        int t = 0;
+        for (; t <= horizon && timer > 0.0f; ++t) {
+            if (t > 0) timer -= kStepMs;
+            if (timer > 0.0f && timer < kBeamFireMs) beam.FireFrames.push_back(t);
+        }
+        AddCycles(beam, t, boss.BeamsLeft - 1, horizon, true);
+    } else if (boss.CurrentAction == GateBoss::Beam && !boss.Retracting && boss.Frame < kBeamAimFrame) {
+        // Its frames step every fifth frame of play (more than 70 ms); frame 14 takes the first aim.
+        int first = 1;
+        while (boss.FrameTimer + kStepMs * static_cast<float>(first) <= kBeamFrameMs) ++first;
+        const int steps = static_cast<int>(std::ceil(kBeamFrameMs / kStepMs + 0.001f));
+        const int aim = first + (kBeamAimFrame - boss.Frame - 1) * steps;
+        const bool low = static_cast<float>(boss.Health) < kLowBeamShare * static_cast<float>(boss.MaxHealth);
+        AddCycles(beam, aim, low ? 4 : 3, horizon, true);
+    }
+    return beam;
+}
+
+// The first frame of the path a beam burns him: the cycle under way along its aim, and each aim taken
+// ahead at where the path has him then, firing from the foreseen body.
+inline int BeamMeets(const Beam& beam, const Foreseen& boss, const Path& path, float margin) {
+    const int fireStart = static_cast<int>((kBeamCycleMs - kBeamFireMs) / kStepMs) + 1;  // 38
+    const int fireEnd = static_cast<int>(kBeamCycleMs / kStepMs) - 1;                    // 74
+    int first = INT_MAX;
+    const auto burns = [&](int t, float angle) {
+        if (t < 1 || t >= static_cast<int>(path.size())) return;
+        const fw::Vector2 from = boss.Centre[static_cast<size_t>(std::min<int>(t, boss.Centre.size() - 1))];
+        if (careful::RayMeets(from, angle, path[static_cast<size_t>(t - 1)].Hit().Grown(margin))) first = std::min(first, t);
+    };
+    for (int t : beam.FireFrames) burns(t, beam.Angle);
+    for (int aim : beam.AimFrames) {
+        if (aim < 1 || aim >= static_cast<int>(path.size())) continue;
+        const fw::Vector2 centre = boss.Centre[static_cast<size_t>(aim)];
+        const float facing = static_cast<float>(boss.Facing[static_cast<size_t>(aim)]);
+        const fw::Vector2 muzzle(static_cast<float>(fw::Trunc(centre.X)) + kMuzzleAhead * facing,
+                                 static_cast<float>(fw::Trunc(centre.Y)));
+        const float angle = careful::AimFrom(muzzle, path[static_cast<size_t>(aim - 1)].At);
+        for (int t = aim + fireStart; t <= aim + fireEnd; ++t) burns(t, angle);
+    }
+    return first;
+}
+
+// ---- The bombs ---------------------------------------------------------------------------------
+// A bomb flown ahead: drag, gravity, the bounce off walls and the floor, and its burst on time into
+// a ring of eight shots.
+inline void AddBomb(careful::Harm& harm, fw::Vector2 at, fw::Vector2 v, bool resting, int from, int burst,
+                    const CollisionGrid& grid, int horizon) {
+    for (int t = from + 1; t <= std::min(burst, horizon); ++t) {
+        if (!resting) {
+            if (v.X > 0.0f) v.X -= ThrownObject::Drag;
+            if (v.X < 0.0f) v.X += ThrownObject::Drag;
+            if (v.Y < ThrownObject::FallLimit) v.Y += ThrownObject::Gravity;
+            at.X += v.X;
+            const int row = fw::Trunc(at.Y) / tune::CellSize;
+            if (grid(row, fw::Trunc(at.X + 10.0f) / tune::CellSize) == collision::Solid ||
+                grid(row, fw::Trunc(at.X - 10.0f) / tune::CellSize) == collision::Solid) {
+                at.X -= v.X;
+                v.X *= ThrownObject::WallBounce;
+            }
+            at.Y += v.Y;
+            const int below = fw::Trunc(at.Y + 10.0f) / tune::CellSize;
+            if (v.Y > 0.0f && grid(below, fw::Trunc(at.X) / tune::CellSize) == collision::Solid) {
+                at.Y = static_cast<float>(below * tune::CellSize) - 16.0f;
+                if (v.Y < ThrownObject::Settling) {
+                    v = {0.0f, 0.0f};
+                    resting = true;
+                } else {
+                    v.Y = ThrownObject::Hop;
+                }
+            }
+        }
+        // Touched (flying: its 20-square on his body; resting: the box above it), it bursts on him.
+        careful::Mover touch;
+        touch.At = resting ? at + fw::Vector2(0.0f, -32.0f) : at;
+        touch.HalfW = resting ? 64.0f + tune::HitInset : 10.0f + tune::HitInset;
+        touch.HalfH = resting ? 32.0f : 10.0f;
+        touch.From = touch.To = t;
+        harm.Movers.push_back(touch);
+    }
+    if (burst > horizon) return;
+    for (int k = 0; k < GateBossBomb::RingShots; ++k) {
+        careful::Mover shot;
+        const float a = static_cast<float>(k) * fw::Pi / 4.0f;
+        shot.V = fw::Vector2(std::sin(a), -std::cos(a)) * GateBossBomb::RingSpeed;
+        shot.At = at - shot.V * static_cast<float>(burst);
+        shot.From = burst;
+        harm.Movers.push_back(shot);
+    }
+}
+
+// ---- The plan ----------------------------------------------------------------------------------
+inline constexpr float kBestDistance = 300.0f;  // world units from the boss he likes to shoot from
+inline constexpr float kWallRoom = 96.0f;       // world units he likes to keep from a wall
+inline constexpr int kPlacedFrames = 30;        // frames of the path that count for his placing
+
+class Plan {
+public:
+    void Frame(const GateBoss& boss) {
+        const Player& p = *GameState::PlayerInstance;
+        const CollisionGrid& grid = GameState::CurrentLevel->Collision;
+        const Foreseen ahead = Foresee(boss, grid, kHorizon);
+        careful::Harm harm;
+        careful::AddShotsInFlight(harm, grid);
+        for (const auto& thrown : GameState::ThrownObjects)
+            if (const auto* bomb = dynamic_cast<const GateBossBomb*>(thrown.get()); bomb && bomb->Alive)
+                AddBomb(harm, bomb->Position, bomb->Velocity, bomb->Resting, 0,
+                        GateBossBomb::Fuse + 1 - bomb->FuseTicks, grid, kHorizon);
+        // Each bomb it is about to throw, from the frame it leaves (its fuse starts then).
+        for (const Foreseen::Throw& th : ahead.Throws)
+            AddBomb(harm, th.At, th.V, false, th.Frame, th.Frame + GateBossBomb::Fuse + 1, grid, kHorizon);
+        const fw::Vector2 half = boss.Size / 2.0f;
+        harm.Body([&ahead, half](int t, const Box& hit) {
+            return Box::Around(ahead.Centre[static_cast<size_t>(t)], half.X + kBodyTouchMargin, half.Y).Meets(hit);
+        });
+        // A raised gate is a wall he keeps out of.
+        for (const auto& gate : {boss.LeftGate, boss.RightGate})
+            if (gate && gate->Position.Y < ArenaGate::LoweredY) {
+                const Box wall{gate->Position.X, gate->Position.Y, gate->Position.X + gate->Size.X, 10000.0f};
+                harm.Body([wall](int, const Box& hit) { return wall.Meets(hit); });
+            }
+        const Beam beam = BeamOf(boss, kHorizon);
+        const float margin = harm.Margin;
+        harm.Chasers.push_back([&](const Path& path) { return BeamMeets(beam, ahead, path, margin); });
+        careful::Ground ground{&grid, {}, {}};
+        const careful::Body now = careful::BodyOf(p, pilot_.JumpHeld());
+        const careful::Choice choice =
+            careful::Choose(now, ground, harm, [&](const Path& path, const careful::Keys& keys) {
+                return Placing(path, keys, ahead, boss, grid);
+            }, kHorizon);
+        const int facing = pilot_.Drive(p, choice, boss.Position.X, kPlacedFrames);
+        gunner_.Fire(p, facing, Box::Around(boss.Position, half.X, half.Y));
+    // END FRAME
+    }
+
+private:
+    static double Placing(const Path& path, const careful::Keys& keys, const Foreseen& ahead, const GateBoss& boss,
+                          const CollisionGrid& grid) {
+        double score = 0.0;
+        const int n = std::min<int>(kPlacedFrames, static_cast<int>(path.size()) - 1);
+        const float left = static_cast<float>(13 * tune::CellSize), right = static_cast<float>(27 * tune::CellSize);
+        for (int i = 1; i <= n; ++i) {
+            const careful::Body& b = path[static_cast<size_t>(i)];
+            const fw::Vector2 c = ahead.Centre[static_cast<size_t>(i)];
+            const float dx = c.X - b.Centre().X;
+            const Box target = Box::Around(c, boss.Size.X / 2.0f, boss.Size.Y / 2.0f);
+            const float gunY = b.At.Y + careful::Gunner::kMuzzleY;
+            const bool inLine = gunY > target.T - 16.0f && gunY < target.B + 16.0f && (dx > 0.0f) == (b.Facing > 0);
+            score += inLine ? 1.0 : 0.0;
+            score -= std::abs(std::abs(dx) - kBestDistance) / 400.0;
+            const float room = std::min(b.At.X - left, right - (b.At.X + tune::BodySizeF));
+            if (room < kWallRoom) score -= (kWallRoom - room) / kWallRoom;
+        }
+        (void)grid;
+        // A jump only where it is needed.
+        if (keys.JumpAt >= 0) score -= 2.0;
+        return score;
+    }
+
+    careful::Gunner gunner_;
+    careful::Pilot pilot_;
+};
+
+}  // namespace gateboss
+
+// The fight again after a lost life: he comes back on his checkpoint, and the one by the deep
+// guardian's door is a ledge above the floor, where the boss's scene (which starts for a player on the
+// floor) does not start: he steps off it first. Then play goes on until the fight stands again.
+template <class Run>
+::testing::AssertionResult BackIntoTheGateBossFight(Run& run) {
+    static constexpr float kOffTheLedge = 96.0f;  // world units: clear of the checkpoint's ledge
+    const Player& p = *GameState::PlayerInstance;
+    const CollisionGrid& grid = GameState::CurrentLevel->Collision;
+    const int feet = fw::Trunc(p.Position.Y + playertuning::BodySizeF) / playertuning::CellSize;
+    const int column = fw::Trunc(p.Position.X + playertuning::BodyHalfF) / playertuning::CellSize;
+    if (grid(feet, column) != collision::Solid) run.WalkTo(p.Position.X + kOffTheLedge);
+    return run.TheFightComesBack();
+}
+
+// The gate's own boss kind; the other kind with the gate boss's look (which walks off and is not
+// fought) gets the plain fight.
 template <class Run>
 BossFightPlan<Run> GateBossFight() {
-    return FallbackFight<Run>();
+    auto plan = std::make_shared<gateboss::Plan>();
+    auto jumpFrames = std::make_shared<int>(0);
+    BossFightPlan<Run> fight;
+    fight.Frame = [plan, jumpFrames](Run& run, const Enemy& boss, int n) {
+        if (const auto* gate = dynamic_cast<const GateBoss*>(&boss))
+            plan->Frame(*gate);
+        else
+            run.FightFrame(boss, n, *jumpFrames);
+    };
+    return fight;
 }
 
 }  // namespace game::test

@@ -418,7 +418,9 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
          Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
              if (t.Record().StoryProgress != StoryBeat::GateBossFightStarted)
                  return ::testing::AssertionFailure() << "the fight has not begun: story " << t.Record().StoryProgress;
-             if (auto beaten = t.FightTheBossDown("the gate boss"); !beaten) return beaten;
+             if (auto beaten = t.FightTheBossDown("the gate boss", [&t] { return test::BackIntoTheGateBossFight(t); });
+                 !beaten)
+                 return beaten;
              return t.StoryBecomes(StoryBeat::GateBossDefeated);
          }),
          49},
@@ -448,14 +450,16 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
          52},
         {"the maw's fight, beaten with the player's gun", 52,
          Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
-             if (auto in = t.ThroughDoorTo("beam_boss.tmx"); !in) return in;
-             // He arrives on the floor before the belts: the fight is set (53), the maw speaks (54) and
-             // its last line starts the fight.
-             if (auto spoke = t.StoryBecomes(StoryBeat::BeamGuardianTalkStarted, 120); !spoke) return spoke;
-             if (auto read = t.ReadAllLines(); !read) return read;
-             // Within its reach, short of where it slams.
-             t.WalkTo(1150.0f);
-             if (auto beaten = t.FightTheBossDown("the chained maw"); !beaten) return beaten;
+             // In by its door (again after a lost life, which puts him back in the arena).
+             const auto intoTheHall = [&t]() -> ::testing::AssertionResult {
+                 if (auto in = t.ThroughDoorTo("beam_boss.tmx"); !in) return in;
+                 // He arrives on the floor before the belts: the fight is set (53), the maw speaks (54)
+                 // and its last line starts the fight, which the plan takes from where he stands.
+                 if (auto spoke = t.StoryBecomes(StoryBeat::BeamGuardianTalkStarted, 120); !spoke) return spoke;
+                 return t.ReadAllLines();
+             };
+             if (auto in = intoTheHall(); !in) return in;
+             if (auto beaten = t.FightTheBossDown("the chained maw", intoTheHall); !beaten) return beaten;
              if (auto story = t.StoryBecomes(StoryBeat::BeamGuardianDefeated); !story) return story;
              // Out of its hall by the door he came in, to the arena's checkpoint.
              if (auto out = t.ThroughDoorTo(deep::kArena); !out) return out;
