@@ -1,0 +1,129 @@
+// What the careful fight plans share: the player's run on the ground as the keys move it (so that he
+// stops where he means to), and what the foes' shots in the air will do, read from their positions
+// and velocities as a player watching them would.
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include "combat/ArcingShot.h"
+#include "combat/PlayerWeaponShot.h"
+#include "combat/Projectile.h"
+#include "fw/Math.h"
+#include "player/Player.h"
+#include "shell/MainGame.h"
+
+namespace game::test::fightmoves {
+
+inline constexpr float RunStep = 0.5f;       // speed the run key adds a frame, and the ground's friction
+inline constexpr float BodySide = 64.0f;     // his body box, from his position
+inline constexpr float BodyHalf = 32.0f;     // his centre from his position
+inline constexpr float ShotBoxInset = 6.0f;  // the arcing shots' test leaves this much of his sides out
+inline constexpr float ShotBoxHalf = 5.0f;   // against their own box of this half size
+inline constexpr float ArcGravity = 0.2f;    // what an arcing shot falls faster by each frame
+inline constexpr float ArcFallLimit = 8.0f;
+inline constexpr float HitInset = 8.0f;       // the stock shots' test: his body less this on each side
+inline constexpr float StockShotHalf = 8.0f;  // against their own box of this half size
+inline constexpr float LevelFlight = 1.0f;    // a shot rising or falling no faster than this flies level
+
+// The speed a key held (+1 right, -1 left) or none (0) leaves him with after one frame on the ground.
+inline float NextRunSpeed(float v, int key, float maxRun) {
+    if (key != 0) {
+        if (v * static_cast<float>(key) < maxRun) v += RunStep * static_cast<float>(key);
+    } else if (v > 0.0f) {
+        v -= RunStep;
+    } else if (v < 0.0f) {
+        v += RunStep;
+    }
+    return std::abs(v) < RunStep ? 0.0f : v;
+}
+// How far he slides at speed v with no key held until he stands.
+inline float StoppingDistance(float v) {
+    float d = 0.0f;
+    for (float s = std::abs(v) - RunStep; s >= RunStep; s -= RunStep) d += s;
+    return d;
+}
+// The run key (+1, -1, or 0) that takes his centre from cx at speed v to `target` and stops him
+// there: held while he can still stop in time, let go when he would slide past.
+inline int KeyToward(float cx, float v, float target, float slack = 2.0f) {
+    const float toGo = target - cx;
+    if (std::abs(toGo) <= slack && std::abs(v) <= RunStep) return 0;
+    const int way = toGo > 0.0f ? 1 : -1;
+    const float along = v * static_cast<float>(way);  // his speed towards the target
+    if (along < 0.0f) return way;                     // moving away: turn back
+    const float next = along + RunStep;               // held this frame
+    return next + StoppingDistance(next) <= std::abs(toGo) ? way : 0;
+}
+
+// A foe's shot (any shot that is not the player's own).
+inline bool Hostile(const Projectile& shot) {
+    return shot.Alive && dynamic_cast<const PlayerWeaponShot*>(&shot) == nullptr;
+}
+// A shot's flight one frame on: straight, or falling in its arc.
+inline void FlyOn(const Projectile& shot, fw::Vector2& at, fw::Vector2& v) {
+    at = at + v;
+    if (dynamic_cast<const ArcingShot*>(&shot) && v.Y < ArcFallLimit) v.Y += ArcGravity;
+}
+// Whether the shot at `at` meets his body with its corner at (x, y): the arcing shots' own test, or
+// the stock shots' box against his hit box.
+inline bool MeetsBody(const Projectile& shot, fw::Vector2 at, float x, float y) {
+    const bool arcs = dynamic_cast<const ArcingShot*>(&shot) != nullptr;
+    const float inset = arcs ? ShotBoxInset : HitInset;
+    const float half = arcs ? ShotBoxHalf : StockShotHalf;
+    return at.X + half > x + inset && at.X - half < x + BodySide - inset && at.Y + half > y &&
+           at.Y - half < y + BodySide;
+}
+// The frame (from 1) at which this shot, flying on as it does, first meets his body standing at x
+// (his position's x, his feet on the floor with his position's y at y), within `frames`; 0: it does not.
+inline int ShotMeets(const Projectile& shot, float x, float y, int frames) {
+    fw::Vector2 at = shot.Position;
+    fw::Vector2 v = shot.Velocity;
+    for (int t = 1; t <= frames; ++t) {
+        FlyOn(shot, at, v);
+        if (MeetsBody(shot, at, x, y)) return t;
+    }
+    return 0;
+}
+// The first frame any foe shot meets him standing at x, within `frames` (0: none does); with
+// `level`, only the shots that fly level (a jump takes him over them).
+inline int FirstShotMeeting(float x, float y, int frames, bool level = false) {
+    int first = 0;
+    for (const auto& shot : MainGame::Projectiles) {
+        if (!shot || !Hostile(*shot)) continue;
+        if (level && (dynamic_cast<const ArcingShot*>(shot.get()) || std::abs(shot->Velocity.Y) > LevelFlight))
+            continue;
+        const int t = ShotMeets(*shot, x, y, frames);
+        if (t > 0 && (first == 0 || t < first)) first = t;
+    }
+    return first;
+}
+// Where his position's x is after `frames` of holding `key` from x at speed v (the run's own steps).
+inline float XAfter(float x, float v, int key, int frames, float maxRun) {
+    for (int t = 0; t < frames; ++t) {
+        v = NextRunSpeed(v, key, maxRun);
+        x += v;
+    }
+    return x;
+}
+// Whether a shot meets him within `frames` if he holds `key` all along (from x at speed v, on the
+// floor with his position's y at y), his walls at `left` and `right` (his position's x) holding him in.
+inline bool ShotMeetsRunning(float x, float v, float y, int key, int frames, float maxRun, float left, float right) {
+    for (const auto& shot : MainGame::Projectiles) {
+        if (!shot || !Hostile(*shot)) continue;
+        fw::Vector2 at = shot->Position;
+        fw::Vector2 sv = shot->Velocity;
+        float px = x;
+        float pv = v;
+        for (int t = 1; t <= frames; ++t) {
+            pv = NextRunSpeed(pv, key, maxRun);
+            px = std::clamp(px + pv, left, right);
+            FlyOn(*shot, at, sv);
+            if (MeetsBody(*shot, at, px, y)) return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace game::test::fightmoves
