@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "combat/ArcingShot.h"
 #include "combat/PlayerWeaponShot.h"
@@ -57,6 +58,67 @@ inline int KeyToward(float cx, float v, float target, float slack = 2.0f) {
     return next + StoppingDistance(next) <= std::abs(toGo) ? way : 0;
 }
 
+// The frames a run takes him `distance` along its way from speed v along it (v < 0: moving the
+// other way first), the key held all along.
+inline int FramesToRun(float distance, float v, float maxRun, int most = 200) {
+    float covered = 0.0f;
+    for (int t = 1; t <= most; ++t) {
+        v = NextRunSpeed(v, 1, maxRun);
+        covered += v;
+        if (covered >= distance) return t;
+    }
+    return most;
+}
+// A stretch of the floor where harm comes down (his centre kept out of it): Crossable when he may
+// run through it, Until (for harm that comes down later) the frames before it does; 0: it is there now.
+struct HarmSpan {
+    float Low = 0.0f;
+    float High = 0.0f;
+    bool Crossable = false;
+    int Until = 0;
+};
+// Where his centre should go: the place between left and right nearest `wanted` that lies in no span
+// and that he reaches without crossing one he may not. From inside a span the way out is by an edge he
+// reaches in time (either, when both are; the first he reaches, when neither is); from outside one
+// is crossed only where it may be, or before its harm comes down. `penalty` adds a cost of the
+// plan's own to a place (0 for none).
+inline float ClearStation(const Player& p, float wanted, const std::vector<HarmSpan>& harm, float left, float right,
+                          const std::function<float(float)>& penalty = {}) {
+    constexpr float Step = 4.0f;
+    constexpr float InHarm = 1e6f;
+    constexpr float Crossing = 1e5f;
+    const float cx = p.Position.X + BodyHalf;
+    float best = cx;
+    float bestCost = 1e9f;
+    for (float x = left; x <= right; x += Step) {
+        float cost = std::abs(x - wanted) + (penalty ? penalty(x) : 0.0f);
+        for (const HarmSpan& s : harm) {
+            if (x > s.Low && x < s.High) cost += InHarm;
+            const bool inside = cx > s.Low && cx < s.High;
+            const int toLow = FramesToRun(cx - s.Low, -p.Velocity.X, p.MaxRunSpeed);
+            const int toHigh = FramesToRun(s.High - cx, p.Velocity.X, p.MaxRunSpeed);
+            bool crosses = false;
+            if (inside) {
+                const bool lowInTime = s.Until == 0 || toLow < s.Until;
+                const bool highInTime = s.Until == 0 || toHigh < s.Until;
+                if (lowInTime != highInTime)
+                    crosses = lowInTime ? x > cx : x < cx;
+                else if (!lowInTime)
+                    crosses = toLow < toHigh ? x > cx : x < cx;
+            } else if (std::min(cx, x) < s.High && std::max(cx, x) > s.Low) {
+                const float across = x > cx ? s.High - cx : cx - s.Low;
+                const float v = x > cx ? p.Velocity.X : -p.Velocity.X;
+                crosses = s.Until == 0 || FramesToRun(across, v, p.MaxRunSpeed) >= s.Until;
+            }
+            if (crosses && !s.Crossable) cost += Crossing;
+        }
+        if (cost < bestCost) {
+            bestCost = cost;
+            best = x;
+        }
+    }
+    return best;
+}
 // A foe's shot (any shot that is not the player's own).
 inline bool Hostile(const Projectile& shot) {
     return shot.Alive && dynamic_cast<const PlayerWeaponShot*>(&shot) == nullptr;
