@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "combat/ArcingShot.h"
+#include "combat/MissileShot.h"
 #include "combat/PlayerWeaponShot.h"
 #include "combat/Projectile.h"
 #include "fw/Math.h"
@@ -186,6 +187,78 @@ inline bool ShotMeetsRunning(float x, float v, float y, int key, int frames, flo
         }
     }
     return false;
+}
+
+// How far a full jump (the jump key held) has lifted him, by the frames since the key went down: the
+// first frame leaves the floor, the last lands.
+inline constexpr float FullJumpRise[] = {0,   0,   12,  24,  36,  47,  58,  68,  77,  86,  94,  102, 110, 117,
+                                         124, 130, 135, 140, 144, 148, 152, 155, 158, 160, 161, 162, 162, 162,
+                                         162, 161, 160, 158, 155, 152, 148, 144, 140, 135, 130, 124, 117, 110,
+                                         102, 94,  86,  77,  68,  58,  47,  36,  24,  12,  0};
+inline float JumpRise(int sincePress) {
+    constexpr int Frames = static_cast<int>(sizeof(FullJumpRise) / sizeof(FullJumpRise[0]));
+    return sincePress >= 0 && sincePress < Frames ? FullJumpRise[sincePress] : 0.0f;
+}
+// How a homing missile of one kind flies: its top speed, and how its turning slows to its least.
+struct HomingFlight {
+    float SpeedCap = 6.0f;
+    float TurnStep = 0.01f;
+    float TurnFloor = 0.8f;
+    int Window = MissileShot::FoeHomingWindow;  // the updates it homes for
+};
+// The frame (from 1) at which a homing missile, flying on as it does towards his centre, meets him
+// within `frames` as he holds the keys `keyAt` gives for each frame (from x at speed v, on the floor
+// with his position's y at y, between left and right) and, from frame `jumpAt` (0: never), jumps;
+// 0 when it does not meet him, or bursts on the floor at floorY first.
+inline int MissileMeetsRunning(const MissileShot& m, const HomingFlight& kind, float x, float v, float y,
+                               const std::function<int(int)>& keyAt, int jumpAt, int frames, float maxRun, float left,
+                               float right, float floorY) {
+    constexpr double DegreesPerRadian = 180.0 / fw::PiDouble;
+    constexpr float SnapBand = 3.0f;  // the missile's own homing rules
+    constexpr float BehindLow = 178.0f;
+    constexpr float BehindHigh = 182.0f;
+    constexpr float FullTurn = 360.0f;
+    constexpr float MissileHalf = 8.0f;
+    fw::Vector2 at = m.Position;
+    float heading = m.Heading;
+    float speed = m.Speed;
+    float turn = m.TurnRate;
+    int delay = m.HomingDelay;
+    float px = x;
+    float pv = v;
+    for (int t = 1; t <= frames; ++t) {
+        pv = NextRunSpeed(pv, keyAt(t), maxRun);
+        px = std::clamp(px + pv, left, right);
+        const float py = jumpAt > 0 ? y - JumpRise(t - jumpAt + 1) : y;
+        --delay;
+        if (delay < 1 && delay > -kind.Window) {
+            const double dx = std::trunc(px) + BodyHalf - std::trunc(at.X);
+            const double dy = std::trunc(py) + BodyHalf - std::trunc(at.Y);
+            float target = static_cast<float>(std::atan2(dx, -dy) * DegreesPerRadian);
+            if (target < 0.0f) target += FullTurn;
+            const float diff = target - heading;
+            if (-SnapBand < diff && diff < SnapBand) {
+                heading = target;
+            } else if (target > heading) {
+                if (diff < BehindLow) heading += turn;
+                if (diff > BehindHigh) heading -= turn;
+            } else {
+                if (-diff < BehindLow) heading -= turn;
+                if (-diff > BehindHigh) heading += turn;
+            }
+        }
+        if (heading > FullTurn) heading -= FullTurn;
+        if (heading < 0.0f) heading += FullTurn;
+        if (speed < kind.SpeedCap) speed += MissileShot::RampStep;
+        if (turn > kind.TurnFloor) turn -= kind.TurnStep;
+        const float radians = static_cast<float>(static_cast<double>(heading) / DegreesPerRadian);
+        at = at + Projectile::AngleToVector(radians) * speed;
+        if (at.X + MissileHalf > px + HitInset && at.X - MissileHalf < px + BodySide - HitInset &&
+            at.Y + MissileHalf > py && at.Y - MissileHalf < py + BodySide)
+            return t;
+        if (at.Y >= floorY) return 0;  // it bursts on the floor once its centre is in it
+    }
+    return 0;
 }
 
 }  // namespace game::test::fightmoves
