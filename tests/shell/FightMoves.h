@@ -10,9 +10,11 @@
 #include <vector>
 
 #include "combat/ArcingShot.h"
+#include "combat/MirroredWaveShot.h"
 #include "combat/MissileShot.h"
 #include "combat/PlayerWeaponShot.h"
 #include "combat/Projectile.h"
+#include "combat/WaveShot.h"
 #include "fw/Math.h"
 #include "player/Player.h"
 #include "shell/MainGame.h"
@@ -124,8 +126,18 @@ inline float ClearStation(const Player& p, float wanted, const std::vector<HarmS
 inline bool Hostile(const Projectile& shot) {
     return shot.Alive && dynamic_cast<const PlayerWeaponShot*>(&shot) == nullptr;
 }
-// A shot's flight one frame on: straight, or falling in its arc.
+// A shot's flight one frame on: straight, falling in its arc, or along its wave.
 inline void FlyOn(const Projectile& shot, fw::Vector2& at, fw::Vector2& v) {
+    if (const auto* wave = dynamic_cast<const WaveShot*>(&shot)) {
+        const bool right = wave->Direction == WaveShot::DirectionRight;
+        if (!right && wave->Direction != WaveShot::DirectionLeft) return;
+        const float u = at.X - wave->Centre.X + (right ? WaveShot::Step : -WaveShot::Step);
+        const float turned = dynamic_cast<const MirroredWaveShot*>(wave) ? 1.0f : -1.0f;
+        at = {wave->Centre.X + u,
+              wave->Centre.Y + turned * WaveShot::Amplitude *
+                                   static_cast<float>(std::cos(static_cast<double>(u) / WaveShot::Amplitude))};
+        return;
+    }
     at = at + v;
     if (dynamic_cast<const ArcingShot*>(&shot) && v.Y < ArcFallLimit) v.Y += ArcGravity;
 }
@@ -198,6 +210,68 @@ inline constexpr float FullJumpRise[] = {0,   0,   12,  24,  36,  47,  58,  68, 
 inline float JumpRise(int sincePress) {
     constexpr int Frames = static_cast<int>(sizeof(FullJumpRise) / sizeof(FullJumpRise[0]));
     return sincePress >= 0 && sincePress < Frames ? FullJumpRise[sincePress] : 0.0f;
+}
+// The same for a hop: the jump key let go on its third frame, which cuts the rise short.
+inline constexpr float HopRise[] = {0,  0,  12, 24, 36, 43, 50, 56, 61, 66, 70, 74, 78, 81, 84, 86, 87, 88, 88, 88,
+                                    88, 87, 86, 84, 81, 78, 74, 70, 66, 61, 56, 50, 43, 36, 28, 20, 11, 3,  0};
+inline constexpr int HopKeyFrames = 3;
+inline float HopRiseAt(int sincePress) {
+    constexpr int Frames = static_cast<int>(sizeof(HopRise) / sizeof(HopRise[0]));
+    return sincePress >= 0 && sincePress < Frames ? HopRise[sincePress] : 0.0f;
+}
+
+// One way of moving through the frames ahead: the run key of each frame (from 1), and a jump (a full
+// one, or a hop) pressed at frame JumpAt (0: none; below 1: one already under way, pressed that many
+// frames before the next).
+struct MovePlan {
+    std::function<int(int)> Keys;
+    int JumpAt = 0;
+    bool Hop = false;
+};
+// The frame (from 1) at which a foe shot in the air meets him on this plan within `frames` (0: none
+// does), his centre kept between left and right. Each frame the shots move before he does, so a shot
+// meets him where he stood the frame before.
+inline int ShotMeetsOnPlan(const Player& p, const MovePlan& plan, int frames, float left, float right) {
+    const auto rise = [&](int t) {
+        const int since = t - plan.JumpAt + 1;
+        return plan.JumpAt == 0 ? 0.0f : plan.Hop ? HopRiseAt(since) : JumpRise(since);
+    };
+    const float floorY = p.Position.Y + rise(0);  // a jump under way took off from there
+    int first = 0;
+    for (const auto& shot : MainGame::Projectiles) {
+        if (!shot || !Hostile(*shot)) continue;
+        fw::Vector2 at = shot->Position;
+        fw::Vector2 sv = shot->Velocity;
+        float px = p.Position.X;
+        float pv = p.Velocity.X;
+        float py = p.Position.Y;
+        for (int t = 1; t <= frames && (first == 0 || t < first); ++t) {
+            FlyOn(*shot, at, sv);
+            if (MeetsBody(*shot, at, px, py)) {
+                first = t;
+                break;
+            }
+            pv = NextRunSpeed(pv, plan.Keys(t), p.MaxRunSpeed);
+            px = std::clamp(px + pv, left - BodyHalf, right - BodyHalf);
+            py = floorY - rise(t);
+        }
+    }
+    return first;
+}
+// The first plan on which no foe shot meets him within `frames`, in the order given; where every plan
+// is met, the one met latest.
+inline MovePlan SafestPlan(const Player& p, const std::vector<MovePlan>& plans, int frames, float left, float right) {
+    MovePlan best = plans.front();
+    int latest = -1;
+    for (const MovePlan& plan : plans) {
+        const int t = ShotMeetsOnPlan(p, plan, frames, left, right);
+        if (t == 0) return plan;
+        if (t > latest) {
+            latest = t;
+            best = plan;
+        }
+    }
+    return best;
 }
 // How a homing missile of one kind flies: its top speed, and how its turning slows to its least.
 struct HomingFlight {
