@@ -51,6 +51,7 @@ inline constexpr float LeapGravity = 0.4f;
 inline constexpr float FallLimit = 10.0f;
 inline constexpr float LeapSteer = 1.0f / 3.0f;
 inline constexpr float LeapTopSpeed = 6.5f;
+inline constexpr float LandFall = 2.0f;  // landing, she falls at this many times her speed
 inline constexpr int LongestFlight = 200;
 }  // namespace hivefight
 
@@ -67,7 +68,7 @@ inline float HiveLandingX(const HiveMother& h) {
         if (leap && vx * static_cast<float>(h.Facing) < LeapTopSpeed) vx += static_cast<float>(h.Facing) * LeapSteer;
         if (vy < FallLimit) vy += Gravity;
         if (leap && vy < FallLimit) vy += LeapGravity;
-        y += land ? 2.0f * vy : vy;
+        y += land ? LandFall * vy : vy;
         x = std::clamp(x + vx, HiveMother::LeftBound, HiveMother::RightBound);
     }
     return x;
