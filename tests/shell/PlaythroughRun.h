@@ -1727,11 +1727,11 @@ public:
                << "he does not come back after a lost life (in " << MainGame::CurrentLevelName() << ")";
     }
     // The fight set up again as the room does it after a lost life: play goes on, every line read as
-    // it shows, until a boss stands on the bar and he may move.
+    // it shows (at the pace ReadAllLines reads them), until a boss stands on the bar and he may move.
     ::testing::AssertionResult TheFightComesBack() {
         for (int n = 0; n < kFightBackFrames; ++n) {
             if (Talking()) {
-                Tap(fw::Keys::Space);
+                if (auto read = ReadAllLines(); !read) return read;
                 continue;
             }
             if (BossStands() && Playing() && !ThePlayer().ControlsLocked) return ::testing::AssertionSuccess();
