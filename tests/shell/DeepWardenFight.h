@@ -1,14 +1,227 @@
 // The playthrough's plan against the deep guardian (chosen for its kind by BossFightPlans.h).
+//
+// The guardian stands on the turning platforms above the hall's floor; from the floor he is never
+// near a platform, so it comes back over one at random and he keeps to the floor. He stands under it
+// and fires up into it (and across, when it stands on the low platform), stands off to its side
+// while it winds up the fans it fires down at a player below, keeps out of the lava in the floor,
+// and dodges its orbs and rings by the shared foresight (CarefulFight.h).
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
 #include "BossFightPlan.h"
+#include "CarefulFight.h"
+#include "CarefulShots.h"
+#include "enemies/bosses/DeepWarden.h"
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/structures/RotatingPlatform.h"
+#include "shared/GameState.h"
 
 namespace game::test {
 
-// No careful plan yet: the plain fight.
+namespace deepfight {
+
+namespace tune = playertuning;
+using careful::Box;
+using careful::Path;
+
+inline constexpr int kHorizon = 60;       // frames foreseen: an orb's fall from the highest platform
+inline constexpr int kPlacedFrames = 30;  // frames of the path that count for his placing
+inline constexpr float kHalf = static_cast<float>(DeepWarden::Half);
+inline constexpr float kTouchMargin = 6.0f;
+inline constexpr float kFanStandOff = 170.0f;  // world units to its side while it readies the fans
+inline constexpr float kUnderSlack = 12.0f;    // this near under it counts as under it
+inline constexpr float kWallRoom = 80.0f;      // world units he likes to keep from a wall
+// The slam's shock about its truncated centre.
+inline const Box kSlamShock{-100.0f, -24.0f, 100.0f, 32.0f};
+
+// The guardian's place: where it stands, or where it is about to stand while it warps.
+inline fw::Vector2 WhereItWillBe(const DeepWarden& w) {
+    const bool warping = w.IsAction(DeepWardenAction::Vanish) || w.IsAction(DeepWardenAction::Appear);
+    return warping ? w.Target : w.Position;
+}
+// It readies or fires a fan that a player below meets: the wind-up and the fans.
+inline bool FansComing(const DeepWarden& w) {
+    return w.IsAction(DeepWardenAction::WindUp) || w.IsAction(DeepWardenAction::FanForward) ||
+           w.IsAction(DeepWardenAction::FanDown);
+}
+
+// The top it comes down on from x, y (its centre): the first platform or solid cell below it.
+inline float LandingTop(fw::Vector2 at, const CollisionGrid& grid) {
+    float top = static_cast<float>(grid.Rows() * tune::CellSize);
+    const int c = fw::Trunc(at.X) / tune::CellSize;
+    for (int r = std::max(0, fw::Trunc(at.Y + kHalf) / tune::CellSize); r < grid.Rows(); ++r)
+        if (grid(r, c) == collision::Solid) {
+            top = static_cast<float>(r * tune::CellSize);
+            break;
+        }
+    levelquery::ForEvery<RotatingPlatform>(*GameState::CurrentLevel, [&](const RotatingPlatform& p) {
+        if (at.X + kHalf > p.Position.X && at.X - kHalf < p.Position.X + p.Size.X && p.Position.Y >= at.Y)
+            top = std::min(top, p.Position.Y);
+    });
+    return top;
+}
+
+inline void AddHarm(careful::Harm& harm, const DeepWarden& w, const CollisionGrid& grid) {
+    careful::AddShotsInFlight(harm, grid);
+    careful::AddFoes(harm, GameState::CurrentLevel->Foes, w);
+    // Its body touches unless it is a shimmer, or a slam still hangs; a slam falls to whatever
+    // stops it, so its column down to there counts while it falls.
+    const bool warping = w.IsAction(DeepWardenAction::Vanish) || w.IsAction(DeepWardenAction::Appear);
+    const bool slam = w.IsAction(DeepWardenAction::Slam);
+    const fw::Vector2 at = WhereItWillBe(w);
+    const float landing = LandingTop(at, grid);
+    const Box body = Box::Around(w.Position, kHalf + kTouchMargin, kHalf + kTouchMargin);
+    if (!warping) {
+        const Box reach = slam && !w.OnGround ? Box{body.L, body.T, body.R, landing} : body;
+        harm.Body([reach](int, const Box& hit) { return reach.Meets(hit); });
+    }
+    if (slam || warping) {
+        // Where the coming slam strikes: about the top it comes down on.
+        const float x = static_cast<float>(fw::Trunc(at.X));
+        const float y = landing - kHalf;
+        const Box shock{x + kSlamShock.L, y + kSlamShock.T, x + kSlamShock.R, y + kSlamShock.B};
+        harm.Fire([shock](int, const Box& hit) { return shock.Meets(hit); });
+    }
+}
+
+// The lava's cells: a hazard cell his box meets burns him, whatever his health.
+inline std::vector<Box> LavaCells(const CollisionGrid& grid) {
+    std::vector<Box> cells;
+    for (int r = 0; r < grid.Rows(); ++r)
+        for (int c = 0; c < grid.Columns(); ++c)
+            if (grid(r, c) == collision::Hazard)
+                cells.push_back({static_cast<float>(c * tune::CellSize), static_cast<float>(r * tune::CellSize) - 8.0f,
+                                 static_cast<float>((c + 1) * tune::CellSize),
+                                 static_cast<float>((r + 1) * tune::CellSize)});
+    return cells;
+}
+
+// The shared choice (careful::Choose) with the lava first: of every set of keys, those whose path
+// keeps out of the lava come before any that does not (a hit costs health, the lava a life); then
+// the one that meets harm latest, then the best placed.
+inline careful::Choice ChooseClearOfLava(const careful::Body& now, const careful::Ground& ground,
+                                         const careful::Harm& harm, const std::vector<Box>& lava,
+                                         const careful::Placing& placing, int horizon) {
+    std::vector<std::vector<Box>> moverBoxes(harm.Movers.size());
+    for (size_t m = 0; m < harm.Movers.size(); ++m)
+        for (int t = 1; t <= horizon; ++t) moverBoxes[m].push_back(harm.Movers[m].At_(t));
+    careful::Choice best;
+    bool any = false, bestBurns = true;
+    double bestScore = 0.0;
+    std::vector<careful::Ledge> ledges;
+    Path path;
+    for (const careful::Keys& keys : careful::EveryKeys(!now.OnGround)) {
+        careful::Body b = now;
+        path.assign(1, now);
+        bool burns = false;
+        for (int i = 0; i < horizon; ++i) {
+            careful::Step(b, keys.At(i), ground, i + 1, ledges);
+            path.push_back(b);
+            const Box hit = b.Hit().Grown(harm.Margin);
+            for (const Box& cell : lava) burns = burns || cell.Meets(hit);
+        }
+        if (any && burns && !bestBurns) continue;
+        const int first = careful::FirstHarm(harm, path, moverBoxes);
+        const bool better = !any || (!burns && bestBurns);
+        if (!better && first < best.FirstHarm) continue;
+        const double score = placing(path, keys);
+        if (!better && first == best.FirstHarm && score <= bestScore) continue;
+        any = true;
+        bestBurns = burns;
+        best.Chosen = keys;
+        best.FirstHarm = first;
+        best.Foreseen = path;
+        bestScore = score;
+    }
+    return best;
+}
+
+// The platforms' tops, to land a jump on.
+inline std::vector<careful::Ledge> PlatformTops() {
+    std::vector<careful::Ledge> tops;
+    levelquery::ForEvery<RotatingPlatform>(*GameState::CurrentLevel, [&](const RotatingPlatform& p) {
+        tops.push_back({p.Position.X, p.Position.X + p.Size.X, p.Position.Y, 0.0f});
+    });
+    return tops;
+}
+
+class Plan {
+public:
+    void Frame(const DeepWarden& w) {
+        const Player& p = *GameState::PlayerInstance;
+        const CollisionGrid& grid = GameState::CurrentLevel->Collision;
+        if (lava_.empty()) lava_ = LavaCells(grid);
+        careful::Harm harm;
+        AddHarm(harm, w, grid);
+        careful::Ground ground{&grid, PlatformTops(), {}};
+        const careful::Body now = careful::BodyOf(p, pilot_.JumpHeld());
+        const fw::Vector2 it = WhereItWillBe(w);
+        const float wanted = Wanted(w, it, p);
+        const float floorY = FloorStandY(p, grid);
+        const careful::Choice choice = ChooseClearOfLava(
+            now, ground, harm, lava_, [&](const Path& path, const careful::Keys& keys) {
+                return Placing(path, keys, wanted, floorY, grid);
+            }, kHorizon);
+        const int facing = pilot_.Drive(p, choice, it.X, kPlacedFrames);
+        const bool shimmer = w.IsAction(DeepWardenAction::Vanish) || w.IsAction(DeepWardenAction::Appear);
+        if (shimmer)
+            gunner_.Fire(p, facing, std::vector<Box>{});
+        else
+            gunner_.Fire(p, facing, Box::Around(w.Position, kHalf, kHalf));
+    }
+
+private:
+    // Where his centre should stand: under it, or off to his side of it while its fans come.
+    static float Wanted(const DeepWarden& w, fw::Vector2 it, const Player& p) {
+        if (!FansComing(w)) return it.X;
+        const float cx = p.Position.X + tune::BodyHalfF;
+        const float side = cx >= it.X ? 1.0f : -1.0f;
+        return it.X + side * kFanStandOff;
+    }
+    // Where his corner stands on the hall's floor (the first solid cell under the room's top).
+    static float FloorStandY(const Player& p, const CollisionGrid& grid) {
+        const int c = fw::Trunc(p.Position.X + tune::BodyHalfF) / tune::CellSize;
+        int r = 1;
+        while (r < grid.Rows() && grid(r, c) != collision::Solid && grid(r, c) != collision::Hazard) ++r;
+        return static_cast<float>(r * tune::CellSize) - tune::BodySizeF;
+    }
+    static double Placing(const Path& path, const careful::Keys& keys, float wanted, float floorY,
+                          const CollisionGrid& grid) {
+        double score = 0.0;
+        const int n = std::min<int>(kPlacedFrames, static_cast<int>(path.size()) - 1);
+        const float left = static_cast<float>(tune::CellSize);
+        const float right = static_cast<float>((grid.Columns() - 1) * tune::CellSize);
+        for (int i = 1; i <= n; ++i) {
+            const careful::Body& b = path[static_cast<size_t>(i)];
+            const float off = std::abs(b.Centre().X - wanted);
+            score -= std::max(0.0f, off - kUnderSlack) / 200.0f;
+            const float room = std::min(b.At.X - left, right - (b.At.X + tune::BodySizeF));
+            if (room < kWallRoom) score -= (kWallRoom - room) / kWallRoom;
+            // Off the floor he is near a platform, and it comes to him there.
+            score -= std::max(0.0f, floorY - b.At.Y) / tune::CellSizeF;
+        }
+        if (keys.JumpAt >= 0) score -= 2.0;  // a jump only where it is needed
+        return score;
+    }
+
+    careful::Gunner gunner_;
+    careful::Pilot pilot_;
+    std::vector<Box> lava_;
+};
+
+}  // namespace deepfight
+
 template <class Run>
 BossFightPlan<Run> DeepWardenFight() {
-    return FallbackFight<Run>();
+    auto plan = std::make_shared<deepfight::Plan>();
+    BossFightPlan<Run> fight;
+    fight.Frame = [plan](Run&, const Enemy& boss, int) { plan->Frame(static_cast<const DeepWarden&>(boss)); };
+    return fight;
 }
 
 }  // namespace game::test
