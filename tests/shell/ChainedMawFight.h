@@ -16,7 +16,6 @@
 #include "BossFightPlan.h"
 #include "CarefulFight.h"
 #include "CarefulShots.h"
-#include "PlanTraceScratch.h"  // DEBUG
 #include "enemies/bosses/ChainedMaw.h"
 #include "enemies/contact/CarrierMinion.h"
 #include "enemies/contact/FallingCrate.h"
@@ -219,8 +218,6 @@ public:
         const bool throwNow = !vDown_ && ThrowMeetsTheMouth(p, maw, ahead);
         careful::Hold(fw::Keys::V, throwNow);
         vDown_ = throwNow;
-        trace_.Frame(maw, choice);  // DEBUG
-    // END FRAME
     }
 
 private:
@@ -253,7 +250,6 @@ private:
 
     careful::Gunner gunner_;
     careful::Pilot pilot_;
-    PlanTrace trace_;  // DEBUG
     bool vDown_ = false;
 };
 

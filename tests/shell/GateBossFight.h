@@ -349,7 +349,6 @@ public:
             }, kHorizon);
         const int facing = pilot_.Drive(p, choice, boss.Position.X, kPlacedFrames);
         gunner_.Fire(p, facing, Box::Around(boss.Position, half.X, half.Y));
-    // END FRAME
     }
 
 private:
