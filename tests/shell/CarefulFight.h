@@ -285,7 +285,9 @@ struct Keys {
     int JumpAt = -1;  // -1: no new jump
     int JumpFrames = 0;
     bool KeepJump = false;  // a jump under way is held (not cut) from the start
+    int Skip = 0;           // frames of these keys already pressed (a choice kept on)
     Press At(int i) const {
+        i += Skip;
         Press p;
         p.Way = i < FirstFrames ? FirstWay : ThenWay;
         p.Jump = (KeepJump && (JumpAt < 0 || i < JumpAt)) || (JumpAt >= 0 && i >= JumpAt && i < JumpAt + JumpFrames);
@@ -325,24 +327,35 @@ struct Choice {
     Path Foreseen;
 };
 
+inline std::vector<std::vector<Box>> MoverBoxes(const Harm& harm, int horizon) {
+    std::vector<std::vector<Box>> boxes(harm.Movers.size());
+    for (size_t m = 0; m < harm.Movers.size(); ++m)
+        for (int t = 1; t <= horizon; ++t) boxes[m].push_back(harm.Movers[m].At_(t));
+    return boxes;
+}
+
+// The path these keys give him over the frames ahead.
+inline void Foresee(const Body& now, const Keys& keys, const Ground& ground, int horizon, Path& path,
+                    std::vector<Ledge>& ledges) {
+    Body b = now;
+    path.assign(1, now);
+    for (int i = 0; i < horizon; ++i) {
+        Step(b, keys.At(i), ground, i + 1, ledges);
+        path.push_back(b);
+    }
+}
+
 // Of every set of keys, the one whose path meets harm latest (never, best), and among those the
 // best placed.
 inline Choice Choose(const Body& now, const Ground& ground, const Harm& harm, const Placing& placing, int horizon) {
-    std::vector<std::vector<Box>> moverBoxes(harm.Movers.size());
-    for (size_t m = 0; m < harm.Movers.size(); ++m)
-        for (int t = 1; t <= horizon; ++t) moverBoxes[m].push_back(harm.Movers[m].At_(t));
+    const std::vector<std::vector<Box>> moverBoxes = MoverBoxes(harm, horizon);
     Choice best;
     bool any = false;
     double bestScore = 0.0;
     std::vector<Ledge> ledges;
     Path path;
     for (const Keys& keys : EveryKeys(!now.OnGround)) {
-        Body b = now;
-        path.assign(1, now);
-        for (int i = 0; i < horizon; ++i) {
-            Step(b, keys.At(i), ground, i + 1, ledges);
-            path.push_back(b);
-        }
+        Foresee(now, keys, ground, horizon, path, ledges);
         const int first = FirstHarm(harm, path, moverBoxes);
         if (any && first < best.FirstHarm) continue;
         const double score = placing(path, keys);
@@ -355,5 +368,36 @@ inline Choice Choose(const Body& now, const Ground& ground, const Harm& harm, co
     }
     return best;
 }
+
+// The choice made anew every few frames and kept on in between while its path, foreseen again from
+// where he is, stays clear of all the harm foreseen now: as safe as a choice every frame, for a
+// fraction of the foresight (a choice weighs every set of keys; a check, one).
+class Chooser {
+public:
+    static constexpr int kKeptFrames = 6;  // frames a clear choice is kept before it is made anew
+
+    Choice Next(const Body& now, const Ground& ground, const Harm& harm, const Placing& placing, int horizon) {
+        if (age_ >= 0 && age_ < kKeptFrames && last_.FirstHarm == INT_MAX) {
+            Keys on = last_.Chosen;
+            ++on.Skip;
+            std::vector<Ledge> ledges;
+            Path path;
+            Foresee(now, on, ground, horizon, path, ledges);
+            if (FirstHarm(harm, path, MoverBoxes(harm, horizon)) == INT_MAX) {
+                last_.Chosen = on;
+                last_.Foreseen = std::move(path);
+                ++age_;
+                return last_;
+            }
+        }
+        last_ = Choose(now, ground, harm, placing, horizon);
+        age_ = 0;
+        return last_;
+    }
+
+private:
+    Choice last_;
+    int age_ = -1;  // frames the last choice has been kept (-1: none made yet)
+};
 
 }  // namespace game::test::careful

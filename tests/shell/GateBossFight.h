@@ -344,7 +344,7 @@ public:
         careful::Ground ground{&grid, {}, {}};
         const careful::Body now = careful::BodyOf(p, pilot_.JumpHeld());
         const careful::Choice choice =
-            careful::Choose(now, ground, harm, [&](const Path& path, const careful::Keys& keys) {
+            chooser_.Next(now, ground, harm, [&](const Path& path, const careful::Keys& keys) {
                 return Placing(path, keys, ahead, boss, grid);
             }, kHorizon);
         const int facing = pilot_.Drive(p, choice, boss.Position.X, kPlacedFrames);
@@ -377,6 +377,7 @@ private:
 
     careful::Gunner gunner_;
     careful::Pilot pilot_;
+    careful::Chooser chooser_;
 };
 
 }  // namespace gateboss
