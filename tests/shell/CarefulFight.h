@@ -93,20 +93,29 @@ struct Press {
 
 namespace body {
 
-inline void Run(Body& b, int way) {
+// The run's speed one frame on: the run key's pull up to his top speed (held while he may run), or
+// with none, the ground's friction or the air's.
+inline float RunSpeed(float v, int way, bool running, bool onGround, float maxRun) {
     const float a = tune::RunAcceleration;
+    if (running && way > 0) {
+        if (v < maxRun) v += a;
+    } else if (running && way < 0) {
+        if (v > -maxRun) v -= a;
+    } else {
+        const float f = onGround ? a : tune::AirFriction;
+        if (v > 0.0f) v -= f;
+        if (v < 0.0f) v += f;
+    }
+    return v;
+}
+// A speed this near nought stops.
+inline float Stopped(float v) { return -tune::Gravity < v && v < tune::Gravity ? 0.0f : v; }
+
+inline void Run(Body& b, int way) {
     if (way > 0) b.Facing = 1;
     if (way < 0) b.Facing = -1;
     const bool running = way != 0 && b.Invulnerable < tune::HurtRunBlockFrames;
-    if (running && way > 0) {
-        if (b.V.X < b.MaxRun) b.V.X += a;
-    } else if (running) {
-        if (b.V.X > -b.MaxRun) b.V.X -= a;
-    } else {
-        const float f = b.OnGround ? a : tune::AirFriction;
-        if (b.V.X > 0.0f) b.V.X -= f;
-        if (b.V.X < 0.0f) b.V.X += f;
-    }
+    b.V.X = RunSpeed(b.V.X, way, running, b.OnGround, b.MaxRun);
 }
 
 inline void Fall(Body& b) {
@@ -115,9 +124,8 @@ inline void Fall(Body& b) {
         b.V.Y += g;
         b.FallTerm = std::min(b.FallTerm + tune::FallTermGrowth, tune::FallTermCap);
     }
-    b.V.Y = std::min(b.V.Y, tune::FallSpeedFactor * b.MaxRun);
-    if (-g < b.V.Y && b.V.Y < g) b.V.Y = 0.0f;
-    if (-g < b.V.X && b.V.X < g) b.V.X = 0.0f;
+    b.V.Y = Stopped(std::min(b.V.Y, tune::FallSpeedFactor * b.MaxRun));
+    b.V.X = Stopped(b.V.X);
     if (b.PushX > 0.0f) b.PushX = std::max(0.0f, b.PushX - tune::PushDecay);
     if (b.PushX < 0.0f) b.PushX = std::min(0.0f, b.PushX + tune::PushDecay);
 }
