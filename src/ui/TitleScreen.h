@@ -212,6 +212,7 @@ private:
     void DrawOptionsPage(fw::SpriteBatch& batch) const;
     void DrawPadLayout(fw::SpriteBatch& batch) const;
     void DrawKeyboardLayout(fw::SpriteBatch& batch) const;
+    void DrawControllerLayout(fw::SpriteBatch& batch) const;
     void DrawPreparedPage(fw::SpriteBatch& batch) const;
     void DrawPreparedFooter(fw::SpriteBatch& batch) const;
 
