@@ -81,6 +81,7 @@ bool Game::Start(const RunOptions& options) {
     // The window opens in the mode the game asks for (its stored setting); --windowed overrides it.
     BeforeWindowOpens();
     if (options_.Windowed) graphics_.IsFullScreen = false;
+    Log::Line(graphics_.IsFullScreen ? "screen mode: full screen" : "screen mode: window");
     // F11 and Alt+Enter switch the mode through the device manager, so that its state is the
     // window's whatever way the mode changed.
     input::SetWindowModeHandler([this] { graphics_.ToggleFullScreen(); });

@@ -123,6 +123,7 @@ void TitleScreen::LoadContent() {
     primaryCharacterTexture = LoadTitleTexture(asset::AssetTitleHeroA);
     alternateCharacterTexture = LoadTitleTexture(asset::AssetTitleHeroB);
     glyphTexture = LoadTitleTexture(asset::AssetTitleGlyphs);
+    FindOpaqueLayerRows();
 }
 
 void TitleScreen::Reset() {
@@ -322,7 +323,13 @@ void TitleScreen::EndUpdate(int ms) {
 // ---- Draw -----------------------------------------------------------------------------------------
 
 void TitleScreen::Draw(fw::SpriteBatch& batch) {
-    BeginComposite();
+    // Shown one to one, the frame goes straight onto the back buffer instead of through the composite
+    // target: the same pixels, without clearing a whole target and copying it over.
+    const bool straight = GameState::CompositeScale == 1.0f;
+    if (straight)
+        BeginStraight();
+    else
+        BeginComposite();
     batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::NonPremultiplied, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr,
                 title::ScreenTransform());
@@ -336,7 +343,20 @@ void TitleScreen::Draw(fw::SpriteBatch& batch) {
     DrawFrameEnd(batch);
     batch.End();
 
-    PresentComposite(batch);
+    if (!straight) PresentComposite(batch);
+}
+
+void TitleScreen::BeginStraight() const {
+    fw::GraphicsDevice* device = Owner != nullptr ? Owner->Device() : nullptr;
+    if (device == nullptr) return;
+    device->SetRenderTarget(nullptr);
+    device->Clear(fw::Color::Black());
+    VirtualResolution* resolution = GameState::VirtualResolutionInstance.get();
+    if (resolution == nullptr) return;
+    resolution->BeginDraw();
+    // The backdrop's opaque layers cover the whole picture (an opaque texel replaces what is under
+    // it): the clear need only make the bars.
+    if (page >= PageMainMenu && BackdropCoversPicture()) device->CoverBackBuffer(resolution->Viewport.Bounds());
 }
 
 void TitleScreen::DrawIntro(fw::SpriteBatch& batch) const {
@@ -391,6 +411,8 @@ void TitleScreen::DrawFrameEnd(fw::SpriteBatch& batch) const {
 
 void TitleScreen::DrawOverlay(fw::SpriteBatch& batch, int alpha) const {
     const int a = alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha);
+    // A clear overlay leaves every pixel as it was: drawing it would only cost two screens of fill.
+    if (a == 0) return;
     if (fadeToBlack) {
         batch.Draw(GameState::BlankTexture, fw::Rectangle(0, -10, 1280, 730), fw::Color::FromInts(0, 0, 0, a));
     } else {
