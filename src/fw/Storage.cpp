@@ -12,6 +12,7 @@
 #include <set>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/random.h>
 #include <sys/stat.h>
@@ -238,16 +239,67 @@ bool KeepBackup(const std::string& path, const std::string& backupPath) {
 
 }  // namespace
 
-std::string Storage::DocumentsFolder() {
+namespace {
+
+constexpr const char* GameFolderName = "/emberfall";
+
+// An XDG variable counts only as an absolute path.
+std::string AbsoluteOrEmpty(const char* value) { return value != nullptr && value[0] == '/' ? value : ""; }
+
+std::string UserDatabaseHome() {
+    const struct passwd* entry = ::getpwuid(::getuid());
+    return entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/' ? entry->pw_dir : "";
+}
+
+}  // namespace
+
+Storage::Folders Storage::FoldersFrom(const std::function<const char*(const char*)>& env, const std::string& userHome,
+                                      unsigned uid) {
+    Folders f;
+    std::string home = AbsoluteOrEmpty(env("HOME"));
+    if (home.empty() && !userHome.empty()) {
+        home = userHome;
+        f.Problem = "HOME is not set: using the home folder the user database gives, " + home;
+    }
+    if (home.empty()) {
+        std::string temp = AbsoluteOrEmpty(env("TMPDIR"));
+        if (temp.empty()) temp = "/tmp";
+        const std::string folder = temp + "/emberfall-" + std::to_string(uid);
+        f.Data = f.Config = f.State = folder;
+        f.Problem =
+            "no home folder (HOME is not set and the user database has none): saves, settings and the "
+            "log go to " +
+            folder + ", which the system may empty";
+    }
+    const auto place = [&](const char* variable, const char* underHome, std::string& out) {
+        if (const std::string xdg = AbsoluteOrEmpty(env(variable)); !xdg.empty())
+            out = xdg + GameFolderName;
+        else if (!home.empty())
+            out = home + underHome + GameFolderName;
+    };
+    place("XDG_DATA_HOME", "/.local/share", f.Data);
+    place("XDG_CONFIG_HOME", "/.config", f.Config);
+    place("XDG_STATE_HOME", "/.local/state", f.State);
+    return f;
+}
+
+Storage::Folders Storage::CurrentFolders() {
+    std::string single;
     {
         std::lock_guard<std::mutex> lock(g_folderMutex);
-        if (!g_folderOverride.empty()) return g_folderOverride;
+        single = g_folderOverride;
     }
-    if (const char* env = std::getenv("EMBER_DOCUMENTS"); env && *env) return env;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/emberfall";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/emberfall";
-    return "./emberfall";
+    if (single.empty()) {
+        if (const char* env = std::getenv("EMBER_DOCUMENTS"); env && *env) single = env;
+    }
+    if (!single.empty()) return Folders{single, single, single, {}};
+    return FoldersFrom([](const char* name) { return std::getenv(name); }, UserDatabaseHome(),
+                       static_cast<unsigned>(::getuid()));
 }
+
+std::string Storage::DocumentsFolder() { return CurrentFolders().Data; }
+std::string Storage::ConfigFolder() { return CurrentFolders().Config; }
+std::string Storage::StateFolder() { return CurrentFolders().State; }
 
 void Storage::SetDocumentsFolder(const std::string& path) {
     std::lock_guard<std::mutex> lock(g_folderMutex);
@@ -255,12 +307,15 @@ void Storage::SetDocumentsFolder(const std::string& path) {
 }
 
 bool Storage::EnsureDocumentsFolder() {
-    std::string folder = DocumentsFolder();
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    std::error_code kind;
-    if (std::filesystem::is_directory(folder, kind)) return true;
-    return Fail("cannot create folder", folder, ec ? ec.value() : ENOTDIR);
+    const Folders f = CurrentFolders();
+    for (const std::string* folder : {&f.Data, &f.Config, &f.State}) {
+        std::error_code ec;
+        std::filesystem::create_directories(*folder, ec);
+        std::error_code kind;
+        if (!std::filesystem::is_directory(*folder, kind))
+            return Fail("cannot create folder", *folder, ec ? ec.value() : ENOTDIR);
+    }
+    return true;
 }
 
 std::string Storage::PathInDocuments(const std::string& name) { return DocumentsFolder() + "/" + name; }

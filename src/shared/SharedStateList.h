@@ -236,6 +236,10 @@ INPUT_STATE(bool, TouchInUse, false)
 // A hardware controller's button was the last thing pressed (the hints then name its buttons).
 INPUT_STATE(bool, ControllerInUse, false)
 INPUT_STATE(std::atomic<bool>, ControllerPausePending, false)
+// A controller was connected at the last poll; and the frame's poll found the last one gone (for
+// that frame only: play pauses, as a controller that drops out should not leave the player running).
+INPUT_STATE(bool, ControllerConnected, false)
+INPUT_STATE(bool, ControllerUnplugged, false)
 
 // ---- InputState: key bindings -------------------------------------------------------------------
 INPUT_STATE(fw::Keys, PauseKey, fw::Keys::P)

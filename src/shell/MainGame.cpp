@@ -89,6 +89,11 @@ void MainGame::LogSaveOutcome(SaveOutcome outcome) {
     if (outcome == SaveOutcome::NothingToSave) fw::Log::Line(log::LogNothingSaved);
 }
 
+void MainGame::BeforeWindowOpens() {
+    FullScreenSetting = SettingsFile::StoredFullScreen();
+    if (Graphics) Graphics->IsFullScreen = FullScreenSetting;
+}
+
 void MainGame::OnExiting() {
     // The workers use the content manager and the shared state: they end before those go, and
     // before the save reads that state.
@@ -139,6 +144,8 @@ bool MainGame::GameplayLoading() const {
 void MainGame::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     TakeInLoadedLevel();
+    // The setting is the device's state, however it changed (the options page, F11, Alt+Enter).
+    if (Graphics) FullScreenSetting = Graphics->IsFullScreen;
     StepTimedHint(ms);
     fw::MediaPlayer::SetVolume(MusicVolume / 100.0f);
     if (ContentLoaded) {

@@ -50,6 +50,8 @@ public:
     void DrawAgainWithPixels();
     void OnDeactivated() override;
     void OnExiting() override;
+    // The window opens full screen or not as the settings file says.
+    void BeforeWindowOpens() override;
     // The picture follows the back buffer: resolution, touch units, pad layout, target sizes.
     void BackBufferResized() override;
 

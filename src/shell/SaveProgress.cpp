@@ -378,6 +378,7 @@ void ShellSaves::LoadProgress() {
             if (read) {
                 summary.Exists = true;
                 for (size_t i = 0; i < texts.size(); ++i) summary.*SlotSummaryTexts[i] = texts[i];
+                summary.WrittenAt = SaveFolder::WrittenAt(path);
             } else {
                 // Shown as empty, the slot would be written over by the next new game there: the
                 // file goes aside now (or stays, never written over) and the slot page says which.

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
@@ -340,7 +341,6 @@ TEST(StorageFolderTest, DocumentsFolderFollowsOverrideThenEnvironment) {
         {std::nullopt, "/x", "/h", "/x/emberfall"},
         {std::nullopt, "relative", "/h", "/h/.local/share/emberfall"},
         {std::nullopt, std::nullopt, "/h", "/h/.local/share/emberfall"},
-        {std::nullopt, std::nullopt, std::nullopt, "./emberfall"},
     };
     for (const auto& c : cases) {
         EnvGuard::Set("EMBER_DOCUMENTS", c.ember);
@@ -351,6 +351,85 @@ TEST(StorageFolderTest, DocumentsFolderFollowsOverrideThenEnvironment) {
     fw::Storage::SetDocumentsFolder("/cmdline");
     EXPECT_EQ(fw::Storage::DocumentsFolder(), "/cmdline");
     EXPECT_EQ(fw::Storage::PathInDocuments("save1"), "/cmdline/save1");
+}
+
+// The desktop's places: saves under the data home, settings under the config home, the log under
+// the state home, each in a folder of the game's; relative XDG paths are ignored; without HOME the
+// user database's home stands in (and says so), and with no home at all one folder under the
+// temporary folder holds all three, never a folder relative to wherever the game was started.
+TEST(StorageFolderTest, TheFoldersFollowTheDesktopsPlaces) {
+    using Env = std::map<std::string, std::string>;
+    const struct {
+        const char* What;
+        Env Vars;
+        std::string UserHome;
+        std::string Data, Config, State;
+        bool Problem;
+    } cases[] = {
+        {"home only",
+         {{"HOME", "/h"}},
+         "/db",
+         "/h/.local/share/emberfall",
+         "/h/.config/emberfall",
+         "/h/.local/state/emberfall",
+         false},
+        {"the XDG homes",
+         {{"HOME", "/h"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}, {"XDG_STATE_HOME", "/s"}},
+         "",
+         "/d/emberfall",
+         "/c/emberfall",
+         "/s/emberfall",
+         false},
+        {"relative XDG homes are ignored",
+         {{"HOME", "/h"}, {"XDG_CONFIG_HOME", "conf"}, {"XDG_STATE_HOME", ""}},
+         "",
+         "/h/.local/share/emberfall",
+         "/h/.config/emberfall",
+         "/h/.local/state/emberfall",
+         false},
+        {"no HOME: the user database's",
+         {},
+         "/db",
+         "/db/.local/share/emberfall",
+         "/db/.config/emberfall",
+         "/db/.local/state/emberfall",
+         true},
+        {"no HOME but XDG homes",
+         {{"XDG_CONFIG_HOME", "/c"}},
+         "/db",
+         "/db/.local/share/emberfall",
+         "/c/emberfall",
+         "/db/.local/state/emberfall",
+         true},
+        {"no home at all", {}, "", "/tmp/emberfall-42", "/tmp/emberfall-42", "/tmp/emberfall-42", true},
+        {"no home at all, a temporary folder of its own",
+         {{"TMPDIR", "/t"}},
+         "",
+         "/t/emberfall-42",
+         "/t/emberfall-42",
+         "/t/emberfall-42",
+         true},
+    };
+    for (const auto& c : cases) {
+        const Env vars = c.Vars;
+        const fw::Storage::Folders f = fw::Storage::FoldersFrom(
+            [&vars](const char* name) {
+                const auto found = vars.find(name);
+                return found == vars.end() ? nullptr : found->second.c_str();
+            },
+            c.UserHome, 42);
+        EXPECT_EQ(f.Data, c.Data) << c.What;
+        EXPECT_EQ(f.Config, c.Config) << c.What;
+        EXPECT_EQ(f.State, c.State) << c.What;
+        EXPECT_EQ(!f.Problem.empty(), c.Problem) << c.What;
+    }
+    // The command line's folder (or EMBER_DOCUMENTS) holds all three.
+    EnvGuard guard({"EMBER_DOCUMENTS"});
+    EnvGuard::Set("EMBER_DOCUMENTS", std::nullopt);
+    fw::Storage::SetDocumentsFolder("/one");
+    EXPECT_EQ(fw::Storage::ConfigFolder(), "/one");
+    EXPECT_EQ(fw::Storage::StateFolder(), "/one");
+    EXPECT_EQ(fw::Storage::DocumentsFolder(), "/one");
 }
 
 TEST(StorageFolderTest, EnsureDocumentsFolderCreatesNestedFolders) {

@@ -1,5 +1,7 @@
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -63,13 +65,13 @@ TEST_F(SettingsFileTest, SettingsBytesFollowTheFieldTable) {
     MainGame::SoundVolume = 100.0f;
     InputState::JumpKey = fw::Keys::Q;
     InputState::WheelKey = fw::Keys::Tab;
-    InputState::DashKey = fw::Keys::B;  // not stored
+    InputState::DashKey = fw::Keys::B;  // after the sixteen fields
     InputState::ThumbstickMode = false;
     SettingsData d = SettingsFile::GatherSettings();
     d.FullScreen = false;  // the graphics manager is absent in a test; the setting stands in
     std::vector<uint8_t> b = SettingsFile::WriteSettings(d);
 
-    ASSERT_EQ(b.size(), 58u);
+    ASSERT_EQ(b.size(), 62u);
     EXPECT_EQ(b[0], 0);  // 1 full screen
     struct IntField {
         size_t Offset;
@@ -93,7 +95,33 @@ TEST_F(SettingsFileTest, SettingsBytesFollowTheFieldTable) {
         {53, 9, "wheel (Tab)"},
     };
     for (const IntField& f : ints) EXPECT_EQ(IntAt(b, f.Offset), f.Value) << f.Name;
-    EXPECT_EQ(b[57], 0);  // 16 thumbstick mode
+    EXPECT_EQ(b[57], 0);          // 16 thumbstick mode
+    EXPECT_EQ(IntAt(b, 58), 66);  // then the dash key (B)
+}
+
+// The sixteen fields stay where a reader of them alone finds them: a file of the sixteen (written
+// before the dash key was kept) reads with the dash key left as it is, and a file with it reads back
+// every rebound key.
+TEST_F(SettingsFileTest, TheDashKeyFollowsTheSixteenFieldsAndAnOlderFileStillReads) {
+    InputState::DashKey = fw::Keys::O;
+    InputState::JumpKey = fw::Keys::K;
+    std::vector<uint8_t> b = SettingsFile::WriteSettings(SettingsFile::GatherSettings());
+    ASSERT_EQ(b.size(), SettingsFile::SettingsFileSize);
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::SettingsPath(), b));
+    InputState::RestoreDefaultKeys();
+    SettingsFile::LoadAll();
+    EXPECT_EQ(InputState::DashKey, fw::Keys::O);
+    EXPECT_EQ(InputState::JumpKey, fw::Keys::K);
+
+    SettingsFile::ResetState();
+    b.resize(SettingsFile::SettingsFieldsSize);  // the sixteen fields alone
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::SettingsPath(), b));
+    InputState::RestoreDefaultKeys();
+    log_.clear();
+    SettingsFile::LoadAll();
+    EXPECT_EQ(InputState::JumpKey, fw::Keys::K);
+    EXPECT_EQ(InputState::DashKey, fw::Keys::A) << "an older file leaves the dash key as it is";
+    EXPECT_TRUE(log_.empty()) << "an older file is no damaged one";
 }
 
 TEST_F(SettingsFileTest, AchievementsFileHoldsOneByteperAchievement) {
@@ -159,8 +187,8 @@ TEST_F(SettingsFileTest, OutOfRangeVolumesAndUnknownKeysAreFixedWhenRead) {
 }
 
 TEST_F(SettingsFileTest, CutSettingsFileFallsBackToDefaults) {
-    std::vector<uint8_t> b =
-        SettingsFile::WriteSettings(SettingsData{false, 12, 34, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, false});
+    std::vector<uint8_t> b = SettingsFile::WriteSettings(
+        SettingsData{false, 12, 34, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, false, std::nullopt});
     b.resize(9);  // ends after the music volume
     ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::SettingsPath(), b));
     InputState::LeftKey = fw::Keys::J;
@@ -175,6 +203,54 @@ TEST_F(SettingsFileTest, CutSettingsFileFallsBackToDefaults) {
     std::vector<uint8_t> kept;
     ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SettingsPath() + save::SuffixUnreadable, kept));
     EXPECT_EQ(kept, b);
+}
+
+// The settings live in the config home; a file an earlier version left beside the saves (in the data
+// home) moves there at the first start, and from then on only the config home's is read.
+TEST_F(SettingsFileTest, SettingsMoveFromBesideTheSavesToTheConfigHomeOnce) {
+    const std::vector<std::string> names = {"EMBER_DOCUMENTS", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME",
+                                            "HOME"};
+    std::vector<std::optional<std::string>> saved;
+    for (const std::string& n : names) {
+        const char* v = std::getenv(n.c_str());
+        saved.push_back(v ? std::optional<std::string>(v) : std::nullopt);
+    }
+    ::unsetenv("EMBER_DOCUMENTS");
+    ::setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+    ::setenv("XDG_STATE_HOME", (root_ / "state").c_str(), 1);
+    ::setenv("HOME", (root_ / "home").c_str(), 1);
+    fw::Storage::SetDocumentsFolder("");
+    ASSERT_TRUE(fw::Storage::EnsureDocumentsFolder());
+    const fs::path old = root_ / "data" / "emberfall" / save::FileSettings;
+    const fs::path moved = root_ / "config" / "emberfall" / save::FileSettings;
+    EXPECT_EQ(SaveFolder::SettingsPath(), moved.string());
+    EXPECT_EQ(SaveFolder::SlotPath(1).rfind((root_ / "data" / "emberfall").string(), 0), 0u);
+
+    SettingsData d;
+    d.MusicVolume = 40;
+    d.Keys = {37, 39, 38, 40, 32, 75, 88, 67, 86, 83, 68, 70};  // jump on K
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(old.string(), SettingsFile::WriteSettings(d)));
+    SettingsFile::LoadAll();
+    EXPECT_EQ(MainGame::MusicVolume, 40.0f);
+    EXPECT_EQ(InputState::JumpKey, fw::Keys::K);
+    EXPECT_TRUE(fs::exists(moved));
+    EXPECT_FALSE(fs::exists(old)) << "moved, not copied: it is read in one place only";
+
+    // A later file beside the saves is not read over the config home's.
+    d.MusicVolume = 10;
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(old.string(), SettingsFile::WriteSettings(d)));
+    SettingsFile::ResetState();
+    SettingsFile::LoadAll();
+    EXPECT_EQ(MainGame::MusicVolume, 40.0f);
+    EXPECT_TRUE(fs::exists(old));
+
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (saved[i])
+            ::setenv(names[i].c_str(), saved[i]->c_str(), 1);
+        else
+            ::unsetenv(names[i].c_str());
+    }
 }
 
 TEST_F(SettingsFileTest, NoSettingsFileKeepsTheBindings) {
@@ -253,7 +329,7 @@ TEST_F(SettingsFileTest, AnAchievementsFileThatCannotBeMovedIsToldAsLeftUntouche
 // shows) must not replace the player's settings and achievements with the defaults in memory.
 TEST_F(SettingsFileTest, NothingIsWrittenBeforeTheFilesWereRead) {
     const std::vector<uint8_t> settings = SettingsFile::WriteSettings(
-        SettingsData{false, 10, 30, {65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76}, false});
+        SettingsData{false, 10, 30, {65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76}, false, std::nullopt});
     std::array<bool, 41> earned{};
     earned[4] = earned[40] = true;
     const std::vector<uint8_t> achievements = SettingsFile::WriteAchievements(earned);
