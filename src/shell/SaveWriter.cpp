@@ -10,6 +10,8 @@
 #include "fw/Log.h"
 #include "fw/Storage.h"
 #include "names/LogNames.h"
+#include "names/SaveNames.h"
+#include "shell/SaveFolder.h"
 
 namespace game {
 
@@ -34,6 +36,19 @@ WriterState& State() {
     return state;
 }
 
+// A folder standing at the backup's name would fail every save of the file for as long as it stands:
+// it is moved aside as a damaged file is (and where it cannot be, the save fails as before).
+void ClearBackupName(const std::string& backup) {
+    std::error_code error;
+    if (backup.empty() || !std::filesystem::is_directory(std::filesystem::symlink_status(backup, error))) return;
+    const std::string kept = SaveFolder::KeepAside(backup, save::SuffixDamaged);
+    if (kept.empty()) {
+        fw::Log::Line(std::string(log::LogSetAsideFailed) + backup + " (" + fw::Storage::LastError() + ")");
+    } else {
+        fw::Log::Line(std::string(log::LogBackupNameCleared) + kept);
+    }
+}
+
 // Puts one file in place. Never throws: a failure (an exception included) is handed to Done.
 void PutInPlace(const SaveWriter::Write& write) {
     bool written = false;
@@ -42,6 +57,7 @@ void PutInPlace(const SaveWriter::Write& write) {
         std::error_code folderError;
         std::filesystem::create_directories(std::filesystem::path(write.Path).parent_path(), folderError);
         if (!write.Leftover.empty()) fw::Storage::Delete(write.Leftover);
+        ClearBackupName(write.BackupPath);
         written = fw::Storage::ReplaceAtomic(write.Path, write.Bytes, write.BackupPath);
         if (!written) error = fw::Storage::LastError();
     } catch (const std::exception& e) {
