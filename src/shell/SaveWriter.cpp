@@ -1,5 +1,6 @@
 #include "shell/SaveWriter.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -25,6 +26,7 @@ struct WriterState {
     std::deque<SaveWriter::Write> Queued;
     bool Writing = false;
     bool Stopping = false;
+    std::atomic<uint64_t> HandedOver{0};
     std::thread Thread;
 
     // A thread still running when the program's statics go would end it: its writes finish first.
@@ -103,6 +105,7 @@ std::unique_lock<std::mutex> SaveWriter::Lock() { return std::unique_lock<std::m
 
 void SaveWriter::Queue(const std::unique_lock<std::mutex>&, Write write) {
     WriterState& s = State();
+    ++s.HandedOver;
     for (Write& waiting : s.Queued) {
         if (waiting.Path != write.Path) continue;
         waiting = std::move(write);
@@ -122,6 +125,8 @@ void SaveWriter::Queue(const std::unique_lock<std::mutex>&, Write write) {
     s.Queued.push_back(std::move(write));
     s.Changed.notify_all();
 }
+
+uint64_t SaveWriter::HandedOver() { return State().HandedOver; }
 
 void SaveWriter::Finish() {
     std::unique_lock<std::mutex> lock(State().Mutex);
