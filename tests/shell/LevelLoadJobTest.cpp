@@ -202,15 +202,17 @@ TEST_F(LevelLoadJobTest, AnArrivalInsideAnExitZoneWaitsUntilThePlayerHasLeftIt) 
     dir_.Write("maps/pair.tmx", file.Text());
     const fw::GameTime frame{fw::TargetElapsedTime, {}, false};
     Player& player = *MainGame::PlayerInstance;
-    const auto playFrame = [&] {
+    // A frame of play; in the first frames after a load the level runs without the player's passes.
+    const auto playFrame = [&](bool touches = true) {
         levelquery::ForEvery<LevelExitZone>(*MainGame::CurrentLevel, [&](LevelExitZone& exit) {
             exit.Update(frame);
-            exit.OnTouch(Player::AxisHorizontal);
+            if (touches) exit.OnTouch(Player::AxisHorizontal);
         });
         if (MainGame::SwitchPending) Load(MainGame::NextLevelName, MainGame::NextEntryId);
     };
     Load("pair.tmx", 30);
     const fw::Vector2 arrival = player.Position;
+    for (int i = 0; i < 60; ++i) playFrame(false);
     for (int i = 0; i < 120; ++i) playFrame();
     EXPECT_EQ(log_.Count(std::string(log::LogLevelLoaded) + "pair.tmx"), 1);
     player.Position = fw::Vector2(256.0f, 384.0f);  // out of both zones

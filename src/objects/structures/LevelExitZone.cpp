@@ -94,7 +94,10 @@ void LevelExitZone::HoldShut(Player& p) const {
 
 void LevelExitZone::Update(const fw::GameTime&) {
     // The level objects update before the player's contact passes: Touched tells of the last frame.
-    if (!Touched) WaitForLeave = false;
+    // A player who still stands in the zone keeps the wait too: in the frames after a load the level
+    // runs before his own passes do.
+    const Player* p = GameState::PlayerInstance.get();
+    if (!Touched && !(p && Holds(*p))) WaitForLeave = false;
     Touched = false;
 }
 
