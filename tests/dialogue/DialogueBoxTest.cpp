@@ -39,6 +39,40 @@ protected:
         Box().Update(Ms(ms));
         Release();
     }
+
+    // Plain textures for the panel and the continue icon, and a pointer of kTailWidth x kTailHeight
+    // texels for both boxes; and back to none.
+    static constexpr int kTailWidth = 8, kTailHeight = 6;
+    static constexpr float kTailScale = 4.0f, kBottomRule = 4.0f;
+    void UsePlainTextures() {
+        MainGame::BlankTexture = fw::Texture2D::FromPixels("blank", 1, 1, std::vector<fw::Color>{fw::Color::White()});
+        MainGame::PauseButtonTexture =
+            fw::Texture2D::FromPixels("buttons", 1, 1, std::vector<fw::Color>{fw::Color::White()});
+        const auto tail = fw::Texture2D::FromPixels(
+            "tail", kTailWidth, kTailHeight, std::vector<fw::Color>(kTailWidth * kTailHeight, fw::Color::White()));
+        Box().TailTexture = tail;
+        MainGame::DialogueBoxAltInstance->TailTexture = tail;
+    }
+    void DropPlainTextures() {
+        MainGame::BlankTexture.reset();
+        MainGame::PauseButtonTexture.reset();
+        Box().TailTexture.reset();
+        MainGame::DialogueBoxAltInstance->TailTexture.reset();
+    }
+    // The pointer among a box's draws, and the bottom of its panel's outline.
+    struct Pointer {
+        const fw::DrawRecord* Draw = nullptr;
+        float PanelBottom = -1.0e9f;
+    };
+    static Pointer PointerOf(const std::vector<fw::DrawRecord>& draws) {
+        Pointer found;
+        for (const fw::DrawRecord& r : draws) {
+            if (r.Texture == "tail") found.Draw = &r;
+            if (r.Texture == "blank" && r.Source)
+                found.PanelBottom = std::max(found.PanelBottom, r.Position.Y + static_cast<float>(r.Source->Height));
+        }
+        return found;
+    }
 };
 
 TEST_F(DialogueBoxTest, OpensOverSeventeenFramesAndOnlyThenTypes) {
@@ -184,15 +218,7 @@ TEST_F(DialogueBoxTest, TheContinueIconLeavesTheTextUncovered) {
 // text and continue icon, for keyboard and pad players. The pointer moves with the box, still
 // hanging from its bottom edge, and stays in the picture too.
 TEST_F(DialogueBoxTest, ABoxNearThePicturesEdgeStaysInsideIt) {
-    MainGame::BlankTexture = fw::Texture2D::FromPixels("blank", 1, 1, std::vector<fw::Color>{fw::Color::White()});
-    MainGame::PauseButtonTexture =
-        fw::Texture2D::FromPixels("buttons", 1, 1, std::vector<fw::Color>{fw::Color::White()});
-    constexpr int kTailWidth = 8, kTailHeight = 6;
-    constexpr float kTailScale = 4.0f, kBottomRule = 4.0f;
-    const auto tail = fw::Texture2D::FromPixels("tail", kTailWidth, kTailHeight,
-                                                std::vector<fw::Color>(kTailWidth * kTailHeight, fw::Color::White()));
-    Box().TailTexture = tail;
-    MainGame::DialogueBoxAltInstance->TailTexture = tail;
+    UsePlainTextures();
     const fw::Rectangle picture = camera->PictureArea();
     const std::string line = "Ann: " + std::string(70, 'w');
     const fw::Vector2 anchors[] = {{210.0f, 400.0f},  {150.0f, 400.0f},  {380.0f, 400.0f},  {1620.0f, 400.0f},
@@ -219,15 +245,10 @@ TEST_F(DialogueBoxTest, ABoxNearThePicturesEdgeStaysInsideIt) {
                                               [](const fw::DrawRecord& r) { return r.Texture == "buttons"; });
                 EXPECT_EQ(icon, !alt) << what;
                 EXPECT_GT(ExpectInsideThePicture(draws, what), 8) << what;
-                float panelBottom = -1.0e9f;
-                const fw::DrawRecord* pointer = nullptr;
-                for (const fw::DrawRecord& r : draws) {
-                    if (r.Texture == "tail") pointer = &r;
-                    if (r.Texture == "blank" && r.Source)
-                        panelBottom = std::max(panelBottom, r.Position.Y + static_cast<float>(r.Source->Height));
-                }
+                const Pointer found = PointerOf(draws);
+                const fw::DrawRecord* pointer = found.Draw;
                 ASSERT_NE(pointer, nullptr) << what;
-                EXPECT_EQ(pointer->Position.Y, panelBottom - kBottomRule)
+                EXPECT_EQ(pointer->Position.Y, found.PanelBottom - kBottomRule)
                     << what << ": the pointer hangs from the panel";
                 EXPECT_GE(pointer->Position.X, static_cast<float>(picture.X)) << what;
                 EXPECT_LE(pointer->Position.X + kTailWidth * kTailScale, static_cast<float>(picture.X + picture.Width))
@@ -240,10 +261,7 @@ TEST_F(DialogueBoxTest, ABoxNearThePicturesEdgeStaysInsideIt) {
             }
         }
     }
-    MainGame::BlankTexture.reset();
-    MainGame::PauseButtonTexture.reset();
-    Box().TailTexture.reset();
-    MainGame::DialogueBoxAltInstance->TailTexture.reset();
+    DropPlainTextures();
 }
 
 // The pointer stands by its speaker, 24 left of his anchor when he speaks to someone on his right and 64
@@ -252,15 +270,8 @@ TEST_F(DialogueBoxTest, ABoxNearThePicturesEdgeStaysInsideIt) {
 // hangs 4 below the panel's text area, and a box moved up from the bottom keeps it inside the picture by
 // the same margin.
 TEST_F(DialogueBoxTest, ThePointerStandsByItsSpeakerWhereverThePanelGoes) {
-    MainGame::BlankTexture = fw::Texture2D::FromPixels("blank", 1, 1, std::vector<fw::Color>{fw::Color::White()});
-    MainGame::PauseButtonTexture =
-        fw::Texture2D::FromPixels("buttons", 1, 1, std::vector<fw::Color>{fw::Color::White()});
-    constexpr int kTailWidth = 8, kTailHeight = 6;
-    constexpr float kTailScale = 4.0f, kBottomRule = 4.0f, kMargin = 8.0f;
-    const auto tail = fw::Texture2D::FromPixels("tail", kTailWidth, kTailHeight,
-                                                std::vector<fw::Color>(kTailWidth * kTailHeight, fw::Color::White()));
-    Box().TailTexture = tail;
-    MainGame::DialogueBoxAltInstance->TailTexture = tail;
+    UsePlainTextures();
+    constexpr float kMargin = 8.0f;  // a box keeps this far inside the picture
     const fw::Rectangle picture = camera->PictureArea();
     const float left = static_cast<float>(picture.X) + kMargin;
     const float right = static_cast<float>(picture.X + picture.Width) - kMargin - kTailWidth * kTailScale;
@@ -306,27 +317,20 @@ TEST_F(DialogueBoxTest, ThePointerStandsByItsSpeakerWhereverThePanelGoes) {
             Open();
             draws = Recorded(Box());
         }
-        float panelBottom = -1.0e9f;
-        const fw::DrawRecord* pointer = nullptr;
-        for (const fw::DrawRecord& r : draws) {
-            if (r.Texture == "tail") pointer = &r;
-            if (r.Texture == "blank" && r.Source)
-                panelBottom = std::max(panelBottom, r.Position.Y + static_cast<float>(r.Source->Height));
-        }
+        const Pointer found = PointerOf(draws);
+        const fw::DrawRecord* pointer = found.Draw;
         ASSERT_NE(pointer, nullptr) << c.What;
         EXPECT_EQ(pointer->Position.X, c.X) << c.What;
         EXPECT_EQ(pointer->Effects == fw::SpriteEffects::FlipHorizontally, c.ListenerRight) << c.What;
-        EXPECT_EQ(pointer->Position.Y, panelBottom - kBottomRule) << c.What << ": the pointer hangs from the panel";
+        EXPECT_EQ(pointer->Position.Y, found.PanelBottom - kBottomRule)
+            << c.What << ": the pointer hangs from the panel";
         if (c.Bottom != 0.0f) {
             EXPECT_EQ(pointer->Position.Y + kTailHeight * kTailScale, c.Bottom) << c.What;
         }
         Box().Lines.clear();
         MainGame::DialogueBoxAltInstance->Lines.clear();
     }
-    MainGame::BlankTexture.reset();
-    MainGame::PauseButtonTexture.reset();
-    Box().TailTexture.reset();
-    MainGame::DialogueBoxAltInstance->TailTexture.reset();
+    DropPlainTextures();
 }
 
 // The player's own lines carry the name of the character chosen on the title, in both boxes.

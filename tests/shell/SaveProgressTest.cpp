@@ -110,6 +110,21 @@ protected:
         return asked == MainGame::SaveOutcome::Queued ? written : asked;
     }
 
+    // A HUD for play, and a frame of it at each call: how many notices of this text it put up.
+    static std::function<int()> Telling(const char* text) {
+        auto hud = std::make_shared<Hud>();
+        MainGame::HudInstance = hud;
+        return [hud, text] {
+            fw::GameTime frame;
+            frame.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
+            hud->Update(frame);
+            int n = 0;
+            for (const FloatingText& note : hud->Notifications) n += note.Text == text ? 1 : 0;
+            hud->Notifications.clear();
+            return n;
+        };
+    }
+
     ProgressRecord& Record() { return *MainGame::ProgressRecordInstance; }
     Player& ThePlayer() { return *MainGame::PlayerInstance; }
 
@@ -912,17 +927,7 @@ TEST_F(SaveProgressTest, WritesOfDifferentFilesLandInTheOrderTheyWereHandedOver)
 // A save that fails while an older one is still on its way is told, even though the older one's
 // write then goes well: only the newest save's good write makes a failure moot.
 TEST_F(SaveProgressTest, AnOlderSavesGoodWriteLeavesANewerOnesFailureTold) {
-    auto hud = std::make_shared<Hud>();
-    MainGame::HudInstance = hud;
-    fw::GameTime frame;
-    frame.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
-    const auto told = [&] {
-        hud->Update(frame);
-        int n = 0;
-        for (const FloatingText& note : hud->Notifications) n += note.Text == text::TextNotSaved ? 1 : 0;
-        hud->Notifications.clear();
-        return n;
-    };
+    const auto told = Telling(text::TextNotSaved);
     PlaySomething();
     {
         test::HeldSaveWriter held((root_ / "docs").string());
@@ -1333,17 +1338,7 @@ TEST_F(SaveProgressTest, ACheckpointOutsideItsLevelsPlayfieldMakesTheSlotUnusabl
 }
 
 TEST_F(SaveProgressTest, AFailedSaveIsToldOnTheHudOnce) {
-    auto hud = std::make_shared<Hud>();
-    MainGame::HudInstance = hud;
-    fw::GameTime frame;
-    frame.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
-    const auto told = [&] {
-        hud->Update(frame);
-        int n = 0;
-        for (const FloatingText& note : hud->Notifications) n += note.Text == text::TextNotSaved ? 1 : 0;
-        hud->Notifications.clear();
-        return n;
-    };
+    const auto told = Telling(text::TextNotSaved);
     PlaySomething();
     EXPECT_EQ(Save(), MainGame::SaveOutcome::Written);
     EXPECT_EQ(told(), 0);
@@ -1365,17 +1360,7 @@ TEST_F(SaveProgressTest, AFailedSaveIsToldOnTheHudOnce) {
 
 // A continue that went on from the slot's backup is told on the HUD once, as play begins.
 TEST_F(SaveProgressTest, AContinueFromTheBackupIsToldOnTheHudOnce) {
-    auto hud = std::make_shared<Hud>();
-    MainGame::HudInstance = hud;
-    fw::GameTime frame;
-    frame.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
-    const auto told = [&] {
-        hud->Update(frame);
-        int n = 0;
-        for (const FloatingText& note : hud->Notifications) n += note.Text == text::TextSlotRestored ? 1 : 0;
-        hud->Notifications.clear();
-        return n;
-    };
+    const auto told = Telling(text::TextSlotRestored);
     PlaySomething();
     Save();
     Save();
