@@ -79,6 +79,11 @@ public:
     static std::string LastError();
     // The last failing call on this thread refused a file larger than its limit.
     static bool LastErrorWasTooLarge();
+
+    // How many times a replace has flushed the folder after its rename, and how many times a
+    // folder's names were read to find an interrupted write's leftovers, since the start.
+    static uint64_t FolderFlushesForTests();
+    static uint64_t FolderReadsForTests();
 };
 
 }  // namespace fw

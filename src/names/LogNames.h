@@ -23,6 +23,7 @@ inline constexpr const char* LogDigestMismatch = "slot digest does not match";
 inline constexpr const char* LogCheckpointLevelRejected = "slot names no room of play inside the level folder";
 inline constexpr const char* LogBackupRestored = "slot restored from its backup";
 inline constexpr const char* LogSlotSetAside = "damaged slot kept as ";
+inline constexpr const char* LogBackupNameCleared = "a folder stood at the backup's name; kept as ";
 inline constexpr const char* LogSetAsideFailed = "could not keep the damaged file aside, it stays where it is: ";
 inline constexpr const char* LogDamagedSlotNotWrittenOver =
     "a damaged slot file that could not be kept aside is not written over: ";

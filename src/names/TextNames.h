@@ -110,6 +110,7 @@ inline constexpr const char* TextPreparedNoLevel = "This saved game's place is n
 inline constexpr const char* TextPreparedNotWritten = "Slot 3 cannot be written: nothing was started";
 // A save that failed during play
 inline constexpr const char* TextNotSaved = "The game could not be saved!";
+inline constexpr const char* TextSettingsNotSaved = "The settings could not be saved!";
 inline constexpr const char* TextSlotRestored = "The slot was damaged: its previous save was loaded";
 inline constexpr const char* TextSettingsUnreadable = "The settings could not be read: defaults in use";
 inline constexpr const char* TextAchievementsUnreadable = "The achievements could not be read";

@@ -30,9 +30,12 @@ std::mutex gStateMutex;
 bool gAchievementsFileProtected = false;
 // Set once the start-up read has been applied; before that a save writes neither file.
 std::atomic<bool> gLoaded{false};
-// The settings as the file holds them, or will once the writer is done with them (or as start-up
-// applied them): a change is handed over at once. Emptied by a write that failed, so it is tried again.
+// The settings last handed to the writer (or as start-up applied them): a change is handed over at
+// once. A write that failed is not handed over again frame after frame: as a slot's save, it is
+// tried again at the next change or the next save.
 std::vector<uint8_t> gSettingsOnDisk;
+// The player has been told that a write of the settings failed, and none has gone well since.
+bool gSettingsFailureTold = false;
 
 // The stored bindings in file order.
 std::array<fw::Keys*, 12> StoredBindings() {
@@ -98,12 +101,13 @@ std::string KeptAs(const std::string& path) {
 SaveWriter::Write SettingsWrite(std::vector<uint8_t> bytes) {
     SaveWriter::Write write;
     write.Path = SaveFolder::SettingsPath();
-    write.Bytes = bytes;
-    write.Done = [bytes = std::move(bytes)](bool written, const std::string& error) {
-        if (written) return;
-        fw::Log::Line(std::string(log::LogSettingsSaveFailed) + error);
+    write.Bytes = std::move(bytes);
+    write.Done = [](bool written, const std::string& error) {
+        if (!written) fw::Log::Line(std::string(log::LogSettingsSaveFailed) + error);
         std::lock_guard<std::mutex> lock(gStateMutex);
-        if (gSettingsOnDisk == bytes) gSettingsOnDisk.clear();
+        // Told once: a disk that keeps failing is not told again at every try.
+        if (!written && !gSettingsFailureTold) MainGame::SettingsFailureUntold = true;
+        gSettingsFailureTold = !written;
     };
     return write;
 }
@@ -344,6 +348,7 @@ void SettingsFile::ResetState() {
     std::lock_guard<std::mutex> lock(gStateMutex);
     gAchievementsFileProtected = false;
     gSettingsOnDisk.clear();
+    gSettingsFailureTold = false;
     gLoaded = false;
 }
 

@@ -65,9 +65,10 @@ public:
     // still the defaults, and writing them would reset the player's settings and achievements.
     // An achievements file that could not be read at start-up is never overwritten.
     static void SaveAll();
-    // Hands the settings file to the save writer when the settings differ from what it holds (or
-    // was last given), so that a change made on any screen is on its way by the next frame (called
-    // once a frame). Nothing before start-up's read was applied; a write that failed is tried again.
+    // Hands the settings file to the save writer when the settings differ from what it was last
+    // given, so that a change made on any screen is on its way by the next frame (called once a
+    // frame). Nothing before start-up's read was applied. A write that failed is tried again at the
+    // next change or the next save, and the player is told once (until a write goes well again).
     static void SaveChangedSettings();
     // Start-up, on the content thread: reads both files (an unreadable achievements file is moved
     // aside). Touches no game state.

@@ -3,14 +3,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -269,6 +272,73 @@ TEST_F(StorageTest, ReplacesKilledMidWriteLoseNothingAndLeaveNothingAfterTheNext
     ASSERT_TRUE(fw::Storage::ReplaceAtomic(P("save"), {6}, P("save.bak")));
     EXPECT_EQ(Entries(), (std::vector<std::string>{"save", "save.bak"}));
     EXPECT_EQ(Read("save.bak"), big);
+}
+
+// Every replace flushes the folder once its rename is done, so that the new name survives a power
+// cut; a replace that fails before its rename flushes nothing.
+TEST_F(StorageTest, EveryReplaceFlushesTheFolderAfterItsRename) {
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("temp"), {2}));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("slot"), {1}));
+    const struct {
+        const char* What;
+        std::function<bool()> Replace;
+        uint64_t Flushes;
+    } cases[] = {
+        {"a first replace", [&] { return fw::Storage::ReplaceAtomic(P("save"), {1}, P("save.bak")); }, 1},
+        {"a replace keeping a backup", [&] { return fw::Storage::ReplaceAtomic(P("save"), {2}, P("save.bak")); }, 1},
+        {"a replace keeping none", [&] { return fw::Storage::ReplaceAtomic(P("save"), {3}, ""); }, 1},
+        {"a move over a file", [&] { return fw::Storage::Replace(P("temp"), P("slot"), P("slot.bak")); }, 1},
+        {"a replace that fails", [&] { return fw::Storage::ReplaceAtomic(P("nowhere") + "/save", {4}, ""); }, 0},
+    };
+    for (const auto& c : cases) {
+        const uint64_t before = fw::Storage::FolderFlushesForTests();
+        EXPECT_EQ(c.Replace(), c.Flushes != 0) << c.What;
+        EXPECT_EQ(fw::Storage::FolderFlushesForTests() - before, c.Flushes) << c.What;
+    }
+}
+
+// A folder of many other files is read once, at its first save, for the leftovers of an older
+// naming; from then on a save finds its file's leftovers by their names. An interrupted write's
+// leftover goes at the next save, while a write that another process still has under way is neither
+// removed nor in the way.
+TEST_F(StorageTest, LeftoversAreFoundByNameWithoutReadingTheFolderAtEverySave) {
+    for (int n = 0; n < 300; ++n) ASSERT_TRUE(fw::Storage::WriteAllBytes(P("photo" + std::to_string(n)), {0}));
+    const uint64_t reads = fw::Storage::FolderReadsForTests();
+    for (int n = 0; n < 20; ++n) {
+        ASSERT_TRUE(fw::Storage::ReplaceAtomic(P("save"), {static_cast<uint8_t>(n)}, P("save.bak")));
+        ASSERT_TRUE(fw::Storage::ReplaceAtomic(P("settings"), {static_cast<uint8_t>(n)}, ""));
+    }
+    EXPECT_EQ(fw::Storage::FolderReadsForTests() - reads, 1u);
+
+    // A writer in another process, at work on the first temporary name.
+    int ready[2], finish[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(finish), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        const int fd = ::open(P("save.tmp-w0").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ::flock(fd, LOCK_EX);
+        char byte = 'r';
+        (void)!::write(ready[1], &byte, 1);
+        (void)!::read(finish[0], &byte, 1);
+        ::_exit(0);
+    }
+    ASSERT_GT(writer, 0);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ASSERT_TRUE(fw::Storage::ReplaceAtomic(P("save"), {30}, P("save.bak"))) << fw::Storage::LastError();
+    EXPECT_TRUE(fs::exists(P("save.tmp-w0"))) << "a live writer's file was removed";
+    // It ends without finishing: its file is now a leftover, and a killed run's backup leftover too.
+    ASSERT_EQ(::write(finish[1], &byte, 1), 1);
+    ::waitpid(writer, nullptr, 0);
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("save.bak.tmp-w3"), {7}));
+    ASSERT_TRUE(fw::Storage::ReplaceAtomic(P("save"), {31}, P("save.bak")));
+    EXPECT_EQ(Read("save"), (Bytes{31}));
+    EXPECT_EQ(Read("save.bak"), (Bytes{30}));
+    EXPECT_FALSE(fs::exists(P("save.tmp-w0")));
+    EXPECT_FALSE(fs::exists(P("save.bak.tmp-w3")));
+    EXPECT_EQ(fw::Storage::FolderReadsForTests() - reads, 1u);
+    for (int fd : {ready[0], ready[1], finish[0], finish[1]}) ::close(fd);
 }
 
 TEST_F(StorageTest, ReplaceMovesSourceOverDestAndKeepsBackup) {

@@ -1,6 +1,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 
 #include <gtest/gtest.h>
@@ -16,6 +17,7 @@
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
 #include "shell/SettingsFile.h"
+#include "ui/Hud.h"
 
 namespace game {
 namespace {
@@ -384,6 +386,70 @@ TEST_F(SettingsFileTest, AChangedSettingIsWrittenAtTheNextFrameAndOnlyThen) {
         SettingsFile::SaveChangedSettings();
         EXPECT_FALSE(fw::Storage::Exists(SaveFolder::SettingsPath())) << c.What << ": written again unchanged";
     }
+}
+
+// A settings file that cannot be written is not written again frame after frame: as a slot's save,
+// it is tried again at the next change and at the next save, and the player is told once, until a
+// write goes well again.
+TEST_F(SettingsFileTest, AFailedWriteIsTriedAgainAtTheNextChangeOrSaveAndToldOnce) {
+    auto hud = std::make_shared<Hud>();
+    MainGame::HudInstance = hud;
+    const auto told = [&] {
+        fw::GameTime frame;
+        frame.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
+        hud->Update(frame);
+        int n = 0;
+        for (const FloatingText& note : hud->Notifications) n += note.Text == text::TextSettingsNotSaved ? 1 : 0;
+        hud->Notifications.clear();
+        return n;
+    };
+    const auto failures = [&] {
+        MainGame::FinishSaves();
+        int n = 0;
+        for (const std::string& line : log_) n += line.rfind(log::LogSettingsSaveFailed, 0) == 0 ? 1 : 0;
+        return n;
+    };
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            SettingsFile::SaveChangedSettings();
+            MainGame::FinishSaves();
+        }
+    };
+    SettingsFile::LoadAll();
+    // A folder where the file belongs: every write of it fails.
+    fs::create_directories(SaveFolder::SettingsPath() + "/blocker");
+
+    MainGame::MusicVolume = 60.0f;
+    frames(600);
+    EXPECT_EQ(failures(), 1) << "written again without a change";
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(told(), 0);
+
+    MainGame::SoundVolume = 30.0f;  // the next change
+    frames(100);
+    EXPECT_EQ(failures(), 2);
+    SettingsFile::SaveAll();  // the next save
+    frames(100);
+    EXPECT_EQ(failures(), 3);
+    EXPECT_EQ(told(), 0) << "told again while the disk still fails";
+
+    // The way clears; the next save writes what the player set.
+    fs::remove_all(SaveFolder::SettingsPath());
+    frames(100);
+    EXPECT_FALSE(fw::Storage::Exists(SaveFolder::SettingsPath())) << "tried again unchanged and unasked";
+    SettingsFile::SaveAll();
+    const std::vector<uint8_t> written = Bytes(SaveFolder::SettingsPath());
+    ASSERT_EQ(written.size(), SettingsFile::SettingsFileSize);
+    EXPECT_EQ(IntAt(written, 1), 60);
+    EXPECT_EQ(IntAt(written, 5), 30);
+
+    // A failure after a good write is told again.
+    ASSERT_TRUE(fw::Storage::Delete(SaveFolder::SettingsPath()));
+    fs::create_directories(SaveFolder::SettingsPath() + "/blocker");
+    MainGame::MusicVolume = 70.0f;
+    frames(10);
+    EXPECT_EQ(failures(), 4);
+    EXPECT_EQ(told(), 1);
 }
 
 }  // namespace
