@@ -50,9 +50,8 @@ void ChargeShot::Draw(fw::SpriteBatch& batch) {
     fw::Random& random = GameState::SharedRandom;
     const float sx = static_cast<float>(WidthScale + random.Next(0, 4));
     const float sy = static_cast<float>(HeightScale + random.Next(0, 6));
-    batch.Draw(shot::Sheet(asset::AssetChargeShot), shot::Snapped(Position),
-               fw::Rectangle(FrameIndex * FrameWidthPx, 0, FrameWidthPx, FrameHeightPx), fw::Color::White(), Rotation,
-               fw::Vector2(10.0f, 5.0f), fw::Vector2(sx, sy), Effects, Depth);
+    DrawFrame(batch, shot::Sheet(asset::AssetChargeShot), ShotSheet.WithScale({sx, sy}), shot::Snapped(Position),
+              FrameIndex, {.Rotation = Rotation, .Effects = Effects, .Depth = Depth});
 }
 
 void ChargeShot::OnHitWall(int, int) {

@@ -26,8 +26,8 @@ void FadingDot::Update(const fw::GameTime&) {
 
 void FadingDot::Draw(fw::SpriteBatch& batch) {
     const float shade = static_cast<float>(static_cast<double>(Alpha) / 255.0);
-    batch.Draw(foeshot::Sheet(asset::AssetFadeSpark), foeshot::Snapped(Position), std::nullopt,
-               foeshot::WhiteTimes(shade), 0.0f, fw::Vector2(5.0f, 5.0f), DotScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, foeshot::Sheet(asset::AssetFadeSpark), DotSheet, foeshot::Snapped(Position), 0,
+              {.Colour = foeshot::WhiteTimes(shade), .Depth = Depth});
 }
 
 void FadingDot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {

@@ -33,10 +33,10 @@ void HeavyShot::Draw(fw::SpriteBatch& batch) {
     fw::Random& random = GameState::SharedRandom;
     StretchX = BaseWidthScale + random.Next(0, 3);
     StretchY = BaseHeightScale + random.Next(0, 3);
-    batch.Draw(Texture, shot::Snapped(Position),
-               fw::Rectangle(FrameIndex * FrameWidthPx, 0, FrameWidthPx, FrameHeightPx), fw::Color::White(),
-               shot::QuarterTurn(Velocity, GlowQuarterTurn), fw::Vector2(24.0f, 5.0f),
-               fw::Vector2(static_cast<float>(StretchX), static_cast<float>(StretchY)), shot::Mirror(Velocity), Depth);
+    DrawFrame(
+        batch, Texture, ShotSheet.WithScale({static_cast<float>(StretchX), static_cast<float>(StretchY)}),
+        shot::Snapped(Position), FrameIndex,
+        {.Rotation = shot::QuarterTurn(Velocity, GlowQuarterTurn), .Effects = shot::Mirror(Velocity), .Depth = Depth});
 }
 
 void HeavyShot::OnHitWall(int, int) {

@@ -19,8 +19,7 @@ void JitterEffect::Update(const fw::GameTime& gameTime) {
 void JitterEffect::Draw(fw::SpriteBatch& batch) {
     static const std::string sheet = asset::AssetJitterSheet;
     if (Frame > 7) return;
-    batch.Draw(fx::RegistryTexture(sheet), Position, fw::Rectangle(Frame * 32, 0, 32, 32), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, fx::RegistryTexture(sheet), JitterSheet, Position, Frame, {.Depth = Depth});
 }
 
 void JitterEffect::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {

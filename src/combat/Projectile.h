@@ -8,6 +8,7 @@
 
 #include "fw/GameTime.h"
 #include "fw/Math.h"
+#include "shared/SpriteSheet.h"
 
 namespace fw {
 class SpriteBatch;
@@ -121,6 +122,8 @@ public:
     int FrameWidth = 10;  // one animation frame, sheet pixels
     int FrameHeight = 10;
     fw::Vector2 Origin;
+    // The row of frames these fields describe, drawn about Origin.
+    SpriteSheet FrameSheet() const { return {.FrameWidth = FrameWidth, .FrameHeight = FrameHeight, .Origin = Origin}; }
     int FrameCount = 0;
     int FrameRate = 0;  // frames per second or milliseconds per frame, as the kind reads it
     int FrameIndex = 0;
