@@ -63,8 +63,10 @@ void ChargeShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
     fw::Random& random = GameState::SharedRandom;
     const fw::Vector2 origin = shot::CentreOf(renderer.ShotGlow);
     const auto draw = [&] {
-        batch.Draw(renderer.ShotGlow, Position, std::nullopt, fx::GlowWhite(205), GlowRotation(), origin,
-                   static_cast<float>(random.Next(3) + 4), GlowFlip(), 1.0f);
+        DrawFrame(batch, renderer.ShotGlow,
+                  SpriteSheet{.WholeTexture = true, .Origin = origin}.WithScale(static_cast<float>(random.Next(3) + 4)),
+                  Position, 0,
+                  {.Colour = fx::GlowWhite(205), .Rotation = GlowRotation(), .Effects = GlowFlip(), .Depth = 1.0f});
     };
     draw();
     if (random.Next(10) > 5) draw();

@@ -32,8 +32,9 @@ void FadingDot::Draw(fw::SpriteBatch& batch) {
 
 void FadingDot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     // As bright as the orb itself while it fades.
-    batch.Draw(renderer.OrbGlow, Position, std::nullopt, fx::GlowWhite(Alpha), GlowRotation(),
-               shot::CentreOf(renderer.OrbGlow), ShotGlowScale, fw::SpriteEffects::None, 1.0f);
+    DrawFrame(batch, renderer.OrbGlow,
+              SpriteSheet{.WholeTexture = true, .Origin = shot::CentreOf(renderer.OrbGlow)}.WithScale(ShotGlowScale),
+              Position, 0, {.Colour = fx::GlowWhite(Alpha), .Rotation = GlowRotation(), .Depth = 1.0f});
 }
 
 }  // namespace game

@@ -33,10 +33,10 @@ void HeavyArcingShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& rende
         int Alpha;
         float Scale;
     } trail[] = {{0.0f, 75, 2.5f}, {2.0f, 40, 2.0f}, {4.0f, 5, 1.0f}};
-    const fw::Vector2 origin = shot::CentreOf(renderer.OrbGlow);
+    const SpriteSheet glow{.WholeTexture = true, .Origin = shot::CentreOf(renderer.OrbGlow)};
     for (const auto& t : trail)
-        batch.Draw(renderer.OrbGlow, Position - Velocity * t.StepsBehind, std::nullopt, fx::GlowWhite(t.Alpha),
-                   GlowRotation(), origin, t.Scale, fw::SpriteEffects::None, 1.0f);
+        DrawFrame(batch, renderer.OrbGlow, glow.WithScale(t.Scale), Position - Velocity * t.StepsBehind, 0,
+                  {.Colour = fx::GlowWhite(t.Alpha), .Rotation = GlowRotation(), .Depth = 1.0f});
 }
 
 }  // namespace game

@@ -29,8 +29,8 @@ void JitterEffect::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer
         glow ? fw::Vector2(static_cast<float>(glow->Width() / 2), static_cast<float>(glow->Height() / 2))
              : fw::Vector2(0.0f, 0.0f);
     const float scale = 3.0f + static_cast<float>(GameState::SharedRandom.NextDouble());
-    batch.Draw(renderer.JitterGlow, Position + fw::Vector2(64.0f, 64.0f), std::nullopt, fx::GlowWhite(250), 0.0f,
-               centre, scale, fw::SpriteEffects::None, 1.0f);
+    DrawFrame(batch, renderer.JitterGlow, SpriteSheet{.WholeTexture = true, .Origin = centre}.WithScale(scale),
+              Position + fw::Vector2(64.0f, 64.0f), 0, {.Colour = fx::GlowWhite(250), .Depth = 1.0f});
 }
 
 }  // namespace game

@@ -106,7 +106,7 @@ public:
     fw::SpriteEffects GlowFlip() const;
     // The usual light of a foe's shot: its alpha, and its scale where the kind draws its own.
     static constexpr int ShotGlowAlpha = 50;
-    static constexpr float ShotGlowScale = 4.0f;
+    static constexpr float ShotGlowScale = PixelScale;
     // The small round light of the pellet kinds: centred on (8, 8), scale 4, turned by the motion.
     void DrawPelletGlow(fw::SpriteBatch& batch, const GlowTextures& renderer, int alpha) const;
     // A light centred on the shot, turned and mirrored by its motion, drawn once and then again on a

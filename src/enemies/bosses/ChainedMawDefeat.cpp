@@ -2,6 +2,7 @@
 // breaks the arena section it hangs beside) and its drawing.
 #include <cmath>
 
+#include "combat/EffectSupport.h"
 #include "enemies/LevelFoes.h"
 #include "enemies/bosses/ChainedMaw.h"
 #include "enemies/contact/FallingCrate.h"
@@ -135,9 +136,9 @@ void ChainedMaw::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
     fw::Random& random = GameState::SharedRandom;
     const fw::Vector2 muzzle = Muzzle();
     const float big = 0.1f + static_cast<float>(random.NextDouble());
-    DrawFrame(batch, renderer.FlareGlow, FlareSheet.WithScale(big), muzzle, 0);
+    DrawFrame(batch, renderer.FlareGlow, fx::FlareGlowSheet.WithScale(big), muzzle, 0);
     const float small = 0.1f + MawDFlareBig * static_cast<float>(random.NextDouble());
-    DrawFrame(batch, renderer.FlareGlow, FlareSheet.WithScale(small), muzzle, 0);
+    DrawFrame(batch, renderer.FlareGlow, fx::FlareGlowSheet.WithScale(small), muzzle, 0);
 }
 
 }  // namespace game
