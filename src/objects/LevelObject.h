@@ -194,7 +194,7 @@ protected:
     static float RandomDepth(double base, int range, double divisor);
     // A plain box of the object's size (whole world units), drawn from its corner: a pool's liquid,
     // a zone or an area as the editor shows it.
-    SpriteSheet SizeBox() const { return PlainBox(static_cast<int>(Size.X), static_cast<int>(Size.Y)); }
+    SpriteSheet SizeBox() const { return PlainBox(fw::Trunc(Size.X), fw::Trunc(Size.Y)); }
 };
 
 }  // namespace game
