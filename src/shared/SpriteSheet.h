@@ -125,4 +125,12 @@ void DrawFrame(fw::SpriteBatch& batch, const fw::Texture2D* texture, const Sprit
 void DrawFrame(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, const SpriteSheet& sheet,
                fw::Vector2 at, SheetCell cell, const FrameLook& look = {});
 
+// A picture drawn whole from its top-left corner at the pixel scale (a backdrop piece, a wall, a
+// glow): what a whole-texture sheet is when nothing else about it needs saying.
+inline constexpr SpriteSheet WholePicture{.WholeTexture = true};
+
+// The button icons (GameState::PauseButtonTexture): keys, pad buttons and touch marks in 16-pixel
+// cells, drawn from their corners.
+inline constexpr SpriteSheet ButtonIcons{.FrameWidth = 16, .FrameHeight = 16};
+
 }  // namespace game

@@ -127,4 +127,30 @@ TEST(SpriteSheetTest, DrawFrameMakesTheDrawItDescribes) {
                                    .Depth = 0.0f}});
 }
 
+// The shared descriptions: a picture drawn whole from its corner at the pixel scale, and the button
+// icons' 16-pixel cells on their sheet.
+TEST(SpriteSheetTest, TheSharedDescriptionsDrawWhatTheySay) {
+    const auto texture = std::make_shared<fw::Texture2D>("picture", 64, 48);
+    const auto got = game::test::RecordDraws([&](fw::SpriteBatch& batch) {
+        DrawFrame(batch, texture, game::WholePicture, {12.0f, 34.0f}, 0, {.Depth = 40.0f});
+        DrawFrame(batch, texture, game::WholePicture.WithScale({game::PixelScale, 90.0f}), {1.0f, 2.0f}, 0,
+                  {.Rotation = -0.5f, .Depth = 1.0f});
+    });
+    game::test::ExpectDraws(got, {{.Texture = "picture",
+                                   .Position = {12.0f, 34.0f},
+                                   .Source = std::nullopt,
+                                   .Color = fw::Color::White(),
+                                   .Depth = 40.0f},
+                                  {.Texture = "picture",
+                                   .Position = {1.0f, 2.0f},
+                                   .Source = std::nullopt,
+                                   .Color = fw::Color::White(),
+                                   .Rotation = -0.5f,
+                                   .Scale = {4.0f, 90.0f}}});
+    EXPECT_EQ(game::ButtonIcons.Frame({3, 2}), fw::Rectangle(48, 32, 16, 16));
+    EXPECT_EQ(game::ButtonIcons.Origin, fw::Vector2(0.0f, 0.0f));
+    // A taller icon cut where its cell stands, running into the cell below.
+    EXPECT_EQ(game::ButtonIcons.WithFrameSize(16, 18).Frame({3, 2}), fw::Rectangle(48, 32, 16, 18));
+}
+
 }  // namespace

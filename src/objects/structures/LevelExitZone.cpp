@@ -105,8 +105,7 @@ void LevelExitZone::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch,
 
 void LevelExitZone::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
-               fw::Color(0, 0, 0, 150), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, SizeBox(), at, 0, {.Colour = fw::Color(0, 0, 0, 150), .Depth = Depth});
 }
 
 namespace {
