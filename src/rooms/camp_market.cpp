@@ -13,12 +13,12 @@
 namespace game::rooms::camp_market {
 
 // Where the summoning spot stands in the room's map (world units): at the shrine stone.
-constexpr fw::Vector2 kSummonSpotAt{1660.0f, 1280.0f};
+constexpr fw::Vector2 SummonSpotAt{1660.0f, 1280.0f};
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress == StoryBeat::CoreGuardianDefeated) {
-        Add(level, std::make_shared<NpcSummonSpot>(kSummonSpotAt));
+        Add(level, std::make_shared<NpcSummonSpot>(SummonSpotAt));
     } else if (p.StoryProgress >= StoryBeat::SentBackToTheWorkshop) {
         // Late in the story its machines stand still and the spent prop is swapped.
         latescenery::StopMachines(level);
