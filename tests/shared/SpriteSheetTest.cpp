@@ -140,12 +140,14 @@ TEST(SpriteSheetTest, TheSharedDescriptionsDrawWhatTheySay) {
                                    .Position = {12.0f, 34.0f},
                                    .Source = std::nullopt,
                                    .Color = fw::Color::White(),
+                                   .Origin = {0.0f, 0.0f},
                                    .Depth = 40.0f},
                                   {.Texture = "picture",
                                    .Position = {1.0f, 2.0f},
                                    .Source = std::nullopt,
                                    .Color = fw::Color::White(),
                                    .Rotation = -0.5f,
+                                   .Origin = {0.0f, 0.0f},
                                    .Scale = {4.0f, 90.0f}}});
     EXPECT_EQ(game::ButtonIcons.Frame({3, 2}), fw::Rectangle(48, 32, 16, 16));
     EXPECT_EQ(game::ButtonIcons.Origin, fw::Vector2(0.0f, 0.0f));
