@@ -152,18 +152,26 @@ def abbreviations(path):
 
 
 def file_names(path):
-    """The names a file's own names may not begin with: its stem (Elevator for Elevator.cpp), and for a file that
-    holds part of a class, the class's name, its first two words or more (BurrowingWyrm for
-    BurrowingWyrmActions.cpp)."""
+    """The heads a file's own names may not have: its stem (Elevator for Elevator.cpp); for a file that holds
+    part of a class, the class's name, its first two words or more (BurrowingWyrm for BurrowingWyrmActions.cpp);
+    and a word of the stem of five letters or more cut to its first three (Act for BurrowingWyrmActions.cpp, Hop
+    for SwarmHopper.cpp, Osc for OscillatingPlatform.cpp; not Pod for FinalFortressPods.cpp)."""
     words = stem_words(path)
-    return {"".join(words[:size]) for size in range(2, len(words))} | ({"".join(words)} if words else set())
+    heads = {"".join(words[:size]) for size in range(2, len(words))} | ({"".join(words)} if words else set())
+    return heads | {word[:3] for word in words if len(word) >= 5}
+
+
+def head_word(name):
+    match = re.match(r"[A-Z][a-z]*", name)
+    return match.group(0) if match else ""
 
 
 def abbreviated_names(path, text):
     """[(name, line)] of the names of a file that a file namespace makes needless: those that begin with the
     file's abbreviation followed by a capital (any name of the file, HvScatter in HeavyGunner.cpp), and the
     names the file keeps to itself (in its anonymous namespace, a namespace inside it, or `static` at namespace
-    scope) that begin with the file's name followed by a capital or a digit (ElevatorRail in Elevator.cpp).
+    scope) that begin with the file's name followed by a capital or a digit (ElevatorRail in Elevator.cpp, HopDelay in
+    SwarmHopper.cpp).
     Such a prefix keeps names apart in the unity build but says nothing of what they are: the file's names go
     in a namespace of its own (`elevator::Rail`). Names in strings and comments are not looked at."""
     prefixes = abbreviations(path)
@@ -179,7 +187,8 @@ def abbreviated_names(path, text):
         for qualified, (line, _) in locals_.items():
             name = qualified.split("::")[-1]
             head = next((h for h in sorted(heads, key=len, reverse=True)
-                         if name.startswith(h) and re.match(r"[A-Z0-9]", name[len(h):] or "a")), None)
+                         if name.startswith(h) and re.match(r"[A-Z0-9]", name[len(h):] or "a")
+                         and (len(h) > 3 or head_word(name) == h)), None)
             if head and name not in seen:
                 seen.add(name)
                 found.append((name, line, head))

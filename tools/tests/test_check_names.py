@@ -179,6 +179,11 @@ class CheckNamesTest(unittest.TestCase):
             ("the class of a file that holds part of it", "src/enemies/bosses/BurrowingWyrmActions.cpp",
              "namespace {\nconstexpr float BurrowingWyrmPauseMs = 100.0f;\nconstexpr int WyrmSide = 4;\n}\n",
              [("BurrowingWyrmPauseMs", 2, "BurrowingWyrm")]),
+            ("a word of it cut to three letters", "src/enemies/contact/SwarmHopper.cpp",
+             "namespace {\nconstexpr float HopDelay = 1.0f;\nconstexpr float HoppingSpeed = 2.0f;\n"
+             "constexpr float SwaFall = 3.0f;\n}\n", [("HopDelay", 2, "Hop"), ("SwaFall", 4, "Swa")]),
+            ("not a plural's word", "src/enemies/bosses/FinalFortressPods.cpp",
+             "namespace {\nconstexpr float PodBeamSpeed = 1.0f;\n}\n", []),
             ("the name followed by a small letter is another word", "src/combat/Dart.cpp",
              "namespace {\nconstexpr int Darting = 1;\n}\n", []),
             ("a header keeps nothing to itself", "src/objects/structures/Elevator.h",

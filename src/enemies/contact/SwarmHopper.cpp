@@ -22,8 +22,8 @@ namespace game {
 namespace {
 
 namespace swarmhopper {
-constexpr float RestStepMs = 200.0f;  // the resting pose's two frames
-constexpr float HopStepMs = 50.0f;
+constexpr float RestStepMs = 200.0f;   // the resting pose's two frames
+constexpr float FlightStepMs = 50.0f;  // and the rising and falling ones
 constexpr int LastRisingFrame = 3;
 constexpr int LastFallingFrame = 1;
 constexpr float OneWayMiddle = 32.0f;  // a centre at or above a cell's middle counts as above it
@@ -136,10 +136,10 @@ void SwarmHopper::Animate(int ms) {
     if (Row == Resting && FrameTimer > swarmhopper::RestStepMs) {
         FrameTimer = 0.0f;
         if (++Frame == 2) Frame = 0;
-    } else if (Row == Rising && FrameTimer > swarmhopper::HopStepMs) {
+    } else if (Row == Rising && FrameTimer > swarmhopper::FlightStepMs) {
         FrameTimer = 0.0f;
         if (Frame < swarmhopper::LastRisingFrame) ++Frame;
-    } else if (Row == Falling && FrameTimer > swarmhopper::HopStepMs) {
+    } else if (Row == Falling && FrameTimer > swarmhopper::FlightStepMs) {
         FrameTimer = 0.0f;
         if (Frame < swarmhopper::LastFallingFrame) ++Frame;
     }
