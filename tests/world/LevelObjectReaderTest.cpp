@@ -290,29 +290,12 @@ TEST_F(LevelObjectReaderTest, UsedObjectsOfThisLevelStayAway) {
     EXPECT_EQ(level->Objects[0]->Position, fw::Vector2(40, 12));
 }
 
-// A character whose file keeps him to a stretch of the story stands in the level only when it is read
-// inside that stretch (both ends in it); one without a stretch stands there at any story value. In the
-// developer's configuration every character stays, so that the editor writes them all back.
-TEST_F(LevelObjectReaderTest, ACharacterStandsOnlyInHisStretchOfTheStory) {
-    const std::string kept =
-        Object(kind::KindTalkingNpc, 4, 4, {{key::KeyTalkFromStory, "6"}, {key::KeyTalkToStory, "8"}});
-    const std::string always = Object(kind::KindTalkingNpc, 8, 4);
-    struct Case {
-        int story;
-        bool shipped;
-        size_t characters;
-    };
-    for (const Case& c : {Case{5, true, 1}, Case{6, true, 2}, Case{8, true, 2}, Case{9, true, 1}, Case{9, false, 2}}) {
-        MainGame::DevelopmentFlag = c.shipped;
-        Progress().StoryProgress = c.story;
-        auto level = Read(kept + always);
-        ASSERT_NE(level, nullptr);
-        EXPECT_EQ(level->Objects.size(), c.characters) << "story " << c.story << (c.shipped ? "" : ", developer");
-        EXPECT_EQ(level->Objects.back()->Position, fw::Vector2(32, 16)) << c.story;
-    }
-    // A stretch past the story's values is refused and the character keeps his whole-story stretch.
-    auto npc = ReadOne<TalkingNpc>(kind::KindTalkingNpc, 1, 1, {{key::KeyTalkToStory, "500"}});
+// A stretch of the story past its values is refused: the character keeps his whole-story stretch.
+TEST_F(LevelObjectReaderTest, ACharactersStretchOfTheStoryIsReadWithinTheStory) {
+    auto npc =
+        ReadOne<TalkingNpc>(kind::KindTalkingNpc, 1, 1, {{key::KeyTalkFromStory, "6"}, {key::KeyTalkToStory, "500"}});
     ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(npc->FirstStory, 6);
     EXPECT_EQ(npc->LastStory, StoryBeat::StoryEnded);
     EXPECT_EQ(log.Lines().size(), 1u);
 }

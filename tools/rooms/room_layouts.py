@@ -527,11 +527,11 @@ ARCHIVE = Layout([
     "#.............................BBBBBBBBBBBBB#",
     "#.............................BBBBBBBBBBBBB#",
     "#..........................BBBBBBBBBBBBBBBB#",
-    "#..................oo.x.X.3BBBBBBBBBBBBBBBB#",
+    "#..................oo.x.X..BBBBBBBBBBBBBBBB#",
     "#.................BBBBBBBBBBBBBBBBBBBBBBBBB#",
     "#.................BBBBBBBBBBBBBBBBBBBBBBBBB#",
     "#..............BBBBBBBBBBBBBBBBBBBBBBBBBBBB#",
-    "#.DSK..1.u.oo.2BBBBBBBBBBBBBBBBBBBBBBBBBBBB#",
+    "#.DSK..1.u3oo.2BBBBBBBBBBBBBBBBBBBBBBBBBBBB#",
     "############################################",
     "############################################",
 ], theme="ruin")

@@ -13,7 +13,6 @@
 #include "objects/features/TalkSupport.h"
 #include "player/Player.h"
 #include "progress/Achievements.h"
-#include "progress/ProgressRecord.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
 
@@ -117,10 +116,6 @@ TalkingNpc::TalkingNpc() {
     Kind = kind::KindTalkingNpc;
     Size = {64.0f, 64.0f};
     Depth = 65.0f + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
-}
-
-bool TalkingNpc::RestoreSavedState(const ProgressRecord& progress, const std::string&) {
-    return progress.StoryProgress >= FirstStory && progress.StoryProgress <= LastStory;
 }
 
 const std::shared_ptr<fw::Texture2D>& TalkingNpc::Sheet() {
@@ -303,9 +298,9 @@ const ObjectPropertyList& TalkingNpc::FileProperties() {
              PoseAt(0, KeyTalkPose1, fw::Keys::Q, WalkPointKeys<0>, "Pose 1: "),
              PoseAt(1, KeyTalkPose2, fw::Keys::W, WalkPointKeys<1>, "Pose 2: "),
              PoseAt(2, KeyTalkPose3, fw::Keys::E, WalkPointKeys<2>, "Pose 3: "),
-             objectfile::NearRadius<TalkingNpc>(KeyTalkProximityRange),
              ObjectProperty::Of(&TalkingNpc::FirstStory).File(KeyTalkFromStory, Stored::Int, 0, StoryBeat::StoryEnded),
-             ObjectProperty::Of(&TalkingNpc::LastStory).File(KeyTalkToStory, Stored::Int, 0, StoryBeat::StoryEnded)});
+             ObjectProperty::Of(&TalkingNpc::LastStory).File(KeyTalkToStory, Stored::Int, 0, StoryBeat::StoryEnded),
+             objectfile::NearRadius<TalkingNpc>(KeyTalkProximityRange)});
         using K = fw::Keys;
         TryLettersInOrder(list.Values, {K::N, K::Q, K::W, K::E, K::F, K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::B});
         return list;
