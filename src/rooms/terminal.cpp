@@ -14,10 +14,7 @@
 
 namespace game::rooms::terminal {
 
-// Where the terminal stands in the room's map (pixels).
-constexpr fw::Vector2 kTerminalAt{388.0f, 324.0f};
-
-void Setup(Level& level, ProgressRecord&, int) { Add(level, std::make_shared<TextTerminal>(kTerminalAt)); }
+void Setup(Level& level, ProgressRecord&, int) { Add(level, std::make_shared<TextTerminal>(TextTerminal::RoomSpot)); }
 
 // The camera keeps no look-ahead here.
 void Frame(RoomFrame& f) { f.Hero.CameraOffset = fw::Vector2(); }

@@ -14,12 +14,23 @@
 #include "names/KindNames.h"
 #include "names/LogNames.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/Camera.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
 
 namespace game {
+
+namespace {
+
+// The door's sheet is drawn at scale 4 from this far up and left of its position (LevelDoor::FrameFromX
+// and FrameToX name its frame's span from there).
+const fw::Vector2 DrawnFrom(38.0f, 48.0f);
+constexpr float SheetScale = 4.0f;
+constexpr int DoorwayExtraHeight = 2;  // the doorway reaches this far below the door's box
+
+}  // namespace
 
 LevelDoor::LevelDoor(int entryId, std::string targetLevel, fw::Vector2 position, fw::Vector2 size)
     : TargetLevel(std::move(targetLevel)), EntryId(entryId) {
@@ -43,11 +54,15 @@ fw::Rectangle LevelDoor::SideContactBox() const {
 }
 
 bool LevelDoor::InDoorway(const Player& player) const {
-    const int s = ParallaxShift();
-    const fw::Rectangle probe(static_cast<int>(player.Position.X) + 60, static_cast<int>(player.Position.Y), 4, 64);
-    const fw::Rectangle door(static_cast<int>(Position.X) - s + 30, static_cast<int>(Position.Y),
-                             static_cast<int>(Size.X) - 5, static_cast<int>(Size.Y) + 2);
-    return probe.Intersects(door);
+    const int x = static_cast<int>(Position.X) - ParallaxShift();
+    const int frameLeft = x + FrameFromX;
+    const int frameRight = x + FrameToX;
+    const int centre = static_cast<int>(player.Position.X) + static_cast<int>(playertuning::BodyHalf);
+    const int top = static_cast<int>(player.Position.Y);
+    const int doorTop = static_cast<int>(Position.Y);
+    const bool level =
+        top + playertuning::BodySize > doorTop && top < doorTop + static_cast<int>(Size.Y) + DoorwayExtraHeight;
+    return level && centre >= frameLeft && centre < frameRight;
 }
 
 void LevelDoor::OnTouch(const std::string& axis) {
@@ -148,16 +163,15 @@ void LevelDoor::Draw(fw::SpriteBatch& batch) {
         if (level->PlayfieldHeight > 11) o.Y = (camera.Y - 360.0f) * Parallax.Y;
     }
     if (!Texture) return;
-    batch.Draw(Texture, Position - o - fw::Vector2(38.0f, 48.0f),
+    batch.Draw(Texture, Position - o - DrawnFrom,
                fw::Rectangle(DoorFrame * FrameWidth, DrawnRow(), FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+               fw::Vector2(0.0f, 0.0f), SheetScale, fw::SpriteEffects::None, Depth);
 }
 
 void LevelDoor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at - fw::Vector2(38.0f, 48.0f),
-               fw::Rectangle(DoorFrame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at - DrawnFrom, fw::Rectangle(DoorFrame * FrameWidth, 0, FrameWidth, FrameHeight),
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), SheetScale, fw::SpriteEffects::None, Depth);
 }
 
 const ObjectPropertyList& LevelDoor::FileProperties() {

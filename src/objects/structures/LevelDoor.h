@@ -31,7 +31,8 @@ public:
 
     // How far the camera shifts the door's contact box: (camera X - 640) x parallax, truncated.
     int ParallaxShift() const;
-    // The player's step probe meets the doorway (where a press of the action key opens it).
+    // The player stands at the door (where a press of the action key opens it): his body's centre over its
+    // drawn frame, at its height.
     bool InDoorway(const Player& player) const;
     // The editor picks a door by a 64x64 square at its drawn place.
     fw::Rectangle EditorPickBox() const override;
@@ -43,6 +44,11 @@ public:
     static constexpr int RowShut = 56;     // drawn instead of the idle loop while the door is not Enabled
     static constexpr int FrameWidth = 34;
     static constexpr int FrameHeight = 28;
+    // The drawn door's stone frame across, from its position (its sheet drawn at scale 4 from 38 units
+    // left, the frame on pixels 5 to 29 of its cell): a player whose body's centre stands over it is at
+    // the door.
+    static constexpr int FrameFromX = -38 + 4 * 5;
+    static constexpr int FrameToX = -38 + 4 * 29;
     static constexpr int OpenedFrame = 8;             // the opening asks for the level change here
     static constexpr int ArrivalFrame = 11;           // the closing strip starts here
     static constexpr float StepMilliseconds = 71.0f;  // a strip step needs more than this

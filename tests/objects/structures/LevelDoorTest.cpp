@@ -46,6 +46,35 @@ TEST_F(DoorFixture, PromptOnlyOnGroundAndOnlyForHorizontalPass) {
     EXPECT_EQ(door->AnimationRow, LevelDoor::RowIdle);
 }
 
+// A player whose body's centre stands over the door's drawn frame is at the door, wherever over it he
+// stands (its left part, its middle, half a door right): it prompts and opens. Beside the frame, or above
+// the door, it does neither.
+TEST_F(DoorFixture, APlayerAnywhereOverTheDoorOpensIt) {
+    struct Case {
+        const char* where;
+        fw::Vector2 at;
+        bool opens;
+    };
+    const Case cases[] = {{"left of the frame", {900.0f, 640.0f}, false},
+                          {"over the frame's left part", {952.0f, 640.0f}, true},
+                          {"in the middle", {1000.0f, 640.0f}, true},
+                          {"half a door right", {1032.0f, 640.0f}, true},
+                          {"at the frame's right edge", {1046.0f, 640.0f}, false},
+                          {"right of the frame", {1100.0f, 640.0f}, false},
+                          {"a storey above", {1000.0f, 500.0f}, false}};
+    for (const Case& c : cases) {
+        door->AnimationRow = LevelDoor::RowIdle;
+        player->Position = c.at;
+        player->TalkPrompt = 0;
+        Keys({});
+        door->OnTouch(Player::AxisHorizontal);
+        EXPECT_EQ(player->TalkPrompt, c.opens ? 1 : 0) << c.where;
+        Keys({InputState::ActionKey});
+        door->OnTouch(Player::AxisHorizontal);
+        EXPECT_EQ(door->AnimationRow, c.opens ? LevelDoor::RowOpening : LevelDoor::RowIdle) << c.where;
+    }
+}
+
 TEST_F(DoorFixture, ActionOpensAndEighthStepRequestsTheLevel) {
     Keys({InputState::ActionKey});
     door->OnTouch(Player::AxisHorizontal);
