@@ -318,7 +318,7 @@ def unreached_maps(maps):
         if N.KindWarpStation in m.kinds:
             nxt += warp_names()
         if N.KindDropEntrance in m.kinds:
-            nxt.append(N.LevelNameDropFirst if N.LevelNamePartDropSite in name else N.LevelNameDropSecond)
+            nxt.append(N.LevelNameDropFirst if name == N.LevelNameDropFirst else N.LevelNameDropSecond)
         nxt += [t for sources, t in changes if name in sources]
         # A link to the shaft leads to its bottom once its boss is beaten.
         if N.LevelNameEncounterRoom in nxt:
@@ -997,7 +997,7 @@ class StoryOrder:
         if N.KindWarpStation in m.kinds:
             out += [(t, "warp") for t in warp_names() if t in unlocked]
         if N.KindDropEntrance in m.kinds:
-            out.append((N.LevelNameDropFirst if N.LevelNamePartDropSite in name else N.LevelNameDropSecond, "drop"))
+            out.append((N.LevelNameDropFirst if name == N.LevelNameDropFirst else N.LevelNameDropSecond, "drop"))
         # A scene that moves the story as it changes the level leads there past s.
         if not any(s in w and v != s for w, v in self.frames.get(name, ())):
             out += [(t, "scene") for w, t in self.requests.get(name, ()) if s in w]

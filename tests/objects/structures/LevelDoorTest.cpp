@@ -342,8 +342,8 @@ TEST_F(ExitTest, DropEntranceWalksSinksAndRequests) {
 }
 
 // From a room whose entrances lead to the first drop level (the room's rule, given by that level
-// itself) the drop leads there, where the player sinks in from above (the drop marker of its name);
-// from any other to the second, where he rises.
+// itself) the drop leads there, where the same rule sinks the player in from above; from any other to
+// the second, where he rises.
 TEST_F(ExitTest, TheDropEntranceAndItsArrivalShareOneMarker) {
     const struct {
         std::string level;
@@ -365,7 +365,10 @@ TEST_F(ExitTest, TheDropEntranceAndItsArrivalShareOneMarker) {
         drop.Update(Time());
         ASSERT_TRUE(MainGame::SwitchPending) << c.level;
         EXPECT_EQ(MainGame::NextLevelName, c.target) << c.level;
-        LevelEntry::PlaceAtDropEntrance(MainGame::NextLevelName, *player);
+        Level arrived;
+        arrived.Name = MainGame::NextLevelName;
+        arrived.GiveRoomRules<DropEntrance::Rules>().LeadsToTheFirstDrop = c.deeper;
+        LevelEntry::PlaceAtDropEntrance(arrived, *player);
         EXPECT_EQ(player->Position, c.arrival) << c.level;
         EXPECT_EQ(player->StepCount, c.steps) << c.level;
     }
