@@ -19,6 +19,7 @@
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
+#include "shared/Notices.h"
 
 namespace game {
 
@@ -69,7 +70,7 @@ void LevelDoor::OnTouch(const std::string& axis) {
     if (axis != Player::AxisHorizontal) return;
     Player* p = GameState::PlayerInstance.get();
     if (!p) return;
-    if (!Enabled) {
+    if (Shut()) {
         Refuse(*p);
         return;
     }
@@ -97,8 +98,15 @@ void LevelDoor::OnTouch(const std::string& axis) {
     }
 }
 
-// No prompt and no opening, as for any door that is not Enabled; only the press is answered, so that
-// a shut door and a missed press do not look and sound the same.
+bool LevelDoor::Shut() const {
+    if (!Enabled) return true;
+    // A boss's fight holds its arena: no door lets the player out of it while the fight's bar shows.
+    const Notices* notices = Notices::Current();
+    return notices && notices->BossBarVisible;
+}
+
+// No prompt and no opening, as for any door that is shut; only the press is answered, so that a shut
+// door and a missed press do not look and sound the same.
 void LevelDoor::Refuse(Player& player) {
     if (!player.OnGround || query::DialogueOpen() || !InDoorway(player)) return;
     // The buzz a switched-off lift refuses a ride with: a refusal the player has heard before.

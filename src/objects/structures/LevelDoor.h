@@ -36,8 +36,10 @@ public:
     bool InDoorway(const Player& player) const;
     // The editor picks a door by a 64x64 square at its drawn place.
     fw::Rectangle EditorPickBox() const override;
-    // The sheet row drawn: a door the story keeps shut stands barred, with a red light, while idle.
-    int DrawnRow() const { return !Enabled && AnimationRow == RowIdle ? RowShut : AnimationRow; }
+    // Shut: the story keeps it shut (not Enabled), or a boss's fight holds the room it stands in.
+    bool Shut() const;
+    // The sheet row drawn: a shut door stands barred, with a red light, while idle.
+    int DrawnRow() const { return Shut() && AnimationRow == RowIdle ? RowShut : AnimationRow; }
 
     static constexpr int RowIdle = 0;
     static constexpr int RowOpening = 28;  // also the closing strip, read backwards

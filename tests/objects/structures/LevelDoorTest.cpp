@@ -15,6 +15,7 @@
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
 #include "shell/MainGame.h"
+#include "ui/Hud.h"
 #include "world/LevelEntry.h"
 
 namespace game {
@@ -157,6 +158,30 @@ TEST_F(DoorFixture, UnsafeTargetIsRefusedAndThePlayerReleased) {
         EXPECT_FALSE(player->Frozen) << name;
         EXPECT_EQ(door->AnimationRow, LevelDoor::RowIdle) << name;
     }
+}
+
+// While a boss's fight holds the room (its health bar shows) the door stands shut, barred and buzzing
+// at a press, so that a player pushed onto it mid-fight does not leave the fight by it; once the bar is
+// gone (the boss beaten) it opens as before.
+TEST_F(DoorFixture, ABossFightHoldsTheDoorShut) {
+    door->Texture = fw::Texture2D::FromPixels("door", 1, 1, std::vector<fw::Color>{fw::Color::White()});
+    MainGame::HudInstance = std::make_shared<Hud>();
+    MainGame::HudInstance->BossBarVisible = true;
+    EXPECT_TRUE(door->Shut());
+    EXPECT_EQ(door->DrawnRow(), LevelDoor::RowShut);
+    Keys({InputState::ActionKey});
+    door->OnTouch(Player::AxisHorizontal);
+    for (int i = 0; i < 60; ++i) door->Update(Time(16));
+    EXPECT_EQ(door->AnimationRow, LevelDoor::RowIdle);
+    EXPECT_FALSE(MainGame::SwitchPending);
+    EXPECT_TRUE(Heard(cue::CueElevatorRefuse));
+    MainGame::HudInstance->BossBarVisible = false;
+    EXPECT_EQ(door->DrawnRow(), LevelDoor::RowIdle);
+    Keys({});
+    door->OnTouch(Player::AxisHorizontal);
+    Keys({InputState::ActionKey});
+    door->OnTouch(Player::AxisHorizontal);
+    EXPECT_EQ(door->AnimationRow, LevelDoor::RowOpening);
 }
 
 TEST_F(DoorFixture, DisabledDoorNeitherPromptsNorOpensButAnimates) {
