@@ -28,7 +28,7 @@ namespace {
 // The door's sheet is drawn at scale 4 from this far up and left of its position (LevelDoor::FrameFromX
 // and FrameToX name its frame's span from there).
 const fw::Vector2 DrawnFrom(38.0f, 48.0f);
-constexpr float SheetScale = 4.0f;
+constexpr float DoorSheetScale = 4.0f;
 constexpr int DoorwayExtraHeight = 2;  // the doorway reaches this far below the door's box
 
 }  // namespace
@@ -173,13 +173,13 @@ void LevelDoor::Draw(fw::SpriteBatch& batch) {
     if (!Texture) return;
     batch.Draw(Texture, Position - o - DrawnFrom,
                fw::Rectangle(DoorFrame * FrameWidth, DrawnRow(), FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), SheetScale, fw::SpriteEffects::None, Depth);
+               fw::Vector2(0.0f, 0.0f), DoorSheetScale, fw::SpriteEffects::None, Depth);
 }
 
 void LevelDoor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
     batch.Draw(Texture, at - DrawnFrom, fw::Rectangle(DoorFrame * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), SheetScale, fw::SpriteEffects::None, Depth);
+               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), DoorSheetScale, fw::SpriteEffects::None, Depth);
 }
 
 const ObjectPropertyList& LevelDoor::FileProperties() {
