@@ -1,5 +1,6 @@
 #include "shell/Services.h"
 
+#include "editor/EditorModes.h"
 #include "player/Player.h"
 #include "shared/GameState.h"
 #include "shared/MapHint.h"
@@ -53,6 +54,7 @@ void RegisterShellServices() {
     GameState::CatalogueKindMaker = &LevelObjectCatalog::Create;
     GameState::PlayerFiguresReading = &FiguresOf;
     GameState::ControlsLockedLookup = &PlayerControlsLocked;
+    RegisterEditorModes(&GameEditorModes());
 }
 
 }  // namespace game
