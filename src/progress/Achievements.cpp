@@ -95,15 +95,13 @@ bool ConditionHolds(int n, ProgressRecord* p, const Player* player, bool menuOpt
         case A::FoundTheBombBag:
             return Holds(p, {AcquiredItem::BombBag});
         case A::Health25:
-            return FigureReaches(player, &PlayerFigures::MaxHealth, 25);
         case A::Health50:
-            return FigureReaches(player, &PlayerFigures::MaxHealth, 50);
+            return FigureReaches(player, &PlayerFigures::MaxHealth, Achievements::FigureMarkOf(n));
         case A::Energy25:
-            return FigureReaches(player, &PlayerFigures::MaxEnergy, 25);
         case A::Energy50:
-            return FigureReaches(player, &PlayerFigures::MaxEnergy, 50);
+            return FigureReaches(player, &PlayerFigures::MaxEnergy, Achievements::FigureMarkOf(n));
         case A::Throwables10:
-            return FigureReaches(player, &PlayerFigures::MaxThrowables, 10);
+            return FigureReaches(player, &PlayerFigures::MaxThrowables, Achievements::FigureMarkOf(n));
         default:
             return true;  // crushed, the deadly pool, spikes, the credits and the bosses: no condition
     }

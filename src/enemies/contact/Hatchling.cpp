@@ -86,9 +86,7 @@ void Hatchling::Update(const fw::GameTime& gameTime) {
         const fw::Rectangle mine(static_cast<int>(Position.X) - HlContactHalfWidth,
                                  static_cast<int>(Position.Y) - HlContactHalfHeight, 2 * HlContactHalfWidth,
                                  2 * HlContactHalfHeight);
-        const fw::Rectangle body(static_cast<int>(player->Position.X) + 8, static_cast<int>(player->Position.Y), 48,
-                                 64);
-        if (mine.Intersects(body)) Die();
+        if (mine.Intersects(player->Bounds())) Die();
     }
     FlyAndStop();
     // Faces the way it flies.

@@ -13,6 +13,7 @@
 #include "names/KindNames.h"
 #include "names/TextNames.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SongTable.h"
 #include "shared/GameState.h"
@@ -25,10 +26,11 @@ const fw::Vector2 CheckpointSize{56.0f, 24.0f};
 constexpr float CheckpointDepth = 51.978f;
 constexpr SpriteSheet CheckpointSheet{.FrameWidth = 26, .FrameHeight = 6};
 constexpr float CheckpointSpriteShift = 23.0f;  // the sprite starts this far left of the box
-constexpr float CheckpointPlayerHeight = 64.0f;
-constexpr float CheckpointBodyLeft = 8.0f;    // his contact box starts this far right of his X
-constexpr float CheckpointBodyRight = 56.0f;  // ...and ends this far right of it
-constexpr int CheckpointSparkleOutOf = 10;    // a sparkle when the draw is above ...
+constexpr float CheckpointPlayerHeight = playertuning::BodySizeF;
+// His body box (Player::Bounds) across, on his position as it is, not truncated.
+constexpr float CheckpointBodyLeft = static_cast<float>(playertuning::HitInset);
+constexpr float CheckpointBodyRight = static_cast<float>(playertuning::HitInset + playertuning::HitWidth);
+constexpr int CheckpointSparkleOutOf = 10;  // a sparkle when the draw is above ...
 constexpr int CheckpointSparkleSkipUpTo = 5;
 const fw::Vector2 CheckpointSparkleStart{-23.0f, -4.0f};
 const fw::Color CheckpointNoteColour{255, 255, 0, 255};

@@ -204,6 +204,7 @@ TEST_F(TerminalsTest, TwoDestinationsUnlockThemselvesWhenTheirStationNearsTheVie
     for (const Row& row : rows) {
         warp->Unlocked = {};
         level->Name = warp->LevelNames[static_cast<size_t>(row.destination)];
+        level->GiveRoomRules<WarpStation::Rules>().UnlocksItself = row.destination;  // as its room gives it
         camera->Position = row.camera;
         hud = std::make_shared<Hud>();
         MainGame::HudInstance = hud;
@@ -214,7 +215,7 @@ TEST_F(TerminalsTest, TwoDestinationsUnlockThemselvesWhenTheirStationNearsTheVie
         for (bool u : warp->Unlocked) others += u ? 1 : 0;
         EXPECT_EQ(others, row.unlocked ? 1 : 0);
     }
-    // In any other level nothing unlocks.
+    // In any other level (its room gives no such rule) nothing unlocks.
     warp->Unlocked = {};
     level->Name = "elsewhere.tmx";
     camera->Position = {1000.0f, 400.0f};
