@@ -15,27 +15,13 @@
 namespace game {
 namespace {
 
-class TerminalsTest : public test::ObjectTest {
+class TerminalsTest : public test::ResetRoomTest {
 protected:
     void SetUp() override {
-        ObjectTest::SetUp();
-        MainGame::ResetSharedState();
-        MainGame::CurrentLevel = level;
-        MainGame::PlayerInstance = player;
-        MainGame::CameraInstance = camera;
-        MainGame::ProgressRecordInstance = progress;
-        hud = std::make_shared<Hud>();
-        MainGame::HudInstance = hud;
+        ResetRoomTest::SetUp();
         warp = std::make_shared<WarpMenu>();
         MainGame::WarpMenuInstance = warp;
-        InputState::Initialize();
-        Keys({});
-        ClearCues();
         player->OnGround = true;
-    }
-    void TearDown() override {
-        MainGame::ResetSharedState();
-        Keys({});
     }
     // A frame with these keys down, none the frame before.
     template <class T>
@@ -43,7 +29,6 @@ protected:
         Keys(keys);
         object.Update(Time());
     }
-    std::shared_ptr<Hud> hud;
     std::shared_ptr<WarpMenu> warp;
 };
 
