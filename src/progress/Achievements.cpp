@@ -7,8 +7,8 @@
 #include "fw/SignedInGamer.h"
 #include "names/AcquiredItem.h"
 #include "progress/ProgressRecord.h"
+#include "shared/ApplicationServices.h"
 #include "shared/GameState.h"
-#include "shared/PlayerFigures.h"
 
 namespace game {
 
@@ -39,8 +39,8 @@ bool CountsTo(int& counter, int goal) {
 // Whether one of the player's figures reaches the goal (never without a player, or without the
 // application's reading of him).
 bool FigureReaches(const Player* player, int PlayerFigures::*figure, int goal) {
-    const GameState::PlayerFiguresReader read = GameState::PlayerFiguresReading;
-    return player && read && read(*player).*figure >= goal;
+    const PlayerFiguresReader* reader = GameState::PlayerFiguresReaderInstance;
+    return player && reader && reader->FiguresOf(*player).*figure >= goal;
 }
 
 // Whether achievement n's condition holds (its statistic advanced, for a counted one). The five
