@@ -85,6 +85,7 @@ namespace game::rooms {
     SETUP(LevelNameArea5A, vault_hall) \
     SETUP(LevelNameVaultOffice, vault_office) \
     BOTH(LevelNameBigFoeRoom, warden_hall) \
+    SETUP(LevelNameWarpRoom2, warp_2) \
     SETUP(LevelNameWarpRoom3, warp_3) \
     SETUP(LevelNameWarpRoom5, warp_5) \
     SETUP(LevelNameWatchtower, watchtower) \

@@ -1,9 +1,12 @@
-// The camp market (a warp room): the summoning spot once the core's guardian has fallen, when the one it
+// The camp market (a warp room): its station unlocks its destination once it comes near the view
+// across; the summoning spot once the core's guardian has fallen, when the one it
 // calls has news to give; from the send-back to the workshop on, its late scenery.
 #include <memory>
 
+#include "level/Level.h"
 #include "names/StoryBeat.h"
 #include "objects/features/NpcSummonSpot.h"
+#include "objects/features/WarpStation.h"
 #include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
@@ -16,6 +19,7 @@ namespace game::rooms::camp_market {
 constexpr fw::Vector2 SummonSpotAt{1660.0f, 1280.0f};
 
 void Setup(Level& level, ProgressRecord& p, int) {
+    level.GiveRoomRules<WarpStation::Rules>().UnlocksItself = WarpStation::FarUnlock;
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress == StoryBeat::CoreGuardianDefeated) {
         Add(level, std::make_shared<NpcSummonSpot>(SummonSpotAt));

@@ -144,15 +144,15 @@ void GateBoss::StepBeamCycle(int ms) {
 void GateBoss::TakeAim() {
     const fw::Vector2 player = PlayerCorner();
     const double dx =
-        (static_cast<int>(player.X) + playertuning::BodyHalfF) - (static_cast<int>(Position.X) + MuzzleAhead * Facing);
-    const double dy = static_cast<int>(Position.Y) - (static_cast<int>(player.Y) + playertuning::BodyHalfF);
+        (static_cast<int>(player.X) + playertuning::BodyHalf) - (static_cast<int>(Position.X) + MuzzleAhead * Facing);
+    const double dy = static_cast<int>(Position.Y) - (static_cast<int>(player.Y) + playertuning::BodyHalf);
     BeamAngle = static_cast<float>(std::atan2(dx, dy));
 }
 
 void GateBoss::MarkTarget() const {
     if (Level* level = GameState::CurrentLevel.get())
         level->Objects.push_back(std::make_shared<OneShotEffect>(
-            PlayerCorner() + fw::Vector2(playertuning::BodyHalfF, playertuning::BodyHalfF)));
+            PlayerCorner() + fw::Vector2(playertuning::BodyHalf, playertuning::BodyHalf)));
 }
 
 void GateBoss::OnActionStart(int action) {

@@ -86,11 +86,9 @@ void Hatchling::Update(const fw::GameTime& gameTime) {
     const Player* player = GameState::PlayerInstance.get();
     if (player && player->Health > 0) {
         const fw::Rectangle mine(static_cast<int>(Position.X) - hatchling::ContactHalfWidth,
-                                 static_cast<int>(Position.Y) - hatchling::ContactHalfHeight,
-                                 2 * hatchling::ContactHalfWidth, 2 * hatchling::ContactHalfHeight);
-        const fw::Rectangle body(static_cast<int>(player->Position.X) + 8, static_cast<int>(player->Position.Y), 48,
-                                 64);
-        if (mine.Intersects(body)) Die();
+                                 static_cast<int>(Position.Y) - hatchling::ContactHalfHeight, 2 * hatchling::ContactHalfWidth,
+                                 2 * hatchling::ContactHalfHeight);
+        if (mine.Intersects(player->Bounds())) Die();
     }
     FlyAndStop();
     // Faces the way it flies.

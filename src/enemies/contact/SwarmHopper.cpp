@@ -14,6 +14,7 @@
 #include "objects/structures/PillarPlatform.h"
 #include "objects/structures/ShatterBlock.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameState.h"
 #include "shared/RoomRulesHere.h"
 
@@ -254,7 +255,7 @@ void SwarmHopper::HorizontalObjects() {
 
 void SwarmHopper::FacePlayer() {
     const Player* player = GameState::PlayerInstance.get();
-    if (player && player->Position.X + 32.0f > Position.X) {
+    if (player && player->Position.X + playertuning::BodyHalf > Position.X) {
         Facing = 1;
         Flip = fw::SpriteEffects::None;
     } else {

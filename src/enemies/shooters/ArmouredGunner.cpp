@@ -16,6 +16,7 @@
 #include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
 
@@ -223,9 +224,9 @@ bool ArmouredGunner::PlayerOnItsFloorNearby() const {
     const Player* player = GameState::PlayerInstance.get();
     if (!player) return false;
     const fw::Rectangle box = LowerBox();
-    const float centreY = player->Position.Y + 32.0f;
+    const float centreY = player->Position.Y + playertuning::BodyHalf;
     return centreY > static_cast<float>(box.Y) && centreY < static_cast<float>(box.Y + box.Height) &&
-           std::fabs(player->Position.X + 32.0f - Position.X) < ChargeReach;
+           std::fabs(player->Position.X + playertuning::BodyHalf - Position.X) < ChargeReach;
 }
 
 void ArmouredGunner::Fire(fw::Vector2 muzzle, fw::Vector2 from) {

@@ -153,7 +153,7 @@ void BeamDrone::LockOn() {
     Frame = Firing;
     GameState::PlaySound(cue::CueDroneLock, Position);
     if (player && GameState::CurrentLevel) {
-        const fw::Vector2 mark = player->Position + fw::Vector2(playertuning::BodyHalfF, playertuning::BodyHalfF);
+        const fw::Vector2 mark = player->Position + fw::Vector2(playertuning::BodyHalf, playertuning::BodyHalf);
         GameState::CurrentLevel->Objects.push_back(std::make_shared<OneShotEffect>(mark));
     }
 }

@@ -12,6 +12,7 @@
 #include "names/KindNames.h"
 #include "objects/structures/ProximityGate.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameState.h"
 #include "shared/RoomRulesHere.h"
 
@@ -70,7 +71,7 @@ void Sentry::Draw(fw::SpriteBatch& batch) {
 void Sentry::TouchPlayer() {
     Player* player = GameState::PlayerInstance.get();
     if (!player) return;
-    if (Position.X > player->Position.X + 32.0f)
+    if (Position.X > player->Position.X + playertuning::BodyHalf)
         player->TakeDamage(BackContactDamage, 0, fw::Vector2(-10.0f, -12.0f));
     else
         player->TakeDamage(FrontContactDamage, 0, fw::Vector2(10.0f, -12.0f));

@@ -13,6 +13,7 @@
 #include "names/KindNames.h"
 #include "names/TextNames.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SongTable.h"
 #include "shared/GameState.h"
@@ -26,10 +27,11 @@ const fw::Vector2 Size{56.0f, 24.0f};
 constexpr float Depth = 51.978f;
 constexpr SpriteSheet Sheet{.FrameWidth = 26, .FrameHeight = 6};
 constexpr float SpriteShift = 23.0f;  // the sprite starts this far left of the box
-constexpr float PlayerHeight = 64.0f;
-constexpr float BodyLeft = 8.0f;    // his contact box starts this far right of his X
-constexpr float BodyRight = 56.0f;  // ...and ends this far right of it
-constexpr int SparkleOutOf = 10;    // a sparkle when the draw is above ...
+constexpr float PlayerHeight = playertuning::BodySizeF;
+// His body box (Player::Bounds) across, on his position as it is, not truncated.
+constexpr float BodyLeft = static_cast<float>(playertuning::HitInset);
+constexpr float BodyRight = static_cast<float>(playertuning::HitInset + playertuning::HitWidth);
+constexpr int SparkleOutOf = 10;  // a sparkle when the draw is above ...
 constexpr int SparkleSkipUpTo = 5;
 const fw::Vector2 SparkleStart{-23.0f, -4.0f};
 const fw::Color NoteColour{255, 255, 0, 255};

@@ -7,6 +7,7 @@
 #include "names/KindNames.h"
 #include "objects/DoorPushRule.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 
@@ -53,9 +54,10 @@ void Shutter::Update(const fw::GameTime& gameTime) {
     const Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     const float px = p->Position.X;
-    const float middleY = p->Position.Y + 32.0f;
-    const bool near = middleY > Position.Y && middleY < Position.Y + Size.Y && px + 32.0f > Position.X - NearReach &&
-                      px + 32.0f < Position.X + NearReach;
+    const float middleY = p->Position.Y + playertuning::BodyHalf;
+    const bool near = middleY > Position.Y && middleY < Position.Y + Size.Y &&
+                      px + playertuning::BodyHalf > Position.X - NearReach &&
+                      px + playertuning::BodyHalf < Position.X + NearReach;
     if (!near) {
         if (!Closed) {
             Closed = true;
