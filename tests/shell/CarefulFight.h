@@ -53,7 +53,7 @@ struct Body {
         const float x = static_cast<float>(fw::Trunc(At.X)), y = static_cast<float>(fw::Trunc(At.Y));
         return {x + tune::HitInset, y, x + tune::HitInset + tune::HitWidth, y + tune::BodySizeF};
     }
-    fw::Vector2 Centre() const { return At + fw::Vector2(tune::BodyHalfF, tune::BodyHalfF); }
+    fw::Vector2 Centre() const { return At + fw::Vector2(tune::BodyHalf, tune::BodyHalf); }
 };
 
 inline Body BodyOf(const Player& p, bool jumpHeld) {

@@ -237,7 +237,7 @@ inline bool ThrowMeetsTheMouth(const Player& p, const ChainedMaw& maw, const std
     if (!p.HasThrow || p.Throwables < 1 || p.Facing != 1 || !TakesBombs(maw.CurrentAction) || BombInFlight())
         return false;
     const float floorY = static_cast<float>(GameState::CurrentLevel->Collision.Rows()) * tune::CellSizeF;
-    const fw::Vector2 from = p.Position + fw::Vector2(tune::BodyHalfF, tune::BodyHalfF);
+    const fw::Vector2 from = p.Position + fw::Vector2(tune::BodyHalf, tune::BodyHalf);
     const fw::Vector2 inherited(p.Velocity.X / tune::BombInheritX, p.Velocity.Y / tune::BombInheritY);
     int caught = 0, thrown = 0;
     for (int vx = tune::BombThrowSpeedXRight.Low; vx < tune::BombThrowSpeedXRight.High; ++vx)

@@ -391,7 +391,7 @@ template <class Run>
     const Player& p = *GameState::PlayerInstance;
     const CollisionGrid& grid = GameState::CurrentLevel->Collision;
     const int feet = fw::Trunc(p.Position.Y + playertuning::BodySizeF) / playertuning::CellSize;
-    const int column = fw::Trunc(p.Position.X + playertuning::BodyHalfF) / playertuning::CellSize;
+    const int column = fw::Trunc(p.Position.X + playertuning::BodyHalf) / playertuning::CellSize;
     if (grid(feet, column) != collision::Solid) run.WalkTo(p.Position.X + kOffTheLedge);
     return run.TheFightComesBack();
 }
