@@ -9,16 +9,18 @@
 namespace game {
 
 namespace {
-constexpr int ArcFrameMs = 83;
-constexpr int ArcLastFrame = 2;
-constexpr float ArcGravity = 0.2f;
-constexpr float ArcFallLimit = 8.0f;
+namespace arcingshot {
+constexpr int FrameMs = 83;
+constexpr int LastFrame = 2;
+constexpr float Gravity = 0.2f;
+constexpr float FallLimit = 8.0f;
 // The five copies' depths, the shot's own first; fixed, whatever its layer depth.
-constexpr float ArcCopyDepths[] = {67.53f, 67.52f, 67.53f, 67.54f, 67.55f};
+constexpr float CopyDepths[] = {67.53f, 67.52f, 67.53f, 67.54f, 67.55f};
+}  // namespace arcingshot
 }  // namespace
 
 ArcingShot::ArcingShot(fw::Vector2 position, fw::Vector2 velocity)
-    : ArcingShot(position, velocity, ArcLastFrame, ShotDamage) {}
+    : ArcingShot(position, velocity, arcingshot::LastFrame, ShotDamage) {}
 
 ArcingShot::ArcingShot(fw::Vector2 position, fw::Vector2 velocity, int lastFrame, int damage)
     : lastFrame_(lastFrame), damage_(damage) {
@@ -30,8 +32,8 @@ ArcingShot::ArcingShot(fw::Vector2 position, fw::Vector2 velocity, int lastFrame
 void ArcingShot::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
     if (OutsideView()) Alive = false;
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), ArcFrameMs, lastFrame_);
-    if (Velocity.Y < ArcFallLimit) Velocity.Y += ArcGravity;
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), arcingshot::FrameMs, lastFrame_);
+    if (Velocity.Y < arcingshot::FallLimit) Velocity.Y += arcingshot::Gravity;
     foeshot::ArcHitsPlayer(*this, damage_);
     HitTiles();
 }
@@ -39,11 +41,10 @@ void ArcingShot::Update(const fw::GameTime& gameTime) {
 void ArcingShot::Draw(fw::SpriteBatch& batch) {
     const auto sheet = foeshot::Sheet(asset::AssetArcShot);
     const fw::Vector2 at = foeshot::Snapped(Position);
-    const fw::Rectangle source(FrameIndex * FrameSize, 0, FrameSize, FrameSize);
     for (int k = 0; k < 5; ++k) {
         const float scale = static_cast<float>(5 - k + GameState::SharedRandom.Next(0, 2));
-        batch.Draw(sheet, at - Velocity * static_cast<float>(k), source, fw::Color::White(), 0.0f,
-                   fw::Vector2(3.5f, 3.5f), scale, fw::SpriteEffects::None, ArcCopyDepths[k]);
+        DrawFrame(batch, sheet, ArcSheet.WithScale(scale), at - Velocity * static_cast<float>(k), FrameIndex,
+                  {.Depth = arcingshot::CopyDepths[k]});
     }
 }
 

@@ -10,9 +10,10 @@
 namespace game {
 
 namespace {
-constexpr int BoomerangFrameMs = 55;
-constexpr int BoomerangLastFrame = 3;
-constexpr int BoomerangSize = 12;
+namespace boomerang {
+constexpr int FrameMs = 55;
+constexpr int LastFrame = 3;
+}  // namespace boomerang
 constexpr int PieceSize = 20;
 constexpr int PieceKind = 82;
 
@@ -37,7 +38,7 @@ Boomerang::Boomerang(fw::Vector2 position, fw::Vector2 velocity) {
 void Boomerang::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
     const int ms = fx::ElapsedMs(gameTime);
-    foeshot::Animate(*this, ms, BoomerangFrameMs, BoomerangLastFrame);
+    foeshot::Animate(*this, ms, boomerang::FrameMs, boomerang::LastFrame);
     PhaseTimer += static_cast<float>(ms);
     if (PhaseTimer > OutwardMs) Brake();
     if (PhaseTimer < 0.0f) Return();
@@ -62,9 +63,8 @@ void Boomerang::Return() {
 }
 
 void Boomerang::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, foeshot::Snapped(Position),
-               fw::Rectangle(FrameIndex * BoomerangSize, 0, BoomerangSize, BoomerangSize), fw::Color::White(),
-               GlowRotation(), fw::Vector2(6.0f, 6.0f), 4.0f, GlowFlip(), Depth);
+    DrawFrame(batch, Texture, ShotSheet, foeshot::Snapped(Position), FrameIndex,
+              {.Rotation = GlowRotation(), .Effects = GlowFlip(), .Depth = Depth});
 }
 
 void Boomerang::OnHitWall(int, int) {

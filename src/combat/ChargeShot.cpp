@@ -13,10 +13,12 @@ namespace game {
 
 namespace {
 
-constexpr int ChargeShotFlightWidth = 4;
-constexpr int ChargeShotFlightHeight = 3;
-constexpr int ChargeShotProbeHalf = 5;
-constexpr int ChargeShotCharacterBox = 64;
+namespace chargeshot {
+constexpr int FlightWidth = 4;
+constexpr int FlightHeight = 3;
+constexpr int ProbeHalf = 5;
+constexpr int CharacterBox = 64;
+}  // namespace chargeshot
 
 }  // namespace
 
@@ -25,18 +27,18 @@ ChargeShot::ChargeShot(fw::Vector2 position, fw::Vector2 velocity) : PlayerWeapo
 }
 
 void ChargeShot::Update(const fw::GameTime& gameTime) {
-    if (WidthScale > ChargeShotFlightWidth) {
-        HeightScale = ChargeShotFlightHeight;
+    if (WidthScale > chargeshot::FlightWidth) {
+        HeightScale = chargeshot::FlightHeight;
         --WidthScale;
     }
     shot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
-    const fw::Rectangle probe = BoxAround(ChargeShotProbeHalf);
+    const fw::Rectangle probe = BoxAround(chargeshot::ProbeHalf);
     if (Level* level = GameState::CurrentLevel.get()) {
         for (size_t i = 0; i < level->Objects.size(); ++i) {
             const std::shared_ptr<LevelObject> object = level->Objects[i];
             if (object->RoleForShots() != ShotRole::ShootableCharacter) continue;
             const fw::Rectangle box(fw::Trunc(object->Position.X), fw::Trunc(object->Position.Y),
-                                    ChargeShotCharacterBox, ChargeShotCharacterBox);
+                                    chargeshot::CharacterBox, chargeshot::CharacterBox);
             if (box.Intersects(probe)) object->OnShot(*this);
         }
     }
@@ -50,9 +52,8 @@ void ChargeShot::Draw(fw::SpriteBatch& batch) {
     fw::Random& random = GameState::SharedRandom;
     const float sx = static_cast<float>(WidthScale + random.Next(0, 4));
     const float sy = static_cast<float>(HeightScale + random.Next(0, 6));
-    batch.Draw(shot::Sheet(asset::AssetChargeShot), shot::Snapped(Position),
-               fw::Rectangle(FrameIndex * FrameWidthPx, 0, FrameWidthPx, FrameHeightPx), fw::Color::White(), Rotation,
-               fw::Vector2(10.0f, 5.0f), fw::Vector2(sx, sy), Effects, Depth);
+    DrawFrame(batch, shot::Sheet(asset::AssetChargeShot), ShotSheet.WithScale({sx, sy}), shot::Snapped(Position),
+              FrameIndex, {.Rotation = Rotation, .Effects = Effects, .Depth = Depth});
 }
 
 void ChargeShot::OnHitWall(int, int) {
@@ -64,8 +65,10 @@ void ChargeShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
     fw::Random& random = GameState::SharedRandom;
     const fw::Vector2 origin = shot::CentreOf(renderer.ShotGlow);
     const auto draw = [&] {
-        batch.Draw(renderer.ShotGlow, Position, std::nullopt, fx::GlowWhite(205), GlowRotation(), origin,
-                   static_cast<float>(random.Next(3) + 4), GlowFlip(), 1.0f);
+        DrawFrame(batch, renderer.ShotGlow,
+                  SpriteSheet{.WholeTexture = true, .Origin = origin}.WithScale(static_cast<float>(random.Next(3) + 4)),
+                  Position, 0,
+                  {.Colour = fx::GlowWhite(205), .Rotation = GlowRotation(), .Effects = GlowFlip(), .Depth = 1.0f});
     };
     draw();
     if (random.Next(10) > 5) draw();

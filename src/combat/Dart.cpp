@@ -12,7 +12,9 @@
 namespace game {
 
 namespace {
-constexpr float DartGlowScale = 3.0f;
+namespace dart {
+constexpr float GlowScale = 3.0f;
+}  // namespace dart
 }  // namespace
 
 Dart::Dart(fw::Vector2 position, fw::Vector2 velocity) {
@@ -40,15 +42,14 @@ void Dart::Update(const fw::GameTime&) {
 }
 
 void Dart::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(foeshot::Sheet(asset::AssetDartShot), foeshot::Snapped(Position),
-               fw::Rectangle(0, 0, SheetWidth, SheetHeight), fw::Color::White(), Rotation, fw::Vector2(5.0f, 3.0f),
-               Scale, Flip, Depth);
+    DrawFrame(batch, foeshot::Sheet(asset::AssetDartShot), ShotSheet, foeshot::Snapped(Position), 0,
+              {.Rotation = Rotation, .Effects = Flip, .Depth = Depth});
 }
 
 void Dart::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
 
 void Dart::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    DrawFlickerGlow(batch, renderer.ShotGlow, ShotGlowAlpha, DartGlowScale);
+    DrawFlickerGlow(batch, renderer.ShotGlow, ShotGlowAlpha, dart::GlowScale);
 }
 
 }  // namespace game

@@ -10,12 +10,13 @@ namespace game {
 namespace {
 constexpr float DriftLimit = 1.0f;
 constexpr float DriftStep = 0.1f;
-constexpr float DropletFallLimit = 10.0f;
-constexpr float DropletGravity = 0.5f;
-constexpr int DropletPlayerInset = 6;
-constexpr int DropletPlayerWidth = 52;
-constexpr float DropletKnockY = -10.0f;
-constexpr int DropletSize = 14;
+namespace droplet {
+constexpr float FallLimit = 10.0f;
+constexpr float Gravity = 0.5f;
+constexpr int PlayerInset = 6;
+constexpr int PlayerWidth = 52;
+constexpr float KnockY = -10.0f;
+}  // namespace droplet
 }  // namespace
 
 Droplet::Droplet(fw::Vector2 position, fw::Vector2 velocity) {
@@ -23,7 +24,7 @@ Droplet::Droplet(fw::Vector2 position, fw::Vector2 velocity) {
     Velocity = velocity;
     Texture = foeshot::Sheet(asset::AssetDropletShot);
     Depth = foeshot::DepthBelow(69.0, 100);
-    Origin = fw::Vector2(7.0f, 7.0f);
+    Origin = DropletSheet.Origin;
 }
 
 void Droplet::Update(const fw::GameTime&) {
@@ -31,11 +32,11 @@ void Droplet::Update(const fw::GameTime&) {
     if (OutsideView()) Alive = false;
     if (Velocity.X > DriftLimit) Velocity.X -= DriftStep;
     if (Velocity.X < -DriftLimit) Velocity.X += DriftStep;
-    if (Velocity.Y < DropletFallLimit) Velocity.Y += DropletGravity;
+    if (Velocity.Y < droplet::FallLimit) Velocity.Y += droplet::Gravity;
     Player* player = foeshot::OpenPlayer();
     if (player && foeshot::BoxAround(Position, 5)
-                      .Intersects(foeshot::PlayerBoxFrom(*player, DropletPlayerInset, DropletPlayerWidth))) {
-        player->TakeDamage(DropletDamage, 0, fw::Vector2(Velocity.X, DropletKnockY));
+                      .Intersects(foeshot::PlayerBoxFrom(*player, droplet::PlayerInset, droplet::PlayerWidth))) {
+        player->TakeDamage(DropletDamage, 0, fw::Vector2(Velocity.X, droplet::KnockY));
         Alive = false;
         OnHitWall(NoCell, NoCell);
     }
@@ -44,13 +45,12 @@ void Droplet::Update(const fw::GameTime&) {
 
 void Droplet::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foeshot::Snapped(Position);
-    const fw::Rectangle source(FrameIndex * DropletSize, 0, DropletSize, DropletSize);
     const struct {
         float Behind, Shade, DepthOffset;
     } copies[] = {{4.0f, 0.3f, -0.2f}, {2.0f, 0.6f, -0.1f}, {0.0f, 1.0f, 0.0f}};
     for (const auto& copy : copies)
-        batch.Draw(Texture, at - Velocity * copy.Behind, source, foeshot::WhiteTimes(copy.Shade), 0.0f, Origin, 4.0f,
-                   fw::SpriteEffects::None, Depth + copy.DepthOffset);
+        DrawFrame(batch, Texture, DropletSheet, at - Velocity * copy.Behind, FrameIndex,
+                  {.Colour = foeshot::WhiteTimes(copy.Shade), .Depth = Depth + copy.DepthOffset});
 }
 
 void Droplet::OnHitWall(int, int) { foeshot::QuietImpact(*this); }

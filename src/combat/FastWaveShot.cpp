@@ -13,10 +13,10 @@
 namespace game {
 
 namespace {
-constexpr int FastWaveFrameMs = 55;
-constexpr int FastWaveLastFrame = 1;
-constexpr int FastWaveFrameSize = 14;
-constexpr float FastWaveScale = 4.0f;
+namespace fastwaveshot {
+constexpr int FrameMs = 55;
+constexpr int LastFrame = 1;
+}  // namespace fastwaveshot
 
 float CosineWave(float u, float amplitude) {
     return -amplitude * static_cast<float>(std::cos(static_cast<double>(u) / static_cast<double>(amplitude)));
@@ -49,17 +49,15 @@ void FastWaveShot::Update(const fw::GameTime& gameTime) {
         const float wave = CosineWave(offset.X, Amplitude);
         offset.Y = Mirrored ? -wave : wave;
     }
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), FastWaveFrameMs, FastWaveLastFrame);
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), fastwaveshot::FrameMs, fastwaveshot::LastFrame);
     Position = Centre + offset;
     CullAndHitPlayer();
     HitTiles();
 }
 
 void FastWaveShot::Draw(fw::SpriteBatch& batch) {
-    const fw::Rectangle source(FrameIndex * FastWaveFrameSize, 0, FastWaveFrameSize, FastWaveFrameSize);
     auto sprite = [&](fw::Vector2 where, float shade) {
-        batch.Draw(Texture, where, source, foeshot::WhiteTimes(shade), 0.0f, fw::Vector2(7.0f, 7.0f), FastWaveScale,
-                   fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, WaveSheet, where, FrameIndex, {.Colour = foeshot::WhiteTimes(shade), .Depth = Depth});
     };
     sprite(foeshot::Snapped(Position), 1.0f);
     // Each copy shows by its own chance, and only at a recorded point.

@@ -12,8 +12,10 @@ namespace game {
 
 namespace {
 
-constexpr int HeavyShotFlightHeight = 4;
-constexpr int HeavyShotProbeHalf = 5;
+namespace heavyshot {
+constexpr int FlightHeight = 4;
+constexpr int ProbeHalf = 5;
+}  // namespace heavyshot
 
 }  // namespace
 
@@ -23,9 +25,9 @@ HeavyShot::HeavyShot(fw::Vector2 position, fw::Vector2 velocity) : PlayerWeaponS
 }
 
 void HeavyShot::Update(const fw::GameTime& gameTime) {
-    if (BaseHeightScale > HeavyShotFlightHeight) --BaseHeightScale;
+    if (BaseHeightScale > heavyshot::FlightHeight) --BaseHeightScale;
     shot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
-    shot::StopAtClosedShutters(*this, BoxAround(HeavyShotProbeHalf));
+    shot::StopAtClosedShutters(*this, BoxAround(heavyshot::ProbeHalf));
     Projectile::Update(gameTime);
 }
 
@@ -33,10 +35,10 @@ void HeavyShot::Draw(fw::SpriteBatch& batch) {
     fw::Random& random = GameState::SharedRandom;
     StretchX = BaseWidthScale + random.Next(0, 3);
     StretchY = BaseHeightScale + random.Next(0, 3);
-    batch.Draw(Texture, shot::Snapped(Position),
-               fw::Rectangle(FrameIndex * FrameWidthPx, 0, FrameWidthPx, FrameHeightPx), fw::Color::White(),
-               shot::QuarterTurn(Velocity, GlowQuarterTurn), fw::Vector2(24.0f, 5.0f),
-               fw::Vector2(static_cast<float>(StretchX), static_cast<float>(StretchY)), shot::Mirror(Velocity), Depth);
+    DrawFrame(
+        batch, Texture, ShotSheet.WithScale({static_cast<float>(StretchX), static_cast<float>(StretchY)}),
+        shot::Snapped(Position), FrameIndex,
+        {.Rotation = shot::QuarterTurn(Velocity, GlowQuarterTurn), .Effects = shot::Mirror(Velocity), .Depth = Depth});
 }
 
 void HeavyShot::OnHitWall(int, int) {
@@ -49,10 +51,11 @@ void HeavyShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const int lead = Velocity.X > 0.0f || Velocity.Y > 0.0f ? 5 : -6;
     const fw::Vector2 centre = shot::CentreOf(renderer.HeavyShotGlow);
     const fw::Vector2 origin(centre.X - static_cast<float>(lead), centre.Y);
-    const fw::Vector2 scale(static_cast<float>(StretchX + 1), static_cast<float>(StretchY));
+    const SpriteSheet glow = SpriteSheet{.WholeTexture = true, .Origin = origin}.WithScale(
+        {static_cast<float>(StretchX + 1), static_cast<float>(StretchY)});
     const auto draw = [&] {
-        batch.Draw(renderer.HeavyShotGlow, Position, std::nullopt, fx::GlowWhite(205), GlowRotation(), origin, scale,
-                   GlowFlip(), 1.0f);
+        DrawFrame(batch, renderer.HeavyShotGlow, glow, Position, 0,
+                  {.Colour = fx::GlowWhite(205), .Rotation = GlowRotation(), .Effects = GlowFlip(), .Depth = 1.0f});
     };
     draw();
     if (GameState::SharedRandom.Next(10) > 5) draw();

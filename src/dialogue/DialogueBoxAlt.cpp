@@ -78,7 +78,7 @@ void DialogueBoxAlt::Draw(fw::SpriteBatch& batch) {
     dialoguedraw::KeepInView(p, dialoguedraw::ReachBelow(TailTexture, false));
     dialoguedraw::DrawPanel(batch, p, head, dialoguedraw::AltDepths());
     const float tailX = head.Anchor.X + (SpeakerLeft ? -24.0f : 64.0f);
-    const fw::Vector2 tailAt(dialoguedraw::TailXInView(p, tailX, TailTexture), p.TailY);
+    const fw::Vector2 tailAt(dialoguedraw::TailXInView(tailX, TailTexture), p.TailY);
     dialoguedraw::DrawTail(batch, TailTexture, tailAt, SpeakerLeft, Fade, dialoguedraw::AltDepths().Tail);
 }
 
@@ -154,8 +154,8 @@ void DialogueBoxAlt::ReplaceCharacters(int limit, bool startLate, bool skipFirst
             continue;
         }
         if (limit >= 0 && made >= limit) break;
-        const GameState::KindMaker make = GameState::CatalogueKindMaker;
-        std::shared_ptr<LevelObject> spawner = make ? make(kind::KindTimedFoeSpawner) : nullptr;
+        const KindMaker* maker = GameState::KindMakerInstance;
+        std::shared_ptr<LevelObject> spawner = maker ? maker->MakeKind(kind::KindTimedFoeSpawner) : nullptr;
         if (!spawner || spawner->Kind != kind::KindTimedFoeSpawner) {
             fw::Log::Line(log::LogDialogueNoSpawner);
             return;

@@ -180,6 +180,7 @@ public:
     int ArmTarget = 0;
     int ArmAngle = 0;
     bool HasThrow = false;
+    // A fresh player's figures; play from the title starts with StartingFigures' instead.
     int Health = 15;
     int MaxHealth = 21;
     int Energy = 6;
@@ -188,6 +189,8 @@ public:
     int MaxThrowables = 0;
     int Money = 0;
     int Lives = 5;
+    // The most lives a player holds, and a slot keeps: past them coins stay coins.
+    static constexpr int MaxLives = 9999;
     bool Scripted = false;
     float ShopTimer = 0.0f;
     int ShopItem = 0;

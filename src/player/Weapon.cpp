@@ -18,9 +18,11 @@ namespace game {
 namespace {
 
 // Blue is drawn on two of the five picks.
-constexpr fw::Color WeaponSparkColours[5] = {fw::Color::Blue(), fw::Color::Black(), fw::Color::Gray(),
-                                             fw::Color::White(), fw::Color::Blue()};
-constexpr fw::Color WeaponShortOfEnergy = fw::Color::FromInts(255, 0, 0);
+namespace weapon {
+constexpr fw::Color SparkColours[5] = {fw::Color::Blue(), fw::Color::Black(), fw::Color::Gray(), fw::Color::White(),
+                                       fw::Color::Blue()};
+constexpr fw::Color ShortOfEnergy = fw::Color::FromInts(255, 0, 0);
+}  // namespace weapon
 
 std::shared_ptr<fw::Texture2D> LoadWeaponSheet(const char* asset) {
     if (!asset || !GameState::Content) return nullptr;
@@ -66,9 +68,10 @@ void Weapon::DrawMuzzleGlow(fw::SpriteBatch& batch, const std::shared_ptr<fw::Te
                         static_cast<float>(static_cast<int>(player->Position.Y)));
     const float rotation = AimsUp(aim) ? -FlashTurn : AimsDown(aim) ? FlashTurn : 0.0f;
     const bool mirrored = player->Facing != 1 && !AimsUp(aim) && !AimsDown(aim);
-    batch.Draw(texture, r + OffsetFor(offsets, aim, player->Facing), std::nullopt, fw::Color::White(), rotation,
-               fw::Vector2(0.0f, 0.0f), BodyScale,
-               mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, 1.0f);
+    DrawFrame(batch, texture, WholePicture, r + OffsetFor(offsets, aim, player->Facing), 0,
+              {.Rotation = rotation,
+               .Effects = mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
+               .Depth = 1.0f});
 }
 
 void Weapon::Draw(fw::SpriteBatch&) {}
@@ -86,7 +89,7 @@ void Weapon::SpawnSpark(fw::Vector2 position) {
     for (int i = 0; i < SparkCount; ++i) {
         const float vx = static_cast<float>(random.Next(-3, 3));
         const float vy = static_cast<float>(random.Next(-3, 3));
-        const fw::Color colour = WeaponSparkColours[random.Next(5)];
+        const fw::Color colour = weapon::SparkColours[random.Next(5)];
         const float fade = static_cast<float>(random.Next(100, 200));
         const float depth = static_cast<float>(random.Next(69, 73)) + 0.452f;
         GameState::Particles.push_back(std::make_shared<Particle>(position, fw::Vector2(vx, vy), 1, 1, fade, colour, 1,
@@ -201,7 +204,7 @@ void Weapon::DrawBody(fw::SpriteBatch& batch, const AimOffsets& offsets, int kic
         if (aim == 2) d.X -= KickUnits;
         if (aim == 4) d.X += KickUnits;
     }
-    const fw::Color colour = !alwaysWhite && player->Energy < EnergyCost ? WeaponShortOfEnergy : fw::Color::White();
+    const fw::Color colour = !alwaysWhite && player->Energy < EnergyCost ? weapon::ShortOfEnergy : fw::Color::White();
     const bool right = player->Facing == 1;
     const int drawnAim = sideOnly ? 2 : aim;
     float rotation = 0.0f;
@@ -210,13 +213,13 @@ void Weapon::DrawBody(fw::SpriteBatch& batch, const AimOffsets& offsets, int kic
         rotation = AimsUp(drawnAim) ? -fw::PiOver2 : fw::PiOver2;
         effects = right ? fw::SpriteEffects::None : fw::SpriteEffects::FlipVertically;
     }
-    const fw::Rectangle source(Frame * FrameWidth, player->EnergyBoostFrame * FrameHeight, FrameWidth, FrameHeight);
-    batch.Draw(BodyTexture, p + OffsetFor(offsets, drawnAim, player->Facing) + d, source, colour, rotation,
-               fw::Vector2(0.0f, 0.0f), BodyScale, effects, BodyDepth);
+    DrawFrame(batch, BodyTexture, BodyFrames(), p + OffsetFor(offsets, drawnAim, player->Facing) + d,
+              {Frame, player->EnergyBoostFrame},
+              {.Colour = colour, .Rotation = rotation, .Effects = effects, .Depth = BodyDepth});
 }
 
-void Weapon::DrawMuzzle(fw::SpriteBatch& batch, const AimOffsets& offsets, const fw::Rectangle& source, int threshold,
-                        bool truncated) const {
+void Weapon::DrawMuzzle(fw::SpriteBatch& batch, const AimOffsets& offsets, const SpriteSheet& flash, SheetCell frame,
+                        int threshold, bool truncated) const {
     const Player* player = PlayerOf();
     if (!player || !MuzzleTexture || player->RecoilTimer <= threshold) return;
     const int aim = player->Aim;
@@ -225,9 +228,10 @@ void Weapon::DrawMuzzle(fw::SpriteBatch& batch, const AimOffsets& offsets, const
                                     : player->Position;
     const float rotation = AimsUp(aim) ? -FlashTurn : AimsDown(aim) ? FlashTurn : 0.0f;
     const bool mirrored = player->Facing != 1 && !AimsUp(aim) && !AimsDown(aim);
-    batch.Draw(MuzzleTexture, p + OffsetFor(offsets, aim, player->Facing), source, fw::Color::White(), rotation,
-               fw::Vector2(0.0f, 0.0f), BodyScale,
-               mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, MuzzleDepth);
+    DrawFrame(batch, MuzzleTexture, flash, p + OffsetFor(offsets, aim, player->Facing), frame,
+              {.Rotation = rotation,
+               .Effects = mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
+               .Depth = MuzzleDepth});
 }
 
 }  // namespace game

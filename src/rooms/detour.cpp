@@ -1,4 +1,5 @@
-// The detour through the tunnels: who waits there, and where its far exit leads, follow the story.
+// The detour through the tunnels: its drone, its far exit and its gates follow the story (who waits there,
+// and when, is the level file's).
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "names/LevelNames.h"
@@ -14,9 +15,7 @@
 namespace game::rooms::detour {
 
 // The exit zones right of this line (pixels) are the tunnels' far exit.
-constexpr float kFarExitsPastX = 640.0f;
-
-constexpr int kKestrelLook = 17;
+constexpr float FarExitsPastX = 640.0f;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
@@ -24,32 +23,9 @@ void Setup(Level& level, ProgressRecord& p, int) {
     if (progress > StoryBeat::SentUpTheWatchtower) {
         levelquery::RemoveEvery<ShootableNpc>(level, [](const ShootableNpc&) { return true; });
         levelquery::ForEvery<LevelExitZone>(level, [](LevelExitZone& z) {
-            if (z.Position.X > kFarExitsPastX) z.TargetLevel = levelname::LevelNameDetourTarget;
+            if (z.Position.X > FarExitsPastX) z.TargetLevel = levelname::LevelNameDetourTarget;
         });
     }
-    if (progress == StoryBeat::MountainShook) {
-        levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {
-            if (n.Look == 15) {
-                n.AutoScriptId = 0;
-                n.ScriptCount = 1;
-                n.ScriptIds[0] = 2003;
-            } else if (n.Look == 13) {
-                // His talk after the scene is the scene again: his early talk would open the first gate anew.
-                n.AutoScriptId = 1002;
-                n.ScriptCount = 1;
-                n.ScriptIds[0] = 1002;
-            }
-        });
-    } else if (progress == StoryBeat::SentBackThroughTheTunnels) {
-        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.Look == 15; });
-    } else if (progress < StoryBeat::CraftBoarded) {
-        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.Look == 13; });
-    } else {
-        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return LooksAny(n, {13, 15}); });
-    }
-    // Kestrel marks the crossing at her one story value; at any other her talk would move the story to it.
-    if (progress != StoryBeat::SentToTheWorkshop)
-        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.Look == kKestrelLook; });
     if (progress > StoryBeat::SentBackThroughTheTunnels) OpenGates(level);
 }
 

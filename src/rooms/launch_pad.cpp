@@ -15,26 +15,20 @@ namespace game::rooms::launch_pad {
 
 // The pad's step of the story: boarding the capsule. Any later story is put back to it; the world
 // keeps a player past the flight out of the pad (its doors shut from the boarding on).
-constexpr int kPadBoardingStory = StoryBeat::RepairingTheLaunchPad;
+constexpr int PadBoardingStory = StoryBeat::RepairingTheLaunchPad;
 // The capsule's cover (0 closed, -128 open, pixels) past this offset has begun to open.
-constexpr float kCoverOpeningPast = -1.0f;
-// Old Brann waits by the capsule from the day the lift is found dead; before it he has nothing to say.
-constexpr int kBrannLook = 2;
-constexpr int kBrannFromStory = StoryBeat::WardenHallCleared;
-
+constexpr float CoverOpeningPast = -1.0f;
 void Setup(Level& level, ProgressRecord& p, int) {
     // The capsule's journey starts here: standing inside, the action button closes it over him.
     level.GiveRoomRules<TransportCapsule::Rules>().ClosesOnAction = true;
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
-    if (p.StoryProgress > kPadBoardingStory) p.StoryProgress = kPadBoardingStory;
-    if (p.StoryProgress < kBrannFromStory)
-        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.Look == kBrannLook; });
+    if (p.StoryProgress > PadBoardingStory) p.StoryProgress = PadBoardingStory;
 }
 
 // The capsule's cover opening under a scripted player at the boarding's step: off to the flight.
 void Frame(RoomFrame& f) {
     const auto capsule = levelquery::First<TransportCapsule>(f.Room);
-    if (f.Record.StoryProgress == kPadBoardingStory && capsule && capsule->CoverOffset > kCoverOpeningPast &&
+    if (f.Record.StoryProgress == PadBoardingStory && capsule && capsule->CoverOffset > CoverOpeningPast &&
         f.Hero.Scripted) {
         Request(levelname::LevelNameFlightRoom, 0);
         f.Record.StoryProgress = StoryBeat::CraftBoarded;

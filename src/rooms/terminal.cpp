@@ -1,4 +1,4 @@
-// The old terminal: the terminal itself, and its character only while the story sends the player there.
+// The old terminal: the terminal itself (who waits there, and when, is the level file's).
 #include <memory>
 
 #include "level/Level.h"
@@ -14,14 +14,7 @@
 
 namespace game::rooms::terminal {
 
-// Where the terminal stands in the room's map (pixels).
-constexpr fw::Vector2 kTerminalAt{388.0f, 324.0f};
-
-void Setup(Level& level, ProgressRecord& p, int) {
-    Add(level, std::make_shared<TextTerminal>(kTerminalAt));
-    if (GameState::DevelopmentFlag && p.StoryProgress != StoryBeat::SentToTheTerminal)
-        Remove(level, levelquery::First<ScriptedNpc>(level));
-}
+void Setup(Level& level, ProgressRecord&, int) { Add(level, std::make_shared<TextTerminal>(TextTerminal::RoomSpot)); }
 
 // The camera keeps no look-ahead here.
 void Frame(RoomFrame& f) { f.Hero.CameraOffset = fw::Vector2(); }

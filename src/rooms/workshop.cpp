@@ -11,12 +11,12 @@
 namespace game::rooms::workshop {
 
 // Old Brann's words here (the crank below) belong to the day the player is sent to the workshop.
-constexpr int kBrannLook = 2;
+constexpr int BrannLook = 2;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress != StoryBeat::SentToTheWorkshop)
-        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.Look == kBrannLook; });
+        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.Look == BrannLook; });
 }
 
 }  // namespace game::rooms::workshop

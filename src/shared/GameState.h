@@ -15,6 +15,7 @@
 #include "fw/Buttons.h"
 #include "fw/Math.h"
 #include "fw/Random.h"
+#include "shared/ApplicationServices.h"
 #include "shared/CameraRequest.h"
 #include "shared/SaveService.h"
 
@@ -81,7 +82,6 @@ class Hud;
 class LevelObjectEditor;
 class PauseMenu;
 class Player;
-struct PlayerFigures;
 class SceneryEditor;
 class SpeechBubble;
 class SplashScreen;
@@ -137,6 +137,11 @@ public:
     static SaveOutcome FinishSaves();
     // True once after a save of the slot failed (the HUD tells the player as play goes on).
     static bool TakeSaveFailure();
+    // True once after a write of the settings failed, until one goes well again.
+    static bool TakeSettingsFailure();
+    // Where writes are settled (SaveNewsAtSettlePoints), hands the failures told so far on to play;
+    // the caller has let every write handed over land first.
+    static void SettleSaveNews();
     // True once after a continue went on from the slot's backup because its file was damaged.
     static bool TakeSlotRestored();
     static void LoadProgress();
@@ -156,10 +161,6 @@ public:
     using TextureCache = std::unordered_map<std::string, std::shared_ptr<fw::Texture2D>>;
     using TilesetList = std::array<std::shared_ptr<fw::Texture2D>, 9>;
     using BossHealthTable = std::unordered_map<std::string, int>;
-    using NoticesLookup = Notices* (*)();
-    using KindMaker = std::shared_ptr<LevelObject> (*)(const std::string& kindName);
-    using PlayerFiguresReader = PlayerFigures (*)(const Player& player);
-    using ControlsLockQuery = bool (*)();
 
 #define MAIN_GAME_STATE(Type, Name, ...) static Type Name;
 #include "shared/SharedStateList.h"

@@ -24,6 +24,7 @@
 #include "names/TextNames.h"
 #include "player/ChargeGun.h"
 #include "player/Player.h"
+#include "player/StartingFigures.h"
 #include "player/WeaponKinds.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SlotSummary.h"
@@ -122,10 +123,12 @@ SlotData GatherSlot(const std::tm& now) {
     return d;
 }
 
+void NoteClampedValue(const std::string& line) { fw::Log::Line(log::LogSlotValueClamped + line); }
+
 // Stores what a read of the slot file got, field by field in file order, as far as the read went.
 void ApplySlot(const SlotReadResult& r, int slot) {
     SlotData d = r.Data;
-    SlotFile::ClampToValidRanges(d, [](const std::string& line) { fw::Log::Line(log::LogSlotValueClamped + line); });
+    SlotFile::ClampToValidRanges(d, NoteClampedValue);
     SlotPlay play(*MainGame::ProgressRecordInstance, *MainGame::PlayerInstance, MainGame::WarpMenuInstance.get(),
                   MainGame::ValuePanelInstance.get());
     play.Summary = &MainGame::SlotSummaries[static_cast<size_t>(slot - 1)];
@@ -334,7 +337,10 @@ SaveOutcome ShellSaves::SaveProgress() {
             if (MainGame::SlotSummaries[static_cast<size_t>(slot - 1)].LeftInPlace)
                 throw std::runtime_error(std::string(log::LogDamagedSlotNotWrittenOver) + path);
             fw::Log::Line(std::string(log::LogSaveTempPath) + path);
-            std::vector<uint8_t> bytes = SlotFile::Write(GatherSlot(LocalTimeNow()), SavePassphrase::Get());
+            // The reader brings what it reads into the valid ranges: the writer writes it so already.
+            SlotData data = GatherSlot(LocalTimeNow());
+            SlotFile::ClampToValidRanges(data, NoteClampedValue);
+            std::vector<uint8_t> bytes = SlotFile::Write(data, SavePassphrase::Get());
             // The older slot, which its reader takes, stays rather than one it would refuse.
             if (bytes.size() > SlotFile::MaxFileBytes) {
                 throw std::runtime_error(std::string(log::LogSlotTooLarge) + std::to_string(bytes.size()) +
@@ -378,6 +384,7 @@ void ShellSaves::LoadProgress() {
             if (read) {
                 summary.Exists = true;
                 for (size_t i = 0; i < texts.size(); ++i) summary.*SlotSummaryTexts[i] = texts[i];
+                summary.WrittenAt = SaveFolder::WrittenAt(path);
             } else {
                 // Shown as empty, the slot would be written over by the next new game there: the
                 // file goes aside now (or stays, never written over) and the slot page says which.
@@ -469,11 +476,8 @@ void ShellSaves::ResetForSlotLoad() {
         player.DeathTimer = 0.0f;
         player.RespawnTimer = 0.0f;
         player.Invulnerable = 0;
-        player.Lives = 15;
+        SlotLoadFigures.GiveTo(player);
         player.Money = 0;
-        player.MaxEnergy = player.Energy = 4;
-        player.MaxHealth = player.Health = 10;
-        player.MaxThrowables = player.Throwables = 3;
         player.JumpAbility = 0;
         player.HasChargeShot = false;
         player.HasTeleport = false;

@@ -32,7 +32,9 @@ const fw::Rectangle ItemAreas[MainMenuItems] = {{460, 570, 365, 45}, {460, 630, 
 constexpr float ItemTops[MainMenuItems] = {565.0f, 620.0f, 675.0f};
 constexpr float ItemScales[MainMenuItems] = {1.5f, 1.5f, 1.25f};
 
-constexpr float TitleMainMenuDrawMargin = 10.0f;  // the items show this much before the box has shrunk to fit
+namespace titlemainmenu {
+constexpr float DrawMargin = 10.0f;  // the items show this much before the box has shrunk to fit
+}  // namespace titlemainmenu
 // What start-up could not read of the settings and achievements files, on a dark bar above the items.
 constexpr int DeviceNoticeBarTop = 478;
 constexpr int DeviceNoticeBarPadding = 8;
@@ -71,6 +73,17 @@ bool AnySlotUsed() {
 }
 
 bool SignedIn() { return GameState::Gamer != nullptr; }
+
+// The used slot whose file was written last (the first of equals); slot 1 when none is used.
+int SlotSavedLast() {
+    int best = 0;
+    for (int i = 0; i < static_cast<int>(GameState::SlotSummaries.size()); ++i) {
+        const SlotSummary& s = GameState::SlotSummaries[static_cast<size_t>(i)];
+        if (!s.Exists) continue;
+        if (best == 0 || s.WrittenAt > GameState::SlotSummaries[static_cast<size_t>(best - 1)].WrittenAt) best = i + 1;
+    }
+    return best == 0 ? 1 : best;
+}
 
 // "01_before_the_crusher.sav" -> "Before the crusher": the leading number and the suffix go, the
 // underscores become spaces and the first letter a capital.
@@ -147,7 +160,8 @@ void TitleScreen::ActOnMainMenuItem(int item) {
     if (item == 0) {
         title::PlayCue(cue::CueUiSelect);
         page = PageSlots;
-        GameState::CurrentSlot = 1;
+        // Continue continues: the slot saved last is the one picked, so confirm goes on with it.
+        GameState::CurrentSlot = SlotSavedLast();
     } else if (item == 1) {
         title::PlayCue(cue::CueUiSelect);
         page = PageOptions;
@@ -158,7 +172,7 @@ void TitleScreen::ActOnMainMenuItem(int item) {
 }
 
 void TitleScreen::DrawMainMenu(fw::SpriteBatch& batch) const {
-    if (launchStep >= 0 || panelSize.X >= MainMenuPanelWidth + TitleMainMenuDrawMargin) return;
+    if (launchStep >= 0 || panelSize.X >= MainMenuPanelWidth + titlemainmenu::DrawMargin) return;
     for (int item = 0; item < MainMenuItems; ++item) {
         if (item == 2 && !SignedIn()) continue;
         title::DrawCentred(batch, GameState::MainFont, ItemLabel(item), 640.0f, ItemTops[item], fw::Color::White(),

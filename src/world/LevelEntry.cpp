@@ -12,6 +12,7 @@
 #include "names/LogNames.h"
 #include "names/StoryBeat.h"
 #include "objects/features/WarpStation.h"
+#include "objects/structures/DropEntrance.h"
 #include "objects/structures/Elevator.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
@@ -135,20 +136,28 @@ void LevelEntry::PlaceAtEntry(Level& level, Player& player, int entryId) {
 void LevelEntry::HoldDoorsUntilLeft(Level& level, const Player& player) {
     // Wider than a door's own contact box: a door held by mistake lets go at the first frame the
     // player does not touch it.
-    constexpr float kReach = Level::CellSize;
+    constexpr float Reach = Level::CellSize;
     const fw::Vector2 p = player.Position;
     levelquery::ForEvery<LevelDoor>(level, [p](LevelDoor& door) {
         const fw::Vector2 d = door.Position;
-        if (p.X > d.X - kReach && p.X < d.X + door.Size.X + kReach && p.Y > d.Y - kReach &&
-            p.Y < d.Y + door.Size.Y + kReach) {
+        if (p.X > d.X - Reach && p.X < d.X + door.Size.X + Reach && p.Y > d.Y - Reach &&
+            p.Y < d.Y + door.Size.Y + Reach) {
             door.WaitForLeave = true;
             door.Touched = true;  // the door's next update keeps the hold while he still stands there
         }
     });
 }
 
-void LevelEntry::PlaceAtDropEntrance(const std::string& levelName, Player& player) {
-    if (levelvalue::HasPart(levelName, levelname::LevelNamePartDropSite)) {
+void LevelEntry::HoldExitsUntilLeft(Level& level, const Player& player) {
+    levelquery::ForEvery<LevelExitZone>(level, [&player](LevelExitZone& zone) {
+        if (zone.Holds(player)) zone.WaitUntilLeft(player);
+    });
+}
+
+void LevelEntry::PlaceAtDropEntrance(const Level& level, Player& player) {
+    // One rule with the drop entrance's: a room whose drop leads down into the first drop level (that
+    // level itself) is come into from its top; any other is risen into from below.
+    if (level.RoomRulesOf<DropEntrance::Rules>().LeadsToTheFirstDrop) {
         player.Position = fw::Vector2(224.0f, 128.0f);
         player.StepCount = -64;
     } else {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,8 +11,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include "GameBinary.h"
 #include "TitleKeys.h"
 #include "fw/Storage.h"
 #include "names/StoryBeat.h"
@@ -58,13 +57,13 @@ protected:
     int Run(const std::string& name, const std::string& input, int frames, const std::string& shots = "") const {
         std::ofstream(dir_ / (name + ".txt"))
             << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, titlekeys::ContinueShift);
-        const std::string command =
-            "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + " --headless --frames " +
-            std::to_string(frames + titlekeys::ContinueShift) + " --seed 2 --documents " + (dir_ / "docs").string() +
-            " --input " + (dir_ / (name + ".txt")).string() + shots + " --screenshot " +
-            (dir_ / (name + ".png")).string() + " > " + (dir_ / (name + ".out")).string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const gamebinary::Headless run{.Frames = frames + titlekeys::ContinueShift,
+                                       .Seed = 2,
+                                       .Deterministic = false,
+                                       .Documents = dir_ / "docs",
+                                       .Input = dir_ / (name + ".txt")};
+        return gamebinary::Run(run.Arguments() + shots + " --screenshot " + (dir_ / (name + ".png")).string(),
+                               dir_ / (name + ".out"));
     }
     // A screenshot at that frame (counted as the input's are), saved as name.png.
     std::string ShotAt(int frame, const std::string& name) const {

@@ -98,11 +98,12 @@ protected:
         MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
         MainGame::DialogueBoxAltInstance = std::make_shared<DialogueBoxAlt>();
     }
-    // The room's level file, set up at this story value as a load does.
+    // The room's level file, read and set up at this story value as a load does (the reader keeps each
+    // character to his stretch of the story).
     static std::shared_ptr<Level> RoomAt(const char* name, int story) {
+        MainGame::ProgressRecordInstance->StoryProgress = story;
         std::shared_ptr<Level> room = LevelReader::Load(name);
         if (!room) return nullptr;
-        MainGame::ProgressRecordInstance->StoryProgress = story;
         MainGame::CurrentLevel = room;
         LevelSetup::Run(*room);
         return room;
@@ -124,18 +125,19 @@ protected:
 };
 
 // Who stands in each room at the story values that matter: Tally at the lookout while the story is at
-// the lift and on the morning after the mountain shook (with her own talk then), Old Brann only on that
-// morning, the ember stone only at the story's end; Old Brann by the launch pad's capsule from the day
-// the lift is found dead to its repair; Foreman Hask at the bay on the landing only, drawn both times;
-// Old Brann in the workshop, drawn, only while the story sends the player there.
+// the lift, nobody there on the morning after the mountain shook (the dawn is watched from the detour,
+// where Old Brann, Tally and Sera wait that morning only), the ember stone only at the story's end; Old
+// Brann by the launch pad's capsule from the day the lift is found dead to its repair, but for the day
+// he waits in the workshop (drawn, only while the story sends the player there); Foreman Hask at the bay
+// on the landing only, drawn both times.
 TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
     struct Case {
         const char* room;
         int story;
         Cast cast;
     };
-    // The workshop's beacons and the twins stand there whatever the story.
-    const Cast kWorkshopStones = {"stone: 211", "stone: 212", "stone: 213", "look 27: 222", "look 27: 222"};
+    // The workshop's beacons and the twins stand there whatever the story: Wren starts their quarrel.
+    const Cast kWorkshopStones = {"stone: 211", "stone: 212", "stone: 213", "look 27:", "look 28: 222"};
     Cast kWorkshopWithBrann = kWorkshopStones;
     kWorkshopWithBrann.insert("look 2: 22");
     const Case cases[] = {
@@ -145,13 +147,20 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
         {levelname::LevelNameLookout, StoryBeat::RepairingTheLaunchPad, {}},
         {levelname::LevelNameLookout, StoryBeat::HiveQueenFightStarted, {}},
         {levelname::LevelNameLookout, StoryBeat::BeamGuardianDefeated, {}},
-        {levelname::LevelNameLookout, StoryBeat::MountainShook, {"look 2: 1002", "look 15: 1018"}},
+        {levelname::LevelNameLookout, StoryBeat::MountainShook, {}},
+        {levelname::LevelNameDetourRoom,
+         StoryBeat::MountainShook,
+         {"look 2: 1002", "look 15: 1018", "look 20:", "look 14: 57", "look 11: 171", "look 31: 2003"}},
+        {levelname::LevelNameDetourRoom,
+         StoryBeat::SentBackThroughTheTunnels,
+         {"look 2: 1001", "look 14: 57", "look 11: 171", "look 31: 2003"}},
         {levelname::LevelNameLookout, StoryBeat::SentToTheFirstWarp, {}},
         {levelname::LevelNameLookout, StoryBeat::SentBackToTheWorkshop, {}},
         {levelname::LevelNameLookout, StoryBeat::StoryEnded, {"stone: 701"}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::NewGame, {}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::WickGaveHisGift, {}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::WardenHallCleared, {"look 2: 22"}},
+        {levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheWorkshop, {}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheLaunchPad, {"look 2: 22"}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::RepairingTheLaunchPad, {"look 2: 22"}},
         {levelname::LevelNameProgressSevenRoom, StoryBeat::WardenHallCleared, kWorkshopStones},
@@ -160,10 +169,10 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
         {levelname::LevelNameProgressSevenRoom, StoryBeat::SentBackToTheWorkshop, kWorkshopStones},
         {levelname::LevelNameFlightRoom,
          StoryBeat::LandedAtTheBay,
-         {"look 24: 220", "look 2: 217", "look 17: 218", "stone: 620", "look 22: 621"}},
+         {"look 24: 220", "look 6: 217", "look 19: 218", "look 1: 620 621"}},
         {levelname::LevelNameFlightRoom,
          StoryBeat::SentUpTheWatchtower,
-         {"look 2: 217", "look 17: 218", "stone: 620", "look 22: 621"}},
+         {"look 6: 217", "look 19: 218", "look 1: 620 621"}},
     };
     for (const Case& c : cases) {
         const auto room = RoomAt(c.room, c.story);

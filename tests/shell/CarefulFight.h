@@ -53,7 +53,7 @@ struct Body {
         const float x = static_cast<float>(fw::Trunc(At.X)), y = static_cast<float>(fw::Trunc(At.Y));
         return {x + tune::HitInset, y, x + tune::HitInset + tune::HitWidth, y + tune::BodySizeF};
     }
-    fw::Vector2 Centre() const { return At + fw::Vector2(tune::BodyHalfF, tune::BodyHalfF); }
+    fw::Vector2 Centre() const { return At + fw::Vector2(tune::BodyHalf, tune::BodyHalf); }
 };
 
 inline Body BodyOf(const Player& p, bool jumpHeld) {
@@ -93,20 +93,29 @@ struct Press {
 
 namespace body {
 
-inline void Run(Body& b, int way) {
+// The run's speed one frame on: the run key's pull up to his top speed (held while he may run), or
+// with none, the ground's friction or the air's.
+inline float RunSpeed(float v, int way, bool running, bool onGround, float maxRun) {
     const float a = tune::RunAcceleration;
+    if (running && way > 0) {
+        if (v < maxRun) v += a;
+    } else if (running && way < 0) {
+        if (v > -maxRun) v -= a;
+    } else {
+        const float f = onGround ? a : tune::AirFriction;
+        if (v > 0.0f) v -= f;
+        if (v < 0.0f) v += f;
+    }
+    return v;
+}
+// A speed this near nought stops.
+inline float Stopped(float v) { return -tune::Gravity < v && v < tune::Gravity ? 0.0f : v; }
+
+inline void Run(Body& b, int way) {
     if (way > 0) b.Facing = 1;
     if (way < 0) b.Facing = -1;
     const bool running = way != 0 && b.Invulnerable < tune::HurtRunBlockFrames;
-    if (running && way > 0) {
-        if (b.V.X < b.MaxRun) b.V.X += a;
-    } else if (running) {
-        if (b.V.X > -b.MaxRun) b.V.X -= a;
-    } else {
-        const float f = b.OnGround ? a : tune::AirFriction;
-        if (b.V.X > 0.0f) b.V.X -= f;
-        if (b.V.X < 0.0f) b.V.X += f;
-    }
+    b.V.X = RunSpeed(b.V.X, way, running, b.OnGround, b.MaxRun);
 }
 
 inline void Fall(Body& b) {
@@ -115,9 +124,8 @@ inline void Fall(Body& b) {
         b.V.Y += g;
         b.FallTerm = std::min(b.FallTerm + tune::FallTermGrowth, tune::FallTermCap);
     }
-    b.V.Y = std::min(b.V.Y, tune::FallSpeedFactor * b.MaxRun);
-    if (-g < b.V.Y && b.V.Y < g) b.V.Y = 0.0f;
-    if (-g < b.V.X && b.V.X < g) b.V.X = 0.0f;
+    b.V.Y = Stopped(std::min(b.V.Y, tune::FallSpeedFactor * b.MaxRun));
+    b.V.X = Stopped(b.V.X);
     if (b.PushX > 0.0f) b.PushX = std::max(0.0f, b.PushX - tune::PushDecay);
     if (b.PushX < 0.0f) b.PushX = std::min(0.0f, b.PushX + tune::PushDecay);
 }
@@ -285,7 +293,9 @@ struct Keys {
     int JumpAt = -1;  // -1: no new jump
     int JumpFrames = 0;
     bool KeepJump = false;  // a jump under way is held (not cut) from the start
+    int Skip = 0;           // frames of these keys already pressed (a choice kept on)
     Press At(int i) const {
+        i += Skip;
         Press p;
         p.Way = i < FirstFrames ? FirstWay : ThenWay;
         p.Jump = (KeepJump && (JumpAt < 0 || i < JumpAt)) || (JumpAt >= 0 && i >= JumpAt && i < JumpAt + JumpFrames);
@@ -325,24 +335,35 @@ struct Choice {
     Path Foreseen;
 };
 
+inline std::vector<std::vector<Box>> MoverBoxes(const Harm& harm, int horizon) {
+    std::vector<std::vector<Box>> boxes(harm.Movers.size());
+    for (size_t m = 0; m < harm.Movers.size(); ++m)
+        for (int t = 1; t <= horizon; ++t) boxes[m].push_back(harm.Movers[m].At_(t));
+    return boxes;
+}
+
+// The path these keys give him over the frames ahead.
+inline void Foresee(const Body& now, const Keys& keys, const Ground& ground, int horizon, Path& path,
+                    std::vector<Ledge>& ledges) {
+    Body b = now;
+    path.assign(1, now);
+    for (int i = 0; i < horizon; ++i) {
+        Step(b, keys.At(i), ground, i + 1, ledges);
+        path.push_back(b);
+    }
+}
+
 // Of every set of keys, the one whose path meets harm latest (never, best), and among those the
 // best placed.
 inline Choice Choose(const Body& now, const Ground& ground, const Harm& harm, const Placing& placing, int horizon) {
-    std::vector<std::vector<Box>> moverBoxes(harm.Movers.size());
-    for (size_t m = 0; m < harm.Movers.size(); ++m)
-        for (int t = 1; t <= horizon; ++t) moverBoxes[m].push_back(harm.Movers[m].At_(t));
+    const std::vector<std::vector<Box>> moverBoxes = MoverBoxes(harm, horizon);
     Choice best;
     bool any = false;
     double bestScore = 0.0;
     std::vector<Ledge> ledges;
     Path path;
     for (const Keys& keys : EveryKeys(!now.OnGround)) {
-        Body b = now;
-        path.assign(1, now);
-        for (int i = 0; i < horizon; ++i) {
-            Step(b, keys.At(i), ground, i + 1, ledges);
-            path.push_back(b);
-        }
+        Foresee(now, keys, ground, horizon, path, ledges);
         const int first = FirstHarm(harm, path, moverBoxes);
         if (any && first < best.FirstHarm) continue;
         const double score = placing(path, keys);
@@ -355,5 +376,36 @@ inline Choice Choose(const Body& now, const Ground& ground, const Harm& harm, co
     }
     return best;
 }
+
+// The choice made anew every few frames and kept on in between while its path, foreseen again from
+// where he is, stays clear of all the harm foreseen now: as safe as a choice every frame, for a
+// fraction of the foresight (a choice weighs every set of keys; a check, one).
+class Chooser {
+public:
+    static constexpr int kKeptFrames = 6;  // frames a clear choice is kept before it is made anew
+
+    Choice Next(const Body& now, const Ground& ground, const Harm& harm, const Placing& placing, int horizon) {
+        if (age_ >= 0 && age_ < kKeptFrames && last_.FirstHarm == INT_MAX) {
+            Keys on = last_.Chosen;
+            ++on.Skip;
+            std::vector<Ledge> ledges;
+            Path path;
+            Foresee(now, on, ground, horizon, path, ledges);
+            if (FirstHarm(harm, path, MoverBoxes(harm, horizon)) == INT_MAX) {
+                last_.Chosen = on;
+                last_.Foreseen = std::move(path);
+                ++age_;
+                return last_;
+            }
+        }
+        last_ = Choose(now, ground, harm, placing, horizon);
+        age_ = 0;
+        return last_;
+    }
+
+private:
+    Choice last_;
+    int age_ = -1;  // frames the last choice has been kept (-1: none made yet)
+};
 
 }  // namespace game::test::careful

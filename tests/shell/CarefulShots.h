@@ -55,8 +55,8 @@ inline bool RayMeets(fw::Vector2 from, float angle, const Box& hit) {
 // The angle the game's aims take from a point to the player's centre (the corner's whole units
 // plus half a body).
 inline float AimFrom(fw::Vector2 from, fw::Vector2 corner) {
-    const double dx = (fw::Trunc(corner.X) + tune::BodyHalfF) - from.X;
-    const double dy = from.Y - (fw::Trunc(corner.Y) + tune::BodyHalfF);
+    const double dx = (fw::Trunc(corner.X) + tune::BodyHalf) - from.X;
+    const double dy = from.Y - (fw::Trunc(corner.Y) + tune::BodyHalf);
     return static_cast<float>(std::atan2(dx, dy));
 }
 
@@ -199,7 +199,7 @@ public:
     static bool InLine(const Player& p, int facing, const Box& target) {
         const float y = p.Position.Y + kMuzzleY;
         if (y < target.T - kShotReach || y > target.B + kShotReach) return false;
-        const float mid = p.Position.X + tune::BodyHalfF;
+        const float mid = p.Position.X + tune::BodyHalf;
         return facing > 0 ? target.R > mid : target.L < mid;
     }
     // A shot meets foes only inside the view's band (the camera's view less its side margins).
@@ -256,7 +256,7 @@ public:
     int Drive(const Player& p, const Choice& choice, float targetX, int quietFrames) {
         const Press press = choice.Chosen.At(0);
         int way = press.Way;
-        const int toward = targetX > p.Position.X + tune::BodyHalfF ? 1 : -1;
+        const int toward = targetX > p.Position.X + tune::BodyHalf ? 1 : -1;
         if (way == 0 && p.Facing != toward && p.OnGround && choice.FirstHarm > quietFrames) way = toward;
         Hold(fw::Keys::Left, way < 0);
         Hold(fw::Keys::Right, way > 0);

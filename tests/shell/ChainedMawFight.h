@@ -3,10 +3,11 @@
 // The maw hangs at the hall's right and bobs; the belts before it carry him towards it, and a player
 // who comes within its reach is slammed. It aims two beams at him (the first burns its line for two
 // and a half seconds), fires volleys and aimed shots, lets out flyers that home on him, and butts
-// the ceiling so that crates fall where he stands. The plan (CarefulFight.h) keeps him out of its
-// reach and out of all of that, shoots the flyers, and jumps to shoot the maw, whose body hangs above
-// a standing player's shots; and it throws a bomb into the maw's mouth, which it swallows for a
-// great loss of health, whenever a throw from where he is would meet its mouth.
+// the ceiling so that crates fall where he stands. The plan (CarefulFight.h) foresees all of it, the
+// shots it is about to fire too, and keeps him out of its reach and out of that harm; it shoots the
+// flyers, and the maw from under its left edge (just short of its reach, where his upward shots meet
+// it however high it hangs) or level with it; and it throws a bomb into the maw's mouth, which it
+// swallows for a great loss of health, whenever a throw from where he is would meet its mouth.
 #pragma once
 
 #include <cmath>
@@ -129,6 +130,81 @@ inline int BeamsMeet(const Beams& beams, const std::vector<fw::Vector2>& maw, co
     return first;
 }
 
+// ---- Its shots to come ---------------------------------------------------------------------------
+// The frames ahead at which the action under way fires, as its frame clock runs: a volley every
+// fourth frame of its cycle (700 ms on the fourth, 80 on the others), an aimed shot likewise (300 and
+// 100 ms, the cycle restarting 100 ms early).
+inline constexpr float kVolleyWaitMs = 700.0f, kVolleyStepMs = 80.0f;
+inline constexpr float kAimedWaitMs = 300.0f, kAimedStepMs = 100.0f, kAimedRestartMs = -100.0f;
+inline constexpr int kFireFrame = 5;
+inline constexpr int kAimedShots = 10;  // cycles after the first before the action ends
+inline constexpr fw::Vector2 kShotFrom{-48.0f, 64.0f};
+inline constexpr float kAimedShotSpeed = 9.0f;
+
+inline std::vector<int> FireFrames(const ChainedMaw& maw, int horizon) {
+    std::vector<int> fires;
+    const int a = maw.CurrentAction;
+    if (a != ChainedMaw::Volleys && a != ChainedMaw::AimedShots) return fires;
+    const bool volleys = a == ChainedMaw::Volleys;
+    int frame = maw.Frame, repeat = maw.RepeatCount;
+    float timer = maw.FrameTimer;
+    for (int t = 1; t <= horizon; ++t) {
+        timer += kStepMs;
+        const float wait = frame == 4 ? (volleys ? kVolleyWaitMs : kAimedWaitMs) : (volleys ? kVolleyStepMs : kAimedStepMs);
+        if (timer <= wait) continue;
+        timer = 0.0f;
+        ++frame;
+        if (volleys && frame == 3) repeat = 3;
+        if (frame == kFireFrame) fires.push_back(t);
+        if (frame <= 6) continue;
+        frame = 4;
+        if (volleys) {
+            if (repeat < 1) break;
+            --repeat;
+        } else {
+            timer = kAimedRestartMs;
+            if (++repeat > kAimedShots) break;
+        }
+    }
+    return fires;
+}
+
+// A shot it fires at frame `from` (from `at`, at speed v): a mover from then on, its box grown by half
+// a step either way, for the frame of play it may or may not move in as it is made.
+inline careful::Mover ShotFrom(int from, fw::Vector2 at, fw::Vector2 v) {
+    careful::Mover m;
+    m.At = at + v * (0.5f - static_cast<float>(from));
+    m.V = v;
+    m.HalfW = 8.0f + std::abs(v.X) / 2.0f;
+    m.HalfH = 8.0f + std::abs(v.Y) / 2.0f;
+    m.From = from;
+    return m;
+}
+
+// Each volley to come, every line its two or three shots may take.
+inline void AddVolleys(careful::Harm& harm, const std::vector<int>& fires, const std::vector<fw::Vector2>& ahead) {
+    static constexpr fw::Vector2 kLines[][2] = {{{-48, 64}, {-8, 0}},  {{-48, 56}, {-8, -4}}, {{-48, 72}, {-8, 4}},
+                                                {{-48, 56}, {-8, -2}}, {{-48, 72}, {-8, 2}}};
+    for (int t : fires)
+        for (const auto& line : kLines) harm.Movers.push_back(ShotFrom(t, ahead[static_cast<size_t>(t)] + line[0], line[1]));
+}
+
+// Each aimed shot to come, aimed where the path has him as it leaves: the first frame it meets him.
+inline int AimedShotsMeet(const std::vector<int>& fires, const std::vector<fw::Vector2>& ahead, const Path& path,
+                          float margin) {
+    int first = INT_MAX;
+    for (int from : fires) {
+        if (from >= static_cast<int>(path.size()) || from >= first) break;
+        const fw::Vector2 maw = ahead[static_cast<size_t>(from)];
+        const float angle = careful::AimFrom(MuzzleAt(maw), path[static_cast<size_t>(from - 1)].At);
+        const careful::Mover shot = ShotFrom(
+            from, maw + kShotFrom, fw::Vector2(std::sin(angle), -std::cos(angle)) * kAimedShotSpeed);
+        for (int t = from; t < static_cast<int>(path.size()) && t < first; ++t)
+            if (shot.At_(t).Meets(path[static_cast<size_t>(t - 1)].Hit().Grown(margin))) first = t;
+    }
+    return first;
+}
+
 // ---- The bomb into its mouth -------------------------------------------------------------------
 // A bomb thrown now flies on its arc (the throw's spread drawn from the game's ranges); the maw
 // swallows it where its box lies wholly in the zone under its mouth while it is in an action that
@@ -161,7 +237,7 @@ inline bool ThrowMeetsTheMouth(const Player& p, const ChainedMaw& maw, const std
     if (!p.HasThrow || p.Throwables < 1 || p.Facing != 1 || !TakesBombs(maw.CurrentAction) || BombInFlight())
         return false;
     const float floorY = static_cast<float>(GameState::CurrentLevel->Collision.Rows()) * tune::CellSizeF;
-    const fw::Vector2 from = p.Position + fw::Vector2(tune::BodyHalfF, tune::BodyHalfF);
+    const fw::Vector2 from = p.Position + fw::Vector2(tune::BodyHalf, tune::BodyHalf);
     const fw::Vector2 inherited(p.Velocity.X / tune::BombInheritX, p.Velocity.Y / tune::BombInheritY);
     int caught = 0, thrown = 0;
     for (int vx = tune::BombThrowSpeedXRight.Low; vx < tune::BombThrowSpeedXRight.High; ++vx)
@@ -174,8 +250,7 @@ inline bool ThrowMeetsTheMouth(const Player& p, const ChainedMaw& maw, const std
 }
 
 // ---- The plan ----------------------------------------------------------------------------------
-inline constexpr float kNearestX = 1280.0f;  // world units: his corner stays left of this (its reach)
-inline constexpr float kFarthestX = 800.0f;  // ... and right of this, where the view takes in the maw
+inline constexpr float kFarthestX = 800.0f;  // world units: his corner stays right of this, where the view takes in the maw
 inline constexpr int kPlacedFrames = 40;
 inline constexpr float kBombRunX = 1150.0f;  // world units: from about here a throw reaches its mouth
 
@@ -197,16 +272,22 @@ public:
         harm.Body([&ahead, half](int t, const Box& hit) {
             return Box::Around(ahead[static_cast<size_t>(t)], half.X + kBodyMargin, half.Y + kBodyMargin).Meets(hit);
         });
-        // Within its reach at the start of an action, it slams him.
-        const float reach = maw.SpawnPosition.X - ChainedMaw::SlamReach + tune::HitInset;
-        harm.Body([reach](int, const Box& hit) { return hit.L > reach; });
-        const Beams beams = BeamsOf(maw, kHorizon);
+        // Within its reach at the start of an action, it slams him: his corner is kept a margin short
+        // of it (the box the harm is given is his hit box grown by the margin).
+        const float slamFrom = maw.SpawnPosition.X - ChainedMaw::SlamReach;
         const float margin = harm.Margin;
+        harm.Body([slamFrom, margin](int, const Box& hit) { return hit.L + margin - tune::HitInset > slamFrom - margin; });
+        const Beams beams = BeamsOf(maw, kHorizon);
         harm.Chasers.push_back([&](const Path& path) { return BeamsMeet(beams, ahead, path, margin); });
+        const std::vector<int> fires = FireFrames(maw, kHorizon);
+        if (maw.CurrentAction == ChainedMaw::Volleys)
+            AddVolleys(harm, fires, ahead);
+        else if (!fires.empty())
+            harm.Chasers.push_back([&](const Path& path) { return AimedShotsMeet(fires, ahead, path, margin); });
         careful::Ground ground{&grid, {}, {}};
         Belts(level, ground.Fixed);
         const careful::Body now = careful::BodyOf(p, pilot_.JumpHeld());
-        const careful::Choice choice = careful::Choose(
+        const careful::Choice choice = chooser_.Next(
             now, ground, harm, [&](const Path& path, const careful::Keys& keys) { return Placing(path, keys, ahead, maw); },
             kHorizon);
         const int facing = pilot_.Drive(p, choice, maw.Position.X, kPlacedFrames);
@@ -218,7 +299,6 @@ public:
         const bool throwNow = !vDown_ && ThrowMeetsTheMouth(p, maw, ahead);
         careful::Hold(fw::Keys::V, throwNow);
         vDown_ = throwNow;
-    // END FRAME
     }
 
 private:
@@ -239,8 +319,10 @@ private:
             const Box target = Box::Around(ahead[static_cast<size_t>(i)], maw.Size.X / 2.0f, maw.Size.Y / 2.0f);
             const float gunY = b.At.Y + careful::Gunner::kMuzzleY;
             const bool inLine = gunY > target.T - 16.0f && gunY < target.B + 16.0f && b.Facing > 0;
-            score += inLine ? 1.0 : 0.0;
-            if (b.At.X > kNearestX) score -= (b.At.X - kNearestX) / 32.0;
+            // Under its left edge, short of its reach, his upward shots meet it however high it hangs.
+            const bool under = target.B < b.At.Y &&
+                               b.At.X + careful::Gunner::kUpMuzzleX > target.L - careful::Gunner::kShotReach;
+            score += inLine || under ? 1.0 : 0.0;
             if (b.At.X < kFarthestX) score -= (kFarthestX - b.At.X) / 256.0;
             // With a bomb to throw and the maw taking bombs, near enough for a throw into its mouth.
             if (bombRun && b.At.X < kBombRunX) score -= (kBombRunX - b.At.X) / 128.0;
@@ -251,6 +333,7 @@ private:
 
     careful::Gunner gunner_;
     careful::Pilot pilot_;
+    careful::Chooser chooser_;
     bool vDown_ = false;
 };
 

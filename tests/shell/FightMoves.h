@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "CarefulFight.h"
 #include "combat/ArcingShot.h"
 #include "combat/MirroredWaveShot.h"
 #include "combat/MissileShot.h"
@@ -21,27 +22,22 @@
 
 namespace game::test::fightmoves {
 
-inline constexpr float RunStep = 0.5f;       // speed the run key adds a frame, and the ground's friction
-inline constexpr float BodySide = 64.0f;     // his body box, from his position
-inline constexpr float BodyHalf = 32.0f;     // his centre from his position
+// His body and his run are the player's own numbers, as the careful plans' body (CarefulFight.h) has them.
+inline constexpr float RunStep = playertuning::RunAcceleration;  // speed the run key adds a frame, and the ground's friction
+inline constexpr float BodySide = playertuning::BodySizeF;       // his body box, from his position
+inline constexpr float BodyHalf = playertuning::BodyHalf;        // his centre from his position
 inline constexpr float ShotBoxInset = 6.0f;  // the arcing shots' test leaves this much of his sides out
 inline constexpr float ShotBoxHalf = 5.0f;   // against their own box of this half size
 inline constexpr float ArcGravity = 0.2f;    // what an arcing shot falls faster by each frame
 inline constexpr float ArcFallLimit = 8.0f;
-inline constexpr float HitInset = 8.0f;       // the stock shots' test: his body less this on each side
+inline constexpr float HitInset = static_cast<float>(playertuning::HitInset);  // the stock shots' test: his body less this on each side
 inline constexpr float StockShotHalf = 8.0f;  // against their own box of this half size
 inline constexpr float LevelFlight = 1.0f;    // a shot rising or falling no faster than this flies level
 
-// The speed a key held (+1 right, -1 left) or none (0) leaves him with after one frame on the ground.
+// The speed a key held (+1 right, -1 left) or none (0) leaves him with after one frame on the ground:
+// the careful plans' run step, on the ground.
 inline float NextRunSpeed(float v, int key, float maxRun) {
-    if (key != 0) {
-        if (v * static_cast<float>(key) < maxRun) v += RunStep * static_cast<float>(key);
-    } else if (v > 0.0f) {
-        v -= RunStep;
-    } else if (v < 0.0f) {
-        v += RunStep;
-    }
-    return std::abs(v) < RunStep ? 0.0f : v;
+    return careful::body::Stopped(careful::body::RunSpeed(v, key, key != 0, true, maxRun));
 }
 // How far he slides at speed v with no key held until he stands.
 inline float StoppingDistance(float v) {

@@ -344,12 +344,11 @@ public:
         careful::Ground ground{&grid, {}, {}};
         const careful::Body now = careful::BodyOf(p, pilot_.JumpHeld());
         const careful::Choice choice =
-            careful::Choose(now, ground, harm, [&](const Path& path, const careful::Keys& keys) {
+            chooser_.Next(now, ground, harm, [&](const Path& path, const careful::Keys& keys) {
                 return Placing(path, keys, ahead, boss, grid);
             }, kHorizon);
         const int facing = pilot_.Drive(p, choice, boss.Position.X, kPlacedFrames);
         gunner_.Fire(p, facing, Box::Around(boss.Position, half.X, half.Y));
-    // END FRAME
     }
 
 private:
@@ -378,6 +377,7 @@ private:
 
     careful::Gunner gunner_;
     careful::Pilot pilot_;
+    careful::Chooser chooser_;
 };
 
 }  // namespace gateboss
@@ -391,7 +391,7 @@ template <class Run>
     const Player& p = *GameState::PlayerInstance;
     const CollisionGrid& grid = GameState::CurrentLevel->Collision;
     const int feet = fw::Trunc(p.Position.Y + playertuning::BodySizeF) / playertuning::CellSize;
-    const int column = fw::Trunc(p.Position.X + playertuning::BodyHalfF) / playertuning::CellSize;
+    const int column = fw::Trunc(p.Position.X + playertuning::BodyHalf) / playertuning::CellSize;
     if (grid(feet, column) != collision::Solid) run.WalkTo(p.Position.X + kOffTheLedge);
     return run.TheFightComesBack();
 }

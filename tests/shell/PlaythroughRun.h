@@ -1671,16 +1671,8 @@ public:
                     continue;
                 }
                 plan.Frame(*this, *boss, n);
-                {  // DEV AID, NOT TO COMMIT: the early bosses' fights kept alive
-                    const std::string k = boss->KindName;
-                    const bool early = k == kind::KindBurrowingWyrm || k == kind::KindGatehouseCrusher ||
-                                       k == kind::KindForgeWarden || k == kind::KindHiveMother;
-                    GameState::HarmlessHazards = early;
-                    if (early) ThePlayer().Health = std::max(ThePlayer().Health, ThePlayer().MaxHealth);
-                }
                 Step();
             }
-            GameState::HarmlessHazards = false;  // DEV AID
             fw::input::ResetAll();
             f.Frames += n;
             std::printf("[ try      ] %s, try %d: %d frames, boss health %d of %d%s\n", f.Who.c_str(), f.Tries, n,

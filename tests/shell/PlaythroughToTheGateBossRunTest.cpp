@@ -105,7 +105,6 @@ public:
     // the story value of its fight.
     ::testing::AssertionResult DoorLoadsTheArenaAtTheFight() {
         static constexpr int ArenaDoor = 132;
-        static constexpr int FightNext = 46;
         const Unseen unseen(game);
         const auto door = levelquery::FirstWhere<LevelDoor>(*MainGame::CurrentLevel,
                                                             [](const LevelDoor& d) { return d.EntryId == ArenaDoor; });
@@ -120,7 +119,7 @@ public:
             StepUntil(loaded, DoorWaitFrames);
         }
         if (!loaded()) return ::testing::AssertionFailure() << "the far door does not lead to the arena";
-        if (Record().StoryProgress != FightNext)
+        if (Record().StoryProgress != StoryBeat::AtTheGateBoss)
             return ::testing::AssertionFailure() << "the arena loads at story " << Record().StoryProgress;
         return ::testing::AssertionSuccess();
     }
@@ -204,7 +203,7 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
         {"the sentinel gate: where the boss broke through, Brann's scene gives the bombs",
          StoryBeat::SentinelWalkedAway,
          [](Run& t) -> ::testing::AssertionResult {
-             if (auto walk = t.WalkUntilStory(fw::Keys::Right, 37); !walk) return walk;
+             if (auto walk = t.WalkUntilStory(fw::Keys::Right, StoryBeat::SentinelTalkStarted); !walk) return walk;
              if (auto scene = t.PlayUntilStory(StoryBeat::SentDownTheShaft); !scene) return scene;
              if (auto read = t.ReadLinesUnseen(); !read) return read;
              return t.ReceivesTheGift(kGateBossChainThrowItem);

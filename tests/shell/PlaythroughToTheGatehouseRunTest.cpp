@@ -154,7 +154,7 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
         ASSERT_TRUE(Cross(FromTheHallToTheGatehouse()));
         EXPECT_EQ(ThePlayer().Position, fw::Vector2(448.0f, 512.0f));
         EXPECT_TRUE(StepUntil([] { return Talking(); }, ArrivalFrames)) << "the crusher's talk does not start";
-        EXPECT_EQ(Record().StoryProgress, 23);
+        EXPECT_EQ(Record().StoryProgress, StoryBeat::CrusherTalkStarted);
         EXPECT_TRUE(CheckpointHere());
         EXPECT_TRUE(SlotIs(test::JoinBeforeTheCrusher()));
         EXPECT_TRUE(SlotIsThePreparedSave("01_before_the_crusher.sav"));

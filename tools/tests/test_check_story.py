@@ -96,6 +96,11 @@ class StoryOrderTest(StoryCheckTest):
              ("ScriptedScript", 442), ("ScriptedRange", 200)]), None,
              ("armory.tmx: reached at story 0-", "> armory), script 442 of a character in it moves the "
               "story to 25")),
+            # A character the level file keeps to one story value is met only then.
+            ("a character kept to one story value", add_object("armory.tmx", "TalkingNpc", [
+             ("TalkScriptCount", 1), ("TalkScript1", 442), ("TalkFromStory", 10), ("TalkToStory", 10)]), None,
+             ("armory.tmx: reached at story 10 (", "> armory), script 442 of a character in it moves the "
+              "story to 25")),
         ]
         for what, (name, change), table, expected in cases:
             with self.subTest(what):
@@ -116,12 +121,12 @@ class StoryOrderTest(StoryCheckTest):
 
     def test_a_set_up_s_change_of_a_script_is_followed(self):
         maps = check_story.read_maps(self.content)
-        # Without the detour's set-up giving its lookout his later talk at story 57, his first talk
-        # would open the first gate again.
+        # Without the hermit's room's set-up giving the lamplighter his thanks at the story's end, his talk
+        # of the failing lamps would be heard then.
         order = check_story.StoryOrder(maps)
         order.changes = {}
-        self.assertTrue(any(p.startswith("detour.tmx: reached at story 57") and
-                            p.endswith("script 1001 of a character in it moves the story to 31")
+        self.assertTrue(any(p.startswith("hermit_room.tmx: reached at story 71") and
+                            p.endswith("script 1017 of a character in it speaks of story 0-70")
                             for p in order.problems(exceptions=set())), order.problems(exceptions=set()))
         # A set-up that gives a character a later story's talk is found.
         real = check_story.source

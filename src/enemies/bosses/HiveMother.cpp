@@ -30,6 +30,7 @@
 #include "objects/features/BossEncounter.h"
 #include "player/HiveMotherBomb.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "progress/ProgressRecord.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
@@ -161,7 +162,7 @@ void HiveMother::OnActionStart(int action) {
         Velocity.X = static_cast<float>(Facing);
     } else if (TurnsToPlayer(action)) {
         const Player* player = GameState::PlayerInstance.get();
-        if (player) Facing = player->Position.X + 32.0f > Position.X ? 1 : -1;
+        if (player) Facing = player->Position.X + playertuning::BodyHalf > Position.X ? 1 : -1;
     } else {
         Facing = Position.X > ArenaMiddle ? -1 : 1;
     }
@@ -320,7 +321,7 @@ void HiveMother::Touchdown() {
     HiveShake(HiveLandShake, HiveLandShakeDecay);
     Player* player = GameState::PlayerInstance.get();
     if (player && PlayerInShockBox()) {
-        const bool right = Position.X > player->Position.X + 32.0f;
+        const bool right = Position.X > player->Position.X + playertuning::BodyHalf;
         player->TakeDamage(HiveShockDamage, 0, fw::Vector2(right ? 15.0f : -15.0f, -12.0f));
     }
     ProgressRecord* progress = GameState::ProgressRecordInstance.get();
@@ -494,7 +495,7 @@ void HiveMother::Dust() {
 void HiveMother::TouchPlayer() {
     Player* player = GameState::PlayerInstance.get();
     if (!player) return;
-    const bool right = Position.X > player->Position.X + 32.0f;
+    const bool right = Position.X > player->Position.X + playertuning::BodyHalf;
     player->TakeDamage(FrameContactDamage, 0, fw::Vector2(right ? 15.0f : -15.0f, -12.0f));
 }
 
@@ -541,10 +542,8 @@ std::vector<const char*> HiveMother::AfterBurstCues() const { return {cue::CueHi
 void HiveMother::Draw(fw::SpriteBatch& batch) {
     const int frame = Frame < 0 ? 0 : Frame;
     const int flash = HitFlash > 0.0f ? FlashRowsOffset : 0;
-    const fw::Rectangle source(frame * SheetFrameWidth, Row * SheetFrameHeight + flash, SheetFrameWidth,
-                               SheetFrameHeight);
-    batch.Draw(Texture, fw::Vector2(HiveWhole(Position.X), HiveWhole(Position.Y)), source, fw::Color::White(), 0.0f,
-               fw::Vector2(54.0f, 41.0f), 4.0f, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet.MovedDown(flash), fw::Vector2(HiveWhole(Position.X), HiveWhole(Position.Y)),
+              {frame, Row}, {.Effects = Flip, .Depth = Depth});
 }
 
 }  // namespace game

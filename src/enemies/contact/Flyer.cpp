@@ -13,23 +13,25 @@ namespace game {
 
 namespace {
 
-constexpr int FlLastFrame = 4;  // recovering shows frames 2 to 4, then cruising again
-constexpr float FlRotorOffsetY = -24.0f;
-constexpr float FlRotorOffsetRight = -8.0f;  // facing right
-constexpr float FlRotorOffsetLeft = 4.0f;
-constexpr float FlBodyDepthStep = 0.5f;
+namespace flyer {
+constexpr int LastFrame = 4;  // recovering shows frames 2 to 4, then cruising again
+constexpr float RotorOffsetY = -24.0f;
+constexpr float RotorOffsetRight = -8.0f;  // facing right
+constexpr float RotorOffsetLeft = 4.0f;
+constexpr float BodyDepthStep = 0.5f;
 
 // The eight fragments of its death: kind, velocity ranges (whole units) and size.
-struct FlyerFragment {
+struct Fragment {
     int Kind;
     int VxMin, VxMax, VyMin, VyMax;
     int Width, Height;
 };
-constexpr FlyerFragment FlFragments[] = {
+constexpr Fragment Fragments[] = {
     {100, -10, 10, -7, -5, 20, 20}, {101, -7, 0, -8, -5, 20, 20}, {102, 0, 7, -7, -5, 20, 20},
     {103, -6, 6, -7, -5, 20, 20},   {104, -7, 7, -8, -5, 20, 20}, {105, -8, 8, -9, -6, 20, 12},
     {106, -7, 7, -9, -5, 20, 12},   {107, -9, 9, -9, -5, 20, 12},
 };
+}  // namespace flyer
 
 }  // namespace
 
@@ -37,7 +39,7 @@ Flyer::Flyer(fw::Vector2 position) {
     KindName = kind::KindFlyer;
     Standard = {.HitFlashMs = FlashMs, .ContactDamage = ContactDamage};
     Position = SpawnPosition = position;
-    Size = {36.0f, 36.0f};
+    Size = BodySheet.Box;
     const int whole = GameState::SharedRandom.Next(10);
     Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
     Health = 5;
@@ -46,8 +48,7 @@ Flyer::Flyer(fw::Vector2 position) {
 }
 
 void Flyer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, 9, 9), fw::Color::White(), 0.0f, fw::Vector2(4.0f, 4.0f), 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, PreviewSheet, at, 0, {.Depth = Depth});
 }
 
 void Flyer::Draw(fw::SpriteBatch& batch) {
@@ -55,11 +56,10 @@ void Flyer::Draw(fw::SpriteBatch& batch) {
     const fw::SpriteEffects flip = right ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    batch.Draw(RotorTexture, at + fw::Vector2(right ? FlRotorOffsetRight : FlRotorOffsetLeft, FlRotorOffsetY),
-               fw::Rectangle(RotorFrame * RotorFrameWidth, 0, RotorFrameWidth, RotorFrameHeight), fw::Color::White(),
-               0.0f, fw::Vector2(6.0f, 2.0f), 4.0f, flip, Depth);
-    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize), fw::Color::White(),
-               0.0f, fw::Vector2(16.0f, 16.0f), 4.0f, flip, Depth + FlBodyDepthStep);
+    DrawFrame(batch, RotorTexture, RotorSheet,
+              at + fw::Vector2(right ? flyer::RotorOffsetRight : flyer::RotorOffsetLeft, flyer::RotorOffsetY),
+              RotorFrame, {.Effects = flip, .Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, at, {Frame, Row}, {.Effects = flip, .Depth = Depth + flyer::BodyDepthStep});
 }
 
 void Flyer::Update(const fw::GameTime& gameTime) {
@@ -73,7 +73,7 @@ void Flyer::Update(const fw::GameTime& gameTime) {
         FrameTimer += ms;
         if (FrameTimer > RecoverStepMs) {
             FrameTimer = 0.0f;
-            if (++Frame > FlLastFrame) Frame = Cruising;
+            if (++Frame > flyer::LastFrame) Frame = Cruising;
         }
     }
     Position.X += CruiseSpeed * static_cast<float>(Facing);
@@ -113,7 +113,7 @@ void Flyer::Die() {
     if (!BeginDying()) return;
     DeathBurst(cue::CueFoeDeath);
     fw::Random& random = GameState::SharedRandom;
-    for (const FlyerFragment& f : FlFragments) {
+    for (const flyer::Fragment& f : flyer::Fragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);

@@ -11,15 +11,17 @@ namespace game {
 
 namespace {
 
-constexpr float SwRailRise = 104.0f;  // the rail links above the carriage's point
-constexpr float SwCapRise = 108.0f;
-constexpr float SwCapInset = 60.0f;  // the left cap stands this far left of the rail's start
-constexpr float SwLinkLead = 48;     // links start this far left of the rail's start...
-constexpr int SwLinkStep = 36;       // ...and repeat this far apart
-constexpr float SwStemRise = 56.0f;
-constexpr float SwPreviewStemRise = 96.0f;
-constexpr float SwMountRise = 132.0f;
-const fw::Color SwWhite = fw::Color::White();
+namespace sweephazard {
+constexpr float RailRise = 104.0f;  // the rail links above the carriage's point
+constexpr float CapRise = 108.0f;
+constexpr float CapInset = 60.0f;  // the left cap stands this far left of the rail's start
+constexpr float LinkLead = 48;     // links start this far left of the rail's start...
+constexpr int LinkStep = 36;       // ...and repeat this far apart
+constexpr float StemRise = 56.0f;
+constexpr float PreviewStemRise = 96.0f;
+constexpr float MountRise = 132.0f;
+const fw::Color White = fw::Color::White();
+}  // namespace sweephazard
 
 }  // namespace
 
@@ -39,45 +41,43 @@ SweepHazard::SweepHazard(fw::Vector2 position) {
 }
 
 void SweepHazard::DrawRail(fw::SpriteBatch& batch, float left, float y) const {
-    const fw::Rectangle cap(0, 0, 14, 12);
     const float width = static_cast<float>(SweepWidth);
-    batch.Draw(RailEndTexture, fw::Vector2(left + width, y - SwCapRise), cap, SwWhite, 0.0f, fw::Vector2(7.0f, 6.0f),
-               4.0f, fw::SpriteEffects::FlipHorizontally, Depth + 0.1f);
-    batch.Draw(RailEndTexture, fw::Vector2(left - SwCapInset, y - SwCapRise), cap, SwWhite, 0.0f,
-               fw::Vector2(7.0f, 6.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.1f);
+    DrawFrame(batch, RailEndTexture, CapSheet, fw::Vector2(left + width, y - sweephazard::CapRise), 0,
+              {.Colour = sweephazard::White, .Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth + 0.1f});
+    DrawFrame(batch, RailEndTexture, CapSheet, fw::Vector2(left - sweephazard::CapInset, y - sweephazard::CapRise), 0,
+              {.Colour = sweephazard::White, .Depth = Depth + 0.1f});
 }
 
 void SweepHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     DrawRail(batch, at.X, at.Y);
-    batch.Draw(StemTexture, at - fw::Vector2(0.0f, SwPreviewStemRise), std::nullopt, SwWhite, 0.0f,
-               fw::Vector2(3.0f, 0.0f), fw::Vector2(4.0f, static_cast<float>(Extension)), fw::SpriteEffects::None,
-               Depth - 0.11f);
-    for (int x = static_cast<int>(at.X) - static_cast<int>(SwLinkLead);
-         static_cast<float>(x) < at.X + static_cast<float>(SweepWidth); x += SwLinkStep)
-        batch.Draw(RailTexture, fw::Vector2(static_cast<float>(x), at.Y - SwRailRise), fw::Rectangle(0, 0, 9, 6),
-                   SwWhite, 0.0f, fw::Vector2(4.0f, 3.0f), fw::Vector2(4.0f, 4.0f), fw::SpriteEffects::FlipHorizontally,
-                   Depth - 0.1f);
-    batch.Draw(MountTexture, at - fw::Vector2(0.0f, SwMountRise), fw::Rectangle(0, 0, 18, 19), SwWhite, 0.0f,
-               fw::Vector2(9.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.1f);
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, HeadFrameWidth, HeadFrameHeight), SwWhite, 0.0f,
-               fw::Vector2(23.0f, 14.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, StemTexture, StemSheet.WithScale({PixelScale, static_cast<float>(Extension)}),
+              at - fw::Vector2(0.0f, sweephazard::PreviewStemRise), 0,
+              {.Colour = sweephazard::White, .Depth = Depth - 0.11f});
+    for (int x = static_cast<int>(at.X) - static_cast<int>(sweephazard::LinkLead);
+         static_cast<float>(x) < at.X + static_cast<float>(SweepWidth); x += sweephazard::LinkStep)
+        DrawFrame(
+            batch, RailTexture, LinkSheet, fw::Vector2(static_cast<float>(x), at.Y - sweephazard::RailRise), 0,
+            {.Colour = sweephazard::White, .Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth - 0.1f});
+    DrawFrame(batch, MountTexture, MountSheet, at - fw::Vector2(0.0f, sweephazard::MountRise), 0,
+              {.Colour = sweephazard::White, .Depth = Depth + 0.1f});
+    DrawFrame(batch, Texture, HeadSheet, at, 0, {.Colour = sweephazard::White, .Depth = Depth});
 }
 
 void SweepHazard::Draw(fw::SpriteBatch& batch) {
     const float left = static_cast<float>(OriginX);
     DrawRail(batch, left, static_cast<float>(static_cast<int>(Position.Y)));
-    batch.Draw(StemTexture, Position - fw::Vector2(0.0f, SwStemRise), std::nullopt, SwWhite, 0.0f,
-               fw::Vector2(3.0f, 0.0f), fw::Vector2(4.0f, static_cast<float>(Extension)), fw::SpriteEffects::None,
-               Depth - 0.11f);
-    for (int x = OriginX - static_cast<int>(SwLinkLead); x < OriginX + SweepWidth; x += SwLinkStep)
-        batch.Draw(RailTexture, fw::Vector2(static_cast<float>(x), Position.Y - SwRailRise), fw::Rectangle(0, 0, 9, 6),
-                   SwWhite, 0.0f, fw::Vector2(4.0f, 3.0f), fw::Vector2(4.0f, 4.0f), fw::SpriteEffects::FlipHorizontally,
-                   Depth - 0.1f);
-    batch.Draw(MountTexture, Position - fw::Vector2(0.0f, SwMountRise), fw::Rectangle(0, 0, 18, 19), SwWhite, 0.0f,
-               fw::Vector2(9.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.1f);
-    batch.Draw(Texture, Position + fw::Vector2(0.0f, static_cast<float>(Extension)),
-               fw::Rectangle(PulseFrame * HeadFrameWidth, 0, HeadFrameWidth, HeadFrameHeight), SwWhite, 0.0f,
-               fw::Vector2(23.0f, 14.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, StemTexture, StemSheet.WithScale({PixelScale, static_cast<float>(Extension)}),
+              Position - fw::Vector2(0.0f, sweephazard::StemRise), 0,
+              {.Colour = sweephazard::White, .Depth = Depth - 0.11f});
+    for (int x = OriginX - static_cast<int>(sweephazard::LinkLead); x < OriginX + SweepWidth;
+         x += sweephazard::LinkStep)
+        DrawFrame(
+            batch, RailTexture, LinkSheet, fw::Vector2(static_cast<float>(x), Position.Y - sweephazard::RailRise), 0,
+            {.Colour = sweephazard::White, .Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth - 0.1f});
+    DrawFrame(batch, MountTexture, MountSheet, Position - fw::Vector2(0.0f, sweephazard::MountRise), 0,
+              {.Colour = sweephazard::White, .Depth = Depth + 0.1f});
+    DrawFrame(batch, Texture, HeadSheet, Position + fw::Vector2(0.0f, static_cast<float>(Extension)), PulseFrame,
+              {.Colour = sweephazard::White, .Depth = Depth});
 }
 
 fw::Rectangle SweepHazard::HeadBounds() const {

@@ -10,6 +10,7 @@
 #include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameState.h"
 
 namespace game {
@@ -43,21 +44,18 @@ BigCannon::BigCannon(fw::Vector2 position) {
 }
 
 void BigCannon::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture,
-               fw::Vector2(static_cast<float>(static_cast<int>(at.X)) + cannon::BodyShift,
-                           static_cast<float>(static_cast<int>(at.Y)) - cannon::BodyRise),
-               fw::Rectangle(Frame * FrameWidth, Stage * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(),
-               0.0f, fw::Vector2(35.0f, 26.0f), 4.0f, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet,
+              fw::Vector2(static_cast<float>(static_cast<int>(at.X)) + cannon::BodyShift,
+                          static_cast<float>(static_cast<int>(at.Y)) - cannon::BodyRise),
+              {Frame, Stage}, {.Effects = Flip, .Depth = Depth});
 }
 
 void BigCannon::Draw(fw::SpriteBatch& batch) {
     // The same frame whether or not it flashes: this kind shows no hit.
-    batch.Draw(
-        Texture,
-        fw::Vector2(static_cast<float>(static_cast<int>(Position.X)) + cannon::BodyShift * static_cast<float>(Facing),
-                    static_cast<float>(static_cast<int>(Position.Y)) - cannon::BodyRise),
-        fw::Rectangle(Frame * FrameWidth, Stage * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-        fw::Vector2(35.0f, 26.0f), 4.0f, Flip, Depth);
+    const fw::Vector2 at(
+        static_cast<float>(static_cast<int>(Position.X)) + cannon::BodyShift * static_cast<float>(Facing),
+        static_cast<float>(static_cast<int>(Position.Y)) - cannon::BodyRise);
+    DrawFrame(batch, Texture, BodySheet, at, {Frame, Stage}, {.Effects = Flip, .Depth = Depth});
 }
 
 void BigCannon::Update(const fw::GameTime& gameTime) {
@@ -98,7 +96,7 @@ void BigCannon::FacePlayer() {
     bool right = Velocity.X > 0.0f;
     if (Velocity.X == 0.0f) {
         const Player* player = GameState::PlayerInstance.get();
-        right = player && player->Position.X + 32.0f > Position.X;
+        right = player && player->Position.X + playertuning::BodyHalf > Position.X;
     }
     Facing = right ? 1 : -1;
     Flip = right ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;

@@ -15,17 +15,17 @@ namespace game {
 
 namespace {
 
-namespace turret {
-const fw::Vector2 Origin(26.0f, 20.0f);
-}  // namespace turret
+namespace turret {}  // namespace turret
 
 // Each fragment's kind, size and whole-unit speed ranges ([min, max) on both axes).
-struct FixedTurretPiece {
+namespace fixedturret {
+struct Piece {
     int Kind, Width, Height;
     int VxMin, VxMax, VyMin, VyMax;
 };
+}  // namespace fixedturret
 namespace turret {
-constexpr FixedTurretPiece Fragments[] = {
+constexpr fixedturret::Piece Fragments[] = {
     {90, 32, 16, -10, 10, -7, -5}, {91, 32, 16, -7, 0, -8, -5}, {92, 20, 16, 0, 7, -7, -5},
     {93, 16, 20, -6, 6, -7, -5},   {94, 36, 20, -7, 7, -8, -5}, {95, 28, 28, -8, 8, -9, -6},
     {96, 32, 12, -7, 7, -9, -5},   {97, 28, 20, -9, 9, -9, -5}, {98, 28, 20, -7, 7, -9, -4},
@@ -52,19 +52,17 @@ FixedTurret::FixedTurret(fw::Vector2 position) {
 }
 
 void FixedTurret::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, turret::Origin,
-               4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, 0, {.Depth = Depth});
 }
 
 void FixedTurret::Draw(fw::SpriteBatch& batch) {
-    const int row = (Lobs() ? 0 : FrameHeight) + (HitFlash > 0.0f ? FlashRowOffset : 0);
-    const fw::Rectangle source(Frame * FrameWidth, row, FrameWidth, FrameHeight);
+    const SpriteSheet sheet = BodySheet.WithFirst({0, HitFlash > 0.0f ? FlashRowOffset : 0});
+    const SheetCell cell(Frame, Lobs() ? 0 : 1);
     if (Facing == -1) {
-        batch.Draw(Texture, Position, source, fw::Color::White(), 0.0f, turret::Origin, 4.0f, fw::SpriteEffects::None,
-                   Depth);
+        DrawFrame(batch, Texture, sheet, Position, cell, {.Depth = Depth});
     } else {
-        batch.Draw(Texture, Position + fw::Vector2(MirrorShift, 0.0f), source, fw::Color::White(), 0.0f, turret::Origin,
-                   4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
+        DrawFrame(batch, Texture, sheet, Position + fw::Vector2(MirrorShift, 0.0f), cell,
+                  {.Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth});
     }
 }
 
@@ -109,7 +107,7 @@ void FixedTurret::Die() {
 
 void FixedTurret::ThrowWreck(fw::Vector2 at) {
     fw::Random& random = GameState::SharedRandom;
-    for (const FixedTurretPiece& f : turret::Fragments) {
+    for (const fixedturret::Piece& f : turret::Fragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, at, fw::Vector2(vx, vy), f.Width, f.Height);

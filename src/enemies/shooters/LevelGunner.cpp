@@ -23,18 +23,20 @@ struct GunnerFragment {
     int Width, Height;
     int VxMin, VxMax, VyMin, VyMax;
 };
-constexpr GunnerFragment LevelGunnerPieces[] = {
+namespace levelgunner {
+constexpr GunnerFragment Pieces[] = {
     {10, 36, 36, -10, -5, -4, -3}, {11, 36, 36, 5, 10, -4, -3}, {12, 36, 36, -6, 6, -3, -2},
     {13, 36, 36, -6, 6, -4, -3},   {14, 36, 36, 4, 6, -4, -3},  {15, 36, 12, 4, 6, -4, -3},
     {16, 36, 12, -3, 3, -4, -3},   {17, 12, 12, -6, 6, -3, -2}, {18, 12, 12, -6, 6, -3, -2},
     {19, 12, 12, -6, 6, -3, -2},
 };
 
-const HoveringGunner::Traits LevelGunnerTraits{LevelGunner::ContactDamage, 0, 1.0f, true};
+const HoveringGunner::Traits Traits{LevelGunner::ContactDamage, 0, 1.0f, true};
+}  // namespace levelgunner
 
 }  // namespace
 
-LevelGunner::LevelGunner(fw::Vector2 position) : HoveringGunner(position, kind::KindLevelGunner, LevelGunnerTraits) {
+LevelGunner::LevelGunner(fw::Vector2 position) : HoveringGunner(position, kind::KindLevelGunner, levelgunner::Traits) {
     Standard.BlastEmptiesHealth = true;
     Health = StartHealthSmall;
 }
@@ -51,7 +53,7 @@ void LevelGunner::Die() {
     if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(Achievement::Destroyed1000Gunners);
     BeginGunnerDeath();
     fw::Random& random = GameState::SharedRandom;
-    for (const GunnerFragment& f : LevelGunnerPieces) {
+    for (const GunnerFragment& f : levelgunner::Pieces) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
@@ -65,15 +67,13 @@ void LevelGunner::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer)
     const fw::SpriteEffects flip = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
     for (int k = 0; k < GlowsPerLight; ++k) {
         if (flash) {
-            batch.Draw(renderer.GunnerFlashGlow, Position + offset,
-                       fw::Rectangle(MuzzleFrame * MuzzleFrameWidth, 0, MuzzleFrameWidth, MuzzleFrameHeight), white,
-                       0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, flip, 1.0f);
+            DrawFrame(batch, renderer.GunnerFlashGlow, MuzzleSheet, Position + offset, MuzzleFrame,
+                      {.Colour = white, .Effects = flip, .Depth = 1.0f});
         }
         // The jet is dark while the gunner is still inside its nest.
         if (EmergeFrames < 1) {
-            batch.Draw(renderer.EyesGlow, Position + fw::Vector2(-JetOffset, JetOffset),
-                       fw::Rectangle(ThrusterFrame * ThrusterFrameWidth, 0, ThrusterFrameWidth, ThrusterFrameHeight),
-                       white, 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
+            DrawFrame(batch, renderer.EyesGlow, ThrusterSheet, Position + fw::Vector2(-JetOffset, JetOffset),
+                      ThrusterFrame, {.Colour = white, .Depth = 1.0f});
         }
     }
 }

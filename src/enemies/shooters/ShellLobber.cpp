@@ -10,13 +10,13 @@
 #include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameState.h"
 
 namespace game {
 
 namespace {
 
-constexpr float LobberOrigin = 12.0f;
 constexpr int LobberFirstWait = 60, LobberFirstWaitEnd = 200;  // frames, the end excluded
 constexpr int LobberWait = 120, LobberWaitEnd = 200;
 
@@ -44,15 +44,13 @@ ShellLobber::ShellLobber(fw::Vector2 position) {
 }
 
 void ShellLobber::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at + fw::Vector2(0.0f, -DrawRise), fw::Rectangle(0, 0, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(LobberOrigin, LobberOrigin), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at + fw::Vector2(0.0f, -DrawRise), 0, {.Depth = Depth});
 }
 
 void ShellLobber::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)) - DrawRise);
-    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(LobberOrigin, LobberOrigin), 4.0f, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, Frame, {.Effects = Flip, .Depth = Depth});
 }
 
 void ShellLobber::TakeHit(Projectile& shot) {
@@ -123,7 +121,7 @@ void ShellLobber::Lob() {
 
 void ShellLobber::FacePlayer() {
     const Player* player = GameState::PlayerInstance.get();
-    if (player && player->Position.X + 32.0f > Position.X) {
+    if (player && player->Position.X + playertuning::BodyHalf > Position.X) {
         Facing = 1;
         Flip = fw::SpriteEffects::None;
     } else {

@@ -14,7 +14,9 @@ namespace game {
 
 namespace {
 
-constexpr float HvHiveCrawlSpeed = 1.5f;
+namespace crawlerhive {
+constexpr float HiveCrawlSpeed = 1.5f;
+}  // namespace crawlerhive
 
 }  // namespace
 
@@ -29,8 +31,7 @@ CrawlerHive::CrawlerHive(fw::Vector2 position) {
 }
 
 void CrawlerHive::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, PictureWidth, PictureHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(PictureWidth / 2.0f, PictureHeight / 2.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, PictureSheet, at, 0, {.Depth = Depth});
 }
 
 void CrawlerHive::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
@@ -59,7 +60,7 @@ void CrawlerHive::Release() {
     Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     auto crawler = std::make_shared<BigCrawler>(Position + fw::Vector2(0.0f, -ReleaseRise), -1,
-                                                fw::Vector2(HvHiveCrawlSpeed, 0.0f));
+                                                fw::Vector2(crawlerhive::HiveCrawlSpeed, 0.0f));
     crawler->Dropping = true;
     crawler->Row = BigCrawler::AttackState;
     crawler->Frame = 1;

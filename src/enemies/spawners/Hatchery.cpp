@@ -16,9 +16,10 @@ namespace game {
 
 namespace {
 
-constexpr float HtOrigin = 15.0f;
-constexpr int HtFirstFragment = 310;
-constexpr int HtFragmentScatter = 60;  // half its size
+namespace hatchery {
+constexpr int FirstFragment = 310;
+constexpr int FragmentScatter = 60;  // half its size
+}  // namespace hatchery
 
 }  // namespace
 
@@ -87,20 +88,18 @@ void Hatchery::Die() {
     DeathBurst(cue::CueFoeDeathHeavy);
     fw::Random& random = GameState::SharedRandom;
     for (int k = 0; k < FragmentCount; ++k) {
-        const float ox = static_cast<float>(random.Next(-HtFragmentScatter, HtFragmentScatter));
-        const float oy = static_cast<float>(random.Next(-HtFragmentScatter, HtFragmentScatter));
-        AddThrownFragment(HtFirstFragment + k, Position + fw::Vector2(ox, oy), -40, -30);
+        const float ox = static_cast<float>(random.Next(-hatchery::FragmentScatter, hatchery::FragmentScatter));
+        const float oy = static_cast<float>(random.Next(-hatchery::FragmentScatter, hatchery::FragmentScatter));
+        AddThrownFragment(hatchery::FirstFragment + k, Position + fw::Vector2(ox, oy), -40, -30);
     }
 }
 
 void Hatchery::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(HtOrigin, HtOrigin), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, 0, {.Depth = Depth});
 }
 
 void Hatchery::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(HtOrigin, HtOrigin), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, foegrid::Truncated(Position), Frame, {.Depth = Depth});
 }
 
 const FoeProperties& Hatchery::FileProperties() {

@@ -9,6 +9,7 @@
 #include "names/AssetNames.h"
 #include "names/KindNames.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameState.h"
 
 namespace game {
@@ -23,8 +24,7 @@ CrateChute::CrateChute(fw::Vector2 position) {
 
 void CrateChute::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const int frame = TickMs < OpenMs && Frame > 0 ? 1 : 0;
-    batch.Draw(Texture, at, fw::Rectangle(frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, HatchSheet, at, frame, {.Depth = Depth});
 }
 
 void CrateChute::Update(const fw::GameTime& gameTime) {
@@ -41,7 +41,7 @@ void CrateChute::Update(const fw::GameTime& gameTime) {
 bool CrateChute::PlayerNear() const {
     const Player* player = GameState::PlayerInstance.get();
     if (!player) return false;
-    const float centreX = player->Position.X + 32.0f;
+    const float centreX = player->Position.X + playertuning::BodyHalf;
     return std::fabs(centreX - (Position.X + Size.X / 2.0f)) < ReachX && player->Position.Y > Position.Y &&
            player->Position.Y < Position.Y + ReachBelow;
 }

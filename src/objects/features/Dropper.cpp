@@ -101,10 +101,8 @@ void Dropper::FinishReading(Level& level, LevelFileContext& context) {
 }
 
 void Dropper::DrawColumn(fw::SpriteBatch& batch, fw::Vector2 at) const {
-    const fw::Rectangle cell(12 * Frame, 0, 12, 14);
     for (float b = 0.0f; b < Size.Y; b += StripStep)
-        batch.Draw(Texture, fw::Vector2(at.X, at.Y + b + Scroll), cell, fw::Color::White(), 0.0f,
-                   fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, StripSheet, fw::Vector2(at.X, at.Y + b + Scroll), Frame, {.Depth = Depth});
 }
 
 void Dropper::Draw(fw::SpriteBatch& batch) { DrawColumn(batch, Position); }
@@ -112,7 +110,9 @@ void Dropper::Draw(fw::SpriteBatch& batch) { DrawColumn(batch, Position); }
 void Dropper::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawColumn(batch, at); }
 
 namespace {
-constexpr float DropperLengthStep = 32.0f;
+namespace dropper {
+constexpr float LengthStep = 32.0f;
+}  // namespace dropper
 constexpr float DropSpeedStep = 0.5f;
 constexpr int LongestCycle = 1 << 30;
 }  // namespace
@@ -132,7 +132,7 @@ const ObjectPropertyList& Dropper::FileProperties() {
                 .Held(fw::Keys::T, edit::UpDown(1).Within(1, LongestCycle))
                 .Shows(panel::Line3, "Cycle: "),
             objectfile::Box(objectfile::BoxPart::Height)
-                .Held(fw::Keys::W, edit::UpDown(DropperLengthStep))
+                .Held(fw::Keys::W, edit::UpDown(dropper::LengthStep))
                 .Shows(panel::Line4, "Length: "),
         }};
         using K = fw::Keys;

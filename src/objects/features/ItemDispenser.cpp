@@ -1,5 +1,7 @@
 #include "objects/features/ItemDispenser.h"
 
+#include <initializer_list>
+
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
@@ -21,7 +23,6 @@ namespace game {
 
 namespace {
 
-constexpr float DispenserScale = 4.0f;
 const fw::Vector2 DispenserOverhang(24.0f, 28.0f);  // the sprite stands out of the box by this
 
 struct DispenserUpgradeRow {
@@ -31,16 +32,16 @@ struct DispenserUpgradeRow {
     const char* Message;
     fw::Color Colour;
     int Notices::*Flash;
-    int FirstMark, FirstAchievement;    // the new maximum that checks an achievement
-    int SecondMark, SecondAchievement;  // 0: none
+    // The achievements the new maximum checks on reaching their marks (None: no second one).
+    int FirstAchievement, SecondAchievement;
 };
 const DispenserUpgradeRow DispenserUpgrades[] = {
     {ItemDispenser::HealthRow, &Player::MaxHealth, &Player::Health, text::TextUpgradeHealth,
-     fw::Color(60, 255, 60, 255), &Notices::MaxHealthFlash, 25, Achievement::Health25, 50, Achievement::Health50},
+     fw::Color(60, 255, 60, 255), &Notices::MaxHealthFlash, Achievement::Health25, Achievement::Health50},
     {ItemDispenser::EnergyRow, &Player::MaxEnergy, &Player::Energy, text::TextUpgradeEnergy,
-     fw::Color(60, 188, 252, 255), &Notices::MaxEnergyFlash, 25, Achievement::Energy25, 50, Achievement::Energy50},
+     fw::Color(60, 188, 252, 255), &Notices::MaxEnergyFlash, Achievement::Energy25, Achievement::Energy50},
     {ItemDispenser::ThrowablesRow, &Player::MaxThrowables, &Player::Throwables, text::TextUpgradeThrowables,
-     fw::Color(190, 190, 190, 255), &Notices::MaxThrowablesFlash, 10, Achievement::Throwables10, 0, Achievement::None},
+     fw::Color(190, 190, 190, 255), &Notices::MaxThrowablesFlash, Achievement::Throwables10, Achievement::None},
 };
 
 }  // namespace
@@ -56,16 +57,14 @@ ItemDispenser::ItemDispenser(fw::Vector2 position) {
 }
 
 void ItemDispenser::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - DispenserOverhang, fw::Rectangle(0, static_cast<int>(Parameter.X), CellW, CellH),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), DispenserScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, UpgradeRow(), at - DispenserOverhang, 0, {.Depth = Depth});
 }
 
 void ItemDispenser::Draw(fw::SpriteBatch& batch) {
     if (!Alive) return;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)) - DispenserOverhang.X,
                          static_cast<float>(static_cast<int>(Position.Y)) - DispenserOverhang.Y);
-    batch.Draw(Texture, at, fw::Rectangle(Frame * CellW, static_cast<int>(Parameter.X), CellW, CellH),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), DispenserScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, UpgradeRow(), at, Frame, {.Depth = Depth});
 }
 
 void ItemDispenser::Update(const fw::GameTime& gameTime) {
@@ -99,10 +98,10 @@ void ItemDispenser::Upgrade() const {
             hud->ShowNotification(u.Message, u.Colour);
             hud->*u.Flash = Notices::FlashMs;
         }
-        if (Achievements* a = GameState::AchievementsInstance.get()) {
-            if (p->*u.Max == u.FirstMark) a->Check(u.FirstAchievement);
-            if (u.SecondMark != 0 && p->*u.Max == u.SecondMark) a->Check(u.SecondAchievement);
-        }
+        // Checked at the step that reaches a mark, not past it.
+        if (Achievements* a = GameState::AchievementsInstance.get())
+            for (const int n : {u.FirstAchievement, u.SecondAchievement})
+                if (n != Achievement::None && p->*u.Max == Achievements::FigureMarkOf(n)) a->Check(n);
         return;
     }
 }
@@ -110,9 +109,8 @@ void ItemDispenser::Upgrade() const {
 // A faint copy of itself under the composite passes that use the layer, while it is there.
 void ItemDispenser::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (GameState::EffectPassMode <= 0 || !Alive) return;
-    batch.Draw(Texture, Position - fw::Vector2(24.0f, 28.0f),
-               fw::Rectangle(Frame * 22, static_cast<int>(Parameter.X), 22, 30), fw::Color::White() * 0.3f, 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
+    DrawFrame(batch, Texture, UpgradeRow(), Position - fw::Vector2(24.0f, 28.0f), Frame,
+              {.Colour = fw::Color::White() * 0.3f, .Depth = 1.0f});
 }
 
 namespace {

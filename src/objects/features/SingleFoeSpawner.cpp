@@ -10,6 +10,7 @@
 #include "names/KindNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 
@@ -28,7 +29,8 @@ void SingleFoeSpawner::Update(const fw::GameTime& gameTime) {
         const Player* player = GameState::PlayerInstance.get();
         if (!player) return;
         const fw::Vector2 p = player->Position;
-        const bool over = p.X + 32.0f > Position.X && p.X + 32.0f < Position.X + 64.0f;
+        const bool over =
+            p.X + playertuning::BodyHalf > Position.X && p.X + playertuning::BodyHalf < Position.X + 64.0f;
         const bool feetAtTop = p.Y + 64.0f > Position.Y - FeetReach && p.Y + 64.0f < Position.Y + FeetReach;
         if (over && feetAtTop) {
             Frame = 1;
@@ -56,8 +58,7 @@ void SingleFoeSpawner::Update(const fw::GameTime& gameTime) {
 void SingleFoeSpawner::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void SingleFoeSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - fw::Vector2(20.0f, 20.0f), fw::Rectangle(0, 0, 26, 21), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, PreviewSheet, at - fw::Vector2(20.0f, 20.0f), 0, {.Depth = Depth});
 }
 
 }  // namespace game

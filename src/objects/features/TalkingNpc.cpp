@@ -53,29 +53,35 @@ int PlainLastFrame(int look, int pose) {
     return 1;
 }
 
+// Where a look's frame lies: the look's sheet (a column per frame, a row per pose, drawn from the
+// frame's corner), the cell shown, how far the corner stands above and left of the position, and
+// whether the frame mirrors to face left.
 struct WaypointCell {
-    int W, H;          // texture pixels
-    int X, Y;          // cell origin in the sheet
-    float OffX, OffY;  // subtracted from the position
+    SpriteSheet Sheet;
+    SheetCell Cell;
+    fw::Vector2 Offset;
     bool Flips;
 };
+
+constexpr SpriteSheet TalkerSmallLook{.FrameWidth = 16, .FrameHeight = 16};
+constexpr SpriteSheet TalkerLargeLook{.FrameWidth = 32, .FrameHeight = 32};
 
 WaypointCell CellFor(const TalkingNpc& n) {
     const int f = n.Frame;
     const int p = n.Pose;
-    if (n.HoldPose) return {32, 32, 0, 32, 32, 64, false};
+    if (n.HoldPose) return {TalkerLargeLook, {0, 1}, {32.0f, 64.0f}, false};
     switch (n.Look) {
         case 14:
-            return {16, 20, f * 16, p * 20, 0, 16, true};
+            return {{.FrameWidth = 16, .FrameHeight = 20}, {f, p}, {0.0f, 16.0f}, true};
         case 15:
         case 16:
-            return {25, 25, f * 25, p * 25, 18, 28, true};
+            return {{.FrameWidth = 25, .FrameHeight = 25}, {f, p}, {18.0f, 28.0f}, true};
         case 17:
-            return {32, 32, f * 32, (p == 1 && n.Facing != 1 ? 2 : p) * 32, 32, 64, false};
+            return {TalkerLargeLook, {f, p == 1 && n.Facing != 1 ? 2 : p}, {32.0f, 64.0f}, false};
         case 25:
-            return {17, 17, f * 17, p * 17, 4, 4, true};
+            return {{.FrameWidth = 17, .FrameHeight = 17}, {f, p}, {4.0f, 4.0f}, true};
         case 33:
-            return {25, 17, f * 25, p * 17, 13, 4, true};
+            return {{.FrameWidth = 25, .FrameHeight = 17}, {f, p}, {13.0f, 4.0f}, true};
         default:
             break;
     }
@@ -106,8 +112,8 @@ WaypointCell CellFor(const TalkingNpc& n) {
             if (n.Look >= 38 && n.Look <= 42) off = 32;
             break;
     }
-    if (off >= 0.0f) return {32, 32, f * 32, p * 32, off, 64, true};
-    return {16, 16, f * 16, p * 16, 0, 0, true};
+    if (off >= 0.0f) return {TalkerLargeLook, {f, p}, {off, 64.0f}, true};
+    return {TalkerSmallLook, {f, p}, {0.0f, 0.0f}, true};
 }
 
 }  // namespace
@@ -120,9 +126,8 @@ TalkingNpc::TalkingNpc() {
 
 const std::shared_ptr<fw::Texture2D>& TalkingNpc::Sheet() {
     if (sheetLook_ != Look && GameState::Content) {
-        const int sheet = (Look >= 6 && Look <= 9) ? Look - 6 : Look;
         char number[8];
-        std::snprintf(number, sizeof number, "%02d", sheet);
+        std::snprintf(number, sizeof number, "%02d", SheetOf(Look));
         sheet_ = GameState::Content->LoadTexture(std::string(asset::AssetCharacterSheetFolder) + number);
         sheetLook_ = Look;
     }
@@ -130,16 +135,17 @@ const std::shared_ptr<fw::Texture2D>& TalkingNpc::Sheet() {
 }
 
 void TalkingNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Sheet(), at, fw::Rectangle(Frame * 16, Pose * 16, 16, 16), fw::Color(255, 255, 255, 255), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Sheet(), TalkerSmallLook, at, {Frame, Pose},
+              {.Colour = fw::Color(255, 255, 255, 255), .Depth = Depth});
 }
 
 void TalkingNpc::Draw(fw::SpriteBatch& batch) {
     const WaypointCell c = CellFor(*this);
     const bool flip = c.Flips && Facing == -1;
-    batch.Draw(Sheet(), Position - fw::Vector2(c.OffX, c.OffY), fw::Rectangle(c.X, c.Y, c.W, c.H),
-               fw::Color(255, 255, 255, 255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
-               flip ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Sheet(), c.Sheet, Position - c.Offset, c.Cell,
+              {.Colour = fw::Color(255, 255, 255, 255),
+               .Effects = flip ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
+               .Depth = Depth});
 }
 
 void TalkingNpc::OnTouch(const std::string& axis) {
@@ -292,13 +298,16 @@ const ObjectPropertyList& TalkingNpc::FileProperties() {
              {KeyTalkScript1, KeyTalkScript2, KeyTalkScript3, KeyTalkScript4, KeyTalkScript5}},
             {panel::Line5, panel::Line6, PoseApart}, objectfile::ScriptIdKeys);
         list.Values.insert(list.Values.end(), scripts.begin(), scripts.end());
-        list.Values.insert(list.Values.end(), {WalkPointAt(0, KeyTalkWaypoint1X, KeyTalkWaypoint1Y),
-                                               WalkPointAt(1, KeyTalkWaypoint2X, KeyTalkWaypoint2Y),
-                                               WalkPointAt(2, KeyTalkWaypoint3X, KeyTalkWaypoint3Y),
-                                               PoseAt(0, KeyTalkPose1, fw::Keys::Q, WalkPointKeys<0>, "Pose 1: "),
-                                               PoseAt(1, KeyTalkPose2, fw::Keys::W, WalkPointKeys<1>, "Pose 2: "),
-                                               PoseAt(2, KeyTalkPose3, fw::Keys::E, WalkPointKeys<2>, "Pose 3: "),
-                                               objectfile::NearRadius<TalkingNpc>(KeyTalkProximityRange)});
+        list.Values.insert(
+            list.Values.end(),
+            {WalkPointAt(0, KeyTalkWaypoint1X, KeyTalkWaypoint1Y), WalkPointAt(1, KeyTalkWaypoint2X, KeyTalkWaypoint2Y),
+             WalkPointAt(2, KeyTalkWaypoint3X, KeyTalkWaypoint3Y),
+             PoseAt(0, KeyTalkPose1, fw::Keys::Q, WalkPointKeys<0>, "Pose 1: "),
+             PoseAt(1, KeyTalkPose2, fw::Keys::W, WalkPointKeys<1>, "Pose 2: "),
+             PoseAt(2, KeyTalkPose3, fw::Keys::E, WalkPointKeys<2>, "Pose 3: "),
+             ObjectProperty::Of(&TalkingNpc::FirstStory).File(KeyTalkFromStory, Stored::Int, 0, StoryBeat::StoryEnded),
+             ObjectProperty::Of(&TalkingNpc::LastStory).File(KeyTalkToStory, Stored::Int, 0, StoryBeat::StoryEnded),
+             objectfile::NearRadius<TalkingNpc>(KeyTalkProximityRange)});
         using K = fw::Keys;
         TryLettersInOrder(list.Values, {K::N, K::Q, K::W, K::E, K::F, K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::B});
         return list;

@@ -11,14 +11,16 @@
 namespace game {
 
 namespace {
-const fw::Vector2 GeneratedPlatformSize{192.0f, 16.0f};
+namespace generatedplatform {
+const fw::Vector2 Size{192.0f, 16.0f};
+}  // namespace generatedplatform
 }  // namespace
 
 GeneratedPlatform::GeneratedPlatform(fw::Vector2 position, fw::Vector2 velocity) {
     Kind = kind::KindGeneratedPlatform;
     Position = position;
     Parameter = velocity;
-    Size = GeneratedPlatformSize;
+    Size = generatedplatform::Size;
     Depth = RandomDepth(55.0, 100, 100.0);
     Texture = LoadSheet(asset::AssetGeneratedPlatform);
 }
@@ -67,13 +69,11 @@ bool GeneratedPlatform::FarOutsidePlayfield() const {
 void GeneratedPlatform::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    batch.Draw(Texture, at, fw::Rectangle(FrameWidth * Frame, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, Frame, {.Depth = Depth});
 }
 
 void GeneratedPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, 32, 16), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, PreviewBox, at, 0, {.Depth = Depth});
 }
 
 }  // namespace game

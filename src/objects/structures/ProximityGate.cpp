@@ -10,6 +10,7 @@
 #include "names/KindNames.h"
 #include "objects/DoorPushRule.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "progress/ItemRecord.h"
 #include "progress/ProgressRecord.h"
 #include "shared/GameQuery.h"
@@ -23,7 +24,6 @@ constexpr float GateNearReach = 256.0f;   // the player's middle within this of 
 constexpr float GateLeftReach = 224.0f;   // a left-side approach from closer than this opens it
 constexpr float GateRightReach = 288.0f;  // and a right-side one
 constexpr int GateQuietFade = 10;         // during a fade at least this dark it opens and closes silently
-const fw::Vector2 GateNoOrigin{0.0f, 0.0f};
 }  // namespace
 
 ProximityGate::ProximityGate(fw::Vector2 position) {
@@ -55,8 +55,8 @@ void ProximityGate::Update(const fw::GameTime& gameTime) {
     if (!Closed && BarHeight >= 1) BarHeight = std::max(0, BarHeight - Slide);
     const Player* p = GameState::PlayerInstance.get();
     if (!p) return;
-    const float middleX = p->Position.X + 32.0f;
-    const float middleY = p->Position.Y + 32.0f;
+    const float middleX = p->Position.X + playertuning::BodyHalf;
+    const float middleY = p->Position.Y + playertuning::BodyHalf;
     const bool near = middleY > Position.Y && middleY < Position.Y + Size.Y && middleX > Position.X - GateNearReach &&
                       middleX < Position.X + GateNearReach;
     Approach(near);
@@ -110,26 +110,22 @@ void ProximityGate::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
     const int height = static_cast<int>(Size.Y);
-    const fw::Color white = fw::Color::White();
-    batch.Draw(Texture, at, fw::Rectangle(Frame * 16, 0, 16, 4), white, 0.0f, GateNoOrigin, 4.0f,
-               fw::SpriteEffects::None, Depth);
-    batch.Draw(BarTexture, at, fw::Rectangle(0, 0, 16, BarHeight / 4), white, 0.0f, GateNoOrigin, 4.0f,
-               fw::SpriteEffects::FlipVertically, Depth - 1.0f);
+    DrawFrame(batch, Texture, CapSheet, at, Frame, {.Depth = Depth});
+    DrawFrame(batch, BarTexture, BarShown(), at, 0,
+              {.Effects = fw::SpriteEffects::FlipVertically, .Depth = Depth - 1.0f});
     if (BarHeight == height)
-        batch.Draw(Texture, at + fw::Vector2(0.0f, static_cast<float>(height - 12)),
-                   fw::Rectangle(Frame * 16, 0, 16, 3), white, 0.0f, GateNoOrigin, 4.0f,
-                   fw::SpriteEffects::FlipVertically, Depth);
+        DrawFrame(batch, Texture, CapSheet.WithFrameSize(CapSheet.FrameWidth, CapSheet.FrameHeight - 1),
+                  at + fw::Vector2(0.0f, static_cast<float>(height - 12)), Frame,
+                  {.Effects = fw::SpriteEffects::FlipVertically, .Depth = Depth});
 }
 
 void ProximityGate::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture || !BarTexture) return;
-    const fw::Color white = fw::Color::White();
-    batch.Draw(Texture, at, fw::Rectangle(Frame * 16, 0, 16, 4), white, 0.0f, GateNoOrigin, 4.0f,
-               fw::SpriteEffects::None, Depth);
-    batch.Draw(BarTexture, at, fw::Rectangle(0, 0, 16, BarHeight / 4), white, 0.0f, GateNoOrigin, 4.0f,
-               fw::SpriteEffects::FlipVertically, Depth - 1.0f);
-    batch.Draw(Texture, at + fw::Vector2(0.0f, Size.Y - 16.0f), fw::Rectangle(Frame * 16, 0, 16, 4), white, 0.0f,
-               GateNoOrigin, 4.0f, fw::SpriteEffects::FlipVertically, Depth);
+    DrawFrame(batch, Texture, CapSheet, at, Frame, {.Depth = Depth});
+    DrawFrame(batch, BarTexture, BarShown(), at, 0,
+              {.Effects = fw::SpriteEffects::FlipVertically, .Depth = Depth - 1.0f});
+    DrawFrame(batch, Texture, CapSheet, at + fw::Vector2(0.0f, Size.Y - 16.0f), Frame,
+              {.Effects = fw::SpriteEffects::FlipVertically, .Depth = Depth});
 }
 
 namespace {

@@ -15,8 +15,9 @@ namespace shuttle {
 
 inline constexpr float Ease = 0.7f;          // of the remaining gap closed per frame, at most `speed`
 inline constexpr float ArrivalBand = 0.01f;  // within this on both axes it snaps onto the target
-inline constexpr int TileWidth = 16;         // sheet pixels: left end, middle, right end side by side
-inline constexpr int TileHeight = 20;
+// The platform's sheet: the left end, the middle and the right end side by side, a row per look,
+// drawn from their corners.
+inline constexpr SpriteSheet TileSheet{.FrameWidth = 16, .FrameHeight = 20};
 inline constexpr float Segment = 64.0f;
 
 // Moves the platform toward `target` (its Parameter becomes the step taken); answers whether it
@@ -40,20 +41,19 @@ inline bool EaseToward(LevelObject& platform, fw::Vector2 target, int speed) {
 // The platform's tiles at `topLeft`, `width` wide, from sheet row `row`.
 inline void DrawTiles(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& sheet, fw::Vector2 topLeft,
                       float width, int row, float depth) {
-    constexpr int kLeft = 0, kMiddle = 1, kRight = 2;
+    constexpr int Left = 0, Middle = 1, Right = 2;
     // A width that is no multiple of 64 gets one more middle tile and no right end.
     for (int i = 0; static_cast<float>(i) < width / Segment; ++i) {
-        int tile = kMiddle;
+        int tile = Middle;
         fw::Vector2 at = topLeft + fw::Vector2(static_cast<float>(i) * Segment, 0.0f);
         if (i == 0) {
-            tile = kLeft;
+            tile = Left;
             at = topLeft;
         } else if (static_cast<float>(i) == width / Segment - 1.0f) {
-            tile = kRight;
+            tile = Right;
             at = topLeft + fw::Vector2(width - Segment, 0.0f);
         }
-        batch.Draw(sheet, at, fw::Rectangle(tile * TileWidth, row * TileHeight, TileWidth, TileHeight),
-                   fw::Color::White(), 0.0f, fw::Vector2(), 4.0f, fw::SpriteEffects::None, depth);
+        DrawFrame(batch, sheet, TileSheet, at, {tile, row}, {.Depth = depth});
     }
 }
 
