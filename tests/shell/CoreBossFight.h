@@ -1,14 +1,194 @@
 // The playthrough's plan against the core guardian (chosen for its kind by BossFightPlans.h).
+//
+// The guardian hovers at the travelling arena's left, moving only up and down, and its sweeping beam
+// burns everything from its left to 900 units right of it, at every height it sweeps. So he keeps to
+// the floor at a distance, fires across at it when it comes down to his gun (jumping to meet it when
+// a jump does), and as it repositions for the beam he runs out past the beam's end and waits there
+// until the sweep is over. Its fans, cannon orbs (which rebound off the floor), missiles and gunners
+// are dodged by the shared foresight (CarefulFight.h).
 #pragma once
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+#include <vector>
+
 #include "BossFightPlan.h"
+#include "CarefulDeaths.h"
+#include "CarefulFight.h"
+#include "CarefulShots.h"
+#include "combat/ReboundingBossOrb.h"
+#include "enemies/bosses/CoreBoss.h"
+#include "level/Level.h"
+#include "objects/features/SplittingObject.h"
+#include "shared/GameState.h"
 
 namespace game::test {
 
-// No careful plan yet: the plain fight.
+namespace corefight {
+
+namespace tune = playertuning;
+using careful::Box;
+using careful::Path;
+
+inline constexpr int kHorizon = 50;
+inline constexpr int kPlacedFrames = 30;
+inline constexpr float kBeamReach = 900.0f;  // world units right of its centre the beam burns
+inline constexpr float kBeamMargin = 24.0f;  // kept clear of the beam's end
+inline constexpr float kHalfSpeed = 2.0f;    // world units a frame it moves up or down (half its speed)
+inline constexpr float kBeamStepMs = 50.0f;  // the sweep's frame period
+inline constexpr int kWarningLoops = 5;      // the sweep's warning runs its first three frames this often
+inline constexpr int kWarningFrames = 3;
+inline constexpr float kFightX = 880.0f;  // where his centre waits between its beams: the fans spread thin
+inline constexpr float kTouchMargin = 6.0f;
+inline constexpr float kOrbHalf = 5.0f;       // a rebounding orb's box against the cells
+inline constexpr float kWallRoom = 160.0f;    // a hit throws him back: he keeps this far from the arena's end
+inline constexpr float kArenaLeftX = -64.0f;  // his corner past either end of the arena: death
+inline constexpr float kArenaRightX = 1280.0f;
+inline constexpr float kThrowBack = 120.0f;  // world units a hit may throw him back (away from its left)
+inline constexpr double kInLineWorth = 0.5;  // a frame his gun meets it is worth this much placing
+// Its fall sends the platforms off to the right with whoever stands on them, away from the arena's
+// door: with its health this low he fights on from the floor.
+inline constexpr int kFinishingHealth = 120;
+inline constexpr double kOffTheFloor = 3.0;  // a frame stood on a platform then costs this much placing
+
+// The frames ahead before its beam can burn: the rest of its reposition to a bound, then the warning;
+// 0: it burns now; INT_MAX: no beam is coming.
+inline int FramesToTheBeam(const CoreBoss& b) {
+    const auto warning = [](int loopsDone, int frame) {
+        const int steps = (kWarningLoops - loopsDone) * kWarningFrames - frame;
+        return std::max(0, static_cast<int>(static_cast<float>(steps) * kBeamStepMs / careful::kFrameMs));
+    };
+    if (b.CurrentAction == CoreBoss::BeamSweep) {
+        if (b.Frame >= kWarningFrames || b.RepeatCount >= kWarningLoops) return 0;
+        return warning(b.RepeatCount, std::max(0, b.Frame));
+    }
+    if (b.CurrentAction != CoreBoss::Reposition) return INT_MAX;
+    const float toBound =
+        b.Velocity.Y > 0.0f ? CoreBoss::BottomBound - b.Position.Y : b.Position.Y - CoreBoss::TopBound;
+    return static_cast<int>(std::max(0.0f, toBound) / kHalfSpeed) + warning(0, 0);
+}
+
+// A rebounding orb's way ahead: it flips its rise at any solid cell its box meets.
+inline void AddReboundingOrb(careful::Harm& harm, const Projectile& orb, const CollisionGrid& grid, int horizon) {
+    fw::Vector2 at = orb.Position;
+    fw::Vector2 v = orb.Velocity;
+    std::vector<Box> boxes;
+    for (int t = 1; t <= horizon; ++t) {
+        at = at + v;
+        const Box box = Box::Around(at, kOrbHalf, kOrbHalf);
+        const int r0 = fw::Trunc(box.T) / tune::CellSize, r1 = fw::Trunc(box.B) / tune::CellSize;
+        const int c0 = fw::Trunc(box.L) / tune::CellSize, c1 = fw::Trunc(box.R) / tune::CellSize;
+        bool wall = false;
+        for (int r = r0; r <= r1 && !wall; ++r)
+            for (int c = c0; c <= c1 && !wall; ++c)
+                wall = r >= 0 && c >= 0 && r < grid.Rows() && c < grid.Columns() && grid(r, c) == collision::Solid;
+        if (wall) v.Y = -v.Y;
+        boxes.push_back(Box::Around(at, careful::Mover{}.HalfW, careful::Mover{}.HalfH));
+    }
+    harm.Fire([boxes](int t, const Box& hit) {
+        return t >= 1 && t <= static_cast<int>(boxes.size()) && boxes[static_cast<size_t>(t - 1)].Meets(hit);
+    });
+}
+
+inline void AddHarm(careful::Harm& harm, const CoreBoss& b, const CollisionGrid& grid) {
+    careful::AddShotsInFlight(harm, grid);
+    for (const auto& shot : GameState::Projectiles)
+        if (shot && shot->Alive && dynamic_cast<const ReboundingBossOrb*>(shot.get()))
+            AddReboundingOrb(harm, *shot, grid, kHorizon);
+    careful::AddFoes(harm, GameState::CurrentLevel->Foes, b);
+    const Box body = Box::Around(b.Position, b.Size.X / 2.0f + kTouchMargin, b.Size.Y / 2.0f + kTouchMargin);
+    harm.Body([body](int, const Box& hit) { return body.Meets(hit); });
+}
+
+// What ends a life here: off the arena's ends he falls to his death (his corner past either end line),
+// and its beam burns him from the frame it fires, at every height it sweeps.
+inline std::vector<careful::Deadly> Deaths(const CoreBoss& b, int beamIn) {
+    std::vector<careful::Deadly> deaths = {{{-100000.0f, -100000.0f, kArenaLeftX + tune::HitInset, 100000.0f}},
+                                           {{kArenaRightX + tune::HitInset, -100000.0f, 100000.0f, 100000.0f}}};
+    if (beamIn != INT_MAX)
+        deaths.push_back({{b.Position.X, -10000.0f, b.Position.X + kBeamReach, 10000.0f}, std::max(1, beamIn)});
+    return deaths;
+}
+
+// Where a hit throws him off the arena's right end.
+inline std::vector<Box> ThrownOffTheArena() {
+    return {{kArenaRightX + tune::HitInset - kThrowBack, -100000.0f, 100000.0f, 100000.0f}};
+}
+
+// The splitting platforms' tops, each carrying who stands on it at its speed.
+inline std::vector<careful::Ledge> Platforms() {
+    std::vector<careful::Ledge> tops;
+    for (const auto& object : GameState::CurrentLevel->Objects)
+        if (const auto* s = dynamic_cast<const SplittingObject*>(object.get()); s && s->Alive)
+            tops.push_back({s->Position.X, s->Position.X + s->Size.X, s->Position.Y, s->Parameter.X});
+    return tops;
+}
+
+class Plan {
+public:
+    void Frame(const CoreBoss& b) {
+        const Player& p = *GameState::PlayerInstance;
+        const CollisionGrid& grid = GameState::CurrentLevel->Collision;
+        const int beamIn = FramesToTheBeam(b);
+        careful::Harm harm;
+        AddHarm(harm, b, grid);
+        const float wanted = beamIn == INT_MAX ? kFightX : b.Position.X + kBeamReach + kBeamMargin + tune::BodyHalf;
+        careful::Ground ground{&grid, Platforms(), {}};
+        const careful::Body now = careful::BodyOf(p, pilot_.JumpHeld());
+        const Box target = Box::Around(b.Position, b.Size.X / 2.0f, b.Size.Y / 2.0f);
+        const float floorY = b.Health <= kFinishingHealth ? FloorStandY(p, grid) : -100000.0f;
+        const careful::Choice choice = careful::ChooseClearOf(
+            Deaths(b, beamIn), now, ground, harm,
+            [&](const Path& path, const careful::Keys& keys) {
+                return Placing(path, keys, wanted, target, beamIn == INT_MAX, floorY);
+            },
+            kHorizon, ThrownOffTheArena());
+        const int facing = pilot_.Drive(p, choice, b.Position.X, kPlacedFrames);
+        gunner_.Fire(p, facing, target);
+    }
+
+private:
+    // Where his corner stands on the arena's floor (the first solid cell under the arena's top).
+    static float FloorStandY(const Player& p, const CollisionGrid& grid) {
+        const int c = fw::Trunc(p.Position.X + tune::BodyHalf) / tune::CellSize;
+        int r = 1;
+        while (r < grid.Rows() && grid(r, c) != collision::Solid) ++r;
+        return static_cast<float>(r * tune::CellSize) - tune::BodySizeF;
+    }
+    // floorY: where his corner stands on the floor, which he keeps to (far above it: anywhere).
+    static double Placing(const Path& path, const careful::Keys& keys, float wanted, const Box& target, bool shoot,
+                          float floorY) {
+        double score = 0.0;
+        const int n = std::min<int>(kPlacedFrames, static_cast<int>(path.size()) - 1);
+        const float right = kArenaRightX;
+        for (int i = 1; i <= n; ++i) {
+            const careful::Body& at = path[static_cast<size_t>(i)];
+            score -= std::abs(at.Centre().X - wanted) / 200.0f;
+            const float gunY = at.At.Y + careful::Gunner::kMuzzleY;
+            if (shoot && gunY > target.T - 16.0f && gunY < target.B + 16.0f && at.Facing < 0) score += kInLineWorth;
+            const float room = right - (at.At.X + tune::BodySizeF);
+            if (room < kWallRoom) score -= (kWallRoom - room) / kWallRoom * 4.0;
+            if (at.At.Y < floorY - 1.0f)
+                score -= at.OnGround ? kOffTheFloor : std::max(0.0f, floorY - at.At.Y) / tune::CellSizeF;
+        }
+        if (keys.JumpAt >= 0) score -= 2.0;
+        return score;
+    }
+
+    careful::Gunner gunner_;
+    careful::Pilot pilot_;
+};
+
+}  // namespace corefight
+
 template <class Run>
 BossFightPlan<Run> CoreBossFight() {
-    return FallbackFight<Run>();
+    auto plan = std::make_shared<corefight::Plan>();
+    BossFightPlan<Run> fight;
+    fight.Frame = [plan](Run&, const Enemy& boss, int) { plan->Frame(static_cast<const CoreBoss&>(boss)); };
+    return fight;
 }
 
 }  // namespace game::test

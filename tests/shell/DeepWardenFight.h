@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "BossFightPlan.h"
+#include "CarefulDeaths.h"
 #include "CarefulFight.h"
 #include "CarefulShots.h"
 #include "enemies/bosses/DeepWarden.h"
@@ -90,55 +91,15 @@ inline void AddHarm(careful::Harm& harm, const DeepWarden& w, const CollisionGri
 }
 
 // The lava's cells: a hazard cell his box meets burns him, whatever his health.
-inline std::vector<Box> LavaCells(const CollisionGrid& grid) {
-    std::vector<Box> cells;
+inline std::vector<careful::Deadly> LavaCells(const CollisionGrid& grid) {
+    std::vector<careful::Deadly> cells;
     for (int r = 0; r < grid.Rows(); ++r)
         for (int c = 0; c < grid.Columns(); ++c)
             if (grid(r, c) == collision::Hazard)
-                cells.push_back({static_cast<float>(c * tune::CellSize), static_cast<float>(r * tune::CellSize) - 8.0f,
-                                 static_cast<float>((c + 1) * tune::CellSize),
-                                 static_cast<float>((r + 1) * tune::CellSize)});
+                cells.push_back(
+                    {{static_cast<float>(c * tune::CellSize), static_cast<float>(r * tune::CellSize) - 8.0f,
+                      static_cast<float>((c + 1) * tune::CellSize), static_cast<float>((r + 1) * tune::CellSize)}});
     return cells;
-}
-
-// The shared choice (careful::Choose) with the lava first: of every set of keys, those whose path
-// keeps out of the lava come before any that does not (a hit costs health, the lava a life); then
-// the one that meets harm latest, then the best placed.
-inline careful::Choice ChooseClearOfLava(const careful::Body& now, const careful::Ground& ground,
-                                         const careful::Harm& harm, const std::vector<Box>& lava,
-                                         const careful::Placing& placing, int horizon) {
-    std::vector<std::vector<Box>> moverBoxes(harm.Movers.size());
-    for (size_t m = 0; m < harm.Movers.size(); ++m)
-        for (int t = 1; t <= horizon; ++t) moverBoxes[m].push_back(harm.Movers[m].At_(t));
-    careful::Choice best;
-    bool any = false, bestBurns = true;
-    double bestScore = 0.0;
-    std::vector<careful::Ledge> ledges;
-    Path path;
-    for (const careful::Keys& keys : careful::EveryKeys(!now.OnGround)) {
-        careful::Body b = now;
-        path.assign(1, now);
-        bool burns = false;
-        for (int i = 0; i < horizon; ++i) {
-            careful::Step(b, keys.At(i), ground, i + 1, ledges);
-            path.push_back(b);
-            const Box hit = b.Hit().Grown(harm.Margin);
-            for (const Box& cell : lava) burns = burns || cell.Meets(hit);
-        }
-        if (any && burns && !bestBurns) continue;
-        const int first = careful::FirstHarm(harm, path, moverBoxes);
-        const bool better = !any || (!burns && bestBurns);
-        if (!better && first < best.FirstHarm) continue;
-        const double score = placing(path, keys);
-        if (!better && first == best.FirstHarm && score <= bestScore) continue;
-        any = true;
-        bestBurns = burns;
-        best.Chosen = keys;
-        best.FirstHarm = first;
-        best.Foreseen = path;
-        bestScore = score;
-    }
-    return best;
 }
 
 // The platforms' tops, to land a jump on.
@@ -163,10 +124,10 @@ public:
         const fw::Vector2 it = WhereItWillBe(w);
         const float wanted = Wanted(w, it, p);
         const float floorY = FloorStandY(p, grid);
-        const careful::Choice choice = ChooseClearOfLava(
-            now, ground, harm, lava_, [&](const Path& path, const careful::Keys& keys) {
-                return Placing(path, keys, wanted, floorY, grid);
-            }, kHorizon);
+        const careful::Choice choice = careful::ChooseClearOf(
+            lava_, now, ground, harm,
+            [&](const Path& path, const careful::Keys& keys) { return Placing(path, keys, wanted, floorY, grid); },
+            kHorizon);
         const int facing = pilot_.Drive(p, choice, it.X, kPlacedFrames);
         const bool shimmer = w.IsAction(DeepWardenAction::Vanish) || w.IsAction(DeepWardenAction::Appear);
         if (shimmer)
@@ -179,13 +140,13 @@ private:
     // Where his centre should stand: under it, or off to his side of it while its fans come.
     static float Wanted(const DeepWarden& w, fw::Vector2 it, const Player& p) {
         if (!FansComing(w)) return it.X;
-        const float cx = p.Position.X + tune::BodyHalfF;
+        const float cx = p.Position.X + tune::BodyHalf;
         const float side = cx >= it.X ? 1.0f : -1.0f;
         return it.X + side * kFanStandOff;
     }
     // Where his corner stands on the hall's floor (the first solid cell under the room's top).
     static float FloorStandY(const Player& p, const CollisionGrid& grid) {
-        const int c = fw::Trunc(p.Position.X + tune::BodyHalfF) / tune::CellSize;
+        const int c = fw::Trunc(p.Position.X + tune::BodyHalf) / tune::CellSize;
         int r = 1;
         while (r < grid.Rows() && grid(r, c) != collision::Solid && grid(r, c) != collision::Hazard) ++r;
         return static_cast<float>(r * tune::CellSize) - tune::BodySizeF;
@@ -211,7 +172,7 @@ private:
 
     careful::Gunner gunner_;
     careful::Pilot pilot_;
-    std::vector<Box> lava_;
+    std::vector<careful::Deadly> lava_;
 };
 
 }  // namespace deepfight

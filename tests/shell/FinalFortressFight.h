@@ -1,14 +1,228 @@
 // The playthrough's plan against the final fortress (chosen for its kind by BossFightPlans.h).
+//
+// The fortress flies over the pillar hall; its pods aim beams at him and fire them a second later
+// along the aim, sweep their beams round in a slow wheel, fire fans, bursts and orbs at the floor
+// under him, launch missiles that chase him, and throw shells that burst into rings. He keeps under
+// it, well below its body, firing up into it; the foresight (CarefulFight.h) sees every beam along
+// the line it will burn, the wheel turning, each shell's ring growing from where its fuse runs out,
+// and the shots and minions in flight, and picks the keys that meet them latest.
 #pragma once
 
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <memory>
+#include <vector>
+
 #include "BossFightPlan.h"
+#include "CarefulFight.h"
+#include "CarefulShots.h"
+#include "combat/AimedRay.h"
+#include "combat/ChasingBossMissile.h"
+#include "combat/FusedShell.h"
+#include "combat/PlayerWeaponShot.h"
+#include "enemies/bosses/FinalFortress.h"
+#include "level/Level.h"
+#include "level/LevelQuery.h"
+#include "objects/structures/PillarPlatform.h"
+#include "shared/GameState.h"
 
 namespace game::test {
 
-// No careful plan yet: the plain fight.
+namespace fortressfight {
+
+namespace tune = playertuning;
+using careful::Box;
+using careful::Path;
+
+inline constexpr int kHorizon = 50;
+inline constexpr int kPlacedFrames = 30;
+inline constexpr float kTouchMargin = 8.0f;
+inline constexpr int kFrameMsWhole = 16;          // the whole milliseconds of a frame, as its clocks count
+inline constexpr int kBeamStepMs = 80;            // a beam channel's frame period
+inline constexpr int kAimedFiresBelowMs = 600;    // an aimed beam fires in its last 600 ms
+inline constexpr int kSweepFiresBelowMs = 3000;   // the wheel's beams fire below this
+inline constexpr int kSweepFiringFrom = 4;        // past this channel frame
+inline constexpr int kSweepClockDivisor = 3;      // the wheel's clocks run at a third
+inline constexpr float kSweepTurn = 0.06544985f;  // radians a wheel beam turns each step
+inline constexpr int kBeamHoldFrom = 6, kBeamHoldFrame = 5, kLastBeamFrame = 9;
+inline constexpr int kFragmentsLeaveAfter = 1;  // frames from the burst to the ring's first move
+inline constexpr float kFragmentHalf = 8.0f;
+inline constexpr float kUnderSlack = 24.0f;  // this near under its centre counts as under it
+inline constexpr float kBelowBody = 120.0f;  // world units he keeps his top below its body
+inline constexpr float kWallRoom = 96.0f;    // world units he likes to keep from a wall
+
+// Where it will be t frames on: it goes on at its speed (and its drift), but holds still while it
+// sweeps or fires its volley.
+inline fw::Vector2 WhereAt(const FinalFortress& f, int t) {
+    if (f.IsAction(FinalFortressAction::Sweep) || f.IsAction(FinalFortressAction::BeamVolley)) return f.Position;
+    const float drifting = static_cast<float>(std::clamp(f.DriftFrames, 0, t));
+    return f.Position + f.Velocity * static_cast<float>(t) + f.Drift / 2.0f * drifting;
+}
+
+// Every frame ahead a pod fires its beam, and the angle it fires along: its channel stepped on as the
+// game steps it, aimed beams along their aim in their last 600 ms, the wheel's turning a step each
+// time. A beam not aimed yet fires a second after its aim, past the horizon.
+struct BeamShot {
+    int T = 0;
+    int Pod = 0;
+    float Angle = 0.0f;
+};
+
+inline void PodBeams(const FinalFortress& f, int pod, int horizon, std::vector<BeamShot>& out) {
+    const bool sweep = f.IsAction(FinalFortressAction::Sweep);
+    const size_t k = static_cast<size_t>(pod);
+    int frame = f.BeamFrame[k], timer = f.BeamFrameTimer[k], countdown = f.BeamCountdown[k];
+    float angle = f.BeamAngle[k];
+    for (int t = 1; t <= horizon && frame >= 0; ++t) {
+        if (countdown > 0) countdown -= sweep ? kFrameMsWhole / kSweepClockDivisor : kFrameMsWhole;
+        timer += kFrameMsWhole;
+        if (timer <= kBeamStepMs) continue;
+        timer = 0;
+        ++frame;
+        if (!sweep && countdown > 0 && countdown < kAimedFiresBelowMs) out.push_back({t, pod, angle});
+        if (sweep && frame > kSweepFiringFrom && countdown > 0 && countdown < kSweepFiresBelowMs) {
+            angle += kSweepTurn;
+            out.push_back({t, pod, angle});
+        }
+        if (frame > kBeamHoldFrom && countdown > 0) frame = kBeamHoldFrame;
+        if (frame >= kLastBeamFrame) frame = -1;
+    }
+}
+
+inline void AddBeams(careful::Harm& harm, const FinalFortress& f) {
+    std::vector<BeamShot> shots;
+    for (int k = 0; k < FinalFortress::Pods; ++k) PodBeams(f, k, kHorizon, shots);
+    for (const BeamShot& s : shots) {
+        const fw::Vector2 from = WhereAt(f, s.T) + FinalFortress::EmitterOffsets[static_cast<size_t>(s.Pod)];
+        // A ray runs its whole way the frame it is fired: it meets him where that frame or the one
+        // before it leaves him.
+        const auto meets = [s, from](int t, const Box& hit) {
+            return (t == s.T || t == s.T + 1) && careful::RayMeets(from, s.Angle, hit);
+        };
+        harm.Fire(meets);
+    }
+}
+
+// A shell flies on, slowing, until its fuse runs out, and bursts there into a ring that grows at its
+// fragments' speed: the ring's band meets him. The shell itself passes through him.
+inline void AddShell(careful::Harm& harm, const FusedShell& shell) {
+    const int burstIn = std::max(0, (shell.Fuse + kFrameMsWhole - 1) / kFrameMsWhole) + 1;
+    const fw::Vector2 at = shell.Position + shell.Velocity * static_cast<float>(burstIn - 1);
+    harm.Fire([at, burstIn](int t, const Box& hit) {
+        const float r = FusedShell::FragmentSpeed * static_cast<float>(t - burstIn - kFragmentsLeaveAfter + 1);
+        if (r < 0.0f) return false;
+        // The nearest and farthest points of his box from the burst.
+        const float nx = std::clamp(at.X, hit.L, hit.R), ny = std::clamp(at.Y, hit.T, hit.B);
+        const float near = std::hypot(nx - at.X, ny - at.Y);
+        const float fx = std::max(std::abs(at.X - hit.L), std::abs(at.X - hit.R));
+        const float fy = std::max(std::abs(at.Y - hit.T), std::abs(at.Y - hit.B));
+        const float far = std::hypot(fx, fy);
+        return near <= r + kFragmentHalf && far >= r - kFragmentHalf;
+    });
+}
+
+// The shots in flight: missiles chase him, shells burst into rings, the rest fly on straight.
+inline void AddShots(careful::Harm& harm, const CollisionGrid& grid) {
+    for (const auto& shot : GameState::Projectiles) {
+        if (!shot || !shot->Alive || dynamic_cast<const PlayerWeaponShot*>(shot.get()) ||
+            dynamic_cast<const AimedRay*>(shot.get()))
+            continue;
+        if (const auto* missile = dynamic_cast<const ChasingBossMissile*>(shot.get())) {
+            const careful::Chase chase = careful::ChaseOf(*missile);
+            const float margin = harm.Margin;
+            harm.Chasers.push_back(
+                [chase, &grid, margin](const Path& path) { return careful::ChaseMeets(chase, path, grid, margin); });
+            continue;
+        }
+        if (const auto* shell = dynamic_cast<const FusedShell*>(shot.get())) {
+            AddShell(harm, *shell);
+            continue;
+        }
+        careful::Mover m;
+        m.At = shot->Position;
+        m.V = shot->Velocity;
+        harm.Movers.push_back(m);
+    }
+}
+
+inline void AddHarm(careful::Harm& harm, const FinalFortress& f, const CollisionGrid& grid) {
+    AddShots(harm, grid);
+    AddBeams(harm, f);
+    careful::AddFoes(harm, GameState::CurrentLevel->Foes, f);
+    const FinalFortress* fortress = &f;
+    harm.Body([fortress](int t, const Box& hit) {
+        const Box body = Box::Around(WhereAt(*fortress, t), fortress->Size.X / 2.0f + kTouchMargin,
+                                     fortress->Size.Y / 2.0f + kTouchMargin);
+        return body.Meets(hit);
+    });
+}
+
+// The pillars' tops, jump-through ledges where they stand now.
+inline std::vector<careful::Ledge> PillarTops() {
+    std::vector<careful::Ledge> tops;
+    levelquery::ForEvery<PillarPlatform>(*GameState::CurrentLevel, [&](const PillarPlatform& p) {
+        tops.push_back({p.Position.X, p.Position.X + p.Size.X, p.Position.Y, 0.0f});
+    });
+    return tops;
+}
+
+class Plan {
+public:
+    void Frame(const FinalFortress& f) {
+        const Player& p = *GameState::PlayerInstance;
+        const CollisionGrid& grid = GameState::CurrentLevel->Collision;
+        careful::Harm harm;
+        AddHarm(harm, f, grid);
+        careful::Ground ground{&grid, PillarTops(), {}};
+        const careful::Body now = careful::BodyOf(p, pilot_.JumpHeld());
+        const Box body = Box::Around(f.Position, f.Size.X / 2.0f, f.Size.Y / 2.0f);
+        const float right = static_cast<float>((grid.Columns() - 1) * tune::CellSize);
+        const float wanted = std::clamp(f.Position.X, tune::CellSizeF + kWallRoom, right - kWallRoom);
+        const careful::Choice choice = chooser_.Next(
+            now, ground, harm,
+            [&](const Path& path, const careful::Keys& keys) { return Placing(path, keys, wanted, body.B, grid); },
+            kHorizon);
+        const int facing = pilot_.Drive(p, choice, f.Position.X, kPlacedFrames);
+        std::vector<Box> targets{body};
+        for (const auto& foe : GameState::CurrentLevel->Foes)
+            if (foe && foe->Alive && foe->Health > 0 && foe.get() != &f)
+                targets.push_back(Box::Around(foe->Position, foe->Size.X / 2.0f, foe->Size.Y / 2.0f));
+        gunner_.Fire(p, facing, targets);
+    }
+
+private:
+    static double Placing(const Path& path, const careful::Keys& keys, float wanted, float bodyBottom,
+                          const CollisionGrid& grid) {
+        double score = 0.0;
+        const int n = std::min<int>(kPlacedFrames, static_cast<int>(path.size()) - 1);
+        const float left = tune::CellSizeF;
+        const float right = static_cast<float>((grid.Columns() - 1) * tune::CellSize);
+        for (int i = 1; i <= n; ++i) {
+            const careful::Body& b = path[static_cast<size_t>(i)];
+            score -= std::max(0.0f, std::abs(b.Centre().X - wanted) - kUnderSlack) / 200.0f;
+            const float room = std::min(b.At.X - left, right - (b.At.X + tune::BodySizeF));
+            if (room < kWallRoom) score -= (kWallRoom - room) / kWallRoom;
+            const float below = b.At.Y - bodyBottom;
+            if (below < kBelowBody) score -= (kBelowBody - below) / kBelowBody;
+        }
+        if (keys.JumpAt >= 0) score -= 1.0;  // a jump only where it is needed
+        return score;
+    }
+
+    careful::Chooser chooser_;
+    careful::Gunner gunner_;
+    careful::Pilot pilot_;
+};
+
+}  // namespace fortressfight
+
 template <class Run>
 BossFightPlan<Run> FinalFortressFight() {
-    return FallbackFight<Run>();
+    auto plan = std::make_shared<fortressfight::Plan>();
+    BossFightPlan<Run> fight;
+    fight.Frame = [plan](Run&, const Enemy& boss, int) { plan->Frame(static_cast<const FinalFortress&>(boss)); };
+    return fight;
 }
 
 }  // namespace game::test

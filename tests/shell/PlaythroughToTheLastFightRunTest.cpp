@@ -415,7 +415,12 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
              if (auto way = t.CrossThrough(Joined(kArchiveToTheCamp, kCampToTheLiftHall)); !way) return way;
              if (auto in = t.UpTheLiftHallToTheCoreGuardian(); !in) return in;
              if (auto fight = t.UntilTheFightStarts(); !fight) return fight;
-             if (auto beaten = t.FightTheBossDown("the core guardian"); !beaten) return beaten;
+             // A life lost in the fight starts him again in the lift hall: he comes up it into the fight.
+             const auto again = [&t]() -> ::testing::AssertionResult {
+                 if (auto in = t.UpTheLiftHallToTheCoreGuardian(); !in) return in;
+                 return t.UntilTheFightStarts();
+             };
+             if (auto beaten = t.FightTheBossDown("the core guardian", again); !beaten) return beaten;
              if (auto story = t.PlayUntilStory(StoryBeat::CoreGuardianDefeated); !story) return story;
              // Once the platforms have gone he has his controls back and leaves the arena by its door. (A
              // hit in the fight's last moments may still cost him a life: he starts again at the hall's
