@@ -32,42 +32,42 @@ namespace tune = playertuning;
 using careful::Box;
 using careful::Path;
 
-inline constexpr int kHorizon = 50;
-inline constexpr int kPlacedFrames = 30;
-inline constexpr float kBeamReach = 900.0f;  // world units right of its centre the beam burns
-inline constexpr float kBeamMargin = 24.0f;  // kept clear of the beam's end
-inline constexpr float kHalfSpeed = 2.0f;    // world units a frame it moves up or down (half its speed)
-inline constexpr float kBeamStepMs = 50.0f;  // the sweep's frame period
-inline constexpr int kWarningLoops = 5;      // the sweep's warning runs its first three frames this often
-inline constexpr int kWarningFrames = 3;
-inline constexpr float kFightX = 880.0f;  // where his centre waits between its beams: the fans spread thin
-inline constexpr float kTouchMargin = 6.0f;
-inline constexpr float kOrbHalf = 5.0f;       // a rebounding orb's box against the cells
-inline constexpr float kWallRoom = 160.0f;    // a hit throws him back: he keeps this far from the arena's end
-inline constexpr float kArenaLeftX = -64.0f;  // his corner past either end of the arena: death
-inline constexpr float kArenaRightX = 1280.0f;
-inline constexpr float kThrowBack = 120.0f;  // world units a hit may throw him back (away from its left)
-inline constexpr double kInLineWorth = 0.5;  // a frame his gun meets it is worth this much placing
+inline constexpr int Horizon = 50;
+inline constexpr int PlacedFrames = 30;
+inline constexpr float BeamReach = 900.0f;  // world units right of its centre the beam burns
+inline constexpr float BeamMargin = 24.0f;  // kept clear of the beam's end
+inline constexpr float HalfSpeed = 2.0f;    // world units a frame it moves up or down (half its speed)
+inline constexpr float BeamStepMs = 50.0f;  // the sweep's frame period
+inline constexpr int WarningLoops = 5;      // the sweep's warning runs its first three frames this often
+inline constexpr int WarningFrames = 3;
+inline constexpr float FightX = 880.0f;  // where his centre waits between its beams: the fans spread thin
+inline constexpr float TouchMargin = 6.0f;
+inline constexpr float OrbHalf = 5.0f;       // a rebounding orb's box against the cells
+inline constexpr float WallRoom = 160.0f;    // a hit throws him back: he keeps this far from the arena's end
+inline constexpr float ArenaLeftX = -64.0f;  // his corner past either end of the arena: death
+inline constexpr float ArenaRightX = 1280.0f;
+inline constexpr float ThrowBack = 120.0f;  // world units a hit may throw him back (away from its left)
+inline constexpr double InLineWorth = 0.5;  // a frame his gun meets it is worth this much placing
 // Its fall sends the platforms off to the right with whoever stands on them, away from the arena's
 // door: with its health this low he fights on from the floor.
-inline constexpr int kFinishingHealth = 120;
-inline constexpr double kOffTheFloor = 3.0;  // a frame stood on a platform then costs this much placing
+inline constexpr int FinishingHealth = 120;
+inline constexpr double OffTheFloor = 3.0;  // a frame stood on a platform then costs this much placing
 
 // The frames ahead before its beam can burn: the rest of its reposition to a bound, then the warning;
 // 0: it burns now; INT_MAX: no beam is coming.
 inline int FramesToTheBeam(const CoreBoss& b) {
     const auto warning = [](int loopsDone, int frame) {
-        const int steps = (kWarningLoops - loopsDone) * kWarningFrames - frame;
-        return std::max(0, static_cast<int>(static_cast<float>(steps) * kBeamStepMs / careful::kFrameMs));
+        const int steps = (WarningLoops - loopsDone) * WarningFrames - frame;
+        return std::max(0, static_cast<int>(static_cast<float>(steps) * BeamStepMs / careful::kFrameMs));
     };
     if (b.CurrentAction == CoreBoss::BeamSweep) {
-        if (b.Frame >= kWarningFrames || b.RepeatCount >= kWarningLoops) return 0;
+        if (b.Frame >= WarningFrames || b.RepeatCount >= WarningLoops) return 0;
         return warning(b.RepeatCount, std::max(0, b.Frame));
     }
     if (b.CurrentAction != CoreBoss::Reposition) return INT_MAX;
     const float toBound =
         b.Velocity.Y > 0.0f ? CoreBoss::BottomBound - b.Position.Y : b.Position.Y - CoreBoss::TopBound;
-    return static_cast<int>(std::max(0.0f, toBound) / kHalfSpeed) + warning(0, 0);
+    return static_cast<int>(std::max(0.0f, toBound) / HalfSpeed) + warning(0, 0);
 }
 
 // A rebounding orb's way ahead: it flips its rise at any solid cell its box meets.
@@ -77,7 +77,7 @@ inline void AddReboundingOrb(careful::Harm& harm, const Projectile& orb, const C
     std::vector<Box> boxes;
     for (int t = 1; t <= horizon; ++t) {
         at = at + v;
-        const Box box = Box::Around(at, kOrbHalf, kOrbHalf);
+        const Box box = Box::Around(at, OrbHalf, OrbHalf);
         const int r0 = fw::Trunc(box.T) / tune::CellSize, r1 = fw::Trunc(box.B) / tune::CellSize;
         const int c0 = fw::Trunc(box.L) / tune::CellSize, c1 = fw::Trunc(box.R) / tune::CellSize;
         bool wall = false;
@@ -96,25 +96,25 @@ inline void AddHarm(careful::Harm& harm, const CoreBoss& b, const CollisionGrid&
     careful::AddShotsInFlight(harm, grid);
     for (const auto& shot : GameState::Projectiles)
         if (shot && shot->Alive && dynamic_cast<const ReboundingBossOrb*>(shot.get()))
-            AddReboundingOrb(harm, *shot, grid, kHorizon);
+            AddReboundingOrb(harm, *shot, grid, Horizon);
     careful::AddFoes(harm, GameState::CurrentLevel->Foes, b);
-    const Box body = Box::Around(b.Position, b.Size.X / 2.0f + kTouchMargin, b.Size.Y / 2.0f + kTouchMargin);
+    const Box body = Box::Around(b.Position, b.Size.X / 2.0f + TouchMargin, b.Size.Y / 2.0f + TouchMargin);
     harm.Body([body](int, const Box& hit) { return body.Meets(hit); });
 }
 
 // What ends a life here: off the arena's ends he falls to his death (his corner past either end line),
 // and its beam burns him from the frame it fires, at every height it sweeps.
 inline std::vector<careful::Deadly> Deaths(const CoreBoss& b, int beamIn) {
-    std::vector<careful::Deadly> deaths = {{{-100000.0f, -100000.0f, kArenaLeftX + tune::HitInset, 100000.0f}},
-                                           {{kArenaRightX + tune::HitInset, -100000.0f, 100000.0f, 100000.0f}}};
+    std::vector<careful::Deadly> deaths = {{{-100000.0f, -100000.0f, ArenaLeftX + tune::HitInset, 100000.0f}},
+                                           {{ArenaRightX + tune::HitInset, -100000.0f, 100000.0f, 100000.0f}}};
     if (beamIn != INT_MAX)
-        deaths.push_back({{b.Position.X, -10000.0f, b.Position.X + kBeamReach, 10000.0f}, std::max(1, beamIn)});
+        deaths.push_back({{b.Position.X, -10000.0f, b.Position.X + BeamReach, 10000.0f}, std::max(1, beamIn)});
     return deaths;
 }
 
 // Where a hit throws him off the arena's right end.
 inline std::vector<Box> ThrownOffTheArena() {
-    return {{kArenaRightX + tune::HitInset - kThrowBack, -100000.0f, 100000.0f, 100000.0f}};
+    return {{ArenaRightX + tune::HitInset - ThrowBack, -100000.0f, 100000.0f, 100000.0f}};
 }
 
 // The splitting platforms' tops, each carrying who stands on it at its speed.
@@ -134,18 +134,18 @@ public:
         const int beamIn = FramesToTheBeam(b);
         careful::Harm harm;
         AddHarm(harm, b, grid);
-        const float wanted = beamIn == INT_MAX ? kFightX : b.Position.X + kBeamReach + kBeamMargin + tune::BodyHalf;
+        const float wanted = beamIn == INT_MAX ? FightX : b.Position.X + BeamReach + BeamMargin + tune::BodyHalf;
         careful::Ground ground{&grid, Platforms(), {}};
         const careful::Body now = careful::BodyOf(p, pilot_.JumpHeld());
         const Box target = Box::Around(b.Position, b.Size.X / 2.0f, b.Size.Y / 2.0f);
-        const float floorY = b.Health <= kFinishingHealth ? FloorStandY(p, grid) : -100000.0f;
+        const float floorY = b.Health <= FinishingHealth ? FloorStandY(p, grid) : -100000.0f;
         const careful::Choice choice = careful::ChooseClearOf(
             Deaths(b, beamIn), now, ground, harm,
             [&](const Path& path, const careful::Keys& keys) {
                 return Placing(path, keys, wanted, target, beamIn == INT_MAX, floorY);
             },
-            kHorizon, ThrownOffTheArena());
-        const int facing = pilot_.Drive(p, choice, b.Position.X, kPlacedFrames);
+            Horizon, ThrownOffTheArena());
+        const int facing = pilot_.Drive(p, choice, b.Position.X, PlacedFrames);
         gunner_.Fire(p, facing, target);
     }
 
@@ -161,17 +161,17 @@ private:
     static double Placing(const Path& path, const careful::Keys& keys, float wanted, const Box& target, bool shoot,
                           float floorY) {
         double score = 0.0;
-        const int n = std::min<int>(kPlacedFrames, static_cast<int>(path.size()) - 1);
-        const float right = kArenaRightX;
+        const int n = std::min<int>(PlacedFrames, static_cast<int>(path.size()) - 1);
+        const float right = ArenaRightX;
         for (int i = 1; i <= n; ++i) {
             const careful::Body& at = path[static_cast<size_t>(i)];
             score -= std::abs(at.Centre().X - wanted) / 200.0f;
             const float gunY = at.At.Y + careful::Gunner::kMuzzleY;
-            if (shoot && gunY > target.T - 16.0f && gunY < target.B + 16.0f && at.Facing < 0) score += kInLineWorth;
+            if (shoot && gunY > target.T - 16.0f && gunY < target.B + 16.0f && at.Facing < 0) score += InLineWorth;
             const float room = right - (at.At.X + tune::BodySizeF);
-            if (room < kWallRoom) score -= (kWallRoom - room) / kWallRoom * 4.0;
+            if (room < WallRoom) score -= (WallRoom - room) / WallRoom * 4.0;
             if (at.At.Y < floorY - 1.0f)
-                score -= at.OnGround ? kOffTheFloor : std::max(0.0f, floorY - at.At.Y) / tune::CellSizeF;
+                score -= at.OnGround ? OffTheFloor : std::max(0.0f, floorY - at.At.Y) / tune::CellSizeF;
         }
         if (keys.JumpAt >= 0) score -= 2.0;
         return score;

@@ -30,15 +30,15 @@ namespace tune = playertuning;
 using careful::Box;
 using careful::Path;
 
-inline constexpr int kHorizon = 60;       // frames foreseen: an orb's fall from the highest platform
-inline constexpr int kPlacedFrames = 30;  // frames of the path that count for his placing
-inline constexpr float kHalf = static_cast<float>(DeepWarden::Half);
-inline constexpr float kTouchMargin = 6.0f;
-inline constexpr float kFanStandOff = 170.0f;  // world units to its side while it readies the fans
-inline constexpr float kUnderSlack = 12.0f;    // this near under it counts as under it
-inline constexpr float kWallRoom = 80.0f;      // world units he likes to keep from a wall
+inline constexpr int Horizon = 60;       // frames foreseen: an orb's fall from the highest platform
+inline constexpr int PlacedFrames = 30;  // frames of the path that count for his placing
+inline constexpr float Half = static_cast<float>(DeepWarden::Half);
+inline constexpr float TouchMargin = 6.0f;
+inline constexpr float FanStandOff = 170.0f;  // world units to its side while it readies the fans
+inline constexpr float UnderSlack = 12.0f;    // this near under it counts as under it
+inline constexpr float WallRoom = 80.0f;      // world units he likes to keep from a wall
 // The slam's shock about its truncated centre.
-inline const Box kSlamShock{-100.0f, -24.0f, 100.0f, 32.0f};
+inline const Box SlamShock{-100.0f, -24.0f, 100.0f, 32.0f};
 
 // The guardian's place: where it stands, or where it is about to stand while it warps.
 inline fw::Vector2 WhereItWillBe(const DeepWarden& w) {
@@ -55,13 +55,13 @@ inline bool FansComing(const DeepWarden& w) {
 inline float LandingTop(fw::Vector2 at, const CollisionGrid& grid) {
     float top = static_cast<float>(grid.Rows() * tune::CellSize);
     const int c = fw::Trunc(at.X) / tune::CellSize;
-    for (int r = std::max(0, fw::Trunc(at.Y + kHalf) / tune::CellSize); r < grid.Rows(); ++r)
+    for (int r = std::max(0, fw::Trunc(at.Y + Half) / tune::CellSize); r < grid.Rows(); ++r)
         if (grid(r, c) == collision::Solid) {
             top = static_cast<float>(r * tune::CellSize);
             break;
         }
     levelquery::ForEvery<RotatingPlatform>(*GameState::CurrentLevel, [&](const RotatingPlatform& p) {
-        if (at.X + kHalf > p.Position.X && at.X - kHalf < p.Position.X + p.Size.X && p.Position.Y >= at.Y)
+        if (at.X + Half > p.Position.X && at.X - Half < p.Position.X + p.Size.X && p.Position.Y >= at.Y)
             top = std::min(top, p.Position.Y);
     });
     return top;
@@ -76,7 +76,7 @@ inline void AddHarm(careful::Harm& harm, const DeepWarden& w, const CollisionGri
     const bool slam = w.IsAction(DeepWardenAction::Slam);
     const fw::Vector2 at = WhereItWillBe(w);
     const float landing = LandingTop(at, grid);
-    const Box body = Box::Around(w.Position, kHalf + kTouchMargin, kHalf + kTouchMargin);
+    const Box body = Box::Around(w.Position, Half + TouchMargin, Half + TouchMargin);
     if (!warping) {
         const Box reach = slam && !w.OnGround ? Box{body.L, body.T, body.R, landing} : body;
         harm.Body([reach](int, const Box& hit) { return reach.Meets(hit); });
@@ -84,8 +84,8 @@ inline void AddHarm(careful::Harm& harm, const DeepWarden& w, const CollisionGri
     if (slam || warping) {
         // Where the coming slam strikes: about the top it comes down on.
         const float x = static_cast<float>(fw::Trunc(at.X));
-        const float y = landing - kHalf;
-        const Box shock{x + kSlamShock.L, y + kSlamShock.T, x + kSlamShock.R, y + kSlamShock.B};
+        const float y = landing - Half;
+        const Box shock{x + SlamShock.L, y + SlamShock.T, x + SlamShock.R, y + SlamShock.B};
         harm.Fire([shock](int, const Box& hit) { return shock.Meets(hit); });
     }
 }
@@ -127,13 +127,13 @@ public:
         const careful::Choice choice = careful::ChooseClearOf(
             lava_, now, ground, harm,
             [&](const Path& path, const careful::Keys& keys) { return Placing(path, keys, wanted, floorY, grid); },
-            kHorizon);
-        const int facing = pilot_.Drive(p, choice, it.X, kPlacedFrames);
+            Horizon);
+        const int facing = pilot_.Drive(p, choice, it.X, PlacedFrames);
         const bool shimmer = w.IsAction(DeepWardenAction::Vanish) || w.IsAction(DeepWardenAction::Appear);
         if (shimmer)
             gunner_.Fire(p, facing, std::vector<Box>{});
         else
-            gunner_.Fire(p, facing, Box::Around(w.Position, kHalf, kHalf));
+            gunner_.Fire(p, facing, Box::Around(w.Position, Half, Half));
     }
 
 private:
@@ -142,7 +142,7 @@ private:
         if (!FansComing(w)) return it.X;
         const float cx = p.Position.X + tune::BodyHalf;
         const float side = cx >= it.X ? 1.0f : -1.0f;
-        return it.X + side * kFanStandOff;
+        return it.X + side * FanStandOff;
     }
     // Where his corner stands on the hall's floor (the first solid cell under the room's top).
     static float FloorStandY(const Player& p, const CollisionGrid& grid) {
@@ -154,15 +154,15 @@ private:
     static double Placing(const Path& path, const careful::Keys& keys, float wanted, float floorY,
                           const CollisionGrid& grid) {
         double score = 0.0;
-        const int n = std::min<int>(kPlacedFrames, static_cast<int>(path.size()) - 1);
+        const int n = std::min<int>(PlacedFrames, static_cast<int>(path.size()) - 1);
         const float left = static_cast<float>(tune::CellSize);
         const float right = static_cast<float>((grid.Columns() - 1) * tune::CellSize);
         for (int i = 1; i <= n; ++i) {
             const careful::Body& b = path[static_cast<size_t>(i)];
             const float off = std::abs(b.Centre().X - wanted);
-            score -= std::max(0.0f, off - kUnderSlack) / 200.0f;
+            score -= std::max(0.0f, off - UnderSlack) / 200.0f;
             const float room = std::min(b.At.X - left, right - (b.At.X + tune::BodySizeF));
-            if (room < kWallRoom) score -= (kWallRoom - room) / kWallRoom;
+            if (room < WallRoom) score -= (WallRoom - room) / WallRoom;
             // Off the floor he is near a platform, and it comes to him there.
             score -= std::max(0.0f, floorY - b.At.Y) / tune::CellSizeF;
         }

@@ -35,22 +35,22 @@ namespace tune = playertuning;
 using careful::Box;
 using careful::Path;
 
-inline constexpr int kHorizon = 50;
-inline constexpr int kPlacedFrames = 30;
-inline constexpr float kTouchMargin = 8.0f;
-inline constexpr int kFrameMsWhole = 16;          // the whole milliseconds of a frame, as its clocks count
-inline constexpr int kBeamStepMs = 80;            // a beam channel's frame period
-inline constexpr int kAimedFiresBelowMs = 600;    // an aimed beam fires in its last 600 ms
-inline constexpr int kSweepFiresBelowMs = 3000;   // the wheel's beams fire below this
-inline constexpr int kSweepFiringFrom = 4;        // past this channel frame
-inline constexpr int kSweepClockDivisor = 3;      // the wheel's clocks run at a third
-inline constexpr float kSweepTurn = 0.06544985f;  // radians a wheel beam turns each step
-inline constexpr int kBeamHoldFrom = 6, kBeamHoldFrame = 5, kLastBeamFrame = 9;
-inline constexpr int kFragmentsLeaveAfter = 1;  // frames from the burst to the ring's first move
-inline constexpr float kFragmentHalf = 8.0f;
-inline constexpr float kUnderSlack = 24.0f;  // this near under its centre counts as under it
-inline constexpr float kBelowBody = 120.0f;  // world units he keeps his top below its body
-inline constexpr float kWallRoom = 96.0f;    // world units he likes to keep from a wall
+inline constexpr int Horizon = 50;
+inline constexpr int PlacedFrames = 30;
+inline constexpr float TouchMargin = 8.0f;
+inline constexpr int FrameMsWhole = 16;          // the whole milliseconds of a frame, as its clocks count
+inline constexpr int BeamStepMs = 80;            // a beam channel's frame period
+inline constexpr int AimedFiresBelowMs = 600;    // an aimed beam fires in its last 600 ms
+inline constexpr int SweepFiresBelowMs = 3000;   // the wheel's beams fire below this
+inline constexpr int SweepFiringFrom = 4;        // past this channel frame
+inline constexpr int SweepClockDivisor = 3;      // the wheel's clocks run at a third
+inline constexpr float SweepTurn = 0.06544985f;  // radians a wheel beam turns each step
+inline constexpr int BeamHoldFrom = 6, BeamHoldFrame = 5, LastBeamFrame = 9;
+inline constexpr int FragmentsLeaveAfter = 1;  // frames from the burst to the ring's first move
+inline constexpr float FragmentHalf = 8.0f;
+inline constexpr float UnderSlack = 24.0f;  // this near under its centre counts as under it
+inline constexpr float BelowBody = 120.0f;  // world units he keeps his top below its body
+inline constexpr float WallRoom = 96.0f;    // world units he likes to keep from a wall
 
 // Where it will be t frames on: it goes on at its speed (and its drift), but holds still while it
 // sweeps or fires its volley.
@@ -75,24 +75,24 @@ inline void PodBeams(const FinalFortress& f, int pod, int horizon, std::vector<B
     int frame = f.BeamFrame[k], timer = f.BeamFrameTimer[k], countdown = f.BeamCountdown[k];
     float angle = f.BeamAngle[k];
     for (int t = 1; t <= horizon && frame >= 0; ++t) {
-        if (countdown > 0) countdown -= sweep ? kFrameMsWhole / kSweepClockDivisor : kFrameMsWhole;
-        timer += kFrameMsWhole;
-        if (timer <= kBeamStepMs) continue;
+        if (countdown > 0) countdown -= sweep ? FrameMsWhole / SweepClockDivisor : FrameMsWhole;
+        timer += FrameMsWhole;
+        if (timer <= BeamStepMs) continue;
         timer = 0;
         ++frame;
-        if (!sweep && countdown > 0 && countdown < kAimedFiresBelowMs) out.push_back({t, pod, angle});
-        if (sweep && frame > kSweepFiringFrom && countdown > 0 && countdown < kSweepFiresBelowMs) {
-            angle += kSweepTurn;
+        if (!sweep && countdown > 0 && countdown < AimedFiresBelowMs) out.push_back({t, pod, angle});
+        if (sweep && frame > SweepFiringFrom && countdown > 0 && countdown < SweepFiresBelowMs) {
+            angle += SweepTurn;
             out.push_back({t, pod, angle});
         }
-        if (frame > kBeamHoldFrom && countdown > 0) frame = kBeamHoldFrame;
-        if (frame >= kLastBeamFrame) frame = -1;
+        if (frame > BeamHoldFrom && countdown > 0) frame = BeamHoldFrame;
+        if (frame >= LastBeamFrame) frame = -1;
     }
 }
 
 inline void AddBeams(careful::Harm& harm, const FinalFortress& f) {
     std::vector<BeamShot> shots;
-    for (int k = 0; k < FinalFortress::Pods; ++k) PodBeams(f, k, kHorizon, shots);
+    for (int k = 0; k < FinalFortress::Pods; ++k) PodBeams(f, k, Horizon, shots);
     for (const BeamShot& s : shots) {
         const fw::Vector2 from = WhereAt(f, s.T) + FinalFortress::EmitterOffsets[static_cast<size_t>(s.Pod)];
         // A ray runs its whole way the frame it is fired: it meets him where that frame or the one
@@ -107,10 +107,10 @@ inline void AddBeams(careful::Harm& harm, const FinalFortress& f) {
 // A shell flies on, slowing, until its fuse runs out, and bursts there into a ring that grows at its
 // fragments' speed: the ring's band meets him. The shell itself passes through him.
 inline void AddShell(careful::Harm& harm, const FusedShell& shell) {
-    const int burstIn = std::max(0, (shell.Fuse + kFrameMsWhole - 1) / kFrameMsWhole) + 1;
+    const int burstIn = std::max(0, (shell.Fuse + FrameMsWhole - 1) / FrameMsWhole) + 1;
     const fw::Vector2 at = shell.Position + shell.Velocity * static_cast<float>(burstIn - 1);
     harm.Fire([at, burstIn](int t, const Box& hit) {
-        const float r = FusedShell::FragmentSpeed * static_cast<float>(t - burstIn - kFragmentsLeaveAfter + 1);
+        const float r = FusedShell::FragmentSpeed * static_cast<float>(t - burstIn - FragmentsLeaveAfter + 1);
         if (r < 0.0f) return false;
         // The nearest and farthest points of his box from the burst.
         const float nx = std::clamp(at.X, hit.L, hit.R), ny = std::clamp(at.Y, hit.T, hit.B);
@@ -118,7 +118,7 @@ inline void AddShell(careful::Harm& harm, const FusedShell& shell) {
         const float fx = std::max(std::abs(at.X - hit.L), std::abs(at.X - hit.R));
         const float fy = std::max(std::abs(at.Y - hit.T), std::abs(at.Y - hit.B));
         const float far = std::hypot(fx, fy);
-        return near <= r + kFragmentHalf && far >= r - kFragmentHalf;
+        return near <= r + FragmentHalf && far >= r - FragmentHalf;
     });
 }
 
@@ -152,8 +152,8 @@ inline void AddHarm(careful::Harm& harm, const FinalFortress& f, const Collision
     careful::AddFoes(harm, GameState::CurrentLevel->Foes, f);
     const FinalFortress* fortress = &f;
     harm.Body([fortress](int t, const Box& hit) {
-        const Box body = Box::Around(WhereAt(*fortress, t), fortress->Size.X / 2.0f + kTouchMargin,
-                                     fortress->Size.Y / 2.0f + kTouchMargin);
+        const Box body = Box::Around(WhereAt(*fortress, t), fortress->Size.X / 2.0f + TouchMargin,
+                                     fortress->Size.Y / 2.0f + TouchMargin);
         return body.Meets(hit);
     });
 }
@@ -178,12 +178,12 @@ public:
         const careful::Body now = careful::BodyOf(p, pilot_.JumpHeld());
         const Box body = Box::Around(f.Position, f.Size.X / 2.0f, f.Size.Y / 2.0f);
         const float right = static_cast<float>((grid.Columns() - 1) * tune::CellSize);
-        const float wanted = std::clamp(f.Position.X, tune::CellSizeF + kWallRoom, right - kWallRoom);
+        const float wanted = std::clamp(f.Position.X, tune::CellSizeF + WallRoom, right - WallRoom);
         const careful::Choice choice = chooser_.Next(
             now, ground, harm,
             [&](const Path& path, const careful::Keys& keys) { return Placing(path, keys, wanted, body.B, grid); },
-            kHorizon);
-        const int facing = pilot_.Drive(p, choice, f.Position.X, kPlacedFrames);
+            Horizon);
+        const int facing = pilot_.Drive(p, choice, f.Position.X, PlacedFrames);
         std::vector<Box> targets{body};
         for (const auto& foe : GameState::CurrentLevel->Foes)
             if (foe && foe->Alive && foe->Health > 0 && foe.get() != &f)
@@ -195,16 +195,16 @@ private:
     static double Placing(const Path& path, const careful::Keys& keys, float wanted, float bodyBottom,
                           const CollisionGrid& grid) {
         double score = 0.0;
-        const int n = std::min<int>(kPlacedFrames, static_cast<int>(path.size()) - 1);
+        const int n = std::min<int>(PlacedFrames, static_cast<int>(path.size()) - 1);
         const float left = tune::CellSizeF;
         const float right = static_cast<float>((grid.Columns() - 1) * tune::CellSize);
         for (int i = 1; i <= n; ++i) {
             const careful::Body& b = path[static_cast<size_t>(i)];
-            score -= std::max(0.0f, std::abs(b.Centre().X - wanted) - kUnderSlack) / 200.0f;
+            score -= std::max(0.0f, std::abs(b.Centre().X - wanted) - UnderSlack) / 200.0f;
             const float room = std::min(b.At.X - left, right - (b.At.X + tune::BodySizeF));
-            if (room < kWallRoom) score -= (kWallRoom - room) / kWallRoom;
+            if (room < WallRoom) score -= (WallRoom - room) / WallRoom;
             const float below = b.At.Y - bodyBottom;
-            if (below < kBelowBody) score -= (kBelowBody - below) / kBelowBody;
+            if (below < BelowBody) score -= (BelowBody - below) / BelowBody;
         }
         if (keys.JumpAt >= 0) score -= 1.0;  // a jump only where it is needed
         return score;
