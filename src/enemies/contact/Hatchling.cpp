@@ -86,8 +86,8 @@ void Hatchling::Update(const fw::GameTime& gameTime) {
     const Player* player = GameState::PlayerInstance.get();
     if (player && player->Health > 0) {
         const fw::Rectangle mine(static_cast<int>(Position.X) - hatchling::ContactHalfWidth,
-                                 static_cast<int>(Position.Y) - hatchling::ContactHalfHeight, 2 * hatchling::ContactHalfWidth,
-                                 2 * hatchling::ContactHalfHeight);
+                                 static_cast<int>(Position.Y) - hatchling::ContactHalfHeight,
+                                 2 * hatchling::ContactHalfWidth, 2 * hatchling::ContactHalfHeight);
         if (mine.Intersects(player->Bounds())) Die();
     }
     FlyAndStop();
