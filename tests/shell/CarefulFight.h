@@ -31,7 +31,7 @@ struct Box {
     }
 };
 
-inline constexpr float kFrameMs = 16.0f;  // the whole milliseconds a frame gives the game's timers
+inline constexpr float FrameMs = 16.0f;  // the whole milliseconds a frame gives the game's timers
 
 // ---- The body -----------------------------------------------------------------------------------
 // The player's body under free control (no dash, ladder, push or ride), as his own frame moves it:
@@ -215,7 +215,7 @@ inline void Step(Body& b, Press k, const Ground& ground, int t, std::vector<Ledg
     }
     body::MoveVertically(b, ground, *standOn);
     body::MoveHorizontally(b, ground);
-    b.Coyote = b.OnGround ? tune::CoyoteMs : b.Coyote - kFrameMs;
+    b.Coyote = b.OnGround ? tune::CoyoteMs : b.Coyote - FrameMs;
     body::Jump(b, k.Jump);
 }
 
@@ -277,7 +277,8 @@ inline int FirstHarm(const Harm& harm, const Path& path, const std::vector<std::
             }
         }
         for (const Zone& zone : harm.Zones)
-            if (first == INT_MAX && zone.Meets(static_cast<int>(t), zone.Shot ? before : after)) first = static_cast<int>(t);
+            if (first == INT_MAX && zone.Meets(static_cast<int>(t), zone.Shot ? before : after))
+                first = static_cast<int>(t);
     }
     for (const auto& chaser : harm.Chasers) first = std::min(first, chaser(path));
     return first;
@@ -304,19 +305,19 @@ struct Keys {
 };
 
 inline std::vector<Keys> EveryKeys(bool inAir) {
-    static constexpr int kSwitchFrames[] = {6, 14, 26};
-    static constexpr int kJumpStarts[] = {0, 6, 14};
-    static constexpr int kJumpHolds[] = {4, 30};
+    static constexpr int switchFrames[] = {6, 14, 26};
+    static constexpr int jumpStarts[] = {0, 6, 14};
+    static constexpr int jumpHolds[] = {4, 30};
     std::vector<int> starts = {-1};
-    if (!inAir) starts.insert(starts.end(), std::begin(kJumpStarts), std::end(kJumpStarts));
+    if (!inAir) starts.insert(starts.end(), std::begin(jumpStarts), std::end(jumpStarts));
     std::vector<Keys> all;
     for (int first = -1; first <= 1; ++first)
         for (int then = -1; then <= 1; ++then)
-            for (int k : kSwitchFrames) {
-                if (first == then && k != kSwitchFrames[0]) continue;
+            for (int k : switchFrames) {
+                if (first == then && k != switchFrames[0]) continue;
                 for (int start : starts)
-                    for (int hold : kJumpHolds) {
-                        if (start < 0 && hold != kJumpHolds[0]) continue;
+                    for (int hold : jumpHolds) {
+                        if (start < 0 && hold != jumpHolds[0]) continue;
                         for (bool keep : {false, true}) {
                             if (keep && !inAir) continue;
                             all.push_back(Keys{first, first == then ? 0 : k, then, start, hold, keep});
@@ -382,10 +383,10 @@ inline Choice Choose(const Body& now, const Ground& ground, const Harm& harm, co
 // fraction of the foresight (a choice weighs every set of keys; a check, one).
 class Chooser {
 public:
-    static constexpr int kKeptFrames = 6;  // frames a clear choice is kept before it is made anew
+    static constexpr int KeptFrames = 6;  // frames a clear choice is kept before it is made anew
 
     Choice Next(const Body& now, const Ground& ground, const Harm& harm, const Placing& placing, int horizon) {
-        if (age_ >= 0 && age_ < kKeptFrames && last_.FirstHarm == INT_MAX) {
+        if (age_ >= 0 && age_ < KeptFrames && last_.FirstHarm == INT_MAX) {
             Keys on = last_.Chosen;
             ++on.Skip;
             std::vector<Ledge> ledges;

@@ -35,12 +35,12 @@ inline void Hold(fw::Keys key, bool down) {
 // A ray fired from `from` at `angle` (0 up, growing clockwise) meets the box: its steps of 24, each
 // a 16-square, cross the box somewhere along the view's reach.
 inline bool RayMeets(fw::Vector2 from, float angle, const Box& hit) {
-    static constexpr float kReach = 2400.0f;  // world units: past any arena's view
-    static constexpr float kHalf = 8.0f;      // the ray's steps are 16-squares
-    const Box b = hit.Grown(kHalf);
+    static constexpr float reach = 2400.0f;  // world units: past any arena's view
+    static constexpr float half = 8.0f;      // the ray's steps are 16-squares
+    const Box b = hit.Grown(half);
     const float dx = std::sin(angle), dy = -std::cos(angle);
     // The segment against the box, slab by slab.
-    float t0 = 0.0f, t1 = kReach;
+    float t0 = 0.0f, t1 = reach;
     const auto slab = [&](float o, float d, float lo, float hi) {
         if (std::abs(d) < 1e-6f) return o > lo && o < hi;
         float a = (lo - o) / d, c = (hi - o) / d;
@@ -84,13 +84,14 @@ inline Chase ChaseOf(const MissileShot& m) {
 }
 
 inline void TurnToward(Chase& c, fw::Vector2 corner) {
-    static constexpr float kSnap = 3.0f;
+    static constexpr float snap = 3.0f;
     const int dx = fw::Trunc(corner.X) + 32 - fw::Trunc(c.At.X);
     const int dy = fw::Trunc(corner.Y) + 32 - fw::Trunc(c.At.Y);
-    float target = static_cast<float>(std::atan2(static_cast<double>(dx), -static_cast<double>(dy)) * 180.0 / fw::PiDouble);
+    float target =
+        static_cast<float>(std::atan2(static_cast<double>(dx), -static_cast<double>(dy)) * 180.0 / fw::PiDouble);
     if (target < 0.0f) target += 360.0f;
     const float diff = target - c.Heading;
-    if (-kSnap < diff && diff < kSnap) {
+    if (-snap < diff && diff < snap) {
         c.Heading = target;
     } else {
         const float d = std::abs(diff);
@@ -112,7 +113,8 @@ inline int ChaseMeets(Chase c, const Path& path, const CollisionGrid& grid, floa
         const Box hit = path[i].Hit().Grown(margin);
         if (Box::Around(c.At, 8.0f, 8.0f).Meets(hit)) return static_cast<int>(i) + 1;
         const int r = fw::Trunc(c.At.Y) / tune::CellSize, col = fw::Trunc(c.At.X) / tune::CellSize;
-        if (grid(r, col) == collision::Solid) return Box::Around(c.At, 32.0f, 32.0f).Meets(hit) ? static_cast<int>(i) + 1 : INT_MAX;
+        if (grid(r, col) == collision::Solid)
+            return Box::Around(c.At, 32.0f, 32.0f).Meets(hit) ? static_cast<int>(i) + 1 : INT_MAX;
     }
     return INT_MAX;
 }
@@ -128,7 +130,8 @@ inline void AddShotsInFlight(Harm& harm, const CollisionGrid& grid) {
         if (const auto* missile = dynamic_cast<const ChasingBossMissile*>(shot.get())) {
             const Chase chase = ChaseOf(*missile);
             const float margin = harm.Margin;
-            harm.Chasers.push_back([chase, &grid, margin](const Path& path) { return ChaseMeets(chase, path, grid, margin); });
+            harm.Chasers.push_back(
+                [chase, &grid, margin](const Path& path) { return ChaseMeets(chase, path, grid, margin); });
             continue;
         }
         Mover m;
@@ -189,16 +192,16 @@ inline void AddFoes(Harm& harm, const std::vector<std::shared_ptr<Enemy>>& foes,
 // near enough for its spread; Up aims at a target overhead.
 class Gunner {
 public:
-    static constexpr float kMuzzleY = 36.0f;           // world units below his corner his side shots fly
-    static constexpr float kShotReach = 16.0f;         // half the 32-square a shot meets foes with
-    static constexpr float kUpMuzzleX = 32.0f;         // from his corner, about where his shots leave upward
-    static constexpr float kHandWeaponRange = 320.0f;  // world units within which its spread all meets
-    static constexpr int kPoseFrameMs = 16;
+    static constexpr float MuzzleY = 36.0f;           // world units below his corner his side shots fly
+    static constexpr float ShotReach = 16.0f;         // half the 32-square a shot meets foes with
+    static constexpr float UpMuzzleX = 32.0f;         // from his corner, about where his shots leave upward
+    static constexpr float HandWeaponRange = 320.0f;  // world units within which its spread all meets
+    static constexpr int ReadyPoseMs = 16;
 
     // A side shot from where he stands would meet the box (ahead of his facing).
     static bool InLine(const Player& p, int facing, const Box& target) {
-        const float y = p.Position.Y + kMuzzleY;
-        if (y < target.T - kShotReach || y > target.B + kShotReach) return false;
+        const float y = p.Position.Y + MuzzleY;
+        if (y < target.T - ShotReach || y > target.B + ShotReach) return false;
         const float mid = p.Position.X + tune::BodyHalf;
         return facing > 0 ? target.R > mid : target.L < mid;
     }
@@ -213,8 +216,8 @@ public:
     }
     // The box is overhead, where his upward shots go.
     static bool Overhead(const Player& p, const Box& target) {
-        const float x = p.Position.X + kUpMuzzleX;
-        return target.B < p.Position.Y && x > target.L - kShotReach && x < target.R + kShotReach;
+        const float x = p.Position.X + UpMuzzleX;
+        return target.B < p.Position.Y && x > target.L - ShotReach && x < target.R + ShotReach;
     }
     // The frame's fire keys at the first target a shot would meet: `facing` is the way he will face
     // this frame; the weapon in hand is kept for the first target (the boss).
@@ -227,9 +230,9 @@ public:
             up = up || Overhead(p, targets[i]);
             const float mid = targets[i].L + (targets[i].R - targets[i].L) / 2.0f;
             hand = hand || (i == 0 && s && allowHand && p.CurrentWeapon && p.Energy >= p.CurrentWeapon->EnergyCost &&
-                            std::abs(mid - p.Position.X) < kHandWeaponRange);
+                            std::abs(mid - p.Position.X) < HandWeaponRange);
         }
-        const bool ready = p.ShootPose <= kPoseFrameMs;
+        const bool ready = p.ShootPose <= ReadyPoseMs;
         const bool x = ready && (up || side) && !hand && !xDown_;
         const bool c = ready && hand && !cDown_;
         Hold(fw::Keys::Up, up && !side);

@@ -35,19 +35,18 @@ namespace tune = playertuning;
 using careful::Box;
 using careful::Path;
 
-inline constexpr int kHorizon = 80;
-inline constexpr float kStepMs = careful::kFrameMs;
-inline constexpr float kFightBob = 92.0f;  // world units about its spawn height it bobs
-inline constexpr fw::Vector2 kMuzzle{-32.0f, 64.0f};
-inline constexpr float kBeamStartMs = ChainedMaw::BeamStartMs;
-inline constexpr float kBeamStepMs = 80.0f;
-inline constexpr int kBeamAimFrame = 5;
-inline constexpr float kSecondAimFrom = 1500.0f;  // the second aim is taken while the timer is in here
-inline constexpr float kSecondAimTo = 1750.0f;
-inline constexpr float kSlamDepth = 148.0f;
-inline constexpr float kBodyMargin = 8.0f;
-inline constexpr float kMinionSpeed = 5.5f;  // world units a frame: its homing's top speed and its drift
-inline constexpr float kCrateFall = FallingCrate::Gravity;
+inline constexpr int Horizon = 80;
+inline constexpr float StepMs = careful::FrameMs;
+inline constexpr float FightBob = 92.0f;  // world units about its spawn height it bobs
+inline constexpr fw::Vector2 Muzzle{-32.0f, 64.0f};
+inline constexpr float BeamStepMs = 80.0f;
+inline constexpr int BeamAimFrame = 5;
+inline constexpr float SecondAimFrom = 1500.0f;  // the second aim is taken while the timer is in here
+inline constexpr float SecondAimTo = 1750.0f;
+inline constexpr float SlamDepth = 148.0f;
+inline constexpr float BodyMargin = 8.0f;
+inline constexpr float MinionSpeed = 5.5f;  // world units a frame: its homing's top speed and its drift
+inline constexpr float CrateFall = FallingCrate::Gravity;
 
 // Where its body is in the frames ahead: it bobs in the actions that bob, drops in a slam, and
 // otherwise holds its height (the small shivers left out).
@@ -60,10 +59,10 @@ inline std::vector<fw::Vector2> Foresee(const ChainedMaw& maw, int horizon) {
     for (int t = 1; t <= horizon; ++t) {
         if (bobs) {
             p.Y += vy;
-            if (p.Y > maw.SpawnPosition.Y + kFightBob) vy = -1.0f;
-            if (p.Y < maw.SpawnPosition.Y - kFightBob) vy = 1.0f;
+            if (p.Y > maw.SpawnPosition.Y + FightBob) vy = -1.0f;
+            if (p.Y < maw.SpawnPosition.Y - FightBob) vy = 1.0f;
         } else if (a == ChainedMaw::Slam) {
-            p.Y = maw.SpawnPosition.Y + kSlamDepth;  // its lowest: what the slam may reach
+            p.Y = maw.SpawnPosition.Y + SlamDepth;  // its lowest: what the slam may reach
         }
         at.push_back(p);
     }
@@ -72,7 +71,7 @@ inline std::vector<fw::Vector2> Foresee(const ChainedMaw& maw, int horizon) {
 
 // The two beams: the aims and their fire, each burning the line from the muzzle.
 struct Beams {
-    std::vector<int> First, Second;  // frames ahead each beam fires
+    std::vector<int> First, Second;     // frames ahead each beam fires
     int FirstAim = -1, SecondAim = -1;  // frames ahead an aim is taken at him (-1: none, or taken)
     float Angle1 = 0.0f, Angle2 = 0.0f;
 };
@@ -83,19 +82,19 @@ inline Beams BeamsOf(const ChainedMaw& maw, int horizon) {
     b.Angle2 = maw.BeamAngle2;
     float timer = maw.BeamTimer;
     bool aimed2 = maw.BeamAngle2 != 0.0f;
-    if (timer < 1.0f && maw.CurrentAction == ChainedMaw::Beams && maw.Frame < kBeamAimFrame) {
+    if (timer < 1.0f && maw.CurrentAction == ChainedMaw::Beams && maw.Frame < BeamAimFrame) {
         int first = 1;
-        while (maw.FrameTimer + kStepMs * static_cast<float>(first) <= kBeamStepMs) ++first;
-        const int steps = static_cast<int>(kBeamStepMs / kStepMs) + 1;
-        b.FirstAim = first + (kBeamAimFrame - maw.Frame - 1) * steps;
+        while (maw.FrameTimer + StepMs * static_cast<float>(first) <= BeamStepMs) ++first;
+        const int steps = static_cast<int>(BeamStepMs / StepMs) + 1;
+        b.FirstAim = first + (BeamAimFrame - maw.Frame - 1) * steps;
         aimed2 = false;
     }
     for (int t = 1; t <= horizon; ++t) {
         if (t == b.FirstAim)
-            timer = kBeamStartMs;
+            timer = ChainedMaw::BeamStartMs;
         else if (timer > 0.0f)
-            timer -= kStepMs;
-        if (!aimed2 && timer > kSecondAimFrom && timer < kSecondAimTo) {
+            timer -= StepMs;
+        if (!aimed2 && timer > SecondAimFrom && timer < SecondAimTo) {
             b.SecondAim = t;
             aimed2 = true;
         }
@@ -106,7 +105,7 @@ inline Beams BeamsOf(const ChainedMaw& maw, int horizon) {
 }
 
 inline fw::Vector2 MuzzleAt(fw::Vector2 centre) {
-    return fw::Vector2(static_cast<float>(fw::Trunc(centre.X)), static_cast<float>(fw::Trunc(centre.Y))) + kMuzzle;
+    return fw::Vector2(static_cast<float>(fw::Trunc(centre.X)), static_cast<float>(fw::Trunc(centre.Y))) + Muzzle;
 }
 
 inline int BeamsMeet(const Beams& beams, const std::vector<fw::Vector2>& maw, const Path& path, float margin) {
@@ -134,12 +133,12 @@ inline int BeamsMeet(const Beams& beams, const std::vector<fw::Vector2>& maw, co
 // The frames ahead at which the action under way fires, as its frame clock runs: a volley every
 // fourth frame of its cycle (700 ms on the fourth, 80 on the others), an aimed shot likewise (300 and
 // 100 ms, the cycle restarting 100 ms early).
-inline constexpr float kVolleyWaitMs = 700.0f, kVolleyStepMs = 80.0f;
-inline constexpr float kAimedWaitMs = 300.0f, kAimedStepMs = 100.0f, kAimedRestartMs = -100.0f;
-inline constexpr int kFireFrame = 5;
-inline constexpr int kAimedShots = 10;  // cycles after the first before the action ends
-inline constexpr fw::Vector2 kShotFrom{-48.0f, 64.0f};
-inline constexpr float kAimedShotSpeed = 9.0f;
+inline constexpr float VolleyWaitMs = 700.0f, VolleyStepMs = 80.0f;
+inline constexpr float AimedWaitMs = 300.0f, AimedStepMs = 100.0f, AimedRestartMs = -100.0f;
+inline constexpr int FireFrame = 5;
+inline constexpr int AimedCycles = 10;  // cycles after the first before the action ends
+inline constexpr fw::Vector2 MawMuzzle{-48.0f, 64.0f};
+inline constexpr float AimedShotSpeed = 9.0f;
 
 inline std::vector<int> FireFrames(const ChainedMaw& maw, int horizon) {
     std::vector<int> fires;
@@ -149,21 +148,21 @@ inline std::vector<int> FireFrames(const ChainedMaw& maw, int horizon) {
     int frame = maw.Frame, repeat = maw.RepeatCount;
     float timer = maw.FrameTimer;
     for (int t = 1; t <= horizon; ++t) {
-        timer += kStepMs;
-        const float wait = frame == 4 ? (volleys ? kVolleyWaitMs : kAimedWaitMs) : (volleys ? kVolleyStepMs : kAimedStepMs);
+        timer += StepMs;
+        const float wait = frame == 4 ? (volleys ? VolleyWaitMs : AimedWaitMs) : (volleys ? VolleyStepMs : AimedStepMs);
         if (timer <= wait) continue;
         timer = 0.0f;
         ++frame;
         if (volleys && frame == 3) repeat = 3;
-        if (frame == kFireFrame) fires.push_back(t);
+        if (frame == FireFrame) fires.push_back(t);
         if (frame <= 6) continue;
         frame = 4;
         if (volleys) {
             if (repeat < 1) break;
             --repeat;
         } else {
-            timer = kAimedRestartMs;
-            if (++repeat > kAimedShots) break;
+            timer = AimedRestartMs;
+            if (++repeat > AimedCycles) break;
         }
     }
     return fires;
@@ -183,10 +182,11 @@ inline careful::Mover ShotFrom(int from, fw::Vector2 at, fw::Vector2 v) {
 
 // Each volley to come, every line its two or three shots may take.
 inline void AddVolleys(careful::Harm& harm, const std::vector<int>& fires, const std::vector<fw::Vector2>& ahead) {
-    static constexpr fw::Vector2 kLines[][2] = {{{-48, 64}, {-8, 0}},  {{-48, 56}, {-8, -4}}, {{-48, 72}, {-8, 4}},
-                                                {{-48, 56}, {-8, -2}}, {{-48, 72}, {-8, 2}}};
+    static constexpr fw::Vector2 lines[][2] = {
+        {{-48, 64}, {-8, 0}}, {{-48, 56}, {-8, -4}}, {{-48, 72}, {-8, 4}}, {{-48, 56}, {-8, -2}}, {{-48, 72}, {-8, 2}}};
     for (int t : fires)
-        for (const auto& line : kLines) harm.Movers.push_back(ShotFrom(t, ahead[static_cast<size_t>(t)] + line[0], line[1]));
+        for (const auto& line : lines)
+            harm.Movers.push_back(ShotFrom(t, ahead[static_cast<size_t>(t)] + line[0], line[1]));
 }
 
 // Each aimed shot to come, aimed where the path has him as it leaves: the first frame it meets him.
@@ -197,8 +197,8 @@ inline int AimedShotsMeet(const std::vector<int>& fires, const std::vector<fw::V
         if (from >= static_cast<int>(path.size()) || from >= first) break;
         const fw::Vector2 maw = ahead[static_cast<size_t>(from)];
         const float angle = careful::AimFrom(MuzzleAt(maw), path[static_cast<size_t>(from - 1)].At);
-        const careful::Mover shot = ShotFrom(
-            from, maw + kShotFrom, fw::Vector2(std::sin(angle), -std::cos(angle)) * kAimedShotSpeed);
+        const careful::Mover shot =
+            ShotFrom(from, maw + MawMuzzle, fw::Vector2(std::sin(angle), -std::cos(angle)) * AimedShotSpeed);
         for (int t = from; t < static_cast<int>(path.size()) && t < first; ++t)
             if (shot.At_(t).Meets(path[static_cast<size_t>(t - 1)].Hit().Grown(margin))) first = t;
     }
@@ -250,9 +250,10 @@ inline bool ThrowMeetsTheMouth(const Player& p, const ChainedMaw& maw, const std
 }
 
 // ---- The plan ----------------------------------------------------------------------------------
-inline constexpr float kFarthestX = 800.0f;  // world units: his corner stays right of this, where the view takes in the maw
-inline constexpr int kPlacedFrames = 40;
-inline constexpr float kBombRunX = 1150.0f;  // world units: from about here a throw reaches its mouth
+inline constexpr float FarthestX =
+    800.0f;  // world units: his corner stays right of this, where the view takes in the maw
+inline constexpr int PlacedFrames = 40;
+inline constexpr float BombRunX = 1150.0f;  // world units: from about here a throw reaches its mouth
 
 class Plan {
 public:
@@ -260,26 +261,27 @@ public:
         const Player& p = *GameState::PlayerInstance;
         const Level& level = *GameState::CurrentLevel;
         const CollisionGrid& grid = level.Collision;
-        const std::vector<fw::Vector2> ahead = Foresee(maw, kHorizon);
+        const std::vector<fw::Vector2> ahead = Foresee(maw, Horizon);
         careful::Harm harm;
         careful::AddShotsInFlight(harm, grid);
         careful::FoeMotion motion;
         motion.Homes = [](const Enemy& foe) { return dynamic_cast<const CarrierMinion*>(&foe) != nullptr; };
-        motion.HomingSpeed = kMinionSpeed;
-        motion.Gravity = [](const Enemy& foe) { return dynamic_cast<const FallingCrate*>(&foe) ? kCrateFall : 0.0f; };
+        motion.HomingSpeed = MinionSpeed;
+        motion.Gravity = [](const Enemy& foe) { return dynamic_cast<const FallingCrate*>(&foe) ? CrateFall : 0.0f; };
         careful::AddFoes(harm, level.Foes, maw, motion);
         const fw::Vector2 half = maw.Size / 2.0f;
         harm.Body([&ahead, half](int t, const Box& hit) {
-            return Box::Around(ahead[static_cast<size_t>(t)], half.X + kBodyMargin, half.Y + kBodyMargin).Meets(hit);
+            return Box::Around(ahead[static_cast<size_t>(t)], half.X + BodyMargin, half.Y + BodyMargin).Meets(hit);
         });
         // Within its reach at the start of an action, it slams him: his corner is kept a margin short
         // of it (the box the harm is given is his hit box grown by the margin).
         const float slamFrom = maw.SpawnPosition.X - ChainedMaw::SlamReach;
         const float margin = harm.Margin;
-        harm.Body([slamFrom, margin](int, const Box& hit) { return hit.L + margin - tune::HitInset > slamFrom - margin; });
-        const Beams beams = BeamsOf(maw, kHorizon);
+        harm.Body(
+            [slamFrom, margin](int, const Box& hit) { return hit.L + margin - tune::HitInset > slamFrom - margin; });
+        const Beams beams = BeamsOf(maw, Horizon);
         harm.Chasers.push_back([&](const Path& path) { return BeamsMeet(beams, ahead, path, margin); });
-        const std::vector<int> fires = FireFrames(maw, kHorizon);
+        const std::vector<int> fires = FireFrames(maw, Horizon);
         if (maw.CurrentAction == ChainedMaw::Volleys)
             AddVolleys(harm, fires, ahead);
         else if (!fires.empty())
@@ -288,9 +290,9 @@ public:
         Belts(level, ground.Fixed);
         const careful::Body now = careful::BodyOf(p, pilot_.JumpHeld());
         const careful::Choice choice = chooser_.Next(
-            now, ground, harm, [&](const Path& path, const careful::Keys& keys) { return Placing(path, keys, ahead, maw); },
-            kHorizon);
-        const int facing = pilot_.Drive(p, choice, maw.Position.X, kPlacedFrames);
+            now, ground, harm,
+            [&](const Path& path, const careful::Keys& keys) { return Placing(path, keys, ahead, maw); }, Horizon);
+        const int facing = pilot_.Drive(p, choice, maw.Position.X, PlacedFrames);
         std::vector<Box> targets{Box::Around(maw.Position, half.X, half.Y)};
         for (const auto& foe : level.Foes)
             if (dynamic_cast<const CarrierMinion*>(foe.get()) && foe->Alive && foe->Health > 0)
@@ -313,19 +315,19 @@ private:
         const Player& p = *GameState::PlayerInstance;
         const bool bombRun = p.HasThrow && p.Throwables > 0 && TakesBombs(maw.CurrentAction) && !BombInFlight();
         double score = 0.0;
-        const int n = std::min<int>(kPlacedFrames, static_cast<int>(path.size()) - 1);
+        const int n = std::min<int>(PlacedFrames, static_cast<int>(path.size()) - 1);
         for (int i = 1; i <= n; ++i) {
             const careful::Body& b = path[static_cast<size_t>(i)];
             const Box target = Box::Around(ahead[static_cast<size_t>(i)], maw.Size.X / 2.0f, maw.Size.Y / 2.0f);
-            const float gunY = b.At.Y + careful::Gunner::kMuzzleY;
+            const float gunY = b.At.Y + careful::Gunner::MuzzleY;
             const bool inLine = gunY > target.T - 16.0f && gunY < target.B + 16.0f && b.Facing > 0;
             // Under its left edge, short of its reach, his upward shots meet it however high it hangs.
-            const bool under = target.B < b.At.Y &&
-                               b.At.X + careful::Gunner::kUpMuzzleX > target.L - careful::Gunner::kShotReach;
+            const bool under =
+                target.B < b.At.Y && b.At.X + careful::Gunner::UpMuzzleX > target.L - careful::Gunner::ShotReach;
             score += inLine || under ? 1.0 : 0.0;
-            if (b.At.X < kFarthestX) score -= (kFarthestX - b.At.X) / 256.0;
+            if (b.At.X < FarthestX) score -= (FarthestX - b.At.X) / 256.0;
             // With a bomb to throw and the maw taking bombs, near enough for a throw into its mouth.
-            if (bombRun && b.At.X < kBombRunX) score -= (kBombRunX - b.At.X) / 128.0;
+            if (bombRun && b.At.X < BombRunX) score -= (BombRunX - b.At.X) / 128.0;
         }
         if (keys.JumpAt >= 0) score -= 1.0;
         return score;

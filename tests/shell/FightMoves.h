@@ -23,14 +23,16 @@
 namespace game::test::fightmoves {
 
 // His body and his run are the player's own numbers, as the careful plans' body (CarefulFight.h) has them.
-inline constexpr float RunStep = playertuning::RunAcceleration;  // speed the run key adds a frame, and the ground's friction
-inline constexpr float BodySide = playertuning::BodySizeF;       // his body box, from his position
-inline constexpr float BodyHalf = playertuning::BodyHalf;        // his centre from his position
-inline constexpr float ShotBoxInset = 6.0f;  // the arcing shots' test leaves this much of his sides out
-inline constexpr float ShotBoxHalf = 5.0f;   // against their own box of this half size
-inline constexpr float ArcGravity = 0.2f;    // what an arcing shot falls faster by each frame
+// The run key adds this speed a frame, and the ground's friction takes it.
+inline constexpr float RunStep = playertuning::RunAcceleration;
+inline constexpr float BodySide = playertuning::BodySizeF;  // his body box, from his position
+inline constexpr float BodyHalf = playertuning::BodyHalf;   // his centre from his position
+inline constexpr float ShotBoxInset = 6.0f;                 // the arcing shots' test leaves this much of his sides out
+inline constexpr float ShotBoxHalf = 5.0f;                  // against their own box of this half size
+inline constexpr float ArcGravity = 0.2f;                   // what an arcing shot falls faster by each frame
 inline constexpr float ArcFallLimit = 8.0f;
-inline constexpr float HitInset = static_cast<float>(playertuning::HitInset);  // the stock shots' test: his body less this on each side
+// The stock shots' test: his body less this on each side.
+inline constexpr float HitInset = static_cast<float>(playertuning::HitInset);
 inline constexpr float StockShotHalf = 8.0f;  // against their own box of this half size
 inline constexpr float LevelFlight = 1.0f;    // a shot rising or falling no faster than this flies level
 

@@ -30,22 +30,22 @@ namespace tune = playertuning;
 using careful::Box;
 using careful::Path;
 
-inline constexpr int kHorizon = 80;            // frames foreseen: an aim, and the whole beam it fires
-inline constexpr float kStepMs = careful::kFrameMs;
-inline constexpr float kWalkSpeed = 8.0f;      // world units a frame
-inline constexpr float kLowWalkSpeed = 10.0f;  // ... below the low-health share
-inline constexpr float kLowWalkShare = 0.3125f;
-inline constexpr float kLowBeamShare = 0.375f;
-inline constexpr float kWallLook = 115.0f;  // how far ahead of its centre its walk looks for the wall
-inline constexpr int kWallRow = 8;
-inline constexpr float kGateStep = 4.0f;
-inline constexpr float kRiseTop = 260.0f;
-inline constexpr float kMuzzleAhead = 12.0f;
-inline constexpr float kBeamCycleMs = 1200.0f;
-inline constexpr float kBeamFireMs = 600.0f;
-inline constexpr float kBeamFrameMs = 70.0f;
-inline constexpr int kBeamAimFrame = 14;
-inline constexpr float kBodyTouchMargin = 6.0f;
+inline constexpr int Horizon = 80;  // frames foreseen: an aim, and the whole beam it fires
+inline constexpr float StepMs = careful::FrameMs;
+inline constexpr float WalkSpeed = 8.0f;      // world units a frame
+inline constexpr float LowWalkSpeed = 10.0f;  // ... below the low-health share
+inline constexpr float LowWalkShare = 0.3125f;
+inline constexpr float LowBeamShare = 0.375f;
+inline constexpr float WallLook = 115.0f;  // how far ahead of its centre its walk looks for the wall
+inline constexpr int WallRow = 8;
+inline constexpr float GateStep = 4.0f;
+inline constexpr float RiseTop = 260.0f;
+inline constexpr float MuzzleAhead = 12.0f;
+inline constexpr float BeamCycleMs = 1200.0f;
+inline constexpr float BeamFireMs = 600.0f;
+inline constexpr float BeamFrameMs = 70.0f;
+inline constexpr int BeamAimFrame = 14;
+inline constexpr float BodyTouchMargin = 6.0f;
 
 // Where the boss's body goes in the frames ahead, as its action table moves it: the walk to the
 // wall, the rise and the descent; the idle and taunt loops end on time and hand over to the next
@@ -73,14 +73,14 @@ struct BossState {
     fw::Vector2 ThrowV;
 };
 
-inline constexpr float kThrowStepMs = 60.0f;
-inline constexpr float kBombAhead = 64.0f;
-inline constexpr float kBombLowY = 300.0f;
-inline constexpr float kBombLowLift = 4.0f;
+inline constexpr float ThrowStepMs = 60.0f;
+inline constexpr float BombAhead = 64.0f;
+inline constexpr float BombLowY = 300.0f;
+inline constexpr float BombLowLift = 4.0f;
 
 // One step of a throw pass: its bomb leaves on `bombFrame`, and past frame 12 the pass hands over.
 inline void ThrowStep(BossState& s, int bombFrame, fw::Vector2 first, fw::Vector2 second, bool lastOfPair) {
-    if (s.Timer <= kThrowStepMs) return;
+    if (s.Timer <= ThrowStepMs) return;
     s.Timer = 0.0f;
     ++s.Frame;
     if (s.Frame == bombFrame) {
@@ -103,7 +103,7 @@ inline void ThrowStep(BossState& s, int bombFrame, fw::Vector2 first, fw::Vector
 
 inline bool WallAt(const CollisionGrid& grid, float x) {
     const int column = static_cast<int>(x) / tune::CellSize;
-    return column < 0 || column >= grid.Columns() || grid(kWallRow, column) == collision::Solid;
+    return column < 0 || column >= grid.Columns() || grid(WallRow, column) == collision::Solid;
 }
 
 inline bool Step80(BossState& s) {
@@ -114,7 +114,7 @@ inline bool Step80(BossState& s) {
 }
 
 inline void ActOnce(BossState& s, const GateBoss& boss, const CollisionGrid& grid) {
-    const bool low = static_cast<float>(boss.Health) < kLowWalkShare * static_cast<float>(boss.MaxHealth);
+    const bool low = static_cast<float>(boss.Health) < LowWalkShare * static_cast<float>(boss.MaxHealth);
     switch (s.Action) {
         case GateBoss::Idle:
             if (Step80(s) && s.Frame > 3) {
@@ -129,10 +129,10 @@ inline void ActOnce(BossState& s, const GateBoss& boss, const CollisionGrid& gri
             }
             break;
         case GateBoss::Walk:
-            s.VX = (low ? kLowWalkSpeed : kWalkSpeed) * static_cast<float>(s.Facing);
+            s.VX = (low ? LowWalkSpeed : WalkSpeed) * static_cast<float>(s.Facing);
             if (s.Timer > 50.0f) {
                 s.Timer = 0.0f;
-                if (WallAt(grid, s.At.X + kWallLook * static_cast<float>(s.Facing))) {
+                if (WallAt(grid, s.At.X + WallLook * static_cast<float>(s.Facing))) {
                     s.Facing = -s.Facing;
                     s.VX = 0.0f;
                     s.Done = true;
@@ -146,15 +146,15 @@ inline void ActOnce(BossState& s, const GateBoss& boss, const CollisionGrid& gri
             ThrowStep(s, 9, {11.0f, -10.0f}, {9.0f, -8.0f}, true);
             break;
         case GateBoss::Rise:
-            if (s.At.Y > kRiseTop)
-                s.At.Y -= kGateStep;
+            if (s.At.Y > RiseTop)
+                s.At.Y -= GateStep;
             else
                 s.Done = true;
             break;
         case GateBoss::Descend:
-            s.At.Y += kGateStep;
-            if (s.At.Y + boss.Size.Y / 2.0f >= static_cast<float>((kWallRow + 1) * tune::CellSize)) {
-                s.At.Y = static_cast<float>((kWallRow + 1) * tune::CellSize) - boss.Size.Y / 2.0f;
+            s.At.Y += GateStep;
+            if (s.At.Y + boss.Size.Y / 2.0f >= static_cast<float>((WallRow + 1) * tune::CellSize)) {
+                s.At.Y = static_cast<float>((WallRow + 1) * tune::CellSize) - boss.Size.Y / 2.0f;
                 s.Done = true;
             }
             break;
@@ -165,8 +165,8 @@ inline void ActOnce(BossState& s, const GateBoss& boss, const CollisionGrid& gri
 }
 
 inline Foreseen Foresee(const GateBoss& boss, const CollisionGrid& grid, int horizon) {
-    BossState s{boss.CurrentAction, boss.Frame, boss.RepeatCount, boss.ActionIndex, boss.Facing,
-                boss.FrameTimer, boss.ActionDone, boss.Position, boss.Velocity.X, boss.SecondPass, false, {}};
+    BossState s{boss.CurrentAction, boss.Frame,    boss.RepeatCount, boss.ActionIndex, boss.Facing, boss.FrameTimer,
+                boss.ActionDone,    boss.Position, boss.Velocity.X,  boss.SecondPass,  false,       {}};
     Foreseen f;
     f.Centre.push_back(s.At);
     f.Action.push_back(s.Action);
@@ -179,13 +179,13 @@ inline Foreseen Foresee(const GateBoss& boss, const CollisionGrid& grid, int hor
             s.Repeat = 0;
             s.Frame = 0;
         }
-        s.Timer += kStepMs;
+        s.Timer += StepMs;
         s.Thrown = false;
         ActOnce(s, boss, grid);
         if (s.Thrown) {
             fw::Vector2 v = s.ThrowV;
-            const fw::Vector2 at(s.At.X + kBombAhead * static_cast<float>(s.Facing), s.At.Y);
-            if (at.Y > kBombLowY) v.Y -= kBombLowLift;
+            const fw::Vector2 at(s.At.X + BombAhead * static_cast<float>(s.Facing), s.At.Y);
+            if (at.Y > BombLowY) v.Y -= BombLowLift;
             f.Throws.push_back({t, at, v});
         }
         f.Centre.push_back(s.At);
@@ -199,13 +199,13 @@ inline Foreseen Foresee(const GateBoss& boss, const CollisionGrid& grid, int hor
 // The frames ahead at which an aim is taken, and the beam's timer then: the aim of the beam action's
 // frame 14, and each new cycle's aim while cycles are left.
 struct Beam {
-    float Angle = 0.0f;  // the aim of the cycle under way
+    float Angle = 0.0f;           // the aim of the cycle under way
     std::vector<int> FireFrames;  // frames ahead at which the cycle under way fires
     std::vector<int> AimFrames;   // frames ahead at which a new aim is taken
 };
 
 inline void AddCycles(Beam& beam, int from, int cycles, int horizon, bool firstIsAim) {
-    const int cycleFrames = static_cast<int>(kBeamCycleMs / kStepMs);  // 75
+    const int cycleFrames = static_cast<int>(BeamCycleMs / StepMs);  // 75
     for (int k = 0; k < cycles; ++k) {
         const int aim = from + k * cycleFrames;
         if (aim > horizon) break;
@@ -220,17 +220,17 @@ inline Beam BeamOf(const GateBoss& boss, int horizon) {
         float timer = boss.BeamTimer;
         int t = 0;
         for (; t <= horizon && timer > 0.0f; ++t) {
-            if (t > 0) timer -= kStepMs;
-            if (timer > 0.0f && timer < kBeamFireMs) beam.FireFrames.push_back(t);
+            if (t > 0) timer -= StepMs;
+            if (timer > 0.0f && timer < BeamFireMs) beam.FireFrames.push_back(t);
         }
         AddCycles(beam, t, boss.BeamsLeft - 1, horizon, true);
-    } else if (boss.CurrentAction == GateBoss::Beam && !boss.Retracting && boss.Frame < kBeamAimFrame) {
+    } else if (boss.CurrentAction == GateBoss::Beam && !boss.Retracting && boss.Frame < BeamAimFrame) {
         // Its frames step every fifth frame of play (more than 70 ms); frame 14 takes the first aim.
         int first = 1;
-        while (boss.FrameTimer + kStepMs * static_cast<float>(first) <= kBeamFrameMs) ++first;
-        const int steps = static_cast<int>(std::ceil(kBeamFrameMs / kStepMs + 0.001f));
-        const int aim = first + (kBeamAimFrame - boss.Frame - 1) * steps;
-        const bool low = static_cast<float>(boss.Health) < kLowBeamShare * static_cast<float>(boss.MaxHealth);
+        while (boss.FrameTimer + StepMs * static_cast<float>(first) <= BeamFrameMs) ++first;
+        const int steps = static_cast<int>(std::ceil(BeamFrameMs / StepMs + 0.001f));
+        const int aim = first + (BeamAimFrame - boss.Frame - 1) * steps;
+        const bool low = static_cast<float>(boss.Health) < LowBeamShare * static_cast<float>(boss.MaxHealth);
         AddCycles(beam, aim, low ? 4 : 3, horizon, true);
     }
     return beam;
@@ -239,20 +239,21 @@ inline Beam BeamOf(const GateBoss& boss, int horizon) {
 // The first frame of the path a beam burns him: the cycle under way along its aim, and each aim taken
 // ahead at where the path has him then, firing from the foreseen body.
 inline int BeamMeets(const Beam& beam, const Foreseen& boss, const Path& path, float margin) {
-    const int fireStart = static_cast<int>((kBeamCycleMs - kBeamFireMs) / kStepMs) + 1;  // 38
-    const int fireEnd = static_cast<int>(kBeamCycleMs / kStepMs) - 1;                    // 74
+    const int fireStart = static_cast<int>((BeamCycleMs - BeamFireMs) / StepMs) + 1;  // 38
+    const int fireEnd = static_cast<int>(BeamCycleMs / StepMs) - 1;                   // 74
     int first = INT_MAX;
     const auto burns = [&](int t, float angle) {
         if (t < 1 || t >= static_cast<int>(path.size())) return;
         const fw::Vector2 from = boss.Centre[static_cast<size_t>(std::min<int>(t, boss.Centre.size() - 1))];
-        if (careful::RayMeets(from, angle, path[static_cast<size_t>(t - 1)].Hit().Grown(margin))) first = std::min(first, t);
+        if (careful::RayMeets(from, angle, path[static_cast<size_t>(t - 1)].Hit().Grown(margin)))
+            first = std::min(first, t);
     };
     for (int t : beam.FireFrames) burns(t, beam.Angle);
     for (int aim : beam.AimFrames) {
         if (aim < 1 || aim >= static_cast<int>(path.size())) continue;
         const fw::Vector2 centre = boss.Centre[static_cast<size_t>(aim)];
         const float facing = static_cast<float>(boss.Facing[static_cast<size_t>(aim)]);
-        const fw::Vector2 muzzle(static_cast<float>(fw::Trunc(centre.X)) + kMuzzleAhead * facing,
+        const fw::Vector2 muzzle(static_cast<float>(fw::Trunc(centre.X)) + MuzzleAhead * facing,
                                  static_cast<float>(fw::Trunc(centre.Y)));
         const float angle = careful::AimFrom(muzzle, path[static_cast<size_t>(aim - 1)].At);
         for (int t = aim + fireStart; t <= aim + fireEnd; ++t) burns(t, angle);
@@ -309,28 +310,28 @@ inline void AddBomb(careful::Harm& harm, fw::Vector2 at, fw::Vector2 v, bool res
 }
 
 // ---- The plan ----------------------------------------------------------------------------------
-inline constexpr float kBestDistance = 300.0f;  // world units from the boss he likes to shoot from
-inline constexpr float kWallRoom = 96.0f;       // world units he likes to keep from a wall
-inline constexpr int kPlacedFrames = 30;        // frames of the path that count for his placing
+inline constexpr float BestDistance = 300.0f;  // world units from the boss he likes to shoot from
+inline constexpr float WallRoom = 96.0f;       // world units he likes to keep from a wall
+inline constexpr int PlacedFrames = 30;        // frames of the path that count for his placing
 
 class Plan {
 public:
     void Frame(const GateBoss& boss) {
         const Player& p = *GameState::PlayerInstance;
         const CollisionGrid& grid = GameState::CurrentLevel->Collision;
-        const Foreseen ahead = Foresee(boss, grid, kHorizon);
+        const Foreseen ahead = Foresee(boss, grid, Horizon);
         careful::Harm harm;
         careful::AddShotsInFlight(harm, grid);
         for (const auto& thrown : GameState::ThrownObjects)
             if (const auto* bomb = dynamic_cast<const GateBossBomb*>(thrown.get()); bomb && bomb->Alive)
                 AddBomb(harm, bomb->Position, bomb->Velocity, bomb->Resting, 0,
-                        GateBossBomb::Fuse + 1 - bomb->FuseTicks, grid, kHorizon);
+                        GateBossBomb::Fuse + 1 - bomb->FuseTicks, grid, Horizon);
         // Each bomb it is about to throw, from the frame it leaves (its fuse starts then).
         for (const Foreseen::Throw& th : ahead.Throws)
-            AddBomb(harm, th.At, th.V, false, th.Frame, th.Frame + GateBossBomb::Fuse + 1, grid, kHorizon);
+            AddBomb(harm, th.At, th.V, false, th.Frame, th.Frame + GateBossBomb::Fuse + 1, grid, Horizon);
         const fw::Vector2 half = boss.Size / 2.0f;
         harm.Body([&ahead, half](int t, const Box& hit) {
-            return Box::Around(ahead.Centre[static_cast<size_t>(t)], half.X + kBodyTouchMargin, half.Y).Meets(hit);
+            return Box::Around(ahead.Centre[static_cast<size_t>(t)], half.X + BodyTouchMargin, half.Y).Meets(hit);
         });
         // A raised gate is a wall he keeps out of.
         for (const auto& gate : {boss.LeftGate, boss.RightGate})
@@ -338,16 +339,16 @@ public:
                 const Box wall{gate->Position.X, gate->Position.Y, gate->Position.X + gate->Size.X, 10000.0f};
                 harm.Body([wall](int, const Box& hit) { return wall.Meets(hit); });
             }
-        const Beam beam = BeamOf(boss, kHorizon);
+        const Beam beam = BeamOf(boss, Horizon);
         const float margin = harm.Margin;
         harm.Chasers.push_back([&](const Path& path) { return BeamMeets(beam, ahead, path, margin); });
         careful::Ground ground{&grid, {}, {}};
         const careful::Body now = careful::BodyOf(p, pilot_.JumpHeld());
-        const careful::Choice choice =
-            chooser_.Next(now, ground, harm, [&](const Path& path, const careful::Keys& keys) {
-                return Placing(path, keys, ahead, boss, grid);
-            }, kHorizon);
-        const int facing = pilot_.Drive(p, choice, boss.Position.X, kPlacedFrames);
+        const careful::Choice choice = chooser_.Next(
+            now, ground, harm,
+            [&](const Path& path, const careful::Keys& keys) { return Placing(path, keys, ahead, boss, grid); },
+            Horizon);
+        const int facing = pilot_.Drive(p, choice, boss.Position.X, PlacedFrames);
         gunner_.Fire(p, facing, Box::Around(boss.Position, half.X, half.Y));
     }
 
@@ -355,19 +356,19 @@ private:
     static double Placing(const Path& path, const careful::Keys& keys, const Foreseen& ahead, const GateBoss& boss,
                           const CollisionGrid& grid) {
         double score = 0.0;
-        const int n = std::min<int>(kPlacedFrames, static_cast<int>(path.size()) - 1);
+        const int n = std::min<int>(PlacedFrames, static_cast<int>(path.size()) - 1);
         const float left = static_cast<float>(13 * tune::CellSize), right = static_cast<float>(27 * tune::CellSize);
         for (int i = 1; i <= n; ++i) {
             const careful::Body& b = path[static_cast<size_t>(i)];
             const fw::Vector2 c = ahead.Centre[static_cast<size_t>(i)];
             const float dx = c.X - b.Centre().X;
             const Box target = Box::Around(c, boss.Size.X / 2.0f, boss.Size.Y / 2.0f);
-            const float gunY = b.At.Y + careful::Gunner::kMuzzleY;
+            const float gunY = b.At.Y + careful::Gunner::MuzzleY;
             const bool inLine = gunY > target.T - 16.0f && gunY < target.B + 16.0f && (dx > 0.0f) == (b.Facing > 0);
             score += inLine ? 1.0 : 0.0;
-            score -= std::abs(std::abs(dx) - kBestDistance) / 400.0;
+            score -= std::abs(std::abs(dx) - BestDistance) / 400.0;
             const float room = std::min(b.At.X - left, right - (b.At.X + tune::BodySizeF));
-            if (room < kWallRoom) score -= (kWallRoom - room) / kWallRoom;
+            if (room < WallRoom) score -= (WallRoom - room) / WallRoom;
         }
         (void)grid;
         // A jump only where it is needed.
@@ -387,12 +388,12 @@ private:
 // floor) does not start: he steps off it first. Then play goes on until the fight stands again.
 template <class Run>
 ::testing::AssertionResult BackIntoTheGateBossFight(Run& run) {
-    static constexpr float kOffTheLedge = 96.0f;  // world units: clear of the checkpoint's ledge
+    static constexpr float offTheLedge = 96.0f;  // world units: clear of the checkpoint's ledge
     const Player& p = *GameState::PlayerInstance;
     const CollisionGrid& grid = GameState::CurrentLevel->Collision;
     const int feet = fw::Trunc(p.Position.Y + playertuning::BodySizeF) / playertuning::CellSize;
     const int column = fw::Trunc(p.Position.X + playertuning::BodyHalf) / playertuning::CellSize;
-    if (grid(feet, column) != collision::Solid) run.WalkTo(p.Position.X + kOffTheLedge);
+    if (grid(feet, column) != collision::Solid) run.WalkTo(p.Position.X + offTheLedge);
     return run.TheFightComesBack();
 }
 

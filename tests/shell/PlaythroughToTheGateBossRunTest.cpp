@@ -213,7 +213,7 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
          [](Run& t) -> ::testing::AssertionResult {
              if (auto in = t.GoThroughDoor(137, "encounter.tmx"); !in) return in;
              if (auto drops = t.PlayUntilStory(StoryBeat::HiveQueenArrived); !drops) return drops;
-             return t.ReachesCheckpointIn("encounter.tmx", 39);
+             return t.ReachesCheckpointIn("encounter.tmx", StoryBeat::HiveQueenArrived);
          },
          StoryBeat::HiveQueenArrived},
         // The sinking floor sets him down on the shaft's checkpoint: a continue lands there, and the
@@ -241,7 +241,7 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
         // strangers of the ambush hall, off the spawn yard, are the story's next beat on the way; a
         // continue then lands on the hall's checkpoint by its door.
         {"back through the camp to the ambush hall", StoryBeat::HiveQueenDefeated,
-         [](Run& t) -> ::testing::AssertionResult { return t.GoToTheAmbushHall(); }, 43},
+         [](Run& t) -> ::testing::AssertionResult { return t.GoToTheAmbushHall(); }, StoryBeat::AtTheAmbushHall},
         // 44 lasts only while the strangers' scene speaks: a save then records 43, and the scene replays.
         {"the hooded strangers turn into gunners", StoryBeat::AtTheAmbushHall,
          [](Run& t) -> ::testing::AssertionResult {
@@ -256,7 +256,7 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
     // at. He comes in onto the checkpoint under the arena's door, and the gate boss's scene starts as
     // he stands on the floor (48): that slot is the save before the gate boss.
     Restart();
-    ASSERT_TRUE(ContinueLands(45));
+    ASSERT_TRUE(ContinueLands(StoryBeat::AmbushFoesStanding));
     ASSERT_TRUE(GoBackToTheSentinelHall());
     ASSERT_TRUE(DoorLoadsTheArenaAtTheFight());
     ASSERT_TRUE(PlayUntilStory(StoryBeat::GateBossTalkStarted));
@@ -268,7 +268,7 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
     ASSERT_TRUE(StartTitle(8));
     EXPECT_TRUE(SlotIsThePreparedSave("02_before_the_gate_boss.sav"));  // the started game finds the content
     ASSERT_TRUE(ContinueByKeys(slot));
-    ASSERT_TRUE(LandsInPlay(46, false));
+    ASSERT_TRUE(LandsInPlay(StoryBeat::AtTheGateBoss, false));
     EXPECT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameGateBossRoom);
     ASSERT_TRUE(HandOver());
 }

@@ -162,7 +162,7 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
     // The continue lands at the door with the talk under way: its lines come before his walk.
     Restart();
     waitForArrival = true;
-    ASSERT_TRUE(ContinueLands(21));
+    ASSERT_TRUE(ContinueLands(StoryBeat::AtTheGatehouse));
     EXPECT_EQ(MainGame::CurrentLevelName(), "gatehouse.tmx");
     ASSERT_TRUE(HandOver());
 }
