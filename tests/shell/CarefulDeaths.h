@@ -1,11 +1,12 @@
 // The careful choice (CarefulFight.h) for a fight where some places end a life outright, whatever
 // his health: a boss arena's lava, or the void past its ends. Of every set of keys, those whose path
 // keeps out of them longest come first (a hit costs health, these a life); then the one
-// that meets harm latest, then the best placed. A hit throws him back some way: where such a throw
-// would carry him into them (thrownOff), a hit counts as deadly too.
+// that meets harm latest, then the best placed. A hit throws him back some way: where the fight says
+// such a throw would carry him into them (hitKills), the hit counts as deadly too.
 #pragma once
 
 #include <climits>
+#include <functional>
 #include <vector>
 
 #include "CarefulFight.h"
@@ -31,7 +32,8 @@ inline int FirstDeath(const Path& path, const std::vector<Deadly>& deadly, float
 // Of every set of keys, the one that meets death latest (never, best), then harm latest, then the
 // best placed.
 inline Choice ChooseClearOf(const std::vector<Deadly>& deadly, const Body& now, const Ground& ground, const Harm& harm,
-                            const Placing& placing, int horizon, const std::vector<Box>& thrownOff = {}) {
+                            const Placing& placing, int horizon,
+                            const std::function<bool(const Body& hitAt)>& hitKills = {}) {
     const std::vector<std::vector<Box>> moverBoxes = MoverBoxes(harm, horizon);
     Choice best;
     bool any = false;
@@ -43,9 +45,9 @@ inline Choice ChooseClearOf(const std::vector<Deadly>& deadly, const Body& now, 
         Foresee(now, keys, ground, horizon, path, ledges);
         const int first = FirstHarm(harm, path, moverBoxes);
         int death = FirstDeath(path, deadly, harm.Margin);
-        if (first < death && first < static_cast<int>(path.size()))
-            for (const Box& box : thrownOff)
-                if (box.Meets(path[static_cast<size_t>(first)].Hit())) death = first;
+        if (hitKills && first < death && first < static_cast<int>(path.size()) &&
+            hitKills(path[static_cast<size_t>(first)]))
+            death = first;
         if (any && death < bestDeath) continue;
         const bool better = !any || death > bestDeath;
         if (!better && first < best.FirstHarm) continue;

@@ -46,7 +46,7 @@ inline constexpr float OrbHalf = 5.0f;       // a rebounding orb's box against t
 inline constexpr float WallRoom = 160.0f;    // a hit throws him back: he keeps this far from the arena's end
 inline constexpr float ArenaLeftX = -64.0f;  // his corner past either end of the arena: death
 inline constexpr float ArenaRightX = 1280.0f;
-inline constexpr float ThrowBack = 120.0f;  // world units a hit may throw him back (away from its left)
+inline constexpr float ThrowBack = 90.0f;   // world units a hit throws him back, away from his facing
 inline constexpr double InLineWorth = 0.5;  // a frame his gun meets it is worth this much placing
 // Its fall sends the platforms off to the right with whoever stands on them, away from the arena's
 // door: with its health this low he fights on from the floor.
@@ -58,7 +58,7 @@ inline constexpr double OffTheFloor = 3.0;  // a frame stood on a platform then 
 inline int FramesToTheBeam(const CoreBoss& b) {
     const auto warning = [](int loopsDone, int frame) {
         const int steps = (WarningLoops - loopsDone) * WarningFrames - frame;
-        return std::max(0, static_cast<int>(static_cast<float>(steps) * BeamStepMs / careful::kFrameMs));
+        return std::max(0, static_cast<int>(static_cast<float>(steps) * BeamStepMs / careful::FrameMs));
     };
     if (b.CurrentAction == CoreBoss::BeamSweep) {
         if (b.Frame >= WarningFrames || b.RepeatCount >= WarningLoops) return 0;
@@ -105,16 +105,25 @@ inline void AddHarm(careful::Harm& harm, const CoreBoss& b, const CollisionGrid&
 // What ends a life here: off the arena's ends he falls to his death (his corner past either end line),
 // and its beam burns him from the frame it fires, at every height it sweeps.
 inline std::vector<careful::Deadly> Deaths(const CoreBoss& b, int beamIn) {
+    const float hitRight = static_cast<float>(tune::HitInset + tune::HitWidth);  // his hit box's right from his corner
     std::vector<careful::Deadly> deaths = {{{-100000.0f, -100000.0f, ArenaLeftX + tune::HitInset, 100000.0f}},
-                                           {{ArenaRightX + tune::HitInset, -100000.0f, 100000.0f, 100000.0f}}};
+                                           {{ArenaRightX + hitRight, -100000.0f, 100000.0f, 100000.0f}}};
     if (beamIn != INT_MAX)
         deaths.push_back({{b.Position.X, -10000.0f, b.Position.X + BeamReach, 10000.0f}, std::max(1, beamIn)});
     return deaths;
 }
 
-// Where a hit throws him off the arena's right end.
-inline std::vector<Box> ThrownOffTheArena() {
-    return {{ArenaRightX + tune::HitInset - ThrowBack, -100000.0f, 100000.0f, 100000.0f}};
+// A hit throws him back, away from the way he faces as it lands, which the foresight cannot tell
+// for sure: thrown either way into the void past an end, or into the beam, it costs a life.
+inline bool ThrownToHisDeath(const careful::Body& at, const std::vector<careful::Deadly>& deaths) {
+    for (const float way : {-1.0f, 1.0f}) {
+        careful::Body thrown = at;
+        thrown.At.X += way * ThrowBack;
+        const Box hit = thrown.Hit();
+        for (const careful::Deadly& d : deaths)
+            if (d.Where.Meets(hit)) return true;
+    }
+    return false;
 }
 
 // The splitting platforms' tops, each carrying who stands on it at its speed.
@@ -139,12 +148,13 @@ public:
         const careful::Body now = careful::BodyOf(p, pilot_.JumpHeld());
         const Box target = Box::Around(b.Position, b.Size.X / 2.0f, b.Size.Y / 2.0f);
         const float floorY = b.Health <= FinishingHealth ? FloorStandY(p, grid) : -100000.0f;
+        const std::vector<careful::Deadly> deaths = Deaths(b, beamIn);
         const careful::Choice choice = careful::ChooseClearOf(
-            Deaths(b, beamIn), now, ground, harm,
+            deaths, now, ground, harm,
             [&](const Path& path, const careful::Keys& keys) {
                 return Placing(path, keys, wanted, target, beamIn == INT_MAX, floorY);
             },
-            Horizon, ThrownOffTheArena());
+            Horizon, [&deaths](const careful::Body& at) { return ThrownToHisDeath(at, deaths); });
         const int facing = pilot_.Drive(p, choice, b.Position.X, PlacedFrames);
         gunner_.Fire(p, facing, target);
     }
@@ -166,7 +176,7 @@ private:
         for (int i = 1; i <= n; ++i) {
             const careful::Body& at = path[static_cast<size_t>(i)];
             score -= std::abs(at.Centre().X - wanted) / 200.0f;
-            const float gunY = at.At.Y + careful::Gunner::kMuzzleY;
+            const float gunY = at.At.Y + careful::Gunner::MuzzleY;
             if (shoot && gunY > target.T - 16.0f && gunY < target.B + 16.0f && at.Facing < 0) score += InLineWorth;
             const float room = right - (at.At.X + tune::BodySizeF);
             if (room < WallRoom) score -= (WallRoom - room) / WallRoom * 4.0;
