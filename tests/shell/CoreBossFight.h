@@ -46,11 +46,12 @@ inline constexpr float OrbHalf = 5.0f;       // a rebounding orb's box against t
 inline constexpr float WallRoom = 160.0f;    // a hit throws him back: he keeps this far from the arena's end
 inline constexpr float ArenaLeftX = -64.0f;  // his corner past either end of the arena: death
 inline constexpr float ArenaRightX = 1280.0f;
-inline constexpr float ThrowBack = 90.0f;   // world units a hit throws him back, away from his facing
+inline constexpr float ThrowBack = 130.0f;  // world units a hit throws him back, away from his facing
 inline constexpr double InLineWorth = 0.5;  // a frame his gun meets it is worth this much placing
 // Its fall sends the platforms off to the right with whoever stands on them, away from the arena's
 // door: with its health this low he fights on from the floor.
 inline constexpr int FinishingHealth = 120;
+inline constexpr int LastBlowHealth = 40;   // below this he holds his fire while over a platform
 inline constexpr double OffTheFloor = 3.0;  // a frame stood on a platform then costs this much placing
 
 // The frames ahead before its beam can burn: the rest of its reposition to a bound, then the warning;
@@ -156,10 +157,22 @@ public:
             },
             Horizon, [&deaths](const careful::Body& at) { return ThrownToHisDeath(at, deaths); });
         const int facing = pilot_.Drive(p, choice, b.Position.X, PlacedFrames);
-        gunner_.Fire(p, facing, target);
+        // Its last blows only from over the floor: on a platform at its fall he would ride away.
+        if (b.Health <= LastBlowHealth && OverAPlatform(p, ground.Fixed))
+            gunner_.Fire(p, facing, std::vector<Box>{});
+        else
+            gunner_.Fire(p, facing, target);
     }
 
 private:
+    // A platform's top lies under his feet (or at them).
+    static bool OverAPlatform(const Player& p, const std::vector<careful::Ledge>& tops) {
+        const careful::Box hit = careful::BodyOf(p, false).Hit();
+        const float feet = p.Position.Y + tune::BodySizeF;
+        for (const careful::Ledge& top : tops)
+            if (hit.R > top.Left && hit.L < top.Right && top.Top >= feet - 1.0f) return true;
+        return false;
+    }
     // Where his corner stands on the arena's floor (the first solid cell under the arena's top).
     static float FloorStandY(const Player& p, const CollisionGrid& grid) {
         const int c = fw::Trunc(p.Position.X + tune::BodyHalf) / tune::CellSize;
