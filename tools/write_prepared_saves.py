@@ -36,9 +36,9 @@ SAVES = [
     # The late game: the final arena, on the middle pillar's checkpoint, the last fight ahead (story 70).
     ("03_the_last_fight.sav",
      dict(level="final_boss.tmx", x=576, y=808, story=70, lives=16, health=11, energy=4, throwables=3,
-          items="0,1,4,12,14,19,36", warps="2,4,5,7", hours=5, minutes=30,
+          items="0,1,4,12,14,19,36", warps="2,4,5,6,7", hours=5, minutes=30,
           visited="start.tmx,gate_boss.tmx,deep_boss.tmx,archive.tmx,lift_hall.tmx,core_boss.tmx,"
-                  "camp_market.tmx,foundry.tmx,pillar_fall.tmx,final_boss.tmx")),
+                  "citadel_split_b.tmx,citadel.tmx,warp_7.tmx,camp_market.tmx,foundry.tmx,pillar_fall.tmx,final_boss.tmx")),
 ]
 
 

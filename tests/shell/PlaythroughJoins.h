@@ -86,7 +86,7 @@ inline ExpectedSlot JoinAtTheLastFight() {
     p.Y = 808;
     p.Story = StoryBeat::SentBackToTheWorkshop;
     p.Items = {0, 1, 4, 12, 14, 19, 36};
-    p.Warps = {2, 4, 5, 7};
+    p.Warps = {2, 4, 5, 6, 7};  // the citadel's warp room on the way back from the core
     p.Lives = 16;
     p.MaxHealth = 11;  // one health upgrade picked up on the way
     return p;

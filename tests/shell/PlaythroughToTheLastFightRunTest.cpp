@@ -174,6 +174,15 @@ public:
         fw::input::KeyUp(way);
         StepUntil([&] { return p.OnGround; }, kMoveFrameLimit);
     }
+    // With the guardian down the arena's frame sends a player at the view's right edge on to the ride's
+    // end, where the last platform carries him in and gives him back his controls.
+    ::testing::AssertionResult OffTheArenaToTheRidesEnd() {
+        fw::input::KeyDown(fw::Keys::Right);
+        auto there = UntilIn(levelname::LevelNameSplitterRoomB);
+        fw::input::KeyUp(fw::Keys::Right);
+        if (!there) return there;
+        return UntilHeMovesAgain();
+    }
     // The foe gallery, from its door to the foundry's: over the bridge, up the ladder to the broken
     // gallery under the vault (the cell column below, whose cells burst into shots he would not live
     // through, is left alone), over its gap once the nest's flyers are out of the sky above it, at a
@@ -348,6 +357,9 @@ const std::vector<std::string> kArchiveToTheCamp = {"reactor.tmx",     "warden_h
 const std::vector<std::string> kCampToTheLiftHall = {"mossy_steps.tmx",  "lower_caverns.tmx", "ember_pool.tmx",
                                                      "switch_works.tmx", "vent_shaft.tmx",    "machine_room.tmx",
                                                      kLiftHall};
+const std::vector<std::string> kThirdWarpToTheMarket = {
+    "cellar.tmx",      "old_mine.tmx",      "capture.tmx", "detour.tmx", "hermit_room.tmx",
+    "hermit_hollow.tmx", "start.tmx", levelname::LevelNameWarpRoom8};
 const std::vector<std::string> kMachineRoomToTheCamp = {"vent_shaft.tmx",    "switch_works.tmx", "ember_pool.tmx",
                                                         "lower_caverns.tmx", "mossy_steps.tmx",  "start.tmx"};
 std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
@@ -422,22 +434,28 @@ TEST_F(PlaythroughToTheLastFightRunTest, FromTheWayDownToTheLastArena) {
              };
              if (auto beaten = t.FightTheBossDown("the core guardian", again); !beaten) return beaten;
              if (auto story = t.PlayUntilStory(StoryBeat::CoreGuardianDefeated); !story) return story;
-             // Once the platforms have gone he has his controls back and leaves the arena by its door. (A
-             // hit in the fight's last moments may still cost him a life: he starts again at the hall's
-             // first checkpoint and goes on to its far one, as he would come out of the arena's door.)
+             // Once the platforms have gone he has his controls back. (A hit in the fight's last moments
+             // may still cost him a life: he starts again at the hall's first checkpoint and goes on to its
+             // far one.) The arena's way out, with its guardian down, is the view's right edge, to the
+             // ride's end; from there the citadel's warp room sends him back towards the camp's market.
              if (auto free = t.UntilHeMovesAgain(); !free) return free;
              if (MainGame::CurrentLevelName() == kLiftHall) return t.UpTheLiftHallToItsFarCheckpoint();
-             if (auto out = t.ThroughTheDoorTo(kLiftHall); !out) return out;
+             if (auto out = t.OffTheArenaToTheRidesEnd(); !out) return out;
+             if (auto way = t.CrossThrough({levelname::LevelNameArea10A, levelname::LevelNameWarpRoom7}); !way)
+                 return way;
+             if (auto warped = t.UseWarpStation(levelname::LevelNameWarpRoom3); !warped) return warped;
+             if (auto way = t.CrossThrough(kThirdWarpToTheMarket); !way) return way;
              return t.OntoTheCheckpoint();
          },
          StoryBeat::CoreGuardianDefeated},
         {"the visitor summoned at the market's shrine stone", StoryBeat::CoreGuardianDefeated,
          [](Run& t) -> ::testing::AssertionResult {
              const auto quiet = t.Quietly();
-             if (MainGame::CurrentLevelName() == kLiftHall)
+             if (MainGame::CurrentLevelName() == kLiftHall) {
                  if (auto down = t.DownTheLiftHallToTheMachineRoom(); !down) return down;
-             if (auto way = t.CrossThrough(Joined(kMachineRoomToTheCamp, {levelname::LevelNameWarpRoom8})); !way)
-                 return way;
+                 if (auto way = t.CrossThrough(Joined(kMachineRoomToTheCamp, {levelname::LevelNameWarpRoom8})); !way)
+                     return way;
+             }
              t.WalkTo(kShrineStoneX);
              for (int i = 0; i < 20 && !t.Talking(); ++i) {
                  t.Tap(fw::Keys::Space);
