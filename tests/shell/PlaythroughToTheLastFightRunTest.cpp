@@ -358,8 +358,8 @@ const std::vector<std::string> kCampToTheLiftHall = {"mossy_steps.tmx",  "lower_
                                                      "switch_works.tmx", "vent_shaft.tmx",    "machine_room.tmx",
                                                      kLiftHall};
 const std::vector<std::string> kThirdWarpToTheMarket = {
-    "cellar.tmx",      "old_mine.tmx",      "capture.tmx", "detour.tmx", "hermit_room.tmx",
-    "hermit_hollow.tmx", "start.tmx", levelname::LevelNameWarpRoom8};
+    "cellar.tmx",      "old_mine.tmx",      "capture.tmx", "detour.tmx",
+    "hermit_room.tmx", "hermit_hollow.tmx", "start.tmx",   levelname::LevelNameWarpRoom8};
 const std::vector<std::string> kMachineRoomToTheCamp = {"vent_shaft.tmx",    "switch_works.tmx", "ember_pool.tmx",
                                                         "lower_caverns.tmx", "mossy_steps.tmx",  "start.tmx"};
 std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
