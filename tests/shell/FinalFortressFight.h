@@ -37,6 +37,9 @@ using careful::Path;
 
 inline constexpr int Horizon = 50;
 inline constexpr int PlacedFrames = 30;
+// In the wheel some beam always comes within the long horizon, and the path that meets it latest
+// runs ahead of the beams into a wall: a short one lets him step through a beam between its rays.
+inline constexpr int SweepHorizon = 30;
 inline constexpr float TouchMargin = 8.0f;
 inline constexpr int FrameMsWhole = 16;          // the whole milliseconds of a frame, as its clocks count
 inline constexpr int BeamStepMs = 80;            // a beam channel's frame period
@@ -50,14 +53,42 @@ inline constexpr int FragmentsLeaveAfter = 1;  // frames from the burst to the r
 inline constexpr float FragmentHalf = 8.0f;
 inline constexpr float UnderSlack = 24.0f;  // this near under its centre counts as under it
 inline constexpr float BelowBody = 120.0f;  // world units he keeps his top below its body
-inline constexpr float WallRoom = 96.0f;    // world units he likes to keep from a wall
+inline constexpr float WallRoom = 96.0f;
+inline constexpr float AimDoubtPerFrame = 1.5f;  // world units an aimed ray widens by, each frame ahead
+inline constexpr float AimDoubtMost = 40.0f;    // world units he likes to keep from a wall
 
-// Where it will be t frames on: it goes on at its speed (and its drift), but holds still while it
-// sweeps or fires its volley.
-inline fw::Vector2 WhereAt(const FinalFortress& f, int t) {
-    if (f.IsAction(FinalFortressAction::Sweep) || f.IsAction(FinalFortressAction::BeamVolley)) return f.Position;
-    const float drifting = static_cast<float>(std::clamp(f.DriftFrames, 0, t));
-    return f.Position + f.Velocity * static_cast<float>(t) + f.Drift / 2.0f * drifting;
+// Where it will be each frame ahead: it steers to its target as its own frame steers it (a step of
+// speed a frame toward it, up to its top speeds, settling when near), drifts while a drift lasts, and
+// holds still while it sweeps or fires its volley. A new target, picked when it arrives, is not seen.
+inline constexpr float SteerStep = 0.2f;
+inline constexpr float MaxSpeedX = 4.0f, MaxSpeedY = 2.0f;
+inline constexpr float SnapDistance = 2.0f;
+
+inline void SteerAxis(float target, float& at, float& v, float top) {
+    if (target > at && v < top) v += SteerStep;
+    if (target < at && v > -top) v -= SteerStep;
+}
+
+inline std::vector<fw::Vector2> TrackOf(const FinalFortress& f, int frames) {
+    std::vector<fw::Vector2> track{f.Position};
+    fw::Vector2 at = f.Position, v = f.Velocity, target = f.Target;
+    const bool held = f.IsAction(FinalFortressAction::Sweep) || f.IsAction(FinalFortressAction::BeamVolley);
+    for (int t = 1; t <= frames; ++t) {
+        SteerAxis(target.X, at.X, v.X, MaxSpeedX);
+        SteerAxis(target.Y, at.Y, v.Y, MaxSpeedY);
+        if (std::abs(target.X - at.X) < SnapDistance) target.X = at.X, v.X = 0.0f;
+        if (std::abs(target.Y - at.Y) < SnapDistance) target.Y = at.Y, v.Y = 0.0f;
+        if (!held) {
+            at = at + v;
+            if (t <= f.DriftFrames) at = at + f.Drift / 2.0f;
+        }
+        track.push_back(at);
+    }
+    return track;
+}
+
+inline fw::Vector2 WhereAt(const std::vector<fw::Vector2>& track, int t) {
+    return track[static_cast<size_t>(std::clamp(t, 0, static_cast<int>(track.size()) - 1))];
 }
 
 // Every frame ahead a pod fires its beam, and the angle it fires along: its channel stepped on as the
@@ -90,15 +121,20 @@ inline void PodBeams(const FinalFortress& f, int pod, int horizon, std::vector<B
     }
 }
 
-inline void AddBeams(careful::Harm& harm, const FinalFortress& f) {
+inline void AddBeams(careful::Harm& harm, const FinalFortress& f, const std::vector<fw::Vector2>& track) {
     std::vector<BeamShot> shots;
     for (int k = 0; k < FinalFortress::Pods; ++k) PodBeams(f, k, Horizon, shots);
     for (const BeamShot& s : shots) {
-        const fw::Vector2 from = WhereAt(f, s.T) + FinalFortress::EmitterOffsets[static_cast<size_t>(s.Pod)];
+        const fw::Vector2 from = WhereAt(track, s.T) + FinalFortress::EmitterOffsets[static_cast<size_t>(s.Pod)];
         // A ray runs its whole way the frame it is fired: it meets him where that frame or the one
         // before it leaves him.
-        const auto meets = [s, from](int t, const Box& hit) {
-            return (t == s.T || t == s.T + 1) && careful::RayMeets(from, s.Angle, hit);
+        // An aimed beam's pod rides the fortress, and where that will be is known the less the
+        // farther ahead: the ray counts as wider by that doubt.
+        const float doubt = f.IsAction(FinalFortressAction::Sweep)
+                                ? 0.0f
+                                : std::min(AimDoubtMost, AimDoubtPerFrame * static_cast<float>(s.T));
+        const auto meets = [s, from, doubt](int t, const Box& hit) {
+            return (t == s.T || t == s.T + 1) && careful::RayMeets(from, s.Angle, hit.Grown(doubt));
         };
         harm.Fire(meets);
     }
@@ -148,12 +184,12 @@ inline void AddShots(careful::Harm& harm, const CollisionGrid& grid) {
 
 inline void AddHarm(careful::Harm& harm, const FinalFortress& f, const CollisionGrid& grid) {
     AddShots(harm, grid);
-    AddBeams(harm, f);
+    const std::vector<fw::Vector2> track = TrackOf(f, Horizon + 2);
+    AddBeams(harm, f, track);
     careful::AddFoes(harm, GameState::CurrentLevel->Foes, f);
-    const FinalFortress* fortress = &f;
-    harm.Body([fortress](int t, const Box& hit) {
-        const Box body = Box::Around(WhereAt(*fortress, t), fortress->Size.X / 2.0f + TouchMargin,
-                                     fortress->Size.Y / 2.0f + TouchMargin);
+    const fw::Vector2 half(f.Size.X / 2.0f + TouchMargin, f.Size.Y / 2.0f + TouchMargin);
+    harm.Body([track, half](int t, const Box& hit) {
+        const Box body = Box::Around(WhereAt(track, t), half.X, half.Y);
         return body.Meets(hit);
     });
 }
@@ -165,6 +201,72 @@ inline std::vector<careful::Ledge> PillarTops() {
         tops.push_back({p.Position.X, p.Position.X + p.Size.X, p.Position.Y, 0.0f});
     });
     return tops;
+}
+
+// The wheel's keys: a way, then another after any of many short waits, so that he can time his
+// step through a beam between two of its rays; every one weighed every frame.
+inline std::vector<careful::Keys> WheelKeys(bool inAir) {
+    static constexpr int switchFrames[] = {1, 2, 3, 4, 5, 6, 8, 10, 12};
+    static constexpr int jumpStarts[] = {0, 4, 10};
+    static constexpr int jumpHolds[] = {4, 30};
+    std::vector<careful::Keys> all;
+    for (int first = -1; first <= 1; ++first)
+        for (int then = -1; then <= 1; ++then)
+            for (int k : switchFrames) {
+                if (first == then && k != switchFrames[0]) continue;
+                all.push_back(careful::Keys{first, first == then ? 0 : k, then, -1, 0, inAir});
+                if (inAir) continue;
+                for (int start : jumpStarts)
+                    for (int hold : jumpHolds) all.push_back(careful::Keys{first, first == then ? 0 : k, then, start, hold, false});
+            }
+    return all;
+}
+
+// The frames of a path some harm meets: in the wheel a beam always comes, and the way clear of the
+// most of them (stepping through each between its rays) beats the one that only meets the first late.
+inline int HarmedFrames(const careful::Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes) {
+    int frames = 0;
+    for (size_t t = 1; t < path.size(); ++t) {
+        const Box before = path[t - 1].Hit().Grown(harm.Margin);
+        const Box after = path[t].Hit().Grown(harm.Margin);
+        const int ti = static_cast<int>(t);
+        bool met = false;
+        for (size_t m = 0; m < harm.Movers.size() && !met; ++m) {
+            const careful::Mover& mover = harm.Movers[m];
+            met = ti >= mover.From && ti <= mover.To && moverBoxes[m][t - 1].Meets(mover.Shot ? before : after);
+        }
+        for (const careful::Zone& zone : harm.Zones)
+            met = met || zone.Meets(ti, zone.Shot ? before : after);
+        if (met) ++frames;
+    }
+    return frames;
+}
+
+inline careful::Choice ChooseInTheWheel(const careful::Body& now, const careful::Ground& ground,
+                                        const careful::Harm& harm, const careful::Placing& placing, int horizon) {
+    const auto moverBoxes = careful::MoverBoxes(harm, horizon);
+    careful::Choice best;
+    bool any = false;
+    int bestHarmed = 0;
+    double bestScore = 0.0;
+    std::vector<careful::Ledge> ledges;
+    Path path;
+    for (const careful::Keys& keys : WheelKeys(!now.OnGround)) {
+        careful::Foresee(now, keys, ground, horizon, path, ledges);
+        const int first = careful::FirstHarm(harm, path, moverBoxes);
+        const int harmed = first == INT_MAX ? 0 : HarmedFrames(harm, path, moverBoxes);
+        if (any && harmed > bestHarmed) continue;
+        const double score = placing(path, keys);
+        if (any && harmed == bestHarmed && (first < best.FirstHarm || (first == best.FirstHarm && score <= bestScore)))
+            continue;
+        any = true;
+        bestHarmed = harmed;
+        best.Chosen = keys;
+        best.FirstHarm = first;
+        best.Foreseen = path;
+        bestScore = score;
+    }
+    return best;
 }
 
 class Plan {
@@ -179,10 +281,12 @@ public:
         const Box body = Box::Around(f.Position, f.Size.X / 2.0f, f.Size.Y / 2.0f);
         const float right = static_cast<float>((grid.Columns() - 1) * tune::CellSize);
         const float wanted = std::clamp(f.Position.X, tune::CellSizeF + WallRoom, right - WallRoom);
-        const careful::Choice choice = chooser_.Next(
-            now, ground, harm,
-            [&](const Path& path, const careful::Keys& keys) { return Placing(path, keys, wanted, body.B, grid); },
-            Horizon);
+        const careful::Placing placing = [&](const Path& path, const careful::Keys& keys) {
+            return Placing(path, keys, wanted, body.B, grid);
+        };
+        const careful::Choice choice = f.IsAction(FinalFortressAction::Sweep)
+                                           ? ChooseInTheWheel(now, ground, harm, placing, SweepHorizon)
+                                           : chooser_.Next(now, ground, harm, placing, Horizon);
         const int facing = pilot_.Drive(p, choice, f.Position.X, PlacedFrames);
         std::vector<Box> targets{body};
         for (const auto& foe : GameState::CurrentLevel->Foes)
