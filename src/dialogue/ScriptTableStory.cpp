@@ -132,7 +132,7 @@ void BrannAtLift(const Context& c) {
     };
     if (story == StoryBeat::SentToTheLaunchPad) {
         liftStep();
-        SetStory(StoryBeat::RepairingTheLaunchPad);
+        SetStory(c, StoryBeat::RepairingTheLaunchPad);
         PutAll(c.At, text::BrannAtLiftStory8);
     } else if (story == StoryBeat::RepairingTheLaunchPad) {
         liftStep();
@@ -394,9 +394,9 @@ void ShaftWind(const Context& c) {
 }
 
 void SootOnNose(const Context& c) {
-    // Only the steps it belongs to move on: earlier, the way to the hall is not open yet.
-    if (Story() < StoryBeat::SentUpTheWatchtower || Story() >= StoryBeat::WickSentYouOn) return;
-    SetStory(StoryBeat::WickSentYouOn);
+    // Only the step it belongs to moves on: earlier the way to the hall is not open yet, later it is done.
+    if (Story() != StoryBeat::SentUpTheWatchtower) return;
+    SetStory(c, StoryBeat::WickSentYouOn);
     SayAlt(c.At, text::SootOnNoseLine);
 }
 
@@ -504,7 +504,7 @@ void NotPeople(const Context&) {
 }
 
 void BrannWelcomeBack(const Context& c) {
-    SetStory(StoryBeat::SentBackThroughTheTunnels);
+    SetStory(c, StoryBeat::SentBackThroughTheTunnels);
     Cue(cue::CueHomecoming, Checkpoint());
     PutAll(c.At, text::BrannWelcomeBackLines);
 }
@@ -550,7 +550,7 @@ void MindThePuddle(const Context& c) {
 }
 
 void NearlyThere(const Context& c) {
-    SetStory(StoryBeat::ReactorPowered);
+    SetStory(c, StoryBeat::ReactorPowered);
     for (const char* t : text::NearlyThereLines) PutTo(c.At, c.At, t);
 }
 
@@ -624,13 +624,13 @@ void MawHungry(const Context&) {
 }
 
 void TallyFeelsTheQuake(const Context& c) {
-    SetStory(StoryBeat::MountainShook);
+    SetStory(c, StoryBeat::MountainShook);
     Cue(cue::CueMountainShakes, query::CameraPosition());
     Put(c.At, text::TallyFeelsTheQuakeLine, 41);
 }
 
 void RoadClear(const Context& c) {
-    SetStory(StoryBeat::RoadCleared);
+    SetStory(c, StoryBeat::RoadCleared);
     PutAll(c.At, text::RoadClearLines);
 }
 
@@ -701,7 +701,7 @@ constexpr Entry StoryScripts[] = {
     {217, TunnelRumble},
     {218, Gunsmith},
     // Foreman Hask's greeting by the capsule belongs to the landing.
-    {220, HaskByCapsule, B::LandedAtTheBay, B::LandedAtTheBay},
+    {220, HaskByCapsule, B::InFlight, B::LandedAtTheBay},
     {222, TwinsQuarrel},
     {224, VaultWarden},
     {225, HermitByStory},

@@ -25,7 +25,8 @@ inline constexpr const char* LevelNamePartTileSpawns = "grotto";
 inline constexpr const char* LevelNameTerminalRoom = "terminal.tmx";
 inline constexpr const char* LevelNameHermitRoom = "hermit_room.tmx";
 inline constexpr const char* LevelNameDetourRoom = "detour.tmx";
-inline constexpr const char* LevelNameProgress4Room = "old_mine.tmx";
+// Wick's watchtower: the smoke sends the player to him for his gift.
+inline constexpr const char* LevelNameProgress4Room = "watchtower.tmx";
 inline constexpr const char* LevelNameProgressSevenRoom = "workshop.tmx";
 inline constexpr const char* LevelNameProgressCapRoom = "launch_pad.tmx";
 inline constexpr const char* LevelNameWatchtower = "watchtower.tmx";

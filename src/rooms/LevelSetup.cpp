@@ -69,7 +69,6 @@ void LevelSetup::Run(Level& level, int entryId) {
     if (!progress) return;
     LinkDispensers(level);
     if (const rooms::Room* room = rooms::Find(level.Name); room && room->Setup) room->Setup(level, *progress, entryId);
-    rooms::FitDoorsToTheStory(level, progress->StoryProgress);
     WarpUnlocks(level);
 }
 

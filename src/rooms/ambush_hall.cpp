@@ -12,6 +12,7 @@
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
@@ -43,15 +44,15 @@ void Setup(Level& level, ProgressRecord& p, int) {
             return true;
         });
     } else {
-        p.StoryProgress = StoryBeat::AtTheAmbushHall;
+        story::Take(p, level, StoryBeat::AtTheAmbushHall, story::OnArrival);
     }
 }
 
 void Frame(RoomFrame& f) {
     Player& p = f.Hero;
-    int& story = f.Record.StoryProgress;
-    if (p.Position.X > kSpringFromX && p.Position.X < kSpringToX && story == StoryBeat::AtTheAmbushHall) {
-        story = StoryBeat::AmbushSprung;
+    if (p.Position.X > kSpringFromX && p.Position.X < kSpringToX &&
+        f.Record.StoryProgress == StoryBeat::AtTheAmbushHall) {
+        story::Take(f.Record, f.Room, StoryBeat::AmbushSprung, story::InFrame);
         p.ResetAbilities();
         if (const auto npc = levelquery::First<WanderingNpc>(f.Room)) {
             npc->Talking = true;
@@ -62,7 +63,7 @@ void Frame(RoomFrame& f) {
         p.ControlsLocked = true;
         DialogueScripts::Run(kAmbushScript, fw::Vector2(p.Position.X, kTalkY));
     }
-    if (story == StoryBeat::AmbushSprung) {
+    if (f.Record.StoryProgress == StoryBeat::AmbushSprung) {
         p.ActivityTimer = playertuning::ActivityHoldFrames;
         HoldCamera(kAmbushCamera);
     }

@@ -1,4 +1,5 @@
-// The detour through the tunnels: who waits there, and where its far exit leads, follow the story.
+// The detour through the tunnels: who waits there, and where its far exit leads, follow the story. While the
+// story is at the lift, Tally's talk there marks the workshop (the map's mark at story 6).
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "names/LevelNames.h"
@@ -16,7 +17,8 @@ namespace game::rooms::detour {
 // The exit zones right of this line (pixels) are the tunnels' far exit.
 constexpr float kFarExitsPastX = 640.0f;
 
-constexpr int kKestrelLook = 17;
+constexpr int kTallyLook = 15;
+constexpr int kTallyAtTheLiftScript = 77;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
@@ -44,12 +46,15 @@ void Setup(Level& level, ProgressRecord& p, int) {
         levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.Look == 15; });
     } else if (progress < StoryBeat::CraftBoarded) {
         levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.Look == 13; });
+        if (progress >= StoryBeat::WardenHallCleared && progress <= StoryBeat::SentToTheLaunchPad)
+            levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {
+                if (n.Look != kTallyLook) return;
+                n.ScriptCount = 1;
+                n.ScriptIds[0] = kTallyAtTheLiftScript;
+            });
     } else {
         levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return LooksAny(n, {13, 15}); });
     }
-    // Kestrel marks the crossing at her one story value; at any other her talk would move the story to it.
-    if (progress != StoryBeat::SentToTheWorkshop)
-        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.Look == kKestrelLook; });
     if (progress > StoryBeat::SentBackThroughTheTunnels) OpenGates(level);
 }
 

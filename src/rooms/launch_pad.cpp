@@ -7,6 +7,7 @@
 #include "objects/structures/TransportCapsule.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
@@ -26,7 +27,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
     // The capsule's journey starts here: standing inside, the action button closes it over him.
     level.GiveRoomRules<TransportCapsule::Rules>().ClosesOnAction = true;
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
-    if (p.StoryProgress > kPadBoardingStory) p.StoryProgress = kPadBoardingStory;
+    if (p.StoryProgress > kPadBoardingStory) story::Take(p, level, kPadBoardingStory, story::OnArrival);
     if (p.StoryProgress < kBrannFromStory)
         levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.Look == kBrannLook; });
 }
@@ -37,7 +38,7 @@ void Frame(RoomFrame& f) {
     if (f.Record.StoryProgress == kPadBoardingStory && capsule && capsule->CoverOffset > kCoverOpeningPast &&
         f.Hero.Scripted) {
         Request(levelname::LevelNameFlightRoom, 0);
-        f.Record.StoryProgress = StoryBeat::CraftBoarded;
+        story::Take(f.Record, f.Room, StoryBeat::CraftBoarded, story::InFrame);
     }
 }
 

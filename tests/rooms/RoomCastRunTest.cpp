@@ -110,31 +110,33 @@ constexpr int kMarketStoneLastCell = 28;
 constexpr int kVisitorShowFrames = 120;    // the called visitor's appearance and her first line
 constexpr float kWorkshopBrannX = 320.0f;  // where Old Brann stands in the workshop, by the hermit's door
 
-// Long before the mountain shakes the lookout is empty: nobody stands there, no stone glows by the far
-// wall, and a walk to it with Space pressed there starts no talk.
-TEST_F(RoomCastRunTest, TheLookoutIsEmptyBetweenItsStoryPoints) {
-    ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameLookout, StoryBeat::HiveQueenFightStarted));
-    EXPECT_TRUE(Standing<TalkingNpc>().empty());
-    EXPECT_TRUE(Standing<ScriptTrigger>().empty());
-    WalkTo(RightFarWall());
-    EXPECT_FALSE(Talking()) << Lines().front().Text;
-    EXPECT_FALSE(TalkHere()) << Lines().front().Text;
-    Picture("lookout_40");
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::HiveQueenFightStarted);
+// Before the story's end the lookout is empty, also at the story values whose talks the map holds in the
+// detour (the lift's, the dawn's): nobody stands there, no stone glows by the far wall, and a walk to it
+// with Space pressed there starts no talk.
+TEST_F(RoomCastRunTest, TheLookoutIsEmptyBeforeTheStorysEnd) {
+    for (int story : {StoryBeat::WardenHallCleared, StoryBeat::HiveQueenFightStarted, StoryBeat::MountainShook}) {
+        SCOPED_TRACE(story);
+        ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameLookout, story));
+        EXPECT_TRUE(Standing<TalkingNpc>().empty());
+        EXPECT_TRUE(Standing<ScriptTrigger>().empty());
+        WalkTo(RightFarWall());
+        EXPECT_FALSE(Talking()) << Lines().front().Text;
+        EXPECT_FALSE(TalkHere()) << Lines().front().Text;
+        Picture("lookout_" + std::to_string(story));
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, story);
+    }
 }
 
-// On the morning after the mountain shook Tally and Old Brann wait there, drawn where their words hang:
-// hers are of the night's watch, his start the dawn's talk.
-TEST_F(RoomCastRunTest, TheLookoutsDawnCastStandsWhereItSpeaks) {
-    ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameLookout, StoryBeat::MountainShook));
-    EXPECT_TRUE(Standing<ScriptTrigger>().empty());
-    const auto tally = Character(kTallyLook);
-    ASSERT_TRUE(HeSays(tally, text::SpeakerTally, "lookout_57_tally"));
-    EXPECT_EQ(Lines().front().Text, text::TallyAtDawnWaiting);
-    ReadAll();
-    const auto brann = Character(kBrannLook);
-    ASSERT_TRUE(HeSays(brann, text::SpeakerOldBrann, "lookout_57_brann"));
+// On the morning after the mountain shook the dawn's talk is the detour's, where the map sends the
+// player: walking in from its far end he meets the lookout, whose talk marks the road on the map.
+TEST_F(RoomCastRunTest, TheDawnsTalkInTheDetourMarksTheRoad) {
+    ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameDetourRoom, StoryBeat::MountainShook));
+    WalkTo(0.0f);
+    ASSERT_TRUE(Talking());
+    Picture("detour_57_dawn");
     EXPECT_EQ(Lines().front().Text, text::LookoutLines[0]);
+    ReadAll();
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::SentToTheFirstWarp);
 }
 
 // At the story's end the ember stone stands by the far wall and speaks the Ember's words; nobody else
@@ -151,18 +153,9 @@ TEST_F(RoomCastRunTest, TheLookoutsStoneWakesAtTheStorysEnd) {
     EXPECT_EQ(Lines().front().Anchor, stones[0]->Position);
 }
 
-// Before the day the lift is found dead nobody waits by the launch pad's capsule, and Space there starts
-// no talk; from that day Old Brann stands by it, drawn where his words hang, and his talk once the power
-// is back opens the capsule.
+// The launch pad opens once the story sends the player there, and Old Brann stands by its capsule, drawn
+// where his words hang; his talk once the power is back opens the capsule.
 TEST_F(RoomCastRunTest, OldBrannWaitsByTheCapsuleOnlyWhileTheStoryIsAtTheLift) {
-    {
-        ASSERT_TRUE(
-            ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameProgressCapRoom, StoryBeat::SentThroughTheDetour));
-        EXPECT_TRUE(Standing<TalkingNpc>().empty());
-        WalkTo(RightFarWall());
-        EXPECT_FALSE(TalkHere()) << Lines().front().Text;
-        Picture("launch_pad_3");
-    }
     ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheLaunchPad));
     ASSERT_TRUE(HeSays(Character(kBrannLook), text::SpeakerOldBrann, "launch_pad_8_brann"));
     EXPECT_EQ(Lines().front().Text, text::BrannAtLiftStory8[0]);

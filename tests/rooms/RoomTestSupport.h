@@ -21,6 +21,7 @@
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/RoomScript.h"
 #include "shared/Camera.h"
 #include "shell/MainGame.h"
@@ -126,7 +127,7 @@ protected:
         level->PlayfieldColumn = 2;
         level->PlayfieldWidth = 30;
         MainGame::CurrentLevel = level;
-        MainGame::ProgressRecordInstance->StoryProgress = story;
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, story);
         return *level;
     }
     template <class T, class... A>

@@ -25,7 +25,8 @@
 #include "objects/structures/ScriptTrigger.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
-#include "rooms/DoorWindows.h"
+#include "progress/StoryRooms.h"
+#include "progress/StorySteps.h"
 #include "rooms/LevelSetup.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
@@ -102,7 +103,7 @@ protected:
     static std::shared_ptr<Level> RoomAt(const char* name, int story) {
         std::shared_ptr<Level> room = LevelReader::Load(name);
         if (!room) return nullptr;
-        MainGame::ProgressRecordInstance->StoryProgress = story;
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, story);
         MainGame::CurrentLevel = room;
         LevelSetup::Run(*room);
         return room;
@@ -118,16 +119,17 @@ protected:
         MainGame::DialogueBoxInstance->Lines.clear();
         MainGame::DialogueBoxAltInstance->Lines.clear();
         MainGame::CutsceneSprites.clear();
-        MainGame::ProgressRecordInstance->StoryProgress = story;
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, story);
         return lines;
     }
 };
 
-// Who stands in each room at the story values that matter: Tally at the lookout while the story is at
-// the lift and on the morning after the mountain shook (with her own talk then), Old Brann only on that
-// morning, the ember stone only at the story's end; Old Brann by the launch pad's capsule from the day
-// the lift is found dead to its repair; Foreman Hask at the bay on the landing only, drawn both times;
-// Old Brann in the workshop, drawn, only while the story sends the player there.
+// Who stands in each room at the story values that matter: the lookout empty but for the ember stone at
+// the story's end; Tally in the detour with her talk at the lift while the story is there, and the
+// lookout and Tally there on the morning after the mountain shook; Old Brann by the launch pad's capsule
+// from the day the lift is found dead to its repair; Foreman Hask at the bay on the landing only, drawn
+// both times; Old Brann and the talk of the bridge in the workshop, drawn, only while the story sends the
+// player there.
 TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
     struct Case {
         const char* room;
@@ -136,26 +138,31 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
     };
     // The workshop's beacons and the twins stand there whatever the story.
     const Cast kWorkshopStones = {"stone: 211", "stone: 212", "stone: 213", "look 27: 222", "look 27: 222"};
-    Cast kWorkshopWithBrann = kWorkshopStones;
-    kWorkshopWithBrann.insert("look 2: 22");
+    Cast kWorkshopWithBrannAndTheBridge = kWorkshopStones;
+    kWorkshopWithBrannAndTheBridge.insert("look 2: 22");
+    kWorkshopWithBrannAndTheBridge.insert("look 17: 60");
     const Case cases[] = {
-        {levelname::LevelNameLookout, StoryBeat::NewGame, {"look 15: 77"}},
-        {levelname::LevelNameLookout, StoryBeat::WardenHallCleared, {"look 15: 77"}},
-        {levelname::LevelNameLookout, StoryBeat::SentToTheLaunchPad, {"look 15: 77"}},
+        {levelname::LevelNameLookout, StoryBeat::NewGame, {}},
+        {levelname::LevelNameLookout, StoryBeat::WardenHallCleared, {}},
+        {levelname::LevelNameLookout, StoryBeat::SentToTheLaunchPad, {}},
         {levelname::LevelNameLookout, StoryBeat::RepairingTheLaunchPad, {}},
         {levelname::LevelNameLookout, StoryBeat::HiveQueenFightStarted, {}},
         {levelname::LevelNameLookout, StoryBeat::BeamGuardianDefeated, {}},
-        {levelname::LevelNameLookout, StoryBeat::MountainShook, {"look 2: 1002", "look 15: 1018"}},
+        {levelname::LevelNameLookout, StoryBeat::MountainShook, {}},
         {levelname::LevelNameLookout, StoryBeat::SentToTheFirstWarp, {}},
         {levelname::LevelNameLookout, StoryBeat::SentBackToTheWorkshop, {}},
         {levelname::LevelNameLookout, StoryBeat::StoryEnded, {"stone: 701"}},
+        {levelname::LevelNameDetourRoom, StoryBeat::WardenHallCleared, {"look 15: 77", "look 2: 57", "look 22: 171"}},
+        {levelname::LevelNameDetourRoom,
+         StoryBeat::MountainShook,
+         {"look 13: 1002", "look 15: 2003", "look 2: 57", "look 22: 171"}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::NewGame, {}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::WickGaveHisGift, {}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::WardenHallCleared, {"look 2: 22"}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheLaunchPad, {"look 2: 22"}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::RepairingTheLaunchPad, {"look 2: 22"}},
         {levelname::LevelNameProgressSevenRoom, StoryBeat::WardenHallCleared, kWorkshopStones},
-        {levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheWorkshop, kWorkshopWithBrann},
+        {levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheWorkshop, kWorkshopWithBrannAndTheBridge},
         {levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheLaunchPad, kWorkshopStones},
         {levelname::LevelNameProgressSevenRoom, StoryBeat::SentBackToTheWorkshop, kWorkshopStones},
         {levelname::LevelNameFlightRoom,
@@ -172,15 +179,16 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
     }
 }
 
-// At every story value a player can be in the room (the doors into it open then), each who speaks there
+// At every story value a player can be in the room (the story opens it then), each who speaks there
 // is drawn, holds only scripts true at that value, and each of them gives him words that hang from him.
 TEST_F(StoryCastTest, EveryoneInTheRoomSpeaksWordsTrueThereFromWhereHeStands) {
     for (const char* name :
          {levelname::LevelNameLookout, levelname::LevelNameWarpRoom8, levelname::LevelNameProgressCapRoom,
           levelname::LevelNameFlightRoom, levelname::LevelNameProgressSevenRoom}) {
-        const rooms::DoorWindow* window = rooms::WindowInto(name);
-        const int first = window ? window->First : StoryBeat::NewGame;
-        const int last = window ? window->Last : StoryBeat::StoryEnded;
+        const story::RoomRange* range = story::RoomOf(name);
+        ASSERT_NE(range, nullptr) << name;
+        const int first = range->First;
+        const int last = range->Last;
         for (int story = first; story <= last; ++story) {
             const auto room = RoomAt(name, story);
             ASSERT_NE(room, nullptr) << name;

@@ -8,8 +8,8 @@ doors, then what stands in it. The tree hangs from a few rooms of the world (HOS
 is reached through doors from the camp, no room with more than three onward doors.
 
 Rooms whose level set-up moves the story on (the shrine, the canal gate, the archive, the turret yard,
-the warden's hall) hang past the rooms of the steps before theirs, and their doors open only from the
-story's step before them (src/rooms/DoorWindows.cpp); tools/check_story.py checks the order.
+the warden's hall) hang past the rooms of the steps before theirs, and the story opens each only from its
+point in the story (src/progress/StoryRooms.inc); tools/check_story.py checks the order.
 """
 
 from levelkit import Door, Foe, Room, Thing
@@ -124,20 +124,24 @@ TABLE = [
     Spec("terminal", None, [scripted(138), talker(17, 13), talker(22, 14)]),
     # The lamplighter's room: his stone and his partner tell of the lamps (scripts 246 and 900).
     Spec("lantern_room", "detour_far", [simple(208, proximity=208), trigger(246), talker(15, 900)]),
+    # Wick's stone past him speaks up as the player comes back after the landing (script 412, the step of
+    # story 13): the soot brushed off, the story sends him on to the swarm hall.
     Spec("watchtower", "hermit_room", [talker(2, 1010, proximity=1010, radius=160),
-                                       Thing("KindElevator", w=3, dy=12)], checkpoint=BY_THE_DOOR),
+                                       Thing("KindElevator", w=3, dy=12), trigger(412)], checkpoint=BY_THE_DOOR),
     # The lookout (look 13) stays in the detour at story 30 and opens its gate onward (script 1001); late
-    # in the story the level set-up gives him his second talk (1002). His partner (look 15) stands there
-    # early in the story only, with a talk that moves no story on.
+    # in the story the level set-up gives him his second talk (1002), the dawn's. His partner Tally (look
+    # 15) stands there early in the story; while the story is at the lift the set-up gives her her talk
+    # there (77, the step of story 6, which marks the workshop).
     # Its checkpoint stands past everyone, at the far end: only a player who walks on past them saves there.
     Spec("detour", "hermit_room", [talker(13, 1001), talker(15, 1009), Thing("KindShootableNpc"), talker(2, 57),
-                                   talker(17, 60), talker(22, 171), CHECKPOINT]),
+                                   talker(22, 171), CHECKPOINT]),
     Spec("old_mine", "capture", [Thing("KindDropEntrance", w=2), FOE]),
     # Old Brann (look 2) waits by the hermit's door, drawn where he talks; the level set-up keeps him there
-    # only while the story sends the player to the workshop. The twins (look 27) quarrel side by side: a
-    # player who talks to either hears each twin from where she stands.
+    # only while the story sends the player to the workshop, and the one with the talk at the bridge (look
+    # 17, script 60, the step of story 7) too. The twins (look 27) quarrel side by side: a player who talks
+    # to either hears each twin from where she stands.
     Spec("workshop", "hermit_room", [talker(2, 22), trigger(211), trigger(212), trigger(213), talker(27, 222),
-                                     talker(27, 222)]),
+                                     talker(27, 222), talker(17, 60)]),
     # Old Brann (look 2) stands by the capsule, drawn where he talks: his talk is what opens it. The level
     # set-up keeps him there only while the story is at the lift (its script's stretch).
     Spec("launch_pad", "crossing_night", [CAPSULE, talker(2, 22)], height=14, checkpoint=BY_THE_DOOR),

@@ -14,6 +14,7 @@
 #include "names/KindNames.h"
 #include "names/LogNames.h"
 #include "player/Player.h"
+#include "progress/StoryRooms.h"
 #include "shared/Camera.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
@@ -50,11 +51,13 @@ bool LevelDoor::InDoorway(const Player& player) const {
     return probe.Intersects(door);
 }
 
+bool LevelDoor::Shut() const { return !Enabled || story::ShutNow(TargetLevel); }
+
 void LevelDoor::OnTouch(const std::string& axis) {
     if (axis != Player::AxisHorizontal) return;
     Player* p = GameState::PlayerInstance.get();
     if (!p) return;
-    if (!Enabled) {
+    if (Shut()) {
         Refuse(*p);
         return;
     }
@@ -82,7 +85,7 @@ void LevelDoor::OnTouch(const std::string& axis) {
     }
 }
 
-// No prompt and no opening, as for any door that is not Enabled; only the press is answered, so that
+// No prompt and no opening, as for any shut door; only the press is answered, so that
 // a shut door and a missed press do not look and sound the same.
 void LevelDoor::Refuse(Player& player) {
     if (!player.OnGround || query::DialogueOpen() || !InDoorway(player)) return;
