@@ -82,16 +82,18 @@ public:
     }
 
     // From the launch bay back to Wick's watchtower: through the crossing and the detour to the hermit's
-    // room and up its ladder to the watchtower's door.
-    static std::vector<Leg> FromTheBayToTheWatchtower() {
-        return {{"crossing_night.tmx", {}}, {"detour.tmx", {}}, {"hermit_room.tmx", {}}, {"watchtower.tmx", {}}};
+    // room, then across it and up its ladder to the watchtower's door.
+    ::testing::AssertionResult FromTheBayToTheWatchtower() {
+        if (auto in = Cross({{"crossing_night.tmx", {}}, {"detour.tmx", {}}, {"hermit_room.tmx", {}}}); !in) return in;
+        return CrossInto("watchtower.tmx");
     }
-    // From the watchtower down through the camp to the swarm hall: back to the hermit's rooms and the camp,
-    // up the mossy steps' ledges and down their ladder to the lower caverns, on through the ember pool,
-    // the switch works and the vent shaft to the swarm nest, and through its far door.
-    static std::vector<Leg> FromTheWatchtowerToTheHall() {
-        return Then({{"hermit_room.tmx", {}}, {"hermit_hollow.tmx", {}}, {"start.tmx", {}}},
-                    Then(FromTheCampToTheShaft(), {OnAlongTheShaftTo("swarm_nest.tmx"), {"swarm_hall.tmx", {}}}));
+    // From the watchtower down through the camp to the swarm hall: down the hermit's room's ladder and
+    // through the hollow to the camp, up the mossy steps' ledges and down their ladder to the lower
+    // caverns, on through the ember pool, the switch works and the vent shaft to the swarm nest, and
+    // through its far door.
+    ::testing::AssertionResult FromTheWatchtowerToTheHall() {
+        if (auto in = CrossThrough({"hermit_room.tmx", "hermit_hollow.tmx", "start.tmx"}); !in) return in;
+        return Cross(Then(FromTheCampToTheShaft(), {OnAlongTheShaftTo("swarm_nest.tmx"), {"swarm_hall.tmx", {}}}));
     }
     // From the hall back through the nest down to the lower caverns, up their ladder into the mossy
     // steps and up the steps' ladder onto the block, along it to the gatehouse's door.
@@ -116,7 +118,7 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
          StoryBeat::SentUpTheWatchtower,
          [](Run& t) -> ::testing::AssertionResult {
              return t.OutOfSight([&]() -> ::testing::AssertionResult {
-                 if (auto in = t.Cross(FromTheBayToTheWatchtower()); !in) return in;
+                 if (auto in = t.FromTheBayToTheWatchtower(); !in) return in;
                  if (auto word = t.WalkToTheSpeakingStone(); !word) return word;
                  return t.OntoTheCheckpoint();
              });
@@ -127,7 +129,7 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
          StoryBeat::WickSentYouOn,
          [](Run& t) -> ::testing::AssertionResult {
              return t.OutOfSight([&]() -> ::testing::AssertionResult {
-                 if (auto in = t.Cross(FromTheWatchtowerToTheHall()); !in) return in;
+                 if (auto in = t.FromTheWatchtowerToTheHall(); !in) return in;
                  return t.OntoTheCheckpoint();
              });
          },
