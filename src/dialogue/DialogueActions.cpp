@@ -298,7 +298,9 @@ void EarlyAction(int action, Level& level) {
             ShowOnMap(action, StoryBeat::SentToTheCore);
             break;
         case 13:
-            ShowOnMap(action, StoryBeat::SentToTheHermit);
+            // The hermit marks her room only for a player the elder has sent on: before, it is not open yet;
+            // after, her talk would put the story back.
+            if (scripts::Story() == StoryBeat::SentToTheTerminal) ShowOnMap(action, StoryBeat::SentToTheHermit);
             break;
         case 14: {
             LookAhead(LookAheadX);

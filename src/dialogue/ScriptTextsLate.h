@@ -99,10 +99,10 @@ inline constexpr const char* LookoutLines[] = {
     "Old Brann: Rest first. The road is long.",
     "Tally: And take the stairs down carefully this time!",
 };
-// --- script 1018: Tally at the lookout on the morning after the mountain shook, before the dawn's talk
+// --- script 1018: Tally at the detour on the morning after the mountain shook, before the dawn's talk
 // and after it ---
 inline constexpr const char* TallyAtDawnWaiting =
-    "Tally: Brann's kept watch up here all night. Ask him what Sera can see.";
+    "Tally: Brann's kept watch by the gate all night. Ask him what Sera can see.";
 inline constexpr const char* TallyAtDawnRoadMarked = "Tally: The road's on your map. Mind the stairs on the way down!";
 
 // --- script 1014: a far voice over the collapse ---

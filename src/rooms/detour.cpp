@@ -19,6 +19,7 @@ constexpr float kFarExitsPastX = 640.0f;
 
 constexpr int kTallyLook = 15;
 constexpr int kTallyAtTheLiftScript = 77;
+constexpr int kTallyAtDawnScript = 1018;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
@@ -31,10 +32,10 @@ void Setup(Level& level, ProgressRecord& p, int) {
     }
     if (progress == StoryBeat::MountainShook) {
         levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {
-            if (n.Look == 15) {
+            if (n.Look == kTallyLook) {
                 n.AutoScriptId = 0;
                 n.ScriptCount = 1;
-                n.ScriptIds[0] = 2003;
+                n.ScriptIds[0] = kTallyAtDawnScript;
             } else if (n.Look == 13) {
                 // His talk after the scene is the scene again: his early talk would open the first gate anew.
                 n.AutoScriptId = 1002;

@@ -1,5 +1,6 @@
 // The warp menu's drawing: backdrop, title, the map with an icon per listed destination, the
-// blinking highlight and objective marker, the selected destination's name and the close label.
+// blinking highlight and objective marker, the selected destination's name (while it is listed) and the
+// close label.
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
 #include "fw/Texture2D.h"
@@ -41,7 +42,8 @@ void WarpMenu::Draw(fw::SpriteBatch& batch) {
                           fw::Rectangle(0, WarpIconRow(i) * WarpCellHeight, WarpCellWidth, WarpCellHeight), iconAt(i),
                           fw::Color::White(), DepthWarpIcon, WarpIconScale);
     }
-    const bool valid = Selected >= 0 && Selected < DestinationCount;
+    // Only a listed destination is highlighted and named: the menu never names a station it does not offer.
+    const bool valid = Selected >= 0 && Selected < DestinationCount && Listed(Selected);
     const bool shown = BlinkTimer < BlinkShownMs;
     if (valid && shown)
         menu::DrawPicture(

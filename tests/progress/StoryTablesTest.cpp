@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -17,6 +18,7 @@
 #include "progress/ProgressRecord.h"
 #include "progress/StoryRooms.h"
 #include "progress/StorySteps.h"
+#include "progress/StoryValue.h"
 #include "shell/MainGame.h"
 
 namespace game {
@@ -129,6 +131,31 @@ TEST(StoryStepsTest, EveryGoalRoomIsOpenAtItsStoryValue) {
     for (int s = B::NewGame; s <= B::StoryEnded; ++s)
         EXPECT_TRUE(story::OpenAt(record.ObjectiveLevel(s), s)) << record.ObjectiveLevel(s) << " at " << s;
 }
+
+// The story value reads as an int and is written by nothing but the step file: no assignment (from an
+// int, from another value or of a whole record, which would carry another record's story past the steps),
+// no increment or compound assignment, no int pointer or reference to it, and no value made from an int.
+template <class T>
+concept PreIncrementable = requires(T& v) { ++v; };
+template <class T>
+concept PostIncrementable = requires(T& v) { v++; };
+template <class T>
+concept RaisedBy = requires(T& v) { v += 1; };
+template <class T>
+concept IntPointerTo = requires(T& v) { static_cast<int*>(&v); };
+template <class T>
+concept IntReferenceTo = requires(T& v) { static_cast<int&>(v); };
+
+static_assert(std::is_convertible_v<const StoryValue&, int>);
+static_assert(!std::is_assignable_v<StoryValue&, int>);
+static_assert(!std::is_assignable_v<StoryValue&, const StoryValue&>);
+static_assert(!std::is_copy_assignable_v<ProgressRecord> && !std::is_move_assignable_v<ProgressRecord>);
+static_assert(!std::is_constructible_v<StoryValue, int>);
+static_assert(!PreIncrementable<StoryValue> && !PostIncrementable<StoryValue> && !RaisedBy<StoryValue>);
+static_assert(!IntPointerTo<StoryValue> && !IntReferenceTo<StoryValue>);
+// The same forms on a plain int hold, so the concepts ask what they mean to.
+static_assert(PreIncrementable<int> && PostIncrementable<int> && RaisedBy<int> && IntPointerTo<int> &&
+              IntReferenceTo<int>);
 
 class StoryTakeTest : public ::testing::Test {
 protected:

@@ -155,7 +155,7 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
         {levelname::LevelNameDetourRoom, StoryBeat::WardenHallCleared, {"look 15: 77", "look 2: 57", "look 22: 171"}},
         {levelname::LevelNameDetourRoom,
          StoryBeat::MountainShook,
-         {"look 13: 1002", "look 15: 2003", "look 2: 57", "look 22: 171"}},
+         {"look 13: 1002", "look 15: 1018", "look 2: 57", "look 22: 171"}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::NewGame, {}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::WickGaveHisGift, {}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::WardenHallCleared, {"look 2: 22"}},

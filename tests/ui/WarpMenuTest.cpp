@@ -227,12 +227,20 @@ TEST_F(WarpMenuTest, DrawShowsUnlockedIconsTheBlinkingHighlightAndTheLabel) {
     EXPECT_EQ(box[0].Source->Width, static_cast<int>(Width(MainGame::DialogueFont, text::TextWarpName6)) + 20);
     warp->BlinkTimer = 850;
     EXPECT_EQ(WithTexture(draw(), "ui/warp_icons").size(), 2u);
-    // Nothing unlocked: no icons, but the selected destination's label still shows.
+    // Nothing listed: no icons, and no station named (the selection points at none the menu offers); a
+    // station unlocked in a room the story keeps shut is not named either.
     Unlock({});
     warp->Selected = 0;
     all = draw();
     EXPECT_TRUE(WithTexture(all, "ui/warp_icons").empty());
-    EXPECT_EQ(WithText(all, text::TextWarpName1).size(), 1u);
+    EXPECT_TRUE(WithText(all, text::TextWarpName1).empty());
+    EXPECT_TRUE(WithTexture(all, "fade").empty());
+    Unlock({0});
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::NewGame);
+    all = draw();
+    EXPECT_TRUE(WithText(all, text::TextWarpName1).empty());
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::SentToTheFirstWarp);
+    EXPECT_EQ(WithText(draw(), text::TextWarpName1).size(), 1u);
 }
 
 }  // namespace
