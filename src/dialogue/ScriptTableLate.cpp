@@ -154,7 +154,7 @@ void Lookout(const Context& c) {
     }
 }
 
-// Tally's own talk at the lookout: the dawn's talk is Brann's to start, and once it is over the road is marked.
+// Tally's own talk in the detour at dawn: the dawn's talk is the lookout's to start, and once it is over the road is marked.
 void TallyAtDawn(const Context& c) {
     Line(c.At, WalkTarget(),
          Story() == StoryBeat::MountainShook ? text::TallyAtDawnWaiting : text::TallyAtDawnRoadMarked);

@@ -1,5 +1,6 @@
-// The hermit's hollow: the hermit waits by her fire once the old terminal has been reached, while the story
-// sends the player on to her room; her talk marks the way there. At any other story she is not there.
+// The hermit's hollow: the hermit waits by her fire from the elder's errand until the story sends the player
+// on through the detour; her talk marks the way to her room (for a player who has not reached the old
+// terminal yet, it is the step the terminal also takes). At any other story she is not there.
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "names/StoryBeat.h"
@@ -13,7 +14,7 @@ namespace game::rooms::hermit_hollow {
 constexpr int kHermitScript = 197;  // her own script, which also picks her out
 
 void Setup(Level& level, ProgressRecord& p, int) {
-    if (p.StoryProgress != StoryBeat::SentToTheHermit)
+    if (p.StoryProgress < StoryBeat::SentToTheTerminal || p.StoryProgress > StoryBeat::SentToTheHermit)
         levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.ScriptIds[0] == kHermitScript; });
 }
 

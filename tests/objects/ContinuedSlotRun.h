@@ -3,6 +3,7 @@
 // if play had begun at 300 (screenshots counted the same way), and the slot read back afterwards.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,8 @@
 #include "TitleKeys.h"
 #include "fw/Storage.h"
 #include "names/StoryBeat.h"
+#include "progress/SongTable.h"
+#include "progress/StoryRooms.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
@@ -37,30 +40,38 @@ protected:
     }
     void TearDown() override { fw::Storage::SetDocumentsFolder(""); }
 
+    // The story value of a slot saved in the room: past the opening (saves are made only once the story
+    // is under way), and no earlier than the story opens the room.
+    static int StoryIn(const std::string& room) {
+        const story::RoomRange* row = story::RoomOf(room);
+        return std::max<int>(StoryBeat::WickGaveHisGift, row ? row->First : StoryBeat::NewGame);
+    }
     // A slot saved in the room, at its start unless the test moves the checkpoint: lives and stores
-    // to spare, the story past the opening (saves are made only once the story is under way).
+    // to spare, the story at StoryIn.
     static SlotData SeedIn(const std::string& room) {
         SlotData seed;
         seed.Summary = {"seeded", "0:01:00", "1%", "0", "0", "0", "0"};
         seed.Lives = 15;
         seed.MaxHealth = 12;
         seed.MaxEnergy = 9;
-        seed.StoryProgress = StoryBeat::WickGaveHisGift;
+        seed.StoryProgress = StoryIn(room);
         seed.CheckpointLevel = room;
         seed.VisitedLevels = {room};
         return seed;
     }
-    void WriteSlot(const SlotData& seed) const {
+    // Past the capsule's boarding a continue plays the flight first: the run's frames wait for it.
+    void WriteSlot(const SlotData& seed) {
+        shift_ = titlekeys::ContinueShift + (songtable::ContinuesInFlight(seed.StoryProgress) ? kFlightFrames : 0);
         ASSERT_TRUE(fw::Storage::WriteAllBytes(slotPath_, SlotFile::Write(seed, SavePassphrase::Get())));
     }
 
     // One run named `name`: its input in name.txt, its output in name.out, its last frame in name.png.
     int Run(const std::string& name, const std::string& input, int frames, const std::string& shots = "") const {
         std::ofstream(dir_ / (name + ".txt"))
-            << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, titlekeys::ContinueShift);
+            << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, shift_);
         const std::string command =
             "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + " --headless --frames " +
-            std::to_string(frames + titlekeys::ContinueShift) + " --seed 2 --documents " + (dir_ / "docs").string() +
+            std::to_string(frames + shift_) + " --seed 2 --documents " + (dir_ / "docs").string() +
             " --input " + (dir_ / (name + ".txt")).string() + shots + " --screenshot " +
             (dir_ / (name + ".png")).string() + " > " + (dir_ / (name + ".out")).string() + " 2>&1";
         const int status = std::system(command.c_str());
@@ -68,7 +79,7 @@ protected:
     }
     // A screenshot at that frame (counted as the input's are), saved as name.png.
     std::string ShotAt(int frame, const std::string& name) const {
-        return " --screenshot-at " + std::to_string(frame + titlekeys::ContinueShift) + ":" +
+        return " --screenshot-at " + std::to_string(frame + shift_) + ":" +
                (dir_ / (name + ".png")).string();
     }
     SlotData ReadSlot() const {
@@ -83,7 +94,10 @@ protected:
     std::string slotPath_;
 
 private:
+    // The flight a continue plays before play goes on (about 390 frames), with a margin.
+    static constexpr int kFlightFrames = 420;
     std::string folder_;
+    int shift_ = titlekeys::ContinueShift;
 };
 
 }  // namespace game::test

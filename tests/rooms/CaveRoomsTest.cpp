@@ -75,8 +75,8 @@ TEST_F(LevelSetupTest, TheHermitsRoomSpeaksOnlyWordsTrueAtEachStoryValue) {
     }
 }
 
-// The hollow's hermit sends the player on to her room: she waits by her fire once the old terminal has
-// been reached, while the story sends the player there, and not before or after.
+// The hollow's hermit sends the player on to her room: she waits by her fire from the elder's errand until
+// the story sends the player through the detour, and not before or after.
 TEST_F(LevelSetupTest, TheHollowsHermitStaysOnlyWhileTheStorySendsThePlayerToHer) {
     constexpr int kHermitScript = 197;
     for (int progress : {StoryBeat::NewGame, StoryBeat::SentToTheTerminal, StoryBeat::SentToTheHermit,
@@ -84,7 +84,8 @@ TEST_F(LevelSetupTest, TheHollowsHermitStaysOnlyWhileTheStorySendsThePlayerToHer
         level_.Objects = {Talker(21, 100.0f, kHermitScript), Talker(7)};
         story::SetStoryProgressForTests(Progress(), progress);
         LevelSetup::Run(Room(levelname::LevelNameHermitHollow));
-        EXPECT_EQ(CountOf<TalkingNpc>(level_), progress == StoryBeat::SentToTheHermit ? 2 : 1) << progress;
+        const bool waits = progress == StoryBeat::SentToTheTerminal || progress == StoryBeat::SentToTheHermit;
+        EXPECT_EQ(CountOf<TalkingNpc>(level_), waits ? 2 : 1) << progress;
     }
 }
 

@@ -36,7 +36,8 @@ protected:
         game::SlotData seed;
         seed.Summary = {"seeded", "0:01:00", "1%", "0", "0", "0", "0"};
         seed.Lives = 15;
-        seed.StoryProgress = game::StoryBeat::WickGaveHisGift;  // saves are made only once the story is under way
+        // The story opens the course on the road to the deep (saves are made only once the story is under way).
+        seed.StoryProgress = game::StoryBeat::SentToTheFirstWarp;
         seed.CheckpointLevel = kSkyCourseRoom;
         seed.VisitedLevels = {kSkyCourseRoom};
         ASSERT_TRUE(fw::Storage::WriteAllBytes(game::SaveFolder::SlotPath(1),
