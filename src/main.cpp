@@ -28,10 +28,13 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (!options.DocumentsDir.empty()) fw::Storage::SetDocumentsFolder(options.DocumentsDir);
+    const fw::Storage::Folders folders = fw::Storage::CurrentFolders();
     if (fw::Storage::EnsureDocumentsFolder())
-        fw::Log::SetFile(fw::Storage::PathInDocuments(LogFileName));
+        fw::Log::SetFile(folders.State + "/" + LogFileName);
     else
-        fw::Log::Line("cannot create the documents folder " + fw::Storage::DocumentsFolder());
+        fw::Log::Line("cannot create the game's folders: " + fw::Storage::LastError());
+    // Saves kept somewhere unusual are worth knowing about (the log also writes to stderr).
+    if (!folders.Problem.empty()) fw::Log::Line(folders.Problem);
     if (options.Seed) {
         game::MainGame::SharedRandom.Seed(*options.Seed);
         fw::Random::SeedDefaults(*options.Seed);

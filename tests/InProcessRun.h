@@ -34,6 +34,7 @@
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
+#include "shell/SaveWriter.h"
 #include "shell/SlotFile.h"
 #include "ui/TitleScreen.h"
 #include "world/LevelReader.h"
@@ -57,9 +58,11 @@ protected:
         game.Shutdown();
     }
 
-    // One frame of the game, then whatever the run watches frame by frame.
+    // One frame of the game, then whatever the run watches frame by frame. A run reads the save
+    // files back at any frame: the frame's writes land before it goes on.
     void Step() {
         game.Step();
+        SaveWriter::Finish();
         AfterFrame();
     }
     virtual void AfterFrame() {}

@@ -11,6 +11,9 @@ every collision value used somewhere in the world; a warp station in the start l
 of every prop and decoration used; level names that do not contain each other; the area map placing
 every level once, inside its pictures, without overlaps.
 
+No arrival (the start cell, a door, beside an exit zone, above or below a vertical exit's partner) lies inside
+an exit zone, which would take the player on the moment he arrives.
+
 And that a player finds his way through each room. No two doors stand on one floor (the same row)
 closer than DOOR_GAP (3) cells, which the game draws as one double door. In a room of more than
 SIGNED_ABOVE (2) ways (doors and exit zones), every way has its signpost: a talk spot whose script is a
@@ -475,7 +478,7 @@ class Checker:
                             self.problem(name, "exit %d covers a solid cell (%d, %d)" % (entry, c, r))
         for name, info in sorted(self.levels.items()):
             for rule, check in (("door gaps", self.check_door_gaps), ("signposts", self.check_signposts),
-                                ("ladder tops", self.check_ladder_tops)):
+                                ("ladder tops", self.check_ladder_tops), ("exit arrivals", self.check_exit_arrivals)):
                 before = len(self.problems)
                 check(name, info)
                 found = self.problems[before:]
@@ -568,6 +571,43 @@ class Checker:
         for c, r in levelkit.ladder_tops_without_ledge(at, info["width"], info["height"]):
             self.problem(level, "the ladder at column %d comes up beside a platform on row %d with no ledge beside "
                          "its top: make the platform's cell beside the top solid" % (c, r))
+
+    @staticmethod
+    def arrival_points(info):
+        """Where the game sets an arriving player down in this level (src/world/LevelEntry.cpp), as (what, x, y):
+        at the start cell, at each door, beside each exit zone on its arrival side, and for a vertical exit's id
+        above (odd) or below (even) the partner zone."""
+        found = []
+        for i, value in enumerate(info["collision"]):
+            if value == T.START:
+                found.append(("the start cell", (i % info["width"]) * CELL, (i // info["width"]) * CELL))
+        for entry, _, x, y in info["doors"]:
+            found.append(("door %d" % entry, x, y))
+        for entry, _, x, y, w, h, side in info["exits"]:
+            if entry in PAIR:
+                arriving = PAIR[entry]
+                found.append(("the arrival by exit id %d" % arriving, x, y - 68 if arriving % 2 else y + h + 4))
+                continue
+            side = int(side) if side and re.fullmatch(r"-?\d+", side) else 0
+            right = side == 1 if side in (1, -1) else x < 10 * CELL
+            found.append(("exit %d" % entry, x + (CELL if right else -CELL), y + h - CELL))
+        return found
+
+    def check_exit_arrivals(self, level, info):
+        """No arrival lies inside an exit zone, where the zone's contact (the player's probe, src/objects/structures/
+        LevelExitZone.cpp) takes him: he would be sent on the moment he arrives, and two such zones leading into each
+        other load the room for ever. (The game waits until he has left such a zone; the room is still wrong.)"""
+        def inside(px, py, zx, zy, w, h):
+            probe = (px + 60, py, 4, 66)
+            zone = (zx + 40, zy, w - 30, h + 2)
+            return probe[0] < zone[0] + zone[2] and zone[0] < probe[0] + probe[2] and \
+                probe[1] < zone[1] + zone[3] and zone[1] < probe[1] + probe[3]
+
+        for what, px, py in self.arrival_points(info):
+            for entry, _, zx, zy, w, h, _ in info["exits"]:
+                if inside(px, py, zx, zy, w, h):
+                    self.problem(level, "%s sets the player down at x %d, y %d, inside exit %d, which would take him "
+                                 "straight on: move the arrival or the zone apart" % (what, px, py, entry))
 
     def signposts(self, info):
         """The signposts of a level as (column, row, script ids): a spot whose script is a sign's, under its

@@ -31,7 +31,7 @@ import check_file_namespaces as cfn  # noqa: E402
 ALLOWED = os.path.join("tools", "name_numbers.txt")
 NUMBER = re.compile(r"\d{3,}")
 PREFIXED = re.compile(r"k[A-Z0-9]")
-FIELD_COUNT = re.compile(r"\bFields \d+ (?:to|-) \d+", re.I)
+FIELD_COUNT = re.compile(r"\bFields?\s+\d+\s*(?:to|through|-|\u2013|\u2014)\s*\d+", re.I)
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
 CONSTANT_SPECIFIERS = {"const", "constexpr", "constinit"}
 NOT_VARIABLES = {"namespace", "using", "typedef", "static_assert", "class", "struct", "enum", "union"}

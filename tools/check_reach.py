@@ -34,7 +34,8 @@ into a pool (a hazard cell or a deadly pool object) nor leave the room but by an
 harm from a fall, so a drop is safe where it lands on a floor; one deeper than SAFE_FALL (2) cells,
 further than he jumps back up, must land where a way leads on: back to where he came in, to a door, an
 exit zone or a drop entrance. A floor the room's code lays in play (LAID_FLOORS in the room module)
-counts as floor for this walk.
+counts as floor for this walk. An arrival where he never comes to stand (he falls out, onto spikes or into an
+exit zone) is a problem of its own.
 """
 
 import os
@@ -397,8 +398,7 @@ class Room:
                 arrive_y = y - 68 if entry % 2 == 0 else y + h + 4
                 found.append(("exit %d" % entry, self.node_at(x, arrive_y)))
                 continue
-            right = side == 1 if side in (1, -1) else x < 10 * CELL
-            found.append(("exit %d" % entry, self.settle(x + (64 if right else -64), y + h - 64)))
+            found.append(("exit %d" % entry, self.settle(*exit_arrival(x, y, h, side))))
         for x, y in level.warps:
             found.append(("warp", self.ledge_at(x, y + CELL)))
         return found
@@ -491,6 +491,13 @@ def spans(xs):
 LEVEL_ENTRY = os.path.join(P.ROOT, "src", "world", "LevelEntry.cpp")
 
 
+def exit_arrival(x, y, h, side):
+    """Where the game sets down a player who arrives by an exit zone (not a vertical one): a cell beside it on its
+    arrival side (1 right, -1 left, any other value the side away from the room's nearer edge), on its bottom row."""
+    right = side == 1 if side in (1, -1) else x < 10 * CELL
+    return x + (CELL if right else -CELL), y + h - CELL
+
+
 def drop_arrivals(names, path=LEVEL_ENTRY):
     """Where a drop entrance sets a player down, by the level it loads, as the game's level entry places him
     (the drop site's own level, then the other) and walks him the scripted steps up or down."""
@@ -520,8 +527,7 @@ def arrivals(level, entries=None, drop=None):
             found.append(("door %d" % entry, x, y))
     for entry, x, y, w, h, side in level.exits:
         if not 30 <= entry <= 39 and (entries is None or entry in entries):
-            right = side == 1 if side in (1, -1) else x < 10 * CELL
-            found.append(("exit %d" % entry, x + (CELL if right else -CELL), y + h - CELL))
+            found.append(("exit %d" % entry,) + exit_arrival(x, y, h, side))
     for x, y in level.warps:
         found.append(("the warp station", x, y))
     if drop is not None:
@@ -618,10 +624,9 @@ def check_arrivals(room, entries=None, drop=None):
     for what, x, y in arrivals(level, entries, drop):
         arrived = Walk(room, x, y, grid)
         if not arrived.settle():
-            # the way-in walk reports the other ways a player never stands at
-            if drop is not None and what.startswith("the drop"):
-                problems.append("%s: arriving by %s at x %d, y %d, he %s" % (
-                    level.name, what, x, y, arrived.fault or "never comes to stand"))
+            why = arrived.fault or ("stands in an exit zone, which takes him on at once" if arrived._leaves()
+                                    else "never comes to stand")
+            problems.append("%s: arriving by %s at x %d, y %d, he %s" % (level.name, what, x, y, why))
             continue
         stood = (arrived.body.x, arrived.body.y)
         home = room.ledge_at(stood[0], stood[1] + CELL)

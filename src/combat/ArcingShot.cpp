@@ -39,11 +39,10 @@ void ArcingShot::Update(const fw::GameTime& gameTime) {
 void ArcingShot::Draw(fw::SpriteBatch& batch) {
     const auto sheet = foeshot::Sheet(asset::AssetArcShot);
     const fw::Vector2 at = foeshot::Snapped(Position);
-    const fw::Rectangle source(FrameIndex * FrameSize, 0, FrameSize, FrameSize);
     for (int k = 0; k < 5; ++k) {
         const float scale = static_cast<float>(5 - k + GameState::SharedRandom.Next(0, 2));
-        batch.Draw(sheet, at - Velocity * static_cast<float>(k), source, fw::Color::White(), 0.0f,
-                   fw::Vector2(3.5f, 3.5f), scale, fw::SpriteEffects::None, ArcCopyDepths[k]);
+        DrawFrame(batch, sheet, ArcSheet.WithScale(scale), at - Velocity * static_cast<float>(k), FrameIndex,
+                  {.Depth = ArcCopyDepths[k]});
     }
 }
 

@@ -17,7 +17,7 @@ public:
     // Breaks into twenty tumbling pieces with the break cue.
     void OnHitWall(int column, int row) override;
 
-    int FrameSize = 12;  // sheet pixels of one frame
+    static constexpr SpriteSheet ArcSheet{.FrameWidth = 12, .FrameHeight = 12, .Origin = {3.5f, 3.5f}};
 
 protected:
     // A shot of the same flight with its own last animation frame and its own damage to the player.

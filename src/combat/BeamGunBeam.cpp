@@ -67,15 +67,16 @@ void BeamGunBeam::Update(const fw::GameTime&) {
 }
 
 void BeamGunBeam::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, shot::Snapped(Position), std::nullopt, fw::Color::White(), Angle - fw::PiOver2,
-               fw::Vector2(0.0f, 5.0f), fw::Vector2(static_cast<float>(Length), 8.0f), fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BeamSheet.WithScale({static_cast<float>(Length), 8.0f}), shot::Snapped(Position), 0,
+              {.Rotation = Angle - fw::PiOver2, .Depth = Depth});
 }
 
 void BeamGunBeam::OnHitWall(int, int) {}
 
 void BeamGunBeam::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    batch.Draw(renderer.BeamShotGlow, shot::Snapped(Position), std::nullopt, fx::GlowWhite(200), Angle - fw::PiOver2,
-               fw::Vector2(0.0f, 8.0f), fw::Vector2(static_cast<float>(Length), 4.0f), fw::SpriteEffects::None, 1.0f);
+    DrawFrame(batch, renderer.BeamShotGlow, BeamGlowSheet.WithScale({static_cast<float>(Length), PixelScale}),
+              shot::Snapped(Position), 0,
+              {.Colour = fx::GlowWhite(200), .Rotation = Angle - fw::PiOver2, .Depth = 1.0f});
 }
 
 }  // namespace game

@@ -9,6 +9,9 @@ namespace game {
 
 class BeamGunBeam : public Projectile {
 public:
+    // The beam and its light: strips stretched along the beam to its length, turned with it.
+    static constexpr SpriteSheet BeamSheet{.WholeTexture = true, .Origin = {0.0f, 5.0f}};
+    static constexpr SpriteSheet BeamGlowSheet{.WholeTexture = true, .Origin = {0.0f, 8.0f}};
     static constexpr int DefaultDamage = 5;
     static constexpr int StartLength = 200;
     static constexpr int FullLength = 600;

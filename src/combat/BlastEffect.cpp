@@ -20,8 +20,7 @@ void BlastEffect::Update(const fw::GameTime& gameTime) {
 
 void BlastEffect::Draw(fw::SpriteBatch& batch) {
     static const std::string sheet = asset::AssetEffectSheet;
-    batch.Draw(fx::RegistryTexture(sheet), Position, fw::Rectangle(Frame * 64, Row * 64, 64, 64), fw::Color::White(),
-               0.0f, fw::Vector2(32.0f, 32.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, fx::RegistryTexture(sheet), fx::EffectCells, Position, {Frame, Row}, {.Depth = Depth});
 }
 
 }  // namespace game

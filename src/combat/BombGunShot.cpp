@@ -55,8 +55,8 @@ void BombGunShot::Update(const fw::GameTime& gameTime) {
 void BombGunShot::Draw(fw::SpriteBatch& batch) {
     float rotation = shot::QuarterTurn(Velocity, GlowQuarterTurn);
     if (Velocity.Y < 0.0f) rotation = -fw::PiOver2;
-    batch.Draw(Texture, shot::Snapped(Position), fw::Rectangle(FrameIndex * 16, 0, 16, 15), fw::Color::White(),
-               rotation, fw::Vector2(8.0f, 8.0f), 4.0f, shot::Mirror(Velocity), Depth);
+    DrawFrame(batch, Texture, ShotSheet, shot::Snapped(Position), FrameIndex,
+              {.Rotation = rotation, .Effects = shot::Mirror(Velocity), .Depth = Depth});
 }
 
 void BombGunShot::OnHitWall(int, int) {

@@ -4,11 +4,13 @@
 #pragma once
 
 #include "combat/PlayerWeaponShot.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
 class BombGunShot : public PlayerWeaponShot {
 public:
+    static constexpr SpriteSheet ShotSheet{.FrameWidth = 16, .FrameHeight = 15, .Origin = {8.0f, 8.0f}};
     static constexpr int DefaultDamage = 15;
     static constexpr float TopSpeed = 20.0f;
     static constexpr float SpeedUp = 0.5f;

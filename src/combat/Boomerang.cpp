@@ -12,7 +12,6 @@ namespace game {
 namespace {
 constexpr int BoomerangFrameMs = 55;
 constexpr int BoomerangLastFrame = 3;
-constexpr int BoomerangSize = 12;
 constexpr int PieceSize = 20;
 constexpr int PieceKind = 82;
 
@@ -62,9 +61,8 @@ void Boomerang::Return() {
 }
 
 void Boomerang::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, foeshot::Snapped(Position),
-               fw::Rectangle(FrameIndex * BoomerangSize, 0, BoomerangSize, BoomerangSize), fw::Color::White(),
-               GlowRotation(), fw::Vector2(6.0f, 6.0f), 4.0f, GlowFlip(), Depth);
+    DrawFrame(batch, Texture, ShotSheet, foeshot::Snapped(Position), FrameIndex,
+              {.Rotation = GlowRotation(), .Effects = GlowFlip(), .Depth = Depth});
 }
 
 void Boomerang::OnHitWall(int, int) {

@@ -20,10 +20,10 @@ void BossOrb::Draw(fw::SpriteBatch& batch) { DrawOrb(batch, {2, 3, 6}, {4, 2, 5}
 void BossOrb::DrawOrb(fw::SpriteBatch& batch, const CopyLook& nearCopy, const CopyLook& farCopy) {
     fw::Random& random = GameState::SharedRandom;
     const fw::Vector2 at = foeshot::Snapped(Position);
-    const fw::Rectangle source(FrameIndex * FrameWidth, 0, FrameWidth, FrameHeight);
+    const SpriteSheet sheet = FrameSheet();
     auto sprite = [&](fw::Vector2 where, float shade, int scale, float depth) {
-        batch.Draw(Texture, where, source, foeshot::WhiteTimes(shade), 0.0f, Origin, static_cast<float>(scale),
-                   fw::SpriteEffects::None, depth);
+        DrawFrame(batch, Texture, sheet.WithScale(static_cast<float>(scale)), where, FrameIndex,
+                  {.Colour = foeshot::WhiteTimes(shade), .Depth = depth});
     };
     constexpr int CopyChance = 3;  // a copy shows when Next(0, 10) is above this
     sprite(at, 1.0f, random.Next(4, 7), Depth);

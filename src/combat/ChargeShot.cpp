@@ -50,9 +50,8 @@ void ChargeShot::Draw(fw::SpriteBatch& batch) {
     fw::Random& random = GameState::SharedRandom;
     const float sx = static_cast<float>(WidthScale + random.Next(0, 4));
     const float sy = static_cast<float>(HeightScale + random.Next(0, 6));
-    batch.Draw(shot::Sheet(asset::AssetChargeShot), shot::Snapped(Position),
-               fw::Rectangle(FrameIndex * FrameWidthPx, 0, FrameWidthPx, FrameHeightPx), fw::Color::White(), Rotation,
-               fw::Vector2(10.0f, 5.0f), fw::Vector2(sx, sy), Effects, Depth);
+    DrawFrame(batch, shot::Sheet(asset::AssetChargeShot), ShotSheet.WithScale({sx, sy}), shot::Snapped(Position),
+              FrameIndex, {.Rotation = Rotation, .Effects = Effects, .Depth = Depth});
 }
 
 void ChargeShot::OnHitWall(int, int) {
@@ -64,8 +63,10 @@ void ChargeShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
     fw::Random& random = GameState::SharedRandom;
     const fw::Vector2 origin = shot::CentreOf(renderer.ShotGlow);
     const auto draw = [&] {
-        batch.Draw(renderer.ShotGlow, Position, std::nullopt, fx::GlowWhite(205), GlowRotation(), origin,
-                   static_cast<float>(random.Next(3) + 4), GlowFlip(), 1.0f);
+        DrawFrame(batch, renderer.ShotGlow,
+                  SpriteSheet{.WholeTexture = true, .Origin = origin}.WithScale(static_cast<float>(random.Next(3) + 4)),
+                  Position, 0,
+                  {.Colour = fx::GlowWhite(205), .Rotation = GlowRotation(), .Effects = GlowFlip(), .Depth = 1.0f});
     };
     draw();
     if (random.Next(10) > 5) draw();

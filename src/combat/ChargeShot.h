@@ -4,14 +4,15 @@
 #pragma once
 
 #include "combat/PlayerWeaponShot.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
 class ChargeShot : public PlayerWeaponShot {
 public:
     static constexpr int DefaultDamage = 4;
-    static constexpr int FrameWidthPx = 20;
-    static constexpr int FrameHeightPx = 10;
+    // Its sheet, stretched by a random amount each draw.
+    static constexpr SpriteSheet ShotSheet{.FrameWidth = 20, .FrameHeight = 10, .Origin = {10.0f, 5.0f}};
 
     ChargeShot(fw::Vector2 position, fw::Vector2 velocity);
 

@@ -13,8 +13,10 @@ namespace game {
 
 namespace {
 
-const MissileShot::TurnedSheet LongMissileSheet{asset::AssetMissileLong, 33, 15, {17.0f, 8.0f}, 4.0f};
-const MissileShot::TurnedSheet SmallMissileSheet{asset::AssetMissileSmall, 18, 9, {9.0f, 4.0f}, 6.0f};
+const MissileShot::TurnedSheet LongMissileSheet{asset::AssetMissileLong,
+                                                {.FrameWidth = 33, .FrameHeight = 15, .Origin = {17.0f, 8.0f}}};
+const MissileShot::TurnedSheet SmallMissileSheet{
+    asset::AssetMissileSmall, {.FrameWidth = 18, .FrameHeight = 9, .Origin = {9.0f, 4.0f}, .Scale = {6.0f, 6.0f}}};
 
 }  // namespace
 

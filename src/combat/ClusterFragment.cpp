@@ -30,15 +30,14 @@ void ClusterFragment::Update(const fw::GameTime& gameTime) {
 }
 
 void ClusterFragment::Draw(fw::SpriteBatch& batch) {
-    const fw::Rectangle source(FrameIndex * Cell, 0, Cell, Cell);
     const struct {
         float Back;
         float Shade;
         float Lift;
     } copies[] = {{4.0f, 0.3f, -0.2f}, {2.0f, 0.6f, -0.1f}, {0.0f, 1.0f, 0.0f}};
     for (const auto& c : copies)
-        batch.Draw(Texture, shot::Snapped(Position) - Velocity * c.Back, source, fw::Color::White() * c.Shade, 0.0f,
-                   fw::Vector2(7.0f, 7.0f), 4.0f, fw::SpriteEffects::None, Depth + c.Lift);
+        DrawFrame(batch, Texture, ShotSheet, shot::Snapped(Position) - Velocity * c.Back, FrameIndex,
+                  {.Colour = fw::Color::White() * c.Shade, .Depth = Depth + c.Lift});
 }
 
 void ClusterFragment::OnHitWall(int, int) { shot::QuietImpact(*this); }

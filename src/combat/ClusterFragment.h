@@ -3,6 +3,7 @@
 #pragma once
 
 #include "combat/PlayerWeaponShot.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ public:
     static constexpr float Drag = 0.1f;  // toward a sideways drift of 1
     static constexpr float Gravity = 0.5f;
     static constexpr float MaxFall = 14.0f;
-    static constexpr int Cell = 14;
+    static constexpr SpriteSheet ShotSheet{.FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}};
 
     ClusterFragment(fw::Vector2 position, fw::Vector2 velocity);
 

@@ -33,8 +33,9 @@ void ClusterShell::Update(const fw::GameTime&) {
 }
 
 void ClusterShell::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, shot::Snapped(Position), std::nullopt, fw::Color::White(), 0.0f, fw::Vector2(4.0f, 4.0f), 4.0f,
-               Velocity.X < 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth);
+    DrawFrame(
+        batch, Texture, ShotSheet, shot::Snapped(Position), 0,
+        {.Effects = Velocity.X < 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, .Depth = Depth});
 }
 
 void ClusterShell::OnHitWall(int, int) {

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "combat/PlayerWeaponShot.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
 class ClusterShell : public PlayerWeaponShot {
 public:
+    static constexpr SpriteSheet ShotSheet{.WholeTexture = true, .Origin = {4.0f, 4.0f}};
     static constexpr float Gravity = 0.2f;  // while falling slower than 3
     static constexpr float MaxFall = 3.0f;
     static constexpr float Drag = 0.02f;

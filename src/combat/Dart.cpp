@@ -40,9 +40,8 @@ void Dart::Update(const fw::GameTime&) {
 }
 
 void Dart::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(foeshot::Sheet(asset::AssetDartShot), foeshot::Snapped(Position),
-               fw::Rectangle(0, 0, SheetWidth, SheetHeight), fw::Color::White(), Rotation, fw::Vector2(5.0f, 3.0f),
-               Scale, Flip, Depth);
+    DrawFrame(batch, foeshot::Sheet(asset::AssetDartShot), ShotSheet, foeshot::Snapped(Position), 0,
+              {.Rotation = Rotation, .Effects = Flip, .Depth = Depth});
 }
 
 void Dart::OnHitWall(int, int) { foeshot::QuietImpact(*this); }

@@ -13,9 +13,7 @@ public:
     static constexpr int DartBox = 5;
     static constexpr float KnockX = 10.0f;
     static constexpr float KnockY = -5.0f;
-    static constexpr int SheetWidth = 10;
-    static constexpr int SheetHeight = 6;
-    static constexpr float Scale = 4.0f;
+    static constexpr SpriteSheet ShotSheet{.FrameWidth = 10, .FrameHeight = 6, .Origin = {5.0f, 3.0f}};
     static constexpr int DartDamage = 2;
 
     Dart(fw::Vector2 position, fw::Vector2 velocity);

@@ -77,8 +77,11 @@ DebrisSprite DebrisFrameOf(size_t group, int frame) {
     const DebrisGroup& g = DebrisGroups[group];
     DebrisSprite s;
     s.Sheet = &DebrisNameTable().PerGroup[group];
-    s.Source = fw::Rectangle(frame * g.Width, g.Row, g.Width, g.Height);
-    s.Origin = fw::Vector2(static_cast<float>(g.Width / 2), static_cast<float>(g.Height / 2));
+    s.Frames = {.FrameWidth = g.Width,
+                .FrameHeight = g.Height,
+                .Origin = fw::Vector2(static_cast<float>(g.Width / 2), static_cast<float>(g.Height / 2)),
+                .First = {0, g.Row}};
+    s.Cell = frame;
     s.Fades = g.Fades;
     return s;
 }
@@ -87,7 +90,7 @@ DebrisSprite DebrisFrameOf(size_t group, int frame) {
 
 bool DebrisSprites::Find(int kind, DebrisSprite& sprite) {
     if (kind == DebrisCasingKind) {
-        sprite = DebrisSprite{&DebrisNameTable().Casing, fw::Rectangle(), fw::Vector2(2.0f, 2.0f), true};
+        sprite = DebrisSprite{&DebrisNameTable().Casing, {.WholeTexture = true, .Origin = {2.0f, 2.0f}}, 0, true};
         return true;
     }
     if (kind == DebrisSpareFrameKind || kind == DebrisSpareFrameKind - 1) {

@@ -6,14 +6,15 @@
 #include <vector>
 
 #include "fw/Math.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
 struct DebrisSprite {
     const std::string* Sheet = nullptr;  // texture registry name
-    fw::Rectangle Source;                // the frame; empty: the whole texture
-    fw::Vector2 Origin;
-    bool Fades = true;  // fades with the fragment's life
+    SpriteSheet Frames;                  // its group's row of frames about their centre, or the whole texture
+    SheetCell Cell{0};                   // the kind's frame in the row
+    bool Fades = true;                   // fades with the fragment's life
 };
 
 class DebrisSprites {

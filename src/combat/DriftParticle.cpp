@@ -17,9 +17,8 @@ void DriftParticle::Update(const fw::GameTime&) {
 
 void DriftParticle::Draw(fw::SpriteBatch& batch) {
     static const std::string sprite = asset::AssetDriftSprite;
-    batch.Draw(fx::RegistryTexture(sprite), Position, fw::Rectangle(0, 0, 5, 5),
-               fx::AlphaColour(fw::Color::White(), Fade), Rotation, fw::Vector2(2.0f, 2.0f), 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, fx::RegistryTexture(sprite), DriftSheet, Position, 0,
+              {.Colour = fx::AlphaColour(fw::Color::White(), Fade), .Rotation = Rotation, .Depth = Depth});
 }
 
 }  // namespace game

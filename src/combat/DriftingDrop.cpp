@@ -12,8 +12,6 @@ constexpr float DripEase = 0.05f;
 constexpr float DripDrift = 1.0f;
 constexpr float DripGravity = 0.1f;
 constexpr float DripFallLimit = 10.0f;
-constexpr int DripSize = 6;
-constexpr float DripScale = 6.0f;
 }  // namespace
 
 DriftingDrop::DriftingDrop(fw::Vector2 position, fw::Vector2 velocity) {
@@ -43,9 +41,8 @@ void DriftingDrop::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foeshot::Snapped(Position);
     const float shades[] = {1.0f, 0.6f, 0.3f};
     for (int copy = 0; copy < 3; ++copy)
-        batch.Draw(Texture, at - Velocity * static_cast<float>(2 * copy), fw::Rectangle(0, 0, DripSize, DripSize),
-                   foeshot::WhiteTimes(shades[copy]), 0.0f, fw::Vector2(3.0f, 3.0f), DripScale, fw::SpriteEffects::None,
-                   Depth);
+        DrawFrame(batch, Texture, DripSheet, at - Velocity * static_cast<float>(2 * copy), 0,
+                  {.Colour = foeshot::WhiteTimes(shades[copy]), .Depth = Depth});
 }
 
 void DriftingDrop::OnHitWall(int, int) { foeshot::QuietImpact(*this); }

@@ -8,6 +8,8 @@ namespace game {
 
 class DriftingDrop : public Projectile {
 public:
+    static constexpr SpriteSheet DripSheet{
+        .FrameWidth = 6, .FrameHeight = 6, .Origin = {3.0f, 3.0f}, .Scale = {6.0f, 6.0f}};
     static constexpr int ShotDamage = 2;
 
     DriftingDrop(fw::Vector2 position, fw::Vector2 velocity);

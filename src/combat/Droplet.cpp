@@ -15,7 +15,6 @@ constexpr float DropletGravity = 0.5f;
 constexpr int DropletPlayerInset = 6;
 constexpr int DropletPlayerWidth = 52;
 constexpr float DropletKnockY = -10.0f;
-constexpr int DropletSize = 14;
 }  // namespace
 
 Droplet::Droplet(fw::Vector2 position, fw::Vector2 velocity) {
@@ -23,7 +22,7 @@ Droplet::Droplet(fw::Vector2 position, fw::Vector2 velocity) {
     Velocity = velocity;
     Texture = foeshot::Sheet(asset::AssetDropletShot);
     Depth = foeshot::DepthBelow(69.0, 100);
-    Origin = fw::Vector2(7.0f, 7.0f);
+    Origin = DropletSheet.Origin;
 }
 
 void Droplet::Update(const fw::GameTime&) {
@@ -44,13 +43,12 @@ void Droplet::Update(const fw::GameTime&) {
 
 void Droplet::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foeshot::Snapped(Position);
-    const fw::Rectangle source(FrameIndex * DropletSize, 0, DropletSize, DropletSize);
     const struct {
         float Behind, Shade, DepthOffset;
     } copies[] = {{4.0f, 0.3f, -0.2f}, {2.0f, 0.6f, -0.1f}, {0.0f, 1.0f, 0.0f}};
     for (const auto& copy : copies)
-        batch.Draw(Texture, at - Velocity * copy.Behind, source, foeshot::WhiteTimes(copy.Shade), 0.0f, Origin, 4.0f,
-                   fw::SpriteEffects::None, Depth + copy.DepthOffset);
+        DrawFrame(batch, Texture, DropletSheet, at - Velocity * copy.Behind, FrameIndex,
+                  {.Colour = foeshot::WhiteTimes(copy.Shade), .Depth = Depth + copy.DepthOffset});
 }
 
 void Droplet::OnHitWall(int, int) { foeshot::QuietImpact(*this); }

@@ -8,6 +8,7 @@ namespace game {
 
 class Droplet : public Projectile {
 public:
+    static constexpr SpriteSheet DropletSheet{.FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}};
     static constexpr int DropletDamage = 5;
 
     Droplet(fw::Vector2 position, fw::Vector2 velocity);

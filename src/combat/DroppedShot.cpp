@@ -32,7 +32,6 @@ void DroppedShot::Update(const fw::GameTime& gameTime) {
 
 void DroppedShot::Draw(fw::SpriteBatch& batch) {
     const auto sheet = shot::Sheet(asset::AssetDroppedShot);
-    const fw::Rectangle source(FrameIndex * Cell, 0, Cell, Cell);
     fw::Random& random = GameState::SharedRandom;
     const struct {
         float Back;
@@ -42,8 +41,9 @@ void DroppedShot::Draw(fw::SpriteBatch& batch) {
     } copies[] = {{0.0f, 1.0f, 0, 4}, {3.0f, 0.6f, 1, 3}, {6.0f, 0.3f, 2, 2}};
     for (const auto& c : copies) {
         const int size = Fresh ? Size - c.FreshLess : random.Next(c.Low, c.Low + 3);
-        batch.Draw(sheet, shot::Snapped(Position) - Velocity * c.Back, source, fw::Color::White() * c.Shade, 0.0f,
-                   fw::Vector2(7.0f, 7.0f), static_cast<float>(size), fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, sheet, ShotSheet.WithScale(static_cast<float>(size)),
+                  shot::Snapped(Position) - Velocity * c.Back, FrameIndex,
+                  {.Colour = fw::Color::White() * c.Shade, .Depth = Depth});
     }
 }
 

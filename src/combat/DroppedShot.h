@@ -14,7 +14,7 @@ public:
     static constexpr int Frames = 4;
     static constexpr int StartSize = 12;
     static constexpr int SmallestSize = 3;
-    static constexpr int Cell = 14;
+    static constexpr SpriteSheet ShotSheet{.FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}};
 
     DroppedShot(fw::Vector2 position, fw::Vector2 velocity);
 

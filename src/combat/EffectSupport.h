@@ -6,12 +6,19 @@
 
 #include "fw/GameTime.h"
 #include "fw/Math.h"
+#include "shared/SpriteSheet.h"
 
 namespace fw {
 class Texture2D;
 }
 
 namespace game::fx {
+
+// The effects' sheet: 64-pixel cells, a row of frames per effect, each about its centre (the
+// blasts and the puffs).
+inline constexpr SpriteSheet EffectCells{.FrameWidth = 64, .FrameHeight = 64, .Origin = {32.0f, 32.0f}};
+// The glow layer's flare, drawn whole about its centre at any size.
+inline constexpr SpriteSheet FlareGlowSheet{.WholeTexture = true, .Origin = {45.0f, 45.0f}};
 
 // The integer box of a top-left position and a size, each value truncated toward zero.
 fw::Rectangle BoxAt(fw::Vector2 topLeft, fw::Vector2 size);

@@ -26,14 +26,15 @@ void FadingDot::Update(const fw::GameTime&) {
 
 void FadingDot::Draw(fw::SpriteBatch& batch) {
     const float shade = static_cast<float>(static_cast<double>(Alpha) / 255.0);
-    batch.Draw(foeshot::Sheet(asset::AssetFadeSpark), foeshot::Snapped(Position), std::nullopt,
-               foeshot::WhiteTimes(shade), 0.0f, fw::Vector2(5.0f, 5.0f), DotScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, foeshot::Sheet(asset::AssetFadeSpark), DotSheet, foeshot::Snapped(Position), 0,
+              {.Colour = foeshot::WhiteTimes(shade), .Depth = Depth});
 }
 
 void FadingDot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     // As bright as the orb itself while it fades.
-    batch.Draw(renderer.OrbGlow, Position, std::nullopt, fx::GlowWhite(Alpha), GlowRotation(),
-               shot::CentreOf(renderer.OrbGlow), ShotGlowScale, fw::SpriteEffects::None, 1.0f);
+    DrawFrame(batch, renderer.OrbGlow,
+              SpriteSheet{.WholeTexture = true, .Origin = shot::CentreOf(renderer.OrbGlow)}.WithScale(ShotGlowScale),
+              Position, 0, {.Colour = fx::GlowWhite(Alpha), .Rotation = GlowRotation(), .Depth = 1.0f});
 }
 
 }  // namespace game

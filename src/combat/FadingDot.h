@@ -8,7 +8,7 @@ namespace game {
 
 class FadingDot : public Projectile {
 public:
-    static constexpr float DotScale = 4.0f;
+    static constexpr SpriteSheet DotSheet{.WholeTexture = true, .Origin = {5.0f, 5.0f}};
     static constexpr int StartAlpha = 250;  // also its life
     static constexpr int AlphaStep = 10;    // per update
 

@@ -22,8 +22,7 @@ void FallingPellet::Update(const fw::GameTime&) {
 }
 
 void FallingPellet::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, foeshot::Snapped(Position), fw::Rectangle(0, 0, SheetSize, SheetSize), fw::Color::White(), 0.0f,
-               fw::Vector2(7.0f, 7.0f), Scale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, PelletSheet, foeshot::Snapped(Position), 0, {.Depth = Depth});
 }
 
 void FallingPellet::OnHitWall(int, int) { foeshot::QuietImpact(*this); }

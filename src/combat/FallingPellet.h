@@ -9,8 +9,7 @@ class FallingPellet : public Projectile {
 public:
     static constexpr float FallLimit = 9.0f;  // the fall stops growing at the first speed at or past this
     static constexpr float Gravity = 0.3f;
-    static constexpr int SheetSize = 14;
-    static constexpr float Scale = 4.0f;
+    static constexpr SpriteSheet PelletSheet{.FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}};
     static constexpr int PelletDamage = 5;
 
     FallingPellet(fw::Vector2 position, fw::Vector2 velocity);

@@ -8,7 +8,7 @@ namespace game {
 
 class FanOrb : public GhostedOrb {
 public:
-    static constexpr float Scale = 4.0f;
+    static constexpr float Scale = PixelScale;
     static constexpr float GhostDepthStep = 0.1f;
     static constexpr int OrbDamage = 5;
 

@@ -15,8 +15,6 @@ namespace game {
 namespace {
 constexpr int FastWaveFrameMs = 55;
 constexpr int FastWaveLastFrame = 1;
-constexpr int FastWaveFrameSize = 14;
-constexpr float FastWaveScale = 4.0f;
 
 float CosineWave(float u, float amplitude) {
     return -amplitude * static_cast<float>(std::cos(static_cast<double>(u) / static_cast<double>(amplitude)));
@@ -56,10 +54,8 @@ void FastWaveShot::Update(const fw::GameTime& gameTime) {
 }
 
 void FastWaveShot::Draw(fw::SpriteBatch& batch) {
-    const fw::Rectangle source(FrameIndex * FastWaveFrameSize, 0, FastWaveFrameSize, FastWaveFrameSize);
     auto sprite = [&](fw::Vector2 where, float shade) {
-        batch.Draw(Texture, where, source, foeshot::WhiteTimes(shade), 0.0f, fw::Vector2(7.0f, 7.0f), FastWaveScale,
-                   fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, WaveSheet, where, FrameIndex, {.Colour = foeshot::WhiteTimes(shade), .Depth = Depth});
     };
     sprite(foeshot::Snapped(Position), 1.0f);
     // Each copy shows by its own chance, and only at a recorded point.

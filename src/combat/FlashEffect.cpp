@@ -16,8 +16,7 @@ void FlashEffect::Update(const fw::GameTime& gameTime) {
 void FlashEffect::Draw(fw::SpriteBatch& batch) {
     static const std::string sheet = asset::AssetFlashSheet;
     const fw::Vector2 at(static_cast<float>(fw::Trunc(Position.X)), static_cast<float>(fw::Trunc(Position.Y)));
-    batch.Draw(fx::RegistryTexture(sheet), at, fw::Rectangle(Frame * 48, 0, 48, 48), fw::Color::White(), 0.0f,
-               fw::Vector2(24.0f, 24.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, fx::RegistryTexture(sheet), FlashSheet, at, Frame, {.Depth = Depth});
 }
 
 }  // namespace game

@@ -2,11 +2,13 @@
 #pragma once
 
 #include "combat/TimedEffect.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
 class FlashEffect : public TimedEffect {
 public:
+    static constexpr SpriteSheet FlashSheet{.FrameWidth = 48, .FrameHeight = 48, .Origin = {24.0f, 24.0f}};
     static constexpr int TickMs = 60;
     static constexpr int LastFrame = 5;  // it ends when the tick count passes this
 

@@ -19,8 +19,7 @@ void FloatParticle::Update(const fw::GameTime&) {
 
 void FloatParticle::Draw(fw::SpriteBatch& batch) {
     static const std::string sheet = asset::AssetFloatSheet;
-    batch.Draw(fx::RegistryTexture(sheet), Position, fw::Rectangle(Frame * 5, 0, 5, 5), fw::Color::White(), 0.0f,
-               fw::Vector2(2.0f, 2.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, fx::RegistryTexture(sheet), FloatSheet, Position, Frame, {.Depth = Depth});
 }
 
 }  // namespace game

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "combat/Particle.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
 class FloatParticle : public Particle {
 public:
+    static constexpr SpriteSheet FloatSheet{.FrameWidth = 5, .FrameHeight = 5, .Origin = {2.0f, 2.0f}};
     // Starts on a random frame of its strip (0 to 10).
     FloatParticle(fw::Vector2 position, fw::Vector2 velocity, float alpha, float depth, int rate);
 

@@ -40,10 +40,10 @@ void FoeBullet::Draw(fw::SpriteBatch& batch) {
     const auto sheet = Texture ? Texture : foeshot::Sheet(asset::AssetCommonShot);
     fw::Random& random = GameState::SharedRandom;
     const fw::Vector2 at = foeshot::Snapped(Position);
-    const fw::Rectangle source(FrameIndex * FrameWidth, 0, FrameWidth, FrameHeight);
+    const SpriteSheet frames = FrameSheet();
     auto sprite = [&](fw::Vector2 where, float shade, int scale, float depth) {
-        batch.Draw(sheet, where, source, foeshot::WhiteTimes(shade), 0.0f, Origin, static_cast<float>(scale),
-                   fw::SpriteEffects::None, depth);
+        DrawFrame(batch, sheet, frames.WithScale(static_cast<float>(scale)), where, FrameIndex,
+                  {.Colour = foeshot::WhiteTimes(shade), .Depth = depth});
     };
     sprite(at, 1.0f, random.Next(4, 7), Depth);
     if (Trail) {

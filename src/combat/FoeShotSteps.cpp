@@ -32,16 +32,16 @@ float DepthBelow(double base, int low, int high) {
 
 fw::Color WhiteTimes(float f) { return fw::Color::White() * f; }
 
-void DrawChanceGhosts(fw::SpriteBatch& batch, const Projectile& shot, const fw::Rectangle& source,
+void DrawChanceGhosts(fw::SpriteBatch& batch, const Projectile& shot, const SpriteSheet& sheet, SheetCell cell,
                       const std::function<float()>& scale, float depthStep) {
     constexpr int GhostChance = 3;
     const fw::Vector2 at = Snapped(shot.Position);
     const float shades[] = {0.6f, 0.3f};
     for (int ghost = 1; ghost <= 2; ++ghost) {
         if (GameState::SharedRandom.Next(0, 10) <= GhostChance) continue;
-        batch.Draw(shot.Texture, at - shot.Velocity * static_cast<float>(2 * ghost), source,
-                   WhiteTimes(shades[ghost - 1]), 0.0f, shot.Origin, scale(), fw::SpriteEffects::None,
-                   shot.Depth - depthStep * static_cast<float>(ghost));
+        DrawFrame(
+            batch, shot.Texture, sheet.WithScale(scale()), at - shot.Velocity * static_cast<float>(2 * ghost), cell,
+            {.Colour = WhiteTimes(shades[ghost - 1]), .Depth = shot.Depth - depthStep * static_cast<float>(ghost)});
     }
 }
 
@@ -85,10 +85,9 @@ void BombHitsPlayer(Projectile& shot) {
 
 void DrawWholeSprite(fw::SpriteBatch& batch, const Projectile& shot, const std::shared_ptr<fw::Texture2D>& texture,
                      fw::Vector2 origin) {
-    constexpr float Scale = 4.0f;
     const auto flip = shot.Velocity.X < 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
-    batch.Draw(texture, Snapped(shot.Position), std::nullopt, fw::Color::White(), 0.0f, origin, Scale, flip,
-               shot.Depth);
+    DrawFrame(batch, texture, SpriteSheet{.WholeTexture = true, .Origin = origin}, Snapped(shot.Position), 0,
+              {.Effects = flip, .Depth = shot.Depth});
 }
 
 void BreakIntoPieces(Projectile& shot) {

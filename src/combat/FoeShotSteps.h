@@ -7,6 +7,7 @@
 
 #include "combat/ShotSupport.h"
 #include "fw/Math.h"
+#include "shared/SpriteSheet.h"
 
 namespace fw {
 class SpriteBatch;
@@ -33,9 +34,10 @@ using shot::StopAtClosedShutters;
 // Opaque white with all four channels scaled by f: the ghost copies' colour.
 fw::Color WhiteTimes(float f);
 // A sheet's two chance ghosts behind a shot: each shows when Next(0, 10) is above 3, the first at
-// 2 velocities behind in white x 0.6, the second at 4 in white x 0.3. `scale` gives each sprite's
-// scale (it may draw a random number), `depthStep` how much deeper each ghost lies.
-void DrawChanceGhosts(fw::SpriteBatch& batch, const Projectile& shot, const fw::Rectangle& source,
+// 2 velocities behind in white x 0.6, the second at 4 in white x 0.3: the cell of the shot's sheet,
+// `scale` giving each sprite's scale (it may draw a random number), `depthStep` how much deeper each
+// ghost lies.
+void DrawChanceGhosts(fw::SpriteBatch& batch, const Projectile& shot, const SpriteSheet& sheet, SheetCell cell,
                       const std::function<float()>& scale, float depthStep);
 // The box of the given half size around the truncated point.
 fw::Rectangle BoxAround(fw::Vector2 point, int half);

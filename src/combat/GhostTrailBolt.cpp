@@ -31,13 +31,16 @@ void GhostTrailBolt::Update(const fw::GameTime& gameTime) {
 
 void GhostTrailBolt::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foeshot::Snapped(Position);
-    const fw::Rectangle source(FrameIndex * FrameWidth, 0, FrameWidth, FrameHeight);
+    const SpriteSheet sheet = FrameSheet();
     const float shades[] = {1.0f, 0.6f, 0.3f};
     // The bolt, then its ghosts 2 and 4 velocities behind; each sprite flickers in size on its own.
     for (int ghost = 0; ghost < 3; ++ghost) {
         const float scale = static_cast<float>(GameState::SharedRandom.Next(4, 8));
-        batch.Draw(Texture, at - Velocity * static_cast<float>(2 * ghost), source, foeshot::WhiteTimes(shades[ghost]),
-                   GlowRotation(), Origin, scale, GlowFlip(), Depth - GhostDepthStep * static_cast<float>(ghost));
+        DrawFrame(batch, Texture, sheet.WithScale(scale), at - Velocity * static_cast<float>(2 * ghost), FrameIndex,
+                  {.Colour = foeshot::WhiteTimes(shades[ghost]),
+                   .Rotation = GlowRotation(),
+                   .Effects = GlowFlip(),
+                   .Depth = Depth - GhostDepthStep * static_cast<float>(ghost)});
     }
 }
 

@@ -14,7 +14,7 @@ GhostedOrb::GhostedOrb(fw::Vector2 position, fw::Vector2 velocity, const char* s
     Texture = foeshot::Sheet(sheet);
     Depth = foeshot::DepthBelow(69.0, 100);
     Damage = damage;
-    Origin = fw::Vector2(static_cast<float>(SheetSize / 2), static_cast<float>(SheetSize / 2));
+    Origin = OrbSheet.Origin;
 }
 
 void GhostedOrb::Update(const fw::GameTime& gameTime) {
@@ -25,10 +25,8 @@ void GhostedOrb::Update(const fw::GameTime& gameTime) {
 }
 
 void GhostedOrb::DrawOrb(fw::SpriteBatch& batch, const std::function<float()>& scale, float ghostDepthStep) {
-    const fw::Rectangle source(FrameIndex * SheetSize, 0, SheetSize, SheetSize);
-    batch.Draw(Texture, foeshot::Snapped(Position), source, fw::Color::White(), 0.0f, Origin, scale(),
-               fw::SpriteEffects::None, Depth);
-    foeshot::DrawChanceGhosts(batch, *this, source, scale, ghostDepthStep);
+    DrawFrame(batch, Texture, OrbSheet.WithScale(scale()), foeshot::Snapped(Position), FrameIndex, {.Depth = Depth});
+    foeshot::DrawChanceGhosts(batch, *this, OrbSheet, FrameIndex, scale, ghostDepthStep);
 }
 
 void GhostedOrb::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {

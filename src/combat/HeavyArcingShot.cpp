@@ -11,7 +11,6 @@
 namespace game {
 
 namespace {
-constexpr int SmallArcSize = 7;
 // Each copy draws its own row of the sheet at a fixed depth.
 constexpr float SmallArcCopyDepths[] = {67.53f, 67.52f, 67.51f};
 }  // namespace
@@ -23,10 +22,8 @@ void HeavyArcingShot::Draw(fw::SpriteBatch& batch) {
     const auto sheet = foeshot::Sheet(asset::AssetArcShotSmall);
     const fw::Vector2 at = foeshot::Snapped(Position);
     for (int k = 0; k < 3; ++k)
-        batch.Draw(sheet, at - Velocity * static_cast<float>(2 * k),
-                   fw::Rectangle(FrameIndex * SmallArcSize, SmallArcSize * k, SmallArcSize, SmallArcSize),
-                   fw::Color::White(), 0.0f, fw::Vector2(3.5f, 3.5f), 4.0f, fw::SpriteEffects::None,
-                   SmallArcCopyDepths[k]);
+        DrawFrame(batch, sheet, SmallArcSheet, at - Velocity * static_cast<float>(2 * k), {FrameIndex, k},
+                  {.Depth = SmallArcCopyDepths[k]});
 }
 
 void HeavyArcingShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
@@ -36,10 +33,10 @@ void HeavyArcingShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& rende
         int Alpha;
         float Scale;
     } trail[] = {{0.0f, 75, 2.5f}, {2.0f, 40, 2.0f}, {4.0f, 5, 1.0f}};
-    const fw::Vector2 origin = shot::CentreOf(renderer.OrbGlow);
+    const SpriteSheet glow{.WholeTexture = true, .Origin = shot::CentreOf(renderer.OrbGlow)};
     for (const auto& t : trail)
-        batch.Draw(renderer.OrbGlow, Position - Velocity * t.StepsBehind, std::nullopt, fx::GlowWhite(t.Alpha),
-                   GlowRotation(), origin, t.Scale, fw::SpriteEffects::None, 1.0f);
+        DrawFrame(batch, renderer.OrbGlow, glow.WithScale(t.Scale), Position - Velocity * t.StepsBehind, 0,
+                  {.Colour = fx::GlowWhite(t.Alpha), .Rotation = GlowRotation(), .Depth = 1.0f});
 }
 
 }  // namespace game

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "combat/ArcingShot.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
 class HeavyArcingShot : public ArcingShot {
 public:
+    // Its small sheet: a row of frames per copy, the shot and its two trailing copies.
+    static constexpr SpriteSheet SmallArcSheet{.FrameWidth = 7, .FrameHeight = 7, .Origin = {3.5f, 3.5f}};
     static constexpr int ShotDamage = 3;
     static constexpr int LastFrame = 5;
 

@@ -33,10 +33,10 @@ void HeavyShot::Draw(fw::SpriteBatch& batch) {
     fw::Random& random = GameState::SharedRandom;
     StretchX = BaseWidthScale + random.Next(0, 3);
     StretchY = BaseHeightScale + random.Next(0, 3);
-    batch.Draw(Texture, shot::Snapped(Position),
-               fw::Rectangle(FrameIndex * FrameWidthPx, 0, FrameWidthPx, FrameHeightPx), fw::Color::White(),
-               shot::QuarterTurn(Velocity, GlowQuarterTurn), fw::Vector2(24.0f, 5.0f),
-               fw::Vector2(static_cast<float>(StretchX), static_cast<float>(StretchY)), shot::Mirror(Velocity), Depth);
+    DrawFrame(
+        batch, Texture, ShotSheet.WithScale({static_cast<float>(StretchX), static_cast<float>(StretchY)}),
+        shot::Snapped(Position), FrameIndex,
+        {.Rotation = shot::QuarterTurn(Velocity, GlowQuarterTurn), .Effects = shot::Mirror(Velocity), .Depth = Depth});
 }
 
 void HeavyShot::OnHitWall(int, int) {
@@ -49,10 +49,11 @@ void HeavyShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const int lead = Velocity.X > 0.0f || Velocity.Y > 0.0f ? 5 : -6;
     const fw::Vector2 centre = shot::CentreOf(renderer.HeavyShotGlow);
     const fw::Vector2 origin(centre.X - static_cast<float>(lead), centre.Y);
-    const fw::Vector2 scale(static_cast<float>(StretchX + 1), static_cast<float>(StretchY));
+    const SpriteSheet glow = SpriteSheet{.WholeTexture = true, .Origin = origin}.WithScale(
+        {static_cast<float>(StretchX + 1), static_cast<float>(StretchY)});
     const auto draw = [&] {
-        batch.Draw(renderer.HeavyShotGlow, Position, std::nullopt, fx::GlowWhite(205), GlowRotation(), origin, scale,
-                   GlowFlip(), 1.0f);
+        DrawFrame(batch, renderer.HeavyShotGlow, glow, Position, 0,
+                  {.Colour = fx::GlowWhite(205), .Rotation = GlowRotation(), .Effects = GlowFlip(), .Depth = 1.0f});
     };
     draw();
     if (GameState::SharedRandom.Next(10) > 5) draw();

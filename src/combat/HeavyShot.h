@@ -4,14 +4,15 @@
 #pragma once
 
 #include "combat/PlayerWeaponShot.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
 class HeavyShot : public PlayerWeaponShot {
 public:
     static constexpr int DefaultDamage = 20;
-    static constexpr int FrameWidthPx = 48;
-    static constexpr int FrameHeightPx = 10;
+    // Its sheet, stretched by a random amount each draw.
+    static constexpr SpriteSheet ShotSheet{.FrameWidth = 48, .FrameHeight = 10, .Origin = {24.0f, 5.0f}};
 
     HeavyShot(fw::Vector2 position, fw::Vector2 velocity);
 

@@ -15,12 +15,7 @@
 
 namespace game {
 
-namespace {
-
-constexpr int OrbCell = 47;
-const fw::Vector2 OrbOrigin(23.0f, 23.0f);
-
-}  // namespace
+namespace {}  // namespace
 
 HomingOrbMissile::HomingOrbMissile(fw::Vector2 position, fw::Vector2 velocity, bool facingLeft) {
     Position = position;
@@ -58,14 +53,12 @@ void HomingOrbMissile::Update(const fw::GameTime& gameTime) {
 }
 
 void HomingOrbMissile::Draw(fw::SpriteBatch& batch) {
-    const fw::Rectangle source(FrameIndex * OrbCell, 0, OrbCell, OrbCell);
     const float scale = static_cast<float>(GameState::SharedRandom.Next(3, 6));
-    batch.Draw(Texture, shot::Snapped(Position), source, fw::Color::White(), 0.0f, OrbOrigin, scale,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, OrbSheet.WithScale(scale), shot::Snapped(Position), FrameIndex, {.Depth = Depth});
     for (int i = TrailSlot; i <= TrailSlot + 2; ++i) {
         const int j = i % 3;
-        batch.Draw(Texture, Trail[static_cast<size_t>(j)], source, fw::Color::White() * 0.2f, 0.0f, OrbOrigin,
-                   static_cast<float>(j + 1), fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, OrbSheet.WithScale(static_cast<float>(j + 1)), Trail[static_cast<size_t>(j)],
+                  FrameIndex, {.Colour = fw::Color::White() * 0.2f, .Depth = Depth});
     }
 }
 
@@ -78,8 +71,8 @@ void HomingOrbMissile::OnHitWall(int, int) {
 
 void HomingOrbMissile::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     for (float scale : {4.0f, 3.0f})
-        batch.Draw(renderer.MissileGlow, Position, std::nullopt, fx::GlowWhite(150), GlowRotation(),
-                   fw::Vector2(23.0f, 23.0f), scale, fw::SpriteEffects::None, 1.0f);
+        DrawFrame(batch, renderer.MissileGlow, GlowSheet.WithScale(scale), Position, 0,
+                  {.Colour = fx::GlowWhite(150), .Rotation = GlowRotation(), .Depth = 1.0f});
 }
 
 }  // namespace game

@@ -11,6 +11,10 @@ namespace game {
 
 class HomingOrbMissile : public MissileShot {
 public:
+    // Its sheet (the orb and its fading trail, at random and growing sizes), and its light in the
+    // glow layer.
+    static constexpr SpriteSheet OrbSheet{.FrameWidth = 47, .FrameHeight = 47, .Origin = {23.0f, 23.0f}};
+    static constexpr SpriteSheet GlowSheet{.WholeTexture = true, .Origin = {23.0f, 23.0f}};
     static constexpr float SpeedCap = 6.0f;
     static constexpr float TurnStep = 0.01f;
     static constexpr float TurnFloor = 0.8f;

@@ -17,12 +17,12 @@ void ImpactEffect::Update(const fw::GameTime& gameTime) {
 void ImpactEffect::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     // Two flares that flicker in size and fade with the frame.
     const float e = static_cast<float>(Frame) / 17.0f + 0.2f;
-    const fw::Vector2 origin(45.0f, 45.0f);
     fw::Random& random = GameState::SharedRandom;
-    batch.Draw(renderer.FlareGlow, Position, std::nullopt, fx::GlowWhite(200 - 5 * Frame), 0.0f, origin,
-               e + static_cast<float>(random.NextDouble()), fw::SpriteEffects::None, 1.0f);
-    batch.Draw(renderer.FlareGlow, Position, std::nullopt, fx::GlowWhite(250 - 5 * Frame / 2), 0.0f, origin,
-               e / 2.0f + static_cast<float>(random.NextDouble()), fw::SpriteEffects::None, 1.0f);
+    DrawFrame(batch, renderer.FlareGlow, fx::FlareGlowSheet.WithScale(e + static_cast<float>(random.NextDouble())),
+              Position, 0, {.Colour = fx::GlowWhite(200 - 5 * Frame), .Depth = 1.0f});
+    DrawFrame(batch, renderer.FlareGlow,
+              fx::FlareGlowSheet.WithScale(e / 2.0f + static_cast<float>(random.NextDouble())), Position, 0,
+              {.Colour = fx::GlowWhite(250 - 5 * Frame / 2), .Depth = 1.0f});
 }
 
 }  // namespace game

@@ -19,8 +19,7 @@ void JitterEffect::Update(const fw::GameTime& gameTime) {
 void JitterEffect::Draw(fw::SpriteBatch& batch) {
     static const std::string sheet = asset::AssetJitterSheet;
     if (Frame > 7) return;
-    batch.Draw(fx::RegistryTexture(sheet), Position, fw::Rectangle(Frame * 32, 0, 32, 32), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, fx::RegistryTexture(sheet), JitterSheet, Position, Frame, {.Depth = Depth});
 }
 
 void JitterEffect::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
@@ -30,8 +29,8 @@ void JitterEffect::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer
         glow ? fw::Vector2(static_cast<float>(glow->Width() / 2), static_cast<float>(glow->Height() / 2))
              : fw::Vector2(0.0f, 0.0f);
     const float scale = 3.0f + static_cast<float>(GameState::SharedRandom.NextDouble());
-    batch.Draw(renderer.JitterGlow, Position + fw::Vector2(64.0f, 64.0f), std::nullopt, fx::GlowWhite(250), 0.0f,
-               centre, scale, fw::SpriteEffects::None, 1.0f);
+    DrawFrame(batch, renderer.JitterGlow, SpriteSheet{.WholeTexture = true, .Origin = centre}.WithScale(scale),
+              Position + fw::Vector2(64.0f, 64.0f), 0, {.Colour = fx::GlowWhite(250), .Depth = 1.0f});
 }
 
 }  // namespace game

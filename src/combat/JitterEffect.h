@@ -2,11 +2,14 @@
 #pragma once
 
 #include "combat/TimedEffect.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
 class JitterEffect : public TimedEffect {
 public:
+    // Its sheet, placed by its corner.
+    static constexpr SpriteSheet JitterSheet{.FrameWidth = 32, .FrameHeight = 32};
     static constexpr int TickMs = 50;
     static constexpr int LastFrame = 6;  // it ends when the tick count passes this
 

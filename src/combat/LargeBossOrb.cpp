@@ -41,9 +41,8 @@ void LargeBossOrb::StrikePillars() {
 }
 
 void LargeBossOrb::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, foeshot::Snapped(Position), fw::Rectangle(FrameIndex * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, Origin, static_cast<float>(GameState::SharedRandom.Next(3, 6)),
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, FrameSheet().WithScale(static_cast<float>(GameState::SharedRandom.Next(3, 6))),
+              foeshot::Snapped(Position), FrameIndex, {.Depth = Depth});
 }
 
 }  // namespace game

@@ -24,7 +24,6 @@ constexpr float RiseSpeedUp = 1.02f;
 constexpr float FallSlowDown = 0.98f;
 constexpr float SlowDownFloor = 1.4f;  // sideways speeds at or under this are kept while falling
 constexpr int BallBoxHalf = 5;
-constexpr int BallSize = 11;
 constexpr int AllAround = 22;  // no side: the flecks fly every way
 // The comet: copies k velocities behind, each scale a random integer in [low, high), at fixed depths.
 struct CometCopy {
@@ -102,11 +101,10 @@ void LobbedBall::HorizontalPass() {
 
 void LobbedBall::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foeshot::Snapped(Position);
-    const fw::Rectangle source(FrameIndex * BallSize, 0, BallSize, BallSize);
     for (const CometCopy& copy : Comet) {
         const float scale = static_cast<float>(GameState::SharedRandom.Next(copy.ScaleLow, copy.ScaleHigh));
-        batch.Draw(Texture, at - Velocity * static_cast<float>(copy.Behind), source, fw::Color::White(), 0.0f,
-                   fw::Vector2(6.0f, 6.0f), scale, fw::SpriteEffects::None, copy.Depth);
+        DrawFrame(batch, Texture, BallSheet.WithScale(scale), at - Velocity * static_cast<float>(copy.Behind),
+                  FrameIndex, {.Depth = copy.Depth});
     }
 }
 

@@ -11,6 +11,7 @@ namespace game {
 
 class LobbedBall : public Projectile {
 public:
+    static constexpr SpriteSheet BallSheet{.FrameWidth = 11, .FrameHeight = 11, .Origin = {6.0f, 6.0f}};
     static constexpr int BallDamage = 10;
     static constexpr float BounceSpeed = -7.5f;
     static constexpr float BounceLift = 6.0f;  // rests this far above the floor's top after a bounce

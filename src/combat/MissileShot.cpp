@@ -27,7 +27,8 @@ constexpr int MissileBlastDamage = 3;
 
 }  // namespace
 
-const MissileShot::TurnedSheet MissileShot::MissileSheet{asset::AssetMissile, 27, 12, {14.0f, 6.0f}, 4.0f};
+const MissileShot::TurnedSheet MissileShot::MissileSheet{
+    asset::AssetMissile, {.FrameWidth = 27, .FrameHeight = 12, .Origin = {14.0f, 6.0f}}};
 
 void MissileShot::HomingStep(int dx, int dy, bool window) {
     --HomingDelay;
@@ -114,9 +115,8 @@ void MissileShot::BlastPlayer() const {
 void MissileShot::DrawTurned(fw::SpriteBatch& batch, const TurnedSheet& sheet) const {
     const float rotation =
         static_cast<float>(static_cast<double>(Heading) * (fw::PiDouble / 180.0) - fw::PiDouble / 2.0);
-    batch.Draw(Texture, shot::Snapped(Position),
-               fw::Rectangle(FrameIndex * sheet.CellWidth, 0, sheet.CellWidth, sheet.CellHeight), fw::Color::White(),
-               rotation, sheet.Origin, sheet.Scale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, sheet.Frames, shot::Snapped(Position), FrameIndex,
+              {.Rotation = rotation, .Depth = Depth});
 }
 
 void MissileShot::ChasePlayer(const fw::GameTime& gameTime, const PlayerChase& chase) {

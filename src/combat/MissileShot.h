@@ -21,13 +21,11 @@ public:
     // The boss missiles that chase the player lose this much turn rate an update, down to their floor.
     static constexpr float ChaseTurnStep = 0.02f;
 
-    // A sheet whose frames point right, drawn turned by the heading: its asset, one frame's size, the
-    // pivot and the scale.
+    // A sheet whose frames point right, drawn turned by the heading: its asset and its frames (their
+    // size, the pivot, the scale).
     struct TurnedSheet {
         const char* Asset;
-        int CellWidth, CellHeight;
-        fw::Vector2 Origin;
-        float Scale;
+        SpriteSheet Frames;
     };
     // The sheet of the missile gun's missiles and the gate boss's missile.
     static const TurnedSheet MissileSheet;

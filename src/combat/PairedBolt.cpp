@@ -25,8 +25,8 @@ void PairedBolt::Update(const fw::GameTime& gameTime) {
 }
 
 void PairedBolt::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, foeshot::Snapped(Position), fw::Rectangle(FrameIndex * SheetWidth, 0, SheetWidth, SheetHeight),
-               fw::Color::White(), GlowRotation(), fw::Vector2(6.0f, 4.0f), Scale, GlowFlip(), Depth);
+    DrawFrame(batch, Texture, BoltSheet, foeshot::Snapped(Position), FrameIndex,
+              {.Rotation = GlowRotation(), .Effects = GlowFlip(), .Depth = Depth});
 }
 
 void PairedBolt::OnHitWall(int, int) { foeshot::QuietImpact(*this); }

@@ -9,9 +9,7 @@ class PairedBolt : public Projectile {
 public:
     static constexpr int FrameMs = 55;
     static constexpr int LastFrame = 1;
-    static constexpr int SheetWidth = 11;
-    static constexpr int SheetHeight = 7;
-    static constexpr float Scale = 4.0f;
+    static constexpr SpriteSheet BoltSheet{.FrameWidth = 11, .FrameHeight = 7, .Origin = {6.0f, 4.0f}};
 
     PairedBolt(fw::Vector2 position, fw::Vector2 velocity);
 

@@ -110,33 +110,31 @@ void Particle::Draw(fw::SpriteBatch& batch) {
     static const std::string emitterSheet = asset::AssetEmitterPuffSheet;
     static const std::string growingSheet = kind::KindParticleGrowingPuff;
     static const std::string sparkleSheet = asset::AssetSparkleSheet;
+    // The other kinds' frames are as large as the particle says, each about its centre.
     const fw::Vector2 half(static_cast<float>(FrameWidth / 2), static_cast<float>(FrameHeight / 2));
-    const fw::Rectangle strip(Frame * FrameWidth, 0, FrameWidth, FrameHeight);
-    const fw::Rectangle corner(0, 0, FrameWidth, FrameHeight);
-    auto draw = [&](const std::shared_ptr<fw::Texture2D>& texture, const fw::Rectangle& source, fw::Color tint,
-                    fw::Vector2 origin, float scale) {
-        batch.Draw(texture, Position, source, fx::AlphaColour(tint, Fade), Rotation, origin, scale,
-                   fw::SpriteEffects::None, Depth);
+    const SpriteSheet frames{.FrameWidth = FrameWidth, .FrameHeight = FrameHeight, .Origin = half};
+    auto draw = [&](const std::shared_ptr<fw::Texture2D>& texture, const SpriteSheet& sheet, SheetCell cell,
+                    fw::Color tint) {
+        DrawFrame(batch, texture, sheet, Position, cell,
+                  {.Colour = fx::AlphaColour(tint, Fade), .Rotation = Rotation, .Depth = Depth});
     };
     if (ParticleKindIs(Kind, kind::KindParticleSmokePuff)) {
-        draw(fx::RegistryTexture(smokeSheet), strip, Tint, half, Scale);
+        draw(fx::RegistryTexture(smokeSheet), frames.WithScale(Scale), Frame, Tint);
     } else if (ParticleKindIs(Kind, kind::KindParticleExplosion)) {
-        draw(fx::RegistryTexture(explosionSheet), strip, Tint, half, Scale);
+        draw(fx::RegistryTexture(explosionSheet), frames.WithScale(Scale), Frame, Tint);
     } else if (ParticleKindIs(Kind, kind::KindParticleEmitterPuff)) {
-        draw(fx::RegistryTexture(emitterSheet), strip, Tint, half, Scale);
+        draw(fx::RegistryTexture(emitterSheet), frames.WithScale(Scale), Frame, Tint);
     } else if (ParticleKindIs(Kind, kind::KindParticleGrowingPuff)) {
-        draw(fx::RegistryTexture(growingSheet), fw::Rectangle(Frame * 24, 0, 24, 24), fw::Color::White(),
-             fw::Vector2(12.0f, 12.0f), Scale);
+        draw(fx::RegistryTexture(growingSheet), GrowingPuffSheet.WithScale(Scale), Frame, fw::Color::White());
     } else if (ParticleKindIs(Kind, kind::KindParticleFleck) || ParticleKindIs(Kind, kind::KindParticleSwayFleck) ||
                ParticleKindIs(Kind, kind::KindParticleRisingFleck)) {
         // A pure white fleck is cut from the fade texture, any other from the blank one.
         const bool white = Tint.R == 255 && Tint.G == 255 && Tint.B == 255;
-        draw(white ? GameState::FadeTexture : GameState::BlankTexture, corner, Tint, half, 4.0f);
+        draw(white ? GameState::FadeTexture : GameState::BlankTexture, frames, 0, Tint);
     } else if (ParticleKindIs(Kind, kind::KindParticleWhiteFleck)) {
-        draw(GameState::FadeTexture, corner, fw::Color::White(), half, 4.0f);
+        draw(GameState::FadeTexture, frames, 0, fw::Color::White());
     } else if (ParticleKindIs(Kind, kind::KindParticleSparkle)) {
-        const fw::Rectangle frame(Fade > 150.0f ? 7 : 14, 0, 7, 7);
-        draw(fx::RegistryTexture(sparkleSheet), frame, fw::Color::White(), fw::Vector2(2.0f, 2.0f), 4.0f);
+        draw(fx::RegistryTexture(sparkleSheet), SparkleSheet, Fade > 150.0f ? 1 : 2, fw::Color::White());
     }
 }
 

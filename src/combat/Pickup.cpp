@@ -149,10 +149,8 @@ void Pickup::Bob() {
 void Pickup::Draw(fw::SpriteBatch& batch) {
     static const std::string sheet = asset::AssetPickupSheet;
     if (!ShownAt(Life)) return;
-    batch.Draw(fx::RegistryTexture(sheet), Position + BobOffset,
-               fw::Rectangle(Kind * SpriteSize, SizeClass * SpriteSize, SpriteSize, SpriteSize),
-               fw::Color::FromInts(255, 255, 255, Life), 0.0f, fw::Vector2(9.0f, 9.0f), 4.0f, fw::SpriteEffects::None,
-               Depth);
+    DrawFrame(batch, fx::RegistryTexture(sheet), Sheet, Position + BobOffset, {Kind, SizeClass},
+              {.Colour = fw::Color::FromInts(255, 255, 255, Life), .Depth = Depth});
 }
 
 }  // namespace game

@@ -5,6 +5,7 @@
 
 #include "fw/GameTime.h"
 #include "fw/Math.h"
+#include "shared/SpriteSheet.h"
 
 namespace fw {
 class SpriteBatch;
@@ -23,7 +24,8 @@ public:
     static constexpr float MaxFallSpeed = 15.0f;
     static constexpr float SoftLanding = 4.0f;  // a floor met slower than this holds it
     static constexpr float HopSpeed = -2.0f;    // the hop after a harder landing
-    static constexpr int SpriteSize = 18;       // texture pixels per sheet cell
+    // Its sheet: a column per kind, a row per size class.
+    static constexpr SpriteSheet Sheet{.FrameWidth = 18, .FrameHeight = 18, .Origin = {9.0f, 9.0f}};
 
     // Size classes 0, 1 and 2 give a 72, 48 and 32 unit box (any other class none). Kinds come in
     // pairs, the two frames of one item: 0 and 1 throwables, 2 and 3 health, 4 and 5 money, 6 and 7

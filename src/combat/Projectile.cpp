@@ -242,18 +242,18 @@ fw::SpriteEffects Projectile::GlowFlip() const {
 }
 
 void Projectile::DrawPelletGlow(fw::SpriteBatch& batch, const GlowTextures& renderer, int alpha) const {
-    constexpr float kPelletGlowOrigin = 8.0f;
-    constexpr float kPelletGlowScale = 4.0f;
-    batch.Draw(renderer.PelletGlow, Position, std::nullopt, fx::GlowWhite(alpha), GlowRotation(),
-               fw::Vector2(kPelletGlowOrigin, kPelletGlowOrigin), kPelletGlowScale, fw::SpriteEffects::None, 1.0f);
+    constexpr SpriteSheet PelletGlowSheet{.WholeTexture = true, .Origin = {8.0f, 8.0f}};
+    DrawFrame(batch, renderer.PelletGlow, PelletGlowSheet, Position, 0,
+              {.Colour = fx::GlowWhite(alpha), .Rotation = GlowRotation(), .Depth = 1.0f});
 }
 
 void Projectile::DrawFlickerGlow(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, int alpha,
                                  float scale) const {
     constexpr int kFlickerChance = 5;  // a second draw when Next(10) is above this
     const auto draw = [&] {
-        batch.Draw(texture, Position, std::nullopt, fx::GlowWhite(alpha), GlowRotation(), shot::CentreOf(texture),
-                   scale, GlowFlip(), 1.0f);
+        DrawFrame(batch, texture, SpriteSheet{.WholeTexture = true, .Origin = shot::CentreOf(texture)}.WithScale(scale),
+                  Position, 0,
+                  {.Colour = fx::GlowWhite(alpha), .Rotation = GlowRotation(), .Effects = GlowFlip(), .Depth = 1.0f});
     };
     draw();
     if (GameState::SharedRandom.Next(10) > kFlickerChance) draw();

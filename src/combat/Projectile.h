@@ -8,6 +8,7 @@
 
 #include "fw/GameTime.h"
 #include "fw/Math.h"
+#include "shared/SpriteSheet.h"
 
 namespace fw {
 class SpriteBatch;
@@ -105,7 +106,7 @@ public:
     fw::SpriteEffects GlowFlip() const;
     // The usual light of a foe's shot: its alpha, and its scale where the kind draws its own.
     static constexpr int ShotGlowAlpha = 50;
-    static constexpr float ShotGlowScale = 4.0f;
+    static constexpr float ShotGlowScale = PixelScale;
     // The small round light of the pellet kinds: centred on (8, 8), scale 4, turned by the motion.
     void DrawPelletGlow(fw::SpriteBatch& batch, const GlowTextures& renderer, int alpha) const;
     // A light centred on the shot, turned and mirrored by its motion, drawn once and then again on a
@@ -121,6 +122,8 @@ public:
     int FrameWidth = 10;  // one animation frame, sheet pixels
     int FrameHeight = 10;
     fw::Vector2 Origin;
+    // The row of frames these fields describe, drawn about Origin.
+    SpriteSheet FrameSheet() const { return {.FrameWidth = FrameWidth, .FrameHeight = FrameHeight, .Origin = Origin}; }
     int FrameCount = 0;
     int FrameRate = 0;  // frames per second or milliseconds per frame, as the kind reads it
     int FrameIndex = 0;

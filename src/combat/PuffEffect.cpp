@@ -26,8 +26,8 @@ void PuffEffect::Update(const fw::GameTime& gameTime) {
 
 void PuffEffect::Draw(fw::SpriteBatch& batch) {
     static const std::string sheet = asset::AssetEffectSheet;
-    batch.Draw(fx::RegistryTexture(sheet), Position, fw::Rectangle(Frame * 64, Row * 64, 64, 64),
-               fw::Color::White() * Alpha, 0.0f, fw::Vector2(32.0f, 32.0f), Scale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, fx::RegistryTexture(sheet), fx::EffectCells.WithScale(Scale), Position, {Frame, Row},
+              {.Colour = fw::Color::White() * Alpha, .Depth = Depth});
 }
 
 }  // namespace game

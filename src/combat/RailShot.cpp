@@ -11,8 +11,6 @@ namespace game {
 namespace {
 constexpr int RailFrameMs = 55;
 constexpr int RailLastFrame = 3;
-constexpr int RailWidth = 23;
-constexpr int RailHeight = 18;
 constexpr int RailBox = 5;
 }  // namespace
 
@@ -39,9 +37,8 @@ void RailShot::Update(const fw::GameTime& gameTime) {
 }
 
 void RailShot::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(foeshot::Sheet(asset::AssetRailShot), foeshot::Snapped(Position),
-               fw::Rectangle(FrameIndex * RailWidth, 0, RailWidth, RailHeight), fw::Color::White(), Rotation,
-               fw::Vector2(12.0f, 9.0f), 4.0f, Flip, Depth);
+    DrawFrame(batch, foeshot::Sheet(asset::AssetRailShot), ShotSheet, foeshot::Snapped(Position), FrameIndex,
+              {.Rotation = Rotation, .Effects = Flip, .Depth = Depth});
 }
 
 void RailShot::OnHitWall(int, int) { foeshot::QuietImpact(*this); }

@@ -28,9 +28,8 @@ void RapidShot::Update(const fw::GameTime& gameTime) {
 }
 
 void RapidShot::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(shot::Sheet(asset::AssetRapidShot), shot::Snapped(Position),
-               fw::Rectangle(FrameIndex * FrameWidthPx, 0, FrameWidthPx, FrameHeightPx), fw::Color::White(), Rotation,
-               fw::Vector2(12.0f, 9.0f), fw::Vector2(2.0f, 4.0f), Effects, Depth);
+    DrawFrame(batch, shot::Sheet(asset::AssetRapidShot), ShotSheet, shot::Snapped(Position), FrameIndex,
+              {.Rotation = Rotation, .Effects = Effects, .Depth = Depth});
 }
 
 void RapidShot::OnHitWall(int, int) {
@@ -41,8 +40,8 @@ void RapidShot::OnHitWall(int, int) {
 void RapidShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const fw::Vector2 origin = shot::CentreOf(renderer.RapidShotGlow);
     const auto draw = [&] {
-        batch.Draw(renderer.RapidShotGlow, Position, std::nullopt, fx::GlowWhite(205), GlowRotation(), origin, 4.0f,
-                   GlowFlip(), 1.0f);
+        DrawFrame(batch, renderer.RapidShotGlow, SpriteSheet{.WholeTexture = true, .Origin = origin}, Position, 0,
+                  {.Colour = fx::GlowWhite(205), .Rotation = GlowRotation(), .Effects = GlowFlip(), .Depth = 1.0f});
     };
     draw();
     if (GameState::SharedRandom.Next(10) > 5) draw();

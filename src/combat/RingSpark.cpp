@@ -28,12 +28,12 @@ void RingSpark::Draw(fw::SpriteBatch& batch) {
     const auto sheet = foeshot::Sheet(asset::AssetRingSpark);
     const fw::Vector2 at = foeshot::Snapped(Position);
     const double life = static_cast<double>(Alpha) / 255.0;
-    const fw::Vector2 origin(3.0f, 3.0f);
     // The dot, then ghosts 3 and 6 velocities behind at a third and a sixth of its light.
     for (int ghost = 0; ghost < 3; ++ghost) {
         const float shade = static_cast<float>(ghost == 0 ? life : life / (3.0 * ghost));
-        batch.Draw(sheet, at - Velocity * static_cast<float>(3 * ghost), std::nullopt, foeshot::WhiteTimes(shade), 0.0f,
-                   origin, Scale - static_cast<float>(ghost), fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, sheet, SparkSheet.WithScale(Scale - static_cast<float>(ghost)),
+                  at - Velocity * static_cast<float>(3 * ghost), 0,
+                  {.Colour = foeshot::WhiteTimes(shade), .Depth = Depth});
     }
 }
 

@@ -8,6 +8,8 @@ namespace game {
 
 class RingSpark : public Projectile {
 public:
+    // Its dot, drawn whole about its centre, the ghosts each a size smaller.
+    static constexpr SpriteSheet SparkSheet{.WholeTexture = true, .Origin = {3.0f, 3.0f}};
     static constexpr int StartAlpha = 250;  // also its life
     static constexpr int AlphaStep = 10;    // per update
     static constexpr float StartScale = 7.0f;

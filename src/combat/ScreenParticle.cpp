@@ -23,9 +23,8 @@ void ScreenParticle::Update(const fw::GameTime& gameTime) {
 void ScreenParticle::Draw(fw::SpriteBatch& batch) {
     static const std::string sheet = asset::AssetSpeckSheet;
     const fw::Vector2 at(static_cast<float>(fw::Trunc(Position.X)), static_cast<float>(fw::Trunc(Position.Y)));
-    batch.Draw(fx::RegistryTexture(sheet), at, fw::Rectangle(Frame * 3, 0, 3, 3),
-               fx::AlphaColour(fw::Color::White(), Fade), Rotation, fw::Vector2(2.0f, 2.0f), 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, fx::RegistryTexture(sheet), SpeckSheet, at, Frame,
+              {.Colour = fx::AlphaColour(fw::Color::White(), Fade), .Rotation = Rotation, .Depth = Depth});
 }
 
 }  // namespace game

@@ -3,11 +3,13 @@
 #pragma once
 
 #include "combat/Particle.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
 class ScreenParticle : public Particle {
 public:
+    static constexpr SpriteSheet SpeckSheet{.FrameWidth = 3, .FrameHeight = 3, .Origin = {2.0f, 2.0f}};
     static constexpr int JitterAfterMs = 2000;
 
     // Starts on a random frame of its strip (0 to 14).

@@ -5,6 +5,7 @@
 #include "fw/SpriteBatch.h"
 #include "names/KindNames.h"
 #include "shared/GameState.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
@@ -55,9 +56,11 @@ void SmokeSource::Puff() {
 
 void SmokeSource::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(fw::Trunc(Position.X)), static_cast<float>(fw::Trunc(Position.Y)));
-    batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, 24, 8),
-               fw::Color(50, 255, 50, 255) * (static_cast<float>(Life) / 255.0f), Angle, fw::Vector2(12.0f, 4.0f), 1.0f,
-               fw::SpriteEffects::None, Depth);
+    // A plain bar about its centre, turned with the source.
+    DrawFrame(batch, GameState::BlankTexture, PlainBox(24, 8, {12.0f, 4.0f}), at, 0,
+              {.Colour = fw::Color(50, 255, 50, 255) * (static_cast<float>(Life) / 255.0f),
+               .Rotation = Angle,
+               .Depth = Depth});
 }
 
 }  // namespace game

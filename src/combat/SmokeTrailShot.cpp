@@ -43,8 +43,7 @@ void SmokeTrailShot::Update(const fw::GameTime& gameTime) {
 void SmokeTrailShot::Draw(fw::SpriteBatch& batch) {
     // Drawn facing left; mirrored only while it flies right.
     const auto flip = Velocity.X > 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
-    batch.Draw(Texture, foeshot::Snapped(Position), fw::Rectangle(FrameIndex * SheetWidth, 0, SheetWidth, SheetHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(SheetWidth / 2.0f, SheetHeight / 2.0f), Scale, flip, Depth);
+    DrawFrame(batch, Texture, ShotSheet, foeshot::Snapped(Position), FrameIndex, {.Effects = flip, .Depth = Depth});
 }
 
 void SmokeTrailShot::OnHitWall(int, int) { foeshot::QuietImpact(*this); }

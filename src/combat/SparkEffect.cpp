@@ -21,17 +21,15 @@ void SparkEffect::Update(const fw::GameTime& gameTime) {
 
 void SparkEffect::Draw(fw::SpriteBatch& batch) {
     static const std::string sheet = asset::AssetSparkSheet;
-    batch.Draw(fx::RegistryTexture(sheet), Position, fw::Rectangle(Frame * 46, 0, 46, 53), fw::Color::White(), 0.0f,
-               fw::Vector2(12.0f, 40.0f), 4.0f, static_cast<fw::SpriteEffects>(Mirror & 3), Depth);
+    DrawFrame(batch, fx::RegistryTexture(sheet), SparkSheet, Position, Frame,
+              {.Effects = static_cast<fw::SpriteEffects>(Mirror & 3), .Depth = Depth});
 }
 
 void SparkEffect::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (Frame != 1) return;
     const fw::Vector2 at = Shifted ? Position + fw::Vector2(ShiftedGlowOffset, 0.0f) : Position;
-    batch.Draw(renderer.SparkGlowA, at, std::nullopt, fx::GlowWhite(180), 0.0f, fw::Vector2(55.0f, 49.0f), 4.0f,
-               fw::SpriteEffects::None, 1.0f);
-    batch.Draw(renderer.SparkGlowB, at, std::nullopt, fx::GlowWhite(180), 0.0f, fw::Vector2(27.0f, 44.0f), 4.0f,
-               fw::SpriteEffects::None, 1.0f);
+    DrawFrame(batch, renderer.SparkGlowA, GlowSheetA, at, 0, {.Colour = fx::GlowWhite(180), .Depth = 1.0f});
+    DrawFrame(batch, renderer.SparkGlowB, GlowSheetB, at, 0, {.Colour = fx::GlowWhite(180), .Depth = 1.0f});
 }
 
 }  // namespace game

@@ -2,11 +2,16 @@
 #pragma once
 
 #include "combat/TimedEffect.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
 class SparkEffect : public TimedEffect {
 public:
+    // Its sheet, and its two lights in the glow layer.
+    static constexpr SpriteSheet SparkSheet{.FrameWidth = 46, .FrameHeight = 53, .Origin = {12.0f, 40.0f}};
+    static constexpr SpriteSheet GlowSheetA{.WholeTexture = true, .Origin = {55.0f, 49.0f}};
+    static constexpr SpriteSheet GlowSheetB{.WholeTexture = true, .Origin = {27.0f, 44.0f}};
     static constexpr int TickMs = 60;
     static constexpr int LastFrame = 8;  // it ends when the tick count passes this
     static constexpr float ShiftedGlowOffset = 96.0f;

@@ -43,8 +43,8 @@ void SpreadShot::Update(const fw::GameTime& gameTime) {
 void SpreadShot::Draw(fw::SpriteBatch& batch) {
     const auto sheet = shot::Sheet(asset::AssetSpreadShot);
     for (float k : {0.0f, 1.0f, 2.0f})
-        batch.Draw(sheet, shot::Snapped(Position) - Velocity * k, fw::Rectangle(0, 0, 6, 10), fw::Color::White(),
-                   Rotation, fw::Vector2(3.0f, 5.0f), 4.0f, Effects, Depth);
+        DrawFrame(batch, sheet, ShotSheet, shot::Snapped(Position) - Velocity * k, 0,
+                  {.Rotation = Rotation, .Effects = Effects, .Depth = Depth});
 }
 
 void SpreadShot::OnHitWall(int, int) {
@@ -55,8 +55,8 @@ void SpreadShot::OnHitWall(int, int) {
 void SpreadShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const fw::Vector2 origin = shot::CentreOf(renderer.SpreadShotGlow);
     const auto draw = [&] {
-        batch.Draw(renderer.SpreadShotGlow, Position, std::nullopt, fx::GlowWhite(205), GlowRotation(), origin, 4.0f,
-                   GlowFlip(), 1.0f);
+        DrawFrame(batch, renderer.SpreadShotGlow, SpriteSheet{.WholeTexture = true, .Origin = origin}, Position, 0,
+                  {.Colour = fx::GlowWhite(205), .Rotation = GlowRotation(), .Effects = GlowFlip(), .Depth = 1.0f});
     };
     draw();
     if (GameState::SharedRandom.Next(10) > 5) draw();

@@ -9,6 +9,7 @@ namespace game {
 
 class SpreadShot : public PlayerWeaponShot {
 public:
+    static constexpr SpriteSheet ShotSheet{.FrameWidth = 6, .FrameHeight = 10, .Origin = {3.0f, 5.0f}};
     static constexpr int DefaultDamage = 5;
     static constexpr float QuarterTurn = fw::PiOver2;
     static constexpr int ShieldWidth = 120;  // the shielding object's box from its position

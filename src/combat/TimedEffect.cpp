@@ -67,10 +67,9 @@ void TimedEffect::AreaHit(const fw::Rectangle& area, int mode) {
 void TimedEffect::DrawBurstFlares(fw::SpriteBatch& batch, const GlowTextures& renderer) const {
     const int fade = Frame > 5 ? (Frame - 4) * 40 : 0;
     const float growth = static_cast<float>(Frame) / 10.0f + FrameTimer / 1000.0f;
-    const fw::Vector2 origin(45.0f, 45.0f);
     auto flare = [&](int alpha, float scale) {
-        batch.Draw(renderer.FlareGlow, Position, std::nullopt, fx::GlowWhite(alpha), 0.0f, origin, scale,
-                   fw::SpriteEffects::None, 1.0f);
+        DrawFrame(batch, renderer.FlareGlow, fx::FlareGlowSheet.WithScale(scale), Position, 0,
+                  {.Colour = fx::GlowWhite(alpha), .Depth = 1.0f});
     };
     flare(100 - fade, 2.0f + 2.0f * growth);
     flare(120 - fade / 2, 1.1f + 2.0f * growth);

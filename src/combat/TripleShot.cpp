@@ -17,7 +17,6 @@ struct Copy {
     float Shade;
 };
 constexpr Copy TrailCopies[TripleShot::MostCopies] = {{0.0f, 1.0f}, {3.0f, 0.7f}, {6.0f, 0.4f}};
-constexpr float ShotDrawScale = 4.0f;
 
 }  // namespace
 
@@ -37,12 +36,10 @@ void TripleShot::Update(const fw::GameTime& gameTime) {
 
 void TripleShot::Draw(fw::SpriteBatch& batch) {
     const auto sheet = shot::Sheet(asset::AssetReturnShot);
-    const fw::Rectangle source(FrameIndex * returnshot::FrameSize, 0, returnshot::FrameSize, returnshot::FrameSize);
-    const float half = static_cast<float>(returnshot::FrameSize / 2);
     for (int i = 0; i < copies_; ++i) {
         const Copy& c = TrailCopies[i];
-        batch.Draw(sheet, shot::Snapped(Position) - Velocity * c.Back, source, fw::Color::White() * c.Shade, 0.0f,
-                   fw::Vector2(half, half), ShotDrawScale, fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, sheet, returnshot::Sheet, shot::Snapped(Position) - Velocity * c.Back, FrameIndex,
+                  {.Colour = fw::Color::White() * c.Shade, .Depth = Depth});
     }
 }
 

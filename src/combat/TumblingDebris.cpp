@@ -181,21 +181,21 @@ void TumblingDebris::Draw(fw::SpriteBatch& batch) {
     if (!DebrisSprites::Find(Kind, sprite)) return;
     const std::shared_ptr<fw::Texture2D> sheet = fx::RegistryTexture(*sprite.Sheet);
     if (!sheet) return;
-    const bool whole = sprite.Source.Width == 0;
-    const fw::Rectangle& s = sprite.Source;
+    const bool whole = sprite.Frames.WholeTexture;
+    const fw::Rectangle s = sprite.Frames.Frame(sprite.Cell);
     if (!whole && (s.X < 0 || s.Y < 0 || s.Right() > sheet->Width() || s.Bottom() > sheet->Height())) return;
     const float opacity = std::min(static_cast<float>(Life) / 255.0f, 1.0f);
     const fw::Color colour = sprite.Fades ? fw::Color::White() * opacity : fw::Color::White();
     const float rotation = Angle * fw::Pi / 180.0f;
-    batch.Draw(sheet, Position, whole ? std::optional<fw::Rectangle>() : std::optional<fw::Rectangle>(s), colour,
-               rotation, sprite.Origin, DrawScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, sheet, sprite.Frames.WithScale(DrawScale), Position, sprite.Cell,
+              {.Colour = colour, .Rotation = rotation, .Depth = Depth});
 }
 
 float TumblingDebris::DrawnArea() const {
     DebrisSprite sprite;
     if (!DebrisSprites::Find(Kind, sprite)) return 0.0f;
-    fw::Point texels(sprite.Source.Width, sprite.Source.Height);
-    if (texels.X == 0) {
+    fw::Point texels(sprite.Frames.FrameWidth, sprite.Frames.FrameHeight);
+    if (sprite.Frames.WholeTexture) {
         const std::shared_ptr<fw::Texture2D> sheet = fx::RegistryTexture(*sprite.Sheet);
         if (!sheet) return 0.0f;
         texels = fw::Point(sheet->Width(), sheet->Height());

@@ -5,6 +5,7 @@
 
 #include "fw/GameTime.h"
 #include "fw/Math.h"
+#include "shared/SpriteSheet.h"
 
 namespace fw {
 class SpriteBatch;
@@ -22,9 +23,9 @@ public:
     static constexpr float Drag = 0.05f;
     static constexpr float Gravity = 0.5f;
     static constexpr float MaxFallSpeed = 14.0f;
-    static constexpr float AngleCreep = 0.1f;   // degrees per update toward 0
-    static constexpr float SlowContact = 2.0f;  // slower than this it lands instead of bouncing
-    static constexpr float DrawScale = 4.0f;    // world units a texel of its frame covers, across
+    static constexpr float AngleCreep = 0.1f;       // degrees per update toward 0
+    static constexpr float SlowContact = 2.0f;      // slower than this it lands instead of bouncing
+    static constexpr float DrawScale = PixelScale;  // world units a texel of its frame covers, across
 
     TumblingDebris() = default;
     // Spin in degrees per frame; the kind picks the sprite and the landing rules. Creators may set

@@ -16,7 +16,6 @@ namespace game {
 namespace {
 constexpr int WaveFrameMs = 55;
 constexpr int WaveLastFrame = 5;
-constexpr int WaveFrameSize = 14;
 struct WaveCopy {
     float Shade;
     int ScaleLow, ScaleHigh;
@@ -63,15 +62,15 @@ void WaveShot::Update(const fw::GameTime& gameTime) {
 
 void WaveShot::Draw(fw::SpriteBatch& batch) {
     fw::Random& random = GameState::SharedRandom;
-    const fw::Rectangle source(FrameIndex * WaveFrameSize, 0, WaveFrameSize, WaveFrameSize);
-    const fw::Vector2 origin(7.0f, 7.0f);
-    batch.Draw(Texture, foeshot::Snapped(Position), source, fw::Color::White(), 0.0f, origin,
-               static_cast<float>(random.Next(4, 8)), fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, WaveSheet.WithScale(static_cast<float>(random.Next(4, 8))), foeshot::Snapped(Position),
+              FrameIndex, {.Depth = Depth});
     // Only recorded points get a copy: none hangs at the world's origin early in the flight.
     for (int i = 0; i < TrailRecorded; ++i)
-        batch.Draw(Texture, Trail[i], source, foeshot::WhiteTimes(WaveCopies[i].Shade), 0.0f, origin,
-                   static_cast<float>(random.Next(WaveCopies[i].ScaleLow, WaveCopies[i].ScaleHigh)),
-                   fw::SpriteEffects::None, Depth - 0.1f * static_cast<float>(i + 1));
+        DrawFrame(
+            batch, Texture,
+            WaveSheet.WithScale(static_cast<float>(random.Next(WaveCopies[i].ScaleLow, WaveCopies[i].ScaleHigh))),
+            Trail[i], FrameIndex,
+            {.Colour = foeshot::WhiteTimes(WaveCopies[i].Shade), .Depth = Depth - 0.1f * static_cast<float>(i + 1)});
 }
 
 void WaveShot::OnHitWall(int, int) { foeshot::QuietImpact(*this); }

@@ -112,8 +112,9 @@ void DialogueBox::Draw(fw::SpriteBatch& batch) {
     p.W += tune::IconRoomX;
     dialoguedraw::KeepInView(p, dialoguedraw::ReachBelow(TailTexture, true));
     dialoguedraw::DrawPanel(batch, p, line, dialoguedraw::MainDepths());
-    const int tailX = static_cast<int>(line.Anchor.X) + (SpeakerLeft ? -24 : 64);
-    const fw::Vector2 tailAt(dialoguedraw::TailXInView(p, static_cast<float>(tailX), TailTexture), p.TailY);
+    // The box hangs from a point in view; its pointer stands by the speaker himself.
+    const int tailX = static_cast<int>(Lines.front().Anchor.X) + (SpeakerLeft ? -24 : 64);
+    const fw::Vector2 tailAt(dialoguedraw::TailXInView(static_cast<float>(tailX), TailTexture), p.TailY);
     dialoguedraw::DrawTail(batch, TailTexture, tailAt, SpeakerLeft, Fade, dialoguedraw::MainDepths().Tail);
     if (Fade > tune::FadeOpenBelow && Revealed > static_cast<int>(Lines.front().Text.size()) - tune::IconHiddenChars)
         dialoguedraw::DrawContinueIcon(batch, p, Fade);

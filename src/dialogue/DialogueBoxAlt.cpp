@@ -79,7 +79,7 @@ void DialogueBoxAlt::Draw(fw::SpriteBatch& batch) {
     dialoguedraw::KeepInView(p, dialoguedraw::ReachBelow(TailTexture, false));
     dialoguedraw::DrawPanel(batch, p, head, dialoguedraw::AltDepths());
     const float tailX = head.Anchor.X + (SpeakerLeft ? -24.0f : 64.0f);
-    const fw::Vector2 tailAt(dialoguedraw::TailXInView(p, tailX, TailTexture), p.TailY);
+    const fw::Vector2 tailAt(dialoguedraw::TailXInView(tailX, TailTexture), p.TailY);
     dialoguedraw::DrawTail(batch, TailTexture, tailAt, SpeakerLeft, Fade, dialoguedraw::AltDepths().Tail);
 }
 

@@ -112,11 +112,10 @@ void KeepInView(Panel& p, float reachBelow) {
     p.TailY += d.Y;
 }
 
-float TailXInView(const Panel& p, float x, const std::shared_ptr<fw::Texture2D>& tail) {
+float TailXInView(float x, const std::shared_ptr<fw::Texture2D>& tail) {
     const float width = tail ? static_cast<float>(tail->Width()) * TailScale : 0.0f;
-    // Under the panel first, then inside the picture.
-    const float underPanel = std::clamp(x, p.Q.X, std::max(p.Q.X, p.Q.X + static_cast<float>(p.W) - width));
-    return underPanel + ShiftIntoPicture(underPanel, 0.0f, underPanel + width, 0.0f).X;
+    // Both its edges inside the picture, as the box's outline is: a box moved in from an edge covers it.
+    return x + ShiftIntoPicture(x, 0.0f, x + width, 0.0f).X;
 }
 
 void DrawPanel(fw::SpriteBatch& batch, const Panel& p, const DialogueLine& line, const Depths& d) {

@@ -58,8 +58,9 @@ float ReachBelow(const std::shared_ptr<fw::Texture2D>& tail, bool continueIcon);
 // picture, `reachBelow` (ReachBelow) included, so a speaker near the picture's edge still gets a box
 // the player can read.
 void KeepInView(Panel& panel, float reachBelow);
-// The pointer's left edge: at `x` by its speaker where the picture and the panel above it allow.
-float TailXInView(const Panel& panel, float x, const std::shared_ptr<fw::Texture2D>& tail);
+// The pointer's left edge: at `x` by its speaker, however narrow the panel or far it was moved in
+// from an edge, and moved only as far as keeps the pointer inside the picture.
+float TailXInView(float x, const std::shared_ptr<fw::Texture2D>& tail);
 // The eight rectangles, the text and the grey label.
 void DrawPanel(fw::SpriteBatch& batch, const Panel& panel, const DialogueLine& line, const Depths& depths);
 // The pointer at scale 4 with the box's fade as alpha, mirrored on request.

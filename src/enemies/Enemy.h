@@ -12,6 +12,7 @@
 #include "fw/GameTime.h"
 #include "fw/Math.h"
 #include "level/PlacedValue.h"
+#include "shared/SpriteSheet.h"
 
 namespace fw {
 class SpriteBatch;
@@ -151,8 +152,8 @@ public:
     static TumblingDebris& AddFragment(int kind, fw::Vector2 at, fw::Vector2 velocity, int width, int height);
     // A fragment (32 x 32 unless sized) at the point thrown sideways up to 10 units and up by vyMin
     // to vyMax (in tenths of a unit, vyMax excluded).
-    // A foe's pixel art is drawn at four times its size.
-    static constexpr float ArtScale = 4.0f;
+    // A foe's pixel art is drawn at the game's pixel scale.
+    static constexpr float ArtScale = PixelScale;
     // Half the side of the 64 x 64 box most foes have (their Size).
     static constexpr int HalfBody = 32;
     static constexpr int FragmentSide = 32;

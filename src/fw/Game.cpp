@@ -46,7 +46,7 @@ void Game::SetActive(bool active) {
 }
 
 void Game::ApplyGraphicsChanges() {
-    if (window_ && !window_->Headless() && !options_.Windowed) window_->SetFullScreen(graphics_.IsFullScreen);
+    if (window_ && !window_->Headless()) window_->SetFullScreen(graphics_.IsFullScreen);
     if (!device_) return;
     if (window_ && !window_->Headless()) {
         FitBackBufferToWindow();
@@ -78,6 +78,13 @@ bool Game::Start(const RunOptions& options) {
     options_ = options;
     // Before anything loads: settings and saves are read from and written to this folder.
     if (!options_.DocumentsDir.empty()) Storage::SetDocumentsFolder(options_.DocumentsDir);
+    // The window opens in the mode the game asks for (its stored setting); --windowed overrides it.
+    BeforeWindowOpens();
+    if (options_.Windowed) graphics_.IsFullScreen = false;
+    Log::Line(graphics_.IsFullScreen ? "screen mode: full screen" : "screen mode: window");
+    // F11 and Alt+Enter switch the mode through the device manager, so that its state is the
+    // window's whatever way the mode changed.
+    input::SetWindowModeHandler([this] { graphics_.ToggleFullScreen(); });
     if (options_.Headless) {
         // The offscreen driver renders through Mesa's EGL; no sound device is wanted.
         SDL_setenv("SDL_AUDIODRIVER", "dummy", 1);
@@ -97,7 +104,7 @@ bool Game::Start(const RunOptions& options) {
         wo.Width = graphics_.PreferredBackBufferWidth;
         wo.Height = graphics_.PreferredBackBufferHeight;
         wo.Headless = options_.Headless;
-        wo.FullScreen = graphics_.IsFullScreen && !options_.Headless && !options_.Windowed;
+        wo.FullScreen = graphics_.IsFullScreen && !options_.Headless;
         wo.FitDisplay = !options_.Headless;
         wo.Aspect = {graphics_.WindowAspectWidth, graphics_.WindowAspectHeight};
         wo.DisplayShare = GraphicsDeviceManager::WindowDisplayShare;
@@ -138,15 +145,6 @@ void Game::PumpEvents() {
                 if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SetActive(false);
                 if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && device_) FitBackBufferToWindow();
                 break;
-            case SDL_KEYDOWN:
-                // Alt+Enter and F11 switch between window and full screen, as players expect.
-                if (!options_.Headless && e.key.repeat == 0 &&
-                    (e.key.keysym.sym == SDLK_F11 ||
-                     (e.key.keysym.sym == SDLK_RETURN && (e.key.keysym.mod & KMOD_ALT)))) {
-                    window_->SetFullScreen(!window_->IsFullScreen());
-                    break;
-                }
-                [[fallthrough]];
             default:
                 if (!options_.Headless && device_) {
                     GraphicsDevice* dev = device_.get();
@@ -250,6 +248,7 @@ void Game::Step() {
 
 void Game::Shutdown() {
     if (!started_) return;
+    input::SetWindowModeHandler(nullptr);
     OnExiting();
     UnloadContent();
     content_.reset();

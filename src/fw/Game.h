@@ -33,6 +33,9 @@ public:
     virtual void OnActivated() {}
     virtual void OnDeactivated() {}
     virtual void OnExiting() {}
+    // Called by Start before the window opens: the game sets the device manager's preferred
+    // full-screen state there (from its stored settings).
+    virtual void BeforeWindowOpens() {}
 
     // Runs the game to its end: creates the window (or the headless surface), initialises, and
     // loops until Exit or the frame limit. Headless runs with a frame limit step one update and one

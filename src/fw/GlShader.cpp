@@ -47,13 +47,16 @@ const char* GlShader::SpriteVertexSource() {
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aTexCoord;
 layout(location = 2) in vec4 aColor;
+layout(location = 3) in vec4 aSource;
 uniform mat4 uMatrix;
 out vec2 vTexCoord;
 out vec4 vColor;
+flat out vec4 vSource;
 void main() {
     gl_Position = uMatrix * vec4(aPosition, 0.0, 1.0);
     vTexCoord = aTexCoord;
     vColor = aColor;
+    vSource = aSource;
 }
 )";
 }
@@ -63,9 +66,19 @@ const char* GlShader::SpriteFragmentSource() {
 uniform sampler2D Texture;
 in vec2 vTexCoord;
 in vec4 vColor;
+// The sprite's source rectangle in texels (left, top, right, bottom); a right edge of 65535 for none.
+flat in vec4 vSource;
 out vec4 FragColor;
 void main() {
-    FragColor = texture(Texture, vTexCoord) * vColor;
+    vec2 uv = vTexCoord;
+    // A pixel centre right on a sprite's edge may land a rounding error outside its source, on the
+    // neighbouring texel of the sheet: a seam between tiles at scales such as 0.625. Kept inside
+    // the source's outer texel centres, every texel read inside the source stays the one it was.
+    if (vSource.z < 65535.0) {
+        vec2 size = vec2(textureSize(Texture, 0));
+        uv = clamp(uv, (vSource.xy + 0.5) / size, (vSource.zw - 0.5) / size);
+    }
+    FragColor = texture(Texture, uv) * vColor;
 }
 )";
 }
@@ -87,6 +100,7 @@ unsigned GlShader::Link(const std::string& vertexSource, const std::string& frag
     glBindAttribLocation(program, 0, "aPosition");
     glBindAttribLocation(program, 1, "aTexCoord");
     glBindAttribLocation(program, 2, "aColor");
+    glBindAttribLocation(program, 3, "aSource");
     glLinkProgram(program);
     glDeleteShader(vs);
     glDeleteShader(fs);

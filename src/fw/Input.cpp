@@ -19,10 +19,26 @@ std::shared_ptr<GameController> FirstController() {
     return list.front();
 }
 
+std::function<void()>& WindowModeHandler() {
+    static std::function<void()> handler;
+    return handler;
+}
+
+bool AltDown() { return Keyboard::IsDownNow(Keys::LeftAlt) || Keyboard::IsDownNow(Keys::RightAlt); }
+
 }  // namespace
 
-void KeyDown(Keys key) { Keyboard::KeyEvent(key, true); }
+void KeyDown(Keys key) {
+    if (key == Keys::F11 || (key == Keys::Enter && AltDown())) {
+        if (const std::function<void()> handler = WindowModeHandler()) handler();
+        return;
+    }
+    Keyboard::KeyEvent(key, true);
+}
+
 void KeyUp(Keys key) { Keyboard::KeyEvent(key, false); }
+
+void SetWindowModeHandler(std::function<void()> handler) { WindowModeHandler() = std::move(handler); }
 
 void MouseMove(int x, int y) { Mouse::Move(x, y); }
 
@@ -34,6 +50,7 @@ void MouseButton(int button, bool down) {
 void MouseWheel(int delta) { Mouse::Wheel(delta); }
 
 void TouchDown(int64_t finger, float x, float y) { TouchPanel::TouchDown(finger, {x, y}); }
+void MouseTouchDown(int64_t finger, float x, float y) { TouchPanel::TouchDown(finger, {x, y}, true); }
 void TouchMove(int64_t finger, float x, float y) { TouchPanel::TouchMove(finger, {x, y}); }
 void TouchUp(int64_t finger) { TouchPanel::TouchUp(finger); }
 

@@ -5,14 +5,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "fw/Keys.h"
 
 namespace fw::input {
 
+// A key goes down or up. F11 and Alt+Enter are the window's own keys: they switch between window
+// and full screen (through the handler below) and never reach the game, from a keyboard or a script.
 void KeyDown(Keys key);
 void KeyUp(Keys key);
+void SetWindowModeHandler(std::function<void()> handler);
 
 void MouseMove(int x, int y);
 // button: 0 left, 1 right, 2 middle; other numbers are ignored.
@@ -22,6 +26,8 @@ void MouseWheel(int delta);
 
 // finger: any number that names the finger while it is down (the SDL bridge gives the mouse 0).
 void TouchDown(int64_t finger, float x, float y);
+// The desktop's left mouse button standing in for a finger (TouchLocation::FromMouse).
+void MouseTouchDown(int64_t finger, float x, float y);
 void TouchMove(int64_t finger, float x, float y);
 void TouchUp(int64_t finger);
 

@@ -25,6 +25,8 @@ void Keyboard::KeyEvent(Keys key, bool down) {
     if (down) d.pressedSinceSnapshot.Set(key, true);
 }
 
+bool Keyboard::IsDownNow(Keys key) { return TheKeyboard().live.IsKeyDown(key); }
+
 void Keyboard::TakeSnapshot() {
     KeyboardData& d = TheKeyboard();
     KeyboardState s = d.live;

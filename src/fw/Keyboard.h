@@ -13,6 +13,8 @@ public:
     // Framework internal (fw::input): live key events and the per-frame snapshot. A key pressed
     // and released between two frames still shows as down for one frame, so quick taps are seen.
     static void KeyEvent(Keys key, bool down);
+    // Whether the key is down now, between snapshots (for the window's own key combinations).
+    static bool IsDownNow(Keys key);
     static void TakeSnapshot();
     static void Reset();
 };

@@ -1,4 +1,4 @@
-// The device log: progress lines to stderr and to a log file in the documents folder.
+// The device log: progress lines to stderr and to a log file (in the state folder, see Storage).
 #pragma once
 
 #include <cstddef>

@@ -367,7 +367,7 @@ void SdlInputBridge::Process(const SDL_Event& e, const WindowToBackBuffer& mappi
             input::MouseButton(button, down);
             if (MouseAsTouch && button == 0) {
                 if (down)
-                    input::TouchDown(MouseFinger, p.X, p.Y);
+                    input::MouseTouchDown(MouseFinger, p.X, p.Y);
                 else
                     input::TouchUp(MouseFinger);
             }

@@ -18,8 +18,8 @@ using WindowToBackBuffer = std::function<Vector2(Vector2)>;
 
 class SdlInputBridge {
 public:
-    // On the desktop the left mouse button also acts as a finger (finger 0), so touch menus and
-    // the on-screen pad work without a touch screen.
+    // On the desktop the left mouse button also acts as a finger (finger 0), so touch menus work
+    // without a touch screen; its touches are marked as the mouse's (TouchLocation::FromMouse).
     static inline bool MouseAsTouch = true;
 
     // Starts SDL's game-controller subsystem, after which SDL reports the controllers already

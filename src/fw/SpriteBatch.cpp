@@ -287,12 +287,29 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
         sn = std::sin(rotation);
     }
     uint32_t rgba = Pack(color);
+    // Only nearest reads of a plain texture are kept inside the source: a filtered read blends the
+    // texel beyond the edge by design, and a wrapping one reaches past it.
+    const bool clampToSource = sampler_ == SamplerState::PointClamp && !texture->IsPlaceholder() &&
+                               source.Right() < NoSourceClamp && source.Bottom() < NoSourceClamp && source.X >= 0 &&
+                               source.Y >= 0;
+    const uint16_t left = clampToSource ? static_cast<uint16_t>(source.X) : 0;
+    const uint16_t top = clampToSource ? static_cast<uint16_t>(source.Y) : 0;
+    const uint16_t right = clampToSource ? static_cast<uint16_t>(source.Right()) : NoSourceClamp;
+    const uint16_t bottom = clampToSource ? static_cast<uint16_t>(source.Bottom()) : NoSourceClamp;
     const float xs[4] = {dx, dx + size.X, dx, dx + size.X};
     const float ys[4] = {dy, dy, dy + size.Y, dy + size.Y};
     const float us[4] = {u0, u1, u0, u1};
     const float vs[4] = {v0, v0, v1, v1};
     for (int i = 0; i < 4; ++i) {
-        s.Corners[i] = {position.X + xs[i] * c - ys[i] * sn, position.Y + xs[i] * sn + ys[i] * c, us[i], vs[i], rgba};
+        s.Corners[i] = {position.X + xs[i] * c - ys[i] * sn,
+                        position.Y + xs[i] * sn + ys[i] * c,
+                        us[i],
+                        vs[i],
+                        rgba,
+                        left,
+                        top,
+                        right,
+                        bottom};
     }
     if (boundsSink_ != nullptr || fillmeter::On()) {
         // The sprite's box where it lands: its corners through the batch's transform.
@@ -410,6 +427,9 @@ void SpriteBatch::EnsureGl() {
     glEnableVertexAttribArray(2);
     glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(VertexData),
                           reinterpret_cast<void*>(offsetof(VertexData, Rgba)));
+    glEnableVertexAttribArray(3);
+    glVertexAttribPointer(3, 4, GL_UNSIGNED_SHORT, GL_FALSE, sizeof(VertexData),
+                          reinterpret_cast<void*>(offsetof(VertexData, SourceLeft)));
     std::vector<uint16_t> indices(static_cast<size_t>(MaxSpritesPerUpload) * 6);
     for (int i = 0; i < MaxSpritesPerUpload; ++i) {
         uint16_t b = static_cast<uint16_t>(i * 4);

@@ -242,7 +242,11 @@ private:
     struct VertexData {
         float X, Y, U, V;
         uint32_t Rgba;
+        // The source rectangle in texels, which point sampling keeps its reads inside; a right edge
+        // of NoSourceClamp reads where the coordinates say (wrapping, filtering, placeholders).
+        uint16_t SourceLeft, SourceTop, SourceRight, SourceBottom;
     };
+    static constexpr uint16_t NoSourceClamp = 65535;
     static constexpr size_t StreamCapacity = sizeof(VertexData) * 4 * 16384;
     size_t streamOffset_ = 0;
     int streamStores_ = 0;

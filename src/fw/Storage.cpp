@@ -6,14 +6,15 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <mutex>
-#include <random>
 #include <set>
 
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
-#include <sys/random.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -33,10 +34,20 @@ thread_local int t_lastErrno = 0;
 // Temporary files this process is writing now; a cleanup of leftovers never touches them.
 std::mutex g_inFlightMutex;
 std::set<std::string> g_inFlight;
+// Counted for the tests: the folder flushes after a rename, and the reads of a folder's names.
+std::atomic<uint64_t> g_folderFlushes{0};
+std::atomic<uint64_t> g_folderReads{0};
 
 constexpr const char* TempMarker = ".tmp-";
-// Creating a temporary name that exists already is retried with a new name this many times.
-constexpr int TempAttempts = 8;
+// A temporary file is named after its target and one of a few numbers, so that the next save finds
+// an interrupted write's leftover by its name, without reading the folder. Its writer holds a lock on
+// it for as long as it lives: a name whose lock can be taken is a leftover.
+constexpr const char* TempNamePart = "w";
+constexpr int TempNames = 8;
+
+std::string TempName(const std::string& target, int n) {
+    return target + TempMarker + TempNamePart + std::to_string(n);
+}
 
 bool Fail(const std::string& what, const std::string& path, int err) {
     t_lastErrno = err;
@@ -50,26 +61,6 @@ bool Fail(const std::string& what, const std::string& path, int err) {
 std::string ParentFolder(const std::string& path) {
     std::string parent = std::filesystem::path(path).parent_path().string();
     return parent.empty() ? std::string(".") : parent;
-}
-
-uint64_t RandomToken() {
-    uint64_t token = 0;
-    if (::getrandom(&token, sizeof token, GRND_NONBLOCK) == static_cast<ssize_t>(sizeof token)) return token;
-    static std::mutex m;
-    static std::random_device device;
-    std::lock_guard<std::mutex> lock(m);
-    return (static_cast<uint64_t>(device()) << 32) ^ device();
-}
-
-// A name beside the target that no one else writes to: the process id tells a later run whose
-// leftover it is, and the random part keeps it apart from an earlier run's leftover where process
-// ids repeat (containers start every run with the same few ids).
-std::string TempNameBeside(const std::string& path) {
-    static const char* const digits = "0123456789abcdef";
-    uint64_t token = RandomToken();
-    std::string hex(16, '0');
-    for (int i = 15; i >= 0; --i, token >>= 4) hex[static_cast<size_t>(i)] = digits[token & 15];
-    return path + TempMarker + std::to_string(static_cast<long>(::getpid())) + "-" + hex;
 }
 
 // Marks a temporary file as being written by this process for as long as it lives.
@@ -95,7 +86,34 @@ bool WrittenNow(const std::string& path) {
     return g_inFlight.count(path) != 0;
 }
 
-// A leftover's writer may still be at work only when it is another process that still runs.
+// Takes the writer's lock on an open temporary file; where the file system has no locks, the file
+// goes unlocked (and a cleanup takes it for a leftover).
+void LockForWriting(int fd) {
+    int result;
+    do {
+        result = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (result != 0 && errno == EINTR);
+}
+
+// Removes a temporary file of this naming when no writer holds it: this process's own writes are
+// known, another process's hold the file's lock.
+void RemoveIfLeftover(const std::string& name) {
+    if (WrittenNow(name)) return;
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (fd < 0) return;
+    struct stat st {};
+    const bool plain = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    int locked;
+    do {
+        locked = ::flock(fd, LOCK_EX | LOCK_NB);
+    } while (locked != 0 && errno == EINTR);
+    const bool held = locked != 0 && errno == EWOULDBLOCK;
+    if (plain && !held) ::unlink(name.c_str());
+    ::close(fd);
+}
+
+// An older naming's leftover (target, marker, process id, a random part) may still be at work only
+// when its writer is another process that still runs.
 bool WriterMayBeAlive(const std::string& name, size_t pidAt) {
     long pid = 0;
     size_t i = pidAt;
@@ -105,19 +123,54 @@ bool WriterMayBeAlive(const std::string& name, size_t pidAt) {
     return ::kill(static_cast<pid_t>(pid), 0) == 0 || errno == EPERM;
 }
 
-// Removes the temporary files that an interrupted write of this path left beside it.
-void RemoveLeftovers(const std::string& path) {
-    const std::filesystem::path target(path);
-    const std::string prefix = target.filename().string() + TempMarker;
+// The older naming's leftovers, by folder and then by target: each folder is read once, at its
+// first save, and its leftovers are removed by name from then on.
+struct OlderLeftovers {
+    std::mutex Mutex;
+    std::map<std::string, std::map<std::string, std::vector<std::string>>> ByFolder;
+};
+
+OlderLeftovers& Older() {
+    static OlderLeftovers older;
+    return older;
+}
+
+std::map<std::string, std::vector<std::string>> ReadOlderLeftovers(const std::string& folder) {
+    std::map<std::string, std::vector<std::string>> found;
+    ++g_folderReads;
     std::error_code ec;
-    std::filesystem::directory_iterator it(ParentFolder(path), ec), end;
+    std::filesystem::directory_iterator it(folder, ec), end;
     for (; !ec && it != end; it.increment(ec)) {
         const std::string name = it->path().filename().string();
-        if (name.compare(0, prefix.size(), prefix) != 0) continue;
-        const std::string leftover = it->path().string();
-        if (WrittenNow(leftover) || WriterMayBeAlive(name, prefix.size())) continue;
-        ::unlink(leftover.c_str());
+        const size_t marker = name.find(TempMarker);
+        const size_t after = marker == std::string::npos ? 0 : marker + std::strlen(TempMarker);
+        if (marker == std::string::npos || after >= name.size() || name[after] < '0' || name[after] > '9') continue;
+        found[name.substr(0, marker)].push_back(it->path().string());
     }
+    return found;
+}
+
+// Removes the temporary files that an interrupted write of this path left beside it.
+void RemoveLeftovers(const std::string& path) {
+    for (int n = 0; n < TempNames; ++n) RemoveIfLeftover(TempName(path, n));
+    const std::string folder = ParentFolder(path);
+    const std::string target = std::filesystem::path(path).filename().string();
+    OlderLeftovers& older = Older();
+    std::lock_guard<std::mutex> lock(older.Mutex);
+    auto known = older.ByFolder.find(folder);
+    if (known == older.ByFolder.end()) known = older.ByFolder.emplace(folder, ReadOlderLeftovers(folder)).first;
+    const auto listed = known->second.find(target);
+    if (listed == known->second.end()) return;
+    std::vector<std::string>& names = listed->second;
+    const size_t pidAt = target.size() + std::strlen(TempMarker);
+    names.erase(std::remove_if(names.begin(), names.end(),
+                               [pidAt](const std::string& leftover) {
+                                   const std::string name = std::filesystem::path(leftover).filename().string();
+                                   if (WriterMayBeAlive(name, pidAt)) return false;
+                                   ::unlink(leftover.c_str());
+                                   return true;
+                               }),
+                names.end());
 }
 
 int OpenRetrying(const char* path, int flags, mode_t mode = 0644) {
@@ -150,13 +203,19 @@ void SyncFolder(const std::string& folder) {
     // Some file systems cannot flush a folder; the rename has happened either way.
     (void)::fsync(fd);
     ::close(fd);
+    ++g_folderFlushes;
 }
 
-// Writes the bytes to a fresh file that must not exist yet and flushes them to the disk.
-// On failure the file is removed again.
-bool WriteFreshFile(const std::string& path, const std::vector<uint8_t>& bytes, bool sync) {
+// Writes the bytes to a fresh file that must not exist yet and flushes them to the disk. For a
+// temporary file, the writer's lock on it stays in `lock` (a second descriptor, -1 where none could
+// be made) until the caller is done with the file. On failure the file is removed again.
+bool WriteFreshFile(const std::string& path, const std::vector<uint8_t>& bytes, bool sync, int* lock = nullptr) {
     int fd = OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL);
     if (fd < 0) return Fail("cannot create", path, errno);
+    if (lock != nullptr) {
+        LockForWriting(fd);
+        *lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    }
     bool ok = WriteAll(fd, bytes.data(), bytes.size()) && (!sync || ::fsync(fd) == 0);
     int err = errno;
     if (!CloseChecked(fd) && ok) {
@@ -165,31 +224,37 @@ bool WriteFreshFile(const std::string& path, const std::vector<uint8_t>& bytes, 
     }
     if (!ok) {
         ::unlink(path.c_str());
+        if (lock != nullptr && *lock >= 0) ::close(*lock);
+        if (lock != nullptr) *lock = -1;
         return Fail("cannot write", path, err);
     }
     return true;
 }
 
-// A temporary file beside a target, made under a fresh name (a name that exists already is
-// never reused: another one is drawn) and marked as being written until it goes.
+// A temporary file beside a target, under the first of its names that is free (a leftover there is
+// removed first; a name another writer holds is passed over), marked as being written and locked
+// until it goes.
 class TempBeside {
 public:
     explicit TempBeside(const std::string& target) : target_(target) {}
     ~TempBeside() {
         if (!path_.empty()) ::unlink(path_.c_str());
+        Unlock();
     }
     TempBeside(const TempBeside&) = delete;
     TempBeside& operator=(const TempBeside&) = delete;
 
     // Writes the bytes to the fresh file (flushed to the disk when sync is set).
     bool Write(const std::vector<uint8_t>& bytes, bool sync) {
-        return Make([&](const std::string& name) { return WriteFreshFile(name, bytes, sync); });
+        return Make([&](const std::string& name) { return WriteFreshFile(name, bytes, sync, &lock_); });
     }
     // Makes the fresh name a second link to an existing file.
     bool LinkTo(const std::string& existing) {
         return Make([&](const std::string& name) {
-            if (::link(existing.c_str(), name.c_str()) == 0) return true;
-            return Fail("cannot link", name, errno);
+            if (::link(existing.c_str(), name.c_str()) != 0) return Fail("cannot link", name, errno);
+            lock_ = OpenRetrying(name.c_str(), O_RDONLY);
+            if (lock_ >= 0) LockForWriting(lock_);
+            return true;
         });
     }
     // Renames the file over the destination. When the destination already was a link to the same
@@ -198,16 +263,28 @@ public:
         if (::rename(path_.c_str(), destination.c_str()) != 0) return Fail(what, destination, errno);
         ::unlink(path_.c_str());
         path_.clear();
+        Unlock();
         return true;
     }
 
 private:
+    void Unlock() {
+        if (lock_ >= 0) ::close(lock_);
+        lock_ = -1;
+    }
+
     template <class F>
     bool Make(F&& create) {
-        for (int attempt = 0; attempt < TempAttempts; ++attempt) {
-            std::string name = TempNameBeside(target_);
+        for (int n = 0; n < TempNames; ++n) {
+            std::string name = TempName(target_, n);
+            if (WrittenNow(name)) continue;
             auto mark = std::make_unique<InFlight>(name);
-            if (create(name)) {
+            bool made = create(name);
+            if (!made && t_lastErrno == EEXIST) {
+                RemoveIfLeftover(name);
+                made = create(name);
+            }
+            if (made) {
                 path_ = std::move(name);
                 mark_ = std::move(mark);
                 return true;
@@ -220,6 +297,7 @@ private:
     std::string target_;
     std::string path_;
     std::unique_ptr<InFlight> mark_;
+    int lock_ = -1;
 };
 
 // Makes backupPath name the current contents of path while path keeps naming them too.
@@ -238,16 +316,67 @@ bool KeepBackup(const std::string& path, const std::string& backupPath) {
 
 }  // namespace
 
-std::string Storage::DocumentsFolder() {
+namespace {
+
+constexpr const char* GameFolderName = "/emberfall";
+
+// An XDG variable counts only as an absolute path.
+std::string AbsoluteOrEmpty(const char* value) { return value != nullptr && value[0] == '/' ? value : ""; }
+
+std::string UserDatabaseHome() {
+    const struct passwd* entry = ::getpwuid(::getuid());
+    return entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/' ? entry->pw_dir : "";
+}
+
+}  // namespace
+
+Storage::Folders Storage::FoldersFrom(const std::function<const char*(const char*)>& env, const std::string& userHome,
+                                      unsigned uid) {
+    Folders f;
+    std::string home = AbsoluteOrEmpty(env("HOME"));
+    if (home.empty() && !userHome.empty()) {
+        home = userHome;
+        f.Problem = "HOME is not set: using the home folder the user database gives, " + home;
+    }
+    if (home.empty()) {
+        std::string temp = AbsoluteOrEmpty(env("TMPDIR"));
+        if (temp.empty()) temp = "/tmp";
+        const std::string folder = temp + "/emberfall-" + std::to_string(uid);
+        f.Data = f.Config = f.State = folder;
+        f.Problem =
+            "no home folder (HOME is not set and the user database has none): saves, settings and the "
+            "log go to " +
+            folder + ", which the system may empty";
+    }
+    const auto place = [&](const char* variable, const char* underHome, std::string& out) {
+        if (const std::string xdg = AbsoluteOrEmpty(env(variable)); !xdg.empty())
+            out = xdg + GameFolderName;
+        else if (!home.empty())
+            out = home + underHome + GameFolderName;
+    };
+    place("XDG_DATA_HOME", "/.local/share", f.Data);
+    place("XDG_CONFIG_HOME", "/.config", f.Config);
+    place("XDG_STATE_HOME", "/.local/state", f.State);
+    return f;
+}
+
+Storage::Folders Storage::CurrentFolders() {
+    std::string single;
     {
         std::lock_guard<std::mutex> lock(g_folderMutex);
-        if (!g_folderOverride.empty()) return g_folderOverride;
+        single = g_folderOverride;
     }
-    if (const char* env = std::getenv("EMBER_DOCUMENTS"); env && *env) return env;
-    if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg == '/') return std::string(xdg) + "/emberfall";
-    if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/emberfall";
-    return "./emberfall";
+    if (single.empty()) {
+        if (const char* env = std::getenv("EMBER_DOCUMENTS"); env && *env) single = env;
+    }
+    if (!single.empty()) return Folders{single, single, single, {}};
+    return FoldersFrom([](const char* name) { return std::getenv(name); }, UserDatabaseHome(),
+                       static_cast<unsigned>(::getuid()));
 }
+
+std::string Storage::DocumentsFolder() { return CurrentFolders().Data; }
+std::string Storage::ConfigFolder() { return CurrentFolders().Config; }
+std::string Storage::StateFolder() { return CurrentFolders().State; }
 
 void Storage::SetDocumentsFolder(const std::string& path) {
     std::lock_guard<std::mutex> lock(g_folderMutex);
@@ -255,12 +384,15 @@ void Storage::SetDocumentsFolder(const std::string& path) {
 }
 
 bool Storage::EnsureDocumentsFolder() {
-    std::string folder = DocumentsFolder();
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    std::error_code kind;
-    if (std::filesystem::is_directory(folder, kind)) return true;
-    return Fail("cannot create folder", folder, ec ? ec.value() : ENOTDIR);
+    const Folders f = CurrentFolders();
+    for (const std::string* folder : {&f.Data, &f.Config, &f.State}) {
+        std::error_code ec;
+        std::filesystem::create_directories(*folder, ec);
+        std::error_code kind;
+        if (!std::filesystem::is_directory(*folder, kind))
+            return Fail("cannot create folder", *folder, ec ? ec.value() : ENOTDIR);
+    }
+    return true;
 }
 
 std::string Storage::PathInDocuments(const std::string& name) { return DocumentsFolder() + "/" + name; }
@@ -390,6 +522,10 @@ bool Storage::Replace(const std::string& sourcePath, const std::string& destPath
 }
 
 std::string Storage::LastError() { return t_lastError; }
+
+uint64_t Storage::FolderFlushesForTests() { return g_folderFlushes; }
+
+uint64_t Storage::FolderReadsForTests() { return g_folderReads; }
 
 bool Storage::LastErrorWasTooLarge() { return t_lastErrno == EFBIG; }
 

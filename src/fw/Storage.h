@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,13 +12,31 @@ namespace fw {
 // a short description of the last failure on the calling thread in LastError().
 class Storage {
 public:
-    // The folder the game writes its saves, settings and log to. Chosen by SetDocumentsFolder
-    // (the command line); otherwise $EMBER_DOCUMENTS, else $XDG_DATA_HOME/emberfall, else
-    // $HOME/.local/share/emberfall (a relative "./emberfall" when none of these is set).
+    // Where the game keeps its files, as a desktop keeps them: the saves (and the achievements) under
+    // the data home, the settings under the config home and the log under the state home, each in
+    // a folder of the game's own. With no home at all (no HOME and none in the user database) all
+    // three go to one folder under the temporary folder, and Problem says so.
+    struct Folders {
+        std::string Data, Config, State;
+        std::string Problem;  // empty when the places are the usual ones
+    };
+    // The folders an environment gives: env answers a variable's value (nullptr when unset);
+    // userHome is the home the user database gives (empty when none); uid names the temporary one.
+    // XDG variables that are not absolute paths are ignored, as the desktop's rules say.
+    static Folders FoldersFrom(const std::function<const char*(const char*)>& env, const std::string& userHome,
+                               unsigned uid);
+    // The folders of this process's environment. SetDocumentsFolder (the command line) or
+    // $EMBER_DOCUMENTS puts all three in that one folder.
+    static Folders CurrentFolders();
+    // The folder of the saves and achievements.
     static std::string DocumentsFolder();
+    // The folder of the settings file.
+    static std::string ConfigFolder();
+    // The folder of the log.
+    static std::string StateFolder();
     // An empty path goes back to the default choice.
     static void SetDocumentsFolder(const std::string& path);
-    // Creates the documents folder and its parents; true when it exists afterwards.
+    // Creates the three folders and their parents; true when they all exist afterwards.
     static bool EnsureDocumentsFolder();
     // The documents folder joined with a file name.
     static std::string PathInDocuments(const std::string& name);
@@ -60,6 +79,11 @@ public:
     static std::string LastError();
     // The last failing call on this thread refused a file larger than its limit.
     static bool LastErrorWasTooLarge();
+
+    // How many times a replace has flushed the folder after its rename, and how many times a
+    // folder's names were read to find an interrupted write's leftovers, since the start.
+    static uint64_t FolderFlushesForTests();
+    static uint64_t FolderReadsForTests();
 };
 
 }  // namespace fw

@@ -114,6 +114,9 @@ std::string Texture2D::CheckPngHeader(const void* data, size_t size, int& width,
     height = static_cast<int>(std::min<uint32_t>(h, 1u << 30));
     if (w < 1 || h < 1 || w > static_cast<uint32_t>(MaxSize) || h > static_cast<uint32_t>(MaxSize))
         return "image size " + std::to_string(w) + "x" + std::to_string(h) + " is out of range";
+    if (static_cast<int64_t>(w) * static_cast<int64_t>(h) > MaxDecodedPixels)
+        return "image size " + std::to_string(w) + "x" + std::to_string(h) + " decodes to more than " +
+               std::to_string(MaxDecodedPixels) + " pixels";
     return {};
 }
 

@@ -18,6 +18,12 @@ class Texture2D {
 public:
     // Largest width or height accepted from a file or a caller.
     static constexpr int MaxSize = 8192;
+    // The most pixels a picture read from a file may decode to: the largest picture the game ships
+    // (the vehicle's sheets, 1620 x 684) with a margin of four. An honest 8192 x 8192 file of a few
+    // hundred kilobytes would decode to 256 MiB; a few of them as title pictures, to gigabytes.
+    static constexpr int64_t LargestShippedPixels = int64_t{1620} * 684;
+    static constexpr int64_t DecodedPixelsMargin = 4;
+    static constexpr int64_t MaxDecodedPixels = LargestShippedPixels * DecodedPixelsMargin;
     // Logical size of the missing-texture placeholder: any source rectangle the game draws fits.
     static constexpr int PlaceholderSize = 2048;
 
@@ -33,8 +39,8 @@ public:
     static std::shared_ptr<Texture2D> FromPixels(const std::string& name, int width, int height,
                                                  std::vector<Color> pixels);
     // A PNG from memory or a file, converted to RGBA and premultiplied. Data that is not a PNG, a
-    // PNG whose header announces a size outside 1..MaxSize, and undecodable data give nullptr and
-    // one log line; nothing is decoded before the header passed.
+    // PNG whose header announces a size outside 1..MaxSize or more than MaxDecodedPixels, and
+    // undecodable data give nullptr and one log line; nothing is decoded before the header passed.
     static std::shared_ptr<Texture2D> FromImageBytes(const std::string& name, const void* data, size_t size);
     static std::shared_ptr<Texture2D> FromFile(const std::string& name, const std::string& path);
     // Empty when the bytes begin as a PNG of a size we accept (set in width and height); otherwise

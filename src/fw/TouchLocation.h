@@ -14,6 +14,9 @@ struct TouchLocation {
     int Id = 0;
     Vector2 Position;
     TouchLocationState State = TouchLocationState::Invalid;
+    // Made by the desktop's mouse standing in for a finger: menus take its taps, but it is no sign
+    // that the player plays by touch.
+    bool FromMouse = false;
 
     bool operator==(const TouchLocation&) const = default;
 };

@@ -14,6 +14,7 @@ struct Tracked {
     int id = 0;
     Vector2 position;
     TouchLocationState state = TouchLocationState::Pressed;
+    bool fromMouse = false;
     // Lifted in the frame it went down: it shows as Pressed now and Released next frame.
     bool releaseNextFrame = false;
 };
@@ -24,6 +25,7 @@ struct Event {
     EventKind kind;
     int64_t finger;
     Vector2 position;
+    bool fromMouse = false;
 };
 
 struct PanelData {
@@ -61,7 +63,7 @@ Vector2 DisplayScale() {
 TouchCollection Collect(Vector2 scale) {
     std::vector<TouchLocation> out;
     out.reserve(ThePanel().touches.size());
-    for (const Tracked& t : ThePanel().touches) out.push_back({t.id, t.position * scale, t.state});
+    for (const Tracked& t : ThePanel().touches) out.push_back({t.id, t.position * scale, t.state, t.fromMouse});
     return TouchCollection(std::move(out));
 }
 
@@ -81,9 +83,9 @@ GestureSample TouchPanel::ReadGesture() {
     return s;
 }
 
-void TouchPanel::TouchDown(int64_t finger, Vector2 p) {
+void TouchPanel::TouchDown(int64_t finger, Vector2 p, bool fromMouse) {
     // A burst of events is bounded by what a frame could meaningfully hold.
-    if (ThePanel().pending.size() < 4096) ThePanel().pending.push_back({EventKind::Down, finger, p});
+    if (ThePanel().pending.size() < 4096) ThePanel().pending.push_back({EventKind::Down, finger, p, fromMouse});
 }
 
 void TouchPanel::TouchMove(int64_t finger, Vector2 p) {
@@ -142,6 +144,7 @@ void TouchPanel::Advance(int64_t totalMilliseconds) {
                     d.nextId = d.nextId == INT32_MAX ? 1 : d.nextId + 1;
                     t.position = e.position;
                     t.state = TouchLocationState::Pressed;
+                    t.fromMouse = e.fromMouse;
                     d.touches.push_back(t);
                 }
                 break;

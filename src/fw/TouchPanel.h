@@ -35,7 +35,7 @@ public:
     static constexpr int MaxTouches = 16;
 
     // Framework internals (fw::input and the on-screen pad).
-    static void TouchDown(int64_t finger, Vector2 backBufferPosition);
+    static void TouchDown(int64_t finger, Vector2 backBufferPosition, bool fromMouse = false);
     static void TouchMove(int64_t finger, Vector2 backBufferPosition);
     static void TouchUp(int64_t finger);
     // Lifts every finger that is down (focus lost).

@@ -8,13 +8,33 @@
 
 #include "fw/GlThread.h"
 #include "fw/Log.h"
+#include "fw/WindowManager.h"
 
 namespace fw {
+
+namespace {
+
+// Without a display SDL falls back on a driver that draws nowhere: a window there would run unseen.
+bool ShowsWindows() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver == nullptr) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy") return true;
+    // Asked for by name (a sanitizer's or a script's run): what was asked for is what they get.
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked != nullptr && name == asked;
+}
+
+}  // namespace
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     if (options.Headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
         throw std::runtime_error(std::string("SDL video could not start: ") + SDL_GetError());
+    if (!options.Headless && !ShowsWindows()) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error(NoDisplayMessage);
+    }
 
     SDL_GL_ResetAttributes();
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -24,10 +44,9 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
 
-    Uint32 flags = SDL_WINDOW_OPENGL;
-    if (options.Headless) flags |= SDL_WINDOW_HIDDEN;
+    // Hidden until its mode is set: a full-screen start never shows as a window first.
+    Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN;
     if (options.Resizable) flags |= SDL_WINDOW_RESIZABLE;
-    if (options.FullScreen && !options.Headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     // No high-DPI drawable: window coordinates of mouse events then equal drawable pixels.
 
     int w = options.Width > 0 ? options.Width : 1024;
@@ -77,6 +96,11 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     window->context_ = context;
     window->headless_ = options.Headless;
     window->generation_ = GlThread::Generation();
+    if (!options.Headless) {
+        window->noWindowManager_ = !WindowManagerRuns(sdlWindow);
+        if (options.FullScreen) window->SetFullScreen(true);
+        SDL_ShowWindow(sdlWindow);
+    }
     return window;
 }
 
@@ -102,11 +126,40 @@ Point Window::DrawableSize() const {
 
 void Window::SetFullScreen(bool fullScreen) {
     if (headless_) return;
+    if (noWindowManager_) {
+        CoverDisplay(fullScreen);
+        return;
+    }
     if (SDL_SetWindowFullscreen(window_, fullScreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
         Log::Line(std::string("Full screen could not be changed: ") + SDL_GetError());
 }
 
-bool Window::IsFullScreen() const { return (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; }
+// Without a window manager the window is simply moved and sized over its display, without a
+// border, and put back where it was.
+void Window::CoverDisplay(bool cover) {
+    if (cover == coversDisplay_) return;
+    if (cover) {
+        SDL_Rect bounds;
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(window_), 0), &bounds) != 0) {
+            Log::Line(std::string("Full screen could not be changed: ") + SDL_GetError());
+            return;
+        }
+        SDL_GetWindowPosition(window_, &windowedAt_.X, &windowedAt_.Y);
+        SDL_GetWindowSize(window_, &windowedSize_.X, &windowedSize_.Y);
+        SDL_SetWindowBordered(window_, SDL_FALSE);
+        SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+        SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    } else {
+        SDL_SetWindowBordered(window_, SDL_TRUE);
+        SDL_SetWindowSize(window_, windowedSize_.X, windowedSize_.Y);
+        SDL_SetWindowPosition(window_, windowedAt_.X, windowedAt_.Y);
+    }
+    coversDisplay_ = cover;
+}
+
+bool Window::IsFullScreen() const {
+    return coversDisplay_ || (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
 
 void Window::Resize(int width, int height) {
     if (width > 0 && height > 0) SDL_SetWindowSize(window_, width, height);

@@ -26,6 +26,10 @@ struct WindowOptions {
 
 class Window {
 public:
+    // What Create throws when there is no display to open a window on.
+    static constexpr const char* NoDisplayMessage =
+        "no display found (DISPLAY and WAYLAND_DISPLAY name none): start the game from a desktop session, or "
+        "run it without a window with --headless (for example --headless --frames 600 --screenshot shot.png)";
     // Initialises SDL video, opens the window and makes its GL context current on the calling
     // thread, which from then on is the only thread allowed to touch OpenGL. Throws
     // std::runtime_error with SDL's message when any step fails.
@@ -57,8 +61,14 @@ private:
     Window() = default;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
+    void CoverDisplay(bool cover);
+
     bool headless_ = false;
     uint64_t generation_ = 0;
+    bool noWindowManager_ = false;
+    bool coversDisplay_ = false;  // full screen made by hand (no window manager)
+    Point windowedAt_;
+    Point windowedSize_;
 };
 
 }  // namespace fw

@@ -89,7 +89,8 @@ void GameplayScreen::PauseAndMapRequests() {
         if (GameState::LoopingCue && GameState::LoopingCue->IsPlaying()) GameState::LoopingCue->Pause();
         GameState::PlaySound(cue::CueUiSelect, at);
     };
-    if (InputState::PausePressed() || InputState::KeyPressed(fw::Keys::Escape)) {
+    // A controller unplugged in play pauses it, as its player can no longer steer.
+    if (InputState::PausePressed() || InputState::KeyPressed(fw::Keys::Escape) || InputState::ControllerUnplugged) {
         silence();
         FrameAreaMap();
         if (GameState::PauseMenuInstance) GameState::PauseMenuInstance->Open();

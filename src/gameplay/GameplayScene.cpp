@@ -228,6 +228,8 @@ void GameplayScreen::DrawOverlays(fw::SpriteBatch& batch) {
     batch.End();
     if (GameState::FlightSequenceInstance && GameState::FlightSequenceInstance->IsActive)
         GameState::FlightSequenceInstance->Draw(batch);
+    // What the HUD tells of the player's data lies over every box and bubble of play.
+    if (GameState::HudVisible && GameState::HudInstance) GameState::HudInstance->DrawDataNotices(batch);
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@ inline constexpr const char* LogDigestMismatch = "slot digest does not match";
 inline constexpr const char* LogCheckpointLevelRejected = "slot names no room of play inside the level folder";
 inline constexpr const char* LogBackupRestored = "slot restored from its backup";
 inline constexpr const char* LogSlotSetAside = "damaged slot kept as ";
+inline constexpr const char* LogBackupNameCleared = "a folder stood at the backup's name; kept as ";
 inline constexpr const char* LogSetAsideFailed = "could not keep the damaged file aside, it stays where it is: ";
 inline constexpr const char* LogDamagedSlotNotWrittenOver =
     "a damaged slot file that could not be kept aside is not written over: ";
@@ -38,6 +39,8 @@ inline constexpr const char* LogSlotValueClamped = "slot value ";
 inline constexpr const char* LogSettingsNotYetRead = "settings and achievements not saved: not read yet";
 inline constexpr const char* LogAchievementsSetAside = "unreadable achievements file kept as ";
 inline constexpr const char* LogSettingsSetAside = "unreadable settings file kept as ";
+inline constexpr const char* LogSettingsMoved = "settings file moved to the config folder: ";
+inline constexpr const char* LogSettingsMoveFailed = "settings file left beside the saves, read from there: ";
 inline constexpr const char* LogCheckpointOutsideLevel = "slot's checkpoint lies outside its level's playfield";
 inline constexpr const char* LogFileTooLarge = "file refused, too large for what it holds: ";
 inline constexpr const char* LogSlotTooLarge = "the slot would be larger than a slot file may be: ";

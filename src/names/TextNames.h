@@ -110,6 +110,7 @@ inline constexpr const char* TextPreparedNoLevel = "This saved game's place is n
 inline constexpr const char* TextPreparedNotWritten = "Slot 3 cannot be written: nothing was started";
 // A save that failed during play
 inline constexpr const char* TextNotSaved = "The game could not be saved!";
+inline constexpr const char* TextSettingsNotSaved = "The settings could not be saved!";
 inline constexpr const char* TextSlotRestored = "The slot was damaged: its previous save was loaded";
 inline constexpr const char* TextSettingsUnreadable = "The settings could not be read: defaults in use";
 inline constexpr const char* TextAchievementsUnreadable = "The achievements could not be read";
@@ -190,7 +191,8 @@ inline constexpr const char* TextHintArrowKeys = "Arrows";
 inline constexpr const char* TextMapKeysLook = " look, ";
 inline constexpr const char* TextMapKeysZoom = " zoom, ";
 inline constexpr const char* TextMapKeysCentre = " centre, ";
-inline constexpr const char* TextMapKeysClose = " close";
+// Escape is a fixed key here: named in the sentence's own case, not as the key list shows it.
+inline constexpr const char* TextMapKeysClose = "Esc close";
 inline constexpr const char* TextMapPadHint = "Stick look, LB/RB zoom, A centre, B close";
 // The new-places notice's second line off touch: the bound map key, or the controller's way there.
 inline constexpr const char* TextMapHintKeyPrefix = "Press ";
@@ -202,6 +204,21 @@ inline constexpr const char* TextPadButtonFire = "Y";
 inline constexpr const char* TextPadButtonThrow = "B";
 inline constexpr const char* TextPadButtonDash = "LB";
 inline constexpr const char* TextPadButtonBeacon = "LT";
+// The controls page while a controller is in use: its fixed buttons and what they do.
+inline constexpr const char* TextPadButtonMove = "Stick, d-pad";
+inline constexpr const char* TextPadButtonSpecial = "X";
+inline constexpr const char* TextPadButtonAction = "D-pad up";
+inline constexpr const char* TextPadButtonWheel = "RB";
+inline constexpr const char* TextPadButtonTeleport = "RT";
+inline constexpr const char* TextPadButtonPause = "Start";
+inline constexpr const char* TextPadButtonBack = "B";
+inline constexpr const char* TextControllerRowMove = "Move, climb, crouch";
+inline constexpr const char* TextControllerRowPause = "Pause, map, quit";
+inline constexpr const char* TextControllerRowBack = "Back in menus";
+inline constexpr const char* TextControllerFixed = "A controller's buttons are fixed; keys are rebound by keyboard";
+// The keyboard layout's fixed rows: the pause menu and the map.
+inline constexpr const char* TextKeyRowPause = "Pause menu";
+inline constexpr const char* TextKeyRowMap = "Map";
 
 // --- per-level setup ---
 inline constexpr const char* TextWarpUnlocked = "Warp station unlocked";
@@ -243,6 +260,9 @@ inline constexpr const char* TextPauseTextLog = "Text log";
 inline constexpr const char* TextPauseMap = "Map";
 inline constexpr const char* TextPauseItems = "Items";
 inline constexpr const char* TextPauseSound = "Sound";
+// The way out of play (saved as quitting saves), and its question once chosen.
+inline constexpr const char* TextPauseQuit = "Quit to title";
+inline constexpr const char* TextPauseQuitConfirm = "Quit? Confirm again";
 inline constexpr const char* TextTextLogFooter = "Messages found:";
 inline constexpr const char* TextTextLogFooterSuffix = "so far";
 inline constexpr const char* TextItemHint = "Use in play";

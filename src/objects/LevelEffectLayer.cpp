@@ -4,6 +4,7 @@
 #include "fw/SpriteBatch.h"
 #include "names/AssetNames.h"
 #include "objects/EffectLayerSupport.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
@@ -62,8 +63,8 @@ void LevelEffectLayer::Draw(fw::SpriteBatch& batch) {
     for (const SpriteState& s : Sprites) {
         const fw::Color colour = Heavy ? fw::Color::White() * (static_cast<float>(s.Alpha) / 255.0f)
                                        : fw::Color::FromInts(255, 255, 255, s.Alpha);
-        batch.Draw(texture, s.Position, std::nullopt, colour, 0.0f, fw::Vector2(0.0f, 0.0f), s.Scale,
-                   fw::SpriteEffects::None, 3.0f + static_cast<float>(s.Alpha) / 255.0f);
+        DrawFrame(batch, texture, WholePicture.WithScale(s.Scale), s.Position, 0,
+                  {.Colour = colour, .Depth = 3.0f + static_cast<float>(s.Alpha) / 255.0f});
     }
 }
 

@@ -10,6 +10,7 @@
 
 #include "fw/GameTime.h"
 #include "fw/Math.h"
+#include "shared/SpriteSheet.h"
 
 namespace fw {
 class SpriteBatch;
@@ -191,6 +192,9 @@ protected:
     void RecordUsed() const;
     // base + Next(range) / divisor, worked out in double precision: the kinds' randomised depths.
     static float RandomDepth(double base, int range, double divisor);
+    // A plain box of the object's size (whole world units), drawn from its corner: a pool's liquid,
+    // a zone or an area as the editor shows it.
+    SpriteSheet SizeBox() const { return PlainBox(fw::Trunc(Size.X), fw::Trunc(Size.Y)); }
 };
 
 }  // namespace game

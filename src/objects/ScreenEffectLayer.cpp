@@ -3,10 +3,14 @@
 #include "fw/SpriteBatch.h"
 #include "objects/EffectLayerSupport.h"
 #include "shared/GameState.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
 namespace {
+
+// A fleck: a plain box two units square, drawn at its sprite's own scale.
+constexpr SpriteSheet ScreenFleck = PlainBox(2, 2);
 
 // A new sprite's speed, size and opacity.
 void ScreenLayerRefresh(SpriteState& s) {
@@ -46,9 +50,9 @@ void ScreenEffectLayer::Update(const fw::GameTime&) {
 void ScreenEffectLayer::Draw(fw::SpriteBatch& batch) {
     if (!Enabled) return;
     for (const SpriteState& s : Sprites)
-        batch.Draw(GameState::FadeTexture, s.Position, fw::Rectangle(0, 0, 2, 2),
-                   fw::Color::FromInts(255, 255, 255, s.Alpha), 0.0f, fw::Vector2(0.0f, 0.0f), s.Scale,
-                   fw::SpriteEffects::None, 2.0f + static_cast<float>(s.Alpha) / 255.0f);
+        DrawFrame(batch, GameState::FadeTexture, ScreenFleck.WithScale(s.Scale), s.Position, 0,
+                  {.Colour = fw::Color::FromInts(255, 255, 255, s.Alpha),
+                   .Depth = 2.0f + static_cast<float>(s.Alpha) / 255.0f});
 }
 
 }  // namespace game

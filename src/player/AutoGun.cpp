@@ -18,7 +18,7 @@ namespace {
 const Weapon::AimOffsets AutoFlashOffsets{{4, -32}, {60, 92}, {104, 8}, {4, -32}, {60, 92}, {-108, 8}};
 const Weapon::AimOffsets AutoBodyOffsets{{16, 24}, {48, 36}, {48, 20}, {8, 24}, {56, 36}, {-44, 20}};
 const Weapon::AimOffsets AutoGlowOffsets{{-80, 20}, {144, 40}, {52, -76}, {-80, 20}, {144, 40}, {-308, -76}};
-const fw::Rectangle AutoFlashSource(0, 0, 17, 14);
+constexpr SpriteSheet AutoFlashSheet{.FrameWidth = 17, .FrameHeight = 14};
 
 bool AutoPadYDown(const fw::GamePadState& pad) { return pad.Buttons.Y == fw::ButtonState::Pressed; }
 
@@ -71,7 +71,7 @@ void AutoGun::Fire() {
         const bool right = player->Facing == 1;
         v = {right ? ShotSpeed : -ShotSpeed, r};
         s = p + (right ? fw::Vector2(96, 36) : fw::Vector2(-42, 36));
-        if (ArmLow()) s.Y += 4.0f;
+        if (ArmLow()) s.Y += KickUnits;
     }
     GameState::Projectiles.push_back(std::make_shared<RapidShot>(s, v, 0));
     EjectCasing(s);
@@ -106,7 +106,7 @@ void AutoGun::EjectCasing(fw::Vector2 start) {
 }
 
 void AutoGun::Draw(fw::SpriteBatch& batch) {
-    DrawMuzzle(batch, AutoFlashOffsets, AutoFlashSource);
+    DrawMuzzle(batch, AutoFlashOffsets, AutoFlashSheet);
     DrawBody(batch, AutoBodyOffsets, KickThreshold, Kick::AgainstAim);
 }
 

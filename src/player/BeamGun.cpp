@@ -26,7 +26,6 @@ const BeamBeamPlacement BeamPlacements[4] = {
 
 const Weapon::AimOffsets BeamGlowPoints{{28, -48}, {36, 100}, {112, 36}, {36, -48}, {28, 100}, {-48, 36}};
 constexpr int BeamGlowRecoil = 185;  // the flare shows while the recoil is above this
-const fw::Vector2 BeamFlareOrigin(45.0f, 45.0f);
 constexpr float BeamFlareScale = 0.2f;
 constexpr float BeamUpLead = 3.0f;  // aimed up, the flare runs three frames of motion ahead
 
@@ -74,8 +73,7 @@ void BeamGun::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) con
     fw::Vector2 g = player->Position + OffsetFor(BeamGlowPoints, player->Aim, player->Facing);
     if (player->Aim == 1) g += player->Velocity * BeamUpLead;
     const float scale = BeamFlareScale + static_cast<float>(GameState::SharedRandom.NextDouble());
-    batch.Draw(renderer.FlareGlow, g, std::nullopt, fw::Color::White(), 0.0f, BeamFlareOrigin, scale,
-               fw::SpriteEffects::None, 1.0f);
+    DrawFrame(batch, renderer.FlareGlow, FlareGlowSheet.WithScale(scale), g, 0, {.Depth = 1.0f});
 }
 
 }  // namespace game

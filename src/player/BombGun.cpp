@@ -41,7 +41,7 @@ void BombGun::Fire() {
         v = {right ? ShotSpeed : -ShotSpeed, 0.0f};
         m = p + (right ? fw::Vector2(96, 32) : fw::Vector2(-42, 32));
         player->Velocity.X = right ? -PushBack : PushBack;
-        if (ArmLow()) m.Y += 4.0f;
+        if (ArmLow()) m.Y += KickUnits;
     }
     GameState::Projectiles.push_back(std::make_shared<BombGunShot>(m - v, v));
 }

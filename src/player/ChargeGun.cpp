@@ -31,11 +31,11 @@ const Weapon::AimOffsets ChargeMuzzle{{28, -32}, {36, 90}, {96, 36}, {36, -32}, 
 const Weapon::AimOffsets ChargingMuzzle{{28, -32}, {36, 90}, {92, 36}, {36, -32}, {28, 90}, {-34, 36}};
 const Weapon::AimOffsets ChargeFlashOffsets{{-20, -12}, {84, 76}, {80, -12}, {-12, -12}, {76, 76}, {-124, -12}};
 const Weapon::AimOffsets ChargeBodyOffsets{{20, 20}, {44, 44}, {48, 28}, {20, 20}, {44, 44}, {-32, 28}};
-constexpr int ChargeFlashWidth = 27;
-constexpr int ChargeFlashHeight = 24;
-constexpr int ChargeGlowSize = 28;
-constexpr int ChargeReleaseWidth = 37;
-constexpr int ChargeReleaseHeight = 26;
+// Its pictures: the tap flashes' frames from their corners and the release flash's about its muzzle
+// end, both at the flash's own scale, and the charge glow's about its centre.
+constexpr SpriteSheet ChargeFlashSheet{.FrameWidth = 27, .FrameHeight = 24};
+constexpr SpriteSheet ChargeGlowSheet{.FrameWidth = 28, .FrameHeight = 28, .Origin = {14.0f, 14.0f}};
+constexpr SpriteSheet ChargeReleaseSheet{.FrameWidth = 37, .FrameHeight = 26, .Origin = {5.0f, 13.0f}};
 constexpr float ChargeTapDownLift = 2.5f;
 constexpr float ChargeTapDownLiftPad = 2.8f;
 // The charged shot fired down: a lift on the ground, a strong one in the air.
@@ -47,7 +47,6 @@ constexpr float ChargeAirLiftFastest = -24.0f;
 constexpr float ChargeChargedFallTerm = 8.5f;
 
 const Weapon::AimOffsets ChargeGlowOffsets{{-32, 16}, {96, 60}, {40, -24}, {-24, 16}, {88, 60}, {-168, -24}};
-const fw::Vector2 ChargeFlareOrigin(45.0f, 45.0f);
 constexpr float ChargeFlareScale = 0.2f;
 constexpr float ChargeFlareOuterScale = 0.4f;
 constexpr int ChargeFlareOuterAlpha = 100;
@@ -286,30 +285,26 @@ void ChargeGun::Draw(fw::SpriteBatch& batch) {
         const bool up = flash.Aim == 1;
         const bool down = flash.Aim == 3;
         const bool mirrored = flash.Facing != 1 && !up && !down;
-        batch.Draw(FlashTexture, p + OffsetFor(ChargeFlashOffsets, flash.Aim, flash.Facing),
-                   fw::Rectangle(flash.Frame * ChargeFlashWidth, 0, ChargeFlashWidth, ChargeFlashHeight),
-                   fw::Color::White(),
-                   up     ? -FlashTurn
-                   : down ? FlashTurn
-                          : 0.0f,
-                   fw::Vector2(0.0f, 0.0f), flash.Scale,
-                   mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, MuzzleDepth);
+        DrawFrame(batch, FlashTexture, ChargeFlashSheet.WithScale(flash.Scale),
+                  p + OffsetFor(ChargeFlashOffsets, flash.Aim, flash.Facing), flash.Frame,
+                  {.Rotation = up     ? -FlashTurn
+                               : down ? FlashTurn
+                                      : 0.0f,
+                   .Effects = mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
+                   .Depth = MuzzleDepth});
     }
     if (GlowFrame >= 0) {
-        batch.Draw(GlowTexture, MuzzlePoint,
-                   fw::Rectangle(GlowFrame * ChargeGlowSize, 0, ChargeGlowSize, ChargeGlowSize), fw::Color::White(),
-                   0.0f, fw::Vector2(14.0f, 14.0f), BodyScale, fw::SpriteEffects::None, MuzzleDepth);
+        DrawFrame(batch, GlowTexture, ChargeGlowSheet.WithScale(BodyScale), MuzzlePoint, GlowFrame,
+                  {.Depth = MuzzleDepth});
         if (GlowFrame > GlowLastFrame) {
             // The release flash is turned, never mirrored: half a turn when fired to the left.
             const float rotation = ReleaseAim == 1      ? -fw::PiOver2
                                    : ReleaseAim == 3    ? fw::PiOver2
                                    : ReleaseFacing == 1 ? 0.0f
                                                         : fw::Pi;
-            batch.Draw(ReleaseTexture, p + OffsetFor(ChargingMuzzle, ReleaseAim, ReleaseFacing),
-                       fw::Rectangle((GlowFrame - ReleaseFirstFrame) * ChargeReleaseWidth, 0, ChargeReleaseWidth,
-                                     ChargeReleaseHeight),
-                       fw::Color::White(), rotation, fw::Vector2(5.0f, 13.0f), Flashes[0].Scale,
-                       fw::SpriteEffects::None, MuzzleDepth);
+            DrawFrame(batch, ReleaseTexture, ChargeReleaseSheet.WithScale(Flashes[0].Scale),
+                      p + OffsetFor(ChargingMuzzle, ReleaseAim, ReleaseFacing), GlowFrame - ReleaseFirstFrame,
+                      {.Rotation = rotation, .Depth = MuzzleDepth});
         }
     }
     DrawBody(batch, ChargeBodyOffsets, KickThreshold, Kick::AgainstAim, false, true);
@@ -324,12 +319,10 @@ void ChargeGun::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) c
     if (ChargeTime > static_cast<float>(FullChargeMs)) {
         fw::Random& random = GameState::SharedRandom;
         const float inner = ChargeFlareScale + static_cast<float>(random.NextDouble());
-        batch.Draw(renderer.FlareGlow, MuzzlePoint, std::nullopt, fw::Color::White(), 0.0f, ChargeFlareOrigin, inner,
-                   fw::SpriteEffects::None, 1.0f);
+        DrawFrame(batch, renderer.FlareGlow, FlareGlowSheet.WithScale(inner), MuzzlePoint, 0, {.Depth = 1.0f});
         const float outer = ChargeFlareOuterScale + static_cast<float>(random.NextDouble());
-        batch.Draw(renderer.FlareGlow, MuzzlePoint, std::nullopt,
-                   fw::Color::FromInts(255, 255, 255, ChargeFlareOuterAlpha), 0.0f, ChargeFlareOrigin, outer,
-                   fw::SpriteEffects::None, 1.0f);
+        DrawFrame(batch, renderer.FlareGlow, FlareGlowSheet.WithScale(outer), MuzzlePoint, 0,
+                  {.Colour = fw::Color::FromInts(255, 255, 255, ChargeFlareOuterAlpha), .Depth = 1.0f});
     }
 }
 

@@ -20,7 +20,7 @@ public:
     struct MuzzleFlash {
         int Frame = -1;  // -1 idle
         int Timer = 0;   // ms
-        float Scale = 4.0f;
+        float Scale = PixelScale;
         int Aim = 0;
         int Facing = 0;
     };

@@ -27,7 +27,7 @@ void ClusterGun::Fire() {
     const bool right = player->Facing == 1;
     fw::Vector2 start = player->Position + (right ? fw::Vector2(72, 24) : fw::Vector2(-16, 16));
     const fw::Vector2 velocity(right ? LobX : -LobX, LobY);
-    if (ArmLow()) start.Y += 4.0f;
+    if (ArmLow()) start.Y += KickUnits;
     auto shell = std::make_shared<ClusterShell>(start, velocity);
     shell->Depth = ClusterShellDepthBase + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
     GameState::Projectiles.push_back(shell);

@@ -113,8 +113,7 @@ void GateBossBomb::FlyVertically(const CellWindow& cells) {
 }
 
 void GateBossBomb::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, Position, fw::Rectangle(Frame * Cell, 0, Cell, Cell), fw::Color::White(),
-               Angle * fw::Pi / 180.0f, fw::Vector2(6.0f, 6.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, Position, Frame, {.Rotation = Angle * fw::Pi / 180.0f, .Depth = Depth});
 }
 
 void GateBossBomb::Detonate() {

@@ -14,7 +14,7 @@ public:
     static constexpr int Fuse = 30;  // it explodes on the frame after this many
     static constexpr int RingShots = 8;
     static constexpr float RingSpeed = 5.0f;
-    static constexpr int Cell = 12;
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 12, .FrameHeight = 12, .Origin = {6.0f, 6.0f}};
 
     GateBossBomb();
 

@@ -15,7 +15,7 @@ namespace {
 const Weapon::AimOffsets GrenadeMuzzle{{28, -32}, {36, 130}, {96, 36}, {36, -32}, {28, 130}, {-42, 36}};
 const Weapon::AimOffsets GrenadeFlashOffsets{{-4, -48}, {68, 112}, {112, 4}, {24, -48}, {40, 112}, {-88, 4}};
 const Weapon::AimOffsets GrenadeBodyOffsets{{16, 20}, {48, 44}, {44, 24}, {20, 20}, {44, 44}, {-40, 24}};
-constexpr int GrenadeFlashFrameSize = 15;
+constexpr SpriteSheet GrenadeFlashSheet{.FrameWidth = 15, .FrameHeight = 15};
 constexpr int GrenadeSecondFlashFrameBelow = 196;  // recoil 191..195 shows the second flash frame
 
 }  // namespace
@@ -43,9 +43,7 @@ void GrenadeLauncher::Draw(fw::SpriteBatch& batch) {
     const Player* player = PlayerOf();
     if (!player) return;
     const int frame = player->RecoilTimer >= GrenadeSecondFlashFrameBelow ? 0 : 1;
-    DrawMuzzle(batch, GrenadeFlashOffsets,
-               fw::Rectangle(frame * GrenadeFlashFrameSize, 0, GrenadeFlashFrameSize, GrenadeFlashFrameSize),
-               LongKickThreshold, false);
+    DrawMuzzle(batch, GrenadeFlashOffsets, GrenadeFlashSheet, frame, LongKickThreshold, false);
     Frame = 0;
     DrawBody(batch, GrenadeBodyOffsets, KickThreshold, Kick::AgainstAim);
 }

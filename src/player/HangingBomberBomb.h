@@ -11,7 +11,7 @@ public:
     static constexpr int BurstShotDamage = 10;
     static constexpr int FrameMs = 60;
     static constexpr int Frames = 6;
-    static constexpr int Cell = 16;
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 16, .FrameHeight = 16, .Origin = {8.0f, 8.0f}};
 
     HangingBomberBomb();
 

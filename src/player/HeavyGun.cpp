@@ -16,8 +16,7 @@ namespace {
 const Weapon::AimOffsets HeavyMuzzle{{28, -32}, {36, 90}, {96, 36}, {36, -32}, {28, 90}, {-42, 36}};
 const Weapon::AimOffsets HeavyBlastOffsets{{-20, -12}, {84, 76}, {80, -12}, {-12, -12}, {76, 76}, {-124, -12}};
 const Weapon::AimOffsets HeavyBodyOffsets{{20, 20}, {44, 44}, {48, 28}, {20, 20}, {44, 44}, {-32, 28}};
-constexpr int HeavyBlastFrameWidth = 27;
-constexpr int HeavyBlastFrameHeight = 24;
+constexpr SpriteSheet HeavyBlastSheet{.FrameWidth = 27, .FrameHeight = 24};  // drawn at the blast's own scale
 
 }  // namespace
 
@@ -71,10 +70,11 @@ void HeavyGun::Draw(fw::SpriteBatch& batch) {
         const bool down = BlastAim == 3;
         const float rotation = up ? -FlashTurn : down ? FlashTurn : 0.0f;
         const bool mirrored = BlastFacing != 1 && !up && !down;
-        batch.Draw(MuzzleTexture, p + OffsetFor(HeavyBlastOffsets, BlastAim, BlastFacing),
-                   fw::Rectangle(HeavyBlastFrameWidth * BlastFrame, 0, HeavyBlastFrameWidth, HeavyBlastFrameHeight),
-                   fw::Color::White(), rotation, fw::Vector2(0.0f, 0.0f), BlastScale,
-                   mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, MuzzleDepth);
+        DrawFrame(batch, MuzzleTexture, HeavyBlastSheet.WithScale(BlastScale),
+                  p + OffsetFor(HeavyBlastOffsets, BlastAim, BlastFacing), BlastFrame,
+                  {.Rotation = rotation,
+                   .Effects = mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
+                   .Depth = MuzzleDepth});
     }
     DrawBody(batch, HeavyBodyOffsets, KickThreshold, Kick::AgainstAim);
 }

@@ -22,7 +22,7 @@ public:
 
     int BlastFrame = -1;  // 0..5 while a blast shows
     int BlastTimer = 0;   // ms in the current blast frame
-    float BlastScale = 4.0f;
+    float BlastScale = PixelScale;
     int BlastAim = 0;  // the aim and facing at the shot
     int BlastFacing = 0;
 };

@@ -20,7 +20,7 @@ namespace {
 const Weapon::AimOffsets MissileMuzzle{{32, -48}, {36, 130}, {96, 40}, {36, -48}, {28, 130}, {-42, 40}};
 const Weapon::AimOffsets MissileFlashOffsets{{8, -56}, {56, 120}, {120, 16}, {12, -56}, {52, 120}, {-102, 16}};
 const Weapon::AimOffsets MissileBodyOffsets{{16, 20}, {48, 44}, {44, 24}, {20, 20}, {44, 44}, {-40, 24}};
-const fw::Rectangle MissileFlashSource(0, 0, 15, 14);
+constexpr SpriteSheet MissileFlashSheet{.FrameWidth = 15, .FrameHeight = 14};
 
 }  // namespace
 
@@ -75,7 +75,7 @@ void MissileGun::Fire() {
 }
 
 void MissileGun::Draw(fw::SpriteBatch& batch) {
-    DrawMuzzle(batch, MissileFlashOffsets, MissileFlashSource, LongKickThreshold, false);
+    DrawMuzzle(batch, MissileFlashOffsets, MissileFlashSheet, 0, LongKickThreshold, false);
     Frame = 0;
     DrawBody(batch, MissileBodyOffsets, KickThreshold, Kick::AgainstAim);
 }

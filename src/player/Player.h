@@ -198,6 +198,8 @@ public:
     int MaxThrowables = 0;
     int Money = 0;
     int Lives = 5;
+    // The most lives a player holds, and a slot keeps: past them coins stay coins.
+    static constexpr int MaxLives = 9999;
     bool Scripted = false;
     float ShopTimer = 0.0f;
     int ShopItem = 0;

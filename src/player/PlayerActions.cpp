@@ -90,8 +90,8 @@ void Player::ClosingChecks(const fw::GameTime& gameTime) {
         fw::Log::Line(log::LogPlayerNoHealth);
         Die();
     }
-    // Enough coins are traded for a life, one life a frame.
-    if (Money >= tune::CoinsPerLife) TradeCoinsForLife();
+    // Enough coins are traded for a life, one life a frame, up to the most lives a player holds.
+    if (Money >= tune::CoinsPerLife && Lives < MaxLives) TradeCoinsForLife();
     // The aim follows the direction held.
     StepAim();
     // The talk prompt fades in while a talker is touched and out otherwise.

@@ -1,11 +1,12 @@
 // The player's drawing: the beacon, the body in the pose of its state, the weapon in hand, the
-// power-up afterimages and the developer's breadcrumb trail. Sheet cells are in source pixels;
-// everything is drawn at four times its size; depths are sort keys (the body at 69.001).
+// power-up afterimages and the developer's breadcrumb trail. The sheets are described in
+// PlayerTuning.h (playertuning::sheet); depths are sort keys (the body at 69.001).
 
 #include <algorithm>
 
 #include "dialogue/DialogueQuery.h"
 #include "fw/SpriteBatch.h"
+#include "objects/features/ItemGifts.h"
 #include "player/ChargeGun.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
@@ -19,6 +20,7 @@ namespace {
 
 namespace cell = playertuning::bodycell;
 namespace depth = playertuning::drawdepth;
+namespace sheet = playertuning::sheet;
 
 fw::Color WhiteTimes(float factor) { return fw::Color::White() * factor; }
 
@@ -40,22 +42,22 @@ public:
         bootRow_ = p_.JumpAbility > 0 ? cell::BootRow : 0;
         centre_ = fw::Vector2(static_cast<float>(static_cast<int>(p_.Position.X) + tune::BodySize / 2),
                               static_cast<float>(static_cast<int>(p_.Position.Y) + tune::BodySize / 2));
+        block_ = sheet::Body.WithFirst({bx_, by_});
     }
 
-    // The body cell at (cx, cy) of the colour block.
-    void Body(int cx, int cy, fw::SpriteEffects effects, float layer) const {
-        batch_.Draw(p_.BodySheet, centre_, fw::Rectangle(bx_ + cx, by_ + cy, cell::Size, cell::Size),
-                    fw::Color::White(), 0.0f, Mid(), tune::DrawScale, effects, layer);
+    // The body cell at (column, row) of the colour block.
+    void Body(SheetCell at, fw::SpriteEffects effects, float layer) const {
+        DrawFrame(batch_, p_.BodySheet, block_, centre_, at, {.Effects = effects, .Depth = layer});
     }
     // The power-up's afterimages in the running pose, each fainter and further back than the one before.
     void Afterimages() const {
         if (p_.PowerUpTimer <= 0) return;
         for (size_t i = 0; i < p_.Afterimages.size(); ++i) {
             const float f = 1.0f - tune::AfterimageFade * static_cast<float>(i);
-            batch_.Draw(p_.BodySheet, p_.Afterimages[i],
-                        fw::Rectangle(bx_ + cell::Size * p_.RunFrame, by_ + cell::RunRow, cell::Size, cell::Size),
-                        WhiteTimes(f), 0.0f, Mid(), tune::DrawScale, flip_,
-                        depth::Afterimage - static_cast<float>(i) / 100.0f);
+            DrawFrame(batch_, p_.BodySheet, block_, p_.Afterimages[i], {p_.RunFrame, cell::RunRow},
+                      {.Colour = WhiteTimes(f),
+                       .Effects = flip_,
+                       .Depth = depth::Afterimage - static_cast<float>(i) / 100.0f});
         }
     }
     // The dash leaves a streak of fading copies behind the body that shortens as the dash runs out.
@@ -65,10 +67,11 @@ public:
                         tune::DashStreakLength - tune::DashStreakShrink * static_cast<float>(p_.DashCounter);
              ++i) {
             const int alpha = tune::DashStreakAlpha - tune::DashStreakAlphaStep * i;
-            batch_.Draw(p_.BodySheet, fw::Vector2(centre_.X - static_cast<float>(columnStep * i), centre_.Y),
-                        fw::Rectangle(bx_ + cell::DashColumn, by_, cell::Size, cell::Size),
-                        WhiteTimes(static_cast<float>(alpha) / 255.0f), 0.0f, Mid(), tune::DrawScale, flip_,
-                        depth::DashStreak - static_cast<float>(i) / 10.0f);
+            DrawFrame(batch_, p_.BodySheet, block_,
+                      fw::Vector2(centre_.X - static_cast<float>(columnStep * i), centre_.Y), cell::DashColumn,
+                      {.Colour = WhiteTimes(static_cast<float>(alpha) / 255.0f),
+                       .Effects = flip_,
+                       .Depth = depth::DashStreak - static_cast<float>(i) / 10.0f});
         }
     }
     // The body in the pose of a state that shows instead of the ordinary pose; false when none does.
@@ -77,13 +80,12 @@ public:
     void OrdinaryPose(bool dialogueOpen) const;
 
 private:
-    static fw::Vector2 Mid() { return {cell::Size / 2.0f, cell::Size / 2.0f}; }
     void ChooseColourBlock();
     void ItemPose() const;
-    // A whole-sheet effect frame of `size` source pixels at `at`, unflipped unless `effects` says so.
-    void Effect(const std::shared_ptr<fw::Texture2D>& sheet, fw::Vector2 at, fw::Rectangle source,
-                fw::SpriteEffects effects, float layer) const {
-        batch_.Draw(sheet, at, source, fw::Color::White(), 0.0f, fw::Vector2(), tune::DrawScale, effects, layer);
+    // A frame of an effect's texture at `at`, unflipped unless `effects` says so.
+    void Effect(const std::shared_ptr<fw::Texture2D>& texture, const SpriteSheet& frames, fw::Vector2 at,
+                SheetCell frame, fw::SpriteEffects effects, float layer) const {
+        DrawFrame(batch_, texture, frames, at, frame, {.Effects = effects, .Depth = layer});
     }
 
     const Player& p_;
@@ -93,6 +95,7 @@ private:
     int by_ = 0;
     int bootRow_ = 0;
     fw::Vector2 centre_;
+    SpriteSheet block_;  // the body sheet from the corner of the colour block in use
 };
 
 void PlayerPainter::ChooseColourBlock() {
@@ -120,11 +123,9 @@ void PlayerPainter::ChooseColourBlock() {
 bool PlayerPainter::StatePose() const {
     const fw::SpriteEffects none = fw::SpriteEffects::None;
     const fw::Vector2 effectCorner = p_.Position - tune::EffectFrameOffset;
-    const int e = tune::EffectCell;
-    const int s = tune::SmallPoseCell;
     if (p_.ShockTimer > 0.0f) {
         const int frame = GameState::SharedRandom.Next(0, 2);
-        Effect(p_.ShockSheet, effectCorner, fw::Rectangle(e * frame, 0, e, e), none, depth::Effect);
+        Effect(p_.ShockSheet, sheet::Effect, effectCorner, frame, none, depth::Effect);
         return true;
     }
     if (p_.HazardTimer > 0.0f) {
@@ -132,14 +133,14 @@ bool PlayerPainter::StatePose() const {
         if (p_.HazardTimer > tune::HazardShownMs) {
             const int frame = tune::HazardLastFrame -
                               (static_cast<int>(p_.HazardTimer) - tune::HazardFramesEndMs) / tune::HazardFrameMs;
-            Effect(p_.HazardSheet, p_.Position, fw::Rectangle(s * frame, 0, s, s), flip_, depth::Hazard);
+            Effect(p_.HazardSheet, sheet::SmallPose, p_.Position, frame, flip_, depth::Hazard);
         }
         return true;
     }
     if (p_.RewardTimer > 0.0f) {
         // Captured.
         const int frame = static_cast<int>(tune::CaptureMs - p_.RewardTimer) / tune::CaptureFrameMs;
-        Effect(p_.RewardSheet, p_.Position, fw::Rectangle(s * frame, 0, s, s), none, depth::Effect);
+        Effect(p_.RewardSheet, sheet::SmallPose, p_.Position, frame, none, depth::Effect);
         return true;
     }
     if (p_.ShopTimer > 0.0f) {
@@ -149,23 +150,21 @@ bool PlayerPainter::StatePose() const {
     if (p_.RespawnTimer > tune::ArrivalFrameMs) {
         // Arrival after a respawn; the last frame's time shows the ordinary body.
         const int frame = static_cast<int>((tune::ArrivalFramesMs - p_.RespawnTimer) / tune::ArrivalFrameMs);
-        Effect(p_.RespawnSheet, p_.Position - tune::ArrivalFrameOffset,
-               fw::Rectangle(frame * tune::ArrivalFrameWidth, 0, tune::ArrivalFrameWidth, tune::ArrivalFrameHeight),
-               none, depth::Arrival);
+        Effect(p_.RespawnSheet, sheet::Arrival, p_.Position - tune::ArrivalFrameOffset, frame, none, depth::Arrival);
     } else if (p_.TeleportTimer > 0.0f) {
         // Vanishing on the sheet's second row, appearing on its first.
         if (p_.TeleportPhase != 0)
-            Effect(p_.TeleportSheet, effectCorner,
-                   fw::Rectangle(e * p_.TeleportTicks, p_.TeleportPhase == 2 ? 0 : e, e, e), flip_, depth::Arrival);
+            Effect(p_.TeleportSheet, sheet::Effect, effectCorner, {p_.TeleportTicks, p_.TeleportPhase == 2 ? 0 : 1},
+                   flip_, depth::Arrival);
     } else if (p_.PoseTimer > 0.0f) {
         // Lever or chest pose.
-        Body(cell::Size * p_.PoseFrame, cell::PoseRow, flip_, depth::Body);
+        Body({p_.PoseFrame, cell::PoseRow}, flip_, depth::Body);
     } else if (p_.Scripted) {
-        Body(0, 0, flip_, depth::Body);
+        Body({0, 0}, flip_, depth::Body);
     } else if (p_.Warping) {
         // Behind the scenery once the warp goes up or down.
         const bool lifting = static_cast<int>(p_.Position.X) == static_cast<int>(p_.WarpTarget.X);
-        Body(0, 0, flip_, lifting ? depth::WarpLift : depth::Body);
+        Body({0, 0}, flip_, lifting ? depth::WarpLift : depth::Body);
     } else {
         return false;
     }
@@ -178,59 +177,53 @@ void PlayerPainter::ItemPose() const {
     // fading in over its first second and out over its last.
     const float t = p_.ShopTimer;
     const fw::SpriteEffects none = fw::SpriteEffects::None;
-    const int s = tune::SmallPoseCell;
     if (t <= tune::ItemPoseStartMs || t >= tune::ItemPoseEndMs)
-        Body(0, 0, none, depth::ItemReceived);
+        Body({0, 0}, none, depth::ItemReceived);
     else
-        Effect(p_.RewardSheet, p_.Position, fw::Rectangle(0, 0, s, s), none, depth::ItemReceivedPose);
+        Effect(p_.RewardSheet, sheet::SmallPose, p_.Position, 0, none, depth::ItemReceivedPose);
     const float alpha = std::min(
         1.0f, t < tune::ItemIconTurnMs ? t / tune::ItemIconFadeMs : (tune::ItemPoseMs - t) / tune::ItemIconFadeMs);
-    const int icon = tune::ItemIconCell;
-    const int perRow = tune::ItemIconsPerRow;
-    batch_.Draw(
-        p_.ItemIconSheet, p_.Position + fw::Vector2(tune::BodyHalf, -tune::ItemIconRise - t / tune::ItemIconRiseMs),
-        fw::Rectangle((p_.ShopItem % perRow) * icon, (p_.ShopItem / perRow) * icon, icon, icon), WhiteTimes(alpha),
-        0.0f, fw::Vector2(icon / 2.0f, icon / 2.0f), tune::DrawScale, none, depth::ItemReceived);
+    DrawFrame(batch_, p_.ItemIconSheet, itemgifts::IconSheet,
+              p_.Position + fw::Vector2(tune::BodyHalf, -tune::ItemIconRise - t / tune::ItemIconRiseMs), p_.ShopItem,
+              {.Colour = WhiteTimes(alpha), .Depth = depth::ItemReceived});
 }
 
 void PlayerPainter::OrdinaryPose(bool dialogueOpen) const {
     const float d = depth::Body;
     const int r = bootRow_;
-    const int size = cell::Size;
     if (p_.Frozen) {
         // The back view, as the climbing pose's first frame.
-        Body(0, cell::ClimbRow, fw::SpriteEffects::None, d);
+        Body({0, cell::ClimbRow}, fw::SpriteEffects::None, d);
     } else if (p_.Climbing) {
-        Body(size * p_.RunFrame, cell::ClimbRow, flip_, d);
+        Body({p_.RunFrame, cell::ClimbRow}, flip_, d);
     } else if (dialogueOpen && p_.Velocity.X == 0.0f) {
-        Body(cell::FrontColumn, r, flip_, d);
+        Body({cell::FrontColumn, r}, flip_, d);
     } else if (p_.ActivityTimer < 1 && p_.IdleFrame < 0) {
-        Body(0, 0, flip_, d);
+        Body({0, 0}, flip_, d);
     } else if (p_.ActivityTimer < 1) {
-        batch_.Draw(p_.IdleSheet, centre_, fw::Rectangle(size * p_.IdleFrame, size * p_.IdleVariant, size, size),
-                    fw::Color::White(), 0.0f, Mid(), tune::DrawScale, flip_, d);
+        DrawFrame(batch_, p_.IdleSheet, sheet::Idle, centre_, {p_.IdleFrame, p_.IdleVariant},
+                  {.Effects = flip_, .Depth = d});
     } else if (p_.TurnFrame < 0 && !p_.OnGround && (p_.WallLeft || p_.WallRight)) {
-        Body(cell::WallColumn, r, flip_, d);
+        Body({cell::WallColumn, r}, flip_, d);
     } else if (p_.TurnFrame < 0 && !p_.OnGround && p_.Boosting) {
-        Body(0, cell::JetRow, flip_, d);
+        Body({0, cell::JetRow}, flip_, d);
         if (p_.JetFrames > 0)
-            Effect(
-                p_.FlameSheet, p_.Position + (p_.Facing == 1 ? tune::FlameOffsetRight : tune::FlameOffsetLeft),
-                fw::Rectangle(tune::FlameFrameWidth * p_.FlameFrame, 0, tune::FlameFrameWidth, tune::FlameFrameHeight),
-                fw::SpriteEffects::None, depth::Flame);
+            Effect(p_.FlameSheet, sheet::Flame,
+                   p_.Position + (p_.Facing == 1 ? tune::FlameOffsetRight : tune::FlameOffsetLeft), p_.FlameFrame,
+                   fw::SpriteEffects::None, depth::Flame);
     } else if (p_.TurnFrame < 0 && !p_.OnGround) {
-        Body(cell::AirColumn, r, flip_, d);
+        Body({cell::AirColumn, r}, flip_, d);
     } else if (p_.TurnFrame < 0 && p_.WeaponShowFrames > 0 && p_.Velocity.X == 0.0f) {
-        Body(cell::AimColumn, r, flip_, d);
+        Body({cell::AimColumn, r}, flip_, d);
     } else if (p_.TurnFrame < 0) {
-        Body(size * p_.RunFrame, cell::RunRow + r, flip_, d);
+        Body({p_.RunFrame, cell::RunRow + r}, flip_, d);
     } else if (p_.TurnFrame == 0) {
         // Turning: the front view from the old side, the standing frame, the front view again.
-        Body(cell::FrontColumn, r, fw::SpriteEffects::FlipHorizontally, d);
+        Body({cell::FrontColumn, r}, fw::SpriteEffects::FlipHorizontally, d);
     } else if (p_.TurnFrame == 1) {
-        Body(0, 0, flip_, d);
+        Body({0, 0}, flip_, d);
     } else {
-        Body(cell::FrontColumn, r, flip_, d);
+        Body({cell::FrontColumn, r}, flip_, d);
     }
     Afterimages();
 }
@@ -240,9 +233,8 @@ void PlayerPainter::OrdinaryPose(bool dialogueOpen) const {
 void Player::Draw(fw::SpriteBatch& batch) {
     // 1. The beacon shows even while the player is dead or hidden.
     if (BeaconPlaced && TeleportPhase < 2) {
-        const int e = tune::EffectCell;
-        batch.Draw(BeaconSheet, BeaconPosition - tune::EffectFrameOffset, fw::Rectangle(e * BeaconFrame, 0, e, e),
-                   fw::Color::White(), 0.0f, fw::Vector2(), tune::DrawScale, fw::SpriteEffects::None, depth::Effect);
+        DrawFrame(batch, BeaconSheet, sheet::Effect, BeaconPosition - tune::EffectFrameOffset, BeaconFrame,
+                  {.Depth = depth::Effect});
     }
     const fw::SpriteEffects flip = Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     this->SpriteEffects = static_cast<int>(flip);
@@ -268,12 +260,10 @@ void Player::Draw(fw::SpriteBatch& batch) {
 
 void Player::DrawTrail(fw::SpriteBatch& batch) {
     if (TrailOn <= 0) return;
-    const int size = cell::Size;
     for (size_t i = 0; i < Trail.size(); ++i) {
-        batch.Draw(BodySheet, Trail[i] + fw::Vector2(tune::BodyHalf, tune::BodyHalf),
-                   fw::Rectangle(0, cell::RunRow, size, size), WhiteTimes(tune::TrailAlpha), 0.0f,
-                   fw::Vector2(size / 2.0f, size / 2.0f), tune::DrawScale, fw::SpriteEffects::None,
-                   depth::Trail - static_cast<float>(i) / 10000.0f);
+        DrawFrame(batch, BodySheet, sheet::Body, Trail[i] + fw::Vector2(tune::BodyHalf, tune::BodyHalf),
+                  {0, cell::RunRow},
+                  {.Colour = WhiteTimes(tune::TrailAlpha), .Depth = depth::Trail - static_cast<float>(i) / 10000.0f});
     }
 }
 

@@ -6,6 +6,7 @@
 #include <cstddef>
 
 #include "fw/Math.h"
+#include "shared/SpriteSheet.h"
 
 namespace game::playertuning {
 
@@ -327,11 +328,8 @@ inline constexpr int DeveloperThrowables = 3;
 inline constexpr int DeveloperLives = 15;
 
 // ---- Drawing ------------------------------------------------------------------------------------
-inline constexpr float DrawScale = 4.0f;  // pixel art is drawn at four times its size
-inline constexpr int EffectCell = 48;     // shock, teleport and beacon frames, centred on the body
-inline constexpr fw::Vector2 EffectFrameOffset{64.0f, 64.0f};
-inline constexpr int SmallPoseCell = 16;        // hazard, capture and item-pose frames
-inline constexpr float HazardShownMs = 500.0f;  // the crumbling body shows until this much is left
+inline constexpr fw::Vector2 EffectFrameOffset{64.0f, 64.0f};  // an effect frame's corner above and left of him
+inline constexpr float HazardShownMs = 500.0f;                 // the crumbling body shows until this much is left
 inline constexpr int HazardFramesEndMs = 450;
 inline constexpr int HazardFrameMs = 50;
 inline constexpr int HazardLastFrame = 9;
@@ -339,8 +337,6 @@ inline constexpr float CaptureMs = 1000.0f;
 inline constexpr int CaptureFrameMs = 83;
 inline constexpr float ArrivalFramesMs = 1000.0f;
 inline constexpr float ArrivalFrameMs = 40.0f;
-inline constexpr int ArrivalFrameWidth = 26;
-inline constexpr int ArrivalFrameHeight = 36;
 inline constexpr fw::Vector2 ArrivalFrameOffset{20.0f, 76.0f};
 inline constexpr float ItemPoseStartMs = 500.0f;  // the small pose shows between these
 inline constexpr float ItemPoseEndMs = 2500.0f;
@@ -348,10 +344,6 @@ inline constexpr float ItemIconFadeMs = 1000.0f;
 inline constexpr float ItemIconTurnMs = 1500.0f;  // fading in before, out after
 inline constexpr float ItemIconRise = 16.0f;
 inline constexpr float ItemIconRiseMs = 120.0f;  // one unit higher per this much time
-inline constexpr int ItemIconCell = 22;
-inline constexpr int ItemIconsPerRow = 10;
-inline constexpr int FlameFrameWidth = 6;
-inline constexpr int FlameFrameHeight = 11;
 inline constexpr fw::Vector2 FlameOffsetRight{-4.0f, 49.0f};
 inline constexpr fw::Vector2 FlameOffsetLeft{44.0f, 49.0f};
 inline constexpr float AfterimageFade = 0.3f;     // each afterimage this much fainter than the one before
@@ -369,20 +361,35 @@ inline constexpr FrameWindow HitBlinkWindows[] = {{66, 69}, {76, 79}, {86, 89}, 
 inline constexpr FrameWindow PowerUpBlinkWindows[] = {{31, 59}, {91, 119}, {151, 179}};
 
 // The body sheet's cells: 24 x 24 poses in colour blocks of 192 x 192.
+// The player's sheets. The body's and the idle animations' frames turn about their centres; the
+// effect frames (shock, teleport, beacon: EffectFrameOffset above and left of him), the small poses
+// (hazard, capture, the item pose), the arrival's frames and the jet's flame are drawn from their
+// corners.
+namespace sheet {
+inline constexpr SpriteSheet Body{.FrameWidth = 24, .FrameHeight = 24, .Origin = {12.0f, 12.0f}};
+inline constexpr SpriteSheet Idle = Body;  // a row per variant
+inline constexpr SpriteSheet Effect{.FrameWidth = 48, .FrameHeight = 48};
+inline constexpr SpriteSheet SmallPose{.FrameWidth = 16, .FrameHeight = 16};
+inline constexpr SpriteSheet Arrival{.FrameWidth = 26, .FrameHeight = 36};
+inline constexpr SpriteSheet Flame{.FrameWidth = 6, .FrameHeight = 11};
+}  // namespace sheet
+
+// The body sheet holds 3 x 4 colour blocks of its cells (plain, the hit blink beside it, six
+// power-up colours below, the shield's three strengths in the last row); a pose's column and row are
+// counted in cells from its block's corner.
 namespace bodycell {
-inline constexpr int Size = 24;
-inline constexpr int ColourBlock = 192;
-inline constexpr int ShieldBlockRow = 576;
-inline constexpr int AimColumn = 24;  // standing with the weapon out
-inline constexpr int AirColumn = 48;
-inline constexpr int WallColumn = 72;
-inline constexpr int DashColumn = 96;
-inline constexpr int FrontColumn = 144;  // facing the viewer: talking and turning
-inline constexpr int BootRow = 24;       // the poses with the jump boots on
-inline constexpr int RunRow = 48;
-inline constexpr int JetRow = 72;
-inline constexpr int ClimbRow = 96;  // its first frame is also the back view
-inline constexpr int PoseRow = 144;  // lever and chest pose
+inline constexpr int ColourBlock = 192;     // a block's side, sheet pixels
+inline constexpr int ShieldBlockRow = 576;  // the top of the shield's blocks, sheet pixels
+inline constexpr int AimColumn = 1;         // standing with the weapon out
+inline constexpr int AirColumn = 2;
+inline constexpr int WallColumn = 3;
+inline constexpr int DashColumn = 4;
+inline constexpr int FrontColumn = 6;  // facing the viewer: talking and turning
+inline constexpr int BootRow = 1;      // the poses with the jump boots on
+inline constexpr int RunRow = 2;
+inline constexpr int JetRow = 3;
+inline constexpr int ClimbRow = 4;  // its first frame is also the back view
+inline constexpr int PoseRow = 6;   // lever and chest pose
 }  // namespace bodycell
 
 // Layer depths: sort keys, a larger depth drawn on top.

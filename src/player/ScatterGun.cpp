@@ -18,7 +18,7 @@ const Weapon::AimOffsets ScatterMuzzle{{28, -32}, {36, 130}, {96, 36}, {36, -32}
 const Weapon::AimOffsets ScatterFlashOffsets{{-24, -28}, {88, 92}, {92, -16}, {-16, -28}, {80, 92}, {-112, -16}};
 const Weapon::AimOffsets ScatterBodyOffsets{{16, 20}, {48, 44}, {44, 24}, {20, 20}, {44, 44}, {-40, 24}};
 const Weapon::AimOffsets ScatterGlowOffsets{{-84, 20}, {148, 44}, {44, -76}, {-76, 20}, {140, 44}, {-300, -76}};
-const fw::Rectangle ScatterFlashSource(0, 0, 21, 26);
+constexpr SpriteSheet ScatterFlashSheet{.FrameWidth = 21, .FrameHeight = 26};
 
 // The four pellets: steps back from the muzzle, drift across the line, extra steps on the first frame.
 struct ScatterPellet {
@@ -50,7 +50,7 @@ void ScatterGun::Fire() {
 }
 
 void ScatterGun::Draw(fw::SpriteBatch& batch) {
-    DrawMuzzle(batch, ScatterFlashOffsets, ScatterFlashSource);
+    DrawMuzzle(batch, ScatterFlashOffsets, ScatterFlashSheet);
     Frame = Cooldown > 0.0f && Cooldown < static_cast<float>(ReloadShowMs) ? ReloadFrame : 0;
     DrawBody(batch, ScatterBodyOffsets, KickThreshold, Kick::AgainstAim);
 }

@@ -39,21 +39,22 @@ ThrownObject::ThrownObject() {
 
 ThrownObject::~ThrownObject() = default;
 
+void ThrownObject::DrawTrail(fw::SpriteBatch& batch, fw::Color tint, float rotation) const {
+    if (Resting) return;
+    float alpha = 0.0f;
+    for (int k = 0; k < TrailLength; ++k) {
+        const int slot = (TrailIndex + k) % TrailLength;
+        alpha += 0.1f;
+        DrawFrame(batch, Texture, BombSheet.WithScale(3.0f + static_cast<float>(k) / 10.0f),
+                  Trail[static_cast<size_t>(slot)], TrailDot,
+                  {.Colour = tint * alpha, .Rotation = rotation, .Depth = Depth - 2.0f + alpha});
+    }
+}
+
 void ThrownObject::Draw(fw::SpriteBatch& batch) {
     const float rotation = DegreesToRadians(Angle);
-    const fw::Vector2 origin(3.5f, 3.5f);
-    if (!Resting) {
-        float alpha = 0.0f;
-        for (int k = 0; k < TrailLength; ++k) {
-            const int slot = (TrailIndex + k) % TrailLength;
-            alpha += 0.1f;
-            batch.Draw(Texture, Trail[static_cast<size_t>(slot)], fw::Rectangle(4 * CellSize, 0, CellSize, CellSize),
-                       fw::Color::White() * alpha, rotation, origin, 3.0f + static_cast<float>(k) / 10.0f,
-                       fw::SpriteEffects::None, Depth - 2.0f + alpha);
-        }
-    }
-    batch.Draw(Texture, Position, fw::Rectangle(Frame * CellSize, 0, CellSize, CellSize), fw::Color::White(), rotation,
-               origin, 5.0f, fw::SpriteEffects::None, Depth);
+    DrawTrail(batch, fw::Color::White(), rotation);
+    DrawFrame(batch, Texture, BombSheet, Position, Frame, {.Rotation = rotation, .Depth = Depth});
 }
 
 void ThrownObject::HitObjects(const std::string& axis) {

@@ -14,6 +14,7 @@
 
 #include "fw/GameTime.h"
 #include "fw/Math.h"
+#include "shared/SpriteSheet.h"
 
 namespace fw {
 class SpriteBatch;
@@ -46,6 +47,11 @@ public:
     static constexpr int Ceiling = 64;  // a bomb above this is put back below it
     static constexpr int CeilingReturn = 76;
     static constexpr int CellSize = 7;  // the sheet's cells; the trail dot sits at (28, 0)
+    // The bombs' sheet: its cells turned about their centres, the bomb drawn at five times its size;
+    // the trail's dot is the fifth cell, each dot of the trail larger than the one before.
+    static constexpr SpriteSheet BombSheet{
+        .FrameWidth = CellSize, .FrameHeight = CellSize, .Origin = {3.5f, 3.5f}, .Scale = {5.0f, 5.0f}};
+    static constexpr int TrailDot = 4;
 
     // Spin and depth come from the shared generator, spin first.
     ThrownObject();
@@ -89,6 +95,8 @@ protected:
     // Leaving the playfield ends the bomb without a blast.
     void LeaveLevel();
     void RecordTrail();
+    // The trail while flying: the last positions' dots, older ones fainter, smaller and further back.
+    void DrawTrail(fw::SpriteBatch& batch, fw::Color tint, float rotation) const;
     void Animate(const fw::GameTime& gameTime, int frameMs, int frameCount);
     // The drags and gravity of a flying frame (no spin).
     void DragAndFall();

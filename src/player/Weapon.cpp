@@ -66,9 +66,10 @@ void Weapon::DrawMuzzleGlow(fw::SpriteBatch& batch, const std::shared_ptr<fw::Te
                         static_cast<float>(static_cast<int>(player->Position.Y)));
     const float rotation = AimsUp(aim) ? -FlashTurn : AimsDown(aim) ? FlashTurn : 0.0f;
     const bool mirrored = player->Facing != 1 && !AimsUp(aim) && !AimsDown(aim);
-    batch.Draw(texture, r + OffsetFor(offsets, aim, player->Facing), std::nullopt, fw::Color::White(), rotation,
-               fw::Vector2(0.0f, 0.0f), BodyScale,
-               mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, 1.0f);
+    DrawFrame(batch, texture, WholePicture, r + OffsetFor(offsets, aim, player->Facing), 0,
+              {.Rotation = rotation,
+               .Effects = mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
+               .Depth = 1.0f});
 }
 
 void Weapon::Draw(fw::SpriteBatch&) {}
@@ -210,13 +211,13 @@ void Weapon::DrawBody(fw::SpriteBatch& batch, const AimOffsets& offsets, int kic
         rotation = AimsUp(drawnAim) ? -fw::PiOver2 : fw::PiOver2;
         effects = right ? fw::SpriteEffects::None : fw::SpriteEffects::FlipVertically;
     }
-    const fw::Rectangle source(Frame * FrameWidth, player->EnergyBoostFrame * FrameHeight, FrameWidth, FrameHeight);
-    batch.Draw(BodyTexture, p + OffsetFor(offsets, drawnAim, player->Facing) + d, source, colour, rotation,
-               fw::Vector2(0.0f, 0.0f), BodyScale, effects, BodyDepth);
+    DrawFrame(batch, BodyTexture, BodyFrames(), p + OffsetFor(offsets, drawnAim, player->Facing) + d,
+              {Frame, player->EnergyBoostFrame},
+              {.Colour = colour, .Rotation = rotation, .Effects = effects, .Depth = BodyDepth});
 }
 
-void Weapon::DrawMuzzle(fw::SpriteBatch& batch, const AimOffsets& offsets, const fw::Rectangle& source, int threshold,
-                        bool truncated) const {
+void Weapon::DrawMuzzle(fw::SpriteBatch& batch, const AimOffsets& offsets, const SpriteSheet& flash, SheetCell frame,
+                        int threshold, bool truncated) const {
     const Player* player = PlayerOf();
     if (!player || !MuzzleTexture || player->RecoilTimer <= threshold) return;
     const int aim = player->Aim;
@@ -225,9 +226,10 @@ void Weapon::DrawMuzzle(fw::SpriteBatch& batch, const AimOffsets& offsets, const
                                     : player->Position;
     const float rotation = AimsUp(aim) ? -FlashTurn : AimsDown(aim) ? FlashTurn : 0.0f;
     const bool mirrored = player->Facing != 1 && !AimsUp(aim) && !AimsDown(aim);
-    batch.Draw(MuzzleTexture, p + OffsetFor(offsets, aim, player->Facing), source, fw::Color::White(), rotation,
-               fw::Vector2(0.0f, 0.0f), BodyScale,
-               mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, MuzzleDepth);
+    DrawFrame(batch, MuzzleTexture, flash, p + OffsetFor(offsets, aim, player->Facing), frame,
+              {.Rotation = rotation,
+               .Effects = mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
+               .Depth = MuzzleDepth});
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "fw/GameTime.h"
 #include "fw/Math.h"
+#include "shared/SpriteSheet.h"
 
 namespace fw {
 class SpriteBatch;
@@ -38,12 +39,14 @@ public:
     static constexpr int LongKickThreshold = 190;  // ... on the weapons that kick for ten frames
     static constexpr float WallShift = 8.0f;       // up and down shots start this far toward the facing by a wall
     static constexpr float KickUnits = 4.0f;
-    static constexpr float BodyScale = 4.0f;
+    static constexpr float BodyScale = PixelScale;
     static constexpr float BodyDepth = 67.7436f;      // just below the player's body
     static constexpr float MuzzleDepth = 66.03f;      // below the weapon body
     static constexpr float FlashTurn = 1.57f;         // the flashes' quarter turn, as the sheets were tuned to it
     static constexpr float DownRecoilLimit = -14.0f;  // rising faster than this, a downward shot adds no lift
     static constexpr int SparkCount = 5;
+    // The flare's light in the glow layer, about its centre (drawn at a scale of the weapon's own).
+    static constexpr SpriteSheet FlareGlowSheet{.WholeTexture = true, .Origin = {45.0f, 45.0f}};
     static constexpr int FrameMs = 166;
 
     Weapon();
@@ -77,6 +80,8 @@ public:
     int EnergyCost = 0;
     int FrameWidth = 0;  // one body frame, sheet pixels
     int FrameHeight = 0;
+    // The body's frames from their corners, a row per frame of the energy boost's glint.
+    SpriteSheet BodyFrames() const { return {.FrameWidth = FrameWidth, .FrameHeight = FrameHeight}; }
     int FrameCount = 1;
     int Frame = 0;
     float FrameTimer = 0.0f;  // ms
@@ -105,9 +110,9 @@ protected:
     // red while energy is short unless `alwaysWhite`. `sideOnly` draws it unturned for every aim.
     void DrawBody(fw::SpriteBatch& batch, const AimOffsets& offsets, int kickThreshold, Kick kick,
                   bool sideOnly = false, bool alwaysWhite = false) const;
-    // The muzzle flash while the recoil is above the threshold: turned a quarter for up and down,
-    // mirrored (with `source`) for facing left with the side view.
-    void DrawMuzzle(fw::SpriteBatch& batch, const AimOffsets& offsets, const fw::Rectangle& source,
+    // A frame of the muzzle flash's sheet while the recoil is above the threshold: turned a quarter
+    // for up and down, mirrored for facing left with the side view.
+    void DrawMuzzle(fw::SpriteBatch& batch, const AimOffsets& offsets, const SpriteSheet& flash, SheetCell frame = 0,
                     int threshold = KickThreshold, bool truncated = true) const;
     static fw::Vector2 OffsetFor(const AimOffsets& offsets, int aim, int facing);
     // No dialogue line or speech-bubble line is showing: the muzzle glows need that.

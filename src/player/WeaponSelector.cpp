@@ -20,19 +20,17 @@ namespace {
 // only once it is almost full. Sizes are in texture pixels, offsets in world units from the wheel's
 // anchor above the player's head.
 constexpr float PopStep = 0.5f;
-constexpr float FullScale = 4.0f;
+constexpr float FullScale = PixelScale;
 constexpr float ShownAbove = 1.5f;
 constexpr float IconsAbove = 3.8f;
 constexpr float WheelWidening = 1.2f;  // the background is drawn this much wider than tall
 constexpr int AnchorX = 32;            // from the player's truncated position
 constexpr int AnchorY = 48 - 68;       // above the head
-constexpr int WheelWidth = 60;
-constexpr int WheelHeight = 32;
-constexpr fw::Vector2 WheelOrigin{30.0f, 31.0f};
+constexpr SpriteSheet WheelSheet{.FrameWidth = 60, .FrameHeight = 32, .Origin = {30.0f, 31.0f}};
 constexpr float NameY = -184.0f;
 constexpr fw::Color NameColour{255, 255, 0};
-constexpr int IconSize = 24;  // row 0 normal, row 1 the middle one highlighted
-constexpr fw::Vector2 SelectorIconOrigin{12.0f, 12.0f};
+// A column per weapon; row 0 normal, row 1 the middle one highlighted.
+constexpr SpriteSheet SelectorIcons{.FrameWidth = 24, .FrameHeight = 24, .Origin = {12.0f, 12.0f}};
 constexpr float IconY = -110.0f;
 constexpr float IconSpacing = 92.0f;
 constexpr fw::Color LowEnergyColour{255, 0, 0};
@@ -90,8 +88,7 @@ void WeaponSelector::Draw(fw::SpriteBatch& batch) {
     const float s = Scale;
     const fw::Vector2 b(static_cast<float>(static_cast<int>(player->Position.X) + AnchorX),
                         static_cast<float>(static_cast<int>(player->Position.Y) + AnchorY));
-    batch.Draw(WheelTexture, b, fw::Rectangle(0, 0, WheelWidth, WheelHeight), fw::Color::White(), 0.0f, WheelOrigin,
-               fw::Vector2(WheelWidening * s, s), fw::SpriteEffects::None, WheelDepth);
+    DrawFrame(batch, WheelTexture, WheelSheet.WithScale({WheelWidening * s, s}), b, 0, {.Depth = WheelDepth});
     if (s <= IconsAbove) return;
     const int count = static_cast<int>(player->Weapons.size());
     if (count == 0) return;
@@ -109,9 +106,8 @@ void WeaponSelector::Draw(fw::SpriteBatch& batch) {
         const Weapon* weapon = player->Weapons[static_cast<size_t>(slots[k])].get();
         const IconRow icon = IconFor(weapon);
         const fw::Color colour = player->Energy < icon.RedBelow ? LowEnergyColour : fw::Color::White();
-        const fw::Rectangle source(IconSize * icon.Column, k == 1 ? IconSize : 0, IconSize, IconSize);
-        batch.Draw(IconSheet, b + fw::Vector2(offsets[k], IconY), source, colour, 0.0f, SelectorIconOrigin, s, flip,
-                   SelectorIconDepth);
+        DrawFrame(batch, IconSheet, SelectorIcons.WithScale(s), b + fw::Vector2(offsets[k], IconY),
+                  {icon.Column, k == 1 ? 1 : 0}, {.Colour = colour, .Effects = flip, .Depth = SelectorIconDepth});
     }
 }
 

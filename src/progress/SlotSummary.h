@@ -22,6 +22,9 @@ struct SlotSummary {
     // The slot's damaged file could not be moved aside: it stays where it is, no save writes over it
     // and the slot page says so whenever the slot is picked.
     bool LeftInPlace = false;
+    // When its file was last written, in seconds of the file system's clock (0 when unknown): the
+    // title's Continue picks the slot saved last.
+    long long WrittenAt = 0;
 };
 
 // The summary texts in the order the slot file keeps them.

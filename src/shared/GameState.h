@@ -137,6 +137,11 @@ public:
     static SaveOutcome FinishSaves();
     // True once after a save of the slot failed (the HUD tells the player as play goes on).
     static bool TakeSaveFailure();
+    // True once after a write of the settings failed, until one goes well again.
+    static bool TakeSettingsFailure();
+    // Where writes are settled (SaveNewsAtSettlePoints), hands the failures told so far on to play;
+    // the caller has let every write handed over land first.
+    static void SettleSaveNews();
     // True once after a continue went on from the slot's backup because its file was damaged.
     static bool TakeSlotRestored();
     static void LoadProgress();

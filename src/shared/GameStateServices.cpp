@@ -1,5 +1,7 @@
 // The GameState requests that the application carries out, each handed to the service the
 // application registered (shell/Services), so the layers that ask need nothing of it.
+#include <utility>
+
 #include "shared/GameState.h"
 #include "shared/LootService.h"
 #include "shared/SaveService.h"
@@ -14,8 +16,20 @@ GameState::SaveOutcome GameState::SaveProgress() { return SaveServiceInstance->S
 
 GameState::SaveOutcome GameState::FinishSaves() { return SaveServiceInstance->FinishSaves(); }
 
-// The two flags are the shared state's own: whichever thread saved set them.
-bool GameState::TakeSaveFailure() { return SaveFailureUntold.exchange(false); }
+// The flags are the shared state's own: whichever thread saved set them.
+bool GameState::TakeSaveFailure() {
+    return SaveNewsAtSettlePoints ? std::exchange(SaveFailureSettled, false) : SaveFailureUntold.exchange(false);
+}
+
+bool GameState::TakeSettingsFailure() {
+    return SaveNewsAtSettlePoints ? std::exchange(SettingsFailureSettled, false)
+                                  : SettingsFailureUntold.exchange(false);
+}
+
+void GameState::SettleSaveNews() {
+    if (SaveFailureUntold.exchange(false)) SaveFailureSettled = true;
+    if (SettingsFailureUntold.exchange(false)) SettingsFailureSettled = true;
+}
 
 bool GameState::TakeSlotRestored() { return SlotRestoredUntold.exchange(false); }
 

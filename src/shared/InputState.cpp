@@ -82,6 +82,42 @@ bool CtrlYBelow(float t) {
     return now && Below(CtrlY(*now), before ? CtrlY(*before) : 0.0f, t);
 }
 
+// The controller's d-pad moves the player and the menus as its left stick does (and its Up is still
+// the action, as on the phone's controllers).
+bool CtrlDPadUpEdge() {
+    return CtrlEdge([](const ControllerSnapshot& s) { return s.DPad.Up; });
+}
+bool CtrlDPadDownEdge() {
+    return CtrlEdge([](const ControllerSnapshot& s) { return s.DPad.Down; });
+}
+bool CtrlDPadLeftEdge() {
+    return CtrlEdge([](const ControllerSnapshot& s) { return s.DPad.Left; });
+}
+bool CtrlDPadRightEdge() {
+    return CtrlEdge([](const ControllerSnapshot& s) { return s.DPad.Right; });
+}
+bool CtrlDPadUp() {
+    return CtrlHeld([](const ControllerSnapshot& s) { return s.DPad.Up; });
+}
+bool CtrlDPadDown() {
+    return CtrlHeld([](const ControllerSnapshot& s) { return s.DPad.Down; });
+}
+bool CtrlDPadLeft() {
+    return CtrlHeld([](const ControllerSnapshot& s) { return s.DPad.Left; });
+}
+bool CtrlDPadRight() {
+    return CtrlHeld([](const ControllerSnapshot& s) { return s.DPad.Right; });
+}
+
+// The menus also answer to the arrow keys a binding does not hold: a player who moved the directions
+// to letters still finds his way through the menus.
+bool ArrowEdge(fw::Keys arrow) {
+    // An arrow given to a direction answers through that binding alone.
+    for (fw::Keys bound : {InputState::LeftKey, InputState::RightKey, InputState::UpKey, InputState::DownKey})
+        if (bound == arrow) return false;
+    return KeyEdge(arrow);
+}
+
 constexpr float T = InputState::StickThreshold;
 constexpr float StickRelease = InputState::StickReleaseThreshold;
 constexpr float Tap = InputState::TapThreshold;
@@ -106,6 +142,8 @@ void InputState::Initialize() {
     ControllerInUse = false;
     ThumbstickMode = true;
     ControllerPausePending = false;
+    ControllerConnected = false;
+    ControllerUnplugged = false;
     PauseKey = fw::Keys::P;
     MapKey = fw::Keys::M;
     DefaultKeys = KeyDefaults();
@@ -144,7 +182,8 @@ void InputState::Poll() {
 
 void InputState::DecideTouchInUse() {
     for (const fw::TouchLocation& t : TouchState) {
-        if (t.State == fw::TouchLocationState::Pressed) {
+        // A click stands in for a tap in the menus; it does not make the player a touch player.
+        if (t.State == fw::TouchLocationState::Pressed && !t.FromMouse) {
             TouchInUse = true;
             ControllerInUse = false;
             return;
@@ -170,7 +209,15 @@ void InputState::ReadControllers() {
             break;
         }
     }
-    if (!first) return;  // the last frame's controller state stays in place
+    ControllerUnplugged = ControllerConnected && !first;
+    ControllerConnected = first != nullptr;
+    if (ControllerUnplugged) {
+        // What it held when it went must not stay held (or keep arriving as fresh presses).
+        CurrentSnapshot.reset();
+        PreviousSnapshot.reset();
+        ControllerInUse = false;
+    }
+    if (!first) return;
     ActiveGamepad = first->GetExtendedGamepad();
     if (CurrentSnapshot)
         PreviousSnapshot = *CurrentSnapshot;
@@ -294,19 +341,19 @@ bool InputState::RightShoulderPressed() {
 
 bool InputState::UpPressedSources() {
     const bool pad = ThumbstickMode ? PadStickYAbove(T) : Edge(Pad().DPad.Up, PadBefore().DPad.Up);
-    return KeyEdge(UpKey) || pad || CtrlYAbove(T);
+    return KeyEdge(UpKey) || pad || CtrlYAbove(T) || CtrlDPadUpEdge();
 }
 bool InputState::DownPressedSources() {
     const bool pad = ThumbstickMode ? PadStickYBelow(T) : Edge(Pad().DPad.Down, PadBefore().DPad.Down);
-    return KeyEdge(DownKey) || pad || CtrlYBelow(T);
+    return KeyEdge(DownKey) || pad || CtrlYBelow(T) || CtrlDPadDownEdge();
 }
 bool InputState::RightPressedSources() {
     const bool pad = ThumbstickMode ? PadStickXAbove(T) : Edge(Pad().DPad.Right, PadBefore().DPad.Right);
-    return KeyEdge(RightKey) || pad || CtrlXAbove(T);
+    return KeyEdge(RightKey) || pad || CtrlXAbove(T) || CtrlDPadRightEdge();
 }
 bool InputState::LeftPressedSources() {
     const bool pad = ThumbstickMode ? PadStickXBelow(T) : Edge(Pad().DPad.Left, PadBefore().DPad.Left);
-    return KeyEdge(LeftKey) || pad || CtrlXBelow(T);
+    return KeyEdge(LeftKey) || pad || CtrlXBelow(T) || CtrlDPadLeftEdge();
 }
 
 bool InputState::UpPressed() {
@@ -328,65 +375,73 @@ bool InputState::PadBPressed() {
 
 bool InputState::UpHeld() {
     const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.Y > T : Pressed(Pad().DPad.Up);
-    return KeyHeld(UpKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlY(s) > T; });
+    return KeyHeld(UpKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlY(s) > T; }) || CtrlDPadUp();
 }
 bool InputState::RightHeld() {
     if (ControlsLocked()) return false;
     const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.X > T : Pressed(Pad().DPad.Right);
-    return KeyHeld(RightKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlX(s) > T; });
+    return KeyHeld(RightKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlX(s) > T; }) ||
+           CtrlDPadRight();
 }
 bool InputState::LeftHeld() {
     if (ControlsLocked()) return false;
     const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.X < -T : Pressed(Pad().DPad.Left);
-    return KeyHeld(LeftKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlX(s) < -T; });
+    return KeyHeld(LeftKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlX(s) < -T; }) ||
+           CtrlDPadLeft();
 }
 bool InputState::DownHeld() {
     const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.Y < -T : Pressed(Pad().DPad.Down);
-    return KeyHeld(DownKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlY(s) < -T; });
+    return KeyHeld(DownKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlY(s) < -T; }) ||
+           CtrlDPadDown();
 }
 bool InputState::MenuRightHeld() {
     const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.X > T : Pressed(Pad().DPad.Right);
-    return KeyHeld(RightKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlX(s) > T; });
+    return KeyHeld(RightKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlX(s) > T; }) ||
+           CtrlDPadRight();
 }
 bool InputState::MenuLeftHeld() {
     const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.X < -StickRelease : Pressed(Pad().DPad.Left);
-    return KeyHeld(LeftKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlX(s) < -StickRelease; });
+    return KeyHeld(LeftKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlX(s) < -StickRelease; }) ||
+           CtrlDPadLeft();
 }
 
 // "Free" answers need every source released; a controller without a snapshot counts as released.
 bool InputState::UpReleased() {
     const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.Y < StickRelease : !Pressed(Pad().DPad.Up);
-    return KeyFree(UpKey) && pad && (!Ctrl() || CtrlY(*Ctrl()) < StickRelease);
+    return KeyFree(UpKey) && pad && (!Ctrl() || (CtrlY(*Ctrl()) < StickRelease && !Ctrl()->DPad.Up));
 }
 bool InputState::RightReleased() {
     const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.X < T : !Pressed(Pad().DPad.Right);
-    return KeyFree(RightKey) && pad && (!Ctrl() || CtrlX(*Ctrl()) < T);
+    return KeyFree(RightKey) && pad && (!Ctrl() || (CtrlX(*Ctrl()) < T && !Ctrl()->DPad.Right));
 }
 bool InputState::LeftReleased() {
     const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.X > -T : !Pressed(Pad().DPad.Left);
-    return KeyFree(LeftKey) && pad && (!Ctrl() || CtrlX(*Ctrl()) > -T);
+    return KeyFree(LeftKey) && pad && (!Ctrl() || (CtrlX(*Ctrl()) > -T && !Ctrl()->DPad.Left));
 }
 bool InputState::DownReleased() {
     const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.Y > -StickRelease : !Pressed(Pad().DPad.Down);
-    return KeyFree(DownKey) && pad && (!Ctrl() || CtrlY(*Ctrl()) > -StickRelease);
+    return KeyFree(DownKey) && pad && (!Ctrl() || (CtrlY(*Ctrl()) > -StickRelease && !Ctrl()->DPad.Down));
 }
 
 bool InputState::UpTapped() {
     if (ControlsLocked()) return false;
-    return KeyEdge(UpKey) || Edge(Pad().DPad.Up, PadBefore().DPad.Up) || PadStickYAbove(Tap) || CtrlYAbove(Tap);
+    return KeyEdge(UpKey) || ArrowEdge(fw::Keys::Up) || Edge(Pad().DPad.Up, PadBefore().DPad.Up) ||
+           PadStickYAbove(Tap) || CtrlYAbove(Tap) || CtrlDPadUpEdge();
 }
 bool InputState::RightTapped() {
     if (ControlsLocked()) return false;
-    return KeyEdge(RightKey) || Edge(Pad().DPad.Right, PadBefore().DPad.Right) || PadStickXAbove(Tap) ||
-           CtrlXAbove(Tap);
+    return KeyEdge(RightKey) || ArrowEdge(fw::Keys::Right) || Edge(Pad().DPad.Right, PadBefore().DPad.Right) ||
+           PadStickXAbove(Tap) || CtrlXAbove(Tap) || CtrlDPadRightEdge();
 }
 bool InputState::LeftTapped() {
     if (ControlsLocked()) return false;
-    return KeyEdge(LeftKey) || Edge(Pad().DPad.Left, PadBefore().DPad.Left) || PadStickXBelow(Tap) || CtrlXBelow(Tap);
+    return KeyEdge(LeftKey) || ArrowEdge(fw::Keys::Left) || Edge(Pad().DPad.Left, PadBefore().DPad.Left) ||
+           PadStickXBelow(Tap) || CtrlXBelow(Tap) || CtrlDPadLeftEdge();
 }
 bool InputState::DownTapped() {
     if (ControlsLocked()) return false;
-    return KeyEdge(DownKey) || Edge(Pad().DPad.Down, PadBefore().DPad.Down) || PadStickYBelow(Tap) || CtrlYBelow(Tap);
+    return KeyEdge(DownKey) || ArrowEdge(fw::Keys::Down) || Edge(Pad().DPad.Down, PadBefore().DPad.Down) ||
+           PadStickYBelow(Tap) || CtrlYBelow(Tap) || CtrlDPadDownEdge();
 }
 
 bool InputState::PadAPressed() {

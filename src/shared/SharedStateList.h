@@ -109,6 +109,14 @@ MAIN_GAME_STATE(bool, LoadFailed, false)
 MAIN_GAME_STATE(std::atomic<bool>, SaveFailureUntold, false)
 // A continue went on from the slot's backup (its file was damaged) and play has not told the player yet.
 MAIN_GAME_STATE(std::atomic<bool>, SlotRestoredUntold, false)
+// A write of the settings failed and the player has not been told since the last good one.
+MAIN_GAME_STATE(std::atomic<bool>, SettingsFailureUntold, false)
+// A scripted run takes what the writes came to only at the points it settles them (the shell's
+// frame, some frames after a save), so that it tells them at the same frame however fast the disk
+// is: the failures settled there wait for play in these two.
+MAIN_GAME_STATE(bool, SaveNewsAtSettlePoints, false)
+MAIN_GAME_STATE(bool, SaveFailureSettled, false)
+MAIN_GAME_STATE(bool, SettingsFailureSettled, false)
 // The save service the checkpoints, the menus and the title ask: the application registers its own
 // at start-up and at every reset (shell/Services).
 MAIN_GAME_STATE(SaveService*, SaveServiceInstance, nullptr)
@@ -240,6 +248,10 @@ INPUT_STATE(bool, TouchInUse, false)
 // A hardware controller's button was the last thing pressed (the hints then name its buttons).
 INPUT_STATE(bool, ControllerInUse, false)
 INPUT_STATE(std::atomic<bool>, ControllerPausePending, false)
+// A controller was connected at the last poll; and the frame's poll found the last one gone (for
+// that frame only: play pauses, as a controller that drops out should not leave the player running).
+INPUT_STATE(bool, ControllerConnected, false)
+INPUT_STATE(bool, ControllerUnplugged, false)
 
 // ---- InputState: key bindings -------------------------------------------------------------------
 INPUT_STATE(fw::Keys, PauseKey, fw::Keys::P)

@@ -276,6 +276,7 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
         if (NextEntryId == LevelEntry::EntryDrop) LevelEntry::PlaceAtDropEntrance(level->Name, *player);
         if (player->Riding) RemountVehicle(*level, *player);
         LevelEntry::HoldDoorsUntilLeft(*level, *player);
+        LevelEntry::HoldExitsUntilLeft(*level, *player);
         placements = SnapCamera(*level, *player);
     }
     ReplaceScreenEffect(level->Name);

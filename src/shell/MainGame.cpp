@@ -89,6 +89,11 @@ void MainGame::LogSaveOutcome(SaveOutcome outcome) {
     if (outcome == SaveOutcome::NothingToSave) fw::Log::Line(log::LogNothingSaved);
 }
 
+void MainGame::BeforeWindowOpens() {
+    FullScreenSetting = SettingsFile::StoredFullScreen();
+    if (Graphics) Graphics->IsFullScreen = FullScreenSetting;
+}
+
 void MainGame::OnExiting() {
     // The workers use the content manager and the shared state: they end before those go, and
     // before the save reads that state.
@@ -139,6 +144,8 @@ bool MainGame::GameplayLoading() const {
 void MainGame::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     TakeInLoadedLevel();
+    // The setting is the device's state, however it changed (the options page, F11, Alt+Enter).
+    if (Graphics) FullScreenSetting = Graphics->IsFullScreen;
     StepTimedHint(ms);
     fw::MediaPlayer::SetVolume(MusicVolume / 100.0f);
     if (ContentLoaded) {
@@ -191,10 +198,21 @@ void MainGame::Update(const fw::GameTime& gameTime) {
         const bool contentThreadRunning = splash && splash->ThreadRunning();
         if (CameraInstance && !contentThreadRunning) CameraInstance->Update(fw::Vector2(0.0f, 0.0f));
     }
-    // A scripted run lets the frame's writes finish before the next frame, as it does level loads:
-    // what a failed write tells the HUD comes at the same frame every time.
-    if (IsDeterministic()) FinishSaves();
+    if (IsDeterministic()) SettleSaves();
     fw::Game::Update(gameTime);
+}
+
+void MainGame::SettleSaves() {
+    SaveNewsAtSettlePoints = true;
+    ++settleFrame_;
+    const uint64_t handed = SaveWriter::HandedOver();
+    if (settleDue_ < 0 && (handed != settledHandOvers_ || SaveFailureUntold || SettingsFailureUntold))
+        settleDue_ = settleFrame_ + SaveNewsFrames;
+    if (settleDue_ < 0 || settleFrame_ < settleDue_) return;
+    SaveWriter::Finish();
+    SettleSaveNews();
+    settleDue_ = -1;
+    settledHandOvers_ = SaveWriter::HandedOver();
 }
 
 void MainGame::IdleAnimationStep(int milliseconds) {

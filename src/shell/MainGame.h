@@ -5,6 +5,7 @@
 // DeveloperKeys.cpp, the level load in LoadLevel.cpp, the picture's fit in PictureFit.cpp.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <thread>
@@ -50,6 +51,8 @@ public:
     void DrawAgainWithPixels();
     void OnDeactivated() override;
     void OnExiting() override;
+    // The window opens full screen or not as the settings file says.
+    void BeforeWindowOpens() override;
     // The picture follows the back buffer: resolution, touch units, pad layout, target sizes.
     void BackBufferResized() override;
 
@@ -117,6 +120,8 @@ public:
     // input with it (tests, before each test; the game itself never calls it). No worker thread may
     // run: the splash screen's content thread is waited for first.
     static void ResetSharedState();
+    // Updates a scripted run lets a save's writes go on before it settles them.
+    static constexpr int SaveNewsFrames = 30;
 
 private:
     // The singletons the splash screen already needs (dialogue boxes, camera script, flight
@@ -136,9 +141,18 @@ private:
     bool TakeInLoadedLevel();
     // Forgets what the content thread left for PublishContent (after publishing, and the reset).
     static void DropContentHandOff();
+    // A scripted run's end of an update: SaveNewsFrames after a save was handed over (or failed), the
+    // writes land and what they came to is handed on to play, at the same frame every run while the
+    // disk works in between.
+    void SettleSaves();
 
     static MainGame* instance_;
     fw::Random::Position randomBeforeDraw_;  // where the shared random sequence stood as the last draw began
+    // The scripted run's updates, the one its saves are settled at (none due: -1) and the hand-overs
+    // to the writer settled by then.
+    int64_t settleFrame_ = 0;
+    int64_t settleDue_ = -1;
+    uint64_t settledHandOvers_ = 0;
 };
 
 }  // namespace game

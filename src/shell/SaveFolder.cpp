@@ -1,5 +1,6 @@
 #include "shell/SaveFolder.h"
 
+#include <chrono>
 #include <filesystem>
 
 #include "fw/ContentManager.h"
@@ -75,8 +76,18 @@ std::string OldestAside(const std::string& path, const std::string& suffix) {
 std::string SaveFolder::SlotPath(int slot) { return InDocuments(SlotName(slot)); }
 std::string SaveFolder::SlotTempPath(int slot) { return InDocuments(TempName(slot)); }
 std::string SaveFolder::BackupPath(int slot) { return SlotPath(slot) + save::SuffixBackup; }
-std::string SaveFolder::SettingsPath() { return InDocuments(save::FileSettings); }
+std::string SaveFolder::SettingsPath() {
+    return fw::Storage::ConfigFolder() + save::PathSeparator + save::FileSettings;
+}
+std::string SaveFolder::SettingsPathBeforeConfigFolder() { return InDocuments(save::FileSettings); }
 std::string SaveFolder::AchievementsPath() { return InDocuments(save::FileAchievements); }
+
+long long SaveFolder::WrittenAt(const std::string& path) {
+    std::error_code error;
+    const std::filesystem::file_time_type written = std::filesystem::last_write_time(path, error);
+    if (error) return 0;
+    return std::chrono::duration_cast<std::chrono::seconds>(written.time_since_epoch()).count();
+}
 
 std::string SaveFolder::PreparedSavePath(const std::string& fileName) {
     if (!SlotFile::IsSafeLevelName(fileName)) return {};

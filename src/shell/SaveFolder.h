@@ -12,8 +12,13 @@ public:
     static std::string SlotPath(int slot);
     static std::string SlotTempPath(int slot);
     static std::string BackupPath(int slot);
+    // The settings file lives with the desktop's other settings (the config folder)...
     static std::string SettingsPath();
+    // ...where earlier versions kept it beside the saves; start-up moves it from there once.
+    static std::string SettingsPathBeforeConfigFolder();
     static std::string AchievementsPath();
+    // When the file was last written, in whole seconds of the file system's clock; 0 when unknown.
+    static long long WrittenAt(const std::string& path);
     // A prepared save file of the content, or empty when the name could leave its folder.
     static std::string PreparedSavePath(const std::string& fileName);
 

@@ -123,10 +123,12 @@ SlotData GatherSlot(const std::tm& now) {
     return d;
 }
 
+void NoteClampedValue(const std::string& line) { fw::Log::Line(log::LogSlotValueClamped + line); }
+
 // Stores what a read of the slot file got, field by field in file order, as far as the read went.
 void ApplySlot(const SlotReadResult& r, int slot) {
     SlotData d = r.Data;
-    SlotFile::ClampToValidRanges(d, [](const std::string& line) { fw::Log::Line(log::LogSlotValueClamped + line); });
+    SlotFile::ClampToValidRanges(d, NoteClampedValue);
     SlotPlay play(*MainGame::ProgressRecordInstance, *MainGame::PlayerInstance, MainGame::WarpMenuInstance.get(),
                   MainGame::ValuePanelInstance.get());
     play.Summary = &MainGame::SlotSummaries[static_cast<size_t>(slot - 1)];
@@ -337,7 +339,10 @@ SaveOutcome ShellSaves::SaveProgress() {
             if (MainGame::SlotSummaries[static_cast<size_t>(slot - 1)].LeftInPlace)
                 throw std::runtime_error(std::string(log::LogDamagedSlotNotWrittenOver) + path);
             fw::Log::Line(std::string(log::LogSaveTempPath) + path);
-            std::vector<uint8_t> bytes = SlotFile::Write(GatherSlot(LocalTimeNow()), SavePassphrase::Get());
+            // The reader brings what it reads into the valid ranges: the writer writes it so already.
+            SlotData data = GatherSlot(LocalTimeNow());
+            SlotFile::ClampToValidRanges(data, NoteClampedValue);
+            std::vector<uint8_t> bytes = SlotFile::Write(data, SavePassphrase::Get());
             // The older slot, which its reader takes, stays rather than one it would refuse.
             if (bytes.size() > SlotFile::MaxFileBytes) {
                 throw std::runtime_error(std::string(log::LogSlotTooLarge) + std::to_string(bytes.size()) +
@@ -381,6 +386,7 @@ void ShellSaves::LoadProgress() {
             if (read) {
                 summary.Exists = true;
                 for (size_t i = 0; i < texts.size(); ++i) summary.*SlotSummaryTexts[i] = texts[i];
+                summary.WrittenAt = SaveFolder::WrittenAt(path);
             } else {
                 // Shown as empty, the slot would be written over by the next new game there: the
                 // file goes aside now (or stays, never written over) and the slot page says which.

@@ -1,5 +1,6 @@
 #include "shell/SaveWriter.h"
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <exception>
@@ -10,6 +11,8 @@
 #include "fw/Log.h"
 #include "fw/Storage.h"
 #include "names/LogNames.h"
+#include "names/SaveNames.h"
+#include "shell/SaveFolder.h"
 
 namespace game {
 
@@ -23,6 +26,7 @@ struct WriterState {
     std::deque<SaveWriter::Write> Queued;
     bool Writing = false;
     bool Stopping = false;
+    std::atomic<uint64_t> HandedOver{0};
     std::thread Thread;
 
     // A thread still running when the program's statics go would end it: its writes finish first.
@@ -34,6 +38,19 @@ WriterState& State() {
     return state;
 }
 
+// A folder standing at the backup's name would fail every save of the file for as long as it stands:
+// it is moved aside as a damaged file is (and where it cannot be, the save fails as before).
+void ClearBackupName(const std::string& backup) {
+    std::error_code error;
+    if (backup.empty() || !std::filesystem::is_directory(std::filesystem::symlink_status(backup, error))) return;
+    const std::string kept = SaveFolder::KeepAside(backup, save::SuffixDamaged);
+    if (kept.empty()) {
+        fw::Log::Line(std::string(log::LogSetAsideFailed) + backup + " (" + fw::Storage::LastError() + ")");
+    } else {
+        fw::Log::Line(std::string(log::LogBackupNameCleared) + kept);
+    }
+}
+
 // Puts one file in place. Never throws: a failure (an exception included) is handed to Done.
 void PutInPlace(const SaveWriter::Write& write) {
     bool written = false;
@@ -42,6 +59,7 @@ void PutInPlace(const SaveWriter::Write& write) {
         std::error_code folderError;
         std::filesystem::create_directories(std::filesystem::path(write.Path).parent_path(), folderError);
         if (!write.Leftover.empty()) fw::Storage::Delete(write.Leftover);
+        ClearBackupName(write.BackupPath);
         written = fw::Storage::ReplaceAtomic(write.Path, write.Bytes, write.BackupPath);
         if (!written) error = fw::Storage::LastError();
     } catch (const std::exception& e) {
@@ -87,6 +105,7 @@ std::unique_lock<std::mutex> SaveWriter::Lock() { return std::unique_lock<std::m
 
 void SaveWriter::Queue(const std::unique_lock<std::mutex>&, Write write) {
     WriterState& s = State();
+    ++s.HandedOver;
     for (Write& waiting : s.Queued) {
         if (waiting.Path != write.Path) continue;
         waiting = std::move(write);
@@ -106,6 +125,8 @@ void SaveWriter::Queue(const std::unique_lock<std::mutex>&, Write write) {
     s.Queued.push_back(std::move(write));
     s.Changed.notify_all();
 }
+
+uint64_t SaveWriter::HandedOver() { return State().HandedOver; }
 
 void SaveWriter::Finish() {
     std::unique_lock<std::mutex> lock(State().Mutex);

@@ -35,6 +35,8 @@ public:
     static void Queue(const std::unique_lock<std::mutex>& lock, Write write);
     // Waits until every write handed over so far is done.
     static void Finish();
+    // How many writes have been handed over since the start (coalesced ones counted too).
+    static uint64_t HandedOver();
     // Finish, then keeps the lock: no write begins until the lock goes (file work of its own on the
     // save files by the frame thread).
     static std::unique_lock<std::mutex> Quiet();

@@ -30,9 +30,12 @@ std::mutex gStateMutex;
 bool gAchievementsFileProtected = false;
 // Set once the start-up read has been applied; before that a save writes neither file.
 std::atomic<bool> gLoaded{false};
-// The settings as the file holds them, or will once the writer is done with them (or as start-up
-// applied them): a change is handed over at once. Emptied by a write that failed, so it is tried again.
+// The settings last handed to the writer (or as start-up applied them): a change is handed over at
+// once. A write that failed is not handed over again frame after frame: as a slot's save, it is
+// tried again at the next change or the next save.
 std::vector<uint8_t> gSettingsOnDisk;
+// The player has been told that a write of the settings failed, and none has gone well since.
+bool gSettingsFailureTold = false;
 
 // The stored bindings in file order.
 std::array<fw::Keys*, 12> StoredBindings() {
@@ -98,12 +101,13 @@ std::string KeptAs(const std::string& path) {
 SaveWriter::Write SettingsWrite(std::vector<uint8_t> bytes) {
     SaveWriter::Write write;
     write.Path = SaveFolder::SettingsPath();
-    write.Bytes = bytes;
-    write.Done = [bytes = std::move(bytes)](bool written, const std::string& error) {
-        if (written) return;
-        fw::Log::Line(std::string(log::LogSettingsSaveFailed) + error);
+    write.Bytes = std::move(bytes);
+    write.Done = [](bool written, const std::string& error) {
+        if (!written) fw::Log::Line(std::string(log::LogSettingsSaveFailed) + error);
         std::lock_guard<std::mutex> lock(gStateMutex);
-        if (gSettingsOnDisk == bytes) gSettingsOnDisk.clear();
+        // Told once: a disk that keeps failing is not told again at every try.
+        if (!written && !gSettingsFailureTold) MainGame::SettingsFailureUntold = true;
+        gSettingsFailureTold = !written;
     };
     return write;
 }
@@ -118,6 +122,18 @@ SaveWriter::Write AchievementsWrite(std::vector<uint8_t> bytes) {
     return write;
 }
 
+// The setting and the device together: the window shows what the settings say (unless the command
+// line asked for a window), and the setting stays the device's state.
+void ShowFullScreen(bool fullScreen) {
+    fw::GraphicsDeviceManager* graphics = MainGame::Graphics;
+    const MainGame* game = MainGame::Instance();
+    if (graphics != nullptr && graphics->IsFullScreen != fullScreen && !(game && game->Options().Windowed)) {
+        graphics->IsFullScreen = fullScreen;
+        graphics->ApplyChanges();
+    }
+    MainGame::FullScreenSetting = graphics != nullptr ? graphics->IsFullScreen : fullScreen;
+}
+
 }  // namespace
 
 std::vector<uint8_t> SettingsFile::WriteSettings(const SettingsData& d) {
@@ -127,6 +143,7 @@ std::vector<uint8_t> SettingsFile::WriteSettings(const SettingsData& d) {
     out.WriteInt32(d.SoundVolume);
     for (int key : d.Keys) out.WriteInt32(key);
     out.WriteBool(d.ThumbstickMode);
+    out.WriteInt32(d.DashKey.value_or(static_cast<int>(InputState::DefaultKeys.DashKey)));
     return out.Data();
 }
 
@@ -139,6 +156,7 @@ std::optional<SettingsData> SettingsFile::ReadSettings(const std::vector<uint8_t
         d.SoundVolume = in.ReadInt32();
         for (int& key : d.Keys) key = in.ReadInt32();
         d.ThumbstickMode = in.ReadBool();
+        if (bytes.size() >= SettingsFileSize) d.DashKey = in.ReadInt32();
         return d;
     } catch (const fw::EndOfStreamError&) {
         return std::nullopt;
@@ -171,27 +189,30 @@ SettingsData SettingsFile::GatherSettings() {
     std::array<fw::Keys*, 12> bindings = StoredBindings();
     for (size_t i = 0; i < bindings.size(); ++i) d.Keys[i] = static_cast<int>(*bindings[i]);
     d.ThumbstickMode = InputState::ThumbstickMode;
+    d.DashKey = static_cast<int>(InputState::DashKey);
     return d;
 }
 
 void SettingsFile::ApplySettings(const SettingsData& d) {
-    MainGame::FullScreenSetting = d.FullScreen;
+    ShowFullScreen(d.FullScreen);
     MainGame::MusicVolume = static_cast<float>(ReadVolume(d.MusicVolume));
     MainGame::SoundVolume = static_cast<float>(ReadVolume(d.SoundVolume));
     std::array<fw::Keys*, 12> bindings = StoredBindings();
     std::array<fw::Keys, 12> defaults = DefaultBindings();
     for (size_t i = 0; i < bindings.size(); ++i) *bindings[i] = ReadBinding(d.Keys[i], defaults[i]);
     InputState::ThumbstickMode = d.ThumbstickMode;
+    if (d.DashKey) InputState::DashKey = ReadBinding(*d.DashKey, InputState::DefaultKeys.DashKey);
 }
 
 void SettingsFile::ApplyFallbackSettings() {
-    MainGame::FullScreenSetting = true;
+    ShowFullScreen(FullScreenFallback);
     MainGame::MusicVolume = 80.0f;
     MainGame::SoundVolume = 80.0f;
     std::array<fw::Keys*, 12> bindings = StoredBindings();
     std::array<fw::Keys, 12> defaults = DefaultBindings();
     for (size_t i = 0; i < bindings.size(); ++i) *bindings[i] = defaults[i];
     InputState::ThumbstickMode = true;
+    InputState::DashKey = InputState::DefaultKeys.DashKey;
 }
 
 void SettingsFile::SaveAll() {
@@ -229,9 +250,37 @@ void SettingsFile::SaveChangedSettings() {
     SaveWriter::Queue(lock, SettingsWrite(std::move(bytes)));
 }
 
+namespace {
+
+// Earlier versions kept the settings beside the saves. With none in the config folder yet, the old
+// file moves there once (copied, then removed); where it cannot, it is read where it is.
+std::string SettingsPathToRead() {
+    const std::string path = SaveFolder::SettingsPath();
+    const std::string old = SaveFolder::SettingsPathBeforeConfigFolder();
+    if (old == path || fw::Storage::Exists(path) || !fw::Storage::Exists(old)) return path;
+    if (fw::Storage::Copy(old, path, false)) {
+        fw::Storage::Delete(old);
+        fw::Log::Line(std::string(log::LogSettingsMoved) + path);
+        return path;
+    }
+    fw::Log::Line(std::string(log::LogSettingsMoveFailed) + old + " (" + fw::Storage::LastError() + ")");
+    return old;
+}
+
+}  // namespace
+
+bool SettingsFile::StoredFullScreen() {
+    std::string path = SaveFolder::SettingsPath();
+    if (!fw::Storage::Exists(path)) path = SaveFolder::SettingsPathBeforeConfigFolder();
+    std::vector<uint8_t> bytes;
+    if (!fw::Storage::Exists(path) || !ReadSmallFile(path, bytes)) return FullScreenFallback;
+    const std::optional<SettingsData> stored = ReadSettings(bytes);
+    return stored ? stored->FullScreen : FullScreenFallback;
+}
+
 SettingsFile::StoredFiles SettingsFile::ReadAll() {
     StoredFiles files;
-    const std::string settingsPath = SaveFolder::SettingsPath();
+    const std::string settingsPath = SettingsPathToRead();
     files.SettingsPresent = fw::Storage::Exists(settingsPath);
     if (files.SettingsPresent) {
         std::vector<uint8_t> bytes;
@@ -270,7 +319,7 @@ void SettingsFile::ApplyAll(const StoredFiles& files) {
         fw::Log::Line(log::LogSettingsLoadFailed);
         ApplyFallbackSettings();
     } else {
-        MainGame::FullScreenSetting = true;
+        ShowFullScreen(FullScreenFallback);
         MainGame::MusicVolume = 80.0f;
         MainGame::SoundVolume = 80.0f;
     }
@@ -299,6 +348,7 @@ void SettingsFile::ResetState() {
     std::lock_guard<std::mutex> lock(gStateMutex);
     gAchievementsFileProtected = false;
     gSettingsOnDisk.clear();
+    gSettingsFailureTold = false;
     gLoaded = false;
 }
 

@@ -1,6 +1,6 @@
-// The two small device files beside the save slots: the settings file (screen mode, volumes,
-// twelve key bindings, the thumbstick mode) and the achievements file (one flag per achievement).
-// Neither is encrypted or sealed. Both are written through a temporary file and an atomic rename, by
+// The two small device files: the settings file (screen mode, volumes, twelve key bindings, the
+// thumbstick mode, then the dash key) in the config folder and the achievements file (one flag per
+// achievement) beside the save slots. Neither is encrypted or sealed. Both are written through a temporary file and an atomic rename, by
 // the save writer (shell/SaveWriter), off the frame thread.
 #pragma once
 
@@ -19,16 +19,26 @@ struct SettingsData {
     // Left, right, up, down, action, jump, special, fire, throw, beacon, teleport, wheel
     std::array<int, 12> Keys{};
     bool ThumbstickMode = true;
+    // After the sixteen fields, so that a reader of those alone still reads the file: the dash key,
+    // the one binding the controls page rebinds besides the twelve. Empty in a file written before.
+    std::optional<int> DashKey;
 };
 
 class SettingsFile {
 public:
     static constexpr int AchievementCount = 41;
-    static constexpr size_t SettingsFileSize = 58;
+    // The sixteen fields take 58 bytes; the dash key follows.
+    static constexpr size_t SettingsFieldsSize = 58;
+    static constexpr size_t SettingsFileSize = SettingsFieldsSize + 4;
+    // With no settings file, or an unreadable one, the game starts full screen.
+    static constexpr bool FullScreenFallback = true;
 
     static std::vector<uint8_t> WriteSettings(const SettingsData& data);
-    // Nothing when the bytes end before the sixteenth field.
+    // Nothing when the bytes end before the sixteenth field; the dash key is read when it follows.
     static std::optional<SettingsData> ReadSettings(const std::vector<uint8_t>& bytes);
+    // The full-screen field of the settings file as it is on disk now (the fallback when there is
+    // none or it does not read), for the window to open in that mode.
+    static bool StoredFullScreen();
     static std::vector<uint8_t> WriteAchievements(const std::array<bool, AchievementCount>& unlocked);
     // Nothing when the file holds fewer than 41 flags.
     static std::optional<std::array<bool, AchievementCount>> ReadAchievements(const std::vector<uint8_t>& bytes);
@@ -55,9 +65,10 @@ public:
     // still the defaults, and writing them would reset the player's settings and achievements.
     // An achievements file that could not be read at start-up is never overwritten.
     static void SaveAll();
-    // Hands the settings file to the save writer when the settings differ from what it holds (or
-    // was last given), so that a change made on any screen is on its way by the next frame (called
-    // once a frame). Nothing before start-up's read was applied; a write that failed is tried again.
+    // Hands the settings file to the save writer when the settings differ from what it was last
+    // given, so that a change made on any screen is on its way by the next frame (called once a
+    // frame). Nothing before start-up's read was applied. A write that failed is tried again at the
+    // next change or the next save, and the player is told once (until a write goes well again).
     static void SaveChangedSettings();
     // Start-up, on the content thread: reads both files (an unreadable achievements file is moved
     // aside). Touches no game state.

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "player/Player.h"
 #include "progress/SlotData.h"
 
 namespace game {
@@ -76,7 +77,7 @@ public:
     static constexpr int MaxPlayDays = 100000;
     static constexpr int MaxPlayHours = 23;  // of the day; minutes and seconds run to 59
     static constexpr int MaxPlayMinutes = 59;
-    static constexpr int MaxLives = 9999;
+    static constexpr int MaxLives = Player::MaxLives;
     static constexpr int MaxMoney = 999999;
     static constexpr int MaxPlayerValue = 999;  // maximum health, energy and throwables
     static constexpr int MaxAirAbility = 2;

@@ -34,7 +34,8 @@ public:
     std::string Text;
     fw::Color TextColor;
     int Life = LifeMs;
-    fw::Vector2 Position;  // top-left of the box, virtual screen
+    fw::Vector2 Position;    // top-left of the box, virtual screen
+    bool AboutData = false;  // tells of the player's data: drawn above everything of play
 };
 
 }  // namespace game

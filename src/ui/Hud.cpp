@@ -1,5 +1,7 @@
 #include "ui/Hud.h"
 
+#include <algorithm>
+
 #include "enemies/Enemy.h"
 #include "fw/SpriteBatch.h"
 #include "names/CueNames.h"
@@ -22,6 +24,11 @@ void Hud::ShowNotification(const std::string& text, fw::Color colour) {
     Notifications.emplace_back(text, colour);
 }
 
+void Hud::ShowDataNotice(const std::string& text) {
+    ShowNotification(text, SaveFailedColour);
+    Notifications.back().AboutData = true;
+}
+
 bool Hud::FlashOn(int timer) {
     return (timer > 0 && timer < 200) || (timer > 300 && timer < 500) || (timer > 600 && timer < 800) ||
            (timer > 900 && timer < 1100);
@@ -34,9 +41,11 @@ void Hud::Update(const fw::GameTime& gameTime) {
         if (CodeBlink > static_cast<float>(CodeBlinkPeriodMs)) CodeBlink = 0.0f;
     } else {
         // A save that failed (on any thread) is told here, on the frame's own thread.
-        if (GameState::TakeSaveFailure()) ShowNotification(text::TextNotSaved, SaveFailedColour);
-        // So is a continue that went on from the slot's backup because its file was damaged.
-        if (GameState::TakeSlotRestored()) ShowNotification(text::TextSlotRestored, SaveFailedColour);
+        if (GameState::TakeSaveFailure()) ShowDataNotice(text::TextNotSaved);
+        // So is a write of the settings that failed, and a continue that went on from the slot's
+        // backup because its file was damaged.
+        if (GameState::TakeSettingsFailure()) ShowDataNotice(text::TextSettingsNotSaved);
+        if (GameState::TakeSlotRestored()) ShowDataNotice(text::TextSlotRestored);
         // Every entry ages once a frame; an expired one leaves without skipping its successor.
         for (size_t i = 0; i < Notifications.size();) {
             FloatingText& note = Notifications[i];
@@ -60,16 +69,25 @@ void Hud::Update(const fw::GameTime& gameTime) {
     }
 }
 
-void Hud::Draw(fw::SpriteBatch& batch) {
+namespace {
+
+void BeginScreenBatch(fw::SpriteBatch& batch) {
     const fw::Matrix transform = GameState::VirtualResolutionInstance
                                      ? GameState::VirtualResolutionInstance->GetTransform()
                                      : fw::Matrix::Identity();
     batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::NonPremultiplied, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr, transform);
+}
+
+}  // namespace
+
+void Hud::Draw(fw::SpriteBatch& batch) {
+    BeginScreenBatch(batch);
     DrawDeveloperCountdown(batch);
     if (const Player* player = GameState::PlayerInstance.get()) {
         DrawPanel(batch, *player);
-        for (const FloatingText& note : Notifications) note.Draw(batch);
+        for (const FloatingText& note : Notifications)
+            if (!note.AboutData) note.Draw(batch);
         DrawCodeEntry(batch);
         DrawBossBar(batch);
         DrawVehicleBar(batch, *player);
@@ -78,6 +96,17 @@ void Hud::Draw(fw::SpriteBatch& batch) {
         DrawTerminal(batch);
         DrawJukeboxMenus(batch, *player);
     }
+    batch.End();
+}
+
+void Hud::DrawDataNotices(fw::SpriteBatch& batch) const {
+    if (!GameState::PlayerInstance) return;
+    const bool any = std::any_of(Notifications.begin(), Notifications.end(),
+                                 [](const FloatingText& note) { return note.AboutData; });
+    if (!any) return;
+    BeginScreenBatch(batch);
+    for (const FloatingText& note : Notifications)
+        if (note.AboutData) note.Draw(batch);
     batch.End();
 }
 

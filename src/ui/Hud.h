@@ -39,11 +39,18 @@ public:
     // Plays the notification cue and puts a new notification on top of the stack at y 100; the
     // older ones step down one row at once, so no box is ever drawn over another.
     void ShowNotification(const std::string& text, fw::Color colour) override;
+    // A notification about the player's data (a save or the settings not kept, a slot brought back
+    // from its backup): in the stack as any other, drawn by DrawDataNotices above the play's boxes.
+    void ShowDataNotice(const std::string& text);
     // One frame: notifications age and slide in or out, pulse and flash timers run down, the low-health and
     // keypad blinks advance. While the keypad is open only the blinks move.
     void Update(const fw::GameTime& gameTime);
-    // Draws the whole HUD in its own batch (begun and ended here) under the resolution transform.
+    // Draws the whole HUD in its own batch (begun and ended here) under the resolution transform,
+    // all but the notices about the player's data.
     void Draw(fw::SpriteBatch& batch);
+    // Draws the notices about the player's data in a batch of their own, once the play's boxes and
+    // bubbles are drawn: nothing of play hides them.
+    void DrawDataNotices(fw::SpriteBatch& batch) const;
 
     // A flash timer shows four 200 ms flashes after it is set to 1100.
     static bool FlashOn(int timer);

@@ -66,7 +66,7 @@ std::string MapView::Hint() {
         default:
             return hints::DirectionKeysText() + text::TextMapKeysLook + hints::KeyText(fw::Keys::OemMinus) + "/" +
                    hints::KeyText(fw::Keys::OemPlus) + text::TextMapKeysZoom + hints::KeyText(fw::Keys::Enter) +
-                   text::TextMapKeysCentre + hints::KeyText(fw::Keys::Escape) + text::TextMapKeysClose;
+                   text::TextMapKeysCentre + text::TextMapKeysClose;
     }
 }
 

@@ -88,6 +88,7 @@ void PauseMenu::Open() {
     ChoiceIndex = 0;
     RefusalTimer = 0;
     AwaitingKey = false;
+    QuitAsked = false;
     AwaitBlinkTime = 0.0f;
     BlinkTimer = 0;
     fw::MediaPlayer::Pause();
@@ -135,6 +136,7 @@ bool PauseMenu::Close(fw::Vector2 tap) {
     const bool cancel = InputState::CancelPressed();
     if (!PauseTapped(PauseCloseButton, tap) && !pause && !cancel) return false;
     GameState::PlaySound(cue::CueUiBack, PausePlayerAt());
+    QuitAsked = false;
     if (MenuDepth != 0) {
         --MenuDepth;
         HighlightRow = Page;
@@ -173,9 +175,35 @@ void PauseMenu::ItemList(fw::Vector2 tap) {
         if (PauseTapped(PauseItemRect(item), tap)) ChooseItem(item);
     }
     if (MenuDepth != 0) return;
-    if (InputState::DownTapped()) HighlightRow = (HighlightRow + 1) % ItemCount;
-    if (InputState::UpTapped()) HighlightRow = (HighlightRow + ItemCount - 1) % ItemCount;
-    if (InputState::ConfirmPressed()) ChooseItem(std::clamp(HighlightRow, 0, ItemCount - 1));
+    if (PauseTapped(PauseItemRect(ItemQuit), tap)) {
+        HighlightRow = ItemQuit;
+        ChooseQuit();
+        return;
+    }
+    const int row = HighlightRow;
+    if (InputState::DownTapped()) HighlightRow = (HighlightRow + 1) % ListRows;
+    if (InputState::UpTapped()) HighlightRow = (HighlightRow + ListRows - 1) % ListRows;
+    // The question goes with the highlight: moving away takes it back.
+    if (HighlightRow != row) QuitAsked = false;
+    if (!InputState::ConfirmPressed()) return;
+    if (HighlightRow == ItemQuit)
+        ChooseQuit();
+    else
+        ChooseItem(std::clamp(HighlightRow, 0, ItemCount - 1));
+}
+
+// The first choice asks, the second leaves: the slot is saved as quitting saves it (when the story
+// has begun), and play goes back to the title, from whose menu the game is quit.
+void PauseMenu::ChooseQuit() {
+    if (!QuitAsked) {
+        QuitAsked = true;
+        GameState::PlaySound(cue::CueUiSelect, PausePlayerAt());
+        return;
+    }
+    QuitAsked = false;
+    IsOpen = false;
+    if (GameState::SaveServiceInstance) GameState::SaveProgress();
+    GameState::BackToTitleRequest = true;
 }
 
 void PauseMenu::ClampListScroll() {

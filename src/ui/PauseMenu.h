@@ -1,7 +1,8 @@
 // The pause menu: a list of five items (achievements, the text log, the area map, the item grid and
-// the sound page) over the frozen level, and the page of the item chosen. Touch works as on the
-// phone; the keyboard and a controller move a highlight through the list and each page, confirm
-// chooses, and the pause action, cancel or the close button go back one step.
+// the sound page) over the frozen level, and the page of the item chosen, then a sixth row that
+// leaves play for the title (chosen twice: once to ask, once to go). Touch works as on the phone;
+// the keyboard and a controller move a highlight through the list and each page, confirm chooses,
+// and the pause action, cancel or the close button go back one step.
 #pragma once
 
 #include <array>
@@ -27,6 +28,9 @@ public:
     static constexpr int ItemGrid = 3;
     static constexpr int ItemSound = 4;
     static constexpr int ItemCount = 5;
+    // The row under the five items: back to the title, the game saved as quitting saves it.
+    static constexpr int ItemQuit = 5;
+    static constexpr int ListRows = 6;
     static constexpr int ListScrollTop = 200;  // the text log's first row at rest
     static constexpr int ListRowHeight = 30;
     static constexpr int ListScrollsAbove = 10;  // the text log scrolls with more entries than this
@@ -69,6 +73,7 @@ public:
     int ChoiceIndex = 0;
     int RefusalTimer = 0;  // ms
     bool AwaitingKey = false;
+    bool QuitAsked = false;  // the quit row was chosen once: choosing it again leaves
     float AwaitBlinkTime = 0.0f;
     int BlinkTimer = 0;  // ms, 0..999
     float DragAccumulator = 0.0f;
@@ -78,6 +83,7 @@ private:
     // Steps of Update.
     bool Close(fw::Vector2 tap);
     void ChooseItem(int item);
+    void ChooseQuit();
     void ItemList(fw::Vector2 tap);
     void TextLogPage(fw::Vector2 tap);
     void GridPage(fw::Vector2 tap);

@@ -27,6 +27,7 @@ constexpr size_t LogNameShortest = 4;   // cutting stops at this length
 constexpr float LogRowsTop = 190.0f;
 constexpr float LogRowsBottom = 510.0f;
 constexpr int LogTrackHeight = 320;
+constexpr int LogRowsShown = 11;
 constexpr float LogFooterLeft = 220.0f;
 constexpr float LogFooterTop = 584.0f;
 constexpr float LogFooterGap = 10.0f;  // between the footer's words and its number
@@ -88,11 +89,14 @@ void PauseMenu::Draw(fw::SpriteBatch& batch) {
 
 void PauseMenu::DrawItemList(fw::SpriteBatch& batch) const {
     for (size_t i = 0; i < Labels.size(); ++i) {
-        const float w = menu::TextWidth(GameState::MainFont, Labels[i]);
+        // The sixth row, whose label is empty, is the way out of play.
+        const std::string label = static_cast<int>(i) != ItemQuit ? Labels[i]
+                                  : QuitAsked                     ? text::TextPauseQuitConfirm
+                                                                  : text::TextPauseQuit;
+        const float w = menu::TextWidth(GameState::MainFont, label);
         // The item that confirm would choose, for keyboard and controller players.
         const fw::Color colour = static_cast<int>(i) == HighlightRow ? fw::Color::Yellow() : fw::Color::White();
-        menu::DrawText(batch, GameState::MainFont, Labels[i], fw::Vector2(640.0f - w / 2.0f, 230.0f + 45.0f * i),
-                       colour);
+        menu::DrawText(batch, GameState::MainFont, label, fw::Vector2(640.0f - w / 2.0f, 230.0f + 45.0f * i), colour);
     }
 }
 
@@ -117,9 +121,10 @@ void PauseMenu::DrawTextLog(fw::SpriteBatch& batch) const {
         menu::DrawText(batch, GameState::MenuFont, name, fw::Vector2(490.0f, 198.0f), fw::Color::Yellow());
         menu::DrawText(batch, GameState::MenuFont, description, fw::Vector2(490.0f, 228.0f), fw::Color::White());
     }
-    menu::DrawPicture(batch, GameState::BlankTexture, fw::Rectangle(0, 0, 20, LogTrackHeight),
-                      fw::Vector2(428.0f, 200.0f), fw::Color(60, 60, 60), menu::DepthText);
-    if (count > 11) {
+    // The scroll bar only where there is something to scroll: more rows than the log shows.
+    if (count > LogRowsShown) {
+        menu::DrawPicture(batch, GameState::BlankTexture, fw::Rectangle(0, 0, 20, LogTrackHeight),
+                          fw::Vector2(428.0f, 200.0f), fw::Color(60, 60, 60), menu::DepthText);
         const int h = static_cast<int>(LogTrackHeight * (static_cast<float>(LogTrackHeight) / (30.0f * count)));
         // The thumb runs down the track as the list scrolls from its top to its end.
         const int range = ListScrollTop - (530 - ListRowHeight * count);

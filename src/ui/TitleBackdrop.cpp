@@ -1,6 +1,7 @@
 // The title's backdrop (a landscape at twice its art size with drifting particles, the craft,
 // sparks, the title image and ground sprites), the hidden input sequence listened for on every
 // menu page, and the new-game prologue: captions, the craft's launch and the skip.
+#include <algorithm>
 #include <cmath>
 
 #include "fw/Keys.h"
@@ -54,6 +55,13 @@ struct Flame {
 };
 constexpr Flame Flames[6] = {{64, 214, 5}, {124, 214, 6}, {184, 214, 7}, {78, 196, 1}, {138, 196, 2}, {198, 196, 3}};
 
+// The landscape's full-width layers in drawing order: base, pulse, mid, near, foreground. Each but
+// the pulse is drawn at full strength, so where its art is opaque it hides all drawn before.
+enum BackdropLayer : size_t { LayerBase, LayerPulse, LayerMid, LayerNear, LayerForeground, LayerCount };
+constexpr float LayerTops[LayerCount] = {0.0f, 0.0f, 358.0f, 378.0f, 488.0f};
+constexpr bool LayerAtFullStrength[LayerCount] = {true, false, true, true, true};
+constexpr float PictureBottom = 720.0f;
+
 constexpr int LaunchShortStepMs = 200;
 constexpr int LaunchLongStepMs = 1000;
 constexpr int LaunchLastStep = 8;
@@ -63,6 +71,57 @@ fw::Random& Rng() { return GameState::SharedRandom; }
 float BackdropJitter() { return static_cast<float>(Rng().Next(-2, 3)); }
 
 }  // namespace
+
+namespace {
+
+const std::shared_ptr<fw::Texture2D>& LayerTexture(const TitleScreen& t, size_t layer) {
+    const std::shared_ptr<fw::Texture2D>* textures[LayerCount] = {
+        &t.baseLayerTexture, &t.pulseLayerTexture, &t.midLayerTexture, &t.nearLayerTexture, &t.foregroundTexture};
+    return *textures[layer];
+}
+
+// The first art row from which every row down to the bottom is opaque; the height when the last is not.
+int OpaqueFromRow(const fw::Texture2D* texture) {
+    if (texture == nullptr) return 0;
+    int row = texture->Height();
+    while (row > 0 && texture->IsOpaque(fw::Rectangle(0, row - 1, texture->Width(), 1))) --row;
+    return row;
+}
+
+}  // namespace
+
+void TitleScreen::FindOpaqueLayerRows() {
+    for (size_t k = 0; k < LayerCount; ++k) {
+        const fw::Texture2D* texture = LayerTexture(*this, k).get();
+        layerOpaqueFrom_[k] = texture != nullptr ? OpaqueFromRow(texture) : 0;
+    }
+}
+
+float TitleScreen::BackdropCoveredFrom(size_t layer) const {
+    float covered = PictureBottom;
+    // The later layers' opaque bands, joined upward from the picture's bottom while they touch.
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (size_t k = layer + 1; k < LayerCount; ++k) {
+            const fw::Texture2D* texture = LayerTexture(*this, k).get();
+            if (!LayerAtFullStrength[k] || texture == nullptr || texture->IsPlaceholder()) continue;
+            const float top = LayerTops[k] + ArtScale * static_cast<float>(layerOpaqueFrom_[k]);
+            const float bottom = LayerTops[k] + ArtScale * static_cast<float>(texture->Height());
+            if (top < covered && bottom >= covered) {
+                covered = top;
+                grew = true;
+            }
+        }
+    }
+    return covered;
+}
+
+bool TitleScreen::BackdropCoversPicture() const {
+    const fw::Texture2D* base = baseLayerTexture.get();
+    if (base == nullptr || base->IsPlaceholder() || layerOpaqueFrom_[LayerBase] != 0) return false;
+    return ArtScale * static_cast<float>(base->Width()) >= 1280.0f &&
+           ArtScale * static_cast<float>(base->Height()) >= BackdropCoveredFrom(LayerBase);
+}
 
 void TitleScreen::CreateBackdrop() {
     particles.assign(static_cast<size_t>(particleCount), TitleParticle{});
@@ -256,8 +315,15 @@ void TitleScreen::UpdateProloguePage() {
 
 void TitleScreen::DrawBackdrop(fw::SpriteBatch& batch) {
     const fw::Vector2 none(0.0f, 0.0f);
-    const auto layer = [&](const std::shared_ptr<fw::Texture2D>& t, float y, fw::Color colour) {
-        batch.Draw(t, fw::Vector2(0.0f, y), std::nullopt, colour, 0.0f, none, ArtScale, fw::SpriteEffects::None, 1.0f);
+    // Each layer is drawn down to where the layers after it hide it: the rows below add no pixel.
+    const auto layer = [&](size_t k, fw::Color colour) {
+        const std::shared_ptr<fw::Texture2D>& t = LayerTexture(*this, k);
+        if (!t) return;
+        const float shownRows = std::ceil((BackdropCoveredFrom(k) - LayerTops[k]) / ArtScale);
+        const int rows = std::clamp(static_cast<int>(shownRows), 0, t->Height());
+        if (rows == 0) return;
+        batch.Draw(t, fw::Vector2(0.0f, LayerTops[k]), fw::Rectangle(0, 0, t->Width(), rows), colour, 0.0f, none,
+                   ArtScale, fw::SpriteEffects::None, 1.0f);
     };
     const auto particlesOf = [&](int depth) {
         for (const TitleParticle& p : particles) {
@@ -267,12 +333,12 @@ void TitleScreen::DrawBackdrop(fw::SpriteBatch& batch) {
                        p.speed <= 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, 1.0f);
         }
     };
-    layer(baseLayerTexture, 0.0f, fw::Color::White());
-    layer(pulseLayerTexture, 0.0f, fw::Color::White() * pulseAlpha);
+    layer(LayerBase, fw::Color::White());
+    layer(LayerPulse, fw::Color::White() * pulseAlpha);
     particlesOf(2);
-    layer(midLayerTexture, 358.0f, fw::Color::White());
+    layer(LayerMid, fw::Color::White());
     particlesOf(1);
-    layer(nearLayerTexture, 378.0f, fw::Color::White());
+    layer(LayerNear, fw::Color::White());
     particlesOf(0);
     const fw::Vector2 craft(std::trunc(craftPosition.X), std::trunc(craftPosition.Y));
     const int f = craftFrame;
@@ -294,7 +360,7 @@ void TitleScreen::DrawBackdrop(fw::SpriteBatch& batch) {
     }
     batch.Draw(titleTexture, fw::Vector2(420.0f, 180.0f), fw::Rectangle(0, 0, 225, 34), fw::Color::White() * titleAlpha,
                0.0f, none, ArtScale, fw::SpriteEffects::None, 1.0f);
-    layer(foregroundTexture, 488.0f, fw::Color::White());
+    layer(LayerForeground, fw::Color::White());
     const float groundX[4] = {100.0f, 260.0f, 1000.0f, 1150.0f};
     for (size_t k = 0; k < 4; ++k) {
         batch.Draw(groundSpriteTexture, fw::Vector2(groundX[k], 492.0f),
@@ -306,8 +372,10 @@ void TitleScreen::DrawBackdrop(fw::SpriteBatch& batch) {
         text::TextCaption2, text::TextCaption3, text::TextCaption4};
     const bool known = captionIndex >= 1 && captionIndex <= 4;
     const int shown = known ? captionIndex : 0;
-    title::DrawCentred(batch, GameState::MainFont, captionTexts[shown], 640.0f, Captions[shown].top,
-                       fw::Color::White() * captionAlpha);
+    // A caption faded out to nothing changes no pixel.
+    const fw::Color captionColour = fw::Color::White() * captionAlpha;
+    if (captionColour.A == 0) return;
+    title::DrawCentred(batch, GameState::MainFont, captionTexts[shown], 640.0f, Captions[shown].top, captionColour);
 }
 
 }  // namespace game

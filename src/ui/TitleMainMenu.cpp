@@ -72,6 +72,17 @@ bool AnySlotUsed() {
 
 bool SignedIn() { return GameState::Gamer != nullptr; }
 
+// The used slot whose file was written last (the first of equals); slot 1 when none is used.
+int SlotSavedLast() {
+    int best = 0;
+    for (int i = 0; i < static_cast<int>(GameState::SlotSummaries.size()); ++i) {
+        const SlotSummary& s = GameState::SlotSummaries[static_cast<size_t>(i)];
+        if (!s.Exists) continue;
+        if (best == 0 || s.WrittenAt > GameState::SlotSummaries[static_cast<size_t>(best - 1)].WrittenAt) best = i + 1;
+    }
+    return best == 0 ? 1 : best;
+}
+
 // "01_before_the_crusher.sav" -> "Before the crusher": the leading number and the suffix go, the
 // underscores become spaces and the first letter a capital.
 std::string Words(const std::string& fileName) {
@@ -147,7 +158,8 @@ void TitleScreen::ActOnMainMenuItem(int item) {
     if (item == 0) {
         title::PlayCue(cue::CueUiSelect);
         page = PageSlots;
-        GameState::CurrentSlot = 1;
+        // Continue continues: the slot saved last is the one picked, so confirm goes on with it.
+        GameState::CurrentSlot = SlotSavedLast();
     } else if (item == 1) {
         title::PlayCue(cue::CueUiSelect);
         page = PageOptions;

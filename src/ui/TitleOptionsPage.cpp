@@ -75,9 +75,14 @@ void ApplyVolumes() {
     if (GameState::SoundCategory) GameState::SoundCategory->SetVolume(GameState::SoundVolume / 100.0f);
 }
 
+// The device switches and the setting is its state, so the row, the window and the file agree.
 void ToggleFullScreen() {
-    GameState::FullScreenSetting = !GameState::FullScreenSetting;
-    if (GameState::Graphics) GameState::Graphics->ToggleFullScreen();
+    if (GameState::Graphics) {
+        GameState::Graphics->ToggleFullScreen();
+        GameState::FullScreenSetting = GameState::Graphics->IsFullScreen;
+    } else {
+        GameState::FullScreenSetting = !GameState::FullScreenSetting;
+    }
 }
 
 }  // namespace
@@ -202,8 +207,11 @@ void TitleScreen::DrawOptionsPage(fw::SpriteBatch& batch) const {
     if (controlsViewOpen) {
         title::DrawCentred(batch, GameState::MainFont, text::TextControlsHeading, 640.0f, 114.0f, fw::Color::Yellow(),
                            2.0f);
+        // The layout of the input in use: the phone's pad, a controller, or the keyboard.
         if (InputState::PadActive) {
             DrawPadLayout(batch);
+        } else if (InputState::ControllerInUse) {
+            DrawControllerLayout(batch);
         } else {
             DrawKeyboardLayout(batch);
         }
@@ -288,7 +296,61 @@ void TitleScreen::DrawPadLayout(fw::SpriteBatch& batch) const {
                     fw::Vector2(756.0f + shift, 604.0f), fw::Color(190, 190, 190), 3.0f);
 }
 
+namespace {
+
+// One row of a layout: the key or button (yellow, right-aligned on the anchor) and what it does.
+void DrawLayoutRow(fw::SpriteBatch& batch, const std::string& name, const char* label, float anchorX, float y,
+                   fw::Color nameColour) {
+    const auto& keys = GameState::CounterFont;
+    const float w = title::Width(keys, name);
+    title::DrawLeft(batch, keys, name, fw::Vector2(std::round(anchorX - w), y - 4.0f), nameColour);
+    title::DrawLeft(batch, GameState::DialogueFont, label, fw::Vector2(anchorX + 8.0f, y), fw::Color::White());
+}
+
+// A controller's buttons, fixed, as the README's table gives them.
+struct ControllerRow {
+    const char* button;
+    const char* label;
+    float anchorX, y;
+};
+const ControllerRow ControllerRows[] = {
+    {text::TextPadButtonMove, text::TextControllerRowMove, 360, 240},
+    {text::TextPadButtonJump, text::TextKeyRowJump, 360, 280},
+    {text::TextPadButtonFire, text::TextKeyRowFire, 360, 320},
+    {text::TextPadButtonSpecial, text::TextKeyRowSpecial, 360, 360},
+    {text::TextPadButtonThrow, text::TextKeyRowThrow, 360, 400},
+    {text::TextPadButtonAction, text::TextKeyRowAction, 360, 440},
+    {text::TextPadButtonDash, text::TextKeyRowDash, 800, 240},
+    {text::TextPadButtonWheel, text::TextPadWheel, 800, 280},
+    {text::TextPadButtonBeacon, text::TextKeyRowBeacon, 800, 320},
+    {text::TextPadButtonTeleport, text::TextKeyRowTeleport, 800, 360},
+    {text::TextPadButtonPause, text::TextControllerRowPause, 800, 400},
+    {text::TextPadButtonBack, text::TextControllerRowBack, 800, 440},
+};
+constexpr float ControllerNoteY = 540.0f;
+
+// The keyboard layout's fixed rows beside the rebindable ones: the pause keys and the map key.
+constexpr float PauseRowAnchorX = 300.0f;
+constexpr float PauseRowY = 520.0f;
+constexpr float MapRowAnchorX = 750.0f;
+constexpr float MapRowY = 440.0f;
+const fw::Color FixedKeyColour(128, 128, 128);
+
+}  // namespace
+
+void TitleScreen::DrawControllerLayout(fw::SpriteBatch& batch) const {
+    for (const ControllerRow& row : ControllerRows)
+        DrawLayoutRow(batch, row.button, row.label, row.anchorX, row.y, fw::Color::Yellow());
+    title::DrawCentred(batch, GameState::DialogueFont, text::TextControllerFixed, 640.0f, ControllerNoteY,
+                       FixedKeyColour);
+}
+
 void TitleScreen::DrawKeyboardLayout(fw::SpriteBatch& batch) const {
+    DrawLayoutRow(
+        batch, KeyDisplayName(fw::KeyName(InputState::PauseKey)) + "/" + KeyDisplayName(fw::KeyName(fw::Keys::Escape)),
+        text::TextKeyRowPause, PauseRowAnchorX, PauseRowY, FixedKeyColour);
+    DrawLayoutRow(batch, KeyDisplayName(fw::KeyName(InputState::MapKey)), text::TextKeyRowMap, MapRowAnchorX, MapRowY,
+                  FixedKeyColour);
     // Key names and hints in the font made at the size they are shown, so they stay sharp.
     const auto& keys = GameState::CounterFont;
     const auto& label = GameState::DialogueFont;

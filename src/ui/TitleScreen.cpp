@@ -22,6 +22,7 @@
 #include "names/TextNames.h"
 #include "player/Player.h"
 #include "shared/GameState.h"
+#include "shared/InputState.h"
 #include "shared/KeyDisplayNames.h"
 #include "shared/VirtualResolution.h"
 #include "ui/TitleDrawing.h"
@@ -68,9 +69,18 @@ void StepMainMenuPanel(fw::Vector2& size, fw::Vector2& centre) {
     centre.Y = StepToward(centre.Y, TitleScreen::MainMenuPanelCentreY, 20.0f);
 }
 
+// The options page's box comes to the same rest from wherever it starts (the main menu's box is
+// not the phone's), tall enough that Back stands inside it.
+constexpr fw::Vector2 OptionsPanelRest{850.0f, 520.0f};
+constexpr float OptionsPanelCentreY = 380.0f;
+void StepOptionsPanel(fw::Vector2& size, fw::Vector2& centre) {
+    size.X = StepToward(size.X, OptionsPanelRest.X, 40.0f);
+    size.Y = StepToward(size.Y, OptionsPanelRest.Y, 30.0f);
+    centre.Y = StepToward(centre.Y, OptionsPanelCentreY, 30.0f);
+}
+
 constexpr PanelMove MoveSlots{1140, 40, 0, 0, 580, 20, 0, 0, 0, 0, 370, 20};
 constexpr PanelMove MoveCharacter{0, 0, 1000, 40, 500, 20, 0, 0, 0, 0, 370, 20};
-constexpr PanelMove MoveOptions{840, 40, 880, 40, 500, 30, 530, 30, 0, 0, 380, 30};
 constexpr PanelMove MoveControls{1100, 40, 0, 0, 630, 30, 0, 0, 0, 0, 380, 30};
 constexpr PanelMove MovePrepared{840, 40, 0, 0, 800, 30, 0, 0, 0, 0, 220, 30};
 
@@ -113,6 +123,7 @@ void TitleScreen::LoadContent() {
     primaryCharacterTexture = LoadTitleTexture(asset::AssetTitleHeroA);
     alternateCharacterTexture = LoadTitleTexture(asset::AssetTitleHeroB);
     glyphTexture = LoadTitleTexture(asset::AssetTitleGlyphs);
+    FindOpaqueLayerRows();
 }
 
 void TitleScreen::Reset() {
@@ -163,6 +174,9 @@ void TitleScreen::Update(const fw::GameTime& gameTime) {
     frameMs_ = ms;
     GameState::PlayRunning = false;
     GameState::GameplayIdle = true;
+    // The title has nothing to pause: a controller's Start pressed here (in the prologue, say) must
+    // not open the pause menu when play begins.
+    InputState::ControllerPausePending = false;
     AnimateIntroSprite(ms);
     if (page >= PageMainMenu) {
         UpdateHiddenSequence();
@@ -263,7 +277,10 @@ void TitleScreen::MovePanel() {
             StepPanel(MoveCharacter, panelSize, panelCenter);
             break;
         case PageOptions:
-            StepPanel(controlsViewOpen ? MoveControls : MoveOptions, panelSize, panelCenter);
+            if (controlsViewOpen)
+                StepPanel(MoveControls, panelSize, panelCenter);
+            else
+                StepOptionsPanel(panelSize, panelCenter);
             break;
         case PagePrepared:
             StepPanel(MovePrepared, panelSize, panelCenter);
@@ -306,7 +323,13 @@ void TitleScreen::EndUpdate(int ms) {
 // ---- Draw -----------------------------------------------------------------------------------------
 
 void TitleScreen::Draw(fw::SpriteBatch& batch) {
-    BeginComposite();
+    // Shown one to one, the frame goes straight onto the back buffer instead of through the composite
+    // target: the same pixels, without clearing a whole target and copying it over.
+    const bool straight = GameState::CompositeScale == 1.0f;
+    if (straight)
+        BeginStraight();
+    else
+        BeginComposite();
     batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::NonPremultiplied, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr,
                 title::ScreenTransform());
@@ -320,7 +343,20 @@ void TitleScreen::Draw(fw::SpriteBatch& batch) {
     DrawFrameEnd(batch);
     batch.End();
 
-    PresentComposite(batch);
+    if (!straight) PresentComposite(batch);
+}
+
+void TitleScreen::BeginStraight() const {
+    fw::GraphicsDevice* device = Owner != nullptr ? Owner->Device() : nullptr;
+    if (device == nullptr) return;
+    device->SetRenderTarget(nullptr);
+    device->Clear(fw::Color::Black());
+    VirtualResolution* resolution = GameState::VirtualResolutionInstance.get();
+    if (resolution == nullptr) return;
+    resolution->BeginDraw();
+    // The backdrop's opaque layers cover the whole picture (an opaque texel replaces what is under
+    // it): the clear need only make the bars.
+    if (page >= PageMainMenu && BackdropCoversPicture()) device->CoverBackBuffer(resolution->Viewport.Bounds());
 }
 
 void TitleScreen::DrawIntro(fw::SpriteBatch& batch) const {
@@ -375,6 +411,8 @@ void TitleScreen::DrawFrameEnd(fw::SpriteBatch& batch) const {
 
 void TitleScreen::DrawOverlay(fw::SpriteBatch& batch, int alpha) const {
     const int a = alpha < 0 ? 0 : (alpha > 255 ? 255 : alpha);
+    // A clear overlay leaves every pixel as it was: drawing it would only cost two screens of fill.
+    if (a == 0) return;
     if (fadeToBlack) {
         batch.Draw(GameState::BlankTexture, fw::Rectangle(0, -10, 1280, 730), fw::Color::FromInts(0, 0, 0, a));
     } else {

@@ -198,6 +198,13 @@ private:
     void OpenPreparedPage();
 
     // Draw steps.
+    void BeginStraight() const;
+    // Whether the backdrop's opaque layers leave no pixel of the picture unwritten.
+    bool BackdropCoversPicture() const;
+    // Where a layer of the backdrop need not be drawn: the screen row from which the layers drawn
+    // after it cover every pixel with opaque art (the screen's bottom when they do not).
+    float BackdropCoveredFrom(size_t layer) const;
+    void FindOpaqueLayerRows();
     void DrawIntro(fw::SpriteBatch& batch) const;
     void DrawBackdrop(fw::SpriteBatch& batch);
     void DrawPanel(fw::SpriteBatch& batch) const;
@@ -212,11 +219,15 @@ private:
     void DrawOptionsPage(fw::SpriteBatch& batch) const;
     void DrawPadLayout(fw::SpriteBatch& batch) const;
     void DrawKeyboardLayout(fw::SpriteBatch& batch) const;
+    void DrawControllerLayout(fw::SpriteBatch& batch) const;
     void DrawPreparedPage(fw::SpriteBatch& batch) const;
     void DrawPreparedFooter(fw::SpriteBatch& batch) const;
 
     // The ms of the frame being run (for the steps that need it).
     int frameMs_ = 0;
+    // Per full-width backdrop layer (base, pulse, mid, near, foreground): the art row from which it is
+    // opaque down to its bottom (its height when it is not); found once its textures are loaded.
+    std::array<int, 5> layerOpaqueFrom_{};
 };
 
 }  // namespace game

@@ -147,6 +147,12 @@ void LevelEntry::HoldDoorsUntilLeft(Level& level, const Player& player) {
     });
 }
 
+void LevelEntry::HoldExitsUntilLeft(Level& level, const Player& player) {
+    levelquery::ForEvery<LevelExitZone>(level, [&player](LevelExitZone& zone) {
+        if (zone.Holds(player)) zone.WaitUntilLeft(player);
+    });
+}
+
 void LevelEntry::PlaceAtDropEntrance(const std::string& levelName, Player& player) {
     if (levelvalue::HasPart(levelName, levelname::LevelNamePartDropSite)) {
         player.Position = fw::Vector2(224.0f, 128.0f);

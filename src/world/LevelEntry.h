@@ -30,6 +30,9 @@ public:
     // at) waits for him to step off it before it opens: the press that reads an arrival's last line
     // never takes him back out.
     static void HoldDoorsUntilLeft(Level& level, const Player& player);
+    // So does an exit zone the player arrives inside (a paired zone whose partner's arrival lies in
+    // it, a checkpoint in it): it takes him out only once he has left it and come back.
+    static void HoldExitsUntilLeft(Level& level, const Player& player);
 };
 
 }  // namespace game

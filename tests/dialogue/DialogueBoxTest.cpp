@@ -40,6 +40,40 @@ protected:
         Box().Update(Ms(ms));
         Release();
     }
+
+    // Plain textures for the panel and the continue icon, and a pointer of kTailWidth x kTailHeight
+    // texels for both boxes; and back to none.
+    static constexpr int kTailWidth = 8, kTailHeight = 6;
+    static constexpr float kTailScale = 4.0f, kBottomRule = 4.0f;
+    void UsePlainTextures() {
+        MainGame::BlankTexture = fw::Texture2D::FromPixels("blank", 1, 1, std::vector<fw::Color>{fw::Color::White()});
+        MainGame::PauseButtonTexture =
+            fw::Texture2D::FromPixels("buttons", 1, 1, std::vector<fw::Color>{fw::Color::White()});
+        const auto tail = fw::Texture2D::FromPixels(
+            "tail", kTailWidth, kTailHeight, std::vector<fw::Color>(kTailWidth * kTailHeight, fw::Color::White()));
+        Box().TailTexture = tail;
+        MainGame::DialogueBoxAltInstance->TailTexture = tail;
+    }
+    void DropPlainTextures() {
+        MainGame::BlankTexture.reset();
+        MainGame::PauseButtonTexture.reset();
+        Box().TailTexture.reset();
+        MainGame::DialogueBoxAltInstance->TailTexture.reset();
+    }
+    // The pointer among a box's draws, and the bottom of its panel's outline.
+    struct Pointer {
+        const fw::DrawRecord* Draw = nullptr;
+        float PanelBottom = -1.0e9f;
+    };
+    static Pointer PointerOf(const std::vector<fw::DrawRecord>& draws) {
+        Pointer found;
+        for (const fw::DrawRecord& r : draws) {
+            if (r.Texture == "tail") found.Draw = &r;
+            if (r.Texture == "blank" && r.Source)
+                found.PanelBottom = std::max(found.PanelBottom, r.Position.Y + static_cast<float>(r.Source->Height));
+        }
+        return found;
+    }
 };
 
 TEST_F(DialogueBoxTest, OpensOverSeventeenFramesAndOnlyThenTypes) {
@@ -188,15 +222,7 @@ TEST_F(DialogueBoxTest, TheContinueIconLeavesTheTextUncovered) {
 // text and continue icon, for keyboard and pad players. The pointer moves with the box, still
 // hanging from its bottom edge, and stays in the picture too.
 TEST_F(DialogueBoxTest, ABoxNearThePicturesEdgeStaysInsideIt) {
-    MainGame::BlankTexture = fw::Texture2D::FromPixels("blank", 1, 1, std::vector<fw::Color>{fw::Color::White()});
-    MainGame::PauseButtonTexture =
-        fw::Texture2D::FromPixels("buttons", 1, 1, std::vector<fw::Color>{fw::Color::White()});
-    constexpr int kTailWidth = 8, kTailHeight = 6;
-    constexpr float kTailScale = 4.0f, kBottomRule = 4.0f;
-    const auto tail = fw::Texture2D::FromPixels("tail", kTailWidth, kTailHeight,
-                                                std::vector<fw::Color>(kTailWidth * kTailHeight, fw::Color::White()));
-    Box().TailTexture = tail;
-    MainGame::DialogueBoxAltInstance->TailTexture = tail;
+    UsePlainTextures();
     const fw::Rectangle picture = camera->PictureArea();
     const std::string line = "Ann: " + std::string(70, 'w');
     const fw::Vector2 anchors[] = {{210.0f, 400.0f},  {150.0f, 400.0f},  {380.0f, 400.0f},  {1620.0f, 400.0f},
@@ -223,15 +249,10 @@ TEST_F(DialogueBoxTest, ABoxNearThePicturesEdgeStaysInsideIt) {
                                               [](const fw::DrawRecord& r) { return r.Texture == "buttons"; });
                 EXPECT_EQ(icon, !alt) << what;
                 EXPECT_GT(ExpectInsideThePicture(draws, what), 8) << what;
-                float panelBottom = -1.0e9f;
-                const fw::DrawRecord* pointer = nullptr;
-                for (const fw::DrawRecord& r : draws) {
-                    if (r.Texture == "tail") pointer = &r;
-                    if (r.Texture == "blank" && r.Source)
-                        panelBottom = std::max(panelBottom, r.Position.Y + static_cast<float>(r.Source->Height));
-                }
+                const Pointer found = PointerOf(draws);
+                const fw::DrawRecord* pointer = found.Draw;
                 ASSERT_NE(pointer, nullptr) << what;
-                EXPECT_EQ(pointer->Position.Y, panelBottom - kBottomRule)
+                EXPECT_EQ(pointer->Position.Y, found.PanelBottom - kBottomRule)
                     << what << ": the pointer hangs from the panel";
                 EXPECT_GE(pointer->Position.X, static_cast<float>(picture.X)) << what;
                 EXPECT_LE(pointer->Position.X + kTailWidth * kTailScale, static_cast<float>(picture.X + picture.Width))
@@ -244,10 +265,76 @@ TEST_F(DialogueBoxTest, ABoxNearThePicturesEdgeStaysInsideIt) {
             }
         }
     }
-    MainGame::BlankTexture.reset();
-    MainGame::PauseButtonTexture.reset();
-    Box().TailTexture.reset();
-    MainGame::DialogueBoxAltInstance->TailTexture.reset();
+    DropPlainTextures();
+}
+
+// The pointer stands by its speaker, 24 left of his anchor when he speaks to someone on his right and 64
+// right of it otherwise, however narrow the line's panel; a box moved in from an edge keeps it there, and
+// only the picture's edge (less the box's margin) moves it, by whichever of its edges would pass it. It
+// hangs 4 below the panel's text area, and a box moved up from the bottom keeps it inside the picture by
+// the same margin.
+TEST_F(DialogueBoxTest, ThePointerStandsByItsSpeakerWhereverThePanelGoes) {
+    UsePlainTextures();
+    constexpr float kMargin = 8.0f;  // a box keeps this far inside the picture
+    const fw::Rectangle picture = camera->PictureArea();
+    const float left = static_cast<float>(picture.X) + kMargin;
+    const float right = static_cast<float>(picture.X + picture.Width) - kMargin - kTailWidth * kTailScale;
+    const float bottom = static_cast<float>(picture.Y + picture.Height) - kMargin;
+    const std::string shortLine = "Ann: hi";
+    const std::string longLine = "Ann: " + std::string(70, 'w');
+    struct Case {
+        const char* What;
+        bool Alt;
+        fw::Vector2 Anchor;
+        bool ListenerRight;  // the one addressed stands on his right: the pointer is mirrored
+        const std::string& Line;
+        float X;
+        float Bottom;  // where the pointer ends when the box was moved up from the bottom; 0: not
+    };
+    const Case cases[] = {
+        {"a short line to someone on his right", false, {1000.0f, 400.0f}, true, shortLine, 976.0f, 0.0f},
+        {"a short line to someone on his left", false, {1000.0f, 400.0f}, false, shortLine, 1064.0f, 0.0f},
+        {"a short line in the other box", true, {1000.0f, 400.0f}, true, shortLine, 976.0f, 0.0f},
+        {"a long line moved in from the right edge", false, {1380.0f, 400.0f}, false, longLine, 1444.0f, 0.0f},
+        {"a box hung from a point in view, its speaker nearer the edge",
+         false,
+         {1500.0f, 400.0f},
+         false,
+         longLine,
+         1564.0f,
+         0.0f},
+        {"a speaker past the right edge", false, {1700.0f, 400.0f}, false, longLine, right, 0.0f},
+        {"a speaker by the right edge", true, {1560.0f, 400.0f}, false, longLine, right, 0.0f},
+        {"a speaker past the left edge", true, {300.0f, 400.0f}, true, longLine, left, 0.0f},
+        {"a box moved up from the bottom", true, {1000.0f, 890.0f}, true, shortLine, 976.0f, bottom},
+    };
+    for (const Case& c : cases) {
+        const fw::Vector2 listener(c.Anchor.X + (c.ListenerRight ? 100.0f : -100.0f), c.Anchor.Y);
+        std::vector<fw::DrawRecord> draws;
+        if (c.Alt) {
+            player->Position = listener;
+            MainGame::DialogueBoxAltInstance->AddLine("Ann: ", c.Line, c.Anchor);
+            for (int i = 0; i < 17; ++i) MainGame::DialogueBoxAltInstance->Update(Ms(16));
+            draws = Recorded(*MainGame::DialogueBoxAltInstance);
+        } else {
+            Box().AddLine("Ann: ", c.Line, c.Anchor, listener);
+            Open();
+            draws = Recorded(Box());
+        }
+        const Pointer found = PointerOf(draws);
+        const fw::DrawRecord* pointer = found.Draw;
+        ASSERT_NE(pointer, nullptr) << c.What;
+        EXPECT_EQ(pointer->Position.X, c.X) << c.What;
+        EXPECT_EQ(pointer->Effects == fw::SpriteEffects::FlipHorizontally, c.ListenerRight) << c.What;
+        EXPECT_EQ(pointer->Position.Y, found.PanelBottom - kBottomRule)
+            << c.What << ": the pointer hangs from the panel";
+        if (c.Bottom != 0.0f) {
+            EXPECT_EQ(pointer->Position.Y + kTailHeight * kTailScale, c.Bottom) << c.What;
+        }
+        Box().Lines.clear();
+        MainGame::DialogueBoxAltInstance->Lines.clear();
+    }
+    DropPlainTextures();
 }
 
 // The player's own lines carry the name of the character chosen on the title, in both boxes.

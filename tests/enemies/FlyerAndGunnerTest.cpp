@@ -225,7 +225,7 @@ TEST_F(TurretTest, HitFlashDrawsTheWhiteRowsAndDeathDropsLootAndTenFragments) {
     turret.Draw(batch);
     batch.End();
     ASSERT_EQ(batch.Recorded().size(), 2u);
-    EXPECT_EQ(batch.Recorded()[0].Source->Y, 3 * BobbingTurret::FrameHeight);
+    EXPECT_EQ(batch.Recorded()[0].Source->Y, 3 * BobbingTurret::BodySheet.FrameHeight);
 
     turret.Health = 0;
     turret.Update(Time());

@@ -12,6 +12,33 @@ protected:
     void TearDown() override { input::ResetAll(); }
 };
 
+// F11 and Alt+Enter are the window's own keys, from a keyboard or a script alike: they switch the
+// window's mode and never reach the game (Enter alone does; the Alt held for the switch does too).
+TEST_F(KeyboardTest, F11AndAltEnterSwitchTheWindowModeAndReachNoGame) {
+    int switches = 0;
+    input::SetWindowModeHandler([&switches] { ++switches; });
+    input::KeyDown(Keys::F11);
+    input::KeyUp(Keys::F11);
+    input::NewFrame(16);
+    EXPECT_EQ(switches, 1);
+    EXPECT_TRUE(Keyboard::GetState().IsKeyUp(Keys::F11));
+    input::KeyDown(Keys::Enter);
+    input::NewFrame(32);
+    EXPECT_EQ(switches, 1) << "Enter alone is the game's";
+    EXPECT_TRUE(Keyboard::GetState().IsKeyDown(Keys::Enter));
+    input::KeyUp(Keys::Enter);
+    input::KeyDown(Keys::RightAlt);
+    input::KeyDown(Keys::Enter);
+    input::NewFrame(48);
+    EXPECT_EQ(switches, 2);
+    EXPECT_TRUE(Keyboard::GetState().IsKeyUp(Keys::Enter)) << "no confirm in the menus";
+    EXPECT_TRUE(Keyboard::GetState().IsKeyDown(Keys::RightAlt));
+    input::SetWindowModeHandler(nullptr);
+    input::KeyDown(Keys::F11);  // no window to switch: nothing happens
+    input::NewFrame(64);
+    EXPECT_EQ(switches, 2);
+}
+
 TEST_F(KeyboardTest, DefaultStateHoldsNothing) {
     KeyboardState s;
     EXPECT_TRUE(s.GetPressedKeys().empty());

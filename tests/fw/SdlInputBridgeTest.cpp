@@ -6,6 +6,7 @@
 #include "fw/Mouse.h"
 #include "fw/SdlInputBridge.h"
 #include "fw/TouchPanel.h"
+#include "fw/VirtualControllerSupport.h"
 
 namespace fw {
 namespace {
@@ -116,6 +117,59 @@ TEST_F(SdlInputBridgeTest, LeftMouseButtonIsAlsoAFingerInBackBufferPixels) {
     Frame();
     EXPECT_EQ(TouchPanel::GetBackBufferState()[0].State, TouchLocationState::Released);
     EXPECT_EQ(Mouse::GetState().LeftButton, ButtonState::Released);
+}
+
+// The mouse's finger is marked as the mouse's (menus take its taps; it is no sign of touch play); a
+// real finger is not.
+TEST_F(SdlInputBridgeTest, TheMousesFingerIsMarkedAsTheMouses) {
+    ProcessSdlEvent(MouseButton(SDL_MOUSEBUTTONDOWN, SDL_BUTTON_LEFT, 100, 50), Double);
+    Frame();
+    ASSERT_EQ(TouchPanel::GetState().size(), 1u);
+    EXPECT_TRUE(TouchPanel::GetState()[0].FromMouse);
+    ProcessSdlEvent(MouseButton(SDL_MOUSEBUTTONUP, SDL_BUTTON_LEFT, 100, 50), Double);
+    SDL_Event finger{};
+    finger.type = SDL_FINGERDOWN;
+    finger.tfinger.touchId = 1;
+    finger.tfinger.fingerId = 1;
+    finger.tfinger.x = 0.5f;
+    finger.tfinger.y = 0.5f;
+    ProcessSdlEvent(finger, Double);
+    Frame();
+    Frame();
+    ASSERT_EQ(TouchPanel::GetState().size(), 1u);
+    EXPECT_FALSE(TouchPanel::GetState()[0].FromMouse);
+}
+
+// SDL's own virtual game controller, plugged in and pressed as a player's would be: its d-pad
+// reaches the controller's profile through the bridge, press and release.
+TEST_F(SdlInputBridgeTest, AVirtualControllersDPadReachesItsProfile) {
+    fwtest::VirtualController virtualPad;
+    ASSERT_GE(virtualPad.Index(), 0) << SDL_GetError();
+    fwtest::VirtualController::Pump();
+    ASSERT_EQ(GameController::Controllers().size(), 1u) << "the bridge opened the plugged-in controller";
+    const auto controller = GameController::Controllers().front();
+    const auto pad = controller->GetExtendedGamepad();
+    const struct {
+        SDL_GameControllerButton Button;
+        const char* Name;
+        const ControllerButtonInput& (*Direction)(const ExtendedGamepad&);
+    } directions[] = {
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, "down",
+         [](const ExtendedGamepad& g) -> const ControllerButtonInput& { return g.DPad.Down; }},
+        {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, "right",
+         [](const ExtendedGamepad& g) -> const ControllerButtonInput& { return g.DPad.Right; }},
+    };
+    for (const auto& d : directions) {
+        fwtest::VirtualController::Press(controller->DeviceId(), d.Button, true);
+        fwtest::VirtualController::Pump();
+        EXPECT_TRUE(d.Direction(*pad).IsPressed) << d.Name;
+        fwtest::VirtualController::Press(controller->DeviceId(), d.Button, false);
+        fwtest::VirtualController::Pump();
+        EXPECT_FALSE(d.Direction(*pad).IsPressed) << d.Name;
+    }
+    virtualPad.Unplug();
+    fwtest::VirtualController::Pump();
+    EXPECT_TRUE(GameController::Controllers().empty()) << "unplugged";
 }
 
 TEST_F(SdlInputBridgeTest, MouseAsTouchCanBeSwitchedOff) {

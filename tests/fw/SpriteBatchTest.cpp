@@ -381,6 +381,38 @@ TEST_F(SpriteBatchGl, SourceRectangleAndFlipsPickTheRightTexels) {
     EXPECT_TRUE(fwtest::Near(Pixel(6, 9), Color::Red()));
 }
 
+// Tiles of a sheet whose size is no power of two, drawn at 2.5 (a 16-texel tile over 40 pixels, as
+// at a 0.625 picture scale) with an edge right on a pixel centre: every pixel shows the tile's own
+// texels, never a row of the neighbouring tile (the dark seams between tiles below 1280x720).
+TEST_F(SpriteBatchGl, NearestReadsStayInsideTheSourceAtAnyScale) {
+    constexpr int SheetRows = 960;
+    constexpr int Tile = 16;
+    std::vector<Color> sheet(static_cast<size_t>(SheetRows), Color::Red());
+    const auto sheetTexture = [&](int tile) {
+        std::vector<Color> pixels = sheet;
+        for (int r = 0; r < Tile; ++r) pixels[static_cast<size_t>(tile * Tile + r)] = Color::Lime();
+        return fw::Texture2D::FromPixels("sheet", 1, SheetRows, pixels);
+    };
+    auto tall = std::make_shared<fw::RenderTarget2D>(*device, 4, 64, "tall target");
+    SpriteBatch batch(device);
+    int red = 0;
+    for (int tile = 1; tile < SheetRows / Tile - 1; ++tile) {
+        const std::shared_ptr<fw::Texture2D> texture = sheetTexture(tile);
+        for (const float top : {0.5f, 1.5f, 3.5f, 7.5f}) {
+            device->SetRenderTarget(tall);
+            device->Clear(Color::Black());
+            batch.Begin(SpriteSortMode::Deferred, BlendState::Opaque, fw::SamplerState::PointClamp);
+            batch.Draw(texture, Vector2(0.0f, top), Rectangle(0, tile * Tile, 1, Tile), Color::White(), 0.0f, Vector2(),
+                       Vector2(4.0f, 2.5f), SpriteEffects::None, 0.0f);
+            batch.End();
+            const std::vector<Color> pixels = tall->GetData();
+            for (const Color& c : pixels) red += fwtest::Near(c, Color::Red()) ? 1 : 0;
+        }
+    }
+    device->SetRenderTarget(target);
+    EXPECT_EQ(red, 0) << "pixels read from the neighbouring tiles";
+}
+
 TEST_F(SpriteBatchGl, RecordsAndCountersStartOverWithEachDeviceFrame) {
     SpriteBatch batch(device);
     batch.SetRecording(true);

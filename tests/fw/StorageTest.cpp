@@ -3,13 +3,17 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -270,6 +274,73 @@ TEST_F(StorageTest, ReplacesKilledMidWriteLoseNothingAndLeaveNothingAfterTheNext
     EXPECT_EQ(Read("save.bak"), big);
 }
 
+// Every replace flushes the folder once its rename is done, so that the new name survives a power
+// cut; a replace that fails before its rename flushes nothing.
+TEST_F(StorageTest, EveryReplaceFlushesTheFolderAfterItsRename) {
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("temp"), {2}));
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("slot"), {1}));
+    const struct {
+        const char* What;
+        std::function<bool()> Replace;
+        uint64_t Flushes;
+    } cases[] = {
+        {"a first replace", [&] { return fw::Storage::ReplaceAtomic(P("save"), {1}, P("save.bak")); }, 1},
+        {"a replace keeping a backup", [&] { return fw::Storage::ReplaceAtomic(P("save"), {2}, P("save.bak")); }, 1},
+        {"a replace keeping none", [&] { return fw::Storage::ReplaceAtomic(P("save"), {3}, ""); }, 1},
+        {"a move over a file", [&] { return fw::Storage::Replace(P("temp"), P("slot"), P("slot.bak")); }, 1},
+        {"a replace that fails", [&] { return fw::Storage::ReplaceAtomic(P("nowhere") + "/save", {4}, ""); }, 0},
+    };
+    for (const auto& c : cases) {
+        const uint64_t before = fw::Storage::FolderFlushesForTests();
+        EXPECT_EQ(c.Replace(), c.Flushes != 0) << c.What;
+        EXPECT_EQ(fw::Storage::FolderFlushesForTests() - before, c.Flushes) << c.What;
+    }
+}
+
+// A folder of many other files is read once, at its first save, for the leftovers of an older
+// naming; from then on a save finds its file's leftovers by their names. An interrupted write's
+// leftover goes at the next save, while a write that another process still has under way is neither
+// removed nor in the way.
+TEST_F(StorageTest, LeftoversAreFoundByNameWithoutReadingTheFolderAtEverySave) {
+    for (int n = 0; n < 300; ++n) ASSERT_TRUE(fw::Storage::WriteAllBytes(P("photo" + std::to_string(n)), {0}));
+    const uint64_t reads = fw::Storage::FolderReadsForTests();
+    for (int n = 0; n < 20; ++n) {
+        ASSERT_TRUE(fw::Storage::ReplaceAtomic(P("save"), {static_cast<uint8_t>(n)}, P("save.bak")));
+        ASSERT_TRUE(fw::Storage::ReplaceAtomic(P("settings"), {static_cast<uint8_t>(n)}, ""));
+    }
+    EXPECT_EQ(fw::Storage::FolderReadsForTests() - reads, 1u);
+
+    // A writer in another process, at work on the first temporary name.
+    int ready[2], finish[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(finish), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        const int fd = ::open(P("save.tmp-w0").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        ::flock(fd, LOCK_EX);
+        char byte = 'r';
+        (void)!::write(ready[1], &byte, 1);
+        (void)!::read(finish[0], &byte, 1);
+        ::_exit(0);
+    }
+    ASSERT_GT(writer, 0);
+    char byte = 0;
+    ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+    ASSERT_TRUE(fw::Storage::ReplaceAtomic(P("save"), {30}, P("save.bak"))) << fw::Storage::LastError();
+    EXPECT_TRUE(fs::exists(P("save.tmp-w0"))) << "a live writer's file was removed";
+    // It ends without finishing: its file is now a leftover, and a killed run's backup leftover too.
+    ASSERT_EQ(::write(finish[1], &byte, 1), 1);
+    ::waitpid(writer, nullptr, 0);
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(P("save.bak.tmp-w3"), {7}));
+    ASSERT_TRUE(fw::Storage::ReplaceAtomic(P("save"), {31}, P("save.bak")));
+    EXPECT_EQ(Read("save"), (Bytes{31}));
+    EXPECT_EQ(Read("save.bak"), (Bytes{30}));
+    EXPECT_FALSE(fs::exists(P("save.tmp-w0")));
+    EXPECT_FALSE(fs::exists(P("save.bak.tmp-w3")));
+    EXPECT_EQ(fw::Storage::FolderReadsForTests() - reads, 1u);
+    for (int fd : {ready[0], ready[1], finish[0], finish[1]}) ::close(fd);
+}
+
 TEST_F(StorageTest, ReplaceMovesSourceOverDestAndKeepsBackup) {
     ASSERT_TRUE(fw::Storage::WriteAllBytes(P("slot"), {1}));
     ASSERT_TRUE(fw::Storage::WriteAllBytes(P("slot.bak"), {0}));
@@ -340,7 +411,6 @@ TEST(StorageFolderTest, DocumentsFolderFollowsOverrideThenEnvironment) {
         {std::nullopt, "/x", "/h", "/x/emberfall"},
         {std::nullopt, "relative", "/h", "/h/.local/share/emberfall"},
         {std::nullopt, std::nullopt, "/h", "/h/.local/share/emberfall"},
-        {std::nullopt, std::nullopt, std::nullopt, "./emberfall"},
     };
     for (const auto& c : cases) {
         EnvGuard::Set("EMBER_DOCUMENTS", c.ember);
@@ -351,6 +421,85 @@ TEST(StorageFolderTest, DocumentsFolderFollowsOverrideThenEnvironment) {
     fw::Storage::SetDocumentsFolder("/cmdline");
     EXPECT_EQ(fw::Storage::DocumentsFolder(), "/cmdline");
     EXPECT_EQ(fw::Storage::PathInDocuments("save1"), "/cmdline/save1");
+}
+
+// The desktop's places: saves under the data home, settings under the config home, the log under
+// the state home, each in a folder of the game's; relative XDG paths are ignored; without HOME the
+// user database's home stands in (and says so), and with no home at all one folder under the
+// temporary folder holds all three, never a folder relative to wherever the game was started.
+TEST(StorageFolderTest, TheFoldersFollowTheDesktopsPlaces) {
+    using Env = std::map<std::string, std::string>;
+    const struct {
+        const char* What;
+        Env Vars;
+        std::string UserHome;
+        std::string Data, Config, State;
+        bool Problem;
+    } cases[] = {
+        {"home only",
+         {{"HOME", "/h"}},
+         "/db",
+         "/h/.local/share/emberfall",
+         "/h/.config/emberfall",
+         "/h/.local/state/emberfall",
+         false},
+        {"the XDG homes",
+         {{"HOME", "/h"}, {"XDG_DATA_HOME", "/d"}, {"XDG_CONFIG_HOME", "/c"}, {"XDG_STATE_HOME", "/s"}},
+         "",
+         "/d/emberfall",
+         "/c/emberfall",
+         "/s/emberfall",
+         false},
+        {"relative XDG homes are ignored",
+         {{"HOME", "/h"}, {"XDG_CONFIG_HOME", "conf"}, {"XDG_STATE_HOME", ""}},
+         "",
+         "/h/.local/share/emberfall",
+         "/h/.config/emberfall",
+         "/h/.local/state/emberfall",
+         false},
+        {"no HOME: the user database's",
+         {},
+         "/db",
+         "/db/.local/share/emberfall",
+         "/db/.config/emberfall",
+         "/db/.local/state/emberfall",
+         true},
+        {"no HOME but XDG homes",
+         {{"XDG_CONFIG_HOME", "/c"}},
+         "/db",
+         "/db/.local/share/emberfall",
+         "/c/emberfall",
+         "/db/.local/state/emberfall",
+         true},
+        {"no home at all", {}, "", "/tmp/emberfall-42", "/tmp/emberfall-42", "/tmp/emberfall-42", true},
+        {"no home at all, a temporary folder of its own",
+         {{"TMPDIR", "/t"}},
+         "",
+         "/t/emberfall-42",
+         "/t/emberfall-42",
+         "/t/emberfall-42",
+         true},
+    };
+    for (const auto& c : cases) {
+        const Env vars = c.Vars;
+        const fw::Storage::Folders f = fw::Storage::FoldersFrom(
+            [&vars](const char* name) {
+                const auto found = vars.find(name);
+                return found == vars.end() ? nullptr : found->second.c_str();
+            },
+            c.UserHome, 42);
+        EXPECT_EQ(f.Data, c.Data) << c.What;
+        EXPECT_EQ(f.Config, c.Config) << c.What;
+        EXPECT_EQ(f.State, c.State) << c.What;
+        EXPECT_EQ(!f.Problem.empty(), c.Problem) << c.What;
+    }
+    // The command line's folder (or EMBER_DOCUMENTS) holds all three.
+    EnvGuard guard({"EMBER_DOCUMENTS"});
+    EnvGuard::Set("EMBER_DOCUMENTS", std::nullopt);
+    fw::Storage::SetDocumentsFolder("/one");
+    EXPECT_EQ(fw::Storage::ConfigFolder(), "/one");
+    EXPECT_EQ(fw::Storage::StateFolder(), "/one");
+    EXPECT_EQ(fw::Storage::DocumentsFolder(), "/one");
 }
 
 TEST(StorageFolderTest, EnsureDocumentsFolderCreatesNestedFolders) {

@@ -1,3 +1,4 @@
+#include <filesystem>
 #include <fstream>
 #include <thread>
 
@@ -188,6 +189,52 @@ TEST(Texture2D, DamagedPngsAreRefusedWithTheirReason) {
         EXPECT_EQ(log.Count(c.Name), 1) << c.Name;
         EXPECT_EQ(log.Count(c.Problem), 1) << c.Name;
     }
+}
+
+// A picture is decoded only up to the pixels the game's own art could need (its largest picture with a
+// margin): a picture of exactly that many decodes, one of a row more is refused before the decoder
+// runs, with one log line, and so is a picture of the largest sides.
+TEST(Texture2D, PicturesPastTheDecodedLimitAreRefusedUndecoded) {
+    constexpr uint32_t wide = 6480;
+    constexpr auto high = static_cast<uint32_t>(fw::Texture2D::MaxDecodedPixels / wide);
+    static_assert(int64_t{wide} * high == fw::Texture2D::MaxDecodedPixels);
+    const auto picture = [](uint32_t w, uint32_t h, bool honest) {
+        const size_t raw = honest ? static_cast<size_t>(h) * (1 + w * 4) : 1;
+        return PngBuilder().Header(w, h).Chunk("IDAT", PngBuilder::Zip(raw, 0)).Chunk("IEND", {}).Bytes;
+    };
+    const struct {
+        const char* Name;
+        std::vector<unsigned char> Bytes;
+        bool Decoded;
+    } cases[] = {
+        {"at-the-limit", picture(wide, high, true), true},
+        {"a-row-more", picture(wide, high + 1, true), false},
+        {"largest-sides", picture(fw::Texture2D::MaxSize, fw::Texture2D::MaxSize, false), false},
+    };
+    for (const auto& c : cases) {
+        fwtest::LogCapture log;
+        const auto tex = fw::Texture2D::FromImageBytes(c.Name, c.Bytes.data(), c.Bytes.size());
+        EXPECT_EQ(tex != nullptr, c.Decoded) << c.Name;
+        EXPECT_EQ(log.Count("decodes to more than"), c.Decoded ? 0 : 1) << c.Name;
+    }
+}
+
+// The game's own pictures stay within the limit by its margin: a larger one means the limit (and the
+// largest picture it names) must grow with the art.
+TEST(Texture2D, EveryShippedPictureIsWithinTheLargestTheLimitNames) {
+    int pictures = 0;
+    for (const auto& entry :
+         std::filesystem::recursive_directory_iterator(std::filesystem::path(EMBER_SOURCE_DIR) / "content")) {
+        if (entry.path().extension() != ".png") continue;
+        std::ifstream in(entry.path(), std::ios::binary);
+        unsigned char header[fw::Texture2D::PngHeaderBytes] = {};
+        in.read(reinterpret_cast<char*>(header), sizeof header);
+        int w = 0, h = 0;
+        EXPECT_EQ(fw::Texture2D::CheckPngHeader(header, sizeof header, w, h), "") << entry.path();
+        EXPECT_LE(int64_t{w} * h, fw::Texture2D::LargestShippedPixels) << entry.path();
+        ++pictures;
+    }
+    EXPECT_GT(pictures, 100);
 }
 
 TEST(Texture2D, SetDataNeedsTheExactPixelCount) {

@@ -43,6 +43,7 @@
 #include "fw/MediaPlayer.h"
 #include "fw/Song.h"
 #include "fw/SpriteBatch.h"
+#include "fw/SpriteFont.h"
 #include "fw/Texture2D.h"
 #include "fw/TouchCollection.h"
 #include "gameplay/EntityRenderer.h"
@@ -53,6 +54,7 @@
 #include "names/CueNames.h"
 #include "names/LevelNames.h"
 #include "names/StoryBeat.h"
+#include "names/TextNames.h"
 #include "objects/LevelObject.h"
 #include "objects/features/CodeEntryTerminal.h"
 #include "objects/features/Talker.h"
@@ -1172,6 +1174,46 @@ TEST_F(GameplayScreenTest, DrawPassesCullParticlesAndKeepTheGlowLayerUnderThePau
     EXPECT_GT(glowDraws(), 0);
     MainGame::PauseMenuInstance->IsOpen = true;
     EXPECT_EQ(glowDraws(), 0);
+}
+
+// A notice about the player's data (the game not saved) is drawn over the speech bubble and the
+// dialogue boxes of play, where another notice stays under them with the rest of the HUD.
+TEST_F(GameplayScreenTest, ANoticeAboutThePlayersDataIsDrawnOverTheBoxesOfPlay) {
+    MainGame::BlankTexture = std::make_shared<fw::Texture2D>("blank", 1, 1);
+    MainGame::DialogueFont = fw::SpriteFont::FromDescription(
+        "fonts/dialogue", (std::filesystem::path(EMBER_SOURCE_DIR) / "content/fonts/dialogue.font").string());
+    auto hud = std::make_shared<Hud>();
+    MainGame::HudInstance = hud;
+    MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
+    MainGame::DialogueBoxInstance->AddLine("Kestrel: ", "Kestrel: the gate is shut", player->Position,
+                                           player->Position);
+    MainGame::SpeechBubbleInstance->AddLine("Kestrel", "The gate is shut.", player->Position);
+    MainGame::SpeechBubbleInstance->Width = 1000;
+    MainGame::SpeechBubbleInstance->Height = 400;
+    hud->ShowNotification("Extra life!", fw::Color::White());
+    MainGame::SaveFailureUntold = true;  // a save of the slot failed
+    fw::GameTime time;
+    time.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
+    hud->Update(time);
+    fw::SpriteBatch batch(nullptr);
+    batch.SetRecording(true);
+    screen->Draw(batch);
+    const std::vector<fw::DrawRecord>& draws = batch.Recorded();
+    const auto at = [&](const std::function<bool(const fw::DrawRecord&)>& which, bool last) {
+        std::ptrdiff_t found = -1;
+        for (size_t i = 0; i < draws.size(); ++i)
+            if (which(draws[i]) && (last || found < 0)) found = static_cast<std::ptrdiff_t>(i);
+        return found;
+    };
+    const std::ptrdiff_t talk = at([](const fw::DrawRecord& r) { return r.Depth > 101.0f && r.Depth < 104.0f; }, true);
+    const std::ptrdiff_t notSaved = at([](const fw::DrawRecord& r) { return r.Text == text::TextNotSaved; }, false);
+    const std::ptrdiff_t other = at([](const fw::DrawRecord& r) { return r.Text == "Extra life!"; }, false);
+    ASSERT_GE(talk, 0);
+    ASSERT_GE(notSaved, 0);
+    ASSERT_GE(other, 0);
+    EXPECT_GT(notSaved, talk);
+    EXPECT_LT(other, talk);
+    MainGame::DialogueFont.reset();
 }
 
 TEST(EntityRendererTest, DirectionFromAngleAndTheSixtyTwoAssets) {

@@ -984,6 +984,29 @@ TEST_F(PlayerTest, HundredCoinsFlashTheHudAndHealthPickupsPulseIt) {
     EXPECT_FLOAT_EQ(MainGame::HudInstance->HealthPulse, 800.0f);
 }
 
+// Coins are traded for lives a life a frame up to the most lives a player holds; past it the coins
+// stay coins, however many there are.
+TEST_F(PlayerTest, CoinsAreTradedForLivesOnlyUpToTheMostLives) {
+    const struct {
+        const char* What;
+        int Lives, Money, LivesAfter, MoneyAfter;
+    } cases[] = {
+        {"one life short of the most", Player::MaxLives - 1, 999999, Player::MaxLives, 999899},
+        {"at the most", Player::MaxLives, 999999, Player::MaxLives, 999999},
+        {"a few lives, enough coins for two", 5, 250, 7, 50},
+    };
+    for (const auto& c : cases) {
+        auto hud = std::make_shared<game::Hud>();
+        MainGame::HudInstance = hud;
+        player->Lives = c.Lives;
+        player->Money = c.Money;
+        Frames(60);
+        EXPECT_EQ(player->Lives, c.LivesAfter) << c.What;
+        EXPECT_EQ(player->Money, c.MoneyAfter) << c.What;
+        EXPECT_EQ(hud->Notifications.size(), static_cast<size_t>(c.LivesAfter - c.Lives)) << c.What;
+    }
+}
+
 TEST_F(PlayerTest, DeathThrowsTheBodyApartAndTheWeaponInHand) {
     player->Die();
     ASSERT_EQ(MainGame::Debris.size(), 90u);  // two passes of 5 body parts, 30 small and 10 medium

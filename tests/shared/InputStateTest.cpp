@@ -5,6 +5,7 @@
 #include "fw/ExtendedGamepad.h"
 #include "fw/GameController.h"
 #include "fw/Input.h"
+#include "fw/VirtualControllerSupport.h"
 #include "player/Player.h"
 #include "shared/InputState.h"
 #include "shell/MainGame.h"
@@ -285,7 +286,7 @@ TEST_F(InputStateTest, PollMovesStatesClearsTheConsumedFlagAndDecidesThePad) {
     EXPECT_TRUE(InputState::KeyReleased(Keys::Z));
 }
 
-TEST_F(InputStateTest, FirstControllerFrameReportsNoEdgeAndDisconnectKeepsTheLastState) {
+TEST_F(InputStateTest, FirstControllerFrameReportsNoEdgeAndDisconnectLetsGoOfItsButtons) {
     fw::input::ControllerButton("a", true);
     fw::input::NewFrame(16);
     InputState::Poll();
@@ -295,11 +296,146 @@ TEST_F(InputStateTest, FirstControllerFrameReportsNoEdgeAndDisconnectKeepsTheLas
     ASSERT_FALSE(InputState::ControllerList.empty());
     EXPECT_TRUE(static_cast<bool>(InputState::ControllerList.front()->ControllerPausedHandler));
 
+    // Gone while A is held: nothing it held stays held, and the frame says it went (play pauses).
     fw::input::ControllerConnected(false);
     fw::input::NewFrame(32);
     InputState::Poll();
-    EXPECT_TRUE(InputState::JumpHeld());  // held at the moment of disconnection
+    EXPECT_FALSE(InputState::JumpHeld());
     EXPECT_FALSE(InputState::JumpPressed());
+    EXPECT_TRUE(InputState::ControllerUnplugged);
+    fw::input::NewFrame(48);
+    InputState::Poll();
+    EXPECT_FALSE(InputState::ControllerUnplugged) << "for the frame it went only";
+}
+
+// A controller whose last frame brought a press, then unplugged: the press is not seen again and
+// again in the frames after.
+TEST_F(InputStateTest, AnUnpluggedControllersLastPressDoesNotRepeat) {
+    fw::input::ControllerButton("dpright", false);
+    fw::input::NewFrame(16);
+    InputState::Poll();
+    fw::input::ControllerButton("dpright", true);
+    fw::input::NewFrame(32);
+    InputState::Poll();
+    EXPECT_TRUE(InputState::RightTapped());
+    fw::input::ControllerConnected(false);
+    for (int frame = 3; frame < 6; ++frame) {
+        fw::input::NewFrame(16 * frame);
+        InputState::Poll();
+        EXPECT_FALSE(InputState::RightTapped()) << frame;
+        EXPECT_FALSE(InputState::RightHeld()) << frame;
+    }
+}
+
+// The controller's d-pad moves the player and the menus as its stick does; its Up stays the action.
+TEST_F(InputStateTest, TheControllersDPadIsADirectionForPlayAndMenus) {
+    using Flag = bool game::ControllerStick::*;
+    const struct {
+        const char* Name;
+        Flag Direction;
+        bool (*Pressed)();
+        bool (*Held)();
+        bool (*Tapped)();
+        bool (*Released)();
+    } rows[] = {
+        {"up", &game::ControllerStick::Up, InputState::UpPressed, InputState::UpHeld, InputState::UpTapped,
+         InputState::UpReleased},
+        {"down", &game::ControllerStick::Down, InputState::DownPressed, InputState::DownHeld, InputState::DownTapped,
+         InputState::DownReleased},
+        {"left", &game::ControllerStick::Left, InputState::LeftPressed, InputState::LeftHeld, InputState::LeftTapped,
+         InputState::LeftReleased},
+        {"right", &game::ControllerStick::Right, InputState::RightPressed, InputState::RightHeld,
+         InputState::RightTapped, InputState::RightReleased},
+    };
+    for (const auto& r : rows) {
+        MainGame::ResetSharedState();
+        SetUp();
+        Snapshots([&](auto& s) { s.DPad.*r.Direction = true; }, nullptr);
+        EXPECT_TRUE(r.Pressed()) << r.Name;
+        EXPECT_TRUE(r.Held()) << r.Name;
+        EXPECT_TRUE(r.Tapped()) << r.Name;
+        EXPECT_FALSE(r.Released()) << r.Name;
+        Snapshots([&](auto& s) { s.DPad.*r.Direction = true; }, [&](auto& s) { s.DPad.*r.Direction = true; });
+        EXPECT_FALSE(r.Pressed()) << r.Name << ": held is no new press";
+        EXPECT_FALSE(r.Tapped()) << r.Name << ": held is no new tap";
+        EXPECT_TRUE(r.Held()) << r.Name;
+        Snapshots(nullptr, [&](auto& s) { s.DPad.*r.Direction = true; });
+        EXPECT_TRUE(r.Released()) << r.Name;
+    }
+    Snapshots([](auto& s) { s.DPad.Up = true; }, nullptr);
+    EXPECT_TRUE(InputState::ActionSpacePressed()) << "d-pad up still talks and opens";
+    Snapshots([](auto& s) { s.DPad.Right = true; }, nullptr);
+    EXPECT_TRUE(InputState::MenuRightHeld());
+    Lock();
+    EXPECT_FALSE(InputState::RightHeld()) << "locked controls lock the d-pad too";
+}
+
+// SDL's own virtual controller, plugged in and its d-pad pressed as a player's would be: the game's
+// menus and movement take it, from SDL's events through the bridge and the poll.
+TEST_F(InputStateTest, ARealControllersDPadReachesTheGame) {
+    fwtest::VirtualController virtualPad;
+    ASSERT_GE(virtualPad.Index(), 0) << SDL_GetError();
+    int64_t ms = 0;
+    const auto frame = [&ms] {
+        fwtest::VirtualController::Pump();
+        fw::input::NewFrame(ms += 16);
+        InputState::Poll();
+    };
+    frame();
+    frame();  // the controller's first frame counts no press
+    ASSERT_FALSE(InputState::ControllerList.empty());
+    const int64_t id = InputState::ControllerList.front()->DeviceId();
+    fwtest::VirtualController::Press(id, SDL_CONTROLLER_BUTTON_DPAD_DOWN, true);
+    frame();
+    EXPECT_TRUE(InputState::DownTapped()) << "the menus";
+    EXPECT_TRUE(InputState::DownHeld()) << "crouch and climb";
+    fwtest::VirtualController::Press(id, SDL_CONTROLLER_BUTTON_DPAD_DOWN, false);
+    fwtest::VirtualController::Press(id, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, true);
+    frame();
+    EXPECT_TRUE(InputState::RightHeld()) << "walking";
+    EXPECT_FALSE(InputState::DownHeld());
+    virtualPad.Unplug();
+    frame();
+    EXPECT_TRUE(InputState::ControllerUnplugged);
+    EXPECT_FALSE(InputState::RightHeld()) << "nothing stays held once it is gone";
+}
+
+// Directions bound to letters leave the arrows to the menus; an arrow bound to a direction answers
+// only as that direction.
+TEST_F(InputStateTest, TheArrowsMoveTheMenusWhateverTheDirectionsAreBoundTo) {
+    InputState::UpKey = Keys::W;
+    InputState::DownKey = Keys::S;
+    KeyNow(Keys::Down);
+    EXPECT_TRUE(InputState::DownTapped());
+    EXPECT_FALSE(InputState::DownHeld()) << "play still moves by the binding alone";
+    InputState::CurrentKeyboardState = fw::KeyboardState();
+    KeyNow(Keys::Up);
+    EXPECT_TRUE(InputState::UpTapped());
+    InputState::CurrentKeyboardState = fw::KeyboardState();
+    KeyNow(Keys::W);
+    EXPECT_TRUE(InputState::UpTapped());
+    // Down given to the up arrow: that arrow is down in the menus, never up as well.
+    InputState::DownKey = Keys::Up;
+    InputState::CurrentKeyboardState = fw::KeyboardState();
+    KeyNow(Keys::Up);
+    EXPECT_TRUE(InputState::DownTapped());
+    EXPECT_FALSE(InputState::UpTapped());
+}
+
+// A click of the desktop's mouse acts as a tap in the menus but makes nobody a touch player: the
+// on-screen pad stays hidden. A finger does.
+TEST_F(InputStateTest, AMouseClickIsATapButNoSignOfTouchPlay) {
+    fw::TouchLocation click{1, {100, 100}, fw::TouchLocationState::Pressed, true};
+    InputState::TouchState = fw::TouchCollection({click});
+    InputState::DecideTouchInUse();
+    EXPECT_FALSE(InputState::TouchInUse);
+    click.State = fw::TouchLocationState::Released;
+    InputState::TouchState = fw::TouchCollection({click});
+    EXPECT_TRUE(InputState::TouchReleased());
+    const fw::TouchLocation finger{2, {100, 100}, fw::TouchLocationState::Pressed, false};
+    InputState::TouchState = fw::TouchCollection({finger});
+    InputState::DecideTouchInUse();
+    EXPECT_TRUE(InputState::TouchInUse);
 }
 
 TEST_F(InputStateTest, ControllerPauseHandlerTogglesThePendingPause) {

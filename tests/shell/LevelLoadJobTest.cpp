@@ -189,6 +189,42 @@ TEST_F(LevelLoadJobTest, AZoneWhoseLoadFailedWaitsUntilThePlayerHasLeftIt) {
     EXPECT_EQ(log_.Count(std::string(log::LogLevelLoadStart) + "missing.tmx"), 2);
 }
 
+// Two paired zones leading into their own room, the arrival of the one (below its partner) inside
+// the other: the arrival waits until the player has left the zone, instead of loading the room again
+// at every frame; once he has left it and comes back, it takes him.
+TEST_F(LevelLoadJobTest, AnArrivalInsideAnExitZoneWaitsUntilThePlayerHasLeftIt) {
+    test::LevelFile file;
+    file.Framed();
+    file.Collision[{6, 4}] = 20;
+    const auto zone = [](int entry, int y) {
+        return test::Object(kind::KindLevelExitZone, 160, y,
+                            {{key::KeyExitEntryId, std::to_string(entry)}, {key::KeyExitLevel, "pair.tmx"}});
+    };
+    file.Objects = zone(31, 16) + zone(30, 64);  // 30 right under its partner
+    dir_.Write("maps/pair.tmx", file.Text());
+    const fw::GameTime frame{fw::TargetElapsedTime, {}, false};
+    Player& player = *MainGame::PlayerInstance;
+    // A frame of play; in the first frames after a load the level runs without the player's passes.
+    const auto playFrame = [&](bool touches = true) {
+        levelquery::ForEvery<LevelExitZone>(*MainGame::CurrentLevel, [&](LevelExitZone& exit) {
+            exit.Update(frame);
+            if (touches) exit.OnTouch(Player::AxisHorizontal);
+        });
+        if (MainGame::SwitchPending) Load(MainGame::NextLevelName, MainGame::NextEntryId);
+    };
+    Load("pair.tmx", 30);
+    const fw::Vector2 arrival = player.Position;
+    for (int i = 0; i < 60; ++i) playFrame(false);
+    for (int i = 0; i < 120; ++i) playFrame();
+    EXPECT_EQ(log_.Count(std::string(log::LogLevelLoaded) + "pair.tmx"), 1);
+    player.Position = fw::Vector2(256.0f, 384.0f);  // out of both zones
+    playFrame();
+    playFrame();
+    player.Position = arrival;  // and back into the one he arrived in
+    playFrame();
+    EXPECT_EQ(log_.Count(std::string(log::LogLevelLoaded) + "pair.tmx"), 2);
+}
+
 TEST_F(LevelLoadJobTest, ADoorWhoseLoadFailedShutsAndWaitsUntilThePlayerHasLeftIt) {
     auto previous = std::make_shared<Level>();
     previous->Name = "previous.tmx";

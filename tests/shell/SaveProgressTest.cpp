@@ -8,6 +8,7 @@
 #include <functional>
 #include <future>
 #include <limits>
+#include <mutex>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -108,6 +109,21 @@ protected:
         const MainGame::SaveOutcome asked = MainGame::SaveProgress();
         const MainGame::SaveOutcome written = MainGame::FinishSaves();
         return asked == MainGame::SaveOutcome::Queued ? written : asked;
+    }
+
+    // A HUD for play, and a frame of it at each call: how many notices of this text it put up.
+    static std::function<int()> Telling(const char* text) {
+        auto hud = std::make_shared<Hud>();
+        MainGame::HudInstance = hud;
+        return [hud, text] {
+            fw::GameTime frame;
+            frame.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
+            hud->Update(frame);
+            int n = 0;
+            for (const FloatingText& note : hud->Notifications) n += note.Text == text ? 1 : 0;
+            hud->Notifications.clear();
+            return n;
+        };
     }
 
     ProgressRecord& Record() { return *MainGame::ProgressRecordInstance; }
@@ -475,6 +491,46 @@ TEST_F(SaveProgressTest, ExtremeSlotValuesAreClampedWhereRead) {
     EXPECT_FALSE(Logged(log::LogSaveFailed));
 }
 
+// The writer writes only what its reader takes as it is: a value the play ran past its range (a slot
+// at the limits, played on) is saved at the limit, with the reader's log line, and reads back
+// unclamped.
+TEST_F(SaveProgressTest, TheWriterClampsWhereTheReaderClamps) {
+    struct Case {
+        const char* Name;
+        std::function<void()> Play;
+        std::function<int(const SlotData&)> Stored;
+        int Expected;
+        bool Clamped;  // the writer logs the value it brought into range
+    };
+    const Case cases[] = {
+        {"lives past the most a slot keeps", [this] { ThePlayer().Lives = SlotFile::MaxLives + 3365; },
+         [](const SlotData& d) { return d.Lives; }, SlotFile::MaxLives, true},
+        {"lives at the most", [this] { ThePlayer().Lives = SlotFile::MaxLives; },
+         [](const SlotData& d) { return d.Lives; }, SlotFile::MaxLives, false},
+        {"a day past the play clock's days", [this] { Record().PlayDays = SlotFile::MaxPlayDays + 1; },
+         [](const SlotData& d) { return d.PlayDays; }, SlotFile::MaxPlayDays, true},
+        {"money past its most", [this] { ThePlayer().Money = SlotFile::MaxMoney + 1; },
+         [](const SlotData& d) { return d.Money; }, SlotFile::MaxMoney, true},
+        {"a story counter below nothing", [this] { Record().StoryCounter = -1; },
+         [](const SlotData& d) { return d.StoryCounter; }, 0, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ForgetEverything();
+        PlaySomething();
+        c.Play();
+        log_.clear();
+        ASSERT_EQ(Save(), MainGame::SaveOutcome::Written);
+        SlotReadResult read = SlotFile::Read(Bytes(SlotPath(1)), SavePassphrase::Get());
+        ASSERT_TRUE(read.Verified());
+        EXPECT_EQ(c.Stored(read.Data), c.Expected);
+        EXPECT_EQ(Logged(log::LogSlotValueClamped), c.Clamped);
+        int notes = 0;
+        SlotFile::ClampToValidRanges(read.Data, [&notes](const std::string&) { ++notes; });
+        EXPECT_EQ(notes, 0) << "the reader would clamp what the writer wrote";
+    }
+}
+
 TEST_F(SaveProgressTest, CheckpointLevelOutsideTheLevelFolderFailsTheLoad) {
     for (const char* level : {"../../etc/passwd", "/tmp/x.tmx", "maps/start.tmx", ""}) {
         SCOPED_TRACE(level);
@@ -615,23 +671,67 @@ TEST_F(SaveProgressTest, AContinuedSlotsCheckpointIsTheOneItsNextSaveNames) {
     MainGame::CurrentLevel.reset();
 }
 
+// Distinct level names, as many visited rooms record.
+std::vector<std::string> DistinctRooms(size_t count) {
+    std::vector<std::string> rooms;
+    for (size_t n = 0; n < count; ++n) rooms.push_back("room_" + std::to_string(1000000 + n).substr(1) + ".tmx");
+    return rooms;
+}
+
 // A sound slot of many distinct visited rooms, no more than `bytes` long and less than one room
-// shorter.
-std::vector<uint8_t> SlotOfVisitedRooms(size_t bytes) {
+// shorter; with `exact`, collected notes (a byte each) make up the rest.
+std::vector<uint8_t> SlotOfVisitedRooms(size_t bytes, bool exact = false) {
     SlotData d;
     d.CheckpointLevel = levelname::LevelNameGateRoom;
     d.CheckpointMarker = ProgressCheckpointMark;
     d.StoryProgress = StoryBeat::SentForTheGatehouseSwitch;
     d.MaxHealth = 10;
     const size_t bare = SlotFile::Write(d, SavePassphrase::Get()).size();
-    d.VisitedLevels = {"room_000000.tmx"};
+    d.VisitedLevels = DistinctRooms(1);
     const size_t perRoom = SlotFile::Write(d, SavePassphrase::Get()).size() - bare;
-    d.VisitedLevels.clear();
-    for (size_t n = 0; bare + (n + 1) * perRoom <= bytes; ++n) {
-        const std::string number = std::to_string(1000000 + n).substr(1);
-        d.VisitedLevels.push_back("room_" + number + ".tmx");
-    }
+    d.VisitedLevels = DistinctRooms((bytes - bare) / perRoom);
+    if (exact) d.CollectedNotes.assign(bytes - SlotFile::Write(d, SavePassphrase::Get()).size(), 1);
     return SlotFile::Write(d, SavePassphrase::Get());
+}
+
+// The limit holds both ways at its boundary: a slot file of exactly the limit is read and continued,
+// one byte more is refused unread; a save of exactly the limit is written, one byte more is not.
+TEST_F(SaveProgressTest, ASlotOfExactlyTheLimitIsReadAndWrittenAndOneByteMoreIsNot) {
+    for (const size_t size : {SlotFile::MaxFileBytes, SlotFile::MaxFileBytes + 1}) {
+        SCOPED_TRACE(size);
+        const bool within = size <= SlotFile::MaxFileBytes;
+        const std::vector<uint8_t> slot = SlotOfVisitedRooms(size, true);
+        ASSERT_EQ(slot.size(), size);
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(SlotPath(1), slot));
+        ForgetEverything();
+        log_.clear();
+        EXPECT_EQ(MainGame::SlotLoadable(1), within);
+        MainGame::LoadSlot();
+        EXPECT_EQ(MainGame::LoadFailed, !within);
+        EXPECT_EQ(Logged(log::LogFileTooLarge), !within);
+        fs::remove(SlotPath(1));
+        fs::remove(SlotPath(1) + save::SuffixDamaged);
+    }
+
+    // The play's own save, brought to the limit's size: the date in its summary is measured anew at
+    // each save, so the notes are set by the size each save came to.
+    ForgetEverything();
+    PlaySomething();
+    Record().VisitedLevels = DistinctRooms((SlotFile::MaxFileBytes - 4096) / 25);
+    uintmax_t size = 0;
+    for (int round = 0; round < 4 && size != SlotFile::MaxFileBytes; ++round) {
+        ASSERT_EQ(Save(), MainGame::SaveOutcome::Written);
+        size = fs::file_size(SlotPath(1));
+        std::vector<int>& notes = Record().CollectedNotes;
+        const auto gap = static_cast<std::ptrdiff_t>(SlotFile::MaxFileBytes) - static_cast<std::ptrdiff_t>(size);
+        notes.resize(static_cast<size_t>(static_cast<std::ptrdiff_t>(notes.size()) + gap), 1);
+    }
+    ASSERT_EQ(size, SlotFile::MaxFileBytes);
+    Record().CollectedNotes.push_back(1);
+    log_.clear();
+    EXPECT_EQ(Save(), MainGame::SaveOutcome::Failed);
+    EXPECT_TRUE(Logged(log::LogSlotTooLarge));
+    EXPECT_EQ(fs::file_size(SlotPath(1)), SlotFile::MaxFileBytes);
 }
 
 // The reader takes a slot file of up to its limit: the writer never writes a larger one. A save that
@@ -679,10 +779,14 @@ TEST_F(SaveProgressTest, FailedReplaceLeavesTheOldSlotReadable) {
     ThePlayer().Money = 1;
     Save();
     const std::vector<uint8_t> before = Bytes(SlotPath(1));
-    // A leftover temporary file of an interrupted save, and a backup name the replace cannot use.
+    // A leftover temporary file of an interrupted save, and a backup name the replace cannot use nor
+    // clear: a folder stands there, and every name it could be kept aside under is taken.
     ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::SlotTempPath(1), {9, 9, 9}));
     fw::Storage::Delete(SaveFolder::BackupPath(1));
     fs::create_directories(SaveFolder::BackupPath(1) + "/blocker");
+    const std::string kept = std::string(save::FileSlot1) + save::SuffixBackup + save::SuffixDamaged;
+    for (int n = 0; n < 1000; ++n)
+        ASSERT_TRUE(fw::Storage::WriteAllBytes((root_ / "docs" / kept).string() + (n ? std::to_string(n) : ""), {}));
 
     ThePlayer().Money = 2;
     Save();
@@ -693,11 +797,11 @@ TEST_F(SaveProgressTest, FailedReplaceLeavesTheOldSlotReadable) {
     MainGame::LoadSlot();
     EXPECT_FALSE(MainGame::LoadFailed);
     EXPECT_EQ(ThePlayer().Money, 1);
-    // Nothing but the slot, the settings file and the blocked backup name is left in the folder.
+    // Nothing but the slot, the settings file and the blocked backup names is left in the folder.
     for (const auto& entry : fs::directory_iterator(root_ / "docs")) {
         std::string name = entry.path().filename().string();
         EXPECT_TRUE(name == save::FileSlot1 || name == std::string(save::FileSlot1) + save::SuffixBackup ||
-                    name == save::FileSettings || name == save::FileAchievements)
+                    name.rfind(kept, 0) == 0 || name == save::FileSettings || name == save::FileAchievements)
             << name;
     }
 }
@@ -803,6 +907,64 @@ TEST_F(SaveProgressTest, EveryReaderOfTheSaveFilesWaitsForTheWritesOnTheirWay) {
         }
         c.Check();
     }
+}
+
+// Writes of different files handed over while the writer is busy land in the order they were
+// handed over: the slot before the settings and achievements saved with it, say.
+TEST_F(SaveProgressTest, WritesOfDifferentFilesLandInTheOrderTheyWereHandedOver) {
+    std::mutex mutex;
+    std::vector<std::string> landed;
+    const std::vector<std::string> files = {"first.dat", "second.dat", "third.dat", "fourth.dat"};
+    {
+        test::HeldSaveWriter held((root_ / "docs").string());
+        for (const std::string& file : files) {
+            SaveWriter::Write write;
+            write.Path = (root_ / "docs" / file).string();
+            write.Bytes = {1};
+            write.Done = [&mutex, &landed, file](bool, const std::string&) {
+                std::lock_guard<std::mutex> lock(mutex);
+                landed.push_back(file);
+            };
+            SaveWriter::Queue(SaveWriter::Lock(), std::move(write));
+        }
+    }
+    MainGame::FinishSaves();
+    EXPECT_EQ(landed, files);
+}
+
+// A save that fails while an older one is still on its way is told, even though the older one's
+// write then goes well: only the newest save's good write makes a failure moot.
+TEST_F(SaveProgressTest, AnOlderSavesGoodWriteLeavesANewerOnesFailureTold) {
+    const auto told = Telling(text::TextNotSaved);
+    PlaySomething();
+    {
+        test::HeldSaveWriter held((root_ / "docs").string());
+        ASSERT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Queued);
+        // The newer one is larger than any slot the reader takes.
+        Record().VisitedLevels = DistinctRooms(SlotFile::MaxFileBytes / 25 + 1);
+        EXPECT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Failed);
+    }
+    EXPECT_EQ(MainGame::FinishSaves(), MainGame::SaveOutcome::Written);
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(told(), 0);
+}
+
+// A folder standing at the backup's name is moved aside as a damaged slot is, and the save goes
+// through: the slot holds the new game, the backup the one before it.
+TEST_F(SaveProgressTest, AFolderAtTheBackupsNameIsMovedAsideAndTheSaveGoesThrough) {
+    PlaySomething();
+    ThePlayer().Money = 1;
+    ASSERT_EQ(Save(), MainGame::SaveOutcome::Written);
+    const std::string backup = SaveFolder::BackupPath(1);
+    fs::remove(backup);
+    fs::create_directories(backup + "/photos");
+    ThePlayer().Money = 2;
+    log_.clear();
+    EXPECT_EQ(Save(), MainGame::SaveOutcome::Written);
+    EXPECT_TRUE(Logged(log::LogBackupNameCleared));
+    EXPECT_TRUE(fs::is_directory(backup + save::SuffixDamaged + "/photos"));
+    EXPECT_EQ(SlotFile::Read(Bytes(SlotPath(1)), SavePassphrase::Get()).Data.Money, 2);
+    EXPECT_EQ(SlotFile::Read(Bytes(backup), SavePassphrase::Get()).Data.Money, 1);
 }
 
 // A failure inside the writer's work is caught and logged, and the writer goes on with the next file.
@@ -1184,17 +1346,7 @@ TEST_F(SaveProgressTest, ACheckpointOutsideItsLevelsPlayfieldMakesTheSlotUnusabl
 }
 
 TEST_F(SaveProgressTest, AFailedSaveIsToldOnTheHudOnce) {
-    auto hud = std::make_shared<Hud>();
-    MainGame::HudInstance = hud;
-    fw::GameTime frame;
-    frame.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
-    const auto told = [&] {
-        hud->Update(frame);
-        int n = 0;
-        for (const FloatingText& note : hud->Notifications) n += note.Text == text::TextNotSaved ? 1 : 0;
-        hud->Notifications.clear();
-        return n;
-    };
+    const auto told = Telling(text::TextNotSaved);
     PlaySomething();
     EXPECT_EQ(Save(), MainGame::SaveOutcome::Written);
     EXPECT_EQ(told(), 0);
@@ -1216,17 +1368,7 @@ TEST_F(SaveProgressTest, AFailedSaveIsToldOnTheHudOnce) {
 
 // A continue that went on from the slot's backup is told on the HUD once, as play begins.
 TEST_F(SaveProgressTest, AContinueFromTheBackupIsToldOnTheHudOnce) {
-    auto hud = std::make_shared<Hud>();
-    MainGame::HudInstance = hud;
-    fw::GameTime frame;
-    frame.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
-    const auto told = [&] {
-        hud->Update(frame);
-        int n = 0;
-        for (const FloatingText& note : hud->Notifications) n += note.Text == text::TextSlotRestored ? 1 : 0;
-        hud->Notifications.clear();
-        return n;
-    };
+    const auto told = Telling(text::TextSlotRestored);
     PlaySomething();
     Save();
     Save();

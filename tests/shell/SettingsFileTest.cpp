@@ -1,5 +1,8 @@
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <optional>
 
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -14,6 +17,7 @@
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
 #include "shell/SettingsFile.h"
+#include "ui/Hud.h"
 
 namespace game {
 namespace {
@@ -63,13 +67,13 @@ TEST_F(SettingsFileTest, SettingsBytesFollowTheFieldTable) {
     MainGame::SoundVolume = 100.0f;
     InputState::JumpKey = fw::Keys::Q;
     InputState::WheelKey = fw::Keys::Tab;
-    InputState::DashKey = fw::Keys::B;  // not stored
+    InputState::DashKey = fw::Keys::B;  // after the sixteen fields
     InputState::ThumbstickMode = false;
     SettingsData d = SettingsFile::GatherSettings();
     d.FullScreen = false;  // the graphics manager is absent in a test; the setting stands in
     std::vector<uint8_t> b = SettingsFile::WriteSettings(d);
 
-    ASSERT_EQ(b.size(), 58u);
+    ASSERT_EQ(b.size(), 62u);
     EXPECT_EQ(b[0], 0);  // 1 full screen
     struct IntField {
         size_t Offset;
@@ -93,7 +97,33 @@ TEST_F(SettingsFileTest, SettingsBytesFollowTheFieldTable) {
         {53, 9, "wheel (Tab)"},
     };
     for (const IntField& f : ints) EXPECT_EQ(IntAt(b, f.Offset), f.Value) << f.Name;
-    EXPECT_EQ(b[57], 0);  // 16 thumbstick mode
+    EXPECT_EQ(b[57], 0);          // 16 thumbstick mode
+    EXPECT_EQ(IntAt(b, 58), 66);  // then the dash key (B)
+}
+
+// The sixteen fields stay where a reader of them alone finds them: a file of the sixteen (written
+// before the dash key was kept) reads with the dash key left as it is, and a file with it reads back
+// every rebound key.
+TEST_F(SettingsFileTest, TheDashKeyFollowsTheSixteenFieldsAndAnOlderFileStillReads) {
+    InputState::DashKey = fw::Keys::O;
+    InputState::JumpKey = fw::Keys::K;
+    std::vector<uint8_t> b = SettingsFile::WriteSettings(SettingsFile::GatherSettings());
+    ASSERT_EQ(b.size(), SettingsFile::SettingsFileSize);
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::SettingsPath(), b));
+    InputState::RestoreDefaultKeys();
+    SettingsFile::LoadAll();
+    EXPECT_EQ(InputState::DashKey, fw::Keys::O);
+    EXPECT_EQ(InputState::JumpKey, fw::Keys::K);
+
+    SettingsFile::ResetState();
+    b.resize(SettingsFile::SettingsFieldsSize);  // the sixteen fields alone
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::SettingsPath(), b));
+    InputState::RestoreDefaultKeys();
+    log_.clear();
+    SettingsFile::LoadAll();
+    EXPECT_EQ(InputState::JumpKey, fw::Keys::K);
+    EXPECT_EQ(InputState::DashKey, fw::Keys::A) << "an older file leaves the dash key as it is";
+    EXPECT_TRUE(log_.empty()) << "an older file is no damaged one";
 }
 
 TEST_F(SettingsFileTest, AchievementsFileHoldsOneByteperAchievement) {
@@ -159,8 +189,8 @@ TEST_F(SettingsFileTest, OutOfRangeVolumesAndUnknownKeysAreFixedWhenRead) {
 }
 
 TEST_F(SettingsFileTest, CutSettingsFileFallsBackToDefaults) {
-    std::vector<uint8_t> b =
-        SettingsFile::WriteSettings(SettingsData{false, 12, 34, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, false});
+    std::vector<uint8_t> b = SettingsFile::WriteSettings(
+        SettingsData{false, 12, 34, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}, false, std::nullopt});
     b.resize(9);  // ends after the music volume
     ASSERT_TRUE(fw::Storage::WriteAllBytes(SaveFolder::SettingsPath(), b));
     InputState::LeftKey = fw::Keys::J;
@@ -175,6 +205,54 @@ TEST_F(SettingsFileTest, CutSettingsFileFallsBackToDefaults) {
     std::vector<uint8_t> kept;
     ASSERT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SettingsPath() + save::SuffixUnreadable, kept));
     EXPECT_EQ(kept, b);
+}
+
+// The settings live in the config home; a file an earlier version left beside the saves (in the data
+// home) moves there at the first start, and from then on only the config home's is read.
+TEST_F(SettingsFileTest, SettingsMoveFromBesideTheSavesToTheConfigHomeOnce) {
+    const std::vector<std::string> names = {"EMBER_DOCUMENTS", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME",
+                                            "HOME"};
+    std::vector<std::optional<std::string>> saved;
+    for (const std::string& n : names) {
+        const char* v = std::getenv(n.c_str());
+        saved.push_back(v ? std::optional<std::string>(v) : std::nullopt);
+    }
+    ::unsetenv("EMBER_DOCUMENTS");
+    ::setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+    ::setenv("XDG_STATE_HOME", (root_ / "state").c_str(), 1);
+    ::setenv("HOME", (root_ / "home").c_str(), 1);
+    fw::Storage::SetDocumentsFolder("");
+    ASSERT_TRUE(fw::Storage::EnsureDocumentsFolder());
+    const fs::path old = root_ / "data" / "emberfall" / save::FileSettings;
+    const fs::path moved = root_ / "config" / "emberfall" / save::FileSettings;
+    EXPECT_EQ(SaveFolder::SettingsPath(), moved.string());
+    EXPECT_EQ(SaveFolder::SlotPath(1).rfind((root_ / "data" / "emberfall").string(), 0), 0u);
+
+    SettingsData d;
+    d.MusicVolume = 40;
+    d.Keys = {37, 39, 38, 40, 32, 75, 88, 67, 86, 83, 68, 70};  // jump on K
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(old.string(), SettingsFile::WriteSettings(d)));
+    SettingsFile::LoadAll();
+    EXPECT_EQ(MainGame::MusicVolume, 40.0f);
+    EXPECT_EQ(InputState::JumpKey, fw::Keys::K);
+    EXPECT_TRUE(fs::exists(moved));
+    EXPECT_FALSE(fs::exists(old)) << "moved, not copied: it is read in one place only";
+
+    // A later file beside the saves is not read over the config home's.
+    d.MusicVolume = 10;
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(old.string(), SettingsFile::WriteSettings(d)));
+    SettingsFile::ResetState();
+    SettingsFile::LoadAll();
+    EXPECT_EQ(MainGame::MusicVolume, 40.0f);
+    EXPECT_TRUE(fs::exists(old));
+
+    for (size_t i = 0; i < names.size(); ++i) {
+        if (saved[i])
+            ::setenv(names[i].c_str(), saved[i]->c_str(), 1);
+        else
+            ::unsetenv(names[i].c_str());
+    }
 }
 
 TEST_F(SettingsFileTest, NoSettingsFileKeepsTheBindings) {
@@ -253,7 +331,7 @@ TEST_F(SettingsFileTest, AnAchievementsFileThatCannotBeMovedIsToldAsLeftUntouche
 // shows) must not replace the player's settings and achievements with the defaults in memory.
 TEST_F(SettingsFileTest, NothingIsWrittenBeforeTheFilesWereRead) {
     const std::vector<uint8_t> settings = SettingsFile::WriteSettings(
-        SettingsData{false, 10, 30, {65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76}, false});
+        SettingsData{false, 10, 30, {65, 66, 67, 68, 69, 70, 71, 72, 73, 74, 75, 76}, false, std::nullopt});
     std::array<bool, 41> earned{};
     earned[4] = earned[40] = true;
     const std::vector<uint8_t> achievements = SettingsFile::WriteAchievements(earned);
@@ -308,6 +386,70 @@ TEST_F(SettingsFileTest, AChangedSettingIsWrittenAtTheNextFrameAndOnlyThen) {
         SettingsFile::SaveChangedSettings();
         EXPECT_FALSE(fw::Storage::Exists(SaveFolder::SettingsPath())) << c.What << ": written again unchanged";
     }
+}
+
+// A settings file that cannot be written is not written again frame after frame: as a slot's save,
+// it is tried again at the next change and at the next save, and the player is told once, until a
+// write goes well again.
+TEST_F(SettingsFileTest, AFailedWriteIsTriedAgainAtTheNextChangeOrSaveAndToldOnce) {
+    auto hud = std::make_shared<Hud>();
+    MainGame::HudInstance = hud;
+    const auto told = [&] {
+        fw::GameTime frame;
+        frame.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
+        hud->Update(frame);
+        int n = 0;
+        for (const FloatingText& note : hud->Notifications) n += note.Text == text::TextSettingsNotSaved ? 1 : 0;
+        hud->Notifications.clear();
+        return n;
+    };
+    const auto failures = [&] {
+        MainGame::FinishSaves();
+        int n = 0;
+        for (const std::string& line : log_) n += line.rfind(log::LogSettingsSaveFailed, 0) == 0 ? 1 : 0;
+        return n;
+    };
+    const auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            SettingsFile::SaveChangedSettings();
+            MainGame::FinishSaves();
+        }
+    };
+    SettingsFile::LoadAll();
+    // A folder where the file belongs: every write of it fails.
+    fs::create_directories(SaveFolder::SettingsPath() + "/blocker");
+
+    MainGame::MusicVolume = 60.0f;
+    frames(600);
+    EXPECT_EQ(failures(), 1) << "written again without a change";
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(told(), 0);
+
+    MainGame::SoundVolume = 30.0f;  // the next change
+    frames(100);
+    EXPECT_EQ(failures(), 2);
+    SettingsFile::SaveAll();  // the next save
+    frames(100);
+    EXPECT_EQ(failures(), 3);
+    EXPECT_EQ(told(), 0) << "told again while the disk still fails";
+
+    // The way clears; the next save writes what the player set.
+    fs::remove_all(SaveFolder::SettingsPath());
+    frames(100);
+    EXPECT_FALSE(fw::Storage::Exists(SaveFolder::SettingsPath())) << "tried again unchanged and unasked";
+    SettingsFile::SaveAll();
+    const std::vector<uint8_t> written = Bytes(SaveFolder::SettingsPath());
+    ASSERT_EQ(written.size(), SettingsFile::SettingsFileSize);
+    EXPECT_EQ(IntAt(written, 1), 60);
+    EXPECT_EQ(IntAt(written, 5), 30);
+
+    // A failure after a good write is told again.
+    ASSERT_TRUE(fw::Storage::Delete(SaveFolder::SettingsPath()));
+    fs::create_directories(SaveFolder::SettingsPath() + "/blocker");
+    MainGame::MusicVolume = 70.0f;
+    frames(10);
+    EXPECT_EQ(failures(), 4);
+    EXPECT_EQ(told(), 1);
 }
 
 }  // namespace

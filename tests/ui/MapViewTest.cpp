@@ -221,7 +221,8 @@ TEST_F(MapViewTest, TheInputServiceGivesTheMapItsKeys) {
 // a controller is used, and the gestures only once the screen has been touched.
 TEST_F(MapViewTest, TheHintNamesTheControlsInUse) {
     const std::string keys = MapView::Hint();
-    EXPECT_EQ(keys, "Arrows look, -/= zoom, Enter centre, ESCAPE close");
+    // Escape, a fixed key, in the words' own case among them.
+    EXPECT_EQ(keys, "Arrows look, -/= zoom, Enter centre, Esc close");
     EXPECT_EQ(MapView::OpenHint(), "Press M for the map");
     InputState::LeftKey = fw::Keys::J;
     InputState::MapKey = fw::Keys::Tab;

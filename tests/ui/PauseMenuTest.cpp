@@ -11,6 +11,7 @@
 #include "names/AcquiredItem.h"
 #include "names/TextNames.h"
 #include "progress/Achievements.h"
+#include "shared/ControllerSnapshot.h"
 #include "ui/AchievementsView.h"
 #include "ui/MapView.h"
 #include "ui/PauseMenu.h"
@@ -101,7 +102,13 @@ TEST_F(PauseMenuTest, ItemListNavigationByTouchKeysAndController) {
         {"tap achievements signed out", {}, 0, true, 0, 0, false},
         {"enter on the first item signed out", {{fw::Keys::Enter}}, -1, true, 0, 0, false},
         {"down enter", {{fw::Keys::Down}, {fw::Keys::Enter}}, -1, true, 1, 1, false},
-        {"up up enter wraps", {{fw::Keys::Up}, {fw::Keys::Up}, {fw::Keys::Enter}}, -1, true, 1, 3, false},
+        {"up up enter wraps past the quit row",
+         {{fw::Keys::Up}, {fw::Keys::Up}, {fw::Keys::Enter}},
+         -1,
+         true,
+         1,
+         4,
+         false},
         {"down down space", {{fw::Keys::Down}, {fw::Keys::Down}, {fw::Keys::Space}}, -1, true, 0, 2, true},
         {"pause key closes", {{fw::Keys::P}}, -1, false, 0, 0, false},
         {"escape closes", {{fw::Keys::Escape}}, -1, false, 0, 0, false},
@@ -276,6 +283,73 @@ TEST_F(PauseMenuTest, TextLogRowsThumbAndCutNames) {
             EXPECT_LE(MainGame::MenuFont->MeasureString(r.Text).X, 250.0f) << r.Text;
         }
     }
+}
+
+// The scroll bar (its grey track) shows only when there is more to scroll to than the log's rows.
+TEST_F(PauseMenuTest, TheTextLogsScrollBarShowsOnlyWhenTheLogScrolls) {
+    const auto track = [this] {
+        int n = 0;
+        for (const fw::DrawRecord& r : WithTexture(Draw(), "blank"))
+            if (r.Position == fw::Vector2(428.0f, 200.0f)) ++n;
+        return n;
+    };
+    Frame({}, Item(1));
+    for (const auto& [notes, shown] : {std::pair{0, 0}, {3, 0}, {11, 0}, {12, 1}}) {
+        Notes(notes);
+        EXPECT_EQ(track(), shown) << notes << " messages";
+    }
+}
+
+// The sixth row leaves play for the title, asked once and done the second time, by keys, by a
+// controller's d-pad and A, or by taps; moving away or backing out takes the question back.
+TEST_F(PauseMenuTest, TheQuitRowAsksOnceThenLeavesForTheTitle) {
+    const auto label = [this](const char* text) { return WithText(Draw(), text); };
+    ASSERT_EQ(label(text::TextPauseQuit).size(), 1u);
+    EXPECT_EQ(label(text::TextPauseQuit)[0].Position.Y, 230.0f + 45.0f * 5.0f);
+    Frame({fw::Keys::Up});  // from the first item up to the last row
+    EXPECT_EQ(menu->HighlightRow, PauseMenu::ItemQuit);
+    Frame({fw::Keys::Enter});
+    EXPECT_TRUE(menu->QuitAsked);
+    EXPECT_EQ(label(text::TextPauseQuitConfirm).size(), 1u);
+    EXPECT_TRUE(menu->IsOpen);
+    EXPECT_FALSE(MainGame::BackToTitleRequest);
+    Frame({fw::Keys::Down});  // away: the question goes
+    EXPECT_FALSE(menu->QuitAsked);
+    Frame({fw::Keys::Up});
+    Frame({fw::Keys::Enter});
+    Frame({fw::Keys::Enter});
+    EXPECT_FALSE(menu->IsOpen);
+    EXPECT_TRUE(MainGame::BackToTitleRequest);
+
+    // A controller: the d-pad up to the row, A twice.
+    MainGame::BackToTitleRequest = false;
+    menu->Open();
+    const auto pad = [this](const std::function<void(ControllerSnapshot&)>& press) {
+        ControllerSnapshot now;
+        press(now);
+        InputState::CurrentSnapshot = now;
+        InputState::PreviousSnapshot = ControllerSnapshot();
+        Frame();
+        InputState::CurrentSnapshot.reset();
+        InputState::PreviousSnapshot.reset();
+    };
+    pad([](ControllerSnapshot& s) { s.DPad.Up = true; });
+    pad([](ControllerSnapshot& s) { s.ButtonA = true; });
+    pad([](ControllerSnapshot& s) { s.ButtonA = true; });
+    EXPECT_TRUE(MainGame::BackToTitleRequest);
+
+    // Taps: twice on the row; a cancel between takes the question back.
+    MainGame::BackToTitleRequest = false;
+    menu->Open();
+    Frame({}, Item(5));
+    EXPECT_TRUE(menu->QuitAsked);
+    Frame({fw::Keys::Escape});
+    EXPECT_FALSE(menu->IsOpen) << "cancel closes the menu";
+    menu->Open();
+    EXPECT_FALSE(menu->QuitAsked);
+    Frame({}, Item(5));
+    Frame({}, Item(5));
+    EXPECT_TRUE(MainGame::BackToTitleRequest);
 }
 
 // The footer under the text log, read from left to right, counts the messages found.

@@ -1,3 +1,4 @@
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -545,6 +546,44 @@ TEST_F(TitleScreenTest, ContinuingASlotLoadsItAndAsksForItsLevel) {
     }
 }
 
+// Continue continues: the main menu's first item picks the slot saved last, so confirm there goes
+// on with that game rather than starting a new one in slot 1.
+TEST_F(TitleScreenTest, ContinuePicksTheSlotSavedLast) {
+    SaveSlot(1);
+    SaveSlot(3);
+    const auto age = [](int slot, int secondsAgo) {
+        fs::last_write_time(SaveFolder::SlotPath(slot),
+                            fs::file_time_type::clock::now() - std::chrono::seconds(secondsAgo));
+    };
+    const struct {
+        const char* What;
+        int OlderSlot, NewerSlot, Picked;
+    } cases[] = {{"slot 3 saved last", 1, 3, 3}, {"slot 1 saved last", 3, 1, 1}};
+    for (const auto& c : cases) {
+        age(c.OlderSlot, 3600);
+        age(c.NewerSlot, 10);
+        MainGame::LoadProgress();
+        MainGame::CurrentSlot = 2;
+        title->mainMenuIndex = 0;
+        OnPage(TitleScreen::PageMainMenu);
+        Frame(Key(fw::Keys::Enter));
+        ASSERT_EQ(title->page, TitleScreen::PageSlots) << c.What;
+        EXPECT_EQ(MainGame::CurrentSlot, c.Picked) << c.What;
+        OnPage(TitleScreen::PageSlots);
+        Frame(Key(fw::Keys::Enter));
+        EXPECT_TRUE(title->fadingOut) << c.What << ": the picked game continues";
+        EXPECT_EQ(title->page, TitleScreen::PageSlots) << c.What << ": no character page, no new game";
+    }
+    // No game saved at all: slot 1, and confirm starts a new game there.
+    fs::remove(SaveFolder::SlotPath(1));
+    fs::remove(SaveFolder::SlotPath(3));
+    MainGame::LoadProgress();
+    OnPage(TitleScreen::PageMainMenu);
+    title->fadingOut = false;
+    Frame(Key(fw::Keys::Enter));
+    EXPECT_EQ(MainGame::CurrentSlot, 1);
+}
+
 // ---- Character page and the prologue -------------------------------------------------------------
 
 TEST_F(TitleScreenTest, CharacterPageNavigationByTouchKeysAndController) {
@@ -809,6 +848,38 @@ TEST_F(TitleScreenTest, F4RestoresTheDefaultsAndThePadYSwitchesThePadLayout) {
     all = Draw();
     EXPECT_EQ(WithText(all, "Z").size(), 1u);
     EXPECT_EQ(WithText(all, "UP").size(), 1u);  // the up row's key by its display name
+}
+
+// The controls page shows the input in use: a controller's fixed buttons while it is, and the
+// keyboard's keys (with the fixed pause and map keys) otherwise.
+TEST_F(TitleScreenTest, TheControlsPageNamesTheControllersButtonsOrTheKeys) {
+    OnPage(TitleScreen::PageOptions);
+    title->controlsViewOpen = true;
+    InputState::PadActive = false;
+    InputState::ControllerInUse = true;
+    auto all = Draw();
+    for (const char* shown : {text::TextPadButtonDash, text::TextPadButtonPause, text::TextControllerRowPause,
+                              text::TextPadButtonAction, text::TextPadButtonMove})
+        EXPECT_EQ(WithText(all, shown).size(), 1u) << shown;
+    EXPECT_TRUE(WithText(all, "Z").empty()) << "no keyboard key while the controller is in use";
+    EXPECT_TRUE(WithText(all, text::TextKeyIdleHint).empty()) << "rebinding is the keyboard's";
+    InputState::ControllerInUse = false;
+    all = Draw();
+    EXPECT_EQ(WithText(all, "Z").size(), 1u);
+    EXPECT_EQ(WithText(all, text::TextKeyRowPause).size(), 1u);
+    EXPECT_EQ(WithText(all, "P/ESCAPE").size(), 1u);
+    EXPECT_EQ(WithText(all, text::TextKeyRowMap).size(), 1u);
+    EXPECT_EQ(WithText(all, "M").size(), 1u);
+    EXPECT_TRUE(WithText(all, text::TextPadButtonDash).empty());
+}
+
+// A controller's Start on the title (in the prologue, say) leaves no pause waiting for play.
+TEST_F(TitleScreenTest, StartPressedOnTheTitleDoesNotPauseTheGameItBegins) {
+    OnPage(TitleScreen::PagePrologue);
+    InputState::TogglePauseFlag();
+    Frame();
+    EXPECT_FALSE(InputState::ControllerPausePending);
+    EXPECT_FALSE(InputState::PausePressed());
 }
 
 // Key names scaled up from a tiny font are smeared: they take a font made at the size shown.
@@ -1142,6 +1213,17 @@ TEST_F(TitleScreenTest, ThePanelStepsToEachPagesRest) {
         {"slots from the main menu", TitleScreen::PageSlots, false, {290, 160}, 620, {1170, 580}, 360, 22, 21, 13},
         {"character from the slots", TitleScreen::PageCharacter, false, {1170, 580}, 360, {970, 580}, 360, 5, 0, 0},
         {"options from the main menu", TitleScreen::PageOptions, false, {290, 160}, 620, {850, 520}, 380, 14, 12, 8},
+        // From the menu's own box too, so that Back (y 600 to 630) stands inside the panel.
+        {"options from the menu's own box",
+         TitleScreen::PageOptions,
+         false,
+         {TitleScreen::MainMenuPanelWidth, TitleScreen::MainMenuPanelHeight},
+         TitleScreen::MainMenuPanelCentreY,
+         {850, 520},
+         380,
+         12,
+         12,
+         9},
         {"controls from the options", TitleScreen::PageOptions, true, {850, 520}, 380, {1130, 640}, 380, 7, 4, 0},
         {"options from the controls", TitleScreen::PageOptions, false, {1130, 640}, 380, {850, 520}, 380, 7, 4, 0},
         {"prepared from the main menu", TitleScreen::PagePrepared, false, {290, 160}, 620, {850, 820}, 200, 14, 22, 14},

@@ -173,14 +173,18 @@ class WaysTest(unittest.TestCase):
             ("a door without a sign", "#.Sa.p..b.q.......c....#",
              ["ways.tmx: door 303 (column 18, row 3) leads to capture but no signpost stands on its floor within "
               "2 cells: put signpost(4417) beside it"]),
-            ("a sign three cells off", "#.Sa.p..b.q...r...c....#",
+            ("a sign three cells off", "#.Sa.p..b.q....r..c....#",
              ["ways.tmx: door 303 (column 18, row 3) leads to capture but no signpost stands on its floor within "
               "2 cells: put signpost(4417) beside it"]),
+            ("a sign two cells off", "#.Sa.p..b.q.....r.c....#", []),
             ("the sign nearest a door names another room", "#.Sa.q..b.p..r.c.......#",
              ["ways.tmx: door 301 (column 3, row 3) leads to detour but the signpost nearest it (column 5) names "
               "script 4406: put signpost(4404) nearer to it than any other",
               "ways.tmx: door 302 (column 8, row 3) leads to workshop but the signpost nearest it (column 10) names "
               "script 4404: put signpost(4406) nearer to it than any other"]),
+            ("the right sign in reach, another room's nearer", "#.Saqp....bq.r.c.......#",
+             ["ways.tmx: door 301 (column 3, row 3) leads to detour but the signpost nearest it (column 4) names "
+              "script 4406: put signpost(4404) nearer to it than any other"]),
         ]
         for what, floor, expected in cases:
             with self.subTest(what):
@@ -231,6 +235,58 @@ class WaysTest(unittest.TestCase):
         # one cell apart, but one floor above the other
         self.assertEqual(self.problems(self.hall("#.Sa...................#", above="#...b..................#"),
                                        self.DOORS), [])
+
+
+class ExitArrivalTest(unittest.TestCase):
+    """No arrival lies inside an exit zone: the zone would take the player on as he arrives, and two zones leading
+    into each other would load the room for ever."""
+
+    @classmethod
+    def setUpClass(cls):
+        cls.checker = check_levels.Checker(os.path.normpath(CONTENT))
+
+    def problems(self, exits, doors=(), start=(3, 5)):
+        width, height = 20, 12
+        collision = [T.EMPTY] * (width * height)
+        collision[start[1] * width + start[0]] = T.START
+        info = {"name": "pair.tmx", "width": width, "height": height, "collision": collision,
+                "doors": list(doors), "exits": list(exits)}
+        self.checker.problems = []
+        self.checker.check_exit_arrivals("pair.tmx", info)
+        return self.checker.problems
+
+    def test_an_arrival_inside_an_exit_zone_is_refused(self):
+        def zone(entry, x, y, side=None):
+            return (entry, "pair.tmx", x, y, 64, 192, side)
+
+        cases = [  # (what, exits, doors, the start cell, problems)
+            ("paired zones, each one's arrival inside the other", [zone(31, 640, 64), zone(30, 640, 256)], [], (3, 5),
+             ["pair.tmx: the arrival by exit id 30 sets the player down at x 640, y 260, inside exit 30, which would "
+              "take him straight on: move the arrival or the zone apart",
+              "pair.tmx: the arrival by exit id 31 sets the player down at x 640, y 188, inside exit 31, which would "
+              "take him straight on: move the arrival or the zone apart"]),
+            ("paired zones two cells apart", [zone(31, 640, 64), zone(30, 640, 384)], [], (3, 5), []),
+            ("an exit's arrival inside the next zone", [zone(12, 640, 384, "1"), zone(13, 704, 384, "1")], [], (3, 5),
+             ["pair.tmx: exit 12 sets the player down at x 704, y 512, inside exit 13, which would take him straight "
+              "on: move the arrival or the zone apart"]),
+            ("an exit's arrival on its other side", [zone(12, 640, 384, "-1"), zone(13, 704, 384, "1")], [], (3, 5), []),
+            ("a door inside a zone", [zone(12, 256, 384)], [(5, "a.tmx", 256, 512)], (3, 5),
+             ["pair.tmx: door 5 sets the player down at x 256, y 512, inside exit 12, which would take him straight "
+              "on: move the arrival or the zone apart"]),
+            ("the start cell inside a zone", [zone(12, 128, 256)], [], (2, 5),
+             ["pair.tmx: the start cell sets the player down at x 128, y 320, inside exit 12, which would take him "
+              "straight on: move the arrival or the zone apart"]),
+        ]
+        for what, exits, doors, start, expected in cases:
+            with self.subTest(what):
+                self.assertEqual(self.problems(exits, doors, start), expected)
+
+    def test_the_check_reads_the_zones_as_the_games_contact_does(self):
+        # The probe is the player's x + 60 to + 64: a zone from x + 40 to x + 74 meets it from x - 24 to x + 13.
+        for x, inside in ((640 - 24, False), (640 - 23, True), (640 + 13, True), (640 + 14, False)):
+            with self.subTest(x=x):
+                found = self.problems([(30, "pair.tmx", 640, 256, 64, 192, None)], [(5, "a.tmx", x, 300)])
+                self.assertEqual(bool(found), inside, found)
 
 
 class WayExceptionsTest(unittest.TestCase):

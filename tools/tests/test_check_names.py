@@ -78,7 +78,8 @@ class CheckNamesTest(unittest.TestCase):
                           ("kLift", 16)])
 
     def test_a_tree_that_keeps_the_rule_passes(self):
-        files = {"src/enemies/Gunner.cpp": "namespace {\nconstexpr int Fragments = 8;\n}\n"
+        files = {"src/shell/SlotFields.cpp": "// The field for the lives, 8 to 21 of them\nvoid AddLives();\n",
+                 "src/enemies/Gunner.cpp": "namespace {\nconstexpr int Fragments = 8;\n}\n"
                                            "int Collected5000Coins = 0;  // 116 coins in a comment\n"
                                            "const char* Kind = \"Foe116\";\n",
                  # Outside src/ the rule is not checked.
@@ -106,6 +107,12 @@ class CheckNamesTest(unittest.TestCase):
             ("one in a block comment",
              {"src/shell/SlotFile.h": "/* The bytes\n   (fields 1 to 71) */\nint Length;\n"}, None,
              "src/shell/SlotFile.h:2: a comment counts the slot table's fields"),
+            ("a count written with a hyphen",
+             {"src/shell/SlotFields.cpp": "// Fields 8-21: the play clock.\nvoid AddClock();\n"}, None,
+             "src/shell/SlotFields.cpp:1: a comment counts the slot table's fields"),
+            ("with spaces around it, or a dash",
+             {"src/shell/SlotFields.cpp": "void A();\n// fields 8 - 21\nvoid B();  // Fields 22\u201324\n"}, None,
+             "src/shell/SlotFields.cpp:3: a comment counts the slot table's fields"),
         ]
         for label, files, allowed, expected in cases:
             with self.subTest(label):

@@ -77,10 +77,55 @@ class ArrivalWalkTest(unittest.TestCase):
         with_door = pit[:6] + ["#..D...#############"] + pit[7:]
         self.assertEqual(arrivals(with_door), [])
 
+    def test_the_walk_goes_eight_cells_on_and_no_further(self):
+        def room(spikes_at):
+            floor = list("#.D" + "." * 16 + "#")
+            floor[2 + spikes_at] = "^"
+            return [WALL, AIR, "".join(floor), WALL]
+
+        for cells, named in ((8, True), (9, False)):
+            with self.subTest(cells=cells):
+                found = arrivals(room(cells))
+                self.assertEqual(bool(found), named, found)
+                if named:
+                    self.assertIn("walks right for 8 cells comes down on spikes or into a pool at column 10", found[0])
+
+    def test_a_drop_of_three_cells_into_a_dead_end_is_named_and_one_of_two_is_not(self):
+        def pit(depth):
+            return [WALL, AIR, "#...........D......#"] + ["#......#############"] * depth + [WALL]
+
+        self.assertEqual(arrivals(pit(2)), [])
+        found = arrivals(pit(3))
+        self.assertEqual(len(found), 1, found)
+        self.assertIn("walks left for 8 cells drops 3 cells to row 5, columns 1-6, from where no way leads on", found[0])
+
+    def test_an_exit_zones_arrival_is_on_its_arrival_side(self):
+        # The zone stands at column 10 over the floor; spikes lie 8 cells right of its right-hand arrival, and
+        # nothing but the wall 8 cells left of its left-hand one.
+        rows = ["#" * 24, "#" + "." * 22 + "#", "#" + "." * 17 + "^" * 5 + "#", "#" * 24]
+        for side, named in ((1, True), (-1, False)):
+            with self.subTest(side=side):
+                found = arrivals(rows, exits=[(12, 10 * R.CELL, R.CELL, R.CELL, 2 * R.CELL, side)])
+                self.assertEqual(bool(found), named, found)
+                if named:
+                    self.assertIn("walk.tmx: arriving by exit 12 (column 11, row 2), a player who walks right", found[0])
+
+    def test_an_arrival_where_he_never_comes_to_stand_is_named(self):
+        zone = (12, 10 * R.CELL, R.CELL, R.CELL, 2 * R.CELL, 1)
+        cases = [("over a shaft out of the room", ["#" * 24, "#" + "." * 22 + "#", "#" + "." * 22 + "#",
+                                                  "#" * 11 + "." + "#" * 12], [zone], "falls out of the room"),
+                 ("inside another exit zone", ["#" * 24, "#" + "." * 22 + "#", "#" + "." * 22 + "#", "#" * 24],
+                  [zone, (13, 11 * R.CELL, R.CELL, R.CELL, 2 * R.CELL, 1)], "stands in an exit zone")]
+        for what, rows, exits, fault in cases:
+            with self.subTest(what):
+                found = arrivals(rows, exits=exits)
+                self.assertTrue(any(p.startswith("walk.tmx: arriving by exit 12 at x 704, y 128, he " + fault)
+                                    for p in found), found)
+
     def test_walking_into_an_exit_zone_leaves_by_a_way(self):
         rows = ["#" * 8, "#" + "." * 7, "#.D.....", "#" * 8]
         self.assertTrue(arrivals(rows))
-        self.assertEqual(arrivals(rows, exits=[(12, 7 * R.CELL, 0, R.CELL, 3 * R.CELL, 1)]), [])
+        self.assertEqual(arrivals(rows, exits=[(12, 7 * R.CELL, 0, R.CELL, 3 * R.CELL, -1)]), [])
 
     def test_a_floor_the_room_code_lays_is_walked(self):
         class Covered:

@@ -50,9 +50,6 @@ constexpr float WyrmShakeStrength = 6.0f;
 constexpr float WyrmShakeDecay = 0.95f;
 constexpr int WyrmSpawnerEighths = 8;
 constexpr float WyrmHeadOffsetFacingLeft = 32.0f;
-constexpr float WyrmDrawScale = 4.0f;
-const fw::Vector2 WyrmHeadOrigin{25.0f, 32.0f};
-const fw::Vector2 WyrmSegmentOrigin{11.0f, 5.0f};
 constexpr float WyrmSegmentSpacing = 32.0f;
 constexpr float WyrmSegmentDepthStep = 0.1f;
 
@@ -62,7 +59,7 @@ BurrowingWyrm::BurrowingWyrm(fw::Vector2 position)
     : BossFrame(position, Setup{kind::KindBurrowingWyrm, {64.0f, 64.0f}, DefaultHealth, WyrmTable, Pause, 39.0}) {
     Texture = LoadSheet(asset::AssetWyrmHead);
     SegmentTexture = LoadSheet(asset::AssetWyrmSegment);
-    FlashRowOffset = FlashRowShift * SheetFrameHeight;
+    FlashRowOffset = FlashRowShift * HeadSheet.FrameHeight;
     Facing = 1;
     Flip = fw::SpriteEffects::None;
     // No waiting state: the first update takes the table's first entry.
@@ -196,14 +193,13 @@ void BurrowingWyrm::Draw(fw::SpriteBatch& batch) {
     int row = HeadRow(CurrentAction);
     if (HitFlash > 1.0f) row += FlashRowShift;
     const float shift = Facing == -1 ? WyrmHeadOffsetFacingLeft : 0.0f;
-    batch.Draw(Texture, fw::Vector2(static_cast<float>(Segments.front().Offset) + x + shift, y),
-               fw::Rectangle(Frame * SheetFrameWidth, row * SheetFrameHeight, SheetFrameWidth, SheetFrameHeight),
-               fw::Color::White(), 0.0f, WyrmHeadOrigin, WyrmDrawScale, Flip, Depth + 1.0f);
+    DrawFrame(batch, Texture, HeadSheet, fw::Vector2(static_cast<float>(Segments.front().Offset) + x + shift, y),
+              {Frame, row}, {.Effects = Flip, .Depth = Depth + 1.0f});
     for (size_t i = 0; i < Segments.size(); ++i) {
         const float at = static_cast<float>(i);
-        batch.Draw(SegmentTexture, fw::Vector2(static_cast<float>(Segments[i].Offset) + x, y + WyrmSegmentSpacing * at),
-                   std::nullopt, fw::Color::White(), 0.0f, WyrmSegmentOrigin, WyrmDrawScale, Flip,
-                   Depth - at * WyrmSegmentDepthStep);
+        DrawFrame(batch, SegmentTexture, SegmentSheet,
+                  fw::Vector2(static_cast<float>(Segments[i].Offset) + x, y + WyrmSegmentSpacing * at), 0,
+                  {.Effects = Flip, .Depth = Depth - at * WyrmSegmentDepthStep});
     }
 }
 

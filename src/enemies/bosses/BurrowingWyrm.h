@@ -51,8 +51,10 @@ public:
     static constexpr int DefeatStoryValue = StoryBeat::SwarmQueenDefeated;
     static constexpr int RewardOffer = AcquiredItem::ScatterGun;
     static constexpr float RewardSplitX = 1040.0f;
-    static constexpr int SheetFrameWidth = 50;
-    static constexpr int SheetFrameHeight = 52;
+    // Its pictures (the scripted wyrm of the scenes shows them too): the head, a row of frames per
+    // action, and one body segment.
+    static constexpr SpriteSheet HeadSheet{.FrameWidth = 50, .FrameHeight = 52, .Origin = {25.0f, 32.0f}};
+    static constexpr SpriteSheet SegmentSheet{.WholeTexture = true, .Origin = {11.0f, 5.0f}};
     static constexpr int FlashRowShift = 5;  // the white copy of rows 0..4 lies five rows lower
 
     explicit BurrowingWyrm(fw::Vector2 position);

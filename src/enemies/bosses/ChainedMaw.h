@@ -43,7 +43,14 @@ public:
 
     static constexpr int DefaultHealth = 800;
     static constexpr int TableLength = 13;
-    static constexpr int FlashRows = 83;
+    // Its pictures: the body (the white copy a row lower), a chain link, the beam stretched along
+    // its angle, the arena's section it breaks out of (placed by its corner); its muzzle's flares
+    // in the glow layer are the flare glow's own (fx::FlareGlowSheet), at a random size.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 80, .FrameHeight = 83, .Origin = {37.0f, 42.0f}};
+    static constexpr SpriteSheet LinkSheet{.WholeTexture = true, .Origin = {3.0f, 15.0f}};
+    static constexpr SpriteSheet BeamSheet{.WholeTexture = true, .Origin = {0.0f, 5.0f}, .Scale = {100.0f, PixelScale}};
+    static constexpr SpriteSheet ArenaSectionSheet{.WholeTexture = true};
+    static constexpr int FlashRows = BodySheet.FrameHeight;
     static constexpr int Links = 4;
     static constexpr float SlamReach = 128.0f;  // a player right of spawn x - this is slammed
     static constexpr float BeamStartMs = 3500.0f;

@@ -2,6 +2,7 @@
 // breaks the arena section it hangs beside) and its drawing.
 #include <cmath>
 
+#include "combat/EffectSupport.h"
 #include "enemies/LevelFoes.h"
 #include "enemies/bosses/ChainedMaw.h"
 #include "enemies/contact/FallingCrate.h"
@@ -28,9 +29,6 @@ constexpr int MawDBodyContactDamage = 2;
 const fw::Vector2 MawDBodyKnock{-12.0f, -12.0f};
 constexpr int MawDRewardOffer = AcquiredItem::BeamGun;
 const fw::Vector2 MawDRewardThrow{-4.0f, -3.0f};  // always towards the way in
-constexpr int MawDBodyFrameWidth = 80;
-constexpr int MawDBodyFrameHeight = 83;
-constexpr float MawDScale = 4.0f;
 constexpr float MawDBeamDepthAbove = 0.24f;
 constexpr float MawDFlareBig = 0.75f;
 constexpr float MawDFirstGlowEndMs = 1750.0f;  // the first beam glows from 2500 ms left down to this
@@ -107,8 +105,8 @@ std::vector<const char*> ChainedMaw::AfterBurstCues() const { return {cue::CueMa
 void ChainedMaw::DrawBeam(fw::SpriteBatch& batch, float angle, fw::Color tint) const {
     const fw::Vector2 muzzle(static_cast<float>(static_cast<int>(Position.X) - 32),
                              static_cast<float>(static_cast<int>(Position.Y) + 64));
-    batch.Draw(BeamTexture, muzzle, std::nullopt, tint, angle - fw::Pi / 2.0f, fw::Vector2(0.0f, 5.0f),
-               fw::Vector2(100.0f, 4.0f), fw::SpriteEffects::None, Depth + MawDBeamDepthAbove);
+    DrawFrame(batch, BeamTexture, BeamSheet, muzzle, 0,
+              {.Colour = tint, .Rotation = angle - fw::Pi / 2.0f, .Depth = Depth + MawDBeamDepthAbove});
 }
 
 void ChainedMaw::Draw(fw::SpriteBatch& batch) {
@@ -116,15 +114,13 @@ void ChainedMaw::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X) + Recoil),
                          static_cast<float>(static_cast<int>(Position.Y)));
     const int top = HitFlash > 0.0f ? FlashRows : 0;
-    batch.Draw(Texture, at, fw::Rectangle(Frame * MawDBodyFrameWidth, top, MawDBodyFrameWidth, MawDBodyFrameHeight),
-               white, 0.0f, fw::Vector2(37.0f, 42.0f), MawDScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet.WithFirst({0, top}), at, Frame, {.Colour = white, .Depth = Depth});
     for (int i = 0; i < Links; ++i)
-        batch.Draw(PartTexture, Chain[i].Position, std::nullopt, white, 0.0f, fw::Vector2(3.0f, 15.0f), MawDScale,
-                   fw::SpriteEffects::None, Depth + static_cast<float>(i) + 0.1f);
+        DrawFrame(batch, PartTexture, LinkSheet, Chain[i].Position, 0,
+                  {.Colour = white, .Depth = Depth + static_cast<float>(i) + 0.1f});
     if (BeamTimer > 0.0f && BeamTimer < FirstBeamMs) DrawBeam(batch, BeamAngle1, white * (MawDR(50, 200) / 100.0f));
     if (BeamTimer > 0.0f && BeamTimer < SecondBeamMs) DrawBeam(batch, BeamAngle2, white * (MawDR(50, 200) / 100.0f));
-    batch.Draw(ArenaSectionTexture, ArenaSectionAt, std::nullopt, white, 0.0f, fw::Vector2(0.0f, 0.0f), MawDScale,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, ArenaSectionTexture, ArenaSectionSheet, ArenaSectionAt, 0, {.Colour = white, .Depth = Depth});
 }
 
 // In the beam attack one beam at a time shines again in the glow layer: the first beam early in
@@ -141,11 +137,9 @@ void ChainedMaw::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
     fw::Random& random = GameState::SharedRandom;
     const fw::Vector2 muzzle = Muzzle();
     const float big = 0.1f + static_cast<float>(random.NextDouble());
-    batch.Draw(renderer.FlareGlow, muzzle, std::nullopt, fw::Color::White(), 0.0f, fw::Vector2(45.0f, 45.0f), big,
-               fw::SpriteEffects::None, 0.0f);
+    DrawFrame(batch, renderer.FlareGlow, fx::FlareGlowSheet.WithScale(big), muzzle, 0);
     const float small = 0.1f + MawDFlareBig * static_cast<float>(random.NextDouble());
-    batch.Draw(renderer.FlareGlow, muzzle, std::nullopt, fw::Color::White(), 0.0f, fw::Vector2(45.0f, 45.0f), small,
-               fw::SpriteEffects::None, 0.0f);
+    DrawFrame(batch, renderer.FlareGlow, fx::FlareGlowSheet.WithScale(small), muzzle, 0);
 }
 
 }  // namespace game

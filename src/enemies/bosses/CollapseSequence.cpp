@@ -5,6 +5,7 @@
 
 #include "combat/Particle.h"
 #include "combat/TumblingDebris.h"
+#include "enemies/bosses/BossSheets.h"
 #include "fw/ContentManager.h"
 #include "fw/MediaPlayer.h"
 #include "fw/Song.h"
@@ -208,26 +209,26 @@ void CollapseSequence::Crash() {
 void CollapseSequence::Draw(fw::SpriteBatch& batch) {
     const fw::Color white = fw::Color::White();
     if (State <= Rumble)
-        batch.Draw(SlabTexture, CollapseSlabAt, fw::Rectangle(TopFrame * 88, 0, 88, 76), white, 0.0f,
-                   fw::Vector2(0.0f, 0.0f), 4.0f, Flip, 52.0f);
+        DrawFrame(batch, SlabTexture, SlabSheet, CollapseSlabAt, TopFrame,
+                  {.Colour = white, .Effects = Flip, .Depth = 52.0f});
     if (State <= Rising) {
         const fw::Vector2 at = State == Rising ? Position : CollapseHome;
-        batch.Draw(Texture, at, fw::Rectangle(Frame * 128, 0, 128, 96), white, 0.0f, fw::Vector2(64.0f, 48.0f), 4.0f,
-                   Flip, 51.0f);
+        DrawFrame(batch, Texture, MachineSheet, at, Frame, {.Colour = white, .Effects = Flip, .Depth = 51.0f});
     } else {
+        // The run's frames go on row after row; the last row holds on past its end.
         const int row = Frame < 7 ? 0 : (Frame < 14 ? 1 : 2);
-        const fw::Rectangle source((Frame - 7 * row) * 128, 96 * row, 128, 96);
-        batch.Draw(RunTexture, Position, source, white, 0.0f, fw::Vector2(64.0f, 48.0f), 4.0f, Flip, 51.0f);
+        DrawFrame(batch, RunTexture, RunSheet, Position, {Frame - 7 * row, row},
+                  {.Colour = white, .Effects = Flip, .Depth = 51.0f});
         fw::Random& random = GameState::SharedRandom;
         const fw::Vector2 flameAt(static_cast<float>(static_cast<int>(Position.X)),
                                   static_cast<float>(static_cast<int>(Position.Y) + 196 + random.Next(4)));
         const float flameScale = static_cast<float>(random.Next(35, 45)) / 10.0f;
-        batch.Draw(FlameTexture, flameAt, fw::Rectangle(0, 0, 55, 39), white, 0.0f, fw::Vector2(27.0f, 20.0f),
-                   flameScale, fw::SpriteEffects::None, 50.0f);
+        DrawFrame(batch, FlameTexture, bosssheet::Flame.WithScale(flameScale), flameAt, 0,
+                  {.Colour = white, .Depth = 50.0f});
     }
     if (State < Risen)
-        batch.Draw(FloorTexture, CollapseFloorAt, std::nullopt, white, 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, Flip,
-                   55.0f);
+        DrawFrame(batch, FloorTexture, FloorSheet, CollapseFloorAt, 0,
+                  {.Colour = white, .Effects = Flip, .Depth = 55.0f});
 }
 
 }  // namespace game

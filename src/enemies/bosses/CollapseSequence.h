@@ -29,8 +29,16 @@ public:
     // The scene plays on out of view, so its timeline never stalls.
     bool RunsOffView() const override { return true; }
 
-    std::shared_ptr<fw::Texture2D> SlabTexture;   // the ceiling slab, 7 frames of 88x76
-    std::shared_ptr<fw::Texture2D> RunTexture;    // the machine's second sheet, 3 rows of 7 frames
+    // The pictures: the machine rising (one row), the machine running (its second sheet, three rows
+    // of seven frames, counted on from row to row), the ceiling slab's frames and the floor slab,
+    // the slabs placed by their corners.
+    static constexpr SpriteSheet MachineSheet{.FrameWidth = 128, .FrameHeight = 96, .Origin = {64.0f, 48.0f}};
+    static constexpr SpriteSheet RunSheet{.FrameWidth = 128, .FrameHeight = 96, .Origin = {64.0f, 48.0f}, .Columns = 7};
+    static constexpr SpriteSheet SlabSheet{.FrameWidth = 88, .FrameHeight = 76};
+    static constexpr SpriteSheet FloorSheet{.WholeTexture = true};
+
+    std::shared_ptr<fw::Texture2D> SlabTexture;   // the ceiling slab
+    std::shared_ptr<fw::Texture2D> RunTexture;    // the machine's second sheet
     std::shared_ptr<fw::Texture2D> FloorTexture;  // the floor slab, drawn whole
     std::shared_ptr<fw::Texture2D> FlameTexture;  // the thruster flame some bosses share
     int State = Waiting;

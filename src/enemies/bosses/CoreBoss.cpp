@@ -10,6 +10,7 @@
 #include "dialogue/DialogueScripts.h"
 #include "enemies/FoeGrid.h"
 #include "enemies/LevelFoes.h"
+#include "enemies/bosses/BossSheets.h"
 #include "enemies/shooters/BossGunner.h"
 #include "fw/ContentManager.h"
 #include "fw/Cue.h"
@@ -68,10 +69,8 @@ void RiderSong(const char* asset) {
 }
 
 const fw::Vector2 RiderLaserOffset(132.0f, 32.0f);  // from its centre: ahead of the gun, 16 up then 48 down
-const fw::Rectangle RiderLaserSource(0, 0, 1, 48);  // one column of the light strip
-const fw::Vector2 RiderLaserOrigin(0.0f, 22.0f);
-constexpr float RiderLaserLength = 1000.0f;  // stretched this far to the right
-constexpr int RiderLaserHeightMin = 37;      // tenths: its height scale is 3.7 to 4.3
+constexpr float RiderLaserLength = 1000.0f;         // stretched this far to the right
+constexpr int RiderLaserHeightMin = 37;             // tenths: its height scale is 3.7 to 4.3
 constexpr int RiderLaserHeightMax = 44;
 constexpr int RiderLaserFlickerFrame = 2;  // from this frame on the lasers flicker
 constexpr int RiderLaserTries = 4;
@@ -501,47 +500,47 @@ void CoreBoss::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 a(x - static_cast<float>(Recoil), y - 16.0f);
     const fw::Vector2 b(x, y - 16.0f);
     const float flameScale = static_cast<float>(random.Next(35, 45)) / 10.0f;
-    batch.Draw(FlameTexture, a + fw::Vector2(0.0f, static_cast<float>(random.Next(112, 116))),
-               fw::Rectangle(0, 0, 55, 39), white, 0.0f, fw::Vector2(27.0f, 20.0f), flameScale, none, Depth - 0.011f);
-    batch.Draw(Texture, fw::Vector2(x - static_cast<float>(Recoil), y),
-               fw::Rectangle(0, HitFlash > 0.0f ? 28 : 0, 54, 28), white, 0.0f, fw::Vector2(27.0f, 6.0f), 4.0f, none,
-               Depth);
-    batch.Draw(CannonTexture, a + fw::Vector2(48.0f, 36.0f), fw::Rectangle(CannonFrame * 37, CannonPhase * 14, 37, 14),
-               white, 0.0f, fw::Vector2(19.0f, 7.0f), 4.0f, none, Depth + 0.001f);
+    DrawFrame(batch, FlameTexture, bosssheet::Flame.WithScale(flameScale),
+              a + fw::Vector2(0.0f, static_cast<float>(random.Next(112, 116))), 0,
+              {.Colour = white, .Effects = none, .Depth = Depth - 0.011f});
+    const int flashRow = HitFlash > 0.0f ? 1 : 0;
+    DrawFrame(batch, Texture, BodySheet, fw::Vector2(x - static_cast<float>(Recoil), y), {0, flashRow},
+              {.Colour = white, .Effects = none, .Depth = Depth});
+    DrawFrame(batch, CannonTexture, CannonSheet, a + fw::Vector2(48.0f, 36.0f), {CannonFrame, CannonPhase},
+              {.Colour = white, .Effects = none, .Depth = Depth + 0.001f});
     if (CannonPhase == 0 && (CannonFrame == 2 || CannonFrame == 6 || CannonFrame == 10)) {
         const float fx = CannonFrame == 2 ? 140.0f : (CannonFrame == 6 ? 108.0f : 76.0f);
-        batch.Draw(CannonFlashTexture, a + fw::Vector2(fx, 36.0f), std::nullopt, white, 0.0f, fw::Vector2(15.0f, 5.0f),
-                   4.0f, none, Depth + 0.022f);
+        DrawFrame(batch, CannonFlashTexture, CannonFlashSheet, a + fw::Vector2(fx, 36.0f), 0,
+                  {.Colour = white, .Effects = none, .Depth = Depth + 0.022f});
     }
-    const fw::Rectangle pod(0, 0, 17, 23), housing(0, 0, 24, 26);
-    batch.Draw(PodTexture, a + fw::Vector2(-104.0f, 0.0f), pod, white, 0.0f, fw::Vector2(9.0f, 12.0f), 4.0f, none,
-               Depth + 0.01f);
-    batch.Draw(PodTexture, a + fw::Vector2(104.0f, 0.0f), pod, white, 0.0f, fw::Vector2(9.0f, 12.0f), 4.0f, none,
-               Depth - 0.02f);
-    batch.Draw(HousingTexture, a + fw::Vector2(-104.0f, -76.0f), housing, white, 0.0f, fw::Vector2(12.0f, 13.0f), 4.0f,
-               none, Depth + 0.019f);
-    batch.Draw(HousingTexture, a + fw::Vector2(100.0f, -76.0f), housing, white, 0.0f, fw::Vector2(12.0f, 13.0f), 4.0f,
-               none, Depth - 0.019f);
-    batch.Draw(GunTexture, a + fw::Vector2(-48.0f, 48.0f), fw::Rectangle(RearGunFrame * 40, 0, 40, 18), white, 0.0f,
-               fw::Vector2(20.0f, 9.0f), 4.0f, none, Depth + 0.02f);
+    DrawFrame(batch, PodTexture, PodSheet, a + fw::Vector2(-104.0f, 0.0f), 0,
+              {.Colour = white, .Effects = none, .Depth = Depth + 0.01f});
+    DrawFrame(batch, PodTexture, PodSheet, a + fw::Vector2(104.0f, 0.0f), 0,
+              {.Colour = white, .Effects = none, .Depth = Depth - 0.02f});
+    DrawFrame(batch, HousingTexture, HousingSheet, a + fw::Vector2(-104.0f, -76.0f), 0,
+              {.Colour = white, .Effects = none, .Depth = Depth + 0.019f});
+    DrawFrame(batch, HousingTexture, HousingSheet, a + fw::Vector2(100.0f, -76.0f), 0,
+              {.Colour = white, .Effects = none, .Depth = Depth - 0.019f});
+    DrawFrame(batch, GunTexture, GunSheet, a + fw::Vector2(-48.0f, 48.0f), RearGunFrame,
+              {.Colour = white, .Effects = none, .Depth = Depth + 0.02f});
     if (RearGunFrame == 2)
-        batch.Draw(GunFlashTexture, a + fw::Vector2(88.0f, 48.0f), std::nullopt, white, 0.0f, fw::Vector2(31.0f, 45.0f),
-                   4.0f, none, Depth + 0.022f);
-    batch.Draw(GunTexture, a + fw::Vector2(160.0f, 48.0f), fw::Rectangle(FrontGunFrame * 40, 0, 40, 18), white, 0.0f,
-               fw::Vector2(20.0f, 9.0f), 4.0f, none, Depth - 0.01f);
+        DrawFrame(batch, GunFlashTexture, GunFlashSheet, a + fw::Vector2(88.0f, 48.0f), 0,
+                  {.Colour = white, .Effects = none, .Depth = Depth + 0.022f});
+    DrawFrame(batch, GunTexture, GunSheet, a + fw::Vector2(160.0f, 48.0f), FrontGunFrame,
+              {.Colour = white, .Effects = none, .Depth = Depth - 0.01f});
     if (FrontGunFrame == 2)
-        batch.Draw(GunFlashTexture, a + fw::Vector2(296.0f, 48.0f), std::nullopt, white, 0.0f,
-                   fw::Vector2(31.0f, 45.0f), 4.0f, none, Depth + 0.022f);
+        DrawFrame(batch, GunFlashTexture, GunFlashSheet, a + fw::Vector2(296.0f, 48.0f), 0,
+                  {.Colour = white, .Effects = none, .Depth = Depth + 0.022f});
     if (CurrentAction == Missiles && FrameTimer < 200.0f && RepeatCount >= 1 && RepeatCount <= 8)
-        batch.Draw(LaunchFlashTexture, b + RiderLaunchFlash[RepeatCount - 1], fw::Rectangle(0, 0, 33, 13), white, 0.0f,
-                   fw::Vector2(17.0f, 7.0f), 4.0f, none, Depth + 0.022f);
-    batch.Draw(IdleTexture, a + fw::Vector2(0.0f, 8.0f),
-               fw::Rectangle(IdleFrame * 39, IdleKind * 38 + (HitFlash > 0.0f ? 152 : 0), 39, 38), white, 0.0f,
-               fw::Vector2(20.0f, 38.0f), 4.0f, none, Depth - 0.011f);
+        DrawFrame(batch, LaunchFlashTexture, LaunchFlashSheet, b + RiderLaunchFlash[RepeatCount - 1], 0,
+                  {.Colour = white, .Effects = none, .Depth = Depth + 0.022f});
+    DrawFrame(batch, IdleTexture, IdleSheet, a + fw::Vector2(0.0f, 8.0f),
+              {IdleFrame, IdleKind + (HitFlash > 0.0f ? IdleFlashRows : 0)},
+              {.Colour = white, .Effects = none, .Depth = Depth - 0.011f});
     if (CurrentAction == BeamSweep && Frame > -1) {
         const float beamScale = static_cast<float>(random.Next(37, 44)) / 10.0f;
-        batch.Draw(BeamTexture, b + fw::Vector2(132.0f, 48.0f), fw::Rectangle(0, Frame * 80, 295, 80), white, 0.0f,
-                   fw::Vector2(0.0f, 40.0f), fw::Vector2(4.0f, beamScale), none, Depth + 20.411f);
+        DrawFrame(batch, BeamTexture, BeamSheet.WithScale({PixelScale, beamScale}), b + fw::Vector2(132.0f, 48.0f),
+                  {0, Frame}, {.Colour = white, .Effects = none, .Depth = Depth + 20.411f});
     }
 }
 
@@ -551,8 +550,8 @@ void CoreBoss::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     const fw::Vector2 at = foegrid::Truncated(Position) + RiderLaserOffset;
     const auto laser = [&](int alpha) {
         const float height = static_cast<float>(random.Next(RiderLaserHeightMin, RiderLaserHeightMax)) / 10.0f;
-        batch.Draw(BeamGlowTexture, at, RiderLaserSource, fx::GlowWhite(alpha), 0.0f, RiderLaserOrigin,
-                   fw::Vector2(RiderLaserLength, height), fw::SpriteEffects::None, 1.0f);
+        DrawFrame(batch, BeamGlowTexture, LaserGlowSheet.WithScale({RiderLaserLength, height}), at, 0,
+                  {.Colour = fx::GlowWhite(alpha), .Depth = 1.0f});
     };
     if (Frame < RiderLaserFlickerFrame) {
         laser(random.Next(200, 255));

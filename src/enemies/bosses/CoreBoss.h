@@ -31,6 +31,24 @@ public:
     // It fights on wherever it is.
     bool RunsOffView() const override { return true; }
 
+    // Its pictures: the body (the white copy a row lower), the cannon (a row per phase) and its
+    // flash, the pods and their housings, the guns and their flash, the missiles' launch flash, the
+    // idle parts (a row per kind, the white copies IdleFlashRows lower), the beam (a row per frame,
+    // stretched to a random height) and the beam's light in the glow layer, one column of its strip
+    // stretched far to the right.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 54, .FrameHeight = 28, .Origin = {27.0f, 6.0f}};
+    static constexpr SpriteSheet CannonSheet{.FrameWidth = 37, .FrameHeight = 14, .Origin = {19.0f, 7.0f}};
+    static constexpr SpriteSheet CannonFlashSheet{.WholeTexture = true, .Origin = {15.0f, 5.0f}};
+    static constexpr SpriteSheet PodSheet{.FrameWidth = 17, .FrameHeight = 23, .Origin = {9.0f, 12.0f}};
+    static constexpr SpriteSheet HousingSheet{.FrameWidth = 24, .FrameHeight = 26, .Origin = {12.0f, 13.0f}};
+    static constexpr SpriteSheet GunSheet{.FrameWidth = 40, .FrameHeight = 18, .Origin = {20.0f, 9.0f}};
+    static constexpr SpriteSheet GunFlashSheet{.WholeTexture = true, .Origin = {31.0f, 45.0f}};
+    static constexpr SpriteSheet LaunchFlashSheet{.FrameWidth = 33, .FrameHeight = 13, .Origin = {17.0f, 7.0f}};
+    static constexpr SpriteSheet IdleSheet{.FrameWidth = 39, .FrameHeight = 38, .Origin = {20.0f, 38.0f}};
+    static constexpr int IdleFlashRows = 4;
+    static constexpr SpriteSheet BeamSheet{.FrameWidth = 295, .FrameHeight = 80, .Origin = {0.0f, 40.0f}};
+    static constexpr SpriteSheet LaserGlowSheet{.FrameWidth = 1, .FrameHeight = 48, .Origin = {0.0f, 22.0f}};
+
     std::shared_ptr<fw::Texture2D> CannonTexture;
     std::shared_ptr<fw::Texture2D> GunTexture;
     std::shared_ptr<fw::Texture2D> IdleTexture;

@@ -71,13 +71,27 @@ public:
 
     bool IsAction(DeepWardenAction a) const { return CurrentAction == static_cast<int>(a); }
 
+    // Its pictures: the body (a row per action, the white copies six rows lower), the arming (laid
+    // out as the body), the vanish and the appearance (and their two shimmers in the glow layer),
+    // the slam and the ring (each with its white copy a row lower), the fans' muzzle flashes, and
+    // in the glow layer the ring's halo and the fans' thruster.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 32, .FrameHeight = 32, .Origin = {16.0f, 21.0f}};
+    static constexpr int BodyFlashRows = 6;
+    static constexpr SpriteSheet ArmSheet = BodySheet;
+    static constexpr SpriteSheet WarpSheet{.FrameWidth = 48, .FrameHeight = 48, .Origin = {24.0f, 24.0f}};
+    static constexpr SpriteSheet SlamSheet{.FrameWidth = 54, .FrameHeight = 33, .Origin = {26.0f, 25.0f}};
+    static constexpr SpriteSheet RingSheet{.FrameWidth = 80, .FrameHeight = 80, .Origin = {40.0f, 40.0f}};
+    static constexpr SpriteSheet MuzzleFlashSheet{.FrameWidth = 21, .FrameHeight = 28, .Origin = {0.0f, 14.0f}};
+    static constexpr SpriteSheet RingGlowSheet{.FrameWidth = 50, .FrameHeight = 50, .Origin = {25.0f, 25.0f}};
+    static constexpr SpriteSheet ThrusterGlowSheet{.WholeTexture = true, .Origin = {0.0f, 10.0f}};
+
     // Of the frame's fields, RepeatCount counts the rest's Updates and the ring's cycles.
-    std::shared_ptr<fw::Texture2D> RingTexture;   // 80 x 80 frames of the ring
-    std::shared_ptr<fw::Texture2D> SlamTexture;   // 54 x 33 frames of the slam
-    std::shared_ptr<fw::Texture2D> WarpTexture;   // 48 x 48 frames of the vanish and the appearance
-    std::shared_ptr<fw::Texture2D> ArmTexture;    // 32 x 32 frames of the arming
-    std::shared_ptr<fw::Texture2D> FlashTexture;  // 21 x 28 muzzle flashes of the fans
-    fw::Vector2 Target;                           // where it reappears after a vanish
+    std::shared_ptr<fw::Texture2D> RingTexture;
+    std::shared_ptr<fw::Texture2D> SlamTexture;
+    std::shared_ptr<fw::Texture2D> WarpTexture;
+    std::shared_ptr<fw::Texture2D> ArmTexture;
+    std::shared_ptr<fw::Texture2D> FlashTexture;
+    fw::Vector2 Target;  // where it reappears after a vanish
     bool OnGround = false;
     int RideOffset = 0;     // platform x minus boss x, taken when it lands on a platform
     int RideTimer = 0;      // 2 on every platform contact, lowered by 1 per fighting Update

@@ -12,23 +12,16 @@ namespace game {
 
 namespace {
 
-constexpr int BodyCellSize = 32;
-constexpr int HitFlashRowOffset = 192;  // the body's white copy, six rows lower
-constexpr int WarpCellSize = 48;
-constexpr int SlamWidth = 54;
-constexpr int SlamHeight = 33;
-constexpr int RingCellSize = 80;
-constexpr int GlowRingCellSize = 50;
-constexpr int MuzzleFlashWidth = 21;
-constexpr int MuzzleFlashHeight = 28;
 constexpr int MuzzleFlashFrom = 3;  // the muzzle flash shows from this frame of a fan
 constexpr int MuzzleFlashStepMs = 40;
 
+// The picture of the running action: its texture and sheet, the frame, how many rows lower its
+// white copy lies (0: none).
 struct WardenSheet {
     const std::shared_ptr<fw::Texture2D>* Texture = nullptr;
-    fw::Rectangle Source;
-    int FlashOffset = 0;  // 0: no white copy
-    fw::Vector2 Origin;
+    const SpriteSheet* Sheet = nullptr;
+    SheetCell Cell{0};
+    int FlashRows = 0;
     bool Flipped = false;
 };
 
@@ -59,14 +52,10 @@ bool DMuzzle(const DeepWarden& b, WardenMuzzle& m) {
 
 void DeepWarden::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(fw::Trunc(Position.X)), static_cast<float>(fw::Trunc(Position.Y)));
-    const fw::Vector2 bodyOrigin(16.0f, 21.0f);
     WardenSheet s;
     switch (static_cast<DeepWardenAction>(CurrentAction)) {
         case DeepWardenAction::Rest:
-            s = {&Texture,
-                 {Frame * BodyCellSize, Row * BodyCellSize, BodyCellSize, BodyCellSize},
-                 HitFlashRowOffset,
-                 bodyOrigin};
+            s = {&Texture, &BodySheet, {Frame, Row}, BodyFlashRows};
             break;
         case DeepWardenAction::Hop:
         case DeepWardenAction::FanDown:
@@ -75,39 +64,40 @@ void DeepWarden::Draw(fw::SpriteBatch& batch) {
         case DeepWardenAction::WindUp: {
             const bool mirrored = IsAction(DeepWardenAction::FanForward) || IsAction(DeepWardenAction::WindUp);
             s = {&Texture,
-                 {Frame * BodyCellSize, CurrentAction * BodyCellSize, BodyCellSize, BodyCellSize},
-                 HitFlashRowOffset,
-                 bodyOrigin,
+                 &BodySheet,
+                 {Frame, CurrentAction},
+                 BodyFlashRows,
                  mirrored && Flip == fw::SpriteEffects::FlipHorizontally};
             break;
         }
         case DeepWardenAction::Vanish:
         case DeepWardenAction::Appear:
-            s = {&WarpTexture, {Frame * WarpCellSize, 0, WarpCellSize, WarpCellSize}, 0, {24.0f, 24.0f}};
+            s = {&WarpTexture, &WarpSheet, Frame, 0};
             break;
         case DeepWardenAction::Slam:
-            s = {&SlamTexture, {Frame * SlamWidth, 0, SlamWidth, SlamHeight}, SlamHeight, {26.0f, 25.0f}};
+            s = {&SlamTexture, &SlamSheet, Frame, 1};
             break;
         case DeepWardenAction::Ring:
-            s = {&RingTexture, {Frame * RingCellSize, 0, RingCellSize, RingCellSize}, RingCellSize, {40.0f, 40.0f}};
+            s = {&RingTexture, &RingSheet, Frame, 1};
             break;
         case DeepWardenAction::Arm:
-            s = {&ArmTexture, {Frame * BodyCellSize, 0, BodyCellSize, BodyCellSize}, BodyCellSize, bodyOrigin};
+            s = {&ArmTexture, &ArmSheet, Frame, 1};
             break;
         default:
             return;
     }
-    if (HitFlash > 0.0f) s.Source.Y += s.FlashOffset;
+    if (HitFlash > 0.0f) s.Cell.Row += s.FlashRows;
     const fw::SpriteEffects flip = s.Flipped ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
-    batch.Draw(*s.Texture, at, s.Source, fw::Color::White(), 0.0f, s.Origin, Enemy::ArtScale, flip, Depth);
+    DrawFrame(batch, *s.Texture, *s.Sheet, at, s.Cell, {.Effects = flip, .Depth = Depth});
 
     WardenMuzzle m;
     if (Frame < MuzzleFlashFrom || !DMuzzle(*this, m)) return;
     int c = Frame - MuzzleFlashFrom;
     if (IsAction(DeepWardenAction::FanUp)) c += fw::Trunc(FrameTimer) / MuzzleFlashStepMs;
-    batch.Draw(FlashTexture, m.At, fw::Rectangle(c * MuzzleFlashWidth, 0, MuzzleFlashWidth, MuzzleFlashHeight),
-               fw::Color::White(), m.Rotation, fw::Vector2(0.0f, 14.0f), Enemy::ArtScale,
-               m.Mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth + 2.0f);
+    DrawFrame(batch, FlashTexture, MuzzleFlashSheet, m.At, c,
+              {.Rotation = m.Rotation,
+               .Effects = m.Mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
+               .Depth = Depth + 2.0f});
 }
 
 // The shimmer while it vanishes or appears; the ring's flickering halo; the thruster on the third
@@ -116,25 +106,23 @@ void DeepWarden::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
     const fw::Vector2 at(static_cast<float>(fw::Trunc(Position.X)), static_cast<float>(fw::Trunc(Position.Y)));
     const fw::Color white = fw::Color::White();
     if (IsAction(DeepWardenAction::Appear) || IsAction(DeepWardenAction::Vanish)) {
-        const fw::Rectangle source(Frame * WarpCellSize, 0, WarpCellSize, WarpCellSize);
         for (const auto* glow : {&renderer.DeepWardenGlowA, &renderer.DeepWardenGlowB})
-            batch.Draw(*glow, at, source, white, 0.0f, fw::Vector2(24.0f, 24.0f), Enemy::ArtScale,
-                       fw::SpriteEffects::None, 1.0f);
+            DrawFrame(batch, *glow, WarpSheet, at, Frame, {.Colour = white, .Depth = 1.0f});
         return;
     }
     if (IsAction(DeepWardenAction::Ring)) {
         if (GameState::SharedRandom.Next(10) < 6)
-            batch.Draw(renderer.DeepWardenGlowC, at,
-                       fw::Rectangle(Frame * GlowRingCellSize, 0, GlowRingCellSize, GlowRingCellSize), white, 0.0f,
-                       fw::Vector2(25.0f, 25.0f), Enemy::ArtScale, fw::SpriteEffects::None, 1.0f);
+            DrawFrame(batch, renderer.DeepWardenGlowC, RingGlowSheet, at, Frame, {.Colour = white, .Depth = 1.0f});
         return;
     }
     WardenMuzzle m;
     if (Frame != MuzzleFlashFrom || !DMuzzle(*this, m)) return;
     const bool left = IsAction(DeepWardenAction::FanForward) && !m.Mirrored;
-    batch.Draw(renderer.DeepWardenThrusterGlow, m.At, std::nullopt, white, m.Rotation, fw::Vector2(0.0f, 10.0f),
-               Enemy::ArtScale, m.Mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
-               left ? Depth + 2.0f : 1.0f);
+    DrawFrame(batch, renderer.DeepWardenThrusterGlow, ThrusterGlowSheet, m.At, 0,
+              {.Colour = white,
+               .Rotation = m.Rotation,
+               .Effects = m.Mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
+               .Depth = left ? Depth + 2.0f : 1.0f});
 }
 
 }  // namespace game

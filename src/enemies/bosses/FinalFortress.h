@@ -90,6 +90,15 @@ public:
     int TopHitFrame = -1;  // -1 until the first hit from above; then its overlay loops for good
     int TopHitTimer = 0;
 
+    // Its pictures: the body (the white copy a row lower), the scar of the hit from above, a pod
+    // (its launcher and gun frames, and in the beam's sheet and glow the beam pod's), and a beam, a
+    // row of its strip stretched along its angle. The flame is the bosses' shared one.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 128, .FrameHeight = 96, .Origin = {64.0f, 48.0f}};
+    static constexpr SpriteSheet TopHitSheet{.FrameWidth = 38, .FrameHeight = 15, .Origin = {19.0f, 15.0f}};
+    static constexpr SpriteSheet PodSheet{.FrameWidth = 86, .FrameHeight = 64, .Origin = {43.0f, 32.0f}};
+    static constexpr SpriteSheet BeamSheet{
+        .FrameWidth = 14, .FrameHeight = 1, .Origin = {7.0f, 0.0f}, .Scale = {PixelScale, 1200.0f}};
+
     std::shared_ptr<fw::Texture2D> PodTexture;
     std::shared_ptr<fw::Texture2D> PodBeamTexture;
     std::shared_ptr<fw::Texture2D> FlameTexture;

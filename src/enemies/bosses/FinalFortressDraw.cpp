@@ -2,6 +2,7 @@
 // with their warning blinks, the thruster flame, and the defeat's two full-screen overlays.
 #include <cmath>
 
+#include "enemies/bosses/BossSheets.h"
 #include "enemies/bosses/FinalFortress.h"
 #include "fw/SpriteBatch.h"
 #include "shared/Camera.h"
@@ -11,24 +12,14 @@ namespace game {
 
 namespace {
 
-constexpr int BodyWidth = 128;
-constexpr int BodyHeight = 96;
 constexpr float BodyLift = 32.0f;
-constexpr int TopHitWidth = 38;
-constexpr int TopHitHeight = 15;
 constexpr float TopHitLift = 124.0f;
-constexpr int PodWidth = 86;
-constexpr int PodHeight = 64;
 constexpr float PodSide = 236.0f;
 constexpr float PodSpacing = 84.0f;
 constexpr float RightPodTop = 176.0f;
 constexpr float LeftPodTop = 428.0f;  // with the left pods counted on from 3
-constexpr int BeamStripWidth = 14;
-constexpr float BeamLength = 1200.0f;
 constexpr int SweepBeamShowsBelow = 3000;
 constexpr int AimedBeamShowsBelow = 600;
-constexpr int FlameWidth = 55;
-constexpr int FlameHeight = 39;
 constexpr float FlameDrop = 160.0f;
 const fw::Vector2 ScreenCoverCorner(650.0f, 370.0f);
 constexpr int ScreenCoverWidth = 1300;
@@ -46,8 +37,6 @@ bool WSweepBeamShows(int pod, int c) {
     return (c > 3300 && c < 3400) || (c > 3100 && c < 3200);
 }
 
-fw::Rectangle WPodFrame(int frame) { return {frame * PodWidth, 0, PodWidth, PodHeight}; }
-
 }  // namespace
 
 void FinalFortress::Draw(fw::SpriteBatch& batch) {
@@ -55,32 +44,27 @@ void FinalFortress::Draw(fw::SpriteBatch& batch) {
     const float y = std::trunc(Position.Y);
     const fw::Color white = fw::Color::White();
     const fw::SpriteEffects none = fw::SpriteEffects::None;
-    batch.Draw(Texture, fw::Vector2(x, y - BodyLift),
-               fw::Rectangle(BodyFrame * BodyWidth, HitFlash > 0.0f ? BodyHeight : 0, BodyWidth, BodyHeight), white,
-               0.0f, fw::Vector2(64.0f, 48.0f), Enemy::ArtScale, none, Depth);
+    DrawFrame(batch, Texture, BodySheet, fw::Vector2(x, y - BodyLift), {BodyFrame, HitFlash > 0.0f ? 1 : 0},
+              {.Colour = white, .Effects = none, .Depth = Depth});
     if (TopHitFrame >= 0)
-        batch.Draw(TopHitTexture, fw::Vector2(x, y - TopHitLift),
-                   fw::Rectangle(TopHitFrame * TopHitWidth, 0, TopHitWidth, TopHitHeight), white, 0.0f,
-                   fw::Vector2(19.0f, 15.0f), Enemy::ArtScale, none, Depth + 0.1f);
+        DrawFrame(batch, TopHitTexture, TopHitSheet, fw::Vector2(x, y - TopHitLift), TopHitFrame,
+                  {.Colour = white, .Effects = none, .Depth = Depth + 0.1f});
     for (int k = 0; k < Pods; ++k) {
         const bool right = k < Pods / 2;
         const float podY = y - BodyLift + static_cast<float>(k) * PodSpacing - (right ? RightPodTop : LeftPodTop);
         const fw::Vector2 at(right ? x + PodSide : x - PodSide, podY);
         const fw::SpriteEffects flip = right ? none : fw::SpriteEffects::FlipHorizontally;
-        const fw::Vector2 origin(43.0f, 32.0f);
+        const FrameLook behind{.Colour = white, .Effects = flip, .Depth = Depth - 1.0f};
         if (LauncherFrame[k] >= 0) {
-            batch.Draw(PodTexture, at, WPodFrame(LauncherFrame[k]), white, 0.0f, origin, Enemy::ArtScale, flip,
-                       Depth - 1.0f);
+            DrawFrame(batch, PodTexture, PodSheet, at, LauncherFrame[k], behind);
         } else if (BeamFrame[k] >= 0) {
-            batch.Draw(PodBeamTexture, at, WPodFrame(BeamFrame[k]), white, 0.0f, origin, Enemy::ArtScale, flip,
-                       Depth - 1.0f);
-            batch.Draw(BeamGlowTexture, at, WPodFrame(BeamFrame[k]), white, 0.0f, origin, Enemy::ArtScale, flip,
-                       Depth + 1.0f);
+            DrawFrame(batch, PodBeamTexture, PodSheet, at, BeamFrame[k], behind);
+            DrawFrame(batch, BeamGlowTexture, PodSheet, at, BeamFrame[k],
+                      {.Colour = white, .Effects = flip, .Depth = Depth + 1.0f});
         } else if (GunFrame[k] >= 0) {
-            batch.Draw(PodTexture, at, WPodFrame(GunFrame[k]), white, 0.0f, origin, Enemy::ArtScale, flip,
-                       Depth - 1.0f);
+            DrawFrame(batch, PodTexture, PodSheet, at, GunFrame[k], behind);
         } else {
-            batch.Draw(PodBeamTexture, at, WPodFrame(0), white, 0.0f, origin, Enemy::ArtScale, flip, Depth - 1.0f);
+            DrawFrame(batch, PodBeamTexture, PodSheet, at, 0, behind);
         }
     }
     const bool sweep = IsAction(FinalFortressAction::Sweep);
@@ -89,22 +73,21 @@ void FinalFortress::Draw(fw::SpriteBatch& batch) {
         const bool shows = sweep ? WSweepBeamShows(k, c) : (c > 0 && c < AimedBeamShowsBelow);
         if (!shows) continue;
         const fw::Color flicker = white * (static_cast<float>(GameState::SharedRandom.Next(50, 200)) / 100.0f);
-        batch.Draw(BeamTexture, fw::Vector2(x, y) + BeamOffsets[k], fw::Rectangle(0, BeamRow, BeamStripWidth, 1),
-                   flicker, BeamAngle[k] + fw::Pi, fw::Vector2(7.0f, 0.0f), fw::Vector2(Enemy::ArtScale, BeamLength),
-                   none, Depth + 0.24f);
+        DrawFrame(batch, BeamTexture, BeamSheet, fw::Vector2(x, y) + BeamOffsets[k], {0, BeamRow},
+                  {.Colour = flicker, .Rotation = BeamAngle[k] + fw::Pi, .Effects = none, .Depth = Depth + 0.24f});
     }
     const float flameY = y + FlameDrop + static_cast<float>(GameState::SharedRandom.Next(4));
     const float flameScale = static_cast<float>(GameState::SharedRandom.Next(35, 45)) / 10.0f;
-    batch.Draw(FlameTexture, fw::Vector2(x, flameY), fw::Rectangle(0, 0, FlameWidth, FlameHeight), white, 0.0f,
-               fw::Vector2(27.0f, 20.0f), flameScale, none, Depth - 0.011f);
+    DrawFrame(batch, FlameTexture, bosssheet::Flame.WithScale(flameScale), fw::Vector2(x, flameY), 0,
+              {.Colour = white, .Effects = none, .Depth = Depth - 0.011f});
     const fw::Vector2 camera = GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2();
-    const fw::Rectangle screen(0, 0, ScreenCoverWidth, ScreenCoverHeight);
+    constexpr SpriteSheet screen = PlainBox(ScreenCoverWidth, ScreenCoverHeight);
     if (FadeOverlay > 0.0f)
-        batch.Draw(GameState::FadeTexture, camera - ScreenCoverCorner, screen, white * FadeOverlay, 0.0f, fw::Vector2(),
-                   1.0f, none, FadeOverlayDepth);
+        DrawFrame(batch, GameState::FadeTexture, screen, camera - ScreenCoverCorner, 0,
+                  {.Colour = white * FadeOverlay, .Effects = none, .Depth = FadeOverlayDepth});
     if (BlackOut > 0.0f)
-        batch.Draw(GameState::BlankTexture, camera - ScreenCoverCorner, screen, fw::Color(0, 0, 0) * BlackOut, 0.0f,
-                   fw::Vector2(), 1.0f, none, BlackOutDepth);
+        DrawFrame(batch, GameState::BlankTexture, screen, camera - ScreenCoverCorner, 0,
+                  {.Colour = fw::Color(0, 0, 0) * BlackOut, .Effects = none, .Depth = BlackOutDepth});
 }
 
 }  // namespace game

@@ -77,7 +77,6 @@ constexpr int WardenArcLastFrame = 8;
 const fw::Vector2 WardenArcLeftOffset(-144.0f, 92.0f);
 const fw::Vector2 WardenArcRightOffset(-32.0f, 92.0f);
 constexpr float WardenArcFloor = 483.2f;
-constexpr int WardenArcCell = 48;  // one frame's width on the sheet
 }  // namespace
 
 ForgeWarden::ForgeWarden(fw::Vector2 position)
@@ -488,32 +487,29 @@ void ForgeWarden::Draw(fw::SpriteBatch& batch) {
     const float x = static_cast<float>(static_cast<int>(Position.X));
     const float y = static_cast<float>(static_cast<int>(Position.Y));
     const fw::Color white = fw::Color::White();
-    const fw::Vector2 origin(34.0f, 41.0f);
+    const FrameLook look{.Colour = white, .Depth = Depth};
     if (CurrentStage == Charging) {
         const bool even = Frame % 2 == 0;
-        const fw::Rectangle source(even ? Frame / 2 * 68 : 0, 504 + flash, 68, 71);
-        batch.Draw(Texture, fw::Vector2(x + 16.0f, y - 52.0f), source, white, 0.0f, origin, 4.0f,
-                   fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, ChargeSheet.MovedDown(flash), fw::Vector2(x + 16.0f, y - 52.0f), even ? Frame / 2 : 0,
+                  look);
         if (even && Frame > 0)
-            batch.Draw(BeaconTexture, fw::Vector2(1212.0f, 12.0f), std::nullopt, white, 0.0f, fw::Vector2(0.0f, 0.0f),
-                       4.0f, fw::SpriteEffects::FlipVertically, Depth);
+            DrawFrame(batch, BeaconTexture, BeaconSheet, fw::Vector2(1212.0f, 12.0f), 0,
+                      {.Colour = white, .Effects = fw::SpriteEffects::FlipVertically, .Depth = Depth});
     } else if (CurrentStage == ArcLeft || CurrentStage == ArcRight) {
-        const fw::Rectangle source(Frame * 68, CurrentStage * 82 + 10 + flash, 68, 77);
-        batch.Draw(Texture, fw::Vector2(x + 16.0f, y - 36.0f), source, white, 0.0f, origin, 4.0f,
-                   fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, ArcPoseSheet.MovedDown(flash), fw::Vector2(x + 16.0f, y - 36.0f),
+                  {Frame, CurrentStage}, look);
         if (Frame >= WardenArcFirstFrame && Frame <= WardenArcLastFrame && ArcFrame % 2 == 0) {
             const fw::Vector2 at = Position + (CurrentStage == ArcLeft ? WardenArcLeftOffset : WardenArcRightOffset);
             const int height = static_cast<int>(WardenArcFloor - Position.Y) / 4;
-            batch.Draw(ArcTexture, at, fw::Rectangle(ArcFrame / 2 * WardenArcCell, 0, WardenArcCell, height), white,
-                       0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.3f);
+            DrawFrame(batch, ArcTexture, ArcSheet.WithFrameSize(ArcSheet.FrameWidth, height), at, ArcFrame / 2,
+                      {.Colour = white, .Depth = Depth + 0.3f});
         }
     } else {
-        const fw::Rectangle source(Frame * 68, CurrentStage * 82 + flash, 68, 82);
-        batch.Draw(Texture, fw::Vector2(x + 16.0f, y - 76.0f), source, white, 0.0f, origin, 4.0f,
-                   fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, BodySheet.MovedDown(flash), fw::Vector2(x + 16.0f, y - 76.0f), {Frame, CurrentStage},
+                  look);
     }
-    batch.Draw(ExhaustTexture, Position + fw::Vector2(0.0f, 60.0f), fw::Rectangle(ExhaustFrame * 18, 0, 18, 13), white,
-               0.0f, fw::Vector2(9.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.3f);
+    DrawFrame(batch, ExhaustTexture, ExhaustSheet, Position + fw::Vector2(0.0f, 60.0f), ExhaustFrame,
+              {.Colour = white, .Depth = Depth + 0.3f});
 }
 
 void ForgeWarden::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
@@ -521,8 +517,7 @@ void ForgeWarden::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer)
     if (Frame < WardenArcFirstFrame || Frame > WardenArcLastFrame || ArcFrame % 2 != 0) return;
     const fw::Vector2 at = Position + (CurrentStage == ArcLeft ? WardenArcLeftOffset : WardenArcRightOffset);
     const int height = static_cast<int>(WardenArcFloor - Position.Y) / 4;
-    batch.Draw(renderer.StripGlow, at, fw::Rectangle(ArcFrame / 2 * WardenArcCell, 0, WardenArcCell, height),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 0.0f);
+    DrawFrame(batch, renderer.StripGlow, ArcSheet.WithFrameSize(ArcSheet.FrameWidth, height), at, ArcFrame / 2);
 }
 
 }  // namespace game

@@ -19,6 +19,17 @@ public:
     static constexpr int DefaultHealth = 450;
     static constexpr int FlashRows = 574;
 
+    // Its pictures: the body, a row per stage; the arcs' poses are their rows' frames without the top
+    // ten pixels, and the charge has a row of shorter frames of its own further down; the white copy
+    // lies FlashRows lower. The beacon it lights (placed by its corner), the arc's column (cut to its
+    // reach down to the floor, also its light in the glow layer) and the exhaust below it.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 68, .FrameHeight = 82, .Origin = {34.0f, 41.0f}};
+    static constexpr SpriteSheet ArcPoseSheet = BodySheet.MovedDown(10).WithFrameSize(68, 77);
+    static constexpr SpriteSheet ChargeSheet = BodySheet.WithFirst({0, 504}).WithFrameSize(68, 71);
+    static constexpr SpriteSheet BeaconSheet{.WholeTexture = true};
+    static constexpr SpriteSheet ArcSheet{.FrameWidth = 48};
+    static constexpr SpriteSheet ExhaustSheet{.FrameWidth = 18, .FrameHeight = 13, .Origin = {9.0f, 0.0f}};
+
     explicit ForgeWarden(fw::Vector2 position);
 
     void Draw(fw::SpriteBatch& batch) override;

@@ -450,21 +450,22 @@ std::vector<BossFrame::DebrisPiece> GateBoss::Wreck() const {
 
 void GateBoss::Draw(fw::SpriteBatch& batch) {
     const int row = (CurrentAction == Rise || CurrentAction == Descend) ? Hold : CurrentAction;
-    const int top = row * SheetFrameHeight + (HitFlash > 0.0f ? FlashRows : 0);
+    const int flash = HitFlash > 0.0f ? FlashRows : 0;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)) - 28.0f,
                          static_cast<float>(static_cast<int>(Position.Y)) - 64.0f);
-    batch.Draw(Texture, at, fw::Rectangle(Frame * SheetFrameWidth, top, SheetFrameWidth, SheetFrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(25.0f, 19.0f), 4.0f, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet.MovedDown(flash), at, {Frame, row}, {.Effects = Flip, .Depth = Depth});
     if (BeamTimer > 0.0f && BeamTimer < static_cast<float>(BeamFireMs)) {
         const float glow = static_cast<float>(GameState::SharedRandom.Next(50, 200)) / 100.0f;
         const fw::Vector2 muzzle(static_cast<float>(static_cast<int>(Position.X)) + MuzzleAhead * Facing,
                                  static_cast<float>(static_cast<int>(Position.Y)));
-        batch.Draw(BeamTexture, muzzle, std::nullopt, fw::Color::White() * glow, BeamAngle - fw::Pi / 2.0f,
-                   fw::Vector2(0.0f, 5.0f), fw::Vector2(100.0f, 4.0f), fw::SpriteEffects::None, Depth + BeamDepthAbove);
+        DrawFrame(batch, BeamTexture, BeamSheet, muzzle, 0,
+                  {.Colour = fw::Color::White() * glow,
+                   .Rotation = BeamAngle - fw::Pi / 2.0f,
+                   .Depth = Depth + BeamDepthAbove});
     }
     if (Dying == 0 && MuzzleFlashFrame > -1)
-        batch.Draw(FlashTexture, MuzzlePoint, fw::Rectangle(36 * MuzzleFlashFrame, 0, 36, 19), fw::Color::White(), 0.0f,
-                   fw::Vector2(18.0f, 14.0f), 4.0f, Flip, Depth + FlashDepthAbove);
+        DrawFrame(batch, FlashTexture, FlashSheet, MuzzlePoint, MuzzleFlashFrame,
+                  {.Effects = Flip, .Depth = Depth + FlashDepthAbove});
 }
 
 void GateBoss::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {

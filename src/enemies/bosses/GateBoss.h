@@ -34,9 +34,12 @@ public:
     static constexpr float GateRestY = 576.0f;  // a gate at rest, sunk into the floor
     static constexpr float RiseTopY = 260.0f;
     static constexpr float FightDepth = 74.749f;
-    static constexpr int SheetFrameWidth = 64;
-    static constexpr int SheetFrameHeight = 48;
-    static constexpr int FlashRows = 432;  // the white copies of the nine rows
+    // Its pictures (the sentinel, its second form, shows the same sheet): the body, a row of frames
+    // per action; the beam, stretched along its angle; the muzzle's flash.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 64, .FrameHeight = 48, .Origin = {25.0f, 19.0f}};
+    static constexpr SpriteSheet BeamSheet{.WholeTexture = true, .Origin = {0.0f, 5.0f}, .Scale = {100.0f, PixelScale}};
+    static constexpr SpriteSheet FlashSheet{.FrameWidth = 36, .FrameHeight = 19, .Origin = {18.0f, 14.0f}};
+    static constexpr int FlashRows = 9 * BodySheet.FrameHeight;  // the white copies of the nine rows
     static constexpr int BeamCycleMs = 1200;
     static constexpr int BeamFireMs = 600;  // fires while the cycle timer is below this
 

@@ -1,6 +1,7 @@
 #include "enemies/bosses/GateBossB.h"
 
 #include "combat/Projectile.h"
+#include "enemies/bosses/GateBoss.h"
 #include "fw/SpriteBatch.h"
 #include "level/Level.h"
 #include "names/AssetNames.h"
@@ -122,8 +123,7 @@ void GateBossB::Draw(fw::SpriteBatch& batch) {
         CurrentAction == Stand ? SentinelStandRow : (CurrentAction == WalkAway ? SentinelWalkRow : SentinelOtherRow);
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)) - 28.0f,
                          static_cast<float>(static_cast<int>(Position.Y)) - 64.0f);
-    batch.Draw(Texture, at, fw::Rectangle(Frame * 64, row * 48, 64, 48), fw::Color::White(), 0.0f,
-               fw::Vector2(25.0f, 19.0f), 4.0f, Flip, Depth);
+    DrawFrame(batch, Texture, GateBoss::BodySheet, at, {Frame, row}, {.Effects = Flip, .Depth = Depth});
 }
 
 }  // namespace game

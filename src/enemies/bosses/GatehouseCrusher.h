@@ -27,7 +27,15 @@ public:
 
     static constexpr int DefaultHealth = 300;
     static constexpr int TableLength = 16;
-    static constexpr int FlashRows = 276;
+    // Its pictures: the body, a row of frames per action (the charge's row drawn a pixel higher
+    // when no flash copy goes with it); the muzzle's flash; and in the glow layer its eye and the
+    // tall light of a shot.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 81, .FrameHeight = 46, .Origin = {40.0f, 33.0f}};
+    static constexpr int ChargeRow = 2;
+    static constexpr SpriteSheet MuzzleFlashSheet{.FrameWidth = 76, .FrameHeight = 85, .Origin = {38.0f, 42.0f}};
+    static constexpr SpriteSheet EyeGlowSheet{.FrameWidth = 17, .FrameHeight = 23, .Origin = {8.0f, 11.0f}};
+    static constexpr SpriteSheet ShotLightSheet{.FrameWidth = 33, .FrameHeight = 91, .Origin = {16.0f, 45.0f}};
+    static constexpr int FlashRows = 6 * BodySheet.FrameHeight;
     static constexpr int NoCrateRun = -20;
     static constexpr int CrateRunFrames = 100;
     static constexpr int ContactDamageValue = 4;

@@ -30,10 +30,6 @@ constexpr int CrusherAChargeDust = 5;
 constexpr float CrusherAShotSpeed = 15.0f;
 constexpr float CrusherADeflectLift = -40.0f;
 constexpr float CrusherAHitFlashMsValue = 60.0f;
-constexpr int CrusherABodyFrameWidth = 81;
-constexpr int CrusherABodyFrameHeight = 46;
-constexpr int CrusherAChargeRow = 92;
-constexpr float CrusherAScale = 4.0f;
 
 float CrusherAPlayerX() { return GameState::PlayerInstance ? GameState::PlayerInstance->Position.X : 0.0f; }
 
@@ -248,17 +244,19 @@ void GatehouseCrusher::Draw(fw::SpriteBatch& batch) {
                          static_cast<float>(static_cast<int>(Position.Y)));
     // No action sets 6; it would draw the charge row without the flash copy.
     const bool odd = CurrentAction == 6;
-    const int row =
-        odd ? CrusherAChargeRow : CurrentAction * CrusherABodyFrameHeight + (HitFlash > 0.0f ? FlashRows : 0);
-    batch.Draw(Texture, at,
-               fw::Rectangle(Frame * CrusherABodyFrameWidth, row, CrusherABodyFrameWidth, CrusherABodyFrameHeight),
-               white, 0.0f, fw::Vector2(40.0f, odd ? 32.0f : 33.0f), CrusherAScale, Flip, Depth);
+    const FrameLook look{.Colour = white, .Effects = Flip, .Depth = Depth};
+    if (odd)
+        DrawFrame(batch, Texture, BodySheet.WithOrigin({40.0f, 32.0f}), at, {Frame, ChargeRow}, look);
+    else
+        DrawFrame(batch, Texture, BodySheet.MovedDown(HitFlash > 0.0f ? FlashRows : 0), at, {Frame, CurrentAction},
+                  look);
     if (MuzzleFlashFrame < 0) return;
     const fw::Vector2 flashAt(static_cast<float>(static_cast<int>(MuzzlePoint.X)),
                               static_cast<float>(static_cast<int>(MuzzlePoint.Y)));
-    batch.Draw(MuzzleFlashTexture, flashAt, fw::Rectangle(MuzzleFlashFrame * 76, 0, 76, 85), white, 0.0f,
-               fw::Vector2(38.0f, 42.0f), CrusherAScale,
-               MuzzleFlashFlip == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth + 2.0f);
+    DrawFrame(batch, MuzzleFlashTexture, MuzzleFlashSheet, flashAt, MuzzleFlashFrame,
+              {.Colour = white,
+               .Effects = MuzzleFlashFlip == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
+               .Depth = Depth + 2.0f});
 }
 
 // The first five frames of a shot light its eye, and the first three a tall flare behind the muzzle.
@@ -269,11 +267,10 @@ void GatehouseCrusher::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     const float f = static_cast<float>(Facing);
     const fw::Vector2 eye =
         Position + (Frame == 4 || Frame == 11 ? fw::Vector2(0.0f, 24.0f) : fw::Vector2(f * 4.0f, 24.0f));
-    batch.Draw(LayerTexture1, eye, fw::Rectangle((s + 1) * 17, 0, 17, 23), fw::Color::White(), 0.0f,
-               fw::Vector2(8.0f, 11.0f), CrusherAScale, flip, 0.0f);
+    DrawFrame(batch, LayerTexture1, EyeGlowSheet, eye, s + 1, {.Effects = flip});
     if (s < 3)
-        batch.Draw(LayerTexture2, MuzzlePoint + fw::Vector2(f * -92.0f, 48.0f), fw::Rectangle(s * 33, 0, 33, 91),
-                   fw::Color::White(), 0.0f, fw::Vector2(16.0f, 45.0f), CrusherAScale, flip, 0.0f);
+        DrawFrame(batch, LayerTexture2, ShotLightSheet, MuzzlePoint + fw::Vector2(f * -92.0f, 48.0f), s,
+                  {.Effects = flip});
 }
 
 }  // namespace game

@@ -542,10 +542,8 @@ std::vector<const char*> HiveMother::AfterBurstCues() const { return {cue::CueHi
 void HiveMother::Draw(fw::SpriteBatch& batch) {
     const int frame = Frame < 0 ? 0 : Frame;
     const int flash = HitFlash > 0.0f ? FlashRowsOffset : 0;
-    const fw::Rectangle source(frame * SheetFrameWidth, Row * SheetFrameHeight + flash, SheetFrameWidth,
-                               SheetFrameHeight);
-    batch.Draw(Texture, fw::Vector2(HiveWhole(Position.X), HiveWhole(Position.Y)), source, fw::Color::White(), 0.0f,
-               fw::Vector2(54.0f, 41.0f), 4.0f, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet.MovedDown(flash), fw::Vector2(HiveWhole(Position.X), HiveWhole(Position.Y)),
+              {frame, Row}, {.Effects = Flip, .Depth = Depth});
 }
 
 }  // namespace game

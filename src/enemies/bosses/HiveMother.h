@@ -43,9 +43,9 @@ public:
     static constexpr float HalfWidth = 50.0f;
     static constexpr float HalfHeight = 64.0f;
     static constexpr float LowHealthShare = 0.278f;  // of MaxHealth
-    static constexpr int SheetFrameWidth = 108;
-    static constexpr int SheetFrameHeight = 57;
-    static constexpr int FlashRowsOffset = 456;  // the flash copy of every row, eight rows lower
+    // Her sheet: a row of frames per action.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 108, .FrameHeight = 57, .Origin = {54.0f, 41.0f}};
+    static constexpr int FlashRowsOffset = 8 * BodySheet.FrameHeight;  // the flash copy of every row
 
     explicit HiveMother(fw::Vector2 position);
 

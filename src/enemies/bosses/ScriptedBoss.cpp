@@ -85,9 +85,6 @@ constexpr int SceneFallRow = 4;
 constexpr int SceneStrikeRow = 4;
 constexpr int SceneClimbRow = 1;
 constexpr float SceneHeadShift = 32.0f;  // it always faces left
-constexpr float SceneDrawScale = 4.0f;
-const fw::Vector2 SceneHeadOrigin{25.0f, 32.0f};
-const fw::Vector2 SceneSegmentOrigin{11.0f, 5.0f};
 constexpr float SceneSegmentSpacing = 32.0f;
 constexpr float SceneSegmentDepthStep = 0.1f;
 
@@ -385,16 +382,15 @@ void ScriptedBoss::Draw(fw::SpriteBatch& batch) {
     const float y = static_cast<float>(static_cast<int>(Position.Y));
     const int row = HeadRow(CurrentAction);
     const int frame = CurrentAction == Fall ? 0 : Frame;
-    batch.Draw(Texture, fw::Vector2(static_cast<float>(Segments.front().Offset) + x + SceneHeadShift, y),
-               fw::Rectangle(frame * BurrowingWyrm::SheetFrameWidth, row * BurrowingWyrm::SheetFrameHeight,
-                             BurrowingWyrm::SheetFrameWidth, BurrowingWyrm::SheetFrameHeight),
-               fw::Color::White(), 0.0f, SceneHeadOrigin, SceneDrawScale, Flip, Depth + 1.0f);
+    // The wyrm's own pictures.
+    DrawFrame(batch, Texture, BurrowingWyrm::HeadSheet,
+              fw::Vector2(static_cast<float>(Segments.front().Offset) + x + SceneHeadShift, y), {frame, row},
+              {.Effects = Flip, .Depth = Depth + 1.0f});
     for (size_t i = 0; i < Segments.size(); ++i) {
         const float at = static_cast<float>(i);
-        batch.Draw(SegmentTexture,
-                   fw::Vector2(static_cast<float>(Segments[i].Offset) + x, y + SceneSegmentSpacing * at), std::nullopt,
-                   fw::Color::White(), 0.0f, SceneSegmentOrigin, SceneDrawScale, Flip,
-                   Depth - at * SceneSegmentDepthStep);
+        DrawFrame(batch, SegmentTexture, BurrowingWyrm::SegmentSheet,
+                  fw::Vector2(static_cast<float>(Segments[i].Offset) + x, y + SceneSegmentSpacing * at), 0,
+                  {.Effects = Flip, .Depth = Depth - at * SceneSegmentDepthStep});
     }
 }
 

@@ -545,28 +545,21 @@ void BigCrawler::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 void BigCrawler::Draw(fw::SpriteBatch& batch) {
     TextureRegistry* registry = GameState::TextureRegistryInstance.get();
     if (!Alive || !registry) return;
-    const fw::Vector2 crawlOrigin(CrawlFrameSize / 2.0f, CrawlFrameSize / 2.0f);
-    const fw::Rectangle current(Frame * CrawlFrameSize, Row * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize);
     const bool whole = Health > 0;
-    auto crawl = [&](fw::Vector2 at, const fw::Rectangle& source, fw::SpriteEffects flip) {
-        batch.Draw(registry->Get(asset::AssetBigCrawlerSheet), at, source, fw::Color::White(), SurfaceAngle,
-                   crawlOrigin, Enemy::ArtScale, flip, Depth);
+    auto crawl = [&](fw::Vector2 at, SheetCell cell, fw::SpriteEffects flip) {
+        DrawFrame(batch, registry->Get(asset::AssetBigCrawlerSheet), CrawlSheet, at, cell,
+                  {.Rotation = SurfaceAngle, .Effects = flip, .Depth = Depth});
     };
     if (HangFrames > 0 && whole) {
         // The clinging pose, drawn where it clung before the drop's shift.
-        crawl(Position - fw::Vector2(0.0f, HangDrawRise),
-              fw::Rectangle(2 * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize, CrawlFrameSize),
-              fw::SpriteEffects::None);
+        crawl(Position - fw::Vector2(0.0f, HangDrawRise), ClingingPose, fw::SpriteEffects::None);
     } else if (Dropping && whole) {
-        batch.Draw(registry->Get(asset::AssetBigCrawlerDropSheet), Position - fw::Vector2(0.0f, DropDrawRise),
-                   fw::Rectangle(Frame * DropFrameWidth, Row * DropFrameHeight, DropFrameWidth, DropFrameHeight),
-                   fw::Color::White(), 0.0f,
-                   fw::Vector2(static_cast<float>(DropFrameWidth / 2), static_cast<float>(DropFrameHeight / 2)),
-                   Enemy::ArtScale, fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, registry->Get(asset::AssetBigCrawlerDropSheet), DropSheet,
+                  Position - fw::Vector2(0.0f, DropDrawRise), {Frame, Row}, {.Depth = Depth});
     } else if (HangFrames > 0 || Dropping) {
-        crawl(Position, current, fw::SpriteEffects::None);
+        crawl(Position, {Frame, Row}, fw::SpriteEffects::None);
     } else {
-        crawl(Position, current, Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally);
+        crawl(Position, {Frame, Row}, Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally);
     }
 }
 
@@ -574,26 +567,20 @@ void BigCrawler::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     TextureRegistry* registry = GameState::TextureRegistryInstance.get();
     if (GameState::EffectPassMode <= 0 || !registry) return;
     const fw::Color faint = fx::GlowWhite(FaintGlowAlpha);
-    const fw::Vector2 crawlOrigin(CrawlFrameSize / 2.0f, CrawlFrameSize / 2.0f);
-    const fw::Rectangle current(Frame * CrawlFrameSize, Row * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize);
-    auto crawl = [&](fw::Vector2 at, const fw::Rectangle& source, fw::SpriteEffects flip) {
-        batch.Draw(registry->Get(asset::AssetBigCrawlerSheet), at, source, faint, SurfaceAngle, crawlOrigin,
-                   Enemy::ArtScale, flip, 1.0f);
+    auto crawl = [&](fw::Vector2 at, SheetCell cell, fw::SpriteEffects flip) {
+        DrawFrame(batch, registry->Get(asset::AssetBigCrawlerSheet), CrawlSheet, at, cell,
+                  {.Colour = faint, .Rotation = SurfaceAngle, .Effects = flip, .Depth = 1.0f});
     };
     if (HangFrames > 0) {
         if (Health > 0)
-            crawl(Position - fw::Vector2(0.0f, HangDrawRise),
-                  fw::Rectangle(2 * CrawlFrameSize, CrawlFrameSize, CrawlFrameSize, CrawlFrameSize),
-                  fw::SpriteEffects::None);
+            crawl(Position - fw::Vector2(0.0f, HangDrawRise), ClingingPose, fw::SpriteEffects::None);
         else
-            crawl(Position, current, fw::SpriteEffects::None);
+            crawl(Position, {Frame, Row}, fw::SpriteEffects::None);
     } else if (Dropping) {
-        batch.Draw(registry->Get(asset::AssetBigCrawlerDropSheet), Position - fw::Vector2(0.0f, DropDrawRise),
-                   fw::Rectangle(Frame * DropFrameWidth, Row * DropFrameHeight, DropFrameWidth, DropFrameHeight), faint,
-                   0.0f, fw::Vector2(static_cast<float>(DropFrameWidth / 2), static_cast<float>(DropFrameHeight / 2)),
-                   Enemy::ArtScale, fw::SpriteEffects::None, 1.0f);
+        DrawFrame(batch, registry->Get(asset::AssetBigCrawlerDropSheet), DropSheet,
+                  Position - fw::Vector2(0.0f, DropDrawRise), {Frame, Row}, {.Colour = faint, .Depth = 1.0f});
     } else {
-        crawl(Position, current, Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally);
+        crawl(Position, {Frame, Row}, Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally);
     }
 }
 

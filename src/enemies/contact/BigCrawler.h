@@ -43,9 +43,11 @@ public:
     static constexpr float NearDropRange = 400.0f;
     static constexpr float FarDropRange = 800.0f;  // where the room asks it (Rules)
     static constexpr size_t ShotCrowd = 50;        // no attack of its own while this many shots fly
-    static constexpr int CrawlFrameSize = 48;      // sheet pixels
-    static constexpr int DropFrameWidth = 58;
-    static constexpr int DropFrameHeight = 71;
+    // Its pictures, each turned about its frame's centre: the crawl sheet (a row per state; the
+    // clinging pose is a break-up frame) and the drop's sheet (a row per state of the drop).
+    static constexpr SpriteSheet CrawlSheet{.FrameWidth = 48, .FrameHeight = 48, .Origin = {24.0f, 24.0f}};
+    static constexpr SpriteSheet DropSheet{.FrameWidth = 58, .FrameHeight = 71, .Origin = {29.0f, 35.0f}};
+    static constexpr SheetCell ClingingPose{2, BreakUpState};
 
     BigCrawler(fw::Vector2 position, int direction, fw::Vector2 velocity);
 

@@ -19,8 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr float BouncerOriginX = 27.0f;
-constexpr float BouncerOriginY = 19.0f;
 constexpr int LastTrembleFrame = 2;
 constexpr int FirstFallFrame = 3;
 constexpr int LastDropFrame = 5;
@@ -49,15 +47,12 @@ fw::Vector2 BounceFoe::Listener() {
 }
 
 void BounceFoe::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at + fw::Vector2(0.0f, DrawDrop), fw::Rectangle(0, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(BouncerOriginX, BouncerOriginY), ArtScale, fw::SpriteEffects::None,
-               Depth);
+    DrawFrame(batch, Texture, BodySheet, at + fw::Vector2(0.0f, DrawDrop), 0, {.Depth = Depth});
 }
 
 void BounceFoe::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, foegrid::Truncated(Position) + fw::Vector2(0.0f, DrawDrop),
-               fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(BouncerOriginX, BouncerOriginY), ArtScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, foegrid::Truncated(Position) + fw::Vector2(0.0f, DrawDrop), Frame,
+              {.Depth = Depth});
 }
 
 void BounceFoe::TakeHit(Projectile& shot) { shot.OnHitWall(0, 0); }

@@ -12,8 +12,8 @@ enum class BounceFoeState { Waiting = 0, Trembling = 1, Falling = 2, Landed = 3,
 
 class BounceFoe : public Enemy {
 public:
-    static constexpr int FrameWidth = 54;  // sheet pixels
-    static constexpr int FrameHeight = 38;
+    // Its sheet: one row of trembling, falling and landed frames.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 54, .FrameHeight = 38, .Origin = {27.0f, 19.0f}};
     static constexpr float DrawDrop = 12.0f;  // the picture sits this far below the centre
     static constexpr float TrembleMs = 500.0f;
     static constexpr float TrembleStepMs = 70.0f;

@@ -19,7 +19,6 @@ namespace game {
 namespace {
 
 namespace minion {
-const fw::Vector2 Origin(4.0f, 5.0f);
 constexpr int TouchHalfWidth = 10;  // its own box for reaching the player
 constexpr int TouchHalfHeight = 20;
 // The band beside the player it homes into, from his top-left corner.
@@ -44,8 +43,7 @@ CarrierMinion::CarrierMinion(fw::Vector2 position) {
 }
 
 void CarrierMinion::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               minion::Origin, 4.0f, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, Frame, {.Effects = Flip, .Depth = Depth});
 }
 
 void CarrierMinion::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, foegrid::Truncated(Position)); }

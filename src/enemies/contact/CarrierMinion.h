@@ -10,8 +10,8 @@ namespace game {
 // Stored kind name: "Foe115".
 class CarrierMinion : public Enemy {
 public:
-    static constexpr int FrameWidth = 8;  // two frames, no white copy: a hit kills it
-    static constexpr int FrameHeight = 10;
+    // Two frames, no white copy: a hit kills it.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 8, .FrameHeight = 10, .Origin = {4.0f, 5.0f}};
     static constexpr float StepMs = 80.0f;
     static constexpr int FirstDriftFrames = 60;
     static constexpr int DriftMin = 60;  // frames of a drift cycle, [min, max)

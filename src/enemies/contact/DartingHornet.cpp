@@ -18,8 +18,7 @@ namespace game {
 
 namespace {
 
-constexpr int HornetBlinkChance = 30;  // in a thousand per dormant step
-constexpr float HornetOrigin = 16.0f;
+constexpr int HornetBlinkChance = 30;    // in a thousand per dormant step
 constexpr float HornetPastCell = 80.0f;  // centre past a cell's top or left edge when put below or right of it
 constexpr float HornetHalfBox = 16.0f;
 constexpr float HornetSparkDepthBelow = 1.6456f;
@@ -55,21 +54,19 @@ DartingHornet::DartingHornet(fw::Vector2 position) {
 }
 
 void DartingHornet::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(HornetSheet(), at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(HornetOrigin, HornetOrigin), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, HornetSheet(), BodySheet, at, 0, {.Depth = Depth});
 }
 
 void DartingHornet::Draw(fw::SpriteBatch& batch) {
     const int flashDrop = HitFlash > 0.0f ? FlashRowOffset : 0;
-    batch.Draw(HornetSheet(), Position,
-               fw::Rectangle(Frame * FrameSize, Row * FrameSize + flashDrop, FrameSize, FrameSize), fw::Color::White(),
-               0.0f, fw::Vector2(HornetOrigin, HornetOrigin), 4.0f, Flip, Depth);
+    DrawFrame(batch, HornetSheet(), BodySheet.WithFirst({0, flashDrop}), Position, {Frame, Row},
+              {.Effects = Flip, .Depth = Depth});
 }
 
 void DartingHornet::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (GameState::EffectPassMode <= 0) return;
-    batch.Draw(HornetSheet(), Position, fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize),
-               fw::Color::White() * 0.5f, 0.0f, fw::Vector2(HornetOrigin, HornetOrigin), 4.0f, Flip, 1.0f);
+    DrawFrame(batch, HornetSheet(), BodySheet, Position, {Frame, Row},
+              {.Colour = fw::Color::White() * 0.5f, .Effects = Flip, .Depth = 1.0f});
 }
 
 void DartingHornet::TakeHit(Projectile& shot) { SwarmHopper::SwarmHit(*this, shot); }

@@ -12,8 +12,9 @@ class DartingHornet : public Enemy {
 public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
-    static constexpr int FrameSize = 32;  // sheet pixels
-    static constexpr int Dormant = 0;     // states, also the sheet rows
+    // Its sheet: a row of frames per state.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 32, .FrameHeight = 32, .Origin = {16.0f, 16.0f}};
+    static constexpr int Dormant = 0;  // states, also the sheet rows
     static constexpr int Active = 1;
     static constexpr int StartHealth = 3;
     static constexpr int ContactDamage = 1;

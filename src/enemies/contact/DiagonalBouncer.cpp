@@ -15,11 +15,7 @@
 
 namespace game {
 
-namespace {
-
-constexpr float BoOrigin = 10.0f;
-
-}  // namespace
+namespace {}  // namespace
 
 DiagonalBouncer::DiagonalBouncer(fw::Vector2 position) {
     KindName = kind::KindDiagonalBouncer;
@@ -34,13 +30,11 @@ DiagonalBouncer::DiagonalBouncer(fw::Vector2 position) {
 }
 
 void DiagonalBouncer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(BoOrigin, BoOrigin), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, 0, {.Depth = Depth});
 }
 
 void DiagonalBouncer::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, Position, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(BoOrigin, BoOrigin), 4.0f, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet, Position, Frame, {.Effects = Flip, .Depth = Depth});
 }
 
 void DiagonalBouncer::Update(const fw::GameTime& gameTime) {
@@ -81,8 +75,8 @@ void DiagonalBouncer::Die() {
 
 void DiagonalBouncer::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const int alpha = GameState::SharedRandom.Next(255);
-    batch.Draw(renderer.MoverGlow, Position, std::nullopt, fx::GlowWhite(alpha), 0.0f, fw::Vector2(BoOrigin, BoOrigin),
-               4.0f, Flip, 1.0f);
+    DrawFrame(batch, renderer.MoverGlow, GlowSheet, Position, 0,
+              {.Colour = fx::GlowWhite(alpha), .Effects = Flip, .Depth = 1.0f});
 }
 
 const FoeProperties& DiagonalBouncer::FileProperties() {

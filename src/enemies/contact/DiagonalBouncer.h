@@ -12,7 +12,9 @@ class DiagonalBouncer : public Enemy {
 public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
-    static constexpr int FrameSize = 20;  // sheet pixels
+    // Its sheet, and its light in the glow layer, both about the same centre.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 20, .FrameHeight = 20, .Origin = {10.0f, 10.0f}};
+    static constexpr SpriteSheet GlowSheet{.WholeTexture = true, .Origin = {10.0f, 10.0f}};
     static constexpr int LastFrame = 3;
     static constexpr float StepMs = 100.0f;
     static constexpr float FlySpeed = 2.0f;  // units per frame on each axis

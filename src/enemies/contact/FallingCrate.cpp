@@ -20,7 +20,6 @@ namespace game {
 namespace {
 
 namespace crate {
-const fw::Vector2 Origin(8.0f, 8.0f);
 constexpr int OrdinaryFragments = 231;  // first kind of each set
 constexpr int OtherFragments = 70;
 }  // namespace crate
@@ -50,8 +49,7 @@ FallingCrate::FallingCrate(fw::Vector2 position) {
 }
 
 void FallingCrate::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(Variant * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               crate::Origin, 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, Variant, {.Depth = Depth});
 }
 
 void FallingCrate::Update(const fw::GameTime&) {

@@ -14,7 +14,8 @@ public:
         bool CratesOfItsOwn = false;  // they take the other set of variants
     };
 
-    static constexpr int FrameSize = 16;         // one row of 16 x 16 frames, one per variant
+    // One row of frames, one per variant.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 16, .FrameHeight = 16, .Origin = {8.0f, 8.0f}};
     static constexpr int OrdinaryVariants = 16;  // 0..15 the ordinary set
     static constexpr int OtherVariantsEnd = 20;  // 16..19 the other set, where the room asks it
     static constexpr float EmergeDistance = 64.0f;

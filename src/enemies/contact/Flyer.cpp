@@ -37,7 +37,7 @@ Flyer::Flyer(fw::Vector2 position) {
     KindName = kind::KindFlyer;
     Standard = {.HitFlashMs = FlashMs, .ContactDamage = ContactDamage};
     Position = SpawnPosition = position;
-    Size = {36.0f, 36.0f};
+    Size = BodySheet.Box;
     const int whole = GameState::SharedRandom.Next(10);
     Depth = 65.0f + static_cast<float>(whole) + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
     Health = 5;
@@ -46,8 +46,7 @@ Flyer::Flyer(fw::Vector2 position) {
 }
 
 void Flyer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, 9, 9), fw::Color::White(), 0.0f, fw::Vector2(4.0f, 4.0f), 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, PreviewSheet, at, 0, {.Depth = Depth});
 }
 
 void Flyer::Draw(fw::SpriteBatch& batch) {
@@ -55,11 +54,10 @@ void Flyer::Draw(fw::SpriteBatch& batch) {
     const fw::SpriteEffects flip = right ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    batch.Draw(RotorTexture, at + fw::Vector2(right ? FlRotorOffsetRight : FlRotorOffsetLeft, FlRotorOffsetY),
-               fw::Rectangle(RotorFrame * RotorFrameWidth, 0, RotorFrameWidth, RotorFrameHeight), fw::Color::White(),
-               0.0f, fw::Vector2(6.0f, 2.0f), 4.0f, flip, Depth);
-    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize), fw::Color::White(),
-               0.0f, fw::Vector2(16.0f, 16.0f), 4.0f, flip, Depth + FlBodyDepthStep);
+    DrawFrame(batch, RotorTexture, RotorSheet,
+              at + fw::Vector2(right ? FlRotorOffsetRight : FlRotorOffsetLeft, FlRotorOffsetY), RotorFrame,
+              {.Effects = flip, .Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, at, {Frame, Row}, {.Effects = flip, .Depth = Depth + FlBodyDepthStep});
 }
 
 void Flyer::Update(const fw::GameTime& gameTime) {

@@ -10,9 +10,12 @@ namespace game {
 
 class Flyer : public Enemy {
 public:
-    static constexpr int FrameSize = 32;        // body frames, pixels
-    static constexpr int RotorFrameWidth = 13;  // rotor strip frames, pixels
-    static constexpr int RotorFrameHeight = 5;
+    // Its pictures: the body (a row of frames per mode), its rotor strip, and for the editor the
+    // corner of the body's sheet.
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 32, .FrameHeight = 32, .Origin = {16.0f, 16.0f}, .Box = {36.0f, 36.0f}};
+    static constexpr SpriteSheet RotorSheet{.FrameWidth = 13, .FrameHeight = 5, .Origin = {6.0f, 2.0f}};
+    static constexpr SpriteSheet PreviewSheet{.FrameWidth = 9, .FrameHeight = 9, .Origin = {4.0f, 4.0f}};
     static constexpr int RotorFrames = 8;
     static constexpr float RotorStepMs = 40.0f;
     static constexpr float RecoverStepMs = 100.0f;

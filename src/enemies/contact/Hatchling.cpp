@@ -19,7 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr float HlOrigin = 6.0f;
 constexpr float HlDegreesPerRadian = 57.29578f;
 constexpr float HlSnapWithin = 3.0f;            // degrees
 constexpr float HlStraightBehindFrom = 178.0f;  // a target this far round (to 182) turns it neither way
@@ -171,13 +170,11 @@ void Hatchling::FlyAndStop() {
 }
 
 void Hatchling::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(HlOrigin, HlOrigin), 4.0f, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, Frame, {.Effects = Flip, .Depth = Depth});
 }
 
 void Hatchling::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(HlOrigin, HlOrigin), 4.0f, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet, foegrid::Truncated(Position), Frame, {.Effects = Flip, .Depth = Depth});
 }
 
 }  // namespace game

@@ -11,8 +11,7 @@ namespace game {
 // Stored kind name: "Hatchling140".
 class Hatchling : public Enemy {
 public:
-    static constexpr int FrameWidth = 13;  // pixels
-    static constexpr int FrameHeight = 12;
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 13, .FrameHeight = 12, .Origin = {6.0f, 6.0f}};
     static constexpr int LastFrame = 2;
     static constexpr float FrameMs = 80.0f;
     static constexpr int StartHealth = 3;

@@ -39,22 +39,17 @@ bool LaunchedFlyer::InCameraView(fw::Vector2 point) {
 }
 
 void LaunchedFlyer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(18.0f, 16.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, 0, {.Depth = Depth});
 }
 
 void LaunchedFlyer::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
-    const fw::SpriteEffects none = fw::SpriteEffects::None;
-    batch.Draw(RotorTexture, at - fw::Vector2(0.0f, FlyerRotorRise),
-               fw::Rectangle(RotorTimer / RotorStepMs * RotorFrameWidth, 0, RotorFrameWidth, RotorFrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(16.0f, 16.0f), 4.0f, none, Depth - 1.0f);
+    DrawFrame(batch, RotorTexture, RotorSheet, at - fw::Vector2(0.0f, FlyerRotorRise), RotorTimer / RotorStepMs,
+              {.Depth = Depth - 1.0f});
     const bool right = Velocity.X > 0.0f;
-    batch.Draw(UnderTexture, at + fw::Vector2(right ? UnderRight : UnderLeft, 0.0f),
-               fw::Rectangle(0, 0, UnderSize, UnderSize), fw::Color::White(), 0.0f, fw::Vector2(16.0f, 0.0f), 4.0f,
-               none, Depth - 2.0f);
-    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, right ? FrameHeight : 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(18.0f, 16.0f), 4.0f, none, Depth);
+    DrawFrame(batch, UnderTexture, UnderSheet, at + fw::Vector2(right ? UnderRight : UnderLeft, 0.0f), 0,
+              {.Depth = Depth - 2.0f});
+    DrawFrame(batch, Texture, BodySheet, at, {Frame, right ? 1 : 0}, {.Depth = Depth});
 }
 
 void LaunchedFlyer::Update(const fw::GameTime& gameTime) {

@@ -11,11 +11,10 @@ namespace game {
 // Stored kind name: "Foe146".
 class LaunchedFlyer : public Enemy {
 public:
-    static constexpr int FrameWidth = 36;  // body frames, sheet pixels; row 1 flies right
-    static constexpr int FrameHeight = 32;
-    static constexpr int RotorFrameWidth = 32;
-    static constexpr int RotorFrameHeight = 16;
-    static constexpr int UnderSize = 32;
+    // Its pictures: the body (row 1 flies right), the rotor strip above it and the part below.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 36, .FrameHeight = 32, .Origin = {18.0f, 16.0f}};
+    static constexpr SpriteSheet RotorSheet{.FrameWidth = 32, .FrameHeight = 16, .Origin = {16.0f, 16.0f}};
+    static constexpr SpriteSheet UnderSheet{.FrameWidth = 32, .FrameHeight = 32, .Origin = {16.0f, 0.0f}};
     static constexpr int RotorCycleMs = 200;
     static constexpr int RotorStepMs = 50;
     static constexpr float FlashMs = 60.0f;

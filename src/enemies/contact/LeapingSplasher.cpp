@@ -37,17 +37,14 @@ LeapingSplasher::LeapingSplasher(fw::Vector2 position) {
 }
 
 void LeapingSplasher::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, SpWhole(at), fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(FrameWidth / 2.0f, FrameHeight / 2.0f), Enemy::ArtScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, SpWhole(at), 0, {.Depth = Depth});
 }
 
 void LeapingSplasher::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void LeapingSplasher::Draw(fw::SpriteBatch& batch) {
     if (Frame < 0) return;
-    batch.Draw(Texture, SpWhole(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(FrameWidth / 2.0f, FrameHeight / 2.0f), Enemy::ArtScale,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, SpWhole(Position), Frame, {.Depth = Depth});
 }
 
 void LeapingSplasher::Update(const fw::GameTime& gameTime) {

@@ -19,8 +19,7 @@ public:
     static constexpr float FallCap = 9.0f;      // no more gravity from this speed down
     static constexpr float FrameMs = 70.0f;
     static constexpr int LastFrame = 6;
-    static constexpr int FrameWidth = 62;  // pixels
-    static constexpr int FrameHeight = 38;
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 62, .FrameHeight = 38, .Origin = {31.0f, 19.0f}};
     static constexpr int ContactDamage = 2;
     static constexpr int SplashPairs = 6;
 

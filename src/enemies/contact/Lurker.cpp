@@ -10,10 +10,6 @@
 
 namespace game {
 
-namespace {
-const fw::Vector2 LurkerOrigin{12.0f, 7.0f};
-}
-
 Lurker::Lurker(fw::Vector2 position) {
     KindName = kind::KindLurker;
     Standard = {.ContactDamage = ContactDamage};
@@ -27,13 +23,11 @@ Lurker::Lurker(fw::Vector2 position) {
 }
 
 void Lurker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, LurkerOrigin, 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, 0, {.Depth = Depth});
 }
 
 void Lurker::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, LurkerOrigin, 4.0f, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet, foegrid::Truncated(Position), Frame, {.Effects = Flip, .Depth = Depth});
 }
 
 void Lurker::TakeHit(Projectile& shot) { shot.OnHitWall(0, 0); }

@@ -9,8 +9,8 @@ namespace game {
 // Stored kind name: "Foe145".
 class Lurker : public Enemy {
 public:
-    static constexpr int FrameWidth = 23;  // sheet pixels, two frames in a row
-    static constexpr int FrameHeight = 14;
+    // Two frames in a row.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 23, .FrameHeight = 14, .Origin = {12.0f, 7.0f}};
     static constexpr float FrameMs = 100.0f;
     static constexpr int LastFrame = 1;
     static constexpr int ContactDamage = 2;

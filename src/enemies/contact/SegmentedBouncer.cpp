@@ -170,23 +170,20 @@ void SegmentedBouncer::Die() {
 }
 
 void SegmentedBouncer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, HeadSheetRow * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(16.0f, 16.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, {0, HeadSheetRow}, {.Depth = Depth});
 }
 
 void SegmentedBouncer::Draw(fw::SpriteBatch& batch) {
-    const fw::Vector2 origin(16.0f, 16.0f);
-    batch.Draw(Texture, foegrid::Truncated(Trail.back()),
-               fw::Rectangle(Frame * FrameSize, HeadSheetRow * FrameSize, FrameSize, FrameSize), fw::Color::White(),
-               0.0f, origin, 4.0f, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet, foegrid::Truncated(Trail.back()), {Frame, HeadSheetRow},
+              {.Effects = Flip, .Depth = Depth});
     // Neighbouring segments show consecutive frames, so the pattern runs along the chain. The clock
     // may stand exactly on its end, one frame past the sheet: that wraps too.
     int frame = (BodyClock / BodyStepMs) % BodyFrames;
     fw::Vector2 last = Trail.back();
     for (int t = TrailIndexOf(0); t > TrailLength - 1 - SegmentSpacing * SegmentCount; t -= SegmentSpacing) {
         last = foegrid::Truncated(Trail[static_cast<size_t>(t)]);
-        batch.Draw(Texture, last, fw::Rectangle(frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-                   origin, 4.0f, fw::SpriteEffects::None, Depth - static_cast<float>(t) * SegmentDepthPerStep);
+        DrawFrame(batch, Texture, BodySheet, last, frame,
+                  {.Depth = Depth - static_cast<float>(t) * SegmentDepthPerStep});
         if (++frame >= BodyFrames) frame = 0;
     }
     if (SegmentCount <= 0) return;
@@ -195,10 +192,10 @@ void SegmentedBouncer::Draw(fw::SpriteBatch& batch) {
     const float later = Trail[static_cast<size_t>(TrailLength + 2 - SegmentSpacing * m)].X;
     const float now = Trail[static_cast<size_t>(TrailLength - SegmentSpacing * m)].X;
     const bool right = later <= now;
-    batch.Draw(Texture, last + fw::Vector2(right ? TailReach : -TailReach, 0.0f),
-               fw::Rectangle(TailClock / TailStepMs * FrameSize, TailRow * FrameSize, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, origin, 4.0f,
-               right ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth - TailDepthStep);
+    DrawFrame(batch, Texture, BodySheet, last + fw::Vector2(right ? TailReach : -TailReach, 0.0f),
+              {TailClock / TailStepMs, TailRow},
+              {.Effects = right ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
+               .Depth = Depth - TailDepthStep});
 }
 
 }  // namespace game

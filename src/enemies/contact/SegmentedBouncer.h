@@ -17,7 +17,8 @@ public:
     static constexpr int TrailLength = 200;    // head positions kept, oldest first
     static constexpr int SegmentSpacing = 12;  // movement steps between neighbouring segments
     static constexpr int StartSegments = 10;
-    static constexpr int FrameSize = 32;  // sheet pixels; rows: body, head, tail
+    // Its sheet, rows of body, head and tail frames.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 32, .FrameHeight = 32, .Origin = {16.0f, 16.0f}};
     static constexpr int BodyFrames = 7;
     static constexpr int SegmentBoxSize = 32;
     static constexpr int ShotBoxSize = 12;  // a shot's or grenade's box against a segment

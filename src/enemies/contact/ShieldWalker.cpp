@@ -13,8 +13,6 @@ namespace game {
 
 namespace {
 
-constexpr float WalkerOriginX = 15.0f;
-constexpr float WalkerOriginY = 17.0f;
 constexpr float LeftDrawOffset = 32.0f;  // mirrored, the sheet's body sits further right
 constexpr float RightDrawOffset = -24.0f;
 constexpr float PreviewOffset = 32.0f;
@@ -44,18 +42,15 @@ ShieldWalker::ShieldWalker(fw::Vector2 position) {
 }
 
 void ShieldWalker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at + fw::Vector2(PreviewOffset, 0.0f), fw::Rectangle(0, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(WalkerOriginX, WalkerOriginY), ArtScale, fw::SpriteEffects::None,
-               Depth);
+    DrawFrame(batch, Texture, BodySheet, at + fw::Vector2(PreviewOffset, 0.0f), 0, {.Depth = Depth});
 }
 
 void ShieldWalker::Draw(fw::SpriteBatch& batch) {
     const bool right = Facing == 1;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)) + (right ? RightDrawOffset : LeftDrawOffset),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(WalkerOriginX, WalkerOriginY), ArtScale,
-               right ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, Frame,
+              {.Effects = right ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally, .Depth = Depth});
 }
 
 void ShieldWalker::TakeHit(Projectile& shot) {

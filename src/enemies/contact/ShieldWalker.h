@@ -9,8 +9,7 @@ namespace game {
 
 class ShieldWalker : public Enemy {
 public:
-    static constexpr int FrameWidth = 29;  // sheet pixels
-    static constexpr int FrameHeight = 33;
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 29, .FrameHeight = 33, .Origin = {15.0f, 17.0f}};
     static constexpr int TurningFrame = 2;      // the pause at a patrol bound
     static constexpr float WalkSpeed = 5.0f;    // units per frame
     static constexpr float StepMs = 100.0f;     // walking frame time and the turning pause

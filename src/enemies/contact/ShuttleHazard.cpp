@@ -53,17 +53,14 @@ ShuttleHazard::ShuttleHazard(fw::Vector2 position) {
 }
 
 void ShuttleHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(12.0f, 7.0f), ArtScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, 0, {.Depth = Depth});
 }
 
 void ShuttleHazard::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
-    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(12.0f, 7.0f), ArtScale, BodyFlip, Depth);
-    batch.Draw(RotorTexture, at + fw::Vector2(RotorX, Frame > 1 ? RotorYStopped : RotorY),
-               fw::Rectangle(RotorCounter * RotorFrameWidth, 0, RotorFrameWidth, RotorFrameHeight), fw::Color::White(),
-               0.0f, fw::Vector2(12.0f, 0.0f), ArtScale, fw::SpriteEffects::None, Depth + RotorDepthStep);
+    DrawFrame(batch, Texture, BodySheet, at, Frame, {.Effects = BodyFlip, .Depth = Depth});
+    DrawFrame(batch, RotorTexture, RotorSheet, at + fw::Vector2(RotorX, Frame > 1 ? RotorYStopped : RotorY),
+              RotorCounter, {.Depth = Depth + RotorDepthStep});
 }
 
 void ShuttleHazard::TakeHit(Projectile& shot) {

@@ -15,10 +15,9 @@ class ShuttleHazard : public Enemy {
 public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
-    static constexpr int FrameWidth = 23;  // body frames, pixels: 0 and 1 moving, 2 and 3 stopped
-    static constexpr int FrameHeight = 14;
-    static constexpr int RotorFrameWidth = 17;
-    static constexpr int RotorFrameHeight = 5;
+    // Its pictures: the body (frames 0 and 1 moving, 2 and 3 stopped) and the rotor strip below it.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 23, .FrameHeight = 14, .Origin = {12.0f, 7.0f}};
+    static constexpr SpriteSheet RotorSheet{.FrameWidth = 17, .FrameHeight = 5, .Origin = {12.0f, 0.0f}};
     static constexpr int RotorStep = 2;        // rotor frames per update...
     static constexpr int RotorLastFrame = 11;  // ...back to 0 past this
     static constexpr float StunMs = 3500.0f;

@@ -60,22 +60,19 @@ SwarmHopper::SwarmHopper(fw::Vector2 position) {
 }
 
 void SwarmHopper::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(HopperSheet(), at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(4.0f, 4.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, HopperSheet(), PreviewSheet, at, 0, {.Depth = Depth});
 }
 
 void SwarmHopper::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)) + HopDrawDrop);
-    batch.Draw(HopperSheet(), at, fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(4.5f, 4.5f), 4.0f, Flip, Depth);
+    DrawFrame(batch, HopperSheet(), BodySheet, at, {Frame, Row}, {.Effects = Flip, .Depth = Depth});
 }
 
 void SwarmHopper::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (GameState::EffectPassMode <= 0) return;
-    batch.Draw(HopperSheet(), Position + fw::Vector2(0.0f, HopDrawDrop),
-               fw::Rectangle(Frame * FrameSize, Row * FrameSize, FrameSize, FrameSize), fw::Color::White() * 0.5f, 0.0f,
-               fw::Vector2(4.5f, 4.5f), 4.0f, Flip, 1.0f);
+    DrawFrame(batch, HopperSheet(), BodySheet, Position + fw::Vector2(0.0f, HopDrawDrop), {Frame, Row},
+              {.Colour = fw::Color::White() * 0.5f, .Effects = Flip, .Depth = 1.0f});
 }
 
 bool SwarmHopper::SwarmHit(Enemy& foe, Projectile& shot) {

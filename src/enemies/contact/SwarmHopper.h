@@ -18,8 +18,11 @@ public:
         bool AlwaysMirrored = false;    // drawn mirrored whichever way it faces
     };
 
-    static constexpr int FrameSize = 9;  // sheet pixels
-    static constexpr int Resting = 0;    // states, also the sheet rows
+    // Its sheet (a row of frames per pose); the editor's preview stands on the pixel left of and
+    // above the centre.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 9, .FrameHeight = 9, .Origin = {4.5f, 4.5f}};
+    static constexpr SpriteSheet PreviewSheet = BodySheet.WithOrigin({4.0f, 4.0f});
+    static constexpr int Resting = 0;  // states, also the sheet rows
     static constexpr int Rising = 1;
     static constexpr int Falling = 2;
     static constexpr int StartHealth = 3;

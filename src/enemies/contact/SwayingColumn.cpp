@@ -49,11 +49,10 @@ SwayingColumn::SwayingColumn(fw::Vector2 position) {
 
 void SwayingColumn::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     for (int i = 0; i < 5; ++i)
-        batch.Draw(Texture,
-                   fw::Vector2(static_cast<float>(static_cast<int>(at.X)),
-                               static_cast<float>(static_cast<int>(at.Y) + CellHeight * i - 140)),
-                   fw::Rectangle(0, 0, CellWidth, CellFrameHeight), fw::Color::White(), 0.0f, fw::Vector2(10.0f, 1.0f),
-                   4.0f, Flip, Depth - static_cast<float>(i) / 10.0f);
+        DrawFrame(batch, Texture, CellSheet,
+                  fw::Vector2(static_cast<float>(static_cast<int>(at.X)),
+                              static_cast<float>(static_cast<int>(at.Y) + CellHeight * i - 140)),
+                  0, {.Effects = Flip, .Depth = Depth - static_cast<float>(i) / 10.0f});
 }
 
 void SwayingColumn::Draw(fw::SpriteBatch& batch) {
@@ -65,11 +64,9 @@ void SwayingColumn::Draw(fw::SpriteBatch& batch) {
                              static_cast<float>(top + CellHeight * static_cast<int>(i)));
         const float depth = Depth - static_cast<float>(i) / 10.0f;
         if (cell.IsCore)
-            batch.Draw(CoreTexture, at, fw::Rectangle(cell.Frame * CoreWidth, 0, CoreWidth, CoreFrameHeight),
-                       fw::Color::White(), 0.0f, fw::Vector2(10.0f, 2.0f), 4.0f, Flip, depth);
+            DrawFrame(batch, CoreTexture, CoreSheet, at, cell.Frame, {.Effects = Flip, .Depth = depth});
         else
-            batch.Draw(Texture, at, fw::Rectangle(cell.Frame * CellWidth, 0, CellWidth, CellFrameHeight),
-                       fw::Color::White(), 0.0f, fw::Vector2(10.0f, 1.0f), 4.0f, Flip, depth);
+            DrawFrame(batch, Texture, CellSheet, at, cell.Frame, {.Effects = Flip, .Depth = depth});
     }
 }
 

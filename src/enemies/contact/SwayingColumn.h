@@ -24,10 +24,9 @@ struct ColumnCell {
 class SwayingColumn : public Enemy {
 public:
     static constexpr int CellHeight = 56;  // units
-    static constexpr int CellWidth = 19;   // ordinary cell frames, pixels
-    static constexpr int CellFrameHeight = 15;
-    static constexpr int CoreWidth = 20;
-    static constexpr int CoreFrameHeight = 16;
+    // The pictures of its cells: an ordinary cell and the core, a row of frames each.
+    static constexpr SpriteSheet CellSheet{.FrameWidth = 19, .FrameHeight = 15, .Origin = {10.0f, 1.0f}};
+    static constexpr SpriteSheet CoreSheet{.FrameWidth = 20, .FrameHeight = 16, .Origin = {10.0f, 2.0f}};
     static constexpr int HitFrame = 2;
     static constexpr float SwayStepMs = 140.0f;
     static constexpr float HitLookMs = 80.0f;  // a hit sets the sway clock here: the next step comes 60 ms later

@@ -39,45 +39,38 @@ SweepHazard::SweepHazard(fw::Vector2 position) {
 }
 
 void SweepHazard::DrawRail(fw::SpriteBatch& batch, float left, float y) const {
-    const fw::Rectangle cap(0, 0, 14, 12);
     const float width = static_cast<float>(SweepWidth);
-    batch.Draw(RailEndTexture, fw::Vector2(left + width, y - SwCapRise), cap, SwWhite, 0.0f, fw::Vector2(7.0f, 6.0f),
-               4.0f, fw::SpriteEffects::FlipHorizontally, Depth + 0.1f);
-    batch.Draw(RailEndTexture, fw::Vector2(left - SwCapInset, y - SwCapRise), cap, SwWhite, 0.0f,
-               fw::Vector2(7.0f, 6.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.1f);
+    DrawFrame(batch, RailEndTexture, CapSheet, fw::Vector2(left + width, y - SwCapRise), 0,
+              {.Colour = SwWhite, .Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth + 0.1f});
+    DrawFrame(batch, RailEndTexture, CapSheet, fw::Vector2(left - SwCapInset, y - SwCapRise), 0,
+              {.Colour = SwWhite, .Depth = Depth + 0.1f});
 }
 
 void SweepHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     DrawRail(batch, at.X, at.Y);
-    batch.Draw(StemTexture, at - fw::Vector2(0.0f, SwPreviewStemRise), std::nullopt, SwWhite, 0.0f,
-               fw::Vector2(3.0f, 0.0f), fw::Vector2(4.0f, static_cast<float>(Extension)), fw::SpriteEffects::None,
-               Depth - 0.11f);
+    DrawFrame(batch, StemTexture, StemSheet.WithScale({PixelScale, static_cast<float>(Extension)}),
+              at - fw::Vector2(0.0f, SwPreviewStemRise), 0, {.Colour = SwWhite, .Depth = Depth - 0.11f});
     for (int x = static_cast<int>(at.X) - static_cast<int>(SwLinkLead);
          static_cast<float>(x) < at.X + static_cast<float>(SweepWidth); x += SwLinkStep)
-        batch.Draw(RailTexture, fw::Vector2(static_cast<float>(x), at.Y - SwRailRise), fw::Rectangle(0, 0, 9, 6),
-                   SwWhite, 0.0f, fw::Vector2(4.0f, 3.0f), fw::Vector2(4.0f, 4.0f), fw::SpriteEffects::FlipHorizontally,
-                   Depth - 0.1f);
-    batch.Draw(MountTexture, at - fw::Vector2(0.0f, SwMountRise), fw::Rectangle(0, 0, 18, 19), SwWhite, 0.0f,
-               fw::Vector2(9.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.1f);
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, HeadFrameWidth, HeadFrameHeight), SwWhite, 0.0f,
-               fw::Vector2(23.0f, 14.0f), 4.0f, fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, RailTexture, LinkSheet, fw::Vector2(static_cast<float>(x), at.Y - SwRailRise), 0,
+                  {.Colour = SwWhite, .Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth - 0.1f});
+    DrawFrame(batch, MountTexture, MountSheet, at - fw::Vector2(0.0f, SwMountRise), 0,
+              {.Colour = SwWhite, .Depth = Depth + 0.1f});
+    DrawFrame(batch, Texture, HeadSheet, at, 0, {.Colour = SwWhite, .Depth = Depth});
 }
 
 void SweepHazard::Draw(fw::SpriteBatch& batch) {
     const float left = static_cast<float>(OriginX);
     DrawRail(batch, left, static_cast<float>(static_cast<int>(Position.Y)));
-    batch.Draw(StemTexture, Position - fw::Vector2(0.0f, SwStemRise), std::nullopt, SwWhite, 0.0f,
-               fw::Vector2(3.0f, 0.0f), fw::Vector2(4.0f, static_cast<float>(Extension)), fw::SpriteEffects::None,
-               Depth - 0.11f);
+    DrawFrame(batch, StemTexture, StemSheet.WithScale({PixelScale, static_cast<float>(Extension)}),
+              Position - fw::Vector2(0.0f, SwStemRise), 0, {.Colour = SwWhite, .Depth = Depth - 0.11f});
     for (int x = OriginX - static_cast<int>(SwLinkLead); x < OriginX + SweepWidth; x += SwLinkStep)
-        batch.Draw(RailTexture, fw::Vector2(static_cast<float>(x), Position.Y - SwRailRise), fw::Rectangle(0, 0, 9, 6),
-                   SwWhite, 0.0f, fw::Vector2(4.0f, 3.0f), fw::Vector2(4.0f, 4.0f), fw::SpriteEffects::FlipHorizontally,
-                   Depth - 0.1f);
-    batch.Draw(MountTexture, Position - fw::Vector2(0.0f, SwMountRise), fw::Rectangle(0, 0, 18, 19), SwWhite, 0.0f,
-               fw::Vector2(9.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.1f);
-    batch.Draw(Texture, Position + fw::Vector2(0.0f, static_cast<float>(Extension)),
-               fw::Rectangle(PulseFrame * HeadFrameWidth, 0, HeadFrameWidth, HeadFrameHeight), SwWhite, 0.0f,
-               fw::Vector2(23.0f, 14.0f), 4.0f, fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, RailTexture, LinkSheet, fw::Vector2(static_cast<float>(x), Position.Y - SwRailRise), 0,
+                  {.Colour = SwWhite, .Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth - 0.1f});
+    DrawFrame(batch, MountTexture, MountSheet, Position - fw::Vector2(0.0f, SwMountRise), 0,
+              {.Colour = SwWhite, .Depth = Depth + 0.1f});
+    DrawFrame(batch, Texture, HeadSheet, Position + fw::Vector2(0.0f, static_cast<float>(Extension)), PulseFrame,
+              {.Colour = SwWhite, .Depth = Depth});
 }
 
 fw::Rectangle SweepHazard::HeadBounds() const {

@@ -14,8 +14,13 @@ class SweepHazard : public Enemy {
 public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
-    static constexpr int HeadFrameWidth = 46;  // pixels
-    static constexpr int HeadFrameHeight = 48;
+    // Its pictures: the head's pulse frames, the rail's links and end caps, the mount above the rail
+    // and the stem, one pixel high, stretched down to the head.
+    static constexpr SpriteSheet HeadSheet{.FrameWidth = 46, .FrameHeight = 48, .Origin = {23.0f, 14.0f}};
+    static constexpr SpriteSheet LinkSheet{.FrameWidth = 9, .FrameHeight = 6, .Origin = {4.0f, 3.0f}};
+    static constexpr SpriteSheet CapSheet{.FrameWidth = 14, .FrameHeight = 12, .Origin = {7.0f, 6.0f}};
+    static constexpr SpriteSheet MountSheet{.FrameWidth = 18, .FrameHeight = 19, .Origin = {9.0f, 0.0f}};
+    static constexpr SpriteSheet StemSheet{.WholeTexture = true, .Origin = {3.0f, 0.0f}};
     static constexpr int LastPulseFrame = 4;
     static constexpr float PulseStepMs = 60.0f;
     static constexpr int ExtensionStep = 10;  // units per update, down and up

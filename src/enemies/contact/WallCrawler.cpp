@@ -16,8 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr float CrawlerOrigin = 13.0f;
-
 int CellRow(float y) { return static_cast<int>(y) / foegrid::Tile; }
 int CellColumn(float x) { return static_cast<int>(x) / foegrid::Tile; }
 
@@ -57,13 +55,11 @@ void WallCrawler::Attach() {
 }
 
 void WallCrawler::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(CrawlerOrigin, CrawlerOrigin), ArtScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, 0, {.Depth = Depth});
 }
 
 void WallCrawler::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, Position, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(CrawlerOrigin, CrawlerOrigin), ArtScale, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet, Position, Frame, {.Effects = Flip, .Depth = Depth});
 }
 
 void WallCrawler::Update(const fw::GameTime& gameTime) {
@@ -161,8 +157,8 @@ void WallCrawler::Die() {
 
 void WallCrawler::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const int alpha = GameState::SharedRandom.Next(255);
-    batch.Draw(renderer.CrawlerGlow, Position, std::nullopt, fx::GlowWhite(alpha), 0.0f,
-               fw::Vector2(CrawlerOrigin, CrawlerOrigin), ArtScale, Flip, 1.0f);
+    DrawFrame(batch, renderer.CrawlerGlow, GlowSheet, Position, 0,
+              {.Colour = fx::GlowWhite(alpha), .Effects = Flip, .Depth = 1.0f});
 }
 
 const FoeProperties& WallCrawler::FileProperties() {

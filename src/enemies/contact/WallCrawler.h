@@ -18,7 +18,9 @@ public:
     // Placed in the middle of the cell clicked.
     // The foe a click of the foe editor places from the preview at `at`.
     static std::shared_ptr<Enemy> PlacedFromPreview(const Enemy& preview, fw::Point at, const Level& level);
-    static constexpr int FrameSize = 25;  // sheet pixels
+    // Its sheet, and its light in the glow layer about the same centre.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 25, .FrameHeight = 25, .Origin = {13.0f, 13.0f}};
+    static constexpr SpriteSheet GlowSheet{.WholeTexture = true, .Origin = {13.0f, 13.0f}};
     static constexpr int LastFrame = 3;
     static constexpr float StepMs = 100.0f;
     static constexpr int CornerRestFrames = 35;  // no outer-corner probe this long after a wrap

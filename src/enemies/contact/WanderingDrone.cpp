@@ -66,28 +66,21 @@ WanderingDrone::WanderingDrone(fw::Vector2 position) {
 }
 
 void WanderingDrone::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(10.0f, 13.0f), 4.0f, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, Frame, {.Effects = Flip, .Depth = Depth});
 }
 
 void WanderingDrone::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
     const int row = HitFlash > 0.0f ? 1 : 0;
-    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, row * FrameHeight, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(10.0f, 13.0f), 4.0f, Flip, Depth);
-    const float quarter = -fw::PiOver2;
-    const fw::Rectangle strut(0, 0, 6, 2);
-    batch.Draw(SideTexture, at + fw::Vector2(-drone::StrutSide, drone::StrutSide), strut, fw::Color::White(), quarter,
-               fw::Vector2(2.0f, 1.0f), 4.0f, Flip, Depth - drone::StrutDepth);
-    batch.Draw(BlinkTexture, at + fw::Vector2(-drone::PartSide, drone::PartDrop),
-               fw::Rectangle(BlinkFrameA * SideFrameWidth, 0, SideFrameWidth, SideFrameHeight), fw::Color::White(),
-               0.0f, fw::Vector2(8.0f, 10.0f), 4.0f, fw::SpriteEffects::FlipHorizontally, Depth - drone::PartDepth);
-    batch.Draw(SideTexture, at + fw::Vector2(drone::StrutSide, drone::StrutSide), strut, fw::Color::White(), quarter,
-               fw::Vector2(2.0f, 1.0f), 4.0f, Flip, Depth - drone::StrutDepth);
-    batch.Draw(BlinkTexture, at + fw::Vector2(drone::PartSide, drone::PartDrop),
-               fw::Rectangle(BlinkFrameB * SideFrameWidth, 0, SideFrameWidth, SideFrameHeight), fw::Color::White(),
-               0.0f, fw::Vector2(8.0f, 10.0f), 4.0f, fw::SpriteEffects::None, Depth - drone::PartDepth);
+    DrawFrame(batch, Texture, BodySheet, at, {Frame, row}, {.Effects = Flip, .Depth = Depth});
+    const FrameLook strut{.Rotation = -fw::PiOver2, .Effects = Flip, .Depth = Depth - drone::StrutDepth};
+    DrawFrame(batch, SideTexture, StrutSheet, at + fw::Vector2(-drone::StrutSide, drone::StrutSide), 0, strut);
+    DrawFrame(batch, BlinkTexture, SideSheet, at + fw::Vector2(-drone::PartSide, drone::PartDrop), BlinkFrameA,
+              {.Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth - drone::PartDepth});
+    DrawFrame(batch, SideTexture, StrutSheet, at + fw::Vector2(drone::StrutSide, drone::StrutSide), 0, strut);
+    DrawFrame(batch, BlinkTexture, SideSheet, at + fw::Vector2(drone::PartSide, drone::PartDrop), BlinkFrameB,
+              {.Depth = Depth - drone::PartDepth});
 }
 
 void WanderingDrone::TakeHit(Projectile& shot) {

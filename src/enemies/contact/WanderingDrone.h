@@ -11,10 +11,11 @@ namespace game {
 // Stored kind name: "Foe113".
 class WanderingDrone : public Enemy {
 public:
-    static constexpr int FrameWidth = 20;  // body frames, pixels; row 1 is the flash copy
-    static constexpr int FrameHeight = 27;
-    static constexpr int SideFrameWidth = 16;
-    static constexpr int SideFrameHeight = 20;
+    // Its pictures: the body (row 1 the flash copy), the side parts' flicker frames, and the strut
+    // (turned a quarter).
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 20, .FrameHeight = 27, .Origin = {10.0f, 13.0f}};
+    static constexpr SpriteSheet SideSheet{.FrameWidth = 16, .FrameHeight = 20, .Origin = {8.0f, 10.0f}};
+    static constexpr SpriteSheet StrutSheet{.FrameWidth = 6, .FrameHeight = 2, .Origin = {2.0f, 1.0f}};
     static constexpr float BodyStepMs = 70.0f;
     static constexpr float BlinkStepMs = 50;
     static constexpr int LastBlinkFrame = 7;

@@ -26,8 +26,6 @@ namespace {
 using ArmouredState = ArmouredGunner::ArmouredGunnerState;
 
 namespace gunner {
-const fw::Vector2 BodyOrigin(25.0f, 19.0f);
-const fw::Vector2 MuzzleOrigin(38.0f, 42.0f);
 constexpr int BoxInset = 40;     // the lower box leaves this much of each side
 constexpr int BoxDrop = 56;      // and this much of the top
 constexpr int PlayerInset = 12;  // the player's box it touches and crushes
@@ -89,21 +87,18 @@ fw::Rectangle ArmouredGunner::LowerBox() const {
 }
 
 void ArmouredGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, foegrid::Truncated(at),
-               fw::Rectangle(Frame * FrameWidth, static_cast<int>(State) * FrameHeight, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, gunner::BodyOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, foegrid::Truncated(at), {Frame, static_cast<int>(State)}, {.Depth = Depth});
 }
 
 void ArmouredGunner::Draw(fw::SpriteBatch& batch) {
-    const int row = static_cast<int>(State) * FrameHeight + (HitFlash > 0.0f ? FlashRowOffset : 0);
-    batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, row, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, gunner::BodyOrigin, 4.0f,
-               Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally, Depth);
+    const int flashDrop = HitFlash > 0.0f ? FlashRowOffset : 0;
+    DrawFrame(batch, Texture, BodySheet.WithFirst({0, flashDrop}), foegrid::Truncated(Position),
+              {Frame, static_cast<int>(State)},
+              {.Effects = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally, .Depth = Depth});
     if (MuzzleFrame > -1) {
-        batch.Draw(MuzzleTexture, foegrid::Truncated(MuzzlePosition),
-                   fw::Rectangle(MuzzleFrame * MuzzleWidth, 0, MuzzleWidth, MuzzleHeight), fw::Color::White(), 0.0f,
-                   gunner::MuzzleOrigin, 4.0f,
-                   MuzzleFlipped ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth + 2.0f);
+        DrawFrame(batch, MuzzleTexture, MuzzleSheet, foegrid::Truncated(MuzzlePosition), MuzzleFrame,
+                  {.Effects = MuzzleFlipped ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
+                   .Depth = Depth + 2.0f});
     }
 }
 

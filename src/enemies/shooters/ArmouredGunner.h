@@ -17,11 +17,10 @@ public:
     // Also the row of the body sheet.
     enum class ArmouredGunnerState { Firing = 0, Jumping = 1, Charging = 2, Recovering = 3, Dazed = 4, WindUp = 5 };
 
-    static constexpr int FrameWidth = 50;
-    static constexpr int FrameHeight = 38;
-    static constexpr int FlashRows = 6 * FrameHeight;  // the white copies of the six rows
-    static constexpr int MuzzleWidth = 76;
-    static constexpr int MuzzleHeight = 85;
+    // Its pictures: the body (a row of frames per state) and the muzzle's flash.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 50, .FrameHeight = 38, .Origin = {25.0f, 19.0f}};
+    static constexpr SpriteSheet MuzzleSheet{.FrameWidth = 76, .FrameHeight = 85, .Origin = {38.0f, 42.0f}};
+    static constexpr int FlashRows = 6 * BodySheet.FrameHeight;  // the white copies of the six rows
     static constexpr int LastMuzzleFrame = 7;
     static constexpr float MuzzleStepMs = 71.0f;
     static constexpr float RecoverStepMs = 125.0f;

@@ -25,13 +25,8 @@ namespace game {
 namespace {
 
 namespace beam_drone {
-const fw::Vector2 BodyOrigin(11.0f, 8.0f);
-const fw::Vector2 RotorOrigin(12.0f, 3.0f);
-const fw::Vector2 BeamOrigin(0.0f, 5.5f);
 constexpr float RotorRise = 36.0f;
 constexpr float BeamDrop = 2.0f;
-constexpr int BeamWidth = 9;  // the beam cell, pixels
-constexpr int BeamHeight = 145;
 }  // namespace beam_drone
 
 struct BeamDronePiece {
@@ -76,23 +71,20 @@ BeamDrone::BeamDrone(fw::Vector2 position) {
 bool BeamDrone::DrawnOffViewExactClass() const { return typeid(*this) == typeid(BeamDrone); }
 
 void BeamDrone::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, foegrid::Truncated(at), fw::Rectangle(Moving * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, beam_drone::BodyOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, foegrid::Truncated(at), Moving, {.Depth = Depth});
 }
 
 void BeamDrone::Draw(fw::SpriteBatch& batch) {
     const bool flashing = HitFlash > 0.0f;
     const fw::Vector2 at = foegrid::Truncated(Position);
-    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, flashing ? FrameHeight : 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, beam_drone::BodyOrigin, 4.0f, Flip, Depth);
-    batch.Draw(RotorTexture, at - fw::Vector2(0.0f, beam_drone::RotorRise),
-               fw::Rectangle(RotorFrame * RotorWidth, flashing ? RotorHeight : 0, RotorWidth, RotorHeight),
-               fw::Color::White(), 0.0f, beam_drone::RotorOrigin, 4.0f, Flip, Depth + 0.01f);
+    const int row = flashing ? 1 : 0;
+    DrawFrame(batch, Texture, BodySheet, at, {Frame, row}, {.Effects = Flip, .Depth = Depth});
+    DrawFrame(batch, RotorTexture, RotorSheet, at - fw::Vector2(0.0f, beam_drone::RotorRise), {RotorFrame, row},
+              {.Effects = Flip, .Depth = Depth + 0.01f});
     if (BurstTimer > 0.0f) {
-        batch.Draw(BeamTexture, Position + fw::Vector2(Velocity.X * MuzzleLead, beam_drone::BeamDrop),
-                   fw::Rectangle(0, 0, beam_drone::BeamWidth, beam_drone::BeamHeight), fw::Color::White(),
-                   AimAngle - fw::PiOver2, beam_drone::BeamOrigin, fw::Vector2(static_cast<float>(BeamWidth), 4.0f),
-                   fw::SpriteEffects::None, Depth + 0.1f);
+        DrawFrame(batch, BeamTexture, BeamSheet.WithScale({static_cast<float>(BeamWidth), PixelScale}),
+                  Position + fw::Vector2(Velocity.X * MuzzleLead, beam_drone::BeamDrop), 0,
+                  {.Rotation = AimAngle - fw::PiOver2, .Depth = Depth + 0.1f});
     }
 }
 
@@ -226,8 +218,8 @@ void BeamDrone::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (BurstTimer <= 0.0f) return;
     const fw::Vector2 at =
         foegrid::Truncated(Position) + fw::Vector2(beam_drone::GlowLead * Velocity.X, beam_drone::BeamDrop);
-    batch.Draw(BeamTexture, at, std::nullopt, fx::GlowWhite(beam_drone::BeamGlowAlpha), AimAngle - fw::PiOver2,
-               beam_drone::BeamOrigin, fw::Vector2(static_cast<float>(BeamWidth), 4.0f), fw::SpriteEffects::None, 1.0f);
+    DrawFrame(batch, BeamTexture, BeamGlowSheet.WithScale({static_cast<float>(BeamWidth), PixelScale}), at, 0,
+              {.Colour = fx::GlowWhite(beam_drone::BeamGlowAlpha), .Rotation = AimAngle - fw::PiOver2, .Depth = 1.0f});
 }
 
 }  // namespace game

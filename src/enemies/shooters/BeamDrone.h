@@ -18,10 +18,12 @@ public:
     static constexpr int Moving = 1;
     static constexpr int Firing = 2;
 
-    static constexpr int FrameWidth = 22;  // body cells; the white copy 15 lower
-    static constexpr int FrameHeight = 15;
-    static constexpr int RotorWidth = 24;  // rotor cells; the white copy 5 lower
-    static constexpr int RotorHeight = 5;
+    // Its pictures: the body and the rotor (each with its white copy a row lower), and the beam,
+    // stretched along its aim BeamWidth times (and in the glow layer the beam's whole texture).
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 22, .FrameHeight = 15, .Origin = {11.0f, 8.0f}};
+    static constexpr SpriteSheet RotorSheet{.FrameWidth = 24, .FrameHeight = 5, .Origin = {12.0f, 3.0f}};
+    static constexpr SpriteSheet BeamSheet{.FrameWidth = 9, .FrameHeight = 145, .Origin = {0.0f, 5.5f}};
+    static constexpr SpriteSheet BeamGlowSheet{.WholeTexture = true, .Origin = BeamSheet.Origin};
     static constexpr int RotorFrames = 10;
     static constexpr float RotorStepMs = 80.0f;
     static constexpr int FirstLockCheck = 90;  // frames after creation

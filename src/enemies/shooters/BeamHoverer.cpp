@@ -16,12 +16,9 @@ namespace game {
 
 namespace {
 
-constexpr int GlowSize = 25;
 constexpr int GlowChance = 2;  // the root glow shows when a draw of 0..9 is above this
 constexpr float GlowDrop = 12.0f;
 constexpr float HovererBeamDrop = 56.0f;
-constexpr int HovererBeamWidth = 13;
-constexpr float HovererBeamLength = 700.0f;  // the strip's stretch: units below the emitter
 constexpr float BeamLightDrop = 64.0f;
 constexpr int BeamLightChance = 4;  // each beam light shows when a draw of 0..9 is above this
 
@@ -43,23 +40,19 @@ BeamHoverer::BeamHoverer(fw::Vector2 position) {
 }
 
 void BeamHoverer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(13.0f, 10.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, 0, {.Depth = Depth});
 }
 
 void BeamHoverer::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
-    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(13.0f, 10.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, {Frame, Row}, {.Depth = Depth});
     if (Row != Beaming) return;
     if (GameState::SharedRandom.Next(10) > GlowChance) {
-        batch.Draw(GlowTexture, at + fw::Vector2(0.0f, GlowDrop), fw::Rectangle(0, 0, GlowSize, GlowSize),
-                   fw::Color::White(), 0.0f, fw::Vector2(13.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth - 1.0f);
+        DrawFrame(batch, GlowTexture, RootGlowSheet, at + fw::Vector2(0.0f, GlowDrop), 0, {.Depth = Depth - 1.0f});
     }
     if (Frame > 1) {
-        batch.Draw(BeamTexture, at + fw::Vector2(0.0f, HovererBeamDrop), fw::Rectangle(0, 0, HovererBeamWidth, 1),
-                   fw::Color::White(), 0.0f, fw::Vector2(7.0f, 0.0f), fw::Vector2(4.0f, HovererBeamLength),
-                   fw::SpriteEffects::None, Depth + 2.0f);
+        DrawFrame(batch, BeamTexture, BeamStripSheet, at + fw::Vector2(0.0f, HovererBeamDrop), 0,
+                  {.Depth = Depth + 2.0f});
     }
 }
 
@@ -67,14 +60,10 @@ void BeamHoverer::Draw(fw::SpriteBatch& batch) {
 void BeamHoverer::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (Row != Beaming || Frame <= 1) return;
     const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(0.0f, BeamLightDrop);
-    const fw::Vector2 stretch(4.0f, HovererBeamLength);
     fw::Random& random = GameState::SharedRandom;
-    if (random.Next(10) > BeamLightChance)
-        batch.Draw(BeamSheetA, at, std::nullopt, fw::Color::White() * 0.5f, 0.0f, fw::Vector2(4.0f, 0.0f), stretch,
-                   fw::SpriteEffects::None, 0.0f);
-    if (random.Next(10) > BeamLightChance)
-        batch.Draw(BeamSheetB, at, std::nullopt, fw::Color::White() * 0.5f, 0.0f, fw::Vector2(8.0f, 0.0f), stretch,
-                   fw::SpriteEffects::None, 0.0f);
+    const FrameLook light{.Colour = fw::Color::White() * 0.5f};
+    if (random.Next(10) > BeamLightChance) DrawFrame(batch, BeamSheetA, BeamLightSheetA, at, 0, light);
+    if (random.Next(10) > BeamLightChance) DrawFrame(batch, BeamSheetB, BeamLightSheetB, at, 0, light);
 }
 
 void BeamHoverer::TakeHit(Projectile& shot) {

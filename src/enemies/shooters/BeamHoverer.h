@@ -18,8 +18,17 @@ public:
     // The state is the sheet row it shows (kept in Row).
     enum BeamHovererState : int { Hovering = 0, Warning = 1, Opening = 2, Beaming = 3 };
 
-    static constexpr int FrameWidth = 25;  // sheet pixels
-    static constexpr int FrameHeight = 28;
+    // Its pictures: the body (a row of frames per state), the glow at its root, the beam's strip
+    // (one pixel high, stretched down) and the beam's two lights in the glow layer (stretched too).
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 25, .FrameHeight = 28, .Origin = {13.0f, 10.0f}};
+    static constexpr SpriteSheet RootGlowSheet{.FrameWidth = 25, .FrameHeight = 25, .Origin = {13.0f, 0.0f}};
+    static constexpr float BeamLength = 700.0f;  // the strip's stretch: units below the emitter
+    static constexpr SpriteSheet BeamStripSheet{
+        .FrameWidth = 13, .FrameHeight = 1, .Origin = {7.0f, 0.0f}, .Scale = {PixelScale, BeamLength}};
+    static constexpr SpriteSheet BeamLightSheetA{
+        .WholeTexture = true, .Origin = {4.0f, 0.0f}, .Scale = {PixelScale, BeamLength}};
+    static constexpr SpriteSheet BeamLightSheetB{
+        .WholeTexture = true, .Origin = {8.0f, 0.0f}, .Scale = {PixelScale, BeamLength}};
     static constexpr float KickStepMs = 200.0f;
     static constexpr float WarningStepMs = 70.0f;
     static constexpr float BeamStepMs = 90.0f;

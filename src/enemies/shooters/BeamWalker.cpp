@@ -19,7 +19,6 @@ namespace game {
 namespace {
 
 constexpr float LeftTurretShift = 4.0f;
-constexpr float WalkerBeamLength = 1500.0f;
 constexpr float BeamBack = -24.0f;  // the drawn beam starts inside the turret
 
 void ResumeBarrage() {
@@ -121,35 +120,28 @@ void BeamWalker::Die() {
 }
 
 void BeamWalker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(24.0f, 16.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, 0, {.Depth = Depth});
 }
 
 void BeamWalker::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
     const fw::Vector2 turretAt = at + fw::Vector2(Facing == 1 ? 0.0f : LeftTurretShift, 0.0f);
-    const fw::Vector2 turretOrigin(9.0f, 20.0f);
     if (Row != Firing) {
-        batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight, FrameWidth, FrameHeight),
-                   fw::Color::White(), 0.0f, fw::Vector2(24.0f, 16.0f), 4.0f, Flip, Depth);
-        batch.Draw(TurretTexture, turretAt, fw::Rectangle(0, Row * TurretSize, TurretSize, TurretSize),
-                   fw::Color::White(), 0.0f, turretOrigin, 4.0f, fw::SpriteEffects::None, Depth - 1.0f);
+        DrawFrame(batch, Texture, BodySheet, at, {Frame, Row}, {.Effects = Flip, .Depth = Depth});
+        DrawFrame(batch, TurretTexture, TurretSheet, turretAt, {0, Row}, {.Depth = Depth - 1.0f});
         return;
     }
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(24.0f, 16.0f), 4.0f, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, 0, {.Effects = Flip, .Depth = Depth});
     // The turret flickers between its first two frames while it opens, then glows.
     const int turretFrame = Frame > 5 ? 2 : (Frame % 2 == 1 ? 0 : 1);
-    batch.Draw(TurretTexture, turretAt, fw::Rectangle(turretFrame * TurretSize, 0, TurretSize, TurretSize),
-               fw::Color::White(), 0.0f, turretOrigin, 4.0f, fw::SpriteEffects::None, Depth + 1.0f);
+    DrawFrame(batch, TurretTexture, TurretSheet, turretAt, turretFrame, {.Depth = Depth + 1.0f});
     if (Frame < FirstBeamDrawFrame) return;
     const fw::Vector2 muzzle = at - fw::Vector2(0.0f, TurretRise);
     for (int i = 0; i < BeamCount; ++i) {
         const float angle = fw::ToRadians(BeamAngle(i, false));
         const float strength = static_cast<float>(GameState::SharedRandom.Next(50, 200)) / 100.0f;
-        batch.Draw(BeamTexture, muzzle + DirectionFromAngle(angle) * BeamBack, std::nullopt,
-                   fw::Color::White() * strength, angle, fw::Vector2(6.0f, 0.0f), fw::Vector2(4.0f, WalkerBeamLength),
-                   fw::SpriteEffects::None, Depth + 0.24f);
+        DrawFrame(batch, BeamTexture, BeamSheet, muzzle + DirectionFromAngle(angle) * BeamBack, 0,
+                  {.Colour = fw::Color::White() * strength, .Rotation = angle, .Depth = Depth + 0.24f});
     }
 }
 
@@ -157,8 +149,7 @@ void BeamWalker::Draw(fw::SpriteBatch& batch) {
 void BeamWalker::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     constexpr int LightChance = 4;  // shown when a draw of 0..9 is above this
     if (GameState::SharedRandom.Next(10) <= LightChance) return;
-    batch.Draw(LightTexture, foegrid::Truncated(Position), std::nullopt, fw::Color::White() * 0.5f, 0.0f,
-               fw::Vector2(21.0f, 33.0f), fw::Vector2(4.0f, 4.0f), fw::SpriteEffects::None, 0.0f);
+    DrawFrame(batch, LightTexture, LightSheet, foegrid::Truncated(Position), 0, {.Colour = fw::Color::White() * 0.5f});
 }
 
 const FoeProperties& BeamWalker::FileProperties() {

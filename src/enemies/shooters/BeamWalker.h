@@ -19,9 +19,13 @@ public:
     // The state is the sheet row it shows (kept in Row); the gameplay frame asks for Firing.
     enum BeamWalkerState : int { Walking = 0, Turning = 1, Firing = 2 };
 
-    static constexpr int FrameWidth = 48;  // body frames, sheet pixels
-    static constexpr int FrameHeight = 32;
-    static constexpr int TurretSize = 17;
+    // Its pictures: the body (a row of frames per state), the turret on it, the beams (stretched
+    // along their angle) and its light in the glow layer.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 48, .FrameHeight = 32, .Origin = {24.0f, 16.0f}};
+    static constexpr SpriteSheet TurretSheet{.FrameWidth = 17, .FrameHeight = 17, .Origin = {9.0f, 20.0f}};
+    static constexpr SpriteSheet BeamSheet{
+        .WholeTexture = true, .Origin = {6.0f, 0.0f}, .Scale = {PixelScale, 1500.0f}};
+    static constexpr SpriteSheet LightSheet{.WholeTexture = true, .Origin = {21.0f, 33.0f}};
     static constexpr float WalkStepMs = 60.0f;
     static constexpr float TurnStepMs = 80.0f;
     static constexpr float FireStepMs = 100.0f;

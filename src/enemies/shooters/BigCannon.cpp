@@ -43,21 +43,18 @@ BigCannon::BigCannon(fw::Vector2 position) {
 }
 
 void BigCannon::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture,
-               fw::Vector2(static_cast<float>(static_cast<int>(at.X)) + cannon::BodyShift,
-                           static_cast<float>(static_cast<int>(at.Y)) - cannon::BodyRise),
-               fw::Rectangle(Frame * FrameWidth, Stage * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(),
-               0.0f, fw::Vector2(35.0f, 26.0f), 4.0f, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet,
+              fw::Vector2(static_cast<float>(static_cast<int>(at.X)) + cannon::BodyShift,
+                          static_cast<float>(static_cast<int>(at.Y)) - cannon::BodyRise),
+              {Frame, Stage}, {.Effects = Flip, .Depth = Depth});
 }
 
 void BigCannon::Draw(fw::SpriteBatch& batch) {
     // The same frame whether or not it flashes: this kind shows no hit.
-    batch.Draw(
-        Texture,
-        fw::Vector2(static_cast<float>(static_cast<int>(Position.X)) + cannon::BodyShift * static_cast<float>(Facing),
-                    static_cast<float>(static_cast<int>(Position.Y)) - cannon::BodyRise),
-        fw::Rectangle(Frame * FrameWidth, Stage * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-        fw::Vector2(35.0f, 26.0f), 4.0f, Flip, Depth);
+    const fw::Vector2 at(
+        static_cast<float>(static_cast<int>(Position.X)) + cannon::BodyShift * static_cast<float>(Facing),
+        static_cast<float>(static_cast<int>(Position.Y)) - cannon::BodyRise);
+    DrawFrame(batch, Texture, BodySheet, at, {Frame, Stage}, {.Effects = Flip, .Depth = Depth});
 }
 
 void BigCannon::Update(const fw::GameTime& gameTime) {

@@ -12,8 +12,8 @@ class BigCannon : public Enemy {
 public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
-    static constexpr int FrameWidth = 69;  // pixels
-    static constexpr int FrameHeight = 52;
+    // Its sheet: a row of frames per stage.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 69, .FrameHeight = 52, .Origin = {35.0f, 26.0f}};
     static constexpr float StepMs = 100.0f;
     static constexpr int OpeningFrames = 7;  // Stage 0 steps before it is armed
     static constexpr int VolleyFrame = 2;

@@ -44,20 +44,17 @@ BobbingTurret::BobbingTurret(fw::Vector2 position) {
 }
 
 void BobbingTurret::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(15.0f, 13.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, PreviewSheet, at, Frame, {.Depth = Depth});
 }
 
 void BobbingTurret::Draw(fw::SpriteBatch& batch) {
     const int row = static_cast<int>(State) + (HitFlash > 0.0f ? FlashRows : 0);
     const fw::Vector2 at = foegrid::Truncated(Position);
-    batch.Draw(Texture, at + fw::Vector2(bobber::BodyShift * static_cast<float>(Facing), 0.0f),
-               fw::Rectangle(Frame * FrameWidth, row * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(18.0f, 14.0f), 4.0f, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet, at + fw::Vector2(bobber::BodyShift * static_cast<float>(Facing), 0.0f),
+              {Frame, row}, {.Effects = Flip, .Depth = Depth});
     const float shift = Facing == 1 ? bobber::UnderShiftRight : bobber::UnderShiftLeft;
-    batch.Draw(UnderTexture, at + fw::Vector2(shift, bobber::UnderDrop),
-               fw::Rectangle(UnderFrame * UnderFrameSize, 0, UnderFrameSize, UnderFrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(7.0f, 0.0f), 4.0f, Flip, Depth - 0.1f);
+    DrawFrame(batch, UnderTexture, UnderSheet, at + fw::Vector2(shift, bobber::UnderDrop), UnderFrame,
+              {.Effects = Flip, .Depth = Depth - 0.1f});
 }
 
 void BobbingTurret::Update(const fw::GameTime& gameTime) {

@@ -15,10 +15,12 @@ class BobbingTurret : public Enemy {
 public:
     enum class BobbingTurretState { Hovering = 0, Firing = 1 };  // also the body row
 
-    static constexpr int FrameWidth = 33;  // body frames, pixels; rows 2 and 3 are the flash copies
-    static constexpr int FrameHeight = 27;
+    // Its pictures: the body (a row per state; rows 2 and 3 are the flash copies), which the editor
+    // shows about another point, and the part under it.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 33, .FrameHeight = 27, .Origin = {18.0f, 14.0f}};
+    static constexpr SpriteSheet PreviewSheet = BodySheet.WithOrigin({15.0f, 13.0f});
+    static constexpr SpriteSheet UnderSheet{.FrameWidth = 13, .FrameHeight = 13, .Origin = {7.0f, 0.0f}};
     static constexpr int FlashRows = 2;
-    static constexpr int UnderFrameSize = 13;
     static constexpr int UnderFrames = 3;
     static constexpr float UnderStepMs = 80.0f;
     static constexpr float FiringStepMs = 70.0f;

@@ -122,19 +122,16 @@ void DeflectingShooter::Die() {
 }
 
 void DeflectingShooter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(21.0f, 26.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, 0, {.Depth = Depth});
 }
 
 void DeflectingShooter::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
-    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(21.0f, 26.0f), 4.0f, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, {Frame, Row}, {.Effects = Flip, .Depth = Depth});
     if (FlashClock < 0) return;
     const fw::Vector2 offset(Facing == -1 ? FlashLeftX : FlashRightX, FlashY);
-    batch.Draw(FlashTexture, at + offset,
-               fw::Rectangle(FlashClock / FlashStepMs * FlashFrameWidth, 0, FlashFrameWidth, FlashFrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 10.0f), 4.0f, Flip, Depth + 1.0f);
+    DrawFrame(batch, FlashTexture, FlashSheet, at + offset, FlashClock / FlashStepMs,
+              {.Effects = Flip, .Depth = Depth + 1.0f});
 }
 
 }  // namespace game

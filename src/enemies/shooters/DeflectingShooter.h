@@ -16,10 +16,9 @@ public:
     // The state is the sheet row it shows (kept in Row).
     enum DeflectingShooterState : int { Firing = 0, Turning = 1, Walking = 2 };
 
-    static constexpr int FrameWidth = 41;  // sheet pixels
-    static constexpr int FrameHeight = 46;
-    static constexpr int FlashFrameWidth = 22;
-    static constexpr int FlashFrameHeight = 20;
+    // Its pictures: the body (a row of frames per state) and the muzzle's flash.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 41, .FrameHeight = 46, .Origin = {21.0f, 26.0f}};
+    static constexpr SpriteSheet FlashSheet{.FrameWidth = 22, .FrameHeight = 20, .Origin = {0.0f, 10.0f}};
     static constexpr int FlashStepMs = 80;
     static constexpr int FlashEndMs = 361;  // the flash clock stops here
     static constexpr float FireStepMs = 140.0f;

@@ -13,11 +13,7 @@
 
 namespace game {
 
-namespace {
-
-const fw::Vector2 PodOrigin(19.0f, 26.0f);
-
-}  // namespace
+namespace {}  // namespace
 
 DropPod::DropPod(fw::Vector2 position) {
     KindName = kind::KindDropPod;
@@ -36,15 +32,13 @@ DropPod::DropPod(fw::Vector2 position) {
 }
 
 void DropPod::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, foegrid::Truncated(at), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, PodOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, foegrid::Truncated(at), Frame, {.Depth = Depth});
 }
 
 // The row shows the side it faces; the hit flash shows nothing of its own.
 void DropPod::Draw(fw::SpriteBatch& batch) {
-    const int row = Facing == -1 ? 0 : FrameHeight;
-    batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, row, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, PodOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+    const int row = Facing == -1 ? 0 : 1;
+    DrawFrame(batch, Texture, BodySheet, foegrid::Truncated(Position), {Frame, row}, {.Depth = Depth});
 }
 
 void DropPod::Update(const fw::GameTime& gameTime) {

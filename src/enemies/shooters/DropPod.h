@@ -10,8 +10,8 @@ namespace game {
 // Stored kind name: "Foe165".
 class DropPod : public Enemy {
 public:
-    static constexpr int FrameWidth = 38;  // sheet pixels
-    static constexpr int FrameHeight = 34;
+    // Its sheet: row 0 facing left, row 1 facing right.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 38, .FrameHeight = 34, .Origin = {19.0f, 26.0f}};
     static constexpr int StartHealth = 15;
     static constexpr int ContactDamage = 2;
     static constexpr float FlashMs = 100.0f;

@@ -15,9 +15,7 @@ namespace game {
 
 namespace {
 
-namespace turret {
-const fw::Vector2 Origin(26.0f, 20.0f);
-}  // namespace turret
+namespace turret {}  // namespace turret
 
 // Each fragment's kind, size and whole-unit speed ranges ([min, max) on both axes).
 struct FixedTurretPiece {
@@ -52,19 +50,17 @@ FixedTurret::FixedTurret(fw::Vector2 position) {
 }
 
 void FixedTurret::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, turret::Origin,
-               4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, 0, {.Depth = Depth});
 }
 
 void FixedTurret::Draw(fw::SpriteBatch& batch) {
-    const int row = (Lobs() ? 0 : FrameHeight) + (HitFlash > 0.0f ? FlashRowOffset : 0);
-    const fw::Rectangle source(Frame * FrameWidth, row, FrameWidth, FrameHeight);
+    const SpriteSheet sheet = BodySheet.WithFirst({0, HitFlash > 0.0f ? FlashRowOffset : 0});
+    const SheetCell cell(Frame, Lobs() ? 0 : 1);
     if (Facing == -1) {
-        batch.Draw(Texture, Position, source, fw::Color::White(), 0.0f, turret::Origin, 4.0f, fw::SpriteEffects::None,
-                   Depth);
+        DrawFrame(batch, Texture, sheet, Position, cell, {.Depth = Depth});
     } else {
-        batch.Draw(Texture, Position + fw::Vector2(MirrorShift, 0.0f), source, fw::Color::White(), 0.0f, turret::Origin,
-                   4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
+        DrawFrame(batch, Texture, sheet, Position + fw::Vector2(MirrorShift, 0.0f), cell,
+                  {.Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth});
     }
 }
 

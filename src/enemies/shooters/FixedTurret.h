@@ -12,9 +12,9 @@ class FixedTurret : public Enemy {
 public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
-    static constexpr int FrameWidth = 36;  // pixels; the row is the variant, the white copies 52 lower
-    static constexpr int FrameHeight = 26;
-    static constexpr int FlashRows = 2 * FrameHeight;
+    // Its sheet: the row is the variant, the white copies two rows lower.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 36, .FrameHeight = 26, .Origin = {26.0f, 20.0f}};
+    static constexpr int FlashRows = 2 * BodySheet.FrameHeight;
     static constexpr float StepMs = 100.0f;  // a volley's animation step
     static constexpr int ShotFrame = 1;
     static constexpr int LastFrame = 3;   // reaching it ends the volley

@@ -136,19 +136,17 @@ void HangingBomber::Die() {
 }
 
 void HangingBomber::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(16.0f, 24.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, 0, {.Depth = Depth});
 }
 
 void HangingBomber::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 anchor = foegrid::Truncated(SpawnPosition);
     // A bomber fallen further than its thread is long shows the whole thread, never past the sheet.
     const int length = std::min(static_cast<int>(Position.Y) - static_cast<int>(SpawnPosition.Y) + 1, ThreadTexels);
-    batch.Draw(RopeTexture, anchor - fw::Vector2(0.0f, ThreadRise), fw::Rectangle(0, 0, ThreadWidth, length),
-               fw::Color::White(), 0.0f, fw::Vector2(20.0f, 0.0f), 1.0f, fw::SpriteEffects::FlipVertically,
-               Depth - 1.0f);
-    batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(16.0f, 24.0f), 4.0f, Flip, Depth);
+    DrawFrame(batch, RopeTexture, ThreadSheet.WithFrameSize(ThreadSheet.FrameWidth, length),
+              anchor - fw::Vector2(0.0f, ThreadRise), 0,
+              {.Effects = fw::SpriteEffects::FlipVertically, .Depth = Depth - 1.0f});
+    DrawFrame(batch, Texture, BodySheet, foegrid::Truncated(Position), Frame, {.Effects = Flip, .Depth = Depth});
 }
 
 }  // namespace game

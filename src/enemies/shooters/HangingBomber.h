@@ -13,9 +13,12 @@ namespace game {
 class HangingBomber : public Enemy {
 public:
     static constexpr int FirstFragment = 350;  // its pieces' first sheet cell
-    static constexpr int FrameSize = 32;       // sheet pixels
-    static constexpr int ThreadWidth = 36;
-    static constexpr int ThreadTexels = 1024;   // the thread sheet's height
+    // Its pictures: the body, and the thread it hangs by (at the world's own scale, shown down from
+    // its top only as far as the bomber has fallen).
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 32, .FrameHeight = 32, .Origin = {16.0f, 24.0f}};
+    static constexpr int ThreadTexels = 1024;  // the thread sheet's height
+    static constexpr SpriteSheet ThreadSheet{
+        .FrameWidth = 36, .FrameHeight = ThreadTexels, .Origin = {20.0f, 0.0f}, .Scale = {1.0f, 1.0f}};
     static constexpr float ThreadRise = 40.0f;  // the thread starts this far above the anchor
     static constexpr float TriggerHalfWidth = 32.0f;
     static constexpr float DropSpeed = 10.0f;

@@ -18,8 +18,6 @@ namespace game {
 namespace {
 
 constexpr float HvDrawRise = 36.0f;  // the sprite stands this much above the centre
-constexpr float HvOriginX = 46.0f;
-constexpr float HvOriginY = 27.0f;
 
 // The shell's throw: a slow throw is raised to a set speed, a far one flattens out.
 constexpr float HvThrowDivisor = 50.0f;
@@ -223,16 +221,13 @@ void HeavyGunner::ThrowFragments() {
 }
 
 void HeavyGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at + fw::Vector2(0.0f, -HvDrawRise), fw::Rectangle(0, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(HvOriginX, HvOriginY), Enemy::ArtScale, fw::SpriteEffects::None,
-               Depth);
+    DrawFrame(batch, Texture, BodySheet, at + fw::Vector2(0.0f, -HvDrawRise), 0, {.Depth = Depth});
 }
 
 void HeavyGunner::Draw(fw::SpriteBatch& batch) {
-    const int top = State * FrameHeight + (HitFlash > 0.0f ? FlashRows : 0);
-    batch.Draw(Texture, Position + fw::Vector2(0.0f, -HvDrawRise),
-               fw::Rectangle(Frame * FrameWidth, top, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(HvOriginX, HvOriginY), Enemy::ArtScale, Flip, Depth);
+    const int flashDrop = HitFlash > 0.0f ? FlashRows : 0;
+    DrawFrame(batch, Texture, BodySheet.WithFirst({0, flashDrop}), Position + fw::Vector2(0.0f, -HvDrawRise),
+              {Frame, State}, {.Effects = Flip, .Depth = Depth});
 }
 
 }  // namespace game

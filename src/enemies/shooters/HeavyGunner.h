@@ -30,9 +30,9 @@ public:
         std::span<const Fragment> Fragments;
     };
 
-    static constexpr int FrameWidth = 92;  // pixels
-    static constexpr int FrameHeight = 53;
-    static constexpr int FlashRows = 3 * FrameHeight;  // the white copy of the three rows
+    // Its sheet: a row of frames per state.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 92, .FrameHeight = 53, .Origin = {46.0f, 27.0f}};
+    static constexpr int FlashRows = 3 * BodySheet.FrameHeight;  // the white copy of the three rows
     static constexpr int StartHealth = 80;
     static constexpr int SmokeBelowHealth = 40;
     static constexpr int ContactDamage = 6;

@@ -41,19 +41,17 @@ HoppingGunner::HoppingGunner(fw::Vector2 position) {
     Depth = 70.0f + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
     Health = StartHealth;
     Facing = 1;
-    FlashRowOffset = 10 * FrameSize;
+    FlashRowOffset = 10 * walkinggunner::Sheet.FrameHeight;
 }
 
 void HoppingGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(GunnerSheet(), foegrid::Truncated(at),
-               fw::Rectangle(Frame * FrameSize, State * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               walkinggunner::SheetOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, GunnerSheet(), walkinggunner::Sheet, foegrid::Truncated(at), {Frame, State}, {.Depth = Depth});
 }
 
 void HoppingGunner::Draw(fw::SpriteBatch& batch) {
-    const int top = (HitFlash > 0.0f ? FlashRowOffset : 0) + State * FrameSize;
-    batch.Draw(GunnerSheet(), foegrid::Truncated(Position), fw::Rectangle(Frame * FrameSize, top, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, walkinggunner::SheetOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+    const int flashDrop = HitFlash > 0.0f ? FlashRowOffset : 0;
+    DrawFrame(batch, GunnerSheet(), walkinggunner::Sheet.WithFirst({0, flashDrop}), foegrid::Truncated(Position),
+              {Frame, State}, {.Depth = Depth});
 }
 
 bool HoppingGunner::Attacking() const {

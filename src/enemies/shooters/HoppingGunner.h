@@ -19,7 +19,6 @@ public:
     static constexpr int ThrowRight = 8;
     static constexpr int ThrowLeft = 9;
 
-    static constexpr int FrameSize = 32;  // sheet pixels
     static constexpr int StartHealth = 15;
     static constexpr int ContactDamage = 2;
     static constexpr int DefaultShotDamage = 6;

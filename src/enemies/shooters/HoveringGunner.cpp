@@ -297,32 +297,27 @@ bool HoveringGunner::MuzzleOffset(fw::Vector2& offset) const {
 
 void HoveringGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const Sheets sheets = CurrentSheets();
-    batch.Draw(sheets.Body, at, fw::Rectangle(Frame * BodyFrameSize, Row * BodyFrameSize, BodyFrameSize, BodyFrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(20.0f, 20.0f), Enemy::ArtScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, sheets.Body, BodySheet, at, {Frame, Row}, {.Depth = Depth});
 }
 
 void HoveringGunner::Draw(fw::SpriteBatch& batch) {
     const Sheets sheets = CurrentSheets();
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
-    batch.Draw(sheets.Body, Position,
-               fw::Rectangle(Frame * BodyFrameSize, flashRows + Row * BodyFrameSize, BodyFrameSize, BodyFrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(20.0f, 20.0f), Enemy::ArtScale, Flip, Depth);
-    batch.Draw(sheets.Thruster, Position + fw::Vector2(-ThrusterOffset, ThrusterOffset),
-               fw::Rectangle(ThrusterFrame * ThrusterFrameWidth, 0, ThrusterFrameWidth, ThrusterFrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), Enemy::ArtScale, Flip, Depth);
+    const FrameLook look{.Effects = Flip, .Depth = Depth};
+    DrawFrame(batch, sheets.Body, BodySheet.WithFirst({0, flashRows}), Position, {Frame, Row}, look);
+    DrawFrame(batch, sheets.Thruster, ThrusterSheet, Position + fw::Vector2(-ThrusterOffset, ThrusterOffset),
+              ThrusterFrame, look);
     fw::Vector2 offset;
     if (MuzzleFrame >= 0 && MuzzleOffset(offset)) {
-        batch.Draw(sheets.Muzzle, Position + offset,
-                   fw::Rectangle(MuzzleFrame * MuzzleFrameWidth, 0, MuzzleFrameWidth, MuzzleFrameHeight),
-                   fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), Enemy::ArtScale, Flip, Depth);
+        DrawFrame(batch, sheets.Muzzle, MuzzleSheet, Position + offset, MuzzleFrame, look);
     }
 }
 
 void HoveringGunner::DrawEditorMarks(fw::SpriteBatch& batch) {
     if (!GameState::BlankTexture) return;
-    batch.Draw(GameState::BlankTexture, SpawnPosition,
-               fw::Rectangle(0, 0, static_cast<int>(SpawnMarkerSize), static_cast<int>(SpawnMarkerSize)),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, GameState::BlankTexture,
+              PlainBox(static_cast<int>(SpawnMarkerSize), static_cast<int>(SpawnMarkerSize)), SpawnPosition, 0,
+              {.Depth = Depth});
 }
 
 bool HoveringGunner::BeginGunnerDeath() {

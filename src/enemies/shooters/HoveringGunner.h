@@ -28,11 +28,11 @@ public:
         std::shared_ptr<fw::Texture2D> Thruster;
     };
 
-    static constexpr int BodyFrameSize = 40;  // pixels
-    static constexpr int ThrusterFrameWidth = 14;
-    static constexpr int ThrusterFrameHeight = 6;
-    static constexpr int MuzzleFrameWidth = 57;
-    static constexpr int MuzzleFrameHeight = 37;
+    // The pictures of its sheets: the body (a row of frames per row below), the thruster's strip
+    // and the muzzle flash, the last two placed by their corners.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 40, .FrameHeight = 40, .Origin = {20.0f, 20.0f}};
+    static constexpr SpriteSheet ThrusterSheet{.FrameWidth = 14, .FrameHeight = 6};
+    static constexpr SpriteSheet MuzzleSheet{.FrameWidth = 57, .FrameHeight = 37};
     static constexpr int FlashRows = 200;        // the white copy lies this many pixels lower
     static constexpr int StartHealthSmall = 10;  // the level's gunner
     static constexpr int StartHealthLarge = 20;  // the boss's minion

@@ -65,15 +65,13 @@ void LevelGunner::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer)
     const fw::SpriteEffects flip = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
     for (int k = 0; k < GlowsPerLight; ++k) {
         if (flash) {
-            batch.Draw(renderer.GunnerFlashGlow, Position + offset,
-                       fw::Rectangle(MuzzleFrame * MuzzleFrameWidth, 0, MuzzleFrameWidth, MuzzleFrameHeight), white,
-                       0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, flip, 1.0f);
+            DrawFrame(batch, renderer.GunnerFlashGlow, MuzzleSheet, Position + offset, MuzzleFrame,
+                      {.Colour = white, .Effects = flip, .Depth = 1.0f});
         }
         // The jet is dark while the gunner is still inside its nest.
         if (EmergeFrames < 1) {
-            batch.Draw(renderer.EyesGlow, Position + fw::Vector2(-JetOffset, JetOffset),
-                       fw::Rectangle(ThrusterFrame * ThrusterFrameWidth, 0, ThrusterFrameWidth, ThrusterFrameHeight),
-                       white, 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
+            DrawFrame(batch, renderer.EyesGlow, ThrusterSheet, Position + fw::Vector2(-JetOffset, JetOffset),
+                      ThrusterFrame, {.Colour = white, .Depth = 1.0f});
         }
     }
 }

@@ -18,7 +18,6 @@ namespace game {
 
 namespace {
 
-const fw::Vector2 MortarOrigin(32.0f, 30.0f);
 constexpr float MortarDrawLift = 16.0f;
 constexpr float MortarPreviewReach = 24.0f;
 constexpr float MortarDrawReach = 16.0f;
@@ -44,22 +43,20 @@ MortarCarrier::MortarCarrier(fw::Vector2 position) {
     Texture = LoadSheet(asset::AssetMortarCarrierSheet);
     Health = StartHealth;
     Facing = 1;
-    FlashRowOffset = FrameHeight;
+    FlashRowOffset = BodySheet.FrameHeight;
 }
 
 void MortarCarrier::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const fw::Vector2 offset(static_cast<float>(Facing) * MortarPreviewReach, -MortarDrawLift);
-    batch.Draw(Texture, at + offset, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               MortarOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at + offset, 0, {.Depth = Depth});
 }
 
 void MortarCarrier::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(
         static_cast<float>(static_cast<int>(Position.X)) + static_cast<float>(Facing) * MortarDrawReach,
         static_cast<float>(static_cast<int>(Position.Y)) - MortarDrawLift);
-    const int top = HitFlash > 0.0f ? FlashRowOffset : 0;
-    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, top, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               MortarOrigin, 4.0f, Flip, Depth);
+    const int flashDrop = HitFlash > 0.0f ? FlashRowOffset : 0;
+    DrawFrame(batch, Texture, BodySheet.WithFirst({0, flashDrop}), at, Frame, {.Effects = Flip, .Depth = Depth});
 }
 
 void MortarCarrier::Update(const fw::GameTime& gameTime) {

@@ -13,8 +13,8 @@ class MortarCarrier : public Enemy {
 public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
-    static constexpr int FrameWidth = 64;  // sheet pixels
-    static constexpr int FrameHeight = 42;
+    // Its sheet: one row of frames, the white copies a row lower.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 64, .FrameHeight = 42, .Origin = {32.0f, 30.0f}};
     static constexpr int StartHealth = 20;
     static constexpr int ContactDamage = 2;
     static constexpr float FlashMs = 100.0f;

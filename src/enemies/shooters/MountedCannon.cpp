@@ -35,15 +35,13 @@ MountedCannon::MountedCannon(fw::Vector2 position) {
 }
 
 void MountedCannon::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), TurnOf(FireDirection),
-               fw::Vector2(OriginX, OriginY), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, 0, {.Rotation = TurnOf(FireDirection), .Depth = Depth});
 }
 
 void MountedCannon::Draw(fw::SpriteBatch& batch) {
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
-    batch.Draw(Texture, Position, fw::Rectangle(Frame * FrameSize, Row * FrameSize + flashRows, FrameSize, FrameSize),
-               fw::Color::White(), TurnOf(FireDirection), fw::Vector2(OriginX, OriginY), 4.0f, fw::SpriteEffects::None,
-               Depth);
+    DrawFrame(batch, Texture, BodySheet.WithFirst({0, flashRows}), Position, {Frame, Row},
+              {.Rotation = TurnOf(FireDirection), .Depth = Depth});
 }
 
 void MountedCannon::Update(const fw::GameTime& gameTime) {

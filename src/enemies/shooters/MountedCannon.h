@@ -19,10 +19,9 @@ public:
     // The foe a click of the foe editor places from the preview at `at`.
     static std::shared_ptr<Enemy> PlacedFromPreview(const Enemy& preview, fw::Point at, const Level& level);
     static constexpr int WaitingRow = 0, FiringRow = 1, CoolingRow = 2;
-    static constexpr int FrameSize = 40;  // sheet pixels
+    // Its sheet (a row of frames per row above), turned about the pivot near its base.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 40, .FrameHeight = 40, .Origin = {20.0f, 34.0f}};
     static constexpr int FlashRows = 120;
-    static constexpr float OriginX = 20.0f;
-    static constexpr float OriginY = 34.0f;  // the pivot, near the base
     static constexpr float StepMs = 45.0f;
     static constexpr int ShotFrame = 1;
     static constexpr int LastShotFrame = 3;  // past it the next shot of the volley begins

@@ -18,9 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr float RifleOrigin = 16.0f;
-constexpr float MuzzleOriginX = 34.0f;
-constexpr float MuzzleOriginY = 10.0f;
 constexpr float MuzzleDepthAbove = 2.0f;
 // The cells its tile passes look at: three columns either side, two rows above and three below.
 constexpr int ColumnsAround = 3;
@@ -63,9 +60,8 @@ PatrolRifleman::PatrolRifleman(fw::Vector2 position) {
 }
 
 void PatrolRifleman::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - fw::Vector2(0.0f, DrawRise),
-               fw::Rectangle(Frame * FrameSize, State * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(RifleOrigin, RifleOrigin), 4.0f, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet, at - fw::Vector2(0.0f, DrawRise), {Frame, State},
+              {.Effects = Flip, .Depth = Depth});
 }
 
 void PatrolRifleman::Draw(fw::SpriteBatch& batch) {
@@ -73,12 +69,12 @@ void PatrolRifleman::Draw(fw::SpriteBatch& batch) {
                          static_cast<float>(static_cast<int>(Position.Y)) - DrawRise);
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
     const fw::SpriteEffects mirror = MirrorUnlessRight(Facing);
-    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameSize, State * FrameSize + flashRows, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(RifleOrigin, RifleOrigin), 4.0f, mirror, Depth);
+    DrawFrame(batch, Texture, BodySheet.WithFirst({0, flashRows}), at, {Frame, State},
+              {.Effects = mirror, .Depth = Depth});
     if (MuzzleFrame >= 0) {
-        batch.Draw(MuzzleTexture, Position + fw::Vector2(static_cast<float>(Facing) * MuzzleAhead, -MuzzleRise),
-                   fw::Rectangle(MuzzleFrame * MuzzleWidth, 0, MuzzleWidth, MuzzleHeight), fw::Color::White(), 0.0f,
-                   fw::Vector2(MuzzleOriginX, MuzzleOriginY), 4.0f, mirror, Depth + MuzzleDepthAbove);
+        DrawFrame(batch, MuzzleTexture, MuzzleSheet,
+                  Position + fw::Vector2(static_cast<float>(Facing) * MuzzleAhead, -MuzzleRise), MuzzleFrame,
+                  {.Effects = mirror, .Depth = Depth + MuzzleDepthAbove});
     }
 }
 

@@ -17,9 +17,9 @@ public:
     // The state is also the row of the sheet.
     enum PatrolRiflemanState { Patrol = 0, Firing = 1, Squashed = 2, Dazed = 3, Recovering = 4 };
 
-    static constexpr int FrameSize = 32;  // sheet pixels
-    static constexpr int MuzzleWidth = 69;
-    static constexpr int MuzzleHeight = 20;
+    // Its pictures: the body (a row of frames per state) and the muzzle flash.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 32, .FrameHeight = 32, .Origin = {16.0f, 16.0f}};
+    static constexpr SpriteSheet MuzzleSheet{.FrameWidth = 69, .FrameHeight = 20, .Origin = {34.0f, 10.0f}};
     static constexpr int LastMuzzleFrame = 4;
     static constexpr float DrawRise = 32.0f;  // the figure stands this far above the centre
     static constexpr float MuzzleAhead = 112.0f;

@@ -25,12 +25,8 @@ namespace {
 
 constexpr float DriftX = -1.5f;
 constexpr float DriftY = 1.0f;
-constexpr float ShooterOriginX = 32.0f;
-constexpr float ShooterOriginY = 24.0f;
 constexpr float GlowDepthStep = 0.23f;
 constexpr float BeamDepthStep = 0.24f;
-constexpr float BeamOriginY = 5.0f;
-constexpr float BeamStretch = 100.0f;
 constexpr int FlickerOdds = 10;    // one draw in this many ...
 constexpr int FlickerDark = 2;     // ... below this shows no glow or beam
 constexpr int BounceHalfBox = 64;  // the tile bounce uses a box twice the body
@@ -43,7 +39,6 @@ constexpr ShooterFragment DeathFragments[] = {{130, 32, 32}, {131, 48, 32}, {132
                                               {134, 32, 32}, {135, 32, 32}, {136, 32, 32}};
 
 const fw::Vector2 BodyGlowOffset(0.0f, -4.0f);
-const fw::Vector2 BodyGlowOrigin(55.0f, 23.0f);
 constexpr int BodyGlowAlpha = 200;
 constexpr float MuzzleGlowReach = 196.0f;  // the glowing muzzle sits this far behind its facing
 constexpr int BeamGlowAfter = 30;          // ShotTimer: flares before, the beam after
@@ -70,29 +65,26 @@ PopUpShooter::PopUpShooter(fw::Vector2 position) {
 bool PopUpShooter::DrawnOffViewExactClass() const { return typeid(*this) == typeid(PopUpShooter); }
 
 void PopUpShooter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(ShooterOriginX, ShooterOriginY), ArtScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, Frame, {.Depth = Depth});
 }
 
 void PopUpShooter::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
-    batch.Draw(Texture, at,
-               fw::Rectangle(Frame * FrameWidth, HitFlash > 0.0f ? FrameHeight : 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(ShooterOriginX, ShooterOriginY), ArtScale, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, {Frame, HitFlash > 0.0f ? 1 : 0}, {.Effects = Flip, .Depth = Depth});
     fw::Random& random = GameState::SharedRandom;
     if (random.Next(FlickerOdds) < FlickerDark) return;
     if (ShotTimer >= GlowFrom) {
         const float glow = static_cast<float>(random.Next(50, 100)) / 100.0f;
-        batch.Draw(GlowTexture, at + fw::Vector2(0.0f, -MuzzleRise), std::nullopt, fw::Color::White() * glow, 0.0f,
-                   BodyGlowOrigin, ArtScale,
-                   Velocity.X < 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
-                   Depth + GlowDepthStep);
+        DrawFrame(batch, GlowTexture, GlowSheet, at + fw::Vector2(0.0f, -MuzzleRise), 0,
+                  {.Colour = fw::Color::White() * glow,
+                   .Effects = Velocity.X < 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
+                   .Depth = Depth + GlowDepthStep});
     }
     if (ShotTimer >= FirstShot) {
         const float beam = static_cast<float>(random.Next(50, 100)) / 100.0f;
-        batch.Draw(BeamTexture, at + fw::Vector2(static_cast<float>(Facing) * -MuzzleReach, -MuzzleRise), std::nullopt,
-                   fw::Color::White() * beam, AimAngle - fw::PiOver2, fw::Vector2(0.0f, BeamOriginY),
-                   fw::Vector2(BeamStretch, 4.0f), fw::SpriteEffects::None, Depth + BeamDepthStep);
+        DrawFrame(
+            batch, BeamTexture, BeamSheet, at + fw::Vector2(static_cast<float>(Facing) * -MuzzleReach, -MuzzleRise), 0,
+            {.Colour = fw::Color::White() * beam, .Rotation = AimAngle - fw::PiOver2, .Depth = Depth + BeamDepthStep});
     }
 }
 
@@ -223,8 +215,8 @@ void PopUpShooter::Die() {
 void PopUpShooter::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (ShotTimer < GlowFrom) return;
     const fw::SpriteEffects flip = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
-    batch.Draw(GlowTexture, Position + BodyGlowOffset, std::nullopt, fx::GlowWhite(BodyGlowAlpha), 0.0f, BodyGlowOrigin,
-               ArtScale, flip, 1.0f);
+    DrawFrame(batch, GlowTexture, GlowSheet, Position + BodyGlowOffset, 0,
+              {.Colour = fx::GlowWhite(BodyGlowAlpha), .Effects = flip, .Depth = 1.0f});
     const float reach = MuzzleGlowReach * static_cast<float>(Facing);
     if (ShotTimer > BeamGlowAfter) {
         const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(-reach, -MuzzleRise);

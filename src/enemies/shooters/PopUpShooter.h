@@ -14,8 +14,11 @@ enum class PopUpShooterState { Closed = 0, Attacking = 2, Closing = 3 };
 
 class PopUpShooter : public Enemy {
 public:
-    static constexpr int FrameWidth = 64;  // sheet pixels; the white copy sits one frame lower
-    static constexpr int FrameHeight = 48;
+    // Its pictures: the body (the white copy a row lower), its glow, and the beam stretched along
+    // its aim.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 64, .FrameHeight = 48, .Origin = {32.0f, 24.0f}};
+    static constexpr SpriteSheet GlowSheet{.WholeTexture = true, .Origin = {55.0f, 23.0f}};
+    static constexpr SpriteSheet BeamSheet{.WholeTexture = true, .Origin = {0.0f, 5.0f}, .Scale = {100.0f, PixelScale}};
     static constexpr int LockFrame = 4;  // the step from here to fully open locks the aim
     static constexpr int OpenFrame = 5;
     static constexpr float StepMs = 125.0f;

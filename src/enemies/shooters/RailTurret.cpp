@@ -18,8 +18,6 @@ namespace game {
 
 namespace {
 
-constexpr float RailOriginX = 12.0f;
-constexpr float RailOriginY = 9.0f;
 constexpr float GlowReachX = 76.0f;  // the side flashes sit this far out from the centre
 constexpr float GlowReachY = 68.0f;
 
@@ -88,15 +86,13 @@ RailTurret::RailTurret(fw::Vector2 position, float angle) : MountAngle(angle) {
 }
 
 void RailTurret::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, OpeningRow * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(),
-               MountAngle, fw::Vector2(RailOriginX, RailOriginY), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, {0, OpeningRow}, {.Rotation = MountAngle, .Depth = Depth});
 }
 
 void RailTurret::Draw(fw::SpriteBatch& batch) {
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
-    batch.Draw(
-        Texture, Position, fw::Rectangle(Frame * FrameWidth, Row * FrameHeight + flashRows, FrameWidth, FrameHeight),
-        fw::Color::White(), MountAngle, fw::Vector2(RailOriginX, RailOriginY), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet.WithFirst({0, flashRows}), Position, {Frame, Row},
+              {.Rotation = MountAngle, .Depth = Depth});
 }
 
 void RailTurret::Update(const fw::GameTime& gameTime) {
@@ -270,7 +266,8 @@ void RailTurret::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
     const std::shared_ptr<fw::Texture2D>& glow = renderer.TurretSideGlow;
     if (!glow) return;
     // The centre in whole texels, both halves rounded down.
-    const fw::Vector2 origin(static_cast<float>(glow->Width() / 2), static_cast<float>(glow->Height() / 2));
+    const SpriteSheet sheet = SideGlowSheet.WithOrigin(
+        fw::Vector2(static_cast<float>(glow->Width() / 2), static_cast<float>(glow->Height() / 2)));
     struct Side {
         const int* Counter;
         fw::Vector2 Offset;
@@ -283,8 +280,7 @@ void RailTurret::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
     for (int pass = 0; pass < GlowRepeats; ++pass) {
         for (const Side& side : sides) {
             if (*side.Counter > 1)
-                batch.Draw(glow, Position + side.Offset, std::nullopt, fw::Color::White(), side.Rotation, origin, 4.0f,
-                           fw::SpriteEffects::None, 0.0f);
+                DrawFrame(batch, glow, sheet, Position + side.Offset, 0, {.Rotation = side.Rotation});
         }
     }
 }

@@ -25,8 +25,10 @@ public:
     // Sheet rows.
     static constexpr int SpreadRow = 0, SweepRow = 1, OpeningRow = 2, ClosingRow = 3;
 
-    static constexpr int FrameWidth = 24;  // sheet pixels
-    static constexpr int FrameHeight = 18;
+    // Its sheet (a row of frames per row above), turned with its mount; and the side flashes' light
+    // in the glow layer, turned about the texture's centre.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 24, .FrameHeight = 18, .Origin = {12.0f, 9.0f}};
+    static constexpr SpriteSheet SideGlowSheet{.WholeTexture = true};
     static constexpr int FlashRows = 72;
     static constexpr float DoorStepMs = 71.0f;  // opening and closing steps
     static constexpr int LastDoorFrame = 10;

@@ -19,7 +19,6 @@ namespace game {
 
 namespace {
 
-const fw::Vector2 SentryOrigin(16.0f, 16.0f);
 constexpr float SentryDrawShift = 32.0f;
 constexpr int SentryGateWidth = 64;
 constexpr int SentryGateHeight = 192;
@@ -49,21 +48,20 @@ Sentry::Sentry(fw::Vector2 position) {
     Depth = 70.0f + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
     Health = StartHealth;
     Facing = random.Next(0, 10) <= 4 ? -1 : 1;
-    FlashRowOffset = 3 * FrameHeight;
+    FlashRowOffset = 3 * BodySheet.FrameHeight;
 }
 
 void Sentry::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(SentrySheet(), foegrid::Truncated(at) - fw::Vector2(SentryDrawShift, 0.0f),
-               fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, SentryOrigin,
-               4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, SentrySheet(), BodySheet, foegrid::Truncated(at) - fw::Vector2(SentryDrawShift, 0.0f), Frame,
+              {.Depth = Depth});
 }
 
 void Sentry::Draw(fw::SpriteBatch& batch) {
     const int row = State == Falling ? Landing : State;
-    const int top = row * FrameHeight + (HitFlash > 0.0f ? FlashRowOffset : 0);
-    batch.Draw(SentrySheet(), foegrid::Truncated(Position) - fw::Vector2(SentryDrawShift, 0.0f),
-               fw::Rectangle(Frame * FrameWidth, top, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, SentryOrigin,
-               4.0f, Flip, Depth);
+    const int flashDrop = HitFlash > 0.0f ? FlashRowOffset : 0;
+    DrawFrame(batch, SentrySheet(), BodySheet.WithFirst({0, flashDrop}),
+              foegrid::Truncated(Position) - fw::Vector2(SentryDrawShift, 0.0f), {Frame, row},
+              {.Effects = Flip, .Depth = Depth});
 }
 
 // Its front is its left side: a player touched from there takes more.

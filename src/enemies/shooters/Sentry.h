@@ -26,8 +26,8 @@ public:
     static constexpr int Landing = 2;
     static constexpr int Falling = 3;
 
-    static constexpr int FrameWidth = 48;  // sheet pixels
-    static constexpr int FrameHeight = 32;
+    // Its sheet: a row of frames per state, the white copies three rows lower.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 48, .FrameHeight = 32, .Origin = {16.0f, 16.0f}};
     static constexpr int StartHealth = 14;
     static constexpr float FlashMs = 100.0f;
     static constexpr int FrontContactDamage = 5;  // touched by its left side

@@ -16,7 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr float LobberOrigin = 12.0f;
 constexpr int LobberFirstWait = 60, LobberFirstWaitEnd = 200;  // frames, the end excluded
 constexpr int LobberWait = 120, LobberWaitEnd = 200;
 
@@ -44,15 +43,13 @@ ShellLobber::ShellLobber(fw::Vector2 position) {
 }
 
 void ShellLobber::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at + fw::Vector2(0.0f, -DrawRise), fw::Rectangle(0, 0, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(LobberOrigin, LobberOrigin), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at + fw::Vector2(0.0f, -DrawRise), 0, {.Depth = Depth});
 }
 
 void ShellLobber::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)) - DrawRise);
-    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(LobberOrigin, LobberOrigin), 4.0f, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, Frame, {.Effects = Flip, .Depth = Depth});
 }
 
 void ShellLobber::TakeHit(Projectile& shot) {

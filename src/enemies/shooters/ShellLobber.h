@@ -10,7 +10,7 @@ namespace game {
 // Stored kind name: "Foe133".
 class ShellLobber : public Enemy {
 public:
-    static constexpr int FrameSize = 24;  // sheet pixels
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 24, .FrameHeight = 24, .Origin = {12.0f, 12.0f}};
     static constexpr int LastClosedFrame = 1;
     static constexpr int FirstOpenFrame = 2;
     static constexpr int ShotFrame = 5;  // the drop leaves as the shell reaches this frame

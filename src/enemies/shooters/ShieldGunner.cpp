@@ -30,20 +30,18 @@ ShieldGunner::ShieldGunner(fw::Vector2 position) {
     Depth = 70.0f + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
     Health = StartHealth;
     Facing = 1;
-    FlashRowOffset = 4 * FrameSize;
+    FlashRowOffset = 4 * walkinggunner::Sheet.FrameHeight;
     Texture = LoadSheet(asset::AssetShieldGunnerSheet);
 }
 
 void ShieldGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, foegrid::Truncated(at),
-               fw::Rectangle(Frame * FrameSize, State * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               walkinggunner::SheetOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, walkinggunner::Sheet, foegrid::Truncated(at), {Frame, State}, {.Depth = Depth});
 }
 
 void ShieldGunner::Draw(fw::SpriteBatch& batch) {
-    const int top = (HitFlash > 0.0f ? FlashRowOffset : 0) + State * FrameSize;
-    batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameSize, top, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, walkinggunner::SheetOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+    const int flashDrop = HitFlash > 0.0f ? FlashRowOffset : 0;
+    DrawFrame(batch, Texture, walkinggunner::Sheet.WithFirst({0, flashDrop}), foegrid::Truncated(Position),
+              {Frame, State}, {.Depth = Depth});
 }
 
 void ShieldGunner::TakeHit(Projectile& shot) {

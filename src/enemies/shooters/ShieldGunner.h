@@ -16,7 +16,6 @@ public:
     static constexpr int ShootRight = 2;
     static constexpr int ShootLeft = 3;
 
-    static constexpr int FrameSize = 32;  // sheet pixels
     static constexpr int StartHealth = 15;
     static constexpr int ContactDamage = 5;
     static constexpr int DefaultShotDamage = 6;

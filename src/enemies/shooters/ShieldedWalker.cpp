@@ -47,20 +47,18 @@ ShieldedWalker::ShieldedWalker(fw::Vector2 position) {
 }
 
 void ShieldedWalker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture,
-               fw::Vector2(static_cast<float>(static_cast<int>(at.X)) + walker::BodyShift * static_cast<float>(Facing),
-                           static_cast<float>(static_cast<int>(at.Y)) - walker::BodyRise),
-               fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f, fw::Vector2(24.0f, 16.0f), 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet,
+              fw::Vector2(static_cast<float>(static_cast<int>(at.X)) + walker::BodyShift * static_cast<float>(Facing),
+                          static_cast<float>(static_cast<int>(at.Y)) - walker::BodyRise),
+              0, {.Depth = Depth});
 }
 
 void ShieldedWalker::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(
-        Texture,
+    DrawFrame(
+        batch, Texture, BodySheet,
         fw::Vector2(static_cast<float>(static_cast<int>(Position.X)) + walker::BodyShift * static_cast<float>(Facing),
                     static_cast<float>(static_cast<int>(Position.Y)) - walker::BodyRise),
-        fw::Rectangle(Frame * FrameWidth, static_cast<int>(State) * FrameHeight, FrameWidth, FrameHeight),
-        fw::Color::White(), 0.0f, fw::Vector2(24.0f, 16.0f), 4.0f, Flip, Depth);
+        {Frame, static_cast<int>(State)}, {.Effects = Flip, .Depth = Depth});
 }
 
 void ShieldedWalker::TakeHit(Projectile& shot) {

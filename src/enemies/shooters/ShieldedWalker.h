@@ -12,8 +12,8 @@ class ShieldedWalker : public Enemy {
 public:
     enum class ShieldedWalkerState { Walking = 0, Firing = 1, FiringAgain = 2, Hurt = 3 };  // also the sheet row
 
-    static constexpr int FrameWidth = 48;  // pixels
-    static constexpr int FrameHeight = 32;
+    // Its sheet: a row of frames per state.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 48, .FrameHeight = 32, .Origin = {24.0f, 16.0f}};
     static constexpr int WalkFrames = 10;
     static constexpr float WalkStepMs = 71.0f;
     static constexpr float FireStepMs = 125.0f;

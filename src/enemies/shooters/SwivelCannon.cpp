@@ -14,10 +14,7 @@ namespace game {
 
 namespace {
 
-constexpr float SwivelOriginX = 18.0f;
-constexpr float SwivelOriginY = 11.0f;
 constexpr float SwivelLeftDraw = -100.0f;  // mirrored, the gun's pivot sits near the sheet's right end
-const fw::Rectangle SwivelMount(8, 12, 20, 9);
 constexpr float SwivelMountX = -40.0f;
 constexpr float SwivelPreviewMountX = -36.0f;
 constexpr float SwivelMountY = 4.0f;
@@ -48,24 +45,19 @@ SwivelCannon::SwivelCannon(fw::Vector2 position) {
 }
 
 void SwivelCannon::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(Frame * GunWidth, 0, GunWidth, GunHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(SwivelOriginX, SwivelOriginY), 4.0f, fw::SpriteEffects::None, Depth);
-    batch.Draw(Texture, at + fw::Vector2(SwivelPreviewMountX, SwivelMountY), SwivelMount, fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, GunSheet, at, Frame, {.Depth = Depth});
+    DrawFrame(batch, Texture, MountSheet, at + fw::Vector2(SwivelPreviewMountX, SwivelMountY), 0, {.Depth = Depth});
 }
 
 void SwivelCannon::Draw(fw::SpriteBatch& batch) {
-    const fw::Rectangle source(Frame * GunWidth, Row * GunHeight, GunWidth, GunHeight);
-    const fw::Vector2 origin(SwivelOriginX, SwivelOriginY);
     if (Facing == -1) {
-        batch.Draw(Texture, Position + fw::Vector2(SwivelLeftDraw, 0.0f), source, fw::Color::White(), 0.0f, origin,
-                   4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
+        DrawFrame(batch, Texture, GunSheet, Position + fw::Vector2(SwivelLeftDraw, 0.0f), {Frame, Row},
+                  {.Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth});
     } else {
-        batch.Draw(Texture, Position, source, fw::Color::White(), 0.0f, origin, 4.0f, fw::SpriteEffects::None,
-                   Depth + 0.1f);
+        DrawFrame(batch, Texture, GunSheet, Position, {Frame, Row}, {.Depth = Depth + 0.1f});
     }
-    batch.Draw(Texture, Position + fw::Vector2(SwivelMountX, SwivelMountY), SwivelMount, fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.2f);
+    DrawFrame(batch, Texture, MountSheet, Position + fw::Vector2(SwivelMountX, SwivelMountY), 0,
+              {.Depth = Depth + 0.2f});
 }
 
 void SwivelCannon::Update(const fw::GameTime& gameTime) {

@@ -10,8 +10,10 @@ namespace game {
 // Stored kind name: "Foe132".
 class SwivelCannon : public Enemy {
 public:
-    static constexpr int GunWidth = 61;  // sheet pixels
-    static constexpr int GunHeight = 21;
+    // Its sheet: the gun (a row of frames per row below, turned about its pivot) and, in the same
+    // texture, the mount it sits on.
+    static constexpr SpriteSheet GunSheet{.FrameWidth = 61, .FrameHeight = 21, .Origin = {18.0f, 11.0f}};
+    static constexpr SpriteSheet MountSheet{.FrameWidth = 20, .FrameHeight = 9, .First = {8, 12}};
     static constexpr int QuietRow = 0;
     static constexpr int FiringRow = 1;
     static constexpr int StepsPerPhase = 5;

@@ -17,8 +17,6 @@ namespace game {
 
 namespace {
 
-constexpr float VolleyOriginX = 24.0f;
-constexpr float VolleyOriginY = 32.0f;
 constexpr int FirstFragmentKind = 320;
 constexpr int DeathScatter = 64;  // half its size
 
@@ -141,21 +139,17 @@ void VolleyGunner::Die() {
 }
 
 void VolleyGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(VolleyOriginX, VolleyOriginY), Enemy::ArtScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, 0, {.Depth = Depth});
 }
 
 void VolleyGunner::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
-    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameWidth, State * FrameHeight, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(VolleyOriginX, VolleyOriginY), Enemy::ArtScale, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, {Frame, State}, {.Effects = Flip, .Depth = Depth});
     if (MuzzleTimer < 0.0f) return;
     // The flash at the barrel's end (where the shot leaves) burns down over its time, one frame a quarter of it.
     const int frame = std::min(MuzzleFrames - 1, static_cast<int>(MuzzleTimer / (MuzzleMs / MuzzleFrames)));
-    const float half = MuzzleFrameSize / 2.0f;
-    batch.Draw(MuzzleTexture, at + fw::Vector2(static_cast<float>(Facing) * MuzzleOffset, 0.0f),
-               fw::Rectangle(frame * MuzzleFrameSize, 0, MuzzleFrameSize, MuzzleFrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(half, half), Enemy::ArtScale, Flip, Depth + 0.01f);
+    DrawFrame(batch, MuzzleTexture, MuzzleSheet, at + fw::Vector2(static_cast<float>(Facing) * MuzzleOffset, 0.0f),
+              frame, {.Effects = Flip, .Depth = Depth + 0.01f});
 }
 
 const FoeProperties& VolleyGunner::FileProperties() {

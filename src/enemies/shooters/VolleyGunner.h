@@ -19,9 +19,9 @@ public:
     // The state is also the sheet's row.
     enum VolleyGunnerState : int { Walking = 0, Turning = 1, Firing = 2 };
 
-    static constexpr int FrameWidth = 48;  // pixels
-    static constexpr int FrameHeight = 50;
-    static constexpr int MuzzleFrameSize = 16;
+    // Its pictures: the body (a row of frames per state) and the flash at the barrel's end.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 48, .FrameHeight = 50, .Origin = {24.0f, 32.0f}};
+    static constexpr SpriteSheet MuzzleSheet{.FrameWidth = 16, .FrameHeight = 16, .Origin = {8.0f, 8.0f}};
     static constexpr int MuzzleFrames = 4;
     static constexpr int StartHealth = 60;
     static constexpr int ContactDamage = 2;

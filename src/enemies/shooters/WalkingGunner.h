@@ -41,8 +41,8 @@ struct OrbShot {
     float Speed = 0.0f;
     int Damage = 0;
 };
-// Their sheet's cells are drawn about (16, 24).
-inline constexpr fw::Vector2 SheetOrigin{16.0f, 24.0f};
+// The hopping and shield gunners' sheets: a row of frames per state, each drawn about (16, 24).
+inline constexpr SpriteSheet Sheet{.FrameWidth = 32, .FrameHeight = 32, .Origin = {16.0f, 24.0f}};
 // One update of the shooting pose; true on the update the pose ends (its frame back at 0).
 bool ShootStep(Enemy& foe, bool facingRight, const OrbShot& orb);
 // One update of the walking pose: its two frames take turns, each held for stepMs.

@@ -22,9 +22,6 @@ constexpr float HtCapWidth = 64.0f;  // one segment in world units
 constexpr float HtSparkDepth = 70.6456f;
 constexpr float HtCrawlSpeed = 1.5f;
 constexpr float HtLetOutRise = 32.0f;  // a released crawler's centre above the strip's centre line
-constexpr int HtRiserWidth = 48;       // the rising picture, pixels
-constexpr int HtRiserShownRows = 16;   // rows shown at the start of the rise
-constexpr float HtRiserOrigin = 24.0f;
 constexpr float HtRiserDepthBelow = 3.76f;
 
 }  // namespace
@@ -43,23 +40,15 @@ CrawlerHatch::CrawlerHatch(fw::Vector2 position) {
 }
 
 void CrawlerHatch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    const fw::Rectangle first(0, 0, SegmentWidth, SegmentHeight);
-    const fw::Vector2 origin(0.0f, 0.0f);
-    batch.Draw(LeftCapTexture, at + fw::Vector2(-96.0f, -HtStripRise), first, fw::Color::White(), 0.0f, origin,
-               Enemy::ArtScale, fw::SpriteEffects::None, Depth);
-    batch.Draw(MiddleTexture, at + fw::Vector2(-32.0f, -HtStripRise), first, fw::Color::White(), 0.0f, origin,
-               Enemy::ArtScale, fw::SpriteEffects::None, Depth);
-    batch.Draw(RightCapTexture, at + fw::Vector2(32.0f, -HtStripRise), first, fw::Color::White(), 0.0f, origin,
-               Enemy::ArtScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, LeftCapTexture, SegmentSheet, at + fw::Vector2(-96.0f, -HtStripRise), 0, {.Depth = Depth});
+    DrawFrame(batch, MiddleTexture, SegmentSheet, at + fw::Vector2(-32.0f, -HtStripRise), 0, {.Depth = Depth});
+    DrawFrame(batch, RightCapTexture, SegmentSheet, at + fw::Vector2(32.0f, -HtStripRise), 0, {.Depth = Depth});
 }
 
 void CrawlerHatch::DrawStrip(fw::SpriteBatch& batch, fw::Color colour, float depth) const {
     const float w = Size.X;
-    const fw::Rectangle source(Frame * SegmentWidth, 0, SegmentWidth, SegmentHeight);
-    const fw::Vector2 origin(0.0f, 0.0f);
     auto segment = [&](const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 offset) {
-        batch.Draw(texture, Position + offset, source, colour, 0.0f, origin, Enemy::ArtScale, fw::SpriteEffects::None,
-                   depth);
+        DrawFrame(batch, texture, SegmentSheet, Position + offset, Frame, {.Colour = colour, .Depth = depth});
     };
     segment(LeftCapTexture, {-w / 2.0f, -HtStripRise});
     const int middles = (static_cast<int>(w) - 128) / 64;
@@ -76,10 +65,10 @@ void CrawlerHatch::Draw(fw::SpriteBatch& batch) {
         const fw::Vector2 at =
             Position - fw::Vector2(w / 2.0f, 0.0f) +
             fw::Vector2(static_cast<float>(ReleaseOffset), 32.0f - static_cast<float>(ReleaseCountdown));
-        batch.Draw(Texture, at, fw::Rectangle(0, 0, HtRiserWidth, HtRiserShownRows + ReleaseCountdown / 4),
-                   fw::Color::White(), 0.0f, fw::Vector2(HtRiserOrigin, HtRiserOrigin), Enemy::ArtScale,
-                   Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally,
-                   Depth - HtRiserDepthBelow);
+        DrawFrame(batch, Texture,
+                  RiserSheet.WithFrameSize(RiserSheet.FrameWidth, RiserSheet.FrameHeight + ReleaseCountdown / 4), at, 0,
+                  {.Effects = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally,
+                   .Depth = Depth - HtRiserDepthBelow});
     }
 }
 

@@ -15,8 +15,11 @@ public:
     static const FoeProperties& FileProperties();
     static constexpr size_t FoeLimit = 300;  // the wave ends while the level holds more foes
     static constexpr int RiseUpdates = 64;   // a crawler rises this long before it is let out
-    static constexpr int SegmentWidth = 16;  // strip frames, pixels
-    static constexpr int SegmentHeight = 4;
+    // Its pictures: a segment of the strip (the caps' and the middle's sheets alike, placed by their
+    // corners), and the crawler rising through the slit, shown from its top down: its first rows at
+    // the rise's start, a row more for every four units it rises.
+    static constexpr SpriteSheet SegmentSheet{.FrameWidth = 16, .FrameHeight = 4};
+    static constexpr SpriteSheet RiserSheet{.FrameWidth = 48, .FrameHeight = 16, .Origin = {24.0f, 24.0f}};
     static constexpr int StripFrames = 4;
     static constexpr float StripStepMs = 100.0f;
 

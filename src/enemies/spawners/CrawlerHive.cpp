@@ -29,8 +29,7 @@ CrawlerHive::CrawlerHive(fw::Vector2 position) {
 }
 
 void CrawlerHive::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, PictureWidth, PictureHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(PictureWidth / 2.0f, PictureHeight / 2.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, PictureSheet, at, 0, {.Depth = Depth});
 }
 
 void CrawlerHive::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }

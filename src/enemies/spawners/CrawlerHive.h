@@ -15,8 +15,7 @@ public:
     static constexpr int UpdatesPerRelease = 30;
     static constexpr size_t FoeLimit = 200;      // no release while the level holds more foes
     static constexpr float ReleaseRise = 64.0f;  // crawlers start this far above its centre
-    static constexpr int PictureWidth = 32;      // pixels
-    static constexpr int PictureHeight = 38;
+    static constexpr SpriteSheet PictureSheet{.FrameWidth = 32, .FrameHeight = 38, .Origin = {16.0f, 19.0f}};
 
     explicit CrawlerHive(fw::Vector2 position);
 

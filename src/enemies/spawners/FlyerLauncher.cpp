@@ -26,13 +26,12 @@ FlyerLauncher::FlyerLauncher(fw::Vector2 position) {
 }
 
 void FlyerLauncher::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(18.0f, 16.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, LaunchedFlyer::BodySheet, at, 0, {.Depth = Depth});
 }
 
 void FlyerLauncher::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(18.0f, 16.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    // It shows the flyer's own sheet.
+    DrawFrame(batch, Texture, LaunchedFlyer::BodySheet, foegrid::Truncated(Position), Frame, {.Depth = Depth});
 }
 
 void FlyerLauncher::Update(const fw::GameTime&) {

@@ -9,8 +9,6 @@ namespace game {
 // Stored kind name: "Foe147".
 class FlyerLauncher : public Enemy {
 public:
-    static constexpr int FrameWidth = 36;  // sheet pixels, the flyer's sheet
-    static constexpr int FrameHeight = 32;
     static constexpr float FlashMs = 100.0f;
     static constexpr float LaunchSpeed = 8.0f;  // the flyer's units per frame
 

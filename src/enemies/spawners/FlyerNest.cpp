@@ -35,11 +35,10 @@ FlyerNest::FlyerNest(fw::Vector2 position) {
 
 void FlyerNest::DrawParts(fw::SpriteBatch& batch, fw::Vector2 at) const {
     const int half = static_cast<int>(Size.X) / 2;
-    const fw::Rectangle part(0, 0, PartWidth, PartHeight);
-    batch.Draw(Texture, at - fw::Vector2(static_cast<float>(half) + NestPartOutset, NestPartRise), part,
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
-    batch.Draw(Texture, at + fw::Vector2(static_cast<float>(half), -NestPartRise), part, fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
+    DrawFrame(batch, Texture, PartSheet, at - fw::Vector2(static_cast<float>(half) + NestPartOutset, NestPartRise), 0,
+              {.Depth = Depth});
+    DrawFrame(batch, Texture, PartSheet, at + fw::Vector2(static_cast<float>(half), -NestPartRise), 0,
+              {.Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth});
 }
 
 void FlyerNest::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawParts(batch, at); }

@@ -11,8 +11,8 @@ class FlyerNest : public Enemy {
 public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
-    static constexpr int PartWidth = 9;  // each end part, pixels
-    static constexpr int PartHeight = 18;
+    // Each end part, placed by its corner.
+    static constexpr SpriteSheet PartSheet{.FrameWidth = 9, .FrameHeight = 18};
     static constexpr int UpdatesPerRelease = 30;
     static constexpr size_t FoeLimit = 200;           // no release while the level holds more foes
     static constexpr float RangeBeyondWidth = 28.0f;  // a flyer flies the nest's width and this

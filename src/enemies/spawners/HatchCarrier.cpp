@@ -19,9 +19,6 @@ namespace game {
 namespace {
 
 namespace carrier {
-const fw::Vector2 BodyOrigin(23.0f, 19.0f);
-const fw::Vector2 ThrusterOrigin(10.0f, 13.0f);
-const fw::Vector2 MinionOrigin(4.0f, 5.0f);
 constexpr float BodyRise = 32.0f;
 constexpr float ThrusterDrop = 100.0f;
 constexpr int FirstFragment = 210;
@@ -46,26 +43,22 @@ HatchCarrier::HatchCarrier(fw::Vector2 position) {
 }
 
 void HatchCarrier::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - fw::Vector2(0.0f, carrier::BodyRise),
-               fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               carrier::BodyOrigin, 4.0f, Flip, Depth);
+    DrawFrame(batch, Texture, BodySheet, at - fw::Vector2(0.0f, carrier::BodyRise), Frame,
+              {.Effects = Flip, .Depth = Depth});
 }
 
 void HatchCarrier::Draw(fw::SpriteBatch& batch) {
     FlashRowOffset = HitFlash > 0.0f ? FlashRows : 0;
-    const int row = FlashRowOffset + (Velocity.X > 0.0f ? 0 : FrameHeight);
+    const int row = Velocity.X > 0.0f ? 0 : 1;
     const fw::Vector2 at = foegrid::Truncated(Position);
-    batch.Draw(Texture, at - fw::Vector2(0.0f, carrier::BodyRise),
-               fw::Rectangle(Frame * FrameWidth, row, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               carrier::BodyOrigin, 4.0f, fw::SpriteEffects::None, Depth);
-    batch.Draw(ThrusterTexture, at + fw::Vector2(0.0f, carrier::ThrusterDrop),
-               fw::Rectangle(ThrusterTimer / ThrusterStepMs * ThrusterWidth, 0, ThrusterWidth, ThrusterHeight),
-               fw::Color::White(), 0.0f, carrier::ThrusterOrigin, 4.0f, fw::SpriteEffects::None, Depth + 0.01f);
+    DrawFrame(batch, Texture, BodySheet.WithFirst({0, FlashRowOffset}), at - fw::Vector2(0.0f, carrier::BodyRise),
+              {Frame, row}, {.Depth = Depth});
+    DrawFrame(batch, ThrusterTexture, ThrusterSheet, at + fw::Vector2(0.0f, carrier::ThrusterDrop),
+              ThrusterTimer / ThrusterStepMs, {.Depth = Depth + 0.01f});
     const bool minionShows =
         (State == Opening && Frame > MinionShownFrom) || (State == Releasing && FrameTimer < MinionShownUntil);
     if (minionShows) {
-        batch.Draw(MinionTexture, at, fw::Rectangle(0, 0, CarrierMinion::FrameWidth, CarrierMinion::FrameHeight),
-                   fw::Color::White(), 0.0f, carrier::MinionOrigin, 4.0f, Flip, Depth + 0.01f);
+        DrawFrame(batch, MinionTexture, CarrierMinion::BodySheet, at, 0, {.Effects = Flip, .Depth = Depth + 0.01f});
     }
 }
 

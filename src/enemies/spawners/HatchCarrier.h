@@ -17,11 +17,10 @@ public:
     static constexpr int Releasing = 2;
     static constexpr int Closing = 3;
 
-    static constexpr int FrameWidth = 47;  // body cells: row 0 moving right, 39 otherwise
-    static constexpr int FrameHeight = 39;
-    static constexpr int FlashRows = 2 * FrameHeight;  // the white copies
-    static constexpr int ThrusterWidth = 23;
-    static constexpr int ThrusterHeight = 9;
+    // Its pictures: the body (row 0 moving right, row 1 otherwise) and the thruster's strip.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 47, .FrameHeight = 39, .Origin = {23.0f, 19.0f}};
+    static constexpr SpriteSheet ThrusterSheet{.FrameWidth = 23, .FrameHeight = 9, .Origin = {10.0f, 13.0f}};
+    static constexpr int FlashRows = 2 * BodySheet.FrameHeight;  // the white copies
     static constexpr int ThrusterWrapMs = 210;
     static constexpr int ThrusterStepMs = 30;
     static constexpr int WaitFrames0 = 100;  // closed between two openings

@@ -16,7 +16,6 @@ namespace game {
 
 namespace {
 
-constexpr float HtOrigin = 15.0f;
 constexpr int HtFirstFragment = 310;
 constexpr int HtFragmentScatter = 60;  // half its size
 
@@ -94,13 +93,11 @@ void Hatchery::Die() {
 }
 
 void Hatchery::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(HtOrigin, HtOrigin), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, 0, {.Depth = Depth});
 }
 
 void Hatchery::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, foegrid::Truncated(Position), fw::Rectangle(Frame * FrameWidth, 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(HtOrigin, HtOrigin), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, foegrid::Truncated(Position), Frame, {.Depth = Depth});
 }
 
 const FoeProperties& Hatchery::FileProperties() {

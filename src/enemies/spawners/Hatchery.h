@@ -12,8 +12,7 @@ class Hatchery : public Enemy {
 public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
-    static constexpr int FrameWidth = 29;  // pixels
-    static constexpr int FrameHeight = 31;
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 29, .FrameHeight = 31, .Origin = {15.0f, 15.0f}};
     static constexpr int LastFrame = 3;
     static constexpr int UpdatesPerFrame = 8;
     static constexpr float TickMs = 150.0f;

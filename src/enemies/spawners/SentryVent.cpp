@@ -23,8 +23,8 @@ SentryVent::SentryVent(fw::Vector2 position) {
 void SentryVent::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const int w = static_cast<int>(Size.X);
     const int h = static_cast<int>(Size.Y);
-    batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, w, h), fw::Color::White(), 0.0f,
-               fw::Vector2(static_cast<float>(w / 2), 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, GameState::BlankTexture, PlainBox(w, h, fw::Vector2(static_cast<float>(w / 2), 0.0f)), at, 0,
+              {.Depth = Depth});
 }
 
 void SentryVent::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }

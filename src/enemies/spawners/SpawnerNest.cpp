@@ -16,7 +16,6 @@ namespace {
 constexpr float NestHalf = 96.0f;       // the nest's corner lies this far up and left of its centre
 constexpr float NestInnerLeft = 12.0f;  // the inner part stands inset under the lid...
 constexpr float NestInnerTop = 60.0f;   // ...and this far below the corner when shut
-constexpr int NestInnerShownMin = 32;   // pixels of the inner part shown while shut
 constexpr float NestLidDepthStep = 5.0f;
 constexpr float NestStandDepthStep = 5.2f;
 constexpr int NestMinionEmergeMin = 30;  // updates
@@ -40,13 +39,11 @@ void SpawnerNest::DrawParts(fw::SpriteBatch& batch, fw::Vector2 at) const {
     const fw::Vector2 corner = at - fw::Vector2(NestHalf, NestHalf);
     const float lift = static_cast<float>(LidOpening);
     // The inner part rises out of the stand as the lid lifts: more of it shows, its foot stays put.
-    batch.Draw(Texture, corner + fw::Vector2(NestInnerLeft, NestInnerTop - lift),
-               fw::Rectangle(0, 0, InnerWidth, LidOpening / 4 + NestInnerShownMin), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
-    batch.Draw(LidTexture, corner + fw::Vector2(0.0f, -lift), std::nullopt, fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + NestLidDepthStep);
-    batch.Draw(StandTexture, corner + fw::Vector2(0.0f, NestHalf), std::nullopt, fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + NestStandDepthStep);
+    DrawFrame(batch, Texture, InnerSheet.WithFrameSize(InnerSheet.FrameWidth, LidOpening / 4 + InnerSheet.FrameHeight),
+              corner + fw::Vector2(NestInnerLeft, NestInnerTop - lift), 0, {.Depth = Depth});
+    DrawFrame(batch, LidTexture, LidSheet, corner + fw::Vector2(0.0f, -lift), 0, {.Depth = Depth + NestLidDepthStep});
+    DrawFrame(batch, StandTexture, StandSheet, corner + fw::Vector2(0.0f, NestHalf), 0,
+              {.Depth = Depth + NestStandDepthStep});
 }
 
 void SpawnerNest::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawParts(batch, at); }

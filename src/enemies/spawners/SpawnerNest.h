@@ -15,7 +15,11 @@ class SpawnerNest : public Enemy {
 public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
-    static constexpr int InnerWidth = 42;                // pixels of the inner part's sheet
+    // Its pictures, each placed by its corner: the inner part (shown from its top down, its first
+    // rows while shut, a row more for every four units the lid lifts), the lid and the stand.
+    static constexpr SpriteSheet InnerSheet{.FrameWidth = 42, .FrameHeight = 32};
+    static constexpr SpriteSheet LidSheet{.WholeTexture = true};
+    static constexpr SpriteSheet StandSheet{.WholeTexture = true};
     static constexpr int LidOpen = 128;                  // world units the lid lifts
     static constexpr int LidStep = 2;                    // per update
     static constexpr int HoldStart = 130;                // the open lid's hold starts here...

@@ -37,24 +37,21 @@ void AnimatedDecoration::Draw(fw::SpriteBatch& batch) {
     const int y = static_cast<int>(Position.Y);
     const bool down = PoursDown();
     const int row = down ? 0 : 1;
-    batch.Draw(Texture, fw::Vector2(static_cast<float>(x), static_cast<float>(y + 4)),
-               fw::Rectangle(16 * Frame, 16 * row, 16, 16), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, HeadSheet, fw::Vector2(static_cast<float>(x), static_cast<float>(y + 4)), {Frame, row},
+              {.Depth = Depth});
     const fw::Vector2 at = down ? fw::Vector2(static_cast<float>(x), static_cast<float>(y + 68))
                                 : fw::Vector2(static_cast<float>(x + 4), static_cast<float>(y - 188));
     const int s = CycleMs / StepMs;
     for (int layer = 0; layer < 3; ++layer) {
         int cell = s + 5 * layer;
         if (cell >= SpoutStreamFrames) cell -= SpoutStreamFrames;
-        batch.Draw(StreamTexture, at, fw::Rectangle(16 * cell, 48 * row, 16, 48), fw::Color::White(), 0.0f,
-                   fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None,
-                   Depth + 0.1f * static_cast<float>(layer + 1));
+        DrawFrame(batch, StreamTexture, StreamSheet, at, {cell, row},
+                  {.Depth = Depth + 0.1f * static_cast<float>(layer + 1)});
     }
 }
 
 void AnimatedDecoration::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, 16, 16), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, HeadSheet, at, 0, {.Depth = Depth});
 }
 
 const ObjectPropertyList& AnimatedDecoration::FileProperties() {

@@ -15,8 +15,10 @@ namespace game {
 
 namespace {
 
-constexpr float ArenaScale = 4.0f;
-const fw::Vector2 ArenaNoOrigin(0.0f, 0.0f);
+// Its pieces are drawn whole from their corners; the editor shows a frame of the far sheet about its
+// centre, and the rails are one tile of the splitting platforms' sheet.
+constexpr SpriteSheet ArenaPreviewSheet{.FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}};
+constexpr SpriteSheet ArenaRailTile{.FrameWidth = 16, .FrameHeight = 16, .First = {32, 0}};
 constexpr int FarPiece = 192;  // world width of a far or middle piece
 constexpr int NearPiece = 512;
 constexpr int FarStep = 2;  // world units per frame
@@ -25,7 +27,6 @@ constexpr int MidStep = 4;
 constexpr int PropWrapAt = -64;
 constexpr int PropWrapBy = 1344;
 constexpr float BackdropFrameMs = 300.0f;
-const fw::Rectangle RailTile(32, 0, 16, 16);
 constexpr int RailTiles = 8;
 constexpr int RailRows[3] = {272, 416, 560};
 constexpr int BottomPieces = 4;
@@ -119,14 +120,13 @@ void ArenaBackdrop::StepSplitCycle() {
 // ---- Drawing -----------------------------------------------------------------------------------
 
 void ArenaBackdrop::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(14 * Frame, 0, 14, 14), fw::Color::White(), 0.0f, fw::Vector2(7.0f, 7.0f),
-               ArenaScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, ArenaPreviewSheet, at, Frame, {.Depth = Depth});
 }
 
 void ArenaBackdrop::Draw(fw::SpriteBatch& batch) {
     auto whole = [&batch](const std::shared_ptr<fw::Texture2D>& texture, int x, int y, fw::Color colour, float depth) {
-        batch.Draw(texture, fw::Vector2(static_cast<float>(x), static_cast<float>(y)), std::nullopt, colour, 0.0f,
-                   ArenaNoOrigin, ArenaScale, fw::SpriteEffects::None, depth);
+        DrawFrame(batch, texture, WholePicture, fw::Vector2(static_cast<float>(x), static_cast<float>(y)), 0,
+                  {.Colour = colour, .Depth = depth});
     };
     for (size_t i = 0; i < FarOffsets.size(); ++i) {
         whole(Texture, FarOffsets[i], 0, fw::Color::White(), 20.0f);
@@ -138,8 +138,8 @@ void ArenaBackdrop::Draw(fw::SpriteBatch& batch) {
 
 void ArenaBackdrop::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     for (const int x : NearOffsets)
-        batch.Draw(GlowTexture, fw::Vector2(static_cast<float>(x), 0.0f) + ArenaLampOffset, std::nullopt,
-                   fx::GlowWhite(ArenaLampAlpha), 0.0f, ArenaNoOrigin, ArenaScale, fw::SpriteEffects::None, 1.0f);
+        DrawFrame(batch, GlowTexture, WholePicture, fw::Vector2(static_cast<float>(x), 0.0f) + ArenaLampOffset, 0,
+                  {.Colour = fx::GlowWhite(ArenaLampAlpha), .Depth = 1.0f});
 }
 
 // One near column: its top, its detail, three rows of rail, the floor in front and the top again at
@@ -148,15 +148,15 @@ void ArenaBackdrop::DrawNearColumn(fw::SpriteBatch& batch, int j) const {
     const int x = NearOffsets[static_cast<size_t>(j)];
     const float jf = static_cast<float>(j);
     auto whole = [&batch](const std::shared_ptr<fw::Texture2D>& texture, int px, int py, float depth) {
-        batch.Draw(texture, fw::Vector2(static_cast<float>(px), static_cast<float>(py)), std::nullopt,
-                   fw::Color::White(), 0.0f, ArenaNoOrigin, ArenaScale, fw::SpriteEffects::None, depth);
+        DrawFrame(batch, texture, WholePicture, fw::Vector2(static_cast<float>(px), static_cast<float>(py)), 0,
+                  {.Depth = depth});
     };
     whole(NearTexture, x, 0, 40.0f);
     whole(NearDetailTexture, x + 180, 32, 30.0f);
     for (int k = 0; k < RailTiles; ++k)
         for (const int y : RailRows)
-            batch.Draw(RailTexture, fw::Vector2(static_cast<float>(x + 64 * k), static_cast<float>(y)), RailTile,
-                       fw::Color::White(), 0.0f, ArenaNoOrigin, ArenaScale, fw::SpriteEffects::None, 30.0f + jf);
+            DrawFrame(batch, RailTexture, ArenaRailTile,
+                      fw::Vector2(static_cast<float>(x + 64 * k), static_cast<float>(y)), 0, {.Depth = 30.0f + jf});
     for (int k = 0; k < BottomPieces; ++k) whole(BottomTexture, x + BottomPiece * k, 656, 90.0f + jf);
     whole(NearTexture, x, 848, 40.0f + jf);
 }

@@ -99,40 +99,32 @@ void BossEncounter::StepExit(int ms) {
 }
 
 void BossEncounter::Draw(fw::SpriteBatch& batch) {
-    const fw::Vector2 none(0.0f, 0.0f);
-    const fw::Color white = fw::Color::White();
     for (int y : BackdropRows)
-        batch.Draw(Texture, fw::Vector2(0.0f, static_cast<float>(y)), std::nullopt, white, 0.0f, none, 4.0f,
-                   fw::SpriteEffects::None, BackdropDepth);
-    const fw::Rectangle torch(Frame * 8, 0, 8, 14);
+        DrawFrame(batch, Texture, WholePicture, fw::Vector2(0.0f, static_cast<float>(y)), 0, {.Depth = BackdropDepth});
+    const FrameLook wall{.Depth = WallDepth};
     for (int row : WallRows) {
         const float y = static_cast<float>(row);
-        batch.Draw(WallTexture, fw::Vector2(0.0f, y), std::nullopt, white, 0.0f, none, 4.0f, fw::SpriteEffects::None,
-                   WallDepth);
-        batch.Draw(TorchTexture, fw::Vector2(LeftTorch.X, y + LeftTorch.Y), torch, white, 0.0f, none, 4.0f,
-                   fw::SpriteEffects::None, WallDepth);
-        batch.Draw(WallTexture, fw::Vector2(RightWallX, y), std::nullopt, white, 0.0f, none, 4.0f,
-                   fw::SpriteEffects::None, WallDepth);
-        batch.Draw(TorchTexture, fw::Vector2(RightTorch.X, y + RightTorch.Y), torch, white, 0.0f, none, 4.0f,
-                   fw::SpriteEffects::FlipHorizontally, WallDepth);
+        DrawFrame(batch, WallTexture, WholePicture, fw::Vector2(0.0f, y), 0, wall);
+        DrawFrame(batch, TorchTexture, TorchSheet, fw::Vector2(LeftTorch.X, y + LeftTorch.Y), Frame, wall);
+        DrawFrame(batch, WallTexture, WholePicture, fw::Vector2(RightWallX, y), 0, wall);
+        DrawFrame(batch, TorchTexture, TorchSheet, fw::Vector2(RightTorch.X, y + RightTorch.Y), Frame,
+                  {.Effects = fw::SpriteEffects::FlipHorizontally, .Depth = WallDepth});
     }
 }
 
 void BossEncounter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, 14, 14), fw::Color::White(), 0.0f, fw::Vector2(7.0f, 7.0f), 4.0f,
-               fw::SpriteEffects::None, 0.0f);
+    DrawFrame(batch, Texture, PreviewSheet, at, 0, {.Depth = 0.0f});
 }
 
 // The torches' light on both walls of the shaft.
 void BossEncounter::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    const fw::Rectangle source(0, 0, 29, 45);
     const fw::Color light = fw::Color::White() * 0.6f;
     for (int row : WallRows) {
         const float y = static_cast<float>(row);
-        batch.Draw(renderer.EncounterGlow, fw::Vector2(128.0f, y + 112.0f), source, light, 0.0f,
-                   fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::FlipHorizontally, WallDepth);
-        batch.Draw(renderer.EncounterGlow, fw::Vector2(1036.0f, y + 2.0f), source, light, 0.0f, fw::Vector2(0.0f, 0.0f),
-                   4.0f, fw::SpriteEffects::None, WallDepth);
+        DrawFrame(batch, renderer.EncounterGlow, LampGlowSheet, fw::Vector2(128.0f, y + 112.0f), 0,
+                  {.Colour = light, .Effects = fw::SpriteEffects::FlipHorizontally, .Depth = WallDepth});
+        DrawFrame(batch, renderer.EncounterGlow, LampGlowSheet, fw::Vector2(1036.0f, y + 2.0f), 0,
+                  {.Colour = light, .Depth = WallDepth});
     }
 }
 

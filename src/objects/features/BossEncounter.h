@@ -22,6 +22,11 @@ public:
     static constexpr float BackdropSlowing = 0.05f;  // per frame
     static constexpr float BossSpeed = 5.0f;         // the boss comes once the backdrop is this slow
     static constexpr int TorchStepMs = 300;
+    // Its pictures, drawn from their corners (the backdrop and the walls whole): the torches' flicker
+    // frames, the lamps' light in the glow layer, and the editor's mark about its centre.
+    static constexpr SpriteSheet TorchSheet{.FrameWidth = 8, .FrameHeight = 14};
+    static constexpr SpriteSheet LampGlowSheet{.FrameWidth = 29, .FrameHeight = 45};
+    static constexpr SpriteSheet PreviewSheet{.FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}};
     static constexpr int FoeEvery = 800;  // frames between two foes of the stream
     static constexpr int FoeHealth = 10;
     static constexpr int ExitMs = 5000;

@@ -14,7 +14,6 @@
 namespace game {
 
 namespace {
-constexpr float KeypadScale = 4.0f;
 const fw::Vector2 KeypadSpriteOffset(8.0f, 8.0f);
 }  // namespace
 
@@ -27,13 +26,11 @@ CodeEntryTerminal::CodeEntryTerminal(fw::Vector2 position) {
 }
 
 void CodeEntryTerminal::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - KeypadSpriteOffset, std::nullopt, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
-               KeypadScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, WholePicture, at - KeypadSpriteOffset, 0, {.Depth = Depth});
 }
 
 void CodeEntryTerminal::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, Position - KeypadSpriteOffset, std::nullopt, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
-               KeypadScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, WholePicture, Position - KeypadSpriteOffset, 0, {.Depth = Depth});
 }
 
 void CodeEntryTerminal::OnTouch(const std::string& axis) {

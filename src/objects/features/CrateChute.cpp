@@ -23,8 +23,7 @@ CrateChute::CrateChute(fw::Vector2 position) {
 
 void CrateChute::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const int frame = TickMs < OpenMs && Frame > 0 ? 1 : 0;
-    batch.Draw(Texture, at, fw::Rectangle(frame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, HatchSheet, at, frame, {.Depth = Depth});
 }
 
 void CrateChute::Update(const fw::GameTime& gameTime) {

@@ -8,10 +8,9 @@ namespace game {
 
 class CrateChute : public LevelObject {
 public:
-    static constexpr int FrameWidth = 16;  // shut, then open
-    static constexpr int FrameHeight = 8;
-    static constexpr int IntervalMs = 2400;      // between two crates
-    static constexpr int OpenMs = 400;           // the hatch shows open after a drop
+    static constexpr SpriteSheet HatchSheet{.FrameWidth = 16, .FrameHeight = 8};  // shut, then open
+    static constexpr int IntervalMs = 2400;                                       // between two crates
+    static constexpr int OpenMs = 400;                                            // the hatch shows open after a drop
     static constexpr float ReachX = 640.0f;      // the player's centre within this to either side
     static constexpr float ReachBelow = 900.0f;  // and no further below its top
 

@@ -104,14 +104,14 @@ void DeadlyColumn::OnTouch(const std::string&) {
 // Only the part below the slot at the rest position shows: the column seems to retract into it.
 void DeadlyColumn::Draw(fw::SpriteBatch& batch) {
     const int risen = static_cast<int>(StartPosition.Y) - static_cast<int>(Position.Y);
-    batch.Draw(Texture, fw::Vector2(Position.X, Position.Y + static_cast<float>(risen)),
-               fw::Rectangle(0, risen / 4, 41, 112 - risen / 4), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
-               4.0f, fw::SpriteEffects::None, Depth);
+    const int hidden = risen / 4;  // sheet pixels
+    DrawFrame(batch, Texture,
+              ColumnSheet.MovedDown(hidden).WithFrameSize(ColumnSheet.FrameWidth, ColumnSheet.FrameHeight - hidden),
+              fw::Vector2(Position.X, Position.Y + static_cast<float>(risen)), 0, {.Depth = Depth});
 }
 
 void DeadlyColumn::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, 41, 112), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, ColumnSheet, at, 0, {.Depth = Depth});
 }
 
 namespace {

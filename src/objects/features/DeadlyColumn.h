@@ -11,7 +11,9 @@ namespace game {
 class DeadlyColumn : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
-    static constexpr float Stroke = 384.0f;       // how far it rises above its rest
+    static constexpr float Stroke = 384.0f;  // how far it rises above its rest
+    // The column's picture: shown from the top of its rest down, cut by how far it has risen.
+    static constexpr SpriteSheet ColumnSheet{.FrameWidth = 41, .FrameHeight = 112};
     static constexpr float Growth = 1.05f;        // the vertical speed grows by 5% a frame
     static constexpr int RestFrames = 60;         // after a slam
     static constexpr float RiseAllowance = 3.0f;  // it rises at up to MaxSpeed less this

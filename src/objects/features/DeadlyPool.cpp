@@ -39,14 +39,11 @@ ShotScan DeadlyPool::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox)
 }
 
 void DeadlyPool::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
-               fw::Color(173, 255, 47, 255), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, SizeBox(), at, 0, {.Colour = fw::Color(173, 255, 47, 255), .Depth = Depth});
 }
 
 void DeadlyPool::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(GameState::FadeTexture, Position,
-               fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)), PoolLiquid, 0.0f,
-               fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, GameState::FadeTexture, SizeBox(), Position, 0, {.Colour = PoolLiquid, .Depth = Depth});
 }
 
 void DeadlyPool::Update(const fw::GameTime&) {

@@ -88,55 +88,42 @@ void DebrisHazard::OnTouch(const std::string&) {
 }
 
 void DebrisHazard::Draw(fw::SpriteBatch& batch) {
-    const fw::Vector2 none(0.0f, 0.0f);
-    const fw::Rectangle cell(EmitterFrame * 26, 0, 26, 9);
-    batch.Draw(Texture, Position - fw::Vector2(44.0f, 0.0f), cell, fw::Color::White(), 0.0f, none, 4.0f,
-               fw::SpriteEffects::FlipVertically, Depth);
-    batch.Draw(Texture, Position + fw::Vector2(-44.0f, Height - 36.0f), cell, fw::Color::White(), 0.0f, none, 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, EmitterSheet, Position - fw::Vector2(44.0f, 0.0f), EmitterFrame,
+              {.Effects = fw::SpriteEffects::FlipVertically, .Depth = Depth});
+    DrawFrame(batch, Texture, EmitterSheet, Position + fw::Vector2(-44.0f, Height - 36.0f), EmitterFrame,
+              {.Depth = Depth});
     if (JetRising())
-        batch.Draw(JetTexture, fw::Vector2(Position.X - 12.0f, JetTop),
-                   fw::Rectangle(0, 0, 10, static_cast<int>(JetLength) / 4), fw::Color::White(), 0.0f, none, 4.0f,
-                   fw::SpriteEffects::None, Depth - 0.56f);
+        DrawFrame(batch, JetTexture, JetShown(), fw::Vector2(Position.X - 12.0f, JetTop), 0, {.Depth = Depth - 0.56f});
 }
 
 void DebrisHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    const fw::Vector2 none(0.0f, 0.0f);
     const fw::Vector2 top = at - fw::Vector2(44.0f, 0.0f);
-    batch.Draw(Texture, top, fw::Rectangle(0, 0, 26, 9), fw::Color::White(), 0.0f, none, 4.0f,
-               fw::SpriteEffects::FlipVertically, Depth);
-    batch.Draw(Texture, top + fw::Vector2(0.0f, Height), fw::Rectangle(0, 0, 26, 9), fw::Color::White(), 0.0f, none,
-               4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, EmitterSheet, top, 0, {.Effects = fw::SpriteEffects::FlipVertically, .Depth = Depth});
+    DrawFrame(batch, Texture, EmitterSheet, top + fw::Vector2(0.0f, Height), 0, {.Depth = Depth});
 }
 
 // The emitters' beams and caps always; the jet while it rises; the floor's flash as it fires.
 void DebrisHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    const fw::Vector2 none(0.0f, 0.0f);
     const fw::Color faint = fx::GlowWhite(100);
     const float h = Size.Y;
-    const fw::Vector2 beamScale(4.0f, h - 72.0f);
-    batch.Draw(renderer.DebrisBeamA, Position + fw::Vector2(-8.0f, 36.0f), std::nullopt, faint, 0.0f, none, beamScale,
-               fw::SpriteEffects::FlipVertically, 1.0f);
-    batch.Draw(renderer.DebrisBeamB, Position + fw::Vector2(-16.0f, 36.0f), std::nullopt, faint, 0.0f, none, beamScale,
-               fw::SpriteEffects::FlipVertically, 1.0f);
+    const SpriteSheet beam = WholePicture.WithScale({PixelScale, h - 72.0f});
+    const FrameLook faintUpsideDown{.Colour = faint, .Effects = fw::SpriteEffects::FlipVertically, .Depth = 1.0f};
+    DrawFrame(batch, renderer.DebrisBeamA, beam, Position + fw::Vector2(-8.0f, 36.0f), 0, faintUpsideDown);
+    DrawFrame(batch, renderer.DebrisBeamB, beam, Position + fw::Vector2(-16.0f, 36.0f), 0, faintUpsideDown);
     for (int k = 0; k < 4; ++k) {
-        batch.Draw(renderer.DebrisCap, Position + fw::Vector2(-4.0f, 36.0f), std::nullopt, faint, 0.0f, none, 4.0f,
-                   fw::SpriteEffects::FlipVertically, 1.0f);
-        batch.Draw(renderer.DebrisCap, Position + fw::Vector2(-4.0f, h - 212.0f), std::nullopt, faint, 0.0f, none, 4.0f,
-                   fw::SpriteEffects::None, 1.0f);
+        DrawFrame(batch, renderer.DebrisCap, WholePicture, Position + fw::Vector2(-4.0f, 36.0f), 0, faintUpsideDown);
+        DrawFrame(batch, renderer.DebrisCap, WholePicture, Position + fw::Vector2(-4.0f, h - 212.0f), 0,
+                  {.Colour = faint, .Depth = 1.0f});
     }
     if (Head > Position.Y - JetReach) {
-        const fw::Rectangle spout(0, 0, 10, static_cast<int>(JetLength) / 4);
         for (int k = 0; k < 2; ++k)
-            batch.Draw(renderer.DebrisSpout, fw::Vector2(Position.X - 12.0f, JetTop), spout, fx::GlowWhite(255), 0.0f,
-                       none, 4.0f, fw::SpriteEffects::None, 1.0f);
+            DrawFrame(batch, renderer.DebrisSpout, JetShown(), fw::Vector2(Position.X - 12.0f, JetTop), 0,
+                      {.Colour = fx::GlowWhite(255), .Depth = 1.0f});
     }
     if (Step != FireStep || StepTimer >= 300.0f) return;
-    const fw::Color flash = fx::GlowWhite(255 - static_cast<int>(StepTimer) / 2);
-    batch.Draw(renderer.DebrisBaseA, Position + fw::Vector2(-72.0f, h - 132.0f), std::nullopt, flash, 0.0f, none, 4.0f,
-               fw::SpriteEffects::None, 1.0f);
-    batch.Draw(renderer.DebrisBaseB, Position + fw::Vector2(-52.0f, h - 88.0f), std::nullopt, flash, 0.0f, none, 4.0f,
-               fw::SpriteEffects::None, 1.0f);
+    const FrameLook flash{.Colour = fx::GlowWhite(255 - static_cast<int>(StepTimer) / 2), .Depth = 1.0f};
+    DrawFrame(batch, renderer.DebrisBaseA, WholePicture, Position + fw::Vector2(-72.0f, h - 132.0f), 0, flash);
+    DrawFrame(batch, renderer.DebrisBaseB, WholePicture, Position + fw::Vector2(-52.0f, h - 88.0f), 0, flash);
 }
 
 namespace {

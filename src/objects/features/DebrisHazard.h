@@ -17,6 +17,10 @@ public:
     static constexpr float JetSpeed = 15.0f;  // units per frame upward
     static constexpr int EmitterStepMs = 600;
     static constexpr int CycleStepMs = 500;
+    // Its pictures, drawn from their corners: the emitters' frames (the ceiling's turned upside down)
+    // and the jet's strip, shown as far down as the jet reaches (its light in the glow layer too).
+    static constexpr SpriteSheet EmitterSheet{.FrameWidth = 26, .FrameHeight = 9};
+    static constexpr SpriteSheet JetSheet{.FrameWidth = 10};
 
     explicit DebrisHazard(fw::Vector2 position);
 
@@ -43,6 +47,10 @@ private:
     void StepCycle(int ms);
     void RaiseJet();
     void Sparks();
+    // The jet's strip cut to its length (sheet pixels: a quarter of its world length).
+    SpriteSheet JetShown() const {
+        return JetSheet.WithFrameSize(JetSheet.FrameWidth, static_cast<int>(JetLength) / 4);
+    }
 };
 
 }  // namespace game

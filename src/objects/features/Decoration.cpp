@@ -30,13 +30,11 @@ void Decoration::Update(const fw::GameTime& gameTime) {
 void Decoration::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 centre(static_cast<float>(static_cast<int>(Position.X) + 32),
                              static_cast<float>(static_cast<int>(Position.Y) + 32));
-    batch.Draw(Texture, centre, fw::Rectangle(16 * Frame, 0, 16, 16), fw::Color::White(), 0.0f, fw::Vector2(8.0f, 8.0f),
-               4.0f, fw::SpriteEffects::None, Depth - 0.2f);
+    DrawFrame(batch, Texture, BodySheet, centre, Frame, {.Depth = Depth - 0.2f});
 }
 
 void Decoration::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, 16, 16), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet.WithOrigin({}), at, 0, {.Depth = Depth});
 }
 
 ShotScan Decoration::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {

@@ -13,6 +13,8 @@ public:
 
     static constexpr int StepMs = 80;
     static constexpr int LastFrame = 9;
+    // Its frames, turned about their centres in play (the editor draws the first from its corner).
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 16, .FrameHeight = 16, .Origin = {8.0f, 8.0f}};
 
     explicit Decoration(fw::Vector2 position);
     // Placed from the preview on the tile grid, toward zero.

@@ -42,8 +42,7 @@ void DroppedObject::OnTouch(const std::string&) {
 }
 
 void DroppedObject::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, Position + fw::Vector2(0.0f, -8.0f), fw::Rectangle(0, 0, 32, 24), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, Position + fw::Vector2(0.0f, -8.0f), 0, {.Depth = Depth});
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@ namespace game {
 class DroppedObject : public LevelObject {
 public:
     static constexpr float FallTermOnIt = 2.0f;
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 32, .FrameHeight = 24};
 
     // length: the column's length; speed: world units per frame along Y (its per-kind vector).
     DroppedObject(fw::Vector2 position, int length, float speed, float depth);

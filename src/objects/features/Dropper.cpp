@@ -101,10 +101,8 @@ void Dropper::FinishReading(Level& level, LevelFileContext& context) {
 }
 
 void Dropper::DrawColumn(fw::SpriteBatch& batch, fw::Vector2 at) const {
-    const fw::Rectangle cell(12 * Frame, 0, 12, 14);
     for (float b = 0.0f; b < Size.Y; b += StripStep)
-        batch.Draw(Texture, fw::Vector2(at.X, at.Y + b + Scroll), cell, fw::Color::White(), 0.0f,
-                   fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, StripSheet, fw::Vector2(at.X, at.Y + b + Scroll), Frame, {.Depth = Depth});
 }
 
 void Dropper::Draw(fw::SpriteBatch& batch) { DrawColumn(batch, Position); }

@@ -13,6 +13,7 @@ public:
     static const ObjectPropertyList& FileProperties();
     static constexpr int TickMs = 500;      // one step of the rhythm
     static constexpr int StripFrames = 14;  // the scrolling strip's frames
+    static constexpr SpriteSheet StripSheet{.FrameWidth = 12, .FrameHeight = 14};
     static constexpr float ScrollWrap = 4.0f;
     static constexpr float StripStep = 56.0f;  // world units between strip tiles
     // Most objects one dropper places in its column when the level is read.

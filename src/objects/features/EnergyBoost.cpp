@@ -54,18 +54,16 @@ void EnergyBoost::OnTouch(const std::string&) {
 
 void EnergyBoost::Draw(fw::SpriteBatch& batch) {
     if (!Alive || !Texture) return;
-    constexpr float half = FrameSize / 2.0f;
-    batch.Draw(Texture, Position + fw::Vector2(32.0f, 32.0f), fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(half, half), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, Position + fw::Vector2(32.0f, 32.0f), Frame, {.Depth = Depth});
 }
 
 void EnergyBoost::DrawPreview(fw::SpriteBatch&, fw::Vector2) {}
 
 void EnergyBoost::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
-    batch.Draw(GlowTexture,
-               fw::Vector2(static_cast<float>(static_cast<int>(Position.X) + 32),
-                           static_cast<float>(static_cast<int>(Position.Y) + 32)),
-               std::nullopt, fx::GlowWhite(100), 0.0f, fw::Vector2(15.0f, 15.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
+    DrawFrame(batch, GlowTexture, GlowSheet,
+              fw::Vector2(static_cast<float>(static_cast<int>(Position.X) + 32),
+                          static_cast<float>(static_cast<int>(Position.Y) + 32)),
+              0, {.Colour = fx::GlowWhite(100), .Depth = 1.0f});
 }
 
 }  // namespace game

@@ -10,7 +10,9 @@ namespace game {
 
 class EnergyBoost : public LevelObject {
 public:
-    static constexpr int FrameSize = 48;  // sheet pixels
+    // Its frames about their centres, and its light in the glow layer.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 48, .FrameHeight = 48, .Origin = {24.0f, 24.0f}};
+    static constexpr SpriteSheet GlowSheet{.WholeTexture = true, .Origin = {15.0f, 15.0f}};
     static constexpr int FrameCount = 10;
     static constexpr float FrameStepMs = 50.0f;
     static constexpr int BoostMs = 10000;

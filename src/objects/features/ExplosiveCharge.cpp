@@ -19,8 +19,7 @@
 namespace game {
 
 namespace {
-constexpr int ChargeFrameWidth = 94;
-constexpr int ChargeFrameHeight = 79;
+constexpr SpriteSheet ChargeSheet{.FrameWidth = 94, .FrameHeight = 79};
 constexpr int ChargeSmokePerBurst = 40;
 constexpr int ChargeDebrisPerBurst = 10;
 constexpr int ChargeFirstDebrisKind = 580;
@@ -92,9 +91,7 @@ void ExplosiveCharge::Smoke(bool withDebris) {
 }
 
 void ExplosiveCharge::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, Position - fw::Vector2(384.0f, 256.0f),
-               fw::Rectangle(Frame * ChargeFrameWidth, 0, ChargeFrameWidth, ChargeFrameHeight), fw::Color::White(),
-               0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 56.92f);
+    DrawFrame(batch, Texture, ChargeSheet, Position - fw::Vector2(384.0f, 256.0f), Frame, {.Depth = 56.92f});
 }
 
 }  // namespace game

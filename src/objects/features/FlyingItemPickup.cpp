@@ -20,8 +20,7 @@ namespace {
 
 constexpr float PickupCell = static_cast<float>(CollisionGrid::CellSize);
 constexpr fw::Vector2 FlyingDrawOffset(16.0f, 16.0f);
-constexpr fw::Vector2 PickupIconOrigin(11.0f, 15.0f);
-constexpr float FlyingScale = 4.0f;
+constexpr SpriteSheet FlyingIconSheet = itemgifts::IconSheet.WithOrigin({11.0f, 15.0f});
 
 // The cells around a point: from one before its cell to one after, inside the grid.
 CellWindow CellsAround(const CollisionGrid& grid, fw::Vector2 p) { return CellWindow::Around(p, 1, 2, grid); }
@@ -104,14 +103,13 @@ void FlyingItemPickup::OnTouch(const std::string&) {
 
 void FlyingItemPickup::Draw(fw::SpriteBatch& batch) {
     if (!Alive || !Texture) return;
-    batch.Draw(Texture, Position + FlyingDrawOffset, itemgifts::IconCell(ItemId), fw::Color::White(), 0.0f,
-               PickupIconOrigin, FlyingScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, FlyingIconSheet, Position + FlyingDrawOffset, itemgifts::IconOf(ItemId),
+              {.Depth = Depth});
 }
 
 void FlyingItemPickup::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at + FlyingDrawOffset, itemgifts::IconCell(0), fw::Color::White(), 0.0f, PickupIconOrigin,
-               FlyingScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, FlyingIconSheet, at + FlyingDrawOffset, 0, {.Depth = Depth});
 }
 
 namespace {

@@ -106,8 +106,7 @@ void FoeSpawner::ReleaseFoe() const {
 void FoeSpawner::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void FoeSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, 16, 16), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, PreviewSheet, at, 0, {.Depth = Depth});
 }
 
 namespace {

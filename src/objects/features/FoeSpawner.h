@@ -12,6 +12,7 @@ public:
     static const ObjectPropertyList& FileProperties();
     enum FoeSpawnerKind { Carrier = 0, Hopper = 1, Hornet = 2, VentFoe = 3 };
     static constexpr int StepMs = 90;
+    static constexpr SpriteSheet PreviewSheet{.FrameWidth = 16, .FrameHeight = 16};
     static constexpr int FoeStep = 8;    // the step that lets the foe out
     static constexpr int LastStep = 10;  // gone
 

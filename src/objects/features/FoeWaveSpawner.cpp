@@ -114,19 +114,16 @@ void FoeWaveSpawner::TrickleSand() {
 
 void FoeWaveSpawner::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = Position - Offset();
-    const fw::Vector2 none(0.0f, 0.0f);
     const float opening = Parameter.Y;
-    const fw::Rectangle closed(static_cast<int>(Parameter.X) * 32, 0, 32, 32);
+    const int variant = static_cast<int>(Parameter.X);
     if (Frame == LastCount)
-        batch.Draw(OpenTexture, at, fw::Rectangle(288, 0, 32, 32), Shade(0.8f), 0.0f, none, 4.0f,
-                   fw::SpriteEffects::None, Depth + 1.0f);
+        DrawFrame(batch, OpenTexture, HatchSheet, at, LastCount, {.Colour = Shade(0.8f), .Depth = Depth + 1.0f});
     if (opening > 0.0f) {
-        batch.Draw(OpenTexture, at, fw::Rectangle(Frame * 32, 0, 32, 32), Shade(opening), 0.0f, none, 4.0f,
-                   fw::SpriteEffects::None, Depth + 1.0f);
+        DrawFrame(batch, OpenTexture, HatchSheet, at, Frame, {.Colour = Shade(opening), .Depth = Depth + 1.0f});
         if (opening < 1.0f)
-            batch.Draw(Texture, at, closed, Shade(1.3f - opening), 0.0f, none, 4.0f, fw::SpriteEffects::None, Depth);
+            DrawFrame(batch, Texture, HatchSheet, at, variant, {.Colour = Shade(1.3f - opening), .Depth = Depth});
     } else {
-        batch.Draw(Texture, at, closed, Shade(1.0f - opening), 0.0f, none, 4.0f, fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, HatchSheet, at, variant, {.Colour = Shade(1.0f - opening), .Depth = Depth});
     }
 }
 
@@ -137,13 +134,12 @@ void FoeWaveSpawner::DrawEditorMarks(fw::SpriteBatch& batch) {
     const fw::Vector2 marks[] = {Position + fw::Vector2(0.0f, depth), Position - fw::Vector2(0.0f, depth),
                                  Position + fw::Vector2(half, 0.0f), Position - fw::Vector2(half, 0.0f)};
     for (const fw::Vector2& m : marks)
-        batch.Draw(GameState::BlankTexture, m, fw::Rectangle(0, 0, 16, 16), fw::Color::FromInts(255, 255, 255, 200),
-                   0.0f, fw::Vector2(8.0f, 8.0f), 1.0f, fw::SpriteEffects::None, Depth - 0.12f);
+        DrawFrame(batch, GameState::BlankTexture, MarkBox, m, 0,
+                  {.Colour = fw::Color::FromInts(255, 255, 255, 200), .Depth = Depth - 0.12f});
 }
 
 void FoeWaveSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(static_cast<int>(Parameter.X) * 32, 0, 32, 32), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, HatchSheet, at, static_cast<int>(Parameter.X), {.Depth = Depth});
 }
 
 namespace {

@@ -25,6 +25,10 @@ public:
     static constexpr float OpeningStep = 0.005f;
     static constexpr int CountStepMs = 100;
     static constexpr int LastCount = 9;  // the foe leaves at this count
+    // The hatch's sheets, drawn from their corners: the closed one a frame per variant, the opening
+    // one a frame per count. The editor's marks are plain boxes about the points of its reach.
+    static constexpr SpriteSheet HatchSheet{.FrameWidth = 32, .FrameHeight = 32};
+    static constexpr SpriteSheet MarkBox = PlainBox(16, 16, {8.0f, 8.0f});
     static constexpr int SandMs = 1000;
     static constexpr int NarrowPlayfield = 21;  // cells: no sideways parallax in a playfield this narrow
     static constexpr int LowPlayfield = 11;     // cells: no vertical parallax in a playfield this low

@@ -26,7 +26,6 @@ namespace game {
 
 namespace {
 const fw::Vector2 AboveHead{32.0f, -64.0f};
-const fw::Vector2 SpriteCentre{15.0f, 15.0f};
 // The countdown starts while the life left lies strictly inside this window.
 constexpr int CountdownFrom = 3000;
 constexpr int CountdownTo = 3050;
@@ -157,23 +156,20 @@ bool GeneratedObject::Blinking() const {
 
 void GeneratedObject::Draw(fw::SpriteBatch& batch) {
     const int cell = Blinking() ? FiringFrame : Frame;
-    batch.Draw(Texture, Position, fw::Rectangle(30 * cell, 0, 30, 30), fw::Color::White(), 0.0f, SpriteCentre, 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, Position, cell, {.Depth = Depth});
     if (Blinking() || FireTimer <= 0 || GameState::SharedRandom.Next(10) <= 4) return;
-    batch.Draw(BeamTexture, Position, std::nullopt, fw::Color::White(), AimAngle - fw::Pi, fw::Vector2(5.0f, 0.0f),
-               fw::Vector2(4.0f, 1500.0f), fw::SpriteEffects::None, Depth - 0.1f);
+    DrawFrame(batch, BeamTexture, BeamSheet, Position, 0, {.Rotation = AimAngle - fw::Pi, .Depth = Depth - 0.1f});
 }
 
 // A glow that flickers off about one frame in ten, and the beam's light while a burst lasts.
 void GeneratedObject::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (GameState::SharedRandom.Next(10) > 0)
-        batch.Draw(renderer.GeneratorGlow, Position, std::nullopt, fx::GlowWhite(100), 0.0f, fw::Vector2(23.0f, 23.0f),
-                   4.0f, fw::SpriteEffects::None, 1.0f);
+        DrawFrame(batch, renderer.GeneratorGlow, GlowSheet, Position, 0, {.Colour = fx::GlowWhite(100), .Depth = 1.0f});
     if (FireTimer <= 10) return;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    batch.Draw(BeamTexture, at, std::nullopt, fx::GlowWhite(200), AimAngle - fw::Pi, fw::Vector2(5.0f, -4.0f),
-               fw::Vector2(4.0f, 1400.0f), fw::SpriteEffects::None, 1.0f);
+    DrawFrame(batch, BeamTexture, BeamGlowSheet, at, 0,
+              {.Colour = fx::GlowWhite(200), .Rotation = AimAngle - fw::Pi, .Depth = 1.0f});
 }
 
 }  // namespace game

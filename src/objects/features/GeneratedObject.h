@@ -21,6 +21,14 @@ public:
     static constexpr float ShotSpeed = 25.0f;
     static constexpr int StepMs = 90;
     static constexpr int FiringFrame = 3;  // also the blink image
+    // Its pictures, about their centres: the body, its light, and its beam, a whole texture turned
+    // along the aim and stretched far out (less far, and lifted a little, in the glow layer).
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 30, .FrameHeight = 30, .Origin = {15.0f, 15.0f}};
+    static constexpr SpriteSheet GlowSheet{.WholeTexture = true, .Origin = {23.0f, 23.0f}};
+    static constexpr SpriteSheet BeamSheet{
+        .WholeTexture = true, .Origin = {5.0f, 0.0f}, .Scale = {PixelScale, 1500.0f}};
+    static constexpr SpriteSheet BeamGlowSheet{
+        .WholeTexture = true, .Origin = {5.0f, -4.0f}, .Scale = {PixelScale, 1400.0f}};
     static constexpr float Steer = 0.4f;
     static constexpr float Friction = 0.3f;
     static constexpr int CountdownCues = 5;

@@ -21,7 +21,6 @@ namespace game {
 
 namespace {
 
-constexpr float DispenserScale = 4.0f;
 const fw::Vector2 DispenserOverhang(24.0f, 28.0f);  // the sprite stands out of the box by this
 
 struct DispenserUpgradeRow {
@@ -56,16 +55,14 @@ ItemDispenser::ItemDispenser(fw::Vector2 position) {
 }
 
 void ItemDispenser::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - DispenserOverhang, fw::Rectangle(0, static_cast<int>(Parameter.X), CellW, CellH),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), DispenserScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, UpgradeRow(), at - DispenserOverhang, 0, {.Depth = Depth});
 }
 
 void ItemDispenser::Draw(fw::SpriteBatch& batch) {
     if (!Alive) return;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)) - DispenserOverhang.X,
                          static_cast<float>(static_cast<int>(Position.Y)) - DispenserOverhang.Y);
-    batch.Draw(Texture, at, fw::Rectangle(Frame * CellW, static_cast<int>(Parameter.X), CellW, CellH),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), DispenserScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, UpgradeRow(), at, Frame, {.Depth = Depth});
 }
 
 void ItemDispenser::Update(const fw::GameTime& gameTime) {
@@ -110,9 +107,8 @@ void ItemDispenser::Upgrade() const {
 // A faint copy of itself under the composite passes that use the layer, while it is there.
 void ItemDispenser::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (GameState::EffectPassMode <= 0 || !Alive) return;
-    batch.Draw(Texture, Position - fw::Vector2(24.0f, 28.0f),
-               fw::Rectangle(Frame * 22, static_cast<int>(Parameter.X), 22, 30), fw::Color::White() * 0.3f, 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
+    DrawFrame(batch, Texture, UpgradeRow(), Position - fw::Vector2(24.0f, 28.0f), Frame,
+              {.Colour = fw::Color::White() * 0.3f, .Depth = 1.0f});
 }
 
 namespace {

@@ -23,8 +23,9 @@ public:
     static constexpr int EnergyRow = 30;
     static constexpr int ThrowablesRow = 60;
     static constexpr int Frames = 6;
-    static constexpr int CellW = 22;
-    static constexpr int CellH = 30;
+    // Its frames, a row per upgrade (the per-kind vector's X is the row's top, in sheet pixels),
+    // drawn from their corners; its glow is the same frame, faint.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 22, .FrameHeight = 30};
     static constexpr float StepMs = 50.0f;
 
     explicit ItemDispenser(fw::Vector2 position);
@@ -38,6 +39,8 @@ public:
 
 private:
     void Upgrade() const;
+    // Its sheet from the row of its upgrade.
+    SpriteSheet UpgradeRow() const { return BodySheet.WithFirst({0, static_cast<int>(Parameter.X)}); }
 };
 
 }  // namespace game

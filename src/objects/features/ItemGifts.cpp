@@ -326,11 +326,6 @@ void Receive(int itemId, Source source) {
     CheckAchievements(itemId, source);
 }
 
-fw::Rectangle IconCell(int itemId) {
-    const int id = itemId < 0 ? 0 : itemId;
-    return {(id % IconsPerRow) * IconSize, (id / IconsPerRow) * IconSize, IconSize, IconSize};
-}
-
 void Sparkle(const LevelObject& pickup) {
     fw::Random& r = GameState::SharedRandom;
     const int width = static_cast<int>(pickup.Size.X);

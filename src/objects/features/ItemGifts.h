@@ -5,6 +5,7 @@
 #pragma once
 
 #include "fw/Math.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
@@ -15,10 +16,11 @@ namespace itemgifts {
 // Which pickup gives the item: a few ids give more, less or otherwise from one than from the other.
 enum class Source { Placed, Thrown };
 
-// The item icons' sheet: 22-pixel icons, ten a row, icon n at column n mod 10 and row n div 10.
-inline constexpr int IconSize = 22;
-inline constexpr int IconsPerRow = 10;
-fw::Rectangle IconCell(int itemId);
+// The item icons' sheet: 22-pixel icons about their centres, ten a row, icon n at column n mod 10
+// and row n div 10.
+inline constexpr SpriteSheet IconSheet{.FrameWidth = 22, .FrameHeight = 22, .Origin = {11.0f, 11.0f}, .Columns = 10};
+// The item's icon on it (the first for a negative id).
+constexpr SheetCell IconOf(int itemId) { return {itemId < 0 ? 0 : itemId}; }
 
 // Everything the item handler does after the pickup has taken itself out of play.
 void Receive(int itemId, Source source);

@@ -11,9 +11,7 @@
 
 namespace game {
 
-namespace {
-constexpr float GiftScale = 4.0f;
-}
+namespace {}
 
 ItemGiver::ItemGiver(int pickupSize, int pickupKind, fw::Vector2 position)
     : PickupKind(pickupKind), PickupSize(pickupSize) {
@@ -71,9 +69,8 @@ void ItemGiver::Update(const fw::GameTime& gameTime) {
 
 void ItemGiver::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const float half = Size.X / 2.0f;
-    batch.Draw(fx::RegistryTexture(asset::AssetPickupSheet), at + fw::Vector2(half, half),
-               fw::Rectangle(PickupKind * PickupCell, PickupSize * PickupCell, PickupCell, PickupCell),
-               fw::Color::White(), 0.0f, fw::Vector2(9.0f, 9.0f), GiftScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, fx::RegistryTexture(asset::AssetPickupSheet), PickupSheet, at + fw::Vector2(half, half),
+              {PickupKind, PickupSize}, {.Depth = Depth});
 }
 
 void ItemGiver::Draw(fw::SpriteBatch& batch) {
@@ -81,14 +78,11 @@ void ItemGiver::Draw(fw::SpriteBatch& batch) {
     const float half = Size.X / 2.0f;
     const fw::Vector2 at = Position + BobOffset + fw::Vector2(half, half);
     if (IsLargeMoney()) {
-        batch.Draw(fx::RegistryTexture(asset::AssetLargeMoney), at,
-                   fw::Rectangle(Frame * LargeMoneyCell, 0, LargeMoneyCell, LargeMoneyCell), fw::Color::White(), 0.0f,
-                   fw::Vector2(12.0f, 12.0f), GiftScale, fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, fx::RegistryTexture(asset::AssetLargeMoney), LargeMoneySheet, at, Frame, {.Depth = Depth});
         return;
     }
-    batch.Draw(fx::RegistryTexture(asset::AssetPickupSheet), at,
-               fw::Rectangle(ShownKind() * PickupCell, PickupSize * PickupCell, PickupCell, PickupCell),
-               fw::Color::White(), 0.0f, fw::Vector2(9.0f, 9.0f), GiftScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, fx::RegistryTexture(asset::AssetPickupSheet), PickupSheet, at, {ShownKind(), PickupSize},
+              {.Depth = Depth});
 }
 
 namespace {

@@ -16,8 +16,10 @@ public:
     static std::shared_ptr<LevelObject> PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
                                                           const EditArrows& keys);
     static constexpr int LargeMoneyFrames = 7;
-    static constexpr int LargeMoneyCell = 24;  // texture pixels
-    static constexpr int PickupCell = 18;
+    // Its pictures about their centres: the pickups' sheet (a column per kind, a row per size) and
+    // the large money's spin.
+    static constexpr SpriteSheet PickupSheet{.FrameWidth = 18, .FrameHeight = 18, .Origin = {9.0f, 9.0f}};
+    static constexpr SpriteSheet LargeMoneySheet{.FrameWidth = 24, .FrameHeight = 24, .Origin = {12.0f, 12.0f}};
     static constexpr float TimerRate = 0.7f;  // of the elapsed milliseconds
     static constexpr float LargeMoneyStep = 50.0f;
     static constexpr float FlipStep = 200.0f;

@@ -12,10 +12,7 @@ namespace game {
 
 namespace {
 
-constexpr float PickupIconCentre = 11.0f;
-constexpr float PickupDeviceCentre = 8.0f;
 constexpr fw::Vector2 PickupDrawOffset(16.0f, 16.0f);  // the sprite is centred on the box
-constexpr float PickupScale = 4.0f;
 
 }  // namespace
 
@@ -49,21 +46,15 @@ void ItemPickup::Draw(fw::SpriteBatch& batch) {
     if (!Alive) return;
     const fw::Vector2 at = Position + PickupDrawOffset;
     if (ItemId == AcquiredItem::Teleporter) {  // draws its own animated strip
-        if (DeviceTexture)
-            batch.Draw(DeviceTexture, at, fw::Rectangle(Frame * DeviceFrameSize, 0, DeviceFrameSize, DeviceFrameSize),
-                       fw::Color::White(), 0.0f, fw::Vector2(PickupDeviceCentre, PickupDeviceCentre), PickupScale,
-                       fw::SpriteEffects::None, Depth);
+        if (DeviceTexture) DrawFrame(batch, DeviceTexture, DeviceSheet, at, Frame, {.Depth = Depth});
         return;
     }
-    if (Texture)
-        batch.Draw(Texture, at, itemgifts::IconCell(ItemId), fw::Color::White(), 0.0f,
-                   fw::Vector2(PickupIconCentre, PickupIconCentre), PickupScale, fw::SpriteEffects::None, Depth);
+    if (Texture) DrawFrame(batch, Texture, itemgifts::IconSheet, at, itemgifts::IconOf(ItemId), {.Depth = Depth});
 }
 
 void ItemPickup::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at + PickupDrawOffset, itemgifts::IconCell(0), fw::Color::White(), 0.0f,
-               fw::Vector2(PickupIconCentre, PickupIconCentre), PickupScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, itemgifts::IconSheet, at + PickupDrawOffset, 0, {.Depth = Depth});
 }
 
 namespace {

@@ -13,7 +13,8 @@ namespace game {
 class ItemPickup : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
-    static constexpr int DeviceFrameSize = 16;
+    // The teleporter's own animated strip, about its frames' centres (the other items show their icons).
+    static constexpr SpriteSheet DeviceSheet{.FrameWidth = 16, .FrameHeight = 16, .Origin = {8.0f, 8.0f}};
     static constexpr int DeviceFrameCount = 7;
     static constexpr float FrameStepMs = 200.0f;
 

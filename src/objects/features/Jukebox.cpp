@@ -13,8 +13,8 @@
 #include "names/KindNames.h"
 #include "names/SongNames.h"
 #include "names/TextNames.h"
+#include "objects/features/ItemGifts.h"
 #include "player/Player.h"
-#include "player/PlayerTuning.h"
 #include "progress/ProgressRecord.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
@@ -29,8 +29,14 @@ constexpr float MenuCentreY = 268.0f;
 const fw::Vector2 MenuCentre(MenuCentreX, MenuCentreY);
 constexpr float MenuDetailAlpha = 0.8f;  // heading, strip and hints show above this
 constexpr float StripTextX = 540.0f;
-constexpr float IconScale = 4.0f;
-const fw::Vector2 IconOrigin(11.0f, 11.0f);
+// The panel: a white frame round a black box, both growing from the centre as the menu fades in.
+constexpr SpriteSheet MenuFrame = PlainBox(628, 308, {314.0f, 154.0f});
+constexpr SpriteSheet MenuBox = PlainBox(620, 300, {310.0f, 150.0f});
+// The neighbouring songs' icons show only their inner sides beside the selected one: the previous
+// its right ten pixels, the next its left eleven.
+constexpr int PreviousPeekFrom = 12;
+constexpr int PreviousPeekWidth = 10;
+constexpr int NextPeekWidth = 11;
 constexpr float HintLabelX = 820.0f;
 
 // The eighteen records: the title screen's song, the new game's, the areas', the victory and the
@@ -146,19 +152,14 @@ void Jukebox::ReleasePlayer() {
 
 // ---- The menu ----------------------------------------------------------------------------------
 
-fw::Rectangle Jukebox::IconCell(int song) {
-    const int item = AcquiredItem::FirstSong + song;
-    const int cell = playertuning::ItemIconCell;
-    return {(item % playertuning::ItemIconsPerRow) * cell, (item / playertuning::ItemIconsPerRow) * cell, cell, cell};
-}
+SheetCell Jukebox::IconOf(int song) { return {AcquiredItem::FirstSong + song}; }
 
 void Jukebox::DrawMenu(fw::SpriteBatch& batch) const {
     if (MenuAlpha <= 0.0f) return;
     // The menu grows from nothing as it fades in.
-    batch.Draw(GameState::FadeTexture, MenuCentre, fw::Rectangle(0, 0, 628, 308), fw::Color::White(), 0.0f,
-               fw::Vector2(314.0f, 154.0f), MenuAlpha, fw::SpriteEffects::None, 0.0f);
-    batch.Draw(GameState::BlankTexture, MenuCentre, fw::Rectangle(0, 0, 620, 300), fw::Color::Black(), 0.0f,
-               fw::Vector2(310.0f, 150.0f), MenuAlpha, fw::SpriteEffects::None, 0.0f);
+    DrawFrame(batch, GameState::FadeTexture, MenuFrame.WithScale(MenuAlpha), MenuCentre, 0, {.Depth = 0.0f});
+    DrawFrame(batch, GameState::BlankTexture, MenuBox.WithScale(MenuAlpha), MenuCentre, 0,
+              {.Colour = fw::Color::Black(), .Depth = 0.0f});
     if (MenuAlpha <= MenuDetailAlpha) return;
     MenuCentred(batch, text::TextJukeboxHeading, MenuCentreX, MenuCentreY - 116.0f, fw::Color::Yellow());
     if (Available.empty())
@@ -172,16 +173,18 @@ void Jukebox::DrawMenu(fw::SpriteBatch& batch) const {
 void Jukebox::DrawStrip(fw::SpriteBatch& batch) const {
     const int count = static_cast<int>(Available.size());
     const int s = std::clamp(Selected, 0, count - 1);
-    auto icon = [&](int k) { return IconCell(Available[static_cast<size_t>(k)]); };
-    auto draw = [&](fw::Rectangle source, fw::Vector2 at) {
-        batch.Draw(Texture, at, source, fw::Color::White(), 0.0f, IconOrigin, IconScale, fw::SpriteEffects::None, 0.0f);
-    };
-    draw(icon(s), MenuCentre - fw::Vector2(104.0f, 0.0f));
+    const SpriteSheet& icons = itemgifts::IconSheet;
+    auto icon = [&](int k) { return IconOf(Available[static_cast<size_t>(k)]); };
+    DrawFrame(batch, Texture, icons, MenuCentre - fw::Vector2(104.0f, 0.0f), icon(s), {.Depth = 0.0f});
     if (count >= 2) {
-        const fw::Rectangle previous = icon(s == 0 ? count - 1 : s - 1);
-        const fw::Rectangle next = icon(s == count - 1 ? 0 : s + 1);
-        draw(fw::Rectangle(previous.X + 12, previous.Y, 10, previous.Height), MenuCentre - fw::Vector2(164.0f, 0.0f));
-        draw(fw::Rectangle(next.X, next.Y, 11, next.Height), MenuCentre + fw::Vector2(8.0f, 0.0f));
+        const fw::Rectangle previous = icons.Frame(icon(s == 0 ? count - 1 : s - 1));
+        const fw::Rectangle next = icons.Frame(icon(s == count - 1 ? 0 : s + 1));
+        DrawFrame(batch, Texture,
+                  icons.WithFirst({previous.X + PreviousPeekFrom, previous.Y})
+                      .WithFrameSize(PreviousPeekWidth, previous.Height),
+                  MenuCentre - fw::Vector2(164.0f, 0.0f), 0, {.Depth = 0.0f});
+        DrawFrame(batch, Texture, icons.WithFirst({next.X, next.Y}).WithFrameSize(NextPeekWidth, next.Height),
+                  MenuCentre + fw::Vector2(8.0f, 0.0f), 0, {.Depth = 0.0f});
     }
     MenuCentred(batch, Titles[static_cast<size_t>(Available[static_cast<size_t>(s)])], StripTextX, MenuCentreY + 80.0f,
                 fw::Color::Yellow());
@@ -190,23 +193,23 @@ void Jukebox::DrawStrip(fw::SpriteBatch& batch) const {
 // Play and pause only with records to play; close always.
 void Jukebox::DrawHints(fw::SpriteBatch& batch) const {
     struct Hint {
-        fw::Rectangle TouchIcon;
+        SheetCell TouchIcon;
         fw::Vector2 TouchAt;
-        fw::Rectangle KeyIcon;
+        SheetCell KeyIcon;
         fw::Vector2 KeyAt;
         float LabelY;
         const char* Label;
     };
     static const Hint hints[3] = {
-        {{16, 32, 16, 16}, {750.0f, 208.0f}, {128, 0, 16, 16}, {742.0f, 204.0f}, 229.0f, text::TextJukeboxPlay},
-        {{16, 64, 16, 16}, {750.0f, 270.0f}, {64, 0, 16, 16}, {750.0f, 266.0f}, 291.0f, text::TextJukeboxPause},
-        {{16, 48, 16, 16}, {750.0f, 332.0f}, {144, 0, 16, 16}, {746.0f, 328.0f}, 353.0f, text::TextJukeboxClose},
+        {{1, 2}, {750.0f, 208.0f}, {8, 0}, {742.0f, 204.0f}, 229.0f, text::TextJukeboxPlay},
+        {{1, 4}, {750.0f, 270.0f}, {4, 0}, {750.0f, 266.0f}, 291.0f, text::TextJukeboxPause},
+        {{1, 3}, {750.0f, 332.0f}, {9, 0}, {746.0f, 328.0f}, 353.0f, text::TextJukeboxClose},
     };
     for (int row = Available.empty() ? 2 : 0; row < 3; ++row) {
         const Hint& h = hints[row];
         const bool touch = InputState::PadActive;
-        batch.Draw(GameState::PauseButtonTexture, touch ? h.TouchAt : h.KeyAt, touch ? h.TouchIcon : h.KeyIcon,
-                   fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), IconScale, fw::SpriteEffects::None, 0.0f);
+        DrawFrame(batch, GameState::PauseButtonTexture, ButtonIcons, touch ? h.TouchAt : h.KeyAt,
+                  touch ? h.TouchIcon : h.KeyIcon, {.Depth = 0.0f});
         MenuText(batch, GameState::DialogueFont, h.Label, fw::Vector2(HintLabelX, h.LabelY), fw::Color::White());
     }
 }

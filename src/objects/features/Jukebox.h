@@ -45,8 +45,8 @@ private:
     void Browse();
     void PlaySelected() const;
     void ReleasePlayer();
-    // The cell of song `song` in the item-icon sheet (the cell of its unlocking item).
-    static fw::Rectangle IconCell(int song);
+    // The icon of song `song` in the item-icon sheet (the icon of its unlocking item).
+    static SheetCell IconOf(int song);
     void DrawStrip(fw::SpriteBatch& batch) const;
     void DrawHints(fw::SpriteBatch& batch) const;
 };

@@ -49,8 +49,7 @@ void LoopingProp::Draw(fw::SpriteBatch& batch) {
 }
 
 void LoopingProp::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(11 * Frame, 0, 11, 13), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
-               4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, Frame, {.Depth = Depth});
 }
 
 ShotScan LoopingProp::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {

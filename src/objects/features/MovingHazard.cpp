@@ -63,33 +63,28 @@ void MovingHazard::Update(const fw::GameTime& gameTime) {
 
 void MovingHazard::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 d = Direction();
-    batch.Draw(Texture, Position, fw::Rectangle(Frame * 14, 0, 14, 14), fw::Color::White(), 0.0f,
-               fw::Vector2(7.0f, 7.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, HubSheet, Position, Frame, {.Depth = Depth});
     for (int i = 0; i < Links; ++i)
-        batch.Draw(LinkTexture, Position + d * static_cast<float>(i * 30 + 45), fw::Rectangle(Frame / 2 * 7, 0, 7, 7),
-                   fw::Color::White(), 0.0f, fw::Vector2(3.0f, 3.0f), ChainShimmerScale(), fw::SpriteEffects::None,
-                   Depth);
+        DrawFrame(batch, LinkTexture, LinkSheet.WithScale(ChainShimmerScale()),
+                  Position + d * static_cast<float>(i * 30 + 45), Frame / 2, {.Depth = Depth});
     const fw::Vector2 end = d * EndReach();
     const fw::Vector2 ball(static_cast<float>(static_cast<int>(end.X)), static_cast<float>(static_cast<int>(end.Y)));
-    batch.Draw(EndTexture, Position + ball, fw::Rectangle(Frame / 2 * 15, 0, 15, 15), fw::Color::White(), 0.0f,
-               fw::Vector2(7.0f, 7.0f), ChainShimmerScale(), fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, EndTexture, EndSheet.WithScale(ChainShimmerScale()), Position + ball, Frame / 2, {.Depth = Depth});
 }
 
 void MovingHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(Frame * 14, 0, 14, 14), fw::Color::White(), 0.0f, fw::Vector2(7.0f, 7.0f),
-               ChainShimmerScale(), fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, HubSheet.WithScale(ChainShimmerScale()), at, Frame, {.Depth = Depth});
 }
 
 // A faint light on every link of the chain and on its end ball.
 void MovingHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     const fw::Vector2 d = GlowTextures::DirectionFromAngle(Angle * fw::Pi / 180.0f);
-    const fw::Color faint = fw::Color::White() * 0.3f;
+    const FrameLook faint{.Colour = fw::Color::White() * 0.3f, .Depth = 0.0f};
     for (int j = 0; j < Links; ++j)
-        batch.Draw(renderer.ChainLinkGlow, Position + d * (45.0f + 30.0f * static_cast<float>(j)),
-                   fw::Rectangle(0, 0, 11, 11), faint, 0.0f, fw::Vector2(5.0f, 5.0f), 4.0f, fw::SpriteEffects::None,
-                   0.0f);
-    batch.Draw(renderer.ChainEndGlow, Position + d * (30.0f * static_cast<float>(Links) + 60.0f),
-               fw::Rectangle(0, 0, 19, 19), faint, 0.0f, fw::Vector2(9.0f, 9.0f), 4.0f, fw::SpriteEffects::None, 0.0f);
+        DrawFrame(batch, renderer.ChainLinkGlow, LinkGlowSheet, Position + d * (45.0f + 30.0f * static_cast<float>(j)),
+                  0, faint);
+    DrawFrame(batch, renderer.ChainEndGlow, EndGlowSheet, Position + d * (30.0f * static_cast<float>(Links) + 60.0f), 0,
+              faint);
 }
 
 namespace {

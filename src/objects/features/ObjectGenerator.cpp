@@ -47,17 +47,12 @@ void ObjectGenerator::OnTouch(const std::string&) {
 }
 
 void ObjectGenerator::Draw(fw::SpriteBatch& batch) {
-    const fw::Vector2 none(0.0f, 0.0f);
-    batch.Draw(Texture, Position, fw::Rectangle(0, 0, 22, 10), fw::Color::White(), 0.0f, none, 4.0f,
-               fw::SpriteEffects::None, Depth);
-    if (!Used())
-        batch.Draw(ChildTexture, Position - HoverAt, fw::Rectangle(30 * Frame, 0, 30, 30), fw::Color::White(), 0.0f,
-                   none, 4.0f, fw::SpriteEffects::None, Depth - 0.1f);
+    DrawFrame(batch, Texture, PadSheet, Position, 0, {.Depth = Depth});
+    if (!Used()) DrawFrame(batch, ChildTexture, DroneSheet, Position - HoverAt, Frame, {.Depth = Depth - 0.1f});
 }
 
 void ObjectGenerator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, 22, 10), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, PadSheet, at, 0, {.Depth = Depth});
 }
 
 }  // namespace game

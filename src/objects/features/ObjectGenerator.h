@@ -13,6 +13,9 @@ class ObjectGenerator : public LevelObject {
 public:
     static constexpr int HoverFrames = 3;
     static constexpr int HoverStepMs = 90;
+    // Its pictures, from their corners: the pad, and the waiting drone's hover frames.
+    static constexpr SpriteSheet PadSheet{.FrameWidth = 22, .FrameHeight = 10};
+    static constexpr SpriteSheet DroneSheet{.FrameWidth = 30, .FrameHeight = 30};
 
     explicit ObjectGenerator(fw::Vector2 position);
 

@@ -25,8 +25,7 @@ void OneShotEffect::Update(const fw::GameTime& gameTime) {
 }
 
 void OneShotEffect::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(39 * Frame, 0, 39, 39), fw::Color::White(), 0.0f, fw::Vector2(20.0f, 20.0f),
-               4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, Frame, {.Depth = Depth});
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@ class OneShotEffect : public LevelObject {
 public:
     static constexpr int StepMs = 50;
     static constexpr int LastFrame = 19;
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 39, .FrameHeight = 39, .Origin = {20.0f, 20.0f}};
 
     explicit OneShotEffect(fw::Vector2 position);
 

@@ -19,7 +19,6 @@ namespace game {
 
 namespace {
 
-constexpr float ChestScale = 4.0f;
 constexpr float ChestSpriteRise = 24.0f;  // the 88-unit sprite stands on the box's bottom edge
 
 // A burst's coins: how many (end excluded) and their size class.
@@ -45,13 +44,11 @@ bool OpenableChest::RestoreSavedState(const ProgressRecord& progress, const std:
 }
 
 void OpenableChest::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - fw::Vector2(0.0f, ChestSpriteRise), fw::Rectangle(Frame * CellW, 0, CellW, CellH),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), ChestScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at - fw::Vector2(0.0f, ChestSpriteRise), Frame, {.Depth = Depth});
 }
 
 void OpenableChest::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, Position - fw::Vector2(0.0f, ChestSpriteRise), fw::Rectangle(Frame * CellW, 0, CellW, CellH),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), ChestScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, Position - fw::Vector2(0.0f, ChestSpriteRise), Frame, {.Depth = Depth});
 }
 
 void OpenableChest::OnTouch(const std::string&) {

@@ -11,8 +11,7 @@ class OpenableChest : public LevelObject {
 public:
     static constexpr int OpeningFrame = 2;  // frames 0 and 1 are the closed shimmer
     static constexpr int OpenFrame = 10;
-    static constexpr int CellW = 16;
-    static constexpr int CellH = 22;
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 16, .FrameHeight = 22};
     static constexpr float StepMs = 83.0f;
 
     explicit OpenableChest(fw::Vector2 position);

@@ -94,14 +94,12 @@ void ParticleEmitter::Release() {
 }
 
 void ParticleEmitter::DrawEditorMarks(fw::SpriteBatch& batch) {
-    batch.Draw(GameState::BlankTexture, Position,
-               fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)), fw::Color::White() * 0.8f, 0.0f,
-               fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, GameState::BlankTexture, SizeBox(), Position, 0,
+              {.Colour = fw::Color::White() * 0.8f, .Depth = Depth});
 }
 
 void ParticleEmitter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
-               fw::Color(255, 255, 0), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, GameState::BlankTexture, SizeBox(), at, 0, {.Colour = fw::Color(255, 255, 0), .Depth = Depth});
 }
 
 namespace {

@@ -43,15 +43,14 @@ void PowerUpItem::Draw(fw::SpriteBatch& batch) {
 
 void PowerUpItem::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, Frame, {.Depth = Depth});
 }
 
 void PowerUpItem::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
-    batch.Draw(GlowTexture,
-               fw::Vector2(static_cast<float>(static_cast<int>(Position.X) + 32),
-                           static_cast<float>(static_cast<int>(Position.Y) + 32)),
-               std::nullopt, fx::GlowWhite(100), 0.0f, fw::Vector2(17.0f, 17.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
+    DrawFrame(batch, GlowTexture, GlowSheet,
+              fw::Vector2(static_cast<float>(static_cast<int>(Position.X) + 32),
+                          static_cast<float>(static_cast<int>(Position.Y) + 32)),
+              0, {.Colour = fx::GlowWhite(100), .Depth = 1.0f});
 }
 
 }  // namespace game

@@ -10,7 +10,9 @@ namespace game {
 
 class PowerUpItem : public LevelObject {
 public:
-    static constexpr int FrameSize = 16;  // sheet pixels
+    // Its frames from their corners, and its light in the glow layer about the box's centre.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 16, .FrameHeight = 16};
+    static constexpr SpriteSheet GlowSheet{.WholeTexture = true, .Origin = {17.0f, 17.0f}};
     static constexpr int FrameCount = 7;
 
     explicit PowerUpItem(fw::Vector2 position);

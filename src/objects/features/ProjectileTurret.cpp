@@ -44,13 +44,11 @@ void ProjectileTurret::Update(const fw::GameTime& gameTime) {
 }
 
 void ProjectileTurret::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, Position - fw::Vector2(32.0f, 64.0f), fw::Rectangle(Frame * 32, Enabled * 32, 32, 32),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, Position - fw::Vector2(32.0f, 64.0f), {Frame, Enabled}, {.Depth = Depth});
 }
 
 void ProjectileTurret::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(Frame * 16, Enabled * 16, 16, 16), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, PreviewSheet, at, {Frame, Enabled}, {.Depth = Depth});
 }
 
 }  // namespace game

@@ -10,6 +10,10 @@ class ProjectileTurret : public LevelObject {
 public:
     static constexpr int StepMs = 60;
     static constexpr int FiringFrame = 3;
+    // Its frames from their corners, a row per state (Enabled); the editor shows the corners of the
+    // frames as a smaller sheet.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 32, .FrameHeight = 32};
+    static constexpr SpriteSheet PreviewSheet{.FrameWidth = 16, .FrameHeight = 16};
 
     explicit ProjectileTurret(fw::Vector2 position);
 

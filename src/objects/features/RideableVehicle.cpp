@@ -27,7 +27,8 @@ namespace game {
 
 namespace {
 
-constexpr float VehicleScale = 4.0f;
+constexpr float VehicleKeyPromptScale = 3.0f;          // the keyboard's key is drawn smaller than the pad's buttons
+constexpr int VehiclePadButtonHeight = 18;             // the pad's button icon runs two pixels into the cell below
 const fw::Vector2 VehicleSpriteOffset(156.0f, 84.0f);  // the sheet frame's corner from the box corner
 const fw::Vector2 RiderInBox(32.0f, 32.0f);            // the player's position inside the box
 constexpr int VehicleDepthBase = 70;
@@ -470,8 +471,7 @@ void RideableVehicle::RaiseDust() const {
 // ---- Drawing -----------------------------------------------------------------------------------
 
 void RideableVehicle::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - VehicleSpriteOffset, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(),
-               0.0f, fw::Vector2(0.0f, 0.0f), VehicleScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at - VehicleSpriteOffset, 0, {.Depth = Depth});
 }
 
 void RideableVehicle::Draw(fw::SpriteBatch& batch) {
@@ -483,26 +483,24 @@ void RideableVehicle::Draw(fw::SpriteBatch& batch) {
         if (t >= 66 && t <= 119 && t % 10 >= 6) row += HurtRowOffset;
     }
     const fw::Vector2 corner(std::trunc(Position.X), std::trunc(Position.Y));
-    batch.Draw(Texture, corner - VehicleSpriteOffset,
-               fw::Rectangle(Frame * FrameWidth, row * FrameHeight, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), VehicleScale,
-               Facing == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, corner - VehicleSpriteOffset, {Frame, row},
+              {.Effects = Facing == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, .Depth = Depth});
     if (PromptAlpha <= 0.0f) return;
-    const fw::Color tint = fw::Color::White() * PromptAlpha;
-    const fw::Vector2 origin(8.0f, 8.0f);
-    fw::Rectangle icon(16, 0, 16, 16);  // the keyboard's key
+    SpriteSheet prompt = PromptIcon.WithScale(VehicleKeyPromptScale);
+    SheetCell icon{1, 0};  // the keyboard's key
     fw::Vector2 at = Position + fw::Vector2(72.0f, -16.0f);
-    float scale = 3.0f;
     if (InputState::PadActive) {
-        scale = 4.0f;
+        prompt = PromptIcon;
         if (InputState::ThumbstickMode) {
-            icon = fw::Rectangle(0, 16, 16, 16);
+            icon = {0, 1};
             at = Position + fw::Vector2(72.0f, 0.0f);
         } else {
-            icon = fw::Rectangle(48, 32, 16, 18);
+            prompt = PromptIcon.WithFrameSize(PromptIcon.FrameWidth, VehiclePadButtonHeight);
+            icon = {3, 2};
         }
     }
-    batch.Draw(GameState::PauseButtonTexture, at, icon, tint, 0.0f, origin, scale, fw::SpriteEffects::None, 105.05f);
+    DrawFrame(batch, GameState::PauseButtonTexture, prompt, at, icon,
+              {.Colour = fw::Color::White() * PromptAlpha, .Depth = 105.05f});
 }
 
 }  // namespace game

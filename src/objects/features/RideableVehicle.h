@@ -21,8 +21,10 @@ public:
     static constexpr int Smashing = 5;  // ridden, ground smash
     static constexpr int StateCount = 6;
 
-    static constexpr int FrameWidth = 108;  // sheet pixels
-    static constexpr int FrameHeight = 57;
+    // Its frames from their corners, a row per state (and the same again in the hurt colours); the
+    // prompt to get in is a button icon about its centre.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 108, .FrameHeight = 57};
+    static constexpr SpriteSheet PromptIcon = ButtonIcons.WithOrigin({8.0f, 8.0f});
     static constexpr int Width = 128;  // the box, world units
     static constexpr int Height = 144;
     static constexpr int FullHealth = 500;

@@ -16,8 +16,6 @@
 namespace game {
 
 namespace {
-constexpr float VisitorScale = 4.0f;
-const fw::Vector2 VisitorCellCentre(27.0f, 27.0f);
 const fw::Vector2 VisitorScriptOffset(-32.0f, -32.0f);  // the point its script is handed
 }  // namespace
 
@@ -35,29 +33,24 @@ ScriptedNpc::ScriptedNpc(fw::Vector2 position) {
 }
 
 void ScriptedNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, CellSize, CellSize), fw::Color::White(), 0.0f, VisitorCellCentre,
-               VisitorScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, Cells, at, 0, {.Depth = Depth});
 }
 
 void ScriptedNpc::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    const fw::Rectangle body(0, 0, CellSize, CellSize);
     if (Frame <= Hidden) return;
     if (Frame < Shown)
-        batch.Draw(AppearSheet, at, fw::Rectangle(Frame * CellSize, 0, CellSize, CellSize), fw::Color::White(), 0.0f,
-                   VisitorCellCentre, VisitorScale, fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, AppearSheet, Cells, at, Frame, {.Depth = Depth});
     else
-        batch.Draw(Texture, at, body, fw::Color::White(), 0.0f, VisitorCellCentre, VisitorScale,
-                   fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, Cells, at, 0, {.Depth = Depth});
 }
 
 // The visitor's cell, present or not.
 void ScriptedNpc::DrawEditorMarks(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, CellSize, CellSize), fw::Color::White(), 0.0f, VisitorCellCentre,
-               VisitorScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, Cells, at, 0, {.Depth = Depth});
 }
 
 void ScriptedNpc::Update(const fw::GameTime& gameTime) {
@@ -135,14 +128,11 @@ void ScriptedNpc::ShowUp() {
 // While it appears, its appearing frames shine whole; then its glow pulses with its alpha. The glow
 // sheet of the appearance holds its six frames only, so the pulse starts with the shown frame.
 void ScriptedNpc::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
-    const fw::Vector2 centre(27.0f, 27.0f);
     if (Frame <= Hidden) return;
     if (Frame < Shown)
-        batch.Draw(GlowAppearSheet, Position, fw::Rectangle(Frame * 54, 0, 54, 54), fw::Color::White(), 0.0f, centre,
-                   4.0f, fw::SpriteEffects::None, 1.0f);
+        DrawFrame(batch, GlowAppearSheet, Cells, Position, Frame, {.Depth = 1.0f});
     else
-        batch.Draw(GlowSheet, Position, fw::Rectangle(0, 0, 54, 54), fx::GlowWhite(GlowAlpha), 0.0f, centre, 4.0f,
-                   fw::SpriteEffects::None, 1.0f);
+        DrawFrame(batch, GlowSheet, Cells, Position, 0, {.Colour = fx::GlowWhite(GlowAlpha), .Depth = 1.0f});
 }
 
 namespace {

@@ -10,9 +10,7 @@
 
 namespace game {
 
-namespace {
-const fw::Vector2 StationOrigin{29.0f, 16.0f};
-}
+namespace {}
 
 ShieldStation::ShieldStation(fw::Vector2 position) {
     Kind = kind::KindPlayerWatcher;
@@ -43,22 +41,19 @@ void ShieldStation::Update(const fw::GameTime& gameTime) {
 }
 
 void ShieldStation::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, Position, fw::Rectangle(Frame * 66, 0, 66, 47), fw::Color::White(), 0.0f, StationOrigin, 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, Position, Frame, {.Depth = Depth});
 }
 
 void ShieldStation::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, 66, 47), fw::Color::White(), 0.0f, StationOrigin, 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, 0, {.Depth = Depth});
 }
 
 // While it charges, its light flickers at five random strengths.
 void ShieldStation::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (Frame <= 0) return;
     for (int k = 0; k < 5; ++k)
-        batch.Draw(LightTexture, Position + fw::Vector2(0.0f, 16.0f), std::nullopt,
-                   fx::GlowWhite(GameState::SharedRandom.Next(255)), 0.0f, fw::Vector2(25.0f, 0.0f), 4.0f,
-                   fw::SpriteEffects::None, 1.0f);
+        DrawFrame(batch, LightTexture, LightSheet, Position + fw::Vector2(0.0f, 16.0f), 0,
+                  {.Colour = fx::GlowWhite(GameState::SharedRandom.Next(255)), .Depth = 1.0f});
 }
 
 }  // namespace game

@@ -24,11 +24,9 @@ namespace game {
 
 namespace {
 
-constexpr float DroneScale = 4.0f;
 constexpr float DroneBobLimit = 4.0f;
 constexpr float DroneArrivedSquared = 0.1f;
 const fw::Vector2 DroneCentre(32.0f, 32.0f);
-const fw::Vector2 DroneBodyOrigin(20.0f, 20.0f);
 const fw::Vector2 DroneStripOffset(-28.0f, 28.0f);
 
 // The pieces it breaks into: sprite, the two sizes, the X velocity's range (end excluded), the Y velocity.
@@ -57,18 +55,15 @@ ShootableNpc::ShootableNpc(fw::Vector2 position) : Target(position) {
 void ShootableNpc::FinishReading(Level&, LevelFileContext&) { Target = Position; }
 
 void ShootableNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at + DroneCentre, fw::Rectangle(0, BodyCell, BodyCell, BodyCell), fw::Color::White(), 0.0f,
-               DroneBodyOrigin, DroneScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, DroneBody, at + DroneCentre, {0, 1}, {.Depth = Depth});
 }
 
 void ShootableNpc::Draw(fw::SpriteBatch& batch) {
     const fw::SpriteEffects flip = FacingLeft == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
-    batch.Draw(Texture, Position + DroneCentre + Bob,
-               fw::Rectangle(Column * BodyCell, Row * BodyCell, BodyCell, BodyCell), fw::Color::White(), 0.0f,
-               DroneBodyOrigin, DroneScale, flip, Depth);
-    batch.Draw(StripSheet, Position + DroneCentre + DroneStripOffset + Bob,
-               fw::Rectangle(StripFrame * StripCellW, 0, StripCellW, StripCellH), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), DroneScale, flip, Depth);
+    DrawFrame(batch, Texture, DroneBody, Position + DroneCentre + Bob, {Column, Row},
+              {.Effects = flip, .Depth = Depth});
+    DrawFrame(batch, StripSheet, EyeStrip, Position + DroneCentre + DroneStripOffset + Bob, StripFrame,
+              {.Effects = flip, .Depth = Depth});
 }
 
 void ShootableNpc::Update(const fw::GameTime& gameTime) {
@@ -158,8 +153,8 @@ void ShootableNpc::Wreck() {
 
 // Its eyes shine, bobbing with it.
 void ShootableNpc::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    batch.Draw(renderer.EyesGlow, Position + fw::Vector2(4.0f, 60.0f) + Bob, fw::Rectangle(StripFrame * 14, 0, 14, 6),
-               fx::GlowWhite(255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
+    DrawFrame(batch, renderer.EyesGlow, EyeStrip, Position + fw::Vector2(4.0f, 60.0f) + Bob, StripFrame,
+              {.Colour = fx::GlowWhite(255), .Depth = 1.0f});
 }
 
 const ObjectPropertyList& ShootableNpc::FileProperties() {

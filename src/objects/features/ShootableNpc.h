@@ -15,9 +15,10 @@ class ShootableNpc : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
     static constexpr int MaxScripts = 5;
-    static constexpr int BodyCell = 40;  // texture pixels
-    static constexpr int StripCellW = 14;
-    static constexpr int StripCellH = 6;
+    // Its pictures: the drone's body about its centre (a column and row per pose), and the strip of
+    // its eyes from their corner (also their light in the glow layer).
+    static constexpr SpriteSheet DroneBody{.FrameWidth = 40, .FrameHeight = 40, .Origin = {20.0f, 20.0f}};
+    static constexpr SpriteSheet EyeStrip{.FrameWidth = 14, .FrameHeight = 6};
     static constexpr int StripFrames = 6;
     static constexpr int StripStepMs = 62;
     static constexpr int AnimStepMs = 333;

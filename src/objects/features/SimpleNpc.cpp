@@ -15,7 +15,7 @@
 namespace game {
 
 namespace {
-constexpr int SpotMarkerSize = 64;  // texture pixels, drawn at scale 1
+constexpr SpriteSheet SpotMarker = PlainBox(64, 64);  // the texture's corner at the world's scale
 }
 
 SimpleNpc::SimpleNpc(fw::Vector2 position) : TalkPosition(position) {
@@ -27,16 +27,12 @@ SimpleNpc::SimpleNpc(fw::Vector2 position) : TalkPosition(position) {
 }
 
 void SimpleNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, SpotMarkerSize, SpotMarkerSize), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, SpotMarker, at, 0, {.Depth = Depth});
 }
 
 void SimpleNpc::DrawEditorMarks(fw::SpriteBatch& batch) {
-    const fw::Rectangle cell(0, 0, SpotMarkerSize, SpotMarkerSize);
-    batch.Draw(Texture, Position, cell, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
-               fw::SpriteEffects::None, Depth);
-    batch.Draw(Texture, TalkPosition, cell, fw::Color(255, 105, 180, 255), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, SpotMarker, Position, 0, {.Depth = Depth});
+    DrawFrame(batch, Texture, SpotMarker, TalkPosition, 0, {.Colour = fw::Color(255, 105, 180, 255), .Depth = Depth});
 }
 
 void SimpleNpc::Update(const fw::GameTime& gameTime) {

@@ -32,9 +32,7 @@ void SimpleSign::Draw(fw::SpriteBatch& batch) {
 
 void SimpleSign::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at - fw::Vector2(DrawInset, DrawInset),
-               fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at - fw::Vector2(DrawInset, DrawInset), Frame, {.Depth = Depth});
 }
 
 }  // namespace game

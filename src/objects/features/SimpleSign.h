@@ -8,7 +8,7 @@ namespace game {
 
 class SimpleSign : public LevelObject {
 public:
-    static constexpr int FrameSize = 16;  // sheet pixels
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 16, .FrameHeight = 16};
     static constexpr int FrameCount = 6;
     static constexpr float DrawInset = 12.0f;  // the sprite stands out of its 40-unit box by this
 

@@ -56,8 +56,7 @@ void SingleFoeSpawner::Update(const fw::GameTime& gameTime) {
 void SingleFoeSpawner::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void SingleFoeSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - fw::Vector2(20.0f, 20.0f), fw::Rectangle(0, 0, 26, 21), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, PreviewSheet, at - fw::Vector2(20.0f, 20.0f), 0, {.Depth = Depth});
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@ namespace game {
 class SingleFoeSpawner : public LevelObject {
 public:
     static constexpr int StepMs = 90;
+    static constexpr SpriteSheet PreviewSheet{.FrameWidth = 26, .FrameHeight = 21};
     static constexpr int ReleaseStep = 5;  // steps 1..4 are the delay
     static constexpr int FoeCount = 5;
     static constexpr int ReleaseFrames = 11;  // frames between two foes

@@ -34,21 +34,20 @@ void SlidingMechanism::Update(const fw::GameTime& gameTime) {
 void SlidingMechanism::Draw(fw::SpriteBatch& batch) {
     const int x = static_cast<int>(Position.X);
     const int y = static_cast<int>(Position.Y);
-    const fw::Vector2 none(0.0f, 0.0f);
-    batch.Draw(Texture, fw::Vector2(static_cast<float>(x), static_cast<float>(y)), fw::Rectangle(16 * Frame, 0, 16, 64),
-               fw::Color::White(), 0.0f, none, 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, HousingSheet, fw::Vector2(static_cast<float>(x), static_cast<float>(y)), Frame,
+              {.Depth = Depth});
     if (Position.X < 640.0f)
-        batch.Draw(SlabTexture, fw::Vector2(static_cast<float>(x - 128 + 32 * Frame), static_cast<float>(y + 68)),
-                   std::nullopt, fw::Color::White(), 0.0f, none, 4.0f, fw::SpriteEffects::None, Depth + 1.0f);
+        DrawFrame(batch, SlabTexture, WholePicture,
+                  fw::Vector2(static_cast<float>(x - 128 + 32 * Frame), static_cast<float>(y + 68)), 0,
+                  {.Depth = Depth + 1.0f});
     else
-        batch.Draw(
-            SlabTexture, fw::Vector2(Position.X + 64.0f - static_cast<float>(32 * Frame), static_cast<float>(y + 68)),
-            std::nullopt, fw::Color::White(), 0.0f, none, 4.0f, fw::SpriteEffects::FlipHorizontally, Depth + 1.0f);
+        DrawFrame(batch, SlabTexture, WholePicture,
+                  fw::Vector2(Position.X + 64.0f - static_cast<float>(32 * Frame), static_cast<float>(y + 68)), 0,
+                  {.Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth + 1.0f});
 }
 
 void SlidingMechanism::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, 32, 20), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, PreviewSheet, at, 0, {.Depth = Depth});
 }
 
 }  // namespace game

@@ -12,6 +12,10 @@ class SlidingMechanism : public LevelObject {
 public:
     static constexpr int StepMs = 100;
     static constexpr int Extended = 3;  // the last frame
+    // Its pictures from their corners: the housing's frames (the editor shows its top corner) and
+    // the slab, drawn whole.
+    static constexpr SpriteSheet HousingSheet{.FrameWidth = 16, .FrameHeight = 64};
+    static constexpr SpriteSheet PreviewSheet{.FrameWidth = 32, .FrameHeight = 20};
 
     explicit SlidingMechanism(fw::Vector2 position);
 

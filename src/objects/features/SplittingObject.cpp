@@ -134,22 +134,18 @@ bool SplittingObject::Warning() const {
 void SplittingObject::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    const fw::Vector2 none(0.0f, 0.0f);
     if (Warning()) {
-        batch.Draw(Texture, at, fw::Rectangle(48, 0, 32, 16), fw::Color::White(), 0.0f, none, 4.0f,
-                   fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, PlatformSheet, at, WarningPose, {.Depth = Depth});
         return;
     }
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, 32, 16), fw::Color::White(), 0.0f, none, 4.0f, fw::SpriteEffects::None,
-               Depth);
+    DrawFrame(batch, Texture, PlatformSheet, at, 0, {.Depth = Depth});
     if (Exhaust)
-        batch.Draw(FlameTexture, fw::Vector2(at.X - 60.0f, at.Y), fw::Rectangle(15 * FlameFrame, 0, 15, 9),
-                   fw::Color::White(), 0.0f, none, 4.0f, fw::SpriteEffects::None, Depth - 1.0f);
+        DrawFrame(batch, FlameTexture, FlameSheet, fw::Vector2(at.X - 60.0f, at.Y), FlameFrame,
+                  {.Depth = Depth - 1.0f});
 }
 
 void SplittingObject::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, 32, 16), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, PlatformSheet.WithScale(1.0f), at, 0, {.Depth = Depth});
 }
 
 }  // namespace game

@@ -32,6 +32,11 @@ public:
     static constexpr float RideDistance = 900.0f;
     static constexpr int FlameStepMs = 70;
     static constexpr int FlameFrames = 3;
+    // Its pictures from their corners: the platform and its warning pose (frames 32 wide in cells of
+    // 48; the editor shows the platform at the world's scale) and the exhaust's flame.
+    static constexpr SpriteSheet PlatformSheet{.FrameWidth = 32, .FrameHeight = 16, .Pitch = {48, 16}};
+    static constexpr int WarningPose = 1;
+    static constexpr SpriteSheet FlameSheet{.FrameWidth = 15, .FrameHeight = 9};
     static constexpr float FallTermOnIt = 1.0f;
     static constexpr int QuietFramesOnIt = 250;
     static constexpr int BurstPieces = 7;  // debris kinds 400..406

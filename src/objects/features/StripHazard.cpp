@@ -79,23 +79,19 @@ void StripHazard::Draw(fw::SpriteBatch& batch) {
 void StripHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawParts(batch, at, true, true); }
 
 void StripHazard::DrawParts(fw::SpriteBatch& batch, fw::Vector2 at, bool emitters, bool beam) {
-    const fw::Vector2 none(0.0f, 0.0f);
     if (emitters) {
-        batch.Draw(Texture, at - fw::Vector2(0.0f, 112.0f), std::nullopt, fw::Color::White(), 0.0f, none, 4.0f,
-                   fw::SpriteEffects::FlipVertically, Depth);
-        batch.Draw(Texture, at + fw::Vector2(0.0f, 456.0f), std::nullopt, fw::Color::White(), 0.0f, none, 4.0f,
-                   fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, WholePicture, at - fw::Vector2(0.0f, 112.0f), 0,
+                  {.Effects = fw::SpriteEffects::FlipVertically, .Depth = Depth});
+        DrawFrame(batch, Texture, WholePicture, at + fw::Vector2(0.0f, 456.0f), 0, {.Depth = Depth});
     }
-    if (beam)
-        batch.Draw(BeamTexture, at - fw::Vector2(32.0f, 0.0f), fw::Rectangle(BeamFrame / 2 * 48, 0, 48, 114),
-                   fw::Color::White(), 0.0f, none, 4.0f, fw::SpriteEffects::None, Depth);
+    if (beam) DrawFrame(batch, BeamTexture, BeamSheet, at - fw::Vector2(32.0f, 0.0f), BeamFrame / 2, {.Depth = Depth});
 }
 
 // The beam's light, on its even frames while it fires.
 void StripHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (!(FrameTimer > 0.0f && FrameTimer < FiringMs) || BeamFrame % 2 != 0) return;
-    batch.Draw(renderer.StripGlow, Position - fw::Vector2(32.0f, 0.0f), fw::Rectangle((BeamFrame / 2) * 48, 0, 48, 114),
-               fx::GlowWhite(255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 0.0f);
+    DrawFrame(batch, renderer.StripGlow, BeamSheet, Position - fw::Vector2(32.0f, 0.0f), BeamFrame / 2,
+              {.Colour = fx::GlowWhite(255), .Depth = 0.0f});
 }
 
 const ObjectPropertyList& StripHazard::FileProperties() {

@@ -18,6 +18,9 @@ public:
     static constexpr float FiringMs = 1000.0f;  // it fires while the countdown is below this
     static constexpr int BeamStepMs = 50;
     static constexpr int BeamFrames = 23;
+    // Its pictures from their corners: the emitters, drawn whole (the upper one upside down), and the
+    // beam's frames (also its light in the glow layer).
+    static constexpr SpriteSheet BeamSheet{.FrameWidth = 48, .FrameHeight = 114};
 
     explicit StripHazard(fw::Vector2 position);
 

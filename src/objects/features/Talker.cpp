@@ -24,8 +24,7 @@ namespace game {
 
 namespace {
 
-constexpr int NoteCellSize = 16;  // texture pixels
-constexpr float NoteScale = 4.0f;
+constexpr SpriteSheet NoteSheet{.FrameWidth = 16, .FrameHeight = 16};
 // Found ids beyond which the achievements come, found by touch or from the vehicle alike.
 constexpr int NoteFirstLimit = 39;
 constexpr int NoteSecondLimit = 79;
@@ -57,15 +56,13 @@ bool Talker::RestoreSavedState(const ProgressRecord& progress, const std::string
 }
 
 void Talker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, NoteCellSize, NoteCellSize), NoteWhite, 0.0f, fw::Vector2(0.0f, 0.0f),
-               NoteScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, NoteSheet, at, 0, {.Colour = NoteWhite, .Depth = Depth});
 }
 
 void Talker::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    batch.Draw(Texture, at, fw::Rectangle(Frame * NoteCellSize, 0, NoteCellSize, NoteCellSize), NoteWhite, 0.0f,
-               fw::Vector2(0.0f, 0.0f), NoteScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, NoteSheet, at, Frame, {.Colour = NoteWhite, .Depth = Depth});
 }
 
 void Talker::Update(const fw::GameTime& gameTime) {

@@ -53,29 +53,35 @@ int PlainLastFrame(int look, int pose) {
     return 1;
 }
 
+// Where a look's frame lies: the look's sheet (a column per frame, a row per pose, drawn from the
+// frame's corner), the cell shown, how far the corner stands above and left of the position, and
+// whether the frame mirrors to face left.
 struct WaypointCell {
-    int W, H;          // texture pixels
-    int X, Y;          // cell origin in the sheet
-    float OffX, OffY;  // subtracted from the position
+    SpriteSheet Sheet;
+    SheetCell Cell;
+    fw::Vector2 Offset;
     bool Flips;
 };
+
+constexpr SpriteSheet TalkerSmallLook{.FrameWidth = 16, .FrameHeight = 16};
+constexpr SpriteSheet TalkerLargeLook{.FrameWidth = 32, .FrameHeight = 32};
 
 WaypointCell CellFor(const TalkingNpc& n) {
     const int f = n.Frame;
     const int p = n.Pose;
-    if (n.HoldPose) return {32, 32, 0, 32, 32, 64, false};
+    if (n.HoldPose) return {TalkerLargeLook, {0, 1}, {32.0f, 64.0f}, false};
     switch (n.Look) {
         case 14:
-            return {16, 20, f * 16, p * 20, 0, 16, true};
+            return {{.FrameWidth = 16, .FrameHeight = 20}, {f, p}, {0.0f, 16.0f}, true};
         case 15:
         case 16:
-            return {25, 25, f * 25, p * 25, 18, 28, true};
+            return {{.FrameWidth = 25, .FrameHeight = 25}, {f, p}, {18.0f, 28.0f}, true};
         case 17:
-            return {32, 32, f * 32, (p == 1 && n.Facing != 1 ? 2 : p) * 32, 32, 64, false};
+            return {TalkerLargeLook, {f, p == 1 && n.Facing != 1 ? 2 : p}, {32.0f, 64.0f}, false};
         case 25:
-            return {17, 17, f * 17, p * 17, 4, 4, true};
+            return {{.FrameWidth = 17, .FrameHeight = 17}, {f, p}, {4.0f, 4.0f}, true};
         case 33:
-            return {25, 17, f * 25, p * 17, 13, 4, true};
+            return {{.FrameWidth = 25, .FrameHeight = 17}, {f, p}, {13.0f, 4.0f}, true};
         default:
             break;
     }
@@ -106,8 +112,8 @@ WaypointCell CellFor(const TalkingNpc& n) {
             if (n.Look >= 38 && n.Look <= 42) off = 32;
             break;
     }
-    if (off >= 0.0f) return {32, 32, f * 32, p * 32, off, 64, true};
-    return {16, 16, f * 16, p * 16, 0, 0, true};
+    if (off >= 0.0f) return {TalkerLargeLook, {f, p}, {off, 64.0f}, true};
+    return {TalkerSmallLook, {f, p}, {0.0f, 0.0f}, true};
 }
 
 }  // namespace
@@ -130,16 +136,17 @@ const std::shared_ptr<fw::Texture2D>& TalkingNpc::Sheet() {
 }
 
 void TalkingNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Sheet(), at, fw::Rectangle(Frame * 16, Pose * 16, 16, 16), fw::Color(255, 255, 255, 255), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Sheet(), TalkerSmallLook, at, {Frame, Pose},
+              {.Colour = fw::Color(255, 255, 255, 255), .Depth = Depth});
 }
 
 void TalkingNpc::Draw(fw::SpriteBatch& batch) {
     const WaypointCell c = CellFor(*this);
     const bool flip = c.Flips && Facing == -1;
-    batch.Draw(Sheet(), Position - fw::Vector2(c.OffX, c.OffY), fw::Rectangle(c.X, c.Y, c.W, c.H),
-               fw::Color(255, 255, 255, 255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
-               flip ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Sheet(), c.Sheet, Position - c.Offset, c.Cell,
+              {.Colour = fw::Color(255, 255, 255, 255),
+               .Effects = flip ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
+               .Depth = Depth});
 }
 
 void TalkingNpc::OnTouch(const std::string& axis) {

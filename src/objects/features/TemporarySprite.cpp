@@ -31,11 +31,10 @@ void TemporarySprite::Draw(fw::SpriteBatch& batch) {
     if (!Alive) return;
     const int column = static_cast<int>(Parameter.X);
     const int row = static_cast<int>(Parameter.Y);
-    batch.Draw(
-        Texture,
+    DrawFrame(
+        batch, Texture, CellSheet,
         fw::Vector2(static_cast<float>(static_cast<int>(Position.X)), static_cast<float>(static_cast<int>(Position.Y))),
-        fw::Rectangle(264 * column, 121 * row, 264, 121), fw::Color::White(), 0.0f, fw::Vector2(132.0f, 120.0f), 1.0f,
-        fw::SpriteEffects::None, Depth);
+        {column, row}, {.Depth = Depth});
 }
 
 }  // namespace game

@@ -9,6 +9,10 @@ namespace game {
 class TemporarySprite : public LevelObject {
 public:
     static constexpr int LifeMs = 2000;
+    // Its cells (the per-kind vector picks the column and row), about their bottom centres, at the
+    // world's scale.
+    static constexpr SpriteSheet CellSheet{
+        .FrameWidth = 264, .FrameHeight = 121, .Origin = {132.0f, 120.0f}, .Scale = {1.0f, 1.0f}};
 
     explicit TemporarySprite(fw::Vector2 position);
 

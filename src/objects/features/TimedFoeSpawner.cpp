@@ -72,11 +72,9 @@ void TimedFoeSpawner::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X) + 32),
                          static_cast<float>(static_cast<int>(Position.Y) + 32));
     if (Frame < FirstLowFrame)
-        batch.Draw(Texture, at, fw::Rectangle(Frame * 96, 0, 96, 144), fw::Color::White(), 0.0f,
-                   fw::Vector2(48.0f, 136.0f), 4.0f, fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, TallSheet, at, Frame, {.Depth = Depth});
     else
-        batch.Draw(Texture, at, fw::Rectangle((Frame - 13) * 96, 144, 96, 32), fw::Color::White(), 0.0f,
-                   fw::Vector2(48.0f, 25.0f), 4.0f, fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, LowSheet, at, Frame - 13, {.Depth = Depth});
 }
 
 }  // namespace game

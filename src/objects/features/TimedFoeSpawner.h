@@ -12,6 +12,10 @@ class TimedFoeSpawner : public LevelObject {
 public:
     static constexpr int LastFrame = 25;
     static constexpr int FirstLowFrame = 14;  // from here the frames are the low row
+    // Its frames: the tall row about their feet, then the low row below it about theirs.
+    static constexpr SpriteSheet TallSheet{.FrameWidth = 96, .FrameHeight = 144, .Origin = {48.0f, 136.0f}};
+    static constexpr SpriteSheet LowSheet{
+        .FrameWidth = 96, .FrameHeight = 32, .Origin = {48.0f, 25.0f}, .First = {0, 144}};
     static constexpr int FlickerRounds = 3;
     static constexpr int StoryAfter = StoryBeat::AmbushFoesStanding;  // the story value once a foe stands in its place
 

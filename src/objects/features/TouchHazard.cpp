@@ -65,15 +65,14 @@ void TouchHazard::Draw(fw::SpriteBatch& batch) {
 }
 
 void TouchHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(Frame * 16, 0, 16, 18), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
-               4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, Frame, {.Depth = Depth});
 }
 
 // Armed, it glows round its body.
 void TouchHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (State == Spent) return;
-    batch.Draw(renderer.HazardGlow, Position - fw::Vector2(70.0f, 73.0f), std::nullopt, fx::GlowWhite(255), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
+    DrawFrame(batch, renderer.HazardGlow, WholePicture, Position - fw::Vector2(70.0f, 73.0f), 0,
+              {.Colour = fx::GlowWhite(255), .Depth = 1.0f});
 }
 
 const ObjectPropertyList& TouchHazard::FileProperties() {

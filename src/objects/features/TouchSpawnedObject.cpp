@@ -22,7 +22,6 @@ namespace game {
 
 namespace {
 constexpr float CapEnd = 40.0f;  // world units a cap covers at each end
-const fw::Vector2 NoOrigin{0.0f, 0.0f};
 }  // namespace
 
 TouchSpawnedObject::TouchSpawnedObject(fw::Vector2 position) {
@@ -122,50 +121,44 @@ void TouchSpawnedObject::OnTouch(const std::string&) {
 
 void TouchSpawnedObject::Draw(fw::SpriteBatch& batch) {
     if (!Active) return;
-    const fw::Rectangle cap(0, 0, 18, 10);
-    const fw::Rectangle beam(16 * Frame, 0, 16, 1);
     const float beamDepth = Depth - 0.12f;
     const float x = Position.X;
     const float y = Position.Y;
-    const fw::Color white = fw::Color::White();
     if (!Horizontal()) {
-        batch.Draw(Texture, fw::Vector2(x - 20.0f, y), cap, white, 0.0f, NoOrigin, 4.0f, fw::SpriteEffects::None,
-                   Depth);
-        batch.Draw(Texture, fw::Vector2(x - 20.0f, y + Size.Y - CapEnd), cap, white, 0.0f, NoOrigin, 4.0f,
-                   fw::SpriteEffects::FlipVertically, Depth);
-        batch.Draw(BeamTexture, fw::Vector2(x - 16.0f, y + CapEnd), beam, white, 0.0f, NoOrigin,
-                   fw::Vector2(4.0f, Size.Y - 2.0f * CapEnd), fw::SpriteEffects::None, beamDepth);
+        DrawFrame(batch, Texture, CapSheet, fw::Vector2(x - 20.0f, y), 0, {.Depth = Depth});
+        DrawFrame(batch, Texture, CapSheet, fw::Vector2(x - 20.0f, y + Size.Y - CapEnd), 0,
+                  {.Effects = fw::SpriteEffects::FlipVertically, .Depth = Depth});
+        DrawFrame(batch, BeamTexture, BeamSheet.WithScale({PixelScale, Size.Y - 2.0f * CapEnd}),
+                  fw::Vector2(x - 16.0f, y + CapEnd), Frame, {.Depth = beamDepth});
         return;
     }
-    batch.Draw(Texture, fw::Vector2(x, y + 52.0f), cap, white, -fw::PiOver2, NoOrigin, 4.0f, fw::SpriteEffects::None,
-               Depth);
-    batch.Draw(Texture, fw::Vector2(x + Size.X - CapEnd, y + 52.0f), cap, white, -fw::PiOver2, NoOrigin, 4.0f,
-               fw::SpriteEffects::FlipVertically, Depth);
-    batch.Draw(BeamTexture, fw::Vector2(x + CapEnd, y + 48.0f), beam, white, -fw::PiOver2, NoOrigin,
-               fw::Vector2(4.0f, Size.X - 2.0f * CapEnd), fw::SpriteEffects::None, beamDepth);
+    DrawFrame(batch, Texture, CapSheet, fw::Vector2(x, y + 52.0f), 0, {.Rotation = -fw::PiOver2, .Depth = Depth});
+    DrawFrame(batch, Texture, CapSheet, fw::Vector2(x + Size.X - CapEnd, y + 52.0f), 0,
+              {.Rotation = -fw::PiOver2, .Effects = fw::SpriteEffects::FlipVertically, .Depth = Depth});
+    DrawFrame(batch, BeamTexture, BeamSheet.WithScale({PixelScale, Size.X - 2.0f * CapEnd}),
+              fw::Vector2(x + CapEnd, y + 48.0f), Frame, {.Rotation = -fw::PiOver2, .Depth = beamDepth});
 }
 
 void TouchSpawnedObject::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, fw::Vector2(at.X, query::CameraPosition().Y - 360.0f), fw::Rectangle(0, 0, 40, 720),
-               fw::Color::White(), 0.0f, NoOrigin, 1.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, PreviewBand, fw::Vector2(at.X, query::CameraPosition().Y - 360.0f), 0, {.Depth = Depth});
 }
 
 // Two beams of light along an active band.
 void TouchSpawnedObject::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (!Active) return;
     if (!Horizontal()) {
-        const fw::Vector2 scale(4.0f, Size.Y - 56.0f);
-        batch.Draw(renderer.BarrierBeamA, Position + fw::Vector2(-88.0f, 28.0f), std::nullopt, fx::GlowWhite(245), 0.0f,
-                   NoOrigin, scale, fw::SpriteEffects::None, 1.0f);
-        batch.Draw(renderer.BarrierBeamB, Position + fw::Vector2(-28.0f, 28.0f), std::nullopt, fx::GlowWhite(255), 0.0f,
-                   NoOrigin, scale, fw::SpriteEffects::None, 1.0f);
+        const SpriteSheet beam = WholePicture.WithScale({PixelScale, Size.Y - 56.0f});
+        DrawFrame(batch, renderer.BarrierBeamA, beam, Position + fw::Vector2(-88.0f, 28.0f), 0,
+                  {.Colour = fx::GlowWhite(245), .Depth = 1.0f});
+        DrawFrame(batch, renderer.BarrierBeamB, beam, Position + fw::Vector2(-28.0f, 28.0f), 0,
+                  {.Colour = fx::GlowWhite(255), .Depth = 1.0f});
         return;
     }
-    const fw::Vector2 scale(4.0f, Size.X - 56.0f);
-    batch.Draw(renderer.BarrierBeamA, Position + fw::Vector2(28.0f, 120.0f), std::nullopt, fx::GlowWhite(245),
-               -fw::PiOver2, NoOrigin, scale, fw::SpriteEffects::None, 1.0f);
-    batch.Draw(renderer.BarrierBeamB, Position + fw::Vector2(28.0f, 60.0f), std::nullopt, fx::GlowWhite(255),
-               -fw::PiOver2, NoOrigin, scale, fw::SpriteEffects::None, 1.0f);
+    const SpriteSheet beam = WholePicture.WithScale({PixelScale, Size.X - 56.0f});
+    DrawFrame(batch, renderer.BarrierBeamA, beam, Position + fw::Vector2(28.0f, 120.0f), 0,
+              {.Colour = fx::GlowWhite(245), .Rotation = -fw::PiOver2, .Depth = 1.0f});
+    DrawFrame(batch, renderer.BarrierBeamB, beam, Position + fw::Vector2(28.0f, 60.0f), 0,
+              {.Colour = fx::GlowWhite(255), .Rotation = -fw::PiOver2, .Depth = 1.0f});
 }
 
 }  // namespace game

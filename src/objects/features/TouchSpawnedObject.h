@@ -16,6 +16,12 @@ class TouchSpawnedObject : public LevelObject {
 public:
     static constexpr int BeamFrames = 6;
     static constexpr int BeamStepMs = 60;
+    // Its pictures from their corners: the caps at both ends, the beam's one-pixel-high frames
+    // stretched along the band between them, and for the editor a band of the screen's height at the
+    // world's scale.
+    static constexpr SpriteSheet CapSheet{.FrameWidth = 18, .FrameHeight = 10};
+    static constexpr SpriteSheet BeamSheet{.FrameWidth = 16, .FrameHeight = 1};
+    static constexpr SpriteSheet PreviewBand = PlainBox(40, 720);
     static constexpr float Thickness = 32.0f;    // across the band, world units
     static constexpr float CameraLead = 400.0f;  // how far ahead of a sideways band the camera looks
     static constexpr float CameraLeadY = 200.0f;

@@ -83,19 +83,18 @@ void TouchSpawner::LaunchBand() const {
 
 void TouchSpawner::DrawEditorMarks(fw::SpriteBatch& batch) {
     if (!GameState::BlankTexture) return;
-    const auto square = [&](fw::Vector2 at, int w, int h, fw::Color colour) {
-        batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, w, h), colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
-                   fw::SpriteEffects::None, Depth);
+    const auto square = [&](fw::Vector2 at, int side, fw::Color colour) {
+        DrawFrame(batch, GameState::BlankTexture, PlainBox(side, side), at, 0, {.Colour = colour, .Depth = Depth});
     };
-    square(TriggerPoint, SquareSize, SquareSize, fw::Color::FromInts(0, 255, 0, 100));
-    square(ResetPoint, SquareSize, SquareSize, fw::Color::FromInts(255, 0, 0, 100));
-    square(Position, 40, 40, fw::Color::FromInts(255, 192, 203, 255));
+    square(TriggerPoint, SquareSize, fw::Color::FromInts(0, 255, 0, 100));
+    square(ResetPoint, SquareSize, fw::Color::FromInts(255, 0, 0, 100));
+    square(Position, 40, fw::Color::FromInts(255, 192, 203, 255));
 }
 
 // A marker strip as high as the view.
 void TouchSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, fw::Vector2(at.X, query::CameraPosition().Y - 360.0f), fw::Rectangle(0, 0, 40, 720),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, TouchSpawnedObject::PreviewBand, fw::Vector2(at.X, query::CameraPosition().Y - 360.0f), 0,
+              {.Depth = Depth});
 }
 
 namespace {

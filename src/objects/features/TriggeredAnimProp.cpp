@@ -31,10 +31,8 @@ void TriggeredAnimProp::Update(const fw::GameTime& gameTime) {
 
 void TriggeredAnimProp::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 base(Position.X - 4.0f, Position.Y - 16.0f + static_cast<float>(static_cast<int>(Bump)));
-    batch.Draw(Texture, base, fw::Rectangle(0, 0, 48, 23), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
-               fw::SpriteEffects::None, Depth);
-    batch.Draw(Texture, Position - fw::Vector2(0.0f, 28.0f), fw::Rectangle(48 + Frame * 46, 0, 46, 23),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 1.0f);
+    DrawFrame(batch, Texture, BaseSheet, base, 0, {.Depth = Depth});
+    DrawFrame(batch, Texture, TopSheet, Position - fw::Vector2(0.0f, 28.0f), Frame, {.Depth = Depth + 1.0f});
 }
 
 }  // namespace game

@@ -20,7 +20,6 @@ namespace game {
 
 namespace {
 
-constexpr float LanternScale = 4.0f;
 constexpr float LanternBobLimit = 4.0f;
 constexpr float LanternArrivedSquared = 0.1f;
 constexpr float LanternGlideFactor = 0.05f;
@@ -29,8 +28,6 @@ constexpr float LanternPanelShownFrom = 0.25f;
 constexpr float LanternPanelAlphaScale = 300.0f;
 constexpr float LanternReopenedLevel = 0.98f;
 const fw::Vector2 LanternCentre(32.0f, 32.0f);
-const fw::Vector2 LanternBodyOrigin(9.0f, 10.0f);
-const fw::Vector2 LanternPanelOrigin(16.0f, 16.0f);
 
 }  // namespace
 
@@ -48,19 +45,18 @@ WanderingNpc::WanderingNpc(fw::Vector2 position) : Target(position) {
 void WanderingNpc::FinishReading(Level&, LevelFileContext&) { Target = Position; }
 
 void WanderingNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at + LanternCentre + Bob, fw::Rectangle(Column * BodyW, Row * BodyH, BodyW, BodyH),
-               fw::Color::White(), 0.0f, LanternBodyOrigin, LanternScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at + LanternCentre + Bob, {Column, Row}, {.Depth = Depth});
 }
 
 void WanderingNpc::Draw(fw::SpriteBatch& batch) {
     const fw::SpriteEffects flip = Facing != 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
-    batch.Draw(Texture, Position + LanternCentre + Bob, fw::Rectangle(Column * BodyW, Row * BodyH, BodyW, BodyH),
-               fw::Color::White(), 0.0f, LanternBodyOrigin, LanternScale, flip, Depth);
+    DrawFrame(batch, Texture, BodySheet, Position + LanternCentre + Bob, {Column, Row},
+              {.Effects = flip, .Depth = Depth});
     if (PanelLevel <= LanternPanelShownFrom) return;
     const int alpha = static_cast<int>((PanelLevel - LanternPanelShownFrom) * LanternPanelAlphaScale);
     const fw::Vector2 at = Position + fw::Vector2(PanelReach * static_cast<float>(Facing) + 32.0f, 28.0f) + Bob;
-    batch.Draw(PanelSheet, at, fw::Rectangle(0, 0, PanelCell, PanelCell), fw::Color::FromInts(255, 255, 255, alpha),
-               0.0f, LanternPanelOrigin, LanternScale, flip, Depth);
+    DrawFrame(batch, PanelSheet, PanelSheetCell, at, 0,
+              {.Colour = fw::Color::FromInts(255, 255, 255, alpha), .Effects = flip, .Depth = Depth});
 }
 
 void WanderingNpc::Update(const fw::GameTime& gameTime) {
@@ -170,11 +166,13 @@ void WanderingNpc::Talk() {
 // Its lamp's beam grows from nothing to full size, pointing the way it faces.
 void WanderingNpc::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (PanelLevel <= 0.0f) return;
-    const float scale = PanelLevel < 0.25f ? PanelLevel * 16.0f : 4.0f;
+    // The beam grows to the pixel scale while the panel opens.
+    const float scale = PanelLevel < 0.25f ? PanelLevel * 16.0f : PixelScale;
     const float rotation = Facing == 1 ? 0.0f : fw::Pi;
     for (int k = 0; k < 2; ++k)
-        batch.Draw(renderer.NpcBeamGlow, Position + fw::Vector2(32.0f, 32.0f) + Bob, std::nullopt, fx::GlowWhite(250),
-                   rotation, fw::Vector2(0.0f, 13.0f), fw::Vector2(scale, scale), fw::SpriteEffects::None, 1.0f);
+        DrawFrame(batch, renderer.NpcBeamGlow, BeamGlowSheet.WithScale(scale),
+                  Position + fw::Vector2(32.0f, 32.0f) + Bob, 0,
+                  {.Colour = fx::GlowWhite(250), .Rotation = rotation, .Depth = 1.0f});
 }
 
 namespace {

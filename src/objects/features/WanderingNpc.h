@@ -15,9 +15,11 @@ class WanderingNpc : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
     static constexpr int MaxScripts = 5;
-    static constexpr int BodyW = 18;  // texture pixels
-    static constexpr int BodyH = 20;
-    static constexpr int PanelCell = 32;
+    // Its pictures about their centres: the lantern's body (a column and row per pose), the panel it
+    // opens, and the panel's beam in the glow layer, from the lantern's middle.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 18, .FrameHeight = 20, .Origin = {9.0f, 10.0f}};
+    static constexpr SpriteSheet PanelSheetCell{.FrameWidth = 32, .FrameHeight = 32, .Origin = {16.0f, 16.0f}};
+    static constexpr SpriteSheet BeamGlowSheet{.WholeTexture = true, .Origin = {0.0f, 13.0f}};
     static constexpr float PanelReach = 176.0f;  // the panel and the script point stand this far in front
     static constexpr float OpenStep = 0.04f;     // panel level per update
     static constexpr float CloseStep = 0.02f;

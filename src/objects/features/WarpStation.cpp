@@ -21,18 +21,11 @@ namespace game {
 
 namespace {
 
-constexpr float WarpScale = 4.0f;
 const fw::Vector2 WarpBodyOffset(64.0f, 140.0f);
 const fw::Vector2 WarpOverlayOffset(108.0f, 120.0f);
 const fw::Vector2 WarpLeftLightOffset(-104.0f, -68.0f);
 const fw::Vector2 WarpRightLightOffset(96.0f, -68.0f);
 constexpr float WarpStationHalf = 32.0f;  // the self-unlock measures from the box's middle
-
-void WarpSprite(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at,
-                std::optional<fw::Rectangle> source, float depth) {
-    batch.Draw(texture, at, source, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), WarpScale,
-               fw::SpriteEffects::None, depth);
-}
 
 }  // namespace
 
@@ -48,16 +41,15 @@ WarpStation::WarpStation(fw::Vector2 position) {
 }
 
 void WarpStation::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    WarpSprite(batch, Texture, at - WarpBodyOffset, fw::Rectangle(0, 0, BodyW, BodyH), Depth);
+    DrawFrame(batch, Texture, BodySheet, at - WarpBodyOffset, 0, {.Depth = Depth});
 }
 
 void WarpStation::Draw(fw::SpriteBatch& batch) {
-    WarpSprite(batch, Texture, Position - WarpBodyOffset, fw::Rectangle(Frame * BodyW, 0, BodyW, BodyH), Depth);
-    WarpSprite(batch, OverlayTexture1, Position - WarpOverlayOffset, std::nullopt, Depth - 0.3f);
-    WarpSprite(batch, OverlayTexture2, Position - WarpOverlayOffset, std::nullopt, Depth - 0.2f);
-    const fw::Rectangle light(Frame * LightCell, 0, LightCell, LightCell);
-    WarpSprite(batch, SideLightTexture, Position + WarpLeftLightOffset, light, Depth - 0.1f);
-    WarpSprite(batch, SideLightTexture, Position + WarpRightLightOffset, light, Depth - 0.1f);
+    DrawFrame(batch, Texture, BodySheet, Position - WarpBodyOffset, Frame, {.Depth = Depth});
+    DrawFrame(batch, OverlayTexture1, WholePicture, Position - WarpOverlayOffset, 0, {.Depth = Depth - 0.3f});
+    DrawFrame(batch, OverlayTexture2, WholePicture, Position - WarpOverlayOffset, 0, {.Depth = Depth - 0.2f});
+    DrawFrame(batch, SideLightTexture, LightSheet, Position + WarpLeftLightOffset, Frame, {.Depth = Depth - 0.1f});
+    DrawFrame(batch, SideLightTexture, LightSheet, Position + WarpRightLightOffset, Frame, {.Depth = Depth - 0.1f});
 }
 
 void WarpStation::Update(const fw::GameTime& gameTime) {

@@ -16,9 +16,10 @@ public:
         bool OutOfService = false;  // it shows no prompt and opens nothing
     };
 
-    static constexpr int BodyW = 48;  // texture pixels
-    static constexpr int BodyH = 55;
-    static constexpr int LightCell = 18;
+    // Its pictures from their corners: the body's frames, the side lights' (the overlays are drawn
+    // whole).
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 48, .FrameHeight = 55};
+    static constexpr SpriteSheet LightSheet{.FrameWidth = 18, .FrameHeight = 18};
     static constexpr float StepMs = 120.0f;
     static constexpr float JourneyTop = -64.0f;  // the warp lifts the player to this height
     // The destinations that unlock themselves, and how near the view's centre their station must come.

@@ -14,8 +14,6 @@ namespace {
 const fw::Vector2 ArenaGateSize{176.0f, 400.0f};
 const fw::Vector2 ArenaGateCapOffset{-8.0f, 0.0f};
 const fw::Vector2 ArenaGateBodyOffset{0.0f, 56.0f};
-constexpr int ArenaGateBodyWidth = 44;
-constexpr int ArenaGateBodyHeight = 72;
 constexpr float ArenaGatePlayerSize = 64.0f;
 constexpr float ArenaGateRiseLimit = -12.0f;
 constexpr float ArenaGateStickPush = 0.4f;
@@ -82,17 +80,12 @@ void ArenaGate::DetonateThrownObjects() const {
 }
 
 void ArenaGate::Draw(fw::SpriteBatch& batch) {
-    batch.Draw(Texture, Position + ArenaGateCapOffset,
-               fw::Rectangle(Frame * CapFrameWidth, 0, CapFrameWidth, CapFrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, CapDepth);
-    batch.Draw(BodyTexture, Position + ArenaGateBodyOffset,
-               fw::Rectangle(0, 0, ArenaGateBodyWidth, ArenaGateBodyHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, BodyDepth);
+    DrawFrame(batch, Texture, CapSheet, Position + ArenaGateCapOffset, Frame, {.Depth = CapDepth});
+    DrawFrame(batch, BodyTexture, BodySheet, Position + ArenaGateBodyOffset, 0, {.Depth = BodyDepth});
 }
 
 void ArenaGate::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, CapFrameWidth, CapFrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, CapSheet, at, 0, {.Depth = Depth});
 }
 
 }  // namespace game

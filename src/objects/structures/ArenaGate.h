@@ -14,8 +14,9 @@ public:
     static constexpr float LoweredY = 574.0f;  // at or below this it has sunk and stops nothing
     static constexpr float CapStepMs = 100.0f;
     static constexpr int LastCapFrame = 7;
-    static constexpr int CapFrameWidth = 48;
-    static constexpr int CapFrameHeight = 20;
+    // Its pictures from their corners: the cap's frames and the body below it.
+    static constexpr SpriteSheet CapSheet{.FrameWidth = 48, .FrameHeight = 20};
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 44, .FrameHeight = 72};
     static constexpr float CapDepth = 23.0f;
     static constexpr float BodyDepth = 22.0f;
 

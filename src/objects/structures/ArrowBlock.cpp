@@ -20,9 +20,12 @@ const fw::Vector2 ArrowBlockSize{64.0f, 64.0f};
 constexpr int ArrowLastRestFrame = 3;
 constexpr int ArrowLastSlideFrame = 5;
 constexpr int ArrowLastArrowFrame = 7;
-constexpr int ArrowBorderTile = 4;   // texture pixels
-constexpr int ArrowBorderStep = 16;  // world units: a tile at scale 4
-constexpr int ArrowSpriteSize = 16;
+// Its pictures: the border's tiles (a frame per state) laid round its edge from their corners, the
+// arrow turned about its centre, and for the editor the corner of the border's sheet.
+constexpr SpriteSheet ArrowBorderSheet{.FrameWidth = 4, .FrameHeight = 4};
+constexpr int ArrowBorderStep = 16;  // world units: a tile at the pixel scale
+constexpr SpriteSheet ArrowSheet{.FrameWidth = 16, .FrameHeight = 16, .Origin = {8.0f, 8.0f}};
+constexpr SpriteSheet ArrowPreviewSheet{.FrameWidth = 16, .FrameHeight = 16};
 constexpr float ArrowPlayerSize = 64.0f;
 constexpr float ArrowBumpSpeedLimit = -12.0f;
 constexpr float ArrowLandingSpeed = 2.0f;  // not 0: he rides down on a block sliding down
@@ -183,12 +186,9 @@ void ArrowBlock::Draw(fw::SpriteBatch& batch) {
     const int w = fw::Trunc(Size.X);
     const int h = fw::Trunc(Size.Y);
     const auto at = [](int px, int py) { return fw::Vector2(static_cast<float>(px), static_cast<float>(py)); };
-    batch.Draw(Texture, at(x, y), fw::Rectangle(0, 0, w, h), fw::Color::Black(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
-               fw::SpriteEffects::None, Depth - 0.3f);
-    const fw::Rectangle tile(Frame * ArrowBorderTile, 0, ArrowBorderTile, ArrowBorderTile);
+    DrawFrame(batch, Texture, SizeBox(), at(x, y), 0, {.Colour = fw::Color::Black(), .Depth = Depth - 0.3f});
     const auto border = [&](int px, int py) {
-        batch.Draw(Texture, at(px, py), tile, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
-                   fw::SpriteEffects::None, Depth - 0.2f);
+        DrawFrame(batch, Texture, ArrowBorderSheet, at(px, py), Frame, {.Depth = Depth - 0.2f});
     };
     for (int off = 0; off < w; off += ArrowBorderStep) {
         border(x + off, y);
@@ -201,14 +201,12 @@ void ArrowBlock::Draw(fw::SpriteBatch& batch) {
     static constexpr float kTurn[] = {0.0f, fw::Pi / 2.0f, fw::Pi, -fw::Pi / 2.0f};
     const int d = Direction();
     if (d < 0) return;
-    batch.Draw(ArrowTexture, at(x + w / 2, y + h / 2),
-               fw::Rectangle(ArrowFrame * ArrowSpriteSize, 0, ArrowSpriteSize, ArrowSpriteSize), fw::Color::White(),
-               kTurn[d], fw::Vector2(8.0f, 8.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, ArrowTexture, ArrowSheet, at(x + w / 2, y + h / 2), ArrowFrame,
+              {.Rotation = kTurn[d], .Depth = Depth});
 }
 
 void ArrowBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, 16, 16), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, ArrowPreviewSheet, at, 0, {.Depth = Depth});
 }
 
 namespace {

@@ -8,9 +8,7 @@
 
 namespace game {
 
-namespace {
-const fw::Vector2 BackdropNoOrigin{0.0f, 0.0f};
-}  // namespace
+namespace {}  // namespace
 
 BackdropFloor::BackdropFloor(fw::Vector2 position) {
     Kind = kind::KindBackdropFloor;
@@ -60,27 +58,22 @@ void BackdropFloor::Update(const fw::GameTime& gameTime) {
 void BackdropFloor::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    const fw::Color white = fw::Color::White();
-    const fw::Rectangle blink(BlinkFrame * 8, 0, 8, 14);
-    auto draw = [&](const std::shared_ptr<fw::Texture2D>& sheet, float x, float y, std::optional<fw::Rectangle> source,
-                    float depth) {
-        if (sheet)
-            batch.Draw(sheet, at + fw::Vector2(x, y), source, white, 0.0f, BackdropNoOrigin, 4.0f,
-                       fw::SpriteEffects::None, depth);
+    auto draw = [&](const std::shared_ptr<fw::Texture2D>& texture, float x, float y, const SpriteSheet& sheet,
+                    int frame, float depth) {
+        if (texture) DrawFrame(batch, texture, sheet, at + fw::Vector2(x, y), frame, {.Depth = depth});
     };
-    draw(Texture, 160.0f, 506.0f, fw::Rectangle(Frame * 240, 0, 240, 49), 55.0f);
-    draw(OverlayTexture, 192.0f, 148.0f, std::nullopt, 54.0f);
-    draw(BlinkTexture, 192.0f, 168.0f, blink, 55.0f);
-    draw(BlinkTexture, 352.0f, 168.0f, blink, 55.0f);
-    draw(OverlayTexture, 896.0f, 148.0f, std::nullopt, 54.0f);
-    draw(BlinkTexture, 896.0f, 168.0f, blink, 55.0f);
-    draw(BlinkTexture, 1056.0f, 168.0f, blink, 55.0f);
+    draw(Texture, 160.0f, 506.0f, FloorSheet, Frame, 55.0f);
+    draw(OverlayTexture, 192.0f, 148.0f, WholePicture, 0, 54.0f);
+    draw(BlinkTexture, 192.0f, 168.0f, BlinkSheet, BlinkFrame, 55.0f);
+    draw(BlinkTexture, 352.0f, 168.0f, BlinkSheet, BlinkFrame, 55.0f);
+    draw(OverlayTexture, 896.0f, 148.0f, WholePicture, 0, 54.0f);
+    draw(BlinkTexture, 896.0f, 168.0f, BlinkSheet, BlinkFrame, 55.0f);
+    draw(BlinkTexture, 1056.0f, 168.0f, BlinkSheet, BlinkFrame, 55.0f);
 }
 
 void BackdropFloor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!GameState::BlankTexture) return;
-    batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
-               fw::Color::Yellow(), 0.0f, BackdropNoOrigin, 1.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, GameState::BlankTexture, SizeBox(), at, 0, {.Colour = fw::Color::Yellow(), .Depth = Depth});
 }
 
 }  // namespace game

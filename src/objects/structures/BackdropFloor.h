@@ -15,6 +15,10 @@ public:
     static constexpr float TopSpeed = 4.0f;
     static constexpr float FloorFrameMs = 50.0f;
     static constexpr int BlinkFrameMs = 81;
+    // Its pictures from their corners: the floor's frames, the lamps' blink (the overlays are drawn
+    // whole).
+    static constexpr SpriteSheet FloorSheet{.FrameWidth = 240, .FrameHeight = 49};
+    static constexpr SpriteSheet BlinkSheet{.FrameWidth = 8, .FrameHeight = 14};
 
     explicit BackdropFloor(fw::Vector2 position);
 

@@ -24,7 +24,11 @@ constexpr int EmitterCell = 64;
 constexpr int EmitterCentre = 32;      // from its position to the middle of its square
 constexpr int EmitterStripInset = 24;  // the harmful strip starts here across the beam...
 constexpr int EmitterStripWidth = 16;  // ...and is this wide
-constexpr int EmitterBodyFrame = 16;
+// Its pictures: the body's frames from their corners, its light about the square's middle, and the
+// beam, a column of one-pixel-high frames stretched along each way it shines.
+constexpr SpriteSheet EmitterBodySheet{.FrameWidth = 16, .FrameHeight = 16};
+constexpr SpriteSheet EmitterGlowSheet{.FrameWidth = 32, .FrameHeight = 32, .Origin = {9.0f, 9.0f}};
+constexpr SpriteSheet EmitterBeamSheet{.FrameWidth = 14, .FrameHeight = 1, .Origin = {7.0f, 0.0f}};
 // Where the cuts start looking: farther than any face can be.
 constexpr int EmitterNearestDown = 4000;
 constexpr int EmitterNearestRight = 9000;
@@ -264,17 +268,12 @@ void BeamEmitter::Harm(int direction, int length) const {
 void BeamEmitter::Draw(fw::SpriteBatch& batch) {
     const float x = static_cast<float>(fw::Trunc(Position.X));
     const float y = static_cast<float>(fw::Trunc(Position.Y));
-    const fw::Vector2 none(0.0f, 0.0f);
-    batch.Draw(Texture, fw::Vector2(x, y),
-               fw::Rectangle(Frame * EmitterBodyFrame, 0, EmitterBodyFrame, EmitterBodyFrame), fw::Color::White(), 0.0f,
-               none, 4.0f, fw::SpriteEffects::None, Depth);
-    batch.Draw(GlowTexture, fw::Vector2(x, y), fw::Rectangle(0, 0, 32, 32), fw::Color::White(), 0.0f,
-               fw::Vector2(9.0f, 9.0f), 4.0f, fw::SpriteEffects::None, Depth - 0.1f);
-    const fw::Rectangle strip(0, BeamFrame, 14, 1);
+    DrawFrame(batch, Texture, EmitterBodySheet, fw::Vector2(x, y), Frame, {.Depth = Depth});
+    DrawFrame(batch, GlowTexture, EmitterGlowSheet, fw::Vector2(x, y), 0, {.Depth = Depth - 0.1f});
     const fw::Vector2 centre(x + EmitterCentre, y + EmitterCentre);
     const auto beam = [&](fw::Vector2 at, float rotation, int length, float depthShift) {
-        batch.Draw(BeamTexture, at, strip, fw::Color::White(), rotation, fw::Vector2(7.0f, 0.0f),
-                   fw::Vector2(4.0f, static_cast<float>(length)), fw::SpriteEffects::None, Depth - depthShift);
+        DrawFrame(batch, BeamTexture, EmitterBeamSheet.WithScale({PixelScale, static_cast<float>(length)}), at,
+                  {0, BeamFrame}, {.Rotation = rotation, .Depth = Depth - depthShift});
     };
     if (BeamUp) beam(centre - fw::Vector2(0.0f, static_cast<float>(UpLength)), 0.0f, UpLength, 0.11f);
     if (BeamDown) beam(centre, 0.0f, DownLength, 0.4f);
@@ -286,22 +285,21 @@ void BeamEmitter::Draw(fw::SpriteBatch& batch) {
 void BeamEmitter::DrawEditorMarks(fw::SpriteBatch& batch) {
     if (!GameState::BlankTexture) return;
     const fw::Vector2 start(static_cast<float>(fw::Trunc(Start.X)), static_cast<float>(fw::Trunc(Start.Y)));
-    const fw::Color shade = fw::Color::White() * EmitterPathAlpha;
+    const FrameLook path{.Colour = fw::Color::White() * EmitterPathAlpha, .Depth = Depth - 0.4f};
     const float r = static_cast<float>(Range);
+    // The path it travels, as a plain box about its start: the circle's square turned a quarter, or
+    // a band along its line.
     if (Mode == ModeClockwise || Mode == ModeAnticlockwise)
-        batch.Draw(GameState::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 2 * RangeX), shade, fw::PiOver2,
-                   fw::Vector2(r, static_cast<float>(RangeX)), 1.0f, fw::SpriteEffects::None, Depth - 0.4f);
+        DrawFrame(batch, GameState::BlankTexture, PlainBox(2 * Range, 2 * RangeX, {r, static_cast<float>(RangeX)}),
+                  start, 0, {.Colour = path.Colour, .Rotation = fw::PiOver2, .Depth = path.Depth});
     else if (Mode == ModeHorizontal)
-        batch.Draw(GameState::BlankTexture, start, fw::Rectangle(0, 0, 2 * Range, 16), shade, 0.0f,
-                   fw::Vector2(r, 8.0f), 1.0f, fw::SpriteEffects::None, Depth - 0.4f);
+        DrawFrame(batch, GameState::BlankTexture, PlainBox(2 * Range, 16, {r, 8.0f}), start, 0, path);
     else if (Mode == ModeVertical)
-        batch.Draw(GameState::BlankTexture, start, fw::Rectangle(0, 0, 16, 2 * Range), shade, 0.0f,
-                   fw::Vector2(8.0f, r), 1.0f, fw::SpriteEffects::None, Depth - 0.4f);
+        DrawFrame(batch, GameState::BlankTexture, PlainBox(16, 2 * Range, {8.0f, r}), start, 0, path);
 }
 
 void BeamEmitter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, EmitterBodyFrame, EmitterBodyFrame), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, EmitterBodySheet, at, 0, {.Depth = Depth});
 }
 
 namespace {

@@ -52,16 +52,14 @@ void CameraZone::OnTouch(const std::string&) {
 void CameraZone::DrawEditorMarks(fw::SpriteBatch& batch) {
     if (!Texture) return;
     const fw::Color yellow = fw::Color::Yellow();
-    batch.Draw(Texture, Position, fw::Rectangle(0, 0, 64, 64), yellow * 0.3f, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
-               fw::SpriteEffects::None, Depth);
-    batch.Draw(Texture, Position, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
-               yellow * 0.1f, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, PlainBox(PickSquare, PickSquare), Position, 0, {.Colour = yellow * 0.3f, .Depth = Depth});
+    DrawFrame(batch, Texture, SizeBox(), Position, 0, {.Colour = yellow * 0.1f, .Depth = Depth});
 }
 
 void CameraZone::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, 64, 64), fw::Color(255, 255, 0, 50), 0.0f, fw::Vector2(0.0f, 0.0f),
-               1.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, PlainBox(PickSquare, PickSquare), at, 0,
+              {.Colour = fw::Color(255, 255, 0, 50), .Depth = Depth});
 }
 
 namespace {

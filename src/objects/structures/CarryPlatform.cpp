@@ -24,12 +24,11 @@ namespace {
 constexpr OneWayRule CarryRule{-10.0f, 56, 11, 7};
 constexpr float CarryLandingSpeed = 4.0f;
 constexpr float CarryLandingFallTerm = 1.0f;
-constexpr int CarryReelFrameWidth = 19;
-constexpr int CarryReelFrameHeight = 16;
-constexpr int CarryTriggerFrameWidth = 11;
-constexpr int CarryTriggerFrameHeight = 20;
-constexpr int CarryBodyHeight = 8;
-constexpr float CarryScale = 4.0f;
+// Its pictures: the reel's frames and the bridge's strip (cut to the bridge's width) from their
+// corners, and the trigger's frames turned about its pivot.
+constexpr SpriteSheet CarryReelSheet{.FrameWidth = 19, .FrameHeight = 16};
+constexpr SpriteSheet CarryBodyStrip{.FrameHeight = 8};
+constexpr SpriteSheet CarryTriggerSheet{.FrameWidth = 11, .FrameHeight = 20, .Origin = {5.0f, 10.0f}};
 constexpr int CarryCell = CollisionGrid::CellSize;
 constexpr float CarryFlushInset = 56.0f;  // the player's box starts 8 in: 56 puts its edge on the cell's
 const fw::Vector2 CarryTriggerOffset{100.0f, 100.0f};
@@ -142,32 +141,28 @@ ShotScan CarryPlatform::ReactToShot(Projectile& shot, const fw::Rectangle& shotB
 }
 
 void CarryPlatform::Draw(fw::SpriteBatch& batch) {
-    const fw::Rectangle reel(CarryReelFrameWidth * Frame, 0, CarryReelFrameWidth, CarryReelFrameHeight);
     if (Parameter.X > 0.0f)
-        batch.Draw(Texture, Position - CarryReelLeft, reel, fw::Color::White(), 0.0f, fw::Vector2(), CarryScale,
-                   fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, CarryReelSheet, Position - CarryReelLeft, Frame, {.Depth = Depth});
     else
-        batch.Draw(Texture, Position + fw::Vector2(Size.X - CarryReelRightInset, -CarryReelLeft.Y), reel,
-                   fw::Color::White(), 0.0f, fw::Vector2(), CarryScale, fw::SpriteEffects::FlipHorizontally, Depth);
+        DrawFrame(batch, Texture, CarryReelSheet,
+                  Position + fw::Vector2(Size.X - CarryReelRightInset, -CarryReelLeft.Y), Frame,
+                  {.Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth});
     // The body strip is cut to the bridge's width (never wider than the strip drawn for it).
     int bodyWidth = static_cast<int>(Size.X) / 4;
     if (BodyTexture) bodyWidth = std::min(bodyWidth, BodyTexture->Width());
-    batch.Draw(BodyTexture, Position, fw::Rectangle(0, 0, bodyWidth, CarryBodyHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(), CarryScale,
-               Parameter.X > 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, Depth - 0.1f);
+    DrawFrame(batch, BodyTexture, CarryBodyStrip.WithFrameSize(bodyWidth, CarryBodyStrip.FrameHeight), Position, 0,
+              {.Effects = Parameter.X > 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
+               .Depth = Depth - 0.1f});
     float turn = 0.0f;
     if (TriggerFacing == 0) turn = fw::PiOver2;
     if (TriggerFacing == 1) turn = fw::Pi;
     if (TriggerFacing == 2) turn = -fw::PiOver2;
-    batch.Draw(TriggerTexture, TriggerPoint,
-               fw::Rectangle(CarryTriggerFrameWidth * TriggerFrame, 0, CarryTriggerFrameWidth, CarryTriggerFrameHeight),
-               fw::Color::White(), turn, fw::Vector2(5.0f, 10.0f), CarryScale, fw::SpriteEffects::None, Depth + 0.1f);
+    DrawFrame(batch, TriggerTexture, CarryTriggerSheet, TriggerPoint, TriggerFrame,
+              {.Rotation = turn, .Depth = Depth + 0.1f});
 }
 
 void CarryPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - CarryReelLeft,
-               fw::Rectangle(CarryReelFrameWidth * Frame, 0, CarryReelFrameWidth, CarryReelFrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(), CarryScale, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, CarryReelSheet, at - CarryReelLeft, Frame, {.Depth = Depth});
 }
 
 namespace {

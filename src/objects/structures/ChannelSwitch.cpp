@@ -86,15 +86,12 @@ void ChannelSwitch::Update(const fw::GameTime& gameTime) {
 void ChannelSwitch::Draw(fw::SpriteBatch& batch) {
     if (!Texture) return;
     const int row = std::clamp(Channel, 0, ChannelRows - 1);
-    batch.Draw(Texture, Position - SwitchSpriteOffset,
-               fw::Rectangle(Frame * FrameSize, row * FrameSize, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, Position - SwitchSpriteOffset, {Frame, row}, {.Depth = Depth});
 }
 
 void ChannelSwitch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at - SwitchSpriteOffset, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at - SwitchSpriteOffset, 0, {.Depth = Depth});
 }
 
 const ObjectPropertyList& ChannelSwitch::FileProperties() {

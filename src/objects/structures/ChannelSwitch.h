@@ -11,9 +11,9 @@ class ChannelSwitch : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
     static constexpr int CooldownFrames = 40;
-    static constexpr int TurnFrame = 10;  // a flip starts the animation here
-    static constexpr int OnFrame = 12;    // held while on
-    static constexpr int FrameSize = 19;
+    static constexpr int TurnFrame = 10;                                          // a flip starts the animation here
+    static constexpr int OnFrame = 12;                                            // held while on
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 19, .FrameHeight = 19};  // a row per channel
     static constexpr int ChannelRows = 8;
     static constexpr float FrameStepMs = 100.0f;
 

@@ -23,8 +23,7 @@ namespace game {
 namespace {
 const fw::Vector2 CheckpointSize{56.0f, 24.0f};
 constexpr float CheckpointDepth = 51.978f;
-constexpr int CheckpointFrameWidth = 26;
-constexpr int CheckpointFrameHeight = 6;
+constexpr SpriteSheet CheckpointSheet{.FrameWidth = 26, .FrameHeight = 6};
 constexpr float CheckpointSpriteShift = 23.0f;  // the sprite starts this far left of the box
 constexpr float CheckpointPlayerHeight = 64.0f;
 constexpr float CheckpointBodyLeft = 8.0f;    // his contact box starts this far right of his X
@@ -34,8 +33,8 @@ constexpr int CheckpointSparkleSkipUpTo = 5;
 const fw::Vector2 CheckpointSparkleStart{-23.0f, -4.0f};
 const fw::Color CheckpointNoteColour{255, 255, 0, 255};
 const fw::Vector2 CheckpointGlowShift{-15.0f, 0.0f};
-constexpr int CheckpointGlowWidth = 22;
-constexpr int CheckpointGlowHeight = 30;
+// Its light hangs from the bottom of its frame, stretched down as it swings.
+constexpr SpriteSheet CheckpointGlowSheet{.FrameWidth = 22, .FrameHeight = 30, .Origin = {0.0f, 30.0f}};
 constexpr int CheckpointGlowAlpha = 200;
 constexpr float CheckpointGlowScaleY = 3.5f;  // the swing adds to it
 }  // namespace
@@ -137,16 +136,12 @@ void Checkpoint::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void Checkpoint::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (Activated != 1) return;
-    batch.Draw(renderer.CheckpointGlow, Position + CheckpointGlowShift,
-               fw::Rectangle(0, 0, CheckpointGlowWidth, CheckpointGlowHeight), fx::GlowWhite(CheckpointGlowAlpha), 0.0f,
-               fw::Vector2(0.0f, static_cast<float>(CheckpointGlowHeight)),
-               fw::Vector2(4.0f, CheckpointGlowScaleY + Swing), fw::SpriteEffects::None, 1.0f);
+    DrawFrame(batch, renderer.CheckpointGlow, CheckpointGlowSheet.WithScale({PixelScale, CheckpointGlowScaleY + Swing}),
+              Position + CheckpointGlowShift, 0, {.Colour = fx::GlowWhite(CheckpointGlowAlpha), .Depth = 1.0f});
 }
 
 void Checkpoint::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - fw::Vector2(CheckpointSpriteShift, 0.0f),
-               fw::Rectangle(CheckpointFrameWidth * Frame, 0, CheckpointFrameWidth, CheckpointFrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, CheckpointSheet, at - fw::Vector2(CheckpointSpriteShift, 0.0f), Frame, {.Depth = Depth});
 }
 
 const ObjectPropertyList& Checkpoint::FileProperties() {

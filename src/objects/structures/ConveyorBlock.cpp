@@ -12,8 +12,7 @@
 namespace game {
 
 namespace {
-constexpr int ConveyorFrameWidth = 48;
-constexpr int ConveyorFrameHeight = 16;
+constexpr SpriteSheet ConveyorSheet{.FrameWidth = 48, .FrameHeight = 16};  // the belt's frames
 constexpr float ConveyorPlayerHeight = 64.0f;
 constexpr float ConveyorLeftStop = 57.0f;  // his 48-wide box stays one unit clear of the block
 constexpr float ConveyorRightStop = 7.0f;
@@ -112,23 +111,20 @@ void ConveyorBlock::Update(const fw::GameTime& gameTime) {
 }
 
 void ConveyorBlock::Draw(fw::SpriteBatch& batch) {
-    const fw::Rectangle source(ConveyorFrameWidth * BeltFrame, 0, ConveyorFrameWidth, ConveyorFrameHeight);
     if (Parameter.X == 0.0f && Parameter.Y == 0.0f) {
-        batch.Draw(Texture, Position, fw::Rectangle(0, 0, ConveyorFrameWidth, ConveyorFrameHeight), fw::Color::White(),
-                   0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, ConveyorSheet, Position, 0, {.Depth = Depth});
     } else if (Parameter.Y == 0.0f) {
-        batch.Draw(Texture, Position, source, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
-                   fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, ConveyorSheet, Position, BeltFrame, {.Depth = Depth});
     } else {
-        batch.Draw(Texture, Position + fw::Vector2(ConveyorVerticalShift, 0.0f), source, fw::Color::White(),
-                   fw::PiOver2, fw::Vector2(0.0f, 0.0f), 4.0f,
-                   Flipped ? fw::SpriteEffects::FlipVertically : fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, ConveyorSheet, Position + fw::Vector2(ConveyorVerticalShift, 0.0f), BeltFrame,
+                  {.Rotation = fw::PiOver2,
+                   .Effects = Flipped ? fw::SpriteEffects::FlipVertically : fw::SpriteEffects::None,
+                   .Depth = Depth});
     }
 }
 
 void ConveyorBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(ConveyorFrameWidth * BeltFrame, 0, ConveyorFrameWidth, ConveyorFrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, ConveyorSheet, at, BeltFrame, {.Depth = Depth});
 }
 
 void ConveyorBlock::Flip(ConveyorBlock& p, const EditArrows&) {

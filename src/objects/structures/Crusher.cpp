@@ -21,9 +21,12 @@ namespace {
 const fw::Vector2 CrusherSize{128.0f, 128.0f};
 const fw::Vector2 CrusherVelocity{2.0f, 0.0f};
 constexpr float CrusherSegment = 64.0f;  // world units of one head or plate segment along the breadth
-constexpr int CrusherSegmentPixels = 16;
-constexpr int CrusherHeadPixels = 30;
-constexpr int CrusherPlatePixels = 14;
+// Its pictures from their corners: the head's and the plate's segments (the left end, the middle,
+// the right end), and the rods about their middles, cut to the length they have travelled.
+constexpr SpriteSheet CrusherHeadSheet{.FrameWidth = 16, .FrameHeight = 30};
+constexpr SpriteSheet CrusherPlateSheet{.FrameWidth = 16, .FrameHeight = 14};
+constexpr SpriteSheet CrusherThickRod{.FrameWidth = 22, .Origin = {11.0f, 0.0f}};
+constexpr SpriteSheet CrusherThinRod{.FrameWidth = 16, .Origin = {8.0f, 0.0f}};
 constexpr float CrusherHeadDepth = 120.0f;  // world units of the head across the breadth
 constexpr float CrusherPlateBack = 72.0f;
 constexpr float CrusherRodShift = 0.05f;
@@ -209,13 +212,10 @@ void Crusher::DrawSection(fw::SpriteBatch& batch, int section) const {
     const float h = Size.Y;
     const float breadth = vertical ? w : h;
     const float segments = breadth / CrusherSegment;
-    const fw::Vector2 none(0.0f, 0.0f);
     for (int i = 0; static_cast<float>(i) < segments; ++i) {
         const bool leftEnd = i == 0;
         const bool rightEnd = !leftEnd && static_cast<float>(i) == segments - 1.0f;
-        const int sx = leftEnd ? 0 : rightEnd ? 2 * CrusherSegmentPixels : CrusherSegmentPixels;
-        const fw::Rectangle head(sx, 0, CrusherSegmentPixels, CrusherHeadPixels);
-        const fw::Rectangle plate(sx, 0, CrusherSegmentPixels, CrusherPlatePixels);
+        const int segment = leftEnd ? 0 : rightEnd ? 2 : 1;
         const float along = 64.0f * static_cast<float>(i);
         fw::Vector2 headAt;
         fw::Vector2 plateAt;
@@ -243,9 +243,10 @@ void Crusher::DrawSection(fw::SpriteBatch& batch, int section) const {
                 break;
             }
         }
-        batch.Draw(HeadTexture, headAt, head, fw::Color::White(), rotation, none, 4.0f, effects, Depth);
-        batch.Draw(Texture, plateAt, plate, fw::Color::White(), rotation, none, 4.0f, effects,
-                   Depth + CrusherPlateShift);
+        DrawFrame(batch, HeadTexture, CrusherHeadSheet, headAt, segment,
+                  {.Rotation = rotation, .Effects = effects, .Depth = Depth});
+        DrawFrame(batch, Texture, CrusherPlateSheet, plateAt, segment,
+                  {.Rotation = rotation, .Effects = effects, .Depth = Depth + CrusherPlateShift});
     }
     DrawRods(batch, section, breadth);
 }
@@ -271,9 +272,7 @@ void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const
     const float depth = Depth + CrusherRodShift;
     for (const CrusherRod& rod : rows[n]) {
         const float offset = rod.Offset == mid ? breadth / 2.0f : rod.Offset < 0.0f ? breadth + rod.Offset : rod.Offset;
-        const int width = rod.Thick ? 22 : 16;
-        const fw::Rectangle source(0, 0, width, Travel);
-        const fw::Vector2 origin(static_cast<float>(width / 2), 0.0f);
+        const SpriteSheet& sheet = rod.Thick ? CrusherThickRod : CrusherThinRod;
         const std::shared_ptr<fw::Texture2D>& texture = rod.Thick ? ThickRodTexture : ThinRodTexture;
         fw::Vector2 at;
         float rotation = 0.0f;
@@ -284,7 +283,7 @@ void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const
                 break;
             case CrusherDown:
                 at = Position + fw::Vector2(offset, static_cast<float>(fw::Trunc(Size.Y)) - CrusherHeadDepth -
-                                                        4.0f * static_cast<float>(Travel));
+                                                        PixelScale * static_cast<float>(Travel));
                 effects = fw::SpriteEffects::FlipVertically;
                 break;
             case CrusherLeft:
@@ -296,13 +295,13 @@ void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const
                 rotation = fw::PiOver2;
                 break;
         }
-        batch.Draw(texture, at, source, fw::Color::White(), rotation, origin, 4.0f, effects, depth);
+        DrawFrame(batch, texture, sheet.WithFrameSize(sheet.FrameWidth, Travel), at, 0,
+                  {.Rotation = rotation, .Effects = effects, .Depth = depth});
     }
 }
 
 void Crusher::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, fw::Trunc(Size.X), fw::Trunc(Size.Y)),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, GameState::BlankTexture, SizeBox(), at, 0, {.Depth = Depth});
 }
 
 namespace {

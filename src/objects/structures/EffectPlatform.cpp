@@ -38,13 +38,13 @@ constexpr int RaftDebrisKinds = 5;
 constexpr int RaftDebrisSize = 36;
 const fw::Vector2 RaftDebrisAt{64.0f, -32.0f};
 const fw::Vector2 RaftBurstAt{72.0f, 0.0f};
-constexpr int RaftBodyFrameWidth = 35;
-constexpr int RaftBodyFrameHeight = 17;
-constexpr int RaftRiddenRow = 17;
-constexpr int RaftArrowWidth = 21;
-constexpr int RaftArrowHeight = 7;
+// Its pictures from their corners: the body's frames (a row while ridden) and the indicator's arrows
+// (a column for ridden and idle, a row per way: up, down, left, right).
+constexpr SpriteSheet RaftBodySheet{.FrameWidth = 35, .FrameHeight = 17};
+constexpr int RaftRiddenRow = 1;
+constexpr SpriteSheet RaftArrowSheet{.FrameWidth = 21, .FrameHeight = 7};
 constexpr int RaftArrowRidden = 0;
-constexpr int RaftArrowIdle = 21;
+constexpr int RaftArrowIdle = 1;
 const fw::Vector2 RaftBodyOffset{0.0f, -8.0f};
 const fw::Vector2 RaftArrowOffset{28.0f, 8.0f};
 constexpr int RaftFarBelow = 1024;          // a dropping raft this far below the playfield bursts there
@@ -202,9 +202,7 @@ void EffectPlatform::Explode() {
 
 void EffectPlatform::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int bodyRow, int arrowColumn,
                             fw::Vector2 velocity) const {
-    batch.Draw(Texture, at + RaftBodyOffset,
-               fw::Rectangle(RaftBodyFrameWidth * Frame, bodyRow, RaftBodyFrameWidth, RaftBodyFrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, RaftBodySheet, at + RaftBodyOffset, {Frame, bodyRow}, {.Depth = Depth});
     int arrowRow = -1;  // up, down, left, right; none for no velocity
     if (velocity.Y < 0.0f)
         arrowRow = 0;
@@ -215,9 +213,8 @@ void EffectPlatform::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int bodyRow,
     else if (velocity.X > 0.0f)
         arrowRow = 3;
     if (arrowRow < 0) return;
-    batch.Draw(IndicatorTexture, at + RaftArrowOffset,
-               fw::Rectangle(arrowColumn, arrowRow * RaftArrowHeight, RaftArrowWidth, RaftArrowHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(), 4.0f, fw::SpriteEffects::None, Depth + 0.1f);
+    DrawFrame(batch, IndicatorTexture, RaftArrowSheet, at + RaftArrowOffset, {arrowColumn, arrowRow},
+              {.Depth = Depth + 0.1f});
 }
 
 void EffectPlatform::Draw(fw::SpriteBatch& batch) {
@@ -233,8 +230,7 @@ void EffectPlatform::Draw(fw::SpriteBatch& batch) {
 }
 
 void EffectPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at + RaftBodyOffset, fw::Rectangle(0, 0, RaftBodyFrameWidth, RaftBodyFrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, RaftBodySheet, at + RaftBodyOffset, 0, {.Depth = Depth});
 }
 
 namespace {

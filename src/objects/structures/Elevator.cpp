@@ -28,13 +28,14 @@ constexpr float ElevatorRailStepMs = 100.0f;
 constexpr int ElevatorRailFrames = 8;
 constexpr float ElevatorCarStepMs = 500.0f;
 constexpr int ElevatorCarFrames = 5;
-constexpr int ElevatorCarWidth = 32;
-constexpr int ElevatorCarHeight = 41;
+// Its pictures from their corners: the car's frames, the rail's (animated while it travels), and the
+// door, drawn whole while it travels and cut to how far it has closed or opened otherwise.
+constexpr SpriteSheet ElevatorCarSheet{.FrameWidth = 32, .FrameHeight = 41};
+constexpr SpriteSheet ElevatorRailSheet{.FrameWidth = 16, .FrameHeight = 16};
+constexpr SpriteSheet ElevatorDoorSheet{.FrameWidth = 26};
 constexpr float ElevatorCarRise = 120.0f;  // the car's sprite starts this far above its box
-constexpr int ElevatorRailSize = 16;
 constexpr float ElevatorRailShift = 32.0f;
 constexpr float ElevatorRailSegment = 64.0f;
-constexpr int ElevatorDoorWidth = 26;
 constexpr float ElevatorDoorGrowth = 0.017f;  // door pixels per ms of the door timer
 const fw::Vector2 ElevatorDoorShift{12.0f, -64.0f};
 constexpr float ElevatorRiderRight = 34.0f;  // a held player is walked between these past the car's X
@@ -172,33 +173,28 @@ void Elevator::Travel(Player& p) {
 }
 
 void Elevator::Draw(fw::SpriteBatch& batch) {
-    const fw::Vector2 none(0.0f, 0.0f);
-    const fw::Color white = fw::Color::White();
-    const fw::Rectangle rail(State == StateTravelling ? ElevatorRailSize * RailFrame : 0, 0, ElevatorRailSize,
-                             ElevatorRailSize);
+    const int railFrame = State == StateTravelling ? RailFrame : 0;
     const float bottom = Stops[static_cast<size_t>(ClampStop(LastStop))].Y + Parameter.X;
     // Bounded: a rail drawn past this many segments is a broken level, not a longer shaft.
     constexpr int kMostSegments = 400;
     float y = static_cast<float>(static_cast<int>(Stops[0].Y) - static_cast<int>(Parameter.Y));
     for (int n = 0; bottom > y && n < kMostSegments; ++n, y += ElevatorRailSegment)
-        batch.Draw(RailTexture, fw::Vector2(Position.X + ElevatorRailShift, y), rail, white, 0.0f, none, 4.0f,
-                   fw::SpriteEffects::None, Depth - 5.0f);
+        DrawFrame(batch, RailTexture, ElevatorRailSheet, fw::Vector2(Position.X + ElevatorRailShift, y), railFrame,
+                  {.Depth = Depth - 5.0f});
     DrawPreview(batch, Position);
     if (State == StateIdle) return;
     const fw::Vector2 door = Position + ElevatorDoorShift;
     if (State == StateTravelling)
-        batch.Draw(DoorTexture, door, std::nullopt, white, 0.0f, none, 4.0f, fw::SpriteEffects::None,
-                   ElevatorDoorDepth);
+        DrawFrame(batch, DoorTexture, WholePicture, door, 0, {.Depth = ElevatorDoorDepth});
     else
-        batch.Draw(DoorTexture, door,
-                   fw::Rectangle(0, 0, ElevatorDoorWidth, static_cast<int>(ElevatorDoorGrowth * StateTimer)), white,
-                   0.0f, none, 4.0f, fw::SpriteEffects::None, ElevatorDoorDepth);
+        DrawFrame(batch, DoorTexture,
+                  ElevatorDoorSheet.WithFrameSize(ElevatorDoorSheet.FrameWidth,
+                                                  static_cast<int>(ElevatorDoorGrowth * StateTimer)),
+                  door, 0, {.Depth = ElevatorDoorDepth});
 }
 
 void Elevator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at + fw::Vector2(0.0f, -ElevatorCarRise),
-               fw::Rectangle(ElevatorCarWidth * Frame, 0, ElevatorCarWidth, ElevatorCarHeight), fw::Color::White(),
-               0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, ElevatorCarSheet, at + fw::Vector2(0.0f, -ElevatorCarRise), Frame, {.Depth = Depth});
 }
 
 namespace {

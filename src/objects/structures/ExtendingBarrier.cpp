@@ -20,7 +20,6 @@ namespace {
 constexpr float BarrierRiseLimit = -18.0f;  // faster rises set no wall flag
 constexpr float BarrierPushLimit = -5.0f;   // nor a strong upward push
 constexpr float BarrierBeamDepthStep = 0.23f;
-const fw::Vector2 BarrierNoOrigin{0.0f, 0.0f};
 }  // namespace
 
 ExtendingBarrier::ExtendingBarrier(fw::Vector2 position, int channel, int orientation)
@@ -100,55 +99,46 @@ void ExtendingBarrier::HoldUp() const {
 
 void ExtendingBarrier::Draw(fw::SpriteBatch& batch) {
     if (!Texture || !BeamTexture || !CapTexture) return;
-    const fw::Rectangle head(HeadFrame * 24, ColourRow() * 10, 24, 10);
-    const fw::Rectangle beam(ColourRow() * 8, 0, 8, 1);
-    const fw::Rectangle cap(0, 0, 12, 3);
-    const fw::Color white = fw::Color::White();
+    const SheetCell head{HeadFrame, ColourRow()};
     const float length = static_cast<float>(Length);
     if (Orientation == Down) {
-        batch.Draw(Texture, Position + fw::Vector2(-32.0f, 0.0f), head, white, 0.0f, BarrierNoOrigin, 4.0f,
-                   fw::SpriteEffects::None, Depth);
-        batch.Draw(BeamTexture, Position, beam, white, 0.0f, BarrierNoOrigin, fw::Vector2(4.0f, Size.Y),
-                   fw::SpriteEffects::None, Depth - BarrierBeamDepthStep);
-        batch.Draw(CapTexture, Position + fw::Vector2(-8.0f, length - 12.0f), cap, white, 0.0f, BarrierNoOrigin, 4.0f,
-                   fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, HeadSheet, Position + fw::Vector2(-32.0f, 0.0f), head, {.Depth = Depth});
+        DrawFrame(batch, BeamTexture, BeamSheet.WithScale({PixelScale, Size.Y}), Position, ColourRow(),
+                  {.Depth = Depth - BarrierBeamDepthStep});
+        DrawFrame(batch, CapTexture, CapSheet, Position + fw::Vector2(-8.0f, length - 12.0f), 0, {.Depth = Depth});
     } else if (Orientation == Right) {
-        batch.Draw(Texture, Position + fw::Vector2(0.0f, 64.0f), head, white, -fw::PiOver2, BarrierNoOrigin, 4.0f,
-                   fw::SpriteEffects::None, Depth);
-        batch.Draw(BeamTexture, Position + fw::Vector2(0.0f, 32.0f), beam, white, -fw::PiOver2, BarrierNoOrigin,
-                   fw::Vector2(4.0f, Size.X), fw::SpriteEffects::None, Depth - BarrierBeamDepthStep);
-        batch.Draw(CapTexture, Position + fw::Vector2(length - 12.0f, 40.0f), cap, white, -fw::PiOver2, BarrierNoOrigin,
-                   4.0f, fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, HeadSheet, Position + fw::Vector2(0.0f, 64.0f), head,
+                  {.Rotation = -fw::PiOver2, .Depth = Depth});
+        DrawFrame(batch, BeamTexture, BeamSheet.WithScale({PixelScale, Size.X}), Position + fw::Vector2(0.0f, 32.0f),
+                  ColourRow(), {.Rotation = -fw::PiOver2, .Depth = Depth - BarrierBeamDepthStep});
+        DrawFrame(batch, CapTexture, CapSheet, Position + fw::Vector2(length - 12.0f, 40.0f), 0,
+                  {.Rotation = -fw::PiOver2, .Depth = Depth});
     }
 }
 
 void ExtendingBarrier::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    const fw::Rectangle head(0, 0, 24, 10);
     if (Orientation == Down)
-        batch.Draw(Texture, at + fw::Vector2(-32.0f, 0.0f), head, fw::Color::White(), 0.0f, BarrierNoOrigin, 4.0f,
-                   fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, HeadSheet, at + fw::Vector2(-32.0f, 0.0f), 0, {.Depth = Depth});
     else if (Orientation == Right)
-        batch.Draw(Texture, at + fw::Vector2(0.0f, 64.0f), head, fw::Color::White(), -fw::PiOver2, BarrierNoOrigin,
-                   4.0f, fw::SpriteEffects::None, Depth);
+        DrawFrame(batch, Texture, HeadSheet, at + fw::Vector2(0.0f, 64.0f), 0,
+                  {.Rotation = -fw::PiOver2, .Depth = Depth});
 }
 
 // The two beams along a drawn bar, as long as the bar stands out.
 void ExtendingBarrier::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    const fw::Vector2 none(0.0f, 0.0f);
     const fw::Color faint = fx::GlowWhite(100);
     if (Orientation == Down) {
-        const fw::Vector2 scale(4.0f, Size.Y - 36.0f);
-        batch.Draw(renderer.BarrierBeamA, Position + fw::Vector2(-88.0f, 36.0f), std::nullopt, faint, 0.0f, none, scale,
-                   fw::SpriteEffects::None, 1.0f);
-        batch.Draw(renderer.BarrierBeamB, Position + fw::Vector2(-28.0f, 36.0f), std::nullopt, faint, 0.0f, none, scale,
-                   fw::SpriteEffects::None, 1.0f);
+        const SpriteSheet beam = WholePicture.WithScale({PixelScale, Size.Y - 36.0f});
+        DrawFrame(batch, renderer.BarrierBeamA, beam, Position + fw::Vector2(-88.0f, 36.0f), 0,
+                  {.Colour = faint, .Depth = 1.0f});
+        DrawFrame(batch, renderer.BarrierBeamB, beam, Position + fw::Vector2(-28.0f, 36.0f), 0,
+                  {.Colour = faint, .Depth = 1.0f});
     } else if (Orientation == Right) {
-        const fw::Vector2 scale(4.0f, Size.X - 36.0f);
-        batch.Draw(renderer.BarrierBeamA, Position + fw::Vector2(36.0f, 120.0f), std::nullopt, faint, -fw::PiOver2,
-                   none, scale, fw::SpriteEffects::None, 0.0f);
-        batch.Draw(renderer.BarrierBeamB, Position + fw::Vector2(36.0f, 60.0f), std::nullopt, faint, -fw::PiOver2, none,
-                   scale, fw::SpriteEffects::None, 0.0f);
+        const SpriteSheet beam = WholePicture.WithScale({PixelScale, Size.X - 36.0f});
+        const FrameLook across{.Colour = faint, .Rotation = -fw::PiOver2, .Depth = 0.0f};
+        DrawFrame(batch, renderer.BarrierBeamA, beam, Position + fw::Vector2(36.0f, 120.0f), 0, across);
+        DrawFrame(batch, renderer.BarrierBeamB, beam, Position + fw::Vector2(36.0f, 60.0f), 0, across);
     }
 }
 

@@ -26,6 +26,11 @@ public:
     static constexpr int FullLength = 192;
     static constexpr int ChannelRows = 8;  // channels the sheets have colours for
     static constexpr float HeadFrameMs = 100.0f;
+    // Its pictures from their corners, a row or column per channel's colour: the head's frames, the
+    // beam's one-pixel-high strip stretched along the bar, and the cap at its end.
+    static constexpr SpriteSheet HeadSheet{.FrameWidth = 24, .FrameHeight = 10};
+    static constexpr SpriteSheet BeamSheet{.FrameWidth = 8, .FrameHeight = 1};
+    static constexpr SpriteSheet CapSheet{.FrameWidth = 12, .FrameHeight = 3};
 
     ExtendingBarrier(fw::Vector2 position, int channel, int orientation);
 

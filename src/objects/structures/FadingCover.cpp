@@ -30,8 +30,7 @@ void FadingCover::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch, P
 
 void FadingCover::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!GameState::BlankTexture) return;
-    batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
-               fw::Color(0, 255, 0, 200), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, GameState::BlankTexture, SizeBox(), at, 0, {.Colour = fw::Color(0, 255, 0, 200), .Depth = Depth});
 }
 
 const ObjectPropertyList& FadingCover::FileProperties() {

@@ -19,8 +19,7 @@ namespace {
 constexpr OneWayRule FadingRule{-10.0f, 56, 11, 10};
 constexpr float FadingLandingSpeed = 0.0f;
 constexpr float FadingLandingFallTerm = 1.0f;
-constexpr int FadingFrameWidth = 8;
-constexpr int FadingFrameHeight = 5;
+constexpr SpriteSheet FadingSheet{.FrameWidth = 8, .FrameHeight = 5};
 constexpr int FadingNormalFrame = 0;
 constexpr int FadingFlashFrame = 1;
 constexpr int FadingFlashPeriod = 5;  // the flash shows and hides in runs of this many counts
@@ -70,8 +69,7 @@ void FadingPlatform::Update(const fw::GameTime&) {
 
 void FadingPlatform::DrawFrame(fw::SpriteBatch& batch, fw::Vector2 at, int frame, int alpha, float depth) const {
     const auto a = static_cast<uint8_t>(std::clamp(alpha, 0, 255));
-    batch.Draw(Texture, at, fw::Rectangle(frame * FadingFrameWidth, 0, FadingFrameWidth, FadingFrameHeight),
-               fw::Color(255, 255, 255, a), 0.0f, fw::Vector2(), 4.0f, fw::SpriteEffects::None, depth);
+    game::DrawFrame(batch, Texture, FadingSheet, at, frame, {.Colour = fw::Color(255, 255, 255, a), .Depth = depth});
 }
 
 void FadingPlatform::Draw(fw::SpriteBatch& batch) {

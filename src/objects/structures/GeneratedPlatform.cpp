@@ -67,13 +67,11 @@ bool GeneratedPlatform::FarOutsidePlayfield() const {
 void GeneratedPlatform::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    batch.Draw(Texture, at, fw::Rectangle(FrameWidth * Frame, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, Frame, {.Depth = Depth});
 }
 
 void GeneratedPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, 32, 16), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, PreviewBox, at, 0, {.Depth = Depth});
 }
 
 }  // namespace game

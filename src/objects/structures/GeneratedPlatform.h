@@ -12,8 +12,9 @@ public:
     // Beyond this many units outside the playfield nothing can take it in any more: it is gone.
     static constexpr int FarOutside = 1024;
     static constexpr float StepMs = 100.0f;
-    static constexpr int FrameWidth = 46;
-    static constexpr int FrameHeight = 7;
+    // Its frames from their corners; the editor shows the sheet's corner at the world's scale.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 46, .FrameHeight = 7};
+    static constexpr SpriteSheet PreviewBox = PlainBox(32, 16);
 
     GeneratedPlatform(fw::Vector2 position, fw::Vector2 velocity);
 

@@ -41,8 +41,7 @@ void HiddenLedge::Update(const fw::GameTime&) {
 void HiddenLedge::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void HiddenLedge::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)), fw::Color::Blue(),
-               0.0f, fw::Vector2(), 1.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, SizeBox(), at, 0, {.Colour = fw::Color::Blue(), .Depth = Depth});
 }
 
 namespace {

@@ -83,15 +83,13 @@ void HitBreakBlock::OnTouch(const std::string& axis) {
 
 void HitBreakBlock::Draw(fw::SpriteBatch& batch) {
     if (!Alive || !Texture) return;
-    batch.Draw(Texture, Position + HitBlockSpriteOffset,
-               fw::Rectangle(FrameWidth * Column(), static_cast<int>(Parameter.Y), FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet.WithFirst({0, static_cast<int>(Parameter.Y)}), Position + HitBlockSpriteOffset,
+              Column(), {.Depth = Depth});
 }
 
 void HitBreakBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at + HitBlockSpriteOffset, fw::Rectangle(FrameWidth * Column(), 0, FrameWidth, FrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at + HitBlockSpriteOffset, Column(), {.Depth = Depth});
 }
 
 const ObjectPropertyList& HitBreakBlock::FileProperties() {

@@ -12,8 +12,9 @@ class HitBreakBlock : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
     static constexpr int HitsToBreak = 4;  // Frame counts the hits; above 3 it breaks
-    static constexpr int FrameWidth = 19;
-    static constexpr int FrameHeight = 17;
+    // Its frames from their corners: a column per hit, a row per look (the per-kind vector's Y is the
+    // row's top, in sheet pixels).
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 19, .FrameHeight = 17};
     static constexpr int PieceCount = 10;
 
     explicit HitBreakBlock(fw::Vector2 position);

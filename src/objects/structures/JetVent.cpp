@@ -18,8 +18,8 @@ void JetVent::StepPhaseClock(float ms) {
 }
 
 void JetVent::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    batch.Draw(renderer.ProximityGlow, Position + fw::Vector2(2.0f, -36.0f), fw::Rectangle(VentFrame * 30, 0, 30, 100),
-               fx::GlowWhite(255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, renderer.ProximityGlow, GlowSheet, Position + fw::Vector2(2.0f, -36.0f), VentFrame,
+              {.Colour = fx::GlowWhite(255), .Depth = Depth});
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@ namespace game {
 class JetVent : public JetVentBase {
 public:
     static constexpr float PhaseStepMs = 2000.0f;
+    static constexpr SpriteSheet GlowSheet{.FrameWidth = 30, .FrameHeight = 100};  // its light's frames
 
     explicit JetVent(fw::Vector2 position);
 

@@ -161,21 +161,15 @@ void JetVentBase::EmitParticles() {
 void JetVentBase::Draw(fw::SpriteBatch& batch) {
     VentPlacement at;
     if (!VentPlacementOf(Orientation(), at)) return;
-    batch.Draw(Texture, Position + at.Base,
-               fw::Rectangle(VentFrame * BaseFrameWidth, 0, BaseFrameWidth, BaseFrameHeight), fw::Color::White(),
-               at.Rotation, fw::Vector2(0.0f, 0.0f), 4.0f, at.Effects, Depth);
-    batch.Draw(ColumnTexture, Position + at.Column,
-               fw::Rectangle(VentFrame * ColumnFrameWidth, 0, ColumnFrameWidth, ColumnFrameHeight), fw::Color::White(),
-               at.Rotation, fw::Vector2(0.0f, 0.0f), 4.0f, at.Effects, Depth);
+    const FrameLook turned{.Rotation = at.Rotation, .Effects = at.Effects, .Depth = Depth};
+    DrawFrame(batch, Texture, BaseSheet, Position + at.Base, VentFrame, turned);
+    DrawFrame(batch, ColumnTexture, ColumnSheet, Position + at.Column, VentFrame, turned);
 }
 
 // The editor shows every vent upright and blazing.
 void JetVentBase::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at + fw::Vector2(-24.0f, 364.0f), fw::Rectangle(0, 0, BaseFrameWidth, BaseFrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
-    batch.Draw(ColumnTexture, at,
-               fw::Rectangle(VentBlazeLoopStart * ColumnFrameWidth, 0, ColumnFrameWidth, ColumnFrameHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BaseSheet, at + fw::Vector2(-24.0f, 364.0f), 0, {.Depth = Depth});
+    DrawFrame(batch, ColumnTexture, ColumnSheet, at, VentBlazeLoopStart, {.Depth = Depth});
 }
 
 void JetVentBase::OnTouch(const std::string& axis) {

@@ -18,10 +18,9 @@ public:
     static constexpr int PhaseErupting = 1;
     static constexpr int PhaseDyingDown = 2;
     static constexpr float FrameStepMs = 50.0f;
-    static constexpr int BaseFrameWidth = 44;
-    static constexpr int BaseFrameHeight = 32;
-    static constexpr int ColumnFrameWidth = 31;
-    static constexpr int ColumnFrameHeight = 91;
+    // Its frames from their corners, turned with the vent: the base and the column of air above it.
+    static constexpr SpriteSheet BaseSheet{.FrameWidth = 44, .FrameHeight = 32};
+    static constexpr SpriteSheet ColumnSheet{.FrameWidth = 31, .FrameHeight = 91};
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
     void Draw(fw::SpriteBatch& batch) override;

@@ -151,16 +151,13 @@ void LevelDoor::Draw(fw::SpriteBatch& batch) {
         if (level->PlayfieldHeight > 11) o.Y = (camera.Y - 360.0f) * Parallax.Y;
     }
     if (!Texture) return;
-    batch.Draw(Texture, Position - o - fw::Vector2(38.0f, 48.0f),
-               fw::Rectangle(DoorFrame * FrameWidth, DrawnRow(), FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet.WithFirst({0, DrawnRow()}), Position - o - fw::Vector2(38.0f, 48.0f), DoorFrame,
+              {.Depth = Depth});
 }
 
 void LevelDoor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at - fw::Vector2(38.0f, 48.0f),
-               fw::Rectangle(DoorFrame * FrameWidth, 0, FrameWidth, FrameHeight), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at - fw::Vector2(38.0f, 48.0f), DoorFrame, {.Depth = Depth});
 }
 
 const ObjectPropertyList& LevelDoor::FileProperties() {

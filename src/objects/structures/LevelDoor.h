@@ -45,6 +45,9 @@ public:
     static constexpr int RowShut = 56;     // drawn instead of the idle loop while the door is shut
     static constexpr int FrameWidth = 34;
     static constexpr int FrameHeight = 28;
+    // Its frames from their corners; a strip's row (RowIdle, RowOpening, RowShut) is its top, in
+    // sheet pixels.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = FrameWidth, .FrameHeight = FrameHeight};
     static constexpr int OpenedFrame = 8;             // the opening asks for the level change here
     static constexpr int ArrivalFrame = 11;           // the closing strip starts here
     static constexpr float StepMilliseconds = 71.0f;  // a strip step needs more than this

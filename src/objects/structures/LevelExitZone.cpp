@@ -28,13 +28,23 @@ LevelExitZone::LevelExitZone(int entryId, std::string targetLevel, fw::Vector2 p
     Depth = 50.0102f;
 }
 
+bool LevelExitZone::Holds(const Player& p) const {
+    const fw::Rectangle probe(static_cast<int>(p.Position.X) + 60, static_cast<int>(p.Position.Y), 4, 66);
+    const fw::Rectangle zone(static_cast<int>(Position.X) + 40, static_cast<int>(Position.Y),
+                             static_cast<int>(Size.X) - 30, static_cast<int>(Size.Y) + 2);
+    return probe.Intersects(zone);
+}
+
+void LevelExitZone::WaitUntilLeft(const Player& p) {
+    WaitForLeave = true;
+    Touched = true;  // the next update keeps the wait while he still stands in it
+    HeldAtX = p.Position.X;
+}
+
 void LevelExitZone::OnTouch(const std::string&) {
     Player* p = GameState::PlayerInstance.get();
     if (!p) return;
-    const fw::Rectangle probe(static_cast<int>(p->Position.X) + 60, static_cast<int>(p->Position.Y), 4, 66);
-    const fw::Rectangle zone(static_cast<int>(Position.X) + 40, static_cast<int>(Position.Y),
-                             static_cast<int>(Size.X) - 30, static_cast<int>(Size.Y) + 2);
-    if (!probe.Intersects(zone)) {
+    if (!Holds(*p)) {
         if (!p->Scripted) return;
         if (!WaitForLeave) fw::Log::Line(std::string(log::LogExitCarried) + TargetLevel);
     }
@@ -96,7 +106,10 @@ void LevelExitZone::HoldShut(Player& p) const {
 
 void LevelExitZone::Update(const fw::GameTime&) {
     // The level objects update before the player's contact passes: Touched tells of the last frame.
-    if (!Touched) WaitForLeave = false;
+    // A player who still stands in the zone keeps the wait too: in the frames after a load the level
+    // runs before his own passes do.
+    const Player* p = GameState::PlayerInstance.get();
+    if (!Touched && !(p && Holds(*p))) WaitForLeave = false;
     Touched = false;
 }
 
@@ -104,8 +117,7 @@ void LevelExitZone::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch,
 
 void LevelExitZone::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, static_cast<int>(Size.X), static_cast<int>(Size.Y)),
-               fw::Color(0, 0, 0, 150), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, SizeBox(), at, 0, {.Colour = fw::Color(0, 0, 0, 150), .Depth = Depth});
 }
 
 namespace {

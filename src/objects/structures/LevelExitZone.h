@@ -25,6 +25,11 @@ public:
     // Notices the player leaving the zone after a refused load.
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string& axis) override;
+    // Whether the player stands where the zone takes him: his probe inside its box.
+    bool Holds(const Player& p) const;
+    // The player arrives inside the zone (the paired zone's arrival, a checkpoint in it): it waits,
+    // as after a refused load, until he has left it.
+    void WaitUntilLeft(const Player& p);
     bool TouchedByZoneBox() const override { return true; }
 
     std::string TargetLevel;   // level to load

@@ -20,9 +20,7 @@
 
 namespace game {
 
-namespace {
-const fw::Vector2 LeverNoOrigin{0.0f, 0.0f};
-}  // namespace
+namespace {}  // namespace
 
 LeverPanel::LeverPanel(fw::Vector2 position) {
     Kind = kind::KindLeverPanel;
@@ -95,24 +93,19 @@ void LeverPanel::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawAt(ba
 // Handle, panel behind it, and the channel light in front.
 void LeverPanel::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int handleFrame) const {
     if (!Texture || !PanelTexture || !LightTexture) return;
-    const fw::Color white = fw::Color::White();
-    batch.Draw(Texture, at, fw::Rectangle(handleFrame * 10, 0, 10, 21), white, 0.0f, LeverNoOrigin, 4.0f,
-               fw::SpriteEffects::None, Depth);
-    batch.Draw(PanelTexture, at + fw::Vector2(36.0f, 12.0f), fw::Rectangle(0, 0, 9, 14), white, 0.0f, LeverNoOrigin,
-               4.0f, fw::SpriteEffects::None, Depth - 0.1f);
-    const int column = std::clamp(Channel, 0, ChannelColumns - 1) * 8 + (On ? Frame : 0);
-    batch.Draw(LightTexture, at + fw::Vector2(48.0f, 12.0f), fw::Rectangle(column, 0, 4, 7), white, 0.0f, LeverNoOrigin,
-               4.0f, fw::SpriteEffects::None, Depth + 0.1f);
+    DrawFrame(batch, Texture, HandleSheet, at, handleFrame, {.Depth = Depth});
+    DrawFrame(batch, PanelTexture, PanelSheet, at + fw::Vector2(36.0f, 12.0f), 0, {.Depth = Depth - 0.1f});
+    const int column = std::clamp(Channel, 0, ChannelColumns - 1) * 8 + (On ? Frame : 0);  // sheet pixels
+    DrawFrame(batch, LightTexture, LightSheet.WithFirst({column, 0}), at + fw::Vector2(48.0f, 12.0f), 0,
+              {.Depth = Depth + 0.1f});
 }
 
 // Its lights glow while the handle rests in its on position.
 void LeverPanel::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (HandleFrame != 0) return;
     const fw::Vector2 at = Position + fw::Vector2(40.0f, 0.0f);
-    batch.Draw(renderer.LeverGlowA, at, std::nullopt, fx::GlowWhite(255), 0.0f, fw::Vector2(0.0f, 0.0f),
-               fw::Vector2(4.0f, 4.0f), fw::SpriteEffects::None, 0.0f);
-    batch.Draw(renderer.LeverGlowB, at, std::nullopt, fx::GlowWhite(255), 0.0f, fw::Vector2(0.0f, 0.0f),
-               fw::Vector2(4.0f, 4.0f), fw::SpriteEffects::None, 0.0f);
+    DrawFrame(batch, renderer.LeverGlowA, WholePicture, at, 0, {.Colour = fx::GlowWhite(255), .Depth = 0.0f});
+    DrawFrame(batch, renderer.LeverGlowB, WholePicture, at, 0, {.Colour = fx::GlowWhite(255), .Depth = 0.0f});
 }
 
 const ObjectPropertyList& LeverPanel::FileProperties() {

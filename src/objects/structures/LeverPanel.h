@@ -27,6 +27,11 @@ public:
     static constexpr float BlinkMs = 150.0f;
     static constexpr int LitCell = 4;  // x offset of the lit light cell
     static constexpr int ChannelColumns = 8;
+    // Its pictures from their corners: the handle's frames, the panel beside it, and the light (a pair
+    // of cells per channel, the lit one LitCell pixels on); their light in the glow layer drawn whole.
+    static constexpr SpriteSheet HandleSheet{.FrameWidth = 10, .FrameHeight = 21};
+    static constexpr SpriteSheet PanelSheet{.FrameWidth = 9, .FrameHeight = 14};
+    static constexpr SpriteSheet LightSheet{.FrameWidth = 4, .FrameHeight = 7};
 
     explicit LeverPanel(fw::Vector2 position);
 

@@ -40,8 +40,7 @@ void LinkSwitch::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch, Po
 
 void LinkSwitch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!GameState::BlankTexture) return;
-    batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, 64, 64), fw::Color::Orange(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, GameState::BlankTexture, PlainBox(64, 64), at, 0, {.Colour = fw::Color::Orange(), .Depth = Depth});
 }
 
 namespace {

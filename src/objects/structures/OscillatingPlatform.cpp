@@ -60,9 +60,8 @@ void OscillatingPlatform::Draw(fw::SpriteBatch& batch) {
 }
 
 void OscillatingPlatform::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    batch.Draw(renderer.PlatformGlow, Position + OscGlowOffset,
-               fw::Rectangle(0, 0, static_cast<int>(Size.X) - OscGlowInset, OscGlowHeight), fx::GlowWhite(255), 0.0f,
-               fw::Vector2(), 1.0f, fw::SpriteEffects::None, 1.0f);
+    DrawFrame(batch, renderer.PlatformGlow, PlainBox(static_cast<int>(Size.X) - OscGlowInset, OscGlowHeight),
+              Position + OscGlowOffset, 0, {.Colour = fx::GlowWhite(255), .Depth = 1.0f});
 }
 
 void OscillatingPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {

@@ -73,21 +73,20 @@ void PhasingBlock::Timetable(int ms) {
 void PhasingBlock::Draw(fw::SpriteBatch& batch) {
     if (!Texture) return;
     const float light = static_cast<float>(Opacity) / 255.0f + PhasingGhostBrightness;
-    batch.Draw(Texture, Position - PhasingSpriteOffset, fw::Rectangle(FrameSize * Frame, 0, FrameSize, FrameSize),
-               fw::Color::White() * light, 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, Position - PhasingSpriteOffset, Frame,
+              {.Colour = fw::Color::White() * light, .Depth = Depth});
 }
 
 void PhasingBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at - PhasingSpriteOffset, fw::Rectangle(FrameSize * Frame, 0, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at - PhasingSpriteOffset, Frame, {.Depth = Depth});
 }
 
 // It glows with its opacity once that is above 10.
 void PhasingBlock::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (Opacity <= 10) return;
-    batch.Draw(renderer.BreakableGlow, Position - fw::Vector2(20.0f, 20.0f), fw::Rectangle(0, 0, 26, 26),
-               fx::GlowWhite(Opacity / 4), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, 1.0f);
+    DrawFrame(batch, renderer.BreakableGlow, BodySheet, Position - fw::Vector2(20.0f, 20.0f), 0,
+              {.Colour = fx::GlowWhite(Opacity / 4), .Depth = 1.0f});
 }
 
 const ObjectPropertyList& PhasingBlock::FileProperties() {

@@ -17,7 +17,8 @@ public:
     static constexpr float FlickerMs = 83.0f;
     static constexpr float SecondMs = 1000.0f;
     static constexpr int FrameCount = 6;
-    static constexpr int FrameSize = 26;
+    // Its frames from their corners (its light in the glow layer is a frame of the same size).
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 26, .FrameHeight = 26};
 
     explicit PhasingBlock(fw::Vector2 position);
 

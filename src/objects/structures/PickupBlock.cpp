@@ -63,14 +63,12 @@ void PickupBlock::Draw(fw::SpriteBatch& batch) {
     float lift = 0.0f;
     if (f == 1.0f || f == 2.0f) lift = 4.0f;
     if (f == 3.0f || f == 4.0f) lift = 8.0f;
-    batch.Draw(Texture, Position - fw::Vector2(0.0f, lift), fw::Rectangle(FrameSize * Frame, 0, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, Position - fw::Vector2(0.0f, lift), Frame, {.Depth = Depth});
 }
 
 void PickupBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at, fw::Rectangle(FrameSize * Frame, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at, Frame, {.Depth = Depth});
 }
 
 }  // namespace game

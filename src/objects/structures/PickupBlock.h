@@ -14,7 +14,7 @@ public:
     static constexpr int SpentFrame = 12;
     static constexpr int GlintFrames = 12;
     static constexpr float GlintMs = 60.0f;
-    static constexpr int FrameSize = 16;
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 16, .FrameHeight = 16};
 
     explicit PickupBlock(fw::Vector2 position);
 

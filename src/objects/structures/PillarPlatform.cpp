@@ -57,18 +57,14 @@ void PillarPlatform::OnTouch(const std::string&) {
 void PillarPlatform::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    if (Texture)
-        batch.Draw(Texture, at, fw::Rectangle(Frame * 32, 0, 32, 20), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
-                   4.0f, fw::SpriteEffects::None, Depth);
+    if (Texture) DrawFrame(batch, Texture, PlatformSheet, at, Frame, {.Depth = Depth});
     if (PillarTexture)
-        batch.Draw(PillarTexture, at + fw::Vector2(44.0f, 0.0f), fw::Rectangle(0, 0, 10, 160), fw::Color::White(), 0.0f,
-                   fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth - 1.0f);
+        DrawFrame(batch, PillarTexture, PillarSheet, at + fw::Vector2(44.0f, 0.0f), 0, {.Depth = Depth - 1.0f});
 }
 
 void PillarPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, 32, 20), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, PlatformSheet, at, 0, {.Depth = Depth});
 }
 
 }  // namespace game

@@ -15,6 +15,9 @@ public:
     static constexpr int WarningLast = 9;
     static constexpr int CountdownFloor = -1;  // the countdown stops here
     static constexpr float FrameStepMs = 80.0f;
+    // Its pictures from their corners: the platform's frames and the pillar below it.
+    static constexpr SpriteSheet PlatformSheet{.FrameWidth = 32, .FrameHeight = 20};
+    static constexpr SpriteSheet PillarSheet{.FrameWidth = 10, .FrameHeight = 160};
 
     PillarPlatform(fw::Vector2 position, int column);
 

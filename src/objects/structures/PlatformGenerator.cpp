@@ -93,16 +93,12 @@ void PlatformGenerator::Open(float ms) {
 }
 
 void PlatformGenerator::Draw(fw::SpriteBatch& batch) {
-    const fw::Rectangle source = Frame == 0
-                                     ? fw::Rectangle(FrameWidth * IdleFrame, FrameHeight, FrameWidth, FrameHeight)
-                                     : fw::Rectangle(FrameWidth * Frame, 0, FrameWidth, FrameHeight);
-    batch.Draw(Texture, Position + GeneratorSpriteOffset, source, fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f),
-               4.0f, fw::SpriteEffects::None, Depth);
+    const SheetCell cell = Frame == 0 ? SheetCell{IdleFrame, 1} : SheetCell{Frame, 0};
+    DrawFrame(batch, Texture, HatchSheet, Position + GeneratorSpriteOffset, cell, {.Depth = Depth});
 }
 
 void PlatformGenerator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at + GeneratorSpriteOffset, fw::Rectangle(0, 0, FrameWidth, FrameHeight), fw::Color::White(),
-               0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, HatchSheet, at + GeneratorSpriteOffset, 0, {.Depth = Depth});
 }
 
 const ObjectPropertyList& PlatformGenerator::FileProperties() {

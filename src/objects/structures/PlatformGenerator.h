@@ -17,8 +17,8 @@ public:
     static constexpr int OpenHoldFrames = 3;   // a landing keeps the hatch opening this many frames
     static constexpr int CooldownFrames = 20;  // after an emission: no landings, no platforms taken in
     static constexpr float StepMs = 70.0f;
-    static constexpr int FrameWidth = 48;
-    static constexpr int FrameHeight = 14;
+    // The hatch's frames from their corners: opening and closing on the first row, idle on the second.
+    static constexpr SpriteSheet HatchSheet{.FrameWidth = 48, .FrameHeight = 14};
 
     explicit PlatformGenerator(fw::Vector2 position);
 

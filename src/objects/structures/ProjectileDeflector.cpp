@@ -12,7 +12,6 @@ namespace game {
 
 namespace {
 const fw::Vector2 DeflectorCentre{24.0f, 24.0f};
-const fw::Vector2 DeflectorFrameCentre{6.0f, 6.0f};
 }  // namespace
 
 ProjectileDeflector::ProjectileDeflector(fw::Vector2 position) {
@@ -64,15 +63,16 @@ void ProjectileDeflector::Update(const fw::GameTime& gameTime) {
 
 void ProjectileDeflector::Draw(fw::SpriteBatch& batch) {
     if (!Alive || !Texture) return;
-    batch.Draw(Texture, Position + DeflectorCentre, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize),
-               fw::Color::White(), static_cast<float>(static_cast<int>(Parameter.X)) * fw::PiOver2,
-               DeflectorFrameCentre, 4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
+    DrawFrame(batch, Texture, BodySheet, Position + DeflectorCentre, Frame,
+              {.Rotation = static_cast<float>(static_cast<int>(Parameter.X)) * fw::PiOver2,
+               .Effects = fw::SpriteEffects::FlipHorizontally,
+               .Depth = Depth});
 }
 
 void ProjectileDeflector::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at + DeflectorCentre, fw::Rectangle(0, 0, FrameSize, FrameSize), fw::Color::White(), 0.0f,
-               DeflectorFrameCentre, 4.0f, fw::SpriteEffects::FlipHorizontally, Depth);
+    DrawFrame(batch, Texture, BodySheet, at + DeflectorCentre, 0,
+              {.Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth});
 }
 
 ShotScan ProjectileDeflector::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {

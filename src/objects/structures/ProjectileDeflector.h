@@ -12,7 +12,8 @@ class ProjectileDeflector : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
     static constexpr int FrameCount = 3;
-    static constexpr int FrameSize = 12;
+    // Its frames, mirrored and turned about their centres by the quarter turns of its setting.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 12, .FrameHeight = 12, .Origin = {6.0f, 6.0f}};
     static constexpr float FrameStepMs = 200.0f;
 
     explicit ProjectileDeflector(fw::Vector2 position);

@@ -23,7 +23,6 @@ constexpr float GateNearReach = 256.0f;   // the player's middle within this of 
 constexpr float GateLeftReach = 224.0f;   // a left-side approach from closer than this opens it
 constexpr float GateRightReach = 288.0f;  // and a right-side one
 constexpr int GateQuietFade = 10;         // during a fade at least this dark it opens and closes silently
-const fw::Vector2 GateNoOrigin{0.0f, 0.0f};
 }  // namespace
 
 ProximityGate::ProximityGate(fw::Vector2 position) {
@@ -110,26 +109,22 @@ void ProximityGate::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
     const int height = static_cast<int>(Size.Y);
-    const fw::Color white = fw::Color::White();
-    batch.Draw(Texture, at, fw::Rectangle(Frame * 16, 0, 16, 4), white, 0.0f, GateNoOrigin, 4.0f,
-               fw::SpriteEffects::None, Depth);
-    batch.Draw(BarTexture, at, fw::Rectangle(0, 0, 16, BarHeight / 4), white, 0.0f, GateNoOrigin, 4.0f,
-               fw::SpriteEffects::FlipVertically, Depth - 1.0f);
+    DrawFrame(batch, Texture, CapSheet, at, Frame, {.Depth = Depth});
+    DrawFrame(batch, BarTexture, BarShown(), at, 0,
+              {.Effects = fw::SpriteEffects::FlipVertically, .Depth = Depth - 1.0f});
     if (BarHeight == height)
-        batch.Draw(Texture, at + fw::Vector2(0.0f, static_cast<float>(height - 12)),
-                   fw::Rectangle(Frame * 16, 0, 16, 3), white, 0.0f, GateNoOrigin, 4.0f,
-                   fw::SpriteEffects::FlipVertically, Depth);
+        DrawFrame(batch, Texture, CapSheet.WithFrameSize(CapSheet.FrameWidth, CapSheet.FrameHeight - 1),
+                  at + fw::Vector2(0.0f, static_cast<float>(height - 12)), Frame,
+                  {.Effects = fw::SpriteEffects::FlipVertically, .Depth = Depth});
 }
 
 void ProximityGate::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture || !BarTexture) return;
-    const fw::Color white = fw::Color::White();
-    batch.Draw(Texture, at, fw::Rectangle(Frame * 16, 0, 16, 4), white, 0.0f, GateNoOrigin, 4.0f,
-               fw::SpriteEffects::None, Depth);
-    batch.Draw(BarTexture, at, fw::Rectangle(0, 0, 16, BarHeight / 4), white, 0.0f, GateNoOrigin, 4.0f,
-               fw::SpriteEffects::FlipVertically, Depth - 1.0f);
-    batch.Draw(Texture, at + fw::Vector2(0.0f, Size.Y - 16.0f), fw::Rectangle(Frame * 16, 0, 16, 4), white, 0.0f,
-               GateNoOrigin, 4.0f, fw::SpriteEffects::FlipVertically, Depth);
+    DrawFrame(batch, Texture, CapSheet, at, Frame, {.Depth = Depth});
+    DrawFrame(batch, BarTexture, BarShown(), at, 0,
+              {.Effects = fw::SpriteEffects::FlipVertically, .Depth = Depth - 1.0f});
+    DrawFrame(batch, Texture, CapSheet, at + fw::Vector2(0.0f, Size.Y - 16.0f), Frame,
+              {.Effects = fw::SpriteEffects::FlipVertically, .Depth = Depth});
 }
 
 namespace {

@@ -26,6 +26,10 @@ public:
     static constexpr int OpenNear = 0;   // for any near player, not recorded
     static constexpr int Slide = 8;      // bar change per frame
     static constexpr float CapFrameMs = 120.0f;
+    // Its pictures from their corners: the caps' frames (the bottom one a pixel shorter, upside down)
+    // and the bar, cut to how far it has come down.
+    static constexpr SpriteSheet CapSheet{.FrameWidth = 16, .FrameHeight = 4};
+    static constexpr SpriteSheet BarSheet{.FrameWidth = 16};
 
     explicit ProximityGate(fw::Vector2 position);
 
@@ -53,6 +57,8 @@ private:
     void Approach(bool near);
     void OpenForGood();
     void Sound(const char* cue) const;
+    // The bar cut to its drawn extent (sheet pixels: a quarter of its world extent).
+    SpriteSheet BarShown() const { return BarSheet.WithFrameSize(BarSheet.FrameWidth, BarHeight / 4); }
 };
 
 }  // namespace game

@@ -22,8 +22,6 @@ const fw::Vector2 OrbitSize{192.0f, 16.0f};
 const fw::Vector2 OrbitSpeed{0.5f, 1.0f};  // speed factor, degrees per frame at factor 1
 constexpr float OrbitFrameMs = 100.0f;
 constexpr int OrbitFrames = 4;
-constexpr int OrbitFrameWidth = 48;
-constexpr int OrbitFrameHeight = 18;
 constexpr int OrbitFeetOffset = 56;
 constexpr int OrbitFeetHeight = 12;
 constexpr int OrbitStripHeight = 16;
@@ -35,20 +33,18 @@ const fw::Vector2 OrbitBurstShift{64.0f, 0.0f};
 constexpr float OrbitLinkSpacing = 20.0f;
 constexpr float OrbitFirstLink = 45.0f;
 constexpr float OrbitLinksPerStep = 1.6f;
-constexpr int OrbitLinkSize = 7;
-constexpr int OrbitHubWidth = 40;
-constexpr int OrbitHubHeight = 38;
-constexpr int OrbitWarningWidth = 16;
-constexpr int OrbitWarningHeight = 17;
 constexpr float OrbitWarningShift = 62.0f;
 constexpr float OrbitWarningDepth = 80.1f;
 constexpr int OrbitWarningBlinkMs = 100;
-constexpr int OrbitPreviewSize = 14;
 
-void DrawOrbitSprite(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at,
-                     const fw::Rectangle& source, fw::Vector2 origin, float depth) {
-    batch.Draw(texture, at, source, fw::Color::White(), 0.0f, origin, 4.0f, fw::SpriteEffects::None, depth);
-}
+// Its pictures: the platform's frames from their corners, the chain's links and the hub's frames
+// about their centres, the charge warning's blink standing on its bottom corner, and for the editor a
+// corner of the platform's sheet about its centre.
+constexpr SpriteSheet OrbitPlatformSheet{.FrameWidth = 48, .FrameHeight = 18};
+constexpr SpriteSheet OrbitLinkSheet{.FrameWidth = 7, .FrameHeight = 7, .Origin = {3.5f, 3.5f}};
+constexpr SpriteSheet OrbitHubSheet{.FrameWidth = 40, .FrameHeight = 38, .Origin = {20.0f, 19.0f}};
+constexpr SpriteSheet OrbitWarningSheet{.FrameWidth = 16, .FrameHeight = 17, .Origin = {0.0f, 17.0f}};
+constexpr SpriteSheet OrbitPreviewSheet{.FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}};
 }  // namespace
 
 RotatingPlatform::RotatingPlatform(fw::Vector2 position) {
@@ -117,31 +113,24 @@ void RotatingPlatform::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 d = DirectionFromAngle(fw::ToRadians(Angle));
     const float r = Radius();
     const fw::Vector2 hub = Centre + fw::Vector2(OrbitHubShift, 0.0f);
-    const fw::Vector2 linkOrigin(OrbitLinkSize / 2.0f, OrbitLinkSize / 2.0f);
     for (int i = 0; static_cast<float>(i) < OrbitLinksPerStep * static_cast<float>(RadiusSteps); ++i)
-        DrawOrbitSprite(batch, ChainTexture, hub + d * (OrbitLinkSpacing * static_cast<float>(i) + OrbitFirstLink),
-                        fw::Rectangle(0, 0, OrbitLinkSize, OrbitLinkSize), linkOrigin,
-                        Depth - 5.0f + static_cast<float>(i) / 10.0f);
+        DrawFrame(batch, ChainTexture, OrbitLinkSheet,
+                  hub + d * (OrbitLinkSpacing * static_cast<float>(i) + OrbitFirstLink), 0,
+                  {.Depth = Depth - 5.0f + static_cast<float>(i) / 10.0f});
     const fw::Vector2 drawn =
         Centre + fw::Vector2(static_cast<float>(fw::Trunc(d.X * r)), static_cast<float>(fw::Trunc(d.Y * r - Lift)));
-    DrawOrbitSprite(batch, Texture, drawn,
-                    fw::Rectangle(OrbitFrameWidth * (Frame / 2), 0, OrbitFrameWidth, OrbitFrameHeight),
-                    fw::Vector2(0.0f, 0.0f), Depth);
-    DrawOrbitSprite(batch, HubTexture,
-                    fw::Vector2(static_cast<float>(fw::Trunc(Centre.X) + fw::Trunc(OrbitHubShift)),
-                                static_cast<float>(fw::Trunc(Centre.Y))),
-                    fw::Rectangle(OrbitHubWidth * Frame, 0, OrbitHubWidth, OrbitHubHeight),
-                    fw::Vector2(OrbitHubWidth / 2.0f, OrbitHubHeight / 2.0f), Depth - 1.0f);
+    DrawFrame(batch, Texture, OrbitPlatformSheet, drawn, Frame / 2, {.Depth = Depth});
+    DrawFrame(batch, HubTexture, OrbitHubSheet,
+              fw::Vector2(static_cast<float>(fw::Trunc(Centre.X) + fw::Trunc(OrbitHubShift)),
+                          static_cast<float>(fw::Trunc(Centre.Y))),
+              Frame, {.Depth = Depth - 1.0f});
     if (ChargeTimer > 1)
-        DrawOrbitSprite(batch, WarningTexture, drawn + fw::Vector2(OrbitWarningShift, 0.0f),
-                        fw::Rectangle(OrbitWarningWidth * ((ChargeTimer / OrbitWarningBlinkMs) % 2), 0,
-                                      OrbitWarningWidth, OrbitWarningHeight),
-                        fw::Vector2(0.0f, static_cast<float>(OrbitWarningHeight)), OrbitWarningDepth);
+        DrawFrame(batch, WarningTexture, OrbitWarningSheet, drawn + fw::Vector2(OrbitWarningShift, 0.0f),
+                  (ChargeTimer / OrbitWarningBlinkMs) % 2, {.Depth = OrbitWarningDepth});
 }
 
 void RotatingPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawOrbitSprite(batch, Texture, at, fw::Rectangle(OrbitPreviewSize * Frame, 0, OrbitPreviewSize, OrbitPreviewSize),
-                    fw::Vector2(OrbitPreviewSize / 2.0f, OrbitPreviewSize / 2.0f), Depth);
+    DrawFrame(batch, Texture, OrbitPreviewSheet, at, Frame, {.Depth = Depth});
 }
 
 namespace {

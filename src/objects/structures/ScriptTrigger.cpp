@@ -77,14 +77,12 @@ void ScriptTrigger::Draw(fw::SpriteBatch& batch) {
     DrawPreview(batch, Position);
     if (OverlayRow <= 0 || !Talking || !OverlayTexture) return;
     const int row = std::min(OverlayRow, OverlayRows) - 1;
-    batch.Draw(OverlayTexture, Position + TriggerOverlayOffset, fw::Rectangle(0, row * 8, 14, 8), fw::Color::White(),
-               0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth + 0.1f);
+    DrawFrame(batch, OverlayTexture, OverlaySheet, Position + TriggerOverlayOffset, {0, row}, {.Depth = Depth + 0.1f});
 }
 
 void ScriptTrigger::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at - TriggerSpriteOffset, fw::Rectangle(Frame * FrameSize, 0, FrameSize, FrameSize),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at - TriggerSpriteOffset, Frame, {.Depth = Depth});
 }
 
 const ObjectPropertyList& ScriptTrigger::FileProperties() {

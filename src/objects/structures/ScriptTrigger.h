@@ -13,7 +13,9 @@ public:
     static const ObjectPropertyList& FileProperties();
     static constexpr int FallbackScript = 9999;  // run by an action script of 0
     static constexpr int FrameCount = 11;
-    static constexpr int FrameSize = 24;
+    // Its frames from their corners, and the overlay's rows shown while its character talks.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 24, .FrameHeight = 24};
+    static constexpr SpriteSheet OverlaySheet{.FrameWidth = 14, .FrameHeight = 8};
     static constexpr float FrameStepMs = 80.0f;
     static constexpr int OverlayRows = 4;  // rows of the overlay sheet; a larger row shows the last
 

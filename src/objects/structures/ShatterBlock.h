@@ -10,6 +10,7 @@ namespace game {
 class ShatterBlock : public LevelObject {
 public:
     static constexpr int BlockSize = 64;
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 16, .FrameHeight = 16};
     static constexpr int PieceCount = 9;
     static constexpr int FirstPieceKind = 220;
 

@@ -49,8 +49,7 @@ void ShootableBreakable::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Posit
 
 void ShootableBreakable::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at, fw::Rectangle(0, 0, 15, 14), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, PreviewSheet, at, 0, {.Depth = Depth});
 }
 
 ShotScan ShootableBreakable::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {

@@ -10,6 +10,7 @@ namespace game {
 class ShootableBreakable : public LevelObject {
 public:
     static constexpr int PieceCount = 5;
+    static constexpr SpriteSheet PreviewSheet{.FrameWidth = 15, .FrameHeight = 14};
     static constexpr int FirstPieceKind = 200;
 
     explicit ShootableBreakable(fw::Vector2 position);

@@ -81,11 +81,10 @@ void Shutter::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void Shutter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const float h = Size.Y;
-    const auto& sheet = h == 192.0f ? Texture : (h == 320.0f ? TallTexture : MediumTexture);
-    const int rows = h == 192.0f ? 80 : (h == 320.0f ? 112 : 96);
-    if (!sheet) return;
-    batch.Draw(sheet, at - ShutterSpriteOffset, fw::Rectangle(Frame * 16, 0, 16, rows), fw::Color::White(), 0.0f,
-               fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    const auto& texture = h == 192.0f ? Texture : (h == 320.0f ? TallTexture : MediumTexture);
+    const SpriteSheet& sheet = h == 192.0f ? ShortSheet : (h == 320.0f ? TallSheet : MediumSheet);
+    if (!texture) return;
+    DrawFrame(batch, texture, sheet, at - ShutterSpriteOffset, Frame, {.Depth = Depth});
 }
 
 namespace {

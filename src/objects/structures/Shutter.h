@@ -14,6 +14,10 @@ public:
     static constexpr int OpenRight = 1;
     static constexpr float StepMs = 80.0f;
     static constexpr float NearReach = 300.0f;
+    // Its sheets' frames from their corners, one sheet for each height of shutter.
+    static constexpr SpriteSheet ShortSheet{.FrameWidth = 16, .FrameHeight = 80};
+    static constexpr SpriteSheet MediumSheet{.FrameWidth = 16, .FrameHeight = 96};
+    static constexpr SpriteSheet TallSheet{.FrameWidth = 16, .FrameHeight = 112};
 
     explicit Shutter(fw::Vector2 position);
 

@@ -15,8 +15,9 @@ namespace shuttle {
 
 inline constexpr float Ease = 0.7f;          // of the remaining gap closed per frame, at most `speed`
 inline constexpr float ArrivalBand = 0.01f;  // within this on both axes it snaps onto the target
-inline constexpr int TileWidth = 16;         // sheet pixels: left end, middle, right end side by side
-inline constexpr int TileHeight = 20;
+// The platform's sheet: the left end, the middle and the right end side by side, a row per look,
+// drawn from their corners.
+inline constexpr SpriteSheet TileSheet{.FrameWidth = 16, .FrameHeight = 20};
 inline constexpr float Segment = 64.0f;
 
 // Moves the platform toward `target` (its Parameter becomes the step taken); answers whether it
@@ -52,8 +53,7 @@ inline void DrawTiles(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2
             tile = kRight;
             at = topLeft + fw::Vector2(width - Segment, 0.0f);
         }
-        batch.Draw(sheet, at, fw::Rectangle(tile * TileWidth, row * TileHeight, TileWidth, TileHeight),
-                   fw::Color::White(), 0.0f, fw::Vector2(), 4.0f, fw::SpriteEffects::None, depth);
+        DrawFrame(batch, sheet, TileSheet, at, {tile, row}, {.Depth = depth});
     }
 }
 

@@ -17,9 +17,7 @@
 
 namespace game {
 
-namespace {
-const fw::Vector2 SlidingDoorNoOrigin{0.0f, 0.0f};
-}  // namespace
+namespace {}  // namespace
 
 SlidingDoor::SlidingDoor(fw::Vector2 position) {
     Kind = kind::KindSlidingDoor;
@@ -64,28 +62,24 @@ void SlidingDoor::OnTouch(const std::string& axis) {
 
 void SlidingDoor::Draw(fw::SpriteBatch& batch) {
     if (!Texture || !BarTexture) return;
-    const fw::Color white = fw::Color::White();
     const int c = Colour();
-    batch.Draw(Texture, Position + fw::Vector2(-28.0f, -24.0f), fw::Rectangle(c * 32, 0, 32, 32), white, 0.0f,
-               SlidingDoorNoOrigin, 4.0f, fw::SpriteEffects::None, Depth);
-    batch.Draw(BarTexture, Position + fw::Vector2(-4.0f, 0.0f), fw::Rectangle(0, c, 20, 1), white, 0.0f,
-               SlidingDoorNoOrigin, fw::Vector2(4.0f, Size.Y), fw::SpriteEffects::None, Depth - 0.23f);
-    batch.Draw(Texture, Position + fw::Vector2(-28.0f, static_cast<float>(ClosedHeight) - 24.0f),
-               fw::Rectangle(c * 32, 32, 32, 32), white, 0.0f, SlidingDoorNoOrigin, 4.0f, fw::SpriteEffects::None,
-               Depth);
+    DrawFrame(batch, Texture, FrameSheet, Position + fw::Vector2(-28.0f, -24.0f), {c, 0}, {.Depth = Depth});
+    DrawFrame(batch, BarTexture, BarSheet.WithScale({PixelScale, Size.Y}), Position + fw::Vector2(-4.0f, 0.0f), {0, c},
+              {.Depth = Depth - 0.23f});
+    DrawFrame(batch, Texture, FrameSheet, Position + fw::Vector2(-28.0f, static_cast<float>(ClosedHeight) - 24.0f),
+              {c, 1}, {.Depth = Depth});
 }
 
 void SlidingDoor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    batch.Draw(Texture, at + fw::Vector2(-28.0f, -24.0f), fw::Rectangle(0, 0, 32, 32), fw::Color::White(), 0.0f,
-               SlidingDoorNoOrigin, 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, FrameSheet, at + fw::Vector2(-28.0f, -24.0f), 0, {.Depth = Depth});
 }
 
 // The bar's light, only under the composite passes that use it.
 void SlidingDoor::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (GameState::EffectPassMode <= 0) return;
-    batch.Draw(renderer.BarrierBeamB, Position + fw::Vector2(-8.0f, 52.0f), std::nullopt, fx::GlowWhite(155), 0.0f,
-               fw::Vector2(0.0f, 0.0f), fw::Vector2(4.0f, Size.Y - 64.0f), fw::SpriteEffects::None, 0.0f);
+    DrawFrame(batch, renderer.BarrierBeamB, WholePicture.WithScale({PixelScale, Size.Y - 64.0f}),
+              Position + fw::Vector2(-8.0f, 52.0f), 0, {.Colour = fx::GlowWhite(155), .Depth = 0.0f});
 }
 
 namespace {

@@ -12,7 +12,11 @@ class SlidingDoor : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
     static constexpr int VariantCount = 4;  // colours the sheets have
-    static constexpr float Slide = 16.0f;   // bar height change per frame
+    // Its pictures from their corners, a column or row per colour: the frame's top and bottom, and
+    // the bar's one-pixel-high strip stretched down the doorway.
+    static constexpr SpriteSheet FrameSheet{.FrameWidth = 32, .FrameHeight = 32};
+    static constexpr SpriteSheet BarSheet{.FrameWidth = 20, .FrameHeight = 1};
+    static constexpr float Slide = 16.0f;  // bar height change per frame
     static constexpr float NearReach = 200.0f;
     static constexpr double DepthBase = 79.0;  // sort keys 79..80: in front of the player in its doorway
 

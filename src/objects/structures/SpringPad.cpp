@@ -12,8 +12,7 @@ namespace game {
 
 namespace {
 const fw::Vector2 SpringSize{64.0f, 64.0f};
-constexpr int SpringFrameWidth = 16;
-constexpr int SpringFrameHeight = 39;
+constexpr SpriteSheet SpringSheet{.FrameWidth = 16, .FrameHeight = 39};
 constexpr float SpringSpriteRise = 88.0f;  // the sprite reaches this far above the box
 constexpr float SpringRightStop = 56.0f;   // a player coming from the right stops here past the pad's X
 constexpr float SpringLeftStopGrounded = 48.0f;
@@ -84,9 +83,7 @@ void SpringPad::Update(const fw::GameTime& gameTime) {
 void SpringPad::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void SpringPad::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at - fw::Vector2(0.0f, SpringSpriteRise),
-               fw::Rectangle(SpringFrameWidth * Frame, 0, SpringFrameWidth, SpringFrameHeight), fw::Color::White(),
-               0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, SpringSheet, at - fw::Vector2(0.0f, SpringSpriteRise), Frame, {.Depth = Depth});
 }
 
 }  // namespace game

@@ -71,31 +71,27 @@ void SwitchLinkedObject::StepBackwards() {
     }
 }
 
-fw::Rectangle SwitchLinkedObject::Cell(int frame) const {
-    const int w = static_cast<int>(Size.X) / 4;
-    const int h = static_cast<int>(Size.Y) / 4;
-    return {frame * w, 0, w, h};
+SpriteSheet SwitchLinkedObject::Frames() const {
+    return {.FrameWidth = static_cast<int>(Size.X) / 4, .FrameHeight = static_cast<int>(Size.Y) / 4};
 }
 
 void SwitchLinkedObject::Draw(fw::SpriteBatch& batch) {
     if (HiddenWhenIdle && !Running) return;
     const auto& sheet = Sheets[static_cast<size_t>(std::clamp(LinkId, 0, SheetCount - 1))];
     if (!sheet) return;
-    batch.Draw(sheet, Position, Cell(Frame), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, sheet, Frames(), Position, Frame, {.Depth = Depth});
 }
 
 void SwitchLinkedObject::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const auto& sheet = Sheets[static_cast<size_t>(std::clamp(LinkId, 0, SheetCount - 1))];
     if (!sheet) return;
-    batch.Draw(sheet, at, Cell(0), fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None,
-               Depth);
+    DrawFrame(batch, sheet, Frames(), at, 0, {.Depth = Depth});
 }
 
 namespace {
 
 constexpr float LinkedBoxStep = 4.0f;
-constexpr float SheetPixel = 4.0f;  // world units per sheet pixel
+constexpr float SheetPixel = PixelScale;  // world units per sheet pixel
 
 std::string SheetSize(SwitchLinkedObject& l) {
     return "W: " + levelvalue::IntText(fw::Trunc(l.Size.X / SheetPixel)) +

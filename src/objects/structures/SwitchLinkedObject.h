@@ -39,8 +39,9 @@ public:
 private:
     void StepForwards();
     void StepBackwards();
-    // One frame cut from the size: a quarter of the box in each direction.
-    fw::Rectangle Cell(int frame) const;
+    // Its sheet's frames, cut from the size: a quarter of the box in each direction, side by side,
+    // drawn from their corners.
+    SpriteSheet Frames() const;
 };
 
 }  // namespace game

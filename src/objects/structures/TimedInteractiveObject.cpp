@@ -114,8 +114,8 @@ void TimedInteractiveObject::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int 
         default:
             return;
     }
-    batch.Draw(Texture, at + offset, fw::Rectangle(FrameWidth * frame, 0, FrameWidth, FrameHeight), fw::Color::White(),
-               rotation, fw::Vector2(0.0f, 0.0f), 4.0f, effects, Depth);
+    DrawFrame(batch, Texture, BodySheet, at + offset, frame,
+              {.Rotation = rotation, .Effects = effects, .Depth = Depth});
 }
 
 void TimedInteractiveObject::Draw(fw::SpriteBatch& batch) { DrawAt(batch, Position, Frame); }

@@ -20,8 +20,7 @@ public:
     static constexpr int OutFrame = 6;     // 6..9 going out
     static constexpr int FirstDeadlyFrame = 4;
     static constexpr int LastDeadlyFrame = 7;
-    static constexpr int FrameWidth = 16;
-    static constexpr int FrameHeight = 35;
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 16, .FrameHeight = 35};  // turned with its orientation
 
     TimedInteractiveObject(int orientation, fw::Vector2 position);
 

@@ -114,19 +114,15 @@ void TransportCapsule::Draw(fw::SpriteBatch& batch) { DrawAt(batch, Position, Co
 void TransportCapsule::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawAt(batch, at, 0.0f); }
 
 void TransportCapsule::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, float cover) const {
-    const fw::Vector2 none(0.0f, 0.0f);
-    const fw::Color white = fw::Color::White();
-    batch.Draw(Texture, at - fw::Vector2(12.0f, 0.0f), fw::Rectangle(0, 0, 38, 37), white, 0.0f, none, 4.0f,
-               fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, BodySheet, at - fw::Vector2(12.0f, 0.0f), 0, {.Depth = Depth});
     const Player* p = GameState::PlayerInstance.get();
     const float coverDepth = p && p->Scripted ? CapsuleHeldCoverDepth : Depth + 0.1f;
-    batch.Draw(CoverTexture, at - fw::Vector2(0.0f, CapsuleCoverRise - cover), fw::Rectangle(0, 0, 32, 178), white,
-               0.0f, none, 4.0f, fw::SpriteEffects::None, coverDepth);
-    const fw::Rectangle light(9 * Frame, 0, 9, 8);
-    batch.Draw(LeftLightTexture, at + fw::Vector2(-16.0f, 52.0f + cover), light, white, 0.0f, none, 4.0f,
-               fw::SpriteEffects::None, Depth + 0.2f);
-    batch.Draw(RightLightTexture, at + fw::Vector2(108.0f, 52.0f + cover), light, white, 0.0f, none, 4.0f,
-               fw::SpriteEffects::None, Depth + 0.2f);
+    DrawFrame(batch, CoverTexture, CoverSheet, at - fw::Vector2(0.0f, CapsuleCoverRise - cover), 0,
+              {.Depth = coverDepth});
+    DrawFrame(batch, LeftLightTexture, LightSheet, at + fw::Vector2(-16.0f, 52.0f + cover), Frame,
+              {.Depth = Depth + 0.2f});
+    DrawFrame(batch, RightLightTexture, LightSheet, at + fw::Vector2(108.0f, 52.0f + cover), Frame,
+              {.Depth = Depth + 0.2f});
 }
 
 }  // namespace game

@@ -24,6 +24,11 @@ public:
     static constexpr float BoardingDrift = 2.0f;
     static constexpr float InsideY = 20.0f;  // his Y inside, below the capsule's top
     static constexpr int LightFrames = 7;
+    // Its pictures from their corners: the capsule, the cover that slides down over it, and the side
+    // lights' frames.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 38, .FrameHeight = 37};
+    static constexpr SpriteSheet CoverSheet{.FrameWidth = 32, .FrameHeight = 178};
+    static constexpr SpriteSheet LightSheet{.FrameWidth = 9, .FrameHeight = 8};
 
     explicit TransportCapsule(fw::Vector2 position);
 

@@ -12,9 +12,9 @@ namespace {
 const fw::Vector2 UpdraftSize{172.0f, 420.0f};
 constexpr int UpdraftBaseFrames = 9;
 constexpr int UpdraftColumnFrames = 12;
-constexpr int UpdraftFrameWidth = 43;
-constexpr int UpdraftBaseHeight = 16;
-constexpr int UpdraftColumnHeight = 100;
+// Its frames from their corners: the base strip and the column of air above it.
+constexpr SpriteSheet UpdraftBaseSheet{.FrameWidth = 43, .FrameHeight = 16};
+constexpr SpriteSheet UpdraftColumnSheet{.FrameWidth = 43, .FrameHeight = 100};
 constexpr float UpdraftBaseOffset = 356.0f;  // the base strip covers the box's bottom 64 units
 constexpr float UpdraftColumnRise = 80.0f;   // the column starts this far above the box
 }  // namespace
@@ -51,12 +51,9 @@ void UpdraftColumn::Update(const fw::GameTime& gameTime) {
 void UpdraftColumn::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void UpdraftColumn::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    batch.Draw(Texture, at + fw::Vector2(0.0f, UpdraftBaseOffset),
-               fw::Rectangle(UpdraftFrameWidth * BaseFrame, 0, UpdraftFrameWidth, UpdraftBaseHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
-    batch.Draw(ColumnTexture, at - fw::Vector2(0.0f, UpdraftColumnRise),
-               fw::Rectangle(UpdraftFrameWidth * ColumnFrame, 0, UpdraftFrameWidth, UpdraftColumnHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, UpdraftBaseSheet, at + fw::Vector2(0.0f, UpdraftBaseOffset), BaseFrame, {.Depth = Depth});
+    DrawFrame(batch, ColumnTexture, UpdraftColumnSheet, at - fw::Vector2(0.0f, UpdraftColumnRise), ColumnFrame,
+              {.Depth = Depth});
 }
 
 }  // namespace game

@@ -20,6 +20,7 @@
 #include "objects/features/BossEncounter.h"
 #include "objects/features/EnergyBoost.h"
 #include "objects/features/FlyingItemPickup.h"
+#include "objects/features/ItemGifts.h"
 #include "objects/features/ItemPickup.h"
 #include "objects/features/PowerUpItem.h"
 #include "objects/features/SimpleSign.h"
@@ -93,6 +94,21 @@ protected:
 };
 
 // Every id that gives something, from each pickup: the gun appended, the gates opened, the pose.
+// The item icons lie ten to a row: an item's icon is the placed pickup's, the thrown one's and the
+// jukebox's picture of it; an id below the first shows the first icon.
+TEST(ItemIconSheetTest, AnItemsIconIsItsCellTenToARow) {
+    const struct {
+        int Item;
+        fw::Rectangle Icon;
+    } cases[] = {{0, {0, 0, 22, 22}},
+                 {9, {198, 0, 22, 22}},
+                 {10, {0, 22, 22, 22}},
+                 {25, {110, 44, 22, 22}},
+                 {-3, {0, 0, 22, 22}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(itemgifts::IconSheet.Frame(itemgifts::IconOf(c.Item)), c.Icon) << "item " << c.Item;
+}
+
 TEST_F(ItemPickupTest, EachItemGivesItsGunAbilityAndGates) {
     struct Case {
         int Id;

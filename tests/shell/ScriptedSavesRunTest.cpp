@@ -1,0 +1,114 @@
+// The game itself, headless and in this process, as a scripted run drives it: the frames go on while
+// a save is on its way to the disk (the run does not wait for the disk at every update), and what a
+// failed write comes to is told at the same frame however slow the disk is.
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "InProcessRun.h"
+#include "names/StoryBeat.h"
+#include "names/TextNames.h"
+#include "shell/HeldSaveWriter.h"
+#include "ui/Hud.h"
+
+namespace game {
+namespace {
+
+constexpr int kToldFrameLimit = 200;  // frames a failed save may take to be told
+// How long a held write waits for the frames before it is let go anyway (a run that waits for the
+// disk at every update would never get there).
+constexpr auto kHoldLimit = std::chrono::seconds(30);
+
+class ScriptedSavesRunTest : public test::InProcessRun {
+protected:
+    ScriptedSavesRunTest() : InProcessRun("shell-scripted-saves") {}
+
+    // Play in the camp, the story past the point where the slot is saved, no one talking.
+    ::testing::AssertionResult Playing() {
+        return ContinueAt(3, "start.tmx", StoryBeat::WickGaveHisGift, fw::Vector2(2240.0f, 896.0f));
+    }
+    static bool Told() {
+        for (const FloatingText& note : MainGame::HudInstance->Notifications)
+            if (note.Text == text::TextNotSaved) return true;
+        return false;
+    }
+
+    // A held write that the frames let go of once `frames` have run, or the watchdog once the hold
+    // limit has passed; `letGoByWatchdog` tells which.
+    class HeldUntil {
+    public:
+        explicit HeldUntil(const std::filesystem::path& docs) : held_(docs.string()) {
+            watchdog_ = std::thread([this] {
+                const auto until = std::chrono::steady_clock::now() + kHoldLimit;
+                while (!framesRan_ && std::chrono::steady_clock::now() < until)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                letGoByWatchdog_ = !framesRan_;
+                held_.Release();
+            });
+        }
+        ~HeldUntil() { LetGo(); }
+        HeldUntil(const HeldUntil&) = delete;
+        HeldUntil& operator=(const HeldUntil&) = delete;
+        // The frames are done: the write goes on. True when the watchdog had to let it go first.
+        bool LetGo() {
+            framesRan_ = true;
+            if (watchdog_.joinable()) watchdog_.join();
+            return letGoByWatchdog_;
+        }
+
+    private:
+        test::HeldSaveWriter held_;
+        std::thread watchdog_;
+        std::atomic<bool> framesRan_{false};
+        std::atomic<bool> letGoByWatchdog_{false};
+    };
+};
+
+// A save handed over while the disk is busy: the run's frames go on up to the frame it settles the
+// saves at, without waiting for the write.
+TEST_F(ScriptedSavesRunTest, TheFramesGoOnWhileASaveIsOnItsWay) {
+    ASSERT_TRUE(Playing());
+    HeldUntil held(dir / "docs");
+    EXPECT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Queued);
+    for (int frame = 1; frame < MainGame::SaveNewsFrames; ++frame) game.Step();
+    EXPECT_FALSE(held.LetGo()) << "the run waited for the disk";
+}
+
+// The documents folder cannot hold files: the save fails, and the HUD tells it at the same frame
+// whether the write failed at once or only after the disk was busy for ten frames.
+TEST_F(ScriptedSavesRunTest, AFailedSaveIsToldAtTheSameFrameHoweverSlowTheDisk) {
+    ASSERT_TRUE(Playing());
+    const std::filesystem::path blocked = dir / "blocked";
+    std::ofstream(blocked) << "x";
+    const auto framesUntilTold = [&](bool slowDisk) {
+        MainGame::HudInstance->Notifications.clear();
+        std::unique_ptr<HeldUntil> held;
+        if (slowDisk) held = std::make_unique<HeldUntil>(dir / "docs");
+        fw::Storage::SetDocumentsFolder(blocked.string());
+        EXPECT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Queued);
+        int frames = 0;
+        for (; frames < kToldFrameLimit && !Told(); ++frames) {
+            game.Step();
+            if (held && frames == 10) {
+                EXPECT_FALSE(held->LetGo()) << "the run waited for the disk";
+            }
+        }
+        held.reset();
+        SaveWriter::Finish();
+        fw::Storage::SetDocumentsFolder((dir / "docs").string());
+        return frames;
+    };
+    const int quick = framesUntilTold(false);
+    const int slow = framesUntilTold(true);
+    EXPECT_EQ(quick, slow);
+    EXPECT_LT(quick, kToldFrameLimit) << "the failed save is never told";
+}
+
+}  // namespace
+}  // namespace game
