@@ -1,8 +1,8 @@
-// The game binary, headless: a slot saved in the lookout on the morning after the mountain shook is
-// continued on the title, so the flight plays first, from black to black, and hands over to the lookout. There the
-// player talks to Old Brann through the lookout's dawn (its cut-scene sprites) until the road is on
-// the map (the story value it sets), then walks on to the far wall, where no ember stone stands so long
-// before the story's end (the room's set-up puts it there only then).
+// The game binary, headless: a slot saved in the detour on the morning after the mountain shook is
+// continued on the title, so the flight plays first, from black to black, and hands over to the detour.
+// There the player walks west to the lookout, whose dawn's talk (its cut-scene sprites) plays as he comes
+// near; he reads it through until the road is on the map (the story value it sets, in the room the map
+// marks at that value).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,7 +27,7 @@ namespace fs = std::filesystem;
 
 using testfiles::ReadText;
 
-TEST(LookoutRunTest, FlightThenTheDawnThenTheFarWall) {
+TEST(LookoutRunTest, FlightThenTheDawnAtTheDetour) {
     const fs::path dir = fs::path(EMBER_TEST_TMP) / "dialogue-lookout";
     fs::remove_all(dir);
     fs::create_directories(dir / "docs");
@@ -39,22 +39,18 @@ TEST(LookoutRunTest, FlightThenTheDawnThenTheFarWall) {
     seed.MaxEnergy = 9;
     seed.StoryProgress =
         game::StoryBeat::MountainShook;  // the mountain has shaken, past the flight's point: continuing plays it
-    seed.CheckpointLevel = "lookout.tmx";
+    seed.CheckpointLevel = "detour.tmx";
     seed.CheckpointSong = game::song::SongOpening;
-    seed.VisitedLevels = {"lookout.tmx"};
+    seed.VisitedLevels = {"detour.tmx"};
     ASSERT_TRUE(fw::Storage::WriteAllBytes(game::SaveFolder::SlotPath(1),
                                            game::SlotFile::Write(seed, game::SavePassphrase::Get())));
     fw::Storage::SetDocumentsFolder("");
 
     // Frames as counted from the start of play (300); the flight takes about 390 of them.
     std::string script =
-        "# to Old Brann and talk\n"
-        "720 key down Right\n732 key up Right\n740 key tap Space\n";
-    for (int i = 0; i < 36; ++i) script += std::to_string(800 + 12 * i) + " key tap Space\n";
-    script +=
-        "# along to the far wall, where nothing wakes\n"
-        "1240 key down Right\n1380 key up Right\n1390 key tap Space\n";
-    for (int i = 0; i < 8; ++i) script += std::to_string(1420 + 12 * i) + " key tap Space\n";
+        "# west along the detour to the lookout, whose talk starts as he comes near\n"
+        "720 key down Left\n1000 key up Left\n";
+    for (int i = 0; i < 44; ++i) script += std::to_string(1010 + 12 * i) + " key tap Space\n";
     {
         std::ofstream input(dir / "input.txt");
         input << titlekeys::ContinueSlot1 << titlekeys::Shifted(script, titlekeys::ContinueShift);
@@ -65,18 +61,18 @@ TEST(LookoutRunTest, FlightThenTheDawnThenTheFarWall) {
     const std::string command =
         "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + " --headless --deterministic --frames " +
         std::to_string(1660 + titlekeys::ContinueShift) + " --seed 3 --documents " + (dir / "docs").string() +
-        " --input " + (dir / "input.txt").string() + shot(380, "flight.png") + shot(900, "dawn.png") +
-        shot(1650, "far_wall.png") + " > " + (dir / "out.txt").string() + " 2>&1";
+        " --input " + (dir / "input.txt").string() + shot(380, "flight.png") + shot(1100, "dawn.png") +
+        shot(1650, "after.png") + " > " + (dir / "out.txt").string() + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir / "out.txt");
     const std::string log = ReadText(dir / "docs" / "game.log");
     const size_t closing = log.find(game::log::LogFlightEnding);
     ASSERT_NE(closing, std::string::npos) << log;
-    EXPECT_NE(log.find(game::log::LogLevelLoaded + std::string("lookout.tmx")), std::string::npos) << log;
+    EXPECT_NE(log.find(game::log::LogLevelLoaded + std::string("detour.tmx")), std::string::npos) << log;
     EXPECT_NE(log.find(game::log::LogStoryValue + std::to_string(game::StoryBeat::SentToTheFirstWarp), closing),
               std::string::npos)
         << log;
-    for (const char* name : {"flight.png", "dawn.png", "far_wall.png"})
+    for (const char* name : {"flight.png", "dawn.png", "after.png"})
         EXPECT_GT(ReadText(dir / name).size(), 1000u) << name;
 }
 

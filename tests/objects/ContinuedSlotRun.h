@@ -67,20 +67,18 @@ protected:
 
     // One run named `name`: its input in name.txt, its output in name.out, its last frame in name.png.
     int Run(const std::string& name, const std::string& input, int frames, const std::string& shots = "") const {
-        std::ofstream(dir_ / (name + ".txt"))
-            << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, shift_);
+        std::ofstream(dir_ / (name + ".txt")) << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, shift_);
         const std::string command =
             "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + " --headless --frames " +
-            std::to_string(frames + shift_) + " --seed 2 --documents " + (dir_ / "docs").string() +
-            " --input " + (dir_ / (name + ".txt")).string() + shots + " --screenshot " +
-            (dir_ / (name + ".png")).string() + " > " + (dir_ / (name + ".out")).string() + " 2>&1";
+            std::to_string(frames + shift_) + " --seed 2 --documents " + (dir_ / "docs").string() + " --input " +
+            (dir_ / (name + ".txt")).string() + shots + " --screenshot " + (dir_ / (name + ".png")).string() + " > " +
+            (dir_ / (name + ".out")).string() + " 2>&1";
         const int status = std::system(command.c_str());
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     }
     // A screenshot at that frame (counted as the input's are), saved as name.png.
     std::string ShotAt(int frame, const std::string& name) const {
-        return " --screenshot-at " + std::to_string(frame + shift_) + ":" +
-               (dir_ / (name + ".png")).string();
+        return " --screenshot-at " + std::to_string(frame + shift_) + ":" + (dir_ / (name + ".png")).string();
     }
     SlotData ReadSlot() const {
         std::vector<uint8_t> bytes;

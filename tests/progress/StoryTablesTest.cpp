@@ -136,15 +136,25 @@ TEST(StoryStepsTest, EveryGoalRoomIsOpenAtItsStoryValue) {
 // int, from another value or of a whole record, which would carry another record's story past the steps),
 // no increment or compound assignment, no int pointer or reference to it, and no value made from an int.
 template <class T>
-concept PreIncrementable = requires(T& v) { ++v; };
+concept PreIncrementable = requires(T& v) {
+    ++v;
+};
 template <class T>
-concept PostIncrementable = requires(T& v) { v++; };
+concept PostIncrementable = requires(T& v) {
+    v++;
+};
 template <class T>
-concept RaisedBy = requires(T& v) { v += 1; };
+concept RaisedBy = requires(T& v) {
+    v += 1;
+};
 template <class T>
-concept IntPointerTo = requires(T& v) { static_cast<int*>(&v); };
+concept IntPointerTo = requires(T& v) {
+    static_cast<int*>(&v);
+};
 template <class T>
-concept IntReferenceTo = requires(T& v) { static_cast<int&>(v); };
+concept IntReferenceTo = requires(T& v) {
+    static_cast<int&>(v);
+};
 
 static_assert(std::is_convertible_v<const StoryValue&, int>);
 static_assert(!std::is_assignable_v<StoryValue&, int>);

@@ -327,9 +327,11 @@ TEST_F(ExitTest, AnExitIntoARoomTheStoryKeepsShutHoldsThePlayerAsAWall) {
     EXPECT_FALSE(MainGame::SwitchPending);
     EXPECT_TRUE(MainGame::NextLevelName.empty());
     // Turned back and gone from it, then in again once the story opens the room: it asks.
+    player->Position.X = 1800.0f;
     zone.Update(Time());
     zone.Update(Time());
     EXPECT_FALSE(zone.WaitForLeave);
+    player->Position.X = 1990.0f;
     story::SetStoryProgressForTests(*progress, StoryBeat::FirstGateOpened);
     zone.OnTouch(Player::AxisHorizontal);
     EXPECT_TRUE(MainGame::SwitchPending);

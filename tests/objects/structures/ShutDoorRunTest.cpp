@@ -26,7 +26,7 @@ namespace {
 
 constexpr int kWorkshopDoorEntry = 306;  // the hermit's room's door to the workshop, and the workshop's way back
 constexpr int kHermitRoomEntry = 300;    // the hollow's door to the hermit's room, and its way back
-constexpr int kPastFrames = 4;         // frames he walks on once off the doorway
+constexpr int kPastFrames = 4;           // frames he walks on once off the doorway
 constexpr int kSettleFrames = 12;
 constexpr int kWalkLimit = 120;
 constexpr int kAfterPressFrames = 90;
