@@ -774,7 +774,7 @@ def main():
             if stored in check_levels.STORY_VARIANTS:  # the door the story swaps the level for
                 entries.setdefault(check_levels.STORY_VARIANTS[stored], set()).add(entry)
         if level.drops:
-            target = names.LevelNameDropFirst if names.LevelNamePartDropSite in name else names.LevelNameDropSecond
+            target = names.LevelNameDropFirst if name == names.LevelNameDropFirst else names.LevelNameDropSecond
             drops[target] = dropped[target]
     for name in sorted(modules):
         module = modules[name]

@@ -150,10 +150,12 @@ def script_field(kind, key):
 
 class Character:
     """A map's character or trigger that runs scripts: its kind, look, place among the objects of its kind,
-    position in world units and script fields."""
+    position in world units, script fields and the stretch of the story in which the map keeps him (a
+    load outside it leaves him out)."""
 
-    def __init__(self, kind, look, place, x, y, fields):
+    def __init__(self, kind, look, place, x, y, fields, stands=None):
         self.kind, self.look, self.place, self.x, self.y, self.fields = kind, look, place, x, y, dict(fields)
+        self.stands = stands or range(storyflow.LAST_STORY + 1)
 
     def get(self, field):
         if field == "Look":
@@ -163,7 +165,7 @@ class Character:
         return self.fields.get(field, 0)
 
     def copy(self):
-        return Character(self.kind, self.look, self.place, self.x, self.y, self.fields)
+        return Character(self.kind, self.look, self.place, self.x, self.y, self.fields, self.stands)
 
     def scripts(self):
         """The scripts it runs: the ids it holds, those past its script count left out."""
@@ -230,8 +232,10 @@ class Map:
                     if SCRIPT_KEY.search(key) and int(value) > 0:
                         self.scripts.add(int(value))
                 # Every object, so that a set-up may give a script to one the map leaves without.
+                stands = range(int(props.get(N.KeyTalkFromStory, "0") or 0),
+                               int(props.get(N.KeyTalkToStory, str(storyflow.LAST_STORY)) or 0) + 1)
                 self.characters.append(Character(kind, look, place, float(o.get("x", 0)) * scale,
-                                                 float(o.get("y", 0)) * scale, fields))
+                                                 float(o.get("y", 0)) * scale, fields, stands))
         # A door or an exit names its level with or without the suffix: the game loads the same file.
         self.links, self.doors, self.exits = ([N.level_file_name(t) for t in links if t]
                                               for links in (self.links, self.doors, self.exits))
@@ -315,7 +319,7 @@ def unreached_maps(maps):
         if N.KindWarpStation in m.kinds:
             nxt += warp_names()
         if N.KindDropEntrance in m.kinds:
-            nxt.append(N.LevelNameDropFirst if N.LevelNamePartDropSite in name else N.LevelNameDropSecond)
+            nxt.append(N.LevelNameDropFirst if name == N.LevelNameDropFirst else N.LevelNameDropSecond)
         nxt += [t for sources, t in changes if name in sources]
         # A link to the shaft leads to its bottom once its boss is beaten.
         if N.LevelNameEncounterRoom in nxt:
@@ -968,7 +972,7 @@ class StoryOrder:
         if N.KindWarpStation in m.kinds:
             out += [(t, "warp") for t in warp_names() if t in unlocked]
         if N.KindDropEntrance in m.kinds:
-            out.append((N.LevelNameDropFirst if N.LevelNamePartDropSite in name else N.LevelNameDropSecond, "drop"))
+            out.append((N.LevelNameDropFirst if name == N.LevelNameDropFirst else N.LevelNameDropSecond, "drop"))
         out += [(t, "scene") for w, t in self.requests.get(name, ()) if s in w]
         found = []
         for t, how in out:
@@ -1090,8 +1094,8 @@ class StoryOrder:
     def cast(self, name, s):
         """The room's characters at story s, with their scripts: the map's, as the room's steps change them,
         of those its set-up leaves in the room."""
-        kept = [c for c in self.maps[name].characters
-                if not any(s in w and cls == c.kind and takes(sel, c) for w, cls, sel in self.removals.get(name, ()))]
+        kept = [c for c in self.maps[name].characters if s in c.stands and
+                not any(s in w and cls == c.kind and takes(sel, c) for w, cls, sel in self.removals.get(name, ()))]
         return changed(kept, self.changes.get(name, ()), s)
 
     def present(self, name, s):

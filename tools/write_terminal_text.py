@@ -43,7 +43,7 @@ def wrap(text):
 
 
 def lines():
-    out = ["STATION LOG, RING TWO", "STATION LOG, RING TWO", ""]  # the header line twice
+    out = ["STATION LOG, RING TWO", ""]
     out += wrap(OPENING) + [""]
     closing = [""] + wrap(CLOSING)
     day = 1

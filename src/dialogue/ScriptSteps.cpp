@@ -57,6 +57,15 @@ void SayActionFrom(fw::Vector2 anchor, const char* text, int action) {
 
 void SayAction(const Context& c, const char* text, int action) { SayActionFrom(c.At, text, action); }
 
+void SayAsPlayer(const Context& c, const char* text, int action) {
+    DialogueBox* box = GameState::DialogueBoxInstance.get();
+    if (!box) return;
+    if (action < 0)
+        box->AddLine(SpeakerOf(text), text, WalkTarget(), c.At);
+    else
+        box->AddActionLine(SpeakerOf(text), text, action, WalkTarget(), c.At);
+}
+
 void SayAlt(fw::Vector2 anchor, const char* text, int action) {
     if (GameState::DialogueBoxAltInstance)
         GameState::DialogueBoxAltInstance->AddActionLine(SpeakerOf(text), text, action, anchor);
@@ -104,5 +113,10 @@ std::shared_ptr<TalkingNpc> FindCharacter(int look) {
 }
 
 fw::Vector2 PositionOf(const std::shared_ptr<TalkingNpc>& npc) { return npc ? npc->Position : fw::Vector2(0.0f, 0.0f); }
+
+fw::Vector2 FirstAwayFrom(int look, fw::Vector2 at) {
+    const fw::Vector2 first = PositionOf(FindCharacter(look));
+    return first == at ? fw::Vector2(0.0f, 0.0f) : first;
+}
 
 }  // namespace game::scripts

@@ -54,6 +54,9 @@ void SayFromTo(fw::Vector2 anchor, fw::Vector2 listener, const char* text);
 // A line whose closing runs the action.
 void SayAction(const Context& c, const char* text, int action);
 void SayActionFrom(fw::Vector2 anchor, const char* text, int action);
+// A line of the player's own: it hangs from where he stands for the talk (his walk target) and is
+// addressed to the script point.
+void SayAsPlayer(const Context& c, const char* text, int action = -1);
 // A line for the alternate box (no listener).
 void SayAlt(fw::Vector2 anchor, const char* text, int action = -1);
 
@@ -80,6 +83,9 @@ void Cue(const char* cue, fw::Vector2 at);
 std::shared_ptr<TalkingNpc> FindCharacter(int look);
 // Its position, or the origin when none was found.
 fw::Vector2 PositionOf(const std::shared_ptr<TalkingNpc>& npc);
+// The place of the first character of the look, kept only away from the script point `at` (the one
+// the speaker talks with): the origin when that first one stands on the point, or there is none.
+fw::Vector2 FirstAwayFrom(int look, fw::Vector2 at);
 
 }  // namespace scripts
 }  // namespace game

@@ -4,6 +4,7 @@
 #include <string>
 #include <utility>
 
+#include "dialogue/CastLooks.h"
 #include "dialogue/DialogueLine.h"
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/ScriptSteps.h"
@@ -66,18 +67,18 @@ void TallyAtLift(const Context& c) {
     }
 }
 
-// The hermit's lines hang from the hermit (look 21), who stands still while they show.
+// The hermit's lines hang from the hermit, who stands still while they show; the player's from him.
 void HermitGrotto(const Context& c) {
-    const auto hermit = FindCharacter(21);
+    const auto hermit = FindCharacter(cast::LookHermitOda);
     if (hermit) hermit->Talking = true;
     const fw::Vector2 h = PositionOf(hermit);
     SayFrom(h, text::HermitGrottoLine1);
     SayFrom(h, text::HermitGrottoLine2);
-    Say(c, text::HermitGrottoLine3);
-    SayAction(c, text::HermitGrottoLine4, 36);
-    Say(c, text::HermitGrottoLine5);
-    Say(c, text::HermitGrottoLine6);
-    Say(c, text::HermitGrottoLine7);
+    SayAsPlayer(c, text::HermitGrottoLine3);
+    SayAsPlayer(c, text::HermitGrottoLine4, 36);
+    SayAsPlayer(c, text::HermitGrottoLine5);
+    SayAsPlayer(c, text::HermitGrottoLine6);
+    SayAsPlayer(c, text::HermitGrottoLine7);
     SayFrom(h, text::HermitGrottoLine8);
     SayFrom(h, text::HermitGrottoLine9);
     SayActionFrom(h, text::HermitGrottoLine10, 13);
@@ -101,10 +102,8 @@ void SmokeDetour(const Context& c) {
     SayAction(c, text::SmokeDetourLine3, 40);
 }
 
-// The visitor the shrine stone summons speaks where he stands; the two camp folk answer from their
-// own places. The player stands to listen and may move again after.
-const fw::Vector2 ShrineVisitorBrannAt{1376.0f, 1204.0f};
-const fw::Vector2 ShrineVisitorTallyAt{1748.0f, 1204.0f};
+// Marrow, whom the shrine stone calls up, speaks where she appears; Old Brann and Tally, who wait in
+// the market for her, answer from where they stand. The player stands to listen and may move again after.
 constexpr int ShrineVisitorBuiltLine = 10;
 // Line number (from 1) and the action it carries: the machines stop, the visitor leaves, the story moves.
 constexpr std::pair<int, int> ShrineVisitorActions[] = {{2, 33}, {5, 10}, {15, 11}};
@@ -121,12 +120,14 @@ void ShrineVisitor(const Context& c) {
     const auto& w = DialogueScripts::Words().Word;
     const auto& p = text::ShrineVisitorLine10Parts;
     const std::string built = std::string(p[0]) + w[3] + p[1] + w[2] + p[2] + w[2] + p[3];
+    const fw::Vector2 brann = PositionOf(FindCharacter(cast::LookOldBrann));
+    const fw::Vector2 tally = PositionOf(FindCharacter(cast::LookTally));
     for (int line = 1; line <= 15; ++line) {
         const char* text = line == ShrineVisitorBuiltLine ? built.c_str() : text::ShrineVisitorLines[line - 1];
         const std::string speaker = SpeakerOf(text);
         fw::Vector2 anchor = c.At;
-        if (speaker == text::SpeakerOldBrann) anchor = ShrineVisitorBrannAt;
-        if (speaker == text::SpeakerTally) anchor = ShrineVisitorTallyAt;
+        if (speaker == text::SpeakerOldBrann) anchor = brann;
+        if (speaker == text::SpeakerTally) anchor = tally;
         int action = DialogueLine::NoAction;
         for (const auto& [at, id] : ShrineVisitorActions)
             if (at == line) action = id;

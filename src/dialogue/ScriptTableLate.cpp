@@ -4,6 +4,7 @@
 #include <iterator>
 #include <string>
 
+#include "dialogue/CastLooks.h"
 #include "dialogue/CutsceneSprite.h"
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueScripts.h"
@@ -25,10 +26,7 @@ namespace {
 
 constexpr int HatchBeforeStory = StoryBeat::SentToTheForge;  // the hatch talk happens once, before this story value
 constexpr fw::Vector2 HatchWalkTarget{696.0f, 448.0f};
-constexpr fw::Vector2 HatchBrann{588.0f, 400.0f};
 constexpr int HatchSprite = 7;
-constexpr int LookoutTally = 15;
-constexpr fw::Vector2 LookoutSera{596.0f, 190.0f};
 constexpr fw::Vector2 SceneElder{612.0f, 380.0f};
 constexpr fw::Vector2 FarVoice{604.0f, 1380.0f};
 
@@ -51,10 +49,12 @@ void BrannAtHatch(const Context& c) {
     if (Story() >= HatchBeforeStory) return;
     SetWalkTarget(HatchWalkTarget);
     GameState::CutsceneSprites.push_back(std::make_shared<CutsceneSprite>(HatchSprite));
+    // Old Brann's lines hang from him where he waits by the hatch, Marrow's at the script point.
+    const fw::Vector2 brann = PositionOf(FindCharacter(cast::LookOldBrann));
     for (size_t i = 0; i < std::size(text::BrannAtHatchLines); ++i) {
-        const bool brann = i % 2 == 0 || i >= 6;
+        const bool hers = i % 2 == 1 && i < 6;
         const int action = i == 5 ? 38 : (i == 10 ? 15 : -1);
-        Line(brann ? HatchBrann : c.At, WalkTarget(), text::BrannAtHatchLines[i], action);
+        Line(hers ? c.At : brann, WalkTarget(), text::BrannAtHatchLines[i], action);
     }
 }
 
@@ -62,8 +62,9 @@ void BrannAtHatch(const Context& c) {
 void GateRoomDrop(const Context& c) {
     const fw::Vector2 above = c.At + fw::Vector2(64.0f, -128.0f);
     Line(c.At, above, text::GateRoomDropLine1);
-    Line(c.At + fw::Vector2(342.0f, -106.0f), c.At, text::GateRoomDropLine2, -1, true);
-    Line(c.At + fw::Vector2(612.0f, -90.0f), c.At, text::GateRoomDropLine3, -1, true);
+    // The player's own lines hang from him.
+    Line(WalkTarget(), c.At, text::GateRoomDropLine2, -1, true);
+    Line(WalkTarget(), c.At, text::GateRoomDropLine3, -1, true);
     Line(c.At, above, text::GateRoomDropLine4, 20);
 }
 
@@ -85,10 +86,11 @@ void WaitingRemarks(const Context& c) {
     SayAlt(c.At, built.c_str());
 }
 
+// The player's words at the heart of the fire hang from him; the heart is where he looks.
 void FireHeartWaking(const Context&) {
     const fw::Vector2 foe = FirstFoePosition();
     Stay();
-    Line(foe + fw::Vector2(32.0f, -32.0f), WalkTarget(), text::FireHeartWakingLine1, 25);
+    Line(WalkTarget(), foe, text::FireHeartWakingLine1, 25);
 }
 
 void FireHeart(const Context&) {
@@ -98,7 +100,7 @@ void FireHeart(const Context&) {
         if (Player* p = GameState::PlayerInstance.get()) p->ScriptFacing = -1;
     Cue(cue::CueScriptAlert, query::CameraPosition());
     for (size_t i = 0; i < std::size(text::FireHeartLines); ++i)
-        Line(foe, WalkTarget(), text::FireHeartLines[i], i + 1 == std::size(text::FireHeartLines) ? 8 : -1);
+        Line(WalkTarget(), foe, text::FireHeartLines[i], i + 1 == std::size(text::FireHeartLines) ? 8 : -1);
 }
 
 void ElderAshGathering(const Context&) {
@@ -132,29 +134,31 @@ void EmberGift(const Context& c) {
     Line(c.At, player, text::EmberGiftLine3, 34);
 }
 
-// Tally (look 15) is held in the talk; the lookout herself calls from the tower. The dawn and the road
-// it shows belong to the morning after the mountain shook: before it the valley is dark, after it the
-// road is on the map already.
+// Tally is held in the talk; Sera, the lookout, calls what she sees from where she stands. The dawn and
+// the road it shows belong to the morning after the mountain shook: before it the valley is dark, after
+// it the road is on the map already.
 void Lookout(const Context& c) {
     const int story = Story();
     if (story != StoryBeat::MountainShook) {
         Line(c.At, WalkTarget(), story < StoryBeat::MountainShook ? text::LookoutDark : text::LookoutMarked);
         return;
     }
-    const auto tally = FindCharacter(LookoutTally);
+    const auto tally = FindCharacter(cast::LookTally);
     if (tally) tally->Talking = true;
     const fw::Vector2 p = PositionOf(tally);
+    const fw::Vector2 sera = PositionOf(FindCharacter(cast::LookLookoutSera));
     static constexpr int kActions[16] = {-1, -1, -1, 16, 31, -1, -1, -1, -1, 17, -1, -1, -1, 7, -1, 32};
     for (size_t i = 0; i < std::size(text::LookoutLines); ++i) {
         const std::string speaker = SpeakerOf(text::LookoutLines[i]);
         fw::Vector2 anchor = c.At;
         if (speaker == text::SpeakerTally) anchor = p;
-        if (speaker == text::SpeakerVoice || speaker == text::SpeakerLookoutSera) anchor = LookoutSera;
+        if (speaker == text::SpeakerLookoutSera) anchor = sera;
         Line(anchor, WalkTarget(), text::LookoutLines[i], kActions[i]);
     }
 }
 
-// Tally's own talk in the detour at dawn: the dawn's talk is the lookout's to start, and once it is over the road is marked.
+// Tally's own talk on the dawn's morning: the dawn's talk is Brann's to start, and once it is over the road
+// is marked.
 void TallyAtDawn(const Context& c) {
     Line(c.At, WalkTarget(),
          Story() == StoryBeat::MountainShook ? text::TallyAtDawnWaiting : text::TallyAtDawnRoadMarked);

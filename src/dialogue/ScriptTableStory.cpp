@@ -5,6 +5,7 @@
 #include <span>
 #include <string>
 
+#include "dialogue/CastLooks.h"
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/ScriptSteps.h"
@@ -100,26 +101,6 @@ void EachCharacter(F&& f) {
     }
 }
 
-// The first character of the look standing elsewhere than the script point: the one the speaker talks
-// with, even where the speaker has the same look (the twins); the origin without one.
-fw::Vector2 FirstElsewhere(int look, fw::Vector2 at) {
-    fw::Vector2 found;
-    EachCharacter([&](TalkingNpc& n) {
-        if (n.Look != look || n.Position == at) return true;
-        found = n.Position;
-        return false;
-    });
-    return found;
-}
-
-// The first scripted character's place, up and left of its box; the origin without one.
-fw::Vector2 ScriptedCharacterPlace() {
-    const Level* level = GameState::CurrentLevel.get();
-    if (!level) return {};
-    const auto npc = levelquery::First<ScriptedNpc>(*level);
-    return npc ? npc->Position + fw::Vector2(-32.0f, -32.0f) : fw::Vector2();
-}
-
 void BrannAtLift(const Context& c) {
     const int story = Story();
     const auto liftStep = [&c] {
@@ -154,11 +135,17 @@ void PassingStranger(const Context& c) {
     PutAll(c.At, text::PassingStrangerLines);
 }
 
+// Dorran's line hangs from him, the player's from the player.
 void DorranAtBridge(const Context& c) {
     Stay();
-    const fw::Vector2 dorran = PositionOf(FindCharacter(3));
-    for (size_t i = 0; i < std::size(text::DorranAtBridgeLines); ++i)
-        Put(i == 2 ? dorran : c.At, text::DorranAtBridgeLines[i], i == 4 ? 29 : -1);
+    const fw::Vector2 dorran = PositionOf(FindCharacter(cast::LookDorran));
+    for (size_t i = 0; i < std::size(text::DorranAtBridgeLines); ++i) {
+        const int action = i == 4 ? 29 : -1;
+        if (i == 2)
+            Put(dorran, text::DorranAtBridgeLines[i], action);
+        else
+            SayAsPlayer(c, text::DorranAtBridgeLines[i], action);
+    }
 }
 
 // Where the foreman's talk leaves Marrow waiting: on the hermit's room's lower floor, on the way a
@@ -167,11 +154,11 @@ constexpr fw::Vector2 MarrowAt{728.0f, 860.0f};
 
 void HaskAtDig(const Context& c) {
     if (Story() != StoryBeat::SentToTheHermit) {
-        Put(PositionOf(FindCharacter(4)), text::HaskAtDigOther);
+        Put(PositionOf(FindCharacter(cast::LookLamplighter)), text::HaskAtDigOther);
         return;
     }
     SetWalkTarget({392.0f, 256.0f});
-    const fw::Vector2 lamplighter = PositionOf(FindCharacter(4));
+    const fw::Vector2 lamplighter = PositionOf(FindCharacter(cast::LookLamplighter));
     for (size_t i = 0; i < std::size(text::HaskAtDigStory2); ++i)
         Put(i >= 3 ? lamplighter : c.At, text::HaskAtDigStory2[i], i == 5 ? 18 : -1);
     if (Level* level = GameState::CurrentLevel.get()) {
@@ -184,22 +171,24 @@ void HaskAtDig(const Context& c) {
 
 void PipByStory(const Context& c) {
     const int story = Story();
+    // Pip's lines hang from Pip, the speaker's (Wick's, in the first talk) from the script point.
     if (story == StoryBeat::SentToTheTerminal) {
-        const fw::Vector2 pip = FirstElsewhere(17, c.At);
+        const fw::Vector2 pip = FirstAwayFrom(cast::LookPip, c.At);
         Put(c.At, text::PipByStoryStory1Line1);
-        Put(pip, WordBetween(text::PipByStoryStory1Line2Before, 4, text::PipByStoryStory1Line2After));
+        Put(c.At, WordBetween(text::PipByStoryStory1Line2Before, 4, text::PipByStoryStory1Line2After));
         Put(c.At, text::PipByStoryStory1Line3);
         Put(pip, WordBetween(text::PipByStoryStory1Line4Before, 5, text::PipByStoryStory1Line4After));
         Put(c.At, text::PipByStoryStory1Line5);
         Put(pip, text::PipByStoryStory1Line6);
         Put(c.At, text::PipByStoryStory1Line7);
     } else if (story == StoryBeat::SentToTheHermit) {
-        const fw::Vector2 pip = FirstElsewhere(17, c.At);
-        Put(c.At, text::PipByStoryStory2Line1);
+        // Pip alone speaks once the errand is done.
+        const fw::Vector2 pip = FirstAwayFrom(cast::LookPip, c.At);
+        Put(pip, text::PipByStoryStory2Line1);
         Put(pip, text::PipByStoryStory2Line2);
-        Put(c.At, WordBetween(text::PipByStoryStory2Line3Before, 1, text::PipByStoryStory2Line3After));
+        Put(pip, WordBetween(text::PipByStoryStory2Line3Before, 1, text::PipByStoryStory2Line3After));
     } else if (story >= StoryBeat::WardenHallCleared && story <= StoryBeat::SentToTheLaunchPad) {
-        const fw::Vector2 pip = FirstElsewhere(17, c.At);
+        const fw::Vector2 pip = FirstAwayFrom(cast::LookPip, c.At);
         const char* const* two =
             story == StoryBeat::WardenHallCleared
                 ? text::PipByStoryStory6
@@ -211,17 +200,8 @@ void PipByStory(const Context& c) {
     }
 }
 
-// Pip on the ledge: only a look-17 character standing on row 1028, away from the script point.
-void PipHiding(const Context& c) {
-    fw::Vector2 found;
-    EachCharacter([&](TalkingNpc& n) {
-        if (n.Look != 17 || n.Position == c.At || n.Position.Y != 1028.0f) return true;
-        found = n.Position;
-        return false;
-    });
-    Put(c.At, text::PipHidingLines[0]);
-    Put(found, text::PipHidingLines[1]);
-}
+// A child hiding on her own: both lines are hers (the detour has no ledge for a second child).
+void PipHiding(const Context& c) { PutAll(c.At, text::PipHidingLines); }
 
 void MotherRue(const Context& c) {
     SetWalkTarget({292.0f, 512.0f});
@@ -244,7 +224,7 @@ void HaskByCapsule(const Context& c) {
 }
 
 void TwinsQuarrel(const Context& c) {
-    const fw::Vector2 lark = FirstElsewhere(27, c.At);
+    const fw::Vector2 lark = FirstAwayFrom(cast::LookTwinLark, c.At);
     for (size_t i = 0; i < std::size(text::TwinsQuarrelLines); ++i) {
         if (i % 2 == 0)
             PutTo(lark, c.At, text::TwinsQuarrelLines[i], -1, true);
@@ -340,8 +320,13 @@ void RiderOnMount(const Context& c) { SayAlt(c.At, text::RiderOnMountLine); }
 
 void TunnelRumble(const Context& c) {
     SetWalkTarget({3416.0f, 320.0f});
-    for (size_t i = 0; i < std::size(text::TunnelRumbleLines); ++i)
-        Put(c.At, text::TunnelRumbleLines[i], i == 1 ? 6 : -1);
+    // The miner's warning hangs from him; the player's lines as he runs from the player.
+    for (size_t i = 0; i < std::size(text::TunnelRumbleLines); ++i) {
+        if (i < 2)
+            Put(c.At, text::TunnelRumbleLines[i], i == 1 ? 6 : -1);
+        else
+            SayAsPlayer(c, text::TunnelRumbleLines[i]);
+    }
 }
 
 void Gunsmith(const Context& c) {
@@ -352,27 +337,26 @@ void Gunsmith(const Context& c) {
         PutAll(c.At, text::GunsmithNoGun);
 }
 
+// The player's lines hang from him, the warden's from his place.
 void VaultWarden(const Context&) {
     Stay();
-    const fw::Vector2 marrow = ScriptedCharacterPlace();
     for (size_t i = 0; i < std::size(text::VaultWardenLines); ++i) {
         const int action = i == 2 ? 1 : (i == 6 ? 2 : -1);
-        Put(i < 4 ? marrow : fw::Vector2(1364.0f, 484.0f), text::VaultWardenLines[i], action);
+        Put(i < 4 ? WalkTarget() : fw::Vector2(1364.0f, 484.0f), text::VaultWardenLines[i], action);
     }
 }
 
 void HollowThrone(const Context&) {
     Stay();
-    const fw::Vector2 marrow = ScriptedCharacterPlace();
     for (size_t i = 0; i < std::size(text::HollowThroneLines); ++i) {
         const bool king = i == 2 || i == 4;
-        Put(king ? fw::Vector2(1548.0f, 320.0f) : marrow, text::HollowThroneLines[i], i == 4 ? 19 : -1);
+        Put(king ? fw::Vector2(1548.0f, 320.0f) : WalkTarget(), text::HollowThroneLines[i], i == 4 ? 19 : -1);
     }
 }
 
 void GlowWorm(const Context& c) {
     Put(c.At, text::GlowWormLines[0]);
-    Put(FirstElsewhere(17, c.At), text::GlowWormLines[1]);
+    Put(FirstAwayFrom(cast::LookPip, c.At), text::GlowWormLines[1]);
 }
 
 void TallyWaitForUs(const Context& c) {
@@ -397,7 +381,7 @@ void SootOnNose(const Context& c) {
     // Only the step it belongs to moves on: earlier the way to the hall is not open yet, later it is done.
     if (Story() != StoryBeat::SentUpTheWatchtower) return;
     SetStory(c, StoryBeat::WickSentYouOn);
-    SayAlt(c.At, text::SootOnNoseLine);
+    SayAlt(PlayerPosition(), text::SootOnNoseLine);  // the player's own, as he sets out
 }
 
 void DeepMineRules(const Context& c) {
@@ -431,25 +415,25 @@ void PathDivides(const Context& c) {
     PutAll(c.At, text::PathDividesLines);
 }
 
-// At the border of the Maw's grotto, 78 units apart.
+// By the gate, where Old Brann and Tally have come down after the player: each line hangs from its speaker.
 void RopeDrop(const Context& c) {
     const fw::Vector2 p = c.At - fw::Vector2(64.0f, 0.0f);
-    const fw::Vector2 brann = p + fw::Vector2(468.0f, -140.0f);
+    const fw::Vector2 brann = PositionOf(FindCharacter(cast::LookOldBrann));
+    const fw::Vector2 tally = PositionOf(FindCharacter(cast::LookTally));
     PutTo(brann, p, text::RopeDropLines[0], -1, true);
-    PutTo(p + fw::Vector2(214.0f, -146.0f), p, text::RopeDropLines[1], -1, true);
+    PutTo(tally, p, text::RopeDropLines[1], -1, true);
     PutTo(brann, p, text::RopeDropLines[2], -1, true);
-    PutTo(p + fw::Vector2(214.0f, -156.0f), p, text::RopeDropLines[3], -1, true);
-    PutTo(p + fw::Vector2(214.0f, -156.0f), p, text::RopeDropLines[4], 14);
+    PutTo(tally, p, text::RopeDropLines[3], -1, true);
+    PutTo(tally, p, text::RopeDropLines[4], 14);
 }
 
 void GateKeeperParley(const Context&) {
     Stay();
     FaceNow(-1);
     FaceOnArrival(-1);
-    const fw::Vector2 marrow = ScriptedCharacterPlace();
     for (size_t i = 0; i < std::size(text::GateKeeperParleyLines); ++i) {
         const bool vell = i == 3 || i >= 5;
-        Put(vell ? fw::Vector2(884.0f, 476.0f) : marrow, text::GateKeeperParleyLines[i], i == 6 ? 21 : -1);
+        Put(vell ? fw::Vector2(884.0f, 476.0f) : WalkTarget(), text::GateKeeperParleyLines[i], i == 6 ? 21 : -1);
     }
 }
 
@@ -497,16 +481,19 @@ void NotPeople(const Context&) {
             }
             ++n;
         }
-    SayAlt(at[3], text::NotPeopleLines[0], 2);
-    SayAlt(at[1], text::NotPeopleLines[1]);
-    SayAlt(at[0], text::NotPeopleLines[2], 3);
-    SayAlt(at[3], text::NotPeopleLines[3], 4);
+    // The player wonders aloud; the figures say nothing.
+    const fw::Vector2 player = PlayerPosition();
+    SayAlt(player, text::NotPeopleLines[0], 2);
+    SayAlt(player, text::NotPeopleLines[1]);
+    SayAlt(player, text::NotPeopleLines[2], 3);
+    SayAlt(player, text::NotPeopleLines[3], 4);
 }
 
+// The stone calls Old Brann's greeting: he waits beside it.
 void BrannWelcomeBack(const Context& c) {
     SetStory(c, StoryBeat::SentBackThroughTheTunnels);
     Cue(cue::CueHomecoming, Checkpoint());
-    PutAll(c.At, text::BrannWelcomeBackLines);
+    PutAll(PositionOf(FindCharacter(cast::LookOldBrann)), text::BrannWelcomeBackLines);
 }
 
 void SecondGate(const Context& c) { PutAll(c.At, text::SecondGateLines, 5); }
@@ -514,18 +501,18 @@ void SecondGate(const Context& c) { PutAll(c.At, text::SecondGateLines, 5); }
 void ShaftNoise(const Context&) {
     Stay();
     if (Player* p = ThePlayer()) p->ActivityTimer = 1000;
-    PutAll({1200.0f, 456.0f}, text::ShaftNoiseLines, 9);
+    PutAll(PositionOf(FindCharacter(cast::LookMiner)), text::ShaftNoiseLines, 9);  // the hall's digger
 }
 
 void FindTheSwitch(const Context&) {
     Stay();
-    SayAlt({1200.0f, 456.0f}, text::FindTheSwitchLine);
+    SayAlt(PositionOf(FindCharacter(cast::LookMiner)), text::FindTheSwitchLine);  // the hall's digger
 }
 
 void ClosingWalls(const Context& c) {
     Stay();
     for (size_t i = 0; i < std::size(text::ClosingWallsLines); ++i)
-        Put(c.At, text::ClosingWallsLines[i], i == 1 ? 37 : (i == 3 ? 39 : -1));
+        SayAsPlayer(c, text::ClosingWallsLines[i], i == 1 ? 37 : (i == 3 ? 39 : -1));
 }
 
 // ---- the third stretch ----
@@ -545,8 +532,8 @@ void Doorkeeper(const Context& c) {
     Put(c.At, text::DoorkeeperLine);
 }
 
-void MindThePuddle(const Context& c) {
-    if (!AlreadySeen(&ProgressRecord::StoryFlag14)) SayAlt(c.At, text::MindThePuddleLine);
+void MindThePuddle(const Context&) {
+    if (!AlreadySeen(&ProgressRecord::StoryFlag14)) SayAlt(PlayerPosition(), text::MindThePuddleLine);
 }
 
 void NearlyThere(const Context& c) {
@@ -576,7 +563,7 @@ void Ferryman(const Context& c) {
         PickOne(c.At, text::FerrymanLater);
         return;
     }
-    const fw::Vector2 fisher = FirstElsewhere(41, c.At);
+    const fw::Vector2 fisher = FirstAwayFrom(cast::LookFisher, c.At);
     for (size_t i = 0; i < std::size(text::FerrymanFirst); ++i)
         Put(i == 1 || i == 4 ? fisher : c.At, text::FerrymanFirst[i]);
 }
@@ -623,10 +610,11 @@ void MawHungry(const Context&) {
     PutAll({1524.0f, 276.0f}, text::MawHungryLines, 26);
 }
 
+// The stone calls Tally's cry: she waits beside it.
 void TallyFeelsTheQuake(const Context& c) {
     SetStory(c, StoryBeat::MountainShook);
     Cue(cue::CueMountainShakes, query::CameraPosition());
-    Put(c.At, text::TallyFeelsTheQuakeLine, 41);
+    Put(PositionOf(FindCharacter(cast::LookTally)), text::TallyFeelsTheQuakeLine, 41);
 }
 
 void RoadClear(const Context& c) {
@@ -639,16 +627,16 @@ void TwinsFight(const Context& c) {
     PutAll(c.At + fw::Vector2(-48.0f, 64.0f), text::TwinsFightLines, 27);
 }
 
-// Brann (look 13) is held in the talk and Tally (look 15) turns left; the last of each in the list.
+// Old Brann is held in the talk and Tally turns left; the last of each in the list.
 void SmokeSignal(const Context& c) {
     if (Player* p = ThePlayer(); p && p->Position.X > 1860.0f) p->StandPoint.X = 2096.0f;
     fw::Vector2 brann;
     fw::Vector2 tally;
     EachCharacter([&](TalkingNpc& n) {
-        if (n.Look == 13) {
+        if (n.Look == cast::LookOldBrann) {
             brann = n.Position;
             n.Talking = true;
-        } else if (n.Look == 15) {
+        } else if (n.Look == cast::LookTally) {
             tally = n.Position;
             n.Facing = -1;
         }
@@ -664,10 +652,12 @@ void SmokeSignal(const Context& c) {
 
 void SmithKellBlade(const Context& c) {
     EachCharacter([](TalkingNpc& n) {
-        if (n.Look == 13) n.WaypointPoses = {6, 6, 6};
+        if (n.Look == cast::LookOldBrann) n.WaypointPoses = {6, 6, 6};
         return true;
     });
+    // Old Brann stands beside the smith; Tally's question hangs from her.
     const fw::Vector2 brann = c.At + fw::Vector2(96.0f, 0.0f);
+    const fw::Vector2 tally = PositionOf(FindCharacter(cast::LookTally));
     for (size_t i = 0; i < std::size(text::SmithKellBladeLines); ++i) {
         std::string text;
         if (i == 1)
@@ -677,7 +667,10 @@ void SmithKellBlade(const Context& c) {
                    text::SmithKellBladeLine9After;
         else
             text = text::SmithKellBladeLines[i];
-        Put(SpeakerOf(text.c_str()) == text::SpeakerOldBrann ? brann : c.At, text, i == 7 ? 4 : -1);
+        const std::string speaker = SpeakerOf(text.c_str());
+        const fw::Vector2 at =
+            speaker == text::SpeakerOldBrann ? brann : (speaker == text::SpeakerTally ? tally : c.At);
+        Put(at, text, i == 7 ? 4 : -1);
     }
 }
 

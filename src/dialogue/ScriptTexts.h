@@ -109,6 +109,17 @@ inline constexpr const char* SpeakerCaptainVell = "Captain Vell: ";
 inline constexpr const char* SpeakerLookoutSera = "Lookout Sera: ";
 inline constexpr const char* SpeakerElderAsh = "Elder Ash: ";
 inline constexpr const char* SpeakerFarVoice = "Far Voice: ";
+inline constexpr const char* SpeakerMarrow = "Marrow: ";
+// What a player reads rather than hears: a signpost's words and a notice board's.
+inline constexpr const char* SpeakerSign = "Sign: ";
+inline constexpr const char* SpeakerNotice = "Notice: ";
+inline constexpr const char* SpeakerReadLabels[] = {SpeakerSign, SpeakerNotice};
+// The labels of things and of kinds of folk rather than of one person: any number may speak under one
+// of them at once, in any room and any look (every other label names one character, who stands in one
+// place at a time and always looks the same).
+inline constexpr const char* SpeakerKinds[] = {SpeakerBeacon, SpeakerGuideStone, SpeakerVoice,    SpeakerTheEmber,
+                                               SpeakerMiner,  SpeakerHasksCrew,  SpeakerStranger, SpeakerVillager,
+                                               SpeakerEcho,   SpeakerFarVoice};
 
 // --- variant words: the first set for the standard sprite set, the second for the other ---
 inline constexpr const char* VariantNameA = "Kestrel";
@@ -163,10 +174,10 @@ inline constexpr const char* HermitGrottoLine10 = "Hermit Oda: Hask waits in my 
 // --- script 219: the player alone ---
 inline constexpr const char* HermitsWayLine1 = "Kestrel: This must be the way the hermit meant.";
 
-// --- script 770 ---
-inline constexpr const char* SmokeDetourLine1 = "Kestrel: There you are.";
-inline constexpr const char* SmokeDetourLine2 = "Kestrel: The tunnel ahead is flooded with smoke.";
-inline constexpr const char* SmokeDetourLine3 = "Kestrel: I've marked a way round on your map.";
+// --- script 770: Marrow, where the foreman said she went ahead ---
+inline constexpr const char* SmokeDetourLine1 = "Marrow: There you are.";
+inline constexpr const char* SmokeDetourLine2 = "Marrow: The tunnel ahead is flooded with smoke.";
+inline constexpr const char* SmokeDetourLine3 = "Marrow: I've marked a way round on your map.";
 
 // --- script 1010: Wick at the workshop ---
 inline constexpr const char* WickWorkshopEarlyLine1 = "Wick: Not now, I'm counting bolts.";
@@ -199,38 +210,38 @@ inline constexpr const char* LamplighterAtWorkLine2 = "Lamplighter: Down here th
 inline constexpr const char* LongWaitLine1 = "Kestrel: I've been here a while. Time to move on.";
 
 // --- script 9999: a beacon with no message of its own ---
-inline constexpr const char* PlainBeaconStory2 = "Old Brann: Head west, to the gate.";
-inline constexpr const char* PlainBeaconStory6A = "Old Brann: The lift's this way.";
-inline constexpr const char* PlainBeaconStory6B = "Tally: Crank's somewhere below!";
-inline constexpr const char* PlainBeaconStory7A = "Old Brann: Find that crank.";
-inline constexpr const char* PlainBeaconStory7B = "Old Brann: Below, the crank. Below.";
-inline constexpr const char* PlainBeaconStory8 = "Old Brann: Power. The lift needs power.";
-inline constexpr const char* PlainBeaconStory9A = "Old Brann: The lift is moving!";
-inline constexpr const char* PlainBeaconStory9B = "Old Brann: Ride it down.";
-inline constexpr const char* PlainBeaconStory10A = "Voice: ...warm... down here...";
-inline constexpr const char* PlainBeaconStory10B = "Voice: ...closer...";
-inline constexpr const char* PlainBeaconStory10C = "Voice: ...the embers remember...";
-inline constexpr const char* PlainBeaconStory25Here = "Old Brann: This is the place. Look around.";
-inline constexpr const char* PlainBeaconStory25A = "Voice: ...so close now...";
-inline constexpr const char* PlainBeaconStory25B = "Old Brann: Keep going, you're nearly there.";
-inline constexpr const char* PlainBeaconStory25C = "Voice: ...do you hear the fire...";
-inline constexpr const char* PlainBeaconLowA = "Voice: ...who walks here...";
-inline constexpr const char* PlainBeaconLowB = "Voice: ...cold... so cold...";
-inline constexpr const char* PlainBeaconLowC = "Voice: ...the lamps... the lamps...";
-inline constexpr const char* PlainBeaconLowD = "Voice: ...find the fire...";
-inline constexpr const char* PlainBeaconLowE = "Voice: ...deeper...";
-inline constexpr const char* PlainBeaconHigh = "Voice: ...you have come far...";
+inline constexpr const char* PlainBeaconStory2 = "Beacon: ...head west... to the gate...";
+inline constexpr const char* PlainBeaconStory6A = "Beacon: ...the lift... this way...";
+inline constexpr const char* PlainBeaconStory6B = "Beacon: ...a crank... somewhere below...";
+inline constexpr const char* PlainBeaconStory7A = "Beacon: ...find the crank...";
+inline constexpr const char* PlainBeaconStory7B = "Beacon: ...below... the crank... below...";
+inline constexpr const char* PlainBeaconStory8 = "Beacon: ...power... the lift needs power...";
+inline constexpr const char* PlainBeaconStory9A = "Beacon: ...the lift is moving...";
+inline constexpr const char* PlainBeaconStory9B = "Beacon: ...ride it down...";
+inline constexpr const char* PlainBeaconStory10A = "Beacon: ...warm... down here...";
+inline constexpr const char* PlainBeaconStory10B = "Beacon: ...closer...";
+inline constexpr const char* PlainBeaconStory10C = "Beacon: ...the embers remember...";
+inline constexpr const char* PlainBeaconStory25Here = "Beacon: ...this is the place... look around...";
+inline constexpr const char* PlainBeaconStory25A = "Beacon: ...so close now...";
+inline constexpr const char* PlainBeaconStory25B = "Beacon: ...keep going... nearly there...";
+inline constexpr const char* PlainBeaconStory25C = "Beacon: ...do you hear the fire...";
+inline constexpr const char* PlainBeaconLowA = "Beacon: ...who walks here...";
+inline constexpr const char* PlainBeaconLowB = "Beacon: ...cold... so cold...";
+inline constexpr const char* PlainBeaconLowC = "Beacon: ...the lamps... the lamps...";
+inline constexpr const char* PlainBeaconLowD = "Beacon: ...find the fire...";
+inline constexpr const char* PlainBeaconLowE = "Beacon: ...deeper...";
+inline constexpr const char* PlainBeaconHigh = "Beacon: ...you have come far...";
 
-// --- the camp market: script 1008, the visitor at the shrine stone ---
+// --- the camp market: script 1008, Marrow called up at the shrine stone ---
 // Called before the core's guardian has fallen, she has nothing to send the player to yet.
 inline constexpr const char* ShrineVisitorTooSoon =
     "Kestrel: You called? It's too soon. The stone will know when it's time.";
 inline constexpr const char* ShrineVisitorLines[15] = {
-    "Kestrel: You called, and here I am. Don't look so surprised.",
-    "Kestrel: The stone remembers everyone who ever warmed a hand here. Look, the old lamps have gone dark.",
-    "Kestrel: I walked the deep roads all winter. The fire under the caves is waking.",
-    "Kestrel: Whoever goes down there will need more than a lamp and good boots.",
-    "Kestrel: Keep the stone lit. I'll be watching the deep roads.",
+    "Marrow: You called, and here I am. Don't look so surprised.",
+    "Marrow: The stone remembers everyone who ever warmed a hand here. Look, the old lamps have gone dark.",
+    "Marrow: I walked the deep roads all winter. The fire under the caves is waking.",
+    "Marrow: Whoever goes down there will need more than a lamp and good boots.",
+    "Marrow: Keep the stone lit. I'll be watching the deep roads.",
     "Old Brann: Is that you? You've been gone since the first frost!",
     "Old Brann: And now you vanish again, just like that. Some things never change.",
     "Old Brann: The camp feels colder with the lamps out.",
@@ -244,7 +255,7 @@ inline constexpr const char* ShrineVisitorLines[15] = {
 };
 // Line 10 of script 1008: the parts between the variant words.
 inline constexpr const char* ShrineVisitorLine10Parts[4] = {
-    "Tally: I kept ", "'s lamp trimmed, but I never thought the stone would answer for ",
+    "Tally: I kept ", " lamp trimmed, but I never thought the stone would answer for ",
     ". Whatever is down there, it waits for ", " now."};
 
 // --- the camp market: Pell the trader ---

@@ -5,14 +5,14 @@
 
 namespace game::text {
 
-// --- script 442: Old Brann and the player at the hatch ---
+// --- script 442: Old Brann and Marrow at the hatch ---
 inline constexpr const char* BrannAtHatchLines[] = {
     "Old Brann: Stand back. This hatch hasn't opened since my father's day.",
-    "Kestrel: And you want to open it now? After the quake?",
+    "Marrow: And you want to open it now? After the quake?",
     "Old Brann: The quake is why. Listen... there's warm air coming up.",
-    "Kestrel: Warm. Down there.* That's not right.",
+    "Marrow: Warm. Down there.* That's not right.",
     "Old Brann: It's the fire. It went down, like the hermit said.",
-    "Kestrel: Then somebody has to follow it.",
+    "Marrow: Then somebody has to follow it.",
     "Old Brann: Not all of us. One who can climb back.",
     "Old Brann: The planks are rotten, mind. Step where the nails are.",
     "Old Brann: I'll keep the lamp here so you can find the way up.",
@@ -22,8 +22,8 @@ inline constexpr const char* BrannAtHatchLines[] = {
 
 // --- script 666: the drop into the gate room ---
 inline constexpr const char* GateRoomDropLine1 = "Captain Vell: Down you came, and straight into my hall.";
-inline constexpr const char* GateRoomDropLine2 = "Tally: Careful! That's the gate's keeper!";
-inline constexpr const char* GateRoomDropLine3 = "Old Brann: Don't let it shut the way behind you!";
+inline constexpr const char* GateRoomDropLine2 = "Kestrel: Careful... that's the gate's keeper.";
+inline constexpr const char* GateRoomDropLine3 = "Kestrel: It mustn't shut the way behind me!";
 inline constexpr const char* GateRoomDropLine4 = "Captain Vell: Nobody passes my gate. Nobody.";
 
 // --- script 670: the alternate box at the workshop gate ---
@@ -52,10 +52,14 @@ inline constexpr const char* WaitingRemarksLine13After = " step.";
 // --- scripts 691 and 692: at the heart of the fire ---
 inline constexpr const char* FireHeartWakingLine1 = "Kestrel: It's waking. Get ready!";
 inline constexpr const char* FireHeartLines[] = {
-    "Kestrel: There it is. The heart of the fire.",         "Kestrel: It's been feeding on the lamps all along.",
-    "Kestrel: Every light in the camp, drained down here.", "Kestrel: It's sleeping. Or pretending.",
-    "Kestrel: If we break the shell, the light goes home.", "Kestrel: If we don't, the camp freezes.",
-    "Kestrel: I'll keep to the edge. You go in.",           "Kestrel: Now!",
+    "Kestrel: There it is. The heart of the fire.",
+    "Kestrel: It's been feeding on the lamps all along.",
+    "Kestrel: Every light in the camp, drained down here.",
+    "Kestrel: It's sleeping. Or pretending.",
+    "Kestrel: If we break the shell, the light goes home.",
+    "Kestrel: If we don't, the camp freezes.",
+    "Kestrel: Keep to the edge. Then in.",
+    "Kestrel: Now!",
 };
 
 // --- scripts 700 and 701: the Ember speaks ---
@@ -78,16 +82,16 @@ inline constexpr const char* ElderAshGatheringLine3Before = "Elder Ash: Let the 
 inline constexpr const char* ElderAshGatheringLine3After = " tonight.";
 inline constexpr const char* ElderAshGatheringLine4 = "Elder Ash: And every night after.";
 
-// --- script 1002: the lookout ---
+// --- script 1002: the dawn, watched with Sera the lookout ---
 inline constexpr const char* LookoutDark = "Old Brann: Nothing out there but dark, yet. Sera's waiting on the dawn.";
 inline constexpr const char* LookoutMarked = "Old Brann: The road's on your map. Follow the smoke.";
 inline constexpr const char* LookoutLines[] = {
-    "Old Brann: So this is the lookout. Sera, what can you see?",
+    "Old Brann: So this is where you keep watch. Sera, what can you see?",
     "Tally: Everything! The whole valley, all the way to the mountains.",
     "Tally: Look there, where the mist sits.",
     "Old Brann: The sun's coming up over the caves.",
     "Tally: It's beautiful. I'd forgotten what morning looked like.",
-    "Voice: ...morning...",
+    "Lookout Sera: ...morning...",
     "Lookout Sera: Did you hear that?",
     "Lookout Sera: It came from the old road.",
     "Lookout Sera: Someone's been lighting fires along it.",
@@ -97,13 +101,13 @@ inline constexpr const char* LookoutLines[] = {
     "Tally: I'll mark the road on your map.",
     "Tally: There. Follow the smoke.",
     "Old Brann: Rest first. The road is long.",
-    "Tally: And take the stairs down carefully this time!",
+    "Tally: And mind the tunnels on the way this time!",
 };
-// --- script 1018: Tally at the detour on the morning after the mountain shook, before the dawn's talk
+// --- script 1018: Tally in the detour on the morning after the mountain shook, before the dawn's talk
 // and after it ---
 inline constexpr const char* TallyAtDawnWaiting =
-    "Tally: Brann's kept watch by the gate all night. Ask him what Sera can see.";
-inline constexpr const char* TallyAtDawnRoadMarked = "Tally: The road's on your map. Mind the stairs on the way down!";
+    "Tally: Brann's kept watch here with Sera all night. Ask him what she can see.";
+inline constexpr const char* TallyAtDawnRoadMarked = "Tally: The road's on your map. Mind the tunnels on the way!";
 
 // --- script 1014: a far voice over the collapse ---
 inline constexpr const char* FarVoiceCollapseLine1 = "Far Voice: Hold on! We're coming!";
@@ -170,8 +174,9 @@ inline constexpr const char* PipByStoryStory7[] = {"Pip: The crank is heavy, I b
 inline constexpr const char* PipByStoryStory8[] = {"Pip: Power! You need power!", "Pip: Or a very big hamster."};
 inline constexpr const char* PipByStoryOther = "Pip: I'm guarding the crates. It's very important.";
 
-// --- 171: Pip and a friend on the ledge ---
-inline constexpr const char* PipHidingLines[] = {"Pip: Shh! We're hiding.", "Pip: From who? ...From you, now."};
+// --- 171: a child of the camp, hiding ---
+inline constexpr const char* PipHidingLines[] = {"Little Fen: Shh! We're hiding.",
+                                                 "Little Fen: From who? ...From you, now."};
 
 // --- 208: Old Mother Rue by her pot ---
 inline constexpr const char* MotherRueLines[] = {
@@ -223,10 +228,10 @@ inline constexpr const char* WhistlerCallLine = "Whistler: Heard that? That's ho
 inline constexpr const char* WhistlerRhythmLines[] = {"Whistler: Two short, one long.",
                                                       "Whistler: Or was it one short?"};
 
-// --- 830: the player on the road (by story) ---
-inline constexpr const char* OnTheRoadStory6 = "Kestrel: The lift's stuck. Of course it is.";
-inline constexpr const char* OnTheRoadStory8 = "Kestrel: The crank turned. Now we need power.";
-inline constexpr const char* OnTheRoadStory9 = "Kestrel: It's moving! Get on!";
+// --- 830: a villager on the road (by story) ---
+inline constexpr const char* OnTheRoadStory6 = "Villager: The lift's stuck. Of course it is.";
+inline constexpr const char* OnTheRoadStory8 = "Villager: The crank turned. Now we need power.";
+inline constexpr const char* OnTheRoadStory9 = "Villager: It's moving! Get on!";
 
 // --- 22: Old Brann at the lift (by story) ---
 inline constexpr const char* BrannAtLiftStory8[] = {"Old Brann: Power's back! Hear it hum?",
@@ -258,18 +263,18 @@ inline constexpr const char* HermitByStoryOther = "Hermit Oda: Sit, if you like.
 // --- 1016: the rider, from the back of the mount ---
 inline constexpr const char* RiderOnMountLine = "Rider: Faster! Faster!";
 
-// --- 1009: Wick at the workbench ---
-inline constexpr const char* WickWorkbenchStory6 = "Wick: Everyone, shift over! Make room by the lift!";
-inline constexpr const char* WickWorkbenchOther = "Wick: Mind the bench, I've just oiled it.";
+// --- 1009: Tinker Jo at the workbench ---
+inline constexpr const char* WickWorkbenchStory6 = "Tinker Jo: Everyone, shift over! Make room by the lift!";
+inline constexpr const char* WickWorkbenchOther = "Tinker Jo: Mind the bench, I've just oiled it.";
 
 // ===== Part B of the table =====
-inline constexpr const char* SootOnNoseLine = "Wick: Hold still, there's soot on your nose. ...There.";
-inline constexpr const char* DeepMineRulesLines[] = {"Wick: First time in the deep mine?",
-                                                     "Wick: Rule one: never lick the glowing rocks."};
-inline constexpr const char* LampNamesLines[] = {"Lamplighter: Every lamp in this hall has a name.",
-                                                 "Lamplighter: That one's Bertha. She flickers when she's sad."};
-inline constexpr const char* ShaftWindLines[] = {"Lamplighter: Wind's picking up in the shaft.",
-                                                 "Lamplighter: Keep your flame covered."};
+inline constexpr const char* SootOnNoseLine = "Kestrel: Soot on my nose, of course. ...There.";
+inline constexpr const char* DeepMineRulesLines[] = {"Miner: First time in the deep mine?",
+                                                     "Miner: Rule one: never lick the glowing rocks."};
+inline constexpr const char* LampNamesLines[] = {"Chandler: Every lamp in this hall has a name.",
+                                                 "Chandler: That one's Bertha. She flickers when she's sad."};
+inline constexpr const char* ShaftWindLines[] = {"Beacon: ...wind rising in the shaft...",
+                                                 "Beacon: ...keep your flame covered..."};
 inline constexpr const char* GuideStoneLessonLine1Before = "Guide Stone: Welcome, ";
 inline constexpr const char* GuideStoneLessonLine1After = ". Listen and learn.";
 inline constexpr const char* GuideStoneLessonPad[] = {
@@ -298,8 +303,8 @@ inline constexpr const char* GunsmithNoGun[] = {
     "Gunsmith Ode: Tell them Ode sent you. They'll ignore that, but tell them.",
 };
 inline constexpr const char* TunnelRumbleLines[] = {
-    "Kestrel: Hear that rumble? Something's coming down the tunnel.",
-    "Kestrel: Run! Now!",
+    "Miner: Hear that rumble? Something's coming down the tunnel.",
+    "Miner: Run! Now!",
     "Kestrel: Keep going, don't look back!",
     "Kestrel: ...okay, look back a little.",
     "Kestrel: It's gone. For now.",
@@ -316,20 +321,20 @@ inline constexpr const char* SecondGateLines[] = {
     "Old Brann: Give it a push.",
     "Old Brann: There! It moves!",
 };
-inline constexpr const char* GlowWormLines[] = {"Pip: Look, a glow-worm!", "Pip: No, that one's mine."};
+inline constexpr const char* GlowWormLines[] = {"Little Rook: Look, a glow-worm!", "Pip: No, that one's mine."};
 inline constexpr const char* ClosingWallsLines[] = {"Kestrel: The walls are closing in.", "Kestrel: Go, go, go!",
                                                     "Kestrel: Faster!", "Kestrel: Down the chains, quick!"};
 inline constexpr const char* BrannStayCloseLine = "Old Brann: Stay close.";
 inline constexpr const char* TallyWaitForUsLine = "Tally: Wait for us!";
-inline constexpr const char* MapHintPad = "Wick: Tap the map button to see where you've been.";
-inline constexpr const char* MapHintKeys = "Wick: Press the map key to see where you've been.";
-inline constexpr const char* ShaftNoiseLines[] = {"Wick: What was that noise?", "Wick: Something's in the shaft!"};
-inline constexpr const char* FindTheSwitchLine = "Wick: Keep it busy, I'll find the switch!";
+inline constexpr const char* MapHintPad = "Guide Stone: Tap the map button to see where you've been.";
+inline constexpr const char* MapHintKeys = "Guide Stone: Press the map key to see where you've been.";
+inline constexpr const char* ShaftNoiseLines[] = {"Miner: What was that noise?", "Miner: Something's in the shaft!"};
+inline constexpr const char* FindTheSwitchLine = "Miner: Keep it busy, I'll find the switch!";
 inline constexpr const char* VaultWardenLines[] = {
     "Kestrel: Something's guarding the vault.",
     "Kestrel: A warden. Big one.",
-    "Kestrel: I'll distract it, you find a way in.",
-    "Kestrel: Go!",
+    "Kestrel: I'll have to get past it.",
+    "Kestrel: Here goes.",
     "Warden: Who disturbs the vault?",
     "Warden: Leave, small ones.",
     "Warden: Leave, or be kept.",
@@ -346,8 +351,8 @@ inline constexpr const char* RopeDropLines[] = {"Old Brann: The drop is steep he
                                                 "Tally: I'll go first. Watch where I step."};
 inline constexpr const char* HiveQueenLines[] = {"Hive Queen: Little warm thing.", "Hive Queen: My children are cold.",
                                                  "Hive Queen: Give us your light!"};
-inline constexpr const char* NotPeopleLines[] = {"Wick: They're not moving.", "Wick: Are they asleep?",
-                                                 "Wick: Wait... they're not people!", "Wick: Run!"};
+inline constexpr const char* NotPeopleLines[] = {"Kestrel: They're not moving.", "Kestrel: Are they asleep?",
+                                                 "Kestrel: Wait... they're not people!", "Kestrel: Run!"};
 inline constexpr const char* GateKeeperParleyLines[] = {
     "Kestrel: Look, the gate.",    "Kestrel: And the keeper.",    "Kestrel: Let me try reasoning with it.",
     "Captain Vell: Reason? Here?", "Kestrel: ...That went well.", "Captain Vell: Leave now, or stay forever.",
@@ -356,12 +361,12 @@ inline constexpr const char* GateKeeperParleyLines[] = {
 
 // ===== Part C of the table =====
 inline constexpr const char* NearlyThereLines[] = {
-    "Kestrel: We made it. All of us.",
-    "Kestrel: I didn't think we would.",
-    "Kestrel: The lamps are brighter here.",
-    "Kestrel: Do you feel it? The warmth.",
-    "Kestrel: We're close.",
-    "Kestrel: Let's finish this.",
+    "Marrow: We made it. All of us.",
+    "Marrow: I didn't think we would.",
+    "Marrow: The lamps are brighter here.",
+    "Marrow: Do you feel it? The warmth.",
+    "Marrow: We're close.",
+    "Marrow: Let's finish this.",
 };
 inline constexpr const char* SmithKellBladeLines[] = {
     "Smith Kell: So you're the one.",
@@ -381,9 +386,9 @@ inline constexpr const char* SmithKellBladeLine9After = " to swing it. Go on, tr
 inline constexpr const char* MawHungryLines[] = {"The Maw: Hungry...", "The Maw: So hungry...",
                                                  "The Maw: You smell of light!"};
 inline constexpr const char* TallyFeelsTheQuakeLine = "Tally: Did you feel that? The whole mountain shook!";
-inline constexpr const char* RoadClearLines[] = {"Kestrel: That's the last of them.", "Kestrel: The road is clear.",
-                                                 "Kestrel: I'll go back and tell the camp.", "Kestrel: You go on.",
-                                                 "Kestrel: You always do."};
+inline constexpr const char* RoadClearLines[] = {"Marrow: That's the last of them.", "Marrow: The road is clear.",
+                                                 "Marrow: I'll go back and tell the camp.", "Marrow: You go on.",
+                                                 "Marrow: You always do."};
 inline constexpr const char* TwinsFightLines[] = {"The Twins: Two of us.", "The Twins: One of you.",
                                                   "The Twins: Hardly fair. For you."};
 inline constexpr const char* GuideStoneRestLines[] = {
@@ -404,7 +409,7 @@ inline constexpr const char* SmokeSignalLines[] = {
     "Tally: I'll mark it.",
     "Old Brann: Take the ferry. We'll follow.",
 };
-inline constexpr const char* MindThePuddleLine = "Wick: Oh, it's you. Mind the puddle.";
+inline constexpr const char* MindThePuddleLine = "Kestrel: Careful. Mind the puddle.";
 inline constexpr const char* RiderTauntLines[] = {"Rider: You won't stop the ride.", "Rider: Hold on, if you can!"};
 inline constexpr const char* FisherLines[] = {"Fisher: Nothing's biting.", "Fisher: The river's too warm.",
                                               "Fisher: I caught a boot. Nice boot."};

@@ -133,19 +133,17 @@ void SpeechBubble::Draw(fw::SpriteBatch& batch) {
                BubbleIconDepth);
 }
 
-// The whitening veil over the whole picture, whatever the camera's zoom.
+// The whitening veil over the whole picture, whatever the camera's zoom: every unit of it, even one
+// the picture shows only in part at its edge.
 void SpeechBubble::DrawVeil(fw::SpriteBatch& batch) const {
     const fw::Vector2 camera = query::CameraPosition();
-    fw::Rectangle picture(0, 0, 1280, 720);
-    if (GameState::CameraInstance) picture = GameState::CameraInstance->PictureArea();
-    if (picture.Width <= 0 || picture.Height <= 0) return;
-    const int w = picture.Width;
-    const int h = picture.Height;
-    batch.Draw(GameState::BlankTexture,
-               fw::Vector2(static_cast<float>(fw::Trunc(camera.X)), static_cast<float>(fw::Trunc(camera.Y))),
-               fw::Rectangle(0, 0, w, h), fw::Color(255, 255, 255, 255) * VeilShade, 0.0f,
-               fw::Vector2(static_cast<float>(w / 2), static_cast<float>(h / 2)), 1.0f, fw::SpriteEffects::None,
-               VeilDepth);
+    const int x = fw::Trunc(camera.X), y = fw::Trunc(camera.Y);
+    fw::Rectangle cover(x - 640, y - 360, 1280, 720);
+    if (GameState::CameraInstance) cover = GameState::CameraInstance->CoverArea();
+    if (cover.Width <= 0 || cover.Height <= 0) return;
+    batch.Draw(GameState::BlankTexture, fw::Vector2(static_cast<float>(cover.X), static_cast<float>(cover.Y)),
+               fw::Rectangle(0, 0, cover.Width, cover.Height), fw::Color(255, 255, 255, 255) * VeilShade, 0.0f,
+               fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, VeilDepth);
 }
 
 }  // namespace game

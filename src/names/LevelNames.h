@@ -69,10 +69,9 @@ inline constexpr const char* LevelNameEffectRoomA = "fog_hall.tmx";
 inline constexpr const char* LevelNameEffectRoomB = "fog_deep.tmx";
 
 // --- drop entrances ---
-// The drop marker: a drop entrance in a level whose name contains it leads to the first drop level,
-// else to the second; arriving by entry 666 in a level whose name contains it, the player sinks in from
-// above, else he rises from below. Only the first drop level carries it, so both arrivals happen.
-inline constexpr const char* LevelNamePartDropSite = "sinkhole";
+// The two drop levels: a drop entrance leads to the second, unless its room leads it to the first (the
+// first drop level itself); arriving by entry 666 the player sinks in from above in a room with that
+// rule, else he rises from below.
 inline constexpr const char* LevelNameDropFirst = "sinkhole_deep.tmx";
 inline constexpr const char* LevelNameDropSecond = "cellar.tmx";
 

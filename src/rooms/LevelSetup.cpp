@@ -6,10 +6,12 @@
 #include <vector>
 
 #include "level/Level.h"
+#include "level/LevelQuery.h"
 #include "names/CueNames.h"
 #include "names/LevelNames.h"
 #include "names/TextNames.h"
 #include "objects/features/ItemDispenser.h"
+#include "objects/features/TalkingNpc.h"
 #include "progress/ProgressRecord.h"
 #include "rooms/Room.h"
 #include "shared/GameQuery.h"
@@ -62,13 +64,25 @@ void LinkDispensers(Level& level) {
         if (level.Name == room) level.GiveRoomRules<ItemDispenser::Rules>().LinkedLevels = others;
 }
 
+// Each character stands in his room only over his stretch of the story: before the room's own set-up
+// (which may change who stands there) and again at the story it leaves, so that one who stands through a
+// room's arrival scene has both in his stretch. The developer's configuration keeps them all, so that the
+// editor writes them back.
+void KeepCharactersToTheirStretch(Level& level, int story) {
+    if (!GameState::DevelopmentFlag) return;
+    levelquery::RemoveEvery<TalkingNpc>(level, [story](const TalkingNpc& n) { return !n.StandsAt(story); });
+}
+
 }  // namespace
 
 void LevelSetup::Run(Level& level, int entryId) {
     const std::shared_ptr<ProgressRecord> progress = GameState::ProgressRecordInstance;
     if (!progress) return;
     LinkDispensers(level);
+    KeepCharactersToTheirStretch(level, progress->StoryProgress);
     if (const rooms::Room* room = rooms::Find(level.Name); room && room->Setup) room->Setup(level, *progress, entryId);
+    // Again after the set-up, which may have moved the story on (an arrival's step).
+    KeepCharactersToTheirStretch(level, progress->StoryProgress);
     WarpUnlocks(level);
 }
 

@@ -1,4 +1,5 @@
-// The archive: entering it is the story's beat; once past it, its characters and camera zones are gone.
+// The archive: entering it is the story's beat; once past it, its camera zones are gone (and its
+// characters: the level file keeps them to the beat).
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "names/StoryBeat.h"
@@ -15,7 +16,6 @@ namespace game::rooms::archive {
 void Setup(Level& level, ProgressRecord& p, int) {
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress > StoryBeat::InTheArchive) {
-        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return LooksAny(n, {20, 13, 15}); });
         levelquery::RemoveEvery<CameraZone>(level, [](const CameraZone&) { return true; });
         level.CameraZones.clear();
     } else {

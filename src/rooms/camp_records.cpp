@@ -8,12 +8,9 @@
 
 namespace game::rooms::camp_records {
 
-// Where the terminal stands in the room's map (pixels).
-constexpr fw::Vector2 kTerminalAt{388.0f, 324.0f};
-
 void Setup(Level& level, ProgressRecord&, int) {
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
-    Add(level, std::make_shared<TextTerminal>(kTerminalAt));
+    Add(level, std::make_shared<TextTerminal>(TextTerminal::RoomSpot));
 }
 
 }  // namespace game::rooms::camp_records

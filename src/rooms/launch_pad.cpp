@@ -19,17 +19,11 @@ namespace game::rooms::launch_pad {
 constexpr int kPadBoardingStory = StoryBeat::RepairingTheLaunchPad;
 // The capsule's cover (0 closed, -128 open, pixels) past this offset has begun to open.
 constexpr float kCoverOpeningPast = -1.0f;
-// Old Brann waits by the capsule from the day the lift is found dead; before it he has nothing to say.
-constexpr int kBrannLook = 2;
-constexpr int kBrannFromStory = StoryBeat::WardenHallCleared;
-
 void Setup(Level& level, ProgressRecord& p, int) {
     // The capsule's journey starts here: standing inside, the action button closes it over him.
     level.GiveRoomRules<TransportCapsule::Rules>().ClosesOnAction = true;
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress > kPadBoardingStory) story::Take(p, level, kPadBoardingStory, story::OnArrival);
-    if (p.StoryProgress < kBrannFromStory)
-        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.Look == kBrannLook; });
 }
 
 // The capsule's cover opening under a scripted player at the boarding's step: off to the flight.

@@ -1,6 +1,7 @@
-// The lookout: the ember stone by the far wall stands there only once the Ember's light is home; at any
-// other story value the room is empty. (The talks of the lift and of the dawn are the detour's, where the
-// map sends the player at their story values.)
+// The lookout: who stands there follows the story. Tally keeps her charts there early in the story (the
+// level file keeps her to it; at the lift she waits in the detour, where the map sends the player); the
+// ember stone stands by the far wall only once the Ember's light is home. (The dawn after the mountain
+// shook is watched from the detour.)
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "names/StoryBeat.h"
@@ -14,7 +15,8 @@ namespace game::rooms::lookout {
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
-    if (p.StoryProgress != StoryBeat::StoryEnded)
+    const int story = p.StoryProgress;
+    if (story != StoryBeat::StoryEnded)
         levelquery::RemoveEvery<ScriptTrigger>(level, [](const ScriptTrigger&) { return true; });
 }
 

@@ -45,9 +45,6 @@ struct Box {
 };
 constexpr Box kLeftLights{860.0f, 905.0f, 260.0f, 300.0f};
 constexpr Box kRightLights{1115.0f, 1160.0f, 260.0f, 305.0f};
-// The two characters who wait by the gate only once the reactor is powered.
-constexpr int kTallyLook = 15;
-constexpr int kBrannLook = 13;
 
 bool Inside(fw::Vector2 at, const Box& box) {
     return box.Left < at.X && at.X < box.Right && box.Top < at.Y && at.Y < box.Bottom;
@@ -72,10 +69,6 @@ void Setup(Level& level, ProgressRecord& p, int) {
                       scenery.end());
         levelquery::RemoveEvery<SimpleNpc>(level, [](const SimpleNpc& n) { return !n.IsSignpost(); });
     }
-    if (p.StoryProgress != StoryBeat::ReactorPowered)
-        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) {
-            return LooksAny(n, {kTallyLook, kBrannLook});
-        });
 }
 
 void Frame(RoomFrame& f) {

@@ -1,5 +1,5 @@
-// The old terminal: the terminal itself, and its character only while the story sends the player there.
-// Reaching it is the elder's errand done: the story moves on to the hermit's room, and the map shows it.
+// The old terminal: the terminal itself (who waits there, and when, is the level file's). Reaching it is the
+// elder's errand done: the story moves on to the hermit's room, and the map shows it.
 #include <memory>
 
 #include "level/Level.h"
@@ -16,16 +16,9 @@
 
 namespace game::rooms::terminal {
 
-// Where the terminal stands in the room's map (pixels).
-constexpr fw::Vector2 kTerminalAt{388.0f, 324.0f};
-
 void Setup(Level& level, ProgressRecord& p, int) {
-    Add(level, std::make_shared<TextTerminal>(kTerminalAt));
-    if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
-    if (p.StoryProgress != StoryBeat::SentToTheTerminal) {
-        Remove(level, levelquery::First<ScriptedNpc>(level));
-        return;
-    }
+    Add(level, std::make_shared<TextTerminal>(TextTerminal::RoomSpot));
+    if (!GameState::DevelopmentFlag || p.StoryProgress != StoryBeat::SentToTheTerminal) return;
     story::Take(p, level, StoryBeat::SentToTheHermit, story::OnArrival);
     GameState::ShowTimedHint();
 }

@@ -58,6 +58,17 @@ fw::Rectangle Camera::PictureArea() const {
     return {left, top, right - left, bottom - top};
 }
 
+fw::Rectangle Camera::CoverArea() const {
+    const double zoom = CurrentZoom != 0.0f ? static_cast<double>(CurrentZoom) : 1.0;
+    const double halfWidth = (Resolution ? Resolution->VirtualWidth : 1280) / 2.0 / zoom;
+    const double halfHeight = (Resolution ? Resolution->VirtualHeight : 720) / 2.0 / zoom;
+    const int left = static_cast<int>(std::floor(Position.X - halfWidth));
+    const int top = static_cast<int>(std::floor(Position.Y - halfHeight));
+    const int right = static_cast<int>(std::ceil(Position.X + halfWidth));
+    const int bottom = static_cast<int>(std::ceil(Position.Y + halfHeight));
+    return {left, top, right - left, bottom - top};
+}
+
 void Camera::SetView(std::optional<fw::Vector2> position, std::optional<float> zoom) {
     if (position) Position = *position;
     if (zoom) CurrentZoom = *zoom;
@@ -108,7 +119,10 @@ void Camera::Update(fw::Vector2 follow, const std::optional<fw::Rectangle>& play
 
     const float zoomGoal = ZoomTarget != 0.0f ? ZoomTarget : Zoom;
     const double current = CurrentZoom;
-    CurrentZoom = static_cast<float>(current + (static_cast<double>(zoomGoal) - current) * ZoomSmoothing);
+    const float eased = static_cast<float>(current + (static_cast<double>(zoomGoal) - current) * ZoomSmoothing);
+    // Once a step no longer moves it (the ease's last fraction rounds back to where it was), it is at
+    // its goal: it settles there, not a few float steps off it.
+    CurrentZoom = eased == CurrentZoom ? zoomGoal : eased;
 
     // A zoom of 0 would put the view at infinity; such a zoom only comes from SetView.
     const double zoom = CurrentZoom != 0.0f ? static_cast<double>(CurrentZoom) : 1.0;

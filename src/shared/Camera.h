@@ -33,6 +33,9 @@ public:
     // The world rectangle the picture shows at the current position and zoom, in whole units that lie
     // inside it (View reaches past it on every side, for culling; this is what the player sees).
     fw::Rectangle PictureArea() const;
+    // The whole units that cover the picture (every unit it shows even in part): what a fill over the
+    // whole picture draws, so that no edge of the picture is left out at any zoom.
+    fw::Rectangle CoverArea() const;
 
     // A level load places the camera from its own thread while the frame thread draws the fade
     // and loading overlays from it: the load queues its placements (a position and a zoom each,

@@ -273,7 +273,7 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     if (player) {
         player->Checkpoint = player->Position;
         if (DevelopmentFlag && progress && RespawnAtCheckpoint()) RespawnAtTheCheckpoint(*level, *player, *progress);
-        if (NextEntryId == LevelEntry::EntryDrop) LevelEntry::PlaceAtDropEntrance(level->Name, *player);
+        if (NextEntryId == LevelEntry::EntryDrop) LevelEntry::PlaceAtDropEntrance(*level, *player);
         if (player->Riding) RemountVehicle(*level, *player);
         LevelEntry::HoldDoorsUntilLeft(*level, *player);
         LevelEntry::HoldExitsUntilLeft(*level, *player);

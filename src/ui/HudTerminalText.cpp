@@ -6,7 +6,6 @@ namespace game {
 void FillTerminalLines(std::array<std::string, Hud::TerminalLineCount>& lines) {
     static const char* const text[Hud::TerminalLineCount] = {
         "STATION LOG, RING TWO",
-        "STATION LOG, RING TWO",
         "",
         "Ember Vent Station, lower",
         "ring. Whoever reads this:",
@@ -500,6 +499,10 @@ void FillTerminalLines(std::array<std::string, Hud::TerminalLineCount>& lines) {
         "crawlers seen near the lift",
         "reading 977 units",
         "",
+        "DAY 122 - south vent",
+        "the gauges sang at noon",
+        "reading 114 units",
+        "",
         "",
         "Last entry. The vents are",
         "asleep, and so are we, more",
@@ -507,9 +510,6 @@ void FillTerminalLines(std::array<std::string, Hud::TerminalLineCount>& lines) {
         "mind the third step, and",
         "leave the lamp on for the",
         "next one.",
-        "",
-        "",
-        "",
     };
     for (size_t i = 0; i < lines.size(); ++i) lines[i] = text[i];
 }

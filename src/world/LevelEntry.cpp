@@ -12,6 +12,7 @@
 #include "names/LogNames.h"
 #include "names/StoryBeat.h"
 #include "objects/features/WarpStation.h"
+#include "objects/structures/DropEntrance.h"
 #include "objects/structures/Elevator.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
@@ -153,8 +154,10 @@ void LevelEntry::HoldExitsUntilLeft(Level& level, const Player& player) {
     });
 }
 
-void LevelEntry::PlaceAtDropEntrance(const std::string& levelName, Player& player) {
-    if (levelvalue::HasPart(levelName, levelname::LevelNamePartDropSite)) {
+void LevelEntry::PlaceAtDropEntrance(const Level& level, Player& player) {
+    // One rule with the drop entrance's: a room whose drop leads down into the first drop level (that
+    // level itself) is come into from its top; any other is risen into from below.
+    if (level.RoomRulesOf<DropEntrance::Rules>().LeadsToTheFirstDrop) {
         player.Position = fw::Vector2(224.0f, 128.0f);
         player.StepCount = -64;
     } else {

@@ -24,8 +24,9 @@ public:
     static void PlaceAtStartCell(const Level& level, Player& player);
     // The placement by entry id; a search that finds nothing leaves the player where it is.
     static void PlaceAtEntry(Level& level, Player& player, int entryId);
-    // The drop entrance's fixed arrival point (entry 666), after the checkpoint restore.
-    static void PlaceAtDropEntrance(const std::string& levelName, Player& player);
+    // The drop entrance's fixed arrival point (entry 666) in the level just set up, after the
+    // checkpoint restore: its top when its room leads its drops to the first drop level, else below.
+    static void PlaceAtDropEntrance(const Level& level, Player& player);
     // A door the player arrives in (the one he came through, or one by the checkpoint he continues
     // at) waits for him to step off it before it opens: the press that reads an arrival's last line
     // never takes him back out.

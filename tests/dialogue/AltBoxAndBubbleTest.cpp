@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <optional>
 #include <string>
@@ -163,6 +164,35 @@ TEST_F(SpeechBubbleTest, SkipRemovesMarksThenCloseShrinksAway) {
         Bubble().Update(Ms(16));
         ASSERT_LT(++frames, 100);
     }
+}
+
+// The whitening veil covers the whole picture at any zoom, to its edges: no frame of the picture is left
+// unveiled, neither at a zoom a float step off one (where a zoom above one used to settle) nor at others.
+TEST_F(SpeechBubbleTest, TheVeilCoversThePictureToItsEdgesAtAnyZoom) {
+    MainGame::BlankTexture = fw::Texture2D::FromPixels("blank", 1, 1, std::vector<fw::Color>{fw::Color::White()});
+    MainGame::PauseButtonTexture =
+        fw::Texture2D::FromPixels("buttons", 1, 1, std::vector<fw::Color>{fw::Color::White()});
+    constexpr float VeilDepth = 102.13f;
+    for (const float zoom : {1.0f, 1.00000048f, 1.25f, 0.8f}) {
+        camera->SetView(fw::Vector2(1000.0f, 400.0f), zoom);
+        Bubble() = SpeechBubble();
+        Bubble().AddLine("Note", "A note.", {0, 0});
+        for (int i = 0; i < 30; ++i) Bubble().Update(Ms(16));
+        const auto draws = Recorded(Bubble());
+        const auto veil = std::find_if(draws.begin(), draws.end(), [&](const fw::DrawRecord& r) {
+            return r.Texture == "blank" && r.Depth == VeilDepth;
+        });
+        ASSERT_NE(veil, draws.end()) << zoom;
+        const std::optional<fw::Rectangle> c = Covered(*veil);
+        ASSERT_TRUE(c.has_value());
+        const double halfWidth = 640.0 / zoom, halfHeight = 360.0 / zoom;
+        EXPECT_LE(c->X, 1000.0 - halfWidth) << zoom;
+        EXPECT_GE(c->X + c->Width, 1000.0 + halfWidth) << zoom;
+        EXPECT_LE(c->Y, 400.0 - halfHeight) << zoom;
+        EXPECT_GE(c->Y + c->Height, 400.0 + halfHeight) << zoom;
+    }
+    MainGame::BlankTexture.reset();
+    MainGame::PauseButtonTexture.reset();
 }
 
 // A page shows whole inside the picture while the camera pans away faster than the panel follows,

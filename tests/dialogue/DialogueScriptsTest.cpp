@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "DialogueTestSupport.h"
+#include "dialogue/CastLooks.h"
 #include "dialogue/CutsceneSprite.h"
 #include "dialogue/DialogueLine.h"
 #include "dialogue/DialogueScripts.h"
@@ -107,9 +108,11 @@ TEST_F(DialogueScriptsTest, ScriptsLeaveTheirStory) {
     }
 }
 
+// The hermit's lines hang from her and the player's from him: where he stands for the talk (his walk
+// target, beside the script point), addressed to the script point.
 TEST_F(DialogueScriptsTest, HermitScriptHangsHerLinesFromHerAndHoldsHer) {
     auto hermit = std::make_shared<TalkingNpc>();
-    hermit->Look = 21;
+    hermit->Look = cast::LookHermitOda;
     hermit->Position = {1200.0f, 448.0f};
     level->Objects = {hermit};
     DialogueScripts::Run(197, {900.0f, 448.0f});
@@ -119,13 +122,44 @@ TEST_F(DialogueScriptsTest, HermitScriptHangsHerLinesFromHerAndHoldsHer) {
     EXPECT_EQ(Speakers(), (std::vector<std::string>{h, h, m, m, m, m, m, h, h, h}));
     EXPECT_EQ(Actions(), (std::vector<int>{-1, -1, -1, 36, -1, -1, -1, -1, -1, 13}));
     EXPECT_EQ(Lines()[0].Anchor, hermit->Position);
-    EXPECT_EQ(Lines()[2].Anchor, fw::Vector2(900.0f, 448.0f));
+    for (size_t i = 2; i < 7; ++i) {
+        EXPECT_EQ(Lines()[i].Anchor, player->StandPoint) << i;
+        EXPECT_EQ(Lines()[i].Listener, fw::Vector2(900.0f, 448.0f)) << i;
+    }
+    EXPECT_NE(player->StandPoint, fw::Vector2(900.0f, 448.0f));
 }
 
 TEST_F(DialogueScriptsTest, CharacterSearchWithoutAMatchHangsLinesAtTheOrigin) {
     DialogueScripts::Run(197, {900.0f, 448.0f});
     EXPECT_EQ(Lines()[0].Anchor, fw::Vector2(0.0f, 0.0f));
     EXPECT_EQ(Lines().size(), 10u) << "the lines still show";
+}
+
+// A search kept only away from the script point stops at the first character of its look and takes his
+// place only when he stands elsewhere: Wick's talk at the terminal hangs Pip's lines from the first Pip,
+// from the origin when that one stands on the script point (a second one further on is not looked at),
+// and Wick's own from the script point.
+TEST_F(DialogueScriptsTest, AwayFromTheScriptPointTheFirstOfTheLookAnswersOrNobody) {
+    const fw::Vector2 wick(900.0f, 448.0f);
+    struct Case {
+        fw::Vector2 firstPip;
+        fw::Vector2 pipsLinesFrom;
+    };
+    for (const Case& c : {Case{{1200.0f, 448.0f}, {1200.0f, 448.0f}}, Case{wick, {0.0f, 0.0f}}}) {
+        Lines().clear();
+        auto first = std::make_shared<TalkingNpc>();
+        first->Look = cast::LookPip;
+        first->Position = c.firstPip;
+        auto second = std::make_shared<TalkingNpc>();
+        second->Look = cast::LookPip;
+        second->Position = {1500.0f, 448.0f};
+        level->Objects = {first, second};
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::SentToTheTerminal);
+        DialogueScripts::Run(138, wick);
+        ASSERT_EQ(Lines().size(), 7u);
+        for (const DialogueLine& l : Lines())
+            EXPECT_EQ(l.Anchor, l.Speaker == text::SpeakerPip ? c.pipsLinesFrom : wick) << l.Text;
+    }
 }
 
 TEST_F(DialogueScriptsTest, RepeatTalksCountUpAndFallSilent) {
@@ -188,11 +222,20 @@ TEST_F(DialogueScriptsTest, VariantWordsFollowTheSpriteSet) {
     EXPECT_NE(Lines()[2].Text.find(text::VariantWord2B), std::string::npos);
 }
 
+// Marrow speaks where the shrine stone calls her up; Old Brann and Tally answer from where they stand
+// in the market.
 TEST_F(DialogueScriptsTest, TheSummonedVisitorsTalkHasFifteenLinesFromThreePlacesAndItsThreeActions) {
     MainGame::CharacterVariant = true;
     player->Frozen = true;  // the summon spot holds him until the talk
     level->Name = RoomOfScript(1008);
     const fw::Vector2 at(1820.0f, 1116.0f);
+    const fw::Vector2 brann(1408.0f, 1280.0f), tally(1920.0f, 1280.0f);
+    for (const auto& [look, place] : {std::pair{cast::LookOldBrann, brann}, std::pair{cast::LookTally, tally}}) {
+        auto n = std::make_shared<TalkingNpc>();
+        n->Look = look;
+        n->Position = place;
+        level->Objects.push_back(n);
+    }
     // Called before the core's guardian has fallen, she only answers: the story stays where it is.
     for (int early : {StoryBeat::NewGame, StoryBeat::SentToTheCore, StoryBeat::CoreFightEnding}) {
         Lines().clear();
@@ -208,9 +251,8 @@ TEST_F(DialogueScriptsTest, TheSummonedVisitorsTalkHasFifteenLinesFromThreePlace
     DialogueScripts::Run(1008, at);
     EXPECT_FALSE(player->Frozen);
     ASSERT_EQ(Lines().size(), 15u);
-    const std::string m = text::SpeakerPlayer, b = text::SpeakerOldBrann, t = text::SpeakerTally;
+    const std::string m = text::SpeakerMarrow, b = text::SpeakerOldBrann, t = text::SpeakerTally;
     EXPECT_EQ(Speakers(), (std::vector<std::string>{m, m, m, m, m, b, b, b, b, t, b, t, t, b, b}));
-    const fw::Vector2 brann(1376.0f, 1204.0f), tally(1748.0f, 1204.0f);
     for (size_t i = 0; i < Lines().size(); ++i) {
         const std::string& who = Lines()[i].Speaker;
         EXPECT_EQ(Lines()[i].Anchor, who == b ? brann : who == t ? tally : at) << i;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "DialogueTestSupport.h"
+#include "dialogue/CastLooks.h"
 #include "dialogue/CutsceneSprite.h"
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/ScenePieceController.h"
@@ -103,11 +104,17 @@ TEST_F(LateScriptsTest, ScriptsLeaveTheirState) {
     }
 }
 
+// The dawn's talk holds Tally; her lines hang from her, Sera's from Sera and Old Brann's from the
+// script point (he starts it).
 TEST_F(LateScriptsTest, TheLookoutHoldsTallyAndOpensTheWarpRoute) {
     auto tally = std::make_shared<TalkingNpc>();
-    tally->Look = 15;
+    tally->Look = cast::LookTally;
     tally->Position = {300.0f, 400.0f};
     level->Objects.push_back(tally);
+    auto sera = std::make_shared<TalkingNpc>();
+    sera->Look = cast::LookLookoutSera;
+    sera->Position = {500.0f, 448.0f};
+    level->Objects.push_back(sera);
     story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::MountainShook);
     DialogueScripts::Run(1002, {700.0f, 448.0f});
     EXPECT_TRUE(tally->Talking);
@@ -118,7 +125,7 @@ TEST_F(LateScriptsTest, TheLookoutHoldsTallyAndOpensTheWarpRoute) {
             EXPECT_EQ(l.Anchor, tally->Position);
         }
         if (l.Speaker == text::SpeakerLookoutSera) {
-            EXPECT_EQ(l.Anchor, fw::Vector2(596.0f, 190.0f));
+            EXPECT_EQ(l.Anchor, sera->Position);
         }
         if (l.Speaker == text::SpeakerOldBrann) {
             EXPECT_EQ(l.Anchor, fw::Vector2(700.0f, 448.0f));
@@ -160,19 +167,20 @@ TEST_F(LateScriptsTest, TheEmberStagesTheSceneAndTheElderStartsTheCredits) {
     EXPECT_EQ(MainGame::CreditsInstance->scroll.Y, 0.0f);
 }
 
-// Steps that name the first foe act only on that boss; in a level without foes the lines still show,
-// hung from the origin.
+// Steps that name the first foe act only on that boss; in a level without foes the lines still show.
+// The player's words hang from him, addressed to the boss.
 TEST_F(LateScriptsTest, FirstFoeScriptsWithAndWithoutTheBoss) {
     DialogueScripts::Run(691, {0.0f, 0.0f});
     ASSERT_EQ(MainGame::DialogueBoxInstance->Lines.size(), 1u);
-    EXPECT_EQ(MainGame::DialogueBoxInstance->Lines[0].Anchor, fw::Vector2(32.0f, -32.0f));
+    EXPECT_EQ(MainGame::DialogueBoxInstance->Lines[0].Anchor, MainGame::PlayerInstance->Position);
     TalkThrough();
     EXPECT_FALSE(MainGame::HudInstance->BossBarVisible) << "no boss: the fight step is skipped";
 
     auto boss = std::make_shared<FinalFortress>(fw::Vector2(640.0f, 300.0f));
     level->Foes.push_back(boss);
     DialogueScripts::Run(691, {0.0f, 0.0f});
-    EXPECT_EQ(MainGame::DialogueBoxInstance->Lines[0].Anchor, fw::Vector2(672.0f, 268.0f));
+    EXPECT_EQ(MainGame::DialogueBoxInstance->Lines[0].Anchor, MainGame::PlayerInstance->Position);
+    EXPECT_EQ(MainGame::DialogueBoxInstance->Lines[0].Listener, boss->Position);
     TalkThrough();
     EXPECT_EQ(boss->ActionIndex, 0);
     EXPECT_TRUE(MainGame::HudInstance->BossBarVisible);

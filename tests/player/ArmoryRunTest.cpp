@@ -2,7 +2,7 @@
 // the player takes each gun from where it is kept (the bench, the rack's shelves), takes it in hand
 // and fires it with the keys a player uses at the nearest pot still standing in the range: a pot must
 // break (that one, or one further down the lane that the shot flies on to); then he picks up the bombs
-// by the door and throws one. Four guns leave pots alone by their
+// at the bench's end and throws one. Four guns leave pots alone by their
 // nature (the beam passes through objects; missiles, the returning shots and the cluster's fragments
 // strike foes only): for three of those a turret hovers past the pot, and the shots must kill it while
 // the pot stands; the cluster gun's shell is followed until it bursts. Screenshots go to the test's
@@ -47,8 +47,8 @@ constexpr int kChargeGun = 0;
 // gun's shell flies on down the range and bursts where it lands.
 constexpr int kFoeOnlyGuns[] = {5, 7, 9};
 constexpr int kClusterGun = 8;
-constexpr float kFiringDistance = 2.0f * kCell;            // he fires from two cells short of the pot
-constexpr float kBombs[] = {1.0f * kCell, 11.0f * kCell};  // the bag in the corner by the door
+constexpr float kFiringDistance = 2.0f * kCell;             // he fires from two cells short of the pot
+constexpr float kBombs[] = {10.0f * kCell, 11.0f * kCell};  // the bag at the bench's end by the ladder
 // Presses of the fire key, a second apart, before a pot must have broken: the slow guns need a few.
 constexpr int kShotsPerGun = 4;
 constexpr int kFramesBetweenShots = 40;
@@ -178,7 +178,7 @@ TEST_F(ArmoryRunTest, EveryGunBreaksAPotOfTheRangeAndABombIsThrown) {
     }
     Screenshot("last-gun");
 
-    // The bombs by the door: three to throw, and one thrown flies from his hand.
+    // The bombs at the bench's end: three to throw, and one thrown flies from his hand.
     ASSERT_NO_FATAL_FAILURE(StandAt({kBombs[0], kBombs[1]}));
     ASSERT_TRUE(player.HasThrow);
     const int bombs = player.Throwables;

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "RoomTestSupport.h"
+#include "dialogue/CastLooks.h"
 #include "names/LevelNames.h"
 #include "names/StoryBeat.h"
 #include "objects/structures/LevelDoor.h"
@@ -99,6 +100,40 @@ TEST_F(LevelSetupTest, DoorsOpenOnlyOverTheirRoomsStretchOfTheStory) {
     level_.Objects = {std::make_shared<LevelDoor>(0, "start.tmx", fw::Vector2(0.0f, 0.0f), fw::Vector2(64.0f, 64.0f))};
     std::dynamic_pointer_cast<LevelDoor>(level_.Objects[0])->Enabled = false;
     EXPECT_TRUE(std::dynamic_pointer_cast<LevelDoor>(level_.Objects[0])->Shut());
+}
+
+// Every room's set-up keeps each character to his stretch of the story (both ends in it), before the
+// room's own set-up and at the story it leaves: the turret yard's arrival moves the story on to its
+// warning's step, so one who stands through the warning has the arrival's value and the warning's in his
+// stretch. The developer's configuration keeps them all, so that the editor writes them back.
+TEST_F(LevelSetupTest, CharactersStandOnlyInTheirStretchOfTheStory) {
+    struct Case {
+        const char* room;
+        int story;
+        bool shipped;
+        int first, last;  // the stretch of the one kept to it
+        int characters;   // left, with one who stands there at any story value
+    };
+    const int six = StoryBeat::WardenHallCleared, eight = StoryBeat::SentToTheLaunchPad;
+    const int arrival = StoryBeat::FirstGateOpened, warning = StoryBeat::TurretKeeperWarning;
+    const Case cases[] = {{"room.tmx", StoryBeat::WickGaveHisGift, true, six, eight, 1},
+                          {"room.tmx", six, true, six, eight, 2},
+                          {"room.tmx", eight, true, six, eight, 2},
+                          {"room.tmx", StoryBeat::RepairingTheLaunchPad, true, six, eight, 1},
+                          {"room.tmx", StoryBeat::RepairingTheLaunchPad, false, six, eight, 2},
+                          {levelname::LevelNameTurretRoom, arrival, true, arrival, warning, 2},
+                          {levelname::LevelNameTurretRoom, arrival, true, arrival, arrival, 1},
+                          {levelname::LevelNameTurretRoom, arrival, true, warning, warning, 1}};
+    for (const Case& c : cases) {
+        auto kept = Talker(cast::LookTally);
+        kept->FirstStory = c.first;
+        kept->LastStory = c.last;
+        level_.Objects = {kept, Talker(cast::LookPell)};
+        MainGame::DevelopmentFlag = c.shipped;
+        story::SetStoryProgressForTests(Progress(), c.story);
+        LevelSetup::Run(Room(c.room));
+        EXPECT_EQ(CountOf<TalkingNpc>(level_), c.characters) << c.room << " at " << c.story;
+    }
 }
 
 TEST_F(LevelSetupTest, TheDeveloperConfigurationSkipsTheFirstTwoChains) {

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "RoomTestSupport.h"
+#include "dialogue/CastLooks.h"
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/ScriptSteps.h"
@@ -109,34 +110,26 @@ TEST_F(LevelSetupTest, TheWorkshopsCharacterLeavesButItsSignpostsStay) {
     }
 }
 
+// Who waits in the detour, and when, is its level file's (each character's stretch of the story): the
+// set-up leaves the characters as they are and follows the story with the drone, the far exit and the gates.
 TEST_F(LevelSetupTest, DetourRoomByProgress) {
     struct Case {
         int progress;
-        int look13, look15;  // characters left
         bool gatesOpen;
     };
-    const Case cases[] = {{StoryBeat::WickGaveHisGift, 0, 2, false},
-                          {StoryBeat::CraftBoarded, 0, 0, false},
-                          {StoryBeat::SentBackThroughTheTunnels, 2, 0, false},
-                          {StoryBeat::MountainShook, 2, 2, true},
-                          {StoryBeat::FirstGateOpened, 0, 0, true}};
+    const Case cases[] = {{StoryBeat::WickGaveHisGift, false},
+                          {StoryBeat::CraftBoarded, false},
+                          {StoryBeat::SentBackThroughTheTunnels, false},
+                          {StoryBeat::MountainShook, true},
+                          {StoryBeat::FirstGateOpened, true}};
     for (const Case& c : cases) {
         auto gate = std::make_shared<ProximityGate>(fw::Vector2(0.0f, 0.0f));
         auto far = std::make_shared<LevelExitZone>(1, "x.tmx", fw::Vector2(900.0f, 0.0f));
-        level_.Objects = {Talker(13),
-                          Talker(13),
-                          Talker(15),
-                          Talker(15),
-                          gate,
-                          far,
+        level_.Objects = {Talker(cast::LookOldBrann), Talker(cast::LookTally), gate, far,
                           std::make_shared<ShootableNpc>(fw::Vector2(0.0f, 0.0f))};
         story::SetStoryProgressForTests(Progress(), c.progress);
         LevelSetup::Run(Room(levelname::LevelNameDetourRoom));
-        int l13 = 0, l15 = 0;
-        for (const auto& o : level_.Objects)
-            if (auto t = std::dynamic_pointer_cast<TalkingNpc>(o)) (t->Look == 13 ? l13 : l15) += 1;
-        EXPECT_EQ(l13, c.look13) << c.progress;
-        EXPECT_EQ(l15, c.look15) << c.progress;
+        EXPECT_EQ(CountOf<TalkingNpc>(level_), 2) << c.progress;
         EXPECT_EQ(!gate->Closed, c.gatesOpen) << c.progress;
         EXPECT_EQ(far->TargetLevel, c.progress > StoryBeat::SentUpTheWatchtower
                                         ? std::string(levelname::LevelNameDetourTarget)

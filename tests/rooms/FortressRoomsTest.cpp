@@ -26,12 +26,14 @@
 namespace game::roomtest {
 namespace {
 
-TEST_F(LevelSetupTest, Progress64RoomClearsItsCastAndCameraZonesOnlyPastSixtyFour) {
+// Past the archive's beat its camera zones are gone; its characters are its level file's to keep to the
+// beat, so the set-up leaves them.
+TEST_F(LevelSetupTest, Progress64RoomClearsItsCameraZonesOnlyPastSixtyFour) {
     for (int progress : {StoryBeat::InTheArchive, StoryBeat::SentToTheCore}) {
-        level_.Objects = {Talker(20), Talker(13), Talker(7), std::make_shared<CameraZone>(fw::Vector2(0.0f, 0.0f))};
+        level_.Objects = {Talker(20), Talker(2), Talker(7), std::make_shared<CameraZone>(fw::Vector2(0.0f, 0.0f))};
         story::SetStoryProgressForTests(Progress(), progress);
         LevelSetup::Run(Room(levelname::LevelNameProgress64Room));
-        EXPECT_EQ(CountOf<TalkingNpc>(level_), progress == StoryBeat::InTheArchive ? 3 : 1);
+        EXPECT_EQ(CountOf<TalkingNpc>(level_), 3);
         EXPECT_EQ(CountOf<CameraZone>(level_), progress == StoryBeat::InTheArchive ? 1 : 0);
     }
 }

@@ -1,7 +1,7 @@
 // The game itself, headless and in this process: a slot continued at a room's checkpoint at a story
 // value, and the player walking through the room by the keys, talking (Space) to whoever stands there.
 // Who stands there follows the story, and whoever speaks is drawn where his words hang: at the lookout,
-// by the launch pad's capsule, at the launch bay's landing, at the camp market's shrine stone, in the
+// in the detour on the morning after the mountain shook, by the launch pad's capsule, at the launch bay's landing, at the camp market's shrine stone, in the
 // workshop, by the market stall's water and in the upper ruins. With run pictures asked for
 // (EMBER_RUN_PICTURES) each case leaves a picture of what he meets.
 #include <algorithm>
@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
+#include "dialogue/CastLooks.h"
 #include "dialogue/DialogueBox.h"
 #include "dialogue/ScriptTexts.h"
 #include "dialogue/ScriptTextsLate.h"
@@ -41,6 +42,7 @@ constexpr int kCastWalkFrames = 900;       // a walk across a small room
 constexpr int kCastTalkPresses = 20;       // presses of Space before someone must answer
 constexpr float kCastArrivedSlack = 8.0f;  // units either side of where he walks to
 constexpr float kCastCell = 64.0f;
+constexpr int kCastAfterTalkFrames = 120;  // a character's wait before he talks again
 
 class RoomCastRunTest : public test::InProcessRun {
 protected:
@@ -101,9 +103,9 @@ protected:
     }
 };
 
-constexpr int kBrannLook = 2;
-constexpr int kTallyLook = 15;
-constexpr int kHaskLook = 24;
+constexpr int kBrannLook = cast::LookOldBrann;
+constexpr int kTallyLook = cast::LookTally;
+constexpr int kHaskLook = cast::LookForemanHask;
 // The shrine stone stands on the market's floor between its coin and its lamp (cells 20 to 28).
 constexpr int kMarketStoneFirstCell = 20;
 constexpr int kMarketStoneLastCell = 28;
@@ -127,16 +129,30 @@ TEST_F(RoomCastRunTest, TheLookoutIsEmptyBeforeTheStorysEnd) {
     }
 }
 
-// On the morning after the mountain shook the dawn's talk is the detour's, where the map sends the
-// player: walking in from its far end he meets the lookout, whose talk marks the road on the map.
-TEST_F(RoomCastRunTest, TheDawnsTalkInTheDetourMarksTheRoad) {
+// On the morning after the mountain shook the lookout is empty: the dawn is watched from the detour,
+// where Old Brann, Tally and Sera wait, each drawn where his words hang. Old Brann speaks up as the
+// player comes near and starts the dawn's talk; once the road is on the map Tally's own talk says so.
+TEST_F(RoomCastRunTest, TheDawnCastStandsInTheDetourWhereItSpeaks) {
+    ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameLookout, StoryBeat::MountainShook));
+    EXPECT_TRUE(Standing<TalkingNpc>().empty());
     ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameDetourRoom, StoryBeat::MountainShook));
-    WalkTo(0.0f);
+    const auto brann = Character(kBrannLook);
+    const auto tally = Character(kTallyLook);
+    const auto sera = Character(cast::LookLookoutSera);
+    ASSERT_TRUE(brann && tally && sera);
+    WalkTo(brann->Position.X + kCastCell);
     ASSERT_TRUE(Talking());
     Picture("detour_57_dawn");
     EXPECT_EQ(Lines().front().Text, text::LookoutLines[0]);
+    for (const DialogueLine& l : Lines()) {
+        const auto& who = l.Speaker == text::SpeakerOldBrann ? brann : (l.Speaker == text::SpeakerTally ? tally : sera);
+        EXPECT_EQ(l.Anchor, who->Position) << "\"" << l.Text << "\"";
+    }
     ReadAll();
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::SentToTheFirstWarp);
+    Steps(kCastAfterTalkFrames);  // she answers again once the talk's hold on her is over
+    ASSERT_TRUE(HeSays(tally, text::SpeakerTally, "detour_58_tally"));
+    EXPECT_EQ(Lines().front().Text, text::TallyAtDawnRoadMarked);
 }
 
 // At the story's end the ember stone stands by the far wall and speaks the Ember's words; nobody else
@@ -236,16 +252,14 @@ TEST_F(RoomCastRunTest, OldBrannWaitsInTheWorkshopOnlyOnTheDayTheStorySendsThePl
     EXPECT_EQ(Lines().front().Text, text::BrannAtLiftStory7[0]);
 }
 
-// The twins quarrel side by side in the workshop: a player who talks to them hears each twin from where
-// she stands, Lark from one and Wren from the other, and no line hangs where nobody is.
+// The twins quarrel side by side in the workshop: a player who talks to Wren, who starts it, hears each
+// twin from where she stands, Lark from one and Wren from the other, and no line hangs where nobody is.
 TEST_F(RoomCastRunTest, TheTwinsQuarrelEachFromWhereSheStands) {
-    constexpr int kTwinsLook = 27;
     ASSERT_TRUE(ContinueAt(kCastRunSeed, levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheLaunchPad,
                            kWorkshopArrival));
-    std::vector<std::shared_ptr<TalkingNpc>> twins;
-    for (const auto& n : Standing<TalkingNpc>())
-        if (n->Look == kTwinsLook) twins.push_back(n);
-    ASSERT_EQ(twins.size(), 2u);
+    const std::vector<std::shared_ptr<TalkingNpc>> twins = {Character(cast::LookTwinWren),
+                                                            Character(cast::LookTwinLark)};
+    ASSERT_TRUE(twins[0] && twins[1]);
     // The beacons on the way may speak up as he passes: he reads them and walks on.
     for (int i = 0; i < 4; ++i) {
         WalkTo(twins[0]->Position.X - kCastCell / 2.0f);
@@ -275,7 +289,8 @@ struct TalkBetweenTwo {
     int Story;
     fw::Vector2 Arrival;  // where the slot puts him back (the room's checkpoint, or by its door)
     int TalkedScript;     // the one he walks up to: the first who talks with this script
-    int OtherScript;      // the one who puts in his lines: the first with this script but the one talked to
+    int OtherScript;      // the one who puts in his lines: the first with this script (kNoTalk: none) but the
+                          // one talked to
     std::vector<SaidBy> Lines;
     const char* Picture;
 };
@@ -320,6 +335,7 @@ protected:
 };
 
 constexpr SaidBy kTalked = SaidBy::Talked;
+constexpr int kNoTalk = -1;  // the script of one who holds no talk of his own
 constexpr SaidBy kOther = SaidBy::Other;
 
 // The ferryman (script 801) by the stall's water asks a player across; the fisher beside him (802) puts
@@ -334,14 +350,14 @@ TEST_F(TalkBetweenTwoRunTest, TheFerrymansFirstTalkGivesTheFishersWordsFromTheFi
                                 "market_stall_ferryman"});
 }
 
-// Two of Pip's kind squabble over the glow-worms in the upper ruins (script 238 each): the second line
-// is the other's.
-TEST_F(TalkBetweenTwoRunTest, TheGlowWormsSecondLineComesFromTheOtherPip) {
+// Little Rook finds a glow-worm in the upper ruins (script 238) and Pip, beside him with no talk of his
+// own, claims it: the second line is Pip's.
+TEST_F(TalkBetweenTwoRunTest, TheGlowWormsSecondLineComesFromPip) {
     LinesHangFromTheirSpeakers({levelname::LevelNameProgress24Room,
                                 StoryBeat::SentToTheForge,
                                 Checkpoint::RespawnPointFor({128.0f, 768.0f}),
                                 238,
-                                238,
+                                kNoTalk,
                                 {kTalked, kOther},
                                 "upper_ruins_glow_worm"});
 }

@@ -16,6 +16,7 @@
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/FlightSequence.h"
 #include "dialogue/ScriptSteps.h"
+#include "dialogue/ScriptTexts.h"
 #include "level/Level.h"
 #include "names/LevelNames.h"
 #include "names/StoryBeat.h"
@@ -99,11 +100,12 @@ protected:
         MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
         MainGame::DialogueBoxAltInstance = std::make_shared<DialogueBoxAlt>();
     }
-    // The room's level file, set up at this story value as a load does.
+    // The room's level file, read and set up at this story value as a load does (the reader keeps each
+    // character to his stretch of the story).
     static std::shared_ptr<Level> RoomAt(const char* name, int story) {
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, story);
         std::shared_ptr<Level> room = LevelReader::Load(name);
         if (!room) return nullptr;
-        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, story);
         MainGame::CurrentLevel = room;
         LevelSetup::Run(*room);
         return room;
@@ -124,53 +126,59 @@ protected:
     }
 };
 
-// Who stands in each room at the story values that matter: the lookout empty but for the ember stone at
-// the story's end; Tally in the detour with her talk at the lift while the story is there, and the
-// lookout and Tally there on the morning after the mountain shook; Old Brann by the launch pad's capsule
-// from the day the lift is found dead to its repair; Foreman Hask at the bay on the landing only, drawn
-// both times; Old Brann and the talk of the bridge in the workshop, drawn, only while the story sends the
-// player there.
+// Who stands in each room at the story values that matter: Tally at the lookout early, and in the detour
+// beside Tinker Jo's bench while the story is at the lift (where the map sends the player), nobody there on the morning after the mountain shook (the dawn is watched from the detour,
+// where Old Brann, Tally and Sera wait that morning only), the ember stone only at the story's end; Old
+// Brann by the launch pad's capsule from the day the lift is found dead to its repair, but for the day
+// he waits in the workshop (drawn, only while the story sends the player there); Foreman Hask at the bay
+// on the landing only, drawn both times.
 TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
     struct Case {
         const char* room;
         int story;
         Cast cast;
     };
-    // The workshop's beacons and the twins stand there whatever the story.
-    const Cast kWorkshopStones = {"stone: 211", "stone: 212", "stone: 213", "look 27: 222", "look 27: 222"};
-    Cast kWorkshopWithBrannAndTheBridge = kWorkshopStones;
-    kWorkshopWithBrannAndTheBridge.insert("look 2: 22");
-    kWorkshopWithBrannAndTheBridge.insert("look 17: 60");
+    // The workshop's beacons and the twins stand there whatever the story: Wren starts their quarrel.
+    const Cast kWorkshopStones = {"stone: 211", "stone: 212", "stone: 213", "look 27:", "look 28: 222"};
+    Cast kWorkshopWithBrannAndDorran = kWorkshopStones;
+    kWorkshopWithBrannAndDorran.insert("look 2: 22");
+    kWorkshopWithBrannAndDorran.insert("look 3: 60");
     const Case cases[] = {
-        {levelname::LevelNameLookout, StoryBeat::NewGame, {}},
+        {levelname::LevelNameLookout, StoryBeat::NewGame, {"look 15: 77"}},
         {levelname::LevelNameLookout, StoryBeat::WardenHallCleared, {}},
         {levelname::LevelNameLookout, StoryBeat::SentToTheLaunchPad, {}},
         {levelname::LevelNameLookout, StoryBeat::RepairingTheLaunchPad, {}},
         {levelname::LevelNameLookout, StoryBeat::HiveQueenFightStarted, {}},
         {levelname::LevelNameLookout, StoryBeat::BeamGuardianDefeated, {}},
         {levelname::LevelNameLookout, StoryBeat::MountainShook, {}},
+        {levelname::LevelNameDetourRoom,
+         StoryBeat::MountainShook,
+         {"look 2: 1002", "look 15: 1018", "look 20:", "look 14: 57", "look 11: 171", "look 31: 2003"}},
+        {levelname::LevelNameDetourRoom,
+         StoryBeat::SentBackThroughTheTunnels,
+         {"look 2: 1001", "look 14: 57", "look 11: 171", "look 31: 2003"}},
         {levelname::LevelNameLookout, StoryBeat::SentToTheFirstWarp, {}},
         {levelname::LevelNameLookout, StoryBeat::SentBackToTheWorkshop, {}},
         {levelname::LevelNameLookout, StoryBeat::StoryEnded, {"stone: 701"}},
-        {levelname::LevelNameDetourRoom, StoryBeat::WardenHallCleared, {"look 15: 77", "look 2: 57", "look 22: 171"}},
         {levelname::LevelNameDetourRoom,
-         StoryBeat::MountainShook,
-         {"look 13: 1002", "look 15: 1018", "look 2: 57", "look 22: 171"}},
+         StoryBeat::WardenHallCleared,
+         {"look 12: 1009", "look 15: 77", "look 14: 57", "look 11: 171", "look 31: 2003"}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::NewGame, {}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::WickGaveHisGift, {}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::WardenHallCleared, {"look 2: 22"}},
+        {levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheWorkshop, {}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheLaunchPad, {"look 2: 22"}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::RepairingTheLaunchPad, {"look 2: 22"}},
         {levelname::LevelNameProgressSevenRoom, StoryBeat::WardenHallCleared, kWorkshopStones},
-        {levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheWorkshop, kWorkshopWithBrannAndTheBridge},
+        {levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheWorkshop, kWorkshopWithBrannAndDorran},
         {levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheLaunchPad, kWorkshopStones},
         {levelname::LevelNameProgressSevenRoom, StoryBeat::SentBackToTheWorkshop, kWorkshopStones},
         {levelname::LevelNameFlightRoom,
          StoryBeat::LandedAtTheBay,
-         {"look 24: 220", "look 2: 217", "look 17: 218", "stone: 620", "look 22: 621"}},
+         {"look 24: 220", "look 6: 217", "look 19: 218", "look 1: 620 621"}},
         {levelname::LevelNameFlightRoom,
          StoryBeat::SentUpTheWatchtower,
-         {"look 2: 217", "look 17: 218", "stone: 620", "look 22: 621"}},
+         {"look 6: 217", "look 19: 218", "look 1: 620 621"}},
     };
     for (const Case& c : cases) {
         const auto room = RoomAt(c.room, c.story);
@@ -207,11 +215,12 @@ TEST_F(StoryCastTest, EveryoneInTheRoomSpeaksWordsTrueThereFromWhereHeStands) {
                         continue;
                     }
                     // His words open the talk, or, in a talk between two who stand in the room (the twins'
-                    // quarrel), the other's do and his follow.
+                    // quarrel) or one the player opens (Dorran's of the bridge), the other's do and his follow.
                     const fw::Vector2 opens = lines.front().Anchor;
                     const bool his = std::any_of(lines.begin(), lines.end(),
                                                  [&s](const DialogueLine& l) { return l.Anchor == s.At; });
-                    EXPECT_TRUE(opens == s.At || (his && standsThere(opens)))
+                    const bool playerOpens = lines.front().Speaker == text::SpeakerPlayer;
+                    EXPECT_TRUE(opens == s.At || (his && (standsThere(opens) || playerOpens)))
                         << name << ": " << s.Shown << "'s " << id << " at " << at << " opens from (" << opens.X << ", "
                         << opens.Y << ")";
                     // An undrawn spot may hold what a player reads (the notice on a drawn board), never a

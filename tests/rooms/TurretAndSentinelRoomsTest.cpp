@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "RoomTestSupport.h"
+#include "dialogue/CastLooks.h"
 #include "dialogue/DialogueBoxAlt.h"
 #include "dialogue/DialogueScripts.h"
 #include "enemies/bosses/GateBossB.h"
@@ -33,16 +34,17 @@ TEST_F(BossRoomSetupTest, SecondGateBossRoomByProgress) {
         bool boss;
         int props;    // of the three: two in the cleared boxes, one outside
         int simple;   // simple characters left
-        int talking;  // talking characters of looks 13 and 15 left
+        int talking;  // talking characters left: the level file keeps them to their stretch, not the set-up
     };
-    const Case cases[] = {{StoryBeat::TurretYardPassed, StoryBeat::AtTheSentinelGate, true, 3, 1, 0},
-                          {StoryBeat::FirstGateOpened, StoryBeat::AtTheSentinelGate, true, 3, 1, 0},
-                          {StoryBeat::SentinelTalkStarted, StoryBeat::SentinelWalkedAway, false, 3, 1, 0},
+    const Case cases[] = {{StoryBeat::TurretYardPassed, StoryBeat::AtTheSentinelGate, true, 3, 1, 2},
+                          {StoryBeat::FirstGateOpened, StoryBeat::AtTheSentinelGate, true, 3, 1, 2},
+                          {StoryBeat::SentinelTalkStarted, StoryBeat::SentinelWalkedAway, false, 3, 1, 2},
                           {StoryBeat::ReactorPowered, StoryBeat::ReactorPowered, false, 1, 0, 2},
-                          {StoryBeat::AfterTheReactorTalk, StoryBeat::AfterTheReactorTalk, false, 1, 0, 0},
-                          {StoryBeat::AmbushFoesStanding, StoryBeat::AmbushFoesStanding, false, 3, 1, 0}};
+                          {StoryBeat::AfterTheReactorTalk, StoryBeat::AfterTheReactorTalk, false, 1, 0, 2},
+                          {StoryBeat::AmbushFoesStanding, StoryBeat::AmbushFoesStanding, false, 3, 1, 2}};
     for (const Case& c : cases) {
-        level_.Objects = {Talker(13), Talker(15), std::make_shared<SimpleNpc>(fw::Vector2(0.0f, 0.0f)), Signpost()};
+        level_.Objects = {Talker(cast::LookOldBrann), Talker(cast::LookTally),
+                          std::make_shared<SimpleNpc>(fw::Vector2(0.0f, 0.0f)), Signpost()};
         level_.Scenery = {Prop("a", {880.0f, 280.0f}), Prop("b", {1130.0f, 302.0f}), Prop("c", {905.0f, 280.0f})};
         level_.Foes.clear();
         DialogueScripts::LastScriptId = 0;

@@ -91,6 +91,20 @@ TEST(CameraTest, SetViewZoomShowsAtOnceThenEasesBackToRest) {
     EXPECT_NEAR(camera.CurrentZoom, 2.0f - 0.115f, 1e-6f);
 }
 
+// A zoom eased back to rest settles exactly at the rest zoom, from above or below, and stays there: it is
+// not left a few float steps off it (at 1.00000048 after a zoom above one), where the picture's edges
+// would no longer fall on whole units.
+TEST(CameraTest, AZoomEasesBackToExactlyTheRestZoom) {
+    for (const float from : {1.3f, 1.5f, 0.7f}) {
+        Camera camera(nullptr);
+        camera.SetView(std::nullopt, from);
+        for (int i = 0; i < 400; ++i) camera.Update(fw::Vector2(), std::nullopt);
+        EXPECT_EQ(camera.CurrentZoom, 1.0f) << from;
+        camera.Update(fw::Vector2(), std::nullopt);
+        EXPECT_EQ(camera.CurrentZoom, 1.0f) << from;
+    }
+}
+
 TEST(CameraTest, ShakeStartsOnlyWhenStrongerAndClampsItsDecay) {
     struct Step {
         float Strength, Decay;

@@ -18,6 +18,7 @@
 
 #include "PlaythroughJoins.h"
 #include "names/StoryBeat.h"
+#include "objects/features/FlyingItemPickup.h"
 #include "objects/features/ItemPickup.h"
 #include "objects/features/ScriptedNpc.h"
 #include "objects/structures/LevelDoor.h"
@@ -41,6 +42,7 @@ public:
     static constexpr const char* ArmoryRoom = "armory.tmx";             // the gunsmith's store, off the grotto
     static constexpr const char* CrossingRoom = "crossing_night.tmx";   // past the detour, on to the launch pad
     static constexpr int ScatterGun = 1;                                // a gun on the armory's workbench
+    static constexpr int BombBag = 19;                                  // the bombs at the workbench's end
     static constexpr int FlightFrameLimit = 3 * test::kStepFrameLimit;  // the flight and the landing
 
     // The steps' frames are not looked at: they make no pixels.
@@ -85,19 +87,22 @@ public:
                    << "nobody with script " << script << " in " << MainGame::CurrentLevelName();
         return TalkAt(npc->Position.X);
     }
-    // In the armory he makes his way (up onto the workbench) to the gun lying there and picks it up.
-    ::testing::AssertionResult TakeTheGun(int item) {
-        const auto gun = levelquery::FirstWhere<ItemPickup>(*MainGame::CurrentLevel,
-                                                            [item](const ItemPickup& p) { return p.ItemId == item; });
-        if (!gun) return ::testing::AssertionFailure() << "no gun " << item << " in " << MainGame::CurrentLevelName();
-        const int row = CellOf(gun->Position.Y + gun->Size.Y - 1.0f);
-        if (auto crossed = CrossTo(gun->Position.X + gun->Size.X / 2.0f - PlayerHalfWidth, row,
+    // In the armory he makes his way to a thing lying there (up onto the workbench for a gun, to the
+    // bench's end for the bag of bombs) and picks it up.
+    template <class T = ItemPickup>
+    ::testing::AssertionResult TakeThe(int item) {
+        const auto thing =
+            levelquery::FirstWhere<T>(*MainGame::CurrentLevel, [item](const T& p) { return p.ItemId == item; });
+        if (!thing)
+            return ::testing::AssertionFailure() << "no item " << item << " in " << MainGame::CurrentLevelName();
+        const int row = CellOf(thing->Position.Y + thing->Size.Y - 1.0f);
+        if (auto crossed = CrossTo(thing->Position.X + thing->Size.X / 2.0f - PlayerHalfWidth, row,
                                    [&] { return Record().HasAcquired(item); });
             !crossed)
             return crossed;
         Steps(30);
         if (!Record().HasAcquired(item))
-            return ::testing::AssertionFailure() << "he does not pick gun " << item << " up at "
+            return ::testing::AssertionFailure() << "he does not pick item " << item << " up at "
                                                  << ThePlayer().Position.X << "," << ThePlayer().Position.Y;
         return ::testing::AssertionSuccess();
     }
@@ -184,13 +189,14 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
          StoryBeat::SentToTheHermit},
         // The lamplighter's talk marks the detour (3); the stranger it calls up in the room moves the story
         // on to the old mine (4). A save never keeps 3: it keeps 4.
-        {"story 2: he takes a gun in the camp's armory; in the hermit's room the lamplighter and the stranger "
-         "send him on",
+        {"story 2: he takes a gun and the bombs in the camp's armory; in the hermit's room the lamplighter and "
+         "the stranger send him on",
          StoryBeat::SentToTheHermit,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
              if (auto in = t.Route({levelname::LevelNameArea1A, ArmoryRoom}); !in) return in;
-             if (auto gun = t.TakeTheGun(ScatterGun); !gun) return gun;
+             if (auto gun = t.TakeThe(ScatterGun); !gun) return gun;
+             if (auto bombs = t.TakeThe<FlyingItemPickup>(BombBag); !bombs) return bombs;
              if (auto in = t.Route({levelname::LevelNameArea1A, LevelNameStart, HollowRoom, LevelNameHermitRoom}); !in)
                  return in;
              if (auto talk = t.TalkToThe<TalkingNpc>(132); !talk) return talk;

@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include "PlaythroughJoins.h"
+#include "dialogue/CastLooks.h"
 #include "names/StoryBeat.h"
 #include "objects/structures/Checkpoint.h"
 
@@ -177,7 +178,7 @@ TEST_F(PlaythroughToTheSentinelRunTest, FromTheCrusherToTheSentinelGate) {
          [](T& t) -> R {
              const auto unseen = t.Quietly();
              if (auto in = t.Cross(FromTheWarpToTheDetour()); !in) return in;
-             if (auto talked = t.TalkTo(13); !talked) return talked;
+             if (auto talked = t.TalkTo(cast::LookOldBrann); !talked) return talked;
              if (auto on = t.StoryReaches(StoryBeat::FirstGateOpened); !on) return on;
              // On past the others to the checkpoint at the far end.
              const auto checkpoint = levelquery::First<Checkpoint>(*MainGame::CurrentLevel);

@@ -418,6 +418,12 @@ TEST_F(HudTest, TheTerminalShowsSixteenLinesFromItsClampedTop) {
         EXPECT_EQ(marker.Position.Y, 164.0f + 0.75f * static_cast<float>(shown)) << top;
     }
     for (const std::string& line : hud->TerminalLines) EXPECT_LE(line.size(), 28u);
+    // The log prints each line once: no line stands twice in a row (its header line neither).
+    for (size_t i = 1; i < hud->TerminalLines.size(); ++i) {
+        if (!hud->TerminalLines[i].empty()) {
+            EXPECT_NE(hud->TerminalLines[i], hud->TerminalLines[i - 1]) << i;
+        }
+    }
 }
 
 TEST_F(HudTest, TheKeypadCaretBlinksUntilEightDigits) {

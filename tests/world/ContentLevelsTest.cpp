@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ExpectedDraws.h"
+#include "fw/ContentManager.h"
 #include "fw/Texture2D.h"
 #include "level/CollisionValues.h"
 #include "level/DecorSprite.h"
@@ -13,6 +15,8 @@
 #include "level/LevelTestSupport.h"
 #include "level/SceneryProp.h"
 #include "names/LevelNames.h"
+#include "objects/features/FlyingItemPickup.h"
+#include "objects/features/ItemPickup.h"
 #include "objects/features/WarpStation.h"
 #include "objects/structures/Checkpoint.h"
 #include "objects/structures/Elevator.h"
@@ -20,6 +24,7 @@
 #include "objects/structures/LevelExitZone.h"
 #include "player/Player.h"
 #include "rooms/RoomSteps.h"
+#include "shell/MainGame.h"
 #include "world/LevelReader.h"
 
 namespace game {
@@ -120,12 +125,13 @@ TEST(ContentLevelsTest, EveryLevelLoadsCleanlyAndEveryDoorLeadsSomewhere) {
     for (const std::string& line : log.Lines()) ADD_FAILURE() << line;
 }
 
-// Every door can be opened from anywhere in front of it: each spot from which its action box takes
-// the player (his left edge strictly between the door's x - 34 and x + 29) is one he can stand on,
-// his body clear of the walls on the door's row, so no door asks him to press into a wall.
+// Every door can be opened from anywhere in front of it: each spot from which it takes the player (his
+// body's centre over its drawn frame) is one he can stand on, his body clear of the walls on the door's
+// row, so no door asks him to press into a wall.
 TEST(ContentLevelsTest, EveryDoorsFrontIsClearOfWalls) {
-    constexpr int FrontFrom = -33;  // the action box's reach, as the player's left edge minus the door's x
-    constexpr int FrontTo = 28;
+    constexpr int BodyHalf = 32;                                 // the player's left edge to his body's centre
+    constexpr int FrontFrom = LevelDoor::FrameFromX - BodyHalf;  // as the player's left edge minus the door's x
+    constexpr int FrontTo = LevelDoor::FrameToX - BodyHalf - 1;
     constexpr int BodyInset = 8;  // the player's horizontal body box
     constexpr int BodyWidth = 49;
     for (const std::string& name : ContentLevelNames()) {
@@ -146,6 +152,45 @@ TEST(ContentLevelsTest, EveryDoorsFrontIsClearOfWalls) {
             }
         }
     }
+}
+
+// Where a recorded draw lands (a source drawn at its scale from its origin).
+fw::Rectangle DrawnBox(const fw::DrawRecord& d) {
+    const fw::Rectangle source = d.Source.value_or(fw::Rectangle(0, 0, 0, 0));
+    return {static_cast<int>(d.Position.X - d.Origin.X * d.Scale.X),
+            static_cast<int>(d.Position.Y - d.Origin.Y * d.Scale.Y),
+            static_cast<int>(static_cast<float>(source.Width) * d.Scale.X),
+            static_cast<int>(static_cast<float>(source.Height) * d.Scale.Y)};
+}
+
+// No item a player picks up is drawn over a door: an arriving player stands in the doorway, and a pickup
+// there would cover him and the door (the armory's bag of bombs once lay in the doorway's corner).
+TEST(ContentLevelsTest, NoPickupIsDrawnOverADoor) {
+    test::LogCapture log;
+    fw::ContentManager content(std::string(EMBER_SOURCE_DIR) + "/content");  // the sheets, for their draws
+    MainGame::Content = &content;
+    size_t drawnDoors = 0;
+    for (const std::string& name : ContentLevelNames()) {
+        auto level = LevelReader::LoadFile(name, Level::PathFor(name));
+        ASSERT_NE(level, nullptr) << name;
+        std::vector<std::pair<fw::Rectangle, std::string>> doors;
+        std::vector<std::pair<fw::Rectangle, std::string>> pickups;
+        for (const auto& object : level->Objects) {
+            const bool door = std::dynamic_pointer_cast<LevelDoor>(object) != nullptr;
+            if (!door && !std::dynamic_pointer_cast<ItemPickup>(object) &&
+                !std::dynamic_pointer_cast<FlyingItemPickup>(object))
+                continue;
+            for (const fw::DrawRecord& d : test::RecordDraws([&](fw::SpriteBatch& b) { object->Draw(b); }))
+                (door ? doors : pickups).emplace_back(DrawnBox(d), object->Kind);
+        }
+        for (const auto& [pickup, kind] : pickups)
+            for (const auto& [door, _] : doors)
+                EXPECT_FALSE(pickup.Intersects(door))
+                    << name << ": a " << kind << " is drawn over the door at " << door.X << ", " << door.Y;
+        drawnDoors += doors.size();
+    }
+    EXPECT_GT(drawnDoors, 100u) << "the doors are drawn";
+    MainGame::Content = nullptr;
 }
 
 TEST(ContentLevelsTest, TheTitleAndStartLevelsExist) {

@@ -10,6 +10,9 @@
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
 #include "player/Player.h"
+#include "progress/ProgressRecord.h"
+#include "rooms/LevelSetup.h"
+#include "shell/MainGame.h"
 #include "world/LevelEntry.h"
 
 namespace game {
@@ -168,14 +171,31 @@ TEST(LevelEntryTest, RespawnAndZeroEntriesKeepTheStartCell) {
     }
 }
 
-TEST(LevelEntryTest, DropEntranceSinksIntoTheDropSiteAndRisesElsewhere) {
-    Player player;
-    LevelEntry::PlaceAtDropEntrance(std::string("deep_") + levelname::LevelNamePartDropSite + ".tmx", player);
-    EXPECT_EQ(player.Position, fw::Vector2(224.0f, 128.0f));
-    EXPECT_EQ(player.StepCount, -64);
-    LevelEntry::PlaceAtDropEntrance("room.tmx", player);
-    EXPECT_EQ(player.Position, fw::Vector2(732.0f, 584.0f));
-    EXPECT_EQ(player.StepCount, 64);
+// A drop arrives by the rule the arrived room's set-up gives its drop entrance: into the first drop level
+// (whose drop leads into it again) from its top, into any other level from below, whatever its name holds.
+TEST(LevelEntryTest, DropEntranceSinksIntoTheFirstDropLevelAndRisesElsewhere) {
+    struct Case {
+        std::string level;
+        bool fromTheTop;
+    };
+    const Case cases[] = {{levelname::LevelNameDropFirst, true},
+                          {levelname::LevelNameDropSecond, false},
+                          {"sinkhole_old.tmx", false},
+                          {"room.tmx", false}};
+    for (const Case& c : cases) {
+        MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+        MainGame::PlayerInstance = std::make_shared<Player>();
+        auto level = std::make_shared<Level>();
+        level->Name = c.level;
+        level->KeepFileName();
+        MainGame::CurrentLevel = level;
+        LevelSetup::Run(*level, LevelEntry::EntryDrop);
+        Player& player = *MainGame::PlayerInstance;
+        LevelEntry::PlaceAtDropEntrance(*level, player);
+        EXPECT_EQ(player.Position, c.fromTheTop ? fw::Vector2(224.0f, 128.0f) : fw::Vector2(732.0f, 584.0f)) << c.level;
+        EXPECT_EQ(player.StepCount, c.fromTheTop ? -64 : 64) << c.level;
+    }
+    MainGame::CurrentLevel.reset();
 }
 
 TEST(LevelEntryTest, StoryVariantsSwapOnlyAtTheirProgress) {

@@ -4,6 +4,7 @@
 #include "level/LevelTestSupport.h"
 #include "names/AcquiredItem.h"
 #include "names/KindNames.h"
+#include "names/StoryBeat.h"
 #include "objects/features/DeadlyColumn.h"
 #include "objects/features/DroppedObject.h"
 #include "objects/features/Dropper.h"
@@ -287,6 +288,16 @@ TEST_F(LevelObjectReaderTest, UsedObjectsOfThisLevelStayAway) {
     level = Read(Object(kind::KindHitBreakBlock, 10, 3) + Object(kind::KindHitBreakBlock, 20, 3), "other");
     ASSERT_EQ(level->Objects.size(), 1u);
     EXPECT_EQ(level->Objects[0]->Position, fw::Vector2(40, 12));
+}
+
+// A stretch of the story past its values is refused: the character keeps his whole-story stretch.
+TEST_F(LevelObjectReaderTest, ACharactersStretchOfTheStoryIsReadWithinTheStory) {
+    auto npc =
+        ReadOne<TalkingNpc>(kind::KindTalkingNpc, 1, 1, {{key::KeyTalkFromStory, "6"}, {key::KeyTalkToStory, "500"}});
+    ASSERT_NE(npc, nullptr);
+    EXPECT_EQ(npc->FirstStory, 6);
+    EXPECT_EQ(npc->LastStory, StoryBeat::StoryEnded);
+    EXPECT_EQ(log.Lines().size(), 1u);
 }
 
 TEST_F(LevelObjectReaderTest, SavedStatesChangeSwitchesGatesAndChests) {

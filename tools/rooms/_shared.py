@@ -1,5 +1,8 @@
 """What the room modules share: the game's names, level names, parallax sets and anchor shorthands."""
 
+import os
+import re
+
 import gamenames
 from levelkit import Decor, Prop, Thing, Tiles
 
@@ -23,6 +26,28 @@ PARALLAX = {
     "cave": [(-0.5, -0.5), (-0.35, -0.35), (-0.15, -0.15), (0, 0), (0, 0), (0, 0), (0, 0), (0, 0), (0.15, 0.1)],
     "ruin": [(-0.9, -0.95), (-0.7, -0.8), (-0.5, -0.6), (0, 0), (0, 0), (0, 0), (0, 0), (0, 0), (0.1, 0.05)],
 }
+
+
+def cast_look(name):
+    """The look that shows one of the world's characters (src/dialogue/CastLooks.h: LookOldBrann, ...)."""
+    value = gamenames.constant("Look" + name, prefer="src/dialogue/CastLooks.h")
+    if value is None:
+        raise ValueError("no look for %s in src/dialogue/CastLooks.h" % name)
+    return int(value)
+
+
+def _story_beats():
+    with open(os.path.join(gamenames.ROOT, "src", "names", "StoryBeat.h"), encoding="utf-8") as f:
+        return {name: int(value) for name, value in re.findall(r"\b(\w+)\s*=\s*(\d+),", f.read())}
+
+
+STORY = _story_beats()  # the story's values by their names (src/names/StoryBeat.h)
+
+
+def stands(first, last=None):
+    """The file values that keep a character in his room only from story beat `first` to `last` (names of
+    src/names/StoryBeat.h; `last` defaults to `first`): at any other value the room's load leaves him out."""
+    return [("KeyTalkFromStory", STORY[first]), ("KeyTalkToStory", STORY[last or first])]
 
 
 def note(number, extra=0):

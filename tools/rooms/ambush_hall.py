@@ -5,7 +5,7 @@ gunners where they stood, the others are gone. A lurker crouches by the far wall
 
 from levelkit import Door, Foe, Room, Thing
 from rooms import Attach
-from rooms._shared import NAMES, PARALLAX, checkpoint_left, level
+from rooms._shared import NAMES, PARALLAX, cast_look, checkpoint_left, level
 
 NAME = NAMES.LevelNameAmbushRoom
 MAP_PLACE = (330, 250)
@@ -13,7 +13,7 @@ YARD = level("spawn_yard")
 # The way in: a door on the yard's floor, between the hatch and the wall in the middle.
 ATTACH = [Attach(YARD, 19, 15, Door(97, NAME))]
 
-STRANGER_LOOK = 17     # the hooded figures the ambush turns into foes
+STRANGER_LOOK = cast_look("Pip")  # the hooded figures the ambush turns into foes wear his look
 AMBUSH_SCRIPT = 679    # Wick's lines; their actions turn the figures
 
 

@@ -1,7 +1,7 @@
 """The Armory: Gunsmith Ode's store off the Ember Grotto, just inside its door from the camp, and her
-firing range beyond it. By the door lie the bag of bombs in the corner and her note on what the place is
-for; past them her workbench, where the charge gun and the scatter gun wait on the bench top beside an
-energy boost. Her rack wall holds the other guns, three to a shelf on three shelves one above the other,
+firing range beyond it. By the door lies her note on what the place is for; past it her workbench, where
+the charge gun and the scatter gun wait on the bench top beside an energy boost, and the bag of bombs at
+the bench's end by the rack's ladder (clear of the doorway, where it would hide an arriving player). Her rack wall holds the other guns, three to a shelf on three shelves one above the other,
 a ladder up their near end and the power-up kept on the top shelf. Past the rack, by the second energy
 boost, the range: a low lane along the floor and a high lane on the ledge up its ladder, each with its
 pots standing as targets at the distances a shooter tries, the crates at the far wall taking what flies
@@ -35,7 +35,7 @@ ROWS = [
     "B..........H..2..3..4.I...H..................B",
     "B..........HB=========I...H.................kB",
     "B.....0.1..H..........I...H.................kB",
-    "BbDSne====.H...........eL.H..p..p..p..p..p..kB",
+    "B.DSne====bH...........eL.H..p..p..p..p..p..kB",
     "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
     "BBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBBB",
 ]

@@ -9,8 +9,9 @@ spot. A signpost stands two cells from each door.
 from levelkit import Door, Room, Thing
 from rooms import Attach
 from rooms._layout_kit import signpost
-from rooms._shared import (CHECKPOINT, NAMES, P_BARREL, P_LAMP, P_SIGN, P_STATUE, P_TENT, PARALLAX, START, WARP,
-                           gift, level, note, prop)
+from rooms._shared import (CHECKPOINT, NAMES, PARALLAX, P_BARREL, P_LAMP, P_SIGN, P_STATUE, P_TENT, START, WARP,
+                           cast_look, gift, level, note, prop)
+from rooms.named_rooms import talker
 from rooms.room_layouts import SIGNS
 
 NAME = NAMES.LevelNameWarpRoom8  # the market is a warp destination: its station unlocks itself
@@ -27,8 +28,8 @@ HEIGHT = 25
 # The reach check proves a player meets each of them.
 REQUIRED = "DknKApcubmMWsl"
 
-TRADER_LOOK = 22
-KEEPER_LOOK = 23
+TRADER_LOOK = cast_look("Pell")
+KEEPER_LOOK = cast_look("Sabine")
 
 
 def cell_x(c):
@@ -98,7 +99,7 @@ def rows():
     stand = FLOOR - 1
     for ch, c in (("O", 1), ("D", 3), ("S", 4), ("W", 6), ("s", 8), ("k", 10), ("n", 11), ("K", 12), ("A", 14),
                   ("T", 15), ("U", 16), ("p", 19), ("c", 21), ("u", 23), ("b", 24), ("m", 25), ("M", 26), ("x", 27),
-                  ("L", 28), ("Y", 29), ("l", 34)):
+                  ("L", 28), ("Y", 29), ("l", 34), ("o", 22), ("t", 30)):
         grid[stand][c] = ch
     grid[FLOOR][PIT[0]] = "P"
     # A rock lip at the pit's near rim: a player who walks on from the stall's door stops at it, and only
@@ -126,6 +127,9 @@ def room():
         "m": gift(kind=4, size=0),
         "P": Thing("KindTouchRewardObject", w=3, h=3),
         "V": stranger(),
+        # Old Brann and Tally wait in the market for the one the shrine stone calls up, on her day only.
+        "o": talker(cast_look("OldBrann"), stretches=[("CoreGuardianDefeated", "CoreGuardianDefeated")]),
+        "t": talker(cast_look("Tally"), stretches=[("CoreGuardianDefeated", "CoreGuardianDefeated")]),
         "M": prop(P_STATUE, 45),
         "W": WARP,
         "s": keeper(),

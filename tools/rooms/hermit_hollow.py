@@ -9,7 +9,7 @@ lookout.py the lookout's."""
 from levelkit import Door, Room, Thing
 from rooms import Attach
 from rooms._layout_kit import PALETTE, signpost
-from rooms._shared import FIRE_GLOW, P_CAMPFIRE, PARALLAX, START, level, prop
+from rooms._shared import FIRE_GLOW, PARALLAX, P_CAMPFIRE, START, cast_look, level, prop
 from rooms.room_layouts import SIGNS
 
 NAME = level("hermit_hollow")
@@ -19,7 +19,7 @@ ATTACH = [Attach(START, 36, 14, Door(23, NAME))]
 # One of the first rooms, the one a new player is sent to: its ways ask for no more than a short press.
 GENTLE = True
 
-HERMIT_LOOK = 21
+HERMIT_LOOK = cast_look("HermitOda")
 HERMIT_SCRIPT = 197  # the hermit's story: her last line opens the way on the map
 
 # The other modules' doors stand in cells ROWS keeps free, each two columns from its signpost: the

@@ -15,10 +15,11 @@ point in the story (src/progress/StoryRooms.inc); tools/check_story.py checks th
 from levelkit import Door, Foe, Room, Thing
 from rooms import Attach
 from rooms._layout_kit import fill, signpost
-from rooms._shared import CHECKPOINT, PARALLAX, WARP, checkpoint_left, gift, level
+from rooms._shared import CHECKPOINT, PARALLAX, WARP, cast_look, checkpoint_left, gift, level, stands
 from rooms.room_layouts import LAYOUTS, SIGNS
 
 CELL = 64            # world units per cell
+PIXEL = 4            # world units per map pixel
 DOOR_STEP = 3        # columns between two doors
 FIRST_DOOR = 6       # the first onward door's column
 MAP_GAP = 2          # free map cells around each room on the area map
@@ -33,17 +34,23 @@ FIRST_THING = 2 + DOOR_STEP
 UNDER_THE_CAPSULE = FIRST_THING + 1
 
 
-def talker(look, script, proximity=0, radius=0):
-    """A character who keeps to his spot and runs `script` when the player talks to him."""
+def talker(look, script=0, proximity=0, radius=0, stretches=(), dx=0):
+    """A character who keeps to his spot (`dx` map pixels right of his cell) and runs `script` (none: 0)
+    when the player talks to him. `stretches` are the (first, last) story beats over which he stands
+    there, one copy of him for each (none: the whole story); the world's speaker check proves he stands
+    nowhere else meanwhile."""
     def stand(c, r):
-        return CELL * c
+        return CELL * c + PIXEL * dx
 
-    props = [("KeyTalkLook", look), ("KeyTalkAnimRate", 3), ("KeyTalkScriptCount", 1), ("KeyTalkScript1", script),
-             ("KeyTalkWaypoint1X", stand), ("KeyTalkWaypoint2X", stand), ("KeyTalkWaypoint3X", stand),
-             ("KeyTalkPose1", 0), ("KeyTalkPose2", 2), ("KeyTalkPose3", 0)]
+    props = [("KeyTalkLook", look), ("KeyTalkAnimRate", 3), ("KeyTalkScriptCount", 1 if script else 0)]
+    props += [("KeyTalkScript1", script)] if script else []
+    props += [("KeyTalkWaypoint1X", stand), ("KeyTalkWaypoint2X", stand), ("KeyTalkWaypoint3X", stand),
+              ("KeyTalkPose1", 0), ("KeyTalkPose2", 2), ("KeyTalkPose3", 0)]
     if proximity:
         props += [("KeyTalkProximityScript", proximity), ("KeyTalkProximityRange", radius)]
-    return Thing("KindTalkingNpc", props)
+    if not stretches:
+        return Thing("KindTalkingNpc", props, dx=dx)
+    return [Thing("KindTalkingNpc", props + stands(first, last), dx=dx) for first, last in stretches]
 
 
 def simple(script, proximity=0, radius=160):
@@ -113,38 +120,71 @@ HOSTS = {
     "fog_hall": ("beam_hall", 59, 14),
 }
 
+# While the story is at the lift Tally waits beside Tinker Jo's bench, this many map pixels right of him,
+# so that each one's words hang from him.
+TALLY_BESIDE_JO = 24
+
+L = cast_look  # the look that shows a character (src/dialogue/CastLooks.h)
+
 TABLE = [
     # The early story, past the hermit's hollow: the hermit's room, where the first save continues. The
     # rooms hang in the story's order, at most three onward doors a room: the hermit's room leads to the
     # watchtower, the workshop and the detour; the detour's far rooms to the crossing and the launch pad.
-    # Foreman Hask (look 24) greets a player the hermit sends (script 132, the step of story 2); the
-    # lamplighter (look 4) tends the failing lamps (1017) until the set-up gives him his thanks at the end.
-    Spec("hermit_room", None, [talker(24, 132, proximity=132, radius=160), talker(4, 1017)], height=15,
-         checkpoint=BY_THE_DOOR),
-    Spec("terminal", None, [scripted(138), talker(17, 13), talker(22, 14)]),
-    # The lamplighter's room: his stone and his partner tell of the lamps (scripts 246 and 900).
-    Spec("lantern_room", "detour_far", [simple(208, proximity=208), trigger(246), talker(15, 900)]),
-    # Wick's stone past him speaks up as the player comes back after the landing (script 412, the step of
-    # story 13): the soot brushed off, the story sends him on to the swarm hall.
-    Spec("watchtower", "hermit_room", [talker(2, 1010, proximity=1010, radius=160),
+    # Foreman Hask greets a player the hermit sends (script 132, the step of story 2); the lamplighter
+    # tends the failing lamps (1017) until the set-up gives him his thanks at the end, but for the days he
+    # waits at the turret yard's gate.
+    Spec("hermit_room", None, [talker(L("ForemanHask"), 132, proximity=132, radius=160),
+                               talker(L("Lamplighter"), 1017, stretches=[("NewGame", "SentBackThroughTheTunnels"),
+                                                                         ("TurretYardPassed", "StoryEnded")])],
+         height=15, checkpoint=BY_THE_DOOR),
+    # Wick scolds Pip by the terminal from the day the story sends the player there until it sends him on
+    # through the detour (reaching the terminal is the step of story 1), and speaks up as the player comes
+    # near (138); Pip, up on the blocks, is the one he finds to scold.
+    Spec("terminal", None, [talker(L("Wick"), 138, proximity=138, radius=200,
+                                   stretches=[("SentToTheTerminal", "SentToTheHermit")]),
+                            talker(L("Pip"), stretches=[("SentToTheTerminal", "SentToTheHermit")]),
+                            talker(L("Sentry"), 13), talker(L("Miner"), 14)]),
+    # Old Mother Rue by her pot (208); the chandler tells of the lamps' names as a player comes in (246)
+    # and again when he talks (900).
+    Spec("lantern_room", "detour_far", [talker(L("OldMotherRue"), 208, proximity=208, radius=160),
+                                        talker(L("Chandler"), 900, proximity=246, radius=160)]),
+    # Wick, but on the days he scolds Pip by the terminal and the days he keeps the turret yard. His stone
+    # past him speaks up as the player comes back after the landing (script 412, the step of story 13): the
+    # soot brushed off, the story sends him on to the swarm hall.
+    Spec("watchtower", "hermit_room", [talker(L("Wick"), 1010, proximity=1010, radius=160,
+                                              stretches=[("NewGame", "NewGame"),
+                                                         ("SentThroughTheDetour", "SentBackThroughTheTunnels"),
+                                                         ("HiveQueenDefeated", "StoryEnded")]),
                                        Thing("KindElevator", w=3, dy=12), trigger(412)], checkpoint=BY_THE_DOOR),
-    # The lookout (look 13) stays in the detour at story 30 and opens its gate onward (script 1001); late
-    # in the story the level set-up gives him his second talk (1002), the dawn's. His partner Tally (look
-    # 15) stands there early in the story; while the story is at the lift the set-up gives her her talk
-    # there (77, the step of story 6, which marks the workshop).
+    # Old Brann opens the gate onward at story 30 (script 1001) and waits for the dawn with Tally and
+    # Sera on the morning after the mountain shook (1002, which he starts as the player comes near; Tally's
+    # own talk then is 1018). Tally waits here while the story is at the lift, where the map sends the
+    # player then: her talk marks the workshop (77, the step of story 6). Tinker Jo works at his bench early
+    # in the story (1009).
     # Its checkpoint stands past everyone, at the far end: only a player who walks on past them saves there.
-    Spec("detour", "hermit_room", [talker(13, 1001), talker(15, 1009), Thing("KindShootableNpc"), talker(2, 57),
-                                   talker(22, 171), CHECKPOINT]),
+    Spec("detour", "hermit_room", [
+        talker(L("OldBrann"), 1001, stretches=[("SentBackThroughTheTunnels", "SentBackThroughTheTunnels")]) +
+        talker(L("OldBrann"), 1002, proximity=1002, radius=200, stretches=[("MountainShook", "MountainShook")]),
+        talker(L("TinkerJo"), 1009, stretches=[("NewGame", "RepairingTheLaunchPad")]) +
+        talker(L("Tally"), 77, stretches=[("WardenHallCleared", "SentToTheLaunchPad")], dx=TALLY_BESIDE_JO) +
+        talker(L("Tally"), 1018, stretches=[("MountainShook", "MountainShook")]),
+        [Thing("KindShootableNpc")] + talker(L("LookoutSera"), stretches=[("MountainShook", "MountainShook")]),
+        talker(L("Stranger"), 57), talker(L("LittleFen"), 171), CHECKPOINT, talker(L("Drifter"), 2003)]),
     Spec("old_mine", "capture", [Thing("KindDropEntrance", w=2), FOE]),
-    # Old Brann (look 2) waits by the hermit's door, drawn where he talks; the level set-up keeps him there
-    # only while the story sends the player to the workshop, and the one with the talk at the bridge (look
-    # 17, script 60, the step of story 7) too. The twins (look 27) quarrel side by side: a player who talks
-    # to either hears each twin from where she stands.
-    Spec("workshop", "hermit_room", [talker(2, 22), trigger(211), trigger(212), trigger(213), talker(27, 222),
-                                     talker(27, 222), talker(17, 60)]),
-    # Old Brann (look 2) stands by the capsule, drawn where he talks: his talk is what opens it. The level
-    # set-up keeps him there only while the story is at the lift (its script's stretch).
-    Spec("launch_pad", "crossing_night", [CAPSULE, talker(2, 22)], height=14, checkpoint=BY_THE_DOOR),
+    # Old Brann waits by the hermit's door only while the story sends the player to the workshop (22).
+    # The twins quarrel side by side: Wren starts it (222), and Lark answers from where she stands. Dorran,
+    # who keeps the bridge, is here the day the map sends the player here: his talk of the bridge marks the
+    # crossing to the launch pad (60, the step of story 7).
+    Spec("workshop", "hermit_room", [talker(L("OldBrann"), 22, stretches=[("SentToTheWorkshop", "SentToTheWorkshop")]),
+                                     trigger(211), trigger(212), trigger(213), talker(L("TwinLark")),
+                                     talker(L("TwinWren"), 222),
+                                     talker(L("Dorran"), 60, stretches=[("SentToTheWorkshop", "SentToTheWorkshop")])]),
+    # Old Brann stands by the capsule while the story is at the lift (his script's stretch), but for the
+    # day he waits in the workshop: his talk is what opens it.
+    Spec("launch_pad", "crossing_night", [CAPSULE, talker(L("OldBrann"), 22,
+                                                           stretches=[("WardenHallCleared", "WardenHallCleared"),
+                                                                      ("SentToTheLaunchPad", "RepairingTheLaunchPad")])],
+         height=14, checkpoint=BY_THE_DOOR),
     Spec("hermit_cave", "detour_far", [scripted(209)]),
     Spec("hermit_path", "detour_far", [trigger(210)]),
     Spec("warp_0", "capture", [WARP]),
@@ -154,12 +194,19 @@ TABLE = [
     # Its checkpoint stands under the capsule's far half, where the flight sets the player down.
     # Foreman Hask (look 24) greets the landing by the door, drawn where he talks; the set-up takes him out
     # once the landing is past.
-    Spec("launch_bay", "crossing_night", [CAPSULE, talker(24, 220, proximity=220, radius=160), talker(2, 217),
-                                       talker(17, 218), trigger(620), talker(22, 621)], height=14, checkpoint=UNDER_THE_CAPSULE),
+    # A miner by the tunnel warns of what comes down it (217); the gunsmith has no gun to spare (218); the
+    # whistler shows how the lift is called as a player comes near (620) and again when he talks (621).
+    Spec("launch_bay", "crossing_night", [CAPSULE, talker(L("ForemanHask"), 220, proximity=220, radius=160),
+                                          talker(L("Miner"), 217), talker(L("GunsmithOde"), 218),
+                                          talker(L("Whistler"), 621, proximity=620, radius=160)],
+         height=14, checkpoint=UNDER_THE_CAPSULE),
     Spec("warp_1", "crossing_night", [WARP]),
     Spec("warp_2", "capture", [WARP]),
-    # The stone's words (script 1000) are the level set-up's to give, at their one story value.
-    Spec("warp_3", "cellar", [WARP, trigger(-1)], checkpoint=True),
+    # The stone's words (script 1000) are the level set-up's to give, at their one story value: Old Brann,
+    # waiting beside it that day, greets the player back.
+    Spec("warp_3", "cellar", [WARP, trigger(-1), talker(L("OldBrann"), stretches=[("ForgeGuardianDefeated",
+                                                                                    "ForgeGuardianDefeated")])],
+         checkpoint=True),
     # Past the detour.
     Spec("detour_far", "detour", []),
     Spec("crossing_night", "detour", [], theme="outdoor"),
@@ -173,23 +220,36 @@ TABLE = [
     Spec("spring_levers", "brood_hall", [Thing("KindLeverPanel")]),
     Spec("still_room", "cellar", []),
     # The workshop's far rooms: the story moves on in them, so they wait past the early rooms.
-    # Its visitor shows the hatch and sends the player on to the forge's warden (story 24 to 25). Two of
-    # Pip's kind (look 17) squabble over the glow-worms by the statue: a player who talks to either hears
-    # the first line from that one and the second from the other (script 238).
-    Spec("upper_ruins", "workshop", [scripted(442), talker(17, 238), talker(3, 242), talker(2, 243),
-                                     talker(17, 238)], theme="ruin", checkpoint=True),
+    # Marrow shows up by the hatch where Old Brann waits, and he sends the player on to the forge's warden
+    # (story 24 to 25); he and Tally stand there that day only. Little Rook finds a glow-worm by the
+    # statue and Pip claims it (script 238).
+    Spec("upper_ruins", "workshop", [scripted(442), talker(L("OldBrann"), 243, stretches=[("CrusherDefeated",
+                                                                                          "CrusherDefeated")]),
+                                     talker(L("Tally"), 242, stretches=[("CrusherDefeated", "CrusherDefeated")]),
+                                     talker(L("LittleRook"), 238), talker(L("Pip"))], theme="ruin", checkpoint=True),
     # Kestrel shows up to a player who has beaten the gate boss (the level setup keeps him only then).
     Spec("reactor", "warden_hall", [scripted(678), Thing("KindPlayerWatcher"), trigger(674)], checkpoint=BY_THE_DOOR),
-    Spec("archive", "reactor", [talker(20, 1007)], checkpoint=BY_THE_DOOR),
+    # Sera, Old Brann and Tally see the far camp's smoke (1007) on the day the archive is reached (its
+    # arrival is that step, so they stand there from the step before).
+    Spec("archive", "reactor", [talker(L("LookoutSera"), 1007, stretches=[("DeepGuardianDefeated", "InTheArchive")]),
+                                talker(L("OldBrann"), stretches=[("DeepGuardianDefeated", "InTheArchive")]),
+                                talker(L("Tally"), stretches=[("DeepGuardianDefeated", "InTheArchive")])],
+         checkpoint=BY_THE_DOOR),
     # The lever by the door lifts the barrier at the ladder's head, over the way onto the gantry and the
     # coins on it (the warden's reset after the fight lifts it too).
-    Spec("warden_hall", "workshop", [talker(6, 53), Thing("KindLeverPanel", [("KeyLeverChannel", 0)]), FOE,
+    Spec("warden_hall", "workshop", [talker(L("Miner"), 53), Thing("KindLeverPanel", [("KeyLeverChannel", 0)]), FOE,
                                      GANTRY_BARRIER, gift()], checkpoint=BY_THE_DOOR),
     # At the shaft's head the lamplighter's stone tells of the wind below (script 248); a hopper of the hive
     # below keeps the rim, and a shot at the switch on the rock face sinks the floor down the shaft.
     Spec("ascent", "warden_hall", [trigger(248), FOE, SHAFT_SWITCH]),
     Spec("shrine", "workshop", [trigger(1020)]),
-    Spec("turret_yard", "warden_hall", [talker(9, 890)], width=64, height=11, checkpoint=True),
+    # Wick keeps the yard past his turret's warning (890); on the days of the warning and the send-off he and
+    # the lamplighter stand by the turret at the far end, where their words hang (670, 671). The yard's
+    # arrival is the warning's step, so they stand there from the step before.
+    Spec("turret_yard", "warden_hall", [talker(L("Wick"), 890, stretches=[("TurretYardPassed", "HiveQueenFightStarted")]),
+                                        talker(L("Lamplighter"), stretches=[("FirstGateOpened", "TurretKeeperWarned")]),
+                                        talker(L("Wick"), stretches=[("FirstGateOpened", "TurretKeeperWarned")])],
+         width=64, height=11, checkpoint=True),
     # The shaft's second name: nothing sends a player there (the shaft's head leads down to the encounter).
     Spec("ascent_b", UNLINKED, []),
     # The boss rooms' second names: nothing in the game sends a player to them, so they get no map (an
@@ -200,7 +260,7 @@ TABLE = [
     Spec("forge_boss_b", UNLINKED, []),
     Spec("gate_boss_b", UNLINKED, []),
     Spec("beam_boss_b", UNLINKED, []),
-    Spec("deep_boss_b", UNLINKED, [talker(22, 1009)]),
+    Spec("deep_boss_b", UNLINKED, [talker(L("TinkerJo"), 1009)]),
     Spec("core_boss_b", UNLINKED, []),
     Spec("final_boss_b", UNLINKED, []),
     Spec("encounter_b", UNLINKED, []),
@@ -208,8 +268,9 @@ TABLE = [
     # Off the camp market: the stall and the cellar below it. The ferryman (look 40) and the fisher by the
     # water: the ferryman's first talk (script 801) gives the fisher's words from the character of look
     # 41, so the fisher has that look.
-    Spec("market_stall", None, [Thing("KindNpcShop"), trigger(402), trigger(500), talker(15, 901), talker(23, 800),
-                                 talker(40, 801), talker(41, 802)]),
+    # A miner tells a player new to the deep mine its first rule as he comes near (500) and when he talks (901).
+    Spec("market_stall", None, [Thing("KindNpcShop"), trigger(402), talker(L("Miner"), 901, proximity=500, radius=160),
+                                 talker(L("Baker"), 800), talker(L("Ferryman"), 801), talker(L("Fisher"), 802)]),
     Spec("market_cellar", "market_stall", [Thing("KindNpcShop")]),
     # Off the lift hall: the lift's two landings. A touch of the lift's beam sends a player back to his
     # checkpoint: each landing keeps one at its door, so that he tries again from there.
@@ -218,30 +279,38 @@ TABLE = [
     # Up the old tower.
     Spec("tower_stair", None, [], theme="ruin"),
     Spec("tower_roof", "tower_stair", [], theme="outdoor"),
-    Spec("tower_office", "tower_stair", [talker(7, 655), trigger(610)], theme="ruin"),
+    Spec("tower_office", "tower_stair", [talker(L("GuideStone"), 655), trigger(610)], theme="ruin"),
     Spec("warp_4", "tower_stair", [WARP], theme="ruin"),
     # The canal, off the ember pool.
     Spec("dry_canal", None, [], theme="outdoor"),
     # The lock's turning chain sweeps the basin a player crosses to the health left on the far bank.
     Spec("canal_lock", "dry_canal", [Thing("KindMovingHazard", w=2, h=2), gift(2)], theme="outdoor"),
-    Spec("canal_house", "dry_canal", [scripted(225), talker(2, 830), talker(21, 866)], theme="ruin"),
+    # The hermit sits by the fire once she has sent the player through the detour, until the gatehouse
+    # switch is found (225); a villager passing on the road (830); an echo in the stone up the steps (866).
+    Spec("canal_house", "dry_canal", [talker(L("HermitOda"), 225, stretches=[("SentThroughTheDetour",
+                                                                               "SentForTheGatehouseSwitch")]),
+                                      talker(L("Villager"), 830), trigger(866)], theme="ruin"),
     Spec("canal_end", "canal_gate", [], theme="outdoor"),
     Spec("canal_gate", "dry_canal", [], theme="outdoor"),
     # Past the beam hall: the fog halls and the far lands beyond them.
     Spec("fog_hall", None, [], effect=2),
     Spec("fog_deep", "fog_hall", [], effect=3),
-    Spec("warp_5", "fog_deep", [WARP, trigger(-1)], checkpoint=BY_THE_DOOR),
+    # The stone's words (script 1004) are the level set-up's to give, at their one story value: Tally, waiting
+    # beside it that day, feels the mountain shake.
+    Spec("warp_5", "fog_deep", [WARP, trigger(-1), talker(L("Tally"), stretches=[("BeamGuardianDefeated",
+                                                                                   "BeamGuardianDefeated")])],
+         checkpoint=BY_THE_DOOR),
     Spec("vault_hall", "fog_hall", [FOE, trigger(526), trigger(528), trigger(531), trigger(532)], theme="ruin"),
     Spec("ash_field", "fog_hall", [Thing("KindDebrisHazard", w=2, h=2)], theme="outdoor"),
     Spec("flooded_vault", "vault_hall", [], theme="ruin"),
     # The cistern's crushing column stands over the way to the coins kept at its far end: a player times it.
     Spec("vault_cistern", "vault_hall", [Thing("KindDeadlyColumn", w=1, h=4, dy=-48), gift()], theme="ruin"),
-    Spec("vault_office", "vault_hall", [talker(8, 660)], theme="ruin"),
+    Spec("vault_office", "vault_hall", [talker(L("GuideStone"), 660)], theme="ruin"),
     Spec("glass_works", "ash_field", [Thing("KindLoopingProp"), Thing("KindDecoration"),
                                       Thing("KindAnimatedDecoration"),
                                       Thing("KindTouchHazard", w=2)], theme="ruin"),
     Spec("glass_kiln", "ash_field", [], theme="ruin"),
-    Spec("kiln_office", "ash_field", [talker(10, 771)], theme="ruin"),
+    Spec("kiln_office", "ash_field", [talker(L("GuideStone"), 771)], theme="ruin"),
     Spec("sky_dock", "glass_works", [], theme="outdoor"),
     Spec("sky_mast", "sky_dock", [], theme="outdoor"),
     Spec("sky_hold", "sky_dock", [], theme="outdoor"),

@@ -188,11 +188,11 @@ UPPER_RUINS = Layout([
     "#.......................A......................#",
     "#....................=======...................#",
     "#.................R............................#",
-    "#..................3....4...x.X..s.............#",
+    "#..................3........x.X..s.............#",
     "#...............BBBBBBBBBBBBBBBBBBB............#",
     "#...............BBBBBBBBBBBBBBBBBBB.6......y.Y.#",
     "#............BBBBBBBBBBBBBBBBBBBBBBBBB====BBBBB#",
-    "#.DS.1..2ms5.BBBBBBBBBBBBBBBBBBBBBBBBB....BBBBB#",
+    "#.DS.1..2ms45BBBBBBBBBBBBBBBBBBBBBBBBB....BBBBB#",
     "######################################^^^^######",
     "################################################",
 ], theme="ruin", open_rows=4)
@@ -527,11 +527,11 @@ ARCHIVE = Layout([
     "#.............................BBBBBBBBBBBBB#",
     "#.............................BBBBBBBBBBBBB#",
     "#..........................BBBBBBBBBBBBBBBB#",
-    "#..................oo.x.X.3BBBBBBBBBBBBBBBB#",
+    "#..................oo.x.X..BBBBBBBBBBBBBBBB#",
     "#.................BBBBBBBBBBBBBBBBBBBBBBBBB#",
     "#.................BBBBBBBBBBBBBBBBBBBBBBBBB#",
     "#..............BBBBBBBBBBBBBBBBBBBBBBBBBBBB#",
-    "#.DSK..1.u.oo.2BBBBBBBBBBBBBBBBBBBBBBBBBBBB#",
+    "#.DSK..1.u3oo.2BBBBBBBBBBBBBBBBBBBBBBBBBBBB#",
     "############################################",
     "############################################",
 ], theme="ruin")
@@ -695,8 +695,9 @@ def warp_station(theme, hanging, floor="#.DS...1.......BBBBBBBBBBBBBBB.#"):
 
 WARP_STATION_CAVE = warp_station("cave", "m")
 WARP_STATION_RUIN = warp_station("ruin", "w")
-# The stations with a checkpoint by the door and a second thing on the floor.
-WARP_STATION_STONE = warp_station("cave", "m", floor="#.DSK..1...2...BBBBBBBBBBBBBBB.#")
+# The stations with a checkpoint by the door and a second and third thing on the floor (the stone, and
+# who waits by it on its day).
+WARP_STATION_STONE = warp_station("cave", "m", floor="#.DSK..1...2.3.BBBBBBBBBBBBBBB.#")
 
 # The shrine: its door stands on the low ledge at the right, past the candle pit, so that a player who walks
 # in stops in the pit, clear of the font; the stair up past the font leads to the high ledge.
@@ -1106,7 +1107,7 @@ TURRET_YARD = Layout([
     "#..........................f...................................#",
     "#......................H________...............................#",
     "#......................H.......................................#",
-    "#.DS.f.1...2.........kkH..................NN........NN....J.x.X#",
+    "#.DS.f.1.............kkH..................NN.2.3....NN....J.x.X#",
     "##############======##############======########################",
     "##############......##############......########################",
     "##############......##############......########################",
@@ -1120,7 +1121,7 @@ TERMINAL = Layout([
     "#..............................#",
     "#............V........V........#",
     "#.....j........................#",
-    "#...r......................3...#",
+    "#.....r....................3...#",
     "#..BBBBB.................=====.#",
     "#.....................k........#",
     "#.......BB.........2..BB.......#",

@@ -8,7 +8,7 @@ the encounter) beside the far wall.
 from levelkit import Door, Room, Tiles
 from rooms import Attach
 from rooms._layout_kit import signpost
-from rooms._shared import PARALLAX, checkpoint_left, level
+from rooms._shared import PARALLAX, cast_look, checkpoint_left, level
 from rooms.named_rooms import talker
 from rooms.room_layouts import SIGNS
 
@@ -22,6 +22,7 @@ ATTACH = [Attach(level("machine_room"), 25, 9, Door(131, NAME)),
 REQUIRED = [(8, 7), (9, 7), (11, 7)]
 
 WIDTH, HEIGHT = 20, 11
+THEIR_DAYS = [("FirstGateOpened", "SentinelTalkStarted"), ("ReactorPowered", "ReactorPowered")]
 FLOOR_ROW = 8  # floor top at y 512: the boss's feet
 
 
@@ -41,8 +42,12 @@ def _rows():
     fill(18, WIDTH - 1, 0, HEIGHT - 1, "B")
     for ch, c, r in (("D", 2, 7), ("c", 3, 7), ("m", 4, 7), ("S", 5, 7), ("g", 7, 7), ("E", 9, 7), ("w", 17, 7)):
         grid[r][c] = ch
-    # Old Brann waits past the boss's spot with the smith's blade once the reactor is lit.
+    # Old Brann and Tally come down after the player when the sentinel has walked off, to the drop by the
+    # gate; Smith Kell waits past the boss's spot with his blade once the reactor is lit, Old Brann beside
+    # him and Tally a step on.
     grid[7][12] = "b"
+    grid[7][13] = "o"
+    grid[7][15] = "t"
     return ["".join(row) for row in grid]
 
 
@@ -59,6 +64,11 @@ def room():
                     "g": signpost(SIGNS["gate_boss"]),
                     # Rubble where the boss broke through.
                     "w": Tiles((7, "pebbles"), (6, "tuft2")),
-                    # The level setup keeps him only while the story waits for his talk.
-                    "b": talker(13, 1011),
+                    # Old Brann and Tally stand there from the first gate's opening to the drop (a visit
+                    # that walks in before the sentinel meets them there), and on the day the reactor is
+                    # lit, with the smith; Old Brann half a step on from the smith, where the smith's talk
+                    # hangs his lines (1.5 cells: a cell and 8 pixels).
+                    "b": talker(cast_look("SmithKell"), 1011, stretches=[("ReactorPowered", "ReactorPowered")]),
+                    "o": talker(cast_look("OldBrann"), stretches=THEIR_DAYS, dx=8),
+                    "t": talker(cast_look("Tally"), stretches=THEIR_DAYS),
                 })

@@ -7,8 +7,8 @@ their doors here."""
 
 from levelkit import Decor, Door, Exit, Prop, Room, Thing
 from rooms._layout_kit import signpost
-from rooms._shared import (FIRE_GLOW, GROTTO, P_BARREL, P_CAMPFIRE, P_FLAG, P_LAMP, P_LOG, P_TENT, PARALLAX, POST,
-                           START, TORCH_R, WARP, gift, level, note, prop)
+from rooms._shared import (FIRE_GLOW, GROTTO, PARALLAX, POST, P_BARREL, P_CAMPFIRE, P_FLAG, P_LAMP, P_LOG, P_TENT,
+                           START, TORCH_R, WARP, cast_look, gift, level, note, prop)
 from rooms.room_layouts import SIGNS
 
 NAME = START
@@ -38,7 +38,7 @@ ROWS = [
 ]
 
 
-ELDER_LOOK = 2
+ELDER_LOOK = cast_look("OldBrann")
 OPENING_SCRIPT = 2
 
 

@@ -9,7 +9,7 @@ the wyrm is the right-hand door; both doors lead back to the nest.
 from levelkit import Door, Room, Thing
 from rooms import Attach
 from rooms._layout_kit import signpost
-from rooms._shared import CHECKPOINT, PARALLAX, level
+from rooms._shared import CHECKPOINT, PARALLAX, cast_look, level
 from rooms.room_layouts import SIGNS
 
 NAME = level("swarm_hall")
@@ -21,7 +21,7 @@ ATTACH = [Attach(NEST, 52, 12, Door(96, NAME)), Attach(NEST, 56, 12, Door(98, NA
           Attach(NEST, 54, 12, signpost(SIGNS["swarm_hall"]))]
 
 FLOOR_ROW = 9  # the row the player walks in; the floor's top is at y 640, the wyrm hides below it
-DIGGER_LOOK = 21
+DIGGER_LOOK = cast_look("Miner")  # one of the miners
 
 ROWS = [
     "################################",

@@ -127,14 +127,38 @@ class StoryOrderTest(StoryCheckTest):
         self.assertEqual(len(found), 1, found)
         self.assertRegex(found[0], r"^src/progress/StoryRooms\.inc:\d+: the row of still_room names no map$")
 
+    def test_a_set_up_s_change_of_a_script_is_followed(self):
+        maps = check_story.read_maps(self.content)
+        # Without the hermit's room's set-up giving the lamplighter his thanks at the story's end, his talk
+        # of the failing lamps would be heard then.
+        order = check_story.StoryOrder(maps)
+        order.changes = {}
+        self.assertTrue(any(p.startswith("hermit_room.tmx: reached at story 71") and
+                            p.endswith("script 1017 of a character in it speaks of story 0-70")
+                            for p in order.problems(exceptions=set())), order.problems(exceptions=set()))
+        # A set-up that gives a character a later story's talk is found.
+        real = check_story.source
+
     def test_a_script_that_takes_a_step_placed_early_is_found(self):
-        # The visitor who sends the player to the forge, standing in the armory from the start: his line takes
-        # the step of the upper ruins, which the game refuses anywhere else.
-        self.edit(*add_object("armory.tmx", "ScriptedNpc", [("ScriptedScript", 442), ("ScriptedRange", 200)]))
-        found = self.order_problems()
-        self.assertTrue(any(p.startswith("armory.tmx: reached at story 24 (") and
-                            p.endswith("script 442 of a character in it takes the step to 25, which the story "
-                                       "takes in upper_ruins.tmx") for p in found), found)
+        cases = [
+            # The visitor who sends the player to the forge, standing in the armory from the start: his line
+            # takes the step of the upper ruins, which the game refuses anywhere else.
+            ("a visitor in the armory", add_object("armory.tmx", "ScriptedNpc", [
+             ("ScriptedScript", 442), ("ScriptedRange", 200)]), "armory.tmx: reached at story 24 ("),
+            # A character the level file keeps to the one story value of that step is met then.
+            ("a character kept to one story value", add_object("armory.tmx", "TalkingNpc", [
+             ("TalkScriptCount", 1), ("TalkScript1", 442), ("TalkFromStory", 24), ("TalkToStory", 24)]),
+             "armory.tmx: reached at story 24 ("),
+        ]
+        for what, (name, change), start in cases:
+            with self.subTest(what):
+                self.tearDown()
+                self.setUp()
+                self.edit(name, change)
+                found = self.order_problems()
+                self.assertTrue(any(p.startswith(start) and
+                                    p.endswith("script 442 of a character in it takes the step to 25, which the "
+                                               "story takes in upper_ruins.tmx") for p in found), found)
 
     def test_a_step_away_from_where_the_map_sends_the_player_is_found(self):
         with open(os.path.join(check_story.ROOT, check_story.storytables.STEPS), encoding="utf-8") as f:

@@ -126,9 +126,8 @@ TalkingNpc::TalkingNpc() {
 
 const std::shared_ptr<fw::Texture2D>& TalkingNpc::Sheet() {
     if (sheetLook_ != Look && GameState::Content) {
-        const int sheet = (Look >= 6 && Look <= 9) ? Look - 6 : Look;
         char number[8];
-        std::snprintf(number, sizeof number, "%02d", sheet);
+        std::snprintf(number, sizeof number, "%02d", SheetOf(Look));
         sheet_ = GameState::Content->LoadTexture(std::string(asset::AssetCharacterSheetFolder) + number);
         sheetLook_ = Look;
     }
@@ -299,13 +298,16 @@ const ObjectPropertyList& TalkingNpc::FileProperties() {
              {KeyTalkScript1, KeyTalkScript2, KeyTalkScript3, KeyTalkScript4, KeyTalkScript5}},
             {panel::Line5, panel::Line6, PoseApart}, objectfile::ScriptIdKeys);
         list.Values.insert(list.Values.end(), scripts.begin(), scripts.end());
-        list.Values.insert(list.Values.end(), {WalkPointAt(0, KeyTalkWaypoint1X, KeyTalkWaypoint1Y),
-                                               WalkPointAt(1, KeyTalkWaypoint2X, KeyTalkWaypoint2Y),
-                                               WalkPointAt(2, KeyTalkWaypoint3X, KeyTalkWaypoint3Y),
-                                               PoseAt(0, KeyTalkPose1, fw::Keys::Q, WalkPointKeys<0>, "Pose 1: "),
-                                               PoseAt(1, KeyTalkPose2, fw::Keys::W, WalkPointKeys<1>, "Pose 2: "),
-                                               PoseAt(2, KeyTalkPose3, fw::Keys::E, WalkPointKeys<2>, "Pose 3: "),
-                                               objectfile::NearRadius<TalkingNpc>(KeyTalkProximityRange)});
+        list.Values.insert(
+            list.Values.end(),
+            {WalkPointAt(0, KeyTalkWaypoint1X, KeyTalkWaypoint1Y), WalkPointAt(1, KeyTalkWaypoint2X, KeyTalkWaypoint2Y),
+             WalkPointAt(2, KeyTalkWaypoint3X, KeyTalkWaypoint3Y),
+             PoseAt(0, KeyTalkPose1, fw::Keys::Q, WalkPointKeys<0>, "Pose 1: "),
+             PoseAt(1, KeyTalkPose2, fw::Keys::W, WalkPointKeys<1>, "Pose 2: "),
+             PoseAt(2, KeyTalkPose3, fw::Keys::E, WalkPointKeys<2>, "Pose 3: "),
+             ObjectProperty::Of(&TalkingNpc::FirstStory).File(KeyTalkFromStory, Stored::Int, 0, StoryBeat::StoryEnded),
+             ObjectProperty::Of(&TalkingNpc::LastStory).File(KeyTalkToStory, Stored::Int, 0, StoryBeat::StoryEnded),
+             objectfile::NearRadius<TalkingNpc>(KeyTalkProximityRange)});
         using K = fw::Keys;
         TryLettersInOrder(list.Values, {K::N, K::Q, K::W, K::E, K::F, K::T, K::Y, K::H, K::I, K::O, K::P, K::X, K::B});
         return list;

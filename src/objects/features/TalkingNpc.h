@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "level/ObjectFileProperties.h"
+#include "names/StoryBeat.h"
 #include "objects/LevelObject.h"
 
 namespace game {
@@ -63,8 +64,17 @@ public:
     float TalkCooldown = 0.0f;   // ms before the prompt may return after a talk
     int AutoScriptRadius = 200;  // proximity square half side, world units
     bool HoldPose = false;       // draws the fixed hold cell instead of the animation
+    // The stretch of the story in which it stands in its room: the room's set-up takes it out at any
+    // other story value, so that one character stands in one place at a time (a room may hold him
+    // twice, over two stretches).
+    int FirstStory = StoryBeat::NewGame;
+    int LastStory = StoryBeat::StoryEnded;
+    bool StandsAt(int story) const { return story >= FirstStory && story <= LastStory; }
 
-    // The look's sheet (looks 6..9 share sheets 0..3), loaded when the look is first drawn.
+    // The sheet a look is drawn from: looks 6..9 share sheets 0..3.
+    static int SheetOf(int look) { return look >= 6 && look <= 9 ? look - 6 : look; }
+
+    // The look's sheet (SheetOf), loaded when the look is first drawn.
     const std::shared_ptr<fw::Texture2D>& Sheet();
 
 private:

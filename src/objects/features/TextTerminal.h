@@ -12,6 +12,8 @@ public:
     static constexpr int HoldDelayMs = 300;  // a held direction waits this long, then moves a line a frame
     static constexpr int HeldLast = 488;     // the last first line a held direction reaches
     static constexpr int PressedLast = 487;  // ...and presses and drags
+    // Where the terminal rooms' set-ups place it (world units): their maps draw the monitor in that cell.
+    static constexpr fw::Vector2 RoomSpot{388.0f, 324.0f};
 
     explicit TextTerminal(fw::Vector2 position);
 

@@ -14,13 +14,24 @@
 #include "names/KindNames.h"
 #include "names/LogNames.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "progress/StoryRooms.h"
 #include "shared/Camera.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
+#include "shared/Notices.h"
 
 namespace game {
+
+namespace {
+
+// The door's sheet is drawn at scale 4 from this far up and left of its position (LevelDoor::FrameFromX
+// and FrameToX name its frame's span from there).
+const fw::Vector2 DrawnFrom(38.0f, 48.0f);
+constexpr int DoorwayExtraHeight = 2;  // the doorway reaches this far below the door's box
+
+}  // namespace
 
 LevelDoor::LevelDoor(int entryId, std::string targetLevel, fw::Vector2 position, fw::Vector2 size)
     : TargetLevel(std::move(targetLevel)), EntryId(entryId) {
@@ -44,14 +55,16 @@ fw::Rectangle LevelDoor::SideContactBox() const {
 }
 
 bool LevelDoor::InDoorway(const Player& player) const {
-    const int s = ParallaxShift();
-    const fw::Rectangle probe(static_cast<int>(player.Position.X) + 60, static_cast<int>(player.Position.Y), 4, 64);
-    const fw::Rectangle door(static_cast<int>(Position.X) - s + 30, static_cast<int>(Position.Y),
-                             static_cast<int>(Size.X) - 5, static_cast<int>(Size.Y) + 2);
-    return probe.Intersects(door);
+    const int x = static_cast<int>(Position.X) - ParallaxShift();
+    const int frameLeft = x + FrameFromX;
+    const int frameRight = x + FrameToX;
+    const int centre = static_cast<int>(player.Position.X) + static_cast<int>(playertuning::BodyHalf);
+    const int top = static_cast<int>(player.Position.Y);
+    const int doorTop = static_cast<int>(Position.Y);
+    const bool level =
+        top + playertuning::BodySize > doorTop && top < doorTop + static_cast<int>(Size.Y) + DoorwayExtraHeight;
+    return level && centre >= frameLeft && centre < frameRight;
 }
-
-bool LevelDoor::Shut() const { return !Enabled || story::ShutNow(TargetLevel); }
 
 void LevelDoor::OnTouch(const std::string& axis) {
     if (axis != Player::AxisHorizontal) return;
@@ -85,8 +98,15 @@ void LevelDoor::OnTouch(const std::string& axis) {
     }
 }
 
-// No prompt and no opening, as for any shut door; only the press is answered, so that
-// a shut door and a missed press do not look and sound the same.
+bool LevelDoor::Shut() const {
+    if (!Enabled || story::ShutNow(TargetLevel)) return true;
+    // A boss's fight holds its arena: no door lets the player out of it while the fight's bar shows.
+    const Notices* notices = Notices::Current();
+    return notices && notices->BossBarVisible;
+}
+
+// No prompt and no opening, as for any door that is shut; only the press is answered, so that a shut
+// door and a missed press do not look and sound the same.
 void LevelDoor::Refuse(Player& player) {
     if (!player.OnGround || query::DialogueOpen() || !InDoorway(player)) return;
     // The buzz a switched-off lift refuses a ride with: a refusal the player has heard before.
@@ -151,13 +171,13 @@ void LevelDoor::Draw(fw::SpriteBatch& batch) {
         if (level->PlayfieldHeight > 11) o.Y = (camera.Y - 360.0f) * Parallax.Y;
     }
     if (!Texture) return;
-    DrawFrame(batch, Texture, BodySheet.WithFirst({0, DrawnRow()}), Position - o - fw::Vector2(38.0f, 48.0f), DoorFrame,
+    DrawFrame(batch, Texture, BodySheet.WithFirst({0, DrawnRow()}), Position - o - DrawnFrom, DoorFrame,
               {.Depth = Depth});
 }
 
 void LevelDoor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    DrawFrame(batch, Texture, BodySheet, at - fw::Vector2(38.0f, 48.0f), DoorFrame, {.Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, at - DrawnFrom, DoorFrame, {.Depth = Depth});
 }
 
 const ObjectPropertyList& LevelDoor::FileProperties() {

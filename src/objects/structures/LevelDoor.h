@@ -31,11 +31,13 @@ public:
 
     // How far the camera shifts the door's contact box: (camera X - 640) x parallax, truncated.
     int ParallaxShift() const;
-    // The player's step probe meets the doorway (where a press of the action key opens it).
+    // The player stands at the door (where a press of the action key opens it): his body's centre over its
+    // drawn frame, at its height.
     bool InDoorway(const Player& player) const;
     // The editor picks a door by a 64x64 square at its drawn place.
     fw::Rectangle EditorPickBox() const override;
-    // Not Enabled, or its room shut by the story at the story's value now.
+    // Shut: not Enabled, its room shut by the story at the story's value now, or a boss's fight holds the
+    // room it stands in.
     bool Shut() const;
     // The sheet row drawn: a shut door stands barred, with a red light, while idle.
     int DrawnRow() const { return Shut() && AnimationRow == RowIdle ? RowShut : AnimationRow; }
@@ -48,6 +50,11 @@ public:
     // Its frames from their corners; a strip's row (RowIdle, RowOpening, RowShut) is its top, in
     // sheet pixels.
     static constexpr SpriteSheet BodySheet{.FrameWidth = FrameWidth, .FrameHeight = FrameHeight};
+    // The drawn door's stone frame across, from its position (its sheet drawn at scale 4 from 38 units
+    // left, the frame on pixels 5 to 29 of its cell): a player whose body's centre stands over it is at
+    // the door.
+    static constexpr int FrameFromX = -38 + 4 * 5;
+    static constexpr int FrameToX = -38 + 4 * 29;
     static constexpr int OpenedFrame = 8;             // the opening asks for the level change here
     static constexpr int ArrivalFrame = 11;           // the closing strip starts here
     static constexpr float StepMilliseconds = 71.0f;  // a strip step needs more than this

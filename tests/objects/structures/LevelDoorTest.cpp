@@ -17,6 +17,7 @@
 #include "objects/structures/LevelExitZone.h"
 #include "progress/StorySteps.h"
 #include "shell/MainGame.h"
+#include "ui/Hud.h"
 #include "world/LevelEntry.h"
 
 namespace game {
@@ -47,6 +48,35 @@ TEST_F(DoorFixture, PromptOnlyOnGroundAndOnlyForHorizontalPass) {
     door->OnTouch(Player::AxisHorizontal);
     EXPECT_EQ(player->TalkPrompt, 1);
     EXPECT_EQ(door->AnimationRow, LevelDoor::RowIdle);
+}
+
+// A player whose body's centre stands over the door's drawn frame is at the door, wherever over it he
+// stands (its left part, its middle, half a door right): it prompts and opens. Beside the frame, or above
+// the door, it does neither.
+TEST_F(DoorFixture, APlayerAnywhereOverTheDoorOpensIt) {
+    struct Case {
+        const char* where;
+        fw::Vector2 at;
+        bool opens;
+    };
+    const Case cases[] = {{"left of the frame", {900.0f, 640.0f}, false},
+                          {"over the frame's left part", {952.0f, 640.0f}, true},
+                          {"in the middle", {1000.0f, 640.0f}, true},
+                          {"half a door right", {1032.0f, 640.0f}, true},
+                          {"at the frame's right edge", {1046.0f, 640.0f}, false},
+                          {"right of the frame", {1100.0f, 640.0f}, false},
+                          {"a storey above", {1000.0f, 500.0f}, false}};
+    for (const Case& c : cases) {
+        door->AnimationRow = LevelDoor::RowIdle;
+        player->Position = c.at;
+        player->TalkPrompt = 0;
+        Keys({});
+        door->OnTouch(Player::AxisHorizontal);
+        EXPECT_EQ(player->TalkPrompt, c.opens ? 1 : 0) << c.where;
+        Keys({InputState::ActionKey});
+        door->OnTouch(Player::AxisHorizontal);
+        EXPECT_EQ(door->AnimationRow, c.opens ? LevelDoor::RowOpening : LevelDoor::RowIdle) << c.where;
+    }
 }
 
 TEST_F(DoorFixture, ActionOpensAndEighthStepRequestsTheLevel) {
@@ -131,6 +161,30 @@ TEST_F(DoorFixture, UnsafeTargetIsRefusedAndThePlayerReleased) {
         EXPECT_FALSE(player->Frozen) << name;
         EXPECT_EQ(door->AnimationRow, LevelDoor::RowIdle) << name;
     }
+}
+
+// While a boss's fight holds the room (its health bar shows) the door stands shut, barred and buzzing
+// at a press, so that a player pushed onto it mid-fight does not leave the fight by it; once the bar is
+// gone (the boss beaten) it opens as before.
+TEST_F(DoorFixture, ABossFightHoldsTheDoorShut) {
+    door->Texture = fw::Texture2D::FromPixels("door", 1, 1, std::vector<fw::Color>{fw::Color::White()});
+    MainGame::HudInstance = std::make_shared<Hud>();
+    MainGame::HudInstance->BossBarVisible = true;
+    EXPECT_TRUE(door->Shut());
+    EXPECT_EQ(door->DrawnRow(), LevelDoor::RowShut);
+    Keys({InputState::ActionKey});
+    door->OnTouch(Player::AxisHorizontal);
+    for (int i = 0; i < 60; ++i) door->Update(Time(16));
+    EXPECT_EQ(door->AnimationRow, LevelDoor::RowIdle);
+    EXPECT_FALSE(MainGame::SwitchPending);
+    EXPECT_TRUE(Heard(cue::CueElevatorRefuse));
+    MainGame::HudInstance->BossBarVisible = false;
+    EXPECT_EQ(door->DrawnRow(), LevelDoor::RowIdle);
+    Keys({});
+    door->OnTouch(Player::AxisHorizontal);
+    Keys({InputState::ActionKey});
+    door->OnTouch(Player::AxisHorizontal);
+    EXPECT_EQ(door->AnimationRow, LevelDoor::RowOpening);
 }
 
 TEST_F(DoorFixture, DisabledDoorNeitherPromptsNorOpensButAnimates) {
@@ -382,8 +436,8 @@ TEST_F(ExitTest, DropEntranceWalksSinksAndRequests) {
 }
 
 // From a room whose entrances lead to the first drop level (the room's rule, given by that level
-// itself) the drop leads there, where the player sinks in from above (the drop marker of its name);
-// from any other to the second, where he rises.
+// itself) the drop leads there, where the same rule sinks the player in from above; from any other to
+// the second, where he rises.
 TEST_F(ExitTest, TheDropEntranceAndItsArrivalShareOneMarker) {
     const struct {
         std::string level;
@@ -406,7 +460,10 @@ TEST_F(ExitTest, TheDropEntranceAndItsArrivalShareOneMarker) {
         drop.Update(Time());
         ASSERT_TRUE(MainGame::SwitchPending) << c.level;
         EXPECT_EQ(MainGame::NextLevelName, c.target) << c.level;
-        LevelEntry::PlaceAtDropEntrance(MainGame::NextLevelName, *player);
+        Level arrived;
+        arrived.Name = MainGame::NextLevelName;
+        arrived.GiveRoomRules<DropEntrance::Rules>().LeadsToTheFirstDrop = c.deeper;
+        LevelEntry::PlaceAtDropEntrance(arrived, *player);
         EXPECT_EQ(player->Position, c.arrival) << c.level;
         EXPECT_EQ(player->StepCount, c.steps) << c.level;
     }

@@ -1,8 +1,7 @@
 // The game binary, headless: a slot saved in the detour on the morning after the mountain shook is
-// continued on the title, so the flight plays first, from black to black, and hands over to the detour.
-// There the player walks west to the lookout, whose dawn's talk (its cut-scene sprites) plays as he comes
-// near; he reads it through until the road is on the map (the story value it sets, in the room the map
-// marks at that value).
+// continued on the title, so the flight plays first, from black to black, and hands over to the detour's
+// checkpoint. The player walks back to Old Brann, who speaks up as he comes near, and reads the dawn's
+// talk (its cut-scene sprites) through until the road is on the map (the story value it sets).
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -27,8 +26,8 @@ namespace fs = std::filesystem;
 
 using testfiles::ReadText;
 
-TEST(LookoutRunTest, FlightThenTheDawnAtTheDetour) {
-    const fs::path dir = fs::path(EMBER_TEST_TMP) / "dialogue-lookout";
+TEST(DawnRunTest, FlightThenTheDawnInTheDetour) {
+    const fs::path dir = fs::path(EMBER_TEST_TMP) / "dialogue-dawn";
     fs::remove_all(dir);
     fs::create_directories(dir / "docs");
     fw::Storage::SetDocumentsFolder((dir / "docs").string());
@@ -48,9 +47,9 @@ TEST(LookoutRunTest, FlightThenTheDawnAtTheDetour) {
 
     // Frames as counted from the start of play (300); the flight takes about 390 of them.
     std::string script =
-        "# west along the detour to the lookout, whose talk starts as he comes near\n"
+        "# back along the detour to Old Brann, who speaks up as he comes near\n"
         "720 key down Left\n1000 key up Left\n";
-    for (int i = 0; i < 44; ++i) script += std::to_string(1010 + 12 * i) + " key tap Space\n";
+    for (int i = 0; i < 48; ++i) script += std::to_string(1010 + 12 * i) + " key tap Space\n";
     {
         std::ofstream input(dir / "input.txt");
         input << titlekeys::ContinueSlot1 << titlekeys::Shifted(script, titlekeys::ContinueShift);
@@ -61,7 +60,7 @@ TEST(LookoutRunTest, FlightThenTheDawnAtTheDetour) {
     const std::string command =
         "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + " --headless --deterministic --frames " +
         std::to_string(1660 + titlekeys::ContinueShift) + " --seed 3 --documents " + (dir / "docs").string() +
-        " --input " + (dir / "input.txt").string() + shot(380, "flight.png") + shot(1100, "dawn.png") +
+        " --input " + (dir / "input.txt").string() + shot(380, "flight.png") + shot(1040, "dawn.png") +
         shot(1650, "after.png") + " > " + (dir / "out.txt").string() + " 2>&1";
     const int status = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir / "out.txt");
