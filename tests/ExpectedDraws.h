@@ -19,7 +19,7 @@ struct ExpectedDraw {
     std::optional<fw::Rectangle> Source;
     fw::Color Color;
     float Rotation = 0.0f;
-    fw::Vector2 Origin;
+    fw::Vector2 Origin{};
     fw::Vector2 Scale{4.0f, 4.0f};
     fw::SpriteEffects Effects = fw::SpriteEffects::None;
     float Depth = 1.0f;

@@ -7,7 +7,7 @@ files of a target that both define a file-local name (kGravity, Step, Lerp) woul
 quietly pick each other's overload. Fails on:
   - a file-local name (defined in an anonymous namespace, or `static` at namespace scope) that
     another .cpp of the same target defines too; both files are named, so that the shared value or
-    helper gets one home (or one of them a more particular name),
+    helper gets one home (or the file's names a namespace of its own),
   - a using-directive at namespace scope: it would reach every file after it in the batch (inside a
     function body it is fine).
 The targets are those of CMakeLists.txt: the framework, the game library, each folder of tests/
@@ -449,8 +449,9 @@ def scan(root):
                     if alias is not None and alias == other_alias:
                         continue  # one alias declared again for the same thing: the compiler takes it
                     messages.append("%s:%d: %s is also a file-local name of %s:%d (both in %s): a unity batch "
-                                    "compiles them as one; give a shared value or helper one home, or one of "
-                                    "them a more particular name" % (path, line, name, other, other_line, target))
+                                    "compiles them as one; give a shared value or helper one home, or put "
+                                    "the file's names in a namespace of its own"
+                                    % (path, line, name, other, other_line, target))
                 else:
                     first[name] = (path, line, alias)
     return sorted(set(messages)), local_of

@@ -28,7 +28,7 @@ static data member, also through a macro) uses the layer of the header that decl
     needs from above is an interface declared below and implemented above (a class of its own, so
     its definitions are the implementing layer's), never the lower layer's class defined above.
 Peers may define each other's members. A member of a class the file declares itself is its own.
-Free functions are not looked at. No definition across layers is let through: there is no list.
+A free function defined above its declaration is tools/check_definitions.py's to find. No definition across layers is let through: there is no list.
 
 Run: python3 tools/check_layers.py [ROOT]                      (check)
      python3 tools/check_layers.py [ROOT] --write-exceptions   (rewrite the list from the tree)
@@ -80,7 +80,23 @@ def namespace_statements(code):
     """(line, text) of what stands at namespace scope: each declaration up to its ';', each head up to
     its '{' (a function's head, a class's), and the body of each #define made there. Bodies of
     functions, classes and initialisers are left out."""
+    return [(line, text) for line, text, _ in scoped_statements(code)]
+
+
+def namespace_name(head):
+    """The names a namespace head opens ('namespace a::b' -> ['a', 'b']), [''] for an anonymous one and
+    [] for an extern "C" block."""
+    m = re.search(r"\bnamespace(?:\s+([\w:]+))?\s*$", head)
+    if not m:
+        return []
+    return [part.strip() for part in m.group(1).split("::")] if m.group(1) else [""]
+
+
+def scoped_statements(code):
+    """namespace_statements with the enclosing namespaces of each: (line, text, names), names the
+    namespaces from the outermost ('' for an anonymous one)."""
     found, stack, current, line, start, i, n = [], [], [], 1, 1, 0, len(code)
+    names, scope_names = [], []
     at_line_start = True
     while i < n:
         c = code[i]
@@ -98,7 +114,7 @@ def namespace_statements(code):
             directive = code[i:end]
             m = re.match(r"#\s*define\s+\w+(?:\([^)]*\))?", directive)
             if m and open_scope:
-                found.append((line, directive[m.end():].replace("\\\n", " ")))
+                found.append((line, directive[m.end():].replace("\\\n", " "), tuple(names)))
             line += directive.count("\n")
             i = end
             continue
@@ -113,16 +129,20 @@ def namespace_statements(code):
         if c == "{":
             head = "".join(current)
             if open_scope:
-                found.append((start, head + "{"))
+                found.append((start, head + "{", tuple(names)))
                 current = []
-            stack.append("namespace" if open_scope and NAMESPACE_HEAD.search(head) else "block")
+            opened = open_scope and NAMESPACE_HEAD.search(head)
+            stack.append("namespace" if opened else "block")
+            scope_names.append(namespace_name(head) if opened else [])
+            names += scope_names[-1]
         elif c == "}":
             if stack:
                 stack.pop()
+                del names[len(names) - len(scope_names.pop()):]
             if all(kind == "namespace" for kind in stack):
                 current = []
         elif c == ";" and open_scope:
-            found.append((start, "".join(current) + ";"))
+            found.append((start, "".join(current) + ";", tuple(names)))
             current = []
         elif open_scope:
             if not current or not "".join(current).strip():

@@ -352,7 +352,7 @@ def _file_rules(names, rel, helpers):
 
 
 # Where the values every object has are declared: its box and depth, and the vector a kind keeps.
-OBJECT_COMMON = ("src/objects/LevelObject.cpp", "src/level/ObjectFileProperties.h")
+OBJECT_COMMON = ("src/objects/LevelObject.cpp", "src/objects/ObjectFileProperties.h")
 
 
 def value_rules(names):

@@ -9,16 +9,18 @@
 namespace game {
 
 namespace {
-constexpr int ArcFrameMs = 83;
-constexpr int ArcLastFrame = 2;
-constexpr float ArcGravity = 0.2f;
-constexpr float ArcFallLimit = 8.0f;
+namespace arcingshot {
+constexpr int FrameMs = 83;
+constexpr int LastFrame = 2;
+constexpr float Gravity = 0.2f;
+constexpr float FallLimit = 8.0f;
 // The five copies' depths, the shot's own first; fixed, whatever its layer depth.
-constexpr float ArcCopyDepths[] = {67.53f, 67.52f, 67.53f, 67.54f, 67.55f};
+constexpr float CopyDepths[] = {67.53f, 67.52f, 67.53f, 67.54f, 67.55f};
+}  // namespace arcingshot
 }  // namespace
 
 ArcingShot::ArcingShot(fw::Vector2 position, fw::Vector2 velocity)
-    : ArcingShot(position, velocity, ArcLastFrame, ShotDamage) {}
+    : ArcingShot(position, velocity, arcingshot::LastFrame, ShotDamage) {}
 
 ArcingShot::ArcingShot(fw::Vector2 position, fw::Vector2 velocity, int lastFrame, int damage)
     : lastFrame_(lastFrame), damage_(damage) {
@@ -30,8 +32,8 @@ ArcingShot::ArcingShot(fw::Vector2 position, fw::Vector2 velocity, int lastFrame
 void ArcingShot::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
     if (OutsideView()) Alive = false;
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), ArcFrameMs, lastFrame_);
-    if (Velocity.Y < ArcFallLimit) Velocity.Y += ArcGravity;
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), arcingshot::FrameMs, lastFrame_);
+    if (Velocity.Y < arcingshot::FallLimit) Velocity.Y += arcingshot::Gravity;
     foeshot::ArcHitsPlayer(*this, damage_);
     HitTiles();
 }
@@ -42,7 +44,7 @@ void ArcingShot::Draw(fw::SpriteBatch& batch) {
     for (int k = 0; k < 5; ++k) {
         const float scale = static_cast<float>(5 - k + GameState::SharedRandom.Next(0, 2));
         DrawFrame(batch, sheet, ArcSheet.WithScale(scale), at - Velocity * static_cast<float>(k), FrameIndex,
-                  {.Depth = ArcCopyDepths[k]});
+                  {.Depth = arcingshot::CopyDepths[k]});
     }
 }
 

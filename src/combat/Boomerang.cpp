@@ -10,8 +10,10 @@
 namespace game {
 
 namespace {
-constexpr int BoomerangFrameMs = 55;
-constexpr int BoomerangLastFrame = 3;
+namespace boomerang {
+constexpr int FrameMs = 55;
+constexpr int LastFrame = 3;
+}  // namespace boomerang
 constexpr int PieceSize = 20;
 constexpr int PieceKind = 82;
 
@@ -36,7 +38,7 @@ Boomerang::Boomerang(fw::Vector2 position, fw::Vector2 velocity) {
 void Boomerang::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
     const int ms = fx::ElapsedMs(gameTime);
-    foeshot::Animate(*this, ms, BoomerangFrameMs, BoomerangLastFrame);
+    foeshot::Animate(*this, ms, boomerang::FrameMs, boomerang::LastFrame);
     PhaseTimer += static_cast<float>(ms);
     if (PhaseTimer > OutwardMs) Brake();
     if (PhaseTimer < 0.0f) Return();

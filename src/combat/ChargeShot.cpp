@@ -13,10 +13,12 @@ namespace game {
 
 namespace {
 
-constexpr int ChargeShotFlightWidth = 4;
-constexpr int ChargeShotFlightHeight = 3;
-constexpr int ChargeShotProbeHalf = 5;
-constexpr int ChargeShotCharacterBox = 64;
+namespace chargeshot {
+constexpr int FlightWidth = 4;
+constexpr int FlightHeight = 3;
+constexpr int ProbeHalf = 5;
+constexpr int CharacterBox = 64;
+}  // namespace chargeshot
 
 }  // namespace
 
@@ -25,18 +27,18 @@ ChargeShot::ChargeShot(fw::Vector2 position, fw::Vector2 velocity) : PlayerWeapo
 }
 
 void ChargeShot::Update(const fw::GameTime& gameTime) {
-    if (WidthScale > ChargeShotFlightWidth) {
-        HeightScale = ChargeShotFlightHeight;
+    if (WidthScale > chargeshot::FlightWidth) {
+        HeightScale = chargeshot::FlightHeight;
         --WidthScale;
     }
     shot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
-    const fw::Rectangle probe = BoxAround(ChargeShotProbeHalf);
+    const fw::Rectangle probe = BoxAround(chargeshot::ProbeHalf);
     if (Level* level = GameState::CurrentLevel.get()) {
         for (size_t i = 0; i < level->Objects.size(); ++i) {
             const std::shared_ptr<LevelObject> object = level->Objects[i];
             if (object->RoleForShots() != ShotRole::ShootableCharacter) continue;
             const fw::Rectangle box(fw::Trunc(object->Position.X), fw::Trunc(object->Position.Y),
-                                    ChargeShotCharacterBox, ChargeShotCharacterBox);
+                                    chargeshot::CharacterBox, chargeshot::CharacterBox);
             if (box.Intersects(probe)) object->OnShot(*this);
         }
     }

@@ -12,7 +12,9 @@
 namespace game {
 
 namespace {
-constexpr float DartGlowScale = 3.0f;
+namespace dart {
+constexpr float GlowScale = 3.0f;
+}  // namespace dart
 }  // namespace
 
 Dart::Dart(fw::Vector2 position, fw::Vector2 velocity) {
@@ -47,7 +49,7 @@ void Dart::Draw(fw::SpriteBatch& batch) {
 void Dart::OnHitWall(int, int) { foeshot::QuietImpact(*this); }
 
 void Dart::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    DrawFlickerGlow(batch, renderer.ShotGlow, ShotGlowAlpha, DartGlowScale);
+    DrawFlickerGlow(batch, renderer.ShotGlow, ShotGlowAlpha, dart::GlowScale);
 }
 
 }  // namespace game

@@ -10,11 +10,13 @@ namespace game {
 namespace {
 constexpr float DriftLimit = 1.0f;
 constexpr float DriftStep = 0.1f;
-constexpr float DropletFallLimit = 10.0f;
-constexpr float DropletGravity = 0.5f;
-constexpr int DropletPlayerInset = 6;
-constexpr int DropletPlayerWidth = 52;
-constexpr float DropletKnockY = -10.0f;
+namespace droplet {
+constexpr float FallLimit = 10.0f;
+constexpr float Gravity = 0.5f;
+constexpr int PlayerInset = 6;
+constexpr int PlayerWidth = 52;
+constexpr float KnockY = -10.0f;
+}  // namespace droplet
 }  // namespace
 
 Droplet::Droplet(fw::Vector2 position, fw::Vector2 velocity) {
@@ -30,11 +32,11 @@ void Droplet::Update(const fw::GameTime&) {
     if (OutsideView()) Alive = false;
     if (Velocity.X > DriftLimit) Velocity.X -= DriftStep;
     if (Velocity.X < -DriftLimit) Velocity.X += DriftStep;
-    if (Velocity.Y < DropletFallLimit) Velocity.Y += DropletGravity;
+    if (Velocity.Y < droplet::FallLimit) Velocity.Y += droplet::Gravity;
     Player* player = foeshot::OpenPlayer();
     if (player && foeshot::BoxAround(Position, 5)
-                      .Intersects(foeshot::PlayerBoxFrom(*player, DropletPlayerInset, DropletPlayerWidth))) {
-        player->TakeDamage(DropletDamage, 0, fw::Vector2(Velocity.X, DropletKnockY));
+                      .Intersects(foeshot::PlayerBoxFrom(*player, droplet::PlayerInset, droplet::PlayerWidth))) {
+        player->TakeDamage(DropletDamage, 0, fw::Vector2(Velocity.X, droplet::KnockY));
         Alive = false;
         OnHitWall(NoCell, NoCell);
     }

@@ -13,8 +13,10 @@
 namespace game {
 
 namespace {
-constexpr int FastWaveFrameMs = 55;
-constexpr int FastWaveLastFrame = 1;
+namespace fastwaveshot {
+constexpr int FrameMs = 55;
+constexpr int LastFrame = 1;
+}  // namespace fastwaveshot
 
 float CosineWave(float u, float amplitude) {
     return -amplitude * static_cast<float>(std::cos(static_cast<double>(u) / static_cast<double>(amplitude)));
@@ -47,7 +49,7 @@ void FastWaveShot::Update(const fw::GameTime& gameTime) {
         const float wave = CosineWave(offset.X, Amplitude);
         offset.Y = Mirrored ? -wave : wave;
     }
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), FastWaveFrameMs, FastWaveLastFrame);
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), fastwaveshot::FrameMs, fastwaveshot::LastFrame);
     Position = Centre + offset;
     CullAndHitPlayer();
     HitTiles();

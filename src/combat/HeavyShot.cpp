@@ -12,8 +12,10 @@ namespace game {
 
 namespace {
 
-constexpr int HeavyShotFlightHeight = 4;
-constexpr int HeavyShotProbeHalf = 5;
+namespace heavyshot {
+constexpr int FlightHeight = 4;
+constexpr int ProbeHalf = 5;
+}  // namespace heavyshot
 
 }  // namespace
 
@@ -23,9 +25,9 @@ HeavyShot::HeavyShot(fw::Vector2 position, fw::Vector2 velocity) : PlayerWeaponS
 }
 
 void HeavyShot::Update(const fw::GameTime& gameTime) {
-    if (BaseHeightScale > HeavyShotFlightHeight) --BaseHeightScale;
+    if (BaseHeightScale > heavyshot::FlightHeight) --BaseHeightScale;
     shot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
-    shot::StopAtClosedShutters(*this, BoxAround(HeavyShotProbeHalf));
+    shot::StopAtClosedShutters(*this, BoxAround(heavyshot::ProbeHalf));
     Projectile::Update(gameTime);
 }
 

@@ -12,6 +12,7 @@
 #include "names/KindNames.h"
 #include "objects/LevelObject.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameState.h"
 
 namespace game {
@@ -108,7 +109,7 @@ bool MissileShot::TouchesPlayer() const {
 void MissileShot::BlastPlayer() const {
     Player* player = GameState::PlayerInstance.get();
     if (!player || !BoxAround(MissileBlastHalf).Intersects(player->Bounds())) return;
-    const float knockX = Position.X > player->Position.X + 32.0f ? -10.0f : 10.0f;
+    const float knockX = Position.X > player->Position.X + playertuning::BodyHalf ? -10.0f : 10.0f;
     player->TakeDamage(MissileBlastDamage, 0, fw::Vector2(knockX, -12.0f));
 }
 

@@ -10,11 +10,13 @@ namespace game {
 
 namespace {
 
-constexpr float ParticleDriftStep = 0.01f;  // the upward drift every kind but the rising fleck gains per frame
-constexpr float ParticleDriftLimit = -1.0f;
-constexpr float ParticleSwayStep = 0.2f;
+namespace particle {
+constexpr float DriftStep = 0.01f;  // the upward drift every kind but the rising fleck gains per frame
+constexpr float DriftLimit = -1.0f;
+constexpr float SwayStep = 0.2f;
 
-bool ParticleKindIs(const std::string& key, const char* kind) { return key == kind; }
+bool KindIs(const std::string& key, const char* kind) { return key == kind; }
+}  // namespace particle
 
 // The three tints whose flecks burn out twice as fast.
 bool FastFleckTint(fw::Color c) {
@@ -59,9 +61,9 @@ void Particle::UpdateAnimated(int elapsedMs, int stepMs) {
 
 void Particle::Update(const fw::GameTime& gameTime) {
     const int ms = fx::ElapsedMs(gameTime);
-    if (ParticleKindIs(Kind, kind::KindParticleSmokePuff)) {
+    if (particle::KindIs(Kind, kind::KindParticleSmokePuff)) {
         UpdateAnimated(ms, 33);
-    } else if (ParticleKindIs(Kind, kind::KindParticleGrowingPuff)) {
+    } else if (particle::KindIs(Kind, kind::KindParticleGrowingPuff)) {
         Position = Position + Velocity / 2.0f;
         Timer += static_cast<float>(ms);
         Scale += 0.05f;
@@ -76,32 +78,32 @@ void Particle::Update(const fw::GameTime& gameTime) {
             }
         }
         FadeBy(9.0f);
-    } else if (ParticleKindIs(Kind, kind::KindParticleExplosion) ||
-               ParticleKindIs(Kind, kind::KindParticleEmitterPuff)) {
+    } else if (particle::KindIs(Kind, kind::KindParticleExplosion) ||
+               particle::KindIs(Kind, kind::KindParticleEmitterPuff)) {
         UpdateAnimated(ms, fx::StepMs(Rate));
-    } else if (ParticleKindIs(Kind, kind::KindParticleFleck)) {
+    } else if (particle::KindIs(Kind, kind::KindParticleFleck)) {
         Position = Position + Velocity;
         if (FastFleckTint(Tint)) Fade -= 10.0f;
         FadeBy(10.0f);
-    } else if (ParticleKindIs(Kind, kind::KindParticleSwayFleck)) {
+    } else if (particle::KindIs(Kind, kind::KindParticleSwayFleck)) {
         Position.Y += Velocity.Y;
         Timer += static_cast<float>(ms);
         if (Timer > 1000.0f) Timer = 0.0f;
-        Position.X += Timer > 250.0f && Timer < 750.0f ? -ParticleSwayStep : ParticleSwayStep;
+        Position.X += Timer > 250.0f && Timer < 750.0f ? -particle::SwayStep : particle::SwayStep;
         FadeBy(static_cast<float>(Rate));
-    } else if (ParticleKindIs(Kind, kind::KindParticleWhiteFleck)) {
+    } else if (particle::KindIs(Kind, kind::KindParticleWhiteFleck)) {
         Position = Position + Velocity;
         FadeBy(8.0f);
-    } else if (ParticleKindIs(Kind, kind::KindParticleSparkle)) {
+    } else if (particle::KindIs(Kind, kind::KindParticleSparkle)) {
         Position = Position + Velocity;
         FadeBy(static_cast<float>(Rate));
-    } else if (ParticleKindIs(Kind, kind::KindParticleRisingFleck)) {
+    } else if (particle::KindIs(Kind, kind::KindParticleRisingFleck)) {
         Position = Position + Velocity;
         FadeBy(static_cast<float>(Rate));
         Velocity.Y -= 0.1f;
         return;
     }
-    if (Velocity.Y > ParticleDriftLimit) Velocity.Y -= ParticleDriftStep;
+    if (Velocity.Y > particle::DriftLimit) Velocity.Y -= particle::DriftStep;
 }
 
 void Particle::Draw(fw::SpriteBatch& batch) {
@@ -118,22 +120,22 @@ void Particle::Draw(fw::SpriteBatch& batch) {
         DrawFrame(batch, texture, sheet, Position, cell,
                   {.Colour = fx::AlphaColour(tint, Fade), .Rotation = Rotation, .Depth = Depth});
     };
-    if (ParticleKindIs(Kind, kind::KindParticleSmokePuff)) {
+    if (particle::KindIs(Kind, kind::KindParticleSmokePuff)) {
         draw(fx::RegistryTexture(smokeSheet), frames.WithScale(Scale), Frame, Tint);
-    } else if (ParticleKindIs(Kind, kind::KindParticleExplosion)) {
+    } else if (particle::KindIs(Kind, kind::KindParticleExplosion)) {
         draw(fx::RegistryTexture(explosionSheet), frames.WithScale(Scale), Frame, Tint);
-    } else if (ParticleKindIs(Kind, kind::KindParticleEmitterPuff)) {
+    } else if (particle::KindIs(Kind, kind::KindParticleEmitterPuff)) {
         draw(fx::RegistryTexture(emitterSheet), frames.WithScale(Scale), Frame, Tint);
-    } else if (ParticleKindIs(Kind, kind::KindParticleGrowingPuff)) {
+    } else if (particle::KindIs(Kind, kind::KindParticleGrowingPuff)) {
         draw(fx::RegistryTexture(growingSheet), GrowingPuffSheet.WithScale(Scale), Frame, fw::Color::White());
-    } else if (ParticleKindIs(Kind, kind::KindParticleFleck) || ParticleKindIs(Kind, kind::KindParticleSwayFleck) ||
-               ParticleKindIs(Kind, kind::KindParticleRisingFleck)) {
+    } else if (particle::KindIs(Kind, kind::KindParticleFleck) || particle::KindIs(Kind, kind::KindParticleSwayFleck) ||
+               particle::KindIs(Kind, kind::KindParticleRisingFleck)) {
         // A pure white fleck is cut from the fade texture, any other from the blank one.
         const bool white = Tint.R == 255 && Tint.G == 255 && Tint.B == 255;
         draw(white ? GameState::FadeTexture : GameState::BlankTexture, frames, 0, Tint);
-    } else if (ParticleKindIs(Kind, kind::KindParticleWhiteFleck)) {
+    } else if (particle::KindIs(Kind, kind::KindParticleWhiteFleck)) {
         draw(GameState::FadeTexture, frames, 0, fw::Color::White());
-    } else if (ParticleKindIs(Kind, kind::KindParticleSparkle)) {
+    } else if (particle::KindIs(Kind, kind::KindParticleSparkle)) {
         draw(fx::RegistryTexture(sparkleSheet), SparkleSheet, Fade > 150.0f ? 1 : 2, fw::Color::White());
     }
 }

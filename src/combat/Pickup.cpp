@@ -15,7 +15,8 @@ namespace game {
 namespace {
 
 // The first shattering block of the level whose box the pickup's box meets, or null.
-const LevelObject* PickupBlockMeeting(const Level& level, const fw::Rectangle& box) {
+namespace pickup {
+const LevelObject* BlockMeeting(const Level& level, const fw::Rectangle& box) {
     for (size_t i = 0; i < level.Objects.size(); ++i) {
         const LevelObject* object = level.Objects[i].get();
         if (dynamic_cast<const ShatterBlock*>(object) && fx::BoxAt(object->Position, object->Size).Intersects(box))
@@ -24,20 +25,17 @@ const LevelObject* PickupBlockMeeting(const Level& level, const fw::Rectangle& b
     return nullptr;
 }
 
-bool PickupReaches(const fw::Rectangle& cell, const fw::Rectangle& box) {
-    return cell.Intersects(box) || cell.Contains(box);
-}
+bool Reaches(const fw::Rectangle& cell, const fw::Rectangle& box) { return cell.Intersects(box) || cell.Contains(box); }
 
 // Horizontal move, then out of solid cells (the rest of a row skipped after a push) and blocks.
-void PickupMoveAcross(Pickup& p, const Level& level, const CellWindow& w) {
+void MoveAcross(Pickup& p, const Level& level, const CellWindow& w) {
     p.Position.X += p.Velocity.X;
     const int tile = GameState::TileSize;
     const float width = static_cast<float>(p.BoxSize);
     const fw::Rectangle box = fx::CentredBox(p.Position, p.BoxSize, p.BoxSize);
     for (int r = w.FirstRow; r < w.EndRow; ++r) {
         for (int c = w.FirstColumn; c < w.EndColumn; ++c) {
-            if (level.Collision(r, c) != collision::Solid || !PickupReaches({c * tile, r * tile, tile, tile}, box))
-                continue;
+            if (level.Collision(r, c) != collision::Solid || !Reaches({c * tile, r * tile, tile, tile}, box)) continue;
             // Pushed out by its whole width, not half of it.
             const bool right = p.Position.X > static_cast<float>(c * tile + tile / 2);
             p.Position.X = right ? static_cast<float>((c + 1) * tile) + width : static_cast<float>(c * tile) - width;
@@ -45,7 +43,7 @@ void PickupMoveAcross(Pickup& p, const Level& level, const CellWindow& w) {
             break;
         }
     }
-    if (const LevelObject* block = PickupBlockMeeting(level, box)) {
+    if (const LevelObject* block = BlockMeeting(level, box)) {
         const int bx = fw::Trunc(block->Position.X);
         const bool right = p.Position.X > static_cast<float>(bx + 16);
         p.Position.X =
@@ -55,7 +53,7 @@ void PickupMoveAcross(Pickup& p, const Level& level, const CellWindow& w) {
 }
 
 // Vertical move, then against ceilings, floors (solid, or one-way under open space) and blocks.
-void PickupMoveDown(Pickup& p, const Level& level, const CellWindow& w) {
+void MoveDown(Pickup& p, const Level& level, const CellWindow& w) {
     p.Position.Y += p.Velocity.Y;
     const int tile = GameState::TileSize;
     const float height = static_cast<float>(p.BoxSize);
@@ -67,7 +65,7 @@ void PickupMoveDown(Pickup& p, const Level& level, const CellWindow& w) {
             const int cell = grid(r, c);
             const bool holds =
                 cell == collision::Solid || (cell == collision::OneWay && grid(r - 1, c) == collision::Empty);
-            if (!holds || !PickupReaches({c * tile, r * tile, tile, tile}, box)) continue;
+            if (!holds || !Reaches({c * tile, r * tile, tile, tile}, box)) continue;
             const float top = static_cast<float>(r * tile);
             if (p.Position.Y > top + static_cast<float>(tile / 2)) {
                 // A ceiling: the centre goes a full height below it.
@@ -83,7 +81,7 @@ void PickupMoveDown(Pickup& p, const Level& level, const CellWindow& w) {
             break;
         }
     }
-    if (const LevelObject* block = PickupBlockMeeting(level, box)) {
+    if (const LevelObject* block = BlockMeeting(level, box)) {
         const int by = fw::Trunc(block->Position.Y);
         p.Velocity.Y = 0.0f;
         if (p.Position.Y > static_cast<float>(by + 16)) {
@@ -94,6 +92,7 @@ void PickupMoveDown(Pickup& p, const Level& level, const CellWindow& w) {
         }
     }
 }
+}  // namespace pickup
 
 }  // namespace
 
@@ -136,8 +135,8 @@ void Pickup::Update(const fw::GameTime& gameTime) {
     }
     // One window of 3 x 3 cells, from where it stood before both moves.
     const CellWindow window = CellWindow::Around(Position, 1, 2, level->Collision);
-    PickupMoveAcross(*this, *level, window);
-    PickupMoveDown(*this, *level, window);
+    pickup::MoveAcross(*this, *level, window);
+    pickup::MoveDown(*this, *level, window);
 }
 
 void Pickup::Bob() {

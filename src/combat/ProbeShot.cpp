@@ -13,8 +13,10 @@ namespace game {
 
 namespace {
 
-constexpr int ProbeShotHalf = 16;
-constexpr int ProbeShotHazardBox = 64;
+namespace probeshot {
+constexpr int Half = 16;
+constexpr int HazardBox = 64;
+}  // namespace probeshot
 
 }  // namespace
 
@@ -27,13 +29,13 @@ void ProbeShot::Update(const fw::GameTime& gameTime) {
     if (FrameTimer > static_cast<float>(LifeMs)) Alive = false;
     Position = Position + Velocity;
     if (OutsideView()) Alive = false;
-    const fw::Rectangle probe = BoxAround(ProbeShotHalf);
+    const fw::Rectangle probe = BoxAround(probeshot::Half);
     if (Level* level = GameState::CurrentLevel.get()) {
         for (size_t i = 0; i < level->Objects.size(); ++i) {
             const std::shared_ptr<LevelObject> hazard = level->Objects[i];
             if (hazard->RoleForShots() != ShotRole::ArmedHazard) continue;
-            const fw::Rectangle box(fw::Trunc(hazard->Position.X), fw::Trunc(hazard->Position.Y), ProbeShotHazardBox,
-                                    ProbeShotHazardBox);
+            const fw::Rectangle box(fw::Trunc(hazard->Position.X), fw::Trunc(hazard->Position.Y), probeshot::HazardBox,
+                                    probeshot::HazardBox);
             if (!box.Intersects(probe)) continue;
             hazard->Disarm();
             GameState::TimedEffects.push_back(std::make_shared<JitterEffect>(hazard->Position - fw::Vector2(32, 32)));

@@ -249,14 +249,14 @@ void Projectile::DrawPelletGlow(fw::SpriteBatch& batch, const GlowTextures& rend
 
 void Projectile::DrawFlickerGlow(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, int alpha,
                                  float scale) const {
-    constexpr int kFlickerChance = 5;  // a second draw when Next(10) is above this
+    constexpr int FlickerChance = 5;  // a second draw when Next(10) is above this
     const auto draw = [&] {
         DrawFrame(batch, texture, SpriteSheet{.WholeTexture = true, .Origin = shot::CentreOf(texture)}.WithScale(scale),
                   Position, 0,
                   {.Colour = fx::GlowWhite(alpha), .Rotation = GlowRotation(), .Effects = GlowFlip(), .Depth = 1.0f});
     };
     draw();
-    if (GameState::SharedRandom.Next(10) > kFlickerChance) draw();
+    if (GameState::SharedRandom.Next(10) > FlickerChance) draw();
 }
 
 bool Projectile::OutsideView() const {

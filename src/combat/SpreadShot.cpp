@@ -14,7 +14,9 @@ namespace game {
 
 namespace {
 
-constexpr int SpreadShotProbeHalf = 5;
+namespace spreadshot {
+constexpr int ProbeHalf = 5;
+}  // namespace spreadshot
 
 }  // namespace
 
@@ -24,7 +26,7 @@ SpreadShot::SpreadShot(fw::Vector2 position, fw::Vector2 velocity) : PlayerWeapo
 
 void SpreadShot::Update(const fw::GameTime& gameTime) {
     if (Level* level = GameState::CurrentLevel.get()) {
-        const fw::Rectangle probe = BoxAround(SpreadShotProbeHalf);
+        const fw::Rectangle probe = BoxAround(spreadshot::ProbeHalf);
         for (size_t i = 0; i < level->Objects.size(); ++i) {
             const std::shared_ptr<LevelObject> shield = level->Objects[i];
             if (shield->RoleForShots() != ShotRole::SpreadShield) continue;

@@ -154,8 +154,8 @@ void DialogueBoxAlt::ReplaceCharacters(int limit, bool startLate, bool skipFirst
             continue;
         }
         if (limit >= 0 && made >= limit) break;
-        const GameState::KindMaker make = GameState::CatalogueKindMaker;
-        std::shared_ptr<LevelObject> spawner = make ? make(kind::KindTimedFoeSpawner) : nullptr;
+        const KindMaker* maker = GameState::KindMakerInstance;
+        std::shared_ptr<LevelObject> spawner = maker ? maker->MakeKind(kind::KindTimedFoeSpawner) : nullptr;
         if (!spawner || spawner->Kind != kind::KindTimedFoeSpawner) {
             fw::Log::Line(log::LogDialogueNoSpawner);
             return;

@@ -147,13 +147,13 @@ void Lookout(const Context& c) {
     if (tally) tally->Talking = true;
     const fw::Vector2 p = PositionOf(tally);
     const fw::Vector2 sera = PositionOf(FindCharacter(cast::LookLookoutSera));
-    static constexpr int kActions[16] = {-1, -1, -1, 16, 31, -1, -1, -1, -1, 17, -1, -1, -1, 7, -1, 32};
+    static constexpr int Actions[16] = {-1, -1, -1, 16, 31, -1, -1, -1, -1, 17, -1, -1, -1, 7, -1, 32};
     for (size_t i = 0; i < std::size(text::LookoutLines); ++i) {
         const std::string speaker = SpeakerOf(text::LookoutLines[i]);
         fw::Vector2 anchor = c.At;
         if (speaker == text::SpeakerTally) anchor = p;
         if (speaker == text::SpeakerLookoutSera) anchor = sera;
-        Line(anchor, WalkTarget(), text::LookoutLines[i], kActions[i]);
+        Line(anchor, WalkTarget(), text::LookoutLines[i], Actions[i]);
     }
 }
 

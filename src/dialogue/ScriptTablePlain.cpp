@@ -15,13 +15,13 @@ namespace game::scripts {
 
 namespace {
 
-constexpr size_t PlainCount = std::size(text::kPlainScripts);
+constexpr size_t PlainCount = std::size(text::PlainScripts);
 constexpr std::string_view SignpostSpeaker = "Sign: ";
 
 const text::PlainScript* PlainRow(int id) {
-    const auto* row = std::find_if(std::begin(text::kPlainScripts), std::end(text::kPlainScripts),
+    const auto* row = std::find_if(std::begin(text::PlainScripts), std::end(text::PlainScripts),
                                    [id](const text::PlainScript& p) { return p.Id == id; });
-    return row == std::end(text::kPlainScripts) ? nullptr : row;
+    return row == std::end(text::PlainScripts) ? nullptr : row;
 }
 
 const char* PlainWord(int n) { return n == 7 ? DialogueScripts::Words().Name : DialogueScripts::Words().Word[n - 1]; }
@@ -44,7 +44,7 @@ void PlainBody(const Context& c) {
 
 constexpr std::array<Entry, PlainCount> MakePlainTable() {
     std::array<Entry, PlainCount> table{};
-    for (size_t i = 0; i < PlainCount; ++i) table[i] = Entry{text::kPlainScripts[i].Id, PlainBody};
+    for (size_t i = 0; i < PlainCount; ++i) table[i] = Entry{text::PlainScripts[i].Id, PlainBody};
     return table;
 }
 

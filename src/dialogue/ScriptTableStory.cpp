@@ -576,21 +576,21 @@ void WorkshopVisits(const Context& c) {
     ProgressRecord* r = Record();
     if (!r) return;
     r->StoryCounter += 1;
-    static constexpr const char* kVisit1[] = {text::WickWorkshopTalk1Line1, text::WickWorkshopTalk1Line2,
-                                              text::WickWorkshopTalk1Line3};
-    static constexpr const char* kVisit2[] = {text::WickWorkshopTalk2Line1, text::WickWorkshopTalk2Line2,
-                                              text::WickWorkshopTalk2Line3};
-    static constexpr const char* kVisit3[] = {text::WickWorkshopTalk3Line1, text::WickWorkshopTalk3Line2,
-                                              text::WickWorkshopTalk3Line3, text::WickWorkshopTalk3Line4};
+    static constexpr const char* Visit1[] = {text::WickWorkshopTalk1Line1, text::WickWorkshopTalk1Line2,
+                                             text::WickWorkshopTalk1Line3};
+    static constexpr const char* Visit2[] = {text::WickWorkshopTalk2Line1, text::WickWorkshopTalk2Line2,
+                                             text::WickWorkshopTalk2Line3};
+    static constexpr const char* Visit3[] = {text::WickWorkshopTalk3Line1, text::WickWorkshopTalk3Line2,
+                                             text::WickWorkshopTalk3Line3, text::WickWorkshopTalk3Line4};
     switch (r->StoryCounter) {
         case 1:
-            PutAll(c.At, kVisit1);
+            PutAll(c.At, Visit1);
             return;
         case 2:
-            PutAll(c.At, kVisit2);
+            PutAll(c.At, Visit2);
             return;
         case 3:
-            PutAll(c.At, kVisit3);
+            PutAll(c.At, Visit3);
             return;
         case 4:
             Put(c.At, text::WickWorkshopTalk4Line1);

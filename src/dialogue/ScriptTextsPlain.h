@@ -19,7 +19,7 @@ struct PlainScript {
 };
 
 // Sorted by id.
-inline constexpr PlainScript kPlainScripts[] = {
+inline constexpr PlainScript PlainScripts[] = {
     {15, {"Miner: Eleven lamps out on this level alone."}},
     {16, {"Miner: The east tunnel's flooded. Don't bother."}},
     {17, {"Miner: Heard a scraping behind that wall. Twice."}},

@@ -1,17 +1,28 @@
-// The game's four editor modes as the interface the gameplay screen runs.
+#include "editor/EditorModes.h"
 
 #include "editor/DecorEditor.h"
 #include "editor/EnemyEditor.h"
 #include "editor/LevelObjectEditor.h"
 #include "editor/SceneryEditor.h"
-#include "gameplay/EditorMode.h"
 #include "shared/GameState.h"
 
 namespace game {
 
-std::array<EditorMode*, EditorModeCount> EditorModes() {
-    return {GameState::SceneryEditorMode.get(), GameState::DecorEditorMode.get(),
-            GameState::LevelObjectEditorMode.get(), GameState::EnemyEditorMode.get()};
+namespace {
+
+class SharedStateModes final : public EditorModeSet {
+public:
+    EditorModeArray Modes() const override {
+        return {GameState::SceneryEditorMode.get(), GameState::DecorEditorMode.get(),
+                GameState::LevelObjectEditorMode.get(), GameState::EnemyEditorMode.get()};
+    }
+};
+
+}  // namespace
+
+const EditorModeSet& GameEditorModes() {
+    static const SharedStateModes modes;
+    return modes;
 }
 
 }  // namespace game

@@ -23,11 +23,11 @@ void RewriteFail(const std::string& path, const std::string& why) {
     fw::Log::Line("Editor save of " + path + " failed (" + why + "); the file is unchanged");
 }
 
-// The group the loader reads as `group`: the map's object groups counted in document order.
+// The group the loader reads as `group`: the first of the map's object groups with its name.
 pugi::xml_node RewriteFindGroup(pugi::xml_node map, LevelGroup group) {
-    size_t n = 0;
+    const std::string wanted = ObjectGroup::GroupNames[static_cast<size_t>(group)];
     for (pugi::xml_node child : map.children(key::KeyElementObjectGroup))
-        if (n++ == static_cast<size_t>(group)) return child;
+        if (child.attribute(key::KeyName).value() == wanted) return child;
     return {};
 }
 
@@ -99,7 +99,10 @@ bool RewriteGroup(const Level& level, LevelGroup group, const std::function<void
     pugi::xml_node map = document.document_element();
     if (std::string(map.name()) != key::KeyElementMap) return RewriteFail(path, "no map element"), false;
     pugi::xml_node target = RewriteFindGroup(map, group);
-    if (!target) return RewriteFail(path, "it has no such object group"), false;
+    if (!target)
+        return RewriteFail(path, std::string("it has no such object group: none named ") +
+                                     ObjectGroup::GroupNames[static_cast<size_t>(group)]),
+               false;
     const std::map<std::string, unsigned> settingsIds = RewriteSettingsIds(target);
     while (pugi::xml_node child = target.first_child()) target.remove_child(child);
     GroupFill filled{target, {}};

@@ -9,6 +9,7 @@
 #include "fw/Texture2D.h"
 #include "names/CueNames.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameState.h"
 
 namespace game {
@@ -67,8 +68,8 @@ void Enemy::TouchPlayerStandard(int damage) {
     Player* player = GameState::PlayerInstance.get();
     if (!player) return;
     // Thrown away from the foe's side: a foe exactly at the player's centre throws him right.
-    const fw::Vector2 knock =
-        Position.X <= player->Position.X + 32.0f ? fw::Vector2(10.0f, -12.0f) : fw::Vector2(-10.0f, -12.0f);
+    const fw::Vector2 knock = Position.X <= player->Position.X + playertuning::BodyHalf ? fw::Vector2(10.0f, -12.0f)
+                                                                                        : fw::Vector2(-10.0f, -12.0f);
     player->TakeDamage(damage, 0, knock);
 }
 

@@ -4,14 +4,16 @@ namespace fw {
 
 namespace {
 
-struct KeyboardData {
+namespace keyboard {
+struct Data {
     KeyboardState live;
     KeyboardState pressedSinceSnapshot;
     KeyboardState snapshot;
 };
+}  // namespace keyboard
 
-KeyboardData& TheKeyboard() {
-    static KeyboardData data;
+keyboard::Data& TheKeyboard() {
+    static keyboard::Data data;
     return data;
 }
 
@@ -20,7 +22,7 @@ KeyboardData& TheKeyboard() {
 KeyboardState Keyboard::GetState() { return TheKeyboard().snapshot; }
 
 void Keyboard::KeyEvent(Keys key, bool down) {
-    KeyboardData& d = TheKeyboard();
+    keyboard::Data& d = TheKeyboard();
     d.live.Set(key, down);
     if (down) d.pressedSinceSnapshot.Set(key, true);
 }
@@ -28,13 +30,13 @@ void Keyboard::KeyEvent(Keys key, bool down) {
 bool Keyboard::IsDownNow(Keys key) { return TheKeyboard().live.IsKeyDown(key); }
 
 void Keyboard::TakeSnapshot() {
-    KeyboardData& d = TheKeyboard();
+    keyboard::Data& d = TheKeyboard();
     KeyboardState s = d.live;
     for (Keys k : d.pressedSinceSnapshot.GetPressedKeys()) s.Set(k, true);
     d.snapshot = s;
     d.pressedSinceSnapshot = KeyboardState();
 }
 
-void Keyboard::Reset() { TheKeyboard() = KeyboardData(); }
+void Keyboard::Reset() { TheKeyboard() = keyboard::Data(); }
 
 }  // namespace fw

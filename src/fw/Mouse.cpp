@@ -6,14 +6,16 @@ namespace fw {
 
 namespace {
 
-struct MouseData {
+namespace mouse {
+struct Data {
     MouseState live;
     bool pressedSinceSnapshot[3] = {false, false, false};
     MouseState snapshot;
 };
+}  // namespace mouse
 
-MouseData& TheMouse() {
-    static MouseData data;
+mouse::Data& TheMouse() {
+    static mouse::Data data;
     return data;
 }
 
@@ -41,7 +43,7 @@ void Mouse::Move(int x, int y) {
 void Mouse::Button(MouseButton button, bool down) {
     int index = static_cast<int>(button);
     if (index < 0 || index > 2) return;
-    MouseData& d = TheMouse();
+    mouse::Data& d = TheMouse();
     Field(d.live, button) = down ? ButtonState::Pressed : ButtonState::Released;
     if (down) d.pressedSinceSnapshot[index] = true;
 }
@@ -52,7 +54,7 @@ void Mouse::Wheel(int delta) {
 }
 
 void Mouse::TakeSnapshot() {
-    MouseData& d = TheMouse();
+    mouse::Data& d = TheMouse();
     MouseState s = d.live;
     for (int i = 0; i < 3; ++i) {
         if (d.pressedSinceSnapshot[i]) Field(s, static_cast<MouseButton>(i)) = ButtonState::Pressed;
@@ -61,6 +63,6 @@ void Mouse::TakeSnapshot() {
     d.snapshot = s;
 }
 
-void Mouse::Reset() { TheMouse() = MouseData(); }
+void Mouse::Reset() { TheMouse() = mouse::Data(); }
 
 }  // namespace fw

@@ -9,10 +9,10 @@ Song::Song(std::string name, std::shared_ptr<MusicData> music) : name_(std::move
 
 std::shared_ptr<Song> Song::Load(const std::string& contentRoot, const std::string& assetName) {
     // Streams first, then the tracker modules and MIDI our own music is written as.
-    static constexpr const char* kEndings[] = {".ogg", ".wav", ".mp3", ".xm", ".mod", ".mid"};
+    static constexpr const char* Endings[] = {".ogg", ".wav", ".mp3", ".xm", ".mod", ".mid"};
     const std::string base = contentRoot.empty() ? assetName : contentRoot + "/" + assetName;
     std::string found;
-    for (const char* ext : kEndings) {
+    for (const char* ext : Endings) {
         const std::string e(ext);
         if (base.size() > e.size() && base.compare(base.size() - e.size(), e.size(), e) == 0 && Storage::Exists(base)) {
             found = base;
@@ -20,7 +20,7 @@ std::shared_ptr<Song> Song::Load(const std::string& contentRoot, const std::stri
         }
     }
     if (found.empty())
-        for (const char* ext : kEndings)
+        for (const char* ext : Endings)
             if (Storage::Exists(base + ext)) {
                 found = base + ext;
                 break;

@@ -46,8 +46,25 @@ public:
 // The modes' places in EditorModes(), the order of their keys F1 to F4.
 enum EditorModeSlot : int { SceneryModeSlot, DecorModeSlot, LevelObjectModeSlot, EnemyModeSlot, EditorModeCount };
 
-// The four modes of the game's shared state (null before the content is loaded). Defined with the
-// editors that implement them.
-std::array<EditorMode*, EditorModeCount> EditorModes();
+using EditorModeArray = std::array<EditorMode*, EditorModeCount>;
+
+// Where the gameplay screen finds the modes: the editors give them (they know their own types), the
+// application registers them at start-up and at every reset of the shared state.
+class EditorModeSet {
+public:
+    EditorModeSet() = default;
+    virtual ~EditorModeSet() = default;
+    EditorModeSet(const EditorModeSet&) = delete;
+    EditorModeSet& operator=(const EditorModeSet&) = delete;
+
+    // The modes in their slots' order, each null while it does not exist (before the content loads).
+    virtual EditorModeArray Modes() const = 0;
+};
+
+// Makes EditorModes() ask this set from now on (null: no modes).
+void RegisterEditorModes(const EditorModeSet* set);
+
+// The four modes of the registered set, all null while none is registered.
+EditorModeArray EditorModes();
 
 }  // namespace game

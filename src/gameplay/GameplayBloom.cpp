@@ -1,4 +1,6 @@
 // The bloom of the glow layer for the composites that light the level, drawn only on the tiles near a glow.
+#include "gameplay/GameplayBloom.h"
+
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -14,19 +16,20 @@
 
 namespace game {
 
-std::vector<fw::Rectangle> GameplayScreen::LitRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area,
-                                                   bool lit) {
+namespace bloom {
+
+std::vector<fw::Rectangle> LitRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area, bool lit) {
     // The bloom just past the area is read by the area's edge too.
     const fw::Point bloomArea(area.X + BloomTile, area.Y + BloomTile);
     return TileRuns(BloomRuns(glowBoxes, bloomArea), area, BloomTile, BloomScaleDown, lit);
 }
 
-std::vector<fw::Rectangle> GameplayScreen::BloomRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area) {
+std::vector<fw::Rectangle> BloomRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area) {
     return TileRuns(glowBoxes, area, BloomTile, BloomGlowReach);
 }
 
-std::vector<fw::Rectangle> GameplayScreen::TileRuns(const std::vector<fw::Rectangle>& boxes, fw::Point area, int tile,
-                                                    int reach, bool near) {
+std::vector<fw::Rectangle> TileRuns(const std::vector<fw::Rectangle>& boxes, fw::Point area, int tile, int reach,
+                                    bool near) {
     tile = std::max(tile, 1);
     const int columns = (area.X + tile - 1) / tile;
     const int rows = (area.Y + tile - 1) / tile;
@@ -59,8 +62,10 @@ std::vector<fw::Rectangle> GameplayScreen::TileRuns(const std::vector<fw::Rectan
     return runs;
 }
 
+}  // namespace bloom
+
 int GameplayScreen::BloomPass(int compositePass) {
-    return compositePass == 1 || compositePass == 2 ? compositePass + BloomPassOffset : -1;
+    return compositePass == 1 || compositePass == 2 ? compositePass + bloom::BloomPassOffset : -1;
 }
 
 // The soft halo of the glow layer, the many-tap part of the lit composites: the layer is halved
@@ -72,13 +77,15 @@ bool GameplayScreen::DrawBloom(fw::SpriteBatch& batch, int compositePass, bool l
     fw::GraphicsDevice* device = batch.Device();
     const std::shared_ptr<fw::RenderTarget2D> glow = GameState::EntityTarget;
     if (bloomPass < 0 || bloomPass >= GameState::CompositeEffect->PassCount() || !device || !glow) return false;
-    const bool halfMade = picture::ScaledTarget(*device, GlowHalfTarget, *glow, GlowHalfScaleDown, "GlowHalfTarget");
-    if (picture::ScaledTarget(*device, BloomTarget, *glow, BloomScaleDown, "BloomTarget") || halfMade)
+    const bool halfMade =
+        picture::ScaledTarget(*device, GlowHalfTarget, *glow, bloom::GlowHalfScaleDown, "GlowHalfTarget");
+    if (picture::ScaledTarget(*device, BloomTarget, *glow, bloom::BloomScaleDown, "BloomTarget") || halfMade)
         bloomPassShown_ = -1;
     if (layerDrawn || bloomPassShown_ != bloomPass) {
         DrawGlowHalf(batch, glow);
         // Only the part of the layer the picture reads, with a margin for the filtered read.
-        const fw::Point area = picture::ClearScaled(*device, BloomTarget, *glow, BloomScaleDown, BloomReach);
+        const fw::Point area =
+            picture::ClearScaled(*device, BloomTarget, *glow, bloom::BloomScaleDown, bloom::BloomReach);
         DrawBloomImage(batch, bloomPass, area);
         bloomPassShown_ = bloomPass;
     }
@@ -91,11 +98,11 @@ bool GameplayScreen::DrawBloom(fw::SpriteBatch& batch, int compositePass, bool l
 // The glow layer halved, each texel the mean of its 2x2 block (a filtered read at the block's
 // centre), on the tiles a glow touches; the rest, under what the bloom reads, black as cleared.
 void GameplayScreen::DrawGlowHalf(fw::SpriteBatch& batch, const std::shared_ptr<fw::RenderTarget2D>& glow) {
-    constexpr int s = GlowHalfScaleDown;
-    const fw::Point area = picture::ClearScaled(*batch.Device(), GlowHalfTarget, *glow, s, GlowReach);
+    constexpr int s = bloom::GlowHalfScaleDown;
+    const fw::Point area = picture::ClearScaled(*batch.Device(), GlowHalfTarget, *glow, s, bloom::GlowReach);
     batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
                 fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
-    for (const fw::Rectangle& run : TileRuns(glowBoxes_, area, BloomTile, 0)) {
+    for (const fw::Rectangle& run : bloom::TileRuns(glowBoxes_, area, bloom::BloomTile, 0)) {
         const fw::Rectangle half = picture::Texels(run, s);
         batch.Draw(glow, half, fw::Rectangle(half.X * s, half.Y * s, half.Width * s, half.Height * s),
                    fw::Color::White());
@@ -106,12 +113,12 @@ void GameplayScreen::DrawGlowHalf(fw::SpriteBatch& batch, const std::shared_ptr<
 // The bloom pass over the half-resolution layer, into BloomTarget, only on the tiles near a glow:
 // far from every glow the halo is black, as cleared.
 void GameplayScreen::DrawBloomImage(fw::SpriteBatch& batch, int bloomPass, fw::Point area) {
-    constexpr int s = BloomScaleDown / GlowHalfScaleDown;  // half-layer texels to a bloom texel
+    constexpr int s = bloom::BloomScaleDown / bloom::GlowHalfScaleDown;  // half-layer texels to a bloom texel
     batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
                 fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
     GameState::CompositeEffect->CurrentTechnique().Passes()[static_cast<size_t>(bloomPass)].Apply();
-    for (const fw::Rectangle& run : BloomRuns(glowBoxes_, area)) {
-        const fw::Rectangle bloom = picture::Texels(run, BloomScaleDown);
+    for (const fw::Rectangle& run : bloom::BloomRuns(glowBoxes_, area)) {
+        const fw::Rectangle bloom = picture::Texels(run, bloom::BloomScaleDown);
         batch.Draw(GlowHalfTarget, bloom, fw::Rectangle(bloom.X * s, bloom.Y * s, bloom.Width * s, bloom.Height * s),
                    fw::Color::White());
     }
@@ -126,9 +133,9 @@ void GameplayScreen::EnlargeBloom(fw::SpriteBatch& batch) {
     batch.Device()->SetRenderTarget(GlowHalfTarget);
     batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::Opaque, fw::SamplerState::LinearClamp,
                 fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
-    constexpr int s = BloomScaleDown / GlowHalfScaleDown;  // bloom texels to half-layer texels
-    for (const fw::Rectangle& run : LitRuns(glowBoxes_, picture::PictureArea(*glow, 0))) {
-        const fw::Rectangle texels = picture::Texels(run, BloomScaleDown);
+    constexpr int s = bloom::BloomScaleDown / bloom::GlowHalfScaleDown;  // bloom texels to half-layer texels
+    for (const fw::Rectangle& run : bloom::LitRuns(glowBoxes_, picture::PictureArea(*glow, 0))) {
+        const fw::Rectangle texels = picture::Texels(run, bloom::BloomScaleDown);
         batch.Draw(BloomTarget, fw::Rectangle(texels.X * s, texels.Y * s, texels.Width * s, texels.Height * s), texels,
                    fw::Color::White());
     }
@@ -141,8 +148,8 @@ void GameplayScreen::AddBloom(fw::SpriteBatch& batch, fw::Point area) {
     if (!GlowHalfTarget) return;
     batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::AddColour, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
-    constexpr int s = GlowHalfScaleDown;
-    for (const fw::Rectangle& run : LitRuns(glowBoxes_, area)) {
+    constexpr int s = bloom::GlowHalfScaleDown;
+    for (const fw::Rectangle& run : bloom::LitRuns(glowBoxes_, area)) {
         const fw::Rectangle texels = picture::Texels(run, s);
         batch.Draw(GlowHalfTarget, fw::Rectangle(texels.X * s, texels.Y * s, texels.Width * s, texels.Height * s),
                    texels, fw::Color::White());

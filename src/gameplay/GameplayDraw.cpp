@@ -9,6 +9,7 @@
 #include "fw/RenderTarget2D.h"
 #include "fw/SpriteBatch.h"
 #include "fw/VirtualGamepad.h"
+#include "gameplay/GameplayBloom.h"
 #include "gameplay/GameplayScreen.h"
 #include "gameplay/PictureTargets.h"
 #include "level/Level.h"
@@ -70,12 +71,12 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
     if (straight) {
         picture::ClearPicture(*device, resolution);
     } else {
-        picture::TargetPicture(batch, GameState::LevelTarget, LevelReach);
+        picture::TargetPicture(batch, GameState::LevelTarget, bloom::LevelReach);
     }
     DrawLevelPass(batch, *level);
 
     const bool layerDrawn = DrawEntityLayer(batch);
-    if (pass >= 0 && DrawBloom(batch, pass, layerDrawn) && straight && pass == LitPass) EnlargeBloom(batch);
+    if (pass >= 0 && DrawBloom(batch, pass, layerDrawn) && straight && pass == bloom::LitPass) EnlargeBloom(batch);
 
     if (straight) {
         device->SetRenderTarget(nullptr);
@@ -96,7 +97,7 @@ bool GameplayScreen::DrawEntityLayer(fw::SpriteBatch& batch) {
     const bool selectorOpen = GameState::WeaponSelectorInstance && GameState::WeaponSelectorInstance->IsOpen;
     const bool layerDrawn = active && !selectorOpen && !query::SpeechBubbleOpen() && !PauseOpen();
     if (!layerDrawn) return false;
-    picture::TargetPicture(batch, GameState::EntityTarget, GlowReach);
+    picture::TargetPicture(batch, GameState::EntityTarget, bloom::GlowReach);
     glowBoxes_.clear();
     batch.CollectBounds(&glowBoxes_);
     Entities.Draw(batch);
@@ -110,7 +111,7 @@ bool GameplayScreen::DrawsStraight(const fw::GraphicsDevice* device, int pass) c
     if (!device || GameState::CompositeScale != 1.0f) return false;
     if (pass <= 0) return true;
     const int passes = GameState::CompositeEffect ? GameState::CompositeEffect->PassCount() : 0;
-    return pass == LitPass && BloomPass(pass) < passes;
+    return pass == bloom::LitPass && BloomPass(pass) < passes;
 }
 
 // The level image and the glow layer through the composite effect onto the back buffer, one to one
@@ -142,7 +143,7 @@ void GameplayScreen::DrawCompositePicture(fw::SpriteBatch& batch, int pass) {
 // image and the layer are read one to one, so nearest sampling gives the picture filtering would,
 // for less work; only the smaller bloom image is read filtered.
 void GameplayScreen::DrawComposite(fw::SpriteBatch& batch, int pass, fw::BlendState blend) {
-    if (pass == DarkPass && GameState::LevelTarget && BloomPass(pass) < GameState::CompositeEffect->PassCount())
+    if (pass == bloom::DarkPass && GameState::LevelTarget && BloomPass(pass) < GameState::CompositeEffect->PassCount())
         return DrawDarkComposite(batch, blend);
     batch.Begin(fw::SpriteSortMode::Immediate, blend, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
                 fw::RasterizerState::CullCounterClockwise);
@@ -159,16 +160,17 @@ void GameplayScreen::DrawComposite(fw::SpriteBatch& batch, int pass, fw::BlendSt
 // image is just darkened, which the level drawn in the shade's colour gives.
 void GameplayScreen::DrawDarkComposite(fw::SpriteBatch& batch, fw::BlendState blend) {
     const fw::Point area = picture::PictureArea(*GameState::LevelTarget, 0);
-    const fw::Color shade = fw::Color::FromInts(DarkShade, DarkShade, DarkShade);
+    const fw::Color shade = fw::Color::FromInts(bloom::DarkShade, bloom::DarkShade, bloom::DarkShade);
     batch.Begin(fw::SpriteSortMode::Immediate, blend, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
                 fw::RasterizerState::CullCounterClockwise);
     GameState::CompositeEffect->Parameters(asset::AssetCompositeGlowParameter).SetValue(GameState::EntityTarget);
-    GameState::CompositeEffect->CurrentTechnique().Passes()[static_cast<size_t>(DarkPass)].Apply();
-    for (const fw::Rectangle& run : LitRuns(glowBoxes_, area)) batch.Draw(GameState::LevelTarget, run, run, shade);
+    GameState::CompositeEffect->CurrentTechnique().Passes()[static_cast<size_t>(bloom::DarkPass)].Apply();
+    for (const fw::Rectangle& run : bloom::LitRuns(glowBoxes_, area))
+        batch.Draw(GameState::LevelTarget, run, run, shade);
     batch.End();
     batch.Begin(fw::SpriteSortMode::Deferred, blend, fw::SamplerState::PointClamp, fw::DepthStencilState::None,
                 fw::RasterizerState::CullCounterClockwise);
-    for (const fw::Rectangle& run : LitRuns(glowBoxes_, area, false))
+    for (const fw::Rectangle& run : bloom::LitRuns(glowBoxes_, area, false))
         batch.Draw(GameState::LevelTarget, run, run, shade);
     batch.End();
 }
@@ -181,9 +183,9 @@ void GameplayScreen::DrawDarkComposite(fw::SpriteBatch& batch, fw::BlendState bl
 void GameplayScreen::AddGlowLayer(fw::SpriteBatch& batch, int pass) {
     const std::shared_ptr<fw::RenderTarget2D> glow = GameState::EntityTarget;
     if (!glow || glowBoxes_.empty()) return;
-    const bool lit = pass == LitPass;
+    const bool lit = pass == bloom::LitPass;
     const fw::Point area = picture::PictureArea(*glow, 0);
-    const std::vector<fw::Rectangle> runs = TileRuns(glowBoxes_, area, GlowTile, 0);
+    const std::vector<fw::Rectangle> runs = bloom::TileRuns(glowBoxes_, area, bloom::GlowTile, 0);
     batch.Begin(fw::SpriteSortMode::Deferred, fw::BlendState::AddColour, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::None, fw::RasterizerState::CullCounterClockwise);
     for (int times = lit ? 2 : 1; times > 0; --times)

@@ -23,8 +23,8 @@ GameplayScreen::GameplayScreen(ScreenHost* owner) : Screen(owner) { GameplayScre
 
 void GameplayScreen::LoadContent() {
     if (!GameState::Content) return;
-    TextureA = GameState::Content->LoadTexture(asset::AssetBlankTexture);
-    TextureB = GameState::Content->LoadTexture(asset::AssetFadeTexture);
+    BlankTexture = GameState::Content->LoadTexture(asset::AssetBlankTexture);
+    FadeTexture = GameState::Content->LoadTexture(asset::AssetFadeTexture);
 }
 
 bool GameplayScreen::EditorModeOn() {

@@ -1,7 +1,8 @@
 // The in-game screen: one frame of play (the modal overlays first, then the world in a fixed order)
 // and the drawing of the world through the composite. The frame is GameplayFrame.cpp with the keys'
 // requests in GameplayRequests.cpp; the drawing is GameplayDraw.cpp (the passes and composites),
-// GameplayBloom.cpp and GameplayScene.cpp (what the level and overlay passes draw).
+// GameplayBloom.cpp and GameplayScene.cpp (what the level and overlay passes draw); the composite's
+// reaches, resolutions and tiles are in GameplayBloom.h.
 #pragma once
 
 #include <array>
@@ -56,40 +57,6 @@ public:
     static int CompositePass(int effectMode);
     // The effect's pass that draws the bloom a composite pass reads (-1: none).
     static int BloomPass(int compositePass);
-    static constexpr int BloomPassOffset = 2;
-    // Pixels beyond the picture that later passes read: the level image (filtering) and the glow
-    // layer (the bloom's widest ring and the reduced-resolution reads).
-    static constexpr int LevelReach = 2;
-    static constexpr int GlowReach = 32;
-    // The bloom is drawn at a quarter of the glow layer's resolution from a half-resolution copy of
-    // the layer: the copy's filtered read averages each 2x2 block, so no glow falls between taps.
-    static constexpr int GlowHalfScaleDown = 2;
-    static constexpr int BloomScaleDown = 4;
-    static constexpr int BloomReach = 2 * BloomScaleDown;
-    // The bloom is drawn in tiles of this many pixels, only those within BloomGlowReach of a glow
-    // sprite's box (its widest ring, the filtered reads and the reduced-resolution steps).
-    static constexpr int BloomTile = 32;
-    static constexpr int BloomGlowReach = 16;
-    // The rectangles of the area (in layer pixels, whole tiles cut to the area) that lie near a glow.
-    static std::vector<fw::Rectangle> BloomRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area);
-    // The area's tiles of `tile` pixels that come within `reach` of a box (or, with `near` false,
-    // those that do not), each row's neighbouring tiles in one rectangle, cut to the area; the
-    // rectangles never overlap.
-    static std::vector<fw::Rectangle> TileRuns(const std::vector<fw::Rectangle>& boxes, fw::Point area, int tile,
-                                               int reach, bool near = true);
-    // The glow layer is added onto the level image in tiles of this many pixels, those a glow touches.
-    static constexpr int GlowTile = 16;
-    // The composite pass that lights the level with the glow doubled and its bloom, and the one that
-    // darkens the level and lights it by the glow.
-    static constexpr int LitPass = 1;
-    static constexpr int DarkPass = 2;
-    // The darkened level's shade where no light falls (0.3 of its colour).
-    static constexpr int DarkShade = 77;
-    // The tiles of the area that the bloom's reads reach: those of the bloom's runs (also just past
-    // the area), grown by the pixels whose filtered read of the reduced bloom reaches into them; with
-    // `lit` false, the other tiles of the area.
-    static std::vector<fw::Rectangle> LitRuns(const std::vector<fw::Rectangle>& glowBoxes, fw::Point area,
-                                              bool lit = true);
     // Centres the area map between the current room and the objective's room, zoomed by their distance.
     static void FrameAreaMap();
     // Any of the four editor modes is on.
@@ -100,8 +67,9 @@ public:
     // and its bloom at a quarter, for the composite passes that light the level.
     std::shared_ptr<fw::RenderTarget2D> GlowHalfTarget;
     std::shared_ptr<fw::RenderTarget2D> BloomTarget;
-    std::shared_ptr<fw::Texture2D> TextureA;
-    std::shared_ptr<fw::Texture2D> TextureB;
+    // The blank and the fade textures the screen loads with its content.
+    std::shared_ptr<fw::Texture2D> BlankTexture;
+    std::shared_ptr<fw::Texture2D> FadeTexture;
     bool TabFlag = false;    // developer display toggle read by the drawing
     int LastTalkPrompt = 0;  // the last non-zero talk prompt of the player, for the drawing
 

@@ -13,12 +13,12 @@ fw::Vector2 GlowTextures::DirectionFromAngle(float angle) { return fw::Vector2(s
 
 void GlowTextures::DrawFlarePair(fw::SpriteBatch& batch, fw::Vector2 at) const {
     const fw::Vector2 origin(45.0f, 45.0f);
-    constexpr float kSmallestFlare = 0.1f;
-    constexpr float kSecondFlareSpread = 0.75f;
+    constexpr float SmallestFlare = 0.1f;
+    constexpr float SecondFlareSpread = 0.75f;
     fw::Random& random = GameState::SharedRandom;
-    const float big = kSmallestFlare + static_cast<float>(random.NextDouble());
+    const float big = SmallestFlare + static_cast<float>(random.NextDouble());
     batch.Draw(FlareGlow, at, std::nullopt, fw::Color::White(), 0.0f, origin, big, fw::SpriteEffects::None, 1.0f);
-    const float small = kSmallestFlare + kSecondFlareSpread * static_cast<float>(random.NextDouble());
+    const float small = SmallestFlare + SecondFlareSpread * static_cast<float>(random.NextDouble());
     batch.Draw(FlareGlow, at, std::nullopt, fw::Color::White(), 0.0f, origin, small, fw::SpriteEffects::None, 1.0f);
 }
 

@@ -73,8 +73,8 @@ std::optional<long long> LevelFileContext::WholeNumber() {
         Warn("value \"" + text_ + "\" is not an integer; ignored");
         return std::nullopt;
     }
-    constexpr double kFar = 1.0e15;  // far beyond every bound, exact as a whole number
-    const double value = std::clamp(static_cast<double>(*d), -kFar, kFar);
+    constexpr double Far = 1.0e15;  // far beyond every bound, exact as a whole number
+    const double value = std::clamp(static_cast<double>(*d), -Far, Far);
     const long long whole = static_cast<long long>(value);
     if (text_.find(',') != std::string::npos)
         Warn("a comma ends the number; read as " + std::to_string(whole));

@@ -8,7 +8,9 @@ namespace game {
 
 namespace {
 constexpr float DoorRiseLimit = -18.0f;  // rising this fast or faster sets no wall flag
-constexpr float DoorPushLimit = -5.0f;   // nor (at a gate) an upward push this strong
+namespace doorpushrule {
+constexpr float Limit = -5.0f;  // nor (at a gate) an upward push this strong
+}  // namespace doorpushrule
 constexpr float DoorStickPush = 0.4f;
 constexpr float DoorBoxInset = 8.0f;
 }  // namespace
@@ -18,7 +20,7 @@ void DoorPushRule::Apply(fw::Vector2 barrier, const Variant& variant) {
     if (!p) return;
     const bool airborne = !p->OnGround;
     const bool mayCling = airborne && !p->Boosting && p->Velocity.Y > DoorRiseLimit &&
-                          (!variant.Gate || p->PushVelocity.Y > DoorPushLimit);
+                          (!variant.Gate || p->PushVelocity.Y > doorpushrule::Limit);
     if (p->Position.X > barrier.X) {
         p->Position.X = barrier.X + variant.Reach - DoorBoxInset;
         p->Velocity.X = 0.0f;

@@ -3,7 +3,7 @@
 #include "fw/ContentManager.h"
 #include "level/Level.h"
 #include "level/LevelKeys.h"
-#include "level/ObjectFileProperties.h"
+#include "objects/ObjectFileProperties.h"
 #include "progress/ProgressRecord.h"
 #include "shared/GameState.h"
 

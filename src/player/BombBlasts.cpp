@@ -9,6 +9,7 @@
 #include "names/CueNames.h"
 #include "objects/LevelObject.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "player/ThrownObject.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
@@ -42,7 +43,7 @@ void FoeBlast(ThrownObject& bomb, bool hurtsPlayer, int shotDamage, const char* 
     if (hurtsPlayer && player) {
         const fw::Rectangle square(fw::Trunc(player->Position.X), fw::Trunc(player->Position.Y), 64, 64);
         if (Reaches(area, square)) {
-            const float knockX = player->Position.X + 32.0f > bomb.Position.X ? 10.0f : -10.0f;
+            const float knockX = player->Position.X + playertuning::BodyHalf > bomb.Position.X ? 10.0f : -10.0f;
             player->TakeDamage(FoeBlastDamage, 0, fw::Vector2(knockX, -12.0f));
         }
     }

@@ -190,6 +190,7 @@ public:
     int ArmTarget = 0;
     int ArmAngle = 0;
     bool HasThrow = false;
+    // A fresh player's figures; play from the title starts with StartingFigures' instead.
     int Health = 15;
     int MaxHealth = 21;
     int Energy = 6;

@@ -1,6 +1,6 @@
 // The player's numbers, each with its unit: distances and sizes in world units (a tile is 64),
 // speeds in world units per frame, times in milliseconds (...Ms) or in update frames (...Frames),
-// sprite-sheet cells in source pixels. Only the player's source files use it.
+// sprite-sheet cells in source pixels. The kinds that measure the player read his body's here.
 #pragma once
 
 #include <cstddef>
@@ -15,9 +15,10 @@ inline constexpr int CellSize = 64;  // a collision cell
 inline constexpr float CellSizeF = 64.0f;
 inline constexpr int BodySize = 64;  // the body box is BodySize x BodySize, its corner the position
 inline constexpr float BodySizeF = 64.0f;
-inline constexpr float BodyHalfF = BodySizeF / 2.0f;  // the body's centre from its corner, across and down
-inline constexpr float BodyHalf = 32.0f;              // from the position to the body's centre
-inline constexpr int HitInset = 8;                    // Bounds: the body less this on each side
+// The body's centre from its corner (the position), across and down: where a foe aims, a shot
+// knocks from and a door or a shutter measures the player.
+inline constexpr float BodyHalf = BodySizeF / 2.0f;
+inline constexpr int HitInset = 8;  // Bounds: the body less this on each side
 inline constexpr int HitWidth = 48;
 inline constexpr int SideBoxWidth = 49;  // the horizontal pass's box: Bounds one unit wider
 inline constexpr int LadderProbeInset = 30;

@@ -12,7 +12,9 @@ namespace game {
 
 namespace {
 
-const Weapon::AimOffsets TripleShotBodyOffsets{{32, 0}, {32, 0}, {32, 0}, {-32, 0}, {-32, 0}, {-32, 0}};
+namespace tripleshotgun {
+const Weapon::AimOffsets BodyOffsets{{32, 0}, {32, 0}, {32, 0}, {-32, 0}, {-32, 0}, {-32, 0}};
+}  // namespace tripleshotgun
 
 }  // namespace
 
@@ -49,7 +51,7 @@ void TripleShotGun::Fire() {
 
 void TripleShotGun::Draw(fw::SpriteBatch& batch) {
     Frame = 0;
-    DrawBody(batch, TripleShotBodyOffsets, KickThreshold, Kick::Dip, true);
+    DrawBody(batch, tripleshotgun::BodyOffsets, KickThreshold, Kick::Dip, true);
 }
 
 }  // namespace game

@@ -18,9 +18,11 @@ namespace game {
 namespace {
 
 // Blue is drawn on two of the five picks.
-constexpr fw::Color WeaponSparkColours[5] = {fw::Color::Blue(), fw::Color::Black(), fw::Color::Gray(),
-                                             fw::Color::White(), fw::Color::Blue()};
-constexpr fw::Color WeaponShortOfEnergy = fw::Color::FromInts(255, 0, 0);
+namespace weapon {
+constexpr fw::Color SparkColours[5] = {fw::Color::Blue(), fw::Color::Black(), fw::Color::Gray(), fw::Color::White(),
+                                       fw::Color::Blue()};
+constexpr fw::Color ShortOfEnergy = fw::Color::FromInts(255, 0, 0);
+}  // namespace weapon
 
 std::shared_ptr<fw::Texture2D> LoadWeaponSheet(const char* asset) {
     if (!asset || !GameState::Content) return nullptr;
@@ -87,7 +89,7 @@ void Weapon::SpawnSpark(fw::Vector2 position) {
     for (int i = 0; i < SparkCount; ++i) {
         const float vx = static_cast<float>(random.Next(-3, 3));
         const float vy = static_cast<float>(random.Next(-3, 3));
-        const fw::Color colour = WeaponSparkColours[random.Next(5)];
+        const fw::Color colour = weapon::SparkColours[random.Next(5)];
         const float fade = static_cast<float>(random.Next(100, 200));
         const float depth = static_cast<float>(random.Next(69, 73)) + 0.452f;
         GameState::Particles.push_back(std::make_shared<Particle>(position, fw::Vector2(vx, vy), 1, 1, fade, colour, 1,
@@ -202,7 +204,7 @@ void Weapon::DrawBody(fw::SpriteBatch& batch, const AimOffsets& offsets, int kic
         if (aim == 2) d.X -= KickUnits;
         if (aim == 4) d.X += KickUnits;
     }
-    const fw::Color colour = !alwaysWhite && player->Energy < EnergyCost ? WeaponShortOfEnergy : fw::Color::White();
+    const fw::Color colour = !alwaysWhite && player->Energy < EnergyCost ? weapon::ShortOfEnergy : fw::Color::White();
     const bool right = player->Facing == 1;
     const int drawnAim = sideOnly ? 2 : aim;
     float rotation = 0.0f;

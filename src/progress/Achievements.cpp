@@ -7,8 +7,8 @@
 #include "fw/SignedInGamer.h"
 #include "names/AcquiredItem.h"
 #include "progress/ProgressRecord.h"
+#include "shared/ApplicationServices.h"
 #include "shared/GameState.h"
-#include "shared/PlayerFigures.h"
 
 namespace game {
 
@@ -39,8 +39,8 @@ bool CountsTo(int& counter, int goal) {
 // Whether one of the player's figures reaches the goal (never without a player, or without the
 // application's reading of him).
 bool FigureReaches(const Player* player, int PlayerFigures::*figure, int goal) {
-    const GameState::PlayerFiguresReader read = GameState::PlayerFiguresReading;
-    return player && read && read(*player).*figure >= goal;
+    const PlayerFiguresReader* reader = GameState::PlayerFiguresReaderInstance;
+    return player && reader && reader->FiguresOf(*player).*figure >= goal;
 }
 
 // Whether achievement n's condition holds (its statistic advanced, for a counted one). The five
@@ -95,15 +95,13 @@ bool ConditionHolds(int n, ProgressRecord* p, const Player* player, bool menuOpt
         case A::FoundTheBombBag:
             return Holds(p, {AcquiredItem::BombBag});
         case A::Health25:
-            return FigureReaches(player, &PlayerFigures::MaxHealth, 25);
         case A::Health50:
-            return FigureReaches(player, &PlayerFigures::MaxHealth, 50);
+            return FigureReaches(player, &PlayerFigures::MaxHealth, Achievements::FigureMarkOf(n));
         case A::Energy25:
-            return FigureReaches(player, &PlayerFigures::MaxEnergy, 25);
         case A::Energy50:
-            return FigureReaches(player, &PlayerFigures::MaxEnergy, 50);
+            return FigureReaches(player, &PlayerFigures::MaxEnergy, Achievements::FigureMarkOf(n));
         case A::Throwables10:
-            return FigureReaches(player, &PlayerFigures::MaxThrowables, 10);
+            return FigureReaches(player, &PlayerFigures::MaxThrowables, Achievements::FigureMarkOf(n));
         default:
             return true;  // crushed, the deadly pool, spikes, the credits and the bosses: no condition
     }

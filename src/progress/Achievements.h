@@ -27,6 +27,23 @@ public:
     // Passes a game-service id to MainGame's signed-in gamer.
     void Report(const std::string& id);
 
+    // The maximum (health, energy or throwables) that earns achievement n on reaching it; 0 for an
+    // achievement no maximum earns.
+    static constexpr int FigureMarkOf(int n) {
+        switch (n) {
+            case Achievement::Health25:
+            case Achievement::Energy25:
+                return 25;
+            case Achievement::Health50:
+            case Achievement::Energy50:
+                return 50;
+            case Achievement::Throwables10:
+                return 10;
+            default:
+                return 0;
+        }
+    }
+
     // The game-service id of achievement n (1..41), empty otherwise.
     static const char* IdOf(int n);
     // What a player reads of achievement n (1..41): its title and what earns it; empty otherwise.

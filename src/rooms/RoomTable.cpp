@@ -85,6 +85,7 @@ namespace game::rooms {
     SETUP(LevelNameArea5A, vault_hall) \
     SETUP(LevelNameVaultOffice, vault_office) \
     BOTH(LevelNameBigFoeRoom, warden_hall) \
+    SETUP(LevelNameWarpRoom2, warp_2) \
     SETUP(LevelNameWarpRoom3, warp_3) \
     SETUP(LevelNameWarpRoom5, warp_5) \
     SETUP(LevelNameWatchtower, watchtower) \
@@ -104,7 +105,7 @@ namespace {
 #define EMBER_ROOM_BOTH(name, room) {levelname::name, room::Setup, room::Frame},
 #define EMBER_ROOM_SETUP(name, room) {levelname::name, room::Setup, nullptr},
 #define EMBER_ROOM_FRAME(name, room) {levelname::name, nullptr, room::Frame},
-const Room kRooms[] = {EMBER_ROOMS(EMBER_ROOM_BOTH, EMBER_ROOM_SETUP, EMBER_ROOM_FRAME)};
+const Room Rooms[] = {EMBER_ROOMS(EMBER_ROOM_BOTH, EMBER_ROOM_SETUP, EMBER_ROOM_FRAME)};
 #undef EMBER_ROOM_BOTH
 #undef EMBER_ROOM_SETUP
 #undef EMBER_ROOM_FRAME
@@ -112,11 +113,11 @@ const Room kRooms[] = {EMBER_ROOMS(EMBER_ROOM_BOTH, EMBER_ROOM_SETUP, EMBER_ROOM
 }  // namespace
 
 const Room* Find(const std::string& levelName) {
-    for (const Room& room : kRooms)
+    for (const Room& room : Rooms)
         if (levelName == room.LevelName) return &room;
     return nullptr;
 }
 
-std::span<const Room> All() { return kRooms; }
+std::span<const Room> All() { return Rooms; }
 
 }  // namespace game::rooms

@@ -15,20 +15,20 @@ namespace game::rooms::ascent {
 
 // The room's map is laid around these (tools/rooms/room_layouts.py, ASCENT). At rest the slab fills the
 // room's top-left 1280 x 720 units, its floor line over the open shaft.
-constexpr fw::Vector2 kSlabAtRest{0.0f, 0.0f};
+constexpr fw::Vector2 SlabAtRest{0.0f, 0.0f};
 // Come up the shaft, the player rides the slab up from below.
-constexpr fw::Vector2 kSlabRisingFrom{0.0f, 400.0f};
-constexpr fw::Vector2 kArrivalUpTheShaft{400.0f, 720.0f};
+constexpr fw::Vector2 SlabRisingFrom{0.0f, 400.0f};
+constexpr fw::Vector2 ArrivalUpTheShaft{400.0f, 720.0f};
 // Carried (or fallen) this far down the shaft, the player goes on to the encounter.
-constexpr float kShaftFootY = 720.0f;
+constexpr float ShaftFootY = 720.0f;
 
 void Setup(Level& level, ProgressRecord&, int) {
     if (auto sw = levelquery::First<ChannelSwitch>(level)) sw->On = false;
     if (GameState::NextEntryId == ShaftEntry) {
-        AddBackdrop(level, kSlabRisingFrom, FloorRising);
-        if (Player* player = ThePlayer()) player->Position = kArrivalUpTheShaft;
+        AddBackdrop(level, SlabRisingFrom, FloorRising);
+        if (Player* player = ThePlayer()) player->Position = ArrivalUpTheShaft;
     } else {
-        Add(level, std::make_shared<BackdropFloor>(kSlabAtRest));
+        Add(level, std::make_shared<BackdropFloor>(SlabAtRest));
     }
 }
 
@@ -51,8 +51,8 @@ void FloorStep(Level& level, Player& p) {
             }
             return;
         }
-        if (auto* floor = dynamic_cast<BackdropFloor*>(object); floor && floor->Position.Y < kSlabAtRest.Y) {
-            floor->Position.Y = kSlabAtRest.Y;
+        if (auto* floor = dynamic_cast<BackdropFloor*>(object); floor && floor->Position.Y < SlabAtRest.Y) {
+            floor->Position.Y = SlabAtRest.Y;
             floor->Parameter = FloorStill;
         }
     }
@@ -61,7 +61,7 @@ void FloorStep(Level& level, Player& p) {
 // Sunk to the bottom, the floor has brought the player to the encounter.
 void Frame(RoomFrame& f) {
     FloorStep(f.Room, f.Hero);
-    if (f.Hero.Position.Y >= kShaftFootY && !GameState::SwitchPending) Request(levelname::LevelNameEncounterRoom, 0);
+    if (f.Hero.Position.Y >= ShaftFootY && !GameState::SwitchPending) Request(levelname::LevelNameEncounterRoom, 0);
 }
 
 }  // namespace game::rooms::ascent

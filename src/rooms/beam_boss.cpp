@@ -20,16 +20,16 @@
 namespace game::rooms::beam_boss {
 
 // Where the fight stands in the room's map (pixels).
-constexpr fw::Vector2 kBossAt{1504.0f, 348.0f};
+constexpr fw::Vector2 BossAt{1504.0f, 348.0f};
 // The gates left of this line shut before the fight, opening to the left, their bars this tall.
-constexpr float kEntryGatesLeftOfX = 1280.0f;
-constexpr int kGateBarHeight = 192;
+constexpr float EntryGatesLeftOfX = 1280.0f;
+constexpr int GateBarHeight = 192;
 // The hall's three beam props stand along its ceiling at these x.
-constexpr float kPropXs[] = {772.0f, 964.0f, 1156.0f};
-constexpr float kCeilingY = 0.0f;
+constexpr float PropXs[] = {772.0f, 964.0f, 1156.0f};
+constexpr float CeilingY = 0.0f;
 // Down on the hall floor (at or below this line, standing) the player meets the guardian.
-constexpr float kHallFloorY = 430.0f;
-constexpr int kTalkScript = 1003;
+constexpr float HallFloorY = 430.0f;
+constexpr int TalkScript = 1003;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     // The guardian swallows the launcher's grenades under both names; under the first it swallows
@@ -42,26 +42,26 @@ void Setup(Level& level, ProgressRecord& p, int) {
     if (FightAhead(p, StoryBeat::BeamGuardianTalkStarted, StoryBeat::BeamFightEnding)) {
         story::Take(p, level, StoryBeat::AtTheBeamGuardian, story::OnArrival);
         levelquery::ForEvery<ProximityGate>(level, [](ProximityGate& g) {
-            if (g.Position.X >= kEntryGatesLeftOfX) return;
+            if (g.Position.X >= EntryGatesLeftOfX) return;
             g.Side = -1;
             g.Closed = true;
-            g.BarHeight = kGateBarHeight;
+            g.BarHeight = GateBarHeight;
         });
         RemoveShops(level);
-        auto boss = std::make_shared<ChainedMaw>(kBossAt);
+        auto boss = std::make_shared<ChainedMaw>(BossAt);
         AddFoe(level, boss);
         ShowBoss(boss);
     } else {
         OpenGates(level);
     }
     levelquery::ForEvery<ConveyorBlock>(level, [](ConveyorBlock& c) { c.Parameter = fw::Vector2(); });
-    for (float x : kPropXs) Add(level, std::make_shared<TriggeredAnimProp>(fw::Vector2(x, kCeilingY)));
+    for (float x : PropXs) Add(level, std::make_shared<TriggeredAnimProp>(fw::Vector2(x, CeilingY)));
 }
 
 void Frame(RoomFrame& f) {
     Player& p = f.Hero;
-    if (f.Record.StoryProgress == StoryBeat::AtTheBeamGuardian && p.Position.Y >= kHallFloorY && p.OnGround) {
-        BossArrival(f, StoryBeat::BeamGuardianTalkStarted, kTalkScript, p.Position);
+    if (f.Record.StoryProgress == StoryBeat::AtTheBeamGuardian && p.Position.Y >= HallFloorY && p.OnGround) {
+        BossArrival(f, StoryBeat::BeamGuardianTalkStarted, TalkScript, p.Position);
         levelquery::ForEvery<ProximityGate>(f.Room, [](ProximityGate& g) {
             g.Side = -1;
             g.Closed = true;

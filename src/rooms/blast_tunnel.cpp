@@ -9,10 +9,10 @@
 namespace game::rooms::blast_tunnel {
 
 // Where the charge stands in the room's map (pixels).
-constexpr fw::Vector2 kChargeAt{512.0f, 512.0f};
+constexpr fw::Vector2 ChargeAt{512.0f, 512.0f};
 
 void Setup(Level& level, ProgressRecord& p, int) {
-    auto charge = std::make_shared<ExplosiveCharge>(kChargeAt);
+    auto charge = std::make_shared<ExplosiveCharge>(ChargeAt);
     if (p.StoryFlag11) charge->Frame = 8;  // past its last step: already gone off
     Add(level, charge);
 }

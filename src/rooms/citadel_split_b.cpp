@@ -9,10 +9,10 @@ namespace game::rooms::citadel_split_b {
 
 // The room's map is laid around these (tools/rooms/room_layouts.py, CITADEL_SPLIT_B): the ride comes in
 // over the chasm and stops flush with the far rim; left of the fall line a player on foot falls.
-constexpr fw::Vector2 kRideFrom{64.0f, 448.0f};
-constexpr float kRideStop = 768.0f;
-constexpr fw::Vector2 kRiderAt{96.0f, 388.0f};
-constexpr float kFallBeforeX = 192.0f;
+constexpr fw::Vector2 RideFrom{64.0f, 448.0f};
+constexpr float RideStop = 768.0f;
+constexpr fw::Vector2 RiderAt{96.0f, 388.0f};
+constexpr float FallBeforeX = 192.0f;
 
 void Setup(Level& level, ProgressRecord&, int entryId) {
     // The ride goes on here and ends at the far rim: the platform holds while the arrival's fade
@@ -21,9 +21,9 @@ void Setup(Level& level, ProgressRecord&, int entryId) {
     ride.RidesOffWhenBoarded = true;
     ride.RideEndsHere = true;
     if (entryId != RideEndEntry) return;
-    AddSplitter(level, kRideFrom, kRideStop);
+    AddSplitter(level, RideFrom, RideStop);
     if (Player* player = ThePlayer()) {
-        player->Position = kRiderAt;
+        player->Position = RiderAt;
         player->ControlsLocked = true;
     }
 }
@@ -31,7 +31,7 @@ void Setup(Level& level, ProgressRecord&, int entryId) {
 // Only under the first name: behind the ride's start the fall is death.
 void Frame(RoomFrame& f) {
     Player& p = f.Hero;
-    if (p.Position.X < kFallBeforeX && !p.ControlsLocked) p.Die();
+    if (p.Position.X < FallBeforeX && !p.ControlsLocked) p.Die();
 }
 
 }  // namespace game::rooms::citadel_split_b

@@ -14,26 +14,26 @@ namespace game::rooms::descent {
 
 // At rest the floor fills the room from its top-left corner (pixels); come down the shaft, the
 // player rides it down from above, and he never stands above the room's top.
-constexpr fw::Vector2 kFloorAtRest{0.0f, 0.0f};
-constexpr fw::Vector2 kFloorSinkingFrom{0.0f, -450.0f};
-constexpr float kRoomTopY = 0.0f;
+constexpr fw::Vector2 FloorAtRest{0.0f, 0.0f};
+constexpr fw::Vector2 FloorSinkingFrom{0.0f, -450.0f};
+constexpr float RoomTopY = 0.0f;
 
 void Setup(Level& level, ProgressRecord&, int) {
     if (auto sw = levelquery::First<ChannelSwitch>(level)) sw->On = false;
     if (GameState::NextEntryId == ShaftEntry)
-        AddBackdrop(level, kFloorSinkingFrom, FloorSinking);
+        AddBackdrop(level, FloorSinkingFrom, FloorSinking);
     else
-        Add(level, std::make_shared<BackdropFloor>(kFloorAtRest));
+        Add(level, std::make_shared<BackdropFloor>(FloorAtRest));
 }
 
 void Frame(RoomFrame& f) {
     levelquery::ForEvery<BackdropFloor>(f.Room, [](BackdropFloor& floor) {
-        if (floor.Position.Y > kFloorAtRest.Y) {
-            floor.Position.Y = kFloorAtRest.Y;
+        if (floor.Position.Y > FloorAtRest.Y) {
+            floor.Position.Y = FloorAtRest.Y;
             floor.Parameter = FloorStill;
         }
     });
-    if (f.Hero.Position.Y < kRoomTopY) f.Hero.Position.Y = kRoomTopY;
+    if (f.Hero.Position.Y < RoomTopY) f.Hero.Position.Y = RoomTopY;
 }
 
 }  // namespace game::rooms::descent

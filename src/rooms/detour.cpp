@@ -15,7 +15,7 @@
 namespace game::rooms::detour {
 
 // The exit zones right of this line (pixels) are the tunnels' far exit.
-constexpr float kFarExitsPastX = 640.0f;
+constexpr float FarExitsPastX = 640.0f;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
@@ -23,7 +23,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
     if (progress > StoryBeat::SentUpTheWatchtower) {
         levelquery::RemoveEvery<ShootableNpc>(level, [](const ShootableNpc&) { return true; });
         levelquery::ForEvery<LevelExitZone>(level, [](LevelExitZone& z) {
-            if (z.Position.X > kFarExitsPastX) z.TargetLevel = levelname::LevelNameDetourTarget;
+            if (z.Position.X > FarExitsPastX) z.TargetLevel = levelname::LevelNameDetourTarget;
         });
     }
     if (progress > StoryBeat::SentBackThroughTheTunnels) OpenGates(level);

@@ -17,17 +17,17 @@ namespace game::rooms::encounter {
 // Where the encounter's controller stands, left of the view, and where the player comes in (pixels);
 // the floor sinks in with him from above to rest at the room's top, and after the arrival he never
 // stands above that.
-constexpr fw::Vector2 kEncounterAt{-200.0f, 0.0f};
-constexpr fw::Vector2 kArrivalAt{700.0f, 0.0f};
-constexpr fw::Vector2 kFloorSinkingFrom{0.0f, -500.0f};
-constexpr float kFloorAtRestY = 0.0f;
-constexpr float kRoomTopY = 0.0f;
+constexpr fw::Vector2 EncounterAt{-200.0f, 0.0f};
+constexpr fw::Vector2 ArrivalAt{700.0f, 0.0f};
+constexpr fw::Vector2 FloorSinkingFrom{0.0f, -500.0f};
+constexpr float FloorAtRestY = 0.0f;
+constexpr float RoomTopY = 0.0f;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     EntryRecord(p, StoryBeat::HiveQueenArrived);
-    Add(level, std::make_shared<BossEncounter>(kEncounterAt));
-    if (Player* player = ThePlayer()) player->Position = kArrivalAt;
-    AddBackdrop(level, kFloorSinkingFrom, FloorSinking);  // sinks with the player
+    Add(level, std::make_shared<BossEncounter>(EncounterAt));
+    if (Player* player = ThePlayer()) player->Position = ArrivalAt;
+    AddBackdrop(level, FloorSinkingFrom, FloorSinking);  // sinks with the player
     if (Player* player = ThePlayer()) player->ControlsLocked = true;
 }
 
@@ -35,12 +35,12 @@ void Setup(Level& level, ProgressRecord& p, int) {
 void Frame(RoomFrame& f) {
     Player& p = f.Hero;
     levelquery::ForEvery<BackdropFloor>(f.Room, [](BackdropFloor& floor) {
-        if (floor.Position.Y > kFloorAtRestY) {
-            floor.Position.Y = kFloorAtRestY;
+        if (floor.Position.Y > FloorAtRestY) {
+            floor.Position.Y = FloorAtRestY;
             floor.Parameter.Y = FloorStill.Y;
         }
     });
-    if (f.Record.StoryProgress > StoryBeat::HiveQueenArrived && p.Position.Y < kRoomTopY) p.Position.Y = kRoomTopY;
+    if (f.Record.StoryProgress > StoryBeat::HiveQueenArrived && p.Position.Y < RoomTopY) p.Position.Y = RoomTopY;
 }
 
 }  // namespace game::rooms::encounter

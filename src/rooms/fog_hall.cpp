@@ -8,11 +8,11 @@
 
 namespace game::rooms::fog_hall {
 
-constexpr float kHintAfterMs = 60000.0f;
-constexpr int kHintScript = 2000;
+constexpr float HintAfterMs = 60000.0f;
+constexpr int HintScript = 2000;
 
 void Frame(RoomFrame& f) {
-    if (!f.Record.StoryFlag1 && GameState::LevelTime > kHintAfterMs) DialogueScripts::Run(kHintScript, f.Hero.Position);
+    if (!f.Record.StoryFlag1 && GameState::LevelTime > HintAfterMs) DialogueScripts::Run(HintScript, f.Hero.Position);
 }
 
 }  // namespace game::rooms::fog_hall

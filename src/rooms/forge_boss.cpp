@@ -16,22 +16,22 @@
 namespace game::rooms::forge_boss {
 
 // Where the fight stands in the room's map (pixels).
-constexpr fw::Vector2 kBossAt{1580.0f, 376.0f};
+constexpr fw::Vector2 BossAt{1580.0f, 376.0f};
 // Gates left of this line open to the left, the others to the right; shut, their bars are this tall.
-constexpr float kGateSideSplitX = 1000.0f;
-constexpr int kGateBarHeight = 192;
+constexpr float GateSideSplitX = 1000.0f;
+constexpr int GateBarHeight = 192;
 // Down on the forge floor (at or below this line, standing) the player meets the guardian.
-constexpr float kForgeFloorY = 500.0f;
+constexpr float ForgeFloorY = 500.0f;
 // The first helper left of this line steps in for the talk; the gates shut around this line.
-constexpr float kHelperLeftOfX = 1700.0f;
-constexpr float kForgeMiddleX = 1280.0f;
-constexpr int kTalkScript = 232;
+constexpr float HelperLeftOfX = 1700.0f;
+constexpr float ForgeMiddleX = 1280.0f;
+constexpr int TalkScript = 232;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (FightAhead(p, StoryBeat::ForgeFightStarted, StoryBeat::ForgeTalkStarted)) {
         story::Take(p, level, StoryBeat::AtTheForge, story::OnArrival);
-        AddFoe(level, std::make_shared<ForgeWarden>(kBossAt));
-        CloseGatesSplit(level, kGateSideSplitX, kGateBarHeight);
+        AddFoe(level, std::make_shared<ForgeWarden>(BossAt));
+        CloseGatesSplit(level, GateSideSplitX, GateBarHeight);
         RemoveShops(level);
     } else {
         OpenGates(level);
@@ -42,12 +42,12 @@ void Setup(Level& level, ProgressRecord& p, int) {
 void Frame(RoomFrame& f) {
     Level& level = f.Room;
     Player& p = f.Hero;
-    if (f.Record.StoryProgress == StoryBeat::AtTheForge && p.Position.Y >= kForgeFloorY && p.OnGround) {
-        BossArrival(f, StoryBeat::ForgeTalkStarted, kTalkScript, p.Position);
+    if (f.Record.StoryProgress == StoryBeat::AtTheForge && p.Position.Y >= ForgeFloorY && p.OnGround) {
+        BossArrival(f, StoryBeat::ForgeTalkStarted, TalkScript, p.Position);
         if (const auto npc = levelquery::FirstWhere<ScriptedNpc>(
-                level, [](const ScriptedNpc& n) { return n.Position.X < kHelperLeftOfX; }))
+                level, [](const ScriptedNpc& n) { return n.Position.X < HelperLeftOfX; }))
             ShowUp(*npc);
-        ShutGatesAround(level, kForgeMiddleX);
+        ShutGatesAround(level, ForgeMiddleX);
     }
 }
 

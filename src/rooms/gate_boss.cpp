@@ -17,26 +17,26 @@
 namespace game::rooms::gate_boss {
 
 // Where the fight stands in the room's map (pixels).
-constexpr fw::Vector2 kBossAt{932.0f, 524.0f};
+constexpr fw::Vector2 BossAt{932.0f, 524.0f};
 // Gates left of this line open to the left, the others to the right; shut, their bars are this tall.
-constexpr float kGateSideSplitX = 1000.0f;
-constexpr int kGateBarHeight = 192;
+constexpr float GateSideSplitX = 1000.0f;
+constexpr int GateBarHeight = 192;
 // Down on the arena floor (at or below this line, standing) the player meets the boss.
-constexpr float kArenaFloorY = 500.0f;
+constexpr float ArenaFloorY = 500.0f;
 // The boss's helpers left of this line step in for the talk; the gates shut around this line.
-constexpr float kHelpersLeftOfX = 1700.0f;
-constexpr float kArenaMiddleX = 1280.0f;
-constexpr int kTalkScript = 668;
+constexpr float HelpersLeftOfX = 1700.0f;
+constexpr float ArenaMiddleX = 1280.0f;
+constexpr int TalkScript = 668;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (FightAhead(p, StoryBeat::GateBossFightStarted, StoryBeat::GateBossTalkStarted)) {
         story::Take(p, level, StoryBeat::AtTheGateBoss, story::OnArrival);
-        auto boss = std::make_shared<GateBoss>(kBossAt);
+        auto boss = std::make_shared<GateBoss>(BossAt);
         auto [left, right] = AddArenaGates(level);
         boss->LeftGate = left;
         boss->RightGate = right;
         AddFoe(level, boss);
-        CloseGatesSplit(level, kGateSideSplitX, kGateBarHeight);
+        CloseGatesSplit(level, GateSideSplitX, GateBarHeight);
         RemoveShops(level);
     } else {
         AddArenaGates(level);
@@ -48,12 +48,12 @@ void Setup(Level& level, ProgressRecord& p, int) {
 void Frame(RoomFrame& f) {
     Level& level = f.Room;
     Player& p = f.Hero;
-    if (f.Record.StoryProgress == StoryBeat::AtTheGateBoss && p.Position.Y >= kArenaFloorY && p.OnGround) {
-        BossArrival(f, StoryBeat::GateBossTalkStarted, kTalkScript, p.Position);
+    if (f.Record.StoryProgress == StoryBeat::AtTheGateBoss && p.Position.Y >= ArenaFloorY && p.OnGround) {
+        BossArrival(f, StoryBeat::GateBossTalkStarted, TalkScript, p.Position);
         levelquery::ForEvery<ScriptedNpc>(level, [](ScriptedNpc& npc) {
-            if (npc.Position.X < kHelpersLeftOfX) ShowUp(npc);
+            if (npc.Position.X < HelpersLeftOfX) ShowUp(npc);
         });
-        ShutGatesAround(level, kArenaMiddleX);
+        ShutGatesAround(level, ArenaMiddleX);
     }
 }
 

@@ -14,13 +14,13 @@
 namespace game::rooms::gatehouse {
 
 // Gates left of this line open to the left, the others to the right; shut, their bars are this tall.
-constexpr float kGateSideSplitX = 1000.0f;
-constexpr int kGateBarHeight = 192;
+constexpr float GateSideSplitX = 1000.0f;
+constexpr int GateBarHeight = 192;
 // Down on the gatehouse floor (at or below this line, standing) the player meets the crusher.
-constexpr float kGatehouseFloorY = 500.0f;
+constexpr float GatehouseFloorY = 500.0f;
 // The gates shut around this line.
-constexpr float kGatehouseMiddleX = 1280.0f;
-constexpr int kTalkScript = 224;
+constexpr float GatehouseMiddleX = 1280.0f;
+constexpr int TalkScript = 224;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     // Under the first name a gate opened from its left opens the same gate under the second.
@@ -28,7 +28,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
         level.GiveRoomRules<ProximityGate::Rules>().TwinLevel = levelname::LevelNameGateRoomAlt;
     if (FightAhead(p, StoryBeat::CrusherFightStarted, StoryBeat::CrusherTalkStarted)) {
         story::Take(p, level, StoryBeat::AtTheGatehouse, story::OnArrival);
-        CloseGatesSplit(level, kGateSideSplitX, kGateBarHeight);
+        CloseGatesSplit(level, GateSideSplitX, GateBarHeight);
         RemoveShops(level);
     } else {
         OpenGates(level);
@@ -40,10 +40,10 @@ void Setup(Level& level, ProgressRecord& p, int) {
 void Frame(RoomFrame& f) {
     Level& level = f.Room;
     Player& p = f.Hero;
-    if (f.Record.StoryProgress == StoryBeat::AtTheGatehouse && p.Position.Y >= kGatehouseFloorY && p.OnGround) {
-        BossArrival(f, StoryBeat::CrusherTalkStarted, kTalkScript, p.Position);
+    if (f.Record.StoryProgress == StoryBeat::AtTheGatehouse && p.Position.Y >= GatehouseFloorY && p.OnGround) {
+        BossArrival(f, StoryBeat::CrusherTalkStarted, TalkScript, p.Position);
         if (const auto npc = levelquery::First<ScriptedNpc>(level)) ShowUp(*npc);
-        ShutGatesAround(level, kGatehouseMiddleX);
+        ShutGatesAround(level, GatehouseMiddleX);
     }
 }
 

@@ -11,11 +11,11 @@
 
 namespace game::rooms::hermit_hollow {
 
-constexpr int kHermitScript = 197;  // her own script, which also picks her out
+constexpr int HermitScript = 197;  // her own script, which also picks her out
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (p.StoryProgress < StoryBeat::SentToTheTerminal || p.StoryProgress > StoryBeat::SentToTheHermit)
-        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.ScriptIds[0] == kHermitScript; });
+        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.ScriptIds[0] == HermitScript; });
 }
 
 }  // namespace game::rooms::hermit_hollow

@@ -13,20 +13,20 @@
 
 namespace game::rooms::hermit_room {
 
-constexpr int kForemanScript = 132;
-constexpr int kLamplighterLook = 4;
-constexpr int kThanksScript = 1015;
+constexpr int ForemanScript = 132;
+constexpr int LamplighterLook = 4;
+constexpr int ThanksScript = 1015;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress != StoryBeat::SentToTheHermit)
         Remove(level, levelquery::FirstWhere<TalkingNpc>(
-                          level, [](const TalkingNpc& n) { return n.AutoScriptId == kForemanScript; }));
+                          level, [](const TalkingNpc& n) { return n.AutoScriptId == ForemanScript; }));
     if (p.StoryProgress == StoryBeat::StoryEnded)
         if (auto n = levelquery::FirstWhere<TalkingNpc>(
-                level, [](const TalkingNpc& t) { return t.Look == kLamplighterLook; })) {
+                level, [](const TalkingNpc& t) { return t.Look == LamplighterLook; })) {
             n->ScriptCount = 1;
-            n->ScriptIds[0] = kThanksScript;
+            n->ScriptIds[0] = ThanksScript;
         }
 }
 

@@ -20,15 +20,15 @@
 namespace game::rooms::launch_bay {
 
 // The rider stands in the capsule with his feet on its floor (from its corner, pixels).
-constexpr fw::Vector2 kRiderInCapsule{32.0f, 84.0f};
-constexpr float kPlayerHeight = 64.0f;
+constexpr fw::Vector2 RiderInCapsule{32.0f, 84.0f};
+constexpr float PlayerHeight = 64.0f;
 // Standing below this line after the flight, the player has landed; the landing's talk stands this
 // far from him.
-constexpr float kLandedBelowY = 50.0f;
-constexpr fw::Vector2 kLandingTalkFromPlayer{64.0f, 0.0f};
-constexpr int kLandingScript = 219;
+constexpr float LandedBelowY = 50.0f;
+constexpr fw::Vector2 LandingTalkFromPlayer{64.0f, 0.0f};
+constexpr int LandingScript = 219;
 // The bay's greeter, Foreman Hask, picked out by his greeting, is gone once the landing is past.
-constexpr int kGreeterScript = 220;
+constexpr int GreeterScript = 220;
 
 // At the boarding's story value the flight sequence starts over the victory song and the player
 // rides the capsule. Without a capsule the flight still starts but the story waits.
@@ -42,8 +42,8 @@ void StartFlight(Level& level, ProgressRecord& p) {
     if (!capsule) return;
     capsule->Open = true;
     if (Player* player = ThePlayer()) {
-        player->Position = fw::Vector2(capsule->Position.X + kRiderInCapsule.X,
-                                       capsule->Position.Y + kRiderInCapsule.Y - kPlayerHeight);
+        player->Position =
+            fw::Vector2(capsule->Position.X + RiderInCapsule.X, capsule->Position.Y + RiderInCapsule.Y - PlayerHeight);
         player->Scripted = true;
         player->Facing = -1;
         player->Aim = 0;
@@ -59,7 +59,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress > StoryBeat::LandedAtTheBay)
         Remove(level, levelquery::FirstWhere<TalkingNpc>(
-                          level, [](const TalkingNpc& n) { return n.AutoScriptId == kGreeterScript; }));
+                          level, [](const TalkingNpc& n) { return n.AutoScriptId == GreeterScript; }));
     else if (p.StoryProgress == StoryBeat::CraftBoarded)
         StartFlight(level, p);
 }
@@ -67,9 +67,9 @@ void Setup(Level& level, ProgressRecord& p, int) {
 // Set down on the ground after the flight, the player hears the landing's talk.
 void Frame(RoomFrame& f) {
     Player& p = f.Hero;
-    if (f.Record.StoryProgress == StoryBeat::InFlight && p.Position.Y > kLandedBelowY && p.OnGround) {
+    if (f.Record.StoryProgress == StoryBeat::InFlight && p.Position.Y > LandedBelowY && p.OnGround) {
         p.ResetAbilities();
-        DialogueScripts::Run(kLandingScript, p.Position + kLandingTalkFromPlayer);
+        DialogueScripts::Run(LandingScript, p.Position + LandingTalkFromPlayer);
         story::Take(f.Record, f.Room, StoryBeat::LandedAtTheBay, story::InFrame);
         p.ActivityTimer = playertuning::ActivityHoldFrames;
     }

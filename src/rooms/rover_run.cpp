@@ -9,13 +9,13 @@
 namespace game::rooms::rover_run {
 
 // Where the jukebox stands in the room's map, and the backdrop's corner (pixels).
-constexpr fw::Vector2 kJukeboxAt{832.0f, 512.0f};
-constexpr fw::Vector2 kBackdropAt{0.0f, 0.0f};
+constexpr fw::Vector2 JukeboxAt{832.0f, 512.0f};
+constexpr fw::Vector2 BackdropAt{0.0f, 0.0f};
 
 void Setup(Level& level, ProgressRecord&, int) {
-    Add(level, std::make_shared<Jukebox>(kJukeboxAt));
+    Add(level, std::make_shared<Jukebox>(JukeboxAt));
     // The rover's course travels like the core arena, without its splitting platforms.
-    Add(level, std::make_shared<ArenaBackdrop>(kBackdropAt));
+    Add(level, std::make_shared<ArenaBackdrop>(BackdropAt));
 }
 
 }  // namespace game::rooms::rover_run

@@ -16,12 +16,12 @@
 namespace game::rooms::swarm_hall {
 
 // The gates above this line (pixels) shut with taller bars than those below it.
-constexpr float kUpperGatesAboveY = 300.0f;
-constexpr int kUpperGateBarHeight = 192;
-constexpr int kLowerGateBarHeight = 128;
+constexpr float UpperGatesAboveY = 300.0f;
+constexpr int UpperGateBarHeight = 192;
+constexpr int LowerGateBarHeight = 128;
 // Come this far into the hall, the player meets the swarm.
-constexpr float kSwarmMeetX = 900.0f;
-constexpr int kTalkScript = 1012;
+constexpr float SwarmMeetX = 900.0f;
+constexpr int TalkScript = 1012;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     // The hall's hatches are the swarm's: they open when it wakes them, not as the player comes near.
@@ -33,7 +33,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
         CloseGates(
             level, [](const ProximityGate&) { return -1; },
             [](const ProximityGate& g) {
-                return g.Position.Y < kUpperGatesAboveY ? kUpperGateBarHeight : kLowerGateBarHeight;
+                return g.Position.Y < UpperGatesAboveY ? UpperGateBarHeight : LowerGateBarHeight;
             });
         RemoveShops(level);
     } else {
@@ -45,8 +45,8 @@ void Setup(Level& level, ProgressRecord& p, int) {
 
 void Frame(RoomFrame& f) {
     Player& p = f.Hero;
-    if (f.Record.StoryProgress == StoryBeat::AtTheSwarmHall && p.Position.X >= kSwarmMeetX)
-        BossArrival(f, StoryBeat::SwarmFightStarted, kTalkScript, p.Position);
+    if (f.Record.StoryProgress == StoryBeat::AtTheSwarmHall && p.Position.X >= SwarmMeetX)
+        BossArrival(f, StoryBeat::SwarmFightStarted, TalkScript, p.Position);
 }
 
 }  // namespace game::rooms::swarm_hall

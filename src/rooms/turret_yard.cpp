@@ -22,46 +22,46 @@ namespace game::rooms::turret_yard {
 
 // Where the keeper's turret stands (pixels); his warning is spoken from it, his talk reaches this
 // far, and the camera holds here while the yard's foes or his warning last.
-constexpr fw::Vector2 kTurretAt{3000.0f, 512.0f};
-constexpr int kWarningScript = 670;
-constexpr int kKeeperReach = 200;
-constexpr fw::Vector2 kWarningCamera{3200.0f, 360.0f};
+constexpr fw::Vector2 TurretAt{3000.0f, 512.0f};
+constexpr int WarningScript = 670;
+constexpr int KeeperReach = 200;
+constexpr fw::Vector2 WarningCamera{3200.0f, 360.0f};
 // During the warning the player walks back left (pixels a frame) from this line; otherwise he is held
 // this far in from the playfield's right edge.
-constexpr float kWalkBackFromX = 3700.0f;
-constexpr float kWalkBackSpeed = -3.0f;
-constexpr float kHeldInFromRight = 300.0f;
+constexpr float WalkBackFromX = 3700.0f;
+constexpr float WalkBackSpeed = -3.0f;
+constexpr float HeldInFromRight = 300.0f;
 // Come back left of this line after the warning, the player hears the keeper send him down the shaft
 // (the talk just behind him, at the yard's floor).
-constexpr float kComeBackPastX = 3200.0f;
-constexpr float kSendOffTalkBehind = 4.0f;
-constexpr float kSendOffTalkY = 512.0f;
-constexpr int kSendOffScript = 671;
+constexpr float ComeBackPastX = 3200.0f;
+constexpr float SendOffTalkBehind = 4.0f;
+constexpr float SendOffTalkY = 512.0f;
+constexpr int SendOffScript = 671;
 
-constexpr int kKeeperScript = 890;  // the yard keeper's own script, which also picks him out
+constexpr int KeeperScript = 890;  // the yard keeper's own script, which also picks him out
 
 void Setup(Level& level, ProgressRecord& p, int) {
     // A slot saved during the keeper's warning plays it again: passed, the frame step would hold
     // the player at the far end for good.
     const bool warned = p.StoryProgress > StoryBeat::TurretKeeperWarning;
     if (warned) level.Foes.clear();
-    auto turret = std::make_shared<ProjectileTurret>(kTurretAt);
+    auto turret = std::make_shared<ProjectileTurret>(TurretAt);
     if (warned) {
         turret->Enabled = 0;
     } else {
         story::Take(p, level, StoryBeat::TurretKeeperWarning, story::OnArrival);
         if (Player* player = ThePlayer()) player->ControlsLocked = true;
-        DialogueScripts::Run(kWarningScript, kTurretAt);
+        DialogueScripts::Run(WarningScript, TurretAt);
     }
     Add(level, turret);
     if (p.StoryProgress > StoryBeat::HiveQueenFightStarted)
         Remove(level, levelquery::FirstWhere<TalkingNpc>(
-                          level, [](const TalkingNpc& n) { return n.ScriptIds[0] == kKeeperScript; }));
+                          level, [](const TalkingNpc& n) { return n.ScriptIds[0] == KeeperScript; }));
     else if (!p.StoryFlag10)
         levelquery::ForEvery<TalkingNpc>(level, [](TalkingNpc& n) {
-            if (n.ScriptIds[0] != kKeeperScript) return;
-            n.AutoScriptId = kKeeperScript;
-            n.AutoScriptRadius = kKeeperReach;
+            if (n.ScriptIds[0] != KeeperScript) return;
+            n.AutoScriptId = KeeperScript;
+            n.AutoScriptRadius = KeeperReach;
         });
 }
 
@@ -72,19 +72,19 @@ void Frame(RoomFrame& f) {
     if (story == StoryBeat::TurretKeeperWarning) {
         const DialogueBoxAlt* box = GameState::DialogueBoxAltInstance.get();
         const bool talking = box && !box->Lines.empty();
-        if (!level.Foes.empty() || talking) HoldCamera(kWarningCamera);
+        if (!level.Foes.empty() || talking) HoldCamera(WarningCamera);
         if (talking && box->Lines[0].Text.find(text::TextTurretWarning) != std::string::npos) {
-            if (p.Position.X >= kWalkBackFromX) {
-                p.Velocity.X = kWalkBackSpeed;
+            if (p.Position.X >= WalkBackFromX) {
+                p.Velocity.X = WalkBackSpeed;
                 p.ActivityTimer = playertuning::ActivityHoldFrames;
                 p.Facing = -1;
             }
         } else {
-            p.Position.X = RightEdge(level) - kHeldInFromRight;
+            p.Position.X = RightEdge(level) - HeldInFromRight;
         }
-    } else if (story == StoryBeat::TurretKeeperWarned && p.Position.X < kComeBackPastX) {
+    } else if (story == StoryBeat::TurretKeeperWarned && p.Position.X < ComeBackPastX) {
         HoldForScene(p, -1);
-        DialogueScripts::Run(kSendOffScript, fw::Vector2(p.Position.X - kSendOffTalkBehind, kSendOffTalkY));
+        DialogueScripts::Run(SendOffScript, fw::Vector2(p.Position.X - SendOffTalkBehind, SendOffTalkY));
         story::Take(f.Record, level, StoryBeat::SentDownTheShaft, story::InFrame);
     }
 }

@@ -18,8 +18,8 @@ namespace game::rooms::warden_hall {
 
 // At the lever pose (after his first frame) the hall's character steps this far aside (pixels) and
 // resets the levers.
-constexpr int kLeverPose = 4;
-constexpr float kStepAside = 64.0f;
+constexpr int LeverPose = 4;
+constexpr float StepAside = 64.0f;
 
 // The hall's own scene resets its levers: working them records nothing.
 void Setup(Level& level, ProgressRecord&, int) { level.GiveRoomRules<LeverPanel::Rules>().Unrecorded = true; }
@@ -29,9 +29,9 @@ void Frame(RoomFrame& f) {
     const int story = f.Record.StoryProgress;
     const auto npc = levelquery::First<TalkingNpc>(level);
     if (story == StoryBeat::WardenHallCleared) {
-        if (npc && npc->Frame > 0 && npc->Pose == kLeverPose) {
+        if (npc && npc->Frame > 0 && npc->Pose == LeverPose) {
             npc->WaypointPoses[0] = 0;
-            npc->Waypoints[0].X += kStepAside;
+            npc->Waypoints[0].X += StepAside;
             npc->WaitTimer = 0.0f;
             levelquery::ForEvery<LeverPanel>(level, [](LeverPanel& l) { l.On = false; });
             levelquery::ForEvery<ExtendingBarrier>(level, [](ExtendingBarrier& b) { b.Extended = false; });

@@ -1,5 +1,4 @@
-// The workshop: Old Brann, and the talk at the bridge that marks the crossing to the launch pad, wait only
-// while the story sends the player there (its signposts stay).
+// The workshop: Old Brann waits only while the story sends the player there (its signposts stay).
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "names/StoryBeat.h"
@@ -12,15 +11,12 @@
 namespace game::rooms::workshop {
 
 // Old Brann's words here (the crank below) belong to the day the player is sent to the workshop.
-constexpr int kBrannLook = 2;
-// The talk at the bridge (script 60) is the step of that story value; at any other it would move the story.
-constexpr int kBridgeTalkLook = 17;
+constexpr int BrannLook = 2;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
     if (p.StoryProgress != StoryBeat::SentToTheWorkshop)
-        levelquery::RemoveEvery<TalkingNpc>(
-            level, [](const TalkingNpc& n) { return n.Look == kBrannLook || n.Look == kBridgeTalkLook; });
+        levelquery::RemoveEvery<TalkingNpc>(level, [](const TalkingNpc& n) { return n.Look == BrannLook; });
 }
 
 }  // namespace game::rooms::workshop

@@ -15,6 +15,7 @@
 #include "fw/Buttons.h"
 #include "fw/Math.h"
 #include "fw/Random.h"
+#include "shared/ApplicationServices.h"
 #include "shared/CameraRequest.h"
 #include "shared/SaveService.h"
 
@@ -81,7 +82,6 @@ class Hud;
 class LevelObjectEditor;
 class PauseMenu;
 class Player;
-struct PlayerFigures;
 class SceneryEditor;
 class SpeechBubble;
 class SplashScreen;
@@ -161,10 +161,6 @@ public:
     using TextureCache = std::unordered_map<std::string, std::shared_ptr<fw::Texture2D>>;
     using TilesetList = std::array<std::shared_ptr<fw::Texture2D>, 9>;
     using BossHealthTable = std::unordered_map<std::string, int>;
-    using NoticesLookup = Notices* (*)();
-    using KindMaker = std::shared_ptr<LevelObject> (*)(const std::string& kindName);
-    using PlayerFiguresReader = PlayerFigures (*)(const Player& player);
-    using ControlsLockQuery = bool (*)();
 
 #define MAIN_GAME_STATE(Type, Name, ...) static Type Name;
 #include "shared/SharedStateList.h"

@@ -251,8 +251,8 @@ void InputState::DecidePadActive() {
 void InputState::TogglePauseFlag() { ControllerPausePending = !ControllerPausePending; }
 
 bool InputState::ControlsLocked() {
-    const GameState::ControlsLockQuery locked = GameState::ControlsLockedLookup;
-    return locked && locked();
+    const ControlsLock* lock = GameState::ControlsLockInstance;
+    return lock && lock->ControlsLocked();
 }
 
 // ---- Touches and raw queries --------------------------------------------------------------------

@@ -4,6 +4,9 @@
 
 namespace game {
 
-Notices* Notices::Current() { return GameState::HudNoticesLookup ? GameState::HudNoticesLookup() : nullptr; }
+Notices* Notices::Current() {
+    const NoticesSource* source = GameState::NoticesSourceInstance;
+    return source ? source->HudNotices() : nullptr;
+}
 
 }  // namespace game

@@ -20,8 +20,8 @@ public:
 
     virtual ~Notices() = default;
 
-    // The notices of the HUD the game shows, or null while there is none (asked of the lookup the
-    // application registers in GameState::HudNoticesLookup).
+    // The notices of the HUD the game shows, or null while there is none (asked of the source the
+    // application registers in GameState::NoticesSourceInstance).
     static Notices* Current();
 
     // Plays the notification cue and puts a new notification on top of the stack.

@@ -1,6 +1,5 @@
 // What the achievements read of a player, who lives above the shared layer: his health and his three
-// maxima. The application reads them off the player and registers the reading in
-// GameState::PlayerFiguresReading (at start-up and in the shared-state reset).
+// maxima. The application reads them off the player (a PlayerFiguresReader, shared/ApplicationServices.h).
 #pragma once
 
 namespace game {

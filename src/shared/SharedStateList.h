@@ -81,13 +81,12 @@ MAIN_GAME_STATE(int, DrawsPerSecond, 0)
 MAIN_GAME_STATE(std::atomic<int>, RefusedStorySteps, 0)
 MAIN_GAME_STATE(std::atomic<int>, RefusedRoomEntries, 0)
 // The services the application implements for the layers below it, registered at start-up and in the reset.
-MAIN_GAME_STATE(MapHint*, MapHintService, nullptr)
-MAIN_GAME_STATE(NoticesLookup, HudNoticesLookup, nullptr)  // the HudInstance's notices
-// Makes an object of a kind by its name, as the catalogue of every kind does (null while none is registered).
-MAIN_GAME_STATE(KindMaker, CatalogueKindMaker, nullptr)
-MAIN_GAME_STATE(PlayerFiguresReader, PlayerFiguresReading, nullptr)  // a player's health and maxima
-// Whether the player's controls are locked while no pause menu is open over them.
-MAIN_GAME_STATE(ControlsLockQuery, ControlsLockedLookup, nullptr)
+// Each an interface (shared/MapHint.h, shared/ApplicationServices.h) held as <Interface>Instance.
+MAIN_GAME_STATE(MapHint*, MapHintInstance, nullptr)
+MAIN_GAME_STATE(const NoticesSource*, NoticesSourceInstance, nullptr)
+MAIN_GAME_STATE(const KindMaker*, KindMakerInstance, nullptr)
+MAIN_GAME_STATE(const PlayerFiguresReader*, PlayerFiguresReaderInstance, nullptr)
+MAIN_GAME_STATE(const ControlsLock*, ControlsLockInstance, nullptr)
 MAIN_GAME_STATE(bool, TimedHintActive, false)
 MAIN_GAME_STATE(float, TimedHintTimer, 0.0f)
 MAIN_GAME_STATE(std::vector<std::string>, CueSequenceNames, std::string())

@@ -18,7 +18,7 @@ constexpr float HintMilliseconds = 20000.0f;
 }  // namespace
 
 void GameState::ShowTimedHint() {
-    MapHint* map = MapHintService;
+    MapHint* map = MapHintInstance;
     if (map) map->SetMapZoom(HintMapZoom);
     if (Notices* hud = Notices::Current()) {
         hud->ShowNotification(text::TextMapHintFirst, fw::Color::White());
@@ -32,7 +32,7 @@ void GameState::ShowTimedHint() {
 
 void GameState::StepTimedHint(int milliseconds) {
     if (TimedHintActive) TimedHintTimer += static_cast<float>(milliseconds);
-    const MapHint* map = MapHintService;
+    const MapHint* map = MapHintInstance;
     const bool mapOpen = map && map->MapOpen();
     if (TimedHintActive && (mapOpen || TimedHintTimer >= HintMilliseconds)) {
         UnhighlightPadButton(fw::Buttons::Back);

@@ -24,6 +24,7 @@
 #include "names/TextNames.h"
 #include "player/ChargeGun.h"
 #include "player/Player.h"
+#include "player/StartingFigures.h"
 #include "player/WeaponKinds.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SlotSummary.h"
@@ -478,11 +479,8 @@ void ShellSaves::ResetForSlotLoad() {
         player.DeathTimer = 0.0f;
         player.RespawnTimer = 0.0f;
         player.Invulnerable = 0;
-        player.Lives = 15;
+        SlotLoadFigures.GiveTo(player);
         player.Money = 0;
-        player.MaxEnergy = player.Energy = 4;
-        player.MaxHealth = player.Health = 10;
-        player.MaxThrowables = player.Throwables = 3;
         player.JumpAbility = 0;
         player.HasChargeShot = false;
         player.HasTeleport = false;

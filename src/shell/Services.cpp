@@ -1,9 +1,10 @@
 #include "shell/Services.h"
 
+#include "editor/EditorModes.h"
 #include "player/Player.h"
+#include "shared/ApplicationServices.h"
 #include "shared/GameState.h"
 #include "shared/MapHint.h"
-#include "shared/PlayerFigures.h"
 #include "shell/LootDrops.h"
 #include "shell/SaveProgress.h"
 #include "ui/Hud.h"
@@ -30,29 +31,54 @@ public:
 
 MapViewHint gMapViewHint;
 
-Notices* HudNotices() { return GameState::HudInstance.get(); }
+// The HUD's notices.
+class HudNoticesSource final : public NoticesSource {
+public:
+    Notices* HudNotices() const override { return GameState::HudInstance.get(); }
+};
 
-PlayerFigures FiguresOf(const Player& player) {
-    return {player.Health, player.MaxHealth, player.MaxEnergy, player.MaxThrowables};
-}
+// The catalogue of every kind.
+class CatalogueKindMaker final : public KindMaker {
+public:
+    std::shared_ptr<LevelObject> MakeKind(const std::string& kindName) const override {
+        return LevelObjectCatalog::Create(kindName);
+    }
+};
 
-bool PlayerControlsLocked() {
-    const std::shared_ptr<Player> player = GameState::PlayerInstance;
-    if (!player || !player->ControlsLocked) return false;
-    const std::shared_ptr<PauseMenu> menu = GameState::PauseMenuInstance;
-    return !(menu && menu->IsOpen);
-}
+class PlayerFieldsReader final : public PlayerFiguresReader {
+public:
+    PlayerFigures FiguresOf(const Player& player) const override {
+        return {player.Health, player.MaxHealth, player.MaxEnergy, player.MaxThrowables};
+    }
+};
+
+// The player's own lock, lifted while the pause menu is open over him.
+class PlayerControlsLock final : public ControlsLock {
+public:
+    bool ControlsLocked() const override {
+        const std::shared_ptr<Player> player = GameState::PlayerInstance;
+        if (!player || !player->ControlsLocked) return false;
+        const std::shared_ptr<PauseMenu> menu = GameState::PauseMenuInstance;
+        return !(menu && menu->IsOpen);
+    }
+};
+
+const HudNoticesSource gHudNotices;
+const CatalogueKindMaker gCatalogueKinds;
+const PlayerFieldsReader gPlayerFields;
+const PlayerControlsLock gPlayerControlsLock;
 
 }  // namespace
 
 void RegisterShellServices() {
-    GameState::MapHintService = &gMapViewHint;
+    GameState::MapHintInstance = &gMapViewHint;
     GameState::LootServiceInstance = &LootDrops::Service();
     GameState::SaveServiceInstance = &SaveProgressService();
-    GameState::HudNoticesLookup = &HudNotices;
-    GameState::CatalogueKindMaker = &LevelObjectCatalog::Create;
-    GameState::PlayerFiguresReading = &FiguresOf;
-    GameState::ControlsLockedLookup = &PlayerControlsLocked;
+    GameState::NoticesSourceInstance = &gHudNotices;
+    GameState::KindMakerInstance = &gCatalogueKinds;
+    GameState::PlayerFiguresReaderInstance = &gPlayerFields;
+    GameState::ControlsLockInstance = &gPlayerControlsLock;
+    RegisterEditorModes(&GameEditorModes());
 }
 
 }  // namespace game

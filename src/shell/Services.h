@@ -1,5 +1,5 @@
 // The application's implementations of the services the shared layer declares for what lives above
-// it, and their registration in the shared state.
+// it, their registration in the shared state, and the editors' modes given to the gameplay screen.
 #pragma once
 
 namespace game {

@@ -32,7 +32,9 @@ const fw::Rectangle ItemAreas[MainMenuItems] = {{460, 570, 365, 45}, {460, 630, 
 constexpr float ItemTops[MainMenuItems] = {565.0f, 620.0f, 675.0f};
 constexpr float ItemScales[MainMenuItems] = {1.5f, 1.5f, 1.25f};
 
-constexpr float TitleMainMenuDrawMargin = 10.0f;  // the items show this much before the box has shrunk to fit
+namespace titlemainmenu {
+constexpr float DrawMargin = 10.0f;  // the items show this much before the box has shrunk to fit
+}  // namespace titlemainmenu
 // What start-up could not read of the settings and achievements files, on a dark bar above the items.
 constexpr int DeviceNoticeBarTop = 478;
 constexpr int DeviceNoticeBarPadding = 8;
@@ -170,7 +172,7 @@ void TitleScreen::ActOnMainMenuItem(int item) {
 }
 
 void TitleScreen::DrawMainMenu(fw::SpriteBatch& batch) const {
-    if (launchStep >= 0 || panelSize.X >= MainMenuPanelWidth + TitleMainMenuDrawMargin) return;
+    if (launchStep >= 0 || panelSize.X >= MainMenuPanelWidth + titlemainmenu::DrawMargin) return;
     for (int item = 0; item < MainMenuItems; ++item) {
         if (item == 2 && !SignedIn()) continue;
         title::DrawCentred(batch, GameState::MainFont, ItemLabel(item), 640.0f, ItemTops[item], fw::Color::White(),

@@ -16,6 +16,7 @@
 #include "names/SongNames.h"
 #include "names/TextNames.h"
 #include "player/Player.h"
+#include "player/StartingFigures.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SlotSummary.h"
 #include "shared/GameState.h"
@@ -212,14 +213,13 @@ void TitleScreen::ContinueSlot(int k) {
 void TitleScreen::StartNewGame() {
     slotcontinue::PlaySong(song::SongOpening);
     // The shared defaults of a start (overlays closed, the game-over sequence off, the player's
-    // timers and values, the start level with entry 42, every warp locked), then what differs.
+    // timers, the start level with entry 42, every warp locked), then the new game's own figures.
     GameState::ResetForSlotLoad();
     if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->ResetForNewGame(false);
     GameState::FadeAlpha = 1;
     if (const std::shared_ptr<Player> p = GameState::PlayerInstance) {
-        p->Lives = hiddenSequenceEntered ? HiddenSequenceLives : 15;
-        p->MaxEnergy = p->Energy = 0;
-        p->MaxThrowables = p->Throwables = 0;
+        NewGameFigures.GiveTo(*p);
+        if (hiddenSequenceEntered && p->Lives < HiddenSequenceLives) p->Lives = HiddenSequenceLives;
         p->HasThrow = false;
         p->ChargeGun.reset();
     }

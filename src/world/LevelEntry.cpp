@@ -136,12 +136,12 @@ void LevelEntry::PlaceAtEntry(Level& level, Player& player, int entryId) {
 void LevelEntry::HoldDoorsUntilLeft(Level& level, const Player& player) {
     // Wider than a door's own contact box: a door held by mistake lets go at the first frame the
     // player does not touch it.
-    constexpr float kReach = Level::CellSize;
+    constexpr float Reach = Level::CellSize;
     const fw::Vector2 p = player.Position;
     levelquery::ForEvery<LevelDoor>(level, [p](LevelDoor& door) {
         const fw::Vector2 d = door.Position;
-        if (p.X > d.X - kReach && p.X < d.X + door.Size.X + kReach && p.Y > d.Y - kReach &&
-            p.Y < d.Y + door.Size.Y + kReach) {
+        if (p.X > d.X - Reach && p.X < d.X + door.Size.X + Reach && p.Y > d.Y - Reach &&
+            p.Y < d.Y + door.Size.Y + Reach) {
             door.WaitForLeave = true;
             door.Touched = true;  // the door's next update keeps the hold while he still stands there
         }

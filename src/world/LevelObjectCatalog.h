@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

@@ -1,5 +1,6 @@
 #include "world/LevelReader.h"
 
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <stdexcept>
@@ -15,6 +16,7 @@
 #include "world/DecorReader.h"
 #include "world/FoeReader.h"
 #include "world/LevelObjectReader.h"
+#include "world/ObjectGroup.h"
 #include "world/SceneryReader.h"
 #include "world/TileSpawner.h"
 
@@ -114,6 +116,25 @@ CollisionGrid ReadCollisionLayer(const pugi::xml_node& layer) {
     return grid;
 }
 
+// The four object groups by their names (of two with one name, the first), in ObjectGroup's order;
+// a level lacks none of them.
+std::array<pugi::xml_node, 4> NamedGroups(const std::vector<pugi::xml_node>& groups) {
+    std::array<pugi::xml_node, 4> named;
+    for (size_t g = 0; g < named.size(); ++g) {
+        const std::string wanted = ObjectGroup::GroupNames[g];
+        for (const pugi::xml_node& group : groups)
+            if (group.attribute(key::KeyName).value() == wanted) {
+                named[g] = group;
+                break;
+            }
+        if (!named[g])
+            throw LevelFileError("it has no object group named \"" + wanted + "\" among its " +
+                                 std::to_string(groups.size()) +
+                                 " object groups; a level has scenery, objects, foes and decorations");
+    }
+    return named;
+}
+
 // The parts of the map in their order: the nine tile layers and the collision layer, then the four
 // object groups (scenery, objects, foes, decorations) by their readers, then what the tiles make.
 void ReadFile(Level& level, const std::string& path, LevelFileContext& context) {
@@ -145,19 +166,17 @@ void ReadFile(Level& level, const std::string& path, LevelFileContext& context) 
     if (layers.size() < Level::LayerCount + 1)
         throw LevelFileError("it has " + std::to_string(layers.size()) +
                              " layers; a level has 9 tile layers and a collision layer");
-    if (groups.size() < 4)
-        throw LevelFileError("it has " + std::to_string(groups.size()) +
-                             " object groups; a level has scenery, objects, foes and decorations");
+    const std::array<pugi::xml_node, 4> named = NamedGroups(groups);
 
     for (int k = 1; k <= Level::LayerCount; ++k) {
         level.Layer(k) = ReadTileLayer(layers[static_cast<size_t>(k - 1)], k);
         level.EmptyLayers[static_cast<size_t>(k - 1)] = level.Layer(k).IsEmpty();
     }
     level.Collision = ReadCollisionLayer(layers[Level::LayerCount]);
-    SceneryReader::Read(level, groups[0], context);
-    LevelObjectReader::Read(level, groups[1], context);
-    FoeReader::Read(level, groups[2], context);
-    DecorReader::Read(level, groups[3], context);
+    SceneryReader::Read(level, named[0], context);
+    LevelObjectReader::Read(level, named[1], context);
+    FoeReader::Read(level, named[2], context);
+    DecorReader::Read(level, named[3], context);
     TileSpawner::Build(level, context);
 }
 

@@ -2,6 +2,7 @@
 // its kind name and position as attributes and optionally a properties element of name/value pairs.
 #pragma once
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,6 +26,10 @@ public:
         fw::Vector2 Position;  // the x and y attributes, not yet scaled
         unsigned Id = 0;       // the id attribute; 0 when it has none that a save could keep
     };
+
+    // The four groups of a level file by the names they carry, in the order the loader reads them
+    // (the editor's groups are numbered so too).
+    static constexpr std::array<const char*, 4> GroupNames{"Scenery", "Objects", "Foes", "Decorations"};
 
     // Object ids a level file may keep: whole numbers from 1 up to this (tile-map editors' range).
     static constexpr unsigned LargestObjectId = 2147483647u;

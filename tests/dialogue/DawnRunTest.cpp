@@ -2,14 +2,14 @@
 // continued on the title, so the flight plays first, from black to black, and hands over to the detour's
 // checkpoint. The player walks back to Old Brann, who speaks up as he comes near, and reads the dawn's
 // talk (its cut-scene sprites) through until the road is on the map (the story value it sets).
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include "GameBinary.h"
 #include "TestFiles.h"
 #include "TitleKeys.h"
 #include "fw/Storage.h"
@@ -54,16 +54,11 @@ TEST(DawnRunTest, FlightThenTheDawnInTheDetour) {
         std::ofstream input(dir / "input.txt");
         input << titlekeys::ContinueSlot1 << titlekeys::Shifted(script, titlekeys::ContinueShift);
     }
-    const auto shot = [&](int frame, const char* name) {
-        return " --screenshot-at " + std::to_string(frame + titlekeys::ContinueShift) + ":" + (dir / name).string();
-    };
-    const std::string command =
-        "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + " --headless --deterministic --frames " +
-        std::to_string(1660 + titlekeys::ContinueShift) + " --seed 3 --documents " + (dir / "docs").string() +
-        " --input " + (dir / "input.txt").string() + shot(380, "flight.png") + shot(1040, "dawn.png") +
-        shot(1650, "after.png") + " > " + (dir / "out.txt").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir / "out.txt");
+    gamebinary::Headless run{
+        .Frames = 1660 + titlekeys::ContinueShift, .Seed = 3, .Documents = dir / "docs", .Input = dir / "input.txt"};
+    for (const auto& [frame, name] : {std::pair{380, "flight.png"}, {1040, "dawn.png"}, {1650, "after.png"}})
+        run.ShotsAt.emplace_back(frame + titlekeys::ContinueShift, dir / name);
+    ASSERT_EQ(gamebinary::Run(run, dir / "out.txt"), 0) << ReadText(dir / "out.txt");
     const std::string log = ReadText(dir / "docs" / "game.log");
     const size_t closing = log.find(game::log::LogFlightEnding);
     ASSERT_NE(closing, std::string::npos) << log;

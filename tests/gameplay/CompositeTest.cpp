@@ -4,29 +4,27 @@
 
 #include <gtest/gtest.h>
 
-#include "gameplay/GameplayScreen.h"
+#include "gameplay/GameplayBloom.h"
 
 namespace {
 
-using game::GameplayScreen;
-
 TEST(CompositeBloomTest, BloomRunsCoverTheTilesNearEachGlowAndNoOthers) {
     const fw::Point area(1028, 580);
-    EXPECT_TRUE(GameplayScreen::BloomRuns({}, area).empty());
+    EXPECT_TRUE(game::bloom::BloomRuns({}, area).empty());
 
     // A small glow: the tiles within reach of it, one run a row.
-    const std::vector<fw::Rectangle> one = GameplayScreen::BloomRuns({fw::Rectangle(100, 100, 10, 10)}, area);
+    const std::vector<fw::Rectangle> one = game::bloom::BloomRuns({fw::Rectangle(100, 100, 10, 10)}, area);
     ASSERT_EQ(one.size(), 2u);
     EXPECT_EQ(one[0], fw::Rectangle(64, 64, 64, 32));
     EXPECT_EQ(one[1], fw::Rectangle(64, 96, 64, 32));
     for (const fw::Rectangle& run : one) {
-        EXPECT_LE(run.X, 100 - GameplayScreen::BloomGlowReach);
-        EXPECT_GE(run.X + run.Width, 110 + GameplayScreen::BloomGlowReach);
+        EXPECT_LE(run.X, 100 - game::bloom::BloomGlowReach);
+        EXPECT_GE(run.X + run.Width, 110 + game::bloom::BloomGlowReach);
     }
 
     // Glows reaching past the area's edges: runs start at 0 and are cut to the area; two glows whose
     // tiles meet share one run.
-    const std::vector<fw::Rectangle> edges = GameplayScreen::BloomRuns(
+    const std::vector<fw::Rectangle> edges = game::bloom::BloomRuns(
         {fw::Rectangle(-50, -40, 60, 50), fw::Rectangle(1000, 560, 200, 200), fw::Rectangle(930, 560, 10, 10)}, area);
     ASSERT_FALSE(edges.empty());
     EXPECT_EQ(edges.front(), fw::Rectangle(0, 0, 32, 32));
@@ -44,7 +42,7 @@ TEST(CompositeGlowTest, GlowTilesCoverEveryGlowPixelOnceAndNothingFarFromOne) {
     const std::vector<fw::Rectangle> glows = {fw::Rectangle(5, 5, 20, 10),   fw::Rectangle(20, 8, 10, 30),
                                               fw::Rectangle(-8, 60, 30, 30), fw::Rectangle(90, -3, 40, 5),
                                               fw::Rectangle(50, 50, 0, 9),   fw::Rectangle(64, 32, 16, 16)};
-    const std::vector<fw::Rectangle> runs = GameplayScreen::TileRuns(glows, area, Tile, 0);
+    const std::vector<fw::Rectangle> runs = game::bloom::TileRuns(glows, area, Tile, 0);
     std::vector<int> times(static_cast<size_t>(area.X * area.Y), 0);
     for (const fw::Rectangle& run : runs) {
         EXPECT_GE(run.X, 0);
@@ -83,11 +81,11 @@ TEST(CompositeGlowTest, GlowTilesCoverEveryGlowPixelOnceAndNothingFarFromOne) {
 // effect and the other runs plainly: together they cover the picture once.
 TEST(CompositeGlowTest, LitRunsCoverEveryPixelThatReadsTheBloomOnce) {
     const fw::Point area(150, 100);
-    const fw::Point layer(area.X + GameplayScreen::BloomReach, area.Y + GameplayScreen::BloomReach);
+    const fw::Point layer(area.X + game::bloom::BloomReach, area.Y + game::bloom::BloomReach);
     const std::vector<fw::Rectangle> glows = {fw::Rectangle(40, 40, 6, 6), fw::Rectangle(152, 20, 4, 4),
                                               fw::Rectangle(-30, -30, 12, 12), fw::Rectangle(100, 99, 3, 8)};
-    const std::vector<fw::Rectangle> bloom = GameplayScreen::BloomRuns(glows, layer);
-    const std::vector<fw::Rectangle> runs = GameplayScreen::LitRuns(glows, area);
+    const std::vector<fw::Rectangle> bloom = game::bloom::BloomRuns(glows, layer);
+    const std::vector<fw::Rectangle> runs = game::bloom::LitRuns(glows, area);
     std::vector<int> times(static_cast<size_t>(area.X * area.Y), 0);
     std::vector<int> unlitTimes(times.size(), 0);
     const auto count = [&area](const std::vector<fw::Rectangle>& runs, std::vector<int>& into) {
@@ -98,9 +96,9 @@ TEST(CompositeGlowTest, LitRunsCoverEveryPixelThatReadsTheBloomOnce) {
         }
     };
     count(runs, times);
-    count(GameplayScreen::LitRuns(glows, area, false), unlitTimes);
+    count(game::bloom::LitRuns(glows, area, false), unlitTimes);
     for (size_t i = 0; i < times.size(); ++i) ASSERT_EQ(times[i] + unlitTimes[i], 1) << i % area.X << "," << i / area.X;
-    constexpr int Read = GameplayScreen::BloomScaleDown;  // a filtered read's reach, in picture pixels
+    constexpr int Read = game::bloom::BloomScaleDown;  // a filtered read's reach, in picture pixels
     for (int y = 0; y < area.Y; ++y)
         for (int x = 0; x < area.X; ++x) {
             const int n = times[static_cast<size_t>(y * area.X + x)];
@@ -113,9 +111,9 @@ TEST(CompositeGlowTest, LitRunsCoverEveryPixelThatReadsTheBloomOnce) {
                 EXPECT_EQ(n, 1) << x << "," << y;
             }
         }
-    EXPECT_TRUE(GameplayScreen::LitRuns({}, area).empty());
-    constexpr int Tile = GameplayScreen::BloomTile;
-    EXPECT_EQ(GameplayScreen::LitRuns({}, area, false).size(), static_cast<size_t>((area.Y + Tile - 1) / Tile))
+    EXPECT_TRUE(game::bloom::LitRuns({}, area).empty());
+    constexpr int Tile = game::bloom::BloomTile;
+    EXPECT_EQ(game::bloom::LitRuns({}, area, false).size(), static_cast<size_t>((area.Y + Tile - 1) / Tile))
         << "with nothing glowing, one run a row of tiles";
 }
 

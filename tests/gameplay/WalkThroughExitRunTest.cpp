@@ -2,15 +2,14 @@
 // jumping over the log on the way, to the west wall, steps back to the door beside it and opens it:
 // it leads into the grotto. The log names both rooms and a screenshot of each is taken (at the door,
 // then inside the grotto).
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include "GameBinary.h"
 #include "TestFiles.h"
 #include "TitleKeys.h"
 
@@ -35,14 +34,11 @@ TEST(WalkThroughExitRunTest, NewGameWalksAndJumpsThroughTheDoorIntoTheGrotto) {
                                             "760 key up Left\n761 key down Right\n773 key up Right\n"
                                             "800 key tap Space\n",
                                             shift);
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
-                                " --headless --deterministic --frames " + std::to_string(910 + shift) +
-                                " --seed 1 --documents " + (dir / "docs").string() + " --input " +
-                                (dir / "input.txt").string() + " --screenshot-at " + std::to_string(795 + shift) + ":" +
-                                (dir / "first.png").string() + " --screenshot-at " + std::to_string(900 + shift) + ":" +
-                                (dir / "second.png").string() + " > " + (dir / "out.txt").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir / "out.txt");
+    const gamebinary::Headless run{.Frames = 910 + shift,
+                                   .Documents = dir / "docs",
+                                   .Input = dir / "input.txt",
+                                   .ShotsAt = {{795 + shift, dir / "first.png"}, {900 + shift, dir / "second.png"}}};
+    ASSERT_EQ(gamebinary::Run(run, dir / "out.txt"), 0) << ReadText(dir / "out.txt");
     const std::string log = ReadText(dir / "docs" / "game.log");
     const size_t start = log.find("level loaded: start.tmx");
     const size_t next = log.find("level loaded: ember_grotto.tmx");

@@ -5,7 +5,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -13,8 +12,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include "GameBinary.h"
 #include "TitleKeys.h"
 #include "fw/Storage.h"
 #include "names/StoryBeat.h"
@@ -61,20 +60,20 @@ protected:
     }
     // Past the capsule's boarding a continue plays the flight first: the run's frames wait for it.
     void WriteSlot(const SlotData& seed) {
-        shift_ = titlekeys::ContinueShift + (songtable::ContinuesInFlight(seed.StoryProgress) ? kFlightFrames : 0);
+        shift_ = titlekeys::ContinueShift + (songtable::ContinuesInFlight(seed.StoryProgress) ? FlightFrames : 0);
         ASSERT_TRUE(fw::Storage::WriteAllBytes(slotPath_, SlotFile::Write(seed, SavePassphrase::Get())));
     }
 
     // One run named `name`: its input in name.txt, its output in name.out, its last frame in name.png.
     int Run(const std::string& name, const std::string& input, int frames, const std::string& shots = "") const {
         std::ofstream(dir_ / (name + ".txt")) << titlekeys::ContinueSlot1 << titlekeys::Shifted(input, shift_);
-        const std::string command =
-            "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + " --headless --frames " +
-            std::to_string(frames + shift_) + " --seed 2 --documents " + (dir_ / "docs").string() + " --input " +
-            (dir_ / (name + ".txt")).string() + shots + " --screenshot " + (dir_ / (name + ".png")).string() + " > " +
-            (dir_ / (name + ".out")).string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        const gamebinary::Headless run{.Frames = frames + shift_,
+                                       .Seed = 2,
+                                       .Deterministic = false,
+                                       .Documents = dir_ / "docs",
+                                       .Input = dir_ / (name + ".txt")};
+        return gamebinary::Run(run.Arguments() + shots + " --screenshot " + (dir_ / (name + ".png")).string(),
+                               dir_ / (name + ".out"));
     }
     // A screenshot at that frame (counted as the input's are), saved as name.png.
     std::string ShotAt(int frame, const std::string& name) const {
@@ -93,7 +92,7 @@ protected:
 
 private:
     // The flight a continue plays before play goes on (about 390 frames), with a margin.
-    static constexpr int kFlightFrames = 420;
+    static constexpr int FlightFrames = 420;
     std::string folder_;
     int shift_ = titlekeys::ContinueShift;
 };

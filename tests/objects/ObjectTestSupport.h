@@ -1,4 +1,5 @@
-// A small room with a player for the level-object tests, and a frame time of 16 ms.
+// A small room with a player for the level-object tests, and a frame time of 16 ms; the same after a
+// reset of the shared state, with a HUD.
 #pragma once
 
 #include <algorithm>
@@ -20,6 +21,7 @@
 #include "shared/InputState.h"
 #include "shared/VirtualResolution.h"
 #include "shell/MainGame.h"
+#include "ui/Hud.h"
 
 namespace game::test {
 
@@ -83,6 +85,31 @@ protected:
     std::shared_ptr<Player> player;
     std::shared_ptr<Camera> camera;
     std::shared_ptr<ProgressRecord> progress;
+};
+
+// The same room after the one reset of the shared state, with a HUD for the notices and the boxes,
+// no keys down and no cues heard; reset again afterwards.
+class ResetRoomTest : public ObjectTest {
+protected:
+    void SetUp() override {
+        ObjectTest::SetUp();
+        MainGame::ResetSharedState();
+        MainGame::CurrentLevel = level;
+        MainGame::PlayerInstance = player;
+        MainGame::CameraInstance = camera;
+        MainGame::ProgressRecordInstance = progress;
+        hud = std::make_shared<Hud>();
+        MainGame::HudInstance = hud;
+        InputState::Initialize();
+        Keys({});
+        ClearCues();
+    }
+    void TearDown() override {
+        MainGame::ResetSharedState();
+        Keys({});
+    }
+
+    std::shared_ptr<Hud> hud;
 };
 
 }  // namespace game::test

@@ -98,6 +98,12 @@ const std::vector<Rule>& Rules() {
          Flag(&DropEntrance::Rules::LeadsToTheFirstDrop),
          {LevelNameDropFirst}},
         {"the warp station is out of service", Flag(&WarpStation::Rules::OutOfService), {LevelNameDevStart}},
+        {"the warp station unlocks its destination near the view, up or down",
+         [](const Level& l) { return l.RoomRulesOf<WarpStation::Rules>().UnlocksItself == WarpStation::NearUnlock; },
+         {LevelNameWarpRoom2}},
+        {"the warp station unlocks its destination near the view, across",
+         [](const Level& l) { return l.RoomRulesOf<WarpStation::Rules>().UnlocksItself == WarpStation::FarUnlock; },
+         {LevelNameWarpRoom8}},
         {"hoppers wait for the climb",
          Flag(&SwarmHopper::Rules::WaitsForTheClimb),
          {LevelNameArea5A, LevelNameArea6A, LevelNameArea6B, LevelNameVaultOffice}},
@@ -153,6 +159,15 @@ TEST(RoomRulesTest, TheLinkedDispensersAreOneWayPairsAndOneGroupOfThree) {
 TEST(RoomRulesTest, TheLaunchBaysFlightEndsOnTheFirstAreasSong) {
     EXPECT_STREQ(Loaded(levelname::LevelNameFlightRoom)->RoomRulesOf<FlightSequence::Rules>().LandingSong,
                  song::SongArea1);
+}
+
+// A room's station unlocks the destination the warp menu lists for that room, and no other.
+TEST(RoomRulesTest, TheSelfUnlockingStationsUnlockTheirOwnRoomsDestination) {
+    const WarpMenu menu;
+    for (const int destination : {WarpStation::NearUnlock, WarpStation::FarUnlock}) {
+        const std::string& name = menu.LevelNames[static_cast<size_t>(destination)];
+        EXPECT_EQ(Loaded(name)->RoomRulesOf<WarpStation::Rules>().UnlocksItself, destination) << name;
+    }
 }
 
 TEST(RoomRulesTest, TheGatehousesTwinIsItsSecondName) {

@@ -3,14 +3,13 @@
 // started from the title's saved-games page, and the action key is pressed every 25 frames, through
 // the arrival's lines and many presses more. The door he stands in waits for him to step off it: no
 // press takes him back out, and the room's fight starts.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include "GameBinary.h"
 #include "TestFiles.h"
 #include "names/LogNames.h"
 #include "names/StoryBeat.h"
@@ -47,12 +46,8 @@ TEST(ArrivalInADoorwayRunTest, NoPressOfTheActionKeyTakesThePlayerBackOutThrough
             input << "560 key tap Enter\n";
             for (int i = 0; i < kPresses; ++i) input << kFirstPress + kPressEvery * i << " key tap Space\n";
         }
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
-                                    " --headless --deterministic --frames " + std::to_string(kFrames) +
-                                    " --seed 1 --documents " + (dir / "docs").string() + " --input " +
-                                    (dir / "input.txt").string() + " > " + (dir / "out.txt").string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir / "out.txt");
+        const gamebinary::Headless run{.Frames = kFrames, .Documents = dir / "docs", .Input = dir / "input.txt"};
+        ASSERT_EQ(gamebinary::Run(run, dir / "out.txt"), 0) << ReadText(dir / "out.txt");
         const std::string log = ReadText(dir / "docs" / "game.log");
         const size_t arrived = log.find(std::string("level loaded: ") + save.Room);
         ASSERT_NE(arrived, std::string::npos) << log;

@@ -1,15 +1,14 @@
 // Runs the game binary as a desktop player meets it: where its files go, what it says without a
 // display, the settings a rebinding pass and the screen-mode switches leave on disk across a
 // restart, and the way from play back to the title and out of the game.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include "GameBinary.h"
 #include "TestFiles.h"
 #include "fw/Storage.h"
 #include "names/LevelNames.h"
@@ -39,11 +38,7 @@ protected:
     // The game binary with these arguments under this environment prefix; its exit code, -1 when it
     // did not exit by itself.
     int Run(const std::string& arguments, const std::string& environment = "") {
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + environment + " " +
-                                    std::string(EMBER_GAME_BINARY) + " " + arguments + " > " +
-                                    (dir / "out.txt").string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return gamebinary::Run(arguments, dir / "out.txt", environment + " ");
     }
     std::string Docs() const { return (dir / "docs").string(); }
     std::string Script(const std::string& name, const std::string& lines) const {

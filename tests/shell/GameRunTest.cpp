@@ -1,7 +1,6 @@
 // Runs the game binary headless from start-up to the title screen and looks at its screenshots
 // and its log.
 #include <array>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -10,8 +9,8 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 
+#include "GameBinary.h"
 #include "TitleKeys.h"
 #include "fw/Keys.h"
 #include "fw/Storage.h"
@@ -68,11 +67,7 @@ protected:
     // Runs the game; the exit code, or -1 when it did not exit normally.
     // `wrapper` goes before the binary (a time limit, say).
     int Run(const std::string& arguments, const std::string& wrapper = "") {
-        // Leaks inside the system's audio and GL drivers are not the game's: only the exit code counts.
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + wrapper + std::string(EMBER_GAME_BINARY) + " " +
-                                    arguments + " > " + (dir_ / "out.txt").string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return gamebinary::Run(arguments, dir_ / "out.txt", wrapper);
     }
     fs::path dir_;
 };

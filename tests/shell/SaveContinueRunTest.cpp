@@ -1,12 +1,11 @@
 // A slot saved by one headless run of the game is continued by the next with the same values.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include "GameBinary.h"
 #include "TestFiles.h"
 #include "TitleKeys.h"
 #include "fw/Storage.h"
@@ -36,13 +35,15 @@ protected:
     }
     void TearDown() override { fw::Storage::SetDocumentsFolder(""); }
 
-    int Run() {
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
-                                    " --headless --frames " + std::to_string(titlekeys::ContinuePlayFrame + 40) +
-                                    " --seed 3 --documents " + (dir_ / "docs").string() + " --input " +
-                                    (dir_ / "input.txt").string() + " > " + (dir_ / "out.txt").string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    int Run() { return RunFor(titlekeys::ContinuePlayFrame + 40); }
+    // The continue, then that many frames in all.
+    int RunFor(int frames) const {
+        const gamebinary::Headless run{.Frames = frames,
+                                       .Seed = 3,
+                                       .Deterministic = false,
+                                       .Documents = dir_ / "docs",
+                                       .Input = dir_ / "input.txt"};
+        return gamebinary::Run(run, dir_ / "out.txt");
     }
 
     game::SlotData ReadSlot() {
@@ -134,12 +135,7 @@ TEST_F(SaveContinueRunTest, AContinueAfterTheFlightPlaysASongOfOurs) {
     seed.CheckpointSong = "";
     seed.VisitedLevels = {"start.tmx", "mossy_steps.tmx"};
     ASSERT_TRUE(fw::Storage::WriteAllBytes(slotPath_, game::SlotFile::Write(seed, game::SavePassphrase::Get())));
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
-                                " --headless --frames " + std::to_string(titlekeys::ContinuePlayFrame + 1500) +
-                                " --seed 3 --documents " + (dir_ / "docs").string() + " --input " +
-                                (dir_ / "input.txt").string() + " > " + (dir_ / "out.txt").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir_ / "out.txt");
+    ASSERT_EQ(RunFor(titlekeys::ContinuePlayFrame + 1500), 0) << ReadText(dir_ / "out.txt");
     const std::string log = ReadText(dir_ / "docs" / "game.log");
     EXPECT_NE(log.find("level loaded: mossy_steps.tmx"), std::string::npos) << log;
     EXPECT_NE(log.find("flight: closing"), std::string::npos) << "the flight did not end\n" << log;

@@ -53,8 +53,8 @@ TEST(SharedStateTest, TheResetPutsEveryOwnersStateBackToItsStartUpValue) {
 // The list puts the services' registrations back to none with the rest; the reset registers the
 // application's again, so a test that cleared one leaves the next the same services.
 TEST(SharedStateTest, TheResetRegistersTheApplicationsServicesAgain) {
-    MainGame::MapHintService = nullptr;
-    MainGame::HudNoticesLookup = nullptr;
+    MainGame::MapHintInstance = nullptr;
+    MainGame::NoticesSourceInstance = nullptr;
     MainGame::ResetSharedState();
     MainGame::MapViewInstance = std::make_shared<game::MapView>();
     MainGame::HudInstance = std::make_shared<game::Hud>();

@@ -1,13 +1,12 @@
 // Runs the game binary headless from start-up through the title's intro and menu into a new game,
 // by touch and keys, and looks at its screenshots and its log.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include "GameBinary.h"
 #include "TestFiles.h"
 #include "fw/Storage.h"
 #include "fw/Texture2D.h"
@@ -69,15 +68,9 @@ TEST(TitleMenuRunTest, FromStartUpThroughTheMenuIntoANewGame) {
                                         "700 key tap Enter\n710 key tap Enter\n";
     const char* shots[] = {"intro", "menu", "slots", "character", "prologue", "play"};
     const int frames[] = {300, 490, 535, 565, 690, 800};
-    std::string arguments = " --headless --deterministic --seed 4 --frames 810 --documents " + (dir / "docs").string() +
-                            " --input " + (dir / "input.txt").string();
-    for (int i = 0; i < 6; ++i)
-        arguments +=
-            " --screenshot-at " + std::to_string(frames[i]) + ":" + (dir / (std::string(shots[i]) + ".png")).string();
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) + arguments + " > " +
-                                (dir / "out.txt").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir / "out.txt");
+    gamebinary::Headless run{.Frames = 810, .Seed = 4, .Documents = dir / "docs", .Input = dir / "input.txt"};
+    for (int i = 0; i < 6; ++i) run.ShotsAt.emplace_back(frames[i], dir / (std::string(shots[i]) + ".png"));
+    ASSERT_EQ(gamebinary::Run(run, dir / "out.txt"), 0) << ReadText(dir / "out.txt");
 
     const std::string log = ReadText(dir / "docs" / "game.log");
     const size_t title = log.find("level loaded: title.tmx");
@@ -123,12 +116,10 @@ TEST(TitleMenuRunTest, ASettingChangedOnTheTitleOutlivesQuittingWithTheBackKey) 
                                         "500 key tap Down\n510 key tap Enter\n"
                                         "540 key tap Down\n550 key tap Left\n560 key tap Left\n"
                                         "580 key tap Escape\n620 key tap Back\n";
-    const auto run = [&](const std::string& arguments) {
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
-                                    " --headless --deterministic --seed 4 --documents " + (dir / "docs").string() +
-                                    arguments + " > " + (dir / "out.txt").string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    const auto run = [&](gamebinary::Headless options) {
+        options.Seed = 4;
+        options.Documents = dir / "docs";
+        return gamebinary::Run(options, dir / "out.txt");
     };
     const auto musicOnDisk = [&]() -> int {
         fw::Storage::SetDocumentsFolder((dir / "docs").string());
@@ -141,13 +132,12 @@ TEST(TitleMenuRunTest, ASettingChangedOnTheTitleOutlivesQuittingWithTheBackKey) 
     };
 
     const fs::path late = dir / "late.png";
-    ASSERT_EQ(run(" --frames 1500 --input " + (dir / "input.txt").string() + " --screenshot-at 1400:" + late.string()),
-              0)
+    ASSERT_EQ(run({.Frames = 1500, .Input = dir / "input.txt", .ShotsAt = {{1400, late}}}), 0)
         << ReadText(dir / "out.txt");
     EXPECT_FALSE(fs::exists(late)) << "the back key on the title did not quit";
     EXPECT_EQ(musicOnDisk(), 60) << ReadText(dir / "docs" / "game.log");
 
-    ASSERT_EQ(run(" --frames 300"), 0) << ReadText(dir / "out.txt");
+    ASSERT_EQ(run({.Frames = 300}), 0) << ReadText(dir / "out.txt");
     EXPECT_EQ(musicOnDisk(), 60) << ReadText(dir / "docs" / "game.log");
 }
 

@@ -212,6 +212,9 @@ const MalformedCase kMalformed[] = {
      "9 layers"},
     {"three object groups",
      [](std::string t) { return DropElement(t, "<objectgroup name=\"Foes\">", "</objectgroup>"); }, "3 object groups"},
+    {"a group renamed",
+     [](std::string t) { return Replace(t, "<objectgroup name=\"Foes\">", "<objectgroup name=\"Enemies\">"); },
+     "no object group named \"Foes\""},
     {"too few tiles", [](std::string t) { return Replace(t, "<tile gid=\"0\"/>", ""); }, "tiles for 24 x 13"},
     {"huge layer",
      [](std::string t) {
@@ -273,6 +276,26 @@ TEST_F(LevelReaderTest, ABadValueIsLoggedAndSkippedWhileTheLevelLoads) {
     auto door = test::First<LevelDoor>(level->Objects);
     EXPECT_EQ(door->EntryId, 0);
     EXPECT_EQ(door->Size.X, 96.0f);
+}
+
+// The groups are known by their names: in another order, the objects and the foes are read as before.
+TEST_F(LevelReaderTest, TheObjectGroupsAreTakenByTheirNamesInAnyOrder) {
+    LevelFile file;
+    file.Objects = Object(kind::KindLevelDoor, 10, 3, {{"DoorEntryId", "5"}});
+    file.Foes = Object(kind::KindLevelGunner, 200, 100);
+    std::string text = file.Text();
+    const std::string objects = "<objectgroup name=\"Objects\">";
+    const size_t from = text.find(objects), to = text.find("</objectgroup>", from) + 14;
+    const std::string group = text.substr(from, to - from);
+    text.erase(from, to - from);
+    text.insert(text.find("</map>"), group);  // the objects' group last
+    test::TempDir dir;
+    auto level = LevelReader::LoadFile("moved", dir.Write("moved.tmx", text));
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(test::First<LevelDoor>(level->Objects), nullptr);
+    EXPECT_EQ(test::First<LevelDoor>(level->Objects)->EntryId, 5);
+    ASSERT_EQ(level->Foes.size(), 1u);
+    EXPECT_EQ(level->Foes[0]->Position, fw::Vector2(200.0f, 100.0f));
 }
 
 // Positions near the int range (foes are placed in world units, level objects in map pixels of

@@ -1,5 +1,6 @@
-"""Tests of the shared state's definition check on small trees: a GameState member defined outside
-src/shared/ fails, wherever it is and however it is written, and an interface's implementation does not.
+"""Tests of the definition check on small trees: a GameState member defined outside src/shared/ fails,
+wherever it is and however it is written, and an interface's implementation does not; a free function
+defined in a layer above its declaration fails, one of the same name that is not its definition does not.
 Run: python3 -m unittest discover -s tools/tests"""
 
 import contextlib
@@ -18,7 +19,12 @@ HEADERS = {
     "shared/GameState.h": "class GameState {\npublic:\n    static void PlaySound();\n    static int Count;\n};\n",
     "shared/Sounds.h": "class Sounds {\npublic:\n    virtual void Play() = 0;\n};\n",
     "level/Level.h": '#include "shared/GameState.h"\nclass Level {};\n',
+    "gameplay/EditorMode.h": "#include <array>\nnamespace game {\nclass EditorMode;\n"
+                             "std::array<EditorMode*, 4> EditorModes();\nint ModeCount(int slot);\n}\n",
 }
+
+# A definition of the gameplay header's function, as a file would write it.
+MODES_BODY = "std::array<EditorMode*, 4> EditorModes() { return {}; }\n"
 
 
 class CheckDefinitionsTest(unittest.TestCase):
@@ -58,6 +64,52 @@ class CheckDefinitionsTest(unittest.TestCase):
             with self.subTest(what):
                 code, out = self.check(files)
                 self.assertEqual(code, 0, out)
+
+    def test_free_functions_that_pass(self):
+        include = '#include "gameplay/EditorMode.h"\n'
+        cases = [
+            ("defined in its declaration's layer", "gameplay/EditorMode.cpp",
+             include + "namespace game {\n" + MODES_BODY + "}\n"),
+            ("defined in a peer of its declaration's layer", "gameplay/Modes.cpp",
+             include + "std::array<game::EditorMode*, 4> game::EditorModes() { return {}; }\n"),
+            ("a file-local function of the same name above", "editor/Editor.cpp",
+             include + "namespace game {\nnamespace {\n" + MODES_BODY + "}\n}\n"),
+            ("a static function of the same name above", "editor/Editor.cpp",
+             include + "namespace game {\nstatic " + MODES_BODY + "}\n"),
+            ("the same name in another namespace above", "editor/Editor.cpp",
+             include + "namespace game::editor {\n" + MODES_BODY + "}\n"),
+            ("a call and a variable above, not definitions", "editor/Editor.cpp",
+             include + "namespace game {\nauto modes = EditorModes();\nvoid Run() { ModeCount(1); }\n}\n"),
+        ]
+        for what, path, text in cases:
+            with self.subTest(what):
+                code, out = self.check({path: text})
+                self.assertEqual(code, 0, out)
+        with self.subTest("an overload the layer above declares itself"):
+            code, out = self.check({"editor/Count.h": "namespace game {\nint ModeCount(float share);\n}\n",
+                                    "editor/Count.cpp": '#include "editor/Count.h"\nnamespace game {\n'
+                                                        "int ModeCount(float share) { return 0; }\n}\n"})
+            self.assertEqual(code, 0, out)
+
+    def test_free_functions_defined_above_fail(self):
+        include = '#include "gameplay/EditorMode.h"\n'
+        cases = [
+            ("defined by the editor over gameplay", "editor/EditorModes.cpp",
+             include + "namespace game {\n\n" + MODES_BODY + "\n}  // namespace game\n",
+             "editor/EditorModes.cpp:4 defines game::EditorModes, declared in gameplay/EditorMode.h"),
+            ("written with its namespace", "shell/Modes.cpp",
+             include + "std::array<game::EditorMode*, 4> game::EditorModes() {\n    return {};\n}\n",
+             "shell/Modes.cpp:2 defines game::EditorModes"),
+            ("among the file's own functions", "rooms/Room.cpp",
+             include + "namespace game {\nnamespace {\nvoid Helper() {}\n}\nint ModeCount(int slot) {\n"
+             "    return slot;\n}\n}\n",
+             "rooms/Room.cpp:6 defines game::ModeCount"),
+        ]
+        for what, path, text, message in cases:
+            with self.subTest(what):
+                code, out = self.check({path: text})
+                self.assertEqual(code, 1, out)
+                self.assertIn(message, out)
 
     def test_what_fails(self):
         cases = [

@@ -1,6 +1,6 @@
-"""Tests of the naming check on small trees: the numbered names and prefixed constants it finds (and
-what it leaves alone: strings, comments, members, function locals), the allow-list's reasons and the
-slot table's field counts in comments.
+"""Tests of the naming check on small trees: the numbered names and prefixed constants it finds in every
+scope (and what it leaves alone: strings, comments), the names a file namespace makes needless, the
+allow-list's reasons and the slot table's field counts in comments.
 Run: python3 -m unittest discover -s tools/tests"""
 
 import contextlib
@@ -71,11 +71,11 @@ class CheckNamesTest(unittest.TestCase):
 
     def test_what_a_file_names(self):
         self.assertEqual([n for n, _ in check_names.numbered_names(GUNNER)], ["b101Muzzle", "Script667Lines"])
-        # File-local constants only: a member, a function's local, a function and a variable are not; a k
-        # name made by a constructor call is a constant, never a function.
-        self.assertEqual(check_names.file_local_constants(GUNNER),
-                         [("JumpSpeed", 4), ("Name", 5), ("kFragments", 6), ("kFirst", 8), ("kOrigin", 12),
-                          ("kLift", 16)])
+        # The prefix in every scope: the anonymous namespace, a namespace in it, `static` at namespace scope, a
+        # class, a function body; each name once, where it first appears.
+        self.assertEqual(check_names.prefixed_names(GUNNER),
+                         [("kFragments", 6), ("kFirst", 8), ("kOrigin", 12), ("kLift", 16), ("kInside", 19),
+                          ("kSteps", 23)])
 
     def test_a_tree_that_keeps_the_rule_passes(self):
         files = {"src/shell/SlotFields.cpp": "// The field for the lives, 8 to 21 of them\nvoid AddLives();\n",
@@ -95,10 +95,22 @@ class CheckNamesTest(unittest.TestCase):
              None, "src/a/Gunner.cpp:1: Script667Lines carries a number"),
             ("a file-local constant with the prefix",
              {"src/a/Gunner.cpp": "namespace game {\nnamespace {\nconstexpr float kSpeed = 1.0f;\n}\n}\n"}, None,
-             "src/a/Gunner.cpp:3: kSpeed: a file-local constant has no prefix (Speed)"),
+             "src/a/Gunner.cpp:3: kSpeed: a constant has no prefix, in whatever scope it is declared (Speed)"),
             ("one made by its constructor",
              {"src/a/Gunner.cpp": "namespace {\nconst fw::Vector2 kMuzzle(4.0f, 8.0f);\n}\n"}, None,
-             "src/a/Gunner.cpp:2: kMuzzle: a file-local constant has no prefix (Muzzle)"),
+             "src/a/Gunner.cpp:2: kMuzzle: a constant has no prefix"),
+            ("one in a named namespace, as a room file has its own",
+             {"src/rooms/lookout.cpp": "namespace game::rooms::lookout {\n\nconstexpr int kBrannLook = 2;\n"
+                                       "void Setup() { Remove(kBrannLook); }\n}\n"}, None,
+             "src/rooms/lookout.cpp:3: kBrannLook: a constant has no prefix"),
+            ("one in a function body",
+             {"src/objects/Checkpoint.cpp": "void Checkpoint::Draw() {\n    if (true) {\n"
+                                            "        constexpr int kSparkleRate = 3;\n    }\n}\n"}, None,
+             "src/objects/Checkpoint.cpp:3: kSparkleRate: a constant has no prefix"),
+            ("one in a header's namespace, or a class",
+             {"src/a/Texts.h": "namespace text {\ninline constexpr int kScripts[] = {1};\n}\n"
+                               "struct Box {\n    static constexpr int kInside = 2;\n};\n"}, None,
+             "src/a/Texts.h:5: kInside: a constant has no prefix"),
             ("an allowed name without its reason", {"src/a/Gunner.cpp": "int Clamp255(int v);\n"},
              "Clamp255\n", "tools/name_numbers.txt:1: each line is one name and, after a '#'"),
             ("a comment that counts the slot table's fields",
@@ -125,18 +137,23 @@ class CheckNamesTest(unittest.TestCase):
                                               "int k116Origin = 2;\nint f() { return k116Origin; }\n"})
         code, out = self.check(root, "--figures")
         self.assertIn("1 names, 2 uses", out)
-        self.assertIn("1 with the k prefix, 1 without", out)
+        self.assertIn("names with the k prefix: 2, in 1 files", out)
 
     def test_a_files_own_initials_at_the_head_of_a_name(self):
         crawler = ('namespace game {\nnamespace {\nconstexpr float BcTile = 64.0f;  // BcHalf in a comment\n}\n'
                    'const char* Name = "BcDrop";\nfloat Backdrop = BcTile;\n}\n')
         cases = [
-            ("the initials of two words", "src/enemies/contact/BigCrawler.cpp", crawler, [("BcTile", 3)]),
+            ("the initials of two words", "src/enemies/contact/BigCrawler.cpp", crawler, [("BcTile", 3, "Bc")]),
             ("of any two words, or three", "src/enemies/shooters/PopUpShooter.cpp",
              "int PsOrigin = 1;\nint UsReach = 2;\nint PusGlowAlpha = 3;\nint PushSpeed = 4;\n",
-             [("PsOrigin", 1), ("PusGlowAlpha", 3)]),
+             [("PsOrigin", 1, "Ps"), ("PusGlowAlpha", 3, "Pus")]),
+            ("one word cut to two letters", "src/enemies/shooters/HeavyGunner.cpp",
+             "namespace {\nconstexpr int HvScatter = 5;\n}\nint Hover = HvScatter;\nint GnSide = 1;\n",
+             [("HvScatter", 2, "Hv"), ("GnSide", 5, "Gn")]),
             ("a word is no initials", "src/shared/InputState.cpp",
              "bool Fire(const fw::KeyboardState& k) { return k.IsKeyDown(Keys::Space); }\n", []),
+            ("nor a word of the stem, nor a two-letter word", "src/fw/GlShader.cpp",
+             "class GlShader;\nconstexpr float PiOver2 = 1.57f;\nint ShLength = 1;\n", [("ShLength", 3, "Sh")]),
             ("a name without a capital after them", "src/enemies/contact/ShuttleHazard.cpp",
              "constexpr float ShakeMs = 1.0f;\nstruct Shuttle;\n", []),
             ("another file's initials", "src/enemies/contact/WallCrawler.cpp", "int BcTile = 1;\n", []),
@@ -148,6 +165,37 @@ class CheckNamesTest(unittest.TestCase):
         self.assertEqual(code, 1, out)
         self.assertIn("src/enemies/contact/BigCrawler.cpp:3: BcTile begins with the file's initials (Bc)", out)
         self.assertEqual(out.count("initials"), 1, out)
+
+    def test_a_files_own_name_at_the_head_of_a_name_it_keeps_to_itself(self):
+        elevator = ("namespace game {\nnamespace {\nconst fw::Vector2 ElevatorRail{256.0f, 256.0f};\n"
+                    "namespace elevator {\nconstexpr int Frames = 8;\nconstexpr int ElevatorDoor = 1;\n}\n}\n"
+                    "static int Elevator2 = 0;\n"
+                    "void Elevator::Update() { int ElevatorLocal = GameState::ElevatorStop + ElevatorRail.X; }\n}\n")
+        cases = [
+            # Its anonymous namespace, a namespace in it and a static; not what it only uses, nor a function's
+            # local (a member function's names need no prefix anyway).
+            ("the stem", "src/objects/structures/Elevator.cpp", elevator,
+             [("ElevatorRail", 3, "Elevator"), ("ElevatorDoor", 6, "Elevator"), ("Elevator2", 9, "Elevator")]),
+            ("the class of a file that holds part of it", "src/enemies/bosses/BurrowingWyrmActions.cpp",
+             "namespace {\nconstexpr float BurrowingWyrmPauseMs = 100.0f;\nconstexpr int WyrmSide = 4;\n}\n",
+             [("BurrowingWyrmPauseMs", 2, "BurrowingWyrm")]),
+            ("a word of it cut to three letters", "src/enemies/contact/SwarmHopper.cpp",
+             "namespace {\nconstexpr float HopDelay = 1.0f;\nconstexpr float HoppingSpeed = 2.0f;\n"
+             "constexpr float SwaFall = 3.0f;\n}\n", [("HopDelay", 2, "Hop"), ("SwaFall", 4, "Swa")]),
+            ("not a plural's word", "src/enemies/bosses/FinalFortressPods.cpp",
+             "namespace {\nconstexpr float PodBeamSpeed = 1.0f;\n}\n", []),
+            ("the name followed by a small letter is another word", "src/combat/Dart.cpp",
+             "namespace {\nconstexpr int Darting = 1;\n}\n", []),
+            ("a header keeps nothing to itself", "src/objects/structures/Elevator.h",
+             "namespace {\nconstexpr int ElevatorRail = 1;\n}\n", []),
+        ]
+        for label, path, text, expected in cases:
+            with self.subTest(label):
+                self.assertEqual(check_names.abbreviated_names(path, text), expected)
+        code, out = self.check(self.tree({"src/objects/structures/Elevator.cpp": elevator}))
+        self.assertEqual(code, 1, out)
+        self.assertIn("src/objects/structures/Elevator.cpp:3: ElevatorRail begins with the file's name (Elevator): "
+                      "a namespace of the file's own keeps its names apart", out)
 
 
 if __name__ == "__main__":

@@ -125,7 +125,7 @@ void BurrowingWyrm::Die() {
 void BurrowingWyrm::BodyContact() const {
     Player* player = GameState::PlayerInstance.get();
     if (!player || Position.Y >= WyrmRisenBelowY) return;
-    const float centre = player->Position.X + playertuning::BodyHalfF;
+    const float centre = player->Position.X + playertuning::BodyHalf;
     if (centre <= Position.X - WyrmBodyHalfWidth || centre >= Position.X + WyrmBodyHalfWidth) return;
     const fw::Vector2 knock = Position.X > WyrmKnockSplitX ? fw::Vector2(-WyrmKnock.X, WyrmKnock.Y) : WyrmKnock;
     player->TakeDamage(WyrmContactDamage, 0, knock);
@@ -174,7 +174,7 @@ void BurrowingWyrm::WriggleBody(std::vector<BurrowingWyrmSegment>& body, fw::Vec
 
 void BurrowingWyrm::FaceThePlayer() {
     const Player* player = GameState::PlayerInstance.get();
-    const float centre = player ? player->Position.X + playertuning::BodyHalfF : Position.X;
+    const float centre = player ? player->Position.X + playertuning::BodyHalf : Position.X;
     Facing = centre > Position.X ? 1 : -1;
     Flip = Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
 }

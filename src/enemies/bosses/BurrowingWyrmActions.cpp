@@ -17,65 +17,66 @@ namespace game {
 
 namespace {
 
-constexpr float ActPauseMs = 100.0f;
-constexpr int ActPauseFrames = 2;
-constexpr int ActIdleFrames = 5;
-constexpr float ActFanMs = 130.0f;
-constexpr int ActFanFireFrame = 4;
-constexpr int ActFanEndFrame = 6;
-constexpr float ActBroodMs = 120.0f;
-constexpr int ActBroodFirstFrame = 5;
-constexpr int ActBroodLoopFrame = 3;
-constexpr int ActBroodFirstCount = 4;  // the count starts here, so 14 hornets leave
-constexpr int ActBroodLastCount = 17;
-constexpr float ActVolleyMs = 150.0f;
-constexpr int ActVolleyShotEvery = 4;  // frames
-constexpr int ActVolleyEndFrame = 11;
-constexpr int ActVolleyLoopFrame = 5;
-constexpr int ActVolleyRepeats = 5;  // repeats after the first pass, less one
-constexpr int ActVolleyShotRise = 2;
-constexpr float ActVolleyShotY = -5.0f;
-constexpr float ActClimbMs = 100.0f;
-constexpr int ActClimbLastFrame = 4;
-constexpr float ActRiseSpeed = 7.0f;
-constexpr float ActDiveSpeed = 7.0f;
-constexpr float ActDiveShake = 10.0f;
-constexpr float ActDiveShakeDecay = 0.96f;
-constexpr int ActGreenFlashLow = 9;  // the green tint flickers back up once it has faded to this
-constexpr int ActGreenFlashMin = 30;
-constexpr int ActGreenFlashMax = 80;
-constexpr int ActDustPoints = 9;
-constexpr float ActShudderMs = 25.0f;
-constexpr int ActShudderJolts = 31;
-constexpr float ActShudderTopY = 370.0f;
-constexpr float ActBurrowMs = 1000.0f;
-constexpr float ActBurrowSplitX = 1021.0f;
-constexpr float ActBurrowLeftX = 600.0f;
-constexpr float ActBurrowRightX = 1470.0f;
-constexpr int ActSparkPoints = 4;
-constexpr int ActSparkFirstKind = 37;
-constexpr int ActDustKindNear = 31;
-constexpr int ActDustKindFar = 32;
-constexpr int ActPieceSide = 4;
+namespace wyrmactions {
+constexpr float PauseMs = 100.0f;
+constexpr int PauseFrames = 2;
+constexpr int IdleFrames = 5;
+constexpr float FanMs = 130.0f;
+constexpr int FanFireFrame = 4;
+constexpr int FanEndFrame = 6;
+constexpr float BroodMs = 120.0f;
+constexpr int BroodFirstFrame = 5;
+constexpr int BroodLoopFrame = 3;
+constexpr int BroodFirstCount = 4;  // the count starts here, so 14 hornets leave
+constexpr int BroodLastCount = 17;
+constexpr float VolleyMs = 150.0f;
+constexpr int VolleyShotEvery = 4;  // frames
+constexpr int VolleyEndFrame = 11;
+constexpr int VolleyLoopFrame = 5;
+constexpr int VolleyRepeats = 5;  // repeats after the first pass, less one
+constexpr int VolleyShotRise = 2;
+constexpr float VolleyShotY = -5.0f;
+constexpr float ClimbMs = 100.0f;
+constexpr int ClimbLastFrame = 4;
+constexpr float RiseSpeed = 7.0f;
+constexpr float DiveSpeed = 7.0f;
+constexpr float DiveShake = 10.0f;
+constexpr float DiveShakeDecay = 0.96f;
+constexpr int GreenFlashLow = 9;  // the green tint flickers back up once it has faded to this
+constexpr int GreenFlashMin = 30;
+constexpr int GreenFlashMax = 80;
+constexpr int DustPoints = 9;
+constexpr float ShudderMs = 25.0f;
+constexpr int ShudderJolts = 31;
+constexpr float ShudderTopY = 370.0f;
+constexpr float BurrowMs = 1000.0f;
+constexpr float BurrowSplitX = 1021.0f;
+constexpr float BurrowLeftX = 600.0f;
+constexpr float BurrowRightX = 1470.0f;
+constexpr int SparkPoints = 4;
+constexpr int SparkFirstKind = 37;
+constexpr int DustKindNear = 31;
+constexpr int DustKindFar = 32;
+constexpr int PieceSide = 4;
 
 // The two fans: each row an offset and a velocity, both with x along the facing.
-struct ActFanShot {
+struct FanShot {
     fw::Vector2 Offset;
     fw::Vector2 Velocity;
 };
-const ActFanShot ActFanA[] = {{{10.0f, -13.0f}, {15.0f, -8.0f}},
-                              {{7.0f, -12.0f}, {12.0f, -7.0f}},
-                              {{4.0f, -11.0f}, {9.0f, -6.0f}},
-                              {{2.0f, -10.0f}, {6.0f, -5.0f}},
-                              {{1.0f, -8.0f}, {3.0f, -4.0f}}};
-const ActFanShot ActFanB[] = {{{13.0f, -12.0f}, {14.0f, -6.0f}},
-                              {{10.0f, -11.0f}, {11.0f, -5.0f}},
-                              {{7.0f, -10.0f}, {8.0f, -4.0f}},
-                              {{4.0f, -9.0f}, {5.0f, -3.0f}},
-                              {{2.0f, -8.0f}, {2.0f, -2.0f}}};
+const FanShot FanA[] = {{{10.0f, -13.0f}, {15.0f, -8.0f}},
+                        {{7.0f, -12.0f}, {12.0f, -7.0f}},
+                        {{4.0f, -11.0f}, {9.0f, -6.0f}},
+                        {{2.0f, -10.0f}, {6.0f, -5.0f}},
+                        {{1.0f, -8.0f}, {3.0f, -4.0f}}};
+const FanShot FanB[] = {{{13.0f, -12.0f}, {14.0f, -6.0f}},
+                        {{10.0f, -11.0f}, {11.0f, -5.0f}},
+                        {{7.0f, -10.0f}, {8.0f, -4.0f}},
+                        {{4.0f, -9.0f}, {5.0f, -3.0f}},
+                        {{2.0f, -8.0f}, {2.0f, -2.0f}}};
 
 // The sparks of a volley's frames.
-bool ActSparkFrame(int frame) {
+bool SparkFrame(int frame) {
     switch (frame) {
         case 4:
         case 5:
@@ -94,19 +95,20 @@ bool ActSparkFrame(int frame) {
     }
 }
 
-float ActR(int min, int max) { return static_cast<float>(GameState::SharedRandom.Next(min, max)); }
+float Between(int min, int max) { return static_cast<float>(GameState::SharedRandom.Next(min, max)); }
 
-float ActFraction() { return static_cast<float>(GameState::SharedRandom.Next(1000)) / 1000.0f; }
+float Fraction() { return static_cast<float>(GameState::SharedRandom.Next(1000)) / 1000.0f; }
+}  // namespace wyrmactions
 
 }  // namespace
 
 bool BurrowingWyrm::Act(int action, const fw::GameTime&) {
     switch (action) {
         case Pause:
-            StepCount(ActPauseFrames);
+            StepCount(wyrmactions::PauseFrames);
             return true;
         case Idle:
-            StepCount(ActIdleFrames);
+            StepCount(wyrmactions::IdleFrames);
             return true;
         case Fan:
             StepFan();
@@ -138,17 +140,17 @@ bool BurrowingWyrm::Act(int action, const fw::GameTime&) {
 }
 
 void BurrowingWyrm::StepCount(int last) {
-    if (FrameStep(ActPauseMs) && Frame >= last) EndAction();
+    if (FrameStep(wyrmactions::PauseMs) && Frame >= last) EndAction();
 }
 
 void BurrowingWyrm::StepFan() {
-    if (!FrameStep(ActFanMs)) return;
-    if (Frame == ActFanFireFrame) FireFan();
-    if (Frame >= ActFanEndFrame) EndAction();
+    if (!FrameStep(wyrmactions::FanMs)) return;
+    if (Frame == wyrmactions::FanFireFrame) FireFan();
+    if (Frame >= wyrmactions::FanEndFrame) EndAction();
 }
 
 void BurrowingWyrm::FireFan() {
-    const ActFanShot* fan = AltFan ? ActFanB : ActFanA;
+    const wyrmactions::FanShot* fan = AltFan ? wyrmactions::FanB : wyrmactions::FanA;
     AltFan = !AltFan;
     const float f = static_cast<float>(Facing);
     for (int i = 0; i < 5; ++i) {
@@ -160,52 +162,53 @@ void BurrowingWyrm::FireFan() {
 }
 
 void BurrowingWyrm::StepBrood() {
-    if (!FrameStep(ActBroodMs) || Frame < ActBroodFirstFrame) return;
-    if (RepeatCount == 0) RepeatCount = ActBroodFirstCount;
+    if (!FrameStep(wyrmactions::BroodMs) || Frame < wyrmactions::BroodFirstFrame) return;
+    if (RepeatCount == 0) RepeatCount = wyrmactions::BroodFirstCount;
     RepeatCount += 1;
     GameState::PlaySound(cue::CueWyrmBrood, Position);
     const float f = static_cast<float>(Facing);
     auto hornet = std::make_shared<DartingHornet>(Position + fw::Vector2(16.0f * f, 0.0f));
     hornet->Row = DartingHornet::Active;
-    hornet->Velocity.X = f * ActR(15, 25);
+    hornet->Velocity.X = f * wyrmactions::Between(15, 25);
     if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(hornet);
-    if (RepeatCount > ActBroodLastCount)
+    if (RepeatCount > wyrmactions::BroodLastCount)
         EndAction();
     else
-        Frame = ActBroodLoopFrame;
+        Frame = wyrmactions::BroodLoopFrame;
 }
 
 void BurrowingWyrm::StepVolley() {
-    if (ActSparkFrame(Frame)) VolleySparks();
-    if (!FrameStep(ActVolleyMs)) return;
-    if (Frame % ActVolleyShotEvery == 0) {
+    if (wyrmactions::SparkFrame(Frame)) VolleySparks();
+    if (!FrameStep(wyrmactions::VolleyMs)) return;
+    if (Frame % wyrmactions::VolleyShotEvery == 0) {
         const float speed = static_cast<float>(Facing * ShotSpeed);
-        const fw::Vector2 velocity(speed, ActVolleyShotY);
+        const fw::Vector2 velocity(speed, wyrmactions::VolleyShotY);
         GameState::Projectiles.push_back(std::make_shared<ArcingShot>(Position + velocity, velocity));
-        ShotSpeed += ActVolleyShotRise;
+        ShotSpeed += wyrmactions::VolleyShotRise;
     }
-    if (Frame < ActVolleyEndFrame) return;
-    if (RepeatCount > ActVolleyRepeats) {
+    if (Frame < wyrmactions::VolleyEndFrame) return;
+    if (RepeatCount > wyrmactions::VolleyRepeats) {
         EndAction();
         ShotSpeed = FirstShotSpeed;
     } else {
         RepeatCount += 1;
-        Frame = ActVolleyLoopFrame;
+        Frame = wyrmactions::VolleyLoopFrame;
     }
 }
 
 void BurrowingWyrm::VolleySparks() const {
     const int x = static_cast<int>(Position.X);
     const int y = static_cast<int>(Position.Y);
-    for (int i = 0; i < ActSparkPoints; ++i) {
-        const fw::Vector2 at(ActR(x - 32, x + 32), ActR(y - 48, y + 16));
-        const fw::Vector2 velocity(static_cast<float>(Facing) * ActR(5, RepeatCount + 11), ActR(-6, -3));
+    for (int i = 0; i < wyrmactions::SparkPoints; ++i) {
+        const fw::Vector2 at(wyrmactions::Between(x - 32, x + 32), wyrmactions::Between(y - 48, y + 16));
+        const fw::Vector2 velocity(static_cast<float>(Facing) * wyrmactions::Between(5, RepeatCount + 11),
+                                   wyrmactions::Between(-6, -3));
         for (int piece = 0; piece < 2; ++piece) {
-            const float spin = ActR(-18, 18);
-            const float depth = ActR(52, 80) + ActFraction();
-            const int kind = ActSparkFirstKind + GameState::SharedRandom.Next(3);
-            GameState::Debris.push_back(
-                std::make_shared<TumblingDebris>(at, velocity, ActPieceSide, ActPieceSide, spin, depth, kind));
+            const float spin = wyrmactions::Between(-18, 18);
+            const float depth = wyrmactions::Between(52, 80) + wyrmactions::Fraction();
+            const int kind = wyrmactions::SparkFirstKind + GameState::SharedRandom.Next(3);
+            GameState::Debris.push_back(std::make_shared<TumblingDebris>(at, velocity, wyrmactions::PieceSide,
+                                                                         wyrmactions::PieceSide, spin, depth, kind));
         }
     }
 }
@@ -214,26 +217,28 @@ void BurrowingWyrm::VolleySparks() const {
 void BurrowingWyrm::ThrowDust(float headX, int facing, int points) {
     const int x = static_cast<int>(headX);
     for (int i = 0; i < points; ++i) {
-        const fw::Vector2 at(ActR(x - 32, x + 32), DustY);
-        const fw::Vector2 velocity(static_cast<float>(facing) * ActR(-6, 7), ActR(-10, -3));
-        const float spinNear = ActR(-18, 18);
-        const float depthNear = static_cast<float>(GameState::SharedRandom.Next(38)) + ActFraction();
-        GameState::Debris.push_back(std::make_shared<TumblingDebris>(at, velocity, ActPieceSide, ActPieceSide, spinNear,
-                                                                     depthNear, ActDustKindNear));
-        const float spinFar = ActR(-18, 18);
-        const float depthFar = static_cast<float>(GameState::SharedRandom.Next(40)) + ActFraction();
-        GameState::Debris.push_back(std::make_shared<TumblingDebris>(at, velocity, ActPieceSide, ActPieceSide, spinFar,
-                                                                     depthFar, ActDustKindFar));
+        const fw::Vector2 at(wyrmactions::Between(x - 32, x + 32), DustY);
+        const fw::Vector2 velocity(static_cast<float>(facing) * wyrmactions::Between(-6, 7),
+                                   wyrmactions::Between(-10, -3));
+        const float spinNear = wyrmactions::Between(-18, 18);
+        const float depthNear = static_cast<float>(GameState::SharedRandom.Next(38)) + wyrmactions::Fraction();
+        GameState::Debris.push_back(std::make_shared<TumblingDebris>(at, velocity, wyrmactions::PieceSide,
+                                                                     wyrmactions::PieceSide, spinNear, depthNear,
+                                                                     wyrmactions::DustKindNear));
+        const float spinFar = wyrmactions::Between(-18, 18);
+        const float depthFar = static_cast<float>(GameState::SharedRandom.Next(40)) + wyrmactions::Fraction();
+        GameState::Debris.push_back(std::make_shared<TumblingDebris>(
+            at, velocity, wyrmactions::PieceSide, wyrmactions::PieceSide, spinFar, depthFar, wyrmactions::DustKindFar));
     }
 }
 
 void BurrowingWyrm::StepRise() {
-    if (GameState::TintCounter3 <= ActGreenFlashLow)
-        GameState::TintCounter3 = GameState::SharedRandom.Next(ActGreenFlashMin, ActGreenFlashMax);
+    if (GameState::TintCounter3 <= wyrmactions::GreenFlashLow)
+        GameState::TintCounter3 = GameState::SharedRandom.Next(wyrmactions::GreenFlashMin, wyrmactions::GreenFlashMax);
     ShakeTime = ShakeStart;
-    ThrowDust(Position.X, Facing, ActDustPoints);
+    ThrowDust(Position.X, Facing, wyrmactions::DustPoints);
     if (Position.Y > RisenY) {
-        Position.Y -= ActRiseSpeed;
+        Position.Y -= wyrmactions::RiseSpeed;
     } else {
         Position.Y = RisenY;
         EndAction();
@@ -243,9 +248,10 @@ void BurrowingWyrm::StepRise() {
 }
 
 void BurrowingWyrm::StepDive() {
-    if (GameState::CameraInstance) GameState::CameraInstance->Shake(ActDiveShake, ActDiveShakeDecay);
+    if (GameState::CameraInstance)
+        GameState::CameraInstance->Shake(wyrmactions::DiveShake, wyrmactions::DiveShakeDecay);
     if (Position.Y < DivedY) {
-        Position.Y += ActDiveSpeed;
+        Position.Y += wyrmactions::DiveSpeed;
     } else {
         Position.Y = DivedY;
         EndAction();
@@ -256,37 +262,38 @@ void BurrowingWyrm::StepDive() {
 
 // The climbing animation of a rise or a dive.
 void BurrowingWyrm::Climb() {
-    if (FrameStep(ActClimbMs) && Frame > ActClimbLastFrame) Frame = 0;
+    if (FrameStep(wyrmactions::ClimbMs) && Frame > wyrmactions::ClimbLastFrame) Frame = 0;
 }
 
 void BurrowingWyrm::StepShudder() {
     ShakeTime = ShakeStart;
     Frame = GameState::SharedRandom.Next(2);
-    if (Tick(ActShudderMs)) {
-        if (RepeatCount >= ActShudderJolts) {
+    if (Tick(wyrmactions::ShudderMs)) {
+        if (RepeatCount >= wyrmactions::ShudderJolts) {
             EndAction();
         } else {
             RepeatCount += 1;
-            const float dx = ActR(-6, 7);
-            const float dy = ActR(-6, 7);
+            const float dx = wyrmactions::Between(-6, 7);
+            const float dy = wyrmactions::Between(-6, 7);
             Position += fw::Vector2(dx, dy);
         }
     }
-    Position.Y = std::clamp(Position.Y, RisenY, ActShudderTopY);
+    Position.Y = std::clamp(Position.Y, RisenY, wyrmactions::ShudderTopY);
 }
 
 void BurrowingWyrm::StepBurrow() {
-    if (Tick(ActBurrowMs)) {
+    if (Tick(wyrmactions::BurrowMs)) {
         RepeatCount += 1;
         if (RepeatCount == 1) {
             const Player* player = GameState::PlayerInstance.get();
-            Position.X = player && player->Position.X > ActBurrowSplitX ? ActBurrowRightX : ActBurrowLeftX;
+            Position.X = player && player->Position.X > wyrmactions::BurrowSplitX ? wyrmactions::BurrowRightX
+                                                                                  : wyrmactions::BurrowLeftX;
         }
         if (RepeatCount >= 2) EndAction();
     }
     if (RepeatCount < 1) return;
     ShakeTime = ShakeStart;
-    ThrowDust(Position.X, Facing, ActDustPoints);
+    ThrowDust(Position.X, Facing, wyrmactions::DustPoints);
 }
 
 }  // namespace game

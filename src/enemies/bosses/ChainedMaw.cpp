@@ -175,9 +175,9 @@ fw::Vector2 ChainedMaw::Muzzle() const { return Position + MawMuzzleOffset; }
 float ChainedMaw::AimAtPlayer() const {
     const fw::Vector2 player = MawPlayerCorner();
     const double dx =
-        (static_cast<int>(player.X) + playertuning::BodyHalfF) - (static_cast<int>(Position.X) + MawMuzzleOffset.X);
+        (static_cast<int>(player.X) + playertuning::BodyHalf) - (static_cast<int>(Position.X) + MawMuzzleOffset.X);
     const double dy =
-        (static_cast<int>(Position.Y) + MawMuzzleOffset.Y) - (static_cast<int>(player.Y) + playertuning::BodyHalfF);
+        (static_cast<int>(Position.Y) + MawMuzzleOffset.Y) - (static_cast<int>(player.Y) + playertuning::BodyHalf);
     return static_cast<float>(std::atan2(dx, dy));
 }
 
@@ -269,7 +269,7 @@ void ChainedMaw::ActRoar() {
 void ChainedMaw::MarkTarget() const {
     if (Level* level = GameState::CurrentLevel.get())
         level->Objects.push_back(std::make_shared<OneShotEffect>(
-            MawPlayerCorner() + fw::Vector2(playertuning::BodyHalfF, playertuning::BodyHalfF)));
+            MawPlayerCorner() + fw::Vector2(playertuning::BodyHalf, playertuning::BodyHalf)));
 }
 
 // Charge (frames 4 and 5 while the first beam warms up), fire (5 and 6 while the timer runs), and

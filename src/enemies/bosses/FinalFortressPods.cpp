@@ -17,6 +17,7 @@
 #include "names/CueNames.h"
 #include "objects/features/OneShotEffect.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameState.h"
 
 namespace game {
@@ -114,7 +115,8 @@ float PAimFrom(fw::Vector2 from, fw::Vector2 to) {
 fw::Vector2 PPlayerCentre() {
     const Player* player = GameState::PlayerInstance.get();
     if (!player) return {};
-    return {std::trunc(player->Position.X) + 32.0f, std::trunc(player->Position.Y) + 32.0f};
+    return {std::trunc(player->Position.X) + playertuning::BodyHalf,
+            std::trunc(player->Position.Y) + playertuning::BodyHalf};
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "names/LogNames.h"
 #include "objects/features/StripHazard.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
 
@@ -148,7 +149,7 @@ void ForgeWarden::StepArc(int ms) {
         if (++ArcFrame > WardenLastArcFrame) ArcFrame = 0;
     }
     const fw::Vector2 player = WardenPlayer();
-    if (Frame <= 4 || Frame >= 9 || player.Y + 32.0f <= Position.Y) return;
+    if (Frame <= 4 || Frame >= 9 || player.Y + playertuning::BodyHalf <= Position.Y) return;
     if (Frame == 5) WardenCueAtCamera(cue::CueWardenZap);
     const bool left = CurrentStage == ArcLeft;
     const float near = left ? Position.X - 144.0f : Position.X + 48.0f;
@@ -189,7 +190,7 @@ void ForgeWarden::OnActionStart(int action) {
             break;
         case SweepRight:
         case SweepLeft:
-            if (WardenPlayer().X + 32.0f <= Position.X) {
+            if (WardenPlayer().X + playertuning::BodyHalf <= Position.X) {
                 CurrentAction = SweepLeft;
                 Target = fw::Vector2(1626.0f, 280.0f);
             } else {
@@ -408,7 +409,7 @@ void ForgeWarden::StageCharging() {
 }
 
 void ForgeWarden::LaunchMissile() const {
-    const bool left = WardenPlayer().X + 32.0f <= Position.X;
+    const bool left = WardenPlayer().X + playertuning::BodyHalf <= Position.X;
     auto missile =
         std::make_shared<HomingOrbMissile>(Position + fw::Vector2(0.0f, -172.0f), fw::Vector2(0.0f, 0.0f), left);
     missile->Depth = Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;

@@ -27,9 +27,11 @@ namespace {
 constexpr int Tile = 64;
 static_assert(Tile == foegrid::Tile, "the boss's cells are the grid's");
 constexpr int TableLength = 9;
-const int GateBossActionTable[TableLength] = {GateBoss::Beam,       GateBoss::Idle,     GateBoss::Walk,
-                                              GateBoss::FirstThrow, GateBoss::Missiles, GateBoss::Walk,
-                                              GateBoss::Rise,       GateBoss::Descend,  GateBoss::Taunt};
+namespace gateboss {
+const int ActionTable[TableLength] = {GateBoss::Beam,       GateBoss::Idle,     GateBoss::Walk,
+                                      GateBoss::FirstThrow, GateBoss::Missiles, GateBoss::Walk,
+                                      GateBoss::Rise,       GateBoss::Descend,  GateBoss::Taunt};
+}  // namespace gateboss
 
 constexpr float HoldStepMs = 83.0f;
 constexpr int HoldFrames = 10;
@@ -47,7 +49,9 @@ constexpr float WalkSpeed = 8.0f;
 constexpr float WalkSpeedLow = 10.0f;
 constexpr float WallLookAhead = 115.0f;
 constexpr int WallRow = 8;
-constexpr float GateBossGateStep = 4.0f;
+namespace gateboss {
+constexpr float GateStep = 4.0f;
+}  // namespace gateboss
 constexpr float BombAhead = 64.0f;
 constexpr float BombLowY = 300.0f;
 constexpr float BombLowLift = 4.0f;
@@ -87,7 +91,7 @@ GateBoss::GateBoss(fw::Vector2 position)
     : BossFrame(position, Setup{kind::KindGateBoss,
                                 {96.0f, 104.0f},
                                 DefaultHealth,
-                                std::vector<int>(GateBossActionTable, GateBossActionTable + TableLength),
+                                std::vector<int>(gateboss::ActionTable, gateboss::ActionTable + TableLength),
                                 Idle}) {
     Texture = LoadSheet(asset::AssetGateBossSheet);
     FlashTexture = LoadSheet(asset::AssetGateBossFlash);
@@ -140,15 +144,15 @@ void GateBoss::StepBeamCycle(int ms) {
 void GateBoss::TakeAim() {
     const fw::Vector2 player = PlayerCorner();
     const double dx =
-        (static_cast<int>(player.X) + playertuning::BodyHalfF) - (static_cast<int>(Position.X) + MuzzleAhead * Facing);
-    const double dy = static_cast<int>(Position.Y) - (static_cast<int>(player.Y) + playertuning::BodyHalfF);
+        (static_cast<int>(player.X) + playertuning::BodyHalf) - (static_cast<int>(Position.X) + MuzzleAhead * Facing);
+    const double dy = static_cast<int>(Position.Y) - (static_cast<int>(player.Y) + playertuning::BodyHalf);
     BeamAngle = static_cast<float>(std::atan2(dx, dy));
 }
 
 void GateBoss::MarkTarget() const {
     if (Level* level = GameState::CurrentLevel.get())
         level->Objects.push_back(std::make_shared<OneShotEffect>(
-            PlayerCorner() + fw::Vector2(playertuning::BodyHalfF, playertuning::BodyHalfF)));
+            PlayerCorner() + fw::Vector2(playertuning::BodyHalf, playertuning::BodyHalf)));
 }
 
 void GateBoss::OnActionStart(int action) {
@@ -343,8 +347,8 @@ std::shared_ptr<ArenaGate> GateBoss::GateBehind() const { return Facing == 1 ? L
 void GateBoss::ActRise() {
     if (FrameStep(80.0f) && Frame >= HoldFrames) Frame = 0;
     if (Position.Y > RiseTopY) {
-        Position.Y -= GateBossGateStep;
-        if (auto gate = GateBehind()) gate->Position.Y -= GateBossGateStep;
+        Position.Y -= gateboss::GateStep;
+        if (auto gate = GateBehind()) gate->Position.Y -= gateboss::GateStep;
     } else {
         ActionDone = true;
         Frame = 0;
@@ -353,8 +357,8 @@ void GateBoss::ActRise() {
 
 void GateBoss::ActDescend() {
     if (FrameStep(80.0f) && Frame >= HoldFrames) Frame = 0;
-    Position.Y += GateBossGateStep;
-    if (auto gate = GateBehind()) gate->Position.Y += GateBossGateStep;
+    Position.Y += gateboss::GateStep;
+    if (auto gate = GateBehind()) gate->Position.Y += gateboss::GateStep;
 }
 
 void GateBoss::AfterAction(const fw::GameTime&) {
@@ -439,7 +443,7 @@ void GateBoss::StompLanding() {
 
 void GateBoss::DyingExtras(const fw::GameTime&) {
     for (const auto& gate : {LeftGate, RightGate})
-        if (gate && gate->Position.Y < GateRestY) gate->Position.Y += GateBossGateStep;
+        if (gate && gate->Position.Y < GateRestY) gate->Position.Y += gateboss::GateStep;
 }
 
 std::vector<BossFrame::DebrisPiece> GateBoss::Wreck() const {

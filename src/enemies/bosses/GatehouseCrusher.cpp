@@ -18,44 +18,46 @@ namespace game {
 namespace {
 
 // Entry 0 runs only after the table wraps; the fight opens with entry 1.
-const int CrusherTable[GatehouseCrusher::TableLength] = {
+namespace gatehousecrusher {
+const int Table[GatehouseCrusher::TableLength] = {
     GatehouseCrusher::Taunt, GatehouseCrusher::Leap,   GatehouseCrusher::WindUp, GatehouseCrusher::Shoot,
     GatehouseCrusher::Leap,  GatehouseCrusher::WindUp, GatehouseCrusher::Taunt,  GatehouseCrusher::WindUp,
     GatehouseCrusher::Leap,  GatehouseCrusher::Shoot,  GatehouseCrusher::WindUp, GatehouseCrusher::Leap,
     GatehouseCrusher::Taunt, GatehouseCrusher::WindUp, GatehouseCrusher::Shoot,  GatehouseCrusher::Leap};
 
-constexpr int CrusherTile = foegrid::Tile;
-constexpr float CrusherBlinkMs = 166.0f;
-constexpr float CrusherCrateShake = 5.0f;
-constexpr int CrusherCrateSpacing = 30;
-constexpr float CrusherCrateLeadX = 32.0f;
-constexpr float CrusherCrateDropY = 128.0f;
-constexpr float CrusherMuzzleStepMs = 71.0f;
-constexpr int CrusherLastMuzzleFrame = 7;
-constexpr float CrusherFriction = 0.2f;
-constexpr float CrusherGravity = 0.4f;
-constexpr float CrusherFallCap = 10.0f;
-constexpr float CrusherLeapGravity = 0.5f;
-constexpr float CrusherLeapGravityLow = 0.6f;
-constexpr float CrusherLeapFallCap = 14.0f;
-constexpr float CrusherLowHealth = 0.4f;
-constexpr float CrusherSink = 2.0f;    // it presses down this far every frame, so it keeps touching the floor
-constexpr int CrusherCeilingRows = 3;  // before the fight it falls through the arena's ceiling rows
-constexpr int CrusherLeapLandingDamage = 4;
-constexpr float CrusherLandingShake = 5.0f;
-constexpr int CrusherLandingDustPerRow = 9;
-constexpr float CrusherWallBounce = 4.0f;
-constexpr int CrusherPinnedRight = 5;  // the player caught against a wall on its right
-constexpr int CrusherPinnedLeft = 3;
-constexpr float CrusherShakeLow = 0.5f;
-constexpr float CrusherShakeDecay = 0.95f;
-constexpr float CrusherShakeFade = 0.1f;
+constexpr int Tile = foegrid::Tile;
+constexpr float BlinkMs = 166.0f;
+constexpr float CrateShake = 5.0f;
+constexpr int CrateSpacing = 30;
+constexpr float CrateLeadX = 32.0f;
+constexpr float CrateDropY = 128.0f;
+constexpr float MuzzleStepMs = 71.0f;
+constexpr int LastMuzzleFrame = 7;
+constexpr float Friction = 0.2f;
+constexpr float Gravity = 0.4f;
+constexpr float FallCap = 10.0f;
+constexpr float LeapGravity = 0.5f;
+constexpr float LeapGravityLow = 0.6f;
+constexpr float LeapFallCap = 14.0f;
+constexpr float LowHealth = 0.4f;
+constexpr float Sink = 2.0f;    // it presses down this far every frame, so it keeps touching the floor
+constexpr int CeilingRows = 3;  // before the fight it falls through the arena's ceiling rows
+constexpr int LeapLandingDamage = 4;
+constexpr float LandingShake = 5.0f;
+constexpr int LandingDustPerRow = 9;
+constexpr float WallBounce = 4.0f;
+constexpr int PinnedRight = 5;  // the player caught against a wall on its right
+constexpr int PinnedLeft = 3;
+constexpr float ShakeLow = 0.5f;
+constexpr float ShakeDecay = 0.95f;
+constexpr float ShakeFade = 0.1f;
 
-Player* CrusherThePlayer() { return GameState::PlayerInstance.get(); }
+Player* ThePlayer() { return GameState::PlayerInstance.get(); }
 
-fw::Vector2 CrusherCameraPoint() {
+fw::Vector2 CameraPoint() {
     return GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
 }
+}  // namespace gatehousecrusher
 
 }  // namespace
 
@@ -65,7 +67,7 @@ GatehouseCrusher::GatehouseCrusher(fw::Vector2 position)
     : BossFrame(position, Setup{kind::KindGatehouseCrusher,
                                 {156.0f, 104.0f},
                                 DefaultHealth,
-                                std::vector<int>(CrusherTable, CrusherTable + TableLength),
+                                std::vector<int>(gatehousecrusher::Table, gatehousecrusher::Table + TableLength),
                                 Taunt}) {
     Facing = -1;
     Flip = fw::SpriteEffects::FlipHorizontally;
@@ -121,14 +123,14 @@ void GatehouseCrusher::WaitForStart(int ms) {
     WasOnGround = OnGround;
     CurrentAction = Taunt;
     AnimTimer += static_cast<float>(ms);
-    if (AnimTimer > CrusherBlinkMs) {
+    if (AnimTimer > gatehousecrusher::BlinkMs) {
         AnimTimer = 0.0f;
         Frame = Frame == 0 ? 1 : 0;
     }
 }
 
 void GatehouseCrusher::FaceTowardsPlayer() {
-    const Player* player = CrusherThePlayer();
+    const Player* player = gatehousecrusher::ThePlayer();
     Facing = player && player->Position.X > Position.X ? 1 : -1;
 }
 
@@ -142,39 +144,39 @@ void GatehouseCrusher::OnActionStart(int action) {
 // The room shakes for the whole run; a crate falls over the player three times.
 void GatehouseCrusher::StepCrateRun() {
     if (CrateCountdown <= NoCrateRun) return;
-    ShakeAmount = CrusherCrateShake;
+    ShakeAmount = gatehousecrusher::CrateShake;
     CrateCountdown -= 1;
-    if (CrateCountdown <= 0 || CrateCountdown % CrusherCrateSpacing != 0) return;
-    const Player* player = CrusherThePlayer();
+    if (CrateCountdown <= 0 || CrateCountdown % gatehousecrusher::CrateSpacing != 0) return;
+    const Player* player = gatehousecrusher::ThePlayer();
     Level* level = GameState::CurrentLevel.get();
     if (!player || !level) return;
-    level->Foes.push_back(
-        std::make_shared<FallingCrate>(fw::Vector2(player->Position.X + CrusherCrateLeadX, CrusherCrateDropY)));
+    level->Foes.push_back(std::make_shared<FallingCrate>(
+        fw::Vector2(player->Position.X + gatehousecrusher::CrateLeadX, gatehousecrusher::CrateDropY)));
 }
 
 void GatehouseCrusher::StepMuzzleFlash(int ms) {
     if (MuzzleFlashFrame < 0) return;
     MuzzleFlashTimer += static_cast<float>(ms);
-    if (MuzzleFlashTimer <= CrusherMuzzleStepMs) return;
+    if (MuzzleFlashTimer <= gatehousecrusher::MuzzleStepMs) return;
     MuzzleFlashTimer = 0.0f;
-    if (++MuzzleFlashFrame > CrusherLastMuzzleFrame) MuzzleFlashFrame = -1;
+    if (++MuzzleFlashFrame > gatehousecrusher::LastMuzzleFrame) MuzzleFlashFrame = -1;
 }
 
 void GatehouseCrusher::FrictionAndGravity() {
-    if (Velocity.X > -CrusherFriction && Velocity.X < CrusherFriction)
+    if (Velocity.X > -gatehousecrusher::Friction && Velocity.X < gatehousecrusher::Friction)
         Velocity.X = 0.0f;
     else
-        Velocity.X += Velocity.X > 0.0f ? -CrusherFriction : CrusherFriction;
-    if (Velocity.Y < CrusherFallCap) Velocity.Y += CrusherGravity;
-    if (CurrentAction == Leap && Velocity.Y < CrusherLeapFallCap)
-        Velocity.Y += static_cast<float>(Health) < CrusherLowHealth * static_cast<float>(MaxHealth)
-                          ? CrusherLeapGravityLow
-                          : CrusherLeapGravity;
+        Velocity.X += Velocity.X > 0.0f ? -gatehousecrusher::Friction : gatehousecrusher::Friction;
+    if (Velocity.Y < gatehousecrusher::FallCap) Velocity.Y += gatehousecrusher::Gravity;
+    if (CurrentAction == Leap && Velocity.Y < gatehousecrusher::LeapFallCap)
+        Velocity.Y += static_cast<float>(Health) < gatehousecrusher::LowHealth * static_cast<float>(MaxHealth)
+                          ? gatehousecrusher::LeapGravityLow
+                          : gatehousecrusher::LeapGravity;
 }
 
 // Landing and ceilings against solid cells, on the narrow box of its lower body.
 void GatehouseCrusher::VerticalPass() {
-    Position.Y += CrusherSink;
+    Position.Y += gatehousecrusher::Sink;
     Position.Y += Velocity.Y;
     OnGround = false;
     Level* level = GameState::CurrentLevel.get();
@@ -182,16 +184,16 @@ void GatehouseCrusher::VerticalPass() {
     const CollisionGrid& grid = level->Collision;
     const CellWindow window = CellWindow::Around(Position, 2, 3, 3, 3, grid);
     CellWindow below = window;
-    if (ActionIndex == Waiting) below.FirstRow = std::max(window.FirstRow, CrusherCeilingRows);
+    if (ActionIndex == Waiting) below.FirstRow = std::max(window.FirstRow, gatehousecrusher::CeilingRows);
     const fw::Rectangle box = FloorBox();
     const int halfH = static_cast<int>(Size.Y) / 2;
     foegrid::ForEachCellMet(grid, below, box, foegrid::IsSolid, [&](int r, int) {
-        const float top = static_cast<float>(r * CrusherTile);
+        const float top = static_cast<float>(r * gatehousecrusher::Tile);
         if (Position.Y <= top) {
             Position.Y = top - static_cast<float>(halfH);
             Land(box);
         } else {
-            Position.Y = top + static_cast<float>(CrusherTile + halfH) - 56.0f;
+            Position.Y = top + static_cast<float>(gatehousecrusher::Tile + halfH) - 56.0f;
             Velocity.Y = 0.0f;
         }
     });
@@ -201,21 +203,21 @@ void GatehouseCrusher::Land(const fw::Rectangle& box) {
     OnGround = true;
     Velocity.Y = 0.0f;
     if (CurrentAction != Leap) return;
-    if (Player* player = CrusherThePlayer()) {
+    if (Player* player = gatehousecrusher::ThePlayer()) {
         const fw::Rectangle feet(static_cast<int>(player->Position.X) + 12, static_cast<int>(player->Position.Y) + 8,
                                  40, 56);
         if (feet.Intersects(box)) {
-            player->TakeDamage(CrusherLeapLandingDamage, 0, fw::Vector2(0.0f, 0.0f));
-            GameState::PlaySound(cue::CueCrusherLand, CrusherCameraPoint());
+            player->TakeDamage(gatehousecrusher::LeapLandingDamage, 0, fw::Vector2(0.0f, 0.0f));
+            GameState::PlaySound(cue::CueCrusherLand, gatehousecrusher::CameraPoint());
         }
     }
     Velocity.X = 0.0f;
-    ShakeAmount = CrusherLandingShake;
+    ShakeAmount = gatehousecrusher::LandingShake;
     if (Frame < 3 || Frame > 5) return;
     Frame = 6;
-    GameState::PlaySound(cue::CueCrusherLand, CrusherCameraPoint());
+    GameState::PlaySound(cue::CueCrusherLand, gatehousecrusher::CameraPoint());
     const float foot = static_cast<float>(static_cast<int>(Size.Y) / 2);
-    for (int i = 0; i < CrusherLandingDustPerRow; ++i) {
+    for (int i = 0; i < gatehousecrusher::LandingDustPerRow; ++i) {
         Dust(Position + fw::Vector2(-20.0f - 4.0f * static_cast<float>(i), foot), -3, 0);
         Dust(Position + fw::Vector2(20.0f + 4.0f * static_cast<float>(i), foot), 0, 3);
     }
@@ -229,10 +231,10 @@ void GatehouseCrusher::HorizontalPass() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const fw::Rectangle box = WallBox();
-    const int row = static_cast<int>(Position.Y / static_cast<float>(CrusherTile));
-    const int column = static_cast<int>(Position.X / static_cast<float>(CrusherTile));
+    const int row = static_cast<int>(Position.Y / static_cast<float>(gatehousecrusher::Tile));
+    const int column = static_cast<int>(Position.X / static_cast<float>(gatehousecrusher::Tile));
     // Before the fight the arena's ceiling rows are no walls either: it falls in through them.
-    const int firstRow = std::max(row - 2, ActionIndex == Waiting ? CrusherCeilingRows : 0);
+    const int firstRow = std::max(row - 2, ActionIndex == Waiting ? gatehousecrusher::CeilingRows : 0);
     const int endRow = std::min(row + 3, grid.Rows());
     bool hit = false;
     for (int r = firstRow; r < endRow && !hit; ++r)
@@ -244,7 +246,7 @@ void GatehouseCrusher::HorizontalPass() {
             if (!square.Intersects(box)) continue;
             const bool onRight = Position.X <= static_cast<float>(square.X);
             Position.X = onRight ? static_cast<float>(square.X) - Size.X / 2.0f
-                                 : static_cast<float>(square.X + CrusherTile) + Size.X / 2.0f;
+                                 : static_cast<float>(square.X + gatehousecrusher::Tile) + Size.X / 2.0f;
             HitWall(onRight, box);
             hit = true;
         }
@@ -271,10 +273,10 @@ void GatehouseCrusher::GatePass() {
 // Bounced back off the wall: a player caught between is hurt (harder against a wall on its right)
 // and the boss taunts; otherwise it lies stunned and the crates come down.
 void GatehouseCrusher::HitWall(bool wallOnRight, const fw::Rectangle& boxBeforeSnap) {
-    Velocity.X = wallOnRight ? -CrusherWallBounce : CrusherWallBounce;
-    const int pinned = wallOnRight ? CrusherPinnedRight : CrusherPinnedLeft;
+    Velocity.X = wallOnRight ? -gatehousecrusher::WallBounce : gatehousecrusher::WallBounce;
+    const int pinned = wallOnRight ? gatehousecrusher::PinnedRight : gatehousecrusher::PinnedLeft;
     Frame = 0;
-    Player* player = CrusherThePlayer();
+    Player* player = gatehousecrusher::ThePlayer();
     if (player) {
         const fw::Rectangle body(static_cast<int>(player->Position.X) + 12, static_cast<int>(player->Position.Y), 40,
                                  64);
@@ -284,17 +286,17 @@ void GatehouseCrusher::HitWall(bool wallOnRight, const fw::Rectangle& boxBeforeS
             return;
         }
     }
-    GameState::PlaySound(cue::CueCrusherWall, CrusherCameraPoint());
-    GameState::PlaySound(cue::CueCrusherStun, CrusherCameraPoint());
+    GameState::PlaySound(cue::CueCrusherWall, gatehousecrusher::CameraPoint());
+    GameState::PlaySound(cue::CueCrusherStun, gatehousecrusher::CameraPoint());
     CurrentAction = Stunned;
     CrateCountdown = CrateRunFrames;
 }
 
 void GatehouseCrusher::StepShake() {
     if (ShakeAmount <= 0.0f) return;
-    if (ShakeAmount > CrusherShakeLow && GameState::CameraInstance)
-        GameState::CameraInstance->Shake(ShakeAmount, CrusherShakeDecay);
-    ShakeAmount -= CrusherShakeFade;
+    if (ShakeAmount > gatehousecrusher::ShakeLow && GameState::CameraInstance)
+        GameState::CameraInstance->Shake(ShakeAmount, gatehousecrusher::ShakeDecay);
+    ShakeAmount -= gatehousecrusher::ShakeFade;
 }
 
 void GatehouseCrusher::Dust(fw::Vector2 at, int minVx, int maxVx) const {

@@ -15,27 +15,29 @@ namespace game {
 
 namespace {
 
-constexpr float CrusherALeapStepMs = 80.0f;
-constexpr float CrusherAChargeStepMs = 50.0f;
-constexpr float CrusherATauntStepMs = 50.0f;
-constexpr float CrusherAStunStepMs = 100.0f;
-constexpr float CrusherAWindUpStepMs = 40.0f;
-constexpr float CrusherALeapDrift = 6.0f;
-constexpr float CrusherATakeOffSpeed = -24.0f;
-constexpr float CrusherATakeOffSpeedLow = -25.0f;
-constexpr float CrusherALeapAim = 7.0f;
-constexpr float CrusherAWindUpRush = 5.0f;
-constexpr float CrusherAChargeShake = 3.0f;
-constexpr int CrusherAChargeDust = 5;
-constexpr float CrusherAShotSpeed = 15.0f;
-constexpr float CrusherADeflectLift = -40.0f;
-constexpr float CrusherAHitFlashMsValue = 60.0f;
+namespace crusheractions {
+constexpr float LeapStepMs = 80.0f;
+constexpr float ChargeStepMs = 50.0f;
+constexpr float TauntStepMs = 50.0f;
+constexpr float StunStepMs = 100.0f;
+constexpr float WindUpStepMs = 40.0f;
+constexpr float LeapDrift = 6.0f;
+constexpr float TakeOffSpeed = -24.0f;
+constexpr float TakeOffSpeedLow = -25.0f;
+constexpr float LeapAim = 7.0f;
+constexpr float WindUpRush = 5.0f;
+constexpr float ChargeShake = 3.0f;
+constexpr int ChargeDust = 5;
+constexpr float ShotSpeed = 15.0f;
+constexpr float DeflectLift = -40.0f;
+constexpr float HitFlashMsValue = 60.0f;
 
-float CrusherAPlayerX() { return GameState::PlayerInstance ? GameState::PlayerInstance->Position.X : 0.0f; }
+float PlayerX() { return GameState::PlayerInstance ? GameState::PlayerInstance->Position.X : 0.0f; }
 
-fw::Vector2 CrusherACameraPoint() {
+fw::Vector2 CameraPoint() {
     return GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
 }
+}  // namespace crusheractions
 
 }  // namespace
 
@@ -88,12 +90,12 @@ void GatehouseCrusher::HealthRule(bool afterCharge) {
 
 void GatehouseCrusher::Fire(fw::Vector2 muzzleOffset, fw::Vector2 shotOffset) {
     const float f = static_cast<float>(Facing);
-    GameState::PlaySound(cue::CueCrusherShot, CrusherACameraPoint());
+    GameState::PlaySound(cue::CueCrusherShot, crusheractions::CameraPoint());
     MuzzleFlashFrame = 0;
     MuzzlePoint = Position + fw::Vector2(muzzleOffset.X * f, muzzleOffset.Y);
     MuzzleFlashFlip = Facing == 1 ? 1 : 0;
     auto shot = std::make_shared<GhostTrailBolt>(Position + fw::Vector2(shotOffset.X * f, shotOffset.Y),
-                                                 fw::Vector2(CrusherAShotSpeed * f, 0.0f));
+                                                 fw::Vector2(crusheractions::ShotSpeed * f, 0.0f));
     shot->Depth = Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
     GameState::Projectiles.push_back(shot);
 }
@@ -117,14 +119,14 @@ void GatehouseCrusher::ActShoot() {
 
 // Two leaps at the player; the second landing leaves it stunned under a rain of crates.
 void GatehouseCrusher::ActLeap() {
-    Velocity.X = Velocity.X > 0.0f ? CrusherALeapDrift : -CrusherALeapDrift;
-    if (!AnimStep(CrusherALeapStepMs)) return;
+    Velocity.X = Velocity.X > 0.0f ? crusheractions::LeapDrift : -crusheractions::LeapDrift;
+    if (!AnimStep(crusheractions::LeapStepMs)) return;
     Frame += 1;
     if (Frame == 2) {
-        GameState::PlaySound(cue::CueCrusherTakeOff, CrusherACameraPoint());
+        GameState::PlaySound(cue::CueCrusherTakeOff, crusheractions::CameraPoint());
         const bool low = static_cast<float>(Health) < 0.4f * static_cast<float>(MaxHealth);
-        Velocity.Y = low ? CrusherATakeOffSpeedLow : CrusherATakeOffSpeed;
-        Velocity.X = CrusherAPlayerX() > Position.X ? CrusherALeapAim : -CrusherALeapAim;
+        Velocity.Y = low ? crusheractions::TakeOffSpeedLow : crusheractions::TakeOffSpeed;
+        Velocity.X = crusheractions::PlayerX() > Position.X ? crusheractions::LeapAim : -crusheractions::LeapAim;
     }
     if (Frame > 4 && !OnGround) Frame = 4;
     if (Frame > 6 && RepeatCount == 1) {
@@ -132,8 +134,8 @@ void GatehouseCrusher::ActLeap() {
         RepeatCount = 0;
         Frame = 0;
         Velocity = {0.0f, 0.0f};
-        GameState::PlaySound(cue::CueCrusherStun, CrusherACameraPoint());
-        GameState::PlaySound(cue::CueCrusherLand, CrusherACameraPoint());
+        GameState::PlaySound(cue::CueCrusherStun, crusheractions::CameraPoint());
+        GameState::PlaySound(cue::CueCrusherLand, crusheractions::CameraPoint());
         CurrentAction = Stunned;
     } else if (Frame > 7) {
         Frame = 0;
@@ -149,30 +151,30 @@ void GatehouseCrusher::ActCharge() {
         Frame = 0;
         return;
     }
-    const float px = CrusherAPlayerX();
+    const float px = crusheractions::PlayerX();
     const float foot = static_cast<float>(static_cast<int>(Size.Y) / 2);
     if (Velocity.X > 0.0f) {
         if (Position.X <= px) {
             Velocity.X = static_cast<float>(ChargeSpeed);
-            for (int i = 0; i < CrusherAChargeDust; ++i) Dust(Position + fw::Vector2(-40.0f, foot), -3, 0);
+            for (int i = 0; i < crusheractions::ChargeDust; ++i) Dust(Position + fw::Vector2(-40.0f, foot), -3, 0);
         } else {
             Facing = -1;
         }
     } else if (px <= Position.X) {
         Velocity.X = -static_cast<float>(ChargeSpeed);
-        for (int i = 0; i < CrusherAChargeDust; ++i) Dust(Position + fw::Vector2(40.0f, foot), -3, 0);
+        for (int i = 0; i < crusheractions::ChargeDust; ++i) Dust(Position + fw::Vector2(40.0f, foot), -3, 0);
     } else {
         Facing = 1;
     }
-    if (!AnimStep(CrusherAChargeStepMs)) return;
+    if (!AnimStep(crusheractions::ChargeStepMs)) return;
     Frame += 1;
-    ShakeAmount = CrusherAChargeShake;
-    if (Frame % 2 == 0) GameState::PlaySound(cue::CueCrusherStep, CrusherACameraPoint());
+    ShakeAmount = crusheractions::ChargeShake;
+    if (Frame % 2 == 0) GameState::PlaySound(cue::CueCrusherStep, crusheractions::CameraPoint());
     if (Frame > 7) Frame = 0;
 }
 
 void GatehouseCrusher::ActTaunt() {
-    if (AnimStep(CrusherATauntStepMs)) {
+    if (AnimStep(crusheractions::TauntStepMs)) {
         if (Frame == 0 || Frame == 7 || Frame == 12) GameState::PlaySound(cue::CueCrusherTaunt, Position);
         Frame += 1;
     }
@@ -184,7 +186,7 @@ void GatehouseCrusher::ActTaunt() {
 
 // Twenty steps from its first frame: the last seven play twice.
 void GatehouseCrusher::ActStunned() {
-    if (!AnimStep(CrusherAStunStepMs)) return;
+    if (!AnimStep(crusheractions::StunStepMs)) return;
     Frame += 1;
     if (Frame <= 12) return;
     RepeatCount += 1;
@@ -198,18 +200,18 @@ void GatehouseCrusher::ActStunned() {
 }
 
 void GatehouseCrusher::ActWindUp() {
-    if (!AnimStep(CrusherAWindUpStepMs)) return;
+    if (!AnimStep(crusheractions::WindUpStepMs)) return;
     Frame += 1;
     if (Frame <= 15) return;
     Frame = 0;
     CurrentAction = Charge;
-    Velocity.X = CrusherAPlayerX() <= Position.X ? -CrusherAWindUpRush : CrusherAWindUpRush;
+    Velocity.X = crusheractions::PlayerX() <= Position.X ? -crusheractions::WindUpRush : crusheractions::WindUpRush;
 }
 
 void GatehouseCrusher::TakeHit(Projectile& shot) {
     if (Health < 1 || ActionIndex == Waiting) return;
     if (CurrentAction == Stunned) {
-        HitFlash = CrusherAHitFlashMsValue;
+        HitFlash = crusheractions::HitFlashMsValue;
         Health -= shot.Damage;
         shot.SpawnImpactDebris(0, shot.Position);
         shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
@@ -219,7 +221,7 @@ void GatehouseCrusher::TakeHit(Projectile& shot) {
     shot.Position += shot.Velocity;
     shot.SpawnImpactDebris(0, shot.Position);
     shot.Velocity = {0.0f, GlancingShotSpeed};
-    shot.Position += fw::Vector2(0.0f, CrusherADeflectLift);
+    shot.Position += fw::Vector2(0.0f, crusheractions::DeflectLift);
 }
 
 // The crates still falling burst with it; the shots are left to the first dying blast.

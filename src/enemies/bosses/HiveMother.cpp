@@ -30,6 +30,7 @@
 #include "objects/features/BossEncounter.h"
 #include "player/HiveMotherBomb.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "progress/ProgressRecord.h"
 #include "progress/StorySteps.h"
 #include "shared/Camera.h"
@@ -162,7 +163,7 @@ void HiveMother::OnActionStart(int action) {
         Velocity.X = static_cast<float>(Facing);
     } else if (TurnsToPlayer(action)) {
         const Player* player = GameState::PlayerInstance.get();
-        if (player) Facing = player->Position.X + 32.0f > Position.X ? 1 : -1;
+        if (player) Facing = player->Position.X + playertuning::BodyHalf > Position.X ? 1 : -1;
     } else {
         Facing = Position.X > ArenaMiddle ? -1 : 1;
     }
@@ -321,7 +322,7 @@ void HiveMother::Touchdown() {
     HiveShake(HiveLandShake, HiveLandShakeDecay);
     Player* player = GameState::PlayerInstance.get();
     if (player && PlayerInShockBox()) {
-        const bool right = Position.X > player->Position.X + 32.0f;
+        const bool right = Position.X > player->Position.X + playertuning::BodyHalf;
         player->TakeDamage(HiveShockDamage, 0, fw::Vector2(right ? 15.0f : -15.0f, -12.0f));
     }
     ProgressRecord* progress = GameState::ProgressRecordInstance.get();
@@ -495,7 +496,7 @@ void HiveMother::Dust() {
 void HiveMother::TouchPlayer() {
     Player* player = GameState::PlayerInstance.get();
     if (!player) return;
-    const bool right = Position.X > player->Position.X + 32.0f;
+    const bool right = Position.X > player->Position.X + playertuning::BodyHalf;
     player->TakeDamage(FrameContactDamage, 0, fw::Vector2(right ? 15.0f : -15.0f, -12.0f));
 }
 

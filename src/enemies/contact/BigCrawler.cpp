@@ -216,7 +216,7 @@ void BigCrawler::AttackStep() {
 void BigCrawler::FireLobbedShot() {
     const Player* player = GameState::PlayerInstance.get();
     if (!player || Velocity.X == 0.0f) return;
-    const float climb = LobClimb(std::fabs(player->Position.X + playertuning::BodyHalfF - Position.X));
+    const float climb = LobClimb(std::fabs(player->Position.X + playertuning::BodyHalf - Position.X));
     fw::Random& random = GameState::SharedRandom;
     const bool right = Velocity.X > 0.0f;
     const float speed = static_cast<float>(right ? random.Next(8, 11) : random.Next(-11, -8));
@@ -274,7 +274,7 @@ void BigCrawler::FacePlayerSteps() {
     }
     const bool crowded = GameState::Projectiles.size() >= ShotCrowd;
     if (TurnCooldown < 1 && p.X - ShotRange < x && x < p.X + ShotRange && !crowded && ShotCooldown < 1) {
-        const float centre = p.X + playertuning::BodyHalfF;
+        const float centre = p.X + playertuning::BodyHalf;
         if ((centre > x && Facing == -1) || (centre <= x && Facing == 1)) TurnAround();
         Row = AttackState;
         Frame = 0;

@@ -13,23 +13,25 @@ namespace game {
 
 namespace {
 
-constexpr int FlLastFrame = 4;  // recovering shows frames 2 to 4, then cruising again
-constexpr float FlRotorOffsetY = -24.0f;
-constexpr float FlRotorOffsetRight = -8.0f;  // facing right
-constexpr float FlRotorOffsetLeft = 4.0f;
-constexpr float FlBodyDepthStep = 0.5f;
+namespace flyer {
+constexpr int LastFrame = 4;  // recovering shows frames 2 to 4, then cruising again
+constexpr float RotorOffsetY = -24.0f;
+constexpr float RotorOffsetRight = -8.0f;  // facing right
+constexpr float RotorOffsetLeft = 4.0f;
+constexpr float BodyDepthStep = 0.5f;
 
 // The eight fragments of its death: kind, velocity ranges (whole units) and size.
-struct FlyerFragment {
+struct Fragment {
     int Kind;
     int VxMin, VxMax, VyMin, VyMax;
     int Width, Height;
 };
-constexpr FlyerFragment FlFragments[] = {
+constexpr Fragment Fragments[] = {
     {100, -10, 10, -7, -5, 20, 20}, {101, -7, 0, -8, -5, 20, 20}, {102, 0, 7, -7, -5, 20, 20},
     {103, -6, 6, -7, -5, 20, 20},   {104, -7, 7, -8, -5, 20, 20}, {105, -8, 8, -9, -6, 20, 12},
     {106, -7, 7, -9, -5, 20, 12},   {107, -9, 9, -9, -5, 20, 12},
 };
+}  // namespace flyer
 
 }  // namespace
 
@@ -55,9 +57,9 @@ void Flyer::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
     DrawFrame(batch, RotorTexture, RotorSheet,
-              at + fw::Vector2(right ? FlRotorOffsetRight : FlRotorOffsetLeft, FlRotorOffsetY), RotorFrame,
-              {.Effects = flip, .Depth = Depth});
-    DrawFrame(batch, Texture, BodySheet, at, {Frame, Row}, {.Effects = flip, .Depth = Depth + FlBodyDepthStep});
+              at + fw::Vector2(right ? flyer::RotorOffsetRight : flyer::RotorOffsetLeft, flyer::RotorOffsetY),
+              RotorFrame, {.Effects = flip, .Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, at, {Frame, Row}, {.Effects = flip, .Depth = Depth + flyer::BodyDepthStep});
 }
 
 void Flyer::Update(const fw::GameTime& gameTime) {
@@ -71,7 +73,7 @@ void Flyer::Update(const fw::GameTime& gameTime) {
         FrameTimer += ms;
         if (FrameTimer > RecoverStepMs) {
             FrameTimer = 0.0f;
-            if (++Frame > FlLastFrame) Frame = Cruising;
+            if (++Frame > flyer::LastFrame) Frame = Cruising;
         }
     }
     Position.X += CruiseSpeed * static_cast<float>(Facing);
@@ -111,7 +113,7 @@ void Flyer::Die() {
     if (!BeginDying()) return;
     DeathBurst(cue::CueFoeDeath);
     fw::Random& random = GameState::SharedRandom;
-    for (const FlyerFragment& f : FlFragments) {
+    for (const flyer::Fragment& f : flyer::Fragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);

@@ -19,19 +19,21 @@ namespace game {
 
 namespace {
 
-constexpr float HlDegreesPerRadian = 57.29578f;
-constexpr float HlSnapWithin = 3.0f;            // degrees
-constexpr float HlStraightBehindFrom = 178.0f;  // a target this far round (to 182) turns it neither way
-constexpr float HlStraightBehindTo = 182.0f;
-constexpr int HlDriftAfter = 30;  // the drift moves it while more updates than this are left
+namespace hatchling {
+constexpr float DegreesPerRadian = 57.29578f;
+constexpr float SnapWithin = 3.0f;            // degrees
+constexpr float StraightBehindFrom = 178.0f;  // a target this far round (to 182) turns it neither way
+constexpr float StraightBehindTo = 182.0f;
+constexpr int DriftAfter = 30;  // the drift moves it while more updates than this are left
 
 // The blue trail: one fleck an update.
-constexpr fw::Color HlTrailTint = fw::Color::FromInts(60, 180, 235);
-constexpr int HlTrailRate = 5;
+constexpr fw::Color TrailTint = fw::Color::FromInts(60, 180, 235);
+constexpr int TrailRate = 5;
 
 // Its own contact test: a slim box about its centre against the player's body.
-constexpr int HlContactHalfWidth = 10;
-constexpr int HlContactHalfHeight = 20;
+constexpr int ContactHalfWidth = 10;
+constexpr int ContactHalfHeight = 20;
+}  // namespace hatchling
 
 }  // namespace
 
@@ -83,12 +85,10 @@ void Hatchling::Update(const fw::GameTime& gameTime) {
     Trail();
     const Player* player = GameState::PlayerInstance.get();
     if (player && player->Health > 0) {
-        const fw::Rectangle mine(static_cast<int>(Position.X) - HlContactHalfWidth,
-                                 static_cast<int>(Position.Y) - HlContactHalfHeight, 2 * HlContactHalfWidth,
-                                 2 * HlContactHalfHeight);
-        const fw::Rectangle body(static_cast<int>(player->Position.X) + 8, static_cast<int>(player->Position.Y), 48,
-                                 64);
-        if (mine.Intersects(body)) Die();
+        const fw::Rectangle mine(static_cast<int>(Position.X) - hatchling::ContactHalfWidth,
+                                 static_cast<int>(Position.Y) - hatchling::ContactHalfHeight,
+                                 2 * hatchling::ContactHalfWidth, 2 * hatchling::ContactHalfHeight);
+        if (mine.Intersects(player->Bounds())) Die();
     }
     FlyAndStop();
     // Faces the way it flies.
@@ -104,22 +104,22 @@ void Hatchling::Home() {
     const int dx = (static_cast<int>(player->Position.X) + 32) - static_cast<int>(Position.X);
     const int dy = static_cast<int>(Position.Y) - (static_cast<int>(player->Position.Y) + 32);
     TargetHeading =
-        static_cast<float>(std::atan2(static_cast<double>(dx), static_cast<double>(dy))) * HlDegreesPerRadian;
+        static_cast<float>(std::atan2(static_cast<double>(dx), static_cast<double>(dy))) * hatchling::DegreesPerRadian;
     if (TargetHeading < 0.0f) TargetHeading += 360.0f;
     TurnTowardTarget();
 }
 
 void Hatchling::TurnTowardTarget() {
     const float d = TargetHeading - Heading;
-    if (d > -HlSnapWithin && d < HlSnapWithin) {
+    if (d > -hatchling::SnapWithin && d < hatchling::SnapWithin) {
         Heading = TargetHeading;
     } else if (TargetHeading > Heading) {
-        if (d < HlStraightBehindFrom) Heading += TurnStep;
-        if (d > HlStraightBehindTo) Heading -= TurnStep;
+        if (d < hatchling::StraightBehindFrom) Heading += TurnStep;
+        if (d > hatchling::StraightBehindTo) Heading -= TurnStep;
     } else {
         const float e = Heading - TargetHeading;
-        if (e < HlStraightBehindFrom) Heading -= TurnStep;
-        if (e > HlStraightBehindTo) Heading += TurnStep;
+        if (e < hatchling::StraightBehindFrom) Heading -= TurnStep;
+        if (e > hatchling::StraightBehindTo) Heading += TurnStep;
     }
     if (Heading > 360.0f) Heading -= 360.0f;
     if (Heading < 0.0f) Heading += 360.0f;
@@ -131,13 +131,14 @@ void Hatchling::Trail() {
     const int h = random.Next(1, 3);
     const float fade = static_cast<float>(random.Next(222, 255));
     const float depth = static_cast<float>(random.Next(6000, 7000)) / 100.0f;
-    GameState::Particles.push_back(std::make_shared<Particle>(
-        Position, fw::Vector2(0.0f, 0.0f), w, h, fade, HlTrailTint, 1, kind::KindParticleFleck, depth, HlTrailRate));
+    GameState::Particles.push_back(std::make_shared<Particle>(Position, fw::Vector2(0.0f, 0.0f), w, h, fade,
+                                                              hatchling::TrailTint, 1, kind::KindParticleFleck, depth,
+                                                              hatchling::TrailRate));
 }
 
 void Hatchling::FlyAndStop() {
     const fw::Vector2 step = DirectionFromAngle(fw::ToRadians(Heading)) * FlySpeed;
-    const bool drifting = DriftFrames > HlDriftAfter;
+    const bool drifting = DriftFrames > hatchling::DriftAfter;
     if (drifting) Position.Y += Drift.Y;
     Position.Y += step.Y;
     const Level* level = GameState::CurrentLevel.get();

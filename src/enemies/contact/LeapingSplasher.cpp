@@ -12,15 +12,17 @@ namespace game {
 
 namespace {
 
-constexpr float SpSettleSlack = 1.0f;  // back at rest once this far below its rest height
-constexpr float SpTopBand = 2.0f;      // slower than this either way it shows the top of the leap
-constexpr int SpRiseFrame = 2;
-constexpr int SpTopFrame = 4;
-constexpr int SpFirstFallFrame = 5;
+namespace leapingsplasher {
+constexpr float SettleSlack = 1.0f;  // back at rest once this far below its rest height
+constexpr float TopBand = 2.0f;      // slower than this either way it shows the top of the leap
+constexpr int RiseFrame = 2;
+constexpr int TopFrame = 4;
+constexpr int FirstFallFrame = 5;
 
-fw::Vector2 SpWhole(fw::Vector2 v) {
+fw::Vector2 Whole(fw::Vector2 v) {
     return {static_cast<float>(static_cast<int>(v.X)), static_cast<float>(static_cast<int>(v.Y))};
 }
+}  // namespace leapingsplasher
 
 }  // namespace
 
@@ -37,14 +39,14 @@ LeapingSplasher::LeapingSplasher(fw::Vector2 position) {
 }
 
 void LeapingSplasher::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, BodySheet, SpWhole(at), 0, {.Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, leapingsplasher::Whole(at), 0, {.Depth = Depth});
 }
 
 void LeapingSplasher::DrawEditorMarks(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void LeapingSplasher::Draw(fw::SpriteBatch& batch) {
     if (Frame < 0) return;
-    DrawFrame(batch, Texture, BodySheet, SpWhole(Position), Frame, {.Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, leapingsplasher::Whole(Position), Frame, {.Depth = Depth});
 }
 
 void LeapingSplasher::Update(const fw::GameTime& gameTime) {
@@ -62,7 +64,7 @@ void LeapingSplasher::Update(const fw::GameTime& gameTime) {
         if (TickCount > TicksPerCycle) TickCount = 0;
     }
     if (Frame >= 0) Flight(ms);
-    if (Position.Y > SpawnPosition.Y + SpSettleSlack) {
+    if (Position.Y > SpawnPosition.Y + leapingsplasher::SettleSlack) {
         Position.Y = SpawnPosition.Y;
         Velocity.Y = 0.0f;
         Frame = -1;
@@ -79,8 +81,11 @@ void LeapingSplasher::Flight(int ms) {
     }
     if (Frame >= 1 && Frame <= LastFrame && Velocity.Y < FallCap) {
         Velocity.Y += Gravity;
-        if (Velocity.Y <= -SpTopBand && Frame > SpRiseFrame) Frame = SpRiseFrame;
-        if (-SpTopBand < Velocity.Y && Velocity.Y < SpTopBand && Frame >= SpFirstFallFrame) Frame = SpTopFrame;
+        if (Velocity.Y <= -leapingsplasher::TopBand && Frame > leapingsplasher::RiseFrame)
+            Frame = leapingsplasher::RiseFrame;
+        if (-leapingsplasher::TopBand < Velocity.Y && Velocity.Y < leapingsplasher::TopBand &&
+            Frame >= leapingsplasher::FirstFallFrame)
+            Frame = leapingsplasher::TopFrame;
     }
     Position.Y += Velocity.Y;
 }

@@ -14,6 +14,7 @@
 #include "names/KindNames.h"
 #include "player/LauncherGrenade.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
 
@@ -74,8 +75,8 @@ void SegmentedBouncer::TestSegment(int segment, int trailIndex) {
     const fw::Vector2 at = Trail[static_cast<size_t>(trailIndex)];
     const fw::Rectangle box = SegmentBox(at);
     if (Player* player = GameState::PlayerInstance.get(); player && box.Intersects(player->Bounds())) {
-        const fw::Vector2 knock =
-            at.X > player->Position.X + 32.0f ? fw::Vector2(-10.0f, -12.0f) : fw::Vector2(10.0f, -12.0f);
+        const fw::Vector2 knock = at.X > player->Position.X + playertuning::BodyHalf ? fw::Vector2(-10.0f, -12.0f)
+                                                                                     : fw::Vector2(10.0f, -12.0f);
         player->TakeDamage(SegmentDamage, 0, knock);
     }
     for (size_t i = 0; i < GameState::ThrownObjects.size(); ++i) {

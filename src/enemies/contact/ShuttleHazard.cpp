@@ -96,7 +96,7 @@ void ShuttleHazard::Update(const fw::GameTime& gameTime) {
             --PauseFrames;
         }
         const Player* player = GameState::PlayerInstance.get();
-        const bool playerRight = player && player->Position.X + 32.0f > Position.X;
+        const bool playerRight = player && player->Position.X + playertuning::BodyHalf > Position.X;
         BodyFlip = playerRight ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
     }
     if (StunTimer > 0.0f && StunTimer < WarnMs) Warn(StunTimer);

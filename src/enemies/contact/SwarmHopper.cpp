@@ -14,6 +14,7 @@
 #include "objects/structures/PillarPlatform.h"
 #include "objects/structures/ShatterBlock.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameState.h"
 #include "shared/RoomRulesHere.h"
 
@@ -21,19 +22,21 @@ namespace game {
 
 namespace {
 
-constexpr float HopRestStepMs = 200.0f;  // the resting pose's two frames
-constexpr float HopHopStepMs = 50.0f;
-constexpr int HopLastRisingFrame = 3;
-constexpr int HopLastFallingFrame = 1;
-constexpr float HopOneWayMiddle = 32.0f;  // a centre at or above a cell's middle counts as above it
-constexpr float HopBelowBlock = 84.0f;    // centre below a block's top when put under it
-constexpr float HopPastCell = 80.0f;      // centre past a cell's top or left edge when put below or right of it
-constexpr int HopPillarWidth = 128;
-constexpr int HopPillarHeight = 16;
-constexpr float HopDrawDrop = 2.0f;
-constexpr float HopDriftHopX = -3.0f;
-constexpr int HopReleaseScatter = 16;  // released hoppers start this far about the centre
-constexpr float HopDebrisDepthFraction = 0.1947f;
+namespace swarmhopper {
+constexpr float RestStepMs = 200.0f;   // the resting pose's two frames
+constexpr float FlightStepMs = 50.0f;  // and the rising and falling ones
+constexpr int LastRisingFrame = 3;
+constexpr int LastFallingFrame = 1;
+constexpr float OneWayMiddle = 32.0f;  // a centre at or above a cell's middle counts as above it
+constexpr float BelowBlock = 84.0f;    // centre below a block's top when put under it
+constexpr float PastCell = 80.0f;      // centre past a cell's top or left edge when put below or right of it
+constexpr int PillarWidth = 128;
+constexpr int PillarHeight = 16;
+constexpr float DrawDrop = 2.0f;
+constexpr float DriftHopX = -3.0f;
+constexpr int ReleaseScatter = 16;  // released hoppers start this far about the centre
+constexpr float DebrisDepthFraction = 0.1947f;
+}  // namespace swarmhopper
 
 bool IsHopperBlock(const LevelObject& object) {
     return dynamic_cast<const HitBreakBlock*>(&object) || dynamic_cast<const ShatterBlock*>(&object);
@@ -65,13 +68,13 @@ void SwarmHopper::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 void SwarmHopper::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
-                         static_cast<float>(static_cast<int>(Position.Y)) + HopDrawDrop);
+                         static_cast<float>(static_cast<int>(Position.Y)) + swarmhopper::DrawDrop);
     DrawFrame(batch, HopperSheet(), BodySheet, at, {Frame, Row}, {.Effects = Flip, .Depth = Depth});
 }
 
 void SwarmHopper::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (GameState::EffectPassMode <= 0) return;
-    DrawFrame(batch, HopperSheet(), BodySheet, Position + fw::Vector2(0.0f, HopDrawDrop), {Frame, Row},
+    DrawFrame(batch, HopperSheet(), BodySheet, Position + fw::Vector2(0.0f, swarmhopper::DrawDrop), {Frame, Row},
               {.Colour = fw::Color::White() * 0.5f, .Effects = Flip, .Depth = 1.0f});
 }
 
@@ -93,8 +96,8 @@ void SwarmHopper::Release(fw::Vector2 at, int count, int state) {
     Level* level = GameState::CurrentLevel.get();
     fw::Random& random = GameState::SharedRandom;
     for (int k = 0; k < count; ++k) {
-        const float ox = static_cast<float>(random.Next(-HopReleaseScatter, HopReleaseScatter));
-        const float oy = static_cast<float>(random.Next(-HopReleaseScatter, HopReleaseScatter));
+        const float ox = static_cast<float>(random.Next(-swarmhopper::ReleaseScatter, swarmhopper::ReleaseScatter));
+        const float oy = static_cast<float>(random.Next(-swarmhopper::ReleaseScatter, swarmhopper::ReleaseScatter));
         auto hopper = std::make_shared<SwarmHopper>(at + fw::Vector2(ox, oy));
         const float vx = static_cast<float>(random.Next(-4, 5));
         const float vy = static_cast<float>(random.Next(-7, -2));
@@ -131,15 +134,15 @@ void SwarmHopper::Update(const fw::GameTime& gameTime) {
 
 void SwarmHopper::Animate(int ms) {
     FrameTimer += static_cast<float>(ms);
-    if (Row == Resting && FrameTimer > HopRestStepMs) {
+    if (Row == Resting && FrameTimer > swarmhopper::RestStepMs) {
         FrameTimer = 0.0f;
         if (++Frame == 2) Frame = 0;
-    } else if (Row == Rising && FrameTimer > HopHopStepMs) {
+    } else if (Row == Rising && FrameTimer > swarmhopper::FlightStepMs) {
         FrameTimer = 0.0f;
-        if (Frame < HopLastRisingFrame) ++Frame;
-    } else if (Row == Falling && FrameTimer > HopHopStepMs) {
+        if (Frame < swarmhopper::LastRisingFrame) ++Frame;
+    } else if (Row == Falling && FrameTimer > swarmhopper::FlightStepMs) {
         FrameTimer = 0.0f;
-        if (Frame < HopLastFallingFrame) ++Frame;
+        if (Frame < swarmhopper::LastFallingFrame) ++Frame;
     }
 }
 
@@ -160,7 +163,7 @@ void SwarmHopper::CountDownAndHop(int ms) {
     const float vx = static_cast<float>(Facing * random.Next(3, 5));
     const float vy = -static_cast<float>(random.Next(8, 15));
     Velocity = {vx, vy};
-    if (rules.HopsDriftLeft) Velocity.X = HopDriftHopX;
+    if (rules.HopsDriftLeft) Velocity.X = swarmhopper::DriftHopX;
     GameState::PlaySound(cue::CueHopperHop, Position);
 }
 
@@ -188,13 +191,13 @@ void SwarmHopper::VerticalTiles(const CellWindow& window, bool wasStanding) {
     foegrid::ForEachCellMet(grid, window, HopperBox(Position), foegrid::BlocksCrawler, [&](int r, int c) {
         const float top = static_cast<float>(r * foegrid::Tile);
         if (foegrid::BlocksRegularFoe(grid(r, c))) {
-            if (Position.Y > top + HopOneWayMiddle) {
+            if (Position.Y > top + swarmhopper::OneWayMiddle) {
                 Velocity.Y = 0.0f;
-                Position.Y = top + HopPastCell;
+                Position.Y = top + swarmhopper::PastCell;
             } else {
                 Land(top, wasStanding);
             }
-        } else if (grid(r - 1, c) != collision::OneWay && Position.Y <= top + HopOneWayMiddle) {
+        } else if (grid(r - 1, c) != collision::OneWay && Position.Y <= top + swarmhopper::OneWayMiddle) {
             // Onto a one-way cell (the top of its stack) it keeps its pose and its sideways speed.
             OnGround = true;
             Position.Y = top - StandOffset;
@@ -212,11 +215,11 @@ void SwarmHopper::VerticalObjects(bool wasStanding) {
         const int ox = static_cast<int>(object.Position.X);
         const int oy = static_cast<int>(object.Position.Y);
         if (dynamic_cast<const PillarPlatform*>(&object)) {
-            if (fw::Rectangle(ox, oy, HopPillarWidth, HopPillarHeight).Intersects(box))
+            if (fw::Rectangle(ox, oy, swarmhopper::PillarWidth, swarmhopper::PillarHeight).Intersects(box))
                 Land(object.Position.Y, wasStanding);
         } else if (IsHopperBlock(object) && fw::Rectangle(ox, oy, foegrid::Tile, foegrid::Tile).Intersects(box)) {
             if (Position.Y > object.Position.Y)
-                Position.Y = object.Position.Y + HopBelowBlock;
+                Position.Y = object.Position.Y + swarmhopper::BelowBlock;
             else
                 Land(object.Position.Y, wasStanding);
         }
@@ -231,7 +234,7 @@ void SwarmHopper::HorizontalTiles(const CellWindow& window) {
         Velocity.X = -Velocity.X;
         Facing = -Facing;
         const float left = static_cast<float>(c * foegrid::Tile);
-        Position.X = Position.X > left + HopOneWayMiddle ? left + HopPastCell : left - StandOffset;
+        Position.X = Position.X > left + swarmhopper::OneWayMiddle ? left + swarmhopper::PastCell : left - StandOffset;
     });
 }
 
@@ -244,15 +247,15 @@ void SwarmHopper::HorizontalObjects() {
         const fw::Rectangle block(static_cast<int>(object.Position.X), static_cast<int>(object.Position.Y),
                                   foegrid::Tile, foegrid::Tile);
         if (!block.Intersects(HopperBox(Position))) continue;
-        Position.X =
-            Position.X > object.Position.X ? object.Position.X + HopBelowBlock : object.Position.X - StandOffset;
+        Position.X = Position.X > object.Position.X ? object.Position.X + swarmhopper::BelowBlock
+                                                    : object.Position.X - StandOffset;
         Velocity.X = 0.0f;
     }
 }
 
 void SwarmHopper::FacePlayer() {
     const Player* player = GameState::PlayerInstance.get();
-    if (player && player->Position.X + 32.0f > Position.X) {
+    if (player && player->Position.X + playertuning::BodyHalf > Position.X) {
         Facing = 1;
         Flip = fw::SpriteEffects::None;
     } else {
@@ -274,7 +277,7 @@ void SwarmHopper::SwarmFragment(fw::Vector2 at, int facing, int side, int kind) 
     const float vx = static_cast<float>(facing == 1 ? random.Next(-9, -4) : random.Next(4, 9));
     const float vy = static_cast<float>(random.Next(-9, -5));
     const float spin = static_cast<float>(random.Next(-18, 18));
-    const float depth = static_cast<float>(random.Next(52, 70)) + HopDebrisDepthFraction;
+    const float depth = static_cast<float>(random.Next(52, 70)) + swarmhopper::DebrisDepthFraction;
     GameState::Debris.push_back(
         std::make_shared<TumblingDebris>(at, fw::Vector2(vx, vy), side, side, spin, depth, kind));
 }

@@ -11,15 +11,17 @@ namespace game {
 
 namespace {
 
-constexpr float SwRailRise = 104.0f;  // the rail links above the carriage's point
-constexpr float SwCapRise = 108.0f;
-constexpr float SwCapInset = 60.0f;  // the left cap stands this far left of the rail's start
-constexpr float SwLinkLead = 48;     // links start this far left of the rail's start...
-constexpr int SwLinkStep = 36;       // ...and repeat this far apart
-constexpr float SwStemRise = 56.0f;
-constexpr float SwPreviewStemRise = 96.0f;
-constexpr float SwMountRise = 132.0f;
-const fw::Color SwWhite = fw::Color::White();
+namespace sweephazard {
+constexpr float RailRise = 104.0f;  // the rail links above the carriage's point
+constexpr float CapRise = 108.0f;
+constexpr float CapInset = 60.0f;  // the left cap stands this far left of the rail's start
+constexpr float LinkLead = 48;     // links start this far left of the rail's start...
+constexpr int LinkStep = 36;       // ...and repeat this far apart
+constexpr float StemRise = 56.0f;
+constexpr float PreviewStemRise = 96.0f;
+constexpr float MountRise = 132.0f;
+const fw::Color White = fw::Color::White();
+}  // namespace sweephazard
 
 }  // namespace
 
@@ -40,37 +42,42 @@ SweepHazard::SweepHazard(fw::Vector2 position) {
 
 void SweepHazard::DrawRail(fw::SpriteBatch& batch, float left, float y) const {
     const float width = static_cast<float>(SweepWidth);
-    DrawFrame(batch, RailEndTexture, CapSheet, fw::Vector2(left + width, y - SwCapRise), 0,
-              {.Colour = SwWhite, .Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth + 0.1f});
-    DrawFrame(batch, RailEndTexture, CapSheet, fw::Vector2(left - SwCapInset, y - SwCapRise), 0,
-              {.Colour = SwWhite, .Depth = Depth + 0.1f});
+    DrawFrame(batch, RailEndTexture, CapSheet, fw::Vector2(left + width, y - sweephazard::CapRise), 0,
+              {.Colour = sweephazard::White, .Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth + 0.1f});
+    DrawFrame(batch, RailEndTexture, CapSheet, fw::Vector2(left - sweephazard::CapInset, y - sweephazard::CapRise), 0,
+              {.Colour = sweephazard::White, .Depth = Depth + 0.1f});
 }
 
 void SweepHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     DrawRail(batch, at.X, at.Y);
     DrawFrame(batch, StemTexture, StemSheet.WithScale({PixelScale, static_cast<float>(Extension)}),
-              at - fw::Vector2(0.0f, SwPreviewStemRise), 0, {.Colour = SwWhite, .Depth = Depth - 0.11f});
-    for (int x = static_cast<int>(at.X) - static_cast<int>(SwLinkLead);
-         static_cast<float>(x) < at.X + static_cast<float>(SweepWidth); x += SwLinkStep)
-        DrawFrame(batch, RailTexture, LinkSheet, fw::Vector2(static_cast<float>(x), at.Y - SwRailRise), 0,
-                  {.Colour = SwWhite, .Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth - 0.1f});
-    DrawFrame(batch, MountTexture, MountSheet, at - fw::Vector2(0.0f, SwMountRise), 0,
-              {.Colour = SwWhite, .Depth = Depth + 0.1f});
-    DrawFrame(batch, Texture, HeadSheet, at, 0, {.Colour = SwWhite, .Depth = Depth});
+              at - fw::Vector2(0.0f, sweephazard::PreviewStemRise), 0,
+              {.Colour = sweephazard::White, .Depth = Depth - 0.11f});
+    for (int x = static_cast<int>(at.X) - static_cast<int>(sweephazard::LinkLead);
+         static_cast<float>(x) < at.X + static_cast<float>(SweepWidth); x += sweephazard::LinkStep)
+        DrawFrame(
+            batch, RailTexture, LinkSheet, fw::Vector2(static_cast<float>(x), at.Y - sweephazard::RailRise), 0,
+            {.Colour = sweephazard::White, .Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth - 0.1f});
+    DrawFrame(batch, MountTexture, MountSheet, at - fw::Vector2(0.0f, sweephazard::MountRise), 0,
+              {.Colour = sweephazard::White, .Depth = Depth + 0.1f});
+    DrawFrame(batch, Texture, HeadSheet, at, 0, {.Colour = sweephazard::White, .Depth = Depth});
 }
 
 void SweepHazard::Draw(fw::SpriteBatch& batch) {
     const float left = static_cast<float>(OriginX);
     DrawRail(batch, left, static_cast<float>(static_cast<int>(Position.Y)));
     DrawFrame(batch, StemTexture, StemSheet.WithScale({PixelScale, static_cast<float>(Extension)}),
-              Position - fw::Vector2(0.0f, SwStemRise), 0, {.Colour = SwWhite, .Depth = Depth - 0.11f});
-    for (int x = OriginX - static_cast<int>(SwLinkLead); x < OriginX + SweepWidth; x += SwLinkStep)
-        DrawFrame(batch, RailTexture, LinkSheet, fw::Vector2(static_cast<float>(x), Position.Y - SwRailRise), 0,
-                  {.Colour = SwWhite, .Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth - 0.1f});
-    DrawFrame(batch, MountTexture, MountSheet, Position - fw::Vector2(0.0f, SwMountRise), 0,
-              {.Colour = SwWhite, .Depth = Depth + 0.1f});
+              Position - fw::Vector2(0.0f, sweephazard::StemRise), 0,
+              {.Colour = sweephazard::White, .Depth = Depth - 0.11f});
+    for (int x = OriginX - static_cast<int>(sweephazard::LinkLead); x < OriginX + SweepWidth;
+         x += sweephazard::LinkStep)
+        DrawFrame(
+            batch, RailTexture, LinkSheet, fw::Vector2(static_cast<float>(x), Position.Y - sweephazard::RailRise), 0,
+            {.Colour = sweephazard::White, .Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth - 0.1f});
+    DrawFrame(batch, MountTexture, MountSheet, Position - fw::Vector2(0.0f, sweephazard::MountRise), 0,
+              {.Colour = sweephazard::White, .Depth = Depth + 0.1f});
     DrawFrame(batch, Texture, HeadSheet, Position + fw::Vector2(0.0f, static_cast<float>(Extension)), PulseFrame,
-              {.Colour = SwWhite, .Depth = Depth});
+              {.Colour = sweephazard::White, .Depth = Depth});
 }
 
 fw::Rectangle SweepHazard::HeadBounds() const {

@@ -16,6 +16,7 @@
 #include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
 
@@ -47,14 +48,12 @@ constexpr int DustPerStep = 5;
 constexpr int DustFan = 9;
 constexpr int PickupChances = 4;
 constexpr int PickupOdds = 6;  // random [0, 10) at or above it drops one
-}  // namespace gunner
 
-struct ArmouredGunnerPiece {
+struct Piece {
     int Kind, Width, Height;
 };
-namespace gunner {
-constexpr ArmouredGunnerPiece Fragments[] = {{60, 48, 56}, {61, 48, 48}, {62, 56, 40}, {63, 48, 48}, {64, 32, 52},
-                                             {65, 64, 64}, {66, 48, 48}, {67, 28, 24}, {68, 64, 52}, {69, 56, 12}};
+constexpr gunner::Piece Fragments[] = {{60, 48, 56}, {61, 48, 48}, {62, 56, 40}, {63, 48, 48}, {64, 32, 52},
+                                       {65, 64, 64}, {66, 48, 48}, {67, 28, 24}, {68, 64, 52}, {69, 56, 12}};
 }  // namespace gunner
 
 fw::Rectangle PlayerCrushBox(const Player& p, int top, int height) {
@@ -225,9 +224,9 @@ bool ArmouredGunner::PlayerOnItsFloorNearby() const {
     const Player* player = GameState::PlayerInstance.get();
     if (!player) return false;
     const fw::Rectangle box = LowerBox();
-    const float centreY = player->Position.Y + 32.0f;
+    const float centreY = player->Position.Y + playertuning::BodyHalf;
     return centreY > static_cast<float>(box.Y) && centreY < static_cast<float>(box.Y + box.Height) &&
-           std::fabs(player->Position.X + 32.0f - Position.X) < ChargeReach;
+           std::fabs(player->Position.X + playertuning::BodyHalf - Position.X) < ChargeReach;
 }
 
 void ArmouredGunner::Fire(fw::Vector2 muzzle, fw::Vector2 from) {
@@ -307,14 +306,14 @@ namespace gunner {
 constexpr int BurstReach = 30;
 constexpr fw::Color BurstColours[5] = {fw::Color::Blue(), fw::Color::Black(), fw::Color::Gray(), fw::Color::White(),
                                        fw::Color(173, 216, 230)};
-}  // namespace gunner
 
-float ArmouredGunnerBurstComponent(int low, int high) {
+float BurstComponent(int low, int high) {
     const float v = static_cast<float>(GameState::SharedRandom.Next(low, high)) / 10.0f;
     if (v > -1.0f && v < 0.0f) return -1.0f;
     if (v > 0.0f && v < 1.0f) return 1.0f;
     return v;
 }
+}  // namespace gunner
 
 }  // namespace
 
@@ -324,24 +323,24 @@ void ArmouredGunner::DebrisBurst(int side, fw::Vector2 point) {
         fw::Vector2 v;
         switch (side) {
             case 1:
-                v.X = ArmouredGunnerBurstComponent(-r, r);
-                v.Y = ArmouredGunnerBurstComponent(0, r);
+                v.X = gunner::BurstComponent(-r, r);
+                v.Y = gunner::BurstComponent(0, r);
                 break;
             case 2:
-                v.X = ArmouredGunnerBurstComponent(-r, 0);
-                v.Y = ArmouredGunnerBurstComponent(-r, r);
+                v.X = gunner::BurstComponent(-r, 0);
+                v.Y = gunner::BurstComponent(-r, r);
                 break;
             case 3:
-                v.X = ArmouredGunnerBurstComponent(-r, r);
-                v.Y = ArmouredGunnerBurstComponent(-r, 0);
+                v.X = gunner::BurstComponent(-r, r);
+                v.Y = gunner::BurstComponent(-r, 0);
                 break;
             case 4:
-                v.X = ArmouredGunnerBurstComponent(0, r);
-                v.Y = ArmouredGunnerBurstComponent(-r, r);
+                v.X = gunner::BurstComponent(0, r);
+                v.Y = gunner::BurstComponent(-r, r);
                 break;
             default:
-                v.X = ArmouredGunnerBurstComponent(-r, r);
-                v.Y = ArmouredGunnerBurstComponent(-r, r);
+                v.X = gunner::BurstComponent(-r, r);
+                v.Y = gunner::BurstComponent(-r, r);
                 break;
         }
         fw::Random& random = GameState::SharedRandom;
@@ -421,7 +420,7 @@ void ArmouredGunner::Die() {
     if (!BeginDying()) return;
     DeathBurst(cue::CueFoeDeathHeavy);
     fw::Random& random = GameState::SharedRandom;
-    for (const ArmouredGunnerPiece& f : gunner::Fragments) {
+    for (const gunner::Piece& f : gunner::Fragments) {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);

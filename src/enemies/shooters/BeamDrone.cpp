@@ -29,12 +29,14 @@ constexpr float RotorRise = 36.0f;
 constexpr float BeamDrop = 2.0f;
 }  // namespace beam_drone
 
-struct BeamDronePiece {
+namespace beamdrone {
+struct Piece {
     int Kind, Width, Height;
 };
+}  // namespace beamdrone
 namespace beam_drone {
-constexpr BeamDronePiece Fragments[] = {{150, 44, 44}, {151, 44, 44}, {152, 52, 20},
-                                        {153, 32, 28}, {154, 52, 20}, {155, 48, 12}};
+constexpr beamdrone::Piece Fragments[] = {{150, 44, 44}, {151, 44, 44}, {152, 52, 20},
+                                          {153, 32, 28}, {154, 52, 20}, {155, 48, 12}};
 }  // namespace beam_drone
 
 bool DroneSeesView(fw::Vector2 at) {
@@ -151,7 +153,7 @@ void BeamDrone::LockOn() {
     Frame = Firing;
     GameState::PlaySound(cue::CueDroneLock, Position);
     if (player && GameState::CurrentLevel) {
-        const fw::Vector2 mark = player->Position + fw::Vector2(playertuning::BodyHalfF, playertuning::BodyHalfF);
+        const fw::Vector2 mark = player->Position + fw::Vector2(playertuning::BodyHalf, playertuning::BodyHalf);
         GameState::CurrentLevel->Objects.push_back(std::make_shared<OneShotEffect>(mark));
     }
 }
@@ -207,7 +209,7 @@ void BeamDrone::Die() {
         GameState::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
     GameState::PlaySound(cue::CueFoeDeathHeavy, Position);
     fw::Random& random = GameState::SharedRandom;
-    for (const BeamDronePiece& f : beam_drone::Fragments) {
+    for (const beamdrone::Piece& f : beam_drone::Fragments) {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);

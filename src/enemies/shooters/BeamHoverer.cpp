@@ -10,6 +10,7 @@
 #include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameState.h"
 
 namespace game {
@@ -160,8 +161,9 @@ void BeamHoverer::Hover() {
         Position.X += Velocity.X;
     }
     const Player* player = GameState::PlayerInstance.get();
-    if (player && player->Position.X + 32.0f > Position.X - TriggerHalfWidth &&
-        player->Position.X + 32.0f < Position.X + TriggerHalfWidth && player->Position.Y > Position.Y) {
+    if (player && player->Position.X + playertuning::BodyHalf > Position.X - TriggerHalfWidth &&
+        player->Position.X + playertuning::BodyHalf < Position.X + TriggerHalfWidth &&
+        player->Position.Y > Position.Y) {
         SetState(Warning);
         FrameTimer = 0.0f;
     }

@@ -10,6 +10,7 @@
 #include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameState.h"
 
 namespace game {
@@ -95,7 +96,7 @@ void BigCannon::FacePlayer() {
     bool right = Velocity.X > 0.0f;
     if (Velocity.X == 0.0f) {
         const Player* player = GameState::PlayerInstance.get();
-        right = player && player->Position.X + 32.0f > Position.X;
+        right = player && player->Position.X + playertuning::BodyHalf > Position.X;
     }
     Facing = right ? 1 : -1;
     Flip = right ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;

@@ -11,6 +11,7 @@
 #include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameState.h"
 
 namespace game {
@@ -74,7 +75,7 @@ void BobbingTurret::Update(const fw::GameTime& gameTime) {
     Animate(static_cast<float>(ms));
     Move();
     if (const Player* player = GameState::PlayerInstance.get()) {
-        const float centre = player->Position.X + 32.0f;
+        const float centre = player->Position.X + playertuning::BodyHalf;
         if (centre > Position.X) {
             Facing = 1;
             Flip = fw::SpriteEffects::None;

@@ -8,11 +8,13 @@ namespace game {
 namespace {
 
 // Twice the pace, through the foe walls.
-const HoveringGunner::Traits BossGunnerTraits{BossGunner::ContactDamage, BossGunner::ShotDamage, 2.0f, false};
+namespace bossgunner {
+const HoveringGunner::Traits Traits{BossGunner::ContactDamage, BossGunner::ShotDamage, 2.0f, false};
+}  // namespace bossgunner
 
 }  // namespace
 
-BossGunner::BossGunner(fw::Vector2 position) : BossGunner(position, kind::KindBossGunner, BossGunnerTraits) {}
+BossGunner::BossGunner(fw::Vector2 position) : BossGunner(position, kind::KindBossGunner, bossgunner::Traits) {}
 
 BossGunner::BossGunner(fw::Vector2 position, const char* kindName, Traits traits)
     : HoveringGunner(position, kindName, traits) {

@@ -18,12 +18,14 @@ namespace {
 namespace turret {}  // namespace turret
 
 // Each fragment's kind, size and whole-unit speed ranges ([min, max) on both axes).
-struct FixedTurretPiece {
+namespace fixedturret {
+struct Piece {
     int Kind, Width, Height;
     int VxMin, VxMax, VyMin, VyMax;
 };
+}  // namespace fixedturret
 namespace turret {
-constexpr FixedTurretPiece Fragments[] = {
+constexpr fixedturret::Piece Fragments[] = {
     {90, 32, 16, -10, 10, -7, -5}, {91, 32, 16, -7, 0, -8, -5}, {92, 20, 16, 0, 7, -7, -5},
     {93, 16, 20, -6, 6, -7, -5},   {94, 36, 20, -7, 7, -8, -5}, {95, 28, 28, -8, 8, -9, -6},
     {96, 32, 12, -7, 7, -9, -5},   {97, 28, 20, -9, 9, -9, -5}, {98, 28, 20, -7, 7, -9, -4},
@@ -105,7 +107,7 @@ void FixedTurret::Die() {
 
 void FixedTurret::ThrowWreck(fw::Vector2 at) {
     fw::Random& random = GameState::SharedRandom;
-    for (const FixedTurretPiece& f : turret::Fragments) {
+    for (const fixedturret::Piece& f : turret::Fragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, at, fw::Vector2(vx, vy), f.Width, f.Height);

@@ -13,6 +13,7 @@
 #include "names/KindNames.h"
 #include "player/HangingBomberBomb.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
 
@@ -65,8 +66,8 @@ void HangingBomber::Update(const fw::GameTime& gameTime) {
 void HangingBomber::HangOrThrow(int elapsedMs) {
     if (Frame == 0) {
         const Player* player = GameState::PlayerInstance.get();
-        const bool below = player && player->Position.X + 32.0f > Position.X - TriggerHalfWidth &&
-                           player->Position.X + 32.0f < Position.X + TriggerHalfWidth &&
+        const bool below = player && player->Position.X + playertuning::BodyHalf > Position.X - TriggerHalfWidth &&
+                           player->Position.X + playertuning::BodyHalf < Position.X + TriggerHalfWidth &&
                            player->Position.Y > Position.Y;
         if (Velocity.Y == 0.0f && Cooldown <= 1 && below) {
             Velocity.Y = DropSpeed;

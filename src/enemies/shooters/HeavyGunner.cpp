@@ -17,29 +17,31 @@ namespace game {
 
 namespace {
 
-constexpr float HvDrawRise = 36.0f;  // the sprite stands this much above the centre
+namespace heavygunner {
+constexpr float DrawRise = 36.0f;  // the sprite stands this much above the centre
 
 // The shell's throw: a slow throw is raised to a set speed, a far one flattens out.
-constexpr float HvThrowDivisor = 50.0f;
-constexpr float HvThrowRise = -7.0f;
-constexpr float HvFlatRise = -9.0f;
-constexpr float HvSlowest = 4.0f;  // slower throws than this...
-constexpr float HvRaised = 6.0f;   // ...leave at this speed
-constexpr float HvFlatFrom = 12.0f;
-constexpr float HvMuzzleSide = 40.0f;  // the shell leaves this far out on the side it is thrown to
+constexpr float ThrowDivisor = 50.0f;
+constexpr float ThrowRise = -7.0f;
+constexpr float FlatRise = -9.0f;
+constexpr float Slowest = 4.0f;  // slower throws than this...
+constexpr float Raised = 6.0f;   // ...leave at this speed
+constexpr float FlatFrom = 12.0f;
+constexpr float MuzzleSide = 40.0f;  // the shell leaves this far out on the side it is thrown to
 
 // Damage smoke: two chances in twenty each update.
-constexpr int HvSmokeRoll = 20;
-constexpr int HvSmokeAbove = 17;
-constexpr int HvSmokeSize = 16;
-constexpr int HvSmokeRate = 8;
+constexpr int SmokeRoll = 20;
+constexpr int SmokeAbove = 17;
+constexpr int SmokeSize = 16;
+constexpr int SmokeRate = 8;
 
-constexpr float HvJitterCorner = 80.0f;  // the blast's sheet is drawn from its top-left corner
-constexpr int HvHeavyTrail = 30;         // updates a heavy piece trails smoke
-constexpr float HvHeavyMinSpeed = 6.0f;  // heavy pieces fly off sideways at least this fast
-constexpr int HvScatter = 64;            // small pieces start anywhere in the body
+constexpr float JitterCorner = 80.0f;  // the blast's sheet is drawn from its top-left corner
+constexpr int HeavyTrail = 30;         // updates a heavy piece trails smoke
+constexpr float HeavyMinSpeed = 6.0f;  // heavy pieces fly off sideways at least this fast
+constexpr int Scatter = 64;            // small pieces start anywhere in the body
 
-float HvTenths(int n) { return static_cast<float>(n) / 10.0f; }
+float Tenths(int n) { return static_cast<float>(n) / 10.0f; }
+}  // namespace heavygunner
 
 }  // namespace
 
@@ -98,16 +100,16 @@ void HeavyGunner::Update(const fw::GameTime& gameTime) {
 void HeavyGunner::TrailSmoke() {
     if (Health >= SmokeBelowHealth) return;
     fw::Random& random = GameState::SharedRandom;
-    if (random.Next(0, HvSmokeRoll) <= HvSmokeAbove) return;
+    if (random.Next(0, heavygunner::SmokeRoll) <= heavygunner::SmokeAbove) return;
     const int half = static_cast<int>(Size.X) / 2;
     const float ox = static_cast<float>(random.Next(-half, half));
     const float vx = static_cast<float>(random.Next(-1, 1));
     const float vy = static_cast<float>(random.Next(-8, -2));
     const int scale = random.Next(3, 8);
     const float depth = Depth + static_cast<float>(random.Next(-200, 0)) / 100.0f;
-    GameState::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, 0.0f), fw::Vector2(vx, vy),
-                                                              HvSmokeSize, HvSmokeSize, 255.0f, fw::Color::White(),
-                                                              scale, kind::KindParticleExplosion, depth, HvSmokeRate));
+    GameState::Particles.push_back(std::make_shared<Particle>(
+        Position + fw::Vector2(ox, 0.0f), fw::Vector2(vx, vy), heavygunner::SmokeSize, heavygunner::SmokeSize, 255.0f,
+        fw::Color::White(), scale, kind::KindParticleExplosion, depth, heavygunner::SmokeRate));
 }
 
 void HeavyGunner::Walk(float ms) {
@@ -156,16 +158,17 @@ void HeavyGunner::StartTurn() {
 }
 
 fw::Vector2 HeavyGunner::ShellVelocity(float playerX) const {
-    float vx = (playerX - Position.X) / HvThrowDivisor;
-    float vy = HvThrowRise;
+    float vx = (playerX - Position.X) / heavygunner::ThrowDivisor;
+    float vy = heavygunner::ThrowRise;
     // Straight above or below still gets a shell (to the left when level).
-    if (vx > -HvSlowest && vx < HvSlowest) vx = vx > 0.0f ? HvRaised : -HvRaised;
+    if (vx > -heavygunner::Slowest && vx < heavygunner::Slowest)
+        vx = vx > 0.0f ? heavygunner::Raised : -heavygunner::Raised;
     const float limit = traits_.ShellSpeedLimit;
     if (vx > limit || vx < -limit) {
         vx = vx > limit ? limit : -limit;
-        vy = HvFlatRise;
+        vy = heavygunner::FlatRise;
     }
-    if (vx > HvFlatFrom || vx < -HvFlatFrom) vy = HvFlatRise;
+    if (vx > heavygunner::FlatFrom || vx < -heavygunner::FlatFrom) vy = heavygunner::FlatRise;
     if ((playerX > Position.X && vx < 0.0f) || (playerX < Position.X && vx > 0.0f)) vx = -vx;
     return {vx, vy};
 }
@@ -176,8 +179,8 @@ void HeavyGunner::FireShell() {
     const fw::Vector2 velocity = ShellVelocity(player->Position.X);
     GameState::PlaySound(cue::CueHeavyGunnerLaunch, Position);
     GameState::PlaySound(cue::CueHeavyGunnerThump, Position);
-    fw::Vector2 at = Position + fw::Vector2(HvMuzzleSide, 0.0f);
-    if (velocity.X < 0.0f) at.X -= 2.0f * HvMuzzleSide;
+    fw::Vector2 at = Position + fw::Vector2(heavygunner::MuzzleSide, 0.0f);
+    if (velocity.X < 0.0f) at.X -= 2.0f * heavygunner::MuzzleSide;
     std::shared_ptr<Projectile> shell = MakeShell(at, velocity);
     shell->Depth = Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
     shell->Position += shell->Velocity * 2.0f;
@@ -193,7 +196,7 @@ void HeavyGunner::Die() {
     if (!BeginDying()) return;
     GameState::DropLoot(LootRolls, Position);
     GameState::TimedEffects.push_back(
-        std::make_shared<JitterEffect>(Position - fw::Vector2(HvJitterCorner, HvJitterCorner)));
+        std::make_shared<JitterEffect>(Position - fw::Vector2(heavygunner::JitterCorner, heavygunner::JitterCorner)));
     GameState::PlaySound(cue::CueFoeDeathSmall, Position);
     if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(std::make_shared<HoppingGunner>(Position));
     ThrowFragments();
@@ -203,30 +206,30 @@ void HeavyGunner::ThrowFragments() {
     fw::Random& random = GameState::SharedRandom;
     for (const Fragment& f : traits_.Fragments) {
         if (f.Heavy) {
-            const float vx = HvTenths(random.Next(-100, 100));
-            const float vy = HvTenths(random.Next(-150, -70));
+            const float vx = heavygunner::Tenths(random.Next(-100, 100));
+            const float vy = heavygunner::Tenths(random.Next(-150, -70));
             TumblingDebris& piece = AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
-            piece.TrailFrames = HvHeavyTrail;
-            if (piece.Velocity.X * piece.Velocity.X < HvHeavyMinSpeed * HvHeavyMinSpeed) {
-                piece.Velocity.X += piece.Velocity.X < 0.0f ? -HvHeavyMinSpeed : HvHeavyMinSpeed;
+            piece.TrailFrames = heavygunner::HeavyTrail;
+            if (piece.Velocity.X * piece.Velocity.X < heavygunner::HeavyMinSpeed * heavygunner::HeavyMinSpeed) {
+                piece.Velocity.X += piece.Velocity.X < 0.0f ? -heavygunner::HeavyMinSpeed : heavygunner::HeavyMinSpeed;
             }
             continue;
         }
-        const float ox = static_cast<float>(random.Next(-HvScatter, HvScatter));
-        const float oy = static_cast<float>(random.Next(-HvScatter, HvScatter));
-        const float vx = HvTenths(random.Next(-100, 100));
-        const float vy = HvTenths(random.Next(-40, -30));
+        const float ox = static_cast<float>(random.Next(-heavygunner::Scatter, heavygunner::Scatter));
+        const float oy = static_cast<float>(random.Next(-heavygunner::Scatter, heavygunner::Scatter));
+        const float vx = heavygunner::Tenths(random.Next(-100, 100));
+        const float vy = heavygunner::Tenths(random.Next(-40, -30));
         AddFragment(f.Kind, Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy), f.Width, f.Height);
     }
 }
 
 void HeavyGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, BodySheet, at + fw::Vector2(0.0f, -HvDrawRise), 0, {.Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, at + fw::Vector2(0.0f, -heavygunner::DrawRise), 0, {.Depth = Depth});
 }
 
 void HeavyGunner::Draw(fw::SpriteBatch& batch) {
     const int flashDrop = HitFlash > 0.0f ? FlashRows : 0;
-    DrawFrame(batch, Texture, BodySheet.WithFirst({0, flashDrop}), Position + fw::Vector2(0.0f, -HvDrawRise),
+    DrawFrame(batch, Texture, BodySheet.WithFirst({0, flashDrop}), Position + fw::Vector2(0.0f, -heavygunner::DrawRise),
               {Frame, State}, {.Effects = Flip, .Depth = Depth});
 }
 

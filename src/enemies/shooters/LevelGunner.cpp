@@ -23,18 +23,20 @@ struct GunnerFragment {
     int Width, Height;
     int VxMin, VxMax, VyMin, VyMax;
 };
-constexpr GunnerFragment LevelGunnerPieces[] = {
+namespace levelgunner {
+constexpr GunnerFragment Pieces[] = {
     {10, 36, 36, -10, -5, -4, -3}, {11, 36, 36, 5, 10, -4, -3}, {12, 36, 36, -6, 6, -3, -2},
     {13, 36, 36, -6, 6, -4, -3},   {14, 36, 36, 4, 6, -4, -3},  {15, 36, 12, 4, 6, -4, -3},
     {16, 36, 12, -3, 3, -4, -3},   {17, 12, 12, -6, 6, -3, -2}, {18, 12, 12, -6, 6, -3, -2},
     {19, 12, 12, -6, 6, -3, -2},
 };
 
-const HoveringGunner::Traits LevelGunnerTraits{LevelGunner::ContactDamage, 0, 1.0f, true};
+const HoveringGunner::Traits Traits{LevelGunner::ContactDamage, 0, 1.0f, true};
+}  // namespace levelgunner
 
 }  // namespace
 
-LevelGunner::LevelGunner(fw::Vector2 position) : HoveringGunner(position, kind::KindLevelGunner, LevelGunnerTraits) {
+LevelGunner::LevelGunner(fw::Vector2 position) : HoveringGunner(position, kind::KindLevelGunner, levelgunner::Traits) {
     Standard.BlastEmptiesHealth = true;
     Health = StartHealthSmall;
 }
@@ -51,7 +53,7 @@ void LevelGunner::Die() {
     if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(Achievement::Destroyed1000Gunners);
     BeginGunnerDeath();
     fw::Random& random = GameState::SharedRandom;
-    for (const GunnerFragment& f : LevelGunnerPieces) {
+    for (const GunnerFragment& f : levelgunner::Pieces) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);

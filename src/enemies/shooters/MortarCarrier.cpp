@@ -12,6 +12,7 @@
 #include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameState.h"
 
 namespace game {
@@ -65,7 +66,7 @@ void MortarCarrier::Update(const fw::GameTime& gameTime) {
     else
         Cycle(gameTime.ElapsedGameTime.Milliseconds());
     const Player* player = GameState::PlayerInstance.get();
-    if (player && player->Position.X + 32.0f > Position.X) {
+    if (player && player->Position.X + playertuning::BodyHalf > Position.X) {
         Facing = 1;
         Flip = fw::SpriteEffects::None;
     } else {

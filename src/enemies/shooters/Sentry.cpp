@@ -12,6 +12,7 @@
 #include "names/KindNames.h"
 #include "objects/structures/ProximityGate.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameState.h"
 #include "shared/RoomRulesHere.h"
 
@@ -19,21 +20,23 @@ namespace game {
 
 namespace {
 
-constexpr float SentryDrawShift = 32.0f;
-constexpr int SentryGateWidth = 64;
-constexpr int SentryGateHeight = 192;
+namespace sentry {
+constexpr float DrawShift = 32.0f;
+constexpr int GateWidth = 64;
+constexpr int GateHeight = 192;
 
 // The eight large fragments of its death: width, height, kind.
-struct SentryFragment {
+struct Fragment {
     int Width, Height, Kind;
 };
-constexpr SentryFragment SentryFragments[] = {{40, 40, 80}, {20, 20, 81}, {20, 20, 82}, {20, 20, 83},
-                                              {16, 16, 84}, {16, 16, 85}, {20, 36, 86}, {20, 12, 87}};
+constexpr Fragment Fragments[] = {{40, 40, 80}, {20, 20, 81}, {20, 20, 82}, {20, 20, 83},
+                                  {16, 16, 84}, {16, 16, 85}, {20, 36, 86}, {20, 12, 87}};
 
-std::shared_ptr<fw::Texture2D> SentrySheet() {
+std::shared_ptr<fw::Texture2D> Sheet() {
     TextureRegistry* registry = GameState::TextureRegistryInstance.get();
     return registry ? registry->Get(asset::AssetSentrySheet) : nullptr;
 }
+}  // namespace sentry
 
 }  // namespace
 
@@ -52,15 +55,15 @@ Sentry::Sentry(fw::Vector2 position) {
 }
 
 void Sentry::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, SentrySheet(), BodySheet, foegrid::Truncated(at) - fw::Vector2(SentryDrawShift, 0.0f), Frame,
+    DrawFrame(batch, sentry::Sheet(), BodySheet, foegrid::Truncated(at) - fw::Vector2(sentry::DrawShift, 0.0f), Frame,
               {.Depth = Depth});
 }
 
 void Sentry::Draw(fw::SpriteBatch& batch) {
     const int row = State == Falling ? Landing : State;
     const int flashDrop = HitFlash > 0.0f ? FlashRowOffset : 0;
-    DrawFrame(batch, SentrySheet(), BodySheet.WithFirst({0, flashDrop}),
-              foegrid::Truncated(Position) - fw::Vector2(SentryDrawShift, 0.0f), {Frame, row},
+    DrawFrame(batch, sentry::Sheet(), BodySheet.WithFirst({0, flashDrop}),
+              foegrid::Truncated(Position) - fw::Vector2(sentry::DrawShift, 0.0f), {Frame, row},
               {.Effects = Flip, .Depth = Depth});
 }
 
@@ -68,7 +71,7 @@ void Sentry::Draw(fw::SpriteBatch& batch) {
 void Sentry::TouchPlayer() {
     Player* player = GameState::PlayerInstance.get();
     if (!player) return;
-    if (Position.X > player->Position.X + 32.0f)
+    if (Position.X > player->Position.X + playertuning::BodyHalf)
         player->TakeDamage(BackContactDamage, 0, fw::Vector2(-10.0f, -12.0f));
     else
         player->TakeDamage(FrontContactDamage, 0, fw::Vector2(10.0f, -12.0f));
@@ -169,13 +172,13 @@ void Sentry::StopAtGates() {
         const LevelObject* gate = dynamic_cast<const ProximityGate*>(level->Objects[i].get());
         if (!gate) continue;
         const fw::Vector2 at = foegrid::Truncated(gate->Position);
-        const fw::Rectangle wall(static_cast<int>(at.X), static_cast<int>(at.Y), SentryGateWidth, SentryGateHeight);
+        const fw::Rectangle wall(static_cast<int>(at.X), static_cast<int>(at.Y), sentry::GateWidth, sentry::GateHeight);
         if (!wall.Intersects(box)) continue;
         if (Position.X <= at.X) {
             Position.X = at.X - Size.X / 2.0f;
             Velocity.X = -WalkSpeed;
         } else {
-            Position.X = at.X + static_cast<float>(SentryGateWidth) + Size.X / 2.0f;
+            Position.X = at.X + static_cast<float>(sentry::GateWidth) + Size.X / 2.0f;
             Velocity.X = WalkSpeed;
         }
     }
@@ -197,7 +200,7 @@ void Sentry::Die() {
     walkinggunner::BreakIntoPieces(*this);
     SwarmHopper::Release(Position, HoppersReleased, SwarmHopper::Rising);
     fw::Random& random = GameState::SharedRandom;
-    for (const SentryFragment& f : SentryFragments) {
+    for (const sentry::Fragment& f : sentry::Fragments) {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);

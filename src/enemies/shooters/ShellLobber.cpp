@@ -10,6 +10,7 @@
 #include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameState.h"
 
 namespace game {
@@ -120,7 +121,7 @@ void ShellLobber::Lob() {
 
 void ShellLobber::FacePlayer() {
     const Player* player = GameState::PlayerInstance.get();
-    if (player && player->Position.X + 32.0f > Position.X) {
+    if (player && player->Position.X + playertuning::BodyHalf > Position.X) {
         Facing = 1;
         Flip = fw::SpriteEffects::None;
     } else {

@@ -17,12 +17,14 @@ namespace game {
 
 namespace {
 
-constexpr float HtStripRise = 4.0f;  // the strip's segments are drawn from this far above the centre
-constexpr float HtCapWidth = 64.0f;  // one segment in world units
-constexpr float HtSparkDepth = 70.6456f;
-constexpr float HtCrawlSpeed = 1.5f;
-constexpr float HtLetOutRise = 32.0f;  // a released crawler's centre above the strip's centre line
-constexpr float HtRiserDepthBelow = 3.76f;
+namespace crawlerhatch {
+constexpr float StripRise = 4.0f;  // the strip's segments are drawn from this far above the centre
+constexpr float CapWidth = 64.0f;  // one segment in world units
+constexpr float SparkDepth = 70.6456f;
+constexpr float CrawlSpeed = 1.5f;
+constexpr float LetOutRise = 32.0f;  // a released crawler's centre above the strip's centre line
+constexpr float RiserDepthBelow = 3.76f;
+}  // namespace crawlerhatch
 
 }  // namespace
 
@@ -40,9 +42,12 @@ CrawlerHatch::CrawlerHatch(fw::Vector2 position) {
 }
 
 void CrawlerHatch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, LeftCapTexture, SegmentSheet, at + fw::Vector2(-96.0f, -HtStripRise), 0, {.Depth = Depth});
-    DrawFrame(batch, MiddleTexture, SegmentSheet, at + fw::Vector2(-32.0f, -HtStripRise), 0, {.Depth = Depth});
-    DrawFrame(batch, RightCapTexture, SegmentSheet, at + fw::Vector2(32.0f, -HtStripRise), 0, {.Depth = Depth});
+    DrawFrame(batch, LeftCapTexture, SegmentSheet, at + fw::Vector2(-96.0f, -crawlerhatch::StripRise), 0,
+              {.Depth = Depth});
+    DrawFrame(batch, MiddleTexture, SegmentSheet, at + fw::Vector2(-32.0f, -crawlerhatch::StripRise), 0,
+              {.Depth = Depth});
+    DrawFrame(batch, RightCapTexture, SegmentSheet, at + fw::Vector2(32.0f, -crawlerhatch::StripRise), 0,
+              {.Depth = Depth});
 }
 
 void CrawlerHatch::DrawStrip(fw::SpriteBatch& batch, fw::Color colour, float depth) const {
@@ -50,11 +55,11 @@ void CrawlerHatch::DrawStrip(fw::SpriteBatch& batch, fw::Color colour, float dep
     auto segment = [&](const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 offset) {
         DrawFrame(batch, texture, SegmentSheet, Position + offset, Frame, {.Colour = colour, .Depth = depth});
     };
-    segment(LeftCapTexture, {-w / 2.0f, -HtStripRise});
+    segment(LeftCapTexture, {-w / 2.0f, -crawlerhatch::StripRise});
     const int middles = (static_cast<int>(w) - 128) / 64;
     for (int i = 0; i < middles; ++i)
-        segment(MiddleTexture, {-(w - 128.0f) / 2.0f + 64.0f * static_cast<float>(i), -HtStripRise});
-    segment(RightCapTexture, {w / 2.0f - HtCapWidth, -HtStripRise});
+        segment(MiddleTexture, {-(w - 128.0f) / 2.0f + 64.0f * static_cast<float>(i), -crawlerhatch::StripRise});
+    segment(RightCapTexture, {w / 2.0f - crawlerhatch::CapWidth, -crawlerhatch::StripRise});
 }
 
 void CrawlerHatch::Draw(fw::SpriteBatch& batch) {
@@ -68,7 +73,7 @@ void CrawlerHatch::Draw(fw::SpriteBatch& batch) {
         DrawFrame(batch, Texture,
                   RiserSheet.WithFrameSize(RiserSheet.FrameWidth, RiserSheet.FrameHeight + ReleaseCountdown / 4), at, 0,
                   {.Effects = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally,
-                   .Depth = Depth - HtRiserDepthBelow});
+                   .Depth = Depth - crawlerhatch::RiserDepthBelow});
     }
 }
 
@@ -98,9 +103,9 @@ void CrawlerHatch::Sparks() {
     const float rise = -0.5f - static_cast<float>(random.NextDouble());
     const float fade = static_cast<float>(random.Next(222, 300));
     const int rate = random.Next(4, 10);
-    GameState::Particles.push_back(
-        std::make_shared<Particle>(Position + fw::Vector2(x, -HtStripRise), fw::Vector2(0.0f, rise), 1, 1, fade,
-                                   fw::Color(0, 255, 0, 255), 1, kind::KindParticleFleck, HtSparkDepth, rate));
+    GameState::Particles.push_back(std::make_shared<Particle>(
+        Position + fw::Vector2(x, -crawlerhatch::StripRise), fw::Vector2(0.0f, rise), 1, 1, fade,
+        fw::Color(0, 255, 0, 255), 1, kind::KindParticleFleck, crawlerhatch::SparkDepth, rate));
 }
 
 // Each wave announces a crawler every other half-step, lets it rise and then out, one at a time.
@@ -130,10 +135,10 @@ void CrawlerHatch::WaveStep() {
 void CrawlerHatch::Release() {
     Level* level = GameState::CurrentLevel.get();
     if (level) {
-        const fw::Vector2 at =
-            Position - fw::Vector2(Size.X / 2.0f, 0.0f) + fw::Vector2(static_cast<float>(ReleaseOffset), -HtLetOutRise);
-        auto crawler =
-            std::make_shared<BigCrawler>(at, Facing, fw::Vector2(Facing == 1 ? HtCrawlSpeed : -HtCrawlSpeed, 0.0f));
+        const fw::Vector2 at = Position - fw::Vector2(Size.X / 2.0f, 0.0f) +
+                               fw::Vector2(static_cast<float>(ReleaseOffset), -crawlerhatch::LetOutRise);
+        auto crawler = std::make_shared<BigCrawler>(
+            at, Facing, fw::Vector2(Facing == 1 ? crawlerhatch::CrawlSpeed : -crawlerhatch::CrawlSpeed, 0.0f));
         fw::Random& random = GameState::SharedRandom;
         const int whole = random.Next(65, 80);
         crawler->Depth = static_cast<float>(whole) + static_cast<float>(random.Next(0, 1000)) / 1000.0f;

@@ -16,8 +16,10 @@ namespace game {
 
 namespace {
 
-constexpr int HtFirstFragment = 310;
-constexpr int HtFragmentScatter = 60;  // half its size
+namespace hatchery {
+constexpr int FirstFragment = 310;
+constexpr int FragmentScatter = 60;  // half its size
+}  // namespace hatchery
 
 }  // namespace
 
@@ -86,9 +88,9 @@ void Hatchery::Die() {
     DeathBurst(cue::CueFoeDeathHeavy);
     fw::Random& random = GameState::SharedRandom;
     for (int k = 0; k < FragmentCount; ++k) {
-        const float ox = static_cast<float>(random.Next(-HtFragmentScatter, HtFragmentScatter));
-        const float oy = static_cast<float>(random.Next(-HtFragmentScatter, HtFragmentScatter));
-        AddThrownFragment(HtFirstFragment + k, Position + fw::Vector2(ox, oy), -40, -30);
+        const float ox = static_cast<float>(random.Next(-hatchery::FragmentScatter, hatchery::FragmentScatter));
+        const float oy = static_cast<float>(random.Next(-hatchery::FragmentScatter, hatchery::FragmentScatter));
+        AddThrownFragment(hatchery::FirstFragment + k, Position + fw::Vector2(ox, oy), -40, -30);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "names/AssetNames.h"
 #include "names/KindNames.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameState.h"
 
 namespace game {
@@ -40,7 +41,7 @@ void CrateChute::Update(const fw::GameTime& gameTime) {
 bool CrateChute::PlayerNear() const {
     const Player* player = GameState::PlayerInstance.get();
     if (!player) return false;
-    const float centreX = player->Position.X + 32.0f;
+    const float centreX = player->Position.X + playertuning::BodyHalf;
     return std::fabs(centreX - (Position.X + Size.X / 2.0f)) < ReachX && player->Position.Y > Position.Y &&
            player->Position.Y < Position.Y + ReachBelow;
 }

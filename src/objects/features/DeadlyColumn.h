@@ -3,8 +3,8 @@
 // is held at its lower edge; one at its side is pushed off. Its velocity is the per-kind vector.
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

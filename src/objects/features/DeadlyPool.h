@@ -2,8 +2,8 @@
 // second and sends him back to his checkpoint (and grants an achievement once).
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

@@ -110,7 +110,9 @@ void Dropper::Draw(fw::SpriteBatch& batch) { DrawColumn(batch, Position); }
 void Dropper::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawColumn(batch, at); }
 
 namespace {
-constexpr float DropperLengthStep = 32.0f;
+namespace dropper {
+constexpr float LengthStep = 32.0f;
+}  // namespace dropper
 constexpr float DropSpeedStep = 0.5f;
 constexpr int LongestCycle = 1 << 30;
 }  // namespace
@@ -130,7 +132,7 @@ const ObjectPropertyList& Dropper::FileProperties() {
                 .Held(fw::Keys::T, edit::UpDown(1).Within(1, LongestCycle))
                 .Shows(panel::Line3, "Cycle: "),
             objectfile::Box(objectfile::BoxPart::Height)
-                .Held(fw::Keys::W, edit::UpDown(DropperLengthStep))
+                .Held(fw::Keys::W, edit::UpDown(dropper::LengthStep))
                 .Shows(panel::Line4, "Length: "),
         }};
         using K = fw::Keys;

@@ -3,8 +3,8 @@
 // column with platforms, so it starts already in motion.
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

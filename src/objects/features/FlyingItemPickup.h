@@ -3,8 +3,8 @@
 // it and gets the item. It lasts while the level does; a level file may place one too.
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // of its kind drops out, a last chunk follows and the breach is gone.
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

@@ -1,5 +1,7 @@
 #include "objects/features/ItemDispenser.h"
 
+#include <initializer_list>
+
 #include "combat/EffectSupport.h"
 #include "fw/SpriteBatch.h"
 #include "level/GlowTextures.h"
@@ -30,16 +32,16 @@ struct DispenserUpgradeRow {
     const char* Message;
     fw::Color Colour;
     int Notices::*Flash;
-    int FirstMark, FirstAchievement;    // the new maximum that checks an achievement
-    int SecondMark, SecondAchievement;  // 0: none
+    // The achievements the new maximum checks on reaching their marks (None: no second one).
+    int FirstAchievement, SecondAchievement;
 };
 const DispenserUpgradeRow DispenserUpgrades[] = {
     {ItemDispenser::HealthRow, &Player::MaxHealth, &Player::Health, text::TextUpgradeHealth,
-     fw::Color(60, 255, 60, 255), &Notices::MaxHealthFlash, 25, Achievement::Health25, 50, Achievement::Health50},
+     fw::Color(60, 255, 60, 255), &Notices::MaxHealthFlash, Achievement::Health25, Achievement::Health50},
     {ItemDispenser::EnergyRow, &Player::MaxEnergy, &Player::Energy, text::TextUpgradeEnergy,
-     fw::Color(60, 188, 252, 255), &Notices::MaxEnergyFlash, 25, Achievement::Energy25, 50, Achievement::Energy50},
+     fw::Color(60, 188, 252, 255), &Notices::MaxEnergyFlash, Achievement::Energy25, Achievement::Energy50},
     {ItemDispenser::ThrowablesRow, &Player::MaxThrowables, &Player::Throwables, text::TextUpgradeThrowables,
-     fw::Color(190, 190, 190, 255), &Notices::MaxThrowablesFlash, 10, Achievement::Throwables10, 0, Achievement::None},
+     fw::Color(190, 190, 190, 255), &Notices::MaxThrowablesFlash, Achievement::Throwables10, Achievement::None},
 };
 
 }  // namespace
@@ -96,10 +98,10 @@ void ItemDispenser::Upgrade() const {
             hud->ShowNotification(u.Message, u.Colour);
             hud->*u.Flash = Notices::FlashMs;
         }
-        if (Achievements* a = GameState::AchievementsInstance.get()) {
-            if (p->*u.Max == u.FirstMark) a->Check(u.FirstAchievement);
-            if (u.SecondMark != 0 && p->*u.Max == u.SecondMark) a->Check(u.SecondAchievement);
-        }
+        // Checked at the step that reaches a mark, not past it.
+        if (Achievements* a = GameState::AchievementsInstance.get())
+            for (const int n : {u.FirstAchievement, u.SecondAchievement})
+                if (n != Achievement::None && p->*u.Max == Achievements::FigureMarkOf(n)) a->Check(n);
         return;
     }
 }

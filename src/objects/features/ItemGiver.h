@@ -3,8 +3,8 @@
 // other gifts come back whenever the level is read again.
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

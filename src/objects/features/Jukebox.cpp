@@ -15,6 +15,7 @@
 #include "names/TextNames.h"
 #include "objects/features/ItemGifts.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "progress/ProgressRecord.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
@@ -76,7 +77,7 @@ Jukebox::Jukebox(fw::Vector2 position) {
 void Jukebox::OnTouch(const std::string&) {
     Player* player = GameState::PlayerInstance.get();
     if (!player) return;
-    const float centre = player->Position.X + 32.0f;
+    const float centre = player->Position.X + playertuning::BodyHalf;
     if (!(Position.X < centre && centre < Position.X + Size.X)) return;
     player->TalkPrompt = 1;
     // Controls another object holds (a ride, a scene) keep the menu shut.

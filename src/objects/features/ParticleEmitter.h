@@ -2,8 +2,8 @@
 // it, a number of bursts per second, for as long as it is in the level.
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

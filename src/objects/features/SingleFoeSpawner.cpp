@@ -10,6 +10,7 @@
 #include "names/KindNames.h"
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 
@@ -28,7 +29,8 @@ void SingleFoeSpawner::Update(const fw::GameTime& gameTime) {
         const Player* player = GameState::PlayerInstance.get();
         if (!player) return;
         const fw::Vector2 p = player->Position;
-        const bool over = p.X + 32.0f > Position.X && p.X + 32.0f < Position.X + 64.0f;
+        const bool over =
+            p.X + playertuning::BodyHalf > Position.X && p.X + playertuning::BodyHalf < Position.X + 64.0f;
         const bool feetAtTop = p.Y + 64.0f > Position.Y - FeetReach && p.Y + 64.0f < Position.Y + FeetReach;
         if (over && feetAtTop) {
             Frame = 1;

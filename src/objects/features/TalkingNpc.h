@@ -7,9 +7,9 @@
 #include <array>
 #include <memory>
 
-#include "level/ObjectFileProperties.h"
 #include "names/StoryBeat.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // either way a burst of eight foe shots leaves it. A spent mine keeps bobbing, unseen and harmless.
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

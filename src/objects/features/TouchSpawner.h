@@ -3,8 +3,8 @@
 // that square stops there. Its per-kind vector is the velocity of the bands it launches.
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

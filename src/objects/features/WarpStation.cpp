@@ -25,7 +25,9 @@ const fw::Vector2 WarpBodyOffset(64.0f, 140.0f);
 const fw::Vector2 WarpOverlayOffset(108.0f, 120.0f);
 const fw::Vector2 WarpLeftLightOffset(-104.0f, -68.0f);
 const fw::Vector2 WarpRightLightOffset(96.0f, -68.0f);
-constexpr float WarpStationHalf = 32.0f;  // the self-unlock measures from the box's middle
+namespace warpstation {
+constexpr float Half = 32.0f;  // the self-unlock measures from the box's middle
+}  // namespace warpstation
 
 }  // namespace
 
@@ -66,15 +68,16 @@ void WarpStation::SelfUnlock() {
     const Level* level = GameState::CurrentLevel.get();
     if (!menu || !level) return;
     const fw::Vector2 view = query::CameraPosition();
-    int destination = -1;
-    if (level->Name == menu->LevelNames[NearUnlock] && !menu->Unlocked[NearUnlock]) {
-        const float y = Position.Y + WarpStationHalf;
+    const int own = RoomRulesHere<Rules>().UnlocksItself;
+    int destination = NoSelfUnlock;
+    if (own == NearUnlock && !menu->Unlocked[NearUnlock]) {
+        const float y = Position.Y + warpstation::Half;
         if (y > view.Y - NearUnlockReach && y < view.Y + NearUnlockReach) destination = NearUnlock;
-    } else if (level->Name == menu->LevelNames[FarUnlock] && !menu->Unlocked[FarUnlock]) {
-        const float x = Position.X + WarpStationHalf;
+    } else if (own == FarUnlock && !menu->Unlocked[FarUnlock]) {
+        const float x = Position.X + warpstation::Half;
         if (x > view.X - FarUnlockReach && x < view.X + FarUnlockReach) destination = FarUnlock;
     }
-    if (destination < 0) return;
+    if (destination == NoSelfUnlock) return;
     menu->Unlocked[static_cast<size_t>(destination)] = true;
     GameState::PlaySound(cue::CueWarpUnlocked, view);
     if (Notices* notices = Notices::Current()) notices->ShowNotification(text::TextWarpUnlocked, fw::Color::White());

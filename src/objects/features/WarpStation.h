@@ -1,6 +1,7 @@
 // The warp station: standing at it on the ground, the action opens the warp menu with the current
 // level's destination selected and sets the point from which the player's warp journey starts. In
-// two destination levels the station unlocks its own destination once it comes near the view.
+// the two destination levels whose rooms say so the station unlocks its own destination once it
+// comes near the view.
 #pragma once
 
 #include <memory>
@@ -11,9 +12,18 @@ namespace game {
 
 class WarpStation : public LevelObject {
 public:
+    // The destinations that unlock themselves, and how near the view's centre their station must come.
+    static constexpr int NoSelfUnlock = -1;
+    static constexpr int NearUnlock = 1;  // vertical distance
+    static constexpr float NearUnlockReach = 300.0f;
+    static constexpr int FarUnlock = 7;  // horizontal distance
+    static constexpr float FarUnlockReach = 600.0f;
+
     // What a room asks of its stations (level/RoomRules.h).
     struct Rules {
         bool OutOfService = false;  // it shows no prompt and opens nothing
+        // The room's own destination, which its station unlocks near the view (NearUnlock or FarUnlock).
+        int UnlocksItself = NoSelfUnlock;
     };
 
     // Its pictures from their corners: the body's frames, the side lights' (the overlays are drawn
@@ -22,11 +32,6 @@ public:
     static constexpr SpriteSheet LightSheet{.FrameWidth = 18, .FrameHeight = 18};
     static constexpr float StepMs = 120.0f;
     static constexpr float JourneyTop = -64.0f;  // the warp lifts the player to this height
-    // The destinations that unlock themselves, and how near the view's centre their station must come.
-    static constexpr int NearUnlock = 1;  // vertical distance
-    static constexpr float NearUnlockReach = 300.0f;
-    static constexpr int FarUnlock = 7;  // horizontal distance
-    static constexpr float FarUnlockReach = 600.0f;
 
     explicit WarpStation(fw::Vector2 position);
 

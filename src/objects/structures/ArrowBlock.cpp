@@ -16,7 +16,9 @@
 namespace game {
 
 namespace {
-const fw::Vector2 ArrowBlockSize{64.0f, 64.0f};
+namespace arrowblock {
+const fw::Vector2 Size{64.0f, 64.0f};
+}  // namespace arrowblock
 constexpr int ArrowLastRestFrame = 3;
 constexpr int ArrowLastSlideFrame = 5;
 constexpr int ArrowLastArrowFrame = 7;
@@ -37,7 +39,7 @@ ArrowBlock::ArrowBlock(fw::Vector2 position) {
     Kind = kind::KindLargeInteractiveObject;
     Position = position;
     Home = position;
-    Size = ArrowBlockSize;
+    Size = arrowblock::Size;
     Depth = RandomDepth(75.0, 1000, 1000.0);
     Texture = LoadSheet(asset::AssetArrowBlockBorder);
     ArrowTexture = LoadSheet(asset::AssetArrowBlockArrow);
@@ -198,11 +200,11 @@ void ArrowBlock::Draw(fw::SpriteBatch& batch) {
         border(x, y + off);
         border(x + w - ArrowBorderStep, y + off);
     }
-    static constexpr float kTurn[] = {0.0f, fw::Pi / 2.0f, fw::Pi, -fw::Pi / 2.0f};
+    static constexpr float Turn[] = {0.0f, fw::Pi / 2.0f, fw::Pi, -fw::Pi / 2.0f};
     const int d = Direction();
     if (d < 0) return;
     DrawFrame(batch, ArrowTexture, ArrowSheet, at(x + w / 2, y + h / 2), ArrowFrame,
-              {.Rotation = kTurn[d], .Depth = Depth});
+              {.Rotation = Turn[d], .Depth = Depth});
 }
 
 void ArrowBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
@@ -210,7 +212,9 @@ void ArrowBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 namespace {
-constexpr float ArrowBlockStep = 64.0f;
+namespace arrowblock {
+constexpr float Step = 64.0f;
+}  // namespace arrowblock
 constexpr float LastDirection = 3.0f;
 }  // namespace
 
@@ -220,7 +224,7 @@ const ObjectPropertyList& ArrowBlock::FileProperties() {
             .Pressed(fw::Keys::R, edit::Cycle(1.0f, 0.0f, LastDirection))
             .Shows(panel::Line1, "Direction: "),
         objectfile::Box(objectfile::BoxPart::Both)
-            .Held(fw::Keys::W, edit::Point(ArrowBlockStep, ArrowBlockStep))
+            .Held(fw::Keys::W, edit::Point(arrowblock::Step, arrowblock::Step))
             .ShowsText(panel::Line2, "R turns, W sizes"),
     }};
     return properties;

@@ -3,8 +3,8 @@
 // inside its limits, with its own zoom and smoothing. The request lasts one frame.
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

@@ -3,8 +3,8 @@
 // step (Parameter.X) is positive, the right one otherwise.
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 // level's switch states. After a flip it ignores shots for 40 frames (they fly on past it).
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

@@ -13,6 +13,7 @@
 #include "names/KindNames.h"
 #include "names/TextNames.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SongTable.h"
 #include "shared/GameState.h"
@@ -21,29 +22,32 @@
 namespace game {
 
 namespace {
-const fw::Vector2 CheckpointSize{56.0f, 24.0f};
-constexpr float CheckpointDepth = 51.978f;
-constexpr SpriteSheet CheckpointSheet{.FrameWidth = 26, .FrameHeight = 6};
-constexpr float CheckpointSpriteShift = 23.0f;  // the sprite starts this far left of the box
-constexpr float CheckpointPlayerHeight = 64.0f;
-constexpr float CheckpointBodyLeft = 8.0f;    // his contact box starts this far right of his X
-constexpr float CheckpointBodyRight = 56.0f;  // ...and ends this far right of it
-constexpr int CheckpointSparkleOutOf = 10;    // a sparkle when the draw is above ...
-constexpr int CheckpointSparkleSkipUpTo = 5;
-const fw::Vector2 CheckpointSparkleStart{-23.0f, -4.0f};
-const fw::Color CheckpointNoteColour{255, 255, 0, 255};
-const fw::Vector2 CheckpointGlowShift{-15.0f, 0.0f};
+namespace checkpoint {
+const fw::Vector2 Size{56.0f, 24.0f};
+constexpr float Depth = 51.978f;
+constexpr SpriteSheet Sheet{.FrameWidth = 26, .FrameHeight = 6};
+constexpr float SpriteShift = 23.0f;  // the sprite starts this far left of the box
+constexpr float PlayerHeight = playertuning::BodySizeF;
+// His body box (Player::Bounds) across, on his position as it is, not truncated.
+constexpr float BodyLeft = static_cast<float>(playertuning::HitInset);
+constexpr float BodyRight = static_cast<float>(playertuning::HitInset + playertuning::HitWidth);
+constexpr int SparkleOutOf = 10;  // a sparkle when the draw is above ...
+constexpr int SparkleSkipUpTo = 5;
+const fw::Vector2 SparkleStart{-23.0f, -4.0f};
+const fw::Color NoteColour{255, 255, 0, 255};
+const fw::Vector2 GlowShift{-15.0f, 0.0f};
 // Its light hangs from the bottom of its frame, stretched down as it swings.
-constexpr SpriteSheet CheckpointGlowSheet{.FrameWidth = 22, .FrameHeight = 30, .Origin = {0.0f, 30.0f}};
-constexpr int CheckpointGlowAlpha = 200;
-constexpr float CheckpointGlowScaleY = 3.5f;  // the swing adds to it
+constexpr SpriteSheet GlowSheet{.FrameWidth = 22, .FrameHeight = 30, .Origin = {0.0f, 30.0f}};
+constexpr int GlowAlpha = 200;
+constexpr float GlowScaleY = 3.5f;  // the swing adds to it
+}  // namespace checkpoint
 }  // namespace
 
 Checkpoint::Checkpoint(fw::Vector2 position) {
     Kind = kind::KindSwingingCheckpoint;
     Position = position;
-    Size = CheckpointSize;
-    Depth = CheckpointDepth;
+    Size = checkpoint::Size;
+    Depth = checkpoint::Depth;
     Texture = LoadSheet(asset::AssetCheckpoint);
 }
 
@@ -57,7 +61,7 @@ bool Checkpoint::RestoreSavedState(const ProgressRecord& progress, const std::st
 void Checkpoint::OnTouch(const std::string&) {
     Player* p = GameState::PlayerInstance.get();
     if (!p || p->OnGround || p->Velocity.Y <= RiseLimit) return;
-    p->Position.Y = Position.Y - CheckpointPlayerHeight;
+    p->Position.Y = Position.Y - checkpoint::PlayerHeight;
     p->OnGround = true;
     p->DoubleJumpUsed = false;
     p->Boosting = false;
@@ -91,7 +95,7 @@ bool Checkpoint::PlayerPassesOver() const {
     const Player* p = GameState::PlayerInstance.get();
     if (!p) return false;
     const fw::Vector2 at = p->Position;
-    return at.X + CheckpointBodyRight > Position.X && Position.X + Size.X > at.X + CheckpointBodyLeft &&
+    return at.X + checkpoint::BodyRight > Position.X && Position.X + Size.X > at.X + checkpoint::BodyLeft &&
            Position.Y > at.Y && at.Y > Position.Y - PassHeight;
 }
 
@@ -111,7 +115,7 @@ void Checkpoint::Reach() {
         progress->CheckpointSong =
             songtable::SongToSave(song ? song->Name() : std::string(), levelName, progress->StoryProgress);
     }
-    if (Notices* const hud = Notices::Current()) hud->ShowNotification(text::TextCheckpoint, CheckpointNoteColour);
+    if (Notices* const hud = Notices::Current()) hud->ShowNotification(text::TextCheckpoint, checkpoint::NoteColour);
     GameState::SaveProgress();
 }
 
@@ -119,29 +123,31 @@ void Checkpoint::Reach() {
 // their depths over more of the scene.
 void Checkpoint::Sparkle() {
     fw::Random& random = GameState::SharedRandom;
-    constexpr double kSparkleDepthFraction = 0.452;
-    double depth = random.Next(50, 55) + kSparkleDepthFraction;
+    constexpr double SparkleDepthFraction = 0.452;
+    double depth = random.Next(50, 55) + SparkleDepthFraction;
     const Player* p = GameState::PlayerInstance.get();
-    if (p && p->Position.Y == Position.Y - CheckpointPlayerHeight) depth = random.Next(50, 80) + kSparkleDepthFraction;
-    if (random.Next(CheckpointSparkleOutOf) <= CheckpointSparkleSkipUpTo) return;
+    if (p && p->Position.Y == Position.Y - checkpoint::PlayerHeight) depth = random.Next(50, 80) + SparkleDepthFraction;
+    if (random.Next(checkpoint::SparkleOutOf) <= checkpoint::SparkleSkipUpTo) return;
     const float x = static_cast<float>(random.Next(16, 88));
     const float fade = static_cast<float>(random.Next(222, 255));
-    constexpr int kSparkleRate = 3;
+    constexpr int SparkleRate = 3;
     GameState::Particles.push_back(std::make_shared<Particle>(
-        Position + CheckpointSparkleStart + fw::Vector2(x, 0.0f), fw::Vector2(0.0f, -1.0f), 1, 1, fade,
-        fw::Color::White(), 1, kind::KindParticleSparkle, static_cast<float>(depth), kSparkleRate));
+        Position + checkpoint::SparkleStart + fw::Vector2(x, 0.0f), fw::Vector2(0.0f, -1.0f), 1, 1, fade,
+        fw::Color::White(), 1, kind::KindParticleSparkle, static_cast<float>(depth), SparkleRate));
 }
 
 void Checkpoint::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void Checkpoint::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (Activated != 1) return;
-    DrawFrame(batch, renderer.CheckpointGlow, CheckpointGlowSheet.WithScale({PixelScale, CheckpointGlowScaleY + Swing}),
-              Position + CheckpointGlowShift, 0, {.Colour = fx::GlowWhite(CheckpointGlowAlpha), .Depth = 1.0f});
+    DrawFrame(batch, renderer.CheckpointGlow,
+              checkpoint::GlowSheet.WithScale({PixelScale, checkpoint::GlowScaleY + Swing}),
+              Position + checkpoint::GlowShift, 0, {.Colour = fx::GlowWhite(checkpoint::GlowAlpha), .Depth = 1.0f});
 }
 
 void Checkpoint::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, CheckpointSheet, at - fw::Vector2(CheckpointSpriteShift, 0.0f), Frame, {.Depth = Depth});
+    DrawFrame(batch, Texture, checkpoint::Sheet, at - fw::Vector2(checkpoint::SpriteShift, 0.0f), Frame,
+              {.Depth = Depth});
 }
 
 const ObjectPropertyList& Checkpoint::FileProperties() {

@@ -3,8 +3,8 @@
 // the song playing), shows a note and saves the slot; an active checkpoint glows and sparkles.
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

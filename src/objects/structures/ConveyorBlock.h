@@ -3,8 +3,8 @@
 // carried by the vertical part and can wall-jump off it. Its belt runs the way of the velocity.
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

@@ -18,33 +18,35 @@
 namespace game {
 
 namespace {
-const fw::Vector2 CrusherSize{128.0f, 128.0f};
-const fw::Vector2 CrusherVelocity{2.0f, 0.0f};
-constexpr float CrusherSegment = 64.0f;  // world units of one head or plate segment along the breadth
+namespace crusher {
+const fw::Vector2 Size{128.0f, 128.0f};
+const fw::Vector2 Velocity{2.0f, 0.0f};
+constexpr float Segment = 64.0f;  // world units of one head or plate segment along the breadth
 // Its pictures from their corners: the head's and the plate's segments (the left end, the middle,
 // the right end), and the rods about their middles, cut to the length they have travelled.
-constexpr SpriteSheet CrusherHeadSheet{.FrameWidth = 16, .FrameHeight = 30};
-constexpr SpriteSheet CrusherPlateSheet{.FrameWidth = 16, .FrameHeight = 14};
-constexpr SpriteSheet CrusherThickRod{.FrameWidth = 22, .Origin = {11.0f, 0.0f}};
-constexpr SpriteSheet CrusherThinRod{.FrameWidth = 16, .Origin = {8.0f, 0.0f}};
-constexpr float CrusherHeadDepth = 120.0f;  // world units of the head across the breadth
-constexpr float CrusherPlateBack = 72.0f;
-constexpr float CrusherRodShift = 0.05f;
-constexpr float CrusherPlateShift = 0.1f;
-constexpr float CrusherPlayerSize = 64.0f;
-constexpr float CrusherRiseLimit = -12.0f;
-constexpr float CrusherLandingSpeed = 2.0f;
-constexpr float CrusherStickPush = 0.4f;
+constexpr SpriteSheet HeadSheet{.FrameWidth = 16, .FrameHeight = 30};
+constexpr SpriteSheet PlateSheet{.FrameWidth = 16, .FrameHeight = 14};
+constexpr SpriteSheet ThickRod{.FrameWidth = 22, .Origin = {11.0f, 0.0f}};
+constexpr SpriteSheet ThinRod{.FrameWidth = 16, .Origin = {8.0f, 0.0f}};
+constexpr float HeadDepth = 120.0f;  // world units of the head across the breadth
+constexpr float PlateBack = 72.0f;
+constexpr float RodShift = 0.05f;
+constexpr float PlateShift = 0.1f;
+constexpr float PlayerSize = 64.0f;
+constexpr float RiseLimit = -12.0f;
+constexpr float LandingSpeed = 2.0f;
+constexpr float StickPush = 0.4f;
 // Draw sections, in drawing order.
-constexpr int CrusherUp = 0;
-constexpr int CrusherDown = 1;
-constexpr int CrusherLeft = 2;
-constexpr int CrusherRight = 3;
+constexpr int Up = 0;
+constexpr int Down = 1;
+constexpr int Left = 2;
+constexpr int Right = 3;
 
-struct CrusherRod {
+struct Rod {
     bool Thick;
     float Offset;  // along the breadth; negative: from the far end (B + offset); 0.5: the middle
 };
+}  // namespace crusher
 
 }  // namespace
 
@@ -52,8 +54,8 @@ Crusher::Crusher(fw::Vector2 position) {
     Kind = kind::KindCrusher;
     Position = position;
     Origin = position;
-    Parameter = CrusherVelocity;
-    Size = CrusherSize;
+    Parameter = crusher::Velocity;
+    Size = crusher::Size;
     fw::Random& random = GameState::SharedRandom;
     const int whole = random.Next(10);
     Depth = static_cast<float>(65.0 + whole + static_cast<double>(random.Next(100)) / 100.0);
@@ -143,7 +145,7 @@ void Crusher::TouchVertically() {
         p->Die();
         return;
     }
-    const float middle = p->Position.Y + CrusherPlayerSize / 2.0f;
+    const float middle = p->Position.Y + crusher::PlayerSize / 2.0f;
     if (Position.Y <= middle && middle <= Position.Y + Size.Y) {
         // Mostly inside it: the side pass sorts him out.
         p->CrushFlagA = true;
@@ -151,7 +153,7 @@ void Crusher::TouchVertically() {
     }
     if (p->Position.Y > Position.Y) {
         p->Position.Y = Position.Y + Size.Y;
-        if (p->Velocity.Y < CrusherRiseLimit) p->Velocity.Y = CrusherRiseLimit;
+        if (p->Velocity.Y < crusher::RiseLimit) p->Velocity.Y = crusher::RiseLimit;
         if (p->OnGround && p->DeathTimer < 1.0f) p->Die();
     } else {
         if (p->HeadBump) p->Die();
@@ -159,9 +161,9 @@ void Crusher::TouchVertically() {
         p->OnGround = true;
         p->DoubleJumpUsed = false;
         p->Boosting = false;
-        p->Velocity.Y = CrusherLandingSpeed;
-        p->FallTerm = CrusherLandingSpeed;
-        p->Position.Y = Position.Y - CrusherPlayerSize;
+        p->Velocity.Y = crusher::LandingSpeed;
+        p->FallTerm = crusher::LandingSpeed;
+        p->Position.Y = Position.Y - crusher::PlayerSize;
     }
     p->CrushFlagA = true;
 }
@@ -174,13 +176,13 @@ void Crusher::TouchSideways() {
         p->Die();
         return;
     }
-    const float middle = p->Position.X + CrusherPlayerSize / 2.0f;
+    const float middle = p->Position.X + crusher::PlayerSize / 2.0f;
     if (Position.X <= middle && middle <= Position.X + Size.X) {
         p->CrushFlagB = true;
         return;
     }
     SolidBlockContact::WallSlide(Position.Y);
-    const bool wallFlag = !p->OnGround && !p->Boosting && p->Velocity.Y > CrusherRiseLimit;
+    const bool wallFlag = !p->OnGround && !p->Boosting && p->Velocity.Y > crusher::RiseLimit;
     if (p->Position.X > Position.X) {
         p->Position.X = Position.X + Size.X - 8.0f;
         if (p->WallRight)
@@ -193,25 +195,25 @@ void Crusher::TouchSideways() {
         else if (wallFlag)
             p->WallRight = true;
         const bool holds = p->OnGround || InputState::KeyDown(InputState::RightKey) ||
-                           InputState::CurrentPadState.ThumbSticks.Left.X > CrusherStickPush;
+                           InputState::CurrentPadState.ThumbSticks.Left.X > crusher::StickPush;
         p->Position.X = holds ? Position.X - 56.0f : Position.X - 57.0f;
     }
     p->CrushFlagB = true;
 }
 
 void Crusher::Draw(fw::SpriteBatch& batch) {
-    if (Parameter.Y < 0.0f) DrawSection(batch, CrusherUp);
-    if (Parameter.Y > 0.0f) DrawSection(batch, CrusherDown);
-    if (Parameter.X < 0.0f) DrawSection(batch, CrusherLeft);
-    if (Parameter.X > 0.0f) DrawSection(batch, CrusherRight);
+    if (Parameter.Y < 0.0f) DrawSection(batch, crusher::Up);
+    if (Parameter.Y > 0.0f) DrawSection(batch, crusher::Down);
+    if (Parameter.X < 0.0f) DrawSection(batch, crusher::Left);
+    if (Parameter.X > 0.0f) DrawSection(batch, crusher::Right);
 }
 
 void Crusher::DrawSection(fw::SpriteBatch& batch, int section) const {
-    const bool vertical = section == CrusherUp || section == CrusherDown;
+    const bool vertical = section == crusher::Up || section == crusher::Down;
     const float w = Size.X;
     const float h = Size.Y;
     const float breadth = vertical ? w : h;
-    const float segments = breadth / CrusherSegment;
+    const float segments = breadth / crusher::Segment;
     for (int i = 0; static_cast<float>(i) < segments; ++i) {
         const bool leftEnd = i == 0;
         const bool rightEnd = !leftEnd && static_cast<float>(i) == segments - 1.0f;
@@ -222,31 +224,31 @@ void Crusher::DrawSection(fw::SpriteBatch& batch, int section) const {
         float rotation = 0.0f;
         fw::SpriteEffects effects = fw::SpriteEffects::None;
         switch (section) {
-            case CrusherUp:
+            case crusher::Up:
                 headAt = Position + fw::Vector2(rightEnd ? w - 64.0f : along, 0.0f);
-                plateAt = Origin + fw::Vector2(rightEnd ? w - 64.0f : along, CrusherPlateBack);
+                plateAt = Origin + fw::Vector2(rightEnd ? w - 64.0f : along, crusher::PlateBack);
                 break;
-            case CrusherDown:
-                headAt = Position + fw::Vector2(rightEnd ? w - 64.0f : along, h - CrusherHeadDepth);
+            case crusher::Down:
+                headAt = Position + fw::Vector2(rightEnd ? w - 64.0f : along, h - crusher::HeadDepth);
                 plateAt = Origin + fw::Vector2(rightEnd ? w - 64.0f : along, h - HeadDepth);
                 effects = fw::SpriteEffects::FlipVertically;
                 break;
             default: {
-                const float headX = section == CrusherLeft ? 0.0f : w - CrusherHeadDepth;
-                const float plateX = section == CrusherLeft ? CrusherPlateBack : w - HeadDepth;
+                const float headX = section == crusher::Left ? 0.0f : w - crusher::HeadDepth;
+                const float plateX = section == crusher::Left ? crusher::PlateBack : w - HeadDepth;
                 const float headY = leftEnd ? h : rightEnd ? 64.0f : h - along;
                 const float plateY = leftEnd ? h : rightEnd ? 64.0f : 64.0f + along;
                 headAt = Position + fw::Vector2(headX, headY);
                 plateAt = Origin + fw::Vector2(plateX, plateY);
                 rotation = -fw::PiOver2;
-                if (section == CrusherRight) effects = fw::SpriteEffects::FlipVertically;
+                if (section == crusher::Right) effects = fw::SpriteEffects::FlipVertically;
                 break;
             }
         }
-        DrawFrame(batch, HeadTexture, CrusherHeadSheet, headAt, segment,
+        DrawFrame(batch, HeadTexture, crusher::HeadSheet, headAt, segment,
                   {.Rotation = rotation, .Effects = effects, .Depth = Depth});
-        DrawFrame(batch, Texture, CrusherPlateSheet, plateAt, segment,
-                  {.Rotation = rotation, .Effects = effects, .Depth = Depth + CrusherPlateShift});
+        DrawFrame(batch, Texture, crusher::PlateSheet, plateAt, segment,
+                  {.Rotation = rotation, .Effects = effects, .Depth = Depth + crusher::PlateShift});
     }
     DrawRods(batch, section, breadth);
 }
@@ -254,7 +256,7 @@ void Crusher::DrawSection(fw::SpriteBatch& batch, int section) const {
 // The rods of a row for its segment count, centred on their offsets.
 void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const {
     constexpr float mid = 0.5f;
-    static const std::vector<CrusherRod> rows[] = {
+    static const std::vector<crusher::Rod> rows[] = {
         {},
         {},
         {{true, 64.0f}},
@@ -269,29 +271,29 @@ void Crusher::DrawRods(fw::SpriteBatch& batch, int section, float breadth) const
     };
     const int n = fw::Trunc(breadth) / 64;
     if (n < 2 || n > 10) return;
-    const float depth = Depth + CrusherRodShift;
-    for (const CrusherRod& rod : rows[n]) {
+    const float depth = Depth + crusher::RodShift;
+    for (const crusher::Rod& rod : rows[n]) {
         const float offset = rod.Offset == mid ? breadth / 2.0f : rod.Offset < 0.0f ? breadth + rod.Offset : rod.Offset;
-        const SpriteSheet& sheet = rod.Thick ? CrusherThickRod : CrusherThinRod;
+        const SpriteSheet& sheet = rod.Thick ? crusher::ThickRod : crusher::ThinRod;
         const std::shared_ptr<fw::Texture2D>& texture = rod.Thick ? ThickRodTexture : ThinRodTexture;
         fw::Vector2 at;
         float rotation = 0.0f;
         fw::SpriteEffects effects = fw::SpriteEffects::None;
         switch (section) {
-            case CrusherUp:
-                at = Position + fw::Vector2(offset, CrusherHeadDepth);
+            case crusher::Up:
+                at = Position + fw::Vector2(offset, crusher::HeadDepth);
                 break;
-            case CrusherDown:
-                at = Position + fw::Vector2(offset, static_cast<float>(fw::Trunc(Size.Y)) - CrusherHeadDepth -
+            case crusher::Down:
+                at = Position + fw::Vector2(offset, static_cast<float>(fw::Trunc(Size.Y)) - crusher::HeadDepth -
                                                         PixelScale * static_cast<float>(Travel));
                 effects = fw::SpriteEffects::FlipVertically;
                 break;
-            case CrusherLeft:
-                at = Position + fw::Vector2(CrusherHeadDepth, offset);
+            case crusher::Left:
+                at = Position + fw::Vector2(crusher::HeadDepth, offset);
                 rotation = -fw::PiOver2;
                 break;
             default:
-                at = Position + fw::Vector2(static_cast<float>(fw::Trunc(Size.X)) - CrusherHeadDepth, offset);
+                at = Position + fw::Vector2(static_cast<float>(fw::Trunc(Size.X)) - crusher::HeadDepth, offset);
                 rotation = fw::PiOver2;
                 break;
         }
@@ -306,9 +308,11 @@ void Crusher::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 namespace {
 constexpr float AreaTile = 64.0f;
-constexpr float CrusherEditStep = 0.5f;  // velocity and fine place, world units
-constexpr float HeadSize = 128.0f;       // the box it travels with
-constexpr int WaitStep = 500;            // ms
+namespace crusher {
+constexpr float EditStep = 0.5f;  // velocity and fine place, world units
+}  // namespace crusher
+constexpr float HeadSize = 128.0f;  // the box it travels with
+constexpr int WaitStep = 500;       // ms
 constexpr int LastPhase = 3;
 
 // W: the swept area grows or shrinks by a tile; for a down- or right-mover the home side moves with
@@ -343,13 +347,15 @@ void AreaKeys(Crusher& c, const EditArrows& k) {
 }
 
 // E: each arrow steps the velocity along its axis and stops the other.
-void CrusherVelocityKeys(Crusher& c, const EditArrows& k) {
+namespace crusher {
+void VelocityKeys(Crusher& c, const EditArrows& k) {
     fw::Vector2& v = c.Parameter;
-    if (k.Up) v.Y -= CrusherEditStep, v.X = 0.0f;
-    if (k.Down) v.Y += CrusherEditStep, v.X = 0.0f;
-    if (k.Left) v.X -= CrusherEditStep, v.Y = 0.0f;
-    if (k.Right) v.X += CrusherEditStep, v.Y = 0.0f;
+    if (k.Up) v.Y -= EditStep, v.X = 0.0f;
+    if (k.Down) v.Y += EditStep, v.X = 0.0f;
+    if (k.Left) v.X -= EditStep, v.Y = 0.0f;
+    if (k.Right) v.X += EditStep, v.Y = 0.0f;
 }
+}  // namespace crusher
 
 // R: Up and Down the wait at the far end, Left and Right the wait at home.
 void WaitKeys(Crusher& c, const EditArrows& k) {
@@ -362,10 +368,10 @@ void WaitKeys(Crusher& c, const EditArrows& k) {
 // P: the body and its home move by half a unit.
 void PlaceKeys(Crusher& c, const EditArrows& k) {
     const fw::Vector2 before = c.Position;
-    if (k.Up) c.Position.Y -= CrusherEditStep;
-    if (k.Down) c.Position.Y += CrusherEditStep;
-    if (k.Left) c.Position.X -= CrusherEditStep;
-    if (k.Right) c.Position.X += CrusherEditStep;
+    if (k.Up) c.Position.Y -= crusher::EditStep;
+    if (k.Down) c.Position.Y += crusher::EditStep;
+    if (k.Left) c.Position.X -= crusher::EditStep;
+    if (k.Right) c.Position.X += crusher::EditStep;
     c.Origin += c.Position - before;
 }
 
@@ -395,7 +401,7 @@ const ObjectPropertyList& Crusher::FileProperties() {
     static const ObjectPropertyList properties = [] {
         ObjectPropertyList list{{
             objectfile::KeptVector(objectfile::VectorKept::Both)
-                .Held(fw::Keys::E, CrusherVelocityKeys)
+                .Held(fw::Keys::E, crusher::VelocityKeys)
                 .Shows(panel::Line2, "Velocity: "),
             objectfile::Box(objectfile::BoxPart::Both)
                 .Held(fw::Keys::W, AreaKeys)

@@ -2,7 +2,7 @@
 // whole seconds set by the level file: from its start second to its end second.
 #pragma once
 
-#include "level/ObjectFileProperties.h"
+#include "objects/ObjectFileProperties.h"
 #include "objects/structures/JetVentBase.h"
 
 namespace game {

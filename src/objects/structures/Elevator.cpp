@@ -20,38 +20,40 @@
 namespace game {
 
 namespace {
-const fw::Vector2 ElevatorSize{128.0f, 64.0f};
-const fw::Vector2 ElevatorRail{256.0f, 256.0f};  // rail drawn below the last stop, above the first
-constexpr float ElevatorDepth = 63.76f;
-constexpr float ElevatorDoorDepth = 70.738f;
-constexpr float ElevatorRailStepMs = 100.0f;
-constexpr int ElevatorRailFrames = 8;
-constexpr float ElevatorCarStepMs = 500.0f;
-constexpr int ElevatorCarFrames = 5;
+namespace elevator {
+const fw::Vector2 Size{128.0f, 64.0f};
+const fw::Vector2 Rail{256.0f, 256.0f};  // rail drawn below the last stop, above the first
+constexpr float Depth = 63.76f;
+constexpr float DoorDepth = 70.738f;
+constexpr float RailStepMs = 100.0f;
+constexpr int RailFrames = 8;
+constexpr float CarStepMs = 500.0f;
+constexpr int CarFrames = 5;
 // Its pictures from their corners: the car's frames, the rail's (animated while it travels), and the
 // door, drawn whole while it travels and cut to how far it has closed or opened otherwise.
-constexpr SpriteSheet ElevatorCarSheet{.FrameWidth = 32, .FrameHeight = 41};
-constexpr SpriteSheet ElevatorRailSheet{.FrameWidth = 16, .FrameHeight = 16};
-constexpr SpriteSheet ElevatorDoorSheet{.FrameWidth = 26};
-constexpr float ElevatorCarRise = 120.0f;  // the car's sprite starts this far above its box
-constexpr float ElevatorRailShift = 32.0f;
-constexpr float ElevatorRailSegment = 64.0f;
-constexpr float ElevatorDoorGrowth = 0.017f;  // door pixels per ms of the door timer
-const fw::Vector2 ElevatorDoorShift{12.0f, -64.0f};
-constexpr float ElevatorRiderRight = 34.0f;  // a held player is walked between these past the car's X
-constexpr float ElevatorRiderLeft = 30.0f;
-constexpr float ElevatorRiderWalk = 2.0f;
-constexpr float ElevatorRiderSpan = 68.0f;  // he stands over the car from its X to its width less this
-constexpr float ElevatorArrivalShift = 32.0f;
-constexpr int ElevatorPromptAction = 1;
+constexpr SpriteSheet CarSheet{.FrameWidth = 32, .FrameHeight = 41};
+constexpr SpriteSheet RailSheet{.FrameWidth = 16, .FrameHeight = 16};
+constexpr SpriteSheet DoorSheet{.FrameWidth = 26};
+constexpr float CarRise = 120.0f;  // the car's sprite starts this far above its box
+constexpr float RailShift = 32.0f;
+constexpr float RailSegment = 64.0f;
+constexpr float DoorGrowth = 0.017f;  // door pixels per ms of the door timer
+const fw::Vector2 DoorShift{12.0f, -64.0f};
+constexpr float RiderRight = 34.0f;  // a held player is walked between these past the car's X
+constexpr float RiderLeft = 30.0f;
+constexpr float RiderWalk = 2.0f;
+constexpr float RiderSpan = 68.0f;  // he stands over the car from its X to its width less this
+constexpr float ArrivalShift = 32.0f;
+constexpr int PromptAction = 1;
+}  // namespace elevator
 }  // namespace
 
 Elevator::Elevator(fw::Vector2 position) {
     Kind = kind::KindElevator;
     Position = position;
-    Parameter = ElevatorRail;
-    Size = ElevatorSize;
-    Depth = ElevatorDepth;
+    Parameter = elevator::Rail;
+    Size = elevator::Size;
+    Depth = elevator::Depth;
     Stops = {position, position, position};
     Texture = LoadSheet(asset::AssetElevatorCar);
     DoorTexture = LoadSheet(asset::AssetElevatorDoor);
@@ -76,7 +78,7 @@ void Elevator::ArriveWith(Player& player, int atStop, int toStop) {
     Position = Stops[static_cast<size_t>(ClampStop(atStop))];
     TargetStop = ClampStop(toStop);
     Target = Stops[static_cast<size_t>(TargetStop)];
-    player.Position = fw::Vector2(Position.X + ElevatorArrivalShift, Position.Y - RideAbove);
+    player.Position = fw::Vector2(Position.X + elevator::ArrivalShift, Position.Y - RideAbove);
 }
 
 void Elevator::OnTouch(const std::string&) {
@@ -87,8 +89,8 @@ void Elevator::OnTouch(const std::string&) {
     p->Velocity.Y = 1.0f;
     p->FallTerm = 1.0f;
     p->Position.Y = Position.Y - StandAbove;
-    if (!(p->Position.X > Position.X && p->Position.X < Position.X + Size.X - ElevatorRiderSpan)) return;
-    p->TalkPrompt = ElevatorPromptAction;
+    if (!(p->Position.X > Position.X && p->Position.X < Position.X + Size.X - elevator::RiderSpan)) return;
+    p->TalkPrompt = elevator::PromptAction;
     if (!InputState::ActionSpacePressed()) return;
     if (!Enabled) {
         GameState::PlaySound(cue::CueElevatorRefuse, Position);
@@ -126,20 +128,20 @@ void Elevator::Update(const fw::GameTime& gameTime) {
     if (State >= StateClosing && p) {
         p->PromptAlpha = 0;
         p->Position.Y = Position.Y - StandAbove;
-        if (p->Position.X > Position.X + ElevatorRiderRight)
-            p->Position.X -= ElevatorRiderWalk;
-        else if (p->Position.X < Position.X + ElevatorRiderLeft)
-            p->Position.X += ElevatorRiderWalk;
+        if (p->Position.X > Position.X + elevator::RiderRight)
+            p->Position.X -= elevator::RiderWalk;
+        else if (p->Position.X < Position.X + elevator::RiderLeft)
+            p->Position.X += elevator::RiderWalk;
     }
     RailTimer += ms;
-    if (RailTimer > ElevatorRailStepMs) {
+    if (RailTimer > elevator::RailStepMs) {
         RailTimer = 0.0f;
-        if (++RailFrame >= ElevatorRailFrames) RailFrame = 0;
+        if (++RailFrame >= elevator::RailFrames) RailFrame = 0;
     }
     FrameTimer += ms;
-    if (FrameTimer > ElevatorCarStepMs) {
+    if (FrameTimer > elevator::CarStepMs) {
         FrameTimer = 0.0f;
-        if (++Frame >= ElevatorCarFrames) Frame = 0;
+        if (++Frame >= elevator::CarFrames) Frame = 0;
     }
     if (State == StateClosing) {
         StateTimer += ms;
@@ -176,25 +178,25 @@ void Elevator::Draw(fw::SpriteBatch& batch) {
     const int railFrame = State == StateTravelling ? RailFrame : 0;
     const float bottom = Stops[static_cast<size_t>(ClampStop(LastStop))].Y + Parameter.X;
     // Bounded: a rail drawn past this many segments is a broken level, not a longer shaft.
-    constexpr int kMostSegments = 400;
+    constexpr int MostSegments = 400;
     float y = static_cast<float>(static_cast<int>(Stops[0].Y) - static_cast<int>(Parameter.Y));
-    for (int n = 0; bottom > y && n < kMostSegments; ++n, y += ElevatorRailSegment)
-        DrawFrame(batch, RailTexture, ElevatorRailSheet, fw::Vector2(Position.X + ElevatorRailShift, y), railFrame,
+    for (int n = 0; bottom > y && n < MostSegments; ++n, y += elevator::RailSegment)
+        DrawFrame(batch, RailTexture, elevator::RailSheet, fw::Vector2(Position.X + elevator::RailShift, y), railFrame,
                   {.Depth = Depth - 5.0f});
     DrawPreview(batch, Position);
     if (State == StateIdle) return;
-    const fw::Vector2 door = Position + ElevatorDoorShift;
+    const fw::Vector2 door = Position + elevator::DoorShift;
     if (State == StateTravelling)
-        DrawFrame(batch, DoorTexture, WholePicture, door, 0, {.Depth = ElevatorDoorDepth});
+        DrawFrame(batch, DoorTexture, WholePicture, door, 0, {.Depth = elevator::DoorDepth});
     else
         DrawFrame(batch, DoorTexture,
-                  ElevatorDoorSheet.WithFrameSize(ElevatorDoorSheet.FrameWidth,
-                                                  static_cast<int>(ElevatorDoorGrowth * StateTimer)),
-                  door, 0, {.Depth = ElevatorDoorDepth});
+                  elevator::DoorSheet.WithFrameSize(elevator::DoorSheet.FrameWidth,
+                                                    static_cast<int>(elevator::DoorGrowth * StateTimer)),
+                  door, 0, {.Depth = elevator::DoorDepth});
 }
 
 void Elevator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, ElevatorCarSheet, at + fw::Vector2(0.0f, -ElevatorCarRise), Frame, {.Depth = Depth});
+    DrawFrame(batch, Texture, elevator::CarSheet, at + fw::Vector2(0.0f, -elevator::CarRise), Frame, {.Depth = Depth});
 }
 
 namespace {

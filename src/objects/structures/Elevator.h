@@ -7,8 +7,8 @@
 #include <array>
 #include <memory>
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

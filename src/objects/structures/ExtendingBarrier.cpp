@@ -144,37 +144,39 @@ void ExtendingBarrier::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& rend
 
 namespace {
 
-constexpr float BarShortest = 96.0f;  // Up shortens a bar only above this
-constexpr float BarStepShift = 32.0f;
-constexpr float BarStepFine = 4.0f;
+namespace extendingbarrier {
+constexpr float Shortest = 96.0f;  // Up shortens a bar only above this
+constexpr float StepShift = 32.0f;
+constexpr float StepFine = 4.0f;
 
 // H: the bar's extent side and its length grow with Down, shrink with Up while above the shortest,
 // and the period sets the side to the full length.
-void BarSide(float& side, int& length, float step, const EditArrows& k) {
+void Side(float& side, int& length, float step, const EditArrows& k) {
     if (k.Down) {
         side += step;
         length += static_cast<int>(step);
     }
-    if (k.Up && side > BarShortest) {
+    if (k.Up && side > Shortest) {
         side -= step;
         length -= static_cast<int>(step);
     }
     if (k.Period) side = static_cast<float>(ExtendingBarrier::FullLength);
 }
 
-void BarLengthKeys(ExtendingBarrier& b, const EditArrows& k) {
-    const float step = k.Shift ? BarStepShift : BarStepFine;
+void LengthKeys(ExtendingBarrier& b, const EditArrows& k) {
+    const float step = k.Shift ? StepShift : StepFine;
     const float stub = static_cast<float>(ExtendingBarrier::Thickness);
-    if (b.Size.X == stub) BarSide(b.Size.Y, b.Length, step, k);
-    if (b.Size.Y == stub) BarSide(b.Size.X, b.Length, step, k);
+    if (b.Size.X == stub) Side(b.Size.Y, b.Length, step, k);
+    if (b.Size.Y == stub) Side(b.Size.X, b.Length, step, k);
 }
 
 // R turns a bar that grows down to grow right and back; its box turns with it.
-void BarTurn(ExtendingBarrier& b, const EditArrows&) {
+void Turn(ExtendingBarrier& b, const EditArrows&) {
     if (b.Orientation != ExtendingBarrier::Down && b.Orientation != ExtendingBarrier::Right) return;
     b.Orientation = b.Orientation == ExtendingBarrier::Down ? ExtendingBarrier::Right : ExtendingBarrier::Down;
     b.Size = fw::Vector2(b.Size.Y, b.Size.X);
 }
+}  // namespace extendingbarrier
 
 // R on the preview turns the bar a placed one gets, not the preview's box.
 void PreviewTurn(ExtendingBarrier& b, const EditArrows&) {
@@ -188,7 +190,7 @@ const ObjectPropertyList& ExtendingBarrier::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&ExtendingBarrier::Length)
             .File(key::KeyBarrierMaxLength, Stored::Held, 0, objectfile::MaxExtent)
-            .Held(fw::Keys::H, BarLengthKeys)
+            .Held(fw::Keys::H, extendingbarrier::LengthKeys)
             .TriedFirst(),
         ObjectProperty::Of(&ExtendingBarrier::Channel)
             .File(key::KeyBarrierChannel, Stored::Int)
@@ -198,7 +200,7 @@ const ObjectPropertyList& ExtendingBarrier::FileProperties() {
         objectfile::ShownHeight(panel::Line2),
         ObjectProperty::Of(&ExtendingBarrier::Orientation)
             .File(key::KeyBarrierOrientation, Stored::Int, 1, 4)
-            .Pressed(fw::Keys::R, BarTurn)
+            .Pressed(fw::Keys::R, extendingbarrier::Turn)
             .Shows(panel::Line3, "Orientation: "),
         ObjectProperty::Of(&ExtendingBarrier::Extended)
             .File(key::KeyBarrierExtended, Stored::Bool)

@@ -4,8 +4,8 @@
 // growing right) holds him up. Its state is kept in the slot's switch records.
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

@@ -3,9 +3,9 @@
 // applies it (only for the covers the level file placed).
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "level/TileCover.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

@@ -11,14 +11,16 @@
 namespace game {
 
 namespace {
-const fw::Vector2 GeneratedPlatformSize{192.0f, 16.0f};
+namespace generatedplatform {
+const fw::Vector2 Size{192.0f, 16.0f};
+}  // namespace generatedplatform
 }  // namespace
 
 GeneratedPlatform::GeneratedPlatform(fw::Vector2 position, fw::Vector2 velocity) {
     Kind = kind::KindGeneratedPlatform;
     Position = position;
     Parameter = velocity;
-    Size = GeneratedPlatformSize;
+    Size = generatedplatform::Size;
     Depth = RandomDepth(55.0, 100, 100.0);
     Texture = LoadSheet(asset::AssetGeneratedPlatform);
 }

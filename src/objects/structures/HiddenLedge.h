@@ -2,8 +2,8 @@
 // player can drop through it with Down + Jump; it then lets him fall for a while.
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

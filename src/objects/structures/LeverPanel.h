@@ -3,8 +3,8 @@
 // springs back on by itself without switching anything.
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

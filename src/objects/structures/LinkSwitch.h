@@ -2,8 +2,8 @@
 // triggers every linked animation of its link number (unless the first of them is still playing).
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

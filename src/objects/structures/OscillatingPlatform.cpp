@@ -14,12 +14,14 @@
 namespace game {
 
 namespace {
-constexpr OneWayRule OscRule{-8.0f, 50, 14, 7};
-constexpr float OscLandingSpeed = 4.0f;
-constexpr float OscLandingFallTerm = 1.0f;
-const fw::Vector2 OscGlowOffset{16.0f, 44.0f};
-constexpr int OscGlowInset = 32;  // the glow is this much narrower than the platform
-constexpr int OscGlowHeight = 50;
+namespace oscillatingplatform {
+constexpr OneWayRule Rule{-8.0f, 50, 14, 7};
+constexpr float LandingSpeed = 4.0f;
+constexpr float LandingFallTerm = 1.0f;
+const fw::Vector2 GlowOffset{16.0f, 44.0f};
+constexpr int GlowInset = 32;  // the glow is this much narrower than the platform
+constexpr int GlowHeight = 50;
+}  // namespace oscillatingplatform
 }  // namespace
 
 OscillatingPlatform::OscillatingPlatform(fw::Vector2 pointA, fw::Vector2 pointB, int segments)
@@ -49,10 +51,10 @@ void OscillatingPlatform::Update(const fw::GameTime& gameTime) {
 
 void OscillatingPlatform::OnTouch(const std::string&) {
     Player* p = GameState::PlayerInstance.get();
-    if (!p || p->DropThroughB >= 1 || !oneway::Meets(*p, Position, Size.X, OscRule)) return;
+    if (!p || p->DropThroughB >= 1 || !oneway::Meets(*p, Position, Size.X, oscillatingplatform::Rule)) return;
     // Carried by its step; the snap onto its top then keeps only the sideways part.
     if (PauseTimer < 1) p->Position = p->Position + Parameter;
-    oneway::Land(*p, Position.Y, OscLandingSpeed, OscLandingFallTerm);
+    oneway::Land(*p, Position.Y, oscillatingplatform::LandingSpeed, oscillatingplatform::LandingFallTerm);
 }
 
 void OscillatingPlatform::Draw(fw::SpriteBatch& batch) {
@@ -60,8 +62,9 @@ void OscillatingPlatform::Draw(fw::SpriteBatch& batch) {
 }
 
 void OscillatingPlatform::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    DrawFrame(batch, renderer.PlatformGlow, PlainBox(static_cast<int>(Size.X) - OscGlowInset, OscGlowHeight),
-              Position + OscGlowOffset, 0, {.Colour = fx::GlowWhite(255), .Depth = 1.0f});
+    DrawFrame(batch, renderer.PlatformGlow,
+              PlainBox(static_cast<int>(Size.X) - oscillatingplatform::GlowInset, oscillatingplatform::GlowHeight),
+              Position + oscillatingplatform::GlowOffset, 0, {.Colour = fx::GlowWhite(255), .Depth = 1.0f});
 }
 
 void OscillatingPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {

@@ -2,8 +2,8 @@
 // visible enough it is solid; faded, it is a faint flickering ghost the player passes through.
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

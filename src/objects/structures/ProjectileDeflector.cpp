@@ -31,9 +31,9 @@ bool ProjectileDeflector::Turn(int o, fw::Vector2 v, fw::Vector2& turned) {
         int SignX, SignY;
         bool Mirror;
     };
-    static constexpr Face kFaces[] = {{1, 1, false}, {-1, 1, true}, {-1, -1, false}, {1, -1, true}};
+    static constexpr Face Faces[] = {{1, 1, false}, {-1, 1, true}, {-1, -1, false}, {1, -1, true}};
     if (o < 0 || o > 3) return false;
-    const Face& face = kFaces[o];
+    const Face& face = Faces[o];
     const bool horizontal = static_cast<double>(v.X) * v.X > static_cast<double>(v.Y) * v.Y;  // ties: vertical
     const float along = horizontal ? v.X * static_cast<float>(face.SignX) : v.Y * static_cast<float>(face.SignY);
     if (!(along > 0.0f)) return false;

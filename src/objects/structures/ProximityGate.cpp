@@ -10,6 +10,7 @@
 #include "names/KindNames.h"
 #include "objects/DoorPushRule.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "progress/ItemRecord.h"
 #include "progress/ProgressRecord.h"
 #include "shared/GameQuery.h"
@@ -54,8 +55,8 @@ void ProximityGate::Update(const fw::GameTime& gameTime) {
     if (!Closed && BarHeight >= 1) BarHeight = std::max(0, BarHeight - Slide);
     const Player* p = GameState::PlayerInstance.get();
     if (!p) return;
-    const float middleX = p->Position.X + 32.0f;
-    const float middleY = p->Position.Y + 32.0f;
+    const float middleX = p->Position.X + playertuning::BodyHalf;
+    const float middleY = p->Position.Y + playertuning::BodyHalf;
     const bool near = middleY > Position.Y && middleY < Position.Y + Size.Y && middleX > Position.X - GateNearReach &&
                       middleX < Position.X + GateNearReach;
     Approach(near);

@@ -7,15 +7,18 @@
 #include "names/KindNames.h"
 #include "objects/DoorPushRule.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 
 namespace game {
 
 namespace {
-constexpr float ShutterLeftReach = 268.0f;
-constexpr float ShutterRightReach = 332.0f;
-const fw::Vector2 ShutterSpriteOffset{0.0f, 64.0f};  // the sprite reaches 64 above and below the box
+namespace shutter {
+constexpr float LeftReach = 268.0f;
+constexpr float RightReach = 332.0f;
+const fw::Vector2 SpriteOffset{0.0f, 64.0f};  // the sprite reaches 64 above and below the box
+}  // namespace shutter
 }  // namespace
 
 Shutter::Shutter(fw::Vector2 position) {
@@ -51,9 +54,10 @@ void Shutter::Update(const fw::GameTime& gameTime) {
     const Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     const float px = p->Position.X;
-    const float middleY = p->Position.Y + 32.0f;
-    const bool near = middleY > Position.Y && middleY < Position.Y + Size.Y && px + 32.0f > Position.X - NearReach &&
-                      px + 32.0f < Position.X + NearReach;
+    const float middleY = p->Position.Y + playertuning::BodyHalf;
+    const bool near = middleY > Position.Y && middleY < Position.Y + Size.Y &&
+                      px + playertuning::BodyHalf > Position.X - NearReach &&
+                      px + playertuning::BodyHalf < Position.X + NearReach;
     if (!near) {
         if (!Closed) {
             Closed = true;
@@ -61,8 +65,8 @@ void Shutter::Update(const fw::GameTime& gameTime) {
         }
         return;
     }
-    const bool fromItsSide = (Side == OpenLeft && px > Position.X - ShutterLeftReach && px < Position.X) ||
-                             (Side == OpenRight && px > Position.X && px < Position.X + ShutterRightReach);
+    const bool fromItsSide = (Side == OpenLeft && px > Position.X - shutter::LeftReach && px < Position.X) ||
+                             (Side == OpenRight && px > Position.X && px < Position.X + shutter::RightReach);
     if (fromItsSide && Closed) {
         Closed = false;
         Sound(cue::CueBarrierOpen);
@@ -84,13 +88,14 @@ void Shutter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     const auto& texture = h == 192.0f ? Texture : (h == 320.0f ? TallTexture : MediumTexture);
     const SpriteSheet& sheet = h == 192.0f ? ShortSheet : (h == 320.0f ? TallSheet : MediumSheet);
     if (!texture) return;
-    DrawFrame(batch, texture, sheet, at - ShutterSpriteOffset, Frame, {.Depth = Depth});
+    DrawFrame(batch, texture, sheet, at - shutter::SpriteOffset, Frame, {.Depth = Depth});
 }
 
 namespace {
 
 // W: the shutter's three heights, one step per press.
-void ShutterHeightKeys(float& h, const EditArrows& k) {
+namespace shutter {
+void HeightKeys(float& h, const EditArrows& k) {
     constexpr float Low = 192.0f, Mid = 256.0f, High = 320.0f;
     if (k.Up && (h == Low || h == Mid)) {
         h = h == Low ? Mid : High;
@@ -98,12 +103,13 @@ void ShutterHeightKeys(float& h, const EditArrows& k) {
     }
     if (k.Down && (h == High || h == Mid)) h = h == High ? Mid : Low;
 }
+}  // namespace shutter
 
 }  // namespace
 
 const ObjectPropertyList& Shutter::FileProperties() {
     static const ObjectPropertyList properties{{
-        objectfile::ShownHeight(panel::Line1).Held(fw::Keys::W, ShutterHeightKeys),
+        objectfile::ShownHeight(panel::Line1).Held(fw::Keys::W, shutter::HeightKeys),
         ObjectProperty::Of(&Shutter::Side)
             .File(key::KeyShutterDirection, Stored::Int)
             .Pressed(fw::Keys::E, edit::Negate())

@@ -2,8 +2,8 @@
 // again when he leaves; its frames step open and shut one per 80 ms. While closed it pushes him back.
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

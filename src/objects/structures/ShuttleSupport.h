@@ -41,16 +41,16 @@ inline bool EaseToward(LevelObject& platform, fw::Vector2 target, int speed) {
 // The platform's tiles at `topLeft`, `width` wide, from sheet row `row`.
 inline void DrawTiles(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& sheet, fw::Vector2 topLeft,
                       float width, int row, float depth) {
-    constexpr int kLeft = 0, kMiddle = 1, kRight = 2;
+    constexpr int Left = 0, Middle = 1, Right = 2;
     // A width that is no multiple of 64 gets one more middle tile and no right end.
     for (int i = 0; static_cast<float>(i) < width / Segment; ++i) {
-        int tile = kMiddle;
+        int tile = Middle;
         fw::Vector2 at = topLeft + fw::Vector2(static_cast<float>(i) * Segment, 0.0f);
         if (i == 0) {
-            tile = kLeft;
+            tile = Left;
             at = topLeft;
         } else if (static_cast<float>(i) == width / Segment - 1.0f) {
-            tile = kRight;
+            tile = Right;
             at = topLeft + fw::Vector2(width - Segment, 0.0f);
         }
         DrawFrame(batch, sheet, TileSheet, at, {tile, row}, {.Depth = depth});

@@ -12,6 +12,7 @@
 #include "names/KindNames.h"
 #include "objects/DoorPushRule.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "progress/ProgressRecord.h"
 #include "shared/GameState.h"
 
@@ -33,7 +34,7 @@ bool SlidingDoor::PlayerNear() const {
     const Player* p = GameState::PlayerInstance.get();
     if (!p) return false;
     const fw::Vector2 at = p->Position;
-    return at.Y + 32.0f > Position.Y && at.Y < Position.Y + static_cast<float>(ClosedHeight) &&
+    return at.Y + playertuning::BodyHalf > Position.Y && at.Y < Position.Y + static_cast<float>(ClosedHeight) &&
            at.X > Position.X - NearReach && at.X < Position.X + NearReach;
 }
 

@@ -3,8 +3,8 @@
 // before it ignites it flickers as a warning. Its sprite points one of four ways.
 #pragma once
 
-#include "level/ObjectFileProperties.h"
 #include "objects/LevelObject.h"
+#include "objects/ObjectFileProperties.h"
 
 namespace game {
 

@@ -7,6 +7,7 @@
 #include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "player/Player.h"
+#include "player/PlayerTuning.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
 #include "shared/RoomRulesHere.h"
@@ -75,7 +76,7 @@ void TransportCapsule::Board() {
     if (!InputState::ActionSpacePressed()) return;
     p->ControlsLocked = true;
     p->Velocity.Y = BoardingJump;
-    p->Velocity.X = p->Position.X + 32.0f >= Position.X + 64.0f ? -BoardingDrift : BoardingDrift;
+    p->Velocity.X = p->Position.X + playertuning::BodyHalf >= Position.X + 64.0f ? -BoardingDrift : BoardingDrift;
 }
 
 // On its floor: the boarding jump's landing closes it over him, and so does the action button at

@@ -11,12 +11,18 @@ namespace game {
 namespace {
 const fw::Vector2 UpdraftSize{172.0f, 420.0f};
 constexpr int UpdraftBaseFrames = 9;
-constexpr int UpdraftColumnFrames = 12;
+namespace updraftcolumn {
+constexpr int Frames = 12;
+}  // namespace updraftcolumn
 // Its frames from their corners: the base strip and the column of air above it.
 constexpr SpriteSheet UpdraftBaseSheet{.FrameWidth = 43, .FrameHeight = 16};
-constexpr SpriteSheet UpdraftColumnSheet{.FrameWidth = 43, .FrameHeight = 100};
+namespace updraftcolumn {
+constexpr SpriteSheet Sheet{.FrameWidth = 43, .FrameHeight = 100};
+}  // namespace updraftcolumn
 constexpr float UpdraftBaseOffset = 356.0f;  // the base strip covers the box's bottom 64 units
-constexpr float UpdraftColumnRise = 80.0f;   // the column starts this far above the box
+namespace updraftcolumn {
+constexpr float Rise = 80.0f;  // the column starts this far above the box
+}  // namespace updraftcolumn
 }  // namespace
 
 UpdraftColumn::UpdraftColumn(fw::Vector2 position) {
@@ -45,14 +51,14 @@ void UpdraftColumn::Update(const fw::GameTime& gameTime) {
     if (AnimTimer <= StepMs) return;
     AnimTimer = 0.0f;
     if (++BaseFrame >= UpdraftBaseFrames) BaseFrame = 0;
-    if (++ColumnFrame >= UpdraftColumnFrames) ColumnFrame = 0;
+    if (++ColumnFrame >= updraftcolumn::Frames) ColumnFrame = 0;
 }
 
 void UpdraftColumn::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void UpdraftColumn::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     DrawFrame(batch, Texture, UpdraftBaseSheet, at + fw::Vector2(0.0f, UpdraftBaseOffset), BaseFrame, {.Depth = Depth});
-    DrawFrame(batch, ColumnTexture, UpdraftColumnSheet, at - fw::Vector2(0.0f, UpdraftColumnRise), ColumnFrame,
+    DrawFrame(batch, ColumnTexture, updraftcolumn::Sheet, at - fw::Vector2(0.0f, updraftcolumn::Rise), ColumnFrame,
               {.Depth = Depth});
 }
 

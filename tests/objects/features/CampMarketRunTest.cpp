@@ -3,61 +3,38 @@
 // Sabine, its keeper, whose last line opens the route to the old tower; then he steps onto the
 // station and opens the warp menu. The story keeps the old tower shut until the road to the deep, so
 // the menu does not list it, and the keys that would pick it take him nowhere.
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include "GameBinary.h"
 #include "TestFiles.h"
-#include "TitleKeys.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 using testfiles::ReadText;
 
 TEST(CampMarketRunTest, TalksToTheWarpKeeperButANewGamesMenuKeepsTheOldTowerShut) {
-    const fs::path dir = fs::path(EMBER_TEST_TMP) / "objects-camp-market";
-    fs::remove_all(dir);
-    fs::create_directories(dir / "docs");
-    // Frames as counted from the start of play (which began at 300 before the title had its intro).
-    constexpr int shift = titlekeys::NewGamePlayFrame - 300;
-    {
-        std::ofstream input(dir / "input.txt");
-        input << titlekeys::NewGame
-              << titlekeys::Shifted(
-                     "# left from the camp's station to the market's door, and in\n"
-                     "400 key down Left\n464 key up Left\n480 key tap Space\n"
-                     "# right to Sabine, talk: three lines, two presses each, then one spare\n"
-                     "655 key down Right\n711 key up Right\n725 key tap Space\n"
-                     "755 key tap Space\n775 key tap Space\n795 key tap Space\n815 key tap Space\n"
-                     "835 key tap Space\n855 key tap Space\n"
-                     "# back onto the station, open the menu, two up to the old tower, go\n"
-                     "925 key down Left\n959 key up Left\n970 key tap Space\n"
-                     "980 key tap Up\n995 key tap Up\n1015 key tap Enter\n",
-                     shift);
-    }
-    auto at = [&](int frame, const char* name) {
-        return " --screenshot-at " + std::to_string(frame + shift) + ":" + (dir / name).string();
-    };
-    const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
-                                " --headless --deterministic --frames " + std::to_string(1290 + shift) +
-                                " --seed 1 --documents " + (dir / "docs").string() + " --input " +
-                                (dir / "input.txt").string() + at(745, "talking.png") + at(1005, "menu.png") +
-                                at(1285, "tower.png") + " > " + (dir / "out.txt").string() + " 2>&1";
-    const int status = std::system(command.c_str());
-    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << ReadText(dir / "out.txt");
-    const std::string log = ReadText(dir / "docs" / "game.log");
+    const gamebinary::NewGame game("objects-camp-market");
+    const std::string input =
+        "# left from the camp's station to the market's door, and in\n"
+        "400 key down Left\n464 key up Left\n480 key tap Space\n"
+        "# right to Sabine, talk: three lines, two presses each, then one spare\n"
+        "655 key down Right\n711 key up Right\n725 key tap Space\n"
+        "755 key tap Space\n775 key tap Space\n795 key tap Space\n815 key tap Space\n"
+        "835 key tap Space\n855 key tap Space\n"
+        "# back onto the station, open the menu, two up to the old tower, go\n"
+        "925 key down Left\n959 key up Left\n970 key tap Space\n"
+        "980 key tap Up\n995 key tap Up\n1015 key tap Enter\n";
+    ASSERT_EQ(game.Run(input, 1290, {{745, "talking.png"}, {1005, "menu.png"}, {1285, "tower.png"}}), 0)
+        << game.Output();
+    const std::string log = game.Log();
     const size_t market = log.find("level loaded: camp_market.tmx");
     ASSERT_NE(market, std::string::npos) << log;
     EXPECT_EQ(log.find("level loaded: old_tower.tmx", market), std::string::npos) << log;
     EXPECT_EQ(log.find("loading level:", market + 1), std::string::npos) << "no level after the market" << log;
-    const std::string talking = ReadText(dir / "talking.png");
-    const std::string menu = ReadText(dir / "menu.png");
+    const std::string talking = ReadText(game.Dir / "talking.png");
+    const std::string menu = ReadText(game.Dir / "menu.png");
     EXPECT_GT(talking.size(), 1000u);
     EXPECT_NE(talking, menu) << "the menu opens";
 }

@@ -15,27 +15,13 @@
 namespace game {
 namespace {
 
-class TerminalsTest : public test::ObjectTest {
+class TerminalsTest : public test::ResetRoomTest {
 protected:
     void SetUp() override {
-        ObjectTest::SetUp();
-        MainGame::ResetSharedState();
-        MainGame::CurrentLevel = level;
-        MainGame::PlayerInstance = player;
-        MainGame::CameraInstance = camera;
-        MainGame::ProgressRecordInstance = progress;
-        hud = std::make_shared<Hud>();
-        MainGame::HudInstance = hud;
+        ResetRoomTest::SetUp();
         warp = std::make_shared<WarpMenu>();
         MainGame::WarpMenuInstance = warp;
-        InputState::Initialize();
-        Keys({});
-        ClearCues();
         player->OnGround = true;
-    }
-    void TearDown() override {
-        MainGame::ResetSharedState();
-        Keys({});
     }
     // A frame with these keys down, none the frame before.
     template <class T>
@@ -43,7 +29,6 @@ protected:
         Keys(keys);
         object.Update(Time());
     }
-    std::shared_ptr<Hud> hud;
     std::shared_ptr<WarpMenu> warp;
 };
 
@@ -204,6 +189,7 @@ TEST_F(TerminalsTest, TwoDestinationsUnlockThemselvesWhenTheirStationNearsTheVie
     for (const Row& row : rows) {
         warp->Unlocked = {};
         level->Name = warp->LevelNames[static_cast<size_t>(row.destination)];
+        level->GiveRoomRules<WarpStation::Rules>().UnlocksItself = row.destination;  // as its room gives it
         camera->Position = row.camera;
         hud = std::make_shared<Hud>();
         MainGame::HudInstance = hud;
@@ -214,7 +200,7 @@ TEST_F(TerminalsTest, TwoDestinationsUnlockThemselvesWhenTheirStationNearsTheVie
         for (bool u : warp->Unlocked) others += u ? 1 : 0;
         EXPECT_EQ(others, row.unlocked ? 1 : 0);
     }
-    // In any other level nothing unlocks.
+    // In any other level (its room gives no such rule) nothing unlocks.
     warp->Unlocked = {};
     level->Name = "elsewhere.tmx";
     camera->Position = {1000.0f, 400.0f};

@@ -35,28 +35,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class GiversTest : public test::ObjectTest {
+class GiversTest : public test::ResetRoomTest {
 protected:
     void SetUp() override {
-        ObjectTest::SetUp();
-        MainGame::ResetSharedState();
-        MainGame::CurrentLevel = level;
-        MainGame::PlayerInstance = player;
-        MainGame::CameraInstance = camera;
-        MainGame::ProgressRecordInstance = progress;
-        hud = std::make_shared<Hud>();
-        MainGame::HudInstance = hud;
+        ResetRoomTest::SetUp();
         achievements = std::make_shared<Achievements>();
         MainGame::AchievementsInstance = achievements;
-        InputState::Initialize();
-        Keys({});
-        ClearCues();
     }
-    void TearDown() override {
-        MainGame::ResetSharedState();
-        Keys({});
-    }
-    std::shared_ptr<Hud> hud;
     std::shared_ptr<Achievements> achievements;
 };
 

@@ -1,14 +1,13 @@
 // The game binary, headless, on the sky course: a slot continued there puts the player on the first
 // floor. He walks onto the ferry waiting at the edge of the first pit; it carries him across, and he
 // walks off onto the next floor. Falling into the pit would bring him back at the start.
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
+#include "GameBinary.h"
 #include "TestFiles.h"
 #include "TitleKeys.h"
 #include "fw/Storage.h"
@@ -50,17 +49,16 @@ protected:
     int Run(const std::string& input, int frames, std::initializer_list<int> shotFrames) {
         std::ofstream(dir_ / "run.txt") << titlekeys::ContinueSlot1
                                         << titlekeys::Shifted(input, titlekeys::ContinueShift);
-        std::string shots;
+        gamebinary::Headless run{.Frames = frames + titlekeys::ContinueShift,
+                                 .Seed = 2,
+                                 .Deterministic = false,
+                                 .Documents = dir_ / "docs",
+                                 .Input = dir_ / "run.txt",
+                                 .LastShot = dir_ / "sky_end.png"};
         for (int frame : shotFrames)
-            shots += " --screenshot-at " + std::to_string(frame + titlekeys::ContinueShift) + ":" +
-                     (dir_ / ("sky_" + std::to_string(frame) + ".png")).string();
-        const std::string command = "ASAN_OPTIONS=detect_leaks=0 " + std::string(EMBER_GAME_BINARY) +
-                                    " --headless --frames " + std::to_string(frames + titlekeys::ContinueShift) +
-                                    " --seed 2 --documents " + (dir_ / "docs").string() + " --input " +
-                                    (dir_ / "run.txt").string() + shots + " --screenshot " +
-                                    (dir_ / "sky_end.png").string() + " > " + (dir_ / "run.out").string() + " 2>&1";
-        const int status = std::system(command.c_str());
-        return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+            run.ShotsAt.emplace_back(frame + titlekeys::ContinueShift,
+                                     dir_ / ("sky_" + std::to_string(frame) + ".png"));
+        return gamebinary::Run(run, dir_ / "run.out");
     }
 
     fs::path dir_;

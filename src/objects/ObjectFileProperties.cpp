@@ -1,4 +1,4 @@
-#include "level/ObjectFileProperties.h"
+#include "objects/ObjectFileProperties.h"
 
 #include <algorithm>
 
