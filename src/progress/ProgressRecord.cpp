@@ -29,8 +29,10 @@ constexpr ObjectiveRow Objectives[] = {
     {StoryBeat::SentToTheHermit, StoryBeat::SentToTheHermit, levelname::LevelNameHermitRoom, text::TextObjective02},
     {StoryBeat::SentThroughTheDetour, StoryBeat::SentThroughTheDetour, levelname::LevelNameDetourRoom,
      text::TextObjective03},
-    {StoryBeat::SmokeBlocksTheTunnel, StoryBeat::WickGaveHisGift, levelname::LevelNameProgress4Room,
+    {StoryBeat::SmokeBlocksTheTunnel, StoryBeat::SmokeBlocksTheTunnel, levelname::LevelNameProgress4Room,
      text::TextObjective04},
+    // With Wick's gun the way on is through the warden hall, whose last foe moves the story on.
+    {StoryBeat::WickGaveHisGift, StoryBeat::WickGaveHisGift, levelname::LevelNameBigFoeRoom, text::TextObjective05},
     {StoryBeat::WardenHallCleared, StoryBeat::WardenHallCleared, levelname::LevelNameDetourRoom, text::TextObjective03},
     {StoryBeat::SentToTheWorkshop, StoryBeat::SentToTheWorkshop, levelname::LevelNameProgressSevenRoom,
      text::TextObjective07},

@@ -33,7 +33,8 @@ TEST(ProgressRecordTest, ObjectiveTablesCoverEveryProgressValue) {
     // own where one text would name what the player does in two rooms.
     const Row rows[] = {
         {0, levelname::LevelNameStart, text::TextObjective00},
-        {5, levelname::LevelNameProgress4Room, text::TextObjective04},
+        {4, levelname::LevelNameProgress4Room, text::TextObjective04},
+        {5, levelname::LevelNameBigFoeRoom, text::TextObjective05},
         {6, levelname::LevelNameDetourRoom, text::TextObjective03},
         {12, levelname::LevelNameProgressCapRoom, text::TextObjective11},
         {21, levelname::LevelNameGateRoom, text::TextObjective19},
