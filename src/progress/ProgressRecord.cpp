@@ -79,7 +79,7 @@ constexpr ObjectiveRow Objectives[] = {
     {StoryBeat::BeamGuardianDefeated, StoryBeat::BeamGuardianDefeated, levelname::LevelNameWarpRoom5,
      text::TextObjective56},
     {StoryBeat::MountainShook, StoryBeat::MountainShook, levelname::LevelNameDetourRoom, text::TextObjective30},
-    {StoryBeat::SentToTheFirstWarp, StoryBeat::SentToTheFirstWarp, levelname::LevelNameWarpRoom1,
+    {StoryBeat::SentToTheFirstWarp, StoryBeat::SentToTheFirstWarp, levelname::LevelNameWarpRoom6,
      text::TextObjective58},
     {StoryBeat::RoadCleared, StoryBeat::DeepFightEnding, levelname::LevelNameDeepWardenRoom, text::TextObjective59},
     {StoryBeat::DeepGuardianDefeated, StoryBeat::DeepGuardianDefeated, levelname::LevelNameProgress64Room,
