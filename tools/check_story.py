@@ -617,6 +617,13 @@ VALUE_FILE = "src/progress/StoryValue.h"
 WRITER = "StoryWriter"
 # The test-only setter: no file of the game calls it.
 TEST_SETTER = "SetStoryProgressForTests"
+# The values that are no step, by why they are set, and the files that set each: any other naming of
+# the reasons (another file, another reason, an alias or a cast to one) could write the story past its steps.
+SET_REASONS = {
+    "NewGame": ("src/progress/ProgressRecord.cpp", "src/shell/SaveProgress.cpp", "src/shell/SplashScreen.cpp"),
+    "SlotRead": ("src/shell/SlotFields.cpp",),
+    "DeveloperStart": ("src/rooms/RoomSteps.cpp",),
+}
 # Casts, byte copies and made objects that could write the value behind its type's back, and a rewrite of
 # the access keywords: none in a file that reaches the record (outside the framework, which never sees it).
 BYTE_WRITES = re.compile(r"\b(?:reinterpret_cast|const_cast|bit_cast|memcpy|memmove|memset|construct_at|addressof|"
@@ -626,6 +633,18 @@ C_CAST = re.compile(r"\(\s*(?:const\s+|volatile\s+)*[A-Za-z_][\w:<>]*\s*(?:\*+|&
                     r"(?!(?:const|override|noexcept|final|volatile|try)\b)[&*\w(]")
 # What names the record or its story value: a file without any of these cannot reach the value.
 REACHES = re.compile(r"\b(?:ProgressRecord\w*|StoryProgress|StoryValue)\b")
+
+
+def _reason_problems(rel, text):
+    """Each naming of a reason to set the story in `rel` must be one that file may give, spelled out."""
+    out = []
+    for m in re.finditer(r"\bBecause\b(\s*::\s*(\w+))?", text):
+        reason = m.group(2)
+        if reason is None or rel not in SET_REASONS.get(reason, ()):
+            out.append("%s:%d: sets the story %s, which this file may not: only %s write a value that is no step" % (
+                rel, storyflow.line_of(text, m.start()), "by " + reason if reason else "by a reason it does not spell",
+                ", ".join(sorted({f for files in SET_REASONS.values() for f in files}))))
+    return out
 
 
 def write_problems():
@@ -644,6 +663,8 @@ def write_problems():
             if rel not in (STEP_FILE, STEP_FILE.replace(".cpp", ".h")):
                 out.append("%s:%d: the game calls %s, which only tests may" % (
                     rel, storyflow.line_of(text, m.start()), TEST_SETTER))
+        if rel not in (STEP_FILE, STEP_FILE.replace(".cpp", ".h")):
+            out.extend(_reason_problems(rel, text))
         if rel.startswith("src/fw/") or rel == STEP_FILE or not REACHES.search(text):
             continue
         for m in list(BYTE_WRITES.finditer(text)) + list(C_CAST.finditer(text)):

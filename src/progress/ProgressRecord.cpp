@@ -150,7 +150,7 @@ void ProgressRecord::ResetForNewGame(bool menuOptionFlag) {
     PlayDays = PlayHours = PlayMinutes = PlaySeconds = 0;
     StoryFlag7 = StoryFlag8 = StoryFlag9 = StoryFlag10 = StoryFlag11 = false;
     StoryFlag12 = StoryFlag13 = StoryFlag14 = StoryFlag15 = false;
-    story::Restart(*this);
+    story::Set(*this, StoryBeat::NewGame, story::Because::NewGame);
     if (menuOptionFlag) AcquiredItems.push_back(AcquiredItem::UnlimitedLives);
 }
 

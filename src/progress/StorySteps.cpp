@@ -12,11 +12,20 @@
 
 namespace game {
 
-// The one writer of the story value (StoryValue befriends it): every write of the game is below.
+// The one writer of the story value (StoryValue befriends it): every write of the game goes through
+// Write, which is told why the value is set.
 class StoryWriter {
 public:
-    static void Write(ProgressRecord& record, int value) { record.StoryProgress.value = value; }
+    enum class Why { Step, NewGame, SlotRead, DeveloperStart, TestStart };
+    static void Write(ProgressRecord& record, int value, Why why);
 };
+
+void StoryWriter::Write(ProgressRecord& record, int value, Why why) {
+    record.StoryProgress.value = value;
+    // A step logs its own line with its trigger; of the rest only the developer's start is worth a line.
+    if (why == Why::DeveloperStart)
+        fw::Log::Line(std::string(log::LogStoryValue) + std::to_string(value) + " (the developer's start)");
+}
 
 namespace story {
 
@@ -118,7 +127,7 @@ bool TakeIn(ProgressRecord& record, std::string_view room, int to, Trigger by) {
         ++GameState::RefusedStorySteps;
         return false;
     }
-    StoryWriter::Write(record, to);
+    StoryWriter::Write(record, to, StoryWriter::Why::Step);
     fw::Log::Line(std::string(log::LogStoryValue) + Described(from, to, room, by));
     return true;
 }
@@ -135,16 +144,27 @@ bool Take(int to, Trigger by) {
     return TakeIn(*record, level ? std::string_view(level->Name) : std::string_view(), to, by);
 }
 
-void Restart(ProgressRecord& record) { StoryWriter::Write(record, B::NewGame); }
+namespace {
 
-void PutBackFromSlot(ProgressRecord& record, int value) { StoryWriter::Write(record, value); }
-
-void StartForDeveloper(ProgressRecord& record, int value) {
-    StoryWriter::Write(record, value);
-    fw::Log::Line(std::string(log::LogStoryValue) + std::to_string(value) + " (the developer's start)");
+StoryWriter::Why WhyOf(Because because) {
+    switch (because) {
+        case Because::NewGame:
+            return StoryWriter::Why::NewGame;
+        case Because::SlotRead:
+            return StoryWriter::Why::SlotRead;
+        case Because::DeveloperStart:
+            return StoryWriter::Why::DeveloperStart;
+    }
+    return StoryWriter::Why::NewGame;
 }
 
-void SetStoryProgressForTests(ProgressRecord& record, int value) { StoryWriter::Write(record, value); }
+}  // namespace
+
+void Set(ProgressRecord& record, int value, Because because) { StoryWriter::Write(record, value, WhyOf(because)); }
+
+void SetStoryProgressForTests(ProgressRecord& record, int value) {
+    StoryWriter::Write(record, value, StoryWriter::Why::TestStart);
+}
 
 }  // namespace story
 }  // namespace game

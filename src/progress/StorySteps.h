@@ -70,13 +70,13 @@ bool Take(ProgressRecord& record, const Level& level, int to, Trigger by);
 // The same for the game's record in the current level (none: refused).
 bool Take(int to, Trigger by);
 
-// The values that are no step of the story, each at its one place:
-// a new game, the title and a start that falls back to it begin the story again;
-void Restart(ProgressRecord& record);
-// a continued slot puts back the value it was saved with (its reader has checked the range);
-void PutBackFromSlot(ProgressRecord& record, int value);
-// the developer configuration starts a room at its test value.
-void StartForDeveloper(ProgressRecord& record, int value);
+// The values that are no step of the story, each said by why it is set:
+enum class Because {
+    NewGame,         // a new game, the title and a start that falls back to it begin the story again
+    SlotRead,        // a continued slot puts back the value it was saved with (its reader checked the range)
+    DeveloperStart,  // the developer configuration starts a room at its test value (logged)
+};
+void Set(ProgressRecord& record, int value, Because because);
 // A test that needs a story to start from; it sets the value and does nothing else.
 void SetStoryProgressForTests(ProgressRecord& record, int value);
 

@@ -86,7 +86,8 @@ void CloseGatesSplit(Level& level, float splitX, int slide) {
 
 void EntryRecord(ProgressRecord& p, int developerProgress) {
     if (GameState::PlayerInstance) p.HealthAtLevelStart = GameState::PlayerInstance->Health;
-    if (!GameState::DevelopmentFlag && developerProgress >= 0) story::StartForDeveloper(p, developerProgress);
+    if (!GameState::DevelopmentFlag && developerProgress >= 0)
+        story::Set(p, developerProgress, story::Because::DeveloperStart);
 }
 
 bool FightAhead(ProgressRecord& p, int developerProgress, int lastFought) {

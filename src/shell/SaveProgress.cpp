@@ -468,7 +468,7 @@ bool ShellSaves::SetAsideDamagedSlot(int slot) {
 void ShellSaves::ResetForSlotLoad() {
     if (MainGame::ProgressRecordInstance) {
         MainGame::ProgressRecordInstance->ClearForSlotLoad();
-        story::Restart(*MainGame::ProgressRecordInstance);
+        story::Set(*MainGame::ProgressRecordInstance, StoryBeat::NewGame, story::Because::NewGame);
     }
     if (MainGame::CreditsInstance) MainGame::CreditsInstance->active = false;
     if (MainGame::PauseMenuInstance) MainGame::PauseMenuInstance->IsOpen = false;

@@ -60,7 +60,7 @@ Home<T> InRecord(T ProgressRecord::*member) {
 // The record's story: a continue puts the saved value back through the story's own entry point.
 Home<int> StoryOfTheRecord() {
     return {[](const SlotPlay& p) { return static_cast<int>(p.Record.StoryProgress); },
-            [](SlotPlay& p, const int& value) { story::PutBackFromSlot(p.Record, value); }};
+            [](SlotPlay& p, const int& value) { story::Set(p.Record, value, story::Because::SlotRead); }};
 }
 
 template <class T>

@@ -90,7 +90,8 @@ void SplashScreen::Update(const fw::GameTime& gameTime) {
                 if (Game != nullptr && !MainGame::ContentLoaded) Game->PublishContent();
                 fw::Log::Line(log::LogSplashDone);
                 MainGame::NextLevelName = levelname::LevelNameTitle;
-                if (MainGame::ProgressRecordInstance) story::Restart(*MainGame::ProgressRecordInstance);
+                if (MainGame::ProgressRecordInstance)
+                    story::Set(*MainGame::ProgressRecordInstance, StoryBeat::NewGame, story::Because::NewGame);
                 // A developer run (--developer) starts on the developer start screen instead.
                 if (Owner != nullptr) {
                     Owner->ChangeScreen(Owner->Options().Developer

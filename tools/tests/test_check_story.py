@@ -292,6 +292,11 @@ class CodeFormTest(SourceEdits):
             ("the access keywords rewritten", "#define private public", "'#define private'"),
             ("a writer of its own", "struct StoryWriter {};", "names StoryWriter, the story value's one writer"),
             ("the tests' setter", "story::SetStoryProgressForTests(p, 40);", "the game calls SetStoryProgressForTests"),
+            ("a new game's value in a room", "story::Set(p, 40, story::Because::NewGame);", "sets the story by NewGame"),
+            ("a reason by an alias", "using W = story::Because; story::Set(p, 40, W::SlotRead);",
+             "by a reason it does not spell"),
+            ("a reason by a cast", "story::Set(p, 40, static_cast<story::Because>(1));",
+             "by a reason it does not spell"),
         ]
         for what, planted, message in cases:
             with self.subTest(what):
