@@ -228,14 +228,6 @@ std::vector<std::string> PlayedRooms() {
     return names;
 }
 
-// A value the story can stand at: a new game's, or one a step of the table takes it to (the values
-// between the named ones are held by no play).
-bool StoryCanStandAt(int value) {
-    if (value == StoryBeat::NewGame) return true;
-    const auto steps = story::Steps();
-    return std::any_of(steps.begin(), steps.end(), [value](const story::Step& s) { return s.To == value; });
-}
-
 // Every played room at every story value its doors let a player in, built and heard once for the
 // whole binary: the scenes are plain data, and each test only reads them.
 const std::vector<Scene>& World() {
@@ -249,7 +241,7 @@ const std::vector<Scene>& World() {
             const int first = row ? row->First : StoryBeat::NewGame;
             const int last = row ? row->Last : StoryBeat::StoryEnded;
             for (int story = first; story <= last; ++story) {
-                if (!StoryCanStandAt(story)) continue;
+                if (!roomtest::StoryCanStandAt(story)) continue;
                 // The story is the slot's before the load: the level reader keeps each character to his
                 // stretch of it.
                 MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();

@@ -19,19 +19,14 @@ DropEntrance::DropEntrance(fw::Vector2 position) {
     Depth = 60.0f + static_cast<float>(GameState::SharedRandom.Next(1000)) / 200.0f;
 }
 
-namespace {
-
-const char* DropTarget() {
-    return RoomRulesHere<DropEntrance::Rules>().LeadsToTheFirstDrop ? levelname::LevelNameDropFirst
-                                                                    : levelname::LevelNameDropSecond;
+const char* DropEntrance::TargetHere() {
+    return RoomRulesHere<Rules>().LeadsToTheFirstDrop ? levelname::LevelNameDropFirst : levelname::LevelNameDropSecond;
 }
-
-}  // namespace
 
 void DropEntrance::OnTouch(const std::string&) {
     if (!InputState::DownPressed() || !GameState::PlayerInstance) return;
     // Over a room the story keeps shut the opening is floor like any other: Down does nothing.
-    if (story::ShutNow(DropTarget())) return;
+    if (story::ShutNow(TargetHere())) return;
     GameState::PlaySound(cue::CuePlayerStep, Position);
     GameState::PlayerInstance->Scripted = true;
 }
@@ -48,7 +43,7 @@ void DropEntrance::Update(const fw::GameTime&) {
     } else if (p->Position.Y < Position.Y + 4.0f) {
         p->Position.Y += 1.0f;
     } else {
-        GameState::NextLevelName = DropTarget();
+        GameState::NextLevelName = TargetHere();
         GameState::SwitchPending = true;
         GameState::NextEntryId = DropEntryId;
     }
