@@ -19,7 +19,6 @@
 #include "names/KindNames.h"
 #include "names/StoryBeat.h"
 #include "names/TextNames.h"
-#include "objects/features/ScriptedNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/TransportCapsule.h"
 #include "player/Player.h"
@@ -148,10 +147,6 @@ void DorranAtBridge(const Context& c) {
     }
 }
 
-// Where the foreman's talk leaves Marrow waiting: on the hermit's room's lower floor, on the way a
-// player walks on, so that he comes near her (higher up she would wait out of a walking player's reach).
-constexpr fw::Vector2 MarrowAt{728.0f, 860.0f};
-
 void HaskAtDig(const Context& c) {
     if (Story() != StoryBeat::SentToTheHermit) {
         Put(PositionOf(FindCharacter(cast::LookLamplighter)), text::HaskAtDigOther);
@@ -161,12 +156,7 @@ void HaskAtDig(const Context& c) {
     const fw::Vector2 lamplighter = PositionOf(FindCharacter(cast::LookLamplighter));
     for (size_t i = 0; i < std::size(text::HaskAtDigStory2); ++i)
         Put(i >= 3 ? lamplighter : c.At, text::HaskAtDigStory2[i], i == 5 ? 18 : -1);
-    if (Level* level = GameState::CurrentLevel.get()) {
-        auto marrow = std::make_shared<ScriptedNpc>(MarrowAt);
-        marrow->ScriptId = 770;
-        marrow->TriggerRadius = 100;
-        level->Objects.push_back(marrow);
-    }
+    // Marrow, who went ahead, waits in the detour the foreman marks (its set-up places her).
 }
 
 void PipByStory(const Context& c) {

@@ -33,7 +33,7 @@ constexpr ObjectiveRow Objectives[] = {
      text::TextObjective04},
     // With Wick's gun the way on is through the warden hall, whose last foe moves the story on.
     {StoryBeat::WickGaveHisGift, StoryBeat::WickGaveHisGift, levelname::LevelNameBigFoeRoom, text::TextObjective05},
-    {StoryBeat::WardenHallCleared, StoryBeat::WardenHallCleared, levelname::LevelNameDetourRoom, text::TextObjective03},
+    {StoryBeat::WardenHallCleared, StoryBeat::WardenHallCleared, levelname::LevelNameDetourRoom, text::TextObjective06},
     {StoryBeat::SentToTheWorkshop, StoryBeat::SentToTheWorkshop, levelname::LevelNameProgressSevenRoom,
      text::TextObjective07},
     {StoryBeat::SentToTheLaunchPad, StoryBeat::SentToTheLaunchPad, levelname::LevelNameProgressCapRoom,

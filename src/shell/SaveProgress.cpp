@@ -333,8 +333,6 @@ SaveOutcome ShellSaves::SaveProgress() {
             // A slot never keeps the value of a scene in progress: the save's own steps.
             if (record->StoryProgress == StoryBeat::AmbushSprung)
                 story::Take(StoryBeat::AtTheAmbushHall, story::BySave);
-            if (record->StoryProgress == StoryBeat::SentThroughTheDetour)
-                story::Take(StoryBeat::SmokeBlocksTheTunnel, story::BySave);
             const int slot = ClampSlot(MainGame::CurrentSlot);
             const std::string path = SaveFolder::SlotPath(slot);
             if (MainGame::SlotSummaries[static_cast<size_t>(slot - 1)].LeftInPlace)

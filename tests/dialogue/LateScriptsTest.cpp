@@ -15,7 +15,6 @@
 #include "dialogue/ScriptTextsLate.h"
 #include "enemies/bosses/FinalFortress.h"
 #include "names/StoryBeat.h"
-#include "objects/features/ScriptedNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/TransportCapsule.h"
 #include "progress/StorySteps.h"
@@ -311,16 +310,13 @@ TEST_F(LateScriptsTest, CountedVisitsShareTheCounter) {
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryCounter, 6);
 }
 
-// Script 132, with the player sent to the hermit, leaves a scripted character that runs 770 when the player comes near.
-TEST_F(LateScriptsTest, TheForemanLeavesMarrowWaitingAtTheDig) {
+// Script 132, with the player sent to the hermit, sends him on and calls nobody up in the room: Marrow,
+// who went ahead, waits in the detour the talk marks.
+TEST_F(LateScriptsTest, TheForemanSendsThePlayerOnAndLeavesNobodyBehind) {
     story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::SentToTheHermit);
+    const size_t before = level->Objects.size();
     DialogueScripts::Run(132, {500.0f, 300.0f});
-    ASSERT_FALSE(level->Objects.empty());
-    auto marrow = std::dynamic_pointer_cast<ScriptedNpc>(level->Objects.back());
-    ASSERT_NE(marrow, nullptr);
-    EXPECT_EQ(marrow->ScriptId, 770);
-    EXPECT_EQ(marrow->TriggerRadius, 100);
-    EXPECT_EQ(marrow->Position, fw::Vector2(728.0f, 860.0f));  // on the lower floor, in a walking player's way
+    EXPECT_EQ(level->Objects.size(), before);
     EXPECT_EQ(player->StandPoint, fw::Vector2(392.0f, 256.0f));
 }
 

@@ -21,6 +21,7 @@
 #include "names/LevelNames.h"
 #include "names/StoryBeat.h"
 #include "objects/features/NpcSummonSpot.h"
+#include "objects/features/ScriptedNpc.h"
 #include "objects/features/SimpleNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/ScriptTrigger.h"
@@ -184,6 +185,33 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
         const auto room = RoomAt(c.room, c.story);
         ASSERT_NE(room, nullptr) << c.room;
         EXPECT_EQ(CastOf(SpeakersOf(*room)), c.cast) << c.room << " at story " << c.story;
+    }
+}
+
+// Marrow, whose news moves the story on from the detour's mark, waits in the detour while the map marks
+// it for her, and nowhere else: not in the hermit's room, where the foreman who sends the player on speaks.
+TEST_F(StoryCastTest, MarrowWaitsInTheDetourOnlyWhileTheMapSendsThePlayerThere) {
+    struct Case {
+        const char* room;
+        int story;
+        bool marrow;
+    };
+    const Case cases[] = {
+        {levelname::LevelNameDetourRoom, StoryBeat::SentThroughTheDetour, true},
+        {levelname::LevelNameDetourRoom, StoryBeat::SmokeBlocksTheTunnel, false},
+        {levelname::LevelNameDetourRoom, StoryBeat::WardenHallCleared, false},
+        {levelname::LevelNameHermitRoom, StoryBeat::SentToTheHermit, false},
+        {levelname::LevelNameHermitRoom, StoryBeat::SentThroughTheDetour, false},
+    };
+    for (const Case& c : cases) {
+        const auto room = RoomAt(c.room, c.story);
+        ASSERT_NE(room, nullptr) << c.room;
+        const bool there = std::any_of(room->Objects.begin(), room->Objects.end(), [](const auto& o) {
+            const auto n = std::dynamic_pointer_cast<ScriptedNpc>(o);
+            return n && n->ScriptId == 770;
+        });
+        EXPECT_EQ(there, c.marrow) << c.room << " at story " << c.story;
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, c.story) << "arriving moves nothing";
     }
 }
 

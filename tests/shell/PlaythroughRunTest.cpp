@@ -187,10 +187,10 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
              return t.CrossInto(LevelNameStart);
          },
          StoryBeat::SentToTheHermit},
-        // The lamplighter's talk marks the detour (3); the stranger it calls up in the room moves the story
-        // on to the old mine (4). A save never keeps 3: it keeps 4.
+        // The lamplighter's talk marks the detour (3); Marrow, waiting there, moves the story on (4). Back
+        // in the hermit's room, where the continue finds him.
         {"story 2: he takes a gun and the bombs in the camp's armory; in the hermit's room the lamplighter and "
-         "the stranger send him on",
+         "Marrow in the detour send him on",
          StoryBeat::SentToTheHermit,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
@@ -201,9 +201,11 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
                  return in;
              if (auto talk = t.TalkToThe<TalkingNpc>(132); !talk) return talk;
              if (auto three = t.StoryIs(StoryBeat::SentThroughTheDetour); !three) return three;
-             const auto stranger = levelquery::First<ScriptedNpc>(*MainGame::CurrentLevel);
-             if (!stranger) return ::testing::AssertionFailure() << "the lamplighter calls nobody up";
-             if (auto talk = t.TalkAt(stranger->Position.X); !talk) return talk;
+             if (auto in = t.Route({levelname::LevelNameDetourRoom}); !in) return in;
+             const auto marrow = levelquery::First<ScriptedNpc>(*MainGame::CurrentLevel);
+             if (!marrow) return ::testing::AssertionFailure() << "nobody waits in the detour";
+             if (auto talk = t.TalkAt(marrow->Position.X); !talk) return talk;
+             if (auto back = t.Route({LevelNameHermitRoom}); !back) return back;
              return CheckpointHere();
          },
          StoryBeat::SmokeBlocksTheTunnel},

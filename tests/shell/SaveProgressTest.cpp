@@ -280,9 +280,11 @@ TEST_F(SaveProgressTest, SlotFileIsWrittenOnlyDuringPlayPastTheOpening) {
     }
 }
 
-TEST_F(SaveProgressTest, SavingChangesProgress44And3InTheRunningGame) {
+// The ambush's scene in progress is never kept; the detour's mark is, since Marrow waits there for a
+// player who comes back to it.
+TEST_F(SaveProgressTest, SavingChangesProgress44AndKeeps3InTheRunningGame) {
     for (auto [before, after] : {std::pair{StoryBeat::AmbushSprung, StoryBeat::AtTheAmbushHall},
-                                 std::pair{StoryBeat::SentThroughTheDetour, StoryBeat::SmokeBlocksTheTunnel},
+                                 std::pair{StoryBeat::SentThroughTheDetour, StoryBeat::SentThroughTheDetour},
                                  std::pair{StoryBeat::AmbushFoesStanding, StoryBeat::AmbushFoesStanding}}) {
         story::SetStoryProgressForTests(Record(), before);
         Save();
