@@ -200,11 +200,11 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
     ASSERT_TRUE(ContinueTheChain("PlaythroughToTheSentinel", test::JoinAtTheSentinelGate().Story));
     using Run = PlaythroughToTheGateBossRunTest;
     RunChain<Run>({
-        // 37 lasts only while the scene speaks: a continue then replays it, from 36.
+        // SentinelTalkStarted lasts only while the scene speaks: a continue then replays it, from the value before.
         {"the sentinel gate: where the boss broke through, Brann's scene gives the bombs",
          StoryBeat::SentinelWalkedAway,
          [](Run& t) -> ::testing::AssertionResult {
-             if (auto walk = t.WalkUntilStory(fw::Keys::Right, 37); !walk) return walk;
+             if (auto walk = t.WalkUntilStory(fw::Keys::Right, StoryBeat::SentinelTalkStarted); !walk) return walk;
              if (auto scene = t.PlayUntilStory(StoryBeat::SentDownTheShaft); !scene) return scene;
              if (auto read = t.ReadLinesUnseen(); !read) return read;
              return t.ReceivesTheGift(kGateBossChainThrowItem);

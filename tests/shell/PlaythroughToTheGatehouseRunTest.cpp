@@ -148,14 +148,14 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
     // Out of the hall by its door into the nest, and on foot through the vent shaft, the lower caverns
     // and the mossy steps to the gatehouse. By the mossy steps' door into the gatehouse: the crusher's fight is set up (21), the door's
     // checkpoint takes the slot as he comes in, and the talk that drops the crusher in starts as he
-    // stands on the floor (23). The slot the checkpoint saved is where the crusher's prepared save
+    // stands on the floor (CrusherTalkStarted). The slot the checkpoint saved is where the crusher's prepared save
     // starts; a continue of the gatehouse sets the fight up again from its opening, at the door.
     {
         const InProcessRun::Unseen unseen(game);
         ASSERT_TRUE(Cross(FromTheHallToTheGatehouse()));
         EXPECT_EQ(ThePlayer().Position, fw::Vector2(448.0f, 512.0f));
         EXPECT_TRUE(StepUntil([] { return Talking(); }, ArrivalFrames)) << "the crusher's talk does not start";
-        EXPECT_EQ(Record().StoryProgress, 23);
+        EXPECT_EQ(Record().StoryProgress, StoryBeat::CrusherTalkStarted);
         EXPECT_TRUE(CheckpointHere());
         EXPECT_TRUE(SlotIs(test::JoinBeforeTheCrusher()));
         EXPECT_TRUE(SlotIsThePreparedSave("01_before_the_crusher.sav"));
