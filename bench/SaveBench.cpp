@@ -23,6 +23,7 @@
 #include "objects/structures/Checkpoint.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
@@ -64,7 +65,7 @@ MainGame* InCheckpointRoom() {
         game::TitleScreen::Instance(g.get())->StartNewGame();
         StepInRealTimeUntil(
             *g, [&] { return dynamic_cast<game::GameplayScreen*>(g->CurrentScreen.get()) && LoadsAndFadesDone(); });
-        MainGame::ProgressRecordInstance->StoryProgress = 20;
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, 20);
         MainGame::NextLevelName = "mossy_steps.tmx";
         MainGame::NextEntryId = 0;
         MainGame::SwitchPending = true;

@@ -11,6 +11,9 @@
 namespace {
 
 constexpr const char* LogFileName = "game.log";
+// The exit status of a scripted run (headless, a set number of frames) in which the game refused a story
+// step that no row of the step table declares: the run that met one fails, as a test's would.
+constexpr int RefusedStepsStatus = 3;
 
 }  // namespace
 
@@ -44,6 +47,10 @@ int main(int argc, char** argv) {
     {
         game::MainGame game;
         code = game.Run(options);
+        if (const int refused = game::MainGame::RefusedStorySteps; code == 0 && options.Headless && refused > 0) {
+            fw::Log::Line("scripted run refused " + std::to_string(refused) + " story step(s)");
+            code = RefusedStepsStatus;
+        }
     }
     fw::Log::SetFile("");
     return code;

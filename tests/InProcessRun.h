@@ -28,6 +28,8 @@
 #include "objects/structures/Checkpoint.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryRooms.h"
+#include "progress/StorySteps.h"
 #include "shared/VirtualResolution.h"
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
@@ -322,8 +324,14 @@ protected:
         Step();
     }
 
-    // Through the door with this entry id into the level, as the door leading there asks for it.
+    // Through the door with this entry id into the level, as the door leading there asks for it. A door
+    // opens only while the story opens its room: a run that has not brought the story there starts from
+    // the room's first open value (its starting story, not what the run looks at).
     ::testing::AssertionResult EnterLevel(const std::string& level, int entry) {
+        if (const story::RoomRange* room = story::RoomOf(level);
+            room && MainGame::ProgressRecordInstance &&
+            !story::OpenAt(level, MainGame::ProgressRecordInstance->StoryProgress))
+            story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, room->First);
         MainGame::NextLevelName = level;
         MainGame::NextEntryId = entry;
         MainGame::SwitchPending = true;

@@ -11,20 +11,20 @@
   is (MADE_BY); every effect form of the decoration settings is chosen by some map;
 - every dialogue script is started by something: a map's character, trigger or sign, the level set-up,
   a level script or other code.
-- the story keeps its order in the world: for each story value, the rooms a player reaches from the camp
-  at that value (doors open at it by src/rooms/DoorWindows.cpp, exit zones, warp destinations the code
-  has opened by then, drop entrances, the rooms' scripted level changes) hold no set-up, frame step or
-  character's script that moves the story to anything but its next step (or plays the room's own step
-  again), and no character's script whose words are true only in a stretch of the story (its table
-  row's `First, Last`) is spoken there at a value outside it, the scripts that kinds run by a number of
-  their own counting where the kind is; no save steps it out of order; no room is a hub (more than
-  three doors to rooms of one depth from the camp). The moves are read from the code itself (tools/storyflow.py), a character's script as
-  the room's steps change it; every story write and warp opening of src/ is read by one of the readers
-  or is a problem (unread_writes), and so is a second door window for one room;
-  story_exceptions.txt lists the known breaks, and may only shrink;
+- the world keeps to the story's two tables (tools/storytables.py reads them as data): every map has a
+  row of the rooms' table and every row a map (row_problems); at each story value a player reaches from
+  the camp only rooms the table opens then, every way into a room being shut outside its stretch as the
+  game shuts it (shut_problems); the goal of each value in play, and the room of each step at the values
+  it is taken from, are reached (goal_problems); each step is taken where the map sends the player, or
+  its row says why not (step_place_problems); each step the code names (a room's story::Take, a script's
+  SetStory, a line action's) is a row of the table (step_call_problems); a script that takes a step is
+  spoken only in its step's room (script_problems); a character's words belong to the story values at
+  which he speaks them (place_problems, a character's script as the room's steps change it); nothing but
+  the step file can write the value (write_problems); no room is a hub (more than three doors to rooms of
+  one depth from the camp). story_exceptions.txt lists the known breaks, and may only shrink;
 - no object or foe kind is placed only where nothing happens to it (idle_kinds).
 Run: python3 tools/check_story.py [content folder] [--table]. Prints the level names left without a map
-(with why), with --table the rooms reached at each story value, then one line per problem; exits 1 when
+(with why), with --table the rooms open at a new game and each room's stretch of the story, then one line per problem; exits 1 when
 there is any problem. tools/check_world.py runs it.
 """
 
@@ -38,6 +38,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import gamenames  # noqa: E402
 import storyflow  # noqa: E402
+import storytables  # noqa: E402
 
 ROOT = gamenames.ROOT
 N = gamenames.Names()
@@ -608,119 +609,175 @@ def room_table():
             for steps, k, room in rows}
 
 
-DOOR_WINDOWS = "src/rooms/DoorWindows.cpp"
+# --- the story's writes: only its step function writes it ---------------------------------------------
+
+STEP_FILE = "src/progress/StorySteps.cpp"
+VALUE_FILE = "src/progress/StoryValue.h"
+# The one writer of the story value, befriended by it: a class of that name anywhere else could write it.
+WRITER = "StoryWriter"
+# The test-only setter: no file of the game calls it.
+TEST_SETTER = "SetStoryProgressForTests"
+# The values that are no step, by why they are set, and the files that set each: any other naming of
+# the reasons (another file, another reason, an alias or a cast to one) could write the story past its steps.
+SET_REASONS = {
+    "NewGame": ("src/progress/ProgressRecord.cpp", "src/shell/SaveProgress.cpp", "src/shell/SplashScreen.cpp"),
+    "SlotRead": ("src/shell/SlotFields.cpp",),
+    "DeveloperStart": ("src/rooms/RoomSteps.cpp",),
+}
+# Casts, byte copies and made objects that could write the value behind its type's back, and a rewrite of
+# the access keywords: none in a file that reaches the record (outside the framework, which never sees it).
+BYTE_WRITES = re.compile(r"\b(?:reinterpret_cast|const_cast|bit_cast|memcpy|memmove|memset|construct_at|addressof|"
+                         r"start_lifetime_as|union)\b|\bnew\s*\(|#\s*define\s+(?:private|class|friend)\b")
+# A C-style cast to a pointer or a reference, before what it casts.
+C_CAST = re.compile(r"\(\s*(?:const\s+|volatile\s+)*[A-Za-z_][\w:<>]*\s*(?:\*+|&{1,2})\s*\)\s*"
+                    r"(?!(?:const|override|noexcept|final|volatile|try)\b)[&*\w(]")
+# What names the record or its story value: a file without any of these cannot reach the value.
+REACHES = re.compile(r"\b(?:ProgressRecord\w*|StoryProgress|StoryValue)\b")
 
 
-def door_window_rows():
-    """[(target's level file, first, last, line)] of the table of door windows (DOOR_WINDOWS, the table the
-    game applies at each load), in its order; a row this check cannot read raises StoryReadError naming
-    its line."""
-    ctx = storyflow.Context(storyflow.story_values(), {})
-    text = storyflow.strip_comments(source(DOOR_WINDOWS), keep_strings=True)
-    m = re.search(r"\bDoorWindowRows\s*\[\s*\]\s*=\s*\{", text)
-    if not m:
-        raise storyflow.StoryReadError("%s: no table DoorWindowRows[] to read" % DOOR_WINDOWS, located=True)
-    start = m.end() - 1
-    body = text[start + 1:storyflow._match(text, start, "{", "}") - 1]
-    rows, at = [], 0
-    for row in re.finditer(r"\{([^{}]*)\}", body):
-        line = storyflow.line_of(text, start + 1 + row.start())
-        between = body[at:row.start()].strip(" \t\r\n,")
-        at = row.end()
-        parts = [x.strip() for x in row.group(1).split(",")]
-        name = re.fullmatch(r"(?:levelname::)?(LevelName\w+)|\"([^\"\\]*)\"", parts[0]) if len(parts) == 3 else None
-        first, last = (ctx.number(parts[1]), ctx.number(parts[2])) if name else (None, None)
-        if between or not name or (name.group(1) and name.group(1) not in N.values) or first is None or last is None:
-            raise storyflow.StoryReadError("%s:%d: cannot read the door window %r" % (DOOR_WINDOWS, line, (
-                between + " " + row.group(0)).strip()), located=True)
-        target = N.values[name.group(1)] if name.group(1) else name.group(2)
-        rows.append((N.level_file_name(target), first, last, line))
-    if body[at:].strip(" \t\r\n,"):
-        raise storyflow.StoryReadError("%s:%d: cannot read the door window %r" % (
-            DOOR_WINDOWS, storyflow.line_of(text, start + 1 + at), body[at:].strip()[:60]), located=True)
-    return rows
-
-
-def door_windows():
-    """{target: (first, last)}: the rooms whose doors open only at some story values; of two rows for one
-    room the first, which is the one the game follows (window_problems reports the second)."""
-    found = {}
-    for target, first, last, _ in door_window_rows():
-        found.setdefault(target, (first, last))
-    return found
-
-
-def window_problems():
-    """A second row of the door windows for a room (in whatever spelling of its name)."""
-    seen, out = {}, []
-    for target, first, last, line in door_window_rows():
-        if target in seen:
-            out.append("%s:%d: a second door window for %s (%d-%d); the game follows the first, at line %d" % (
-                DOOR_WINDOWS, line, target, first, last, seen[target]))
-        seen.setdefault(target, line)
+def _reason_problems(rel, text):
+    """Each naming of a reason to set the story in `rel` must be one that file may give, spelled out."""
+    out = []
+    for m in re.finditer(r"\bBecause\b(\s*::\s*(\w+))?", text):
+        reason = m.group(2)
+        if reason is None or rel not in SET_REASONS.get(reason, ()):
+            out.append("%s:%d: sets the story %s, which this file may not: only %s write a value that is no step" % (
+                rel, storyflow.line_of(text, m.start()), "by " + reason if reason else "by a reason it does not spell",
+                ", ".join(sorted({f for files in SET_REASONS.values() for f in files}))))
     return out
 
 
-# --- every write of the story and of the warp menu's locks, and where this check reads it ----------------
-
-ROOM_STEPS = "src/rooms/RoomSteps.cpp"
-ACTIONS = "src/dialogue/DialogueActions.cpp"
-ALT_ACTIONS = "src/dialogue/DialogueBoxAlt.cpp"
-SAVE = ("src/shell/SaveProgress.cpp", "SaveProgress")  # a save's own step of the story, read as one
-# The dialogue's SetStory: each call of it is read as the write it is.
-SET_STORY = ("src/dialogue/ScriptSteps.cpp", "SetStory")
-# Where the story is put back to its start: a new game, a slot's load, the title's.
-RESETS = ("src/progress/ProgressRecord.cpp", "src/shell/SaveProgress.cpp", "src/shell/SplashScreen.cpp")
-# The folders of the kinds whose story steps are their constants (storyflow.boss_moves).
-STEP_KINDS = ("src/enemies/bosses", "src/objects/features")
-# What writes the warp menu's locks besides the readers of warp_unlocks: why each is no way into the world.
-WARP_WRITERS = {
-    "src/shell/SlotFields.cpp": "a slot puts back the destinations it was saved with",
-    "src/progress/Achievements.cpp": "the achievements' own locks",
-    "src/shell/SettingsFile.cpp": "the achievements' own locks",
-}
-WARP_READ = ("src/rooms/LevelSetup.cpp", "src/objects/features/WarpStation.cpp", ACTIONS)
-
-
-def read_files():
-    """The files whose every story write the story readers read (and fail on when they cannot)."""
-    rooms = {"src/rooms/%s.cpp" % ns for pair in room_table().values() for ns in pair if ns}
-    scripts = {rel for rel in source_files("src/dialogue") if os.path.basename(rel).startswith("ScriptTable")}
-    return rooms | scripts | {ROOM_STEPS, ACTIONS, ALT_ACTIONS}
-
-
-def unread_writes():
-    """The story writes and warp-lock writes of src/ that no reader of this check reads, by file and line."""
-    values = storyflow.story_values()
-    read = read_files()
-    kind_steps = set()
-    for folder in STEP_KINDS:
-        for rel in source_files(folder):
-            kind_steps |= set(re.findall(r"constexpr\s+int\s+(\w*Story\w*)\s*=", source(rel)))
+def write_problems():
+    """The places of src/ that could write the story other than through its steps: the writer's name outside
+    the step file and the value's header, the test-only setter called by the game, and, in a file that reaches
+    the record, a cast, a byte copy or a made object that could write the value behind its type's back
+    (the framework layer never sees it)."""
     out = []
     for rel in source_files():
         text = storyflow.strip_comments(source(rel))
-        for at, form in storyflow.write_sites(text):
-            line = storyflow.line_of(text, at)
-            value = re.match(r"\w*\s*=\s*([^;]+);", text[at:].replace("StoryProgress", "", 1))
-            value = value.group(1).strip() if value else ""
-            inside = [name for name, _, s, e in storyflow.definitions(text) if s < at < e]
-            if rel in read:
-                continue  # its readers fail on what they cannot read
-            if rel == SET_STORY[0] and SET_STORY[1] in inside:
-                continue
-            if rel.startswith(STEP_KINDS) and (value in kind_steps or value == "DefeatStory()"):
-                continue
-            if rel in RESETS and storyflow.Context(values, {}).number(value) == 0:
-                continue
-            if rel == SAVE[0] and SAVE[1] in inside:
-                continue
-            out.append("%s:%d: the story check reads no story write of this form here: %r" % (rel, line, form))
-        for m in re.finditer(r"\bUnlocked\s*\[[^\]]*\]\s*=(?!=)|&\s*\w+\s*=\s*[\w:.>\-]*Unlocked\s*\[", text):
-            if rel not in WARP_WRITERS and rel not in WARP_READ:
-                out.append("%s:%d: the story check reads no warp destination opened here: %r" % (
-                    rel, storyflow.line_of(text, m.start()), m.group(0)))
+        for m in re.finditer(r"\b%s\b" % WRITER, text):
+            if rel not in (STEP_FILE, VALUE_FILE):
+                out.append("%s:%d: names %s, the story value's one writer, outside %s" % (
+                    rel, storyflow.line_of(text, m.start()), WRITER, STEP_FILE))
+        for m in re.finditer(r"\b%s\b" % TEST_SETTER, text):
+            if rel not in (STEP_FILE, STEP_FILE.replace(".cpp", ".h")):
+                out.append("%s:%d: the game calls %s, which only tests may" % (
+                    rel, storyflow.line_of(text, m.start()), TEST_SETTER))
+        if rel not in (STEP_FILE, STEP_FILE.replace(".cpp", ".h")):
+            out.extend(_reason_problems(rel, text))
+        if rel.startswith("src/fw/") or rel == STEP_FILE or not REACHES.search(text):
+            continue
+        for m in list(BYTE_WRITES.finditer(text)) + list(C_CAST.finditer(text)):
+            out.append("%s:%d: %r in a file that reaches the progress record could write the story value behind "
+                       "its type's back" % (rel, storyflow.line_of(text, m.start()), m.group(0).strip()))
     return out
+
+
+# --- the story's steps as the code takes them: each names a row of the step table -----------------------
+
+ACTIONS = "src/dialogue/DialogueActions.cpp"
+# The functions that hand a line's action and its value on to the step function; a call of one with a
+# value by its StoryBeat name is a line's step.
+LINE_STEPPERS = ("SetStory", "ShowOnMap")
+TRIGGERS = {"OnArrival": "ARRIVAL", "InFrame": "FRAME"}
+
+
+def _beat(expr, values, constants):
+    """The story value an argument names (StoryBeat::X, B::X, or a constant of the file that does), else None."""
+    expr = expr.strip()
+    m = re.fullmatch(r"(?:StoryBeat|B)::(\w+)", expr)
+    if m:
+        return values.get(m.group(1))
+    return constants.get(expr)
+
+
+def _file_beats(text, values):
+    """{name: value} of the file's constants set to a story value by its name."""
+    return {name: values[beat] for name, beat in re.findall(
+        r"constexpr\s+int\s+(\w+)\s*=\s*(?:StoryBeat|B)::(\w+)\s*;", text) if beat in values}
+
+
+def _calls(text, name):
+    """(offset, [arguments]) of each call of `name` in the text."""
+    for m in re.finditer(r"(?<![\w.>])%s\s*\(" % name, text):
+        if re.search(r"\b(?:void|int|bool)\s+$", text[:m.start()]):
+            continue  # its definition
+        close = storyflow._match(text, m.end() - 1, "(", ")")
+        yield m.start(), [a.strip() for a in storyflow._split_top(text[m.end():close - 1], ",")]
+
+
+def step_call_problems(steps=None):
+    """Each step the code takes where it names the step itself must be a row of the step table: a room's
+    set-up or frame step (story::Take with its record, level, value and trigger), a script's body
+    (SetStory(c, value) in the function of the script's row) and a line's action (SetStory or ShowOnMap by
+    the case of the action's number). A call whose value or trigger it cannot read is a problem too: the
+    game would refuse what no row declares, and this check says so before a player meets it."""
+    steps = storytables.steps() if steps is None else steps
+    values = storyflow.story_values()
+    rooms = storytables.rooms()
+    out = []
+
+    def has(kind, to, room=None, ident=None):
+        return any(st.kind == kind and st.to == to and (room is None or st.room == room) and
+                   (ident is None or st.id == ident) for st in steps)
+
+    by_file = {}
+    for level, pair in room_table().items():
+        for ns in pair:
+            if ns:
+                stem = level[:-len(SUFFIX)]
+                row = rooms.get(stem)
+                by_file.setdefault("src/rooms/%s.cpp" % ns, set()).add(row.second_of if row and row.second_of else stem)
+    for rel, stems in sorted(by_file.items()):
+        text = storyflow.strip_comments(source(rel))
+        constants = _file_beats(text, values)
+        for at, args in _calls(text, "story::Take"):
+            line = storyflow.line_of(text, at)
+            to = _beat(args[2], values, constants) if len(args) == 4 else None
+            kind = TRIGGERS.get(re.sub(r"^story::", "", args[3])) if len(args) == 4 else None
+            if to is None or kind is None:
+                out.append("%s:%d: a step of the story whose value or trigger this check cannot read: %r" % (
+                    rel, line, ", ".join(args)))
+            elif not any(has(kind, to, stem) for stem in stems):
+                out.append("%s:%d: a step to %d by %s in %s that no row of %s declares" % (
+                    rel, line, to, kind.lower(), "/".join(sorted(stems)), storytables.STEPS))
+    functions = {}
+    for rel, sid, fn, _ in script_rows():
+        functions.setdefault((rel, fn), []).append(sid)
+    for rel in sorted({rel for rel, _ in functions}):
+        text = storyflow.strip_comments(source(rel))
+        constants = _file_beats(text, values)
+        defs = storyflow.definitions(text)
+        for at, args in _calls(text, "SetStory"):
+            inside = [name for name, _, s, e in defs if s < at < e]
+            to = _beat(args[1], values, constants) if len(args) == 2 else None
+            ids = functions.get((rel, inside[-1] if inside else None), [])
+            if to is None or not ids:
+                out.append("%s:%d: a script's step whose value or script this check cannot read: %r" % (
+                    rel, storyflow.line_of(text, at), ", ".join(args)))
+            elif not any(has("SCRIPT", to, ident=sid) for sid in ids):
+                out.append("%s:%d: script %s takes the story to %d, which no row of %s declares" % (
+                    rel, storyflow.line_of(text, at), "/".join(map(str, ids)), to, storytables.STEPS))
+    text = storyflow.strip_comments(source(ACTIONS))
+    defs = storyflow.definitions(text)
+    for name in LINE_STEPPERS:
+        for at, args in _calls(text, name):
+            inside = [n for n, _, s, e in defs if s < at < e]
+            if inside and inside[-1] in LINE_STEPPERS:
+                continue  # the hand-over itself
+            cases = re.findall(r"\bcase\s+(\d+)\s*:", text[:at])
+            to = _beat(args[1], values, {}) if len(args) == 2 else None
+            if to is None or not cases:
+                out.append("%s:%d: a line's step whose value or action this check cannot read: %r" % (
+                    ACTIONS, storyflow.line_of(text, at), ", ".join(args)))
+            elif not has("LINE", to, ident=int(cases[-1])):
+                out.append("%s:%d: the line action %s takes the story to %d, which no row of %s declares" % (
+                    ACTIONS, storyflow.line_of(text, at), cases[-1], to, storytables.STEPS))
+    return out
+
+
+# The rooms' shared steps, which give characters their scripts.
+ROOM_STEPS = "src/rooms/RoomSteps.cpp"
 
 
 def warp_openings():
@@ -750,12 +807,6 @@ def warp_openings():
             raise storyflow.StoryReadError("%s: cannot read the warp destination %s" % (rel, name), located=True)
         found.append(("station", warp_names()[int(constants[name])], int(constants[name])))
     return found
-
-
-def save_moves(values):
-    """[(story values, new value)]: the steps a save makes of the story before it writes it (SAVE)."""
-    r = storyflow.reader(source(SAVE[0]), SAVE[1], values, path=SAVE[0])
-    return r.found if r else []
 
 
 def objective_rows():
@@ -789,20 +840,6 @@ def story_variants(values):
             first = ctx.number(m.group(1))
             found.append((N.values[part], frozenset(range(first, storyflow.LAST_STORY + 1)), N.values[m.group(2)]))
     return found
-
-
-def script_moves(values, actions, alt_actions=None, action_unlocks=None):
-    """({script id: [(story values, new value)]}, {script id: [(story values, warp destination)]}) of the
-    dialogue scripts, their lines' actions (of either box) included."""
-    found, unlocks = {}, {}
-    for rel, sid, fn, _ in script_rows():
-        r = storyflow.reader(source(rel), fn, values, actions=actions, alt_actions=alt_actions,
-                             action_unlocks=action_unlocks, path=rel)
-        if r and r.found:
-            found[sid] = r.found
-        if r and r.unlocks:
-            unlocks[sid] = r.unlocks
-    return found, unlocks
 
 
 # The folders of the kinds that may run a script by a number of their own, and the dialogue's own
@@ -892,116 +929,78 @@ def spans(values):
 
 
 class StoryOrder:
-    """Which rooms a player reaches at each story value, and what moves the story there."""
+    """Which rooms a player reaches at each story value, and what his steps and characters do there: the
+    rooms and the steps as the story's tables hold them (storytables), the casts as the maps place them and
+    the rooms' set-ups and frame steps change them (storyflow)."""
 
-    def __init__(self, maps, windows=None):
+    def __init__(self, maps, rooms=None, steps=None):
         self.maps = maps
         self.values = storyflow.story_values()
-        self.beats = sorted(set(self.values.values()))
-        self.windows = door_windows() if windows is None else windows
+        self.rooms = storytables.rooms() if rooms is None else rooms
+        self.steps = storytables.steps() if steps is None else steps
         self.objectives = objective_rows()
-        actions, action_unlocks = storyflow.read_actions(source(ACTIONS), self.values, ACTIONS)
-        alt_actions, _ = storyflow.read_actions(source(ALT_ACTIONS), self.values, ALT_ACTIONS)
-        self.scripts, self.script_unlocks = script_moves(self.values, actions, alt_actions, action_unlocks)
         self.openings = warp_openings()
-        self.saves = save_moves(self.values)
         self.places = script_places()
         self.kind_runs = kind_scripts(self.values)
         # The class of each kind a map may place, by its stored name.
         self.classes = {N.values[k]: cls for rel in (gamenames.OBJECT_CATALOGUE, gamenames.FOE_CATALOGUE)
                         for cls, k in gamenames.catalogue_rows(rel) if k in N.values}
         self.made = {}  # level: [(story values, class)] of what its steps make
-        self.arrivals, self.frames, self.requests, self.removals = {}, {}, {}, {}
+        self.requests, self.removals = {}, {}
         self.changes = {}  # level: the script changes of its steps (storyflow.Reader.changes)
-        self.bosses = {}  # level: [(story values, new value, boss)]: the story steps of the bosses its set-up adds
-        boss_steps = storyflow.boss_moves(os.path.join(ROOT, "src/enemies/bosses"), self.values)
-        # Objects of the level that move the story themselves (the shaft's encounter, the ambush's spawner).
-        boss_steps.update(storyflow.boss_moves(os.path.join(ROOT, "src/objects/features"), self.values))
         steps = storyflow.step_changes(source(ROOM_STEPS), self.values)
-        shared_text = storyflow.strip_comments(source(ROOM_STEPS))
-        storyflow.outside_functions(shared_text, ROOM_STEPS)
-        shared = storyflow.file_setters(shared_text, self.values, storyflow.file_constants(shared_text, self.values),
-                                        actions=actions, alt_actions=alt_actions, path=ROOM_STEPS)
         for level, (setup, frame) in room_table().items():
-            for ns, fn, into in ((setup, "Setup", self.arrivals), (frame, "Frame", self.frames)):
+            for ns, fn in ((setup, "Setup"), (frame, "Frame")):
                 if not ns:
                     continue
                 rel = "src/rooms/%s.cpp" % ns
-                r = storyflow.reader(source(rel), fn, self.values, steps=steps, shared=shared, actions=actions,
-                                     alt_actions=alt_actions, action_unlocks=action_unlocks, path=rel)
+                r = storyflow.reader(source(rel), fn, self.values, steps=steps, path=rel)
                 if r is None:
                     continue
-                into[level] = r.found
                 self.made.setdefault(level, []).extend(r.made)
-                self.bosses.setdefault(level, []).extend(
-                    (w, v, cls) for w, cls in r.made for v in sorted(boss_steps.get(cls, ())))
                 self.removals.setdefault(level, []).extend(r.removals)
                 self.changes.setdefault(level, []).extend(r.changes)
                 self.requests.setdefault(level, []).extend((w, N.values[k]) for w, k in r.requests)
-        # The raises the story expects at one value: a room's frame step or a script that tests for it (a
-        # step by so much from whatever value it is made at tests for none).
-        self.expected = set()
-        for found in list(self.frames.values()) + list(self.scripts.values()):
-            self.expected |= {(min(e[0]), e[1]) for e in found if len(e[0]) == 1 and not isinstance(e, storyflow.Relative)}
-        # The story's steps: the values something in play sets (a save may hold others).
-        every = list(self.arrivals.values()) + list(self.frames.values()) + list(self.scripts.values())
-        self.steps = sorted({e[1] for found in every for e in found if not isinstance(e, storyflow.Relative)} | {0} |
-                            {v for made in self.bosses.values() for _, v, _ in made})
+        # The rooms whose set-up moves the story as the player arrives (the player in one is past the value).
+        self.arrivals = {}
+        for st in self.steps:
+            if st.kind == "ARRIVAL":
+                self.arrivals.setdefault(st.room + SUFFIX, set()).update(range(st.first, st.through + 1))
         self.variants = story_variants(self.values)
         self.reach, self.routes = {}, {}
         self._walk()
 
-    # The rule: the story stays, takes its next step, or plays its own step again (a fight entered anew).
-    def in_order(self, s, v):
-        if v == s or (s, v) in self.expected:
-            return True
-        later = [b for b in self.steps if b > s]
-        if later and v <= later[0] and v > s:
-            return True
-        return v < s and self.objectives.get(v) == self.objectives.get(s)
-
-    def replays(self, name, s, v):
-        """True when the room's own frame steps lead from v to s: entering it again plays its step anew."""
-        seen, todo = set(), [v]
-        while todo:
-            at = todo.pop()
-            for w, nxt in self.frames.get(name, ()):
-                if at in w and nxt not in seen:
-                    seen.add(nxt)
-                    todo.append(nxt)
-        return s in seen
-
-    def door_open(self, target, s):
-        first, last = self.windows.get(target, (0, storyflow.LAST_STORY))
-        return first <= s <= last
+    def open_at(self, level, s):
+        return storytables.open_at(self.rooms, level, s)
 
     def moves_on_arrival(self, level, s):
-        return [v for w, v in self.arrivals.get(level, ()) if s in w and v != s]
+        return s in self.arrivals.get(level, ())
 
     def opened(self, s, reached):
         """The warp destinations (level files) that the rooms reached at story s open: their loads, their
-        own warp stations, and their characters' scripts' lines at s."""
+        own warp stations."""
         warps, out = warp_names(), set()
         for how, level, dest in self.openings:
             if level in reached and level in self.maps and (how == "arrival" or N.KindWarpStation in self.maps[level].kinds):
                 out.add(warps[dest])
-        for name in reached:
-            for c in self.cast(name, s):
-                out |= {warps[d] for sid in c.scripts() for w, d in self.script_unlocks.get(sid, ()) if s in w}
         return out
 
     def links(self, name, s, unlocked):
+        """The rooms the ways of a room lead into at story s: every way (a door, an exit zone, a warp station's
+        listed destinations, a drop, a scene's level change) leads only into a room the story opens then."""
         m = self.maps[name]
-        out = [(t, "door") for t in m.doors if self.door_open(t, s)]
-        out += [(t, "exit") for t in m.exits]
+        out = [(t, "door") for t in m.doors] + [(t, "exit") for t in m.exits]
         if N.KindWarpStation in m.kinds:
             out += [(t, "warp") for t in warp_names() if t in unlocked]
         if N.KindDropEntrance in m.kinds:
             out.append((N.LevelNameDropFirst if name == N.LevelNameDropFirst else N.LevelNameDropSecond, "drop"))
-        # A scene that moves the story as it changes the level leads there past s.
-        if not any(s in w and v != s for w, v in self.frames.get(name, ())):
-            out += [(t, "scene") for w, t in self.requests.get(name, ()) if s in w]
-        return [(self.variant(t, s), how) for t, how in out if self.variant(t, s) in self.maps]
+        out += [(t, "scene") for w, t in self.requests.get(name, ()) if s in w]
+        found = []
+        for t, how in out:
+            loaded = self.variant(t, s)
+            if loaded in self.maps and self.open_at(t, s) and self.open_at(loaded, s):
+                found.append((loaded, how))
+        return found
 
     def variant(self, target, s):
         """The level a request for `target` loads at story s."""
@@ -1044,28 +1043,73 @@ class StoryOrder:
             at = prev
         return " > ".join([CAMP[:-len(SUFFIX)]] + steps[::-1])
 
-    def order_problems(self):
-        found = {}
+    def entered(self, name, s):
+        """True when a player stands in the room at story s: reached, and not moved on by its arrival."""
+        return name in self.reach[s]
+
+    def in_play(self):
+        """The story values a player meets in play: the new game's and every value a step takes the story to
+        from one of them (the others only a save may hold)."""
+        found, todo = {0}, [0]
+        while todo:
+            s = todo.pop()
+            for st in self.steps:
+                if st.first <= s <= st.through and st.to not in found:
+                    found.add(st.to)
+                    todo.append(st.to)
+        return found
+
+    def step_place_problems(self):
+        """Every step happens where the map sends the player: a row marked GOAL is taken in the room the
+        progress record's objective names at each value it is taken from (in play); a row that says why the
+        story moves elsewhere is taken in another room; and at every value in play from which the story
+        moves, a step is taken in the objective's room, unless every step from there says why not."""
+        play, out = self.in_play(), []
+        for st in self.steps:
+            if st.room == storytables.ANY_ROOM:
+                continue
+            goals = sorted({self.objectives.get(s) for s in range(st.first, st.through + 1) if s in play} - {None})
+            if not st.elsewhere and goals != [st.room + SUFFIX]:
+                out.append(("%s | step %d-%d to %d" % (st.room, st.first, st.through, st.to),
+                            "%s:%d: the step to %d (%s) is taken in %s, but the map sends the player to %s then" % (
+                                storytables.STEPS, st.line, st.to, st.what, st.room, ", ".join(goals) or "nowhere")))
+            elif st.elsewhere and goals == [st.room + SUFFIX]:
+                out.append(("%s | step %d-%d to %d" % (st.room, st.first, st.through, st.to),
+                            "%s:%d: the step to %d is taken in the room the map marks: it says GOAL, not why it is "
+                            "elsewhere" % (storytables.STEPS, st.line, st.to)))
+        for s in sorted(play):
+            rows = [st for st in self.steps if st.first <= s <= st.through and st.room != storytables.ANY_ROOM]
+            if rows and all(st.elsewhere for st in rows) is False and not any(
+                    not st.elsewhere and st.room + SUFFIX == self.objectives.get(s) for st in rows):
+                out.append(("story %d | goal" % s, "story %d: the map sends the player to %s, where no step of the "
+                            "story is taken from it" % (s, self.objectives.get(s))))
+        return out
+
+    def shut_problems(self):
+        """A room reached at a story value at which the table keeps it shut (no way should lead there)."""
+        out = []
         for s in range(storyflow.LAST_STORY + 1):
             for name in sorted(self.reach[s]):
-                moved = [(v, "its set-up") for w, v in self.arrivals.get(name, ()) if s in w]
-                if any(v != s for v, _ in moved):
-                    # The player in it stands at the new value (whose own walk checks the rest).
-                    moved = [(v, what) for v, what in moved if not self.replays(name, s, v)]
-                    self.add_found(found, name, s, moved)
-                    continue
-                moved += [(v, "its frame step") for w, v in self.frames.get(name, ()) if s in w]
-                # A boss fights where the story sends the player to it; anywhere else its steps skip the story.
-                if self.objectives.get(s) != name:
-                    moved += [(v, "its %s" % cls) for w, v, cls in self.bosses.get(name, ()) if s in w]
-                moved += self.cast_moves(name, s)
-                self.add_found(found, name, s, moved)
+                if not self.open_at(name, s):
+                    out.append(("%s | shut at %d" % (name, s), "%s: reached at story %d (%s), which the story's rooms "
+                                "keep shut then" % (name, s, self.route(s, name))))
+        return out
+
+    def goal_problems(self):
+        """The room each story value's objective names is reached at that value, and so is the room of each
+        step at each value it is taken from (a save's step is made anywhere)."""
         out = []
-        for (name, what, v), at in sorted(found.items()):
-            s = at[0]
-            out.append(("%s | %s moves the story to %d" % (name, what, v),
-                        "%s: reached at story %s (%s), %s moves the story to %d" %
-                        (name, spans(at), self.route(s, name), what, v)))
+        for s in sorted(self.in_play()):
+            goal = self.objectives.get(s)
+            if goal in self.maps and goal not in self.reach[s]:
+                out.append(("story %d | goal" % s, "story %d: its goal %s is reached by no route from the camp" % (s, goal)))
+        for st in self.steps:
+            if st.room == storytables.ANY_ROOM:
+                continue
+            at = [s for s in range(st.first, st.through + 1) if s in self.in_play() and st.room + SUFFIX not in self.reach[s]]
+            if at:
+                out.append(("%s | step to %d" % (st.room, st.to), "%s: its step to %d (%s) is taken from story %s, "
+                            "when no route from the camp reaches it" % (st.room + SUFFIX, st.to, st.what, spans(at))))
         return out
 
     def cast(self, name, s):
@@ -1088,12 +1132,29 @@ class StoryOrder:
             out += [(sid, "its %s" % cls) for w, sid in self.kind_runs.get(cls, ()) if s in w]
         return out
 
-    def cast_moves(self, name, s):
-        """The story moves of the scripts run in the room at story s."""
-        moved = []
-        for sid, who in self.spoken(name, s):
-            moved += [(v, "script %d of %s" % (sid, who)) for w, v in self.scripts.get(sid, ()) if s in w]
-        return moved
+    def script_problems(self):
+        """A script whose step of the story (its body's or a line's, the step table's rows by the script) the
+        table declares in another room, spoken in a room a player reaches at a value it is taken from: the
+        game would refuse it there, or the script stands where the story does not send the player."""
+        by_script = {}
+        for st in self.steps:
+            if st.script:
+                by_script.setdefault(st.script, []).append(st)
+        found = {}
+        for s in range(storyflow.LAST_STORY + 1):
+            for name in sorted(self.reach[s]):
+                if name != CAMP and self.moves_on_arrival(name, s):
+                    continue  # the player in it stands at the new value (whose own walk checks it)
+                for sid, who in self.spoken(name, s):
+                    for st in by_script.get(sid, ()):
+                        if st.first <= s <= st.through and st.room + SUFFIX != name:
+                            found.setdefault((name, sid, who, st.room, st.to), []).append(s)
+        out = []
+        for (name, sid, who, room, to), at in sorted(found.items()):
+            out.append(("%s | script %d of %s takes a step of %s" % (name, sid, who, room),
+                        "%s: reached at story %s (%s), script %d of %s takes the step to %d, which the story "
+                        "takes in %s" % (name, spans(at), self.route(at[0], name), sid, who, to, room + SUFFIX)))
+        return out
 
     def place_problems(self):
         """A script spoken in a room at a story value outside the stretch its words are true in (its table
@@ -1113,16 +1174,6 @@ class StoryOrder:
                         "%s: reached at story %s (%s), script %d of %s speaks of story %s" % (
                             name, spans(at), self.route(at[0], name), sid, who, place)))
         return out
-
-    def save_problems(self):
-        """A save that moves the story out of its order (a save may be made at every story value)."""
-        return [("a save | %d" % v, "a save at story %s moves the story to %d" % (spans(w), v))
-                for w, v in self.saves if any(not self.in_order(s, v) for s in w)]
-
-    def add_found(self, found, name, s, moved):
-        for v, what in moved:
-            if not self.in_order(s, v) and not self.replays(name, s, v):
-                found.setdefault((name, what, v), []).append(s)
 
     def depths(self):
         depth, todo = {CAMP: 0}, [CAMP]
@@ -1147,21 +1198,10 @@ class StoryOrder:
                                 (name, len(targets), d, ", ".join(sorted(t[:-len(SUFFIX)] for t in targets)))))
         return out
 
-    def waiting_problems(self):
-        """The room each story value's objective names is reached at that value."""
-        out = []
-        for s in self.beats:
-            goal = self.objectives.get(s)
-            if goal in self.maps and goal not in self.reach[s] and goal not in self.entered_past(s):
-                out.append("story %d: its goal %s is reached by no route from the camp" % (s, goal))
-        return out
-
-    def entered_past(self, s):
-        return set()
-
     def problems(self, exceptions=None):
         known = read_exceptions() if exceptions is None else exceptions
-        found = self.order_problems() + self.place_problems() + self.hub_problems() + self.save_problems()
+        found = (self.shut_problems() + self.goal_problems() + self.step_place_problems() + self.script_problems() +
+                 self.place_problems() + self.hub_problems())
         out = [text for key, text in found if key not in known]
         keys = {key for key, _ in found}
         out += ["%s: listed in story_exceptions.txt but no longer found; take it out" % k
@@ -1173,20 +1213,43 @@ class StoryOrder:
         return set().union(*self.reach.values())
 
     def table(self):
-        """Lines of which rooms are reached at which story values."""
+        """Lines of the story's rooms: the rooms open at a new game, then each room's stretch from the table,
+        why, and the story values at which a route from the camp reaches it."""
         rooms = {}
         for s, names in self.reach.items():
             for name in names:
                 rooms.setdefault(name, set()).add(s)
-        return ["%-22s %s" % (name[:-len(SUFFIX)], spans(at)) for name, at in sorted(rooms.items())]
+        first = sorted(r.name for r in self.rooms.values() if not r.screen and not r.second_of and r.first == 0)
+        lines = ["open at a new game: %d rooms: %s" % (len(first), ", ".join(first))]
+        for room in sorted(self.rooms.values(), key=lambda r: (r.first, r.name)):
+            if room.second_of:
+                continue
+            stretch = "screens" if room.screen else "%d-%d" % (room.first, room.last)
+            reached = spans(rooms.get(room.name + SUFFIX, ()))
+            lines.append("%-18s %-8s reached %-10s %s" % (room.name, stretch, reached or "-", room.why))
+        return lines
+
+
+def row_problems(maps, rooms=None):
+    """A map with no row in the story's rooms (no way into it could ask when it opens), and a room's row with
+    no map (a second name or a screen's level needs none)."""
+    rooms = storytables.rooms() if rooms is None else rooms
+    out = ["%s: no row in %s: the story cannot say when a player may enter it" % (name, storytables.ROOMS)
+           for name in sorted(maps) if name[:-len(SUFFIX)] not in rooms]
+    out += ["%s:%d: the row of %s names no map" % (storytables.ROOMS, r.line, r.name) for r in rooms.values()
+            if not r.second_of and not r.screen and r.name + SUFFIX not in maps]
+    return out
 
 
 def problems(content):
     maps = read_maps(content)
     found = missing_maps(maps) + unreached_maps(maps) + unplaced_kinds(maps) + unstarted_scripts(maps)
     try:
-        found += window_problems() + unread_writes()
+        found += row_problems(maps) + write_problems() + step_call_problems()
         order = StoryOrder(maps)
+    except storytables.TableError as e:
+        # A row of the story's tables it cannot read: it says where, and the world is not passed.
+        return found + ["the story check cannot read the story's tables: %s" % e]
     except storyflow.StoryReadError as e:
         # A form of code the check cannot read: it says where, and the world is not passed.
         return found + ["the story check cannot read the code: %s" % e]
@@ -1203,7 +1266,7 @@ def main():
         print("note: " + note)
     if "--table" in sys.argv:
         for line in StoryOrder(maps).table():
-            print("reached: " + line)
+            print("room: " + line)
     for p in found:
         print(p)
     print("story check: %d problems" % len(found))

@@ -49,6 +49,7 @@
 #include "objects/structures/ProximityGate.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 #include "shared/Notices.h"
@@ -80,7 +81,8 @@ const fw::Vector2 ThrowGiftStart{950.0f, 344.0f};
 const fw::Vector2 ThrowGiftVelocity{-6.0f, 1.0f};
 constexpr float HazardsTurnedDegrees = 180.0f;
 
-void SetStory(int value) { scripts::SetStory(value); }
+// The line's own step of the story (story::Take by the action's number).
+void SetStory(int action, int value) { story::Take(value, story::ByLine(action)); }
 
 void Cue(const char* name) { GameState::PlaySound(name, query::CameraPosition()); }
 
@@ -173,8 +175,8 @@ void SendScriptedAway(ScriptedNpc& npc) {
     npc.FrameTimer = 0.0f;
 }
 
-void ShowOnMap(int story) {
-    SetStory(story);
+void ShowOnMap(int action, int story) {
+    SetStory(action, story);
     GameState::ShowTimedHint();
 }
 
@@ -242,21 +244,21 @@ void EarlyAction(int action, Level& level) {
             DropCrusher(level);
             break;
         case 2:
-            SetStory(StoryBeat::CrusherFightStarted);
+            SetStory(action, StoryBeat::CrusherFightStarted);
             Song(song::SongBoss);
             StartCrusher(level);
             break;
         case 3:
-            SetStory(StoryBeat::WickGaveHisGift);
+            SetStory(action, StoryBeat::WickGaveHisGift);
             AddItemPickup(PlayerPosition(), 0);
             break;
         case 4:
             RepositionCharacters(level);
-            SetStory(StoryBeat::SentToTheBeamGuardian);
+            SetStory(action, StoryBeat::SentToTheBeamGuardian);
             AddItemPickup(PlayerPosition(), 12);
             break;
         case 5:
-            SetStory(StoryBeat::FirstGateOpened);
+            SetStory(action, StoryBeat::FirstGateOpened);
             OpenFirstGate(level);
             Cue(cue::CueGateOpens);
             break;
@@ -285,7 +287,7 @@ void EarlyAction(int action, Level& level) {
             break;
         case 11:
             Cue(cue::CueStoryChime);
-            ShowOnMap(StoryBeat::SentBackToTheWorkshop);
+            ShowOnMap(action, StoryBeat::SentBackToTheWorkshop);
             AddCutscene(11, true);
             RemoveFirst<NpcSummonSpot>(level);
             break;
@@ -293,14 +295,16 @@ void EarlyAction(int action, Level& level) {
             RemoveFirstCameraZone(level);
             AddItemPickup(PlayerPosition(), 14);
             LookAhead(query::CameraPosition().X - PlayerPosition().X + LookAheadMargin);
-            ShowOnMap(StoryBeat::SentToTheCore);
+            ShowOnMap(action, StoryBeat::SentToTheCore);
             break;
         case 13:
-            ShowOnMap(StoryBeat::SentToTheHermit);
+            // The hermit marks her room only for a player the elder has sent on: before, it is not open yet;
+            // after, her talk would put the story back.
+            if (scripts::Story() == StoryBeat::SentToTheTerminal) ShowOnMap(action, StoryBeat::SentToTheHermit);
             break;
         case 14: {
             LookAhead(LookAheadX);
-            SetStory(StoryBeat::SentDownTheShaft);
+            SetStory(action, StoryBeat::SentDownTheShaft);
             SetControlsLocked(true);
             auto gift = std::make_shared<FlyingItemPickup>(ThrowGiftStart);
             gift->Parameter = ThrowGiftVelocity;
@@ -317,7 +321,7 @@ void EarlyAction(int action, Level& level) {
 void BossAction(int action, Level& level) {
     switch (action) {
         case 15:
-            ShowOnMap(StoryBeat::SentToTheForge);
+            ShowOnMap(action, StoryBeat::SentToTheForge);
             AddCutscene(10, true);
             break;
         case 16:
@@ -327,11 +331,11 @@ void BossAction(int action, Level& level) {
             AddCutscene(9, true);
             break;
         case 18:
-            ShowOnMap(StoryBeat::SentThroughTheDetour);
+            ShowOnMap(action, StoryBeat::SentThroughTheDetour);
             AddItemPickup(fw::Vector2(412.0f, 276.0f), 20);
             break;
         case 19:
-            SetStory(StoryBeat::ForgeFightStarted);
+            SetStory(action, StoryBeat::ForgeFightStarted);
             Song(song::SongBossWarden);
             StartFirstBoss<ForgeWarden>(1, text::TextBossNameWarden);
             break;
@@ -339,12 +343,12 @@ void BossAction(int action, Level& level) {
             if (auto boss = FirstFoe<GateBossB>()) boss->CurrentAction = GateBossB::WalkAway;
             break;
         case 21:
-            SetStory(StoryBeat::GateBossFightStarted);
+            SetStory(action, StoryBeat::GateBossFightStarted);
             Song(song::SongBossGate);
             StartFirstBoss<GateBoss>(0, text::TextBossNameGatekeeper);
             break;
         case 22:
-            SetStory(StoryBeat::HiveQueenFightStarted);
+            SetStory(action, StoryBeat::HiveQueenFightStarted);
             BossBar(nullptr, text::TextBossNameHive);
             Song(song::SongBoss);
             if (auto boss = FirstFoe<HiveMother>()) {
@@ -357,7 +361,7 @@ void BossAction(int action, Level& level) {
             if (auto encounter = levelquery::First<BossEncounter>(level)) encounter->FoeTimer = FoeStreamStart;
             break;
         case 23:
-            SetStory(StoryBeat::TurretYardPassed);
+            SetStory(action, StoryBeat::TurretYardPassed);
             SetControlsLocked(false);
             break;
         case 24:
@@ -412,20 +416,20 @@ void BossAction(int action, Level& level) {
 void LateAction(int action, Level& level) {
     switch (action) {
         case 28:
-            ShowOnMap(StoryBeat::SentToTheWorkshop);
+            ShowOnMap(action, StoryBeat::SentToTheWorkshop);
             break;
         case 29:
-            ShowOnMap(StoryBeat::SentToTheLaunchPad);
+            ShowOnMap(action, StoryBeat::SentToTheLaunchPad);
             break;
         case 30:
             GameState::PlaySound(cue::CueFoundSomething, PlayerPosition());
-            ShowOnMap(StoryBeat::SentUpTheWatchtower);
+            ShowOnMap(action, StoryBeat::SentUpTheWatchtower);
             break;
         case 31:
             Cue(cue::CueStoryChime);
             break;
         case 32:
-            ShowOnMap(StoryBeat::SentToTheFirstWarp);
+            ShowOnMap(action, StoryBeat::SentToTheFirstWarp);
             break;
         case 33:
             latescenery::StopMachines(level);

@@ -18,6 +18,7 @@
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 
@@ -107,8 +108,7 @@ void DialogueBoxAlt::PerformAction(int action) {
     Level* level = GameState::CurrentLevel.get();
     switch (action) {
         case 1:
-            if (GameState::ProgressRecordInstance)
-                GameState::ProgressRecordInstance->StoryProgress = StoryAfterTurretTalk;
+            story::Take(StoryAfterTurretTalk, story::ByAltLine(action));
             if (player) {
                 player->ControlsLocked = false;
                 player->Facing = -1;

@@ -12,6 +12,7 @@
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shared/GameState.h"
 
 namespace game::scripts {
@@ -72,11 +73,7 @@ void SayAlt(fw::Vector2 anchor, const char* text, int action) {
 
 int Story() { return GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->StoryProgress : 0; }
 
-void SetStory(int value) {
-    if (!GameState::ProgressRecordInstance) return;
-    GameState::ProgressRecordInstance->StoryProgress = value;
-    fw::Log::Line(std::string(log::LogStoryValue) + std::to_string(value));
-}
+void SetStory(const Context& c, int value) { story::Take(value, story::ByScript(c.Id)); }
 
 int Draw(int n) { return GameState::SharedRandom.Next(n); }
 

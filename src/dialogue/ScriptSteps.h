@@ -66,7 +66,8 @@ std::string SpeakerOf(const char* text);
 std::string Built(const char* prefix, const char* word, const char* suffix);
 
 int Story();
-void SetStory(int value);
+// The script's own step of the story (story::Take by the script's id).
+void SetStory(const Context& c, int value);
 // Integer in 0..n-1 of the shared generator.
 int Draw(int n);
 // The player stays where he stands.

@@ -28,7 +28,7 @@ constexpr int GateWalkY = 512;
 constexpr int GatePose = 2;
 
 void BrannToTheGate(const Context& c) {
-    SetStory(StoryBeat::SentToTheTerminal);
+    SetStory(c, StoryBeat::SentToTheTerminal);
     Say(c, text::BrannToTheGateLine1);
     Say(c, text::BrannToTheGateLine2);
     const std::string built =
@@ -86,7 +86,7 @@ void HermitGrotto(const Context& c) {
 
 void HermitsWay(const Context& c) {
     if (Story() != StoryBeat::InFlight) return;
-    SetStory(StoryBeat::LandedAtTheBay);
+    SetStory(c, StoryBeat::LandedAtTheBay);
     if (Player* p = GameState::PlayerInstance.get()) {
         p->RunFrame = 0;  // he stands in his plain pose to speak
         p->ArmAngle = 0;
@@ -96,7 +96,7 @@ void HermitsWay(const Context& c) {
 }
 
 void SmokeDetour(const Context& c) {
-    SetStory(StoryBeat::SmokeBlocksTheTunnel);
+    SetStory(c, StoryBeat::SmokeBlocksTheTunnel);
     Say(c, text::SmokeDetourLine1);
     Say(c, text::SmokeDetourLine2);
     SayAction(c, text::SmokeDetourLine3, 40);

@@ -19,7 +19,6 @@
 #include "names/KindNames.h"
 #include "names/StoryBeat.h"
 #include "names/TextNames.h"
-#include "objects/features/ScriptedNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/TransportCapsule.h"
 #include "player/Player.h"
@@ -113,7 +112,7 @@ void BrannAtLift(const Context& c) {
     };
     if (story == StoryBeat::SentToTheLaunchPad) {
         liftStep();
-        SetStory(StoryBeat::RepairingTheLaunchPad);
+        SetStory(c, StoryBeat::RepairingTheLaunchPad);
         PutAll(c.At, text::BrannAtLiftStory8);
     } else if (story == StoryBeat::RepairingTheLaunchPad) {
         liftStep();
@@ -148,10 +147,6 @@ void DorranAtBridge(const Context& c) {
     }
 }
 
-// Where the foreman's talk leaves Marrow waiting: on the hermit's room's lower floor, on the way a
-// player walks on, so that he comes near her (higher up she would wait out of a walking player's reach).
-constexpr fw::Vector2 MarrowAt{728.0f, 860.0f};
-
 void HaskAtDig(const Context& c) {
     if (Story() != StoryBeat::SentToTheHermit) {
         Put(PositionOf(FindCharacter(cast::LookLamplighter)), text::HaskAtDigOther);
@@ -161,12 +156,7 @@ void HaskAtDig(const Context& c) {
     const fw::Vector2 lamplighter = PositionOf(FindCharacter(cast::LookLamplighter));
     for (size_t i = 0; i < std::size(text::HaskAtDigStory2); ++i)
         Put(i >= 3 ? lamplighter : c.At, text::HaskAtDigStory2[i], i == 5 ? 18 : -1);
-    if (Level* level = GameState::CurrentLevel.get()) {
-        auto marrow = std::make_shared<ScriptedNpc>(MarrowAt);
-        marrow->ScriptId = 770;
-        marrow->TriggerRadius = 100;
-        level->Objects.push_back(marrow);
-    }
+    // Marrow, who went ahead, waits in the detour the foreman marks (its set-up places her).
 }
 
 void PipByStory(const Context& c) {
@@ -182,10 +172,11 @@ void PipByStory(const Context& c) {
         Put(pip, text::PipByStoryStory1Line6);
         Put(c.At, text::PipByStoryStory1Line7);
     } else if (story == StoryBeat::SentToTheHermit) {
+        // Pip alone speaks once the errand is done.
         const fw::Vector2 pip = FirstAwayFrom(cast::LookPip, c.At);
-        Put(c.At, text::PipByStoryStory2Line1);
+        Put(pip, text::PipByStoryStory2Line1);
         Put(pip, text::PipByStoryStory2Line2);
-        Put(c.At, WordBetween(text::PipByStoryStory2Line3Before, 1, text::PipByStoryStory2Line3After));
+        Put(pip, WordBetween(text::PipByStoryStory2Line3Before, 1, text::PipByStoryStory2Line3After));
     } else if (story >= StoryBeat::WardenHallCleared && story <= StoryBeat::SentToTheLaunchPad) {
         const fw::Vector2 pip = FirstAwayFrom(cast::LookPip, c.At);
         const char* const* two =
@@ -376,10 +367,10 @@ void ShaftWind(const Context& c) {
     if (!AlreadySeen(&ProgressRecord::StoryFlag5)) PutAll(c.At, text::ShaftWindLines);
 }
 
-void SootOnNose(const Context&) {
-    // Only the steps it belongs to move on: earlier, the way to the hall is not open yet.
-    if (Story() < StoryBeat::SentUpTheWatchtower || Story() >= StoryBeat::WickSentYouOn) return;
-    SetStory(StoryBeat::WickSentYouOn);
+void SootOnNose(const Context& c) {
+    // Only the step it belongs to moves on: earlier the way to the hall is not open yet, later it is done.
+    if (Story() != StoryBeat::SentUpTheWatchtower) return;
+    SetStory(c, StoryBeat::WickSentYouOn);
     SayAlt(PlayerPosition(), text::SootOnNoseLine);  // the player's own, as he sets out
 }
 
@@ -489,8 +480,8 @@ void NotPeople(const Context&) {
 }
 
 // The stone calls Old Brann's greeting: he waits beside it.
-void BrannWelcomeBack(const Context&) {
-    SetStory(StoryBeat::SentBackThroughTheTunnels);
+void BrannWelcomeBack(const Context& c) {
+    SetStory(c, StoryBeat::SentBackThroughTheTunnels);
     Cue(cue::CueHomecoming, Checkpoint());
     PutAll(PositionOf(FindCharacter(cast::LookOldBrann)), text::BrannWelcomeBackLines);
 }
@@ -536,7 +527,7 @@ void MindThePuddle(const Context&) {
 }
 
 void NearlyThere(const Context& c) {
-    SetStory(StoryBeat::ReactorPowered);
+    SetStory(c, StoryBeat::ReactorPowered);
     for (const char* t : text::NearlyThereLines) PutTo(c.At, c.At, t);
 }
 
@@ -610,14 +601,14 @@ void MawHungry(const Context&) {
 }
 
 // The stone calls Tally's cry: she waits beside it.
-void TallyFeelsTheQuake(const Context&) {
-    SetStory(StoryBeat::MountainShook);
+void TallyFeelsTheQuake(const Context& c) {
+    SetStory(c, StoryBeat::MountainShook);
     Cue(cue::CueMountainShakes, query::CameraPosition());
     Put(PositionOf(FindCharacter(cast::LookTally)), text::TallyFeelsTheQuakeLine, 41);
 }
 
 void RoadClear(const Context& c) {
-    SetStory(StoryBeat::RoadCleared);
+    SetStory(c, StoryBeat::RoadCleared);
     PutAll(c.At, text::RoadClearLines);
 }
 
@@ -693,7 +684,7 @@ constexpr Entry StoryScripts[] = {
     {217, TunnelRumble},
     {218, Gunsmith},
     // Foreman Hask's greeting by the capsule belongs to the landing.
-    {220, HaskByCapsule, B::LandedAtTheBay, B::LandedAtTheBay},
+    {220, HaskByCapsule, B::InFlight, B::LandedAtTheBay},
     {222, TwinsQuarrel},
     {224, VaultWarden},
     {225, HermitByStory},

@@ -135,14 +135,14 @@ inline constexpr const char* VariantWord4B = "her";
 inline constexpr const char* VariantWord5A = "him";
 inline constexpr const char* VariantWord5B = "her";
 
-// --- script 2: Old Brann sends everyone to the gate ---
+// --- script 2: Old Brann sends everyone to the gate, and the player to the old terminal ---
 inline constexpr const char* BrannToTheGateLine1 = "Old Brann: You're awake! The quake shook the whole camp.";
 inline constexpr const char* BrannToTheGateLine2 = "Old Brann: The ember lamps went dark, every last one.";
 inline constexpr const char* BrannToTheGateLine3Before = "Old Brann: The scout said ";
 inline constexpr const char* BrannToTheGateLine3After = " saw fire under the caves.";
 inline constexpr const char* BrannToTheGateLine4 =
-    "Old Brann: We're all heading to the west gate.*\nCome when you're ready.";
-inline constexpr const char* BrannToTheGateLine5 = "Old Brann: And mind the spikes on the way down.";
+    "Old Brann: We'll gather at the west gate.*\nYou, go through the hermit's hollow to the old terminal.";
+inline constexpr const char* BrannToTheGateLine5 = "Old Brann: Its door is in her cellar, down the ladder.";
 
 // --- script 13 and 14: one line each ---
 inline constexpr const char* SentryHaltLine1 = "Sentry: Halt! ...Oh, it's you. Go on.";
@@ -169,7 +169,7 @@ inline constexpr const char* HermitGrottoLine6 = "Kestrel: The lamps went out th
 inline constexpr const char* HermitGrottoLine7 = "Kestrel: Tell us where the fire went.";
 inline constexpr const char* HermitGrottoLine8 = "Hermit Oda: Down. It always goes down.";
 inline constexpr const char* HermitGrottoLine9 = "Hermit Oda: Past the old mine, where the walls glow.";
-inline constexpr const char* HermitGrottoLine10 = "Hermit Oda: Take the tunnels. I'll mark the way on your map.";
+inline constexpr const char* HermitGrottoLine10 = "Hermit Oda: Hask waits in my room, past my landing. I'll mark it.";
 
 // --- script 219: the player alone ---
 inline constexpr const char* HermitsWayLine1 = "Kestrel: This must be the way the hermit meant.";

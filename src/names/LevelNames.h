@@ -22,10 +22,14 @@ inline constexpr const char* LevelFolderPrefix = "maps/";
 inline constexpr const char* LevelNamePartTileSpawns = "grotto";
 
 // --- story objectives (progress record) ---
+// The names are the rooms' roles in the story: a ProgressNRoom is the room the map marks at story N,
+// a WarpRoomN the room that holds the Nth warp station, an AreaNX the Xth room of music area N (below).
+// The file names say what the demo's room is.
 inline constexpr const char* LevelNameTerminalRoom = "terminal.tmx";
 inline constexpr const char* LevelNameHermitRoom = "hermit_room.tmx";
 inline constexpr const char* LevelNameDetourRoom = "detour.tmx";
-inline constexpr const char* LevelNameProgress4Room = "old_mine.tmx";
+// Wick's watchtower: the smoke sends the player to him for his gift.
+inline constexpr const char* LevelNameProgress4Room = "watchtower.tmx";
 inline constexpr const char* LevelNameProgressSevenRoom = "workshop.tmx";
 inline constexpr const char* LevelNameProgressCapRoom = "launch_pad.tmx";
 inline constexpr const char* LevelNameWatchtower = "watchtower.tmx";
@@ -34,6 +38,7 @@ inline constexpr const char* LevelNameGateRoom = "gatehouse.tmx";
 inline constexpr const char* LevelNameProgress24Room = "upper_ruins.tmx";
 inline constexpr const char* LevelNameForgeWardenRoom = "forge_boss.tmx";
 inline constexpr const char* LevelNameWarpRoom3 = "warp_3.tmx";
+// The sentinel's gate, which the map marks from the first gate's opening on.
 inline constexpr const char* LevelNameGateBossBRoom = "sentinel_gate.tmx";
 inline constexpr const char* LevelNameAscentRoom = "ascent.tmx";
 inline constexpr const char* LevelNameDescentRoom = "descent.tmx";
@@ -45,6 +50,7 @@ inline constexpr const char* LevelNameWarpRoom1 = "warp_1.tmx";
 inline constexpr const char* LevelNameDeepWardenRoom = "deep_boss.tmx";
 inline constexpr const char* LevelNameProgress64Room = "archive.tmx";
 inline constexpr const char* LevelNameCoreBossRoom = "core_boss.tmx";
+// The eighth warp station stands in the camp's market.
 inline constexpr const char* LevelNameWarpRoom8 = "camp_market.tmx";
 
 // --- the player ---
@@ -95,6 +101,7 @@ inline constexpr const char* LevelNameArea5A = "vault_hall.tmx";
 inline constexpr const char* LevelNameArea6A = "flooded_vault.tmx";
 inline constexpr const char* LevelNameArea6B = "vault_cistern.tmx";
 inline constexpr const char* LevelNameArea7A = "ash_field.tmx";
+// The sixth warp station stands in the old tower.
 inline constexpr const char* LevelNameWarpRoom6 = "old_tower.tmx";
 inline constexpr const char* LevelNameArea8A = "glass_works.tmx";
 inline constexpr const char* LevelNameArea8B = "glass_kiln.tmx";

@@ -7,12 +7,14 @@
 #include "names/SongNames.h"
 #include "names/StoryBeat.h"
 #include "names/TextNames.h"
+#include "progress/StorySteps.h"
 
 namespace game {
 
 namespace {
 
-// One row per range of story progress values that share both objectives.
+// One row per range of story progress values that share both objectives. Where one text would name what
+// the player does in two different rooms, each room's value has a text of its own.
 struct ObjectiveRow {
     int First;
     int Last;
@@ -27,9 +29,11 @@ constexpr ObjectiveRow Objectives[] = {
     {StoryBeat::SentToTheHermit, StoryBeat::SentToTheHermit, levelname::LevelNameHermitRoom, text::TextObjective02},
     {StoryBeat::SentThroughTheDetour, StoryBeat::SentThroughTheDetour, levelname::LevelNameDetourRoom,
      text::TextObjective03},
-    {StoryBeat::SmokeBlocksTheTunnel, StoryBeat::WickGaveHisGift, levelname::LevelNameProgress4Room,
+    {StoryBeat::SmokeBlocksTheTunnel, StoryBeat::SmokeBlocksTheTunnel, levelname::LevelNameProgress4Room,
      text::TextObjective04},
-    {StoryBeat::WardenHallCleared, StoryBeat::WardenHallCleared, levelname::LevelNameDetourRoom, text::TextObjective03},
+    // With Wick's gun the way on is through the warden hall, whose last foe moves the story on.
+    {StoryBeat::WickGaveHisGift, StoryBeat::WickGaveHisGift, levelname::LevelNameBigFoeRoom, text::TextObjective05},
+    {StoryBeat::WardenHallCleared, StoryBeat::WardenHallCleared, levelname::LevelNameDetourRoom, text::TextObjective06},
     {StoryBeat::SentToTheWorkshop, StoryBeat::SentToTheWorkshop, levelname::LevelNameProgressSevenRoom,
      text::TextObjective07},
     {StoryBeat::SentToTheLaunchPad, StoryBeat::SentToTheLaunchPad, levelname::LevelNameProgressCapRoom,
@@ -48,7 +52,7 @@ constexpr ObjectiveRow Objectives[] = {
     {StoryBeat::AtTheGatehouse, StoryBeat::AtTheGatehouse, levelname::LevelNameGateRoom, text::TextObjective19},
     {StoryBeat::CrusherFightStarted, StoryBeat::CrusherTalkStarted, levelname::LevelNameGateRoom,
      text::TextObjective22},
-    {StoryBeat::CrusherDefeated, StoryBeat::CrusherDefeated, levelname::LevelNameProgress24Room, text::TextObjective19},
+    {StoryBeat::CrusherDefeated, StoryBeat::CrusherDefeated, levelname::LevelNameProgress24Room, text::TextObjective24},
     {StoryBeat::SentToTheForge, StoryBeat::ForgeTalkStarted, levelname::LevelNameForgeWardenRoom,
      text::TextObjective25},
     {StoryBeat::ForgeGuardianDefeated, StoryBeat::ForgeGuardianDefeated, levelname::LevelNameWarpRoom3,
@@ -64,10 +68,10 @@ constexpr ObjectiveRow Objectives[] = {
     {StoryBeat::HiveQueenArrived, StoryBeat::HiveQueenFightStarted, levelname::LevelNameDescentRoom,
      text::TextObjective37},
     {StoryBeat::HiveQueenDefeated, StoryBeat::GateBossTalkStarted, levelname::LevelNameGateBossRoom,
-     text::TextObjective37},
+     text::TextObjective41},
     {StoryBeat::GateBossDefeated, StoryBeat::GateBossDefeated, levelname::LevelNameProgress49Room,
      text::TextObjective49},
-    {StoryBeat::ReactorPowered, StoryBeat::ReactorPowered, levelname::LevelNameGateBossBRoom, text::TextObjective49},
+    {StoryBeat::ReactorPowered, StoryBeat::ReactorPowered, levelname::LevelNameGateBossBRoom, text::TextObjective50},
     {StoryBeat::AfterTheReactorTalk, StoryBeat::AfterTheReactorTalk, levelname::LevelNameGateBossBRoom,
      text::TextObjective51},
     {StoryBeat::SentToTheBeamGuardian, StoryBeat::BeamFightEnding, levelname::LevelNameChainedMawRoom,
@@ -75,15 +79,15 @@ constexpr ObjectiveRow Objectives[] = {
     {StoryBeat::BeamGuardianDefeated, StoryBeat::BeamGuardianDefeated, levelname::LevelNameWarpRoom5,
      text::TextObjective56},
     {StoryBeat::MountainShook, StoryBeat::MountainShook, levelname::LevelNameDetourRoom, text::TextObjective30},
-    {StoryBeat::SentToTheFirstWarp, StoryBeat::SentToTheFirstWarp, levelname::LevelNameWarpRoom1,
+    {StoryBeat::SentToTheFirstWarp, StoryBeat::SentToTheFirstWarp, levelname::LevelNameWarpRoom6,
      text::TextObjective58},
     {StoryBeat::RoadCleared, StoryBeat::DeepFightEnding, levelname::LevelNameDeepWardenRoom, text::TextObjective59},
     {StoryBeat::DeepGuardianDefeated, StoryBeat::DeepGuardianDefeated, levelname::LevelNameProgress64Room,
-     text::TextObjective59},
+     text::TextObjective63},
     {StoryBeat::InTheArchive, StoryBeat::InTheArchive, levelname::LevelNameProgress64Room, text::TextObjective64},
     {StoryBeat::SentToTheCore, StoryBeat::CoreFightEnding, levelname::LevelNameCoreBossRoom, text::TextObjective65},
     {StoryBeat::CoreGuardianDefeated, StoryBeat::CoreGuardianDefeated, levelname::LevelNameWarpRoom8,
-     text::TextObjective65},
+     text::TextObjective69},
     {StoryBeat::SentBackToTheWorkshop, StoryBeat::SentBackToTheWorkshop, levelname::LevelNameProgressSevenRoom,
      text::TextObjective70},
     {StoryBeat::StoryEnded, StoryBeat::StoryEnded, levelname::LevelNameStart, text::TextObjective71},
@@ -146,7 +150,7 @@ void ProgressRecord::ResetForNewGame(bool menuOptionFlag) {
     PlayDays = PlayHours = PlayMinutes = PlaySeconds = 0;
     StoryFlag7 = StoryFlag8 = StoryFlag9 = StoryFlag10 = StoryFlag11 = false;
     StoryFlag12 = StoryFlag13 = StoryFlag14 = StoryFlag15 = false;
-    StoryProgress = StoryBeat::NewGame;
+    story::Set(*this, StoryBeat::NewGame, story::Because::NewGame);
     if (menuOptionFlag) AcquiredItems.push_back(AcquiredItem::UnlimitedLives);
 }
 

@@ -10,6 +10,7 @@
 #include "fw/Math.h"
 #include "names/StoryBeat.h"
 #include "progress/ItemRecord.h"
+#include "progress/StoryValue.h"
 
 namespace game {
 
@@ -35,7 +36,8 @@ public:
     bool CheckpointReached = false;
     std::string CheckpointMarker;
     std::string CheckpointSong;
-    int StoryProgress = StoryBeat::NewGame;
+    // Written only by the story's steps (progress/StorySteps.h): every change is a declared step.
+    StoryValue StoryProgress;
     fw::Vector2 CheckpointPosition{448.0f, 748.0f};
     int PlayClockMs = 0;
     int PlayDays = 0;

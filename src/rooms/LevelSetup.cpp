@@ -81,8 +81,8 @@ void LevelSetup::Run(Level& level, int entryId) {
     LinkDispensers(level);
     KeepCharactersToTheirStretch(level, progress->StoryProgress);
     if (const rooms::Room* room = rooms::Find(level.Name); room && room->Setup) room->Setup(level, *progress, entryId);
+    // Again after the set-up, which may have moved the story on (an arrival's step).
     KeepCharactersToTheirStretch(level, progress->StoryProgress);
-    rooms::FitDoorsToTheStory(level, progress->StoryProgress);
     WarpUnlocks(level);
 }
 

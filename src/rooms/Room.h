@@ -37,9 +37,6 @@ struct Room {
 const Room* Find(const std::string& levelName);
 // Every row of the table, in table order.
 std::span<const Room> All();
-// Opens the level's doors into rooms whose stretch of the story holds `story` and shuts the others
-// (rooms/DoorWindows.cpp's table); doors into rooms the table does not name are left as they are.
-void FitDoorsToTheStory(Level& level, int story);
 
 }  // namespace rooms
 }  // namespace game

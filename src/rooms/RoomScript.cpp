@@ -15,11 +15,6 @@ void RoomScript::Update(const fw::GameTime& gameTime) {
     const std::shared_ptr<Player> playerHeld = GameState::PlayerInstance;
     const std::shared_ptr<ProgressRecord> progressHeld = GameState::ProgressRecordInstance;
     if (!levelHeld || !playerHeld || !progressHeld) return;
-    // A story step made in the room opens (or shuts) its doors at once, not at the next visit.
-    if (progressHeld->StoryProgress != DoorStory) {
-        DoorStory = progressHeld->StoryProgress;
-        rooms::FitDoorsToTheStory(*levelHeld, DoorStory);
-    }
     const rooms::Room* room = rooms::Find(levelHeld->Name);
     if (!room || !room->Frame) return;
     rooms::RoomFrame frame{*levelHeld, *playerHeld, *progressHeld, Timer, gameTime.ElapsedGameTime.Milliseconds()};

@@ -11,8 +11,7 @@ class RoomScript final : public LevelScript {
 public:
     void Update(const fw::GameTime& gameTime) override;
 
-    int Timer = 0;       // ms between two debris showers in the credits level
-    int DoorStory = -1;  // the story value the level's doors were last fitted to after its load
+    int Timer = 0;  // ms between two debris showers in the credits level
 };
 
 }  // namespace game

@@ -18,6 +18,8 @@
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
+#include "rooms/Room.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 #include "ui/Hud.h"
@@ -84,7 +86,8 @@ void CloseGatesSplit(Level& level, float splitX, int slide) {
 
 void EntryRecord(ProgressRecord& p, int developerProgress) {
     if (GameState::PlayerInstance) p.HealthAtLevelStart = GameState::PlayerInstance->Health;
-    if (!GameState::DevelopmentFlag && developerProgress >= 0) p.StoryProgress = developerProgress;
+    if (!GameState::DevelopmentFlag && developerProgress >= 0)
+        story::Set(p, developerProgress, story::Because::DeveloperStart);
 }
 
 bool FightAhead(ProgressRecord& p, int developerProgress, int lastFought) {
@@ -158,10 +161,11 @@ void HoldForScene(Player& p, int facing) {
     p.ControlsLocked = true;
 }
 
-void BossArrival(Player& p, int& story, int talkStarted, int script, fw::Vector2 talkAt) {
+void BossArrival(RoomFrame& f, int talkStarted, int script, fw::Vector2 talkAt) {
+    Player& p = f.Hero;
     p.ResetAbilities();
     DialogueScripts::Run(script, talkAt);
-    story = talkStarted;
+    story::Take(f.Record, f.Room, talkStarted, story::InFrame);
     // After the talk's own start, which may set a longer wait of its own.
     p.ActivityTimer = playertuning::ActivityHoldFrames;
     PlaySong(song::SongBoss);

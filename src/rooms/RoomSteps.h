@@ -23,6 +23,8 @@ class SplittingObject;
 
 namespace rooms {
 
+struct RoomFrame;
+
 // The entry the core's ride arrives by in the ride's end room.
 inline constexpr int RideEndEntry = 9;
 // The entry the shaft's rooms are arrived at by, riding the moving floor.
@@ -78,8 +80,9 @@ void ShutGatesAround(Level& level, float at);
 // A scene's opening: the player stops where he stands, turned to `facing`, his controls locked.
 void HoldForScene(Player& p, int facing);
 // A boss room's arrival: the player's abilities stop, the boss's talk (`script`) starts at `talkAt`,
-// the story moves on to `talkStarted`, his idle waits as after an action and the boss song starts.
-void BossArrival(Player& p, int& story, int talkStarted, int script, fw::Vector2 talkAt);
+// the story steps on to `talkStarted` (the room's frame step), his idle waits as after an action and
+// the boss song starts.
+void BossArrival(RoomFrame& f, int talkStarted, int script, fw::Vector2 talkAt);
 // A scripted character steps into the scene.
 void ShowUp(ScriptedNpc& npc);
 int Draw(int min, int max);

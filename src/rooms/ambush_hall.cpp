@@ -12,6 +12,7 @@
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
@@ -19,7 +20,7 @@
 namespace game::rooms::ambush_hall {
 
 // The ambush's characters have this look; past the ambush each turns into a foe when a draw below
-// kTurnChanceOutOf comes out above kGoneAtMost, else it is gone.
+// TurnChanceOutOf comes out above GoneAtMost, else it is gone.
 constexpr int AmbusherLook = 17;
 constexpr int TurnChanceOutOf = 10;
 constexpr int GoneAtMost = 4;
@@ -43,15 +44,15 @@ void Setup(Level& level, ProgressRecord& p, int) {
             return true;
         });
     } else {
-        p.StoryProgress = StoryBeat::AtTheAmbushHall;
+        story::Take(p, level, StoryBeat::AtTheAmbushHall, story::OnArrival);
     }
 }
 
 void Frame(RoomFrame& f) {
     Player& p = f.Hero;
-    int& story = f.Record.StoryProgress;
-    if (p.Position.X > SpringFromX && p.Position.X < SpringToX && story == StoryBeat::AtTheAmbushHall) {
-        story = StoryBeat::AmbushSprung;
+    if (p.Position.X > SpringFromX && p.Position.X < SpringToX &&
+        f.Record.StoryProgress == StoryBeat::AtTheAmbushHall) {
+        story::Take(f.Record, f.Room, StoryBeat::AmbushSprung, story::InFrame);
         p.ResetAbilities();
         if (const auto npc = levelquery::First<WanderingNpc>(f.Room)) {
             npc->Talking = true;
@@ -62,7 +63,7 @@ void Frame(RoomFrame& f) {
         p.ControlsLocked = true;
         DialogueScripts::Run(AmbushScript, fw::Vector2(p.Position.X, TalkY));
     }
-    if (story == StoryBeat::AmbushSprung) {
+    if (f.Record.StoryProgress == StoryBeat::AmbushSprung) {
         p.ActivityTimer = playertuning::ActivityHoldFrames;
         HoldCamera(AmbushCamera);
     }

@@ -6,6 +6,7 @@
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/CameraZone.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
@@ -18,7 +19,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
         levelquery::RemoveEvery<CameraZone>(level, [](const CameraZone&) { return true; });
         level.CameraZones.clear();
     } else {
-        p.StoryProgress = StoryBeat::InTheArchive;
+        story::Take(p, level, StoryBeat::InTheArchive, story::OnArrival);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "player/Player.h"
 #include "player/ThrownObject.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
@@ -39,7 +40,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
         level.GiveRoomRules<FallingCrate::Rules>().CratesOfItsOwn = true;
     }
     if (FightAhead(p, StoryBeat::BeamGuardianTalkStarted, StoryBeat::BeamFightEnding)) {
-        p.StoryProgress = StoryBeat::AtTheBeamGuardian;
+        story::Take(p, level, StoryBeat::AtTheBeamGuardian, story::OnArrival);
         levelquery::ForEvery<ProximityGate>(level, [](ProximityGate& g) {
             if (g.Position.X >= EntryGatesLeftOfX) return;
             g.Side = -1;
@@ -59,9 +60,8 @@ void Setup(Level& level, ProgressRecord& p, int) {
 
 void Frame(RoomFrame& f) {
     Player& p = f.Hero;
-    int& story = f.Record.StoryProgress;
-    if (story == StoryBeat::AtTheBeamGuardian && p.Position.Y >= HallFloorY && p.OnGround) {
-        BossArrival(p, story, StoryBeat::BeamGuardianTalkStarted, TalkScript, p.Position);
+    if (f.Record.StoryProgress == StoryBeat::AtTheBeamGuardian && p.Position.Y >= HallFloorY && p.OnGround) {
+        BossArrival(f, StoryBeat::BeamGuardianTalkStarted, TalkScript, p.Position);
         levelquery::ForEvery<ProximityGate>(f.Room, [](ProximityGate& g) {
             g.Side = -1;
             g.Closed = true;

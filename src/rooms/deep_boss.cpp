@@ -9,6 +9,7 @@
 #include "objects/structures/RotatingPlatform.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameQuery.h"
@@ -38,7 +39,7 @@ constexpr float HeldCameraX = 960.0f;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (FightAhead(p, StoryBeat::DeepGuardianTalkStarted, StoryBeat::DeepFightEnding)) {
-        p.StoryProgress = StoryBeat::AtTheDeepGuardian;
+        story::Take(p, level, StoryBeat::AtTheDeepGuardian, story::OnArrival);
         CloseGatesSplit(level, GateSideSplitX, GateBarHeight);
         RemoveShops(level);
         auto boss = std::make_shared<DeepWarden>(BossAt);
@@ -65,14 +66,13 @@ void Setup(Level& level, ProgressRecord& p, int) {
 void Frame(RoomFrame& f) {
     Level& level = f.Room;
     Player& p = f.Hero;
-    int& story = f.Record.StoryProgress;
-    if (story == StoryBeat::AtTheDeepGuardian && p.Position.X < MeetLeftOfX && p.OnGround) {
+    if (f.Record.StoryProgress == StoryBeat::AtTheDeepGuardian && p.Position.X < MeetLeftOfX && p.OnGround) {
         fw::Vector2 point = PlatformCentre;
         int platforms = 0;
         levelquery::ForEvery<RotatingPlatform>(level, [&](RotatingPlatform& r) {
             if (++platforms == TalkPlatform) point = r.Position + TalkFromPlatform;
         });
-        BossArrival(p, story, StoryBeat::DeepGuardianTalkStarted, TalkScript, point);
+        BossArrival(f, StoryBeat::DeepGuardianTalkStarted, TalkScript, point);
         p.Suspended = true;
         ShutGatesAround(level, GatesAroundX);
     }

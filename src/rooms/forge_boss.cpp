@@ -8,6 +8,7 @@
 #include "objects/features/ScriptedNpc.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
@@ -28,7 +29,7 @@ constexpr int TalkScript = 232;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (FightAhead(p, StoryBeat::ForgeFightStarted, StoryBeat::ForgeTalkStarted)) {
-        p.StoryProgress = StoryBeat::AtTheForge;
+        story::Take(p, level, StoryBeat::AtTheForge, story::OnArrival);
         AddFoe(level, std::make_shared<ForgeWarden>(BossAt));
         CloseGatesSplit(level, GateSideSplitX, GateBarHeight);
         RemoveShops(level);
@@ -41,9 +42,8 @@ void Setup(Level& level, ProgressRecord& p, int) {
 void Frame(RoomFrame& f) {
     Level& level = f.Room;
     Player& p = f.Hero;
-    int& story = f.Record.StoryProgress;
-    if (story == StoryBeat::AtTheForge && p.Position.Y >= ForgeFloorY && p.OnGround) {
-        BossArrival(p, story, StoryBeat::ForgeTalkStarted, TalkScript, p.Position);
+    if (f.Record.StoryProgress == StoryBeat::AtTheForge && p.Position.Y >= ForgeFloorY && p.OnGround) {
+        BossArrival(f, StoryBeat::ForgeTalkStarted, TalkScript, p.Position);
         if (const auto npc = levelquery::FirstWhere<ScriptedNpc>(
                 level, [](const ScriptedNpc& n) { return n.Position.X < HelperLeftOfX; }))
             ShowUp(*npc);

@@ -9,6 +9,7 @@
 #include "objects/structures/ArenaGate.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
@@ -29,7 +30,7 @@ constexpr int TalkScript = 668;
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (FightAhead(p, StoryBeat::GateBossFightStarted, StoryBeat::GateBossTalkStarted)) {
-        p.StoryProgress = StoryBeat::AtTheGateBoss;
+        story::Take(p, level, StoryBeat::AtTheGateBoss, story::OnArrival);
         auto boss = std::make_shared<GateBoss>(BossAt);
         auto [left, right] = AddArenaGates(level);
         boss->LeftGate = left;
@@ -47,9 +48,8 @@ void Setup(Level& level, ProgressRecord& p, int) {
 void Frame(RoomFrame& f) {
     Level& level = f.Room;
     Player& p = f.Hero;
-    int& story = f.Record.StoryProgress;
-    if (story == StoryBeat::AtTheGateBoss && p.Position.Y >= ArenaFloorY && p.OnGround) {
-        BossArrival(p, story, StoryBeat::GateBossTalkStarted, TalkScript, p.Position);
+    if (f.Record.StoryProgress == StoryBeat::AtTheGateBoss && p.Position.Y >= ArenaFloorY && p.OnGround) {
+        BossArrival(f, StoryBeat::GateBossTalkStarted, TalkScript, p.Position);
         levelquery::ForEvery<ScriptedNpc>(level, [](ScriptedNpc& npc) {
             if (npc.Position.X < HelpersLeftOfX) ShowUp(npc);
         });

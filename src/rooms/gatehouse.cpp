@@ -6,6 +6,7 @@
 #include "objects/features/ScriptedNpc.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
@@ -26,7 +27,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
     if (level.Name == levelname::LevelNameGateRoom)
         level.GiveRoomRules<ProximityGate::Rules>().TwinLevel = levelname::LevelNameGateRoomAlt;
     if (FightAhead(p, StoryBeat::CrusherFightStarted, StoryBeat::CrusherTalkStarted)) {
-        p.StoryProgress = StoryBeat::AtTheGatehouse;
+        story::Take(p, level, StoryBeat::AtTheGatehouse, story::OnArrival);
         CloseGatesSplit(level, GateSideSplitX, GateBarHeight);
         RemoveShops(level);
     } else {
@@ -39,9 +40,8 @@ void Setup(Level& level, ProgressRecord& p, int) {
 void Frame(RoomFrame& f) {
     Level& level = f.Room;
     Player& p = f.Hero;
-    int& story = f.Record.StoryProgress;
-    if (story == StoryBeat::AtTheGatehouse && p.Position.Y >= GatehouseFloorY && p.OnGround) {
-        BossArrival(p, story, StoryBeat::CrusherTalkStarted, TalkScript, p.Position);
+    if (f.Record.StoryProgress == StoryBeat::AtTheGatehouse && p.Position.Y >= GatehouseFloorY && p.OnGround) {
+        BossArrival(f, StoryBeat::CrusherTalkStarted, TalkScript, p.Position);
         if (const auto npc = levelquery::First<ScriptedNpc>(level)) ShowUp(*npc);
         ShutGatesAround(level, GatehouseMiddleX);
     }

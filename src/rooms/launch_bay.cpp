@@ -12,6 +12,7 @@
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
@@ -47,7 +48,7 @@ void StartFlight(Level& level, ProgressRecord& p) {
         player->Facing = -1;
         player->Aim = 0;
     }
-    p.StoryProgress = StoryBeat::InFlight;
+    story::Take(p, level, StoryBeat::InFlight, story::OnArrival);
 }
 
 void Setup(Level& level, ProgressRecord& p, int) {
@@ -66,11 +67,10 @@ void Setup(Level& level, ProgressRecord& p, int) {
 // Set down on the ground after the flight, the player hears the landing's talk.
 void Frame(RoomFrame& f) {
     Player& p = f.Hero;
-    int& story = f.Record.StoryProgress;
-    if (story == StoryBeat::InFlight && p.Position.Y > LandedBelowY && p.OnGround) {
+    if (f.Record.StoryProgress == StoryBeat::InFlight && p.Position.Y > LandedBelowY && p.OnGround) {
         p.ResetAbilities();
         DialogueScripts::Run(LandingScript, p.Position + LandingTalkFromPlayer);
-        story = StoryBeat::LandedAtTheBay;
+        story::Take(f.Record, f.Room, StoryBeat::LandedAtTheBay, story::InFrame);
         p.ActivityTimer = playertuning::ActivityHoldFrames;
     }
 }

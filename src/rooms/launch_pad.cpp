@@ -7,6 +7,7 @@
 #include "objects/structures/TransportCapsule.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
@@ -22,7 +23,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
     // The capsule's journey starts here: standing inside, the action button closes it over him.
     level.GiveRoomRules<TransportCapsule::Rules>().ClosesOnAction = true;
     if (!GameState::DevelopmentFlag) return;  // the story's character steps belong to that configuration
-    if (p.StoryProgress > PadBoardingStory) p.StoryProgress = PadBoardingStory;
+    if (p.StoryProgress > PadBoardingStory) story::Take(p, level, PadBoardingStory, story::OnArrival);
 }
 
 // The capsule's cover opening under a scripted player at the boarding's step: off to the flight.
@@ -31,7 +32,7 @@ void Frame(RoomFrame& f) {
     if (f.Record.StoryProgress == PadBoardingStory && capsule && capsule->CoverOffset > CoverOpeningPast &&
         f.Hero.Scripted) {
         Request(levelname::LevelNameFlightRoom, 0);
-        f.Record.StoryProgress = StoryBeat::CraftBoarded;
+        story::Take(f.Record, f.Room, StoryBeat::CraftBoarded, story::InFrame);
     }
 }
 

@@ -1,8 +1,7 @@
-// The lookout: who stands there follows the story. Tally waits while the story is at the lift, where her
-// talk marks the workshop (the level file keeps her to it); the ember stone stands by the far wall only
-// once the Ember's light is home.
-// At any other story value the room is empty: nobody stands there mute or early. (The dawn after the
-// mountain shook is watched from the detour.)
+// The lookout: who stands there follows the story. Tally keeps her charts there early in the story (the
+// level file keeps her to it; at the lift she waits in the detour, where the map sends the player); the
+// ember stone stands by the far wall only once the Ember's light is home. (The dawn after the mountain
+// shook is watched from the detour.)
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "names/StoryBeat.h"

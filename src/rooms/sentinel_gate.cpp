@@ -16,6 +16,7 @@
 #include "objects/structures/SlidingDoor.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 
@@ -51,9 +52,9 @@ bool Inside(fw::Vector2 at, const Box& box) {
 
 void Setup(Level& level, ProgressRecord& p, int) {
     if (p.StoryProgress == StoryBeat::AtTheSentinelGate || p.StoryProgress == StoryBeat::SentinelTalkStarted)
-        p.StoryProgress = StoryBeat::SentinelWalkedAway;
+        story::Take(p, level, StoryBeat::SentinelWalkedAway, story::OnArrival);
     if (p.StoryProgress < StoryBeat::AtTheSentinelGate) {
-        p.StoryProgress = StoryBeat::AtTheSentinelGate;
+        story::Take(p, level, StoryBeat::AtTheSentinelGate, story::OnArrival);
         if (Player* player = ThePlayer()) player->ControlsLocked = true;
         auto boss = std::make_shared<GateBossB>(SentinelAt);
         AddFoe(level, boss);
@@ -73,7 +74,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
 void Frame(RoomFrame& f) {
     Level& level = f.Room;
     Player& p = f.Hero;
-    int& story = f.Record.StoryProgress;
+    const int story = f.Record.StoryProgress;
     if (story == StoryBeat::AtTheSentinelGate) {
         p.Position.X = static_cast<float>(level.PlayfieldColumn * Level::CellSize + HeldInFromLeft);
         if (!level.Foes.empty()) {
@@ -92,7 +93,7 @@ void Frame(RoomFrame& f) {
         if (p.Position.X >= GateTalkFromX) {
             HoldForScene(p, 1);
             DialogueScripts::Run(GateTalkScript, GateTalkAt);
-            story = StoryBeat::SentinelTalkStarted;
+            story::Take(f.Record, level, StoryBeat::SentinelTalkStarted, story::InFrame);
         }
     } else if (story == StoryBeat::SentinelTalkStarted) {
         HoldCamera(GateTalkCamera);

@@ -2,14 +2,16 @@
 #include "names/StoryBeat.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
 
 namespace game::rooms::shrine {
 
-void Setup(Level&, ProgressRecord& p, int) {
-    if (p.StoryProgress < StoryBeat::WardenHallCleared) p.StoryProgress = StoryBeat::WardenHallCleared;
+void Setup(Level& level, ProgressRecord& p, int) {
+    if (p.StoryProgress < StoryBeat::WardenHallCleared)
+        story::Take(p, level, StoryBeat::WardenHallCleared, story::OnArrival);
     if (GameState::PlayerInstance) GameState::PlayerInstance->Lives = 21;
 }
 

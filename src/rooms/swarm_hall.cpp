@@ -8,6 +8,7 @@
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
@@ -28,7 +29,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
     // Under the first name the sentries they drop leave no loot.
     if (level.Name == levelname::LevelNameWaveRoom) level.GiveRoomRules<Sentry::Rules>().DropNoLoot = true;
     if (FightAhead(p, StoryBeat::SwarmFightStarted, StoryBeat::SwarmFightEnding)) {
-        p.StoryProgress = StoryBeat::AtTheSwarmHall;
+        story::Take(p, level, StoryBeat::AtTheSwarmHall, story::OnArrival);
         CloseGates(
             level, [](const ProximityGate&) { return -1; },
             [](const ProximityGate& g) {
@@ -44,9 +45,8 @@ void Setup(Level& level, ProgressRecord& p, int) {
 
 void Frame(RoomFrame& f) {
     Player& p = f.Hero;
-    int& story = f.Record.StoryProgress;
-    if (story == StoryBeat::AtTheSwarmHall && p.Position.X >= SwarmMeetX)
-        BossArrival(p, story, StoryBeat::SwarmFightStarted, TalkScript, p.Position);
+    if (f.Record.StoryProgress == StoryBeat::AtTheSwarmHall && p.Position.X >= SwarmMeetX)
+        BossArrival(f, StoryBeat::SwarmFightStarted, TalkScript, p.Position);
 }
 
 }  // namespace game::rooms::swarm_hall

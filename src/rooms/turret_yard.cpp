@@ -13,6 +13,7 @@
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
@@ -48,7 +49,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
     if (warned) {
         turret->Enabled = 0;
     } else {
-        p.StoryProgress = StoryBeat::TurretKeeperWarning;
+        story::Take(p, level, StoryBeat::TurretKeeperWarning, story::OnArrival);
         if (Player* player = ThePlayer()) player->ControlsLocked = true;
         DialogueScripts::Run(WarningScript, TurretAt);
     }
@@ -67,7 +68,7 @@ void Setup(Level& level, ProgressRecord& p, int) {
 void Frame(RoomFrame& f) {
     Level& level = f.Room;
     Player& p = f.Hero;
-    int& story = f.Record.StoryProgress;
+    const int story = f.Record.StoryProgress;
     if (story == StoryBeat::TurretKeeperWarning) {
         const DialogueBoxAlt* box = GameState::DialogueBoxAltInstance.get();
         const bool talking = box && !box->Lines.empty();
@@ -84,7 +85,7 @@ void Frame(RoomFrame& f) {
     } else if (story == StoryBeat::TurretKeeperWarned && p.Position.X < ComeBackPastX) {
         HoldForScene(p, -1);
         DialogueScripts::Run(SendOffScript, fw::Vector2(p.Position.X - SendOffTalkBehind, SendOffTalkY));
-        story = StoryBeat::SentDownTheShaft;
+        story::Take(f.Record, level, StoryBeat::SentDownTheShaft, story::InFrame);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "objects/structures/ExtendingBarrier.h"
 #include "objects/structures/LeverPanel.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"
 #include "shared/GameState.h"
@@ -25,7 +26,7 @@ void Setup(Level& level, ProgressRecord&, int) { level.GiveRoomRules<LeverPanel:
 
 void Frame(RoomFrame& f) {
     Level& level = f.Room;
-    int& story = f.Record.StoryProgress;
+    const int story = f.Record.StoryProgress;
     const auto npc = levelquery::First<TalkingNpc>(level);
     if (story == StoryBeat::WardenHallCleared) {
         if (npc && npc->Frame > 0 && npc->Pose == LeverPose) {
@@ -39,7 +40,7 @@ void Frame(RoomFrame& f) {
     } else if (story < StoryBeat::WardenHallCleared && level.Foes.empty()) {
         // Only a story that has not reached this room's beat moves on: its foes come back on
         // every visit, and clearing them again later must not set a further story back.
-        story = StoryBeat::WardenHallCleared;
+        story::Take(f.Record, level, StoryBeat::WardenHallCleared, story::InFrame);
         SoundAtCamera(cue::CueFoesCleared);
         GameState::ShowTimedHint();
         if (GameState::HudInstance) GameState::HudInstance->ShowNotification(text::TextFoesCleared, fw::Color::White());

@@ -76,6 +76,10 @@ MAIN_GAME_STATE(std::atomic<int>, FadeMode, 0)            // 0 black, 1 FadeText
 MAIN_GAME_STATE(int, LoadingTextCounter, 0)
 MAIN_GAME_STATE(int, UpdatesPerSecond, 0)
 MAIN_GAME_STATE(int, DrawsPerSecond, 0)
+// Story steps no row of the step table declares, and level changes into rooms the story keeps shut:
+// each is refused and counted, and every test run fails on a count above 0.
+MAIN_GAME_STATE(std::atomic<int>, RefusedStorySteps, 0)
+MAIN_GAME_STATE(std::atomic<int>, RefusedRoomEntries, 0)
 // The services the application implements for the layers below it, registered at start-up and in the reset.
 // Each an interface (shared/MapHint.h, shared/ApplicationServices.h) held as <Interface>Instance.
 MAIN_GAME_STATE(MapHint*, MapHintInstance, nullptr)

@@ -32,6 +32,7 @@
 #include "progress/Achievements.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SongTable.h"
+#include "progress/StoryRooms.h"
 #include "rooms/LevelSetup.h"
 #include "shared/Camera.h"
 #include "shell/CheckpointTrial.h"
@@ -195,6 +196,17 @@ void EndTheLostLife() {
     if (MainGame::LoopingCue && MainGame::LoopingCue->IsPlaying()) MainGame::LoopingCue->Stop(true);
 }
 
+// A room of the world that the story keeps shut at its value is no place to load, whichever way asked
+// for it (a door, an exit, a drop, a warp, a scene, a continue): the load is refused as a failed one is,
+// and the refusal is counted (each way in should have stopped short of it). A name no row of the
+// story's rooms names is no room of the world; its load is the reader's to fail or not.
+bool ShutByTheStory(const std::string& name, int story) {
+    if (!story::ShutAt(name, story)) return false;
+    fw::Log::Line(std::string(log::LogRoomShut) + name + " at story " + std::to_string(story));
+    ++MainGame::RefusedRoomEntries;
+    return true;
+}
+
 // Where he comes into the level, before its set-up runs; a respawn's fresh life is given here, so that
 // the set-up reads what he arrives with.
 void ArriveAtEntry(Level& level, Player& player, int entryId) {
@@ -214,6 +226,10 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
 
     const std::shared_ptr<Player> player = PlayerInstance;
     const std::shared_ptr<ProgressRecord> progress = ProgressRecordInstance;
+    const int story = progress ? static_cast<int>(progress->StoryProgress) : 0;
+    int nextEntry = NextEntryId;
+    const std::string name = LevelEntry::StoryVariant(levelName, story, nextEntry);
+    if (ShutByTheStory(name, story)) return false;
     // A roll that ended rewinds, so the next ending plays it from its opening.
     if (CreditsInstance) CreditsInstance->Stop();
     if (player) {
@@ -242,10 +258,8 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     LevelTime = 0.0f;
     if (player) ClearTransientPlayerState(*player);
 
-    int nextEntry = NextEntryId;
-    std::vector<Camera::Placement> placements;
-    const std::string name = LevelEntry::StoryVariant(levelName, progress ? progress->StoryProgress : 0, nextEntry);
     NextEntryId = nextEntry;
+    std::vector<Camera::Placement> placements;
     std::shared_ptr<Level> level = LevelReader::Load(name);
     if (!level) return false;
     CurrentLevel = level;

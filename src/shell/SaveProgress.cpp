@@ -28,6 +28,7 @@
 #include "player/WeaponKinds.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SlotSummary.h"
+#include "progress/StorySteps.h"
 #include "shared/SaveService.h"
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
@@ -329,9 +330,9 @@ SaveOutcome ShellSaves::SaveProgress() {
         outcome = SaveOutcome::Failed;
         const uint64_t number = ++gSlotSaves;
         try {
-            if (record->StoryProgress == StoryBeat::AmbushSprung) record->StoryProgress = StoryBeat::AtTheAmbushHall;
-            if (record->StoryProgress == StoryBeat::SentThroughTheDetour)
-                record->StoryProgress = StoryBeat::SmokeBlocksTheTunnel;
+            // A slot never keeps the value of a scene in progress: the save's own steps.
+            if (record->StoryProgress == StoryBeat::AmbushSprung)
+                story::Take(StoryBeat::AtTheAmbushHall, story::BySave);
             const int slot = ClampSlot(MainGame::CurrentSlot);
             const std::string path = SaveFolder::SlotPath(slot);
             if (MainGame::SlotSummaries[static_cast<size_t>(slot - 1)].LeftInPlace)
@@ -465,7 +466,7 @@ bool ShellSaves::SetAsideDamagedSlot(int slot) {
 void ShellSaves::ResetForSlotLoad() {
     if (MainGame::ProgressRecordInstance) {
         MainGame::ProgressRecordInstance->ClearForSlotLoad();
-        MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::NewGame;
+        story::Set(*MainGame::ProgressRecordInstance, StoryBeat::NewGame, story::Because::NewGame);
     }
     if (MainGame::CreditsInstance) MainGame::CreditsInstance->active = false;
     if (MainGame::PauseMenuInstance) MainGame::PauseMenuInstance->IsOpen = false;

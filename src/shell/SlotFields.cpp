@@ -18,6 +18,7 @@
 #include "player/WeaponKinds.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SlotSummary.h"
+#include "progress/StorySteps.h"
 #include "shell/MainGame.h"
 #include "shell/SlotFile.h"
 #include "ui/ValuePanel.h"
@@ -54,6 +55,12 @@ template <class T>
 Home<T> InRecord(T ProgressRecord::*member) {
     return {[member](const SlotPlay& p) { return p.Record.*member; },
             [member](SlotPlay& p, const T& value) { p.Record.*member = value; }};
+}
+
+// The record's story: a continue puts the saved value back through the story's own entry point.
+Home<int> StoryOfTheRecord() {
+    return {[](const SlotPlay& p) { return static_cast<int>(p.Record.StoryProgress); },
+            [](SlotPlay& p, const int& value) { story::Set(p.Record, value, story::Because::SlotRead); }};
 }
 
 template <class T>
@@ -261,26 +268,26 @@ void AddClockAndPlayer(std::vector<SlotField>& fields) {
 // Where a continue starts, and the story's progress. A checkpoint level that could
 // leave the level folder, or that is no room of play, is not stored.
 void AddCheckpointAndStory(std::vector<SlotField>& fields) {
-    fields.insert(fields.end(),
-                  {
-                      Int("checkpoint x", &SlotData::CheckpointX, Within(-WorldLimit, WorldLimit),
-                          {[](const SlotPlay& p) { return fw::Trunc(p.ContinuePosition.X); },
-                           [](SlotPlay& p, const int& x) { p.Record.CheckpointPosition.X = static_cast<float>(x); }}),
-                      Int("checkpoint y", &SlotData::CheckpointY, Within(-WorldLimit, WorldLimit),
-                          {[](const SlotPlay& p) { return fw::Trunc(p.ContinuePosition.Y); },
-                           [](SlotPlay& p, const int& y) { p.Record.CheckpointPosition.Y = static_cast<float>(y); }}),
-                      Text("checkpoint level", &SlotData::CheckpointLevel,
-                           {[](const SlotPlay& p) { return p.ContinueLevel; },
-                            [](SlotPlay& p, const std::string& level) {
-                                if (!SlotFile::IsPlayableLevelName(level)) return;
-                                p.Record.CheckpointLevel = level;
-                                p.Record.CheckpointReached = true;
-                            }}),
-                      Text("checkpoint marker", &SlotData::CheckpointMarker, InRecord(&R::CheckpointMarker)),
-                      Int("story progress", &SlotData::StoryProgress, Within(0, R::StoryProgressCount - 1),
-                          InRecord(&R::StoryProgress)),
-                      Text("checkpoint song", &SlotData::CheckpointSong, InRecord(&R::CheckpointSong)),
-                  });
+    fields.insert(
+        fields.end(),
+        {
+            Int("checkpoint x", &SlotData::CheckpointX, Within(-WorldLimit, WorldLimit),
+                {[](const SlotPlay& p) { return fw::Trunc(p.ContinuePosition.X); },
+                 [](SlotPlay& p, const int& x) { p.Record.CheckpointPosition.X = static_cast<float>(x); }}),
+            Int("checkpoint y", &SlotData::CheckpointY, Within(-WorldLimit, WorldLimit),
+                {[](const SlotPlay& p) { return fw::Trunc(p.ContinuePosition.Y); },
+                 [](SlotPlay& p, const int& y) { p.Record.CheckpointPosition.Y = static_cast<float>(y); }}),
+            Text("checkpoint level", &SlotData::CheckpointLevel,
+                 {[](const SlotPlay& p) { return p.ContinueLevel; },
+                  [](SlotPlay& p, const std::string& level) {
+                      if (!SlotFile::IsPlayableLevelName(level)) return;
+                      p.Record.CheckpointLevel = level;
+                      p.Record.CheckpointReached = true;
+                  }}),
+            Text("checkpoint marker", &SlotData::CheckpointMarker, InRecord(&R::CheckpointMarker)),
+            Int("story progress", &SlotData::StoryProgress, Within(0, R::StoryProgressCount - 1), StoryOfTheRecord()),
+            Text("checkpoint song", &SlotData::CheckpointSong, InRecord(&R::CheckpointSong)),
+        });
 }
 
 // The file stores story flags 1 to 15 in this order.

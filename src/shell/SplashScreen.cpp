@@ -14,6 +14,7 @@
 #include "names/StoryBeat.h"
 #include "names/TextNames.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shared/Camera.h"
 #include "shared/GameQuery.h"
 #include "shared/VirtualResolution.h"
@@ -90,7 +91,7 @@ void SplashScreen::Update(const fw::GameTime& gameTime) {
                 fw::Log::Line(log::LogSplashDone);
                 MainGame::NextLevelName = levelname::LevelNameTitle;
                 if (MainGame::ProgressRecordInstance)
-                    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::NewGame;
+                    story::Set(*MainGame::ProgressRecordInstance, StoryBeat::NewGame, story::Because::NewGame);
                 // A developer run (--developer) starts on the developer start screen instead.
                 if (Owner != nullptr) {
                     Owner->ChangeScreen(Owner->Options().Developer

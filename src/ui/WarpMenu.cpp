@@ -8,6 +8,7 @@
 #include "names/StoryBeat.h"
 #include "names/TextNames.h"
 #include "player/Player.h"
+#include "progress/StoryRooms.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
@@ -50,14 +51,27 @@ fw::Rectangle WarpMenu::Button(int destination) const {
     return fw::Rectangle(x, y, ButtonSize, ButtonSize);
 }
 
+bool WarpMenu::Listed(int destination) const {
+    if (destination < 0 || destination >= DestinationCount) return false;
+    const auto i = static_cast<size_t>(destination);
+    return Unlocked[i] && !story::ShutNow(LevelNames[i]);
+}
+
 int WarpMenu::MarkedDestination(int p) const {
     using B = StoryBeat;
-    if (p == B::SentBackThroughTheTunnels || p == B::MountainShook || p == B::SentBackToTheWorkshop) return 0;
-    if (p >= B::SentToTheFirstWarp && p <= B::CoreFightStarted) return Unlocked[6] ? 6 : 5;
-    if (p >= B::TurretYardPassed && p <= B::BeamFightEnding) return 3;
-    if (p < B::ForgeGuardianDefeated && Unlocked[1]) return 1;
-    if (p == B::CoreGuardianDefeated) return 7;
-    return -1;
+    const auto open = [this, p](int d) { return !story::ShutAt(LevelNames[static_cast<size_t>(d)], p); };
+    int marked = -1;
+    if (p == B::SentBackThroughTheTunnels || p == B::MountainShook || p == B::SentBackToTheWorkshop)
+        marked = 0;
+    else if (p >= B::SentToTheFirstWarp && p <= B::CoreFightStarted)
+        marked = Unlocked[6] && open(6) ? 6 : 5;
+    else if (p >= B::TurretYardPassed && p <= B::BeamFightEnding)
+        marked = 3;
+    else if (p < B::ForgeGuardianDefeated && Unlocked[1])
+        marked = 1;
+    else if (p == B::CoreGuardianDefeated)
+        marked = 7;
+    return marked >= 0 && open(marked) ? marked : -1;
 }
 
 void WarpMenu::Update(const fw::GameTime& gameTime) {
@@ -66,7 +80,7 @@ void WarpMenu::Update(const fw::GameTime& gameTime) {
     const fw::Vector2 tap = InputState::TouchPositions();
     if (tap.X >= 0.0f) {
         for (int i = 0; i < DestinationCount; ++i) {
-            if (!Unlocked[static_cast<size_t>(i)] || !Button(i).Contains(tap)) continue;
+            if (!Listed(i) || !Button(i).Contains(tap)) continue;
             if (Selected == i) {
                 Travel();
             } else {
@@ -93,15 +107,15 @@ void WarpMenu::StepSelection() {
         WarpCue(cue::CueWarpSelect);
         ++Selected;
         if (Selected > DestinationCount - 1) Selected = 0;
-        if (!Unlocked[static_cast<size_t>(Selected)]) Selected = 0;
+        if (!Listed(Selected)) Selected = 0;
     } else if (InputState::UpTapped() || InputState::LeftTapped()) {
         WarpCue(cue::CueWarpSelect);
         --Selected;
         if (Selected < 0) {
-            // The highest unlocked destination; with none unlocked the selection stays at 0.
+            // The highest listed destination; with none listed the selection stays at 0.
             Selected = 0;
             for (int i = DestinationCount - 1; i >= 1; --i) {
-                if (Unlocked[static_cast<size_t>(i)]) {
+                if (Listed(i)) {
                     Selected = i;
                     break;
                 }
@@ -113,9 +127,9 @@ void WarpMenu::StepSelection() {
 void WarpMenu::Travel() {
     if (Selected < 0 || Selected >= DestinationCount) return;
     const std::string& name = LevelNames[static_cast<size_t>(Selected)];
-    // A locked destination (the selection rests on the first one while it is locked) is nowhere to go.
-    if (!Unlocked[static_cast<size_t>(Selected)] ||
-        (GameState::CurrentLevel && GameState::CurrentLevel->Name == name)) {
+    // A destination the menu does not list (the selection rests on the first one while it is not) is
+    // nowhere to go.
+    if (!Listed(Selected) || (GameState::CurrentLevel && GameState::CurrentLevel->Name == name)) {
         WarpCue(cue::CueWarpRefuse);
         return;
     }

@@ -1,5 +1,5 @@
-// The warp menu: a map of the eight warp destinations, opened at a warp station. A tap selects an
-// unlocked destination and a second tap (or confirm) travels there; the direction inputs step
+// The warp menu: a map of the eight warp destinations, opened at a warp station. A tap selects a
+// listed destination (unlocked, its room open in the story) and a second tap (or confirm) travels there; the direction inputs step
 // through the destinations. The unlock flags are progress, saved with the slot.
 #pragma once
 
@@ -35,8 +35,12 @@ public:
 
     // The touch button of a destination on the virtual screen.
     fw::Rectangle Button(int destination) const;
-    // The destination the story points to next, or -1.
+    // The destination the story points to next, or -1 (a station whose room the story keeps shut at
+    // that value is none).
     int MarkedDestination(int storyProgress) const;
+    // The menu lists a destination (its icon, its button, a step onto it, travel to it) while it is
+    // unlocked and the story opens its room at the story's value now.
+    bool Listed(int destination) const;
 
     std::shared_ptr<fw::Texture2D> MapTexture;
     std::shared_ptr<fw::Texture2D> IconTexture;

@@ -1,5 +1,6 @@
-// The warp menu's drawing: backdrop, title, the map with an icon per unlocked destination, the
-// blinking highlight and objective marker, the selected destination's name and the close label.
+// The warp menu's drawing: backdrop, title, the map with an icon per listed destination, the
+// blinking highlight and objective marker, the selected destination's name (while it is listed) and the
+// close label.
 #include "fw/SpriteBatch.h"
 #include "fw/SpriteFont.h"
 #include "fw/Texture2D.h"
@@ -36,12 +37,13 @@ void WarpMenu::Draw(fw::SpriteBatch& batch) {
                           fw::Color::White() * 0.6f, DepthWarpMap);
     auto iconAt = [this](int i) { return fw::Vector2(640.0f, 360.0f) + IconOffsets[static_cast<size_t>(i)]; };
     for (int i = 0; i < DestinationCount; ++i) {
-        if (!Unlocked[static_cast<size_t>(i)]) continue;
+        if (!Listed(i)) continue;
         menu::DrawPicture(batch, IconTexture,
                           fw::Rectangle(0, WarpIconRow(i) * WarpCellHeight, WarpCellWidth, WarpCellHeight), iconAt(i),
                           fw::Color::White(), DepthWarpIcon, WarpIconScale);
     }
-    const bool valid = Selected >= 0 && Selected < DestinationCount;
+    // Only a listed destination is highlighted and named: the menu never names a station it does not offer.
+    const bool valid = Selected >= 0 && Selected < DestinationCount && Listed(Selected);
     const bool shown = BlinkTimer < BlinkShownMs;
     if (valid && shown)
         menu::DrawPicture(

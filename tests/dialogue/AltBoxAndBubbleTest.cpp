@@ -22,6 +22,9 @@ DialogueBoxAlt& Alt() { return *MainGame::DialogueBoxAltInstance; }
 
 // A line of n characters after its label takes about n x 25 ms plus 120 held frames, with no input.
 TEST_F(AltBoxTest, PlaysByItselfAndHoldsACompleteLine120Frames) {
+    // Its action 1 is the turret keeper's warning read: the turret yard's step.
+    level->Name = "turret_yard.tmx";
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::TurretKeeperWarning);
     Alt().AddActionLine("A: ", "A: abcd", 1, {900, 400});
     Alt().AddLine("B: ", "B: next", {900, 400});
     int frames = 0;

@@ -6,6 +6,7 @@
 #include "dialogue/DialogueScripts.h"
 #include "names/CueNames.h"
 #include "names/StoryBeat.h"
+#include "progress/StorySteps.h"
 
 namespace game::dialoguetest {
 namespace {
@@ -131,7 +132,7 @@ TEST_F(CutsceneSpriteTest, TheCollapseLoopsItsTailAndRunsItsScriptOnce) {
 
 TEST_F(CutsceneSpriteTest, TheWakerRunsItsScriptOnlyAtItsStoryValue) {
     for (int story : {StoryBeat::SentBackToTheWorkshop, StoryBeat::StoryEnded}) {
-        MainGame::ProgressRecordInstance->StoryProgress = story;
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, story);
         DialogueScripts::LastScriptId = 0;
         CutsceneSprite s(CutsceneSprite::WakerKind);
         for (int i = 0; i < 2000; ++i) s.Update(Ms(16));

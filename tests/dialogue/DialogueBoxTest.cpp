@@ -22,6 +22,7 @@
 #include "objects/features/MovingHazard.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/ProximityGate.h"
+#include "progress/StorySteps.h"
 #include "ui/CreditsSequence.h"
 #include "ui/WarpMenu.h"
 
@@ -130,7 +131,10 @@ TEST_F(DialogueBoxTest, TypingCueEverySixthCharacterOnly) {
 }
 
 TEST_F(DialogueBoxTest, ConfirmCompletesThenClosesAndRunsTheActionFirst) {
-    Box().AddActionLine("Ann: ", "Ann: a*b*c", 13, {900, 400}, {1000, 448});
+    // Action 18, Hask's line in the hermit's room: its step is that room's at that story value.
+    level->Name = "hermit_room.tmx";
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::SentToTheHermit);
+    Box().AddActionLine("Ann: ", "Ann: a*b*c", 18, {900, 400}, {1000, 448});
     Box().AddLine("Bo: ", "Bo: next", {1100, 400}, {1000, 448});
     Open();
     Press();
@@ -138,12 +142,12 @@ TEST_F(DialogueBoxTest, ConfirmCompletesThenClosesAndRunsTheActionFirst) {
     EXPECT_EQ(Box().Lines.size(), 2u) << "the first press completes";
     EXPECT_EQ(Box().Lines.front().Text, "Ann: abc");
     EXPECT_EQ(Box().Revealed, 8);
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::NewGame);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::SentToTheHermit);
     player->TalkPrompt = 3;
     Press();
     Frame();
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::SentToTheHermit)
-        << "action 13 ran on the close";
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::SentThroughTheDetour)
+        << "action 18 ran on the close";
     EXPECT_TRUE(CuePlayed(cue::CueDialogueClose));
     EXPECT_EQ(player->TalkPrompt, 0);
     ASSERT_EQ(Box().Lines.size(), 1u);
@@ -373,24 +377,25 @@ TEST_F(DialogueBoxTest, ActionsOutsideTheTableDoNothing) {
     EXPECT_TRUE(level->Objects.empty());
 }
 
-TEST_F(DialogueBoxTest, StoryActionsSetTheirValues) {
-    const struct {
-        int action;
-        int story;
-    } cases[] = {{3, StoryBeat::WickGaveHisGift},       {4, StoryBeat::SentToTheBeamGuardian},
-                 {5, StoryBeat::FirstGateOpened},       {11, StoryBeat::SentBackToTheWorkshop},
-                 {12, StoryBeat::SentToTheCore},        {13, StoryBeat::SentToTheHermit},
-                 {14, StoryBeat::SentDownTheShaft},     {15, StoryBeat::SentToTheForge},
-                 {18, StoryBeat::SentThroughTheDetour}, {19, StoryBeat::ForgeFightStarted},
-                 {21, StoryBeat::GateBossFightStarted}, {22, StoryBeat::HiveQueenFightStarted},
-                 {23, StoryBeat::TurretYardPassed},     {28, StoryBeat::SentToTheWorkshop},
-                 {29, StoryBeat::SentToTheLaunchPad},   {30, StoryBeat::SentUpTheWatchtower},
-                 {32, StoryBeat::SentToTheFirstWarp}};
-    for (const auto& c : cases) {
-        MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::NewGame;
-        Box().PerformAction(c.action);
-        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, c.story) << "action " << c.action;
+// Each line action that moves the story takes its step in the room and from the value its row declares;
+// the same action anywhere else is refused, and the story stays.
+TEST_F(DialogueBoxTest, StoryActionsTakeTheirStepsWhereTheirRowsSay) {
+    int rows = 0;
+    for (const story::Step& s : story::Steps()) {
+        if (s.Kind != story::By::Line) continue;
+        ++rows;
+        level->Name = std::string(s.Room) + ".tmx";
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, s.From);
+        Box().PerformAction(s.Id);
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, s.To) << "action " << s.Id << " in " << s.Room;
+        level->Name = "room.tmx";
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, s.From);
+        Box().PerformAction(s.Id);
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, s.From) << "action " << s.Id << " elsewhere";
     }
+    EXPECT_GE(rows, 15);
+    EXPECT_EQ(MainGame::RefusedStorySteps.load(), rows);
+    MainGame::RefusedStorySteps = 0;
 }
 
 TEST_F(DialogueBoxTest, ItemActionsPlaceTheirPickups) {
@@ -459,6 +464,8 @@ TEST_F(DialogueBoxTest, CutsceneActionsClearOrKeepTheList) {
 }
 
 TEST_F(DialogueBoxTest, BossStepsActOnlyOnTheNamedBossFirstInTheFoeList) {
+    level->Name = "forge_boss.tmx";  // action 19 starts the forge warden's fight, the forge's step
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::ForgeTalkStarted);
     Box().PerformAction(19);  // no foes at all
     EXPECT_FALSE(MainGame::HudInstance->BossBarVisible);
     auto wrong = std::make_shared<CollapseSequence>(fw::Vector2(0, 0));
@@ -492,6 +499,8 @@ TEST_F(DialogueBoxTest, WarpAndCreditsActions) {
 }
 
 TEST_F(DialogueBoxTest, TheGrottoTalkThrowsTheThrowingAbilityWhoseCatchFreesThePlayer) {
+    level->Name = RoomOfScript(667);
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::SentinelTalkStarted);
     DialogueScripts::Run(667, {1000.0f, 448.0f});
     ASSERT_EQ(Box().Lines.size(), 5u);
     EXPECT_EQ(Box().Lines.back().Action, 14);

@@ -12,6 +12,7 @@
 #include "names/CueNames.h"
 #include "names/StoryBeat.h"
 #include "objects/features/TalkingNpc.h"
+#include "progress/StorySteps.h"
 
 namespace game::dialoguetest {
 namespace {
@@ -88,17 +89,18 @@ TEST_F(DialogueScriptsTest, ScriptsLeaveTheirStory) {
         {77, StoryBeat::WardenHallCleared, 4, StoryBeat::SentToTheWorkshop},
         {77, StoryBeat::SentToTheWorkshop, 1, StoryBeat::SentToTheWorkshop},
         {77, StoryBeat::RepairingTheLaunchPad, 0, StoryBeat::RepairingTheLaunchPad},
-        {197, StoryBeat::NewGame, 10, StoryBeat::SentToTheHermit},
+        {197, StoryBeat::SentToTheHermit, 10, StoryBeat::SentToTheHermit},
         {219, StoryBeat::InFlight, 1, StoryBeat::LandedAtTheBay},
         {219, StoryBeat::LandedAtTheBay, 0, StoryBeat::LandedAtTheBay},
-        {770, StoryBeat::NewGame, 3, StoryBeat::SmokeBlocksTheTunnel},
+        {770, StoryBeat::SentThroughTheDetour, 3, StoryBeat::SmokeBlocksTheTunnel},
         {1010, StoryBeat::SmokeBlocksTheTunnel, 3, StoryBeat::WickGaveHisGift},
         {1010, StoryBeat::SentToTheTerminal, 1, StoryBeat::SentToTheTerminal},
     };
     for (const auto& c : cases) {
         MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
         level->Objects.clear();
-        MainGame::ProgressRecordInstance->StoryProgress = c.storyBefore;
+        level->Name = RoomOfScript(c.id);
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, c.storyBefore);
         DialogueScripts::Run(c.id, {900.0f, 448.0f});
         EXPECT_EQ(Lines().size(), c.lines) << "script " << c.id << " at " << c.storyBefore;
         TalkThrough();
@@ -152,7 +154,7 @@ TEST_F(DialogueScriptsTest, AwayFromTheScriptPointTheFirstOfTheLookAnswersOrNobo
         second->Look = cast::LookPip;
         second->Position = {1500.0f, 448.0f};
         level->Objects = {first, second};
-        MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::SentToTheTerminal;
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::SentToTheTerminal);
         DialogueScripts::Run(138, wick);
         ASSERT_EQ(Lines().size(), 7u);
         for (const DialogueLine& l : Lines())
@@ -161,7 +163,7 @@ TEST_F(DialogueScriptsTest, AwayFromTheScriptPointTheFirstOfTheLookAnswersOrNobo
 }
 
 TEST_F(DialogueScriptsTest, RepeatTalksCountUpAndFallSilent) {
-    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::WardenHallCleared;
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::WardenHallCleared);
     const size_t expected[] = {3, 3, 4, 1, 0, 0};
     for (size_t n : expected) {
         MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
@@ -177,7 +179,7 @@ TEST_F(DialogueScriptsTest, FallbackScriptChoosesByStoryAndDraw) {
          {StoryBeat::SentToTheHermit, StoryBeat::SentToTheLaunchPad, StoryBeat::SentBackThroughTheTunnels}) {
         MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
         MainGame::RecentCueNames.clear();
-        MainGame::ProgressRecordInstance->StoryProgress = story;
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, story);
         DialogueScripts::Run(DialogueScripts::Fallback, {900.0f, 448.0f});
         EXPECT_EQ(Lines().size(), 1u) << story;
         EXPECT_TRUE(CuePlayed(cue::CueScriptBeacon));
@@ -186,8 +188,8 @@ TEST_F(DialogueScriptsTest, FallbackScriptChoosesByStoryAndDraw) {
     int silent = 0;
     for (int i = 0; i < 60; ++i) {
         MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
-        MainGame::ProgressRecordInstance->StoryProgress =
-            i % 2 ? StoryBeat::CraftBoarded : StoryBeat::SentThroughTheDetour;
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance,
+                                        i % 2 ? StoryBeat::CraftBoarded : StoryBeat::SentThroughTheDetour);
         DialogueScripts::Run(DialogueScripts::Fallback, {900.0f, 448.0f});
         if (Lines().empty()) ++silent;
     }
@@ -198,7 +200,7 @@ TEST_F(DialogueScriptsTest, FallbackScriptChoosesByStoryAndDraw) {
 // Sent to the forge, the fallback script tells the player he has found the place only in the room
 // that says so; elsewhere it draws one of its three other lines.
 TEST_F(DialogueScriptsTest, SentToTheForgeTheFallbackSaysThisIsThePlaceOnlyWhereTheRoomSaysSo) {
-    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::SentToTheForge;
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::SentToTheForge);
     for (const bool here : {false, true}) {
         level->GiveRoomRules<DialogueScripts::Rules>().SentToTheForgeHere = here;  // as the start caves give it
         for (int i = 0; i < 12; ++i) {
@@ -225,6 +227,7 @@ TEST_F(DialogueScriptsTest, VariantWordsFollowTheSpriteSet) {
 TEST_F(DialogueScriptsTest, TheSummonedVisitorsTalkHasFifteenLinesFromThreePlacesAndItsThreeActions) {
     MainGame::CharacterVariant = true;
     player->Frozen = true;  // the summon spot holds him until the talk
+    level->Name = RoomOfScript(1008);
     const fw::Vector2 at(1820.0f, 1116.0f);
     const fw::Vector2 brann(1408.0f, 1280.0f), tally(1920.0f, 1280.0f);
     for (const auto& [look, place] : {std::pair{cast::LookOldBrann, brann}, std::pair{cast::LookTally, tally}}) {
@@ -236,7 +239,7 @@ TEST_F(DialogueScriptsTest, TheSummonedVisitorsTalkHasFifteenLinesFromThreePlace
     // Called before the core's guardian has fallen, she only answers: the story stays where it is.
     for (int early : {StoryBeat::NewGame, StoryBeat::SentToTheCore, StoryBeat::CoreFightEnding}) {
         Lines().clear();
-        MainGame::ProgressRecordInstance->StoryProgress = early;
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, early);
         DialogueScripts::Run(1008, at);
         EXPECT_FALSE(player->Frozen) << early;
         ASSERT_EQ(Lines().size(), 1u) << early;
@@ -244,7 +247,7 @@ TEST_F(DialogueScriptsTest, TheSummonedVisitorsTalkHasFifteenLinesFromThreePlace
         player->Frozen = true;
     }
     Lines().clear();
-    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::CoreGuardianDefeated;
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::CoreGuardianDefeated);
     DialogueScripts::Run(1008, at);
     EXPECT_FALSE(player->Frozen);
     ASSERT_EQ(Lines().size(), 15u);
@@ -307,9 +310,10 @@ TEST_F(DialogueScriptsTest, TheWayOnScriptPutsThePlayerInHisPlainPoseOnlyInItsSt
     } cases[] = {{StoryBeat::InFlight, StoryBeat::LandedAtTheBay, 0, 1},
                  {StoryBeat::LandedAtTheBay, StoryBeat::LandedAtTheBay, 3, 0},
                  {StoryBeat::CraftBoarded, StoryBeat::CraftBoarded, 3, 0}};
+    level->Name = RoomOfScript(219);
     for (const auto& c : cases) {
         Lines().clear();
-        MainGame::ProgressRecordInstance->StoryProgress = c.Story;
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, c.Story);
         player->RunFrame = 3;
         player->ArmAngle = 3;
         DialogueScripts::Run(219, {1200.0f, 448.0f});

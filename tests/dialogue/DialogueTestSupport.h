@@ -21,6 +21,7 @@
 #include "level/Level.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shared/Camera.h"
 #include "shared/InputState.h"
 #include "shared/VirtualResolution.h"
@@ -28,6 +29,14 @@
 #include "ui/Hud.h"
 
 namespace game::dialoguetest {
+
+// The room a script's own step of the story, or one its lines carry, is declared in (the step table),
+// as the level name a script run there stands in; a script that takes no step runs in a room of its own.
+inline std::string RoomOfScript(int id) {
+    for (const story::Step& s : story::Steps())
+        if (s.Script == id && std::string(s.Room) != story::AnyRoom) return std::string(s.Room) + ".tmx";
+    return "room.tmx";
+}
 
 inline std::shared_ptr<fw::SpriteFont> Font(int size, int lineSpacing) {
     static std::shared_ptr<fw::SpriteFont> fonts[2];

@@ -15,9 +15,9 @@
 #include "dialogue/ScriptTextsLate.h"
 #include "enemies/bosses/FinalFortress.h"
 #include "names/StoryBeat.h"
-#include "objects/features/ScriptedNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/TransportCapsule.h"
+#include "progress/StorySteps.h"
 #include "ui/CreditsSequence.h"
 #include "ui/WarpMenu.h"
 
@@ -69,7 +69,7 @@ TEST_F(LateScriptsTest, ScriptsLeaveTheirState) {
          10},  // the hatch opens (kind 7), then plays back (kind 10) at the end
         {442, StoryBeat::SentToTheForge, 0, StoryBeat::SentToTheForge, 0, -1},  // once past it, nothing
         {666, StoryBeat::SentBackThroughTheTunnels, 4, StoryBeat::SentBackThroughTheTunnels, 0, -1},
-        {670, StoryBeat::SentForTheGatehouseSwitch, 3, StoryBeat::TurretKeeperWarned, 0, -1},
+        {670, StoryBeat::TurretKeeperWarning, 3, StoryBeat::TurretKeeperWarned, 0, -1},
         {680, StoryBeat::HiveQueenFightStarted, 1, StoryBeat::HiveQueenFightStarted, 0, -1},
         {691, StoryBeat::SentBackToTheWorkshop, 1, StoryBeat::SentBackToTheWorkshop, 0, -1},
         {692, StoryBeat::SentBackToTheWorkshop, 8, StoryBeat::SentBackToTheWorkshop, 0, -1},
@@ -85,7 +85,8 @@ TEST_F(LateScriptsTest, ScriptsLeaveTheirState) {
     };
     for (const auto& c : cases) {
         SetUp();
-        MainGame::ProgressRecordInstance->StoryProgress = c.storyBefore;
+        level->Name = RoomOfScript(c.id);
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, c.storyBefore);
         DialogueScripts::Run(c.id, {700.0f, 448.0f});
         if (c.id != 3000) {
             EXPECT_EQ(Queued(), c.lines) << c.id;
@@ -113,7 +114,7 @@ TEST_F(LateScriptsTest, TheLookoutHoldsTallyAndOpensTheWarpRoute) {
     sera->Look = cast::LookLookoutSera;
     sera->Position = {500.0f, 448.0f};
     level->Objects.push_back(sera);
-    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::MountainShook;
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::MountainShook);
     DialogueScripts::Run(1002, {700.0f, 448.0f});
     EXPECT_TRUE(tally->Talking);
     const auto& lines = MainGame::DialogueBoxInstance->Lines;
@@ -137,12 +138,12 @@ TEST_F(LateScriptsTest, TheLookoutHoldsTallyAndOpensTheWarpRoute) {
 // their opening, even after an earlier roll.
 TEST_F(LateScriptsTest, TheEmberStagesTheSceneAndTheElderStartsTheCredits) {
     // Before the story's end the stone is cold: one line, and no scene.
-    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::SentBackToTheWorkshop;
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::SentBackToTheWorkshop);
     DialogueScripts::Run(701, {880.0f, 258.0f});
     ASSERT_EQ(MainGame::DialogueBoxInstance->Lines.size(), 1u);
     TalkThrough();
     EXPECT_TRUE(level->Objects.empty() || !std::dynamic_pointer_cast<ScenePieceController>(level->Objects.back()));
-    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::StoryEnded;
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::StoryEnded);
     DialogueScripts::Run(701, {880.0f, 258.0f});
     ASSERT_EQ(MainGame::DialogueBoxInstance->Lines.size(), 3u);
     EXPECT_EQ(MainGame::DialogueBoxInstance->Lines[0].Listener, player->Position);
@@ -208,21 +209,22 @@ TEST_F(LateScriptsTest, StoryScriptsLeaveTheirState) {
     } cases[] = {
         {22, StoryBeat::SentToTheLaunchPad, 3, StoryBeat::RepairingTheLaunchPad, nullptr},
         {22, StoryBeat::WickGaveHisGift, 0, StoryBeat::WickGaveHisGift, nullptr},
-        {60, StoryBeat::SentThroughTheDetour, 5, StoryBeat::SentToTheLaunchPad, nullptr},
+        {60, StoryBeat::SentToTheWorkshop, 5, StoryBeat::SentToTheLaunchPad, nullptr},
         {132, StoryBeat::SentToTheHermit, 6, StoryBeat::SentThroughTheDetour, nullptr},
         {132, StoryBeat::SmokeBlocksTheTunnel, 1, StoryBeat::SmokeBlocksTheTunnel, nullptr},
         {208, StoryBeat::SentThroughTheDetour, 10, StoryBeat::SentThroughTheDetour, &ProgressRecord::StoryFlag0},
-        {220, StoryBeat::InFlight, 9, StoryBeat::SentUpTheWatchtower, nullptr},
-        {412, StoryBeat::SentToTheSwarmHall, 1, StoryBeat::WickSentYouOn, nullptr},
+        {220, StoryBeat::LandedAtTheBay, 9, StoryBeat::SentUpTheWatchtower, nullptr},
+        {412, StoryBeat::SentUpTheWatchtower, 1, StoryBeat::WickSentYouOn, nullptr},
+        {412, StoryBeat::SentToTheSwarmHall, 0, StoryBeat::SentToTheSwarmHall, nullptr},
         {412, StoryBeat::WickSentYouOn, 0, StoryBeat::WickSentYouOn, nullptr},
         {500, StoryBeat::SentThroughTheDetour, 2, StoryBeat::SentThroughTheDetour, &ProgressRecord::StoryFlag15},
         {655, StoryBeat::NewGame, 6, StoryBeat::NewGame, &ProgressRecord::StoryFlag7},
-        {678, StoryBeat::HiveQueenFightStarted, 6, StoryBeat::ReactorPowered, nullptr},
+        {678, StoryBeat::GateBossDefeated, 6, StoryBeat::ReactorPowered, nullptr},
         {771, StoryBeat::SentBackThroughTheTunnels, 5, StoryBeat::SentBackThroughTheTunnels,
          &ProgressRecord::StoryFlag9},
-        {1000, StoryBeat::AmbushFoesStanding, 3, StoryBeat::SentBackThroughTheTunnels, nullptr},
-        {1004, StoryBeat::ReactorPowered, 1, StoryBeat::MountainShook, nullptr},
-        {1005, StoryBeat::ReactorPowered, 5, StoryBeat::RoadCleared, nullptr},
+        {1000, StoryBeat::ForgeGuardianDefeated, 3, StoryBeat::SentBackThroughTheTunnels, nullptr},
+        {1004, StoryBeat::BeamGuardianDefeated, 1, StoryBeat::MountainShook, nullptr},
+        {1005, StoryBeat::SentToTheFirstWarp, 5, StoryBeat::RoadCleared, nullptr},
         {830, StoryBeat::SentToTheWorkshop, 0, StoryBeat::SentToTheWorkshop, nullptr},
         {1001, StoryBeat::SentBackThroughTheTunnels, 7, StoryBeat::FirstGateOpened, nullptr},
     };
@@ -230,7 +232,8 @@ TEST_F(LateScriptsTest, StoryScriptsLeaveTheirState) {
         SetUp();
         auto lift = std::make_shared<TransportCapsule>(fw::Vector2(100.0f, 100.0f));
         level->Objects.push_back(lift);
-        MainGame::ProgressRecordInstance->StoryProgress = c.storyBefore;
+        level->Name = RoomOfScript(c.id);
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, c.storyBefore);
         DialogueScripts::Run(c.id, {700.0f, 448.0f});
         EXPECT_EQ(Queued(), c.lines) << c.id;
         TalkThrough();
@@ -307,16 +310,13 @@ TEST_F(LateScriptsTest, CountedVisitsShareTheCounter) {
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryCounter, 6);
 }
 
-// Script 132, with the player sent to the hermit, leaves a scripted character that runs 770 when the player comes near.
-TEST_F(LateScriptsTest, TheForemanLeavesMarrowWaitingAtTheDig) {
-    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::SentToTheHermit;
+// Script 132, with the player sent to the hermit, sends him on and calls nobody up in the room: Marrow,
+// who went ahead, waits in the detour the talk marks.
+TEST_F(LateScriptsTest, TheForemanSendsThePlayerOnAndLeavesNobodyBehind) {
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::SentToTheHermit);
+    const size_t before = level->Objects.size();
     DialogueScripts::Run(132, {500.0f, 300.0f});
-    ASSERT_FALSE(level->Objects.empty());
-    auto marrow = std::dynamic_pointer_cast<ScriptedNpc>(level->Objects.back());
-    ASSERT_NE(marrow, nullptr);
-    EXPECT_EQ(marrow->ScriptId, 770);
-    EXPECT_EQ(marrow->TriggerRadius, 100);
-    EXPECT_EQ(marrow->Position, fw::Vector2(728.0f, 860.0f));  // on the lower floor, in a walking player's way
+    EXPECT_EQ(level->Objects.size(), before);
     EXPECT_EQ(player->StandPoint, fw::Vector2(392.0f, 256.0f));
 }
 
@@ -325,7 +325,7 @@ TEST_F(LateScriptsTest, TheWorkbenchShiftsEveryoneLeft) {
     auto a = std::make_shared<TalkingNpc>();
     a->Waypoints[0] = {500.0f, 0.0f};
     level->Objects.push_back(a);
-    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::WardenHallCleared;
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::WardenHallCleared);
     DialogueScripts::Run(1009, {700.0f, 448.0f});
     DialogueScripts::Run(1009, {700.0f, 448.0f});
     EXPECT_EQ(a->Waypoints[0].X, 372.0f);

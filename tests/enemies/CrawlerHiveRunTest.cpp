@@ -110,7 +110,9 @@ TEST_F(CrawlerHiveRunTest, CrawlersDropRiseAndBreakUpAndTheSplasherLeaps) {
     EXPECT_GT(DrawsOf(asset::AssetSplasherSheet), 0);
     Screenshot("splasher");
 
-    // The crawler that dropped, shot until it breaks up, counts toward the kills.
+    // The crawler that dropped, shot until it breaks up, counts toward the kills. The others are taken
+    // out first, so that no shot that misses it downs one of them.
+    std::erase_if(level.Foes, [&](const std::shared_ptr<Enemy>& f) { return f != roof; });
     const int kills = MainGame::ProgressRecordInstance->CountAchievements7And8;
     StandAt(roof->Position.X - 300.0f);
     Steps(30);

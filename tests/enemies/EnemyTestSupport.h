@@ -18,8 +18,11 @@
 #include "enemies/Enemy.h"
 #include "fw/GameTime.h"
 #include "level/Level.h"
+#include "names/LevelNames.h"
 #include "player/Player.h"
 #include "player/ThrownObject.h"
+#include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shared/Camera.h"
 #include "shell/MainGame.h"
 
@@ -83,6 +86,20 @@ protected:
         return frames;
     }
     void Cell(int row, int column, int value) { level->Collision.Set(row, column, value); }
+    // The level becomes the room of the first step of the story that a boss's fight, walk-off or defeat,
+    // or the line that starts its fight, takes to `to`, and the story stands at that step's first value:
+    // the boss takes its step there, as in play (the step table says where and from what).
+    void AtTheStepTo(int to) {
+        for (const story::Step& s : story::Steps()) {
+            if (s.To != to || (s.Kind != story::By::Foe && s.Kind != story::By::Line && s.Kind != story::By::Object))
+                continue;
+            level->Name = std::string(s.Room) + levelname::LevelFileSuffix;
+            if (MainGame::ProgressRecordInstance)
+                story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, s.From);
+            return;
+        }
+        ADD_FAILURE() << "no boss's step of the story to " << to;
+    }
     // A plain shot of the given damage at the point, already in the projectile list.
     static std::shared_ptr<Projectile> AddShot(fw::Vector2 at, int damage) {
         auto shot = std::make_shared<Projectile>();

@@ -66,6 +66,7 @@
 #include "player/Weapon.h"
 #include "player/WeaponSelector.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "progress/TextTable.h"
 #include "shared/Camera.h"
 #include "shared/InputState.h"
@@ -483,7 +484,7 @@ TEST_F(GameplayScreenTest, MapFramesCurrentAndObjectiveRooms) {
     MainGame::AreaMapInstance = map;
     auto progress = std::make_shared<ProgressRecord>();
     MainGame::ProgressRecordInstance = progress;
-    progress->StoryProgress = StoryBeat::SentThroughTheDetour;
+    story::SetStoryProgressForTests(*progress, StoryBeat::SentThroughTheDetour);
     auto room = [](const char* name, float x, float y, float w, float h) {
         MapRoom r;
         r.Name = name;

@@ -31,6 +31,7 @@
 #include "player/ScatterGun.h"
 #include "player/WeaponSelector.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shared/InputState.h"
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
@@ -514,7 +515,7 @@ TEST_F(PlayerTest, DeathWithoutLivesSavesTheSlotWithTheGameOverLives) {
     const std::string previousDocs = fw::Storage::DocumentsFolder();
     fw::Storage::SetDocumentsFolder(docs.string());
     MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
-    MainGame::ProgressRecordInstance->StoryProgress = game::StoryBeat::WickGaveHisGift;
+    game::story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, game::StoryBeat::WickGaveHisGift);
     MainGame::WarpMenuInstance = std::make_shared<game::WarpMenu>();
     MainGame::ValuePanelInstance = std::make_shared<game::ValuePanel>();
     MainGame::PlayRunning = true;

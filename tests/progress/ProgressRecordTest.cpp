@@ -6,6 +6,7 @@
 #include "names/StoryBeat.h"
 #include "names/TextNames.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 
 namespace game {
 namespace {
@@ -28,18 +29,21 @@ TEST(ProgressRecordTest, ObjectiveTablesCoverEveryProgressValue) {
         const char* Level;
         const char* Text;
     };
-    // Ends of the shared ranges and the entries that repeat another row's text.
+    // Ends of the shared ranges, the entries that repeat another row's text, and those with a text of their
+    // own where one text would name what the player does in two rooms.
     const Row rows[] = {
         {0, levelname::LevelNameStart, text::TextObjective00},
-        {5, levelname::LevelNameProgress4Room, text::TextObjective04},
-        {6, levelname::LevelNameDetourRoom, text::TextObjective03},
+        {4, levelname::LevelNameProgress4Room, text::TextObjective04},
+        {5, levelname::LevelNameBigFoeRoom, text::TextObjective05},
+        {3, levelname::LevelNameDetourRoom, text::TextObjective03},
+        {6, levelname::LevelNameDetourRoom, text::TextObjective06},
         {12, levelname::LevelNameProgressCapRoom, text::TextObjective11},
         {21, levelname::LevelNameGateRoom, text::TextObjective19},
-        {24, levelname::LevelNameProgress24Room, text::TextObjective19},
-        {41, levelname::LevelNameGateBossRoom, text::TextObjective37},
-        {48, levelname::LevelNameGateBossRoom, text::TextObjective37},
+        {24, levelname::LevelNameProgress24Room, text::TextObjective24},
+        {41, levelname::LevelNameGateBossRoom, text::TextObjective41},
+        {48, levelname::LevelNameGateBossRoom, text::TextObjective41},
         {57, levelname::LevelNameDetourRoom, text::TextObjective30},
-        {69, levelname::LevelNameWarpRoom8, text::TextObjective65},
+        {69, levelname::LevelNameWarpRoom8, text::TextObjective69},
         {71, levelname::LevelNameStart, text::TextObjective71},
     };
     for (const Row& row : rows) {
@@ -60,7 +64,7 @@ TEST(ProgressRecordTest, NewGameRemovesTheSpecialWeaponAndAddsTheLivesOptionMark
         ProgressRecord r;
         r.PlayHours = 3;
         r.StoryFlag15 = true;
-        r.StoryProgress = StoryBeat::SentBackThroughTheTunnels;
+        story::SetStoryProgressForTests(r, StoryBeat::SentBackThroughTheTunnels);
         r.VisitedLevels.push_back("a.tmx");
         r.ResetForNewGame(option);
         EXPECT_EQ(r.AcquiredItems, option ? std::vector<int>{AcquiredItem::UnlimitedLives} : std::vector<int>{});
@@ -75,7 +79,7 @@ TEST(ProgressRecordTest, SlotLoadClearKeepsTheLaterStoryFlags) {
     ProgressRecord r;
     r.StoryFlag6 = r.StoryFlag7 = true;
     r.MoneyCollected = 9;
-    r.StoryProgress = StoryBeat::LandedAtTheBay;
+    story::SetStoryProgressForTests(r, StoryBeat::LandedAtTheBay);
     r.ClearForSlotLoad();
     EXPECT_FALSE(r.StoryFlag6);
     EXPECT_TRUE(r.StoryFlag7);

@@ -13,7 +13,7 @@
 #include "objects/structures/LevelDoor.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
-#include "rooms/DoorWindows.h"
+#include "progress/StorySteps.h"
 #include "rooms/LevelSetup.h"
 
 namespace game::roomtest {
@@ -26,31 +26,31 @@ TEST_F(LevelSetupTest, StoryValuesAreCappedRaisedOrLeftByRoomAndProgress) {
         int expected;
     };
     const Case cases[] = {
-        // The launch pad puts any story past the boarding back to it (the world keeps late players out).
+        // The launch pad puts a story past the boarding back to it while the landing's errand stands.
         {levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheLaunchPad, StoryBeat::SentToTheLaunchPad},
         {levelname::LevelNameProgressCapRoom, StoryBeat::RepairingTheLaunchPad, StoryBeat::RepairingTheLaunchPad},
         {levelname::LevelNameProgressCapRoom, StoryBeat::CraftBoarded, StoryBeat::RepairingTheLaunchPad},
         {levelname::LevelNameProgressCapRoom, StoryBeat::LandedAtTheBay, StoryBeat::RepairingTheLaunchPad},
-        {levelname::LevelNameProgressCapRoom, StoryBeat::SentUpTheWatchtower, StoryBeat::RepairingTheLaunchPad},
-        {levelname::LevelNameProgressCapRoom, StoryBeat::HiveQueenFightStarted, StoryBeat::RepairingTheLaunchPad},
-        {levelname::LevelNameProgress21Room, StoryBeat::SentThroughTheDetour, StoryBeat::AtTheGatehouse},
+        {levelname::LevelNameProgress21Room, StoryBeat::SwarmQueenDefeated, StoryBeat::AtTheGatehouse},
         {levelname::LevelNameProgress21Room, StoryBeat::SentBackThroughTheTunnels,
          StoryBeat::SentBackThroughTheTunnels},
         {levelname::LevelNameProgress64Room, StoryBeat::InTheArchive, StoryBeat::InTheArchive},
-        {levelname::LevelNameProgress64Room, StoryBeat::ReactorPowered, StoryBeat::InTheArchive},
-        {levelname::LevelNameLivesRoom, StoryBeat::SentToTheHermit, StoryBeat::WardenHallCleared},
+        {levelname::LevelNameProgress64Room, StoryBeat::DeepGuardianDefeated, StoryBeat::InTheArchive},
+        {levelname::LevelNameLivesRoom, StoryBeat::WickGaveHisGift, StoryBeat::WardenHallCleared},
+        {levelname::LevelNameLivesRoom, StoryBeat::SentToTheLaunchPad, StoryBeat::SentToTheLaunchPad},
         {"mossy_steps.tmx", StoryBeat::HiveQueenFightStarted, StoryBeat::HiveQueenFightStarted},
     };
     for (const Case& c : cases) {
-        Progress().StoryProgress = c.progress;
+        story::SetStoryProgressForTests(Progress(), c.progress);
         LevelSetup::Run(Room(c.room));
         EXPECT_EQ(Progress().StoryProgress, c.expected) << c.room << " at " << c.progress;
     }
     EXPECT_EQ(MainGame::PlayerInstance->Lives, 21);
 }
 
-// The doors into a room whose arrival moves the story on open only from the step before it, and the
-// launch pad's doors shut once the flight is boarded; other doors stay as the level file has them.
+// A door shows shut while the story keeps its room shut (the story's rooms table), whatever a set-up or
+// a frame step has made of it, and opens with the story's step into the room's stretch; a door the level
+// file leaves unusable stays shut.
 TEST_F(LevelSetupTest, DoorsOpenOnlyOverTheirRoomsStretchOfTheStory) {
     struct Case {
         const char* target;
@@ -64,34 +64,44 @@ TEST_F(LevelSetupTest, DoorsOpenOnlyOverTheirRoomsStretchOfTheStory) {
         {levelname::LevelNameTurretRoom, StoryBeat::StoryEnded, true},
         {levelname::LevelNameProgress64Room, StoryBeat::DeepFightEnding, false},
         {levelname::LevelNameProgress64Room, StoryBeat::DeepGuardianDefeated, true},
+        {levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheWorkshop, false},
         {levelname::LevelNameProgressCapRoom, StoryBeat::RepairingTheLaunchPad, true},
-        {levelname::LevelNameProgressCapRoom, StoryBeat::CraftBoarded, false},
+        {levelname::LevelNameProgressCapRoom, StoryBeat::LandedAtTheBay, true},
+        {levelname::LevelNameProgressCapRoom, StoryBeat::SentUpTheWatchtower, false},
         {levelname::LevelNameProgressCapRoom, StoryBeat::HiveQueenFightStarted, false},
         {levelname::LevelNameArea1B, StoryBeat::NewGame, true},
-        // The hive's caves, the swarm nest and the spawn yard wait for the player's first gun.
-        {levelname::LevelNameHiveDeep, StoryBeat::SentToTheHermit, false},
-        {levelname::LevelNameHiveDeep, StoryBeat::WickGaveHisGift, true},
-        {levelname::LevelNameCrawlerHive, StoryBeat::SmokeBlocksTheTunnel, false},
-        {levelname::LevelNameCrawlerHive, StoryBeat::WickGaveHisGift, true},
-        {levelname::LevelNameSwarmNest, StoryBeat::SentToTheTerminal, false},
-        {levelname::LevelNameSwarmNest, StoryBeat::SentToTheSwarmHall, true},
+        // The halls of foes wait for the player's first gun; the hive's caves for the story's way past them.
+        {levelname::LevelNameFoeGallery, StoryBeat::SmokeBlocksTheTunnel, false},
+        {levelname::LevelNameFoeGallery, StoryBeat::WickGaveHisGift, true},
+        {levelname::LevelNameHiveDeep, StoryBeat::WickGaveHisGift, false},
+        {levelname::LevelNameHiveDeep, StoryBeat::WickSentYouOn, true},
         {levelname::LevelNameSpawnYard, StoryBeat::NewGame, false},
-        {levelname::LevelNameSpawnYard, StoryBeat::HiveQueenDefeated, true},
+        {levelname::LevelNameSpawnYard, StoryBeat::WickGaveHisGift, true},
         // A door may name its room without the file suffix, as the loader takes it: it is the same room.
         {"turret_yard", StoryBeat::NewGame, false},
         {"turret_yard", StoryBeat::FirstGateOpened, true},
-        {"launch_pad", StoryBeat::CraftBoarded, false},
+        {"launch_pad", StoryBeat::SentUpTheWatchtower, false},
+        // A name no row of the table holds is no room of the world: the story shuts nothing there (its
+        // load fails as a missing level's does).
+        {"nowhere.tmx", StoryBeat::NewGame, true},
     };
     for (const Case& c : cases) {
         level_.Objects = {std::make_shared<LevelDoor>(0, c.target, fw::Vector2(0.0f, 0.0f), fw::Vector2(64.0f, 64.0f))};
-        Progress().StoryProgress = c.progress;
+        story::SetStoryProgressForTests(Progress(), c.progress);
         LevelSetup::Run(Room("mossy_steps.tmx"));
         const auto door = std::dynamic_pointer_cast<LevelDoor>(level_.Objects[0]);
-        EXPECT_EQ(door->Enabled, c.open) << c.target << " at " << c.progress;
+        EXPECT_EQ(!door->Shut(), c.open) << c.target << " at " << c.progress;
+        // A set-up or a frame step that makes the door usable opens no shut room.
+        door->Enabled = true;
+        EXPECT_EQ(!door->Shut(), c.open) << c.target << " at " << c.progress << ", made usable";
+        EXPECT_EQ(door->DrawnRow(), c.open ? LevelDoor::RowIdle : LevelDoor::RowShut) << c.target;
     }
+    // The level file's own unusable door stays shut in an open room.
+    level_.Objects = {std::make_shared<LevelDoor>(0, "start.tmx", fw::Vector2(0.0f, 0.0f), fw::Vector2(64.0f, 64.0f))};
+    std::dynamic_pointer_cast<LevelDoor>(level_.Objects[0])->Enabled = false;
+    EXPECT_TRUE(std::dynamic_pointer_cast<LevelDoor>(level_.Objects[0])->Shut());
 }
 
-// The game follows the first row for a room, so a second row (in either spelling) must not build.
 // Every room's set-up keeps each character to his stretch of the story (both ends in it), before the
 // room's own set-up and at the story it leaves: the turret yard's arrival moves the story on to its
 // warning's step, so one who stands through the warning has the arrival's value and the warning's in his
@@ -120,29 +130,15 @@ TEST_F(LevelSetupTest, CharactersStandOnlyInTheirStretchOfTheStory) {
         kept->LastStory = c.last;
         level_.Objects = {kept, Talker(cast::LookPell)};
         MainGame::DevelopmentFlag = c.shipped;
-        Progress().StoryProgress = c.story;
+        story::SetStoryProgressForTests(Progress(), c.story);
         LevelSetup::Run(Room(c.room));
         EXPECT_EQ(CountOf<TalkingNpc>(level_), c.characters) << c.room << " at " << c.story;
     }
 }
 
-TEST(DoorWindowsTest, ATableWithTwoRowsForOneRoomIsRefused) {
-    EXPECT_TRUE(rooms::OneRowPerRoom(rooms::DoorWindows()));
-    const rooms::DoorWindow apart[] = {{"turret_yard.tmx", StoryBeat::FirstGateOpened, StoryBeat::StoryEnded},
-                                       {"archive.tmx", StoryBeat::DeepGuardianDefeated, StoryBeat::StoryEnded}};
-    const rooms::DoorWindow twice[] = {{"turret_yard.tmx", StoryBeat::FirstGateOpened, StoryBeat::StoryEnded},
-                                       {"archive.tmx", StoryBeat::DeepGuardianDefeated, StoryBeat::StoryEnded},
-                                       {"turret_yard.tmx", StoryBeat::NewGame, StoryBeat::StoryEnded}};
-    const rooms::DoorWindow spelled[] = {{"turret_yard.tmx", StoryBeat::FirstGateOpened, StoryBeat::StoryEnded},
-                                         {"turret_yard", StoryBeat::NewGame, StoryBeat::StoryEnded}};
-    EXPECT_TRUE(rooms::OneRowPerRoom(apart));
-    EXPECT_FALSE(rooms::OneRowPerRoom(twice));
-    EXPECT_FALSE(rooms::OneRowPerRoom(spelled));
-}
-
 TEST_F(LevelSetupTest, TheDeveloperConfigurationSkipsTheFirstTwoChains) {
     MainGame::DevelopmentFlag = false;
-    Progress().StoryProgress = StoryBeat::InFlight;
+    story::SetStoryProgressForTests(Progress(), StoryBeat::InFlight);
     LevelSetup::Run(Room(levelname::LevelNameProgressCapRoom));
     EXPECT_EQ(Progress().StoryProgress, StoryBeat::InFlight);
     LevelSetup::Run(Room(levelname::LevelNameLivesRoom));  // later chains still run

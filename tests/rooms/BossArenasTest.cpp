@@ -26,6 +26,7 @@
 #include "objects/structures/RotatingPlatform.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/LevelSetup.h"
 #include "shared/Camera.h"
 #include "ui/Hud.h"
@@ -56,7 +57,7 @@ TEST_F(BossRoomSetupTest, GatesCloseBeforeTheFightAndOpenAfterIt) {
         auto right = std::make_shared<ProximityGate>(fw::Vector2(1500.0f, 400.0f));
         left->Closed = right->Closed = false;
         level_.Objects = {left, right};
-        Progress().StoryProgress = c.progress;
+        story::SetStoryProgressForTests(Progress(), c.progress);
         MainGame::PlayerInstance->Health = 9;
         LevelSetup::Run(Room(c.room));
         EXPECT_EQ(Progress().StoryProgress, c.expectedProgress) << c.room << " at " << c.progress;
@@ -74,6 +75,7 @@ TEST_F(BossRoomSetupTest, WaveRoomSlidesByHeightAndChainedMawKeepsItsFarGate) {
     auto high = std::make_shared<ProximityGate>(fw::Vector2(500.0f, 200.0f));
     auto low = std::make_shared<ProximityGate>(fw::Vector2(500.0f, 400.0f));
     level_.Objects = {high, low};
+    story::SetStoryProgressForTests(Progress(), StoryBeat::WickSentYouOn);
     LevelSetup::Run(Room(levelname::LevelNameWaveRoom));
     EXPECT_EQ(high->BarHeight, 192);
     EXPECT_EQ(low->BarHeight, 128);
@@ -84,7 +86,7 @@ TEST_F(BossRoomSetupTest, WaveRoomSlidesByHeightAndChainedMawKeepsItsFarGate) {
     auto far = std::make_shared<ProximityGate>(fw::Vector2(1300.0f, 200.0f));
     near->Closed = far->Closed = false;
     level_.Objects = {near, far};
-    Progress().StoryProgress = StoryBeat::NewGame;
+    story::SetStoryProgressForTests(Progress(), StoryBeat::SentToTheBeamGuardian);
     LevelSetup::Run(Room(levelname::LevelNameChainedMawRoom));
     EXPECT_TRUE(near->Closed);
     EXPECT_FALSE(far->Closed);
@@ -93,7 +95,7 @@ TEST_F(BossRoomSetupTest, WaveRoomSlidesByHeightAndChainedMawKeepsItsFarGate) {
 
 TEST_F(BossRoomSetupTest, ADeveloperRunStartsTheFightWhateverTheSavedProgress) {
     MainGame::DevelopmentFlag = false;
-    Progress().StoryProgress = StoryBeat::SentBackToTheWorkshop;
+    story::SetStoryProgressForTests(Progress(), StoryBeat::SentBackToTheWorkshop);
     LevelSetup::Run(Room(levelname::LevelNameGateRoom));
     EXPECT_EQ(Progress().StoryProgress, StoryBeat::AtTheGatehouse);  // developer progress 22, then the fight marks 21
 }
@@ -118,7 +120,7 @@ TEST_F(BossRoomSetupTest, BossesJoinOnlyBeforeTheirFight) {
         level_.Objects = {std::make_shared<ItemPickup>(fw::Vector2(0.0f, 0.0f))};
         level_.Foes.clear();
         MainGame::HudInstance->Boss.reset();
-        Progress().StoryProgress = c.progress;
+        story::SetStoryProgressForTests(Progress(), c.progress);
         LevelSetup::Run(Room(c.room));
         const std::string room = c.room;
         // The deep warden stands in the list twice: the foe loop runs it twice a frame.
@@ -151,7 +153,7 @@ TEST_F(BossRoomSetupTest, TheGateBossGetsItsTwoArenaGatesAndTheyStayAfterTheFigh
     for (int progress : {StoryBeat::GateBossTalkStarted, StoryBeat::GateBossDefeated}) {
         level_.Objects.clear();
         level_.Foes.clear();
-        Progress().StoryProgress = progress;
+        story::SetStoryProgressForTests(Progress(), progress);
         LevelSetup::Run(Room(levelname::LevelNameGateBossRoom));
         const auto gates = AllOf<ArenaGate>(level_);
         ASSERT_EQ(gates.size(), 2u) << progress;
@@ -168,11 +170,17 @@ TEST_F(BossRoomSetupTest, TheGateBossGetsItsTwoArenaGatesAndTheyStayAfterTheFigh
 }
 
 TEST_F(BossRoomSetupTest, FixedFurnitureOfTheBeamAndDeepBossRoomsComesOnEveryEntry) {
-    for (int progress : {StoryBeat::NewGame, StoryBeat::SentBackToTheWorkshop}) {
+    // Each room at its first story value (the fight ahead) and late in the story (the fight long past).
+    const struct {
+        int Maw;
+        int Deep;
+    } entries[] = {{StoryBeat::SentToTheBeamGuardian, StoryBeat::RoadCleared},
+                   {StoryBeat::SentBackToTheWorkshop, StoryBeat::SentBackToTheWorkshop}};
+    for (const auto& entry : entries) {
         auto belt = std::make_shared<ConveyorBlock>(false, fw::Vector2(0.0f, 0.0f), fw::Vector2(3.0f, 0.0f),
                                                     fw::Vector2(128.0f, 32.0f));
         level_.Objects = {belt};
-        Progress().StoryProgress = progress;
+        story::SetStoryProgressForTests(Progress(), entry.Maw);
         LevelSetup::Run(Room(levelname::LevelNameChainedMawRoom));
         EXPECT_EQ(belt->Parameter, fw::Vector2(0.0f, 0.0f));
         const auto props = AllOf<TriggeredAnimProp>(level_);
@@ -181,6 +189,7 @@ TEST_F(BossRoomSetupTest, FixedFurnitureOfTheBeamAndDeepBossRoomsComesOnEveryEnt
         EXPECT_EQ(props[2]->Position, fw::Vector2(1156.0f, 0.0f));
 
         level_.Objects.clear();
+        story::SetStoryProgressForTests(Progress(), entry.Deep);
         LevelSetup::Run(Room(levelname::LevelNameDeepWardenRoom));
         const auto platforms = AllOf<RotatingPlatform>(level_);
         ASSERT_EQ(platforms.size(), 6u);

@@ -13,6 +13,7 @@
 #include "objects/features/NpcSummonSpot.h"
 #include "objects/features/TextTerminal.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/LevelSetup.h"
 
 namespace game::roomtest {
@@ -58,7 +59,7 @@ TEST_F(RoomObjectsSetupTest, ShopItemsLeaveOnceTheirItemIsOwned) {
 }
 
 TEST_F(RoomObjectsSetupTest, WarpRoom8SummonsAtTheCoresFallAndShowsItsLateSceneryAfter) {
-    Progress().StoryProgress = StoryBeat::CoreGuardianDefeated;
+    story::SetStoryProgressForTests(Progress(), StoryBeat::CoreGuardianDefeated);
     LevelSetup::Run(Room(levelname::LevelNameWarpRoom8));
     ASSERT_EQ(CountOf<NpcSummonSpot>(level_), 1);
     EXPECT_EQ(AllOf<NpcSummonSpot>(level_)[0]->Position, fw::Vector2(1660.0f, 1280.0f));
@@ -78,7 +79,7 @@ TEST_F(RoomObjectsSetupTest, WarpRoom8SummonsAtTheCoresFallAndShowsItsLateScener
                       Prop(machines[2], {}),
                       Prop(machines[3], {}),
                       Prop(kind::KindScenerySmallFlame, {})};
-    Progress().StoryProgress = StoryBeat::SentBackToTheWorkshop;
+    story::SetStoryProgressForTests(Progress(), StoryBeat::SentBackToTheWorkshop);
     LevelSetup::Run(Room(levelname::LevelNameWarpRoom8));
     EXPECT_EQ(CountOf<NpcSummonSpot>(level_), 0);
     ASSERT_EQ(level_.Scenery.size(), 3u);

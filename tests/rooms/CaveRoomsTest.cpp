@@ -25,6 +25,7 @@
 #include "objects/structures/ProximityGate.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/LevelSetup.h"
 #include "ui/Hud.h"
 #include "world/LevelReader.h"
@@ -42,7 +43,7 @@ TEST_F(LevelSetupTest, TheHermitsRoomSpeaksOnlyWordsTrueAtEachStoryValue) {
     for (int story = StoryBeat::NewGame; story <= StoryBeat::StoryEnded; ++story) {
         const std::shared_ptr<Level> room = LevelReader::Load(levelname::LevelNameHermitRoom);
         ASSERT_NE(room, nullptr);
-        Progress().StoryProgress = story;
+        story::SetStoryProgressForTests(Progress(), story);
         LevelSetup::Run(*room);
         std::shared_ptr<TalkingNpc> foreman;
         for (const auto& o : room->Objects) {
@@ -75,17 +76,17 @@ TEST_F(LevelSetupTest, TheHermitsRoomSpeaksOnlyWordsTrueAtEachStoryValue) {
     }
 }
 
-// The hollow's hermit sends the player on to her room: she waits there only over that step.
+// The hollow's hermit sends the player on to her room: she waits by her fire from the elder's errand until
+// the story sends the player through the detour, and not before or after.
 TEST_F(LevelSetupTest, TheHollowsHermitStaysOnlyWhileTheStorySendsThePlayerToHer) {
     constexpr int kHermitScript = 197;
     for (int progress : {StoryBeat::NewGame, StoryBeat::SentToTheTerminal, StoryBeat::SentToTheHermit,
                          StoryBeat::SentThroughTheDetour, StoryBeat::HiveQueenFightStarted}) {
         level_.Objects = {Talker(21, 100.0f, kHermitScript), Talker(7)};
-        Progress().StoryProgress = progress;
+        story::SetStoryProgressForTests(Progress(), progress);
         LevelSetup::Run(Room(levelname::LevelNameHermitHollow));
-        EXPECT_EQ(CountOf<TalkingNpc>(level_),
-                  progress == StoryBeat::SentToTheTerminal || progress == StoryBeat::SentToTheHermit ? 2 : 1)
-            << progress;
+        const bool waits = progress == StoryBeat::SentToTheTerminal || progress == StoryBeat::SentToTheHermit;
+        EXPECT_EQ(CountOf<TalkingNpc>(level_), waits ? 2 : 1) << progress;
     }
 }
 
@@ -100,7 +101,7 @@ TEST_F(LevelSetupTest, TheWorkshopsCharacterLeavesButItsSignpostsStay) {
          {StoryBeat::SentToTheWorkshop - 1, StoryBeat::SentToTheWorkshop + 0, StoryBeat::SentToTheWorkshop + 1}) {
         auto character = Talker(kBrannLook, 100.0f, kCharacterScript);
         level_.Objects = {Signpost(4406), Signpost(4424), character, Talker(kTwinsLook, 100.0f, 222)};
-        Progress().StoryProgress = progress;
+        story::SetStoryProgressForTests(Progress(), progress);
         LevelSetup::Run(Room(levelname::LevelNameProgressSevenRoom));
         EXPECT_EQ(SignpostsOf(level_), 2) << progress;
         EXPECT_EQ(CountOf<TalkingNpc>(level_), progress == StoryBeat::SentToTheWorkshop ? 2 : 1) << progress;
@@ -126,7 +127,7 @@ TEST_F(LevelSetupTest, DetourRoomByProgress) {
         auto far = std::make_shared<LevelExitZone>(1, "x.tmx", fw::Vector2(900.0f, 0.0f));
         level_.Objects = {Talker(cast::LookOldBrann), Talker(cast::LookTally), gate, far,
                           std::make_shared<ShootableNpc>(fw::Vector2(0.0f, 0.0f))};
-        Progress().StoryProgress = c.progress;
+        story::SetStoryProgressForTests(Progress(), c.progress);
         LevelSetup::Run(Room(levelname::LevelNameDetourRoom));
         EXPECT_EQ(CountOf<TalkingNpc>(level_), 2) << c.progress;
         EXPECT_EQ(!gate->Closed, c.gatesOpen) << c.progress;

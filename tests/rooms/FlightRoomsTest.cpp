@@ -12,6 +12,7 @@
 #include "objects/structures/TransportCapsule.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/LevelSetup.h"
 #include "ui/Hud.h"
 #include "ui/WarpMenu.h"
@@ -25,7 +26,7 @@ TEST_F(LevelSetupTest, FlightRoomRemovesItsCharacterOnlyAfterTwelve) {
         auto npc = std::make_shared<TalkingNpc>();
         npc->AutoScriptId = 220;
         level_.Objects.push_back(npc);
-        Progress().StoryProgress = progress;
+        story::SetStoryProgressForTests(Progress(), progress);
         LevelSetup::Run(Room(levelname::LevelNameFlightRoom));
         EXPECT_EQ(CountOf<TalkingNpc>(level_), progress == StoryBeat::LandedAtTheBay ? 1 : 0) << progress;
     }
@@ -34,7 +35,7 @@ TEST_F(LevelSetupTest, FlightRoomRemovesItsCharacterOnlyAfterTwelve) {
 TEST_F(RoomObjectsSetupTest, TheFlightStartsOnceAndRidesTheCapsule) {
     auto capsule = std::make_shared<TransportCapsule>(fw::Vector2(1000.0f, 300.0f));
     level_.Objects = {capsule};
-    Progress().StoryProgress = StoryBeat::CraftBoarded;
+    story::SetStoryProgressForTests(Progress(), StoryBeat::CraftBoarded);
     LevelSetup::Run(Room(levelname::LevelNameFlightRoom));
     Player& player = *MainGame::PlayerInstance;
     EXPECT_TRUE(MainGame::FlightSequenceInstance->IsActive);
@@ -49,7 +50,7 @@ TEST_F(RoomObjectsSetupTest, TheFlightStartsOnceAndRidesTheCapsule) {
     LevelSetup::Run(Room(levelname::LevelNameFlightRoom));
     EXPECT_FALSE(MainGame::FlightSequenceInstance->IsActive);
     level_.Objects.clear();
-    Progress().StoryProgress = StoryBeat::CraftBoarded;
+    story::SetStoryProgressForTests(Progress(), StoryBeat::CraftBoarded);
     player.Position = fw::Vector2(5.0f, 5.0f);
     LevelSetup::Run(Room(levelname::LevelNameFlightRoom));
     EXPECT_TRUE(MainGame::FlightSequenceInstance->IsActive);

@@ -19,6 +19,7 @@
 #include "objects/structures/PillarPlatform.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/LevelSetup.h"
 #include "shared/Camera.h"
 
@@ -30,7 +31,7 @@ namespace {
 TEST_F(LevelSetupTest, Progress64RoomClearsItsCameraZonesOnlyPastSixtyFour) {
     for (int progress : {StoryBeat::InTheArchive, StoryBeat::SentToTheCore}) {
         level_.Objects = {Talker(20), Talker(2), Talker(7), std::make_shared<CameraZone>(fw::Vector2(0.0f, 0.0f))};
-        Progress().StoryProgress = progress;
+        story::SetStoryProgressForTests(Progress(), progress);
         LevelSetup::Run(Room(levelname::LevelNameProgress64Room));
         EXPECT_EQ(CountOf<TalkingNpc>(level_), 3);
         EXPECT_EQ(CountOf<CameraZone>(level_), progress == StoryBeat::InTheArchive ? 1 : 0);
@@ -108,7 +109,7 @@ TEST_F(BossRoomSetupTest, CoreBossAndFinalBossArenasAreBuiltOnEveryEntry) {
 
     level_.Objects.clear();
     level_.Foes.clear();
-    Progress().StoryProgress = StoryBeat::SentBackToTheWorkshop;
+    story::SetStoryProgressForTests(Progress(), StoryBeat::SentBackToTheWorkshop);
     LevelSetup::Run(Room(levelname::LevelNameFinalBossRoomAlt));
     EXPECT_EQ(Progress().StoryProgress, StoryBeat::SentBackToTheWorkshop);  // no developer progress in this room
     EXPECT_EQ(player.Position, fw::Vector2(608.0f, 64.0f));

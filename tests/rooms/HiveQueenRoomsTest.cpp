@@ -17,6 +17,7 @@
 #include "objects/structures/ChannelSwitch.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/LevelSetup.h"
 
 namespace game::roomtest {
@@ -130,13 +131,13 @@ TEST_F(RoomScriptTest, FloorsThatSankBelowTheTopStopThere) {
 }
 
 TEST_F(BossRoomSetupTest, TheAmbushTurnsAboutHalfItsCharactersIntoFoes) {
-    Progress().StoryProgress = StoryBeat::AtTheAmbushHall;
+    story::SetStoryProgressForTests(Progress(), StoryBeat::AtTheAmbushHall);
     level_.Objects = {Talker(17)};
     LevelSetup::Run(Room(levelname::LevelNameAmbushRoom));
     EXPECT_EQ(CountOf<TalkingNpc>(level_), 1);
     EXPECT_EQ(Progress().StoryProgress, StoryBeat::AtTheAmbushHall);
 
-    Progress().StoryProgress = StoryBeat::AmbushSprung;
+    story::SetStoryProgressForTests(Progress(), StoryBeat::AmbushSprung);
     level_.Objects.clear();
     for (int i = 0; i < 40; ++i) level_.Objects.push_back(Talker(i % 2 == 0 ? 17 : 3, static_cast<float>(i)));
     LevelSetup::Run(Room(levelname::LevelNameAmbushRoom));

@@ -112,17 +112,21 @@ constexpr int kMarketStoneLastCell = 28;
 constexpr int kVisitorShowFrames = 120;    // the called visitor's appearance and her first line
 constexpr float kWorkshopBrannX = 320.0f;  // where Old Brann stands in the workshop, by the hermit's door
 
-// Long before the mountain shakes the lookout is empty: nobody stands there, no stone glows by the far
-// wall, and a walk to it with Space pressed there starts no talk.
-TEST_F(RoomCastRunTest, TheLookoutIsEmptyBetweenItsStoryPoints) {
-    ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameLookout, StoryBeat::HiveQueenFightStarted));
-    EXPECT_TRUE(Standing<TalkingNpc>().empty());
-    EXPECT_TRUE(Standing<ScriptTrigger>().empty());
-    WalkTo(RightFarWall());
-    EXPECT_FALSE(Talking()) << Lines().front().Text;
-    EXPECT_FALSE(TalkHere()) << Lines().front().Text;
-    Picture("lookout_40");
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::HiveQueenFightStarted);
+// Before the story's end the lookout is empty, also at the story values whose talks the map holds in the
+// detour (the lift's, the dawn's): nobody stands there, no stone glows by the far wall, and a walk to it
+// with Space pressed there starts no talk.
+TEST_F(RoomCastRunTest, TheLookoutIsEmptyBeforeTheStorysEnd) {
+    for (int story : {StoryBeat::WardenHallCleared, StoryBeat::HiveQueenFightStarted, StoryBeat::MountainShook}) {
+        SCOPED_TRACE(story);
+        ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameLookout, story));
+        EXPECT_TRUE(Standing<TalkingNpc>().empty());
+        EXPECT_TRUE(Standing<ScriptTrigger>().empty());
+        WalkTo(RightFarWall());
+        EXPECT_FALSE(Talking()) << Lines().front().Text;
+        EXPECT_FALSE(TalkHere()) << Lines().front().Text;
+        Picture("lookout_" + std::to_string(story));
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, story);
+    }
 }
 
 // On the morning after the mountain shook the lookout is empty: the dawn is watched from the detour,
@@ -165,18 +169,9 @@ TEST_F(RoomCastRunTest, TheLookoutsStoneWakesAtTheStorysEnd) {
     EXPECT_EQ(Lines().front().Anchor, stones[0]->Position);
 }
 
-// Before the day the lift is found dead nobody waits by the launch pad's capsule, and Space there starts
-// no talk; from that day Old Brann stands by it, drawn where his words hang, and his talk once the power
-// is back opens the capsule.
+// The launch pad opens once the story sends the player there, and Old Brann stands by its capsule, drawn
+// where his words hang; his talk once the power is back opens the capsule.
 TEST_F(RoomCastRunTest, OldBrannWaitsByTheCapsuleOnlyWhileTheStoryIsAtTheLift) {
-    {
-        ASSERT_TRUE(
-            ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameProgressCapRoom, StoryBeat::SentThroughTheDetour));
-        EXPECT_TRUE(Standing<TalkingNpc>().empty());
-        WalkTo(RightFarWall());
-        EXPECT_FALSE(TalkHere()) << Lines().front().Text;
-        Picture("launch_pad_3");
-    }
     ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheLaunchPad));
     ASSERT_TRUE(HeSays(Character(kBrannLook), text::SpeakerOldBrann, "launch_pad_8_brann"));
     EXPECT_EQ(Lines().front().Text, text::BrannAtLiftStory8[0]);

@@ -28,6 +28,8 @@
 #include "player/Player.h"
 #include "player/ThrownObject.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryRooms.h"
+#include "progress/StorySteps.h"
 #include "rooms/LevelSetup.h"
 #include "rooms/Room.h"
 #include "shell/MainGame.h"
@@ -37,9 +39,12 @@
 namespace game {
 namespace {
 
-// The level of that name as a load leaves it: read, made current, set up.
+// The level of that name as a load leaves it: read, made current, set up, at the first story value at
+// which the story opens the room (a name no row holds, at the story's start).
 std::shared_ptr<Level> Loaded(const std::string& name) {
     MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+    if (const story::RoomRange* room = story::RoomOf(name))
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, room->First);
     MainGame::PlayerInstance = std::make_shared<Player>();
     MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
     MainGame::HudInstance = std::make_shared<Hud>();

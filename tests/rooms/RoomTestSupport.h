@@ -3,6 +3,7 @@
 // the current level; and the small builders and counters the room families' tests use.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <utility>
@@ -17,10 +18,12 @@
 #include "level/Level.h"
 #include "level/LevelTestSupport.h"
 #include "level/SceneryProp.h"
+#include "names/StoryBeat.h"
 #include "objects/features/SimpleNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/RoomScript.h"
 #include "shared/Camera.h"
 #include "shell/MainGame.h"
@@ -83,6 +86,14 @@ inline std::shared_ptr<SceneryProp> Prop(const std::string& kind, fw::Vector2 at
     return prop;
 }
 
+// A value the story can stand at: a new game's, or one a step of the table takes it to (the values
+// between the named ones are held by no play).
+inline bool StoryCanStandAt(int value) {
+    if (value == StoryBeat::NewGame) return true;
+    const auto steps = story::Steps();
+    return std::any_of(steps.begin(), steps.end(), [value](const story::Step& s) { return s.To == value; });
+}
+
 // The services a room's set-up reaches for, made fresh.
 inline void MakeRoomSetupServices() {
     MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
@@ -126,7 +137,7 @@ protected:
         level->PlayfieldColumn = 2;
         level->PlayfieldWidth = 30;
         MainGame::CurrentLevel = level;
-        MainGame::ProgressRecordInstance->StoryProgress = story;
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, story);
         return *level;
     }
     template <class T, class... A>

@@ -10,6 +10,7 @@
 #include "names/StoryBeat.h"
 #include "objects/features/TalkingNpc.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/LevelSetup.h"
 
 namespace game::roomtest {
@@ -17,13 +18,13 @@ namespace {
 
 TEST_F(LevelSetupTest, CharacterScriptsFollowTheirFlags) {
     level_.Objects = {Talker(1, 100.0f, 890), Talker(2, 100.0f, 5)};
-    Progress().StoryProgress = StoryBeat::HiveQueenFightStarted;
+    story::SetStoryProgressForTests(Progress(), StoryBeat::HiveQueenFightStarted);
     LevelSetup::Run(Room(levelname::LevelNameTurretRoom));
     auto first = std::dynamic_pointer_cast<TalkingNpc>(level_.Objects[0]);
     auto second = std::dynamic_pointer_cast<TalkingNpc>(level_.Objects[1]);
     EXPECT_EQ(first->AutoScriptId, 890);
     EXPECT_EQ(second->AutoScriptId, 0);
-    Progress().StoryProgress = StoryBeat::HiveQueenDefeated;
+    story::SetStoryProgressForTests(Progress(), StoryBeat::HiveQueenDefeated);
     LevelSetup::Run(Room(levelname::LevelNameTurretRoom));
     EXPECT_EQ(CountOf<TalkingNpc>(level_), 1);
     Progress().StoryFlag7 = true;

@@ -19,6 +19,7 @@
 #include "RoomTestSupport.h"
 #include "dialogue/DialogueBox.h"
 #include "dialogue/DialogueBoxAlt.h"
+#include "dialogue/DialogueLine.h"
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/ScriptSteps.h"
 #include "dialogue/ScriptTexts.h"
@@ -35,7 +36,8 @@
 #include "objects/structures/ScriptTrigger.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
-#include "rooms/DoorWindows.h"
+#include "progress/StoryRooms.h"
+#include "progress/StorySteps.h"
 #include "rooms/LevelSetup.h"
 #include "shell/MainGame.h"
 #include "world/LevelReader.h"
@@ -71,6 +73,7 @@ struct Heard {
     std::string Text;
     fw::Vector2 Anchor;
     int From;
+    int Action;
 };
 
 // A room at one story value: who is there and what is heard.
@@ -156,27 +159,46 @@ void TakeLines(Scene& scene, int script) {
     lines.insert(lines.end(), alt.begin(), alt.end());
     for (const DialogueLine& l : lines)
         scene.Lines.push_back(
-            {script, l.Speaker, l.Text, l.Anchor, HungFrom(scene.Cast, l.Anchor, p.Position, p.StandPoint)});
+            {script, l.Speaker, l.Text, l.Anchor, HungFrom(scene.Cast, l.Anchor, p.Position, p.StandPoint), l.Action});
     MainGame::DialogueBoxInstance->Lines.clear();
     MainGame::DialogueBoxAltInstance->Lines.clear();
     MainGame::CutsceneSprites.clear();
+}
+
+// The steps a script's lines take as the player puts them away, before he walks to anyone the script
+// called up: those the step table declares for the lines heard from it in this room.
+void TakeLineSteps(const Scene& scene, const Level& room, int script, size_t firstLine) {
+    for (size_t i = firstLine; i < scene.Lines.size(); ++i) {
+        const Heard& h = scene.Lines[i];
+        if (h.Action == DialogueLine::NoAction) continue;
+        for (const story::Step& step : story::Steps()) {
+            const int now = MainGame::ProgressRecordInstance->StoryProgress;
+            if (step.Kind == story::By::Line && step.Id == h.Action && step.Script == script &&
+                scene.Room == step.Room && now >= step.From && now <= step.Through)
+                story::Take(*MainGame::ProgressRecordInstance, room, step.To, story::ByLine(h.Action));
+        }
+    }
 }
 
 // Runs every script a member holds from where he stands, and those of the characters a script
 // brings into the room; the progress record and the room's list are put back after each run.
 void HearEveryone(Scene& scene, Level& room) {
     const ProgressRecord kept = *MainGame::ProgressRecordInstance;
-    for (size_t who = 0; who < scene.Cast.size(); ++who) {
+    // Those a script calls up join the cast, and are heard when called, after the caller's lines.
+    const size_t standing = scene.Cast.size();
+    for (size_t who = 0; who < standing; ++who) {
         const Member member = scene.Cast[who];
         for (int id : member.Scripts) {
             for (int run = 0; run < RunsPerScript; ++run) {
-                *MainGame::ProgressRecordInstance = kept;
+                MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>(kept);
                 MainGame::ProgressRecordInstance->StoryCounter = run;
                 MainGame::SharedRandom.Seed(run + 1);
                 MainGame::PlayerInstance->Position = member.At - fw::Vector2(StandAside, 0.0f);
                 const size_t before = room.Objects.size();
+                const size_t firstLine = scene.Lines.size();
                 DialogueScripts::Run(id, member.At);
                 TakeLines(scene, id);
+                if (room.Objects.size() > before) TakeLineSteps(scene, room, id, firstLine);
                 // A character the script calls up speaks when the player comes near him.
                 for (size_t i = before; i < room.Objects.size(); ++i) {
                     Member called;
@@ -192,7 +214,7 @@ void HearEveryone(Scene& scene, Level& room) {
             }
         }
     }
-    *MainGame::ProgressRecordInstance = kept;
+    MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>(kept);
 }
 
 std::vector<std::string> PlayedRooms() {
@@ -215,14 +237,15 @@ const std::vector<Scene>& World() {
         MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
         MainGame::DialogueBoxAltInstance = std::make_shared<DialogueBoxAlt>();
         for (const std::string& name : PlayedRooms()) {
-            const rooms::DoorWindow* window = rooms::WindowInto(name);
-            const int first = window ? window->First : StoryBeat::NewGame;
-            const int last = window ? window->Last : StoryBeat::StoryEnded;
+            const story::RoomRange* row = story::RoomOf(name);
+            const int first = row ? row->First : StoryBeat::NewGame;
+            const int last = row ? row->Last : StoryBeat::StoryEnded;
             for (int story = first; story <= last; ++story) {
+                if (!roomtest::StoryCanStandAt(story)) continue;
                 // The story is the slot's before the load: the level reader keeps each character to his
                 // stretch of it.
-                *MainGame::ProgressRecordInstance = ProgressRecord();
-                MainGame::ProgressRecordInstance->StoryProgress = story;
+                MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+                story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, story);
                 std::shared_ptr<Level> room = LevelReader::Load(name);
                 if (!room) continue;  // the level checks report a room that does not load
                 MainGame::CurrentLevel = room;

@@ -16,16 +16,19 @@
 #include "dialogue/DialogueScripts.h"
 #include "dialogue/FlightSequence.h"
 #include "dialogue/ScriptSteps.h"
+#include "dialogue/ScriptTexts.h"
 #include "level/Level.h"
 #include "names/LevelNames.h"
 #include "names/StoryBeat.h"
 #include "objects/features/NpcSummonSpot.h"
+#include "objects/features/ScriptedNpc.h"
 #include "objects/features/SimpleNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/ScriptTrigger.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
-#include "rooms/DoorWindows.h"
+#include "progress/StoryRooms.h"
+#include "progress/StorySteps.h"
 #include "rooms/LevelSetup.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
@@ -101,7 +104,7 @@ protected:
     // The room's level file, read and set up at this story value as a load does (the reader keeps each
     // character to his stretch of the story).
     static std::shared_ptr<Level> RoomAt(const char* name, int story) {
-        MainGame::ProgressRecordInstance->StoryProgress = story;
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, story);
         std::shared_ptr<Level> room = LevelReader::Load(name);
         if (!room) return nullptr;
         MainGame::CurrentLevel = room;
@@ -119,13 +122,13 @@ protected:
         MainGame::DialogueBoxInstance->Lines.clear();
         MainGame::DialogueBoxAltInstance->Lines.clear();
         MainGame::CutsceneSprites.clear();
-        MainGame::ProgressRecordInstance->StoryProgress = story;
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, story);
         return lines;
     }
 };
 
-// Who stands in each room at the story values that matter: Tally at the lookout while the story is at
-// the lift, nobody there on the morning after the mountain shook (the dawn is watched from the detour,
+// Who stands in each room at the story values that matter: Tally at the lookout early, and in the detour
+// beside Tinker Jo's bench while the story is at the lift (where the map sends the player), nobody there on the morning after the mountain shook (the dawn is watched from the detour,
 // where Old Brann, Tally and Sera wait that morning only), the ember stone only at the story's end; Old
 // Brann by the launch pad's capsule from the day the lift is found dead to its repair, but for the day
 // he waits in the workshop (drawn, only while the story sends the player there); Foreman Hask at the bay
@@ -138,12 +141,13 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
     };
     // The workshop's beacons and the twins stand there whatever the story: Wren starts their quarrel.
     const Cast kWorkshopStones = {"stone: 211", "stone: 212", "stone: 213", "look 27:", "look 28: 222"};
-    Cast kWorkshopWithBrann = kWorkshopStones;
-    kWorkshopWithBrann.insert("look 2: 22");
+    Cast kWorkshopWithBrannAndDorran = kWorkshopStones;
+    kWorkshopWithBrannAndDorran.insert("look 2: 22");
+    kWorkshopWithBrannAndDorran.insert("look 3: 60");
     const Case cases[] = {
         {levelname::LevelNameLookout, StoryBeat::NewGame, {"look 15: 77"}},
-        {levelname::LevelNameLookout, StoryBeat::WardenHallCleared, {"look 15: 77"}},
-        {levelname::LevelNameLookout, StoryBeat::SentToTheLaunchPad, {"look 15: 77"}},
+        {levelname::LevelNameLookout, StoryBeat::WardenHallCleared, {}},
+        {levelname::LevelNameLookout, StoryBeat::SentToTheLaunchPad, {}},
         {levelname::LevelNameLookout, StoryBeat::RepairingTheLaunchPad, {}},
         {levelname::LevelNameLookout, StoryBeat::HiveQueenFightStarted, {}},
         {levelname::LevelNameLookout, StoryBeat::BeamGuardianDefeated, {}},
@@ -157,6 +161,9 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
         {levelname::LevelNameLookout, StoryBeat::SentToTheFirstWarp, {}},
         {levelname::LevelNameLookout, StoryBeat::SentBackToTheWorkshop, {}},
         {levelname::LevelNameLookout, StoryBeat::StoryEnded, {"stone: 701"}},
+        {levelname::LevelNameDetourRoom,
+         StoryBeat::WardenHallCleared,
+         {"look 12: 1009", "look 15: 77", "look 14: 57", "look 11: 171", "look 31: 2003"}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::NewGame, {}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::WickGaveHisGift, {}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::WardenHallCleared, {"look 2: 22"}},
@@ -164,7 +171,7 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
         {levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheLaunchPad, {"look 2: 22"}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::RepairingTheLaunchPad, {"look 2: 22"}},
         {levelname::LevelNameProgressSevenRoom, StoryBeat::WardenHallCleared, kWorkshopStones},
-        {levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheWorkshop, kWorkshopWithBrann},
+        {levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheWorkshop, kWorkshopWithBrannAndDorran},
         {levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheLaunchPad, kWorkshopStones},
         {levelname::LevelNameProgressSevenRoom, StoryBeat::SentBackToTheWorkshop, kWorkshopStones},
         {levelname::LevelNameFlightRoom,
@@ -181,15 +188,43 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
     }
 }
 
-// At every story value a player can be in the room (the doors into it open then), each who speaks there
+// Marrow, whose news moves the story on from the detour's mark, waits in the detour while the map marks
+// it for her, and nowhere else: not in the hermit's room, where the foreman who sends the player on speaks.
+TEST_F(StoryCastTest, MarrowWaitsInTheDetourOnlyWhileTheMapSendsThePlayerThere) {
+    struct Case {
+        const char* room;
+        int story;
+        bool marrow;
+    };
+    const Case cases[] = {
+        {levelname::LevelNameDetourRoom, StoryBeat::SentThroughTheDetour, true},
+        {levelname::LevelNameDetourRoom, StoryBeat::SmokeBlocksTheTunnel, false},
+        {levelname::LevelNameDetourRoom, StoryBeat::WardenHallCleared, false},
+        {levelname::LevelNameHermitRoom, StoryBeat::SentToTheHermit, false},
+        {levelname::LevelNameHermitRoom, StoryBeat::SentThroughTheDetour, false},
+    };
+    for (const Case& c : cases) {
+        const auto room = RoomAt(c.room, c.story);
+        ASSERT_NE(room, nullptr) << c.room;
+        const bool there = std::any_of(room->Objects.begin(), room->Objects.end(), [](const auto& o) {
+            const auto n = std::dynamic_pointer_cast<ScriptedNpc>(o);
+            return n && n->ScriptId == 770;
+        });
+        EXPECT_EQ(there, c.marrow) << c.room << " at story " << c.story;
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, c.story) << "arriving moves nothing";
+    }
+}
+
+// At every story value a player can be in the room (the story opens it then), each who speaks there
 // is drawn, holds only scripts true at that value, and each of them gives him words that hang from him.
 TEST_F(StoryCastTest, EveryoneInTheRoomSpeaksWordsTrueThereFromWhereHeStands) {
     for (const char* name :
          {levelname::LevelNameLookout, levelname::LevelNameWarpRoom8, levelname::LevelNameProgressCapRoom,
           levelname::LevelNameFlightRoom, levelname::LevelNameProgressSevenRoom}) {
-        const rooms::DoorWindow* window = rooms::WindowInto(name);
-        const int first = window ? window->First : StoryBeat::NewGame;
-        const int last = window ? window->Last : StoryBeat::StoryEnded;
+        const story::RoomRange* range = story::RoomOf(name);
+        ASSERT_NE(range, nullptr) << name;
+        const int first = range->First;
+        const int last = range->Last;
         for (int story = first; story <= last; ++story) {
             const auto room = RoomAt(name, story);
             ASSERT_NE(room, nullptr) << name;
@@ -208,11 +243,12 @@ TEST_F(StoryCastTest, EveryoneInTheRoomSpeaksWordsTrueThereFromWhereHeStands) {
                         continue;
                     }
                     // His words open the talk, or, in a talk between two who stand in the room (the twins'
-                    // quarrel), the other's do and his follow.
+                    // quarrel) or one the player opens (Dorran's of the bridge), the other's do and his follow.
                     const fw::Vector2 opens = lines.front().Anchor;
                     const bool his = std::any_of(lines.begin(), lines.end(),
                                                  [&s](const DialogueLine& l) { return l.Anchor == s.At; });
-                    EXPECT_TRUE(opens == s.At || (his && standsThere(opens)))
+                    const bool playerOpens = lines.front().Speaker == text::SpeakerPlayer;
+                    EXPECT_TRUE(opens == s.At || (his && (standsThere(opens) || playerOpens)))
                         << name << ": " << s.Shown << "'s " << id << " at " << at << " opens from (" << opens.X << ", "
                         << opens.Y << ")";
                     // An undrawn spot may hold what a player reads (the notice on a drawn board), never a

@@ -21,6 +21,7 @@
 #include "objects/structures/SlidingDoor.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "rooms/LevelSetup.h"
 
 namespace game::roomtest {
@@ -35,7 +36,8 @@ TEST_F(BossRoomSetupTest, SecondGateBossRoomByProgress) {
         int simple;   // simple characters left
         int talking;  // talking characters left: the level file keeps them to their stretch, not the set-up
     };
-    const Case cases[] = {{StoryBeat::SentForTheGatehouseSwitch, StoryBeat::AtTheSentinelGate, true, 3, 1, 2},
+    const Case cases[] = {{StoryBeat::TurretYardPassed, StoryBeat::AtTheSentinelGate, true, 3, 1, 2},
+                          {StoryBeat::FirstGateOpened, StoryBeat::AtTheSentinelGate, true, 3, 1, 2},
                           {StoryBeat::SentinelTalkStarted, StoryBeat::SentinelWalkedAway, false, 3, 1, 2},
                           {StoryBeat::ReactorPowered, StoryBeat::ReactorPowered, false, 1, 0, 2},
                           {StoryBeat::AfterTheReactorTalk, StoryBeat::AfterTheReactorTalk, false, 1, 0, 2},
@@ -46,7 +48,7 @@ TEST_F(BossRoomSetupTest, SecondGateBossRoomByProgress) {
         level_.Scenery = {Prop("a", {880.0f, 280.0f}), Prop("b", {1130.0f, 302.0f}), Prop("c", {905.0f, 280.0f})};
         level_.Foes.clear();
         DialogueScripts::LastScriptId = 0;
-        Progress().StoryProgress = c.progress;
+        story::SetStoryProgressForTests(Progress(), c.progress);
         LevelSetup::Run(Room(levelname::LevelNameGateBossBRoom));
         EXPECT_EQ(Progress().StoryProgress, c.expected) << c.progress;
         EXPECT_EQ(FoesOf<GateBossB>(level_).size(), c.boss ? 1u : 0u) << c.progress;
@@ -63,7 +65,7 @@ TEST_F(BossRoomSetupTest, SecondGateBossRoomByProgress) {
 
 TEST_F(BossRoomSetupTest, TheTurretFightsOnlyTheFirstTime) {
     level_.Foes = {std::make_shared<HoppingGunner>(fw::Vector2(0.0f, 0.0f))};
-    Progress().StoryProgress = StoryBeat::SentForTheGatehouseSwitch;
+    story::SetStoryProgressForTests(Progress(), StoryBeat::FirstGateOpened);
     LevelSetup::Run(Room(levelname::LevelNameTurretRoom));
     auto turrets = AllOf<ProjectileTurret>(level_);
     ASSERT_EQ(turrets.size(), 1u);
@@ -87,7 +89,7 @@ TEST_F(BossRoomSetupTest, TheTurretFightsOnlyTheFirstTime) {
     EXPECT_EQ(level_.Foes.size(), 1u);
 
     level_.Objects.clear();
-    Progress().StoryProgress = StoryBeat::TurretKeeperWarned;
+    story::SetStoryProgressForTests(Progress(), StoryBeat::TurretKeeperWarned);
     LevelSetup::Run(Room(levelname::LevelNameTurretRoom));  // past the warning the fight is over
     turrets = AllOf<ProjectileTurret>(level_);
     ASSERT_EQ(turrets.size(), 1u);
@@ -95,23 +97,21 @@ TEST_F(BossRoomSetupTest, TheTurretFightsOnlyTheFirstTime) {
     EXPECT_TRUE(level_.Foes.empty());
 }
 
-// A story step made in a room opens its doors into the rooms of the next step at once (the sentinel's
-// talk sends the player down the shaft through the door beside him), and a step back shuts them.
+// A story step made in a room opens its doors into the rooms of the next step at once (the sentinel
+// gate's talk opens the way down the shaft through the door beside him), and a step back shuts them:
+// a door asks the story's rooms at every use.
 TEST_F(RoomScriptTest, AStoryStepInTheRoomFitsItsDoorsAtOnce) {
-    In(levelname::LevelNameGateBossBRoom, StoryBeat::SentinelTalkStarted);
+    In(levelname::LevelNameGateBossBRoom, StoryBeat::SentinelWalkedAway);
     auto& shaft =
         Add<LevelDoor>(137, levelname::LevelNameEncounterRoom, fw::Vector2(0.0f, 0.0f), fw::Vector2(64.0f, 64.0f));
     auto& other = Add<LevelDoor>(1, "machine_room.tmx", fw::Vector2(640.0f, 0.0f), fw::Vector2(64.0f, 64.0f));
-    Frame();
-    EXPECT_FALSE(shaft.Enabled);
-    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::SentDownTheShaft;
-    Frame();
-    EXPECT_TRUE(shaft.Enabled);
-    EXPECT_TRUE(other.Enabled);
-    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::AtTheSentinelGate;
-    Frame();
-    EXPECT_FALSE(shaft.Enabled);
-    EXPECT_TRUE(other.Enabled);
+    EXPECT_TRUE(shaft.Shut());
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::SentinelTalkStarted);
+    EXPECT_FALSE(shaft.Shut());
+    EXPECT_FALSE(other.Shut());
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::AtTheSentinelGate);
+    EXPECT_TRUE(shaft.Shut());
+    EXPECT_FALSE(other.Shut());
 }
 
 TEST_F(RoomScriptTest, TurretRoomHoldsThePlayerBackUntilItsTalk) {
@@ -131,7 +131,7 @@ TEST_F(RoomScriptTest, TurretRoomHoldsThePlayerBackUntilItsTalk) {
     EXPECT_EQ(P().Facing, -1);
     EXPECT_EQ(P().Position.X, 3700.0f);
 
-    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::TurretKeeperWarned;
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::TurretKeeperWarned);
     P().Position = fw::Vector2(3200.0f, 300.0f);
     Frame();
     EXPECT_EQ(DialogueScripts::RunCount, 0);
@@ -156,7 +156,7 @@ TEST_F(RoomScriptTest, GateBossBRoomOpensItsDoorWhileTheBossIsFarFromTheEdge) {
     Frame();
     EXPECT_EQ(door.Size.Y, 0.0f);
 
-    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::SentinelWalkedAway;
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::SentinelWalkedAway);
     P().Position = fw::Vector2(690.0f, 300.0f);
     P().Facing = -1;
     Frame();

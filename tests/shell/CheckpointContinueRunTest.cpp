@@ -41,9 +41,10 @@ public:
 
 protected:
     // Slot 1 as a checkpoint in `level` saves it, early in the story, to come back at `respawn`.
-    static bool WriteSlot(const std::string& level, fw::Vector2 respawn) {
+    // Slot 1 saved at the checkpoint at this story value (one the story opens the room at).
+    static bool WriteSlot(const std::string& level, fw::Vector2 respawn, int story = StoryBeat::SentToTheHermit) {
         SlotData d;
-        d.Summary = {"checkpoint", "0:05:00", SlotFile::CompletionSummary(2), "15", "10", "4", "3"};
+        d.Summary = {"checkpoint", "0:05:00", SlotFile::CompletionSummary(story), "15", "10", "4", "3"};
         d.Lives = 15;
         d.MaxHealth = 10;
         d.MaxEnergy = 4;
@@ -53,7 +54,7 @@ protected:
         d.CheckpointY = static_cast<int>(respawn.Y);
         d.CheckpointMarker = ProgressCheckpointMark;
         d.CheckpointSong = song::SongOpening;
-        d.StoryProgress = StoryBeat::SentToTheHermit;
+        d.StoryProgress = story;
         d.AcquiredItems = {AcquiredItem::ChargeGun};
         d.VisitedLevels = {level};
         return fw::Storage::WriteAllBytes(SaveFolder::SlotPath(1), SlotFile::Write(d, SavePassphrase::Get()));
@@ -113,6 +114,8 @@ TEST_F(CheckpointContinueRunTest, TheFirstTwoSecondsAtAContinuedCheckpointAreSaf
 // from it: one reload, never a loop of reloads and saves. Continued again, the slot plays at once.
 TEST_F(CheckpointContinueRunTest, ACheckpointHeCannotStandAtGivesWayToTheLevelsStartOnce) {
     const std::string room = "gatehouse.tmx";
+    // Past the crusher's fight, when the story has opened the gatehouse and its fight is over.
+    constexpr int story = StoryBeat::CrusherDefeated;
     const fw::Vector2 checkpoints[] = {{448.0f, 760.0f}, {448.0f, 700.0f}, {2040.0f, 512.0f}};
     int left = 0, loads = 0, saves = 0, fellBack = 0;
     fw::Log::SetSink([&](const std::string& line) {
@@ -134,7 +137,7 @@ TEST_F(CheckpointContinueRunTest, ACheckpointHeCannotStandAtGivesWayToTheLevelsS
         SCOPED_TRACE(std::to_string(checkpoint.X) + "," + std::to_string(checkpoint.Y));
         Restart();
         ASSERT_TRUE(StartTitle(5));
-        ASSERT_TRUE(WriteSlot(room, checkpoint));
+        ASSERT_TRUE(WriteSlot(room, checkpoint, story));
         left = loads = saves = fellBack = 0;
         ContinueFromTitle(1);
         player = MainGame::PlayerInstance.get();

@@ -42,6 +42,8 @@
 #include "player/ThrownObject.h"
 #include "progress/Achievements.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryRooms.h"
+#include "progress/StorySteps.h"
 #include "rooms/RoomSteps.h"
 #include "shared/Camera.h"
 #include "shared/InputState.h"
@@ -433,6 +435,7 @@ TEST_F(LevelLoadJobTest, OnlyARespawnInPlayCountsAndABossRoomRecordsTheHealthHeA
     ProgressRecord& progress = *MainGame::ProgressRecordInstance;
     progress.CheckpointMarker = ProgressCheckpointMark;
     progress.CheckpointPosition = {256.0f, 384.0f};
+    story::SetStoryProgressForTests(progress, StoryBeat::SentToTheCore);  // the story opens the arena then
     Player& player = *MainGame::PlayerInstance;
     player.MaxHealth = 30;
     const struct {
@@ -500,7 +503,7 @@ TEST_F(LevelLoadJobTest, ALoadSavesDuringPlayNotBehindTheTitle) {
     MainGame::DevelopmentFlag = true;
     MainGame::PlayRunning = true;
     MainGame::CurrentSlot = 1;
-    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::WickGaveHisGift;
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::WickGaveHisGift);
     const std::string slot = SaveFolder::SlotPath(1);
     game_->CurrentScreen = TitleScreen::Instance(game_.get());
     Load("good.tmx", -1);
@@ -609,7 +612,7 @@ TEST_F(LevelLoadJobTest, ADeathsMarkNeverBecomesTheLevelToContinueFrom) {
     ASSERT_NE(MainGame::CurrentLevel, nullptr);
     const std::shared_ptr<Level> level = MainGame::CurrentLevel;
     ProgressRecord& progress = *MainGame::ProgressRecordInstance;
-    progress.StoryProgress = StoryBeat::WickGaveHisGift;
+    story::SetStoryProgressForTests(progress, StoryBeat::WickGaveHisGift);
     progress.CheckpointLevel = "missing.tmx";
     Player& player = *MainGame::PlayerInstance;
     player.Lives = 3;
@@ -644,7 +647,7 @@ TEST_F(LevelLoadJobTest, ACheckpointsSaveIsWrittenAfterItsFrameNotWithinIt) {
     std::filesystem::create_directories(docs);
     LoadCheckpointLedge(docs);
     ASSERT_NE(MainGame::CurrentLevel, nullptr);
-    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::WickGaveHisGift;
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::WickGaveHisGift);
     const auto checkpoint = levelquery::First<Checkpoint>(*MainGame::CurrentLevel);
     ASSERT_TRUE(checkpoint);
     const std::string slot = SaveFolder::SlotPath(MainGame::CurrentSlot);
@@ -674,7 +677,7 @@ TEST_F(LevelLoadJobTest, ASlotSavedBeforeAnyCheckpointContinuesWhereThePlayerArr
     MainGame::ValuePanelInstance = std::make_shared<ValuePanel>();
     MainGame::PlayRunning = true;
     ProgressRecord& progress = *MainGame::ProgressRecordInstance;
-    progress.StoryProgress = StoryBeat::WickGaveHisGift;
+    story::SetStoryProgressForTests(progress, StoryBeat::WickGaveHisGift);
     const auto slot = [] {
         std::vector<uint8_t> bytes;
         EXPECT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(MainGame::CurrentSlot), bytes));
@@ -826,6 +829,9 @@ TEST_F(DemoWorldTest, EveryDoorAndExitLeadsIntoItsTargetsPlayfield) {
         }
         for (const auto& [target, entry] : ways) {
             if (target.empty()) continue;
+            // Late in the story the way is open and the rooms' set-ups are past their scenes.
+            if (const story::RoomRange* room = story::RoomOf(target))
+                story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, room->Last);
             Load(target, entry);
             ASSERT_NE(MainGame::CurrentLevel, nullptr) << from << " -> " << target;
             const Level& arrived = *MainGame::CurrentLevel;
@@ -928,9 +934,9 @@ TEST_F(LevelLoadJobTest, TheScreenEffectFollowsTheRoomAndTheStory) {
     };
     const Case cases[] = {{"good.tmx", StoryBeat::RepairingTheLaunchPad, -1},
                           {"good.tmx", StoryBeat::CraftBoarded, 1},
-                          {levelname::LevelNameEffectRoomA, StoryBeat::SentThroughTheDetour, 0}};
+                          {levelname::LevelNameEffectRoomA, StoryBeat::BeamGuardianDefeated, 0}};
     for (const Case& c : cases) {
-        MainGame::ProgressRecordInstance->StoryProgress = c.progress;
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, c.progress);
         Load(c.level, 1);
         auto layer = std::dynamic_pointer_cast<LevelEffectLayer>(MainGame::ScreenEffect);
         ASSERT_NE(MainGame::ScreenEffect, nullptr);

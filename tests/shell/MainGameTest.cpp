@@ -25,6 +25,7 @@
 #include "names/StoryBeat.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shared/Camera.h"
 #include "shared/InputState.h"
 #include "shell/HeldSaveWriter.h"
@@ -303,7 +304,8 @@ TEST_F(MainGameTest, DeactivationAndExitSavesWaitForARunningLevelLoad) {
         game::SettingsFile::LoadAll();
         MainGame::Content = &content;
         MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
-        MainGame::ProgressRecordInstance->StoryProgress = game::StoryBeat::SentForTheGatehouseSwitch;
+        game::story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance,
+                                              game::StoryBeat::SentForTheGatehouseSwitch);
         MainGame::PlayerInstance = std::make_shared<game::Player>();
         MainGame::WarpMenuInstance = std::make_shared<game::WarpMenu>();
         MainGame::ValuePanelInstance = std::make_shared<game::ValuePanel>();
@@ -339,7 +341,8 @@ TEST_F(MainGameTest, TheExitFinishesASaveStillOnItsWay) {
     fw::Storage::SetDocumentsFolder(docs.string());
     game::SettingsFile::LoadAll();
     MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
-    MainGame::ProgressRecordInstance->StoryProgress = game::StoryBeat::SentForTheGatehouseSwitch;
+    game::story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance,
+                                          game::StoryBeat::SentForTheGatehouseSwitch);
     MainGame::PlayerInstance = std::make_shared<game::Player>();
     MainGame::WarpMenuInstance = std::make_shared<game::WarpMenu>();
     MainGame::ValuePanelInstance = std::make_shared<game::ValuePanel>();
@@ -377,7 +380,7 @@ TEST_F(MainGameTest, TheDeactivationSaveSaysSavedOnlyWhenTheSlotWasWritten) {
         fw::Storage::SetDocumentsFolder(docs.string());
         game::SettingsFile::LoadAll();
         MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
-        MainGame::ProgressRecordInstance->StoryProgress = story;
+        game::story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, story);
         MainGame::PlayerInstance = std::make_shared<game::Player>();
         MainGame::WarpMenuInstance = std::make_shared<game::WarpMenu>();
         MainGame::ValuePanelInstance = std::make_shared<game::ValuePanel>();

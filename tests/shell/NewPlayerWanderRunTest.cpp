@@ -1,6 +1,7 @@
 // A new player who wanders off from the camp before talking to anybody: through every door and exit
-// two rooms deep and back, by the bound keys. Nothing he finds that way may move the story past the
-// step the camp itself leads to, and nothing is saved yet (the first save comes with the hermit).
+// two rooms deep and back, by the bound keys. He finds only the rooms of the first minutes (the story
+// keeps every other way shut), nothing he finds that way may move the story past the step the camp
+// itself leads to, and nothing is saved yet (the first save comes with the old terminal).
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -15,6 +16,7 @@
 #include "level/CollisionGrid.h"
 #include "level/CollisionValues.h"
 #include "names/StoryBeat.h"
+#include "progress/StoryRooms.h"
 
 namespace game {
 namespace {
@@ -26,17 +28,18 @@ public:
     static constexpr int RoomsDeep = 2;  // doors and exits away from the camp
 
     // Every room an open door or an exit of the current room leads to, in the order they stand (a
-    // door the story has not reached yet stays shut to him, as it does to the world check).
+    // door or an exit into a room the story has not opened yet is shut to him).
     static std::vector<std::string> WaysOut() {
         std::vector<std::string> out;
         const auto add = [&](const std::string& t) {
             if (!t.empty() && std::find(out.begin(), out.end(), t) == out.end()) out.push_back(t);
         };
         levelquery::ForEvery<LevelDoor>(*MainGame::CurrentLevel, [&](const LevelDoor& d) {
-            if (d.Enabled) add(d.TargetLevel);
+            if (!d.Shut()) add(d.TargetLevel);
         });
-        levelquery::ForEvery<LevelExitZone>(*MainGame::CurrentLevel,
-                                            [&](const LevelExitZone& z) { add(z.TargetLevel); });
+        levelquery::ForEvery<LevelExitZone>(*MainGame::CurrentLevel, [&](const LevelExitZone& z) {
+            if (!story::ShutNow(z.TargetLevel)) add(z.TargetLevel);
+        });
         return out;
     }
 
@@ -46,7 +49,7 @@ public:
         for (const std::string& next : WaysOut()) {
             if (!seen.insert(next).second) continue;
             if (auto in = Into(next); !in) return in;
-            highest = std::max(highest, Record().StoryProgress);
+            highest = std::max(highest, static_cast<int>(Record().StoryProgress));
             if (Record().StoryProgress > StoryBeat::SentToTheTerminal)
                 return ::testing::AssertionFailure()
                        << next << " (from " << here << ") moved the story to " << Record().StoryProgress;
@@ -156,7 +159,10 @@ TEST_F(NewPlayerWanderRunTest, TwoRoomsFromTheCampNothingMovesTheStoryOrSaves) {
         const Unseen unseen(game);
         ASSERT_TRUE(Wander(RoomsDeep));
     }
-    EXPECT_GE(seen.size(), 10u) << "the camp leads to fewer rooms than a new player finds";
+    const std::set<std::string> firstMinutes = {"start.tmx",         "camp_market.tmx",  "market_stall.tmx",
+                                                "camp_records.tmx",  "ember_grotto.tmx", "armory.tmx",
+                                                "hermit_hollow.tmx", "lookout.tmx",      "mossy_steps.tmx"};
+    EXPECT_EQ(seen, firstMinutes) << "two rooms from the camp a new player finds the first minutes' rooms";
     EXPECT_LE(highest, StoryBeat::SentToTheTerminal);
     game.Shutdown();  // quitting saves what must be saved
     for (const auto& f : std::filesystem::directory_iterator(dir / "docs"))

@@ -38,7 +38,7 @@ public:
     static constexpr int LiftScript = 22;                               // Old Brann at the capsule
     static constexpr int ForemanScript = 220;                           // Foreman Hask in the launch bay
     static constexpr const char* HollowRoom = "hermit_hollow.tmx";      // where the hermit talks, off the camp
-    static constexpr const char* LookoutRoom = "lookout.tmx";           // off the hollow, up from the hermit
+    static constexpr const char* TerminalRoom = "terminal.tmx";         // off the hollow's cellar
     static constexpr const char* ArmoryRoom = "armory.tmx";             // the gunsmith's store, off the grotto
     static constexpr const char* CrossingRoom = "crossing_night.tmx";   // past the detour, on to the launch pad
     static constexpr int ScatterGun = 1;                                // a gun on the armory's workbench
@@ -61,6 +61,21 @@ public:
         if (!Talking())
             return ::testing::AssertionFailure() << "nobody talks at " << x << " in " << MainGame::CurrentLevelName();
         return ReadAllLines();
+    }
+    // From wherever he stands in the room (the cellar's door, say) across to the character with the
+    // script, up the ladders on the way, and the talk read.
+    template <class T>
+    ::testing::AssertionResult CrossToAndTalkToThe(int script) {
+        const auto npc = levelquery::FirstWhere<T>(*MainGame::CurrentLevel, [&](const T& n) {
+            return n.AutoScriptId == script || (n.ScriptCount > 0 && n.ScriptIds[0] == script);
+        });
+        if (!npc)
+            return ::testing::AssertionFailure()
+                   << "nobody with script " << script << " in " << MainGame::CurrentLevelName();
+        const float x = npc->Position.X - TalkDistance - PlayerHalfWidth;
+        if (auto crossed = CrossTo(x, CellOf(npc->Position.Y + npc->Size.Y - 1.0f), [] { return Talking(); }); !crossed)
+            return crossed;
+        return TalkToThe<T>(script);
     }
     template <class T>
     ::testing::AssertionResult TalkToThe(int script) {
@@ -157,32 +172,40 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
     ASSERT_TRUE(StartTitle(8));
     ASSERT_TRUE(NewGameByKeys(1));
     RunChain<PlaythroughRunTest>({
-        {"a new game: the camp's elder starts the story; into the hollow, where the hermit tells where the fire "
-         "went",
+        // The terminal reached, the story goes on to the hermit's room; the hermit by her fire, up the
+        // hollow's steps, points there too. Back out in the camp, where the continue finds him.
+        {"a new game: the camp's elder starts the story; down the hollow's cellar to the old terminal, up to "
+         "the hermit, who tells where the fire went, and back out to the camp",
          -1,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              if (auto talk = t.TalkToThe<TalkingNpc>(ElderScript); !talk) return talk;
              if (auto in = t.ThroughDoor(HollowRoom); !in) return in;
-             return t.TalkToThe<TalkingNpc>(HermitScript);
+             if (auto in = t.CrossInto(TerminalRoom); !in) return in;
+             if (auto two = t.StoryIs(StoryBeat::SentToTheHermit); !two) return two;
+             if (auto back = t.CrossInto(HollowRoom); !back) return back;
+             if (auto talk = t.CrossToAndTalkToThe<TalkingNpc>(HermitScript); !talk) return talk;
+             return t.CrossInto(LevelNameStart);
          },
          StoryBeat::SentToTheHermit},
-        // The lamplighter's talk marks the detour (3); the stranger it calls up in the room moves the story
-        // on to the old mine (4). A save never keeps 3: it keeps 4.
+        // The lamplighter's talk marks the detour (3); Marrow, waiting there, moves the story on (4). Back
+        // in the hermit's room, where the continue finds him.
         {"story 2: he takes a gun and the bombs in the camp's armory; in the hermit's room the lamplighter and "
-         "the stranger send him on",
+         "Marrow in the detour send him on",
          StoryBeat::SentToTheHermit,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.Route({LevelNameStart, levelname::LevelNameArea1A, ArmoryRoom}); !in) return in;
+             if (auto in = t.Route({levelname::LevelNameArea1A, ArmoryRoom}); !in) return in;
              if (auto gun = t.TakeThe(ScatterGun); !gun) return gun;
              if (auto bombs = t.TakeThe<FlyingItemPickup>(BombBag); !bombs) return bombs;
              if (auto in = t.Route({levelname::LevelNameArea1A, LevelNameStart, HollowRoom, LevelNameHermitRoom}); !in)
                  return in;
              if (auto talk = t.TalkToThe<TalkingNpc>(132); !talk) return talk;
              if (auto three = t.StoryIs(StoryBeat::SentThroughTheDetour); !three) return three;
-             const auto stranger = levelquery::First<ScriptedNpc>(*MainGame::CurrentLevel);
-             if (!stranger) return ::testing::AssertionFailure() << "the lamplighter calls nobody up";
-             if (auto talk = t.TalkAt(stranger->Position.X); !talk) return talk;
+             if (auto in = t.Route({levelname::LevelNameDetourRoom}); !in) return in;
+             const auto marrow = levelquery::First<ScriptedNpc>(*MainGame::CurrentLevel);
+             if (!marrow) return ::testing::AssertionFailure() << "nobody waits in the detour";
+             if (auto talk = t.TalkAt(marrow->Position.X); !talk) return talk;
+             if (auto back = t.Route({LevelNameHermitRoom}); !back) return back;
              return CheckpointHere();
          },
          StoryBeat::SmokeBlocksTheTunnel},
@@ -206,28 +229,29 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
              return CheckpointHere();
          },
          StoryBeat::WardenHallCleared},
-        {"story 6: Tally in the lookout marks the workshop", StoryBeat::WardenHallCleared,
+        // The detour's checkpoint stands past everyone at its far end (the story comes back to it much later,
+        // from far rooms): he walks back to the hermit's room's, where the continue finds him.
+        {"story 6: Tally in the detour marks the workshop; back in the hermit's room", StoryBeat::WardenHallCleared,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             if (auto in = t.Route({levelname::LevelNameProgressSevenRoom, LevelNameHermitRoom, HollowRoom}); !in)
+             if (auto in = t.Route(
+                     {levelname::LevelNameProgressSevenRoom, LevelNameHermitRoom, levelname::LevelNameDetourRoom});
+                 !in)
                  return in;
-             // The lookout's door stands up the ladder from the hermit's landing.
-             if (auto in = t.CrossInto(LookoutRoom); !in) return in;
              if (auto talk = t.TalkToThe<TalkingNpc>(77); !talk) return talk;
-             return CheckpointHere();
+             if (auto back = t.Route({LevelNameHermitRoom}); !back) return back;
+             return t.OntoTheCheckpoint();
          },
          StoryBeat::SentToTheWorkshop},
-        // The detour keeps no checkpoint (the story comes back to it much later, from far rooms): he walks
-        // back to the hermit's room's, where the continue finds him.
-        {"story 7: at the detour Kestrel marks the crossing to the launch pad; back in the hermit's room",
+        {"story 7: in the workshop the talk of the bridge marks the crossing to the launch pad; back in the hermit's "
+         "room",
          StoryBeat::SentToTheWorkshop,
          [](PlaythroughRunTest& t) -> ::testing::AssertionResult {
              const auto unseen = t.Quietly();
-             // From the lookout's door on the hollow's high ledge down to the hermit's landing and her door.
-             if (auto in = t.Route({HollowRoom}); !in) return in;
-             if (auto in = t.CrossInto(LevelNameHermitRoom); !in) return in;
-             if (auto in = t.Route({levelname::LevelNameDetourRoom}); !in) return in;
-             if (auto talk = t.TalkToThe<TalkingNpc>(60); !talk) return talk;
+             if (auto in = t.Route({levelname::LevelNameProgressSevenRoom}); !in) return in;
+             // The workshop's beacons on the way speak up as he passes: he reads them and walks on.
+             for (int i = 0; i < 6 && t.Record().StoryProgress == StoryBeat::SentToTheWorkshop; ++i)
+                 if (auto talk = t.TalkToThe<TalkingNpc>(60); !talk) return talk;
              if (auto back = t.Route({LevelNameHermitRoom}); !back) return back;
              return t.OntoTheCheckpoint();
          },

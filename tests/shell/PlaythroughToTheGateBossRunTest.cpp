@@ -199,7 +199,7 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
     ASSERT_TRUE(ContinueTheChain("PlaythroughToTheSentinel", test::JoinAtTheSentinelGate().Story));
     using Run = PlaythroughToTheGateBossRunTest;
     RunChain<Run>({
-        // 37 lasts only while the scene speaks: a continue then replays it, from 36.
+        // SentinelTalkStarted lasts only while the scene speaks: a continue then replays it, from the value before.
         {"the sentinel gate: where the boss broke through, Brann's scene gives the bombs",
          StoryBeat::SentinelWalkedAway,
          [](Run& t) -> ::testing::AssertionResult {

@@ -1,11 +1,11 @@
 // The story from the landing's errand to the gatehouse, played in-process and headless, one step per
-// story value the story rests at: Wick's word in the swarm nest, the swarm hall's fight with the
+// story value the story rests at: Wick's word in the watchtower, the swarm hall's fight with the
 // burrowing wyrm, and the gatehouse's door that sets the crusher's fight up. Each step starts from a
 // continue of the slot the step before it saved.
 //
 // The values the story passes through without resting are played inside a step: 17 (the wyrm's
 // scene; a continue of the hall sets the fight up again at 16). Nothing in the game sets 14, 18 or 20.
-// A slot goes on from the last checkpoint reached: the nest's, then the hall's inside its left door,
+// A slot goes on from the last checkpoint reached: the watchtower's, then the hall's inside its left door,
 // so every continue lands where the step before it saved. The gatehouse comes last, after the chain's
 // steps: its set-up makes 21, its checkpoint at the door saves the slot the crusher's prepared save
 // holds, and its talk (23) starts as he stands on the floor; a continue of the gatehouse before the
@@ -81,19 +81,19 @@ public:
         return ::testing::AssertionSuccess();
     }
 
-    // From the launch bay back through the camp to the swarm nest: through the crossing and the
-    // detour down to the hermit's rooms and the camp, up the mossy steps' ledges and down their ladder
-    // to the lower caverns, and on through the ember pool, the switch works and the vent shaft.
-    static std::vector<Leg> FromTheBayToTheNest() {
-        return Then(
-            {
-                {"crossing_night.tmx", {}},
-                {"detour.tmx", {}},
-                {"hermit_room.tmx", {}},
-                {"hermit_hollow.tmx", {}},
-                {"start.tmx", {}},
-            },
-            Then(FromTheCampToTheShaft(), {OnAlongTheShaftTo("swarm_nest.tmx")}));
+    // From the launch bay back to Wick's watchtower: through the crossing and the detour to the hermit's
+    // room, then across it and up its ladder to the watchtower's door.
+    ::testing::AssertionResult FromTheBayToTheWatchtower() {
+        if (auto in = Cross({{"crossing_night.tmx", {}}, {"detour.tmx", {}}, {"hermit_room.tmx", {}}}); !in) return in;
+        return CrossInto("watchtower.tmx");
+    }
+    // From the watchtower down through the camp to the swarm hall: down the hermit's room's ladder and
+    // through the hollow to the camp, up the mossy steps' ledges and down their ladder to the lower
+    // caverns, on through the ember pool, the switch works and the vent shaft to the swarm nest, and
+    // through its far door.
+    ::testing::AssertionResult FromTheWatchtowerToTheHall() {
+        if (auto in = CrossThrough({"hermit_room.tmx", "hermit_hollow.tmx", "start.tmx"}); !in) return in;
+        return Cross(Then(FromTheCampToTheShaft(), {OnAlongTheShaftTo("swarm_nest.tmx"), {"swarm_hall.tmx", {}}}));
     }
     // From the hall back through the nest down to the lower caverns, up their ladder into the mossy
     // steps and up the steps' ladder onto the block, along it to the gatehouse's door.
@@ -114,20 +114,22 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
     ASSERT_TRUE(ContinueTheChain("Playthrough", test::JoinInTheLaunchBay().Story));
     using Run = PlaythroughToTheGatehouseRunTest;
     RunChain<Run>({
-        {"13: into the swarm nest, where Wick speaks up as the player sets out for the swarm hall",
+        {"13: back up to the watchtower, where Wick's stone speaks up and sends the player on to the swarm hall",
          StoryBeat::SentUpTheWatchtower,
          [](Run& t) -> ::testing::AssertionResult {
              return t.OutOfSight([&]() -> ::testing::AssertionResult {
-                 if (auto in = t.Cross(FromTheBayToTheNest()); !in) return in;
-                 return t.WalkToTheSpeakingStone();
+                 if (auto in = t.FromTheBayToTheWatchtower(); !in) return in;
+                 if (auto word = t.WalkToTheSpeakingStone(); !word) return word;
+                 return t.OntoTheCheckpoint();
              });
          },
          StoryBeat::WickSentYouOn},
-        {"15: through the nest's far door into the swarm hall, whose gates shut for the fight",
+        {"15: down through the camp and the caverns to the swarm nest and through its far door into the swarm hall, "
+         "whose gates shut for the fight",
          StoryBeat::WickSentYouOn,
          [](Run& t) -> ::testing::AssertionResult {
              return t.OutOfSight([&]() -> ::testing::AssertionResult {
-                 if (auto in = t.Cross({{"swarm_hall.tmx", {}}}); !in) return in;
+                 if (auto in = t.FromTheWatchtowerToTheHall(); !in) return in;
                  return t.OntoTheCheckpoint();
              });
          },
@@ -147,7 +149,7 @@ TEST_F(PlaythroughToTheGatehouseRunTest, FromTheLandingToTheGatehouse) {
     // Out of the hall by its door into the nest, and on foot through the vent shaft, the lower caverns
     // and the mossy steps to the gatehouse. By the mossy steps' door into the gatehouse: the crusher's fight is set up (21), the door's
     // checkpoint takes the slot as he comes in, and the talk that drops the crusher in starts as he
-    // stands on the floor (23). The slot the checkpoint saved is where the crusher's prepared save
+    // stands on the floor (CrusherTalkStarted). The slot the checkpoint saved is where the crusher's prepared save
     // starts; a continue of the gatehouse sets the fight up again from its opening, at the door.
     {
         const InProcessRun::Unseen unseen(game);

@@ -36,6 +36,7 @@
 #include "progress/Achievements.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SlotSummary.h"
+#include "progress/StorySteps.h"
 #include "shell/HeldSaveWriter.h"
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
@@ -130,7 +131,7 @@ protected:
 
     // A slot worth continuing.
     void PlaySomething() {
-        Record().StoryProgress = StoryBeat::SentForTheGatehouseSwitch;
+        story::SetStoryProgressForTests(Record(), StoryBeat::SentForTheGatehouseSwitch);
         Record().CheckpointLevel = levelname::LevelNameGateRoom;
         Record().CheckpointPosition = {447.9f, 1280.0f};
         Record().PlayHours = 2;
@@ -269,7 +270,7 @@ TEST_F(SaveProgressTest, SlotFileIsWrittenOnlyDuringPlayPastTheOpening) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
         fw::Storage::Delete(SlotPath(1));
-        Record().StoryProgress = c.Progress;
+        story::SetStoryProgressForTests(Record(), c.Progress);
         MainGame::PlayRunning = c.Playing;
         MainGame::DevelopmentFlag = c.DevelopmentFlag;
         Save();
@@ -279,11 +280,13 @@ TEST_F(SaveProgressTest, SlotFileIsWrittenOnlyDuringPlayPastTheOpening) {
     }
 }
 
-TEST_F(SaveProgressTest, SavingChangesProgress44And3InTheRunningGame) {
+// The ambush's scene in progress is never kept; the detour's mark is, since Marrow waits there for a
+// player who comes back to it.
+TEST_F(SaveProgressTest, SavingChangesProgress44AndKeeps3InTheRunningGame) {
     for (auto [before, after] : {std::pair{StoryBeat::AmbushSprung, StoryBeat::AtTheAmbushHall},
-                                 std::pair{StoryBeat::SentThroughTheDetour, StoryBeat::SmokeBlocksTheTunnel},
+                                 std::pair{StoryBeat::SentThroughTheDetour, StoryBeat::SentThroughTheDetour},
                                  std::pair{StoryBeat::AmbushFoesStanding, StoryBeat::AmbushFoesStanding}}) {
-        Record().StoryProgress = before;
+        story::SetStoryProgressForTests(Record(), before);
         Save();
         EXPECT_EQ(Record().StoryProgress, after);
         SlotReadResult r = SlotFile::Read(Bytes(SlotPath(1)), SavePassphrase::Get());
@@ -392,19 +395,26 @@ TEST_F(SaveProgressTest, ASlotCutShortKeepsTheFieldsBeforeTheCut) {
     struct Kept {
         const char* Name;
         int Field;  // its place in the file, from 1
-        int& (*Value)();
+        int (*Value)();
+        void (*Put)(int);
         int Saved;
     };
+#define EMBER_KEPT(name, field, place, saved)                                       \
+    {                                                                               \
+        name, field, []() -> int { return place; }, [](int v) { place = v; }, saved \
+    }
     const Kept kept[] = {
-        {"play hours", 9, []() -> int& { return MainGame::ProgressRecordInstance->PlayHours; }, 2},
-        {"lives", 12, []() -> int& { return MainGame::PlayerInstance->Lives; }, 9},
-        {"money", 13, []() -> int& { return MainGame::PlayerInstance->Money; }, 123},
-        {"maximum health", 14, []() -> int& { return MainGame::PlayerInstance->MaxHealth; }, 25},
-        {"story progress", 26, []() -> int& { return MainGame::ProgressRecordInstance->StoryProgress; },
+        EMBER_KEPT("play hours", 9, MainGame::ProgressRecordInstance->PlayHours, 2),
+        EMBER_KEPT("lives", 12, MainGame::PlayerInstance->Lives, 9),
+        EMBER_KEPT("money", 13, MainGame::PlayerInstance->Money, 123),
+        EMBER_KEPT("maximum health", 14, MainGame::PlayerInstance->MaxHealth, 25),
+        {"story progress", 26, []() -> int { return MainGame::ProgressRecordInstance->StoryProgress; },
+         [](int v) { story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, v); },
          StoryBeat::SentForTheGatehouseSwitch},
-        {"money collected", 58, []() -> int& { return MainGame::ProgressRecordInstance->MoneyCollected; }, 77},
-        {"second panel value", 63, []() -> int& { return MainGame::ValuePanelInstance->SecondLine; }, 42},
+        EMBER_KEPT("money collected", 58, MainGame::ProgressRecordInstance->MoneyCollected, 77),
+        EMBER_KEPT("second panel value", 63, MainGame::ValuePanelInstance->SecondLine, 42),
     };
+#undef EMBER_KEPT
     constexpr int untouched = 3;  // in every range, and no value the slot holds
     const int completionField = 3;
     const int notesField = 67;
@@ -420,7 +430,7 @@ TEST_F(SaveProgressTest, ASlotCutShortKeepsTheFieldsBeforeTheCut) {
         fw::Storage::Delete(SaveFolder::BackupPath(1));
         ForgetEverything();
         MainGame::SlotSummaries[0] = SlotSummary{};
-        for (const Kept& k : kept) k.Value() = untouched;
+        for (const Kept& k : kept) k.Put(untouched);
 
         MainGame::LoadSlot();
         EXPECT_TRUE(MainGame::LoadFailed);

@@ -21,6 +21,7 @@
 #include "names/TextNames.h"
 #include "progress/SlotData.h"
 #include "progress/SlotSummary.h"
+#include "progress/StorySteps.h"
 #include "shared/ControllerSnapshot.h"
 #include "shared/KeyDisplayNames.h"
 #include "shell/SaveFolder.h"
@@ -448,7 +449,7 @@ TEST_F(TitleScreenTest, AFailedContinueLeavesTheGameUntouchedAndShowsTheNotice) 
 
     ProgressRecord& record = *MainGame::ProgressRecordInstance;
     record.AcquiredItems = {AcquiredItem::SpreadGun, AcquiredItem::BeamGun};
-    record.StoryProgress = StoryBeat::LandedAtTheBay;
+    story::SetStoryProgressForTests(record, StoryBeat::LandedAtTheBay);
     record.StoryFlag2 = true;
     player->Lives = 3;
     player->MaxHealth = 17;
@@ -701,7 +702,7 @@ TEST_F(TitleScreenTest, ANewGameStartsFromScratchWhateverTheLastGameLeft) {
     for (const bool hidden : {false, true}) {
         ProgressRecord& record = *MainGame::ProgressRecordInstance;
         record.AcquiredItems = {AcquiredItem::AutoGun, AcquiredItem::SpreadGun};
-        record.StoryProgress = StoryBeat::SentBackThroughTheTunnels;
+        story::SetStoryProgressForTests(record, StoryBeat::SentBackThroughTheTunnels);
         record.StoryFlag12 = true;
         record.PlayHours = 4;
         player->MaxEnergy = player->Energy = 9;

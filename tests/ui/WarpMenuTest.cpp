@@ -7,6 +7,7 @@
 #include "names/LevelNames.h"
 #include "names/StoryBeat.h"
 #include "names/TextNames.h"
+#include "progress/StorySteps.h"
 #include "ui/UiTestSupport.h"
 #include "ui/WarpMenu.h"
 
@@ -20,6 +21,8 @@ protected:
         warp = std::make_shared<WarpMenu>();
         MainGame::WarpMenuInstance = warp;
         warp->IsOpen = true;
+        // At the story's end the story opens every station's room: the menu lists what is unlocked.
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::StoryEnded);
     }
     void TearDown() override {
         MainGame::WarpMenuInstance.reset();
@@ -62,6 +65,37 @@ TEST_F(WarpMenuTest, AFirstTapSelectsASecondTravelsALockedOneIsIgnored) {
     EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameWarpRoom3);
     EXPECT_EQ(MainGame::NextEntryId, 42);
     EXPECT_FALSE(MainGame::SwitchPending);  // the player's rise raises it
+}
+
+// An unlocked station whose room the story keeps shut at its value is no destination: no icon, no
+// button, no step onto it and no travel there, whatever unlocked it; the story's step into its room's
+// stretch lists it.
+TEST_F(WarpMenuTest, TheMenuListsOnlyTheStationsWhoseRoomsTheStoryOpens) {
+    Unlock({0, 1, 2, 3, 4, 5, 6, 7});
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::NewGame);
+    for (int d = 0; d < WarpMenu::DestinationCount; ++d)
+        EXPECT_EQ(warp->Listed(d), warp->LevelNames[static_cast<size_t>(d)] == levelname::LevelNameWarpRoom8) << d;
+    auto icons = [&] {
+        return WithTexture(Recorded([&](fw::SpriteBatch& b) { warp->Draw(b); }, true), "ui/warp_icons").size();
+    };
+    warp->BlinkTimer = 900;  // no highlight, no marker: the icons alone
+    EXPECT_EQ(icons(), 1u) << "the market's own station alone";
+    warp->Selected = 7;
+    TapOn(5);  // the old tower's: shut at a new game
+    EXPECT_EQ(warp->Selected, 7);
+    Frame({fw::Keys::Right});  // on from the last wraps to the first, which is not listed: back to it anyway
+    EXPECT_EQ(warp->Selected, 0);
+    Frame({fw::Keys::Enter});
+    EXPECT_TRUE(warp->IsOpen) << "nowhere to go";
+    EXPECT_TRUE(MainGame::NextLevelName.empty());
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::SentToTheFirstWarp);
+    EXPECT_TRUE(warp->Listed(0));
+    EXPECT_TRUE(warp->Listed(5));
+    EXPECT_FALSE(warp->Listed(9));
+    EXPECT_EQ(icons(), 8u);
+    TapOn(5);
+    TapOn(5);
+    EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameWarpRoom6);
 }
 
 TEST_F(WarpMenuTest, TheCurrentLevelIsRefusedAndTheMenuStays) {
@@ -147,17 +181,25 @@ TEST_F(WarpMenuTest, TheBlinkTimerWrapsAndOnlyRunsWhileUpdated) {
 
 TEST_F(WarpMenuTest, TheObjectiveMarkerFollowsTheStory) {
     Unlock({0});
+    // A station whose room the story keeps shut at the value is marked at no value: the first warp room
+    // opens with the dawn's talk, the tower's station with the road cleared, the holding cells' at the
+    // way back from the forge.
     const struct {
         int Story;
         bool SixUnlocked, OneUnlocked;
         int Marked;
-    } cases[] = {
-        {StoryBeat::SentBackThroughTheTunnels, false, false, 0}, {StoryBeat::MountainShook, false, false, 0},
-        {StoryBeat::SentBackToTheWorkshop, false, false, 0},     {StoryBeat::AtTheDeepGuardian, false, false, 5},
-        {StoryBeat::AtTheDeepGuardian, true, false, 6},          {StoryBeat::HiveQueenFightStarted, false, false, 3},
-        {StoryBeat::LandedAtTheBay, false, false, -1},           {StoryBeat::LandedAtTheBay, false, true, 1},
-        {StoryBeat::CoreGuardianDefeated, false, false, 7},      {StoryBeat::ForgeGuardianDefeated, false, true, -1},
-        {StoryBeat::BeamGuardianDefeated, false, false, -1},     {StoryBeat::StoryEnded, false, false, -1}};
+    } cases[] = {{StoryBeat::SentBackThroughTheTunnels, false, false, -1},
+                 {StoryBeat::MountainShook, false, false, -1},
+                 {StoryBeat::SentBackToTheWorkshop, false, false, 0},
+                 {StoryBeat::AtTheDeepGuardian, false, false, 5},
+                 {StoryBeat::AtTheDeepGuardian, true, false, 6},
+                 {StoryBeat::HiveQueenFightStarted, false, false, -1},
+                 {StoryBeat::LandedAtTheBay, false, false, -1},
+                 {StoryBeat::LandedAtTheBay, false, true, -1},
+                 {StoryBeat::CoreGuardianDefeated, false, false, 7},
+                 {StoryBeat::ForgeGuardianDefeated, false, true, -1},
+                 {StoryBeat::BeamGuardianDefeated, false, false, -1},
+                 {StoryBeat::StoryEnded, false, false, -1}};
     for (const auto& c : cases) {
         warp->Unlocked[6] = c.SixUnlocked;
         warp->Unlocked[1] = c.OneUnlocked;
@@ -166,9 +208,10 @@ TEST_F(WarpMenuTest, TheObjectiveMarkerFollowsTheStory) {
 }
 
 TEST_F(WarpMenuTest, DrawShowsUnlockedIconsTheBlinkingHighlightAndTheLabel) {
-    Unlock({0, 3});
-    warp->Selected = 3;
-    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::HiveQueenFightStarted;  // marks destination 3
+    Unlock({0, 5});
+    warp->Selected = 5;
+    // On the road to the deep the story opens both stations' rooms and marks the old tower's.
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::AtTheDeepGuardian);
     auto draw = [&] { return Recorded([&](fw::SpriteBatch& b) { warp->Draw(b); }, true); };
     warp->BlinkTimer = 100;
     auto all = draw();
@@ -176,20 +219,28 @@ TEST_F(WarpMenuTest, DrawShowsUnlockedIconsTheBlinkingHighlightAndTheLabel) {
     ASSERT_EQ(icons.size(), 4u);  // two icons, highlight, marker
     EXPECT_EQ(icons[0].Position, fw::Vector2(712.0f, 265.0f));
     EXPECT_EQ(icons[2].Source->X, 7);
-    const auto label = WithText(all, text::TextWarpName4);
+    const auto label = WithText(all, text::TextWarpName6);
     ASSERT_EQ(label.size(), 1u);
-    EXPECT_EQ(label[0].Position, fw::Vector2(640.0f - 243.0f + 50.0f, 360.0f - 83.0f + 4.0f));
+    EXPECT_EQ(label[0].Position, fw::Vector2(640.0f - 284.0f + 50.0f, 360.0f + 77.0f + 4.0f));
     const auto box = WithTexture(all, "fade");
     ASSERT_EQ(box.size(), 1u);
-    EXPECT_EQ(box[0].Source->Width, static_cast<int>(Width(MainGame::DialogueFont, text::TextWarpName4)) + 20);
+    EXPECT_EQ(box[0].Source->Width, static_cast<int>(Width(MainGame::DialogueFont, text::TextWarpName6)) + 20);
     warp->BlinkTimer = 850;
     EXPECT_EQ(WithTexture(draw(), "ui/warp_icons").size(), 2u);
-    // Nothing unlocked: no icons, but the selected destination's label still shows.
+    // Nothing listed: no icons, and no station named (the selection points at none the menu offers); a
+    // station unlocked in a room the story keeps shut is not named either.
     Unlock({});
     warp->Selected = 0;
     all = draw();
     EXPECT_TRUE(WithTexture(all, "ui/warp_icons").empty());
-    EXPECT_EQ(WithText(all, text::TextWarpName1).size(), 1u);
+    EXPECT_TRUE(WithText(all, text::TextWarpName1).empty());
+    EXPECT_TRUE(WithTexture(all, "fade").empty());
+    Unlock({0});
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::NewGame);
+    all = draw();
+    EXPECT_TRUE(WithText(all, text::TextWarpName1).empty());
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::SentToTheFirstWarp);
+    EXPECT_EQ(WithText(draw(), text::TextWarpName1).size(), 1u);
 }
 
 }  // namespace

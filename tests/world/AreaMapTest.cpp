@@ -7,6 +7,7 @@
 #include "level/LevelTestSupport.h"
 #include "names/StoryBeat.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "ui/MapView.h"
 #include "world/AreaMap.h"
 
@@ -90,7 +91,7 @@ TEST_F(AreaMapTest, CurrentByContainmentEitherWayObjectiveAndVisitedByEquality) 
     EXPECT_FALSE(AreaMap::IsCurrent(unnamed, "mossy_steps.tmx"));
     EXPECT_FALSE(AreaMap::IsCurrent(whole, ""));  // while a level loads nothing is current
     ProgressRecord& progress = *MainGame::ProgressRecordInstance;
-    progress.StoryProgress = StoryBeat::SentThroughTheDetour;
+    story::SetStoryProgressForTests(progress, StoryBeat::SentThroughTheDetour);
     progress.ObjectiveLevels[3] = "old_tower.tmx";
     progress.VisitedLevels = {"mossy"};
     EXPECT_TRUE(AreaMap::IsObjective(other));

@@ -1,6 +1,7 @@
 """The Lookout: a high chamber off the hermit's hollow, cut into the cliff over the valley. A player comes
-in on its low floor, where Tally keeps her charts by the lamps while the story is at the lift (her talk
-marks the workshop; the level file keeps her to that stretch). A ladder climbs to the watch gallery
+in on its low floor, where Tally keeps her charts by the lamps early in the story (the level file keeps
+her to that stretch; while the story is at the lift she waits in the detour, where the map sends the
+player, and her talk there marks the workshop). A ladder climbs to the watch gallery
 under the lit windows, where the lantern burns over the valley; past its foot, under the rock the far
 wall steps up to, the ember stone stands at the story's end only (src/rooms/lookout.cpp):
 it speaks the Ember's words, which stage the camp's gathering (the scene's controller, crowd, actors
@@ -18,14 +19,14 @@ HOLLOW = level("hermit_hollow")
 # The way in: a door on the hollow's high ledge, up the ladder from the hermit's landing.
 ATTACH = [Attach(HOLLOW, 29, 4, Door(231, NAME))]
 
-TALLY_SCRIPT = 77  # her lines at the lift, by the story value
+TALLY_SCRIPT = 77  # her lines of the lift, by the story value (before it, her early line)
 EMBER_SCRIPT = 701  # the Ember's words: the gathering, then the credits
 FLOOR_ROW = 12      # the row a player walks in on
 
 
 def tally():
-    """Tally by her charts: every waypoint is where she stands, and she is there only while the story is
-    at the lift."""
+    """Tally by her charts: every waypoint is where she stands, and she is there only early in the story,
+    before the lift."""
     def stand(c, r):
         return 64 * c
 
@@ -33,7 +34,7 @@ def tally():
                                     ("KeyTalkScriptCount", 1), ("KeyTalkScript1", TALLY_SCRIPT),
                                     ("KeyTalkWaypoint1X", stand), ("KeyTalkWaypoint2X", stand),
                                     ("KeyTalkWaypoint3X", stand), ("KeyTalkPose1", 0), ("KeyTalkPose2", 2),
-                                    ("KeyTalkPose3", 0)] + stands("NewGame", "SentToTheLaunchPad"))
+                                    ("KeyTalkPose3", 0)] + stands("NewGame", "WickGaveHisGift"))
 
 
 ROWS = [

@@ -8,8 +8,8 @@ doors, then what stands in it. The tree hangs from a few rooms of the world (HOS
 is reached through doors from the camp, no room with more than three onward doors.
 
 Rooms whose level set-up moves the story on (the shrine, the canal gate, the archive, the turret yard,
-the warden's hall) hang past the rooms of the steps before theirs, and their doors open only from the
-story's step before them (src/rooms/DoorWindows.cpp); tools/check_story.py checks the order.
+the warden's hall) hang past the rooms of the steps before theirs, and the story opens each only from its
+point in the story (src/progress/StoryRooms.inc); tools/check_story.py checks the order.
 """
 
 from levelkit import Door, Foe, Room, Thing
@@ -120,6 +120,10 @@ HOSTS = {
     "fog_hall": ("beam_hall", 59, 14),
 }
 
+# While the story is at the lift Tally waits beside Tinker Jo's bench, this many map pixels right of him,
+# so that each one's words hang from him.
+TALLY_BESIDE_JO = 24
+
 L = cast_look  # the look that shows a character (src/dialogue/CastLooks.h)
 
 TABLE = [
@@ -133,41 +137,48 @@ TABLE = [
                                talker(L("Lamplighter"), 1017, stretches=[("NewGame", "SentBackThroughTheTunnels"),
                                                                          ("TurretYardPassed", "StoryEnded")])],
          height=15, checkpoint=BY_THE_DOOR),
-    # Wick scolds Pip by the terminal only while the story sends the player there, and speaks up as the
-    # player comes near (138); Pip, up on the blocks, is the one he finds to scold.
+    # Wick scolds Pip by the terminal from the day the story sends the player there until it sends him on
+    # through the detour (reaching the terminal is the step of story 1), and speaks up as the player comes
+    # near (138); Pip, up on the blocks, is the one he finds to scold.
     Spec("terminal", None, [talker(L("Wick"), 138, proximity=138, radius=200,
-                                   stretches=[("SentToTheTerminal", "SentToTheTerminal")]),
-                            talker(L("Pip"), stretches=[("SentToTheTerminal", "SentToTheTerminal")]),
+                                   stretches=[("SentToTheTerminal", "SentToTheHermit")]),
+                            talker(L("Pip"), stretches=[("SentToTheTerminal", "SentToTheHermit")]),
                             talker(L("Sentry"), 13), talker(L("Miner"), 14)]),
     # Old Mother Rue by her pot (208); the chandler tells of the lamps' names as a player comes in (246)
     # and again when he talks (900).
     Spec("lantern_room", "detour_far", [talker(L("OldMotherRue"), 208, proximity=208, radius=160),
                                         talker(L("Chandler"), 900, proximity=246, radius=160)]),
-    # Wick, but on the day he scolds Pip by the terminal and the days he keeps the turret yard.
+    # Wick, but on the days he scolds Pip by the terminal and the days he keeps the turret yard. His stone
+    # past him speaks up as the player comes back after the landing (script 412, the step of story 13): the
+    # soot brushed off, the story sends him on to the swarm hall.
     Spec("watchtower", "hermit_room", [talker(L("Wick"), 1010, proximity=1010, radius=160,
                                               stretches=[("NewGame", "NewGame"),
-                                                         ("SentToTheHermit", "SentBackThroughTheTunnels"),
+                                                         ("SentThroughTheDetour", "SentBackThroughTheTunnels"),
                                                          ("HiveQueenDefeated", "StoryEnded")]),
-                                       Thing("KindElevator", w=3, dy=12)], checkpoint=BY_THE_DOOR),
+                                       Thing("KindElevator", w=3, dy=12), trigger(412)], checkpoint=BY_THE_DOOR),
     # Old Brann opens the gate onward at story 30 (script 1001) and waits for the dawn with Tally and
     # Sera on the morning after the mountain shook (1002, which he starts as the player comes near; Tally's
-    # own talk then is 1018). Tinker Jo works at his bench early in the story (1009); Dorran keeps the
-    # bridge the day the player crosses it (60).
+    # own talk then is 1018). Tally waits here while the story is at the lift, where the map sends the
+    # player then: her talk marks the workshop (77, the step of story 6). Tinker Jo works at his bench early
+    # in the story (1009).
     # Its checkpoint stands past everyone, at the far end: only a player who walks on past them saves there.
     Spec("detour", "hermit_room", [
         talker(L("OldBrann"), 1001, stretches=[("SentBackThroughTheTunnels", "SentBackThroughTheTunnels")]) +
         talker(L("OldBrann"), 1002, proximity=1002, radius=200, stretches=[("MountainShook", "MountainShook")]),
         talker(L("TinkerJo"), 1009, stretches=[("NewGame", "RepairingTheLaunchPad")]) +
+        talker(L("Tally"), 77, stretches=[("WardenHallCleared", "SentToTheLaunchPad")], dx=TALLY_BESIDE_JO) +
         talker(L("Tally"), 1018, stretches=[("MountainShook", "MountainShook")]),
         [Thing("KindShootableNpc")] + talker(L("LookoutSera"), stretches=[("MountainShook", "MountainShook")]),
-        talker(L("Stranger"), 57), talker(L("Dorran"), 60, stretches=[("SentToTheWorkshop", "SentToTheWorkshop")]),
-        talker(L("LittleFen"), 171), CHECKPOINT, talker(L("Drifter"), 2003)]),
+        talker(L("Stranger"), 57), talker(L("LittleFen"), 171), CHECKPOINT, talker(L("Drifter"), 2003)]),
     Spec("old_mine", "capture", [Thing("KindDropEntrance", w=2), FOE]),
     # Old Brann waits by the hermit's door only while the story sends the player to the workshop (22).
-    # The twins quarrel side by side: Wren starts it (222), and Lark answers from where she stands.
+    # The twins quarrel side by side: Wren starts it (222), and Lark answers from where she stands. Dorran,
+    # who keeps the bridge, is here the day the map sends the player here: his talk of the bridge marks the
+    # crossing to the launch pad (60, the step of story 7).
     Spec("workshop", "hermit_room", [talker(L("OldBrann"), 22, stretches=[("SentToTheWorkshop", "SentToTheWorkshop")]),
                                      trigger(211), trigger(212), trigger(213), talker(L("TwinLark")),
-                                     talker(L("TwinWren"), 222)]),
+                                     talker(L("TwinWren"), 222),
+                                     talker(L("Dorran"), 60, stretches=[("SentToTheWorkshop", "SentToTheWorkshop")])]),
     # Old Brann stands by the capsule while the story is at the lift (his script's stretch), but for the
     # day he waits in the workshop: his talk is what opens it.
     Spec("launch_pad", "crossing_night", [CAPSULE, talker(L("OldBrann"), 22,

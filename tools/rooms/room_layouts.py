@@ -510,7 +510,7 @@ WORKSHOP = Layout([
     "#........................BBBBBB====BB....BBBBBB#",
     "#........................BBBBBB....BBy.Y.BBBBBB#",
     "#.....................BBBBBBBBB....BBBBBBBBBBBB#",
-    "#iDS.1..2..3..4..56kk.BBBBBBBBB^^^^BBBBBBBBBBBB#",
+    "#iDS.1..2..3..4..56kk7BBBBBBBBB^^^^BBBBBBBBBBBB#",
     "################################################",
     "################################################",
 ], theme="cave")

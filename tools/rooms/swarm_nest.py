@@ -2,11 +2,10 @@
 and on a one-way ledge, and hornets hanging under two rock outcrops that wake as the player passes
 below them; further in, the foes that carry hoppers inside them: a hopping gunner, a shield gunner, a
 drop pod sinking from the roof, a mortar carrier with its rider, a sentry and the vent that lets more
-sentries out. By the entrance a stone where Wick speaks up as the player sets out across the nest
-(the story sends him on to the swarm hall).
+sentries out.
 [164] door -> vent_shaft."""
 
-from levelkit import Door, Foe, Room, Thing
+from levelkit import Door, Foe, Room
 from rooms import Attach
 from rooms._layout_kit import signpost
 from rooms._shared import CHECKPOINT, PARALLAX, level
@@ -20,7 +19,6 @@ ATTACH = [Attach(level("vent_shaft"), 44, 11, Door(164, NAME)),
           Attach(level("vent_shaft"), 42, 11, signpost(SIGNS["swarm_nest"]))]
 
 FLOOR_ROW = 12  # the row the player walks in; the floor's top is at 64 * 13
-WICK_SCRIPT = 412  # Wick brushes the soot off: the story sends the player on to the swarm hall
 SENTRY_DROP = -4  # the sentry is 72 tall: its feet on the floor's top
 VENT_DROP = 31    # the vent rests on the floor: its top edge a unit above the floor's top
 
@@ -37,7 +35,7 @@ ROWS = [
     "##........................................................##",
     "##........................................................##",
     "##.............======.....................................##",
-    "##.DSi.c.t.h.h........g.........s........m...f..V.........##",
+    "##.DSi.c...h.h........g.........s........m...f..V.........##",
     "############################################################",
     "############################################################",
     "############################################################",
@@ -55,9 +53,6 @@ def room():
         # The way back's signpost; the swarm hall's two doors share one between them.
         "i": signpost(SIGNS["vent_shaft"]),
         "c": CHECKPOINT,
-        # Wick's word as the player sets out across the nest for the swarm hall: coming near is enough.
-        "t": Thing("KindScriptTrigger", [("KeyTriggerScript", -1), ("KeyTriggerProximityScript", WICK_SCRIPT),
-                                         ("KeyTriggerStyle", 1)], dx=-8, w=1.5),
         "h": Foe("KindSwarmHopper"),
         "j": Foe("KindSwarmHopper"),
         "w": Foe("KindDartingHornet"),

@@ -74,50 +74,58 @@ def add_object(name, kind, props):
 
 
 class StoryOrderTest(StoryCheckTest):
-    """Each break of the story's order, made in a copy of the demo world."""
+    """What the world may do against the story's tables, made in a copy of the demo world: a way into a room
+    the story keeps shut is no way in, a map needs its row, a script that takes a step stands only where
+    the step is taken, and a hub is found."""
 
-    def order_problems(self, windows=None):
-        maps = check_story.read_maps(self.content)
-        return check_story.StoryOrder(maps, windows).problems(exceptions=check_story.read_exceptions())
+    def order(self, rooms=None, steps=None):
+        return check_story.StoryOrder(check_story.read_maps(self.content), rooms, steps)
 
-    def test_a_way_to_a_later_room_is_found(self):
-        windows = check_story.door_windows()
+    def order_problems(self, rooms=None, steps=None):
+        return self.order(rooms, steps).problems(exceptions=check_story.read_exceptions())
+
+    def test_a_way_into_a_room_the_story_keeps_shut_is_no_way_in(self):
         cases = [
-            # A door from the camp into the turret yard whose doors the table does not hold shut.
-            ("a door to a later room", add_object("start.tmx", "LevelDoor", [("DoorEntryId", 1), ("DoorLevel",
-             "turret_yard.tmx")]), {k: v for k, v in windows.items() if k != "turret_yard.tmx"},
-             ("turret_yard.tmx: reached at story 0-", "(start > turret_yard), its set-up moves the story to 32")),
-            # An exit zone is never shut: one to the archive skips to its story.
-            ("an exit to a later room", add_object("hermit_room.tmx", "LevelExitZone", [("ExitEntryId", 1), (
-             "ExitLevel", "archive.tmx")]), None, ("archive.tmx: reached at story 0-",
-             "> hermit_room > archive (exit)), its set-up moves the story to 64")),
-            # The visitor who sends the player to the forge, standing in the camp from the start.
-            ("a character out of his story point", add_object("armory.tmx", "ScriptedNpc", [
-             ("ScriptedScript", 442), ("ScriptedRange", 200)]), None,
-             ("armory.tmx: reached at story 0-", "> armory), script 442 of a character in it moves the "
-              "story to 25")),
-            # A character the level file keeps to one story value is met only then.
-            ("a character kept to one story value", add_object("armory.tmx", "TalkingNpc", [
-             ("TalkScriptCount", 1), ("TalkScript1", 442), ("TalkFromStory", 10), ("TalkToStory", 10)]), None,
-             ("armory.tmx: reached at story 10 (", "> armory), script 442 of a character in it moves the "
-              "story to 25")),
+            # A door from the armory into the turret yard, and an exit from the hermit's room to the archive: the
+            # game holds both shut until the story opens their rooms, and the check walks them as the game does.
+            ("a door", add_object("armory.tmx", "LevelDoor", [("DoorEntryId", 1), ("DoorLevel", "turret_yard.tmx")]),
+             "turret_yard", 31),
+            ("an exit", add_object("hermit_room.tmx", "LevelExitZone", [("ExitEntryId", 1), ("ExitLevel",
+                                                                                            "archive.tmx")]),
+             "archive", 63),
         ]
-        for what, (name, change), table, expected in cases:
+        for what, (name, change), room, first in cases:
             with self.subTest(what):
                 self.tearDown()
                 self.setUp()
                 self.edit(name, change)
-                found = self.order_problems(table)
-                self.assertTrue(any(p.startswith(expected[0]) and p.endswith(expected[1]) for p in found), found)
+                order = self.order()
+                self.assertEqual(min(s for s in order.reach if room + ".tmx" in order.reach[s]), first)
+                self.assertEqual(order.problems(exceptions=set()), [])
 
-    def test_the_door_table_is_what_keeps_the_order(self):
-        found = self.order_problems(windows={})
-        # Set-ups, characters, frame steps, bosses and level objects that move the story: each room's
-        # doors are what keep it in order.
-        for room in ("turret_yard", "archive", "gatehouse", "upper_ruins", "launch_pad", "core_boss", "final_boss",
-                     "encounter"):
+    def test_the_rooms_table_is_what_keeps_the_order(self):
+        # With every room open from a new game, the rooms' table keeps nothing shut: a player walks into the
+        # late rooms at story 0, and their steps stand where no step of the story sends him yet.
+        rooms = {name: r._replace(first=0) for name, r in check_story.storytables.rooms().items()}
+        order = self.order(rooms=rooms)
+        for room in ("turret_yard", "archive", "gatehouse", "upper_ruins", "core_boss", "final_boss"):
             with self.subTest(room):
-                self.assertTrue(any(p.startswith(room + ".tmx: reached at story") for p in found), found)
+                self.assertIn(room + ".tmx", order.reach[0])
+        self.assertGreater(len([n for n in order.reach[0]]), 90)
+
+    def test_a_map_with_no_row_is_found(self):
+        shutil.copy(os.path.join(self.maps, "shrine.tmx"), os.path.join(self.maps, "nowhere.tmx"))
+        self.edit("start.tmx", add_object("start.tmx", "LevelDoor", [("DoorEntryId", 1), ("DoorLevel",
+                                                                                          "nowhere.tmx")])[1])
+        found = check_story.problems(self.content)
+        self.assertIn("nowhere.tmx: no row in src/progress/StoryRooms.inc: the story cannot say when a player may "
+                      "enter it", found)
+        # ... and a row whose map is gone.
+        os.remove(os.path.join(self.maps, "nowhere.tmx"))
+        os.remove(os.path.join(self.maps, "still_room.tmx"))
+        found = check_story.row_problems(check_story.read_maps(self.content))
+        self.assertEqual(len(found), 1, found)
+        self.assertRegex(found[0], r"^src/progress/StoryRooms\.inc:\d+: the row of still_room names no map$")
 
     def test_a_set_up_s_change_of_a_script_is_followed(self):
         maps = check_story.read_maps(self.content)
@@ -131,14 +139,49 @@ class StoryOrderTest(StoryCheckTest):
         # A set-up that gives a character a later story's talk is found.
         real = check_story.source
 
-        def hatch_talk_in_the_watchtower(rel):
-            text = real(rel)
-            return text.replace("n->ScriptIds[0] = 1010;", "n->ScriptIds[0] = 442;") if "watchtower" in rel else text
+    def test_a_script_that_takes_a_step_placed_early_is_found(self):
+        cases = [
+            # The visitor who sends the player to the forge, standing in the armory from the start: his line
+            # takes the step of the upper ruins, which the game refuses anywhere else.
+            ("a visitor in the armory", add_object("armory.tmx", "ScriptedNpc", [
+             ("ScriptedScript", 442), ("ScriptedRange", 200)]), "armory.tmx: reached at story 24 ("),
+            # A character the level file keeps to the one story value of that step is met then.
+            ("a character kept to one story value", add_object("armory.tmx", "TalkingNpc", [
+             ("TalkScriptCount", 1), ("TalkScript1", 442), ("TalkFromStory", 24), ("TalkToStory", 24)]),
+             "armory.tmx: reached at story 24 ("),
+        ]
+        for what, (name, change), start in cases:
+            with self.subTest(what):
+                self.tearDown()
+                self.setUp()
+                self.edit(name, change)
+                found = self.order_problems()
+                self.assertTrue(any(p.startswith(start) and
+                                    p.endswith("script 442 of a character in it takes the step to 25, which the "
+                                               "story takes in upper_ruins.tmx") for p in found), found)
 
-        with mock.patch.object(check_story, "source", hatch_talk_in_the_watchtower):
-            found = check_story.StoryOrder(maps).problems(exceptions=set())
-        self.assertTrue(any(p.startswith("watchtower.tmx: reached at story") and
-                            p.endswith("script 442 of a character in it moves the story to 25") for p in found), found)
+    def test_a_step_away_from_where_the_map_sends_the_player_is_found(self):
+        with open(os.path.join(check_story.ROOT, check_story.storytables.STEPS), encoding="utf-8") as f:
+            text = f.read()
+        cases = [
+            # Wick's gift given in the workshop, while the map marks the watchtower.
+            ("a step elsewhere that says GOAL", ('"watchtower", LINE(3, 1010)', '"workshop", LINE(3, 1010)'),
+             r"^src/progress/StorySteps\.inc:\d+: the step to 5 \(Wick's gift: the charge gun\) is taken in "
+             r"workshop, but the map sends the player to watchtower\.tmx then$"),
+            # A step in the room the map marks that says why it is elsewhere.
+            ("a step at its goal that says AWAY", ('"Wick\'s gift: the charge gun", GOAL)', '"Wick\'s gift: the charge gun", AWAY("why"))'),
+             r"^src/progress/StorySteps\.inc:\d+: the step to 5 is taken in the room the map marks"),
+            # A step in a room the story keeps shut at its value: no player stands there to take it.
+            ("a step in a room shut then", ('STEP(SentToTheTerminal, SentToTheTerminal, SentToTheHermit, "terminal"',
+                                            'STEP(SentToTheTerminal, SentToTheTerminal, SentToTheHermit, "archive"'),
+             r"^archive\.tmx: its step to 2 .* is taken from story 1, when no route from the camp reaches it$"),
+        ]
+        for what, (old, new), message in cases:
+            with self.subTest(what):
+                self.assertIn(old, text)
+                steps = check_story.storytables.steps(text=text.replace(old, new, 1))
+                found = self.order_problems(steps=steps)
+                self.assertTrue(any(re.search(message, p) for p in found), found)
 
     def test_a_hub_is_found(self):
         doors = "".join('    <object id="%d" name="LevelDoor" x="%d" y="224" width="16" height="16">\n'
@@ -154,6 +197,48 @@ class StoryOrderTest(StoryCheckTest):
         maps = check_story.read_maps(self.content)
         found = check_story.StoryOrder(maps).problems(exceptions=check_story.read_exceptions() | {"shrine.tmx | hub"})
         self.assertEqual(found, ["shrine.tmx | hub: listed in story_exceptions.txt but no longer found; take it out"])
+
+
+class TableTest(unittest.TestCase):
+    """The two tables read as data: a line that is no row of its form fails naming its file and line."""
+
+    def test_a_line_it_cannot_read_fails_naming_its_line(self):
+        tables = check_story.storytables
+        cases = [
+            ("a room by a value it does not know", tables.rooms,
+             'ROOM("start", NewGame, StoryEnded, "the camp")\nROOM("x", Later, StoryEnded, "why")\n',
+             r"^src/progress/StoryRooms\.inc:2: 'Later' is no story value"),
+            ("a room written another way", tables.rooms, '// a comment\nROOM("start", 0, 71)\n',
+             r"^src/progress/StoryRooms\.inc:2: cannot read the row"),
+            ("a second row for a room", tables.rooms,
+             'ROOM("start", NewGame, StoryEnded, "a")\nROOM("start", NewGame, StoryEnded, "b")\n',
+             r"^src/progress/StoryRooms\.inc:2: a second row for start"),
+            ("a stretch that ends before it begins", tables.rooms, 'ROOM("start", StoryEnded, NewGame, "a")\n',
+             r"^src/progress/StoryRooms\.inc:1: the stretch of start ends before it begins"),
+            ("a step by a trigger it does not know", tables.steps,
+             'STEP(NewGame, NewGame, SentToTheTerminal, "start", TALK(2), "a", GOAL)\n',
+             r"^src/progress/StorySteps\.inc:1: cannot read the row"),
+            ("a save's step in one room", tables.steps,
+             'STEP(NewGame, NewGame, SentToTheTerminal, "start", SAVE, "a", GOAL)\n',
+             r"^src/progress/StorySteps\.inc:1: only a save's step is made in any room"),
+        ]
+        for what, read, text, message in cases:
+            with self.subTest(what):
+                with self.assertRaises(tables.TableError) as e:
+                    read(text=text)
+                self.assertRegex(str(e.exception), message)
+
+    def test_the_table_shows_the_rooms_open_at_a_new_game(self):
+        order = check_story.StoryOrder(check_story.read_maps(os.path.dirname(MAPS)))
+        lines = order.table()
+        self.assertTrue(lines[0].startswith("open at a new game: "), lines[0])
+        opened = lines[0].split(": ", 2)[2].split(", ")
+        self.assertLessEqual(len(opened), 12, opened)
+        self.assertIn("start", opened)
+        # Every room of the table has its line, with its stretch.
+        for room in check_story.storytables.rooms().values():
+            if not room.second_of:
+                self.assertTrue(any(line.startswith(room.name + " ") for line in lines[1:]), room.name)
 
 
 class SourceEdits(unittest.TestCase):
@@ -181,10 +266,14 @@ class SourceEdits(unittest.TestCase):
             return check_story.StoryOrder(self.maps).problems(exceptions=set())
 
 
+SHRINE = "src/rooms/shrine.cpp"
+SHRINE_STEP = "story::Take(p, level, StoryBeat::WardenHallCleared, story::OnArrival);"
+
+
 class CodeFormTest(SourceEdits):
-    """Each form of code that writes the story, fits the doors or opens a warp destination, as a copy of the
-    game's own source made to break the story's order in it: the check reads each (none of these was read
-    before) and finds the break, or fails naming the file and line it cannot read."""
+    """Each form of code that could move the story past its tables, as a copy of the game's own source: an
+    assignment, an increment (three of them, or in a loop) or a raise through an int pointer does not compile
+    (tests/progress/StoryTablesTest.cpp holds the value's type to that); what does compile is found here."""
 
     def test_a_level_name_is_read_as_the_game_reads_it(self):
         # The game's tests read the same table (tests/level/LevelNameTest.cpp).
@@ -194,85 +283,65 @@ class CodeFormTest(SourceEdits):
         for written, file in rows:
             self.assertEqual(N.level_file_name(written), file, written)
 
-    def test_each_write_of_the_story_is_read(self):
-        shrine, canal = "src/rooms/shrine.cpp", "src/rooms/canal_gate.cpp"
-        save = "src/shell/SaveProgress.cpp"
+    def test_a_write_behind_the_value_s_type_is_found(self):
         cases = [
-            ("a raise by +=", {shrine: ("p.StoryProgress = StoryBeat::WardenHallCleared;", "p.StoryProgress += 30;")},
-             "shrine.tmx: reached at story 5 ", "its set-up moves the story to 35"),
-            ("a helper through the game's record", {canal: (
-                "void Setup(Level&, ProgressRecord& p, int) {", "void Raise() { GameState::ProgressRecordInstance->"
-                "StoryProgress = StoryBeat::InTheArchive; }\n\nvoid Setup(Level&, ProgressRecord& p, int) {\n"
-                "    if (p.StoryProgress < StoryBeat::AtTheGatehouse) Raise();")},
-             "canal_gate.tmx: reached at story 19-20 ", "its set-up moves the story to 64"),
-            ("a save's own step", {save: ("record->StoryProgress = StoryBeat::SmokeBlocksTheTunnel;",
-                                          "record->StoryProgress = StoryBeat::InTheArchive;")},
-             "a save at story 3 ", "moves the story to 64"),
+            ("a C-style cast to an int pointer", "*(int*)&p.StoryProgress = 40;", "'(int*)&'"),
+            ("a cast to an int reference", "reinterpret_cast<int&>(p.StoryProgress) += 3;", "'reinterpret_cast'"),
+            ("a byte copy over the record", "std::memcpy(&p, &p, sizeof p);", "'memcpy'"),
+            ("a value made anew in its place", "new (&p.StoryProgress) StoryValue(p.StoryProgress);", "'new ('"),
+            ("the access keywords rewritten", "#define private public", "'#define private'"),
+            ("a writer of its own", "struct StoryWriter {};", "names StoryWriter, the story value's one writer"),
+            ("the tests' setter", "story::SetStoryProgressForTests(p, 40);", "the game calls SetStoryProgressForTests"),
+            ("a new game's value in a room", "story::Set(p, 40, story::Because::NewGame);", "sets the story by NewGame"),
+            ("a reason by an alias", "using W = story::Because; story::Set(p, 40, W::SlotRead);",
+             "by a reason it does not spell"),
+            ("a reason by a cast", "story::Set(p, 40, static_cast<story::Because>(1));",
+             "by a reason it does not spell"),
         ]
-        for what, edits, starts, ends in cases:
+        for what, planted, message in cases:
             with self.subTest(what):
-                found = self.order_problems(edits)
-                self.assertTrue(any(p.startswith(starts) and p.endswith(ends) for p in found), found)
+                with self.with_source({SHRINE: (SHRINE_STEP, SHRINE_STEP + "\n        " + planted)}):
+                    found = check_story.write_problems()
+                self.assertTrue(any(p.startswith(SHRINE + ":") and message in p for p in found), found)
+        # A file that cannot reach the record may cast as it likes.
+        with self.with_source({"src/ui/Hud.cpp": ("namespace game {", "namespace game {\nint* Cast(void* v) { "
+                                                                         "return (int*)v; }")}):
+            self.assertEqual(check_story.write_problems(), [])
 
-    def test_a_warp_destination_opened_before_its_story_is_found(self):
-        menu = "src/ui/WarpMenu.cpp"
+    def test_a_step_no_row_declares_is_found(self):
+        actions, scripts = "src/dialogue/DialogueActions.cpp", "src/dialogue/ScriptTable.cpp"
         cases = [
-            # Reaching the seventh station's room opens its destination (LevelSetup's table), here the archive.
-            ("by the room's load", (", LevelNameWarpRoom7,", ", LevelNameProgress64Room,")),
-            # The market's warp keeper opens the old tower's route with her last line, at any story.
-            ("by a character's line", ("LevelNameWarpRoom6,", "LevelNameProgress64Room,")),
+            ("a room's set-up", {SHRINE: (SHRINE_STEP, "story::Take(p, level, StoryBeat::SentToTheWorkshop, "
+                                                      "story::OnArrival);")},
+             r"^src/rooms/shrine\.cpp:\d+: a step to 7 by arrival in shrine that no row"),
+            ("a room's step by a value it cannot read", {SHRINE: (SHRINE_STEP, "story::Take(p, level, p.StoryProgress "
+                                                                             "+ 1, story::OnArrival);")},
+             r"^src/rooms/shrine\.cpp:\d+: a step of the story whose value or trigger this check cannot read"),
+            ("a script's body", {scripts: ("SetStory(c, StoryBeat::SmokeBlocksTheTunnel);",
+                                           "SetStory(c, StoryBeat::WickGaveHisGift);")},
+             r"^src/dialogue/ScriptTable\.cpp:\d+: script 770 takes the story to 5, which no row"),
+            ("a line's action", {actions: ("SetStory(action, StoryBeat::WickGaveHisGift);",
+                                           "SetStory(action, StoryBeat::SentToTheLaunchPad);")},
+             r"^src/dialogue/DialogueActions\.cpp:\d+: the line action 3 takes the story to 8, which no row"),
         ]
-        # The archive's doors open at story 63: through the warp it is reached before.
-        early = re.compile(r"archive\.tmx: reached at story (\d+)-.*archive \(warp\)\), its set-up moves the story to 64$")
-        for what, swap in cases:
-            with self.subTest(what):
-                found = self.order_problems({menu: swap})
-                self.assertTrue(any(early.match(p) and int(early.match(p).group(1)) < 63 for p in found), found)
-
-    def test_a_second_row_of_the_door_windows_is_found(self):
-        rel = check_story.DOOR_WINDOWS
-        row = "    {levelname::LevelNameTurretRoom, B::FirstGateOpened, B::StoryEnded},\n"
-        cases = [
-            ("after the first", (row, row + '    {"turret_yard", B::NewGame, B::StoryEnded},\n'), False),
-            # The game follows the first row: a wider one before it opens the yard from the start.
-            ("before the first", (row, "    {levelname::LevelNameTurretRoom, B::NewGame, B::StoryEnded},\n" + row),
-             True),
-        ]
-        for what, edit, opens in cases:
-            with self.subTest(what):
-                with self.with_source({rel: edit}):
-                    found = check_story.window_problems()
-                    self.assertEqual(len(found), 1, found)
-                    self.assertRegex(found[0], r"^src/rooms/DoorWindows\.cpp:\d+: a second door window for turret_yard\.tmx")
-                    order = check_story.StoryOrder(self.maps).problems(exceptions=set()) if opens else []
-                self.assertEqual(any(p.startswith("turret_yard.tmx: reached at story ") and
-                                     p.endswith("its set-up moves the story to 32") for p in order), opens, order)
-
-    def test_code_the_check_cannot_read_fails_naming_its_line(self):
-        windows = check_story.DOOR_WINDOWS
-        cases = [
-            ("a door window by a name it cannot read", {windows: (
-                "{levelname::LevelNameTurretRoom, B::FirstGateOpened,", "{kTurret, B::FirstGateOpened,")},
-             check_story.door_window_rows, r"^src/rooms/DoorWindows\.cpp:\d+: cannot read the door window"),
-            ("a story write where no reader looks", {"src/ui/Hud.cpp": (
-                "namespace game {", "namespace game {\n\nvoid Skip() { GameState::ProgressRecordInstance->StoryProgress "
-                "= 40; }\n")}, check_story.unread_writes,
-             r"^src/ui/Hud\.cpp:\d+: the story check reads no story write of this form here"),
-            ("a warp destination opened where no reader looks", {"src/ui/Hud.cpp": (
-                "namespace game {", "namespace game {\n\nvoid Open() { GameState::WarpMenuInstance->Unlocked[3] = true; }\n")},
-             check_story.unread_writes, r"^src/ui/Hud\.cpp:\d+: the story check reads no warp destination opened here"),
-            ("a story write of a room it cannot read", {"src/rooms/shrine.cpp": (
-                "p.StoryProgress = StoryBeat::WardenHallCleared;", "p.StoryProgress = NextStep(p);")},
-             lambda: check_story.StoryOrder(self.maps), r"^src/rooms/shrine\.cpp:\d+: cannot read the story value"),
-        ]
-        for what, edits, run, message in cases:
+        for what, edits, message in cases:
             with self.subTest(what):
                 with self.with_source(edits):
-                    try:
-                        found = run()
-                    except check_story.storyflow.StoryReadError as e:
-                        found = [str(e)]
+                    found = check_story.step_call_problems()
                 self.assertTrue(any(re.search(message, p) for p in found), found)
+        self.assertEqual(check_story.step_call_problems(), [])
+
+    def test_a_warp_destination_opens_only_with_its_room(self):
+        menu = "src/ui/WarpMenu.cpp"
+        # Reaching the seventh station's room opens its destination (LevelSetup's table), here the archive;
+        # the market's warp keeper opens the old tower's route with her last line, at any story. The menu lists
+        # a station only while the story opens its room, so the archive is still reached from its story only.
+        for what, swap in (("by the room's load", (", LevelNameWarpRoom7,", ", LevelNameProgress64Room,")),
+                           ("by a character's line", ("LevelNameWarpRoom6,", "LevelNameProgress64Room,"))):
+            with self.subTest(what):
+                with self.with_source({menu: swap}):
+                    order = check_story.StoryOrder(self.maps)
+                self.assertEqual(min(s for s in order.reach if "archive.tmx" in order.reach[s]), 63)
 
 
 class ScriptPlaceTest(SourceEdits):
@@ -295,12 +364,6 @@ class ScriptPlaceTest(SourceEdits):
             ("a kind's own script", {"src/rooms/camp_market.cpp": (
                 "p.StoryProgress == StoryBeat::CoreGuardianDefeated", "p.StoryProgress < StoryBeat::SentBackToTheWorkshop")},
              None, ["camp_market.tmx: reached at story 0-68 (", "script 1008 of its NpcSummonSpot speaks of story 69"]),
-            # ... and, her talk called at any value, she sends the player to the last fight at once.
-            ("a kind's own script that moves the story", {
-                "src/rooms/camp_market.cpp": ("p.StoryProgress == StoryBeat::CoreGuardianDefeated",
-                                              "p.StoryProgress < StoryBeat::SentBackToTheWorkshop"),
-                "src/dialogue/ScriptTable.cpp": ("if (Story() != StoryBeat::CoreGuardianDefeated) {", "if (false) {")},
-             None, ["camp_market.tmx: reached at story 0-68 (", "script 1008 of its NpcSummonSpot moves the story to 70"]),
         ]
         for what, edits, placed, *expected in cases:
             with self.subTest(what):

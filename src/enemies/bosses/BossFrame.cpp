@@ -22,6 +22,7 @@
 #include "player/Player.h"
 #include "progress/Achievements.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
 #include "shared/Notices.h"
@@ -241,8 +242,7 @@ void BossFrame::DefeatSequence() {
         GameState::Content ? fw::Song::Load(GameState::Content->RootDirectory(), VictorySong()) : nullptr;
     if (GameState::CurrentSong) fw::MediaPlayer::Play(GameState::CurrentSong);
     if (Notices* notices = Notices::Current()) notices->BossBarVisible = false;
-    if (DefeatStory() >= 0 && GameState::ProgressRecordInstance)
-        GameState::ProgressRecordInstance->StoryProgress = DefeatStory();
+    if (DefeatStory() >= 0) story::Take(DefeatStory(), story::ByFoe);
     LeaveReward();
     if (UnlocksAtDefeat() && GameState::PlayerInstance) GameState::PlayerInstance->ControlsLocked = false;
     Alive = false;

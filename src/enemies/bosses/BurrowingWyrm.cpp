@@ -15,6 +15,7 @@
 #include "player/Player.h"
 #include "progress/Achievements.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
 
@@ -112,7 +113,7 @@ void BurrowingWyrm::Die() {
     if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(AchievementId());
     CurrentAction = Defeat;
     if (GameState::PlayerInstance) GameState::PlayerInstance->ControlsLocked = true;
-    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = DefeatStoryValue;
+    story::Take(DefeatStoryValue, story::ByFoe);
     // Two full passes: every other foe is told to die twice.
     if (Level* level = GameState::CurrentLevel.get()) {
         for (int pass = 0; pass < 2; ++pass) KillFoesOfOtherKinds(*level, *this);

@@ -16,6 +16,7 @@
 #include "player/Player.h"
 #include "progress/ClearRecords.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shared/GameState.h"
 
 namespace game {
@@ -48,7 +49,7 @@ void ChainedMaw::TouchPlayer() {
 // Besides the frame's: the story moves on here, the clear time is kept, every other foe ends (the
 // crates burst first), the player turns to face the way out and the conveyors stop.
 void ChainedMaw::OnDie() {
-    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = DefeatStoryValue;
+    story::Take(DefeatStoryValue, story::ByFoe);
     if (GameState::ClearRecordsInstance) GameState::ClearRecordsInstance->RecordClear(ClearRecords::KeyChainedMaw);
     Level* level = GameState::CurrentLevel.get();
     if (level) {

@@ -28,6 +28,7 @@
 #include "objects/features/SplittingObject.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
 
@@ -432,7 +433,7 @@ std::vector<const char*> CoreBoss::AfterBurstCues() const { return {cue::CueBoss
 
 // The defeat's story value comes at once; every other foe goes down with the boss.
 void CoreBoss::OnDie() {
-    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = RiderDefeatStory;
+    story::Take(RiderDefeatStory, story::ByFoe);
     if (Level* level = GameState::CurrentLevel.get()) KillFoesOfOtherKinds(*level, *this);
 }
 

@@ -21,6 +21,7 @@
 #include "player/Player.h"
 #include "progress/Achievements.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shared/GameState.h"
 
 namespace game {
@@ -207,7 +208,7 @@ void DeepWarden::TouchPlayer() {
 void DeepWarden::Die() {
     if (Dying > 0) return;  // once: the dying phase never calls it again
     if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(AchievementId());
-    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = DefeatedStoryBeat;
+    story::Take(DefeatedStoryBeat, story::ByFoe);
     Dying = 1;
     DeathPoint = Position;
     Level* level = GameState::CurrentLevel.get();

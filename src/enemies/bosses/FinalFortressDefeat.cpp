@@ -23,6 +23,7 @@
 #include "progress/Achievements.h"
 #include "progress/ClearRecords.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
 
@@ -68,7 +69,7 @@ void FinalFortress::Die() {
             pillar.Countdown = 0;
             pillar.Home = pillar.Position;
         });
-    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = StoryEnd;
+    story::Take(StoryEnd, story::ByFoe);
     if (const auto& cue = GameState::BossLoopCue; cue && cue->IsPlaying()) cue->Stop(true);
     BeamCountdown.fill(0);
     if (GameState::ClearRecordsInstance) GameState::ClearRecordsInstance->RecordClear(ClearRecords::KeyFinalBoss);

@@ -10,6 +10,7 @@
 #include "objects/structures/Shutter.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shared/GameState.h"
 
 namespace game {
@@ -76,7 +77,7 @@ bool GateBossB::Act(int action, const fw::GameTime&) {
 
 void GateBossB::Leave() {
     Alive = false;
-    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = LeftStory;
+    story::Take(LeftStory, story::ByFoe);
     if (Player* player = GameState::PlayerInstance.get()) {
         player->ActivityTimer = SentinelPlayerIdleHold;
         player->ControlsLocked = false;

@@ -32,6 +32,7 @@
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shared/Camera.h"
 #include "shared/GameState.h"
 
@@ -327,7 +328,7 @@ void HiveMother::Touchdown() {
     ProgressRecord* progress = GameState::ProgressRecordInstance.get();
     if (progress && progress->StoryProgress == ArrivalStory) {
         DialogueScripts::Run(ArrivalScript, player ? player->Position : Position);
-        progress->StoryProgress = FightStory;
+        story::Take(FightStory, story::ByFoe);
         if (player) {
             player->ActivityTimer = HiveArrivalIdleDelay;
             player->Facing = -1;
@@ -501,7 +502,7 @@ void HiveMother::TouchPlayer() {
 
 // Her defeat is the story's step; the encounter's stream stops and every other foe goes down.
 void HiveMother::OnDie() {
-    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = DefeatStoryValue;
+    story::Take(DefeatStoryValue, story::ByFoe);
     Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     if (auto encounter = levelquery::First<BossEncounter>(*level)) encounter->FoeTimer = -1;

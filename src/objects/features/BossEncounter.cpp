@@ -12,6 +12,7 @@
 #include "names/KindNames.h"
 #include "names/LevelNames.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shared/GameState.h"
 #include "shared/Notices.h"
 
@@ -56,7 +57,7 @@ void BossEncounter::Update(const fw::GameTime& gameTime) {
 }
 
 void BossEncounter::BringInBoss() const {
-    if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryProgress = BossStoryValue;
+    story::Take(BossStoryValue, story::ByObject);
     auto boss = std::make_shared<HiveMother>(BossAt);
     boss->CurrentAction = HiveMother::Land;  // it falls in and lands first
     boss->Frame = BossStartFrame;

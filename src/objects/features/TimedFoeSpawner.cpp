@@ -11,6 +11,7 @@
 #include "objects/features/PropSupport.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shared/GameState.h"
 
 namespace game {
@@ -57,7 +58,7 @@ void TimedFoeSpawner::BecomeFoe() {
     if (Player* player = GameState::PlayerInstance.get()) player->ControlsLocked = false;
     if (ProgressRecord* progress = GameState::ProgressRecordInstance.get();
         progress && progress->StoryProgress < StoryAfter)
-        progress->StoryProgress = StoryAfter;
+        story::Take(StoryAfter, story::ByObject);
     auto foe = std::make_shared<HoppingGunner>(Position + fw::Vector2(32.0f, 32.0f));
     foe->PatrolRange = FoeRange;
     foe->Facing = 1;

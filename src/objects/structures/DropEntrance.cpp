@@ -5,6 +5,7 @@
 #include "names/KindNames.h"
 #include "names/LevelNames.h"
 #include "player/Player.h"
+#include "progress/StoryRooms.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
 #include "shared/RoomRulesHere.h"
@@ -18,8 +19,14 @@ DropEntrance::DropEntrance(fw::Vector2 position) {
     Depth = 60.0f + static_cast<float>(GameState::SharedRandom.Next(1000)) / 200.0f;
 }
 
+const char* DropEntrance::TargetHere() {
+    return RoomRulesHere<Rules>().LeadsToTheFirstDrop ? levelname::LevelNameDropFirst : levelname::LevelNameDropSecond;
+}
+
 void DropEntrance::OnTouch(const std::string&) {
     if (!InputState::DownPressed() || !GameState::PlayerInstance) return;
+    // Over a room the story keeps shut the opening is floor like any other: Down does nothing.
+    if (story::ShutNow(TargetHere())) return;
     GameState::PlaySound(cue::CuePlayerStep, Position);
     GameState::PlayerInstance->Scripted = true;
 }
@@ -36,8 +43,7 @@ void DropEntrance::Update(const fw::GameTime&) {
     } else if (p->Position.Y < Position.Y + 4.0f) {
         p->Position.Y += 1.0f;
     } else {
-        const bool deeper = RoomRulesHere<Rules>().LeadsToTheFirstDrop;
-        GameState::NextLevelName = deeper ? levelname::LevelNameDropFirst : levelname::LevelNameDropSecond;
+        GameState::NextLevelName = TargetHere();
         GameState::SwitchPending = true;
         GameState::NextEntryId = DropEntryId;
     }

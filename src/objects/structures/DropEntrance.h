@@ -18,6 +18,9 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string& axis) override;
 
+    // The level a drop loads from the current room.
+    static const char* TargetHere();
+
     static constexpr int DropEntryId = 666;
 };
 

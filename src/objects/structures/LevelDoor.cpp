@@ -15,6 +15,7 @@
 #include "names/LogNames.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
+#include "progress/StoryRooms.h"
 #include "shared/Camera.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
@@ -98,7 +99,7 @@ void LevelDoor::OnTouch(const std::string& axis) {
 }
 
 bool LevelDoor::Shut() const {
-    if (!Enabled) return true;
+    if (!Enabled || story::ShutNow(TargetLevel)) return true;
     // A boss's fight holds its arena: no door lets the player out of it while the fight's bar shows.
     const Notices* notices = Notices::Current();
     return notices && notices->BossBarVisible;

@@ -1,7 +1,7 @@
 // A door that loads another level: the player opens it with the action button while standing in front
 // of it, it plays its opening strip and then asks for the level change. An arriving player's door plays
-// the strip backwards. A door that is not Enabled (the story keeps it shut) is drawn barred and buzzes
-// at a press.
+// the strip backwards. A door that is not Enabled, or whose room the story keeps shut at its value (the
+// story's rooms table, progress/StoryRooms.h), is drawn barred and buzzes at a press.
 #pragma once
 
 #include <string>
@@ -36,14 +36,15 @@ public:
     bool InDoorway(const Player& player) const;
     // The editor picks a door by a 64x64 square at its drawn place.
     fw::Rectangle EditorPickBox() const override;
-    // Shut: the story keeps it shut (not Enabled), or a boss's fight holds the room it stands in.
+    // Shut: not Enabled, its room shut by the story at the story's value now, or a boss's fight holds the
+    // room it stands in.
     bool Shut() const;
     // The sheet row drawn: a shut door stands barred, with a red light, while idle.
     int DrawnRow() const { return Shut() && AnimationRow == RowIdle ? RowShut : AnimationRow; }
 
     static constexpr int RowIdle = 0;
     static constexpr int RowOpening = 28;  // also the closing strip, read backwards
-    static constexpr int RowShut = 56;     // drawn instead of the idle loop while the door is not Enabled
+    static constexpr int RowShut = 56;     // drawn instead of the idle loop while the door is shut
     static constexpr int FrameWidth = 34;
     static constexpr int FrameHeight = 28;
     // Its frames from their corners; a strip's row (RowIdle, RowOpening, RowShut) is its top, in
@@ -65,7 +66,7 @@ public:
     int DoorFrame = 0;           // 0..7 idle, 0..8 opening, 11 down to 1 closing
     int AnimationRow = RowIdle;  // sheet row y, which is also the state
     bool Closing = false;        // the closing strip after an arrival runs
-    bool Enabled = true;         // the door reacts to the player
+    bool Enabled = true;         // the door reacts to the player (while the story opens its room)
     fw::Vector2 Parallax;        // only X is set: the door shifts by (camera X - 640) x it
     // A load that succeeds replaces this level and the door with it: a door still opening after its
     // request was served is here because the load failed. It shuts and waits until the player has left.

@@ -12,6 +12,7 @@
 #include "names/KindNames.h"
 #include "names/LogNames.h"
 #include "player/Player.h"
+#include "progress/StoryRooms.h"
 #include "shared/Camera.h"
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
@@ -48,6 +49,17 @@ void LevelExitZone::OnTouch(const std::string&) {
         if (!WaitForLeave) fw::Log::Line(std::string(log::LogExitCarried) + TargetLevel);
     }
     Touched = true;
+    // Into a room the story keeps shut the zone asks nothing: it holds the player where he met it, as
+    // a wall would, until he turns back.
+    if (story::ShutNow(TargetLevel)) {
+        if (!WaitForLeave) {
+            fw::Log::Line(std::string(log::LogExitShutByStory) + TargetLevel);
+            WaitForLeave = true;
+            HeldAtX = p->Position.X;
+        }
+        HoldShut(*p);
+        return;
+    }
     if (Requested && !GameState::SwitchPending) {
         // Still in this level after asking: the load failed and brought this level back.
         fw::Log::Line(std::string(log::LogExitWaitsForLeave) + TargetLevel);

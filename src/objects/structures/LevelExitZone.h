@@ -39,7 +39,7 @@ public:
     // A load that succeeds replaces this level and the zone with it: a zone that has asked and is
     // touched again is still here because the load failed. It then waits until the player has left.
     bool Requested = false;     // this zone asked for the level change
-    bool WaitForLeave = false;  // its load failed: no new request while the player stays in it
+    bool WaitForLeave = false;  // its load failed, or its room is shut: no request while the player stays in it
     bool Touched = false;       // the player was in the zone during the last contact pass
     float HeldAtX = 0.0f;       // while it waits: how far out the player may go in it
 

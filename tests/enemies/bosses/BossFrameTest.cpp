@@ -70,6 +70,7 @@ protected:
         FoeTest::SetUp();
         MainGame::HudInstance = std::make_shared<Hud>();
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+        AtTheStepTo(StoryBeat::GateBossDefeated);
         MainGame::AchievementsInstance = std::make_shared<Achievements>();
     }
     static void Start(BossFrame& boss) {

@@ -30,6 +30,7 @@
 #include "objects/structures/Shutter.h"
 #include "progress/Achievements.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
 
@@ -50,6 +51,7 @@ protected:
         for (int c = 0; c < Columns; ++c) Cell(11, c, 1);
         MainGame::HudInstance = std::make_shared<Hud>();
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+        AtTheStepTo(StoryBeat::SwarmQueenDefeated);
         MainGame::AchievementsInstance = std::make_shared<Achievements>();
         MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
         MainGame::DialogueBoxAltInstance = std::make_shared<DialogueBoxAlt>();
@@ -287,7 +289,7 @@ TEST_F(WyrmTest, DieOnceFreezesTheHallAndEndsEveryOtherFoeTwice) {
     EXPECT_EQ(other->Deaths, 2);
     EXPECT_FALSE(shot->Alive);
     EXPECT_TRUE(MainGame::AchievementsInstance->IsUnlocked(Achievement::BurrowingWyrmDefeated));
-    MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::WickGaveHisGift;
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::WickGaveHisGift);
     wyrm->Die();
     EXPECT_EQ(other->Deaths, 2) << "a second Die does nothing";
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::WickGaveHisGift);

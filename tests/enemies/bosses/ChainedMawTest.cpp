@@ -50,6 +50,7 @@ protected:
         FoeTest::SetUp();
         MainGame::HudInstance = std::make_shared<Hud>();
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+        AtTheStepTo(StoryBeat::BeamGuardianDefeated);
         MainGame::ClearRecordsInstance = std::make_shared<ClearRecords>();
         boss = std::make_shared<ChainedMaw>(fw::Vector2(1504.0f, 348.0f));
         level->Foes = {boss};

@@ -39,6 +39,7 @@ protected:
         FoeTest::SetUp();
         MainGame::HudInstance = std::make_shared<Hud>();
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+        AtTheStepTo(StoryBeat::CoreGuardianDefeated);
         boss = std::make_shared<CoreBoss>(fw::Vector2(192.0f, -1280.0f));
         level->Foes = {boss};
     }

@@ -19,6 +19,7 @@
 #include "objects/features/SplittingObject.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
 
@@ -51,7 +52,7 @@ protected:
 
 TEST_F(CoreRiderRunTest, ThePlatformCarriesThePlayerOutOfTheBeatenRidersArena) {
     ASSERT_TRUE(StartNewGame(17));
-    MainGame::ProgressRecordInstance->StoryProgress = kRiderFightStory;
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, kRiderFightStory);
     ASSERT_TRUE(EnterLevel(levelname::LevelNameCoreBossRoom, kRiderArenaDoor));
     Level& level = *MainGame::CurrentLevel;
     std::shared_ptr<CoreBoss> rider;

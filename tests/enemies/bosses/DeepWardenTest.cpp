@@ -58,6 +58,7 @@ protected:
         for (int c = 0; c < Columns; ++c) Cell(kWardenFloorRow, c, collision::Solid);
         MainGame::HudInstance = std::make_shared<Hud>();
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+        AtTheStepTo(StoryBeat::DeepGuardianDefeated);
         MainGame::RecentCueNames.clear();
         for (int k = 0; k < 6; ++k) {
             auto p = std::make_shared<RotatingPlatform>(fw::Vector2(872.0f, 450.0f));

@@ -54,6 +54,7 @@ protected:
         FoeTest::SetUp();
         level->Name = levelname::LevelNameFinalBossRoom;
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+        AtTheStepTo(StoryBeat::StoryEnded);
         MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
         MainGame::DialogueBoxAltInstance = std::make_shared<DialogueBoxAlt>();
         MainGame::ClearRecordsInstance = std::make_shared<ClearRecords>();

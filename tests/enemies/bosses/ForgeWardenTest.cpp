@@ -31,6 +31,7 @@ protected:
         for (int c = 0; c < Columns; ++c) Cell(9, c, collision::Solid);
         MainGame::HudInstance = std::make_shared<Hud>();
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+        AtTheStepTo(StoryBeat::ForgeFightStarted);
         boss = std::make_shared<ForgeWarden>(fw::Vector2(1580.0f, 376.0f));
         level->Foes = {boss};
         player->Position = {1000.0f, 512.0f};

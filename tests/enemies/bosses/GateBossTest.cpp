@@ -19,6 +19,7 @@
 #include "objects/structures/Shutter.h"
 #include "player/GateBossBomb.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
 
@@ -44,6 +45,7 @@ protected:
         }
         MainGame::HudInstance = std::make_shared<Hud>();
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+        AtTheStepTo(StoryBeat::GateBossFightStarted);
         boss = std::make_shared<GateBoss>(fw::Vector2(932.0f, 524.0f));
         boss->LeftGate = std::make_shared<ArenaGate>(fw::Vector2(840.0f, 576.0f));
         boss->RightGate = std::make_shared<ArenaGate>(fw::Vector2(1544.0f, 576.0f));
@@ -199,7 +201,8 @@ protected:
     void SetUp() override {
         FoeTest::SetUp();
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
-        MainGame::ProgressRecordInstance->StoryProgress = StoryBeat::AtTheSentinelGate;
+        AtTheStepTo(StoryBeat::SentinelWalkedAway);
+        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, StoryBeat::AtTheSentinelGate);
         level->PlayfieldColumn = 0;
         level->PlayfieldWidth = 20;  // right edge at x 1280
         boss = std::make_shared<GateBossB>(fw::Vector2(628.0f, 464.0f));

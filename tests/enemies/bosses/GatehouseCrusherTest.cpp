@@ -57,6 +57,7 @@ protected:
         FoeTest::SetUp();
         MainGame::HudInstance = std::make_shared<Hud>();
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+        AtTheStepTo(StoryBeat::CrusherFightStarted);
         for (int c = 0; c < Columns; ++c) {
             for (int r = 0; r < 3; ++r) Cell(r, c, 1);
             Cell(9, c, 1);

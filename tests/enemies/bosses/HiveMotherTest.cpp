@@ -26,6 +26,7 @@
 #include "objects/features/FlyingItemPickup.h"
 #include "player/HiveMotherBomb.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StorySteps.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
 
@@ -54,6 +55,7 @@ protected:
         for (int c = 0; c < Columns; ++c) Cell(8, c, collision::Solid);
         MainGame::HudInstance = std::make_shared<Hud>();
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
+        AtTheStepTo(StoryBeat::HiveQueenDefeated);
         MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
         encounter = std::make_shared<BossEncounter>(fw::Vector2(-200.0f, 0.0f));
         level->Objects = {encounter};
@@ -96,7 +98,7 @@ protected:
 };
 
 TEST_F(HiveMotherTest, HerFirstLandingSpeaksAndHoldsHerUntilTheFightStarts) {
-    MainGame::ProgressRecordInstance->StoryProgress = HiveMother::ArrivalStory;
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, HiveMother::ArrivalStory);
     FallIn();
     EXPECT_TRUE(boss->RunsOffView()) << "the fall from the top edge runs wherever the camera is";
     int frames = 0;
@@ -122,7 +124,7 @@ TEST_F(HiveMotherTest, HerFirstLandingSpeaksAndHoldsHerUntilTheFightStarts) {
 }
 
 TEST_F(HiveMotherTest, ALaterLandingRecoversInThreeTicksWithoutDialogue) {
-    MainGame::ProgressRecordInstance->StoryProgress = HiveMother::FightStory;
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, HiveMother::FightStory);
     FallIn();
     boss->Position = {600.0f, 300.0f};
     const int frames = RunUntilDone();
@@ -133,7 +135,7 @@ TEST_F(HiveMotherTest, ALaterLandingRecoversInThreeTicksWithoutDialogue) {
 }
 
 TEST_F(HiveMotherTest, ShotsHurtHerBeforeTheFightAndTheStartTakesTheHealthThen) {
-    MainGame::ProgressRecordInstance->StoryProgress = HiveMother::ArrivalStory;
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, HiveMother::ArrivalStory);
     MainGame::HudInstance->Boss = boss;
     FallIn();
     auto shot = AddShot(boss->Position, 5);
@@ -283,7 +285,7 @@ TEST_F(HiveMotherTest, TheWallSlamPushesThePlayerAwayAndTheLandingShockAndTouchP
     // The landing shock: a player left of her (x + 32 below hers) is thrown right, towards her.
     player->Invulnerable = 0;
     player->Velocity = {0.0f, 0.0f};
-    MainGame::ProgressRecordInstance->StoryProgress = HiveMother::FightStory;
+    story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, HiveMother::FightStory);
     FallIn();
     boss->ActionDone = false;
     boss->Position = {600.0f, 400.0f};

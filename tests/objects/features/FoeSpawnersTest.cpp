@@ -18,6 +18,7 @@
 #include "objects/features/FoeWaveSpawner.h"
 #include "objects/features/SingleFoeSpawner.h"
 #include "objects/features/TimedFoeSpawner.h"
+#include "progress/StorySteps.h"
 #include "ui/Hud.h"
 #include "world/LevelObjectCatalog.h"
 
@@ -138,7 +139,8 @@ TEST_F(FoeSpawnerTest, TransformationFlickersThenLeavesACarrierAndFreesThePlayer
     EXPECT_LT(spawner.Delay, 2000);
     spawner.Delay = 0;
     player->ControlsLocked = true;
-    progress->StoryProgress = StoryBeat::AmbushSprung;
+    level->Name = levelname::LevelNameAmbushRoom;  // the ambush's strangers turn there
+    story::SetStoryProgressForTests(*progress, StoryBeat::AmbushSprung);
     spawner.Update(Time(101));
     EXPECT_EQ(spawner.Frame, 1);
     EXPECT_TRUE(Heard(cue::CueTransform));
@@ -162,7 +164,7 @@ TEST_F(FoeSpawnerTest, TransformationFlickersThenLeavesACarrierAndFreesThePlayer
     TimedFoeSpawner quiet(fw::Vector2(0.0f, 0.0f));
     quiet.Delay = 0;
     quiet.Frame = 1;
-    progress->StoryProgress = StoryBeat::AtTheDeepGuardian;
+    story::SetStoryProgressForTests(*progress, StoryBeat::AtTheDeepGuardian);
     for (int i = 0; i < 1000 && quiet.Alive; ++i) quiet.Update(Time(101));
     EXPECT_FALSE(Heard(cue::CueTransform));
     EXPECT_EQ(progress->StoryProgress, StoryBeat::AtTheDeepGuardian);
@@ -267,6 +269,9 @@ protected:
 };
 
 TEST_F(BossEncounterTest, TheBossComesOnceOnTheHundredAndFortiethUpdate) {
+    // At the shaft's foot, the gate's talk having sent the player down: the encounter's step of the story.
+    level->Name = levelname::LevelNameEncounterRoom;
+    story::SetStoryProgressForTests(*progress, StoryBeat::SentDownTheShaft);
     BossEncounter encounter(fw::Vector2(-200.0f, 0.0f));
     int bossAt = 0;
     std::vector<int> backdropSteps;

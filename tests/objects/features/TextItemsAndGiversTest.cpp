@@ -24,6 +24,7 @@
 #include "objects/features/OpenableChest.h"
 #include "objects/features/Talker.h"
 #include "progress/Achievements.h"
+#include "progress/StorySteps.h"
 #include "shell/SaveFolder.h"
 #include "ui/Hud.h"
 #include "ui/ValuePanel.h"
@@ -298,7 +299,8 @@ protected:
         MainGame::ValuePanelInstance = std::make_shared<ValuePanel>();
         MainGame::PlayRunning = true;
         MainGame::CurrentSlot = 1;
-        progress->StoryProgress = StoryBeat::WickGaveHisGift;  // a slot is written only past the opening
+        story::SetStoryProgressForTests(*progress,
+                                        StoryBeat::WickGaveHisGift);  // a slot is written only past the opening
         progress->CheckpointLevel = "stalls.tmx";
     }
     void TearDown() override {

@@ -10,10 +10,12 @@
 #include "names/AssetNames.h"
 #include "names/CueNames.h"
 #include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/ObjectTestSupport.h"
 #include "objects/structures/DropEntrance.h"
 #include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
+#include "progress/StorySteps.h"
 #include "shell/MainGame.h"
 #include "ui/Hud.h"
 #include "world/LevelEntry.h"
@@ -28,7 +30,8 @@ class DoorFixture : public DoorTest {
 protected:
     void SetUp() override {
         DoorTest::SetUp();
-        door = std::make_shared<LevelDoor>(10, "grotto.tmx", fw::Vector2(1000.0f, 640.0f), fw::Vector2(64.0f, 64.0f));
+        door = std::make_shared<LevelDoor>(10, "ember_grotto.tmx", fw::Vector2(1000.0f, 640.0f),
+                                           fw::Vector2(64.0f, 64.0f));
         player->Position = {1000.0f, 640.0f};
         player->OnGround = true;
     }
@@ -91,7 +94,7 @@ TEST_F(DoorFixture, ActionOpensAndEighthStepRequestsTheLevel) {
     // Each step needs more than 71 ms: five 16 ms frames; the request comes with the eighth step.
     EXPECT_EQ(frames, 40);
     EXPECT_EQ(door->DoorFrame, 8);
-    EXPECT_EQ(MainGame::NextLevelName, "grotto.tmx");
+    EXPECT_EQ(MainGame::NextLevelName, "ember_grotto.tmx");
     EXPECT_EQ(MainGame::NextEntryId.load(), 10);
     // Pressing again while it opens does nothing.
     Keys({InputState::ActionKey});
@@ -121,7 +124,7 @@ TEST_F(DoorFixture, TheActionKeyReadsAShowingDialogueAndLeavesTheDoorShut) {
 // read the arrival's lines, and one press more, never open the door: it waits until he has stepped off.
 TEST_F(DoorFixture, ADoorThePlayerArrivesInWaitsUntilHeStepsOffIt) {
     Level level;
-    auto far = std::make_shared<LevelDoor>(11, "camp.tmx", fw::Vector2(3000.0f, 640.0f), fw::Vector2(64.0f, 64.0f));
+    auto far = std::make_shared<LevelDoor>(11, "start.tmx", fw::Vector2(3000.0f, 640.0f), fw::Vector2(64.0f, 64.0f));
     level.Objects = {door, far};
     LevelEntry::HoldDoorsUntilLeft(level, *player);
     EXPECT_TRUE(door->WaitForLeave);
@@ -338,6 +341,70 @@ TEST_F(ExitTest, ZoneRequestsOnOverlapAndWhenCarried) {
     EXPECT_TRUE(MainGame::SwitchPending);
 }
 
+// A door into a room the story keeps shut stands barred and buzzes at a press, whatever a set-up or a
+// frame step made of it; the story's step into the room's stretch opens it at once.
+TEST_F(DoorFixture, ADoorIntoARoomTheStoryKeepsShutStandsShutUntilTheStoryOpensIt) {
+    door->TargetLevel = levelname::LevelNameTurretRoom;  // the turret yard: open once the lookout opens its gate
+    door->Enabled = true;
+    story::SetStoryProgressForTests(*progress, StoryBeat::NewGame);
+    EXPECT_TRUE(door->Shut());
+    EXPECT_EQ(door->DrawnRow(), LevelDoor::RowShut);
+    Keys({InputState::ActionKey});
+    door->OnTouch(Player::AxisHorizontal);
+    for (int i = 0; i < 60; ++i) door->Update(Time(16));
+    EXPECT_FALSE(MainGame::SwitchPending);
+    EXPECT_EQ(door->AnimationRow, LevelDoor::RowIdle);
+    EXPECT_TRUE(Heard(cue::CueElevatorRefuse));
+    story::SetStoryProgressForTests(*progress, StoryBeat::FirstGateOpened);
+    EXPECT_FALSE(door->Shut());
+    EXPECT_EQ(door->DrawnRow(), LevelDoor::RowIdle);
+    Keys({InputState::ActionKey});
+    door->OnTouch(Player::AxisHorizontal);
+    EXPECT_EQ(door->AnimationRow, LevelDoor::RowOpening);
+}
+
+// An exit zone into a room the story keeps shut asks for nothing: it holds the player where he met it,
+// as a wall, until he turns back; with the room open it asks as any zone does.
+TEST_F(ExitTest, AnExitIntoARoomTheStoryKeepsShutHoldsThePlayerAsAWall) {
+    MainGame::CurrentLevel->PlayfieldColumn = 0;
+    LevelExitZone zone(11, levelname::LevelNameTurretRoom, {2000.0f, 448.0f});  // at the room's right edge
+    story::SetStoryProgressForTests(*progress, StoryBeat::NewGame);
+    player->Position = {1990.0f, 500.0f};  // probe (2050, 500, 4, 66) meets (2040, 448, 34, 194)
+    zone.OnTouch(Player::AxisHorizontal);
+    EXPECT_FALSE(MainGame::SwitchPending);
+    EXPECT_TRUE(zone.WaitForLeave);
+    player->Position.X = 1996.0f;  // a step on out: held where he met it
+    player->Velocity.X = 6.0f;
+    zone.OnTouch(Player::AxisHorizontal);
+    EXPECT_FLOAT_EQ(player->Position.X, 1990.0f);
+    EXPECT_FLOAT_EQ(player->Velocity.X, 0.0f);
+    EXPECT_FALSE(MainGame::SwitchPending);
+    EXPECT_TRUE(MainGame::NextLevelName.empty());
+    // Turned back and gone from it, then in again once the story opens the room: it asks.
+    player->Position.X = 1800.0f;
+    zone.Update(Time());
+    zone.Update(Time());
+    EXPECT_FALSE(zone.WaitForLeave);
+    player->Position.X = 1990.0f;
+    story::SetStoryProgressForTests(*progress, StoryBeat::FirstGateOpened);
+    zone.OnTouch(Player::AxisHorizontal);
+    EXPECT_TRUE(MainGame::SwitchPending);
+    EXPECT_EQ(MainGame::NextLevelName, levelname::LevelNameTurretRoom);
+}
+
+// Over a drop into a room the story keeps shut, Down does nothing: the opening is floor.
+TEST_F(ExitTest, ADropIntoARoomTheStoryKeepsShutIsFloor) {
+    DropEntrance drop({300.0f, 400.0f});
+    player->Position = {310.0f, 400.0f};
+    story::SetStoryProgressForTests(*progress, StoryBeat::NewGame);
+    Keys({InputState::DownKey});
+    drop.OnTouch(Player::AxisVertical);
+    EXPECT_FALSE(player->Scripted);
+    story::SetStoryProgressForTests(*progress, StoryBeat::ForgeGuardianDefeated);
+    drop.OnTouch(Player::AxisVertical);
+    EXPECT_TRUE(player->Scripted);
+}
+
 TEST_F(ExitTest, UnsafeTargetNeverReachesTheRequest) {
     LevelExitZone zone(11, "../../outside.tmx", {2000.0f, 448.0f});
     player->Position = {1990.0f, 500.0f};
@@ -348,6 +415,8 @@ TEST_F(ExitTest, UnsafeTargetNeverReachesTheRequest) {
 }
 
 TEST_F(ExitTest, DropEntranceWalksSinksAndRequests) {
+    // The drops lead under the old mine, which the story opens on the way back from the forge.
+    story::SetStoryProgressForTests(*progress, StoryBeat::ForgeGuardianDefeated);
     DropEntrance drop({300.0f, 400.0f});
     player->Position = {310.0f, 400.0f};
     drop.Update(Time());
@@ -380,6 +449,7 @@ TEST_F(ExitTest, TheDropEntranceAndItsArrivalShareOneMarker) {
         {levelname::LevelNameDropFirst, true, levelname::LevelNameDropFirst, {224.0f, 128.0f}, -64},
         {"room.tmx", false, levelname::LevelNameDropSecond, {732.0f, 584.0f}, 64},
     };
+    story::SetStoryProgressForTests(*progress, StoryBeat::ForgeGuardianDefeated);
     for (const auto& c : cases) {
         level->Name = c.level;
         level->GiveRoomRules<DropEntrance::Rules>().LeadsToTheFirstDrop = c.deeper;

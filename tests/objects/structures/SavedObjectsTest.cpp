@@ -18,6 +18,7 @@
 #include "objects/structures/ProximityGate.h"
 #include "objects/structures/ShatterBlock.h"
 #include "objects/structures/ShootableBreakable.h"
+#include "progress/StorySteps.h"
 #include "shell/SaveFolder.h"
 #include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
@@ -40,7 +41,8 @@ protected:
         MainGame::ValuePanelInstance = std::make_shared<ValuePanel>();
         MainGame::PlayRunning = true;
         MainGame::CurrentSlot = 1;
-        progress->StoryProgress = StoryBeat::WickGaveHisGift;  // a slot is written only past the opening
+        story::SetStoryProgressForTests(*progress,
+                                        StoryBeat::WickGaveHisGift);  // a slot is written only past the opening
         progress->CheckpointLevel = "vault.tmx";
     }
     void TearDown() override {

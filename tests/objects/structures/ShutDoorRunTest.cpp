@@ -1,8 +1,8 @@
-// The game itself, headless and in this process: early in the story (the hermit has just sent the
-// player on) the workshop's door to the shrine stays shut. The player comes back through it into the
-// workshop, steps off and back onto its doorway and presses the action key: the door stands barred,
-// buzzes at the press and takes him nowhere, while the workshop's way back to the hermit's room opens
-// as ever.
+// The game itself, headless and in this process: early in the story (the elder has sent the player on to
+// the hermit's room) the hermit's room's door to the workshop stays shut. The player comes back through it
+// into the hermit's room, steps off and back onto its doorway and presses the action key: the door stands
+// barred, buzzes at the press and takes him nowhere, while the hollow's way to the hermit's room opens as
+// ever.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -24,9 +24,9 @@
 namespace game {
 namespace {
 
-constexpr int kShrineDoorEntry = 329;  // the workshop's door to the shrine, and the shrine's way back
-constexpr int kHermitRoomEntry = 306;  // the workshop's door to the hermit's room
-constexpr int kPastFrames = 4;         // frames he walks on once off the doorway
+constexpr int kWorkshopDoorEntry = 306;  // the hermit's room's door to the workshop, and the workshop's way back
+constexpr int kHermitRoomEntry = 300;    // the hollow's door to the hermit's room, and its way back
+constexpr int kPastFrames = 4;           // frames he walks on once off the doorway
 constexpr int kSettleFrames = 12;
 constexpr int kWalkLimit = 120;
 constexpr int kAfterPressFrames = 90;
@@ -50,8 +50,8 @@ protected:
             n += r.Texture == asset::AssetDoorSheet && r.Source && r.Source->Y == LevelDoor::RowShut ? 1 : 0;
         return n;
     }
-    // A step off the doorway he arrived in (to the right, where the workshop's doors have their
-    // floor) and back onto it, then the action key.
+    // A step off the doorway he arrived in (to the right, where the room's doors have their floor) and
+    // back onto it, then the action key.
     void StepOffAndPress(const LevelDoor& door) {
         const Player& player = *MainGame::PlayerInstance;
         fw::input::KeyDown(fw::Keys::Right);
@@ -68,13 +68,13 @@ protected:
     }
 };
 
-TEST_F(ShutDoorRunTest, TheShrineDoorStandsBarredAndBuzzesTheWayBackOpens) {
+TEST_F(ShutDoorRunTest, TheWorkshopDoorStandsBarredAndBuzzesTheWayBackOpens) {
     ASSERT_TRUE(ContinueAtCheckpoint(3, "hermit_room.tmx", StoryBeat::SentToTheHermit, true));
-    // In by the way from the hermit's room: that door opens.
-    ASSERT_TRUE(EnterLevel(levelname::LevelNameProgressSevenRoom, kHermitRoomEntry));
+    // In the hollow by the way from the hermit's room: that door opens and takes him back.
+    ASSERT_TRUE(EnterLevel("hermit_hollow.tmx", kHermitRoomEntry));
     const std::shared_ptr<LevelDoor> back = DoorWithEntry(kHermitRoomEntry);
     ASSERT_NE(back, nullptr);
-    EXPECT_TRUE(back->Enabled);
+    EXPECT_FALSE(back->Shut());
     Steps(kSettleFrames);
     ASSERT_TRUE(back->InDoorway(*MainGame::PlayerInstance));
     StepOffAndPress(*back);
@@ -82,22 +82,22 @@ TEST_F(ShutDoorRunTest, TheShrineDoorStandsBarredAndBuzzesTheWayBackOpens) {
     EXPECT_TRUE(StepUntil([] { return MainGame::CurrentLevelName() == "hermit_room.tmx"; }, ScreenFrameLimit))
         << "the open door takes him back to the hermit's room";
 
-    // In by the shrine's way back: that door stays shut.
-    ASSERT_TRUE(EnterLevel(levelname::LevelNameProgressSevenRoom, kShrineDoorEntry));
-    const std::shared_ptr<LevelDoor> shrine = DoorWithEntry(kShrineDoorEntry);
-    ASSERT_NE(shrine, nullptr);
-    ASSERT_FALSE(shrine->Enabled) << "the story keeps the shrine shut at this point";
-    ASSERT_TRUE(shrine->InDoorway(*MainGame::PlayerInstance));
-    StepOffAndPress(*shrine);
-    ASSERT_TRUE(shrine->InDoorway(*MainGame::PlayerInstance));
+    // In by the workshop's way back: that door stays shut.
+    ASSERT_TRUE(EnterLevel(levelname::LevelNameHermitRoom, kWorkshopDoorEntry));
+    ASSERT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::SentToTheHermit);
+    const std::shared_ptr<LevelDoor> workshop = DoorWithEntry(kWorkshopDoorEntry);
+    ASSERT_NE(workshop, nullptr);
+    ASSERT_TRUE(workshop->Shut()) << "the story keeps the workshop shut at this point";
+    ASSERT_TRUE(workshop->InDoorway(*MainGame::PlayerInstance));
+    StepOffAndPress(*workshop);
+    ASSERT_TRUE(workshop->InDoorway(*MainGame::PlayerInstance));
     EXPECT_TRUE(Heard(cue::CueElevatorRefuse)) << "a press at the shut door buzzes";
-    Screenshot("shrine-door");
+    Screenshot("workshop-door");
     Steps(kAfterPressFrames);
-    EXPECT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameProgressSevenRoom);
-    EXPECT_EQ(shrine->AnimationRow, LevelDoor::RowIdle);
+    EXPECT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameHermitRoom);
+    EXPECT_EQ(workshop->AnimationRow, LevelDoor::RowIdle);
     EXPECT_FALSE(MainGame::SwitchPending);
-    EXPECT_EQ(ShutDoorsDrawn(), 3)
-        << "the shrine's, the upper ruins' and the warden's hall's doors are shut this early";
+    EXPECT_EQ(ShutDoorsDrawn(), 2) << "the workshop's and the detour's doors, in sight, are shut this early";
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include "TitleKeys.h"
 #include "fw/Storage.h"
 #include "names/LogNames.h"
-#include "names/StoryBeat.h"
+#include "progress/StoryRooms.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
@@ -35,7 +35,10 @@ protected:
         game::SlotData seed;
         seed.Summary = {"seeded", "0:01:00", "1%", "0", "0", "0", "0"};
         seed.Lives = 15;
-        seed.StoryProgress = game::StoryBeat::WickGaveHisGift;  // saves are made only once the story is under way
+        // Saved at the story value the rooms' table opens the course at.
+        const game::story::RoomRange* course = game::story::RoomOf(kSkyCourseRoom);
+        ASSERT_NE(course, nullptr);
+        seed.StoryProgress = course->First;
         seed.CheckpointLevel = kSkyCourseRoom;
         seed.VisitedLevels = {kSkyCourseRoom};
         ASSERT_TRUE(fw::Storage::WriteAllBytes(game::SaveFolder::SlotPath(1),
