@@ -1,11 +1,12 @@
 // The playthrough's plan against the core guardian (chosen for its kind by BossFightPlans.h).
 //
-// The guardian hovers at the travelling arena's left, moving only up and down, and its sweeping beam
-// burns everything from its left to 900 units right of it, at every height it sweeps. So he keeps to
-// the floor at a distance, fires across at it when it comes down to his gun (jumping to meet it when
-// a jump does), and as it repositions for the beam he runs out past the beam's end and waits there
-// until the sweep is over. Its fans, cannon orbs (which rebound off the floor), missiles and gunners
-// are dodged by the shared foresight (CarefulFight.h).
+// The guardian hovers at the travelling arena's left, moving only up and down. Everything it fires
+// leaves it rightwards: its fans and cannon orbs from its guns, its sweeping beam from its centre out
+// to 900 units right. Between its body and the arena's left wall there is a strip as wide as he is,
+// which none of them reaches: he makes for it when the way there is clear and fights from it, facing
+// the guardian and firing into its body (jumping to meet it when it hovers high). Its missiles chase
+// him there and its gunners fire at him; those, and its body on the way in, are dodged by the shared
+// foresight (CarefulFight.h).
 #pragma once
 
 #include <algorithm>
@@ -35,19 +36,19 @@ using careful::Path;
 inline constexpr int Horizon = 50;
 inline constexpr int PlacedFrames = 30;
 inline constexpr float BeamReach = 900.0f;  // world units right of its centre the beam burns
-inline constexpr float BeamMargin = 24.0f;  // kept clear of the beam's end
 inline constexpr float HalfSpeed = 2.0f;    // world units a frame it moves up or down (half its speed)
 inline constexpr float BeamStepMs = 50.0f;  // the sweep's frame period
 inline constexpr int WarningLoops = 5;      // the sweep's warning runs its first three frames this often
 inline constexpr int WarningFrames = 3;
-inline constexpr float FightX = 880.0f;  // where his centre waits between its beams: the fans spread thin
-inline constexpr float TouchMargin = 6.0f;
+// Where his centre stands in the strip: his hit box against the arena's left wall (a cell thick).
+inline constexpr float StripX = tune::CellSizeF - tune::HitInset + tune::BodyHalf;
+inline constexpr float TouchMargin = 6.0f;  // kept from its body above and below
 inline constexpr float OrbHalf = 5.0f;       // a rebounding orb's box against the cells
-inline constexpr float WallRoom = 160.0f;    // a hit throws him back: he keeps this far from the arena's end
 inline constexpr float ArenaLeftX = -64.0f;  // his corner past either end of the arena: death
 inline constexpr float ArenaRightX = 1280.0f;
 inline constexpr float ThrowBack = 130.0f;  // world units a hit throws him back, away from his facing
 inline constexpr double InLineWorth = 0.5;  // a frame his gun meets it is worth this much placing
+inline constexpr double FacingWorth = 0.2;  // a frame he faces it is worth this much placing
 // Its fall sends the platforms off to the right with whoever stands on them, away from the arena's
 // door: with its health this low he fights on from the floor.
 inline constexpr int FinishingHealth = 120;
@@ -99,7 +100,12 @@ inline void AddHarm(careful::Harm& harm, const CoreBoss& b, const CollisionGrid&
         if (shot && shot->Alive && dynamic_cast<const ReboundingBossOrb*>(shot.get()))
             AddReboundingOrb(harm, *shot, grid, Horizon);
     careful::AddFoes(harm, GameState::CurrentLevel->Foes, b);
-    const Box body = Box::Around(b.Position, b.Size.X / 2.0f + TouchMargin, b.Size.Y / 2.0f + TouchMargin);
+    // Its sides are where the game's touch has them (whole units): the strip beside it is a hit box
+    // wide, so the margin the foresight keeps is taken off them again.
+    const fw::Rectangle bounds = b.Bounds();
+    const Box body{static_cast<float>(bounds.X) + harm.Margin, static_cast<float>(bounds.Y) - TouchMargin,
+                   static_cast<float>(bounds.X + bounds.Width) - harm.Margin,
+                   static_cast<float>(bounds.Y + bounds.Height) + TouchMargin};
     harm.Body([body](int, const Box& hit) { return body.Meets(hit); });
 }
 
@@ -144,7 +150,6 @@ public:
         const int beamIn = FramesToTheBeam(b);
         careful::Harm harm;
         AddHarm(harm, b, grid);
-        const float wanted = beamIn == INT_MAX ? FightX : b.Position.X + BeamReach + BeamMargin + tune::BodyHalf;
         careful::Ground ground{&grid, Platforms(), {}};
         const careful::Body now = careful::BodyOf(p, pilot_.JumpHeld());
         const Box target = Box::Around(b.Position, b.Size.X / 2.0f, b.Size.Y / 2.0f);
@@ -153,7 +158,7 @@ public:
         const careful::Choice choice = careful::ChooseClearOf(
             deaths, now, ground, harm,
             [&](const Path& path, const careful::Keys& keys) {
-                return Placing(path, keys, wanted, target, beamIn == INT_MAX, floorY);
+                return Placing(path, keys, b.Position.X, target, floorY);
             },
             Horizon, [&deaths](const careful::Body& at) { return ThrownToHisDeath(at, deaths); });
         const int facing = pilot_.Drive(p, choice, b.Position.X, PlacedFrames);
@@ -181,18 +186,16 @@ private:
         return static_cast<float>(r * tune::CellSize) - tune::BodySizeF;
     }
     // floorY: where his corner stands on the floor, which he keeps to (far above it: anywhere).
-    static double Placing(const Path& path, const careful::Keys& keys, float wanted, const Box& target, bool shoot,
-                          float floorY) {
+    static double Placing(const Path& path, const careful::Keys& keys, float bossX, const Box& target, float floorY) {
         double score = 0.0;
         const int n = std::min<int>(PlacedFrames, static_cast<int>(path.size()) - 1);
-        const float right = ArenaRightX;
         for (int i = 1; i <= n; ++i) {
             const careful::Body& at = path[static_cast<size_t>(i)];
-            score -= std::abs(at.Centre().X - wanted) / 200.0f;
+            score -= std::abs(at.Centre().X - StripX) / 200.0f;
+            const int toward = bossX > at.Centre().X ? 1 : -1;
+            if (at.Facing == toward) score += FacingWorth;
             const float gunY = at.At.Y + careful::Gunner::MuzzleY;
-            if (shoot && gunY > target.T - 16.0f && gunY < target.B + 16.0f && at.Facing < 0) score += InLineWorth;
-            const float room = right - (at.At.X + tune::BodySizeF);
-            if (room < WallRoom) score -= (WallRoom - room) / WallRoom * 4.0;
+            if (gunY > target.T - 16.0f && gunY < target.B + 16.0f && at.Facing == toward) score += InLineWorth;
             if (at.At.Y < floorY - 1.0f)
                 score -= at.OnGround ? OffTheFloor : std::max(0.0f, floorY - at.At.Y) / tune::CellSizeF;
         }
