@@ -14,6 +14,7 @@
 #include "fw/Math.h"
 #include "level/CollisionGrid.h"
 #include "level/CollisionValues.h"
+#include "objects/OneWayRule.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
 
@@ -75,6 +76,9 @@ inline Body BodyOf(const Player& p, bool jumpHeld) {
 struct Ledge {
     float Left = 0.0f, Right = 0.0f, Top = 0.0f;
     float PushX = 0.0f;  // a belt's push on who stands on it
+    // A jump-through top that lands him whenever his feet reach its strip, by its own rule (none: he
+    // lands on it only falling onto it from above).
+    const OneWayRule* Strip = nullptr;
 };
 
 // What the body stands on: the room's cells, the ledges that stay where they are (belts), and those a
@@ -132,6 +136,18 @@ inline void Fall(Body& b) {
 
 inline bool SolidAt(const CollisionGrid& grid, int r, int c) { return grid(r, c) == collision::Solid; }
 
+// His feet box (whole units, as the game takes it, his corner at x, y) meets a jump-through top's
+// strip, and he is not rising too fast to land on it.
+inline bool FeetOnStrip(const Body& b, float atX, float atY, const Ledge& l) {
+    const OneWayRule& rule = *l.Strip;
+    const float x = static_cast<float>(fw::Trunc(atX)), y = static_cast<float>(fw::Trunc(atY));
+    const float feetT = y + static_cast<float>(rule.FeetOffset), feetB = feetT + static_cast<float>(rule.FeetHeight);
+    const float top = static_cast<float>(fw::Trunc(l.Top)), left = static_cast<float>(fw::Trunc(l.Left));
+    const float right = left + static_cast<float>(fw::Trunc(l.Right - l.Left));
+    return b.V.Y > rule.RiseLimit && x + tune::HitInset < right && left < x + tune::HitInset + tune::HitWidth &&
+           feetT < top + static_cast<float>(rule.StripHeight) && top < feetB;
+}
+
 // The vertical move and pass: he lands on a solid cell's top or a ledge's, or one-way top he falls
 // onto, and his head stops under a solid cell.
 inline void MoveVertically(Body& b, const Ground& ground, const std::vector<Ledge>& ledges) {
@@ -156,19 +172,33 @@ inline void MoveVertically(Body& b, const Ground& ground, const std::vector<Ledg
             if (cell == collision::Solid || oneWay) land(top);
         }
         for (const Ledge& l : ledges)
-            if (!b.OnGround && hit.R > l.Left && hit.L < l.Right && before + tune::BodySizeF <= l.Top + 1.0f &&
-                b.At.Y + tune::BodySizeF >= l.Top) {
+            if (!b.OnGround && !l.Strip && hit.R > l.Left && hit.L < l.Right &&
+                before + tune::BodySizeF <= l.Top + 1.0f && b.At.Y + tune::BodySizeF >= l.Top) {
                 land(l.Top);
                 b.PushX = l.PushX;
             }
-        return;
+    } else {
+        const int head = fw::Trunc(b.At.Y) / tune::CellSize;
+        for (int c = c0; c <= c1; ++c)
+            if (SolidAt(grid, head, c)) {
+                b.At.Y = static_cast<float>((head + 1) * tune::CellSize);
+                b.V.Y = std::max(b.V.Y, -tune::HeadBumpRise);
+            }
     }
-    const int head = fw::Trunc(b.At.Y) / tune::CellSize;
-    for (int c = c0; c <= c1; ++c)
-        if (SolidAt(grid, head, c)) {
-            b.At.Y = static_cast<float>((head + 1) * tune::CellSize);
-            b.V.Y = std::max(b.V.Y, -tune::HeadBumpRise);
-        }
+}
+
+// After both moves, the contact pass: a jump-through top whose strip his feet reach lands him, each
+// in turn (the last one met holds). Standing, his feet are where they stood before the frame's fall.
+inline void LandOnStrips(Body& b, float yBefore, bool stood, const std::vector<Ledge>& ledges) {
+    for (const Ledge& l : ledges) {
+        if (!l.Strip) continue;
+        if (!FeetOnStrip(b, b.At.X, b.At.Y, l) && !(stood && FeetOnStrip(b, b.At.X, yBefore, l))) continue;
+        b.At.Y = l.Top - tune::BodySizeF;
+        b.V.Y = 0.0f;
+        b.FallTerm = tune::FallTermLanded;
+        b.OnGround = true;
+        b.PushX = l.PushX;
+    }
 }
 
 // The horizontal move and pass against solid cells beside him.
@@ -213,8 +243,11 @@ inline void Step(Body& b, Press k, const Ground& ground, int t, std::vector<Ledg
         ground.Ledges(t, ledges);
         standOn = &ledges;
     }
+    const float yBefore = b.At.Y;
+    const bool stood = b.OnGround;
     body::MoveVertically(b, ground, *standOn);
     body::MoveHorizontally(b, ground);
+    body::LandOnStrips(b, yBefore, stood, *standOn);
     b.Coyote = b.OnGround ? tune::CoyoteMs : b.Coyote - FrameMs;
     body::Jump(b, k.Jump);
 }

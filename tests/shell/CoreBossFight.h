@@ -42,7 +42,7 @@ inline constexpr int WarningLoops = 5;      // the sweep's warning runs its firs
 inline constexpr int WarningFrames = 3;
 // Where his centre stands in the strip: his hit box against the arena's left wall (a cell thick).
 inline constexpr float StripX = tune::CellSizeF - tune::HitInset + tune::BodyHalf;
-inline constexpr float TouchMargin = 6.0f;  // kept from its body above and below
+inline constexpr float TouchMargin = 6.0f;   // kept from its body above and below
 inline constexpr float OrbHalf = 5.0f;       // a rebounding orb's box against the cells
 inline constexpr float ArenaLeftX = -64.0f;  // his corner past either end of the arena: death
 inline constexpr float ArenaRightX = 1280.0f;

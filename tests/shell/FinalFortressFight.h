@@ -3,14 +3,17 @@
 // The fortress flies over the pillar hall; its pods aim beams at him and fire them a second later
 // along the aim, sweep their beams round in a slow wheel, fire fans, bursts and orbs at the floor
 // under him, launch missiles that chase him, and throw shells that burst into rings. He keeps under
-// it, well below its body, firing up into it; the foresight (CarefulFight.h) sees every beam along
-// the line it will burn, the wheel turning, each shell's ring growing from where its fuse runs out,
-// and the shots and minions in flight, and picks the keys that meet them latest.
+// it, well below its body, firing up into it, and waits out the wheel at the arena's far end; the
+// foresight (CarefulFight.h) sees every beam along the line it will burn, the wheel turning, each
+// shell's ring growing from where its fuse runs out, the shots and minions in flight and the pillars
+// sliding to their heights, and picks the keys that meet them latest (a hit's invulnerability still
+// on, none meets him).
 #pragma once
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -55,7 +58,7 @@ inline constexpr float UnderSlack = 24.0f;  // this near under its centre counts
 inline constexpr float BelowBody = 120.0f;  // world units he keeps his top below its body
 inline constexpr float WallRoom = 96.0f;
 inline constexpr float AimDoubtPerFrame = 1.5f;  // world units an aimed ray widens by, each frame ahead
-inline constexpr float AimDoubtMost = 40.0f;    // world units he likes to keep from a wall
+inline constexpr float AimDoubtMost = 40.0f;     // world units he likes to keep from a wall
 
 // Where it will be each frame ahead: it steers to its target as its own frame steers it (a step of
 // speed a frame toward it, up to its top speeds, settling when near), drifts while a drift lasts, and
@@ -194,13 +197,33 @@ inline void AddHarm(careful::Harm& harm, const FinalFortress& f, const Collision
     });
 }
 
-// The pillars' tops, jump-through ledges where they stand now.
-inline std::vector<careful::Ledge> PillarTops() {
-    std::vector<careful::Ledge> tops;
+// The pillars' tops, jump-through ledges, each where it will stand at a frame ahead: it holds still
+// while its warning counts down, then slides a unit a frame to its home height, carrying him with it.
+struct PillarTop {
+    careful::Ledge Now;
+    float Home = 0.0f;
+    int StillFrames = 0;  // frames ahead it still holds still
+};
+
+inline std::vector<PillarTop> PillarTops() {
+    std::vector<PillarTop> tops;
     levelquery::ForEvery<PillarPlatform>(*GameState::CurrentLevel, [&](const PillarPlatform& p) {
-        tops.push_back({p.Position.X, p.Position.X + p.Size.X, p.Position.Y, 0.0f});
+        const int still = p.Countdown >= 1 ? (p.Countdown - 1) / FrameMsWhole : 0;
+        tops.push_back(
+            {{p.Position.X, p.Position.X + p.Size.X, p.Position.Y, 0.0f, &PillarPlatform::Landing}, p.Home.Y, still});
     });
     return tops;
+}
+
+inline std::function<void(int, std::vector<careful::Ledge>&)> PillarLedges() {
+    return [tops = PillarTops()](int t, std::vector<careful::Ledge>& out) {
+        for (const PillarTop& top : tops) {
+            careful::Ledge at = top.Now;
+            const float slid = static_cast<float>(std::max(0, t - top.StillFrames));
+            at.Top = top.Home > at.Top ? std::min(top.Home, at.Top + slid) : std::max(top.Home, at.Top - slid);
+            out.push_back(at);
+        }
+    };
 }
 
 // The wheel's keys: a way, then another after any of many short waits, so that he can time his
@@ -217,28 +240,47 @@ inline std::vector<careful::Keys> WheelKeys(bool inAir) {
                 all.push_back(careful::Keys{first, first == then ? 0 : k, then, -1, 0, inAir});
                 if (inAir) continue;
                 for (int start : jumpStarts)
-                    for (int hold : jumpHolds) all.push_back(careful::Keys{first, first == then ? 0 : k, then, start, hold, false});
+                    for (int hold : jumpHolds)
+                        all.push_back(careful::Keys{first, first == then ? 0 : k, then, start, hold, false});
             }
     return all;
 }
 
-// The frames of a path some harm meets: in the wheel a beam always comes, and the way clear of the
-// most of them (stepping through each between its rays) beats the one that only meets the first late.
+// Whether harm at frame t of the path would hurt him: a hit's invulnerability still on then (his
+// body's count after that frame's step) takes none.
+inline bool OpenToHarm(const Path& path, size_t t) { return path[t].Invulnerable < 1; }
+
+// Whether some harm meets the path at frame t.
+inline bool HarmAt(const careful::Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes,
+                   size_t t) {
+    const Box before = path[t - 1].Hit().Grown(harm.Margin);
+    const Box after = path[t].Hit().Grown(harm.Margin);
+    const int ti = static_cast<int>(t);
+    for (size_t m = 0; m < harm.Movers.size(); ++m) {
+        const careful::Mover& mover = harm.Movers[m];
+        if (ti >= mover.From && ti <= mover.To && moverBoxes[m][t - 1].Meets(mover.Shot ? before : after)) return true;
+    }
+    for (const careful::Zone& zone : harm.Zones)
+        if (zone.Meets(ti, zone.Shot ? before : after)) return true;
+    return false;
+}
+
+// The first frame of the path harm would hurt him (INT_MAX: none); chasers count wherever they meet.
+inline int FirstOpenHarm(const careful::Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes) {
+    int first = INT_MAX;
+    for (size_t t = 1; t < path.size() && first == INT_MAX; ++t)
+        if (OpenToHarm(path, t) && HarmAt(harm, path, moverBoxes, t)) first = static_cast<int>(t);
+    for (const auto& chaser : harm.Chasers) first = std::min(first, chaser(path));
+    return first;
+}
+
+// The frames of a path some harm would hurt him: in the wheel a beam always comes, and the way clear
+// of the most of them (stepping through each between its rays, or while a hit's invulnerability
+// lasts) beats the one that only meets the first late.
 inline int HarmedFrames(const careful::Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes) {
     int frames = 0;
-    for (size_t t = 1; t < path.size(); ++t) {
-        const Box before = path[t - 1].Hit().Grown(harm.Margin);
-        const Box after = path[t].Hit().Grown(harm.Margin);
-        const int ti = static_cast<int>(t);
-        bool met = false;
-        for (size_t m = 0; m < harm.Movers.size() && !met; ++m) {
-            const careful::Mover& mover = harm.Movers[m];
-            met = ti >= mover.From && ti <= mover.To && moverBoxes[m][t - 1].Meets(mover.Shot ? before : after);
-        }
-        for (const careful::Zone& zone : harm.Zones)
-            met = met || zone.Meets(ti, zone.Shot ? before : after);
-        if (met) ++frames;
-    }
+    for (size_t t = 1; t < path.size(); ++t)
+        if (OpenToHarm(path, t) && HarmAt(harm, path, moverBoxes, t)) ++frames;
     return frames;
 }
 
@@ -253,7 +295,7 @@ inline careful::Choice ChooseInTheWheel(const careful::Body& now, const careful:
     Path path;
     for (const careful::Keys& keys : WheelKeys(!now.OnGround)) {
         careful::Foresee(now, keys, ground, horizon, path, ledges);
-        const int first = careful::FirstHarm(harm, path, moverBoxes);
+        const int first = FirstOpenHarm(harm, path, moverBoxes);
         const int harmed = first == INT_MAX ? 0 : HarmedFrames(harm, path, moverBoxes);
         if (any && harmed > bestHarmed) continue;
         const double score = placing(path, keys);
@@ -276,11 +318,13 @@ public:
         const CollisionGrid& grid = GameState::CurrentLevel->Collision;
         careful::Harm harm;
         AddHarm(harm, f, grid);
-        careful::Ground ground{&grid, PillarTops(), {}};
+        careful::Ground ground{&grid, {}, PillarLedges()};
         const careful::Body now = careful::BodyOf(p, pilot_.JumpHeld());
         const Box body = Box::Around(f.Position, f.Size.X / 2.0f, f.Size.Y / 2.0f);
         const float right = static_cast<float>((grid.Columns() - 1) * tune::CellSize);
-        const float wanted = std::clamp(f.Position.X, tune::CellSizeF + WallRoom, right - WallRoom);
+        const float wanted = f.IsAction(FinalFortressAction::Sweep)
+                                 ? WheelPlace(f, right)
+                                 : std::clamp(f.Position.X, tune::CellSizeF + WallRoom, right - WallRoom);
         const careful::Placing placing = [&](const Path& path, const careful::Keys& keys) {
             return Placing(path, keys, wanted, body.B, grid);
         };
@@ -296,6 +340,13 @@ public:
     }
 
 private:
+    // In the wheel he waits at the far end of the arena from it, on the low pillars there: far from
+    // its emitters each ray sweeps past him fast, so that he steps through it between two firings,
+    // and its body, with the pillars that rise to it, is far away.
+    static float WheelPlace(const FinalFortress& f, float right) {
+        const float left = tune::CellSizeF;
+        return f.Position.X < (left + right) / 2.0f ? right - WallRoom : left + WallRoom;
+    }
     static double Placing(const Path& path, const careful::Keys& keys, float wanted, float bodyBottom,
                           const CollisionGrid& grid) {
         double score = 0.0;

@@ -12,7 +12,6 @@
 namespace game {
 
 namespace {
-constexpr OneWayRule PillarRule{-10.0f, 48, 16, 8};
 constexpr float PillarLandingSpeed = 4.0f;
 constexpr float PillarLandingFallTerm = 2.0f;
 }  // namespace
@@ -50,7 +49,7 @@ void PillarPlatform::Update(const fw::GameTime& gameTime) {
 
 void PillarPlatform::OnTouch(const std::string&) {
     Player* p = GameState::PlayerInstance.get();
-    if (!p || !oneway::Meets(*p, Position, Size.X, PillarRule)) return;
+    if (!p || !oneway::Meets(*p, Position, Size.X, Landing)) return;
     oneway::Land(*p, Position.Y, PillarLandingSpeed, PillarLandingFallTerm);
 }
 

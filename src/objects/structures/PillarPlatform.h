@@ -5,6 +5,7 @@
 #pragma once
 
 #include "objects/LevelObject.h"
+#include "objects/OneWayRule.h"
 
 namespace game {
 
@@ -15,6 +16,8 @@ public:
     static constexpr int WarningLast = 9;
     static constexpr int CountdownFloor = -1;  // the countdown stops here
     static constexpr float FrameStepMs = 80.0f;
+    // He lands on it when his feet reach its top strip, from above or rising slowly past it.
+    static constexpr OneWayRule Landing{-10.0f, 48, 16, 8};
     // Its pictures from their corners: the platform's frames and the pillar below it.
     static constexpr SpriteSheet PlatformSheet{.FrameWidth = 32, .FrameHeight = 20};
     static constexpr SpriteSheet PillarSheet{.FrameWidth = 10, .FrameHeight = 160};
