@@ -295,24 +295,25 @@ struct Harm {
     void Fire(std::function<bool(int t, const Box& hit)> meets) { Zones.push_back({std::move(meets), true}); }
 };
 
+// Whether some harm meets the path at frame t (1 or more).
+inline bool HarmAt(const Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes, size_t t) {
+    const Box before = path[t - 1].Hit().Grown(harm.Margin);
+    const Box after = path[t].Hit().Grown(harm.Margin);
+    const int ti = static_cast<int>(t);
+    for (size_t m = 0; m < harm.Movers.size(); ++m) {
+        const Mover& mover = harm.Movers[m];
+        if (ti >= mover.From && ti <= mover.To && moverBoxes[m][t - 1].Meets(mover.Shot ? before : after)) return true;
+    }
+    for (const Zone& zone : harm.Zones)
+        if (zone.Meets(ti, zone.Shot ? before : after)) return true;
+    return false;
+}
+
 // The first frame of the path the harm meets, or INT_MAX.
 inline int FirstHarm(const Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes) {
     int first = INT_MAX;
-    for (size_t t = 1; t < path.size() && first == INT_MAX; ++t) {
-        const Box before = path[t - 1].Hit().Grown(harm.Margin);
-        const Box after = path[t].Hit().Grown(harm.Margin);
-        for (size_t m = 0; m < harm.Movers.size(); ++m) {
-            const Mover& mover = harm.Movers[m];
-            const int ti = static_cast<int>(t);
-            if (ti >= mover.From && ti <= mover.To && moverBoxes[m][t - 1].Meets(mover.Shot ? before : after)) {
-                first = ti;
-                break;
-            }
-        }
-        for (const Zone& zone : harm.Zones)
-            if (first == INT_MAX && zone.Meets(static_cast<int>(t), zone.Shot ? before : after))
-                first = static_cast<int>(t);
-    }
+    for (size_t t = 1; t < path.size() && first == INT_MAX; ++t)
+        if (HarmAt(harm, path, moverBoxes, t)) first = static_cast<int>(t);
     for (const auto& chaser : harm.Chasers) first = std::min(first, chaser(path));
     return first;
 }

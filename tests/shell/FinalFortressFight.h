@@ -250,26 +250,11 @@ inline std::vector<careful::Keys> WheelKeys(bool inAir) {
 // body's count after that frame's step) takes none.
 inline bool OpenToHarm(const Path& path, size_t t) { return path[t].Invulnerable < 1; }
 
-// Whether some harm meets the path at frame t.
-inline bool HarmAt(const careful::Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes,
-                   size_t t) {
-    const Box before = path[t - 1].Hit().Grown(harm.Margin);
-    const Box after = path[t].Hit().Grown(harm.Margin);
-    const int ti = static_cast<int>(t);
-    for (size_t m = 0; m < harm.Movers.size(); ++m) {
-        const careful::Mover& mover = harm.Movers[m];
-        if (ti >= mover.From && ti <= mover.To && moverBoxes[m][t - 1].Meets(mover.Shot ? before : after)) return true;
-    }
-    for (const careful::Zone& zone : harm.Zones)
-        if (zone.Meets(ti, zone.Shot ? before : after)) return true;
-    return false;
-}
-
 // The first frame of the path harm would hurt him (INT_MAX: none); chasers count wherever they meet.
 inline int FirstOpenHarm(const careful::Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes) {
     int first = INT_MAX;
     for (size_t t = 1; t < path.size() && first == INT_MAX; ++t)
-        if (OpenToHarm(path, t) && HarmAt(harm, path, moverBoxes, t)) first = static_cast<int>(t);
+        if (OpenToHarm(path, t) && careful::HarmAt(harm, path, moverBoxes, t)) first = static_cast<int>(t);
     for (const auto& chaser : harm.Chasers) first = std::min(first, chaser(path));
     return first;
 }
@@ -280,7 +265,7 @@ inline int FirstOpenHarm(const careful::Harm& harm, const Path& path, const std:
 inline int HarmedFrames(const careful::Harm& harm, const Path& path, const std::vector<std::vector<Box>>& moverBoxes) {
     int frames = 0;
     for (size_t t = 1; t < path.size(); ++t)
-        if (OpenToHarm(path, t) && HarmAt(harm, path, moverBoxes, t)) ++frames;
+        if (OpenToHarm(path, t) && careful::HarmAt(harm, path, moverBoxes, t)) ++frames;
     return frames;
 }
 
