@@ -40,6 +40,7 @@
 #include "player/Weapon.h"
 #include "player/WeaponSelector.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryRooms.h"
 #include "progress/TextTable.h"
 #include "shared/Camera.h"
 #include "shared/CameraScript.h"
@@ -323,8 +324,9 @@ void GameplayScreen::EndingFrame(const fw::GameTime& gameTime, int ms) {
         fw::Log::Line(log::LogContinueAfterEnding);
         GameState::SwitchPending = true;
         GameState::FadeAlpha = 250;
+        const ProgressRecord* progress = GameState::ProgressRecordInstance.get();
         GameState::NextLevelName =
-            GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->CheckpointLevel : "";
+            progress ? story::RespawnLevel(progress->CheckpointLevel, progress->StoryProgress) : std::string();
         GameState::NextEntryId = -1;
     }
 }

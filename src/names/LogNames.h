@@ -96,6 +96,7 @@ inline constexpr const char* LogStoryValue = "story value: ";
 inline constexpr const char* LogStoryStepRefused = "story step refused (no row declares it): ";
 // A level change into a room the story has not opened (or has shut again) at its value: refused.
 inline constexpr const char* LogRoomShut = "room shut by the story: ";
+inline constexpr const char* LogRespawnInCamp = "the story keeps the place shut, starting again in the camp: ";
 inline constexpr const char* LogExitShutByStory = "exit zone: its room is shut by the story, it holds the player: ";
 inline constexpr const char* LogDialogueNoSpawner = "dialogue: no timed foe spawner kind, the characters stay";
 inline constexpr const char* LogTableColumnOutside = "arena table: a pillar's column is outside the table, it stays: ";

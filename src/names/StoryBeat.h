@@ -49,6 +49,7 @@ struct StoryBeat {
         HiveQueenArrived = 39,
         HiveQueenFightStarted = 40,
         HiveQueenDefeated = 41,
+        BeforeTheAmbushHall = 42,  // nothing in play sets it; a save may hold it
         AtTheAmbushHall = 43,
         AmbushSprung = 44,
         AmbushFoesStanding = 45,

@@ -15,6 +15,7 @@
 #include "player/WeaponKinds.h"
 #include "progress/Achievements.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryRooms.h"
 #include "shared/GameState.h"
 #include "shared/Notices.h"
 
@@ -196,7 +197,9 @@ void Player::RespawnInPlace() {
 void Player::Respawn() {
     ResetObjectsForRespawn();
     const auto progress = GameState::ProgressRecordInstance;
-    const std::string checkpointLevel = progress ? progress->CheckpointLevel : std::string();
+    // Where the story lets him start again: the checkpoint's room, or the camp while the story keeps it shut.
+    const std::string checkpointLevel =
+        progress ? story::RespawnLevel(progress->CheckpointLevel, progress->StoryProgress) : std::string();
     const std::string currentName = GameState::CurrentLevel ? GameState::CurrentLevel->Name : std::string();
     // A checkpoint level can be asked for only when it names a level file other than this one.
     const bool canReload = Level::FileExists(checkpointLevel) && Level::WithSuffix(checkpointLevel) != currentName;

@@ -1,6 +1,7 @@
 #include "progress/StoryRooms.h"
 
 #include "level/Level.h"
+#include "names/LevelNames.h"
 #include "names/StoryBeat.h"
 #include "progress/ProgressRecord.h"
 #include "shared/GameState.h"
@@ -73,6 +74,13 @@ bool ShutAt(std::string_view level, int story) { return RoomOf(level) && !OpenAt
 bool ShutNow(std::string_view level) {
     const ProgressRecord* record = GameState::ProgressRecordInstance.get();
     return ShutAt(level, record ? static_cast<int>(record->StoryProgress) : B::NewGame);
+}
+
+std::string RespawnLevel(const std::string& checkpointLevel, int story) {
+    const RoomRange* r = RoomOf(checkpointLevel);
+    if (r == nullptr) return checkpointLevel;
+    if (r->Screen || !OpenAt(checkpointLevel, story)) return levelname::LevelNameStart;
+    return checkpointLevel;
 }
 
 }  // namespace game::story

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace game::story {
@@ -31,5 +32,11 @@ bool OpenAt(std::string_view level, int story);
 bool ShutAt(std::string_view level, int story);
 // The same at the game's current story value.
 bool ShutNow(std::string_view level);
+
+// Where a lost life or a continue starts again at the story value: the checkpoint's level when the
+// story lets a player into it (a level no row names, one of the player's own, too), else the camp,
+// which is open at every value. A screen's level (the title, the credits, the finale, the editor's) is
+// no place to play on: the camp too.
+std::string RespawnLevel(const std::string& checkpointLevel, int story);
 
 }  // namespace game::story

@@ -122,7 +122,10 @@ namespace {
 bool TakeIn(ProgressRecord& record, std::string_view room, int to, Trigger by) {
     const int from = record.StoryProgress;
     if (to == from) return true;
-    if (!Declared(from, to, room, by)) {
+    // The table governs the shipped world: a level no row of the rooms table names (one of the player's
+    // own) takes every step its scripts, foes and objects make, as they say.
+    const bool ownLevel = !room.empty() && RoomOf(room) == nullptr;
+    if (!ownLevel && !Declared(from, to, room, by)) {
         fw::Log::Line(std::string(log::LogStoryStepRefused) + Described(from, to, room, by));
         ++GameState::RefusedStorySteps;
         return false;

@@ -63,7 +63,8 @@ const Step* Declared(int from, int to, std::string_view room, Trigger by);
 const char* TriggerName(By kind);
 
 // The one way the story moves in play: the declared step to `to` from the record's value, in `level`.
-// A `to` equal to the value changes nothing and always holds. A change no row declares is refused:
+// A `to` equal to the value changes nothing and always holds. In a level no row of the rooms table
+// names (a level of the player's own) every change is taken. Elsewhere a change no row declares is refused:
 // the value stays, a log line names the change and the shared count of refused steps rises (every
 // test run fails on it). True when the story stands at `to` afterwards.
 bool Take(ProgressRecord& record, const Level& level, int to, Trigger by);

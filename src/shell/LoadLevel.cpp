@@ -21,6 +21,7 @@
 #include "names/KindNames.h"
 #include "names/LevelNames.h"
 #include "names/LogNames.h"
+#include "names/TextNames.h"
 #include "names/StoryBeat.h"
 #include "objects/LevelEffectLayer.h"
 #include "objects/ScreenEffectLayer.h"
@@ -36,6 +37,7 @@
 #include "rooms/LevelSetup.h"
 #include "shared/Camera.h"
 #include "shell/CheckpointTrial.h"
+#include "shared/Notices.h"
 #include "shell/MainGame.h"
 #include "ui/CreditsSequence.h"
 #include "ui/Hud.h"
@@ -85,8 +87,8 @@ void FillForAFreshLife(Player& p) {
 }
 
 // A respawn after game over: back to the marked checkpoint with a fresh life.
-void RestoreCheckpoint(Level& level, Player& p, const ProgressRecord& progress) {
-    p.Position = progress.CheckpointPosition;
+void RestoreCheckpoint(Level& level, Player& p, fw::Vector2 where) {
+    p.Position = where;
     p.Checkpoint = p.Position;
     p.Velocity = p.PushVelocity = fw::Vector2(0.0f, 0.0f);
     p.CameraOffset = p.CameraOffsetTarget = fw::Vector2(0.0f, 0.0f);
@@ -120,7 +122,13 @@ void RestoreCheckpoint(Level& level, Player& p, const ProgressRecord& progress) 
 // out of the playfield or died before he ever stood) gives way to where this load placed him, the
 // level's start cell or arrival, which the slot keeps from now on: one retry, never a loop of reloads
 // and saves. When that place is the one that failed, the level has none to stand at: back to the title.
-void RespawnAtTheCheckpoint(Level& level, Player& p, ProgressRecord& progress) {
+void RespawnAtTheCheckpoint(Level& level, Player& p, ProgressRecord& progress, bool checkpointsLevel) {
+    // In a level other than the checkpoint's (the story keeps that one shut) the checkpoint's place
+    // means nothing: the fresh life starts where this load placed him.
+    if (!checkpointsLevel) {
+        RestoreCheckpoint(level, p, p.Position);
+        return;
+    }
     const std::string file = level.FileName();
     const fw::Vector2 failed = progress.CheckpointPosition;
     if (CheckpointTrial::Lost(file, failed)) {
@@ -134,7 +142,7 @@ void RespawnAtTheCheckpoint(Level& level, Player& p, ProgressRecord& progress) {
             progress.CheckpointPosition = p.Position;
         }
     }
-    RestoreCheckpoint(level, p, progress);
+    RestoreCheckpoint(level, p, progress.CheckpointPosition);
     CheckpointTrial::Begin(file, progress.CheckpointPosition);
 }
 
@@ -207,6 +215,27 @@ bool ShutByTheStory(const std::string& name, int story) {
     return true;
 }
 
+// A load the story refuses still lands the player in play: at the respawn of his story value, the camp,
+// at its start cell (a respawn's life is taken there as anywhere).
+std::string LandInsteadOfShutRoom(const std::string& name, int story, int& nextEntry, bool& instead) {
+    instead = ShutByTheStory(name, story);
+    if (!instead) return name;
+    if (nextEntry != LevelEntry::EntryRespawn) nextEntry = LevelEntry::EntryStartCell;
+    return story::RespawnLevel(name, story);
+}
+
+// Said once, on the arrival: a load the story refused, and a respawn or continue whose checkpoint the
+// story keeps shut (or names a screen's level), which start in the camp instead. A new game's life lost
+// before any checkpoint starts there too, with nothing to tell.
+void TellOfTheCampInstead(bool refused, const ProgressRecord& progress) {
+    const std::string& checkpoint = progress.CheckpointLevel;
+    const bool checkpointShut = RespawnAtCheckpoint() && progress.CheckpointReached &&
+                                story::RespawnLevel(checkpoint, progress.StoryProgress) != checkpoint;
+    if (!refused && !checkpointShut) return;
+    fw::Log::Line(std::string(log::LogRespawnInCamp) + checkpoint);
+    if (Notices* notices = Notices::Current()) notices->ShowNotification(text::TextRespawnInCamp, fw::Color::White());
+}
+
 // Where he comes into the level, before its set-up runs; a respawn's fresh life is given here, so that
 // the set-up reads what he arrives with.
 void ArriveAtEntry(Level& level, Player& player, int entryId) {
@@ -228,8 +257,9 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     const std::shared_ptr<ProgressRecord> progress = ProgressRecordInstance;
     const int story = progress ? static_cast<int>(progress->StoryProgress) : 0;
     int nextEntry = NextEntryId;
-    const std::string name = LevelEntry::StoryVariant(levelName, story, nextEntry);
-    if (ShutByTheStory(name, story)) return false;
+    bool refused = false;
+    const std::string name =
+        LandInsteadOfShutRoom(LevelEntry::StoryVariant(levelName, story, nextEntry), story, nextEntry, refused);
     // A roll that ended rewinds, so the next ending plays it from its opening.
     if (CreditsInstance) CreditsInstance->Stop();
     if (player) {
@@ -272,7 +302,9 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     }
     if (player) {
         player->Checkpoint = player->Position;
-        if (DevelopmentFlag && progress && RespawnAtCheckpoint()) RespawnAtTheCheckpoint(*level, *player, *progress);
+        if (DevelopmentFlag && progress && RespawnAtCheckpoint())
+            RespawnAtTheCheckpoint(*level, *player, *progress,
+                                   !refused && Level::WithSuffix(progress->CheckpointLevel) == Level::WithSuffix(levelName));
         if (NextEntryId == LevelEntry::EntryDrop) LevelEntry::PlaceAtDropEntrance(*level, *player);
         if (player->Riding) RemountVehicle(*level, *player);
         LevelEntry::HoldDoorsUntilLeft(*level, *player);
@@ -294,6 +326,7 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
         auto& visited = progress->VisitedLevels;
         if (std::find(visited.begin(), visited.end(), level->Name) == visited.end()) visited.push_back(level->Name);
     }
+    if (progress) TellOfTheCampInstead(refused, *progress);
     if (std::dynamic_pointer_cast<GameplayScreen>(CurrentScreen)) SaveProgress();
     if (const std::shared_ptr<Camera> camera = CameraInstance; camera && !placements.empty())
         camera->QueuePlacements(std::move(placements));

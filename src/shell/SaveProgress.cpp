@@ -28,6 +28,7 @@
 #include "player/WeaponKinds.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SlotSummary.h"
+#include "progress/StoryRooms.h"
 #include "progress/StorySteps.h"
 #include "shared/SaveService.h"
 #include "shell/MainGame.h"
@@ -100,7 +101,10 @@ bool ContinuableLevel(const std::string& name) {
 }
 
 ContinuePlace PlaceToContinue(const ProgressRecord& record, const Player& player) {
-    if (record.CheckpointReached && ContinuableLevel(record.CheckpointLevel))
+    // A checkpoint the story keeps shut now gives way to where he plays.
+    const bool checkpointOpen =
+        story::RespawnLevel(record.CheckpointLevel, record.StoryProgress) == record.CheckpointLevel;
+    if (record.CheckpointReached && checkpointOpen && ContinuableLevel(record.CheckpointLevel))
         return {record.CheckpointLevel, record.CheckpointPosition};
     const std::shared_ptr<Level> level = MainGame::CurrentLevel;
     if (level && ContinuableLevel(level->FileName())) return {level->FileName(), player.Checkpoint};
@@ -536,7 +540,8 @@ std::string ShellSaves::StartFromSlot(const std::string& fileName) {
         if (!Usable(check)) {
             problem = FailureLine(check);
             shown = text::TextPreparedDamaged;
-        } else if (!ContinueLevelExists(check.Data.CheckpointLevel, check.Data.StoryProgress)) {
+        } else if (!ContinueLevelExists(story::RespawnLevel(check.Data.CheckpointLevel, check.Data.StoryProgress),
+                                        check.Data.StoryProgress)) {
             problem = "its level has no file";
             shown = text::TextPreparedNoLevel;
         }

@@ -7,6 +7,7 @@
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SongTable.h"
+#include "progress/StoryRooms.h"
 #include "shared/GameState.h"
 #include "ui/Screen.h"
 
@@ -22,7 +23,8 @@ bool ReadCurrentSlot() {
 void EnterCheckpointLevel(ScreenHost* host) {
     const ProgressRecord& record = *GameState::ProgressRecordInstance;
     GameState::NextEntryId = -1;
-    GameState::NextLevelName = record.CheckpointLevel;
+    // A checkpoint the story keeps shut (or a screen's level) continues in the camp; the slot keeps it.
+    GameState::NextLevelName = story::RespawnLevel(record.CheckpointLevel, record.StoryProgress);
     if (host != nullptr) host->ChangeToGameplayScreen();
     if (songtable::ContinuesInFlight(record.StoryProgress) && GameState::FlightSequenceInstance) {
         GameState::FlightSequenceInstance->Reset();

@@ -19,6 +19,7 @@
 #include "player/StartingFigures.h"
 #include "progress/ProgressRecord.h"
 #include "progress/SlotSummary.h"
+#include "progress/StoryRooms.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
 #include "ui/CreditsSequence.h"
@@ -201,7 +202,8 @@ void TitleScreen::ContinueSlot(int k) {
     const ProgressRecord& record = *GameState::ProgressRecordInstance;
     // Play never starts in a level that cannot be loaded (the title would stand in for it and the
     // first save would write over the slot).
-    if (!GameState::ContinueLevelExists(record.CheckpointLevel, record.StoryProgress)) {
+    if (!GameState::ContinueLevelExists(story::RespawnLevel(record.CheckpointLevel, record.StoryProgress),
+                                        record.StoryProgress)) {
         failed(false);
         return;
     }

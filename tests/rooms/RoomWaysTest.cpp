@@ -1,5 +1,5 @@
-// Every room of the world, read from its map and set up at every story value the story lets a player
-// in, then run for a while by the game's own frame step: each door, exit zone and drop leads where the
+// Every room of the world, read from its map and set up at every story value of its stretch (those no
+// step reaches too, which a save may hold), then run for a while by the game's own frame step: each door, exit zone and drop leads where the
 // room's map file says. A room may send a way elsewhere only where that is its design, by a row below.
 #include <algorithm>
 #include <map>
@@ -128,9 +128,15 @@ TEST_F(RoomWaysTest, EveryWayOutOfEveryRoomLeadsWhereItsMapSaysAtEveryValueTheRo
         if (range.SecondOf) continue;  // a second name has no map of its own
         ++rooms;
         const std::string file = std::string(range.Room) + ".tmx";
+        // Every value of the stretch, those no step reaches too: a save may hold any of them.
         for (int story = range.First; story <= range.Last; ++story) {
-            if (!roomtest::StoryCanStandAt(story)) continue;
+            const int refusedBefore = MainGame::RefusedStorySteps;
             const std::vector<std::string> moved = MovedWays(file, story);
+            // The room's set-up and step take every step they make at every value of its stretch.
+            if (const int refused = MainGame::RefusedStorySteps - refusedBefore; refused > 0) {
+                ADD_FAILURE() << range.Room << " at story " << story << ": " << refused << " step(s) refused";
+                MainGame::RefusedStorySteps = refusedBefore;
+            }
             if (DesignedRetarget(range.Room, story)) continue;
             for (const std::string& m : moved) ADD_FAILURE() << range.Room << " at story " << story << ": " << m;
         }
