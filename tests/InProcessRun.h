@@ -141,18 +141,18 @@ protected:
         TitleScreen::Instance(&game)->StartSelectedSlot();
     }
 
-    // Slot 1 as the first checkpoint of `level` saves it at this story value, holding what a played
-    // game holds by then (the scatter gun and the bombs).
-    static bool WriteSlotAtCheckpoint(const std::string& level, int story) {
+    // Slot 1 (or another) as the first checkpoint of `level` saves it at this story value, holding what
+    // a played game holds by then (the scatter gun and the bombs).
+    static bool WriteSlotAtCheckpoint(const std::string& level, int story, int slot = 1) {
         const std::shared_ptr<Level> map = LevelReader::LoadFile(level, Level::PathFor(level));
         if (!map) return false;
         const auto at = std::find_if(map->Objects.begin(), map->Objects.end(),
                                      [](const auto& o) { return std::dynamic_pointer_cast<Checkpoint>(o) != nullptr; });
         if (at == map->Objects.end()) return false;
-        return WriteSlotAt(level, story, Checkpoint::RespawnPointFor((*at)->Position));
+        return WriteSlotAt(level, story, Checkpoint::RespawnPointFor((*at)->Position), slot);
     }
-    // Slot 1 saved in `level` at this story value, its player to be put back at `respawn`.
-    static bool WriteSlotAt(const std::string& level, int story, fw::Vector2 respawn) {
+    // Slot 1 (or another) saved in `level` at this story value, its player to be put back at `respawn`.
+    static bool WriteSlotAt(const std::string& level, int story, fw::Vector2 respawn, int slot = 1) {
         SlotData d;
         d.Summary = {"checkpoint", "0:30:00", SlotFile::CompletionSummary(story), "15", "10", "4", "3"};
         d.Lives = 15;
@@ -167,7 +167,7 @@ protected:
         d.StoryProgress = story;
         d.AcquiredItems = {AcquiredItem::ChargeGun, AcquiredItem::ScatterGun, AcquiredItem::BombBag};
         d.VisitedLevels = {level};
-        return fw::Storage::WriteAllBytes(SaveFolder::SlotPath(1), SlotFile::Write(d, SavePassphrase::Get()));
+        return fw::Storage::WriteAllBytes(SaveFolder::SlotPath(slot), SlotFile::Write(d, SavePassphrase::Get()));
     }
     // Starts the game and continues slot 1 from the first checkpoint of `level` at this story value,
     // until play runs there.

@@ -21,8 +21,8 @@
 #include "names/KindNames.h"
 #include "names/LevelNames.h"
 #include "names/LogNames.h"
-#include "names/TextNames.h"
 #include "names/StoryBeat.h"
+#include "names/TextNames.h"
 #include "objects/LevelEffectLayer.h"
 #include "objects/ScreenEffectLayer.h"
 #include "objects/features/ItemGiver.h"
@@ -36,8 +36,8 @@
 #include "progress/StoryRooms.h"
 #include "rooms/LevelSetup.h"
 #include "shared/Camera.h"
-#include "shell/CheckpointTrial.h"
 #include "shared/Notices.h"
+#include "shell/CheckpointTrial.h"
 #include "shell/MainGame.h"
 #include "ui/CreditsSequence.h"
 #include "ui/Hud.h"
@@ -303,8 +303,9 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     if (player) {
         player->Checkpoint = player->Position;
         if (DevelopmentFlag && progress && RespawnAtCheckpoint())
-            RespawnAtTheCheckpoint(*level, *player, *progress,
-                                   !refused && Level::WithSuffix(progress->CheckpointLevel) == Level::WithSuffix(levelName));
+            RespawnAtTheCheckpoint(
+                *level, *player, *progress,
+                !refused && Level::WithSuffix(progress->CheckpointLevel) == Level::WithSuffix(levelName));
         if (NextEntryId == LevelEntry::EntryDrop) LevelEntry::PlaceAtDropEntrance(*level, *player);
         if (player->Riding) RemountVehicle(*level, *player);
         LevelEntry::HoldDoorsUntilLeft(*level, *player);

@@ -23,9 +23,9 @@ class LostLifeRunTest : public test::PlaythroughRun {
 protected:
     LostLifeRunTest() : PlaythroughRun("shell-lost-life") {}
 
-    static constexpr int SceneFrames = 1200;       // a room's opening scene may hold him this long
-    static constexpr int BackInPlayFrames = 360;   // a few seconds of game time
-    static constexpr float FallBelow = 256.0f;     // world units under the playfield's bottom edge
+    static constexpr int SceneFrames = 1200;      // a room's opening scene may hold him this long
+    static constexpr int BackInPlayFrames = 360;  // a few seconds of game time
+    static constexpr float FallBelow = 256.0f;    // world units under the playfield's bottom edge
     static constexpr int FallFrames = 60;
 
     static int Story() { return MainGame::ProgressRecordInstance->StoryProgress; }
@@ -76,7 +76,8 @@ protected:
         ThePlayer().Position.Y = static_cast<float>(field.Y + field.Height) + FallBelow;
         // Where the room catches a fall (a shaft down into a fight), a hit takes the life instead.
         const auto dying = [] { return ThePlayer().DeathTimer > 0.0f; };
-        if (!StepUntil(dying, FallFrames) && !StepUntil(HitHard, BackInPlayFrames)) return "neither fall nor hit took a life";
+        if (!StepUntil(dying, FallFrames) && !StepUntil(HitHard, BackInPlayFrames))
+            return "neither fall nor hit took a life";
         if (!FreeAfterTheLines(BackInPlayFrames))
             return "not back in play (in " + MainGame::CurrentLevelName() + ": " + State(lives) + ")";
         return "";

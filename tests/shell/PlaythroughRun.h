@@ -587,14 +587,18 @@ public:
         return {
             // Out at the camp's right edge: the walk ends as the mossy steps take him in.
             {"mossy_steps.tmx", {Walking(56 * kCell)}},
-            {"lower_caverns.tmx",
-             {Walking(10 * kCell), Jumping(12 * kCell + 16.0f, 17 * kCell), Jumping(18 * kCell + 48.0f, 22 * kCell),
-              Down(30 * kCell)}},
+            {"lower_caverns.tmx", ToTheCavernsLadder(Down(CavernsLadderX()))},
             {"ember_pool.tmx", {Down(30 * kCell)}},
             {"switch_works.tmx", {}},
             // The switch works' lever lifts the barrier across its corridor.
             {"vent_shaft.tmx", {Using(7 * kCell)}},
         };
+    }
+    // Over the mossy steps' ledges from the camp's side, and the last move to the ladder down to the caverns.
+    static float CavernsLadderX() { return 30 * kCell; }  // world units
+    static std::vector<Move> ToTheCavernsLadder(const Move& last) {
+        return {Walking(10 * kCell), Jumping(12 * kCell + 16.0f, 17 * kCell), Jumping(18 * kCell + 48.0f, 22 * kCell),
+                last};
     }
     // Back from the vent shaft's floor (or from its upper ledge, the machine room's door, down its
     // ladder first) up the caverns' ladder into the mossy steps; and on up theirs onto the ledges

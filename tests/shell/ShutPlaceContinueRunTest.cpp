@@ -1,0 +1,143 @@
+// A saved game always continues into play. A slot whose room the story keeps shut at its value (one an
+// earlier version saved in a room that was open then), or one that names a screen's level (the
+// credits, the finale), continues in the camp with a notice that says so; the slot keeps its game. A
+// load the story refuses, whichever way asked for it, lands him in the camp too, never out of play.
+// And a level of the player's own, which no row of the story's rooms names, takes the story's steps
+// its characters make, with no refusal to end a headless run.
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "GameBinary.h"
+#include "InProcessRun.h"
+#include "TestFiles.h"
+#include "TitleKeys.h"
+#include "level/LevelQuery.h"
+#include "names/StoryBeat.h"
+#include "names/TextNames.h"
+#include "objects/features/TalkingNpc.h"
+#include "ui/Hud.h"
+
+namespace game {
+namespace {
+
+using B = StoryBeat;
+
+class ShutPlaceContinueRunTest : public test::InProcessRun {
+protected:
+    ShutPlaceContinueRunTest() : InProcessRun("shell-shut-place-continue") {}
+
+    static constexpr int PlayFrames = 600;
+    static bool CampNoticeShown() {
+        const auto& shown = MainGame::HudInstance->Notifications;
+        return std::any_of(shown.begin(), shown.end(),
+                           [](const FloatingText& t) { return t.Text == text::TextRespawnInCamp; });
+    }
+    // In play in the camp, standing, with the notice; "" when so.
+    std::string InTheCampWithTheNotice() {
+        const bool there = StepUntil(
+            [&] {
+                return Playing() && MainGame::CurrentLevelName() == levelname::LevelNameStart &&
+                       MainGame::PlayerInstance->OnGround;
+            },
+            PlayFrames);
+        if (!there) return "not in play in the camp but in " + MainGame::CurrentLevelName();
+        if (!CampNoticeShown()) return "no notice";
+        return "";
+    }
+    SlotData ReadSlot1() {
+        std::vector<uint8_t> bytes;
+        EXPECT_TRUE(fw::Storage::ReadAllBytes(SaveFolder::SlotPath(1), bytes));
+        return SlotFile::Read(bytes, SavePassphrase::Get()).Data;
+    }
+};
+
+// Every room the story keeps shut at a new game's value, saved there at that value (as an earlier
+// version let a player), the four named by players' reports at theirs, and the screens' levels.
+TEST_F(ShutPlaceContinueRunTest, ASlotWhosePlaceIsShutContinuesInTheCampWithANoticeAndKeepsItsGame) {
+    struct Case {
+        std::string Room;
+        int Story;
+    };
+    std::vector<Case> cases = {{"ember_pool.tmx", B::SmokeBlocksTheTunnel},
+                               {"gatehouse.tmx", B::NewGame},
+                               {"final_boss.tmx", B::NewGame},
+                               {"lift_hall.tmx", B::NewGame},
+                               {levelname::LevelNameCredits, B::StoryEnded},
+                               {"finale.tmx", B::SentBackToTheWorkshop}};
+    for (const story::RoomRange& r : story::Rooms())
+        if (!r.Screen && !r.SecondOf && !story::OpenAt(r.Room, B::NewGame))
+            cases.push_back({std::string(r.Room) + ".tmx", B::NewGame});
+    ASSERT_TRUE(StartTitle(1));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Room + " at story " + std::to_string(c.Story));
+        ASSERT_TRUE(WriteSlotAt(c.Room, c.Story, {0.0f, 0.0f}));
+        ContinueFromTitle(1);
+        EXPECT_EQ(InTheCampWithTheNotice(), "");
+        EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, c.Story);
+        // The slot keeps its game: its story and what he holds, now continuing where he plays.
+        const SlotData kept = ReadSlot1();
+        EXPECT_EQ(kept.StoryProgress, c.Story);
+        EXPECT_EQ(kept.AcquiredItems.size(), 3u);
+        MainGame::BackToTitleRequest = true;
+        ASSERT_TRUE(StepUntil([&] { return OnTitle(); }, ScreenFrameLimit));
+    }
+}
+
+// A way into a shut room that should have stopped short of it (here a door's request into the old
+// terminal before the elder's talk) is refused by the load, which lands him in the camp instead.
+TEST_F(ShutPlaceContinueRunTest, ALoadTheStoryRefusesLandsInTheCampInstead) {
+    ASSERT_TRUE(StartNewGame(1));
+    ASSERT_EQ(MainGame::ProgressRecordInstance->StoryProgress, B::NewGame);
+    MainGame::NextLevelName = "terminal.tmx";
+    MainGame::NextEntryId = 1;
+    MainGame::SwitchPending = true;
+    EXPECT_EQ(InTheCampWithTheNotice(), "");
+    EXPECT_EQ(MainGame::RefusedRoomEntries, 1);
+    MainGame::RefusedRoomEntries = 0;  // looked at: the refusal was made on purpose
+}
+
+// The camp copied under a name of the player's own, beside the shipped maps (in a content folder of
+// the run's own): a slot there, the elder's talk, and the story's first step is taken in it.
+TEST_F(ShutPlaceContinueRunTest, ALevelOfThePlayersOwnTakesItsStepsAndItsHeadlessRunEndsWell) {
+    namespace fs = std::filesystem;
+    const fs::path content = dir / "content";
+    const fs::path shipped = fs::absolute("content");
+    fs::create_directories(content / "maps");
+    for (const auto& entry : fs::directory_iterator(shipped))
+        if (entry.path().filename() != "maps")
+            fs::create_directory_symlink(entry.path(), content / entry.path().filename());
+    for (const auto& entry : fs::directory_iterator(shipped / "maps"))
+        fs::create_symlink(entry.path(), content / "maps" / entry.path().filename());
+    const std::string own = "my_camp.tmx";
+    fs::copy_file(shipped / "maps" / "start.tmx", content / "maps" / own);
+
+    const std::shared_ptr<Level> camp = LevelReader::LoadFile("start.tmx", Level::PathFor("start.tmx"));
+    ASSERT_TRUE(camp);
+    const auto elder = levelquery::FirstWhere<TalkingNpc>(
+        *camp, [](const TalkingNpc& n) { return n.ScriptCount > 0 && n.ScriptIds[0] == 2; });
+    ASSERT_TRUE(elder);
+    fw::Storage::SetDocumentsFolder((dir / "docs").string());
+    ASSERT_TRUE(WriteSlotAt(own, B::NewGame, elder->Position - fw::Vector2(48.0f, 0.0f)));
+    fw::Storage::SetDocumentsFolder("");
+
+    std::ofstream input(dir / "own.txt");
+    input << titlekeys::ContinueSlot1;
+    for (int frame = titlekeys::ContinuePlayFrame + 60; frame < titlekeys::ContinuePlayFrame + 900; frame += 12)
+        input << frame << " key tap Space\n";
+    input.close();
+    const gamebinary::Headless run{
+        .Frames = titlekeys::ContinuePlayFrame + 1000, .Documents = dir / "docs", .Input = dir / "own.txt"};
+    const int code = gamebinary::Run(run.Arguments(), dir / "own.out", "EMBER_CONTENT=" + content.string() + " ");
+    const std::string log = testfiles::ReadText(dir / "docs" / "game.log");
+    EXPECT_EQ(code, 0) << testfiles::ReadText(dir / "own.out");
+    EXPECT_NE(log.find("story value: 1 (from 0 in my_camp"), std::string::npos) << log;
+    EXPECT_EQ(log.find("story step refused"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace game
