@@ -386,12 +386,17 @@ std::string NoHomeProblem(const std::string& folder) {
 // Why a folder that stood at the no-home folder's name is not this user's own (empty when it is): it
 // must be a real folder, no link, of this user, that no one else may write to.
 std::string WhyNotOwn(const std::string& folder) {
+    struct stat named {};
+    if (::lstat(folder.c_str(), &named) != 0) return std::strerror(errno);
+    if (S_ISLNK(named.st_mode)) return "a link";
+    if (!S_ISDIR(named.st_mode)) return "not a folder";
+    // What is looked at is the folder itself, opened without following a link put there since.
     const int fd = OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
-    if (fd < 0) return errno == ELOOP ? "a link" : errno == ENOTDIR ? "not a folder" : std::strerror(errno);
+    if (fd < 0) return std::strerror(errno);
     struct stat st {};
     const bool read = ::fstat(fd, &st) == 0;
     ::close(fd);
-    if (!read) return "cannot be looked at";
+    if (!read || st.st_ino != named.st_ino || st.st_dev != named.st_dev) return "changed while looked at";
     if (st.st_uid != ::getuid()) return "owned by user " + std::to_string(st.st_uid);
     if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return "others may write to it";
     return {};
@@ -483,7 +488,10 @@ Storage::Folders Storage::OwnFolders(Folders f) {
     const std::string own = OwnTemporaryFolder(f.Temporary, refusal);
     for (std::string* folder : {&f.Data, &f.Config, &f.State})
         if (*folder == f.Temporary) *folder = own;
-    f.Problem = refusal.empty() ? NoHomeProblem(own) : refusal;
+    if (own == NowhereFolder)
+        f.Problem = refusal;
+    else
+        f.Problem = (refusal.empty() ? std::string() : refusal + "; ") + NoHomeProblem(own);
     f.Temporary = own;
     return f;
 }

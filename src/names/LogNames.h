@@ -42,7 +42,6 @@ inline constexpr const char* LogAchievementsSetAside = "unreadable achievements 
 inline constexpr const char* LogSettingsSetAside = "unreadable settings file kept as ";
 inline constexpr const char* LogSettingsMoved = "settings file moved to the config folder: ";
 inline constexpr const char* LogSettingsMoveFailed = "settings file left beside the saves, read from there: ";
-inline constexpr const char* LogSettingsMoveFinished = "settings file beside the saves removed, its move done: ";
 inline constexpr const char* LogSettingsOlderRead =
     "the settings file does not read; reading the one beside the saves: ";
 inline constexpr const char* LogCheckpointOutsideLevel = "slot's checkpoint lies outside its level's playfield";
