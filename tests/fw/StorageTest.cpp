@@ -33,7 +33,10 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override {
+        fw::Storage::EndFileStepsForTests();
+        fs::remove_all(dir_);
+    }
 
     std::string P(const std::string& name) const { return (dir_ / name).string(); }
     Bytes Read(const std::string& name) const {
