@@ -31,12 +31,60 @@ std::string g_folderOverride;
 constexpr size_t ErrorTextBytes = 1024;
 thread_local char t_lastError[ErrorTextBytes] = {};
 thread_local int t_lastErrno = 0;
+// The last failure was a write that found every temporary name of its file taken.
+thread_local bool t_lastNamesTaken = false;
 // Temporary files this process is writing now; a cleanup of leftovers never touches them.
 std::mutex g_inFlightMutex;
 std::set<std::string> g_inFlight;
 // Counted for the tests: the folder flushes after a rename, and the reads of a folder's names.
 std::atomic<uint64_t> g_folderFlushes{0};
 std::atomic<uint64_t> g_folderReads{0};
+
+// The tests' journal of file work steps, and the stop that stands for a kill: see Storage.h.
+struct StepJournal {
+    std::mutex Mutex;
+    std::atomic<bool> On{false};
+    int64_t StepsLeft = -1;  // below 0: no stop
+    std::vector<Storage::FileStep> Taken;
+};
+
+StepJournal& Journal() {
+    static StepJournal journal;
+    return journal;
+}
+
+// Every step that changes the disk asks first. A refused step changes nothing and fails as the call
+// would, with errno set; the caller's clean-up is refused in turn, as a killed process runs none.
+bool MayStep(const char* kind, const std::string& path) {
+    StepJournal& journal = Journal();
+    if (!journal.On) return true;
+    std::lock_guard<std::mutex> lock(journal.Mutex);
+    if (journal.StepsLeft == 0) {
+        errno = ECANCELED;
+        return false;
+    }
+    if (journal.StepsLeft > 0) --journal.StepsLeft;
+    journal.Taken.push_back({kind, path});
+    return true;
+}
+
+constexpr const char* StepCreate = "create";
+constexpr const char* StepWrite = "write";
+constexpr const char* StepFlush = "flush";
+constexpr const char* StepFlushFolder = "flush folder";
+constexpr const char* StepLink = "link";
+constexpr const char* StepRename = "rename";
+constexpr const char* StepRemove = "remove";
+
+int RemoveName(const std::string& path) {
+    if (!MayStep(StepRemove, path)) return -1;
+    return ::unlink(path.c_str());
+}
+
+int RenameName(const std::string& from, const std::string& to) {
+    if (!MayStep(StepRename, to)) return -1;
+    return ::rename(from.c_str(), to.c_str());
+}
 
 constexpr const char* TempMarker = ".tmp-";
 // A temporary file is named after its target and one of a few numbers, so that the next save finds
@@ -51,6 +99,7 @@ std::string TempName(const std::string& target, int n) {
 
 bool Fail(const std::string& what, const std::string& path, int err) {
     t_lastErrno = err;
+    t_lastNamesTaken = false;
     const std::string text = what + " " + path + ": " + std::strerror(err);
     const size_t length = std::min(text.size(), ErrorTextBytes - 1);
     std::memcpy(t_lastError, text.data(), length);
@@ -108,7 +157,7 @@ void RemoveIfLeftover(const std::string& name) {
         locked = ::flock(fd, LOCK_EX | LOCK_NB);
     } while (locked != 0 && errno == EINTR);
     const bool held = locked != 0 && errno == EWOULDBLOCK;
-    if (plain && !held) ::unlink(name.c_str());
+    if (plain && !held) RemoveName(name);
     ::close(fd);
 }
 
@@ -167,7 +216,7 @@ void RemoveLeftovers(const std::string& path) {
                                [pidAt](const std::string& leftover) {
                                    const std::string name = std::filesystem::path(leftover).filename().string();
                                    if (WriterMayBeAlive(name, pidAt)) return false;
-                                   ::unlink(leftover.c_str());
+                                   RemoveName(leftover);
                                    return true;
                                }),
                 names.end());
@@ -198,6 +247,7 @@ bool WriteAll(int fd, const uint8_t* data, size_t size) {
 bool CloseChecked(int fd) { return ::close(fd) == 0 || errno == EINTR; }
 
 void SyncFolder(const std::string& folder) {
+    if (!MayStep(StepFlushFolder, folder)) return;
     int fd = OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (fd < 0) return;
     // Some file systems cannot flush a folder; the rename has happened either way.
@@ -210,20 +260,21 @@ void SyncFolder(const std::string& folder) {
 // temporary file, the writer's lock on it stays in `lock` (a second descriptor, -1 where none could
 // be made) until the caller is done with the file. On failure the file is removed again.
 bool WriteFreshFile(const std::string& path, const std::vector<uint8_t>& bytes, bool sync, int* lock = nullptr) {
-    int fd = OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL);
+    int fd = MayStep(StepCreate, path) ? OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_EXCL) : -1;
     if (fd < 0) return Fail("cannot create", path, errno);
     if (lock != nullptr) {
         LockForWriting(fd);
         *lock = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
     }
-    bool ok = WriteAll(fd, bytes.data(), bytes.size()) && (!sync || ::fsync(fd) == 0);
+    bool ok = MayStep(StepWrite, path) && WriteAll(fd, bytes.data(), bytes.size()) &&
+              (!sync || (MayStep(StepFlush, path) && ::fsync(fd) == 0));
     int err = errno;
     if (!CloseChecked(fd) && ok) {
         ok = false;
         err = errno;
     }
     if (!ok) {
-        ::unlink(path.c_str());
+        RemoveName(path);
         if (lock != nullptr && *lock >= 0) ::close(*lock);
         if (lock != nullptr) *lock = -1;
         return Fail("cannot write", path, err);
@@ -238,7 +289,7 @@ class TempBeside {
 public:
     explicit TempBeside(const std::string& target) : target_(target) {}
     ~TempBeside() {
-        if (!path_.empty()) ::unlink(path_.c_str());
+        if (!path_.empty()) RemoveName(path_);
         Unlock();
     }
     TempBeside(const TempBeside&) = delete;
@@ -251,7 +302,8 @@ public:
     // Makes the fresh name a second link to an existing file.
     bool LinkTo(const std::string& existing) {
         return Make([&](const std::string& name) {
-            if (::link(existing.c_str(), name.c_str()) != 0) return Fail("cannot link", name, errno);
+            if (!MayStep(StepLink, name) || ::link(existing.c_str(), name.c_str()) != 0)
+                return Fail("cannot link", name, errno);
             lock_ = OpenRetrying(name.c_str(), O_RDONLY);
             if (lock_ >= 0) LockForWriting(lock_);
             return true;
@@ -260,8 +312,9 @@ public:
     // Renames the file over the destination. When the destination already was a link to the same
     // file, the rename does nothing and leaves the temporary name: it goes too.
     bool MoveTo(const std::string& destination, const char* what) {
-        if (::rename(path_.c_str(), destination.c_str()) != 0) return Fail(what, destination, errno);
-        ::unlink(path_.c_str());
+        if (RenameName(path_, destination) != 0) return Fail(what, destination, errno);
+        struct stat st {};
+        if (::lstat(path_.c_str(), &st) == 0) RemoveName(path_);
         path_.clear();
         Unlock();
         return true;
@@ -291,6 +344,8 @@ private:
             }
             if (t_lastErrno != EEXIST) return false;
         }
+        Fail("every temporary name is taken:", target_, EEXIST);
+        t_lastNamesTaken = true;
         return false;
     }
 
@@ -323,6 +378,37 @@ constexpr const char* GameFolderName = "/emberfall";
 // An XDG variable counts only as an absolute path.
 std::string AbsoluteOrEmpty(const char* value) { return value != nullptr && value[0] == '/' ? value : ""; }
 
+std::string NoHomeProblem(const std::string& folder) {
+    return "no home folder (HOME is not set and the user database has none): saves, settings and the log go to " +
+           folder + ", which the system may empty";
+}
+
+// Why a folder that stood at the no-home folder's name is not this user's own (empty when it is): it
+// must be a real folder, no link, of this user, that no one else may write to.
+std::string WhyNotOwn(const std::string& folder) {
+    struct stat named {};
+    if (::lstat(folder.c_str(), &named) != 0) return std::strerror(errno);
+    if (S_ISLNK(named.st_mode)) return "a link";
+    if (!S_ISDIR(named.st_mode)) return "not a folder";
+    // What is looked at is the folder itself, opened without following a link put there since.
+    const int fd = OpenRetrying(folder.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW);
+    if (fd < 0) return std::strerror(errno);
+    struct stat st {};
+    const bool read = ::fstat(fd, &st) == 0;
+    ::close(fd);
+    if (!read || st.st_ino != named.st_ino || st.st_dev != named.st_dev) return "changed while looked at";
+    if (st.st_uid != ::getuid()) return "owned by user " + std::to_string(st.st_uid);
+    if ((st.st_mode & (S_IWGRP | S_IWOTH)) != 0) return "others may write to it";
+    return {};
+}
+
+// A path in which nothing can be made (a device is no folder): where the folders point when no folder
+// of the game's own could be made, so that every save fails and says so rather than write elsewhere.
+constexpr const char* NowhereFolder = "/dev/null/emberfall";
+
+// The folder only the user may use, for the no-home folder.
+constexpr mode_t OwnFolderMode = 0700;
+
 std::string UserDatabaseHome() {
     const struct passwd* entry = ::getpwuid(::getuid());
     return entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/' ? entry->pw_dir : "";
@@ -341,12 +427,9 @@ Storage::Folders Storage::FoldersFrom(const std::function<const char*(const char
     if (home.empty()) {
         std::string temp = AbsoluteOrEmpty(env("TMPDIR"));
         if (temp.empty()) temp = "/tmp";
-        const std::string folder = temp + "/emberfall-" + std::to_string(uid);
-        f.Data = f.Config = f.State = folder;
-        f.Problem =
-            "no home folder (HOME is not set and the user database has none): saves, settings and the "
-            "log go to " +
-            folder + ", which the system may empty";
+        f.Temporary = temp + "/emberfall-" + std::to_string(uid);
+        f.Data = f.Config = f.State = f.Temporary;
+        f.Problem = NoHomeProblem(f.Temporary);
     }
     const auto place = [&](const char* variable, const char* underHome, std::string& out) {
         if (const std::string xdg = AbsoluteOrEmpty(env(variable)); !xdg.empty())
@@ -369,9 +452,48 @@ Storage::Folders Storage::CurrentFolders() {
     if (single.empty()) {
         if (const char* env = std::getenv("EMBER_DOCUMENTS"); env && *env) single = env;
     }
-    if (!single.empty()) return Folders{single, single, single, {}};
-    return FoldersFrom([](const char* name) { return std::getenv(name); }, UserDatabaseHome(),
-                       static_cast<unsigned>(::getuid()));
+    if (!single.empty()) return Folders{single, single, single, {}, {}};
+    Folders f = FoldersFrom([](const char* name) { return std::getenv(name); }, UserDatabaseHome(),
+                            static_cast<unsigned>(::getuid()));
+    if (f.Temporary.empty()) return f;
+    // The no-home folder is looked at once: every later call names the same folders (a fresh one
+    // made in place of a refused one included).
+    static std::mutex checkedMutex;
+    static std::map<std::string, Folders> checked;
+    std::lock_guard<std::mutex> lock(checkedMutex);
+    auto known = checked.find(f.Temporary);
+    if (known == checked.end()) known = checked.emplace(f.Temporary, OwnFolders(f)).first;
+    return known->second;
+}
+
+std::string Storage::OwnTemporaryFolder(const std::string& folder, std::string& refusal) {
+    refusal.clear();
+    if (::mkdir(folder.c_str(), OwnFolderMode) != 0 && errno != EEXIST) return folder;  // made by no one
+    const std::string why = WhyNotOwn(folder);
+    if (why.empty()) return folder;
+    refusal = "refused " + folder + " (" + why + ")";
+    std::string fresh = folder + "-XXXXXX";
+    if (::mkdtemp(fresh.data()) != nullptr) {
+        refusal += ": a new folder of the game's own is used instead, " + fresh;
+        return fresh;
+    }
+    refusal +=
+        std::string(", and no folder of the game's own could be made (") + std::strerror(errno) + "): nothing is saved";
+    return NowhereFolder;
+}
+
+Storage::Folders Storage::OwnFolders(Folders f) {
+    if (f.Temporary.empty()) return f;
+    std::string refusal;
+    const std::string own = OwnTemporaryFolder(f.Temporary, refusal);
+    for (std::string* folder : {&f.Data, &f.Config, &f.State})
+        if (*folder == f.Temporary) *folder = own;
+    if (own == NowhereFolder)
+        f.Problem = refusal;
+    else
+        f.Problem = (refusal.empty() ? std::string() : refusal + "; ") + NoHomeProblem(own);
+    f.Temporary = own;
+    return f;
 }
 
 std::string Storage::DocumentsFolder() { return CurrentFolders().Data; }
@@ -403,7 +525,7 @@ bool Storage::Exists(const std::string& path) {
 }
 
 bool Storage::Delete(const std::string& path) {
-    if (::unlink(path.c_str()) == 0 || errno == ENOENT) return true;
+    if (RemoveName(path) == 0 || errno == ENOENT) return true;
     return Fail("cannot delete", path, errno);
 }
 
@@ -495,7 +617,7 @@ bool Storage::AppendText(const std::string& path, const std::string& text) {
 }
 
 bool Storage::Rename(const std::string& from, const std::string& to) {
-    if (::rename(from.c_str(), to.c_str()) == 0) return true;
+    if (RenameName(from, to) == 0) return true;
     return Fail("cannot rename " + from + " to", to, errno);
 }
 
@@ -516,7 +638,7 @@ bool Storage::Replace(const std::string& sourcePath, const std::string& destPath
     if (!Exists(sourcePath)) return Fail("cannot replace from", sourcePath, ENOENT);
     if (!Exists(destPath)) return Fail("cannot replace", destPath, ENOENT);
     if (!KeepBackup(destPath, backupPath)) return false;
-    if (::rename(sourcePath.c_str(), destPath.c_str()) != 0) return Fail("cannot replace", destPath, errno);
+    if (RenameName(sourcePath, destPath) != 0) return Fail("cannot replace", destPath, errno);
     SyncFolder(ParentFolder(destPath));
     return true;
 }
@@ -528,5 +650,39 @@ uint64_t Storage::FolderFlushesForTests() { return g_folderFlushes; }
 uint64_t Storage::FolderReadsForTests() { return g_folderReads; }
 
 bool Storage::LastErrorWasTooLarge() { return t_lastErrno == EFBIG; }
+
+bool Storage::LastErrorWasNamesTaken() { return t_lastNamesTaken; }
+
+std::vector<std::string> Storage::TakenTemporaryNames(const std::string& path) {
+    std::vector<std::string> taken;
+    for (int n = 0; n < TempNames; ++n) {
+        std::string name = TempName(path, n);
+        struct stat st {};
+        if (!WrittenNow(name) && ::lstat(name.c_str(), &st) == 0) taken.push_back(std::move(name));
+    }
+    return taken;
+}
+
+void Storage::RecordFileStepsForTests(int64_t stopAfter) {
+    StepJournal& journal = Journal();
+    std::lock_guard<std::mutex> lock(journal.Mutex);
+    journal.Taken.clear();
+    journal.StepsLeft = stopAfter;
+    journal.On = true;
+}
+
+std::vector<Storage::FileStep> Storage::FileStepsForTests() {
+    StepJournal& journal = Journal();
+    std::lock_guard<std::mutex> lock(journal.Mutex);
+    return journal.Taken;
+}
+
+void Storage::EndFileStepsForTests() {
+    StepJournal& journal = Journal();
+    std::lock_guard<std::mutex> lock(journal.Mutex);
+    journal.On = false;
+    journal.StepsLeft = -1;
+    journal.Taken.clear();
+}
 
 }  // namespace fw

@@ -18,7 +18,8 @@ public:
     // three go to one folder under the temporary folder, and Problem says so.
     struct Folders {
         std::string Data, Config, State;
-        std::string Problem;  // empty when the places are the usual ones
+        std::string Problem;    // empty when the places are the usual ones
+        std::string Temporary;  // the folder under the temporary folder, with no home; else empty
     };
     // The folders an environment gives: env answers a variable's value (nullptr when unset);
     // userHome is the home the user database gives (empty when none); uid names the temporary one.
@@ -26,8 +27,18 @@ public:
     static Folders FoldersFrom(const std::function<const char*(const char*)>& env, const std::string& userHome,
                                unsigned uid);
     // The folders of this process's environment. SetDocumentsFolder (the command line) or
-    // $EMBER_DOCUMENTS puts all three in that one folder.
+    // $EMBER_DOCUMENTS puts all three in that one folder. The no-home folder is OwnFolders'.
     static Folders CurrentFolders();
+    // The temporary folder is shared with every user: the no-home folder is made for this user alone
+    // (mode 0700) and a folder that stood at its name already is used only when it is a real folder
+    // (no link) of this user that no one else may write to. One that is not is refused, and a fresh
+    // folder of a unique name beside it, made the same way, holds the files instead; refusal then
+    // says so (empty otherwise). Where no such folder can be made, the answer is a path in which
+    // nothing can be made: every save fails and is logged, none goes to a folder of another's.
+    static std::string OwnTemporaryFolder(const std::string& folder, std::string& refusal);
+    // The folders with the no-home folder (if any) made or replaced by OwnTemporaryFolder, the
+    // problem's text naming the folder used and, where one was refused, why.
+    static Folders OwnFolders(Folders f);
     // The folder of the saves and achievements.
     static std::string DocumentsFolder();
     // The folder of the settings file.
@@ -79,11 +90,30 @@ public:
     static std::string LastError();
     // The last failing call on this thread refused a file larger than its limit.
     static bool LastErrorWasTooLarge();
+    // The last failing call on this thread found every temporary name of its file taken (by folders,
+    // pipes, links or files that other processes hold or that cannot be removed).
+    static bool LastErrorWasNamesTaken();
+    // The temporary names of a file that something other than this process's own writes takes now:
+    // what a replace of the file passes over.
+    static std::vector<std::string> TakenTemporaryNames(const std::string& path);
 
     // How many times a replace has flushed the folder after its rename, and how many times a
     // folder's names were read to find an interrupted write's leftovers, since the start.
     static uint64_t FolderFlushesForTests();
     static uint64_t FolderReadsForTests();
+
+    // Test-only: from this call on, the steps of the file work that change the disk (a file's
+    // creation, a write, a flush of a file or of a folder, a link, a rename, a removal) are recorded;
+    // with stopAfter at 0 or above, every step after that many is refused and changes nothing, as a
+    // kill at that point would leave the disk. EndFileStepsForTests goes back to plain work.
+    struct FileStep {
+        std::string Kind;  // "create", "write", "flush", "flush folder", "link", "rename", "remove"
+        std::string Path;  // the file made, written, flushed or removed; a rename's or link's new name
+    };
+    static void RecordFileStepsForTests(int64_t stopAfter = -1);
+    // The steps taken since (the refused ones not among them).
+    static std::vector<FileStep> FileStepsForTests();
+    static void EndFileStepsForTests();
 };
 
 }  // namespace fw

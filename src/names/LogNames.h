@@ -24,6 +24,7 @@ inline constexpr const char* LogCheckpointLevelRejected = "slot names no room of
 inline constexpr const char* LogBackupRestored = "slot restored from its backup";
 inline constexpr const char* LogSlotSetAside = "damaged slot kept as ";
 inline constexpr const char* LogBackupNameCleared = "a folder stood at the backup's name; kept as ";
+inline constexpr const char* LogTemporaryNameCleared = "every temporary name was taken; what stood at one is kept as ";
 inline constexpr const char* LogSetAsideFailed = "could not keep the damaged file aside, it stays where it is: ";
 inline constexpr const char* LogDamagedSlotNotWrittenOver =
     "a damaged slot file that could not be kept aside is not written over: ";
@@ -41,6 +42,8 @@ inline constexpr const char* LogAchievementsSetAside = "unreadable achievements 
 inline constexpr const char* LogSettingsSetAside = "unreadable settings file kept as ";
 inline constexpr const char* LogSettingsMoved = "settings file moved to the config folder: ";
 inline constexpr const char* LogSettingsMoveFailed = "settings file left beside the saves, read from there: ";
+inline constexpr const char* LogSettingsOlderRead =
+    "the settings file does not read; reading the one beside the saves: ";
 inline constexpr const char* LogCheckpointOutsideLevel = "slot's checkpoint lies outside its level's playfield";
 inline constexpr const char* LogFileTooLarge = "file refused, too large for what it holds: ";
 inline constexpr const char* LogSlotTooLarge = "the slot would be larger than a slot file may be: ";

@@ -38,21 +38,41 @@ WriterState& State() {
     return state;
 }
 
-// A folder standing at the backup's name would fail every save of the file for as long as it stands:
-// it is moved aside as a damaged file is (and where it cannot be, the save fails as before).
-void ClearBackupName(const std::string& backup) {
-    std::error_code error;
-    if (backup.empty() || !std::filesystem::is_directory(std::filesystem::symlink_status(backup, error))) return;
-    const std::string kept = SaveFolder::KeepAside(backup, save::SuffixDamaged);
+// Something standing at a name a save needs (a folder at the backup's name, whatever takes every
+// temporary name) would fail every save of the file for as long as it stands: it is moved aside as a
+// damaged file is (and where it cannot be, the save fails as before).
+void KeepNameAside(const std::string& name, const char* keptLine) {
+    const std::string kept = SaveFolder::KeepAside(name, save::SuffixDamaged);
     if (kept.empty()) {
-        fw::Log::Line(std::string(log::LogSetAsideFailed) + backup + " (" + fw::Storage::LastError() + ")");
+        fw::Log::Line(std::string(log::LogSetAsideFailed) + name + " (" + fw::Storage::LastError() + ")");
     } else {
-        fw::Log::Line(std::string(log::LogBackupNameCleared) + kept);
+        fw::Log::Line(std::string(keptLine) + kept);
     }
 }
 
+void ClearBackupName(const std::string& backup) {
+    std::error_code error;
+    if (backup.empty() || !std::filesystem::is_directory(std::filesystem::symlink_status(backup, error))) return;
+    KeepNameAside(backup, log::LogBackupNameCleared);
+}
+
+// Only once every temporary name is taken: a name another process holds may be a write under way.
+void ClearTemporaryNames(const std::string& path) {
+    if (path.empty()) return;
+    for (const std::string& name : fw::Storage::TakenTemporaryNames(path))
+        KeepNameAside(name, log::LogTemporaryNameCleared);
+}
+
+bool ReplaceClearingNames(const SaveWriter::Write& write) {
+    if (fw::Storage::ReplaceAtomic(write.Path, write.Bytes, write.BackupPath)) return true;
+    if (!fw::Storage::LastErrorWasNamesTaken()) return false;
+    ClearTemporaryNames(write.Path);
+    ClearTemporaryNames(write.BackupPath);
+    return fw::Storage::ReplaceAtomic(write.Path, write.Bytes, write.BackupPath);
+}
+
 // Puts one file in place. Never throws: a failure (an exception included) is handed to Done.
-void PutInPlace(const SaveWriter::Write& write) {
+bool PutInPlace(const SaveWriter::Write& write) {
     bool written = false;
     std::string error;
     try {
@@ -60,14 +80,14 @@ void PutInPlace(const SaveWriter::Write& write) {
         std::filesystem::create_directories(std::filesystem::path(write.Path).parent_path(), folderError);
         if (!write.Leftover.empty()) fw::Storage::Delete(write.Leftover);
         ClearBackupName(write.BackupPath);
-        written = fw::Storage::ReplaceAtomic(write.Path, write.Bytes, write.BackupPath);
+        written = ReplaceClearingNames(write);
         if (!written) error = fw::Storage::LastError();
     } catch (const std::exception& e) {
         error = e.what();
     } catch (...) {
         error = "an unknown failure";
     }
-    if (!write.Done) return;
+    if (!write.Done) return written;
     try {
         write.Done(written, error);
     } catch (const std::exception& e) {
@@ -75,6 +95,7 @@ void PutInPlace(const SaveWriter::Write& write) {
     } catch (...) {
         fw::Log::Line(log::LogSaveWriterFault);
     }
+    return written;
 }
 
 void RunWriter() {
@@ -127,6 +148,11 @@ void SaveWriter::Queue(const std::unique_lock<std::mutex>&, Write write) {
 }
 
 uint64_t SaveWriter::HandedOver() { return State().HandedOver; }
+
+bool SaveWriter::PutInPlaceNow(const Write& write) {
+    const std::unique_lock<std::mutex> lock = Quiet();
+    return PutInPlace(write);
+}
 
 void SaveWriter::Finish() {
     std::unique_lock<std::mutex> lock(State().Mutex);

@@ -33,6 +33,11 @@ public:
     // Hands a write over under that lock (any thread but the writer's). Starts the writer thread on
     // first use; where no thread can be started, the write is done at once on the calling thread.
     static void Queue(const std::unique_lock<std::mutex>& lock, Write write);
+    // Puts one file in place on the calling thread, once every write handed over so far is done, as
+    // the writer would (Done runs too), and says whether it went well: for a file that must be in
+    // place before the caller goes on (start-up's move of the settings, which removes the old copy
+    // only then).
+    static bool PutInPlaceNow(const Write& write);
     // Waits until every write handed over so far is done.
     static void Finish();
     // How many writes have been handed over since the start (coalesced ones counted too).

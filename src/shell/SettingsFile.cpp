@@ -69,14 +69,20 @@ fw::Keys ReadBinding(int stored, fw::Keys fallback) {
     return fallback;
 }
 
-// The settings and achievements files hold a few dozen bytes; anything this large is not one of
-// them and is refused unread.
-constexpr size_t MaxSmallFileBytes = 4096;
+// The achievements file holds a few dozen bytes; anything this large is not one and is refused unread.
+constexpr size_t AchievementsFileLimitBytes = 4096;
 
-bool ReadSmallFile(const std::string& path, std::vector<uint8_t>& bytes) {
-    if (fw::Storage::ReadAllBytes(path, bytes, MaxSmallFileBytes)) return true;
+bool ReadSmallFile(const std::string& path, std::vector<uint8_t>& bytes, size_t limitBytes) {
+    if (fw::Storage::ReadAllBytes(path, bytes, limitBytes)) return true;
     if (fw::Storage::LastErrorWasTooLarge()) fw::Log::Line(std::string(log::LogFileTooLarge) + path);
     return false;
+}
+
+// The settings a file holds; nothing when it is too large (refused by its size, unread), cannot be
+// read or ends too soon. The bytes read stay in `bytes`.
+std::optional<SettingsData> SettingsAt(const std::string& path, std::vector<uint8_t>& bytes) {
+    if (!ReadSmallFile(path, bytes, SettingsFile::SettingsFileLimitBytes)) return std::nullopt;
+    return SettingsFile::ReadSettings(bytes);
 }
 
 // Moves an unreadable file aside under a name of its own; the kept name, or empty (logged) when it
@@ -252,51 +258,79 @@ void SettingsFile::SaveChangedSettings() {
 
 namespace {
 
-// Earlier versions kept the settings beside the saves. With none in the config folder yet, the old
-// file moves there once (copied, then removed); where it cannot, it is read where it is.
-std::string SettingsPathToRead() {
+// The older file goes only once its bytes are in the config folder whole: written to a temporary
+// file there, flushed, renamed, the folder flushed. Where that fails, it stays and is read where it is.
+void MoveOlderSettings(const std::string& old, const std::string& path, const std::vector<uint8_t>& bytes) {
+    SaveWriter::Write write;
+    write.Path = path;
+    write.Bytes = bytes;
+    if (!SaveWriter::PutInPlaceNow(write)) {
+        fw::Log::Line(std::string(log::LogSettingsMoveFailed) + old + " (" + fw::Storage::LastError() + ")");
+        return;
+    }
+    // Where the old file cannot go, both are whole: the config folder's is the one read from now on.
+    fw::Storage::Delete(old);
+    fw::Log::Line(std::string(log::LogSettingsMoved) + path);
+}
+
+// An unreadable settings file is kept aside, the player's bindings on disk for a look, and he is
+// told; the fallback is written anew.
+void TellUnreadableSettings(const std::string& path, SettingsFile::StoredFiles& files) {
+    const std::string kept = KeepUnreadableAside(path, log::LogSettingsSetAside);
+    files.Notices.push_back(std::string(text::TextSettingsUnreadable) + (kept.empty() ? std::string() : KeptAs(kept)));
+}
+
+// Earlier versions kept the settings beside the saves. The config folder's file is read first; the
+// older one (left as it is beside a readable one) is read, and moved, when there is none in the
+// config folder or when the one there does not read (a move that an earlier version's start broke
+// off may have left it empty).
+void ReadStoredSettings(SettingsFile::StoredFiles& files) {
     const std::string path = SaveFolder::SettingsPath();
     const std::string old = SaveFolder::SettingsPathBeforeConfigFolder();
-    if (old == path || fw::Storage::Exists(path) || !fw::Storage::Exists(old)) return path;
-    if (fw::Storage::Copy(old, path, false)) {
-        fw::Storage::Delete(old);
-        fw::Log::Line(std::string(log::LogSettingsMoved) + path);
-        return path;
+    const bool olderThere = old != path && fw::Storage::Exists(old);
+    std::vector<uint8_t> bytes;
+    if (fw::Storage::Exists(path)) {
+        files.SettingsPresent = true;
+        files.Settings = SettingsAt(path, bytes);
+        if (files.Settings) return;
+        if (!olderThere) {
+            TellUnreadableSettings(path, files);
+            return;
+        }
+        // The older file stands in, and the player is told only when it does not read either.
+        KeepUnreadableAside(path, log::LogSettingsSetAside);
+        fw::Log::Line(std::string(log::LogSettingsOlderRead) + old);
     }
-    fw::Log::Line(std::string(log::LogSettingsMoveFailed) + old + " (" + fw::Storage::LastError() + ")");
-    return old;
+    if (!olderThere) return;
+    files.SettingsPresent = true;
+    files.Settings = SettingsAt(old, bytes);
+    if (!files.Settings) {
+        TellUnreadableSettings(old, files);
+        return;
+    }
+    MoveOlderSettings(old, path, bytes);
 }
 
 }  // namespace
 
 bool SettingsFile::StoredFullScreen() {
-    std::string path = SaveFolder::SettingsPath();
-    if (!fw::Storage::Exists(path)) path = SaveFolder::SettingsPathBeforeConfigFolder();
-    std::vector<uint8_t> bytes;
-    if (!fw::Storage::Exists(path) || !ReadSmallFile(path, bytes)) return FullScreenFallback;
-    const std::optional<SettingsData> stored = ReadSettings(bytes);
-    return stored ? stored->FullScreen : FullScreenFallback;
+    for (const std::string& path : {SaveFolder::SettingsPath(), SaveFolder::SettingsPathBeforeConfigFolder()}) {
+        std::vector<uint8_t> bytes;
+        if (!fw::Storage::Exists(path)) continue;
+        if (const std::optional<SettingsData> stored = SettingsAt(path, bytes)) return stored->FullScreen;
+    }
+    return FullScreenFallback;
 }
 
 SettingsFile::StoredFiles SettingsFile::ReadAll() {
     StoredFiles files;
-    const std::string settingsPath = SettingsPathToRead();
-    files.SettingsPresent = fw::Storage::Exists(settingsPath);
-    if (files.SettingsPresent) {
-        std::vector<uint8_t> bytes;
-        if (ReadSmallFile(settingsPath, bytes)) files.Settings = ReadSettings(bytes);
-        // The player's bindings stay on disk for a look; the fallback is written anew.
-        if (!files.Settings) {
-            const std::string kept = KeepUnreadableAside(settingsPath, log::LogSettingsSetAside);
-            files.Notices.push_back(std::string(text::TextSettingsUnreadable) +
-                                    (kept.empty() ? std::string() : KeptAs(kept)));
-        }
-    }
+    ReadStoredSettings(files);
     const std::string achievementsPath = SaveFolder::AchievementsPath();
     files.AchievementsPresent = fw::Storage::Exists(achievementsPath);
     if (files.AchievementsPresent) {
         std::vector<uint8_t> bytes;
-        if (ReadSmallFile(achievementsPath, bytes)) files.Achievements = ReadAchievements(bytes);
+        if (ReadSmallFile(achievementsPath, bytes, AchievementsFileLimitBytes))
+            files.Achievements = ReadAchievements(bytes);
         // Earned achievements must survive one bad read: the file goes aside, and when even that
         // fails the saves leave it alone.
         if (!files.Achievements) {

@@ -30,6 +30,11 @@ public:
     // The sixteen fields take 58 bytes; the dash key follows.
     static constexpr size_t SettingsFieldsSize = 58;
     static constexpr size_t SettingsFileSize = SettingsFieldsSize + 4;
+    // The largest file taken for a settings file: room for fields a later version may append after
+    // these (a reader of these reads on past them), some times over. Anything larger is no settings
+    // file and is refused by its size, unread.
+    static constexpr size_t SettingsFileHeadroom = 16;
+    static constexpr size_t SettingsFileLimitBytes = SettingsFileSize * SettingsFileHeadroom;
     // With no settings file, or an unreadable one, the game starts full screen.
     static constexpr bool FullScreenFallback = true;
 
@@ -70,8 +75,10 @@ public:
     // frame). Nothing before start-up's read was applied. A write that failed is tried again at the
     // next change or the next save, and the player is told once (until a write goes well again).
     static void SaveChangedSettings();
-    // Start-up, on the content thread: reads both files (an unreadable achievements file is moved
-    // aside). Touches no game state.
+    // Start-up, on the content thread: reads both files (an unreadable one is moved aside). A settings
+    // file an earlier version left beside the saves moves to the config folder when none is there, or
+    // when the one there does not read: it is written there whole and flushed before the old one is
+    // removed, so that a stop at any moment leaves one of them to read. Touches no game state.
     static StoredFiles ReadAll();
     // Start-up, on the frame thread: stores what ReadAll found (or the fallbacks), sets the audio
     // category volumes and lets saves write the files from then on.

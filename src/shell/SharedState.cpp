@@ -9,6 +9,7 @@
 #include "fw/GameController.h"
 #include "fw/Input.h"
 #include "fw/MediaPlayer.h"
+#include "fw/Storage.h"
 #include "progress/SlotSummary.h"
 #include "shared/InputState.h"
 #include "shared/VirtualResolution.h"
@@ -45,6 +46,8 @@ void MainGame::ResetSharedState() {
     // writes still on their way, which read the settings' state.
     if (SplashScreenInstance) SplashScreenInstance->JoinLoadThread();
     SaveWriter::Stop();
+    // A test's stop of the file work at a step ends with the test.
+    fw::Storage::EndFileStepsForTests();
 #define MAIN_GAME_STATE(Type, Name, ...) ResetTo(MainGame::Name __VA_OPT__(, ) __VA_ARGS__);
 #define INPUT_STATE(Type, Name, ...) ResetTo(InputState::Name __VA_OPT__(, ) __VA_ARGS__);
 #define RESOLUTION_STATE(Type, Name, ...) ResetTo(VirtualResolution::Name __VA_OPT__(, ) __VA_ARGS__);

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -32,7 +33,10 @@ protected:
         fs::remove_all(dir_);
         fs::create_directories(dir_);
     }
-    void TearDown() override { fs::remove_all(dir_); }
+    void TearDown() override {
+        fw::Storage::EndFileStepsForTests();
+        fs::remove_all(dir_);
+    }
 
     std::string P(const std::string& name) const { return (dir_ / name).string(); }
     Bytes Read(const std::string& name) const {
@@ -274,6 +278,30 @@ TEST_F(StorageTest, ReplacesKilledMidWriteLoseNothingAndLeaveNothingAfterTheNext
     EXPECT_EQ(Read("save.bak"), big);
 }
 
+// A replace stopped after any of its steps (as a kill there leaves the disk) leaves the old file or
+// the new one whole at the file's name, and the next replace leaves nothing else behind.
+TEST_F(StorageTest, AReplaceStoppedAfterAnyStepLeavesAWholeFileAndTheNextCleansUp) {
+    ASSERT_TRUE(fw::Storage::ReplaceAtomic(P("save"), {1}, P("save.bak")));
+    fw::Storage::RecordFileStepsForTests();
+    ASSERT_TRUE(fw::Storage::ReplaceAtomic(P("save"), {2, 2}, P("save.bak")));
+    const size_t steps = fw::Storage::FileStepsForTests().size();
+    fw::Storage::EndFileStepsForTests();
+    ASSERT_GE(steps, 5u);
+    for (size_t stop = 0; stop <= steps; ++stop) {
+        SCOPED_TRACE("stopped after step " + std::to_string(stop));
+        ASSERT_TRUE(fw::Storage::ReplaceAtomic(P("save"), {1}, P("save.bak")));
+        fw::Storage::RecordFileStepsForTests(static_cast<int64_t>(stop));
+        fw::Storage::ReplaceAtomic(P("save"), {2, 2}, P("save.bak"));
+        EXPECT_LE(fw::Storage::FileStepsForTests().size(), stop);
+        fw::Storage::EndFileStepsForTests();
+        const Bytes left = Read("save");
+        EXPECT_TRUE(left == Bytes{1} || left == (Bytes{2, 2}));
+        ASSERT_TRUE(fw::Storage::ReplaceAtomic(P("save"), {3}, P("save.bak")));
+        EXPECT_EQ(Entries(), (std::vector<std::string>{"save", "save.bak"}));
+        EXPECT_EQ(Read("save.bak"), left);
+    }
+}
+
 // Every replace flushes the folder once its rename is done, so that the new name survives a power
 // cut; a replace that fails before its rename flushes nothing.
 TEST_F(StorageTest, EveryReplaceFlushesTheFolderAfterItsRename) {
@@ -492,6 +520,7 @@ TEST(StorageFolderTest, TheFoldersFollowTheDesktopsPlaces) {
         EXPECT_EQ(f.Config, c.Config) << c.What;
         EXPECT_EQ(f.State, c.State) << c.What;
         EXPECT_EQ(!f.Problem.empty(), c.Problem) << c.What;
+        EXPECT_EQ(f.Temporary, c.UserHome.empty() && c.Vars.count("HOME") == 0 ? f.Data : "") << c.What;
     }
     // The command line's folder (or EMBER_DOCUMENTS) holds all three.
     EnvGuard guard({"EMBER_DOCUMENTS"});
@@ -500,6 +529,87 @@ TEST(StorageFolderTest, TheFoldersFollowTheDesktopsPlaces) {
     EXPECT_EQ(fw::Storage::ConfigFolder(), "/one");
     EXPECT_EQ(fw::Storage::StateFolder(), "/one");
     EXPECT_EQ(fw::Storage::DocumentsFolder(), "/one");
+}
+
+// With no home, the folder in the temporary folder (which every user may write to) is made for this
+// user alone, and one that stood at its name beforehand is used only when it is a real folder of this
+// user that no one else may write to. Any other is refused, untouched: a fresh folder of the game's own
+// holds the files instead, and the problem (logged at start-up) says which and why. The tests run as
+// root: another user's folders are made by handing them over.
+TEST_F(StorageTest, TheNoHomeFolderIsTheUsersOwnAndAnotherIsRefused) {
+    if (::geteuid() != 0) GTEST_SKIP() << "handing a folder to another user needs root";
+    constexpr uid_t Another = 4242;
+    const std::string elsewhere = P("another's");
+    fs::create_directory(elsewhere);
+    ASSERT_EQ(::chown(elsewhere.c_str(), Another, Another), 0);
+    fs::permissions(elsewhere, fs::perms::all);
+    const struct {
+        const char* What;
+        std::function<void(const std::string&)> Make;
+        const char* Why;  // empty: used
+    } cases[] = {
+        {"nothing there", [](const std::string&) {}, ""},
+        {"a folder of the user's", [](const std::string& at) { fs::create_directory(at); }, ""},
+        {"a link another user made to his folder",
+         [&](const std::string& at) {
+             fs::create_directory_symlink(elsewhere, at);
+             ASSERT_EQ(::lchown(at.c_str(), Another, Another), 0);
+         },
+         "a link"},
+        {"a folder of another user's",
+         [](const std::string& at) {
+             fs::create_directory(at);
+             ASSERT_EQ(::chown(at.c_str(), Another, Another), 0);
+         },
+         "owned by user 4242"},
+        {"a folder of the user's that others may write to",
+         [](const std::string& at) {
+             fs::create_directory(at);
+             fs::permissions(at, fs::perms::all);
+         },
+         "others may write to it"},
+        {"a file", [](const std::string& at) { std::ofstream(at) << "x"; }, "not a folder"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::string temp = P(std::string("tmp-") + std::to_string(&c - cases));
+        fs::create_directory(temp);
+        const fw::Storage::Folders named = fw::Storage::FoldersFrom(
+            [&](const char* name) { return std::string(name) == "TMPDIR" ? temp.c_str() : nullptr; }, "", 7);
+        ASSERT_EQ(named.Temporary, temp + "/emberfall-7");
+        c.Make(named.Temporary);
+        const fw::Storage::Folders f = fw::Storage::OwnFolders(named);
+        EXPECT_EQ(f.Data, f.Temporary);
+        EXPECT_EQ(f.Config, f.Temporary);
+        EXPECT_EQ(f.State, f.Temporary);
+        EXPECT_NE(f.Problem.find(f.Temporary + ", which the system may empty"), std::string::npos) << f.Problem;
+        if (*c.Why == '\0') {
+            EXPECT_EQ(f.Temporary, named.Temporary);
+            EXPECT_EQ(f.Problem.find("refused"), std::string::npos) << f.Problem;
+        } else {
+            EXPECT_NE(f.Temporary, named.Temporary);
+            EXPECT_NE(f.Problem.find("refused " + named.Temporary + " (" + c.Why + ")"), std::string::npos)
+                << f.Problem;
+        }
+        struct stat st {};
+        ASSERT_EQ(::lstat(f.Temporary.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        EXPECT_EQ(st.st_uid, ::getuid());
+        EXPECT_EQ(st.st_mode & 022, 0u) << "no one else may write to it";
+        if (&c != &cases[1]) {
+            EXPECT_EQ(st.st_mode & 0777, 0700u) << "made for the user alone";
+        }
+        EXPECT_TRUE(fs::is_empty(elsewhere)) << "nothing went to the other user's folder";
+    }
+    // The files land in the folder of the game's own.
+    const std::string temp = P("tmp-last");
+    fs::create_directory(temp);
+    fs::create_directory_symlink(elsewhere, temp + "/emberfall-7");
+    std::string refusal;
+    const std::string own = fw::Storage::OwnTemporaryFolder(temp + "/emberfall-7", refusal);
+    ASSERT_TRUE(fw::Storage::ReplaceAtomic(own + "/save1.sav", {1}, own + "/save1.sav.bak"));
+    EXPECT_TRUE(fs::is_empty(elsewhere));
+    EXPECT_EQ(Read("tmp-last/" + fs::path(own).filename().string() + "/save1.sav"), (Bytes{1}));
 }
 
 TEST(StorageFolderTest, EnsureDocumentsFolderCreatesNestedFolders) {

@@ -11,8 +11,12 @@
 #include <mutex>
 #include <thread>
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include "dialogue/FlightSequence.h"
@@ -967,6 +971,104 @@ TEST_F(SaveProgressTest, AFolderAtTheBackupsNameIsMovedAsideAndTheSaveGoesThroug
     EXPECT_TRUE(fs::is_directory(backup + save::SuffixDamaged + "/photos"));
     EXPECT_EQ(SlotFile::Read(Bytes(SlotPath(1)), SavePassphrase::Get()).Data.Money, 2);
     EXPECT_EQ(SlotFile::Read(Bytes(backup), SavePassphrase::Get()).Data.Money, 1);
+}
+
+// A process that holds files locked, as a writer at work holds its temporary file, until it goes.
+class LockHolder {
+public:
+    explicit LockHolder(const std::vector<std::string>& paths) {
+        int ready[2];
+        if (paths.empty() || ::pipe(ready) != 0 || ::pipe(finish_) != 0) return;
+        pid_ = ::fork();
+        if (pid_ == 0) {
+            for (const std::string& path : paths) ::flock(::open(path.c_str(), O_RDONLY), LOCK_EX);
+            char byte = 'r';
+            (void)!::write(ready[1], &byte, 1);
+            (void)!::read(finish_[0], &byte, 1);
+            ::_exit(0);
+        }
+        char byte = 0;
+        if (pid_ > 0) (void)!::read(ready[0], &byte, 1);
+        ::close(ready[0]);
+        ::close(ready[1]);
+    }
+    ~LockHolder() {
+        if (pid_ <= 0) return;
+        (void)!::write(finish_[1], "f", 1);
+        ::waitpid(pid_, nullptr, 0);
+        ::close(finish_[0]);
+        ::close(finish_[1]);
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+
+private:
+    pid_t pid_ = -1;
+    int finish_[2] = {-1, -1};
+};
+
+// Whatever takes every temporary name of a file (folders, pipes, links, files another process holds
+// locked) is moved aside as a folder at the backup's name is, and the save goes through; the next save
+// moves nothing more.
+TEST_F(SaveProgressTest, WhatTakesEveryTemporaryNameIsMovedAsideAndTheSaveGoesThrough) {
+    enum class Taker { Folder, Pipe, Link, HeldFile };
+    const struct {
+        const char* What;
+        std::function<Taker(int)> At;
+    } takers[] = {
+        {"folders", [](int) { return Taker::Folder; }},
+        {"pipes", [](int) { return Taker::Pipe; }},
+        {"files another process holds", [](int) { return Taker::HeldFile; }},
+        {"a folder, a pipe, a link and a held file by turns", [](int n) { return static_cast<Taker>(n % 4); }},
+    };
+    const struct {
+        const char* What;
+        std::string Target;
+    } files[] = {{"the slot's", SaveFolder::SlotPath(1)}, {"its backup's", SaveFolder::BackupPath(1)}};
+    PlaySomething();
+    int money = 1;
+    ThePlayer().Money = money;
+    ASSERT_EQ(Save(), MainGame::SaveOutcome::Written);
+    for (const auto& file : files) {
+        for (const auto& taker : takers) {
+            SCOPED_TRACE(std::string(file.What) + " names taken by " + taker.What);
+            std::vector<std::string> names, held;
+            for (int n = 0; n < 8; ++n) {
+                names.push_back(file.Target + ".tmp-w" + std::to_string(n));
+                switch (taker.At(n)) {
+                    case Taker::Folder:
+                        fs::create_directories(names.back() + "/photos");
+                        break;
+                    case Taker::Pipe:
+                        ASSERT_EQ(::mkfifo(names.back().c_str(), 0644), 0);
+                        break;
+                    case Taker::Link:
+                        fs::create_symlink(root_ / "elsewhere", names.back());
+                        break;
+                    case Taker::HeldFile:
+                        std::ofstream(names.back()) << "another's";
+                        held.push_back(names.back());
+                        break;
+                }
+            }
+            const LockHolder holder(held);
+            ThePlayer().Money = ++money;
+            log_.clear();
+            EXPECT_EQ(Save(), MainGame::SaveOutcome::Written);
+            EXPECT_EQ(SlotFile::Read(Bytes(SlotPath(1)), SavePassphrase::Get()).Data.Money, money);
+            EXPECT_EQ(SlotFile::Read(Bytes(SaveFolder::BackupPath(1)), SavePassphrase::Get()).Data.Money, money - 1);
+            EXPECT_TRUE(Logged(log::LogTemporaryNameCleared));
+            for (const std::string& name : names) {
+                EXPECT_FALSE(fs::exists(fs::symlink_status(name))) << name;
+                EXPECT_TRUE(fs::exists(fs::symlink_status(name + save::SuffixDamaged))) << name;
+            }
+            ThePlayer().Money = ++money;
+            log_.clear();
+            EXPECT_EQ(Save(), MainGame::SaveOutcome::Written);
+            EXPECT_FALSE(Logged(log::LogTemporaryNameCleared));
+            for (const std::string& name : names) fs::remove_all(name + save::SuffixDamaged);
+        }
+    }
 }
 
 // A failure inside the writer's work is caught and logged, and the writer goes on with the next file.

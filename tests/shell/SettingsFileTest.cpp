@@ -1,10 +1,12 @@
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <optional>
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "fw/Log.h"
@@ -42,11 +44,43 @@ protected:
     }
     void TearDown() override {
         MainGame::FinishSaves();  // no write lands in the folder after it is gone
+        fw::Storage::EndFileStepsForTests();
         fw::Log::SetSink(nullptr);
         fw::Log::SetQuiet(false);
+        for (const auto& [name, value] : savedEnvironment_) {
+            if (value)
+                ::setenv(name.c_str(), value->c_str(), 1);
+            else
+                ::unsetenv(name.c_str());
+        }
         fw::Storage::SetDocumentsFolder("");
         std::error_code ec;
         fs::remove_all(root_, ec);
+    }
+    // The desktop's places under the test's folder: the saves in data/emberfall, the settings in
+    // config/emberfall (the environment is put back after the test).
+    void UseDesktopFolders() {
+        for (const char* name : {"EMBER_DOCUMENTS", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "HOME"}) {
+            const char* v = std::getenv(name);
+            savedEnvironment_.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+        }
+        ::unsetenv("EMBER_DOCUMENTS");
+        ::setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
+        ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
+        ::setenv("XDG_STATE_HOME", (root_ / "state").c_str(), 1);
+        ::setenv("HOME", (root_ / "home").c_str(), 1);
+        fw::Storage::SetDocumentsFolder("");
+        ASSERT_TRUE(fw::Storage::EnsureDocumentsFolder());
+    }
+    // A start after another: nothing read yet, and the values in memory back at the defaults.
+    static void Restart() {
+        SettingsFile::ResetState();
+        SettingsFile::ApplyFallbackSettings();
+        MainGame::DeviceFileNotices.clear();
+    }
+    // The settings in memory as the file stores them.
+    static std::vector<uint8_t> SettingsInMemory() {
+        return SettingsFile::WriteSettings(SettingsFile::GatherSettings());
     }
     // A file as the saves left it: the writes on their way land first.
     std::vector<uint8_t> Bytes(const std::string& path) {
@@ -58,8 +92,14 @@ protected:
 
     fs::path root_;
     std::vector<std::string> log_;
+    std::vector<std::pair<std::string, std::optional<std::string>>> savedEnvironment_;
     static inline int counter_ = 0;
 };
+
+// A player's settings, none of them a default.
+SettingsData PlayersSettings() {
+    return SettingsData{false, 40, 25, {37, 39, 38, 40, 32, 75, 88, 67, 86, 83, 68, 70}, false, 79};
+}
 
 TEST_F(SettingsFileTest, SettingsBytesFollowTheFieldTable) {
     MainGame::FullScreenSetting = false;
@@ -210,20 +250,7 @@ TEST_F(SettingsFileTest, CutSettingsFileFallsBackToDefaults) {
 // The settings live in the config home; a file an earlier version left beside the saves (in the data
 // home) moves there at the first start, and from then on only the config home's is read.
 TEST_F(SettingsFileTest, SettingsMoveFromBesideTheSavesToTheConfigHomeOnce) {
-    const std::vector<std::string> names = {"EMBER_DOCUMENTS", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_STATE_HOME",
-                                            "HOME"};
-    std::vector<std::optional<std::string>> saved;
-    for (const std::string& n : names) {
-        const char* v = std::getenv(n.c_str());
-        saved.push_back(v ? std::optional<std::string>(v) : std::nullopt);
-    }
-    ::unsetenv("EMBER_DOCUMENTS");
-    ::setenv("XDG_DATA_HOME", (root_ / "data").c_str(), 1);
-    ::setenv("XDG_CONFIG_HOME", (root_ / "config").c_str(), 1);
-    ::setenv("XDG_STATE_HOME", (root_ / "state").c_str(), 1);
-    ::setenv("HOME", (root_ / "home").c_str(), 1);
-    fw::Storage::SetDocumentsFolder("");
-    ASSERT_TRUE(fw::Storage::EnsureDocumentsFolder());
+    UseDesktopFolders();
     const fs::path old = root_ / "data" / "emberfall" / save::FileSettings;
     const fs::path moved = root_ / "config" / "emberfall" / save::FileSettings;
     EXPECT_EQ(SaveFolder::SettingsPath(), moved.string());
@@ -246,13 +273,120 @@ TEST_F(SettingsFileTest, SettingsMoveFromBesideTheSavesToTheConfigHomeOnce) {
     SettingsFile::LoadAll();
     EXPECT_EQ(MainGame::MusicVolume, 40.0f);
     EXPECT_TRUE(fs::exists(old));
+}
 
-    for (size_t i = 0; i < names.size(); ++i) {
-        if (saved[i])
-            ::setenv(names[i].c_str(), saved[i]->c_str(), 1);
-        else
-            ::unsetenv(names[i].c_str());
+// The move writes the config folder's file through a temporary file, flushed, renamed and its folder
+// flushed, and only then removes the older file; a start stopped after any of those steps (as a kill
+// there leaves the disk) is followed by one that reads the player's settings, and tells him nothing.
+TEST_F(SettingsFileTest, AStopAtEveryStepOfTheSettingsMoveLeavesThePlayersSettingsToTheNextStart) {
+    UseDesktopFolders();
+    const std::string old = SaveFolder::SettingsPathBeforeConfigFolder();
+    const std::string moved = SaveFolder::SettingsPath();
+    const std::vector<uint8_t> older = SettingsFile::WriteSettings(PlayersSettings());
+    ASSERT_TRUE(fw::Storage::WriteAllBytes(old, older));
+    fw::Storage::RecordFileStepsForTests();
+    SettingsFile::LoadAll();
+    const std::vector<fw::Storage::FileStep> steps = fw::Storage::FileStepsForTests();
+    fw::Storage::EndFileStepsForTests();
+    EXPECT_EQ(SettingsInMemory(), older);
+    EXPECT_EQ(Bytes(moved), older);
+    EXPECT_FALSE(fs::exists(old));
+
+    const auto at = [&](const std::string& kind, const std::string& path) {
+        for (size_t i = 0; i < steps.size(); ++i)
+            if (steps[i].Kind == kind && steps[i].Path.rfind(path, 0) == 0) return static_cast<int>(i);
+        return -1;
+    };
+    const int written = at("write", moved + ".tmp-"), flushed = at("flush", moved + ".tmp-");
+    const int renamed = at("rename", moved), folderFlushed = at("flush folder", fs::path(moved).parent_path());
+    const int removed = at("remove", old);
+    EXPECT_TRUE(written >= 0 && written < flushed && flushed < renamed && renamed < folderFlushed &&
+                folderFlushed < removed)
+        << "the older file goes last, once the new one and its folder are on the disk";
+    ASSERT_EQ(removed + 1, static_cast<int>(steps.size()));
+
+    for (size_t stop = 0; stop <= steps.size(); ++stop) {
+        SCOPED_TRACE("stopped after step " + std::to_string(stop));
+        for (const fs::path& folder : {root_ / "data", root_ / "config"}) {
+            fs::remove_all(folder);
+            fs::create_directories(folder / "emberfall");
+        }
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(old, older));
+        Restart();
+        fw::Storage::RecordFileStepsForTests(static_cast<int64_t>(stop));
+        const SettingsFile::StoredFiles stopped = SettingsFile::ReadAll();
+        fw::Storage::EndFileStepsForTests();
+        ASSERT_TRUE(stopped.Settings.has_value());
+        EXPECT_EQ(SettingsFile::WriteSettings(*stopped.Settings), older);
+
+        Restart();
+        SettingsFile::LoadAll();
+        EXPECT_EQ(SettingsInMemory(), older);
+        EXPECT_TRUE(MainGame::DeviceFileNotices.empty());
+        EXPECT_EQ(Bytes(moved), older) << "moved at the latest by the next start";
     }
+}
+
+// A config folder's file that does not read (an earlier version's move broken off after creating it
+// leaves it empty) gives way to the older file beside the saves when that is still there: it is read
+// and moved, the unreadable one kept aside, and the player has his settings back untold.
+TEST_F(SettingsFileTest, AnUnreadableSettingsFileGivesWayToTheOlderOneBesideTheSaves) {
+    UseDesktopFolders();
+    const std::string old = SaveFolder::SettingsPathBeforeConfigFolder();
+    const std::string moved = SaveFolder::SettingsPath();
+    const std::vector<uint8_t> older = SettingsFile::WriteSettings(PlayersSettings());
+    const struct {
+        const char* What;
+        std::vector<uint8_t> InConfig;
+    } cases[] = {
+        {"empty", {}},
+        {"cut after the music volume", std::vector<uint8_t>(older.begin(), older.begin() + 9)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.What);
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(old, older));
+        ASSERT_TRUE(fw::Storage::WriteAllBytes(moved, c.InConfig));
+        Restart();
+        EXPECT_FALSE(SettingsFile::StoredFullScreen()) << "the window opens as the older file says";
+        SettingsFile::LoadAll();
+        EXPECT_EQ(SettingsInMemory(), older);
+        EXPECT_TRUE(MainGame::DeviceFileNotices.empty());
+        EXPECT_EQ(Bytes(moved), older);
+        EXPECT_FALSE(fs::exists(old));
+        EXPECT_EQ(Bytes(moved + save::SuffixUnreadable), c.InConfig);
+        fs::remove(moved + save::SuffixUnreadable);
+    }
+}
+
+// An older file larger than any settings file can be is refused by its size: never copied nor read
+// (it claims a byte less than any file the game reads at all, and holds none of them), it is kept
+// aside where it lies, by a rename alone, and the player is told as of any unreadable settings file.
+TEST_F(SettingsFileTest, AnOlderSettingsFileTooLargeToBeOneIsRefusedUnreadAndNotCopied) {
+    UseDesktopFolders();
+    const std::string old = SaveFolder::SettingsPathBeforeConfigFolder();
+    { std::ofstream(old) << "x"; }
+    fs::resize_file(old, fw::Storage::MaxReadBytes - 1);
+    struct stat before {};
+    ASSERT_EQ(::stat(old.c_str(), &before), 0);
+    log_.clear();
+    fw::Storage::RecordFileStepsForTests();
+    SettingsFile::LoadAll();
+    const std::vector<fw::Storage::FileStep> steps = fw::Storage::FileStepsForTests();
+    fw::Storage::EndFileStepsForTests();
+
+    EXPECT_EQ(log_.front(), std::string(log::LogFileTooLarge) + old);
+    const std::string kept = old + save::SuffixUnreadable;
+    ASSERT_EQ(steps.size(), 1u) << "one rename, and no file written";
+    EXPECT_EQ(steps[0].Kind, "rename");
+    EXPECT_EQ(steps[0].Path, kept);
+    struct stat after {};
+    ASSERT_EQ(::stat(kept.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino) << "the player's file itself, not a copy";
+    EXPECT_TRUE(fs::is_empty(fs::path(SaveFolder::SettingsPath()).parent_path()));
+    EXPECT_EQ(MainGame::DeviceFileNotices,
+              std::vector<std::string>{std::string(text::TextSettingsUnreadable) + text::TextFileKeptAs +
+                                       save::FileSettings + save::SuffixUnreadable + text::TextFileKeptAsEnd});
+    EXPECT_EQ(MainGame::MusicVolume, 80.0f);
 }
 
 TEST_F(SettingsFileTest, NoSettingsFileKeepsTheBindings) {
