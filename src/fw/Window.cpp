@@ -37,8 +37,10 @@ std::string Window::NoDisplayMessage(const char* display, const char* waylandDis
     } else {
         std::string names;
         if (named(display)) names = std::string("DISPLAY=") + display;
-        if (named(waylandDisplay)) names += (names.empty() ? "" : ", ") + std::string("WAYLAND_DISPLAY=") + waylandDisplay;
-        cause = "the display could not be opened (" + names + "): its server is not running or does not let this user in";
+        if (named(waylandDisplay))
+            names += (names.empty() ? "" : ", ") + std::string("WAYLAND_DISPLAY=") + waylandDisplay;
+        cause =
+            "the display could not be opened (" + names + "): its server is not running or does not let this user in";
     }
     return cause +
            ": start the game from a desktop session, or run it without a window with --headless (for example "

@@ -227,8 +227,7 @@ void TitleScreen::DrawOptionsPage(fw::SpriteBatch& batch) const {
             if (GameState::MainFont)
                 batch.DrawString(GameState::MainFont, label, fw::Vector2(660.0f, y), white, 0.0f, fw::Vector2(w, 0.0f),
                                  1.5f, fw::SpriteEffects::None, 0.0f);
-            title::DrawCentred(batch, GameState::MainFont, menu::VolumeText(volumes[i].second), 790.0f, y, white,
-                               1.5f);
+            title::DrawCentred(batch, GameState::MainFont, menu::VolumeText(volumes[i].second), 790.0f, y, white, 1.5f);
             title::DrawCentred(batch, GameState::MainFont, menu::MarkedVolumeText(volumes[i].second), 790.0f, y,
                                fw::Color::Yellow(), 1.5f);
         }

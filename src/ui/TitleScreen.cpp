@@ -82,8 +82,8 @@ void StepToRest(const PanelRest& rest, fw::Vector2& size, fw::Vector2& centre) {
 // The options page's box is tall enough that Back stands inside it; the saved-games page's stays
 // inside the picture, its header and Back with it.
 constexpr PanelRest OptionsPanelRest{{850.0f, 520.0f}, 380.0f};
-constexpr PanelRest PreparedPanelRest{
-    {TitleScreen::PreparedRestWidth, TitleScreen::PreparedRestHeight}, TitleScreen::PreparedRestCentreY};
+constexpr PanelRest PreparedPanelRest{{TitleScreen::PreparedRestWidth, TitleScreen::PreparedRestHeight},
+                                      TitleScreen::PreparedRestCentreY};
 
 constexpr PanelMove MoveSlots{1140, 40, 0, 0, 580, 20, 0, 0, 0, 0, 370, 20};
 constexpr PanelMove MoveCharacter{0, 0, 1000, 40, 500, 20, 0, 0, 0, 0, 370, 20};

@@ -19,6 +19,7 @@
 #include "names/LevelNames.h"
 #include "names/StoryBeat.h"
 #include "names/TextNames.h"
+#include "progress/Achievements.h"
 #include "progress/SlotData.h"
 #include "progress/SlotSummary.h"
 #include "progress/StorySteps.h"
@@ -215,6 +216,45 @@ TEST_F(TitleScreenTest, MainMenuLabelFollowsTheSlotsAndTheHighlightBlinks) {
     all = Draw();
     EXPECT_EQ(WithText(all, text::TextMenuContinue).size(), 1u);
     EXPECT_TRUE(WithText(all, std::string(text::TextMarkLeft) + text::TextMenuContinue + text::TextMarkRight).empty());
+}
+
+// The achievements view takes the menu's place: no item of the menu under it shows past its edge,
+// the blinking highlight of its item least of all.
+TEST_F(TitleScreenTest, TheAchievementsViewHidesTheMenuUnderIt) {
+    const auto file = dir_ / "gamer.txt";
+    MainGame::Gamer = std::make_shared<fw::SignedInGamer>(file.string());
+    MainGame::AchievementsInstance = std::make_shared<Achievements>();
+    OnPage(TitleScreen::PageMainMenu);
+    title->mainMenuIndex = 2;
+    Frame(Key(fw::Keys::Enter));
+    ASSERT_TRUE(MainGame::Gamer->AchievementsViewVisible());
+    for (const float blink : {0.0f, 100.0f, 650.0f}) {
+        title->cursorBlinkTimer = blink;  // the highlight's time to show
+        const auto all = Draw();
+        EXPECT_TRUE(WithText(all, title::Marked(text::TextMenuGameCenter)).empty()) << blink;
+        EXPECT_TRUE(WithText(all, text::TextMenuOptions).empty()) << blink;
+        EXPECT_EQ(WithText(all, text::TextMenuGameCenter).size(), 1u) << "the view's heading alone";
+    }
+    Frame(Key(fw::Keys::Escape));
+    EXPECT_FALSE(MainGame::Gamer->AchievementsViewVisible());
+    title->cursorBlinkTimer = 100.0f;
+    EXPECT_EQ(WithText(Draw(), title::Marked(text::TextMenuGameCenter)).size(), 1u) << "the menu is back";
+    MainGame::Gamer.reset();
+}
+
+// The options page marks the row its keys act on all the time (its rows do not blink), and writes
+// the volumes as the pause menu's sound page does.
+TEST_F(TitleScreenTest, TheOptionsMarkerStaysAndTheVolumesReadAsThePauseMenus) {
+    MainGame::MusicVolume = 80.0f;
+    MainGame::SoundVolume = 30.0f;
+    OnPage(TitleScreen::PageOptions);
+    for (const float blink : {0.0f, 500.0f, 699.0f, 700.0f, 850.0f, 999.0f}) {
+        title->cursorBlinkTimer = blink;
+        const auto all = Draw();
+        EXPECT_EQ(WithText(all, text::TextMarkLeft).size(), 1u) << blink;
+        for (const char* value : {"80%", "30%", "< 80% >", "< 30% >"})
+            EXPECT_EQ(WithText(all, value).size(), 1u) << value;
+    }
 }
 
 // The menu's box fits its items, the widest between its highlight marks, whatever page the box
@@ -1141,9 +1181,8 @@ TEST_F(PreparedSavesTest, EscapeOpensThePageWithItsHeaderAndRowsInsideThePanel) 
         const float left = r.Position.X - r.Origin.X * r.Scale.X;
         const float top = r.Position.Y - r.Origin.Y * r.Scale.Y;
         return ::testing::AssertionResult(inside(left, top, left + size.X * r.Scale.X, top + size.Y * r.Scale.Y))
-               << label << " at " << left << "," << top << " size " << size.X * r.Scale.X << "x"
-               << size.Y * r.Scale.Y << " panel " << panel.X << "," << panel.Y << " " << panel.Width << "x"
-               << panel.Height;
+               << label << " at " << left << "," << top << " size " << size.X * r.Scale.X << "x" << size.Y * r.Scale.Y
+               << " panel " << panel.X << "," << panel.Y << " " << panel.Width << "x" << panel.Height;
     };
     for (const bool lastPicked : {false, true}) {
         if (lastPicked) {
