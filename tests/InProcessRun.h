@@ -110,8 +110,8 @@ protected:
                !MainGame::SwitchPending && MainGame::FadeAlpha == 0 && MainGame::PlayerInstance;
     }
 
-    // Starts the game with this seed and waits until the title has settled.
-    ::testing::AssertionResult StartTitle(int seed, bool recordDraws = false) {
+    // Starts the game with this seed: its first frame (the splash screen's) is next.
+    ::testing::AssertionResult StartGame(int seed, bool recordDraws = false) {
         // As the game's own seeded start does: the generators made without a seed of their own
         // (a layer's scattered props, say) follow the run's seed rather than the clock.
         fw::Random::SeedDefaults(seed);
@@ -123,6 +123,11 @@ protected:
         if (!game.Start(options)) return ::testing::AssertionFailure() << "the game did not start";
         DrawPixelsOnlyForPictures();
         MainGame::Batch->SetRecording(recordDraws);
+        return ::testing::AssertionSuccess();
+    }
+    // Starts the game with this seed and waits until the title has settled.
+    ::testing::AssertionResult StartTitle(int seed, bool recordDraws = false) {
+        if (auto started = StartGame(seed, recordDraws); !started) return started;
         const Unseen unseen(game);
         const bool title = StepUntil([&] { return OnTitle(); }, ScreenFrameLimit);
         if (!title) return ::testing::AssertionFailure() << "the title did not settle";

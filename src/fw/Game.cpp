@@ -13,6 +13,7 @@
 #include "fw/Input.h"
 #include "fw/InputScript.h"
 #include "fw/Log.h"
+#include "fw/Mouse.h"
 #include "fw/SdlInputBridge.h"
 #include "fw/Storage.h"
 #include "fw/Window.h"
@@ -79,6 +80,7 @@ bool Game::Start(const RunOptions& options) {
     // Before anything loads: settings and saves are read from and written to this folder.
     if (!options_.DocumentsDir.empty()) Storage::SetDocumentsFolder(options_.DocumentsDir);
     // The window opens in the mode the game asks for (its stored setting); --windowed overrides it.
+    graphics_.ForgetPlayerSwitches();
     BeforeWindowOpens();
     if (options_.Windowed) graphics_.IsFullScreen = false;
     Log::Line(graphics_.IsFullScreen ? "screen mode: full screen" : "screen mode: window");
@@ -249,6 +251,8 @@ void Game::Step() {
 void Game::Shutdown() {
     if (!started_) return;
     input::SetWindowModeHandler(nullptr);
+    // Whatever comes after the game finds the pointer shown.
+    Mouse::SetPointerVisible(true);
     OnExiting();
     UnloadContent();
     content_.reset();

@@ -10,6 +10,7 @@ void GraphicsDeviceManager::ApplyChanges() { game_.ApplyGraphicsChanges(); }
 
 void GraphicsDeviceManager::ToggleFullScreen() {
     IsFullScreen = !IsFullScreen;
+    ++playerSwitches_;
     ApplyChanges();
 }
 

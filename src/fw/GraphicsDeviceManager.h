@@ -23,10 +23,16 @@ public:
     // Resizes the back buffer and switches the window's full-screen state to the preferred values.
     // Before the window exists this only records them.
     void ApplyChanges();
+    // The player's switch (F11, Alt+Enter, the game's own setting): counted, so that a stored mode
+    // read later (the settings at the end of loading) does not undo it.
     void ToggleFullScreen();
+    bool SwitchedByPlayer() const { return playerSwitches_ > 0; }
+    // A new start of the game: no switch made yet.
+    void ForgetPlayerSwitches() { playerSwitches_ = 0; }
 
 private:
     Game& game_;
+    int playerSwitches_ = 0;
 };
 
 }  // namespace fw

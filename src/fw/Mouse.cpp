@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include <SDL.h>
+
 namespace fw {
 
 namespace {
@@ -11,6 +13,7 @@ struct Data {
     MouseState live;
     bool pressedSinceSnapshot[3] = {false, false, false};
     MouseState snapshot;
+    bool pointerVisible = true;
 };
 }  // namespace mouse
 
@@ -63,6 +66,18 @@ void Mouse::TakeSnapshot() {
     d.snapshot = s;
 }
 
-void Mouse::Reset() { TheMouse() = mouse::Data(); }
+void Mouse::SetPointerVisible(bool visible) {
+    mouse::Data& d = TheMouse();
+    if (visible == d.pointerVisible) return;
+    d.pointerVisible = visible;
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
+}
+
+bool Mouse::PointerVisible() { return TheMouse().pointerVisible; }
+
+void Mouse::Reset() {
+    SetPointerVisible(true);
+    TheMouse() = mouse::Data();
+}
 
 }  // namespace fw

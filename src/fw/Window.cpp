@@ -25,15 +25,41 @@ bool ShowsWindows() {
     return asked != nullptr && name == asked;
 }
 
+std::string NoDisplayHere() { return Window::NoDisplayMessage(SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY")); }
+
 }  // namespace
+
+std::string Window::NoDisplayMessage(const char* display, const char* waylandDisplay) {
+    const auto named = [](const char* value) { return value != nullptr && *value != '\0'; };
+    std::string cause;
+    if (!named(display) && !named(waylandDisplay)) {
+        cause = "no display found (DISPLAY and WAYLAND_DISPLAY name none)";
+    } else {
+        std::string names;
+        if (named(display)) names = std::string("DISPLAY=") + display;
+        if (named(waylandDisplay))
+            names += (names.empty() ? "" : ", ") + std::string("WAYLAND_DISPLAY=") + waylandDisplay;
+        cause =
+            "the display could not be opened (" + names + "): its server is not running or does not let this user in";
+    }
+    return cause +
+           ": start the game from a desktop session, or run it without a window with --headless (for example "
+           "--headless --frames 600 --screenshot shot.png)";
+}
 
 std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
     if (options.Headless) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0)
-        throw std::runtime_error(std::string("SDL video could not start: ") + SDL_GetError());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        const std::string reason = SDL_GetError();
+        // A driver asked for by name failed on its own account; otherwise no display would open.
+        const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+        if (options.Headless || (asked != nullptr && *asked != '\0'))
+            throw std::runtime_error("SDL video could not start: " + reason);
+        throw std::runtime_error(NoDisplayHere() + " (" + reason + ")");
+    }
     if (!options.Headless && !ShowsWindows()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error(NoDisplayMessage);
+        throw std::runtime_error(NoDisplayHere());
     }
 
     SDL_GL_ResetAttributes();

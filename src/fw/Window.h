@@ -26,10 +26,10 @@ struct WindowOptions {
 
 class Window {
 public:
-    // What Create throws when there is no display to open a window on.
-    static constexpr const char* NoDisplayMessage =
-        "no display found (DISPLAY and WAYLAND_DISPLAY name none): start the game from a desktop session, or "
-        "run it without a window with --headless (for example --headless --frames 600 --screenshot shot.png)";
+    // What Create throws when there is no display to open a window on: that none is named, or that
+    // the one DISPLAY or WAYLAND_DISPLAY names could not be opened (each given as set, null or empty
+    // when not), and how to run without a window.
+    static std::string NoDisplayMessage(const char* display, const char* waylandDisplay);
     // Initialises SDL video, opens the window and makes its GL context current on the calling
     // thread, which from then on is the only thread allowed to touch OpenGL. Throws
     // std::runtime_error with SDL's message when any step fails.

@@ -33,6 +33,8 @@ bool GameplayScreen::EditorModeOn() {
     return false;
 }
 
+bool GameplayScreen::PointerOverlayOpen() { return PauseOpen() || MapOpen() || WarpOpen() || EditorModeOn(); }
+
 bool GameplayScreen::PauseOpen() { return GameState::PauseMenuInstance && GameState::PauseMenuInstance->IsOpen; }
 bool GameplayScreen::MapOpen() { return GameState::MapViewInstance && GameState::MapViewInstance->IsOpen; }
 bool GameplayScreen::WarpOpen() { return GameState::WarpMenuInstance && GameState::WarpMenuInstance->IsOpen; }

@@ -61,6 +61,8 @@ public:
     static void FrameAreaMap();
     // Any of the four editor modes is on.
     static bool EditorModeOn();
+    // What over play the pointer works: the pause menu, the map, the warp menu or an editor mode.
+    static bool PointerOverlayOpen();
 
     EntityRenderer Entities;  // the glow layer handed to the composite
     // The glow layer at half resolution (which the lit composite then fills with its bloom enlarged)

@@ -1,5 +1,7 @@
 #include "shared/InputState.h"
 
+#include <cmath>
+
 #include "fw/ExtendedGamepad.h"
 #include "fw/GameController.h"
 #include "fw/GamePad.h"
@@ -109,13 +111,29 @@ bool CtrlDPadRight() {
     return CtrlHeld([](const ControllerSnapshot& s) { return s.DPad.Right; });
 }
 
-// The menus also answer to the arrow keys a binding does not hold: a player who moved the directions
-// to letters still finds his way through the menus.
-bool ArrowEdge(fw::Keys arrow) {
+// The menus and the map also answer to the arrow keys a binding does not hold: a player who moved
+// the directions to letters still finds his way through them.
+bool ArrowUnbound(fw::Keys arrow) {
     // An arrow given to a direction answers through that binding alone.
     for (fw::Keys bound : {InputState::LeftKey, InputState::RightKey, InputState::UpKey, InputState::DownKey})
         if (bound == arrow) return false;
-    return KeyEdge(arrow);
+    return true;
+}
+bool ArrowEdge(fw::Keys arrow) { return ArrowUnbound(arrow) && KeyEdge(arrow); }
+bool ArrowHeld(fw::Keys arrow) { return ArrowUnbound(arrow) && KeyHeld(arrow); }
+
+// A hardware controller's control held: a button, the d-pad or the left stick past its threshold.
+bool ControllerPressing(const ControllerSnapshot& c) {
+    return c.ButtonA || c.ButtonB || c.ButtonX || c.ButtonY || c.LeftTrigger || c.LeftShoulder || c.RightTrigger ||
+           c.RightShoulder || c.DPad.Up || c.DPad.Down || c.DPad.Left || c.DPad.Right ||
+           std::abs(CtrlX(c)) > InputState::StickThreshold || std::abs(CtrlY(c)) > InputState::StickThreshold;
+}
+
+// A key that went down this frame (one held from before does not count).
+bool AnyKeyWentDown() {
+    for (fw::Keys key : InputState::CurrentKeyboardState.GetPressedKeys())
+        if (InputState::PreviousKeyboardState.IsKeyUp(key)) return true;
+    return false;
 }
 
 constexpr float T = InputState::StickThreshold;
@@ -140,6 +158,7 @@ void InputState::Initialize() {
     PadActive = true;
     TouchInUse = false;
     ControllerInUse = false;
+    PointerInUse = true;
     ThumbstickMode = true;
     ControllerPausePending = false;
     ControllerConnected = false;
@@ -178,6 +197,21 @@ void InputState::Poll() {
     ReadControllers();
     DecidePadActive();
     DecideTouchInUse();
+    DecidePointerInUse();
+}
+
+void InputState::DecidePointerInUse() {
+    const fw::MouseState& now = CurrentMouseState;
+    const fw::MouseState& before = PreviousMouseState;
+    const bool mouse = now.X != before.X || now.Y != before.Y || now.ScrollWheelValue != before.ScrollWheelValue ||
+                       Edge(now.LeftButton, before.LeftButton) || Edge(now.RightButton, before.RightButton) ||
+                       Edge(now.MiddleButton, before.MiddleButton);
+    // The mouse moved in the frame: it shows whatever else was used.
+    if (mouse) {
+        PointerInUse = true;
+        return;
+    }
+    if (AnyKeyWentDown() || (CurrentSnapshot && ControllerPressing(*CurrentSnapshot))) PointerInUse = false;
 }
 
 void InputState::DecideTouchInUse() {
@@ -404,6 +438,11 @@ bool InputState::MenuLeftHeld() {
     return KeyHeld(LeftKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlX(s) < -StickRelease; }) ||
            CtrlDPadLeft();
 }
+
+bool InputState::LookRightHeld() { return MenuRightHeld() || ArrowHeld(fw::Keys::Right); }
+bool InputState::LookLeftHeld() { return MenuLeftHeld() || ArrowHeld(fw::Keys::Left); }
+bool InputState::LookUpHeld() { return UpHeld() || ArrowHeld(fw::Keys::Up); }
+bool InputState::LookDownHeld() { return DownHeld() || ArrowHeld(fw::Keys::Down); }
 
 // "Free" answers need every source released; a controller without a snapshot counts as released.
 bool InputState::UpReleased() {

@@ -100,6 +100,12 @@ public:
     static bool DownHeld();
     static bool MenuRightHeld();
     static bool MenuLeftHeld();
+    // A view that looks around (the world map): the bound direction keys, the stick or d-pad, and the
+    // arrow keys whatever the directions are bound to, as the menus keep them.
+    static bool LookRightHeld();
+    static bool LookLeftHeld();
+    static bool LookUpHeld();
+    static bool LookDownHeld();
     static bool UpReleased();
     static bool RightReleased();
     static bool LeftReleased();
@@ -147,6 +153,8 @@ public:
     // The poll's step that decides TouchInUse and ControllerInUse from this frame's touches, keys
     // and controller.
     static void DecideTouchInUse();
+    // The poll's step that decides PointerInUse from this frame's mouse, keys and controller.
+    static void DecidePointerInUse();
 
 private:
     static void ReadControllers();

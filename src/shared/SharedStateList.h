@@ -246,6 +246,9 @@ INPUT_STATE(bool, ThumbstickMode, true)
 INPUT_STATE(bool, TouchInUse, false)
 // A hardware controller's button was the last thing pressed (the hints then name its buttons).
 INPUT_STATE(bool, ControllerInUse, false)
+// The mouse was the last thing used: set when it moves, clicks or scrolls, cleared by a key going
+// down or a hardware controller's control. Play hides the pointer while it is clear.
+INPUT_STATE(bool, PointerInUse, true)
 INPUT_STATE(std::atomic<bool>, ControllerPausePending, false)
 // A controller was connected at the last poll; and the frame's poll found the last one gone (for
 // that frame only: play pauses, as a controller that drops out should not leave the player running).

@@ -8,6 +8,7 @@
 #include "fw/Keyboard.h"
 #include "fw/Log.h"
 #include "fw/MediaPlayer.h"
+#include "fw/Mouse.h"
 #include "fw/Random.h"
 #include "fw/SpriteBatch.h"
 #include "fw/TouchPanel.h"
@@ -137,6 +138,11 @@ void MainGame::ObserveCheckpointTrial() const {
     if (level && player) CheckpointTrial::Observe(*level, *player);
 }
 
+bool MainGame::PointerWanted() const {
+    const bool play = dynamic_cast<GameplayScreen*>(CurrentScreen.get()) != nullptr;
+    return InputState::PointerInUse || !play || GameplayScreen::PointerOverlayOpen();
+}
+
 bool MainGame::GameplayLoading() const {
     return LevelLoading && dynamic_cast<GameplayScreen*>(CurrentScreen.get()) != nullptr;
 }
@@ -184,6 +190,7 @@ void MainGame::Update(const fw::GameTime& gameTime) {
                 ObserveCheckpointTrial();
                 UpdateTransition(gameTime);
             }
+            fw::Mouse::SetPointerVisible(PointerWanted());
             // A setting changed on any screen is on its way to the disk before the game can next be closed.
             SettingsFile::SaveChangedSettings();
             KeyboardBefore = KeyboardNow;

@@ -132,6 +132,9 @@ private:
     void DrawFadeOverlay();
     void DrawLoadingOverlay();
     bool GameplayLoading() const;
+    // The pointer shows except in play while keys or a controller are used (menus and overlays over
+    // play, and the screens around it, are worked by the mouse too).
+    bool PointerWanted() const;
     // Once a gameplay frame: whether the player stands at the checkpoint his life began at.
     void ObserveCheckpointTrial() const;
     // Between frames: lets a running level load end and waits for it.

@@ -129,11 +129,13 @@ SaveWriter::Write AchievementsWrite(std::vector<uint8_t> bytes) {
 }
 
 // The setting and the device together: the window shows what the settings say (unless the command
-// line asked for a window), and the setting stays the device's state.
+// line asked for a window, or the player has switched the mode since the start: the window opened
+// in the stored mode already, and his choice stands), and the setting stays the device's state.
 void ShowFullScreen(bool fullScreen) {
     fw::GraphicsDeviceManager* graphics = MainGame::Graphics;
     const MainGame* game = MainGame::Instance();
-    if (graphics != nullptr && graphics->IsFullScreen != fullScreen && !(game && game->Options().Windowed)) {
+    const bool kept = (game && game->Options().Windowed) || (graphics && graphics->SwitchedByPlayer());
+    if (graphics != nullptr && graphics->IsFullScreen != fullScreen && !kept) {
         graphics->IsFullScreen = fullScreen;
         graphics->ApplyChanges();
     }
@@ -367,9 +369,13 @@ void SettingsFile::ApplyAll(const StoredFiles& files) {
     if (MainGame::AmbienceCategory) MainGame::AmbienceCategory->SetVolume(MainGame::SoundVolume / 100.0f);
     if (MainGame::SoundCategory) MainGame::SoundCategory->SetVolume(MainGame::SoundVolume / 100.0f);
     {
-        // What start-up applied counts as written: only a change made from now on writes the file.
+        // What start-up applied counts as written: only a change made from now on writes the file. A
+        // mode the player chose while the game loaded is such a change.
+        SettingsData applied = GatherSettings();
+        if (MainGame::Graphics != nullptr && MainGame::Graphics->SwitchedByPlayer())
+            applied.FullScreen = files.Settings ? files.Settings->FullScreen : FullScreenFallback;
         std::lock_guard<std::mutex> lock(gStateMutex);
-        gSettingsOnDisk = WriteSettings(GatherSettings());
+        gSettingsOnDisk = WriteSettings(applied);
     }
     gLoaded = true;
 }

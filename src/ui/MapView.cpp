@@ -49,9 +49,10 @@ MapKeys MapView::ReadKeys() {
     MapKeys keys;
     keys.Close = InputState::CancelPressed();
     keys.Centre = InputState::ConfirmPressed();
-    // The menu's directions: the player's bound keys, the stick or d-pad, whatever locks play.
-    keys.PanX = (InputState::MenuRightHeld() ? 1 : 0) - (InputState::MenuLeftHeld() ? 1 : 0);
-    keys.PanY = (InputState::DownHeld() ? 1 : 0) - (InputState::UpHeld() ? 1 : 0);
+    // The menu's directions: the player's bound keys, the stick or d-pad, whatever locks play, and
+    // the arrows, however the directions are bound.
+    keys.PanX = (InputState::LookRightHeld() ? 1 : 0) - (InputState::LookLeftHeld() ? 1 : 0);
+    keys.PanY = (InputState::LookDownHeld() ? 1 : 0) - (InputState::LookUpHeld() ? 1 : 0);
     keys.Zoom = (InputState::ZoomInHeld() ? 1 : 0) - (InputState::ZoomOutHeld() ? 1 : 0);
     keys.Wheel = (InputState::WheelUp() ? 1 : 0) - (InputState::WheelDown() ? 1 : 0);
     return keys;

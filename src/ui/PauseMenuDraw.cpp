@@ -16,6 +16,7 @@
 #include "shared/InputState.h"
 #include "ui/AchievementsView.h"
 #include "ui/MenuDrawing.h"
+#include "ui/MenuVolume.h"
 #include "ui/PauseMenu.h"
 
 namespace game {
@@ -55,16 +56,14 @@ const std::vector<int>& PauseItems() {
     return GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->AcquiredItems : none;
 }
 
-// Whole numbers without decimals, as the volumes always are.
-std::string VolumeText(float volume) { return std::to_string(static_cast<int>(volume)); }
-
 }  // namespace
 
 void PauseMenu::Draw(fw::SpriteBatch& batch) {
     menu::DrawBackdrop(batch);
-    menu::DrawTitle(batch, MenuDepth == 0 ? std::string(text::TextPauseTitle)
-                                          : Labels[static_cast<size_t>(std::clamp(Page, 0, 5))]);
     const bool viewShown = GameState::Gamer && GameState::Gamer->AchievementsViewVisible();
+    // A page is headed by its item's label; the achievements view is one such page, opened over the list.
+    const int headed = viewShown ? ItemGameCenter : MenuDepth == 0 ? -1 : std::clamp(Page, 0, 5);
+    menu::DrawTitle(batch, headed < 0 ? std::string(text::TextPauseTitle) : Labels[static_cast<size_t>(headed)]);
     // The achievements view takes the panel: nothing of the menu shows through its lines.
     if (!viewShown) {
         if (MenuDepth == 0) {
@@ -219,9 +218,7 @@ void PauseMenu::DrawSound(fw::SpriteBatch& batch) const {
                        fw::Vector2(620.0f - menu::TextWidth(GameState::MainFont, row.Label), row.Y), label);
         // One value per row: the row the keys change shows it between the arrows.
         const bool marked = r == HighlightRow;
-        const std::string value = VolumeText(row.Volume) + text::TextVolumeSuffix;
-        const std::string shown =
-            marked ? std::string(text::TextVolumePrefix) + value + text::TextVolumeClosing : value;
+        const std::string shown = marked ? menu::MarkedVolumeText(row.Volume) : menu::VolumeText(row.Volume);
         menu::DrawText(batch, GameState::MainFont, shown,
                        fw::Vector2(760.0f - menu::TextWidth(GameState::MainFont, shown) / 2.0f, row.Y),
                        marked ? fw::Color::Yellow() : fw::Color::White());

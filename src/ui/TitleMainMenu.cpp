@@ -46,24 +46,35 @@ const fw::Color DeviceNoticeBarColour(0, 0, 0, 200);
 constexpr float TitleAchievementsLeft = 140.0f;  // the achievements list inside its box
 constexpr float TitleAchievementsTop = 140.0f;
 
-constexpr int PreparedRowPitch = 45;
-constexpr int PreparedScrollTop = 90;
-constexpr int PreparedScrollBottom = -7720;
-constexpr float PreparedRowAreaTop = 65.0f;
-constexpr float PreparedRowAreaBottom = 720.0f;
-// The header: a black bar across the panel's width (the panel is 850 wide about x 640), the page's
-// title in its middle and Back ending a margin inside the panel's right edge.
-constexpr int PreparedBarLeft = 215;
-constexpr int PreparedBarWidth = 850;
+// The page's box at rest (the title screen steps it there) and everything inside it: the header, a
+// black bar across the box's top with the page's title in its middle and Back ending a margin inside
+// the box's right edge; the rows below it; the footer at the box's foot.
+constexpr int PreparedPanelTop =
+    static_cast<int>(TitleScreen::PreparedRestCentreY - TitleScreen::PreparedRestHeight / 2.0f);
+constexpr int PreparedPanelBottom = PreparedPanelTop + static_cast<int>(TitleScreen::PreparedRestHeight);
+constexpr int PreparedBarLeft = static_cast<int>(640.0f - TitleScreen::PreparedRestWidth / 2.0f);
+constexpr int PreparedBarWidth = static_cast<int>(TitleScreen::PreparedRestWidth);
+constexpr int PreparedBarHeight = 75;
+constexpr int PreparedHeaderBottom = PreparedPanelTop + PreparedBarHeight;
+constexpr float PreparedTitleY = static_cast<float>(PreparedPanelTop) + 10.0f;
 constexpr float PreparedBackRight = 1040.0f;
-const fw::Rectangle PreparedBackArea(955, 0, 100, 50);
+constexpr float PreparedBackY = static_cast<float>(PreparedPanelTop) + 15.0f;
+const fw::Rectangle PreparedBackArea(955, PreparedPanelTop + 10, 100, 50);
 constexpr float PreparedPanelWidth = 800.0f;  // the page works once the panel is wider
-// The footer at the panel's foot, over the list: why the last start failed, and where slot 3's game
-// goes.
-constexpr int PreparedFooterTop = 540;
+
+constexpr int PreparedRowPitch = 45;
+constexpr int PreparedScrollTop = TitleScreen::PreparedScrollRest;
+static_assert(PreparedScrollTop > PreparedHeaderBottom, "the first row at rest shows below the header");
+constexpr int PreparedScrollBottom = PreparedScrollTop - 7810;
+constexpr float PreparedRowAreaTop = static_cast<float>(PreparedHeaderBottom);
+constexpr float PreparedRowAreaBottom = static_cast<float>(PreparedPanelBottom);
+// What starting from the page means for slot 3, and why the last start failed.
 constexpr int PreparedFooterHeight = 70;
-constexpr float PreparedProblemY = 546.0f;
-constexpr float PreparedSlot3NoteY = 576.0f;
+constexpr int PreparedFooterTop = PreparedPanelBottom - PreparedFooterHeight;
+constexpr float PreparedProblemY = static_cast<float>(PreparedFooterTop) + 6.0f;
+constexpr float PreparedSlot3NoteY = static_cast<float>(PreparedFooterTop) + 36.0f;
+// The keys keep the picked row between the header and the footer.
+constexpr int PreparedPickLowest = PreparedFooterTop - PreparedRowPitch;
 constexpr float PreparedFooterScale = 0.75f;
 
 bool AnySlotUsed() {
@@ -173,7 +184,10 @@ void TitleScreen::ActOnMainMenuItem(int item) {
 
 void TitleScreen::DrawMainMenu(fw::SpriteBatch& batch) const {
     if (launchStep >= 0 || panelSize.X >= MainMenuPanelWidth + titlemainmenu::DrawMargin) return;
-    for (int item = 0; item < MainMenuItems; ++item) {
+    // The achievements view takes the menu's place: its items, the highlight among them, do not show
+    // past the view's edge.
+    const bool viewShown = GameState::Gamer && GameState::Gamer->AchievementsViewVisible();
+    for (int item = 0; item < MainMenuItems && !viewShown; ++item) {
         if (item == 2 && !SignedIn()) continue;
         title::DrawCentred(batch, GameState::MainFont, ItemLabel(item), 640.0f, ItemTops[item], fw::Color::White(),
                            ItemScales[item]);
@@ -189,12 +203,12 @@ void TitleScreen::DrawMainMenu(fw::SpriteBatch& batch) const {
                            DeviceNoticeTop + DeviceNoticePitch * static_cast<float>(n), DeviceNoticeColour,
                            DeviceNoticeScale);
     }
-    if (cursorBlinkTimer < 700.0f) {
+    if (cursorBlinkTimer < 700.0f && !viewShown) {
         const int i = mainMenuIndex;
         title::DrawCentred(batch, GameState::MainFont, title::Marked(ItemLabel(i)), 640.0f, ItemTops[i],
                            fw::Color::Yellow(), ItemScales[i]);
     }
-    if (GameState::Gamer && GameState::Gamer->AchievementsViewVisible()) {
+    if (viewShown) {
         batch.Draw(GameState::BlankTexture, fw::Rectangle(90, 60, 1100, 600), fw::Color(0, 0, 0, 230));
         title::DrawCentred(batch, GameState::MainFont, text::TextMenuGameCenter, 640.0f, 80.0f, fw::Color::Yellow());
         achievementsview::Draw(
@@ -274,8 +288,8 @@ void TitleScreen::UpdatePreparedPage() {
         preparedPick = preparedPick < 0 ? 0 : std::clamp(preparedPick + step, 0, count - 1);
         title::PlayCue(cue::CueMenuCursor);
         const int top = preparedScroll + PreparedRowPitch * preparedPick;
-        if (top < 90) preparedScroll += 90 - top;
-        if (top > 640) preparedScroll -= top - 640;
+        if (top < PreparedScrollTop) preparedScroll += PreparedScrollTop - top;
+        if (top > PreparedPickLowest) preparedScroll -= top - PreparedPickLowest;
     } else if (InputState::ConfirmPressed() && preparedPick >= 0 && preparedPick < count) {
         StartPreparedFile(preparedPick);
         return;
@@ -321,7 +335,10 @@ void TitleScreen::DrawPreparedFooter(fw::SpriteBatch& batch) const {
 void TitleScreen::DrawPreparedPage(fw::SpriteBatch& batch) const {
     if (launchStep >= 0 || panelSize.X <= PreparedPanelWidth) return;
     for (size_t i = 0; i < preparedFiles.size(); ++i) {
-        const float y = static_cast<float>(preparedScroll + PreparedRowPitch * static_cast<int>(i));
+        const int top = preparedScroll + PreparedRowPitch * static_cast<int>(i);
+        // Only the rows within the box: above it the header bar would not hide them.
+        if (top < PreparedPanelTop || top > PreparedPanelBottom - PreparedRowPitch) continue;
+        const float y = static_cast<float>(top);
         // A list set without labels (none read yet) shows the plain names.
         const std::string& label = i < preparedLabels.size() ? preparedLabels[i] : preparedFiles[i];
         if (static_cast<int>(i) == preparedPick) {
@@ -330,12 +347,14 @@ void TitleScreen::DrawPreparedPage(fw::SpriteBatch& batch) const {
             title::DrawCentred(batch, GameState::MainFont, label, 640.0f, y, fw::Color::White());
         }
     }
-    batch.Draw(GameState::BlankTexture, fw::Rectangle(PreparedBarLeft, -20, PreparedBarWidth, 85),
+    batch.Draw(GameState::BlankTexture,
+               fw::Rectangle(PreparedBarLeft, PreparedPanelTop, PreparedBarWidth, PreparedBarHeight),
                fw::Color(0, 0, 0, 255));
-    title::DrawCentred(batch, GameState::MainFont, text::TextPreparedTitle, 640.0f, 10.0f, fw::Color::Yellow(), 2.0f);
+    title::DrawCentred(batch, GameState::MainFont, text::TextPreparedTitle, 640.0f, PreparedTitleY, fw::Color::Yellow(),
+                       2.0f);
     const float backWidth = GameState::CounterFont ? GameState::CounterFont->MeasureString(text::TextMenuBack).X : 0.0f;
-    title::DrawLeft(batch, GameState::CounterFont, text::TextMenuBack, fw::Vector2(PreparedBackRight - backWidth, 0.0f),
-                    fw::Color::White());
+    title::DrawLeft(batch, GameState::CounterFont, text::TextMenuBack,
+                    fw::Vector2(PreparedBackRight - backWidth, PreparedBackY), fw::Color::White());
     DrawPreparedFooter(batch);
 }
 

@@ -227,11 +227,8 @@ void TitleScreen::DrawOptionsPage(fw::SpriteBatch& batch) const {
             if (GameState::MainFont)
                 batch.DrawString(GameState::MainFont, label, fw::Vector2(660.0f, y), white, 0.0f, fw::Vector2(w, 0.0f),
                                  1.5f, fw::SpriteEffects::None, 0.0f);
-            const std::string value = std::to_string(static_cast<int>(volumes[i].second));
-            title::DrawCentred(batch, GameState::MainFont, value + text::TextOptionsValueSuffix, 790.0f, y, white,
-                               1.5f);
-            title::DrawCentred(batch, GameState::MainFont,
-                               text::TextOptionsValuePrefix + value + text::TextOptionsValueClose, 790.0f, y,
+            title::DrawCentred(batch, GameState::MainFont, menu::VolumeText(volumes[i].second), 790.0f, y, white, 1.5f);
+            title::DrawCentred(batch, GameState::MainFont, menu::MarkedVolumeText(volumes[i].second), 790.0f, y,
                                fw::Color::Yellow(), 1.5f);
         }
         // Keyboard and controller players see the two rows the phone left without text, and
@@ -245,11 +242,10 @@ void TitleScreen::DrawOptionsPage(fw::SpriteBatch& batch) const {
                     std::string(": ") + (GameState::FullScreenSetting ? text::TextOptionsOn : text::TextOptionsOff);
             title::DrawCentred(batch, GameState::MainFont, label, 640.0f, extraY[i], white);
         }
-        if (cursorBlinkTimer < 700.0f) {
-            const float markY[4] = {290.0f, 350.0f, 400.0f, 470.0f};
-            title::DrawLeft(batch, GameState::MainFont, text::TextMarkLeft, fw::Vector2(290.0f, markY[optionRow]),
-                            fw::Color::Yellow(), 1.5f);
-        }
+        // The marker stays: this page's rows do not blink.
+        const float markY[4] = {290.0f, 350.0f, 400.0f, 470.0f};
+        title::DrawLeft(batch, GameState::MainFont, text::TextMarkLeft, fw::Vector2(290.0f, markY[optionRow]),
+                        fw::Color::Yellow(), 1.5f);
     }
     title::DrawLeft(batch, GameState::CounterFont, text::TextMenuBack, fw::Vector2(900.0f, 600.0f), white);
 }

@@ -69,20 +69,25 @@ void StepMainMenuPanel(fw::Vector2& size, fw::Vector2& centre) {
     centre.Y = StepToward(centre.Y, TitleScreen::MainMenuPanelCentreY, 20.0f);
 }
 
-// The options page's box comes to the same rest from wherever it starts (the main menu's box is
-// not the phone's), tall enough that Back stands inside it.
-constexpr fw::Vector2 OptionsPanelRest{850.0f, 520.0f};
-constexpr float OptionsPanelCentreY = 380.0f;
-void StepOptionsPanel(fw::Vector2& size, fw::Vector2& centre) {
-    size.X = StepToward(size.X, OptionsPanelRest.X, 40.0f);
-    size.Y = StepToward(size.Y, OptionsPanelRest.Y, 30.0f);
-    centre.Y = StepToward(centre.Y, OptionsPanelCentreY, 30.0f);
+// A box that comes to the same rest from wherever it starts (the main menu's box is not the phone's).
+struct PanelRest {
+    fw::Vector2 Size;
+    float CentreY;
+};
+void StepToRest(const PanelRest& rest, fw::Vector2& size, fw::Vector2& centre) {
+    size.X = StepToward(size.X, rest.Size.X, 40.0f);
+    size.Y = StepToward(size.Y, rest.Size.Y, 30.0f);
+    centre.Y = StepToward(centre.Y, rest.CentreY, 30.0f);
 }
+// The options page's box is tall enough that Back stands inside it; the saved-games page's stays
+// inside the picture, its header and Back with it.
+constexpr PanelRest OptionsPanelRest{{850.0f, 520.0f}, 380.0f};
+constexpr PanelRest PreparedPanelRest{{TitleScreen::PreparedRestWidth, TitleScreen::PreparedRestHeight},
+                                      TitleScreen::PreparedRestCentreY};
 
 constexpr PanelMove MoveSlots{1140, 40, 0, 0, 580, 20, 0, 0, 0, 0, 370, 20};
 constexpr PanelMove MoveCharacter{0, 0, 1000, 40, 500, 20, 0, 0, 0, 0, 370, 20};
 constexpr PanelMove MoveControls{1100, 40, 0, 0, 630, 30, 0, 0, 0, 0, 380, 30};
-constexpr PanelMove MovePrepared{840, 40, 0, 0, 800, 30, 0, 0, 0, 0, 220, 30};
 
 std::shared_ptr<fw::Texture2D> LoadTitleTexture(const char* name) {
     return GameState::Content != nullptr ? GameState::Content->LoadTexture(name) : nullptr;
@@ -280,10 +285,10 @@ void TitleScreen::MovePanel() {
             if (controlsViewOpen)
                 StepPanel(MoveControls, panelSize, panelCenter);
             else
-                StepOptionsPanel(panelSize, panelCenter);
+                StepToRest(OptionsPanelRest, panelSize, panelCenter);
             break;
         case PagePrepared:
-            StepPanel(MovePrepared, panelSize, panelCenter);
+            StepToRest(PreparedPanelRest, panelSize, panelCenter);
             break;
         default:
             break;

@@ -55,6 +55,12 @@ public:
     static constexpr float MainMenuPanelWidth = 380.0f;
     static constexpr float MainMenuPanelHeight = 170.0f;
     static constexpr float MainMenuPanelCentreY = 630.0f;
+    // The saved-games page's box at rest: within the picture, a margin from its top and bottom.
+    static constexpr float PreparedRestWidth = 850.0f;
+    static constexpr float PreparedRestHeight = 660.0f;
+    static constexpr float PreparedRestCentreY = 360.0f;
+    // Where the saved-games page's first row stands at rest: below its header.
+    static constexpr int PreparedScrollRest = 130;
 
     static std::shared_ptr<TitleScreen> Instance(ScreenHost* game);
 
@@ -157,7 +163,7 @@ public:
     std::vector<std::string> preparedFiles;
     // What each row shows, in row order: the save's name in words, its place and its story.
     std::vector<std::string> preparedLabels;
-    int preparedScroll = 90;
+    int preparedScroll = PreparedScrollRest;
     int preparedPick = -1;
     float preparedDragDelta = 0.0f;
     std::string preparedProblem;  // why the last start from the page failed; empty when none did

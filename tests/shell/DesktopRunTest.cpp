@@ -59,14 +59,32 @@ protected:
 };
 
 // Started with no display and without --headless, the game says what is wrong and how to run
-// without a window, and ends with an error instead of running unseen.
+// without a window, and ends with an error instead of running unseen: that no display is named, or
+// that the one DISPLAY names could not be opened.
 TEST_F(DesktopRunTest, WithoutADisplayTheGameSaysSoAndEnds) {
-    const int code = Run("--documents " + Docs() + " --frames 600",
-                         "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy");
-    const std::string out = ReadText(dir / "out.txt");
-    EXPECT_NE(code, 0) << out;
-    EXPECT_NE(out.find("no display found"), std::string::npos) << out;
-    EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+    // A display number no server here answers to: no socket of it in the X server's folder.
+    int unused = 4000;
+    while (fs::exists("/tmp/.X11-unix/X" + std::to_string(unused)) ||
+           fs::exists("/tmp/.X" + std::to_string(unused) + "-lock"))
+        ++unused;
+    const std::string display = ":" + std::to_string(unused);
+    const struct {
+        std::string Environment, Cause, WrongCause;
+    } cases[] = {
+        {"-u DISPLAY -u WAYLAND_DISPLAY", "no display found (DISPLAY and WAYLAND_DISPLAY name none)",
+         "could not be opened"},
+        {"-u WAYLAND_DISPLAY DISPLAY=" + display, "the display could not be opened (DISPLAY=" + display + ")",
+         "name none"},
+    };
+    for (const auto& c : cases) {
+        const int code = Run("--documents " + Docs() + " --frames 600",
+                             "env -u SDL_VIDEODRIVER " + c.Environment + " SDL_AUDIODRIVER=dummy");
+        const std::string out = ReadText(dir / "out.txt");
+        EXPECT_NE(code, 0) << out;
+        EXPECT_NE(out.find(c.Cause), std::string::npos) << out;
+        EXPECT_EQ(out.find(c.WrongCause), std::string::npos) << out;
+        EXPECT_NE(out.find("--headless"), std::string::npos) << out;
+    }
 }
 
 // Without --documents the files go where the desktop keeps them: the saves and achievements under

@@ -209,8 +209,24 @@ TEST_F(MapViewTest, TheInputServiceGivesTheMapItsKeys) {
     EXPECT_EQ(read({fw::Keys::Up}).PanY, -1);
     EXPECT_EQ(read({fw::Keys::OemPlus}).Zoom, 1);
     EXPECT_EQ(read({fw::Keys::PageDown}).Zoom, -1);
-    InputState::LeftKey = fw::Keys::J;
-    EXPECT_EQ(read({fw::Keys::J}).PanX, -1) << "the bound key, not the arrow";
+    // With the directions on W/A/S/D the letters pan, and the arrows still do, as in the menus.
+    InputState::UpKey = fw::Keys::W;
+    InputState::LeftKey = fw::Keys::A;
+    InputState::DownKey = fw::Keys::S;
+    InputState::RightKey = fw::Keys::D;
+    const struct {
+        fw::Keys Key;
+        int PanX, PanY;
+    } rebound[] = {{fw::Keys::W, 0, -1},  {fw::Keys::A, -1, 0},    {fw::Keys::S, 0, 1},    {fw::Keys::D, 1, 0},
+                   {fw::Keys::Up, 0, -1}, {fw::Keys::Left, -1, 0}, {fw::Keys::Down, 0, 1}, {fw::Keys::Right, 1, 0}};
+    for (const auto& r : rebound) {
+        const MapKeys keys = read({r.Key});
+        EXPECT_EQ(keys.PanX, r.PanX) << fw::KeyName(r.Key);
+        EXPECT_EQ(keys.PanY, r.PanY) << fw::KeyName(r.Key);
+    }
+    // An arrow bound to another direction pans that way alone.
+    InputState::LeftKey = fw::Keys::Right;
+    EXPECT_EQ(read({fw::Keys::Right}).PanX, -1);
     // Escape reaches the map through its update too.
     read({fw::Keys::Escape});
     view_.Update(fw::GameTime());

@@ -378,8 +378,9 @@ TEST_F(PauseMenuTest, SoundPageShowsOneValuePerRowTheKeysRowBetweenArrows) {
     MainGame::MusicVolume = 80.0f;
     MainGame::SoundVolume = 30.0f;
     Frame({}, Item(4));
-    const std::string music = std::string("80") + text::TextVolumeSuffix;
-    const std::string effects = std::string("30") + text::TextVolumeSuffix;
+    // The volumes read as the options page writes them.
+    const std::string music = "80%";
+    const std::string effects = "30%";
     for (int row : {0, 1}) {
         menu->HighlightRow = row;
         const auto all = Draw();
@@ -437,6 +438,10 @@ TEST_F(PauseMenuTest, AchievementsViewListsEveryAchievementByItsTexts) {
     MainGame::AchievementsInstance->Unlocked[static_cast<size_t>(earned - 1)] = true;
     MainGame::Gamer->AwardAchievement(Achievements::IdOf(earned));
     MainGame::Gamer->ShowAchievements();
+    // The view is headed as the item that opened it, as every page is, not as the list under it.
+    const auto headed = Draw();
+    EXPECT_EQ(WithText(headed, menu->Labels[PauseMenu::ItemGameCenter]).size(), 1u);
+    EXPECT_TRUE(WithText(headed, text::TextPauseTitle).empty());
     std::set<std::string> seen;
     for (int step = 0; step <= Achievements::Count; ++step) {
         const auto texts = Texts(Draw());

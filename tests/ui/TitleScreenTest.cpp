@@ -19,6 +19,7 @@
 #include "names/LevelNames.h"
 #include "names/StoryBeat.h"
 #include "names/TextNames.h"
+#include "progress/Achievements.h"
 #include "progress/SlotData.h"
 #include "progress/SlotSummary.h"
 #include "progress/StorySteps.h"
@@ -87,7 +88,7 @@ protected:
         title->fadeLevel = 0;
         title->fadingOut = false;
         const fw::Vector2 sizes[9] = {{290, 160}, {290, 160}, {290, 160}, {1170, 580}, {970, 580},
-                                      {850, 520}, {850, 820}, {0, 0},     {-50, 0}};
+                                      {850, 520}, {850, 660}, {0, 0},     {-50, 0}};
         title->panelSize = sizes[page];
         title->panelCenter = fw::Vector2(640.0f, page == 2 ? 620.0f : 360.0f);
     }
@@ -215,6 +216,45 @@ TEST_F(TitleScreenTest, MainMenuLabelFollowsTheSlotsAndTheHighlightBlinks) {
     all = Draw();
     EXPECT_EQ(WithText(all, text::TextMenuContinue).size(), 1u);
     EXPECT_TRUE(WithText(all, std::string(text::TextMarkLeft) + text::TextMenuContinue + text::TextMarkRight).empty());
+}
+
+// The achievements view takes the menu's place: no item of the menu under it shows past its edge,
+// the blinking highlight of its item least of all.
+TEST_F(TitleScreenTest, TheAchievementsViewHidesTheMenuUnderIt) {
+    const auto file = dir_ / "gamer.txt";
+    MainGame::Gamer = std::make_shared<fw::SignedInGamer>(file.string());
+    MainGame::AchievementsInstance = std::make_shared<Achievements>();
+    OnPage(TitleScreen::PageMainMenu);
+    title->mainMenuIndex = 2;
+    Frame(Key(fw::Keys::Enter));
+    ASSERT_TRUE(MainGame::Gamer->AchievementsViewVisible());
+    for (const float blink : {0.0f, 100.0f, 650.0f}) {
+        title->cursorBlinkTimer = blink;  // the highlight's time to show
+        const auto all = Draw();
+        EXPECT_TRUE(WithText(all, title::Marked(text::TextMenuGameCenter)).empty()) << blink;
+        EXPECT_TRUE(WithText(all, text::TextMenuOptions).empty()) << blink;
+        EXPECT_EQ(WithText(all, text::TextMenuGameCenter).size(), 1u) << "the view's heading alone";
+    }
+    Frame(Key(fw::Keys::Escape));
+    EXPECT_FALSE(MainGame::Gamer->AchievementsViewVisible());
+    title->cursorBlinkTimer = 100.0f;
+    EXPECT_EQ(WithText(Draw(), title::Marked(text::TextMenuGameCenter)).size(), 1u) << "the menu is back";
+    MainGame::Gamer.reset();
+}
+
+// The options page marks the row its keys act on all the time (its rows do not blink), and writes
+// the volumes as the pause menu's sound page does.
+TEST_F(TitleScreenTest, TheOptionsMarkerStaysAndTheVolumesReadAsThePauseMenus) {
+    MainGame::MusicVolume = 80.0f;
+    MainGame::SoundVolume = 30.0f;
+    OnPage(TitleScreen::PageOptions);
+    for (const float blink : {0.0f, 500.0f, 699.0f, 700.0f, 850.0f, 999.0f}) {
+        title->cursorBlinkTimer = blink;
+        const auto all = Draw();
+        EXPECT_EQ(WithText(all, text::TextMarkLeft).size(), 1u) << blink;
+        for (const char* value : {"80%", "30%", "< 80% >", "< 30% >"})
+            EXPECT_EQ(WithText(all, value).size(), 1u) << value;
+    }
 }
 
 // The menu's box fits its items, the widest between its highlight marks, whatever page the box
@@ -1001,11 +1041,11 @@ TEST_F(PreparedSavesTest, PageNavigationByTouchKeysAndController) {
     Prepared("b_boss.sav", 5);
     title->ListLevelFiles();
     OnPage(TitleScreen::PagePrepared);
-    Frame(TapAt(600, 140));  // row 1 at 90 + 45
+    Frame(TapAt(600, 180));  // row 1 at 130 + 45
     EXPECT_EQ(title->preparedPick, 1);
     Frame(Key(fw::Keys::Up));
     EXPECT_EQ(title->preparedPick, 0);
-    Frame(TapAt(1000, 10));
+    Frame(TapAt(1000, 50));
     EXPECT_EQ(title->page, TitleScreen::PageMainMenu);
     EXPECT_EQ(title->preparedPick, -1);
     OnPage(TitleScreen::PagePrepared);
@@ -1013,8 +1053,8 @@ TEST_F(PreparedSavesTest, PageNavigationByTouchKeysAndController) {
     Frame(PadB());
     EXPECT_EQ(title->page, TitleScreen::PageMainMenu);
     OnPage(TitleScreen::PagePrepared);
-    Frame(TapAt(600, 100));
-    Frame(TapAt(600, 134));  // the second tap on the picked row starts it
+    Frame(TapAt(600, 140));
+    Frame(TapAt(600, 174));  // the second tap on the picked row starts it
     EXPECT_EQ(MainGame::CurrentSlot, 3);
     EXPECT_EQ(player->Lives, 7);  // the file's six and the one a start grants
     EXPECT_TRUE(fw::Storage::Exists(SaveFolder::SlotPath(3)));
@@ -1112,50 +1152,72 @@ TEST_F(PreparedSavesTest, ThePageOpensOnTheFirstRowAndTellsEachSavesPlaceAndStor
     EXPECT_EQ(player->Lives, 7);  // the first file's six and the one a start grants
 }
 
-// Escape on the main menu opens the saved-games page: once its panel has arrived, the header bar,
-// the heading, Back and the rows all lie inside it.
+// Escape on the main menu opens the saved-games page: once its panel has arrived it lies within the
+// picture, and the header bar, the heading, Back, the footer and every row drawn lie inside it, also
+// with a list longer than the box and the last row picked by the keys.
 TEST_F(PreparedSavesTest, EscapeOpensThePageWithItsHeaderAndRowsInsideThePanel) {
-    Prepared("a_start.sav", 6);
+    for (int i = 0; i < 20; ++i) Prepared("save_" + std::string(1, static_cast<char>('a' + i)) + ".sav", 6);
+    SaveSlot(3);  // the footer says where slot 3's game goes
+    MainGame::LoadProgress();
     OnPage(TitleScreen::PageMainMenu);
-    title->ListLevelFiles();
     Frame(Key(fw::Keys::Escape));
     ASSERT_EQ(title->page, TitleScreen::PagePrepared);
     for (int i = 0; i < 60; ++i) Frame();
-    const std::vector<fw::DrawRecord> all = Draw();
     const fw::Rectangle panel(static_cast<int>(title->panelCenter.X - title->panelSize.X / 2.0f),
                               static_cast<int>(title->panelCenter.Y - title->panelSize.Y / 2.0f),
                               static_cast<int>(title->panelSize.X), static_cast<int>(title->panelSize.Y));
+    EXPECT_GE(panel.X, 0);
+    EXPECT_GE(panel.Y, 0) << "the box's top is inside the picture";
+    EXPECT_LE(panel.X + panel.Width, 1280);
+    EXPECT_LE(panel.Y + panel.Height, 720) << "the box's foot is inside the picture";
     const auto inside = [&](float left, float top, float right, float bottom) {
         return left >= static_cast<float>(panel.X) && right <= static_cast<float>(panel.X + panel.Width) &&
                top >= static_cast<float>(panel.Y) && bottom <= static_cast<float>(panel.Y + panel.Height);
     };
-    int bars = 0;
-    for (const fw::DrawRecord& r : WithTexture(all, "blank")) {
-        if (!r.Destination || r.Destination->Y != -20) continue;
-        ++bars;
-        const fw::Rectangle d = *r.Destination;
-        EXPECT_GE(d.X, panel.X) << "the header bar";
-        EXPECT_LE(d.X + d.Width, panel.X + panel.Width) << "the header bar";
-    }
-    EXPECT_EQ(bars, 1);
-    // The page opens with its first row chosen: it shows between the marks.
-    const std::pair<std::string, std::shared_ptr<fw::SpriteFont>> texts[] = {
-        {text::TextPreparedTitle, MainGame::MainFont},
-        {text::TextMenuBack, MainGame::CounterFont},
-        {title::Marked("A start: Start, 50%"), MainGame::MainFont}};
-    for (const auto& [label, font] : texts) {
-        const std::vector<fw::DrawRecord> drawn = WithText(all, label);
-        ASSERT_EQ(drawn.size(), 1u) << label;
-        const fw::DrawRecord& r = drawn.front();
+    const auto textInside = [&](const fw::DrawRecord& r, const std::string& label) {
+        const std::shared_ptr<fw::SpriteFont>& font =
+            r.Texture == MainGame::CounterFont->Name() ? MainGame::CounterFont : MainGame::MainFont;
         const fw::Vector2 size = font->MeasureString(label);
         const float left = r.Position.X - r.Origin.X * r.Scale.X;
         const float top = r.Position.Y - r.Origin.Y * r.Scale.Y;
-        EXPECT_TRUE(inside(left, top, left + size.X * r.Scale.X, top + size.Y * r.Scale.Y))
-            << label << " at " << left << "," << top << " size " << size.X * r.Scale.X << "x" << size.Y * r.Scale.Y
-            << " panel " << panel.X << "," << panel.Y << " " << panel.Width << "x" << panel.Height;
+        return ::testing::AssertionResult(inside(left, top, left + size.X * r.Scale.X, top + size.Y * r.Scale.Y))
+               << label << " at " << left << "," << top << " size " << size.X * r.Scale.X << "x" << size.Y * r.Scale.Y
+               << " panel " << panel.X << "," << panel.Y << " " << panel.Width << "x" << panel.Height;
+    };
+    for (const bool lastPicked : {false, true}) {
+        if (lastPicked) {
+            for (int press = 0; press < 20; ++press) Frame(Key(fw::Keys::Down));
+            EXPECT_EQ(title->preparedPick, 19);
+        }
+        const std::vector<fw::DrawRecord> all = Draw();
+        int bars = 0;
+        for (const fw::DrawRecord& r : WithTexture(all, "blank")) {
+            if (!r.Destination) continue;  // the box itself
+            ++bars;
+            const fw::Rectangle d = *r.Destination;
+            EXPECT_TRUE(inside(static_cast<float>(d.X), static_cast<float>(d.Y), static_cast<float>(d.X + d.Width),
+                               static_cast<float>(d.Y + d.Height)))
+                << "a bar at " << d.X << "," << d.Y << " " << d.Width << "x" << d.Height;
+        }
+        EXPECT_EQ(bars, 2) << "the header and the footer";
+        int rows = 0;
+        for (const fw::DrawRecord& r : all) {
+            if (r.Text.empty()) continue;
+            const auto& labels = title->preparedLabels;
+            rows += std::find(labels.begin(), labels.end(), r.Text) != labels.end() ? 1 : 0;
+            EXPECT_TRUE(textInside(r, r.Text));
+        }
+        EXPECT_GT(rows, 5);
+        EXPECT_LT(rows, 20) << "a list longer than the box shows a part of it";
+        // The picked row is drawn, between the marks, above the footer.
+        const std::string picked = title::Marked(title->preparedLabels[static_cast<size_t>(title->preparedPick)]);
+        ASSERT_EQ(WithText(all, picked).size(), 1u) << picked;
+        const std::string note = std::string(text::TextPreparedKeepsSlot3) + "slot3.sav.replaced";
+        ASSERT_EQ(WithText(all, note).size(), 1u);
+        EXPECT_LT(WithText(all, picked).front().Position.Y + 40.0f, WithText(all, note).front().Position.Y);
     }
     // Back is where it is drawn: a tap on it goes back to the menu.
-    const fw::DrawRecord back = WithText(all, text::TextMenuBack).front();
+    const fw::DrawRecord back = WithText(Draw(), text::TextMenuBack).front();
     Frame(TapAt(back.Position.X + 10.0f, back.Position.Y + 10.0f));
     EXPECT_EQ(title->page, TitleScreen::PageMainMenu);
 }
@@ -1226,7 +1288,18 @@ TEST_F(TitleScreenTest, ThePanelStepsToEachPagesRest) {
          9},
         {"controls from the options", TitleScreen::PageOptions, true, {850, 520}, 380, {1130, 640}, 380, 7, 4, 0},
         {"options from the controls", TitleScreen::PageOptions, false, {1130, 640}, 380, {850, 520}, 380, 7, 4, 0},
-        {"prepared from the main menu", TitleScreen::PagePrepared, false, {290, 160}, 620, {850, 820}, 200, 14, 22, 14},
+        // Within the picture, its header and Back with it.
+        {"prepared from the main menu", TitleScreen::PagePrepared, false, {290, 160}, 620, {850, 660}, 360, 14, 17, 9},
+        {"prepared from the menu's own box",
+         TitleScreen::PagePrepared,
+         false,
+         {TitleScreen::MainMenuPanelWidth, TitleScreen::MainMenuPanelHeight},
+         TitleScreen::MainMenuPanelCentreY,
+         {850, 660},
+         360,
+         12,
+         17,
+         9},
         {"prologue from the character page",
          TitleScreen::PagePrologue,
          false,
