@@ -253,5 +253,48 @@ TEST_F(StoryTakeTest, EveryRowIsTakenInItsRoomFromEachValueOfItsStretch) {
     EXPECT_EQ(Refused(), 0);
 }
 
+// And from no value just outside its stretch, where no other row declares the same step: a row whose
+// room is already open a value before its `from` must not be taken a value early (the hermit's line
+// would take a new game from 0 to 2).
+TEST_F(StoryTakeTest, NoRowIsTakenFromAValueJustOutsideItsStretch) {
+    const auto declaredElsewhere = [](const story::Step& s, int from) {
+        for (const story::Step& r : story::Steps())
+            if (r.To == s.To && r.Kind == s.Kind && r.Id == s.Id && std::string_view(r.Room) == s.Room &&
+                from >= r.From && from <= r.Through)
+                return true;
+        return false;
+    };
+    int tried = 0;
+    for (const story::Step& s : story::Steps()) {
+        if (s.Room == std::string(story::AnyRoom)) continue;
+        for (int from : {s.From - 1, s.Through + 1}) {
+            if (from < B::NewGame || from > B::StoryEnded || from == s.To || declaredElsewhere(s, from)) continue;
+            if (!story::OpenAt(s.Room, from)) continue;  // the room's own stretch keeps it out already
+            story::SetStoryProgressForTests(record_, from);
+            level_.Name = std::string(s.Room) + levelname::LevelFileSuffix;
+            EXPECT_FALSE(story::Take(record_, level_, s.To, {s.Kind, s.Id}))
+                << s.Room << ": " << s.What << " from " << from;
+            EXPECT_EQ(record_.StoryProgress, from);
+            ++tried;
+        }
+    }
+    EXPECT_EQ(Refused(), tried);
+    EXPECT_GT(tried, 0);
+}
+
+// A level no row of the rooms table names (one of the player's own) takes every step its scripts make,
+// and logs it; the shipped rooms keep the table's rule.
+TEST_F(StoryTakeTest, ALevelNoRowNamesTakesEveryStep) {
+    level_.Name = "my_own_hall.tmx";
+    EXPECT_TRUE(story::Take(record_, level_, B::SentToTheHermit, story::ByScript(197)));
+    EXPECT_EQ(record_.StoryProgress, B::SentToTheHermit);
+    EXPECT_TRUE(story::Take(record_, level_, B::NewGame + 1, story::InFrame));
+    EXPECT_EQ(record_.StoryProgress, B::NewGame + 1);
+    EXPECT_EQ(log_.Count(log::LogStoryValue), 2);
+    level_.Name = "start.tmx";
+    EXPECT_FALSE(story::Take(record_, level_, B::StoryEnded, story::InFrame));
+    EXPECT_EQ(Refused(), 1);
+}
+
 }  // namespace
 }  // namespace game

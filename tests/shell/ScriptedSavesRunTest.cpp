@@ -15,6 +15,8 @@
 #include "names/StoryBeat.h"
 #include "names/TextNames.h"
 #include "shell/HeldSaveWriter.h"
+#include "shell/SaveFolder.h"
+#include "shell/SaveWriter.h"
 #include "ui/Hud.h"
 
 namespace game {
@@ -108,6 +110,24 @@ TEST_F(ScriptedSavesRunTest, AFailedSaveIsToldAtTheSameFrameHoweverSlowTheDisk) 
     const int slow = framesUntilTold(true);
     EXPECT_EQ(quick, slow);
     EXPECT_LT(quick, kToldFrameLimit) << "the failed save is never told";
+}
+
+// The frame that settles the saves waits for the write: held past the frames before it and let go a
+// moment into that frame, the slot is on the disk, whole, once the frame is over.
+TEST_F(ScriptedSavesRunTest, TheSettleFrameWaitsForTheWrite) {
+    ASSERT_TRUE(Playing());
+    SaveWriter::Finish();
+    std::filesystem::remove(SaveFolder::SlotPath(1));
+    test::HeldSaveWriter held((dir / "docs").string());
+    EXPECT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Queued);
+    // The first frame after the hand-over counts it; the settle point comes SaveNewsFrames later.
+    for (int frame = 0; frame < MainGame::SaveNewsFrames; ++frame) game.Step();
+    EXPECT_FALSE(std::filesystem::exists(SaveFolder::SlotPath(1))) << "the held write landed early";
+    std::thread releaser = held.ReleaseSoon();
+    game.Step();  // the settle frame
+    const bool landed = std::filesystem::exists(SaveFolder::SlotPath(1));
+    releaser.join();
+    EXPECT_TRUE(landed) << "the settle frame did not wait for the write";
 }
 
 }  // namespace
