@@ -107,6 +107,8 @@ inline constexpr const char* TextPreparedNoLevel = "This saved game's place is n
 inline constexpr const char* TextPreparedNotWritten = "Slot 3 cannot be written: nothing was started";
 // A lost life or a continue whose place the story keeps shut (or a screen's, no place to play) starts again in the camp
 inline constexpr const char* TextRespawnInCamp = "That place is shut for now: back at Ember Camp";
+// The slot page's card of such a slot
+inline constexpr const char* TextSlotContinuesInCamp = "Continues at Ember Camp";
 // A save that failed during play
 inline constexpr const char* TextNotSaved = "The game could not be saved!";
 inline constexpr const char* TextSettingsNotSaved = "The settings could not be saved!";

@@ -22,6 +22,8 @@ struct SlotSummary {
     // The slot's damaged file could not be moved aside: it stays where it is, no save writes over it
     // and the slot page says so whenever the slot is picked.
     bool LeftInPlace = false;
+    // Its place is one the story keeps shut at its value (or a screen's): Continue starts in the camp.
+    bool ContinuesInCamp = false;
     // When its file was last written, in seconds of the file system's clock (0 when unknown): the
     // title's Continue picks the slot saved last.
     long long WrittenAt = 0;

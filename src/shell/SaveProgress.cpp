@@ -390,6 +390,10 @@ void ShellSaves::LoadProgress() {
                 summary.Exists = true;
                 for (size_t i = 0; i < texts.size(); ++i) summary.*SlotSummaryTexts[i] = texts[i];
                 summary.WrittenAt = SaveFolder::WrittenAt(path);
+                const SlotReadResult full = SlotFile::Read(bytes, passphrase);
+                summary.ContinuesInCamp =
+                    full.Complete && story::RespawnLevel(full.Data.CheckpointLevel, full.Data.StoryProgress) !=
+                                         full.Data.CheckpointLevel;
             } else {
                 // Shown as empty, the slot would be written over by the next new game there: the
                 // file goes aside now (or stays, never written over) and the slot page says which.

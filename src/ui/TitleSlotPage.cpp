@@ -40,6 +40,7 @@ constexpr int HiddenSequenceLives = 30;
 constexpr float CardInnerHalfWidth = 155.0f;  // the black inside of a slot card, from its centre
 constexpr float CardTextMargin = 6.0f;        // the least gap between a card's text and its frame
 constexpr float SummaryValueScale = 0.6f;
+constexpr float CampLineY = 20.0f;  // below the summary's rows: where a slot shut by the story continues
 
 fw::Rectangle CardArea(int slot) { return fw::Rectangle(121 + 364 * (slot - 1), 235, 318, 258); }
 fw::Vector2 SlotCentre(int index) { return fw::Vector2(276.0f + 364.0f * static_cast<float>(index), 370.0f); }
@@ -294,6 +295,9 @@ void TitleScreen::DrawSlotSummary(fw::SpriteBatch& batch, int i, fw::Vector2 c) 
         const float scale = wide > room ? SummaryValueScale * room / wide : SummaryValueScale;
         title::DrawLeft(batch, font, *rows[r].second, c + fw::Vector2(valueX, dy + 2.0f), fw::Color::Yellow(), scale);
     }
+    if (s.ContinuesInCamp)
+        title::DrawLeft(batch, font, text::TextSlotContinuesInCamp, c + fw::Vector2(-145.0f, CampLineY),
+                        fw::Color::Yellow(), SummaryValueScale);
     title::DrawLeft(batch, font, text::TextSlotHealth, c + fw::Vector2(-145.0f, 50.0f), fw::Color(60, 255, 60), 0.75f);
     title::DrawLeft(batch, font, text::TextSlotEnergy, c + fw::Vector2(-145.0f, 70.0f), fw::Color(60, 188, 252), 0.75f);
     title::DrawLeft(batch, font, text::TextSlotThrowables, c + fw::Vector2(-145.0f, 90.0f), fw::Color(128, 128, 128),

@@ -378,7 +378,7 @@ TEST_F(DialogueBoxTest, ActionsOutsideTheTableDoNothing) {
 }
 
 // Each line action that moves the story takes its step in the room and from the value its row declares;
-// the same action anywhere else is refused, and the story stays.
+// the same action in any other room of the world is refused, and the story stays.
 TEST_F(DialogueBoxTest, StoryActionsTakeTheirStepsWhereTheirRowsSay) {
     int rows = 0;
     for (const story::Step& s : story::Steps()) {
@@ -388,7 +388,8 @@ TEST_F(DialogueBoxTest, StoryActionsTakeTheirStepsWhereTheirRowsSay) {
         story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, s.From);
         Box().PerformAction(s.Id);
         EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, s.To) << "action " << s.Id << " in " << s.Room;
-        level->Name = "room.tmx";
+        // Another room of the shipped world (the title's, which no step is made in).
+        level->Name = levelname::LevelNameTitle;
         story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, s.From);
         Box().PerformAction(s.Id);
         EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, s.From) << "action " << s.Id << " elsewhere";

@@ -548,6 +548,7 @@ TEST_F(LevelLoadJobTest, TheLoadSleepsUntilTheGameplayFrameIsIdle) {
 TEST_F(LevelLoadJobTest, ARespawnAtTheMarkedCheckpointRestoresItWithAFreshLife) {
     ProgressRecord& progress = *MainGame::ProgressRecordInstance;
     progress.CheckpointMarker = ProgressCheckpointMark;
+    progress.CheckpointLevel = "good.tmx";
     progress.CheckpointPosition = fw::Vector2(640.0f, 512.0f);
     Player& player = *MainGame::PlayerInstance;
     player.Lives = 4;
@@ -562,10 +563,16 @@ TEST_F(LevelLoadJobTest, ARespawnAtTheMarkedCheckpointRestoresItWithAFreshLife) 
     // Another entry, or the developer configuration, keeps the start cell.
     Load("good.tmx", 5);
     EXPECT_EQ(player.Position, fw::Vector2(256.0f, 384.0f));
+    // A respawn into a level other than the checkpoint's (the camp, while the story keeps the checkpoint's
+    // room shut) starts the fresh life where the load placed him: the checkpoint's place is another room's.
+    progress.CheckpointLevel = "elsewhere.tmx";
+    Load("good.tmx", -1);
+    EXPECT_EQ(player.Position, fw::Vector2(256.0f, 384.0f));
+    EXPECT_EQ(player.Lives, 2);
     MainGame::DevelopmentFlag = false;
     Load("good.tmx", -1);
     EXPECT_EQ(player.Position, fw::Vector2(256.0f, 384.0f));
-    EXPECT_EQ(player.Lives, 3);
+    EXPECT_EQ(player.Lives, 2);
 }
 
 // The restored checkpoint is marked reached, silently: the first checkpoint object around the
@@ -592,6 +599,7 @@ TEST_F(LevelLoadJobTest, ARespawnMarksTheFirstCheckpointAroundHimAndTakesTheHeal
     dir_.Write("maps/checkpoints.tmx", file.Text());
     ProgressRecord& progress = *MainGame::ProgressRecordInstance;
     progress.CheckpointMarker = ProgressCheckpointMark;
+    progress.CheckpointLevel = "checkpoints.tmx";
     progress.CheckpointPosition = fw::Vector2(640.0f, 512.0f);
     Load("checkpoints.tmx", -1);
     std::vector<int> reached;
