@@ -26,6 +26,7 @@
 #include "objects/structures/ProximityGate.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryRooms.h"
 #include "progress/StorySteps.h"
 #include "rooms/LevelSetup.h"
 #include "ui/Hud.h"
@@ -246,13 +247,12 @@ TEST_F(LevelSetupTest, TheAmbushHallsStrangersAreHoodedAndNoneIsPip) {
 // Wick's stone sends the player on to the swarm hall, far down past rooms he has not seen: the map's goal
 // is the first room of the way, which opens off the Mossy Steps, a room of the first minutes.
 TEST_F(LevelSetupTest, TheWayToTheSwarmHallIsMarkedFromARoomOfTheFirstMinutes) {
-    for (int story : {StoryBeat::SentToTheSwarmHall, StoryBeat::WickSentYouOn}) {
-        const std::string goal = Progress().ObjectiveLevel(story);
-        EXPECT_EQ(goal, levelname::LevelNameArea3A) << story;
-        const std::shared_ptr<Level> steps = LevelReader::Load(levelname::LevelNameArea1B);
-        ASSERT_NE(steps, nullptr);
-        EXPECT_TRUE(LeadsTo<LevelExitZone>(*steps, goal) || LeadsTo<LevelDoor>(*steps, goal)) << story;
-    }
+    const std::string goal = Progress().ObjectiveLevel(StoryBeat::WickSentYouOn);
+    EXPECT_EQ(goal, levelname::LevelNameArea3A);
+    EXPECT_TRUE(story::OpenAt(levelname::LevelNameArea1B, StoryBeat::NewGame));
+    const std::shared_ptr<Level> steps = LevelReader::Load(levelname::LevelNameArea1B);
+    ASSERT_NE(steps, nullptr);
+    EXPECT_TRUE(LeadsTo<LevelExitZone>(*steps, goal) || LeadsTo<LevelDoor>(*steps, goal));
 }
 
 }  // namespace
