@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "dialogue/CastLooks.h"
 #include "dialogue/DialogueBoxSteps.h"
 #include "dialogue/DialogueDraw.h"
 #include "dialogue/DialogueScripts.h"
@@ -88,7 +89,7 @@ void DialogueBoxAlt::Draw(fw::SpriteBatch& batch) {
 namespace {
 
 constexpr int StoryAfterTurretTalk = StoryBeat::TurretKeeperWarned;
-constexpr int AmbushLook = 17;
+constexpr int AmbushLook = cast::LookHoodedStranger;
 constexpr int AmbushLimit = 5;  // the first replacement turns at most this many
 constexpr int LateSpawner = 3;  // the fourth spawner of the first replacement starts late
 constexpr float LateStartMs = -100.0f;

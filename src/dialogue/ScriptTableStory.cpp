@@ -371,7 +371,8 @@ void SootOnNose(const Context& c) {
     // Only the step it belongs to moves on: earlier the way to the hall is not open yet, later it is done.
     if (Story() != StoryBeat::SentUpTheWatchtower) return;
     SetStory(c, StoryBeat::WickSentYouOn);
-    SayAlt(PlayerPosition(), text::SootOnNoseLine);  // the player's own, as he sets out
+    // Wick's, who brushes the soot off and names the way down; it hangs from him.
+    SayAlt(PositionOf(FindCharacter(cast::LookWick)), text::SootOnNoseLine);
 }
 
 void DeepMineRules(const Context& c) {
@@ -453,7 +454,7 @@ void JammedGate(const Context&) {
 
 void MapHint(const Context& c) { Put(c.At, InputState::PadActive ? text::MapHintPad : text::MapHintKeys); }
 
-// Up to four look-17 characters slow down; the fourth takes its pose. Missing ones leave the origin.
+// Up to four hooded strangers slow down; the fourth takes its pose. Missing ones leave the origin.
 void NotPeople(const Context&) {
     FaceNow(-1);
     fw::Vector2 at[4]{};
@@ -461,7 +462,7 @@ void NotPeople(const Context&) {
     if (const Level* level = GameState::CurrentLevel.get())
         for (size_t i = 0; i < level->Objects.size() && n < 4; ++i) {
             auto* npc = dynamic_cast<TalkingNpc*>(level->Objects[i].get());
-            if (!npc || npc->Look != 17) continue;
+            if (!npc || npc->Look != cast::LookHoodedStranger) continue;
             at[n] = npc->Position;
             npc->AnimFps = 1.0f;
             if (n == 3) {

@@ -148,15 +148,19 @@ inline constexpr const char* BrannToTheGateLine5 = "Old Brann: Its door is in he
 inline constexpr const char* SentryHaltLine1 = "Sentry: Halt! ...Oh, it's you. Go on.";
 inline constexpr const char* BrokenPickLine1 = "Miner: Pick's broken. Third one this week.";
 
-// --- script 77: Tally at the lift ---
-inline constexpr const char* TallyAtLiftStory6Line1 = "Tally: Oh! You found the lift.";
-inline constexpr const char* TallyAtLiftStory6Line2 = "Tally: It hasn't moved since the quake.";
+// --- script 77: Tally in the detour, who knows who to ask about the launch pad ---
+inline constexpr const char* TallyAtLiftStory6Line1 =
+    "Tally: You cleared the warden hall?*\nThen the way over is open.";
+inline constexpr const char* TallyAtLiftStory6Line2 =
+    "Tally: The launch pad is across the chasm,*\nand only Dorran knows the crossing.";
 inline constexpr const char* TallyAtLiftStory6Line3 =
-    "Tally: There's a crank somewhere below.*\nFind it and we can all go down.";
-inline constexpr const char* TallyAtLiftStory6Line4 = "Tally: I'll mark it on your map.";
-inline constexpr const char* TallyAtLiftStory7Line1 = "Tally: Any luck with the crank?";
-inline constexpr const char* TallyAtLiftStory8Line1 = "Tally: You turned it! Listen...";
-inline constexpr const char* TallyAtLiftStory8Line2 = "Tally: ...nothing. Maybe it needs the power back.";
+    "Tally: He keeps to the workshop,*\nback past the hermit's room. Ask him there.";
+inline constexpr const char* TallyAtLiftStory6Line4 = "Tally: I'll mark the workshop on your map.";
+inline constexpr const char* TallyAtLiftStory7Line1 =
+    "Tally: Dorran's in the workshop, off the hermit's room.*\nAsk him about the launch pad.";
+inline constexpr const char* TallyAtLiftStory8Line1 =
+    "Tally: He let you over?*\nThen the launch pad is past the crossing.";
+inline constexpr const char* TallyAtLiftStory8Line2 = "Tally: Old Brann is waiting for you there, by the capsule.";
 inline constexpr const char* TallyAtLiftEarlyLine1 = "Tally: Busy, busy. Come back later.";
 
 // --- script 197: the hermit in the grotto ---

@@ -163,15 +163,16 @@ inline constexpr const char* PipByStoryStory1Line4Before = "Pip: Take me with ";
 inline constexpr const char* PipByStoryStory1Line4After = "! Please?";
 inline constexpr const char* PipByStoryStory1Line5 = "Wick: Absolutely not.";
 inline constexpr const char* PipByStoryStory1Line6 = "Pip: Fine. I'll count the lamps instead.";
-inline constexpr const char* PipByStoryStory1Line7 = "Wick: Good. Count them twice.";
-inline constexpr const char* PipByStoryStory2Line1 = "Pip: Everyone's going to the gate!";
+inline constexpr const char* PipByStoryStory1Line7 =
+    "Wick: Good. Count them twice.*\nAnd you: the hermit wants you, up the hollow's steps.";
+inline constexpr const char* PipByStoryStory2Line1 = "Pip: The hermit sent you on? To Foreman Hask's room?";
 inline constexpr const char* PipByStoryStory2Line2 = "Pip: I'm staying here. Someone has to guard the crates.";
-inline constexpr const char* PipByStoryStory2Line3Before = "Pip: Tell ";
-inline constexpr const char* PipByStoryStory2Line3After = " I said hello!";
-inline constexpr const char* PipByStoryStory6[] = {"Pip: Did you find the lift yet?", "Pip: I found a beetle."};
-inline constexpr const char* PipByStoryStory7[] = {"Pip: The crank is heavy, I bet.",
-                                                   "Pip: I could lift it. Probably."};
-inline constexpr const char* PipByStoryStory8[] = {"Pip: Power! You need power!", "Pip: Or a very big hamster."};
+inline constexpr const char* PipByStoryStory2Line3Before = "Pip: Say hello to the foreman for me, ";
+inline constexpr const char* PipByStoryStory2Line3After = "!";
+inline constexpr const char* PipByStoryStory6[] = {"Pip: Did you clear the warden hall yet?", "Pip: I found a beetle."};
+inline constexpr const char* PipByStoryStory7[] = {"Pip: Dorran never lets me in the workshop.",
+                                                   "Pip: I could fix things. Probably."};
+inline constexpr const char* PipByStoryStory8[] = {"Pip: A capsule! Can I ride it too?", "Pip: ...Wick says no."};
 inline constexpr const char* PipByStoryOther = "Pip: I'm guarding the crates. It's very important.";
 
 // --- 171: a child of the camp, hiding ---
@@ -194,18 +195,18 @@ inline constexpr const char* MotherRueLines[] = {
 
 // --- 220: Foreman Hask by the capsule ---
 inline constexpr const char* HaskByCapsuleLine1Before = "Foreman Hask: ";
-inline constexpr const char* HaskByCapsuleLine1After = ", is that you? Come up, quick!";
+inline constexpr const char* HaskByCapsuleLine1After = ", you made it across! Steady now.";
 inline constexpr const char* HaskByCapsuleLines[] = {
-    "Foreman Hask: This capsule was built to carry ore, not people.",
-    "Foreman Hask: But it'll carry you to the far side of the chasm.",
-    "Foreman Hask: Hold tight when it drops. It drops fast.",
-    "Foreman Hask: The far side's been dark for years.",
-    "Foreman Hask: Whatever's over there, it hasn't seen a lamp in a long time.",
-    "Foreman Hask: Mind the wires.",
+    "Foreman Hask: That capsule was built to carry ore, not people.",
+    "Foreman Hask: Still, it set you down in one piece.",
+    "Foreman Hask: Wick sent word down the wires while you flew.",
+    "Foreman Hask: He wants you back up in his watchtower.",
+    "Foreman Hask: Over the crossing, through the detour,*\nto the hermit's room: his door is up its ladder.",
+    "Foreman Hask: Mind the wires on the way.",
 };
 inline constexpr const char* HaskByCapsuleLine8Before = "Foreman Hask: Good luck, ";
 inline constexpr const char* HaskByCapsuleLine8After = ".";
-inline constexpr const char* HaskByCapsuleLine9 = "Foreman Hask: I'll mark the landing on your map.";
+inline constexpr const char* HaskByCapsuleLine9 = "Foreman Hask: I'll mark the watchtower on your map.";
 
 // --- 222: the twins ---
 inline constexpr const char* TwinsQuarrelLines[] = {
@@ -264,11 +265,12 @@ inline constexpr const char* HermitByStoryOther = "Hermit Oda: Sit, if you like.
 inline constexpr const char* RiderOnMountLine = "Rider: Faster! Faster!";
 
 // --- 1009: Tinker Jo at the workbench ---
-inline constexpr const char* WickWorkbenchStory6 = "Tinker Jo: Everyone, shift over! Make room by the lift!";
+inline constexpr const char* WickWorkbenchStory6 = "Tinker Jo: Everyone, shift over! Make room by the bench!";
 inline constexpr const char* WickWorkbenchOther = "Tinker Jo: Mind the bench, I've just oiled it.";
 
 // ===== Part B of the table =====
-inline constexpr const char* SootOnNoseLine = "Kestrel: Soot on my nose, of course. ...There.";
+inline constexpr const char* SootOnNoseLine =
+    "Wick: Soot on your nose. ...There. Now the swarm hall:*\ndown the Mossy Steps' ladder to the Lower Caverns.";
 inline constexpr const char* DeepMineRulesLines[] = {"Miner: First time in the deep mine?",
                                                      "Miner: Rule one: never lick the glowing rocks."};
 inline constexpr const char* LampNamesLines[] = {"Chandler: Every lamp in this hall has a name.",

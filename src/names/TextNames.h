@@ -136,7 +136,7 @@ inline constexpr const char* TextSeeLog = "See the log for details.";
 // Each names what the player does in the room the map marks at its story values (the progress record's
 // objectives); where the story moves on elsewhere at a value, the text says where he goes on from it.
 inline constexpr const char* TextObjective00 = "Talk to Old Brann by the camp's fire";
-inline constexpr const char* TextObjective01 = "Reach the old terminal in the hollow's cellar";
+inline constexpr const char* TextObjective01 = "Reach the old terminal in the hollow's cellar, then see the hermit";
 inline constexpr const char* TextObjective02 = "Talk to Foreman Hask in the hermit's room";
 inline constexpr const char* TextObjective03 = "Find Marrow in the detour, past the hermit's room";
 inline constexpr const char* TextObjective04 = "Get Wick's gun in the watchtower";
@@ -149,6 +149,7 @@ inline constexpr const char* TextObjective10 = "Ride the capsule";
 inline constexpr const char* TextObjective11 = "Talk to Foreman Hask where the capsule lands";
 inline constexpr const char* TextObjective13 = "Go back up to Wick in the watchtower";
 inline constexpr const char* TextObjective14 = "Go down to the swarm hall";
+inline constexpr const char* TextObjective15 = "Go down the Lower Caverns to the swarm hall";
 inline constexpr const char* TextObjective16 = "Defeat the wyrm in the swarm hall";
 inline constexpr const char* TextObjective19 = "Go down into the gatehouse";
 inline constexpr const char* TextObjective20 = "Find the gatehouse switch";

@@ -44,7 +44,10 @@ constexpr ObjectiveRow Objectives[] = {
     {StoryBeat::InFlight, StoryBeat::LandedAtTheBay, levelname::LevelNameProgressCapRoom, text::TextObjective11},
     {StoryBeat::SentUpTheWatchtower, StoryBeat::SentUpTheWatchtower, levelname::LevelNameWatchtower,
      text::TextObjective13},
-    {StoryBeat::SentToTheSwarmHall, StoryBeat::WickSentYouOn, levelname::LevelNameWaveRoom, text::TextObjective14},
+    {StoryBeat::SentToTheSwarmHall, StoryBeat::SentToTheSwarmHall, levelname::LevelNameWaveRoom, text::TextObjective14},
+    // Sent on by Wick, the swarm hall lies far down past rooms not yet seen: the map marks the way's first
+    // room, under the Mossy Steps, and the text names the hall.
+    {StoryBeat::WickSentYouOn, StoryBeat::WickSentYouOn, levelname::LevelNameArea3A, text::TextObjective15},
     {StoryBeat::AtTheSwarmHall, StoryBeat::SwarmFightEnding, levelname::LevelNameWaveRoom, text::TextObjective16},
     {StoryBeat::SwarmQueenDefeated, StoryBeat::SwarmQueenDefeated, levelname::LevelNameGateRoom, text::TextObjective19},
     {StoryBeat::SentForTheGatehouseSwitch, StoryBeat::SentForTheGatehouseSwitch, levelname::LevelNameGateRoom,

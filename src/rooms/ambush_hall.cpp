@@ -2,6 +2,7 @@
 // gone.
 #include <memory>
 
+#include "dialogue/CastLooks.h"
 #include "dialogue/DialogueScripts.h"
 #include "enemies/shooters/HoppingGunner.h"
 #include "level/Level.h"
@@ -21,7 +22,7 @@ namespace game::rooms::ambush_hall {
 
 // The ambush's characters have this look; past the ambush each turns into a foe when a draw below
 // TurnChanceOutOf comes out above GoneAtMost, else it is gone.
-constexpr int AmbusherLook = 17;
+constexpr int AmbusherLook = cast::LookHoodedStranger;
 constexpr int TurnChanceOutOf = 10;
 constexpr int GoneAtMost = 4;
 // The ambush springs while the player is between these lines (pixels); its talk stands at his x at

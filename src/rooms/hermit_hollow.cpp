@@ -1,6 +1,6 @@
 // The hermit's hollow: the hermit waits by her fire from the elder's errand until the story sends the player
-// on through the detour; her talk marks the way to her room (for a player who has not reached the old
-// terminal yet, it is the step the terminal also takes). At any other story she is not there.
+// on through the detour; her talk marks the way to her room, the story's first step that a save keeps. At
+// any other story she is not there.
 #include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "names/StoryBeat.h"

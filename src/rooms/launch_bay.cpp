@@ -51,7 +51,15 @@ void StartFlight(Level& level, ProgressRecord& p) {
     story::Take(p, level, StoryBeat::InFlight, story::OnArrival);
 }
 
+// A game continued here has landed already: the flight a continue opens with would show the ride again
+// in the very bay it ends in, so he starts on the ground, with the bay's music.
+void StayLanded(const ProgressRecord& p) {
+    const std::shared_ptr<FlightSequence> flight = GameState::FlightSequenceInstance;
+    if (flight && flight->IsActive && p.StoryProgress != StoryBeat::CraftBoarded) flight->IsActive = false;
+}
+
 void Setup(Level& level, ProgressRecord& p, int) {
+    StayLanded(p);
     // The capsule's journey ends here: it only lets the player out, with no prompt.
     level.GiveRoomRules<TransportCapsule::Rules>().ShowsNoPrompt = true;
     // The flight's end starts the first area's song here.

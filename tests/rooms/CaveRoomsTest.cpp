@@ -20,11 +20,13 @@
 #include "objects/features/SimpleNpc.h"
 #include "objects/features/TalkingNpc.h"
 #include "objects/structures/ExtendingBarrier.h"
+#include "objects/structures/LevelDoor.h"
 #include "objects/structures/LevelExitZone.h"
 #include "objects/structures/LeverPanel.h"
 #include "objects/structures/ProximityGate.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryRooms.h"
 #include "progress/StorySteps.h"
 #include "rooms/LevelSetup.h"
 #include "ui/Hud.h"
@@ -186,6 +188,71 @@ TEST_F(RoomScriptTest, BigFoeRoomWakesItsCharacterOnceTheLastFoeFalls) {
     EXPECT_EQ(npc.WaitTimer, 0.0f);
     EXPECT_FALSE(lever.On);
     EXPECT_FALSE(barrier.Extended);
+}
+
+// How far a line may hang from the one who speaks it and still be read as his (world units).
+constexpr float BubbleReach = 256.0f;
+
+template <typename Door>
+bool LeadsTo(const Level& room, const std::string& target) {
+    for (const auto& o : room.Objects)
+        if (auto way = std::dynamic_pointer_cast<Door>(o); way && way->TargetLevel == target) return true;
+    return false;
+}
+
+// By the old terminal Wick scolds Pip: she is a child of the camp, in a look of her own (not the ambush
+// hall's hooded strangers'), and stands by him, so that every line of the talk his coming near starts
+// hangs within reach of where it starts.
+TEST_F(LevelSetupTest, PipIsAChildBesideWickAndTheTerminalsTalkHangsByThem) {
+    EXPECT_NE(cast::LookPip, cast::LookHoodedStranger);
+    MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
+    for (int story : {StoryBeat::SentToTheTerminal, StoryBeat::SentToTheHermit}) {
+        const std::shared_ptr<Level> room = LevelReader::Load(levelname::LevelNameTerminalRoom);
+        ASSERT_NE(room, nullptr);
+        story::SetStoryProgressForTests(Progress(), story);
+        LevelSetup::Run(*room);
+        MainGame::CurrentLevel = room;  // where the talk finds Pip
+        std::shared_ptr<TalkingNpc> wick, pip;
+        for (const auto& o : room->Objects)
+            if (auto n = std::dynamic_pointer_cast<TalkingNpc>(o)) {
+                EXPECT_NE(n->Look, cast::LookHoodedStranger) << "a hooded stranger by the terminal at " << story;
+                if (n->Look == cast::LookWick) wick = n;
+                if (n->Look == cast::LookPip) pip = n;
+            }
+        ASSERT_TRUE(wick && pip) << story;
+        MainGame::DialogueBoxInstance->Lines.clear();
+        DialogueScripts::Run(wick->AutoScriptId, wick->Position);  // as his coming-near talk runs
+        const auto& lines = MainGame::DialogueBoxInstance->Lines;
+        ASSERT_FALSE(lines.empty()) << story;
+        for (const auto& line : lines)
+            EXPECT_LE(fw::Vector2::Distance(line.Anchor, wick->Position), BubbleReach)
+                << line.Text << " hangs far from the talk at " << story;
+        MainGame::DialogueBoxInstance->Lines.clear();
+    }
+}
+
+// The ambush hall's strangers wear the hooded look, and no child of the camp stands among them.
+TEST_F(LevelSetupTest, TheAmbushHallsStrangersAreHoodedAndNoneIsPip) {
+    const std::shared_ptr<Level> hall = LevelReader::Load(levelname::LevelNameAmbushRoom);
+    ASSERT_NE(hall, nullptr);
+    int hooded = 0;
+    for (const auto& o : hall->Objects)
+        if (auto n = std::dynamic_pointer_cast<TalkingNpc>(o)) {
+            EXPECT_NE(n->Look, cast::LookPip);
+            hooded += n->Look == cast::LookHoodedStranger ? 1 : 0;
+        }
+    EXPECT_GT(hooded, 0);
+}
+
+// Wick's stone sends the player on to the swarm hall, far down past rooms he has not seen: the map's goal
+// is the first room of the way, which opens off the Mossy Steps, a room of the first minutes.
+TEST_F(LevelSetupTest, TheWayToTheSwarmHallIsMarkedFromARoomOfTheFirstMinutes) {
+    const std::string goal = Progress().ObjectiveLevel(StoryBeat::WickSentYouOn);
+    EXPECT_EQ(goal, levelname::LevelNameArea3A);
+    EXPECT_TRUE(story::OpenAt(levelname::LevelNameArea1B, StoryBeat::NewGame));
+    const std::shared_ptr<Level> steps = LevelReader::Load(levelname::LevelNameArea1B);
+    ASSERT_NE(steps, nullptr);
+    EXPECT_TRUE(LeadsTo<LevelExitZone>(*steps, goal) || LeadsTo<LevelDoor>(*steps, goal));
 }
 
 }  // namespace

@@ -129,7 +129,8 @@ protected:
 
 // Who stands in each room at the story values that matter: Tally at the lookout early, and in the detour
 // beside Tinker Jo's bench while the story is at the lift (where the map sends the player), nobody there on the morning after the mountain shook (the dawn is watched from the detour,
-// where Old Brann, Tally and Sera wait that morning only), the ember stone only at the story's end; Old
+// where Old Brann, Tally and Sera wait that morning only; the passers-by keep away from the detour while
+// the camp's people gather there), the ember stone only at the story's end; Old
 // Brann by the launch pad's capsule from the day the lift is found dead to its repair, but for the day
 // he waits in the workshop (drawn, only while the story sends the player there); Foreman Hask at the bay
 // on the landing only, drawn both times.
@@ -154,7 +155,7 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
         {levelname::LevelNameLookout, StoryBeat::MountainShook, {}},
         {levelname::LevelNameDetourRoom,
          StoryBeat::MountainShook,
-         {"look 2: 1002", "look 15: 1018", "look 20:", "look 14: 57", "look 11: 171", "look 31: 2003"}},
+         {"look 2: 1002", "look 15: 1018", "look 20:", "look 11: 171"}},
         {levelname::LevelNameDetourRoom,
          StoryBeat::SentBackThroughTheTunnels,
          {"look 2: 1001", "look 14: 57", "look 11: 171", "look 31: 2003"}},
@@ -163,7 +164,7 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
         {levelname::LevelNameLookout, StoryBeat::StoryEnded, {"stone: 701"}},
         {levelname::LevelNameDetourRoom,
          StoryBeat::WardenHallCleared,
-         {"look 12: 1009", "look 15: 77", "look 14: 57", "look 11: 171", "look 31: 2003"}},
+         {"look 12: 1009", "look 15: 77", "look 11: 171"}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::NewGame, {}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::WickGaveHisGift, {}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::WardenHallCleared, {"look 2: 22"}},

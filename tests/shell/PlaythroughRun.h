@@ -1926,6 +1926,16 @@ public:
     // that slot must be the one play left, field by field: only the date, the play time (which runs
     // on) and the digest may differ, and the story where the room sets its fight up again from its
     // opening (`story`, the value the continue must bring back).
+    // No file of the played slot yet: nothing before the story's first kept step is saved (any save
+    // handed to the writer is finished first, so a queued one would show).
+    ::testing::AssertionResult NothingSavedYet() const {
+        MainGame::FinishSaves();
+        std::vector<uint8_t> bytes;
+        if (fw::Storage::ReadAllBytes(SaveFolder::SlotPath(slot), bytes))
+            return ::testing::AssertionFailure() << "slot " << slot << " is saved already, at story "
+                                                 << MainGame::ProgressRecordInstance->StoryProgress;
+        return ::testing::AssertionSuccess();
+    }
     ::testing::AssertionResult ContinueKeepsTheSlot(int story) {
         if (!playedSlot) return ::testing::AssertionSuccess();
         const SlotData played = *playedSlot;

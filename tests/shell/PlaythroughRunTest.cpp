@@ -172,8 +172,8 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
     ASSERT_TRUE(StartTitle(8));
     ASSERT_TRUE(NewGameByKeys(1));
     RunChain<PlaythroughRunTest>({
-        // The terminal reached, the story goes on to the hermit's room; the hermit by her fire, up the
-        // hollow's steps, points there too. Back out in the camp, where the continue finds him.
+        // The terminal reached, the story waits for the hermit: nothing is saved until her talk, by her fire
+        // up the hollow's steps, sends him on to her room. Back out in the camp, where the continue finds him.
         {"a new game: the camp's elder starts the story; down the hollow's cellar to the old terminal, up to "
          "the hermit, who tells where the fire went, and back out to the camp",
          -1,
@@ -181,9 +181,12 @@ TEST_F(PlaythroughRunTest, FromANewGame) {
              if (auto talk = t.TalkToThe<TalkingNpc>(ElderScript); !talk) return talk;
              if (auto in = t.ThroughDoor(HollowRoom); !in) return in;
              if (auto in = t.CrossInto(TerminalRoom); !in) return in;
-             if (auto two = t.StoryIs(StoryBeat::SentToTheHermit); !two) return two;
+             if (auto one = t.StoryIs(StoryBeat::SentToTheTerminal); !one) return one;
              if (auto back = t.CrossInto(HollowRoom); !back) return back;
+             if (auto none = t.NothingSavedYet(); !none) return none;
              if (auto talk = t.CrossToAndTalkToThe<TalkingNpc>(HermitScript); !talk) return talk;
+             if (auto two = t.StoryIs(StoryBeat::SentToTheHermit); !two) return two;
+             if (auto none = t.NothingSavedYet(); !none) return none;
              return t.CrossInto(LevelNameStart);
          },
          StoryBeat::SentToTheHermit},

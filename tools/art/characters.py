@@ -100,15 +100,23 @@ def _pick(table, look, salt):
     return table[int(hash01(look, salt) * len(table))] + (255,)
 
 
+# The camp's children (Little Fen, Pip, Little Rook): a head shorter than the grown-ups, drawn by the
+# same figure with its legs and coat cut short.
+CHILD_LOOKS = (11, 13, 32)
+CHILD_SHORTER = 4  # units of the 16-unit figure
+
+
 def look_cell(c, ox, oy, w, h, look, frame, pose):
     """A townsperson filling a w x h cell, feet on its bottom row; the walk (pose 1) steps by frame,
-    the other poses breathe, and pose 2 (its own) raises an arm."""
+    the other poses breathe, and pose 2 (its own) raises an arm. A child stands shorter."""
     coat, hair, skin = _pick(_COATS, look, 1), _pick(_HAIR, look, 2), _pick(_SKINS, look, 3)
     u = max(1, h // 16)  # pixels per unit of the 16-unit figure
     cx = ox + w // 2
     bob = u if pose != 1 and frame % 2 == 1 else 0
     step = (frame % 4 - 1 if frame % 4 < 3 else 1) * u if pose == 1 else 0
-    top = oy + h - 14 * u + bob
+    top = oy + h - 14 * u + bob + (CHILD_SHORTER * u if look in CHILD_LOOKS else 0)
+    if look in CHILD_LOOKS:
+        return child_figure(c, cx, top, oy + h - u, u, bob, step, pose, frame, (coat, hair, skin))
     c.rect(cx - 3 * u, top, 6 * u, 2 * u, hair)
     c.rect(cx - 2 * u, top + 2 * u, 4 * u, 3 * u, skin)
     c.px(cx - u, top + 3 * u, OUTLINE)
@@ -126,6 +134,22 @@ def look_cell(c, ox, oy, w, h, look, frame, pose):
             c.px(cx + 3 * u, top + 2 * u, (255, 230, 120, 255))
     if int(hash01(look, 4) * 3) == 0 and h >= 20:  # some carry a pack
         c.rect(cx - 4 * u, top + 5 * u, u, 4 * u, shade(coat, 0.8))
+
+
+def child_figure(c, cx, top, foot, u, bob, step, pose, frame, colours):
+    """A child's figure: a big head over a short coat and short legs, feet on `foot`."""
+    coat, hair, skin = colours
+    c.rect(cx - 3 * u, top, 6 * u, 2 * u, hair)
+    c.rect(cx - 2 * u, top + 2 * u, 4 * u, 3 * u, skin)
+    c.px(cx - u, top + 3 * u, OUTLINE)
+    c.px(cx + u, top + 3 * u, OUTLINE)
+    c.rect(cx - 2 * u, top + 5 * u, 4 * u, 3 * u - bob, coat)
+    legs = shade(coat, 0.5)
+    for side, shift in ((-2, step), (1, -step)):
+        c.rect(cx + side * u + shift, top + 8 * u - bob, u, foot - (top + 8 * u - bob), legs)
+        c.rect(cx + side * u + shift - (u if side < 0 else 0), foot, 2 * u, u, OUTLINE)
+    if pose == 2:  # the own pose: one arm up, waving
+        c.rect(cx + 2 * u, top + 2 * u + (u if frame % 2 else 0), u, 3 * u, skin)
 
 
 def look_sheet(look, cell):

@@ -13,7 +13,7 @@ YARD = level("spawn_yard")
 # The way in: a door on the yard's floor, between the hatch and the wall in the middle.
 ATTACH = [Attach(YARD, 19, 15, Door(97, NAME))]
 
-STRANGER_LOOK = cast_look("Pip")  # the hooded figures the ambush turns into foes wear his look
+STRANGER_LOOK = cast_look("HoodedStranger")  # the hooded figures the ambush turns into foes
 AMBUSH_SCRIPT = 679    # Wick's lines; their actions turn the figures
 
 

@@ -120,6 +120,11 @@ HOSTS = {
     "fog_hall": ("beam_hall", 59, 14),
 }
 
+# The passers-by of the detour (the stranger, the drifter) keep away while the story gathers the camp's
+# people there (Marrow, Tinker Jo and Tally until the flight; Old Brann, Tally and Sera at the dawn), so
+# that those who speak for the story stand apart.
+AWAY_FROM_THE_DETOUR_DAYS = [("SentUpTheWatchtower", "BeamGuardianDefeated"), ("SentToTheFirstWarp", "StoryEnded")]
+
 # While the story is at the lift Tally waits beside Tinker Jo's bench, this many map pixels right of him,
 # so that each one's words hang from him.
 TALLY_BESIDE_JO = 24
@@ -139,7 +144,7 @@ TABLE = [
          height=15, checkpoint=BY_THE_DOOR),
     # Wick scolds Pip by the terminal from the day the story sends the player there until it sends him on
     # through the detour (reaching the terminal is the step of story 1), and speaks up as the player comes
-    # near (138); Pip, up on the blocks, is the one he finds to scold.
+    # near (138); Pip, up on the blocks beside him, is the one he finds to scold, and her words hang by his.
     Spec("terminal", None, [talker(L("Wick"), 138, proximity=138, radius=200,
                                    stretches=[("SentToTheTerminal", "SentToTheHermit")]),
                             talker(L("Pip"), stretches=[("SentToTheTerminal", "SentToTheHermit")]),
@@ -169,7 +174,8 @@ TABLE = [
         talker(L("Tally"), 77, stretches=[("WardenHallCleared", "SentToTheLaunchPad")], dx=TALLY_BESIDE_JO) +
         talker(L("Tally"), 1018, stretches=[("MountainShook", "MountainShook")]),
         [Thing("KindShootableNpc")] + talker(L("LookoutSera"), stretches=[("MountainShook", "MountainShook")]),
-        talker(L("Stranger"), 57), talker(L("LittleFen"), 171), CHECKPOINT, talker(L("Drifter"), 2003)]),
+        talker(L("Stranger"), 57, stretches=AWAY_FROM_THE_DETOUR_DAYS), talker(L("LittleFen"), 171), CHECKPOINT,
+        talker(L("Drifter"), 2003, stretches=AWAY_FROM_THE_DETOUR_DAYS)]),
     Spec("old_mine", "capture", [Thing("KindDropEntrance", w=2), FOE]),
     # Old Brann waits by the hermit's door only while the story sends the player to the workshop (22).
     # The twins quarrel side by side: Wren starts it (222), and Lark answers from where she stands. Dorran,

@@ -172,7 +172,7 @@ class StoryOrderTest(StoryCheckTest):
             ("a step at its goal that says AWAY", ('"Wick\'s gift: the charge gun", GOAL)', '"Wick\'s gift: the charge gun", AWAY("why"))'),
              r"^src/progress/StorySteps\.inc:\d+: the step to 5 is taken in the room the map marks"),
             # A step in a room the story keeps shut at its value: no player stands there to take it.
-            ("a step in a room shut then", ('STEP(SentToTheTerminal, SentToTheTerminal, SentToTheHermit, "terminal"',
+            ("a step in a room shut then", ('STEP(SentToTheTerminal, SentToTheTerminal, SentToTheHermit, "hermit_hollow"',
                                             'STEP(SentToTheTerminal, SentToTheTerminal, SentToTheHermit, "archive"'),
              r"^archive\.tmx: its step to 2 .* is taken from story 1, when no route from the camp reaches it$"),
         ]
