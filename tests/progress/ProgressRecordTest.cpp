@@ -25,31 +25,66 @@ TEST(ProgressRecordTest, NewRecordStartsWithTheSpecialWeaponAndTheFirstCheckpoin
 TEST(ProgressRecordTest, ObjectiveTablesCoverEveryProgressValue) {
     ProgressRecord r;
     struct Row {
-        int Progress;
+        int First;
+        int Last;
         const char* Level;
         const char* Text;
     };
-    // Ends of the shared ranges, the entries that repeat another row's text, and those with a text of their
-    // own where one text would name what the player does in two rooms.
+    // Every value's goal, the values that share one written as a stretch: a text moved to a neighbouring
+    // value, or a stretch grown or shrunk by one, shows.
     const Row rows[] = {
-        {0, levelname::LevelNameStart, text::TextObjective00},
-        {4, levelname::LevelNameProgress4Room, text::TextObjective04},
-        {5, levelname::LevelNameBigFoeRoom, text::TextObjective05},
-        {3, levelname::LevelNameDetourRoom, text::TextObjective03},
-        {6, levelname::LevelNameDetourRoom, text::TextObjective06},
-        {12, levelname::LevelNameProgressCapRoom, text::TextObjective11},
-        {21, levelname::LevelNameGateRoom, text::TextObjective19},
-        {24, levelname::LevelNameProgress24Room, text::TextObjective24},
-        {41, levelname::LevelNameGateBossRoom, text::TextObjective41},
-        {48, levelname::LevelNameGateBossRoom, text::TextObjective41},
-        {57, levelname::LevelNameDetourRoom, text::TextObjective30},
-        {69, levelname::LevelNameWarpRoom8, text::TextObjective69},
-        {71, levelname::LevelNameStart, text::TextObjective71},
+        {0, 0, levelname::LevelNameStart, text::TextObjective00},
+        {1, 1, levelname::LevelNameTerminalRoom, text::TextObjective01},
+        {2, 2, levelname::LevelNameHermitRoom, text::TextObjective02},
+        {3, 3, levelname::LevelNameDetourRoom, text::TextObjective03},
+        {4, 4, levelname::LevelNameProgress4Room, text::TextObjective04},
+        {5, 5, levelname::LevelNameBigFoeRoom, text::TextObjective05},
+        {6, 6, levelname::LevelNameDetourRoom, text::TextObjective06},
+        {7, 7, levelname::LevelNameProgressSevenRoom, text::TextObjective07},
+        {8, 8, levelname::LevelNameProgressCapRoom, text::TextObjective08},
+        {9, 9, levelname::LevelNameProgressCapRoom, text::TextObjective09},
+        {10, 10, levelname::LevelNameProgressCapRoom, text::TextObjective10},
+        {11, 12, levelname::LevelNameProgressCapRoom, text::TextObjective11},
+        {13, 13, levelname::LevelNameWatchtower, text::TextObjective13},
+        {14, 14, levelname::LevelNameWaveRoom, text::TextObjective14},
+        {15, 15, levelname::LevelNameArea3A, text::TextObjective15},
+        {16, 18, levelname::LevelNameWaveRoom, text::TextObjective16},
+        {19, 19, levelname::LevelNameGateRoom, text::TextObjective19},
+        {20, 20, levelname::LevelNameGateRoom, text::TextObjective20},
+        {21, 21, levelname::LevelNameGateRoom, text::TextObjective19},
+        {22, 23, levelname::LevelNameGateRoom, text::TextObjective22},
+        {24, 24, levelname::LevelNameProgress24Room, text::TextObjective24},
+        {25, 28, levelname::LevelNameForgeWardenRoom, text::TextObjective25},
+        {29, 29, levelname::LevelNameWarpRoom3, text::TextObjective29},
+        {30, 30, levelname::LevelNameDetourRoom, text::TextObjective30},
+        {31, 35, levelname::LevelNameGateBossBRoom, text::TextObjective31},
+        {36, 36, levelname::LevelNameGateBossBRoom, text::TextObjective36},
+        {37, 38, levelname::LevelNameAscentRoom, text::TextObjective37},
+        {39, 40, levelname::LevelNameDescentRoom, text::TextObjective37},
+        {41, 48, levelname::LevelNameGateBossRoom, text::TextObjective41},
+        {49, 49, levelname::LevelNameProgress49Room, text::TextObjective49},
+        {50, 50, levelname::LevelNameGateBossBRoom, text::TextObjective50},
+        {51, 51, levelname::LevelNameGateBossBRoom, text::TextObjective51},
+        {52, 55, levelname::LevelNameChainedMawRoom, text::TextObjective51},
+        {56, 56, levelname::LevelNameWarpRoom5, text::TextObjective56},
+        {57, 57, levelname::LevelNameDetourRoom, text::TextObjective30},
+        {58, 58, levelname::LevelNameWarpRoom6, text::TextObjective58},
+        {59, 62, levelname::LevelNameDeepWardenRoom, text::TextObjective59},
+        {63, 63, levelname::LevelNameProgress64Room, text::TextObjective63},
+        {64, 64, levelname::LevelNameProgress64Room, text::TextObjective64},
+        {65, 68, levelname::LevelNameCoreBossRoom, text::TextObjective65},
+        {69, 69, levelname::LevelNameWarpRoom8, text::TextObjective69},
+        {70, 70, levelname::LevelNameProgressSevenRoom, text::TextObjective70},
+        {71, 71, levelname::LevelNameStart, text::TextObjective71},
     };
+    int covered = 0;
     for (const Row& row : rows) {
-        EXPECT_EQ(r.ObjectiveLevel(row.Progress), row.Level) << row.Progress;
-        EXPECT_EQ(r.ObjectiveText(row.Progress), row.Text) << row.Progress;
+        for (int v = row.First; v <= row.Last; ++v, ++covered) {
+            EXPECT_EQ(r.ObjectiveLevel(v), row.Level) << v;
+            EXPECT_EQ(r.ObjectiveText(v), row.Text) << v;
+        }
     }
+    EXPECT_EQ(covered, ProgressRecord::StoryProgressCount);
     for (int i = 0; i < ProgressRecord::StoryProgressCount; ++i) {
         EXPECT_FALSE(r.ObjectiveLevels[static_cast<size_t>(i)].empty()) << i;
         EXPECT_FALSE(r.ObjectiveTexts[static_cast<size_t>(i)].empty()) << i;
