@@ -20,6 +20,7 @@
 #include "names/StoryBeat.h"
 #include "names/TextNames.h"
 #include "objects/features/TalkingNpc.h"
+#include "progress/SlotSummary.h"
 #include "ui/Hud.h"
 
 namespace game {
@@ -77,6 +78,7 @@ TEST_F(ShutPlaceContinueRunTest, ASlotWhosePlaceIsShutContinuesInTheCampWithANot
         SCOPED_TRACE(c.Room + " at story " + std::to_string(c.Story));
         ASSERT_TRUE(WriteSlotAt(c.Room, c.Story, {0.0f, 0.0f}));
         ContinueFromTitle(1);
+        EXPECT_TRUE(MainGame::SlotSummaries[0].ContinuesInCamp) << "the slot page does not say where it continues";
         EXPECT_EQ(InTheCampWithTheNotice(), "");
         EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, c.Story);
         // The slot keeps its game: its story and what he holds, now continuing where he plays.
