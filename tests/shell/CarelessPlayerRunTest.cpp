@@ -89,7 +89,8 @@ public:
             });
             const bool right = nearest == foes.end() || (*nearest)->Position.X > ThePlayer().Position.X;
             if (Talking() && !ReadAllLines()) break;
-            WalkHopping(
+            // The plain walk: the fixture's own stops to shoot the foe he means to run into.
+            InProcessRun::WalkHopping(
                 right ? fw::Keys::Right : fw::Keys::Left, [] { return Dying() || Talking(); }, ChargeFrames);
         }
         fw::input::ResetAll();
@@ -199,18 +200,18 @@ TEST_F(CarelessPlayerRunTest, EveryLostLifeAndEveryQuitComesBackToPlay) {
     ASSERT_TRUE(LoseALife([&] { Carelessly(fw::Keys::Down); }, camp));
     // Nothing is saved before the hermit's talk: the title offers a new game again.
     ASSERT_TRUE(QuitAndComeBack(1, camp, B::NewGame));
-    // Story 16, at the swarm queen: a charge at her.
-    ASSERT_TRUE(QuitToTitleByKeys());
-    ASSERT_TRUE(ComeBack(SwarmSlot, SwarmHall, B::AtTheSwarmHall));
-    const int fight = Record().StoryProgress;
-    ASSERT_TRUE(LoseALife([&] { AtTheFoes(); }, SwarmHall));
-    ASSERT_TRUE(QuitAndComeBack(SwarmSlot, SwarmHall, fight));
     // Story 5, in the warden hall with Wick's gun: a charge at its foe.
     ASSERT_TRUE(QuitToTitleByKeys());
     ASSERT_TRUE(ComeBack(WardenSlot, Workshop, B::WickGaveHisGift));
     ASSERT_TRUE(WalkInto(WardenHall));
     ASSERT_TRUE(LoseALife([&] { AtTheFoes(); }, WardenHall));
     ASSERT_TRUE(QuitAndComeBack(WardenSlot, WardenHall, B::WickGaveHisGift));
+    // Story 16, at the swarm queen: a charge at her.
+    ASSERT_TRUE(QuitToTitleByKeys());
+    ASSERT_TRUE(ComeBack(SwarmSlot, SwarmHall, B::AtTheSwarmHall));
+    const int fight = Record().StoryProgress;
+    ASSERT_TRUE(LoseALife([&] { AtTheFoes(); }, SwarmHall));
+    ASSERT_TRUE(QuitAndComeBack(SwarmSlot, SwarmHall, fight));
 }
 
 }  // namespace
