@@ -87,6 +87,29 @@ TEST(StoryRoomsTest, ARoomIsOpenOnlyOverItsStretchAndANameWithoutARowNever) {
     EXPECT_FALSE(story::ShutAt("nowhere.tmx", B::NewGame));
 }
 
+// Wherever his checkpoint is (a room of the table, a screen's level, the new game's), a lost life or a
+// continue at any story value starts again in a room of play the story lets him into at that value.
+TEST(StoryRoomsTest, ALifeStartsAgainInARoomOpenAtEveryValueWhereverItsCheckpoint) {
+    const std::string newGames = ProgressRecord().CheckpointLevel;
+    std::vector<std::string> checkpoints = {newGames};
+    for (const story::RoomRange& r : story::Rooms()) checkpoints.push_back(std::string(r.Room) + ".tmx");
+    for (const std::string& checkpoint : checkpoints) {
+        for (int v = B::NewGame; v <= B::StoryEnded; ++v) {
+            const std::string room = story::RespawnLevel(checkpoint, v);
+            const story::RoomRange* row = story::RoomOf(room);
+            ASSERT_NE(row, nullptr) << checkpoint << " at " << v;
+            EXPECT_FALSE(row->Screen) << checkpoint << " at " << v << " starts in " << room;
+            EXPECT_TRUE(story::OpenAt(room, v)) << checkpoint << " at " << v << " starts in " << room;
+            // Where the checkpoint's room is open, he starts there.
+            if (story::OpenAt(checkpoint, v) && !story::RoomOf(checkpoint)->Screen) {
+                EXPECT_EQ(room, checkpoint);
+            }
+        }
+    }
+    // A level no row names (one of the player's own) is his to start again in.
+    EXPECT_EQ(story::RespawnLevel("my_own_hall.tmx", B::NewGame), "my_own_hall.tmx");
+}
+
 // Every row names a room the story opens at each value it is taken from; only a save's steps are
 // made in any room.
 TEST(StoryStepsTest, EveryStepStandsInARoomOpenAtEachValueItIsTakenFrom) {

@@ -83,11 +83,14 @@ protected:
         return "";
     }
 
-    // A few story values of the room's stretch: its first and last, and those the new game's checkpoint
-    // turns at (the values before its room opens, and the first at which it is).
+    // A few story values of the room's stretch, where where he starts again can differ: its first, its
+    // last where the story shuts it again, and those the new game's checkpoint turns at (the values
+    // before its room opens, and the first at which it is). Every value is held to the rule by the
+    // story tables' own test of where a life starts again.
     static std::vector<int> ValuesOf(const story::RoomRange& room) {
         std::vector<int> out;
-        for (int v : {room.First, room.Last, int(B::NewGame), int(B::SentToTheTerminal), int(B::SentToTheHermit)})
+        const int last = room.Last < B::StoryEnded ? room.Last : room.First;
+        for (int v : {room.First, last, int(B::NewGame), int(B::SentToTheTerminal), int(B::SentToTheHermit)})
             if (v >= room.First && v <= room.Last && std::find(out.begin(), out.end(), v) == out.end())
                 out.push_back(v);
         return out;
