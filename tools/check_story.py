@@ -1112,6 +1112,48 @@ class StoryOrder:
                             "when no route from the camp reaches it" % (st.room + SUFFIX, st.to, st.what, spans(at))))
         return out
 
+    def _passed(self, s, target, seen):
+        """The rooms every route from the camp to `target` at story s passes through (the target with
+        them), walked through the ways open then, a warp only to a destination the seen rooms open."""
+        unlocked = self.opened(s, seen)
+
+        def reached(avoid):
+            found, todo = {CAMP}, [CAMP]
+            while todo:
+                name = todo.pop()
+                if name != CAMP and self.moves_on_arrival(name, s):
+                    continue
+                for t, _ in self.links(name, s, unlocked):
+                    if t != avoid and t not in found:
+                        found.add(t)
+                        todo.append(t)
+            return found
+
+        every = reached(None)
+        if target not in every:
+            return set()
+        return {CAMP, target} | {x for x in every - {CAMP, target} if target not in reached(x)}
+
+    def goal_way_problems(self):
+        """The room the map marks at each story value in play is one the player has seen, or one a way of a
+        seen room leads into, so that the map shows the way to it: seen are the first minutes' rooms (open
+        at a new game, around the camp) and every room a route from the camp to an earlier value's goal or
+        step room must pass."""
+        first = {r.name + SUFFIX for r in self.rooms.values() if not r.screen and not r.second_of and r.first == 0}
+        seen, out = {CAMP} | (first & set(self.maps)), []
+        for s in sorted(self.in_play()):
+            goal = self.objectives.get(s)
+            if goal in self.maps and goal not in seen:
+                unlocked = self.opened(s, seen)
+                if not any(goal == t for name in seen if name in self.maps for t, _ in self.links(name, s, unlocked)):
+                    out.append(("story %d | goal way" % s, "story %d: the map marks %s, which no way of a room seen "
+                                "by then leads into (%s): the map shows no way to it" % (s, goal, self.route(s, goal))))
+            rooms = {st.room + SUFFIX for st in self.steps if st.first <= s <= st.through and
+                     st.room != storytables.ANY_ROOM} | {goal}
+            for room in rooms & set(self.maps):
+                seen |= self._passed(s, room, seen)
+        return out
+
     def cast(self, name, s):
         """The room's characters at story s, with their scripts: the map's, as the room's steps change them,
         of those its set-up leaves in the room."""
@@ -1200,8 +1242,8 @@ class StoryOrder:
 
     def problems(self, exceptions=None):
         known = read_exceptions() if exceptions is None else exceptions
-        found = (self.shut_problems() + self.goal_problems() + self.step_place_problems() + self.script_problems() +
-                 self.place_problems() + self.hub_problems())
+        found = (self.shut_problems() + self.goal_problems() + self.goal_way_problems() + self.step_place_problems() +
+                 self.script_problems() + self.place_problems() + self.hub_problems())
         out = [text for key, text in found if key not in known]
         keys = {key for key, _ in found}
         out += ["%s: listed in story_exceptions.txt but no longer found; take it out" % k

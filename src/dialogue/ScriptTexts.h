@@ -69,8 +69,8 @@ inline constexpr const char* SpeakerMender = "Mender: ";
 inline constexpr const char* SpeakerRunner = "Runner: ";
 inline constexpr const char* SpeakerGuideStone = "Guide Stone: ";
 inline constexpr const char* SpeakerArchivist = "Archivist: ";
-inline constexpr const char* SpeakerWarden = "Warden: ";
-inline constexpr const char* SpeakerTheHollowKing = "The Hollow King: ";
+inline constexpr const char* SpeakerCrusher = "Crusher: ";
+inline constexpr const char* SpeakerForgeWarden = "Forge Warden: ";
 inline constexpr const char* SpeakerDeepHermit = "Deep Hermit: ";
 inline constexpr const char* SpeakerLostMiner = "Lost Miner: ";
 inline constexpr const char* SpeakerHiveQueen = "Hive Queen: ";
@@ -185,9 +185,10 @@ inline constexpr const char* SmokeDetourLine3 = "Marrow: I've marked a way round
 
 // --- script 1010: Wick at the workshop ---
 inline constexpr const char* WickWorkshopEarlyLine1 = "Wick: Not now, I'm counting bolts.";
-inline constexpr const char* WickWorkshopStory4Line1 = "Wick: So the hermit sent you.";
+inline constexpr const char* WickWorkshopStory4Line1 = "Wick: So Marrow sent you up, round the smoke.";
 inline constexpr const char* WickWorkshopStory4Line2 = "Wick: I've something for the dark below.";
-inline constexpr const char* WickWorkshopStory4Line3 = "Wick: Here. Don't lose it.";
+inline constexpr const char* WickWorkshopStory4Line3 =
+    "Wick: Here. Don't lose it. Try it on the warden hall's foe:*\nthrough the workshop, off the hermit's room.";
 inline constexpr const char* WickWorkshopTalk1Line1 = "Wick: Still here?";
 inline constexpr const char* WickWorkshopTalk1Line2 = "Wick: The mine won't explore itself.";
 inline constexpr const char* WickWorkshopTalk1Line3 = "Wick: Go on, shoo.";
@@ -195,7 +196,7 @@ inline constexpr const char* WickWorkshopTalk2Line1 = "Wick: You again.";
 inline constexpr const char* WickWorkshopTalk2Line2 = "Wick: I'm out of things to give you.";
 inline constexpr const char* WickWorkshopTalk2Line3 = "Wick: ...Fine. Have a bolt. No? Suit yourself.";
 inline constexpr const char* WickWorkshopTalk3Line1 = "Wick: Do you know what happens to people";
-inline constexpr const char* WickWorkshopTalk3Line2 = "Wick: who keep bothering the workshop?";
+inline constexpr const char* WickWorkshopTalk3Line2 = "Wick: who keep bothering my watchtower?";
 inline constexpr const char* WickWorkshopTalk3Line3 = "Wick: They get put to work.";
 inline constexpr const char* WickWorkshopTalk3Line4 = "Wick: Off you go, before I find you a broom.";
 inline constexpr const char* WickWorkshopTalk4Line1 = "Wick: ...";

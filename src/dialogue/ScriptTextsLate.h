@@ -15,9 +15,9 @@ inline constexpr const char* BrannAtHatchLines[] = {
     "Marrow: Then somebody has to follow it.",
     "Old Brann: Not all of us. One who can climb back.",
     "Old Brann: The planks are rotten, mind. Step where the nails are.",
-    "Old Brann: I'll keep the lamp here so you can find the way up.",
-    "Old Brann: If the fire's alive, bring back a spark of it.",
-    "Old Brann: Go on, then. Quick, before I change my mind.",
+    "Old Brann: That warm air is the old forge's, past the vent shaft.",
+    "Old Brann: Its warden keeps the fire now. If it's alive, bring back a spark.",
+    "Old Brann: Go on, then, down to the forge. Quick, before I change my mind.",
 };
 
 // --- script 666: the drop into the gate room ---
@@ -230,17 +230,18 @@ inline constexpr const char* WhistlerRhythmLines[] = {"Whistler: Two short, one 
                                                       "Whistler: Or was it one short?"};
 
 // --- 830: a villager on the road (by story) ---
-inline constexpr const char* OnTheRoadStory6 = "Villager: The lift's stuck. Of course it is.";
-inline constexpr const char* OnTheRoadStory8 = "Villager: The crank turned. Now we need power.";
-inline constexpr const char* OnTheRoadStory9 = "Villager: It's moving! Get on!";
+inline constexpr const char* OnTheRoadStory6 = "Villager: The capsule's stuck on this side. Of course it is.";
+inline constexpr const char* OnTheRoadStory8 = "Villager: Dorran let you over? Then the capsule flies today.";
+inline constexpr const char* OnTheRoadStory9 = "Villager: It's moving! Get in!";
 
 // --- 22: Old Brann at the lift (by story) ---
-inline constexpr const char* BrannAtLiftStory8[] = {"Old Brann: Power's back! Hear it hum?",
-                                                    "Old Brann: Step on, I'll send you down.",
-                                                    "Old Brann: And bring the lift back up, mind!"};
-inline constexpr const char* BrannAtLiftStory9 = "Old Brann: Down you go. Again.";
-inline constexpr const char* BrannAtLiftStory6 = "Old Brann: The lift's dead. Needs a crank turning.";
-inline constexpr const char* BrannAtLiftStory7[] = {"Old Brann: Crank's below, they say.", "Old Brann: Mind the rats."};
+inline constexpr const char* BrannAtLiftStory8[] = {"Old Brann: You found the crossing! The capsule's ready.",
+                                                    "Old Brann: Step in, and it'll carry you over the chasm.",
+                                                    "Old Brann: Hask will meet you where it lands."};
+inline constexpr const char* BrannAtLiftStory9 = "Old Brann: In you get. Over you go.";
+inline constexpr const char* BrannAtLiftStory6 = "Old Brann: The capsule's sound. Now we need the crossing.";
+inline constexpr const char* BrannAtLiftStory7[] = {"Old Brann: Dorran keeps the crossing. He's by the twins.",
+                                                    "Old Brann: Ask him, then meet me at the launch pad."};
 
 // --- 209-213: the beacons (a chime at the checkpoint first) ---
 inline constexpr const char* CheckpointBeaconLines[] = {"Beacon: ...signal... the camp is safe...",
@@ -311,17 +312,17 @@ inline constexpr const char* TunnelRumbleLines[] = {
     "Kestrel: ...okay, look back a little.",
     "Kestrel: It's gone. For now.",
 };
-inline constexpr const char* BrannWelcomeBackLines[] = {"Old Brann: Ho there! Back from the depths!",
-                                                        "Old Brann: The camp's been buzzing about you.",
-                                                        "Old Brann: Rest a while. You've earned it."};
+inline constexpr const char* BrannWelcomeBackLines[] = {
+    "Old Brann: Ho there! Back from the depths!", "Old Brann: The camp's been buzzing about you.",
+    "Old Brann: Rest a while, then meet me in the detour.*\nBack up the old mine and out through the holding cells."};
 inline constexpr const char* SecondGateLines[] = {
-    "Old Brann: The second gate is shut tight.",
+    "Old Brann: While you were at the forge, the sentinel gate woke.",
     "Old Brann: Old mechanism. Older than the camp.",
-    "Old Brann: My grandfather said it opens from the inside.",
-    "Old Brann: Which never made much sense to me.",
-    "Old Brann: But you're inside now, aren't you?",
-    "Old Brann: Give it a push.",
-    "Old Brann: There! It moves!",
+    "Old Brann: It stands past the machine room, up from the vent shaft.",
+    "Old Brann: Wick's gone to the turret yard, off the warden hall.",
+    "Old Brann: His old turret's been firing at shadows. Mind it.",
+    "Old Brann: Go on through to the gate.",
+    "Old Brann: I'll mark the machine room on your map.",
 };
 inline constexpr const char* GlowWormLines[] = {"Little Rook: Look, a glow-worm!", "Pip: No, that one's mine."};
 inline constexpr const char* ClosingWallsLines[] = {"Kestrel: The walls are closing in.", "Kestrel: Go, go, go!",
@@ -330,20 +331,20 @@ inline constexpr const char* BrannStayCloseLine = "Old Brann: Stay close.";
 inline constexpr const char* TallyWaitForUsLine = "Tally: Wait for us!";
 inline constexpr const char* MapHintPad = "Guide Stone: Tap the map button to see where you've been.";
 inline constexpr const char* MapHintKeys = "Guide Stone: Press the map key to see where you've been.";
-inline constexpr const char* ShaftNoiseLines[] = {"Miner: What was that noise?", "Miner: Something's in the shaft!"};
+inline constexpr const char* ShaftNoiseLines[] = {"Miner: What was that noise?", "Miner: Something's under the floor!"};
 inline constexpr const char* FindTheSwitchLine = "Miner: Keep it busy, I'll find the switch!";
 inline constexpr const char* VaultWardenLines[] = {
-    "Kestrel: Something's guarding the vault.",
-    "Kestrel: A warden. Big one.",
+    "Kestrel: Something's guarding the gatehouse.",
+    "Kestrel: Up in the ceiling. Big one.",
     "Kestrel: I'll have to get past it.",
     "Kestrel: Here goes.",
-    "Warden: Who disturbs the vault?",
-    "Warden: Leave, small ones.",
-    "Warden: Leave, or be kept.",
+    "Crusher: Who disturbs the gatehouse?",
+    "Crusher: Leave, small ones.",
+    "Crusher: Leave, or be crushed.",
 };
-inline constexpr const char* HollowThroneLines[] = {"Kestrel: There's the throne.", "Kestrel: And something on it.",
-                                                    "The Hollow King: At last, a visitor.",
-                                                    "Kestrel: Don't listen to it.", "The Hollow King: Come closer."};
+inline constexpr const char* HollowThroneLines[] = {"Kestrel: There's the forge.", "Kestrel: And something over it.",
+                                                    "Forge Warden: At last, a visitor.", "Kestrel: Don't listen to it.",
+                                                    "Forge Warden: Come closer."};
 inline constexpr const char* JammedGateLines[] = {
     "Wick: The gate's jammed!", "Lamplighter: Let me look.", "Lamplighter: It's the lamp cord, tangled in the gears.",
     "Wick: Can you free it?",   "Wick: Carefully!",          "Lamplighter: There. Go on through.",
@@ -398,18 +399,18 @@ inline constexpr const char* GuideStoneRestLines[] = {
     "Guide Stone: Go well.",   "Guide Stone: The stone remembers.",
 };
 inline constexpr const char* SmokeSignalLines[] = {
-    "Lookout Sera: Smoke on the old road!",
-    "Lookout Sera: It's the far camp. They're signalling.",
-    "Tally: Signalling what?",
-    "Lookout Sera: Help. It means help.",
-    "Old Brann: Then we help.",
-    "Lookout Sera: The road is washed out halfway.",
-    "Tally: There's the old ferry.",
-    "Tally: If it still floats.",
-    "Lookout Sera: It floats. I checked last spring.",
+    "Lookout Sera: Smoke, up past the lift hall!",
+    "Lookout Sera: It's the core. Its guardian is burning the Ember's light.",
+    "Tally: The core? Up the lifts?",
+    "Lookout Sera: Up the lifts. The guardian waits at the top.",
+    "Old Brann: Then we stop it.",
+    "Lookout Sera: The lift hall's off the machine room.",
+    "Tally: Those lifts haven't run in years.",
+    "Tally: If they still run at all.",
+    "Lookout Sera: They run. I rode one last spring.",
     "Old Brann: Last spring.",
-    "Tally: I'll mark it.",
-    "Old Brann: Take the ferry. We'll follow.",
+    "Tally: I'll mark the lift hall on your map.",
+    "Old Brann: Go on up to the core. We'll follow.",
 };
 inline constexpr const char* MindThePuddleLine = "Kestrel: Careful. Mind the puddle.";
 inline constexpr const char* RiderTauntLines[] = {"Rider: You won't stop the ride.", "Rider: Hold on, if you can!"};

@@ -132,6 +132,8 @@ inline constexpr const char* LevelNameTowerOffice = "tower_office.tmx";
 inline constexpr const char* LevelNameVaultOffice = "vault_office.tmx";
 // The demo's machine room: its arena floor gets the gate boss arena's two gates, lowered.
 inline constexpr const char* LevelNameMachineRoom = "machine_room.tmx";
+// The hall of the lifts up to the core guardian, off the machine room.
+inline constexpr const char* LevelNameLiftHall = "lift_hall.tmx";
 
 // --- boss and gated rooms: each room also answers to a second name ---
 inline constexpr const char* LevelNameWaveRoomAlt = "swarm_hall_b.tmx";

@@ -183,6 +183,31 @@ class StoryOrderTest(StoryCheckTest):
                 found = self.order_problems(steps=steps)
                 self.assertTrue(any(re.search(message, p) for p in found), found)
 
+    def test_a_goal_the_map_shows_no_way_to_is_found(self):
+        order = self.order()
+        cases = [
+            # Wick's send-off marking the swarm hall itself, far down past rooms not yet seen.
+            (15, "swarm_hall.tmx", True),
+            # The forge warden's defeat marking the third warp station, four rooms past the detour.
+            (29, "warp_3.tmx", True),
+            # The goal two rooms on from the hermit's room, past a workshop the player need not have seen.
+            (5, "warden_hall.tmx", True),
+            # A room of the first minutes, and one whose door stands in a room seen by then, are shown.
+            (15, "mossy_steps.tmx", False),
+            (19, "gatehouse.tmx", False),
+            (29, "capture.tmx", False),
+        ]
+        for story, goal, fails in cases:
+            with self.subTest(story=story, goal=goal):
+                saved = dict(order.objectives)
+                order.objectives[story] = goal
+                try:
+                    found = [text for key, text in order.goal_way_problems() if key == "story %d | goal way" % story]
+                finally:
+                    order.objectives = saved
+                expected = ["story %d: the map marks %s, which no way of a room seen by then leads into" % (story, goal)]
+                self.assertEqual([f.split(" (")[0] for f in found], expected if fails else [], found)
+
     def test_a_hub_is_found(self):
         doors = "".join('    <object id="%d" name="LevelDoor" x="%d" y="224" width="16" height="16">\n'
                         '   <properties>\n    <property name="DoorEntryId" value="1"/>\n'
