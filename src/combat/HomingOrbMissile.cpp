@@ -31,8 +31,8 @@ HomingOrbMissile::HomingOrbMissile(fw::Vector2 position, fw::Vector2 velocity, b
 void HomingOrbMissile::Update(const fw::GameTime& gameTime) {
     Player* player = GameState::PlayerInstance.get();
     if (player) {
-        HomingStep(fw::Trunc(player->Position.X) + 32 - fw::Trunc(Position.X),
-                   fw::Trunc(player->Position.Y) + 32 - fw::Trunc(Position.Y), true);
+        const fw::Point centre = player->Centre();
+        HomingStep(centre.X - fw::Trunc(Position.X), centre.Y - fw::Trunc(Position.Y), true);
     }
     RampSpeed(SpeedCap);
     DecayTurnRate(TurnStep, TurnFloor);

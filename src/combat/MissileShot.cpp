@@ -123,8 +123,8 @@ void MissileShot::DrawTurned(fw::SpriteBatch& batch, const TurnedSheet& sheet) c
 void MissileShot::ChasePlayer(const fw::GameTime& gameTime, const PlayerChase& chase) {
     const Player* player = GameState::PlayerInstance.get();
     if (player) {
-        HomingStep(fw::Trunc(player->Position.X) + 32 - fw::Trunc(Position.X),
-                   fw::Trunc(player->Position.Y) + 32 - fw::Trunc(Position.Y), true);
+        const fw::Point centre = player->Centre();
+        HomingStep(centre.X - fw::Trunc(Position.X), centre.Y - fw::Trunc(Position.Y), true);
     }
     RampSpeed(chase.SpeedCap);
     DecayTurnRate(ChaseTurnStep, chase.TurnFloor);

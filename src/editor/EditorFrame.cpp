@@ -76,7 +76,7 @@ void DepthKeys(float& depth) {
 }
 
 bool MoveOrSnap(fw::Vector2& position) {
-    const float step = static_cast<float>(Shift() ? CellGrid : PixelGrid);
+    const float step = ArrowNudge();
     if (Pressed(fw::Keys::Right))
         position.X += step;
     else if (Pressed(fw::Keys::Left))

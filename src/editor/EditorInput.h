@@ -7,6 +7,7 @@
 
 #include "fw/Keys.h"
 #include "fw/Math.h"
+#include "level/KindProperties.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
 #include "shared/VirtualResolution.h"
@@ -23,6 +24,8 @@ inline bool Pressed(fw::Keys key) { return InputState::KeyPressed(key); }
 inline bool Shift() { return Held(fw::Keys::LeftShift) || Held(fw::Keys::RightShift); }
 inline bool LeftShift() { return Held(fw::Keys::LeftShift); }
 inline bool Control() { return Held(fw::Keys::LeftControl) || Held(fw::Keys::RightControl); }
+// An arrow's nudge of the selected thing, world units (Shift for a tile).
+inline float ArrowNudge() { return edit::Nudge(Shift()); }
 
 // Snap toward zero to a grid of `grid` units: -70 gives -64 on the 64 grid, -6 gives -4 on the 4 grid.
 inline int Snap(int v, int grid) { return v / grid * grid; }

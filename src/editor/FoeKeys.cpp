@@ -21,7 +21,7 @@ bool Right() { return Pressed(K::Right); }
 // snaps it.
 bool Moves() { return Right() || Left() || Up() || Down(); }
 void Move(Enemy& foe, const FoeProperties& own) {
-    const float step = static_cast<float>(Shift() ? CellGrid : PixelGrid);
+    const float step = ArrowNudge();
     fw::Vector2 delta;
     if (Right())
         delta.X = step;

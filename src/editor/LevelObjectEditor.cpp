@@ -94,7 +94,7 @@ float LevelObjectEditor::DepthStep() { return editor::DepthStep(); }
 void LevelObjectEditor::DepthKeys(float& depth) { editor::DepthKeys(depth); }
 
 void LevelObjectEditor::MoveAndSnap(LevelObject& object) {
-    const float step = editor::Shift() ? MoveStepShift : MoveStep;
+    const float step = editor::ArrowNudge();
     fw::Vector2 delta(0.0f, 0.0f);
     if (editor::Pressed(fw::Keys::Right))
         delta.X = step;

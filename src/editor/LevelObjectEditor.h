@@ -19,8 +19,6 @@ class LevelObjectEditor : public EditorMode {
 public:
     static constexpr float LayerStep = 0.01f;      // layer offset step
     static constexpr float LayerStepShift = 0.1f;  // ...with the left Shift key
-    static constexpr float MoveStep = 4.0f;        // arrow keys, world units
-    static constexpr float MoveStepShift = 64.0f;  // ...with Shift
 
     void Save() override;
     void Update(const fw::GameTime& gameTime) override;

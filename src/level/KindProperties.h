@@ -124,6 +124,11 @@ struct KeyStep {
 namespace edit {
 // The top of a count the editor steps (loops, particles): past any use, and far from overflow.
 inline constexpr int LargestCount = 1 << 30;
+// The arrows' nudge of a place (a thing, a point it keeps), world units: a map pixel, or a tile
+// with Shift. The editor's own moves and the kinds' point keys share it.
+inline constexpr float NudgeStep = 4.0f;
+inline constexpr float NudgeStepShift = 64.0f;
+inline constexpr float Nudge(bool shift) { return shift ? NudgeStepShift : NudgeStep; }
 inline KeyStep UpDown(float step, float shiftStep) {
     return {.Edit = KeyEdit::UpDown, .Step = step, .ShiftStep = shiftStep};
 }
@@ -131,6 +136,8 @@ inline KeyStep UpDown(float step) { return UpDown(step, step); }
 inline KeyStep Point(float step, float shiftStep) {
     return {.Edit = KeyEdit::Point, .Step = step, .ShiftStep = shiftStep};
 }
+// A point the arrows nudge as a place is nudged.
+inline KeyStep NudgedPoint() { return Point(NudgeStep, NudgeStepShift); }
 inline KeyStep Velocity(float stepX, float stepY) {
     return {.Edit = KeyEdit::Velocity, .Step = stepX, .ShiftStep = stepX, .StepY = stepY};
 }

@@ -159,12 +159,11 @@ ObjectProperty NearRadius(const char* name) {
         .Shows(panel::NearRadiusLine, "Near radius: ");
 }
 
-// The three walk points (Q W E, by 4 or 64 with Shift) and the pose taken at each (A F G) of the
+// The three walk points (Q W E, nudged as a place is) and the pose taken at each (A F G) of the
 // walking characters, in the file's order, with the panel's lines naming their keys.
 template <class T>
 std::vector<ObjectProperty> WalkPointsAndPoses(const std::array<const char*, 6>& points,
                                                const std::array<const char*, 3>& poses) {
-    constexpr float Step = 4.0f, ShiftStep = 64.0f;
     static constexpr std::array<fw::Keys, 3> pointKeys{fw::Keys::Q, fw::Keys::W, fw::Keys::E};
     static constexpr std::array<fw::Keys, 3> poseKeys{fw::Keys::A, fw::Keys::F, fw::Keys::G};
     static constexpr std::array<const char*, 3> labels{"Pose 1: ", "Pose 2: ", "Pose 3: "};
@@ -174,7 +173,7 @@ std::vector<ObjectProperty> WalkPointsAndPoses(const std::array<const char*, 6>&
     for (size_t i = 0; i < 3; ++i)
         values.push_back(ObjectProperty::Of(&T::Waypoints, i)
                              .File(points[2 * i], points[2 * i + 1], Stored::Whole)
-                             .Held(pointKeys[i], edit::Point(Step, ShiftStep))
+                             .Held(pointKeys[i], edit::NudgedPoint())
                              .TriedFirst());
     for (size_t i = 0; i < 3; ++i)
         values.push_back(ObjectProperty::Of(&T::WaypointPoses, i)

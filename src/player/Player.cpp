@@ -74,6 +74,10 @@ fw::Rectangle Player::Bounds() const {
     return {fw::Trunc(Position.X) + tune::HitInset, fw::Trunc(Position.Y), tune::HitWidth, tune::BodySize};
 }
 
+fw::Point Player::Centre() const {
+    return {fw::Trunc(Position.X) + tune::BodySize / 2, fw::Trunc(Position.Y) + tune::BodySize / 2};
+}
+
 fw::Rectangle Player::SideBox() const {
     return {fw::Trunc(Position.X) + tune::HitInset, fw::Trunc(Position.Y), tune::SideBoxWidth, tune::BodySize};
 }

@@ -44,6 +44,9 @@ public:
     fw::Rectangle SpikeBox() const;     // what spike and hazard cells hurt
     fw::Rectangle PickupBox() const;    // what collects pickups
     fw::Rectangle ZoneBox() const;      // the frame tail's second touch of zones
+    // The body's centre in whole units, from the truncated position as the boxes are: where the
+    // homing shots and the foes that aim in whole units steer.
+    fw::Point Centre() const;
     // Cancels the dash, the hover and the charge gun's charge and silences the looping cues.
     void ResetAbilities();
     // The running power-up ends: its timer and afterimages are cleared.

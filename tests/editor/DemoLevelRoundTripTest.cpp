@@ -10,6 +10,7 @@
 
 #include "../level/LevelTestSupport.h"
 #include "EditorTestSupport.h"
+#include "SavedRoomTestSupport.h"
 #include "editor/DecorEditor.h"
 #include "editor/EnemyEditor.h"
 #include "editor/FoeWriter.h"
@@ -84,17 +85,14 @@ std::string RoundTripFileText(const fs::path& path) {
     return text.str();
 }
 
-class DemoLevelRoundTripTest : public EditorTest {
+class DemoLevelRoundTripTest : public SavedRoomTest<> {
 protected:
     void SetUp() override {
-        EditorTest::SetUp();
-        content = std::make_unique<fw::ContentManager>(dir.Path().string());
-        MainGame::Content = content.get();
-        fs::create_directories(dir.Path() / "maps");
+        SavedRoomTest::SetUp();
         foes = std::make_shared<EnemyEditor>();
     }
     void TearDown() override {
-        MainGame::Content = nullptr;
+        SavedRoomTest::TearDown();
         MainGame::CurrentLevel.reset();
     }
     std::shared_ptr<Level> Load(const std::string& name) {
@@ -103,8 +101,6 @@ protected:
         return loaded;
     }
 
-    TempDir dir;
-    std::unique_ptr<fw::ContentManager> content;
     std::shared_ptr<EnemyEditor> foes;
     DecorEditor decor;
     SceneryEditor scenery;

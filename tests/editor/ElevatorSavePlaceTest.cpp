@@ -9,6 +9,7 @@
 
 #include "../level/LevelTestSupport.h"
 #include "EditorTestSupport.h"
+#include "SavedRoomTestSupport.h"
 #include "fw/ContentManager.h"
 #include "level/LevelKeys.h"
 #include "names/KindNames.h"
@@ -18,20 +19,12 @@
 namespace game::test {
 namespace {
 
-class ElevatorSavePlaceTest : public EditorTest {
+class ElevatorSavePlaceTest : public SavedRoomTest<> {
 protected:
-    void SetUp() override {
-        EditorTest::SetUp();
-        content = std::make_unique<fw::ContentManager>(dir.Path().string());
-        MainGame::Content = content.get();
-        std::filesystem::create_directories(dir.Path() / "maps");
-    }
-    void TearDown() override { MainGame::Content = nullptr; }
-
     // The saved elevator's "x" and "y", in map pixels.
     fw::Vector2 SavedPlace() const {
         pugi::xml_document doc;
-        EXPECT_TRUE(doc.load_file((dir.Path() / "maps" / "room.tmx").c_str()));
+        EXPECT_TRUE(doc.load_file(FilePath().c_str()));
         for (pugi::xml_node group : doc.child("map").children("objectgroup"))
             for (pugi::xml_node o : group.children("object"))
                 if (std::string(o.attribute("name").value()) == kind::KindElevator)
@@ -39,9 +32,6 @@ protected:
         ADD_FAILURE() << "no elevator saved";
         return {};
     }
-
-    TempDir dir;
-    std::unique_ptr<fw::ContentManager> content;
 };
 
 TEST_F(ElevatorSavePlaceTest, AnElevatorIsSavedAtItsFirstStopWhereverItStands) {
@@ -57,7 +47,7 @@ TEST_F(ElevatorSavePlaceTest, AnElevatorIsSavedAtItsFirstStopWhereverItStands) {
                                                                    {KeyElevatorStop3X, "768"},
                                                                    {KeyElevatorStop3Y, "1280"},
                                                                    {KeyElevatorStart, "1"}});
-    dir.Write("maps/room.tmx", file.Text());
+    WriteRoom(file);
     level = LevelReader::Load("room");
     ASSERT_NE(level, nullptr);
     MainGame::CurrentLevel = level;

@@ -14,6 +14,7 @@
 
 #include "../level/LevelTestSupport.h"
 #include "EditorTestSupport.h"
+#include "SavedRoomTestSupport.h"
 #include "editor/EnemyEditor.h"
 #include "editor/FoeWriter.h"
 #include "enemies/contact/BigCrawler.h"
@@ -571,20 +572,8 @@ TEST_F(FoeEditorTest, TheOverlayShowsTheMarkThePreviewOrTheCopiesAndThePanel) {
 }
 
 // The save, on a small level file in a content folder of the test's own.
-class FoeSaveTest : public FoeEditorTest {
+class FoeSaveTest : public SavedRoomTest<FoeEditorTest> {
 protected:
-    void SetUp() override {
-        FoeEditorTest::SetUp();
-        content = std::make_unique<fw::ContentManager>(dir.Path().string());
-        MainGame::Content = content.get();
-        std::filesystem::create_directories(dir.Path() / "maps");
-    }
-    void TearDown() override { MainGame::Content = nullptr; }
-    void LoadRoom() {
-        level = LevelReader::Load("room");
-        ASSERT_NE(level, nullptr);
-        MainGame::CurrentLevel = level;
-    }
     // What the file keeps of each foe: kind, place and properties.
     std::vector<std::tuple<std::string, fw::Vector2, std::vector<FoeWriter::Property>>> Kept() const {
         std::vector<std::tuple<std::string, fw::Vector2, std::vector<FoeWriter::Property>>> out;
@@ -593,9 +582,6 @@ protected:
                 out.emplace_back(foe->KindName, FoeWriter::FilePosition(*foe), FoeWriter::Properties(*foe));
         return out;
     }
-
-    TempDir dir;
-    std::unique_ptr<fw::ContentManager> content;
 };
 
 TEST_F(FoeSaveTest, FoesLoadBackEqualWithTheEdits) {
@@ -604,7 +590,7 @@ TEST_F(FoeSaveTest, FoesLoadBackEqualWithTheEdits) {
     file.Foes = Object(kind::KindLevelGunner, 256, 320, {{"Foe123Interval", "70"}, {"Depth", "61.5"}}) +
                 Object(kind::KindRailTurret, 512, 128, {{"Foe138Facing", "3"}}) + Object("NoSuchFoe", 64, 64) +
                 Object(kind::KindShuttleHazard, 640, 320, {{"PointBX", "700"}, {"PointBY", "400"}});
-    dir.Write("maps/room.tmx", file.Text());
+    WriteRoom(file);
     LoadRoom();
     ASSERT_EQ(level->Foes.size(), 4u);
     // Edits: a wandered gunner, a turned and moved rail gunner, a tuned shuttle, a placed nest and a
@@ -646,7 +632,7 @@ TEST_F(FoeSaveTest, FoesLoadBackEqualWithTheEdits) {
 
     // The file's form: world units, whole where the reader reads whole numbers.
     pugi::xml_document doc;
-    ASSERT_TRUE(doc.load_file((dir.Path() / "maps" / "room.tmx").string().c_str()));
+    ASSERT_TRUE(doc.load_file(FilePath().c_str()));
     pugi::xml_node group;
     size_t n = 0;
     for (pugi::xml_node g : doc.document_element().children("objectgroup"))
@@ -663,11 +649,11 @@ TEST_F(FoeSaveTest, ASavedRoomStillSavesTheSameAndShiftSavesNothing) {
     LevelFile file;
     file.Framed();
     file.Foes = Object(kind::KindBigCannon, 256, 320);
-    dir.Write("maps/room.tmx", file.Text());
+    WriteRoom(file);
     LoadRoom();
     level->Foes[0]->Velocity.X = -1.0f;
     foes->Save();
-    const std::string path = (dir.Path() / "maps" / "room.tmx").string();
+    const std::string path = FilePath();
     std::ifstream a(path);
     const std::string once((std::istreambuf_iterator<char>(a)), std::istreambuf_iterator<char>());
     LoadRoom();

@@ -13,6 +13,7 @@
 
 #include "../level/LevelTestSupport.h"
 #include "EditorTestSupport.h"
+#include "SavedRoomTestSupport.h"
 #include "editor/DecorEditor.h"
 #include "editor/EnemyEditor.h"
 #include "editor/GroupRewrite.h"
@@ -35,40 +36,15 @@ namespace {
 
 using Properties = std::vector<std::pair<std::string, std::string>>;
 
-class GroupSaveTest : public EditorTest {
+class GroupSaveTest : public SavedRoomTest<> {
 protected:
     void SetUp() override {
-        EditorTest::SetUp();
-        content = std::make_unique<fw::ContentManager>(dir.Path().string());
-        MainGame::Content = content.get();
-        std::filesystem::create_directories(dir.Path() / "maps");
+        SavedRoomTest::SetUp();
         MainGame::EffectPassMode = 0;
     }
     void TearDown() override {
-        MainGame::Content = nullptr;
+        SavedRoomTest::TearDown();
         MainGame::EffectPassMode = 0;
-    }
-
-    std::string FilePath() const { return (dir.Path() / "maps" / "room.tmx").string(); }
-    std::string FileText() const {
-        std::ifstream in(FilePath());
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    void WriteRoom(const LevelFile& file) const { dir.Write("maps/room.tmx", file.Text()); }
-    void LoadRoom() {
-        level = LevelReader::Load("room");
-        ASSERT_NE(level, nullptr);
-        MainGame::CurrentLevel = level;
-    }
-    // The map's object group at `index` (scenery, objects, foes, decorations) of the saved file.
-    pugi::xml_node Group(pugi::xml_document& doc, size_t index) const {
-        EXPECT_TRUE(doc.load_file(FilePath().c_str()));
-        size_t n = 0;
-        for (pugi::xml_node g : doc.document_element().children(key::KeyElementObjectGroup))
-            if (n++ == index) return g;
-        return {};
     }
 
     // What the file keeps of each saved thing: kind, position and every property.
@@ -83,8 +59,6 @@ protected:
     static Properties DecorOf(const DecorSprite& d) { return DecorEditor::SavedProperties(d); }
     static Properties PropOf(const SceneryProp& p) { return SceneryEditor::SavedProperties(p); }
 
-    TempDir dir;
-    std::unique_ptr<fw::ContentManager> content;
     DecorEditor decor;
     SceneryEditor scenery;
 };

@@ -12,6 +12,7 @@
 
 #include "../level/LevelTestSupport.h"
 #include "EditorTestSupport.h"
+#include "SavedRoomTestSupport.h"
 #include "fw/ContentManager.h"
 #include "names/KindNames.h"
 #include "objects/features/FlyingItemPickup.h"
@@ -38,31 +39,8 @@ namespace {
 
 using K = fw::Keys;
 
-class SaveTest : public EditorTest {
+class SaveTest : public SavedRoomTest<> {
 protected:
-    void SetUp() override {
-        EditorTest::SetUp();
-        content = std::make_unique<fw::ContentManager>(dir.Path().string());
-        MainGame::Content = content.get();
-        std::filesystem::create_directories(dir.Path() / "maps");
-    }
-    void TearDown() override { MainGame::Content = nullptr; }
-
-    std::string FilePath() const { return (dir.Path() / "maps" / "room.tmx").string(); }
-    std::string FileText() const {
-        std::ifstream in(FilePath());
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    void WriteRoom(const LevelFile& file) const { dir.Write("maps/room.tmx", file.Text()); }
-    // Loads the room as the current level, as the level loader does.
-    void LoadRoom() {
-        level = LevelReader::Load("room");
-        ASSERT_NE(level, nullptr);
-        MainGame::CurrentLevel = level;
-    }
-
     // What the file keeps of each saved object: its kind, position and every property.
     using Kept = std::tuple<std::string, fw::Vector2, std::vector<LevelObjectWriter::Property>>;
     static std::vector<Kept> KeptOf(const Level& l) {
@@ -72,9 +50,6 @@ protected:
                 out.emplace_back(LevelObjectWriter::FileKind(*o), o->FilePosition(), LevelObjectWriter::Properties(*o));
         return out;
     }
-
-    TempDir dir;
-    std::unique_ptr<fw::ContentManager> content;
 };
 
 LevelFile ObjectSaveRoom() {

@@ -16,6 +16,7 @@
 
 #include "../level/LevelTestSupport.h"
 #include "EditorTestSupport.h"
+#include "SavedRoomTestSupport.h"
 #include "editor/DecorEditor.h"
 #include "editor/EnemyEditor.h"
 #include "editor/SceneryEditor.h"
@@ -39,24 +40,15 @@ namespace {
 
 using K = fw::Keys;
 
-class PlayedValuesSaveTest : public EditorTest {
+class PlayedValuesSaveTest : public SavedRoomTest<> {
 protected:
     void SetUp() override {
-        EditorTest::SetUp();
-        content = std::make_unique<fw::ContentManager>(dir.Path().string());
-        MainGame::Content = content.get();
-        std::filesystem::create_directories(dir.Path() / "maps");
+        SavedRoomTest::SetUp();
         foes = std::make_shared<EnemyEditor>();
     }
     void TearDown() override {
-        MainGame::Content = nullptr;
+        SavedRoomTest::TearDown();
         MainGame::CurrentLevel.reset();
-    }
-    void WriteRoom(const LevelFile& file) const { dir.Write("maps/room.tmx", file.Text()); }
-    void LoadRoom() {
-        level = LevelReader::Load("room");
-        ASSERT_NE(level, nullptr);
-        MainGame::CurrentLevel = level;
     }
     void SaveAll() {
         scenery.Save();
@@ -68,7 +60,7 @@ protected:
     // "y" are its attributes), or "(none)".
     std::string Saved(int group, const std::string& kind, const std::string& name) const {
         pugi::xml_document doc;
-        if (!doc.load_file((dir.Path() / "maps" / "room.tmx").c_str())) return "(no file)";
+        if (!doc.load_file(FilePath().c_str())) return "(no file)";
         int g = 0;
         for (pugi::xml_node objects : doc.document_element().children(key::KeyElementObjectGroup)) {
             if (g++ != group) continue;
@@ -85,7 +77,7 @@ protected:
     // How many things of `kind` the saved group holds.
     int SavedCount(int group, const std::string& kind) const {
         pugi::xml_document doc;
-        if (!doc.load_file((dir.Path() / "maps" / "room.tmx").c_str())) return -1;
+        if (!doc.load_file(FilePath().c_str())) return -1;
         int g = 0, n = 0;
         for (pugi::xml_node objects : doc.document_element().children(key::KeyElementObjectGroup))
             if (g++ == group)
@@ -93,8 +85,6 @@ protected:
                     n += kind == object.attribute(key::KeyName).value() ? 1 : 0;
         return n;
     }
-    TempDir dir;
-    std::unique_ptr<fw::ContentManager> content;
     std::shared_ptr<EnemyEditor> foes;
     DecorEditor decor;
     SceneryEditor scenery;

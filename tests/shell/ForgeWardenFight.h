@@ -16,6 +16,7 @@
 
 #include "BossFightPlan.h"
 #include "FightMoves.h"
+#include "PlanFrame.h"
 #include "combat/HomingOrbMissile.h"
 #include "enemies/bosses/ForgeWarden.h"
 #include "level/Level.h"
@@ -119,17 +120,8 @@ inline std::optional<WardenDodgePlan> WardenDodge(const ForgeWarden& w, const Pl
 
 template <class Run>
 BossFightPlan<Run> ForgeWardenFight() {
-    struct State {
-        int JumpFrames = 0;
-        int JumpKey = 0;  // the direction held through the jump
-    };
-    auto state = std::make_shared<State>();
-    BossFightPlan<Run> plan;
-    plan.Frame = [state](Run&, const Enemy& boss, int n) {
+    const auto frame = [](const ForgeWarden& w, const Player& p, const float cx, HeldJump* state, int n) {
         using namespace wardenfight;
-        const auto& w = static_cast<const ForgeWarden&>(boss);
-        const Player& p = Run::ThePlayer();
-        const float cx = p.Position.X + fightmoves::BodyHalf;
         const float station = WardenStation(w, p);
         int key = fightmoves::KeyToward(cx, p.Velocity.X, station, StationSlack);
         const auto dodge = p.OnGround ? WardenDodge(w, p, key) : std::nullopt;
@@ -153,7 +145,7 @@ BossFightPlan<Run> ForgeWardenFight() {
         Run::Hold(fw::Keys::C, blast && n % 2 == 0);
         Run::Hold(fw::Keys::X, fire && !blast && n % 2 == 0);
     };
-    return plan;
+    return PlanAgainst<Run, ForgeWarden>(frame);
 }
 
 }  // namespace game::test

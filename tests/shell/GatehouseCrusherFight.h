@@ -13,6 +13,7 @@
 
 #include "BossFightPlan.h"
 #include "FightMoves.h"
+#include "PlanFrame.h"
 #include "enemies/bosses/GatehouseCrusher.h"
 #include "enemies/contact/FallingCrate.h"
 #include "level/Level.h"
@@ -131,17 +132,8 @@ inline float CrusherStation(const GatehouseCrusher& c, const Player& p) {
 
 template <class Run>
 BossFightPlan<Run> GatehouseCrusherFight() {
-    struct State {
-        int JumpFrames = 0;
-        int JumpKey = 0;  // the direction held through the jump
-    };
-    auto state = std::make_shared<State>();
-    BossFightPlan<Run> plan;
-    plan.Frame = [state](Run&, const Enemy& boss, int n) {
+    const auto frame = [](const GatehouseCrusher& c, const Player& p, const float cx, HeldJump* state, int n) {
         using namespace crusherfight;
-        const auto& c = static_cast<const GatehouseCrusher&>(boss);
-        const Player& p = Run::ThePlayer();
-        const float cx = p.Position.X + fightmoves::BodyHalf;
         const float dx = c.Position.X - cx;
         const int toward = dx > 0.0f ? 1 : -1;
         const float dist = std::abs(dx);
@@ -184,7 +176,7 @@ BossFightPlan<Run> GatehouseCrusherFight() {
         Run::Hold(fw::Keys::C, blast && n % 2 == 0);
         Run::Hold(fw::Keys::X, !blast && n % 2 == 0);
     };
-    return plan;
+    return PlanAgainst<Run, GatehouseCrusher>(frame);
 }
 
 }  // namespace game::test

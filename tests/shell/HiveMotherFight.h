@@ -14,6 +14,7 @@
 
 #include "BossFightPlan.h"
 #include "FightMoves.h"
+#include "PlanFrame.h"
 #include "combat/MirroredWaveShot.h"
 #include "combat/WaveShot.h"
 #include "enemies/bosses/HiveMother.h"
@@ -160,13 +161,8 @@ BossFightPlan<Run> HiveMotherFight() {
         int PressedAt = -1;  // the frame his jump was pressed at (-1: none under way)
         bool Hop = false;
     };
-    auto state = std::make_shared<State>();
-    BossFightPlan<Run> plan;
-    plan.Frame = [state](Run&, const Enemy& boss, int n) {
+    const auto frame = [](const HiveMother& h, const Player& p, const float cx, State* state, int n) {
         using namespace hivefight;
-        const auto& h = static_cast<const HiveMother&>(boss);
-        const Player& p = Run::ThePlayer();
-        const float cx = p.Position.X + fightmoves::BodyHalf;
         const float dx = h.Position.X - cx;
         const int toward = dx > 0.0f ? 1 : -1;
         const float dist = std::abs(dx);
@@ -218,7 +214,7 @@ BossFightPlan<Run> HiveMotherFight() {
         Run::Hold(fw::Keys::C, blast && n % 2 == 0);
         Run::Hold(fw::Keys::X, !blast && n % 2 == 0);
     };
-    return plan;
+    return PlanAgainst<Run, HiveMother, State>(frame);
 }
 
 }  // namespace game::test

@@ -75,8 +75,7 @@ void CarrierMinion::Update(const fw::GameTime& gameTime) {
         const fw::Rectangle mine(static_cast<int>(Position.X) - minion::TouchHalfWidth,
                                  static_cast<int>(Position.Y) - minion::TouchHalfHeight, 2 * minion::TouchHalfWidth,
                                  2 * minion::TouchHalfHeight);
-        const fw::Rectangle his(static_cast<int>(player->Position.X) + 8, static_cast<int>(player->Position.Y), 48, 64);
-        if (mine.Intersects(his)) Die();  // it bursts on him; the rest of the update still runs
+        if (mine.Intersects(player->Bounds())) Die();  // it bursts on him; the rest of the update still runs
     }
     Flip = Velocity.X < 0.0f ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
     Position.Y += DriftFrames > DriftAbove ? Drift.Y + Velocity.Y / 2.0f : Velocity.Y;

@@ -101,8 +101,9 @@ void Hatchling::Update(const fw::GameTime& gameTime) {
 void Hatchling::Home() {
     const Player* player = GameState::PlayerInstance.get();
     if (!player) return;
-    const int dx = (static_cast<int>(player->Position.X) + 32) - static_cast<int>(Position.X);
-    const int dy = static_cast<int>(Position.Y) - (static_cast<int>(player->Position.Y) + 32);
+    const fw::Point centre = player->Centre();
+    const int dx = centre.X - static_cast<int>(Position.X);
+    const int dy = static_cast<int>(Position.Y) - centre.Y;
     TargetHeading =
         static_cast<float>(std::atan2(static_cast<double>(dx), static_cast<double>(dy))) * hatchling::DegreesPerRadian;
     if (TargetHeading < 0.0f) TargetHeading += 360.0f;

@@ -143,9 +143,10 @@ void BeamDrone::LockOn() {
     const Player* player = GameState::PlayerInstance.get();
     if (player) {
         // From the muzzle toward the player's centre, as (sin, -cos) reads it.
-        const float dx = static_cast<float>(static_cast<int>(Position.X)) + Velocity.X * MuzzleLead -
-                         static_cast<float>(static_cast<int>(player->Position.X) + 32);
-        const float dy = static_cast<float>(static_cast<int>(Position.Y) - 32 - static_cast<int>(player->Position.Y));
+        const fw::Point centre = player->Centre();
+        const float dx =
+            static_cast<float>(static_cast<int>(Position.X)) + Velocity.X * MuzzleLead - static_cast<float>(centre.X);
+        const float dy = static_cast<float>(static_cast<int>(Position.Y) - centre.Y);
         AimAngle = std::atan2(-dx, dy);
     }
     FireRequested = false;

@@ -245,8 +245,7 @@ fw::Rectangle RailTurret::HurtBox() const {
 void RailTurret::TouchPlayer() {
     const Player* player = GameState::PlayerInstance.get();
     if (!player) return;
-    const fw::Rectangle body(static_cast<int>(player->Position.X) + 8, static_cast<int>(player->Position.Y), 48, 64);
-    if (body.Intersects(HurtBox())) TouchPlayerStandard(ContactDamage);
+    if (player->Bounds().Intersects(HurtBox())) TouchPlayerStandard(ContactDamage);
 }
 
 void RailTurret::Die() {
@@ -286,18 +285,16 @@ void RailTurret::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
 }
 
 const FoeProperties& RailTurret::FileProperties() {
-    constexpr float RailStep = 4.0f;  // a tile with Shift
-    constexpr float RailShiftStep = 64.0f;
     static const FoeProperties properties{
         {
             FoeProperty::Of(&RailTurret::RailStart)
                 .File(key::KeyRailTurretPointAX, key::KeyRailTurretPointAY, Stored::Whole)
-                .Held(fw::Keys::W, edit::Point(RailStep, RailShiftStep))
+                .Held(fw::Keys::W, edit::NudgedPoint())
                 .Shows(panel::Line3, "Rail start (W): ")
                 .FollowsItsPlace(),
             FoeProperty::Of(&RailTurret::RailEnd)
                 .File(key::KeyRailTurretPointBX, key::KeyRailTurretPointBY, Stored::Whole)
-                .Held(fw::Keys::E, edit::Point(RailStep, RailShiftStep))
+                .Held(fw::Keys::E, edit::NudgedPoint())
                 .TriedFirst()
                 .Shows(panel::Line4, "Rail end (E): ")
                 .FollowsItsPlace(),

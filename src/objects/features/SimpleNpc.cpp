@@ -68,10 +68,6 @@ void SimpleNpc::Talk() {
     ScriptIndex = ScriptIndex + 1 > count - 1 ? 0 : ScriptIndex + 1;
 }
 
-namespace {
-constexpr float TalkPointStep = 4.0f, TalkPointStepShift = 64.0f;
-}  // namespace
-
 const ObjectPropertyList& SimpleNpc::FileProperties() {
     using namespace key;
     static const ObjectPropertyList properties = [] {
@@ -82,7 +78,7 @@ const ObjectPropertyList& SimpleNpc::FileProperties() {
             {panel::Line7 - panel::HalfLine, panel::Line7, panel::HalfLine}, objectfile::ScriptIdKeys)};
         list.Values.push_back(ObjectProperty::Of(&SimpleNpc::TalkPosition)
                                   .File(KeySimpleAnchorX, KeySimpleAnchorY, Stored::Whole)
-                                  .Held(fw::Keys::Q, edit::Point(TalkPointStep, TalkPointStepShift))
+                                  .Held(fw::Keys::Q, edit::NudgedPoint())
                                   .ShowsText(panel::Line1 + panel::HalfLine, "Talk point: Q"));
         list.Values.push_back(objectfile::NearRadius<SimpleNpc>(KeySimpleProximityRange));
         using K = fw::Keys;

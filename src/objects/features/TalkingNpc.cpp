@@ -250,7 +250,6 @@ void TalkingNpc::Update(const fw::GameTime& gameTime) {
 }
 
 namespace {
-constexpr float TalkerEditStep = 4.0f, TalkerEditStepShift = 64.0f;
 constexpr int PoseApart = 40;
 constexpr int FrameRateLine = 135;
 
@@ -258,7 +257,7 @@ constexpr int FrameRateLine = 135;
 // coordinate it walks by).
 template <size_t I>
 void WalkPointKeys(TalkingNpc& n, const EditArrows& k) {
-    const float step = k.Shift ? TalkerEditStepShift : TalkerEditStep;
+    const float step = edit::Nudge(k.Shift);
     if (k.Up) n.WaypointPoses[I] += 1;
     if (k.Down) n.WaypointPoses[I] -= 1;
     if (k.Left) n.Waypoints[I].X -= step;

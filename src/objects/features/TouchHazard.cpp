@@ -76,9 +76,8 @@ void TouchHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer)
 }
 
 const ObjectPropertyList& TouchHazard::FileProperties() {
-    constexpr float Step = 4.0f, StepShift = 64.0f;
     static const ObjectPropertyList properties{{
-        ObjectProperty::Of(&TouchHazard::StartPosition).Held(fw::Keys::Q, edit::Point(Step, StepShift)),
+        ObjectProperty::Of(&TouchHazard::StartPosition).Held(fw::Keys::Q, edit::NudgedPoint()),
     }};
     return properties;
 }

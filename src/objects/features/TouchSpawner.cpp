@@ -98,8 +98,6 @@ void TouchSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 namespace {
-constexpr float PointStep = 4.0f;
-constexpr float PointStepShift = 64.0f;
 constexpr float BandStep = 1.0f;
 }  // namespace
 
@@ -107,11 +105,11 @@ const ObjectPropertyList& TouchSpawner::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&TouchSpawner::TriggerPoint)
             .File(key::KeySpawnStartX, key::KeySpawnStartY, Stored::Decimal)
-            .Held(fw::Keys::W, edit::Point(PointStep, PointStepShift))
+            .Held(fw::Keys::W, edit::NudgedPoint())
             .Shows(panel::Line1, "Trigger: "),
         ObjectProperty::Of(&TouchSpawner::ResetPoint)
             .File(key::KeySpawnStopX, key::KeySpawnStopY, Stored::Decimal)
-            .Held(fw::Keys::E, edit::Point(PointStep, PointStepShift))
+            .Held(fw::Keys::E, edit::NudgedPoint())
             .Shows(panel::Line2, "Clear: "),
         ObjectProperty::Of(&TouchSpawner::SpawnPoint).File(key::KeySpawnLineX, key::KeySpawnLineY, Stored::Decimal),
         objectfile::KeptVector(objectfile::VectorKept::Both)

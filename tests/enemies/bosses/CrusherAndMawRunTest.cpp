@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "InProcessRun.h"
-#include "combat/TripleShotSide.h"
+#include "BossRunSupport.h"
 #include "dialogue/DialogueBox.h"
 #include "enemies/bosses/ChainedMaw.h"
 #include "enemies/bosses/GatehouseCrusher.h"
@@ -27,28 +26,16 @@ namespace {
 
 constexpr int kGatehouseDoor = 177;
 constexpr int kBeamBossDoor = 178;
+constexpr float ShotReach = 120.0f;  // the heavy shots start this far from either boss
 
-class CrusherAndMawRunTest : public test::InProcessRun {
+class CrusherAndMawRunTest : public test::BossRun {
 protected:
-    CrusherAndMawRunTest() : InProcessRun("enemies-crusher-maw") {}
+    CrusherAndMawRunTest() : BossRun("enemies-crusher-maw") {}
 
     bool HasReward(const Level& level) const {
         for (const auto& object : level.Objects)
             if (dynamic_cast<FlyingItemPickup*>(object.get())) return true;
         return false;
-    }
-    // Heavy shots at the boss from the player's side until it starts dying.
-    bool ShootUntilDying(BossFrame& boss, int limit) {
-        Player& player = *MainGame::PlayerInstance;
-        return StepUntil(
-            [&] {
-                if (boss.Dying > 0) return true;
-                const float side = boss.Position.X < player.Position.X ? -1.0f : 1.0f;
-                MainGame::Projectiles.push_back(std::make_shared<TripleShotSide>(
-                    boss.Position + fw::Vector2(-side * 120.0f, 0.0f), fw::Vector2(side * 16.0f, 0.0f)));
-                return false;
-            },
-            limit);
     }
 
     void BeatTheCrusher() {
@@ -79,7 +66,7 @@ protected:
         boss->CurrentAction = GatehouseCrusher::Stunned;
         boss->Frame = 0;
         boss->RepeatCount = 0;
-        ASSERT_TRUE(ShootUntilDying(*boss, 60));
+        ASSERT_TRUE(ShootUntilDying(*boss, 60, ShotReach));
         Steps(40);
         Screenshot("crusher-dying");
         ASSERT_TRUE(StepUntil([&] { return !boss->Alive; }, 200));
@@ -111,7 +98,7 @@ protected:
         Screenshot("maw-fight");
 
         boss->Health = 60;
-        ASSERT_TRUE(ShootUntilDying(*boss, 60));
+        ASSERT_TRUE(ShootUntilDying(*boss, 60, ShotReach));
         Steps(40);
         Screenshot("maw-dying");
         ASSERT_TRUE(StepUntil([&] { return !boss->Alive; }, 200));

@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "InProcessRun.h"
-#include "combat/TripleShotSide.h"
+#include "BossRunSupport.h"
 #include "dialogue/DialogueBox.h"
 #include "enemies/bosses/DeepWarden.h"
 #include "level/CollisionValues.h"
@@ -26,9 +25,9 @@ namespace {
 constexpr int kWardenHallDoor = 170;
 constexpr int kBossHealth = 60;  // a short fight: three heavy shots
 
-class DeepWardenRunTest : public test::InProcessRun {
+class DeepWardenRunTest : public test::BossRun {
 protected:
-    DeepWardenRunTest() : InProcessRun("enemies-deep-boss") {}
+    DeepWardenRunTest() : BossRun("enemies-deep-boss") {}
 
     int HazardCells() const {
         const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
@@ -74,15 +73,7 @@ TEST_F(DeepWardenRunTest, TheTalkStartsTheFightAndHeavyShotsBeatTheWarden) {
 
     // Heavy shots from the player's side, one every frame, until it dies.
     Player& player = *MainGame::PlayerInstance;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            if (boss->Dying > 0) return true;
-            const float side = boss->Position.X < player.Position.X ? -1.0f : 1.0f;
-            MainGame::Projectiles.push_back(std::make_shared<TripleShotSide>(
-                boss->Position + fw::Vector2(-side * 96.0f, 0.0f), fw::Vector2(side * 16.0f, 0.0f)));
-            return false;
-        },
-        60));
+    ASSERT_TRUE(ShootUntilDying(*boss, 60));
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::DeepGuardianDefeated);
     EXPECT_EQ(HazardCells(), 0);
     Steps(40);

@@ -6,8 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "InProcessRun.h"
-#include "combat/TripleShotSide.h"
+#include "BossRunSupport.h"
 #include "dialogue/DialogueBox.h"
 #include "enemies/bosses/GateBoss.h"
 #include "level/Level.h"
@@ -25,9 +24,9 @@ namespace {
 constexpr int kGateArenaDoor = 132;
 constexpr int kGateBossHealth = 60;  // a short fight: three heavy shots
 
-class GateBossRunTest : public test::InProcessRun {
+class GateBossRunTest : public test::BossRun {
 protected:
-    GateBossRunTest() : InProcessRun("enemies-gate-boss") {}
+    GateBossRunTest() : BossRun("enemies-gate-boss") {}
 };
 
 TEST_F(GateBossRunTest, TheDialogueStartsTheFightAndHeavyShotsBeatTheBoss) {
@@ -59,15 +58,7 @@ TEST_F(GateBossRunTest, TheDialogueStartsTheFightAndHeavyShotsBeatTheBoss) {
 
     // Heavy shots from the player's side, one every few frames, until it dies.
     Player& player = *MainGame::PlayerInstance;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            if (boss->Dying > 0) return true;
-            const float side = boss->Position.X < player.Position.X ? -1.0f : 1.0f;
-            MainGame::Projectiles.push_back(std::make_shared<TripleShotSide>(
-                boss->Position + fw::Vector2(-side * 96.0f, 0.0f), fw::Vector2(side * 16.0f, 0.0f)));
-            return false;
-        },
-        60));
+    ASSERT_TRUE(ShootUntilDying(*boss, 60));
     Steps(40);
     EXPECT_TRUE(player.ControlsLocked);
     Screenshot("dying");

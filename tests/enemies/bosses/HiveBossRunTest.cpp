@@ -7,8 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "InProcessRun.h"
-#include "combat/TripleShotSide.h"
+#include "BossRunSupport.h"
 #include "dialogue/DialogueBox.h"
 #include "enemies/bosses/HiveMother.h"
 #include "level/Level.h"
@@ -30,9 +29,9 @@ namespace {
 constexpr int kShaftDoor = 137;
 constexpr int kHiveBossHealth = 75;  // a short fight: three heavy shots
 
-class HiveBossRunTest : public test::InProcessRun {
+class HiveBossRunTest : public test::BossRun {
 protected:
-    HiveBossRunTest() : InProcessRun("enemies-hive-boss") {}
+    HiveBossRunTest() : BossRun("enemies-hive-boss") {}
     std::shared_ptr<HiveMother> Boss() const {
         const Level* level = MainGame::CurrentLevel.get();
         if (!level) return nullptr;
@@ -82,15 +81,7 @@ TEST_F(HiveBossRunTest, TheEncounterDropsHerInTheFightBeatsHerAndTheRewardLeadsD
 
     // Heavy shots from the player's side until she dies.
     boss->Health = kHiveBossHealth;
-    ASSERT_TRUE(StepUntil(
-        [&] {
-            if (boss->Dying > 0) return true;
-            const float side = boss->Position.X < player.Position.X ? -1.0f : 1.0f;
-            MainGame::Projectiles.push_back(std::make_shared<TripleShotSide>(
-                boss->Position + fw::Vector2(-side * 96.0f, 0.0f), fw::Vector2(side * 16.0f, 0.0f)));
-            return false;
-        },
-        60));
+    ASSERT_TRUE(ShootUntilDying(*boss, 60));
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, HiveMother::DefeatStoryValue);
     EXPECT_EQ(encounter->FoeTimer, -1);
     Steps(40);

@@ -1,39 +1,28 @@
 // Text items, placed gifts, the upgrade station, the chest and the green pool: what each hands out,
 // what the slot remembers of it, and that a gift once paid out stays paid through a save and continue.
-#include <filesystem>
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "combat/Particle.h"
 #include "combat/Pickup.h"
-#include "fw/Log.h"
-#include "fw/Storage.h"
 #include "level/LevelKeys.h"
 #include "level/LevelTestSupport.h"
 #include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "names/LevelNames.h"
-#include "names/StoryBeat.h"
 #include "names/TextNames.h"
 #include "objects/ObjectTestSupport.h"
+#include "objects/SavedSlotTestSupport.h"
 #include "objects/features/DeadlyPool.h"
 #include "objects/features/ItemDispenser.h"
 #include "objects/features/ItemGiver.h"
 #include "objects/features/OpenableChest.h"
 #include "objects/features/Talker.h"
 #include "progress/Achievements.h"
-#include "progress/StorySteps.h"
-#include "shell/SaveFolder.h"
 #include "ui/Hud.h"
-#include "ui/ValuePanel.h"
-#include "ui/WarpMenu.h"
 
 namespace game {
 namespace {
-
-namespace fs = std::filesystem;
 
 class GiversTest : public test::ResetRoomTest {
 protected:
@@ -286,31 +275,9 @@ TEST_F(GiversTest, PoolHoldsAndReturnsThePlayerOnlyWhenHeFallsWellInside) {
 
 // ---- kept through a save and a continue ----
 
-class GiversSaveTest : public GiversTest {
+class GiversSaveTest : public test::SavedSlotTest<GiversTest> {
 protected:
-    void SetUp() override {
-        GiversTest::SetUp();
-        root = fs::temp_directory_path() / ("ember-givers-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-        fw::Storage::SetDocumentsFolder(root.string());
-        fw::Log::SetQuiet(true);
-        MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
-        MainGame::ValuePanelInstance = std::make_shared<ValuePanel>();
-        MainGame::PlayRunning = true;
-        MainGame::CurrentSlot = 1;
-        story::SetStoryProgressForTests(*progress,
-                                        StoryBeat::WickGaveHisGift);  // a slot is written only past the opening
-        progress->CheckpointLevel = "stalls.tmx";
-    }
-    void TearDown() override {
-        MainGame::PlayRunning = false;
-        fw::Storage::SetDocumentsFolder("");
-        fw::Log::SetQuiet(false);
-        std::error_code ec;
-        fs::remove_all(root, ec);
-        GiversTest::TearDown();
-    }
+    GiversSaveTest() : SavedSlotTest("ember-givers", "stalls.tmx") {}
     std::shared_ptr<Level> ReadStalls() {
         using namespace key;
         test::LevelFile file;
@@ -323,20 +290,6 @@ protected:
         EXPECT_NE(read, nullptr);
         return read;
     }
-    void SaveAndContinue() {
-        MainGame::SaveProgress();
-        MainGame::FinishSaves();  // written off the frame thread: on the disk once finished
-        ASSERT_TRUE(fw::Storage::Exists(SaveFolder::SlotPath(1)));
-        progress = std::make_shared<ProgressRecord>();
-        progress->ClearForSlotLoad();
-        MainGame::ProgressRecordInstance = progress;
-        player = std::make_shared<Player>();
-        MainGame::PlayerInstance = player;
-        MainGame::LoadFailed = false;
-        MainGame::LoadSlot();
-        ASSERT_FALSE(MainGame::LoadFailed);
-    }
-    fs::path root;
 };
 
 TEST_F(GiversSaveTest, WhatWasHandedOutStaysHandedOutAfterASaveAndAContinue) {

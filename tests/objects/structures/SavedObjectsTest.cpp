@@ -1,60 +1,25 @@
 // What the slot keeps of a level's objects: a block broken and a gate opened in one visit stay so after
 // the slot is saved and continued and the level is read again; barriers switched by a lever too.
-#include <filesystem>
 #include <memory>
 
-#include <unistd.h>
-
-#include "fw/Log.h"
-#include "fw/Storage.h"
 #include "level/LevelKeys.h"
 #include "level/LevelTestSupport.h"
 #include "names/KindNames.h"
-#include "names/StoryBeat.h"
 #include "objects/ObjectTestSupport.h"
+#include "objects/SavedSlotTestSupport.h"
 #include "objects/structures/ExtendingBarrier.h"
 #include "objects/structures/HitBreakBlock.h"
 #include "objects/structures/LeverPanel.h"
 #include "objects/structures/ProximityGate.h"
 #include "objects/structures/ShatterBlock.h"
 #include "objects/structures/ShootableBreakable.h"
-#include "progress/StorySteps.h"
-#include "shell/SaveFolder.h"
-#include "ui/ValuePanel.h"
-#include "ui/WarpMenu.h"
 
 namespace game {
 namespace {
 
-namespace fs = std::filesystem;
-
-class SavedObjectsTest : public test::ObjectTest {
+class SavedObjectsTest : public test::SavedSlotTest<test::ObjectTest> {
 protected:
-    void SetUp() override {
-        ObjectTest::SetUp();
-        root = fs::temp_directory_path() / ("ember-objects-" + std::to_string(::getpid()));
-        fs::remove_all(root);
-        fs::create_directories(root);
-        fw::Storage::SetDocumentsFolder(root.string());
-        fw::Log::SetQuiet(true);
-        MainGame::WarpMenuInstance = std::make_shared<WarpMenu>();
-        MainGame::ValuePanelInstance = std::make_shared<ValuePanel>();
-        MainGame::PlayRunning = true;
-        MainGame::CurrentSlot = 1;
-        story::SetStoryProgressForTests(*progress,
-                                        StoryBeat::WickGaveHisGift);  // a slot is written only past the opening
-        progress->CheckpointLevel = "vault.tmx";
-    }
-    void TearDown() override {
-        MainGame::WarpMenuInstance.reset();
-        MainGame::ValuePanelInstance.reset();
-        MainGame::PlayRunning = false;
-        fw::Storage::SetDocumentsFolder("");
-        fw::Log::SetQuiet(false);
-        std::error_code ec;
-        fs::remove_all(root, ec);
-        ObjectTest::TearDown();
-    }
+    SavedObjectsTest() : SavedSlotTest("ember-objects", "vault.tmx") {}
 
     // The room as its file describes it: a block, a shatter block, a breakable, a gate opening from
     // the left, a lever and a barrier of channel 2.
@@ -71,22 +36,6 @@ protected:
         EXPECT_NE(read, nullptr);
         return read;
     }
-    // Back to a fresh record and player, as the title's continue does, then the slot's values.
-    void SaveAndContinue() {
-        MainGame::SaveProgress();
-        MainGame::FinishSaves();  // written off the frame thread: on the disk once finished
-        ASSERT_TRUE(fw::Storage::Exists(SaveFolder::SlotPath(1)));
-        progress = std::make_shared<ProgressRecord>();
-        progress->ClearForSlotLoad();
-        MainGame::ProgressRecordInstance = progress;
-        player = std::make_shared<Player>();
-        MainGame::PlayerInstance = player;
-        MainGame::LoadFailed = false;
-        MainGame::LoadSlot();
-        ASSERT_FALSE(MainGame::LoadFailed);
-    }
-
-    fs::path root;
 };
 
 TEST_F(SavedObjectsTest, BrokenBlocksAndAnOpenedGateStaySoAfterASaveAndAContinue) {
