@@ -35,6 +35,9 @@ public:
     // The player stands at the door (where a press of the action key opens it): his body's centre over its
     // drawn frame, at its height.
     bool InDoorway(const Player& player) const;
+    // A player in the doorway means the door with the action key, whatever stands beside it; not while
+    // the door waits for him to step off it.
+    bool TakesTheActionFirst(const Player& player) const override { return !WaitForLeave && InDoorway(player); }
     // The editor picks a door by a 64x64 square at its drawn place.
     fw::Rectangle EditorPickBox() const override;
     // Shut: not Enabled, its room shut by the story at the story's value now, or a boss's fight holds the
