@@ -43,14 +43,12 @@ def room():
         "E.........m.........##########H:...:......H#################",
         ":........dddd.......##########H:...:......H#################",
         ":.O.S..T.dddd.....X.##########H:.w.:^^....H#################",
-        "##############################Z#############################",
         "##############################H#############################",
+        "##############################Z#############################",
     ], anchors={
         "E": Exit(11, START, side=1),
         "Y": Exit(12, level("spike_gully"), side=-1),
-        # The shaft's exit fills the floor the ladder goes down through: one the story keeps shut holds
-        # the player standing on that floor, in sight, rather than down inside it.
-        "Z": Exit(30, level("lower_caverns"), w=1, h=2, cell="H"),
+        "Z": Exit(30, level("lower_caverns"), w=1, h=1, cell="H"),
         "c": CHECKPOINT,
         "n": note(3),
         "m": gift(),

@@ -30,10 +30,22 @@ LevelExitZone::LevelExitZone(int entryId, std::string targetLevel, fw::Vector2 p
 }
 
 bool LevelExitZone::Holds(const Player& p) const {
+    const int mouth = ShutShaft() ? Level::CellSize : 0;
     const fw::Rectangle probe(static_cast<int>(p.Position.X) + 60, static_cast<int>(p.Position.Y), 4, 66);
-    const fw::Rectangle zone(static_cast<int>(Position.X) + 40, static_cast<int>(Position.Y),
-                             static_cast<int>(Size.X) - 30, static_cast<int>(Size.Y) + 2);
+    const fw::Rectangle zone(static_cast<int>(Position.X) + 40, static_cast<int>(Position.Y) - mouth,
+                             static_cast<int>(Size.X) - 30, static_cast<int>(Size.Y) + 2 + mouth);
     return probe.Intersects(zone);
+}
+
+bool LevelExitZone::ShutShaft() const { return WayOut() == Way::Down && story::ShutNow(TargetLevel); }
+
+fw::Rectangle LevelExitZone::SideContactBox() const {
+    fw::Rectangle box = ContactBox();
+    if (ShutShaft()) {
+        box.Y -= Level::CellSize;
+        box.Height += Level::CellSize;
+    }
+    return box;
 }
 
 void LevelExitZone::WaitUntilLeft(const Player& p) {

@@ -26,8 +26,14 @@ public:
     // Notices the player leaving the zone after a refused load.
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string& axis) override;
-    // Whether the player stands where the zone takes him: his probe inside its box.
+    // Whether the player stands where the zone takes him: his probe inside its box (a shut shaft's
+    // reaches a cell higher).
     bool Holds(const Player& p) const;
+    // A shaft's foot whose room the story keeps shut holds a climber a cell above it, standing on the
+    // floor the shaft goes down through rather than down inside it, out of sight: the side contact
+    // reaches that cell too.
+    bool ShutShaft() const;
+    fw::Rectangle SideContactBox() const override;
     // The player arrives inside the zone (the paired zone's arrival, a checkpoint in it): it waits,
     // as after a refused load, until he has left it.
     void WaitUntilLeft(const Player& p);

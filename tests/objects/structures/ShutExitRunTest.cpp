@@ -1,8 +1,8 @@
 // The game itself, headless and in this process: on the Mossy Steps the ladder at the block's end goes
-// down through the floor into the exit to the lower caverns, which the story keeps shut until late. A
-// player who climbs down it, holding Down long after, is held standing on the ladder where the floor
-// begins: wholly in the picture, in sight above the floor, alive, in the same room, told that the way
-// is shut (the notice and the refusal buzz); Up takes him back up the ladder.
+// down through the floor into the exit to the lower caverns (in the floor's lower row), which the story
+// keeps shut until late. A player who climbs down it, holding Down long after, is held standing on the
+// ladder where the floor begins: wholly in the picture, in sight above the floor, alive, in the same
+// room, told that the way is shut (the notice and the refusal buzz); Up takes him back up the ladder.
 #include <algorithm>
 #include <string>
 
@@ -10,6 +10,7 @@
 
 #include "InProcessRun.h"
 #include "fw/Input.h"
+#include "level/Level.h"
 #include "level/LevelQuery.h"
 #include "names/CueNames.h"
 #include "names/StoryBeat.h"
@@ -80,7 +81,9 @@ TEST_F(ShutExitRunTest, TheShutShaftHoldsHimOnTheLadderInSightAndTellsHimTheWayI
     EXPECT_TRUE(picture.Contains(body)) << "his body " << body.Y << ".." << body.Y + body.Height
                                         << " is not wholly in the picture, whose bottom is "
                                         << picture.Y + picture.Height;
-    EXPECT_LE(body.Y + body.Height, static_cast<int>(shaft->Position.Y) + 2) << "he is held down inside the floor";
+    // The shaft's foot lies in the floor's lower row: he stands on the floor, not down inside it.
+    const int floorTop = static_cast<int>(shaft->Position.Y) - Level::CellSize;
+    EXPECT_LE(body.Y + body.Height, floorTop + 2) << "he is held down inside the floor, out of sight";
     EXPECT_EQ(told, 1) << "the shut way is told once while he stays at it";
     EXPECT_TRUE(buzzed) << "the refusal buzz is not heard";
 

@@ -60,19 +60,21 @@ TEST_F(ShutWaysTest, AnExitLeadsOutTowardItsEdgeDownOrUpOnlyAtTheBottomOrTopAway
     for (const Case& c : cases) EXPECT_EQ(ZoneAt(c.at, c.size)->WayOut(), c.way) << c.where;
 }
 
-// The shaft's foot: a climber is held on his ladder where he met the zone, a faller stands there as on
-// a floor; the notice shows once while he stays, with the buzz, and again when he comes back.
-TEST_F(ShutWaysTest, AShutShaftHoldsHimWhereHeMetItAndTellsHimOncePerVisit) {
-    const auto shaft = ZoneAt({1280.0f, 1152.0f}, {64.0f, 128.0f});
+// The shaft's foot, in the lower row of a floor two cells deep: a climber is held on his ladder where he
+// meets the cell above it (standing on the floor, not down inside it), a faller stands there as on a
+// floor; the notice shows once while he stays, with the buzz, and again when he comes back. Open, the
+// zone reaches no higher than its own box.
+TEST_F(ShutWaysTest, AShutShaftHoldsHimOnTheFloorAboveItAndTellsHimOncePerVisit) {
+    const auto shaft = ZoneAt({1280.0f, 1216.0f}, {64.0f, 64.0f});
     LevelExitZone& zone = *shaft;
+    EXPECT_EQ(zone.SideContactBox().Y, 1152);
     player->Climbing = true;
     player->Position = {1280.0f, 1090.0f};  // probe (1340, 1090, 4, 66) meets (1320, 1152, 34, 130)
-    zone.OnTouch(Player::AxisVertical);
+    zone.OnTouch(Player::AxisHorizontal);
     EXPECT_FALSE(MainGame::SwitchPending);
     EXPECT_TRUE(Heard(cue::CueElevatorRefuse));
-    player->Position.Y = 1096.0f;  // a step on down the ladder
+    player->Position.Y = 1093.0f;  // a step on down the ladder
     player->Velocity.Y = 3.0f;
-    zone.OnTouch(Player::AxisVertical);
     zone.OnTouch(Player::AxisHorizontal);
     EXPECT_FLOAT_EQ(player->Position.Y, 1090.0f);
     EXPECT_FLOAT_EQ(player->Velocity.Y, 0.0f);
@@ -90,9 +92,13 @@ TEST_F(ShutWaysTest, AShutShaftHoldsHimWhereHeMetItAndTellsHimOncePerVisit) {
     zone.Update(Time());
     EXPECT_FALSE(zone.WaitForLeave);
     player->Position.Y = 1090.0f;
-    zone.OnTouch(Player::AxisVertical);
+    zone.OnTouch(Player::AxisHorizontal);
     EXPECT_EQ(NoticesOfTheShutWay(), 2);
     EXPECT_FALSE(MainGame::SwitchPending);
+    // Once the story opens the room below, only the zone's own box takes him.
+    story::SetStoryProgressForTests(*progress, StoryBeat::FirstGateOpened);
+    EXPECT_EQ(zone.SideContactBox().Y, 1216);
+    EXPECT_FALSE(zone.Holds(*player));
 }
 
 TEST_F(ShutWaysTest, AShutWayUpHoldsHimBelowWhereHeMetIt) {
