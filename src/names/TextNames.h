@@ -358,6 +358,8 @@ inline constexpr const char* TextItemSpecialItems = "Three keys open the old vau
 inline constexpr const char* TextEnergyBoost = "Energy boost! Fire at will";
 inline constexpr const char* TextPowerUp = "Power-up! Nothing can stop you";
 inline constexpr const char* TextNote = "Someone scratched a note here: the blocks give way to shots";
+// A barred door tried, or an exit that holds the player: the story keeps the room beyond shut
+inline constexpr const char* TextWayShut = "This way is shut for now";
 inline constexpr const char* TextDroneReleased = "A drone joins you for a while";
 // A checkpoint is reached
 inline constexpr const char* TextCheckpoint = "Checkpoint reached";

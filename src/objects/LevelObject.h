@@ -22,6 +22,7 @@ namespace game {
 class GlowTextures;
 class Level;
 class LevelFileContext;
+class Player;
 class ProgressRecord;
 class Projectile;
 
@@ -150,6 +151,10 @@ public:
     // Touched once more at the end of every player frame, whatever his state, with his narrower
     // zone box (camera zones, fading covers, exit zones).
     virtual bool TouchedByZoneBox() const { return false; }
+    // Where the player stands, the action key means this object before anything else he touches (a
+    // door whose doorway he stands in, not the signpost beside it): the others are touched first
+    // without the key's press, and this one last, so that its prompt shows and the press is its own.
+    virtual bool TakesTheActionFirst(const Player& /*player*/) const { return false; }
     // A respawn of the player sets the object back to its ready state (the object generator).
     virtual void ResetForPlayerRespawn() {}
     // A respawn of the player removes the object from the level (the generator's drones).

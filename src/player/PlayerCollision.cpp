@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 #include "combat/Pickup.h"
 #include "enemies/Enemy.h"
@@ -349,9 +350,22 @@ void Player::TouchHorizontally(const Level& level) {
         const auto prop = level.Scenery[i];
         if (prop && body.Intersects(PropContactBox(*prop))) TouchProp(*prop, AxisHorizontal);
     }
+    // What the action key means here, if one object takes it first: the others are touched without
+    // the press, and it last.
+    std::shared_ptr<LevelObject> first;
+    for (size_t i = 0; i < level.Objects.size() && !first; ++i) {
+        const auto object = level.Objects[i];
+        if (object && body.Intersects(object->SideContactBox()) && object->TakesTheActionFirst(*this)) first = object;
+    }
+    const bool spent = InputState::ActionConsumed;
+    if (first) InputState::ActionConsumed = true;
     for (size_t i = 0; i < level.Objects.size(); ++i) {
         const auto object = level.Objects[i];
-        if (object && body.Intersects(object->SideContactBox())) object->OnTouch(AxisHorizontal);
+        if (object && object != first && body.Intersects(object->SideContactBox())) object->OnTouch(AxisHorizontal);
+    }
+    if (first) {
+        InputState::ActionConsumed = spent;
+        first->OnTouch(AxisHorizontal);
     }
     for (size_t i = 0; i < level.Foes.size(); ++i) {
         const auto foe = level.Foes[i];

@@ -13,6 +13,7 @@
 #include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "names/LogNames.h"
+#include "objects/ShutWay.h"
 #include "player/Player.h"
 #include "player/PlayerTuning.h"
 #include "progress/StoryRooms.h"
@@ -106,11 +107,16 @@ bool LevelDoor::Shut() const {
 }
 
 // No prompt and no opening, as for any door that is shut; only the press is answered, so that a shut
-// door and a missed press do not look and sound the same.
+// door and a missed press do not look and sound the same: the buzz, and the first time the notice.
 void LevelDoor::Refuse(Player& player) {
     if (!player.OnGround || query::DialogueOpen() || !InDoorway(player)) return;
-    // The buzz a switched-off lift refuses a ride with: a refusal the player has heard before.
-    if (InputState::ActionSpacePressed()) GameState::PlaySound(cue::CueElevatorRefuse, Position);
+    if (!InputState::ActionSpacePressed()) return;
+    if (ToldShut) {
+        shutway::Buzz(Position);
+    } else {
+        shutway::Tell(Position);
+        ToldShut = true;
+    }
 }
 
 void LevelDoor::Update(const fw::GameTime& gameTime) {
@@ -118,7 +124,9 @@ void LevelDoor::Update(const fw::GameTime& gameTime) {
     // A player who has no contact pass yet (a continue's arrival) still holds the door while he
     // stands in its doorway.
     const Player* player = GameState::PlayerInstance.get();
-    if (!Touched && !(player && InDoorway(*player))) WaitForLeave = false;
+    const bool atTheDoor = player && InDoorway(*player);
+    if (!Touched && !atTheDoor) WaitForLeave = false;
+    if (!atTheDoor) ToldShut = false;
     Touched = false;
     DoorTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     if (AnimationRow == RowIdle && static_cast<double>(DoorTimer) > 1000.0 / static_cast<double>(AnimationRate)) {

@@ -1,7 +1,8 @@
 // A door that loads another level: the player opens it with the action button while standing in front
 // of it, it plays its opening strip and then asks for the level change. An arriving player's door plays
 // the strip backwards. A door that is not Enabled, or whose room the story keeps shut at its value (the
-// story's rooms table, progress/StoryRooms.h), is drawn barred and buzzes at a press.
+// story's rooms table, progress/StoryRooms.h), is drawn barred and answers a press with the buzz and
+// the notice of a shut way (objects/ShutWay.h).
 #pragma once
 
 #include <string>
@@ -34,6 +35,9 @@ public:
     // The player stands at the door (where a press of the action key opens it): his body's centre over its
     // drawn frame, at its height.
     bool InDoorway(const Player& player) const;
+    // A player in the doorway means the door with the action key, whatever stands beside it; not while
+    // the door waits for him to step off it.
+    bool TakesTheActionFirst(const Player& player) const override { return !WaitForLeave && InDoorway(player); }
     // The editor picks a door by a 64x64 square at its drawn place.
     fw::Rectangle EditorPickBox() const override;
     // Shut: not Enabled, its room shut by the story at the story's value now, or a boss's fight holds the
@@ -73,9 +77,10 @@ public:
     bool Requested = false;     // the door asked for the level change
     bool WaitForLeave = false;  // its load failed, or he arrived in it: no prompt and no opening while he stays
     bool Touched = false;       // the player stood at the door during the last contact pass
+    bool ToldShut = false;      // a press at the shut door has shown its notice since he came to it
 
 private:
-    // A press at a door the story keeps shut: it answers with the refusal buzz and stays shut.
+    // A press at a door the story keeps shut: it answers as a shut way does and stays shut.
     void Refuse(Player& player);
 };
 

@@ -11,6 +11,7 @@
 #include "names/CueNames.h"
 #include "names/KindNames.h"
 #include "names/LogNames.h"
+#include "objects/ShutWay.h"
 #include "player/Player.h"
 #include "progress/StoryRooms.h"
 #include "shared/Camera.h"
@@ -29,16 +30,32 @@ LevelExitZone::LevelExitZone(int entryId, std::string targetLevel, fw::Vector2 p
 }
 
 bool LevelExitZone::Holds(const Player& p) const {
+    const int mouth = ShutShaft() ? Level::CellSize : 0;
     const fw::Rectangle probe(static_cast<int>(p.Position.X) + 60, static_cast<int>(p.Position.Y), 4, 66);
-    const fw::Rectangle zone(static_cast<int>(Position.X) + 40, static_cast<int>(Position.Y),
-                             static_cast<int>(Size.X) - 30, static_cast<int>(Size.Y) + 2);
+    const fw::Rectangle zone(static_cast<int>(Position.X) + 40, static_cast<int>(Position.Y) - mouth,
+                             static_cast<int>(Size.X) - 30, static_cast<int>(Size.Y) + 2 + mouth);
     return probe.Intersects(zone);
 }
 
+bool LevelExitZone::ShutShaft() const { return WayOut() == Way::Down && story::ShutNow(TargetLevel); }
+
+fw::Rectangle LevelExitZone::SideContactBox() const {
+    fw::Rectangle box = ContactBox();
+    if (ShutShaft()) {
+        box.Y -= Level::CellSize;
+        box.Height += Level::CellSize;
+    }
+    return box;
+}
+
 void LevelExitZone::WaitUntilLeft(const Player& p) {
-    WaitForLeave = true;
+    HoldFrom(p);
     Touched = true;  // the next update keeps the wait while he still stands in it
-    HeldAtX = p.Position.X;
+}
+
+void LevelExitZone::HoldFrom(const Player& p) {
+    WaitForLeave = true;
+    HeldAt = p.Position;
 }
 
 void LevelExitZone::OnTouch(const std::string&) {
@@ -50,12 +67,12 @@ void LevelExitZone::OnTouch(const std::string&) {
     }
     Touched = true;
     // Into a room the story keeps shut the zone asks nothing: it holds the player where he met it, as
-    // a wall would, until he turns back.
+    // a wall (or a floor) would, until he turns back, and tells him the way is shut.
     if (story::ShutNow(TargetLevel)) {
         if (!WaitForLeave) {
             fw::Log::Line(std::string(log::LogExitShutByStory) + TargetLevel);
-            WaitForLeave = true;
-            HeldAtX = p->Position.X;
+            HoldFrom(*p);
+            shutway::Tell(Position);
         }
         HoldShut(*p);
         return;
@@ -64,8 +81,7 @@ void LevelExitZone::OnTouch(const std::string&) {
         // Still in this level after asking: the load failed and brought this level back.
         fw::Log::Line(std::string(log::LogExitWaitsForLeave) + TargetLevel);
         Requested = false;
-        WaitForLeave = true;
-        HeldAtX = p->Position.X;
+        HoldFrom(*p);
     }
     if (WaitForLeave) {
         HoldShut(*p);
@@ -90,17 +106,39 @@ void LevelExitZone::OnTouch(const std::string&) {
     }
 }
 
-void LevelExitZone::HoldShut(Player& p) const {
+LevelExitZone::Way LevelExitZone::WayOut() const {
     const Level* level = GameState::CurrentLevel.get();
-    if (!level) return;
-    // Exits stand at the room's edges: the way out is toward the nearer side of the playfield.
-    const float middle =
-        (static_cast<float>(level->PlayfieldColumn) + static_cast<float>(level->PlayfieldWidth) / 2.0f) *
-        static_cast<float>(Level::CellSize);
-    const bool outRight = Position.X + Size.X / 2.0f > middle;
-    if (outRight ? p.Position.X > HeldAtX : p.Position.X < HeldAtX) {
-        p.Position.X = HeldAtX;
-        p.Velocity.X = 0.0f;
+    if (!level) return Way::Left;
+    // Exits stand at the room's edges. One within a cell of the playfield's bottom or top, and of
+    // neither side, leads down or up (a shaft's foot, a ladder's top); every other leads out toward the
+    // nearer side.
+    const fw::Rectangle field = level->PlayfieldBounds();
+    const auto near = [](float gap) { return gap <= static_cast<float>(Level::CellSize); };
+    const float left = Position.X - static_cast<float>(field.X);
+    const float right = static_cast<float>(field.X + field.Width) - (Position.X + Size.X);
+    const float top = Position.Y - static_cast<float>(field.Y);
+    const float bottom = static_cast<float>(field.Y + field.Height) - (Position.Y + Size.Y);
+    if (!near(left) && !near(right)) {
+        if (near(bottom)) return Way::Down;
+        if (near(top)) return Way::Up;
+    }
+    return right < left ? Way::Right : Way::Left;
+}
+
+void LevelExitZone::HoldShut(Player& p) const {
+    const Way way = WayOut();
+    if (way == Way::Left || way == Way::Right) {
+        if (way == Way::Right ? p.Position.X > HeldAt.X : p.Position.X < HeldAt.X) {
+            p.Position.X = HeldAt.X;
+            p.Velocity.X = 0.0f;
+        }
+        return;
+    }
+    if (way == Way::Down ? p.Position.Y > HeldAt.Y : p.Position.Y < HeldAt.Y) {
+        p.Position.Y = HeldAt.Y;
+        p.Velocity.Y = 0.0f;
+        // Held as on a floor: off a ladder he stands there and can walk or jump back.
+        if (way == Way::Down && !p.Climbing) p.OnGround = true;
     }
 }
 
