@@ -23,14 +23,12 @@ bench: deps
 	@scripts/install-deps bench
 	@cmake -S . -B build-bench $(GEN) -DCMAKE_BUILD_TYPE=Release -DEMBER_BENCH=ON >/dev/null
 	@cmake --build build-bench -j $(JOBS) --target bench_all
-	@# Each scene owns the game's shared state, so each group runs in a process of its own.
-	@# A scene that cannot be reached (or any benchmark's error) fails the whole command.
-	@for f in 'FullScreenPass|GameplayFrame|ReadLargestLevel|DrawTileLayers|ShotsInFlight' 'BM_Fight/|EditorFrame' 'RealTimeDrawRate' 'LiveListWalk' 'PlayerUpdate' 'SpriteBatch|SdlRenderer' 'ContentLoaded|TitleScreenFrame' 'ParticlePass|DebrisPass' 'FoePass' 'BigCrawlerPass' 'CheckpointFrame|ContinueManyVisitedRooms'; do \
-		SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy build-bench/bench_all --benchmark_filter="$$f" 2>/dev/null || exit 1; \
-	done
-	@# The real-time loop in a window, as a player meets it (a virtual display where there is no screen).
-	@for f in 'RealTimeWindowStanding' 'RealTimeWindowWyrmFight'; do \
-		SDL_AUDIODRIVER=dummy scripts/with-display build-bench/bench_all --benchmark_filter="$$f" 2>/dev/null || exit 1; \
+	@# Each group of bench/groups.txt in a process of its own (a scene owns the game's shared state); a
+	@# scene that cannot be reached (or any benchmark's error) fails the whole command.
+	@grep -v '^#' bench/groups.txt | while read -r where filter; do \
+		[ -n "$$where" ] || continue; \
+		if [ "$$where" = window ]; then run=scripts/with-display; else run="env SDL_VIDEODRIVER=offscreen"; fi; \
+		SDL_AUDIODRIVER=dummy $$run build-bench/bench_all --benchmark_filter="$$filter" </dev/null 2>/dev/null || exit 1; \
 	done
 
 # Every fuzz target (fuzz/targets: one per reader of outside input) under libFuzzer for

@@ -10,6 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchFrame.h"
+#include "SmokeRun.h"
 #include "combat/TextureRegistry.h"
 #include "enemies/contact/BigCrawler.h"
 #include "fw/GameTime.h"
@@ -127,6 +128,6 @@ void BM_BigCrawlerPass_Update(benchmark::State& state) {
     state.counters["dropping_per_frame"] = dropping / n;
 }
 
-BENCHMARK(BM_BigCrawlerPass_Update)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BigCrawlerPass_Update)->Unit(benchmark::kMillisecond)->Apply(bench::FewInSmokeRun);
 
 }  // namespace

@@ -12,6 +12,7 @@
 #include <epoxy/gl.h>
 
 #include "BenchFrame.h"
+#include "SmokeRun.h"
 #include "combat/Particle.h"
 #include "combat/TextureRegistry.h"
 #include "combat/TumblingDebris.h"
@@ -189,9 +190,9 @@ void BM_DebrisPass_Update(benchmark::State& state) {
 }
 void BM_DebrisPass_Draw(benchmark::State& state) { DrawPass<game::TumblingDebris>(state, NewDebris); }
 
-BENCHMARK(BM_ParticlePass_Update)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ParticlePass_Draw)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DebrisPass_Update)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_DebrisPass_Draw)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ParticlePass_Update)->Unit(benchmark::kMillisecond)->Apply(bench::FewInSmokeRun);
+BENCHMARK(BM_ParticlePass_Draw)->Unit(benchmark::kMillisecond)->Apply(bench::FewInSmokeRun);
+BENCHMARK(BM_DebrisPass_Update)->Unit(benchmark::kMillisecond)->Apply(bench::FewInSmokeRun);
+BENCHMARK(BM_DebrisPass_Draw)->Unit(benchmark::kMillisecond)->Apply(bench::FewInSmokeRun);
 
 }  // namespace

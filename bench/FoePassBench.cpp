@@ -16,6 +16,7 @@
 #include <epoxy/gl.h>
 
 #include "BenchFrame.h"
+#include "SmokeRun.h"
 #include "combat/TextureRegistry.h"
 #include "enemies/Enemy.h"
 #include "fw/ContentManager.h"
@@ -240,11 +241,15 @@ void BM_FoePass_Draw(benchmark::State& state, const KindList& (*group)()) {
     bench::ReportPerFrame(state, totalMs);
 }
 
-BENCHMARK_CAPTURE(BM_FoePass_Update, first, FirstKinds)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FoePass_Draw, first, FirstKinds)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FoePass_Update, beams, BeamHallKinds)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FoePass_Draw, beams, BeamHallKinds)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FoePass_Update, second_half, SecondHalfKinds)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FoePass_Draw, second_half, SecondHalfKinds)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FoePass_Update, first, FirstKinds)->Unit(benchmark::kMillisecond)->Apply(bench::FewInSmokeRun);
+BENCHMARK_CAPTURE(BM_FoePass_Draw, first, FirstKinds)->Unit(benchmark::kMillisecond)->Apply(bench::FewInSmokeRun);
+BENCHMARK_CAPTURE(BM_FoePass_Update, beams, BeamHallKinds)->Unit(benchmark::kMillisecond)->Apply(bench::FewInSmokeRun);
+BENCHMARK_CAPTURE(BM_FoePass_Draw, beams, BeamHallKinds)->Unit(benchmark::kMillisecond)->Apply(bench::FewInSmokeRun);
+BENCHMARK_CAPTURE(BM_FoePass_Update, second_half, SecondHalfKinds)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(bench::FewInSmokeRun);
+BENCHMARK_CAPTURE(BM_FoePass_Draw, second_half, SecondHalfKinds)
+    ->Unit(benchmark::kMillisecond)
+    ->Apply(bench::FewInSmokeRun);
 
 }  // namespace

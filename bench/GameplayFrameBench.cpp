@@ -8,7 +8,9 @@
 // that the count's own work, and what the driver forgoes while a query runs, stay out of the timed
 // frame. Scripted fights (the player kept alive, a heavy shot every 6
 // frames at the nearest foe, the lines closed as they come) run in the busiest rooms and every boss
-// room, and the level editor over the largest room. Each scene starts from the story of a new game.
+// room, and the level editor over the largest room. Each scene enters its room as a player's continue
+// does, from a slot saved there at the first story value the rooms' table opens it at (bench/RoomEntry.h),
+// and fails when the game does not take play there.
 // Run with SDL_VIDEODRIVER=offscreen for a headless machine.
 #include <algorithm>
 #include <chrono>
@@ -27,6 +29,8 @@
 #include "BenchFrame.h"
 #include "FightScript.h"
 #include "FillFloor.h"
+#include "RoomEntry.h"
+#include "SmokeRun.h"
 #include "combat/ChargeShot.h"
 #include "combat/ClusterShell.h"
 #include "combat/HeavyShot.h"
@@ -43,12 +47,9 @@
 #include "fw/RenderTarget2D.h"
 #include "fw/RunOptions.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/GameplayScreen.h"
 #include "gameplay/LiveList.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
-#include "player/Player.h"
-#include "progress/ProgressRecord.h"
 #include "shared/Camera.h"
 #include "shell/MainGame.h"
 #include "ui/TitleScreen.h"
@@ -56,30 +57,22 @@
 
 namespace {
 
-constexpr int WarmUpFrames = 30;
+// Frames played before a scene's measured ones.
+const benchmark::IterationCount WarmUpFrames = bench::Frames(30);
+static_assert(2 * bench::SmokeFrames >= bench::FightScript::ShotEvery, "a smoke run's fights fire a shot");
 
 double Since(std::chrono::steady_clock::time_point t0) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
 }
 
 template <class Done>
-void StepUntil(game::MainGame& g, Done done) {
+bool StepUntil(game::MainGame& g, Done done) {
     const int64_t limit = g.FrameNumber() + 100000;
     while (!done() && g.FrameNumber() < limit) g.Step();
+    return done();
 }
 
-bool Settled() {
-    return !game::MainGame::LevelLoading && !game::MainGame::SwitchPending && game::MainGame::FadeAlpha == 0;
-}
-
-// The story as a new game starts it: every scene starts from it, so that no scene finds the story
-// moved on by an earlier one (a room that sends a later story elsewhere, a boss already beaten).
-game::ProgressRecord& NewGameStory() {
-    static game::ProgressRecord story;
-    return story;
-}
-
-// One game for the run: start it, start a new game from the title and wait for play.
+// One game for the run: started, and its title faded in.
 game::MainGame* Started() {
     static std::unique_ptr<game::MainGame> game = [] {
         bench::UseOwnDocumentsFolder();
@@ -92,22 +85,15 @@ game::MainGame* Started() {
             return dynamic_cast<game::TitleScreen*>(g->CurrentScreen.get()) && !game::MainGame::LevelLoading &&
                    game::MainGame::FadeAlpha == 0;
         });
-        game::TitleScreen::Instance(g.get())->StartNewGame();
-        StepUntil(*g, [&] { return dynamic_cast<game::GameplayScreen*>(g->CurrentScreen.get()) && Settled(); });
-        if (game::MainGame::ProgressRecordInstance) NewGameStory() = *game::MainGame::ProgressRecordInstance;
         return g;
     }();
     return game.get();
 }
 
-// The state a new game starts from, whatever an earlier scene left behind: the story, the title's
-// flags (an earlier fight may have beaten the final boss, which hides the HUD and ends the weapon
-// choice), no screen tint, and none of an earlier room's effects or shots. The warp's rise a new
-// game begins with is over: a scene entered during it would start with the player floating towards
-// the start room's station.
-void PutBackNewGameState() {
-    if (game::MainGame::ProgressRecordInstance) *game::MainGame::ProgressRecordInstance = NewGameStory();
-    if (game::Player* player = game::MainGame::PlayerInstance.get()) player->Warping = false;
+// What a fresh game's process holds and a continue leaves as it finds it, whatever an earlier scene
+// left behind: the title's flags (an earlier fight may have beaten the final boss, which hides the HUD
+// and ends the weapon choice), no screen tint, and none of an earlier room's effects or shots.
+void PutBackFreshState() {
     game::MainGame::HudVisible = true;
     game::MainGame::BossDefeatFlag = false;
     game::MainGame::TintCounter1 = game::MainGame::TintCounter2 = game::MainGame::TintCounter3 = 0;
@@ -115,20 +101,45 @@ void PutBackNewGameState() {
     game::MainGame::TimedEffects.clear();
 }
 
-// Changes to the room (through the entry, 0 for its start) from a new game's state, and waits
-// until the fade is over.
-bool EnterRoom(game::MainGame& g, const std::string& room, int entry = 0) {
-    PutBackNewGameState();
+// Enters the room (through the entry, 0 for where its continue starts) as a player's continue does,
+// and waits until play has begun there; false, with the reason in why, when the game did not take
+// play into the room. The frames on the way are not drawn: none of them is measured.
+bool EnterRoom(game::MainGame& g, const std::string& room, std::string& why, int entry = 0) {
+    PutBackFreshState();
     // Every scene plays the same dice whatever ran before it, so two builds play the same frames.
     constexpr int SceneSeed = 4040;
     game::MainGame::SharedRandom.Seed(SceneSeed);
     fw::Random::SeedDefaults(SceneSeed);
-    game::MainGame::NextLevelName = room;
-    game::MainGame::NextEntryId = entry;
-    game::MainGame::SwitchPending = true;
-    g.Step();
-    StepUntil(g, Settled);
-    return game::MainGame::CurrentLevelName() == room && game::MainGame::Batch;
+    if (!bench::StartEntering(g, room, why)) return false;
+    // Refused, play stands where it stood once the load is done; reached, it begins after the flight
+    // and the fade.
+    const auto settleIn = [&] {
+        g.Step();
+        return StepUntil(g, bench::LoadDone) && bench::InRoom(room) && StepUntil(g, bench::PlaySettled);
+    };
+    g.Device()->SetRasterizing(false);
+    bool reached = settleIn();
+    if (reached && entry != 0) {
+        bench::AskForLevel(room, entry);
+        reached = settleIn();
+    }
+    g.Device()->SetRasterizing(true);
+    if (!reached || !bench::InRoom(room) || !game::MainGame::Batch) {
+        why = "the game did not reach the room (it stands in \"" + game::MainGame::CurrentLevelName() + "\")";
+        return false;
+    }
+    return true;
+}
+
+// The game with play in the room (by the entry), or null with the benchmark stopped by the reason.
+game::MainGame* InRoomOf(benchmark::State& state, const std::string& room, int entry = 0) {
+    game::MainGame* g = Started();
+    std::string why = "the game did not start";
+    if (!g || !EnterRoom(*g, room, why, entry)) {
+        state.SkipWithError(why.c_str());
+        return nullptr;
+    }
+    return g;
 }
 
 // One plain full-screen pass: a 1280x720 texture drawn opaque, point-sampled, onto a 1280x720 target.
@@ -217,7 +228,7 @@ void BM_FullScreenPass(benchmark::State& state) {
     }
     state.counters["median_ms"] = bench::Median(times);
 }
-BENCHMARK(BM_FullScreenPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_FullScreenPass)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::Frames(200));
 
 constexpr double ScreenPixels = 1280.0 * 720.0;
 
@@ -291,11 +302,8 @@ void MeasureFrames(benchmark::State& state, const std::string& scene, game::Main
 }
 
 void GameplayFrame(benchmark::State& state, const std::string& room) {
-    game::MainGame* g = Started();
-    if (!g || !EnterRoom(*g, room)) {
-        state.SkipWithError("the game did not reach the room");
-        return;
-    }
+    game::MainGame* g = InRoomOf(state, room);
+    if (!g) return;
     MeasureFrames(state, room, *g, [] {});
 }
 
@@ -317,7 +325,7 @@ const bool registered = [] {
         benchmark::RegisterBenchmark(label.c_str(), [room](benchmark::State& s) { GameplayFrame(s, room); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(300);
+            ->Iterations(bench::Frames(300));
     }
     return true;
 }();
@@ -350,11 +358,8 @@ constexpr bench::Fight Fights[] = {
 };
 
 void FightFrame(benchmark::State& state, const bench::Fight& fight) {
-    game::MainGame* g = Started();
-    if (!g || !EnterRoom(*g, fight.Room, fight.Entry)) {
-        state.SkipWithError("the game did not reach the room");
-        return;
-    }
+    game::MainGame* g = InRoomOf(state, fight.Room, fight.Entry);
+    if (!g) return;
     MeasureFrames(state, std::string("fight_") + fight.Room, *g, bench::FightScript(fight));
     game::MainGame::Projectiles.clear();
 }
@@ -366,16 +371,17 @@ const bool fightsRegistered = [] {
         benchmark::RegisterBenchmark(label.c_str(), [&fight](benchmark::State& s) { FightFrame(s, fight); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
-            ->Iterations(FightFrames);
+            ->Iterations(bench::Frames(FightFrames));
     }
     return true;
 }();
 
 // The level editor over the largest room: every object drawn, the view moving.
 void BM_EditorFrame(benchmark::State& state) {
-    game::MainGame* g = Started();
-    if (!g || !EnterRoom(*g, "mossy_steps.tmx") || !game::MainGame::LevelObjectEditorMode) {
-        state.SkipWithError("the game did not reach the room");
+    game::MainGame* g = InRoomOf(state, "mossy_steps.tmx");
+    if (!g) return;
+    if (!game::MainGame::LevelObjectEditorMode) {
+        state.SkipWithError("the game has no level editor");
         return;
     }
     game::MainGame::LevelObjectEditorMode->Enabled = true;
@@ -390,7 +396,7 @@ void BM_EditorFrame(benchmark::State& state) {
     fw::input::KeyUp(fw::Keys::Right);
     game::MainGame::LevelObjectEditorMode->Enabled = false;
 }
-BENCHMARK(BM_EditorFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_EditorFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::Frames(300));
 
 // Reading and building the largest demo level from its file (what the loading thread does before
 // placing the player).
@@ -408,13 +414,14 @@ void BM_ReadLargestLevel(benchmark::State& state) {
         benchmark::DoNotOptimize(level.get());
     }
 }
-BENCHMARK(BM_ReadLargestLevel)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(BM_ReadLargestLevel)->Unit(benchmark::kMillisecond)->Iterations(bench::Frames(20));
 
 // The tile layers alone for one frame at the player's view, sent and finished on the GPU.
 void BM_DrawTileLayersMossySteps(benchmark::State& state) {
-    game::MainGame* g = Started();
-    if (!g || !EnterRoom(*g, "mossy_steps.tmx") || !game::MainGame::CameraInstance) {
-        state.SkipWithError("the game did not reach the level");
+    game::MainGame* g = InRoomOf(state, "mossy_steps.tmx");
+    if (!g) return;
+    if (!game::MainGame::CameraInstance) {
+        state.SkipWithError("the game has no camera");
         return;
     }
     game::Level* level = game::MainGame::CurrentLevel.get();
@@ -433,7 +440,7 @@ void BM_DrawTileLayersMossySteps(benchmark::State& state) {
     }
     state.counters["sprites_per_frame"] = sprites / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_DrawTileLayersMossySteps)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_DrawTileLayersMossySteps)->Unit(benchmark::kMillisecond)->Iterations(bench::Frames(600));
 
 }  // namespace
 
@@ -493,9 +500,10 @@ void TopUpShots(std::mt19937& random) {
 // removed), and the whole gameplay frame with them, each as a share of the 16.7 ms frame and in
 // plain full-screen passes timed after each frame.
 void BM_ShotsInFlight(benchmark::State& state) {
-    game::MainGame* g = Started();
-    if (!g || !EnterRoom(*g, "mossy_steps.tmx") || !game::MainGame::CameraInstance) {
-        state.SkipWithError("the game did not reach the room");
+    game::MainGame* g = InRoomOf(state, "mossy_steps.tmx");
+    if (!g) return;
+    if (!game::MainGame::CameraInstance) {
+        state.SkipWithError("the game has no camera");
         return;
     }
     std::mt19937 random(1000u);
@@ -560,6 +568,6 @@ void BM_ShotsInFlight(benchmark::State& state) {
     state.counters["frame_in_plain_passes"] = plainMedian > 0.0 ? frameMedian / plainMedian : 0.0;
     state.counters["shaded_screens"] = shaded / static_cast<double>(frames.size()) / ScreenPixels;
 }
-BENCHMARK(BM_ShotsInFlight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(300);
+BENCHMARK(BM_ShotsInFlight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::Frames(300));
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include "SmokeRun.h"
 #include "gameplay/LiveList.h"
 
 namespace {
@@ -43,6 +44,12 @@ void BM_LiveListWalk(benchmark::State& state) {
     state.counters["ns_per_entry"] = seconds * 1e9 / (static_cast<double>(count) * n);
     state.counters["pass_share_of_16.7ms"] = seconds * 1e3 / n / (1000.0 / 60.0);
 }
-BENCHMARK(BM_LiveListWalk)->Arg(100)->Arg(1000)->Arg(10000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LiveListWalk)
+    ->Arg(100)
+    ->Arg(1000)
+    ->Arg(10000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond)
+    ->Apply(bench::FewInSmokeRun);
 
 }  // namespace

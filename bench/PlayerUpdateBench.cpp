@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchDocuments.h"
+#include "SmokeRun.h"
 #include "fw/GameTime.h"
 #include "fw/KeyboardState.h"
 #include "level/CollisionValues.h"
@@ -55,6 +56,6 @@ void BM_PlayerUpdateMossySteps(benchmark::State& state) {
     MainGame::PlayerInstance.reset();
     MainGame::CurrentLevel.reset();
 }
-BENCHMARK(BM_PlayerUpdateMossySteps);
+BENCHMARK(BM_PlayerUpdateMossySteps)->Apply(bench::FewInSmokeRun);
 
 }  // namespace

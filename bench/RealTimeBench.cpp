@@ -1,47 +1,62 @@
 // The game's own real-time loop for a few seconds: updates and drawn frames a second and the p99 of
 // the interval between two draws. Headless standing in the start room, and in a window (on the
 // display in DISPLAY, a virtual one where there is no screen) standing there and in the wyrm fight.
+// Each enters its room from the title as a player's continue does (bench/RoomEntry.h), and fails when
+// the game does not take play there.
 // Run it pinned to two cores (`taskset -c 0,1`) to see what a small machine draws. Each scene in a
 // process of its own: it makes its own game.
 #include <algorithm>
 #include <chrono>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
 
 #include "BenchDocuments.h"
 #include "FightScript.h"
+#include "RoomEntry.h"
+#include "SmokeRun.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/RunOptions.h"
 #include "gameplay/GameplayScreen.h"
+#include "names/LevelNames.h"
 #include "shell/MainGame.h"
 #include "ui/TitleScreen.h"
 
 namespace {
 
-constexpr double MeasuredSeconds = 5.0;
+// Seconds measured once play has begun (a smoke run's few frames), and the longest wait for it.
+const double MeasuredSeconds = bench::SmokeRun() ? 0.25 : 5.0;
 constexpr double StartLimitSeconds = 60.0;
 
 using Clock = std::chrono::steady_clock;
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The game with a count of its updates and draws once play has settled (in the fight's room, when
-// there is one, with the fight's script before each update); it ends itself when done.
+// A scene of the real-time loop: the room it stands in, and the fight played there (none: standing).
+struct LoopScene {
+    std::string Room;
+    std::optional<bench::Fight> Fight;
+};
+
+// The game with a count of its updates and draws once play has settled in the scene's room (with the
+// fight's script before each update, when there is one); it ends itself when done, or when it could
+// not take play into the room (Failure says why).
 class CountingGame : public game::MainGame {
 public:
-    explicit CountingGame(std::optional<bench::Fight> fight) : fight_(fight) {
-        if (fight_) script_.emplace(*fight_);
+    explicit CountingGame(LoopScene scene) : scene_(std::move(scene)) {
+        if (scene_.Fight) script_.emplace(*scene_.Fight);
     }
 
     void Update(const fw::GameTime& time) override {
         if (measuring_ && script_) (*script_)();
         MainGame::Update(time);
         const auto now = Clock::now();
-        if (Seconds(now - made_) > StartLimitSeconds && !measuring_) Exit();
         if (!measuring_) {
-            Prepare(now);
+            if (Seconds(now - made_) > StartLimitSeconds) Fail("play did not begin in the room in time");
+            if (Failure.empty()) Prepare(now);
             return;
         }
         ++updates;
@@ -65,50 +80,64 @@ public:
     fw::Point pictureSize;
     double elapsed = 0.0;
     std::vector<double> intervals;
+    std::string Failure;
 
 private:
-    static bool Settled() {
-        return !game::MainGame::LevelLoading && !game::MainGame::SwitchPending && game::MainGame::FadeAlpha == 0;
+    enum class Step { AtTitle, Continuing, ByEntry, Measuring };
+
+    void Fail(const std::string& why) {
+        if (Failure.empty()) Failure = why;
+        Exit();
     }
 
-    // A new game from the title, then the fight's room; measuring starts once play has settled.
+    // The scene's room continued from the title, then (for a fight) entered again by the fight's entry;
+    // measuring starts once play has begun there.
     void Prepare(Clock::time_point now) {
-        if (!askedNewGame_ && dynamic_cast<game::TitleScreen*>(CurrentScreen.get()) && Settled()) {
-            game::TitleScreen::Instance(this)->StartNewGame();
-            askedNewGame_ = true;
+        if (step_ == Step::AtTitle) {
+            if (!dynamic_cast<game::TitleScreen*>(CurrentScreen.get()) || !bench::PlaySettled()) return;
+            std::string why;
+            if (!bench::StartEntering(*this, scene_.Room, why)) return Fail(why);
+            step_ = Step::Continuing;
             return;
         }
-        if (!askedNewGame_ || !dynamic_cast<game::GameplayScreen*>(CurrentScreen.get()) || !Settled()) return;
-        if (fight_ && !askedRoom_) {
-            askedRoom_ = true;
-            game::MainGame::NextLevelName = fight_->Room;
-            game::MainGame::NextEntryId = fight_->Entry;
-            game::MainGame::SwitchPending = true;
+        // Refused, play stands where it stood once the load is done; reached, it begins after the
+        // flight and the fade.
+        if (!bench::LoadDone()) return;
+        if (!bench::InRoom(scene_.Room) || !dynamic_cast<game::GameplayScreen*>(CurrentScreen.get()))
+            return Fail("the game did not reach the room (it stands in \"" + CurrentLevelName() + "\")");
+        if (!bench::PlaySettled()) return;
+        if (step_ == Step::Continuing && scene_.Fight && scene_.Fight->Entry != 0) {
+            bench::AskForLevel(scene_.Room, scene_.Fight->Entry);
+            step_ = Step::ByEntry;
             return;
         }
+        step_ = Step::Measuring;
         measuring_ = true;
         start_ = now;
     }
 
-    std::optional<bench::Fight> fight_;
+    LoopScene scene_;
     std::optional<bench::FightScript> script_;
     Clock::time_point made_ = Clock::now();
     Clock::time_point start_;
     Clock::time_point lastDraw_;
-    bool askedNewGame_ = false;
-    bool askedRoom_ = false;
+    Step step_ = Step::AtTitle;
     bool measuring_ = false;
 };
 
-void RunRealTime(benchmark::State& state, bool windowed, std::optional<bench::Fight> fight) {
+void RunRealTime(benchmark::State& state, bool windowed, const LoopScene& scene) {
     bench::UseOwnDocumentsFolder();
     for (auto _ : state) {
-        CountingGame g(fight);
+        CountingGame g(scene);
         fw::RunOptions options;
         // No frame limit: the real-time loop.
         options.Headless = !windowed;
         options.Windowed = windowed;
         g.Run(options);
+        if (!g.Failure.empty()) {
+            state.SkipWithError(g.Failure.c_str());
+            return;
+        }
         if (g.elapsed <= 0.0) {
             state.SkipWithError(windowed ? "play did not begin in a window (is there a display?)"
                                          : "play did not begin");
@@ -126,13 +155,16 @@ void RunRealTime(benchmark::State& state, bool windowed, std::optional<bench::Fi
     }
 }
 
-void BM_RealTimeDrawRate(benchmark::State& state) { RunRealTime(state, false, std::nullopt); }
+const LoopScene Standing{game::levelname::LevelNameStart, std::nullopt};
+const LoopScene WyrmFight{bench::WyrmFight.Room, bench::WyrmFight};
+
+void BM_RealTimeDrawRate(benchmark::State& state) { RunRealTime(state, false, Standing); }
 BENCHMARK(BM_RealTimeDrawRate)->Unit(benchmark::kSecond)->Iterations(1);
 
-void BM_RealTimeWindowStanding(benchmark::State& state) { RunRealTime(state, true, std::nullopt); }
+void BM_RealTimeWindowStanding(benchmark::State& state) { RunRealTime(state, true, Standing); }
 BENCHMARK(BM_RealTimeWindowStanding)->Unit(benchmark::kSecond)->Iterations(1);
 
-void BM_RealTimeWindowWyrmFight(benchmark::State& state) { RunRealTime(state, true, bench::WyrmFight); }
+void BM_RealTimeWindowWyrmFight(benchmark::State& state) { RunRealTime(state, true, WyrmFight); }
 BENCHMARK(BM_RealTimeWindowWyrmFight)->Unit(benchmark::kSecond)->Iterations(1);
 
 }  // namespace

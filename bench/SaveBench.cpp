@@ -14,20 +14,23 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchDocuments.h"
+#include "RoomEntry.h"
+#include "SmokeRun.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/RunOptions.h"
 #include "fw/Storage.h"
-#include "gameplay/GameplayScreen.h"
 #include "level/Level.h"
 #include "names/LevelNames.h"
+#include "names/StoryBeat.h"
 #include "objects/structures/Checkpoint.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
-#include "progress/StorySteps.h"
+#include "progress/StoryRooms.h"
 #include "shell/MainGame.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
+#include "ui/SlotContinue.h"
 #include "ui/TitleScreen.h"
 #include "ui/ValuePanel.h"
 #include "ui/WarpMenu.h"
@@ -48,31 +51,47 @@ bool StepInRealTimeUntil(MainGame& g, Done done) {
     return done();
 }
 
-bool LoadsAndFadesDone() { return !MainGame::LevelLoading && !MainGame::SwitchPending && MainGame::FadeAlpha == 0; }
+// The checkpoint room of the first minutes.
+constexpr const char* CheckpointRoom = "mossy_steps.tmx";
 
-// The checkpoint room of the first minutes, played past the story's opening so that a checkpoint
-// writes the slot. The game runs as a player's does: background work is not waited for.
-MainGame* InCheckpointRoom() {
+// The story value of a slot saved in the room from which on its checkpoints write the slot: the game
+// saves only once the story is past the terminal's errand, and the room opens no later than the table
+// says.
+int SavingStoryIn(const std::string& room) {
+    return std::max<int>(bench::OpeningStory(room), game::StoryBeat::SentToTheHermit);
+}
+
+// The game with play in the checkpoint room, continued from a slot saved there at SavingStoryIn; null,
+// with the reason in why, when it did not get there. The game runs as a player's does: background work
+// is not waited for.
+MainGame* InCheckpointRoom(std::string& why) {
+    static std::string failure;
     static std::unique_ptr<MainGame> game = [] {
         bench::UseOwnDocumentsFolder();
         auto g = std::make_unique<MainGame>();
         fw::RunOptions options;
         options.Headless = true;
-        if (!g->Start(options)) return std::unique_ptr<MainGame>();
+        if (!g->Start(options)) {
+            failure = "the game did not start";
+            return std::unique_ptr<MainGame>();
+        }
         if (g->Device()) g->Device()->SetRasterizing(false);
         StepInRealTimeUntil(
-            *g, [&] { return dynamic_cast<game::TitleScreen*>(g->CurrentScreen.get()) && LoadsAndFadesDone(); });
-        game::TitleScreen::Instance(g.get())->StartNewGame();
-        StepInRealTimeUntil(
-            *g, [&] { return dynamic_cast<game::GameplayScreen*>(g->CurrentScreen.get()) && LoadsAndFadesDone(); });
-        story::SetStoryProgressForTests(*MainGame::ProgressRecordInstance, 20);
-        MainGame::NextLevelName = "mossy_steps.tmx";
-        MainGame::NextEntryId = 0;
-        MainGame::SwitchPending = true;
-        g->Step();
-        StepInRealTimeUntil(*g, LoadsAndFadesDone);
+            *g, [&] { return dynamic_cast<game::TitleScreen*>(g->CurrentScreen.get()) && bench::PlaySettled(); });
+        const int story = SavingStoryIn(CheckpointRoom);
+        if (!game::story::OpenAt(CheckpointRoom, story)) {
+            failure = "the story keeps the checkpoint room shut once the game saves";
+            return std::unique_ptr<MainGame>();
+        }
+        if (!bench::ContinueInto(*g, CheckpointRoom, story, failure)) return std::unique_ptr<MainGame>();
+        if (!StepInRealTimeUntil(*g, bench::LoadDone) || !bench::InRoom(CheckpointRoom) ||
+            !StepInRealTimeUntil(*g, bench::PlaySettled)) {
+            failure = "the game did not reach the room (it stands in \"" + MainGame::CurrentLevelName() + "\")";
+            return std::unique_ptr<MainGame>();
+        }
         return g;
     }();
+    why = failure;
     return game.get();
 }
 
@@ -86,10 +105,15 @@ std::shared_ptr<game::Checkpoint> FirstCheckpoint() {
 
 // reach: the frame's checkpoint is new to him (the frame saves); otherwise it is reached already.
 void CheckpointFrame(benchmark::State& state, bool reach) {
-    MainGame* g = InCheckpointRoom();
-    const std::shared_ptr<game::Checkpoint> checkpoint = g ? FirstCheckpoint() : nullptr;
+    std::string why;
+    MainGame* g = InCheckpointRoom(why);
+    if (!g) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    const std::shared_ptr<game::Checkpoint> checkpoint = FirstCheckpoint();
     if (!checkpoint) {
-        state.SkipWithError("no checkpoint room to play in (run from the source tree)");
+        state.SkipWithError("the checkpoint room has no checkpoint");
         return;
     }
     game::Player& player = *MainGame::PlayerInstance;
@@ -118,8 +142,8 @@ void CheckpointFrame(benchmark::State& state, bool reach) {
 
 void BM_CheckpointFrame(benchmark::State& state) { CheckpointFrame(state, true); }
 void BM_CheckpointFrameAlreadyReached(benchmark::State& state) { CheckpointFrame(state, false); }
-BENCHMARK(BM_CheckpointFrame)->Unit(benchmark::kMillisecond)->Iterations(200);
-BENCHMARK(BM_CheckpointFrameAlreadyReached)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK(BM_CheckpointFrame)->Unit(benchmark::kMillisecond)->Iterations(bench::Frames(200));
+BENCHMARK(BM_CheckpointFrameAlreadyReached)->Unit(benchmark::kMillisecond)->Iterations(bench::Frames(200));
 
 // A sound slot of about `bytes` bytes, its visited rooms all distinct.
 std::vector<uint8_t> SlotOfVisitedRooms(size_t bytes) {
@@ -133,7 +157,7 @@ std::vector<uint8_t> SlotOfVisitedRooms(size_t bytes) {
     d.CheckpointX = 448;
     d.CheckpointY = 320;
     d.CheckpointMarker = game::ProgressCheckpointMark;
-    d.StoryProgress = 20;
+    d.StoryProgress = bench::OpeningStory(d.CheckpointLevel);
     d.AcquiredItems = {0};
     const size_t perRoom = game::SlotFile::Write(d, game::SavePassphrase::Get()).size();
     d.VisitedLevels.push_back("room_000000.tmx");
@@ -162,12 +186,11 @@ void BM_ContinueManyVisitedRooms(benchmark::State& state) {
     for (auto _ : state) {
         MainGame::ProgressRecordInstance = std::make_shared<game::ProgressRecord>();
         MainGame::CurrentSlot = 1;
-        // As the title's continue does: the slot is checked, the game reset, then the slot loaded.
-        if (!MainGame::SlotLoadable(1)) state.SkipWithError("the slot does not load");
-        MainGame::ResetForSlotLoad();
-        MainGame::LoadFailed = false;
-        MainGame::LoadSlot();
-        if (MainGame::LoadFailed) state.SkipWithError("the slot does not load");
+        // As the title's continue does: the slot is checked, then read over a start's defaults.
+        if (!MainGame::SlotLoadable(1) || !game::slotcontinue::ReadCurrentSlot()) {
+            state.SkipWithError("the slot does not load");
+            break;
+        }
         visited = MainGame::ProgressRecordInstance->VisitedLevels.size();
     }
     state.counters["slot_bytes"] = static_cast<double>(slot.size());

@@ -15,6 +15,7 @@
 #include <epoxy/gl.h>
 
 #include "BenchFrame.h"
+#include "SmokeRun.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/RenderTarget2D.h"
 #include "fw/SpriteBatch.h"
@@ -226,7 +227,16 @@ void BM_SdlRenderer_BackToFront(benchmark::State& state) { RunSdl(state, true); 
 
 // Argument: 1 records every draw (as the game runs by default), 0 does not.
 // Wall time is what a frame costs: the rasteriser runs on Mesa's own threads.
-BENCHMARK(BM_SpriteBatch_Deferred)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_SpriteBatch_BackToFront)->Arg(0)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_SdlRenderer_Deferred)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
-BENCHMARK(BM_SdlRenderer_BackToFront)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+BENCHMARK(BM_SpriteBatch_Deferred)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Apply(bench::TwoSecondsOrFew);
+BENCHMARK(BM_SpriteBatch_BackToFront)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Apply(bench::TwoSecondsOrFew);
+BENCHMARK(BM_SdlRenderer_Deferred)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(bench::TwoSecondsOrFew);
+BENCHMARK(BM_SdlRenderer_BackToFront)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(bench::TwoSecondsOrFew);

@@ -10,6 +10,7 @@
 
 #include "BenchDocuments.h"
 #include "BenchFrame.h"
+#include "SmokeRun.h"
 #include "fw/RunOptions.h"
 #include "shell/MainGame.h"
 #include "ui/TitleScreen.h"
@@ -78,6 +79,6 @@ void BM_TitleScreenFrame(benchmark::State& state) {
     state.counters["frame_ms"] = perFrame;
     state.counters["share_of_16.7ms"] = perFrame / bench::FrameMilliseconds;
 }
-BENCHMARK(BM_TitleScreenFrame)->Unit(benchmark::kMillisecond)->Iterations(600);
+BENCHMARK(BM_TitleScreenFrame)->Unit(benchmark::kMillisecond)->Iterations(bench::Frames(600));
 
 }  // namespace
