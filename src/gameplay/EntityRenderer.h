@@ -41,9 +41,9 @@ public:
     // Draws the layer into the current target with its own batch (begun and ended here); without
     // its washes where the caller adds them to the picture itself.
     void Draw(fw::SpriteBatch& batch, bool withWashes = true);
-    // The washes with their own batch, added onto the current target as the layer would add them
-    // (the target's alpha kept).
-    static void DrawWashes(fw::SpriteBatch& batch, const Washes& washes);
+    // The washes with their own batch, added onto the current target: into a layer as its drawing
+    // adds them, or onto a picture as the layer's composite would lay them there (its alpha kept).
+    static void DrawWashes(fw::SpriteBatch& batch, const Washes& washes, bool ontoPicture);
     // The textures in load order (0 for the first).
     std::array<const std::shared_ptr<fw::Texture2D>*, TextureCount> Textures() const;
     // The asset name of each texture, in load order.

@@ -143,11 +143,13 @@ void EntityRenderer::AddWashes(fw::SpriteBatch& batch, const Washes& washes) {
 }
 
 // AddLight adds the colour as the layer's additive batch does; with the picture's alpha kept, the
-// sum lands where the layer's composite would have laid it.
-void EntityRenderer::DrawWashes(fw::SpriteBatch& batch, const Washes& washes) {
+// sum lands where the layer's composite would have laid it (saturating sums of whole steps add up in
+// any order).
+void EntityRenderer::DrawWashes(fw::SpriteBatch& batch, const Washes& washes, bool ontoPicture) {
     if (washes.Red <= 0 && washes.White <= 0 && washes.Green <= 0) return;
-    batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::AddLight, fw::SamplerState::PointClamp,
-                fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr, washes.Transform);
+    batch.Begin(fw::SpriteSortMode::Immediate, ontoPicture ? fw::BlendState::AddLight : fw::BlendState::Additive,
+                fw::SamplerState::PointClamp, fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise,
+                nullptr, washes.Transform);
     AddWashes(batch, washes);
     batch.End();
 }

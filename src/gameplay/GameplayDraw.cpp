@@ -120,7 +120,7 @@ void GameplayScreen::DrawPicture(fw::SpriteBatch& batch, Level& level, bool unde
         device->SetRenderTarget(nullptr);
         if (resolution) resolution->ApplySettings();
         if (pass >= 0) AddGlowLayer(batch, pass);
-        if (pass == 0 && washesApart_) EntityRenderer::DrawWashes(batch, layerWashes_);
+        if (pass == 0 && washesApart_) EntityRenderer::DrawWashes(batch, layerWashes_, true);
         DrawOverlays(batch, underFlight);
     } else {
         DrawCompositePicture(batch, pass, underFlight);
@@ -128,28 +128,74 @@ void GameplayScreen::DrawPicture(fw::SpriteBatch& batch, Level& level, bool unde
 }
 
 // Entity layer: frozen at its last image while paused, while the selector is held, while a bubble
-// shows and while the app is in the background; drawn again all the same where that image cannot
-// serve (it never reached pixels, or it lacks the washes now wanted in it). Drawn without pixels
+// shows and while the app is in the background (drawing it would throw the shared dice). A frozen
+// image drawn without the washes that are now wanted in it gets them added. Drawn without pixels
 // where nothing reads it (`shown` false). Answers whether it was drawn this frame.
 bool GameplayScreen::DrawEntityLayer(fw::SpriteBatch& batch, bool shown, bool washesApart) {
     const bool active = !Owner || Owner->IsActive();
     const bool selectorOpen = GameState::WeaponSelectorInstance && GameState::WeaponSelectorInstance->IsOpen;
-    const bool frozen = !active || selectorOpen || query::SpeechBubbleOpen() || PauseOpen();
-    const bool stale = shown && (layerUnseen_ || (washesApart_ && !washesApart));
-    if (frozen && !stale) return false;
+    if (!active || selectorOpen || query::SpeechBubbleOpen() || PauseOpen()) {
+        if (washesApart_ && !washesApart) AddWashesToLayer(batch);
+        return false;
+    }
     fw::GraphicsDevice* device = batch.Device();
     const bool rasterizing = device && device->Rasterizing();
     if (device && !shown) device->SetRasterizing(false);
-    picture::TargetPicture(batch, GameState::EntityTarget, bloom::GlowReach);
+    ClearEntityLayer(batch);
     glowBoxes_.clear();
     batch.CollectBounds(&glowBoxes_);
     Entities.Draw(batch, !washesApart);
     batch.CollectBounds(nullptr);
+    NoteLayerWritten();
     if (device) device->SetRasterizing(rasterizing);
-    layerUnseen_ = !shown;
     washesApart_ = washesApart;
     layerWashes_ = EntityRenderer::CurrentWashes();
     return true;
+}
+
+// The washes the frozen layer was drawn without, into it, as its drawing would have added them.
+void GameplayScreen::AddWashesToLayer(fw::SpriteBatch& batch) {
+    washesApart_ = false;
+    if (fw::GraphicsDevice* device = batch.Device(); device && GameState::EntityTarget) {
+        device->SetRenderTarget(GameState::EntityTarget);
+        batch.CollectBounds(&glowBoxes_);
+        EntityRenderer::DrawWashes(batch, layerWashes_, false);
+        batch.CollectBounds(nullptr);
+        NoteLayerWritten();
+    }
+}
+
+void GameplayScreen::NoteLayerWritten() {
+    if (layerWrittenTarget_.expired()) return;
+    layerWritten_.insert(layerWritten_.end(), glowBoxes_.begin(), glowBoxes_.end());
+    if (layerWritten_.size() <= MostLayerBoxesTracked) return;
+    layerWritten_.clear();
+    layerWrittenTarget_.reset();
+}
+
+// Only where the layer holds something: every sprite drawn into it lands inside a box the batch
+// collects, so clearing the boxes drawn since the last clear leaves the layer as black as clearing it
+// whole, for a fraction of the pixels. A target whose writes are not known (new, or drawn into by
+// more boxes than are worth tracking) is cleared whole. Without pixels nothing is cleared, and what
+// it held is still to clear.
+void GameplayScreen::ClearEntityLayer(fw::SpriteBatch& batch) {
+    const std::shared_ptr<fw::RenderTarget2D>& layer = GameState::EntityTarget;
+    fw::GraphicsDevice* device = batch.Device();
+    if (!device || !layer) return picture::TargetPicture(batch, layer, bloom::GlowReach);
+    device->SetRenderTarget(layer);
+    const fw::Point size(layer->Width(), layer->Height());
+    if (layerWrittenTarget_.lock() != layer) {
+        device->Clear(fw::Color::Black());
+    } else {
+        for (const fw::Rectangle& run : bloom::TileRuns(layerWritten_, size, bloom::LayerClearTile, 0)) {
+            device->SetViewport(fw::Viewport(run.X, run.Y, run.Width, run.Height));
+            device->Clear(fw::Color::Black());
+        }
+        device->SetViewport(fw::Viewport(0, 0, size.X, size.Y));
+    }
+    if (!device->Rasterizing()) return;
+    layerWritten_.clear();
+    layerWrittenTarget_ = layer;
 }
 
 // One to one, and either no composite, the plain one (level plus glow), or the lit one when the

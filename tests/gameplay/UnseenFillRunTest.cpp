@@ -1,14 +1,17 @@
 // The game itself, headless and in this process: the frames leave out the fill nobody would see.
 // Under the flight's view, which covers the whole picture, play is still drawn (its draws throw the
 // shared dice) but makes no pixels; a full-screen wash is added once, straight onto the picture,
-// rather than drawn into the glow layer and laid over the picture with it, frozen layer or not.
+// rather than drawn into the glow layer and laid over the picture with it, frozen layer or not; the
+// glow layer is cleared only where earlier frames drew into it.
 #include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "InProcessRun.h"
+#include "combat/RapidShot.h"
 #include "dialogue/FlightSequence.h"
+#include "fw/RenderTarget2D.h"
 #include "fw/Texture2D.h"
 #include "gameplay/GameplayScreen.h"
 #include "names/LevelNames.h"
@@ -84,6 +87,28 @@ TEST_F(UnseenFillRunTest, AFullScreenWashIsAddedStraightOntoThePictureFrozenLaye
     StepWithPixels();
     EXPECT_EQ(DrawsOf(MainGame::FadeTexture, fw::BlendState::AddLight), 1) << "the frozen layer's wash";
     EXPECT_EQ(DrawsOf(MainGame::FadeTexture, fw::BlendState::Additive), 0);
+}
+
+// However the frames before drew into it, with pixels or without, the glow layer holds this frame's
+// glows and nothing else, as a whole clear would leave it (a new target is cleared whole).
+TEST_F(UnseenFillRunTest, TheGlowLayerHoldsOnlyThisFramesGlows) {
+    ASSERT_TRUE(StartNewGame(9));
+    const fw::Vector2 at = MainGame::PlayerInstance->Position;
+    for (int n = 0; n < 4; ++n)
+        MainGame::Projectiles.push_back(std::make_shared<RapidShot>(
+            at + fw::Vector2(60.0f * static_cast<float>(n), -30.0f), fw::Vector2(2.0f, 0.0f), 0));
+    StepWithPixels();
+    Step();
+    MainGame::Projectiles.clear();
+    Step();
+    StepWithPixels();
+    const std::shared_ptr<fw::RenderTarget2D> layer = MainGame::EntityTarget;
+    ASSERT_TRUE(layer);
+    const std::vector<fw::Color> held = layer->GetData();
+    MainGame::EntityTarget =
+        std::make_shared<fw::RenderTarget2D>(*game.Device(), layer->Width(), layer->Height(), layer->Name());
+    game.DrawAgainWithPixels();
+    EXPECT_TRUE(MainGame::EntityTarget->GetData() == held) << "an earlier frame's glow is left in the layer";
 }
 
 }  // namespace
