@@ -50,6 +50,7 @@
 #include "gameplay/LiveList.h"
 #include "level/CollisionValues.h"
 #include "level/Level.h"
+#include "names/LevelNames.h"
 #include "shared/Camera.h"
 #include "shell/MainGame.h"
 #include "ui/TitleScreen.h"
@@ -101,15 +102,19 @@ void PutBackFreshState() {
     game::MainGame::TimedEffects.clear();
 }
 
+// Every scene plays the same dice whatever ran before it, so two builds play the same frames.
+void SeedScene() {
+    constexpr int SceneSeed = 4040;
+    game::MainGame::SharedRandom.Seed(SceneSeed);
+    fw::Random::SeedDefaults(SceneSeed);
+}
+
 // Enters the room (through the entry, 0 for where its continue starts) as a player's continue does,
 // and waits until play has begun there; false, with the reason in why, when the game did not take
 // play into the room. The frames on the way are not drawn: none of them is measured.
 bool EnterRoom(game::MainGame& g, const std::string& room, std::string& why, int entry = 0) {
     PutBackFreshState();
-    // Every scene plays the same dice whatever ran before it, so two builds play the same frames.
-    constexpr int SceneSeed = 4040;
-    game::MainGame::SharedRandom.Seed(SceneSeed);
-    fw::Random::SeedDefaults(SceneSeed);
+    SeedScene();
     if (!bench::StartEntering(g, room, why)) return false;
     // Refused, play stands where it stood once the load is done; reached, it begins after the flight
     // and the fade.
@@ -329,6 +334,34 @@ const bool registered = [] {
     }
     return true;
 }();
+
+// The flight a continue into the launch bay at the boarding's story value opens with: its frames
+// from the first after the load (the flight lasts some 380), the level under the flight's view.
+void BM_FlightFrame(benchmark::State& state) {
+    game::MainGame* g = Started();
+    std::string why = "the game did not start";
+    const std::string room = game::levelname::LevelNameFlightRoom;
+    if (g) {
+        PutBackFreshState();
+        SeedScene();
+    }
+    if (!g || !bench::StartEntering(*g, room, why)) {
+        state.SkipWithError(why.c_str());
+        return;
+    }
+    g->Device()->SetRasterizing(false);
+    g->Step();
+    const bool loaded = StepUntil(*g, bench::LoadDone) && bench::InRoom(room);
+    g->Device()->SetRasterizing(true);
+    const std::shared_ptr<game::FlightSequence> flight = game::MainGame::FlightSequenceInstance;
+    if (!loaded || !flight || !flight->IsActive) {
+        state.SkipWithError("the flight did not start in the launch bay");
+        return;
+    }
+    MeasureFrames(state, "flight", *g, [] {});
+    if (!flight->IsActive) state.SkipWithError("the flight ended before its frames did");
+}
+BENCHMARK(BM_FlightFrame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::Frames(340));
 
 // ---- Fights ----
 

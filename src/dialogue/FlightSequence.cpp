@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "fw/ContentManager.h"
+#include "fw/GraphicsDevice.h"
 #include "fw/Log.h"
 #include "fw/MediaPlayer.h"
 #include "fw/Song.h"
@@ -239,7 +240,37 @@ void FlightSequence::Finish() {
                            : std::string(song::SongOpening));
 }
 
+int FlightSequence::OpeningCoverAlpha() const { return Clamp255(500 - static_cast<int>(OpeningClock) / 2); }
+
+int FlightSequence::ClosingCoverAlpha() const { return Clamp255(FadeLevel); }
+
+bool FlightSequence::CoversViewport(fw::Point viewport) const {
+    if (!GameState::BlankTexture) return false;
+    const fw::Matrix m = query::CameraTransform();
+    if (m.M[0][1] != 0.0f || m.M[1][0] != 0.0f) return false;
+    const fw::Vector2 a = fw::Transform(ViewTopLeft, m);
+    const fw::Vector2 b = fw::Transform(ViewTopLeft + HalfView * 2.0f, m);
+    // Every pixel's centre strictly inside, so that no rasterising rule leaves an edge row uncovered.
+    constexpr float Centre = 0.5f;
+    return std::min(a.X, b.X) < Centre && std::min(a.Y, b.Y) < Centre &&
+           std::max(a.X, b.X) > static_cast<float>(viewport.X) - Centre &&
+           std::max(a.Y, b.Y) > static_cast<float>(viewport.Y) - Centre;
+}
+
+// Where the black backdrop covers the viewport, clearing it to black writes the same pixels for a
+// fraction of the work; a cover that is wholly black leaves nothing else to draw.
 void FlightSequence::Draw(fw::SpriteBatch& batch) {
+    fw::GraphicsDevice* device = batch.Device();
+    const fw::Viewport viewport = device ? device->GetViewport() : fw::Viewport(0, 0, 0, 0);
+    const bool covers = device && CoversViewport(fw::Point(viewport.Width, viewport.Height));
+    if (covers) {
+        device->Clear(fw::Color::Black());
+        if (OpeningCoverAlpha() == 255 || ClosingCoverAlpha() == 255) return;
+    }
+    DrawFlight(batch, !covers);
+}
+
+void FlightSequence::DrawFlight(fw::SpriteBatch& batch, bool backdrop) {
     batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::NonPremultiplied, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr,
                 query::CameraTransform());
@@ -249,7 +280,7 @@ void FlightSequence::Draw(fw::SpriteBatch& batch) {
         if (t) batch.Draw(t, at, src, c, 0.0f, none, scale, fw::SpriteEffects::None, 0.0f);
     };
     const fw::Rectangle view(0, 0, 1280, 720);
-    draw(GameState::BlankTexture, ViewTopLeft, view, fw::Color(0, 0, 0, 255), {1.0f, 1.0f});
+    if (backdrop) draw(GameState::BlankTexture, ViewTopLeft, view, fw::Color(0, 0, 0, 255), {1.0f, 1.0f});
     draw(GlowStrip, ViewTopLeft, {0, 0, 176, 1}, fw::Color(255, 255, 255, Clamp255(StripAlpha)), {1280.0f, 4.0f});
     for (const FlightParticleA& s : BackgroundParticles)
         if (StreakTexture)
@@ -264,15 +295,18 @@ void FlightSequence::Draw(fw::SpriteBatch& batch) {
                  fw::Color(255, 255, 255, Clamp255(e.Life)), {1.0f, 1.0f});
     const fw::Vector2 four(static_cast<float>(FlightScale), static_cast<float>(FlightScale));
     draw(ShipSheet, ShipPosition, {0, 0, 230, 91}, fw::Color::White(), four);
-    draw(ShipSheet, ShipPosition, {230, 0, 230, 91}, fw::Color(255, 255, 255, Clamp255(GlowAlpha)), four);
+    // The glow, the covers and the landing's overlay each cost a large part of the view: drawn only
+    // while they show.
+    if (GlowAlpha > 0)
+        draw(ShipSheet, ShipPosition, {230, 0, 230, 91}, fw::Color(255, 255, 255, Clamp255(GlowAlpha)), four);
     const int story = GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->StoryProgress : 0;
     if (story > StoryBeat::RepairingTheLaunchPad && OverlayTexture)
         draw(OverlayTexture, ViewTopLeft, {0, 0, OverlayTexture->Width(), OverlayTexture->Height()}, fw::Color::White(),
              {1.0f, 1.0f});
     const fw::Vector2 veilAt = ViewCentre - HalfView;
-    draw(GameState::BlankTexture, veilAt, view, fw::Color(0, 0, 0, Clamp255(500 - static_cast<int>(OpeningClock) / 2)),
-         {1.0f, 1.0f});
-    draw(GameState::BlankTexture, veilAt, view, fw::Color(0, 0, 0, Clamp255(FadeLevel)), {1.0f, 1.0f});
+    for (const int alpha : {OpeningCoverAlpha(), ClosingCoverAlpha()})
+        if (alpha > 0)
+            draw(GameState::BlankTexture, veilAt, view, fw::Color(0, 0, 0, static_cast<uint8_t>(alpha)), {1.0f, 1.0f});
     batch.End();
 }
 

@@ -53,6 +53,9 @@ public:
     void Update(const fw::GameTime& gameTime);
     // Draws the whole view with its own batch, over everything else.
     void Draw(fw::SpriteBatch& batch);
+    // The view's black backdrop, through the camera's transform, covers every pixel of a viewport of
+    // this size: nothing drawn before the flight shows.
+    bool CoversViewport(fw::Point viewport) const;
 
     std::shared_ptr<fw::Texture2D> ShipSheet;  // craft and glow, two 230x91 cells
     std::shared_ptr<fw::Texture2D> StreakTexture;
@@ -82,6 +85,10 @@ public:
     fw::Vector2 ViewTopLeft;
 
 private:
+    // The alphas of the two black covers over the view: the opening's, and the one that ends the flight.
+    int OpeningCoverAlpha() const;
+    int ClosingCoverAlpha() const;
+    void DrawFlight(fw::SpriteBatch& batch, bool backdrop);
     void TakeView();
     void ResetState();
     void EmitExhaust();

@@ -1,5 +1,6 @@
 // The pixels the sprite batches' sprites cover on their targets (each sprite's box after its
-// transform, cut to the viewport), summed while on: the least a frame's sprites must write. Off in
+// transform, cut to the viewport), summed while on and while the device rasterizes (a sprite drawn
+// without pixels writes none): the least a frame's sprites must write. Off in
 // the game; the benchmarks turn it on to set each frame's fill floor.
 #pragma once
 

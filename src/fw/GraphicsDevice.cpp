@@ -153,11 +153,10 @@ void GraphicsDevice::PrepareDraw() {
 }
 
 void GraphicsDevice::ClearRectangle(unsigned framebuffer, Rectangle r, Color color) {
-    if (r.Width <= 0 || r.Height <= 0) return;
+    // A frame drawn without pixels clears none either (nor counts them): a software renderer spends
+    // most of an unseen frame's time filling the screens it clears.
+    if (r.Width <= 0 || r.Height <= 0 || !rasterizing_) return;
     clearedPixels_ += static_cast<uint64_t>(r.Width) * static_cast<uint64_t>(r.Height);
-    // A frame drawn without pixels clears none either: a software renderer spends most of an
-    // unseen frame's time filling the screens it clears.
-    if (!rasterizing_) return;
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
     glEnable(GL_SCISSOR_TEST);
     const bool fromBottom = intoWindow_ && framebuffer == 0;

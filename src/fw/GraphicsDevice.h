@@ -69,7 +69,7 @@ public:
     // The next draws cover this rectangle of the back buffer with opaque pixels, so a waiting clear
     // of the back buffer is carried out only where it lies outside.
     void CoverBackBuffer(Rectangle covered);
-    // Pixels cleared so far (all targets), for measuring a frame's fill.
+    // Pixels cleared so far (all targets) while rasterizing, for measuring a frame's fill.
     uint64_t ClearedPixels() const { return clearedPixels_; }
 
     // With rasterizing off, sprite draws are accepted and sorted but produce no pixels (clears still

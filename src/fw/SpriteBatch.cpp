@@ -206,6 +206,7 @@ void SpriteBatch::Record(const std::string& texture, const std::string& text, co
     r.BeginIndex = beginIndex_;
     r.Blend = blend_;
     r.Transform = transform_;
+    r.Rasterized = device_ != nullptr && device_->Rasterizing();
     recorded_.push_back(std::move(r));
 }
 
@@ -217,6 +218,24 @@ bool SpriteBatch::KeepsOpaqueTexels() const {
 
 bool SpriteBatch::OpaqueTexelsReplace() const {
     return inBegin_ && device_ != nullptr && !recording_ && KeepsOpaqueTexels();
+}
+
+bool SpriteBatch::ColourWritesNothing(Color color) const {
+    if (effect_ != nullptr || activeEffect_) return false;
+    const bool black = color.R == 0 && color.G == 0 && color.B == 0;
+    switch (blend_) {
+        case BlendState::AlphaBlend:
+            return black && color.A == 0;
+        case BlendState::Additive:
+        case BlendState::NonPremultiplied:
+        case BlendState::AddLight:
+            return color.A == 0;
+        case BlendState::AddColour:
+            return black;
+        case BlendState::Opaque:
+            break;
+    }
+    return false;
 }
 
 bool SpriteBatch::OpaqueSendsUnblended() const { return sampler_ == SamplerState::PointClamp && KeepsOpaqueTexels(); }
@@ -232,7 +251,8 @@ bool SpriteBatch::TrimToVisible(const Texture2D& texture, Rectangle& source, Vec
     if (blend_ == BlendState::Opaque || effect_ != nullptr || activeEffect_) return true;
     if (sampler_ != SamplerState::PointClamp && sampler_ != SamplerState::LinearClamp) return true;
     const int margin = sampler_ == SamplerState::LinearClamp ? 1 : 0;
-    const bool faintAddsNothing = blend_ == BlendState::Additive && sampler_ == SamplerState::PointClamp;
+    const bool faintAddsNothing =
+        (blend_ == BlendState::Additive || blend_ == BlendState::AddLight) && sampler_ == SamplerState::PointClamp;
     const Rectangle shown = texture.VisibleBounds(
         source, margin,
         faintAddsNothing ? Texture2D::TexelShows::AddsHalfStep : Texture2D::TexelShows::NotTransparentBlack);
@@ -268,7 +288,8 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
             }
         }
     }
-    if (!TrimToVisible(*texture, source, origin, size, effects)) return;
+    // A veil or a glow faded out to nothing costs as much fill as a shown one: it is not sent.
+    if (ColourWritesNothing(color) || !TrimToVisible(*texture, source, origin, size, effects)) return;
     Sprite s;
     s.Texture = texture;
     s.Depth = depth;
@@ -311,7 +332,8 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
                         right,
                         bottom};
     }
-    if (boundsSink_ != nullptr || fillmeter::On()) {
+    const bool metered = fillmeter::On() && device_ != nullptr && device_->Rasterizing();
+    if (boundsSink_ != nullptr || metered) {
         // The sprite's box where it lands: its corners through the batch's transform.
         Vector2 low = Transform(Vector2(s.Corners[0].X, s.Corners[0].Y), transform_);
         Vector2 high = low;
@@ -324,7 +346,7 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
         const int y = static_cast<int>(std::floor(low.Y));
         const Rectangle box(x, y, static_cast<int>(std::ceil(high.X)) - x, static_cast<int>(std::ceil(high.Y)) - y);
         if (boundsSink_ != nullptr) boundsSink_->push_back(box);
-        if (fillmeter::On()) fillmeter::Add(FillMeterPixelsInViewport(box, device_));
+        if (metered) fillmeter::Add(FillMeterPixelsInViewport(box, device_));
     }
     queue_.push_back(s);
 }
@@ -674,6 +696,11 @@ void SpriteBatch::Flush() {
             glEnable(GL_BLEND);
             glBlendEquation(GL_FUNC_ADD);
             glBlendFuncSeparate(GL_ONE, GL_ONE, GL_ZERO, GL_ONE);
+            break;
+        case BlendState::AddLight:
+            glEnable(GL_BLEND);
+            glBlendEquation(GL_FUNC_ADD);
+            glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE, GL_ZERO, GL_ONE);
             break;
     }
     glDisable(GL_DEPTH_TEST);

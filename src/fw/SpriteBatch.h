@@ -22,7 +22,8 @@ enum class SpriteSortMode { Deferred, Immediate, Texture, BackToFront, FrontToBa
 // AlphaBlend expects premultiplied colour: (ONE, ONE_MINUS_SRC_ALPHA). Additive: (SRC_ALPHA, ONE).
 // NonPremultiplied: (SRC_ALPHA, ONE_MINUS_SRC_ALPHA). Opaque: no blending. AddColour: the source's
 // colour added as it is (ONE, ONE), the destination's alpha kept: a light layer laid over a picture.
-enum class BlendState { AlphaBlend, Additive, NonPremultiplied, Opaque, AddColour };
+// AddLight: Additive in colour, the destination's alpha kept: a glow laid straight onto a picture.
+enum class BlendState { AlphaBlend, Additive, NonPremultiplied, Opaque, AddColour, AddLight };
 enum class SamplerState { PointClamp, PointWrap, LinearClamp, LinearWrap };
 // Sprites never depth-test: the layer depth only orders sprites inside a sorted batch, whatever
 // its range, so these two states are accepted and have no further effect.
@@ -45,6 +46,7 @@ struct DrawRecord {
     int BeginIndex = 0;  // which Begin of the recording this draw belongs to (0 for the first)
     BlendState Blend = BlendState::AlphaBlend;
     Matrix Transform;
+    bool Rasterized = false;  // the batch's device was making pixels when the draw was made
 };
 
 class SpriteBatch {
@@ -171,6 +173,9 @@ private:
                        SpriteEffects effects) const;
     // A blend that keeps an opaque source as it is, no effect, and a transform along the axes.
     bool KeepsOpaqueTexels() const;
+    // Under the plain sprite shader and this Begin's blend, every texel drawn in this colour leaves
+    // the target as it was.
+    bool ColourWritesNothing(Color color) const;
     // In this Begin, an unturned sprite whose texels are all opaque, drawn in an opaque colour,
     // writes exactly its texels, point-sampled.
     bool OpaqueSendsUnblended() const;

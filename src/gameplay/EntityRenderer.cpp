@@ -7,6 +7,7 @@
 #include "enemies/Enemy.h"
 #include "fw/ContentManager.h"
 #include "fw/SpriteBatch.h"
+#include "gameplay/EditorMode.h"
 #include "gameplay/GameplayScreen.h"
 #include "level/DecorSprite.h"
 #include "level/Level.h"
@@ -76,7 +77,7 @@ std::array<const std::shared_ptr<fw::Texture2D>*, EntityRenderer::TextureCount> 
     return all;
 }
 
-void EntityRenderer::Draw(fw::SpriteBatch& batch) {
+void EntityRenderer::Draw(fw::SpriteBatch& batch, bool withWashes) {
     const fw::Matrix transform = query::CameraTransform();
     // Immediate and additive: every glow is sent in program order and adds its brightness again.
     batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::Additive, fw::SamplerState::PointClamp,
@@ -91,7 +92,8 @@ void EntityRenderer::Draw(fw::SpriteBatch& batch) {
     DrawFoeGlows(batch);
     // After the foes' glows, before the full-screen tints.
     DrawRespawnEffectAndShotGlows(batch);
-    DrawTints(batch);
+    if (withWashes) AddWashes(batch, CurrentWashes());
+    if (EditorMode* decor = EditorModes()[DecorModeSlot]) decor->Draw(batch);
     batch.End();
 }
 

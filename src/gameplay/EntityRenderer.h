@@ -27,8 +27,23 @@ public:
     // without a content manager).
     EntityRenderer();
 
-    // Draws the layer into the current target with its own batch (begun and ended here).
-    void Draw(fw::SpriteBatch& batch);
+    // The full-screen washes of the tint counters as they stand (an alpha each, 0 for none), with
+    // the camera they are drawn under.
+    struct Washes {
+        int Red = 0;
+        int White = 0;
+        int Green = 0;
+        fw::Vector2 Centre;
+        fw::Matrix Transform;
+    };
+    static Washes CurrentWashes();
+
+    // Draws the layer into the current target with its own batch (begun and ended here); without
+    // its washes where the caller adds them to the picture itself.
+    void Draw(fw::SpriteBatch& batch, bool withWashes = true);
+    // The washes with their own batch, added onto the current target: into a layer as its drawing
+    // adds them, or onto a picture as the layer's composite would lay them there (its alpha kept).
+    static void DrawWashes(fw::SpriteBatch& batch, const Washes& washes, bool ontoPicture);
     // The textures in load order (0 for the first).
     std::array<const std::shared_ptr<fw::Texture2D>*, TextureCount> Textures() const;
     // The asset name of each texture, in load order.
@@ -61,8 +76,8 @@ private:
     void DrawSparkleGlows(fw::SpriteBatch& batch) const;
     // Smoke sources glow brighter as they age, in the lit rooms.
     void DrawSmokeGlows(fw::SpriteBatch& batch) const;
-    // The red, white and green full-screen washes of the tint counters, then the decoration editor.
-    static void DrawTints(fw::SpriteBatch& batch);
+    // The red, white and green full-screen washes, inside a begun additive batch.
+    static void AddWashes(fw::SpriteBatch& batch, const Washes& washes);
 };
 
 }  // namespace game

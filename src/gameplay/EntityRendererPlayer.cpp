@@ -7,12 +7,12 @@
 #include "combat/Particle.h"
 #include "combat/SmokeSource.h"
 #include "fw/SpriteBatch.h"
-#include "gameplay/EditorMode.h"
 #include "gameplay/EntityRenderer.h"
 #include "names/KindNames.h"
 #include "player/ChargeGun.h"
 #include "player/Player.h"
 #include "shared/Camera.h"
+#include "shared/GameQuery.h"
 #include "shared/GameState.h"
 
 namespace game {
@@ -128,16 +128,30 @@ void EntityRenderer::DrawSmokeGlows(fw::SpriteBatch& batch) const {
     }
 }
 
-void EntityRenderer::DrawTints(fw::SpriteBatch& batch) {
+EntityRenderer::Washes EntityRenderer::CurrentWashes() {
     const Camera* camera = GameState::CameraInstance.get();
-    const fw::Vector2 centre = camera ? camera->Position : fw::Vector2(0.0f, 0.0f);
-    if (GameState::TintCounter1 > 0)
-        Wash(batch, GameState::BlankTexture, centre, fw::Color::FromInts(255, 0, 0, GameState::TintCounter1));
-    if (GameState::TintCounter2 > 0)
-        Wash(batch, GameState::FadeTexture, centre, fw::Color::FromInts(255, 255, 255, GameState::TintCounter2));
-    if (GameState::TintCounter3 > 0)
-        Wash(batch, GameState::BlankTexture, centre, fw::Color::FromInts(0, 255, 0, GameState::TintCounter3));
-    if (EditorMode* decor = EditorModes()[DecorModeSlot]) decor->Draw(batch);
+    return {GameState::TintCounter1, GameState::TintCounter2, GameState::TintCounter3,
+            camera ? camera->Position : fw::Vector2(0.0f, 0.0f), query::CameraTransform()};
+}
+
+void EntityRenderer::AddWashes(fw::SpriteBatch& batch, const Washes& washes) {
+    if (washes.Red > 0) Wash(batch, GameState::BlankTexture, washes.Centre, fw::Color::FromInts(255, 0, 0, washes.Red));
+    if (washes.White > 0)
+        Wash(batch, GameState::FadeTexture, washes.Centre, fw::Color::FromInts(255, 255, 255, washes.White));
+    if (washes.Green > 0)
+        Wash(batch, GameState::BlankTexture, washes.Centre, fw::Color::FromInts(0, 255, 0, washes.Green));
+}
+
+// AddLight adds the colour as the layer's additive batch does; with the picture's alpha kept, the
+// sum lands where the layer's composite would have laid it (saturating sums of whole steps add up in
+// any order).
+void EntityRenderer::DrawWashes(fw::SpriteBatch& batch, const Washes& washes, bool ontoPicture) {
+    if (washes.Red <= 0 && washes.White <= 0 && washes.Green <= 0) return;
+    batch.Begin(fw::SpriteSortMode::Immediate, ontoPicture ? fw::BlendState::AddLight : fw::BlendState::Additive,
+                fw::SamplerState::PointClamp, fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise,
+                nullptr, washes.Transform);
+    AddWashes(batch, washes);
+    batch.End();
 }
 
 }  // namespace game

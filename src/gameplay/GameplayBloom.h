@@ -34,6 +34,8 @@ std::vector<fw::Rectangle> TileRuns(const std::vector<fw::Rectangle>& boxes, fw:
                                     bool near = true);
 // The glow layer is added onto the level image in tiles of this many pixels, those a glow touches.
 inline constexpr int GlowTile = 16;
+// The tiles of the glow layer cleared where it was drawn into (larger: each is a clear of its own).
+inline constexpr int LayerClearTile = 64;
 // The composite pass that lights the level with the glow doubled and its bloom, and the one that
 // darkens the level and lights it by the glow.
 inline constexpr int LitPass = 1;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "dialogue/DialogueQuery.h"
+#include "dialogue/FlightSequence.h"
 #include "fw/Effect.h"
 #include "fw/GraphicsDevice.h"
 #include "fw/RenderTarget2D.h"
@@ -59,8 +60,43 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
     // Area map: redrawn only while the map view shows it; otherwise the target keeps its last image.
     if (MapOpen()) DrawAreaMapImage(batch);
 
-    const bool plain = level->Name.find(levelname::LevelNamePartPlainA) != std::string::npos ||
-                       level->Name.find(levelname::LevelNamePartPlainB) != std::string::npos;
+    if (FlightCoversPicture(batch.Device())) {
+        DrawUnderFlight(batch, *level);
+    } else {
+        DrawPicture(batch, *level, false);
+    }
+
+    if (fw::VirtualGamepad::Visible) DrawVirtualPad(batch, GameState::VirtualResolutionInstance.get());
+}
+
+bool GameplayScreen::FlightCoversPicture(const fw::GraphicsDevice* device) {
+    const FlightSequence* flight = GameState::FlightSequenceInstance.get();
+    const VirtualResolution* resolution = GameState::VirtualResolutionInstance.get();
+    return device && resolution && flight && flight->IsActive && GameState::CompositeScale == 1.0f &&
+           flight->CoversViewport(fw::Point(resolution->Viewport.Width, resolution->Viewport.Height));
+}
+
+// Nothing under the flight's view shows: the picture under it is still drawn, for what drawing does
+// to the game (the dice its sprites throw, say), but without pixels; then the bars beside it and the
+// flight, which covers the rest.
+void GameplayScreen::DrawUnderFlight(fw::SpriteBatch& batch, Level& level) {
+    fw::GraphicsDevice& device = *batch.Device();
+    const bool rasterizing = device.Rasterizing();
+    device.SetRasterizing(false);
+    DrawPicture(batch, level, true);
+    device.SetRasterizing(rasterizing);
+    device.SetRenderTarget(nullptr);
+    VirtualResolution& resolution = *GameState::VirtualResolutionInstance;
+    resolution.BeginDraw();
+    device.CoverBackBuffer(resolution.Viewport.Bounds());
+    DrawTopOverlays(batch);
+}
+
+// The level pass, the glow layer and its composite, and the overlays; under the flight, without what
+// lies over the flight's view (DrawTopOverlays).
+void GameplayScreen::DrawPicture(fw::SpriteBatch& batch, Level& level, bool underFlight) {
+    const bool plain = level.Name.find(levelname::LevelNamePartPlainA) != std::string::npos ||
+                       level.Name.find(levelname::LevelNamePartPlainB) != std::string::npos;
     const int pass = plain || !GameState::CompositeEffect ? -1 : CompositePass(GameState::EffectPassMode);
     fw::GraphicsDevice* device = batch.Device();
     VirtualResolution* resolution = GameState::VirtualResolutionInstance.get();
@@ -73,36 +109,93 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
     } else {
         picture::TargetPicture(batch, GameState::LevelTarget, bloom::LevelReach);
     }
-    DrawLevelPass(batch, *level);
+    DrawLevelPass(batch, level);
 
-    const bool layerDrawn = DrawEntityLayer(batch);
+    // Added once and straight onto the picture, the full-screen washes need not pass through the layer.
+    const bool washesApart = straight && pass == 0;
+    const bool layerDrawn = DrawEntityLayer(batch, !underFlight && pass >= 0, washesApart);
     if (pass >= 0 && DrawBloom(batch, pass, layerDrawn) && straight && pass == bloom::LitPass) EnlargeBloom(batch);
 
     if (straight) {
         device->SetRenderTarget(nullptr);
         if (resolution) resolution->ApplySettings();
         if (pass >= 0) AddGlowLayer(batch, pass);
-        DrawOverlays(batch);
+        if (pass == 0 && washesApart_) EntityRenderer::DrawWashes(batch, layerWashes_, true);
+        DrawOverlays(batch, underFlight);
     } else {
-        DrawCompositePicture(batch, pass);
+        DrawCompositePicture(batch, pass, underFlight);
     }
-
-    if (fw::VirtualGamepad::Visible) DrawVirtualPad(batch, resolution);
 }
 
 // Entity layer: frozen at its last image while paused, while the selector is held, while a bubble
-// shows and while the app is in the background. Answers whether it was drawn this frame.
-bool GameplayScreen::DrawEntityLayer(fw::SpriteBatch& batch) {
+// shows and while the app is in the background (drawing it would throw the shared dice). A frozen
+// image drawn without the washes that are now wanted in it gets them added. Drawn without pixels
+// where nothing reads it (`shown` false). Answers whether it was drawn this frame.
+bool GameplayScreen::DrawEntityLayer(fw::SpriteBatch& batch, bool shown, bool washesApart) {
     const bool active = !Owner || Owner->IsActive();
     const bool selectorOpen = GameState::WeaponSelectorInstance && GameState::WeaponSelectorInstance->IsOpen;
-    const bool layerDrawn = active && !selectorOpen && !query::SpeechBubbleOpen() && !PauseOpen();
-    if (!layerDrawn) return false;
-    picture::TargetPicture(batch, GameState::EntityTarget, bloom::GlowReach);
+    if (!active || selectorOpen || query::SpeechBubbleOpen() || PauseOpen()) {
+        if (washesApart_ && !washesApart) AddWashesToLayer(batch);
+        return false;
+    }
+    fw::GraphicsDevice* device = batch.Device();
+    const bool rasterizing = device && device->Rasterizing();
+    if (device && !shown) device->SetRasterizing(false);
+    ClearEntityLayer(batch);
     glowBoxes_.clear();
     batch.CollectBounds(&glowBoxes_);
-    Entities.Draw(batch);
+    Entities.Draw(batch, !washesApart);
     batch.CollectBounds(nullptr);
+    NoteLayerWritten();
+    if (device) device->SetRasterizing(rasterizing);
+    washesApart_ = washesApart;
+    layerWashes_ = EntityRenderer::CurrentWashes();
     return true;
+}
+
+// The washes the frozen layer was drawn without, into it, as its drawing would have added them.
+void GameplayScreen::AddWashesToLayer(fw::SpriteBatch& batch) {
+    washesApart_ = false;
+    if (fw::GraphicsDevice* device = batch.Device(); device && GameState::EntityTarget) {
+        device->SetRenderTarget(GameState::EntityTarget);
+        batch.CollectBounds(&glowBoxes_);
+        EntityRenderer::DrawWashes(batch, layerWashes_, false);
+        batch.CollectBounds(nullptr);
+        NoteLayerWritten();
+    }
+}
+
+void GameplayScreen::NoteLayerWritten() {
+    if (layerWrittenTarget_.expired()) return;
+    layerWritten_.insert(layerWritten_.end(), glowBoxes_.begin(), glowBoxes_.end());
+    if (layerWritten_.size() <= MostLayerBoxesTracked) return;
+    layerWritten_.clear();
+    layerWrittenTarget_.reset();
+}
+
+// Only where the layer holds something: every sprite drawn into it lands inside a box the batch
+// collects, so clearing the boxes drawn since the last clear leaves the layer as black as clearing it
+// whole, for a fraction of the pixels. A target whose writes are not known (new, or drawn into by
+// more boxes than are worth tracking) is cleared whole. Without pixels nothing is cleared, and what
+// it held is still to clear.
+void GameplayScreen::ClearEntityLayer(fw::SpriteBatch& batch) {
+    const std::shared_ptr<fw::RenderTarget2D>& layer = GameState::EntityTarget;
+    fw::GraphicsDevice* device = batch.Device();
+    if (!device || !layer) return picture::TargetPicture(batch, layer, bloom::GlowReach);
+    device->SetRenderTarget(layer);
+    const fw::Point size(layer->Width(), layer->Height());
+    if (layerWrittenTarget_.lock() != layer) {
+        device->Clear(fw::Color::Black());
+    } else {
+        for (const fw::Rectangle& run : bloom::TileRuns(layerWritten_, size, bloom::LayerClearTile, 0)) {
+            device->SetViewport(fw::Viewport(run.X, run.Y, run.Width, run.Height));
+            device->Clear(fw::Color::Black());
+        }
+        device->SetViewport(fw::Viewport(0, 0, size.X, size.Y));
+    }
+    if (!device->Rasterizing()) return;
+    layerWritten_.clear();
+    layerWrittenTarget_ = layer;
 }
 
 // One to one, and either no composite, the plain one (level plus glow), or the lit one when the
@@ -116,7 +209,7 @@ bool GameplayScreen::DrawsStraight(const fw::GraphicsDevice* device, int pass) c
 
 // The level image and the glow layer through the composite effect onto the back buffer, one to one
 // or through the composite target when the picture is scaled.
-void GameplayScreen::DrawCompositePicture(fw::SpriteBatch& batch, int pass) {
+void GameplayScreen::DrawCompositePicture(fw::SpriteBatch& batch, int pass, bool underFlight) {
     fw::GraphicsDevice* device = batch.Device();
     VirtualResolution* resolution = GameState::VirtualResolutionInstance.get();
     if (GameState::CompositeScale == 1.0f) {
@@ -129,12 +222,12 @@ void GameplayScreen::DrawCompositePicture(fw::SpriteBatch& batch, int pass) {
         if (resolution) resolution->BeginDraw();
         if (device && resolution && GameState::LevelTarget) device->CoverBackBuffer(resolution->Viewport.Bounds());
         DrawComposite(batch, pass, fw::BlendState::Opaque);
-        DrawOverlays(batch);
+        DrawOverlays(batch, underFlight);
         return;
     }
     picture::TargetCleared(batch, GameState::CompositeTarget);
     DrawComposite(batch, pass, fw::BlendState::AlphaBlend);
-    DrawOverlays(batch);
+    DrawOverlays(batch, underFlight);
     // The composite onto the back buffer's letterboxed virtual screen, scaled about its centre.
     PresentComposite(batch, device);
 }

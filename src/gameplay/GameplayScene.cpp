@@ -194,7 +194,7 @@ void GameplayScreen::DrawLevelPass(fw::SpriteBatch& batch, Level& level) {
     batch.End();
 }
 
-void GameplayScreen::DrawOverlays(fw::SpriteBatch& batch) {
+void GameplayScreen::DrawOverlays(fw::SpriteBatch& batch, bool underFlight) {
     Player* player = GameState::PlayerInstance.get();
     BeginWorld(batch);
     if (GameState::HudVisible) {
@@ -226,6 +226,10 @@ void GameplayScreen::DrawOverlays(fw::SpriteBatch& batch) {
     if (WarpOpen()) GameState::WarpMenuInstance->Draw(batch);
     if (GameState::CreditsInstance && GameState::CreditsInstance->active) GameState::CreditsInstance->Draw(batch);
     batch.End();
+    if (!underFlight) DrawTopOverlays(batch);
+}
+
+void GameplayScreen::DrawTopOverlays(fw::SpriteBatch& batch) {
     if (GameState::FlightSequenceInstance && GameState::FlightSequenceInstance->IsActive)
         GameState::FlightSequenceInstance->Draw(batch);
     // What the HUD tells of the player's data lies over every box and bubble of play.

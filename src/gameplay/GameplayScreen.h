@@ -93,11 +93,21 @@ private:
     void EntityPass(const fw::GameTime& gameTime);
     void PlayerStep(const fw::GameTime& gameTime);
     void LateUpdates(const fw::GameTime& gameTime);
+    // The flight is on and its view covers the whole picture, one to one.
+    static bool FlightCoversPicture(const fw::GraphicsDevice* device);
+    void DrawUnderFlight(fw::SpriteBatch& batch, Level& level);
+    void DrawPicture(fw::SpriteBatch& batch, Level& level, bool underFlight);
     void DrawLevelPass(fw::SpriteBatch& batch, Level& level);
-    bool DrawEntityLayer(fw::SpriteBatch& batch);
-    void DrawOverlays(fw::SpriteBatch& batch);
+    bool DrawEntityLayer(fw::SpriteBatch& batch, bool shown, bool washesApart);
+    void ClearEntityLayer(fw::SpriteBatch& batch);
+    void AddWashesToLayer(fw::SpriteBatch& batch);
+    // The boxes of glowBoxes_ are now in the layer, to be cleared before its next drawing.
+    void NoteLayerWritten();
+    void DrawOverlays(fw::SpriteBatch& batch, bool underFlight);
+    // What lies over every overlay of play: the flight's view, and the HUD's notices of the player's data.
+    static void DrawTopOverlays(fw::SpriteBatch& batch);
     void DrawComposite(fw::SpriteBatch& batch, int pass, fw::BlendState blend);
-    void DrawCompositePicture(fw::SpriteBatch& batch, int pass);
+    void DrawCompositePicture(fw::SpriteBatch& batch, int pass, bool underFlight);
     void DrawDarkComposite(fw::SpriteBatch& batch, fw::BlendState blend);
     bool DrawBloom(fw::SpriteBatch& batch, int compositePass, bool layerDrawn);
     void DrawGlowHalf(fw::SpriteBatch& batch, const std::shared_ptr<fw::RenderTarget2D>& glow);
@@ -109,6 +119,12 @@ private:
 
     int bloomPassShown_ = -1;               // the bloom pass BloomTarget holds
     std::vector<fw::Rectangle> glowBoxes_;  // where the glow layer was last drawn
+    // The boxes drawn into the layer since it was last cleared, while it is this target.
+    std::vector<fw::Rectangle> layerWritten_;
+    std::weak_ptr<fw::RenderTarget2D> layerWrittenTarget_;
+    static constexpr size_t MostLayerBoxesTracked = 4096;
+    bool washesApart_ = false;            // the layer's last image was drawn without its washes,
+    EntityRenderer::Washes layerWashes_;  // which were these
 };
 
 }  // namespace game

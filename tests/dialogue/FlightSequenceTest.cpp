@@ -5,6 +5,8 @@
 #include "dialogue/FlightSequence.h"
 #include "fw/ContentManager.h"
 #include "fw/Song.h"
+#include "fw/SpriteBatch.h"
+#include "fw/Texture2D.h"
 #include "names/SongNames.h"
 
 namespace game::dialoguetest {
@@ -139,6 +141,46 @@ TEST_F(FlightSequenceTest, TheGlowFlashesInThirds) {
         seen.push_back(flight->GlowAlpha);
     }
     EXPECT_EQ(seen, (std::vector<int>{50, 100, 150, 150, 100, 50, 0}));
+}
+
+// A cover or the craft's glow at alpha 0 would cost a large part of the view and show nothing: each
+// is drawn only while it shows. (A batch that only records has no viewport to clear, so the backdrop
+// is drawn.)
+TEST_F(FlightSequenceTest, TheCoversAndTheGlowAreDrawnOnlyWhileTheyShow) {
+    MainGame::BlankTexture = std::make_shared<fw::Texture2D>("blank", 64, 64);
+    flight->ShipSheet = std::make_shared<fw::Texture2D>("ship", 460, 91);
+    Start();
+    flight->Update(Ms(16));
+    struct Case {
+        float OpeningClock;
+        int FadeLevel;
+        int GlowAlpha;
+        int Covers;  // black full-view draws besides the backdrop
+        bool Glow;
+    } cases[] = {
+        {1000.0f, 0, 0, 0, false},    // mid-flight, the glow at rest
+        {1000.0f, -3, 0, 0, false},   // the opening's cover run below zero
+        {800.0f, 0, 0, 1, false},     // the opening's cover still fading out
+        {1000.0f, 40, 120, 1, true},  // the closing cover, and a flash of the glow
+        {0.0f, 280, 0, 2, false},     // the start, black
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.FadeLevel);
+        flight->OpeningClock = c.OpeningClock;
+        flight->FadeLevel = c.FadeLevel;
+        flight->GlowAlpha = c.GlowAlpha;
+        fw::SpriteBatch batch(nullptr);
+        batch.SetRecording(true);
+        flight->Draw(batch);
+        int blacks = 0;
+        int glows = 0;
+        for (const fw::DrawRecord& r : batch.Recorded()) {
+            blacks += r.Texture == "blank" ? 1 : 0;
+            glows += r.Texture == "ship" && r.Source == fw::Rectangle(230, 0, 230, 91) ? 1 : 0;
+        }
+        EXPECT_EQ(blacks, 1 + c.Covers);
+        EXPECT_EQ(glows, c.Glow ? 1 : 0);
+    }
 }
 
 }  // namespace

@@ -129,8 +129,8 @@ TEST(GraphicsDevice, BackBufferClearsWaitAndTouchOnlyWhatIsNotCovered) {
     device.ResizeBackBuffer(64, 64);
 }
 
-// A frame drawn without pixels writes none, in a target or the back buffer, clears included; its
-// clears are still counted, and the next frame with pixels draws as before.
+// A frame drawn without pixels writes none, in a target or the back buffer, clears included; nor are
+// its clears counted (the count is of the fill done), and the next frame with pixels draws as before.
 TEST(GraphicsDevice, AFrameWithoutPixelsClearsNothing) {
     fw::GraphicsDevice& device = fwtest::Gl::Device();
     auto target = std::make_shared<fw::RenderTarget2D>(device, 8, 8);
@@ -151,8 +151,7 @@ TEST(GraphicsDevice, AFrameWithoutPixelsClearsNothing) {
     batch.Draw(fwtest::WhitePixel(), Rectangle(0, 0, 4, 4), Color::Orange());
     batch.End();
     device.SetRasterizing(true);
-    const uint64_t backPixels = static_cast<uint64_t>(device.BackBufferWidth()) * device.BackBufferHeight();
-    EXPECT_EQ(device.ClearedPixels() - before, 64u + backPixels);
+    EXPECT_EQ(device.ClearedPixels() - before, 0u);
     EXPECT_EQ(fwtest::PixelAt(target->GetData(), 8, 3, 3), Color::Blue());
     EXPECT_EQ(device.ReadBackBufferPixels().At(2, 2), Color::Blue());
 

@@ -312,6 +312,8 @@ TEST_F(SpriteBatchGl, EachBlendStateCombinesAsSpecified) {
         // src + dst in colour, saturating; the destination's alpha kept.
         {BlendState::AddColour, Color(200, 0, 100, 255), Color(100, 30, 0, 40), Color(255, 30, 100, 255)},
         {BlendState::AddColour, Color(10, 20, 30, 90), Color(5, 5, 5, 255), Color(15, 25, 35, 90)},
+        // src * src alpha + dst in colour; the destination's alpha kept.
+        {BlendState::AddLight, Color(0, 0, 100, 90), Color(255, 0, 0, 128), Color(128, 0, 100, 90)},
     };
     SpriteBatch batch(device);
     for (const Case& c : cases) {
@@ -712,6 +714,45 @@ TEST_F(SpriteBatchGl, WhollyTransparentSpritesSendNothingUnlessOpaque) {
     batch.End();
     EXPECT_EQ(batch.DrawCount(), 1);
     EXPECT_EQ(Pixel(5, 5), Color::Transparent());
+}
+
+// A sprite whose colour makes every texel leave the target as it was (a veil or a glow faded to
+// nothing) sends nothing, though it counts and is recorded as drawn; in a colour that still writes
+// something it is sent. The target shows the same either way.
+TEST_F(SpriteBatchGl, SpritesWhoseColourWritesNothingSendNothing) {
+    struct Case {
+        BlendState Blend;
+        Color Sprite;
+        bool Sent;
+    } cases[] = {
+        {BlendState::NonPremultiplied, Color(0, 0, 0, 0), false},
+        {BlendState::NonPremultiplied, Color(255, 255, 255, 0), false},
+        {BlendState::NonPremultiplied, Color(0, 0, 0, 1), true},
+        {BlendState::Additive, Color(255, 0, 0, 0), false},
+        {BlendState::AddLight, Color(255, 0, 0, 0), false},
+        {BlendState::AlphaBlend, Color(0, 0, 0, 0), false},
+        {BlendState::AlphaBlend, Color(40, 0, 0, 0), true},  // premultiplied: adds its colour
+        {BlendState::AddColour, Color(0, 0, 0, 255), false},
+        {BlendState::AddColour, Color(0, 1, 0, 0), true},
+        {BlendState::Opaque, Color(0, 0, 0, 0), true},  // writes its texels as they are
+    };
+    SpriteBatch batch(device);
+    batch.SetRecording(true);
+    const Color under(20, 40, 60, 200);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Blend) * 1000 + c.Sprite.A);
+        device->BeginFrame();
+        device->SetRenderTarget(target);
+        device->Clear(under);
+        batch.Begin(SpriteSortMode::Deferred, c.Blend, fw::SamplerState::PointClamp);
+        batch.Draw(white, Rectangle(0, 0, 16, 16), c.Sprite);
+        batch.End();
+        EXPECT_EQ(batch.SpriteCount(), 1);
+        EXPECT_EQ(batch.Recorded().size(), 1u);
+        EXPECT_EQ(batch.DrawCount(), c.Sent ? 1 : 0);
+        if (!c.Sent) EXPECT_EQ(Pixel(7, 7), under);
+    }
+    batch.SetRecording(false);
 }
 
 // Two textures taking turns: sprites that touch nothing in between are sent with the earlier ones of

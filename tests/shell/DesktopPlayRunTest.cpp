@@ -208,7 +208,11 @@ TEST_F(DesktopPlayRunTest, TheTitlesMenuFrameWritesUnderThreeScreensOfPixels) {
     fw::fillmeter::SetOn(true);
     const uint64_t sprites = fw::fillmeter::Pixels();
     const uint64_t cleared = device->ClearedPixels();
+    // With pixels, as a player's frame is drawn: what is drawn without them writes nothing.
+    const bool rasterizing = device->Rasterizing();
+    device->SetRasterizing(true);
     Step();
+    device->SetRasterizing(rasterizing);
     fw::fillmeter::SetOn(false);
     const double screens =
         static_cast<double>(fw::fillmeter::Pixels() - sprites + device->ClearedPixels() - cleared) / (1280.0 * 720.0);
