@@ -750,7 +750,9 @@ TEST_F(SpriteBatchGl, SpritesWhoseColourWritesNothingSendNothing) {
         EXPECT_EQ(batch.SpriteCount(), 1);
         EXPECT_EQ(batch.Recorded().size(), 1u);
         EXPECT_EQ(batch.DrawCount(), c.Sent ? 1 : 0);
-        if (!c.Sent) EXPECT_EQ(Pixel(7, 7), under);
+        if (!c.Sent) {
+            EXPECT_EQ(Pixel(7, 7), under);
+        }
     }
     batch.SetRecording(false);
 }

@@ -1,10 +1,10 @@
 // A careless player, by keys only: a new game, a run into the mossy steps' spike pit before anybody
-// was talked to (story 0), a climb off the foot of the ladder by the caverns' shut way after the
-// elder's talk (story 1), a charge at the warden hall's foe from the workshop's door (story 5) and at the swarm queen (story
-// 16). After each lost life he stands in play again, in a room open at his story value, with the lives
-// the rules leave him; then he quits to the title and comes back (a continue of his slot, or a new
-// game while nothing is saved yet), and plays on from where the game puts him. The later stretches
-// start from slots saved in those rooms.
+// was talked to (story 0), a climb down to the caverns' shut way and a jump off the block beside it
+// into the pit after the elder's talk (story 1), a charge at the warden hall's foe from the
+// workshop's door (story 5) and at the swarm queen (story 16). After each lost life he stands in play
+// again, in a room open at his story value, with the lives the rules leave him; then he quits to the
+// title and comes back (a continue of his slot, or a new game while nothing is saved yet), and plays
+// on from where the game puts him. The later stretches start from slots saved in those rooms.
 #include <algorithm>
 #include <filesystem>
 #include <functional>
@@ -33,6 +33,7 @@ public:
     static constexpr float TalkDistance = 24.0f;  // world units short of a character he stops
     static constexpr int CarelessFrames = 3600;   // a minute of game time to lose a life in
     static constexpr int HopEvery = 20;           // frames between his careless jumps
+    static constexpr int ShutWayFrames = 300;     // frames he keeps climbing down against the shut way
     static constexpr int ChargeFrames = 60;       // frames of a run at a foe before he looks again
     static constexpr int BackInPlayFrames = 600;  // ten seconds of game time
     static constexpr int LivesOptionFloor = 15;   // the lives the lives option never lets him fall under
@@ -68,9 +69,9 @@ public:
 
     static bool Dying() { return ThePlayer().DeathTimer > 0.0f; }
     // Holds a direction, jumping every so often, until a life is lost.
-    void Carelessly(fw::Keys way) {
+    void Carelessly(fw::Keys way, int frames = CarelessFrames) {
         fw::input::KeyDown(way);
-        for (int n = 0; n < CarelessFrames && !Dying(); ++n) {
+        for (int n = 0; n < frames && !Dying(); ++n) {
             if (n % HopEvery == 0) fw::input::KeyDown(fw::Keys::Z);
             if (n % HopEvery == kJumpHoldFrames) fw::input::KeyUp(fw::Keys::Z);
             if (Talking() && !ReadAllLines()) break;
@@ -192,12 +193,15 @@ TEST_F(CarelessPlayerRunTest, EveryLostLifeAndEveryQuitComesBackToPlay) {
     for (const Move& move : ToTheCavernsLadder(Walking(CavernsLadderX()))) ASSERT_TRUE(MakeMove(move));
     ASSERT_TRUE(LoseALife([&] { Carelessly(fw::Keys::Right); }, camp));
     ASSERT_TRUE(QuitAndComeBack(1, camp, B::NewGame));
-    // Story 1: the elder's talk, then down the ladder whose foot the caverns' shut way leaves open.
+    // Story 1: the elder's talk, then down the ladder to the caverns' shut way, which holds him and
+    // says so, and on off the block's end into the pit beside it.
     ASSERT_TRUE(TalkToTheElder());
     ASSERT_EQ(Record().StoryProgress, B::SentToTheTerminal);
     ASSERT_TRUE(Cross({{"mossy_steps.tmx", {Walking(56 * kCell)}}}));
     for (const Move& move : ToTheCavernsLadder(Walking(CavernsLadderX()))) ASSERT_TRUE(MakeMove(move));
-    ASSERT_TRUE(LoseALife([&] { Carelessly(fw::Keys::Down); }, camp));
+    Carelessly(fw::Keys::Down, ShutWayFrames);
+    ASSERT_FALSE(Dying()) << "the shut way below let him fall";
+    ASSERT_TRUE(LoseALife([&] { Carelessly(fw::Keys::Right); }, camp));
     // Nothing is saved before the hermit's talk: the title offers a new game again.
     ASSERT_TRUE(QuitAndComeBack(1, camp, B::NewGame));
     // Story 5, in the warden hall with Wick's gun: a charge at its foe.
