@@ -1,6 +1,7 @@
 """Reads the game's named literals (kind names, XML keys, level and asset names, catalogue tables) from
 the C++ headers, so the content scripts always write exactly the texts the code uses."""
 
+import functools
 import os
 import re
 
@@ -213,6 +214,8 @@ def _all_sources():
     return _SRC_TEXT
 
 
+# The sources are read once a process (_all_sources), so what is found in them is kept with them.
+@functools.lru_cache(maxsize=None)
 def constant(name, prefer=None):
     """A numeric constant of the code (`Name = 1 << 22;`, `Name = 256.0f;`, `Name = Other;`), or None."""
     name = name.split("::")[-1]
@@ -281,10 +284,20 @@ def _rule_of(call, args, prefer):
 _DECLARING = re.compile(r"\.(File|FileDecimal|FileChoice|FileNamed|ReadOnlyFile)\(")
 
 
+_DECLARED = {}
+
+
 def _declared(names, rel):
     """The declaring calls of one source file: (rule, stored names or None, name count, loop count,
     the function they are in), in file order. A call whose names are the function's parameters
     has None for names: its call sites give them."""
+    key = (rel, tuple(sorted(names.values.items())))
+    if key not in _DECLARED:
+        _DECLARED[key] = _read_declared(names, rel)
+    return list(_DECLARED[key])
+
+
+def _read_declared(names, rel):
     text = _all_sources()[rel]
     found = []
     for m in _DECLARING.finditer(text):

@@ -217,7 +217,7 @@ bool SpriteBatch::KeepsOpaqueTexels() const {
 }
 
 bool SpriteBatch::OpaqueTexelsReplace() const {
-    return inBegin_ && device_ != nullptr && !recording_ && KeepsOpaqueTexels();
+    return inBegin_ && device_ != nullptr && device_->Rasterizing() && !recording_ && KeepsOpaqueTexels();
 }
 
 bool SpriteBatch::ColourWritesNothing(Color color) const {
@@ -636,6 +636,13 @@ void SpriteBatch::Flush() {
         return;
     }
     EnsureGl();
+    // A frame drawn without pixels sends nothing: its sprites need no order.
+    if (!device_->Rasterizing()) {
+        device_->PrepareDraw();
+        queue_.clear();
+        retained_.clear();
+        return;
+    }
 
     // Order of sending.
     order_.resize(queue_.size());
@@ -659,11 +666,6 @@ void SpriteBatch::Flush() {
     GroupByTexture();
 
     device_->PrepareDraw();
-    if (!device_->Rasterizing()) {
-        queue_.clear();
-        retained_.clear();
-        return;
-    }
     Viewport vp = device_->GetViewport();
     // Row 0 of the viewport is the picture's top: the first row of a target, the last of the window.
     const float rows = static_cast<float>(std::max(vp.Height, 1));

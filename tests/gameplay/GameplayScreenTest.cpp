@@ -837,9 +837,8 @@ TEST_F(GameplayScreenTest, EveryLiveListRunsInOrderAndDropsByItsOwnRule) {
                         std::make_shared<Traced<TumblingDebris>>("debris-89", [](TumblingDebris& d) { d.Life = 89; })};
     MainGame::Pickups = {std::make_shared<Traced<Pickup>>(
         "pickup-taken", [](Pickup& p) { p.Alive = false; }, fw::Vector2(0.0f, 0.0f), fw::Vector2(0.0f, 0.0f), 0, 0)};
-    MainGame::SmokeSources = {
-        std::make_shared<Traced<SmokeSource>>("smoke-1", [](SmokeSource& s) { s.Life = 1.0f; }),
-        std::make_shared<Traced<SmokeSource>>("smoke-0.5", [](SmokeSource& s) { s.Life = 0.5f; })};
+    MainGame::SmokeSources = {std::make_shared<Traced<SmokeSource>>("smoke-1", [](SmokeSource& s) { s.Life = 1.0f; }),
+                              std::make_shared<Traced<SmokeSource>>("smoke-0", [](SmokeSource& s) { s.Life = 0; })};
     MainGame::Projectiles = {std::make_shared<Traced<Projectile>>("shot-spent", [](Projectile& p) { p.Alive = false; }),
                              std::make_shared<Traced<Projectile>>("shot", nullptr)};
     // A shot that fires another: the new one runs in the same pass.
@@ -853,7 +852,7 @@ TEST_F(GameplayScreenTest, EveryLiveListRunsInOrderAndDropsByItsOwnRule) {
     AddObject("object");
     Frame();
     const std::vector<std::string> expected = {"object",     "scene-done", "particle-1.0", "particle-0.9", "effect-off",
-                                               "debris-90",  "debris-89",  "pickup-taken", "smoke-1",      "smoke-0.5",
+                                               "debris-90",  "debris-89",  "pickup-taken", "smoke-1",      "smoke-0",
                                                "shot-spent", "shot",       "shot-new",     "thrown"};
     ASSERT_GE(trace.size(), expected.size());
     EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + static_cast<long>(expected.size())), expected);

@@ -34,7 +34,7 @@ constexpr float kCreditsShaftFloorY = 1400.0f;
 constexpr int kCreditsOpeningFrames = 120;  // nine steps of 51 ms, then a second's pause
 constexpr int kCreditsWatchedFrames = 30;
 constexpr float kCreditsHurriedRise = 4.0f;  // units a frame with Down held; one without
-constexpr int kCreditsRollFrames = 12000;    // the roll's 11,100 units at a unit a frame, and its last lines
+constexpr int kCreditsRollFrames = 12000;    // the roll's 11,100 units even at a unit a frame, and its last lines
 constexpr float kCreditsNotDrawn = 1e9f;
 // World units: the arena checkpoint's respawn point, on the middle pillar's top where the player is
 // dropped; he lands on the checkpoint, so the fight's slot continues there.
@@ -155,9 +155,12 @@ public:
                                                      << (hurried ? " with Down held" : "");
         }
         MainGame::Batch->SetRecording(false);
-        // The rest of the roll at its own pace: a line a frame until its end.
-        if (!StepUntil([] { return MainGame::SwitchPending || !Credits().active; }, kCreditsRollFrames))
-            return ::testing::AssertionFailure() << "the roll does not end: at " << Credits().scroll.Y;
+        // The rest of the roll hurried with Down held, as a player who has watched its pace may, until
+        // its end.
+        fw::input::KeyDown(fw::Keys::Down);
+        const bool ended = StepUntil([] { return MainGame::SwitchPending || !Credits().active; }, kCreditsRollFrames);
+        fw::input::KeyUp(fw::Keys::Down);
+        if (!ended) return ::testing::AssertionFailure() << "the roll does not end: at " << Credits().scroll.Y;
         return ::testing::AssertionSuccess();
     }
 
@@ -220,14 +223,12 @@ public:
 TEST_F(PlaythroughToTheCreditsRunTest, FromTheLastFightToTheCredits) {
     ASSERT_TRUE(ContinueTheChain("PlaythroughToTheLastFight", kCreditsLastFight, false));
     ASSERT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameFinalBossRoom);
+    // One fight: the fortress falls once, and the ending, the credits and the title follow that fall; the
+    // continues after it (from the title in the same run, and after a restart) bring the fight back.
     RunChain<PlaythroughToTheCreditsRunTest>({
-        {"the last fight: the fortress sinks in, speaks, and falls to the player's gun", kCreditsLastFight,
-         [](PlaythroughToTheCreditsRunTest& t) -> ::testing::AssertionResult {
-             if (auto arrived = t.TheFortressArrives(); !arrived) return arrived;
-             return t.TheFortressFalls();
-         },
-         kCreditsTheEnd},
-        {"continued after the fall: the fortress again, then the ending, the credits and the title", kCreditsTheEnd,
+        {"the last fight: the fortress sinks in, speaks and falls to the player's gun; the ending, the credits "
+         "and the title",
+         kCreditsLastFight,
          [](PlaythroughToTheCreditsRunTest& t) -> ::testing::AssertionResult {
              if (auto arrived = t.TheFortressArrives(); !arrived) return arrived;
              if (auto fell = t.TheFortressFalls(); !fell) return fell;

@@ -163,7 +163,7 @@ TEST_F(TileSpawnerTest, LayerGeneratorsAreSeededByDefaultNotFromTheSharedOne) {
     fw::Random twin(11);
     EXPECT_EQ(MainGame::SharedRandom.Next(), twin.Next());
 
-    auto build = [this] {
+    auto build = [] {
         fw::Random::SeedDefaults(7);
         MainGame::SharedRandom.Seed(1);
         auto level = SpawnOne(0, "grotto.tmx");

@@ -73,8 +73,19 @@ class Attach:
         self.host, self.column, self.row, self.spec = host, column, row, spec
 
 
+_MODULES = []
+
+
 def modules():
-    """Every room module: the title and the start room first, then the others by module name."""
+    """Every room module: the title and the start room first, then the others by module name. The
+    table's rooms are placed on the area map once a process: the checks that each ask for them get
+    the same ones."""
+    if not _MODULES:
+        _MODULES.extend(_find_modules())
+    return list(_MODULES)
+
+
+def _find_modules():
     found = sorted(name for _, name, _ in pkgutil.iter_modules([_HERE]) if not name.startswith("_"))
     loaded = [importlib.import_module("rooms." + name) for name in found]
     # A module with neither a room nor a table of rooms holds what rooms share (room_layouts.py).

@@ -12,6 +12,8 @@ the warden's hall) hang past the rooms of the steps before theirs, and the story
 point in the story (src/progress/StoryRooms.inc); tools/check_story.py checks the order.
 """
 
+import heapq
+
 from levelkit import Door, Foe, Room, Thing
 from rooms import Attach
 from rooms._layout_kit import fill, signpost
@@ -430,22 +432,34 @@ def _keep_layers_drawn(room, column, row):
             room.put(layer, column, row, tile)
 
 
-def _free(place, size, taken):
-    """True when a room of `size` at `place` keeps MAP_GAP cells from every room of `taken`."""
+def _blocker(place, size, taken):
+    """A room of `taken` that a room of `size` at `place` comes within MAP_GAP cells of, or None."""
     x, y = place
     w, h = size
-    return all(x + w + MAP_GAP <= tx or tx + tw + MAP_GAP <= x or y + h + MAP_GAP <= ty or ty + th + MAP_GAP <= y
-               for tx, ty, tw, th in taken)
+    for room in taken:
+        tx, ty, tw, th = room
+        if not (x + w + MAP_GAP <= tx or tx + tw + MAP_GAP <= x or y + h + MAP_GAP <= ty or ty + th + MAP_GAP <= y):
+            return room
+    return None
 
 
 def _place(size, near, taken, area=(724, 273)):
-    """The free place on the area map nearest to `near` (the room it hangs from)."""
+    """The free place on the area map nearest to `near` (the room it hangs from); of two as near, the
+    one of lower column, then of lower row."""
     w, h = size
-    spots = [(x, y) for y in range(MAP_GAP, area[1] - h - MAP_GAP, 2) for x in range(MAP_GAP, area[0] - w - MAP_GAP, 2)]
-    spots.sort(key=lambda p: ((p[0] - near[0]) ** 2 + (p[1] - near[1]) ** 2, p))
-    for spot in spots:
-        if _free(spot, size, taken):
-            return spot
+    taken = list(taken)
+    # Nearest first without sorting the whole map: a heap, popped only until a free spot comes.
+    spots = [((x - near[0]) ** 2 + (y - near[1]) ** 2, x, y)
+             for y in range(MAP_GAP, area[1] - h - MAP_GAP, 2) for x in range(MAP_GAP, area[0] - w - MAP_GAP, 2)]
+    heapq.heapify(spots)
+    last = None  # the room that blocked the spot before: neighbouring spots mostly meet it too
+    while spots:
+        _, x, y = heapq.heappop(spots)
+        if last is not None and _blocker((x, y), size, [last]):
+            continue
+        last = _blocker((x, y), size, taken)
+        if last is None:
+            return (x, y)
     raise ValueError("no free place on the area map for a %d x %d room" % size)
 
 
