@@ -16,6 +16,7 @@
 #include "names/LogNames.h"
 #include "names/SongNames.h"
 #include "names/StoryBeat.h"
+#include "objects/ContinuedSlotRun.h"
 #include "shell/SaveFolder.h"
 #include "shell/SavePassphrase.h"
 #include "shell/SlotFile.h"
@@ -75,32 +76,25 @@ TEST(DawnRunTest, FlightThenTheDawnInTheDetour) {
 namespace {
 
 // A game saved in the landing bay after the flight is continued there: the capsule has landed already, so
-// the continue starts on the bay's ground with its music, and no flight is shown again.
-TEST(LandingBayContinueRunTest, StartsOnTheGroundWithoutTheFlight) {
-    const fs::path dir = fs::path(EMBER_TEST_TMP) / "dialogue-landing-bay";
-    fs::remove_all(dir);
-    fs::create_directories(dir / "docs");
-    fw::Storage::SetDocumentsFolder((dir / "docs").string());
-    game::SlotData seed;
-    seed.Summary = {"seeded", "0:01:00", "20%", "5", "10", "4", "3"};
-    seed.Lives = 5;
-    seed.MaxHealth = 10;
-    seed.MaxEnergy = 4;
-    seed.StoryProgress = game::StoryBeat::LandedAtTheBay;
-    seed.CheckpointLevel = "launch_bay.tmx";
-    seed.CheckpointSong = game::song::SongArea1;
-    seed.VisitedLevels = {"launch_pad.tmx", "launch_bay.tmx"};
-    ASSERT_TRUE(fw::Storage::WriteAllBytes(game::SaveFolder::SlotPath(1),
-                                           game::SlotFile::Write(seed, game::SavePassphrase::Get())));
-    fw::Storage::SetDocumentsFolder("");
-    {
-        std::ofstream input(dir / "input.txt");
-        input << titlekeys::ContinueSlot1;
-    }
-    gamebinary::Headless run{
-        .Frames = 900 + titlekeys::ContinueShift, .Seed = 3, .Documents = dir / "docs", .Input = dir / "input.txt"};
-    ASSERT_EQ(gamebinary::Run(run, dir / "out.txt"), 0) << ReadText(dir / "out.txt");
-    const std::string log = ReadText(dir / "docs" / "game.log");
+// the continue starts on the bay's ground with its music, and no flight is shown again. The slot is the
+// game's own: a continue from the boarding flies in, lands, and the quit to the title saves it there.
+class LandingBayContinueRunTest : public game::test::ContinuedSlotRun {
+protected:
+    LandingBayContinueRunTest() : ContinuedSlotRun("dialogue-landing-bay") {}
+};
+
+TEST_F(LandingBayContinueRunTest, StartsOnTheGroundWithoutTheFlight) {
+    WriteSlot(SeedIn("launch_bay.tmx"));
+    // After the flight: Escape, the pause menu's last row, confirmed twice.
+    const std::string quit = "900 key tap Escape\n920 key tap Up\n940 key tap Enter\n960 key tap Enter\n";
+    ASSERT_EQ(Run("flown", quit, 1040), 0) << ReadText(dir_ / "flown.out");
+    ASSERT_NE(ReadText(dir_ / "docs" / "game.log").find(game::log::LogFlightEnding), std::string::npos);
+    const game::SlotData saved = ReadSlot();
+    ASSERT_EQ(saved.CheckpointLevel, "launch_bay.tmx");
+    ASSERT_GE(saved.StoryProgress, game::StoryBeat::LandedAtTheBay) << "the landing was not saved";
+    fs::remove(dir_ / "docs" / "game.log");
+    ASSERT_EQ(Run("again", "", 600), 0) << ReadText(dir_ / "again.out");
+    const std::string log = ReadText(dir_ / "docs" / "game.log");
     ASSERT_NE(log.find(game::log::LogLevelLoaded + std::string("launch_bay.tmx")), std::string::npos) << log;
     EXPECT_EQ(log.find(game::log::LogFlightEnding), std::string::npos) << log;
 }
