@@ -390,10 +390,11 @@ void ShellSaves::LoadProgress() {
                 summary.Exists = true;
                 for (size_t i = 0; i < texts.size(); ++i) summary.*SlotSummaryTexts[i] = texts[i];
                 summary.WrittenAt = SaveFolder::WrittenAt(path);
-                const SlotReadResult full = SlotFile::Read(bytes, passphrase);
+                // The card's word on where it continues needs the slot's place, not the whole slot.
+                const SlotReadResult place = SlotFile::ReadUpTo(bytes, passphrase, SlotFieldStoryProgress);
                 summary.ContinuesInCamp =
-                    full.Complete && story::RespawnLevel(full.Data.CheckpointLevel, full.Data.StoryProgress) !=
-                                         full.Data.CheckpointLevel;
+                    place.Error.empty() && story::RespawnLevel(place.Data.CheckpointLevel, place.Data.StoryProgress) !=
+                                               place.Data.CheckpointLevel;
             } else {
                 // Shown as empty, the slot would be written over by the next new game there: the
                 // file goes aside now (or stays, never written over) and the slot page says which.

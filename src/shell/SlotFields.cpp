@@ -268,26 +268,26 @@ void AddClockAndPlayer(std::vector<SlotField>& fields) {
 // Where a continue starts, and the story's progress. A checkpoint level that could
 // leave the level folder, or that is no room of play, is not stored.
 void AddCheckpointAndStory(std::vector<SlotField>& fields) {
-    fields.insert(
-        fields.end(),
-        {
-            Int("checkpoint x", &SlotData::CheckpointX, Within(-WorldLimit, WorldLimit),
-                {[](const SlotPlay& p) { return fw::Trunc(p.ContinuePosition.X); },
-                 [](SlotPlay& p, const int& x) { p.Record.CheckpointPosition.X = static_cast<float>(x); }}),
-            Int("checkpoint y", &SlotData::CheckpointY, Within(-WorldLimit, WorldLimit),
-                {[](const SlotPlay& p) { return fw::Trunc(p.ContinuePosition.Y); },
-                 [](SlotPlay& p, const int& y) { p.Record.CheckpointPosition.Y = static_cast<float>(y); }}),
-            Text("checkpoint level", &SlotData::CheckpointLevel,
-                 {[](const SlotPlay& p) { return p.ContinueLevel; },
-                  [](SlotPlay& p, const std::string& level) {
-                      if (!SlotFile::IsPlayableLevelName(level)) return;
-                      p.Record.CheckpointLevel = level;
-                      p.Record.CheckpointReached = true;
-                  }}),
-            Text("checkpoint marker", &SlotData::CheckpointMarker, InRecord(&R::CheckpointMarker)),
-            Int("story progress", &SlotData::StoryProgress, Within(0, R::StoryProgressCount - 1), StoryOfTheRecord()),
-            Text("checkpoint song", &SlotData::CheckpointSong, InRecord(&R::CheckpointSong)),
-        });
+    fields.insert(fields.end(),
+                  {
+                      Int("checkpoint x", &SlotData::CheckpointX, Within(-WorldLimit, WorldLimit),
+                          {[](const SlotPlay& p) { return fw::Trunc(p.ContinuePosition.X); },
+                           [](SlotPlay& p, const int& x) { p.Record.CheckpointPosition.X = static_cast<float>(x); }}),
+                      Int("checkpoint y", &SlotData::CheckpointY, Within(-WorldLimit, WorldLimit),
+                          {[](const SlotPlay& p) { return fw::Trunc(p.ContinuePosition.Y); },
+                           [](SlotPlay& p, const int& y) { p.Record.CheckpointPosition.Y = static_cast<float>(y); }}),
+                      Text("checkpoint level", &SlotData::CheckpointLevel,
+                           {[](const SlotPlay& p) { return p.ContinueLevel; },
+                            [](SlotPlay& p, const std::string& level) {
+                                if (!SlotFile::IsPlayableLevelName(level)) return;
+                                p.Record.CheckpointLevel = level;
+                                p.Record.CheckpointReached = true;
+                            }}),
+                      Text("checkpoint marker", &SlotData::CheckpointMarker, InRecord(&R::CheckpointMarker)),
+                      Int(SlotFieldStoryProgress, &SlotData::StoryProgress, Within(0, R::StoryProgressCount - 1),
+                          StoryOfTheRecord()),
+                      Text("checkpoint song", &SlotData::CheckpointSong, InRecord(&R::CheckpointSong)),
+                  });
 }
 
 // The file stores story flags 1 to 15 in this order.

@@ -84,6 +84,9 @@ struct SlotPlay {
 using SlotNote = std::function<void(const std::string&)>;
 
 // One field of the file (a list with its count is one field).
+// The field that holds the story value (its checkpoint's level comes before it).
+inline constexpr const char* SlotFieldStoryProgress = "story progress";
+
 struct SlotField {
     // What the range check's log line calls it.
     const char* Name = "";

@@ -63,6 +63,22 @@ SlotReadResult SlotFile::Read(const std::vector<uint8_t>& bytes, const std::stri
     return result;
 }
 
+SlotReadResult SlotFile::ReadUpTo(const std::vector<uint8_t>& bytes, const std::string& passphrase,
+                                  std::string_view lastField) {
+    SlotReadResult result;
+    SlotReader in(bytes, passphrase);
+    try {
+        for (const SlotField& field : SlotFields()) {
+            field.Read(in, result.Data);
+            ++result.FieldsRead;
+            if (field.Name == lastField) return result;
+        }
+    } catch (const std::exception& e) {
+        result.Error = e.what();
+    }
+    return result;
+}
+
 bool SlotFile::ReadSummary(const std::vector<uint8_t>& bytes, const std::string& passphrase,
                            std::array<std::string, 7>& summary) {
     try {

@@ -8,6 +8,7 @@
 #include <ctime>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "player/Player.h"
@@ -39,6 +40,10 @@ public:
     static std::vector<uint8_t> Write(const SlotData& data, const std::string& passphrase);
     // Never throws: a short or malformed file stops the read and says why.
     static SlotReadResult Read(const std::vector<uint8_t>& bytes, const std::string& passphrase);
+    // The fields in order up to and including the one of that name (a page that needs only the first
+    // of them reads no more); no digest is checked. Never throws.
+    static SlotReadResult ReadUpTo(const std::vector<uint8_t>& bytes, const std::string& passphrase,
+                                   std::string_view lastField);
     // Only the seven summary texts; false when they cannot be read.
     static bool ReadSummary(const std::vector<uint8_t>& bytes, const std::string& passphrase,
                             std::array<std::string, 7>& summary);
