@@ -66,7 +66,13 @@ SCRIPT_KEY = re.compile(r"Script\d?$|ProximityScript$|ScriptedScript$")
 
 
 def source(rel):
-    with open(os.path.join(ROOT, rel), encoding="utf-8") as f:
+    return _read(os.path.join(ROOT, rel))
+
+
+@functools.lru_cache(maxsize=None)
+def _read(path):
+    # The game's source does not change while the check runs; its many questions read it once.
+    with open(path, encoding="utf-8") as f:
         return f.read()
 
 
@@ -1116,6 +1122,7 @@ class StoryOrder:
         """The rooms every route from the camp to `target` at story s passes through (the target with
         them), walked through the ways open then, a warp only to a destination the seen rooms open."""
         unlocked = self.opened(s, seen)
+        ways = {}  # each room's ways at s, worked out once for every walk below
 
         def reached(avoid):
             found, todo = {CAMP}, [CAMP]
@@ -1123,7 +1130,9 @@ class StoryOrder:
                 name = todo.pop()
                 if name != CAMP and self.moves_on_arrival(name, s):
                     continue
-                for t, _ in self.links(name, s, unlocked):
+                if name not in ways:
+                    ways[name] = self.links(name, s, unlocked)
+                for t, _ in ways[name]:
                     if t != avoid and t not in found:
                         found.add(t)
                         todo.append(t)
