@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "names/LevelNames.h"
+#include "progress/StoryRooms.h"
 #include "rooms/Room.h"
 
 namespace game {
