@@ -101,9 +101,7 @@ def warp_names():
 
 
 def objective_names():
-    text = source("src/progress/ProgressRecord.cpp")
-    body = text.split("Objectives[] = {", 1)[1].split("};", 1)[0]
-    return sorted({N.values[k] for k in re.findall(r"\{\s*\d+\s*,\s*\d+\s*,\s*(LevelName\w+)", body)})
+    return sorted({o.room + SUFFIX for o in storytables.objectives().values()})
 
 
 def script_level_changes():
@@ -609,8 +607,10 @@ def level_files():
 
 def room_table():
     """{level file: (setup's room, frame's room)} from the rooms' table (src/rooms/RoomTable.cpp)."""
-    # One line a level name: BOTH(name, room) runs the room's setup and frame step, SETUP or FRAME one.
-    rows = re.findall(r"\b(BOTH|SETUP|FRAME)\(\s*(?:levelname::)?(LevelName\w+)\s*,\s*(\w+)\s*\)", source("src/rooms/RoomTable.cpp"))
+    # One line a level name: BOTH(name, room) or OWN(name, room) runs the room's setup and frame step,
+    # SETUP or FRAME one. A second name (a row of the story's rooms table) has no map and no line.
+    rows = re.findall(r"\b(BOTH|SETUP|FRAME|OWN)\(\s*(?:levelname::)?(LevelName\w+)\s*,\s*(\w+)\s*\)",
+                      source("src/rooms/RoomTable.cpp"))
     return {N.values[k]: (room if steps != "FRAME" else None, room if steps != "SETUP" else None)
             for steps, k, room in rows}
 
@@ -817,14 +817,7 @@ def warp_openings():
 
 def objective_rows():
     """{story value: the level its objective names}."""
-    text = source("src/progress/ProgressRecord.cpp")
-    body = text.split("Objectives[] = {", 1)[1].split("};", 1)[0]
-    ctx = storyflow.Context(storyflow.story_values(), {})
-    found = {}
-    for first, last, name in re.findall(r"\{\s*([\w:]+)\s*,\s*([\w:]+)\s*,\s*(?:levelname::)?(LevelName\w+)", body):
-        for s in range(ctx.number(first), ctx.number(last) + 1):
-            found[s] = N.values[name]
-    return found
+    return {s: o.room + SUFFIX for s, o in storytables.objectives().items()}
 
 
 def story_variants(values):

@@ -21,10 +21,11 @@ inline constexpr const char* LevelFolderPrefix = "maps/";
 // A level whose name contains this text turns the full table of special tile ids into objects.
 inline constexpr const char* LevelNamePartTileSpawns = "grotto";
 
-// --- story objectives (progress record) ---
-// The names are the rooms' roles in the story: a ProgressNRoom is the room the map marks at story N,
-// a WarpRoomN the room that holds the Nth warp station, an AreaNX the Xth room of music area N (below).
-// The file names say what the demo's room is.
+// --- the rooms the story sends the player to (the map marks them: progress/StorySteps.inc) ---
+// The names are the rooms' roles in the story: a ProgressNRoom (ProgressSevenRoom too) is a room the map
+// marks at story N, ProgressCapRoom the capsule's pad, which it marks from the pad's repair to the
+// landing, a WarpRoomN the room that holds the Nth warp station, an AreaNX the Xth room of music area N
+// (below). The file names say what the demo's room is.
 inline constexpr const char* LevelNameTerminalRoom = "terminal.tmx";
 inline constexpr const char* LevelNameHermitRoom = "hermit_room.tmx";
 inline constexpr const char* LevelNameDetourRoom = "detour.tmx";
@@ -90,7 +91,8 @@ inline constexpr const char* LevelNameArea2B = "ember_pool.tmx";
 inline constexpr const char* LevelNameWarpRoom2 = "warp_2.tmx";
 inline constexpr const char* LevelNameArea2C = "dry_canal.tmx";
 inline constexpr const char* LevelNameArea2D = "canal_lock.tmx";
-inline constexpr const char* LevelNameProgress21Room = "canal_gate.tmx";
+// The canal's way to the gatehouse: reaching it brings the story up to the gatehouse's.
+inline constexpr const char* LevelNameCanalGate = "canal_gate.tmx";
 inline constexpr const char* LevelNameArea2E = "canal_end.tmx";
 inline constexpr const char* LevelNameArea3A = "lower_caverns.tmx";
 inline constexpr const char* LevelNameArea4A = "old_tower.tmx";
@@ -121,7 +123,8 @@ inline constexpr const char* LevelNamePartPlainB = "credits";
 
 // --- per-level setup ---
 inline constexpr const char* LevelNameFlightRoom = "launch_bay.tmx";
-inline constexpr const char* LevelNameProgress20Room = "canal_house.tmx";
+// Its character leaves once the gatehouse switch is found.
+inline constexpr const char* LevelNameCanalHouse = "canal_house.tmx";
 inline constexpr const char* LevelNameDetourTarget = "detour_far.tmx";
 inline constexpr const char* LevelNameLivesRoom = "shrine.tmx";
 inline constexpr const char* LevelNameFlagCheckRoom = "hermit_cave.tmx";
@@ -135,13 +138,10 @@ inline constexpr const char* LevelNameMachineRoom = "machine_room.tmx";
 // The hall of the lifts up to the core guardian, off the machine room.
 inline constexpr const char* LevelNameLiftHall = "lift_hall.tmx";
 
-// --- boss and gated rooms: each room also answers to a second name ---
-inline constexpr const char* LevelNameWaveRoomAlt = "swarm_hall_b.tmx";
-inline constexpr const char* LevelNameGateRoomAlt = "gatehouse_b.tmx";
-inline constexpr const char* LevelNameForgeWardenRoomAlt = "forge_boss_b.tmx";
-inline constexpr const char* LevelNameGateBossRoomAlt = "gate_boss_b.tmx";
-inline constexpr const char* LevelNameChainedMawRoomAlt = "beam_boss_b.tmx";
-inline constexpr const char* LevelNameDeepWardenRoomAlt = "deep_boss_b.tmx";
+// --- boss and gated rooms ---
+// The second names of the boss rooms, which have no maps, are rows of the story's rooms table
+// (progress/StoryRooms.inc), which gives their constants. The splitter's other rooms are rooms of
+// their own with maps, whose set-up is the splitter room's.
 inline constexpr const char* LevelNameSplitterRoomAlt = "citadel_split_alt.tmx";
 inline constexpr const char* LevelNameAmbushRoom = "ambush_hall.tmx";
 // The two brood halls.
@@ -160,12 +160,7 @@ inline constexpr const char* LevelNameChargeRoom = "blast_tunnel.tmx";
 inline constexpr const char* LevelNameLoweredLiftRoom = "lift_low.tmx";
 inline constexpr const char* LevelNameRaisedLiftRoom = "lift_high.tmx";
 inline constexpr const char* LevelNameFinalBossRoom = "final_boss.tmx";
-inline constexpr const char* LevelNameEncounterRoomAlt = "encounter_b.tmx";
-inline constexpr const char* LevelNameDescentRoomAlt = "descent_b.tmx";
-inline constexpr const char* LevelNameAscentRoomAlt = "ascent_b.tmx";
-inline constexpr const char* LevelNameCoreBossRoomAlt = "core_boss_b.tmx";
 inline constexpr const char* LevelNameSplitterRoomBAlt = "citadel_split_b2.tmx";
-inline constexpr const char* LevelNameFinalBossRoomAlt = "final_boss_b.tmx";
 // The high chamber off the hermit's hollow, whose cast follows the story.
 inline constexpr const char* LevelNameLookout = "lookout.tmx";
 

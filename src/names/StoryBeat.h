@@ -73,6 +73,7 @@ struct StoryBeat {
         DeepGuardianDefeated = 63,
         InTheArchive = 64,
         SentToTheCore = 65,
+        AtTheCore = 66,  // nothing in play sets it; a save may hold it
         CoreFightStarted = 67,
         CoreFightEnding = 68,  // the last value at which the core's fight still stands
         CoreGuardianDefeated = 69,

@@ -7,13 +7,14 @@
 namespace game {
 
 namespace {
+namespace achievement_texts {
 
-struct AchievementText {
+struct Words {
     const char* Title;
     const char* Description;
 };
 
-constexpr std::array<AchievementText, Achievements::Count> Texts = {{
+constexpr std::array<Words, Achievements::Count> Texts = {{
     {"Deep pockets", "Collect 5000 coins in one game."},
     {"Jukebox hero", "Find all eighteen songs for the jukebox."},
     {"Keeper of keys", "Hold the red, blue and green keys."},
@@ -57,12 +58,15 @@ constexpr std::array<AchievementText, Achievements::Count> Texts = {{
     {"Heart of embers", "Defeat the Emberheart."},
 }};
 
+}  // namespace achievement_texts
 }  // namespace
 
-const char* Achievements::TitleOf(int n) { return n >= 1 && n <= Count ? Texts[static_cast<size_t>(n - 1)].Title : ""; }
+const char* Achievements::TitleOf(int n) {
+    return n >= 1 && n <= Count ? achievement_texts::Texts[static_cast<size_t>(n - 1)].Title : "";
+}
 
 const char* Achievements::DescriptionOf(int n) {
-    return n >= 1 && n <= Count ? Texts[static_cast<size_t>(n - 1)].Description : "";
+    return n >= 1 && n <= Count ? achievement_texts::Texts[static_cast<size_t>(n - 1)].Description : "";
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 namespace game {
 
 namespace {
+namespace achievements {
 
 // Game-service ids, by achievement number.
 constexpr std::array<const char*, Achievements::Count> Ids = {
@@ -107,11 +108,14 @@ bool ConditionHolds(int n, ProgressRecord* p, const Player* player, bool menuOpt
     }
 }
 
+}  // namespace achievements
 }  // namespace
 
 Achievements::Achievements() = default;
 
-const char* Achievements::IdOf(int n) { return n >= 1 && n <= Count ? Ids[static_cast<size_t>(n - 1)] : ""; }
+const char* Achievements::IdOf(int n) {
+    return n >= 1 && n <= Count ? achievements::Ids[static_cast<size_t>(n - 1)] : "";
+}
 
 void Achievements::Check(int n) {
     Check(n, GameState::ProgressRecordInstance.get(), GameState::PlayerInstance.get(), GameState::MenuOptionFlag);
@@ -136,18 +140,18 @@ void Achievements::Check(int n, ProgressRecord* p, const Player* player, bool me
         if (p != nullptr) {
             int& counter = crawler ? p->CountAchievements7And8 : p->CountAchievements9And10;
             if (locked(n)) {
-                if (CountsTo(counter, 1000)) Unlock(n);
+                if (achievements::CountsTo(counter, 1000)) Unlock(n);
             } else if (locked(second)) {
-                if (CountsTo(counter, 5000)) Unlock(second);
+                if (achievements::CountsTo(counter, 5000)) Unlock(second);
             }
         }
-    } else if (locked(n) && ConditionHolds(n, p, player, menuOptionFlag)) {
+    } else if (locked(n) && achievements::ConditionHolds(n, p, player, menuOptionFlag)) {
         Unlock(n);
     }
 
     const bool bossDefeated = n >= A::BurrowingWyrmDefeated && n <= A::FinalFortressDefeated;
     if (bossDefeated && locked(A::BossBeatenAtFullHealth) && p != nullptr &&
-        FigureReaches(player, &PlayerFigures::Health, p->HealthAtLevelStart)) {
+        achievements::FigureReaches(player, &PlayerFigures::Health, p->HealthAtLevelStart)) {
         Unlock(A::BossBeatenAtFullHealth);
     }
 }

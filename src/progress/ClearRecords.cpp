@@ -8,6 +8,7 @@
 namespace game {
 
 namespace {
+namespace clear_records {
 
 constexpr const char* ClearedValue = "0";
 constexpr const char* SeparatorMain = " - ";
@@ -27,12 +28,14 @@ std::string LocalTimeOfDay() {
     return buffer;
 }
 
+}  // namespace clear_records
 }  // namespace
 
 std::string ClearRecords::FormatLine(const std::string& timeOfDay, int hours, int minutes, int seconds,
                                      const std::string& key) {
-    return timeOfDay.substr(0, 8) + SeparatorMain + TwoDigits(hours) + SeparatorTime + TwoDigits(minutes) +
-           SeparatorTime + TwoDigits(seconds) + SeparatorMain + key;
+    return timeOfDay.substr(0, 8) + clear_records::SeparatorMain + clear_records::TwoDigits(hours) +
+           clear_records::SeparatorTime + clear_records::TwoDigits(minutes) + clear_records::SeparatorTime +
+           clear_records::TwoDigits(seconds) + clear_records::SeparatorMain + key;
 }
 
 void ClearRecords::RecordClear(const std::string& key) {
@@ -42,7 +45,7 @@ void ClearRecords::RecordClear(const std::string& key) {
         m = p->PlayMinutes;
         s = p->PlaySeconds;
     }
-    Records.push_back(FormatLine(LocalTimeOfDay(), h, m, s, key));
+    Records.push_back(FormatLine(clear_records::LocalTimeOfDay(), h, m, s, key));
 }
 
 }  // namespace game

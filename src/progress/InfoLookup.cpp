@@ -7,6 +7,7 @@
 namespace game {
 
 namespace {
+namespace info_lookup {
 
 struct Item {
     int Id;
@@ -62,12 +63,13 @@ constexpr std::array<Item, 45> Items = {{
     {AcquiredItem::FirstSong + 17, "Song 18", "A record for the jukebox: track 18."},
 }};
 
+}  // namespace info_lookup
 }  // namespace
 
 bool InfoLookup::Get(int itemId, std::string& name, std::string& description) {
     name.clear();
     description.clear();
-    for (const Item& item : Items) {
+    for (const info_lookup::Item& item : info_lookup::Items) {
         if (item.Id == itemId) {
             name = item.Name;
             description = item.Description;

@@ -9,58 +9,59 @@
 namespace game::story {
 
 namespace {
+namespace story_rooms {
 
 using B = StoryBeat;
 
 // The table's rows, spelled as progress/StoryRooms.inc writes them.
 #define ROOM(room, first, last, why) {room, B::first, B::last, why, nullptr, false},
-#define SECOND(name, room) {name, B::NewGame, B::NewGame, "a second name of the room", room, false},
+#define SECOND(constant, name, room) {name, B::NewGame, B::NewGame, "a second name of the room", room, false},
 #define SCREEN(room, why) {room, B::NewGame, B::StoryEnded, why, nullptr, true},
-constexpr RoomRange RoomRows[] = {
+constexpr RoomRange Table[] = {
 #include "progress/StoryRooms.inc"
 };
 #undef SCREEN
 #undef SECOND
 #undef ROOM
 
-constexpr bool SameRoom(const char* a, const char* b) { return std::string_view(a) == std::string_view(b); }
+constexpr bool SameName(const char* a, const char* b) { return std::string_view(a) == std::string_view(b); }
 
-constexpr bool RoomRowsHold() {
-    const size_t n = sizeof(RoomRows) / sizeof(RoomRows[0]);
+constexpr bool TableHolds() {
+    const size_t n = sizeof(Table) / sizeof(Table[0]);
     for (size_t i = 0; i < n; ++i) {
-        const RoomRange& r = RoomRows[i];
+        const RoomRange& r = Table[i];
         if (r.First > r.Last || r.First < B::NewGame || r.Last > B::StoryEnded) return false;
         for (size_t j = i + 1; j < n; ++j)
-            if (SameRoom(r.Room, RoomRows[j].Room)) return false;
+            if (SameName(r.Room, Table[j].Room)) return false;
         if (r.SecondOf) {
             bool found = false;
-            for (size_t j = 0; j < n; ++j)
-                found = found || (!RoomRows[j].SecondOf && SameRoom(r.SecondOf, RoomRows[j].Room));
+            for (size_t j = 0; j < n; ++j) found = found || (!Table[j].SecondOf && SameName(r.SecondOf, Table[j].Room));
             if (!found) return false;
         }
     }
     return true;
 }
 // One row a room, each stretch in order, and each second name a room's.
-static_assert(RoomRowsHold(), "the story's rooms table names a room twice, out of order, or a second name of nothing");
+static_assert(TableHolds(), "the story's rooms table names a room twice, out of order, or a second name of nothing");
 
 const RoomRange* RowNamed(std::string_view room) {
-    for (const RoomRange& r : RoomRows)
+    for (const RoomRange& r : Table)
         if (room == r.Room) return &r;
     return nullptr;
 }
 
+}  // namespace story_rooms
 }  // namespace
 
-std::span<const RoomRange> Rooms() { return RoomRows; }
+std::span<const RoomRange> Rooms() { return story_rooms::Table; }
 
 const RoomRange* RoomOf(std::string_view level) {
-    const RoomRange* r = RowNamed(Level::Stem(level));
-    return r && r->SecondOf ? RowNamed(r->SecondOf) : r;
+    const RoomRange* r = story_rooms::RowNamed(Level::Stem(level));
+    return r && r->SecondOf ? story_rooms::RowNamed(r->SecondOf) : r;
 }
 
 std::string_view RoomNamed(std::string_view level) {
-    const RoomRange* r = RowNamed(Level::Stem(level));
+    const RoomRange* r = story_rooms::RowNamed(Level::Stem(level));
     return r && r->SecondOf ? std::string_view(r->SecondOf) : Level::Stem(level);
 }
 
@@ -73,7 +74,7 @@ bool ShutAt(std::string_view level, int story) { return RoomOf(level) && !OpenAt
 
 bool ShutNow(std::string_view level) {
     const ProgressRecord* record = GameState::ProgressRecordInstance.get();
-    return ShutAt(level, record ? static_cast<int>(record->StoryProgress) : B::NewGame);
+    return ShutAt(level, record ? static_cast<int>(record->StoryProgress) : StoryBeat::NewGame);
 }
 
 std::string RespawnLevel(const std::string& checkpointLevel, int story) {

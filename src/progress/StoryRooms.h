@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "names/LevelNames.h"
+
 namespace game::story {
 
 struct RoomRange {
@@ -40,3 +42,17 @@ bool ShutNow(std::string_view level);
 std::string RespawnLevel(const std::string& checkpointLevel, int story);
 
 }  // namespace game::story
+
+// The second names by the constants the code names them with, made from their rows of the rooms table.
+namespace game::levelname {
+
+static_assert(std::string_view(LevelFileSuffix) == ".tmx", "the second names below carry the level file suffix");
+#define ROOM(room, first, last, why)
+#define SECOND(constant, name, room) inline constexpr const char* constant = name ".tmx";
+#define SCREEN(room, why)
+#include "progress/StoryRooms.inc"
+#undef SCREEN
+#undef SECOND
+#undef ROOM
+
+}  // namespace game::levelname

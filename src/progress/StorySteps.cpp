@@ -6,8 +6,10 @@
 #include "level/Level.h"
 #include "names/LogNames.h"
 #include "names/StoryBeat.h"
+#include "names/TextNames.h"
 #include "progress/ProgressRecord.h"
 #include "progress/StoryRooms.h"
+#include "progress/StoryTriggers.h"
 #include "shared/GameState.h"
 
 namespace game {
@@ -30,6 +32,7 @@ void StoryWriter::Write(ProgressRecord& record, int value, Why why) {
 namespace story {
 
 namespace {
+namespace story_steps {
 
 using B = StoryBeat;
 
@@ -39,15 +42,24 @@ using B = StoryBeat;
 #define FOE By::Foe, 0, 0
 #define OBJECT By::Object, 0, 0
 #define SAVE By::Save, 0, 0
-#define SCRIPT(id) By::Script, id, id
-#define LINE(action, script) By::Line, action, script
-#define ALTLINE(action, script) By::AltLine, action, script
+#define SCRIPT(script) By::Script, trigger::script, trigger::script
+#define LINE(line, script) By::Line, trigger::line, trigger::script
+#define ALTLINE(line, script) By::AltLine, trigger::line, trigger::script
 #define GOAL nullptr
 #define AWAY(why) why
+#define OBJECTIVE(first, last, room, words)
 #define STEP(from, through, to, room, trigger, what, place) {B::from, B::through, B::to, room, trigger, what, place},
-constexpr Step StepRows[] = {
+constexpr Step Table[] = {
 #include "progress/StorySteps.inc"
 };
+#undef STEP
+#undef OBJECTIVE
+#define STEP(from, through, to, room, trigger, what, place)
+#define OBJECTIVE(first, last, room, words) {B::first, B::last, room, text::words},
+constexpr Objective Goals[] = {
+#include "progress/StorySteps.inc"
+};
+#undef OBJECTIVE
 #undef STEP
 #undef AWAY
 #undef GOAL
@@ -60,15 +72,26 @@ constexpr Step StepRows[] = {
 #undef FRAME
 #undef ARRIVAL
 
-constexpr bool StepRowsHold() {
-    for (const Step& s : StepRows)
+constexpr bool TableHolds() {
+    for (const Step& s : Table)
         if (s.From > s.Through || s.From < B::NewGame || s.Through > B::StoryEnded || s.To < B::NewGame ||
             s.To > B::StoryEnded)
             return false;
     return true;
 }
 // Every row bounds its values in order, within the story.
-static_assert(StepRowsHold(), "a row of the step table has values out of order");
+static_assert(TableHolds(), "a row of the step table has values out of order");
+
+constexpr bool GoalsCover() {
+    for (int value = B::NewGame; value <= B::StoryEnded; ++value) {
+        int rows = 0;
+        for (const Objective& o : Goals) rows += (o.First <= value && value <= o.Last) ? 1 : 0;
+        if (rows != 1) return false;
+    }
+    return true;
+}
+// The map has one goal at every story value.
+static_assert(GoalsCover(), "a story value has no objective row, or more than one");
 
 bool Matches(const Step& s, int from, int to, std::string_view room, Trigger by) {
     if (s.To != to || from < s.From || from > s.Through || s.Kind != by.Kind) return false;
@@ -85,13 +108,16 @@ std::string Described(int from, int to, std::string_view room, Trigger by) {
     return out + ")";
 }
 
+}  // namespace story_steps
 }  // namespace
 
-std::span<const Step> Steps() { return StepRows; }
+std::span<const Step> Steps() { return story_steps::Table; }
+
+std::span<const Objective> Objectives() { return story_steps::Goals; }
 
 const Step* Declared(int from, int to, std::string_view room, Trigger by) {
-    for (const Step& s : StepRows)
-        if (Matches(s, from, to, room, by)) return &s;
+    for (const Step& s : story_steps::Table)
+        if (story_steps::Matches(s, from, to, room, by)) return &s;
     return nullptr;
 }
 
@@ -118,6 +144,7 @@ const char* TriggerName(By kind) {
 }
 
 namespace {
+namespace story_steps {
 
 bool TakeIn(ProgressRecord& record, std::string_view room, int to, Trigger by) {
     const int from = record.StoryProgress;
@@ -135,19 +162,23 @@ bool TakeIn(ProgressRecord& record, std::string_view room, int to, Trigger by) {
     return true;
 }
 
+}  // namespace story_steps
 }  // namespace
 
-bool Take(ProgressRecord& record, const Level& level, int to, Trigger by) { return TakeIn(record, level.Name, to, by); }
+bool Take(ProgressRecord& record, const Level& level, int to, Trigger by) {
+    return story_steps::TakeIn(record, level.Name, to, by);
+}
 
 bool Take(int to, Trigger by) {
     const std::shared_ptr<ProgressRecord> record = GameState::ProgressRecordInstance;
     if (!record) return false;
     // Without a current level only a save's step, which is made in any room, can be declared.
     const std::shared_ptr<Level> level = GameState::CurrentLevel;
-    return TakeIn(*record, level ? std::string_view(level->Name) : std::string_view(), to, by);
+    return story_steps::TakeIn(*record, level ? std::string_view(level->Name) : std::string_view(), to, by);
 }
 
 namespace {
+namespace story_steps {
 
 StoryWriter::Why WhyOf(Because because) {
     switch (because) {
@@ -161,9 +192,12 @@ StoryWriter::Why WhyOf(Because because) {
     return StoryWriter::Why::NewGame;
 }
 
+}  // namespace story_steps
 }  // namespace
 
-void Set(ProgressRecord& record, int value, Because because) { StoryWriter::Write(record, value, WhyOf(because)); }
+void Set(ProgressRecord& record, int value, Because because) {
+    StoryWriter::Write(record, value, story_steps::WhyOf(because));
+}
 
 void SetStoryProgressForTests(ProgressRecord& record, int value) {
     StoryWriter::Write(record, value, StoryWriter::Why::TestStart);

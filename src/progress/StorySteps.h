@@ -1,6 +1,7 @@
 // The story's steps: every change of the story value the game makes in play is a row of one table
 // (progress/StorySteps.inc), and is made through one function, Take, which refuses what no row
-// declares. The world's story check (tools/check_story.py) reads the same table as data.
+// declares. The same table gives the map's goal at each value beside the steps from it. The world's
+// story check (tools/check_story.py) reads the table as data.
 #pragma once
 
 #include <span>
@@ -51,12 +52,21 @@ struct Step {
     int Id;
     int Script;  // the script whose body (Script) or line (Line, AltLine) takes it; 0 for the others
     const char* What;
-    // Null where the step happens in the room the map sends the player to at From (the progress
-    // record's objective); otherwise why the story moves elsewhere.
+    // Null where the step happens in the room the map sends the player to at From (the objective's
+    // room); otherwise why the story moves elsewhere.
     const char* Elsewhere;
 };
 
 std::span<const Step> Steps();
+
+// The map's goal over a stretch of story values: the room it marks and the objective's text.
+struct Objective {
+    int First;
+    int Last;
+    const char* Room;  // the level's file name without its suffix
+    const char* Text;  // the objective's text id
+};
+std::span<const Objective> Objectives();
 // The row that declares the change, or null.
 const Step* Declared(int from, int to, std::string_view room, Trigger by);
 // "line 13", "the room's set-up", ...: the trigger as the log names it.

@@ -7,6 +7,8 @@
 namespace game {
 
 namespace {
+namespace text_table {
+
 struct Message {
     const char* Title;
     const char* Text;
@@ -133,6 +135,7 @@ struct Pieces {
 constexpr Pieces StandardPieces = {"Kai", "Captain", "he", "his", "him"};
 constexpr Pieces OtherPieces = {"Rin", "Pilot", "she", "her", "Rin"};
 
+}  // namespace text_table
 }  // namespace
 
 bool TextTable::Build(int number, std::string& title, std::string& text) {
@@ -143,9 +146,9 @@ bool TextTable::Build(int number, bool characterVariant, std::string& title, std
     title.clear();
     text.clear();
     if (number < 0 || number >= MessageCount) return false;
-    const Message& m = Messages[static_cast<size_t>(number)];
+    const text_table::Message& m = text_table::Messages[static_cast<size_t>(number)];
     if (m.Title == nullptr) return false;
-    const Pieces& p = characterVariant ? StandardPieces : OtherPieces;
+    const text_table::Pieces& p = characterVariant ? text_table::StandardPieces : text_table::OtherPieces;
     const std::string p1 = p.P1, p2 = p.P2, p3 = p.P3, p4 = p.P4, p5 = p.P5;
     title = m.Title;
     text = m.Text;

@@ -1,7 +1,7 @@
 // The rooms with steps of their own: what a load of the room sets up beyond its level file, and
 // what the room does every play frame. A room is its own file (src/rooms/<room>.cpp, its steps in
-// namespace rooms::<room>) and one line per level name in RoomTable.cpp; a room that answers to a
-// second name has a line for each.
+// namespace rooms::<room>) and one line per level name in RoomTable.cpp; a second name of a room
+// is its row of the story's rooms table, which the room table reads.
 #pragma once
 
 #include <span>

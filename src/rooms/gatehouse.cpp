@@ -6,6 +6,7 @@
 #include "objects/features/ScriptedNpc.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryRooms.h"
 #include "progress/StorySteps.h"
 #include "rooms/Room.h"
 #include "rooms/RoomSteps.h"

@@ -26,6 +26,7 @@
 #include "objects/structures/RotatingPlatform.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryRooms.h"
 #include "progress/StorySteps.h"
 #include "rooms/LevelSetup.h"
 #include "shared/Camera.h"

@@ -19,6 +19,7 @@
 #include "objects/structures/PillarPlatform.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryRooms.h"
 #include "progress/StorySteps.h"
 #include "rooms/LevelSetup.h"
 #include "shared/Camera.h"

@@ -17,6 +17,7 @@
 #include "objects/structures/ChannelSwitch.h"
 #include "player/Player.h"
 #include "progress/ProgressRecord.h"
+#include "progress/StoryRooms.h"
 #include "progress/StorySteps.h"
 #include "rooms/LevelSetup.h"
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "names/LevelNames.h"
+#include "progress/StoryRooms.h"
 #include "rooms/Room.h"
 
 namespace game {
@@ -66,6 +67,26 @@ TEST(RoomTableTest, SecondNamesShareTheRoomsSetup) {
         EXPECT_EQ(second->Frame == first->Frame, c.SecondHasFrame) << c.Second;
         EXPECT_EQ(second->Frame != nullptr, c.SecondHasFrame) << c.Second;
     }
+}
+
+// A second name is said once, by its row of the story's rooms table: the room table runs its room's
+// set-up under it, and its constant is that row's name.
+TEST(RoomTableTest, EverySecondNameOfTheRoomsTableRunsItsRoomsSetup) {
+    int seconds = 0;
+    for (const story::RoomRange& row : story::Rooms()) {
+        if (!row.SecondOf) continue;
+        ++seconds;
+        const std::string name = std::string(row.Room) + levelname::LevelFileSuffix;
+        const rooms::Room* room = rooms::Find(std::string(row.SecondOf) + levelname::LevelFileSuffix);
+        const rooms::Room* second = rooms::Find(name);
+        ASSERT_NE(room, nullptr) << row.SecondOf;
+        ASSERT_NE(second, nullptr) << name;
+        EXPECT_EQ(second->Setup, room->Setup) << name;
+        EXPECT_TRUE(second->Frame == nullptr || second->Frame == room->Frame) << name;
+    }
+    EXPECT_GT(seconds, 0);
+    EXPECT_STREQ(levelname::LevelNameWaveRoomAlt, "swarm_hall_b.tmx");
+    EXPECT_EQ(story::RoomNamed(levelname::LevelNameWaveRoomAlt), "swarm_hall");
 }
 
 }  // namespace

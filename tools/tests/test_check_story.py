@@ -165,7 +165,8 @@ class StoryOrderTest(StoryCheckTest):
             text = f.read()
         cases = [
             # Wick's gift given in the workshop, while the map marks the watchtower.
-            ("a step elsewhere that says GOAL", ('"watchtower", LINE(3, 1010)', '"workshop", LINE(3, 1010)'),
+            ("a step elsewhere that says GOAL", ('"watchtower", LINE(WickGivesHisGunLine, WickWorkshopScript)',
+                                                '"workshop", LINE(WickGivesHisGunLine, WickWorkshopScript)'),
              r"^src/progress/StorySteps\.inc:\d+: the step to 5 \(Wick's gift: the charge gun\) is taken in "
              r"workshop, but the map sends the player to watchtower\.tmx then$"),
             # A step in the room the map marks that says why it is elsewhere.
@@ -246,6 +247,13 @@ class TableTest(unittest.TestCase):
             ("a save's step in one room", tables.steps,
              'STEP(NewGame, NewGame, SentToTheTerminal, "start", SAVE, "a", GOAL)\n',
              r"^src/progress/StorySteps\.inc:1: only a save's step is made in any room"),
+            ("a trigger by its number, not its name", tables.steps,
+             'STEP(NewGame, NewGame, SentToTheTerminal, "start", SCRIPT(2), "a", GOAL)\n',
+             r"^src/progress/StorySteps\.inc:1: '2' is no script or line of src/progress/StoryTriggers\.h"),
+            ("two objectives at one value", tables.objectives,
+             'OBJECTIVE(NewGame, SentToTheTerminal, "start", TextObjective00)\n'
+             'OBJECTIVE(SentToTheTerminal, SentToTheTerminal, "terminal", TextObjective01)\n',
+             r"^src/progress/StorySteps\.inc:2: a second objective at 1 \(the first at line 1\)"),
         ]
         for what, read, text, message in cases:
             with self.subTest(what):

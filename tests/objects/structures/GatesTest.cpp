@@ -13,6 +13,7 @@
 #include "objects/structures/Shutter.h"
 #include "objects/structures/SlidingDoor.h"
 #include "player/PlayerTuning.h"
+#include "progress/StoryRooms.h"
 
 namespace game {
 namespace {
