@@ -1,5 +1,5 @@
 """Reads the story's two tables as data, line by line, the way the game includes them: the rooms
-(src/progress/StoryRooms.inc: the stretch of the story in which each map may be entered) and the steps
+(src/names/StoryRooms.inc: the stretch of the story in which each map may be entered) and the steps
 (src/progress/StorySteps.inc: every change of the story value the game makes, and beside them the map's
 goal at each value). A line is blank, a `//` comment or one row of the forms the files' own headers give;
 any other line is an error naming its file and line, so that no row is ever skipped in silence.
@@ -14,7 +14,7 @@ import os
 import re
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-ROOMS = "src/progress/StoryRooms.inc"
+ROOMS = "src/names/StoryRooms.inc"
 STEPS = "src/progress/StorySteps.inc"
 TRIGGERS = "src/progress/StoryTriggers.h"  # the scripts and lines the steps name
 ANY_ROOM = "*"  # the room of a save's steps: it is made wherever the player saves

@@ -140,7 +140,7 @@ inline constexpr const char* LevelNameLiftHall = "lift_hall.tmx";
 
 // --- boss and gated rooms ---
 // The second names of the boss rooms, which have no maps, are rows of the story's rooms table
-// (progress/StoryRooms.inc), which gives their constants. The splitter's other rooms are rooms of
+// (names/StoryRooms.inc), which gives their constants. The splitter's other rooms are rooms of
 // their own with maps, whose set-up is the splitter room's.
 inline constexpr const char* LevelNameSplitterRoomAlt = "citadel_split_alt.tmx";
 inline constexpr const char* LevelNameAmbushRoom = "ambush_hall.tmx";
@@ -181,5 +181,15 @@ inline constexpr const char* LevelNameHiveDeep = "hive_deep.tmx";
 inline constexpr const char* LevelNameCrawlerHive = "crawler_hive.tmx";
 inline constexpr const char* LevelNameSwarmNest = "swarm_nest.tmx";
 inline constexpr const char* LevelNameSpawnYard = "spawn_yard.tmx";
+
+// --- second names ---
+// The rooms table's second names by their constants, made from its rows (their one home).
+#define ROOM(room, first, last, why)
+#define SECOND(constant, name, room) inline constexpr const char* constant = name ".tmx";
+#define SCREEN(room, why)
+#include "names/StoryRooms.inc"
+#undef SCREEN
+#undef SECOND
+#undef ROOM
 
 }  // namespace game::levelname

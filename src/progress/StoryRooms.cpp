@@ -13,12 +13,12 @@ namespace story_rooms {
 
 using B = StoryBeat;
 
-// The table's rows, spelled as progress/StoryRooms.inc writes them.
+// The table's rows, spelled as names/StoryRooms.inc writes them.
 #define ROOM(room, first, last, why) {room, B::first, B::last, why, nullptr, false},
 #define SECOND(constant, name, room) {name, B::NewGame, B::NewGame, "a second name of the room", room, false},
 #define SCREEN(room, why) {room, B::NewGame, B::StoryEnded, why, nullptr, true},
 constexpr RoomRange Table[] = {
-#include "progress/StoryRooms.inc"
+#include "names/StoryRooms.inc"
 };
 #undef SCREEN
 #undef SECOND

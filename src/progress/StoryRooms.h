@@ -1,4 +1,4 @@
-// The story's rooms: every map a player can enter has a row of one table (progress/StoryRooms.inc)
+// The story's rooms: every map a player can enter has a row of one table (names/StoryRooms.inc)
 // with the stretch of the story in which it may be entered. Every way into a room asks ShutNow: a door
 // into a room shut at the story value shows shut, an exit zone or drop into it holds the player as a
 // wall, the warp menu leaves its station out, and a load of it is refused. A name no row holds is no
@@ -42,17 +42,3 @@ bool ShutNow(std::string_view level);
 std::string RespawnLevel(const std::string& checkpointLevel, int story);
 
 }  // namespace game::story
-
-// The second names by the constants the code names them with, made from their rows of the rooms table.
-namespace game::levelname {
-
-static_assert(std::string_view(LevelFileSuffix) == ".tmx", "the second names below carry the level file suffix");
-#define ROOM(room, first, last, why)
-#define SECOND(constant, name, room) inline constexpr const char* constant = name ".tmx";
-#define SCREEN(room, why)
-#include "progress/StoryRooms.inc"
-#undef SCREEN
-#undef SECOND
-#undef ROOM
-
-}  // namespace game::levelname

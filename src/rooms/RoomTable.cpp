@@ -10,7 +10,7 @@ namespace game::rooms {
 // One line a level name: the name, the room file's namespace, and which of the file's steps run
 // under it (BOTH: its setup and its frame step; SETUP or FRAME: only that one; OWN: both, but only
 // its setup under its second name). A room's second name is its row of the story's rooms table
-// (progress/StoryRooms.inc), read below: the room's steps run under it as under its own name, but
+// (names/StoryRooms.inc), read below: the room's steps run under it as under its own name, but
 // for an OWN room's frame step, which watches only its own name. A new room is its file and its line
 // here.
 // clang-format off
@@ -123,7 +123,7 @@ struct SecondName {
 #define SECOND(constant, name, room) {levelname::constant, room ".tmx"},
 #define SCREEN(room, why)
 constexpr SecondName SecondNames[] = {
-#include "progress/StoryRooms.inc"
+#include "names/StoryRooms.inc"
 };
 #undef SCREEN
 #undef SECOND

@@ -9,7 +9,7 @@ is reached through doors from the camp, no room with more than three onward door
 
 Rooms whose level set-up moves the story on (the shrine, the canal gate, the archive, the turret yard,
 the warden's hall) hang past the rooms of the steps before theirs, and the story opens each only from its
-point in the story (src/progress/StoryRooms.inc); tools/check_story.py checks the order.
+point in the story (src/names/StoryRooms.inc); tools/check_story.py checks the order.
 """
 
 import heapq

@@ -118,14 +118,14 @@ class StoryOrderTest(StoryCheckTest):
         self.edit("start.tmx", add_object("start.tmx", "LevelDoor", [("DoorEntryId", 1), ("DoorLevel",
                                                                                           "nowhere.tmx")])[1])
         found = check_story.problems(self.content)
-        self.assertIn("nowhere.tmx: no row in src/progress/StoryRooms.inc: the story cannot say when a player may "
+        self.assertIn("nowhere.tmx: no row in src/names/StoryRooms.inc: the story cannot say when a player may "
                       "enter it", found)
         # ... and a row whose map is gone.
         os.remove(os.path.join(self.maps, "nowhere.tmx"))
         os.remove(os.path.join(self.maps, "still_room.tmx"))
         found = check_story.row_problems(check_story.read_maps(self.content))
         self.assertEqual(len(found), 1, found)
-        self.assertRegex(found[0], r"^src/progress/StoryRooms\.inc:\d+: the row of still_room names no map$")
+        self.assertRegex(found[0], r"^src/names/StoryRooms\.inc:\d+: the row of still_room names no map$")
 
     def test_a_set_up_s_change_of_a_script_is_followed(self):
         maps = check_story.read_maps(self.content)
@@ -233,14 +233,14 @@ class TableTest(unittest.TestCase):
         cases = [
             ("a room by a value it does not know", tables.rooms,
              'ROOM("start", NewGame, StoryEnded, "the camp")\nROOM("x", Later, StoryEnded, "why")\n',
-             r"^src/progress/StoryRooms\.inc:2: 'Later' is no story value"),
+             r"^src/names/StoryRooms\.inc:2: 'Later' is no story value"),
             ("a room written another way", tables.rooms, '// a comment\nROOM("start", 0, 71)\n',
-             r"^src/progress/StoryRooms\.inc:2: cannot read the row"),
+             r"^src/names/StoryRooms\.inc:2: cannot read the row"),
             ("a second row for a room", tables.rooms,
              'ROOM("start", NewGame, StoryEnded, "a")\nROOM("start", NewGame, StoryEnded, "b")\n',
-             r"^src/progress/StoryRooms\.inc:2: a second row for start"),
+             r"^src/names/StoryRooms\.inc:2: a second row for start"),
             ("a stretch that ends before it begins", tables.rooms, 'ROOM("start", StoryEnded, NewGame, "a")\n',
-             r"^src/progress/StoryRooms\.inc:1: the stretch of start ends before it begins"),
+             r"^src/names/StoryRooms\.inc:1: the stretch of start ends before it begins"),
             ("a step by a trigger it does not know", tables.steps,
              'STEP(NewGame, NewGame, SentToTheTerminal, "start", TALK(2), "a", GOAL)\n',
              r"^src/progress/StorySteps\.inc:1: cannot read the row"),
