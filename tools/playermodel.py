@@ -193,6 +193,9 @@ class Body:
         padded = grid.padded
         for r in range(r0, r1):
             row = padded[r + 2]
+            # Most rows a body passes are open air: one look at the row's cells skips them.
+            if not any(row[c0 + 2:c1 + 2]):
+                continue
             for c in range(c0, c1):
                 v = row[c + 2]
                 if v <= 0:
@@ -228,6 +231,8 @@ class Body:
         padded = grid.padded
         for r in range(r0, r1):
             row = padded[r + 2]
+            if SOLID not in row[c0 + 2:c1 + 2]:
+                continue
             for c in range(c0, c1):
                 if row[c + 2] != SOLID:
                     continue
