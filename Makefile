@@ -1,5 +1,8 @@
 # Two commands set everything up on a fresh machine: `make run` and `make test`.
 JOBS ?= $(shell nproc)
+# The real-time tests wait on the frame clock for much of their run: one test more than the cores keeps
+# the cores busy while they wait.
+TEST_JOBS ?= $(shell echo $$(( $(JOBS) + 1 )))
 GEN = -G Ninja
 
 .PHONY: deps build run test bench fuzz tsan clean
@@ -18,7 +21,7 @@ run: build
 test: deps
 	@cmake -S . -B build-test $(GEN) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug -DEMBER_TESTS=ON -DEMBER_SANITIZE=ON -DEMBER_WERROR=ON -DCMAKE_CXX_FLAGS_DEBUG="-O0 -g1" -DEMBER_UNITY=ON -DEMBER_CTEST_PER_BINARY=ON >/dev/null
 	@cmake --build build-test -j $(JOBS)
-	@cd build-test && ctest --output-on-failure -j $(JOBS) --timeout 900
+	@cd build-test && ctest --output-on-failure -j $(TEST_JOBS) --timeout 900
 
 bench: deps
 	@scripts/install-deps bench
