@@ -63,6 +63,8 @@ NUMBER = re.compile(r"\d{3,}")
 PREFIXED = re.compile(r"k[A-Z0-9]")
 FIELD_COUNT = re.compile(r"\bFields?\s+\d+\s*(?:to|through|-|\u2013|\u2014)\s*\d+", re.I)
 COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
+# The libraries whose names the benchmarks and tests spell as the libraries do.
+FOREIGN_NAMESPACES = {"benchmark", "testing"}
 CONSTANT_SPECIFIERS = {"const", "constexpr", "constinit"}
 NOT_VARIABLES = {"namespace", "using", "typedef", "static_assert", "class", "struct", "enum", "union"}
 
@@ -120,7 +122,10 @@ def prefixed_names(text):
     scope counts, a namespace of the file's own, a class, a function body, a lambda: a constant is spelled like
     every other name wherever it is declared, so a name so spelled is a fault wherever it appears."""
     found, seen = [], set()
-    for t in cfn.tokens(text):
+    toks = cfn.tokens(text)
+    for i, t in enumerate(toks):
+        if i >= 2 and toks[i - 1].text == "::" and toks[i - 2].text in FOREIGN_NAMESPACES:
+            continue  # a library's own name (benchmark::kMillisecond): not ours to spell
         if t.kind == "id" and PREFIXED.match(t.text) and t.text not in seen:
             seen.add(t.text)
             found.append((t.text, line_of(text, t.start)))
