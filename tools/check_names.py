@@ -336,8 +336,8 @@ def local_scopes(text):
 
 
 def own_namespace(chain, others):
-    """Whether a chain of namespaces holds one of the file's own: a lower_snake namespace that no other file
-    of its target opens (`others`: the chains they open)."""
+    """Whether a chain of namespaces holds one of the file's own: a lower_snake namespace that no header and no
+    other file of its target opens (`others`: the chains they open)."""
     return any(chain[size - 1] and OWN_NAMESPACE.fullmatch(chain[size - 1]) and chain[:size] not in others
                for size in range(1, len(chain) + 1))
 
@@ -346,6 +346,13 @@ def namespace_faults(root, texts):
     """{path: [message]} of the .cpp files of NAMESPACED that keep names to themselves outside a namespace of
     their own, one message a file, and the figures {path: (names kept, names outside)}."""
     scopes = {path: local_scopes(text) for path, text in texts.items() if path.endswith(".cpp")}
+    # What a header opens (game, fw, game::test) is every includer's, never one file's own; but the namespace
+    # only the file's own header opens (fw::input of Input.h) is the file's.
+    opened_by = {}
+    for path, text in texts.items():
+        if not path.endswith(".cpp"):
+            for chain in local_scopes(text)[1]:
+                opened_by.setdefault(chain, set()).add(os.path.splitext(path)[0])
     target_of = {}
     for files in cfn.targets(root).values():
         for path in files:
@@ -355,7 +362,8 @@ def namespace_faults(root, texts):
         if not found or not path.startswith(NAMESPACED):
             continue
         partners = target_of.get(path, set(scopes)) - {path}
-        others = set().union(*(scopes[p][1] for p in partners if p in scopes))
+        others = {chain for chain, headers in opened_by.items() if headers - {os.path.splitext(path)[0]}}
+        others = others.union(*(scopes[p][1] for p in partners if p in scopes))
         outside = [(name, line) for name, line, chain in found if not own_namespace(chain, others)]
         figures[path] = (len(found), len(outside))
         if outside:
