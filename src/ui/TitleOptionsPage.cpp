@@ -36,7 +36,7 @@ const fw::Rectangle MusicDown(665, 360, 80, 60);
 const fw::Rectangle MusicUp(840, 360, 80, 60);
 const fw::Rectangle SoundDown(665, 410, 80, 60);
 const fw::Rectangle SoundUp(840, 410, 80, 60);
-const fw::Rectangle Back(895, 595, 100, 30);
+const fw::Rectangle BackButton(895, 595, 100, 30);
 
 // The rebindable rows in the order of the pass; the thirteenth is the fixed action row.
 struct KeyRow {
@@ -130,7 +130,7 @@ void TitleScreen::UpdateOptionsPage(const fw::GameTime& gameTime) {
         controlsViewOpen = true;
     }
     // Keyboard and controller leave the page with cancel, as a tap on Back does.
-    if (title::Tapped(options_page::Back) || InputState::CancelPressed()) {
+    if (title::Tapped(options_page::BackButton) || InputState::CancelPressed()) {
         page = PageMainMenu;
         title::PlayCue(cue::CueUiBack);
     }

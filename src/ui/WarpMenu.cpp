@@ -24,7 +24,7 @@ constexpr float ScreenMiddleX = 640.0f;
 constexpr float ScreenMiddleY = 360.0f;
 constexpr int ButtonInset = 15;
 
-void Cue(const char* name) { GameState::PlaySound(name, query::CameraPosition()); }
+void PlayCue(const char* name) { GameState::PlaySound(name, query::CameraPosition()); }
 
 }  // namespace warp_menu
 }  // namespace
@@ -86,32 +86,32 @@ void WarpMenu::Update(const fw::GameTime& gameTime) {
             if (Selected == i) {
                 Travel();
             } else {
-                warp_menu::Cue(cue::CueWarpSelect);
+                warp_menu::PlayCue(cue::CueWarpSelect);
                 Selected = i;
             }
             break;
         }
         if (warp_menu::CloseButton.Contains(tap)) {
             IsOpen = false;
-            warp_menu::Cue(cue::CueWarpClose);
+            warp_menu::PlayCue(cue::CueWarpClose);
         }
     }
     StepSelection();
     if (InputState::ConfirmPressed()) Travel();
     if (IsOpen && InputState::CancelPressed()) {
         IsOpen = false;
-        warp_menu::Cue(cue::CueWarpClose);
+        warp_menu::PlayCue(cue::CueWarpClose);
     }
 }
 
 void WarpMenu::StepSelection() {
     if (InputState::DownTapped() || InputState::RightTapped()) {
-        warp_menu::Cue(cue::CueWarpSelect);
+        warp_menu::PlayCue(cue::CueWarpSelect);
         ++Selected;
         if (Selected > DestinationCount - 1) Selected = 0;
         if (!Listed(Selected)) Selected = 0;
     } else if (InputState::UpTapped() || InputState::LeftTapped()) {
-        warp_menu::Cue(cue::CueWarpSelect);
+        warp_menu::PlayCue(cue::CueWarpSelect);
         --Selected;
         if (Selected < 0) {
             // The highest listed destination; with none listed the selection stays at 0.
@@ -132,11 +132,11 @@ void WarpMenu::Travel() {
     // A destination the menu does not list (the selection rests on the first one while it is not) is
     // nowhere to go.
     if (!Listed(Selected) || (GameState::CurrentLevel && GameState::CurrentLevel->Name == name)) {
-        warp_menu::Cue(cue::CueWarpRefuse);
+        warp_menu::PlayCue(cue::CueWarpRefuse);
         return;
     }
     IsOpen = false;
-    warp_menu::Cue(cue::CueWarpTravel);
+    warp_menu::PlayCue(cue::CueWarpTravel);
     if (Player* p = GameState::PlayerInstance.get()) {
         p->Warping = true;
         // Where a failed load puts him back: on the floor under the station he rises from.
