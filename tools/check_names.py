@@ -9,7 +9,8 @@
     each line with the reason after a '#';
   - a constant has no prefix, in whatever scope it is declared (a namespace, the file's own one, a class,
     a function body): it is spelled like every other name, `JumpSpeed`, never `kJumpSpeed`; so no
-    identifier is spelled with the k prefix;
+    identifier is spelled with the k prefix (a library's own, spelled through its namespace,
+    `benchmark::kMillisecond`, is the library's);
   - no name begins with its file's abbreviation (the initials of its words, PusGlow in
     PopUpShooter.cpp, or one word cut to two letters, Hv in HeavyGunner.cpp), and no name a .cpp keeps
     to itself begins with the file's name (ElevatorRail in Elevator.cpp, BurrowingWyrm... in
