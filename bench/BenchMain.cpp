@@ -12,6 +12,7 @@
 #include "BenchFrame.h"
 
 namespace {
+namespace bench_main {
 
 constexpr double P99Limit = 25.0;
 constexpr double FloorRatioLimit = 1.25;
@@ -94,12 +95,13 @@ private:
     std::vector<TableRow> drawRates;
 };
 
+}  // namespace bench_main
 }  // namespace
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    TableReporter reporter;
+    bench_main::TableReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintTables();
     benchmark::Shutdown();

@@ -21,10 +21,11 @@
 #include "shell/MainGame.h"
 
 namespace {
-
 using game::MainGame;
 
-constexpr size_t CrawlerCount = 50;
+namespace big_crawler_pass_bench {
+
+constexpr size_t Count = 50;
 constexpr int Columns = 30;
 constexpr int Rows = 20;
 constexpr int FloorRow = 18;
@@ -95,7 +96,7 @@ void BM_BigCrawlerPass_Update(benchmark::State& state) {
     std::mt19937 random(158u);
     MainGame::SharedRandom.Seed(158);
     auto& foes = MainGame::CurrentLevel->Foes;
-    for (size_t i = 0; i < CrawlerCount; ++i) foes.push_back(NewCrawler(i, random));
+    for (size_t i = 0; i < Count; ++i) foes.push_back(NewCrawler(i, random));
     fw::GameTime time;
     time.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
     double totalMs = 0.0;
@@ -130,4 +131,5 @@ void BM_BigCrawlerPass_Update(benchmark::State& state) {
 
 BENCHMARK(BM_BigCrawlerPass_Update)->Unit(benchmark::kMillisecond)->Apply(bench::FewInSmokeRun);
 
+}  // namespace big_crawler_pass_bench
 }  // namespace

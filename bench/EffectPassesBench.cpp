@@ -30,13 +30,14 @@
 #include "shell/MainGame.h"
 
 namespace {
+namespace effect_passes_bench {
 
 constexpr int LiveCount = 10000;
 
 using game::MainGame;
 
 // A headless device, the content's sheets through the registry, and a 20 x 12 room with a floor.
-struct EffectScene {
+struct Scene {
     std::unique_ptr<fw::Window> window;
     std::unique_ptr<fw::GraphicsDevice> device;
     std::shared_ptr<fw::RenderTarget2D> target;
@@ -44,9 +45,9 @@ struct EffectScene {
     std::unique_ptr<fw::ContentManager> content;
 };
 
-EffectScene& Scene() {
-    static EffectScene* s = [] {
-        auto* e = new EffectScene();
+Scene& SharedScene() {
+    static Scene* s = [] {
+        auto* e = new Scene();
         fw::WindowOptions options;
         options.Title = "effect passes bench";
         options.Width = 320;
@@ -135,7 +136,7 @@ std::vector<std::shared_ptr<T>> Live(Make make) {
 // Every entry's update; a spent one (by the list's own rule) is replaced by a fresh one in place.
 template <class T, class Make, class Spent>
 void UpdatePass(benchmark::State& state, Make make, Spent spent) {
-    Scene();
+    SharedScene();
     auto live = Live<T>(make);
     std::mt19937 random(7u);
     fw::GameTime time;
@@ -156,7 +157,7 @@ void UpdatePass(benchmark::State& state, Make make, Spent spent) {
 // animated ones show varied frames.
 template <class T, class Make>
 void DrawPass(benchmark::State& state, Make make) {
-    EffectScene& s = Scene();
+    Scene& s = SharedScene();
     auto live = Live<T>(make);
     fw::GameTime time;
     time.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
@@ -195,4 +196,5 @@ BENCHMARK(BM_ParticlePass_Draw)->Unit(benchmark::kMillisecond)->Apply(bench::Few
 BENCHMARK(BM_DebrisPass_Update)->Unit(benchmark::kMillisecond)->Apply(bench::FewInSmokeRun);
 BENCHMARK(BM_DebrisPass_Draw)->Unit(benchmark::kMillisecond)->Apply(bench::FewInSmokeRun);
 
+}  // namespace effect_passes_bench
 }  // namespace

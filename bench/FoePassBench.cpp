@@ -35,11 +35,12 @@
 #include "world/EnemyCatalog.h"
 
 namespace {
+namespace foe_pass_bench {
 
-constexpr int FoeCount = 500;
-constexpr int FoeColumns = 20;
-constexpr int FoeRows = 12;
-constexpr int FoeFloorRow = 10;
+constexpr int Count = 500;
+constexpr int Columns = 20;
+constexpr int Rows = 12;
+constexpr int FloorRow = 10;
 
 using game::MainGame;
 using KindList = std::vector<std::string>;
@@ -96,7 +97,7 @@ const KindList& SecondHalfKinds() {
 
 // A headless device, the content's sheets, a 20 x 12 room with a floor, the player at its middle and
 // the camera seeing all of it.
-struct FoeScene {
+struct Scene {
     std::unique_ptr<fw::Window> window;
     std::unique_ptr<fw::GraphicsDevice> device;
     std::shared_ptr<fw::RenderTarget2D> target;
@@ -104,9 +105,9 @@ struct FoeScene {
     std::unique_ptr<fw::ContentManager> content;
 };
 
-FoeScene& FoeSceneOnce() {
-    static FoeScene* s = [] {
-        auto* e = new FoeScene();
+Scene& SceneOnce() {
+    static Scene* s = [] {
+        auto* e = new Scene();
         fw::WindowOptions options;
         options.Title = "foe pass bench";
         options.Width = 320;
@@ -124,10 +125,10 @@ FoeScene& FoeSceneOnce() {
         MainGame::TextureRegistryInstance = std::make_shared<game::TextureRegistry>();
         MainGame::BlankTexture = e->content->LoadTexture(game::asset::AssetBlankTexture);
         auto level = std::make_shared<game::Level>();
-        level->Collision = game::CollisionGrid(FoeRows, FoeColumns);
-        for (int c = 0; c < FoeColumns; ++c) level->Collision.Set(FoeFloorRow, c, game::collision::Solid);
-        level->PlayfieldWidth = FoeColumns;
-        level->PlayfieldHeight = FoeRows;
+        level->Collision = game::CollisionGrid(Rows, Columns);
+        for (int c = 0; c < Columns; ++c) level->Collision.Set(FloorRow, c, game::collision::Solid);
+        level->PlayfieldWidth = Columns;
+        level->PlayfieldHeight = Rows;
         MainGame::CurrentLevel = level;
         auto player = std::make_shared<game::Player>();
         player->Position = {608.0f, 576.0f};
@@ -144,7 +145,7 @@ FoeScene& FoeSceneOnce() {
 // One foe of the kind somewhere in view: fliers anywhere above the floor, the rest standing on it.
 std::shared_ptr<game::Enemy> NewFoe(const KindList& kinds, size_t index, std::mt19937& random) {
     const std::string& kind = kinds[index % kinds.size()];
-    std::uniform_real_distribution<float> x(96.0f, bench::TargetWidth - 96.0f), y(96.0f, FoeFloorRow * 64.0f - 96.0f);
+    std::uniform_real_distribution<float> x(96.0f, bench::TargetWidth - 96.0f), y(96.0f, FloorRow * 64.0f - 96.0f);
     auto foe = game::EnemyCatalog::Create(kind);
     const fw::Vector2 at(x(random), y(random));
     foe->Position = foe->SpawnPosition = at;
@@ -154,17 +155,17 @@ std::shared_ptr<game::Enemy> NewFoe(const KindList& kinds, size_t index, std::mt
 
 // The level's foe list holds the 500 foes; anything the pass added is dropped after it.
 void Fill(const KindList& kinds, std::mt19937& random) {
-    FoeSceneOnce();
+    SceneOnce();
     auto& foes = MainGame::CurrentLevel->Foes;
     foes.clear();
     MainGame::SharedRandom.Seed(2024);
-    for (size_t i = 0; i < FoeCount; ++i) foes.push_back(NewFoe(kinds, i, random));
+    for (size_t i = 0; i < Count; ++i) foes.push_back(NewFoe(kinds, i, random));
 }
 
 // Answers how many foes had left and were replaced.
 size_t ClearWhatTheFoesMade(const KindList& kinds, std::mt19937& random) {
     auto& foes = MainGame::CurrentLevel->Foes;
-    foes.resize(FoeCount);
+    foes.resize(Count);
     size_t replaced = 0;
     for (size_t i = 0; i < foes.size(); ++i) {
         if (foes[i]->Alive) continue;
@@ -192,7 +193,7 @@ void BM_FoePass_Update(benchmark::State& state, const KindList& (*group)()) {
     auto& foes = MainGame::CurrentLevel->Foes;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        for (size_t i = 0; i < FoeCount; ++i) {
+        for (size_t i = 0; i < Count; ++i) {
             if (foes[i]->Alive) foes[i]->Update(time);
         }
         totalMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -208,7 +209,7 @@ void BM_FoePass_Update(benchmark::State& state, const KindList& (*group)()) {
 // Every foe into the world batch, as the level pass draws it; the foes are run for a second first so
 // their animations, lids and bursts show varied frames.
 void BM_FoePass_Draw(benchmark::State& state, const KindList& (*group)()) {
-    FoeScene& s = FoeSceneOnce();
+    Scene& s = SceneOnce();
     const KindList& kinds = group();
     std::mt19937 random(7u);
     Fill(kinds, random);
@@ -216,7 +217,7 @@ void BM_FoePass_Draw(benchmark::State& state, const KindList& (*group)()) {
     time.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
     auto& foes = MainGame::CurrentLevel->Foes;
     for (int frame = 0; frame < 60; ++frame) {
-        for (size_t i = 0; i < FoeCount; ++i)
+        for (size_t i = 0; i < Count; ++i)
             if (foes[i]->Alive) foes[i]->Update(time);
         ClearWhatTheFoesMade(kinds, random);
     }
@@ -252,4 +253,5 @@ BENCHMARK_CAPTURE(BM_FoePass_Draw, second_half, SecondHalfKinds)
     ->Unit(benchmark::kMillisecond)
     ->Apply(bench::FewInSmokeRun);
 
+}  // namespace foe_pass_bench
 }  // namespace

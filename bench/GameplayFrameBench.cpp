@@ -57,6 +57,7 @@
 #include "world/LevelReader.h"
 
 namespace {
+namespace gameplay_frame_bench {
 
 // Frames played before a scene's measured ones.
 const benchmark::IterationCount WarmUpFrames = bench::Frames(30);
@@ -306,7 +307,7 @@ void MeasureFrames(benchmark::State& state, const std::string& scene, game::Main
     ReportFrames(state, scene, record);
 }
 
-void GameplayFrame(benchmark::State& state, const std::string& room) {
+void Frame(benchmark::State& state, const std::string& room) {
     game::MainGame* g = InRoomOf(state, room);
     if (!g) return;
     MeasureFrames(state, room, *g, [] {});
@@ -327,7 +328,7 @@ std::vector<std::string> DemoRooms() {
 const bool registered = [] {
     for (const std::string& room : DemoRooms()) {
         const std::string label = "BM_GameplayFrame/" + room.substr(0, room.size() - 4);
-        benchmark::RegisterBenchmark(label.c_str(), [room](benchmark::State& s) { GameplayFrame(s, room); })
+        benchmark::RegisterBenchmark(label.c_str(), [room](benchmark::State& s) { Frame(s, room); })
             ->UseManualTime()
             ->Unit(benchmark::kMillisecond)
             ->Iterations(bench::Frames(300));
@@ -475,9 +476,11 @@ void BM_DrawTileLayersMossySteps(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawTileLayersMossySteps)->Unit(benchmark::kMillisecond)->Iterations(bench::Frames(600));
 
+}  // namespace gameplay_frame_bench
 }  // namespace
 
 namespace {
+namespace gameplay_frame_bench {
 
 constexpr size_t ShotsInFlight = 1000;
 constexpr float CellUnits = 64.0f;
@@ -603,4 +606,5 @@ void BM_ShotsInFlight(benchmark::State& state) {
 }
 BENCHMARK(BM_ShotsInFlight)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(bench::Frames(300));
 
+}  // namespace gameplay_frame_bench
 }  // namespace

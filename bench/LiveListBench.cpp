@@ -11,6 +11,7 @@
 #include "gameplay/LiveList.h"
 
 namespace {
+namespace live_list_bench {
 
 struct Entry {
     bool Alive = true;
@@ -52,4 +53,5 @@ BENCHMARK(BM_LiveListWalk)
     ->Unit(benchmark::kMicrosecond)
     ->Apply(bench::FewInSmokeRun);
 
+}  // namespace live_list_bench
 }  // namespace

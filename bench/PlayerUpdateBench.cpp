@@ -16,6 +16,7 @@
 #include "world/LevelReader.h"
 
 namespace {
+namespace player_update_bench {
 
 void BM_PlayerUpdateMossySteps(benchmark::State& state) {
     using game::MainGame;
@@ -58,4 +59,5 @@ void BM_PlayerUpdateMossySteps(benchmark::State& state) {
 }
 BENCHMARK(BM_PlayerUpdateMossySteps)->Apply(bench::FewInSmokeRun);
 
+}  // namespace player_update_bench
 }  // namespace

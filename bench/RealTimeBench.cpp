@@ -26,6 +26,7 @@
 #include "ui/TitleScreen.h"
 
 namespace {
+namespace real_time_bench {
 
 // Seconds measured once play has begun (a smoke run's few frames), and the longest wait for it.
 const double MeasuredSeconds = bench::SmokeRun() ? 0.25 : 5.0;
@@ -167,4 +168,5 @@ BENCHMARK(BM_RealTimeWindowStanding)->Unit(benchmark::kSecond)->Iterations(1);
 void BM_RealTimeWindowWyrmFight(benchmark::State& state) { RunRealTime(state, true, WyrmFight); }
 BENCHMARK(BM_RealTimeWindowWyrmFight)->Unit(benchmark::kSecond)->Iterations(1);
 
+}  // namespace real_time_bench
 }  // namespace

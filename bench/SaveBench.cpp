@@ -36,8 +36,9 @@
 #include "ui/WarpMenu.h"
 
 namespace {
-
 using game::MainGame;
+
+namespace save_bench {
 
 // Frames until done holds: background work (the content, a level) runs in real time meanwhile.
 template <class Done>
@@ -199,4 +200,5 @@ void BM_ContinueManyVisitedRooms(benchmark::State& state) {
 }
 BENCHMARK(BM_ContinueManyVisitedRooms)->Arg(256)->Arg(512)->Arg(1024)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+}  // namespace save_bench
 }  // namespace

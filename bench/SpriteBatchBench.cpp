@@ -23,12 +23,13 @@
 #include "fw/Window.h"
 
 namespace {
+namespace sprite_batch_bench {
 
-constexpr int SpriteCount = 10000;
+constexpr int Count = 10000;
 constexpr int SheetSize = 256;
 constexpr int Cell = 64;
 
-struct SpriteSpec {
+struct Spec {
     float X, Y;
     fw::Rectangle Source;
     float Depth;
@@ -36,15 +37,15 @@ struct SpriteSpec {
 };
 
 // A fixed scene: the same for both renderers and every run.
-const std::vector<SpriteSpec>& SpriteScene() {
-    static const std::vector<SpriteSpec> scene = [] {
+const std::vector<Spec>& Scene() {
+    static const std::vector<Spec> scene = [] {
         std::mt19937 random(20240611u);
         std::uniform_real_distribution<float> x(-32.0f, bench::TargetWidth - 32.0f),
             y(-32.0f, bench::TargetHeight - 32.0f);
         std::uniform_real_distribution<float> depth(0.0f, 1.0f);
         std::uniform_int_distribution<int> cell(0, SheetSize / Cell - 1), shade(128, 255);
-        std::vector<SpriteSpec> s(SpriteCount);
-        for (SpriteSpec& sp : s) {
+        std::vector<Spec> s(Count);
+        for (Spec& sp : s) {
             sp.X = x(random);
             sp.Y = y(random);
             sp.Source = {cell(random) * Cell, cell(random) * Cell, Cell, Cell};
@@ -100,20 +101,20 @@ OurScene& Ours() {
 
 void ReportSprites(benchmark::State& state, double totalMs) {
     bench::ReportPerFrame(state, totalMs);
-    state.counters["sprites_per_ms"] = SpriteCount / state.counters["ms_per_frame"];
+    state.counters["sprites_per_ms"] = Count / state.counters["ms_per_frame"];
 }
 
 void RunOurs(benchmark::State& state, fw::SpriteSortMode mode) {
     OurScene& s = Ours();
     s.batch->SetRecording(state.range(0) != 0);
-    const auto& scene = SpriteScene();
+    const auto& scene = Scene();
     double totalMs = 0.0;
     for (auto _ : state) {
         auto start = std::chrono::steady_clock::now();
         s.device->SetRenderTarget(s.target);
         s.device->Clear(fw::Color::Black());
         s.batch->Begin(mode, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp);
-        for (const SpriteSpec& sp : scene)
+        for (const Spec& sp : scene)
             s.batch->Draw(s.sheet.get(), fw::Vector2(sp.X, sp.Y), sp.Source, sp.Tint, 0.0f, fw::Vector2(), 1.0f,
                           fw::SpriteEffects::None, sp.Depth);
         s.batch->End();
@@ -174,9 +175,9 @@ SdlScene& Sdl() {
 void RunSdl(benchmark::State& state, bool sortBackToFront) {
     SdlScene& s = Sdl();
     state.SetLabel(s.name);
-    const auto& scene = SpriteScene();
-    std::vector<SDL_Vertex> vertices(static_cast<size_t>(SpriteCount) * 4);
-    std::vector<int> indices(static_cast<size_t>(SpriteCount) * 6);
+    const auto& scene = Scene();
+    std::vector<SDL_Vertex> vertices(static_cast<size_t>(Count) * 4);
+    std::vector<int> indices(static_cast<size_t>(Count) * 6);
     std::vector<uint32_t> order(scene.size());
     double totalMs = 0.0;
     for (auto _ : state) {
@@ -187,7 +188,7 @@ void RunSdl(benchmark::State& state, bool sortBackToFront) {
             std::stable_sort(order.begin(), order.end(),
                              [&](uint32_t a, uint32_t b) { return scene[a].Depth > scene[b].Depth; });
         for (size_t i = 0; i < order.size(); ++i) {
-            const SpriteSpec& sp = scene[order[i]];
+            const Spec& sp = scene[order[i]];
             float u0 = sp.Source.X / float(SheetSize), v0 = sp.Source.Y / float(SheetSize);
             float u1 = (sp.Source.X + Cell) / float(SheetSize), v1 = (sp.Source.Y + Cell) / float(SheetSize);
             SDL_Color c{sp.Tint.R, sp.Tint.G, sp.Tint.B, sp.Tint.A};
@@ -223,20 +224,27 @@ void RunSdl(benchmark::State& state, bool sortBackToFront) {
 void BM_SdlRenderer_Deferred(benchmark::State& state) { RunSdl(state, false); }
 void BM_SdlRenderer_BackToFront(benchmark::State& state) { RunSdl(state, true); }
 
+}  // namespace sprite_batch_bench
 }  // namespace
 
 // Argument: 1 records every draw (as the game runs by default), 0 does not.
 // Wall time is what a frame costs: the rasteriser runs on Mesa's own threads.
-BENCHMARK(BM_SpriteBatch_Deferred)
+BENCHMARK(sprite_batch_bench::BM_SpriteBatch_Deferred)
     ->Arg(0)
     ->Arg(1)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Apply(bench::TwoSecondsOrFew);
-BENCHMARK(BM_SpriteBatch_BackToFront)
+BENCHMARK(sprite_batch_bench::BM_SpriteBatch_BackToFront)
     ->Arg(0)
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime()
     ->Apply(bench::TwoSecondsOrFew);
-BENCHMARK(BM_SdlRenderer_Deferred)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(bench::TwoSecondsOrFew);
-BENCHMARK(BM_SdlRenderer_BackToFront)->Unit(benchmark::kMillisecond)->UseRealTime()->Apply(bench::TwoSecondsOrFew);
+BENCHMARK(sprite_batch_bench::BM_SdlRenderer_Deferred)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Apply(bench::TwoSecondsOrFew);
+BENCHMARK(sprite_batch_bench::BM_SdlRenderer_BackToFront)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Apply(bench::TwoSecondsOrFew);

@@ -16,6 +16,7 @@
 #include "ui/TitleScreen.h"
 
 namespace {
+namespace title_frame_bench {
 
 struct Session {
     std::unique_ptr<game::MainGame> Game;
@@ -81,4 +82,5 @@ void BM_TitleScreenFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_TitleScreenFrame)->Unit(benchmark::kMillisecond)->Iterations(bench::Frames(600));
 
+}  // namespace title_frame_bench
 }  // namespace

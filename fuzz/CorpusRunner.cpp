@@ -31,11 +31,12 @@
 namespace fs = std::filesystem;
 
 namespace {
+namespace corpus_runner {
 
 // An input that takes this much processor time is a fault too (a decoder allocating what a header
 // announces). Processor time, not the clock's: a loaded test machine must not fail the run. The
 // first input of a target is not timed: it pays for the target's own set-up.
-constexpr double kSlowInputSeconds = 15.0;
+constexpr double SlowInputSeconds = 15.0;
 
 double ProcessorSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
@@ -108,10 +109,10 @@ std::string StartLevel() {
 
 // Where the added objects stand in the start room: level objects in map pixels (the second group),
 // foes in world units (the third), both in front of the player's start.
-constexpr int kObjectGroup = 1;
-constexpr int kFoeGroup = 2;
-constexpr const char* kObjectPlace = "x=\"300\" y=\"200\"";
-constexpr const char* kFoePlace = "x=\"1200\" y=\"800\"";
+constexpr int ObjectGroupIndex = 1;
+constexpr int FoeGroupIndex = 2;
+constexpr const char* ObjectPlace = "x=\"300\" y=\"200\"";
+constexpr const char* FoePlace = "x=\"1200\" y=\"800\"";
 
 std::string ObjectElement(const std::string& kind, const std::string& place,
                           const std::vector<std::pair<std::string, std::string>>& properties) {
@@ -124,8 +125,9 @@ std::string ObjectElement(const std::string& kind, const std::string& place,
 void WriteOneValue(const fs::path& folder, const std::string& file, bool foe, const std::string& kind,
                    const std::string& property, const std::string& value) {
     std::string level = StartLevel();
-    const std::string element = ObjectElement(kind, foe ? kFoePlace : kObjectPlace, {{property, value}});
-    if (AddToGroup(level, foe ? kFoeGroup : kObjectGroup, element)) WriteSeed(folder / "level", file, Text(level));
+    const std::string element = ObjectElement(kind, foe ? FoePlace : ObjectPlace, {{property, value}});
+    if (AddToGroup(level, foe ? FoeGroupIndex : ObjectGroupIndex, element))
+        WriteSeed(folder / "level", file, Text(level));
 }
 
 // The start room with every kind of level object and foe, each four times with every property
@@ -140,8 +142,8 @@ void WriteEveryKindAtTheExtremes(const fs::path& folder) {
         for (const std::string& name : game::LevelObjectReader::PropertyNames()) objectValues.emplace_back(name, value);
         for (const std::string& name : game::FoeReader::PropertyNames()) foeValues.emplace_back(name, value);
         for (const std::string& kind : game::LevelObjectCatalog::Kinds())
-            objects += ObjectElement(kind, kObjectPlace, objectValues);
-        for (const std::string& kind : game::EnemyCatalog::Kinds()) foes += ObjectElement(kind, kFoePlace, foeValues);
+            objects += ObjectElement(kind, ObjectPlace, objectValues);
+        for (const std::string& kind : game::EnemyCatalog::Kinds()) foes += ObjectElement(kind, FoePlace, foeValues);
     }
     std::vector<std::pair<std::string, std::string>> parallax;
     for (int layer = 1; layer <= 9; ++layer) {
@@ -149,7 +151,7 @@ void WriteEveryKindAtTheExtremes(const fs::path& folder) {
         parallax.emplace_back("LayerParallaxY" + std::to_string(layer), "-2147483648");
     }
     objects += ObjectElement(game::kind::KindLevelSettings, "x=\"0\" y=\"0\"", parallax);
-    if (AddToGroup(level, kFoeGroup, foes) && AddToGroup(level, kObjectGroup, objects))
+    if (AddToGroup(level, FoeGroupIndex, foes) && AddToGroup(level, ObjectGroupIndex, objects))
         WriteSeed(folder / "level", "every-kind-at-the-extremes", Text(level));
 }
 
@@ -275,6 +277,7 @@ void WriteSeeds(const fs::path& corpus) {
                    "</objectgroup></map>"));
 }
 
+}  // namespace corpus_runner
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -285,19 +288,19 @@ int main(int argc, char** argv) {
     const fs::path source = argv[1];
     fuzz::SetUpProcess();
     if (argc > 2 && std::string(argv[2]) == "--write-seeds") {
-        WriteSeeds(source / "fuzz" / "corpus");
+        corpus_runner::WriteSeeds(source / "fuzz" / "corpus");
         return 0;
     }
     std::vector<std::string> only(argv + 2, argv + argc);
-    const auto extra = ExtraSeeds(source);
+    const auto extra = corpus_runner::ExtraSeeds(source);
     int failures = 0;
     for (const fuzz::Target& target : fuzz::Targets()) {
         if (!only.empty() && std::find(only.begin(), only.end(), target.Name) == only.end()) continue;
         std::vector<fs::path> inputs;
-        AddInputs(source / "fuzz" / "corpus" / target.Name, inputs);
+        corpus_runner::AddInputs(source / "fuzz" / "corpus" / target.Name, inputs);
         if (auto it = extra.find(target.Name); it != extra.end())
-            for (const fs::path& place : it->second) AddInputs(place, inputs);
-        AddInputs(source / "fuzz" / "reproducers" / target.Name, inputs);
+            for (const fs::path& place : it->second) corpus_runner::AddInputs(place, inputs);
+        corpus_runner::AddInputs(source / "fuzz" / "reproducers" / target.Name, inputs);
         if (inputs.empty()) {
             std::cout << target.Name << ": no seeds\n";
             ++failures;
@@ -306,12 +309,13 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         for (const fs::path& input : inputs) {
             std::cout << target.Name << " < " << input.string() << std::endl;  // names the input a crash stops at
-            const std::vector<uint8_t> bytes = ReadFile(input);
-            const double began = ProcessorSeconds();
+            const std::vector<uint8_t> bytes = corpus_runner::ReadFile(input);
+            const double began = corpus_runner::ProcessorSeconds();
             target.Run(bytes.data(), bytes.size());
-            if (&input != &inputs.front() && ProcessorSeconds() - began > kSlowInputSeconds) {
-                std::cout << target.Name << ": " << input.string() << " took more than " << kSlowInputSeconds
-                          << " s of processor time\n";
+            if (&input != &inputs.front() &&
+                corpus_runner::ProcessorSeconds() - began > corpus_runner::SlowInputSeconds) {
+                std::cout << target.Name << ": " << input.string() << " took more than "
+                          << corpus_runner::SlowInputSeconds << " s of processor time\n";
                 ++failures;
             }
         }

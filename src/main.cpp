@@ -9,12 +9,14 @@
 #include "shell/MainGame.h"
 
 namespace {
+namespace entry {
 
 constexpr const char* LogFileName = "game.log";
 // The exit status of a scripted run (headless, a set number of frames) in which the game refused a story
 // step that no row of the step table declares: the run that met one fails, as a test's would.
 constexpr int RefusedStepsStatus = 3;
 
+}  // namespace entry
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -33,7 +35,7 @@ int main(int argc, char** argv) {
     if (!options.DocumentsDir.empty()) fw::Storage::SetDocumentsFolder(options.DocumentsDir);
     const fw::Storage::Folders folders = fw::Storage::CurrentFolders();
     if (fw::Storage::EnsureDocumentsFolder())
-        fw::Log::SetFile(folders.State + "/" + LogFileName);
+        fw::Log::SetFile(folders.State + "/" + entry::LogFileName);
     else
         fw::Log::Line("cannot create the game's folders: " + fw::Storage::LastError());
     // Saves kept somewhere unusual are worth knowing about (the log also writes to stderr).
@@ -49,7 +51,7 @@ int main(int argc, char** argv) {
         code = game.Run(options);
         if (const int refused = game::MainGame::RefusedStorySteps; code == 0 && options.Headless && refused > 0) {
             fw::Log::Line("scripted run refused " + std::to_string(refused) + " story step(s)");
-            code = RefusedStepsStatus;
+            code = entry::RefusedStepsStatus;
         }
     }
     fw::Log::SetFile("");

@@ -83,8 +83,8 @@ protected:
         fw::input::KeyUp(key);
         Step();
     }
-    static constexpr int kStuckFrames = 6;      // frames without a step before he jumps
-    static constexpr int kJumpHoldFrames = 18;  // a full jump: the key held this long
+    static constexpr int StuckFrames = 6;      // frames without a step before he jumps
+    static constexpr int JumpHoldFrames = 18;  // a full jump: the key held this long
     // Walks with the direction key until `stop` holds or the frames run out; where a step or a block
     // stops him, he jumps over it.
     void WalkHopping(fw::Keys key, const std::function<bool()>& stop, int limit) {
@@ -96,9 +96,9 @@ protected:
             Step();
             still = std::abs(x() - last) < 0.5f ? still + 1 : 0;
             last = x();
-            if (still >= kStuckFrames && MainGame::PlayerInstance->OnGround) {
+            if (still >= StuckFrames && MainGame::PlayerInstance->OnGround) {
                 fw::input::KeyDown(fw::Keys::Z);
-                Steps(kJumpHoldFrames);
+                Steps(JumpHoldFrames);
                 fw::input::KeyUp(fw::Keys::Z);
                 still = 0;
             }

@@ -91,18 +91,20 @@ def main():
 namespace game {{
 
 namespace {{
+namespace credits_text {{
 
-{table("CreditsFixed", FIXED)}
-{table("CreditsShort", SHORT)}
-{table("CreditsMain", MAIN)}
-{table("CreditsLong", longs)}
+{table("FixedLines", FIXED)}
+{table("ShortNames", SHORT)}
+{table("MainLines", MAIN)}
+{table("LongNames", longs)}
+}}  // namespace credits_text
 }}  // namespace
 
 void FillCreditLines(CreditsSequence& credits) {{
-    credits.fixedLines.assign(std::begin(CreditsFixed), std::end(CreditsFixed));
-    credits.shortList.assign(std::begin(CreditsShort), std::end(CreditsShort));
-    credits.mainLines.assign(std::begin(CreditsMain), std::end(CreditsMain));
-    credits.longList.assign(std::begin(CreditsLong), std::end(CreditsLong));
+    credits.fixedLines.assign(std::begin(credits_text::FixedLines), std::end(credits_text::FixedLines));
+    credits.shortList.assign(std::begin(credits_text::ShortNames), std::end(credits_text::ShortNames));
+    credits.mainLines.assign(std::begin(credits_text::MainLines), std::end(credits_text::MainLines));
+    credits.longList.assign(std::begin(credits_text::LongNames), std::end(credits_text::LongNames));
 }}
 
 }}  // namespace game

@@ -16,6 +16,7 @@
 #include "ui/TitleScreen.h"
 
 namespace {
+namespace levelplay {
 
 namespace fs = std::filesystem;
 
@@ -56,23 +57,24 @@ game::MainGame* Game() {
     return game.get();
 }
 
-constexpr int kEntries[] = {-1, 1, 2, 5, 30, 31, 42, 50, 51, 666};
-constexpr int kFrames = 30;
+constexpr int Entries[] = {-1, 1, 2, 5, 30, 31, 42, 50, 51, 666};
+constexpr int Frames = 30;
 
+}  // namespace levelplay
 }  // namespace
 
 EMBER_FUZZ_TARGET(levelplay) {
     using game::MainGame;
-    game::MainGame* g = Game();
+    game::MainGame* g = levelplay::Game();
     fuzz::WriteScratchFile("content/maps/fuzz.tmx", data, size);
     game::TitleScreen::Instance(g)->StartNewGame();
     MainGame::NextLevelName = "fuzz.tmx";
-    MainGame::NextEntryId = kEntries[(size > 0 ? data[size - 1] : 0) % std::size(kEntries)];
+    MainGame::NextEntryId = levelplay::Entries[(size > 0 ? data[size - 1] : 0) % std::size(levelplay::Entries)];
     MainGame::GameplayIdle = true;
     fw::GameTime time;
     time.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
     g->UpdateTransition(time);
-    for (int frame = 0; frame < kFrames; ++frame) {
+    for (int frame = 0; frame < levelplay::Frames; ++frame) {
         if (frame == 2) fw::input::KeyDown(fw::Keys::Right);
         if (frame % 12 == 5) fw::input::KeyDown(fw::Keys::Z);
         if (frame % 12 == 9) fw::input::KeyUp(fw::Keys::Z);

@@ -20,20 +20,21 @@
 namespace game {
 
 namespace {
+namespace decor_editor {
 
-constexpr int DecorLastEffectPass = 3;  // the effect pass steps 0, 1, 2, 3, 0, ...
-const fw::Color DecorSelectedOutline(255, 0, 0, 150);
-const fw::Color DecorFocusedOutline(255, 255, 255, 200);
-constexpr int DecorOutline = 4;  // thickness of a selected decoration's outline, outside its box
+constexpr int LastEffectPass = 3;  // the effect pass steps 0, 1, 2, 3, 0, ...
+const fw::Color SelectedOutline(255, 0, 0, 150);
+const fw::Color FocusedOutline(255, 255, 255, 200);
+constexpr int OutlineThickness = 4;  // thickness of a selected decoration's outline, outside its box
 
-fw::Vector2 DecorCamera() { return GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2(); }
+fw::Vector2 CameraPosition() { return GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2(); }
 
-void DecorRemove(Level& level, const std::shared_ptr<DecorSprite>& d) {
+void Remove(Level& level, const std::shared_ptr<DecorSprite>& d) {
     auto& list = level.Decorations;
     list.erase(std::remove(list.begin(), list.end(), d), list.end());
 }
 
-std::shared_ptr<DecorSprite> DecorAt(const DecorSprite& source, fw::Point at) {
+std::shared_ptr<DecorSprite> CopyAt(const DecorSprite& source, fw::Point at) {
     std::shared_ptr<DecorSprite> d = DecorEditor::CopyOf(source);
     d->Position = {static_cast<float>(at.X), static_cast<float>(at.Y)};
     kindfile::TakePlaced(DecorSprite::FileProperties().Values, *d);  // put down: placed as it is
@@ -41,10 +42,10 @@ std::shared_ptr<DecorSprite> DecorAt(const DecorSprite& source, fw::Point at) {
 }
 
 // A frame of four thin bars around the box.
-void DecorOutlineBox(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colour) {
+void OutlineBox(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colour) {
     if (!GameState::BlankTexture || box.Width <= 0 || box.Height <= 0) return;
     // The frame lies outside the box, so the decoration itself stays uncovered.
-    const int t = DecorOutline;
+    const int t = OutlineThickness;
     const fw::Rectangle bars[] = {{box.X - t, box.Y - t, box.Width + 2 * t, t},
                                   {box.X - t, box.Y + box.Height, box.Width + 2 * t, t},
                                   {box.X - t, box.Y, t, box.Height},
@@ -55,6 +56,7 @@ void DecorOutlineBox(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color
                    fw::SpriteEffects::None, 1.0f);
 }
 
+}  // namespace decor_editor
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> DecorEditor::SavedProperties(const DecorSprite& d) {
@@ -135,7 +137,7 @@ const std::shared_ptr<DecorSprite>& DecorEditor::Preview() const {
 void DecorEditor::LevelWideKeys() {
     if (editor::Pressed(fw::Keys::D0))
         GameState::EffectPassMode =
-            GameState::EffectPassMode >= DecorLastEffectPass ? 0 : GameState::EffectPassMode + 1;
+            GameState::EffectPassMode >= decor_editor::LastEffectPass ? 0 : GameState::EffectPassMode + 1;
     if (editor::Pressed(fw::Keys::D9)) GameState::RendererToggle = !GameState::RendererToggle;
 }
 
@@ -160,7 +162,7 @@ void DecorEditor::Update(const fw::GameTime& gameTime) {
         }
     }
     if (InputState::LeftClicked()) editor::ClearSelection();
-    const fw::Vector2 camera = DecorCamera();
+    const fw::Vector2 camera = decor_editor::CameraPosition();
     editor::RightButtonSelection(
         *this, level->Decorations, [&](const DecorSprite& d) { return BoxOf(d, camera); },
         [](const DecorSprite& d) { return static_cast<float>(d.DrawCount); },  // a click keeps the brightest
@@ -169,7 +171,7 @@ void DecorEditor::Update(const fw::GameTime& gameTime) {
 }
 
 void DecorEditor::SelectionKeys(Level& level) {
-    const auto remove = [&](const std::shared_ptr<DecorSprite>& d) { DecorRemove(level, d); };
+    const auto remove = [&](const std::shared_ptr<DecorSprite>& d) { decor_editor::Remove(level, d); };
     switch (editor::RunFocusKeys()) {
         case editor::FocusStep::Handled:
             return;
@@ -204,11 +206,12 @@ void DecorEditor::PlaceOrPaste(Level& level) const {
     const fw::Vector2 cursor = editor::Cursor();
     const auto& clipboard = GameState::DecorClipboard;
     if (clipboard.empty()) {
-        level.Decorations.push_back(DecorAt(*Preview(), editor::PlacePoint(cursor)));
+        level.Decorations.push_back(decor_editor::CopyAt(*Preview(), editor::PlacePoint(cursor)));
         return;
     }
     for (size_t i = 0; i < clipboard.size(); ++i)
-        level.Decorations.push_back(DecorAt(*clipboard[i], editor::PastePoint(cursor, clipboard[i]->Position)));
+        level.Decorations.push_back(
+            decor_editor::CopyAt(*clipboard[i], editor::PastePoint(cursor, clipboard[i]->Position)));
 }
 
 void DecorEditor::Draw(fw::SpriteBatch& batch) {
@@ -227,13 +230,13 @@ void DecorEditor::Draw(fw::SpriteBatch& batch) {
     // The selected decorations in red, the focused one in white.
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
-    const fw::Vector2 camera = DecorCamera();
+    const fw::Vector2 camera = decor_editor::CameraPosition();
     for (size_t s = 0; s < selection.size(); ++s) {
         const int index = selection[s];
         if (index < 0 || static_cast<size_t>(index) >= level->Decorations.size()) continue;
         const bool focused = static_cast<int>(s) == GameState::EditorSelectionIndex;
-        DecorOutlineBox(batch, BoxOf(*level->Decorations[static_cast<size_t>(index)], camera),
-                        focused ? DecorFocusedOutline : DecorSelectedOutline);
+        decor_editor::OutlineBox(batch, BoxOf(*level->Decorations[static_cast<size_t>(index)], camera),
+                                 focused ? decor_editor::FocusedOutline : decor_editor::SelectedOutline);
     }
 }
 

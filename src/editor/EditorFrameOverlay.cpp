@@ -8,13 +8,14 @@
 namespace game::editor {
 
 namespace {
+namespace frame_overlay {
 
 constexpr int MarkLength = 20;
 constexpr int MarkThickness = 4;
 constexpr int PanelLeft = 455;  // from the camera centre
 constexpr int PanelTop = -350;
-constexpr int EditorPanelWidth = 180;
-constexpr int EditorPanelHeight = 700;
+constexpr int PanelWidth = 180;
+constexpr int PanelHeight = 700;
 constexpr int ColumnLeft = 465;
 
 void Box(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colour, float depth) {
@@ -24,6 +25,7 @@ void Box(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colour, flo
                fw::SpriteEffects::None, depth);
 }
 
+}  // namespace frame_overlay
 }  // namespace
 
 fw::Point OverlayOrigin() {
@@ -43,27 +45,32 @@ fw::Vector2 MarkPoint() {
 }
 
 void DrawDragBox(fw::SpriteBatch& batch, fw::Vector2 dragStart) {
-    Box(batch, DragRectangle(dragStart, Cursor()), fw::Color(255, 0, 0, 150), OverlayDragDepth);
+    frame_overlay::Box(batch, DragRectangle(dragStart, Cursor()), fw::Color(255, 0, 0, 150), OverlayDragDepth);
 }
 
 void DrawCursorMark(fw::SpriteBatch& batch, fw::Vector2 at) {
     const int x = fw::Trunc(at.X), y = fw::Trunc(at.Y);
-    Box(batch, {x, y, MarkThickness, MarkLength}, fw::Color::White(), OverlayMarkUprightDepth);
-    Box(batch, {x, y, MarkLength, MarkThickness}, fw::Color::White(), OverlayMarkAcrossDepth);
+    frame_overlay::Box(batch, {x, y, frame_overlay::MarkThickness, frame_overlay::MarkLength}, fw::Color::White(),
+                       OverlayMarkUprightDepth);
+    frame_overlay::Box(batch, {x, y, frame_overlay::MarkLength, frame_overlay::MarkThickness}, fw::Color::White(),
+                       OverlayMarkAcrossDepth);
 }
 
 void DrawPanel(fw::SpriteBatch& batch) {
     const fw::Point o = OverlayOrigin();
-    Box(batch, {o.X + PanelLeft, o.Y + PanelTop, EditorPanelWidth, EditorPanelHeight}, fw::Color(0, 0, 0, 200),
-        OverlayPanelDepth);
+    frame_overlay::Box(batch,
+                       {o.X + frame_overlay::PanelLeft, o.Y + frame_overlay::PanelTop, frame_overlay::PanelWidth,
+                        frame_overlay::PanelHeight},
+                       fw::Color(0, 0, 0, 200), OverlayPanelDepth);
 }
 
 void DrawPanelLine(fw::SpriteBatch& batch, int dy, const std::string& text) {
     if (!GameState::EditorFont) return;
     const fw::Point o = OverlayOrigin();
-    batch.DrawString(
-        GameState::EditorFont, text, fw::Vector2(static_cast<float>(o.X + ColumnLeft), static_cast<float>(o.Y + dy)),
-        fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), OverlayTextScale, fw::SpriteEffects::None, OverlayTextDepth);
+    batch.DrawString(GameState::EditorFont, text,
+                     fw::Vector2(static_cast<float>(o.X + frame_overlay::ColumnLeft), static_cast<float>(o.Y + dy)),
+                     fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), OverlayTextScale, fw::SpriteEffects::None,
+                     OverlayTextDepth);
 }
 
 }  // namespace game::editor

@@ -9,6 +9,7 @@
 namespace game {
 
 namespace {
+namespace editor_modes {
 
 class SharedStateModes final : public EditorModeSet {
 public:
@@ -18,10 +19,11 @@ public:
     }
 };
 
+}  // namespace editor_modes
 }  // namespace
 
 const EditorModeSet& GameEditorModes() {
-    static const SharedStateModes modes;
+    static const editor_modes::SharedStateModes modes;
     return modes;
 }
 

@@ -8,6 +8,7 @@
 namespace game::editor {
 
 namespace {
+namespace editor_view {
 
 // The zoom steps in double precision and is stored back as a float, so ten steps from 1 end a
 // hair above 2 and the test before the step stops there.
@@ -34,6 +35,7 @@ void ScrollKeys(EditorMode& mode) {
     if (Held(fw::Keys::D)) mode.ViewPosition.X += ScrollStep;
 }
 
+}  // namespace editor_view
 }  // namespace
 
 void RunViewKeys(EditorMode& mode) {
@@ -42,11 +44,11 @@ void RunViewKeys(EditorMode& mode) {
         mode.Zoom = 1.0f;
     }
     if (Control())
-        ZoomKeys(mode);
+        editor_view::ZoomKeys(mode);
     else if (Shift())
-        JumpKeys(mode);
+        editor_view::JumpKeys(mode);
     else
-        ScrollKeys(mode);
+        editor_view::ScrollKeys(mode);
     // The level follows the mouse, one screen unit per world unit at any zoom.
     const fw::Vector2 mouse = MousePoint();
     if (InputState::LeftClicked()) {

@@ -12,6 +12,7 @@
 namespace game {
 
 namespace {
+namespace enemy_editor {
 
 void ForgetFoe(Level& level, const std::shared_ptr<Enemy>& foe) { level.ForgetFileFoe(foe); }
 
@@ -21,6 +22,7 @@ void PutDown(Level& level, const std::shared_ptr<Enemy>& foe) {
     level.AddFileFoe(foe);
 }
 
+}  // namespace enemy_editor
 }  // namespace
 
 void EnemyEditor::Update(const fw::GameTime&) {
@@ -41,7 +43,7 @@ void EnemyEditor::Update(const fw::GameTime&) {
 fw::Rectangle EnemyEditor::FoeBox(const Enemy& foe) { return foe.Bounds(); }
 
 void EnemyEditor::SelectionKeys(Level& level) {
-    const auto forget = [&](const std::shared_ptr<Enemy>& foe) { ForgetFoe(level, foe); };
+    const auto forget = [&](const std::shared_ptr<Enemy>& foe) { enemy_editor::ForgetFoe(level, foe); };
     switch (editor::RunFocusKeys()) {
         case editor::FocusStep::Handled:
             return;
@@ -87,7 +89,7 @@ void EnemyEditor::PlaceOrPaste(Level& level) {
             const fw::Point at = editor::PastePoint(cursor, clipboard[i]->Position);
             if (auto copy =
                     FoeWriter::CopyAt(*clipboard[i], fw::Vector2(static_cast<float>(at.X), static_cast<float>(at.Y))))
-                PutDown(level, copy);
+                enemy_editor::PutDown(level, copy);
         }
         return;
     }
@@ -95,7 +97,7 @@ void EnemyEditor::PlaceOrPaste(Level& level) {
     std::shared_ptr<Enemy> foe = EnemyCatalog::PlaceFromPreview(preview, editor::PlacePoint(cursor), level);
     if (!foe) return;
     foe->Depth = editor::PlacedDepth(preview.Depth);
-    PutDown(level, foe);
+    enemy_editor::PutDown(level, foe);
 }
 
 }  // namespace game

@@ -9,6 +9,7 @@
 namespace game::editor {
 
 namespace {
+namespace foe_keys {
 
 using K = fw::Keys;
 
@@ -41,15 +42,16 @@ void SnapToTile(Enemy& foe, const FoeProperties& own) {
     SnapPlacePoints(own.Values, foe, foe.Position);
 }
 
+}  // namespace foe_keys
 }  // namespace
 
 void RunFoeKeys(Enemy& foe) {
     const FoeProperties& own = EnemyCatalog::Properties(foe.KindName);
     if (RunKeys(EnemyCatalog::Values(foe.KindName), foe)) return;
-    if (Moves())
-        Move(foe, own);
-    else if (Pressed(K::OemPeriod))
-        SnapToTile(foe, own);
+    if (foe_keys::Moves())
+        foe_keys::Move(foe, own);
+    else if (Pressed(foe_keys::K::OemPeriod))
+        foe_keys::SnapToTile(foe, own);
 }
 
 }  // namespace game::editor

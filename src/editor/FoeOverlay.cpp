@@ -12,14 +12,16 @@
 namespace game {
 
 namespace {
-
 using editor::FloatText;
 using editor::ReadoutLines;
+
+namespace foe_overlay {
 
 // The lines below every foe's values, from the panel's top.
 constexpr int KindLine = 255;
 constexpr int PositionLine = 295;
 
+}  // namespace foe_overlay
 }  // namespace
 
 Enemy* EnemyEditor::ReadoutSubject(Level& level) {
@@ -38,8 +40,9 @@ Enemy* EnemyEditor::ReadoutSubject(Level& level) {
 editor::ReadoutLines EnemyEditor::Readout(const Enemy& foe) {
     ReadoutLines lines;
     editor::AddReadouts(EnemyCatalog::Values(foe.KindName), foe, lines);
-    lines.push_back({KindLine, "Kind: " + foe.KindName});
-    lines.push_back({PositionLine, "X: " + FloatText(foe.Position.X) + "  Y: " + FloatText(foe.Position.Y)});
+    lines.push_back({foe_overlay::KindLine, "Kind: " + foe.KindName});
+    lines.push_back(
+        {foe_overlay::PositionLine, "X: " + FloatText(foe.Position.X) + "  Y: " + FloatText(foe.Position.Y)});
     return lines;
 }
 

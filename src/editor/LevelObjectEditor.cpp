@@ -17,12 +17,14 @@
 namespace game {
 
 namespace {
+namespace level_object_editor {
 
 // Takes the object out of the level (and its covers and zones) and out of its file for the delete keys.
 void ForgetObject(Level& level, const std::shared_ptr<LevelObject>& object) { objectlist::Forget(level, object); }
 
-bool ObjectDeletePressed() { return editor::Pressed(fw::Keys::OemMinus) || editor::Pressed(fw::Keys::D); }
+bool DeletePressed() { return editor::Pressed(fw::Keys::OemMinus) || editor::Pressed(fw::Keys::D); }
 
+}  // namespace level_object_editor
 }  // namespace
 
 void LevelObjectEditor::Update(const fw::GameTime&) {
@@ -59,16 +61,16 @@ void LevelObjectEditor::TuneLayerOffsets(Level& level) {
 }
 
 void LevelObjectEditor::SelectionCommands(Level& level) {
-    const auto forget = [&](const std::shared_ptr<LevelObject>& o) { ForgetObject(level, o); };
+    const auto forget = [&](const std::shared_ptr<LevelObject>& o) { level_object_editor::ForgetObject(level, o); };
     switch (editor::RunFocusKeys()) {
         case editor::FocusStep::Handled:
             return;
         case editor::FocusStep::WholeSelection:
             CommandChain(level);
-            if (ObjectDeletePressed()) editor::DeleteSelection(level.Objects, forget);
+            if (level_object_editor::DeletePressed()) editor::DeleteSelection(level.Objects, forget);
             return;
         case editor::FocusStep::Focused:
-            if (ObjectDeletePressed()) editor::DeleteFocused(level.Objects, forget);
+            if (level_object_editor::DeletePressed()) editor::DeleteFocused(level.Objects, forget);
             return;
     }
 }

@@ -15,39 +15,39 @@
 namespace game {
 
 namespace {
+namespace object_overlay {
 
-constexpr float OverlayDragDepth = 100.0001f;
-constexpr float OverlayMarkUprightDepth = 101.0f;
-constexpr float OverlayMarkAcrossDepth = 102.0f;
-constexpr float OverlayPanelDepth = 100.4f;
-constexpr float OverlayTextDepth = 100.5f;
-constexpr float OverlayTextScale = 0.5f;
-constexpr int OverlayMarkLength = 20;
-constexpr int OverlayMarkThickness = 4;
-constexpr int OverlayPanelLeft = 455;  // from the camera centre
-constexpr int OverlayPanelTop = -350;
-constexpr int OverlayPanelWidth = 180;
-constexpr int OverlayPanelHeight = 700;
-constexpr int OverlayColumnLeft = 465;
-constexpr int OverlayDepthLine = 215;
-constexpr int OverlayKindLine = 255;
-constexpr int OverlayPositionLine = 295;
+constexpr float DragDepth = 100.0001f;
+constexpr float MarkUprightDepth = 101.0f;
+constexpr float MarkAcrossDepth = 102.0f;
+constexpr float PanelDepth = 100.4f;
+constexpr float TextDepth = 100.5f;
+constexpr float TextScale = 0.5f;
+constexpr int MarkLength = 20;
+constexpr int MarkThickness = 4;
+constexpr int PanelLeft = 455;  // from the camera centre
+constexpr int PanelTop = -350;
+constexpr int PanelWidth = 180;
+constexpr int PanelHeight = 700;
+constexpr int ColumnLeft = 465;
+constexpr int DepthLine = 215;
+constexpr int KindLine = 255;
+constexpr int PositionLine = 295;
 
-fw::Vector2 OverlayCameraCentre() {
-    return GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2();
-}
+fw::Vector2 CameraCentre() { return GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2(); }
 
-void ObjectOverlayBox(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colour, float depth) {
+void FillBox(fw::SpriteBatch& batch, const fw::Rectangle& box, fw::Color colour, float depth) {
     if (!GameState::BlankTexture || box.Width <= 0 || box.Height <= 0) return;
     batch.Draw(GameState::BlankTexture, fw::Vector2(static_cast<float>(box.X), static_cast<float>(box.Y)),
                fw::Rectangle(0, 0, box.Width, box.Height), colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
                fw::SpriteEffects::None, depth);
 }
 
+}  // namespace object_overlay
 }  // namespace
 
 fw::Vector2 LevelObjectEditor::MarkPoint() {
-    const fw::Vector2 mouse = editor::CursorPoint(OverlayCameraCentre());
+    const fw::Vector2 mouse = editor::CursorPoint(object_overlay::CameraCentre());
     int x = editor::Snap(fw::Trunc(mouse.X), editor::PixelGrid);
     int y = editor::Snap(fw::Trunc(mouse.Y), editor::PixelGrid);
     if (editor::Shift()) {
@@ -72,9 +72,9 @@ LevelObject* LevelObjectEditor::ReadoutSubject(Level& level) {
 
 editor::ReadoutLines LevelObjectEditor::Readout(LevelObject& subject) {
     editor::ReadoutLines lines = editor::ClassLines(subject);
-    lines.push_back({OverlayDepthLine, "Depth: " + editor::FloatText(subject.Depth)});
-    lines.push_back({OverlayKindLine, "Kind: " + subject.Kind});
-    lines.push_back({OverlayPositionLine,
+    lines.push_back({object_overlay::DepthLine, "Depth: " + editor::FloatText(subject.Depth)});
+    lines.push_back({object_overlay::KindLine, "Kind: " + subject.Kind});
+    lines.push_back({object_overlay::PositionLine,
                      "X: " + editor::FloatText(subject.Position.X) + "  Y: " + editor::FloatText(subject.Position.Y)});
     return lines;
 }
@@ -88,29 +88,32 @@ void LevelObjectEditor::DrawKindMarks(fw::SpriteBatch& batch) {
 void LevelObjectEditor::Draw(fw::SpriteBatch& batch) {
     if (!Enabled) return;
     Level* level = GameState::CurrentLevel.get();
-    const fw::Vector2 camera = OverlayCameraCentre();
+    const fw::Vector2 camera = object_overlay::CameraCentre();
     const bool dragging = InputState::MiddleDown();
     if (dragging)
-        ObjectOverlayBox(batch, editor::DragRectangle(DragStart, editor::CursorPoint(camera)),
-                         fw::Color(255, 0, 0, 150), OverlayDragDepth);
+        object_overlay::FillBox(batch, editor::DragRectangle(DragStart, editor::CursorPoint(camera)),
+                                fw::Color(255, 0, 0, 150), object_overlay::DragDepth);
     const fw::Vector2 mark = MarkPoint();
     const int mx = fw::Trunc(mark.X), my = fw::Trunc(mark.Y);
-    ObjectOverlayBox(batch, {mx, my, OverlayMarkThickness, OverlayMarkLength}, fw::Color::White(),
-                     OverlayMarkUprightDepth);
-    ObjectOverlayBox(batch, {mx, my, OverlayMarkLength, OverlayMarkThickness}, fw::Color::White(),
-                     OverlayMarkAcrossDepth);
+    object_overlay::FillBox(batch, {mx, my, object_overlay::MarkThickness, object_overlay::MarkLength},
+                            fw::Color::White(), object_overlay::MarkUprightDepth);
+    object_overlay::FillBox(batch, {mx, my, object_overlay::MarkLength, object_overlay::MarkThickness},
+                            fw::Color::White(), object_overlay::MarkAcrossDepth);
     if (!dragging && GameState::EditorSelection.empty()) LevelObjectCatalog::Preview()->DrawPreview(batch, mark);
 
     const int cx = fw::Trunc(camera.X), cy = fw::Trunc(camera.Y);
-    ObjectOverlayBox(batch, {cx + OverlayPanelLeft, cy + OverlayPanelTop, OverlayPanelWidth, OverlayPanelHeight},
-                     fw::Color(0, 0, 0, 200), OverlayPanelDepth);
+    object_overlay::FillBox(batch,
+                            {cx + object_overlay::PanelLeft, cy + object_overlay::PanelTop, object_overlay::PanelWidth,
+                             object_overlay::PanelHeight},
+                            fw::Color(0, 0, 0, 200), object_overlay::PanelDepth);
     LevelObject* subject = level ? ReadoutSubject(*level) : nullptr;
     if (!subject || !GameState::EditorFont) return;
     for (const editor::ReadoutLine& line : Readout(*subject))
-        batch.DrawString(GameState::EditorFont, line.Text,
-                         fw::Vector2(static_cast<float>(cx + OverlayColumnLeft), static_cast<float>(cy + line.Offset)),
-                         fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), OverlayTextScale, fw::SpriteEffects::None,
-                         OverlayTextDepth);
+        batch.DrawString(
+            GameState::EditorFont, line.Text,
+            fw::Vector2(static_cast<float>(cx + object_overlay::ColumnLeft), static_cast<float>(cy + line.Offset)),
+            fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), object_overlay::TextScale, fw::SpriteEffects::None,
+            object_overlay::TextDepth);
 }
 
 }  // namespace game

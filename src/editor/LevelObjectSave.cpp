@@ -16,6 +16,7 @@
 namespace game {
 
 namespace {
+namespace level_object_save {
 
 void SaveWriteObject(editor::GroupFill& group, LevelObject& object) {
     const std::string kind = LevelObjectWriter::FileKind(object);
@@ -40,14 +41,16 @@ void SaveWriteSettings(editor::GroupFill& group, const Level& level) {
     if (!level.SettingsTextB.empty()) editor::AppendProperty(properties, KeyLevelTextB, level.SettingsTextB);
 }
 
+}  // namespace level_object_save
 }  // namespace
 
 void LevelObjectEditor::Save() {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     editor::RewriteGroup(*level, editor::LevelGroup::Objects, [&](editor::GroupFill& group) {
-        for (size_t i = 0; i < level->FileObjects.size(); ++i) SaveWriteObject(group, *level->FileObjects[i]);
-        SaveWriteSettings(group, *level);
+        for (size_t i = 0; i < level->FileObjects.size(); ++i)
+            level_object_save::SaveWriteObject(group, *level->FileObjects[i]);
+        level_object_save::SaveWriteSettings(group, *level);
     });
 }
 

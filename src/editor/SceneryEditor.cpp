@@ -16,19 +16,20 @@
 namespace game {
 
 namespace {
+namespace scenery_editor {
 
-constexpr float SceneryCopyDepthStep = 0.001f;  // a copy and a paste each lie just above their source
+constexpr float CopyDepthStep = 0.001f;  // a copy and a paste each lie just above their source
 
-fw::Vector2 SceneryCamera() { return GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2(); }
+fw::Vector2 CameraPosition() { return GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2(); }
 
-bool SceneryAlt() { return editor::Held(fw::Keys::LeftAlt) || editor::Held(fw::Keys::RightAlt); }
+bool AltHeld() { return editor::Held(fw::Keys::LeftAlt) || editor::Held(fw::Keys::RightAlt); }
 
-void SceneryRemove(Level& level, const std::shared_ptr<SceneryProp>& p) {
+void Remove(Level& level, const std::shared_ptr<SceneryProp>& p) {
     auto& list = level.Scenery;
     list.erase(std::remove(list.begin(), list.end(), p), list.end());
 }
 
-std::shared_ptr<SceneryProp> SceneryAt(const SceneryProp& source, fw::Point at, float depth) {
+std::shared_ptr<SceneryProp> CopyAt(const SceneryProp& source, fw::Point at, float depth) {
     std::shared_ptr<SceneryProp> p = SceneryEditor::CopyOf(source);
     p->Position = {static_cast<float>(at.X), static_cast<float>(at.Y)};
     p->Depth = depth;
@@ -37,7 +38,7 @@ std::shared_ptr<SceneryProp> SceneryAt(const SceneryProp& source, fw::Point at, 
 }
 
 // Adds the index to the selection, or takes it out when it is there.
-void SceneryToggle(int index) {
+void ToggleSelected(int index) {
     auto& selection = GameState::EditorSelection;
     auto it = std::find(selection.begin(), selection.end(), index);
     if (it != selection.end())
@@ -46,6 +47,7 @@ void SceneryToggle(int index) {
         selection.push_back(index);
 }
 
+}  // namespace scenery_editor
 }  // namespace
 
 std::vector<std::pair<std::string, std::string>> SceneryEditor::SavedProperties(const SceneryProp& p) {
@@ -142,7 +144,7 @@ void SceneryEditor::Update(const fw::GameTime& gameTime) {
 }
 
 void SceneryEditor::SelectionKeys(Level& level) {
-    const auto remove = [&](const std::shared_ptr<SceneryProp>& p) { SceneryRemove(level, p); };
+    const auto remove = [&](const std::shared_ptr<SceneryProp>& p) { scenery_editor::Remove(level, p); };
     switch (editor::RunFocusKeys()) {
         case editor::FocusStep::Handled:
             return;
@@ -187,7 +189,7 @@ void SceneryEditor::CopySelection(const Level& level) {
     const fw::Vector2 cursor = editor::Cursor();
     for (const auto& source : editor::SelectedEntries(level.Scenery)) {
         std::shared_ptr<SceneryProp> ghost = CopyOf(*source);
-        ghost->Depth = source->Depth + SceneryCopyDepthStep;
+        ghost->Depth = source->Depth + scenery_editor::CopyDepthStep;
         ghost->Position = editor::CopyOffset(cursor, source->Position);
         clipboard.push_back(ghost);
     }
@@ -198,19 +200,19 @@ void SceneryEditor::PlaceOrPaste(Level& level) const {
     const fw::Vector2 cursor = editor::Cursor();
     const auto& clipboard = GameState::SceneryClipboard;
     if (clipboard.empty()) {
-        level.Scenery.push_back(SceneryAt(*Preview(), editor::PlacePoint(cursor), Preview()->Depth));
+        level.Scenery.push_back(scenery_editor::CopyAt(*Preview(), editor::PlacePoint(cursor), Preview()->Depth));
         return;
     }
     for (size_t i = 0; i < clipboard.size(); ++i) {
         const SceneryProp& ghost = *clipboard[i];
-        level.Scenery.push_back(
-            SceneryAt(ghost, editor::PastePoint(cursor, ghost.Position), ghost.Depth + SceneryCopyDepthStep));
+        level.Scenery.push_back(scenery_editor::CopyAt(ghost, editor::PastePoint(cursor, ghost.Position),
+                                                       ghost.Depth + scenery_editor::CopyDepthStep));
     }
 }
 
 void SceneryEditor::RightButton(Level& level) {
-    if (SceneryAlt()) return AltSelection(level);
-    const fw::Vector2 camera = SceneryCamera();
+    if (scenery_editor::AltHeld()) return AltSelection(level);
+    const fw::Vector2 camera = scenery_editor::CameraPosition();
     editor::RightButtonSelection(
         *this, level.Scenery, [&](const SceneryProp& p) { return BoxOf(p, camera, true); },
         [](const SceneryProp& p) { return p.Depth; }, [] { GameState::SceneryClipboard.clear(); });
@@ -231,16 +233,16 @@ void SceneryEditor::AltSelection(const Level& level) {
     float bestDepth = 0.0f;
     for (size_t i = 0; i < level.Scenery.size(); ++i) {
         const SceneryProp& p = *level.Scenery[i];
-        const fw::Rectangle box = BoxOf(p, SceneryCamera(), false);
+        const fw::Rectangle box = BoxOf(p, scenery_editor::CameraPosition(), false);
         if (!drag.Contains(box) && !drag.Intersects(box) && !box.Contains(drag.X, drag.Y)) continue;
         if (!click) {
-            SceneryToggle(static_cast<int>(i));
+            scenery_editor::ToggleSelected(static_cast<int>(i));
         } else if (p.Depth > bestDepth) {
             best = static_cast<int>(i);
             bestDepth = p.Depth;
         }
     }
-    if (best != -1) SceneryToggle(best);
+    if (best != -1) scenery_editor::ToggleSelected(best);
 }
 
 }  // namespace game

@@ -13,6 +13,7 @@
 namespace game {
 
 namespace {
+namespace scenery_overlay {
 
 constexpr int LabelWidth = 300;
 constexpr int LabelHeight = 20;
@@ -46,10 +47,11 @@ void LabelBox(fw::SpriteBatch& batch, fw::Vector2 at) {
                fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, editor::OverlayPanelDepth);
 }
 
+}  // namespace scenery_overlay
 }  // namespace
 
 editor::ReadoutLines SceneryEditor::Readout() const {
-    if (const SceneryProp* shown = ShownProp(*this)) {
+    if (const SceneryProp* shown = scenery_overlay::ShownProp(*this)) {
         editor::ReadoutLines lines;
         editor::AddReadouts(SceneryProp::FileProperties().Values, *shown, lines);
         return lines;
@@ -59,7 +61,8 @@ editor::ReadoutLines SceneryEditor::Readout() const {
     const int index = GameState::EditorSelection.empty() ? -1 : GameState::EditorSelection[0];
     if (!level || index < 0 || static_cast<size_t>(index) >= level->Scenery.size()) return {};
     const SceneryProp& first = *level->Scenery[static_cast<size_t>(index)];
-    return {{135, "Depth: " + editor::FloatText(first.Depth)}, {235, Pair("Parallax X: ", first.Parallax)}};
+    return {{135, "Depth: " + editor::FloatText(first.Depth)},
+            {235, scenery_overlay::Pair("Parallax X: ", first.Parallax)}};
 }
 
 void SceneryEditor::Draw(fw::SpriteBatch& batch) {
@@ -75,8 +78,8 @@ void SceneryEditor::Draw(fw::SpriteBatch& batch) {
         if (clipboard.empty()) Preview()->DrawInEditor(batch, mark);
     }
     if (nothingSelected && clipboard.empty()) {
-        const fw::Vector2 label = mark - fw::Vector2(0.0f, static_cast<float>(LabelRise));
-        LabelBox(batch, label);
+        const fw::Vector2 label = mark - fw::Vector2(0.0f, static_cast<float>(scenery_overlay::LabelRise));
+        scenery_overlay::LabelBox(batch, label);
         if (GameState::EditorFont)
             batch.DrawString(GameState::EditorFont, Preview()->Kind, label, fw::Color::White(), 0.0f,
                              fw::Vector2(0.0f, 0.0f), editor::OverlayTextScale, fw::SpriteEffects::None,

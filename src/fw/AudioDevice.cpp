@@ -12,6 +12,7 @@
 
 namespace fw {
 namespace {
+namespace device {
 
 constexpr int MixerChannels = 32;
 constexpr int FadeOutMs = 40;
@@ -23,7 +24,7 @@ struct ChannelEntry {
     float cueVolume = 1.0f;
 };
 
-struct DeviceState {
+struct State {
     bool attempted = false;
     bool open = false;
     uint64_t nextToken = 1;
@@ -32,8 +33,8 @@ struct DeviceState {
 };
 
 // Never destroyed: sounds held by the game's statics may be released after this file's statics.
-DeviceState& State() {
-    static auto* state = new DeviceState;
+State& Current() {
+    static auto* state = new State;
     return *state;
 }
 
@@ -43,8 +44,8 @@ bool FileExists(const std::string& path) {
 }
 
 ChannelEntry* EntryFor(const ChannelTicket& ticket) {
-    auto& channels = State().channels;
-    if (!State().open || ticket.channel < 0 || ticket.channel >= static_cast<int>(channels.size())) return nullptr;
+    auto& channels = Current().channels;
+    if (!Current().open || ticket.channel < 0 || ticket.channel >= static_cast<int>(channels.size())) return nullptr;
     ChannelEntry& e = channels[static_cast<size_t>(ticket.channel)];
     return e.token == ticket.token ? &e : nullptr;
 }
@@ -54,6 +55,7 @@ float Effective(const ChannelEntry& e) {
     return e.cueVolume * category;
 }
 
+}  // namespace device
 }  // namespace
 
 SoundData::~SoundData() {
@@ -73,7 +75,7 @@ std::recursive_mutex& AudioDevice::Mutex() {
 }
 
 bool AudioDevice::Open() {
-    DeviceState& s = State();
+    device::State& s = device::Current();
     if (s.attempted) return s.open;
     s.attempted = true;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
@@ -85,16 +87,16 @@ bool AudioDevice::Open() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
-    int got = Mix_AllocateChannels(MixerChannels);
-    s.channels.assign(static_cast<size_t>(got > 0 ? got : 0), ChannelEntry{});
+    int got = Mix_AllocateChannels(device::MixerChannels);
+    s.channels.assign(static_cast<size_t>(got > 0 ? got : 0), device::ChannelEntry{});
     s.open = true;
     return true;
 }
 
-bool AudioDevice::IsOpen() { return State().open; }
+bool AudioDevice::IsOpen() { return device::Current().open; }
 
 void AudioDevice::Close() {
-    DeviceState& s = State();
+    device::State& s = device::Current();
     if (s.open) {
         Mix_HaltChannel(-1);
         Mix_HaltMusic();
@@ -109,11 +111,11 @@ void AudioDevice::Close() {
 }
 
 std::shared_ptr<SoundData> AudioDevice::LoadSound(const std::string& path) {
-    if (!FileExists(path)) {
+    if (!device::FileExists(path)) {
         LogOnce("missing:" + path, "audio: sound file missing, cue stays silent: " + path);
         return nullptr;
     }
-    if (!State().open) return nullptr;
+    if (!device::Current().open) return nullptr;
     Mix_Chunk* chunk = Mix_LoadWAV(path.c_str());
     if (!chunk) {
         LogOnce("bad:" + path, "audio: cannot decode sound file " + path + ": " + Mix_GetError());
@@ -123,7 +125,7 @@ std::shared_ptr<SoundData> AudioDevice::LoadSound(const std::string& path) {
 }
 
 std::shared_ptr<MusicData> AudioDevice::LoadMusic(const std::string& path) {
-    if (!State().open) return nullptr;
+    if (!device::Current().open) return nullptr;
     Mix_Music* music = Mix_LoadMUS(path.c_str());
     if (!music) {
         LogOnce("bad:" + path, "audio: cannot decode song file " + path + ": " + Mix_GetError());
@@ -134,31 +136,31 @@ std::shared_ptr<MusicData> AudioDevice::LoadMusic(const std::string& path) {
 
 ChannelTicket AudioDevice::Play(const std::shared_ptr<SoundData>& sound, bool loop, float cueVolume,
                                 const std::shared_ptr<AudioCategory>& category) {
-    DeviceState& s = State();
+    device::State& s = device::Current();
     if (!s.open || !sound) return {};
     int channel = Mix_GroupAvailable(-1);
     if (channel < 0 || channel >= static_cast<int>(s.channels.size())) {
         LogOnce("channels", "audio: every channel is busy; some cues are skipped");
         return {};
     }
-    ChannelEntry& e = s.channels[static_cast<size_t>(channel)];
-    e = ChannelEntry{s.nextToken++, sound, category, cueVolume};
+    device::ChannelEntry& e = s.channels[static_cast<size_t>(channel)];
+    e = device::ChannelEntry{s.nextToken++, sound, category, cueVolume};
     // The volume is set first so the sound never starts loud.
-    Mix_Volume(channel, MixerVolume(Effective(e)));
+    Mix_Volume(channel, MixerVolume(device::Effective(e)));
     if (Mix_PlayChannel(channel, sound->chunk, loop ? -1 : 0) < 0) {
         LogOnce("play", std::string("audio: cannot play a sound: ") + Mix_GetError());
-        e = ChannelEntry{};
+        e = device::ChannelEntry{};
         return {};
     }
     return {channel, e.token};
 }
 
 bool AudioDevice::IsAlive(const ChannelTicket& ticket) {
-    ChannelEntry* e = EntryFor(ticket);
+    device::ChannelEntry* e = device::EntryFor(ticket);
     if (!e) return false;
     // A paused channel still counts as playing for the mixer.
     if (Mix_Playing(ticket.channel)) return true;
-    *e = ChannelEntry{};
+    *e = device::ChannelEntry{};
     return false;
 }
 
@@ -171,13 +173,13 @@ void AudioDevice::Resume(const ChannelTicket& ticket) {
 }
 
 void AudioDevice::Stop(const ChannelTicket& ticket, bool immediate) {
-    ChannelEntry* e = EntryFor(ticket);
+    device::ChannelEntry* e = device::EntryFor(ticket);
     if (!e) return;
     // A paused channel would never finish its fade.
     if (immediate || Mix_Paused(ticket.channel))
         Mix_HaltChannel(ticket.channel);
     else
-        Mix_FadeOutChannel(ticket.channel, FadeOutMs);
+        Mix_FadeOutChannel(ticket.channel, device::FadeOutMs);
     // The channel is no longer the cue's, whatever the fade still sounds like; the sound stays
     // alive until the channel is reused or the finished channels are released.
     e->token = 0;
@@ -185,24 +187,25 @@ void AudioDevice::Stop(const ChannelTicket& ticket, bool immediate) {
 }
 
 void AudioDevice::SetCueVolume(const ChannelTicket& ticket, float cueVolume) {
-    ChannelEntry* e = EntryFor(ticket);
+    device::ChannelEntry* e = device::EntryFor(ticket);
     if (!e) return;
     e->cueVolume = cueVolume;
-    Mix_Volume(ticket.channel, MixerVolume(Effective(*e)));
+    Mix_Volume(ticket.channel, MixerVolume(device::Effective(*e)));
 }
 
 void AudioDevice::ApplyCategoryVolume(const AudioCategory* category) {
-    auto& channels = State().channels;
+    auto& channels = device::Current().channels;
     for (size_t i = 0; i < channels.size(); ++i) {
-        ChannelEntry& e = channels[i];
-        if (e.token != 0 && e.category.get() == category) Mix_Volume(static_cast<int>(i), MixerVolume(Effective(e)));
+        device::ChannelEntry& e = channels[i];
+        if (e.token != 0 && e.category.get() == category)
+            Mix_Volume(static_cast<int>(i), MixerVolume(device::Effective(e)));
     }
 }
 
 void AudioDevice::ReleaseFinished() {
-    auto& channels = State().channels;
+    auto& channels = device::Current().channels;
     for (size_t i = 0; i < channels.size(); ++i)
-        if (channels[i].sound && !Mix_Playing(static_cast<int>(i))) channels[i] = ChannelEntry{};
+        if (channels[i].sound && !Mix_Playing(static_cast<int>(i))) channels[i] = device::ChannelEntry{};
 }
 
 int AudioDevice::MixerVolume(float volume) {
@@ -212,7 +215,7 @@ int AudioDevice::MixerVolume(float volume) {
 }
 
 void AudioDevice::LogOnce(const std::string& key, const std::string& text) {
-    if (State().logged.insert(key).second) Log::Line(text);
+    if (device::Current().logged.insert(key).second) Log::Line(text);
 }
 
 }  // namespace fw

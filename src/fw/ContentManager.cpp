@@ -10,6 +10,7 @@
 
 namespace fw {
 namespace {
+namespace content_manager {
 
 // Names already reported missing, across Unload, so each is reported once.
 std::mutex reportedMutex;
@@ -20,6 +21,7 @@ void ReportOnce(const std::string& key, const std::string& line) {
     if (reported.insert(key).second) Log::Line(line);
 }
 
+}  // namespace content_manager
 }  // namespace
 
 ContentManager::ContentManager(std::string rootDirectory) : root_(std::move(rootDirectory)) {}
@@ -62,14 +64,15 @@ std::shared_ptr<Texture2D> ContentManager::LoadTexture(const std::string& assetN
     std::shared_ptr<Texture2D> texture;
     std::string path = ResolvePath(assetName, ".png");
     if (path.empty()) {
-        ReportOnce("texture:" + assetName,
-                   "Content: texture name \"" + assetName + "\" leaves the content folder; drawing a placeholder");
+        content_manager::ReportOnce("texture:" + assetName, "Content: texture name \"" + assetName +
+                                                                "\" leaves the content folder; drawing a placeholder");
     } else {
         std::error_code ec;
         if (std::filesystem::is_regular_file(path, ec)) texture = Texture2D::FromFile(assetName, path);
         if (!texture)
-            ReportOnce("texture:" + assetName, "Content: texture " + assetName + " missing or unreadable (" + path +
-                                                   "); drawing a placeholder");
+            content_manager::ReportOnce(
+                "texture:" + assetName,
+                "Content: texture " + assetName + " missing or unreadable (" + path + "); drawing a placeholder");
     }
     if (!texture) texture = Texture2D::Placeholder(assetName);
     std::lock_guard lock(mutex_);
@@ -85,7 +88,8 @@ std::shared_ptr<SpriteFont> ContentManager::LoadFont(const std::string& assetNam
     }
     std::string path = ResolvePath(assetName, ".font");
     if (path.empty())
-        ReportOnce("font:" + assetName, "Content: font name \"" + assetName + "\" leaves the content folder");
+        content_manager::ReportOnce("font:" + assetName,
+                                    "Content: font name \"" + assetName + "\" leaves the content folder");
     std::shared_ptr<SpriteFont> font = SpriteFont::FromDescription(assetName, path);
     if (!font) return nullptr;
     std::lock_guard lock(mutex_);
@@ -101,13 +105,13 @@ std::shared_ptr<Effect> ContentManager::LoadEffect(const std::string& assetName)
     std::shared_ptr<Effect> effect;
     std::string path = ResolvePath(assetName, ".fx");
     if (path.empty()) {
-        ReportOnce("effect:" + assetName,
-                   "Content: effect name \"" + assetName + "\" leaves the content folder; using a plain effect");
+        content_manager::ReportOnce("effect:" + assetName, "Content: effect name \"" + assetName +
+                                                               "\" leaves the content folder; using a plain effect");
     } else {
         effect = Effect::FromFile(assetName, path);
         if (!effect)
-            ReportOnce("effect:" + assetName,
-                       "Content: effect " + assetName + " missing (" + path + "); using a plain effect");
+            content_manager::ReportOnce("effect:" + assetName, "Content: effect " + assetName + " missing (" + path +
+                                                                   "); using a plain effect");
     }
     if (!effect) effect = Effect::Plain(assetName);
     std::lock_guard lock(mutex_);

@@ -7,6 +7,7 @@
 
 namespace fw {
 namespace {
+namespace crypto {
 
 struct CipherContextDeleter {
     void operator()(EVP_CIPHER_CTX* ctx) const { EVP_CIPHER_CTX_free(ctx); }
@@ -49,11 +50,12 @@ int Base64Value(char c) {
     return -1;
 }
 
+}  // namespace crypto
 }  // namespace
 
 std::vector<uint8_t> Crypto::TripleDesEcbEncrypt(const std::vector<uint8_t>& key,
                                                  const std::vector<uint8_t>& plaintext) {
-    auto out = RunCipher(key, plaintext, true);
+    auto out = crypto::RunCipher(key, plaintext, true);
     if (!out) throw std::runtime_error("TripleDES encryption failed");
     return *out;
 }
@@ -61,7 +63,7 @@ std::vector<uint8_t> Crypto::TripleDesEcbEncrypt(const std::vector<uint8_t>& key
 std::optional<std::vector<uint8_t>> Crypto::TripleDesEcbDecrypt(const std::vector<uint8_t>& key,
                                                                 const std::vector<uint8_t>& ciphertext) {
     if (ciphertext.empty() || ciphertext.size() % 8 != 0) return std::nullopt;
-    return RunCipher(key, ciphertext, false);
+    return crypto::RunCipher(key, ciphertext, false);
 }
 
 std::vector<uint8_t> Crypto::Md5(const std::vector<uint8_t>& bytes) {
@@ -89,15 +91,15 @@ std::string Crypto::Base64Encode(const std::vector<uint8_t>& bytes) {
     size_t i = 0;
     for (; i + 3 <= bytes.size(); i += 3) {
         uint32_t v = (uint32_t{bytes[i]} << 16) | (uint32_t{bytes[i + 1]} << 8) | bytes[i + 2];
-        for (int shift = 18; shift >= 0; shift -= 6) text += Alphabet[(v >> shift) & 63];
+        for (int shift = 18; shift >= 0; shift -= 6) text += crypto::Alphabet[(v >> shift) & 63];
     }
     size_t rest = bytes.size() - i;
     if (rest > 0) {
         uint32_t v = uint32_t{bytes[i]} << 16;
         if (rest == 2) v |= uint32_t{bytes[i + 1]} << 8;
-        text += Alphabet[(v >> 18) & 63];
-        text += Alphabet[(v >> 12) & 63];
-        text += rest == 2 ? Alphabet[(v >> 6) & 63] : '=';
+        text += crypto::Alphabet[(v >> 18) & 63];
+        text += crypto::Alphabet[(v >> 12) & 63];
+        text += rest == 2 ? crypto::Alphabet[(v >> 6) & 63] : '=';
         text += '=';
     }
     return text;
@@ -114,7 +116,7 @@ std::optional<std::vector<uint8_t>> Crypto::Base64Decode(const std::string& text
         if (last && text[i + 3] == '=') padding = text[i + 2] == '=' ? 2 : 1;
         uint32_t v = 0;
         for (int k = 0; k < 4; ++k) {
-            int d = k < 4 - padding ? Base64Value(text[i + k]) : 0;
+            int d = k < 4 - padding ? crypto::Base64Value(text[i + k]) : 0;
             if (d < 0) return std::nullopt;
             v = (v << 6) | static_cast<uint32_t>(d);
         }

@@ -15,6 +15,7 @@
 
 namespace fw {
 namespace {
+namespace effect {
 
 // Only the GL thread draws and applies passes; a value may be set while content loads elsewhere,
 // hence the atomic generation, which immediate-mode batches watch.
@@ -42,6 +43,7 @@ bool IsPassLine(const std::string& line, int& number) {
     return true;
 }
 
+}  // namespace effect
 }  // namespace
 
 void EffectParameter::SetValue(const std::shared_ptr<Texture2D>& texture) {
@@ -69,10 +71,10 @@ void EffectParameter::SetValue(Vector2 value) {
 
 void EffectPass::Apply() {
     owner_->currentPass_ = index_;
-    lastAppliedEffect = owner_->weak_from_this();
-    lastAppliedPass = index_;
+    effect::lastAppliedEffect = owner_->weak_from_this();
+    effect::lastAppliedPass = index_;
     owner_->Touch();
-    lastApplyGeneration = stateGeneration;
+    effect::lastApplyGeneration = effect::stateGeneration;
 }
 
 std::shared_ptr<Effect> Effect::FromSource(const std::string& name, const std::string& source) {
@@ -89,7 +91,7 @@ std::shared_ptr<Effect> Effect::FromSource(const std::string& name, const std::s
     }
     while (std::getline(in, line)) {
         int number = -1;
-        if (IsPassLine(line, number)) {
+        if (effect::IsPassLine(line, number)) {
             // Each pass gets its own copy of the preamble: their number bounds what that costs.
             if (sections.size() >= static_cast<size_t>(MaxPasses) ||
                 (sections.size() + 1) * preamble.size() > MaxExpandedBytes) {
@@ -109,7 +111,7 @@ std::shared_ptr<Effect> Effect::FromSource(const std::string& name, const std::s
         Log::Line("Effect " + name + " has no pass section; it draws sprites unchanged");
         return Plain(name, 1);
     }
-    bool hasVersion = Trim(preamble).rfind("#version", 0) == 0;
+    bool hasVersion = effect::Trim(preamble).rfind("#version", 0) == 0;
     for (size_t i = 0; i < sections.size(); ++i) {
         PassProgram pass;
         pass.Source = (hasVersion ? "" : "#version 330 core\n") + preamble + sections[i];
@@ -159,14 +161,14 @@ EffectParameter& Effect::Parameters(const std::string& name) {
     return *it->second;
 }
 
-void Effect::Touch() { ++stateGeneration; }
+void Effect::Touch() { ++effect::stateGeneration; }
 
-uint64_t Effect::StateGeneration() { return stateGeneration; }
+uint64_t Effect::StateGeneration() { return effect::stateGeneration; }
 
 std::shared_ptr<Effect> Effect::LastApplied(int* passIndex, uint64_t* applyGeneration) {
-    if (passIndex != nullptr) *passIndex = lastAppliedPass;
-    if (applyGeneration != nullptr) *applyGeneration = lastApplyGeneration;
-    return lastAppliedEffect.lock();
+    if (passIndex != nullptr) *passIndex = effect::lastAppliedPass;
+    if (applyGeneration != nullptr) *applyGeneration = effect::lastApplyGeneration;
+    return effect::lastAppliedEffect.lock();
 }
 
 bool Effect::Compile(PassProgram& pass, int index) {

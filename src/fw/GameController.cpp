@@ -7,6 +7,7 @@
 namespace fw {
 
 namespace {
+namespace game_controller {
 
 std::vector<std::shared_ptr<GameController>>& List() {
     static std::vector<std::shared_ptr<GameController>> list;
@@ -78,19 +79,20 @@ void FillStick(ControllerDirectionPad& pad, float x, float y) {
     pad.Down = Button(-y);
 }
 
+}  // namespace game_controller
 }  // namespace
 
 GameController::GameController(int64_t deviceId, std::string name)
     : deviceId_(deviceId), name_(std::move(name)), gamepad_(std::make_shared<ExtendedGamepad>()) {}
 
-std::vector<std::shared_ptr<GameController>> GameController::Controllers() { return List(); }
+std::vector<std::shared_ptr<GameController>> GameController::Controllers() { return game_controller::List(); }
 
-bool GameController::IsConnected() { return !List().empty(); }
+bool GameController::IsConnected() { return !game_controller::List().empty(); }
 
 std::optional<ControllerElement> GameController::ElementFromName(std::string_view name) {
     std::string lower(name);
     for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    for (const ElementName& n : ElementNames) {
+    for (const game_controller::ElementName& n : game_controller::ElementNames) {
         if (lower == n.name) return n.element;
     }
     return std::nullopt;
@@ -104,12 +106,12 @@ std::shared_ptr<GameController> GameController::Connect(int64_t deviceId, std::s
     if (auto existing = Find(deviceId)) return existing;
     auto c = std::make_shared<GameController>(deviceId, std::move(name));
     c->gamepad_->Controller = c;
-    List().push_back(c);
+    game_controller::List().push_back(c);
     return c;
 }
 
 void GameController::Disconnect(int64_t deviceId) {
-    auto& list = List();
+    auto& list = game_controller::List();
     for (auto it = list.begin(); it != list.end(); ++it) {
         if ((*it)->deviceId_ == deviceId) {
             (*it)->attached_ = false;
@@ -120,7 +122,7 @@ void GameController::Disconnect(int64_t deviceId) {
 }
 
 std::shared_ptr<GameController> GameController::Find(int64_t deviceId) {
-    for (const auto& c : List()) {
+    for (const auto& c : game_controller::List()) {
         if (c->deviceId_ == deviceId) return c;
     }
     return nullptr;
@@ -138,7 +140,8 @@ void GameController::SetAxis(ControllerElement element, float value) {
     if (index < 0 || index > static_cast<int>(ControllerElement::RightTrigger)) return;
     const bool pauseControl = element == ControllerElement::Start || element == ControllerElement::Guide;
     const bool wasDown = raw_[index] > 0.5f;
-    raw_[index] = IsAxis(element) ? Clamp1(value) : std::clamp(std::isnan(value) ? 0.0f : value, 0.0f, 1.0f);
+    raw_[index] =
+        IsAxis(element) ? game_controller::Clamp1(value) : std::clamp(std::isnan(value) ? 0.0f : value, 0.0f, 1.0f);
     Recompute();
     if (pauseControl && !wasDown && raw_[index] > 0.5f && ControllerPausedHandler) {
         // A copy: the handler may replace itself.
@@ -165,8 +168,8 @@ void GameController::Recompute() {
     g.ButtonHome = digital(ControllerElement::Guide);
     g.LeftThumbstickButton = digital(ControllerElement::LeftStick);
     g.RightThumbstickButton = digital(ControllerElement::RightStick);
-    g.LeftTrigger = Button(raw(ControllerElement::LeftTrigger));
-    g.RightTrigger = Button(raw(ControllerElement::RightTrigger));
+    g.LeftTrigger = game_controller::Button(raw(ControllerElement::LeftTrigger));
+    g.RightTrigger = game_controller::Button(raw(ControllerElement::RightTrigger));
 
     float dx = raw(ControllerElement::DPadRight) - raw(ControllerElement::DPadLeft);
     float dy = raw(ControllerElement::DPadUp) - raw(ControllerElement::DPadDown);
@@ -178,13 +181,13 @@ void GameController::Recompute() {
     g.DPad.Right = digital(ControllerElement::DPadRight);
 
     // SDL's Y axes point down; the profile's point up.
-    FillStick(g.LeftThumbstick, raw(ControllerElement::LeftX), -raw(ControllerElement::LeftY));
-    FillStick(g.RightThumbstick, raw(ControllerElement::RightX), -raw(ControllerElement::RightY));
+    game_controller::FillStick(g.LeftThumbstick, raw(ControllerElement::LeftX), -raw(ControllerElement::LeftY));
+    game_controller::FillStick(g.RightThumbstick, raw(ControllerElement::RightX), -raw(ControllerElement::RightY));
 }
 
 void GameController::Reset() {
-    for (const auto& c : List()) c->attached_ = false;
-    List().clear();
+    for (const auto& c : game_controller::List()) c->attached_ = false;
+    game_controller::List().clear();
 }
 
 }  // namespace fw

@@ -6,6 +6,7 @@
 namespace fw {
 
 namespace {
+namespace gestures {
 
 bool Active(const TouchLocation& t) {
     return t.State == TouchLocationState::Pressed || t.State == TouchLocationState::Moved;
@@ -20,6 +21,7 @@ GestureSample Sample(GestureType type, int64_t now, Vector2 position, Vector2 de
     return s;
 }
 
+}  // namespace gestures
 }  // namespace
 
 void GestureRecognizer::Reset() { *this = GestureRecognizer(); }
@@ -39,11 +41,11 @@ void GestureRecognizer::Update(const TouchCollection& touches, int64_t now, Gest
     if (pinching_) {
         const TouchLocation* a = touches.FindById(pinchIds_[0]);
         const TouchLocation* b = touches.FindById(pinchIds_[1]);
-        if (a && b && Active(*a) && Active(*b)) {
+        if (a && b && gestures::Active(*a) && gestures::Active(*b)) {
             Vector2 da = a->Position - infos_[a->Id].lastPosition;
             Vector2 db = b->Position - infos_[b->Id].lastPosition;
             if ((da != Vector2::Zero() || db != Vector2::Zero()) && HasFlag(enabled, GestureType::Pinch)) {
-                GestureSample s = Sample(GestureType::Pinch, now, a->Position, da);
+                GestureSample s = gestures::Sample(GestureType::Pinch, now, a->Position, da);
                 s.Position2 = b->Position;
                 s.Delta2 = db;
                 out.push_back(s);
@@ -55,7 +57,7 @@ void GestureRecognizer::Update(const TouchCollection& touches, int64_t now, Gest
         const TouchLocation* pair[2] = {nullptr, nullptr};
         int found = 0;
         for (const TouchLocation& t : touches) {
-            if (Active(t) && found < 2) pair[found++] = &t;
+            if (gestures::Active(t) && found < 2) pair[found++] = &t;
         }
         if (found == 2) {
             // A drag in progress ends where the pinch begins.
@@ -63,7 +65,7 @@ void GestureRecognizer::Update(const TouchCollection& touches, int64_t now, Gest
                 TouchInfo& info = infos_[t->Id];
                 if (info.drag != Drag::None && info.drag != Drag::Unreported &&
                     HasFlag(enabled, GestureType::DragComplete))
-                    out.push_back(Sample(GestureType::DragComplete, now, t->Position));
+                    out.push_back(gestures::Sample(GestureType::DragComplete, now, t->Position));
                 info.drag = Drag::None;
                 info.tapAllowed = info.holdAllowed = false;
             }
@@ -73,7 +75,7 @@ void GestureRecognizer::Update(const TouchCollection& touches, int64_t now, Gest
             Vector2 da = pair[0]->Position - infos_[pair[0]->Id].lastPosition;
             Vector2 db = pair[1]->Position - infos_[pair[1]->Id].lastPosition;
             if (da != Vector2::Zero() || db != Vector2::Zero()) {
-                GestureSample s = Sample(GestureType::Pinch, now, pair[0]->Position, da);
+                GestureSample s = gestures::Sample(GestureType::Pinch, now, pair[0]->Position, da);
                 s.Position2 = pair[1]->Position;
                 s.Delta2 = db;
                 out.push_back(s);
@@ -117,7 +119,7 @@ void GestureRecognizer::UpdateSingle(const TouchLocation& touch, TouchInfo& info
     if (touch.State == TouchLocationState::Pressed && info.pressTime == now &&
         HasFlag(enabled, GestureType::DoubleTap) && lastTapTime_ >= 0 && now - lastTapTime_ <= DoubleTapMilliseconds &&
         Vector2::Distance(pos, lastTapPosition_) <= TapTolerance) {
-        out.push_back(Sample(GestureType::DoubleTap, now, pos));
+        out.push_back(gestures::Sample(GestureType::DoubleTap, now, pos));
         info.tapAllowed = false;
         lastTapTime_ = -1;
     }
@@ -147,25 +149,26 @@ void GestureRecognizer::UpdateSingle(const TouchLocation& touch, TouchInfo& info
             delta.X = 0.0f;
             type = GestureType::VerticalDrag;
         }
-        if (delta != Vector2::Zero()) out.push_back(Sample(type, now, pos, delta));
+        if (delta != Vector2::Zero()) out.push_back(gestures::Sample(type, now, pos, delta));
         info.dragReference = pos;
     }
 
     if (!released && info.holdAllowed && now - info.pressTime >= HoldMilliseconds) {
         info.holdAllowed = info.tapAllowed = false;
-        if (HasFlag(enabled, GestureType::Hold)) out.push_back(Sample(GestureType::Hold, now, pos));
+        if (HasFlag(enabled, GestureType::Hold)) out.push_back(gestures::Sample(GestureType::Hold, now, pos));
     }
 
     if (!released) return;
     if (info.drag != Drag::None) {
         if (HasFlag(enabled, GestureType::Flick) && lastFrameTime_ >= 0 && now > lastFrameTime_) {
             Vector2 velocity = (pos - info.lastPosition) * (1000.0f / static_cast<float>(now - lastFrameTime_));
-            if (velocity.Length() >= FlickSpeed) out.push_back(Sample(GestureType::Flick, now, pos, velocity));
+            if (velocity.Length() >= FlickSpeed)
+                out.push_back(gestures::Sample(GestureType::Flick, now, pos, velocity));
         }
         if (info.drag != Drag::Unreported && HasFlag(enabled, GestureType::DragComplete))
-            out.push_back(Sample(GestureType::DragComplete, now, pos));
+            out.push_back(gestures::Sample(GestureType::DragComplete, now, pos));
     } else if (info.tapAllowed && now - info.pressTime <= TapMilliseconds) {
-        if (HasFlag(enabled, GestureType::Tap)) out.push_back(Sample(GestureType::Tap, now, pos));
+        if (HasFlag(enabled, GestureType::Tap)) out.push_back(gestures::Sample(GestureType::Tap, now, pos));
         lastTapTime_ = now;
         lastTapPosition_ = pos;
     }
@@ -175,7 +178,7 @@ void GestureRecognizer::EndPinch(const TouchCollection& touches, int64_t now, Ge
                                  std::vector<GestureSample>& out) {
     pinching_ = false;
     if (HasFlag(enabled, GestureType::PinchComplete)) {
-        GestureSample s = Sample(GestureType::PinchComplete, now, {});
+        GestureSample s = gestures::Sample(GestureType::PinchComplete, now, {});
         if (const TouchLocation* a = touches.FindById(pinchIds_[0])) s.Position = a->Position;
         if (const TouchLocation* b = touches.FindById(pinchIds_[1])) s.Position2 = b->Position;
         out.push_back(s);

@@ -6,6 +6,7 @@
 
 namespace fw {
 namespace {
+namespace gl_shader {
 
 std::string InfoLog(GLuint object, bool program) {
     GLint length = 0;
@@ -40,6 +41,7 @@ GLuint CompileStage(GLenum stage, const std::string& source, std::string& log) {
     return shader;
 }
 
+}  // namespace gl_shader
 }  // namespace
 
 const char* GlShader::SpriteVertexSource() {
@@ -84,12 +86,12 @@ void main() {
 }
 
 unsigned GlShader::Link(const std::string& vertexSource, const std::string& fragmentSource, std::string& log) {
-    GLuint vs = CompileStage(GL_VERTEX_SHADER, vertexSource, log);
+    GLuint vs = gl_shader::CompileStage(GL_VERTEX_SHADER, vertexSource, log);
     if (vs == 0) {
         log = "vertex shader: " + log;
         return 0;
     }
-    GLuint fs = CompileStage(GL_FRAGMENT_SHADER, fragmentSource, log);
+    GLuint fs = gl_shader::CompileStage(GL_FRAGMENT_SHADER, fragmentSource, log);
     if (fs == 0) {
         glDeleteShader(vs);
         return 0;
@@ -107,7 +109,7 @@ unsigned GlShader::Link(const std::string& vertexSource, const std::string& frag
     GLint ok = GL_FALSE;
     glGetProgramiv(program, GL_LINK_STATUS, &ok);
     if (ok != GL_TRUE) {
-        log = InfoLog(program, true);
+        log = gl_shader::InfoLog(program, true);
         if (log.empty()) log = "link failed";
         glDeleteProgram(program);
         return 0;

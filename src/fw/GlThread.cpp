@@ -9,6 +9,7 @@
 
 namespace fw {
 namespace {
+namespace gl_thread {
 
 struct Pending {
     GlThread::Kind Kind;
@@ -50,48 +51,49 @@ void DeleteNow(GlThread::Kind kind, unsigned name) {
     }
 }
 
+}  // namespace gl_thread
 }  // namespace
 
 void GlThread::Bind() {
-    std::lock_guard lock(Mutex());
-    glThreadId = std::this_thread::get_id();
-    Queue().clear();
-    liveGeneration = ++lastGeneration;
+    std::lock_guard lock(gl_thread::Mutex());
+    gl_thread::glThreadId = std::this_thread::get_id();
+    gl_thread::Queue().clear();
+    gl_thread::liveGeneration = ++gl_thread::lastGeneration;
 }
 
 void GlThread::Unbind(uint64_t generation) {
-    std::lock_guard lock(Mutex());
-    if (generation != liveGeneration) return;
-    Queue().clear();
-    liveGeneration = 0;
-    glThreadId = std::thread::id();
+    std::lock_guard lock(gl_thread::Mutex());
+    if (generation != gl_thread::liveGeneration) return;
+    gl_thread::Queue().clear();
+    gl_thread::liveGeneration = 0;
+    gl_thread::glThreadId = std::thread::id();
 }
 
 bool GlThread::IsCurrent() {
-    std::lock_guard lock(Mutex());
-    return liveGeneration != 0 && glThreadId == std::this_thread::get_id();
+    std::lock_guard lock(gl_thread::Mutex());
+    return gl_thread::liveGeneration != 0 && gl_thread::glThreadId == std::this_thread::get_id();
 }
 
-uint64_t GlThread::Generation() { return liveGeneration; }
+uint64_t GlThread::Generation() { return gl_thread::liveGeneration; }
 
 void GlThread::Delete(Kind kind, unsigned name, uint64_t generation) {
-    if (name == 0 || generation == 0 || generation != liveGeneration) return;
+    if (name == 0 || generation == 0 || generation != gl_thread::liveGeneration) return;
     if (IsCurrent()) {
-        DeleteNow(kind, name);
+        gl_thread::DeleteNow(kind, name);
         return;
     }
-    std::lock_guard lock(Mutex());
-    if (generation == liveGeneration) Queue().push_back({kind, name});
+    std::lock_guard lock(gl_thread::Mutex());
+    if (generation == gl_thread::liveGeneration) gl_thread::Queue().push_back({kind, name});
 }
 
 void GlThread::Collect() {
-    std::vector<Pending> work;
+    std::vector<gl_thread::Pending> work;
     {
-        std::lock_guard lock(Mutex());
-        if (liveGeneration == 0 || glThreadId != std::this_thread::get_id()) return;
-        work.swap(Queue());
+        std::lock_guard lock(gl_thread::Mutex());
+        if (gl_thread::liveGeneration == 0 || gl_thread::glThreadId != std::this_thread::get_id()) return;
+        work.swap(gl_thread::Queue());
     }
-    for (const Pending& p : work) DeleteNow(p.Kind, p.Name);
+    for (const gl_thread::Pending& p : work) gl_thread::DeleteNow(p.Kind, p.Name);
 }
 
 }  // namespace fw

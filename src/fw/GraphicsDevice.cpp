@@ -16,6 +16,7 @@
 
 namespace fw {
 namespace {
+namespace graphics_device {
 
 // Copies the back buffer into the window rectangle; the back buffer's first row is the top of the
 // picture, the window's first row the bottom, hence the flipped v.
@@ -39,6 +40,7 @@ void main() {
 
 GraphicsDevice* liveDevice = nullptr;
 
+}  // namespace graphics_device
 }  // namespace
 
 GraphicsDevice::GraphicsDevice(int backBufferWidth, int backBufferHeight) {
@@ -50,7 +52,7 @@ GraphicsDevice::GraphicsDevice(int backBufferWidth, int backBufferHeight) {
     if (spriteProgram_ == 0) throw std::runtime_error("the sprite shader does not compile: " + log);
     glUseProgram(spriteProgram_);
     glUniform1i(glGetUniformLocation(spriteProgram_, "Texture"), 0);
-    presentProgram_ = GlShader::Link(PresentVertexSource, PresentFragmentSource, log);
+    presentProgram_ = GlShader::Link(graphics_device::PresentVertexSource, graphics_device::PresentFragmentSource, log);
     if (presentProgram_ == 0) throw std::runtime_error("the present shader does not compile: " + log);
     glUseProgram(presentProgram_);
     glUniform1i(glGetUniformLocation(presentProgram_, "uImage"), 0);
@@ -67,11 +69,11 @@ GraphicsDevice::GraphicsDevice(int backBufferWidth, int backBufferHeight) {
     lastDrawableSize_ = {backWidth_, backHeight_};
     SetRenderTarget(nullptr);
     Clear(Color::Black());
-    liveDevice = this;
+    graphics_device::liveDevice = this;
 }
 
 GraphicsDevice::~GraphicsDevice() {
-    if (liveDevice == this) liveDevice = nullptr;
+    if (graphics_device::liveDevice == this) graphics_device::liveDevice = nullptr;
     GlThread::Delete(GlThread::Kind::Framebuffer, backFramebuffer_, generation_);
     GlThread::Delete(GlThread::Kind::Texture, backTexture_, generation_);
     GlThread::Delete(GlThread::Kind::Program, spriteProgram_, generation_);
@@ -79,7 +81,7 @@ GraphicsDevice::~GraphicsDevice() {
     GlThread::Delete(GlThread::Kind::VertexArray, presentVao_, generation_);
 }
 
-GraphicsDevice* GraphicsDevice::Live() { return liveDevice; }
+GraphicsDevice* GraphicsDevice::Live() { return graphics_device::liveDevice; }
 
 void GraphicsDevice::CreateBackBuffer(int width, int height) {
     width = std::clamp(width, 1, 8192);

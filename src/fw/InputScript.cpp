@@ -13,6 +13,7 @@
 namespace fw {
 
 namespace {
+namespace script {
 
 std::string Lower(std::string_view s) {
     std::string out(s);
@@ -54,6 +55,7 @@ std::optional<float> Number(std::string_view s, float limit) {
 
 std::string Quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
 
+}  // namespace script
 }  // namespace
 
 std::string InputScript::Parse(std::string_view text) {
@@ -68,29 +70,29 @@ std::string InputScript::Parse(std::string_view text) {
         ++lineNumber;
         if (size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        std::vector<std::string_view> w = Words(line);
+        std::vector<std::string_view> w = script::Words(line);
         if (w.empty()) continue;
 
         auto fail = [lineNumber](const std::string& problem) {
             return "line " + std::to_string(lineNumber) + ": " + problem;
         };
         auto expectCount = [&](size_t n) -> std::string {
-            if (w.size() < n) return fail("missing words after " + Quoted(w.back()));
-            if (w.size() > n) return fail("unexpected " + Quoted(w[n]));
+            if (w.size() < n) return fail("missing words after " + script::Quoted(w.back()));
+            if (w.size() > n) return fail("unexpected " + script::Quoted(w[n]));
             return {};
         };
 
-        auto frame = Integer(w[0], 0, MaxFrame);
-        if (!frame) return fail("bad frame number " + Quoted(w[0]));
+        auto frame = script::Integer(w[0], 0, MaxFrame);
+        if (!frame) return fail("bad frame number " + script::Quoted(w[0]));
         if (w.size() < 3) return fail("incomplete event");
-        const std::string device = Lower(w[1]);
-        const std::string action = Lower(w[2]);
+        const std::string device = script::Lower(w[1]);
+        const std::string action = script::Lower(w[2]);
         Event ev{};
 
         if (device == "key") {
             if (std::string e = expectCount(4); !e.empty()) return e;
             auto key = KeyFromName(w[3]);
-            if (!key || *key == Keys::None) return fail("unknown key " + Quoted(w[3]));
+            if (!key || *key == Keys::None) return fail("unknown key " + script::Quoted(w[3]));
             ev.key = *key;
             if (action == "down") {
                 ev.kind = Kind::KeyDown;
@@ -103,45 +105,45 @@ std::string InputScript::Parse(std::string_view text) {
                 parsed.emplace(*frame + 1, ev);
                 continue;
             } else {
-                return fail("unknown key action " + Quoted(w[2]));
+                return fail("unknown key action " + script::Quoted(w[2]));
             }
         } else if (device == "mouse") {
             if (action == "move") {
                 if (std::string e = expectCount(5); !e.empty()) return e;
-                auto x = Number(w[3], MaxCoordinate);
-                auto y = Number(w[4], MaxCoordinate);
-                if (!x || !y) return fail("bad position " + Quoted(x ? w[4] : w[3]));
+                auto x = script::Number(w[3], MaxCoordinate);
+                auto y = script::Number(w[4], MaxCoordinate);
+                if (!x || !y) return fail("bad position " + script::Quoted(x ? w[4] : w[3]));
                 ev.kind = Kind::MouseMove;
                 ev.x = *x;
                 ev.y = *y;
             } else if (action == "down" || action == "up") {
                 if (std::string e = expectCount(4); !e.empty()) return e;
-                const std::string b = Lower(w[3]);
+                const std::string b = script::Lower(w[3]);
                 ev.button = b == "left" ? 0 : b == "right" ? 1 : b == "middle" ? 2 : -1;
-                if (ev.button < 0) return fail("unknown mouse button " + Quoted(w[3]));
+                if (ev.button < 0) return fail("unknown mouse button " + script::Quoted(w[3]));
                 ev.kind = action == "down" ? Kind::MouseDown : Kind::MouseUp;
             } else if (action == "wheel") {
                 if (std::string e = expectCount(4); !e.empty()) return e;
-                auto d = Integer(w[3], -1000000, 1000000);
-                if (!d) return fail("bad wheel delta " + Quoted(w[3]));
+                auto d = script::Integer(w[3], -1000000, 1000000);
+                if (!d) return fail("bad wheel delta " + script::Quoted(w[3]));
                 ev.kind = Kind::MouseWheel;
                 ev.button = static_cast<int>(*d);
             } else {
-                return fail("unknown mouse action " + Quoted(w[2]));
+                return fail("unknown mouse action " + script::Quoted(w[2]));
             }
         } else if (device == "touch") {
             if (action != "down" && action != "move" && action != "up")
-                return fail("unknown touch action " + Quoted(w[2]));
+                return fail("unknown touch action " + script::Quoted(w[2]));
             if (std::string e = expectCount(action == "up" ? 4 : 6); !e.empty()) return e;
-            auto finger = Integer(w[3], 0, MaxFinger);
-            if (!finger) return fail("bad touch id " + Quoted(w[3]));
+            auto finger = script::Integer(w[3], 0, MaxFinger);
+            if (!finger) return fail("bad touch id " + script::Quoted(w[3]));
             ev.finger = *finger;
             if (action == "up") {
                 ev.kind = Kind::TouchUp;
             } else {
-                auto x = Number(w[4], MaxCoordinate);
-                auto y = Number(w[5], MaxCoordinate);
-                if (!x || !y) return fail("bad position " + Quoted(x ? w[5] : w[4]));
+                auto x = script::Number(w[4], MaxCoordinate);
+                auto y = script::Number(w[5], MaxCoordinate);
+                if (!x || !y) return fail("bad position " + script::Quoted(x ? w[5] : w[4]));
                 ev.kind = action == "down" ? Kind::TouchDown : Kind::TouchMove;
                 ev.x = *x;
                 ev.y = *y;
@@ -155,27 +157,28 @@ std::string InputScript::Parse(std::string_view text) {
                 auto element = GameController::ElementFromName(w[3]);
                 if (!element || *element == ControllerElement::LeftX || *element == ControllerElement::LeftY ||
                     *element == ControllerElement::RightX || *element == ControllerElement::RightY)
-                    return fail("unknown pad button " + Quoted(w[3]));
+                    return fail("unknown pad button " + script::Quoted(w[3]));
                 ev.kind = action == "down" ? Kind::PadDown : Kind::PadUp;
                 ev.name = std::string(w[3]);
             } else if (action == "axis") {
                 if (std::string e = expectCount(5); !e.empty()) return e;
                 auto element = GameController::ElementFromName(w[3]);
-                if (!element || !GameController::IsAxis(*element)) return fail("unknown pad axis " + Quoted(w[3]));
-                auto v = Number(w[4], 1.0f);
-                if (!v) return fail("bad axis value " + Quoted(w[4]) + " (-1..1)");
+                if (!element || !GameController::IsAxis(*element))
+                    return fail("unknown pad axis " + script::Quoted(w[3]));
+                auto v = script::Number(w[4], 1.0f);
+                if (!v) return fail("bad axis value " + script::Quoted(w[4]) + " (-1..1)");
                 ev.kind = Kind::PadAxis;
                 ev.name = std::string(w[3]);
                 ev.x = *v;
             } else {
-                return fail("unknown pad action " + Quoted(w[2]));
+                return fail("unknown pad action " + script::Quoted(w[2]));
             }
         } else if (device == "window") {
             if (std::string e = expectCount(3); !e.empty()) return e;
-            if (action != "blur" && action != "focus") return fail("unknown window action " + Quoted(w[2]));
+            if (action != "blur" && action != "focus") return fail("unknown window action " + script::Quoted(w[2]));
             ev.kind = action == "blur" ? Kind::FocusLost : Kind::FocusGained;
         } else {
-            return fail("unknown device " + Quoted(w[1]) + " (key, mouse, touch, pad or window)");
+            return fail("unknown device " + script::Quoted(w[1]) + " (key, mouse, touch, pad or window)");
         }
         parsed.emplace(*frame, std::move(ev));
     }

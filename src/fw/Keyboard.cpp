@@ -10,33 +10,33 @@ struct Data {
     KeyboardState pressedSinceSnapshot;
     KeyboardState snapshot;
 };
-}  // namespace keyboard
 
-keyboard::Data& TheKeyboard() {
-    static keyboard::Data data;
+Data& TheKeyboard() {
+    static Data data;
     return data;
 }
 
+}  // namespace keyboard
 }  // namespace
 
-KeyboardState Keyboard::GetState() { return TheKeyboard().snapshot; }
+KeyboardState Keyboard::GetState() { return keyboard::TheKeyboard().snapshot; }
 
 void Keyboard::KeyEvent(Keys key, bool down) {
-    keyboard::Data& d = TheKeyboard();
+    keyboard::Data& d = keyboard::TheKeyboard();
     d.live.Set(key, down);
     if (down) d.pressedSinceSnapshot.Set(key, true);
 }
 
-bool Keyboard::IsDownNow(Keys key) { return TheKeyboard().live.IsKeyDown(key); }
+bool Keyboard::IsDownNow(Keys key) { return keyboard::TheKeyboard().live.IsKeyDown(key); }
 
 void Keyboard::TakeSnapshot() {
-    keyboard::Data& d = TheKeyboard();
+    keyboard::Data& d = keyboard::TheKeyboard();
     KeyboardState s = d.live;
     for (Keys k : d.pressedSinceSnapshot.GetPressedKeys()) s.Set(k, true);
     d.snapshot = s;
     d.pressedSinceSnapshot = KeyboardState();
 }
 
-void Keyboard::Reset() { TheKeyboard() = keyboard::Data(); }
+void Keyboard::Reset() { keyboard::TheKeyboard() = keyboard::Data(); }
 
 }  // namespace fw

@@ -7,6 +7,7 @@
 namespace fw {
 
 namespace {
+namespace keys {
 
 struct NamedKey {
     Keys key;
@@ -108,21 +109,22 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
     return true;
 }
 
+}  // namespace keys
 }  // namespace
 
 std::string KeyName(Keys key) {
     int code = static_cast<int>(key);
-    if (code >= 0 && code < KeyCodeLimit && !Names()[static_cast<size_t>(code)].empty())
-        return Names()[static_cast<size_t>(code)];
+    if (code >= 0 && code < KeyCodeLimit && !keys::Names()[static_cast<size_t>(code)].empty())
+        return keys::Names()[static_cast<size_t>(code)];
     return std::to_string(code);
 }
 
 std::optional<Keys> KeyFromName(std::string_view text) {
     if (text.empty()) return std::nullopt;
-    const NameTable& names = Names();
+    const keys::NameTable& names = keys::Names();
     for (int code = 0; code < KeyCodeLimit; ++code) {
         const std::string& name = names[static_cast<size_t>(code)];
-        if (!name.empty() && EqualsIgnoringCase(name, text)) return static_cast<Keys>(code);
+        if (!name.empty() && keys::EqualsIgnoringCase(name, text)) return static_cast<Keys>(code);
     }
     int code = -1;
     auto [end, err] = std::from_chars(text.data(), text.data() + text.size(), code);

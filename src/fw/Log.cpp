@@ -11,6 +11,7 @@
 
 namespace fw {
 namespace {
+namespace logging {
 
 std::mutex g_mutex;
 std::FILE* g_file = nullptr;
@@ -131,42 +132,43 @@ void CloseFile() {
     g_file = nullptr;
 }
 
+}  // namespace logging
 }  // namespace
 
 void Log::Line(const std::string& text) {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    if (!g_quiet) std::fprintf(stderr, "%s\n", text.c_str());
-    ToFile(text);
-    if (g_sink) g_sink(text);
+    std::lock_guard<std::mutex> lock(logging::g_mutex);
+    if (!logging::g_quiet) std::fprintf(stderr, "%s\n", text.c_str());
+    logging::ToFile(text);
+    if (logging::g_sink) logging::g_sink(text);
 }
 
 void Log::SetFile(const std::string& path) {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    CloseFile();
-    ResetRunCounts();
+    std::lock_guard<std::mutex> lock(logging::g_mutex);
+    logging::CloseFile();
+    logging::ResetRunCounts();
     if (path.empty()) return;
-    MoveAsideWhenLarge(path);
+    logging::MoveAsideWhenLarge(path);
     std::string why;
-    const int fd = OpenRegularFile(path, why);
+    const int fd = logging::OpenRegularFile(path, why);
     if (fd < 0) {
-        Refuse(path, why);
+        logging::Refuse(path, why);
         return;
     }
-    g_file = ::fdopen(fd, "a");
-    if (!g_file) {
-        Refuse(path, std::strerror(errno));
+    logging::g_file = ::fdopen(fd, "a");
+    if (!logging::g_file) {
+        logging::Refuse(path, std::strerror(errno));
         ::close(fd);
     }
 }
 
 void Log::SetQuiet(bool quiet) {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_quiet = quiet;
+    std::lock_guard<std::mutex> lock(logging::g_mutex);
+    logging::g_quiet = quiet;
 }
 
 void Log::SetSink(std::function<void(const std::string&)> sink) {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_sink = std::move(sink);
+    std::lock_guard<std::mutex> lock(logging::g_mutex);
+    logging::g_sink = std::move(sink);
 }
 
 }  // namespace fw

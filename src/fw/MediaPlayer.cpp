@@ -7,8 +7,9 @@
 
 namespace fw {
 namespace {
+namespace media_player {
 
-struct PlayerState {
+struct State {
     std::shared_ptr<Song> song;
     MediaState state = MediaState::Stopped;
     bool sounding = false;  // the mixer really plays the song
@@ -17,8 +18,8 @@ struct PlayerState {
 };
 
 // Never destroyed: the songs it holds may outlive the other statics at exit.
-PlayerState& P() {
-    static auto* p = new PlayerState;
+State& P() {
+    static auto* p = new State;
     return *p;
 }
 
@@ -27,12 +28,13 @@ void HaltIfSounding() {
     P().sounding = false;
 }
 
+}  // namespace media_player
 }  // namespace
 
 void MediaPlayer::Play(std::shared_ptr<Song> song) {
     AudioDevice::Lock lock(AudioDevice::Mutex());
-    HaltIfSounding();
-    PlayerState& p = P();
+    media_player::HaltIfSounding();
+    media_player::State& p = media_player::P();
     if (!song) {
         p.state = MediaState::Stopped;
         return;
@@ -53,27 +55,27 @@ void MediaPlayer::Play(std::shared_ptr<Song> song) {
 
 void MediaPlayer::Stop() {
     AudioDevice::Lock lock(AudioDevice::Mutex());
-    HaltIfSounding();
-    P().state = MediaState::Stopped;
+    media_player::HaltIfSounding();
+    media_player::P().state = MediaState::Stopped;
 }
 
 void MediaPlayer::Pause() {
     AudioDevice::Lock lock(AudioDevice::Mutex());
     if (State() != MediaState::Playing) return;
-    if (P().sounding) Mix_PauseMusic();
-    P().state = MediaState::Paused;
+    if (media_player::P().sounding) Mix_PauseMusic();
+    media_player::P().state = MediaState::Paused;
 }
 
 void MediaPlayer::Resume() {
     AudioDevice::Lock lock(AudioDevice::Mutex());
     if (State() != MediaState::Paused) return;
-    if (P().sounding) Mix_ResumeMusic();
-    P().state = MediaState::Playing;
+    if (media_player::P().sounding) Mix_ResumeMusic();
+    media_player::P().state = MediaState::Playing;
 }
 
 MediaState MediaPlayer::State() {
     AudioDevice::Lock lock(AudioDevice::Mutex());
-    PlayerState& p = P();
+    media_player::State& p = media_player::P();
     if (p.state == MediaState::Playing && p.sounding && (!AudioDevice::IsOpen() || !Mix_PlayingMusic())) {
         p.sounding = false;
         p.state = MediaState::Stopped;
@@ -83,35 +85,35 @@ MediaState MediaPlayer::State() {
 
 float MediaPlayer::Volume() {
     AudioDevice::Lock lock(AudioDevice::Mutex());
-    return P().volume;
+    return media_player::P().volume;
 }
 
 void MediaPlayer::SetVolume(float volume) {
     AudioDevice::Lock lock(AudioDevice::Mutex());
-    P().volume = volume > 1.0f ? 1.0f : (volume > 0.0f ? volume : 0.0f);
-    if (AudioDevice::IsOpen()) Mix_VolumeMusic(AudioDevice::MixerVolume(P().volume));
+    media_player::P().volume = volume > 1.0f ? 1.0f : (volume > 0.0f ? volume : 0.0f);
+    if (AudioDevice::IsOpen()) Mix_VolumeMusic(AudioDevice::MixerVolume(media_player::P().volume));
 }
 
 bool MediaPlayer::IsRepeating() {
     AudioDevice::Lock lock(AudioDevice::Mutex());
-    return P().repeating;
+    return media_player::P().repeating;
 }
 
 void MediaPlayer::SetIsRepeating(bool repeating) {
     AudioDevice::Lock lock(AudioDevice::Mutex());
-    P().repeating = repeating;
+    media_player::P().repeating = repeating;
 }
 
 std::shared_ptr<Song> MediaPlayer::ActiveSong() {
     AudioDevice::Lock lock(AudioDevice::Mutex());
-    return P().song;
+    return media_player::P().song;
 }
 
 void MediaPlayer::Reset() {
     AudioDevice::Lock lock(AudioDevice::Mutex());
-    HaltIfSounding();
-    P() = PlayerState();
-    if (AudioDevice::IsOpen()) Mix_VolumeMusic(AudioDevice::MixerVolume(P().volume));
+    media_player::HaltIfSounding();
+    media_player::P() = media_player::State();
+    if (AudioDevice::IsOpen()) Mix_VolumeMusic(AudioDevice::MixerVolume(media_player::P().volume));
 }
 
 }  // namespace fw

@@ -15,10 +15,9 @@ struct Data {
     MouseState snapshot;
     bool pointerVisible = true;
 };
-}  // namespace mouse
 
-mouse::Data& TheMouse() {
-    static mouse::Data data;
+Data& TheMouse() {
+    static Data data;
     return data;
 }
 
@@ -34,50 +33,51 @@ ButtonState& Field(MouseState& s, MouseButton b) {
     return s.LeftButton;
 }
 
+}  // namespace mouse
 }  // namespace
 
-MouseState Mouse::GetState() { return TheMouse().snapshot; }
+MouseState Mouse::GetState() { return mouse::TheMouse().snapshot; }
 
 void Mouse::Move(int x, int y) {
-    TheMouse().live.X = x;
-    TheMouse().live.Y = y;
+    mouse::TheMouse().live.X = x;
+    mouse::TheMouse().live.Y = y;
 }
 
 void Mouse::Button(MouseButton button, bool down) {
     int index = static_cast<int>(button);
     if (index < 0 || index > 2) return;
-    mouse::Data& d = TheMouse();
-    Field(d.live, button) = down ? ButtonState::Pressed : ButtonState::Released;
+    mouse::Data& d = mouse::TheMouse();
+    mouse::Field(d.live, button) = down ? ButtonState::Pressed : ButtonState::Released;
     if (down) d.pressedSinceSnapshot[index] = true;
 }
 
 void Mouse::Wheel(int delta) {
-    MouseState& s = TheMouse().live;
+    MouseState& s = mouse::TheMouse().live;
     s.ScrollWheelValue = static_cast<int>(static_cast<uint32_t>(s.ScrollWheelValue) + static_cast<uint32_t>(delta));
 }
 
 void Mouse::TakeSnapshot() {
-    mouse::Data& d = TheMouse();
+    mouse::Data& d = mouse::TheMouse();
     MouseState s = d.live;
     for (int i = 0; i < 3; ++i) {
-        if (d.pressedSinceSnapshot[i]) Field(s, static_cast<MouseButton>(i)) = ButtonState::Pressed;
+        if (d.pressedSinceSnapshot[i]) mouse::Field(s, static_cast<MouseButton>(i)) = ButtonState::Pressed;
         d.pressedSinceSnapshot[i] = false;
     }
     d.snapshot = s;
 }
 
 void Mouse::SetPointerVisible(bool visible) {
-    mouse::Data& d = TheMouse();
+    mouse::Data& d = mouse::TheMouse();
     if (visible == d.pointerVisible) return;
     d.pointerVisible = visible;
     if (SDL_WasInit(SDL_INIT_VIDEO) != 0) SDL_ShowCursor(visible ? SDL_ENABLE : SDL_DISABLE);
 }
 
-bool Mouse::PointerVisible() { return TheMouse().pointerVisible; }
+bool Mouse::PointerVisible() { return mouse::TheMouse().pointerVisible; }
 
 void Mouse::Reset() {
     SetPointerVisible(true);
-    TheMouse() = mouse::Data();
+    mouse::TheMouse() = mouse::Data();
 }
 
 }  // namespace fw

@@ -8,6 +8,7 @@
 
 namespace fw {
 namespace {
+namespace png_stream {
 
 constexpr size_t SignatureBytes = 8;
 constexpr size_t ChunkFrameBytes = 12;  // length, type, checksum
@@ -92,13 +93,14 @@ std::string CheckImageData(const std::vector<unsigned char>& zipped, size_t limi
     return "image data cut short";
 }
 
+}  // namespace png_stream
 }  // namespace
 
 size_t PngRawSize(unsigned width, unsigned height, int bitDepth, int colourType, int interlace) {
-    const int channels = Channels(colourType);
-    if (channels == 0 || !DepthFits(colourType, bitDepth) || (interlace != 0 && interlace != 1)) return 0;
+    const int channels = png_stream::Channels(colourType);
+    if (channels == 0 || !png_stream::DepthFits(colourType, bitDepth) || (interlace != 0 && interlace != 1)) return 0;
     const size_t bits = static_cast<size_t>(channels) * static_cast<size_t>(bitDepth);
-    if (interlace == 0) return PassBytes(width, height, bits);
+    if (interlace == 0) return png_stream::PassBytes(width, height, bits);
     // The seven passes of the interlaced layout: start column and row, then their steps.
     static constexpr int passes[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
                                          {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
@@ -106,48 +108,49 @@ size_t PngRawSize(unsigned width, unsigned height, int bitDepth, int colourType,
     for (const auto& p : passes) {
         const size_t w = width > static_cast<unsigned>(p[0]) ? (width - p[0] + p[2] - 1) / p[2] : 0;
         const size_t h = height > static_cast<unsigned>(p[1]) ? (height - p[1] + p[3] - 1) / p[3] : 0;
-        total += PassBytes(w, h, bits);
+        total += png_stream::PassBytes(w, h, bits);
     }
     return total;
 }
 
 std::string CleanPngStream(const unsigned char* data, size_t size, std::vector<unsigned char>& out) {
     out.clear();
-    if (data == nullptr || size < SignatureBytes + ChunkFrameBytes) return "not a PNG image";
-    out.insert(out.end(), data, data + SignatureBytes);
+    if (data == nullptr || size < png_stream::SignatureBytes + png_stream::ChunkFrameBytes) return "not a PNG image";
+    out.insert(out.end(), data, data + png_stream::SignatureBytes);
     std::vector<unsigned char> zipped;
     size_t rawSize = 0;
     bool sawHeader = false, sawEnd = false;
-    for (size_t at = SignatureBytes; !sawEnd;) {
-        if (size - at < ChunkFrameBytes) return "a chunk is cut short";
-        const uint32_t length = Read32(data + at);
+    for (size_t at = png_stream::SignatureBytes; !sawEnd;) {
+        if (size - at < png_stream::ChunkFrameBytes) return "a chunk is cut short";
+        const uint32_t length = png_stream::Read32(data + at);
         const unsigned char* type = data + at + 4;
-        if (length > MaxChunkLength || length > size - at - ChunkFrameBytes) return "a chunk is cut short";
-        if (!TypeIsLetters(type)) return "a chunk has no valid name";
+        if (length > png_stream::MaxChunkLength || length > size - at - png_stream::ChunkFrameBytes)
+            return "a chunk is cut short";
+        if (!png_stream::TypeIsLetters(type)) return "a chunk has no valid name";
         const unsigned char* body = type + 4;
         const uLong crc = crc32(crc32(0L, Z_NULL, 0), type, 4 + length);
-        if (crc != Read32(body + length)) return "chunk checksum mismatch";
+        if (crc != png_stream::Read32(body + length)) return "chunk checksum mismatch";
         const bool critical = (type[0] & 0x20) == 0;
         if (!sawHeader) {
-            if (!IsChunk(type, "IHDR") || length != 13) return "a PNG image without its header chunk";
-            rawSize = PngRawSize(Read32(body), Read32(body + 4), body[8], body[9], body[12]);
+            if (!png_stream::IsChunk(type, "IHDR") || length != 13) return "a PNG image without its header chunk";
+            rawSize = PngRawSize(png_stream::Read32(body), png_stream::Read32(body + 4), body[8], body[9], body[12]);
             if (rawSize == 0 || body[10] != 0 || body[11] != 0) return "an image format PNG does not have";
             sawHeader = true;
-        } else if (IsChunk(type, "IDAT")) {
+        } else if (png_stream::IsChunk(type, "IDAT")) {
             zipped.insert(zipped.end(), body, body + length);
-        } else if (IsChunk(type, "IEND")) {
+        } else if (png_stream::IsChunk(type, "IEND")) {
             sawEnd = true;
-        } else if (critical && !IsChunk(type, "PLTE")) {
+        } else if (critical && !png_stream::IsChunk(type, "PLTE")) {
             return "an unknown critical chunk";
-        } else if (!critical && !IsChunk(type, "tRNS")) {
-            at += ChunkFrameBytes + length;  // ancillary: not needed to draw the picture
+        } else if (!critical && !png_stream::IsChunk(type, "tRNS")) {
+            at += png_stream::ChunkFrameBytes + length;  // ancillary: not needed to draw the picture
             continue;
         }
-        out.insert(out.end(), data + at, data + at + ChunkFrameBytes + length);
-        at += ChunkFrameBytes + length;
+        out.insert(out.end(), data + at, data + at + png_stream::ChunkFrameBytes + length);
+        at += png_stream::ChunkFrameBytes + length;
     }
     if (zipped.empty()) return "no image data";
-    if (std::string problem = CheckImageData(zipped, rawSize); !problem.empty()) return problem;
+    if (std::string problem = png_stream::CheckImageData(zipped, rawSize); !problem.empty()) return problem;
     return {};
 }
 

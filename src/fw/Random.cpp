@@ -8,6 +8,7 @@
 
 namespace fw {
 namespace {
+namespace random {
 
 constexpr int32_t Big = INT32_MAX;
 constexpr int32_t GoldenRatioSeed = 161803398;
@@ -36,16 +37,17 @@ int ClockSeed() {
     return static_cast<int>(mixed & 0x7FFFFFFF);
 }
 
+}  // namespace random
 }  // namespace
 
-Random::Random() : Random(ClockSeed()) {}
+Random::Random() : Random(random::ClockSeed()) {}
 
 Random::Random(int seed) { Seed(seed); }
 
 void Random::SeedDefaults(int seed) {
-    defaultSeed = static_cast<uint32_t>(seed);
-    defaultCount = 0;
-    defaultsSeeded = true;
+    random::defaultSeed = static_cast<uint32_t>(seed);
+    random::defaultCount = 0;
+    random::defaultsSeeded = true;
 }
 
 Random::Position Random::Save() {
@@ -67,20 +69,20 @@ void Random::Restore(const Position& position) {
 void Random::Seed(int seed) {
     std::lock_guard<std::mutex> lock(mutex_);
     int32_t subtraction = seed == INT32_MIN ? INT32_MAX : (seed < 0 ? -seed : seed);
-    int32_t mj = GoldenRatioSeed - subtraction;
+    int32_t mj = random::GoldenRatioSeed - subtraction;
     state_[55] = mj;
     int32_t mk = 1;
     for (int i = 1; i < 55; ++i) {
         int ii = (21 * i) % 55;
         state_[ii] = mk;
-        mk = WrapSub(mj, mk);
-        if (mk < 0) mk = WrapSub(mk, -Big);
+        mk = random::WrapSub(mj, mk);
+        if (mk < 0) mk = random::WrapSub(mk, -random::Big);
         mj = state_[ii];
     }
     for (int round = 0; round < 4; ++round)
         for (int i = 1; i < 56; ++i) {
-            state_[i] = WrapSub(state_[i], state_[1 + (i + 30) % 55]);
-            if (state_[i] < 0) state_[i] = WrapSub(state_[i], -Big);
+            state_[i] = random::WrapSub(state_[i], state_[1 + (i + 30) % 55]);
+            if (state_[i] < 0) state_[i] = random::WrapSub(state_[i], -random::Big);
         }
     next_ = 0;
     nextP_ = 21;
@@ -89,22 +91,22 @@ void Random::Seed(int seed) {
 int32_t Random::NextRaw() {
     if (++next_ >= 56) next_ = 1;
     if (++nextP_ >= 56) nextP_ = 1;
-    int32_t value = WrapSub(state_[next_], state_[nextP_]);
-    if (value == Big) --value;
-    if (value < 0) value = WrapSub(value, -Big);
+    int32_t value = random::WrapSub(state_[next_], state_[nextP_]);
+    if (value == random::Big) --value;
+    if (value < 0) value = random::WrapSub(value, -random::Big);
     state_[next_] = value;
     return value;
 }
 
-double Random::Sample() { return NextRaw() * (1.0 / Big); }
+double Random::Sample() { return NextRaw() * (1.0 / random::Big); }
 
 // Two draws give enough bits to spread over a range wider than INT_MAX.
 double Random::SampleForLargeRange() {
     int32_t result = NextRaw();
     if (NextRaw() % 2 == 0) result = -result;
     double d = result;
-    d += Big - 1;
-    d /= 2.0 * static_cast<uint32_t>(Big) - 1;
+    d += random::Big - 1;
+    d /= 2.0 * static_cast<uint32_t>(random::Big) - 1;
     return d;
 }
 

@@ -11,6 +11,7 @@
 
 namespace fw {
 namespace {
+namespace render_target {
 
 unsigned MakeColourTexture(int width, int height) {
     if (!GlThread::IsCurrent()) throw std::logic_error("render targets are made on the GL thread");
@@ -27,11 +28,12 @@ unsigned MakeColourTexture(int width, int height) {
     return texture;
 }
 
+}  // namespace render_target
 }  // namespace
 
 RenderTarget2D::RenderTarget2D(GraphicsDevice& device, int width, int height, std::string name)
     : Texture2D(RenderTargetTag{}, std::move(name), std::clamp(width, 1, MaxSize), std::clamp(height, 1, MaxSize),
-                MakeColourTexture(std::clamp(width, 1, MaxSize), std::clamp(height, 1, MaxSize))),
+                render_target::MakeColourTexture(std::clamp(width, 1, MaxSize), std::clamp(height, 1, MaxSize))),
       device_(&device) {
     generation_ = GlThread::Generation();
     glGenFramebuffers(1, &framebuffer_);

@@ -4,6 +4,7 @@
 
 namespace fw {
 namespace {
+namespace run_options {
 
 bool ParseInt(const std::string& text, int& out) {
     if (text.empty()) return false;
@@ -13,6 +14,7 @@ bool ParseInt(const std::string& text, int& out) {
     return ec == std::errc() && p == e;
 }
 
+}  // namespace run_options
 }  // namespace
 
 ParseResult ParseRunOptions(const std::vector<std::string>& args) {
@@ -44,7 +46,7 @@ ParseResult ParseRunOptions(const std::vector<std::string>& args) {
             o.ShowHelp = true;
         } else if (a == "--frames") {
             if (!needValue(v)) return r;
-            if (!ParseInt(v, o.Frames) || o.Frames < 0) {
+            if (!run_options::ParseInt(v, o.Frames) || o.Frames < 0) {
                 r.Error = "option --frames needs a whole number of 0 or more, not '" + v + "'";
                 return r;
             }
@@ -57,7 +59,7 @@ ParseResult ParseRunOptions(const std::vector<std::string>& args) {
             if (!needValue(v)) return r;
             auto colon = v.find(':');
             int frame = 0;
-            if (colon == std::string::npos || !ParseInt(v.substr(0, colon), frame) || frame < 0 ||
+            if (colon == std::string::npos || !run_options::ParseInt(v.substr(0, colon), frame) || frame < 0 ||
                 colon + 1 >= v.size()) {
                 r.Error = "option --screenshot-at needs FRAME:PATH, not '" + v + "'";
                 return r;
@@ -66,7 +68,7 @@ ParseResult ParseRunOptions(const std::vector<std::string>& args) {
         } else if (a == "--seed") {
             if (!needValue(v)) return r;
             int seed = 0;
-            if (!ParseInt(v, seed)) {
+            if (!run_options::ParseInt(v, seed)) {
                 r.Error = "option --seed needs a whole number, not '" + v + "'";
                 return r;
             }

@@ -13,21 +13,22 @@
 namespace fw {
 
 namespace {
+namespace bridge {
 
 // SDL's sticks run -32768..32767; a little of the middle is noise.
 constexpr float StickDeadZone = 0.08f;
 // Mouse-as-touch finger; SDL fingers are numbered from 1.
 constexpr int64_t MouseFinger = 0;
 
-struct BridgeData {
+struct Data {
     bool started = false;
     std::map<SDL_JoystickID, SDL_GameController*> controllers;
     std::map<std::pair<SDL_TouchID, SDL_FingerID>, int64_t> fingers;
     int64_t nextFinger = 1;
 };
 
-BridgeData& TheBridge() {
-    static BridgeData data;
+Data& TheBridge() {
+    static Data data;
     return data;
 }
 
@@ -277,7 +278,7 @@ void OpenController(int deviceIndex) {
         return;
     }
     SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(gc));
-    BridgeData& d = TheBridge();
+    Data& d = TheBridge();
     if (d.controllers.contains(id)) {
         SDL_GameControllerClose(gc);  // already open: SDL reports devices present at start twice
         return;
@@ -289,7 +290,7 @@ void OpenController(int deviceIndex) {
 }
 
 void CloseController(SDL_JoystickID id) {
-    BridgeData& d = TheBridge();
+    Data& d = TheBridge();
     auto it = d.controllers.find(id);
     if (it != d.controllers.end()) {
         SDL_GameControllerClose(it->second);
@@ -300,7 +301,7 @@ void CloseController(SDL_JoystickID id) {
 }
 
 void Finger(const SDL_TouchFingerEvent& f, Uint32 type, const WindowToBackBuffer& mapping) {
-    BridgeData& d = TheBridge();
+    Data& d = TheBridge();
     auto key = std::make_pair(f.touchId, f.fingerId);
     SDL_Window* window = SDL_GetWindowFromID(f.windowID);
     if (!window) window = SDL_GetMouseFocus();
@@ -327,11 +328,12 @@ void Finger(const SDL_TouchFingerEvent& f, Uint32 type, const WindowToBackBuffer
     }
 }
 
+}  // namespace bridge
 }  // namespace
 
 Keys SdlInputBridge::KeyFromSdl(SDL_Keycode sym, SDL_Scancode scancode) {
-    Keys k = FromKeycode(sym);
-    return k != Keys::None ? k : FromScancode(scancode);
+    Keys k = bridge::FromKeycode(sym);
+    return k != Keys::None ? k : bridge::FromScancode(scancode);
 }
 
 void SdlInputBridge::Process(const SDL_Event& e, const WindowToBackBuffer& mapping) {
@@ -349,16 +351,16 @@ void SdlInputBridge::Process(const SDL_Event& e, const WindowToBackBuffer& mappi
         }
         case SDL_MOUSEMOTION: {
             if (e.motion.which == SDL_TOUCH_MOUSEID) break;  // already seen as a finger
-            Vector2 p = Map(mapping, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+            Vector2 p = bridge::Map(mapping, static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
             input::MouseMove(static_cast<int>(std::floor(p.X)), static_cast<int>(std::floor(p.Y)));
-            if (MouseAsTouch && (e.motion.state & SDL_BUTTON_LMASK)) input::TouchMove(MouseFinger, p.X, p.Y);
+            if (MouseAsTouch && (e.motion.state & SDL_BUTTON_LMASK)) input::TouchMove(bridge::MouseFinger, p.X, p.Y);
             break;
         }
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: {
             if (e.button.which == SDL_TOUCH_MOUSEID) break;
             const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-            Vector2 p = Map(mapping, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+            Vector2 p = bridge::Map(mapping, static_cast<float>(e.button.x), static_cast<float>(e.button.y));
             input::MouseMove(static_cast<int>(std::floor(p.X)), static_cast<int>(std::floor(p.Y)));
             int button = e.button.button == SDL_BUTTON_LEFT     ? 0
                          : e.button.button == SDL_BUTTON_RIGHT  ? 1
@@ -367,9 +369,9 @@ void SdlInputBridge::Process(const SDL_Event& e, const WindowToBackBuffer& mappi
             input::MouseButton(button, down);
             if (MouseAsTouch && button == 0) {
                 if (down)
-                    input::MouseTouchDown(MouseFinger, p.X, p.Y);
+                    input::MouseTouchDown(bridge::MouseFinger, p.X, p.Y);
                 else
-                    input::TouchUp(MouseFinger);
+                    input::TouchUp(bridge::MouseFinger);
             }
             break;
         }
@@ -382,25 +384,25 @@ void SdlInputBridge::Process(const SDL_Event& e, const WindowToBackBuffer& mappi
         case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            Finger(e.tfinger, e.type, mapping);
+            bridge::Finger(e.tfinger, e.type, mapping);
             break;
         case SDL_CONTROLLERDEVICEADDED:
-            OpenController(e.cdevice.which);
+            bridge::OpenController(e.cdevice.which);
             break;
         case SDL_CONTROLLERDEVICEREMOVED:
-            CloseController(e.cdevice.which);
+            bridge::CloseController(e.cdevice.which);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
         case SDL_CONTROLLERBUTTONUP: {
             auto c = GameController::Find(e.cbutton.which);
-            auto element = ElementOfButton(e.cbutton.button);
+            auto element = bridge::ElementOfButton(e.cbutton.button);
             if (c && element) c->SetButton(*element, e.type == SDL_CONTROLLERBUTTONDOWN);
             break;
         }
         case SDL_CONTROLLERAXISMOTION: {
             auto c = GameController::Find(e.caxis.which);
-            auto element = ElementOfAxis(e.caxis.axis);
-            if (c && element) c->SetAxis(*element, AxisValue(e.caxis.value));
+            auto element = bridge::ElementOfAxis(e.caxis.axis);
+            if (c && element) c->SetAxis(*element, bridge::AxisValue(e.caxis.value));
             break;
         }
         case SDL_WINDOWEVENT:
@@ -412,7 +414,7 @@ void SdlInputBridge::Process(const SDL_Event& e, const WindowToBackBuffer& mappi
 }
 
 bool SdlInputBridge::Start() {
-    BridgeData& d = TheBridge();
+    bridge::Data& d = bridge::TheBridge();
     if (d.started) return true;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
         Log::Line(std::string("game controllers unavailable: ") + SDL_GetError());
@@ -423,7 +425,7 @@ bool SdlInputBridge::Start() {
 }
 
 void SdlInputBridge::Shutdown() {
-    BridgeData& d = TheBridge();
+    bridge::Data& d = bridge::TheBridge();
     for (auto& [id, gc] : d.controllers) {
         GameController::Disconnect(id);
         SDL_GameControllerClose(gc);

@@ -8,6 +8,7 @@
 
 namespace fw {
 namespace {
+namespace signed_in_gamer {
 
 constexpr size_t MaxIdLength = 200;
 // Far above any real list of awards; a bigger file is damage and is not read into memory.
@@ -20,6 +21,7 @@ bool ValidId(const std::string& id) {
     return true;
 }
 
+}  // namespace signed_in_gamer
 }  // namespace
 
 std::string SignedInGamer::DefaultPath() { return Storage::PathInDocuments("awarded-achievements.txt"); }
@@ -38,12 +40,12 @@ void SignedInGamer::LoadLocked() const {
     if (!Storage::Exists(path_)) return;
     std::error_code ec;
     auto size = std::filesystem::file_size(path_, ec);
-    if (ec || size > MaxGamerFileBytes) {
+    if (ec || size > signed_in_gamer::MaxGamerFileBytes) {
         Log::Line("achievements: awards file unreadable or too large, starting without awards: " + path_);
         return;
     }
     std::vector<uint8_t> bytes;
-    if (!Storage::ReadAllBytes(path_, bytes, MaxGamerFileBytes)) {
+    if (!Storage::ReadAllBytes(path_, bytes, signed_in_gamer::MaxGamerFileBytes)) {
         Log::Line("achievements: cannot read awards file: " + Storage::LastError());
         return;
     }
@@ -52,7 +54,7 @@ void SignedInGamer::LoadLocked() const {
     for (int number = 1; std::getline(in, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         if (line.empty()) continue;
-        if (!ValidId(line)) {
+        if (!signed_in_gamer::ValidId(line)) {
             Log::Line("achievements: " + path_ + ":" + std::to_string(number) + ": damaged line skipped");
             continue;
         }
@@ -62,7 +64,7 @@ void SignedInGamer::LoadLocked() const {
 
 bool SignedInGamer::AwardAchievement(const std::string& id) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!ValidId(id)) {
+    if (!signed_in_gamer::ValidId(id)) {
         Log::Line("achievements: refused an award with an unusable id (" + std::to_string(id.size()) + " bytes)");
         return false;
     }

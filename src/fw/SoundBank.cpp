@@ -16,6 +16,7 @@
 
 namespace fw {
 namespace {
+namespace sound_bank {
 
 // Volumes above this are surely typing mistakes; the mixer could not play them louder anyway.
 constexpr float MaxCueVolume = 16.0f;
@@ -38,6 +39,7 @@ bool WildcardMatch(std::string_view pattern, std::string_view name) {
     return !name.empty() && pattern[0] == name[0] && WildcardMatch(pattern.substr(1), name.substr(1));
 }
 
+}  // namespace sound_bank
 }  // namespace
 
 SoundBank::SoundBank(AudioEngine& engine, const std::string& path) {
@@ -70,7 +72,7 @@ void SoundBank::ReadFile(AudioEngine& engine, const std::string& path, int depth
 
 void SoundBank::Include(AudioEngine& engine, const std::string& pattern, const std::string& folder,
                         const std::string& where, int depth, Loaded& loaded) {
-    if (depth >= MaxIncludeDepth) {
+    if (depth >= sound_bank::MaxIncludeDepth) {
         Log::Line(where + "include '" + pattern + "' nested too deep, skipped");
         return;
     }
@@ -84,7 +86,7 @@ void SoundBank::Include(AudioEngine& engine, const std::string& pattern, const s
         std::error_code kind;
         for (std::filesystem::directory_iterator it(full.parent_path(), error), end; !error && it != end;
              it.increment(error))
-            if (it->is_regular_file(kind) && WildcardMatch(name, it->path().filename().string()))
+            if (it->is_regular_file(kind) && sound_bank::WildcardMatch(name, it->path().filename().string()))
                 files.push_back(it->path().string());
         std::sort(files.begin(), files.end());
         if (files.empty()) Log::Line(where + "include '" + pattern + "' matches no file");
@@ -103,11 +105,11 @@ void SoundBank::ReadLine(AudioEngine& engine, const std::vector<std::string>& w,
     for (size_t i = 3; i < w.size(); ++i) {
         if (w[i] == "loop" && !entry.Loop) {
             entry.Loop = true;
-        } else if (!sawVolume && ParseVolume(w[i], entry.Volume)) {
+        } else if (!sawVolume && sound_bank::ParseVolume(w[i], entry.Volume)) {
             sawVolume = true;
         } else {
             Log::Line(where + "unexpected '" + w[i] + "' (want 'loop' or a volume 0.." +
-                      std::to_string(static_cast<int>(MaxCueVolume)) + ")");
+                      std::to_string(static_cast<int>(sound_bank::MaxCueVolume)) + ")");
             return;
         }
     }

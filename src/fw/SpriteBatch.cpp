@@ -26,6 +26,7 @@ struct SpriteBatch::Sprite {
 };
 
 namespace {
+namespace sprite_batch {
 
 // Sprites per vertex upload: 4 vertices each keeps 16-bit indices in range.
 constexpr int MaxSpritesPerUpload = 16384;
@@ -41,6 +42,7 @@ uint32_t Pack(Color c) {
            (static_cast<uint32_t>(c.A) << 24);
 }
 
+}  // namespace sprite_batch
 }  // namespace
 
 SpriteBatch::SpriteBatch(GraphicsDevice* device) : device_(device) {}
@@ -55,6 +57,7 @@ SpriteBatch::~SpriteBatch() {
 }
 
 namespace {
+namespace sprite_batch {
 
 bool fillMeterOn = false;
 uint64_t fillMeterPixels = 0;
@@ -67,14 +70,15 @@ uint64_t FillMeterPixelsInViewport(const Rectangle& box, const GraphicsDevice* d
     return w > 0 && h > 0 ? static_cast<uint64_t>(w) * static_cast<uint64_t>(h) : 0;
 }
 
+}  // namespace sprite_batch
 }  // namespace
 
 namespace fillmeter {
 
-void SetOn(bool on) { fillMeterOn = on; }
-bool On() { return fillMeterOn; }
-void Add(uint64_t pixels) { fillMeterPixels += pixels; }
-uint64_t Pixels() { return fillMeterPixels; }
+void SetOn(bool on) { sprite_batch::fillMeterOn = on; }
+bool On() { return sprite_batch::fillMeterOn; }
+void Add(uint64_t pixels) { sprite_batch::fillMeterPixels += pixels; }
+uint64_t Pixels() { return sprite_batch::fillMeterPixels; }
 
 }  // namespace fillmeter
 
@@ -307,7 +311,7 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
         c = std::cos(rotation);
         sn = std::sin(rotation);
     }
-    uint32_t rgba = Pack(color);
+    uint32_t rgba = sprite_batch::Pack(color);
     // Only nearest reads of a plain texture are kept inside the source: a filtered read blends the
     // texel beyond the edge by design, and a wrapping one reaches past it.
     const bool clampToSource = sampler_ == SamplerState::PointClamp && !texture->IsPlaceholder() &&
@@ -346,7 +350,7 @@ void SpriteBatch::Queue(const Texture2D* texture, Vector2 position, Rectangle so
         const int y = static_cast<int>(std::floor(low.Y));
         const Rectangle box(x, y, static_cast<int>(std::ceil(high.X)) - x, static_cast<int>(std::ceil(high.Y)) - y);
         if (boundsSink_ != nullptr) boundsSink_->push_back(box);
-        if (metered) fillmeter::Add(FillMeterPixelsInViewport(box, device_));
+        if (metered) fillmeter::Add(sprite_batch::FillMeterPixelsInViewport(box, device_));
     }
     queue_.push_back(s);
 }
@@ -452,8 +456,8 @@ void SpriteBatch::EnsureGl() {
     glEnableVertexAttribArray(3);
     glVertexAttribPointer(3, 4, GL_UNSIGNED_SHORT, GL_FALSE, sizeof(VertexData),
                           reinterpret_cast<void*>(offsetof(VertexData, SourceLeft)));
-    std::vector<uint16_t> indices(static_cast<size_t>(MaxSpritesPerUpload) * 6);
-    for (int i = 0; i < MaxSpritesPerUpload; ++i) {
+    std::vector<uint16_t> indices(static_cast<size_t>(sprite_batch::MaxSpritesPerUpload) * 6);
+    for (int i = 0; i < sprite_batch::MaxSpritesPerUpload; ++i) {
         uint16_t b = static_cast<uint16_t>(i * 4);
         uint16_t* q = indices.data() + static_cast<size_t>(i) * 6;
         q[0] = b;
@@ -507,6 +511,7 @@ int SpriteBatch::StreamVertices(size_t start, size_t count) {
 }
 
 namespace {
+namespace sprite_batch {
 
 template <class Box>
 void GrowBox(Box& a, const Box& b) {
@@ -516,6 +521,7 @@ void GrowBox(Box& a, const Box& b) {
     a.Bottom = std::max(a.Bottom, b.Bottom);
 }
 
+}  // namespace sprite_batch
 }  // namespace
 
 // Sprites of different textures that take turns (shots of several kinds at random depths, a burst of
@@ -535,12 +541,12 @@ void SpriteBatch::GroupByTexture() {
         const Sprite& s = queue_[order_[k]];
         QuadBox box{s.Corners[0].X, s.Corners[0].Y, s.Corners[0].X, s.Corners[0].Y};
         for (int i = 1; i < 4; ++i)
-            GrowBox(box, QuadBox{s.Corners[i].X, s.Corners[i].Y, s.Corners[i].X, s.Corners[i].Y});
+            sprite_batch::GrowBox(box, QuadBox{s.Corners[i].X, s.Corners[i].Y, s.Corners[i].X, s.Corners[i].Y});
         boxes[k] = box;
         if (k == 0)
             all = box;
         else
-            GrowBox(all, box);
+            sprite_batch::GrowBox(all, box);
     }
     LayerSprites(all);
     SendLayersByTexture();
@@ -564,7 +570,7 @@ void SpriteBatch::LayerSprites(const QuadBox& all) {
     groupLayers_.resize(count);
     for (size_t k = 0; k < count; ++k) {
         const QuadBox& box = groupBoxes_[k];
-        const uintptr_t group = SendGroup(queue_[order_[k]]);
+        const uintptr_t group = sprite_batch::SendGroup(queue_[order_[k]]);
         const int x0 = cell(box.Left, all.Left, width), x1 = cell(box.Right, all.Left, width);
         const int y0 = cell(box.Top, all.Top, height), y1 = cell(box.Bottom, all.Top, height);
         int layer = 0;
@@ -612,7 +618,7 @@ void SpriteBatch::SendLayersByTexture() {
         const size_t firstRun = runs.size();
         for (size_t k = begin; k < end; ++k) {
             const uint32_t at = byLayer[k];
-            const uintptr_t group = SendGroup(queue_[at]);
+            const uintptr_t group = sprite_batch::SendGroup(queue_[at]);
             GroupRun* joined = nullptr;
             for (size_t r = firstRun; r < runs.size(); ++r)
                 if (runs[r].Group == group) joined = &runs[r];
@@ -731,16 +737,16 @@ void SpriteBatch::Flush() {
     glActiveTexture(GL_TEXTURE0);
     bool sentUnblended = false;
     size_t total = order_.size();
-    for (size_t start = 0; start < total; start += MaxSpritesPerUpload) {
-        size_t count = std::min(total - start, static_cast<size_t>(MaxSpritesPerUpload));
+    for (size_t start = 0; start < total; start += sprite_batch::MaxSpritesPerUpload) {
+        size_t count = std::min(total - start, static_cast<size_t>(sprite_batch::MaxSpritesPerUpload));
         const GLint base = StreamVertices(start, count);
         size_t run = 0;
         while (run < count) {
             const Sprite& first = queue_[order_[start + run]];
             const Texture2D* texture = first.Texture;
-            const uintptr_t group = SendGroup(first);
+            const uintptr_t group = sprite_batch::SendGroup(first);
             size_t end = run + 1;
-            while (end < count && SendGroup(queue_[order_[start + end]]) == group) ++end;
+            while (end < count && sprite_batch::SendGroup(queue_[order_[start + end]]) == group) ++end;
             if (first.Unblended != sentUnblended) {
                 sentUnblended = first.Unblended;
                 if (sentUnblended)

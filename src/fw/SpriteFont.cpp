@@ -15,6 +15,7 @@
 
 namespace fw {
 namespace {
+namespace sprite_font {
 
 // SDL_ttf is not thread-safe; fonts may load on worker threads.
 std::mutex& TtfMutex() {
@@ -32,17 +33,18 @@ struct RenderedGlyph {
 constexpr int MinPixelSize = 4;
 constexpr int MaxPixelSize = 200;
 
+}  // namespace sprite_font
 }  // namespace
 
 std::string SpriteFont::FontDirectory() { return EMBER_FONT_DIR; }
 
 std::shared_ptr<SpriteFont> SpriteFont::FromTtf(const std::string& assetName, const std::string& ttfPath, int pixelSize,
                                                 float spacing) {
-    pixelSize = std::clamp(pixelSize, MinPixelSize, MaxPixelSize);
-    std::vector<RenderedGlyph> rendered;
+    pixelSize = std::clamp(pixelSize, sprite_font::MinPixelSize, sprite_font::MaxPixelSize);
+    std::vector<sprite_font::RenderedGlyph> rendered;
     int lineSkip = 0;
     {
-        std::lock_guard lock(TtfMutex());
+        std::lock_guard lock(sprite_font::TtfMutex());
         if (TTF_WasInit() == 0 && TTF_Init() != 0) {
             Log::Line("Font " + assetName + ": the font renderer did not start: " + TTF_GetError());
             return nullptr;
@@ -56,7 +58,7 @@ std::shared_ptr<SpriteFont> SpriteFont::FromTtf(const std::string& assetName, co
         const SDL_Color white{255, 255, 255, 255};
         for (char32_t cp = 32; cp <= 255; ++cp) {
             if (!HasGlyph(cp)) continue;
-            RenderedGlyph g;
+            sprite_font::RenderedGlyph g;
             g.CodePoint = cp;
             int minx = 0, maxx = 0, miny = 0, maxy = 0, advance = 0;
             if (!TTF_GlyphIsProvided32(face, cp) ||
@@ -109,7 +111,7 @@ std::shared_ptr<SpriteFont> SpriteFont::FromTtf(const std::string& assetName, co
     int x = 1, y = 1, rowHeight = 0;
     std::vector<Rectangle> places(rendered.size());
     for (size_t i = 0; i < rendered.size(); ++i) {
-        const RenderedGlyph& g = rendered[i];
+        const sprite_font::RenderedGlyph& g = rendered[i];
         if (g.Width == 0) continue;
         if (x + g.Width + 1 > atlasWidth) {
             x = 1;
@@ -123,7 +125,7 @@ std::shared_ptr<SpriteFont> SpriteFont::FromTtf(const std::string& assetName, co
     const int atlasHeight = std::max(1, y + rowHeight + 1);
     std::vector<Color> pixels(static_cast<size_t>(atlasWidth) * static_cast<size_t>(atlasHeight));
     for (size_t i = 0; i < rendered.size(); ++i) {
-        const RenderedGlyph& g = rendered[i];
+        const sprite_font::RenderedGlyph& g = rendered[i];
         for (int gy = 0; gy < g.Height; ++gy)
             for (int gx = 0; gx < g.Width; ++gx) {
                 uint8_t a = g.Alpha[static_cast<size_t>(gy) * static_cast<size_t>(g.Width) + static_cast<size_t>(gx)];
@@ -140,7 +142,7 @@ std::shared_ptr<SpriteFont> SpriteFont::FromTtf(const std::string& assetName, co
     font->atlas_ = Texture2D::FromPixels(assetName, atlasWidth, atlasHeight, std::move(pixels));
     std::array<bool, 256> present{};
     for (size_t i = 0; i < rendered.size(); ++i) {
-        const RenderedGlyph& g = rendered[i];
+        const sprite_font::RenderedGlyph& g = rendered[i];
         if (g.Advance < 0) continue;
         Glyph& out = font->glyphs_[g.CodePoint];
         out.Source = places[i];
@@ -201,7 +203,7 @@ std::shared_ptr<SpriteFont> SpriteFont::FromDescription(const std::string& asset
             }
         }
         if (!ok) Log::Line("Font " + assetName + ": " + path + " has entries that were not understood");
-        if (size < MinPixelSize || size > MaxPixelSize) {
+        if (size < sprite_font::MinPixelSize || size > sprite_font::MaxPixelSize) {
             Log::Line("Font " + assetName + ": size " + std::to_string(size) + " out of range; using 16");
             size = 16;
         }

@@ -20,6 +20,7 @@
 
 namespace fw {
 namespace {
+namespace storage {
 
 std::mutex g_folderMutex;
 // Replacements are serialised so that a backup always holds the version just before the current one.
@@ -369,9 +370,11 @@ bool KeepBackup(const std::string& path, const std::string& backupPath) {
     return temp.MoveTo(backupPath, "cannot keep backup");
 }
 
+}  // namespace storage
 }  // namespace
 
 namespace {
+namespace storage {
 
 constexpr const char* GameFolderName = "/emberfall";
 
@@ -414,28 +417,29 @@ std::string UserDatabaseHome() {
     return entry != nullptr && entry->pw_dir != nullptr && entry->pw_dir[0] == '/' ? entry->pw_dir : "";
 }
 
+}  // namespace storage
 }  // namespace
 
 Storage::Folders Storage::FoldersFrom(const std::function<const char*(const char*)>& env, const std::string& userHome,
                                       unsigned uid) {
     Folders f;
-    std::string home = AbsoluteOrEmpty(env("HOME"));
+    std::string home = storage::AbsoluteOrEmpty(env("HOME"));
     if (home.empty() && !userHome.empty()) {
         home = userHome;
         f.Problem = "HOME is not set: using the home folder the user database gives, " + home;
     }
     if (home.empty()) {
-        std::string temp = AbsoluteOrEmpty(env("TMPDIR"));
+        std::string temp = storage::AbsoluteOrEmpty(env("TMPDIR"));
         if (temp.empty()) temp = "/tmp";
         f.Temporary = temp + "/emberfall-" + std::to_string(uid);
         f.Data = f.Config = f.State = f.Temporary;
-        f.Problem = NoHomeProblem(f.Temporary);
+        f.Problem = storage::NoHomeProblem(f.Temporary);
     }
     const auto place = [&](const char* variable, const char* underHome, std::string& out) {
-        if (const std::string xdg = AbsoluteOrEmpty(env(variable)); !xdg.empty())
-            out = xdg + GameFolderName;
+        if (const std::string xdg = storage::AbsoluteOrEmpty(env(variable)); !xdg.empty())
+            out = xdg + storage::GameFolderName;
         else if (!home.empty())
-            out = home + underHome + GameFolderName;
+            out = home + underHome + storage::GameFolderName;
     };
     place("XDG_DATA_HOME", "/.local/share", f.Data);
     place("XDG_CONFIG_HOME", "/.config", f.Config);
@@ -446,14 +450,14 @@ Storage::Folders Storage::FoldersFrom(const std::function<const char*(const char
 Storage::Folders Storage::CurrentFolders() {
     std::string single;
     {
-        std::lock_guard<std::mutex> lock(g_folderMutex);
-        single = g_folderOverride;
+        std::lock_guard<std::mutex> lock(storage::g_folderMutex);
+        single = storage::g_folderOverride;
     }
     if (single.empty()) {
         if (const char* env = std::getenv("EMBER_DOCUMENTS"); env && *env) single = env;
     }
     if (!single.empty()) return Folders{single, single, single, {}, {}};
-    Folders f = FoldersFrom([](const char* name) { return std::getenv(name); }, UserDatabaseHome(),
+    Folders f = FoldersFrom([](const char* name) { return std::getenv(name); }, storage::UserDatabaseHome(),
                             static_cast<unsigned>(::getuid()));
     if (f.Temporary.empty()) return f;
     // The no-home folder is looked at once: every later call names the same folders (a fresh one
@@ -468,8 +472,8 @@ Storage::Folders Storage::CurrentFolders() {
 
 std::string Storage::OwnTemporaryFolder(const std::string& folder, std::string& refusal) {
     refusal.clear();
-    if (::mkdir(folder.c_str(), OwnFolderMode) != 0 && errno != EEXIST) return folder;  // made by no one
-    const std::string why = WhyNotOwn(folder);
+    if (::mkdir(folder.c_str(), storage::OwnFolderMode) != 0 && errno != EEXIST) return folder;  // made by no one
+    const std::string why = storage::WhyNotOwn(folder);
     if (why.empty()) return folder;
     refusal = "refused " + folder + " (" + why + ")";
     std::string fresh = folder + "-XXXXXX";
@@ -479,7 +483,7 @@ std::string Storage::OwnTemporaryFolder(const std::string& folder, std::string& 
     }
     refusal +=
         std::string(", and no folder of the game's own could be made (") + std::strerror(errno) + "): nothing is saved";
-    return NowhereFolder;
+    return storage::NowhereFolder;
 }
 
 Storage::Folders Storage::OwnFolders(Folders f) {
@@ -488,10 +492,10 @@ Storage::Folders Storage::OwnFolders(Folders f) {
     const std::string own = OwnTemporaryFolder(f.Temporary, refusal);
     for (std::string* folder : {&f.Data, &f.Config, &f.State})
         if (*folder == f.Temporary) *folder = own;
-    if (own == NowhereFolder)
+    if (own == storage::NowhereFolder)
         f.Problem = refusal;
     else
-        f.Problem = (refusal.empty() ? std::string() : refusal + "; ") + NoHomeProblem(own);
+        f.Problem = (refusal.empty() ? std::string() : refusal + "; ") + storage::NoHomeProblem(own);
     f.Temporary = own;
     return f;
 }
@@ -501,8 +505,8 @@ std::string Storage::ConfigFolder() { return CurrentFolders().Config; }
 std::string Storage::StateFolder() { return CurrentFolders().State; }
 
 void Storage::SetDocumentsFolder(const std::string& path) {
-    std::lock_guard<std::mutex> lock(g_folderMutex);
-    g_folderOverride = path;
+    std::lock_guard<std::mutex> lock(storage::g_folderMutex);
+    storage::g_folderOverride = path;
 }
 
 bool Storage::EnsureDocumentsFolder() {
@@ -512,7 +516,7 @@ bool Storage::EnsureDocumentsFolder() {
         std::filesystem::create_directories(*folder, ec);
         std::error_code kind;
         if (!std::filesystem::is_directory(*folder, kind))
-            return Fail("cannot create folder", *folder, ec ? ec.value() : ENOTDIR);
+            return storage::Fail("cannot create folder", *folder, ec ? ec.value() : ENOTDIR);
     }
     return true;
 }
@@ -525,20 +529,20 @@ bool Storage::Exists(const std::string& path) {
 }
 
 bool Storage::Delete(const std::string& path) {
-    if (RemoveName(path) == 0 || errno == ENOENT) return true;
-    return Fail("cannot delete", path, errno);
+    if (storage::RemoveName(path) == 0 || errno == ENOENT) return true;
+    return storage::Fail("cannot delete", path, errno);
 }
 
 bool Storage::Copy(const std::string& from, const std::string& to, bool overwrite) {
     std::vector<uint8_t> bytes;
     if (!ReadAllBytes(from, bytes)) return false;
     if (!overwrite) return CreateNew(to, bytes);
-    TempBeside temp(to);
+    storage::TempBeside temp(to);
     return temp.Write(bytes, false) && temp.MoveTo(to, "cannot copy to");
 }
 
 bool Storage::CreateNew(const std::string& path, const std::vector<uint8_t>& bytes) {
-    return WriteFreshFile(path, bytes, false);
+    return storage::WriteFreshFile(path, bytes, false);
 }
 
 bool Storage::ReadAllBytes(const std::string& path, std::vector<uint8_t>& out) {
@@ -547,21 +551,21 @@ bool Storage::ReadAllBytes(const std::string& path, std::vector<uint8_t>& out) {
 
 bool Storage::ReadAllBytes(const std::string& path, std::vector<uint8_t>& out, size_t maxBytes) {
     out.clear();
-    int fd = OpenRetrying(path.c_str(), O_RDONLY);
-    if (fd < 0) return Fail("cannot open", path, errno);
+    int fd = storage::OpenRetrying(path.c_str(), O_RDONLY);
+    if (fd < 0) return storage::Fail("cannot open", path, errno);
     struct stat st {};
     if (::fstat(fd, &st) != 0) {
         int err = errno;
         ::close(fd);
-        return Fail("cannot read", path, err);
+        return storage::Fail("cannot read", path, err);
     }
     if (!S_ISREG(st.st_mode)) {
         ::close(fd);
-        return Fail("not a file:", path, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+        return storage::Fail("not a file:", path, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
     }
     if (static_cast<uint64_t>(st.st_size) > maxBytes) {
         ::close(fd);
-        return Fail("larger than " + std::to_string(maxBytes) + " bytes:", path, EFBIG);
+        return storage::Fail("larger than " + std::to_string(maxBytes) + " bytes:", path, EFBIG);
     }
     out.reserve(static_cast<size_t>(st.st_size));
     uint8_t buffer[16384];
@@ -572,7 +576,7 @@ bool Storage::ReadAllBytes(const std::string& path, std::vector<uint8_t>& out, s
             int err = errno;
             ::close(fd);
             out.clear();
-            return Fail("cannot read", path, err);
+            return storage::Fail("cannot read", path, err);
         }
         if (n == 0) break;
         // The file may grow while it is read.
@@ -580,7 +584,7 @@ bool Storage::ReadAllBytes(const std::string& path, std::vector<uint8_t>& out, s
             ::close(fd);
             out.clear();
             out.shrink_to_fit();
-            return Fail("larger than " + std::to_string(maxBytes) + " bytes:", path, EFBIG);
+            return storage::Fail("larger than " + std::to_string(maxBytes) + " bytes:", path, EFBIG);
         }
         out.insert(out.end(), buffer, buffer + n);
     }
@@ -589,27 +593,27 @@ bool Storage::ReadAllBytes(const std::string& path, std::vector<uint8_t>& out, s
 }
 
 bool Storage::WriteAllBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    int fd = OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
-    if (fd < 0) return Fail("cannot open", path, errno);
-    bool ok = WriteAll(fd, bytes.data(), bytes.size());
+    int fd = storage::OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC);
+    if (fd < 0) return storage::Fail("cannot open", path, errno);
+    bool ok = storage::WriteAll(fd, bytes.data(), bytes.size());
     int err = errno;
-    if (!CloseChecked(fd) && ok) {
+    if (!storage::CloseChecked(fd) && ok) {
         ok = false;
         err = errno;
     }
-    return ok || Fail("cannot write", path, err);
+    return ok || storage::Fail("cannot write", path, err);
 }
 
 bool Storage::AppendBytes(const std::string& path, const std::vector<uint8_t>& bytes) {
-    int fd = OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_APPEND);
-    if (fd < 0) return Fail("cannot open", path, errno);
-    bool ok = WriteAll(fd, bytes.data(), bytes.size());
+    int fd = storage::OpenRetrying(path.c_str(), O_WRONLY | O_CREAT | O_APPEND);
+    if (fd < 0) return storage::Fail("cannot open", path, errno);
+    bool ok = storage::WriteAll(fd, bytes.data(), bytes.size());
     int err = errno;
-    if (!CloseChecked(fd) && ok) {
+    if (!storage::CloseChecked(fd) && ok) {
         ok = false;
         err = errno;
     }
-    return ok || Fail("cannot append to", path, err);
+    return ok || storage::Fail("cannot append to", path, err);
 }
 
 bool Storage::AppendText(const std::string& path, const std::string& text) {
@@ -617,54 +621,54 @@ bool Storage::AppendText(const std::string& path, const std::string& text) {
 }
 
 bool Storage::Rename(const std::string& from, const std::string& to) {
-    if (RenameName(from, to) == 0) return true;
-    return Fail("cannot rename " + from + " to", to, errno);
+    if (storage::RenameName(from, to) == 0) return true;
+    return storage::Fail("cannot rename " + from + " to", to, errno);
 }
 
 bool Storage::ReplaceAtomic(const std::string& path, const std::vector<uint8_t>& bytes, const std::string& backupPath) {
-    std::lock_guard<std::mutex> lock(g_replaceMutex);
+    std::lock_guard<std::mutex> lock(storage::g_replaceMutex);
     // What an interrupted replace of this file left behind goes first.
-    RemoveLeftovers(path);
-    TempBeside temp(path);
+    storage::RemoveLeftovers(path);
+    storage::TempBeside temp(path);
     if (!temp.Write(bytes, true)) return false;
-    if (Exists(path) && !KeepBackup(path, backupPath)) return false;
+    if (Exists(path) && !storage::KeepBackup(path, backupPath)) return false;
     if (!temp.MoveTo(path, "cannot replace")) return false;
-    SyncFolder(ParentFolder(path));
+    storage::SyncFolder(storage::ParentFolder(path));
     return true;
 }
 
 bool Storage::Replace(const std::string& sourcePath, const std::string& destPath, const std::string& backupPath) {
-    std::lock_guard<std::mutex> lock(g_replaceMutex);
-    if (!Exists(sourcePath)) return Fail("cannot replace from", sourcePath, ENOENT);
-    if (!Exists(destPath)) return Fail("cannot replace", destPath, ENOENT);
-    if (!KeepBackup(destPath, backupPath)) return false;
-    if (RenameName(sourcePath, destPath) != 0) return Fail("cannot replace", destPath, errno);
-    SyncFolder(ParentFolder(destPath));
+    std::lock_guard<std::mutex> lock(storage::g_replaceMutex);
+    if (!Exists(sourcePath)) return storage::Fail("cannot replace from", sourcePath, ENOENT);
+    if (!Exists(destPath)) return storage::Fail("cannot replace", destPath, ENOENT);
+    if (!storage::KeepBackup(destPath, backupPath)) return false;
+    if (storage::RenameName(sourcePath, destPath) != 0) return storage::Fail("cannot replace", destPath, errno);
+    storage::SyncFolder(storage::ParentFolder(destPath));
     return true;
 }
 
-std::string Storage::LastError() { return t_lastError; }
+std::string Storage::LastError() { return storage::t_lastError; }
 
-uint64_t Storage::FolderFlushesForTests() { return g_folderFlushes; }
+uint64_t Storage::FolderFlushesForTests() { return storage::g_folderFlushes; }
 
-uint64_t Storage::FolderReadsForTests() { return g_folderReads; }
+uint64_t Storage::FolderReadsForTests() { return storage::g_folderReads; }
 
-bool Storage::LastErrorWasTooLarge() { return t_lastErrno == EFBIG; }
+bool Storage::LastErrorWasTooLarge() { return storage::t_lastErrno == EFBIG; }
 
-bool Storage::LastErrorWasNamesTaken() { return t_lastNamesTaken; }
+bool Storage::LastErrorWasNamesTaken() { return storage::t_lastNamesTaken; }
 
 std::vector<std::string> Storage::TakenTemporaryNames(const std::string& path) {
     std::vector<std::string> taken;
-    for (int n = 0; n < TempNames; ++n) {
-        std::string name = TempName(path, n);
+    for (int n = 0; n < storage::TempNames; ++n) {
+        std::string name = storage::TempName(path, n);
         struct stat st {};
-        if (!WrittenNow(name) && ::lstat(name.c_str(), &st) == 0) taken.push_back(std::move(name));
+        if (!storage::WrittenNow(name) && ::lstat(name.c_str(), &st) == 0) taken.push_back(std::move(name));
     }
     return taken;
 }
 
 void Storage::RecordFileStepsForTests(int64_t stopAfter) {
-    StepJournal& journal = Journal();
+    storage::StepJournal& journal = storage::Journal();
     std::lock_guard<std::mutex> lock(journal.Mutex);
     journal.Taken.clear();
     journal.StepsLeft = stopAfter;
@@ -672,13 +676,13 @@ void Storage::RecordFileStepsForTests(int64_t stopAfter) {
 }
 
 std::vector<Storage::FileStep> Storage::FileStepsForTests() {
-    StepJournal& journal = Journal();
+    storage::StepJournal& journal = storage::Journal();
     std::lock_guard<std::mutex> lock(journal.Mutex);
     return journal.Taken;
 }
 
 void Storage::EndFileStepsForTests() {
-    StepJournal& journal = Journal();
+    storage::StepJournal& journal = storage::Journal();
     std::lock_guard<std::mutex> lock(journal.Mutex);
     journal.On = false;
     journal.StepsLeft = -1;

@@ -19,6 +19,7 @@
 
 namespace fw {
 namespace {
+namespace texture {
 
 void InitImageOnce() {
     static std::once_flag once;
@@ -63,6 +64,7 @@ Color PlaceholderPixel(int x, int y, int cell) {
     return magenta ? Color(255, 0, 255, 255) : Color(0, 0, 0, 255);
 }
 
+}  // namespace texture
 }  // namespace
 
 Texture2D::Texture2D(std::string name, int width, int height)
@@ -109,7 +111,7 @@ std::string Texture2D::CheckPngHeader(const void* data, size_t size, int& width,
     const auto* bytes = static_cast<const unsigned char*>(data);
     if (bytes == nullptr || size < PngHeaderBytes || std::memcmp(bytes, signature, 8) != 0) return "not a PNG image";
     if (std::memcmp(bytes + 8, header, 8) != 0) return "a PNG image without its header chunk";
-    const uint32_t w = BigEndian32(bytes + 16), h = BigEndian32(bytes + 20);
+    const uint32_t w = texture::BigEndian32(bytes + 16), h = texture::BigEndian32(bytes + 20);
     width = static_cast<int>(std::min<uint32_t>(w, 1u << 30));
     height = static_cast<int>(std::min<uint32_t>(h, 1u << 30));
     if (w < 1 || h < 1 || w > static_cast<uint32_t>(MaxSize) || h > static_cast<uint32_t>(MaxSize))
@@ -125,7 +127,7 @@ std::shared_ptr<Texture2D> Texture2D::FromImageBytes(const std::string& name, co
         Log::Line("Texture " + name + ": no image data");
         return nullptr;
     }
-    if (const auto image = KeptImage(data, size))
+    if (const auto image = texture::KeptImage(data, size))
         return std::make_shared<Texture2D>(name, image->Width, image->Height, image->Pixels);
     // Only PNGs of a size we would draw are decoded: another format's decoder would allocate
     // whatever its header announces before anything could check it.
@@ -139,7 +141,7 @@ std::shared_ptr<Texture2D> Texture2D::FromImageBytes(const std::string& name, co
         Log::Line("Texture " + name + ": " + problem + "; refused");
         return nullptr;
     }
-    InitImageOnce();
+    texture::InitImageOnce();
     SDL_RWops* rw = SDL_RWFromConstMem(clean.data(), static_cast<int>(clean.size()));
     SDL_Surface* loaded = rw != nullptr ? IMG_LoadPNG_RW(rw) : nullptr;
     if (rw != nullptr) SDL_RWclose(rw);
@@ -175,11 +177,11 @@ std::shared_ptr<Texture2D> Texture2D::FromImageBytes(const std::string& name, co
     SDL_UnlockSurface(rgba);
     int w = rgba->w, h = rgba->h;
     SDL_FreeSurface(rgba);
-    KeepImage(data, size, w, h, pixels);
+    texture::KeepImage(data, size, w, h, pixels);
     return std::make_shared<Texture2D>(name, w, h, std::move(pixels));
 }
 
-void KeepDecodedImagesForTests(bool on) { keepDecoded = on; }
+void KeepDecodedImagesForTests(bool on) { texture::keepDecoded = on; }
 
 std::shared_ptr<Texture2D> Texture2D::FromFile(const std::string& name, const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -206,7 +208,7 @@ std::shared_ptr<Texture2D> Texture2D::Placeholder(const std::string& name) {
     for (int y = 0; y < PlaceholderTile; ++y)
         for (int x = 0; x < PlaceholderTile; ++x)
             tile[static_cast<size_t>(y) * PlaceholderTile + static_cast<size_t>(x)] =
-                PlaceholderPixel(x, y, PlaceholderTile / 2);
+                texture::PlaceholderPixel(x, y, PlaceholderTile / 2);
     auto texture = std::make_shared<Texture2D>(name, PlaceholderTile, PlaceholderTile, std::move(tile));
     texture->width_ = PlaceholderSize;
     texture->height_ = PlaceholderSize;
@@ -220,7 +222,7 @@ std::vector<Color> Texture2D::GetData() const {
         for (int y = 0; y < height_; ++y)
             for (int x = 0; x < width_; ++x)
                 all[static_cast<size_t>(y) * static_cast<size_t>(width_) + static_cast<size_t>(x)] =
-                    PlaceholderPixel(x, y, PlaceholderTile / 2);
+                    texture::PlaceholderPixel(x, y, PlaceholderTile / 2);
         return all;
     }
     std::lock_guard lock(mutex_);
@@ -245,6 +247,7 @@ void Texture2D::SetData(const std::vector<Color>& pixels) {
 }
 
 namespace {
+namespace texture {
 
 bool TransparentBlack(Color c) { return c.R == 0 && c.G == 0 && c.B == 0 && c.A == 0; }
 
@@ -291,6 +294,7 @@ uint64_t PackedRectangle(const Rectangle& r) {
 // Remembered scans per texture: past this many the memory starts again.
 constexpr size_t MostRemembered = 4096;
 
+}  // namespace texture
 }  // namespace
 
 Rectangle Texture2D::VisibleBounds(const Rectangle& source, int margin, TexelShows shows) const {
@@ -303,10 +307,11 @@ Rectangle Texture2D::VisibleBounds(const Rectangle& source, int margin, TexelSho
     std::lock_guard lock(mutex_);
     if (pixels_.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_)) return source;
     auto& remembered = visibleBounds_[shows == TexelShows::AddsHalfStep ? 1 : 0];
-    const uint64_t key = PackedRectangle(source);
+    const uint64_t key = texture::PackedRectangle(source);
     auto found = remembered.find(key);
-    if (found == remembered.end() && remembered.size() >= MostRemembered) remembered.clear();
-    if (found == remembered.end()) found = remembered.emplace(key, ScanVisible(pixels_, width_, source, shows)).first;
+    if (found == remembered.end() && remembered.size() >= texture::MostRemembered) remembered.clear();
+    if (found == remembered.end())
+        found = remembered.emplace(key, texture::ScanVisible(pixels_, width_, source, shows)).first;
     const Rectangle& seen = found->second;
     if (seen.Width == 0 || margin <= 0) return seen;
     const int left = std::max(seen.X - margin, source.X);
@@ -322,11 +327,11 @@ bool Texture2D::IsOpaque(const Rectangle& source) const {
         return false;
     std::lock_guard lock(mutex_);
     if (pixels_.size() != static_cast<size_t>(width_) * static_cast<size_t>(height_)) return false;
-    const uint64_t key = PackedRectangle(source);
+    const uint64_t key = texture::PackedRectangle(source);
     auto found = opaque_.find(key);
     if (found != opaque_.end()) return found->second;
-    if (opaque_.size() >= MostRemembered) opaque_.clear();
-    return opaque_.emplace(key, ScanOpaque(pixels_, width_, source)).first->second;
+    if (opaque_.size() >= texture::MostRemembered) opaque_.clear();
+    return opaque_.emplace(key, texture::ScanOpaque(pixels_, width_, source)).first->second;
 }
 
 unsigned Texture2D::GlTexture() const {

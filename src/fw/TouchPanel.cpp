@@ -8,6 +8,7 @@
 namespace fw {
 
 namespace {
+namespace touch {
 
 struct Tracked {
     int64_t finger = 0;
@@ -28,7 +29,7 @@ struct Event {
     bool fromMouse = false;
 };
 
-struct PanelData {
+struct Data {
     std::vector<Event> pending;
     std::vector<Tracked> touches;
     std::deque<GestureSample> gestures;
@@ -38,8 +39,8 @@ struct PanelData {
     int backBufferHeight = 0;
 };
 
-PanelData& ThePanel() {
-    static PanelData data;
+Data& ThePanel() {
+    static Data data;
     return data;
 }
 
@@ -52,7 +53,7 @@ Tracked* FindHeld(int64_t finger) {
 }
 
 Vector2 DisplayScale() {
-    const PanelData& d = ThePanel();
+    const Data& d = ThePanel();
     if (TouchPanel::DisplayWidth <= 0 || TouchPanel::DisplayHeight <= 0 || d.backBufferWidth <= 0 ||
         d.backBufferHeight <= 0)
         return Vector2::One();
@@ -67,16 +68,17 @@ TouchCollection Collect(Vector2 scale) {
     return TouchCollection(std::move(out));
 }
 
+}  // namespace touch
 }  // namespace
 
-TouchCollection TouchPanel::GetState() { return Collect(DisplayScale()); }
+TouchCollection TouchPanel::GetState() { return touch::Collect(touch::DisplayScale()); }
 
-TouchCollection TouchPanel::GetBackBufferState() { return Collect(Vector2::One()); }
+TouchCollection TouchPanel::GetBackBufferState() { return touch::Collect(Vector2::One()); }
 
-bool TouchPanel::IsGestureAvailable() { return !ThePanel().gestures.empty(); }
+bool TouchPanel::IsGestureAvailable() { return !touch::ThePanel().gestures.empty(); }
 
 GestureSample TouchPanel::ReadGesture() {
-    PanelData& d = ThePanel();
+    touch::Data& d = touch::ThePanel();
     if (d.gestures.empty()) return {};
     GestureSample s = d.gestures.front();
     d.gestures.pop_front();
@@ -85,41 +87,43 @@ GestureSample TouchPanel::ReadGesture() {
 
 void TouchPanel::TouchDown(int64_t finger, Vector2 p, bool fromMouse) {
     // A burst of events is bounded by what a frame could meaningfully hold.
-    if (ThePanel().pending.size() < 4096) ThePanel().pending.push_back({EventKind::Down, finger, p, fromMouse});
+    if (touch::ThePanel().pending.size() < 4096)
+        touch::ThePanel().pending.push_back({touch::EventKind::Down, finger, p, fromMouse});
 }
 
 void TouchPanel::TouchMove(int64_t finger, Vector2 p) {
-    std::vector<Event>& pending = ThePanel().pending;
+    std::vector<touch::Event>& pending = touch::ThePanel().pending;
     // Only the last position within a frame matters; collapsing moves keeps the queue short.
-    if (!pending.empty() && pending.back().kind == EventKind::Move && pending.back().finger == finger) {
+    if (!pending.empty() && pending.back().kind == touch::EventKind::Move && pending.back().finger == finger) {
         pending.back().position = p;
         return;
     }
-    if (pending.size() < 4096) pending.push_back({EventKind::Move, finger, p});
+    if (pending.size() < 4096) pending.push_back({touch::EventKind::Move, finger, p});
 }
 
 void TouchPanel::TouchUp(int64_t finger) {
-    if (ThePanel().pending.size() < 4096) ThePanel().pending.push_back({EventKind::Up, finger, {}});
+    if (touch::ThePanel().pending.size() < 4096)
+        touch::ThePanel().pending.push_back({touch::EventKind::Up, finger, {}});
 }
 
 void TouchPanel::ReleaseAll() {
-    PanelData& d = ThePanel();
-    for (const Tracked& t : d.touches) {
+    touch::Data& d = touch::ThePanel();
+    for (const touch::Tracked& t : d.touches) {
         if (t.state != TouchLocationState::Released && !t.releaseNextFrame) TouchUp(t.finger);
     }
     // Fingers that went down since the last frame lift as well.
     std::vector<int64_t> downs;
-    for (const Event& e : d.pending) {
-        if (e.kind == EventKind::Down) downs.push_back(e.finger);
+    for (const touch::Event& e : d.pending) {
+        if (e.kind == touch::EventKind::Down) downs.push_back(e.finger);
     }
     for (int64_t f : downs) TouchUp(f);
 }
 
 void TouchPanel::Advance(int64_t totalMilliseconds) {
-    PanelData& d = ThePanel();
-    std::vector<Tracked> kept;
+    touch::Data& d = touch::ThePanel();
+    std::vector<touch::Tracked> kept;
     kept.reserve(d.touches.size());
-    for (Tracked& t : d.touches) {
+    for (touch::Tracked& t : d.touches) {
         if (t.state == TouchLocationState::Released) continue;
         if (t.releaseNextFrame) {
             t.state = TouchLocationState::Released;
@@ -131,14 +135,14 @@ void TouchPanel::Advance(int64_t totalMilliseconds) {
     }
     d.touches = std::move(kept);
 
-    for (const Event& e : d.pending) {
-        Tracked* held = FindHeld(e.finger);
+    for (const touch::Event& e : d.pending) {
+        touch::Tracked* held = touch::FindHeld(e.finger);
         switch (e.kind) {
-            case EventKind::Down:
+            case touch::EventKind::Down:
                 if (held) {
                     held->position = e.position;
                 } else if (static_cast<int>(d.touches.size()) < MaxTouches) {
-                    Tracked t;
+                    touch::Tracked t;
                     t.finger = e.finger;
                     t.id = d.nextId;
                     d.nextId = d.nextId == INT32_MAX ? 1 : d.nextId + 1;
@@ -148,10 +152,10 @@ void TouchPanel::Advance(int64_t totalMilliseconds) {
                     d.touches.push_back(t);
                 }
                 break;
-            case EventKind::Move:
+            case touch::EventKind::Move:
                 if (held) held->position = e.position;
                 break;
-            case EventKind::Up:
+            case touch::EventKind::Up:
                 if (!held) break;
                 if (held->state == TouchLocationState::Pressed)
                     held->releaseNextFrame = true;
@@ -173,12 +177,12 @@ void TouchPanel::Advance(int64_t totalMilliseconds) {
 }
 
 void TouchPanel::SetBackBufferSize(int width, int height) {
-    ThePanel().backBufferWidth = width;
-    ThePanel().backBufferHeight = height;
+    touch::ThePanel().backBufferWidth = width;
+    touch::ThePanel().backBufferHeight = height;
 }
 
 void TouchPanel::Reset() {
-    ThePanel() = PanelData();
+    touch::ThePanel() = touch::Data();
     EnabledGestures = GestureType::None;
     DisplayWidth = 0;
     DisplayHeight = 0;

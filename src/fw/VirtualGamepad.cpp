@@ -12,6 +12,7 @@
 namespace fw {
 
 namespace {
+namespace gamepad {
 
 struct PadData {
     int stickTouch = 0;  // id of the touch holding the stick, 0 for none
@@ -63,17 +64,18 @@ Vector2 StickValue(const ThumbStickDefinition& def, Vector2 touch) {
     return {v.X, -v.Y};
 }
 
+}  // namespace gamepad
 }  // namespace
 
 GamePadState VirtualGamepad::GetState() {
     if (!Visible) return {};
-    const PadData& d = ThePad();
+    const gamepad::PadData& d = gamepad::ThePad();
     Buttons pressed = Buttons::None;
     Vector2 stick;
-    for (const TouchLocation& t : LayoutTouches()) {
-        if (!Held(t) || d.ignored.contains(t.Id)) continue;
+    for (const TouchLocation& t : gamepad::LayoutTouches()) {
+        if (!gamepad::Held(t) || d.ignored.contains(t.Id)) continue;
         if (t.Id == d.stickTouch && LeftThumbStickDefinition) {
-            stick = StickValue(*LeftThumbStickDefinition, t.Position);
+            stick = gamepad::StickValue(*LeftThumbStickDefinition, t.Position);
             continue;
         }
         for (const ButtonDefinition& b : ButtonDefinitions) {
@@ -84,18 +86,18 @@ GamePadState VirtualGamepad::GetState() {
 }
 
 void VirtualGamepad::Reset() {
-    PadData& d = ThePad();
+    gamepad::PadData& d = gamepad::ThePad();
     d.stickTouch = 0;
     d.ignored.clear();
     for (const TouchLocation& t : TouchPanel::GetBackBufferState()) {
-        if (Held(t)) d.ignored.insert(t.Id);
+        if (gamepad::Held(t)) d.ignored.insert(t.Id);
     }
 }
 
 void VirtualGamepad::Post(std::function<void()> f) {
     if (!f) return;
-    std::lock_guard lock(PostMutex());
-    Posted().push_back(std::move(f));
+    std::lock_guard lock(gamepad::PostMutex());
+    gamepad::Posted().push_back(std::move(f));
 }
 
 ButtonDefinition* VirtualGamepad::FindButton(::fw::Buttons button) {
@@ -108,29 +110,30 @@ ButtonDefinition* VirtualGamepad::FindButton(::fw::Buttons button) {
 void VirtualGamepad::NewFrame(int64_t totalMilliseconds) {
     std::vector<std::function<void()>> run;
     {
-        std::lock_guard lock(PostMutex());
-        run.swap(Posted());
+        std::lock_guard lock(gamepad::PostMutex());
+        run.swap(gamepad::Posted());
     }
     for (auto& f : run) f();
 
-    PadData& d = ThePad();
+    gamepad::PadData& d = gamepad::ThePad();
     d.now = totalMilliseconds;
-    TouchCollection touches = LayoutTouches();
+    TouchCollection touches = gamepad::LayoutTouches();
     // Forget fingers that have lifted.
     for (auto it = d.ignored.begin(); it != d.ignored.end();) {
         const TouchLocation* t = touches.FindById(*it);
-        it = (t && Held(*t)) ? std::next(it) : d.ignored.erase(it);
+        it = (t && gamepad::Held(*t)) ? std::next(it) : d.ignored.erase(it);
     }
     if (d.stickTouch != 0) {
         const TouchLocation* t = touches.FindById(d.stickTouch);
-        if (!t || !Held(*t) || !Visible || !LeftThumbStickDefinition) d.stickTouch = 0;
+        if (!t || !gamepad::Held(*t) || !Visible || !LeftThumbStickDefinition) d.stickTouch = 0;
     }
     if (d.stickTouch == 0 && Visible && LeftThumbStickDefinition) {
         const ThumbStickDefinition& def = *LeftThumbStickDefinition;
         for (const TouchLocation& t : touches) {
             // Only a finger that lands near the stick takes it, and never one that lands on a button.
             if (t.State != TouchLocationState::Pressed || d.ignored.contains(t.Id)) continue;
-            if (Vector2::Distance(t.Position, def.Position) > def.CaptureRadius() || OnEnabledButton(t.Position))
+            if (Vector2::Distance(t.Position, def.Position) > def.CaptureRadius() ||
+                gamepad::OnEnabledButton(t.Position))
                 continue;
             d.stickTouch = t.Id;
             break;
@@ -139,10 +142,10 @@ void VirtualGamepad::NewFrame(int64_t totalMilliseconds) {
 }
 
 void VirtualGamepad::Clear() {
-    ThePad() = PadData();
+    gamepad::ThePad() = gamepad::PadData();
     {
-        std::lock_guard lock(PostMutex());
-        Posted().clear();
+        std::lock_guard lock(gamepad::PostMutex());
+        gamepad::Posted().clear();
     }
     Visible = false;
     Background.reset();
@@ -158,12 +161,12 @@ void VirtualGamepad::Draw(SpriteBatch& batch) {
     if (!Visible) return;
     const float k = LayoutScale;
     if (Background)
-        batch.Draw(Background.get(), OnScreen(BackgroundPosition), BackgroundRect, NormalColor, 0.0f, Vector2::Zero(),
-                   k, SpriteEffects::None, 0.0f);
+        batch.Draw(Background.get(), gamepad::OnScreen(BackgroundPosition), BackgroundRect, NormalColor, 0.0f,
+                   Vector2::Zero(), k, SpriteEffects::None, 0.0f);
 
     const GamePadState state = GetState();
     const Buttons pressed = state.PressedButtons();
-    const PadData& d = ThePad();
+    const gamepad::PadData& d = gamepad::ThePad();
     // 0..1..0 over one period.
     int64_t phase = ((d.now % HighlightPeriodMilliseconds) + HighlightPeriodMilliseconds) % HighlightPeriodMilliseconds;
     float pulse = 0.5f - 0.5f * std::cos(TwoPi * static_cast<float>(phase) / HighlightPeriodMilliseconds);
@@ -177,8 +180,8 @@ void VirtualGamepad::Draw(SpriteBatch& batch) {
             color = PressedColor;
         else if (b.Highlight)
             color = Color::Lerp(NormalColor, HighlightColor, pulse);
-        batch.Draw(b.Texture.get(), OnScreen(b.Position), b.TextureRect, color, 0.0f, Vector2::Zero(), b.Scale * k,
-                   SpriteEffects::None, 0.0f);
+        batch.Draw(b.Texture.get(), gamepad::OnScreen(b.Position), b.TextureRect, color, 0.0f, Vector2::Zero(),
+                   b.Scale * k, SpriteEffects::None, 0.0f);
     }
 
     if (LeftThumbStickDefinition) {
@@ -191,13 +194,13 @@ void VirtualGamepad::Draw(SpriteBatch& batch) {
             return Vector2(static_cast<float>(r.Width) * 0.5f, static_cast<float>(r.Height) * 0.5f);
         };
         if (ring)
-            batch.Draw(ring.get(), OnScreen(def.Position), ringRect, held ? PressedColor : NormalColor, 0.0f,
+            batch.Draw(ring.get(), gamepad::OnScreen(def.Position), ringRect, held ? PressedColor : NormalColor, 0.0f,
                        centreOf(ringRect), def.Scale * k, SpriteEffects::None, 0.0f);
         if (def.Texture) {
             Vector2 stick = state.ThumbSticks.Left;
             Vector2 knob = def.Position + Vector2(stick.X, -stick.Y) * def.TravelRadius();
-            batch.Draw(def.Texture.get(), OnScreen(knob), def.TextureRect, held ? PressedColor : NormalColor, 0.0f,
-                       centreOf(def.TextureRect), def.Scale * k, SpriteEffects::None, 0.0f);
+            batch.Draw(def.Texture.get(), gamepad::OnScreen(knob), def.TextureRect, held ? PressedColor : NormalColor,
+                       0.0f, centreOf(def.TextureRect), def.Scale * k, SpriteEffects::None, 0.0f);
         }
     }
 }

@@ -13,6 +13,7 @@
 namespace fw {
 
 namespace {
+namespace window {
 
 // Without a display SDL falls back on a driver that draws nowhere: a window there would run unseen.
 bool ShowsWindows() {
@@ -27,6 +28,7 @@ bool ShowsWindows() {
 
 std::string NoDisplayHere() { return Window::NoDisplayMessage(SDL_getenv("DISPLAY"), SDL_getenv("WAYLAND_DISPLAY")); }
 
+}  // namespace window
 }  // namespace
 
 std::string Window::NoDisplayMessage(const char* display, const char* waylandDisplay) {
@@ -55,11 +57,11 @@ std::unique_ptr<Window> Window::Create(const WindowOptions& options) {
         const char* asked = SDL_getenv("SDL_VIDEODRIVER");
         if (options.Headless || (asked != nullptr && *asked != '\0'))
             throw std::runtime_error("SDL video could not start: " + reason);
-        throw std::runtime_error(NoDisplayHere() + " (" + reason + ")");
+        throw std::runtime_error(window::NoDisplayHere() + " (" + reason + ")");
     }
-    if (!options.Headless && !ShowsWindows()) {
+    if (!options.Headless && !window::ShowsWindows()) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error(NoDisplayHere());
+        throw std::runtime_error(window::NoDisplayHere());
     }
 
     SDL_GL_ResetAttributes();

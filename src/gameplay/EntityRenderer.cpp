@@ -20,6 +20,7 @@
 namespace game {
 
 namespace {
+namespace entity_renderer {
 
 using Member = std::shared_ptr<fw::Texture2D> EntityRenderer::*;
 
@@ -61,19 +62,23 @@ constexpr std::array<const char*, EntityRenderer::TextureCount> Assets = {
     "glow/encounter",   "glow/boss101_a",     "glow/boss101_b",      "glow/boss101_c",      "glow/boss101_thruster",
     "glow/spark_a",     "glow/spark_b"};
 
+}  // namespace entity_renderer
 }  // namespace
 
 EntityRenderer::EntityRenderer() {
     if (!GameState::Content) return;
     for (int i = 0; i < TextureCount; ++i)
-        this->*Members[static_cast<size_t>(i)] = GameState::Content->LoadTexture(Assets[static_cast<size_t>(i)]);
+        this->*entity_renderer::Members[static_cast<size_t>(i)] =
+            GameState::Content->LoadTexture(entity_renderer::Assets[static_cast<size_t>(i)]);
 }
 
-const std::array<const char*, EntityRenderer::TextureCount>& EntityRenderer::AssetNames() { return Assets; }
+const std::array<const char*, EntityRenderer::TextureCount>& EntityRenderer::AssetNames() {
+    return entity_renderer::Assets;
+}
 
 std::array<const std::shared_ptr<fw::Texture2D>*, EntityRenderer::TextureCount> EntityRenderer::Textures() const {
     std::array<const std::shared_ptr<fw::Texture2D>*, TextureCount> all{};
-    for (size_t i = 0; i < all.size(); ++i) all[i] = &(this->*Members[i]);
+    for (size_t i = 0; i < all.size(); ++i) all[i] = &(this->*entity_renderer::Members[i]);
     return all;
 }
 

@@ -18,6 +18,7 @@
 namespace game {
 
 namespace {
+namespace player_draw {
 
 constexpr float GlowScale = 4.0f;
 constexpr float GlowDepth = 1.0f;
@@ -52,18 +53,22 @@ void Wash(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture,
     batch.Draw(texture, centre, TintSource, colour, 0.0f, TintOrigin, GlowScale, fw::SpriteEffects::None, GlowDepth);
 }
 
+}  // namespace player_draw
 }  // namespace
 
 void EntityRenderer::DrawArmLight(fw::SpriteBatch& batch) const {
     const Player* player = GameState::PlayerInstance.get();
     if (!player || GameState::EffectPassMode <= 0 || !GameState::RendererToggle) return;
     if (player->Scripted || player->Warping || player->Suspended || player->RespawnTimer >= 1.0f) return;
-    const float turn = static_cast<float>(static_cast<double>(player->ArmAngle) * RadiansPerDegree);
-    const std::pair<const std::shared_ptr<fw::Texture2D>*, int> layers[] = {
-        {&ArmLightA, 255}, {&ArmLightB, 255}, {&ArmLightC, ArmLightFaint}, {&ArmLightD, ArmLightFaint}};
+    const float turn = static_cast<float>(static_cast<double>(player->ArmAngle) * player_draw::RadiansPerDegree);
+    const std::pair<const std::shared_ptr<fw::Texture2D>*, int> layers[] = {{&ArmLightA, 255},
+                                                                            {&ArmLightB, 255},
+                                                                            {&ArmLightC, player_draw::ArmLightFaint},
+                                                                            {&ArmLightD, player_draw::ArmLightFaint}};
     for (const auto& [texture, alpha] : layers)
-        batch.Draw(*texture, player->Position + BodyCentre, std::nullopt, fx::GlowWhite(alpha), turn, ArmLightOrigin,
-                   GlowScale, fw::SpriteEffects::None, GlowDepth);
+        batch.Draw(*texture, player->Position + player_draw::BodyCentre, std::nullopt, fx::GlowWhite(alpha), turn,
+                   player_draw::ArmLightOrigin, player_draw::GlowScale, fw::SpriteEffects::None,
+                   player_draw::GlowDepth);
 }
 
 void EntityRenderer::DrawPlayerGlows(fw::SpriteBatch& batch) const {
@@ -72,29 +77,35 @@ void EntityRenderer::DrawPlayerGlows(fw::SpriteBatch& batch) const {
     fw::Random& random = GameState::SharedRandom;
     const fw::Vector2 p = player->Position;
     if (const float t = player->ShopTimer; t > 0.0f) {
-        float a = t < ShopHalfMs ? t / ShopFadeMs : (ShopEndMs - t) / ShopFadeMs;
+        float a = t < player_draw::ShopHalfMs ? t / player_draw::ShopFadeMs
+                                              : (player_draw::ShopEndMs - t) / player_draw::ShopFadeMs;
         if (a > 1.0f) a = 1.0f;
-        a *= ShopGlowStrength;
-        batch.Draw(ShopGlow, p + BodyCentre, std::nullopt, fw::Color::White() * a, 0.0f, ShopGlowOrigin, GlowScale,
-                   fw::SpriteEffects::None, GlowDepth);
+        a *= player_draw::ShopGlowStrength;
+        batch.Draw(ShopGlow, p + player_draw::BodyCentre, std::nullopt, fw::Color::White() * a, 0.0f,
+                   player_draw::ShopGlowOrigin, player_draw::GlowScale, fw::SpriteEffects::None,
+                   player_draw::GlowDepth);
     }
     if (player->Boosting) {
         const fw::Vector2 jet = player->Facing == 1 ? fw::Vector2(-24.0f, 40.0f) : fw::Vector2(32.0f, 40.0f);
-        Glow(batch, JetGlow, p + jet, random.Next(10, 200));
-        Glow(batch, JetGlow, p + jet + fw::Vector2(0.0f, 4.0f), random.Next(10, 200));
+        player_draw::Glow(batch, JetGlow, p + jet, random.Next(10, 200));
+        player_draw::Glow(batch, JetGlow, p + jet + fw::Vector2(0.0f, 4.0f), random.Next(10, 200));
     }
     if (player->ShockTimer > 0.0f) {
-        Glow(batch, ShockGlowA, p - LargeSheetOffset, random.Next(1, 245));
-        Glow(batch, ShockGlowB, p - LargeSheetOffset, random.Next(1, 245));
-        Glow(batch, ShockGlowB, p - LargeSheetOffset, random.Next(1, 245));
+        player_draw::Glow(batch, ShockGlowA, p - player_draw::LargeSheetOffset, random.Next(1, 245));
+        player_draw::Glow(batch, ShockGlowB, p - player_draw::LargeSheetOffset, random.Next(1, 245));
+        player_draw::Glow(batch, ShockGlowB, p - player_draw::LargeSheetOffset, random.Next(1, 245));
     }
     if (player->BeaconPlaced && player->TeleportPhase < 2) {
-        const fw::Rectangle cell(player->BeaconFrame * LargeCell, 0, LargeCell, LargeCell);
-        for (int k = 0; k < 2; ++k) Glow(batch, BeaconGlow, player->BeaconPosition - LargeSheetOffset, 255, cell);
+        const fw::Rectangle cell(player->BeaconFrame * player_draw::LargeCell, 0, player_draw::LargeCell,
+                                 player_draw::LargeCell);
+        for (int k = 0; k < 2; ++k)
+            player_draw::Glow(batch, BeaconGlow, player->BeaconPosition - player_draw::LargeSheetOffset, 255, cell);
     }
     if (player->TeleportPhase > 0) {
-        const fw::Rectangle cell(player->TeleportTicks * LargeCell, 0, LargeCell, LargeCell);
-        for (int k = 0; k < 2; ++k) Glow(batch, TeleportGlow, p - LargeSheetOffset, 255, cell);
+        const fw::Rectangle cell(player->TeleportTicks * player_draw::LargeCell, 0, player_draw::LargeCell,
+                                 player_draw::LargeCell);
+        for (int k = 0; k < 2; ++k)
+            player_draw::Glow(batch, TeleportGlow, p - player_draw::LargeSheetOffset, 255, cell);
     }
 }
 
@@ -109,10 +120,12 @@ void EntityRenderer::DrawSparkleGlows(fw::SpriteBatch& batch) const {
     for (size_t i = 0; i < GameState::Particles.size(); ++i) {
         const Particle& particle = *GameState::Particles[i];
         if (particle.Kind != kind::KindParticleSparkle) continue;
-        if (particle.Fade > static_cast<float>(SparkleBright)) {
-            Glow(batch, SparkleGlow, particle.Position - SparkleOffset, 200, SparkleSource);
-        } else if (particle.Fade > static_cast<float>(SparkleDim)) {
-            Glow(batch, SparkleGlow, particle.Position - SparkleOffset, 150, SparkleSource);
+        if (particle.Fade > static_cast<float>(player_draw::SparkleBright)) {
+            player_draw::Glow(batch, SparkleGlow, particle.Position - player_draw::SparkleOffset, 200,
+                              player_draw::SparkleSource);
+        } else if (particle.Fade > static_cast<float>(player_draw::SparkleDim)) {
+            player_draw::Glow(batch, SparkleGlow, particle.Position - player_draw::SparkleOffset, 150,
+                              player_draw::SparkleSource);
         }
     }
 }
@@ -123,8 +136,8 @@ void EntityRenderer::DrawSmokeGlows(fw::SpriteBatch& batch) const {
         const SmokeSource& smoke = *GameState::SmokeSources[i];
         // Young smoke is faint: the glow grows as its life runs down.
         const int alpha = std::max(255 - smoke.Life, 1);
-        batch.Draw(SmokeGlow, smoke.Position, SmokeCell, fx::GlowWhite(alpha), smoke.Angle, SmokeOrigin, SmokeScale,
-                   fw::SpriteEffects::None, SmokeDepth);
+        batch.Draw(SmokeGlow, smoke.Position, player_draw::SmokeCell, fx::GlowWhite(alpha), smoke.Angle,
+                   player_draw::SmokeOrigin, player_draw::SmokeScale, fw::SpriteEffects::None, player_draw::SmokeDepth);
     }
 }
 
@@ -135,11 +148,13 @@ EntityRenderer::Washes EntityRenderer::CurrentWashes() {
 }
 
 void EntityRenderer::AddWashes(fw::SpriteBatch& batch, const Washes& washes) {
-    if (washes.Red > 0) Wash(batch, GameState::BlankTexture, washes.Centre, fw::Color::FromInts(255, 0, 0, washes.Red));
+    if (washes.Red > 0)
+        player_draw::Wash(batch, GameState::BlankTexture, washes.Centre, fw::Color::FromInts(255, 0, 0, washes.Red));
     if (washes.White > 0)
-        Wash(batch, GameState::FadeTexture, washes.Centre, fw::Color::FromInts(255, 255, 255, washes.White));
+        player_draw::Wash(batch, GameState::FadeTexture, washes.Centre,
+                          fw::Color::FromInts(255, 255, 255, washes.White));
     if (washes.Green > 0)
-        Wash(batch, GameState::BlankTexture, washes.Centre, fw::Color::FromInts(0, 255, 0, washes.Green));
+        player_draw::Wash(batch, GameState::BlankTexture, washes.Centre, fw::Color::FromInts(0, 255, 0, washes.Green));
 }
 
 // AddLight adds the colour as the layer's additive batch does; with the picture's alpha kept, the

@@ -25,6 +25,7 @@
 namespace game {
 
 namespace {
+namespace gameplay_draw {
 
 void DrawAreaMapImage(fw::SpriteBatch& batch) {
     picture::TargetCleared(batch, GameState::AreaMapTarget);
@@ -45,6 +46,7 @@ void DrawVirtualPad(fw::SpriteBatch& batch, VirtualResolution* resolution) {
     if (resolution) resolution->ApplySettings();
 }
 
+}  // namespace gameplay_draw
 }  // namespace
 
 int GameplayScreen::CompositePass(int effectMode) {
@@ -58,7 +60,7 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
     if (!level) return;
 
     // Area map: redrawn only while the map view shows it; otherwise the target keeps its last image.
-    if (MapOpen()) DrawAreaMapImage(batch);
+    if (MapOpen()) gameplay_draw::DrawAreaMapImage(batch);
 
     if (FlightCoversPicture(batch.Device())) {
         DrawUnderFlight(batch, *level);
@@ -66,7 +68,7 @@ void GameplayScreen::Draw(fw::SpriteBatch& batch) {
         DrawPicture(batch, *level, false);
     }
 
-    if (fw::VirtualGamepad::Visible) DrawVirtualPad(batch, GameState::VirtualResolutionInstance.get());
+    if (fw::VirtualGamepad::Visible) gameplay_draw::DrawVirtualPad(batch, GameState::VirtualResolutionInstance.get());
 }
 
 bool GameplayScreen::FlightCoversPicture(const fw::GraphicsDevice* device) {

@@ -60,6 +60,7 @@
 namespace game {
 
 namespace {
+namespace gameplay_frame {
 
 constexpr float DefaultSmoothing = 0.115f;
 // Debris alive at once at most: a burst beyond it (a boss's dust throws, 18 pieces a frame) loses
@@ -226,6 +227,7 @@ void StepLiveLists(const fw::GameTime& gameTime) {
         [](const ThrownObject& t) { return !t.Alive; });
 }
 
+}  // namespace gameplay_frame
 }  // namespace
 
 bool GameplayScreen::RunsOffView(const Enemy& foe) {
@@ -245,8 +247,8 @@ void GameplayScreen::Update(const fw::GameTime& gameTime) {
 
     // Play time stands still in the pause menu, but what it gathered before still carries.
     if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->AdvancePlayClock(PauseOpen() ? 0 : ms);
-    if (GameState::BackToTitleRequest) LeaveForTitle(Owner);
-    DuckMusic(PauseOpen());
+    if (GameState::BackToTitleRequest) gameplay_frame::LeaveForTitle(Owner);
+    gameplay_frame::DuckMusic(PauseOpen());
 
     if (!ModalFrame(gameTime, ms)) NormalFrame(gameTime, ms);
     GameState::GameplayIdle = true;
@@ -284,8 +286,8 @@ bool GameplayScreen::ModalFrame(const fw::GameTime& gameTime, int ms) {
         return true;
     }
     if (GameState::DebugFreeze) return true;
-    return CodeEntryFrame(gameTime) || WeaponWheelFrame(gameTime) || SpeechBubbleFrame(gameTime) ||
-           TerminalFrame(gameTime);
+    return gameplay_frame::CodeEntryFrame(gameTime) || gameplay_frame::WeaponWheelFrame(gameTime) ||
+           gameplay_frame::SpeechBubbleFrame(gameTime) || gameplay_frame::TerminalFrame(gameTime);
 }
 
 void GameplayScreen::EndingFrame(const fw::GameTime& gameTime, int ms) {
@@ -402,13 +404,14 @@ void GameplayScreen::CameraStep() {
     if (camera && player) {
         if (request.Active) {
             camera->Update(request.Position);
-            if (request.Smoothing != DefaultSmoothing) camera->SetTarget(request.Position, request.Smoothing);
+            if (request.Smoothing != gameplay_frame::DefaultSmoothing)
+                camera->SetTarget(request.Position, request.Smoothing);
             if (request.Zoom != 1.0f) {
                 camera->SetTarget(request.Position, request.ZoomSmoothing);
                 camera->SetZoom(request.Zoom, request.ZoomSmoothing);
             }
         } else {
-            camera->Update(FocusPoint(*player));
+            camera->Update(gameplay_frame::FocusPoint(*player));
         }
     }
     request.Active = false;  // a request lasts one frame unless it is made again
@@ -426,8 +429,8 @@ void GameplayScreen::EntityPass(const fw::GameTime& gameTime) {
             level->Objects, [&](LevelObject& o) { o.Update(gameTime); }, [](const LevelObject& o) { return !o.Alive; });
     }
 
-    if (!EditorModeOn() && !query::SpeechBubbleOpen()) StepFoes(*level, gameTime);
-    StepLiveLists(gameTime);
+    if (!EditorModeOn() && !query::SpeechBubbleOpen()) gameplay_frame::StepFoes(*level, gameTime);
+    gameplay_frame::StepLiveLists(gameTime);
 }
 
 void GameplayScreen::PlayerStep(const fw::GameTime& gameTime) {

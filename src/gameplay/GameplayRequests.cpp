@@ -28,6 +28,7 @@
 namespace game {
 
 namespace {
+namespace gameplay_requests {
 
 // The two levels of the ending, where neither pause nor the map opens.
 bool PauseFreeLevel(const std::string& name) {
@@ -76,11 +77,12 @@ void PlusAndOneChords() {
     }
 }
 
+}  // namespace gameplay_requests
 }  // namespace
 
 void GameplayScreen::PauseAndMapRequests() {
     const Level* level = GameState::CurrentLevel.get();
-    if (GameState::BossDefeatFlag || EditorModeOn() || !level || PauseFreeLevel(level->Name)) return;
+    if (GameState::BossDefeatFlag || EditorModeOn() || !level || gameplay_requests::PauseFreeLevel(level->Name)) return;
     const fw::Vector2 at = GameState::PlayerInstance ? GameState::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
     auto silence = [&] {
         if (GameState::AmbienceCategory) GameState::AmbienceCategory->SetVolume(0.0f);
@@ -145,7 +147,7 @@ void GameplayScreen::EditorKeys() {
 
 void GameplayScreen::DeveloperChords() {
     Player* player = GameState::PlayerInstance.get();
-    PlusAndOneChords();
+    gameplay_requests::PlusAndOneChords();
     if (InputState::KeyPressed(fw::Keys::F6) && GameState::CurrentLevel) {
         // Rebuilt here on the frame thread, from the file as it is now.
         if (auto fresh = LevelReader::Load(GameState::CurrentLevel->Name)) {

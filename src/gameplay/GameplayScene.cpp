@@ -45,6 +45,7 @@
 namespace game {
 
 namespace {
+namespace gameplay_scene {
 
 void BeginWorld(fw::SpriteBatch& batch) {
     batch.Begin(fw::SpriteSortMode::FrontToBack, fw::BlendState::AlphaBlend, fw::SamplerState::PointClamp,
@@ -142,6 +143,7 @@ void DrawActionPrompt(fw::SpriteBatch& batch, const Player* player) {
     }
 }
 
+}  // namespace gameplay_scene
 }  // namespace
 
 void GameplayScreen::DrawCentredText(fw::SpriteBatch& batch, const fw::SpriteFont& font, const std::string& text,
@@ -171,10 +173,10 @@ void GameplayScreen::DrawLevelPass(fw::SpriteBatch& batch, Level& level) {
     const fw::Vector2 centre = query::CameraPosition();
     const bool editing = EditorModeOn();
 
-    BeginWorld(batch);
+    gameplay_scene::BeginWorld(batch);
     level.DrawTiles(batch);
-    DrawLiveLists(batch, centre);
-    if (player && GameState::EndingCounter <= 0 && !player->Riding) DrawPlayer(batch, *player, editing);
+    gameplay_scene::DrawLiveLists(batch, centre);
+    if (player && GameState::EndingCounter <= 0 && !player->Riding) gameplay_scene::DrawPlayer(batch, *player, editing);
     for (size_t i = 0; i < level.Scenery.size(); ++i) level.Scenery[i]->Draw(batch);
     for (size_t i = 0; i < level.Objects.size(); ++i) {
         LevelObject& object = *level.Objects[i];
@@ -190,25 +192,25 @@ void GameplayScreen::DrawLevelPass(fw::SpriteBatch& batch, Level& level) {
             if (mode) mode->DrawKindMarks(batch);
     for (size_t i = 0; i < GameState::CutsceneSprites.size(); ++i) GameState::CutsceneSprites[i]->Draw(batch);
     if (GameState::ScreenEffect) GameState::ScreenEffect->Draw(batch);
-    if (GameState::BlankTexture) DrawPlayfieldBands(batch, level);
+    if (GameState::BlankTexture) gameplay_scene::DrawPlayfieldBands(batch, level);
     batch.End();
 }
 
 void GameplayScreen::DrawOverlays(fw::SpriteBatch& batch, bool underFlight) {
     Player* player = GameState::PlayerInstance.get();
-    BeginWorld(batch);
+    gameplay_scene::BeginWorld(batch);
     if (GameState::HudVisible) {
         const std::array<EditorMode*, EditorModeCount> modes = EditorModes();
         for (const int slot : {SceneryModeSlot, LevelObjectModeSlot, EnemyModeSlot})
             if (modes[slot]) modes[slot]->Draw(batch);
         if ((EditorModeOn() || TabFlag) && GameState::EditorFont && GameState::CurrentLevel)
-            DrawDeveloperPanel(batch, player);
+            gameplay_scene::DrawDeveloperPanel(batch, player);
     }
     batch.End();
     if (GameState::HudVisible && GameState::HudInstance) GameState::HudInstance->Draw(batch);
 
-    BeginWorld(batch);
-    DrawActionPrompt(batch, player);
+    gameplay_scene::BeginWorld(batch);
+    gameplay_scene::DrawActionPrompt(batch, player);
     if (GameState::DialogueBoxAltInstance) GameState::DialogueBoxAltInstance->Draw(batch);
     if (GameState::DialogueBoxInstance) GameState::DialogueBoxInstance->Draw(batch);
     if (GameState::WeaponSelectorInstance) GameState::WeaponSelectorInstance->Draw(batch);

@@ -102,8 +102,9 @@ void DecorSprite::DrawCopies(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 namespace {
-
 using spritekeys::FlagKeys;
+
+namespace decor_sprite {
 
 constexpr int AlphaStep = 5;
 constexpr int ByteStep = 5;
@@ -117,15 +118,15 @@ void HoldFromNothing(DecorSprite& d, LevelFileContext& c) {
     d.*Hold = 0;
 }
 
-void DecorStartsAtItsFrame(DecorSprite& d, LevelFileContext&) { d.Frame = d.StartFrame; }
+void StartsAtItsFrame(DecorSprite& d, LevelFileContext&) { d.Frame = d.StartFrame; }
 
-void DecorDrawsItsStart(DecorSprite& d, LevelFileContext&) {
+void DrawsItsStart(DecorSprite& d, LevelFileContext&) {
     if (!d.RandomStartFrame) return;
     d.Frame = GameState::SharedRandom.Next(0, d.FrameCount);
     d.HoldTimer = static_cast<float>(GameState::SharedRandom.Next(0, d.HiddenTime));
 }
 
-void DecorTurnKeys(float& rotation, const EditArrows& k) {
+void TurnKeys(float& rotation, const EditArrows& k) {
     if (spritekeys::TurnAQuarter(rotation, k)) rotation = 0.0f;
 }
 
@@ -149,7 +150,7 @@ void ByteKeys(std::uint8_t& byte, const EditArrows& k) {
     byte = static_cast<std::uint8_t>(v);
 }
 
-void DecorChanceKeys(int& chance, const EditArrows& k) {
+void ChanceKeys(int& chance, const EditArrows& k) {
     const int step = k.Shift ? 5 : 1;
     if (k.Up) chance += step;
     if (k.Down) chance -= step;
@@ -157,7 +158,7 @@ void DecorChanceKeys(int& chance, const EditArrows& k) {
     chance = std::clamp(chance, 0, DecorSprite::MaxEditedChance);
 }
 
-void DecorSpinSpeedKeys(float& speed, const EditArrows& k) {
+void SpinSpeedKeys(float& speed, const EditArrows& k) {
     const float step = k.Shift ? 0.01f : 0.1f;  // Shift makes it finer
     if (k.Up) speed += step;
     if (k.Down) speed -= step;
@@ -206,7 +207,7 @@ void HoldKeys(DecorSprite& d, const EditArrows& k) {
     d.ShownTime = std::max(d.ShownTime, 0);
 }
 
-DecorProperties DecorDeclared() {
+DecorProperties Declared() {
     using namespace key;
     using K = fw::Keys;
     constexpr int Pixels = LevelFileContext::MaxCellPixels;
@@ -235,7 +236,7 @@ DecorProperties DecorDeclared() {
             .Pressed(K::E, spritekeys::SpinKeys<DecorSprite>),
         DecorProperty::Of(&DecorSprite::RandomFrameChance)
             .File(KeyRandomFrameChance, Stored::Whole)
-            .Held(K::K, DecorChanceKeys),
+            .Held(K::K, ChanceKeys),
         DecorProperty::Of(&DecorSprite::FlipHorizontal).File(KeyFlipHorizontal, Stored::Bool).Pressed(K::H, FlagKeys),
         DecorProperty::Of(&DecorSprite::FlipVertical).File(KeyFlipVertical, Stored::Bool).Pressed(K::V, FlagKeys),
         // A rate of 0 or below stands still (the editor can tune it there).
@@ -244,20 +245,18 @@ DecorProperties DecorDeclared() {
             .Held(K::F, spritekeys::RateKeys),
         DecorProperty::Of(&DecorSprite::StartFrame)
             .File(KeyStartFrame, Stored::Int, 0, Frames)
-            .ThenOnRead(DecorStartsAtItsFrame),
+            .ThenOnRead(StartsAtItsFrame),
         DecorProperty::Of(&DecorSprite::RandomStartFrame)
             .File(KeyRandomStartFrame, Stored::Bool)
-            .ThenOnRead(DecorDrawsItsStart)
+            .ThenOnRead(DrawsItsStart)
             .Pressed(K::T, FlagKeys),
         DecorProperty::Of(&DecorSprite::Kind).WriteOnlyFile(KeyName, Stored::Text),
         DecorProperty::Of(&DecorSprite::PingPong).File(KeyPingPong, Stored::Bool).Pressed(K::G, FlagKeys),
         DecorProperty::OfPlaced(&DecorSprite::PlacedRotation, &DecorSprite::Rotation)
             .File(KeyRotation, Stored::Decimal)
-            .Pressed(K::R, DecorTurnKeys)
+            .Pressed(K::R, TurnKeys)
             .UnlessControl(),
-        DecorProperty::Of(&DecorSprite::RotationSpeed)
-            .File(KeyRotationSpeed, Stored::Speed)
-            .Held(K::N, DecorSpinSpeedKeys),
+        DecorProperty::Of(&DecorSprite::RotationSpeed).File(KeyRotationSpeed, Stored::Speed).Held(K::N, SpinSpeedKeys),
         DecorProperty::Of(&DecorSprite::FrameCount).File(KeyFrameCount, Stored::Int, 0, Frames),
         DecorProperty::Of(&DecorSprite::Frames)
             .File(KeyFrameList, Stored::List)
@@ -284,10 +283,11 @@ DecorProperties DecorDeclared() {
     return d;
 }
 
+}  // namespace decor_sprite
 }  // namespace
 
 const DecorProperties& DecorSprite::FileProperties() {
-    static const DecorProperties properties = DecorDeclared();
+    static const DecorProperties properties = decor_sprite::Declared();
     return properties;
 }
 

@@ -29,6 +29,7 @@ static_assert(key::KeyLayerParallaxXs.size() == Level::LayerCount &&
               "the settings object names every tile layer's parallax factor");
 
 namespace {
+namespace level {
 
 // Defaults of the two settings texts before a settings object sets them.
 const char* const DefaultSettingsTextA = "none";
@@ -72,9 +73,11 @@ fw::Color TileColour(int alpha) {
     return {a, a, a, a};
 }
 
+}  // namespace level
 }  // namespace
 
-Level::Level() : SettingsTextA(DefaultSettingsTextA), SettingsTextB(DefaultSettingsTextB), Collision(2, 2) {}
+Level::Level()
+    : SettingsTextA(level::DefaultSettingsTextA), SettingsTextB(level::DefaultSettingsTextB), Collision(2, 2) {}
 
 Level::~Level() = default;
 
@@ -157,7 +160,7 @@ std::vector<DrawnLayer> Level::DrawnLayers(fw::Vector2 cameraPosition, const fw:
 
 int Level::TileAlpha(int k, float centreX, float centreY) const {
     int alpha = 255;
-    if (k < FadingLayer) return alpha;
+    if (k < level::FadingLayer) return alpha;
     for (const std::shared_ptr<TileCover>& cover : Covers) {
         const int coverAlpha = cover->CoverAlpha();
         if (coverAlpha >= 255) continue;
@@ -171,8 +174,8 @@ bool Level::TileOpaque(int k, int row, int column) {
     if (!layer.Contains(row, column)) return false;
     const TileCell& cell = layer.Cell(row, column);
     // A quarter-turned tile's corners come out of a sine and a cosine, a hair off its cell.
-    if (!DrawnAsTile(cell.Id) || QuarterTurn(cell) != 0.0f) return false;
-    if (TileAlpha(k, CellCentre(column), CellCentre(row)) < 255) return false;
+    if (!level::DrawnAsTile(cell.Id) || level::QuarterTurn(cell) != 0.0f) return false;
+    if (TileAlpha(k, level::CellCentre(column), level::CellCentre(row)) < 255) return false;
     const int sheet = (cell.Id - 1) / TilesPerSet;
     const std::shared_ptr<fw::Texture2D>& texture = GameState::TilesetTextures[static_cast<size_t>(sheet)];
     if (!texture) return false;
@@ -185,7 +188,7 @@ bool Level::TileOpaque(int k, int row, int column) {
         known = texture;
     }
     int8_t& opaque = tileOpaque_[static_cast<size_t>(cell.Id - 1)];
-    if (opaque < 0) opaque = texture->IsOpaque(TileSource(cell.Id)) ? 1 : 0;
+    if (opaque < 0) opaque = texture->IsOpaque(level::TileSource(cell.Id)) ? 1 : 0;
     return opaque == 1;
 }
 
@@ -207,20 +210,21 @@ void Level::DrawCollisionCell(fw::SpriteBatch& batch, int row, int column, float
         default:
             return;
     }
-    batch.Draw(GameState::BlankTexture.get(), fw::Vector2(CellCentre(column), CellCentre(row)),
-               fw::Rectangle(0, 0, 16, 16), overlay, 0.0f, TileOrigin, TileScale, fw::SpriteEffects::None, depth);
+    batch.Draw(GameState::BlankTexture.get(), fw::Vector2(level::CellCentre(column), level::CellCentre(row)),
+               fw::Rectangle(0, 0, 16, 16), overlay, 0.0f, level::TileOrigin, level::TileScale, fw::SpriteEffects::None,
+               depth);
 }
 
 void Level::DrawTile(fw::SpriteBatch& batch, const TileCell& cell, fw::Vector2 centre, int alpha, float depth) const {
     fw::SpriteEffects effects = fw::SpriteEffects::None;
-    const float rotation = QuarterTurn(cell);
+    const float rotation = level::QuarterTurn(cell);
     if (rotation == 0.0f) {
         if (cell.FlipHorizontal) effects = effects | fw::SpriteEffects::FlipHorizontally;
         if (cell.FlipVertical) effects = effects | fw::SpriteEffects::FlipVertically;
     }
     const int sheet = (cell.Id - 1) / TilesPerSet;
-    batch.Draw(GameState::TilesetTextures[static_cast<size_t>(sheet)].get(), centre, TileSource(cell.Id),
-               TileColour(alpha), rotation, TileOrigin, TileScale, effects, depth);
+    batch.Draw(GameState::TilesetTextures[static_cast<size_t>(sheet)].get(), centre, level::TileSource(cell.Id),
+               level::TileColour(alpha), rotation, level::TileOrigin, level::TileScale, effects, depth);
 }
 
 void Level::DrawTiles(fw::SpriteBatch& batch, fw::Vector2 cameraPosition, const fw::Rectangle& view, bool wholeLayers) {
@@ -239,11 +243,12 @@ void Level::DrawTiles(fw::SpriteBatch& batch, fw::Vector2 cameraPosition, const 
                 // The developer's collision overlay.
                 if (k == 1 && !GameState::DevelopmentFlag) DrawCollisionCell(batch, r, c, depth - 1.0f);
                 const TileCell& cell = layer.Cell(r, c);
-                if (!DrawnAsTile(cell.Id)) continue;
-                if (leaveHidden && QuarterTurn(cell) == 0.0f && hiddenTiles_.Hidden(static_cast<size_t>(k - 1), r, c))
+                if (!level::DrawnAsTile(cell.Id)) continue;
+                if (leaveHidden && level::QuarterTurn(cell) == 0.0f &&
+                    hiddenTiles_.Hidden(static_cast<size_t>(k - 1), r, c))
                     continue;
-                const float centreX = CellCentre(c);
-                const float centreY = CellCentre(r);
+                const float centreX = level::CellCentre(c);
+                const float centreY = level::CellCentre(r);
                 DrawTile(
                     batch, cell,
                     fw::Vector2(centreX - static_cast<float>(at.Shift.X), centreY - static_cast<float>(at.Shift.Y)),

@@ -37,6 +37,7 @@ void LevelFileContext::Warn(const std::string& problem) {
 }
 
 namespace {
+namespace level_file_context {
 
 std::string Shown(float value) {
     std::string text = std::to_string(value);
@@ -45,6 +46,7 @@ std::string Shown(float value) {
     return text;
 }
 
+}  // namespace level_file_context
 }  // namespace
 
 void LevelFileContext::UnknownKind(const std::string& kind) {
@@ -116,10 +118,11 @@ std::optional<float> LevelFileContext::Decimal(float min, float max) {
     }
     if (*v < min || *v > max) {
         const float held = *v < min ? min : max;
-        Warn("value " + text_ + " is outside " + Shown(min) + " to " + Shown(max) + "; taken as " + Shown(held));
+        Warn("value " + text_ + " is outside " + level_file_context::Shown(min) + " to " +
+             level_file_context::Shown(max) + "; taken as " + level_file_context::Shown(held));
         return held;
     }
-    if (text_.find(',') != std::string::npos) Warn("a comma ends the number; read as " + Shown(*v));
+    if (text_.find(',') != std::string::npos) Warn("a comma ends the number; read as " + level_file_context::Shown(*v));
     return v;
 }
 

@@ -7,6 +7,7 @@
 namespace game {
 
 namespace {
+namespace level_music {
 
 const std::vector<LevelMusic::Area>& Areas() {
     using namespace levelname;
@@ -67,10 +68,11 @@ const std::vector<LevelMusic::Area>& Areas() {
     return areas;
 }
 
+}  // namespace level_music
 }  // namespace
 
 const LevelMusic::Area* LevelMusic::AreaOf(const std::string& levelName, int storyProgress) {
-    for (const Area& area : Areas()) {
+    for (const Area& area : level_music::Areas()) {
         if (storyProgress < area.MinProgress || storyProgress > area.MaxProgress) continue;
         for (const std::string& name : area.Levels)
             if (name == levelName) return &area;

@@ -17,6 +17,7 @@
 namespace game {
 
 namespace {
+namespace scenery_prop {
 
 // A texture holds two rows of 15 cells: cell c of 15 or more is column c - 15 of the second row.
 fw::Rectangle CellSource(int cell, int width, int height) {
@@ -24,6 +25,7 @@ fw::Rectangle CellSource(int cell, int width, int height) {
     return {(cell - 15) * width, height, width, height};
 }
 
+}  // namespace scenery_prop
 }  // namespace
 
 SceneryProp::SceneryProp() : Kind(kind::KindSceneryDefault) {}
@@ -90,15 +92,16 @@ fw::Vector2 SceneryProp::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at) {
     cell = std::clamp(cell, 0, SheetCells - 1);
     int shade = 255 - std::clamp(Shade, 0, 255);
     fw::Color colour = fw::Color::FromInts(shade, shade, shade, 255) * (static_cast<float>(Alpha) / 255.0f);
-    batch.Draw(Texture.get(), position, CellSource(cell, FrameWidth, FrameHeight), colour,
+    batch.Draw(Texture.get(), position, scenery_prop::CellSource(cell, FrameWidth, FrameHeight), colour,
                static_cast<float>(static_cast<double>(Rotation) * fw::PiDouble / 180.0),
                fw::Vector2(static_cast<float>(hw), static_cast<float>(hh)), 4.0f, Effects, Depth);
     return position;
 }
 
 namespace {
-
 using spritekeys::FlagKeys;
+
+namespace scenery_prop {
 
 constexpr int MaxDrawOffset = 1000000;
 constexpr int ChanceStep = 5;
@@ -292,10 +295,11 @@ SceneryProperties Declared() {
     return d;
 }
 
+}  // namespace scenery_prop
 }  // namespace
 
 const SceneryProperties& SceneryProp::FileProperties() {
-    static const SceneryProperties properties = Declared();
+    static const SceneryProperties properties = scenery_prop::Declared();
     return properties;
 }
 

@@ -22,6 +22,7 @@
 namespace game {
 
 namespace {
+namespace level_setup {
 
 // Reaching a warp room unlocks its destination in the warp menu, once.
 void WarpUnlocks(const Level& level) {
@@ -73,17 +74,18 @@ void KeepCharactersToTheirStretch(Level& level, int story) {
     levelquery::RemoveEvery<TalkingNpc>(level, [story](const TalkingNpc& n) { return !n.StandsAt(story); });
 }
 
+}  // namespace level_setup
 }  // namespace
 
 void LevelSetup::Run(Level& level, int entryId) {
     const std::shared_ptr<ProgressRecord> progress = GameState::ProgressRecordInstance;
     if (!progress) return;
-    LinkDispensers(level);
-    KeepCharactersToTheirStretch(level, progress->StoryProgress);
+    level_setup::LinkDispensers(level);
+    level_setup::KeepCharactersToTheirStretch(level, progress->StoryProgress);
     if (const rooms::Room* room = rooms::Find(level.Name); room && room->Setup) room->Setup(level, *progress, entryId);
     // Again after the set-up, which may have moved the story on (an arrival's step).
-    KeepCharactersToTheirStretch(level, progress->StoryProgress);
-    WarpUnlocks(level);
+    level_setup::KeepCharactersToTheirStretch(level, progress->StoryProgress);
+    level_setup::WarpUnlocks(level);
 }
 
 }  // namespace game

@@ -27,6 +27,7 @@
 namespace game::rooms {
 
 namespace {
+namespace room_steps {
 // The gate boss's arena gates stand here in its map (pixels).
 constexpr fw::Vector2 LeftArenaGateAt{840.0f, 576.0f};
 constexpr fw::Vector2 RightArenaGateAt{1544.0f, 576.0f};
@@ -35,6 +36,7 @@ constexpr float HeldZoom = 1.0f;
 constexpr float HeldSmoothing = 0.105f;
 // A character given a proximity script speaks up when the player comes this near (pixels).
 constexpr int ProximityReach = 128;
+}  // namespace room_steps
 }  // namespace
 
 void Remove(Level& level, const std::shared_ptr<LevelObject>& object) {
@@ -98,7 +100,7 @@ bool FightAhead(ProgressRecord& p, int developerProgress, int lastFought) {
 void ProximityForAll(Level& level, int script) {
     levelquery::ForEvery<TalkingNpc>(level, [script](TalkingNpc& n) {
         n.AutoScriptId = script;
-        n.AutoScriptRadius = ProximityReach;
+        n.AutoScriptRadius = room_steps::ProximityReach;
     });
 }
 
@@ -107,8 +109,8 @@ void RemoveShops(Level& level) {
 }
 
 std::pair<std::shared_ptr<ArenaGate>, std::shared_ptr<ArenaGate>> AddArenaGates(Level& level) {
-    auto left = std::make_shared<ArenaGate>(LeftArenaGateAt);
-    auto right = std::make_shared<ArenaGate>(RightArenaGateAt);
+    auto left = std::make_shared<ArenaGate>(room_steps::LeftArenaGateAt);
+    auto right = std::make_shared<ArenaGate>(room_steps::RightArenaGateAt);
     Add(level, left);
     Add(level, right);
     return {left, right};
@@ -137,8 +139,8 @@ void SoundAtCamera(const char* cue) { GameState::PlaySound(cue, query::CameraPos
 void HoldCamera(fw::Vector2 at) {
     GameState::CameraZoneSettings.Active = true;
     GameState::CameraZoneSettings.Position = at;
-    GameState::CameraZoneSettings.Zoom = HeldZoom;
-    GameState::CameraZoneSettings.Smoothing = HeldSmoothing;
+    GameState::CameraZoneSettings.Zoom = room_steps::HeldZoom;
+    GameState::CameraZoneSettings.Smoothing = room_steps::HeldSmoothing;
 }
 
 void Request(const char* level, int entryId) {

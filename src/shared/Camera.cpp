@@ -11,23 +11,25 @@
 namespace game {
 
 namespace {
+namespace camera {
 
 // Guards the queued placements, written by the level-loading thread.
 std::mutex gPlacementMutex;
 
+}  // namespace camera
 }  // namespace
 
 Camera::Camera(std::shared_ptr<VirtualResolution> resolution) : Resolution(std::move(resolution)) {}
 
 void Camera::QueuePlacements(std::vector<Placement> placements) {
-    std::lock_guard<std::mutex> lock(gPlacementMutex);
+    std::lock_guard<std::mutex> lock(camera::gPlacementMutex);
     queuedPlacements_ = std::move(placements);
 }
 
 void Camera::ApplyQueuedPlacements() {
     std::vector<Placement> placements;
     {
-        std::lock_guard<std::mutex> lock(gPlacementMutex);
+        std::lock_guard<std::mutex> lock(camera::gPlacementMutex);
         placements.swap(queuedPlacements_);
     }
     for (const Placement& p : placements) {

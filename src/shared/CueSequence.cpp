@@ -13,16 +13,18 @@
 namespace game {
 
 namespace {
+namespace cue_sequence {
 
 // One lock around the recent-cue lists: PlaySound runs on the frame loop and, during per-level
 // setup, on the level-loading thread.
-std::mutex& CueMutex() {
+std::mutex& Mutex() {
     static std::mutex m;
     return m;
 }
 
-constexpr int CueBlockFrames = 5;
+constexpr int BlockFrames = 5;
 
+}  // namespace cue_sequence
 }  // namespace
 
 std::shared_ptr<fw::Cue> GameState::PlaySound(const std::string& cueName, float x, float y) {
@@ -32,19 +34,19 @@ std::shared_ptr<fw::Cue> GameState::PlaySound(const std::string& cueName, float 
     if (!(static_cast<float>(v.X) < x && x < static_cast<float>(v.X + v.Width) && static_cast<float>(v.Y) < y &&
           y < static_cast<float>(v.Y + v.Height)))
         return nullptr;
-    std::lock_guard<std::mutex> lock(CueMutex());
+    std::lock_guard<std::mutex> lock(cue_sequence::Mutex());
     for (const std::string& recent : RecentCueNames) {
         if (recent == cueName) return nullptr;
     }
     std::shared_ptr<fw::Cue> played;
     if (const std::shared_ptr<fw::SoundBank> bank = SoundBank) played = bank->PlayCue(cueName, SoundVolume / 100.0f);
     RecentCueNames.push_back(cueName);
-    RecentCueFrames.push_back(CueBlockFrames);
+    RecentCueFrames.push_back(cue_sequence::BlockFrames);
     return played;
 }
 
 void GameState::AgeRecentCues() {
-    std::lock_guard<std::mutex> lock(CueMutex());
+    std::lock_guard<std::mutex> lock(cue_sequence::Mutex());
     for (size_t i = 0; i < RecentCueNames.size() && i < RecentCueFrames.size(); ++i) {
         if (RecentCueFrames[i] > 0) {
             --RecentCueFrames[i];

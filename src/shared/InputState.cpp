@@ -14,8 +14,9 @@
 namespace game {
 
 namespace {
-
 using fw::ButtonState;
+
+namespace input {
 
 bool Pressed(ButtonState s) { return s == ButtonState::Pressed; }
 bool Edge(ButtonState now, ButtonState before) {
@@ -140,6 +141,7 @@ constexpr float T = InputState::StickThreshold;
 constexpr float StickRelease = InputState::StickReleaseThreshold;
 constexpr float Tap = InputState::TapThreshold;
 
+}  // namespace input
 }  // namespace
 
 // ---- Polling ------------------------------------------------------------------------------------
@@ -204,14 +206,16 @@ void InputState::DecidePointerInUse() {
     const fw::MouseState& now = CurrentMouseState;
     const fw::MouseState& before = PreviousMouseState;
     const bool mouse = now.X != before.X || now.Y != before.Y || now.ScrollWheelValue != before.ScrollWheelValue ||
-                       Edge(now.LeftButton, before.LeftButton) || Edge(now.RightButton, before.RightButton) ||
-                       Edge(now.MiddleButton, before.MiddleButton);
+                       input::Edge(now.LeftButton, before.LeftButton) ||
+                       input::Edge(now.RightButton, before.RightButton) ||
+                       input::Edge(now.MiddleButton, before.MiddleButton);
     // The mouse moved in the frame: it shows whatever else was used.
     if (mouse) {
         PointerInUse = true;
         return;
     }
-    if (AnyKeyWentDown() || (CurrentSnapshot && ControllerPressing(*CurrentSnapshot))) PointerInUse = false;
+    if (input::AnyKeyWentDown() || (CurrentSnapshot && input::ControllerPressing(*CurrentSnapshot)))
+        PointerInUse = false;
 }
 
 void InputState::DecideTouchInUse() {
@@ -270,12 +274,12 @@ void InputState::DecidePadActive() {
     }
     if (!pad.IsConnected) return;
     const fw::GamePadButtons& b = pad.Buttons;
-    const bool button = Pressed(b.A) || Pressed(b.B) || Pressed(b.Back) || Pressed(b.X) || Pressed(b.Y) ||
-                        Pressed(b.Start) || Pressed(b.LeftShoulder) || Pressed(b.LeftStick) ||
-                        Pressed(b.RightShoulder) || Pressed(b.RightStick);
+    const bool button = input::Pressed(b.A) || input::Pressed(b.B) || input::Pressed(b.Back) || input::Pressed(b.X) ||
+                        input::Pressed(b.Y) || input::Pressed(b.Start) || input::Pressed(b.LeftShoulder) ||
+                        input::Pressed(b.LeftStick) || input::Pressed(b.RightShoulder) || input::Pressed(b.RightStick);
     const bool trigger = pad.Triggers.Left > 0.2f || pad.Triggers.Right > 0.2f;
-    const bool dpad =
-        Pressed(pad.DPad.Up) || Pressed(pad.DPad.Down) || Pressed(pad.DPad.Left) || Pressed(pad.DPad.Right);
+    const bool dpad = input::Pressed(pad.DPad.Up) || input::Pressed(pad.DPad.Down) || input::Pressed(pad.DPad.Left) ||
+                      input::Pressed(pad.DPad.Right);
     auto moved = [](float v) { return v > 0.2f || v < -0.2f; };
     const bool stick = moved(pad.ThumbSticks.Left.X) || moved(pad.ThumbSticks.Left.Y) ||
                        moved(pad.ThumbSticks.Right.X) || moved(pad.ThumbSticks.Right.Y);
@@ -308,23 +312,31 @@ fw::Vector2 InputState::TouchPositions() {
     return {-1.0f, -1.0f};
 }
 
-bool InputState::KeyDown(fw::Keys key) { return KeyHeld(key); }
-bool InputState::KeyUp(fw::Keys key) { return KeyFree(key); }
-bool InputState::KeyPressed(fw::Keys key) { return KeyEdge(key); }
+bool InputState::KeyDown(fw::Keys key) { return input::KeyHeld(key); }
+bool InputState::KeyUp(fw::Keys key) { return input::KeyFree(key); }
+bool InputState::KeyPressed(fw::Keys key) { return input::KeyEdge(key); }
 bool InputState::KeyReleased(fw::Keys key) {
     return PreviousKeyboardState.IsKeyDown(key) && CurrentKeyboardState.IsKeyUp(key);
 }
 bool InputState::WheelDown() { return CurrentMouseState.ScrollWheelValue < PreviousMouseState.ScrollWheelValue; }
 bool InputState::WheelUp() { return CurrentMouseState.ScrollWheelValue > PreviousMouseState.ScrollWheelValue; }
-bool InputState::LeftClicked() { return Edge(CurrentMouseState.LeftButton, PreviousMouseState.LeftButton); }
+bool InputState::LeftClicked() { return input::Edge(CurrentMouseState.LeftButton, PreviousMouseState.LeftButton); }
 bool InputState::LeftClickedAlt() { return LeftClicked(); }
-bool InputState::LeftDown() { return CurrentMouseState.LeftButton == ButtonState::Pressed; }
-bool InputState::MiddleClicked() { return Edge(CurrentMouseState.MiddleButton, PreviousMouseState.MiddleButton); }
-bool InputState::MiddleReleased() { return Edge(PreviousMouseState.MiddleButton, CurrentMouseState.MiddleButton); }
-bool InputState::MiddleDown() { return CurrentMouseState.MiddleButton == ButtonState::Pressed; }
-bool InputState::RightDown() { return CurrentMouseState.RightButton == ButtonState::Pressed; }
-bool InputState::RightButtonClicked() { return Edge(CurrentMouseState.RightButton, PreviousMouseState.RightButton); }
-bool InputState::RightButtonReleased() { return Edge(PreviousMouseState.RightButton, CurrentMouseState.RightButton); }
+bool InputState::LeftDown() { return CurrentMouseState.LeftButton == fw::ButtonState::Pressed; }
+bool InputState::MiddleClicked() {
+    return input::Edge(CurrentMouseState.MiddleButton, PreviousMouseState.MiddleButton);
+}
+bool InputState::MiddleReleased() {
+    return input::Edge(PreviousMouseState.MiddleButton, CurrentMouseState.MiddleButton);
+}
+bool InputState::MiddleDown() { return CurrentMouseState.MiddleButton == fw::ButtonState::Pressed; }
+bool InputState::RightDown() { return CurrentMouseState.RightButton == fw::ButtonState::Pressed; }
+bool InputState::RightButtonClicked() {
+    return input::Edge(CurrentMouseState.RightButton, PreviousMouseState.RightButton);
+}
+bool InputState::RightButtonReleased() {
+    return input::Edge(PreviousMouseState.RightButton, CurrentMouseState.RightButton);
+}
 fw::Vector2 InputState::MousePosition() {
     return {static_cast<float>(CurrentMouseState.X), static_cast<float>(CurrentMouseState.Y)};
 }
@@ -333,61 +345,68 @@ fw::Vector2 InputState::MousePosition() {
 
 bool InputState::ActionSpacePressed() {
     if (ActionConsumed) return false;
-    return KeyEdge(ActionKey) || (ThumbstickMode && Edge(Pad().DPad.Up, PadBefore().DPad.Up)) ||
-           CtrlHeld([](const ControllerSnapshot& s) { return s.DPad.Up; });
+    return input::KeyEdge(ActionKey) ||
+           (ThumbstickMode && input::Edge(input::Pad().DPad.Up, input::PadBefore().DPad.Up)) ||
+           input::CtrlHeld([](const ControllerSnapshot& s) { return s.DPad.Up; });
 }
 
 bool InputState::ActionXPressed() {
     if (ControlsLocked()) return false;
-    return KeyEdge(SpecialKey) || Edge(Pad().Buttons.X, PadBefore().Buttons.X) ||
-           CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonX; });
+    return input::KeyEdge(SpecialKey) || input::Edge(input::Pad().Buttons.X, input::PadBefore().Buttons.X) ||
+           input::CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonX; });
 }
 
 bool InputState::ActionCPressed() {
     if (ControlsLocked()) return false;
-    return KeyEdge(FireKey) || Edge(Pad().Buttons.Y, PadBefore().Buttons.Y) ||
-           CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonY; });
+    return input::KeyEdge(FireKey) || input::Edge(input::Pad().Buttons.Y, input::PadBefore().Buttons.Y) ||
+           input::CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonY; });
 }
 
 bool InputState::ActionVPressed() {
     if (ControlsLocked()) return false;
-    return KeyEdge(ThrowKey) || Edge(Pad().Buttons.B, PadBefore().Buttons.B) ||
-           CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonB; });
+    return input::KeyEdge(ThrowKey) || input::Edge(input::Pad().Buttons.B, input::PadBefore().Buttons.B) ||
+           input::CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonB; });
 }
 
 bool InputState::ActionSPressed() {
     if (ControlsLocked()) return false;
-    return KeyEdge(BeaconKey) || TriggerCrossing(Pad().Triggers.Left, PadBefore().Triggers.Left) ||
-           CtrlEdge([](const ControllerSnapshot& s) { return s.LeftTrigger; });
+    return input::KeyEdge(BeaconKey) ||
+           input::TriggerCrossing(input::Pad().Triggers.Left, input::PadBefore().Triggers.Left) ||
+           input::CtrlEdge([](const ControllerSnapshot& s) { return s.LeftTrigger; });
 }
 
 bool InputState::ActionDPressed() {
     if (ControlsLocked()) return false;
-    return KeyEdge(TeleportKey) || TriggerCrossing(Pad().Triggers.Right, PadBefore().Triggers.Right) ||
-           CtrlEdge([](const ControllerSnapshot& s) { return s.RightTrigger; });
+    return input::KeyEdge(TeleportKey) ||
+           input::TriggerCrossing(input::Pad().Triggers.Right, input::PadBefore().Triggers.Right) ||
+           input::CtrlEdge([](const ControllerSnapshot& s) { return s.RightTrigger; });
 }
 
 bool InputState::RightShoulderPressed() {
     if (ControlsLocked()) return false;
-    return KeyHeld(WheelKey) || Pressed(Pad().Buttons.RightShoulder) ||
-           CtrlHeld([](const ControllerSnapshot& s) { return s.RightShoulder; });
+    return input::KeyHeld(WheelKey) || input::Pressed(input::Pad().Buttons.RightShoulder) ||
+           input::CtrlHeld([](const ControllerSnapshot& s) { return s.RightShoulder; });
 }
 
 bool InputState::UpPressedSources() {
-    const bool pad = ThumbstickMode ? PadStickYAbove(T) : Edge(Pad().DPad.Up, PadBefore().DPad.Up);
-    return KeyEdge(UpKey) || pad || CtrlYAbove(T) || CtrlDPadUpEdge();
+    const bool pad = ThumbstickMode ? input::PadStickYAbove(input::T)
+                                    : input::Edge(input::Pad().DPad.Up, input::PadBefore().DPad.Up);
+    return input::KeyEdge(UpKey) || pad || input::CtrlYAbove(input::T) || input::CtrlDPadUpEdge();
 }
 bool InputState::DownPressedSources() {
-    const bool pad = ThumbstickMode ? PadStickYBelow(T) : Edge(Pad().DPad.Down, PadBefore().DPad.Down);
-    return KeyEdge(DownKey) || pad || CtrlYBelow(T) || CtrlDPadDownEdge();
+    const bool pad = ThumbstickMode ? input::PadStickYBelow(input::T)
+                                    : input::Edge(input::Pad().DPad.Down, input::PadBefore().DPad.Down);
+    return input::KeyEdge(DownKey) || pad || input::CtrlYBelow(input::T) || input::CtrlDPadDownEdge();
 }
 bool InputState::RightPressedSources() {
-    const bool pad = ThumbstickMode ? PadStickXAbove(T) : Edge(Pad().DPad.Right, PadBefore().DPad.Right);
-    return KeyEdge(RightKey) || pad || CtrlXAbove(T) || CtrlDPadRightEdge();
+    const bool pad = ThumbstickMode ? input::PadStickXAbove(input::T)
+                                    : input::Edge(input::Pad().DPad.Right, input::PadBefore().DPad.Right);
+    return input::KeyEdge(RightKey) || pad || input::CtrlXAbove(input::T) || input::CtrlDPadRightEdge();
 }
 bool InputState::LeftPressedSources() {
-    const bool pad = ThumbstickMode ? PadStickXBelow(T) : Edge(Pad().DPad.Left, PadBefore().DPad.Left);
-    return KeyEdge(LeftKey) || pad || CtrlXBelow(T) || CtrlDPadLeftEdge();
+    const bool pad = ThumbstickMode ? input::PadStickXBelow(input::T)
+                                    : input::Edge(input::Pad().DPad.Left, input::PadBefore().DPad.Left);
+    return input::KeyEdge(LeftKey) || pad || input::CtrlXBelow(input::T) || input::CtrlDPadLeftEdge();
 }
 
 bool InputState::UpPressed() {
@@ -403,176 +422,209 @@ bool InputState::MenuRightPressed() { return RightPressedSources(); }
 bool InputState::MenuLeftPressed() { return LeftPressedSources(); }
 
 bool InputState::PadBPressed() {
-    return Edge(Pad().Buttons.B, PadBefore().Buttons.B) ||
-           CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonB; });
+    return input::Edge(input::Pad().Buttons.B, input::PadBefore().Buttons.B) ||
+           input::CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonB; });
 }
 
 bool InputState::UpHeld() {
-    const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.Y > T : Pressed(Pad().DPad.Up);
-    return KeyHeld(UpKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlY(s) > T; }) || CtrlDPadUp();
+    const bool pad = ThumbstickMode ? input::Pad().ThumbSticks.Left.Y > input::T : input::Pressed(input::Pad().DPad.Up);
+    return input::KeyHeld(UpKey) || pad ||
+           input::CtrlHeld([](const ControllerSnapshot& s) { return input::CtrlY(s) > input::T; }) ||
+           input::CtrlDPadUp();
 }
 bool InputState::RightHeld() {
     if (ControlsLocked()) return false;
-    const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.X > T : Pressed(Pad().DPad.Right);
-    return KeyHeld(RightKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlX(s) > T; }) ||
-           CtrlDPadRight();
+    const bool pad =
+        ThumbstickMode ? input::Pad().ThumbSticks.Left.X > input::T : input::Pressed(input::Pad().DPad.Right);
+    return input::KeyHeld(RightKey) || pad ||
+           input::CtrlHeld([](const ControllerSnapshot& s) { return input::CtrlX(s) > input::T; }) ||
+           input::CtrlDPadRight();
 }
 bool InputState::LeftHeld() {
     if (ControlsLocked()) return false;
-    const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.X < -T : Pressed(Pad().DPad.Left);
-    return KeyHeld(LeftKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlX(s) < -T; }) ||
-           CtrlDPadLeft();
+    const bool pad =
+        ThumbstickMode ? input::Pad().ThumbSticks.Left.X < -input::T : input::Pressed(input::Pad().DPad.Left);
+    return input::KeyHeld(LeftKey) || pad ||
+           input::CtrlHeld([](const ControllerSnapshot& s) { return input::CtrlX(s) < -input::T; }) ||
+           input::CtrlDPadLeft();
 }
 bool InputState::DownHeld() {
-    const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.Y < -T : Pressed(Pad().DPad.Down);
-    return KeyHeld(DownKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlY(s) < -T; }) ||
-           CtrlDPadDown();
+    const bool pad =
+        ThumbstickMode ? input::Pad().ThumbSticks.Left.Y < -input::T : input::Pressed(input::Pad().DPad.Down);
+    return input::KeyHeld(DownKey) || pad ||
+           input::CtrlHeld([](const ControllerSnapshot& s) { return input::CtrlY(s) < -input::T; }) ||
+           input::CtrlDPadDown();
 }
 bool InputState::MenuRightHeld() {
-    const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.X > T : Pressed(Pad().DPad.Right);
-    return KeyHeld(RightKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlX(s) > T; }) ||
-           CtrlDPadRight();
+    const bool pad =
+        ThumbstickMode ? input::Pad().ThumbSticks.Left.X > input::T : input::Pressed(input::Pad().DPad.Right);
+    return input::KeyHeld(RightKey) || pad ||
+           input::CtrlHeld([](const ControllerSnapshot& s) { return input::CtrlX(s) > input::T; }) ||
+           input::CtrlDPadRight();
 }
 bool InputState::MenuLeftHeld() {
-    const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.X < -StickRelease : Pressed(Pad().DPad.Left);
-    return KeyHeld(LeftKey) || pad || CtrlHeld([](const ControllerSnapshot& s) { return CtrlX(s) < -StickRelease; }) ||
-           CtrlDPadLeft();
+    const bool pad = ThumbstickMode ? input::Pad().ThumbSticks.Left.X < -input::StickRelease
+                                    : input::Pressed(input::Pad().DPad.Left);
+    return input::KeyHeld(LeftKey) || pad ||
+           input::CtrlHeld([](const ControllerSnapshot& s) { return input::CtrlX(s) < -input::StickRelease; }) ||
+           input::CtrlDPadLeft();
 }
 
-bool InputState::LookRightHeld() { return MenuRightHeld() || ArrowHeld(fw::Keys::Right); }
-bool InputState::LookLeftHeld() { return MenuLeftHeld() || ArrowHeld(fw::Keys::Left); }
-bool InputState::LookUpHeld() { return UpHeld() || ArrowHeld(fw::Keys::Up); }
-bool InputState::LookDownHeld() { return DownHeld() || ArrowHeld(fw::Keys::Down); }
+bool InputState::LookRightHeld() { return MenuRightHeld() || input::ArrowHeld(fw::Keys::Right); }
+bool InputState::LookLeftHeld() { return MenuLeftHeld() || input::ArrowHeld(fw::Keys::Left); }
+bool InputState::LookUpHeld() { return UpHeld() || input::ArrowHeld(fw::Keys::Up); }
+bool InputState::LookDownHeld() { return DownHeld() || input::ArrowHeld(fw::Keys::Down); }
 
 // "Free" answers need every source released; a controller without a snapshot counts as released.
 bool InputState::UpReleased() {
-    const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.Y < StickRelease : !Pressed(Pad().DPad.Up);
-    return KeyFree(UpKey) && pad && (!Ctrl() || (CtrlY(*Ctrl()) < StickRelease && !Ctrl()->DPad.Up));
+    const bool pad =
+        ThumbstickMode ? input::Pad().ThumbSticks.Left.Y < input::StickRelease : !input::Pressed(input::Pad().DPad.Up);
+    return input::KeyFree(UpKey) && pad &&
+           (!input::Ctrl() || (input::CtrlY(*input::Ctrl()) < input::StickRelease && !input::Ctrl()->DPad.Up));
 }
 bool InputState::RightReleased() {
-    const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.X < T : !Pressed(Pad().DPad.Right);
-    return KeyFree(RightKey) && pad && (!Ctrl() || (CtrlX(*Ctrl()) < T && !Ctrl()->DPad.Right));
+    const bool pad =
+        ThumbstickMode ? input::Pad().ThumbSticks.Left.X < input::T : !input::Pressed(input::Pad().DPad.Right);
+    return input::KeyFree(RightKey) && pad &&
+           (!input::Ctrl() || (input::CtrlX(*input::Ctrl()) < input::T && !input::Ctrl()->DPad.Right));
 }
 bool InputState::LeftReleased() {
-    const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.X > -T : !Pressed(Pad().DPad.Left);
-    return KeyFree(LeftKey) && pad && (!Ctrl() || (CtrlX(*Ctrl()) > -T && !Ctrl()->DPad.Left));
+    const bool pad =
+        ThumbstickMode ? input::Pad().ThumbSticks.Left.X > -input::T : !input::Pressed(input::Pad().DPad.Left);
+    return input::KeyFree(LeftKey) && pad &&
+           (!input::Ctrl() || (input::CtrlX(*input::Ctrl()) > -input::T && !input::Ctrl()->DPad.Left));
 }
 bool InputState::DownReleased() {
-    const bool pad = ThumbstickMode ? Pad().ThumbSticks.Left.Y > -StickRelease : !Pressed(Pad().DPad.Down);
-    return KeyFree(DownKey) && pad && (!Ctrl() || (CtrlY(*Ctrl()) > -StickRelease && !Ctrl()->DPad.Down));
+    const bool pad = ThumbstickMode ? input::Pad().ThumbSticks.Left.Y > -input::StickRelease
+                                    : !input::Pressed(input::Pad().DPad.Down);
+    return input::KeyFree(DownKey) && pad &&
+           (!input::Ctrl() || (input::CtrlY(*input::Ctrl()) > -input::StickRelease && !input::Ctrl()->DPad.Down));
 }
 
 bool InputState::UpTapped() {
     if (ControlsLocked()) return false;
-    return KeyEdge(UpKey) || ArrowEdge(fw::Keys::Up) || Edge(Pad().DPad.Up, PadBefore().DPad.Up) ||
-           PadStickYAbove(Tap) || CtrlYAbove(Tap) || CtrlDPadUpEdge();
+    return input::KeyEdge(UpKey) || input::ArrowEdge(fw::Keys::Up) ||
+           input::Edge(input::Pad().DPad.Up, input::PadBefore().DPad.Up) || input::PadStickYAbove(input::Tap) ||
+           input::CtrlYAbove(input::Tap) || input::CtrlDPadUpEdge();
 }
 bool InputState::RightTapped() {
     if (ControlsLocked()) return false;
-    return KeyEdge(RightKey) || ArrowEdge(fw::Keys::Right) || Edge(Pad().DPad.Right, PadBefore().DPad.Right) ||
-           PadStickXAbove(Tap) || CtrlXAbove(Tap) || CtrlDPadRightEdge();
+    return input::KeyEdge(RightKey) || input::ArrowEdge(fw::Keys::Right) ||
+           input::Edge(input::Pad().DPad.Right, input::PadBefore().DPad.Right) || input::PadStickXAbove(input::Tap) ||
+           input::CtrlXAbove(input::Tap) || input::CtrlDPadRightEdge();
 }
 bool InputState::LeftTapped() {
     if (ControlsLocked()) return false;
-    return KeyEdge(LeftKey) || ArrowEdge(fw::Keys::Left) || Edge(Pad().DPad.Left, PadBefore().DPad.Left) ||
-           PadStickXBelow(Tap) || CtrlXBelow(Tap) || CtrlDPadLeftEdge();
+    return input::KeyEdge(LeftKey) || input::ArrowEdge(fw::Keys::Left) ||
+           input::Edge(input::Pad().DPad.Left, input::PadBefore().DPad.Left) || input::PadStickXBelow(input::Tap) ||
+           input::CtrlXBelow(input::Tap) || input::CtrlDPadLeftEdge();
 }
 bool InputState::DownTapped() {
     if (ControlsLocked()) return false;
-    return KeyEdge(DownKey) || ArrowEdge(fw::Keys::Down) || Edge(Pad().DPad.Down, PadBefore().DPad.Down) ||
-           PadStickYBelow(Tap) || CtrlYBelow(Tap) || CtrlDPadDownEdge();
+    return input::KeyEdge(DownKey) || input::ArrowEdge(fw::Keys::Down) ||
+           input::Edge(input::Pad().DPad.Down, input::PadBefore().DPad.Down) || input::PadStickYBelow(input::Tap) ||
+           input::CtrlYBelow(input::Tap) || input::CtrlDPadDownEdge();
 }
 
 bool InputState::PadAPressed() {
-    return Edge(Pad().Buttons.A, PadBefore().Buttons.A) ||
-           CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonA; });
+    return input::Edge(input::Pad().Buttons.A, input::PadBefore().Buttons.A) ||
+           input::CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonA; });
 }
 bool InputState::PadAPressedGated() { return !ControlsLocked() && PadAPressed(); }
 bool InputState::PadBPressedGated() { return !ControlsLocked() && PadBPressed(); }
 bool InputState::PadYPressedGated() {
     if (ControlsLocked()) return false;
-    return Edge(Pad().Buttons.Y, PadBefore().Buttons.Y) ||
-           CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonY; });
+    return input::Edge(input::Pad().Buttons.Y, input::PadBefore().Buttons.Y) ||
+           input::CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonY; });
 }
 bool InputState::PadStartPressedGated() {
-    return !ControlsLocked() && Edge(Pad().Buttons.Start, PadBefore().Buttons.Start);
+    return !ControlsLocked() && input::Edge(input::Pad().Buttons.Start, input::PadBefore().Buttons.Start);
 }
 
 bool InputState::JumpPressed() { return !ControlsLocked() && JumpPressedAny(); }
 bool InputState::JumpHeld() {
     if (ControlsLocked()) return false;
-    return KeyHeld(JumpKey) || Pressed(Pad().Buttons.A) ||
-           CtrlHeld([](const ControllerSnapshot& s) { return s.ButtonA; });
+    return input::KeyHeld(JumpKey) || input::Pressed(input::Pad().Buttons.A) ||
+           input::CtrlHeld([](const ControllerSnapshot& s) { return s.ButtonA; });
 }
 bool InputState::JumpReleased() {
     if (ControlsLocked()) return false;
-    return KeyFree(JumpKey) && !Pressed(Pad().Buttons.A) && !(Ctrl() && Ctrl()->ButtonA);
+    return input::KeyFree(JumpKey) && !input::Pressed(input::Pad().Buttons.A) &&
+           !(input::Ctrl() && input::Ctrl()->ButtonA);
 }
 bool InputState::ActionAPressed() {
     if (ControlsLocked()) return false;
-    return KeyEdge(DashKey) || Edge(Pad().Buttons.LeftShoulder, PadBefore().Buttons.LeftShoulder) ||
-           CtrlEdge([](const ControllerSnapshot& s) { return s.LeftShoulder; });
+    return input::KeyEdge(DashKey) ||
+           input::Edge(input::Pad().Buttons.LeftShoulder, input::PadBefore().Buttons.LeftShoulder) ||
+           input::CtrlEdge([](const ControllerSnapshot& s) { return s.LeftShoulder; });
 }
 
 bool InputState::PausePressed() {
-    if (KeyEdge(PauseKey) || Edge(Pad().Buttons.Start, PadBefore().Buttons.Start)) return true;
+    if (input::KeyEdge(PauseKey) || input::Edge(input::Pad().Buttons.Start, input::PadBefore().Buttons.Start))
+        return true;
     bool expected = true;
     return ControllerPausePending.compare_exchange_strong(expected, false);
 }
 
-bool InputState::MapPressed() { return KeyEdge(MapKey) || Edge(Pad().Buttons.Back, PadBefore().Buttons.Back); }
+bool InputState::MapPressed() {
+    return input::KeyEdge(MapKey) || input::Edge(input::Pad().Buttons.Back, input::PadBefore().Buttons.Back);
+}
 
 bool InputState::ConfirmPressed() {
-    return KeyEdge(fw::Keys::Space) || KeyEdge(fw::Keys::Enter) || Edge(Pad().Buttons.A, PadBefore().Buttons.A) ||
-           CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonA; });
+    return input::KeyEdge(fw::Keys::Space) || input::KeyEdge(fw::Keys::Enter) ||
+           input::Edge(input::Pad().Buttons.A, input::PadBefore().Buttons.A) ||
+           input::CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonA; });
 }
 
 bool InputState::CancelPressed() {
-    return KeyEdge(fw::Keys::B) || KeyEdge(fw::Keys::Escape) || KeyEdge(fw::Keys::Back) ||
-           Edge(Pad().Buttons.B, PadBefore().Buttons.B) || Edge(Pad().Buttons.Back, PadBefore().Buttons.Back) ||
-           CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonB; });
+    return input::KeyEdge(fw::Keys::B) || input::KeyEdge(fw::Keys::Escape) || input::KeyEdge(fw::Keys::Back) ||
+           input::Edge(input::Pad().Buttons.B, input::PadBefore().Buttons.B) ||
+           input::Edge(input::Pad().Buttons.Back, input::PadBefore().Buttons.Back) ||
+           input::CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonB; });
 }
 
 // The map's zoom: held, as the view glides while the key is down.
 bool InputState::ZoomInHeld() {
-    return KeyHeld(fw::Keys::OemPlus) || KeyHeld(fw::Keys::Add) || KeyHeld(fw::Keys::PageUp) ||
-           Pressed(Pad().Buttons.RightShoulder) ||
-           CtrlHeld([](const ControllerSnapshot& s) { return s.RightShoulder; });
+    return input::KeyHeld(fw::Keys::OemPlus) || input::KeyHeld(fw::Keys::Add) || input::KeyHeld(fw::Keys::PageUp) ||
+           input::Pressed(input::Pad().Buttons.RightShoulder) ||
+           input::CtrlHeld([](const ControllerSnapshot& s) { return s.RightShoulder; });
 }
 
 bool InputState::ZoomOutHeld() {
-    return KeyHeld(fw::Keys::OemMinus) || KeyHeld(fw::Keys::Subtract) || KeyHeld(fw::Keys::PageDown) ||
-           Pressed(Pad().Buttons.LeftShoulder) || CtrlHeld([](const ControllerSnapshot& s) { return s.LeftShoulder; });
+    return input::KeyHeld(fw::Keys::OemMinus) || input::KeyHeld(fw::Keys::Subtract) ||
+           input::KeyHeld(fw::Keys::PageDown) || input::Pressed(input::Pad().Buttons.LeftShoulder) ||
+           input::CtrlHeld([](const ControllerSnapshot& s) { return s.LeftShoulder; });
 }
 
 bool InputState::KeyCPressed() {
-    return KeyEdge(fw::Keys::C) || Edge(Pad().Buttons.X, PadBefore().Buttons.X) ||
-           CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonX; });
+    return input::KeyEdge(fw::Keys::C) || input::Edge(input::Pad().Buttons.X, input::PadBefore().Buttons.X) ||
+           input::CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonX; });
 }
 
 bool InputState::JumpPressedAny() {
-    return KeyEdge(JumpKey) || Edge(Pad().Buttons.A, PadBefore().Buttons.A) ||
-           CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonA; });
+    return input::KeyEdge(JumpKey) || input::Edge(input::Pad().Buttons.A, input::PadBefore().Buttons.A) ||
+           input::CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonA; });
 }
 
 bool InputState::JumpReleasedAny() {
-    if (Ctrl() && !Ctrl()->ButtonA) return true;
-    return KeyFree(JumpKey) && !Pressed(Pad().Buttons.A);
+    if (input::Ctrl() && !input::Ctrl()->ButtonA) return true;
+    return input::KeyFree(JumpKey) && !input::Pressed(input::Pad().Buttons.A);
 }
 
 bool InputState::ActionXPressedAny() {
-    return KeyEdge(SpecialKey) || Edge(Pad().Buttons.X, PadBefore().Buttons.X) ||
-           CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonX; });
+    return input::KeyEdge(SpecialKey) || input::Edge(input::Pad().Buttons.X, input::PadBefore().Buttons.X) ||
+           input::CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonX; });
 }
 
 bool InputState::ActionSpacePressedAny() {
-    return KeyEdge(ActionKey) || (ThumbstickMode && Edge(Pad().DPad.Up, PadBefore().DPad.Up)) ||
-           CtrlEdge([](const ControllerSnapshot& s) { return s.DPad.Up; });
+    return input::KeyEdge(ActionKey) ||
+           (ThumbstickMode && input::Edge(input::Pad().DPad.Up, input::PadBefore().DPad.Up)) ||
+           input::CtrlEdge([](const ControllerSnapshot& s) { return s.DPad.Up; });
 }
 
 bool InputState::ActionCPressedAny() {
-    return KeyEdge(FireKey) || Edge(Pad().Buttons.Y, PadBefore().Buttons.Y) ||
-           CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonY; });
+    return input::KeyEdge(FireKey) || input::Edge(input::Pad().Buttons.Y, input::PadBefore().Buttons.Y) ||
+           input::CtrlEdge([](const ControllerSnapshot& s) { return s.ButtonY; });
 }
 
 }  // namespace game

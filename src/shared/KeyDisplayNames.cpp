@@ -6,6 +6,7 @@
 namespace game {
 
 namespace {
+namespace key_display_names {
 
 struct Entry {
     std::string_view name;
@@ -14,7 +15,7 @@ struct Entry {
 
 // In table order; Add keeps its own name, and the keypad's minus, slash and point show as the
 // main keyboard's.
-constexpr Entry KeyNameTable[KeyDisplayNames::EntryCount] = {
+constexpr Entry NameTable[KeyDisplayNames::EntryCount] = {
     {"OemOpenBrackets", "["},
     {"OemCloseBrackets", "]"},
     {"OemComma", ","},
@@ -67,17 +68,18 @@ constexpr Entry KeyNameTable[KeyDisplayNames::EntryCount] = {
 const std::unordered_map<std::string_view, std::string_view>& Index() {
     static const std::unordered_map<std::string_view, std::string_view> index = [] {
         std::unordered_map<std::string_view, std::string_view> m(KeyDisplayNames::EntryCount);
-        for (const Entry& e : KeyNameTable) m.emplace(e.name, e.text);
+        for (const Entry& e : NameTable) m.emplace(e.name, e.text);
         return m;
     }();
     return index;
 }
 
+}  // namespace key_display_names
 }  // namespace
 
 std::string KeyDisplayNames::Lookup(const std::string& keyName) {
-    const auto found = Index().find(keyName);
-    return found == Index().end() ? keyName : std::string(found->second);
+    const auto found = key_display_names::Index().find(keyName);
+    return found == key_display_names::Index().end() ? keyName : std::string(found->second);
 }
 
 }  // namespace game

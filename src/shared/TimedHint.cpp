@@ -11,15 +11,17 @@
 namespace game {
 
 namespace {
+namespace timed_hint {
 
-constexpr float HintMapZoom = 2.0f;
-constexpr float HintMilliseconds = 20000.0f;
+constexpr float MapZoom = 2.0f;
+constexpr float Milliseconds = 20000.0f;
 
+}  // namespace timed_hint
 }  // namespace
 
 void GameState::ShowTimedHint() {
     MapHint* map = MapHintInstance;
-    if (map) map->SetMapZoom(HintMapZoom);
+    if (map) map->SetMapZoom(timed_hint::MapZoom);
     if (Notices* hud = Notices::Current()) {
         hud->ShowNotification(text::TextMapHintFirst, fw::Color::White());
         if (map) hud->ShowNotification(map->OpenHint(), fw::Color::White());
@@ -34,7 +36,7 @@ void GameState::StepTimedHint(int milliseconds) {
     if (TimedHintActive) TimedHintTimer += static_cast<float>(milliseconds);
     const MapHint* map = MapHintInstance;
     const bool mapOpen = map && map->MapOpen();
-    if (TimedHintActive && (mapOpen || TimedHintTimer >= HintMilliseconds)) {
+    if (TimedHintActive && (mapOpen || TimedHintTimer >= timed_hint::Milliseconds)) {
         UnhighlightPadButton(fw::Buttons::Back);
         TimedHintActive = false;
         TimedHintTimer = 0.0f;

@@ -56,17 +56,19 @@
 namespace game {
 
 namespace {
+namespace content_loading {
 
 // What the content thread builds for the frame thread to put in place when it has stopped
 // (PublishContent): the splash screen draws with the main font and every frame reads the map view
 // and the music volume, so the content thread must not write those while it runs.
-struct ContentHandOff {
+struct HandOff {
     std::shared_ptr<fw::SpriteFont> EditorFont, DialogueFont, MenuFont, MainFont, SmallFont, CounterFont;
     std::shared_ptr<MapView> MapViewInstance;
     SettingsFile::StoredFiles StoredSettings;
 };
-ContentHandOff gHandOff;
+HandOff gHandOff;
 
+}  // namespace content_loading
 }  // namespace
 
 void MainGame::LoadContent() {
@@ -118,12 +120,12 @@ void MainGame::LoadAllContent() {
     AmbienceCategory->SetVolume(SoundVolume / 100.0f);
     SoundCategory->SetVolume(SoundVolume / 100.0f);
     CreateEarlySingletons();
-    gHandOff.EditorFont = Content->LoadFont(asset::AssetEditorFont);
-    gHandOff.DialogueFont = Content->LoadFont(asset::AssetDialogueFont);
-    gHandOff.MenuFont = Content->LoadFont(asset::AssetMenuFont);
-    gHandOff.MainFont = Content->LoadFont(asset::AssetMainFont);
-    gHandOff.SmallFont = Content->LoadFont(asset::AssetSmallFont);
-    gHandOff.CounterFont = Content->LoadFont(asset::AssetCounterFont);
+    content_loading::gHandOff.EditorFont = Content->LoadFont(asset::AssetEditorFont);
+    content_loading::gHandOff.DialogueFont = Content->LoadFont(asset::AssetDialogueFont);
+    content_loading::gHandOff.MenuFont = Content->LoadFont(asset::AssetMenuFont);
+    content_loading::gHandOff.MainFont = Content->LoadFont(asset::AssetMainFont);
+    content_loading::gHandOff.SmallFont = Content->LoadFont(asset::AssetSmallFont);
+    content_loading::gHandOff.CounterFont = Content->LoadFont(asset::AssetCounterFont);
     SceneryEditorMode = std::make_shared<SceneryEditor>();
     DecorEditorMode = std::make_shared<DecorEditor>();
     LevelObjectEditorMode = std::make_shared<LevelObjectEditor>();
@@ -131,8 +133,8 @@ void MainGame::LoadAllContent() {
     PauseMenuInstance = std::make_shared<PauseMenu>();
     WeaponSelectorInstance = std::make_shared<WeaponSelector>();
     HudInstance = std::make_shared<Hud>();
-    gHandOff.MapViewInstance = std::make_shared<MapView>();
-    gHandOff.MapViewInstance->Zoom = 3.2f;
+    content_loading::gHandOff.MapViewInstance = std::make_shared<MapView>();
+    content_loading::gHandOff.MapViewInstance->Zoom = 3.2f;
     WarpMenuInstance = std::make_shared<WarpMenu>();
     CreditsInstance = std::make_shared<CreditsSequence>();
     ValuePanelInstance = std::make_shared<ValuePanel>();
@@ -155,7 +157,7 @@ void MainGame::LoadAllContent() {
     SwitchPending = true;
     FadeMode = 0;
     FadeAlpha = 255;
-    gHandOff.StoredSettings = SettingsFile::ReadAll();
+    content_loading::gHandOff.StoredSettings = SettingsFile::ReadAll();
     LevelLoopCue = SoundBank->GetCue(cue::CueLoopLevel);
     PlayerLoopCue = SoundBank->GetCue(cue::CueLoopPlayer);
     BossLoopCue = SoundBank->GetCue(cue::CueLoopBoss);
@@ -164,21 +166,21 @@ void MainGame::LoadAllContent() {
 
 void MainGame::PublishContent() {
     // The main font is the splash screen's: its cached object gets its spacing only now.
-    EditorFont = std::move(gHandOff.EditorFont);
-    DialogueFont = std::move(gHandOff.DialogueFont);
-    MenuFont = std::move(gHandOff.MenuFont);
-    MainFont = std::move(gHandOff.MainFont);
-    SmallFont = std::move(gHandOff.SmallFont);
-    CounterFont = std::move(gHandOff.CounterFont);
+    EditorFont = std::move(content_loading::gHandOff.EditorFont);
+    DialogueFont = std::move(content_loading::gHandOff.DialogueFont);
+    MenuFont = std::move(content_loading::gHandOff.MenuFont);
+    MainFont = std::move(content_loading::gHandOff.MainFont);
+    SmallFont = std::move(content_loading::gHandOff.SmallFont);
+    CounterFont = std::move(content_loading::gHandOff.CounterFont);
     TitleFont = DialogueFont;
     if (DialogueFont) DialogueFont->SetLineSpacing(28);
     if (MainFont) MainFont->SetLineSpacing(40);
-    MapViewInstance = std::move(gHandOff.MapViewInstance);
-    SettingsFile::ApplyAll(gHandOff.StoredSettings);
+    MapViewInstance = std::move(content_loading::gHandOff.MapViewInstance);
+    SettingsFile::ApplyAll(content_loading::gHandOff.StoredSettings);
     DropContentHandOff();
     ContentLoaded = true;
 }
 
-void MainGame::DropContentHandOff() { gHandOff = ContentHandOff{}; }
+void MainGame::DropContentHandOff() { content_loading::gHandOff = content_loading::HandOff{}; }
 
 }  // namespace game

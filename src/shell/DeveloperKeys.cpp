@@ -19,6 +19,7 @@ void MainGame::ReloadLevelKey() {
 }
 
 namespace {
+namespace developer_keys {
 
 // The first active editor mode in the order scenery, decoration, level object, foe.
 template <class F>
@@ -32,6 +33,7 @@ bool WithFirstActiveEditor(F&& f) {
     return false;
 }
 
+}  // namespace developer_keys
 }  // namespace
 
 void MainGame::ToggleEditorLevel() {
@@ -43,7 +45,7 @@ void MainGame::ToggleEditorLevel() {
         // Started in the editor level: there is no level to go back to.
         if (ReturnLevelName.empty()) return;
         StartLevelLoad(1, ReturnLevelName);
-        WithFirstActiveEditor([](auto& editor) {
+        developer_keys::WithFirstActiveEditor([](auto& editor) {
             FixedLevelViewPosition = editor.ViewPosition;
             FixedLevelViewZoom = editor.Zoom;
             editor.ViewPosition = OtherLevelViewPosition;
@@ -52,7 +54,7 @@ void MainGame::ToggleEditorLevel() {
     } else {
         ReturnLevelName = current;
         StartLevelLoad(1, levelname::LevelNameEditor);
-        WithFirstActiveEditor([](auto& editor) {
+        developer_keys::WithFirstActiveEditor([](auto& editor) {
             OtherLevelViewPosition = editor.ViewPosition;
             OtherLevelViewZoom = editor.Zoom;
             editor.ViewPosition = FixedLevelViewPosition;
@@ -66,7 +68,7 @@ void MainGame::RunDebugKeys() {
     if (KeyboardNow.IsKeyDown(fw::Keys::L) || (KeyboardNow.IsKeyDown(fw::Keys::R) && control)) ReloadLevelKey();
     // While a level loads there is nothing to save and no level to switch from.
     if (KeyboardNow.IsKeyDown(fw::Keys::U) && KeyboardBefore.IsKeyUp(fw::Keys::U) && !LevelLoading && CurrentLevel &&
-        WithFirstActiveEditor([](auto&) {})) {
+        developer_keys::WithFirstActiveEditor([](auto&) {})) {
         SceneryEditorMode->Save();
         DecorEditorMode->Save();
         LevelObjectEditorMode->Save();

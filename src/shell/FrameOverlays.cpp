@@ -17,6 +17,7 @@
 namespace game {
 
 namespace {
+namespace frame_overlays {
 
 void BeginOverlay(fw::SpriteBatch& batch) {
     const fw::Matrix transform = query::CameraTransform();
@@ -27,13 +28,14 @@ void BeginOverlay(fw::SpriteBatch& batch) {
 
 uint8_t FadeByte() { return static_cast<uint8_t>(std::clamp(MainGame::FadeAlpha.load(), 0, 255)); }
 
+}  // namespace frame_overlays
 }  // namespace
 
 void MainGame::DrawFadeOverlay() {
     const int mode = FadeMode;
     if ((mode != 0 && mode != 1) || FadeAlpha <= 0 || !Batch) return;
-    BeginOverlay(*Batch);
-    const uint8_t alpha = FadeByte();
+    frame_overlays::BeginOverlay(*Batch);
+    const uint8_t alpha = frame_overlays::FadeByte();
     // The batch expects premultiplied colour: white at alpha a is (a, a, a, a).
     if (mode == 0) {
         Batch->Draw(BlankTexture, fw::Vector2(0.0f, 0.0f), fw::Rectangle(0, 0, 1280, 720), fw::Color(0, 0, 0, alpha),
@@ -51,9 +53,10 @@ void MainGame::DrawLoadingOverlay() {
     const fw::Vector2 p =
         CameraInstance ? fw::Vector2(std::trunc(CameraInstance->Position.X), std::trunc(CameraInstance->Position.Y))
                        : fw::Vector2(0.0f, 0.0f);
-    BeginOverlay(*Batch);
-    Batch->Draw(BlankTexture, fw::Vector2(0.0f, 0.0f), fw::Rectangle(0, 0, 1280, 720), fw::Color(0, 0, 0, FadeByte()),
-                0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, 1.0f);
+    frame_overlays::BeginOverlay(*Batch);
+    Batch->Draw(BlankTexture, fw::Vector2(0.0f, 0.0f), fw::Rectangle(0, 0, 1280, 720),
+                fw::Color(0, 0, 0, frame_overlays::FadeByte()), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
+                fw::SpriteEffects::None, 1.0f);
     if (MainFont) {
         const std::string text = LoadingText::ForCounter(LoadingTextCounter);
         const fw::Vector2 size = MainFont->MeasureString(text);

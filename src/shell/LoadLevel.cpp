@@ -47,6 +47,7 @@
 namespace game {
 
 namespace {
+namespace load_level {
 
 bool RespawnAtCheckpoint() {
     const std::shared_ptr<ProgressRecord> progress = MainGame::ProgressRecordInstance;
@@ -245,6 +246,7 @@ void ArriveAtEntry(Level& level, Player& player, int entryId) {
         FillForAFreshLife(player);
 }
 
+}  // namespace load_level
 }  // namespace
 
 bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
@@ -258,8 +260,8 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     const int story = progress ? static_cast<int>(progress->StoryProgress) : 0;
     int nextEntry = NextEntryId;
     bool refused = false;
-    const std::string name =
-        LandInsteadOfShutRoom(LevelEntry::StoryVariant(levelName, story, nextEntry), story, nextEntry, refused);
+    const std::string name = load_level::LandInsteadOfShutRoom(LevelEntry::StoryVariant(levelName, story, nextEntry),
+                                                               story, nextEntry, refused);
     // A roll that ended rewinds, so the next ending plays it from its opening.
     if (CreditsInstance) CreditsInstance->Stop();
     if (player) {
@@ -269,9 +271,9 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     }
     LootDropCount = 0;
     PickupDropCount = 0;
-    PauseIfPlaying(BossLoopCue);
-    PauseIfPlaying(LevelLoopCue);
-    EndTheLostLife();
+    load_level::PauseIfPlaying(BossLoopCue);
+    load_level::PauseIfPlaying(LevelLoopCue);
+    load_level::EndTheLostLife();
     if (HudInstance) HudInstance->Notifications.clear();
     CutsceneSprites.clear();
     Pickups.clear();
@@ -286,7 +288,7 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     if (HudInstance) HudInstance->BossBarVisible = false;
     EffectPassMode = 0;
     LevelTime = 0.0f;
-    if (player) ClearTransientPlayerState(*player);
+    if (player) load_level::ClearTransientPlayerState(*player);
 
     NextEntryId = nextEntry;
     std::vector<Camera::Placement> placements;
@@ -294,25 +296,25 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
     if (!level) return false;
     CurrentLevel = level;
 
-    if (player) ArriveAtEntry(*level, *player, entryId);
+    if (player) load_level::ArriveAtEntry(*level, *player, entryId);
     LevelSetup::Run(*level, entryId);
     if (!(FlightSequenceInstance && FlightSequenceInstance->IsActive)) {
         SelectLevelMusic();
-        if (progress && RespawnAtCheckpoint()) ResumeCheckpointSong(*progress);
+        if (progress && load_level::RespawnAtCheckpoint()) load_level::ResumeCheckpointSong(*progress);
     }
     if (player) {
         player->Checkpoint = player->Position;
-        if (DevelopmentFlag && progress && RespawnAtCheckpoint())
-            RespawnAtTheCheckpoint(
+        if (DevelopmentFlag && progress && load_level::RespawnAtCheckpoint())
+            load_level::RespawnAtTheCheckpoint(
                 *level, *player, *progress,
                 !refused && Level::WithSuffix(progress->CheckpointLevel) == Level::WithSuffix(levelName));
         if (NextEntryId == LevelEntry::EntryDrop) LevelEntry::PlaceAtDropEntrance(*level, *player);
-        if (player->Riding) RemountVehicle(*level, *player);
+        if (player->Riding) load_level::RemountVehicle(*level, *player);
         LevelEntry::HoldDoorsUntilLeft(*level, *player);
         LevelEntry::HoldExitsUntilLeft(*level, *player);
-        placements = SnapCamera(*level, *player);
+        placements = load_level::SnapCamera(*level, *player);
     }
-    ReplaceScreenEffect(level->Name);
+    load_level::ReplaceScreenEffect(level->Name);
     if (level->Name != levelname::LevelNameEncounterRoom) {
         auto& scenery = level->Scenery;
         for (size_t i = 0; i < scenery.size();) {
@@ -327,7 +329,7 @@ bool MainGame::LoadLevel(int entryId, const std::string& levelName) {
         auto& visited = progress->VisitedLevels;
         if (std::find(visited.begin(), visited.end(), level->Name) == visited.end()) visited.push_back(level->Name);
     }
-    if (progress) TellOfTheCampInstead(refused, *progress);
+    if (progress) load_level::TellOfTheCampInstead(refused, *progress);
     if (std::dynamic_pointer_cast<GameplayScreen>(CurrentScreen)) SaveProgress();
     if (const std::shared_ptr<Camera> camera = CameraInstance; camera && !placements.empty())
         camera->QueuePlacements(std::move(placements));

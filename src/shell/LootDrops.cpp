@@ -22,6 +22,7 @@
 namespace game {
 
 namespace {
+namespace loot_drops {
 
 bool SolidAt(const CollisionGrid& grid, int row, int column) { return grid(row, column) == collision::Solid; }
 
@@ -35,6 +36,7 @@ std::shared_ptr<Pickup> ThrownPickup(fw::Vector2 position, int firstKind) {
                                     kind);
 }
 
+}  // namespace loot_drops
 }  // namespace
 
 LootDrops::HealthRow LootDrops::HealthDropRow(int h, int m) {
@@ -49,14 +51,15 @@ LootDrops::HealthRow LootDrops::HealthDropRow(int h, int m) {
 fw::Vector2 LootDrops::NudgeFromSolid(const CollisionGrid& grid, fw::Vector2 p) {
     auto row = [&] { return fw::Trunc(p.Y) / 64; };
     auto column = [&] { return fw::Trunc(p.X) / 64; };
-    if (SolidAt(grid, row() + 1, column())) p.Y -= 32.0f;
-    if (SolidAt(grid, row() - 1, column())) p.Y += 32.0f;
-    if (SolidAt(grid, row(), column() + 1)) p.X -= 32.0f;
-    if (SolidAt(grid, row(), column() - 1)) p.X += 32.0f;
+    if (loot_drops::SolidAt(grid, row() + 1, column())) p.Y -= 32.0f;
+    if (loot_drops::SolidAt(grid, row() - 1, column())) p.Y += 32.0f;
+    if (loot_drops::SolidAt(grid, row(), column() + 1)) p.X -= 32.0f;
+    if (loot_drops::SolidAt(grid, row(), column() - 1)) p.X += 32.0f;
     return p;
 }
 
 namespace {
+namespace loot_drops {
 
 // The rules above on the shared state, as the loot service the kinds ask.
 class ShellLootDrops final : public LootService {
@@ -65,14 +68,15 @@ public:
     void DropPickup(int count, fw::Vector2 position) override;
 };
 
+}  // namespace loot_drops
 }  // namespace
 
 LootService& LootDrops::Service() {
-    static ShellLootDrops service;
+    static loot_drops::ShellLootDrops service;
     return service;
 }
 
-void ShellLootDrops::DropLoot(int rolls, fw::Vector2 position) {
+void loot_drops::ShellLootDrops::DropLoot(int rolls, fw::Vector2 position) {
     const std::shared_ptr<Level> level = GameState::CurrentLevel;
     const std::shared_ptr<Player> player = GameState::PlayerInstance;
     if (!level || !player) return;
@@ -100,7 +104,7 @@ void ShellLootDrops::DropLoot(int rolls, fw::Vector2 position) {
         for (int i = 0; i < rolls; ++i) {
             if (GameState::SharedRandom.Next(150) < 10) {
                 ++GameState::LootDropCount;
-                GameState::Pickups.push_back(ThrownPickup(position, 4));
+                GameState::Pickups.push_back(loot_drops::ThrownPickup(position, 4));
             }
         }
     }
@@ -116,10 +120,10 @@ void ShellLootDrops::DropLoot(int rolls, fw::Vector2 position) {
     }
 }
 
-void ShellLootDrops::DropPickup(int count, fw::Vector2 position) {
+void loot_drops::ShellLootDrops::DropPickup(int count, fw::Vector2 position) {
     GameState::PickupDropCooldown = 5000;
     ++GameState::PickupDropCount;
-    for (int i = 0; i < count; ++i) GameState::Pickups.push_back(ThrownPickup(position, 2));
+    for (int i = 0; i < count; ++i) GameState::Pickups.push_back(loot_drops::ThrownPickup(position, 2));
 }
 
 }  // namespace game

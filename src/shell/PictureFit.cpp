@@ -13,13 +13,14 @@
 namespace game {
 
 namespace {
+namespace picture_fit {
 
 // The on-screen pad is laid out for a 1024x768 screen.
 constexpr float PadLayoutWidth = 1024.0f;
 constexpr float PadLayoutHeight = 768.0f;
 
 // The pad's layout scaled to fit the back buffer, centred across it and standing on its bottom.
-void FitVirtualPad(int width, int height) {
+void VirtualPad(int width, int height) {
     const float scale =
         std::min(static_cast<float>(width) / PadLayoutWidth, static_cast<float>(height) / PadLayoutHeight);
     fw::VirtualGamepad::LayoutScale = scale;
@@ -27,6 +28,7 @@ void FitVirtualPad(int width, int height) {
                                                    static_cast<float>(height) - PadLayoutHeight * scale);
 }
 
+}  // namespace picture_fit
 }  // namespace
 
 void MainGame::BackBufferResized() {
@@ -39,7 +41,7 @@ void MainGame::BackBufferResized() {
     fw::TouchPanel::DisplayHeight = height;
     VirtualResolutionInstance->CentreVertically = !IsHeadless();
     SetResolution(width, height);
-    FitVirtualPad(width, height);
+    picture_fit::VirtualPad(width, height);
     if (EntityTarget || LevelTarget || CompositeTarget) FitPictureTargets();
 }
 

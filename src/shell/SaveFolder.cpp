@@ -14,6 +14,7 @@
 namespace game {
 
 namespace {
+namespace save_folder {
 
 const char* SlotName(int slot) {
     switch (slot) {
@@ -71,16 +72,17 @@ std::string OldestAside(const std::string& path, const std::string& suffix) {
     return oldest;
 }
 
+}  // namespace save_folder
 }  // namespace
 
-std::string SaveFolder::SlotPath(int slot) { return InDocuments(SlotName(slot)); }
-std::string SaveFolder::SlotTempPath(int slot) { return InDocuments(TempName(slot)); }
+std::string SaveFolder::SlotPath(int slot) { return save_folder::InDocuments(save_folder::SlotName(slot)); }
+std::string SaveFolder::SlotTempPath(int slot) { return save_folder::InDocuments(save_folder::TempName(slot)); }
 std::string SaveFolder::BackupPath(int slot) { return SlotPath(slot) + save::SuffixBackup; }
 std::string SaveFolder::SettingsPath() {
     return fw::Storage::ConfigFolder() + save::PathSeparator + save::FileSettings;
 }
-std::string SaveFolder::SettingsPathBeforeConfigFolder() { return InDocuments(save::FileSettings); }
-std::string SaveFolder::AchievementsPath() { return InDocuments(save::FileAchievements); }
+std::string SaveFolder::SettingsPathBeforeConfigFolder() { return save_folder::InDocuments(save::FileSettings); }
+std::string SaveFolder::AchievementsPath() { return save_folder::InDocuments(save::FileAchievements); }
 
 long long SaveFolder::WrittenAt(const std::string& path) {
     std::error_code error;
@@ -97,17 +99,17 @@ std::string SaveFolder::PreparedSavePath(const std::string& fileName) {
 }
 
 std::string SaveFolder::AsideName(const std::string& path, const std::string& suffix, WhenNamesRunOut full) {
-    for (int n = 0; n < AsideNames; ++n) {
-        std::string target = NumberedAside(path, suffix, n);
-        if (!NameTaken(target)) return target;
+    for (int n = 0; n < save_folder::AsideNames; ++n) {
+        std::string target = save_folder::NumberedAside(path, suffix, n);
+        if (!save_folder::NameTaken(target)) return target;
     }
-    return full == WhenNamesRunOut::ReplaceOldest ? OldestAside(path, suffix) : std::string();
+    return full == WhenNamesRunOut::ReplaceOldest ? save_folder::OldestAside(path, suffix) : std::string();
 }
 
 std::string SaveFolder::KeepAside(const std::string& path, const std::string& suffix, WhenNamesRunOut full) {
     const std::string target = AsideName(path, suffix, full);
     if (target.empty()) return {};
-    const bool replaces = NameTaken(target);
+    const bool replaces = save_folder::NameTaken(target);
     if (!fw::Storage::Rename(path, target)) return {};
     if (replaces) fw::Log::Line(std::string(log::LogAsideReplacedOldest) + target);
     return target;

@@ -48,6 +48,7 @@
 namespace game {
 
 namespace {
+namespace saving {
 
 // How the last slot write the writer finished ended, for FinishSaves (NothingToSave: none since).
 std::atomic<GameState::SaveOutcome> gLastSlotWrite{GameState::SaveOutcome::NothingToSave};
@@ -308,10 +309,11 @@ public:
     void EraseSlot(int slot) override;
 };
 
+}  // namespace saving
 }  // namespace
 
 SaveService& SaveProgressService() {
-    static ShellSaves service;
+    static saving::ShellSaves service;
     return service;
 }
 
@@ -323,7 +325,7 @@ std::string MainGame::DecryptLine(const std::string& text, const std::string& pa
     return SlotFile::DecryptLine(text, passphrase);
 }
 
-SaveOutcome ShellSaves::SaveProgress() {
+SaveOutcome saving::ShellSaves::SaveProgress() {
     // Gathered and sealed here; the writer does the file work. The lock keeps a save on another
     // thread from gathering at the same time.
     std::unique_lock<std::mutex> lock = SaveWriter::Lock();
@@ -332,26 +334,26 @@ SaveOutcome ShellSaves::SaveProgress() {
     if (MainGame::DevelopmentFlag && record && record->StoryProgress > StoryBeat::SentToTheTerminal &&
         MainGame::PlayRunning) {
         outcome = SaveOutcome::Failed;
-        const uint64_t number = ++gSlotSaves;
+        const uint64_t number = ++saving::gSlotSaves;
         try {
             // A slot never keeps the value of a scene in progress: the save's own steps.
             if (record->StoryProgress == StoryBeat::AmbushSprung)
                 story::Take(StoryBeat::AtTheAmbushHall, story::BySave);
-            const int slot = ClampSlot(MainGame::CurrentSlot);
+            const int slot = saving::ClampSlot(MainGame::CurrentSlot);
             const std::string path = SaveFolder::SlotPath(slot);
             if (MainGame::SlotSummaries[static_cast<size_t>(slot - 1)].LeftInPlace)
                 throw std::runtime_error(std::string(log::LogDamagedSlotNotWrittenOver) + path);
             fw::Log::Line(std::string(log::LogSaveTempPath) + path);
             // The reader brings what it reads into the valid ranges: the writer writes it so already.
-            SlotData data = GatherSlot(LocalTimeNow());
-            SlotFile::ClampToValidRanges(data, NoteClampedValue);
+            SlotData data = saving::GatherSlot(saving::LocalTimeNow());
+            SlotFile::ClampToValidRanges(data, saving::NoteClampedValue);
             std::vector<uint8_t> bytes = SlotFile::Write(data, SavePassphrase::Get());
             // The older slot, which its reader takes, stays rather than one it would refuse.
             if (bytes.size() > SlotFile::MaxFileBytes) {
                 throw std::runtime_error(std::string(log::LogSlotTooLarge) + std::to_string(bytes.size()) +
                                          " bytes, more than " + std::to_string(SlotFile::MaxFileBytes));
             }
-            SaveWriter::Queue(lock, SlotWrite(slot, std::move(bytes), number));
+            SaveWriter::Queue(lock, saving::SlotWrite(slot, std::move(bytes), number));
             outcome = SaveOutcome::Queued;
         } catch (const std::exception& e) {
             fw::Log::Line(std::string(log::LogSaveFailed) + e.what());
@@ -363,12 +365,12 @@ SaveOutcome ShellSaves::SaveProgress() {
     return outcome;
 }
 
-SaveOutcome ShellSaves::FinishSaves() {
+SaveOutcome saving::ShellSaves::FinishSaves() {
     SaveWriter::Finish();
-    return gLastSlotWrite.exchange(SaveOutcome::NothingToSave);
+    return saving::gLastSlotWrite.exchange(SaveOutcome::NothingToSave);
 }
 
-void ShellSaves::LoadProgress() {
+void saving::ShellSaves::LoadProgress() {
     // The slot page shows the files as the last save left them.
     const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();
     const std::string passphrase = SavePassphrase::Get();
@@ -378,12 +380,12 @@ void ShellSaves::LoadProgress() {
         if (fw::Storage::Exists(path)) {
             std::vector<uint8_t> bytes;
             std::array<std::string, 7> texts;
-            bool read = ReadSlotBytes(path, bytes) && SlotFile::ReadSummary(bytes, passphrase, texts);
+            bool read = saving::ReadSlotBytes(path, bytes) && SlotFile::ReadSummary(bytes, passphrase, texts);
             // An unreadable slot file with a readable backup still shows: continuing it loads
             // the backup.
             if (!read) {
                 read = fw::Storage::Exists(SaveFolder::BackupPath(slot)) &&
-                       ReadSlotBytes(SaveFolder::BackupPath(slot), bytes) &&
+                       saving::ReadSlotBytes(SaveFolder::BackupPath(slot), bytes) &&
                        SlotFile::ReadSummary(bytes, passphrase, texts);
             }
             if (read) {
@@ -398,39 +400,39 @@ void ShellSaves::LoadProgress() {
             } else {
                 // Shown as empty, the slot would be written over by the next new game there: the
                 // file goes aside now (or stays, never written over) and the slot page says which.
-                TellDamaged(summary, KeepDamagedAside(slot));
+                saving::TellDamaged(summary, saving::KeepDamagedAside(slot));
             }
         }
         MainGame::SlotSummaries[static_cast<size_t>(slot - 1)] = summary;
     }
 }
 
-void ShellSaves::LoadSlot() {
+void saving::ShellSaves::LoadSlot() {
     if (!MainGame::ProgressRecordInstance || !MainGame::PlayerInstance) {
         fw::Log::Line(std::string(log::LogLoadFailed) + "the game's state is not loaded");
         MainGame::LoadFailed = true;
         return;
     }
-    const int slot = ClampSlot(MainGame::CurrentSlot);
+    const int slot = saving::ClampSlot(MainGame::CurrentSlot);
     const std::string path = SaveFolder::SlotPath(slot);
     // A continue reads the slot as the last save left it.
     const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();
-    FileRead primary = ReadSlotFile(path);
-    if (Usable(primary.Result)) {
-        ApplySlot(primary.Result, slot);
-        RebuildFromAcquiredItems();
+    saving::FileRead primary = saving::ReadSlotFile(path);
+    if (saving::Usable(primary.Result)) {
+        saving::ApplySlot(primary.Result, slot);
+        saving::RebuildFromAcquiredItems();
         return;
     }
-    fw::Log::Line(FailureLine(primary.Result));
+    fw::Log::Line(saving::FailureLine(primary.Result));
 
     // The backup the last replace kept: when it verifies, it is loaded and put back in place of
     // the damaged file, which is kept aside; play tells the player it goes on from the save before.
-    FileRead backup = ReadSlotFile(SaveFolder::BackupPath(slot));
-    if (Usable(backup.Result)) {
-        ApplySlot(backup.Result, slot);
-        RebuildFromAcquiredItems();
+    saving::FileRead backup = saving::ReadSlotFile(SaveFolder::BackupPath(slot));
+    if (saving::Usable(backup.Result)) {
+        saving::ApplySlot(backup.Result, slot);
+        saving::RebuildFromAcquiredItems();
         MainGame::SlotRestoredUntold = true;
-        if (!KeepDamagedAside(slot)) MainGame::SlotSummaries[static_cast<size_t>(slot - 1)].LeftInPlace = true;
+        if (!saving::KeepDamagedAside(slot)) MainGame::SlotSummaries[static_cast<size_t>(slot - 1)].LeftInPlace = true;
         if (fw::Storage::Exists(path) || !fw::Storage::ReplaceAtomic(path, backup.Bytes, "")) {
             fw::Log::Line(std::string(log::LogSaveFailed) + fw::Storage::LastError());
         } else {
@@ -440,11 +442,11 @@ void ShellSaves::LoadSlot() {
     }
 
     // No good copy: what the slot file held before its fault stays stored, as a failed load.
-    ApplySlot(primary.Result, slot);
+    saving::ApplySlot(primary.Result, slot);
     MainGame::LoadFailed = true;
 }
 
-bool ShellSaves::ContinueLevelExists(const std::string& checkpointLevel, int storyProgress) {
+bool saving::ShellSaves::ContinueLevelExists(const std::string& checkpointLevel, int storyProgress) {
     int entry = -1;
     const std::string name = LevelEntry::StoryVariant(checkpointLevel, storyProgress, entry);
     if (Level::FileExists(name)) return true;
@@ -452,19 +454,19 @@ bool ShellSaves::ContinueLevelExists(const std::string& checkpointLevel, int sto
     return false;
 }
 
-bool ShellSaves::SlotLoadable(int slot) {
-    slot = ClampSlot(slot);
+bool saving::ShellSaves::SlotLoadable(int slot) {
+    slot = saving::ClampSlot(slot);
     const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();
-    return Usable(ReadSlotFile(SaveFolder::SlotPath(slot)).Result) ||
-           Usable(ReadSlotFile(SaveFolder::BackupPath(slot)).Result);
+    return saving::Usable(saving::ReadSlotFile(SaveFolder::SlotPath(slot)).Result) ||
+           saving::Usable(saving::ReadSlotFile(SaveFolder::BackupPath(slot)).Result);
 }
 
-bool ShellSaves::SetAsideDamagedSlot(int slot) {
-    slot = ClampSlot(slot);
+bool saving::ShellSaves::SetAsideDamagedSlot(int slot) {
+    slot = saving::ClampSlot(slot);
     bool kept = false;
     {
         const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();
-        kept = KeepDamagedAside(slot);
+        kept = saving::KeepDamagedAside(slot);
     }
     SlotSummary& summary = MainGame::SlotSummaries[static_cast<size_t>(slot - 1)];
     summary = SlotSummary{};
@@ -472,7 +474,7 @@ bool ShellSaves::SetAsideDamagedSlot(int slot) {
     return kept;
 }
 
-void ShellSaves::ResetForSlotLoad() {
+void saving::ShellSaves::ResetForSlotLoad() {
     if (MainGame::ProgressRecordInstance) {
         MainGame::ProgressRecordInstance->ClearForSlotLoad();
         story::Set(*MainGame::ProgressRecordInstance, StoryBeat::NewGame, story::Because::NewGame);
@@ -500,11 +502,12 @@ void ShellSaves::ResetForSlotLoad() {
     if (MainGame::WarpMenuInstance) MainGame::WarpMenuInstance->Unlocked = {};
 }
 
-std::string ShellSaves::ReplacedSlotPath() {
+std::string saving::ShellSaves::ReplacedSlotPath() {
     return SaveFolder::AsideName(SaveFolder::SlotPath(3), save::SuffixReplaced);
 }
 
-bool ShellSaves::ReadPreparedSave(const std::string& fileName, std::string& checkpointLevel, std::string& completion) {
+bool saving::ShellSaves::ReadPreparedSave(const std::string& fileName, std::string& checkpointLevel,
+                                          std::string& completion) {
     std::vector<uint8_t> bytes;
     SlotReadResult read;
     const std::string path = SaveFolder::PreparedSavePath(fileName);
@@ -518,18 +521,18 @@ bool ShellSaves::ReadPreparedSave(const std::string& fileName, std::string& chec
     return true;
 }
 
-bool ShellSaves::PreparedSaveNameAllowed(const std::string& fileName) {
+bool saving::ShellSaves::PreparedSaveNameAllowed(const std::string& fileName) {
     return !SaveFolder::PreparedSavePath(fileName).empty();
 }
 
-void ShellSaves::EraseSlot(int slot) {
+void saving::ShellSaves::EraseSlot(int slot) {
     // A write still on its way would bring the slot back.
     const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();
     fw::Storage::Delete(SaveFolder::SlotPath(slot));
     fw::Storage::Delete(SaveFolder::BackupPath(slot));
 }
 
-std::string ShellSaves::StartFromSlot(const std::string& fileName) {
+std::string saving::ShellSaves::StartFromSlot(const std::string& fileName) {
     MainGame::LoadFailed = false;
     // The prepared file must exist and load before slot 3 is touched.
     const std::string source = SaveFolder::PreparedSavePath(fileName);
@@ -538,12 +541,12 @@ std::string ShellSaves::StartFromSlot(const std::string& fileName) {
     const char* shown = text::TextPreparedUnreadable;
     if (source.empty()) {
         problem = "not a file name";
-    } else if (!ReadSlotBytes(source, bytes)) {
+    } else if (!saving::ReadSlotBytes(source, bytes)) {
         problem = fw::Storage::LastError();
     } else {
         SlotReadResult check = SlotFile::Read(bytes, SavePassphrase::Get());
-        if (!Usable(check)) {
-            problem = FailureLine(check);
+        if (!saving::Usable(check)) {
+            problem = saving::FailureLine(check);
             shown = text::TextPreparedDamaged;
         } else if (!ContinueLevelExists(story::RespawnLevel(check.Data.CheckpointLevel, check.Data.StoryProgress),
                                         check.Data.StoryProgress)) {
@@ -557,7 +560,7 @@ std::string ShellSaves::StartFromSlot(const std::string& fileName) {
     if (problem.empty()) {
         const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();
         fw::Storage::EnsureDocumentsFolder();
-        problem = ReplaceSlot3(bytes, kept);
+        problem = saving::ReplaceSlot3(bytes, kept);
         if (!problem.empty()) shown = text::TextPreparedNotWritten;
     }
     if (!problem.empty()) {
@@ -572,14 +575,14 @@ std::string ShellSaves::StartFromSlot(const std::string& fileName) {
     if (!slotcontinue::ReadCurrentSlot()) {
         // The copy changed under us: the title screen stays, and so does the game slot 3 held.
         const std::unique_lock<std::mutex> quiet = SaveWriter::Quiet();
-        PutBackSlot3(kept);
+        saving::PutBackSlot3(kept);
         return text::TextPreparedDamaged;
     }
 
     player.MaxHealth += 20;
     player.Health += 20;
     if (record.StoryProgress >= StoryBeat::CrusherDefeated && player.JumpAbility == 0 && player.HasChargeShot)
-        TradeChargeShotForAirJump(record, player);
+        saving::TradeChargeShotForAirJump(record, player);
     slotcontinue::EnterCheckpointLevel(MainGame::Instance());
     return {};
 }

@@ -17,10 +17,11 @@
 namespace game {
 
 namespace {
+namespace save_writer {
 
 // The writer's state, all under its mutex: the writes handed over and not begun (one per file), the
 // one under way, and the thread.
-struct WriterState {
+struct State {
     std::mutex Mutex;
     std::condition_variable Changed;
     std::deque<SaveWriter::Write> Queued;
@@ -30,11 +31,11 @@ struct WriterState {
     std::thread Thread;
 
     // A thread still running when the program's statics go would end it: its writes finish first.
-    ~WriterState() { SaveWriter::Stop(); }
+    ~State() { SaveWriter::Stop(); }
 };
 
-WriterState& State() {
-    static WriterState state;
+State& Current() {
+    static State state;
     return state;
 }
 
@@ -99,7 +100,7 @@ bool PutInPlace(const SaveWriter::Write& write) {
 }
 
 void RunWriter() {
-    WriterState& s = State();
+    State& s = Current();
     std::unique_lock<std::mutex> lock(s.Mutex);
     for (;;) {
         s.Changed.wait(lock, [&s] { return s.Stopping || !s.Queued.empty(); });
@@ -116,16 +117,17 @@ void RunWriter() {
 }
 
 void WaitUntilIdle(std::unique_lock<std::mutex>& lock) {
-    WriterState& s = State();
+    State& s = Current();
     s.Changed.wait(lock, [&s] { return s.Queued.empty() && !s.Writing; });
 }
 
+}  // namespace save_writer
 }  // namespace
 
-std::unique_lock<std::mutex> SaveWriter::Lock() { return std::unique_lock<std::mutex>(State().Mutex); }
+std::unique_lock<std::mutex> SaveWriter::Lock() { return std::unique_lock<std::mutex>(save_writer::Current().Mutex); }
 
 void SaveWriter::Queue(const std::unique_lock<std::mutex>&, Write write) {
-    WriterState& s = State();
+    save_writer::State& s = save_writer::Current();
     ++s.HandedOver;
     for (Write& waiting : s.Queued) {
         if (waiting.Path != write.Path) continue;
@@ -135,11 +137,11 @@ void SaveWriter::Queue(const std::unique_lock<std::mutex>&, Write write) {
     // While a stop waits for the thread, that thread still writes what is queued before it ends.
     if (!s.Thread.joinable() && !s.Stopping) {
         try {
-            s.Thread = std::thread(RunWriter);
+            s.Thread = std::thread(save_writer::RunWriter);
         } catch (const std::system_error& e) {
             // No thread to hand it to: the write is done here, as it was before there was one.
             fw::Log::Line(std::string(log::LogSaveWriterFault) + e.what());
-            PutInPlace(write);
+            save_writer::PutInPlace(write);
             return;
         }
     }
@@ -147,26 +149,26 @@ void SaveWriter::Queue(const std::unique_lock<std::mutex>&, Write write) {
     s.Changed.notify_all();
 }
 
-uint64_t SaveWriter::HandedOver() { return State().HandedOver; }
+uint64_t SaveWriter::HandedOver() { return save_writer::Current().HandedOver; }
 
 bool SaveWriter::PutInPlaceNow(const Write& write) {
     const std::unique_lock<std::mutex> lock = Quiet();
-    return PutInPlace(write);
+    return save_writer::PutInPlace(write);
 }
 
 void SaveWriter::Finish() {
-    std::unique_lock<std::mutex> lock(State().Mutex);
-    WaitUntilIdle(lock);
+    std::unique_lock<std::mutex> lock(save_writer::Current().Mutex);
+    save_writer::WaitUntilIdle(lock);
 }
 
 std::unique_lock<std::mutex> SaveWriter::Quiet() {
-    std::unique_lock<std::mutex> lock(State().Mutex);
-    WaitUntilIdle(lock);
+    std::unique_lock<std::mutex> lock(save_writer::Current().Mutex);
+    save_writer::WaitUntilIdle(lock);
     return lock;
 }
 
 void SaveWriter::Stop() {
-    WriterState& s = State();
+    save_writer::State& s = save_writer::Current();
     std::thread thread;
     {
         std::lock_guard<std::mutex> lock(s.Mutex);
@@ -182,7 +184,7 @@ void SaveWriter::Stop() {
         s.Queued.pop_front();
         s.Writing = true;
         lock.unlock();
-        PutInPlace(write);
+        save_writer::PutInPlace(write);
         lock.lock();
         s.Writing = false;
     }

@@ -15,6 +15,7 @@
 namespace game {
 
 namespace {
+namespace services {
 
 // The timed hint's view of the map overlay the content load made.
 class MapViewHint final : public MapHint {
@@ -68,16 +69,17 @@ const CatalogueKindMaker gCatalogueKinds;
 const PlayerFieldsReader gPlayerFields;
 const PlayerControlsLock gPlayerControlsLock;
 
+}  // namespace services
 }  // namespace
 
 void RegisterShellServices() {
-    GameState::MapHintInstance = &gMapViewHint;
+    GameState::MapHintInstance = &services::gMapViewHint;
     GameState::LootServiceInstance = &LootDrops::Service();
     GameState::SaveServiceInstance = &SaveProgressService();
-    GameState::NoticesSourceInstance = &gHudNotices;
-    GameState::KindMakerInstance = &gCatalogueKinds;
-    GameState::PlayerFiguresReaderInstance = &gPlayerFields;
-    GameState::ControlsLockInstance = &gPlayerControlsLock;
+    GameState::NoticesSourceInstance = &services::gHudNotices;
+    GameState::KindMakerInstance = &services::gCatalogueKinds;
+    GameState::PlayerFiguresReaderInstance = &services::gPlayerFields;
+    GameState::ControlsLockInstance = &services::gPlayerControlsLock;
     RegisterEditorModes(&GameEditorModes());
 }
 

@@ -23,6 +23,7 @@
 namespace game {
 
 namespace {
+namespace settings {
 
 // Set when the achievements file could not be read and could not be moved aside either: it is
 // then left alone rather than overwritten by a save.
@@ -80,7 +81,7 @@ bool ReadSmallFile(const std::string& path, std::vector<uint8_t>& bytes, size_t 
 
 // The settings a file holds; nothing when it is too large (refused by its size, unread), cannot be
 // read or ends too soon. The bytes read stay in `bytes`.
-std::optional<SettingsData> SettingsAt(const std::string& path, std::vector<uint8_t>& bytes) {
+std::optional<SettingsData> ReadFrom(const std::string& path, std::vector<uint8_t>& bytes) {
     if (!ReadSmallFile(path, bytes, SettingsFile::SettingsFileLimitBytes)) return std::nullopt;
     return SettingsFile::ReadSettings(bytes);
 }
@@ -104,7 +105,7 @@ std::string KeptAs(const std::string& path) {
 }
 
 // The settings file's bytes for the writer.
-SaveWriter::Write SettingsWrite(std::vector<uint8_t> bytes) {
+SaveWriter::Write WriteOfSettings(std::vector<uint8_t> bytes) {
     SaveWriter::Write write;
     write.Path = SaveFolder::SettingsPath();
     write.Bytes = std::move(bytes);
@@ -142,6 +143,7 @@ void ShowFullScreen(bool fullScreen) {
     MainGame::FullScreenSetting = graphics != nullptr ? graphics->IsFullScreen : fullScreen;
 }
 
+}  // namespace settings
 }  // namespace
 
 std::vector<uint8_t> SettingsFile::WriteSettings(const SettingsData& d) {
@@ -194,7 +196,7 @@ SettingsData SettingsFile::GatherSettings() {
     d.FullScreen = MainGame::Graphics != nullptr ? MainGame::Graphics->IsFullScreen : MainGame::FullScreenSetting;
     d.MusicVolume = fw::Trunc(MainGame::MusicVolume);
     d.SoundVolume = fw::Trunc(MainGame::SoundVolume);
-    std::array<fw::Keys*, 12> bindings = StoredBindings();
+    std::array<fw::Keys*, 12> bindings = settings::StoredBindings();
     for (size_t i = 0; i < bindings.size(); ++i) d.Keys[i] = static_cast<int>(*bindings[i]);
     d.ThumbstickMode = InputState::ThumbstickMode;
     d.DashKey = static_cast<int>(InputState::DashKey);
@@ -202,38 +204,38 @@ SettingsData SettingsFile::GatherSettings() {
 }
 
 void SettingsFile::ApplySettings(const SettingsData& d) {
-    ShowFullScreen(d.FullScreen);
-    MainGame::MusicVolume = static_cast<float>(ReadVolume(d.MusicVolume));
-    MainGame::SoundVolume = static_cast<float>(ReadVolume(d.SoundVolume));
-    std::array<fw::Keys*, 12> bindings = StoredBindings();
-    std::array<fw::Keys, 12> defaults = DefaultBindings();
-    for (size_t i = 0; i < bindings.size(); ++i) *bindings[i] = ReadBinding(d.Keys[i], defaults[i]);
+    settings::ShowFullScreen(d.FullScreen);
+    MainGame::MusicVolume = static_cast<float>(settings::ReadVolume(d.MusicVolume));
+    MainGame::SoundVolume = static_cast<float>(settings::ReadVolume(d.SoundVolume));
+    std::array<fw::Keys*, 12> bindings = settings::StoredBindings();
+    std::array<fw::Keys, 12> defaults = settings::DefaultBindings();
+    for (size_t i = 0; i < bindings.size(); ++i) *bindings[i] = settings::ReadBinding(d.Keys[i], defaults[i]);
     InputState::ThumbstickMode = d.ThumbstickMode;
-    if (d.DashKey) InputState::DashKey = ReadBinding(*d.DashKey, InputState::DefaultKeys.DashKey);
+    if (d.DashKey) InputState::DashKey = settings::ReadBinding(*d.DashKey, InputState::DefaultKeys.DashKey);
 }
 
 void SettingsFile::ApplyFallbackSettings() {
-    ShowFullScreen(FullScreenFallback);
+    settings::ShowFullScreen(FullScreenFallback);
     MainGame::MusicVolume = 80.0f;
     MainGame::SoundVolume = 80.0f;
-    std::array<fw::Keys*, 12> bindings = StoredBindings();
-    std::array<fw::Keys, 12> defaults = DefaultBindings();
+    std::array<fw::Keys*, 12> bindings = settings::StoredBindings();
+    std::array<fw::Keys, 12> defaults = settings::DefaultBindings();
     for (size_t i = 0; i < bindings.size(); ++i) *bindings[i] = defaults[i];
     InputState::ThumbstickMode = true;
     InputState::DashKey = InputState::DefaultKeys.DashKey;
 }
 
 void SettingsFile::SaveAll() {
-    if (!gLoaded) {
+    if (!settings::gLoaded) {
         fw::Log::Line(log::LogSettingsNotYetRead);
         return;
     }
     std::vector<uint8_t> settings = WriteSettings(GatherSettings());
     bool achievementsKept = false;
     {
-        std::lock_guard<std::mutex> lock(gStateMutex);
-        gSettingsOnDisk = settings;
-        achievementsKept = gAchievementsFileProtected;
+        std::lock_guard<std::mutex> lock(settings::gStateMutex);
+        settings::gSettingsOnDisk = settings;
+        achievementsKept = settings::gAchievementsFileProtected;
     }
     std::vector<uint8_t> achievements;
     if (!achievementsKept && MainGame::AchievementsInstance != nullptr) {
@@ -242,23 +244,24 @@ void SettingsFile::SaveAll() {
         achievements = WriteAchievements(unlocked);
     }
     const std::unique_lock<std::mutex> lock = SaveWriter::Lock();
-    SaveWriter::Queue(lock, SettingsWrite(std::move(settings)));
-    if (!achievements.empty()) SaveWriter::Queue(lock, AchievementsWrite(std::move(achievements)));
+    SaveWriter::Queue(lock, settings::WriteOfSettings(std::move(settings)));
+    if (!achievements.empty()) SaveWriter::Queue(lock, settings::AchievementsWrite(std::move(achievements)));
 }
 
 void SettingsFile::SaveChangedSettings() {
-    if (!gLoaded) return;
+    if (!settings::gLoaded) return;
     std::vector<uint8_t> bytes = WriteSettings(GatherSettings());
     {
-        std::lock_guard<std::mutex> lock(gStateMutex);
-        if (bytes == gSettingsOnDisk) return;
-        gSettingsOnDisk = bytes;
+        std::lock_guard<std::mutex> lock(settings::gStateMutex);
+        if (bytes == settings::gSettingsOnDisk) return;
+        settings::gSettingsOnDisk = bytes;
     }
     const std::unique_lock<std::mutex> lock = SaveWriter::Lock();
-    SaveWriter::Queue(lock, SettingsWrite(std::move(bytes)));
+    SaveWriter::Queue(lock, settings::WriteOfSettings(std::move(bytes)));
 }
 
 namespace {
+namespace settings {
 
 // The older file goes only once its bytes are in the config folder whole: written to a temporary
 // file there, flushed, renamed, the folder flushed. Where that fails, it stays and is read where it is.
@@ -293,7 +296,7 @@ void ReadStoredSettings(SettingsFile::StoredFiles& files) {
     std::vector<uint8_t> bytes;
     if (fw::Storage::Exists(path)) {
         files.SettingsPresent = true;
-        files.Settings = SettingsAt(path, bytes);
+        files.Settings = ReadFrom(path, bytes);
         if (files.Settings) return;
         if (!olderThere) {
             TellUnreadableSettings(path, files);
@@ -305,7 +308,7 @@ void ReadStoredSettings(SettingsFile::StoredFiles& files) {
     }
     if (!olderThere) return;
     files.SettingsPresent = true;
-    files.Settings = SettingsAt(old, bytes);
+    files.Settings = ReadFrom(old, bytes);
     if (!files.Settings) {
         TellUnreadableSettings(old, files);
         return;
@@ -313,36 +316,37 @@ void ReadStoredSettings(SettingsFile::StoredFiles& files) {
     MoveOlderSettings(old, path, bytes);
 }
 
+}  // namespace settings
 }  // namespace
 
 bool SettingsFile::StoredFullScreen() {
     for (const std::string& path : {SaveFolder::SettingsPath(), SaveFolder::SettingsPathBeforeConfigFolder()}) {
         std::vector<uint8_t> bytes;
         if (!fw::Storage::Exists(path)) continue;
-        if (const std::optional<SettingsData> stored = SettingsAt(path, bytes)) return stored->FullScreen;
+        if (const std::optional<SettingsData> stored = settings::ReadFrom(path, bytes)) return stored->FullScreen;
     }
     return FullScreenFallback;
 }
 
 SettingsFile::StoredFiles SettingsFile::ReadAll() {
     StoredFiles files;
-    ReadStoredSettings(files);
+    settings::ReadStoredSettings(files);
     const std::string achievementsPath = SaveFolder::AchievementsPath();
     files.AchievementsPresent = fw::Storage::Exists(achievementsPath);
     if (files.AchievementsPresent) {
         std::vector<uint8_t> bytes;
-        if (ReadSmallFile(achievementsPath, bytes, AchievementsFileLimitBytes))
+        if (settings::ReadSmallFile(achievementsPath, bytes, settings::AchievementsFileLimitBytes))
             files.Achievements = ReadAchievements(bytes);
         // Earned achievements must survive one bad read: the file goes aside, and when even that
         // fails the saves leave it alone.
         if (!files.Achievements) {
-            const std::string kept = KeepUnreadableAside(achievementsPath, log::LogAchievementsSetAside);
+            const std::string kept = settings::KeepUnreadableAside(achievementsPath, log::LogAchievementsSetAside);
             if (kept.empty()) {
-                std::lock_guard<std::mutex> lock(gStateMutex);
-                gAchievementsFileProtected = true;
+                std::lock_guard<std::mutex> lock(settings::gStateMutex);
+                settings::gAchievementsFileProtected = true;
             }
             files.Notices.push_back(std::string(text::TextAchievementsUnreadable) +
-                                    (kept.empty() ? std::string(text::TextFileLeftUntouched) : KeptAs(kept)));
+                                    (kept.empty() ? std::string(text::TextFileLeftUntouched) : settings::KeptAs(kept)));
         }
     }
     return files;
@@ -355,7 +359,7 @@ void SettingsFile::ApplyAll(const StoredFiles& files) {
         fw::Log::Line(log::LogSettingsLoadFailed);
         ApplyFallbackSettings();
     } else {
-        ShowFullScreen(FullScreenFallback);
+        settings::ShowFullScreen(FullScreenFallback);
         MainGame::MusicVolume = 80.0f;
         MainGame::SoundVolume = 80.0f;
     }
@@ -374,22 +378,22 @@ void SettingsFile::ApplyAll(const StoredFiles& files) {
         SettingsData applied = GatherSettings();
         if (MainGame::Graphics != nullptr && MainGame::Graphics->SwitchedByPlayer())
             applied.FullScreen = files.Settings ? files.Settings->FullScreen : FullScreenFallback;
-        std::lock_guard<std::mutex> lock(gStateMutex);
-        gSettingsOnDisk = WriteSettings(applied);
+        std::lock_guard<std::mutex> lock(settings::gStateMutex);
+        settings::gSettingsOnDisk = WriteSettings(applied);
     }
-    gLoaded = true;
+    settings::gLoaded = true;
 }
 
 void SettingsFile::LoadAll() { ApplyAll(ReadAll()); }
 
-bool SettingsFile::Loaded() { return gLoaded; }
+bool SettingsFile::Loaded() { return settings::gLoaded; }
 
 void SettingsFile::ResetState() {
-    std::lock_guard<std::mutex> lock(gStateMutex);
-    gAchievementsFileProtected = false;
-    gSettingsOnDisk.clear();
-    gSettingsFailureTold = false;
-    gLoaded = false;
+    std::lock_guard<std::mutex> lock(settings::gStateMutex);
+    settings::gAchievementsFileProtected = false;
+    settings::gSettingsOnDisk.clear();
+    settings::gSettingsFailureTold = false;
+    settings::gLoaded = false;
 }
 
 void MainGame::LoadSettings() { SettingsFile::LoadAll(); }

@@ -23,6 +23,7 @@
 namespace game {
 
 namespace {
+namespace shared_state {
 
 // The reset's seed of the shared generator (at start-up it is seeded from the clock).
 constexpr int ResetSeed = 1;
@@ -39,6 +40,7 @@ void ResetTo(std::atomic<T>& value, Args&&... start) {
 
 void ResetTo(fw::Random& random) { random.Seed(ResetSeed); }
 
+}  // namespace shared_state
 }  // namespace
 
 void MainGame::ResetSharedState() {
@@ -48,10 +50,10 @@ void MainGame::ResetSharedState() {
     SaveWriter::Stop();
     // A test's stop of the file work at a step ends with the test.
     fw::Storage::EndFileStepsForTests();
-#define MAIN_GAME_STATE(Type, Name, ...) ResetTo(MainGame::Name __VA_OPT__(, ) __VA_ARGS__);
-#define INPUT_STATE(Type, Name, ...) ResetTo(InputState::Name __VA_OPT__(, ) __VA_ARGS__);
-#define RESOLUTION_STATE(Type, Name, ...) ResetTo(VirtualResolution::Name __VA_OPT__(, ) __VA_ARGS__);
-#define DIALOGUE_SCRIPT_STATE(Type, Name, ...) ResetTo(DialogueScripts::Name __VA_OPT__(, ) __VA_ARGS__);
+#define MAIN_GAME_STATE(Type, Name, ...) shared_state::ResetTo(MainGame::Name __VA_OPT__(, ) __VA_ARGS__);
+#define INPUT_STATE(Type, Name, ...) shared_state::ResetTo(InputState::Name __VA_OPT__(, ) __VA_ARGS__);
+#define RESOLUTION_STATE(Type, Name, ...) shared_state::ResetTo(VirtualResolution::Name __VA_OPT__(, ) __VA_ARGS__);
+#define DIALOGUE_SCRIPT_STATE(Type, Name, ...) shared_state::ResetTo(DialogueScripts::Name __VA_OPT__(, ) __VA_ARGS__);
 #include "shared/SharedStateList.h"
     // State kept in its own file (the content thread's hand-off, the settings file's and the
     // passphrase's), and the framework's input and music player that the game sets up.

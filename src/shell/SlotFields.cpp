@@ -27,6 +27,7 @@
 namespace game {
 
 namespace {
+namespace slot_fields {
 
 // Where a field's value sits in SlotData: a member, or one element of an array member.
 template <class T>
@@ -437,6 +438,7 @@ std::vector<SlotField> MakeFields() {
     return fields;
 }
 
+}  // namespace slot_fields
 }  // namespace
 
 std::string SlotReader::Text() { return SlotFile::DecryptLine(reader_.ReadString(), passphrase_); }
@@ -453,7 +455,7 @@ int SlotReader::Count(size_t minEntryBytes) {
 void SlotWriter::Text(const std::string& text) { writer_.WriteString(SlotFile::EncryptLine(text, passphrase_)); }
 
 const std::vector<SlotField>& SlotFields() {
-    static const std::vector<SlotField> fields = MakeFields();
+    static const std::vector<SlotField> fields = slot_fields::MakeFields();
     return fields;
 }
 

@@ -16,6 +16,7 @@
 namespace game {
 
 namespace {
+namespace slot_file {
 
 std::vector<uint8_t> KeyOf(const std::string& passphrase) {
     return std::vector<uint8_t>(passphrase.begin(), passphrase.end());
@@ -36,6 +37,7 @@ void ReadFields(SlotReader& in, SlotReadResult& result) {
     ++result.FieldsRead;
 }
 
+}  // namespace slot_file
 }  // namespace
 
 std::vector<uint8_t> SlotFile::Write(const SlotData& d, const std::string& passphrase) {
@@ -52,7 +54,7 @@ SlotReadResult SlotFile::Read(const std::vector<uint8_t>& bytes, const std::stri
     SlotReadResult result;
     SlotReader in(bytes, passphrase);
     try {
-        ReadFields(in, result);
+        slot_file::ReadFields(in, result);
         result.Complete = true;
     } catch (const std::exception& e) {
         result.Error = e.what();
@@ -95,14 +97,14 @@ bool SlotFile::ReadSummary(const std::vector<uint8_t>& bytes, const std::string&
 
 std::string SlotFile::EncryptLine(const std::string& text, const std::string& passphrase) {
     std::vector<uint8_t> plain(text.begin(), text.end());
-    return fw::Crypto::Base64Encode(fw::Crypto::TripleDesEcbEncrypt(KeyOf(passphrase), plain));
+    return fw::Crypto::Base64Encode(fw::Crypto::TripleDesEcbEncrypt(slot_file::KeyOf(passphrase), plain));
 }
 
 std::string SlotFile::DecryptLine(const std::string& text, const std::string& passphrase) {
     std::optional<std::vector<uint8_t>> cipher = fw::Crypto::Base64Decode(text);
-    if (!cipher) throw FormatError("a stored text is not Base64");
-    std::optional<std::vector<uint8_t>> plain = fw::Crypto::TripleDesEcbDecrypt(KeyOf(passphrase), *cipher);
-    if (!plain) throw FormatError("a stored text does not decrypt");
+    if (!cipher) throw slot_file::FormatError("a stored text is not Base64");
+    std::optional<std::vector<uint8_t>> plain = fw::Crypto::TripleDesEcbDecrypt(slot_file::KeyOf(passphrase), *cipher);
+    if (!plain) throw slot_file::FormatError("a stored text does not decrypt");
     return std::string(plain->begin(), plain->end());
 }
 

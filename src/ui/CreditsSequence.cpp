@@ -17,6 +17,7 @@
 namespace game {
 
 namespace {
+namespace credits_sequence {
 
 // The stars' first brightness, rate and hold, within the ranges the update draws from later.
 constexpr std::array<float, 4> StarBrightnessStart{0.2f, 0.9f, 0.5f, 0.0f};
@@ -24,21 +25,22 @@ constexpr std::array<float, 4> StarRateStart{0.01f, -0.008f, 0.015f, 0.006f};
 constexpr std::array<int, 4> StarHoldStart{300, 650, 200, 900};
 constexpr int EndingAchievements[4] = {Achievement::SawTheCredits, Achievement::FinishedWithoutLosingALife,
                                        Achievement::FinishedWithinTwoHours, Achievement::FinishedWithFewRespawns};
-constexpr float CreditsScrollStep = 4.0f;
-constexpr float CreditsScrollFloor = -100000.0f;  // held down slows to one unit a frame past this
-const fw::Color CreditsPictureTint(210, 210, 210);
+constexpr float ScrollStep = 4.0f;
+constexpr float ScrollFloor = -100000.0f;  // held down slows to one unit a frame past this
+const fw::Color PictureTint(210, 210, 210);
 constexpr float DepthCreditsPicture = 210.13f;
 constexpr float DepthCreditsStars = 210.14f;
 constexpr float DepthCreditsText = 210.2f;
 constexpr float DepthCreditsHint = 210.15f;
 
+}  // namespace credits_sequence
 }  // namespace
 
 CreditsSequence::CreditsSequence() {
     FillCreditLines(*this);
-    starBrightness = StarBrightnessStart;
-    starRate = StarRateStart;
-    starHold = StarHoldStart;
+    starBrightness = credits_sequence::StarBrightnessStart;
+    starRate = credits_sequence::StarRateStart;
+    starHold = credits_sequence::StarHoldStart;
     if (fw::ContentManager* content = GameState::Content) {
         openingSheet = content->LoadTexture(asset::AssetCreditsOpening);
         backdrop = content->LoadTexture(asset::AssetCreditsBackdrop);
@@ -56,9 +58,9 @@ void CreditsSequence::Reset() {
     openingTimer = 0;
     skipHintTimer = 0;
     scroll = fw::Vector2(0.0f, 0.0f);
-    starBrightness = StarBrightnessStart;
-    starRate = StarRateStart;
-    starHold = StarHoldStart;
+    starBrightness = credits_sequence::StarBrightnessStart;
+    starRate = credits_sequence::StarRateStart;
+    starHold = credits_sequence::StarHoldStart;
 }
 
 void CreditsSequence::Stop() {
@@ -101,15 +103,15 @@ void CreditsSequence::Update(const fw::GameTime& gameTime) {
             if (openingStep == 1) GameState::PlaySound(cue::CueCreditsOpening, query::CameraPosition());
             ++openingStep;
             if (openingStep == OpeningSteps && GameState::AchievementsInstance)
-                for (int id : EndingAchievements) GameState::AchievementsInstance->Check(id);
+                for (int id : credits_sequence::EndingAchievements) GameState::AchievementsInstance->Check(id);
         }
     } else if (openingTimer <= PauseMs) {
         openingTimer += ms;
     } else {
         if (InputState::UpHeld()) {
-            scroll.Y += CreditsScrollStep;
+            scroll.Y += credits_sequence::ScrollStep;
         } else if (InputState::DownHeld()) {
-            scroll.Y -= scroll.Y <= CreditsScrollFloor ? 1.0f : CreditsScrollStep;
+            scroll.Y -= scroll.Y <= credits_sequence::ScrollFloor ? 1.0f : credits_sequence::ScrollStep;
         } else {
             scroll.Y -= 1.0f;
         }
@@ -140,7 +142,7 @@ void CreditsSequence::DrawText(fw::SpriteBatch& batch, const std::string& text, 
     const float w = GameState::MainFont->MeasureString(text).X;
     batch.DrawString(*GameState::MainFont, text, fw::Vector2(c.X + dx - w / 2.0f + scroll.X, c.Y + dy + scroll.Y),
                      heading ? fw::Color::Yellow() : fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
-                     fw::SpriteEffects::None, DepthCreditsText);
+                     fw::SpriteEffects::None, credits_sequence::DepthCreditsText);
 }
 
 void CreditsSequence::Draw(fw::SpriteBatch& batch) {
@@ -155,23 +157,23 @@ void CreditsSequence::Draw(fw::SpriteBatch& batch) {
         const int f = std::max(openingStep, 0);
         const fw::Rectangle frame =
             f <= 4 ? fw::Rectangle(320 * f, 0, 320, 180) : fw::Rectangle(320 * (f - 5), 180, 320, 180);
-        picture(openingSheet, frame, CreditsPictureTint, DepthCreditsPicture);
+        picture(openingSheet, frame, credits_sequence::PictureTint, credits_sequence::DepthCreditsPicture);
         return;
     }
     if (skipHintShown) {
         const fw::Rectangle glyph =
             InputState::PadActive ? fw::Rectangle(16, 32, 16, 16) : fw::Rectangle(128, 0, 16, 16);
         batch.Draw(GameState::PauseButtonTexture, c + fw::Vector2(458.0f, 290.0f), glyph, fw::Color::White(), 0.0f,
-                   fw::Vector2(8.0f, 8.0f), 4.0f, fw::SpriteEffects::None, DepthCreditsHint);
+                   fw::Vector2(8.0f, 8.0f), 4.0f, fw::SpriteEffects::None, credits_sequence::DepthCreditsHint);
         if (GameState::CounterFont)
             batch.DrawString(*GameState::CounterFont, text::TextCreditsSkip, c + fw::Vector2(500.0f, 276.0f),
                              fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None,
-                             DepthCreditsHint);
+                             credits_sequence::DepthCreditsHint);
     }
-    picture(backdrop, std::nullopt, CreditsPictureTint, DepthCreditsPicture);
+    picture(backdrop, std::nullopt, credits_sequence::PictureTint, credits_sequence::DepthCreditsPicture);
     const std::shared_ptr<fw::Texture2D> stars[4] = {starImage1, starImage2, starImage3, starImage4};
     for (size_t k = 0; k < 4; ++k)
-        picture(stars[k], std::nullopt, fw::Color::White() * starBrightness[k], DepthCreditsStars);
+        picture(stars[k], std::nullopt, fw::Color::White() * starBrightness[k], credits_sequence::DepthCreditsStars);
     // The fixed lines: (dx, dy, heading), then the tables below them.
     static constexpr struct {
         float Dx, Dy;

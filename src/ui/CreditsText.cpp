@@ -4,8 +4,9 @@
 namespace game {
 
 namespace {
+namespace credits_text {
 
-const char* const CreditsFixed[] = {
+const char* const FixedLines[] = {
     "EMBERFALL",
     "a small game about a warm world",
     "Design",
@@ -25,14 +26,14 @@ const char* const CreditsFixed[] = {
     "Every part of the game",
 };
 
-const char* const CreditsShort[] = {
+const char* const ShortNames[] = {
     "Shell",      "Levels", "Player",    "Gameplay", "Objects A", "Combat",   "Enemies I",
     "Enemies II", "Bosses", "Objects B", "Dialogue", "HUD",       "Menus",    "Editor I",
     "Editor II",  "Tools",  "Rooms",     "Sounds",   "Music",     "Pictures", "Tests",
     "Benches",    "Fonts",  "Builds",    "Reviews",  "Landing",   "Notes",    "Playtests",
 };
 
-const char* const CreditsMain[] = {
+const char* const MainLines[] = {
     "A game made by a team of engineers",
     "each one building a part in turn",
     "and landing it on main",
@@ -80,7 +81,7 @@ const char* const CreditsMain[] = {
     "Good night",
 };
 
-const char* const CreditsLong[] = {
+const char* const LongNames[] = {
     "Cinder Gate",
     "tiles drawn",
     "Cinder Gate",
@@ -379,13 +380,14 @@ const char* const CreditsLong[] = {
     "lamps hung",
 };
 
+}  // namespace credits_text
 }  // namespace
 
 void FillCreditLines(CreditsSequence& credits) {
-    credits.fixedLines.assign(std::begin(CreditsFixed), std::end(CreditsFixed));
-    credits.shortList.assign(std::begin(CreditsShort), std::end(CreditsShort));
-    credits.mainLines.assign(std::begin(CreditsMain), std::end(CreditsMain));
-    credits.longList.assign(std::begin(CreditsLong), std::end(CreditsLong));
+    credits.fixedLines.assign(std::begin(credits_text::FixedLines), std::end(credits_text::FixedLines));
+    credits.shortList.assign(std::begin(credits_text::ShortNames), std::end(credits_text::ShortNames));
+    credits.mainLines.assign(std::begin(credits_text::MainLines), std::end(credits_text::MainLines));
+    credits.longList.assign(std::begin(credits_text::LongNames), std::end(credits_text::LongNames));
 }
 
 }  // namespace game

@@ -7,17 +7,19 @@
 namespace game {
 
 namespace {
+namespace floating_text {
 
-int TextWidth(const std::string& text) {
+int WidthOf(const std::string& text) {
     if (!GameState::DialogueFont) return 0;
     return static_cast<int>(GameState::DialogueFont->MeasureString(text).X);
 }
 
+}  // namespace floating_text
 }  // namespace
 
 FloatingText::FloatingText(std::string text, fw::Color colour) : Text(std::move(text)), TextColor(colour) {
     // Only the box's rightmost 72 pixels show at first.
-    Position = fw::Vector2(static_cast<float>(BoxPadding - TextWidth(Text)), StartY);
+    Position = fw::Vector2(static_cast<float>(BoxPadding - floating_text::WidthOf(Text)), StartY);
 }
 
 void FloatingText::Update(const fw::GameTime& gameTime) {
@@ -31,7 +33,7 @@ void FloatingText::Update(const fw::GameTime& gameTime) {
 }
 
 void FloatingText::Draw(fw::SpriteBatch& batch) const {
-    const int w = TextWidth(Text);
+    const int w = floating_text::WidthOf(Text);
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
     const fw::Vector2 none(0.0f, 0.0f);

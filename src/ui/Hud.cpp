@@ -70,6 +70,7 @@ void Hud::Update(const fw::GameTime& gameTime) {
 }
 
 namespace {
+namespace hud {
 
 void BeginScreenBatch(fw::SpriteBatch& batch) {
     const fw::Matrix transform = GameState::VirtualResolutionInstance
@@ -79,10 +80,11 @@ void BeginScreenBatch(fw::SpriteBatch& batch) {
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr, transform);
 }
 
+}  // namespace hud
 }  // namespace
 
 void Hud::Draw(fw::SpriteBatch& batch) {
-    BeginScreenBatch(batch);
+    hud::BeginScreenBatch(batch);
     DrawDeveloperCountdown(batch);
     if (const Player* player = GameState::PlayerInstance.get()) {
         DrawPanel(batch, *player);
@@ -104,7 +106,7 @@ void Hud::DrawDataNotices(fw::SpriteBatch& batch) const {
     const bool any = std::any_of(Notifications.begin(), Notifications.end(),
                                  [](const FloatingText& note) { return note.AboutData; });
     if (!any) return;
-    BeginScreenBatch(batch);
+    hud::BeginScreenBatch(batch);
     for (const FloatingText& note : Notifications)
         if (note.AboutData) note.Draw(batch);
     batch.End();

@@ -26,6 +26,7 @@
 namespace game {
 
 namespace {
+namespace map_view {
 
 // The hint's left edge from the view's centre: right of the legend, left of the two buttons.
 constexpr float HintLeft = -300.0f;
@@ -36,6 +37,7 @@ fw::Point RoomCentre(const MapRoom& room) {
     return fw::Point(x + static_cast<int>(room.Size.X) / 2, y + static_cast<int>(room.Size.Y) / 2);
 }
 
+}  // namespace map_view
 }  // namespace
 
 void MapView::Update(const fw::GameTime& gameTime) {
@@ -157,8 +159,8 @@ void MapView::CentreOnRooms() {
     fw::Point current(0, 0), target(0, 0);
     for (const MapRoom& room : map->Rooms) {
         if (!room.Name) continue;
-        if (*room.Name == levelName) current = RoomCentre(room);
-        if (*room.Name == objective) target = RoomCentre(room);
+        if (*room.Name == levelName) current = map_view::RoomCentre(room);
+        if (*room.Name == objective) target = map_view::RoomCentre(room);
     }
     map->View.X = std::min(current.X, target.X) + std::abs(current.X - target.X) / 2;
     map->View.Y = std::min(current.Y, target.Y) + std::abs(current.Y - target.Y) / 2;
@@ -215,8 +217,8 @@ void MapView::Draw(fw::SpriteBatch& batch) {
     plain(fade, fw::Vector2(ci.X - 508.0f, ci.Y + 250.0f), fw::Rectangle(0, 0, 20, 20), zero, fw::Color(255, 255, 50),
           110.21f);
     if (dialogueFont) {
-        batch.DrawString(dialogueFont, Hint(), c + fw::Vector2(HintLeft, 232.0f), fw::Color::White(), 0.0f, zero, 1.0f,
-                         none, 110.2f);
+        batch.DrawString(dialogueFont, Hint(), c + fw::Vector2(map_view::HintLeft, 232.0f), fw::Color::White(), 0.0f,
+                         zero, 1.0f, none, 110.2f);
         batch.DrawString(dialogueFont, text::TextMapCentre, c + fw::Vector2(300.0f, 232.0f), fw::Color::White(), 0.0f,
                          zero, 1.0f, none, 110.2f);
         batch.DrawString(dialogueFont, text::TextMapClose, c + fw::Vector2(450.0f, 232.0f), fw::Color::White(), 0.0f,

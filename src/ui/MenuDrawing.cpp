@@ -12,18 +12,22 @@
 namespace game::menu {
 
 namespace {
+namespace drawing {
 
 const fw::Vector2 ScreenMiddle(640.0f, 360.0f);
 const fw::Color BackdropBlack(0, 0, 0, 240);
 
+}  // namespace drawing
 }  // namespace
 
 fw::Vector2 At(float x, float y) {
-    const fw::Vector2 c = query::CameraPosition(ScreenMiddle);
+    const fw::Vector2 c = query::CameraPosition(drawing::ScreenMiddle);
     return fw::Vector2(std::trunc(c.X) + x - 640.0f, std::trunc(c.Y) + y - 360.0f);
 }
 
-fw::Vector2 TextAt(float x, float y) { return query::CameraPosition(ScreenMiddle) + fw::Vector2(x, y) - ScreenMiddle; }
+fw::Vector2 TextAt(float x, float y) {
+    return query::CameraPosition(drawing::ScreenMiddle) + fw::Vector2(x, y) - drawing::ScreenMiddle;
+}
 
 float TextWidth(const std::shared_ptr<fw::SpriteFont>& font, const std::string& text) {
     return font ? font->MeasureString(text).X : 0.0f;
@@ -33,10 +37,10 @@ void DrawBackdrop(fw::SpriteBatch& batch) {
     const fw::Vector2 none(0.0f, 0.0f);
     batch.Draw(GameState::BlankTexture, At(0.0f, 0.0f), fw::Rectangle(0, 0, 1280, 720), fw::Color::White() * 0.6f, 0.0f,
                none, 1.0f, fw::SpriteEffects::None, DepthVeil);
-    batch.Draw(GameState::BlankTexture, At(90.0f, 72.0f), fw::Rectangle(0, 0, 1100, 44), BackdropBlack, 0.0f, none,
-               1.0f, fw::SpriteEffects::None, DepthTitleBar);
-    batch.Draw(GameState::BlankTexture, At(90.0f, 124.0f), fw::Rectangle(0, 0, 1100, 520), BackdropBlack, 0.0f, none,
-               1.0f, fw::SpriteEffects::None, DepthPanel);
+    batch.Draw(GameState::BlankTexture, At(90.0f, 72.0f), fw::Rectangle(0, 0, 1100, 44), drawing::BackdropBlack, 0.0f,
+               none, 1.0f, fw::SpriteEffects::None, DepthTitleBar);
+    batch.Draw(GameState::BlankTexture, At(90.0f, 124.0f), fw::Rectangle(0, 0, 1100, 520), drawing::BackdropBlack, 0.0f,
+               none, 1.0f, fw::SpriteEffects::None, DepthPanel);
 }
 
 void DrawTitle(fw::SpriteBatch& batch, const std::string& title) {
@@ -58,6 +62,7 @@ void DrawPicture(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& t
 }
 
 namespace {
+namespace drawing {
 
 // Appends one paragraph (no line breaks in it) to out, wrapped.
 void WrapParagraph(const fw::SpriteFont& font, const std::string& paragraph, float maxWidth, std::string& out) {
@@ -94,6 +99,7 @@ void WrapParagraph(const fw::SpriteFont& font, const std::string& paragraph, flo
     out += line;
 }
 
+}  // namespace drawing
 }  // namespace
 
 std::string Wrapped(const std::shared_ptr<fw::SpriteFont>& font, const std::string& text, float maxWidth) {
@@ -102,7 +108,8 @@ std::string Wrapped(const std::shared_ptr<fw::SpriteFont>& font, const std::stri
     size_t at = 0;
     while (true) {
         const size_t end = text.find('\n', at);
-        WrapParagraph(*font, text.substr(at, end == std::string::npos ? std::string::npos : end - at), maxWidth, out);
+        drawing::WrapParagraph(*font, text.substr(at, end == std::string::npos ? std::string::npos : end - at),
+                               maxWidth, out);
         if (end == std::string::npos) break;
         out += '\n';
         at = end + 1;

@@ -25,48 +25,50 @@
 namespace game {
 
 namespace {
+namespace pause_menu {
 
-const fw::Rectangle PauseCloseButton(1070, 585, 75, 40);
-constexpr int PauseItemLeft = 540;
-constexpr int PauseItemTop = 225;
-constexpr int PauseItemSpacing = 45;
-constexpr int PauseItemWidth = 200;
-constexpr int PauseItemHeight = 40;
+const fw::Rectangle CloseButton(1070, 585, 75, 40);
+constexpr int ItemLeft = 540;
+constexpr int ItemTop = 225;
+constexpr int ItemSpacing = 45;
+constexpr int ItemWidth = 200;
+constexpr int ItemHeight = 40;
 // The text log's touch area, both ends included.
-constexpr float PauseLogLeft = 165.0f;
-constexpr float PauseLogRight = 430.0f;
-constexpr float PauseLogTop = 200.0f;
-constexpr float PauseLogBottom = 520.0f;
-constexpr int PauseLogBottomEdge = 530;  // the last row's bottom when the log is scrolled to its end
-const fw::Rectangle PauseMusicUp(770, 315, 70, 30);
-const fw::Rectangle PauseMusicDown(700, 315, 70, 30);
-const fw::Rectangle PauseSoundUp(770, 360, 70, 30);
-const fw::Rectangle PauseSoundDown(700, 360, 70, 30);
-constexpr int PauseBlinkPeriodMs = 1000;
+constexpr float LogLeft = 165.0f;
+constexpr float LogRight = 430.0f;
+constexpr float LogTop = 200.0f;
+constexpr float LogBottom = 520.0f;
+constexpr int LogBottomEdge = 530;  // the last row's bottom when the log is scrolled to its end
+const fw::Rectangle MusicUp(770, 315, 70, 30);
+const fw::Rectangle MusicDown(700, 315, 70, 30);
+const fw::Rectangle SoundUp(770, 360, 70, 30);
+const fw::Rectangle SoundDown(700, 360, 70, 30);
+constexpr int BlinkPeriodMs = 1000;
 
-bool PauseTapped(const fw::Rectangle& r, fw::Vector2 tap) { return tap.X >= 0.0f && r.Contains(tap); }
+bool Tapped(const fw::Rectangle& r, fw::Vector2 tap) { return tap.X >= 0.0f && r.Contains(tap); }
 
-fw::Rectangle PauseItemRect(int item) {
-    return fw::Rectangle(PauseItemLeft, PauseItemTop + PauseItemSpacing * item, PauseItemWidth, PauseItemHeight);
+fw::Rectangle ItemRect(int item) {
+    return fw::Rectangle(ItemLeft, ItemTop + ItemSpacing * item, ItemWidth, ItemHeight);
 }
 
-int PauseNoteCount() {
+int NoteCount() {
     return GameState::ProgressRecordInstance
                ? static_cast<int>(GameState::ProgressRecordInstance->CollectedNotes.size())
                : 0;
 }
 
-int PauseOwnedItemCount() {
+int OwnedItemCount() {
     return GameState::ProgressRecordInstance ? static_cast<int>(GameState::ProgressRecordInstance->AcquiredItems.size())
                                              : 0;
 }
 
-bool PauseGamerSignedIn() { return GameState::Gamer != nullptr; }
+bool GamerSignedIn() { return GameState::Gamer != nullptr; }
 
-fw::Vector2 PausePlayerAt() {
+fw::Vector2 PlayerAt() {
     return GameState::PlayerInstance ? GameState::PlayerInstance->Position : query::CameraPosition();
 }
 
+}  // namespace pause_menu
 }  // namespace
 
 PauseMenu::PauseMenu() {
@@ -106,7 +108,7 @@ fw::Rectangle PauseMenu::GridCell(int index) const {
 }
 
 void PauseMenu::Update(const fw::GameTime& gameTime) {
-    BlinkTimer = (BlinkTimer + gameTime.ElapsedGameTime.Milliseconds()) % PauseBlinkPeriodMs;
+    BlinkTimer = (BlinkTimer + gameTime.ElapsedGameTime.Milliseconds()) % pause_menu::BlinkPeriodMs;
     if (RefusalTimer > 0) RefusalTimer -= gameTime.ElapsedGameTime.Milliseconds();
     const fw::Vector2 tap = InputState::TouchPositions();
     // The achievements view sits over the menu until any back or confirm input dismisses it.
@@ -134,8 +136,8 @@ bool PauseMenu::Close(fw::Vector2 tap) {
     // Cancel is the keyboard's and the controller's way back besides the pause action.
     const bool pause = InputState::PausePressed();
     const bool cancel = InputState::CancelPressed();
-    if (!PauseTapped(PauseCloseButton, tap) && !pause && !cancel) return false;
-    GameState::PlaySound(cue::CueUiBack, PausePlayerAt());
+    if (!pause_menu::Tapped(pause_menu::CloseButton, tap) && !pause && !cancel) return false;
+    GameState::PlaySound(cue::CueUiBack, pause_menu::PlayerAt());
     QuitAsked = false;
     if (MenuDepth != 0) {
         --MenuDepth;
@@ -154,7 +156,7 @@ bool PauseMenu::Close(fw::Vector2 tap) {
 void PauseMenu::ChooseItem(int item) {
     switch (item) {
         case ItemGameCenter:
-            if (PauseGamerSignedIn()) GameState::Gamer->ShowAchievements();
+            if (pause_menu::GamerSignedIn()) GameState::Gamer->ShowAchievements();
             break;
         case ItemMap:
             Page = ItemMap;
@@ -172,10 +174,10 @@ void PauseMenu::ChooseItem(int item) {
 void PauseMenu::ItemList(fw::Vector2 tap) {
     for (int item = 0; item < ItemCount; ++item) {
         if (MenuDepth != 0) break;  // an item chosen above has opened its page
-        if (PauseTapped(PauseItemRect(item), tap)) ChooseItem(item);
+        if (pause_menu::Tapped(pause_menu::ItemRect(item), tap)) ChooseItem(item);
     }
     if (MenuDepth != 0) return;
-    if (PauseTapped(PauseItemRect(ItemQuit), tap)) {
+    if (pause_menu::Tapped(pause_menu::ItemRect(ItemQuit), tap)) {
         HighlightRow = ItemQuit;
         ChooseQuit();
         return;
@@ -197,7 +199,7 @@ void PauseMenu::ItemList(fw::Vector2 tap) {
 void PauseMenu::ChooseQuit() {
     if (!QuitAsked) {
         QuitAsked = true;
-        GameState::PlaySound(cue::CueUiSelect, PausePlayerAt());
+        GameState::PlaySound(cue::CueUiSelect, pause_menu::PlayerAt());
         return;
     }
     QuitAsked = false;
@@ -208,11 +210,11 @@ void PauseMenu::ChooseQuit() {
 
 void PauseMenu::ClampListScroll() {
     ListScroll = std::min(ListScroll, ListScrollTop);
-    ListScroll = std::max(ListScroll, PauseLogBottomEdge - ListRowHeight * PauseNoteCount());
+    ListScroll = std::max(ListScroll, pause_menu::LogBottomEdge - ListRowHeight * pause_menu::NoteCount());
 }
 
 void PauseMenu::TextLogPage(fw::Vector2 tap) {
-    const int count = PauseNoteCount();
+    const int count = pause_menu::NoteCount();
     if (count > ListScrollsAbove && fw::TouchPanel::IsGestureAvailable()) {
         const fw::GestureSample gesture = fw::TouchPanel::ReadGesture();
         if (gesture.GestureType == fw::GestureType::FreeDrag) {
@@ -220,7 +222,8 @@ void PauseMenu::TextLogPage(fw::Vector2 tap) {
             ClampListScroll();
         }
     }
-    if (tap.X >= PauseLogLeft && tap.X <= PauseLogRight && tap.Y >= PauseLogTop && tap.Y <= PauseLogBottom) {
+    if (tap.X >= pause_menu::LogLeft && tap.X <= pause_menu::LogRight && tap.Y >= pause_menu::LogTop &&
+        tap.Y <= pause_menu::LogBottom) {
         const int row = static_cast<int>(tap.Y - static_cast<float>(ListScroll)) / ListRowHeight;
         if (row >= 0 && row < count) ListSelection = row;
     }
@@ -233,13 +236,14 @@ void PauseMenu::TextLogPage(fw::Vector2 tap) {
     if (count > ListScrollsAbove) {
         const int y = ListScroll + ListRowHeight * ListSelection;
         if (y < ListScrollTop) ListScroll += ListScrollTop - y;
-        if (y > PauseLogBottomEdge - ListRowHeight) ListScroll -= y - (PauseLogBottomEdge - ListRowHeight);
+        if (y > pause_menu::LogBottomEdge - ListRowHeight)
+            ListScroll -= y - (pause_menu::LogBottomEdge - ListRowHeight);
         ClampListScroll();
     }
 }
 
 void PauseMenu::GridPage(fw::Vector2 tap) {
-    const int count = PauseOwnedItemCount();
+    const int count = pause_menu::OwnedItemCount();
     if (tap.X >= 0.0f) {
         for (int i = GridFirst; i < GridFirst + GridCells && i < count; ++i)
             if (GridCell(i).Contains(tap)) GridSelection = i;
@@ -254,28 +258,30 @@ void PauseMenu::GridPage(fw::Vector2 tap) {
 }
 
 namespace {
+namespace pause_menu {
 
 // One menu step of a volume, up or down by the step's sign.
-int PauseVolumeStep(int sign) { return sign > 0 ? PauseMenu::VolumeStep : -PauseMenu::VolumeStep; }
+int VolumeStep(int sign) { return sign > 0 ? PauseMenu::VolumeStep : -PauseMenu::VolumeStep; }
 
+}  // namespace pause_menu
 }  // namespace
 
 void PauseMenu::ChangeMusic(int step) {
-    if (step != 0) GameState::MusicVolume = menu::SteppedVolume(GameState::MusicVolume, PauseVolumeStep(step));
+    if (step != 0) GameState::MusicVolume = menu::SteppedVolume(GameState::MusicVolume, pause_menu::VolumeStep(step));
     if (GameState::MusicCategory) GameState::MusicCategory->SetVolume(GameState::MusicVolume / 100.0f);
 }
 
 void PauseMenu::ChangeSound(int step) {
-    if (step != 0) GameState::SoundVolume = menu::SteppedVolume(GameState::SoundVolume, PauseVolumeStep(step));
+    if (step != 0) GameState::SoundVolume = menu::SteppedVolume(GameState::SoundVolume, pause_menu::VolumeStep(step));
     if (GameState::AmbienceCategory) GameState::AmbienceCategory->SetVolume(GameState::SoundVolume / 100.0f);
     if (GameState::SoundCategory) GameState::SoundCategory->SetVolume(GameState::SoundVolume / 100.0f);
 }
 
 void PauseMenu::SoundPage(fw::Vector2 tap) {
-    if (PauseTapped(PauseMusicUp, tap)) ChangeMusic(1);
-    if (PauseTapped(PauseMusicDown, tap)) ChangeMusic(-1);
-    if (PauseTapped(PauseSoundUp, tap)) ChangeSound(1);
-    if (PauseTapped(PauseSoundDown, tap)) ChangeSound(-1);
+    if (pause_menu::Tapped(pause_menu::MusicUp, tap)) ChangeMusic(1);
+    if (pause_menu::Tapped(pause_menu::MusicDown, tap)) ChangeMusic(-1);
+    if (pause_menu::Tapped(pause_menu::SoundUp, tap)) ChangeSound(1);
+    if (pause_menu::Tapped(pause_menu::SoundDown, tap)) ChangeSound(-1);
     // Keys and controller: up and down pick the row, left and right change it.
     if (InputState::UpTapped() || InputState::DownTapped()) HighlightRow = HighlightRow == 0 ? 1 : 0;
     int step = 0;

@@ -22,6 +22,7 @@
 namespace game {
 
 namespace {
+namespace pause_draw {
 
 constexpr float LogNameWidth = 250.0f;  // a longer text-log name is cut with the ellipsis
 constexpr size_t LogNameShortest = 4;   // cutting stops at this length
@@ -38,24 +39,25 @@ constexpr float DepthGridIcon = 110.29f;
 constexpr float DepthGridSelectedFrame = 110.3f;
 constexpr float DepthHint = 110.32f;
 constexpr float DepthGuideVeil = 210.15f;
-constexpr float PauseAchievementsLeft = 140.0f;  // the achievements list inside the panel
-constexpr float PauseAchievementsTop = 150.0f;
+constexpr float AchievementsLeft = 140.0f;  // the achievements list inside the panel
+constexpr float AchievementsTop = 150.0f;
 // The selected item's name and description: left edge, and the width up to the panel's margin.
 constexpr float ItemTextLeft = 860.0f;
 constexpr float ItemTextWidth = 1170.0f - ItemTextLeft;
 constexpr float ItemNameTop = 195.0f;
 constexpr float ItemTextGap = 6.0f;
 
-const std::vector<int>& PauseNotes() {
+const std::vector<int>& Notes() {
     static const std::vector<int> none;
     return GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->CollectedNotes : none;
 }
 
-const std::vector<int>& PauseItems() {
+const std::vector<int>& Items() {
     static const std::vector<int> none;
     return GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->AcquiredItems : none;
 }
 
+}  // namespace pause_draw
 }  // namespace
 
 void PauseMenu::Draw(fw::SpriteBatch& batch) {
@@ -80,9 +82,9 @@ void PauseMenu::Draw(fw::SpriteBatch& batch) {
                    fw::Color::White());
     if (viewShown) {
         menu::DrawPicture(batch, GameState::BlankTexture, fw::Rectangle(0, 0, 1100, 520), fw::Vector2(90.0f, 124.0f),
-                          fw::Color(0, 0, 0, 100), DepthGuideVeil);
-        achievementsview::Draw(batch, PauseAchievementsLeft, PauseAchievementsTop, menu::TextAt,
-                               DepthGuideVeil + 0.01f);
+                          fw::Color(0, 0, 0, 100), pause_draw::DepthGuideVeil);
+        achievementsview::Draw(batch, pause_draw::AchievementsLeft, pause_draw::AchievementsTop, menu::TextAt,
+                               pause_draw::DepthGuideVeil + 0.01f);
     }
 }
 
@@ -100,16 +102,17 @@ void PauseMenu::DrawItemList(fw::SpriteBatch& batch) const {
 }
 
 void PauseMenu::DrawTextLog(fw::SpriteBatch& batch) const {
-    const std::vector<int>& ids = PauseNotes();
+    const std::vector<int>& ids = pause_draw::Notes();
     const int count = static_cast<int>(ids.size());
     for (int i = 0; i < count; ++i) {
         std::string name;
         std::string description;
         TextTable::Build(ids[static_cast<size_t>(i)], name, description);
-        while (menu::TextWidth(GameState::MenuFont, name) > LogNameWidth && name.size() > LogNameShortest)
+        while (menu::TextWidth(GameState::MenuFont, name) > pause_draw::LogNameWidth &&
+               name.size() > pause_draw::LogNameShortest)
             name = name.substr(0, name.size() - 4) + text::TextEllipsis;
         const float y = static_cast<float>(ListScroll + ListRowHeight * i);
-        if (y < LogRowsTop || y > LogRowsBottom) continue;
+        if (y < pause_draw::LogRowsTop || y > pause_draw::LogRowsBottom) continue;
         menu::DrawText(batch, GameState::MenuFont, name, fw::Vector2(168.0f, y),
                        i == ListSelection ? fw::Color::Yellow() : fw::Color::White());
     }
@@ -121,31 +124,32 @@ void PauseMenu::DrawTextLog(fw::SpriteBatch& batch) const {
         menu::DrawText(batch, GameState::MenuFont, description, fw::Vector2(490.0f, 228.0f), fw::Color::White());
     }
     // The scroll bar only where there is something to scroll: more rows than the log shows.
-    if (count > LogRowsShown) {
-        menu::DrawPicture(batch, GameState::BlankTexture, fw::Rectangle(0, 0, 20, LogTrackHeight),
+    if (count > pause_draw::LogRowsShown) {
+        menu::DrawPicture(batch, GameState::BlankTexture, fw::Rectangle(0, 0, 20, pause_draw::LogTrackHeight),
                           fw::Vector2(428.0f, 200.0f), fw::Color(60, 60, 60), menu::DepthText);
-        const int h = static_cast<int>(LogTrackHeight * (static_cast<float>(LogTrackHeight) / (30.0f * count)));
+        const int h = static_cast<int>(pause_draw::LogTrackHeight *
+                                       (static_cast<float>(pause_draw::LogTrackHeight) / (30.0f * count)));
         // The thumb runs down the track as the list scrolls from its top to its end.
         const int range = ListScrollTop - (530 - ListRowHeight * count);
         const float t = range > 0 ? static_cast<float>(ListScrollTop - ListScroll) / static_cast<float>(range) : 0.0f;
-        const float y = 200.0f + std::clamp(t, 0.0f, 1.0f) * static_cast<float>(LogTrackHeight - h);
+        const float y = 200.0f + std::clamp(t, 0.0f, 1.0f) * static_cast<float>(pause_draw::LogTrackHeight - h);
         menu::DrawPicture(batch, GameState::FadeTexture, fw::Rectangle(0, 0, 20, h), fw::Vector2(428.0f, y),
                           fw::Color::White(), menu::DepthText + 0.01f);
     }
     // The footer reads as one line, "Messages found: 3 so far", each part a word's gap after the last.
     const std::string number = std::to_string(count);
-    float x = LogFooterLeft;
-    menu::DrawText(batch, GameState::MenuFont, text::TextTextLogFooter, fw::Vector2(x, LogFooterTop),
+    float x = pause_draw::LogFooterLeft;
+    menu::DrawText(batch, GameState::MenuFont, text::TextTextLogFooter, fw::Vector2(x, pause_draw::LogFooterTop),
                    fw::Color::White());
-    x += menu::TextWidth(GameState::MenuFont, text::TextTextLogFooter) + LogFooterGap;
-    menu::DrawText(batch, GameState::MenuFont, number, fw::Vector2(x, LogFooterTop), fw::Color::Yellow());
-    x += menu::TextWidth(GameState::MenuFont, number) + LogFooterGap;
-    menu::DrawText(batch, GameState::MenuFont, text::TextTextLogFooterSuffix, fw::Vector2(x, LogFooterTop),
+    x += menu::TextWidth(GameState::MenuFont, text::TextTextLogFooter) + pause_draw::LogFooterGap;
+    menu::DrawText(batch, GameState::MenuFont, number, fw::Vector2(x, pause_draw::LogFooterTop), fw::Color::Yellow());
+    x += menu::TextWidth(GameState::MenuFont, number) + pause_draw::LogFooterGap;
+    menu::DrawText(batch, GameState::MenuFont, text::TextTextLogFooterSuffix, fw::Vector2(x, pause_draw::LogFooterTop),
                    fw::Color::Yellow());
 }
 
 void PauseMenu::DrawGrid(fw::SpriteBatch& batch) {
-    const std::vector<int>& ids = PauseItems();
+    const std::vector<int>& ids = pause_draw::Items();
     const int count = static_cast<int>(ids.size());
     if (GridSelection - GridFirst > GridCells - 1) GridFirst = ((GridSelection - (GridCells - 1)) / 6 + 1) * 6;
     if (GridSelection < GridFirst) GridFirst -= GridColumns;
@@ -160,45 +164,46 @@ void PauseMenu::DrawGrid(fw::SpriteBatch& batch) {
         const bool selected = i == GridSelection;
         if (selected) {
             menu::DrawPicture(batch, GameState::FadeTexture, fw::Rectangle(0, 0, 26, 24), at, fw::Color::White() * 0.3f,
-                              DepthGridSelection, 4.0f);
+                              pause_draw::DepthGridSelection, 4.0f);
             menu::DrawPicture(batch, frame, frame ? frame->Bounds() : fw::Rectangle(), at, fw::Color::Yellow(),
-                              DepthGridSelectedFrame, 4.0f);
+                              pause_draw::DepthGridSelectedFrame, 4.0f);
         }
         menu::DrawPicture(batch, frame, frame ? frame->Bounds() : fw::Rectangle(), at,
-                          fw::Color(255, 255, 255, selected ? 150 : 80), DepthGridFrame, 4.0f);
+                          fw::Color(255, 255, 255, selected ? 150 : 80), pause_draw::DepthGridFrame, 4.0f);
         const int id = ids[static_cast<size_t>(i)];
         // Ids outside the item table have no icon.
         if (InfoLookup::Get(id, name, description))
             menu::DrawPicture(
                 batch, IconSheet,
                 fw::Rectangle((id % IconsPerRow) * IconSize, (id / IconsPerRow) * IconSize, IconSize, IconSize),
-                at + fw::Vector2(8.0f, 4.0f), fw::Color::White(), DepthGridIcon, 4.0f);
+                at + fw::Vector2(8.0f, 4.0f), fw::Color::White(), pause_draw::DepthGridIcon, 4.0f);
     }
     for (int k = 0; GridFirst > 0 && k < GridColumns; ++k)
         menu::DrawPicture(batch, frame, fw::Rectangle(0, 21, 26, 3), fw::Vector2(140.0f + 112.0f * k, 160.0f),
-                          fw::Color(255, 255, 255, 80), DepthGridFrame, 4.0f);
+                          fw::Color(255, 255, 255, 80), pause_draw::DepthGridFrame, 4.0f);
     for (int k = 0; GridFirst + GridCells < count && k < std::min(count - GridFirst - GridCells, GridColumns); ++k)
         menu::DrawPicture(batch, frame, fw::Rectangle(0, 0, 26, 3), fw::Vector2(140.0f + 112.0f * k, 596.0f),
-                          fw::Color(255, 255, 255, 80), DepthGridFrame, 4.0f);
+                          fw::Color(255, 255, 255, 80), pause_draw::DepthGridFrame, 4.0f);
     if (count == 0 || GridSelection < 0 || GridSelection >= count) return;
     const int id = ids[static_cast<size_t>(GridSelection)];
     if (!InfoLookup::Get(id, name, description)) return;
     // Name and description stay inside the panel's right part, the description under the name.
     const auto& font = GameState::DialogueFont;
-    const std::string nameLines = menu::Wrapped(font, name, ItemTextWidth);
-    const float nameBottom = ItemNameTop + (font ? font->MeasureString(nameLines).Y : 0.0f);
-    menu::DrawText(batch, font, nameLines, fw::Vector2(ItemTextLeft, ItemNameTop), fw::Color::Yellow());
-    menu::DrawText(
-        batch, font, menu::Wrapped(font, description, ItemTextWidth),
-        fw::Vector2(ItemTextLeft, std::max(nameBottom + ItemTextGap, id == 31 || id == 32 ? 260.0f : 230.0f)),
-        fw::Color::White(), 110.21f);
+    const std::string nameLines = menu::Wrapped(font, name, pause_draw::ItemTextWidth);
+    const float nameBottom = pause_draw::ItemNameTop + (font ? font->MeasureString(nameLines).Y : 0.0f);
+    menu::DrawText(batch, font, nameLines, fw::Vector2(pause_draw::ItemTextLeft, pause_draw::ItemNameTop),
+                   fw::Color::Yellow());
+    menu::DrawText(batch, font, menu::Wrapped(font, description, pause_draw::ItemTextWidth),
+                   fw::Vector2(pause_draw::ItemTextLeft,
+                               std::max(nameBottom + pause_draw::ItemTextGap, id == 31 || id == 32 ? 260.0f : 230.0f)),
+                   fw::Color::White(), 110.21f);
     if (id < 30 || id > 32) return;
     if (InputState::PadActive) {
         menu::DrawPicture(batch, GameState::PauseButtonTexture, fw::Rectangle(0, 32, 16, 16),
-                          fw::Vector2(860.0f, 572.0f), fw::Color::White(), DepthHint, 4.0f);
+                          fw::Vector2(860.0f, 572.0f), fw::Color::White(), pause_draw::DepthHint, 4.0f);
     } else {
         menu::DrawPicture(batch, GameState::PauseButtonTexture, fw::Rectangle(128, 0, 16, 16),
-                          fw::Vector2(860.0f, 568.0f), fw::Color::White(), DepthHint, 4.0f);
+                          fw::Vector2(860.0f, 568.0f), fw::Color::White(), pause_draw::DepthHint, 4.0f);
     }
     menu::DrawText(batch, GameState::DialogueFont, text::TextItemHint, fw::Vector2(928.0f, 592.0f), fw::Color::White());
 }

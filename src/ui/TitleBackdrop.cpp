@@ -20,6 +20,7 @@
 namespace game {
 
 namespace {
+namespace backdrop {
 
 // The hidden sequence: one symbol per input, kept newest first.
 constexpr char SymbolDown = 'd';
@@ -57,7 +58,7 @@ constexpr Flame Flames[6] = {{64, 214, 5}, {124, 214, 6}, {184, 214, 7}, {78, 19
 
 // The landscape's full-width layers in drawing order: base, pulse, mid, near, foreground. Each but
 // the pulse is drawn at full strength, so where its art is opaque it hides all drawn before.
-enum BackdropLayer : size_t { LayerBase, LayerPulse, LayerMid, LayerNear, LayerForeground, LayerCount };
+enum Layer : size_t { LayerBase, LayerPulse, LayerMid, LayerNear, LayerForeground, LayerCount };
 constexpr float LayerTops[LayerCount] = {0.0f, 0.0f, 358.0f, 378.0f, 488.0f};
 constexpr bool LayerAtFullStrength[LayerCount] = {true, false, true, true, true};
 constexpr float PictureBottom = 720.0f;
@@ -68,11 +69,13 @@ constexpr int LaunchLastStep = 8;
 
 fw::Random& Rng() { return GameState::SharedRandom; }
 
-float BackdropJitter() { return static_cast<float>(Rng().Next(-2, 3)); }
+float Jitter() { return static_cast<float>(Rng().Next(-2, 3)); }
 
+}  // namespace backdrop
 }  // namespace
 
 namespace {
+namespace backdrop {
 
 const std::shared_ptr<fw::Texture2D>& LayerTexture(const TitleScreen& t, size_t layer) {
     const std::shared_ptr<fw::Texture2D>* textures[LayerCount] = {
@@ -88,25 +91,26 @@ int OpaqueFromRow(const fw::Texture2D* texture) {
     return row;
 }
 
+}  // namespace backdrop
 }  // namespace
 
 void TitleScreen::FindOpaqueLayerRows() {
-    for (size_t k = 0; k < LayerCount; ++k) {
-        const fw::Texture2D* texture = LayerTexture(*this, k).get();
-        layerOpaqueFrom_[k] = texture != nullptr ? OpaqueFromRow(texture) : 0;
+    for (size_t k = 0; k < backdrop::LayerCount; ++k) {
+        const fw::Texture2D* texture = backdrop::LayerTexture(*this, k).get();
+        layerOpaqueFrom_[k] = texture != nullptr ? backdrop::OpaqueFromRow(texture) : 0;
     }
 }
 
 float TitleScreen::BackdropCoveredFrom(size_t layer) const {
-    float covered = PictureBottom;
+    float covered = backdrop::PictureBottom;
     // The later layers' opaque bands, joined upward from the picture's bottom while they touch.
     for (bool grew = true; grew;) {
         grew = false;
-        for (size_t k = layer + 1; k < LayerCount; ++k) {
-            const fw::Texture2D* texture = LayerTexture(*this, k).get();
-            if (!LayerAtFullStrength[k] || texture == nullptr || texture->IsPlaceholder()) continue;
-            const float top = LayerTops[k] + ArtScale * static_cast<float>(layerOpaqueFrom_[k]);
-            const float bottom = LayerTops[k] + ArtScale * static_cast<float>(texture->Height());
+        for (size_t k = layer + 1; k < backdrop::LayerCount; ++k) {
+            const fw::Texture2D* texture = backdrop::LayerTexture(*this, k).get();
+            if (!backdrop::LayerAtFullStrength[k] || texture == nullptr || texture->IsPlaceholder()) continue;
+            const float top = backdrop::LayerTops[k] + backdrop::ArtScale * static_cast<float>(layerOpaqueFrom_[k]);
+            const float bottom = backdrop::LayerTops[k] + backdrop::ArtScale * static_cast<float>(texture->Height());
             if (top < covered && bottom >= covered) {
                 covered = top;
                 grew = true;
@@ -118,33 +122,34 @@ float TitleScreen::BackdropCoveredFrom(size_t layer) const {
 
 bool TitleScreen::BackdropCoversPicture() const {
     const fw::Texture2D* base = baseLayerTexture.get();
-    if (base == nullptr || base->IsPlaceholder() || layerOpaqueFrom_[LayerBase] != 0) return false;
-    return ArtScale * static_cast<float>(base->Width()) >= 1280.0f &&
-           ArtScale * static_cast<float>(base->Height()) >= BackdropCoveredFrom(LayerBase);
+    if (base == nullptr || base->IsPlaceholder() || layerOpaqueFrom_[backdrop::LayerBase] != 0) return false;
+    return backdrop::ArtScale * static_cast<float>(base->Width()) >= 1280.0f &&
+           backdrop::ArtScale * static_cast<float>(base->Height()) >= BackdropCoveredFrom(backdrop::LayerBase);
 }
 
 void TitleScreen::CreateBackdrop() {
     particles.assign(static_cast<size_t>(particleCount), TitleParticle{});
     for (TitleParticle& p : particles) {
-        const float x = static_cast<float>(Rng().Next(0, 1280));
-        p.position = fw::Vector2(x, static_cast<float>(Rng().Next(360, 500)));
-        p.speed = static_cast<float>(Rng().Next(-400, 400)) / 100.0f;
+        const float x = static_cast<float>(backdrop::Rng().Next(0, 1280));
+        p.position = fw::Vector2(x, static_cast<float>(backdrop::Rng().Next(360, 500)));
+        p.speed = static_cast<float>(backdrop::Rng().Next(-400, 400)) / 100.0f;
         if (p.speed > -0.5f && p.speed < 0.5f) p.speed = -0.5f;
-        p.layer = Rng().Next(3);
-        p.variant = Rng().Next(7);
+        p.layer = backdrop::Rng().Next(3);
+        p.variant = backdrop::Rng().Next(7);
     }
     sparks.assign(static_cast<size_t>(sparkCount), TitleSpark{});
     for (TitleSpark& s : sparks) {
-        const float x = static_cast<float>(sparkColumns[static_cast<size_t>(Rng().Next(3))]) + BackdropJitter();
-        s.position = fw::Vector2(x, BackdropJitter() + SparkY);
-        s.timer = Rng().Next(80);
-        s.frame = Rng().Next(14);
+        const float x =
+            static_cast<float>(sparkColumns[static_cast<size_t>(backdrop::Rng().Next(3))]) + backdrop::Jitter();
+        s.position = fw::Vector2(x, backdrop::Jitter() + backdrop::SparkY);
+        s.timer = backdrop::Rng().Next(80);
+        s.frame = backdrop::Rng().Next(14);
     }
     craftSparks.assign(static_cast<size_t>(craftSparkCount), TitleSpark{});
     for (TitleSpark& s : craftSparks) {
-        s.position = craftSparkPoints[static_cast<size_t>(Rng().Next(9))];
-        s.timer = Rng().Next(80);
-        s.frame = Rng().Next(12);
+        s.position = craftSparkPoints[static_cast<size_t>(backdrop::Rng().Next(9))];
+        s.timer = backdrop::Rng().Next(80);
+        s.frame = backdrop::Rng().Next(12);
     }
     groundSpriteFrames = {0, 2, 1, 3};
     groundSpriteTimers = {0, 0, 0, 0};
@@ -152,17 +157,17 @@ void TitleScreen::CreateBackdrop() {
 
 void TitleScreen::UpdateHiddenSequence() {
     const std::pair<bool, char> inputs[6] = {
-        {InputState::DownTapped(), SymbolDown},
-        {InputState::UpTapped(), SymbolUp},
-        {InputState::LeftTapped(), SymbolLeft},
-        {InputState::RightTapped(), SymbolRight},
-        {InputState::PadAPressedGated() || InputState::KeyPressed(fw::Keys::A), SymbolA},
-        {InputState::PadBPressedGated() || InputState::KeyPressed(fw::Keys::B), SymbolB},
+        {InputState::DownTapped(), backdrop::SymbolDown},
+        {InputState::UpTapped(), backdrop::SymbolUp},
+        {InputState::LeftTapped(), backdrop::SymbolLeft},
+        {InputState::RightTapped(), backdrop::SymbolRight},
+        {InputState::PadAPressedGated() || InputState::KeyPressed(fw::Keys::A), backdrop::SymbolA},
+        {InputState::PadBPressedGated() || InputState::KeyPressed(fw::Keys::B), backdrop::SymbolB},
     };
     for (const auto& [happened, symbol] : inputs)
         if (happened) hiddenSequence.insert(hiddenSequence.begin(), symbol);
-    if (hiddenSequence.size() > HiddenLength) hiddenSequence.resize(HiddenLength);
-    if (!hiddenSequenceEntered && hiddenSequence == HiddenTarget) {
+    if (hiddenSequence.size() > backdrop::HiddenLength) hiddenSequence.resize(backdrop::HiddenLength);
+    if (!hiddenSequenceEntered && hiddenSequence == backdrop::HiddenTarget) {
         hiddenSequenceEntered = true;
         title::PlayCue(cue::CueTitleSecret);
     }
@@ -172,34 +177,34 @@ void TitleScreen::UpdateBackdrop(int ms) {
     for (TitleParticle& p : particles) {
         p.position.X += p.speed;
         if (p.position.X >= -50.0f && p.position.X <= 1350.0f) continue;
-        if (Rng().Next(2) == 0) {
-            const float x = static_cast<float>(Rng().Next(-100, -30));
-            p.position = fw::Vector2(x, static_cast<float>(Rng().Next(360, 500)));
-            p.speed = static_cast<float>(Rng().Next(50, 400)) / 100.0f;
+        if (backdrop::Rng().Next(2) == 0) {
+            const float x = static_cast<float>(backdrop::Rng().Next(-100, -30));
+            p.position = fw::Vector2(x, static_cast<float>(backdrop::Rng().Next(360, 500)));
+            p.speed = static_cast<float>(backdrop::Rng().Next(50, 400)) / 100.0f;
         } else {
-            const float x = static_cast<float>(Rng().Next(1300, 1350));
-            p.position = fw::Vector2(x, static_cast<float>(Rng().Next(360, 500)));
-            p.speed = static_cast<float>(Rng().Next(-400, -100)) / 100.0f;
+            const float x = static_cast<float>(backdrop::Rng().Next(1300, 1350));
+            p.position = fw::Vector2(x, static_cast<float>(backdrop::Rng().Next(360, 500)));
+            p.speed = static_cast<float>(backdrop::Rng().Next(-400, -100)) / 100.0f;
         }
-        p.layer = Rng().Next(3);
-        p.variant = Rng().Next(7);
+        p.layer = backdrop::Rng().Next(3);
+        p.variant = backdrop::Rng().Next(7);
     }
     pulseAlpha += pulseStep;
     if (pulseAlpha > 1.3f || pulseAlpha < 0.7f) pulseStep = -pulseStep;
     craftFrameTimer += ms;
-    if (craftFrameTimer > CraftFrameMs) {
+    if (craftFrameTimer > backdrop::CraftFrameMs) {
         craftFrameTimer = 0;
-        if (++craftFrame > CraftFrames - 1) craftFrame = 0;
+        if (++craftFrame > backdrop::CraftFrames - 1) craftFrame = 0;
     }
     for (size_t k = 0; k < groundSpriteFrames.size(); ++k) {
         groundSpriteTimers[k] += ms;
-        if (groundSpriteTimers[k] > GroundSpriteFrameMs) {
+        if (groundSpriteTimers[k] > backdrop::GroundSpriteFrameMs) {
             groundSpriteTimers[k] = 0;
             if (++groundSpriteFrames[k] > 3) groundSpriteFrames[k] = 0;
         }
     }
-    UpdateSparks(sparks, SparkLastFrame, false, ms);
-    UpdateSparks(craftSparks, CraftSparkLastFrame, true, ms);
+    UpdateSparks(sparks, backdrop::SparkLastFrame, false, ms);
+    UpdateSparks(craftSparks, backdrop::CraftSparkLastFrame, true, ms);
     UpdatePrologue(ms);
 }
 
@@ -207,18 +212,19 @@ void TitleScreen::UpdateSparks(std::vector<TitleSpark>& list, int lastFrame, boo
     for (TitleSpark& s : list) {
         if (s.frame < 0) continue;
         s.timer += ms;
-        if (s.timer <= SparkFrameMs) continue;
+        if (s.timer <= backdrop::SparkFrameMs) continue;
         s.timer = 0;
         if (++s.frame <= lastFrame) continue;
         // Once the craft has lit its engines the sparks die out one by one.
         s.frame = launchStep < 2 ? 0 : -1;
         if (onCraft) {
-            const fw::Vector2 anchor = craftSparkPoints[static_cast<size_t>(Rng().Next(9))];
-            const float dx = BackdropJitter();
-            s.position = anchor + fw::Vector2(dx, BackdropJitter());
+            const fw::Vector2 anchor = craftSparkPoints[static_cast<size_t>(backdrop::Rng().Next(9))];
+            const float dx = backdrop::Jitter();
+            s.position = anchor + fw::Vector2(dx, backdrop::Jitter());
         } else {
-            const float x = static_cast<float>(sparkColumns[static_cast<size_t>(Rng().Next(3))]) + BackdropJitter();
-            s.position = fw::Vector2(x, BackdropJitter() + SparkY);
+            const float x =
+                static_cast<float>(sparkColumns[static_cast<size_t>(backdrop::Rng().Next(3))]) + backdrop::Jitter();
+            s.position = fw::Vector2(x, backdrop::Jitter() + backdrop::SparkY);
         }
     }
 }
@@ -234,7 +240,7 @@ void TitleScreen::UpdatePrologue(int ms) {
 void TitleScreen::UpdateLaunch(int ms) {
     if (launchStep == 4) {
         launchTimer += ms;
-        if (launchTimer > LaunchLongStepMs) {
+        if (launchTimer > backdrop::LaunchLongStepMs) {
             launchTimer = 0;
             launchStep = 5;
             title::PlayCue(cue::CueTitleLaunch);
@@ -242,7 +248,7 @@ void TitleScreen::UpdateLaunch(int ms) {
         craftPosition.Y -= 0.2f;
     } else if (launchStep >= 1 && launchStep <= 7) {
         launchTimer += ms;
-        if (launchTimer > LaunchShortStepMs) {
+        if (launchTimer > backdrop::LaunchShortStepMs) {
             launchTimer = 0;
             ++launchStep;
             title::PlayCue(cue::CueTitleLaunch);
@@ -251,7 +257,7 @@ void TitleScreen::UpdateLaunch(int ms) {
             craftPosition.Y -= 0.5f;
             craftPosition.X += 0.2f;
         }
-    } else if (launchStep == LaunchLastStep) {
+    } else if (launchStep == backdrop::LaunchLastStep) {
         craftPosition.Y -= 1.0f;
         craftPosition.X += 0.5f;
         if (captionIndex > 4) craftPosition.Y -= 1.0f;
@@ -286,7 +292,7 @@ void TitleScreen::UpdateCaptions(int ms) {
         return;
     }
     captionTimer += ms;
-    if (captionTimer > Captions[captionIndex].holdMs) {
+    if (captionTimer > backdrop::Captions[captionIndex].holdMs) {
         captionTimer = 0;
         captionFadingOut = true;
         captionAlpha = 0.99f;
@@ -317,55 +323,58 @@ void TitleScreen::DrawBackdrop(fw::SpriteBatch& batch) {
     const fw::Vector2 none(0.0f, 0.0f);
     // Each layer is drawn down to where the layers after it hide it: the rows below add no pixel.
     const auto layer = [&](size_t k, fw::Color colour) {
-        const std::shared_ptr<fw::Texture2D>& t = LayerTexture(*this, k);
+        const std::shared_ptr<fw::Texture2D>& t = backdrop::LayerTexture(*this, k);
         if (!t) return;
-        const float shownRows = std::ceil((BackdropCoveredFrom(k) - LayerTops[k]) / ArtScale);
+        const float shownRows = std::ceil((BackdropCoveredFrom(k) - backdrop::LayerTops[k]) / backdrop::ArtScale);
         const int rows = std::clamp(static_cast<int>(shownRows), 0, t->Height());
         if (rows == 0) return;
-        batch.Draw(t, fw::Vector2(0.0f, LayerTops[k]), fw::Rectangle(0, 0, t->Width(), rows), colour, 0.0f, none,
-                   ArtScale, fw::SpriteEffects::None, 1.0f);
+        batch.Draw(t, fw::Vector2(0.0f, backdrop::LayerTops[k]), fw::Rectangle(0, 0, t->Width(), rows), colour, 0.0f,
+                   none, backdrop::ArtScale, fw::SpriteEffects::None, 1.0f);
     };
     const auto particlesOf = [&](int depth) {
         for (const TitleParticle& p : particles) {
             if (p.layer != depth) continue;
             batch.Draw(particleTexture, p.position, fw::Rectangle(10 * p.variant, 10 * p.layer, 10, 10),
-                       fw::Color::White(), 0.0f, none, ArtScale,
+                       fw::Color::White(), 0.0f, none, backdrop::ArtScale,
                        p.speed <= 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, 1.0f);
         }
     };
-    layer(LayerBase, fw::Color::White());
-    layer(LayerPulse, fw::Color::White() * pulseAlpha);
+    layer(backdrop::LayerBase, fw::Color::White());
+    layer(backdrop::LayerPulse, fw::Color::White() * pulseAlpha);
     particlesOf(2);
-    layer(LayerMid, fw::Color::White());
+    layer(backdrop::LayerMid, fw::Color::White());
     particlesOf(1);
-    layer(LayerNear, fw::Color::White());
+    layer(backdrop::LayerNear, fw::Color::White());
     particlesOf(0);
     const fw::Vector2 craft(std::trunc(craftPosition.X), std::trunc(craftPosition.Y));
     const int f = craftFrame;
     const fw::Rectangle cell =
-        f < 7 ? fw::Rectangle(CraftCellWidth * f, 0, CraftCellWidth, CraftCellHeight)
-              : fw::Rectangle(CraftCellWidth * (f - 7), CraftCellHeight, CraftCellWidth, CraftCellHeight);
-    batch.Draw(craftTexture, craft, cell, fw::Color::White(), 0.0f, none, ArtScale, fw::SpriteEffects::None, 1.0f);
+        f < 7 ? fw::Rectangle(backdrop::CraftCellWidth * f, 0, backdrop::CraftCellWidth, backdrop::CraftCellHeight)
+              : fw::Rectangle(backdrop::CraftCellWidth * (f - 7), backdrop::CraftCellHeight, backdrop::CraftCellWidth,
+                              backdrop::CraftCellHeight);
+    batch.Draw(craftTexture, craft, cell, fw::Color::White(), 0.0f, none, backdrop::ArtScale, fw::SpriteEffects::None,
+               1.0f);
     for (const std::vector<TitleSpark>* list : {&sparks, &craftSparks}) {
         for (const TitleSpark& s : *list) {
             if (s.frame < 0) continue;
             batch.Draw(sparkTexture, s.position, fw::Rectangle(13 * s.frame, 0, 13, 21), fw::Color::White() * 0.6f,
-                       0.0f, none, ArtScale, fw::SpriteEffects::None, 1.0f);
+                       0.0f, none, backdrop::ArtScale, fw::SpriteEffects::None, 1.0f);
         }
     }
-    for (const Flame& flame : Flames) {
+    for (const backdrop::Flame& flame : backdrop::Flames) {
         if (launchStep <= flame.litAfter) continue;
-        batch.Draw(flameTexture, craft + fw::Vector2(flame.x, flame.y), fw::Rectangle(13 * Rng().Next(3), 0, 13, 16),
-                   fw::Color::White() * 0.9f, 0.0f, none, ArtScale, fw::SpriteEffects::None, 1.0f);
+        batch.Draw(flameTexture, craft + fw::Vector2(flame.x, flame.y),
+                   fw::Rectangle(13 * backdrop::Rng().Next(3), 0, 13, 16), fw::Color::White() * 0.9f, 0.0f, none,
+                   backdrop::ArtScale, fw::SpriteEffects::None, 1.0f);
     }
     batch.Draw(titleTexture, fw::Vector2(420.0f, 180.0f), fw::Rectangle(0, 0, 225, 34), fw::Color::White() * titleAlpha,
-               0.0f, none, ArtScale, fw::SpriteEffects::None, 1.0f);
-    layer(LayerForeground, fw::Color::White());
+               0.0f, none, backdrop::ArtScale, fw::SpriteEffects::None, 1.0f);
+    layer(backdrop::LayerForeground, fw::Color::White());
     const float groundX[4] = {100.0f, 260.0f, 1000.0f, 1150.0f};
     for (size_t k = 0; k < 4; ++k) {
         batch.Draw(groundSpriteTexture, fw::Vector2(groundX[k], 492.0f),
-                   fw::Rectangle(11 * groundSpriteFrames[k], 0, 11, 13), fw::Color::White(), 0.0f, none, ArtScale,
-                   fw::SpriteEffects::None, 1.0f);
+                   fw::Rectangle(11 * groundSpriteFrames[k], 0, 11, 13), fw::Color::White(), 0.0f, none,
+                   backdrop::ArtScale, fw::SpriteEffects::None, 1.0f);
     }
     const char* captionTexts[5] = {
         text::TextCaption0, GameState::CharacterVariant ? text::TextCaption1Primary : text::TextCaption1Alternate,
@@ -375,7 +384,8 @@ void TitleScreen::DrawBackdrop(fw::SpriteBatch& batch) {
     // A caption faded out to nothing changes no pixel.
     const fw::Color captionColour = fw::Color::White() * captionAlpha;
     if (captionColour.A == 0) return;
-    title::DrawCentred(batch, GameState::MainFont, captionTexts[shown], 640.0f, Captions[shown].top, captionColour);
+    title::DrawCentred(batch, GameState::MainFont, captionTexts[shown], 640.0f, backdrop::Captions[shown].top,
+                       captionColour);
 }
 
 }  // namespace game

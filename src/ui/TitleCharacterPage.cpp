@@ -13,11 +13,12 @@
 namespace game {
 
 namespace {
+namespace character_page {
 
 const fw::Rectangle PrimaryFrame(400, 265, 180, 180);
 const fw::Rectangle AlternateFrame(700, 265, 180, 180);
 const fw::Rectangle BackArea(895, 595, 100, 30);
-constexpr float CharacterPanelWidth = 1000.0f;  // the page takes input once the panel is narrower
+constexpr float PanelWidth = 1000.0f;  // the page takes input once the panel is narrower
 constexpr int StripStepMs = 60;
 constexpr int PrimaryHoldCell = 13;
 constexpr int AlternateHoldCell = 12;
@@ -27,12 +28,13 @@ void RunOn(int& frame) {
     if (frame > 0 && ++frame > LastCell) frame = 0;
 }
 
+}  // namespace character_page
 }  // namespace
 
 void TitleScreen::UpdateCharacterPage(int ms) {
-    if (panelSize.X >= CharacterPanelWidth) return;
+    if (panelSize.X >= character_page::PanelWidth) return;
     characterFrameTimer += ms;
-    if (characterTouchChoice && characterFrameTimer > StripStepMs) {
+    if (characterTouchChoice && characterFrameTimer > character_page::StripStepMs) {
         characterFrameTimer = 0;
         StepCharacterStrips();
     }
@@ -51,7 +53,7 @@ void TitleScreen::UpdateCharacterPage(int ms) {
         title::PlayCue(cue::CueUiBack);
     }
     for (const bool primary : {true, false}) {
-        if (!title::Tapped(primary ? PrimaryFrame : AlternateFrame)) continue;
+        if (!title::Tapped(primary ? character_page::PrimaryFrame : character_page::AlternateFrame)) continue;
         if (GameState::CharacterVariant == primary && characterTouchChoice) {
             characterConfirmed = true;
         } else {
@@ -61,7 +63,7 @@ void TitleScreen::UpdateCharacterPage(int ms) {
         }
     }
     if (InputState::ConfirmPressed()) characterConfirmed = true;
-    if (title::Tapped(BackArea)) {
+    if (title::Tapped(character_page::BackArea)) {
         page = PageMainMenu;
         title::PlayCue(cue::CueUiBack);
     }
@@ -79,11 +81,11 @@ void TitleScreen::UpdateCharacterPage(int ms) {
 
 void TitleScreen::StepCharacterStrips() {
     if (GameState::CharacterVariant) {
-        if (primaryCharacterFrame < PrimaryHoldCell) ++primaryCharacterFrame;
-        RunOn(alternateCharacterFrame);
+        if (primaryCharacterFrame < character_page::PrimaryHoldCell) ++primaryCharacterFrame;
+        character_page::RunOn(alternateCharacterFrame);
     } else {
-        if (alternateCharacterFrame < AlternateHoldCell) ++alternateCharacterFrame;
-        RunOn(primaryCharacterFrame);
+        if (alternateCharacterFrame < character_page::AlternateHoldCell) ++alternateCharacterFrame;
+        character_page::RunOn(primaryCharacterFrame);
     }
 }
 

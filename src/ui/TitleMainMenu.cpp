@@ -26,15 +26,14 @@
 namespace game {
 
 namespace {
+namespace main_menu {
 
-constexpr int MainMenuItems = 3;
-const fw::Rectangle ItemAreas[MainMenuItems] = {{460, 570, 365, 45}, {460, 630, 365, 45}, {460, 690, 365, 45}};
-constexpr float ItemTops[MainMenuItems] = {565.0f, 620.0f, 675.0f};
-constexpr float ItemScales[MainMenuItems] = {1.5f, 1.5f, 1.25f};
+constexpr int ItemCount = 3;
+const fw::Rectangle ItemAreas[ItemCount] = {{460, 570, 365, 45}, {460, 630, 365, 45}, {460, 690, 365, 45}};
+constexpr float ItemTops[ItemCount] = {565.0f, 620.0f, 675.0f};
+constexpr float ItemScales[ItemCount] = {1.5f, 1.5f, 1.25f};
 
-namespace titlemainmenu {
 constexpr float DrawMargin = 10.0f;  // the items show this much before the box has shrunk to fit
-}  // namespace titlemainmenu
 // What start-up could not read of the settings and achievements files, on a dark bar above the items.
 constexpr int DeviceNoticeBarTop = 478;
 constexpr int DeviceNoticeBarPadding = 8;
@@ -43,8 +42,8 @@ constexpr float DeviceNoticePitch = 24.0f;
 constexpr float DeviceNoticeScale = 0.6f;
 const fw::Color DeviceNoticeColour(255, 96, 96);
 const fw::Color DeviceNoticeBarColour(0, 0, 0, 200);
-constexpr float TitleAchievementsLeft = 140.0f;  // the achievements list inside its box
-constexpr float TitleAchievementsTop = 140.0f;
+constexpr float AchievementsLeft = 140.0f;  // the achievements list inside its box
+constexpr float AchievementsTop = 140.0f;
 
 // The page's box at rest (the title screen steps it there) and everything inside it: the header, a
 // black bar across the box's top with the page's title in its middle and Back ending a margin inside
@@ -123,6 +122,7 @@ std::string ItemLabel(int item) {
     return item == 1 ? text::TextMenuOptions : text::TextMenuGameCenter;
 }
 
+}  // namespace main_menu
 }  // namespace
 
 // ---- Main menu ------------------------------------------------------------------------------------
@@ -136,12 +136,12 @@ void TitleScreen::UpdateMainMenu() {
             GameState::Gamer->HideAchievements();
         return;
     }
-    for (int item = 0; item < MainMenuItems; ++item) {
-        if (item == 2 && !SignedIn()) continue;
-        if (title::Tapped(ItemAreas[item])) ActOnMainMenuItem(item);
+    for (int item = 0; item < main_menu::ItemCount; ++item) {
+        if (item == 2 && !main_menu::SignedIn()) continue;
+        if (title::Tapped(main_menu::ItemAreas[item])) ActOnMainMenuItem(item);
     }
     // Keyboard and controller: confirm acts on the highlighted item as a tap on it would.
-    if (InputState::ConfirmPressed() && (mainMenuIndex != 2 || SignedIn())) ActOnMainMenuItem(mainMenuIndex);
+    if (InputState::ConfirmPressed() && (mainMenuIndex != 2 || main_menu::SignedIn())) ActOnMainMenuItem(mainMenuIndex);
     // The title's back key leaves the game as a phone's back key leaves the app (Escape keeps
     // opening the saved-games page); the shutdown saves what must be saved.
     if (InputState::KeyPressed(fw::Keys::Back) || InputState::PadBPressed()) {
@@ -172,7 +172,7 @@ void TitleScreen::ActOnMainMenuItem(int item) {
         title::PlayCue(cue::CueUiSelect);
         page = PageSlots;
         // Continue continues: the slot saved last is the one picked, so confirm goes on with it.
-        GameState::CurrentSlot = SlotSavedLast();
+        GameState::CurrentSlot = main_menu::SlotSavedLast();
     } else if (item == 1) {
         title::PlayCue(cue::CueUiSelect);
         page = PageOptions;
@@ -183,37 +183,39 @@ void TitleScreen::ActOnMainMenuItem(int item) {
 }
 
 void TitleScreen::DrawMainMenu(fw::SpriteBatch& batch) const {
-    if (launchStep >= 0 || panelSize.X >= MainMenuPanelWidth + titlemainmenu::DrawMargin) return;
+    if (launchStep >= 0 || panelSize.X >= MainMenuPanelWidth + main_menu::DrawMargin) return;
     // The achievements view takes the menu's place: its items, the highlight among them, do not show
     // past the view's edge.
     const bool viewShown = GameState::Gamer && GameState::Gamer->AchievementsViewVisible();
-    for (int item = 0; item < MainMenuItems && !viewShown; ++item) {
-        if (item == 2 && !SignedIn()) continue;
-        title::DrawCentred(batch, GameState::MainFont, ItemLabel(item), 640.0f, ItemTops[item], fw::Color::White(),
-                           ItemScales[item]);
+    for (int item = 0; item < main_menu::ItemCount && !viewShown; ++item) {
+        if (item == 2 && !main_menu::SignedIn()) continue;
+        title::DrawCentred(batch, GameState::MainFont, main_menu::ItemLabel(item), 640.0f, main_menu::ItemTops[item],
+                           fw::Color::White(), main_menu::ItemScales[item]);
     }
     const std::vector<std::string>& notices = GameState::DeviceFileNotices;
     if (!notices.empty()) {
-        const int height = static_cast<int>(DeviceNoticePitch * static_cast<float>(notices.size())) +
-                           2 * DeviceNoticeBarPadding - static_cast<int>(DeviceNoticeTop) + DeviceNoticeBarTop;
-        batch.Draw(GameState::BlankTexture, fw::Rectangle(0, DeviceNoticeBarTop, 1280, height), DeviceNoticeBarColour);
+        const int height = static_cast<int>(main_menu::DeviceNoticePitch * static_cast<float>(notices.size())) +
+                           2 * main_menu::DeviceNoticeBarPadding - static_cast<int>(main_menu::DeviceNoticeTop) +
+                           main_menu::DeviceNoticeBarTop;
+        batch.Draw(GameState::BlankTexture, fw::Rectangle(0, main_menu::DeviceNoticeBarTop, 1280, height),
+                   main_menu::DeviceNoticeBarColour);
     }
     for (size_t n = 0; n < notices.size(); ++n) {
         title::DrawCentred(batch, GameState::CounterFont, notices[n], 640.0f,
-                           DeviceNoticeTop + DeviceNoticePitch * static_cast<float>(n), DeviceNoticeColour,
-                           DeviceNoticeScale);
+                           main_menu::DeviceNoticeTop + main_menu::DeviceNoticePitch * static_cast<float>(n),
+                           main_menu::DeviceNoticeColour, main_menu::DeviceNoticeScale);
     }
     if (cursorBlinkTimer < 700.0f && !viewShown) {
         const int i = mainMenuIndex;
-        title::DrawCentred(batch, GameState::MainFont, title::Marked(ItemLabel(i)), 640.0f, ItemTops[i],
-                           fw::Color::Yellow(), ItemScales[i]);
+        title::DrawCentred(batch, GameState::MainFont, title::Marked(main_menu::ItemLabel(i)), 640.0f,
+                           main_menu::ItemTops[i], fw::Color::Yellow(), main_menu::ItemScales[i]);
     }
     if (viewShown) {
         batch.Draw(GameState::BlankTexture, fw::Rectangle(90, 60, 1100, 600), fw::Color(0, 0, 0, 230));
         title::DrawCentred(batch, GameState::MainFont, text::TextMenuGameCenter, 640.0f, 80.0f, fw::Color::Yellow());
         achievementsview::Draw(
-            batch, TitleAchievementsLeft, TitleAchievementsTop, [](float x, float y) { return fw::Vector2(x, y); },
-            0.0f);
+            batch, main_menu::AchievementsLeft, main_menu::AchievementsTop,
+            [](float x, float y) { return fw::Vector2(x, y); }, 0.0f);
     }
 }
 
@@ -240,7 +242,7 @@ void TitleScreen::ListLevelFiles() {
     }
     std::sort(preparedFiles.begin(), preparedFiles.end());
     preparedLabels.clear();
-    for (const std::string& name : preparedFiles) preparedLabels.push_back(PreparedLabel(name));
+    for (const std::string& name : preparedFiles) preparedLabels.push_back(main_menu::PreparedLabel(name));
 }
 
 // The list is read as the page opens, so it shows the folder as it is now; a row is chosen from the
@@ -252,27 +254,28 @@ void TitleScreen::OpenPreparedPage() {
     const int count = static_cast<int>(preparedFiles.size());
     if (preparedPick < 0 || preparedPick >= count) {
         preparedPick = count > 0 ? 0 : -1;
-        preparedScroll = PreparedScrollTop;
+        preparedScroll = main_menu::PreparedScrollTop;
     }
 }
 
 void TitleScreen::UpdatePreparedPage() {
-    if (panelSize.X <= PreparedPanelWidth) return;
+    if (panelSize.X <= main_menu::PreparedPanelWidth) return;
     if (fw::TouchPanel::IsGestureAvailable()) {
         const fw::GestureSample sample = fw::TouchPanel::ReadGesture();
         if (sample.GestureType == fw::GestureType::FreeDrag) {
             preparedDragDelta += sample.Delta.Y;
-            if (preparedScroll >= PreparedScrollBottom && preparedScroll <= PreparedScrollTop) {
+            if (preparedScroll >= main_menu::PreparedScrollBottom && preparedScroll <= main_menu::PreparedScrollTop) {
                 preparedScroll += static_cast<int>(preparedDragDelta);
             } else {
-                preparedScroll = preparedScroll > PreparedScrollTop ? PreparedScrollTop : PreparedScrollBottom;
+                preparedScroll = preparedScroll > main_menu::PreparedScrollTop ? main_menu::PreparedScrollTop
+                                                                               : main_menu::PreparedScrollBottom;
             }
             preparedDragDelta = 0.0f;
         }
     }
     const fw::Vector2 t = title::Tap();
-    if (t.Y > PreparedRowAreaTop && t.Y < PreparedRowAreaBottom) {
-        const int row = static_cast<int>(t.Y - static_cast<float>(preparedScroll)) / PreparedRowPitch;
+    if (t.Y > main_menu::PreparedRowAreaTop && t.Y < main_menu::PreparedRowAreaBottom) {
+        const int row = static_cast<int>(t.Y - static_cast<float>(preparedScroll)) / main_menu::PreparedRowPitch;
         if (row >= 0 && row < static_cast<int>(preparedFiles.size())) {
             if (preparedPick == row) {
                 StartPreparedFile(row);
@@ -287,14 +290,14 @@ void TitleScreen::UpdatePreparedPage() {
         const int step = InputState::DownTapped() ? 1 : -1;
         preparedPick = preparedPick < 0 ? 0 : std::clamp(preparedPick + step, 0, count - 1);
         title::PlayCue(cue::CueMenuCursor);
-        const int top = preparedScroll + PreparedRowPitch * preparedPick;
-        if (top < PreparedScrollTop) preparedScroll += PreparedScrollTop - top;
-        if (top > PreparedPickLowest) preparedScroll -= top - PreparedPickLowest;
+        const int top = preparedScroll + main_menu::PreparedRowPitch * preparedPick;
+        if (top < main_menu::PreparedScrollTop) preparedScroll += main_menu::PreparedScrollTop - top;
+        if (top > main_menu::PreparedPickLowest) preparedScroll -= top - main_menu::PreparedPickLowest;
     } else if (InputState::ConfirmPressed() && preparedPick >= 0 && preparedPick < count) {
         StartPreparedFile(preparedPick);
         return;
     }
-    if (title::Tapped(PreparedBackArea) || InputState::CancelPressed()) {
+    if (title::Tapped(main_menu::PreparedBackArea) || InputState::CancelPressed()) {
         page = PageMainMenu;
         preparedPick = -1;
         preparedProblem.clear();
@@ -316,11 +319,12 @@ void TitleScreen::DrawPreparedFooter(fw::SpriteBatch& batch) const {
     const bool slot3Used = GameState::SlotSummaries[2].Exists;
     if (!slot3Used && preparedProblem.empty()) return;
     batch.Draw(GameState::BlankTexture,
-               fw::Rectangle(PreparedBarLeft, PreparedFooterTop, PreparedBarWidth, PreparedFooterHeight),
+               fw::Rectangle(main_menu::PreparedBarLeft, main_menu::PreparedFooterTop, main_menu::PreparedBarWidth,
+                             main_menu::PreparedFooterHeight),
                fw::Color(0, 0, 0, 255));
     if (!preparedProblem.empty()) {
-        title::DrawCentred(batch, GameState::CounterFont, preparedProblem, 640.0f, PreparedProblemY,
-                           fw::Color(255, 96, 96), PreparedFooterScale);
+        title::DrawCentred(batch, GameState::CounterFont, preparedProblem, 640.0f, main_menu::PreparedProblemY,
+                           fw::Color(255, 96, 96), main_menu::PreparedFooterScale);
     }
     if (slot3Used) {
         // Every name slot 3's game could be kept under may be taken: a start is then refused.
@@ -328,16 +332,17 @@ void TitleScreen::DrawPreparedFooter(fw::SpriteBatch& batch) const {
         title::DrawCentred(
             batch, GameState::CounterFont,
             kept.empty() ? std::string(text::TextPreparedSlot3NoName) : text::TextPreparedKeepsSlot3 + kept, 640.0f,
-            PreparedSlot3NoteY, fw::Color::White(), PreparedFooterScale);
+            main_menu::PreparedSlot3NoteY, fw::Color::White(), main_menu::PreparedFooterScale);
     }
 }
 
 void TitleScreen::DrawPreparedPage(fw::SpriteBatch& batch) const {
-    if (launchStep >= 0 || panelSize.X <= PreparedPanelWidth) return;
+    if (launchStep >= 0 || panelSize.X <= main_menu::PreparedPanelWidth) return;
     for (size_t i = 0; i < preparedFiles.size(); ++i) {
-        const int top = preparedScroll + PreparedRowPitch * static_cast<int>(i);
+        const int top = preparedScroll + main_menu::PreparedRowPitch * static_cast<int>(i);
         // Only the rows within the box: above it the header bar would not hide them.
-        if (top < PreparedPanelTop || top > PreparedPanelBottom - PreparedRowPitch) continue;
+        if (top < main_menu::PreparedPanelTop || top > main_menu::PreparedPanelBottom - main_menu::PreparedRowPitch)
+            continue;
         const float y = static_cast<float>(top);
         // A list set without labels (none read yet) shows the plain names.
         const std::string& label = i < preparedLabels.size() ? preparedLabels[i] : preparedFiles[i];
@@ -348,13 +353,15 @@ void TitleScreen::DrawPreparedPage(fw::SpriteBatch& batch) const {
         }
     }
     batch.Draw(GameState::BlankTexture,
-               fw::Rectangle(PreparedBarLeft, PreparedPanelTop, PreparedBarWidth, PreparedBarHeight),
+               fw::Rectangle(main_menu::PreparedBarLeft, main_menu::PreparedPanelTop, main_menu::PreparedBarWidth,
+                             main_menu::PreparedBarHeight),
                fw::Color(0, 0, 0, 255));
-    title::DrawCentred(batch, GameState::MainFont, text::TextPreparedTitle, 640.0f, PreparedTitleY, fw::Color::Yellow(),
-                       2.0f);
+    title::DrawCentred(batch, GameState::MainFont, text::TextPreparedTitle, 640.0f, main_menu::PreparedTitleY,
+                       fw::Color::Yellow(), 2.0f);
     const float backWidth = GameState::CounterFont ? GameState::CounterFont->MeasureString(text::TextMenuBack).X : 0.0f;
     title::DrawLeft(batch, GameState::CounterFont, text::TextMenuBack,
-                    fw::Vector2(PreparedBackRight - backWidth, PreparedBackY), fw::Color::White());
+                    fw::Vector2(main_menu::PreparedBackRight - backWidth, main_menu::PreparedBackY),
+                    fw::Color::White());
     DrawPreparedFooter(batch);
 }
 

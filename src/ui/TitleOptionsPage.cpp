@@ -20,8 +20,9 @@
 namespace game {
 
 namespace {
+namespace options_page {
 
-constexpr float OptionsPanelWidth = 800.0f;  // the page works once the panel is wider
+constexpr float PanelWidth = 800.0f;  // the page works once the panel is wider
 constexpr int RowFullScreen = 0;
 constexpr int RowMusic = 1;
 constexpr int RowSound = 2;
@@ -35,7 +36,7 @@ const fw::Rectangle MusicDown(665, 360, 80, 60);
 const fw::Rectangle MusicUp(840, 360, 80, 60);
 const fw::Rectangle SoundDown(665, 410, 80, 60);
 const fw::Rectangle SoundUp(840, 410, 80, 60);
-const fw::Rectangle OptionsBack(895, 595, 100, 30);
+const fw::Rectangle BackButton(895, 595, 100, 30);
 
 // The rebindable rows in the order of the pass; the thirteenth is the fixed action row.
 struct KeyRow {
@@ -85,10 +86,11 @@ void ToggleFullScreen() {
     }
 }
 
+}  // namespace options_page
 }  // namespace
 
 void TitleScreen::UpdateOptionsPage(const fw::GameTime& gameTime) {
-    if (panelSize.X <= OptionsPanelWidth) return;
+    if (panelSize.X <= options_page::PanelWidth) return;
     if (GameState::CreditsInstance && GameState::CreditsInstance->active) {
         GameState::CreditsInstance->Update(gameTime);
         return;
@@ -104,30 +106,31 @@ void TitleScreen::UpdateOptionsPage(const fw::GameTime& gameTime) {
     if (InputState::UpTapped()) {
         title::PlayCue(cue::CueMenuCursor);
         cursorBlinkTimer = 0.0f;
-        if (--optionRow < 0) optionRow = RowControls;
+        if (--optionRow < 0) optionRow = options_page::RowControls;
     }
     if (InputState::DownTapped()) {
         title::PlayCue(cue::CueMenuCursor);
         cursorBlinkTimer = 0.0f;
-        if (++optionRow > RowControls) optionRow = RowFullScreen;
+        if (++optionRow > options_page::RowControls) optionRow = options_page::RowFullScreen;
     }
-    if (title::Tapped(MusicUp)) StepVolume(true, VolumeStep);
-    if (title::Tapped(MusicDown)) StepVolume(true, -VolumeStep);
-    if (title::Tapped(SoundUp)) StepVolume(false, VolumeStep);
-    if (title::Tapped(SoundDown)) StepVolume(false, -VolumeStep);
-    if (optionRow < RowControls) {
-        for (const int step : {-VolumeStep, VolumeStep}) {
+    if (title::Tapped(options_page::MusicUp)) StepVolume(true, options_page::VolumeStep);
+    if (title::Tapped(options_page::MusicDown)) StepVolume(true, -options_page::VolumeStep);
+    if (title::Tapped(options_page::SoundUp)) StepVolume(false, options_page::VolumeStep);
+    if (title::Tapped(options_page::SoundDown)) StepVolume(false, -options_page::VolumeStep);
+    if (optionRow < options_page::RowControls) {
+        for (const int step : {-options_page::VolumeStep, options_page::VolumeStep}) {
             if (!(step < 0 ? InputState::LeftTapped() : InputState::RightTapped())) continue;
             cursorBlinkTimer = 0.0f;
             title::PlayCue(cue::CueUiSelect);
-            if (optionRow == RowFullScreen) ToggleFullScreen();
-            if (optionRow == RowMusic || optionRow == RowSound) StepVolume(optionRow == RowMusic, step);
+            if (optionRow == options_page::RowFullScreen) options_page::ToggleFullScreen();
+            if (optionRow == options_page::RowMusic || optionRow == options_page::RowSound)
+                StepVolume(optionRow == options_page::RowMusic, step);
         }
     } else if (InputState::ConfirmPressed()) {
         controlsViewOpen = true;
     }
     // Keyboard and controller leave the page with cancel, as a tap on Back does.
-    if (title::Tapped(OptionsBack) || InputState::CancelPressed()) {
+    if (title::Tapped(options_page::BackButton) || InputState::CancelPressed()) {
         page = PageMainMenu;
         title::PlayCue(cue::CueUiBack);
     }
@@ -136,11 +139,11 @@ void TitleScreen::UpdateOptionsPage(const fw::GameTime& gameTime) {
 void TitleScreen::StepVolume(bool music, int step) {
     float& volume = music ? GameState::MusicVolume : GameState::SoundVolume;
     volume = menu::SteppedVolume(volume, step);
-    ApplyVolumes();
+    options_page::ApplyVolumes();
 }
 
 void TitleScreen::RestoreDefaultKeys() {
-    for (const KeyRow& row : Rows) *row.binding = InputState::DefaultKeys.*row.fallback;
+    for (const options_page::KeyRow& row : options_page::Rows) *row.binding = InputState::DefaultKeys.*row.fallback;
 }
 
 void TitleScreen::UpdateControlsView(int ms) {
@@ -161,7 +164,7 @@ void TitleScreen::UpdateControlsView(int ms) {
         return;
     }
     rebindBlinkTimer += static_cast<float>(ms);
-    if (rebindBlinkTimer > RebindBlinkCycleMs) rebindBlinkTimer = 0.0f;
+    if (rebindBlinkTimer > options_page::RebindBlinkCycleMs) rebindBlinkTimer = 0.0f;
     if (keyRefusedTimer > 0) keyRefusedTimer -= ms;
     CaptureRebindKey();
     if (InputState::KeyPressed(fw::Keys::F4)) {
@@ -182,27 +185,27 @@ void TitleScreen::CaptureRebindKey() {
     if (down.empty()) return;
     const fw::Keys k = down.front();
     if (InputState::PreviousKeyboardState.IsKeyDown(k)) return;
-    if (awaitedKeyRow < 1 || awaitedKeyRow > RebindableRows) return;
-    bool refused = ReservedKey(k);
-    for (int row = awaitedKeyRow - 1; row >= 1 && !refused; --row) refused = *Rows[row - 1].binding == k;
+    if (awaitedKeyRow < 1 || awaitedKeyRow > options_page::RebindableRows) return;
+    bool refused = options_page::ReservedKey(k);
+    for (int row = awaitedKeyRow - 1; row >= 1 && !refused; --row) refused = *options_page::Rows[row - 1].binding == k;
     // A key another action holds that this pass does not rebind (the map key, the action key) is
     // refused too: one key would do two things.
     refused = refused || k == InputState::MapKey || k == InputState::PauseKey || k == InputState::ActionKey;
     if (refused) {
         title::PlayCue(cue::CueUiBack);
-        keyRefusedTimer = KeyRefusedMs;
+        keyRefusedTimer = options_page::KeyRefusedMs;
         return;
     }
-    *Rows[awaitedKeyRow - 1].binding = k;
+    *options_page::Rows[awaitedKeyRow - 1].binding = k;
     ++awaitedKeyRow;
     title::PlayCue(cue::CueMenuCursor);
-    if (awaitedKeyRow == RebindableRows + 1) rebinding = false;
+    if (awaitedKeyRow == options_page::RebindableRows + 1) rebinding = false;
 }
 
 // ---- Drawing --------------------------------------------------------------------------------------
 
 void TitleScreen::DrawOptionsPage(fw::SpriteBatch& batch) const {
-    if (launchStep >= 0 || panelSize.X <= OptionsPanelWidth) return;
+    if (launchStep >= 0 || panelSize.X <= options_page::PanelWidth) return;
     const fw::Color white = fw::Color::White();
     if (controlsViewOpen) {
         title::DrawCentred(batch, GameState::MainFont, text::TextControlsHeading, 640.0f, 114.0f, fw::Color::Yellow(),
@@ -293,6 +296,7 @@ void TitleScreen::DrawPadLayout(fw::SpriteBatch& batch) const {
 }
 
 namespace {
+namespace options_page {
 
 // One row of a layout: the key or button (yellow, right-aligned on the anchor) and what it does.
 void DrawLayoutRow(fw::SpriteBatch& batch, const std::string& name, const char* label, float anchorX, float y,
@@ -332,27 +336,28 @@ constexpr float MapRowAnchorX = 750.0f;
 constexpr float MapRowY = 440.0f;
 const fw::Color FixedKeyColour(128, 128, 128);
 
+}  // namespace options_page
 }  // namespace
 
 void TitleScreen::DrawControllerLayout(fw::SpriteBatch& batch) const {
-    for (const ControllerRow& row : ControllerRows)
-        DrawLayoutRow(batch, row.button, row.label, row.anchorX, row.y, fw::Color::Yellow());
-    title::DrawCentred(batch, GameState::DialogueFont, text::TextControllerFixed, 640.0f, ControllerNoteY,
-                       FixedKeyColour);
+    for (const options_page::ControllerRow& row : options_page::ControllerRows)
+        options_page::DrawLayoutRow(batch, row.button, row.label, row.anchorX, row.y, fw::Color::Yellow());
+    title::DrawCentred(batch, GameState::DialogueFont, text::TextControllerFixed, 640.0f, options_page::ControllerNoteY,
+                       options_page::FixedKeyColour);
 }
 
 void TitleScreen::DrawKeyboardLayout(fw::SpriteBatch& batch) const {
-    DrawLayoutRow(
+    options_page::DrawLayoutRow(
         batch, KeyDisplayName(fw::KeyName(InputState::PauseKey)) + "/" + KeyDisplayName(fw::KeyName(fw::Keys::Escape)),
-        text::TextKeyRowPause, PauseRowAnchorX, PauseRowY, FixedKeyColour);
-    DrawLayoutRow(batch, KeyDisplayName(fw::KeyName(InputState::MapKey)), text::TextKeyRowMap, MapRowAnchorX, MapRowY,
-                  FixedKeyColour);
+        text::TextKeyRowPause, options_page::PauseRowAnchorX, options_page::PauseRowY, options_page::FixedKeyColour);
+    options_page::DrawLayoutRow(batch, KeyDisplayName(fw::KeyName(InputState::MapKey)), text::TextKeyRowMap,
+                                options_page::MapRowAnchorX, options_page::MapRowY, options_page::FixedKeyColour);
     // Key names and hints in the font made at the size they are shown, so they stay sharp.
     const auto& keys = GameState::CounterFont;
     const auto& label = GameState::DialogueFont;
-    const bool blinkOn = rebindBlinkTimer < PromptShownBelowMs;
+    const bool blinkOn = rebindBlinkTimer < options_page::PromptShownBelowMs;
     for (int i = 0; i < 13; ++i) {
-        const KeyRow& row = Rows[i];
+        const options_page::KeyRow& row = options_page::Rows[i];
         const bool awaited = rebinding && awaitedKeyRow == i + 1;
         if (awaited) {
             if (blinkOn) {
@@ -378,8 +383,9 @@ void TitleScreen::DrawKeyboardLayout(fw::SpriteBatch& batch) const {
         title::DrawLeft(batch, keys, text::TextKeyIdleHint, fw::Vector2(490.0f, 600.0f), fw::Color::White());
     } else if (keyRefusedTimer > 0) {
         title::DrawCentred(batch, label, text::TextKeyRefused, 640.0f, 210.0f, fw::Color(255, 50, 50));
-    } else if (blinkOn && awaitedKeyRow >= 1 && awaitedKeyRow <= RebindableRows) {
-        title::DrawCentred(batch, label, std::string(text::TextKeyPromptPrefix) + Rows[awaitedKeyRow - 1].label, 640.0f,
+    } else if (blinkOn && awaitedKeyRow >= 1 && awaitedKeyRow <= options_page::RebindableRows) {
+        title::DrawCentred(batch, label,
+                           std::string(text::TextKeyPromptPrefix) + options_page::Rows[awaitedKeyRow - 1].label, 640.0f,
                            210.0f, fw::Color::Yellow());
     }
     glyph(fw::Vector2(718.0f, 614.0f), fw::Rectangle(128, 16, 16, 16));

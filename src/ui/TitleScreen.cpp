@@ -30,6 +30,7 @@
 namespace game {
 
 namespace {
+namespace title_screen {
 
 constexpr float IntroEndReveal = 1300.0f;      // ms of reveal after which the cover returns
 constexpr float IntroCueReveal = 500.0f;       // the intro cue sounds once the reveal passes this
@@ -93,6 +94,7 @@ std::shared_ptr<fw::Texture2D> LoadTitleTexture(const char* name) {
     return GameState::Content != nullptr ? GameState::Content->LoadTexture(name) : nullptr;
 }
 
+}  // namespace title_screen
 }  // namespace
 
 std::shared_ptr<TitleScreen> TitleScreen::Instance(ScreenHost* game) {
@@ -110,24 +112,24 @@ TitleScreen::TitleScreen(ScreenHost* owner) : Screen(owner) {
 }
 
 void TitleScreen::LoadContent() {
-    baseLayerTexture = LoadTitleTexture(asset::AssetTitleBase);
-    pulseLayerTexture = LoadTitleTexture(asset::AssetTitlePulse);
-    particleTexture = LoadTitleTexture(asset::AssetTitleParticles);
-    midLayerTexture = LoadTitleTexture(asset::AssetTitleMid);
-    nearLayerTexture = LoadTitleTexture(asset::AssetTitleNear);
-    foregroundTexture = LoadTitleTexture(asset::AssetTitleForeground);
-    craftTexture = LoadTitleTexture(asset::AssetTitleCraft);
-    titleTexture = LoadTitleTexture(asset::AssetTitleName);
-    groundSpriteTexture = LoadTitleTexture(asset::AssetTitleGroundSprites);
-    sparkTexture = LoadTitleTexture(asset::AssetTitleSparks);
-    flameTexture = LoadTitleTexture(asset::AssetTitleFlames);
+    baseLayerTexture = title_screen::LoadTitleTexture(asset::AssetTitleBase);
+    pulseLayerTexture = title_screen::LoadTitleTexture(asset::AssetTitlePulse);
+    particleTexture = title_screen::LoadTitleTexture(asset::AssetTitleParticles);
+    midLayerTexture = title_screen::LoadTitleTexture(asset::AssetTitleMid);
+    nearLayerTexture = title_screen::LoadTitleTexture(asset::AssetTitleNear);
+    foregroundTexture = title_screen::LoadTitleTexture(asset::AssetTitleForeground);
+    craftTexture = title_screen::LoadTitleTexture(asset::AssetTitleCraft);
+    titleTexture = title_screen::LoadTitleTexture(asset::AssetTitleName);
+    groundSpriteTexture = title_screen::LoadTitleTexture(asset::AssetTitleGroundSprites);
+    sparkTexture = title_screen::LoadTitleTexture(asset::AssetTitleSparks);
+    flameTexture = title_screen::LoadTitleTexture(asset::AssetTitleFlames);
     CreateBackdrop();
-    introImageTexture = LoadTitleTexture(asset::AssetTitleIntro);
-    introBandTexture = LoadTitleTexture(asset::AssetTitleIntroBand);
-    introAnimTexture = LoadTitleTexture(asset::AssetTitleIntroAnim);
-    primaryCharacterTexture = LoadTitleTexture(asset::AssetTitleHeroA);
-    alternateCharacterTexture = LoadTitleTexture(asset::AssetTitleHeroB);
-    glyphTexture = LoadTitleTexture(asset::AssetTitleGlyphs);
+    introImageTexture = title_screen::LoadTitleTexture(asset::AssetTitleIntro);
+    introBandTexture = title_screen::LoadTitleTexture(asset::AssetTitleIntroBand);
+    introAnimTexture = title_screen::LoadTitleTexture(asset::AssetTitleIntroAnim);
+    primaryCharacterTexture = title_screen::LoadTitleTexture(asset::AssetTitleHeroA);
+    alternateCharacterTexture = title_screen::LoadTitleTexture(asset::AssetTitleHeroB);
+    glyphTexture = title_screen::LoadTitleTexture(asset::AssetTitleGlyphs);
     FindOpaqueLayerRows();
 }
 
@@ -219,7 +221,7 @@ void TitleScreen::Update(const fw::GameTime& gameTime) {
 
 void TitleScreen::AnimateIntroSprite(int ms) {
     introFrameTimer += static_cast<float>(ms);
-    if (introFrameTimer > static_cast<float>(IntroFrameMs)) {
+    if (introFrameTimer > static_cast<float>(title_screen::IntroFrameMs)) {
         introFrameTimer = 0.0f;
         if (++introFrame > 3) introFrame = 0;
     }
@@ -227,18 +229,18 @@ void TitleScreen::AnimateIntroSprite(int ms) {
 
 void TitleScreen::UpdateIntro(int ms) {
     if (page == PageIntroReveal) {
-        if (revealTime >= IntroEndReveal) {
+        if (revealTime >= title_screen::IntroEndReveal) {
             page = PageIntroCover;
             return;
         }
         revealTime += static_cast<float>(ms) / 2.0f;
-        if (revealTime > IntroCueReveal && !introCuePlayed) {
+        if (revealTime > title_screen::IntroCueReveal && !introCuePlayed) {
             introCuePlayed = true;
             GameState::PlaySound(cue::CueTitleIntro, title::CuePosition());
         }
         return;
     }
-    if (revealTime > MenuStartReveal) {
+    if (revealTime > title_screen::MenuStartReveal) {
         revealTime -= 1.5f * static_cast<float>(ms);
         return;
     }
@@ -265,30 +267,30 @@ void TitleScreen::StartMenu() {
 
 void TitleScreen::UpdateMenuFrame(int ms) {
     MovePanel();
-    if (revealTime < RevealDone) revealTime += static_cast<float>(ms);
+    if (revealTime < title_screen::RevealDone) revealTime += static_cast<float>(ms);
     cursorBlinkTimer += static_cast<float>(ms);
-    if (cursorBlinkTimer > CursorBlinkCycleMs) cursorBlinkTimer = 0.0f;
+    if (cursorBlinkTimer > title_screen::CursorBlinkCycleMs) cursorBlinkTimer = 0.0f;
 }
 
 void TitleScreen::MovePanel() {
     switch (page) {
         case PageMainMenu:
-            StepMainMenuPanel(panelSize, panelCenter);
+            title_screen::StepMainMenuPanel(panelSize, panelCenter);
             break;
         case PageSlots:
-            StepPanel(MoveSlots, panelSize, panelCenter);
+            title_screen::StepPanel(title_screen::MoveSlots, panelSize, panelCenter);
             break;
         case PageCharacter:
-            StepPanel(MoveCharacter, panelSize, panelCenter);
+            title_screen::StepPanel(title_screen::MoveCharacter, panelSize, panelCenter);
             break;
         case PageOptions:
             if (controlsViewOpen)
-                StepPanel(MoveControls, panelSize, panelCenter);
+                title_screen::StepPanel(title_screen::MoveControls, panelSize, panelCenter);
             else
-                StepToRest(OptionsPanelRest, panelSize, panelCenter);
+                title_screen::StepToRest(title_screen::OptionsPanelRest, panelSize, panelCenter);
             break;
         case PagePrepared:
-            StepToRest(PreparedPanelRest, panelSize, panelCenter);
+            title_screen::StepToRest(title_screen::PreparedPanelRest, panelSize, panelCenter);
             break;
         default:
             break;
@@ -298,12 +300,12 @@ void TitleScreen::MovePanel() {
 void TitleScreen::EndUpdate(int ms) {
     if (skipArmed) {
         skipArmTimer += ms;
-        if (skipArmTimer > SkipArmMs) {
+        if (skipArmTimer > title_screen::SkipArmMs) {
             skipArmTimer = 0;
             skipArmed = false;
         }
     }
-    if (fadeLevel <= 0 || fadeLevel >= FadeCovered) return;
+    if (fadeLevel <= 0 || fadeLevel >= title_screen::FadeCovered) return;
     if (!fadingOut) {
         fadeLevel -= ms;
         return;
@@ -312,14 +314,14 @@ void TitleScreen::EndUpdate(int ms) {
     // time, so that very short frames still end it.
     const int slowStep = ms > 0 ? std::max(1, ms / 3) : 0;
     fadeLevel += fadeTargetPage == PagePrologue ? slowStep : ms;
-    if (fadeLevel < FadeCovered) return;
+    if (fadeLevel < title_screen::FadeCovered) return;
     if (page == PagePrologue) {
-        fadeLevel = FadeCovered;
+        fadeLevel = title_screen::FadeCovered;
         StartNewGame();
     } else if (page == PageSlots) {
         StartSelectedSlot();
     } else {
-        fadeLevel = FadeCovered - 1;
+        fadeLevel = title_screen::FadeCovered - 1;
         fadingOut = false;
         page = fadeTargetPage;
     }

@@ -31,11 +31,12 @@
 namespace game {
 
 namespace {
+namespace slot_page {
 
 const fw::Rectangle LeftButton(900, 595, 110, 30);
 const fw::Rectangle RightButton(1095, 595, 100, 30);
-constexpr float SlotPanelWidth = 1139.0f;  // the page takes input once the panel is wider
-constexpr float SlotDrawWidth = 899.0f;    // and draws once it is wider than this
+constexpr float PanelWidth = 1139.0f;  // the page takes input once the panel is wider
+constexpr float DrawWidth = 899.0f;    // and draws once it is wider than this
 constexpr int HiddenSequenceLives = 30;
 constexpr float CardInnerHalfWidth = 155.0f;  // the black inside of a slot card, from its centre
 constexpr float CardTextMargin = 6.0f;        // the least gap between a card's text and its frame
@@ -43,7 +44,7 @@ constexpr float SummaryValueScale = 0.6f;
 constexpr float CampLineY = 20.0f;  // below the summary's rows: where a slot shut by the story continues
 
 fw::Rectangle CardArea(int slot) { return fw::Rectangle(121 + 364 * (slot - 1), 235, 318, 258); }
-fw::Vector2 SlotCentre(int index) { return fw::Vector2(276.0f + 364.0f * static_cast<float>(index), 370.0f); }
+fw::Vector2 Centre(int index) { return fw::Vector2(276.0f + 364.0f * static_cast<float>(index), 370.0f); }
 SlotSummary& Summary(int index) { return GameState::SlotSummaries[static_cast<size_t>(index)]; }
 int SelectedIndex() {
     return GameState::CurrentSlot >= 1 && GameState::CurrentSlot <= 3 ? GameState::CurrentSlot - 1 : 0;
@@ -62,17 +63,18 @@ int PipCount(const std::string& text) {
     return value > MostPips ? 0 : value;
 }
 
+}  // namespace slot_page
 }  // namespace
 
 // ---- Update ---------------------------------------------------------------------------------------
 
 void TitleScreen::UpdateSlotPage() {
-    if (panelSize.X <= SlotPanelWidth) return;
+    if (panelSize.X <= slot_page::PanelWidth) return;
     // Once a slot is starting, nothing else may be started, erased or left under the fade.
     if (fadingOut) return;
     TellSlotKeptAside();
-    bool left = title::Tapped(LeftButton);
-    bool right = title::Tapped(RightButton);
+    bool left = title::Tapped(slot_page::LeftButton);
+    bool right = title::Tapped(slot_page::RightButton);
     SlotPageKeys(left, right);
     if (erasePending) {
         if (left) {
@@ -81,7 +83,7 @@ void TitleScreen::UpdateSlotPage() {
             // The player asked for this slot to go: its file and the copy kept beside it.
             GameState::EraseSlot(GameState::CurrentSlot);
             fw::Log::Line(std::string(log::LogSlotErased) + std::to_string(GameState::CurrentSlot));
-            Summary(SelectedIndex()).Exists = false;
+            slot_page::Summary(slot_page::SelectedIndex()).Exists = false;
         } else if (right) {
             title::PlayCue(cue::CueUiBack);
             erasePending = false;
@@ -97,12 +99,12 @@ void TitleScreen::UpdateSlotPage() {
         }
         return;
     }
-    if (left && Summary(SelectedIndex()).Exists) {
+    if (left && slot_page::Summary(slot_page::SelectedIndex()).Exists) {
         erasePending = true;
         title::PlayCue(cue::CueMenuErase);
     }
     for (int slot = 1; slot <= 3; ++slot)
-        if (title::Tapped(CardArea(slot))) TouchSlotCard(slot);
+        if (title::Tapped(slot_page::CardArea(slot))) TouchSlotCard(slot);
     // Keyboard and controller: confirm acts on the selected card as a second tap would.
     if (InputState::ConfirmPressed()) TouchSlotCard(GameState::CurrentSlot);
     if (right) {
@@ -116,8 +118,8 @@ void TitleScreen::UpdateSlotPage() {
 void TitleScreen::TellSlotKeptAside() {
     if (loadFailedNotice || erasePending) return;
     for (int i = 0; i < 3; ++i) {
-        if (!Summary(i).SetAside) continue;
-        Summary(i).SetAside = false;
+        if (!slot_page::Summary(i).SetAside) continue;
+        slot_page::Summary(i).SetAside = false;
         ShowDamagedNotice(i);
         return;
     }
@@ -127,7 +129,7 @@ void TitleScreen::ShowDamagedNotice(int index) {
     failedSlot = index;
     loadFailedNotice = true;
     noticeNoLevel = false;
-    noticeLeftInPlace = Summary(index).LeftInPlace;
+    noticeLeftInPlace = slot_page::Summary(index).LeftInPlace;
 }
 
 // The keys standing in for the page's taps: left and right pick a card, the erase key or the pad's
@@ -152,13 +154,13 @@ void TitleScreen::SlotPageKeys(bool& left, bool& right) {
 
 void TitleScreen::TouchSlotCard(int slot) {
     if (GameState::CurrentSlot == slot) {
-        if (Summary(slot - 1).LeftInPlace) {
+        if (slot_page::Summary(slot - 1).LeftInPlace) {
             // Its damaged file stays in the slot: no new game may start over it.
             title::PlayCue(cue::CueUiBack);
             ShowDamagedNotice(slot - 1);
-        } else if (Summary(slot - 1).Exists) {
+        } else if (slot_page::Summary(slot - 1).Exists) {
             title::PlayCue(cue::CueUiSelect);
-            fw::Log::Line(ContinueLines[slot - 1]);
+            fw::Log::Line(slot_page::ContinueLines[slot - 1]);
             fadingOut = true;
             fadeLevel = 1;
             fadeToBlack = true;
@@ -172,8 +174,8 @@ void TitleScreen::TouchSlotCard(int slot) {
 
 void TitleScreen::StartSelectedSlot() {
     fadeLevel = 255;
-    const int k = SelectedIndex();
-    if (Summary(k).Exists) {
+    const int k = slot_page::SelectedIndex();
+    if (slot_page::Summary(k).Exists) {
         ContinueSlot(k);
     } else {
         StartNewGame();
@@ -209,7 +211,8 @@ void TitleScreen::ContinueSlot(int k) {
         return;
     }
     Player& player = *GameState::PlayerInstance;
-    if (hiddenSequenceEntered && player.Lives < HiddenSequenceLives) player.Lives = HiddenSequenceLives;
+    if (hiddenSequenceEntered && player.Lives < slot_page::HiddenSequenceLives)
+        player.Lives = slot_page::HiddenSequenceLives;
     slotcontinue::EnterCheckpointLevel(Owner);
 }
 
@@ -222,7 +225,8 @@ void TitleScreen::StartNewGame() {
     GameState::FadeAlpha = 1;
     if (const std::shared_ptr<Player> p = GameState::PlayerInstance) {
         NewGameFigures.GiveTo(*p);
-        if (hiddenSequenceEntered && p->Lives < HiddenSequenceLives) p->Lives = HiddenSequenceLives;
+        if (hiddenSequenceEntered && p->Lives < slot_page::HiddenSequenceLives)
+            p->Lives = slot_page::HiddenSequenceLives;
         p->HasThrow = false;
         p->ChargeGun.reset();
     }
@@ -238,8 +242,8 @@ void TitleScreen::StartNewGame() {
 // ---- Drawing --------------------------------------------------------------------------------------
 
 void TitleScreen::DrawSlotPage(fw::SpriteBatch& batch) const {
-    if (panelSize.X <= SlotDrawWidth) return;
-    const bool used = Summary(SelectedIndex()).Exists;
+    if (panelSize.X <= slot_page::DrawWidth) return;
+    const bool used = slot_page::Summary(slot_page::SelectedIndex()).Exists;
     title::DrawCentred(batch, GameState::MainFont, used ? text::TextSlotHeadingUsed : text::TextSlotHeadingEmpty,
                        640.0f, 130.0f, fw::Color::Yellow(), 2.0f);
     for (int i = 0; i < 3; ++i) DrawSlot(batch, i);
@@ -251,7 +255,7 @@ void TitleScreen::DrawSlotPage(fw::SpriteBatch& batch) const {
 }
 
 void TitleScreen::DrawSlot(fw::SpriteBatch& batch, int i) const {
-    const fw::Vector2 c = SlotCentre(i);
+    const fw::Vector2 c = slot_page::Centre(i);
     const fw::Color frame = GameState::CurrentSlot == i + 1 ? fw::Color::Yellow() : fw::Color::White();
     title::DrawBox(batch, false, c, 318, 258, frame);
     title::DrawBox(batch, false, c, 310, 250, fw::Color::Black());
@@ -259,7 +263,7 @@ void TitleScreen::DrawSlot(fw::SpriteBatch& batch, int i) const {
                fw::SpriteEffects::None, 0.0f);
     title::DrawLeft(batch, GameState::MenuFont, text::TextSlotLabel + std::to_string(i + 1),
                     c + fw::Vector2(-140.0f, -116.0f), fw::Color::White());
-    if (Summary(i).Exists) DrawSlotSummary(batch, i, c);
+    if (slot_page::Summary(i).Exists) DrawSlotSummary(batch, i, c);
     const auto overlay = [&](const char* const lines[3]) {
         title::DrawBox(batch, true, c, 310, 250, fw::Color::White());
         for (int n = 0; n < 3; ++n) {
@@ -274,13 +278,13 @@ void TitleScreen::DrawSlot(fw::SpriteBatch& batch, int i) const {
     static const char* const NoLevelLines[3] = {text::TextNoLevelLine1, text::TextNoLevelLine2, text::TextNoLevelLine3};
     static const char* const LeftInPlaceLines[3] = {text::TextLeftInPlaceLine1, text::TextLeftInPlaceLine2,
                                                     text::TextLeftInPlaceLine3};
-    if (erasePending && i == SelectedIndex()) overlay(EraseLines);
+    if (erasePending && i == slot_page::SelectedIndex()) overlay(EraseLines);
     if (loadFailedNotice && failedSlot == i)
         overlay(noticeNoLevel ? NoLevelLines : (noticeLeftInPlace ? LeftInPlaceLines : FailedLines));
 }
 
 void TitleScreen::DrawSlotSummary(fw::SpriteBatch& batch, int i, fw::Vector2 c) const {
-    const SlotSummary& s = Summary(i);
+    const SlotSummary& s = slot_page::Summary(i);
     const auto& font = GameState::MenuFont;
     const std::pair<const char*, const std::string*> rows[3] = {{text::TextSlotSaved, &s.Date},
                                                                 {text::TextSlotPlayTime, &s.PlayTime},
@@ -290,14 +294,14 @@ void TitleScreen::DrawSlotSummary(fw::SpriteBatch& batch, int i, fw::Vector2 c) 
         title::DrawLeft(batch, font, rows[r].first, c + fw::Vector2(-145.0f, dy), fw::Color::White(), 0.75f);
         const float valueX = r == 2 ? 30.0f : -10.0f;
         // A long date (two-digit month and hour) is narrowed to stay inside the card.
-        const float room = CardInnerHalfWidth - CardTextMargin - valueX;
-        const float wide = title::Width(font, *rows[r].second) * SummaryValueScale;
-        const float scale = wide > room ? SummaryValueScale * room / wide : SummaryValueScale;
+        const float room = slot_page::CardInnerHalfWidth - slot_page::CardTextMargin - valueX;
+        const float wide = title::Width(font, *rows[r].second) * slot_page::SummaryValueScale;
+        const float scale = wide > room ? slot_page::SummaryValueScale * room / wide : slot_page::SummaryValueScale;
         title::DrawLeft(batch, font, *rows[r].second, c + fw::Vector2(valueX, dy + 2.0f), fw::Color::Yellow(), scale);
     }
     if (s.ContinuesInCamp)
-        title::DrawLeft(batch, font, text::TextSlotContinuesInCamp, c + fw::Vector2(-145.0f, CampLineY),
-                        fw::Color::Yellow(), SummaryValueScale);
+        title::DrawLeft(batch, font, text::TextSlotContinuesInCamp, c + fw::Vector2(-145.0f, slot_page::CampLineY),
+                        fw::Color::Yellow(), slot_page::SummaryValueScale);
     title::DrawLeft(batch, font, text::TextSlotHealth, c + fw::Vector2(-145.0f, 50.0f), fw::Color(60, 255, 60), 0.75f);
     title::DrawLeft(batch, font, text::TextSlotEnergy, c + fw::Vector2(-145.0f, 70.0f), fw::Color(60, 188, 252), 0.75f);
     title::DrawLeft(batch, font, text::TextSlotThrowables, c + fw::Vector2(-145.0f, 90.0f), fw::Color(128, 128, 128),
@@ -313,7 +317,7 @@ void TitleScreen::DrawSlotSummary(fw::SpriteBatch& batch, int i, fw::Vector2 c) 
                                {&s.MaxEnergy, fw::Rectangle(3, 0, 1, 4), 4.0f, 74.0f},
                                {&s.MaxThrowables, fw::Rectangle(5, 0, 3, 4), 8.0f, 94.0f}};
     for (const PipRow& row : pipRows) {
-        const int n = PipCount(*row.count);
+        const int n = slot_page::PipCount(*row.count);
         for (int j = 0; j < n; ++j) {
             batch.Draw(pips, c + fw::Vector2(row.pitch * static_cast<float>(j) - 70.0f, row.y), row.cell,
                        fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 2.0f, fw::SpriteEffects::None, 0.0f);

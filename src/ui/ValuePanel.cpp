@@ -15,9 +15,11 @@
 namespace game {
 
 namespace {
+namespace value_panel {
 
 constexpr float DepthPanelGlyph = 110.33f;
 
+}  // namespace value_panel
 }  // namespace
 
 ValuePanel::ValuePanel()
@@ -79,10 +81,10 @@ void ValuePanel::Draw(fw::SpriteBatch& batch) {
     }
     if (InputState::PadActive) {
         menu::DrawPicture(batch, GameState::PauseButtonTexture, fw::Rectangle(0, 48, 16, 16),
-                          fw::Vector2(1022.0f, 572.0f), fw::Color::White(), DepthPanelGlyph, 4.0f);
+                          fw::Vector2(1022.0f, 572.0f), fw::Color::White(), value_panel::DepthPanelGlyph, 4.0f);
     } else {
         menu::DrawPicture(batch, GameState::PauseButtonTexture, fw::Rectangle(144, 0, 16, 16),
-                          fw::Vector2(1022.0f, 568.0f), fw::Color::White(), DepthPanelGlyph, 4.0f);
+                          fw::Vector2(1022.0f, 568.0f), fw::Color::White(), value_panel::DepthPanelGlyph, 4.0f);
     }
     menu::DrawText(batch, GameState::DialogueFont, text::TextMenuClose, fw::Vector2(1090.0f, 592.0f),
                    fw::Color::White());

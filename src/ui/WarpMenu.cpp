@@ -17,14 +17,16 @@
 namespace game {
 
 namespace {
+namespace warp_menu {
 
-const fw::Rectangle WarpCloseButton(1090, 592, 75, 40);
-constexpr float WarpScreenMiddleX = 640.0f;
-constexpr float WarpScreenMiddleY = 360.0f;
-constexpr int WarpButtonInset = 15;
+const fw::Rectangle CloseButton(1090, 592, 75, 40);
+constexpr float ScreenMiddleX = 640.0f;
+constexpr float ScreenMiddleY = 360.0f;
+constexpr int ButtonInset = 15;
 
-void WarpCue(const char* name) { GameState::PlaySound(name, query::CameraPosition()); }
+void PlayCue(const char* name) { GameState::PlaySound(name, query::CameraPosition()); }
 
+}  // namespace warp_menu
 }  // namespace
 
 WarpMenu::WarpMenu() {
@@ -46,8 +48,8 @@ WarpMenu::WarpMenu() {
 
 fw::Rectangle WarpMenu::Button(int destination) const {
     const fw::Vector2 offset = IconOffsets[static_cast<size_t>(destination)];
-    const int x = static_cast<int>(static_cast<double>(WarpScreenMiddleX) + offset.X) - WarpButtonInset;
-    const int y = static_cast<int>(static_cast<double>(WarpScreenMiddleY) + offset.Y) - WarpButtonInset;
+    const int x = static_cast<int>(static_cast<double>(warp_menu::ScreenMiddleX) + offset.X) - warp_menu::ButtonInset;
+    const int y = static_cast<int>(static_cast<double>(warp_menu::ScreenMiddleY) + offset.Y) - warp_menu::ButtonInset;
     return fw::Rectangle(x, y, ButtonSize, ButtonSize);
 }
 
@@ -84,32 +86,32 @@ void WarpMenu::Update(const fw::GameTime& gameTime) {
             if (Selected == i) {
                 Travel();
             } else {
-                WarpCue(cue::CueWarpSelect);
+                warp_menu::PlayCue(cue::CueWarpSelect);
                 Selected = i;
             }
             break;
         }
-        if (WarpCloseButton.Contains(tap)) {
+        if (warp_menu::CloseButton.Contains(tap)) {
             IsOpen = false;
-            WarpCue(cue::CueWarpClose);
+            warp_menu::PlayCue(cue::CueWarpClose);
         }
     }
     StepSelection();
     if (InputState::ConfirmPressed()) Travel();
     if (IsOpen && InputState::CancelPressed()) {
         IsOpen = false;
-        WarpCue(cue::CueWarpClose);
+        warp_menu::PlayCue(cue::CueWarpClose);
     }
 }
 
 void WarpMenu::StepSelection() {
     if (InputState::DownTapped() || InputState::RightTapped()) {
-        WarpCue(cue::CueWarpSelect);
+        warp_menu::PlayCue(cue::CueWarpSelect);
         ++Selected;
         if (Selected > DestinationCount - 1) Selected = 0;
         if (!Listed(Selected)) Selected = 0;
     } else if (InputState::UpTapped() || InputState::LeftTapped()) {
-        WarpCue(cue::CueWarpSelect);
+        warp_menu::PlayCue(cue::CueWarpSelect);
         --Selected;
         if (Selected < 0) {
             // The highest listed destination; with none listed the selection stays at 0.
@@ -130,11 +132,11 @@ void WarpMenu::Travel() {
     // A destination the menu does not list (the selection rests on the first one while it is not) is
     // nowhere to go.
     if (!Listed(Selected) || (GameState::CurrentLevel && GameState::CurrentLevel->Name == name)) {
-        WarpCue(cue::CueWarpRefuse);
+        warp_menu::PlayCue(cue::CueWarpRefuse);
         return;
     }
     IsOpen = false;
-    WarpCue(cue::CueWarpTravel);
+    warp_menu::PlayCue(cue::CueWarpTravel);
     if (Player* p = GameState::PlayerInstance.get()) {
         p->Warping = true;
         // Where a failed load puts him back: on the floor under the station he rises from.

@@ -13,6 +13,7 @@
 namespace game {
 
 namespace {
+namespace warp_menu_draw {
 
 constexpr float DepthWarpMap = 111.16f;
 constexpr float DepthWarpIcon = 116.15f;
@@ -20,13 +21,14 @@ constexpr float DepthWarpHighlight = 116.17f;
 constexpr float DepthWarpMarker = 116.18f;
 constexpr float DepthWarpLabelBox = 117.19f;
 constexpr float DepthWarpLabelText = 117.2f;
-constexpr int WarpCellWidth = 7;
-constexpr int WarpCellHeight = 8;
-constexpr float WarpIconScale = 4.0f;
+constexpr int CellWidth = 7;
+constexpr int CellHeight = 8;
+constexpr float IconScale = 4.0f;
 
 // Icon rows: destinations 0-2, 3-4 and 5-7.
-int WarpIconRow(int destination) { return destination <= 2 ? 0 : (destination <= 4 ? 1 : 2); }
+int IconRow(int destination) { return destination <= 2 ? 0 : (destination <= 4 ? 1 : 2); }
 
+}  // namespace warp_menu_draw
 }  // namespace
 
 void WarpMenu::Draw(fw::SpriteBatch& batch) {
@@ -34,13 +36,14 @@ void WarpMenu::Draw(fw::SpriteBatch& batch) {
     menu::DrawTitle(batch, text::TextWarpTitle);
     if (MapTexture)
         menu::DrawPicture(batch, MapTexture, MapTexture->Bounds(), fw::Vector2(90.0f, 140.0f),
-                          fw::Color::White() * 0.6f, DepthWarpMap);
+                          fw::Color::White() * 0.6f, warp_menu_draw::DepthWarpMap);
     auto iconAt = [this](int i) { return fw::Vector2(640.0f, 360.0f) + IconOffsets[static_cast<size_t>(i)]; };
     for (int i = 0; i < DestinationCount; ++i) {
         if (!Listed(i)) continue;
         menu::DrawPicture(batch, IconTexture,
-                          fw::Rectangle(0, WarpIconRow(i) * WarpCellHeight, WarpCellWidth, WarpCellHeight), iconAt(i),
-                          fw::Color::White(), DepthWarpIcon, WarpIconScale);
+                          fw::Rectangle(0, warp_menu_draw::IconRow(i) * warp_menu_draw::CellHeight,
+                                        warp_menu_draw::CellWidth, warp_menu_draw::CellHeight),
+                          iconAt(i), fw::Color::White(), warp_menu_draw::DepthWarpIcon, warp_menu_draw::IconScale);
     }
     // Only a listed destination is highlighted and named: the menu never names a station it does not offer.
     const bool valid = Selected >= 0 && Selected < DestinationCount && Listed(Selected);
@@ -48,20 +51,24 @@ void WarpMenu::Draw(fw::SpriteBatch& batch) {
     if (valid && shown)
         menu::DrawPicture(
             batch, IconTexture,
-            fw::Rectangle(WarpCellWidth, WarpIconRow(Selected) * WarpCellHeight, WarpCellWidth, WarpCellHeight),
-            iconAt(Selected), fw::Color::White(), DepthWarpHighlight, WarpIconScale);
+            fw::Rectangle(warp_menu_draw::CellWidth, warp_menu_draw::IconRow(Selected) * warp_menu_draw::CellHeight,
+                          warp_menu_draw::CellWidth, warp_menu_draw::CellHeight),
+            iconAt(Selected), fw::Color::White(), warp_menu_draw::DepthWarpHighlight, warp_menu_draw::IconScale);
     const int story = GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->StoryProgress : 0;
     const int marked = MarkedDestination(story);
     if (shown && marked >= 0)
-        menu::DrawPicture(batch, IconTexture, fw::Rectangle(WarpCellWidth, 24, WarpCellWidth, WarpCellHeight),
-                          iconAt(marked), fw::Color::White(), DepthWarpMarker, WarpIconScale);
+        menu::DrawPicture(
+            batch, IconTexture,
+            fw::Rectangle(warp_menu_draw::CellWidth, 24, warp_menu_draw::CellWidth, warp_menu_draw::CellHeight),
+            iconAt(marked), fw::Color::White(), warp_menu_draw::DepthWarpMarker, warp_menu_draw::IconScale);
     if (valid) {
         const std::string& name = DisplayNames[static_cast<size_t>(Selected)];
         const int w = static_cast<int>(menu::TextWidth(GameState::DialogueFont, name));
         menu::DrawPicture(batch, GameState::FadeTexture, fw::Rectangle(0, 0, w + 20, 40),
-                          iconAt(Selected) + fw::Vector2(40.0f, -6.0f), fw::Color::White(), DepthWarpLabelBox);
+                          iconAt(Selected) + fw::Vector2(40.0f, -6.0f), fw::Color::White(),
+                          warp_menu_draw::DepthWarpLabelBox);
         menu::DrawText(batch, GameState::DialogueFont, name, iconAt(Selected) + fw::Vector2(50.0f, 4.0f),
-                       fw::Color::Black(), DepthWarpLabelText);
+                       fw::Color::Black(), warp_menu_draw::DepthWarpLabelText);
     }
     menu::DrawText(batch, GameState::DialogueFont, text::TextMenuClose, fw::Vector2(1090.0f, 592.0f),
                    fw::Color::White());

@@ -19,6 +19,7 @@
 namespace game {
 
 namespace {
+namespace area_map {
 
 constexpr int FilePixelsPerCell = 16;
 // The room group is the root's eleventh child node (tilesets and the label group come before it).
@@ -39,6 +40,7 @@ fw::Rectangle Cells(fw::Vector2 position, fw::Vector2 size) {
                          static_cast<int>(size.Y));
 }
 
+}  // namespace area_map
 }  // namespace
 
 AreaMap::AreaMap() {
@@ -57,7 +59,7 @@ void AreaMap::LoadMapFile(const std::string& path) {
         return;
     }
     pugi::xml_node group = document.document_element().first_child();
-    for (int i = 0; i < RoomGroupIndex && group; ++i) group = group.next_sibling();
+    for (int i = 0; i < area_map::RoomGroupIndex && group; ++i) group = group.next_sibling();
     if (!group || group.type() != pugi::node_element) {
         fw::Log::Line("Area map \"" + path + "\" has no room group; the map shows no rooms");
         return;
@@ -69,8 +71,10 @@ void AreaMap::ReadRooms(const pugi::xml_node& group) {
     for (pugi::xml_node object = group.first_child(); object; object = object.next_sibling()) {
         if (object.type() != pugi::node_element) continue;
         MapRoom room;
-        if (!ReadCells(object, key::KeyX, room.Position.X) || !ReadCells(object, key::KeyY, room.Position.Y) ||
-            !ReadCells(object, key::KeyWidth, room.Size.X) || !ReadCells(object, key::KeyHeight, room.Size.Y)) {
+        if (!area_map::ReadCells(object, key::KeyX, room.Position.X) ||
+            !area_map::ReadCells(object, key::KeyY, room.Position.Y) ||
+            !area_map::ReadCells(object, key::KeyWidth, room.Size.X) ||
+            !area_map::ReadCells(object, key::KeyHeight, room.Size.Y)) {
             fw::Log::Line("Area map: a room without a whole-number position and size is skipped");
             continue;
         }
@@ -109,8 +113,8 @@ void AreaMap::Draw(fw::SpriteBatch& batch, int blinkMs) {
     const std::string levelName = GameState::CurrentLevelName();
     const fw::Vector2 origin(0.0f, 0.0f);
     auto picture = [&](const std::shared_ptr<fw::Texture2D>& texture, const MapRoom& room) {
-        batch.Draw(texture, room.Position, Cells(room.Position, room.Size), fw::Color::White(), 0.0f, origin, 1.0f,
-                   fw::SpriteEffects::None, 1.0f);
+        batch.Draw(texture, room.Position, area_map::Cells(room.Position, room.Size), fw::Color::White(), 0.0f, origin,
+                   1.0f, fw::SpriteEffects::None, 1.0f);
     };
     for (const MapRoom& room : Rooms) {
         if (!IsVisited(room) && !IsCurrent(room, levelName) && !IsObjective(room)) continue;

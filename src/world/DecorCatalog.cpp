@@ -11,12 +11,14 @@
 namespace game {
 
 namespace {
+namespace decor_catalog {
 
-std::mutex& DecorCacheMutex() {
+std::mutex& CacheMutex() {
     static std::mutex m;
     return m;
 }
 
+}  // namespace decor_catalog
 }  // namespace
 
 const std::shared_ptr<DecorSprite>& DecorCatalog::Preview() {
@@ -66,7 +68,7 @@ std::shared_ptr<DecorSprite> DecorCatalog::Create(const std::string& kindName) {
         decor->Texture = LoadLevelTexture(std::string(asset::AssetPropFolder) + kindName);
         return decor;
     }
-    std::lock_guard<std::mutex> lock(DecorCacheMutex());
+    std::lock_guard<std::mutex> lock(decor_catalog::CacheMutex());
     auto& cache = GameState::DecorTextureCache;
     auto cached = cache.find(decor->Kind);
     if (cached != cache.end()) {

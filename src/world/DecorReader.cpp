@@ -15,6 +15,7 @@
 namespace game {
 
 namespace {
+namespace decor_reader {
 
 constexpr int LastEffectPassMode = 3;
 
@@ -24,6 +25,7 @@ void ApplyDecorProperty(DecorSprite& decor, const std::string& name, LevelFileCo
     if (found.Property) kindfile::Read(found, decor, context, "decoration");
 }
 
+}  // namespace decor_reader
 }  // namespace
 
 void DecorReader::Read(Level& level, const pugi::xml_node& group, LevelFileContext& context) {
@@ -32,15 +34,16 @@ void DecorReader::Read(Level& level, const pugi::xml_node& group, LevelFileConte
             ObjectGroup::ForEachProperty(*entry.Element, context, [&](const std::string& name) {
                 if (name != key::KeyDecorEffectMode) return;
                 // The mode picks a pass of the composite shader: only 0 to 3 exist.
-                if (auto v = context.Int(0, LastEffectPassMode)) GameState::EffectPassMode = *v;
+                if (auto v = context.Int(0, decor_reader::LastEffectPassMode)) GameState::EffectPassMode = *v;
             });
             return;
         }
         std::shared_ptr<DecorSprite> decor = DecorCatalog::Create(entry.Kind);
         if (!DecorCatalog::Knows(entry.Kind)) context.UnknownKind(entry.Kind);
         decor->Position = entry.Position * static_cast<float>(Level::MapPixel);
-        ObjectGroup::ForEachProperty(*entry.Element, context,
-                                     [&](const std::string& name) { ApplyDecorProperty(*decor, name, context); });
+        ObjectGroup::ForEachProperty(*entry.Element, context, [&](const std::string& name) {
+            decor_reader::ApplyDecorProperty(*decor, name, context);
+        });
         kindfile::TakePlaced(DecorSprite::FileProperties().Values, *decor);  // play spins and fades it from here
         decor->FileId = entry.Id;
         level.Decorations.push_back(decor);

@@ -60,6 +60,7 @@
 namespace game {
 
 namespace {
+namespace enemy_catalog {
 
 using PlacedFoe = std::shared_ptr<Enemy> (*)(const Enemy& preview, fw::Point at, const Level& level);
 
@@ -185,11 +186,12 @@ constexpr size_t FoeEditorKindCount() {
 }
 static_assert(FoeEditorKindCount() == EnemyCatalog::NameCount, "the editor's kind list and NameCount disagree");
 
+}  // namespace enemy_catalog
 }  // namespace
 
 std::vector<std::string> EnemyCatalog::Kinds() {
     std::vector<std::string> kinds;
-    for (const FoeKindRow& row : FoeKinds) kinds.emplace_back(row.Name);
+    for (const enemy_catalog::FoeKindRow& row : enemy_catalog::FoeKinds) kinds.emplace_back(row.Name);
     return kinds;
 }
 
@@ -197,7 +199,7 @@ const std::array<const char*, EnemyCatalog::NameCount>& EnemyCatalog::Names() {
     static const std::array<const char*, NameCount> names = [] {
         std::array<const char*, NameCount> list{};
         size_t n = 0;
-        for (const FoeKindRow& row : FoeKinds)
+        for (const enemy_catalog::FoeKindRow& row : enemy_catalog::FoeKinds)
             if (row.InEditor) list[n++] = row.Name;
         return list;
     }();
@@ -213,11 +215,11 @@ std::shared_ptr<Enemy>& EnemyCatalog::Preview() {
 const FoeProperties& EnemyCatalog::Properties(const std::string& kindName) {
     static const std::unordered_map<std::string, const FoeProperties*> byName = [] {
         std::unordered_map<std::string, const FoeProperties*> map;
-        for (const FoeKindRow& row : FoeKinds) map.emplace(row.Name, &row.Properties());
+        for (const enemy_catalog::FoeKindRow& row : enemy_catalog::FoeKinds) map.emplace(row.Name, &row.Properties());
         return map;
     }();
     auto it = byName.find(kindName);
-    return it == byName.end() ? NoFoeProperties() : *it->second;
+    return it == byName.end() ? enemy_catalog::NoFoeProperties() : *it->second;
 }
 
 FamilyValues<Enemy> EnemyCatalog::Values(const std::string& kindName) {
@@ -227,7 +229,7 @@ FamilyValues<Enemy> EnemyCatalog::Values(const std::string& kindName) {
 std::shared_ptr<Enemy> EnemyCatalog::Create(const std::string& kindName) { return CreateAt(kindName, fw::Vector2()); }
 
 std::shared_ptr<Enemy> EnemyCatalog::PlaceFromPreview(const Enemy& preview, fw::Point at, const Level& level) {
-    const FoeKindRow* row = foerows::RowOf(preview.KindName);
+    const enemy_catalog::FoeKindRow* row = enemy_catalog::foerows::RowOf(preview.KindName);
     if (!row) return nullptr;  // a kind the catalogue does not make: nothing to place
     if (row->Placed) return row->Placed(preview, at, level);
     return CreateAt(preview.KindName, fw::Vector2(static_cast<float>(at.X), static_cast<float>(at.Y)));
@@ -236,7 +238,7 @@ std::shared_ptr<Enemy> EnemyCatalog::PlaceFromPreview(const Enemy& preview, fw::
 std::shared_ptr<Enemy> EnemyCatalog::CreateAt(const std::string& kindName, fw::Vector2 at) {
     static const std::unordered_map<std::string, std::shared_ptr<Enemy> (*)(fw::Vector2)> byName = [] {
         std::unordered_map<std::string, std::shared_ptr<Enemy> (*)(fw::Vector2)> map;
-        for (const FoeKindRow& row : FoeKinds) map.emplace(row.Name, row.Make);
+        for (const enemy_catalog::FoeKindRow& row : enemy_catalog::FoeKinds) map.emplace(row.Name, row.Make);
         return map;
     }();
     auto it = byName.find(kindName);

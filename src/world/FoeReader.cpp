@@ -15,6 +15,7 @@
 namespace game {
 
 namespace {
+namespace foe_reader {
 
 const std::vector<std::string>& KnownNames() {
     static const std::vector<std::string> names = [] {
@@ -29,9 +30,10 @@ const std::vector<std::string>& KnownNames() {
     return names;
 }
 
+}  // namespace foe_reader
 }  // namespace
 
-std::vector<std::string> FoeReader::PropertyNames() { return KnownNames(); }
+std::vector<std::string> FoeReader::PropertyNames() { return foe_reader::KnownNames(); }
 
 bool FoeReader::ApplyProperty(Enemy& foe, const std::string& name, LevelFileContext& context) {
     const auto found = kindfile::Find(EnemyCatalog::Values(foe.KindName), name);
@@ -39,7 +41,7 @@ bool FoeReader::ApplyProperty(Enemy& foe, const std::string& name, LevelFileCont
         kindfile::Read(found, foe, context, "foe");
         return true;
     }
-    const auto& known = KnownNames();
+    const auto& known = foe_reader::KnownNames();
     if (!std::binary_search(known.begin(), known.end(), name)) return false;
     context.Warn("this kind of foe has no such property; ignored");
     return true;

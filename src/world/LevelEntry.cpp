@@ -24,6 +24,7 @@
 namespace game {
 
 namespace {
+namespace level_entry {
 
 template <class T>
 std::shared_ptr<T> FirstWithEntry(const Level& level, int entryId) {
@@ -86,6 +87,7 @@ void PlaceAtDoorOrExit(const Level& level, Player& player, int entryId) {
     }
 }
 
+}  // namespace level_entry
 }  // namespace
 
 std::string LevelEntry::StoryVariant(const std::string& requested, int progress, int& nextEntryId) {
@@ -128,9 +130,9 @@ void LevelEntry::PlaceAtEntry(Level& level, Player& player, int entryId) {
         }
         return;
     }
-    if (PlaceAtPairedExit(level, player, entryId)) return;
-    if (PlaceAtElevator(level, player, entryId)) return;
-    if (entryId >= 1) PlaceAtDoorOrExit(level, player, entryId);
+    if (level_entry::PlaceAtPairedExit(level, player, entryId)) return;
+    if (level_entry::PlaceAtElevator(level, player, entryId)) return;
+    if (entryId >= 1) level_entry::PlaceAtDoorOrExit(level, player, entryId);
 }
 
 void LevelEntry::HoldDoorsUntilLeft(Level& level, const Player& player) {

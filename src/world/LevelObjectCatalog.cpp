@@ -94,6 +94,7 @@
 namespace game {
 
 namespace {
+namespace object_catalog {
 
 using PlacedObject = std::shared_ptr<LevelObject> (*)(LevelObject& preview, fw::Vector2 at, Level& level,
                                                       const EditArrows& keys);
@@ -103,7 +104,7 @@ using AfterPlaced = void (*)(const LevelObject& placed, Level& level);
 // it (the list keeps the order of the lines), the values its file keeps, if it declares them, and
 // how the editor places one from its preview and what it brings after it, where the kind does more
 // than make one at the click.
-struct ObjectKindRow {
+struct KindRow {
     const char* Name;
     std::shared_ptr<LevelObject> (*Make)(fw::Vector2 at);
     bool InEditor;
@@ -147,8 +148,8 @@ constexpr AfterPlaced AfterPlacedOf() {
 }
 
 template <class T>
-constexpr ObjectKindRow Kind(const char* name, bool inEditor,
-                             std::shared_ptr<LevelObject> (*make)(fw::Vector2) = MakeObject<T>) {
+constexpr KindRow Kind(const char* name, bool inEditor,
+                       std::shared_ptr<LevelObject> (*make)(fw::Vector2) = MakeObject<T>) {
     return {name, make, inEditor, PropertiesOf<T>(), PlacedOf<T>(), AfterPlacedOf<T>()};
 }
 
@@ -194,7 +195,7 @@ std::shared_ptr<LevelObject> NewSceneActor(fw::Vector2 at) { return std::make_sh
 std::shared_ptr<LevelObject> NewScenePropAnim(fw::Vector2 at) { return std::make_shared<ScenePropAnim>(at, 0, 0); }
 std::shared_ptr<LevelObject> NewFerryPlatform(fw::Vector2 at) { return std::make_shared<FerryPlatform>(at, at, 3); }
 
-constexpr ObjectKindRow ObjectKinds[] = {
+constexpr KindRow Kinds[] = {
     Kind<ExtendingBarrier>(kind::KindExtendingBarrier, true, NewExtendingBarrier),
     Kind<LeverPanel>(kind::KindLeverPanel, true),
     Kind<ChannelSwitch>(kind::KindChannelSwitch, true),
@@ -279,25 +280,25 @@ constexpr ObjectKindRow ObjectKinds[] = {
     Kind<CrateChute>(kind::KindCrateChute, false),
 };
 
-const ObjectKindRow* RowOf(const std::string& kindName) {
-    for (const ObjectKindRow& row : ObjectKinds)
+const KindRow* RowOf(const std::string& kindName) {
+    for (const KindRow& row : Kinds)
         if (kindName == row.Name) return &row;
     return nullptr;
 }
 
-constexpr size_t ObjectEditorKindCount() {
+constexpr size_t EditorKindCount() {
     size_t n = 0;
-    for (const ObjectKindRow& row : ObjectKinds) n += row.InEditor ? 1 : 0;
+    for (const KindRow& row : Kinds) n += row.InEditor ? 1 : 0;
     return n;
 }
-static_assert(ObjectEditorKindCount() == LevelObjectCatalog::NameCount,
-              "the editor's kind list and NameCount disagree");
+static_assert(EditorKindCount() == LevelObjectCatalog::NameCount, "the editor's kind list and NameCount disagree");
 
+}  // namespace object_catalog
 }  // namespace
 
 std::vector<std::string> LevelObjectCatalog::Kinds() {
     std::vector<std::string> kinds;
-    for (const ObjectKindRow& row : ObjectKinds) kinds.emplace_back(row.Name);
+    for (const object_catalog::KindRow& row : object_catalog::Kinds) kinds.emplace_back(row.Name);
     return kinds;
 }
 
@@ -305,7 +306,7 @@ const std::array<const char*, LevelObjectCatalog::NameCount>& LevelObjectCatalog
     static const std::array<const char*, NameCount> names = [] {
         std::array<const char*, NameCount> list{};
         size_t n = 0;
-        for (const ObjectKindRow& row : ObjectKinds)
+        for (const object_catalog::KindRow& row : object_catalog::Kinds)
             if (row.InEditor) list[n++] = row.Name;
         return list;
     }();
@@ -323,28 +324,30 @@ std::shared_ptr<LevelObject> LevelObjectCatalog::Create(const std::string& kindN
 }
 
 namespace {
+namespace object_catalog {
 
 const std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)(fw::Vector2)>& MakersByName() {
     static const std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)(fw::Vector2)> byName = [] {
         std::unordered_map<std::string, std::shared_ptr<LevelObject> (*)(fw::Vector2)> map;
-        for (const ObjectKindRow& row : ObjectKinds) map.emplace(row.Name, row.Make);
+        for (const KindRow& row : Kinds) map.emplace(row.Name, row.Make);
         return map;
     }();
     return byName;
 }
 
+}  // namespace object_catalog
 }  // namespace
 
 const ObjectPropertyList& LevelObjectCatalog::Properties(const std::string& kindName) {
     static const std::unordered_map<std::string, const ObjectPropertyList*> byName = [] {
         std::unordered_map<std::string, const ObjectPropertyList*> map;
-        for (const ObjectKindRow& row : ObjectKinds) map.emplace(row.Name, &row.Properties());
+        for (const object_catalog::KindRow& row : object_catalog::Kinds) map.emplace(row.Name, &row.Properties());
         // A made ferry platform keeps a kind name of its own; its values are its catalogue row's.
         map.emplace(kind::KindFerryPlatformStored, map.at(kind::KindCrumblingPlatform));
         return map;
     }();
     auto it = byName.find(kindName);
-    return it == byName.end() ? NoObjectProperties() : *it->second;
+    return it == byName.end() ? object_catalog::NoObjectProperties() : *it->second;
 }
 
 FamilyValues<LevelObject> LevelObjectCatalog::Values(const std::string& kindName) {
@@ -353,22 +356,22 @@ FamilyValues<LevelObject> LevelObjectCatalog::Values(const std::string& kindName
 
 std::shared_ptr<LevelObject> LevelObjectCatalog::PlaceFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
                                                                   const EditArrows& keys) {
-    const ObjectKindRow* row = RowOf(preview.Kind);
+    const object_catalog::KindRow* row = object_catalog::RowOf(preview.Kind);
     if (row && row->Placed) return row->Placed(preview, at, level, keys);
     return CreateAt(preview.Kind, at);
 }
 
 void LevelObjectCatalog::AfterPlacing(const LevelObject& placed, Level& level) {
-    const ObjectKindRow* row = RowOf(placed.Kind);
+    const object_catalog::KindRow* row = object_catalog::RowOf(placed.Kind);
     if (row && row->After) row->After(placed, level);
 }
 
 bool LevelObjectCatalog::Knows(const std::string& kindName) {
-    return kindName != kind::KindPlainObject && MakersByName().count(kindName) != 0;
+    return kindName != kind::KindPlainObject && object_catalog::MakersByName().count(kindName) != 0;
 }
 
 std::shared_ptr<LevelObject> LevelObjectCatalog::CreateAt(const std::string& kindName, fw::Vector2 at) {
-    const auto& byName = MakersByName();
+    const auto& byName = object_catalog::MakersByName();
     auto it = byName.find(kindName);
     if (it == byName.end()) return std::make_shared<LevelObject>();
     return it->second(at);

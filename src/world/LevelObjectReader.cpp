@@ -21,6 +21,7 @@
 namespace game {
 
 namespace {
+namespace level_object_reader {
 
 const ProgressRecord& Progress() {
     static const ProgressRecord empty;
@@ -61,9 +62,10 @@ bool ApplyProgress(const Level& level, LevelObject& object) {
     return !object.UsedUpOnce() || !ItemRecord::LastMatch(progress.UsedObjects, level.Name, object.Position);
 }
 
+}  // namespace level_object_reader
 }  // namespace
 
-std::vector<std::string> LevelObjectReader::PropertyNames() { return DeclaredNames(); }
+std::vector<std::string> LevelObjectReader::PropertyNames() { return level_object_reader::DeclaredNames(); }
 
 bool LevelObjectReader::ApplyProperty(LevelObject& object, const std::string& name, LevelFileContext& context) {
     const auto found = kindfile::Find(LevelObjectCatalog::Values(object.Kind), name);
@@ -71,7 +73,7 @@ bool LevelObjectReader::ApplyProperty(LevelObject& object, const std::string& na
         kindfile::Read(found, object, context, "object");
         return true;
     }
-    const auto& declared = DeclaredNames();
+    const auto& declared = level_object_reader::DeclaredNames();
     if (!std::binary_search(declared.begin(), declared.end(), name)) return false;
     context.Warn("this kind of object has no such property; ignored");
     return true;
@@ -117,14 +119,14 @@ void LevelObjectReader::Read(Level& level, const pugi::xml_node& group, LevelFil
         object->Position = entry.Position * static_cast<float>(Level::MapPixel);
         object->InLevelFile = true;
         object->PlacedFromFile();
-        ObjectGroup::ForEachProperty(*entry.Element, context, AppliedLast(),
+        ObjectGroup::ForEachProperty(*entry.Element, context, level_object_reader::AppliedLast(),
                                      [&](const std::string& name) { ApplyProperty(*object, name, context); });
         object->FinishReading(level, context);
         // From here on play (and the level's set-up) may change it: the file keeps what was read.
         kindfile::TakePlaced(LevelObjectCatalog::Values(object->Kind), *object);
         object->FileId = entry.Id;
         // A slot that has used it up keeps it out of play, not out of the file.
-        if (GameState::DevelopmentFlag && !ApplyProgress(level, *object)) {
+        if (GameState::DevelopmentFlag && !level_object_reader::ApplyProgress(level, *object)) {
             level.FileObjects.push_back(object);
             return;
         }

@@ -23,9 +23,10 @@
 namespace game {
 
 namespace {
+namespace level_reader {
 
 // A part of the file the level cannot do without is missing or malformed: the load fails.
-class LevelFileError : public std::runtime_error {
+class FileError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
 };
@@ -37,13 +38,13 @@ std::vector<uint32_t> ReadLayerIds(const pugi::xml_node& layer, const std::strin
     auto w = levelvalue::ParseInt(layer.attribute(key::KeyWidth).value());
     auto h = levelvalue::ParseInt(layer.attribute(key::KeyHeight).value());
     if (!w || !h || *w < 0 || *h < 0)
-        throw LevelFileError(what + " has no valid width and height (\"" +
-                             std::string(layer.attribute(key::KeyWidth).value()) + "\", \"" +
-                             layer.attribute(key::KeyHeight).value() + "\")");
+        throw FileError(what + " has no valid width and height (\"" +
+                        std::string(layer.attribute(key::KeyWidth).value()) + "\", \"" +
+                        layer.attribute(key::KeyHeight).value() + "\")");
     width = *w;
     height = *h;
     pugi::xml_node data = layer.child(key::KeyElementData);
-    if (!data) throw LevelFileError(what + " has no data element");
+    if (!data) throw FileError(what + " has no data element");
     const uint64_t cells = static_cast<uint64_t>(width) * static_cast<uint64_t>(height);
     std::vector<uint32_t> ids;
     std::string encoding = data.attribute(key::KeyEncoding).value();
@@ -54,8 +55,8 @@ std::vector<uint32_t> ReadLayerIds(const pugi::xml_node& layer, const std::strin
              tile = tile.next_sibling(key::KeyElementTile))
             ++available;
         if (available < cells)
-            throw LevelFileError(what + " has " + std::to_string(available) + " tiles for " + std::to_string(width) +
-                                 " x " + std::to_string(height) + " cells");
+            throw FileError(what + " has " + std::to_string(available) + " tiles for " + std::to_string(width) + " x " +
+                            std::to_string(height) + " cells");
         ids.reserve(static_cast<size_t>(cells));
         for (pugi::xml_node tile = data.child(key::KeyElementTile); ids.size() < cells;
              tile = tile.next_sibling(key::KeyElementTile)) {
@@ -66,8 +67,7 @@ std::vector<uint32_t> ReadLayerIds(const pugi::xml_node& layer, const std::strin
             }
             auto value = levelvalue::ParseUnsigned(gid.value());
             if (!value)
-                throw LevelFileError(what + " tile " + std::to_string(ids.size()) + " has the id \"" + gid.value() +
-                                     "\"");
+                throw FileError(what + " tile " + std::to_string(ids.size()) + " has the id \"" + gid.value() + "\"");
             ids.push_back(*value);
         }
     } else if (encoding == "csv") {
@@ -77,17 +77,16 @@ std::vector<uint32_t> ReadLayerIds(const pugi::xml_node& layer, const std::strin
             size_t comma = text.find(',', start);
             std::string part = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
             auto value = levelvalue::ParseUnsigned(part);
-            if (!value)
-                throw LevelFileError(what + " tile " + std::to_string(ids.size()) + " has the id \"" + part + "\"");
+            if (!value) throw FileError(what + " tile " + std::to_string(ids.size()) + " has the id \"" + part + "\"");
             ids.push_back(*value);
             if (comma == std::string::npos) break;
             start = comma + 1;
         }
         if (ids.size() < cells)
-            throw LevelFileError(what + " has " + std::to_string(ids.size()) + " tiles for " + std::to_string(width) +
-                                 " x " + std::to_string(height) + " cells");
+            throw FileError(what + " has " + std::to_string(ids.size()) + " tiles for " + std::to_string(width) +
+                            " x " + std::to_string(height) + " cells");
     } else {
-        throw LevelFileError(what + " uses the " + encoding + " encoding; levels use the XML or CSV tile encoding");
+        throw FileError(what + " uses the " + encoding + " encoding; levels use the XML or CSV tile encoding");
     }
     return ids;
 }
@@ -128,9 +127,9 @@ std::array<pugi::xml_node, 4> NamedGroups(const std::vector<pugi::xml_node>& gro
                 break;
             }
         if (!named[g])
-            throw LevelFileError("it has no object group named \"" + wanted + "\" among its " +
-                                 std::to_string(groups.size()) +
-                                 " object groups; a level has scenery, objects, foes and decorations");
+            throw FileError("it has no object group named \"" + wanted + "\" among its " +
+                            std::to_string(groups.size()) +
+                            " object groups; a level has scenery, objects, foes and decorations");
     }
     return named;
 }
@@ -140,16 +139,15 @@ std::array<pugi::xml_node, 4> NamedGroups(const std::vector<pugi::xml_node>& gro
 void ReadFile(Level& level, const std::string& path, LevelFileContext& context) {
     pugi::xml_document document;
     pugi::xml_parse_result parsed = document.load_file(path.c_str());
-    if (parsed.status == pugi::status_file_not_found) throw LevelFileError("the file does not exist");
+    if (parsed.status == pugi::status_file_not_found) throw FileError("the file does not exist");
     if (parsed.status == pugi::status_io_error || parsed.status == pugi::status_out_of_memory)
-        throw LevelFileError("the file cannot be read");
+        throw FileError("the file cannot be read");
     if (!parsed)
-        throw LevelFileError(std::string("not well-formed XML at byte ") + std::to_string(parsed.offset) + ": " +
-                             parsed.description());
+        throw FileError(std::string("not well-formed XML at byte ") + std::to_string(parsed.offset) + ": " +
+                        parsed.description());
     pugi::xml_node map = document.document_element();
     if (std::string(map.name()) != key::KeyElementMap)
-        throw LevelFileError(std::string("the document element is <") + map.name() + ">, not <" + key::KeyElementMap +
-                             ">");
+        throw FileError(std::string("the document element is <") + map.name() + ">, not <" + key::KeyElementMap + ">");
 
     // The parts by kind, in document order; anything else an editor adds to the map is passed over.
     std::vector<pugi::xml_node> tilesets;
@@ -162,10 +160,10 @@ void ReadFile(Level& level, const std::string& path, LevelFileContext& context) 
         if (name == key::KeyElementObjectGroup) groups.push_back(child);
     }
     if (tilesets.size() < Level::LayerCount)
-        throw LevelFileError("it has " + std::to_string(tilesets.size()) + " tilesets; a level has 9");
+        throw FileError("it has " + std::to_string(tilesets.size()) + " tilesets; a level has 9");
     if (layers.size() < Level::LayerCount + 1)
-        throw LevelFileError("it has " + std::to_string(layers.size()) +
-                             " layers; a level has 9 tile layers and a collision layer");
+        throw FileError("it has " + std::to_string(layers.size()) +
+                        " layers; a level has 9 tile layers and a collision layer");
     const std::array<pugi::xml_node, 4> named = NamedGroups(groups);
 
     for (int k = 1; k <= Level::LayerCount; ++k) {
@@ -180,6 +178,7 @@ void ReadFile(Level& level, const std::string& path, LevelFileContext& context) 
     TileSpawner::Build(level, context);
 }
 
+}  // namespace level_reader
 }  // namespace
 
 std::shared_ptr<Level> LevelReader::Load(const std::string& levelName) {
@@ -199,7 +198,7 @@ std::optional<fw::Rectangle> LevelReader::ReadPlayfield(const std::string& level
     if (layers.size() < Level::LayerCount + 1) return std::nullopt;
     try {
         Level level;
-        level.Collision = ReadCollisionLayer(layers[Level::LayerCount]);
+        level.Collision = level_reader::ReadCollisionLayer(layers[Level::LayerCount]);
         TileSpawner::FindPlayfield(level);
         return level.PlayfieldBounds();
     } catch (const std::exception&) {
@@ -213,8 +212,8 @@ std::shared_ptr<Level> LevelReader::LoadFile(const std::string& levelName, const
     level->KeepFileName();
     LevelFileContext context(path);
     try {
-        ReadFile(*level, path, context);
-    } catch (const LevelFileError& e) {
+        level_reader::ReadFile(*level, path, context);
+    } catch (const level_reader::FileError& e) {
         fw::Log::Line("Level " + path + " not loaded: " + e.what());
         return nullptr;
     } catch (const std::exception& e) {

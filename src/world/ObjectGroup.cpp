@@ -14,6 +14,7 @@
 namespace game {
 
 namespace {
+namespace object_group {
 
 // A whole number of units; a fractional one is cut toward zero, and one beyond the largest
 // coordinate is clamped to it, each with a log line.
@@ -49,6 +50,7 @@ std::optional<float> ReadCoordinate(const pugi::xml_node& element, const char* a
     return value;
 }
 
+}  // namespace object_group
 }  // namespace
 
 void ObjectGroup::ForEachObject(const pugi::xml_node& group, const std::string& groupName, LevelFileContext& context,
@@ -62,9 +64,9 @@ void ObjectGroup::ForEachObject(const pugi::xml_node& group, const std::string& 
             context.Warn("has no name attribute; skipped");
             continue;
         }
-        std::optional<float> x = ReadCoordinate(element, key::KeyX, context);
+        std::optional<float> x = object_group::ReadCoordinate(element, key::KeyX, context);
         if (!x) continue;
-        std::optional<float> y = ReadCoordinate(element, key::KeyY, context);
+        std::optional<float> y = object_group::ReadCoordinate(element, key::KeyY, context);
         if (!y) continue;
         visit(Entry{&element, name.value(), fw::Vector2(*x, *y), ObjectId(element)});
     }

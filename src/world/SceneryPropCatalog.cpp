@@ -14,6 +14,7 @@
 namespace game {
 
 namespace {
+namespace scenery_prop_catalog {
 
 struct KnownKind {
     const SceneryPropRow* Row;
@@ -40,7 +41,7 @@ const std::unordered_map<std::string, KnownKind>& KnownKinds() {
 
 // The level loader and the main thread never create props at the same time, but the cache is
 // cheap to guard.
-std::mutex& PropCacheMutex() {
+std::mutex& CacheMutex() {
     static std::mutex m;
     return m;
 }
@@ -56,6 +57,7 @@ std::vector<std::string> Split(const std::string& text, char separator) {
     }
 }
 
+}  // namespace scenery_prop_catalog
 }  // namespace
 
 const std::array<const char*, SceneryRowCount>& SceneryPropCatalog::Names() {
@@ -95,23 +97,25 @@ const std::shared_ptr<SceneryProp>& SceneryPropCatalog::Preview() {
 }
 
 void SceneryPropCatalog::SizeFromName(const std::string& kindName, int& width, int& height) {
-    for (const std::string& part : Split(kindName, '-')) {
+    for (const std::string& part : scenery_prop_catalog::Split(kindName, '-')) {
         if (part == ScenerySizeSkipWhole) continue;
         bool skip = false;
         for (const char* word : ScenerySizeSkipParts) skip = skip || part.find(word) != std::string::npos;
         if (skip) continue;
-        std::vector<std::string> size = Split(part, 'x');
+        std::vector<std::string> size = scenery_prop_catalog::Split(part, 'x');
         if (size.size() < 2) continue;
         width = levelvalue::ParseInt(size[0]).value_or(0);
         height = levelvalue::ParseInt(size[1]).value_or(0);
     }
 }
 
-bool SceneryPropCatalog::Knows(const std::string& kindName) { return KnownKinds().count(kindName) != 0; }
+bool SceneryPropCatalog::Knows(const std::string& kindName) {
+    return scenery_prop_catalog::KnownKinds().count(kindName) != 0;
+}
 
 std::shared_ptr<SceneryProp> SceneryPropCatalog::Create(const std::string& kindName) {
     auto prop = std::make_shared<SceneryProp>();
-    const auto& known = KnownKinds();
+    const auto& known = scenery_prop_catalog::KnownKinds();
     auto it = known.find(kindName);
     if (it != known.end()) {
         const SceneryPropRow& row = *it->second.Row;
@@ -140,7 +144,7 @@ std::shared_ptr<SceneryProp> SceneryPropCatalog::Create(const std::string& kindN
     if (prop->CollisionWidth == 0) prop->CollisionWidth = prop->FrameWidth;
     if (prop->CollisionHeight == 0) prop->CollisionHeight = prop->FrameHeight;
 
-    std::lock_guard<std::mutex> lock(PropCacheMutex());
+    std::lock_guard<std::mutex> lock(scenery_prop_catalog::CacheMutex());
     auto& cache = GameState::SceneryTextureCache;
     auto cached = cache.find(prop->Kind);
     if (cached != cache.end()) {

@@ -16,6 +16,7 @@
 namespace game {
 
 namespace {
+namespace scenery_reader {
 
 // A name the props do not declare is passed by.
 void ApplySceneryProperty(SceneryProp& prop, const std::string& name, LevelFileContext& context) {
@@ -33,6 +34,7 @@ void HoldStartFrame(SceneryProp& p, LevelFileContext& c) {
     p.Frame = std::min(p.Frame, last);
 }
 
+}  // namespace scenery_reader
 }  // namespace
 
 void SceneryReader::Read(Level& level, const pugi::xml_node& group, LevelFileContext& context) {
@@ -40,9 +42,10 @@ void SceneryReader::Read(Level& level, const pugi::xml_node& group, LevelFileCon
         std::shared_ptr<SceneryProp> prop = SceneryPropCatalog::Create(entry.Kind);
         if (!SceneryPropCatalog::Knows(entry.Kind)) context.UnknownKind(entry.Kind);
         prop->Position = entry.Position * static_cast<float>(Level::MapPixel);
-        ObjectGroup::ForEachProperty(*entry.Element, context,
-                                     [&](const std::string& name) { ApplySceneryProperty(*prop, name, context); });
-        HoldStartFrame(*prop, context);
+        ObjectGroup::ForEachProperty(*entry.Element, context, [&](const std::string& name) {
+            scenery_reader::ApplySceneryProperty(*prop, name, context);
+        });
+        scenery_reader::HoldStartFrame(*prop, context);
         if (entry.Kind == kind::KindSceneryPausing) prop->Frame = GameState::SharedRandom.Next(0, prop->FrameCount);
         kindfile::TakePlaced(SceneryProp::FileProperties().Values, *prop);  // play spins it from here
         prop->FileId = entry.Id;

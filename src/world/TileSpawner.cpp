@@ -27,6 +27,7 @@
 namespace game {
 
 namespace {
+namespace tile_spawner {
 
 // The special tile ids.
 constexpr int RandomFoeMarker = 10821;
@@ -392,6 +393,7 @@ void SpawnFull(SpawnCell& c, int id, fw::Random& layerRandom) {
     }
 }
 
+}  // namespace tile_spawner
 }  // namespace
 
 void TileSpawner::Build(Level& level, LevelFileContext& context) {
@@ -436,7 +438,7 @@ void TileSpawner::SpawnFromTiles(Level& level, LevelFileContext& context) {
             for (int col = 0; col < layer.Width(); ++col) {
                 const int id = layer.Cell(r, col).Id;
                 if (id == 0) continue;
-                SpawnCell cell{
+                tile_spawner::SpawnCell cell{
                     level,
                     context,
                     k,
@@ -445,9 +447,9 @@ void TileSpawner::SpawnFromTiles(Level& level, LevelFileContext& context) {
                     fw::Vector2(static_cast<float>(Level::CellSize * col), static_cast<float>(Level::CellSize * r)),
                     level.LayerParallax[static_cast<size_t>(k - 1)]};
                 if (fullTable)
-                    SpawnFull(cell, id, layerRandom);
+                    tile_spawner::SpawnFull(cell, id, layerRandom);
                 else
-                    SpawnShort(cell, id);
+                    tile_spawner::SpawnShort(cell, id);
             }
         }
     }

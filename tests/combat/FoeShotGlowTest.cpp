@@ -27,9 +27,9 @@ namespace {
 
 using test::ExpectedDraw;
 
-const fw::Vector2 kSgAt(400.6f, 300.2f);
-constexpr float kSgQuarter = 1.57f;
-const fw::Color kSgWhite50 = fw::Color::FromInts(255, 255, 255, 50);
+const fw::Vector2 ShotSpot(400.6f, 300.2f);
+constexpr float ShotQuarterTurn = 1.57f;
+const fw::Color FaintWhite = fw::Color::FromInts(255, 255, 255, 50);
 
 struct ShotGlowCase {
     const char* name;
@@ -40,23 +40,23 @@ struct ShotGlowCase {
 };
 
 template <class T>
-std::function<std::shared_ptr<Projectile>()> SgMoving() {
-    return [] { return std::make_shared<T>(kSgAt, fw::Vector2(1.0f, 0.0f)); };
+std::function<std::shared_ptr<Projectile>()> MovingShotAtSpot() {
+    return [] { return std::make_shared<T>(ShotSpot, fw::Vector2(1.0f, 0.0f)); };
 }
 template <class T>
-std::function<std::shared_ptr<Projectile>()> SgWave() {
-    return [] { return std::make_shared<T>(kSgAt, 1); };
+std::function<std::shared_ptr<Projectile>()> WaveShotAtSpot() {
+    return [] { return std::make_shared<T>(ShotSpot, 1); };
 }
 
 // A light drawn once and again when Next(10) is above 5.
-std::vector<ExpectedDraw> SgFlicker(fw::Random& r, const ExpectedDraw& once) {
+std::vector<ExpectedDraw> FlickeringDraws(fw::Random& r, const ExpectedDraw& once) {
     std::vector<ExpectedDraw> out{once};
     if (r.Next(10) > 5) out.push_back(once);
     return out;
 }
 
-std::vector<ExpectedDraw> SgPellet(float rotation) {
-    return {{"pellet", kSgAt, std::nullopt, kSgWhite50, rotation, {8.0f, 8.0f}}};
+std::vector<ExpectedDraw> PelletDraws(float rotation) {
+    return {{"pellet", ShotSpot, std::nullopt, FaintWhite, rotation, {8.0f, 8.0f}}};
 }
 
 class FoeShotGlowTest : public ::testing::Test {
@@ -73,79 +73,94 @@ TEST_F(FoeShotGlowTest, EachKindsLightOnRecordedDraws) {
     const fw::Vector2 trail(4.0f, -2.0f);
     const ShotGlowCase cases[] = {
         {"PairedBolt up: turned and mirrored, flickers",
-         SgMoving<PairedBolt>(),
+         MovingShotAtSpot<PairedBolt>(),
          {0.0f, -5.0f},
          [](fw::Random& r) {
-             return SgFlicker(r, {"shot",
-                                  kSgAt,
-                                  std::nullopt,
-                                  kSgWhite50,
-                                  kSgQuarter,
-                                  {4.0f, 4.0f},
-                                  {4.0f, 4.0f},
-                                  fw::SpriteEffects::FlipHorizontally});
+             return FlickeringDraws(r, {"shot",
+                                        ShotSpot,
+                                        std::nullopt,
+                                        FaintWhite,
+                                        ShotQuarterTurn,
+                                        {4.0f, 4.0f},
+                                        {4.0f, 4.0f},
+                                        fw::SpriteEffects::FlipHorizontally});
          }},
         {"PairedBolt right",
-         SgMoving<PairedBolt>(),
+         MovingShotAtSpot<PairedBolt>(),
          {5.0f, 1.0f},
          [](fw::Random& r) {
-             return SgFlicker(r, {"shot", kSgAt, std::nullopt, kSgWhite50, 0.0f, {4.0f, 4.0f}});
+             return FlickeringDraws(r, {"shot", ShotSpot, std::nullopt, FaintWhite, 0.0f, {4.0f, 4.0f}});
          }},
         {"Dart left: smaller, mirrored",
-         SgMoving<Dart>(),
+         MovingShotAtSpot<Dart>(),
          {-5.0f, 1.0f},
          [](fw::Random& r) {
-             return SgFlicker(r, {"shot",
-                                  kSgAt,
-                                  std::nullopt,
-                                  kSgWhite50,
-                                  0.0f,
-                                  {4.0f, 4.0f},
-                                  {3.0f, 3.0f},
-                                  fw::SpriteEffects::FlipHorizontally});
+             return FlickeringDraws(r, {"shot",
+                                        ShotSpot,
+                                        std::nullopt,
+                                        FaintWhite,
+                                        0.0f,
+                                        {4.0f, 4.0f},
+                                        {3.0f, 3.0f},
+                                        fw::SpriteEffects::FlipHorizontally});
          }},
-        {"FlickeringOrb", SgMoving<FlickeringOrb>(), {3.0f, 1.0f}, [](fw::Random&) { return SgPellet(0.0f); }},
+        {"FlickeringOrb",
+         MovingShotAtSpot<FlickeringOrb>(),
+         {3.0f, 1.0f},
+         [](fw::Random&) { return PelletDraws(0.0f); }},
         {"WaveShot falling: turned, never mirrored",
-         SgWave<WaveShot>(),
+         WaveShotAtSpot<WaveShot>(),
          {0.0f, -6.0f},
-         [](fw::Random&) { return SgPellet(kSgQuarter); }},
-        {"MirroredWaveShot", SgWave<MirroredWaveShot>(), {2.0f, 2.0f}, [](fw::Random&) { return SgPellet(0.0f); }},
-        {"FanOrb", SgMoving<FanOrb>(), {-1.0f, 3.0f}, [](fw::Random&) { return SgPellet(kSgQuarter); }},
-        {"HeavyArcingShot: a fading trail behind it", SgMoving<HeavyArcingShot>(), trail,
+         [](fw::Random&) { return PelletDraws(ShotQuarterTurn); }},
+        {"MirroredWaveShot",
+         WaveShotAtSpot<MirroredWaveShot>(),
+         {2.0f, 2.0f},
+         [](fw::Random&) { return PelletDraws(0.0f); }},
+        {"FanOrb", MovingShotAtSpot<FanOrb>(), {-1.0f, 3.0f}, [](fw::Random&) { return PelletDraws(ShotQuarterTurn); }},
+        {"HeavyArcingShot: a fading trail behind it", MovingShotAtSpot<HeavyArcingShot>(), trail,
          [trail](fw::Random&) {
-             return std::vector<ExpectedDraw>{
-                 {"orb", kSgAt, std::nullopt, fw::Color::FromInts(255, 255, 255, 75), 0.0f, {6.0f, 6.0f}, {2.5f, 2.5f}},
-                 {"orb",
-                  kSgAt - trail * 2.0f,
-                  std::nullopt,
-                  fw::Color::FromInts(255, 255, 255, 40),
-                  0.0f,
-                  {6.0f, 6.0f},
-                  {2.0f, 2.0f}},
-                 {"orb",
-                  kSgAt - trail * 4.0f,
-                  std::nullopt,
-                  fw::Color::FromInts(255, 255, 255, 5),
-                  0.0f,
-                  {6.0f, 6.0f},
-                  {1.0f, 1.0f}}};
+             return std::vector<ExpectedDraw>{{"orb",
+                                               ShotSpot,
+                                               std::nullopt,
+                                               fw::Color::FromInts(255, 255, 255, 75),
+                                               0.0f,
+                                               {6.0f, 6.0f},
+                                               {2.5f, 2.5f}},
+                                              {"orb",
+                                               ShotSpot - trail * 2.0f,
+                                               std::nullopt,
+                                               fw::Color::FromInts(255, 255, 255, 40),
+                                               0.0f,
+                                               {6.0f, 6.0f},
+                                               {2.0f, 2.0f}},
+                                              {"orb",
+                                               ShotSpot - trail * 4.0f,
+                                               std::nullopt,
+                                               fw::Color::FromInts(255, 255, 255, 5),
+                                               0.0f,
+                                               {6.0f, 6.0f},
+                                               {1.0f, 1.0f}}};
          }},
         {"FadingDot: as bright as its fading alpha",
          [] {
-             auto orb = std::make_shared<FadingDot>(kSgAt, fw::Vector2(1.0f, 3.0f));
+             auto orb = std::make_shared<FadingDot>(ShotSpot, fw::Vector2(1.0f, 3.0f));
              orb->Alpha = 130;
              return orb;
          },
          {1.0f, 3.0f},
          [](fw::Random&) {
-             return std::vector<ExpectedDraw>{
-                 {"orb", kSgAt, std::nullopt, fw::Color::FromInts(255, 255, 255, 130), kSgQuarter, {6.0f, 6.0f}}};
+             return std::vector<ExpectedDraw>{{"orb",
+                                               ShotSpot,
+                                               std::nullopt,
+                                               fw::Color::FromInts(255, 255, 255, 130),
+                                               ShotQuarterTurn,
+                                               {6.0f, 6.0f}}};
          }},
     };
     for (const ShotGlowCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::shared_ptr<Projectile> shot = c.make();
-        shot->Position = kSgAt;
+        shot->Position = ShotSpot;
         shot->Velocity = c.velocity;
         // Several seeds, so that the flickering kinds show both with and without their second draw.
         for (int seed = 1; seed <= 8; ++seed) {

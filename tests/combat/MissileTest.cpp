@@ -94,8 +94,8 @@ TEST_F(MissileTest, SpeedAndTurnRatesSettleWhereTheirSinglePrecisionStepsLeaveTh
 // kind's floor and step alone.
 TEST_F(MissileTest, EachMissilesTurnRateDecaysByItsStepDownToItsFloor) {
     camera->View = fw::Rectangle(-100000, -100000, 200000, 200000);
-    constexpr float kStartRate = 2.6f;
-    constexpr int kUpdates = 400;
+    constexpr float StartRate = 2.6f;
+    constexpr int Updates = 400;
     const fw::Vector2 far(50000.0f, 50000.0f);
     const auto foe = std::make_shared<StandInFoe>(far, fw::Vector2(64.0f, 64.0f));
     const struct {
@@ -111,7 +111,7 @@ TEST_F(MissileTest, EachMissilesTurnRateDecaysByItsStepDownToItsFloor) {
         {"player", std::make_shared<HomingMissile>(far, fw::Vector2(), 90.0f, foe), 0.0f, 0.0f},
     };
     for (const auto& c : cases) {
-        float expected = kStartRate;
+        float expected = StartRate;
         int decaying = 0;
         if (c.Step > 0.0f) {
             while (expected > c.Floor) {
@@ -121,8 +121,8 @@ TEST_F(MissileTest, EachMissilesTurnRateDecaysByItsStepDownToItsFloor) {
         }
         int settled = 0;
         float last = c.Missile->TurnRate;
-        EXPECT_FLOAT_EQ(last, kStartRate) << c.Name;
-        for (int n = 1; n <= kUpdates; ++n) {
+        EXPECT_FLOAT_EQ(last, StartRate) << c.Name;
+        for (int n = 1; n <= Updates; ++n) {
             c.Missile->Update(Time());
             if (c.Missile->TurnRate != last) settled = n;
             last = c.Missile->TurnRate;

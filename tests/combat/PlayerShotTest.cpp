@@ -66,7 +66,7 @@ struct Kind {
     int FoeHits;    // over 16 updates with the foe on its path
 };
 
-std::vector<Kind> PlayerShotKinds() {
+std::vector<Kind> ShotKinds() {
     return {
         {"charge 48", [](auto p, auto v) { return std::make_shared<ChargeShot>(p, v); }, true, 1, 1},
         {"heavy 49", [](auto p, auto v) { return std::make_shared<HeavyShot>(p, v); }, true, 4, 1},
@@ -85,7 +85,7 @@ std::vector<Kind> PlayerShotKinds() {
 TEST_F(PlayerShotTest, EachShotMeetsWallsOneWayCellsBlocksAndFoesByItsOwnRule) {
     const fw::Vector2 start(400.0f, 352.0f);
     const fw::Vector2 right(10.0f, 0.0f);
-    for (const Kind& k : PlayerShotKinds()) {
+    for (const Kind& k : ShotKinds()) {
         // A solid cell ahead (column 8: x 512..576).
         test::ClearLiveLists();
         level->Collision = CollisionGrid(12, 20);
@@ -142,7 +142,7 @@ TEST_F(PlayerShotTest, DamagesAreTheKindsOwn) {
 // (66 for the gun shots that glow with the level, 69 for the others), never across a whole unit.
 TEST_F(PlayerShotTest, DepthsLieJustUnderTheKindsOwnBase) {
     const fw::Vector2 o(0.0f, 0.0f);
-    constexpr int kDraws = 40;
+    constexpr int Draws = 40;
     const struct {
         const char* Name;
         std::function<std::shared_ptr<Projectile>()> Make;
@@ -162,7 +162,7 @@ TEST_F(PlayerShotTest, DepthsLieJustUnderTheKindsOwnBase) {
     };
     for (const auto& k : kinds) {
         float lowest = k.Base, highest = k.Base - 1.0f;
-        for (int seed = 0; seed < kDraws; ++seed) {
+        for (int seed = 0; seed < Draws; ++seed) {
             MainGame::SharedRandom.Seed(seed);
             const float depth = k.Make()->Depth;
             lowest = std::min(lowest, depth);

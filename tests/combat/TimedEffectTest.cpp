@@ -164,7 +164,7 @@ struct Breakable : LevelObject {
 };
 
 // A foe of the named kind, as the level file places it, with a 64 x 64 box whose corner is at `at`.
-std::shared_ptr<Enemy> TeAreaFoe(Level& level, const std::string& kindName, fw::Vector2 at) {
+std::shared_ptr<Enemy> FoeInBlastArea(Level& level, const std::string& kindName, fw::Vector2 at) {
     std::shared_ptr<Enemy> foe;
     if (kindName == kind::KindCarrierMinion)
         foe = std::make_shared<CarrierMinion>(at);
@@ -181,13 +181,13 @@ std::shared_ptr<Enemy> TeAreaFoe(Level& level, const std::string& kindName, fw::
 }
 
 TEST_F(TimedEffectTest, AreaHitAnswersEveryKindOfTheBlastTableAndNoOther) {
-    constexpr int TeUntouched = 1000;  // a sentinel health: a kind that does not answer keeps it
+    constexpr int UntouchedHealth = 1000;  // a sentinel health: a kind that does not answer keeps it
     const struct {
         const char* Kind;
         int Health;  // after one blast
     } cases[] = {
         {kind::KindMortarCarrier, -9},
-        {kind::KindBigCannon, TeUntouched - 20},
+        {kind::KindBigCannon, UntouchedHealth - 20},
         {kind::KindSwarmHopper, 0},
         {kind::KindLevelGunner, 0},
         {kind::KindRailTurret, 0},
@@ -217,14 +217,14 @@ TEST_F(TimedEffectTest, AreaHitAnswersEveryKindOfTheBlastTableAndNoOther) {
         {kind::KindHangingBomber, 0},
         {kind::KindLaunchedFlyer, 0},
         {kind::KindHatchery, 0},
-        {kind::KindGatehouseCrusher, TeUntouched},
-        {kind::KindDiagonalBouncer, TeUntouched},
+        {kind::KindGatehouseCrusher, UntouchedHealth},
+        {kind::KindDiagonalBouncer, UntouchedHealth},
     };
     for (const auto& c : cases) {
         level->Foes.clear();
-        auto foe = TeAreaFoe(*level, c.Kind, {10.0f, 10.0f});
+        auto foe = FoeInBlastArea(*level, c.Kind, {10.0f, 10.0f});
         ASSERT_EQ(foe->KindName, c.Kind);
-        foe->Health = TeUntouched;
+        foe->Health = UntouchedHealth;
         TimedEffect().AreaHit({0, 0, 192, 192}, 6);
         EXPECT_EQ(foe->Health, c.Health) << c.Kind;
     }
@@ -235,7 +235,7 @@ TEST_F(TimedEffectTest, AreaHitAnswersEveryKindOfTheBlastTableAndNoOther) {
     } crawler[] = {{1, 8, 1}, {0, -1, 0}, {3, -1, 0}};
     for (const auto& c : crawler) {
         level->Foes.clear();
-        auto big = TeAreaFoe(*level, kind::KindBigCrawler, {10.0f, 10.0f});
+        auto big = FoeInBlastArea(*level, kind::KindBigCrawler, {10.0f, 10.0f});
         big->Health = 8;
         big->Frame = c.Frame;
         big->FrameTimer = 50.0f;
@@ -247,10 +247,10 @@ TEST_F(TimedEffectTest, AreaHitAnswersEveryKindOfTheBlastTableAndNoOther) {
 }
 
 TEST_F(TimedEffectTest, AreaHitTakesEachFoesBoxFromItsPositionAndTheCannonTakesTwoBlasts) {
-    auto nearLeft = TeAreaFoe(*level, kind::KindBigCannon, {-40.0f, 10.0f});  // spans -40..24
-    auto farLeft = TeAreaFoe(*level, kind::KindBigCannon, {-70.0f, 10.0f});   // spans -70..-6
-    auto edge = TeAreaFoe(*level, kind::KindBigCannon, {-64.0f, 10.0f});      // ends on the edge
-    auto dot = TeAreaFoe(*level, kind::KindShieldedWalker, {50.0f, 50.0f});   // no area: contained
+    auto nearLeft = FoeInBlastArea(*level, kind::KindBigCannon, {-40.0f, 10.0f});  // spans -40..24
+    auto farLeft = FoeInBlastArea(*level, kind::KindBigCannon, {-70.0f, 10.0f});   // spans -70..-6
+    auto edge = FoeInBlastArea(*level, kind::KindBigCannon, {-64.0f, 10.0f});      // ends on the edge
+    auto dot = FoeInBlastArea(*level, kind::KindShieldedWalker, {50.0f, 50.0f});   // no area: contained
     dot->Size = {0.0f, 0.0f};
     EXPECT_EQ(nearLeft->Health, 40);
     const int dotHealth = dot->Health;

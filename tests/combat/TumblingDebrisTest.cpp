@@ -17,8 +17,8 @@ namespace {
 
 using test::CombatTest;
 
-constexpr int kPlainKind = 10;  // neither flat nor endwise
-constexpr int kFlatKind = 7;
+constexpr int PlainKind = 10;  // neither flat nor endwise
+constexpr int FlatKind = 7;
 
 class TumblingDebrisTest : public CombatTest {
 protected:
@@ -26,7 +26,7 @@ protected:
         CombatTest::SetUp();
         for (int c = 0; c < 20; ++c) Cell(10, c, collision::Solid);  // the floor's top at y 640
     }
-    static TumblingDebris Fragment(fw::Vector2 at, fw::Vector2 velocity, int kind = kPlainKind, int width = 16,
+    static TumblingDebris Fragment(fw::Vector2 at, fw::Vector2 velocity, int kind = PlainKind, int width = 16,
                                    int height = 16, float spin = 0.0f) {
         return TumblingDebris(at, velocity, width, height, spin, 50.0f, kind);
     }
@@ -56,7 +56,7 @@ TEST_F(TumblingDebrisTest, LandingAnglesSnapToQuarterOrHalfTurns) {
 }
 
 TEST_F(TumblingDebrisTest, AFragmentBouncesSettlesOnTheFloorAndFadesOut) {
-    TumblingDebris d = Fragment({320.0f, 400.0f}, {3.0f, -4.0f}, kPlainKind, 16, 16, 12.0f);
+    TumblingDebris d = Fragment({320.0f, 400.0f}, {3.0f, -4.0f}, PlainKind, 16, 16, 12.0f);
     bool bounced = false;
     for (int n = 0; n < 400 && !d.Settled; ++n) {
         const float vy = d.Velocity.Y;
@@ -82,7 +82,7 @@ TEST_F(TumblingDebrisTest, ItRestsOnItsWidthOnlyAtExactlyNinetyOrTwoSeventy) {
         float CentreAboveFloor;
     } cases[] = {{90.0f, 20.0f}, {270.0f, 20.0f}, {450.0f, 5.0f}, {-90.0f, 5.0f}, {0.0f, 5.0f}};
     for (const auto& c : cases) {
-        TumblingDebris d = Fragment({200.0f, 620.0f}, {0.0f, 0.0f}, kPlainKind, 40, 10);
+        TumblingDebris d = Fragment({200.0f, 620.0f}, {0.0f, 0.0f}, PlainKind, 40, 10);
         d.Angle = c.Angle;
         EXPECT_GT(UpdatesUntilSettled(d), 0) << c.Angle;
         EXPECT_EQ(d.Position.Y, 640.0f - c.CentreAboveFloor) << c.Angle;
@@ -96,7 +96,7 @@ TEST_F(TumblingDebrisTest, WallsPushAFullWidthAndFlatKindsLieDownAgainstThem) {
     EXPECT_EQ(plain.Position.X, 320.0f - 16.0f);
     EXPECT_NEAR(plain.Velocity.X, -4.925f, 1e-4f);
     EXPECT_FALSE(plain.Settled);
-    TumblingDebris flat = Fragment({290.0f, 400.0f}, {10.0f, 0.0f}, kFlatKind, 16, 4, 9.0f);
+    TumblingDebris flat = Fragment({290.0f, 400.0f}, {10.0f, 0.0f}, FlatKind, 16, 4, 9.0f);
     for (int n = 0; n < 3; ++n) flat.Update(Time());
     EXPECT_EQ(flat.Position.X, 320.0f - 8.0f);
     EXPECT_TRUE(flat.Settled);
@@ -113,12 +113,12 @@ TEST_F(TumblingDebrisTest, FastLandingsBounceAndSpeedUpSlowSlides) {
         float VxAfter;
         float VyAfter;
         bool Settled;
-    } cases[] = {{kPlainKind, 230.0f, 3.0f, 5.9f, -5.25f, false},
-                 {kPlainKind, 230.0f, 7.0f, 6.95f, -5.25f, false},
-                 {kPlainKind, 230.0f, -5.0f, -9.9f, -5.25f, false},
-                 {kFlatKind, 230.0f, 3.0f, 5.9f, 10.5f, true},
+    } cases[] = {{PlainKind, 230.0f, 3.0f, 5.9f, -5.25f, false},
+                 {PlainKind, 230.0f, 7.0f, 6.95f, -5.25f, false},
+                 {PlainKind, 230.0f, -5.0f, -9.9f, -5.25f, false},
+                 {FlatKind, 230.0f, 3.0f, 5.9f, 10.5f, true},
                  // Across two cells: the first bounces it, the second then meets a slow fragment and lands it.
-                 {kPlainKind, 200.0f, -5.0f, -9.9f, 0.0f, true}};
+                 {PlainKind, 200.0f, -5.0f, -9.9f, 0.0f, true}};
     for (const auto& c : cases) {
         TumblingDebris d = Fragment({c.X, 630.0f}, {c.Vx, 10.0f}, c.Kind, 16, 16, 5.0f);
         d.Update(Time());
@@ -126,7 +126,7 @@ TEST_F(TumblingDebrisTest, FastLandingsBounceAndSpeedUpSlowSlides) {
         EXPECT_NEAR(d.Velocity.X, c.VxAfter, 1e-4f) << c.Kind << " " << c.Vx;
         EXPECT_NEAR(d.Velocity.Y, c.VyAfter, 1e-4f) << c.Kind << " " << c.Vx;
         EXPECT_EQ(d.Settled, c.Settled) << c.Kind << " " << c.Vx;
-        EXPECT_EQ(d.Spin, c.Settled && c.Kind == kPlainKind ? 0.0f : 10.0f) << c.Kind << " " << c.Vx;
+        EXPECT_EQ(d.Spin, c.Settled && c.Kind == PlainKind ? 0.0f : 10.0f) << c.Kind << " " << c.Vx;
     }
     // From below, a ceiling stops it without settling.
     for (int c = 0; c < 20; ++c) Cell(3, c, collision::Solid);
@@ -168,14 +168,14 @@ TEST_F(TumblingDebrisTest, NoCollisionFramesLetItPassTheGridUntilTheTwentiethUpd
 TEST_F(TumblingDebrisTest, FloorStripsHoldItWhateverItsCollisionFrames) {
     level->Objects.push_back(
         std::make_shared<InvisibleFloorStrip>(fw::Vector2(0.0f, 320.0f), fw::Vector2(640.0f, 32.0f)));
-    TumblingDebris slow = Fragment({100.0f, 310.0f}, {0.0f, 0.0f}, kPlainKind, 16, 16, 7.0f);
+    TumblingDebris slow = Fragment({100.0f, 310.0f}, {0.0f, 0.0f}, PlainKind, 16, 16, 7.0f);
     slow.NoCollisionFrames = 50;
     slow.Angle = 50.0f;
     EXPECT_GT(UpdatesUntilSettled(slow), 0);
     EXPECT_EQ(slow.Position.Y, 320.0f - 8.0f);
     EXPECT_EQ(std::fmod(slow.Angle, 90.0f), 0.0f);
     EXPECT_EQ(slow.Spin, 7.0f);  // the strip leaves the spin alone
-    TumblingDebris fast = Fragment({100.0f, 308.0f}, {2.0f, 6.0f}, kPlainKind, 16, 16, 8.0f);
+    TumblingDebris fast = Fragment({100.0f, 308.0f}, {2.0f, 6.0f}, PlainKind, 16, 16, 8.0f);
     fast.Update(Time());
     EXPECT_EQ(fast.Position.Y, 312.0f);
     EXPECT_NEAR(fast.Velocity.Y, -3.25f, 1e-5f);

@@ -27,11 +27,11 @@
 namespace game {
 namespace {
 
-constexpr int kTalkFrameLimit = 900;  // frames a talk may take to begin
-constexpr int kLineFrames = 45;       // frames a line is left to show before the next press
-constexpr int kTalkLineLimit = 40;    // presses a talk may take to end
-constexpr float kPictureWidth = 1280.0f;
-constexpr float kPictureHeight = 720.0f;
+constexpr int TalkFrameLimit = 900;  // frames a talk may take to begin
+constexpr int LineFrames = 45;       // frames a line is left to show before the next press
+constexpr int TalkLineLimit = 40;    // presses a talk may take to end
+constexpr float PictureWidth = 1280.0f;
+constexpr float PictureHeight = 720.0f;
 
 // The dialogue boxes' and the bubble's layer depths: what of a frame's draws belongs to them.
 bool IsTalkDraw(const fw::DrawRecord& r) {
@@ -92,8 +92,8 @@ protected:
             if (!IsTalkDraw(r)) continue;
             drew = true;
             const PictureBox b = InPicture(r);
-            const bool inside = b.Left >= -0.5f && b.Top >= -0.5f && b.Right <= kPictureWidth + 0.5f &&
-                                b.Bottom <= kPictureHeight + 0.5f;
+            const bool inside =
+                b.Left >= -0.5f && b.Top >= -0.5f && b.Right <= PictureWidth + 0.5f && b.Bottom <= PictureHeight + 0.5f;
             if (!inside && ++outside <= 8)
                 ADD_FAILURE() << what << ": a draw at depth " << r.Depth << " ("
                               << (r.Text.empty() ? r.Texture : r.Text) << ") spans " << b.Left << ".." << b.Right
@@ -107,20 +107,20 @@ protected:
         if (drew) ++framesShown;
     }
 
-    // Steps the talk through, a press every kLineFrames frames, checking every frame; the first
+    // Steps the talk through, a press every LineFrames frames, checking every frame; the first
     // frame of each line that `shot` names gets a picture.
     void FollowTheTalk(const std::string& what, const std::string& shot = "") {
         float cameraLeft = MainGame::CameraInstance->Position.X;
         float cameraRight = cameraLeft;
-        for (int press = 0; press < kTalkLineLimit && Talking(); ++press) {
-            for (int f = 0; f < kLineFrames && Talking(); ++f) {
+        for (int press = 0; press < TalkLineLimit && Talking(); ++press) {
+            for (int f = 0; f < LineFrames && Talking(); ++f) {
                 game.Step();
                 ExpectTalkInsideThePicture(what);
                 const float x = MainGame::CameraInstance->Position.X;
                 cameraLeft = std::min(cameraLeft, x);
                 cameraRight = std::max(cameraRight, x);
                 const auto& lines = MainGame::DialogueBoxInstance->Lines;
-                if (f == kLineFrames - 1 && !shot.empty() && !lines.empty() &&
+                if (f == LineFrames - 1 && !shot.empty() && !lines.empty() &&
                     lines.front().Text.find(shot) != std::string::npos)
                     Screenshot(what);
             }
@@ -138,7 +138,7 @@ protected:
 
 TEST_F(BoxesInThePictureRunTest, TheForemansGreetingInTheHermitsRoom) {
     ASSERT_TRUE(ContinueAtCheckpoint(7, "hermit_room.tmx", StoryBeat::SentToTheHermit, true));
-    ASSERT_TRUE(StepUntil([&] { return Talking(); }, kTalkFrameLimit)) << "the foreman does not speak";
+    ASSERT_TRUE(StepUntil([&] { return Talking(); }, TalkFrameLimit)) << "the foreman does not speak";
     FollowTheTalk("hermit-room", "Marrow went ahead");
     EXPECT_GT(framesShown, 100);
 }
@@ -146,7 +146,7 @@ TEST_F(BoxesInThePictureRunTest, TheForemansGreetingInTheHermitsRoom) {
 TEST_F(BoxesInThePictureRunTest, TheWardensFirstLineAtTheGatehouse) {
     ASSERT_TRUE(StartTitle(7, true));
     ASSERT_TRUE(PreparedByKeys("01_before_the_crusher.sav"));
-    ASSERT_TRUE(StepUntil([&] { return Talking(); }, kTalkFrameLimit)) << "no one speaks at the gatehouse";
+    ASSERT_TRUE(StepUntil([&] { return Talking(); }, TalkFrameLimit)) << "no one speaks at the gatehouse";
     FollowTheTalk("gatehouse", "Warden");
     EXPECT_GT(framesShown, 100);
 }
@@ -161,7 +161,7 @@ TEST_F(BoxesInThePictureRunTest, TheOldMansTalkAtTheHatchAsTheCameraFollowsTheWa
     const fw::Keys toward =
         (*visitor)->Position.X < MainGame::PlayerInstance->Position.X ? fw::Keys::Left : fw::Keys::Right;
     WalkHopping(
-        toward, [&] { return Talking(); }, kTalkFrameLimit);
+        toward, [&] { return Talking(); }, TalkFrameLimit);
     ASSERT_TRUE(Talking()) << "the old man does not speak";
     FollowTheTalk("upper-ruins", "The quake is why");
     EXPECT_GT(framesShown, 100);

@@ -41,16 +41,16 @@ protected:
         Release();
     }
 
-    // Plain textures for the panel and the continue icon, and a pointer of kTailWidth x kTailHeight
+    // Plain textures for the panel and the continue icon, and a pointer of TailWidth x TailHeight
     // texels for both boxes; and back to none.
-    static constexpr int kTailWidth = 8, kTailHeight = 6;
-    static constexpr float kTailScale = 4.0f, kBottomRule = 4.0f;
+    static constexpr int TailWidth = 8, TailHeight = 6;
+    static constexpr float TailScale = 4.0f, BottomRule = 4.0f;
     void UsePlainTextures() {
         MainGame::BlankTexture = fw::Texture2D::FromPixels("blank", 1, 1, std::vector<fw::Color>{fw::Color::White()});
         MainGame::PauseButtonTexture =
             fw::Texture2D::FromPixels("buttons", 1, 1, std::vector<fw::Color>{fw::Color::White()});
-        const auto tail = fw::Texture2D::FromPixels(
-            "tail", kTailWidth, kTailHeight, std::vector<fw::Color>(kTailWidth * kTailHeight, fw::Color::White()));
+        const auto tail = fw::Texture2D::FromPixels("tail", TailWidth, TailHeight,
+                                                    std::vector<fw::Color>(TailWidth * TailHeight, fw::Color::White()));
         Box().TailTexture = tail;
         MainGame::DialogueBoxAltInstance->TailTexture = tail;
     }
@@ -252,13 +252,12 @@ TEST_F(DialogueBoxTest, ABoxNearThePicturesEdgeStaysInsideIt) {
                 const Pointer found = PointerOf(draws);
                 const fw::DrawRecord* pointer = found.Draw;
                 ASSERT_NE(pointer, nullptr) << what;
-                EXPECT_EQ(pointer->Position.Y, found.PanelBottom - kBottomRule)
+                EXPECT_EQ(pointer->Position.Y, found.PanelBottom - BottomRule)
                     << what << ": the pointer hangs from the panel";
                 EXPECT_GE(pointer->Position.X, static_cast<float>(picture.X)) << what;
-                EXPECT_LE(pointer->Position.X + kTailWidth * kTailScale, static_cast<float>(picture.X + picture.Width))
+                EXPECT_LE(pointer->Position.X + TailWidth * TailScale, static_cast<float>(picture.X + picture.Width))
                     << what;
-                EXPECT_LE(pointer->Position.Y + kTailHeight * kTailScale,
-                          static_cast<float>(picture.Y + picture.Height))
+                EXPECT_LE(pointer->Position.Y + TailHeight * TailScale, static_cast<float>(picture.Y + picture.Height))
                     << what;
                 Box().Lines.clear();
                 MainGame::DialogueBoxAltInstance->Lines.clear();
@@ -275,11 +274,11 @@ TEST_F(DialogueBoxTest, ABoxNearThePicturesEdgeStaysInsideIt) {
 // the same margin.
 TEST_F(DialogueBoxTest, ThePointerStandsByItsSpeakerWhereverThePanelGoes) {
     UsePlainTextures();
-    constexpr float kMargin = 8.0f;  // a box keeps this far inside the picture
+    constexpr float Margin = 8.0f;  // a box keeps this far inside the picture
     const fw::Rectangle picture = camera->PictureArea();
-    const float left = static_cast<float>(picture.X) + kMargin;
-    const float right = static_cast<float>(picture.X + picture.Width) - kMargin - kTailWidth * kTailScale;
-    const float bottom = static_cast<float>(picture.Y + picture.Height) - kMargin;
+    const float left = static_cast<float>(picture.X) + Margin;
+    const float right = static_cast<float>(picture.X + picture.Width) - Margin - TailWidth * TailScale;
+    const float bottom = static_cast<float>(picture.Y + picture.Height) - Margin;
     const std::string shortLine = "Ann: hi";
     const std::string longLine = "Ann: " + std::string(70, 'w');
     struct Case {
@@ -326,10 +325,10 @@ TEST_F(DialogueBoxTest, ThePointerStandsByItsSpeakerWhereverThePanelGoes) {
         ASSERT_NE(pointer, nullptr) << c.What;
         EXPECT_EQ(pointer->Position.X, c.X) << c.What;
         EXPECT_EQ(pointer->Effects == fw::SpriteEffects::FlipHorizontally, c.ListenerRight) << c.What;
-        EXPECT_EQ(pointer->Position.Y, found.PanelBottom - kBottomRule)
+        EXPECT_EQ(pointer->Position.Y, found.PanelBottom - BottomRule)
             << c.What << ": the pointer hangs from the panel";
         if (c.Bottom != 0.0f) {
-            EXPECT_EQ(pointer->Position.Y + kTailHeight * kTailScale, c.Bottom) << c.What;
+            EXPECT_EQ(pointer->Position.Y + TailHeight * TailScale, c.Bottom) << c.What;
         }
         Box().Lines.clear();
         MainGame::DialogueBoxAltInstance->Lines.clear();

@@ -25,12 +25,12 @@
 namespace game {
 namespace {
 
-constexpr const char* kStair = "tower_stair.tmx";
-constexpr int kAtTheStartCell = 0;  // no door's entry: he stands at the room's start cell
-constexpr const char* kSignLine = "Sign: This way to ";
-constexpr int kWalkFrameLimit = 900;
-constexpr int kPressLimit = 30;
-constexpr float kOnTheSpot = 16.0f;  // world units short of a signpost's spot he lets go of the key
+constexpr const char* Stair = "tower_stair.tmx";
+constexpr int AtTheStartCell = 0;  // no door's entry: he stands at the room's start cell
+constexpr const char* SignLine = "Sign: This way to ";
+constexpr int WalkFrameLimit = 900;
+constexpr int PressLimit = 30;
+constexpr float OnTheSpot = 16.0f;  // world units short of a signpost's spot he lets go of the key
 
 class SignpostRunTest : public test::InProcessRun {
 protected:
@@ -42,19 +42,19 @@ protected:
     // Walks right until he reaches x, jumping when a step stops him.
     bool WalkRightTo(float x) {
         WalkHopping(
-            fw::Keys::Right, [&] { return ThePlayer().Position.X >= x; }, kWalkFrameLimit);
+            fw::Keys::Right, [&] { return ThePlayer().Position.X >= x; }, WalkFrameLimit);
         Steps(20);
         return ThePlayer().Position.X >= x;
     }
 
     // The line the signpost he stands at says; its lines are put away after.
     std::string Read() {
-        for (int i = 0; i < kPressLimit && !Talking(); ++i) Tap(fw::Keys::Space);
+        for (int i = 0; i < PressLimit && !Talking(); ++i) Tap(fw::Keys::Space);
         if (!Talking()) return "";
         const std::string line = MainGame::DialogueBoxInstance->Lines.front().Text;
         Steps(10);
         Screenshot("reading");
-        for (int i = 0; i < kPressLimit && Talking(); ++i) Tap(fw::Keys::Space);
+        for (int i = 0; i < PressLimit && Talking(); ++i) Tap(fw::Keys::Space);
         return line;
     }
 
@@ -75,7 +75,7 @@ protected:
 
 TEST_F(SignpostRunTest, EachDoorOnwardHasASignpostNamingItsRoom) {
     ASSERT_TRUE(StartNewGame(1));
-    ASSERT_TRUE(EnterLevel(kStair, kAtTheStartCell));
+    ASSERT_TRUE(EnterLevel(Stair, AtTheStartCell));
     Level& level = *MainGame::CurrentLevel;
     const float start = ThePlayer().Position.X;
     // The doors onward: every door but the one back, which stands by the start cell.
@@ -94,11 +94,11 @@ TEST_F(SignpostRunTest, EachDoorOnwardHasASignpostNamingItsRoom) {
                 if (!sign ||
                     std::abs(spot->Position.X - door->Position.X) < std::abs(sign->Position.X - door->Position.X))
                     sign = spot;
-        ASSERT_TRUE(sign) << "no signpost in " << kStair;
+        ASSERT_TRUE(sign) << "no signpost in " << Stair;
         ASSERT_GT(sign->Position.X, start);
-        ASSERT_TRUE(WalkRightTo(sign->Position.X - kOnTheSpot)) << "he does not reach the signpost";
+        ASSERT_TRUE(WalkRightTo(sign->Position.X - OnTheSpot)) << "he does not reach the signpost";
         const std::string line = Read();
-        EXPECT_EQ(line.rfind(kSignLine, 0), 0u) << line;
+        EXPECT_EQ(line.rfind(SignLine, 0), 0u) << line;
         for (const std::string& word : Words(door->TargetLevel)) EXPECT_NE(line.find(word), std::string::npos) << line;
         EXPECT_TRUE(said.insert(line).second) << "two signposts say " << line;
     }

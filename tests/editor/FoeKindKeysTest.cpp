@@ -46,7 +46,7 @@ T& KindAs(Enemy& e) {
 }
 
 // One frame's input on one foe and what it changed.
-struct FoeKindKeyCase {
+struct KindKeyCase {
     const char* Name;
     std::function<std::shared_ptr<Enemy>()> Make;
     EditorInput Input;
@@ -55,7 +55,7 @@ struct FoeKindKeyCase {
 
 TEST_F(FoeKindKeysTest, KeysThatWinOrCycle) {
     const fw::Vector2 at(1000.0f, 500.0f);
-    const FoeKindKeyCase cases[] = {
+    const KindKeyCase cases[] = {
         {"E and W held: the rail end moves, its start stays",
          [&] { return std::make_shared<RailTurret>(at, 0.0f); },
          {.held = {K::E, K::W}, .pressed = {K::Right}},

@@ -218,7 +218,7 @@ std::vector<SaveAnchoredCase> SaveAnchoredCases() {
 }
 
 TEST_F(SaveTest, AnchoredKindsRunForAWhileSaveWhereTheFilePutThem) {
-    constexpr int kSaveRunFrames = 90;
+    constexpr int SaveRunFrames = 90;
     for (const SaveAnchoredCase& c : SaveAnchoredCases()) {
         SCOPED_TRACE(c.name);
         LevelFile file;
@@ -238,7 +238,7 @@ TEST_F(SaveTest, AnchoredKindsRunForAWhileSaveWhereTheFilePutThem) {
         c.setOff(object);
         fw::GameTime frame;
         frame.ElapsedGameTime = fw::TimeSpan::FromMilliseconds(16);
-        for (int i = 0; i < kSaveRunFrames; ++i) object.Update(frame);
+        for (int i = 0; i < SaveRunFrames; ++i) object.Update(frame);
         ASSERT_NE(object.Position, start) << "the run moves it";
         editor->Save();
         EXPECT_EQ(FileText(), cameFrom);

@@ -90,7 +90,7 @@ TEST_F(PropertyKeysTest, ReadoutsOfFixtureObjects) {
 // first run alone to learn what it does to a fresh object; the pair must then do exactly that. The
 // orders are the editor's tables, one row for every kind that has two letters or more.
 TEST_F(PropertyKeysTest, TwoLettersHeldTogetherActAsTheFirstInTheKindsOrder) {
-    constexpr int kFreshObjectSeed = 5;
+    constexpr int FreshObjectSeed = 5;
     struct Order {
         const char* kind;
         std::vector<K> letters;  // the order the kind's table tries them in
@@ -155,7 +155,7 @@ TEST_F(PropertyKeysTest, TwoLettersHeldTogetherActAsTheFirstInTheKindsOrder) {
     // The letters pressed this frame (a held letter is down too), with Up and Right.
     const auto after = [&](const char* kindName, std::vector<K> letters) {
         level->Objects.clear();
-        MainGame::SharedRandom.Seed(kFreshObjectSeed);  // some kinds start from a random look
+        MainGame::SharedRandom.Seed(FreshObjectSeed);  // some kinds start from a random look
         auto o = LevelObjectCatalog::CreateAt(kindName, fw::Vector2(640.0f, 320.0f));
         o->Depth = 50.0f;  // some kinds take a random depth
         objectlist::Add(*level, o);

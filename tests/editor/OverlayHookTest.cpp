@@ -12,12 +12,12 @@
 namespace game::test {
 namespace {
 
-struct OverlayHookObject : LevelObject {
+struct CountingObject : LevelObject {
     void DrawEditorMarks(fw::SpriteBatch&) override { ++Asked; }
     int Asked = 0;
 };
 
-struct OverlayHookFoe : Enemy {
+struct CountingFoe : Enemy {
     void DrawEditorMarks(fw::SpriteBatch&) override { ++Asked; }
     int Asked = 0;
 };
@@ -33,9 +33,9 @@ protected:
 };
 
 TEST_F(OverlayHookTest, TheObjectEditorAsksEveryObjectOncePerFrameAndOnlyWhileOn) {
-    auto first = Add(std::make_shared<OverlayHookObject>(), {0.0f, 0.0f});
-    auto far = Add(std::make_shared<OverlayHookObject>(), {90000.0f, 90000.0f});  // far outside the view
-    auto foe = AddFoe<OverlayHookFoe>();
+    auto first = Add(std::make_shared<CountingObject>(), {0.0f, 0.0f});
+    auto far = Add(std::make_shared<CountingObject>(), {90000.0f, 90000.0f});  // far outside the view
+    auto foe = AddFoe<CountingFoe>();
     RecordDraws([&](fw::SpriteBatch& batch) { editor->DrawKindMarks(batch); });
     EXPECT_EQ(first->Asked, 1);
     EXPECT_EQ(far->Asked, 1);
@@ -50,11 +50,11 @@ TEST_F(OverlayHookTest, TheFoeEditorAsksEveryLiveFoeOncePerFrameAndOnlyWhileOn) 
     auto foes = std::make_shared<EnemyEditor>();
     MainGame::EnemyEditorMode = foes;
     foes->Enabled = true;
-    auto live = AddFoe<OverlayHookFoe>();
-    auto dead = AddFoe<OverlayHookFoe>();
+    auto live = AddFoe<CountingFoe>();
+    auto dead = AddFoe<CountingFoe>();
     dead->Alive = false;  // gone from sight, as in the level pass
     level->Foes.push_back(nullptr);
-    auto object = Add(std::make_shared<OverlayHookObject>(), {0.0f, 0.0f});
+    auto object = Add(std::make_shared<CountingObject>(), {0.0f, 0.0f});
     RecordDraws([&](fw::SpriteBatch& batch) { foes->DrawKindMarks(batch); });
     EXPECT_EQ(live->Asked, 1);
     EXPECT_EQ(dead->Asked, 0);

@@ -123,14 +123,14 @@ struct KeptAsItStands {
     const char* value;
     bool betweenSaves;  // else against the file read
 };
-constexpr KeptAsItStands kKeptAsItStands[] = {
+constexpr KeptAsItStands KeptAsItStandsCases[] = {
     {kind::KindDebrisHazard, key::KeyDebrisLength, true},
     {kind::KindElevator, key::KeyX, false},
     {kind::KindElevator, key::KeyY, false},
 };
 
 bool KeptOnPurpose(const std::string& difference, bool betweenSaves) {
-    for (const KeptAsItStands& k : kKeptAsItStands)
+    for (const KeptAsItStands& k : KeptAsItStandsCases)
         if (k.betweenSaves == betweenSaves &&
             difference.find(std::string(" ") + k.kind + " " + k.value + ":") != std::string::npos)
             return true;

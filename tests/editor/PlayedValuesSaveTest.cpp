@@ -90,7 +90,7 @@ protected:
     SceneryEditor scenery;
 };
 
-constexpr int SceneryGroup = 0, ObjectGroup = 1, FoeGroup = 2, DecorationGroup = 3;
+constexpr int SceneryGroupId = 0, ObjectGroupId = 1, FoeGroupId = 2, DecorationGroupId = 3;
 
 template <class T>
 T& FirstIn(const std::vector<std::shared_ptr<T>>& list) {
@@ -124,7 +124,7 @@ std::vector<PlayedValueCase> PlayedValueCases() {
              Frames(18, gift);
              return std::to_string(gift.ShownKind());
          },
-         ObjectGroup, kind::KindItemGiver, KeyGiverItem, "2"},
+         ObjectGroupId, kind::KindItemGiver, KeyGiverItem, "2"},
         {"a room's set-up arms a gate to one side",
          objects(Object(kind::KindProximityGate, 40, 40, {{KeyGateOpenSide, "0"}})),
          [](Level& l) {
@@ -132,7 +132,7 @@ std::vector<PlayedValueCase> PlayedValueCases() {
              gate.Side = ProximityGate::OpenLeft;
              return std::to_string(gate.Side);
          },
-         ObjectGroup, kind::KindProximityGate, KeyGateOpenSide, "0"},
+         ObjectGroupId, kind::KindProximityGate, KeyGateOpenSide, "0"},
         {"a conversation slows a character's frames",
          objects(Object(kind::KindTalkingNpc, 40, 40, {{KeyTalkAnimRate, "4"}})),
          [](Level& l) {
@@ -140,7 +140,7 @@ std::vector<PlayedValueCase> PlayedValueCases() {
              npc.AnimFps = 1.0f;
              return std::to_string(npc.AnimFps);
          },
-         ObjectGroup, kind::KindTalkingNpc, KeyTalkAnimRate, "4"},
+         ObjectGroupId, kind::KindTalkingNpc, KeyTalkAnimRate, "4"},
         {"a crawler turns back at a wall (the file gives its second velocity name)",
          [](LevelFile& f) {
              f.Foes = Object(kind::KindWallCrawler, 400, 300, {{KeyVelocityX, "2"}});
@@ -150,7 +150,7 @@ std::vector<PlayedValueCase> PlayedValueCases() {
              crawler.Velocity = -crawler.Velocity;
              return std::to_string(crawler.Velocity.X);
          },
-         FoeGroup, kind::KindWallCrawler, KeyVectorX, "2"},
+         FoeGroupId, kind::KindWallCrawler, KeyVectorX, "2"},
         {"the big crawler goes round a corner",
          [](LevelFile& f) {
              f.Foes = Object(kind::KindBigCrawler, 400, 300, {{KeyBigFoeDirection, "1"}, {KeyBigFoeOrientation, "0"}});
@@ -161,7 +161,7 @@ std::vector<PlayedValueCase> PlayedValueCases() {
              crawler.Facing = -1;
              return std::to_string(crawler.SurfaceAngle);
          },
-         FoeGroup, kind::KindBigCrawler, KeyBigFoeOrientation, "0"},
+         FoeGroupId, kind::KindBigCrawler, KeyBigFoeOrientation, "0"},
         {"a decoration fades",
          [](LevelFile& f) {
              f.Decorations = Object(kind::KindDecor23, 40, 40,
@@ -178,7 +178,7 @@ std::vector<PlayedValueCase> PlayedValueCases() {
              Frames(40, d);
              return std::to_string(d.Alpha);
          },
-         DecorationGroup, kind::KindDecor23, KeyAlpha, "200"},
+         DecorationGroupId, kind::KindDecor23, KeyAlpha, "200"},
         {"a decoration turns",
          [](LevelFile& f) {
              f.Decorations = Object(kind::KindDecor29, 40, 40,
@@ -189,7 +189,7 @@ std::vector<PlayedValueCase> PlayedValueCases() {
              Frames(30, d);
              return std::to_string(d.Rotation);
          },
-         DecorationGroup, kind::KindDecor29, KeyRotation, "10"},
+         DecorationGroupId, kind::KindDecor29, KeyRotation, "10"},
         {"a prop turns",
          [](LevelFile& f) {
              f.Scenery =
@@ -200,7 +200,7 @@ std::vector<PlayedValueCase> PlayedValueCases() {
              Frames(30, p);
              return std::to_string(p.Rotation);
          },
-         SceneryGroup, "prop135", KeyRotation, "10"},
+         SceneryGroupId, "prop135", KeyRotation, "10"},
     };
 }
 
@@ -232,7 +232,7 @@ TEST_F(PlayedValuesSaveTest, TheEditorsEditOfAValuePlayMovesIsSaved) {
     Frame({.pressed = {K::E}});  // near, then right
     EXPECT_EQ(gate.Side, ProximityGate::OpenRight);
     editor->Save();
-    EXPECT_EQ(Saved(ObjectGroup, kind::KindProximityGate, key::KeyGateOpenSide), "1");
+    EXPECT_EQ(Saved(ObjectGroupId, kind::KindProximityGate, key::KeyGateOpenSide), "1");
 }
 
 TEST_F(PlayedValuesSaveTest, ThingsPlayTakesAwayStayInTheFileAndFoesPlayMakesDoNot) {
@@ -257,11 +257,11 @@ TEST_F(PlayedValuesSaveTest, ThingsPlayTakesAwayStayInTheFileAndFoesPlayMakesDoN
     level->Foes.push_back(EnemyCatalog::CreateAt(kind::KindLevelGunner, fw::Vector2(420.0f, 300.0f)));
     level->Foes.clear();
     SaveAll();
-    EXPECT_EQ(SavedCount(ObjectGroup, kind::KindItemGiver), 1);
-    EXPECT_EQ(SavedCount(ObjectGroup, kind::KindNpcShop), 1);
-    EXPECT_EQ(SavedCount(FoeGroup, kind::KindSpawnerNest), 1);
-    EXPECT_EQ(SavedCount(FoeGroup, kind::KindWallCrawler), 1);
-    EXPECT_EQ(SavedCount(FoeGroup, kind::KindLevelGunner), 0) << "the nest's foe is play's";
+    EXPECT_EQ(SavedCount(ObjectGroupId, kind::KindItemGiver), 1);
+    EXPECT_EQ(SavedCount(ObjectGroupId, kind::KindNpcShop), 1);
+    EXPECT_EQ(SavedCount(FoeGroupId, kind::KindSpawnerNest), 1);
+    EXPECT_EQ(SavedCount(FoeGroupId, kind::KindWallCrawler), 1);
+    EXPECT_EQ(SavedCount(FoeGroupId, kind::KindLevelGunner), 0) << "the nest's foe is play's";
 }
 
 TEST_F(PlayedValuesSaveTest, WhatTheEditorDeletesLeavesTheFile) {
@@ -282,9 +282,9 @@ TEST_F(PlayedValuesSaveTest, WhatTheEditorDeletesLeavesTheFile) {
     foes->Update(fw::GameTime());
     ASSERT_TRUE(level->Foes.empty());
     SaveAll();
-    EXPECT_EQ(SavedCount(ObjectGroup, kind::KindItemGiver), 0);
-    EXPECT_EQ(SavedCount(ObjectGroup, kind::KindProximityGate), 1);
-    EXPECT_EQ(SavedCount(FoeGroup, kind::KindWallCrawler), 0);
+    EXPECT_EQ(SavedCount(ObjectGroupId, kind::KindItemGiver), 0);
+    EXPECT_EQ(SavedCount(ObjectGroupId, kind::KindProximityGate), 1);
+    EXPECT_EQ(SavedCount(FoeGroupId, kind::KindWallCrawler), 0);
 }
 
 }  // namespace

@@ -19,13 +19,13 @@
 namespace game {
 namespace {
 
-constexpr int kYardDoor = 136;
+constexpr int YardDoor = 136;
 // Rows of the yard's map (tools/rooms/armour_yard.py) the player stands in.
-constexpr int kDrillGroundRow = 16;
-constexpr int kMoundRow = 14;
-constexpr int kRampartRow = 8;
-constexpr int kWatchPlatformRow = 10;
-constexpr int kShieldedFrames = 30;
+constexpr int DrillGroundRow = 16;
+constexpr int MoundRow = 14;
+constexpr int RampartRow = 8;
+constexpr int WatchPlatformRow = 10;
+constexpr int ShieldedFrames = 30;
 
 class ArmourYardRunTest : public test::InProcessRun {
 protected:
@@ -34,7 +34,7 @@ protected:
     // Keeps the player whole: the run looks at the foes, not at how long he lasts among them.
     static void Shielded(Player& player) {
         player.Health = player.MaxHealth;
-        player.Invulnerable = kShieldedFrames;
+        player.Invulnerable = ShieldedFrames;
     }
     // Puts the player on the floor at the cell and waits for a draw from the sheet.
     bool WalkTo(int column, int row, const char* sheet, int frames) {
@@ -52,16 +52,16 @@ protected:
 
 TEST_F(ArmourYardRunTest, TheYardsFoesShowAndABombAtItsFeetEndsTheHeavyGunner) {
     ASSERT_TRUE(StartNewGame(7, true));
-    ASSERT_TRUE(EnterLevel("armour_yard.tmx", kYardDoor));
+    ASSERT_TRUE(EnterLevel("armour_yard.tmx", YardDoor));
     Steps(20);
-    ASSERT_TRUE(WalkTo(16, kDrillGroundRow, asset::AssetVolleyGunnerSheet, 120));
+    ASSERT_TRUE(WalkTo(16, DrillGroundRow, asset::AssetVolleyGunnerSheet, 120));
     Screenshot("volley_gunner");
     // The hatchery lets its first swarm out within half a second of coming into view.
-    ASSERT_TRUE(WalkTo(37, kMoundRow, asset::AssetHatchlingSheet, 120));
+    ASSERT_TRUE(WalkTo(37, MoundRow, asset::AssetHatchlingSheet, 120));
     EXPECT_GT(DrawsOf(asset::AssetHatcherySheet), 0);
     Steps(20);
     Screenshot("hatchery");
-    ASSERT_TRUE(WalkTo(19, kRampartRow, asset::AssetPatrollingHeavyGunnerSheet, 120));
+    ASSERT_TRUE(WalkTo(19, RampartRow, asset::AssetPatrollingHeavyGunnerSheet, 120));
     EXPECT_GT(DrawsOf(asset::AssetBossGunnerSheet), 0);  // the hovering gunner wears the boss gunner's sheet
     Screenshot("twin");
 
@@ -72,7 +72,7 @@ TEST_F(ArmourYardRunTest, TheYardsFoesShowAndABombAtItsFeetEndsTheHeavyGunner) {
     ASSERT_TRUE(heavy);
     // A cell short of it, facing it, with bombs in hand.
     Player& player = *MainGame::PlayerInstance;
-    ASSERT_TRUE(WalkTo(54, kWatchPlatformRow, asset::AssetStandingHeavyGunnerSheet, 120));
+    ASSERT_TRUE(WalkTo(54, WatchPlatformRow, asset::AssetStandingHeavyGunnerSheet, 120));
     player.Facing = 1;
     player.HasThrow = true;
     player.Throwables = player.MaxThrowables = 3;

@@ -28,19 +28,19 @@
 namespace game {
 namespace {
 
-constexpr int kHallDoor = 62;
+constexpr int HallDoor = 62;
 // Cells of the hall's map (tools/rooms/beam_hall.py) where the player stands to meet each foe.
-constexpr int kShelfColumn = 33;  // the rock shelf in the chamber, the launcher in view
-constexpr int kShelfRow = 12;
-constexpr int kBomberColumn = 15;  // the door's ledge, under the low rock
-constexpr int kLedgeRow = 9;
-constexpr int kHovererColumn = 23;  // the chamber's floor, under the hoverer
-constexpr int kChamberRow = 18;
-constexpr int kTerraceColumn = 49;  // the upper terrace, on the walker's beat
-constexpr int kTerraceRow = 7;
-constexpr int kFarFloorColumn = 58;  // the floor under the terrace, past the shooter's beat
-constexpr int kFarFloorRow = 14;
-constexpr int kHallCameraFrames = 40;  // for the camera to catch up with him
+constexpr int ShelfColumn = 33;  // the rock shelf in the chamber, the launcher in view
+constexpr int ShelfRow = 12;
+constexpr int BomberColumn = 15;  // the door's ledge, under the low rock
+constexpr int LedgeRow = 9;
+constexpr int HovererColumn = 23;  // the chamber's floor, under the hoverer
+constexpr int ChamberRow = 18;
+constexpr int TerraceColumn = 49;  // the upper terrace, on the walker's beat
+constexpr int TerraceRow = 7;
+constexpr int FarFloorColumn = 58;  // the floor under the terrace, past the shooter's beat
+constexpr int FarFloorRow = 14;
+constexpr int HallCameraFrames = 40;  // for the camera to catch up with him
 
 class BeamHallRunTest : public test::InProcessRun {
 protected:
@@ -56,12 +56,12 @@ protected:
 
 TEST_F(BeamHallRunTest, TheLauncherSendsAFlyerAndShotsCutTheSegmentedFoeDown) {
     ASSERT_TRUE(StartNewGame(5, true));
-    ASSERT_TRUE(EnterLevel("beam_hall.tmx", kHallDoor));
+    ASSERT_TRUE(EnterLevel("beam_hall.tmx", HallDoor));
     Player& player = *MainGame::PlayerInstance;
     player.Health = player.MaxHealth;
 
     // Up on the shelf: the launcher comes into view and a flyer sets off across.
-    player.Position = {kShelfColumn * 64.0f, kShelfRow * 64.0f};
+    player.Position = {ShelfColumn * 64.0f, ShelfRow * 64.0f};
     ASSERT_TRUE(StepUntil([&] { return FirstFoe<LaunchedFlyer>() != nullptr; }, 120));
     Steps(8);
     EXPECT_GT(DrawsOf(asset::AssetLaunchedFlyerRotor), 0);
@@ -94,7 +94,7 @@ TEST_F(BeamHallRunTest, TheLauncherSendsAFlyerAndShotsCutTheSegmentedFoeDown) {
 
 TEST_F(BeamHallRunTest, TheBomberDropsOnThePlayerAndTheBeamFoesShowWhereHeWalks) {
     ASSERT_TRUE(StartNewGame(5, true));
-    ASSERT_TRUE(EnterLevel("beam_hall.tmx", kHallDoor));
+    ASSERT_TRUE(EnterLevel("beam_hall.tmx", HallDoor));
     Player& player = *MainGame::PlayerInstance;
     const auto stand = [&](int column, int row) {
         player.Position = {static_cast<float>(column * 64), static_cast<float>(row * 64)};
@@ -102,7 +102,7 @@ TEST_F(BeamHallRunTest, TheBomberDropsOnThePlayerAndTheBeamFoesShowWhereHeWalks)
         player.Health = player.MaxHealth;
     };
     // Under the bomber's thread: it drops, lands and throws.
-    stand(kBomberColumn, kLedgeRow);
+    stand(BomberColumn, LedgeRow);
     auto bomber = FirstFoe<HangingBomber>();
     ASSERT_TRUE(bomber);
     ASSERT_TRUE(StepUntil([&] { return bomber->Cooldown > 0; }, 120));
@@ -113,18 +113,18 @@ TEST_F(BeamHallRunTest, TheBomberDropsOnThePlayerAndTheBeamFoesShowWhereHeWalks)
     ASSERT_TRUE(StepUntil([&] { return !bomber->Alive; }, 10));
 
     // Down on the chamber's floor, under the hoverer.
-    stand(kHovererColumn, kChamberRow);
+    stand(HovererColumn, ChamberRow);
     ASSERT_TRUE(StepUntil(
         [&] {
             player.Health = player.MaxHealth;
             return DrawsOf(asset::AssetBeamHovererSheet) > 0;
         },
         60));
-    Steps(kHallCameraFrames);
+    Steps(HallCameraFrames);
     Screenshot("hoverer");
 
     // Up on the terrace, on the walker's beat: its barrage starts on the camera's focus.
-    stand(kTerraceColumn, kTerraceRow);
+    stand(TerraceColumn, TerraceRow);
     auto walker = FirstFoe<BeamWalker>();
     ASSERT_TRUE(walker);
     ASSERT_TRUE(StepUntil(
@@ -136,7 +136,7 @@ TEST_F(BeamHallRunTest, TheBomberDropsOnThePlayerAndTheBeamFoesShowWhereHeWalks)
     EXPECT_GT(DrawsOf(asset::AssetBeamWalkerBeam), 0);
     Screenshot("walker");
 
-    stand(kFarFloorColumn, kFarFloorRow);
+    stand(FarFloorColumn, FarFloorRow);
     ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetDeflectingShooterSheet) > 0; }, 60));
     Steps(20);
     Screenshot("deflector");

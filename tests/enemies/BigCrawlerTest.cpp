@@ -23,7 +23,7 @@
 namespace game::test {
 namespace {
 
-constexpr float kS = 1.5f;
+constexpr float Speed = 1.5f;
 
 class BigCrawlerTest : public FoeTest {
 protected:
@@ -77,17 +77,17 @@ TEST_F(BigCrawlerTest, CirclesALoneBlockInBothSensesSnappingToEachFace) {
         std::vector<Turn> Lap;
     } senses[] = {
         {1,
-         {kS, 0.0f},
-         {{fw::PiOver2, {1056.0f, 641.5f}, {0.0f, kS}},   // down the right face
-          {-fw::Pi, {1022.5f, 736.0f}, {-kS, 0.0f}},      // along the underside
-          {-fw::PiOver2, {928.0f, 702.5f}, {0.0f, -kS}},  // up the left face
-          {0.0f, {961.5f, 608.0f}, {kS, 0.0f}}}},         // back on top
+         {Speed, 0.0f},
+         {{fw::PiOver2, {1056.0f, 641.5f}, {0.0f, Speed}},   // down the right face
+          {-fw::Pi, {1022.5f, 736.0f}, {-Speed, 0.0f}},      // along the underside
+          {-fw::PiOver2, {928.0f, 702.5f}, {0.0f, -Speed}},  // up the left face
+          {0.0f, {961.5f, 608.0f}, {Speed, 0.0f}}}},         // back on top
         {-1,
-         {-kS, 0.0f},
-         {{-fw::PiOver2, {928.0f, 641.5f}, {0.0f, kS}},
-          {-fw::Pi, {961.5f, 736.0f}, {kS, 0.0f}},
-          {fw::PiOver2, {1056.0f, 702.5f}, {0.0f, -kS}},
-          {0.0f, {1022.5f, 608.0f}, {-kS, 0.0f}}}},
+         {-Speed, 0.0f},
+         {{-fw::PiOver2, {928.0f, 641.5f}, {0.0f, Speed}},
+          {-fw::Pi, {961.5f, 736.0f}, {Speed, 0.0f}},
+          {fw::PiOver2, {1056.0f, 702.5f}, {0.0f, -Speed}},
+          {0.0f, {1022.5f, 608.0f}, {-Speed, 0.0f}}}},
     };
     for (const auto& sense : senses) {
         auto foe = Crawler({992.0f, 608.0f}, sense.Facing, sense.Velocity);
@@ -119,47 +119,47 @@ TEST_F(BigCrawlerTest, InnerCornersTurnItOntoTheWallWithFourPuffsInTheCorner) {
         {"clockwise along the floor into the right wall",
          {1100.0f, 736.0f},
          1,
-         {kS, 0.0f},
+         {Speed, 0.0f},
          0.0f,
          -fw::PiOver2,
          {1248.0f, 736.0f},
-         {0.0f, -kS},
+         {0.0f, -Speed},
          {1272.0f, 768.0f}},  // bottom-right corner
         {"counter-clockwise along the floor into the left wall",
          {800.0f, 736.0f},
          -1,
-         {-kS, 0.0f},
+         {-Speed, 0.0f},
          0.0f,
          fw::PiOver2,
          {608.0f, 736.0f},
-         {0.0f, -kS},
+         {0.0f, -Speed},
          {584.0f, 768.0f}},  // bottom-left corner
         {"clockwise up the right wall into the ceiling",
          {1248.0f, 400.0f},
          1,
-         {0.0f, -kS},
+         {0.0f, -Speed},
          -fw::PiOver2,
          -fw::Pi,
          {1248.0f, 352.0f},
-         {-kS, 0.0f},
+         {-Speed, 0.0f},
          {1272.0f, 320.0f}},  // top-right corner
         {"counter-clockwise along the ceiling into the right wall",
          {1100.0f, 352.0f},
          -1,
-         {kS, 0.0f},
+         {Speed, 0.0f},
          -fw::Pi,
          -fw::PiOver2,
          {1248.0f, 352.0f},
-         {0.0f, kS},
+         {0.0f, Speed},
          {1272.0f, 320.0f}},
         {"counter-clockwise down the right wall onto the floor",
          {1248.0f, 600.0f},
          -1,
-         {0.0f, kS},
+         {0.0f, Speed},
          -fw::PiOver2,
          0.0f,
          {1248.0f, 736.0f},
-         {-kS, 0.0f},
+         {-Speed, 0.0f},
          {1272.0f, 768.0f}},
     };
     for (const auto& k : cases) {
@@ -187,7 +187,7 @@ TEST_F(BigCrawlerTest, AClimbIntoTheFloorCountsAsALandingOnlyCounterClockwise) {
     for (int facing : {1, -1}) {
         // Going down the wall's left face: clockwise that is the way down, counter-clockwise too
         // when it was sent that way; only the counter-clockwise arrival on the floor sets the flag.
-        auto foe = Crawler({1248.0f, 600.0f}, facing, {0.0f, kS}, -fw::PiOver2);
+        auto foe = Crawler({1248.0f, 600.0f}, facing, {0.0f, Speed}, -fw::PiOver2);
         ASSERT_TRUE(RunToTurn(*foe));
         EXPECT_EQ(foe->LandingCueDone, facing == -1) << facing;
     }
@@ -198,10 +198,10 @@ TEST_F(BigCrawlerTest, AReversalCellTurnsItBackAndSkipsThatUpdatesCornerWrap) {
         level->Collision = CollisionGrid(Rows, Columns);
         Row(12, 5, 16);  // the floor ends at x 1088: the crawler already stands over the gap
         Cell(11, 18, marker);
-        auto foe = Crawler({1150.0f, 736.0f}, 1, {kS, 0.0f});
+        auto foe = Crawler({1150.0f, 736.0f}, 1, {Speed, 0.0f});
         foe->Update(Time());
         EXPECT_EQ(foe->Facing, -1) << marker;
-        EXPECT_EQ(foe->Velocity, fw::Vector2(-kS, 0.0f)) << marker;
+        EXPECT_EQ(foe->Velocity, fw::Vector2(-Speed, 0.0f)) << marker;
         EXPECT_EQ(foe->Position, fw::Vector2(1150.0f, 736.0f)) << marker;
         EXPECT_FLOAT_EQ(foe->SurfaceAngle, 0.0f) << marker;  // no wrap although the cell below is open
     }
@@ -218,8 +218,8 @@ TEST_F(BigCrawlerTest, CornerWrapsReadOutsideTheGridAsSolid) {
         float Angle;
         int Updates;
     } cases[] = {
-        {"down a wall that reaches the grid's bottom", 10, -1, {736.0f, 1200.0f}, {0.0f, kS}, fw::PiOver2, 60},
-        {"along a floor that reaches the grid's right side", -1, 12, {1850.0f, 736.0f}, {kS, 0.0f}, 0.0f, 60},
+        {"down a wall that reaches the grid's bottom", 10, -1, {736.0f, 1200.0f}, {0.0f, Speed}, fw::PiOver2, 60},
+        {"along a floor that reaches the grid's right side", -1, 12, {1850.0f, 736.0f}, {Speed, 0.0f}, 0.0f, 60},
     };
     for (const auto& k : cases) {
         level->Collision = CollisionGrid(Rows, Columns);
@@ -237,7 +237,7 @@ TEST_F(BigCrawlerTest, ACrawlerThatLeavesTheGridBelowIsRemovedWithoutAKill) {
     MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
     MainGame::AchievementsInstance = std::make_shared<Achievements>();
     Column(10, 0, Rows - 1);
-    auto foe = Crawler({736.0f, 1200.0f}, 1, {0.0f, kS}, fw::PiOver2);
+    auto foe = Crawler({736.0f, 1200.0f}, 1, {0.0f, Speed}, fw::PiOver2);
     int updates = 0;
     while (foe->Alive && updates < 200) {
         foe->Update(Time());
@@ -258,11 +258,11 @@ TEST_F(BigCrawlerTest, ThePlayfieldsEdgesTurnItBack) {
         float TurnedVx;
         int TurnedFacing;
     } cases[] = {
-        {120.0f, 0.0f, {-kS, 0.0f}, kS, 1},     // floor, left edge: right
-        {1800.0f, 0.0f, {kS, 0.0f}, -kS, -1},   // floor, right edge: left
-        {120.0f, fw::Pi, {-kS, 0.0f}, kS, -1},  // ceiling, left edge: right, counter-clockwise
-        {1800.0f, fw::Pi, {kS, 0.0f}, -kS, 1},  // ceiling, right edge
-        {600.0f, 0.0f, {-kS, 0.0f}, -kS, -1},   // well inside: untouched
+        {120.0f, 0.0f, {-Speed, 0.0f}, Speed, 1},     // floor, left edge: right
+        {1800.0f, 0.0f, {Speed, 0.0f}, -Speed, -1},   // floor, right edge: left
+        {120.0f, fw::Pi, {-Speed, 0.0f}, Speed, -1},  // ceiling, left edge: right, counter-clockwise
+        {1800.0f, fw::Pi, {Speed, 0.0f}, -Speed, 1},  // ceiling, right edge
+        {600.0f, 0.0f, {-Speed, 0.0f}, -Speed, -1},   // well inside: untouched
     };
     Row(5, 0, Columns - 1);  // a ceiling and a floor it touches: no corner to wrap round
     Row(7, 0, Columns - 1);
@@ -282,7 +282,7 @@ TEST_F(BigCrawlerTest, DropsOnAPlayerBelowHangsFallsLandsAndCrawlsOnClockwise) {
     Row(4, 0, Columns - 1);   // ceiling, underside at 320
     Row(12, 0, Columns - 1);  // floor, top at 768
     player->Position = {950.0f, 700.0f};
-    auto foe = Crawler({1000.0f, 352.0f}, 1, {-kS, 0.0f}, fw::Pi);
+    auto foe = Crawler({1000.0f, 352.0f}, 1, {-Speed, 0.0f}, fw::Pi);
     auto cues = UpdateCues(*foe);
     ASSERT_TRUE(foe->Dropping);
     EXPECT_EQ(foe->HangFrames, BigCrawler::HangUpdates);
@@ -305,7 +305,7 @@ TEST_F(BigCrawlerTest, DropsOnAPlayerBelowHangsFallsLandsAndCrawlsOnClockwise) {
     EXPECT_EQ(impact, 1);
     EXPECT_EQ(foe->Row, BigCrawler::BreakUpState);  // the landing animation
     EXPECT_EQ(foe->Position.Y, 736.0f);
-    EXPECT_EQ(foe->Velocity, fw::Vector2(kS, 0.0f));
+    EXPECT_EQ(foe->Velocity, fw::Vector2(Speed, 0.0f));
     EXPECT_EQ(foe->Facing, 1);
     EXPECT_FLOAT_EQ(foe->SurfaceAngle, 0.0f);
     int landing = 0;
@@ -320,7 +320,7 @@ TEST_F(BigCrawlerTest, DropsOnAPlayerBelowHangsFallsLandsAndCrawlsOnClockwise) {
     player->Position = {64.0f, 64.0f};  // out of its sight: it crawls on undisturbed
     const float x = foe->Position.X;
     foe->Update(Time());
-    EXPECT_FLOAT_EQ(foe->Position.X, x + kS);
+    EXPECT_FLOAT_EQ(foe->Position.X, x + Speed);
 }
 
 TEST_F(BigCrawlerTest, DropsOnlyOnAPlayerStrictlyBelowWithinRange) {
@@ -339,7 +339,7 @@ TEST_F(BigCrawlerTest, DropsOnlyOnAPlayerStrictlyBelowWithinRange) {
     for (const auto& k : cases) {
         level->GiveRoomRules<BigCrawler::Rules>().DropsFromFar = k.FromFar;
         player->Position = k.Player;
-        auto foe = Crawler({1000.0f, 352.0f}, 1, {-kS, 0.0f}, fw::Pi);
+        auto foe = Crawler({1000.0f, 352.0f}, 1, {-Speed, 0.0f}, fw::Pi);
         foe->Update(Time());
         EXPECT_EQ(foe->Dropping, k.Drops) << k.Player.X << "," << k.Player.Y << " " << k.FromFar;
     }
@@ -365,7 +365,7 @@ TEST_F(BigCrawlerTest, LandingOnALedgesEndPullsItBackOntoTheLastCell) {
     for (const auto& k : cases) {
         level->Collision = CollisionGrid(Rows, Columns);
         Row(12, k.First, k.Last);
-        auto foe = Crawler({k.X, 740.0f}, -1, {-kS, 0.0f});
+        auto foe = Crawler({k.X, 740.0f}, -1, {-Speed, 0.0f});
         foe->Dropping = true;
         foe->Row = BigCrawler::AttackState;
         foe->Frame = 1;
@@ -380,7 +380,7 @@ TEST_F(BigCrawlerTest, LandingOnALedgesEndPullsItBackOntoTheLastCell) {
 TEST_F(BigCrawlerTest, AFallWithNothingBelowEndsBelowThePlayfield) {
     MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
     MainGame::AchievementsInstance = std::make_shared<Achievements>();
-    auto foe = Crawler({1000.0f, 600.0f}, 1, {kS, 0.0f});
+    auto foe = Crawler({1000.0f, 600.0f}, 1, {Speed, 0.0f});
     foe->Dropping = true;
     foe->Row = BigCrawler::AttackState;
     int updates = 0;
@@ -399,7 +399,7 @@ TEST_F(BigCrawlerTest, AHitNeitherShortensTheHangNorStopsTheLanding) {
     Row(4, 0, Columns - 1);
     Row(12, 0, Columns - 1);
     player->Position = {950.0f, 700.0f};
-    auto foe = Crawler({1000.0f, 352.0f}, 1, {-kS, 0.0f}, fw::Pi);
+    auto foe = Crawler({1000.0f, 352.0f}, 1, {-Speed, 0.0f}, fw::Pi);
     for (int i = 0; i < 11; ++i) foe->Update(Time());
     const int left = foe->HangFrames;
     ASSERT_EQ(left, BigCrawler::HangUpdates - 10);
@@ -431,7 +431,7 @@ TEST_F(BigCrawlerTest, TheLobbedShotClimbsByThePlayersDistance) {
     for (int facing : {1, -1}) {
         for (const auto& k : cases) {
             MainGame::Projectiles.clear();
-            auto foe = Crawler({1000.0f, 736.0f}, facing, {kS * static_cast<float>(facing), 0.0f});
+            auto foe = Crawler({1000.0f, 736.0f}, facing, {Speed * static_cast<float>(facing), 0.0f});
             foe->Row = BigCrawler::AttackState;
             foe->Frame = 3;
             foe->FrameTimer = 166.0f;
@@ -471,7 +471,7 @@ TEST_F(BigCrawlerTest, AttacksALevelPlayerFacingHimUnlessTheAirIsFullOfShots) {
     for (size_t crowd : {size_t{49}, size_t{50}}) {
         MainGame::Projectiles.clear();
         for (size_t i = 0; i < crowd; ++i) AddShot({0.0f, 0.0f}, 1);
-        auto foe = Crawler({1000.0f, 736.0f}, 1, {kS, 0.0f});
+        auto foe = Crawler({1000.0f, 736.0f}, 1, {Speed, 0.0f});
         foe->ShotCooldown = 0;
         foe->Update(Time());
         if (crowd < BigCrawler::ShotCrowd) {
@@ -484,7 +484,7 @@ TEST_F(BigCrawlerTest, AttacksALevelPlayerFacingHimUnlessTheAirIsFullOfShots) {
     }
     // A hit still starts the attack, and the shot leaves at frame 4.
     MainGame::Projectiles.clear();
-    auto foe = Crawler({1000.0f, 736.0f}, 1, {kS, 0.0f});
+    auto foe = Crawler({1000.0f, 736.0f}, 1, {Speed, 0.0f});
     foe->TakeHit(*AddShot(foe->Position, 1));
     const size_t before = MainGame::Projectiles.size();
     int updates = 0;
@@ -499,14 +499,14 @@ TEST_F(BigCrawlerTest, AttacksALevelPlayerFacingHimUnlessTheAirIsFullOfShots) {
 TEST_F(BigCrawlerTest, TurnsTowardALevelPlayerOnlyOnAFloor) {
     Row(12, 0, Columns - 1);
     player->Position = {1400.0f, 700.0f};
-    auto floor = Crawler({1000.0f, 736.0f}, -1, {-kS, 0.0f});
+    auto floor = Crawler({1000.0f, 736.0f}, -1, {-Speed, 0.0f});
     floor->ShotCooldown = 1000;
     floor->Update(Time());
     EXPECT_EQ(floor->Facing, 1);
-    EXPECT_EQ(floor->Velocity, fw::Vector2(kS, 0.0f));
+    EXPECT_EQ(floor->Velocity, fw::Vector2(Speed, 0.0f));
     EXPECT_GE(floor->TurnCooldown, 119);
     player->Position = {1400.0f, 300.0f};
-    auto ceiling = Crawler({1000.0f, 352.0f}, -1, {-kS, 0.0f}, fw::Pi);
+    auto ceiling = Crawler({1000.0f, 352.0f}, -1, {-Speed, 0.0f}, fw::Pi);
     ceiling->ShotCooldown = 1000;
     ceiling->Update(Time());
     EXPECT_EQ(ceiling->Facing, -1);
@@ -519,7 +519,7 @@ TEST_F(BigCrawlerTest, DestroyedWhileCrawlingItBreaksUpIntoThirtyFragmentsAndCou
     MainGame::AchievementsInstance = std::make_shared<Achievements>();
     Row(12, 0, Columns - 1);
     player->Health = player->MaxHealth;
-    auto foe = Crawler({1000.0f, 736.0f}, 1, {kS, 0.0f});
+    auto foe = Crawler({1000.0f, 736.0f}, 1, {Speed, 0.0f});
     auto shot = AddShot(foe->Position, 8);
     foe->TakeHit(*shot);
     EXPECT_EQ(foe->Health, 0);
@@ -553,7 +553,7 @@ TEST_F(BigCrawlerTest, DestroyedInMidFallItKeepsFallingAndScattersLoot) {
     for (int n = 0; n < 40; ++n) {
         MainGame::LootDropCount = 0;
         MainGame::Pickups.clear();
-        auto foe = Crawler({1000.0f, 100.0f}, 1, {kS, 0.0f});
+        auto foe = Crawler({1000.0f, 100.0f}, 1, {Speed, 0.0f});
         foe->Dropping = true;
         foe->Row = BigCrawler::AttackState;
         foe->TakeHit(*AddShot(foe->Position, 8));
@@ -571,7 +571,7 @@ TEST_F(BigCrawlerTest, DestroyedInMidFallItKeepsFallingAndScattersLoot) {
 
 TEST_F(BigCrawlerTest, AnExplosionBreaksItUpExceptInFrameOne) {
     for (int frame : {0, 1, 2}) {
-        auto foe = Crawler({1000.0f, 736.0f}, 1, {kS, 0.0f});
+        auto foe = Crawler({1000.0f, 736.0f}, 1, {Speed, 0.0f});
         foe->Frame = frame;
         foe->FrameTimer = 50.0f;
         level->Foes = {foe};
@@ -592,10 +592,10 @@ TEST_F(BigCrawlerTest, AnExplosionBreaksItUpExceptInFrameOne) {
 
 TEST_F(BigCrawlerTest, TouchHurtsByFourOnlyWhileItHasHealth) {
     player->Health = 15;
-    auto foe = Crawler({1000.0f, 736.0f}, 1, {kS, 0.0f});
+    auto foe = Crawler({1000.0f, 736.0f}, 1, {Speed, 0.0f});
     foe->TouchPlayer();
     EXPECT_EQ(player->Health, 11);
-    auto broken = Crawler({1000.0f, 736.0f}, 1, {kS, 0.0f});
+    auto broken = Crawler({1000.0f, 736.0f}, 1, {Speed, 0.0f});
     broken->Health = 0;
     auto fresh = std::make_shared<Player>();
     fresh->Health = 15;
@@ -717,7 +717,7 @@ TEST_F(BigCrawlerTest, DrawPicksTheSheetAndFrameOfItsStateAndDrawsNothingOnceGon
         EXPECT_EQ(d.Origin, dropSheet ? fw::Vector2(29.0f, 35.0f) : fw::Vector2(24.0f, 24.0f)) << k.What;
         EXPECT_FLOAT_EQ(d.Scale.X, 4.0f);
     }
-    auto gone = Crawler({500.0f, 300.0f}, 1, {kS, 0.0f});
+    auto gone = Crawler({500.0f, 300.0f}, 1, {Speed, 0.0f});
     gone->Alive = false;
     fw::SpriteBatch batch(nullptr);
     batch.SetRecording(true);
@@ -735,11 +735,11 @@ TEST_F(BigCrawlerTest, CrawlingLeavesPuffsOnItsContactSide) {
         float Angle;
     } cases[] = {
         // Its centre (962, 705) lies just past a cell's corner: the puff keeps 8 off each seam.
-        {1, {kS, 0.0f}, {968.0f, 737.0f}, 0.0f},           // floor below
-        {-1, {kS, 0.0f}, {968.0f, 673.0f}, fw::Pi},        // ceiling above
-        {1, {0.0f, -kS}, {994.0f, 712.0f}, -fw::PiOver2},  // wall on the right
-        {-1, {0.0f, -kS}, {930.0f, 712.0f}, fw::PiOver2},  // wall on the left
-        {1, {0.0f, 0.0f}, {}, 0.0f},                       // standing still: none
+        {1, {Speed, 0.0f}, {968.0f, 737.0f}, 0.0f},           // floor below
+        {-1, {Speed, 0.0f}, {968.0f, 673.0f}, fw::Pi},        // ceiling above
+        {1, {0.0f, -Speed}, {994.0f, 712.0f}, -fw::PiOver2},  // wall on the right
+        {-1, {0.0f, -Speed}, {930.0f, 712.0f}, fw::PiOver2},  // wall on the left
+        {1, {0.0f, 0.0f}, {}, 0.0f},                          // standing still: none
     };
     for (const auto& k : cases) {
         MainGame::SmokeSources.clear();

@@ -23,13 +23,13 @@
 namespace game {
 namespace {
 
-constexpr int kHiveDoor = 85;
-constexpr float kCell = 64.0f;
-constexpr float kFloorRowTop = 12 * kCell;  // the player's top on the floor under the hanging rock
+constexpr int HiveDoor = 85;
+constexpr float Cell = 64.0f;
+constexpr float FloorRowTop = 12 * Cell;  // the player's top on the floor under the hanging rock
 // Cells of the hive's map (tools/rooms/crawler_hive.py) where the player stands to watch.
-constexpr int kTrenchEdgeColumn = 31;     // on the floor at the hatch's trench
-constexpr int kShortOfThePitColumn = 15;  // on the floor past the crawler's rock, short of the pit
-constexpr int kFloorRow = 12;
+constexpr int TrenchEdgeColumn = 31;     // on the floor at the hatch's trench
+constexpr int ShortOfThePitColumn = 15;  // on the floor past the crawler's rock, short of the pit
+constexpr int FloorRow = 12;
 
 template <class T>
 std::shared_ptr<T> FirstOf(const Level& level, bool (*pick)(const T&) = nullptr) {
@@ -43,17 +43,17 @@ class CrawlerHiveRunTest : public test::InProcessRun {
 protected:
     CrawlerHiveRunTest() : InProcessRun("enemies-crawler-hive") {}
 
-    void StandAt(float x, float top = kFloorRowTop) {
+    void StandAt(float x, float top = FloorRowTop) {
         Player& player = *MainGame::PlayerInstance;
         player.Position = {x, top};
         player.Velocity = {0.0f, 0.0f};
     }
-    void StandOn(int column, int row) { StandAt(static_cast<float>(column) * kCell, static_cast<float>(row) * kCell); }
+    void StandOn(int column, int row) { StandAt(static_cast<float>(column) * Cell, static_cast<float>(row) * Cell); }
 };
 
 TEST_F(CrawlerHiveRunTest, CrawlersDropRiseAndBreakUpAndTheSplasherLeaps) {
     ASSERT_TRUE(StartNewGame(5, true));
-    ASSERT_TRUE(EnterLevel("crawler_hive.tmx", kHiveDoor));
+    ASSERT_TRUE(EnterLevel("crawler_hive.tmx", HiveDoor));
     Player& player = *MainGame::PlayerInstance;
     Level& level = *MainGame::CurrentLevel;
     player.Invulnerable = 100000;  // he watches; the crawlers' shots and drops must not throw him about
@@ -88,7 +88,7 @@ TEST_F(CrawlerHiveRunTest, CrawlersDropRiseAndBreakUpAndTheSplasherLeaps) {
     // By the hatch: a crawler rises through it and crawls off.
     auto hatch = FirstOf<CrawlerHatch>(level);
     ASSERT_TRUE(hatch);
-    StandOn(kTrenchEdgeColumn, kFloorRow);
+    StandOn(TrenchEdgeColumn, FloorRow);
     Steps(40);
     hatch->IntervalTimer = static_cast<float>(hatch->ReleaseInterval);
     ASSERT_TRUE(StepUntil([&] { return hatch->ReleaseCountdown > 40; }, 60));
@@ -101,7 +101,7 @@ TEST_F(CrawlerHiveRunTest, CrawlersDropRiseAndBreakUpAndTheSplasherLeaps) {
     // The splasher leaps out of its pit on its beat.
     auto splasher = FirstOf<LeapingSplasher>(level);
     ASSERT_TRUE(splasher);
-    StandOn(kShortOfThePitColumn, kFloorRow);
+    StandOn(ShortOfThePitColumn, FloorRow);
     Steps(40);
     splasher->TickCount = splasher->LeapTick - 1;
     splasher->TickTimer = 490.0f;

@@ -27,13 +27,13 @@
 namespace game {
 namespace {
 
-constexpr int kGalleryDoor = 40;
+constexpr int GalleryDoor = 40;
 // Cells of the hall's map (tools/rooms/foe_gallery.py).
-constexpr int kLandingRow = 13;  // the door's landing and the bridge on from it
-constexpr int kBridgeMiddle = 21;
-constexpr int kGalleryRow = 7;  // the gallery up the ladder, under the nest
-constexpr int kGalleryMiddle = 46;
-constexpr int kGalleryCameraFrames = 40;
+constexpr int LandingRow = 13;  // the door's landing and the bridge on from it
+constexpr int BridgeMiddle = 21;
+constexpr int GalleryRow = 7;  // the gallery up the ladder, under the nest
+constexpr int GalleryMiddle = 46;
+constexpr int GalleryCameraFrames = 40;
 
 class FoeGalleryRunTest : public test::InProcessRun {
 protected:
@@ -42,17 +42,17 @@ protected:
 
 TEST_F(FoeGalleryRunTest, FoesShowAndAShotTurretDropsLootThePlayerCollects) {
     ASSERT_TRUE(StartNewGame(3, true));
-    ASSERT_TRUE(EnterLevel("foe_gallery.tmx", kGalleryDoor));
+    ASSERT_TRUE(EnterLevel("foe_gallery.tmx", GalleryDoor));
     Player& player = *MainGame::PlayerInstance;
     for (int n = 0; n < 30; ++n) game.Step();  // out of the door and standing
 
     // Out on the bridge over the court, under the turret: it is drawn from its own sheet.
-    player.Position.X = kBridgeMiddle * 64.0f;
+    player.Position.X = BridgeMiddle * 64.0f;
     ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetBobbingTurretSheet) > 0; }, 120));
     for (int n = 0; n < 20; ++n) game.Step();
     Screenshot("bridge");
     // Up on the gallery, under the nest: it is drawn from its own sheet too.
-    player.Position = {kGalleryMiddle * 64.0f, kGalleryRow * 64.0f};
+    player.Position = {GalleryMiddle * 64.0f, GalleryRow * 64.0f};
     player.Velocity = {0.0f, 0.0f};
     ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetFlyerNest) > 0; }, 120));
     for (int n = 0; n < 20; ++n) game.Step();
@@ -60,9 +60,9 @@ TEST_F(FoeGalleryRunTest, FoesShowAndAShotTurretDropsLootThePlayerCollects) {
 
     // Back by the door on the landing, and frames for the camera to follow him there: a shot out of
     // its view is gone.
-    player.Position = {6 * 64.0f, kLandingRow * 64.0f};
+    player.Position = {6 * 64.0f, LandingRow * 64.0f};
     player.Velocity = {0.0f, 0.0f};
-    for (int n = 0; n < kGalleryCameraFrames; ++n) game.Step();
+    for (int n = 0; n < GalleryCameraFrames; ++n) game.Step();
 
     // A turret hovering just above his gun, hit by one shot: each kill rolls for loot (health, energy,
     // throwables or money), so turrets keep coming until one drops money.

@@ -29,13 +29,13 @@
 namespace game::test {
 namespace {
 
-const fw::Vector2 kFgAt(500.7f, 300.4f);
-const fw::Vector2 kFgWhole(500.0f, 300.0f);  // the position truncated
-constexpr float kFgQuarterTurn = 1.5707964f;
-const fw::Color kFgHalfWhite = fw::Color::White() * 0.5f;
-fw::Color FgAlpha(int a) { return fw::Color::FromInts(255, 255, 255, a); }
+const fw::Vector2 GlowSpot(500.7f, 300.4f);
+const fw::Vector2 GlowSpotWhole(500.0f, 300.0f);  // the position truncated
+constexpr float QuarterTurn = 1.5707964f;
+const fw::Color HalfWhite = fw::Color::White() * 0.5f;
+fw::Color WhiteOfAlpha(int a) { return fw::Color::FromInts(255, 255, 255, a); }
 
-struct FoeGlowCase {
+struct GlowCase {
     const char* name;
     std::function<std::shared_ptr<Enemy>()> make;
     std::function<std::vector<ExpectedDraw>(Enemy&, fw::Random&)> expect;
@@ -43,47 +43,47 @@ struct FoeGlowCase {
 };
 
 template <class T>
-std::shared_ptr<T> FgAt() {
-    return std::make_shared<T>(kFgAt);
+std::shared_ptr<T> FoeAtGlowSpot() {
+    return std::make_shared<T>(GlowSpot);
 }
 
 // The two muzzle flares, their sizes from the generator.
-void FgFlares(std::vector<ExpectedDraw>& out, fw::Vector2 at, fw::Random& r) {
+void MuzzleFlares(std::vector<ExpectedDraw>& out, fw::Vector2 at, fw::Random& r) {
     const float big = 0.1f + static_cast<float>(r.NextDouble());
     out.push_back({"flare", at, std::nullopt, fw::Color::White(), 0.0f, {45.0f, 45.0f}, {big, big}});
     const float small = 0.1f + 0.75f * static_cast<float>(r.NextDouble());
     out.push_back({"flare", at, std::nullopt, fw::Color::White(), 0.0f, {45.0f, 45.0f}, {small, small}});
 }
 
-ExpectedDraw FgBeam(const std::string& texture, fw::Vector2 at, float angle) {
-    return {texture, at, std::nullopt, FgAlpha(200), angle - kFgQuarterTurn, {0.0f, 5.0f}, {100.0f, 4.0f}};
+ExpectedDraw BeamDraw(const std::string& texture, fw::Vector2 at, float angle) {
+    return {texture, at, std::nullopt, WhiteOfAlpha(200), angle - QuarterTurn, {0.0f, 5.0f}, {100.0f, 4.0f}};
 }
 
-std::vector<ExpectedDraw> FgNone(Enemy&, fw::Random&) { return {}; }
+std::vector<ExpectedDraw> NoGlowDraws(Enemy&, fw::Random&) { return {}; }
 
-std::shared_ptr<Enemy> FgPopUp(int timer, int facing) {
-    auto p = FgAt<PopUpShooter>();
+std::shared_ptr<Enemy> AimedPopUp(int timer, int facing) {
+    auto p = FoeAtGlowSpot<PopUpShooter>();
     p->ShotTimer = timer;
     p->Facing = facing;
     p->AimAngle = 0.5f;
     return p;
 }
 
-std::vector<ExpectedDraw> FgPopUpBody(Enemy& e) {
+std::vector<ExpectedDraw> PopUpBodyGlow(Enemy& e) {
     auto& p = dynamic_cast<PopUpShooter&>(e);
     const auto flip = p.Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
     return {{p.GlowTexture->Name(),
-             kFgAt + fw::Vector2(0.0f, -4.0f),
+             GlowSpot + fw::Vector2(0.0f, -4.0f),
              std::nullopt,
-             FgAlpha(200),
+             WhiteOfAlpha(200),
              0.0f,
              {55.0f, 23.0f},
              {4.0f, 4.0f},
              flip}};
 }
 
-std::shared_ptr<Enemy> FgGate(int frame, float beamTimer) {
-    auto g = FgAt<GateBoss>();
+std::shared_ptr<Enemy> BeamingGateBoss(int frame, float beamTimer) {
+    auto g = FoeAtGlowSpot<GateBoss>();
     g->CurrentAction = GateBoss::Beam;
     g->Frame = frame;
     g->BeamTimer = beamTimer;
@@ -92,22 +92,22 @@ std::shared_ptr<Enemy> FgGate(int frame, float beamTimer) {
     return g;
 }
 
-std::shared_ptr<Enemy> FgRider(int frame) {
-    auto b = FgAt<CoreBoss>();
+std::shared_ptr<Enemy> SweepingCoreBoss(int frame) {
+    auto b = FoeAtGlowSpot<CoreBoss>();
     b->CurrentAction = CoreBoss::BeamSweep;
     b->Frame = frame;
     return b;
 }
 
-std::vector<ExpectedDraw> FgRiderLasers(Enemy& e, fw::Random& r) {
+std::vector<ExpectedDraw> CoreBossLasers(Enemy& e, fw::Random& r) {
     auto& b = dynamic_cast<CoreBoss&>(e);
     std::vector<ExpectedDraw> out;
     const auto laser = [&](int alpha) {
         const float h = static_cast<float>(r.Next(37, 44)) / 10.0f;
         out.push_back({b.BeamGlowTexture->Name(),
-                       kFgWhole + fw::Vector2(132.0f, 32.0f),
+                       GlowSpotWhole + fw::Vector2(132.0f, 32.0f),
                        fw::Rectangle(0, 0, 1, 48),
-                       FgAlpha(alpha),
+                       WhiteOfAlpha(alpha),
                        0.0f,
                        {0.0f, 22.0f},
                        {1000.0f, h}});
@@ -121,17 +121,17 @@ std::vector<ExpectedDraw> FgRiderLasers(Enemy& e, fw::Random& r) {
     return out;
 }
 
-std::shared_ptr<Enemy> FgWarden(int stage, int frame, int arcFrame) {
-    auto b = FgAt<ForgeWarden>();
+std::shared_ptr<Enemy> StagedForgeWarden(int stage, int frame, int arcFrame) {
+    auto b = FoeAtGlowSpot<ForgeWarden>();
     b->CurrentStage = stage;
     b->Frame = frame;
     b->ArcFrame = arcFrame;
     return b;
 }
 
-std::shared_ptr<Enemy> FgBigCrawler(int hang, bool dropping, int health, int facing) {
-    auto b = std::make_shared<BigCrawler>(kFgAt, 1, fw::Vector2(0.0f, 0.0f));
-    b->Position = kFgAt;
+std::shared_ptr<Enemy> HangingBigCrawler(int hang, bool dropping, int health, int facing) {
+    auto b = std::make_shared<BigCrawler>(GlowSpot, 1, fw::Vector2(0.0f, 0.0f));
+    b->Position = GlowSpot;
     b->HangFrames = hang;
     b->Dropping = dropping;
     b->Health = health;
@@ -142,84 +142,84 @@ std::shared_ptr<Enemy> FgBigCrawler(int hang, bool dropping, int health, int fac
     return b;
 }
 
-std::string FgRegistryName(const char* asset) { return MainGame::TextureRegistryInstance->Get(asset)->Name(); }
+std::string RegisteredName(const char* asset) { return MainGame::TextureRegistryInstance->Get(asset)->Name(); }
 
-ExpectedDraw FgCrawlPose(fw::Vector2 at, fw::Rectangle source, fw::SpriteEffects flip) {
-    return {FgRegistryName(asset::AssetBigCrawlerSheet),
+ExpectedDraw CrawlPoseDraw(fw::Vector2 at, fw::Rectangle source, fw::SpriteEffects flip) {
+    return {RegisteredName(asset::AssetBigCrawlerSheet),
             at,
             source,
-            FgAlpha(50),
+            WhiteOfAlpha(50),
             0.75f,
             {24.0f, 24.0f},
             {4.0f, 4.0f},
             flip};
 }
 
-std::vector<ExpectedDraw> FgHatchStrip(Enemy& e) {
+std::vector<ExpectedDraw> HatchStripDraws(Enemy& e) {
     auto& h = dynamic_cast<CrawlerHatch&>(e);
     const fw::Rectangle source(2 * 16, 0, 16, 4);
-    const float y = kFgAt.Y - 4.0f;
+    const float y = GlowSpot.Y - 4.0f;
     std::vector<ExpectedDraw> out{
-        {h.LeftCapTexture->Name(), {kFgAt.X - 160.0f, y}, source, kFgHalfWhite, 0.0f, {0.0f, 0.0f}}};
+        {h.LeftCapTexture->Name(), {GlowSpot.X - 160.0f, y}, source, HalfWhite, 0.0f, {0.0f, 0.0f}}};
     for (int i = 0; i < 3; ++i)  // (320 - 128) / 64 middle segments
         out.push_back({h.MiddleTexture->Name(),
-                       {kFgAt.X - 96.0f + 64.0f * static_cast<float>(i), y},
+                       {GlowSpot.X - 96.0f + 64.0f * static_cast<float>(i), y},
                        source,
-                       kFgHalfWhite,
+                       HalfWhite,
                        0.0f,
                        {0.0f, 0.0f}});
-    out.push_back({h.RightCapTexture->Name(), {kFgAt.X + 160.0f - 64.0f, y}, source, kFgHalfWhite, 0.0f, {0.0f, 0.0f}});
+    out.push_back({h.RightCapTexture->Name(), {GlowSpot.X + 160.0f - 64.0f, y}, source, HalfWhite, 0.0f, {0.0f, 0.0f}});
     return out;
 }
 
-std::vector<FoeGlowCase> FoeGlowCases() {
+std::vector<GlowCase> GlowCases() {
     return {
         {"WallCrawler: random strength, its sprite's flip",
          [] {
-             auto c = FgAt<WallCrawler>();
+             auto c = FoeAtGlowSpot<WallCrawler>();
              c->Flip = fw::SpriteEffects::FlipHorizontally;
              return c;
          },
          [](Enemy&, fw::Random& r) {
              return std::vector<ExpectedDraw>{{"crawler",
-                                               kFgAt,
+                                               GlowSpot,
                                                std::nullopt,
-                                               FgAlpha(r.Next(255)),
+                                               WhiteOfAlpha(r.Next(255)),
                                                0.0f,
                                                {13.0f, 13.0f},
                                                {4.0f, 4.0f},
                                                fw::SpriteEffects::FlipHorizontally}};
          }},
-        {"DiagonalBouncer: random strength", [] { return FgAt<DiagonalBouncer>(); },
+        {"DiagonalBouncer: random strength", [] { return FoeAtGlowSpot<DiagonalBouncer>(); },
          [](Enemy&, fw::Random& r) {
              return std::vector<ExpectedDraw>{
-                 {"mover", kFgAt, std::nullopt, FgAlpha(r.Next(255)), 0.0f, {10.0f, 10.0f}}};
+                 {"mover", GlowSpot, std::nullopt, WhiteOfAlpha(r.Next(255)), 0.0f, {10.0f, 10.0f}}};
          }},
-        {"PopUpShooter at 10: dark", [] { return FgPopUp(10, 1); }, FgNone},
-        {"PopUpShooter aiming: body and flares", [] { return FgPopUp(20, 1); },
+        {"PopUpShooter at 10: dark", [] { return AimedPopUp(10, 1); }, NoGlowDraws},
+        {"PopUpShooter aiming: body and flares", [] { return AimedPopUp(20, 1); },
          [](Enemy& e, fw::Random& r) {
-             auto out = FgPopUpBody(e);
-             FgFlares(out, kFgAt + fw::Vector2(-196.0f, -4.0f), r);
+             auto out = PopUpBodyGlow(e);
+             MuzzleFlares(out, GlowSpot + fw::Vector2(-196.0f, -4.0f), r);
              return out;
          }},
-        {"PopUpShooter at 11, the first lit timer: body and flares", [] { return FgPopUp(11, 1); },
+        {"PopUpShooter at 11, the first lit timer: body and flares", [] { return AimedPopUp(11, 1); },
          [](Enemy& e, fw::Random& r) {
-             auto out = FgPopUpBody(e);
-             FgFlares(out, kFgAt + fw::Vector2(-196.0f, -4.0f), r);
+             auto out = PopUpBodyGlow(e);
+             MuzzleFlares(out, GlowSpot + fw::Vector2(-196.0f, -4.0f), r);
              return out;
          }},
-        {"PopUpShooter at 30: body only", [] { return FgPopUp(30, 1); },
-         [](Enemy& e, fw::Random&) { return FgPopUpBody(e); }},
-        {"PopUpShooter firing left: body and beam", [] { return FgPopUp(50, -1); },
+        {"PopUpShooter at 30: body only", [] { return AimedPopUp(30, 1); },
+         [](Enemy& e, fw::Random&) { return PopUpBodyGlow(e); }},
+        {"PopUpShooter firing left: body and beam", [] { return AimedPopUp(50, -1); },
          [](Enemy& e, fw::Random&) {
-             auto out = FgPopUpBody(e);
-             out.push_back(FgBeam(dynamic_cast<PopUpShooter&>(e).BeamTexture->Name(),
-                                  kFgWhole + fw::Vector2(196.0f, -4.0f), 0.5f));
+             auto out = PopUpBodyGlow(e);
+             out.push_back(BeamDraw(dynamic_cast<PopUpShooter&>(e).BeamTexture->Name(),
+                                    GlowSpotWhole + fw::Vector2(196.0f, -4.0f), 0.5f));
              return out;
          }},
         {"BeamDrone firing",
          [] {
-             auto d = FgAt<BeamDrone>();
+             auto d = FoeAtGlowSpot<BeamDrone>();
              d->BurstTimer = 100.0f;
              d->Velocity = {2.0f, 0.0f};
              d->AimAngle = 1.0f;
@@ -228,47 +228,48 @@ std::vector<FoeGlowCase> FoeGlowCases() {
          },
          [](Enemy& e, fw::Random&) {
              return std::vector<ExpectedDraw>{{dynamic_cast<BeamDrone&>(e).BeamTexture->Name(),
-                                               kFgWhole + fw::Vector2(28.0f, 2.0f),
+                                               GlowSpotWhole + fw::Vector2(28.0f, 2.0f),
                                                std::nullopt,
-                                               FgAlpha(200),
-                                               1.0f - kFgQuarterTurn,
+                                               WhiteOfAlpha(200),
+                                               1.0f - QuarterTurn,
                                                {0.0f, 5.5f},
                                                {150.0f, 4.0f}}};
          }},
-        {"BeamDrone patrolling: dark", [] { return FgAt<BeamDrone>(); }, FgNone},
-        {"GateBoss at frame 10: dark", [] { return FgGate(10, 300.0f); }, FgNone},
-        {"GateBoss firing: beam and flares", [] { return FgGate(11, 300.0f); },
+        {"BeamDrone patrolling: dark", [] { return FoeAtGlowSpot<BeamDrone>(); }, NoGlowDraws},
+        {"GateBoss at frame 10: dark", [] { return BeamingGateBoss(10, 300.0f); }, NoGlowDraws},
+        {"GateBoss firing: beam and flares", [] { return BeamingGateBoss(11, 300.0f); },
          [](Enemy& e, fw::Random& r) {
-             std::vector<ExpectedDraw> out{
-                 FgBeam(dynamic_cast<GateBoss&>(e).BeamTexture->Name(), kFgWhole + fw::Vector2(12.0f, 0.0f), 2.0f)};
-             FgFlares(out, kFgAt + fw::Vector2(12.0f, 0.0f), r);
+             std::vector<ExpectedDraw> out{BeamDraw(dynamic_cast<GateBoss&>(e).BeamTexture->Name(),
+                                                    GlowSpotWhole + fw::Vector2(12.0f, 0.0f), 2.0f)};
+             MuzzleFlares(out, GlowSpot + fw::Vector2(12.0f, 0.0f), r);
              return out;
          }},
-        {"GateBoss at beam time 600: flares only", [] { return FgGate(11, 600.0f); },
+        {"GateBoss at beam time 600: flares only", [] { return BeamingGateBoss(11, 600.0f); },
          [](Enemy&, fw::Random& r) {
              std::vector<ExpectedDraw> out;
-             FgFlares(out, kFgAt + fw::Vector2(12.0f, 0.0f), r);
+             MuzzleFlares(out, GlowSpot + fw::Vector2(12.0f, 0.0f), r);
              return out;
          }},
         {"CrawlerHatch of width 320: two caps and three middles",
          [] {
-             auto h = FgAt<CrawlerHatch>();
+             auto h = FoeAtGlowSpot<CrawlerHatch>();
              h->Size.X = 320.0f;
              h->Frame = 2;
              return h;
          },
-         [](Enemy& e, fw::Random&) { return FgHatchStrip(e); }},
-        {"CrawlerHatch with the effect pass off", [] { return FgAt<CrawlerHatch>(); }, FgNone, 0},
-        {"CoreBoss before its sweep: dark", [] { return FgRider(-1); }, FgNone},
-        {"CoreBoss starting its sweep: one laser", [] { return FgRider(0); }, FgRiderLasers},
-        {"CoreBoss starting its sweep, frame 1: one laser", [] { return FgRider(1); }, FgRiderLasers},
-        {"CoreBoss on frame 2: the flicker starts, up to four lasers", [] { return FgRider(2); }, FgRiderLasers},
-        {"CoreBoss sweeping: up to four lasers", [] { return FgRider(3); }, FgRiderLasers},
-        {"ForgeWarden arc left on an even arc frame", [] { return FgWarden(ForgeWarden::ArcLeft, 6, 4); },
+         [](Enemy& e, fw::Random&) { return HatchStripDraws(e); }},
+        {"CrawlerHatch with the effect pass off", [] { return FoeAtGlowSpot<CrawlerHatch>(); }, NoGlowDraws, 0},
+        {"CoreBoss before its sweep: dark", [] { return SweepingCoreBoss(-1); }, NoGlowDraws},
+        {"CoreBoss starting its sweep: one laser", [] { return SweepingCoreBoss(0); }, CoreBossLasers},
+        {"CoreBoss starting its sweep, frame 1: one laser", [] { return SweepingCoreBoss(1); }, CoreBossLasers},
+        {"CoreBoss on frame 2: the flicker starts, up to four lasers", [] { return SweepingCoreBoss(2); },
+         CoreBossLasers},
+        {"CoreBoss sweeping: up to four lasers", [] { return SweepingCoreBoss(3); }, CoreBossLasers},
+        {"ForgeWarden arc left on an even arc frame", [] { return StagedForgeWarden(ForgeWarden::ArcLeft, 6, 4); },
          [](Enemy&, fw::Random&) {
              // (483.2 - 300.4) truncated to 182, then 182 / 4 rows.
              return std::vector<ExpectedDraw>{{"strip",
-                                               kFgAt + fw::Vector2(-144.0f, 92.0f),
+                                               GlowSpot + fw::Vector2(-144.0f, 92.0f),
                                                fw::Rectangle(96, 0, 48, 45),
                                                fw::Color::White(),
                                                0.0f,
@@ -277,10 +278,10 @@ std::vector<FoeGlowCase> FoeGlowCases() {
                                                fw::SpriteEffects::None,
                                                0.0f}};
          }},
-        {"ForgeWarden arc right", [] { return FgWarden(ForgeWarden::ArcRight, 8, 0); },
+        {"ForgeWarden arc right", [] { return StagedForgeWarden(ForgeWarden::ArcRight, 8, 0); },
          [](Enemy&, fw::Random&) {
              return std::vector<ExpectedDraw>{{"strip",
-                                               kFgAt + fw::Vector2(-32.0f, 92.0f),
+                                               GlowSpot + fw::Vector2(-32.0f, 92.0f),
                                                fw::Rectangle(0, 0, 48, 45),
                                                fw::Color::White(),
                                                0.0f,
@@ -289,36 +290,37 @@ std::vector<FoeGlowCase> FoeGlowCases() {
                                                fw::SpriteEffects::None,
                                                0.0f}};
          }},
-        {"ForgeWarden on an odd arc frame: dark", [] { return FgWarden(ForgeWarden::ArcLeft, 6, 5); }, FgNone},
-        {"ForgeWarden at frame 9: dark", [] { return FgWarden(ForgeWarden::ArcLeft, 9, 4); }, FgNone},
-        {"BigCrawler clinging", [] { return FgBigCrawler(5, false, 8, 1); },
+        {"ForgeWarden on an odd arc frame: dark", [] { return StagedForgeWarden(ForgeWarden::ArcLeft, 6, 5); },
+         NoGlowDraws},
+        {"ForgeWarden at frame 9: dark", [] { return StagedForgeWarden(ForgeWarden::ArcLeft, 9, 4); }, NoGlowDraws},
+        {"BigCrawler clinging", [] { return HangingBigCrawler(5, false, 8, 1); },
+         [](Enemy&, fw::Random&) {
+             return std::vector<ExpectedDraw>{CrawlPoseDraw(GlowSpot - fw::Vector2(0.0f, 10.0f),
+                                                            fw::Rectangle(96, 48, 48, 48), fw::SpriteEffects::None)};
+         }},
+        {"BigCrawler clinging, broken", [] { return HangingBigCrawler(5, false, 0, -1); },
          [](Enemy&, fw::Random&) {
              return std::vector<ExpectedDraw>{
-                 FgCrawlPose(kFgAt - fw::Vector2(0.0f, 10.0f), fw::Rectangle(96, 48, 48, 48), fw::SpriteEffects::None)};
+                 CrawlPoseDraw(GlowSpot, fw::Rectangle(48, 96, 48, 48), fw::SpriteEffects::None)};
          }},
-        {"BigCrawler clinging, broken", [] { return FgBigCrawler(5, false, 0, -1); },
+        {"BigCrawler dropping", [] { return HangingBigCrawler(0, true, 8, 1); },
          [](Enemy&, fw::Random&) {
-             return std::vector<ExpectedDraw>{
-                 FgCrawlPose(kFgAt, fw::Rectangle(48, 96, 48, 48), fw::SpriteEffects::None)};
-         }},
-        {"BigCrawler dropping", [] { return FgBigCrawler(0, true, 8, 1); },
-         [](Enemy&, fw::Random&) {
-             return std::vector<ExpectedDraw>{{FgRegistryName(asset::AssetBigCrawlerDropSheet),
-                                               kFgAt - fw::Vector2(0.0f, 84.0f),
+             return std::vector<ExpectedDraw>{{RegisteredName(asset::AssetBigCrawlerDropSheet),
+                                               GlowSpot - fw::Vector2(0.0f, 84.0f),
                                                fw::Rectangle(58, 142, 58, 71),
-                                               FgAlpha(50),
+                                               WhiteOfAlpha(50),
                                                0.0f,
                                                {29.0f, 35.0f}}};
          }},
-        {"BigCrawler crawling left", [] { return FgBigCrawler(0, false, 8, -1); },
+        {"BigCrawler crawling left", [] { return HangingBigCrawler(0, false, 8, -1); },
          [](Enemy&, fw::Random&) {
              return std::vector<ExpectedDraw>{
-                 FgCrawlPose(kFgAt, fw::Rectangle(48, 96, 48, 48), fw::SpriteEffects::FlipHorizontally)};
+                 CrawlPoseDraw(GlowSpot, fw::Rectangle(48, 96, 48, 48), fw::SpriteEffects::FlipHorizontally)};
          }},
-        {"BigCrawler with the effect pass off", [] { return FgBigCrawler(0, false, 8, 1); }, FgNone, 0},
+        {"BigCrawler with the effect pass off", [] { return HangingBigCrawler(0, false, 8, 1); }, NoGlowDraws, 0},
         {"BeamHoverer beaming: two flickering lights",
          [] {
-             auto f = FgAt<BeamHoverer>();
+             auto f = FoeAtGlowSpot<BeamHoverer>();
              f->Row = BeamHoverer::Beaming;
              f->Frame = 2;
              return f;
@@ -326,12 +328,12 @@ std::vector<FoeGlowCase> FoeGlowCases() {
          [](Enemy& e, fw::Random& r) {
              auto& f = dynamic_cast<BeamHoverer&>(e);
              std::vector<ExpectedDraw> out;
-             const fw::Vector2 at = kFgWhole + fw::Vector2(0.0f, 64.0f);
+             const fw::Vector2 at = GlowSpotWhole + fw::Vector2(0.0f, 64.0f);
              if (r.Next(10) > 4)
                  out.push_back({f.BeamSheetA->Name(),
                                 at,
                                 std::nullopt,
-                                kFgHalfWhite,
+                                HalfWhite,
                                 0.0f,
                                 {4.0f, 0.0f},
                                 {4.0f, 700.0f},
@@ -341,7 +343,7 @@ std::vector<FoeGlowCase> FoeGlowCases() {
                  out.push_back({f.BeamSheetB->Name(),
                                 at,
                                 std::nullopt,
-                                kFgHalfWhite,
+                                HalfWhite,
                                 0.0f,
                                 {8.0f, 0.0f},
                                 {4.0f, 700.0f},
@@ -351,20 +353,20 @@ std::vector<FoeGlowCase> FoeGlowCases() {
          }},
         {"BeamHoverer opening its beam: dark",
          [] {
-             auto f = FgAt<BeamHoverer>();
+             auto f = FoeAtGlowSpot<BeamHoverer>();
              f->Row = BeamHoverer::Beaming;
              f->Frame = 1;
              return f;
          },
-         FgNone},
-        {"BeamWalker: flickers on a chance", [] { return FgAt<BeamWalker>(); },
+         NoGlowDraws},
+        {"BeamWalker: flickers on a chance", [] { return FoeAtGlowSpot<BeamWalker>(); },
          [](Enemy& e, fw::Random& r) {
              std::vector<ExpectedDraw> out;
              if (r.Next(10) > 4)
                  out.push_back({dynamic_cast<BeamWalker&>(e).LightTexture->Name(),
-                                kFgWhole,
+                                GlowSpotWhole,
                                 std::nullopt,
-                                kFgHalfWhite,
+                                HalfWhite,
                                 0.0f,
                                 {21.0f, 33.0f},
                                 {4.0f, 4.0f},
@@ -388,7 +390,7 @@ protected:
 };
 
 TEST_F(FoeGlowTest, EachKindsLightOnRecordedDraws) {
-    for (const FoeGlowCase& c : FoeGlowCases()) {
+    for (const GlowCase& c : GlowCases()) {
         SCOPED_TRACE(c.name);
         MainGame::EffectPassMode = c.effectPass;
         std::shared_ptr<Enemy> foe = c.make();
@@ -403,7 +405,7 @@ TEST_F(FoeGlowTest, EachKindsLightOnRecordedDraws) {
 }
 
 TEST_F(FoeGlowTest, OnlyFoesInsideTheWindowAroundTheCameraGlow) {
-    auto crawler = FgAt<WallCrawler>();
+    auto crawler = FoeAtGlowSpot<WallCrawler>();
     level->Foes.push_back(crawler);
     const fw::Vector2 camera = MainGame::CameraInstance->Position;
     const struct {

@@ -30,19 +30,19 @@
 namespace game::test {
 namespace {
 
-const fw::Vector2 kFpAt(300.6f, 200.4f);     // the cursor point
-const fw::Vector2 kFpWhole(300.0f, 200.0f);  // ...truncated
-constexpr auto kFpFlip = fw::SpriteEffects::FlipHorizontally;
+const fw::Vector2 CursorPoint(300.6f, 200.4f);  // the cursor point
+const fw::Vector2 CursorWhole(300.0f, 200.0f);  // ...truncated
+constexpr auto Flipped = fw::SpriteEffects::FlipHorizontally;
 
-struct FoePreviewCase {
+struct PreviewCase {
     const char* name;
     std::function<std::shared_ptr<Enemy>()> make;
     std::function<std::vector<ExpectedDraw>(const Enemy&)> expect;
 };
 
 // One cell of the foe's own sheet, white, at its draw depth.
-ExpectedDraw FpCell(const Enemy& foe, fw::Vector2 at, fw::Rectangle source, fw::Vector2 origin,
-                    fw::SpriteEffects flip = fw::SpriteEffects::None) {
+ExpectedDraw SheetCell(const Enemy& foe, fw::Vector2 at, fw::Rectangle source, fw::Vector2 origin,
+                       fw::SpriteEffects flip = fw::SpriteEffects::None) {
     return {foe.Texture ? foe.Texture->Name() : AnyTexture,
             at,
             source,
@@ -56,7 +56,7 @@ ExpectedDraw FpCell(const Enemy& foe, fw::Vector2 at, fw::Rectangle source, fw::
 
 // A foe made at the origin with some of its fields set as play would.
 template <class T>
-std::function<std::shared_ptr<Enemy>()> FpMade(std::function<void(T&)> set = nullptr) {
+std::function<std::shared_ptr<Enemy>()> MadeAtOrigin(std::function<void(T&)> set = nullptr) {
     return [set] {
         auto foe = std::make_shared<T>(fw::Vector2(0.0f, 0.0f));
         if (set) set(*foe);
@@ -64,89 +64,95 @@ std::function<std::shared_ptr<Enemy>()> FpMade(std::function<void(T&)> set = nul
     };
 }
 
-std::vector<FoePreviewCase> FoePreviewCases() {
+std::vector<PreviewCase> PreviewCases() {
     using V = fw::Vector2;
     using R = fw::Rectangle;
     return {
-        {"Flyer", FpMade<Flyer>(),
-         [](const Enemy& f) { return std::vector{FpCell(f, kFpAt, R(0, 0, 9, 9), V(4, 4))}; }},
-        {"FlyerNest: two end parts, the right one mirrored", FpMade<FlyerNest>([](FlyerNest& n) { n.Size.X = 101.0f; }),
+        {"Flyer", MadeAtOrigin<Flyer>(),
+         [](const Enemy& f) { return std::vector{SheetCell(f, CursorPoint, R(0, 0, 9, 9), V(4, 4))}; }},
+        {"FlyerNest: two end parts, the right one mirrored",
+         MadeAtOrigin<FlyerNest>([](FlyerNest& n) { n.Size.X = 101.0f; }),
          [](const Enemy& f) {
-             return std::vector{FpCell(f, kFpAt + V(-(50 + 36), -36), R(0, 0, 9, 18), V(0, 0)),
-                                FpCell(f, kFpAt + V(50, -36), R(0, 0, 9, 18), V(0, 0), kFpFlip)};
+             return std::vector{SheetCell(f, CursorPoint + V(-(50 + 36), -36), R(0, 0, 9, 18), V(0, 0)),
+                                SheetCell(f, CursorPoint + V(50, -36), R(0, 0, 9, 18), V(0, 0), Flipped)};
          }},
-        {"Foe105", FpMade<BobbingTurret>([](BobbingTurret& e) { e.Frame = 2; }),
-         [](const Enemy& f) { return std::vector{FpCell(f, kFpAt, R(66, 0, 33, 27), V(15, 13))}; }},
-        {"BigCannon: its pose row, ahead and above", FpMade<BigCannon>([](BigCannon& e) {
+        {"Foe105", MadeAtOrigin<BobbingTurret>([](BobbingTurret& e) { e.Frame = 2; }),
+         [](const Enemy& f) { return std::vector{SheetCell(f, CursorPoint, R(66, 0, 33, 27), V(15, 13))}; }},
+        {"BigCannon: its pose row, ahead and above", MadeAtOrigin<BigCannon>([](BigCannon& e) {
              e.Frame = 1;
              e.Stage = 1;
-             e.Flip = kFpFlip;
+             e.Flip = Flipped;
          }),
          [](const Enemy& f) {
-             return std::vector{FpCell(f, kFpWhole + V(20, -32), R(69, 52, 69, 52), V(35, 26), kFpFlip)};
+             return std::vector{SheetCell(f, CursorWhole + V(20, -32), R(69, 52, 69, 52), V(35, 26), Flipped)};
          }},
         {"SwayingColumn: five segments, each a tenth deeper",
-         FpMade<SwayingColumn>([](SwayingColumn& e) { e.Flip = kFpFlip; }),
+         MadeAtOrigin<SwayingColumn>([](SwayingColumn& e) { e.Flip = Flipped; }),
          [](const Enemy& f) {
              std::vector<ExpectedDraw> out;
              for (int i = 0; i < 5; ++i) {
-                 ExpectedDraw d = FpCell(f, kFpWhole + V(0, 56.0f * static_cast<float>(i) - 140), R(0, 0, 19, 15),
-                                         V(10, 1), kFpFlip);
+                 ExpectedDraw d = SheetCell(f, CursorWhole + V(0, 56.0f * static_cast<float>(i) - 140), R(0, 0, 19, 15),
+                                            V(10, 1), Flipped);
                  d.Depth = f.Depth - static_cast<float>(i) / 10.0f;
                  out.push_back(d);
              }
              return out;
          }},
-        {"ShieldedWalker facing left: 22 to the left", FpMade<ShieldedWalker>([](ShieldedWalker& e) { e.Facing = -1; }),
-         [](const Enemy& f) { return std::vector{FpCell(f, kFpWhole + V(-22, -26), R(0, 0, 48, 32), V(24, 16))}; }},
-        {"ShieldedWalker facing right", FpMade<ShieldedWalker>([](ShieldedWalker& e) { e.Facing = 1; }),
-         [](const Enemy& f) { return std::vector{FpCell(f, kFpWhole + V(22, -26), R(0, 0, 48, 32), V(24, 16))}; }},
-        {"Foe113", FpMade<WanderingDrone>([](WanderingDrone& e) {
+        {"ShieldedWalker facing left: 22 to the left",
+         MadeAtOrigin<ShieldedWalker>([](ShieldedWalker& e) { e.Facing = -1; }),
+         [](const Enemy& f) {
+             return std::vector{SheetCell(f, CursorWhole + V(-22, -26), R(0, 0, 48, 32), V(24, 16))};
+         }},
+        {"ShieldedWalker facing right", MadeAtOrigin<ShieldedWalker>([](ShieldedWalker& e) { e.Facing = 1; }),
+         [](const Enemy& f) {
+             return std::vector{SheetCell(f, CursorWhole + V(22, -26), R(0, 0, 48, 32), V(24, 16))};
+         }},
+        {"Foe113", MadeAtOrigin<WanderingDrone>([](WanderingDrone& e) {
              e.Frame = 1;
-             e.Flip = kFpFlip;
+             e.Flip = Flipped;
          }),
-         [](const Enemy& f) { return std::vector{FpCell(f, kFpAt, R(20, 0, 20, 27), V(10, 13), kFpFlip)}; }},
-        {"HatchCarrier: 32 above", FpMade<HatchCarrier>([](HatchCarrier& e) {
+         [](const Enemy& f) { return std::vector{SheetCell(f, CursorPoint, R(20, 0, 20, 27), V(10, 13), Flipped)}; }},
+        {"HatchCarrier: 32 above", MadeAtOrigin<HatchCarrier>([](HatchCarrier& e) {
              e.Frame = 1;
-             e.Flip = kFpFlip;
+             e.Flip = Flipped;
          }),
          [](const Enemy& f) {
-             return std::vector{FpCell(f, kFpAt + V(0, -32), R(47, 0, 47, 39), V(23, 19), kFpFlip)};
+             return std::vector{SheetCell(f, CursorPoint + V(0, -32), R(47, 0, 47, 39), V(23, 19), Flipped)};
          }},
-        {"Foe115", FpMade<CarrierMinion>([](CarrierMinion& e) {
+        {"Foe115", MadeAtOrigin<CarrierMinion>([](CarrierMinion& e) {
              e.Frame = 1;
-             e.Flip = kFpFlip;
+             e.Flip = Flipped;
          }),
-         [](const Enemy& f) { return std::vector{FpCell(f, kFpAt, R(8, 0, 8, 10), V(4, 5), kFpFlip)}; }},
+         [](const Enemy& f) { return std::vector{SheetCell(f, CursorPoint, R(8, 0, 8, 10), V(4, 5), Flipped)}; }},
         {"ArmouredGunner: the row of its state, 3 as made",
-         FpMade<ArmouredGunner>([](ArmouredGunner& e) { e.Frame = 1; }),
-         [](const Enemy& f) { return std::vector{FpCell(f, kFpWhole, R(50, 3 * 38, 50, 38), V(25, 19))}; }},
-        {"FallingCrate: its random cell", FpMade<FallingCrate>(),
+         MadeAtOrigin<ArmouredGunner>([](ArmouredGunner& e) { e.Frame = 1; }),
+         [](const Enemy& f) { return std::vector{SheetCell(f, CursorWhole, R(50, 3 * 38, 50, 38), V(25, 19))}; }},
+        {"FallingCrate: its random cell", MadeAtOrigin<FallingCrate>(),
          [](const Enemy& f) {
              const int v = dynamic_cast<const FallingCrate&>(f).Variant;
-             return std::vector{FpCell(f, kFpAt, R(v * 16, 0, 16, 16), V(8, 8))};
+             return std::vector{SheetCell(f, CursorPoint, R(v * 16, 0, 16, 16), V(8, 8))};
          }},
-        {"Foe119", FpMade<FixedTurret>(),
-         [](const Enemy& f) { return std::vector{FpCell(f, kFpAt, R(0, 0, 36, 26), V(26, 20))}; }},
-        {"ShuttleHazard", FpMade<ShuttleHazard>(),
-         [](const Enemy& f) { return std::vector{FpCell(f, kFpAt, R(0, 0, 23, 14), V(12, 7))}; }},
-        {"BeamDrone: its second cell", FpMade<BeamDrone>(),
-         [](const Enemy& f) { return std::vector{FpCell(f, kFpWhole, R(22, 0, 22, 15), V(11, 8))}; }},
-        {"LevelGunner: frame and state", FpMade<LevelGunner>([](LevelGunner& e) {
+        {"Foe119", MadeAtOrigin<FixedTurret>(),
+         [](const Enemy& f) { return std::vector{SheetCell(f, CursorPoint, R(0, 0, 36, 26), V(26, 20))}; }},
+        {"ShuttleHazard", MadeAtOrigin<ShuttleHazard>(),
+         [](const Enemy& f) { return std::vector{SheetCell(f, CursorPoint, R(0, 0, 23, 14), V(12, 7))}; }},
+        {"BeamDrone: its second cell", MadeAtOrigin<BeamDrone>(),
+         [](const Enemy& f) { return std::vector{SheetCell(f, CursorWhole, R(22, 0, 22, 15), V(11, 8))}; }},
+        {"LevelGunner: frame and state", MadeAtOrigin<LevelGunner>([](LevelGunner& e) {
              e.Frame = 2;
              e.Row = 1;
          }),
          [](const Enemy& f) {
-             ExpectedDraw d = FpCell(f, kFpAt, R(80, 40, 40, 40), V(20, 20));
+             ExpectedDraw d = SheetCell(f, CursorPoint, R(80, 40, 40, 40), V(20, 20));
              d.Texture = AnyTexture;  // fetched from the registry by its sheet name
              return std::vector{d};
          }},
-        {"BossGunner: frame and state", FpMade<BossGunner>([](BossGunner& e) {
+        {"BossGunner: frame and state", MadeAtOrigin<BossGunner>([](BossGunner& e) {
              e.Frame = 3;
              e.Row = 2;
          }),
          [](const Enemy& f) {
-             ExpectedDraw d = FpCell(f, kFpAt, R(120, 80, 40, 40), V(20, 20));
+             ExpectedDraw d = SheetCell(f, CursorPoint, R(120, 80, 40, 40), V(20, 20));
              d.Texture = AnyTexture;
              return std::vector{d};
          }},
@@ -154,10 +160,10 @@ std::vector<FoePreviewCase> FoePreviewCases() {
 }
 
 TEST_F(FoeTest, PreviewsDrawEachKindAroundTheCursor) {
-    for (const FoePreviewCase& c : FoePreviewCases()) {
+    for (const PreviewCase& c : PreviewCases()) {
         SCOPED_TRACE(c.name);
         std::shared_ptr<Enemy> foe = c.make();
-        const auto got = RecordDraws([&](fw::SpriteBatch& batch) { foe->DrawPreview(batch, kFpAt); });
+        const auto got = RecordDraws([&](fw::SpriteBatch& batch) { foe->DrawPreview(batch, CursorPoint); });
         ExpectDraws(got, c.expect(*foe));
     }
 }

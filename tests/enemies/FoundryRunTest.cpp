@@ -24,11 +24,11 @@
 namespace game {
 namespace {
 
-constexpr int kFoundryDoor = 61;
-constexpr float kTile = 64.0f;
+constexpr int EntryDoor = 61;
+constexpr float Tile = 64.0f;
 // Rows of the works' map (tools/rooms/foundry.py) the player stands in.
-constexpr float kWorksRow = 12;    // the floor by the door and the far works
-constexpr float kCastingRow = 14;  // the casting floor, two steps down
+constexpr float WorksRow = 12;    // the floor by the door and the far works
+constexpr float CastingRow = 14;  // the casting floor, two steps down
 
 class FoundryRunTest : public test::InProcessRun {
 protected:
@@ -36,7 +36,7 @@ protected:
     // The player put down on the floor at a cell, then frames until the sheet is drawn.
     bool StandAndSee(float column, float row, const char* sheet, int limit) {
         Player& player = *MainGame::PlayerInstance;
-        player.Position = {column * kTile, row * kTile};
+        player.Position = {column * Tile, row * Tile};
         player.Velocity = {0.0f, 0.0f};
         player.Health = player.MaxHealth;
         return StepUntil([&] { return DrawsOf(sheet) > 0; }, limit);
@@ -50,19 +50,19 @@ protected:
 
 TEST_F(FoundryRunTest, EveryFoeOfTheWorksShowsAndACrateFallsThroughThePit) {
     ASSERT_TRUE(StartNewGame(5, true));
-    ASSERT_TRUE(EnterLevel("foundry.tmx", kFoundryDoor));
+    ASSERT_TRUE(EnterLevel("foundry.tmx", EntryDoor));
     for (int n = 0; n < 20; ++n) game.Step();
 
-    ASSERT_TRUE(StandAndSee(10, kWorksRow, asset::AssetFixedTurretSheet, 150));
+    ASSERT_TRUE(StandAndSee(10, WorksRow, asset::AssetFixedTurretSheet, 150));
     Settle();
     Screenshot("turrets");
-    EXPECT_TRUE(StandAndSee(26, kCastingRow, asset::AssetBeamDroneSheet, 150));
+    EXPECT_TRUE(StandAndSee(26, CastingRow, asset::AssetBeamDroneSheet, 150));
     Settle();
     Screenshot("drone");
 
     // By the crate run: a crate slides out of a chute within one drop interval.
     Level& level = *MainGame::CurrentLevel;
-    ASSERT_TRUE(StandAndSee(41, kCastingRow, asset::AssetFallingCrate, 200));
+    ASSERT_TRUE(StandAndSee(41, CastingRow, asset::AssetFallingCrate, 200));
     std::shared_ptr<FallingCrate> dropped;
     for (const auto& foe : level.Foes)
         if (auto crate = std::dynamic_pointer_cast<FallingCrate>(foe)) dropped = crate;
@@ -71,15 +71,15 @@ TEST_F(FoundryRunTest, EveryFoeOfTheWorksShowsAndACrateFallsThroughThePit) {
     for (int n = 0; n < 8; ++n) game.Step();
     Screenshot("crates");
     // One from the chute over the pit falls through it and leaves the foe list.
-    auto overPit = std::make_shared<FallingCrate>(fw::Vector2(46 * kTile + 32.0f, 7 * kTile - 32.0f));
+    auto overPit = std::make_shared<FallingCrate>(fw::Vector2(46 * Tile + 32.0f, 7 * Tile - 32.0f));
     level.Foes.push_back(overPit);
     ASSERT_TRUE(StepUntil([&] { return !overPit->Alive; }, 200));
-    EXPECT_GT(overPit->Position.Y, 16 * kTile);  // gone below the map, not burst on a floor
+    EXPECT_GT(overPit->Position.Y, 16 * Tile);  // gone below the map, not burst on a floor
 
-    EXPECT_TRUE(StandAndSee(54, kWorksRow, asset::AssetHatchCarrierSheet, 150));
+    EXPECT_TRUE(StandAndSee(54, WorksRow, asset::AssetHatchCarrierSheet, 150));
     Settle();
     Screenshot("carrier");
-    EXPECT_TRUE(StandAndSee(60, kWorksRow, asset::AssetArmouredGunnerSheet, 150));
+    EXPECT_TRUE(StandAndSee(60, WorksRow, asset::AssetArmouredGunnerSheet, 150));
     Settle();
     Screenshot("gunner");
 }

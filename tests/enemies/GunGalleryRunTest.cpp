@@ -22,21 +22,21 @@
 namespace game {
 namespace {
 
-constexpr int kGunGalleryDoor = 192;
-constexpr float kRangeCell = 64.0f;
+constexpr int GunRoomDoor = 192;
+constexpr float RangeCell = 64.0f;
 // Cells of the gallery's map (tools/rooms/gun_gallery.py) where the player stands to meet its foes.
-constexpr int kPassageColumn = 12;  // the low passage, short of the swivel cannon
-constexpr int kPassageRow = 12;
-constexpr int kWalkwayColumn = 26;  // the walkway over the rifleman's floor
-constexpr int kWalkwayRow = 8;
-constexpr int kRimColumn = 37;  // the rim over the lobber's hollow
-constexpr int kRimRow = 8;
-constexpr int kRangeFarFloorColumn = 46;  // the far floor by the rail turret
-constexpr int kRangeFarFloorRow = 12;
-constexpr int kBetweenPillarsColumn = 52;  // behind the pillar nearest the mounted cannon
-constexpr int kCannonPillarColumn = 53;
-constexpr int kRangeCameraFrames = 40;  // for the camera to catch up with him
-constexpr int kVolleyWatchFrames = 600;
+constexpr int PassageColumn = 12;  // the low passage, short of the swivel cannon
+constexpr int PassageRow = 12;
+constexpr int WalkwayColumn = 26;  // the walkway over the rifleman's floor
+constexpr int WalkwayRow = 8;
+constexpr int RimColumn = 37;  // the rim over the lobber's hollow
+constexpr int RimRow = 8;
+constexpr int RangeFarFloorColumn = 46;  // the far floor by the rail turret
+constexpr int RangeFarFloorRow = 12;
+constexpr int BetweenPillarsColumn = 52;  // behind the pillar nearest the mounted cannon
+constexpr int CannonPillarColumn = 53;
+constexpr int RangeCameraFrames = 40;  // for the camera to catch up with him
+constexpr int VolleyWatchFrames = 600;
 
 class GunGalleryRunTest : public test::InProcessRun {
 protected:
@@ -51,7 +51,7 @@ protected:
     // Puts him down at the cell, whole, and waits for a draw from the sheet.
     bool StandAndSee(int column, int row, const char* sheet, int frames) {
         Player& player = *MainGame::PlayerInstance;
-        player.Position = {static_cast<float>(column) * kRangeCell, static_cast<float>(row) * kRangeCell};
+        player.Position = {static_cast<float>(column) * RangeCell, static_cast<float>(row) * RangeCell};
         player.Velocity = {0.0f, 0.0f};
         return StepUntil(
             [&] {
@@ -62,7 +62,7 @@ protected:
     }
     void EnterTheGallery() {
         ASSERT_TRUE(StartNewGame(5, true));
-        ASSERT_TRUE(EnterLevel("gun_gallery.tmx", kGunGalleryDoor));
+        ASSERT_TRUE(EnterLevel("gun_gallery.tmx", GunRoomDoor));
         Steps(20);
     }
 };
@@ -70,24 +70,24 @@ protected:
 TEST_F(GunGalleryRunTest, EachGunnerShowsAtItsPostAndShotsBringThemDown) {
     EnterTheGallery();
     Screenshot("landing");
-    ASSERT_TRUE(StandAndSee(kPassageColumn, kPassageRow, asset::AssetSwivelCannonSheet, 120));
-    Steps(kRangeCameraFrames);
+    ASSERT_TRUE(StandAndSee(PassageColumn, PassageRow, asset::AssetSwivelCannonSheet, 120));
+    Steps(RangeCameraFrames);
     Screenshot("passage");
-    ASSERT_TRUE(StandAndSee(kWalkwayColumn, kWalkwayRow, asset::AssetPatrolRiflemanSheet, 120));
-    Steps(kRangeCameraFrames);
+    ASSERT_TRUE(StandAndSee(WalkwayColumn, WalkwayRow, asset::AssetPatrolRiflemanSheet, 120));
+    Steps(RangeCameraFrames);
     Screenshot("walkway");
-    ASSERT_TRUE(StandAndSee(kRimColumn, kRimRow, asset::AssetShellLobberSheet, 120));
-    Steps(kRangeCameraFrames);
+    ASSERT_TRUE(StandAndSee(RimColumn, RimRow, asset::AssetShellLobberSheet, 120));
+    Steps(RangeCameraFrames);
     Screenshot("rim");
-    ASSERT_TRUE(StandAndSee(kRangeFarFloorColumn, kRangeFarFloorRow, asset::AssetRailTurretSheet, 120));
+    ASSERT_TRUE(StandAndSee(RangeFarFloorColumn, RangeFarFloorRow, asset::AssetRailTurretSheet, 120));
     ASSERT_TRUE(StepUntil([&] { return DrawsOf(asset::AssetMountedCannonSheet) > 0; }, 60));
-    Steps(kRangeCameraFrames);
+    Steps(RangeCameraFrames);
     Screenshot("far_floor");
 
     // The swivel cannon: one strong shot at its gun.
     std::shared_ptr<SwivelCannon> swivel = FirstOf<SwivelCannon>();
     ASSERT_TRUE(swivel);
-    ASSERT_TRUE(StandAndSee(kPassageColumn, kPassageRow, asset::AssetSwivelCannonSheet, 120));
+    ASSERT_TRUE(StandAndSee(PassageColumn, PassageRow, asset::AssetSwivelCannonSheet, 120));
     swivel->Health = 1;
     MainGame::Projectiles.push_back(
         std::make_shared<RapidShot>(swivel->Position + fw::Vector2(-48.0f, 0.0f), fw::Vector2(16.0f, 0.0f), 0));
@@ -96,7 +96,7 @@ TEST_F(GunGalleryRunTest, EachGunnerShowsAtItsPostAndShotsBringThemDown) {
     // The rifleman: the beam gun's beam gets through its armour in every state.
     std::shared_ptr<PatrolRifleman> rifle = FirstOf<PatrolRifleman>();
     ASSERT_TRUE(rifle);
-    ASSERT_TRUE(StandAndSee(kWalkwayColumn, kWalkwayRow, asset::AssetPatrolRiflemanSheet, 120));
+    ASSERT_TRUE(StandAndSee(WalkwayColumn, WalkwayRow, asset::AssetPatrolRiflemanSheet, 120));
     rifle->Health = 1;
     auto beam = std::make_shared<BeamGunBeam>(rifle->Position + fw::Vector2(-64.0f, 0.0f), BeamGunBeam::AngleRight);
     beam->Velocity = {BeamGunBeam::Speed, 0.0f};
@@ -110,13 +110,13 @@ TEST_F(GunGalleryRunTest, EachGunnerShowsAtItsPostAndShotsBringThemDown) {
 TEST_F(GunGalleryRunTest, TheCannonsVolleysEndOnThePillarBeforeIt) {
     EnterTheGallery();
     Player& player = *MainGame::PlayerInstance;
-    player.Position = {static_cast<float>(kBetweenPillarsColumn) * kRangeCell,
-                       static_cast<float>(kRangeFarFloorRow) * kRangeCell};
+    player.Position = {static_cast<float>(BetweenPillarsColumn) * RangeCell,
+                       static_cast<float>(RangeFarFloorRow) * RangeCell};
     player.Velocity = {0.0f, 0.0f};
-    const float pillarLeft = static_cast<float>(kCannonPillarColumn) * kRangeCell;
+    const float pillarLeft = static_cast<float>(CannonPillarColumn) * RangeCell;
     int orbsSeen = 0;
     float leftmost = 1e9f;
-    for (int n = 0; n < kVolleyWatchFrames; ++n) {
+    for (int n = 0; n < VolleyWatchFrames; ++n) {
         player.Health = player.MaxHealth;  // the rail turret behind him fires too: he stays to watch
         game.Step();
         for (const auto& shot : MainGame::Projectiles) {

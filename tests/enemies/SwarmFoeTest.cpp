@@ -15,7 +15,7 @@
 namespace game::test {
 namespace {
 
-constexpr float kStandY = 768.0f - 20.0f;  // a hopper's centre standing on it
+constexpr float StandY = 768.0f - 20.0f;  // a hopper's centre standing on it
 
 class HopperTest : public FoeTest {
 protected:
@@ -27,7 +27,7 @@ protected:
     }
     // A hopper settled on the floor, its hop timer set.
     std::shared_ptr<SwarmHopper> StandingHopper(float x, float hopMs) {
-        auto hopper = std::make_shared<SwarmHopper>(fw::Vector2(x, kStandY - 10.0f));
+        auto hopper = std::make_shared<SwarmHopper>(fw::Vector2(x, StandY - 10.0f));
         for (int i = 0; i < 10 && !hopper->OnGround; ++i) hopper->Update(Time());
         hopper->HopTimer = hopMs;
         return hopper;
@@ -37,7 +37,7 @@ protected:
 TEST_F(HopperTest, AStandingHopperCountsDownOnOneUpdateInThreeThenHops) {
     auto hopper = StandingHopper(600.0f, 100.0f);
     ASSERT_TRUE(hopper->OnGround);
-    EXPECT_FLOAT_EQ(hopper->Position.Y, kStandY);
+    EXPECT_FLOAT_EQ(hopper->Position.Y, StandY);
     EXPECT_EQ(hopper->Row, SwarmHopper::Resting);
     // Standing (counts), a half-step of fall, a full step that lands it again: 16 ms per 3 updates.
     const bool pattern[] = {true, false, false, true, false, false};
@@ -46,7 +46,7 @@ TEST_F(HopperTest, AStandingHopperCountsDownOnOneUpdateInThreeThenHops) {
         EXPECT_EQ(hopper->OnGround, standing);
         hopper->Update(Time());
         EXPECT_FLOAT_EQ(before - hopper->HopTimer, standing ? 16.0f : 0.0f);
-        EXPECT_LE(hopper->Position.Y, kStandY + 1.5f);
+        EXPECT_LE(hopper->Position.Y, StandY + 1.5f);
     }
     // 100 ms of standing take 7 standing updates: the seventh hops, toward the player on the left.
     player->Position = {100.0f, 700.0f};
@@ -65,7 +65,7 @@ TEST_F(HopperTest, AStandingHopperCountsDownOnOneUpdateInThreeThenHops) {
     // It falls once its speed turns downward and lands on the floor again, resting.
     for (int i = 0; i < 120 && hopper->Row != SwarmHopper::Resting; ++i) hopper->Update(Time());
     EXPECT_EQ(hopper->Row, SwarmHopper::Resting);
-    EXPECT_FLOAT_EQ(hopper->Position.Y, kStandY);
+    EXPECT_FLOAT_EQ(hopper->Position.Y, StandY);
 }
 
 TEST_F(HopperTest, OneWayCellsAreLandedOnFromAboveAndCaughtAtTheirMiddleFromBelow) {
@@ -108,7 +108,7 @@ TEST_F(HopperTest, ASolidCeilingStopsTheHopAndAWallTurnsIt) {
     EXPECT_FLOAT_EQ(rising.Velocity.Y, 0.0f);
 
     Cell(11, 20, collision::RegularFoeWall);  // a foe wall on the floor, left edge at 1280
-    SwarmHopper hopper({1260.0f, kStandY});
+    SwarmHopper hopper({1260.0f, StandY});
     hopper.OnGround = true;
     hopper.HopTimer = 1000.0f;
     hopper.Velocity.X = 4.0f;
@@ -137,7 +137,7 @@ TEST_F(HopperTest, InTheWaitingLevelsAHopperHopsOnlyWhileThePlayerIsAboveIt) {
     const struct {
         float PlayerY;
         bool Hops;
-    } cases[] = {{kStandY + 1.0f, false}, {kStandY, false}, {kStandY - 1.0f, true}};
+    } cases[] = {{StandY + 1.0f, false}, {StandY, false}, {StandY - 1.0f, true}};
     for (const auto& k : cases) {
         auto hopper = StandingHopper(600.0f, 10.0f);
         player->Position = {800.0f, k.PlayerY};

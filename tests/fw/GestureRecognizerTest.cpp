@@ -10,13 +10,13 @@ namespace fw {
 namespace {
 
 // What the game enables at start-up: every gesture but DoubleTap and Flick.
-constexpr GestureType kGameGestures = static_cast<GestureType>(893);
+constexpr GestureType GameGestures = static_cast<GestureType>(893);
 
 class GestureTest : public ::testing::Test {
 protected:
     void SetUp() override {
         input::ResetAll();
-        TouchPanel::EnabledGestures = kGameGestures;
+        TouchPanel::EnabledGestures = GameGestures;
     }
     void TearDown() override { input::ResetAll(); }
 
@@ -49,9 +49,9 @@ TEST(GestureTypeTest, GameValueEnablesAllButDoubleTapAndFlick) {
                                GestureType::DragComplete, GestureType::PinchComplete};
     GestureType sum = GestureType::None;
     for (GestureType g : all) sum = sum | g;
-    EXPECT_EQ(sum, kGameGestures);
-    EXPECT_FALSE(HasFlag(kGameGestures, GestureType::DoubleTap));
-    EXPECT_FALSE(HasFlag(kGameGestures, GestureType::Flick));
+    EXPECT_EQ(sum, GameGestures);
+    EXPECT_FALSE(HasFlag(GameGestures, GestureType::DoubleTap));
+    EXPECT_FALSE(HasFlag(GameGestures, GestureType::Flick));
 }
 
 TEST_F(GestureTest, QuickReleaseIsATapAtTheLiftPosition) {
@@ -136,8 +136,8 @@ TEST_F(GestureTest, DragKindFollowsTheFirstMovement) {
         Vector2 delta;
     };
     const Case cases[] = {
-        {kGameGestures, {100, 40}, GestureType::VerticalDrag, {0, -60}},
-        {kGameGestures, {140, 140}, GestureType::FreeDrag, {40, 40}},
+        {GameGestures, {100, 40}, GestureType::VerticalDrag, {0, -60}},
+        {GameGestures, {140, 140}, GestureType::FreeDrag, {40, 40}},
         {GestureType::FreeDrag, {160, 100}, GestureType::FreeDrag, {60, 0}},
         {GestureType::FreeDrag | GestureType::VerticalDrag, {160, 100}, GestureType::FreeDrag, {60, 0}},
     };

@@ -20,7 +20,7 @@
 namespace game {
 namespace {
 
-constexpr const char* kMissingRoom = "no_such_room.tmx";
+constexpr const char* MissingRoom = "no_such_room.tmx";
 
 class FailedLoadRunTest : public test::InProcessRun {
 protected:
@@ -46,7 +46,7 @@ TEST_F(FailedLoadRunTest, ADoorOrAWarpToAMissingLevelLeavesThePlayerWhereHeWas) 
 
     // A door's request.
     const fw::Vector2 before = player.Position;
-    MainGame::NextLevelName = kMissingRoom;
+    MainGame::NextLevelName = MissingRoom;
     MainGame::NextEntryId = 1;
     MainGame::SwitchPending = true;
     Steps(2);
@@ -55,7 +55,7 @@ TEST_F(FailedLoadRunTest, ADoorOrAWarpToAMissingLevelLeavesThePlayerWhereHeWas) 
 
     // A warp: the player rises out of the level, whose change then fails.
     WarpMenu& menu = *MainGame::WarpMenuInstance;
-    menu.LevelNames[4] = kMissingRoom;
+    menu.LevelNames[4] = MissingRoom;
     menu.Unlocked[4] = true;
     menu.Selected = 4;
     menu.IsOpen = true;
@@ -87,7 +87,7 @@ TEST_F(FailedLoadRunTest, AnExitToAMissingLevelIsShutUntilThePlayerTurnsBack) {
         std::string t = text.str();
         const std::string exit = "value=\"mossy_steps.tmx\"";
         ASSERT_NE(t.find(exit), std::string::npos);
-        t.replace(t.find(exit), exit.size(), std::string("value=\"") + kMissingRoom + "\"");
+        t.replace(t.find(exit), exit.size(), std::string("value=\"") + MissingRoom + "\"");
         std::ofstream(dir / "content" / "maps" / level) << t;
     }
     MainGame::Content->SetRootDirectory((dir / "content").string());
@@ -97,7 +97,7 @@ TEST_F(FailedLoadRunTest, AnExitToAMissingLevelIsShutUntilThePlayerTurnsBack) {
     ASSERT_TRUE(EnterLevel(level, -1));
     const std::shared_ptr<Level> room = MainGame::CurrentLevel;
     test::LogCapture log;
-    const std::string asked = std::string(log::LogLevelLoadStart) + kMissingRoom;
+    const std::string asked = std::string(log::LogLevelLoadStart) + MissingRoom;
     fw::input::KeyDown(fw::Keys::Right);
     Steps(HeldFrames);
     fw::input::KeyUp(fw::Keys::Right);

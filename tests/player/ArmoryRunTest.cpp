@@ -37,26 +37,26 @@
 namespace game {
 namespace {
 
-constexpr float kCell = 64.0f;
-constexpr int kArmoryDoor = 40;
+constexpr float Cell = 64.0f;
+constexpr int EntryDoor = 40;
 // The guns by item id, in the order he takes them: the charge gun and the scatter gun from the bench,
 // then the rack's, shelf by shelf.
-constexpr int kGuns[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 15};
-constexpr int kChargeGun = 0;
+constexpr int Guns[] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 15};
+constexpr int ChargeGunItem = 0;
 // Guns whose shots meet foes only: the beam gun, the missile gun and the triple-shot gun. The cluster
 // gun's shell flies on down the range and bursts where it lands.
-constexpr int kFoeOnlyGuns[] = {5, 7, 9};
-constexpr int kClusterGun = 8;
-constexpr float kFiringDistance = 2.0f * kCell;             // he fires from two cells short of the pot
-constexpr float kBombs[] = {10.0f * kCell, 11.0f * kCell};  // the bag at the bench's end by the ladder
+constexpr int FoeOnlyGuns[] = {5, 7, 9};
+constexpr int ClusterGunItem = 8;
+constexpr float FiringDistance = 2.0f * Cell;            // he fires from two cells short of the pot
+constexpr float Bombs[] = {10.0f * Cell, 11.0f * Cell};  // the bag at the bench's end by the ladder
 // Presses of the fire key, a second apart, before a pot must have broken: the slow guns need a few.
-constexpr int kShotsPerGun = 4;
-constexpr int kFramesBetweenShots = 40;
-constexpr float kTurretLift = 8.0f;   // the turret hovers just above the pot's top
-constexpr int kQuietTurret = 100000;  // updates before the turret's first volley: it never fires here
-constexpr int kEnergy = 9;            // the boosts fill this much
-constexpr int kShellFlightFrames = 150;
-constexpr int kLandingFrames = 300;  // what is still in flight (a bouncing grenade) lands before the next gun
+constexpr int ShotsPerGun = 4;
+constexpr int FramesBetweenShots = 40;
+constexpr float TurretLift = 8.0f;   // the turret hovers just above the pot's top
+constexpr int QuietTurret = 100000;  // updates before the turret's first volley: it never fires here
+constexpr int Energy = 9;            // the boosts fill this much
+constexpr int ShellFlightFrames = 150;
+constexpr int LandingFrames = 300;  // what is still in flight (a bouncing grenade) lands before the next gun
 
 class ArmoryRunTest : public test::InProcessRun {
 protected:
@@ -89,7 +89,7 @@ protected:
     static fw::Vector2 CellOf(const LevelObject& thing) {
         const float x = thing.Position.X + thing.Size.X / 2.0f;
         const float y = thing.Position.Y + thing.Size.Y / 2.0f;
-        return {std::floor(x / kCell) * kCell, std::floor(y / kCell) * kCell};
+        return {std::floor(x / Cell) * Cell, std::floor(y / Cell) * Cell};
     }
 
     // Stands the player in a cell (his body's corner there), facing right, and lets the thing lying
@@ -113,12 +113,12 @@ protected:
 
 TEST_F(ArmoryRunTest, EveryGunBreaksAPotOfTheRangeAndABombIsThrown) {
     ASSERT_TRUE(StartNewGame(5));
-    ASSERT_TRUE(EnterLevel("armory.tmx", kArmoryDoor));
+    ASSERT_TRUE(EnterLevel("armory.tmx", EntryDoor));
     Player& player = *MainGame::PlayerInstance;
-    player.MaxEnergy = kEnergy;
+    player.MaxEnergy = Energy;
     Steps(10);
 
-    for (const int item : kGuns) {
+    for (const int item : Guns) {
         SCOPED_TRACE("gun " + std::to_string(item));
         const std::shared_ptr<ItemPickup> gun = GunLying(item);
         ASSERT_NE(gun, nullptr);
@@ -126,7 +126,7 @@ TEST_F(ArmoryRunTest, EveryGunBreaksAPotOfTheRangeAndABombIsThrown) {
         ASSERT_NO_FATAL_FAILURE(StandAt(CellOf(*gun)));
         // The charge gun has a key of its own and fires on release; every other gun is the one just
         // picked up, taken in hand as the weapon wheel would.
-        const bool chargeGun = item == kChargeGun;
+        const bool chargeGun = item == ChargeGunItem;
         if (chargeGun) {
             ASSERT_NE(player.ChargeGun, nullptr);
         } else {
@@ -136,37 +136,37 @@ TEST_F(ArmoryRunTest, EveryGunBreaksAPotOfTheRangeAndABombIsThrown) {
         const std::shared_ptr<LevelObject> pot = NextPot();
         ASSERT_NE(pot, nullptr) << "no pot stands in the range";
         const int potsBefore = StandingPots();
-        ASSERT_NO_FATAL_FAILURE(StandAt(CellOf(*pot) - fw::Vector2(kFiringDistance, 0.0f)));
+        ASSERT_NO_FATAL_FAILURE(StandAt(CellOf(*pot) - fw::Vector2(FiringDistance, 0.0f)));
         const fw::Keys key = chargeGun ? InputState::SpecialKey : InputState::FireKey;
         std::shared_ptr<Enemy> target;
-        if (std::find(std::begin(kFoeOnlyGuns), std::end(kFoeOnlyGuns), item) != std::end(kFoeOnlyGuns)) {
+        if (std::find(std::begin(FoeOnlyGuns), std::end(FoeOnlyGuns), item) != std::end(FoeOnlyGuns)) {
             // Just past the pot: the beam starts its sweep a little in front of the gun.
-            auto turret = std::make_shared<BobbingTurret>(pot->Position + fw::Vector2(kCell, -kTurretLift));
+            auto turret = std::make_shared<BobbingTurret>(pot->Position + fw::Vector2(Cell, -TurretLift));
             turret->Velocity = {0.0f, 0.0f};
-            turret->ShotCooldown = kQuietTurret;
+            turret->ShotCooldown = QuietTurret;
             turret->Health = 1;  // a practice target: any hit kills it
             MainGame::CurrentLevel->Foes.push_back(turret);
             target = turret;
         }
-        if (item == kClusterGun) {
+        if (item == ClusterGunItem) {
             // The shell bursts into its fragments where it comes down; the pot stays.
             player.Energy = player.MaxEnergy;
             Tap(key);
-            EXPECT_TRUE(StepUntil([] { return AnyShot<ClusterFragment>(); }, kShellFlightFrames));
-            StepUntil([] { return MainGame::Projectiles.empty(); }, kLandingFrames);
+            EXPECT_TRUE(StepUntil([] { return AnyShot<ClusterFragment>(); }, ShellFlightFrames));
+            StepUntil([] { return MainGame::Projectiles.empty(); }, LandingFrames);
             EXPECT_EQ(StandingPots(), potsBefore) << "the cluster's fragments broke a pot";
             continue;
         }
         // A shot may fly past the pot he aims at and break one further down the range.
         const auto hit = [&] { return target ? !target->Alive : StandingPots() < potsBefore; };
-        for (int shot = 0; shot < kShotsPerGun && !hit(); ++shot) {
+        for (int shot = 0; shot < ShotsPerGun && !hit(); ++shot) {
             player.Energy = player.MaxEnergy;
             Tap(key);
-            StepUntil(hit, kFramesBetweenShots);
+            StepUntil(hit, FramesBetweenShots);
         }
         if (item == 2 || item == 7) Screenshot("gun" + std::to_string(item));
         const size_t inFlight = MainGame::Projectiles.size();
-        StepUntil([] { return MainGame::Projectiles.empty(); }, kLandingFrames);
+        StepUntil([] { return MainGame::Projectiles.empty(); }, LandingFrames);
         if (target) {
             EXPECT_FALSE(target->Alive) << typeid(*player.CurrentWeapon).name() << " did not kill the turret";
             EXPECT_EQ(StandingPots(), potsBefore) << typeid(*player.CurrentWeapon).name() << " broke a pot";
@@ -179,7 +179,7 @@ TEST_F(ArmoryRunTest, EveryGunBreaksAPotOfTheRangeAndABombIsThrown) {
     Screenshot("last-gun");
 
     // The bombs at the bench's end: three to throw, and one thrown flies from his hand.
-    ASSERT_NO_FATAL_FAILURE(StandAt({kBombs[0], kBombs[1]}));
+    ASSERT_NO_FATAL_FAILURE(StandAt({Bombs[0], Bombs[1]}));
     ASSERT_TRUE(player.HasThrow);
     const int bombs = player.Throwables;
     ASSERT_GT(bombs, 0);

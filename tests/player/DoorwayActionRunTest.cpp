@@ -66,7 +66,7 @@ protected:
 
 TEST_F(DoorwayActionRunTest, APressOnTheRunInTheDoorwayOpensTheDoorNotTheSignBesideIt) {
     // In the doorway, a few units in from its left edge: the signpost's spot touches him too.
-    PressOnTheRunAt(door->Position.X + LevelDoor::FrameFromX - kPlayerHalfWidth + 10.0f);
+    PressOnTheRunAt(door->Position.X + LevelDoor::FrameFromX - PlayerHalfWidth + 10.0f);
     ASSERT_TRUE(inDoorwayAtThePress);
     ASSERT_TRUE(onTheSignAtThePress) << "the case needs the signpost touching him at the press";
     EXPECT_EQ(promptBeforeThePress, talk::PromptUse) << "the door's prompt shows, not the signpost's";
@@ -76,7 +76,7 @@ TEST_F(DoorwayActionRunTest, APressOnTheRunInTheDoorwayOpensTheDoorNotTheSignBes
 
 TEST_F(DoorwayActionRunTest, APressOnTheSignpostsSpotAloneReadsTheSign) {
     // Left of the doorway, on the signpost's spot only.
-    PressOnTheRunAt(sign->Position.X - kPlayerHalfWidth);
+    PressOnTheRunAt(sign->Position.X - PlayerHalfWidth);
     ASSERT_FALSE(inDoorwayAtThePress);
     ASSERT_TRUE(onTheSignAtThePress);
     EXPECT_EQ(promptBeforeThePress, talk::PromptTalk);

@@ -298,9 +298,9 @@ TEST_F(PlayerFrameStatesTest, TheArrivalEndsWithTheLastLifeNoticeOnlyWithNoLives
 TEST_F(PlayerFrameStatesTest, HarmCostsALifeInABossFightAsEverywhere) {
     enum class Harm { Hit, Hazard, Spikes };
     enum class Where { NoFight, Fight, BossFallen };
-    static constexpr int kOverkill = 3;            // points the hit takes beyond his health
-    static constexpr int kLongerThanADeath = 300;  // frames: a death's or a hazard's hold, and the arrival
-    const fw::Vector2 checkpoint{64.0f, 448.0f};   // on the floor, clear of the harm in column 4
+    static constexpr int Overkill = 3;            // points the hit takes beyond his health
+    static constexpr int LongerThanADeath = 300;  // frames: a death's or a hazard's hold, and the arrival
+    const fw::Vector2 checkpoint{64.0f, 448.0f};  // on the floor, clear of the harm in column 4
     for (const Where where : {Where::NoFight, Where::Fight, Where::BossFallen}) {
         for (const Harm harm : {Harm::Hit, Harm::Hazard, Harm::Spikes}) {
             SCOPED_TRACE(::testing::Message()
@@ -314,10 +314,10 @@ TEST_F(PlayerFrameStatesTest, HarmCostsALifeInABossFightAsEverywhere) {
             MainGame::HudInstance->BossBarVisible = where != Where::NoFight;
             const int lives = player->Lives;
             if (harm == Harm::Hit)
-                player->TakeDamage(player->Health + kOverkill, Player::DamageNormal, {});
+                player->TakeDamage(player->Health + Overkill, Player::DamageNormal, {});
             else
                 level->Collision.Set(7, 4, harm == Harm::Hazard ? collision::Hazard : collision::Spikes);
-            Frames(kLongerThanADeath);
+            Frames(LongerThanADeath);
             EXPECT_EQ(player->Lives, lives - 1);
             EXPECT_GE(player->Health, 1);
             EXPECT_EQ(player->Position, checkpoint);

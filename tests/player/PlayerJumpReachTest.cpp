@@ -25,7 +25,7 @@ namespace {
 
 constexpr fw::Keys RightKey = fw::Keys::Right;
 constexpr fw::Keys JumpKey = fw::Keys::Z;
-constexpr float Cell = 64.0f;
+constexpr float TileSize = 64.0f;
 
 std::map<std::string, float> JumpFigures() {
     std::map<std::string, float> figures;
@@ -108,12 +108,12 @@ TEST_F(PlayerJumpReachTest, TheJumpMatchesTheFiguresTheWorldIsCheckedWith) {
     ASSERT_EQ(figures.count("tap_height"), 1u);
     ASSERT_EQ(figures.count("running_reach"), 1u);
     OpenGround(40);
-    const float floorY = 10.0f * Cell;
-    EXPECT_FLOAT_EQ(JumpHeight(Place(3 * Cell, floorY, 0.0f), 200), figures.at("full_hold_height"));
-    EXPECT_FLOAT_EQ(JumpHeight(Place(3 * Cell, floorY, 0.0f), 1), figures.at("tap_height"));
+    const float floorY = 10.0f * TileSize;
+    EXPECT_FLOAT_EQ(JumpHeight(Place(3 * TileSize, floorY, 0.0f), 200), figures.at("full_hold_height"));
+    EXPECT_FLOAT_EQ(JumpHeight(Place(3 * TileSize, floorY, 0.0f), 1), figures.at("tap_height"));
 
     // From leaving the floor at full run to falling back to its height.
-    Player& p = Place(2 * Cell, floorY, 6.0f);
+    Player& p = Place(2 * TileSize, floorY, 6.0f);
     const float x0 = p.Position.X;
     for (int frame = 0; frame < 200; ++frame) {
         Frame({RightKey, JumpKey});
@@ -143,7 +143,7 @@ TEST_F(PlayerJumpReachTest, TheMossyPlankLeadsOntoTheBlockFromAnyTakeoff) {
     while (first > 0 && grid(plankRow, first - 1) == collision::OneWay) --first;
     ASSERT_GT(last, first) << "a plank left of the block";
 
-    const float standY = (plankRow - 1) * Cell;
+    const float standY = (plankRow - 1) * TileSize;
     const int lastX = last * 64 + 47;  // the last x where his feet are still on it
     for (float vx : {0.0f, 6.0f}) {
         for (int x = first * 64; x <= lastX; x += 8) {
@@ -152,12 +152,12 @@ TEST_F(PlayerJumpReachTest, TheMossyPlankLeadsOntoTheBlockFromAnyTakeoff) {
                 Frame({RightKey, JumpKey});
                 if (frame > 1 && p.OnGround) break;
             }
-            const float feet = p.Position.Y + Cell;
+            const float feet = p.Position.Y + TileSize;
             // The checkpoint standing on the block's edge holds a player landing on its ledge.
             constexpr float checkpointLedge = 24.0f;
-            const bool onBlock = (feet == blockTop * Cell || feet == blockTop * Cell - checkpointLedge) &&
-                                 p.Position.X + 56.0f > block * Cell;
-            EXPECT_TRUE(onBlock || feet == plankRow * Cell)
+            const bool onBlock = (feet == blockTop * TileSize || feet == blockTop * TileSize - checkpointLedge) &&
+                                 p.Position.X + 56.0f > block * TileSize;
+            EXPECT_TRUE(onBlock || feet == plankRow * TileSize)
                 << "from x " << x << " at speed " << vx << " he ends at " << p.Position.X << ", " << p.Position.Y;
             if (x > lastX - 8) {
                 EXPECT_TRUE(onBlock) << "from the plank's end at speed " << vx;

@@ -849,7 +849,7 @@ TEST(DecorationViewTest, DecorationsNearTheViewAreDrawn) {
 // ---- The weapons' own drawing, on recorded draws ----
 
 // The weapon's draws of one texture, in the order it made them.
-std::vector<fw::DrawRecord> WeaponDrawsOf(Weapon& weapon, const std::string& texture) {
+std::vector<fw::DrawRecord> RecordedDrawsOf(Weapon& weapon, const std::string& texture) {
     fw::SpriteBatch batch(nullptr);
     batch.SetRecording(true);
     batch.Begin();
@@ -861,22 +861,21 @@ std::vector<fw::DrawRecord> WeaponDrawsOf(Weapon& weapon, const std::string& tex
     return found;
 }
 
-struct WeaponSpriteCase {
+struct SpritePlacement {
     int Facing, Aim;
     fw::Vector2 Offset;
     float Rotation;
     fw::SpriteEffects Effects;
 };
 
-constexpr auto WeaponFlipH = fw::SpriteEffects::FlipHorizontally;
-constexpr auto WeaponNoFlip = fw::SpriteEffects::None;
+constexpr auto FlipH = fw::SpriteEffects::FlipHorizontally;
+constexpr auto NoFlip = fw::SpriteEffects::None;
 
 // Where the heavy gun's blast and the charge gun's tap flashes sit, by facing and aim: both guns
 // place their 27 x 24 flash sheet the same way.
-const WeaponSpriteCase WeaponBlastPlacements[] = {
-    {1, 1, {-20, -12}, -1.57f, WeaponNoFlip}, {1, 3, {84, 76}, 1.57f, WeaponNoFlip},
-    {1, 2, {80, -12}, 0.0f, WeaponNoFlip},    {-1, 1, {-12, -12}, -1.57f, WeaponNoFlip},
-    {-1, 3, {76, 76}, 1.57f, WeaponNoFlip},   {-1, 4, {-124, -12}, 0.0f, WeaponFlipH},
+const SpritePlacement BlastPlacements[] = {
+    {1, 1, {-20, -12}, -1.57f, NoFlip},  {1, 3, {84, 76}, 1.57f, NoFlip},  {1, 2, {80, -12}, 0.0f, NoFlip},
+    {-1, 1, {-12, -12}, -1.57f, NoFlip}, {-1, 3, {76, 76}, 1.57f, NoFlip}, {-1, 4, {-124, -12}, 0.0f, FlipH},
 };
 
 // The heavy gun's blast stays where it was fired: its place, turn and mirror follow the aim and facing
@@ -885,7 +884,7 @@ TEST_F(WeaponTest, TheHeavyGunsBlastKeepsTheShotsAimAndFacing) {
     HeavyGun gun;
     gun.MuzzleTexture = std::make_shared<fw::Texture2D>("heavy-blast", 162, 24);
     gun.BodyTexture = std::make_shared<fw::Texture2D>("heavy-body", 15, 49);
-    const auto& cases = WeaponBlastPlacements;
+    const auto& cases = BlastPlacements;
     player->Position = {400.7f, 300.9f};
     for (const auto& c : cases) {
         gun.BlastFrame = 4;
@@ -894,7 +893,7 @@ TEST_F(WeaponTest, TheHeavyGunsBlastKeepsTheShotsAimAndFacing) {
         gun.BlastFacing = c.Facing;
         player->Facing = -c.Facing;  // turned round since the shot
         player->Aim = c.Aim == 1 ? 3 : 1;
-        const auto blasts = WeaponDrawsOf(gun, "heavy-blast");
+        const auto blasts = RecordedDrawsOf(gun, "heavy-blast");
         ASSERT_EQ(blasts.size(), 1u) << c.Facing << "/" << c.Aim;
         const fw::DrawRecord& r = blasts[0];
         EXPECT_EQ(r.Position, fw::Vector2(400, 300) + c.Offset) << c.Facing << "/" << c.Aim;
@@ -906,7 +905,7 @@ TEST_F(WeaponTest, TheHeavyGunsBlastKeepsTheShotsAimAndFacing) {
         EXPECT_FLOAT_EQ(r.Depth, Weapon::MuzzleDepth);
     }
     gun.BlastFrame = -1;
-    EXPECT_TRUE(WeaponDrawsOf(gun, "heavy-blast").empty());
+    EXPECT_TRUE(RecordedDrawsOf(gun, "heavy-blast").empty());
 }
 
 // A shot starts the blast at frame 0 with a scale of 3.5..4.4 in tenths; each frame lasts 31 ms and
@@ -942,14 +941,14 @@ TEST_F(WeaponTest, TheChargeGunsTapFlashesFollowTheirRecords) {
     ChargeGun gun;
     gun.FlashTexture = std::make_shared<fw::Texture2D>("charge-flash", 162, 24);
     gun.BodyTexture = std::make_shared<fw::Texture2D>("charge-body", 24, 42);
-    const auto& cases = WeaponBlastPlacements;
+    const auto& cases = BlastPlacements;
     player->Position = {400.7f, 300.9f};
     for (const auto& c : cases) {
         gun.Flashes[0] = {-1, 0, 4.0f, 0, 0};
         gun.Flashes[1] = {2, 0, 3.6f, c.Aim, c.Facing};
         gun.Flashes[2] = {-1, 0, 4.0f, 0, 0};
         player->Facing = -c.Facing;
-        const auto flashes = WeaponDrawsOf(gun, "charge-flash");
+        const auto flashes = RecordedDrawsOf(gun, "charge-flash");
         ASSERT_EQ(flashes.size(), 1u) << c.Facing << "/" << c.Aim;
         const fw::DrawRecord& r = flashes[0];
         EXPECT_EQ(r.Position, fw::Vector2(400, 300) + c.Offset) << c.Facing << "/" << c.Aim;
@@ -962,7 +961,7 @@ TEST_F(WeaponTest, TheChargeGunsTapFlashesFollowTheirRecords) {
     gun.Flashes[0] = {0, 0, 4.0f, 2, 1};
     gun.Flashes[1] = {5, 0, 4.0f, 2, 1};
     gun.Flashes[2] = {3, 0, 4.0f, 2, 1};
-    EXPECT_EQ(WeaponDrawsOf(gun, "charge-flash").size(), 3u);
+    EXPECT_EQ(RecordedDrawsOf(gun, "charge-flash").size(), 3u);
 }
 
 // The charge glow sits centred on the muzzle point; from frame 6 the release flash joins it at the
@@ -977,14 +976,14 @@ TEST_F(WeaponTest, TheChargeGunsGlowAndReleaseFlash) {
     gun.Flashes[0].Scale = 3.9f;
 
     gun.GlowFrame = 4;
-    auto glow = WeaponDrawsOf(gun, "charge-glow");
+    auto glow = RecordedDrawsOf(gun, "charge-glow");
     ASSERT_EQ(glow.size(), 1u);
     EXPECT_EQ(glow[0].Position, gun.MuzzlePoint);
     EXPECT_EQ(*glow[0].Source, fw::Rectangle(4 * 28, 0, 28, 28));
     EXPECT_EQ(glow[0].Origin, fw::Vector2(14, 14));
     EXPECT_FLOAT_EQ(glow[0].Scale.X, 4.0f);
     EXPECT_FLOAT_EQ(glow[0].Depth, Weapon::MuzzleDepth);
-    EXPECT_TRUE(WeaponDrawsOf(gun, "charge-release").empty()) << "no release flash while charging";
+    EXPECT_TRUE(RecordedDrawsOf(gun, "charge-release").empty()) << "no release flash while charging";
 
     const struct {
         int Facing, Aim;
@@ -999,23 +998,23 @@ TEST_F(WeaponTest, TheChargeGunsGlowAndReleaseFlash) {
         gun.ReleaseAim = c.Aim;
         gun.ReleaseFacing = c.Facing;
         player->Facing = -c.Facing;
-        glow = WeaponDrawsOf(gun, "charge-glow");
+        glow = RecordedDrawsOf(gun, "charge-glow");
         ASSERT_EQ(glow.size(), 1u);
         EXPECT_EQ(*glow[0].Source, fw::Rectangle(9 * 28, 0, 28, 28));
-        const auto release = WeaponDrawsOf(gun, "charge-release");
+        const auto release = RecordedDrawsOf(gun, "charge-release");
         ASSERT_EQ(release.size(), 1u) << c.Facing << "/" << c.Aim;
         const fw::DrawRecord& r = release[0];
         EXPECT_EQ(r.Position, fw::Vector2(400, 300) + c.Offset) << c.Facing << "/" << c.Aim;
         EXPECT_FLOAT_EQ(r.Rotation, c.Rotation) << c.Facing << "/" << c.Aim;
-        EXPECT_EQ(r.Effects, WeaponNoFlip);
+        EXPECT_EQ(r.Effects, NoFlip);
         EXPECT_EQ(*r.Source, fw::Rectangle(3 * 37, 0, 37, 26));
         EXPECT_EQ(r.Origin, fw::Vector2(5, 13));
         EXPECT_FLOAT_EQ(r.Scale.X, 3.9f);
         EXPECT_FLOAT_EQ(r.Depth, Weapon::MuzzleDepth);
     }
     gun.GlowFrame = -1;
-    EXPECT_TRUE(WeaponDrawsOf(gun, "charge-glow").empty());
-    EXPECT_TRUE(WeaponDrawsOf(gun, "charge-release").empty());
+    EXPECT_TRUE(RecordedDrawsOf(gun, "charge-glow").empty());
+    EXPECT_TRUE(RecordedDrawsOf(gun, "charge-release").empty());
 }
 
 // The launcher's flash: frame 0 for recoil 196..200, frame 1 for 191..195, none from 190; placed from
@@ -1030,7 +1029,7 @@ TEST_F(WeaponTest, TheLaunchersFlashShowsTwoFramesOverTenUpdates) {
     } frames[] = {{200, 0}, {196, 0}, {195, 1}, {191, 1}, {190, -1}, {0, -1}};
     for (const auto& f : frames) {
         player->RecoilTimer = f.Recoil;
-        const auto flash = WeaponDrawsOf(gun, "launcher-flash");
+        const auto flash = RecordedDrawsOf(gun, "launcher-flash");
         if (f.Frame < 0) {
             EXPECT_TRUE(flash.empty()) << f.Recoil;
             continue;
@@ -1038,16 +1037,15 @@ TEST_F(WeaponTest, TheLaunchersFlashShowsTwoFramesOverTenUpdates) {
         ASSERT_EQ(flash.size(), 1u) << f.Recoil;
         EXPECT_EQ(*flash[0].Source, fw::Rectangle(f.Frame * 15, 0, 15, 15)) << f.Recoil;
     }
-    const WeaponSpriteCase cases[] = {
-        {1, 1, {-4, -48}, -1.57f, WeaponNoFlip}, {1, 3, {68, 112}, 1.57f, WeaponNoFlip},
-        {1, 2, {112, 4}, 0.0f, WeaponNoFlip},    {-1, 1, {24, -48}, -1.57f, WeaponNoFlip},
-        {-1, 3, {40, 112}, 1.57f, WeaponNoFlip}, {-1, 4, {-88, 4}, 0.0f, WeaponFlipH},
+    const SpritePlacement cases[] = {
+        {1, 1, {-4, -48}, -1.57f, NoFlip},  {1, 3, {68, 112}, 1.57f, NoFlip},  {1, 2, {112, 4}, 0.0f, NoFlip},
+        {-1, 1, {24, -48}, -1.57f, NoFlip}, {-1, 3, {40, 112}, 1.57f, NoFlip}, {-1, 4, {-88, 4}, 0.0f, FlipH},
     };
     player->RecoilTimer = 193;
     for (const auto& c : cases) {
         player->Facing = c.Facing;
         player->Aim = c.Aim;
-        const auto flash = WeaponDrawsOf(gun, "launcher-flash");
+        const auto flash = RecordedDrawsOf(gun, "launcher-flash");
         ASSERT_EQ(flash.size(), 1u);
         EXPECT_EQ(flash[0].Position, player->Position + c.Offset) << c.Facing << "/" << c.Aim;
         EXPECT_FLOAT_EQ(flash[0].Rotation, c.Rotation) << c.Facing << "/" << c.Aim;
@@ -1067,7 +1065,7 @@ TEST_F(WeaponTest, TheScatterGunShowsItsReloadFrameInTheCooldownsSecondHalf) {
     } cases[] = {{300.0f, 0}, {150.0f, 0}, {149.0f, 3}, {0.5f, 3}, {0.0f, 0}, {-3.0f, 0}};
     for (const auto& c : cases) {
         gun.Cooldown = c.Cooldown;
-        const auto body = WeaponDrawsOf(gun, "scatter-body");
+        const auto body = RecordedDrawsOf(gun, "scatter-body");
         ASSERT_EQ(body.size(), 1u);
         EXPECT_EQ(body[0].Source->X, c.Frame * 15) << c.Cooldown;
         EXPECT_EQ(gun.Frame, c.Frame) << c.Cooldown;
@@ -1093,13 +1091,13 @@ TEST_F(WeaponTest, TheTripleAndClusterGunsDipInsteadOfKicking) {
                     player->Facing = facing;
                     player->Aim = aim;
                     player->RecoilTimer = recoil;
-                    const auto body = WeaponDrawsOf(*g.Gun, g.Texture);
+                    const auto body = RecordedDrawsOf(*g.Gun, g.Texture);
                     ASSERT_EQ(body.size(), 1u);
                     const fw::Vector2 dip(0.0f, recoil > 195 ? 4.0f : 0.0f);
                     EXPECT_EQ(body[0].Position, fw::Vector2(400, 300) + (facing == 1 ? g.Right : g.Left) + dip)
                         << g.Texture << " facing " << facing << " aim " << aim << " recoil " << recoil;
                     EXPECT_FLOAT_EQ(body[0].Rotation, 0.0f);
-                    EXPECT_EQ(body[0].Effects, facing == 1 ? WeaponNoFlip : WeaponFlipH);
+                    EXPECT_EQ(body[0].Effects, facing == 1 ? NoFlip : FlipH);
                 }
             }
         }

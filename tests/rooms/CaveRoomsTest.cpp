@@ -40,7 +40,7 @@ namespace {
 // over, and the foreman, there only while the story sends the player to him, is drawn where his
 // greeting comes from.
 TEST_F(LevelSetupTest, TheHermitsRoomSpeaksOnlyWordsTrueAtEachStoryValue) {
-    constexpr int kForemanScript = 132;
+    constexpr int ForemanScript = 132;
     MainGame::DialogueBoxInstance = std::make_shared<DialogueBox>();
     for (int story = StoryBeat::NewGame; story <= StoryBeat::StoryEnded; ++story) {
         const std::shared_ptr<Level> room = LevelReader::Load(levelname::LevelNameHermitRoom);
@@ -54,19 +54,19 @@ TEST_F(LevelSetupTest, TheHermitsRoomSpeaksOnlyWordsTrueAtEachStoryValue) {
                     EXPECT_TRUE(scripts::WordsHoldAt(n->ScriptIds[static_cast<size_t>(i)], story))
                         << "look " << n->Look << " holds script " << n->ScriptIds[static_cast<size_t>(i)] << " at "
                         << story;
-                if (n->AutoScriptId == kForemanScript) {
+                if (n->AutoScriptId == ForemanScript) {
                     foreman = n;
                 } else {
                     EXPECT_EQ(n->AutoScriptId, 0) << "look " << n->Look << " calls a passer-by over at " << story;
                 }
             }
             if (auto spot = std::dynamic_pointer_cast<SimpleNpc>(o)) {  // the talk spots left are signposts
-                EXPECT_NE(spot->ScriptIds[0], kForemanScript) << "an undrawn foreman at " << story;
+                EXPECT_NE(spot->ScriptIds[0], ForemanScript) << "an undrawn foreman at " << story;
             }
         }
         EXPECT_EQ(foreman != nullptr, story == StoryBeat::SentToTheHermit) << story;
         if (!foreman) continue;
-        DialogueScripts::Run(kForemanScript, foreman->Position);  // as his greeting runs
+        DialogueScripts::Run(ForemanScript, foreman->Position);  // as his greeting runs
         const auto& lines = MainGame::DialogueBoxInstance->Lines;
         ASSERT_FALSE(lines.empty());
         for (const auto& line : lines) {
@@ -81,10 +81,10 @@ TEST_F(LevelSetupTest, TheHermitsRoomSpeaksOnlyWordsTrueAtEachStoryValue) {
 // The hollow's hermit sends the player on to her room: she waits by her fire from the elder's errand until
 // the story sends the player through the detour, and not before or after.
 TEST_F(LevelSetupTest, TheHollowsHermitStaysOnlyWhileTheStorySendsThePlayerToHer) {
-    constexpr int kHermitScript = 197;
+    constexpr int HermitScript = 197;
     for (int progress : {StoryBeat::NewGame, StoryBeat::SentToTheTerminal, StoryBeat::SentToTheHermit,
                          StoryBeat::SentThroughTheDetour, StoryBeat::HiveQueenFightStarted}) {
-        level_.Objects = {Talker(21, 100.0f, kHermitScript), Talker(7)};
+        level_.Objects = {Talker(21, 100.0f, HermitScript), Talker(7)};
         story::SetStoryProgressForTests(Progress(), progress);
         LevelSetup::Run(Room(levelname::LevelNameHermitHollow));
         const bool waits = progress == StoryBeat::SentToTheTerminal || progress == StoryBeat::SentToTheHermit;
@@ -95,14 +95,14 @@ TEST_F(LevelSetupTest, TheHollowsHermitStaysOnlyWhileTheStorySendsThePlayerToHer
 // The workshop's Old Brann waits only while the story sends the player there; the signposts by its doors,
 // which come before him in the room, and the twins, who stand there too, stay.
 TEST_F(LevelSetupTest, TheWorkshopsCharacterLeavesButItsSignpostsStay) {
-    constexpr int kBrannLook = 2;
-    constexpr int kTwinsLook = 27;
-    constexpr int kCharacterScript = 22;
+    constexpr int BrannLook = 2;
+    constexpr int TwinsLook = 27;
+    constexpr int CharacterScript = 22;
     MainGame::DevelopmentFlag = true;
     for (int progress :
          {StoryBeat::SentToTheWorkshop - 1, StoryBeat::SentToTheWorkshop + 0, StoryBeat::SentToTheWorkshop + 1}) {
-        auto character = Talker(kBrannLook, 100.0f, kCharacterScript);
-        level_.Objects = {Signpost(4406), Signpost(4424), character, Talker(kTwinsLook, 100.0f, 222)};
+        auto character = Talker(BrannLook, 100.0f, CharacterScript);
+        level_.Objects = {Signpost(4406), Signpost(4424), character, Talker(TwinsLook, 100.0f, 222)};
         story::SetStoryProgressForTests(Progress(), progress);
         LevelSetup::Run(Room(levelname::LevelNameProgressSevenRoom));
         EXPECT_EQ(SignpostsOf(level_), 2) << progress;

@@ -37,12 +37,12 @@
 namespace game {
 namespace {
 
-constexpr int kCastRunSeed = 5;
-constexpr int kCastWalkFrames = 900;       // a walk across a small room
-constexpr int kCastTalkPresses = 20;       // presses of Space before someone must answer
-constexpr float kCastArrivedSlack = 8.0f;  // units either side of where he walks to
-constexpr float kCastCell = 64.0f;
-constexpr int kCastAfterTalkFrames = 120;  // a character's wait before he talks again
+constexpr int CastRunSeed = 5;
+constexpr int CastWalkFrames = 900;       // a walk across a small room
+constexpr int CastTalkPresses = 20;       // presses of Space before someone must answer
+constexpr float CastArrivedSlack = 8.0f;  // units either side of where he walks to
+constexpr float CastCell = 64.0f;
+constexpr int CastAfterTalkFrames = 120;  // a character's wait before he talks again
 
 class RoomCastRunTest : public test::InProcessRun {
 protected:
@@ -58,12 +58,12 @@ protected:
     void WalkTo(float x) {
         const fw::Keys key = Hero().Position.X < x ? fw::Keys::Right : fw::Keys::Left;
         WalkHopping(
-            key, [&] { return Talking() || std::abs(Hero().Position.X - x) <= kCastArrivedSlack; }, kCastWalkFrames);
+            key, [&] { return Talking() || std::abs(Hero().Position.X - x) <= CastArrivedSlack; }, CastWalkFrames);
         Steps(2);
     }
     // Presses Space until a line shows; false when nobody answers.
     bool TalkHere() {
-        for (int i = 0; i < kCastTalkPresses && !Talking(); ++i) Tap(fw::Keys::Space);
+        for (int i = 0; i < CastTalkPresses && !Talking(); ++i) Tap(fw::Keys::Space);
         return Talking();
     }
     // Presses Space until every line shown is read.
@@ -83,7 +83,7 @@ protected:
         return nullptr;
     }
     // Two cells short of the room's right wall, where the player stands in the last cell before it.
-    static float RightFarWall() { return rooms::RightEdge(*MainGame::CurrentLevel) - 2.0f * kCastCell; }
+    static float RightFarWall() { return rooms::RightEdge(*MainGame::CurrentLevel) - 2.0f * CastCell; }
     void Picture(const std::string& name) {
         if (std::getenv("EMBER_RUN_PICTURES")) Screenshot(name);
     }
@@ -91,7 +91,7 @@ protected:
     ::testing::AssertionResult HeSays(const std::shared_ptr<TalkingNpc>& who, const std::string& speaker,
                                       const std::string& picture) {
         if (!who) return ::testing::AssertionFailure() << speaker << "nobody there";
-        WalkTo(who->Position.X - kCastCell / 2.0f);
+        WalkTo(who->Position.X - CastCell / 2.0f);
         if (!TalkHere()) return ::testing::AssertionFailure() << speaker << "says nothing";
         Picture(picture);
         const DialogueLine& first = Lines().front();
@@ -103,14 +103,14 @@ protected:
     }
 };
 
-constexpr int kBrannLook = cast::LookOldBrann;
-constexpr int kTallyLook = cast::LookTally;
-constexpr int kHaskLook = cast::LookForemanHask;
+constexpr int BrannLook = cast::LookOldBrann;
+constexpr int TallyLook = cast::LookTally;
+constexpr int HaskLook = cast::LookForemanHask;
 // The shrine stone stands on the market's floor between its coin and its lamp (cells 20 to 28).
-constexpr int kMarketStoneFirstCell = 20;
-constexpr int kMarketStoneLastCell = 28;
-constexpr int kVisitorShowFrames = 120;    // the called visitor's appearance and her first line
-constexpr float kWorkshopBrannX = 320.0f;  // where Old Brann stands in the workshop, by the hermit's door
+constexpr int MarketStoneFirstCell = 20;
+constexpr int MarketStoneLastCell = 28;
+constexpr int VisitorShowFrames = 120;    // the called visitor's appearance and her first line
+constexpr float WorkshopBrannX = 320.0f;  // where Old Brann stands in the workshop, by the hermit's door
 
 // Before the story's end the lookout is empty, also at the story values whose talks the map holds in the
 // detour (the lift's, the dawn's): nobody stands there, no stone glows by the far wall, and a walk to it
@@ -118,7 +118,7 @@ constexpr float kWorkshopBrannX = 320.0f;  // where Old Brann stands in the work
 TEST_F(RoomCastRunTest, TheLookoutIsEmptyBeforeTheStorysEnd) {
     for (int story : {StoryBeat::WardenHallCleared, StoryBeat::HiveQueenFightStarted, StoryBeat::MountainShook}) {
         SCOPED_TRACE(story);
-        ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameLookout, story));
+        ASSERT_TRUE(ContinueAtCheckpoint(CastRunSeed, levelname::LevelNameLookout, story));
         EXPECT_TRUE(Standing<TalkingNpc>().empty());
         EXPECT_TRUE(Standing<ScriptTrigger>().empty());
         WalkTo(RightFarWall());
@@ -133,14 +133,14 @@ TEST_F(RoomCastRunTest, TheLookoutIsEmptyBeforeTheStorysEnd) {
 // where Old Brann, Tally and Sera wait, each drawn where his words hang. Old Brann speaks up as the
 // player comes near and starts the dawn's talk; once the road is on the map Tally's own talk says so.
 TEST_F(RoomCastRunTest, TheDawnCastStandsInTheDetourWhereItSpeaks) {
-    ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameLookout, StoryBeat::MountainShook));
+    ASSERT_TRUE(ContinueAtCheckpoint(CastRunSeed, levelname::LevelNameLookout, StoryBeat::MountainShook));
     EXPECT_TRUE(Standing<TalkingNpc>().empty());
-    ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameDetourRoom, StoryBeat::MountainShook));
-    const auto brann = Character(kBrannLook);
-    const auto tally = Character(kTallyLook);
+    ASSERT_TRUE(ContinueAtCheckpoint(CastRunSeed, levelname::LevelNameDetourRoom, StoryBeat::MountainShook));
+    const auto brann = Character(BrannLook);
+    const auto tally = Character(TallyLook);
     const auto sera = Character(cast::LookLookoutSera);
     ASSERT_TRUE(brann && tally && sera);
-    WalkTo(brann->Position.X + kCastCell);
+    WalkTo(brann->Position.X + CastCell);
     ASSERT_TRUE(Talking());
     Picture("detour_57_dawn");
     EXPECT_EQ(Lines().front().Text, text::LookoutLines[0]);
@@ -150,7 +150,7 @@ TEST_F(RoomCastRunTest, TheDawnCastStandsInTheDetourWhereItSpeaks) {
     }
     ReadAll();
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::SentToTheFirstWarp);
-    Steps(kCastAfterTalkFrames);  // she answers again once the talk's hold on her is over
+    Steps(CastAfterTalkFrames);  // she answers again once the talk's hold on her is over
     ASSERT_TRUE(HeSays(tally, text::SpeakerTally, "detour_58_tally"));
     EXPECT_EQ(Lines().front().Text, text::TallyAtDawnRoadMarked);
 }
@@ -158,11 +158,11 @@ TEST_F(RoomCastRunTest, TheDawnCastStandsInTheDetourWhereItSpeaks) {
 // At the story's end the ember stone stands by the far wall and speaks the Ember's words; nobody else
 // is there.
 TEST_F(RoomCastRunTest, TheLookoutsStoneWakesAtTheStorysEnd) {
-    ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameLookout, StoryBeat::StoryEnded));
+    ASSERT_TRUE(ContinueAtCheckpoint(CastRunSeed, levelname::LevelNameLookout, StoryBeat::StoryEnded));
     EXPECT_TRUE(Standing<TalkingNpc>().empty());
     const auto stones = Standing<ScriptTrigger>();
     ASSERT_EQ(stones.size(), 1u);
-    WalkTo(stones[0]->Position.X + kCastCell / 2.0f);
+    WalkTo(stones[0]->Position.X + CastCell / 2.0f);
     ASSERT_TRUE(TalkHere());
     Picture("lookout_71_stone");
     EXPECT_EQ(Lines().front().Text, text::EmberGiftLine1);
@@ -172,8 +172,8 @@ TEST_F(RoomCastRunTest, TheLookoutsStoneWakesAtTheStorysEnd) {
 // The launch pad opens once the story sends the player there, and Old Brann stands by its capsule, drawn
 // where his words hang; his talk once the power is back opens the capsule.
 TEST_F(RoomCastRunTest, OldBrannWaitsByTheCapsuleOnlyWhileTheStoryIsAtTheLift) {
-    ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheLaunchPad));
-    ASSERT_TRUE(HeSays(Character(kBrannLook), text::SpeakerOldBrann, "launch_pad_8_brann"));
+    ASSERT_TRUE(ContinueAtCheckpoint(CastRunSeed, levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheLaunchPad));
+    ASSERT_TRUE(HeSays(Character(BrannLook), text::SpeakerOldBrann, "launch_pad_8_brann"));
     EXPECT_EQ(Lines().front().Text, text::BrannAtLiftStory8[0]);
     ReadAll();
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::RepairingTheLaunchPad);
@@ -183,11 +183,11 @@ TEST_F(RoomCastRunTest, OldBrannWaitsByTheCapsuleOnlyWhileTheStoryIsAtTheLift) {
 // hang; once the landing is past he is gone.
 TEST_F(RoomCastRunTest, ForemanHaskGreetsTheLandingFromWhereHeStands) {
     {
-        ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameFlightRoom, StoryBeat::SentUpTheWatchtower));
-        EXPECT_EQ(Character(kHaskLook), nullptr);
+        ASSERT_TRUE(ContinueAtCheckpoint(CastRunSeed, levelname::LevelNameFlightRoom, StoryBeat::SentUpTheWatchtower));
+        EXPECT_EQ(Character(HaskLook), nullptr);
     }
-    ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameFlightRoom, StoryBeat::LandedAtTheBay));
-    const auto hask = Character(kHaskLook);
+    ASSERT_TRUE(ContinueAtCheckpoint(CastRunSeed, levelname::LevelNameFlightRoom, StoryBeat::LandedAtTheBay));
+    const auto hask = Character(HaskLook);
     ASSERT_TRUE(HeSays(hask, text::HaskByCapsuleLine1Before, "launch_bay_12_hask"));
 }
 
@@ -195,11 +195,11 @@ TEST_F(RoomCastRunTest, ForemanHaskGreetsTheLandingFromWhereHeStands) {
 // once it has, it calls Kestrel's visitor, who shows up and speaks where she is drawn.
 TEST_F(RoomCastRunTest, TheShrineStoneCallsItsVisitorOnlyWhenSheHasNews) {
     {
-        ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameWarpRoom8, StoryBeat::CoreFightEnding));
+        ASSERT_TRUE(ContinueAtCheckpoint(CastRunSeed, levelname::LevelNameWarpRoom8, StoryBeat::CoreFightEnding));
         EXPECT_TRUE(Standing<NpcSummonSpot>().empty());
         std::set<std::string> heard;
-        for (int cell = kMarketStoneFirstCell; cell <= kMarketStoneLastCell; ++cell) {
-            WalkTo(kCastCell * static_cast<float>(cell) + kCastCell / 2.0f);
+        for (int cell = MarketStoneFirstCell; cell <= MarketStoneLastCell; ++cell) {
+            WalkTo(CastCell * static_cast<float>(cell) + CastCell / 2.0f);
             if (TalkHere())
                 for (const DialogueLine& line : Lines()) heard.insert(line.Text);
             ReadAll();
@@ -208,7 +208,7 @@ TEST_F(RoomCastRunTest, TheShrineStoneCallsItsVisitorOnlyWhenSheHasNews) {
         for (const auto& visitor : Standing<ScriptedNpc>()) EXPECT_NE(visitor->ScriptId, NpcSummonSpot::VisitorScript);
         Picture("camp_market_68_stone");
     }
-    ASSERT_TRUE(ContinueAtCheckpoint(kCastRunSeed, levelname::LevelNameWarpRoom8, StoryBeat::CoreGuardianDefeated));
+    ASSERT_TRUE(ContinueAtCheckpoint(CastRunSeed, levelname::LevelNameWarpRoom8, StoryBeat::CoreGuardianDefeated));
     const auto spots = Standing<NpcSummonSpot>();
     ASSERT_EQ(spots.size(), 1u);
     WalkTo(spots[0]->Position.X + spots[0]->Size.X / 2.0f);
@@ -219,50 +219,50 @@ TEST_F(RoomCastRunTest, TheShrineStoneCallsItsVisitorOnlyWhenSheHasNews) {
             if (v->ScriptId == NpcSummonSpot::VisitorScript) return v;
         return std::shared_ptr<ScriptedNpc>();
     };
-    for (int i = 0; i < kCastTalkPresses && !called(); ++i) Tap(fw::Keys::Space);
+    for (int i = 0; i < CastTalkPresses && !called(); ++i) Tap(fw::Keys::Space);
     const std::shared_ptr<ScriptedNpc> visitor = called();
-    for (int i = 0; i < kVisitorShowFrames && !Talking(); ++i) Steps(1);
+    for (int i = 0; i < VisitorShowFrames && !Talking(); ++i) Steps(1);
     ASSERT_NE(visitor, nullptr);
     ASSERT_TRUE(Talking());
     Picture("camp_market_69_visitor");
     EXPECT_EQ(Lines().front().Text, text::ShrineVisitorLines[0]);
     const fw::Vector2 from = Lines().front().Anchor;
-    EXPECT_LT(std::abs(from.X - visitor->Position.X), kCastCell) << from.X << " vs " << visitor->Position.X;
-    EXPECT_LT(std::abs(from.Y - visitor->Position.Y), kCastCell) << from.Y << " vs " << visitor->Position.Y;
+    EXPECT_LT(std::abs(from.X - visitor->Position.X), CastCell) << from.X << " vs " << visitor->Position.X;
+    EXPECT_LT(std::abs(from.Y - visitor->Position.Y), CastCell) << from.Y << " vs " << visitor->Position.Y;
 }
 
 // The workshop keeps no checkpoint: a slot saved there puts the player back by its door to the hermit's
 // room (the door's spot, as a checkpoint there would).
-const fw::Vector2 kWorkshopArrival = Checkpoint::RespawnPointFor({128.0f, 832.0f});
+const fw::Vector2 WorkshopArrival = Checkpoint::RespawnPointFor({128.0f, 832.0f});
 
 // Old Brann waits in the workshop while the story sends the player there, drawn where his words (the
 // crank below) hang; a day later nobody stands by the hermit's door, and Space there starts no talk.
 TEST_F(RoomCastRunTest, OldBrannWaitsInTheWorkshopOnlyOnTheDayTheStorySendsThePlayerThere) {
     {
-        ASSERT_TRUE(ContinueAt(kCastRunSeed, levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheLaunchPad,
-                               kWorkshopArrival));
-        EXPECT_EQ(Character(kBrannLook), nullptr);
-        WalkTo(kWorkshopBrannX);
+        ASSERT_TRUE(ContinueAt(CastRunSeed, levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheLaunchPad,
+                               WorkshopArrival));
+        EXPECT_EQ(Character(BrannLook), nullptr);
+        WalkTo(WorkshopBrannX);
         EXPECT_FALSE(TalkHere()) << Lines().front().Text;
         Picture("workshop_8");
     }
-    ASSERT_TRUE(ContinueAt(kCastRunSeed, levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheWorkshop,
-                           kWorkshopArrival));
-    ASSERT_TRUE(HeSays(Character(kBrannLook), text::SpeakerOldBrann, "workshop_7_brann"));
+    ASSERT_TRUE(
+        ContinueAt(CastRunSeed, levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheWorkshop, WorkshopArrival));
+    ASSERT_TRUE(HeSays(Character(BrannLook), text::SpeakerOldBrann, "workshop_7_brann"));
     EXPECT_EQ(Lines().front().Text, text::BrannAtLiftStory7[0]);
 }
 
 // The twins quarrel side by side in the workshop: a player who talks to Wren, who starts it, hears each
 // twin from where she stands, Lark from one and Wren from the other, and no line hangs where nobody is.
 TEST_F(RoomCastRunTest, TheTwinsQuarrelEachFromWhereSheStands) {
-    ASSERT_TRUE(ContinueAt(kCastRunSeed, levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheLaunchPad,
-                           kWorkshopArrival));
+    ASSERT_TRUE(
+        ContinueAt(CastRunSeed, levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheLaunchPad, WorkshopArrival));
     const std::vector<std::shared_ptr<TalkingNpc>> twins = {Character(cast::LookTwinWren),
                                                             Character(cast::LookTwinLark)};
     ASSERT_TRUE(twins[0] && twins[1]);
     // The beacons on the way may speak up as he passes: he reads them and walks on.
     for (int i = 0; i < 4; ++i) {
-        WalkTo(twins[0]->Position.X - kCastCell / 2.0f);
+        WalkTo(twins[0]->Position.X - CastCell / 2.0f);
         if (!Talking()) break;
         ReadAll();
     }
@@ -289,7 +289,7 @@ struct TalkBetweenTwo {
     int Story;
     fw::Vector2 Arrival;  // where the slot puts him back (the room's checkpoint, or by its door)
     int TalkedScript;     // the one he walks up to: the first who talks with this script
-    int OtherScript;      // the one who puts in his lines: the first with this script (kNoTalk: none) but the
+    int OtherScript;      // the one who puts in his lines: the first with this script (NoTalk: none) but the
                           // one talked to
     std::vector<SaidBy> Lines;
     const char* Picture;
@@ -298,7 +298,7 @@ struct TalkBetweenTwo {
 class TalkBetweenTwoRunTest : public RoomCastRunTest {
 protected:
     void LinesHangFromTheirSpeakers(const TalkBetweenTwo& c) {
-        ASSERT_TRUE(ContinueAt(kCastRunSeed, c.Level, c.Story, c.Arrival));
+        ASSERT_TRUE(ContinueAt(CastRunSeed, c.Level, c.Story, c.Arrival));
         std::shared_ptr<TalkingNpc> talked, other;
         for (const auto& n : Standing<TalkingNpc>()) {
             const int script = n->ScriptCount > 0 ? n->ScriptIds[0] : -1;
@@ -310,7 +310,7 @@ protected:
         ASSERT_NE(talked, nullptr) << c.Level << ": nobody talks with script " << c.TalkedScript;
         // Whoever speaks up on the way is read, and he walks on.
         for (int i = 0; i < 4; ++i) {
-            WalkTo(talked->Position.X - kCastCell / 2.0f);
+            WalkTo(talked->Position.X - CastCell / 2.0f);
             if (!Talking()) break;
             ReadAll();
         }
@@ -328,15 +328,15 @@ protected:
                 << (speaker ? ", not where its speaker stands" : ", and nobody with script ")
                 << (speaker ? "" : std::to_string(c.OtherScript) + " stands in the room");
             const size_t left = Lines().size();
-            for (int n = 0; n < kCastTalkPresses && Lines().size() == left; ++n) Tap(fw::Keys::Space);
+            for (int n = 0; n < CastTalkPresses && Lines().size() == left; ++n) Tap(fw::Keys::Space);
         }
         EXPECT_FALSE(Talking()) << c.Level;
     }
 };
 
-constexpr SaidBy kTalked = SaidBy::Talked;
-constexpr int kNoTalk = -1;  // the script of one who holds no talk of his own
-constexpr SaidBy kOther = SaidBy::Other;
+constexpr SaidBy Talked = SaidBy::Talked;
+constexpr int NoTalk = -1;  // the script of one who holds no talk of his own
+constexpr SaidBy Other = SaidBy::Other;
 
 // The ferryman (script 801) by the stall's water asks a player across; the fisher beside him (802) puts
 // in the second and the last word.
@@ -346,7 +346,7 @@ TEST_F(TalkBetweenTwoRunTest, TheFerrymansFirstTalkGivesTheFishersWordsFromTheFi
                                 Checkpoint::RespawnPointFor({128.0f, 768.0f}),
                                 801,
                                 802,
-                                {kTalked, kOther, kTalked, kTalked, kOther},
+                                {Talked, Other, Talked, Talked, Other},
                                 "market_stall_ferryman"});
 }
 
@@ -357,8 +357,8 @@ TEST_F(TalkBetweenTwoRunTest, TheGlowWormsSecondLineComesFromPip) {
                                 StoryBeat::SentToTheForge,
                                 Checkpoint::RespawnPointFor({128.0f, 768.0f}),
                                 238,
-                                kNoTalk,
-                                {kTalked, kOther},
+                                NoTalk,
+                                {Talked, Other},
                                 "upper_ruins_glow_worm"});
 }
 

@@ -80,7 +80,7 @@ std::vector<Speaker> SpeakersOf(const Level& room) {
 }
 
 // The labels of words that are read rather than spoken.
-const std::set<std::string> kReadLabels = {"Notice: ", "Sign: "};
+const std::set<std::string> ReadLabels = {"Notice: ", "Sign: "};
 
 // {"look 15: 77", "stone: 701"}: the room's speakers and the scripts each runs.
 using Cast = std::multiset<std::string>;
@@ -141,10 +141,10 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
         Cast cast;
     };
     // The workshop's beacons and the twins stand there whatever the story: Wren starts their quarrel.
-    const Cast kWorkshopStones = {"stone: 211", "stone: 212", "stone: 213", "look 27:", "look 28: 222"};
-    Cast kWorkshopWithBrannAndDorran = kWorkshopStones;
-    kWorkshopWithBrannAndDorran.insert("look 2: 22");
-    kWorkshopWithBrannAndDorran.insert("look 3: 60");
+    const Cast WorkshopStones = {"stone: 211", "stone: 212", "stone: 213", "look 27:", "look 28: 222"};
+    Cast WorkshopWithBrannAndDorran = WorkshopStones;
+    WorkshopWithBrannAndDorran.insert("look 2: 22");
+    WorkshopWithBrannAndDorran.insert("look 3: 60");
     const Case cases[] = {
         {levelname::LevelNameLookout, StoryBeat::NewGame, {"look 15: 77"}},
         {levelname::LevelNameLookout, StoryBeat::WardenHallCleared, {}},
@@ -171,10 +171,10 @@ TEST_F(StoryCastTest, EachRoomHoldsItsCastAtItsStoryPointOnly) {
         {levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheWorkshop, {}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::SentToTheLaunchPad, {"look 2: 22"}},
         {levelname::LevelNameProgressCapRoom, StoryBeat::RepairingTheLaunchPad, {"look 2: 22"}},
-        {levelname::LevelNameProgressSevenRoom, StoryBeat::WardenHallCleared, kWorkshopStones},
-        {levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheWorkshop, kWorkshopWithBrannAndDorran},
-        {levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheLaunchPad, kWorkshopStones},
-        {levelname::LevelNameProgressSevenRoom, StoryBeat::SentBackToTheWorkshop, kWorkshopStones},
+        {levelname::LevelNameProgressSevenRoom, StoryBeat::WardenHallCleared, WorkshopStones},
+        {levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheWorkshop, WorkshopWithBrannAndDorran},
+        {levelname::LevelNameProgressSevenRoom, StoryBeat::SentToTheLaunchPad, WorkshopStones},
+        {levelname::LevelNameProgressSevenRoom, StoryBeat::SentBackToTheWorkshop, WorkshopStones},
         {levelname::LevelNameFlightRoom,
          StoryBeat::LandedAtTheBay,
          {"look 24: 220", "look 6: 217", "look 19: 218", "look 1: 620 621"}},
@@ -255,7 +255,7 @@ TEST_F(StoryCastTest, EveryoneInTheRoomSpeaksWordsTrueThereFromWhereHeStands) {
                     // An undrawn spot may hold what a player reads (the notice on a drawn board), never a
                     // character's words.
                     if (s.Shown == "spot") {
-                        EXPECT_TRUE(kReadLabels.contains(scripts::SpeakerOf(lines.front().Text.c_str())))
+                        EXPECT_TRUE(ReadLabels.contains(scripts::SpeakerOf(lines.front().Text.c_str())))
                             << name << " at " << at << ": \"" << lines.front().Text << "\" from an undrawn talk spot";
                     }
                 }

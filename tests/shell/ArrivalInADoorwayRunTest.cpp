@@ -20,10 +20,10 @@ namespace fs = std::filesystem;
 
 using testfiles::ReadText;
 
-constexpr int kFirstPress = 760;  // a frame after the continue's arrival
-constexpr int kPresses = 40;
-constexpr int kPressEvery = 25;  // frames
-constexpr int kFrames = kFirstPress + kPresses * kPressEvery + 60;
+constexpr int FirstPress = 760;  // a frame after the continue's arrival
+constexpr int Presses = 40;
+constexpr int PressEvery = 25;  // frames
+constexpr int Frames = FirstPress + Presses * PressEvery + 60;
 
 TEST(ArrivalInADoorwayRunTest, NoPressOfTheActionKeyTakesThePlayerBackOutThroughTheDoorHeArrivedIn) {
     const struct {
@@ -44,9 +44,9 @@ TEST(ArrivalInADoorwayRunTest, NoPressOfTheActionKeyTakesThePlayerBackOutThrough
                   << "500 key tap Escape\n";
             for (int i = 0; i < save.Downs; ++i) input << 530 + 15 * i << " key tap Down\n";
             input << "560 key tap Enter\n";
-            for (int i = 0; i < kPresses; ++i) input << kFirstPress + kPressEvery * i << " key tap Space\n";
+            for (int i = 0; i < Presses; ++i) input << FirstPress + PressEvery * i << " key tap Space\n";
         }
-        const gamebinary::Headless run{.Frames = kFrames, .Documents = dir / "docs", .Input = dir / "input.txt"};
+        const gamebinary::Headless run{.Frames = Frames, .Documents = dir / "docs", .Input = dir / "input.txt"};
         ASSERT_EQ(gamebinary::Run(run, dir / "out.txt"), 0) << ReadText(dir / "out.txt");
         const std::string log = ReadText(dir / "docs" / "game.log");
         const size_t arrived = log.find(std::string("level loaded: ") + save.Room);

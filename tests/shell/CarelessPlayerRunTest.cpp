@@ -73,7 +73,7 @@ public:
         fw::input::KeyDown(way);
         for (int n = 0; n < frames && !Dying(); ++n) {
             if (n % HopEvery == 0) fw::input::KeyDown(fw::Keys::Z);
-            if (n % HopEvery == kJumpHoldFrames) fw::input::KeyUp(fw::Keys::Z);
+            if (n % HopEvery == JumpHoldFrames) fw::input::KeyUp(fw::Keys::Z);
             if (Talking() && !ReadAllLines()) break;
             Step();
         }
@@ -189,7 +189,7 @@ TEST_F(CarelessPlayerRunTest, EveryLostLifeAndEveryQuitComesBackToPlay) {
     ASSERT_TRUE(StartTitle(1));
     ASSERT_TRUE(NewGameByKeys(1));
     // Story 0: right out of the camp, over the mossy steps' ledges and on, hopping, into the pit.
-    ASSERT_TRUE(Cross({{"mossy_steps.tmx", {Walking(56 * kCell)}}}));
+    ASSERT_TRUE(Cross({{"mossy_steps.tmx", {Walking(56 * Cell)}}}));
     for (const Move& move : ToTheCavernsLadder(Walking(CavernsLadderX()))) ASSERT_TRUE(MakeMove(move));
     ASSERT_TRUE(LoseALife([&] { Carelessly(fw::Keys::Right); }, camp));
     ASSERT_TRUE(QuitAndComeBack(1, camp, B::NewGame));
@@ -197,7 +197,7 @@ TEST_F(CarelessPlayerRunTest, EveryLostLifeAndEveryQuitComesBackToPlay) {
     // says so, and on off the block's end into the pit beside it.
     ASSERT_TRUE(TalkToTheElder());
     ASSERT_EQ(Record().StoryProgress, B::SentToTheTerminal);
-    ASSERT_TRUE(Cross({{"mossy_steps.tmx", {Walking(56 * kCell)}}}));
+    ASSERT_TRUE(Cross({{"mossy_steps.tmx", {Walking(56 * Cell)}}}));
     for (const Move& move : ToTheCavernsLadder(Walking(CavernsLadderX()))) ASSERT_TRUE(MakeMove(move));
     Carelessly(fw::Keys::Down, ShutWayFrames);
     ASSERT_FALSE(Dying()) << "the shut way below let him fall";

@@ -65,9 +65,9 @@ public:
     // keeps and whose spikes lie past it; a new player has no gun for the hopper, and its hit throws him
     // back the way he faces. A death on the way starts him again at his checkpoint.
     ::testing::AssertionResult Into(const std::string& next) {
-        if (MainGame::CurrentLevelName() != kMossySteps) return CrossInto(next);
+        if (MainGame::CurrentLevelName() != MossySteps) return CrossInto(next);
         const auto farWay = [&] { return next == "spike_gully.tmx"; };
-        const auto farSide = [] { return ThePlayer().Position.X >= kPitFarLadderX; };
+        const auto farSide = [] { return ThePlayer().Position.X >= PitFarLadderX; };
         if (farSide() == farWay()) return CrossInto(next);
         return AgainAfterADeath([&]() -> ::testing::AssertionResult {
             if (farSide() == farWay()) return CrossInto(next);
@@ -75,7 +75,7 @@ public:
             if (auto crossed = farWay() ? OverThePitToTheFarSide() : OverThePitToTheCampSide(next); !crossed)
                 return crossed << " in the mossy steps on the way to " << next;
             // The near ladder down leads out of the room.
-            if (!LeftTheRoom(kMossySteps)) return CrossInto(next);
+            if (!LeftTheRoom(MossySteps)) return CrossInto(next);
             if (ArrivesIn(next)) return ::testing::AssertionSuccess();
             return ::testing::AssertionFailure() << "the near ladder does not lead to " << next;
         });
@@ -85,11 +85,11 @@ public:
     // hopper (a hit throws him back towards the ladder) and jumps the spikes to the far ladder's foot.
     ::testing::AssertionResult OverThePitToTheFarSide() {
         const int lives = livesLost;
-        for (const Move& move : {Walking(10 * kCell), Jumping(12 * kCell + 16.0f, 17 * kCell),
-                                 Jumping(18 * kCell + 48.0f, 22 * kCell), Walking(kPitNearLadderX)})
+        for (const Move& move : {Walking(10 * Cell), Jumping(12 * Cell + 16.0f, 17 * Cell),
+                                 Jumping(18 * Cell + 48.0f, 22 * Cell), Walking(PitNearLadderX)})
             if (auto made = MoveAlive(move, lives); !made) return made;
-        if (auto down = DownTheLadderTo(kPitFloorRow); !down) return down;
-        for (const Move& move : {Minding(kPitFarSideX), Up(kPitFarLadderX)})
+        if (auto down = DownTheLadderTo(PitFloorRow); !down) return down;
+        for (const Move& move : {Minding(PitFarSideX), Up(PitFarLadderX)})
             if (auto made = MoveAlive(move, lives); !made) return made;
         return ::testing::AssertionSuccess();
     }
@@ -98,14 +98,14 @@ public:
     // it comes after him (a hit from behind throws him on, not back onto the spikes).
     ::testing::AssertionResult OverThePitToTheCampSide(const std::string& next) {
         const int lives = livesLost;
-        const auto atTheLadder = [] { return std::abs(ThePlayer().Position.X - kPitFarLadderX) < kCell; };
-        if (auto to = CrossTo(kPitFarLadderX, kFarFloorRow, atTheLadder); !to) return to;
-        NudgeTo(kPitFarLadderX, kMossySteps);
-        for (const Move& move : {Down(kPitFarLadderX), Minding(kPitFarSideX)})
+        const auto atTheLadder = [] { return std::abs(ThePlayer().Position.X - PitFarLadderX) < Cell; };
+        if (auto to = CrossTo(PitFarLadderX, FarFloorRow, atTheLadder); !to) return to;
+        NudgeTo(PitFarLadderX, MossySteps);
+        for (const Move& move : {Down(PitFarLadderX), Minding(PitFarSideX)})
             if (auto made = MoveAlive(move, lives); !made) return made;
-        StepUntil(HopperHopsByTheSpikes, kHopperWaitFrames);
+        StepUntil(HopperHopsByTheSpikes, HopperWaitFrames);
         for (const Move& move :
-             {Minding(kPitNearSideX), next == kMossyStepsDown ? Down(kPitNearLadderX) : Up(kPitNearLadderX)})
+             {Minding(PitNearSideX), next == MossyStepsDown ? Down(PitNearLadderX) : Up(PitNearLadderX)})
             if (auto made = MoveAlive(move, lives); !made) return made;
         return ::testing::AssertionSuccess();
     }
@@ -120,29 +120,29 @@ public:
         const Level& level = *MainGame::CurrentLevel;
         for (size_t i = 0; i < level.Foes.size(); ++i)
             if (const auto* hopper = dynamic_cast<const SwarmHopper*>(level.Foes[i].get()); hopper && hopper->Alive)
-                return hopper->Row == SwarmHopper::Rising && hopper->Velocity.Y <= -kHopperHighHop &&
-                       hopper->Position.X >= kHopperByTheSpikesX;
+                return hopper->Row == SwarmHopper::Rising && hopper->Velocity.Y <= -HopperHighHop &&
+                       hopper->Position.X >= HopperByTheSpikesX;
         return true;
     }
-    static constexpr const char* kMossySteps = "mossy_steps.tmx";
-    static constexpr const char* kMossyStepsDown = "lower_caverns.tmx";  // the way down the near ladder
-    static constexpr int kFarFloorRow = 11;                              // the row he stands in on the far floor
-    static constexpr float kHopperByTheSpikesX = 34 * kCell;  // world units: the hopper's last cell by its wall
-    static constexpr int kHopperWaitFrames = 600;
-    static constexpr float kHopperHighHop = 12.0f;  // world units a frame: a hop that keeps it in the air a while
+    static constexpr const char* MossySteps = "mossy_steps.tmx";
+    static constexpr const char* MossyStepsDown = "lower_caverns.tmx";  // the way down the near ladder
+    static constexpr int FarFloorRow = 11;                              // the row he stands in on the far floor
+    static constexpr float HopperByTheSpikesX = 34 * Cell;  // world units: the hopper's last cell by its wall
+    static constexpr int HopperWaitFrames = 600;
+    static constexpr float HopperHighHop = 12.0f;  // world units a frame: a hop that keeps it in the air a while
     // Down the ladder he stands on until his feet are in the row, where he steps off it.
     ::testing::AssertionResult DownTheLadderTo(int row) {
         fw::input::KeyDown(fw::Keys::Down);
-        StepUntil([&] { return ThePlayer().Climbing && FeetRow() >= row; }, kMoveFrameLimit);
+        StepUntil([&] { return ThePlayer().Climbing && FeetRow() >= row; }, MoveFrameLimit);
         fw::input::KeyUp(fw::Keys::Down);
         if (FeetRow() >= row) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure() << "the ladder at " << ThePlayer().Position.X << " does not take him down";
     }
-    static constexpr float kPitNearLadderX = 30 * kCell;  // world units: the ladder by the block's end
-    static constexpr float kPitNearSideX = 31 * kCell;    // ... the pit's floor by it
-    static constexpr int kPitFloorRow = 17;               // the row he stands in on the pit's floor
-    static constexpr float kPitFarSideX = 40 * kCell;     // world units: its floor past the spikes
-    static constexpr float kPitFarLadderX = 42 * kCell;   // ... the ladder up to the far floor
+    static constexpr float PitNearLadderX = 30 * Cell;  // world units: the ladder by the block's end
+    static constexpr float PitNearSideX = 31 * Cell;    // ... the pit's floor by it
+    static constexpr int PitFloorRow = 17;              // the row he stands in on the pit's floor
+    static constexpr float PitFarSideX = 40 * Cell;     // world units: its floor past the spikes
+    static constexpr float PitFarLadderX = 42 * Cell;   // ... the ladder up to the far floor
 
     std::set<std::string> seen;
     int highest = StoryBeat::NewGame;

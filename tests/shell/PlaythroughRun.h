@@ -70,7 +70,7 @@
 
 namespace game::test {
 
-inline constexpr int kStepFrameLimit = 1800;  // frames one step's play may take (30 s of game time)
+inline constexpr int StepFrameLimit = 1800;  // frames one step's play may take (30 s of game time)
 
 // One step of a chain, played by the fixture type Run (a suite may add its own helpers to it).
 template <class Run>
@@ -165,9 +165,9 @@ public:
             for (const std::string& where : livesLostOnTheWay) fail << " " << where << ";";
         }
         for (const FightRecord& f : fights) {
-            if (!f.Careful || f.LivesLost <= kFightLivesBudget) continue;
+            if (!f.Careful || f.LivesLost <= FightLivesBudget) continue;
             kept = false;
-            fail << f.LivesLost << " lives lost fighting " << f.Who << " (at most " << kFightLivesBudget << "); ";
+            fail << f.LivesLost << " lives lost fighting " << f.Who << " (at most " << FightLivesBudget << "); ";
         }
         return kept ? ::testing::AssertionSuccess() : fail;
     }
@@ -181,7 +181,7 @@ public:
                         f.Beaten ? "" : ", standing", f.Careful ? "" : " (the fallback plan)");
         std::fflush(stdout);
     }
-    static constexpr int kFightLivesBudget = 3;  // the most lives a careful fight may take
+    static constexpr int FightLivesBudget = 3;  // the most lives a careful fight may take
     // While one lives, the lives the frames take are not counted: a continue's arrival takes a life
     // from the slot's count (and its load gave one back), which no death cost.
     class NotCounted {
@@ -225,7 +225,7 @@ public:
     // ---- What steps do ------------------------------------------------------------------------
     static ProgressRecord& Record() { return *MainGame::ProgressRecordInstance; }
     static Player& ThePlayer() { return *MainGame::PlayerInstance; }
-    static constexpr int kBubbleWaitFrames = 3;  // as long as a press and its two steps
+    static constexpr int BubbleWaitFrames = 3;  // as long as a press and its two steps
     static bool Talking() {
         return !MainGame::DialogueBoxInstance->Lines.empty() ||
                (MainGame::DialogueBoxAltInstance && !MainGame::DialogueBoxAltInstance->Lines.empty());
@@ -236,7 +236,7 @@ public:
     ::testing::AssertionResult ReadAllLines(int presses = 200) {
         for (int i = 0; i < presses && Talking(); ++i) {
             if (MainGame::DialogueBoxInstance->Lines.empty()) {
-                Steps(kBubbleWaitFrames);
+                Steps(BubbleWaitFrames);
                 continue;
             }
             Tap(fw::Keys::Space);
@@ -276,7 +276,7 @@ public:
                 continue;
             }
             const bool wait = HoldsBack(key, jumpFrames, n + waited);
-            if (wait && waited < kMostWaitFrames) {
+            if (wait && waited < MostWaitFrames) {
                 ++waited;
                 --n;
             }
@@ -286,9 +286,9 @@ public:
             Step();
             still = !wait && std::abs(x() - last) < 0.5f ? still + 1 : 0;
             last = x();
-            if (hopWhenStuck && still >= kStuckFrames && jumpFrames == 0 && MainGame::PlayerInstance &&
+            if (hopWhenStuck && still >= StuckFrames && jumpFrames == 0 && MainGame::PlayerInstance &&
                 MainGame::PlayerInstance->OnGround) {
-                jumpFrames = kJumpHoldFrames;
+                jumpFrames = JumpHoldFrames;
                 still = 0;
             }
         }
@@ -333,7 +333,7 @@ public:
             return ::testing::AssertionFailure() << "no door to " << level << " in " << MainGame::CurrentLevelName();
         // Lines that start on the way are read, and he walks on.
         const float x = door->Position.X - static_cast<float>(door->ParallaxShift());
-        for (int i = 0; i < kTalksOnTheWay; ++i) {
+        for (int i = 0; i < TalksOnTheWay; ++i) {
             WalkUntilTalk(x);
             if (!Talking()) break;
             if (auto read = ReadAllLines(); !read) return read;
@@ -438,13 +438,13 @@ public:
                 continue;
             }
             fw::input::ResetAll();
-            StepUntil([] { return !Harmed(); }, kStartAgainFrames);
-            StepUntil([&] { return Playing() && ThePlayer().RespawnTimer <= 0.0f; }, kStartAgainFrames);
+            StepUntil([] { return !Harmed(); }, StartAgainFrames);
+            StepUntil([&] { return Playing() && ThePlayer().RespawnTimer <= 0.0f; }, StartAgainFrames);
             const std::string here = MainGame::CurrentLevelName();
             size_t back = i + 1;
             for (size_t j = 0; j <= i; ++j)
                 if (from[j] == here) back = j;
-            if (livesLost == lost || back > i || ++again > kCrossingTries) return crossed;
+            if (livesLost == lost || back > i || ++again > CrossingTries) return crossed;
             std::printf("[ again    ] from %s after a lost life\n", here.c_str());
             i = back;
         }
@@ -458,8 +458,8 @@ public:
         const Player& p = ThePlayer();
         return p.DeathTimer >= 1.0f || p.HazardTimer > 0.0f || p.RewardTimer >= 1.0f;
     }
-    static constexpr int kCrossingTries = 8;
-    static constexpr int kStartAgainFrames = 600;
+    static constexpr int CrossingTries = 8;
+    static constexpr int StartAgainFrames = 600;
 
     // Through the door to `next` (walked up to and stood in, clear of any door beside it), or on
     // into the exit zone that leads there.
@@ -470,23 +470,22 @@ public:
         Player& p = ThePlayer();
         // Where his left edge stands in the middle of the doorway, which follows the view's parallax.
         const auto middle = [&] { return door->Position.X - static_cast<float>(door->ParallaxShift()) - 2.0f; };
-        for (int i = 0; i < kTalksOnTheWay; ++i) {
-            const float stopShort = p.Position.X < middle() ? -kDoorStopShort : kDoorStopShort;
+        for (int i = 0; i < TalksOnTheWay; ++i) {
+            const float stopShort = p.Position.X < middle() ? -DoorStopShort : DoorStopShort;
             WalkUntilTalk(middle() + stopShort);
             if (!Talking()) break;
             if (auto read = ReadAllLines(); !read) return read;
         }
         // The last steps a tap at a time, so that he stops inside the doorway.
-        for (int n = 0; n < kDoorSettleFrames && std::abs(middle() - p.Position.X) > kDoorwayHalf; ++n) {
+        for (int n = 0; n < DoorSettleFrames && std::abs(middle() - p.Position.X) > DoorwayHalf; ++n) {
             const fw::Keys way = Towards(middle());
-            const bool tap = std::abs(middle() - p.Position.X) > kDoorStopShort || n % kDoorTapEvery == 0;
+            const bool tap = std::abs(middle() - p.Position.X) > DoorStopShort || n % DoorTapEvery == 0;
             Hold(way, tap);
             Step();
             Hold(way, false);
         }
-        StepUntil([&] { return std::abs(p.Velocity.X) < kStill; }, kDoorSettleFrames);
-        for (int i = 0; i < kDoorPresses && !MainGame::SwitchPending && door->AnimationRow != LevelDoor::RowOpening;
-             ++i)
+        StepUntil([&] { return std::abs(p.Velocity.X) < Still; }, DoorSettleFrames);
+        for (int i = 0; i < DoorPresses && !MainGame::SwitchPending && door->AnimationRow != LevelDoor::RowOpening; ++i)
             Tap(fw::Keys::Space);
         if (!ArrivesIn(next))
             return ::testing::AssertionFailure()
@@ -495,12 +494,12 @@ public:
                    << MainGame::CurrentLevelName() << ")";
         return ::testing::AssertionSuccess();
     }
-    static constexpr float kDoorStopShort = 32.0f;  // world units short of a doorway where his run stops
-    static constexpr float kDoorwayHalf = 8.0f;     // world units either side of a doorway's middle
-    static constexpr int kDoorSettleFrames = 120;
-    static constexpr int kDoorTapEvery = 4;  // frames between the taps of his last steps
-    static constexpr int kDoorPresses = 30;
-    static constexpr float kStill = 0.1f;  // world units a frame
+    static constexpr float DoorStopShort = 32.0f;  // world units short of a doorway where his run stops
+    static constexpr float DoorwayHalf = 8.0f;     // world units either side of a doorway's middle
+    static constexpr int DoorSettleFrames = 120;
+    static constexpr int DoorTapEvery = 4;  // frames between the taps of his last steps
+    static constexpr int DoorPresses = 30;
+    static constexpr float Still = 0.1f;  // world units a frame
     ::testing::AssertionResult MakeMove(const Move& move) {
         Player& p = ThePlayer();
         const std::string here = MainGame::CurrentLevelName();
@@ -509,9 +508,9 @@ public:
             case MoveKind::Walk: {
                 const fw::Keys way = Towards(move.X);
                 WalkHopping(
-                    way, [&] { return Passed(way, move.X) || gone(); }, kMoveFrameLimit);
-                StepUntil([&] { return p.OnGround || gone(); }, kMoveFrameLimit);
-                if (!Passed(way, move.X - (way == fw::Keys::Right ? kMoveSlack : -kMoveSlack)) && !gone())
+                    way, [&] { return Passed(way, move.X) || gone(); }, MoveFrameLimit);
+                StepUntil([&] { return p.OnGround || gone(); }, MoveFrameLimit);
+                if (!Passed(way, move.X - (way == fw::Keys::Right ? MoveSlack : -MoveSlack)) && !gone())
                     return ::testing::AssertionFailure() << "the walk to " << move.X << " stops";
                 return ::testing::AssertionSuccess();
             }
@@ -521,24 +520,24 @@ public:
                 const fw::Keys way = Towards(move.X);
                 const float from = p.Position.Y;
                 // A foe about the landing is shot first: a hit in the air knocks him short.
-                for (int fight = 0; fight < kFightsBeforeALeap && FightTheFoesNearBy(kLeapClearance); ++fight) {}
-                for (int attempt = 0; attempt < kJumpTries; ++attempt) {
+                for (int fight = 0; fight < FightsBeforeALeap && FightTheFoesNearBy(LeapClearance); ++fight) {}
+                for (int attempt = 0; attempt < JumpTries; ++attempt) {
                     // Again from a run-up back: after a try, or where a fight has carried him past the take-off.
                     if (attempt > 0 || Passed(way, move.TakeOff)) {
-                        const float back = move.TakeOff + (way == fw::Keys::Right ? -kRunUp : kRunUp);
+                        const float back = move.TakeOff + (way == fw::Keys::Right ? -RunUp : RunUp);
                         const fw::Keys backWay = Towards(back);
                         WalkHopping(
-                            backWay, [&] { return Passed(backWay, back) || gone(); }, kMoveFrameLimit);
+                            backWay, [&] { return Passed(backWay, back) || gone(); }, MoveFrameLimit);
                     }
                     fw::input::KeyDown(way);
-                    StepUntil([&] { return Passed(way, move.TakeOff) || gone(); }, kMoveFrameLimit);
+                    StepUntil([&] { return Passed(way, move.TakeOff) || gone(); }, MoveFrameLimit);
                     fw::input::KeyDown(fw::Keys::Z);
-                    Steps(kJumpHoldFrames);
+                    Steps(JumpHoldFrames);
                     fw::input::KeyUp(fw::Keys::Z);
-                    StepUntil([&] { return Passed(way, move.X) || p.OnGround || gone(); }, kMoveFrameLimit);
+                    StepUntil([&] { return Passed(way, move.X) || p.OnGround || gone(); }, MoveFrameLimit);
                     fw::input::KeyUp(way);
-                    StepUntil([&] { return p.OnGround || gone(); }, kMoveFrameLimit);
-                    if (gone() || p.Position.Y < from - kCell / 2.0f) return ::testing::AssertionSuccess();
+                    StepUntil([&] { return p.OnGround || gone(); }, MoveFrameLimit);
+                    if (gone() || p.Position.Y < from - Cell / 2.0f) return ::testing::AssertionSuccess();
                 }
                 return ::testing::AssertionFailure() << "the jump towards " << move.X << " lands no higher";
             }
@@ -554,25 +553,25 @@ public:
                     return ::testing::AssertionSuccess();
                 const fw::Keys way = Towards(move.X);
                 WalkHopping(
-                    way, [&] { return Passed(way, move.X) || gone(); }, kMoveFrameLimit);
-                StepUntil([&] { return p.OnGround || gone(); }, kMoveFrameLimit);
+                    way, [&] { return Passed(way, move.X) || gone(); }, MoveFrameLimit);
+                StepUntil([&] { return p.OnGround || gone(); }, MoveFrameLimit);
                 Tap(fw::Keys::Space);
-                Steps(kUseFrames);
+                Steps(UseFrames);
                 return ::testing::AssertionSuccess();
             }
             case MoveKind::ClimbUp:
             case MoveKind::ClimbDown: {
                 const fw::Keys way = Towards(move.X);
                 WalkHopping(
-                    way, [&] { return Passed(way, move.X) || gone(); }, kMoveFrameLimit);
+                    way, [&] { return Passed(way, move.X) || gone(); }, MoveFrameLimit);
                 const fw::Keys key = move.Kind == MoveKind::ClimbUp ? fw::Keys::Up : fw::Keys::Down;
                 const float from = p.Position.Y;
                 fw::input::KeyDown(key);
-                StepUntil([&] { return p.Climbing || gone(); }, kLadderGrabFrames);
-                StepUntil([&] { return !p.Climbing || gone(); }, kMoveFrameLimit);
+                StepUntil([&] { return p.Climbing || gone(); }, LadderGrabFrames);
+                StepUntil([&] { return !p.Climbing || gone(); }, MoveFrameLimit);
                 fw::input::KeyUp(key);
-                StepUntil([&] { return p.OnGround || gone(); }, kMoveFrameLimit);
-                if (!gone() && std::abs(p.Position.Y - from) < kCell)
+                StepUntil([&] { return p.OnGround || gone(); }, MoveFrameLimit);
+                if (!gone() && std::abs(p.Position.Y - from) < Cell)
                     return ::testing::AssertionFailure() << "the ladder at " << move.X << " takes him nowhere";
                 return ::testing::AssertionSuccess();
             }
@@ -586,41 +585,40 @@ public:
     static std::vector<Leg> FromTheCampToTheShaft() {
         return {
             // Out at the camp's right edge: the walk ends as the mossy steps take him in.
-            {"mossy_steps.tmx", {Walking(56 * kCell)}},
+            {"mossy_steps.tmx", {Walking(56 * Cell)}},
             {"lower_caverns.tmx", ToTheCavernsLadder(Down(CavernsLadderX()))},
-            {"ember_pool.tmx", {Down(30 * kCell)}},
+            {"ember_pool.tmx", {Down(30 * Cell)}},
             {"switch_works.tmx", {}},
             // The switch works' lever lifts the barrier across its corridor.
-            {"vent_shaft.tmx", {Using(7 * kCell)}},
+            {"vent_shaft.tmx", {Using(7 * Cell)}},
         };
     }
     // Over the mossy steps' ledges from the camp's side, and the last move to the ladder down to the caverns.
-    static float CavernsLadderX() { return 30 * kCell; }  // world units
+    static float CavernsLadderX() { return 30 * Cell; }  // world units
     static std::vector<Move> ToTheCavernsLadder(const Move& last) {
-        return {Walking(10 * kCell), Jumping(12 * kCell + 16.0f, 17 * kCell), Jumping(18 * kCell + 48.0f, 22 * kCell),
-                last};
+        return {Walking(10 * Cell), Jumping(12 * Cell + 16.0f, 17 * Cell), Jumping(18 * Cell + 48.0f, 22 * Cell), last};
     }
     // Back from the vent shaft's floor (or from its upper ledge, the machine room's door, down its
     // ladder first) up the caverns' ladder into the mossy steps; and on up theirs onto the ledges
     // and down off them to the camp's side.
     static std::vector<Leg> FromTheShaftToTheSteps(bool fromTheLedge = false) {
-        std::vector<Move> shaft = {Minding(5 * kCell)};
-        if (fromTheLedge) shaft.insert(shaft.begin(), Down(27 * kCell));
+        std::vector<Move> shaft = {Minding(5 * Cell)};
+        if (fromTheLedge) shaft.insert(shaft.begin(), Down(27 * Cell));
         return {
             {"switch_works.tmx", shaft},
             {"ember_pool.tmx", {}},
             {"lower_caverns.tmx", {}},
-            {"mossy_steps.tmx", {Up(30 * kCell)}},
+            {"mossy_steps.tmx", {Up(30 * Cell)}},
         };
     }
     static std::vector<Leg> FromTheShaftToTheCamp(bool fromTheLedge = false) {
-        return Then(FromTheShaftToTheSteps(fromTheLedge), {{"start.tmx", {Up(30 * kCell)}}});
+        return Then(FromTheShaftToTheSteps(fromTheLedge), {{"start.tmx", {Up(30 * Cell)}}});
     }
     // The vent shaft's flame traps are passed one by one and its floor vent is jumped while it idles:
     // from its floor's left end to the doors further right (the forge's, the swarm nest's), up its
     // ladder to the machine room's door.
-    static Leg OnAlongTheShaftTo(const char* next) { return {next, {Minding(20 * kCell)}}; }
-    static Leg UpTheShaftToTheMachineRoom() { return {"machine_room.tmx", {Minding(20 * kCell), Up(27 * kCell)}}; }
+    static Leg OnAlongTheShaftTo(const char* next) { return {next, {Minding(20 * Cell)}}; }
+    static Leg UpTheShaftToTheMachineRoom() { return {"machine_room.tmx", {Minding(20 * Cell), Up(27 * Cell)}}; }
     // Legs one after the other.
     static std::vector<Leg> Then(std::vector<Leg> first, const std::vector<Leg>& more) {
         first.insert(first.end(), more.begin(), more.end());
@@ -633,8 +631,8 @@ public:
         Player& p = ThePlayer();
         const fw::Keys way = Towards(x);
         WalkMindingTheWay(
-            way, [&] { return Passed(way, x) || gone(); }, kMoveFrameLimit, false);
-        StepUntil([&] { return p.OnGround || gone(); }, kMoveFrameLimit);
+            way, [&] { return Passed(way, x) || gone(); }, MoveFrameLimit, false);
+        StepUntil([&] { return p.OnGround || gone(); }, MoveFrameLimit);
         return Passed(way, x) || gone();
     }
 
@@ -663,29 +661,29 @@ public:
                 wait = wait || FlameHoldsBack(t, dir);
             });
             levelquery::ForEvery<JetVentBase>(*MainGame::CurrentLevel, [&](const JetVentBase& v) {
-                if (v.Orientation() != kPointingUp || backOffTo) return;
+                if (v.Orientation() != PointingUp || backOffTo) return;
                 // He waits a run-up short of it, so that the jump clears its mouth.
                 const float a = Ahead(v, dir);
-                if (a > kVentRunUp || a < -kHazardEdge) return;
-                const bool idleLongEnough = VentIdleMsLeft(v) > kVentIdleMsLeast;
-                const float takeOff = dir > 0 ? v.Position.X - kVentTakeOff - 2.0f * kPlayerHalfWidth
-                                              : v.Position.X + v.Size.X + kVentTakeOff;
-                if (p.OnGround && a < kVentTakeOff && a > 0.0f && !Running()) {
+                if (a > VentRunUp || a < -HazardEdge) return;
+                const bool idleLongEnough = VentIdleMsLeft(v) > VentIdleMsLeast;
+                const float takeOff = dir > 0 ? v.Position.X - VentTakeOff - 2.0f * PlayerHalfWidth
+                                              : v.Position.X + v.Size.X + VentTakeOff;
+                if (p.OnGround && a < VentTakeOff && a > 0.0f && !Running()) {
                     // Only a jump at a full run clears it: from closer and slower he backs off for a run.
-                    backOffTo = takeOff - dir * (kVentRunUp - kCell - kVentTakeOff);
+                    backOffTo = takeOff - dir * (VentRunUp - Cell - VentTakeOff);
                     wait = true;
                 } else if (!idleLongEnough || !JumpPathClear(dir, takeOff)) {
                     wait = true;
-                } else if (p.OnGround && a < kVentTakeOff) {
-                    jumpFrames = kJumpHoldFrames;
+                } else if (p.OnGround && a < VentTakeOff) {
+                    jumpFrames = JumpHoldFrames;
                 }
             });
             for (const Zone& zone : Zones()) {
                 if (ZoneHoldsBack(zone, dir)) wait = true;
                 // In a gunner's sight while it may fire: back out of it the way he came.
                 if (zone.Retreat && zone.SafeMs <= 0.0f && Inside(zone) && !backOffTo) {
-                    backOffTo = dir > 0 ? zone.Left - 2.0f * kPlayerHalfWidth - kHazardLookAhead
-                                        : zone.Right + kHazardLookAhead;
+                    backOffTo =
+                        dir > 0 ? zone.Left - 2.0f * PlayerHalfWidth - HazardLookAhead : zone.Right + HazardLookAhead;
                     wait = true;
                 }
             }
@@ -696,9 +694,9 @@ public:
                 if (!JumpPathClear(dir, p.Position.X)) {
                     wait = true;
                 } else if (Running()) {
-                    jumpFrames = kJumpHoldFrames;
+                    jumpFrames = JumpHoldFrames;
                 } else {
-                    backOffTo = p.Position.X - dir * kHarmRunUp;
+                    backOffTo = p.Position.X - dir * HarmRunUp;
                     wait = true;
                 }
             }
@@ -708,18 +706,18 @@ public:
     }
     static bool Running() {
         const Player& p = ThePlayer();
-        return std::abs(p.Velocity.X) >= p.MaxRunSpeed - kRunSpeedSlack;
+        return std::abs(p.Velocity.X) >= p.MaxRunSpeed - RunSpeedSlack;
     }
     // How far ahead of his front edge an object's near edge is, going this way (negative once he is at it).
     static float Ahead(const LevelObject& o, float dir) {
         const Player& p = ThePlayer();
-        const float front = p.Position.X + kPlayerHalfWidth + dir * kPlayerHalfWidth;
+        const float front = p.Position.X + PlayerHalfWidth + dir * PlayerHalfWidth;
         return dir > 0 ? o.Position.X - front : front - (o.Position.X + o.Size.X);
     }
     // A flame trap close ahead that burns, or ignites within the step he takes to pass it.
     static bool FlameHoldsBack(const TimedInteractiveObject& t, float dir) {
         const float a = Ahead(t, dir);
-        if (a >= kHazardLookAhead || a <= -kHazardEdge) return false;
+        if (a >= HazardLookAhead || a <= -HazardEdge) return false;
         const bool igniting = (t.Step + 1) % std::max(1, t.CycleSteps) == t.OnStep;
         const bool safe = !t.Burning && (t.Frame == 0 || t.Frame > TimedInteractiveObject::LastDeadlyFrame);
         return !safe || igniting;
@@ -760,7 +758,7 @@ public:
     static std::vector<Zone> ZonesNow() {
         std::vector<Zone> zones;
         levelquery::ForEvery<JetVentBase>(*MainGame::CurrentLevel, [&](const JetVentBase& v) {
-            if (v.Orientation() == kPointingUp || v.Orientation() == 0) return;
+            if (v.Orientation() == PointingUp || v.Orientation() == 0) return;
             zones.push_back(
                 {v.Position.X, v.Position.Y, v.Position.X + v.Size.X, v.Position.Y + v.Size.Y, VentIdleMsLeft(v)});
         });
@@ -777,8 +775,8 @@ public:
             const float band = DeflectingShooter::SightBand;
             const bool resting = gunner->Row == DeflectingShooter::Walking && !volleyInTheAir;
             zones.push_back({gunner->Position.X - reach, gunner->Position.Y - band,
-                             gunner->Position.X + reach + 2.0f * kPlayerHalfWidth,
-                             gunner->Position.Y + band + 2.0f * kPlayerHalfWidth,
+                             gunner->Position.X + reach + 2.0f * PlayerHalfWidth,
+                             gunner->Position.Y + band + 2.0f * PlayerHalfWidth,
                              resting ? static_cast<float>(gunner->Cooldown) : 0.0f, true});
         }
         // A beam hoverer's column of rays, under it: dropped a warning and an opening after he comes
@@ -786,19 +784,19 @@ public:
         for (size_t i = 0; i < level.Foes.size(); ++i) {
             const auto* hoverer = dynamic_cast<const BeamHoverer*>(level.Foes[i].get());
             if (!hoverer || !hoverer->Alive) continue;
-            zones.push_back({hoverer->Position.X - kRayHalfWidth, hoverer->Position.Y,
-                             hoverer->Position.X + kRayHalfWidth, static_cast<float>(level.Collision.Rows()) * kCell,
+            zones.push_back({hoverer->Position.X - RayHalfWidth, hoverer->Position.Y,
+                             hoverer->Position.X + RayHalfWidth, static_cast<float>(level.Collision.Rows()) * Cell,
                              HovererSafeMs(*hoverer)});
         }
         // A bouncing head that no shot kills: where it is and where it flies next, kept clear of.
         for (size_t i = 0; i < level.Foes.size(); ++i) {
             const auto* head = dynamic_cast<const SegmentedBouncer*>(level.Foes[i].get());
             if (!head || !head->Alive) continue;
-            const fw::Vector2 next = head->Position + head->Velocity * kHeadLookAheadFrames;
-            zones.push_back({std::min(head->Position.X, next.X) - kHeadClearance,
-                             std::min(head->Position.Y, next.Y) - kHeadClearance,
-                             std::max(head->Position.X, next.X) + kHeadClearance,
-                             std::max(head->Position.Y, next.Y) + kHeadClearance, 0.0f, true});
+            const fw::Vector2 next = head->Position + head->Velocity * HeadLookAheadFrames;
+            zones.push_back({std::min(head->Position.X, next.X) - HeadClearance,
+                             std::min(head->Position.Y, next.Y) - HeadClearance,
+                             std::max(head->Position.X, next.X) + HeadClearance,
+                             std::max(head->Position.Y, next.Y) + HeadClearance, 0.0f, true});
         }
         levelquery::ForEvery<Crusher>(*MainGame::CurrentLevel, [&](const Crusher& c) {
             // Its reach: from home as far as it travels, its size less its head.
@@ -833,25 +831,25 @@ public:
                 return 0.0f;
         }
     }
-    static constexpr float kRayHalfWidth = 8.0f;  // world units either side of a falling ray
+    static constexpr float RayHalfWidth = 8.0f;  // world units either side of a falling ray
 
     // Whether his body is in a zone.
     static bool Inside(const Zone& z) {
         const Player& p = ThePlayer();
-        return p.Position.X + 2.0f * kPlayerHalfWidth > z.Left && p.Position.X < z.Right &&
-               p.Position.Y + 2.0f * kPlayerHalfWidth > z.Top && p.Position.Y < z.Bottom;
+        return p.Position.X + 2.0f * PlayerHalfWidth > z.Left && p.Position.X < z.Right &&
+               p.Position.Y + 2.0f * PlayerHalfWidth > z.Top && p.Position.Y < z.Bottom;
     }
     // Whether a zone across the rows his body walks in, just ahead, is not safe for long enough to cross.
     static bool ZoneHoldsBack(const Zone& z, float dir) {
         const Player& p = ThePlayer();
         const float top = p.Position.Y;
-        const float bottom = p.Position.Y + 2.0f * kPlayerHalfWidth;
+        const float bottom = p.Position.Y + 2.0f * PlayerHalfWidth;
         if (z.Bottom <= top || z.Top >= bottom) return false;
-        const float front = p.Position.X + kPlayerHalfWidth + dir * kPlayerHalfWidth;
+        const float front = p.Position.X + PlayerHalfWidth + dir * PlayerHalfWidth;
         const float ahead = dir > 0 ? z.Left - front : front - z.Right;
-        if (ahead >= kHazardLookAhead || ahead <= -kHazardEdge) return false;
-        const float across = ahead + (z.Right - z.Left) + 2.0f * kPlayerHalfWidth;
-        const float crossMs = across / p.MaxRunSpeed * kFrameMs + kCrossingMarginMs;
+        if (ahead >= HazardLookAhead || ahead <= -HazardEdge) return false;
+        const float across = ahead + (z.Right - z.Left) + 2.0f * PlayerHalfWidth;
+        const float crossMs = across / p.MaxRunSpeed * FrameMs + CrossingMarginMs;
         return z.SafeMs < crossMs;
     }
     // Whether a running jump this way, his left edge leaving the floor at x, stays clear of every zone
@@ -859,29 +857,28 @@ public:
     // first strides he is still low: the path above starts a stride on.
     bool JumpPathClear(float dir, float x) {
         const Player& p = ThePlayer();
-        const float nearX = dir > 0 ? x + kJumpLowStride : x - kJumpLength;
+        const float nearX = dir > 0 ? x + JumpLowStride : x - JumpLength;
         const float farX =
-            dir > 0 ? x + 2.0f * kPlayerHalfWidth + kJumpLength : x + 2.0f * kPlayerHalfWidth - kJumpLowStride;
-        const float top = p.Position.Y - kJumpRise;
-        const float bottom = p.Position.Y + 2.0f * kPlayerHalfWidth;
+            dir > 0 ? x + 2.0f * PlayerHalfWidth + JumpLength : x + 2.0f * PlayerHalfWidth - JumpLowStride;
+        const float top = p.Position.Y - JumpRise;
+        const float bottom = p.Position.Y + 2.0f * PlayerHalfWidth;
         for (const Zone& z : Zones())
-            if (z.Right > nearX && z.Left < farX && z.Bottom > top && z.Top < bottom && z.SafeMs < kJumpMs)
-                return false;
+            if (z.Right > nearX && z.Left < farX && z.Bottom > top && z.Top < bottom && z.SafeMs < JumpMs) return false;
         return true;
     }
-    static constexpr float kHeadLookAheadFrames = 30.0f;  // how far ahead he reads a bouncing head's flight
-    static constexpr float kHeadClearance = 160.0f;       // world units he keeps from it
-    static constexpr float kJumpLength = 250.0f;          // world units a running jump carries him before it comes down
-    static constexpr float kJumpLowStride = 48.0f;        // world units a jump carries him before he is a cell up
-    static constexpr int kMostWaitFrames = 1500;          // frames a walk waits for hazards at most (25 s of game time)
-    static constexpr float kJumpRise = 300.0f;            // world units a full jump lifts him
-    static constexpr float kJumpMs = 900.0f;              // a full jump's time in the air, and some to spare
+    static constexpr float HeadLookAheadFrames = 30.0f;  // how far ahead he reads a bouncing head's flight
+    static constexpr float HeadClearance = 160.0f;       // world units he keeps from it
+    static constexpr float JumpLength = 250.0f;          // world units a running jump carries him before it comes down
+    static constexpr float JumpLowStride = 48.0f;        // world units a jump carries him before he is a cell up
+    static constexpr int MostWaitFrames = 1500;          // frames a walk waits for hazards at most (25 s of game time)
+    static constexpr float JumpRise = 300.0f;            // world units a full jump lifts him
+    static constexpr float JumpMs = 900.0f;              // a full jump's time in the air, and some to spare
     // Whether the ground a step ahead (this way) harms him: spikes or a hazard at his feet, or a drop
     // that comes down on them.
     static bool HarmAhead(int way) {
         const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
         const Player& p = ThePlayer();
-        const int column = CellOf(p.Position.X + kCell / 2.0f + static_cast<float>(way) * (kCell / 2.0f + kStepAhead));
+        const int column = CellOf(p.Position.X + Cell / 2.0f + static_cast<float>(way) * (Cell / 2.0f + StepAhead));
         for (int row = FeetRow(); grid.Contains(row, column); ++row) {
             const int cell = grid(row, column);
             if (Harmful(cell)) return true;
@@ -893,15 +890,15 @@ public:
     // weapon's free shot where he has it, so that the gun's energy is kept for the fights.
     static void AimAtTheFoeAhead(float dir, int n) {
         const Player& p = ThePlayer();
-        const float gunX = p.Position.X + kPlayerHalfWidth;
-        const float gunY = p.Position.Y + kPlayerHalfHeight;
+        const float gunX = p.Position.X + PlayerHalfWidth;
+        const float gunY = p.Position.Y + PlayerHalfHeight;
         bool aimed = false;
         const Level& level = *MainGame::CurrentLevel;
         for (size_t i = 0; i < level.Foes.size() && !aimed; ++i) {
             const Enemy* foe = level.Foes[i].get();
             if (!Hittable(foe)) continue;
             const float dx = (foe->Position.X - gunX) * dir;
-            aimed = dx >= 0.0f && dx < kFoeRange && std::abs(foe->Position.Y - gunY) <= foe->Size.Y / 2.0f + kFoeReachY;
+            aimed = dx >= 0.0f && dx < FoeRange && std::abs(foe->Position.Y - gunY) <= foe->Size.Y / 2.0f + FoeReachY;
         }
         const bool armed = p.CurrentWeapon || p.ChargeGun;
         Hold(p.ChargeGun ? fw::Keys::X : fw::Keys::C, armed && aimed && n % 2 == 0);
@@ -913,7 +910,7 @@ public:
     // A foe close by on either side, within a jump above him or a little below: he stops and fights it
     // as he fights a boss (FightFrame), until it falls, leaves his reach, or has stood his fire for a
     // while (then he goes on past it, as a player runs past a foe he cannot beat). True when he fought.
-    bool FightTheFoesNearBy(float reach = kFoeEngage) {
+    bool FightTheFoesNearBy(float reach = FoeEngage) {
         if (!MainGame::CurrentLevel || !MainGame::PlayerInstance || Talking()) return false;
         const Player& p = ThePlayer();
         if (p.ControlsLocked || p.DeathTimer >= 1.0f || (!p.CurrentWeapon && !p.ChargeGun)) return false;
@@ -923,9 +920,9 @@ public:
             foesGivenUp.clear();
         }
         const auto near = [&](const Enemy& foe) {
-            const float dx = std::abs(foe.Position.X - (p.Position.X + kPlayerHalfWidth));
-            const float dy = foe.Position.Y - (p.Position.Y + kPlayerHalfHeight);
-            return dx < reach && dy > -(kJumpReach + foe.Size.Y / 2.0f) && dy < kFoeBelow;
+            const float dx = std::abs(foe.Position.X - (p.Position.X + PlayerHalfWidth));
+            const float dy = foe.Position.Y - (p.Position.Y + PlayerHalfHeight);
+            return dx < reach && dy > -(JumpReach + foe.Size.Y / 2.0f) && dy < FoeBelow;
         };
         std::shared_ptr<Enemy> target;
         for (size_t i = 0; i < level->Foes.size() && !target; ++i) {
@@ -938,13 +935,13 @@ public:
         fw::input::ResetAll();
         int jumpFrames = 0;
         int n = 0;
-        for (; n < kFoeFightFrames && Hittable(target.get()) && near(*target) && MainGame::CurrentLevel == level &&
+        for (; n < FoeFightFrames && Hittable(target.get()) && near(*target) && MainGame::CurrentLevel == level &&
                !Talking() && !ThePlayer().ControlsLocked && ThePlayer().DeathTimer < 1.0f;
              ++n) {
             FightFrame(*target, n, jumpFrames, true);
             Step();
         }
-        if (n >= kFoeFightFrames) foesGivenUp.push_back(target.get());
+        if (n >= FoeFightFrames) foesGivenUp.push_back(target.get());
         fw::input::ResetAll();
         return true;
     }
@@ -955,49 +952,49 @@ public:
         Hold(fw::Keys::C, false);
         Hold(fw::Keys::X, false);
     }
-    static constexpr int kPointingUp = 1;               // a jet vent's orientation: upright on the floor
-    static constexpr float kHazardLookAhead = 40.0f;    // world units before a hazard where he stops
-    static constexpr float kHazardEdge = 16.0f;         // world units into a hazard's box that are still safe
-    static constexpr float kVentIdleMsLeast = 1400.0f;  // a vent idle for at least this long yet is jumped
+    static constexpr int PointingUp = 1;               // a jet vent's orientation: upright on the floor
+    static constexpr float HazardLookAhead = 40.0f;    // world units before a hazard where he stops
+    static constexpr float HazardEdge = 16.0f;         // world units into a hazard's box that are still safe
+    static constexpr float VentIdleMsLeast = 1400.0f;  // a vent idle for at least this long yet is jumped
     // A vent's base stands higher than a jump rises in its first strides and its mouth is wider than it
     // falls past: only a jump at a full run from this close clears both (a stride nearer meets the base's
     // side, one further comes down in the mouth).
-    static constexpr float kVentTakeOff = 88.0f;    // world units before a vent where he leaves the floor
-    static constexpr float kRunSpeedSlack = 0.01f;  // world units a frame short of his run that still count
-    static constexpr float kHarmRunUp = 96.0f;      // world units he backs off for a run at spikes or a hazard
-    static constexpr float kVentRunUp = 200.0f;     // world units before a vent where he waits for it
-    static constexpr float kFrameMs = 16.0f;
-    static constexpr float kCrossingMarginMs = 300.0f;  // time to spare once he is through a zone
-    static constexpr float kFoeRange = 520.0f;          // world units ahead within which he shoots a foe
-    static constexpr float kFoeReachY = 96.0f;          // world units above or below its box that his shot meets
-    static constexpr float kFoeEngage = 300.0f;         // world units either side within which he fights a foe
-    static constexpr float kLeapClearance = 640.0f;
-    static constexpr int kFightsBeforeALeap = 8;  // ... and before a leap
-    static constexpr float kFoeBelow = 128.0f;    // world units below his gun a foe he fights may be
-    static constexpr int kFoeFightFrames = 300;   // frames he fights one foe before he goes on past it
+    static constexpr float VentTakeOff = 88.0f;    // world units before a vent where he leaves the floor
+    static constexpr float RunSpeedSlack = 0.01f;  // world units a frame short of his run that still count
+    static constexpr float HarmRunUp = 96.0f;      // world units he backs off for a run at spikes or a hazard
+    static constexpr float VentRunUp = 200.0f;     // world units before a vent where he waits for it
+    static constexpr float FrameMs = 16.0f;
+    static constexpr float CrossingMarginMs = 300.0f;  // time to spare once he is through a zone
+    static constexpr float FoeRange = 520.0f;          // world units ahead within which he shoots a foe
+    static constexpr float FoeReachY = 96.0f;          // world units above or below its box that his shot meets
+    static constexpr float FoeEngage = 300.0f;         // world units either side within which he fights a foe
+    static constexpr float LeapClearance = 640.0f;
+    static constexpr int FightsBeforeALeap = 8;  // ... and before a leap
+    static constexpr float FoeBelow = 128.0f;    // world units below his gun a foe he fights may be
+    static constexpr int FoeFightFrames = 300;   // frames he fights one foe before he goes on past it
 
     static fw::Keys Towards(float x) { return ThePlayer().Position.X < x ? fw::Keys::Right : fw::Keys::Left; }
     // At x or past it, going this way.
     static bool Passed(fw::Keys way, float x) {
         return way == fw::Keys::Right ? ThePlayer().Position.X >= x : ThePlayer().Position.X <= x;
     }
-    static constexpr int kMoveFrameLimit = 900;  // frames a move may take (15 s of game time)
-    static constexpr int kLadderGrabFrames = 30;
-    static constexpr int kJumpTries = 3;
-    static constexpr float kRunUp = 160.0f;     // world units back from a take-off for another try
-    static constexpr int kUseFrames = 60;       // what a lever moves has moved a second later
-    static constexpr float kMoveSlack = 48.0f;  // world units short of a walk's end that still count
+    static constexpr int MoveFrameLimit = 900;  // frames a move may take (15 s of game time)
+    static constexpr int LadderGrabFrames = 30;
+    static constexpr int JumpTries = 3;
+    static constexpr float RunUp = 160.0f;     // world units back from a take-off for another try
+    static constexpr int UseFrames = 60;       // what a lever moves has moved a second later
+    static constexpr float MoveSlack = 48.0f;  // world units short of a walk's end that still count
 
-    static constexpr int kTalksOnTheWay = 4;  // scenes a walk to a door may meet
+    static constexpr int TalksOnTheWay = 4;  // scenes a walk to a door may meet
 
     // ---- Crossing a room as a player does: steps hopped, ladders climbed, drops taken -------------
     // Lines in the dialogue box (a speech bubble goes on by itself, and he walks on under it).
     static bool Spoken() { return !MainGame::DialogueBoxInstance->Lines.empty(); }
-    // The room's cells are kCell world units square, and so is his box (its position the top-left
+    // The room's cells are Cell world units square, and so is his box (its position the top-left
     // corner). A floor is told by the row his feet stand in.
-    static int CellOf(float units) { return static_cast<int>(std::floor(units / kCell)); }
-    static int FeetRow() { return CellOf(ThePlayer().Position.Y + kCell - 1.0f); }
-    static int BodyColumn() { return CellOf(ThePlayer().Position.X + kPlayerHalfWidth); }
+    static int CellOf(float units) { return static_cast<int>(std::floor(units / Cell)); }
+    static int FeetRow() { return CellOf(ThePlayer().Position.Y + Cell - 1.0f); }
+    static int BodyColumn() { return CellOf(ThePlayer().Position.X + PlayerHalfWidth); }
     bool LeftTheRoom(const std::string& here) const {
         return MainGame::SwitchPending || MainGame::CurrentLevelName() != here;
     }
@@ -1029,17 +1026,17 @@ public:
     // as long as a run from standing that slides out within the distance left.
     void NudgeTo(float x, const std::string& here) {
         Player& p = ThePlayer();
-        for (int i = 0; i < kNudges && std::abs(p.Position.X - x) > kOnTheLadder && !LeftTheRoom(here); ++i) {
+        for (int i = 0; i < Nudges && std::abs(p.Position.X - x) > OnTheLadder && !LeftTheRoom(here); ++i) {
             const fw::Keys key = p.Position.X < x ? fw::Keys::Right : fw::Keys::Left;
             const int frames = std::max(1, static_cast<int>(std::sqrt(std::abs(p.Position.X - x))));
             fw::input::KeyDown(key);
             Steps(frames);
             fw::input::KeyUp(key);
-            StepUntil([&] { return std::abs(p.Velocity.X) < 0.5f; }, kSettleFrames);
+            StepUntil([&] { return std::abs(p.Velocity.X) < 0.5f; }, SettleFrames);
         }
     }
-    static constexpr int kNudges = 12;
-    static constexpr int kBlockedFrames = 12;  // frames without a step before he jumps (a turn takes a few)
+    static constexpr int Nudges = 12;
+    static constexpr int BlockedFrames = 12;  // frames without a step before he jumps (a turn takes a few)
     // Whether the floor under his feet's row runs unbroken from one column to the other, with nothing
     // in his way on it.
     static bool OnOneFloor(const CollisionGrid& grid, int feet, int from, int to) {
@@ -1052,10 +1049,10 @@ public:
     }
     // Walks to the ladder's column and climbs it with Up or Down until it ends (or a room change).
     void ClimbLadder(int column, bool up, const std::string& here) {
-        const float x = static_cast<float>(column) * kCell;
+        const float x = static_cast<float>(column) * Cell;
         HopTowards(x, here);
         NudgeTo(x, here);
-        if (std::abs(ThePlayer().Position.X - x) > kOnTheLadder || LeftTheRoom(here)) return;
+        if (std::abs(ThePlayer().Position.X - x) > OnTheLadder || LeftTheRoom(here)) return;
         Climb(up, here);
     }
     // On a ladder (or on its top or foot), climbs with Up or Down until it ends.
@@ -1064,13 +1061,13 @@ public:
         fw::input::KeyDown(key);
         float last = ThePlayer().Position.Y;
         int still = 0;
-        for (int n = 0; n < kClimbFrameLimit && still < kClimbStillFrames && !LeftTheRoom(here); ++n) {
+        for (int n = 0; n < ClimbFrameLimit && still < ClimbStillFrames && !LeftTheRoom(here); ++n) {
             Step();
             still = std::abs(ThePlayer().Position.Y - last) < 0.5f ? still + 1 : 0;
             last = ThePlayer().Position.Y;
         }
         fw::input::KeyUp(key);
-        StepUntil([&] { return ThePlayer().OnGround || ThePlayer().Climbing || LeftTheRoom(here); }, kSettleFrames);
+        StepUntil([&] { return ThePlayer().OnGround || ThePlayer().Climbing || LeftTheRoom(here); }, SettleFrames);
     }
     // Towards x on foot until he is there, his floor changes or he leaves: he jumps over spikes,
     // hazards and gaps ahead, and where a step or a block stops him; where a standing jump does not
@@ -1089,7 +1086,7 @@ public:
         };
         const auto jump = [&] {
             fw::input::KeyDown(fw::Keys::Z);
-            for (int f = 0; f < kJumpHoldFrames && !stop(); ++f) Step();
+            for (int f = 0; f < JumpHoldFrames && !stop(); ++f) Step();
             fw::input::KeyUp(fw::Keys::Z);
         };
         fw::input::KeyDown(key);
@@ -1098,14 +1095,14 @@ public:
         int blocked = 0;  // jumps in a row that left him where he was
         int ventJump = 0;
         int waited = 0;  // frames spent waiting for a hazard, which the walk's limit leaves out
-        for (int n = 0; n < kLegFrameLimit && !stop(); ++n) {
+        for (int n = 0; n < LegFrameLimit && !stop(); ++n) {
             if (FightTheFoesNearBy()) {
                 ventJump = 0;
                 still = 0;
                 continue;
             }
             const bool wait = HoldsBack(key, ventJump, n + waited);
-            if (wait && waited < kMostWaitFrames) {
+            if (wait && waited < MostWaitFrames) {
                 ++waited;
                 --n;
             }
@@ -1114,23 +1111,23 @@ public:
             if (ventJump > 0) --ventJump;
             FireOnTheWay(n + waited);
             Step();
-            still = !wait && std::abs(p.Position.X - last) < kNoStep ? still + 1 : 0;
+            still = !wait && std::abs(p.Position.X - last) < NoStep ? still + 1 : 0;
             last = p.Position.X;
             if (!p.OnGround || wait || ventJump > 0) continue;
             // A step of the room's own cells is jumped from where he stands; anything else (a machine,
             // a vent) with a run, so that he clears it whole.
-            if (still >= kBlockedFrames && (blocked++ % 2 == 1 || !CellWallAhead(right ? 1 : -1))) {
+            if (still >= BlockedFrames && (blocked++ % 2 == 1 || !CellWallAhead(right ? 1 : -1))) {
                 fw::input::KeyUp(key);
                 fw::input::KeyDown(back);
                 // Not back onto spikes or a hazard behind him, nor off the floor.
-                for (int f = 0; f < kBackOffFrames && !HarmAhead(right ? -1 : 1) && GroundAhead(right ? -1 : 1); ++f)
+                for (int f = 0; f < BackOffFrames && !HarmAhead(right ? -1 : 1) && GroundAhead(right ? -1 : 1); ++f)
                     Step();
                 fw::input::KeyUp(back);
                 fw::input::KeyDown(key);
-                Steps(kRunUpFrames);
+                Steps(RunUpFrames);
                 jump();
                 still = 0;
-            } else if (still >= kBlockedFrames || !GroundAhead(right ? 1 : -1)) {
+            } else if (still >= BlockedFrames || !GroundAhead(right ? 1 : -1)) {
                 jump();
                 still = 0;
             }
@@ -1138,7 +1135,7 @@ public:
         fw::input::KeyUp(key);
         Hold(fw::Keys::C, false);
         Hold(fw::Keys::X, false);
-        StepUntil([&] { return p.OnGround || p.Climbing || LeftTheRoom(here); }, kSettleFrames);
+        StepUntil([&] { return p.OnGround || p.Climbing || LeftTheRoom(here); }, SettleFrames);
     }
     // He fires ahead as he goes, as a player clears foes and breakable blocks from his way: the weapon
     // in hand while its energy lasts, else the special weapon's shot, pressed anew every other frame.
@@ -1157,16 +1154,16 @@ public:
         for (size_t i = 0; i < level.Foes.size(); ++i)
             if (const auto* b = dynamic_cast<const SegmentedBouncer*>(level.Foes[i].get()); b && b->Alive)
                 for (const fw::Vector2& at : b->Trail)
-                    if (std::abs(at.X - me.X) < kBurstReach && std::abs(at.Y - me.Y) < kBurstReach) return true;
+                    if (std::abs(at.X - me.X) < BurstReach && std::abs(at.Y - me.Y) < BurstReach) return true;
         return false;
     }
-    static constexpr float kBurstReach = 480.0f;  // world units within which a cut segment's burst reaches him
-    static constexpr int kBackOffFrames = 30;
-    static constexpr float kNoStep = 1.0f;  // world units a frame: less is no step (a push back undoes it)
-    static constexpr int kRunUpFrames = 14;
+    static constexpr float BurstReach = 480.0f;  // world units within which a cut segment's burst reaches him
+    static constexpr int BackOffFrames = 30;
+    static constexpr float NoStep = 1.0f;  // world units a frame: less is no step (a push back undoes it)
+    static constexpr int RunUpFrames = 14;
     static bool CellWallAhead(int way) {
         const Player& p = ThePlayer();
-        const int column = CellOf(p.Position.X + kCell / 2.0f + static_cast<float>(way) * (kCell / 2.0f + kStepAhead));
+        const int column = CellOf(p.Position.X + Cell / 2.0f + static_cast<float>(way) * (Cell / 2.0f + StepAhead));
         return MainGame::CurrentLevel->Collision(FeetRow(), column) == collision::Solid;
     }
     // Whether the cell a step ahead (this way) is level ground: no spike or hazard at his height, and
@@ -1174,7 +1171,7 @@ public:
     static bool GroundAhead(int way) {
         const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
         const Player& p = ThePlayer();
-        const int column = CellOf(p.Position.X + kCell / 2.0f + static_cast<float>(way) * (kCell / 2.0f + kStepAhead));
+        const int column = CellOf(p.Position.X + Cell / 2.0f + static_cast<float>(way) * (Cell / 2.0f + StepAhead));
         const int feet = FeetRow();
         const auto harmful = [](int cell) { return cell == collision::Spikes || cell == collision::Hazard; };
         if (harmful(grid(feet, column))) return false;
@@ -1191,11 +1188,11 @@ public:
         bool lastUp = false;
         bool hopFailed = false;
         int held = 0;  // hops in a row that left him where he was
-        for (int leg = 0; leg < kLegLimit; ++leg) {
+        for (int leg = 0; leg < LegLimit; ++leg) {
             if (done() || LeftTheRoom(here)) return ::testing::AssertionSuccess();
             if (Spoken()) {
                 // At a warp station the same key opens its map: that is put away again.
-                for (int i = 0; i < kLinePresses && Spoken(); ++i) {
+                for (int i = 0; i < LinePresses && Spoken(); ++i) {
                     Tap(MainGame::WarpMenuInstance->IsOpen ? fw::Keys::Escape : fw::Keys::Space);
                     Steps(2);
                 }
@@ -1217,7 +1214,7 @@ public:
             }
             // A floor within a jump is hopped up to (or dropped to) first; a ladder where that fails or
             // the floor is further.
-            if (feet != row && (std::abs(feet - row) > kHopRows || hopFailed)) {
+            if (feet != row && (std::abs(feet - row) > HopRows || hopFailed)) {
                 // Not straight back down (or up) the ladder he has just taken.
                 const int ladder = LadderFrom(up, row);
                 if (ladder >= 0 && !(ladder == lastLadder && up != lastUp)) {
@@ -1229,22 +1226,22 @@ public:
             }
             // Below a platform he stands on: Down and jump drop him through it.
             if (row > feet && MainGame::CurrentLevel->Collision(feet + 1, BodyColumn()) == collision::OneWay &&
-                std::abs(ThePlayer().Position.X - x) < kCell) {
+                std::abs(ThePlayer().Position.X - x) < Cell) {
                 fw::input::KeyDown(fw::Keys::Down);
                 Tap(fw::Keys::Z);
                 fw::input::KeyUp(fw::Keys::Down);
-                StepUntil([&] { return ThePlayer().OnGround && FeetRow() != feet; }, kSettleFrames);
+                StepUntil([&] { return ThePlayer().OnGround && FeetRow() != feet; }, SettleFrames);
                 continue;
             }
             const float before = ThePlayer().Position.X;
             HopTowards(x, here);
-            hopFailed = FeetRow() == feet && std::abs(ThePlayer().Position.X - x) > kCell;
+            hopFailed = FeetRow() == feet && std::abs(ThePlayer().Position.X - x) > Cell;
             // Held up on his own floor: a lever beside him may lift what is in the way (once a room).
-            if (!leverWorked && FeetRow() == feet && std::abs(ThePlayer().Position.X - before) < kCell)
+            if (!leverWorked && FeetRow() == feet && std::abs(ThePlayer().Position.X - before) < Cell)
                 leverWorked = WorkTheLeverBeside(here);
             // Hop after hop that leaves him where he was: the nearest way does not lead on.
-            held = FeetRow() == feet && std::abs(ThePlayer().Position.X - before) < kCell ? held + 1 : 0;
-            if (held >= kHeldHops) break;
+            held = FeetRow() == feet && std::abs(ThePlayer().Position.X - before) < Cell ? held + 1 : 0;
+            if (held >= HeldHops) break;
         }
         if (done() || LeftTheRoom(here)) return ::testing::AssertionSuccess();
         // Where the nearest floor or ladder does not lead on, he finds the way as a player who looks
@@ -1305,13 +1302,13 @@ public:
         }
         return std::nullopt;
     }
-    static constexpr int kHopGapCells = 3;      // free cells a running hop clears on the level
-    static constexpr int kHighHopGapCells = 2;  // ... and onto a floor two rows up
-    // A hop from one floor onto another within his jump: up to kHopRows rows higher, or level across
+    static constexpr int HopGapCells = 3;      // free cells a running hop clears on the level
+    static constexpr int HighHopGapCells = 2;  // ... and onto a floor two rows up
+    // A hop from one floor onto another within his jump: up to HopRows rows higher, or level across
     // a gap; it leaves from the floor's cell nearest the other (under a platform, straight up through it).
     static std::optional<Way> HopBetween(const CollisionGrid& grid, const Span& from, const Span& to, size_t index) {
         const int rise = from.Row - to.Row;
-        if (rise < 0 || rise > kHopRows) return std::nullopt;
+        if (rise < 0 || rise > HopRows) return std::nullopt;
         const int first = std::max(from.First, to.First);
         const int last = std::min(from.Last, to.Last);
         if (first <= last) {  // one above the other: through a platform, or up past the upper one's end
@@ -1324,7 +1321,7 @@ public:
         }
         const bool right = to.First > from.Last;
         const int gap = right ? to.First - from.Last - 1 : from.First - to.Last - 1;
-        if (gap > (rise == kHopRows ? kHighHopGapCells : kHopGapCells)) return std::nullopt;
+        if (gap > (rise == HopRows ? HighHopGapCells : HopGapCells)) return std::nullopt;
         return right ? Way{WayKind::Hop, index, from.Last, to.First} : Way{WayKind::Hop, index, from.First, to.Last};
     }
     // Every way from each floor: hops, walks off its ends, drops through the platform it is, ladders.
@@ -1367,7 +1364,7 @@ public:
                                        const std::vector<size_t>& to,
                                        const std::vector<std::pair<size_t, size_t>>& failed) {
         const auto givenUp = [&](size_t a, size_t b) {
-            return std::count(failed.begin(), failed.end(), std::pair{a, b}) >= kWayTries;
+            return std::count(failed.begin(), failed.end(), std::pair{a, b}) >= WayTries;
         };
         std::vector<std::optional<Way>> first(ways.size());
         std::vector<bool> seen(ways.size(), false);
@@ -1405,7 +1402,7 @@ public:
         const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
         const std::vector<Span> spans = Spans(grid);
         const std::vector<std::vector<Way>> ways = WaysBetween(grid, spans);
-        const int column = CellOf(x + kPlayerHalfWidth);
+        const int column = CellOf(x + PlayerHalfWidth);
         std::vector<size_t> targets;
         if (const auto floor = NearestOnRow(spans, row, column)) targets.push_back(*floor);
         // No floor on that row: a ladder through it leads there, from any floor it touches.
@@ -1413,10 +1410,10 @@ public:
         if (ladder) targets = FloorsOnLadder(grid, spans, row, *ladder);
         if (targets.empty()) return false;
         std::vector<std::pair<size_t, size_t>> failed;
-        for (int move = 0; move < kWayMoveLimit; ++move) {
+        for (int move = 0; move < WayMoveLimit; ++move) {
             if (done() || LeftTheRoom(here)) return true;
             if (Spoken()) ReadAllLines();
-            StepUntil([&] { return ThePlayer().OnGround || ThePlayer().Climbing || LeftTheRoom(here); }, kSettleFrames);
+            StepUntil([&] { return ThePlayer().OnGround || ThePlayer().Climbing || LeftTheRoom(here); }, SettleFrames);
             const auto at = SpanAt(spans, FeetRow(), BodyColumn());
             const bool arrived = at && std::find(targets.begin(), targets.end(), *at) != targets.end();
             if (ladder && arrived) {
@@ -1425,11 +1422,10 @@ public:
             }
             if (arrived || (at && FeetRow() == row)) {
                 HopTowards(x, here);
-                return done() || LeftTheRoom(here) ||
-                       (FeetRow() == row && std::abs(ThePlayer().Position.X - x) < kCell);
+                return done() || LeftTheRoom(here) || (FeetRow() == row && std::abs(ThePlayer().Position.X - x) < Cell);
             }
             if (!at) {  // on no floor (a ladder's rungs, spikes): a step on, and he looks again
-                HopTowards(ThePlayer().Position.X + kCell, here);
+                HopTowards(ThePlayer().Position.X + Cell, here);
                 continue;
             }
             const auto way = FirstWay(ways, *at, targets, failed);
@@ -1439,8 +1435,8 @@ public:
         }
         return done() || LeftTheRoom(here);
     }
-    static constexpr int kWayMoveLimit = 40;
-    static constexpr long kWayTries = 4;  // a hop a foe knocks short is worth another try
+    static constexpr int WayMoveLimit = 40;
+    static constexpr long WayTries = 4;  // a hop a foe knocks short is worth another try
     // The column of the ladder through the row nearest the given one.
     static std::optional<int> LadderThrough(const CollisionGrid& grid, int row, int column) {
         std::optional<int> best;
@@ -1464,7 +1460,7 @@ public:
                 floors.push_back(i);
         return floors;
     }
-    static float LeftEdgeIn(int column) { return static_cast<float>(column) * kCell; }
+    static float LeftEdgeIn(int column) { return static_cast<float>(column) * Cell; }
     void TakeTheWay(const Way& way, const Span& to, const std::string& here) {
         switch (way.Kind) {
             case WayKind::ClimbUp:
@@ -1482,7 +1478,7 @@ public:
     // Off the floor's edge (or down through the platform he stands on) into the column below.
     void DropFrom(int column, const Span& to, const std::string& here) {
         const int feet = FeetRow();
-        if (column >= CellOf(ThePlayer().Position.X) && column <= CellOf(ThePlayer().Position.X + kCell - 1.0f) &&
+        if (column >= CellOf(ThePlayer().Position.X) && column <= CellOf(ThePlayer().Position.X + Cell - 1.0f) &&
             MainGame::CurrentLevel->Collision(feet + 1, column) == collision::OneWay) {
             fw::input::KeyDown(fw::Keys::Down);
             Tap(fw::Keys::Z);
@@ -1494,14 +1490,14 @@ public:
         } else {
             const fw::Keys key = Towards(LeftEdgeIn(column));
             fw::input::KeyDown(key);
-            StepUntil([&] { return !ThePlayer().OnGround || LeftTheRoom(here); }, kLegFrameLimit);
+            StepUntil([&] { return !ThePlayer().OnGround || LeftTheRoom(here); }, LegFrameLimit);
             // Over the floor below he lets go, so that he comes down on it.
             StepUntil([&] { return ThePlayer().OnGround || LeftTheRoom(here) || BodyColumn() == column; },
-                      kSettleFrames);
+                      SettleFrames);
             fw::input::KeyUp(key);
             if (to.First > column || to.Last < column) Hold(Towards(LeftEdgeIn(to.First)), true);
         }
-        StepUntil([&] { return (ThePlayer().OnGround && FeetRow() != feet) || LeftTheRoom(here); }, kSettleFrames);
+        StepUntil([&] { return (ThePlayer().OnGround && FeetRow() != feet) || LeftTheRoom(here); }, SettleFrames);
         fw::input::ResetAll();
     }
     // A run-up along his floor to the take-off cell, the jump held to its top, and the direction held
@@ -1512,7 +1508,7 @@ public:
         const float onto = LeftEdgeIn(land);
         const bool right = onto > from;
         const bool straightUp = land == takeOff;
-        const float runUp = straightUp ? from : from + (right ? -kLeapRunUp : kLeapRunUp);
+        const float runUp = straightUp ? from : from + (right ? -LeapRunUp : LeapRunUp);
         // Back to where the run-up starts (as far as his floor goes), then on to the take-off.
         HopTowards(runUp, here);
         NudgeTo(straightUp ? from : runUp, here);
@@ -1521,19 +1517,18 @@ public:
         const fw::Keys key = right ? fw::Keys::Right : fw::Keys::Left;
         if (!straightUp) {
             fw::input::KeyDown(key);
-            StepUntil([&] { return Passed(key, from + (right ? kLeapLate : -kLeapLate)) || !p.OnGround; },
-                      kLegFrameLimit);
+            StepUntil([&] { return Passed(key, from + (right ? LeapLate : -LeapLate)) || !p.OnGround; }, LegFrameLimit);
         }
         fw::input::KeyDown(fw::Keys::Z);
-        Steps(kJumpHoldFrames);
+        Steps(JumpHoldFrames);
         fw::input::KeyUp(fw::Keys::Z);
-        StepUntil([&] { return p.OnGround || LeftTheRoom(here) || (Passed(key, onto) && !straightUp); }, kSettleFrames);
+        StepUntil([&] { return p.OnGround || LeftTheRoom(here) || (Passed(key, onto) && !straightUp); }, SettleFrames);
         fw::input::KeyUp(key);
-        StepUntil([&] { return p.OnGround || p.Climbing || LeftTheRoom(here); }, kSettleFrames);
+        StepUntil([&] { return p.OnGround || p.Climbing || LeftTheRoom(here); }, SettleFrames);
         if (p.OnGround && FeetRow() != feet) NudgeTo(onto, here);
     }
-    static constexpr float kLeapRunUp = 128.0f;  // world units of run before a take-off (two cells)
-    static constexpr float kLeapLate = 32.0f;    // world units past the take-off cell's near edge where he jumps
+    static constexpr float LeapRunUp = 128.0f;  // world units of run before a take-off (two cells)
+    static constexpr float LeapLate = 32.0f;    // world units past the take-off cell's near edge where he jumps
 
     // Walks to the lever nearest him on his floor, within a few cells, and works it with the action key.
     bool WorkTheLeverBeside(const std::string& here) {
@@ -1544,22 +1539,22 @@ public:
             auto l = std::dynamic_pointer_cast<LeverPanel>(object);
             if (!l) continue;
             const int column = CellOf(l->Position.X + l->Size.X / 2.0f);
-            if (CellOf(l->Position.Y + l->Size.Y - 1.0f) != feet ||
-                std::abs(column - BodyColumn()) > kLeverReachCells || !OnOneFloor(grid, feet, BodyColumn(), column))
+            if (CellOf(l->Position.Y + l->Size.Y - 1.0f) != feet || std::abs(column - BodyColumn()) > LeverReachCells ||
+                !OnOneFloor(grid, feet, BodyColumn(), column))
                 continue;
             if (!lever ||
                 std::abs(l->Position.X - ThePlayer().Position.X) < std::abs(lever->Position.X - ThePlayer().Position.X))
                 lever = l;
         }
         if (!lever) return false;
-        const float x = lever->Position.X + lever->Size.X / 2.0f - kCell / 2.0f;
+        const float x = lever->Position.X + lever->Size.X / 2.0f - Cell / 2.0f;
         HopTowards(x, here);
         NudgeTo(x, here);
         const bool was = lever->On;
-        for (int i = 0; i < kWarpPresses && lever->On == was; ++i) Tap(fw::Keys::Space);
+        for (int i = 0; i < WarpPresses && lever->On == was; ++i) Tap(fw::Keys::Space);
         return lever->On != was;
     }
-    static constexpr int kLeverReachCells = 4;
+    static constexpr int LeverReachCells = 4;
     // Across the room and through the door or into the exit zone that leads to `next`.
     ::testing::AssertionResult CrossInto(const std::string& next) {
         const Unseen unseen(game);
@@ -1570,17 +1565,17 @@ public:
             const float x = door->Position.X - static_cast<float>(door->ParallaxShift());
             const int row = CellOf(door->Position.Y + door->Size.Y - 1.0f);
             // A door he has just come in by waits for him to step off it.
-            if (door->WaitForLeave) HopTowards(ThePlayer().Position.X < x ? x - kCell : x + kCell, here);
-            const auto atTheDoor = [&] { return FeetRow() == row && std::abs(ThePlayer().Position.X - x) < kCell; };
+            if (door->WaitForLeave) HopTowards(ThePlayer().Position.X < x ? x - Cell : x + Cell, here);
+            const auto atTheDoor = [&] { return FeetRow() == row && std::abs(ThePlayer().Position.X - x) < Cell; };
             if (auto crossed = CrossTo(x, row, atTheDoor); !crossed) return crossed;
             NudgeTo(x, here);
             // Someone beside the door may take the press first: his lines are read and the door tried again.
             const auto opening = [&] { return MainGame::SwitchPending || door->AnimationRow == LevelDoor::RowOpening; };
-            for (int round = 0; round < kTalksOnTheWay && !opening(); ++round) {
+            for (int round = 0; round < TalksOnTheWay && !opening(); ++round) {
                 if (Talking())
                     if (auto read = ReadAllLines(); !read) return read;
                 if (round > 0) NudgeTo(x, here);
-                for (int i = 0; i < kWarpPresses && !opening() && !Talking(); ++i) Tap(fw::Keys::Space);
+                for (int i = 0; i < WarpPresses && !opening() && !Talking(); ++i) Tap(fw::Keys::Space);
             }
             if (ArrivesIn(next)) return ::testing::AssertionSuccess();
             return ::testing::AssertionFailure()
@@ -1590,8 +1585,8 @@ public:
         const auto exit = levelquery::FirstWhere<LevelExitZone>(level, to);
         if (!exit) return ::testing::AssertionFailure() << "no way from " << here << " to " << next;
         // He aims past the zone's far side, so that he walks on into it.
-        const float centre = exit->Position.X + exit->Size.X / 2.0f - kCell / 2.0f;
-        const float x = centre < ThePlayer().Position.X ? exit->Position.X - kCell : exit->Position.X + exit->Size.X;
+        const float centre = exit->Position.X + exit->Size.X / 2.0f - Cell / 2.0f;
+        const float x = centre < ThePlayer().Position.X ? exit->Position.X - Cell : exit->Position.X + exit->Size.X;
         if (auto crossed = CrossTo(x, CellOf(exit->Position.Y + exit->Size.Y - 1.0f), [] { return false; }); !crossed)
             return crossed;
         if (ArrivesIn(next)) return ::testing::AssertionSuccess();
@@ -1609,12 +1604,12 @@ public:
         const Unseen unseen(game);
         const auto station = levelquery::First<WarpStation>(*MainGame::CurrentLevel);
         if (!station) return ::testing::AssertionFailure() << "no warp station in " << MainGame::CurrentLevelName();
-        const float x = station->Position.X + station->Size.X / 2.0f - kPlayerHalfWidth;
+        const float x = station->Position.X + station->Size.X / 2.0f - PlayerHalfWidth;
         const int row = CellOf(station->Position.Y + station->Size.Y - 1.0f);
-        const auto atTheStation = [&] { return FeetRow() == row && std::abs(ThePlayer().Position.X - x) < kCell; };
+        const auto atTheStation = [&] { return FeetRow() == row && std::abs(ThePlayer().Position.X - x) < Cell; };
         if (auto crossed = CrossTo(x, row, atTheStation); !crossed) return crossed;
         WarpMenu& menu = *MainGame::WarpMenuInstance;
-        for (int i = 0; i < kWarpPresses && !menu.IsOpen; ++i) Tap(fw::Keys::Space);
+        for (int i = 0; i < WarpPresses && !menu.IsOpen; ++i) Tap(fw::Keys::Space);
         if (!menu.IsOpen) return ::testing::AssertionFailure() << "the warp station does not open its map";
         const auto selected = [&] { return menu.LevelNames[static_cast<size_t>(menu.Selected)]; };
         for (int i = 0; i < WarpMenu::DestinationCount && selected() != target; ++i) Tap(fw::Keys::Left);
@@ -1625,15 +1620,15 @@ public:
         return ::testing::AssertionFailure()
                << "the warp does not take him to " << target << " (in " << MainGame::CurrentLevelName() << ")";
     }
-    static constexpr int kWarpPresses = 10;
-    static constexpr int kLegLimit = 16;
-    static constexpr int kHeldHops = 3;
-    static constexpr int kLinePresses = 200;
-    static constexpr int kHopRows = 2;  // rows a jump takes him up            // walks and climbs a room may take
-    static constexpr int kLegFrameLimit = 600;    // frames one walk may take
-    static constexpr int kClimbFrameLimit = 900;  // frames one ladder may take
-    static constexpr int kClimbStillFrames = 10;  // frames without a climb's step end it
-    static constexpr float kOnTheLadder = 6.0f;   // world units off its column: his body clear of its sides
+    static constexpr int WarpPresses = 10;
+    static constexpr int LegLimit = 16;
+    static constexpr int HeldHops = 3;
+    static constexpr int LinePresses = 200;
+    static constexpr int HopRows = 2;  // rows a jump takes him up            // walks and climbs a room may take
+    static constexpr int LegFrameLimit = 600;    // frames one walk may take
+    static constexpr int ClimbFrameLimit = 900;  // frames one ladder may take
+    static constexpr int ClimbStillFrames = 10;  // frames without a climb's step end it
+    static constexpr float OnTheLadder = 6.0f;   // world units off its column: his body clear of its sides
 
     // ---- Boss fights --------------------------------------------------------------------------
     // The current level's boss fought down with the bound keys through the game's own update, as a
@@ -1668,7 +1663,7 @@ public:
             f.Careful = plan.Careful;
             const std::shared_ptr<Level> level = MainGame::CurrentLevel;
             int n = 0;
-            for (; n < kBossFightFrameLimit && !Beaten(*boss) && MainGame::CurrentLevel == level && !Harmed(); ++n) {
+            for (; n < BossFightFrameLimit && !Beaten(*boss) && MainGame::CurrentLevel == level && !Harmed(); ++n) {
                 if (Talking()) {  // a boss that speaks mid-fight: its line is closed as a player would
                     fw::input::ResetAll();
                     Tap(fw::Keys::Space);
@@ -1698,9 +1693,9 @@ public:
                        << "he leaves the fight with " << f.Who << " for " << MainGame::CurrentLevelName() << " at "
                        << p.Position.X << "," << p.Position.Y;
             if (auto back = BackAfterALostLife(); !back) return back;
-            if (f.Careful && f.LivesLost > kFightLivesBudget)
+            if (f.Careful && f.LivesLost > FightLivesBudget)
                 return ::testing::AssertionFailure() << f.Who << " takes " << f.LivesLost << " lives";
-            if (f.Tries >= kMostTries)
+            if (f.Tries >= MostTries)
                 return ::testing::AssertionFailure() << f.Who << " stands after " << f.Tries << " tries";
             if (auto on = again ? again() : TheFightComesBack(); !on) return on;
         }
@@ -1716,8 +1711,8 @@ public:
     }
     // After a lost life: the death or the hold plays out and he comes back at his checkpoint.
     ::testing::AssertionResult BackAfterALostLife() {
-        StepUntil([] { return !Harmed(); }, kStartAgainFrames);
-        if (StepUntil([&] { return Playing() && !Harmed() && ThePlayer().RespawnTimer <= 0.0f; }, kStartAgainFrames))
+        StepUntil([] { return !Harmed(); }, StartAgainFrames);
+        if (StepUntil([&] { return Playing() && !Harmed() && ThePlayer().RespawnTimer <= 0.0f; }, StartAgainFrames))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
                << "he does not come back after a lost life (in " << MainGame::CurrentLevelName() << ")";
@@ -1725,7 +1720,7 @@ public:
     // The fight set up again as the room does it after a lost life: play goes on, every line read as
     // it shows (at the pace ReadAllLines reads them), until a boss stands on the bar and he may move.
     ::testing::AssertionResult TheFightComesBack() {
-        for (int n = 0; n < kFightBackFrames; ++n) {
+        for (int n = 0; n < FightBackFrames; ++n) {
             if (Talking()) {
                 if (auto read = ReadAllLines(); !read) return read;
                 continue;
@@ -1737,21 +1732,21 @@ public:
                << "the fight does not come back after a lost life (in " << MainGame::CurrentLevelName() << ", story "
                << Record().StoryProgress << ")";
     }
-    static constexpr int kMostTries = 15;          // tries a fight gets, whatever its plan
-    static constexpr int kFightBackFrames = 3600;  // frames the room may take to set its fight up again
+    static constexpr int MostTries = 15;          // tries a fight gets, whatever its plan
+    static constexpr int FightBackFrames = 3600;  // frames the room may take to set its fight up again
     static bool Beaten(const Enemy& boss) { return boss.Health < 1 || !boss.Alive; }
     // One frame's keys of the fight.
     // onTheWay: a foe met on the way, fought from where he stands (he only turns to face it) with the
     // free shot where he has it, so that the energy is kept for the bosses.
     void FightFrame(const Enemy& boss, int n, int& jumpFrames, bool onTheWay = false) {
         const Player& p = ThePlayer();
-        const float dx = boss.Position.X - (p.Position.X + kPlayerHalfWidth);
-        const float gunY = p.Position.Y + kPlayerHalfHeight;
+        const float dx = boss.Position.X - (p.Position.X + PlayerHalfWidth);
+        const float gunY = p.Position.Y + PlayerHalfHeight;
         const float top = boss.Position.Y - boss.Size.Y / 2.0f;
         const float bottom = boss.Position.Y + boss.Size.Y / 2.0f;
         const bool overhead = std::abs(dx) < boss.Size.X / 2.0f && bottom < gunY;
         const bool level = gunY >= top && gunY <= bottom;
-        const bool jumpHigh = !level && bottom < gunY && gunY - kJumpReach <= bottom;
+        const bool jumpHigh = !level && bottom < gunY && gunY - JumpReach <= bottom;
         // Where he stands: under it while it is overhead or out of a jump's reach above, otherwise
         // within shooting range and out of its body.
         const bool wantsUnder = overhead || (!level && !jumpHigh && bottom < gunY);
@@ -1759,30 +1754,30 @@ public:
         bool left = false;
         if (onTheWay) {
             const bool facingIt = (p.Facing == 1) == (dx > 0.0f);
-            right = !facingIt && dx > 0.0f && n % kTurnEvery == 0;
-            left = !facingIt && dx < 0.0f && n % kTurnEvery == 0;
+            right = !facingIt && dx > 0.0f && n % TurnEvery == 0;
+            left = !facingIt && dx < 0.0f && n % TurnEvery == 0;
         } else if (wantsUnder) {
-            right = dx > kUnderBossReach;
-            left = dx < -kUnderBossReach;
-        } else if (std::abs(dx) > kShootingRange) {
+            right = dx > UnderBossReach;
+            left = dx < -UnderBossReach;
+        } else if (std::abs(dx) > ShootingRange) {
             right = dx > 0.0f;
             left = dx < 0.0f;
-        } else if (std::abs(dx) < boss.Size.X / 2.0f + kPlayerHalfWidth) {  // inside its body: step out
+        } else if (std::abs(dx) < boss.Size.X / 2.0f + PlayerHalfWidth) {  // inside its body: step out
             right = dx <= 0.0f;
             left = dx > 0.0f;
-        } else if (n % kTurnEvery == 0) {  // a short step towards it turns him to face it
+        } else if (n % TurnEvery == 0) {  // a short step towards it turns him to face it
             right = dx > 0.0f;
             left = dx < 0.0f;
         }
         // He keeps off spikes, hazards and drops he cannot see the bottom of, as a player does.
         Hold(fw::Keys::Right, right && SafeToStep(1));
         Hold(fw::Keys::Left, left && SafeToStep(-1));
-        Hold(fw::Keys::Up, wantsUnder && std::abs(dx) <= kUnderBossReach * 2.0f && !onTheWay);
+        Hold(fw::Keys::Up, wantsUnder && std::abs(dx) <= UnderBossReach * 2.0f && !onTheWay);
         // A jump when it hangs a jump above the shot's line (or he is stuck under a step).
         if (jumpFrames > 0) {
             --jumpFrames;
-        } else if (p.OnGround && (jumpHigh || (n % kJumpEvery == 0 && !level))) {
-            jumpFrames = kJumpHoldFrames;
+        } else if (p.OnGround && (jumpHigh || (n % JumpEvery == 0 && !level))) {
+            jumpFrames = JumpHoldFrames;
         }
         Hold(fw::Keys::Z, jumpFrames > 0);
         // The weapon in hand while its energy lasts (only pickups give energy back), else the special
@@ -1797,28 +1792,28 @@ public:
     static bool SafeToStep(int way) {
         const CollisionGrid& grid = MainGame::CurrentLevel->Collision;
         const Player& p = ThePlayer();
-        const float x = p.Position.X + kPlayerHalfWidth + static_cast<float>(way) * (kPlayerHalfWidth + kStepAhead);
-        const int column = static_cast<int>(std::floor(x / kCell));
-        const int top = static_cast<int>(std::floor(p.Position.Y / kCell));
-        const int feet = static_cast<int>(std::floor((p.Position.Y + 2.0f * kPlayerHalfHeight - 1.0f) / kCell));
+        const float x = p.Position.X + PlayerHalfWidth + static_cast<float>(way) * (PlayerHalfWidth + StepAhead);
+        const int column = static_cast<int>(std::floor(x / Cell));
+        const int top = static_cast<int>(std::floor(p.Position.Y / Cell));
+        const int feet = static_cast<int>(std::floor((p.Position.Y + 2.0f * PlayerHalfHeight - 1.0f) / Cell));
         const auto harmful = [](int cell) { return cell == collision::Spikes || cell == collision::Hazard; };
         for (int row = top; row <= feet; ++row)
             if (harmful(grid(row, column))) return false;
-        for (int row = feet + 1; row <= feet + kDropCells; ++row) {
+        for (int row = feet + 1; row <= feet + DropCells; ++row) {
             const int cell = grid(row, column);
             if (harmful(cell)) return false;
             if (cell == collision::Solid || cell == collision::OneWay || cell == collision::Ladder) return true;
         }
         return false;
     }
-    static constexpr float kCell = 64.0f;                      // world units a grid cell
-    static constexpr float kStepAhead = 16.0f;                 // world units past his front edge a step looks
-    static constexpr int kDropCells = 4;                       // the deepest drop he steps down
-    static constexpr int kBossFightFrameLimit = 20 * 60 * 60;  // twenty minutes of play
-    static constexpr float kShootingRange = 420.0f;            // world units: closer than this he stops to shoot
-    static constexpr float kJumpReach = 180.0f;                // world units a full jump lifts his gun
-    static constexpr int kJumpEvery = 90;                      // frames between jumps when nothing is in line
-    static constexpr int kTurnEvery = 12;                      // frames between the steps that turn him
+    static constexpr float Cell = 64.0f;                      // world units a grid cell
+    static constexpr float StepAhead = 16.0f;                 // world units past his front edge a step looks
+    static constexpr int DropCells = 4;                       // the deepest drop he steps down
+    static constexpr int BossFightFrameLimit = 20 * 60 * 60;  // twenty minutes of play
+    static constexpr float ShootingRange = 420.0f;            // world units: closer than this he stops to shoot
+    static constexpr float JumpReach = 180.0f;                // world units a full jump lifts his gun
+    static constexpr int JumpEvery = 90;                      // frames between jumps when nothing is in line
+    static constexpr int TurnEvery = 12;                      // frames between the steps that turn him
 
     // Nobody reads the pictures of a step's play: its frames are drawn without pixels.
     Unseen Quietly() { return Unseen(game); }
@@ -1828,9 +1823,9 @@ public:
         else
             fw::input::KeyUp(key);
     }
-    static constexpr float kPlayerHalfWidth = 32.0f;   // world units
-    static constexpr float kPlayerHalfHeight = 48.0f;  // world units
-    static constexpr float kUnderBossReach = 24.0f;    // close enough under a boss to shoot straight up
+    static constexpr float PlayerHalfWidth = 32.0f;   // world units
+    static constexpr float PlayerHalfHeight = 48.0f;  // world units
+    static constexpr float UnderBossReach = 24.0f;    // close enough under a boss to shoot straight up
 
     // Walks onto the current level's checkpoint nearest to him (a ledge on the floor he walks over),
     // which becomes the slot's place to continue from.
@@ -1850,13 +1845,13 @@ public:
                 [&] {
                     return record.CheckpointLevel == MainGame::CurrentLevelName() && record.CheckpointPosition == place;
                 },
-                kCheckpointReachFrames))
+                CheckpointReachFrames))
             return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
                << "the checkpoint at " << at.X << " in " << MainGame::CurrentLevelName()
                << " is not reached (he stands at " << p.Position.X << "," << p.Position.Y << ")";
     }
-    static constexpr int kCheckpointReachFrames = 60;
+    static constexpr int CheckpointReachFrames = 60;
 
     // ---- The chain ----------------------------------------------------------------------------
     // Shuts the game down (the exit saves) and resets the shared state, as quitting and starting again.
@@ -2027,19 +2022,19 @@ public:
     // (the fire key, or the special weapon's while it is all he holds, puts a new shot in the air).
     ::testing::AssertionResult WalksJumpsAndFires() {
         Player& p = ThePlayer();
-        StepUntil([&] { return p.OnGround; }, kSettleFrames);
+        StepUntil([&] { return p.OnGround; }, SettleFrames);
         if (!p.OnGround) return ::testing::AssertionFailure() << "he does not stand on a floor";
         const float floorY = p.Position.Y;
         float highest = floorY;
         fw::input::KeyDown(fw::Keys::Z);
-        for (int n = 0; n < kJumpHoldFrames; ++n) {
+        for (int n = 0; n < JumpHoldFrames; ++n) {
             Step();
             highest = std::min(highest, p.Position.Y);
         }
         fw::input::KeyUp(fw::Keys::Z);
-        if (floorY - highest < kLeastJumpRise)
+        if (floorY - highest < LeastJumpRise)
             return ::testing::AssertionFailure() << "the jump key lifts him " << floorY - highest << " units";
-        StepUntil([&] { return p.OnGround; }, kSettleFrames);
+        StepUntil([&] { return p.OnGround; }, SettleFrames);
         if (!p.CurrentWeapon && !p.ChargeGun) return ::testing::AssertionSuccess();  // nothing to fire yet
         std::vector<const void*> before;
         for (const auto& shot : MainGame::Projectiles) before.push_back(shot.get());
@@ -2048,7 +2043,7 @@ public:
                 if (std::find(before.begin(), before.end(), shot.get()) == before.end()) return true;
             return false;
         };
-        for (int tries = 0; tries < kFireTries; ++tries) {
+        for (int tries = 0; tries < FireTries; ++tries) {
             // The weapon in hand while its energy lasts, else the special weapon, which costs nothing.
             const bool inHand = p.CurrentWeapon && (p.Energy >= p.CurrentWeapon->EnergyCost || !p.ChargeGun);
             const fw::Keys fire = inHand ? fw::Keys::C : fw::Keys::X;
@@ -2057,7 +2052,7 @@ public:
             bool fired = newShot();  // a shot at a wall close by is gone a frame later
             fw::input::KeyUp(fire);
             Step();
-            if (fired || newShot() || StepUntil(newShot, kFireWaitFrames)) return ::testing::AssertionSuccess();
+            if (fired || newShot() || StepUntil(newShot, FireWaitFrames)) return ::testing::AssertionSuccess();
         }
         return ::testing::AssertionFailure()
                << "the fire key puts no shot in the air (weapon " << (p.CurrentWeapon != nullptr) << ", charge gun "
@@ -2065,10 +2060,10 @@ public:
                << (p.CurrentWeapon ? p.CurrentWeapon->EnergyCost : 0) << ", shots " << MainGame::Projectiles.size()
                << ", locked " << p.ControlsLocked << ", talking " << Talking() << ")";
     }
-    static constexpr int kSettleFrames = 120;
-    static constexpr float kLeastJumpRise = 24.0f;  // world units
-    static constexpr int kFireTries = 3;
-    static constexpr int kFireWaitFrames = 20;  // frames a shot may take to leave the gun
+    static constexpr int SettleFrames = 120;
+    static constexpr float LeastJumpRise = 24.0f;  // world units
+    static constexpr int FireTries = 3;
+    static constexpr int FireWaitFrames = 20;  // frames a shot may take to leave the gun
 
     // Runs the steps: the first from the game already started, each later one from a continue.
     // With continuesWhereSaved set, every continue must land in the level the step before it ended in.

@@ -33,17 +33,17 @@ class PlaythroughRunTest : public test::PlaythroughRun {
 public:
     PlaythroughRunTest() : PlaythroughRun("shell-playthrough") { continuesWhereSaved = true; }
 
-    static constexpr int ElderScript = 2;                               // the camp's elder, who starts the story
-    static constexpr int HermitScript = 197;                            // the hermit, up the hollow's steps
-    static constexpr int LiftScript = 22;                               // Old Brann at the capsule
-    static constexpr int ForemanScript = 220;                           // Foreman Hask in the launch bay
-    static constexpr const char* HollowRoom = "hermit_hollow.tmx";      // where the hermit talks, off the camp
-    static constexpr const char* TerminalRoom = "terminal.tmx";         // off the hollow's cellar
-    static constexpr const char* ArmoryRoom = "armory.tmx";             // the gunsmith's store, off the grotto
-    static constexpr const char* CrossingRoom = "crossing_night.tmx";   // past the detour, on to the launch pad
-    static constexpr int ScatterGun = 1;                                // a gun on the armory's workbench
-    static constexpr int BombBag = 19;                                  // the bombs at the workbench's end
-    static constexpr int FlightFrameLimit = 3 * test::kStepFrameLimit;  // the flight and the landing
+    static constexpr int ElderScript = 2;                              // the camp's elder, who starts the story
+    static constexpr int HermitScript = 197;                           // the hermit, up the hollow's steps
+    static constexpr int LiftScript = 22;                              // Old Brann at the capsule
+    static constexpr int ForemanScript = 220;                          // Foreman Hask in the launch bay
+    static constexpr const char* HollowRoom = "hermit_hollow.tmx";     // where the hermit talks, off the camp
+    static constexpr const char* TerminalRoom = "terminal.tmx";        // off the hollow's cellar
+    static constexpr const char* ArmoryRoom = "armory.tmx";            // the gunsmith's store, off the grotto
+    static constexpr const char* CrossingRoom = "crossing_night.tmx";  // past the detour, on to the launch pad
+    static constexpr int ScatterGun = 1;                               // a gun on the armory's workbench
+    static constexpr int BombBag = 19;                                 // the bombs at the workbench's end
+    static constexpr int FlightFrameLimit = 3 * test::StepFrameLimit;  // the flight and the landing
 
     // The steps' frames are not looked at: they make no pixels.
 
@@ -108,7 +108,7 @@ public:
     }
     // Shoots the room's foes with his own gun, turned to each in turn, until none is left. He uses the
     // charge gun's small shot (its own key) while he has it: it reaches across the room.
-    ::testing::AssertionResult ClearTheFoes(int limit = test::kStepFrameLimit) {
+    ::testing::AssertionResult ClearTheFoes(int limit = test::StepFrameLimit) {
         const std::shared_ptr<Level> level = MainGame::CurrentLevel;
         const fw::Keys fire = ThePlayer().ChargeGun ? fw::Keys::X : fw::Keys::C;
         if (!ThePlayer().CurrentWeapon && !ThePlayer().ChargeGun)
@@ -130,7 +130,7 @@ public:
     ::testing::AssertionResult BoardTheCapsule() {
         const auto capsule = levelquery::First<TransportCapsule>(*MainGame::CurrentLevel);
         if (!capsule) return ::testing::AssertionFailure() << "no capsule in " << MainGame::CurrentLevelName();
-        if (!StepUntil([&] { return capsule->CoverOffset < TransportCapsule::BoardableBelow; }, test::kStepFrameLimit))
+        if (!StepUntil([&] { return capsule->CoverOffset < TransportCapsule::BoardableBelow; }, test::StepFrameLimit))
             return ::testing::AssertionFailure() << "the capsule does not open";
         WalkUntilTalk(capsule->Position.X + capsule->Size.X / 2.0f - PlayerHalfWidth);
         for (int i = 0; i < 30 && !ThePlayer().Scripted; ++i) {
@@ -150,7 +150,7 @@ public:
                 [] {
                     return MainGame::CurrentLevelName() == levelname::LevelNameFlightRoom && !MainGame::LevelLoading;
                 },
-                test::kStepFrameLimit))
+                test::StepFrameLimit))
             return ::testing::AssertionFailure() << "the closed capsule does not leave for the launch bay";
         const auto flight = MainGame::FlightSequenceInstance;
         if (!flight || !flight->IsActive) return ::testing::AssertionFailure() << "the flight does not start";

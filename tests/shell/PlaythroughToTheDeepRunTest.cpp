@@ -28,25 +28,25 @@ namespace {
 
 // The places of this chain (its own names: the test files of a folder share unity batches).
 namespace deep {
-constexpr const char* kArena = "gate_boss.tmx";
-constexpr const char* kSentinelGate = "sentinel_gate.tmx";
+constexpr const char* Arena = "gate_boss.tmx";
+constexpr const char* SentinelGate = "sentinel_gate.tmx";
 // The ways between the rooms of this chain, room by room.
-const std::vector<std::string> kArenaToTheCaverns = {"sentinel_gate.tmx", "machine_room.tmx", "vent_shaft.tmx",
-                                                     "switch_works.tmx",  "ember_pool.tmx",   "lower_caverns.tmx"};
-const std::vector<std::string> kCavernsToTheReactor = {"mossy_steps.tmx", "start.tmx",    "hermit_hollow.tmx",
-                                                       "hermit_room.tmx", "workshop.tmx", "warden_hall.tmx",
-                                                       "reactor.tmx"};
-const std::vector<std::string> kReactorToTheCaverns = {"warden_hall.tmx",   "workshop.tmx", "hermit_room.tmx",
-                                                       "hermit_hollow.tmx", "start.tmx",    "mossy_steps.tmx",
-                                                       "lower_caverns.tmx"};
-const std::vector<std::string> kCavernsToTheGate = {"ember_pool.tmx", "switch_works.tmx", "vent_shaft.tmx",
-                                                    "machine_room.tmx", kSentinelGate};
-constexpr const char* kBeamHall = "beam_hall.tmx";
-constexpr const char* kFogHall = "fog_hall.tmx";
-const std::vector<std::string> kFogHallToTheFifthWarp = {"fog_deep.tmx", "warp_5.tmx"};
-const std::vector<std::string> kThirdWarpToTheDetour = {"cellar.tmx", "old_mine.tmx", "capture.tmx", "detour.tmx"};
-const std::vector<std::string> kTowerToTheArena = {"ember_pool.tmx",   "switch_works.tmx", "vent_shaft.tmx",
-                                                   "machine_room.tmx", kSentinelGate,      kArena};
+const std::vector<std::string> ArenaToTheCaverns = {"sentinel_gate.tmx", "machine_room.tmx", "vent_shaft.tmx",
+                                                    "switch_works.tmx",  "ember_pool.tmx",   "lower_caverns.tmx"};
+const std::vector<std::string> CavernsToTheReactor = {"mossy_steps.tmx", "start.tmx",    "hermit_hollow.tmx",
+                                                      "hermit_room.tmx", "workshop.tmx", "warden_hall.tmx",
+                                                      "reactor.tmx"};
+const std::vector<std::string> ReactorToTheCaverns = {"warden_hall.tmx",   "workshop.tmx", "hermit_room.tmx",
+                                                      "hermit_hollow.tmx", "start.tmx",    "mossy_steps.tmx",
+                                                      "lower_caverns.tmx"};
+const std::vector<std::string> CavernsToTheGate = {"ember_pool.tmx", "switch_works.tmx", "vent_shaft.tmx",
+                                                   "machine_room.tmx", SentinelGate};
+constexpr const char* BeamHall = "beam_hall.tmx";
+constexpr const char* FogHall = "fog_hall.tmx";
+const std::vector<std::string> FogHallToTheFifthWarp = {"fog_deep.tmx", "warp_5.tmx"};
+const std::vector<std::string> ThirdWarpToTheDetour = {"cellar.tmx", "old_mine.tmx", "capture.tmx", "detour.tmx"};
+const std::vector<std::string> TowerToTheArena = {"ember_pool.tmx",   "switch_works.tmx", "vent_shaft.tmx",
+                                                  "machine_room.tmx", SentinelGate,       Arena};
 std::vector<std::string> Joined(std::vector<std::string> a, const std::vector<std::string>& b) {
     a.insert(a.end(), b.begin(), b.end());
     return a;
@@ -68,7 +68,7 @@ public:
     }
 
     // Plays on, reading every line that shows, until the story holds this value.
-    ::testing::AssertionResult StoryBecomes(int story, int limit = test::kStepFrameLimit) {
+    ::testing::AssertionResult StoryBecomes(int story, int limit = test::StepFrameLimit) {
         for (int n = 0; n < limit && Record().StoryProgress != story; ++n) {
             if (Talking()) {
                 Tap(fw::Keys::Space);
@@ -83,7 +83,7 @@ public:
     }
 
     // Plays on, reading every line that shows, until he has had his controls back for a while.
-    ::testing::AssertionResult UntilTheSceneEnds(int limit = test::kStepFrameLimit) {
+    ::testing::AssertionResult UntilTheSceneEnds(int limit = test::StepFrameLimit) {
         static constexpr int FreeFrames = 30;
         int free = 0;
         for (int n = 0; n < limit && free < FreeFrames; ++n) {
@@ -107,7 +107,7 @@ public:
 
     // Walks right (or left), reading every line that shows, until the story holds this value.
     ::testing::AssertionResult WalkUntilStory(int story, fw::Keys way = fw::Keys::Right,
-                                              int limit = test::kStepFrameLimit) {
+                                              int limit = test::StepFrameLimit) {
         for (int n = 0; n < limit && Record().StoryProgress != story; n += 2) {
             if (Talking()) {
                 Tap(fw::Keys::Space);
@@ -149,30 +149,30 @@ public:
     static bool WaveShotsAhead(float x) {
         for (size_t i = 0; i < MainGame::Projectiles.size(); ++i)
             if (const auto* shot = dynamic_cast<const FastWaveShot*>(MainGame::Projectiles[i].get());
-                shot && shot->Alive && shot->Position.X > x - kCell)
+                shot && shot->Alive && shot->Position.X > x - Cell)
                 return true;
         return false;
     }
-    static constexpr float kUnderTheShots = 24.0f;  // world units his top stays below the shooter's sight
-    static constexpr float kIntoItsSight = 48.0f;   // world units up into it that draw a volley
-    static constexpr int kShooterWaitFrames = 900;
-    static constexpr int kRestLeftToThrowMs = 2500;  // the rest it has left that is time enough to bomb it
-    static constexpr int kBlastFrames = 240;         // a bomb's flight, fuse and blast, and some to spare
-    static constexpr int kBlastAfterFrames = 100;    // from its throw to its blast
-    static constexpr float kBombCarry = 320.0f;      // world units ahead of him that a bomb from the rungs rests
+    static constexpr float UnderTheShots = 24.0f;  // world units his top stays below the shooter's sight
+    static constexpr float IntoItsSight = 48.0f;   // world units up into it that draw a volley
+    static constexpr int ShooterWaitFrames = 900;
+    static constexpr int RestLeftToThrowMs = 2500;  // the rest it has left that is time enough to bomb it
+    static constexpr int BlastFrames = 240;         // a bomb's flight, fuse and blast, and some to spare
+    static constexpr int BlastAfterFrames = 100;    // from its throw to its blast
+    static constexpr float BombCarry = 320.0f;      // world units ahead of him that a bomb from the rungs rests
     // World units from a bomb that its blast reaches a foe's middle by (half the blast, half its width),
     // less some for the bomb's own bounce.
-    static constexpr float kBombHitReach = 100.0f;
-    static constexpr int kWholeWayFrames = 1000;  // the volley drawn, the bomb's blast and the walk to the door
-    static constexpr int kCrossingFrames = 300;   // up the ladder and the walk to the door
-    static constexpr int kHeadWaitFrames = 3600;
-    static constexpr int kLookAgainFrames = 10;
-    static constexpr int kDodgeFrames = 40;  // how far ahead he watches the head coming at him
-    static constexpr int kDodgeReach = 64;   // world units he keeps it from his box
-    static constexpr int kWayRounds = 4;
+    static constexpr float BombHitReach = 100.0f;
+    static constexpr int WholeWayFrames = 1000;  // the volley drawn, the bomb's blast and the walk to the door
+    static constexpr int CrossingFrames = 300;   // up the ladder and the walk to the door
+    static constexpr int HeadWaitFrames = 3600;
+    static constexpr int LookAgainFrames = 10;
+    static constexpr int DodgeFrames = 40;  // how far ahead he watches the head coming at him
+    static constexpr int DodgeReach = 64;   // world units he keeps it from his box
+    static constexpr int WayRounds = 4;
 
-    static constexpr float kFrontEdgeFromTheLeft = -32.0f;  // world units from the door's X
-    static constexpr float kFrontEdgeFromTheRight = 16.0f;
+    static constexpr float FrontEdgeFromTheLeft = -32.0f;  // world units from the door's X
+    static constexpr float FrontEdgeFromTheRight = 16.0f;
 
     // Walks to the door that leads to this level, opens it with the action key and waits until play
     // goes on behind it.
@@ -183,7 +183,7 @@ public:
             return ::testing::AssertionFailure() << "no door to " << target << " in " << MainGame::CurrentLevelName();
         // The door opens to a player whose front edge stands in its frame, from either side.
         const bool fromTheLeft = ThePlayer().Position.X < door->Position.X;
-        WalkTo(door->Position.X + (fromTheLeft ? kFrontEdgeFromTheLeft : kFrontEdgeFromTheRight));
+        WalkTo(door->Position.X + (fromTheLeft ? FrontEdgeFromTheLeft : FrontEdgeFromTheRight));
         for (int i = 0; i < 30 && !MainGame::SwitchPending && MainGame::CurrentLevelName() != target; ++i) {
             Tap(fw::Keys::Space);
             Steps(10);
@@ -210,7 +210,7 @@ public:
     const std::string here = MainGame::CurrentLevelName();
     const Level& level = *MainGame::CurrentLevel;
     const auto door =
-        levelquery::FirstWhere<LevelDoor>(level, [](const LevelDoor& d) { return d.TargetLevel == deep::kFogHall; });
+        levelquery::FirstWhere<LevelDoor>(level, [](const LevelDoor& d) { return d.TargetLevel == deep::FogHall; });
     if (!door) return ::testing::AssertionFailure() << "no door to the fog hall in " << here;
     // The ladder up to the door's floor, left of it, and its foot on the chamber's floor.
     const CollisionGrid& grid = level.Collision;
@@ -222,28 +222,28 @@ public:
     int foot = floorRow;
     while (grid(foot + 1, ladder) == collision::Ladder) ++foot;
     // The way's area: a cell round the ladder, from its foot up, and the door's floor to past the door.
-    const int cell = static_cast<int>(kCell);
+    const int cell = static_cast<int>(Cell);
     const FarLadder way{
         LeftEdgeIn(ladder), LeftEdgeIn(floorRow), LeftEdgeIn(foot),
         fw::Rectangle((ladder - 1) * cell, (floorRow - 1) * cell,
                       fw::Trunc(door->Position.X) + 3 * cell - ladder * cell, (foot - floorRow + 3) * cell)};
     const auto standing = [](const DeflectingShooter* s) { return s && s->Alive && s->Health >= 1; };
-    for (int round = 0; round < kWayRounds; ++round) {
+    for (int round = 0; round < WayRounds; ++round) {
         if (auto there = ToTheFoot(way, here); !there) return there;
         DeflectingShooter* shooter = nullptr;
         for (size_t i = 0; i < level.Foes.size() && !shooter; ++i)
             if (auto* s = dynamic_cast<DeflectingShooter*>(level.Foes[i].get()); standing(s)) shooter = s;
-        if (!WaitForTheHeadAway(way, shooter ? kWholeWayFrames : kCrossingFrames, here)) continue;
+        if (!WaitForTheHeadAway(way, shooter ? WholeWayFrames : CrossingFrames, here)) continue;
         if (shooter) {
             // His shots glance off it: he does not stop to fight it.
             foesLevel = &level;
             foesGivenUp.push_back(shooter);
             if (auto bombed = BombTheShooter(*shooter, way, here); !bombed) return bombed;
             // What is left of the head's clear flight may be too short now for the walk.
-            if (standing(shooter) || !HeadKeepsOut(way.Area, kCrossingFrames)) continue;
+            if (standing(shooter) || !HeadKeepsOut(way.Area, CrossingFrames)) continue;
         }
         if (auto up = OffTheLadderOntoTheFloor(way, here); !up) return up;
-        return IntoDoorwayOrExit(deep::kFogHall);
+        return IntoDoorwayOrExit(deep::FogHall);
     }
     return ::testing::AssertionFailure() << "the way to the fog hall's door never clears in " << here;
 }
@@ -253,12 +253,12 @@ public:
     Player& p = ThePlayer();
     if (p.Climbing) {
         fw::input::KeyDown(fw::Keys::Down);
-        StepUntil([&] { return !p.Climbing || Lost(here); }, kClimbFrameLimit);
+        StepUntil([&] { return !p.Climbing || Lost(here); }, ClimbFrameLimit);
         fw::input::KeyUp(fw::Keys::Down);
-        StepUntil([&] { return p.OnGround || Lost(here); }, kSettleFrames);
+        StepUntil([&] { return p.OnGround || Lost(here); }, SettleFrames);
     }
     const int footRow = CellOf(way.FootY);
-    const auto atTheFoot = [&] { return FeetRow() == footRow && std::abs(p.Position.X - way.X) < kCell; };
+    const auto atTheFoot = [&] { return FeetRow() == footRow && std::abs(p.Position.X - way.X) < Cell; };
     if (auto crossed = CrossTo(way.X, footRow, atTheFoot); !crossed) return crossed;
     NudgeTo(way.X, here);
     if (Lost(here)) return ::testing::AssertionFailure() << "he is caught on his way to the far ladder in " << here;
@@ -269,19 +269,19 @@ public:
 // at him meanwhile, he runs from it along the chamber's floor and comes back.
 bool PlaythroughToTheDeepRunTest::WaitForTheHeadAway(const FarLadder& way, int frames, const std::string& here) {
     Player& p = ThePlayer();
-    for (int n = 0; n < kHeadWaitFrames && !Lost(here); ++n) {
+    for (int n = 0; n < HeadWaitFrames && !Lost(here); ++n) {
         const fw::Rectangle him = p.Bounds();
-        const fw::Rectangle around(him.X - kDodgeReach, him.Y - kDodgeReach, him.Width + 2 * kDodgeReach,
-                                   him.Height + 2 * kDodgeReach);
-        const std::optional<float> comes = HeadComes(around, kDodgeFrames);
-        const bool home = std::abs(p.Position.X - way.X) < kCell / 2.0f;
+        const fw::Rectangle around(him.X - DodgeReach, him.Y - DodgeReach, him.Width + 2 * DodgeReach,
+                                   him.Height + 2 * DodgeReach);
+        const std::optional<float> comes = HeadComes(around, DodgeFrames);
+        const bool home = std::abs(p.Position.X - way.X) < Cell / 2.0f;
         // (Its whole flight ahead is read a few times a second: it flies the same path meanwhile.)
-        if (!comes && home && n % kLookAgainFrames == 0 && HeadKeepsOut(way.Area, frames)) {
+        if (!comes && home && n % LookAgainFrames == 0 && HeadKeepsOut(way.Area, frames)) {
             fw::input::ResetAll();
             NudgeTo(way.X, here);
             return true;
         }
-        const bool away = comes && *comes > p.Position.X + kPlayerHalfWidth;
+        const bool away = comes && *comes > p.Position.X + PlayerHalfWidth;
         Hold(fw::Keys::Left, comes ? away : false);
         Hold(fw::Keys::Right, comes ? !away : !home);
         Step();
@@ -296,21 +296,20 @@ bool PlaythroughToTheDeepRunTest::WaitForTheHeadAway(const FarLadder& way, int f
                                                                        const FarLadder& way, const std::string& here) {
     Player& p = ThePlayer();
     const auto standing = [&] { return shooter.Alive && shooter.Health >= 1; };
-    const float underTheShots = shooter.Position.Y + DeflectingShooter::SightBand + kUnderTheShots;
+    const float underTheShots = shooter.Position.Y + DeflectingShooter::SightBand + UnderTheShots;
     fw::input::KeyDown(fw::Keys::Up);
-    StepUntil([&] { return (p.Climbing && p.Position.Y <= underTheShots) || Lost(here); }, kClimbFrameLimit);
+    StepUntil([&] { return (p.Climbing && p.Position.Y <= underTheShots) || Lost(here); }, ClimbFrameLimit);
     fw::input::KeyUp(fw::Keys::Up);
     if (!p.Climbing || Lost(here))
         return ::testing::AssertionFailure() << "he is not on the rungs under the shooter's sight in " << here;
     int sinceThrown = 0;  // frames since a bomb was thrown (0: none on its way)
-    for (int n = 0; n < kShooterWaitFrames && standing() && !Lost(here); ++n) {
+    for (int n = 0; n < ShooterWaitFrames && standing() && !Lost(here); ++n) {
         const bool walking = shooter.Row == DeflectingShooter::Walking;
-        const bool resting = walking && shooter.Cooldown >= kRestLeftToThrowMs && !WaveShotsAhead(p.Position.X);
+        const bool resting = walking && shooter.Cooldown >= RestLeftToThrowMs && !WaveShotsAhead(p.Position.X);
         const bool drawing = walking && shooter.Cooldown <= 0;
         // Where it walks to by the blast is within the blast of a bomb thrown now.
-        const bool inReach =
-            std::abs(PacedTo(shooter, kBlastAfterFrames) - (p.Position.X + kBombCarry)) < kBombHitReach;
-        if (sinceThrown > 0 && ++sinceThrown > kBlastFrames) sinceThrown = 0;
+        const bool inReach = std::abs(PacedTo(shooter, BlastAfterFrames) - (p.Position.X + BombCarry)) < BombHitReach;
+        if (sinceThrown > 0 && ++sinceThrown > BlastFrames) sinceThrown = 0;
         if (resting && inReach && sinceThrown == 0 && p.Position.Y <= way.FloorY) {
             // Level with its floor, facing it: the bomb thrown.
             fw::input::ResetAll();
@@ -321,7 +320,7 @@ bool PlaythroughToTheDeepRunTest::WaitForTheHeadAway(const FarLadder& way, int f
             continue;
         }
         const bool up = resting ? sinceThrown == 0 : sinceThrown == 0 && drawing;
-        Hold(fw::Keys::Up, up && p.Position.Y > (resting ? way.FloorY : underTheShots - kIntoItsSight));
+        Hold(fw::Keys::Up, up && p.Position.Y > (resting ? way.FloorY : underTheShots - IntoItsSight));
         Hold(fw::Keys::Down, !up && p.Position.Y < underTheShots);
         Step();
     }
@@ -349,12 +348,12 @@ float PlaythroughToTheDeepRunTest::PacedTo(const DeflectingShooter& foe, int fra
                                                                                  const std::string& here) {
     Player& p = ThePlayer();
     fw::input::KeyDown(fw::Keys::Up);
-    StepUntil([&] { return p.Position.Y <= way.FloorY || !p.Climbing || Lost(here); }, kClimbFrameLimit);
+    StepUntil([&] { return p.Position.Y <= way.FloorY || !p.Climbing || Lost(here); }, ClimbFrameLimit);
     fw::input::KeyUp(fw::Keys::Up);
     fw::input::KeyDown(fw::Keys::Right);
-    StepUntil([&] { return (p.OnGround && !p.Climbing) || Lost(here); }, kSettleFrames);
+    StepUntil([&] { return (p.OnGround && !p.Climbing) || Lost(here); }, SettleFrames);
     fw::input::KeyUp(fw::Keys::Right);
-    if (Lost(here) || CellOf(p.Position.Y + kCell - 1.0f) != CellOf(way.FloorY))
+    if (Lost(here) || CellOf(p.Position.Y + Cell - 1.0f) != CellOf(way.FloorY))
         return ::testing::AssertionFailure() << "he does not get off the far ladder onto the door's floor in " << here
                                              << " (at " << p.Position.X << "," << p.Position.Y << ")";
     return ::testing::AssertionSuccess();
@@ -427,7 +426,7 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
         {"Kestrel shows up in the reactor", 49,
          Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
              // The long way round to the reactor, room by room.
-             if (auto way = t.CrossThrough(deep::Joined(deep::kArenaToTheCaverns, deep::kCavernsToTheReactor)); !way)
+             if (auto way = t.CrossThrough(deep::Joined(deep::ArenaToTheCaverns, deep::CavernsToTheReactor)); !way)
                  return way;
              if (!levelquery::First<ScriptedNpc>(*MainGame::CurrentLevel))
                  return ::testing::AssertionFailure() << "nobody waits in the reactor";
@@ -439,12 +438,12 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
         {"Brann and the smith's blade at the sentinel gate", 50,
          Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
              // The long way back from the reactor, room by room, in by the machine room's door.
-             if (auto way = t.CrossThrough(deep::Joined(deep::kReactorToTheCaverns, deep::kCavernsToTheGate)); !way)
+             if (auto way = t.CrossThrough(deep::Joined(deep::ReactorToTheCaverns, deep::CavernsToTheGate)); !way)
                  return way;
              if (auto talk = t.TalkToTheFirstCharacter(); !talk) return talk;
              if (auto story = t.StoryBecomes(StoryBeat::SentToTheBeamGuardian); !story) return story;
              // Back into the arena, to the checkpoint by the way down.
-             if (auto in = t.ThroughDoorTo(deep::kArena); !in) return in;
+             if (auto in = t.ThroughDoorTo(deep::Arena); !in) return in;
              return t.OntoTheCheckpoint();
          }),
          52},
@@ -462,15 +461,15 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
              if (auto beaten = t.FightTheBossDown("the chained maw", intoTheHall); !beaten) return beaten;
              if (auto story = t.StoryBecomes(StoryBeat::BeamGuardianDefeated); !story) return story;
              // Out of its hall by the door he came in, to the arena's checkpoint.
-             if (auto out = t.ThroughDoorTo(deep::kArena); !out) return out;
+             if (auto out = t.ThroughDoorTo(deep::Arena); !out) return out;
              return t.OntoTheCheckpoint();
          }),
          56},
         {"the mountain shakes at the fifth warp station", 56,
          Unseeing([](PlaythroughToTheDeepRunTest& t) -> ::testing::AssertionResult {
-             if (auto way = t.CrossThrough(deep::Joined(deep::kArenaToTheCaverns, {deep::kBeamHall})); !way) return way;
+             if (auto way = t.CrossThrough(deep::Joined(deep::ArenaToTheCaverns, {deep::BeamHall})); !way) return way;
              if (auto past = t.AgainAfterADeath([&t] { return t.PastTheShooterToTheFogHall(); }); !past) return past;
-             if (auto way = t.CrossThrough(deep::kFogHallToTheFifthWarp); !way) return way;
+             if (auto way = t.CrossThrough(deep::FogHallToTheFifthWarp); !way) return way;
              if (auto shook = t.WalkUntilStory(StoryBeat::MountainShook); !shook) return shook;
              return t.CheckpointIsHere();
          }),
@@ -480,7 +479,7 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
              // The station's map to the third warp station, and from its cellar on foot to the detour's
              // far door, down to its checkpoint and on to the lookout.
              if (auto warped = t.UseWarpStation("warp_3.tmx"); !warped) return warped;
-             if (auto way = t.CrossThrough(deep::kThirdWarpToTheDetour); !way) return way;
+             if (auto way = t.CrossThrough(deep::ThirdWarpToTheDetour); !way) return way;
              if (auto onto = t.OntoTheCheckpoint(); !onto) return onto;
              if (auto marked = t.WalkUntilStory(StoryBeat::SentToTheFirstWarp, fw::Keys::Left); !marked) return marked;
              return t.CheckpointIsHere();
@@ -494,7 +493,7 @@ TEST_F(PlaythroughToTheDeepRunTest, FromBeforeTheGateBoss) {
              if (auto cleared = t.StoryBecomes(StoryBeat::RoadCleared); !cleared) return cleared;
              // Down the tower and on to the arena, room by room; in by the sentinel gate's door, Kestrel's
              // last words read, he walks to the checkpoint by the door down.
-             if (auto way = t.CrossThrough(deep::kTowerToTheArena); !way) return way;
+             if (auto way = t.CrossThrough(deep::TowerToTheArena); !way) return way;
              if (auto over = t.UntilTheSceneEnds(); !over) return over;
              return t.OntoTheCheckpoint();
          }),

@@ -19,14 +19,14 @@
 namespace game {
 namespace {
 
-constexpr int kGateBossChainThrowItem = AcquiredItem::BombBag;
+constexpr int GateBossChainThrowItem = AcquiredItem::BombBag;
 
 class PlaythroughToTheGateBossRunTest : public test::PlaythroughRun {
 public:
     PlaythroughToTheGateBossRunTest() : PlaythroughRun("shell-playthrough-gate-boss") { continuesWhereSaved = true; }
 
     // Plays on, reading every line that shows, until the story has this value.
-    ::testing::AssertionResult PlayUntilStory(int story, int limit = test::kStepFrameLimit) {
+    ::testing::AssertionResult PlayUntilStory(int story, int limit = test::StepFrameLimit) {
         const Unseen unseen(game);
         for (int n = 0; n < limit && Record().StoryProgress != story; ++n) {
             if (Talking()) {
@@ -128,7 +128,7 @@ public:
     ::testing::AssertionResult ReachesCheckpointIn(const std::string& level, int story) {
         const Unseen unseen(game);
         StepUntil([&] { return Record().CheckpointLevel == level || Record().StoryProgress != story; },
-                  test::kStepFrameLimit);
+                  test::StepFrameLimit);
         if (Record().CheckpointLevel == level && Record().StoryProgress == story) return ::testing::AssertionSuccess();
         return ::testing::AssertionFailure()
                << "no checkpoint in " << level << " at story " << story << " (story " << Record().StoryProgress
@@ -206,7 +206,7 @@ TEST_F(PlaythroughToTheGateBossRunTest, FromTheSentinelGateToTheGateBoss) {
              if (auto walk = t.WalkUntilStory(fw::Keys::Right, StoryBeat::SentinelTalkStarted); !walk) return walk;
              if (auto scene = t.PlayUntilStory(StoryBeat::SentDownTheShaft); !scene) return scene;
              if (auto read = t.ReadLinesUnseen(); !read) return read;
-             return t.ReceivesTheGift(kGateBossChainThrowItem);
+             return t.ReceivesTheGift(GateBossChainThrowItem);
          },
          StoryBeat::SentDownTheShaft},
         {"down the shaft's door to the hive mother, who drops in", StoryBeat::SentDownTheShaft,

@@ -29,7 +29,7 @@ public:
 
     static constexpr float WyrmWakesX = 900.0f;  // past the swarm hall's middle the wyrm breaks out
     static constexpr int ArrivalFrames = 60;     // frames a room's arrival scene may take to start
-    static constexpr int SceneFrameLimit = 2 * test::kStepFrameLimit;  // the wyrm's scene, at its own pace
+    static constexpr int SceneFrameLimit = 2 * test::StepFrameLimit;  // the wyrm's scene, at its own pace
 
     // Plays a step's part with frames drawn without pixels: nobody looks at them.
     ::testing::AssertionResult OutOfSight(const std::function<::testing::AssertionResult()>& play) {
@@ -99,12 +99,12 @@ public:
     // steps and up the steps' ladder onto the block, along it to the gatehouse's door.
     static std::vector<Leg> FromTheHallToTheGatehouse() {
         return Then({{"swarm_nest.tmx", {}}, {"vent_shaft.tmx", {}}},
-                    Then(FromTheShaftToTheSteps(), {{"gatehouse.tmx", {Up(30 * kCell)}}}));
+                    Then(FromTheShaftToTheSteps(), {{"gatehouse.tmx", {Up(30 * Cell)}}}));
     }
 
     // After its defeat the wyrm climbs out and blows apart; play goes on when the player may move again.
     ::testing::AssertionResult WaitForTheWyrmsEnd() {
-        if (!WatchUntil([] { return !ThePlayer().ControlsLocked; }, test::kStepFrameLimit))
+        if (!WatchUntil([] { return !ThePlayer().ControlsLocked; }, test::StepFrameLimit))
             return ::testing::AssertionFailure() << "the player stays held after the wyrm's defeat";
         return ::testing::AssertionSuccess();
     }

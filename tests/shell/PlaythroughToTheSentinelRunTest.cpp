@@ -36,7 +36,7 @@ public:
     }
 
     // Plays on until the story holds this value, reading what is said meanwhile.
-    ::testing::AssertionResult StoryReaches(int story, int limit = test::kStepFrameLimit) {
+    ::testing::AssertionResult StoryReaches(int story, int limit = test::StepFrameLimit) {
         for (int n = 0; n < limit && Record().StoryProgress != story; ++n) {
             if (Talking()) {
                 Tap(fw::Keys::Space);
@@ -101,7 +101,7 @@ public:
     // sump onto the block beyond its kerb.
     static std::vector<Leg> FromTheWarpToTheDetour() {
         return {{"cellar.tmx", {}},
-                {"old_mine.tmx", {Jumping(17 * kCell + 16.0f, 14 * kCell)}},
+                {"old_mine.tmx", {Jumping(17 * Cell + 16.0f, 14 * Cell)}},
                 {"capture.tmx", {}},
                 {"detour.tmx", {}}};
     }

@@ -1209,7 +1209,7 @@ private:
     void (*signalBefore_)(int) = nullptr;
 };
 
-constexpr rlim_t kNoSlotFits = 16;  // bytes: less than any slot file
+constexpr rlim_t NoSlotFits = 16;  // bytes: less than any slot file
 
 // A prepared start whose write fails leaves slot 3 as it was: the game it held, moved aside for the
 // start, is back under its own name, and the slot still shows it.
@@ -1219,7 +1219,7 @@ TEST_F(StartFromSlotTest, APreparedStartWhoseWriteFailsPutsSlot3sGameBack) {
     ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("chapter2.sav"), PreparedSlot(StoryBeat::AtTheForge)));
     MainGame::CurrentSlot = 1;
     {
-        const FileSizeLimit full(kNoSlotFits);
+        const FileSizeLimit full(NoSlotFits);
         EXPECT_EQ(MainGame::StartFromSlot("chapter2.sav"), text::TextPreparedNotWritten);
     }
     EXPECT_TRUE(MainGame::LoadFailed);
@@ -1241,7 +1241,7 @@ bool MakeSparse(const std::string& path, uintmax_t size) {
     return !error;
 }
 
-constexpr uintmax_t kHugeFileBytes = uintmax_t{64} << 30;
+constexpr uintmax_t HugeFileBytes = uintmax_t{64} << 30;
 
 TEST_F(SaveProgressTest, HugeSlotFilesAreRefusedUnreadAndKeptAside) {
     struct Case {
@@ -1256,7 +1256,7 @@ TEST_F(SaveProgressTest, HugeSlotFilesAreRefusedUnreadAndKeptAside) {
         if (c.viaBackup) {
             ASSERT_TRUE(fw::Storage::WriteAllBytes(path, {1, 2, 3}));
         }
-        ASSERT_TRUE(MakeSparse(huge, kHugeFileBytes));
+        ASSERT_TRUE(MakeSparse(huge, HugeFileBytes));
         log_.clear();
 
         MainGame::LoadProgress();
@@ -1267,11 +1267,11 @@ TEST_F(SaveProgressTest, HugeSlotFilesAreRefusedUnreadAndKeptAside) {
         EXPECT_FALSE(fw::Storage::Exists(path));
         EXPECT_TRUE(fw::Storage::Exists(path + save::SuffixDamaged));
         if (!c.viaBackup) {
-            EXPECT_EQ(fs::file_size(path + save::SuffixDamaged), kHugeFileBytes);  // never deleted
+            EXPECT_EQ(fs::file_size(path + save::SuffixDamaged), HugeFileBytes);  // never deleted
         }
 
         // Continuing it anyway (the file came back) fails cleanly.
-        ASSERT_TRUE(MakeSparse(path, kHugeFileBytes));
+        ASSERT_TRUE(MakeSparse(path, HugeFileBytes));
         MainGame::CurrentSlot = c.slot;
         ForgetEverything();
         EXPECT_FALSE(MainGame::SlotLoadable(c.slot));
@@ -1286,14 +1286,14 @@ TEST_F(SaveProgressTest, HugeSlotFilesAreRefusedUnreadAndKeptAside) {
 TEST_F(SaveProgressTest, HugeSettingsAndAchievementsFilesFallBackAndAreKeptAside) {
     for (const std::string& path : {SaveFolder::SettingsPath(), SaveFolder::AchievementsPath()}) {
         SCOPED_TRACE(path);
-        ASSERT_TRUE(MakeSparse(path, kHugeFileBytes));
+        ASSERT_TRUE(MakeSparse(path, HugeFileBytes));
         log_.clear();
         const SettingsFile::StoredFiles files = SettingsFile::ReadAll();
         EXPECT_FALSE(files.Settings.has_value() && path == SaveFolder::SettingsPath());
         EXPECT_FALSE(files.Achievements.has_value() && path == SaveFolder::AchievementsPath());
         EXPECT_TRUE(Logged(log::LogFileTooLarge));
         EXPECT_FALSE(fw::Storage::Exists(path));
-        EXPECT_EQ(fs::file_size(path + save::SuffixUnreadable), kHugeFileBytes);
+        EXPECT_EQ(fs::file_size(path + save::SuffixUnreadable), HugeFileBytes);
         fs::remove(path + save::SuffixUnreadable);
     }
 }
@@ -1545,7 +1545,7 @@ TEST_F(StartFromSlotTest, TheGameInSlot3IsKeptWhereNoSaveWritesAndAFailureSaysWh
     ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("damaged.sav"), damaged));
     ASSERT_TRUE(fw::Storage::WriteAllBytes(Prepared("nolevel.sav"),
                                            PreparedSlot(StoryBeat::WickGaveHisGift, "no_such_room.tmx")));
-    ASSERT_TRUE(MakeSparse(Prepared("huge.sav"), kHugeFileBytes));
+    ASSERT_TRUE(MakeSparse(Prepared("huge.sav"), HugeFileBytes));
     const std::pair<const char*, const char*> failures[] = {{"missing.sav", text::TextPreparedUnreadable},
                                                             {"huge.sav", text::TextPreparedUnreadable},
                                                             {"damaged.sav", text::TextPreparedDamaged},

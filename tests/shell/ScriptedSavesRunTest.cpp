@@ -22,10 +22,10 @@
 namespace game {
 namespace {
 
-constexpr int kToldFrameLimit = 200;  // frames a failed save may take to be told
+constexpr int ToldFrameLimit = 200;  // frames a failed save may take to be told
 // How long a held write waits for the frames before it is let go anyway (a run that waits for the
 // disk at every update would never get there).
-constexpr auto kHoldLimit = std::chrono::seconds(30);
+constexpr auto HoldLimit = std::chrono::seconds(30);
 
 class ScriptedSavesRunTest : public test::InProcessRun {
 protected:
@@ -47,7 +47,7 @@ protected:
     public:
         explicit HeldUntil(const std::filesystem::path& docs) : held_(docs.string()) {
             watchdog_ = std::thread([this] {
-                const auto until = std::chrono::steady_clock::now() + kHoldLimit;
+                const auto until = std::chrono::steady_clock::now() + HoldLimit;
                 while (!framesRan_ && std::chrono::steady_clock::now() < until)
                     std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 letGoByWatchdog_ = !framesRan_;
@@ -95,7 +95,7 @@ TEST_F(ScriptedSavesRunTest, AFailedSaveIsToldAtTheSameFrameHoweverSlowTheDisk) 
         fw::Storage::SetDocumentsFolder(blocked.string());
         EXPECT_EQ(MainGame::SaveProgress(), MainGame::SaveOutcome::Queued);
         int frames = 0;
-        for (; frames < kToldFrameLimit && !Told(); ++frames) {
+        for (; frames < ToldFrameLimit && !Told(); ++frames) {
             game.Step();
             if (held && frames == 10) {
                 EXPECT_FALSE(held->LetGo()) << "the run waited for the disk";
@@ -109,7 +109,7 @@ TEST_F(ScriptedSavesRunTest, AFailedSaveIsToldAtTheSameFrameHoweverSlowTheDisk) 
     const int quick = framesUntilTold(false);
     const int slow = framesUntilTold(true);
     EXPECT_EQ(quick, slow);
-    EXPECT_LT(quick, kToldFrameLimit) << "the failed save is never told";
+    EXPECT_LT(quick, ToldFrameLimit) << "the failed save is never told";
 }
 
 // The frame that settles the saves waits for the write: held past the frames before it and let go a

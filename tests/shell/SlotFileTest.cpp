@@ -12,7 +12,7 @@
 namespace game {
 namespace {
 
-const std::string kKey = "EmberfallSlots16";
+const std::string Key = "EmberfallSlots16";
 
 // A reader of our own, independent of the game's, that walks the file field by field.
 class Walker {
@@ -47,7 +47,7 @@ public:
         auto cipher = fw::Crypto::Base64Decode(b64);
         EXPECT_TRUE(cipher.has_value());
         if (!cipher) return {};
-        auto plain = fw::Crypto::TripleDesEcbDecrypt(std::vector<uint8_t>(kKey.begin(), kKey.end()), *cipher);
+        auto plain = fw::Crypto::TripleDesEcbDecrypt(std::vector<uint8_t>(Key.begin(), Key.end()), *cipher);
         EXPECT_TRUE(plain.has_value());
         if (!plain) return {};
         return std::string(plain->begin(), plain->end());
@@ -217,7 +217,7 @@ TEST(SlotFileTest, BytesFollowTheFieldTable) {
         {71, Kind::Int, 2},
     };
 
-    std::vector<uint8_t> bytes = SlotFile::Write(SampleSlot(), kKey);
+    std::vector<uint8_t> bytes = SlotFile::Write(SampleSlot(), Key);
     Walker w(bytes);
     for (const Field& f : table) {
         SCOPED_TRACE("field " + std::to_string(f.Number));
@@ -255,7 +255,7 @@ TEST(SlotFileTest, EncryptedTextMatchesTwoKeyTripleDesEcb) {
 
 TEST(SlotFileTest, WrittenSlotReadsBackVerified) {
     SlotData in = SampleSlot();
-    SlotReadResult r = SlotFile::Read(SlotFile::Write(in, kKey), kKey);
+    SlotReadResult r = SlotFile::Read(SlotFile::Write(in, Key), Key);
     ASSERT_TRUE(r.Verified()) << r.Error;
     EXPECT_EQ(r.FieldsRead, 72);
     EXPECT_EQ(r.Data.Summary, in.Summary);
@@ -276,7 +276,7 @@ void LowerCaseDigest(std::vector<uint8_t>& bytes) {
 }
 
 TEST(SlotFileTest, DigestFailures) {
-    std::vector<uint8_t> good = SlotFile::Write(SampleSlot(), kKey);
+    std::vector<uint8_t> good = SlotFile::Write(SampleSlot(), Key);
     struct Case {
         const char* Name;
         void (*Damage)(std::vector<uint8_t>&);
@@ -291,7 +291,7 @@ TEST(SlotFileTest, DigestFailures) {
         SCOPED_TRACE(c.Name);
         std::vector<uint8_t> bytes = good;
         c.Damage(bytes);
-        SlotReadResult r = SlotFile::Read(bytes, kKey);
+        SlotReadResult r = SlotFile::Read(bytes, Key);
         EXPECT_TRUE(r.Complete) << r.Error;
         EXPECT_FALSE(r.DigestMatches);
         EXPECT_FALSE(r.Verified());
@@ -299,14 +299,14 @@ TEST(SlotFileTest, DigestFailures) {
 }
 
 TEST(SlotFileTest, HostileAndShortFilesStopTheReadWithoutGreatAllocation) {
-    std::vector<uint8_t> good = SlotFile::Write(SampleSlot(), kKey);
-    SlotReadResult reference = SlotFile::Read(good, kKey);
+    std::vector<uint8_t> good = SlotFile::Write(SampleSlot(), Key);
+    SlotReadResult reference = SlotFile::Read(good, Key);
     ASSERT_TRUE(reference.Verified());
 
     // Every cut of the file stops the read cleanly and keeps what came before the cut.
     for (size_t cut = 0; cut < good.size(); cut += 7) {
         std::vector<uint8_t> bytes(good.begin(), good.begin() + static_cast<std::ptrdiff_t>(cut));
-        SlotReadResult r = SlotFile::Read(bytes, kKey);
+        SlotReadResult r = SlotFile::Read(bytes, Key);
         EXPECT_FALSE(r.Complete) << cut;
         EXPECT_FALSE(r.Error.empty());
         EXPECT_LT(r.FieldsRead, 72);
@@ -314,13 +314,13 @@ TEST(SlotFileTest, HostileAndShortFilesStopTheReadWithoutGreatAllocation) {
 
     // A list count of two thousand million entries in a small file.
     SlotData empty;
-    std::vector<uint8_t> bytes = SlotFile::Write(empty, kKey);
+    std::vector<uint8_t> bytes = SlotFile::Write(empty, Key);
     // With every list empty, the file ends with six zero counts, then the digest (33 bytes).
     size_t weaponsCount = bytes.size() - 33 - 6 * 4;
     for (int32_t hostile : {0x7FFFFFFF, -1}) {
         std::vector<uint8_t> b = bytes;
         std::memcpy(&b[weaponsCount], &hostile, 4);
-        SlotReadResult r = SlotFile::Read(b, kKey);
+        SlotReadResult r = SlotFile::Read(b, Key);
         EXPECT_FALSE(r.Complete);
         EXPECT_EQ(r.FieldsRead, 65);
         EXPECT_TRUE(r.Data.WeaponIds.empty());
@@ -328,16 +328,16 @@ TEST(SlotFileTest, HostileAndShortFilesStopTheReadWithoutGreatAllocation) {
 
     // A string length that claims more bytes than the file holds.
     std::vector<uint8_t> longString = {0xFF, 0xFF, 0xFF, 0xFF, 0x07, 'A'};
-    EXPECT_FALSE(SlotFile::Read(longString, kKey).Complete);
+    EXPECT_FALSE(SlotFile::Read(longString, Key).Complete);
 }
 
 TEST(SlotFileTest, WrongPassphraseOrBadBase64FailsTheRead) {
-    std::vector<uint8_t> bytes = SlotFile::Write(SampleSlot(), kKey);
+    std::vector<uint8_t> bytes = SlotFile::Write(SampleSlot(), Key);
     SlotReadResult other = SlotFile::Read(bytes, "AnotherPassword!");
     EXPECT_FALSE(other.Complete);
     EXPECT_EQ(other.FieldsRead, 0);
     std::vector<uint8_t> notBase64 = {3, '*', '*', '*'};
-    EXPECT_FALSE(SlotFile::Read(notBase64, kKey).Complete);
+    EXPECT_FALSE(SlotFile::Read(notBase64, Key).Complete);
 }
 
 TEST(SlotFileTest, CompletionPercentage) {

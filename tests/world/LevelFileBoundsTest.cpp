@@ -34,8 +34,8 @@ namespace {
 
 using test::Object;
 
-constexpr float kBoundsSpeed = LevelFileContext::MaxSpeed;
-constexpr float kBoundsVector = LevelFileContext::MaxVector;
+constexpr float BoundsSpeed = LevelFileContext::MaxSpeed;
+constexpr float BoundsVector = LevelFileContext::MaxVector;
 
 class LevelFileBoundsTest : public ::testing::Test {
 protected:
@@ -61,13 +61,13 @@ TEST_F(LevelFileBoundsTest, ExtremeFoeAndObjectValuesAreHeldWithOneLine) {
         const char* Value;
         float Expected;
     } cases[] = {
-        {true, kind::KindDiagonalBouncer, key::KeyVectorX, "2147483648", kBoundsSpeed},
-        {true, kind::KindSegmentedBouncer, key::KeyVectorX, "99999999", kBoundsSpeed},
-        {true, kind::KindSwarmHopper, key::KeyVelocityY, "-2147483648", -kBoundsSpeed},
+        {true, kind::KindDiagonalBouncer, key::KeyVectorX, "2147483648", BoundsSpeed},
+        {true, kind::KindSegmentedBouncer, key::KeyVectorX, "99999999", BoundsSpeed},
+        {true, kind::KindSwarmHopper, key::KeyVelocityY, "-2147483648", -BoundsSpeed},
         {true, kind::KindSweepHazard, key::KeyVelocityX, "1,2147483647", 1.0f},
-        {true, kind::KindLevelGunner, key::KeySpeed, "3.4e38", kBoundsSpeed},
-        {false, kind::KindRideableVehicle, key::KeyVectorY, "-2147483649", -kBoundsVector},
-        {false, kind::KindHitBreakBlock, key::KeyVectorY, "1e30", kBoundsVector},
+        {true, kind::KindLevelGunner, key::KeySpeed, "3.4e38", BoundsSpeed},
+        {false, kind::KindRideableVehicle, key::KeyVectorY, "-2147483649", -BoundsVector},
+        {false, kind::KindHitBreakBlock, key::KeyVectorY, "1e30", BoundsVector},
     };
     for (const auto& c : cases) {
         const std::string one = Object(c.Kind, 40, 40, {{c.Property, c.Value}});
@@ -154,7 +154,7 @@ TEST_F(LevelFileBoundsTest, AnUnknownKindLoadsAsBeforeAndIsLoggedOncePerFile) {
 
 // What a level's objects and foes are once read: kind, place and every value the writer keeps,
 // with the values every object and foe shares.
-std::vector<std::string> LevelFileBoundsFingerprint(const Level& level) {
+std::vector<std::string> BoundsFingerprint(const Level& level) {
     std::vector<std::string> out;
     for (const auto& o : level.Objects) {
         std::ostringstream s;
@@ -175,7 +175,7 @@ std::vector<std::string> LevelFileBoundsFingerprint(const Level& level) {
 
 // The file with each object's properties put in another order: sorted by name (as a tile-map
 // editor saves them), or shuffled.
-std::string LevelFileBoundsReordered(const std::string& text, bool sorted, unsigned seed) {
+std::string ReorderedBounds(const std::string& text, bool sorted, unsigned seed) {
     pugi::xml_document doc;
     EXPECT_TRUE(doc.load_string(text.c_str()));
     std::mt19937 random(seed);
@@ -215,17 +215,17 @@ TEST_F(LevelFileBoundsTest, PropertiesInAnyOrderGiveTheSameObjects) {
     file.Foes = Object(kind::KindBigCrawler, 400, 400, {{key::KeyVelocityY, "-1.5"}, {key::KeyVectorX, "2"}});
     test::TempDir dir;
     const std::string text = file.Text();
-    auto inOrder = LevelReader::LoadFile("room", dir.Write("a.tmx", LevelFileBoundsReordered(text, true, 0)));
+    auto inOrder = LevelReader::LoadFile("room", dir.Write("a.tmx", ReorderedBounds(text, true, 0)));
     ASSERT_NE(inOrder, nullptr);
-    const auto expected = LevelFileBoundsFingerprint(*inOrder);
+    const auto expected = BoundsFingerprint(*inOrder);
     // The elevator stands at its start stop, wherever the file has the stops.
     auto elevator = test::First<Elevator>(inOrder->Objects);
     ASSERT_NE(elevator, nullptr);
     EXPECT_EQ(elevator->Stops[2].Y, 900.0f);
     for (unsigned seed = 1; seed <= 6; ++seed) {
-        auto shuffled = LevelReader::LoadFile("room", dir.Write("b.tmx", LevelFileBoundsReordered(text, false, seed)));
+        auto shuffled = LevelReader::LoadFile("room", dir.Write("b.tmx", ReorderedBounds(text, false, seed)));
         ASSERT_NE(shuffled, nullptr);
-        EXPECT_EQ(LevelFileBoundsFingerprint(*shuffled), expected) << seed;
+        EXPECT_EQ(BoundsFingerprint(*shuffled), expected) << seed;
     }
 
     // A demo level with an elevator, sorted as a tile-map editor saves it and shuffled.
@@ -235,10 +235,9 @@ TEST_F(LevelFileBoundsTest, PropertiesInAnyOrderGiveTheSameObjects) {
     std::ifstream in(lift);
     const std::string liftText((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     for (unsigned seed = 0; seed <= 2; ++seed) {
-        auto other =
-            LevelReader::LoadFile("lift_hall", dir.Write("c.tmx", LevelFileBoundsReordered(liftText, seed == 0, seed)));
+        auto other = LevelReader::LoadFile("lift_hall", dir.Write("c.tmx", ReorderedBounds(liftText, seed == 0, seed)));
         ASSERT_NE(other, nullptr);
-        EXPECT_EQ(LevelFileBoundsFingerprint(*other), LevelFileBoundsFingerprint(*original)) << seed;
+        EXPECT_EQ(BoundsFingerprint(*other), BoundsFingerprint(*original)) << seed;
     }
 }
 

@@ -204,7 +204,7 @@ std::string DropElement(std::string text, const std::string& open, const std::st
     return text.erase(at, end - at);
 }
 
-const MalformedCase kMalformed[] = {
+const MalformedCase Malformed[] = {
     {"not well-formed", [](std::string t) { return t.substr(0, t.size() / 2); }, "not well-formed XML"},
     {"other root", [](std::string) { return std::string("<?xml version=\"1.0\"?><tilemap/>"); }, "<tilemap>"},
     {"eight tilesets", [](std::string t) { return DropElement(t, "<tileset firstgid=\"1\"", "/>"); }, "8 tilesets"},
@@ -228,7 +228,7 @@ const MalformedCase kMalformed[] = {
 
 TEST_F(LevelReaderTest, AMalformedFileFailsWithOneLogLine) {
     const std::string good = LevelFile().Text();
-    for (const MalformedCase& c : kMalformed) {
+    for (const MalformedCase& c : Malformed) {
         test::LogCapture captured;
         test::TempDir dir;
         auto level = LevelReader::LoadFile("bad", dir.Write("bad.tmx", c.edit(good)));

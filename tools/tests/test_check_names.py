@@ -1,6 +1,7 @@
 """Tests of the naming check on small trees: the numbered names and prefixed constants it finds in every
-scope (and what it leaves alone: strings, comments), the names a file namespace makes needless, the
-allow-list's reasons and the slot table's field counts in comments.
+scope (and what it leaves alone: strings, comments, a test's own name, a library's names), the names a file
+namespace makes needless, the file's own namespace, the allow-list's reasons, the slot table's field counts in
+comments, and the check of one folder.
 Run: python3 -m unittest discover -s tools/tests"""
 
 import contextlib
@@ -79,11 +80,15 @@ class CheckNamesTest(unittest.TestCase):
 
     def test_a_tree_that_keeps_the_rule_passes(self):
         files = {"src/shell/SlotFields.cpp": "// The field for the lives, 8 to 21 of them\nvoid AddLives();\n",
-                 "src/enemies/Gunner.cpp": "namespace {\nconstexpr int Fragments = 8;\n}\n"
+                 "src/enemies/Gunner.cpp": "namespace {\nnamespace gunner {\nconstexpr int Fragments = 8;\n}\n}\n"
                                            "int Collected5000Coins = 0;  // 116 coins in a comment\n"
                                            "const char* Kind = \"Foe116\";\n",
-                 # Outside src/ the rule is not checked.
-                 "tests/enemies/GunnerTest.cpp": "namespace {\nconstexpr int kFoe116 = 1;\n}\n"}
+                 # A test's fixture is named for its subject, its name may state a quantity, and its helpers
+                 # stay in its anonymous namespace.
+                 "tests/enemies/GunnerTest.cpp": "namespace {\nstruct GunnerTest {};\nconstexpr int Shots = 1;\n}\n"
+                                                 "TEST_F(GunnerTest, FiresEvery300Ms) {}\n",
+                 "bench/GunnerBench.cpp": "namespace {\nnamespace gunner_bench {\nconstexpr int Foes = 9;\n}\n}\n"
+                                          "BENCHMARK(Run)->Unit(benchmark::kMillisecond);\n"}
         code, out = self.check(self.tree(files, allowed="Collected5000Coins  # a count of coins\n"))
         self.assertEqual(code, 0, out)
 
@@ -178,7 +183,7 @@ class CheckNamesTest(unittest.TestCase):
              [("ElevatorRail", 3, "Elevator"), ("ElevatorDoor", 6, "Elevator"), ("Elevator2", 9, "Elevator")]),
             ("the class of a file that holds part of it", "src/enemies/bosses/BurrowingWyrmActions.cpp",
              "namespace {\nconstexpr float BurrowingWyrmPauseMs = 100.0f;\nconstexpr int WyrmSide = 4;\n}\n",
-             [("BurrowingWyrmPauseMs", 2, "BurrowingWyrm")]),
+             [("BurrowingWyrmPauseMs", 2, "BurrowingWyrm"), ("WyrmSide", 3, "Wyrm")]),
             ("a word of it cut to three letters", "src/enemies/contact/SwarmHopper.cpp",
              "namespace {\nconstexpr float HopDelay = 1.0f;\nconstexpr float HoppingSpeed = 2.0f;\n"
              "constexpr float SwaFall = 3.0f;\n}\n", [("HopDelay", 2, "Hop"), ("SwaFall", 4, "Swa")]),
@@ -196,6 +201,102 @@ class CheckNamesTest(unittest.TestCase):
         self.assertEqual(code, 1, out)
         self.assertIn("src/objects/structures/Elevator.cpp:3: ElevatorRail begins with the file's name (Elevator): "
                       "a namespace of the file's own keeps its names apart", out)
+
+
+    def test_a_word_of_the_files_name_at_the_head_of_a_name_it_keeps_to_itself(self):
+        maw = ("namespace game {\nnamespace {\nnamespace maw {\nconstexpr float MawChainSpeed = 1.0f;\n"
+               "constexpr float Maw = 2.0f;\nconstexpr int Mawkish = 3;\nconstexpr int ChainLinks = 4;\n}\n}\n"
+               "float ChainedMaw::MawReach() { return 1.0f; }\n}\n")
+        cases = [
+            # One word followed by a capital, inside the file's namespace too; not the word alone, another word
+            # it begins, a part of a word (Chain of Chained), or what the file does not keep to itself.
+            ("a word of the stem", "src/enemies/bosses/ChainedMaw.cpp", maw, [("MawChainSpeed", 4, "Maw")]),
+            ("a word and the initial of the next", "src/enemies/bosses/ChainedMawDefeat.cpp",
+             "namespace {\nconstexpr int MawDHold = 1;\nconstexpr int DefeatMs = 2;\n}\n",
+             [("MawDHold", 2, "MawD"), ("DefeatMs", 3, "Defeat")]),
+            ("a verb the file is named for", "src/gameplay/GameplayDraw.cpp",
+             "namespace {\nvoid DrawVirtualPad();\n}\n", []),
+            ("a word of two letters", "src/objects/PowerUp.cpp", "namespace {\nconstexpr int UpSpeed = 1;\n}\n", []),
+            ("a test's helpers are named for their subject", "tests/enemies/bosses/ChainedMawTest.cpp",
+             "namespace {\nstruct ChainedMawTest {};\nint MawArena();\nint ChainedMawShots();\n}\n"
+             "TEST_F(ChainedMawTest, Bites) {}\n", [("ChainedMawShots", 4, "ChainedMaw")]),
+        ]
+        for label, path, text, expected in cases:
+            with self.subTest(label):
+                self.assertEqual(check_names.abbreviated_names(path, text), expected)
+
+    def test_the_files_own_namespace(self):
+        anon = "namespace game {\nnamespace {\nconstexpr int Frames = 8;\n}\n}\n"
+        own = "namespace game {\nnamespace {\nnamespace gunner {\nconstexpr int Frames = 8;\n}\n}\n}\n"
+        room = "namespace game::rooms::lookout {\nnamespace {\nconstexpr int Look = 2;\n}\n}\n"
+        cases = [
+            ("names in the anonymous namespace", {"src/a/Gunner.cpp": anon}, ["src/a/Gunner.cpp"]),
+            ("a static at namespace scope", {"src/a/Gunner.cpp": "namespace game {\nstatic int Count() { return 1; }\n}\n"},
+             ["src/a/Gunner.cpp"]),
+            ("in a namespace of its own", {"src/a/Gunner.cpp": own}, []),
+            ("around the anonymous one, as a room file's", {"src/rooms/lookout.cpp": room}, []),
+            ("one that another file of the target opens too",
+             {"src/a/Gunner.cpp": own, "src/a/Gunner2.cpp": own.replace("Frames", "Steps")},
+             ["src/a/Gunner.cpp", "src/a/Gunner2.cpp"]),
+            ("but not a file of another target", {"src/a/Gunner.cpp": own, "tests/a/GunnerTest.cpp": own}, []),
+            ("one spelled like a class", {"src/a/Gunner.cpp": own.replace("gunner", "Gunner")}, ["src/a/Gunner.cpp"]),
+            ("a test file keeps its anonymous namespace", {"tests/a/GunnerTest.cpp": anon}, []),
+            ("a benchmark does not", {"bench/GunnerBench.cpp": anon}, ["bench/GunnerBench.cpp"]),
+            ("the namespace only its own header opens",
+             {"src/a/Input.h": "namespace game::input {\nvoid Poll();\n}\n", "src/a/Input.cpp": room.replace(
+                 "game::rooms::lookout", "game::input")}, []),
+            ("not one another header opens too",
+             {"src/a/Menu.h": "namespace game::menu {\nvoid Draw();\n}\n", "src/a/Volume.h": "namespace game::menu {}\n",
+              "src/a/Menu.cpp": room.replace("game::rooms::lookout", "game::menu")}, ["src/a/Menu.cpp"]),
+        ]
+        # The headers open the project's namespaces: those are every file's, not one file's own.
+        headers = {"src/a/Types.h": "namespace game {\nstruct Gunner;\n}\n"}
+        for label, files, expected in cases:
+            with self.subTest(label):
+                code, out = self.check(self.tree(dict(headers, **files)))
+                found = sorted(line.split(":")[0] for line in out.splitlines() if "namespace of the file's own" in line
+                               and "stand outside" in line)
+                self.assertEqual(found, expected, out)
+                self.assertEqual(code, 1 if expected else 0, out)
+
+    def test_tests_benchmarks_and_fuzz_targets(self):
+        cases = [
+            ("the prefix in a test", {"tests/a/GunnerTest.cpp": "namespace {\nconstexpr int kShots = 1;\n}\n"},
+             "tests/a/GunnerTest.cpp:2: kShots: a constant has no prefix"),
+            ("a design number in a test's helper", {"tests/a/GunnerTest.cpp": "int B101CountOf();\n"},
+             "tests/a/GunnerTest.cpp:1: B101CountOf carries a number"),
+            ("the file's initials in a test", {"tests/a/FoeGlowTest.cpp": "namespace {\nint FgAlpha();\n}\n"},
+             "tests/a/FoeGlowTest.cpp:2: FgAlpha begins with the file's initials (Fg)"),
+            ("the prefix in a benchmark, beside a library's own name",
+             {"bench/GunnerBench.cpp": "namespace {\nnamespace gunner_bench {\nconstexpr int kFoes = 9;\n}\n}\n"
+                                       "BENCHMARK(Run)->Unit(benchmark::kMillisecond);\n"},
+             "bench/GunnerBench.cpp:3: kFoes: a constant has no prefix"),
+            ("the prefix in a fuzz target", {"fuzz/targets/slot.cpp": "int f() { constexpr int kBytes = 1; }\n"},
+             "fuzz/targets/slot.cpp:1: kBytes: a constant has no prefix"),
+        ]
+        for label, files, expected in cases:
+            with self.subTest(label):
+                code, out = self.check(self.tree(files))
+                self.assertEqual(code, 1, out)
+                self.assertIn(expected, out)
+                self.assertNotIn("kMillisecond", out)
+
+    def test_one_folder(self):
+        root = self.tree({"src/a/Gunner.cpp": "int kSpeed = 1;\n", "src/b/Walker.cpp": "int kStride = 1;\n",
+                          "src/ab/Hopper.cpp": "int kHop = 1;\n"})
+        code, out = self.check(root, "--under", "src/a")
+        self.assertEqual(code, 1, out)
+        self.assertIn("kSpeed", out)
+        self.assertNotIn("kStride", out)
+        self.assertNotIn("kHop", out)
+        code, out = self.check(root, "--under", "src/b/")
+        self.assertIn("kStride", out)
+        self.assertNotIn("kSpeed", out)
+        code, out = self.check(root, "--under", "src/c")
+        self.assertEqual(code, 0, out)
+        code, out = self.check(root, "--figures")
+        self.assertIn("src/a", out)
+        self.assertIn(".cpp files of src/bench/fuzz that keep names to themselves", out)
 
 
 if __name__ == "__main__":

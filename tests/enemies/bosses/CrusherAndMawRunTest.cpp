@@ -24,8 +24,8 @@
 namespace game {
 namespace {
 
-constexpr int kGatehouseDoor = 177;
-constexpr int kBeamBossDoor = 178;
+constexpr int GatehouseDoor = 177;
+constexpr int BeamBossDoor = 178;
 constexpr float ShotReach = 120.0f;  // the heavy shots start this far from either boss
 
 class CrusherAndMawRunTest : public test::BossRun {
@@ -39,7 +39,7 @@ protected:
     }
 
     void BeatTheCrusher() {
-        ASSERT_TRUE(EnterLevel("gatehouse.tmx", kGatehouseDoor));
+        ASSERT_TRUE(EnterLevel("gatehouse.tmx", GatehouseDoor));
         Level& level = *MainGame::CurrentLevel;
         EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::AtTheGatehouse);
         DialogueBox& box = *MainGame::DialogueBoxInstance;
@@ -79,7 +79,7 @@ protected:
     }
 
     void BeatTheMaw() {
-        ASSERT_TRUE(EnterLevel("beam_boss.tmx", kBeamBossDoor));
+        ASSERT_TRUE(EnterLevel("beam_boss.tmx", BeamBossDoor));
         Level& level = *MainGame::CurrentLevel;
         ASSERT_FALSE(level.Foes.empty());
         auto boss = std::dynamic_pointer_cast<ChainedMaw>(level.Foes.front());

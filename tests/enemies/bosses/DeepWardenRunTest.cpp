@@ -22,8 +22,8 @@
 namespace game {
 namespace {
 
-constexpr int kWardenHallDoor = 170;
-constexpr int kBossHealth = 60;  // a short fight: three heavy shots
+constexpr int WardenHallDoor = 170;
+constexpr int BossHealth = 60;  // a short fight: three heavy shots
 
 class DeepWardenRunTest : public test::BossRun {
 protected:
@@ -40,7 +40,7 @@ protected:
 
 TEST_F(DeepWardenRunTest, TheTalkStartsTheFightAndHeavyShotsBeatTheWarden) {
     ASSERT_TRUE(StartNewGame(11, true));
-    ASSERT_TRUE(EnterLevel("deep_boss.tmx", kWardenHallDoor));
+    ASSERT_TRUE(EnterLevel("deep_boss.tmx", WardenHallDoor));
     Level& level = *MainGame::CurrentLevel;
     ASSERT_EQ(level.Foes.size(), 2u);
     auto boss = std::dynamic_pointer_cast<DeepWarden>(level.Foes.front());
@@ -57,7 +57,7 @@ TEST_F(DeepWardenRunTest, TheTalkStartsTheFightAndHeavyShotsBeatTheWarden) {
     Screenshot("arrival");
     ASSERT_TRUE(talking) << MainGame::PlayerInstance->Position.X;
     EXPECT_GT(DrawsOf(asset::AssetDeepWardenBody), 0);
-    boss->Health = kBossHealth;
+    boss->Health = BossHealth;
     box.Lines.clear();
     box.PerformAction(27);
     ASSERT_TRUE(MainGame::HudInstance->BossBarVisible);

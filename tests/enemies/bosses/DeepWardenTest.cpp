@@ -38,10 +38,10 @@
 namespace game::test {
 namespace {
 
-constexpr int kWardenFloorRow = 11;  // floor top at y 704
+constexpr int WardenFloorRow = 11;  // floor top at y 704
 
 template <class T, class List>
-int B101CountOf(const List& list) {
+int CountOfKind(const List& list) {
     int n = 0;
     for (const auto& item : list)
         if (dynamic_cast<const T*>(item.get())) ++n;
@@ -49,13 +49,13 @@ int B101CountOf(const List& list) {
 }
 
 // Updates of 16 ms until a timer of this period ticks.
-int B101UpdatesPerTick(int periodMs) { return periodMs / 16 + 1; }
+int UpdatesPerTick(int periodMs) { return periodMs / 16 + 1; }
 
 class DeepWardenTest : public FoeTest {
 protected:
     void SetUp() override {
         FoeTest::SetUp();
-        for (int c = 0; c < Columns; ++c) Cell(kWardenFloorRow, c, collision::Solid);
+        for (int c = 0; c < Columns; ++c) Cell(WardenFloorRow, c, collision::Solid);
         MainGame::HudInstance = std::make_shared<Hud>();
         MainGame::ProgressRecordInstance = std::make_shared<ProgressRecord>();
         AtTheStepTo(StoryBeat::DeepGuardianDefeated);
@@ -83,7 +83,7 @@ protected:
         boss->CurrentAction = static_cast<int>(action);
         boss->Frame = frame;
         boss->FrameTimer = 0.0f;
-        boss->Position = {448.0f, static_cast<float>(kWardenFloorRow * 64 - DeepWarden::Half)};
+        boss->Position = {448.0f, static_cast<float>(WardenFloorRow * 64 - DeepWarden::Half)};
         boss->Velocity = {0.0f, 0.0f};
     }
     // Updates until the action hands over or raises ActionDone; the count of updates.
@@ -107,7 +107,7 @@ TEST_F(DeepWardenTest, BeforeTheFightItIdlesCannotBeHurtOrDieButStillHurtsOnCont
     EXPECT_EQ(boss->Health, 300);
     EXPECT_TRUE(shot->Alive);
     std::vector<int> frames;
-    for (int i = 0; i < 3 * B101UpdatesPerTick(220); ++i) {
+    for (int i = 0; i < 3 * UpdatesPerTick(220); ++i) {
         boss->Update(Time());
         if (frames.empty() || frames.back() != boss->Frame) frames.push_back(boss->Frame);
     }
@@ -167,13 +167,13 @@ TEST_F(DeepWardenTest, ActionTimingsAndWhatEachFires) {
         boss->ArmToggle = true;
         const int updates = RunAction();
         const int name = static_cast<int>(c.action);
-        EXPECT_EQ(updates, c.periodMs ? c.ticks * B101UpdatesPerTick(c.periodMs) : c.ticks) << name;
+        EXPECT_EQ(updates, c.periodMs ? c.ticks * UpdatesPerTick(c.periodMs) : c.ticks) << name;
         if (c.next < 0)
             EXPECT_TRUE(boss->ActionDone) << name;
         else
             EXPECT_EQ(boss->CurrentAction, c.next) << name;
-        EXPECT_EQ(B101CountOf<FanOrb>(MainGame::Projectiles), c.orbs27) << name;
-        EXPECT_EQ(B101CountOf<FoeBullet>(MainGame::Projectiles), c.orbs24) << name;
+        EXPECT_EQ(CountOfKind<FanOrb>(MainGame::Projectiles), c.orbs27) << name;
+        EXPECT_EQ(CountOfKind<FoeBullet>(MainGame::Projectiles), c.orbs24) << name;
         if (c.action == DeepWardenAction::Vanish) {
             EXPECT_EQ(MainGame::Particles.size(), 12u);
         }
@@ -293,7 +293,7 @@ TEST_F(DeepWardenTest, TheSlamHangsFallsLandsAndShocksOnlyNearItsFeetOnItsImpact
         boss->AppearCounter = 3;
         const float hung = boss->Position.Y;
         // It hangs until the update of its second tick, when gravity takes over.
-        for (int i = 0; i < 2 * B101UpdatesPerTick(160) - 1; ++i) boss->Update(Time());
+        for (int i = 0; i < 2 * UpdatesPerTick(160) - 1; ++i) boss->Update(Time());
         EXPECT_EQ(boss->Position.Y, hung);
         boss->Update(Time());
         EXPECT_EQ(boss->Position.Y, hung + 8.0f);
@@ -307,7 +307,7 @@ TEST_F(DeepWardenTest, TheSlamHangsFallsLandsAndShocksOnlyNearItsFeetOnItsImpact
             }
         }
         EXPECT_GE(impact, 0);
-        EXPECT_EQ(boss->Position.Y, kWardenFloorRow * 64 - 32.0f);
+        EXPECT_EQ(boss->Position.Y, WardenFloorRow * 64 - 32.0f);
         EXPECT_EQ(player->Health, c.hurt ? health - DeepWarden::SlamDamage : health) << c.playerAt.X;
         // Below seven appearances left it hops on; otherwise it winds up facing the player.
         EXPECT_TRUE(boss->IsAction(DeepWardenAction::Hop));
@@ -427,7 +427,7 @@ TEST_F(DeepWardenTest, DefeatClearsTheArenaThenRewardsAfterThreeHundredDyingUpda
         d->Kind = kind;
         level->Decorations.push_back(d);
     }
-    Cell(kWardenFloorRow - 1, 3, collision::Hazard);
+    Cell(WardenFloorRow - 1, 3, collision::Hazard);
     Cell(0, 29, collision::Hazard);
     auto shot = AddShot({100.0f, 100.0f}, 1);
 
@@ -447,16 +447,16 @@ TEST_F(DeepWardenTest, DefeatClearsTheArenaThenRewardsAfterThreeHundredDyingUpda
     EXPECT_EQ(level->Scenery[0]->Kind, "prop001");
     ASSERT_EQ(level->Decorations.size(), 1u);
     EXPECT_EQ(level->Decorations[0]->Kind, "decor01");
-    EXPECT_EQ(level->Collision(kWardenFloorRow - 1, 3), collision::Empty);
+    EXPECT_EQ(level->Collision(WardenFloorRow - 1, 3), collision::Empty);
     EXPECT_EQ(level->Collision(0, 29), collision::Empty);
-    EXPECT_EQ(level->Collision(kWardenFloorRow, 3), collision::Solid);
+    EXPECT_EQ(level->Collision(WardenFloorRow, 3), collision::Solid);
 
     // Dying runs 1 -> 299 over 298 updates; the next one, reaching 300, ends it.
     MainGame::TimedEffects.clear();
     for (int i = 0; i < 298; ++i) boss->Update(Time());
     EXPECT_TRUE(boss->Alive);
-    EXPECT_EQ(B101CountOf<BlastEffect>(MainGame::TimedEffects), 5);
-    EXPECT_EQ(B101CountOf<ItemPickup>(level->Objects), 0);
+    EXPECT_EQ(CountOfKind<BlastEffect>(MainGame::TimedEffects), 5);
+    EXPECT_EQ(CountOfKind<ItemPickup>(level->Objects), 0);
     boss->Update(Time());
     const fw::Vector2 at = boss->Position;
     EXPECT_FALSE(boss->Alive);
@@ -472,7 +472,7 @@ TEST_F(DeepWardenTest, DefeatClearsTheArenaThenRewardsAfterThreeHundredDyingUpda
     EXPECT_TRUE(CuePlayed(cue::CueDeepWardenWreck));
     // The second entry's update runs nothing more.
     boss->Update(Time());
-    EXPECT_EQ(B101CountOf<ItemPickup>(level->Objects), 1);
+    EXPECT_EQ(CountOfKind<ItemPickup>(level->Objects), 1);
 }
 
 // Each action draws its own sheet (the white copy while it flashes); the fans add a muzzle flash from

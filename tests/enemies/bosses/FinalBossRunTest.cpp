@@ -26,7 +26,7 @@
 namespace game {
 namespace {
 
-constexpr int kArenaDoor = 91;
+constexpr int ArenaDoor = 91;
 
 class FinalBossRunTest : public test::InProcessRun {
 protected:
@@ -52,7 +52,7 @@ protected:
 // moving the boss's counters on (the unit tests time them in full).
 TEST_F(FinalBossRunTest, TheFortressFallsToTheLastShotAndTheEndingLeadsToTheEndingScene) {
     ASSERT_TRUE(StartNewGame(9, true));
-    ASSERT_TRUE(EnterLevel(levelname::LevelNameFinalBossRoom, kArenaDoor));
+    ASSERT_TRUE(EnterLevel(levelname::LevelNameFinalBossRoom, ArenaDoor));
     auto boss = Boss();
     ASSERT_TRUE(boss);
     EXPECT_LT(boss->Position.Y, 0.0f);

@@ -21,8 +21,8 @@
 namespace game {
 namespace {
 
-constexpr int kGateArenaDoor = 132;
-constexpr int kGateBossHealth = 60;  // a short fight: three heavy shots
+constexpr int GateArenaDoor = 132;
+constexpr int GateHealth = 60;  // a short fight: three heavy shots
 
 class GateBossRunTest : public test::BossRun {
 protected:
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(GateBossRunTest, TheDialogueStartsTheFightAndHeavyShotsBeatTheBoss) {
     ASSERT_TRUE(StartNewGame(7, true));
-    ASSERT_TRUE(EnterLevel("gate_boss.tmx", kGateArenaDoor));
+    ASSERT_TRUE(EnterLevel("gate_boss.tmx", GateArenaDoor));
     Level& level = *MainGame::CurrentLevel;
     ASSERT_FALSE(level.Foes.empty());
     auto boss = std::dynamic_pointer_cast<GateBoss>(level.Foes.front());
@@ -47,7 +47,7 @@ TEST_F(GateBossRunTest, TheDialogueStartsTheFightAndHeavyShotsBeatTheBoss) {
                          << MainGame::PlayerInstance->OnGround;
     EXPECT_GT(DrawsOf(asset::AssetGateBossSheet), 0);
     Screenshot("arrival");
-    boss->Health = kGateBossHealth;
+    boss->Health = GateHealth;
     box.Lines.clear();
     box.PerformAction(21);
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::GateBossFightStarted);

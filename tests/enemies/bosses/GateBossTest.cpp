@@ -27,7 +27,7 @@ namespace game::test {
 namespace {
 
 template <class T>
-size_t GateBossShotsIn(const std::vector<std::shared_ptr<Projectile>>& list) {
+size_t BossShotsIn(const std::vector<std::shared_ptr<Projectile>>& list) {
     size_t n = 0;
     for (const auto& p : list)
         if (dynamic_cast<T*>(p.get())) ++n;
@@ -85,7 +85,7 @@ TEST_F(GateBossTest, BeamFiresThreeCyclesOrFourWhenLow) {
         boss->Health = c.Health;
         boss->Position = {932.0f, 524.0f};
         RunEntry(GateBoss::Beam);
-        EXPECT_EQ(GateBossShotsIn<AimedRay>(MainGame::Projectiles), c.Shots) << c.Health;
+        EXPECT_EQ(BossShotsIn<AimedRay>(MainGame::Projectiles), c.Shots) << c.Health;
         EXPECT_EQ(boss->BeamTimer, -100.0f);
         ASSERT_FALSE(MainGame::Projectiles.empty());
         // The beam shots leave the boss's centre.
@@ -96,7 +96,7 @@ TEST_F(GateBossTest, BeamFiresThreeCyclesOrFourWhenLow) {
 TEST_F(GateBossTest, FirstVolleyIsTheLargeOneLaterVolleysAreSmall) {
     const int frames = RunEntry(GateBoss::Missiles, 4000);
     // Missiles hand over to two idle loops, which end the entry.
-    const size_t first = GateBossShotsIn<GateBossMissile>(MainGame::Projectiles);
+    const size_t first = BossShotsIn<GateBossMissile>(MainGame::Projectiles);
     EXPECT_GE(first, 9u);
     EXPECT_LE(first, 14u);
     // The first leaves 4 frames into the volley, then one every 50 frames.
@@ -104,7 +104,7 @@ TEST_F(GateBossTest, FirstVolleyIsTheLargeOneLaterVolleysAreSmall) {
     MainGame::Projectiles.clear();
     boss->BeamHeat = 250;
     RunEntry(GateBoss::Missiles, 4000);
-    const size_t later = GateBossShotsIn<GateBossMissile>(MainGame::Projectiles);
+    const size_t later = BossShotsIn<GateBossMissile>(MainGame::Projectiles);
     EXPECT_GE(later, 6u);
     EXPECT_LE(later, 8u);
 }

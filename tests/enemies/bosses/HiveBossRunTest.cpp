@@ -26,8 +26,8 @@
 namespace game {
 namespace {
 
-constexpr int kShaftDoor = 137;
-constexpr int kHiveBossHealth = 75;  // a short fight: three heavy shots
+constexpr int ShaftDoor = 137;
+constexpr int HiveHealth = 75;  // a short fight: three heavy shots
 
 class HiveBossRunTest : public test::BossRun {
 protected:
@@ -43,7 +43,7 @@ protected:
 
 TEST_F(HiveBossRunTest, TheEncounterDropsHerInTheFightBeatsHerAndTheRewardLeadsDown) {
     ASSERT_TRUE(StartNewGame(7, true));
-    ASSERT_TRUE(EnterLevel(levelname::LevelNameEncounterRoom, kShaftDoor));
+    ASSERT_TRUE(EnterLevel(levelname::LevelNameEncounterRoom, ShaftDoor));
     Level& level = *MainGame::CurrentLevel;
     Player& player = *MainGame::PlayerInstance;
     auto encounter = levelquery::First<BossEncounter>(level);
@@ -80,7 +80,7 @@ TEST_F(HiveBossRunTest, TheEncounterDropsHerInTheFightBeatsHerAndTheRewardLeadsD
     Screenshot("fight");
 
     // Heavy shots from the player's side until she dies.
-    boss->Health = kHiveBossHealth;
+    boss->Health = HiveHealth;
     ASSERT_TRUE(ShootUntilDying(*boss, 60));
     EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, HiveMother::DefeatStoryValue);
     EXPECT_EQ(encounter->FoeTimer, -1);

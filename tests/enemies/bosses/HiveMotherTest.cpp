@@ -34,7 +34,7 @@ namespace game::test {
 namespace {
 
 template <class T>
-size_t HiveMotherShotsOf() {
+size_t ShotsOf() {
     size_t n = 0;
     for (const auto& p : MainGame::Projectiles) n += p && typeid(*p) == typeid(T) ? 1 : 0;
     return n;
@@ -189,8 +189,8 @@ TEST_F(HiveMotherTest, ActionTable) {
         const int frames = RunUntilDone();
         EXPECT_TRUE(boss->ActionDone) << c.Action;
         EXPECT_EQ(frames, c.Frames) << c.Action;
-        EXPECT_EQ(HiveMotherShotsOf<WaveShot>(), c.WaveShots) << c.Action;
-        EXPECT_EQ(HiveMotherShotsOf<MirroredWaveShot>(), c.MirroredWaveShots) << c.Action;
+        EXPECT_EQ(ShotsOf<WaveShot>(), c.WaveShots) << c.Action;
+        EXPECT_EQ(ShotsOf<MirroredWaveShot>(), c.MirroredWaveShots) << c.Action;
         EXPECT_EQ(Sparks(), c.Sparks) << c.Action;
         EXPECT_EQ(MainGame::ThrownObjects.size(), c.Bombs) << c.Action;
         const bool atBound = boss->Position.X == HiveMother::LeftBound || boss->Position.X == HiveMother::RightBound;

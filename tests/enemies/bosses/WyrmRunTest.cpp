@@ -26,8 +26,8 @@
 namespace game {
 namespace {
 
-constexpr int kWyrmHallDoor = 96;
-constexpr int kWyrmHealth = 30;  // a short fight: a few heavy shots
+constexpr int HallEntryDoor = 96;
+constexpr int ShortFightHealth = 30;  // a short fight: a few heavy shots
 
 class WyrmRunTest : public test::InProcessRun {
 protected:
@@ -36,7 +36,7 @@ protected:
 
 TEST_F(WyrmRunTest, TheSceneHandsOverToTheWyrmAndHeavyShotsBeatIt) {
     ASSERT_TRUE(StartNewGame(11, true));
-    ASSERT_TRUE(EnterLevel("swarm_hall.tmx", kWyrmHallDoor));
+    ASSERT_TRUE(EnterLevel("swarm_hall.tmx", HallEntryDoor));
     Level& level = *MainGame::CurrentLevel;
     Player& player = *MainGame::PlayerInstance;
     ProgressRecord& progress = *MainGame::ProgressRecordInstance;
@@ -78,7 +78,7 @@ TEST_F(WyrmRunTest, TheSceneHandsOverToTheWyrmAndHeavyShotsBeatIt) {
 
     // The wyrm comes up almost at once here, with little health and a short body to shed; then
     // heavy shots from the side.
-    wyrm->Health = kWyrmHealth;
+    wyrm->Health = ShortFightHealth;
     wyrm->Position.Y = 400.0f;
     wyrm->Actions = {BurrowingWyrm::Rise, BurrowingWyrm::Idle, BurrowingWyrm::Fan};
     wyrm->Segments.erase(wyrm->Segments.begin() + 4, wyrm->Segments.end());

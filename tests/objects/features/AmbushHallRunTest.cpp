@@ -22,11 +22,11 @@
 namespace game {
 namespace {
 
-constexpr int kAmbushDoor = 97;
-constexpr const char* kAmbushHall = "ambush_hall.tmx";
-constexpr int kStrangers = 4;
-constexpr int kStoryOnEntry = StoryBeat::AtTheAmbushHall;   // the hall's set-up marks the ambush as ahead
-constexpr int kStoryAfter = StoryBeat::AmbushFoesStanding;  // a stranger turned: the ambush is under way
+constexpr int AmbushDoor = 97;
+constexpr const char* AmbushHall = "ambush_hall.tmx";
+constexpr int Strangers = 4;
+constexpr int StoryOnEntry = StoryBeat::AtTheAmbushHall;   // the hall's set-up marks the ambush as ahead
+constexpr int StoryAfter = StoryBeat::AmbushFoesStanding;  // a stranger turned: the ambush is under way
 
 class AmbushHallRunTest : public test::InProcessRun {
 protected:
@@ -41,12 +41,12 @@ protected:
 
 TEST_F(AmbushHallRunTest, TheStrangersTurnIntoGunnersWhenThePlayerComesNear) {
     ASSERT_TRUE(StartNewGame(3));
-    ASSERT_TRUE(EnterLevel(kAmbushHall, kAmbushDoor));  // as the door in the spawn yard asks for it
+    ASSERT_TRUE(EnterLevel(AmbushHall, AmbushDoor));  // as the door in the spawn yard asks for it
     Level& level = *MainGame::CurrentLevel;
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, kStoryOnEntry);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryOnEntry);
     int strangers = 0;
     levelquery::ForEvery<TalkingNpc>(level, [&](TalkingNpc& npc) { strangers += npc.Look == 17 ? 1 : 0; });
-    ASSERT_EQ(strangers, kStrangers);
+    ASSERT_EQ(strangers, Strangers);
     const auto trigger = levelquery::First<ScriptTrigger>(level);
     ASSERT_TRUE(trigger);
     Steps(20);
@@ -65,12 +65,11 @@ TEST_F(AmbushHallRunTest, TheStrangersTurnIntoGunnersWhenThePlayerComesNear) {
     ASSERT_TRUE(StepUntil(
         [&] {
             return !levelquery::First<TimedFoeSpawner>(level) &&
-                   Count([](const Enemy& e) { return dynamic_cast<const HoppingGunner*>(&e) != nullptr; }) ==
-                       kStrangers;
+                   Count([](const Enemy& e) { return dynamic_cast<const HoppingGunner*>(&e) != nullptr; }) == Strangers;
         },
         900))
         << "every stranger becomes a gunner where it stood";
-    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, kStoryAfter);
+    EXPECT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryAfter);
     EXPECT_FALSE(MainGame::PlayerInstance->ControlsLocked) << "the turn gives the controls back";
     int left = 0;
     levelquery::ForEvery<TalkingNpc>(level, [&](TalkingNpc& npc) { left += npc.Look == 17 ? 1 : 0; });

@@ -64,7 +64,7 @@ TEST_F(ForemanRewardRunTest, TheForemansTankLiesClearOfTheBarredDoorAndIsTakenBy
     ASSERT_NE(watchtower, nullptr);
     EXPECT_TRUE(watchtower->Shut()) << "the watchtower opens only once the smoke sends him there";
     // Up the ladder to the gallery, under the tank, and a jump takes it.
-    const float under = tank->Position.X + tank->Size.X / 2.0f - kPlayerHalfWidth;
+    const float under = tank->Position.X + tank->Size.X / 2.0f - PlayerHalfWidth;
     const int row = CellOf(watchtower->Position.Y + watchtower->Size.Y - 1.0f);
     ASSERT_TRUE(
         CrossTo(under, row, [&] { return FeetRow() == row && std::abs(ThePlayer().Position.X - under) < 8.0f; }));

@@ -21,17 +21,17 @@
 namespace game {
 namespace {
 
-constexpr float kFloorTop = 640.0f;
-constexpr float kStandY = kFloorTop - RideableVehicle::Height;  // the vehicle's Y standing on the floor
-constexpr int kWallColumn = 12;
+constexpr float FloorTop = 640.0f;
+constexpr float StandY = FloorTop - RideableVehicle::Height;  // the vehicle's Y standing on the floor
+constexpr int WallColumn = 12;
 
 class RideableVehicleTest : public test::ObjectTest {
 protected:
     void SetUp() override {
         ObjectTest::SetUp();
         for (int c = 0; c < 20; ++c) level->Collision.Set(10, c, collision::Solid);
-        for (int r = 0; r < 10; ++r) level->Collision.Set(r, kWallColumn, collision::Solid);
-        vehicle = std::make_shared<RideableVehicle>(fw::Vector2(256.0f, kStandY));
+        for (int r = 0; r < 10; ++r) level->Collision.Set(r, WallColumn, collision::Solid);
+        vehicle = std::make_shared<RideableVehicle>(fw::Vector2(256.0f, StandY));
         level->Objects.push_back(vehicle);
         player->Position = {288.0f, 576.0f};
         player->OnGround = true;
@@ -85,7 +85,7 @@ TEST_F(RideableVehicleTest, MountsOnlyWhenEveryConditionHolds) {
         {"in the air", [](RideableVehicle&, Player& p, bool&) { p.OnGround = false; }, true},
     };
     for (const Case& c : cases) {
-        RideableVehicle v(fw::Vector2(256.0f, kStandY));
+        RideableVehicle v(fw::Vector2(256.0f, StandY));
         Player p;
         p.OnGround = true;
         MainGame::PlayerInstance = std::shared_ptr<Player>(&p, [](Player*) {});
@@ -122,7 +122,7 @@ TEST_F(RideableVehicleTest, BoardsThroughBothAnimationRunsWithThePlayerPinnedIns
     }
     EXPECT_EQ(states, (std::vector<int>{RideableVehicle::Parked, RideableVehicle::Boarding, RideableVehicle::Idle}));
     EXPECT_TRUE(vehicle->OnGround);
-    EXPECT_EQ(vehicle->Position.Y, kStandY);
+    EXPECT_EQ(vehicle->Position.Y, StandY);
 }
 
 TEST_F(RideableVehicleTest, DismountIsRefusedInTheAirDuringAMessageOrABubbleAndRightAfterMounting) {
@@ -202,7 +202,7 @@ TEST_F(RideableVehicleTest, DrivesFiveUnitsAFrameAndStopsAtAWall) {
     EXPECT_EQ(vehicle->Facing, 1);
     EXPECT_FLOAT_EQ(vehicle->Position.X, 261.0f);
     for (int i = 0; i < 200; ++i) vehicle->Update(Time(16));
-    EXPECT_FLOAT_EQ(vehicle->Position.X, kWallColumn * 64.0f - RideableVehicle::Width);
+    EXPECT_FLOAT_EQ(vehicle->Position.X, WallColumn * 64.0f - RideableVehicle::Width);
     Keys({fw::Keys::Left});
     vehicle->Update(Time(16));
     EXPECT_EQ(vehicle->Facing, 0);
@@ -233,8 +233,8 @@ TEST_F(RideableVehicleTest, JumpsFromTheGroundTakesOffAtFrameThreeAndLandsBackTo
     }
     EXPECT_TRUE(tookOff);
     EXPECT_EQ(vehicle->State, RideableVehicle::Idle);
-    EXPECT_EQ(vehicle->Position.Y, kStandY);
-    EXPECT_LT(highest, kStandY - 300.0f) << "a held jump rises above four cells";
+    EXPECT_EQ(vehicle->Position.Y, StandY);
+    EXPECT_LT(highest, StandY - 300.0f) << "a held jump rises above four cells";
 }
 
 TEST_F(RideableVehicleTest, ReleasingTheJumpCutsItOncePerJump) {
@@ -260,7 +260,7 @@ TEST_F(RideableVehicleTest, AHardLandingShakesAndRaisesTwentyDustPuffsASoftOneNo
         MainGame::Particles.clear();
         ClearCues();
         camera->ShakeStrength = 0.0f;
-        vehicle->Position.Y = kStandY - 4.0f;
+        vehicle->Position.Y = StandY - 4.0f;
         vehicle->Parameter.Y = speed;
         vehicle->Update(Time(16));
         const bool hard = speed > 8.0f;
@@ -279,13 +279,13 @@ TEST_F(RideableVehicleTest, StandingOnAShatterBlockOrABarrierCountsAsGround) {
     level->Objects.push_back(block);
     Ride();
     EXPECT_TRUE(vehicle->OnGround);
-    EXPECT_EQ(vehicle->Position.Y, kStandY);
+    EXPECT_EQ(vehicle->Position.Y, StandY);
     Keys({fw::Keys::Z});
     vehicle->Update(Time(16));
     EXPECT_EQ(vehicle->State, RideableVehicle::Jumping) << "jumps from the block";
     Keys({});
     for (int i = 0; i < 300 && vehicle->State != RideableVehicle::Idle; ++i) vehicle->Update(Time(16));
-    ASSERT_EQ(vehicle->Position.Y, kStandY) << "back on the block";
+    ASSERT_EQ(vehicle->Position.Y, StandY) << "back on the block";
     Frames(2);
     Tap(fw::Keys::Space);
     EXPECT_FALSE(vehicle->Riding) << "and can be left there";
@@ -293,11 +293,11 @@ TEST_F(RideableVehicleTest, StandingOnAShatterBlockOrABarrierCountsAsGround) {
     level->Objects = {vehicle};
     auto barrier = std::make_shared<ExtendingBarrier>(fw::Vector2(200.0f, 640.0f), 0, ExtendingBarrier::Right);
     level->Objects.push_back(barrier);
-    vehicle->Position.Y = kStandY;
+    vehicle->Position.Y = StandY;
     vehicle->Parameter.Y = 4.0f;
     vehicle->Update(Time(16));
     EXPECT_TRUE(vehicle->OnGround);
-    EXPECT_EQ(vehicle->Position.Y, kStandY);
+    EXPECT_EQ(vehicle->Position.Y, StandY);
     barrier->Size.X = 0.0f;  // retracted: no wall at all
     vehicle->Update(Time(16));
     EXPECT_FALSE(vehicle->OnGround);
@@ -360,7 +360,7 @@ TEST_F(RideableVehicleTest, TheSmashKillsEveryFoeInFrontWithinReachWhateverItsHe
 
 // The hit goes to the vehicle the player sits in, wherever it stands in the list.
 TEST_F(RideableVehicleTest, TheRidersHitsActOnTheRiddenVehicleNotTheFirstOfTheList) {
-    auto parked = std::make_shared<RideableVehicle>(fw::Vector2(1000.0f, kStandY));
+    auto parked = std::make_shared<RideableVehicle>(fw::Vector2(1000.0f, StandY));
     level->Objects.insert(level->Objects.begin(), parked);
     Ride();
     player->Facing = 1;

@@ -20,9 +20,9 @@
 namespace game {
 namespace {
 
-constexpr int kRoverDoor = 81;
-constexpr const char* kRoverRun = "rover_run.tmx";
-constexpr float kDaisRight = 15 * 64.0f;  // the dais ends at column 15
+constexpr int RoverDoor = 81;
+constexpr const char* RoverRun = "rover_run.tmx";
+constexpr float DaisRight = 15 * 64.0f;  // the dais ends at column 15
 
 class RoverRunRunTest : public test::InProcessRun {
 protected:
@@ -31,7 +31,7 @@ protected:
 
 TEST_F(RoverRunRunTest, ThePlayerBoardsTheCrawlerDrivesTheCourseAndClimbsOut) {
     ASSERT_TRUE(StartNewGame(5));
-    ASSERT_TRUE(EnterLevel(kRoverRun, kRoverDoor));  // as the door in the spike gully asks for it
+    ASSERT_TRUE(EnterLevel(RoverRun, RoverDoor));  // as the door in the spike gully asks for it
     Level& level = *MainGame::CurrentLevel;
     Player& player = *MainGame::PlayerInstance;
     const auto vehicle = levelquery::First<RideableVehicle>(level);
@@ -60,7 +60,7 @@ TEST_F(RoverRunRunTest, ThePlayerBoardsTheCrawlerDrivesTheCourseAndClimbsOut) {
     fw::input::KeyDown(fw::Keys::Right);
     ASSERT_TRUE(StepUntil([&] { return vehicle->Parameter.X == 0.0f && vehicle->Position.X > 500.0f; }, 240));
     Tap(fw::Keys::Z);
-    ASSERT_TRUE(StepUntil([&] { return vehicle->Position.X > kDaisRight && vehicle->OnGround; }, 300));
+    ASSERT_TRUE(StepUntil([&] { return vehicle->Position.X > DaisRight && vehicle->OnGround; }, 300));
     Screenshot("over_the_dais");
     fw::input::KeyUp(fw::Keys::Right);
     Steps(10);

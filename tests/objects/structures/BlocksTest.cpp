@@ -25,11 +25,11 @@ namespace {
 
 using BlockTest = test::ObjectTest;
 
-const fw::Vector2 BlocksAt{640.0f, 640.0f};
+const fw::Vector2 CoveringBlocksAt{640.0f, 640.0f};
 
 // The block added to the room's list, as the level reader leaves it.
 template <class T>
-std::shared_ptr<T> Place(Level& level, fw::Vector2 at = BlocksAt) {
+std::shared_ptr<T> Place(Level& level, fw::Vector2 at = CoveringBlocksAt) {
     auto block = std::make_shared<T>(at);
     level.Objects.push_back(block);
     return block;
@@ -75,7 +75,7 @@ TEST_F(BlockTest, HitBreakBlockRecordAndDebrisSet) {
         ASSERT_EQ(progress->UsedObjects.size(), 1u);
         EXPECT_EQ(progress->UsedObjects[0].LevelName, "room.tmx");
         EXPECT_EQ(progress->UsedObjects[0].Tag, block->Kind);
-        EXPECT_EQ(progress->UsedObjects[0].Position, BlocksAt);
+        EXPECT_EQ(progress->UsedObjects[0].Position, CoveringBlocksAt);
         EXPECT_TRUE(Heard(cue::CueBlockBreak));
     }
 }
@@ -91,7 +91,7 @@ TEST_F(BlockTest, PickupBlockReleasesNinePickupsWithRechargeBetween) {
     EXPECT_EQ(MainGame::Pickups.size(), 1u);
     EXPECT_FLOAT_EQ(player->Position.Y, 704.0f);
     EXPECT_FLOAT_EQ(player->Velocity.Y, -9.0f) << "clamped at -9 under this block";
-    EXPECT_EQ(MainGame::Pickups[0]->Position, BlocksAt + fw::Vector2(32.0f, 0.0f));
+    EXPECT_EQ(MainGame::Pickups[0]->Position, CoveringBlocksAt + fw::Vector2(32.0f, 0.0f));
     bump();  // recharging: nothing, but still pushed down
     EXPECT_EQ(MainGame::Pickups.size(), 1u);
     EXPECT_FLOAT_EQ(player->Velocity.Y, -9.0f);
@@ -138,7 +138,7 @@ TEST_F(BlockTest, ShatterBlockShattersOnceAndReleasesTheBombsOnItsTop) {
     };
     for (const auto& b : bombs) {
         auto bomb = std::make_shared<ThrownObject>();
-        bomb->Position = BlocksAt + b.Offset;
+        bomb->Position = CoveringBlocksAt + b.Offset;
         bomb->Resting = b.Resting;
         bomb->Velocity = {1.0f, 1.0f};
         MainGame::ThrownObjects.push_back(bomb);
@@ -179,7 +179,7 @@ TEST_F(BlockTest, ShootableBreakableBurstsOnceAndStopsTheShot) {
     thing->OnTouch(Player::AxisVertical);
     EXPECT_EQ(player->Position, fw::Vector2(620.0f, 640.0f));
     test::WallRecordingShot shot;
-    shot.Position = BlocksAt + fw::Vector2(32.0f, 32.0f);
+    shot.Position = CoveringBlocksAt + fw::Vector2(32.0f, 32.0f);
     thing->OnShot(shot);
     EXPECT_FALSE(shot.Alive);
     EXPECT_EQ(shot.WallHits, (std::vector<std::pair<int, int>>{{0, 0}}));  // it ends as at a wall
@@ -191,18 +191,18 @@ TEST_F(BlockTest, ShootableBreakableBurstsOnceAndStopsTheShot) {
     EXPECT_EQ(progress->UsedObjects.size(), 1u);
     EXPECT_EQ(MainGame::Debris.size(), 5u);
     ASSERT_EQ(MainGame::TimedEffects.size(), 1u);
-    EXPECT_EQ(MainGame::TimedEffects[0]->Position, BlocksAt + fw::Vector2(32.0f, 32.0f));
+    EXPECT_EQ(MainGame::TimedEffects[0]->Position, CoveringBlocksAt + fw::Vector2(32.0f, 32.0f));
     EXPECT_EQ(MainGame::Debris[0]->Kind, 200);
     EXPECT_EQ(MainGame::Debris[4]->Kind, 204);
 }
 
 TEST_F(BlockTest, ABombGunShotEndingAtABreakableOrASwitchLeavesItsDropBlast) {
-    const std::vector<std::shared_ptr<LevelObject>> targets = {std::make_shared<ShootableBreakable>(BlocksAt),
-                                                               std::make_shared<ChannelSwitch>(BlocksAt)};
+    const std::vector<std::shared_ptr<LevelObject>> targets = {std::make_shared<ShootableBreakable>(CoveringBlocksAt),
+                                                               std::make_shared<ChannelSwitch>(CoveringBlocksAt)};
     for (const auto& target : targets) {
         level->Objects = {target};
         MainGame::TimedEffects.clear();
-        BombGunShot shot(BlocksAt + fw::Vector2(32.0f, 32.0f), fw::Vector2(8.0f, 0.0f));
+        BombGunShot shot(CoveringBlocksAt + fw::Vector2(32.0f, 32.0f), fw::Vector2(8.0f, 0.0f));
         target->OnShot(shot);
         EXPECT_FALSE(shot.Alive) << target->Kind;
         size_t drops = 0;
@@ -258,7 +258,7 @@ TEST_F(BlockTest, PhasingBlockEdgeTimetables) {
         {5, 6, 4, 0},    // appears after the cycle's end: never
     };
     for (const auto& c : cases) {
-        PhasingBlock block(BlocksAt);
+        PhasingBlock block(CoveringBlocksAt);
         block.AppearAt = c.Appear;
         block.VanishAt = c.Vanish;
         block.CycleLength = c.Cycle;

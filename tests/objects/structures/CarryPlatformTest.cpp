@@ -32,7 +32,7 @@ TEST_F(OneWayPlatformTest, CarryBridgeRetractsOneStepPerFortyOddMillisecondsUnti
         {5.0f, 100.0f, 18, 70.0f, 640.0f, 0},   // the trigger wraps after frame 5
     };
     for (const auto& c : cases) {
-        auto bridge = Place<CarryPlatform>(kPlatformAt);
+        auto bridge = Place<CarryPlatform>(PlatformAt);
         bridge->Parameter.X = c.Step;
         bridge->Size.X = c.Width;
         for (int i = 0; i < c.Frames; ++i) UpdatePass();
@@ -54,7 +54,7 @@ TEST_F(OneWayPlatformTest, CarryReelClicksEveryFifthStepWhileAtLeastThirtyTwoWid
         {1.0f, 31.0f, 0},
     };
     for (const auto& c : cases) {
-        auto bridge = Place<CarryPlatform>(kPlatformAt);
+        auto bridge = Place<CarryPlatform>(PlatformAt);
         bridge->Parameter.X = c.Step;
         bridge->Size.X = c.Width;
         int clicks = 0;
@@ -76,7 +76,7 @@ TEST_F(OneWayPlatformTest, CarryReelClicksEveryFifthStepWhileAtLeastThirtyTwoWid
 
 TEST_F(OneWayPlatformTest, CarryBridgeCarriesAPlayerWhoLandedWithinTwoFrames) {
     for (float step : {3.0f, -3.0f}) {
-        auto bridge = Place<CarryPlatform>(kPlatformAt);
+        auto bridge = Place<CarryPlatform>(PlatformAt);
         bridge->Parameter.X = step;
         bridge->Size.X = 200.0f;
         StandOn(*bridge);
@@ -141,7 +141,7 @@ TEST_F(OneWayPlatformTest, AShotExtendsTheBridgeUpToItsWidestWithItsRider) {
         {-1.0f, 100.0f, 132.0f, 608.0f, -32.0f},
     };
     for (const auto& c : cases) {
-        CarryPlatform bridge(kPlatformAt);
+        CarryPlatform bridge(PlatformAt);
         bridge.TriggerPoint = {400.0f, 400.0f};
         bridge.Parameter.X = c.Step;
         bridge.Size.X = c.Width;
@@ -161,7 +161,7 @@ TEST_F(OneWayPlatformTest, AShotExtendsTheBridgeUpToItsWidestWithItsRider) {
         EXPECT_FLOAT_EQ(bridge.StepTimer, 0.0f);
     }
     // A shot beside the trigger's 56-unit box passes it by.
-    CarryPlatform bridge(kPlatformAt);
+    CarryPlatform bridge(PlatformAt);
     bridge.TriggerPoint = {400.0f, 400.0f};
     Projectile shot;
     bridge.ReactToShot(shot, fw::Rectangle(428, 380, 16, 16));

@@ -40,7 +40,7 @@ protected:
     }
 };
 
-const fw::Vector2 kCheckpointAt{640.0f, 704.0f};
+const fw::Vector2 PlacedCheckpoint{640.0f, 704.0f};
 
 TEST_F(CheckpointTest, ItIsReachedByAPlayerOverItsLedgeLessThan300UnitsAbove) {
     const struct {
@@ -55,7 +55,7 @@ TEST_F(CheckpointTest, ItIsReachedByAPlayerOverItsLedgeLessThan300UnitsAbove) {
         {{687.0f, 500.0f}, true},
     };
     for (const auto& c : cases) {
-        Checkpoint checkpoint(kCheckpointAt);
+        Checkpoint checkpoint(PlacedCheckpoint);
         player->Position = c.Player;
         checkpoint.Update(Time());
         EXPECT_EQ(checkpoint.Activated, c.Reached ? 1 : 0) << c.Player.X << "," << c.Player.Y;
@@ -66,7 +66,7 @@ TEST_F(CheckpointTest, ReachingItStoresTheRespawnLevelAndSongAndSavesOnce) {
     level->Name = "lift_hall.tmx";
     MainGame::CurrentSong = std::make_shared<fw::Song>(song::SongArea2, nullptr);
     progress->CheckpointMarker = "elsewhere";
-    Checkpoint checkpoint(kCheckpointAt);
+    Checkpoint checkpoint(PlacedCheckpoint);
     player->Position = {620.0f, 600.0f};
     checkpoint.Update(Time());
     ASSERT_EQ(checkpoint.Activated, 1);
@@ -96,7 +96,7 @@ TEST_F(CheckpointTest, TheSavedSongIsOneOfTheTable) {
 }
 
 TEST_F(CheckpointTest, TheLedgeHoldsAFallingPlayerAndLetsARisingOneThrough) {
-    Checkpoint checkpoint(kCheckpointAt);
+    Checkpoint checkpoint(PlacedCheckpoint);
     const struct {
         float Speed;
         bool OnGround, Held;
@@ -117,7 +117,7 @@ TEST_F(CheckpointTest, TheLedgeHoldsAFallingPlayerAndLetsARisingOneThrough) {
 }
 
 TEST_F(CheckpointTest, AnActiveCheckpointGlowsAndSparklesFromItsLedge) {
-    Checkpoint checkpoint(kCheckpointAt);
+    Checkpoint checkpoint(PlacedCheckpoint);
     checkpoint.Activated = 1;
     player->Position = {100.0f, 100.0f};
     for (int i = 0; i < 400; ++i) checkpoint.Update(Time());
@@ -125,15 +125,15 @@ TEST_F(CheckpointTest, AnActiveCheckpointGlowsAndSparklesFromItsLedge) {
     EXPECT_GT(MainGame::Particles.size(), 120u);
     EXPECT_LT(MainGame::Particles.size(), 200u);
     for (const auto& p : MainGame::Particles) {
-        EXPECT_GE(p->Position.X, kCheckpointAt.X - 7.0f);
-        EXPECT_LE(p->Position.X, kCheckpointAt.X + 64.0f);
-        EXPECT_EQ(p->Position.Y, kCheckpointAt.Y - 4.0f);
+        EXPECT_GE(p->Position.X, PlacedCheckpoint.X - 7.0f);
+        EXPECT_LE(p->Position.X, PlacedCheckpoint.X + 64.0f);
+        EXPECT_EQ(p->Position.Y, PlacedCheckpoint.Y - 4.0f);
         EXPECT_EQ(p->Velocity, fw::Vector2(0.0f, -1.0f));
         EXPECT_GE(p->Depth, 50.452f);
         EXPECT_LE(p->Depth, 54.452f + 1e-4f) << "a player elsewhere keeps them behind";
     }
     // The ledge steps a frame each time more than 71 ms have gathered, 0..6.
-    Checkpoint glowing(kCheckpointAt);
+    Checkpoint glowing(PlacedCheckpoint);
     glowing.Activated = 1;
     for (int i = 0; i < 5; ++i) glowing.Update(Time());
     EXPECT_EQ(glowing.Frame, 1);
@@ -146,7 +146,7 @@ TEST_F(CheckpointTest, AnActiveCheckpointGlowsAndSparklesFromItsLedge) {
 TEST_F(CheckpointTest, AReachedCheckpointsLightSwaysWithItsSwing) {
     EntityRenderer renderer;
     renderer.CheckpointGlow = std::make_shared<fw::Texture2D>("checkpoint_glow", 22, 30);
-    Checkpoint checkpoint(kCheckpointAt);
+    Checkpoint checkpoint(PlacedCheckpoint);
     player->Position = {100.0f, 100.0f};
     auto glows = [&] {
         fw::SpriteBatch batch(nullptr);
@@ -173,7 +173,7 @@ TEST_F(CheckpointTest, AReachedCheckpointsLightSwaysWithItsSwing) {
     checkpoint.Activated = 1;
     const auto drawn = glows();
     ASSERT_EQ(drawn.size(), 1u);
-    EXPECT_EQ(drawn[0].Position, kCheckpointAt + fw::Vector2(-15.0f, 0.0f));
+    EXPECT_EQ(drawn[0].Position, PlacedCheckpoint + fw::Vector2(-15.0f, 0.0f));
     EXPECT_EQ(*drawn[0].Source, fw::Rectangle(0, 0, 22, 30));
     EXPECT_EQ(drawn[0].Origin, fw::Vector2(0.0f, 30.0f));
     EXPECT_EQ(drawn[0].Color.A, 200);

@@ -11,27 +11,27 @@ namespace game::platformtest {
 namespace {
 
 TEST_F(OneWayPlatformTest, TheRaftDriftsOnlyWhileRiddenAndTwoFramesAfter) {
-    auto raft = Place<EffectPlatform>(kPlatformAt);
+    auto raft = Place<EffectPlatform>(PlatformAt);
     raft->Parameter = {2.0f, 0.0f};
     for (int i = 0; i < 5; ++i) UpdatePass();
-    EXPECT_EQ(raft->Position, kPlatformAt) << "nobody on it";
+    EXPECT_EQ(raft->Position, PlatformAt) << "nobody on it";
     for (int i = 0; i < 10; ++i) {
         StandOn(*raft);
         raft->OnTouch(Player::AxisVertical);
         UpdatePass();
     }
-    EXPECT_FLOAT_EQ(raft->Position.X, kPlatformAt.X + 20.0f);
+    EXPECT_FLOAT_EQ(raft->Position.X, PlatformAt.X + 20.0f);
     EXPECT_EQ(raft->SavedVelocity, fw::Vector2(2.0f, 0.0f));
     player->Position = {0.0f, 0.0f};
     UpdatePass();  // the second frame after the last landing: it still moves (State 1 -> 0)
     UpdatePass();
     UpdatePass();
-    EXPECT_FLOAT_EQ(raft->Position.X, kPlatformAt.X + 22.0f);
+    EXPECT_FLOAT_EQ(raft->Position.X, PlatformAt.X + 22.0f);
     EXPECT_EQ(raft->State, EffectPlatform::Idle);
 }
 
 TEST_F(OneWayPlatformTest, LeftAloneAfterARideTheRaftBeepsFasterAndExplodesOnce) {
-    auto raft = Place<EffectPlatform>(kPlatformAt);
+    auto raft = Place<EffectPlatform>(PlatformAt);
     StandOn(*raft);
     raft->OnTouch(Player::AxisVertical);
     EXPECT_TRUE(Heard(cue::CueFoeShot)) << "the landing sound";
@@ -53,7 +53,7 @@ TEST_F(OneWayPlatformTest, LeftAloneAfterARideTheRaftBeepsFasterAndExplodesOnce)
     EXPECT_EQ(MainGame::TimedEffects.size(), 1u);
     EXPECT_EQ(MainGame::Debris.size(), 5u);
     // Exploded: no landing until it is idle at home again, 140 updates after the explosion.
-    raft->Position = kPlatformAt + fw::Vector2(50.0f, 0.0f);
+    raft->Position = PlatformAt + fw::Vector2(50.0f, 0.0f);
     for (int i = 1; i < 139; ++i) {  // the explosion's own update was the first of the 140
         UpdatePass();
         StandOn(*raft);
@@ -62,7 +62,7 @@ TEST_F(OneWayPlatformTest, LeftAloneAfterARideTheRaftBeepsFasterAndExplodesOnce)
     }
     UpdatePass();
     EXPECT_EQ(raft->State, EffectPlatform::Idle);
-    EXPECT_EQ(raft->Position, kPlatformAt);
+    EXPECT_EQ(raft->Position, PlatformAt);
     EXPECT_EQ(raft->Parameter, fw::Vector2(-1.0f, 0.0f)) << "the velocity of its last ride";
     ClearCues();
     StandOn(*raft);
@@ -132,7 +132,7 @@ TEST_F(OneWayPlatformTest, ADroppingRaftWithNothingUnderItBurstsFarBelowThePlayf
     // The room's playfield is 40 x 20 cells from (0, 0); no cell is solid.
     level->PlayfieldWidth = 40;
     level->PlayfieldHeight = 20;
-    auto raft = Place<EffectPlatform>(kPlatformAt);
+    auto raft = Place<EffectPlatform>(PlatformAt);
     raft->State = EffectPlatform::Dropping;
     raft->Parameter = {0.0f, 3.0f};
     int frames = 0;
@@ -146,7 +146,7 @@ TEST_F(OneWayPlatformTest, ADroppingRaftWithNothingUnderItBurstsFarBelowThePlayf
     EXPECT_EQ(MainGame::TimedEffects.size(), 1u);
     for (int i = 0; i < 140; ++i) UpdatePass();
     EXPECT_EQ(raft->State, EffectPlatform::Idle);
-    EXPECT_EQ(raft->Position, kPlatformAt);
+    EXPECT_EQ(raft->Position, PlatformAt);
 }
 
 TEST_F(OneWayPlatformTest, ARaftMeetingACellIsPutAboveOrBelowIt) {

@@ -17,8 +17,8 @@ namespace game::platformtest {
 namespace {
 
 TEST_F(OneWayPlatformTest, FadingLedgeCycleFromTheFirstLanding) {
-    auto ledge = Place<FadingPlatform>(kPlatformAt);
-    ledge->Home = kPlatformAt;
+    auto ledge = Place<FadingPlatform>(PlatformAt);
+    ledge->Home = PlatformAt;
     StandOn(*ledge, -8.0f);
     ledge->OnTouch(Player::AxisVertical);
     EXPECT_EQ(ledge->CollapseTimer, 1);
@@ -59,7 +59,7 @@ TEST_F(OneWayPlatformTest, FadingLedgeCycleFromTheFirstLanding) {
 }
 
 TEST_F(OneWayPlatformTest, FadingLedgeFlashesInRunsOfFiveThenFadesWithItsCopies) {
-    FadingPlatform ledge(kPlatformAt);
+    FadingPlatform ledge(PlatformAt);
     ledge.Texture = Sheet("ledge", 16, 5);
     const struct {
         int Count;
@@ -85,7 +85,7 @@ TEST_F(OneWayPlatformTest, FadingLedgeFlashesInRunsOfFiveThenFadesWithItsCopies)
 TEST_F(OneWayPlatformTest, AFadingLedgeWithoutHomePropertiesReturnsToTheOrigin) {
     auto ledge = std::dynamic_pointer_cast<FadingPlatform>(LevelObjectCatalog::Create(kind::KindFadingPlatform));
     ASSERT_TRUE(ledge);
-    ledge->Position = kPlatformAt;  // the file's position
+    ledge->Position = PlatformAt;  // the file's position
     ledge->CollapseTimer = 180;
     ledge->State = FadingPlatform::Collapsed;
     ledge->Update(Time());
@@ -94,11 +94,11 @@ TEST_F(OneWayPlatformTest, AFadingLedgeWithoutHomePropertiesReturnsToTheOrigin) 
 }
 
 TEST_F(OneWayPlatformTest, DownAndJumpDropsThroughTheHiddenLedgeForThirtyFrames) {
-    auto ledge = Place<HiddenLedge>(kPlatformAt);
+    auto ledge = Place<HiddenLedge>(PlatformAt);
     StandOn(*ledge, -8.0f);
     Keys({fw::Keys::Down, fw::Keys::Z});
     ledge->OnTouch(Player::AxisVertical);
-    EXPECT_FLOAT_EQ(player->Position.Y, kPlatformAt.Y - 64.0f + 10.0f);
+    EXPECT_FLOAT_EQ(player->Position.Y, PlatformAt.Y - 64.0f + 10.0f);
     EXPECT_EQ(player->DropThroughB, 3);
     EXPECT_EQ(ledge->IgnoreTimer, 30);
     Keys({});
@@ -112,7 +112,7 @@ TEST_F(OneWayPlatformTest, DownAndJumpDropsThroughTheHiddenLedgeForThirtyFrames)
 }
 
 TEST_F(OneWayPlatformTest, TheHiddenLedgeShowsOnlyInTheObjectEditor) {
-    auto ledge = Place<HiddenLedge>(kPlatformAt);
+    auto ledge = Place<HiddenLedge>(PlatformAt);
     ledge->Texture = Sheet("zone", 64, 64);
     auto editor = std::make_shared<LevelObjectEditor>();
     MainGame::LevelObjectEditorMode = editor;

@@ -13,13 +13,13 @@
 
 namespace {
 
-const std::string kRoom = "lift_hall.tmx";
+const std::string HallMap = "lift_hall.tmx";
 // On the car at the hall's floor (its top 4 units above the floor at y 1408).
-constexpr int kOnTheCarX = 530;
-constexpr int kOnTheCarY = 1344;
+constexpr int OnTheCarX = 530;
+constexpr int OnTheCarY = 1344;
 // Where the gallery's first checkpoint brings him back: its ledge at (772, 744), less (4, 64).
-constexpr int kCheckpointX = 768;
-constexpr int kCheckpointY = 680;
+constexpr int CheckpointX = 768;
+constexpr int CheckpointY = 680;
 
 using testfiles::ReadText;
 
@@ -28,10 +28,10 @@ protected:
     LiftHallRunTest() : ContinuedSlotRun("objects-lift-hall") {}
 
     void Seed() {
-        game::SlotData seed = SeedIn(kRoom);
+        game::SlotData seed = SeedIn(HallMap);
         seed.CheckpointMarker = game::ProgressCheckpointMark;
-        seed.CheckpointX = kOnTheCarX;
-        seed.CheckpointY = kOnTheCarY;
+        seed.CheckpointX = OnTheCarX;
+        seed.CheckpointY = OnTheCarY;
         WriteSlot(seed);
     }
 };
@@ -51,12 +51,12 @@ TEST_F(LiftHallRunTest, RideTheElevatorReachTheCheckpointDieAndComeBackAtIt) {
     ASSERT_EQ(Run("ride", input, 1080, ShotAt(520, "riding") + ShotAt(700, "gallery") + ShotAt(750, "checkpoint")), 0)
         << ReadText(dir_ / "ride.out");
     const std::string log = ReadText(dir_ / "docs" / "game.log");
-    EXPECT_EQ(Count(log, game::log::LogLevelLoaded + kRoom), 2) << log;
-    EXPECT_EQ(Count(log, game::log::LogPlayerRespawnLoad + kRoom), 1) << log;
+    EXPECT_EQ(Count(log, game::log::LogLevelLoaded + HallMap), 2) << log;
+    EXPECT_EQ(Count(log, game::log::LogPlayerRespawnLoad + HallMap), 1) << log;
     const game::SlotData slot = ReadSlot();
-    EXPECT_EQ(slot.CheckpointLevel, kRoom);
-    EXPECT_EQ(slot.CheckpointX, kCheckpointX);
-    EXPECT_EQ(slot.CheckpointY, kCheckpointY);
+    EXPECT_EQ(slot.CheckpointLevel, HallMap);
+    EXPECT_EQ(slot.CheckpointX, CheckpointX);
+    EXPECT_EQ(slot.CheckpointY, CheckpointY);
     EXPECT_EQ(slot.CheckpointMarker, game::ProgressCheckpointMark);
 }
 

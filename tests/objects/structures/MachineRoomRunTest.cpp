@@ -28,7 +28,7 @@ protected:
 
 // Right held from the start: up the step onto the arena floor, along it, down into the corridor,
 // where the arrow block stops him.
-const std::string kWalkIn = "360 key down Right\n372 key down Z\n392 key up Z\n";
+const std::string WalkIn = "360 key down Right\n372 key down Z\n392 key up Z\n";
 
 bool Loaded(const std::string& log, const std::string& room) {
     return log.find(game::log::LogLevelLoaded + room) != std::string::npos;
@@ -41,7 +41,7 @@ bool Respawned(const std::string& log) {
 
 TEST_F(MachineRoomRunTest, ShootingTheArrowBlockAlongCutsTheBeamBackToTheCorridorsEnd) {
     Seed("machine_room.tmx");
-    std::string shooting = kWalkIn;
+    std::string shooting = WalkIn;
     for (int frame = 640; frame < 940; frame += 45) shooting += std::to_string(frame) + " key tap C\n";
     ASSERT_EQ(Run("shoot", shooting, 1000, ShotAt(420, "shoot_arena") + ShotAt(700, "shoot_corridor")), 0)
         << ReadText(dir_ / "shoot.out");
@@ -50,7 +50,7 @@ TEST_F(MachineRoomRunTest, ShootingTheArrowBlockAlongCutsTheBeamBackToTheCorrido
 
     // Jumping the block instead lands him in the beam: held, then back at the start.
     Seed("machine_room.tmx");
-    ASSERT_EQ(Run("jump", kWalkIn + "640 key down Z\n660 key up Z\n", 760), 0) << ReadText(dir_ / "jump.out");
+    ASSERT_EQ(Run("jump", WalkIn + "640 key down Z\n660 key up Z\n", 760), 0) << ReadText(dir_ / "jump.out");
     EXPECT_TRUE(Respawned(ReadText(dir_ / "docs" / "game.log"))) << ReadText(dir_ / "docs" / "game.log");
 }
 

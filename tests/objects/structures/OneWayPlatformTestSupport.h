@@ -56,6 +56,6 @@ protected:
     }
 };
 
-inline const fw::Vector2 kPlatformAt{640.0f, 768.0f};
+inline const fw::Vector2 PlatformAt{640.0f, 768.0f};
 
 }  // namespace game::platformtest

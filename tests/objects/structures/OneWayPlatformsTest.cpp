@@ -29,34 +29,34 @@ std::vector<LandingRow> LandingRows() {
     return {
         {"carry",
          [] {
-             auto p = std::make_shared<CarryPlatform>(kPlatformAt);
+             auto p = std::make_shared<CarryPlatform>(PlatformAt);
              p->Size.X = 128.0f;
              return p;
          },
          -10.0f, 56, 11, 7, 4.0f},
-        {"oscillating", [] { return std::make_shared<OscillatingPlatform>(kPlatformAt, kPlatformAt, 3); }, -8.0f, 50,
-         14, 7, 4.0f},
+        {"oscillating", [] { return std::make_shared<OscillatingPlatform>(PlatformAt, PlatformAt, 3); }, -8.0f, 50, 14,
+         7, 4.0f},
         {"ferry travelling",
          [] {
-             auto p = std::make_shared<FerryPlatform>(kPlatformAt, kPlatformAt + fw::Vector2(600.0f, -300.0f), 3);
+             auto p = std::make_shared<FerryPlatform>(PlatformAt, PlatformAt + fw::Vector2(600.0f, -300.0f), 3);
              p->Travelling = true;
              return p;
          },
          -10.0f, 50, 14, 7, 4.0f},
         {"ferry at rest",
-         [] { return std::make_shared<FerryPlatform>(kPlatformAt, kPlatformAt + fw::Vector2(600.0f, -300.0f), 3); },
+         [] { return std::make_shared<FerryPlatform>(PlatformAt, PlatformAt + fw::Vector2(600.0f, -300.0f), 3); },
          -10.0f, 54, 14, 7, 4.0f},
-        {"fading", [] { return std::make_shared<FadingPlatform>(kPlatformAt); }, -10.0f, 56, 11, 10, 0.0f},
-        {"hidden", [] { return std::make_shared<HiddenLedge>(kPlatformAt); }, -10.0f, 56, 11, 7, 4.0f},
-        {"raft", [] { return std::make_shared<EffectPlatform>(kPlatformAt); }, -10.0f, 54, 14, 7, 0.0f},
+        {"fading", [] { return std::make_shared<FadingPlatform>(PlatformAt); }, -10.0f, 56, 11, 10, 0.0f},
+        {"hidden", [] { return std::make_shared<HiddenLedge>(PlatformAt); }, -10.0f, 56, 11, 7, 4.0f},
+        {"raft", [] { return std::make_shared<EffectPlatform>(PlatformAt); }, -10.0f, 54, 14, 7, 0.0f},
     };
 }
 
 TEST_F(OneWayPlatformTest, EachKindLandsThePlayerByItsOwnNumbers) {
     for (const auto& row : LandingRows()) {
         // Player Y at which his feet box's bottom lies on the strip's top edge.
-        const float onEdge = kPlatformAt.Y - static_cast<float>(row.FeetOffset + row.FeetHeight);
-        const float deepest = kPlatformAt.Y + static_cast<float>(row.StripHeight - 1 - row.FeetOffset);
+        const float onEdge = PlatformAt.Y - static_cast<float>(row.FeetOffset + row.FeetHeight);
+        const float deepest = PlatformAt.Y + static_cast<float>(row.StripHeight - 1 - row.FeetOffset);
         const struct {
             const char* What;
             float Y;
@@ -76,7 +76,7 @@ TEST_F(OneWayPlatformTest, EachKindLandsThePlayerByItsOwnNumbers) {
         };
         for (const auto& c : cases) {
             auto platform = row.Make();
-            player->Position = {kPlatformAt.X - 8.0f, c.Y};
+            player->Position = {PlatformAt.X - 8.0f, c.Y};
             player->Velocity = {0.0f, c.Vy};
             player->Boosting = c.Hovering;
             player->OnGround = false;
@@ -88,7 +88,7 @@ TEST_F(OneWayPlatformTest, EachKindLandsThePlayerByItsOwnNumbers) {
             EXPECT_FALSE(player->DoubleJumpUsed) << row.Kind;
             EXPECT_FLOAT_EQ(player->Velocity.Y, row.SpeedSet) << row.Kind;
             EXPECT_FLOAT_EQ(player->FallTerm, 1.0f) << row.Kind;
-            EXPECT_FLOAT_EQ(player->Position.Y, kPlatformAt.Y - 64.0f) << row.Kind;
+            EXPECT_FLOAT_EQ(player->Position.Y, PlatformAt.Y - 64.0f) << row.Kind;
         }
     }
 }
@@ -100,12 +100,12 @@ TEST_F(OneWayPlatformTest, TheDropTimersAndEachKindsOwnStatesGateTheLanding) {
         bool DropTimerStopsIt;  // the 3-frame drop-through timer
         bool LockStopsIt;       // the 10-frame one-way lock
     } rows[] = {
-        {"carry", [] { return std::make_shared<CarryPlatform>(kPlatformAt); }, false, false},
-        {"oscillating", [] { return std::make_shared<OscillatingPlatform>(kPlatformAt, kPlatformAt, 3); }, true, false},
-        {"ferry", [] { return std::make_shared<FerryPlatform>(kPlatformAt, kPlatformAt, 3); }, true, true},
-        {"fading", [] { return std::make_shared<FadingPlatform>(kPlatformAt); }, false, false},
-        {"hidden", [] { return std::make_shared<HiddenLedge>(kPlatformAt); }, true, false},
-        {"raft", [] { return std::make_shared<EffectPlatform>(kPlatformAt); }, false, false},
+        {"carry", [] { return std::make_shared<CarryPlatform>(PlatformAt); }, false, false},
+        {"oscillating", [] { return std::make_shared<OscillatingPlatform>(PlatformAt, PlatformAt, 3); }, true, false},
+        {"ferry", [] { return std::make_shared<FerryPlatform>(PlatformAt, PlatformAt, 3); }, true, true},
+        {"fading", [] { return std::make_shared<FadingPlatform>(PlatformAt); }, false, false},
+        {"hidden", [] { return std::make_shared<HiddenLedge>(PlatformAt); }, true, false},
+        {"raft", [] { return std::make_shared<EffectPlatform>(PlatformAt); }, false, false},
     };
     for (const auto& row : rows) {
         for (int gate = 0; gate < 2; ++gate) {
@@ -120,13 +120,13 @@ TEST_F(OneWayPlatformTest, TheDropTimersAndEachKindsOwnStatesGateTheLanding) {
     }
     // Each kind's own states: a collapsed ledge, a hidden ledge just dropped through, a dropping or
     // exploded raft.
-    auto fading = std::make_shared<FadingPlatform>(kPlatformAt);
+    auto fading = std::make_shared<FadingPlatform>(PlatformAt);
     fading->State = FadingPlatform::Collapsed;
-    auto hidden = std::make_shared<HiddenLedge>(kPlatformAt);
+    auto hidden = std::make_shared<HiddenLedge>(PlatformAt);
     hidden->IgnoreTimer = 1;
-    auto dropping = std::make_shared<EffectPlatform>(kPlatformAt);
+    auto dropping = std::make_shared<EffectPlatform>(PlatformAt);
     dropping->State = EffectPlatform::Dropping;
-    auto exploded = std::make_shared<EffectPlatform>(kPlatformAt);
+    auto exploded = std::make_shared<EffectPlatform>(PlatformAt);
     exploded->State = -1;
     for (const std::shared_ptr<LevelObject>& platform :
          std::initializer_list<std::shared_ptr<LevelObject>>{fading, hidden, dropping, exploded}) {

@@ -24,12 +24,12 @@
 namespace game {
 namespace {
 
-constexpr int kWorkshopDoorEntry = 306;  // the hermit's room's door to the workshop, and the workshop's way back
-constexpr int kHermitRoomEntry = 300;    // the hollow's door to the hermit's room, and its way back
-constexpr int kPastFrames = 4;           // frames he walks on once off the doorway
-constexpr int kSettleFrames = 12;
-constexpr int kWalkLimit = 120;
-constexpr int kAfterPressFrames = 90;
+constexpr int WorkshopDoorEntry = 306;  // the hermit's room's door to the workshop, and the workshop's way back
+constexpr int HermitRoomEntry = 300;    // the hollow's door to the hermit's room, and its way back
+constexpr int PastFrames = 4;           // frames he walks on once off the doorway
+constexpr int DoorSettleFrames = 12;
+constexpr int WalkLimit = 120;
+constexpr int AfterPressFrames = 90;
 
 class ShutDoorRunTest : public test::InProcessRun {
 protected:
@@ -55,14 +55,14 @@ protected:
     void StepOffAndPress(const LevelDoor& door) {
         const Player& player = *MainGame::PlayerInstance;
         fw::input::KeyDown(fw::Keys::Right);
-        StepUntil([&] { return !door.InDoorway(player); }, kWalkLimit);
-        Steps(kPastFrames);
+        StepUntil([&] { return !door.InDoorway(player); }, WalkLimit);
+        Steps(PastFrames);
         fw::input::KeyUp(fw::Keys::Right);
-        Steps(kSettleFrames);
+        Steps(DoorSettleFrames);
         fw::input::KeyDown(fw::Keys::Left);
-        StepUntil([&] { return door.InDoorway(player); }, kWalkLimit);
+        StepUntil([&] { return door.InDoorway(player); }, WalkLimit);
         fw::input::KeyUp(fw::Keys::Left);
-        Steps(kSettleFrames);
+        Steps(DoorSettleFrames);
         MainGame::RecentCueNames.clear();
         Tap(fw::Keys::Space);
     }
@@ -71,11 +71,11 @@ protected:
 TEST_F(ShutDoorRunTest, TheWorkshopDoorStandsBarredAndBuzzesTheWayBackOpens) {
     ASSERT_TRUE(ContinueAtCheckpoint(3, "hermit_room.tmx", StoryBeat::SentToTheHermit, true));
     // In the hollow by the way from the hermit's room: that door opens and takes him back.
-    ASSERT_TRUE(EnterLevel("hermit_hollow.tmx", kHermitRoomEntry));
-    const std::shared_ptr<LevelDoor> back = DoorWithEntry(kHermitRoomEntry);
+    ASSERT_TRUE(EnterLevel("hermit_hollow.tmx", HermitRoomEntry));
+    const std::shared_ptr<LevelDoor> back = DoorWithEntry(HermitRoomEntry);
     ASSERT_NE(back, nullptr);
     EXPECT_FALSE(back->Shut());
-    Steps(kSettleFrames);
+    Steps(DoorSettleFrames);
     ASSERT_TRUE(back->InDoorway(*MainGame::PlayerInstance));
     StepOffAndPress(*back);
     EXPECT_FALSE(Heard(cue::CueElevatorRefuse));
@@ -83,9 +83,9 @@ TEST_F(ShutDoorRunTest, TheWorkshopDoorStandsBarredAndBuzzesTheWayBackOpens) {
         << "the open door takes him back to the hermit's room";
 
     // In by the workshop's way back: that door stays shut.
-    ASSERT_TRUE(EnterLevel(levelname::LevelNameHermitRoom, kWorkshopDoorEntry));
+    ASSERT_TRUE(EnterLevel(levelname::LevelNameHermitRoom, WorkshopDoorEntry));
     ASSERT_EQ(MainGame::ProgressRecordInstance->StoryProgress, StoryBeat::SentToTheHermit);
-    const std::shared_ptr<LevelDoor> workshop = DoorWithEntry(kWorkshopDoorEntry);
+    const std::shared_ptr<LevelDoor> workshop = DoorWithEntry(WorkshopDoorEntry);
     ASSERT_NE(workshop, nullptr);
     ASSERT_TRUE(workshop->Shut()) << "the story keeps the workshop shut at this point";
     ASSERT_TRUE(workshop->InDoorway(*MainGame::PlayerInstance));
@@ -93,7 +93,7 @@ TEST_F(ShutDoorRunTest, TheWorkshopDoorStandsBarredAndBuzzesTheWayBackOpens) {
     ASSERT_TRUE(workshop->InDoorway(*MainGame::PlayerInstance));
     EXPECT_TRUE(Heard(cue::CueElevatorRefuse)) << "a press at the shut door buzzes";
     Screenshot("workshop-door");
-    Steps(kAfterPressFrames);
+    Steps(AfterPressFrames);
     EXPECT_EQ(MainGame::CurrentLevelName(), levelname::LevelNameHermitRoom);
     EXPECT_EQ(workshop->AnimationRow, LevelDoor::RowIdle);
     EXPECT_FALSE(MainGame::SwitchPending);

@@ -27,7 +27,7 @@ constexpr const char* MossySteps = "mossy_steps.tmx";
 constexpr const char* LowerCaverns = "lower_caverns.tmx";
 constexpr float LadderHeadX = 1790.0f;  // on the block, left of the ladder's head
 constexpr float LadderHeadY = 700.0f;
-constexpr int WalkLimit = 300;
+constexpr int WalkOutLimit = 300;
 constexpr int DownFrames = 400;  // far longer than the climb to the floor takes
 constexpr int UpFrames = 60;
 constexpr float ClimbedBackAtLeast = 64.0f;
@@ -57,7 +57,7 @@ TEST_F(ShutExitRunTest, TheShutShaftHoldsHimOnTheLadderInSightAndTellsHimTheWayI
     const int lives = ThePlayer().Lives;
     // Right to the ladder's head, then down it, Down held on and on.
     fw::input::KeyDown(fw::Keys::Right);
-    StepUntil([&] { return ThePlayer().Position.X >= shaft->Position.X - 8.0f; }, WalkLimit);
+    StepUntil([&] { return ThePlayer().Position.X >= shaft->Position.X - 8.0f; }, WalkOutLimit);
     fw::input::KeyUp(fw::Keys::Right);
     MainGame::RecentCueNames.clear();
     fw::input::KeyDown(fw::Keys::Down);

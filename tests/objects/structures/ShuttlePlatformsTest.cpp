@@ -64,7 +64,7 @@ TEST_F(OneWayPlatformTest, OscillatingPlatformWithoutItsPointsGoesToTheOriginAnd
 TEST_F(OneWayPlatformTest, OscillatingPlatformLightsTheGlowLayerUnderItsHull) {
     EntityRenderer renderer;
     renderer.PlatformGlow = Sheet("platform_glow", 256, 64);
-    OscillatingPlatform platform(kPlatformAt, kPlatformAt, 3);
+    OscillatingPlatform platform(PlatformAt, PlatformAt, 3);
     fw::SpriteBatch batch(nullptr);
     batch.SetRecording(true);
     batch.Begin();
@@ -72,7 +72,7 @@ TEST_F(OneWayPlatformTest, OscillatingPlatformLightsTheGlowLayerUnderItsHull) {
     batch.End();
     ASSERT_EQ(batch.Recorded().size(), 1u);
     const fw::DrawRecord& glow = batch.Recorded()[0];
-    EXPECT_EQ(glow.Position, kPlatformAt + fw::Vector2(16.0f, 44.0f));
+    EXPECT_EQ(glow.Position, PlatformAt + fw::Vector2(16.0f, 44.0f));
     EXPECT_EQ(*glow.Source, fw::Rectangle(0, 0, 160, 50));
     EXPECT_EQ(glow.Color.A, 255);
     EXPECT_EQ(glow.Scale, fw::Vector2(1.0f, 1.0f));
@@ -129,7 +129,7 @@ TEST_F(OneWayPlatformTest, FerryStreamsFallFromUnderItsWidthAndANarrowFerryStrea
     } cases[] = {{192.0f, 16.0f, 175.0f}, {32.0f, 16.0f, 16.0f}, {16.0f, 16.0f, 16.0f}, {0.0f, 16.0f, 16.0f}};
     for (const auto& c : cases) {
         MainGame::Particles.clear();
-        FerryPlatform ferry(kPlatformAt, kPlatformAt + fw::Vector2(0.0f, -300.0f), 3);
+        FerryPlatform ferry(PlatformAt, PlatformAt + fw::Vector2(0.0f, -300.0f), 3);
         ferry.Size.X = c.Width;
         for (int i = 0; i < 50; ++i) ferry.Update(Time());
         ASSERT_EQ(MainGame::Particles.size(), 100u);
@@ -149,7 +149,7 @@ TEST_F(OneWayPlatformTest, FerryStreamsFallFromUnderItsWidthAndANarrowFerryStrea
 }
 
 TEST_F(OneWayPlatformTest, DroppingThroughATravellingFerryLocksItForTenFrames) {
-    auto ferry = Place<FerryPlatform>(kPlatformAt, kPlatformAt + fw::Vector2(0.0f, -400.0f), 3);
+    auto ferry = Place<FerryPlatform>(PlatformAt, PlatformAt + fw::Vector2(0.0f, -400.0f), 3);
     ferry->Travelling = true;
     StandOn(*ferry);
     Keys({fw::Keys::Down, fw::Keys::Z});
@@ -170,7 +170,7 @@ TEST_F(OneWayPlatformTest, ShuttleTilesAreLeftEndMiddlesAndRightEnd) {
         std::vector<int> Tiles;  // sheet columns in draw order
     } cases[] = {{192.0f, {0, 16, 32}}, {64.0f, {0}}, {224.0f, {0, 16, 16, 16}}, {128.0f, {0, 32}}};
     for (const auto& c : cases) {
-        OscillatingPlatform platform(kPlatformAt, kPlatformAt, 1);
+        OscillatingPlatform platform(PlatformAt, PlatformAt, 1);
         platform.Texture = Sheet("shuttle", 48, 120);
         platform.Size.X = c.Width;
         platform.Frame = 2;
@@ -181,10 +181,10 @@ TEST_F(OneWayPlatformTest, ShuttleTilesAreLeftEndMiddlesAndRightEnd) {
             EXPECT_EQ(draws[i].Source->Y, 40) << "row 2";
         }
         if (c.Width == 192.0f) {
-            EXPECT_EQ(draws[2].Position, kPlatformAt + fw::Vector2(128.0f, 0.0f));
+            EXPECT_EQ(draws[2].Position, PlatformAt + fw::Vector2(128.0f, 0.0f));
         }
     }
-    FerryPlatform ferry(kPlatformAt, kPlatformAt + fw::Vector2(0.0f, -300.0f), 1);
+    FerryPlatform ferry(PlatformAt, PlatformAt + fw::Vector2(0.0f, -300.0f), 1);
     ferry.Texture = Sheet("shuttle", 48, 120);
     EXPECT_EQ(Draws(ferry).size(), 2u) << "at rest: drawn at both stations";
     ferry.Travelling = true;

@@ -15,21 +15,21 @@
 
 namespace {
 
-constexpr const char* kSwitchWorksRoom = "switch_works.tmx";
-constexpr float kBarrierX = 10.0f * 64.0f + 16.0f;
-constexpr float kLeverX = 7.0f * 64.0f;
-constexpr float kHitBlockX = 19.0f * 64.0f;
+constexpr const char* WorksMap = "switch_works.tmx";
+constexpr float BarrierX = 10.0f * 64.0f + 16.0f;
+constexpr float LeverX = 7.0f * 64.0f;
+constexpr float HitBlockX = 19.0f * 64.0f;
 // Pull the lever, walk right through the lifted barrier into the hit-break block, hold fire on it.
-constexpr const char* kPullAndShoot =
+constexpr const char* PullAndShoot =
     "360 key down Right\n366 key up Right\n390 key tap Space\n"
     "450 key down Right\n600 key up Right\n"
     "610 key tap C\n640 key tap C\n670 key tap C\n700 key tap C\n730 key tap C\n760 key tap C\n";
-constexpr int kPullAndShootFrames = 800;
+constexpr int PullAndShootFrames = 800;
 // The shot switch over the door: a step left from the start cell puts it overhead; fire upward at it.
-constexpr float kShotSwitchX = 5.0f * 64.0f;
-constexpr const char* kShootUpAtTheSwitch =
+constexpr float ShotSwitchX = 5.0f * 64.0f;
+constexpr const char* ShootUpAtTheSwitch =
     "345 key down Left\n351 key up Left\n365 key down Up\n375 key tap C\n405 key tap C\n445 key up Up\n";
-constexpr int kShootUpFrames = 505;
+constexpr int ShootUpFrames = 505;
 
 using testfiles::ReadText;
 
@@ -38,13 +38,13 @@ protected:
     SwitchWorksRunTest() : ContinuedSlotRun("objects-switch-works") {}
 
     void Seed() {
-        game::SlotData seed = SeedIn(kSwitchWorksRoom);
+        game::SlotData seed = SeedIn(WorksMap);
         seed.WeaponIds = {game::save::WeaponIdScatterGun};  // a slot's first gun comes back in hand
         WriteSlot(seed);
     }
 };
 
-bool InRoom(const game::ItemRecord& r) { return r.LevelName == kSwitchWorksRoom; }
+bool InRoom(const game::ItemRecord& r) { return r.LevelName == WorksMap; }
 
 // The room's used-object record at that x, or none.
 const game::ItemRecord* UsedAt(const game::SlotData& d, float x) {
@@ -62,26 +62,26 @@ const game::ItemRecord* SwitchAt(const game::SlotData& d, float x) {
 
 TEST_F(SwitchWorksRunTest, BrokenBlockAndPulledLeverStaySoThroughAContinue) {
     Seed();
-    ASSERT_EQ(Run("pull", kPullAndShoot, kPullAndShootFrames), 0) << ReadText(dir_ / "pull.out");
+    ASSERT_EQ(Run("pull", PullAndShoot, PullAndShootFrames), 0) << ReadText(dir_ / "pull.out");
     const game::SlotData pulled = ReadSlot();
-    const game::ItemRecord* barrier = SwitchAt(pulled, kBarrierX);
+    const game::ItemRecord* barrier = SwitchAt(pulled, BarrierX);
     ASSERT_NE(barrier, nullptr) << ReadText(dir_ / "docs" / "game.log");
     EXPECT_EQ(barrier->Tag, game::ItemRecord::StateText(false));
-    const game::ItemRecord* lever = SwitchAt(pulled, kLeverX);
+    const game::ItemRecord* lever = SwitchAt(pulled, LeverX);
     ASSERT_NE(lever, nullptr);
     const std::string leverState = lever->Tag;
-    EXPECT_NE(UsedAt(pulled, kHitBlockX), nullptr) << "the hit-break block was not broken";
+    EXPECT_NE(UsedAt(pulled, HitBlockX), nullptr) << "the hit-break block was not broken";
 
     // Continue and quit: the slot read back in is what the next save writes.
     ASSERT_EQ(Run("again", "", 380), 0) << ReadText(dir_ / "again.out");
     const game::SlotData again = ReadSlot();
-    ASSERT_NE(SwitchAt(again, kBarrierX), nullptr);
-    EXPECT_EQ(SwitchAt(again, kBarrierX)->Tag, game::ItemRecord::StateText(false));
-    ASSERT_NE(SwitchAt(again, kLeverX), nullptr);
-    EXPECT_EQ(SwitchAt(again, kLeverX)->Tag, leverState);
-    EXPECT_NE(UsedAt(again, kHitBlockX), nullptr);
+    ASSERT_NE(SwitchAt(again, BarrierX), nullptr);
+    EXPECT_EQ(SwitchAt(again, BarrierX)->Tag, game::ItemRecord::StateText(false));
+    ASSERT_NE(SwitchAt(again, LeverX), nullptr);
+    EXPECT_EQ(SwitchAt(again, LeverX)->Tag, leverState);
+    EXPECT_NE(UsedAt(again, HitBlockX), nullptr);
     EXPECT_EQ(std::count_if(again.UsedObjects.begin(), again.UsedObjects.end(),
-                            [](const game::ItemRecord& r) { return InRoom(r) && r.Position.X == kHitBlockX; }),
+                            [](const game::ItemRecord& r) { return InRoom(r) && r.Position.X == HitBlockX; }),
               1)
         << "one record per broken block";
 }
@@ -89,12 +89,12 @@ TEST_F(SwitchWorksRunTest, BrokenBlockAndPulledLeverStaySoThroughAContinue) {
 // The switch over the door works the corridor's barrier as the lever does: shot from below, it lifts it.
 TEST_F(SwitchWorksRunTest, ShotSwitchOverTheDoorLiftsTheCorridorBarrier) {
     Seed();
-    ASSERT_EQ(Run("shot", kShootUpAtTheSwitch, kShootUpFrames), 0) << ReadText(dir_ / "shot.out");
+    ASSERT_EQ(Run("shot", ShootUpAtTheSwitch, ShootUpFrames), 0) << ReadText(dir_ / "shot.out");
     const game::SlotData shot = ReadSlot();
-    const game::ItemRecord* flipped = SwitchAt(shot, kShotSwitchX);
+    const game::ItemRecord* flipped = SwitchAt(shot, ShotSwitchX);
     ASSERT_NE(flipped, nullptr) << "the switch over the door was not hit";
     EXPECT_EQ(flipped->Tag, game::ItemRecord::StateText(true));
-    const game::ItemRecord* barrier = SwitchAt(shot, kBarrierX);
+    const game::ItemRecord* barrier = SwitchAt(shot, BarrierX);
     ASSERT_NE(barrier, nullptr);
     EXPECT_EQ(barrier->Tag, game::ItemRecord::StateText(false)) << "the corridor barrier still stands";
 }
