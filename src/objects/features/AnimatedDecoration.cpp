@@ -25,10 +25,7 @@ void AnimatedDecoration::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
     CycleMs += ms;
     if (CycleMs >= CycleEndMs) CycleMs = 0;
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer <= static_cast<float>(StepMs)) return;
-    FrameTimer = 0.0f;
-    if (++Frame > 7) Frame = 0;
+    Advance(FrameTimer, Frame, HeadSheet, ms);
 }
 
 // The head, then three layers of the stream a third of its cycle apart.

@@ -17,7 +17,9 @@ namespace {
 
 // Its pieces are drawn whole from their corners; the editor shows a frame of the far sheet about its
 // centre, and the rails are one tile of the splitting platforms' sheet.
-constexpr SpriteSheet ArenaPreviewSheet{.FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}};
+constexpr float BackdropFrameMs = 300.0f;
+constexpr SpriteSheet ArenaPreviewSheet{
+    .FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}, .Animation = {.FrameMs = BackdropFrameMs, .Last = 1}};
 constexpr SpriteSheet ArenaRailTile{.FrameWidth = 16, .FrameHeight = 16, .First = {32, 0}};
 constexpr int FarPiece = 192;  // world width of a far or middle piece
 constexpr int NearPiece = 512;
@@ -26,7 +28,6 @@ constexpr int HazeStep = 3;
 constexpr int MidStep = 4;
 constexpr int PropWrapAt = -64;
 constexpr int PropWrapBy = 1344;
-constexpr float BackdropFrameMs = 300.0f;
 constexpr int RailTiles = 8;
 constexpr int RailRows[3] = {272, 416, 560};
 constexpr int BottomPieces = 4;
@@ -59,11 +60,7 @@ ArenaBackdrop::ArenaBackdrop(fw::Vector2 position) {
 }
 
 void ArenaBackdrop::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > BackdropFrameMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > 1) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, ArenaPreviewSheet, FrameMs(gameTime));
     Scroll();
     CarryAlong();
     StepSplitCycle();

@@ -42,11 +42,7 @@ BossEncounter::BossEncounter(fw::Vector2 position) {
 
 void BossEncounter::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > static_cast<float>(TorchStepMs)) {
-        FrameTimer = 0.0f;
-        Frame = Frame >= 1 ? 0 : Frame + 1;
-    }
+    Advance(FrameTimer, Frame, TorchSheet, ms);
     if (BackdropSpeed > BossSpeed) {
         BackdropSpeed -= BackdropSlowing;
         if (BackdropSpeed <= BossSpeed) BringInBoss();

@@ -33,11 +33,7 @@ DebrisHazard::DebrisHazard(fw::Vector2 position) {
 
 void DebrisHazard::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    EmitterTimer += ms;
-    if (EmitterTimer > EmitterStepMs) {
-        EmitterTimer = 0;
-        EmitterFrame = EmitterFrame == 0 ? 1 : 0;
-    }
+    Advance(Emitter, EmitterSheet, ms);
     StepCycle(ms);
     if (JetRising()) RaiseJet();
     Sparks();
@@ -88,9 +84,9 @@ void DebrisHazard::OnTouch(const std::string&) {
 }
 
 void DebrisHazard::Draw(fw::SpriteBatch& batch) {
-    DrawFrame(batch, Texture, EmitterSheet, Position - fw::Vector2(44.0f, 0.0f), EmitterFrame,
+    DrawFrame(batch, Texture, EmitterSheet, Position - fw::Vector2(44.0f, 0.0f), Emitter.Frame,
               {.Effects = fw::SpriteEffects::FlipVertically, .Depth = Depth});
-    DrawFrame(batch, Texture, EmitterSheet, Position + fw::Vector2(-44.0f, Height - 36.0f), EmitterFrame,
+    DrawFrame(batch, Texture, EmitterSheet, Position + fw::Vector2(-44.0f, Height - 36.0f), Emitter.Frame,
               {.Depth = Depth});
     if (JetRising())
         DrawFrame(batch, JetTexture, JetShown(), fw::Vector2(Position.X - 12.0f, JetTop), 0, {.Depth = Depth - 0.56f});

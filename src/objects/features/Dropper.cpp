@@ -50,10 +50,7 @@ void Dropper::Update(const fw::GameTime& gameTime) {
     Scroll += speed;
     if (Scroll >= ScrollWrap || Scroll <= -ScrollWrap) {
         Scroll += Scroll > 0.0f ? -ScrollWrap : ScrollWrap;
-        if (speed < 0.0f)
-            Frame = Frame >= StripFrames - 1 ? 0 : Frame + 1;
-        else
-            Frame = Frame <= 0 ? StripFrames - 1 : Frame - 1;
+        StepFrame(Frame, StripSheet.Animation, !(speed < 0.0f));
     }
     TickTimer += FrameMs(gameTime);
     if (TickTimer <= TickMs) return;

@@ -19,7 +19,11 @@
 namespace game {
 
 namespace {
-constexpr SpriteSheet ChargeSheet{.FrameWidth = 94, .FrameHeight = 79};
+// Lit, its fuse burns down to the spent frame and stays there.
+constexpr SpriteSheet ChargeSheet{
+    .FrameWidth = 94,
+    .FrameHeight = 79,
+    .Animation = {.FrameMs = ExplosiveCharge::StepMs, .Last = ExplosiveCharge::SpentFrame, .End = SheetEnd::Hold}};
 constexpr int ChargeSmokePerBurst = 40;
 constexpr int ChargeDebrisPerBurst = 10;
 constexpr int ChargeFirstDebrisKind = 580;
@@ -51,10 +55,7 @@ void ExplosiveCharge::OnTouch(const std::string&) {
 
 void ExplosiveCharge::Update(const fw::GameTime& gameTime) {
     if (Frame < 1 || Frame >= SpentFrame) return;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer <= static_cast<float>(StepMs)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    if (!Advance(FrameTimer, Frame, ChargeSheet, FrameMs(gameTime))) return;
     if (Frame == BlastFrame) Blast();
     if (Frame == SecondBurstFrame) Smoke(false);
 }

@@ -42,9 +42,9 @@ FlyingItemPickup::FlyingItemPickup(fw::Vector2 position) {
 
 void FlyingItemPickup::Update(const fw::GameTime& gameTime) {
     if (!Alive) return;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > FrameStepMs) {
-        FrameTimer = 0.0f;
+    SparkleTimer += static_cast<float>(FrameMs(gameTime));
+    if (SparkleTimer > SparkleStepMs) {
+        SparkleTimer = 0.0f;
         itemgifts::Sparkle(*this);
     }
     if (!Landed) Fly();

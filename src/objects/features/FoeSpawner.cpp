@@ -55,9 +55,9 @@ void FoeSpawner::Update(const fw::GameTime& gameTime) {
         AddChunk(Position + Outlet, fw::Vector2(0.0f, 0.0f), 96, 16, FirstChunkKind, 0.0f);
         return;
     }
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer <= static_cast<float>(StepMs)) return;
-    FrameTimer = 0.0f;
+    StepTimer += static_cast<float>(FrameMs(gameTime));
+    if (StepTimer <= static_cast<float>(StepMs)) return;
+    StepTimer = 0.0f;
     ++Frame;
     if (Frame == LastStep)
         Alive = false;

@@ -61,13 +61,17 @@ fw::Vector2 FoeWaveSpawner::Offset() const {
     return offset;
 }
 
+// The sand trickles on the hatch's clock, which each count restarts: none falls while it counts.
 void FoeWaveSpawner::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    const int ms = FrameMs(gameTime);
     float& opening = Parameter.Y;
     // One frame may pass through several stages: woken, it already opens a little.
     if (opening <= Waiting && !WaitForTheBoss()) WaitForPlayer();
     if (opening > Waiting && opening < 1.0f) opening += OpeningStep;
-    if (opening >= 1.0f) Count();
+    if (opening >= 1.0f && Frame < LastCount)
+        Count(ms);
+    else
+        FrameTimer += static_cast<float>(ms);
     TrickleSand();
 }
 
@@ -85,11 +89,8 @@ void FoeWaveSpawner::WaitForPlayer() {
     }
 }
 
-void FoeWaveSpawner::Count() {
-    if (Frame > LastCount - 1 || FrameTimer <= static_cast<float>(CountStepMs)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
-    if (Frame != LastCount) return;
+void FoeWaveSpawner::Count(int ms) {
+    if (!Advance(FrameTimer, Frame, OpenSheet, ms) || Frame != LastCount) return;
     auto foe = std::make_shared<Sentry>(Position + FoeOutlet - Offset());
     foe->State = AirborneEntry;
     foe->Velocity = FoeVelocity;
@@ -117,9 +118,9 @@ void FoeWaveSpawner::Draw(fw::SpriteBatch& batch) {
     const float opening = Parameter.Y;
     const int variant = static_cast<int>(Parameter.X);
     if (Frame == LastCount)
-        DrawFrame(batch, OpenTexture, HatchSheet, at, LastCount, {.Colour = Shade(0.8f), .Depth = Depth + 1.0f});
+        DrawFrame(batch, OpenTexture, OpenSheet, at, LastCount, {.Colour = Shade(0.8f), .Depth = Depth + 1.0f});
     if (opening > 0.0f) {
-        DrawFrame(batch, OpenTexture, HatchSheet, at, Frame, {.Colour = Shade(opening), .Depth = Depth + 1.0f});
+        DrawFrame(batch, OpenTexture, OpenSheet, at, Frame, {.Colour = Shade(opening), .Depth = Depth + 1.0f});
         if (opening < 1.0f)
             DrawFrame(batch, Texture, HatchSheet, at, variant, {.Colour = Shade(1.3f - opening), .Depth = Depth});
     } else {

@@ -74,11 +74,7 @@ void GeneratedObject::Update(const fw::GameTime& gameTime) {
 
 // Idle frames cycle 0, 1, 2; a burst shows 3 and 4, then 0.
 void GeneratedObject::Animate(int ms) {
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer <= static_cast<float>(StepMs)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
-    if (Frame == FiringFrame || Frame > 4) Frame = 0;
+    Advance(FrameTimer, Frame, Frame >= FiringFrame ? BurstPlay : BodySheet.Animation, ms);
 }
 
 void GeneratedObject::Follow() {

@@ -69,11 +69,7 @@ void ItemDispenser::Draw(fw::SpriteBatch& batch) {
 
 void ItemDispenser::Update(const fw::GameTime& gameTime) {
     if (!Alive) return;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > StepMs) {
-        FrameTimer = 0.0f;
-        Frame = Frame + 1 > Frames - 1 ? 0 : Frame + 1;
-    }
+    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
 }
 
 void ItemDispenser::OnTouch(const std::string&) {

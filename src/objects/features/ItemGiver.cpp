@@ -52,16 +52,11 @@ void ItemGiver::OnTouch(const std::string&) {
 }
 
 void ItemGiver::Update(const fw::GameTime& gameTime) {
-    FrameTimer += TimerRate * static_cast<float>(FrameMs(gameTime));
-    if (IsLargeMoney()) {
-        if (FrameTimer > LargeMoneyStep) {
-            FrameTimer = 0.0f;
-            Frame = Frame + 1 > LargeMoneyFrames - 1 ? 0 : Frame + 1;
-        }
-    } else if (FrameTimer > FlipStep) {
-        FrameTimer = 0.0f;
+    const float ms = TimerRate * static_cast<float>(FrameMs(gameTime));
+    if (IsLargeMoney())
+        Advance(FrameTimer, Frame, LargeMoneySheet, ms);
+    else if (StepDue(FrameTimer, FlipPlay, ms))
         ShowsPartner = !ShowsPartner;
-    }
     BobCounter += 1.0f;
     if (BobCounter > static_cast<float>(BobPeriod)) BobCounter = 0.0f;
     BobOffset.Y += BobCounter <= static_cast<float>(BobPeriod / 2) ? -BobStep : BobStep;

@@ -27,12 +27,7 @@ ItemPickup::ItemPickup(fw::Vector2 position) {
 
 void ItemPickup::Update(const fw::GameTime& gameTime) {
     if (!Alive) return;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > FrameStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > DeviceFrameCount - 1) Frame = 0;
-        itemgifts::Sparkle(*this);
-    }
+    if (Advance(FrameTimer, Frame, DeviceSheet, FrameMs(gameTime))) itemgifts::Sparkle(*this);
 }
 
 void ItemPickup::OnTouch(const std::string&) {

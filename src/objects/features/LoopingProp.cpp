@@ -38,10 +38,7 @@ LoopingProp::LoopingProp(fw::Vector2 position) {
 
 void LoopingProp::Update(const fw::GameTime& gameTime) {
     if (!Alive) return;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer <= static_cast<float>(StepMs)) return;
-    FrameTimer = 0.0f;
-    if (++Frame >= FrameCount) Frame = 0;
+    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
 }
 
 void LoopingProp::Draw(fw::SpriteBatch& batch) {

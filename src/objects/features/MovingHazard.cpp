@@ -46,11 +46,7 @@ void MovingHazard::HurtAt(fw::Vector2 point, const fw::Rectangle& player) {
 }
 
 void MovingHazard::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > static_cast<float>(StepMs)) {
-        FrameTimer = 0.0f;
-        if (++Frame > 3) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, HubSheet, FrameMs(gameTime));
     Angle += Parameter.Y * Parameter.X;
     const Player* p = GameState::PlayerInstance.get();
     if (!p) return;

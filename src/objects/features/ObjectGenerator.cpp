@@ -31,10 +31,7 @@ ObjectGenerator::ObjectGenerator(fw::Vector2 position) {
 
 void ObjectGenerator::Update(const fw::GameTime& gameTime) {
     if (Used()) return;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer <= static_cast<float>(HoverStepMs)) return;
-    FrameTimer = 0.0f;
-    Frame = Frame + 1 >= HoverFrames ? 0 : Frame + 1;
+    Advance(FrameTimer, Frame, DroneSheet, FrameMs(gameTime));
 }
 
 void ObjectGenerator::OnTouch(const std::string&) {

@@ -66,15 +66,8 @@ void OpenableChest::OnTouch(const std::string&) {
 void OpenableChest::Update(const fw::GameTime& gameTime) {
     if (Frame > OpenFrame - 1) return;
     const int ms = FrameMs(gameTime);
-    FrameTimer += static_cast<float>(Frame > 1 ? ms : ms / 2);
-    if (FrameTimer <= StepMs) return;
-    FrameTimer = 0.0f;
-    if (Frame == 0)
-        Frame = 1;
-    else if (Frame == 1)
-        Frame = 0;
-    else
-        Frame += 1;
+    const bool opening = Frame >= OpeningFrame;
+    if (!Advance(FrameTimer, Frame, opening ? OpeningPlay : BodySheet.Animation, opening ? ms : ms / 2)) return;
     if (Frame != OpenFrame) return;
     // Recorded when the coins come out, so that leaving while it opens keeps them for the next visit.
     RecordUsed();

@@ -50,10 +50,10 @@ ParticleEmitter::ParticleEmitter(fw::Vector2 position, fw::Vector2 size) {
 }
 
 void ParticleEmitter::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    BurstTimer += static_cast<float>(FrameMs(gameTime));
     // A level file may give a rate of 0 or less: such an emitter stays quiet rather than divide by it.
-    if (Rate <= 0 || FrameTimer <= static_cast<float>(1000 / Rate)) return;
-    FrameTimer = 0.0f;
+    if (Rate <= 0 || BurstTimer <= static_cast<float>(1000 / Rate)) return;
+    BurstTimer = 0.0f;
     for (int i = 0; i < Count; ++i) Release();
 }
 

@@ -43,6 +43,17 @@ constexpr int SmashHitFrame = 5;
 constexpr int JumpTakeOffFrame = 3;
 constexpr int JumpAirFrame = 4;  // held in the air until the landing
 constexpr int JumpLandFrame = 5;
+// Each state's run of its row, by state: driving and smashing show each frame a little longer; the
+// ridden states loop, the others end on a change of state.
+constexpr SheetAnimation StatePlays[RideableVehicle::StateCount] = {
+    {.FrameMs = 50.0f, .Last = ParkedLastFrame, .End = SheetEnd::Hold},
+    {.FrameMs = 50.0f, .Last = BoardingLastFrame, .End = SheetEnd::Hold},
+    {.FrameMs = 50.0f, .Last = JumpingLastFrame, .End = SheetEnd::Hold},
+    {.FrameMs = 50.0f, .Last = IdleLastFrame},
+    {.FrameMs = 60.0f, .Last = DrivingLastFrame},
+    {.FrameMs = 60.0f, .Last = SmashingLastFrame, .End = SheetEnd::Hold},
+};
+constexpr SheetAnimation StillPlay{.FrameMs = 50.0f};  // a state outside the table
 constexpr float LandFrameTimerMs = 40.0f;
 constexpr float VehicleGravity = 0.5f;
 constexpr float VehicleFallCap = 16.0f;
@@ -131,8 +142,7 @@ void RideableVehicle::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
     if (MountCooldown > 0) --MountCooldown;
     if (FireCooldown > 0) FireCooldown -= ms;
-    FrameTimer += static_cast<float>(ms);
-    StepAnimation(player);
+    StepAnimation(player, ms);
     if (Riding && player && (State == Idle || State == Jumping || State == Driving)) {
         RiddenControl(*player);
     } else if (State == Smashing) {
@@ -159,69 +169,49 @@ void RideableVehicle::StepPrompt() {
     Touched = false;
 }
 
-int RideableVehicle::FrameLengthMs() const { return State == Driving || State == Smashing ? 60 : 50; }
-
-void RideableVehicle::StepAnimation(Player* player) {
-    if (FrameTimer <= static_cast<float>(FrameLengthMs())) return;
-    FrameTimer = 0.0f;
+void RideableVehicle::StepAnimation(Player* player, int ms) {
+    const bool known = State >= 0 && State < StateCount;
+    const SheetAnimation& play = known ? StatePlays[State] : StillPlay;
+    if (!StepDue(FrameTimer, play, ms) || !known) return;
+    // Boarding plays forwards, leaving backwards.
+    const bool ended = StepFrame(Frame, play, (State == Parked || State == Boarding) && !Riding);
     switch (State) {
-        case Idle:
-            if (++Frame > IdleLastFrame) Frame = 0;
-            break;
         case Parked:
-            StepParked(player);
+            StepParked(player, ended);
             break;
         case Boarding:
-            StepBoarding();
+            if (ended && Riding) SetState(Idle);
+            if (ended && !Riding) SetState(Parked, ParkedLastFrame);
             break;
         case Jumping:
-            StepJumping();
-            break;
-        case Driving:
-            if (++Frame > DrivingLastFrame) Frame = 0;
+            StepJumping(ended);
             break;
         case Smashing:
-            StepSmashing();
+            if (Frame == SmashHitFrame) SmashHit();
+            if (ended) SetState(Idle);
             break;
         default:
             break;
     }
 }
 
-void RideableVehicle::StepParked(Player* player) {
+void RideableVehicle::StepParked(Player* player, bool ended) {
     if (Riding) {
-        if (++Frame > ParkedLastFrame) SetState(Boarding);
+        if (ended) SetState(Boarding);
         return;
     }
-    --Frame;
     // The leaving animation lets the player out one frame before it comes to rest.
     if (Frame == 1 && player) {
         player->Riding = false;
         player->ControlsLocked = false;
     }
-    if (Frame < 0) Frame = 0;
 }
 
-void RideableVehicle::StepBoarding() {
-    if (Riding) {
-        if (++Frame > BoardingLastFrame) SetState(Idle);
-        return;
-    }
-    if (--Frame < 0) SetState(Parked, ParkedLastFrame);
-}
-
-void RideableVehicle::StepJumping() {
-    ++Frame;
+void RideableVehicle::StepJumping(bool ended) {
     if (Frame == JumpTakeOffFrame) Parameter.Y = TakeOffSpeed;
     if (Frame == JumpAirFrame && Parameter.Y < -2.0f) Frame = JumpTakeOffFrame;  // held while rising fast
     if (Frame == JumpLandFrame) Frame = JumpAirFrame;                            // held until the landing
-    if (Frame > JumpingLastFrame) SetState(Idle);
-}
-
-void RideableVehicle::StepSmashing() {
-    ++Frame;
-    if (Frame == SmashHitFrame) SmashHit();
-    if (Frame > SmashingLastFrame) SetState(Idle);
+    if (ended) SetState(Idle);
 }
 
 // ---- Ridden control ----------------------------------------------------------------------------

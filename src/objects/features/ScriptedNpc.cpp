@@ -62,12 +62,7 @@ void ScriptedNpc::Update(const fw::GameTime& gameTime) {
 
 void ScriptedNpc::WhilePresent(int ms) {
     if (Frame < Shown) {
-        FrameTimer += static_cast<float>(ms);
-        if (FrameTimer > static_cast<float>(StepMs)) {
-            FrameTimer = 0.0f;
-            if (Frame == 0) GameState::PlaySound(cue::CueVisitorAppear, Position);
-            Frame += 1;
-        }
+        if (Advance(FrameTimer, Frame, Cells, ms) && Frame == 1) GameState::PlaySound(cue::CueVisitorAppear, Position);
     } else {
         Position.Y += BobSpeed;
         const float top = static_cast<float>(BaseY + BobRange);
@@ -97,14 +92,8 @@ void ScriptedNpc::WhilePresent(int ms) {
 }
 
 void ScriptedNpc::WhileAbsent(int ms) {
-    if (Frame > Hidden) {
-        FrameTimer += static_cast<float>(ms);
-        if (FrameTimer > static_cast<float>(StepMs)) {
-            FrameTimer = 0.0f;
-            if (Frame == Shown) GameState::PlaySound(cue::CueVisitorAppear, Position);
-            Frame -= 1;
-        }
-    }
+    if (Frame > Hidden && Advance(FrameTimer, Frame, Cells, ms, true) && Frame == Shown - 1)
+        GameState::PlaySound(cue::CueVisitorAppear, Position);
     if (ScriptId == 0 || ScriptDone || !talk::NothingShowing()) return;
     if (talk::PlayerBoxTouches(talk::ProximitySquare(Position, TriggerRadius))) ShowUp();
 }

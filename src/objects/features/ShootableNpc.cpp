@@ -60,7 +60,7 @@ void ShootableNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 void ShootableNpc::Draw(fw::SpriteBatch& batch) {
     const fw::SpriteEffects flip = FacingLeft == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
-    DrawFrame(batch, Texture, DroneBody, Position + DroneCentre + Bob, {Column, Row},
+    DrawFrame(batch, Texture, DroneBody, Position + DroneCentre + Bob, {Body.Frame, Row},
               {.Effects = flip, .Depth = Depth});
     DrawFrame(batch, StripSheet, EyeStrip, Position + DroneCentre + DroneStripOffset + Bob, StripFrame,
               {.Effects = flip, .Depth = Depth});
@@ -72,26 +72,16 @@ void ShootableNpc::Update(const fw::GameTime& gameTime) {
     if (TalkCooldown > 0.0f) TalkCooldown -= static_cast<float>(ms);
     Bob.Y += BobSpeed;
     if (Bob.Y > DroneBobLimit || Bob.Y < -DroneBobLimit) BobSpeed = -BobSpeed;
-    AnimTimer += static_cast<float>(ms);
-    StripTimer += static_cast<float>(ms);
-    if (StripTimer > static_cast<float>(StripStepMs)) {
-        StripTimer = 0.0f;
-        StripFrame = StripFrame + 1 > StripFrames - 1 ? 0 : StripFrame + 1;
-    }
+    Advance(StripTimer, StripFrame, EyeStrip, ms);
     if (Talking) {
-        if (AnimTimer > static_cast<float>(AnimStepMs)) {
+        if (StepDue(Body.Ms, DroneBody.Animation, ms)) {
             Row = random.Next(0, 2);
-            AnimTimer = 0.0f;
-            Column = random.Next(0, 4);
+            Body.Frame = random.Next(0, DroneBody.Animation.Count());
         }
         if (talk::BoxesEmpty(true)) Talking = false;
         return;
     }
-    if (AnimTimer > static_cast<float>(AnimStepMs)) {
-        Row = random.Next(0, 2);
-        AnimTimer = 0.0f;
-        Column = Column + 1 > 3 ? 0 : Column + 1;
-    }
+    if (Advance(Body, DroneBody, ms)) Row = random.Next(0, 2);
     if (AutoScriptId != 0 && !AutoScriptDone && talk::NothingShowing() &&
         talk::PlayerBoxTouches(talk::ProximitySquare(Position, AutoScriptRadius))) {
         Talking = true;

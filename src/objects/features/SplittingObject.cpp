@@ -48,11 +48,7 @@ void SplittingObject::Update(const fw::GameTime& gameTime) {
 }
 
 void SplittingObject::StepFlame(int ms) {
-    FlameTimer += ms;
-    if (FlameTimer <= FlameStepMs) return;
-    FlameTimer = 0;
-    FlameFrame = FlameFrame + 1 >= FlameFrames ? 0 : FlameFrame + 1;
-    if (!Exhaust) return;
+    if (!Advance(Flame, FlameSheet, ms) || !Exhaust) return;
     const fw::Vector2 at = Position + fw::Vector2(props::NextF(-16, 16), props::NextF(0, 32));
     GameState::Particles.push_back(
         std::make_shared<DriftParticle>(at, ExhaustVelocity, ExhaustAlpha, ExhaustDepth, ExhaustRate));
@@ -140,7 +136,7 @@ void SplittingObject::Draw(fw::SpriteBatch& batch) {
     }
     DrawFrame(batch, Texture, PlatformSheet, at, 0, {.Depth = Depth});
     if (Exhaust)
-        DrawFrame(batch, FlameTexture, FlameSheet, fw::Vector2(at.X - 60.0f, at.Y), FlameFrame,
+        DrawFrame(batch, FlameTexture, FlameSheet, fw::Vector2(at.X - 60.0f, at.Y), Flame.Frame,
                   {.Depth = Depth - 1.0f});
 }
 

@@ -52,13 +52,8 @@ bool StripHazard::EmittersLit(float c) {
 void StripHazard::Update(const fw::GameTime& gameTime) {
     if (FrameTimer <= 0.0f) return;
     const int ms = FrameMs(gameTime);
-    BeamTimer += static_cast<float>(ms);
-    if (BeamTimer > static_cast<float>(BeamStepMs)) {
-        BeamTimer = 0.0f;
-        ++BeamFrame;
-        if (StripBeamCueFrame(BeamFrame)) GameState::PlaySound(cue::CueStripBeam, query::CameraPosition());
-        if (BeamFrame >= BeamFrames) BeamFrame = 0;
-    }
+    if (Advance(BeamTimer, BeamFrame, BeamPlay, ms) && StripBeamCueFrame(BeamFrame))
+        GameState::PlaySound(cue::CueStripBeam, query::CameraPosition());
     FrameTimer -= static_cast<float>(ms);
     if (GameState::TintCounter2 <= StripFlashFloor)
         GameState::TintCounter2 = GameState::SharedRandom.Next(0, StripFlashLimit);

@@ -24,7 +24,8 @@ namespace game {
 
 namespace {
 
-constexpr SpriteSheet NoteSheet{.FrameWidth = 16, .FrameHeight = 16};
+constexpr SpriteSheet NoteSheet{
+    .FrameWidth = 16, .FrameHeight = 16, .Animation = {.FrameMs = Talker::StepMs, .Last = Talker::FrameCount - 1}};
 // Found ids beyond which the achievements come, found by touch or from the vehicle alike.
 constexpr int NoteFirstLimit = 39;
 constexpr int NoteSecondLimit = 79;
@@ -67,11 +68,7 @@ void Talker::Draw(fw::SpriteBatch& batch) {
 
 void Talker::Update(const fw::GameTime& gameTime) {
     if (!Alive) return;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > static_cast<float>(StepMs)) {
-        FrameTimer = 0.0f;
-        Frame = Frame + 1 > FrameCount - 1 ? 0 : Frame + 1;
-    }
+    Advance(FrameTimer, Frame, NoteSheet, FrameMs(gameTime));
     const Player* p = GameState::PlayerInstance.get();
     if (!p || !p->Riding) return;
     const fw::Rectangle reach(static_cast<int>(p->Position.X) - VehicleReach,

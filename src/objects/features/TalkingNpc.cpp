@@ -1,6 +1,7 @@
 #include "objects/features/TalkingNpc.h"
 
 #include <cstdio>
+#include <limits>
 #include <string>
 
 #include "dialogue/DialogueScripts.h"
@@ -51,6 +52,22 @@ int PlainLastFrame(int look, int pose) {
     if (look >= 10 && look <= 14) return (pose == 0 || pose == 2) ? 1 : 7;
     if (look == 17) return pose == 2 ? 1 : 3;
     return 1;
+}
+
+// The last frame of a look's pose, and whether wrapping past it ends the wait.
+struct PoseFrames {
+    int Last = 0;
+    bool EndsTheWait = false;
+};
+
+PoseFrames FramesOf(int look, int pose) {
+    if (look >= 0 && look <= LastPlainLook) return {PlainLastFrame(look, pose)};
+    if (look > LastPlainLook && look < TalkingNpc::LookCount && pose >= 0 && pose < 6) {
+        const int wrap = PoseWraps[look - LastPlainLook - 1][pose];
+        if (wrap < 0) return {wrap - EndsWait, true};
+        return {wrap};
+    }
+    return {};  // a look or pose outside the tables shows its first frame
 }
 
 // Where a look's frame lies: the look's sheet (a column per frame, a row per pose, drawn from the
@@ -167,24 +184,11 @@ void TalkingNpc::Talk() {
 }
 
 void TalkingNpc::StepAnimation(int ms) {
-    FrameTimer += static_cast<float>(ms);
-    if (AnimFps > 0.0f && FrameTimer > 1000.0f / AnimFps) {
-        FrameTimer = 0.0f;
-        Frame += 1;
-        if (Look >= 0 && Look <= LastPlainLook) {
-            if (Frame > PlainLastFrame(Look, Pose)) Frame = 0;
-        } else if (Look > LastPlainLook && Look < LookCount && Pose >= 0 && Pose < 6) {
-            const int wrap = PoseWraps[Look - LastPlainLook - 1][Pose];
-            const bool endsWait = wrap < 0;
-            const int last = endsWait ? wrap - EndsWait : wrap;
-            if (Frame > last) {
-                Frame = 0;
-                if (endsWait) WaitTimer = 0.0f;
-            }
-        } else {
-            Frame = 0;  // a look or pose outside the tables
-        }
-    }
+    const PoseFrames pose = FramesOf(Look, Pose);
+    // A rate of 0 or less stands still, its clock running on.
+    const float frameMs = AnimFps > 0.0f ? 1000.0f / AnimFps : std::numeric_limits<float>::infinity();
+    if (Advance(FrameTimer, Frame, SheetAnimation{.FrameMs = frameMs, .Last = pose.Last}, ms).Ended && pose.EndsTheWait)
+        WaitTimer = 0.0f;
     if (Look < 29 && Pose == 2 && Frame > 1) Frame = 0;
 }
 

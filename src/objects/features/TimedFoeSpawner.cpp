@@ -37,10 +37,8 @@ void TimedFoeSpawner::Update(const fw::GameTime& gameTime) {
         Delay -= ms;
         return;
     }
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer <= static_cast<float>(FrameLength)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetAnimation play = TallSheet.Animation.WithFrameMs(static_cast<float>(FrameLength));
+    if (!Advance(FrameTimer, Frame, play, ms)) return;
     if (Frame == 1) GameState::PlaySound(cue::CueTransform, Position);
     if (Frame < LastFrame) return;
     if (Repeats > 0) {

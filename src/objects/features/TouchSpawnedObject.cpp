@@ -52,11 +52,7 @@ fw::Rectangle TouchSpawnedObject::SweepBox() const {
 }
 
 void TouchSpawnedObject::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > static_cast<float>(BeamStepMs)) {
-        FrameTimer = 0.0f;
-        Frame = Frame + 1 >= BeamFrames ? 0 : Frame + 1;
-    }
+    Advance(FrameTimer, Frame, BeamSheet, FrameMs(gameTime));
     Level* level = GameState::CurrentLevel.get();
     if (!Active || query::DialogueOpen() || !level) return;
     Position += Parameter;

@@ -45,12 +45,12 @@ WanderingNpc::WanderingNpc(fw::Vector2 position) : Target(position) {
 void WanderingNpc::FinishReading(Level&, LevelFileContext&) { Target = Position; }
 
 void WanderingNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, BodySheet, at + LanternCentre + Bob, {Column, Row}, {.Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, at + LanternCentre + Bob, {Body.Frame, Row}, {.Depth = Depth});
 }
 
 void WanderingNpc::Draw(fw::SpriteBatch& batch) {
     const fw::SpriteEffects flip = Facing != 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
-    DrawFrame(batch, Texture, BodySheet, Position + LanternCentre + Bob, {Column, Row},
+    DrawFrame(batch, Texture, BodySheet, Position + LanternCentre + Bob, {Body.Frame, Row},
               {.Effects = flip, .Depth = Depth});
     if (PanelLevel <= LanternPanelShownFrom) return;
     const int alpha = static_cast<int>((PanelLevel - LanternPanelShownFrom) * LanternPanelAlphaScale);
@@ -66,11 +66,9 @@ void WanderingNpc::Update(const fw::GameTime& gameTime) {
     if (Cooldown > 0.0f && PanelLevel < CloseStep) Cooldown -= static_cast<float>(ms);
     Bob.Y += BobSpeed;
     if (Bob.Y > LanternBobLimit || Bob.Y < -LanternBobLimit) BobSpeed = -BobSpeed;
-    AnimTimer += static_cast<float>(ms);
     if (Talking && !Leaving) {
-        if (AnimTimer > static_cast<float>(AnimStepMs)) {
-            Column = GameState::SharedRandom.Next(0, 2);
-            AnimTimer = 0.0f;
+        if (StepDue(Body.Ms, BodySheet.Animation, ms)) {
+            Body.Frame = GameState::SharedRandom.Next(0, BodySheet.Animation.Count());
             Row = 0;
         }
         if (talk::BoxesEmpty(true)) {
@@ -80,12 +78,11 @@ void WanderingNpc::Update(const fw::GameTime& gameTime) {
         }
         return;
     }
-    if (PanelLevel > CloseStep || Leaving) return;
-    if (AnimTimer > static_cast<float>(AnimStepMs)) {
-        Row = 0;
-        AnimTimer = 0.0f;
-        Column = Column + 1 > 1 ? 0 : Column + 1;
+    if (PanelLevel > CloseStep || Leaving) {
+        Body.Ms += static_cast<float>(ms);  // its clock runs on unseen: it steps as soon as it shows again
+        return;
     }
+    if (Advance(Body, BodySheet, ms)) Row = 0;
     if (AutoScriptId != 0 && !AutoScriptDone && PanelLevel < CloseStep && talk::NothingShowing() &&
         talk::PlayerBoxTouches(talk::ProximitySquare(Position, AutoScriptRadius))) {
         Cooldown = talk::CooldownMs;

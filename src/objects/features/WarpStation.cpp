@@ -55,11 +55,7 @@ void WarpStation::Draw(fw::SpriteBatch& batch) {
 }
 
 void WarpStation::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > StepMs) {
-        FrameTimer = 0.0f;
-        Frame = Frame + 1 > 1 ? 0 : Frame + 1;
-    }
+    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
     SelfUnlock();
 }
 

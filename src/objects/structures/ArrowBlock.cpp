@@ -24,9 +24,16 @@ constexpr int ArrowLastSlideFrame = 5;
 constexpr int ArrowLastArrowFrame = 7;
 // Its pictures: the border's tiles (a frame per state) laid round its edge from their corners, the
 // arrow turned about its centre, and for the editor the corner of the border's sheet.
-constexpr SpriteSheet ArrowBorderSheet{.FrameWidth = 4, .FrameHeight = 4};
+// The border loops its resting frames, or its sliding ones while it slides.
+constexpr SpriteSheet ArrowBorderSheet{
+    .FrameWidth = 4, .FrameHeight = 4, .Animation = {.FrameMs = ArrowBlock::AnimationMs, .Last = ArrowLastRestFrame}};
+constexpr SheetAnimation ArrowSlidePlay =
+    ArrowBorderSheet.Animation.Between(ArrowBlock::StruckFrame, ArrowLastSlideFrame);
 constexpr int ArrowBorderStep = 16;  // world units: a tile at the pixel scale
-constexpr SpriteSheet ArrowSheet{.FrameWidth = 16, .FrameHeight = 16, .Origin = {8.0f, 8.0f}};
+constexpr SpriteSheet ArrowSheet{.FrameWidth = 16,
+                                 .FrameHeight = 16,
+                                 .Origin = {8.0f, 8.0f},
+                                 .Animation = {.FrameMs = ArrowBlock::AnimationMs, .Last = ArrowLastArrowFrame}};
 constexpr SpriteSheet ArrowPreviewSheet{.FrameWidth = 16, .FrameHeight = 16};
 constexpr float ArrowPlayerSize = 64.0f;
 constexpr float ArrowBumpSpeedLimit = -12.0f;
@@ -99,18 +106,8 @@ void ArrowBlock::Slide() {
 }
 
 void ArrowBlock::Animate(float ms, bool wasSliding) {
-    FrameTimer += ms;
-    if (FrameTimer > AnimationMs) {
-        FrameTimer = 0.0f;
-        ++Frame;
-        if (wasSliding && Frame > ArrowLastSlideFrame) Frame = StruckFrame;
-        if (!wasSliding && Frame > ArrowLastRestFrame) Frame = 0;
-    }
-    ArrowTimer += ms;
-    if (ArrowTimer > AnimationMs) {
-        ArrowTimer = 0.0f;
-        if (++ArrowFrame > ArrowLastArrowFrame) ArrowFrame = 0;
-    }
+    Advance(FrameTimer, Frame, wasSliding ? ArrowSlidePlay : ArrowBorderSheet.Animation, ms);
+    Advance(Arrow, ArrowSheet, ms);
 }
 
 // A solid cell the block overlaps puts it back against the cell's face, on every frame: a slide
@@ -203,7 +200,7 @@ void ArrowBlock::Draw(fw::SpriteBatch& batch) {
     static constexpr float Turn[] = {0.0f, fw::Pi / 2.0f, fw::Pi, -fw::Pi / 2.0f};
     const int d = Direction();
     if (d < 0) return;
-    DrawFrame(batch, ArrowTexture, ArrowSheet, at(x + w / 2, y + h / 2), ArrowFrame,
+    DrawFrame(batch, ArrowTexture, ArrowSheet, at(x + w / 2, y + h / 2), Arrow.Frame,
               {.Rotation = Turn[d], .Depth = Depth});
 }
 

@@ -26,9 +26,17 @@ constexpr int EmitterStripInset = 24;  // the harmful strip starts here across t
 constexpr int EmitterStripWidth = 16;  // ...and is this wide
 // Its pictures: the body's frames from their corners, its light about the square's middle, and the
 // beam, a column of one-pixel-high frames stretched along each way it shines.
-constexpr SpriteSheet EmitterBodySheet{.FrameWidth = 16, .FrameHeight = 16};
+constexpr SpriteSheet EmitterBodySheet{
+    .FrameWidth = 16,
+    .FrameHeight = 16,
+    .Animation = {.FrameMs = BeamEmitter::AnimationMs, .Last = BeamEmitter::LastBodyFrame}};
 constexpr SpriteSheet EmitterGlowSheet{.FrameWidth = 32, .FrameHeight = 32, .Origin = {9.0f, 9.0f}};
-constexpr SpriteSheet EmitterBeamSheet{.FrameWidth = 14, .FrameHeight = 1, .Origin = {7.0f, 0.0f}};
+// The beam's rows run on at the body's pace.
+constexpr SpriteSheet EmitterBeamSheet{
+    .FrameWidth = 14,
+    .FrameHeight = 1,
+    .Origin = {7.0f, 0.0f},
+    .Animation = {.FrameMs = BeamEmitter::AnimationMs, .Last = BeamEmitter::LastBeamFrame}};
 // Where the cuts start looking: farther than any face can be.
 constexpr int EmitterNearestDown = 4000;
 constexpr int EmitterNearestRight = 9000;
@@ -81,16 +89,8 @@ bool BeamEmitter::On(int direction) const {
 
 void BeamEmitter::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    BeamTimer += ms;
-    if (BeamTimer > AnimationMs) {
-        BeamTimer = 0;
-        if (++BeamFrame > LastBeamFrame) BeamFrame = 0;
-    }
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > AnimationMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > LastBodyFrame) Frame = 0;
-    }
+    Advance(Beam, EmitterBeamSheet, ms);
+    Advance(FrameTimer, Frame, EmitterBodySheet, ms);
     Travel();
     const Level* level = GameState::CurrentLevel.get();
     const int centreX = fw::Trunc(Position.X) + EmitterCentre;
@@ -273,7 +273,7 @@ void BeamEmitter::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 centre(x + EmitterCentre, y + EmitterCentre);
     const auto beam = [&](fw::Vector2 at, float rotation, int length, float depthShift) {
         DrawFrame(batch, BeamTexture, EmitterBeamSheet.WithScale({PixelScale, static_cast<float>(length)}), at,
-                  {0, BeamFrame}, {.Rotation = rotation, .Depth = Depth - depthShift});
+                  {0, Beam.Frame}, {.Rotation = rotation, .Depth = Depth - depthShift});
     };
     if (BeamUp) beam(centre - fw::Vector2(0.0f, static_cast<float>(UpLength)), 0.0f, UpLength, 0.11f);
     if (BeamDown) beam(centre, 0.0f, DownLength, 0.4f);

@@ -64,8 +64,6 @@ void CameraZone::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 namespace {
 
-constexpr float ZoneStep = 4.0f;
-constexpr float ZoneStepShift = 64.0f;
 constexpr float ZoomStep = 0.1f;
 constexpr float SmoothingStep = 0.001f;
 constexpr float SmoothingStepShift = 0.01f;
@@ -85,11 +83,9 @@ const ObjectPropertyList& CameraZone::FileProperties() {
     static const ObjectPropertyList properties{{
         P::Of(&CameraZone::Anchor)
             .File(key::KeyCamTargetX, key::KeyCamTargetY, Stored::Decimal)
-            .Held(fw::Keys::W, edit::Point(ZoneStep, ZoneStepShift))
+            .Held(fw::Keys::W, edit::NudgedPoint())
             .Shows(panel::Line1, "Target: "),
-        objectfile::Box(objectfile::BoxPart::Both)
-            .Held(fw::Keys::E, edit::Point(ZoneStep, ZoneStepShift))
-            .Shows(panel::Line2, "Area: "),
+        objectfile::Box(objectfile::BoxPart::Both).Held(fw::Keys::E, edit::NudgedPoint()).Shows(panel::Line2, "Area: "),
         P::Of(&CameraZone::Zoom)
             .FileDecimal(key::KeyCamZoom, 1.0f / LevelFileContext::MaxFactor, LevelFileContext::MaxFactor)
             .Held(fw::Keys::R, edit::UpDown(ZoomStep))

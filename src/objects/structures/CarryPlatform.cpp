@@ -26,9 +26,17 @@ constexpr float CarryLandingSpeed = 4.0f;
 constexpr float CarryLandingFallTerm = 1.0f;
 // Its pictures: the reel's frames and the bridge's strip (cut to the bridge's width) from their
 // corners, and the trigger's frames turned about its pivot.
-constexpr SpriteSheet CarryReelSheet{.FrameWidth = 19, .FrameHeight = 16};
+// The reel's clock counts the platform's steps: a click every fifth, counting its frames down.
+constexpr SpriteSheet CarryReelSheet{
+    .FrameWidth = 19,
+    .FrameHeight = 16,
+    .Animation = {.FrameMs = CarryPlatform::ReelSteps, .First = 1, .Last = CarryPlatform::ReelSteps}};
 constexpr SpriteSheet CarryBodyStrip{.FrameHeight = 8};
-constexpr SpriteSheet CarryTriggerSheet{.FrameWidth = 11, .FrameHeight = 20, .Origin = {5.0f, 10.0f}};
+// The trigger steps a frame with each of the platform's steps.
+constexpr SpriteSheet CarryTriggerSheet{.FrameWidth = 11,
+                                        .FrameHeight = 20,
+                                        .Origin = {5.0f, 10.0f},
+                                        .Animation = {.Last = CarryPlatform::LastTriggerFrame}};
 constexpr int CarryCell = CollisionGrid::CellSize;
 constexpr float CarryFlushInset = 56.0f;  // the player's box starts 8 in: 56 puts its edge on the cell's
 const fw::Vector2 CarryTriggerOffset{100.0f, 100.0f};
@@ -60,7 +68,7 @@ void CarryPlatform::Update(const fw::GameTime& gameTime) {
     StepTimer += static_cast<float>(FrameMs(gameTime));
     if (StepTimer <= StepMs) return;
     StepTimer = 0.0f;
-    if (++TriggerFrame > LastTriggerFrame) TriggerFrame = 0;
+    StepFrame(TriggerFrame, CarryTriggerSheet.Animation);
     if (Size.X <= IdleWidth) {
         Frame = 0;
         return;
@@ -97,13 +105,13 @@ void CarryPlatform::CarryRider(float step) {
 
 // The reel counts down a click every fifth step while the bridge is wide enough to show it turning.
 void CarryPlatform::TurnReel() {
-    FrameTimer += 1.0f;
-    if (Frame > 0 && FrameTimer > static_cast<float>(ReelSteps)) {
-        FrameTimer = 0.0f;
-        GameState::PlaySound(cue::CuePlatformClick, Position);
-        --Frame;
+    if (Frame > 0) {
+        if (Advance(FrameTimer, Frame, CarryReelSheet, 1.0f, true))
+            GameState::PlaySound(cue::CuePlatformClick, Position);
+    } else {
+        FrameTimer += 1.0f;  // a stopped reel's count runs on: it starts again from its last frame
+        Frame = ReelSteps;
     }
-    if (Frame == 0) Frame = ReelSteps;
     if (Size.X < ClickWidth) Frame = 0;
 }
 

@@ -18,8 +18,12 @@
 namespace game {
 
 namespace {
-constexpr int SwitchIdleLast = 8;   // an idle switch loops frames 0..8
 constexpr int SwitchShotOffTo = 6;  // a switch shot off runs 10, 11, then 6, 7, 8 back into the idle loop
+// Turned on, it runs up to the on frame and holds it; shot off, it runs its turn on into the idle loop.
+constexpr SheetAnimation SwitchOnPlay =
+    SheetAnimation{.FrameMs = 100.0f, .End = SheetEnd::Hold}.Between(ChannelSwitch::TurnFrame, ChannelSwitch::OnFrame);
+constexpr SheetAnimation SwitchShotOffPlay =
+    ChannelSwitch::BodySheet.Animation.Between(SwitchShotOffTo, ChannelSwitch::TurnFrame + 1);
 const fw::Vector2 SwitchSpriteOffset{8.0f, 8.0f};
 }  // namespace
 
@@ -71,16 +75,12 @@ void ChannelSwitch::Activate() {
 
 void ChannelSwitch::Update(const fw::GameTime& gameTime) {
     if (ShotCooldown > 0) --ShotCooldown;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (!(FrameTimer > FrameStepMs)) return;
-    FrameTimer = 0.0f;
-    if (!On && (Frame == TurnFrame || Frame == TurnFrame + 1)) {
-        if (++Frame >= OnFrame) Frame = SwitchShotOffTo;
-        return;
-    }
-    ++Frame;
-    if (!On && Frame > SwitchIdleLast) Frame = 0;
-    if (Frame > OnFrame) Frame = OnFrame;
+    const bool turningOff = !On && (Frame == TurnFrame || Frame == TurnFrame + 1);
+    Advance(FrameTimer, Frame,
+            On           ? SwitchOnPlay
+            : turningOff ? SwitchShotOffPlay
+                         : BodySheet.Animation,
+            FrameMs(gameTime));
 }
 
 void ChannelSwitch::Draw(fw::SpriteBatch& batch) {

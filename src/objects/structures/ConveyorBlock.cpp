@@ -12,7 +12,9 @@
 namespace game {
 
 namespace {
-constexpr SpriteSheet ConveyorSheet{.FrameWidth = 48, .FrameHeight = 16};  // the belt's frames
+// The belt's frames, run backwards while it carries toward the right or down.
+constexpr SpriteSheet ConveyorSheet{
+    .FrameWidth = 48, .FrameHeight = 16, .Animation = {.FrameMs = 50.0f, .Last = ConveyorBlock::BeltFrames - 1}};
 constexpr float ConveyorPlayerHeight = 64.0f;
 constexpr float ConveyorLeftStop = 57.0f;  // his 48-wide box stays one unit clear of the block
 constexpr float ConveyorRightStop = 7.0f;
@@ -100,23 +102,17 @@ int ConveyorBlock::WallJumpDirection(float playerX) const {
 }
 
 void ConveyorBlock::Update(const fw::GameTime& gameTime) {
-    BeltTimer += static_cast<float>(FrameMs(gameTime));
-    if (BeltTimer <= BeltStepMs) return;
-    BeltTimer = 0.0f;
-    if (Parameter.X > 0.0f || Parameter.Y > 0.0f) {
-        if (--BeltFrame < 0) BeltFrame = BeltFrames - 1;
-    } else if (++BeltFrame >= BeltFrames) {
-        BeltFrame = 0;
-    }
+    Belt.Backwards = Parameter.X > 0.0f || Parameter.Y > 0.0f;
+    Advance(Belt, ConveyorSheet, FrameMs(gameTime));
 }
 
 void ConveyorBlock::Draw(fw::SpriteBatch& batch) {
     if (Parameter.X == 0.0f && Parameter.Y == 0.0f) {
         DrawFrame(batch, Texture, ConveyorSheet, Position, 0, {.Depth = Depth});
     } else if (Parameter.Y == 0.0f) {
-        DrawFrame(batch, Texture, ConveyorSheet, Position, BeltFrame, {.Depth = Depth});
+        DrawFrame(batch, Texture, ConveyorSheet, Position, Belt.Frame, {.Depth = Depth});
     } else {
-        DrawFrame(batch, Texture, ConveyorSheet, Position + fw::Vector2(ConveyorVerticalShift, 0.0f), BeltFrame,
+        DrawFrame(batch, Texture, ConveyorSheet, Position + fw::Vector2(ConveyorVerticalShift, 0.0f), Belt.Frame,
                   {.Rotation = fw::PiOver2,
                    .Effects = Flipped ? fw::SpriteEffects::FlipVertically : fw::SpriteEffects::None,
                    .Depth = Depth});
@@ -124,7 +120,7 @@ void ConveyorBlock::Draw(fw::SpriteBatch& batch) {
 }
 
 void ConveyorBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, ConveyorSheet, at, BeltFrame, {.Depth = Depth});
+    DrawFrame(batch, Texture, ConveyorSheet, at, Belt.Frame, {.Depth = Depth});
 }
 
 void ConveyorBlock::Flip(ConveyorBlock& p, const EditArrows&) {

@@ -23,7 +23,6 @@ constexpr float RaftLandingSpeed = 0.0f;
 constexpr float RaftLandingFallTerm = 1.0f;
 constexpr int RaftBeeps[] = {100, 150, 175, 195, 210, 220, 225, 232, 234};
 constexpr int RaftBeepFrame = 2;
-constexpr float RaftBodyStepMs = 300.0f;
 constexpr float RaftDropAccel = 0.3f;
 constexpr float RaftDropTopSpeed = 10.0f;
 const fw::Vector2 RaftDropStart{0.0f, 3.0f};
@@ -40,7 +39,7 @@ const fw::Vector2 RaftDebrisAt{64.0f, -32.0f};
 const fw::Vector2 RaftBurstAt{72.0f, 0.0f};
 // Its pictures from their corners: the body's frames (a row while ridden) and the indicator's arrows
 // (a column for ridden and idle, a row per way: up, down, left, right).
-constexpr SpriteSheet RaftBodySheet{.FrameWidth = 35, .FrameHeight = 17};
+constexpr SpriteSheet RaftBodySheet{.FrameWidth = 35, .FrameHeight = 17, .Animation = {.FrameMs = 300.0f, .Last = 1}};
 constexpr int RaftRiddenRow = 1;
 constexpr SpriteSheet RaftArrowSheet{.FrameWidth = 21, .FrameHeight = 7};
 constexpr int RaftArrowRidden = 0;
@@ -118,11 +117,7 @@ void EffectPlatform::Move(int ms) {
         if (--State == 0) FrameTimer = 0.0f;
         Position = Position + Parameter;
     }
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > RaftBodyStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > 1) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, RaftBodySheet, ms);
 }
 
 bool EffectPlatform::FellOutOfPlayfield() const {

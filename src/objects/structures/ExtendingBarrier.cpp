@@ -49,11 +49,7 @@ float& ExtendingBarrier::Extent() { return Orientation == Down ? Size.Y : Size.X
 int ExtendingBarrier::ColourRow() const { return std::clamp(Channel, 0, ChannelRows - 1); }
 
 void ExtendingBarrier::Update(const fw::GameTime& gameTime) {
-    HeadTimer += static_cast<float>(FrameMs(gameTime));
-    if (HeadTimer > HeadFrameMs) {
-        HeadTimer = 0.0f;
-        if (++HeadFrame >= 2) HeadFrame = 0;
-    }
+    Advance(Head, HeadSheet, FrameMs(gameTime));
     if (Orientation != Down && Orientation != Right) return;
     float& extent = Extent();
     // A length that is no multiple of the step is overshot up to the next multiple.
@@ -99,7 +95,7 @@ void ExtendingBarrier::HoldUp() const {
 
 void ExtendingBarrier::Draw(fw::SpriteBatch& batch) {
     if (!Texture || !BeamTexture || !CapTexture) return;
-    const SheetCell head{HeadFrame, ColourRow()};
+    const SheetCell head{Head.Frame, ColourRow()};
     const float length = static_cast<float>(Length);
     if (Orientation == Down) {
         DrawFrame(batch, Texture, HeadSheet, Position + fw::Vector2(-32.0f, 0.0f), head, {.Depth = Depth});

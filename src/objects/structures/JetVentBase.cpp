@@ -19,10 +19,16 @@ namespace {
 const fw::Vector2 VentSize{128.0f, 492.0f};
 constexpr int VentEruptCueFrame = 3;
 constexpr int VentDieDownCueFrame = 7;
-constexpr int VentLastIdleFrame = 1;
 constexpr int VentBlazeLoopStart = 5;
 constexpr int VentBlazeLoopEnd = 6;
 constexpr int VentLastFrame = 8;
+// The frames by phase: an eruption runs up into its blaze loop; dying down runs on to the last
+// frame, then the vent idles again.
+constexpr SheetAnimation VentPlays[] = {
+    JetVentBase::BaseSheet.Animation,
+    JetVentBase::BaseSheet.Animation.Between(VentBlazeLoopStart, VentBlazeLoopEnd),
+    JetVentBase::BaseSheet.Animation.Between(0, VentLastFrame),
+};
 // Contact: where the upright vent's base starts below its top, and the hanging vent's base ends.
 constexpr float VentUprightBaseTop = 300.0f;
 constexpr float VentHangingBaseBottom = 128.0f;
@@ -117,20 +123,13 @@ void JetVentBase::Update(const fw::GameTime& gameTime) {
 
 // Idle loops 0 and 1; an eruption plays 2..4 and loops 5 and 6; dying down plays 7 and 8.
 void JetVentBase::StepFrames(float ms) {
-    VentFrameTimer += ms;
-    if (!(VentFrameTimer > FrameStepMs)) return;
-    VentFrameTimer = 0.0f;
-    ++VentFrame;
+    const SheetStep step = Advance(Vent, VentPlays[std::clamp(Phase, PhaseIdle, PhaseDyingDown)], ms);
+    if (!step) return;
     // Both vents erupt with the jet vent's cue, whose text is its kind name.
-    if (Phase == PhaseErupting && VentFrame == VentEruptCueFrame) GameState::PlaySound(cue::CueVentErupt, Position);
-    if (Phase == PhaseDyingDown && VentFrame == VentDieDownCueFrame)
+    if (Phase == PhaseErupting && Vent.Frame == VentEruptCueFrame) GameState::PlaySound(cue::CueVentErupt, Position);
+    if (Phase == PhaseDyingDown && Vent.Frame == VentDieDownCueFrame)
         GameState::PlaySound(cue::CueVentDieDown, Position);
-    if (Phase == PhaseIdle && VentFrame > VentLastIdleFrame) VentFrame = 0;
-    if (Phase == PhaseErupting && VentFrame > VentBlazeLoopEnd) VentFrame = VentBlazeLoopStart;
-    if (Phase == PhaseDyingDown && VentFrame > VentLastFrame) {
-        VentFrame = 0;
-        Phase = PhaseIdle;
-    }
+    if (Phase == PhaseDyingDown && step.Ended) Phase = PhaseIdle;
 }
 
 // Every vent uses the upright vent's offsets, whichever way it points.
@@ -138,7 +137,7 @@ void JetVentBase::EmitParticles() {
     fw::Random& random = GameState::SharedRandom;
     if (!(random.Next(VentParticleChances) > VentParticleAbove)) return;
     const int width = static_cast<int>(Size.X);
-    const bool blazing = VentFrame == VentBlazeLoopStart || VentFrame == VentBlazeLoopEnd;
+    const bool blazing = Vent.Frame == VentBlazeLoopStart || Vent.Frame == VentBlazeLoopEnd;
     const struct {
         fw::Color Tint;
         const char* Kind;
@@ -162,8 +161,8 @@ void JetVentBase::Draw(fw::SpriteBatch& batch) {
     VentPlacement at;
     if (!VentPlacementOf(Orientation(), at)) return;
     const FrameLook turned{.Rotation = at.Rotation, .Effects = at.Effects, .Depth = Depth};
-    DrawFrame(batch, Texture, BaseSheet, Position + at.Base, VentFrame, turned);
-    DrawFrame(batch, ColumnTexture, ColumnSheet, Position + at.Column, VentFrame, turned);
+    DrawFrame(batch, Texture, BaseSheet, Position + at.Base, Vent.Frame, turned);
+    DrawFrame(batch, ColumnTexture, ColumnSheet, Position + at.Column, Vent.Frame, turned);
 }
 
 // The editor shows every vent upright and blazing.

@@ -128,47 +128,48 @@ void LevelDoor::Update(const fw::GameTime& gameTime) {
     if (!Touched && !atTheDoor) WaitForLeave = false;
     if (!atTheDoor) ToldShut = false;
     Touched = false;
-    DoorTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
-    if (AnimationRow == RowIdle && static_cast<double>(DoorTimer) > 1000.0 / static_cast<double>(AnimationRate)) {
-        DoorTimer = 0.0f;
-        if (++DoorFrame == 8) DoorFrame = 0;
-    }
-    if (AnimationRow == RowOpening && DoorTimer > StepMilliseconds && !GameState::SwitchPending && !Closing) {
-        DoorTimer = 0.0f;
-        if (++DoorFrame >= OpenedFrame) {
-            if (Requested) {
-                // The request was served and this level is still here: the load failed.
-                fw::Log::Line(std::string(log::LogDoorWaitsForLeave) + TargetLevel);
-                Requested = false;
-                WaitForLeave = true;
-                AnimationRow = RowIdle;
-                DoorFrame = 0;
-                if (GameState::PlayerInstance) GameState::PlayerInstance->Frozen = false;
-                return;
-            }
-            // A name that could leave the level folder never reaches the load: the door shuts again and
-            // lets the player go.
-            if (!Level::IsSafeLevelName(TargetLevel)) {
-                fw::Log::Line(std::string(log::LogUnsafeTarget) + TargetLevel);
-                AnimationRow = RowIdle;
-                DoorFrame = 0;
-                if (GameState::PlayerInstance) GameState::PlayerInstance->Frozen = false;
-                return;
-            }
-            GameState::NextLevelName = TargetLevel;
-            GameState::NextEntryId = EntryId;
-            GameState::SwitchPending = true;
-            Requested = true;
-        }
-    }
-    if (AnimationRow == RowOpening && DoorTimer > StepMilliseconds && Closing) {
-        DoorTimer = 0.0f;
-        if (--DoorFrame <= 0) {
+    const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (AnimationRow == RowIdle) {
+        const float idleMs = static_cast<float>(1000.0 / static_cast<double>(AnimationRate));
+        Advance(DoorTimer, DoorFrame, BodySheet.Animation.WithFrameMs(idleMs), ms);
+    } else if (AnimationRow == RowOpening && Closing) {
+        if (Advance(DoorTimer, DoorFrame, StripPlay, ms, true).Ended) {
             AnimationRow = RowIdle;
             DoorFrame = 0;
             Closing = false;
         }
+    } else if (AnimationRow == RowOpening && !GameState::SwitchPending) {
+        if (Advance(DoorTimer, DoorFrame, StripPlay, ms) && DoorFrame >= OpenedFrame) Opened();
+    } else {
+        DoorTimer += ms;  // the strip waits for the level change, its time running on
     }
+}
+
+// The level change is asked for, once.
+void LevelDoor::Opened() {
+    if (Requested) {
+        // The request was served and this level is still here: the load failed.
+        fw::Log::Line(std::string(log::LogDoorWaitsForLeave) + TargetLevel);
+        Requested = false;
+        WaitForLeave = true;
+        AnimationRow = RowIdle;
+        DoorFrame = 0;
+        if (GameState::PlayerInstance) GameState::PlayerInstance->Frozen = false;
+        return;
+    }
+    // A name that could leave the level folder never reaches the load: the door shuts again and lets
+    // the player go.
+    if (!Level::IsSafeLevelName(TargetLevel)) {
+        fw::Log::Line(std::string(log::LogUnsafeTarget) + TargetLevel);
+        AnimationRow = RowIdle;
+        DoorFrame = 0;
+        if (GameState::PlayerInstance) GameState::PlayerInstance->Frozen = false;
+        return;
+    }
+    GameState::NextLevelName = TargetLevel;
+    GameState::NextEntryId = EntryId;
+    GameState::SwitchPending = true;
+    Requested = true;
 }
 
 void LevelDoor::Draw(fw::SpriteBatch& batch) {

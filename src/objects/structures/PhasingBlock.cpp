@@ -35,11 +35,8 @@ void PhasingBlock::OnTouch(const std::string& axis) {
 
 void PhasingBlock::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > FlickerMs) {
-        FrameTimer = 0.0f;
-        Frame = GameState::SharedRandom.Next(0, FrameCount);
-    }
+    if (StepDue(FrameTimer, BodySheet.Animation, ms))
+        Frame = GameState::SharedRandom.Next(0, BodySheet.Animation.Count());
     Fade();
     Timetable(ms);
 }

@@ -27,24 +27,17 @@ PillarPlatform::PillarPlatform(fw::Vector2 position, int column) {
     Column = column;
 }
 
-void PillarPlatform::StepFrame(float ms, int first, int last) {
-    FrameTimer += ms;
-    if (!(FrameTimer > FrameStepMs)) return;
-    FrameTimer = 0.0f;
-    if (++Frame > last) Frame = first;
-}
-
 void PillarPlatform::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
     Countdown = std::max(Countdown - ms, CountdownFloor);
     if (Countdown >= 1) {
-        StepFrame(static_cast<float>(ms), WarningFirst, WarningLast);
+        Advance(FrameTimer, Frame, WarningPlay, ms);
         Parameter.Y = 0.0f;
         return;
     }
     Parameter.Y = Home.Y > Position.Y ? 1.0f : (Home.Y < Position.Y ? -1.0f : 0.0f);
     Position.Y += Parameter.Y;
-    StepFrame(static_cast<float>(ms), 0, RestFrames - 1);
+    Advance(FrameTimer, Frame, PlatformSheet, ms);
 }
 
 void PillarPlatform::OnTouch(const std::string&) {

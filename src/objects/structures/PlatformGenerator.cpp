@@ -63,29 +63,17 @@ void PlatformGenerator::Update(const fw::GameTime& gameTime) {
         Open(ms);
     } else if (Frame > 0) {
         if (Frame == GeneratorClosingCueFrame) GameState::PlaySound(cue::CueGeneratorHatch, Position);
-        FrameTimer += ms;
-        if (FrameTimer > StepMs) {
-            FrameTimer = 0.0f;
-            --Frame;
-        }
+        Advance(FrameTimer, Frame, HatchSheet, ms, true);
     } else {
-        FrameTimer += ms;
-        if (FrameTimer > StepMs) {
-            FrameTimer = 0.0f;
-            if (++IdleFrame > LastIdleFrame) IdleFrame = 0;
-        }
+        Advance(FrameTimer, IdleFrame, IdlePlay, ms);
     }
 }
 
 void PlatformGenerator::Open(float ms) {
     --OpenTimer;
     if (Frame == GeneratorOpeningCueFrame) GameState::PlaySound(cue::CueGeneratorHatch, Position);
-    FrameTimer += ms;
-    if (!(FrameTimer > StepMs)) return;
-    FrameTimer = 0.0f;
-    if (++Frame <= LastHatchFrame) return;
+    if (!Advance(FrameTimer, Frame, HatchSheet, ms).Ended) return;
     Cooldown = CooldownFrames;
-    Frame = LastHatchFrame;
     GameState::PlaySound(cue::CueGeneratorEmit, Position);
     if (GameState::CurrentLevel)
         GameState::CurrentLevel->Objects.push_back(

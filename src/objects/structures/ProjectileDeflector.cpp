@@ -54,11 +54,7 @@ void ProjectileDeflector::OnShot(Projectile& shot) {
 }
 
 void ProjectileDeflector::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > FrameStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame >= FrameCount) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
 }
 
 void ProjectileDeflector::Draw(fw::SpriteBatch& batch) {

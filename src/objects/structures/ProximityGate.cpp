@@ -45,11 +45,7 @@ bool ProximityGate::RestoreSavedState(const ProgressRecord& progress, const std:
 }
 
 void ProximityGate::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > CapFrameMs) {
-        FrameTimer = 0.0f;
-        if (++Frame >= 2) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, CapSheet, FrameMs(gameTime));
     const int height = static_cast<int>(Size.Y);
     if (Closed && BarHeight < height) BarHeight += Slide;
     if (!Closed && BarHeight >= 1) BarHeight = std::max(0, BarHeight - Slide);

@@ -20,8 +20,6 @@ namespace game {
 namespace {
 const fw::Vector2 OrbitSize{192.0f, 16.0f};
 const fw::Vector2 OrbitSpeed{0.5f, 1.0f};  // speed factor, degrees per frame at factor 1
-constexpr float OrbitFrameMs = 100.0f;
-constexpr int OrbitFrames = 4;
 constexpr int OrbitFeetOffset = 56;
 constexpr int OrbitFeetHeight = 12;
 constexpr int OrbitStripHeight = 16;
@@ -42,7 +40,9 @@ constexpr int OrbitWarningBlinkMs = 100;
 // corner of the platform's sheet about its centre.
 constexpr SpriteSheet OrbitPlatformSheet{.FrameWidth = 48, .FrameHeight = 18};
 constexpr SpriteSheet OrbitLinkSheet{.FrameWidth = 7, .FrameHeight = 7, .Origin = {3.5f, 3.5f}};
-constexpr SpriteSheet OrbitHubSheet{.FrameWidth = 40, .FrameHeight = 38, .Origin = {20.0f, 19.0f}};
+// The hub's frames turn while it orbits (the platform's frame is half the hub's).
+constexpr SpriteSheet OrbitHubSheet{
+    .FrameWidth = 40, .FrameHeight = 38, .Origin = {20.0f, 19.0f}, .Animation = {.FrameMs = 100.0f, .Last = 3}};
 constexpr SpriteSheet OrbitWarningSheet{.FrameWidth = 16, .FrameHeight = 17, .Origin = {0.0f, 17.0f}};
 constexpr SpriteSheet OrbitPreviewSheet{.FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}};
 }  // namespace
@@ -66,11 +66,7 @@ fw::Vector2 RotatingPlatform::DirectionFromAngle(float radians) {
 
 void RotatingPlatform::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    if (Parameter.X != 0.0f) FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > OrbitFrameMs) {
-        FrameTimer = 0.0f;
-        if (++Frame >= OrbitFrames) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, OrbitHubSheet, Parameter.X != 0.0f ? ms : 0);  // stands still while it does not turn
     if (StandTimer >= 1) --StandTimer;
     Angle += Parameter.Y * Parameter.X;
     Position = Centre + DirectionFromAngle(fw::ToRadians(Angle)) * Radius();
@@ -139,7 +135,6 @@ constexpr float OrbitAngleStep = 5.0f, OrbitAngleStepShift = 60.0f;
 constexpr float AngleGrid = 5.0f;           // a start angle stays on whole multiples of 5 degrees
 constexpr float LastAngle = 355.0f;         // below 0 wraps here
 constexpr float OrbitWrapDegrees = 359.0f;  // above this wraps to 0
-constexpr float CentreStep = 4.0f, CentreStepShift = 64.0f;
 
 // T: Down slows the turn, else Up speeds it.
 void RateKeys(RotatingPlatform& p, const EditArrows& k) {
@@ -192,7 +187,7 @@ const ObjectPropertyList& RotatingPlatform::FileProperties() {
                 .Held(fw::Keys::W, AngleKeys)
                 .Shows(panel::Line4, "Start angle: "),
             ObjectProperty::Of(&RotatingPlatform::StartAngle).Shows(panel::Line5, "Angle at load: "),
-            ObjectProperty::Of(&RotatingPlatform::Centre).Held(fw::Keys::Q, edit::Point(CentreStep, CentreStepShift)),
+            ObjectProperty::Of(&RotatingPlatform::Centre).Held(fw::Keys::Q, edit::NudgedPoint()),
         }};
         using K = fw::Keys;
         TryLettersInOrder(list.Values, {K::T, K::R, K::E, K::W, K::Q});

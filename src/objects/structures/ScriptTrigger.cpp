@@ -61,11 +61,7 @@ bool ScriptTrigger::NearPlayer() const {
 }
 
 void ScriptTrigger::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > FrameStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame >= FrameCount) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
     if (Talking && TriggerBoxEmpty() && TriggerAltBoxEmpty()) Talking = false;
     // It waits while anything is being said, then fires if he is still near.
     if (ProximityScript >= 1 && !Used && NearPlayer() && TriggerAltBoxEmpty() && TriggerBubbleEmpty() &&

@@ -12,7 +12,9 @@ namespace game {
 
 namespace {
 const fw::Vector2 SpringSize{64.0f, 64.0f};
-constexpr SpriteSheet SpringSheet{.FrameWidth = 16, .FrameHeight = 39};
+// A bounce runs its frames once: the step past the last rests it on its first again.
+constexpr SpriteSheet SpringSheet{
+    .FrameWidth = 16, .FrameHeight = 39, .Animation = {.FrameMs = 40.0f, .Last = SpringPad::FrameCount - 1}};
 constexpr float SpringSpriteRise = 88.0f;  // the sprite reaches this far above the box
 constexpr float SpringRightStop = 56.0f;   // a player coming from the right stops here past the pad's X
 constexpr float SpringLeftStopGrounded = 48.0f;
@@ -64,13 +66,9 @@ void SpringPad::OnTouch(const std::string& axis) {
 
 void SpringPad::Update(const fw::GameTime& gameTime) {
     if (Bouncing != 1) return;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer <= StepMs) return;
-    FrameTimer = 0.0f;
-    if (++Frame >= FrameCount) {
-        Frame = 0;
-        Bouncing = 0;
-    }
+    const SheetStep step = Advance(FrameTimer, Frame, SpringSheet, FrameMs(gameTime));
+    if (!step) return;
+    if (step.Ended) Bouncing = 0;
     Player* p = GameState::PlayerInstance.get();
     if (Frame != LaunchFrame || !p) return;
     // Only his X counts: a player who stepped off in time is thrown all the same.

@@ -17,7 +17,6 @@ const fw::Vector2 TimedHazardSize{64.0f, 64.0f};
 constexpr float TimedHazardDepth = 50.0f;
 constexpr int TimedKillInset = 16;  // the deadly square is the middle 32 x 32 of the box
 constexpr int TimedKillSize = 32;
-constexpr int TimedLastFrame = 9;
 // The warning flicker's two windows of the step before ignition, ms into the step (exclusive).
 constexpr float TimedFlickerAOpen = 0.0f;
 constexpr float TimedFlickerAClose = 100.0f;
@@ -60,18 +59,10 @@ void TimedInteractiveObject::StepClock(float ms) {
 void TimedInteractiveObject::Animate(float ms) {
     if (Burning && Frame <= 4) {
         // Igniting: 2, 3, 4, 5, then it holds at 5.
-        FrameTimer += ms;
-        if (FrameTimer > FrameStepMs) {
-            FrameTimer = 0.0f;
-            ++Frame;
-        }
+        Advance(FrameTimer, Frame, IgnitePlay, ms);
     } else if (!Burning && Frame >= 3) {
         // Going out: 6, 7, 8, 9, then 0.
-        FrameTimer += ms;
-        if (FrameTimer > FrameStepMs) {
-            FrameTimer = 0.0f;
-            if (++Frame > TimedLastFrame) Frame = 0;
-        }
+        Advance(FrameTimer, Frame, BodySheet, ms);
     } else if (!Burning) {
         Frame = 0;
         const bool flicker = (StepTimer > TimedFlickerAOpen && StepTimer < TimedFlickerAClose) ||

@@ -17,7 +17,6 @@ namespace game {
 namespace {
 const fw::Vector2 CapsuleSize{128.0f, 144.0f};
 constexpr float CapsuleDepth = 65.275f;
-constexpr float CapsuleFrameMs = 100.0f;
 constexpr float CapsuleHeldCoverDepth = 70.174f;  // over the held player
 constexpr float CapsuleCoverRise = 596.0f;        // the closed cover's top above the capsule's top
 constexpr int CapsulePromptAction = 1;
@@ -35,11 +34,7 @@ TransportCapsule::TransportCapsule(fw::Vector2 position) {
 }
 
 void TransportCapsule::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > CapsuleFrameMs) {
-        FrameTimer = 0.0f;
-        if (++Frame >= LightFrames) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, LightSheet, FrameMs(gameTime));
     Player* p = GameState::PlayerInstance.get();
     if (Open && CoverOffset > FullyOpen) {
         CoverOffset -= 1.0f;

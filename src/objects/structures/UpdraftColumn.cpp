@@ -15,9 +15,12 @@ namespace updraftcolumn {
 constexpr int Frames = 12;
 }  // namespace updraftcolumn
 // Its frames from their corners: the base strip and the column of air above it.
-constexpr SpriteSheet UpdraftBaseSheet{.FrameWidth = 43, .FrameHeight = 16};
+constexpr SpriteSheet UpdraftBaseSheet{.FrameWidth = 43,
+                                       .FrameHeight = 16,
+                                       .Animation = {.FrameMs = UpdraftColumn::StepMs, .Last = UpdraftBaseFrames - 1}};
 namespace updraftcolumn {
-constexpr SpriteSheet Sheet{.FrameWidth = 43, .FrameHeight = 100};
+// It steps with the base strip, on the base's clock.
+constexpr SpriteSheet Sheet{.FrameWidth = 43, .FrameHeight = 100, .Animation = {.Last = Frames - 1}};
 }  // namespace updraftcolumn
 constexpr float UpdraftBaseOffset = 356.0f;  // the base strip covers the box's bottom 64 units
 namespace updraftcolumn {
@@ -47,17 +50,14 @@ void UpdraftColumn::OnTouch(const std::string&) {
 }
 
 void UpdraftColumn::Update(const fw::GameTime& gameTime) {
-    AnimTimer += static_cast<float>(FrameMs(gameTime));
-    if (AnimTimer <= StepMs) return;
-    AnimTimer = 0.0f;
-    if (++BaseFrame >= UpdraftBaseFrames) BaseFrame = 0;
-    if (++ColumnFrame >= updraftcolumn::Frames) ColumnFrame = 0;
+    if (Advance(Base, UpdraftBaseSheet, FrameMs(gameTime))) StepFrame(ColumnFrame, updraftcolumn::Sheet.Animation);
 }
 
 void UpdraftColumn::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void UpdraftColumn::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, UpdraftBaseSheet, at + fw::Vector2(0.0f, UpdraftBaseOffset), BaseFrame, {.Depth = Depth});
+    DrawFrame(batch, Texture, UpdraftBaseSheet, at + fw::Vector2(0.0f, UpdraftBaseOffset), Base.Frame,
+              {.Depth = Depth});
     DrawFrame(batch, ColumnTexture, updraftcolumn::Sheet, at - fw::Vector2(0.0f, updraftcolumn::Rise), ColumnFrame,
               {.Depth = Depth});
 }
