@@ -16,6 +16,7 @@
 #pragma once
 
 #include <concepts>
+#include <limits>
 #include <memory>
 #include <optional>
 
@@ -81,6 +82,10 @@ struct SheetAnimation {
         return a;
     }
 };
+
+// A frame time that never falls due: the clock's time runs on while its frame stands, so a kind that
+// waits steps at once when it goes on.
+inline constexpr float NeverMs = std::numeric_limits<float>::infinity();
 
 // A kind's place in an animation: the time toward the next step and the frame shown.
 struct SheetClock {

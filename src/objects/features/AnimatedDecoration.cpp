@@ -8,8 +8,10 @@
 namespace game {
 
 namespace {
+namespace animated_decoration {
 constexpr int SpoutStreamFrames = 15;
-}
+}  // namespace animated_decoration
+}  // namespace
 
 AnimatedDecoration::AnimatedDecoration(fw::Vector2 position) {
     Kind = kind::KindAnimatedDecoration;
@@ -41,7 +43,7 @@ void AnimatedDecoration::Draw(fw::SpriteBatch& batch) {
     const int s = CycleMs / StepMs;
     for (int layer = 0; layer < 3; ++layer) {
         int cell = s + 5 * layer;
-        if (cell >= SpoutStreamFrames) cell -= SpoutStreamFrames;
+        if (cell >= animated_decoration::SpoutStreamFrames) cell -= animated_decoration::SpoutStreamFrames;
         DrawFrame(batch, StreamTexture, StreamSheet, at, {cell, row},
                   {.Depth = Depth + 0.1f * static_cast<float>(layer + 1)});
     }

@@ -67,7 +67,8 @@ public:
 
 private:
     void WaitForPlayer();
-    void Count(int ms);
+    // Counts while it is open and its foe not yet out; the clock runs on either way.
+    void Count(int ms, bool counting);
     void TrickleSand();
 };
 

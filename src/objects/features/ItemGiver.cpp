@@ -81,6 +81,7 @@ void ItemGiver::Draw(fw::SpriteBatch& batch) {
 }
 
 namespace {
+namespace item_giver {
 
 constexpr int LastPickupKind = 7;  // four pairs: throwables, health, money, energy
 constexpr int LastPickupSize = 2;
@@ -98,13 +99,14 @@ void GiftKeys(ItemGiver& g, const EditArrows& k) {
     g.ApplySizeClass();
 }
 
+}  // namespace item_giver
 }  // namespace
 
 const ObjectPropertyList& ItemGiver::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&ItemGiver::PickupSize)
             .File(key::KeyGiverSize, Stored::Int)
-            .Held(fw::Keys::G, GiftKeys)
+            .Held(fw::Keys::G, item_giver::GiftKeys)
             .AlsoOnThePreview()
             .ShowsText(panel::Line1, "Gift: G with the arrows"),
         ObjectProperty::Of(&ItemGiver::PickupKind).File(key::KeyGiverItem, Stored::Int),

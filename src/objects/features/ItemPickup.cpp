@@ -11,9 +11,11 @@
 namespace game {
 
 namespace {
+namespace item_pickup {
 
-constexpr fw::Vector2 PickupDrawOffset(16.0f, 16.0f);  // the sprite is centred on the box
+constexpr fw::Vector2 DrawOffset(16.0f, 16.0f);  // the sprite is centred on the box
 
+}  // namespace item_pickup
 }  // namespace
 
 ItemPickup::ItemPickup(fw::Vector2 position) {
@@ -39,7 +41,7 @@ void ItemPickup::OnTouch(const std::string&) {
 
 void ItemPickup::Draw(fw::SpriteBatch& batch) {
     if (!Alive) return;
-    const fw::Vector2 at = Position + PickupDrawOffset;
+    const fw::Vector2 at = Position + item_pickup::DrawOffset;
     if (ItemId == AcquiredItem::Teleporter) {  // draws its own animated strip
         if (DeviceTexture) DrawFrame(batch, DeviceTexture, DeviceSheet, at, Frame, {.Depth = Depth});
         return;
@@ -49,10 +51,11 @@ void ItemPickup::Draw(fw::SpriteBatch& batch) {
 
 void ItemPickup::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    DrawFrame(batch, Texture, itemgifts::IconSheet, at + PickupDrawOffset, 0, {.Depth = Depth});
+    DrawFrame(batch, Texture, itemgifts::IconSheet, at + item_pickup::DrawOffset, 0, {.Depth = Depth});
 }
 
 namespace {
+namespace item_pickup {
 
 constexpr int RewardPreset = 100;  // the period sets it
 
@@ -64,18 +67,19 @@ void RewardKeys(int& item, const EditArrows& k) {
     if (k.Period) item = RewardPreset;
 }
 
-void PickupGoneOnceAcquired(ItemPickup& i, LevelFileContext&) {
+void GoneOnceAcquired(ItemPickup& i, LevelFileContext&) {
     if (objectfile::ItemAcquired(i.ItemId)) i.Alive = false;
 }
 
+}  // namespace item_pickup
 }  // namespace
 
 const ObjectPropertyList& ItemPickup::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&ItemPickup::ItemId)
             .File(key::KeyShopItemId, Stored::Int)
-            .ThenOnRead(PickupGoneOnceAcquired)
-            .Held(fw::Keys::N, RewardKeys)
+            .ThenOnRead(item_pickup::GoneOnceAcquired)
+            .Held(fw::Keys::N, item_pickup::RewardKeys)
             .Shows(panel::Line1, "Reward: "),
     }};
     return properties;

@@ -16,7 +16,9 @@
 namespace game {
 
 namespace {
+namespace scripted_npc {
 const fw::Vector2 VisitorScriptOffset(-32.0f, -32.0f);  // the point its script is handed
+}  // namespace scripted_npc
 }  // namespace
 
 ScriptedNpc::ScriptedNpc(fw::Vector2 position) {
@@ -104,7 +106,7 @@ void ScriptedNpc::ShowUp() {
     Present = true;
     Player* p = GameState::PlayerInstance.get();
     p->ResetAbilities();
-    DialogueScripts::Run(ScriptId, Position + VisitorScriptOffset);
+    DialogueScripts::Run(ScriptId, Position + scripted_npc::VisitorScriptOffset);
     // Its arrival silences a running power-up's song, and the power-up with it.
     const std::shared_ptr<fw::Cue> loop = GameState::LoopingCue;
     if (!loop || !loop->IsPlaying()) return;
@@ -125,7 +127,9 @@ void ScriptedNpc::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
 }
 
 namespace {
+namespace scripted_npc {
 constexpr int TriggerRadiusStep = 10;
+}  // namespace scripted_npc
 }  // namespace
 
 const ObjectPropertyList& ScriptedNpc::FileProperties() {
@@ -136,7 +140,7 @@ const ObjectPropertyList& ScriptedNpc::FileProperties() {
             .Shows(panel::NearScriptLine, "Near script: "),
         ObjectProperty::Of(&ScriptedNpc::TriggerRadius)
             .File(key::KeyScriptedRange, Stored::Held, 0, objectfile::MaxExtent)
-            .Held(fw::Keys::R, edit::UpDown(TriggerRadiusStep))
+            .Held(fw::Keys::R, edit::UpDown(scripted_npc::TriggerRadiusStep))
             .TriedFirst()
             .Shows(panel::NearRadiusLine, "Near radius: "),
     }};

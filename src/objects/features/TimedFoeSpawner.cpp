@@ -17,9 +17,11 @@
 namespace game {
 
 namespace {
+namespace timed_foe_spawner {
 constexpr int MaxDelayMs = 2000;
 constexpr int MaxFlickerMs = 300;
-constexpr int FoeRange = 64;
+constexpr int Range = 64;
+}  // namespace timed_foe_spawner
 }  // namespace
 
 TimedFoeSpawner::TimedFoeSpawner(fw::Vector2 position) {
@@ -28,7 +30,7 @@ TimedFoeSpawner::TimedFoeSpawner(fw::Vector2 position) {
     Position = position;
     Size = fw::Vector2(64.0f, 64.0f);
     Depth = RandomDepth(70.0, 100, 100.0);
-    Delay = GameState::SharedRandom.Next(MaxDelayMs);
+    Delay = GameState::SharedRandom.Next(timed_foe_spawner::MaxDelayMs);
 }
 
 void TimedFoeSpawner::Update(const fw::GameTime& gameTime) {
@@ -43,7 +45,7 @@ void TimedFoeSpawner::Update(const fw::GameTime& gameTime) {
     if (Frame < LastFrame) return;
     if (Repeats > 0) {
         --Repeats;
-        FrameLength = GameState::SharedRandom.Next(MaxFlickerMs);
+        FrameLength = GameState::SharedRandom.Next(timed_foe_spawner::MaxFlickerMs);
         Frame = props::Next(LastFrame - 1, LastFrame + 1);
         return;
     }
@@ -58,7 +60,7 @@ void TimedFoeSpawner::BecomeFoe() {
         progress && progress->StoryProgress < StoryAfter)
         story::Take(StoryAfter, story::ByObject);
     auto foe = std::make_shared<HoppingGunner>(Position + fw::Vector2(32.0f, 32.0f));
-    foe->PatrolRange = FoeRange;
+    foe->PatrolRange = timed_foe_spawner::Range;
     foe->Facing = 1;
     foe->Velocity.X = 0.0f;
     foe->State = HoppingGunner::Idle;

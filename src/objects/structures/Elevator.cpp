@@ -188,6 +188,7 @@ void Elevator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 namespace {
+namespace elevator {
 
 constexpr float StopStep = 64.0f;
 constexpr float StopStepFine = 4.0f;  // Shift gives the fine step here
@@ -221,6 +222,7 @@ void AddStop(std::vector<ObjectProperty>& values, size_t stop, const std::array<
                          .ShowsText(line, shown));
 }
 
+}  // namespace elevator
 }  // namespace
 
 const ObjectPropertyList& Elevator::FileProperties() {
@@ -229,18 +231,18 @@ const ObjectPropertyList& Elevator::FileProperties() {
     static const ObjectPropertyList properties = [] {
         ObjectPropertyList list{{
             objectfile::KeptVector(objectfile::VectorKept::Both)
-                .Held(K::H, ShaftKeys)
+                .Held(K::H, elevator::ShaftKeys)
                 .ShowsText(panel::ShaftLine, "Shaft: H"),
         }};
-        AddStop(list.Values, 0, {KeyElevatorStop1X, KeyElevatorStop1Y}, K::Q, panel::Line2, "Stop 1: Q");
-        AddStop(list.Values, 1, {KeyElevatorStop2X, KeyElevatorStop2Y}, K::W, panel::Line3, "Stop 2: W");
-        AddStop(list.Values, 2, {KeyElevatorStop3X, KeyElevatorStop3Y}, K::E, panel::Line4, "Stop 3: E");
+        elevator::AddStop(list.Values, 0, {KeyElevatorStop1X, KeyElevatorStop1Y}, K::Q, panel::Line2, "Stop 1: Q");
+        elevator::AddStop(list.Values, 1, {KeyElevatorStop2X, KeyElevatorStop2Y}, K::W, panel::Line3, "Stop 2: W");
+        elevator::AddStop(list.Values, 2, {KeyElevatorStop3X, KeyElevatorStop3Y}, K::E, panel::Line4, "Stop 3: E");
         list.Values.push_back(ObjectProperty::Of(&Elevator::StartStop)
                                   .File(KeyElevatorStart, Stored::Int)
                                   .ReadAfterOthers()
-                                  .ThenOnRead(StandAtStart)
+                                  .ThenOnRead(elevator::StandAtStart)
                                   .Held(K::T, edit::UpDown(-1))
-                                  .ThenOnKey(KeepsAStop)
+                                  .ThenOnKey(elevator::KeepsAStop)
                                   .Shows(panel::Line5, "Start stop: "));
         TryLettersInOrder(list.Values, {K::Q, K::W, K::E, K::T, K::H});
         return list;

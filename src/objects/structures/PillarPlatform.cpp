@@ -12,8 +12,10 @@
 namespace game {
 
 namespace {
-constexpr float PillarLandingSpeed = 4.0f;
-constexpr float PillarLandingFallTerm = 2.0f;
+namespace pillar_platform {
+constexpr float LandingSpeed = 4.0f;
+constexpr float LandingFallTerm = 2.0f;
+}  // namespace pillar_platform
 }  // namespace
 
 PillarPlatform::PillarPlatform(fw::Vector2 position, int column) {
@@ -43,7 +45,7 @@ void PillarPlatform::Update(const fw::GameTime& gameTime) {
 void PillarPlatform::OnTouch(const std::string&) {
     Player* p = GameState::PlayerInstance.get();
     if (!p || !oneway::Meets(*p, Position, Size.X, Landing)) return;
-    oneway::Land(*p, Position.Y, PillarLandingSpeed, PillarLandingFallTerm);
+    oneway::Land(*p, Position.Y, pillar_platform::LandingSpeed, pillar_platform::LandingFallTerm);
 }
 
 void PillarPlatform::Draw(fw::SpriteBatch& batch) {

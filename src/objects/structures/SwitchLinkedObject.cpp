@@ -69,8 +69,9 @@ void SwitchLinkedObject::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 namespace {
+namespace switch_linked_object {
 
-constexpr float LinkedBoxStep = 4.0f;
+constexpr float BoxStep = 4.0f;
 constexpr float SheetPixel = PixelScale;  // world units per sheet pixel
 
 std::string SheetSize(SwitchLinkedObject& l) {
@@ -78,6 +79,7 @@ std::string SheetSize(SwitchLinkedObject& l) {
            " H: " + levelvalue::IntText(fw::Trunc(l.Size.Y / SheetPixel));
 }
 
+}  // namespace switch_linked_object
 }  // namespace
 
 const ObjectPropertyList& SwitchLinkedObject::FileProperties() {
@@ -108,8 +110,8 @@ const ObjectPropertyList& SwitchLinkedObject::FileProperties() {
                 .Held(fw::Keys::F, edit::UpDown(1).Within(1, edit::LargestCount))
                 .Shows(panel::Line3, "Frame rate: "),
             objectfile::Box(objectfile::BoxPart::Both)
-                .Held(fw::Keys::E, edit::Velocity(LinkedBoxStep))
-                .ShowsMade(panel::SheetLine, "Sheet ", SheetSize),
+                .Held(fw::Keys::E, edit::Velocity(switch_linked_object::BoxStep))
+                .ShowsMade(panel::SheetLine, "Sheet ", switch_linked_object::SheetSize),
         }};
         using K = fw::Keys;
         TryLettersInOrder(list.Values, {K::C, K::F, K::T, K::E, K::P, K::B, K::K});
