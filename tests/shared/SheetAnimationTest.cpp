@@ -112,6 +112,16 @@ TEST(SheetClockTest, KeepsTheRemainderWhenTheAnimationSaysSo) {
     EXPECT_EQ(clock.Frame, 3);
 }
 
+// A clock that waits keeps its time and steps at once when its frame time is its own again.
+TEST(SheetClockTest, AWaitingClockRunsOnAndStepsAtOnceAfterwards) {
+    SheetClock clock{.Frame = 1};
+    for (int i = 0; i < 5; ++i) EXPECT_FALSE(Advance(clock, FourLoop.WithFrameMs(game::NeverMs), 16.0f));
+    EXPECT_FLOAT_EQ(clock.Ms, 80.0f);
+    EXPECT_EQ(clock.Frame, 1);
+    EXPECT_TRUE(Advance(clock, FourLoop, 0.0f));
+    EXPECT_EQ(clock.Frame, 2);
+}
+
 TEST(SheetClockTest, StepDueTimesWithoutTouchingAFrame) {
     float ms = 0.0f;
     EXPECT_FALSE(StepDue(ms, FourLoop, 50.0f));
