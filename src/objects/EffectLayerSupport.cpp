@@ -6,8 +6,10 @@
 namespace game::layerfx {
 
 namespace {
-constexpr float LayerViewHalfHeight = 360.0f;
-constexpr float LayerViewHeight = 720.0f;
+namespace effect_layer_support {
+constexpr float ViewHalfHeight = 360.0f;
+constexpr float ViewHeight = 720.0f;
+}  // namespace effect_layer_support
 }  // namespace
 
 int Draw(int low, int high) { return GameState::SharedRandom.Next(low, high + 1); }
@@ -19,8 +21,8 @@ fw::Point CameraCell() {
 
 void WrapVertically(SpriteState& s, int cameraY) {
     const float y = static_cast<float>(cameraY);
-    if (s.Position.Y > y + LayerViewHalfHeight) s.Position.Y -= LayerViewHeight;
-    if (s.Position.Y < y - LayerViewHalfHeight) s.Position.Y += LayerViewHeight;
+    if (s.Position.Y > y + effect_layer_support::ViewHalfHeight) s.Position.Y -= effect_layer_support::ViewHeight;
+    if (s.Position.Y < y - effect_layer_support::ViewHalfHeight) s.Position.Y += effect_layer_support::ViewHeight;
 }
 
 }  // namespace game::layerfx

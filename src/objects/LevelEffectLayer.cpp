@@ -9,28 +9,30 @@
 namespace game {
 
 namespace {
+namespace level_effect_layer {
 
-constexpr int LevelLayerLeftBehind = 1820;  // a sprite this far left of the camera centre comes back on the right
+constexpr int LeftBehind = 1820;  // a sprite this far left of the camera centre comes back on the right
 
-void LevelLayerPlaceOnTheRight(SpriteState& s, fw::Point c, int farthest) {
+void PlaceOnTheRight(SpriteState& s, fw::Point c, int farthest) {
     s.Position.X = static_cast<float>(layerfx::Draw(c.X + 640, c.X + farthest));
     s.Position.Y = static_cast<float>(layerfx::Draw(c.Y - 400, c.Y + 359));
 }
 
-fw::Vector2 LevelLayerSpeed(int slowest, int fastest) {
+fw::Vector2 Speed(int slowest, int fastest) {
     const float vx = static_cast<float>(layerfx::Draw(fastest, slowest)) / 10.0f;
     return fw::Vector2(vx, static_cast<float>(layerfx::Draw(0, 1)));
 }
 
+}  // namespace level_effect_layer
 }  // namespace
 
 LevelEffectLayer::LevelEffectLayer(bool heavy) : Heavy(heavy), Count(heavy ? HeavyCount : LightCount) {
     Sprites.reserve(static_cast<size_t>(Count));
     for (int i = 0; i < Count; ++i) {
         SpriteState s;
-        LevelLayerPlaceOnTheRight(s, layerfx::CameraCell(),
-                                  1279);  // the first pass starts right of the view
-        s.Velocity = LevelLayerSpeed(-301, -800);
+        level_effect_layer::PlaceOnTheRight(s, layerfx::CameraCell(),
+                                            1279);  // the first pass starts right of the view
+        s.Velocity = level_effect_layer::Speed(-301, -800);
         s.Scale = static_cast<float>(layerfx::Draw(10, 19)) / 10.0f;
         s.Alpha = layerfx::Draw(200, 254);
         Sprites.push_back(s);
@@ -42,14 +44,14 @@ void LevelEffectLayer::Update(const fw::GameTime&) {
     for (SpriteState& s : Sprites) {
         s.Position = s.Position + s.Velocity;
         const fw::Point c = layerfx::CameraCell();
-        if (s.Position.X < static_cast<float>(c.X - LevelLayerLeftBehind)) {
-            LevelLayerPlaceOnTheRight(s, c, 699);
+        if (s.Position.X < static_cast<float>(c.X - level_effect_layer::LeftBehind)) {
+            level_effect_layer::PlaceOnTheRight(s, c, 699);
             s.Alpha = layerfx::Draw(100, 254);
             if (Heavy) {
-                s.Velocity = LevelLayerSpeed(-601, -900);
+                s.Velocity = level_effect_layer::Speed(-601, -900);
                 s.Scale = static_cast<float>(layerfx::Draw(30, 64)) / 10.0f;
             } else {
-                s.Velocity = LevelLayerSpeed(-701, -1400);
+                s.Velocity = level_effect_layer::Speed(-701, -1400);
                 s.Scale = static_cast<float>(layerfx::Draw(10, 24)) / 10.0f;
             }
         }

@@ -30,6 +30,7 @@ void ScriptNumberKeys(int& number, const EditArrows& k) {
 }
 
 namespace {
+namespace object_file_properties {
 void StepScriptId(int& id, const EditArrows& k, int shiftStep) {
     constexpr int Jump = 50;
     const int step = k.Shift ? shiftStep : 1;
@@ -42,20 +43,21 @@ void StepScriptId(int& id, const EditArrows& k, int shiftStep) {
 bool ListHas(const std::vector<int>& values, int value) {
     return std::find(values.begin(), values.end(), value) != values.end();
 }
+}  // namespace object_file_properties
 }  // namespace
 
-void ScriptIdKeys(int& id, const EditArrows& k) { StepScriptId(id, k, 10); }
+void ScriptIdKeys(int& id, const EditArrows& k) { object_file_properties::StepScriptId(id, k, 10); }
 
-void ScriptIdKeysByFive(int& id, const EditArrows& k) { StepScriptId(id, k, 5); }
+void ScriptIdKeysByFive(int& id, const EditArrows& k) { object_file_properties::StepScriptId(id, k, 5); }
 
 bool NoteCollected(int textId) {
     const ProgressRecord* progress = GameState::ProgressRecordInstance.get();
-    return progress && ListHas(progress->CollectedNotes, textId);
+    return progress && object_file_properties::ListHas(progress->CollectedNotes, textId);
 }
 
 bool ItemAcquired(int itemId) {
     const ProgressRecord* progress = GameState::ProgressRecordInstance.get();
-    return progress && ListHas(progress->AcquiredItems, itemId);
+    return progress && object_file_properties::ListHas(progress->AcquiredItems, itemId);
 }
 
 void TakeCurrentLevel(std::string& level, const EditArrows&) {

@@ -8,17 +8,19 @@
 namespace game {
 
 namespace {
+namespace screen_effect_layer {
 
 // A fleck: a plain box two units square, drawn at its sprite's own scale.
-constexpr SpriteSheet ScreenFleck = PlainBox(2, 2);
+constexpr SpriteSheet Fleck = PlainBox(2, 2);
 
 // A new sprite's speed, size and opacity.
-void ScreenLayerRefresh(SpriteState& s) {
+void Refresh(SpriteState& s) {
     s.Velocity = fw::Vector2(static_cast<float>(layerfx::Draw(-70, -31)) / 10.0f, 0.0f);
     s.Scale = static_cast<float>(layerfx::Draw(10, 29)) / 10.0f;
     s.Alpha = layerfx::Draw(200, 254);
 }
 
+}  // namespace screen_effect_layer
 }  // namespace
 
 ScreenEffectLayer::ScreenEffectLayer() {
@@ -28,7 +30,7 @@ ScreenEffectLayer::ScreenEffectLayer() {
         SpriteState s;
         s.Position.X = static_cast<float>(layerfx::Draw(c.X - 640, c.X + 639));
         s.Position.Y = static_cast<float>(layerfx::Draw(c.Y - 360, c.Y + 359));
-        ScreenLayerRefresh(s);
+        screen_effect_layer::Refresh(s);
         Sprites.push_back(s);
     }
 }
@@ -41,7 +43,7 @@ void ScreenEffectLayer::Update(const fw::GameTime&) {
         if (s.Position.X < static_cast<float>(c.X - 640)) {  // left the view: back in on the right
             s.Position.X = static_cast<float>(layerfx::Draw(c.X + 640, c.X + 699));
             s.Position.Y = static_cast<float>(layerfx::Draw(c.Y - 360, c.Y + 359));
-            ScreenLayerRefresh(s);
+            screen_effect_layer::Refresh(s);
         }
         layerfx::WrapVertically(s, c.Y);
     }
@@ -50,7 +52,7 @@ void ScreenEffectLayer::Update(const fw::GameTime&) {
 void ScreenEffectLayer::Draw(fw::SpriteBatch& batch) {
     if (!Enabled) return;
     for (const SpriteState& s : Sprites)
-        DrawFrame(batch, GameState::FadeTexture, ScreenFleck.WithScale(s.Scale), s.Position, 0,
+        DrawFrame(batch, GameState::FadeTexture, screen_effect_layer::Fleck.WithScale(s.Scale), s.Position, 0,
                   {.Colour = fw::Color::FromInts(255, 255, 255, s.Alpha),
                    .Depth = 2.0f + static_cast<float>(s.Alpha) / 255.0f});
 }

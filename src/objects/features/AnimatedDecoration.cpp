@@ -8,8 +8,10 @@
 namespace game {
 
 namespace {
+namespace animated_decoration {
 constexpr int SpoutStreamFrames = 15;
-}
+}  // namespace animated_decoration
+}  // namespace
 
 AnimatedDecoration::AnimatedDecoration(fw::Vector2 position) {
     Kind = kind::KindAnimatedDecoration;
@@ -25,10 +27,7 @@ void AnimatedDecoration::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
     CycleMs += ms;
     if (CycleMs >= CycleEndMs) CycleMs = 0;
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer <= static_cast<float>(StepMs)) return;
-    FrameTimer = 0.0f;
-    if (++Frame > 7) Frame = 0;
+    Advance(FrameTimer, Frame, HeadSheet, ms);
 }
 
 // The head, then three layers of the stream a third of its cycle apart.
@@ -44,7 +43,7 @@ void AnimatedDecoration::Draw(fw::SpriteBatch& batch) {
     const int s = CycleMs / StepMs;
     for (int layer = 0; layer < 3; ++layer) {
         int cell = s + 5 * layer;
-        if (cell >= SpoutStreamFrames) cell -= SpoutStreamFrames;
+        if (cell >= animated_decoration::SpoutStreamFrames) cell -= animated_decoration::SpoutStreamFrames;
         DrawFrame(batch, StreamTexture, StreamSheet, at, {cell, row},
                   {.Depth = Depth + 0.1f * static_cast<float>(layer + 1)});
     }

@@ -15,7 +15,8 @@ public:
     static constexpr int StepMs = 80;
     static constexpr int CycleEndMs = 1121;  // the stream clock starts again on reaching this
     // Its pictures: the spout's head and the stream's frames (row 0 pours down, row 1 up).
-    static constexpr SpriteSheet HeadSheet{.FrameWidth = 16, .FrameHeight = 16};
+    static constexpr SpriteSheet HeadSheet{
+        .FrameWidth = 16, .FrameHeight = 16, .Animation = {.FrameMs = StepMs, .Last = 7}};
     static constexpr SpriteSheet StreamSheet{.FrameWidth = 16, .FrameHeight = 48};
 
     explicit AnimatedDecoration(fw::Vector2 position);

@@ -14,11 +14,14 @@
 namespace game {
 
 namespace {
+namespace arena_backdrop {
 
 // Its pieces are drawn whole from their corners; the editor shows a frame of the far sheet about its
 // centre, and the rails are one tile of the splitting platforms' sheet.
-constexpr SpriteSheet ArenaPreviewSheet{.FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}};
-constexpr SpriteSheet ArenaRailTile{.FrameWidth = 16, .FrameHeight = 16, .First = {32, 0}};
+constexpr float FrameMs = 300.0f;
+constexpr SpriteSheet PreviewSheet{
+    .FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}, .Animation = {.FrameMs = FrameMs, .Last = 1}};
+constexpr SpriteSheet RailTile{.FrameWidth = 16, .FrameHeight = 16, .First = {32, 0}};
 constexpr int FarPiece = 192;  // world width of a far or middle piece
 constexpr int NearPiece = 512;
 constexpr int FarStep = 2;  // world units per frame
@@ -26,19 +29,19 @@ constexpr int HazeStep = 3;
 constexpr int MidStep = 4;
 constexpr int PropWrapAt = -64;
 constexpr int PropWrapBy = 1344;
-constexpr float BackdropFrameMs = 300.0f;
 constexpr int RailTiles = 8;
 constexpr int RailRows[3] = {272, 416, 560};
 constexpr int BottomPieces = 4;
 constexpr int BottomPiece = 128;
-const fw::Vector2 ArenaLampOffset(64.0f, 76.0f);  // from a near column's left edge at the top
-constexpr int ArenaLampAlpha = 100;
+const fw::Vector2 LampOffset(64.0f, 76.0f);  // from a near column's left edge at the top
+constexpr int LampAlpha = 100;
 
 void Shift(int& x, int step, int wrapBelow, int wrapBy) {
     x -= step;
     if (x < wrapBelow) x += wrapBy;
 }
 
+}  // namespace arena_backdrop
 }  // namespace
 
 ArenaBackdrop::ArenaBackdrop(fw::Vector2 position) {
@@ -53,32 +56,30 @@ ArenaBackdrop::ArenaBackdrop(fw::Vector2 position) {
     GlowTexture = LoadSheet(asset::AssetArenaGlow);
     Position = position;
     // The pieces start side by side from the arena's left edge.
-    for (size_t i = 0; i < NearOffsets.size(); ++i) NearOffsets[i] = static_cast<int>(i) * NearPiece;
-    for (size_t i = 0; i < FarOffsets.size(); ++i) FarOffsets[i] = static_cast<int>(i) * FarPiece;
+    for (size_t i = 0; i < NearOffsets.size(); ++i) NearOffsets[i] = static_cast<int>(i) * arena_backdrop::NearPiece;
+    for (size_t i = 0; i < FarOffsets.size(); ++i) FarOffsets[i] = static_cast<int>(i) * arena_backdrop::FarPiece;
     MidOffsets = FarOffsets;
 }
 
 void ArenaBackdrop::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > BackdropFrameMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > 1) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, arena_backdrop::PreviewSheet, FrameMs(gameTime));
     Scroll();
     CarryAlong();
     StepSplitCycle();
 }
 
 void ArenaBackdrop::Scroll() {
-    const int farSpan = FarPiece * static_cast<int>(FarOffsets.size());
-    for (int& x : FarOffsets) Shift(x, FarStep, -FarPiece, farSpan);
+    const int farSpan = arena_backdrop::FarPiece * static_cast<int>(FarOffsets.size());
+    for (int& x : FarOffsets) arena_backdrop::Shift(x, arena_backdrop::FarStep, -arena_backdrop::FarPiece, farSpan);
     // The haze comes back after a random gap, so its two pieces never keep one spacing.
     for (int& x : HazeOffsets) {
-        x -= HazeStep;
-        if (x < -FarPiece) x += GameState::SharedRandom.Next(8, 12) * FarPiece;
+        x -= arena_backdrop::HazeStep;
+        if (x < -arena_backdrop::FarPiece) x += GameState::SharedRandom.Next(8, 12) * arena_backdrop::FarPiece;
     }
-    for (int& x : MidOffsets) Shift(x, MidStep, -FarPiece, farSpan);
-    for (int& x : NearOffsets) Shift(x, FloorSpeed, -NearPiece, NearPiece * static_cast<int>(NearOffsets.size()));
+    for (int& x : MidOffsets) arena_backdrop::Shift(x, arena_backdrop::MidStep, -arena_backdrop::FarPiece, farSpan);
+    for (int& x : NearOffsets)
+        arena_backdrop::Shift(x, FloorSpeed, -arena_backdrop::NearPiece,
+                              arena_backdrop::NearPiece * static_cast<int>(NearOffsets.size()));
 }
 
 // What lies on the floor travels with it.
@@ -89,7 +90,8 @@ void ArenaBackdrop::CarryAlong() const {
             SceneryProp& prop = *level->Scenery[i];
             if (prop.Kind.find(kind::KindPartScrollingProp) == std::string::npos) continue;
             prop.Position.X -= step;
-            if (prop.Position.X < static_cast<float>(PropWrapAt)) prop.Position.X += static_cast<float>(PropWrapBy);
+            if (prop.Position.X < static_cast<float>(arena_backdrop::PropWrapAt))
+                prop.Position.X += static_cast<float>(arena_backdrop::PropWrapBy);
         }
     }
     for (size_t i = 0; i < GameState::ThrownObjects.size(); ++i) {
@@ -120,7 +122,7 @@ void ArenaBackdrop::StepSplitCycle() {
 // ---- Drawing -----------------------------------------------------------------------------------
 
 void ArenaBackdrop::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, ArenaPreviewSheet, at, Frame, {.Depth = Depth});
+    DrawFrame(batch, Texture, arena_backdrop::PreviewSheet, at, Frame, {.Depth = Depth});
 }
 
 void ArenaBackdrop::Draw(fw::SpriteBatch& batch) {
@@ -138,8 +140,9 @@ void ArenaBackdrop::Draw(fw::SpriteBatch& batch) {
 
 void ArenaBackdrop::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     for (const int x : NearOffsets)
-        DrawFrame(batch, GlowTexture, WholePicture, fw::Vector2(static_cast<float>(x), 0.0f) + ArenaLampOffset, 0,
-                  {.Colour = fx::GlowWhite(ArenaLampAlpha), .Depth = 1.0f});
+        DrawFrame(batch, GlowTexture, WholePicture,
+                  fw::Vector2(static_cast<float>(x), 0.0f) + arena_backdrop::LampOffset, 0,
+                  {.Colour = fx::GlowWhite(arena_backdrop::LampAlpha), .Depth = 1.0f});
 }
 
 // One near column: its top, its detail, three rows of rail, the floor in front and the top again at
@@ -153,11 +156,12 @@ void ArenaBackdrop::DrawNearColumn(fw::SpriteBatch& batch, int j) const {
     };
     whole(NearTexture, x, 0, 40.0f);
     whole(NearDetailTexture, x + 180, 32, 30.0f);
-    for (int k = 0; k < RailTiles; ++k)
-        for (const int y : RailRows)
-            DrawFrame(batch, RailTexture, ArenaRailTile,
+    for (int k = 0; k < arena_backdrop::RailTiles; ++k)
+        for (const int y : arena_backdrop::RailRows)
+            DrawFrame(batch, RailTexture, arena_backdrop::RailTile,
                       fw::Vector2(static_cast<float>(x + 64 * k), static_cast<float>(y)), 0, {.Depth = 30.0f + jf});
-    for (int k = 0; k < BottomPieces; ++k) whole(BottomTexture, x + BottomPiece * k, 656, 90.0f + jf);
+    for (int k = 0; k < arena_backdrop::BottomPieces; ++k)
+        whole(BottomTexture, x + arena_backdrop::BottomPiece * k, 656, 90.0f + jf);
     whole(NearTexture, x, 848, 40.0f + jf);
 }
 

@@ -19,8 +19,9 @@
 namespace game {
 
 namespace {
-const fw::Vector2 BossAt{300.0f, 0.0f};
-constexpr int BossStartFrame = 3;
+namespace boss_encounter {
+const fw::Vector2 At{300.0f, 0.0f};
+constexpr int StartFrame = 3;
 constexpr int FoeMinX = 300;
 constexpr int FoeMaxX = 900;
 constexpr float RightWallX = 1152.0f;
@@ -28,6 +29,7 @@ const fw::Vector2 LeftTorch{128.0f, 180.0f};
 const fw::Vector2 RightTorch{1120.0f, 70.0f};
 constexpr float BackdropDepth = 40.0f;
 constexpr float WallDepth = 50.0f;
+}  // namespace boss_encounter
 }  // namespace
 
 BossEncounter::BossEncounter(fw::Vector2 position) {
@@ -42,11 +44,7 @@ BossEncounter::BossEncounter(fw::Vector2 position) {
 
 void BossEncounter::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > static_cast<float>(TorchStepMs)) {
-        FrameTimer = 0.0f;
-        Frame = Frame >= 1 ? 0 : Frame + 1;
-    }
+    Advance(FrameTimer, Frame, TorchSheet, ms);
     if (BackdropSpeed > BossSpeed) {
         BackdropSpeed -= BackdropSlowing;
         if (BackdropSpeed <= BossSpeed) BringInBoss();
@@ -58,9 +56,9 @@ void BossEncounter::Update(const fw::GameTime& gameTime) {
 
 void BossEncounter::BringInBoss() const {
     story::Take(BossStoryValue, story::ByObject);
-    auto boss = std::make_shared<HiveMother>(BossAt);
+    auto boss = std::make_shared<HiveMother>(boss_encounter::At);
     boss->CurrentAction = HiveMother::Land;  // it falls in and lands first
-    boss->Frame = BossStartFrame;
+    boss->Frame = boss_encounter::StartFrame;
     if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(boss);
     if (Notices* notices = Notices::Current()) notices->Boss = boss;
 }
@@ -82,7 +80,7 @@ void BossEncounter::Scroll() {
 void BossEncounter::StepFoeStream() {
     if (FoeTimer < 1) return;
     if (++FoeTimer % FoeEvery != 0) return;
-    const float x = static_cast<float>(GameState::SharedRandom.Next(FoeMinX, FoeMaxX));
+    const float x = static_cast<float>(GameState::SharedRandom.Next(boss_encounter::FoeMinX, boss_encounter::FoeMaxX));
     auto foe = std::make_shared<DropPod>(fw::Vector2(x, 0.0f));
     foe->Health = FoeHealth;
     if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(foe);
@@ -100,15 +98,18 @@ void BossEncounter::StepExit(int ms) {
 
 void BossEncounter::Draw(fw::SpriteBatch& batch) {
     for (int y : BackdropRows)
-        DrawFrame(batch, Texture, WholePicture, fw::Vector2(0.0f, static_cast<float>(y)), 0, {.Depth = BackdropDepth});
-    const FrameLook wall{.Depth = WallDepth};
+        DrawFrame(batch, Texture, WholePicture, fw::Vector2(0.0f, static_cast<float>(y)), 0,
+                  {.Depth = boss_encounter::BackdropDepth});
+    const FrameLook wall{.Depth = boss_encounter::WallDepth};
     for (int row : WallRows) {
         const float y = static_cast<float>(row);
         DrawFrame(batch, WallTexture, WholePicture, fw::Vector2(0.0f, y), 0, wall);
-        DrawFrame(batch, TorchTexture, TorchSheet, fw::Vector2(LeftTorch.X, y + LeftTorch.Y), Frame, wall);
-        DrawFrame(batch, WallTexture, WholePicture, fw::Vector2(RightWallX, y), 0, wall);
-        DrawFrame(batch, TorchTexture, TorchSheet, fw::Vector2(RightTorch.X, y + RightTorch.Y), Frame,
-                  {.Effects = fw::SpriteEffects::FlipHorizontally, .Depth = WallDepth});
+        DrawFrame(batch, TorchTexture, TorchSheet,
+                  fw::Vector2(boss_encounter::LeftTorch.X, y + boss_encounter::LeftTorch.Y), Frame, wall);
+        DrawFrame(batch, WallTexture, WholePicture, fw::Vector2(boss_encounter::RightWallX, y), 0, wall);
+        DrawFrame(batch, TorchTexture, TorchSheet,
+                  fw::Vector2(boss_encounter::RightTorch.X, y + boss_encounter::RightTorch.Y), Frame,
+                  {.Effects = fw::SpriteEffects::FlipHorizontally, .Depth = boss_encounter::WallDepth});
     }
 }
 
@@ -121,10 +122,11 @@ void BossEncounter::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& rendere
     const fw::Color light = fw::Color::White() * 0.6f;
     for (int row : WallRows) {
         const float y = static_cast<float>(row);
-        DrawFrame(batch, renderer.EncounterGlow, LampGlowSheet, fw::Vector2(128.0f, y + 112.0f), 0,
-                  {.Colour = light, .Effects = fw::SpriteEffects::FlipHorizontally, .Depth = WallDepth});
+        DrawFrame(
+            batch, renderer.EncounterGlow, LampGlowSheet, fw::Vector2(128.0f, y + 112.0f), 0,
+            {.Colour = light, .Effects = fw::SpriteEffects::FlipHorizontally, .Depth = boss_encounter::WallDepth});
         DrawFrame(batch, renderer.EncounterGlow, LampGlowSheet, fw::Vector2(1036.0f, y + 2.0f), 0,
-                  {.Colour = light, .Depth = WallDepth});
+                  {.Colour = light, .Depth = boss_encounter::WallDepth});
     }
 }
 

@@ -24,7 +24,8 @@ public:
     static constexpr int TorchStepMs = 300;
     // Its pictures, drawn from their corners (the backdrop and the walls whole): the torches' flicker
     // frames, the lamps' light in the glow layer, and the editor's mark about its centre.
-    static constexpr SpriteSheet TorchSheet{.FrameWidth = 8, .FrameHeight = 14};
+    static constexpr SpriteSheet TorchSheet{
+        .FrameWidth = 8, .FrameHeight = 14, .Animation = {.FrameMs = TorchStepMs, .Last = 1}};
     static constexpr SpriteSheet LampGlowSheet{.FrameWidth = 29, .FrameHeight = 45};
     static constexpr SpriteSheet PreviewSheet{.FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}};
     static constexpr int FoeEvery = 800;  // frames between two foes of the stream

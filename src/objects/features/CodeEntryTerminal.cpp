@@ -14,7 +14,9 @@
 namespace game {
 
 namespace {
+namespace code_entry_terminal {
 const fw::Vector2 KeypadSpriteOffset(8.0f, 8.0f);
+}  // namespace code_entry_terminal
 }  // namespace
 
 CodeEntryTerminal::CodeEntryTerminal(fw::Vector2 position) {
@@ -26,11 +28,11 @@ CodeEntryTerminal::CodeEntryTerminal(fw::Vector2 position) {
 }
 
 void CodeEntryTerminal::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, WholePicture, at - KeypadSpriteOffset, 0, {.Depth = Depth});
+    DrawFrame(batch, Texture, WholePicture, at - code_entry_terminal::KeypadSpriteOffset, 0, {.Depth = Depth});
 }
 
 void CodeEntryTerminal::Draw(fw::SpriteBatch& batch) {
-    DrawFrame(batch, Texture, WholePicture, Position - KeypadSpriteOffset, 0, {.Depth = Depth});
+    DrawFrame(batch, Texture, WholePicture, Position - code_entry_terminal::KeypadSpriteOffset, 0, {.Depth = Depth});
 }
 
 void CodeEntryTerminal::OnTouch(const std::string& axis) {

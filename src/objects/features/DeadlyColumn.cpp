@@ -18,9 +18,11 @@
 namespace game {
 
 namespace {
-constexpr int ColumnDustPairs = 5;
-constexpr float ColumnMaxUpwardSpeed = -10.0f;  // a held player rises no faster than this
+namespace deadly_column {
+constexpr int DustPairs = 5;
+constexpr float MaxUpwardSpeed = -10.0f;  // a held player rises no faster than this
 
+}  // namespace deadly_column
 }  // namespace
 
 DeadlyColumn::DeadlyColumn(fw::Vector2 position, fw::Vector2 velocity) {
@@ -60,7 +62,7 @@ void DeadlyColumn::Slam() {
             c->Shake(5.0f, 0.95f);
     }
     GameState::PlaySound(cue::CueColumnSlam, Position);
-    for (int i = 0; i < ColumnDustPairs; ++i) {
+    for (int i = 0; i < deadly_column::DustPairs; ++i) {
         const int g = props::Next(100, 255);
         const fw::Color grey(static_cast<uint8_t>(g), static_cast<uint8_t>(g), static_cast<uint8_t>(g));
         const fw::Vector2 corners[] = {Position + fw::Vector2(0.0f, Size.Y), Position + Size};
@@ -88,7 +90,7 @@ void DeadlyColumn::OnTouch(const std::string&) {
             if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(Achievement::Crushed);
         } else {
             p->Position.Y = Position.Y + Size.Y;
-            if (p->Velocity.Y < ColumnMaxUpwardSpeed) p->Velocity.Y = ColumnMaxUpwardSpeed;
+            if (p->Velocity.Y < deadly_column::MaxUpwardSpeed) p->Velocity.Y = deadly_column::MaxUpwardSpeed;
         }
         return;
     }
@@ -115,6 +117,7 @@ void DeadlyColumn::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 namespace {
+namespace deadly_column {
 
 constexpr int SlowestColumn = 4;
 constexpr int LastStartMode = 2;
@@ -134,6 +137,7 @@ void StartAsMode(DeadlyColumn& d, LevelFileContext&) {
     }
 }
 
+}  // namespace deadly_column
 }  // namespace
 
 const ObjectPropertyList& DeadlyColumn::FileProperties() {
@@ -141,13 +145,13 @@ const ObjectPropertyList& DeadlyColumn::FileProperties() {
         .Values = {
             ObjectProperty::Of(&DeadlyColumn::MaxSpeed)
                 .File(key::KeyColumnMaxSpeed, Stored::Int)
-                .Held(fw::Keys::F, edit::UpDown(1).Within(SlowestColumn, LargestSpeed))
+                .Held(fw::Keys::F, edit::UpDown(1).Within(deadly_column::SlowestColumn, deadly_column::LargestSpeed))
                 .Shows(panel::Line2, "Top speed: "),
             ObjectProperty::Of(&DeadlyColumn::StartMode)
                 .File(key::KeyColumnMode, Stored::Int)
                 .ReadAfterOthers()
-                .ThenOnRead(StartAsMode)
-                .Held(fw::Keys::G, edit::UpDown(1).Within(0, LastStartMode))
+                .ThenOnRead(deadly_column::StartAsMode)
+                .Held(fw::Keys::G, edit::UpDown(1).Within(0, deadly_column::LastStartMode))
                 .Shows(panel::Line1, "Start: "),
         }};
     return properties;

@@ -16,13 +16,15 @@
 namespace game {
 
 namespace {
+namespace deadly_pool {
 
-constexpr float PoolInsetLeft = 12.0f;    // the player's X must be right of the pool's X less this
-constexpr float PoolPlayerWidth = 48.0f;  // ...and his X plus this left of its right edge
-constexpr float PoolWallNudge = 2.0f;
-constexpr float PoolDustDepth = 70.6456f;
-const fw::Color PoolLiquid(50, 255, 50, 255);
+constexpr float InsetLeft = 12.0f;    // the player's X must be right of the pool's X less this
+constexpr float PlayerWidth = 48.0f;  // ...and his X plus this left of its right edge
+constexpr float WallNudge = 2.0f;
+constexpr float DustDepth = 70.6456f;
+const fw::Color Liquid(50, 255, 50, 255);
 
+}  // namespace deadly_pool
 }  // namespace
 
 DeadlyPool::DeadlyPool(fw::Vector2 position) {
@@ -43,7 +45,7 @@ void DeadlyPool::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 void DeadlyPool::Draw(fw::SpriteBatch& batch) {
-    DrawFrame(batch, GameState::FadeTexture, SizeBox(), Position, 0, {.Colour = PoolLiquid, .Depth = Depth});
+    DrawFrame(batch, GameState::FadeTexture, SizeBox(), Position, 0, {.Colour = deadly_pool::Liquid, .Depth = Depth});
 }
 
 void DeadlyPool::Update(const fw::GameTime&) {
@@ -54,16 +56,16 @@ void DeadlyPool::Update(const fw::GameTime&) {
     const int frame = random.Next(0, 3);
     const float alpha = static_cast<float>(random.Next(222, 300));
     const int rate = random.Next(4, 10);
-    GameState::Particles.push_back(
-        std::make_shared<Particle>(fw::Vector2(x, Position.Y - 4.0f), fw::Vector2(0.0f, rise), frame, frame, alpha,
-                                   fw::Color(0, 255, 0, 255), 1, kind::KindParticleFleck, PoolDustDepth, rate));
+    GameState::Particles.push_back(std::make_shared<Particle>(
+        fw::Vector2(x, Position.Y - 4.0f), fw::Vector2(0.0f, rise), frame, frame, alpha, fw::Color(0, 255, 0, 255), 1,
+        kind::KindParticleFleck, deadly_pool::DustDepth, rate));
 }
 
 void DeadlyPool::OnTouch(const std::string&) {
     Player* p = GameState::PlayerInstance.get();
     if (!p || p->Riding) return;
-    const bool inside =
-        p->Position.X > Position.X - PoolInsetLeft && p->Position.X + PoolPlayerWidth < Position.X + Size.X;
+    const bool inside = p->Position.X > Position.X - deadly_pool::InsetLeft &&
+                        p->Position.X + deadly_pool::PlayerWidth < Position.X + Size.X;
     if (!inside || p->RewardTimer >= 1.0f) return;
     if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(Achievement::FellInTheDeadlyPool);
     GameState::PlaySound(cue::CueDeadlyPool, p->Position);
@@ -73,8 +75,8 @@ void DeadlyPool::OnTouch(const std::string&) {
     p->Invulnerable = 0;
     p->WallJumpLock = 0;
     p->ResetAbilities();
-    if (p->WallLeft) p->Position.X += PoolWallNudge;
-    if (p->WallRight) p->Position.X -= PoolWallNudge;
+    if (p->WallLeft) p->Position.X += deadly_pool::WallNudge;
+    if (p->WallRight) p->Position.X -= deadly_pool::WallNudge;
 }
 
 const ObjectPropertyList& DeadlyPool::FileProperties() {

@@ -18,8 +18,10 @@
 namespace game {
 
 namespace {
-constexpr float DebrisEmitterGap = 24.0f;  // the jet runs between the emitters' mouths
+namespace debris_hazard {
+constexpr float EmitterGap = 24.0f;  // the jet runs between the emitters' mouths
 
+}  // namespace debris_hazard
 }  // namespace
 
 DebrisHazard::DebrisHazard(fw::Vector2 position) {
@@ -33,11 +35,7 @@ DebrisHazard::DebrisHazard(fw::Vector2 position) {
 
 void DebrisHazard::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    EmitterTimer += ms;
-    if (EmitterTimer > EmitterStepMs) {
-        EmitterTimer = 0;
-        EmitterFrame = EmitterFrame == 0 ? 1 : 0;
-    }
+    Advance(Emitter, EmitterSheet, ms);
     StepCycle(ms);
     if (JetRising()) RaiseJet();
     Sparks();
@@ -49,7 +47,7 @@ void DebrisHazard::StepCycle(int ms) {
     StepTimer = 0.0f;
     ++Step;
     if (Step == FireStep) {
-        Head = static_cast<float>(static_cast<int>(Position.Y + Height - DebrisEmitterGap));
+        Head = static_cast<float>(static_cast<int>(Position.Y + Height - debris_hazard::EmitterGap));
         GameState::PlaySound(cue::CueJetFire, Position);
     }
     if (Step >= CycleLength) Step = 0;
@@ -60,9 +58,10 @@ void DebrisHazard::RaiseJet() {
     const float y = Position.Y;
     JetLength = JetReach;
     Head -= JetSpeed;
-    JetTop = Head < y + DebrisEmitterGap ? y + DebrisEmitterGap : Head;
-    if (Head < y + DebrisEmitterGap) JetLength -= y + DebrisEmitterGap - Head;
-    if (Head > y + Height - DebrisEmitterGap - JetLength) JetLength = y + Height - DebrisEmitterGap - Head;
+    JetTop = Head < y + debris_hazard::EmitterGap ? y + debris_hazard::EmitterGap : Head;
+    if (Head < y + debris_hazard::EmitterGap) JetLength -= y + debris_hazard::EmitterGap - Head;
+    if (Head > y + Height - debris_hazard::EmitterGap - JetLength)
+        JetLength = y + Height - debris_hazard::EmitterGap - Head;
 }
 
 void DebrisHazard::Sparks() {
@@ -88,9 +87,9 @@ void DebrisHazard::OnTouch(const std::string&) {
 }
 
 void DebrisHazard::Draw(fw::SpriteBatch& batch) {
-    DrawFrame(batch, Texture, EmitterSheet, Position - fw::Vector2(44.0f, 0.0f), EmitterFrame,
+    DrawFrame(batch, Texture, EmitterSheet, Position - fw::Vector2(44.0f, 0.0f), Emitter.Frame,
               {.Effects = fw::SpriteEffects::FlipVertically, .Depth = Depth});
-    DrawFrame(batch, Texture, EmitterSheet, Position + fw::Vector2(-44.0f, Height - 36.0f), EmitterFrame,
+    DrawFrame(batch, Texture, EmitterSheet, Position + fw::Vector2(-44.0f, Height - 36.0f), Emitter.Frame,
               {.Depth = Depth});
     if (JetRising())
         DrawFrame(batch, JetTexture, JetShown(), fw::Vector2(Position.X - 12.0f, JetTop), 0, {.Depth = Depth - 0.56f});
@@ -127,6 +126,7 @@ void DebrisHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer
 }
 
 namespace {
+namespace debris_hazard {
 
 constexpr float ShortestJet = 192.0f;
 constexpr float JetWidth = 192.0f;
@@ -144,22 +144,25 @@ void JetKeys(DebrisHazard& d, const EditArrows& k) {
 // A cycle of no steps would never turn over.
 void KeepsACycle(DebrisHazard& d) { d.CycleLength = std::max(d.CycleLength, 1); }
 
+}  // namespace debris_hazard
 }  // namespace
 
 const ObjectPropertyList& DebrisHazard::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&DebrisHazard::JetLength)
             .File(key::KeyDebrisLength, Stored::Whole, 0, objectfile::MaxExtent),
-        objectfile::Box(objectfile::BoxPart::Height).Held(fw::Keys::H, JetKeys).Shows(panel::Line1, "Jet height: "),
+        objectfile::Box(objectfile::BoxPart::Height)
+            .Held(fw::Keys::H, debris_hazard::JetKeys)
+            .Shows(panel::Line1, "Jet height: "),
         ObjectProperty::Of(&DebrisHazard::FireStep)
             .File(key::KeyDebrisEventStep, Stored::Int)
             .Held(fw::Keys::N, edit::UpDown(1))
-            .ThenOnKey(KeepsACycle)
+            .ThenOnKey(debris_hazard::KeepsACycle)
             .Shows(panel::Line2, "Erupts at: "),
         ObjectProperty::Of(&DebrisHazard::CycleLength)
             .File(key::KeyDebrisStepCount, Stored::Int, 1)
             .Held(fw::Keys::T, edit::UpDown(1))
-            .ThenOnKey(KeepsACycle)
+            .ThenOnKey(debris_hazard::KeepsACycle)
             .Shows(panel::Line3, "Cycle ticks: "),
     }};
     return properties;

@@ -19,7 +19,8 @@ public:
     static constexpr int CycleStepMs = 500;
     // Its pictures, drawn from their corners: the emitters' frames (the ceiling's turned upside down)
     // and the jet's strip, shown as far down as the jet reaches (its light in the glow layer too).
-    static constexpr SpriteSheet EmitterSheet{.FrameWidth = 26, .FrameHeight = 9};
+    static constexpr SpriteSheet EmitterSheet{
+        .FrameWidth = 26, .FrameHeight = 9, .Animation = {.FrameMs = EmitterStepMs, .Last = 1}};
     static constexpr SpriteSheet JetSheet{.FrameWidth = 10};
 
     explicit DebrisHazard(fw::Vector2 position);
@@ -36,8 +37,7 @@ public:
     float Head = 0.0f;       // world Y of the rising jet's head
     float JetTop = 0.0f;     // drawn and tested top of the jet
     float JetLength = 0.0f;  // drawn and tested length of the jet
-    int EmitterTimer = 0;    // ms
-    int EmitterFrame = 0;    // 0 or 1
+    SheetClock Emitter;      // its two frames
     int Step = 0;            // place in the firing cycle
     int CycleLength = 6;     // steps per cycle
     float StepTimer = 0.0f;  // ms

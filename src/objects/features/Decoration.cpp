@@ -20,11 +20,7 @@ Decoration::Decoration(fw::Vector2 position) {
 }
 
 void Decoration::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer <= static_cast<float>(StepMs)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
-    if (Frame == StruckFrame || Frame > LastFrame) Frame = 0;  // idles on 0 and 1; a hit plays 2..9 once
+    Advance(FrameTimer, Frame, Frame >= StruckFrame ? StruckPlay : BodySheet.Animation, FrameMs(gameTime));
 }
 
 void Decoration::Draw(fw::SpriteBatch& batch) {

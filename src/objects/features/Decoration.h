@@ -13,8 +13,14 @@ public:
 
     static constexpr int StepMs = 80;
     static constexpr int LastFrame = 9;
-    // Its frames, turned about their centres in play (the editor draws the first from its corner).
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 16, .FrameHeight = 16, .Origin = {8.0f, 8.0f}};
+    // Its frames, turned about their centres in play (the editor draws the first from its corner). It
+    // idles on the frames before the struck one.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 16,
+                                           .FrameHeight = 16,
+                                           .Origin = {8.0f, 8.0f},
+                                           .Animation = {.FrameMs = StepMs, .Last = StruckFrame - 1}};
+    // A hit plays on from the struck frame to the last, then the idle starts again at its first.
+    static constexpr SheetAnimation StruckPlay = BodySheet.Animation.Between(0, LastFrame);
 
     explicit Decoration(fw::Vector2 position);
     // Placed from the preview on the tile grid, toward zero.

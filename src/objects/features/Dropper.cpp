@@ -16,6 +16,7 @@
 namespace game {
 
 namespace {
+namespace dropper {
 const fw::Vector2 PlatformInset{40.0f, 0.0f};  // a platform is wider than the column
 constexpr long long SpacingUnit = 64;
 
@@ -28,6 +29,7 @@ float SpacingFactor(float speed) {
     if (speed == 3.5f) return 1.1f;
     return 1.0f;
 }
+}  // namespace dropper
 }  // namespace
 
 Dropper::Dropper(fw::Vector2 position) {
@@ -41,7 +43,7 @@ Dropper::Dropper(fw::Vector2 position) {
 
 std::shared_ptr<LevelObject> Dropper::MakePlatform() const {
     const float speed = Parameter.Y;
-    const fw::Vector2 at = speed > 0.0f ? Position - PlatformInset : Position + fw::Vector2(-40.0f, Size.Y);
+    const fw::Vector2 at = speed > 0.0f ? Position - dropper::PlatformInset : Position + fw::Vector2(-40.0f, Size.Y);
     return std::make_shared<DroppedObject>(at, static_cast<int>(Size.Y), speed, Depth);
 }
 
@@ -50,10 +52,7 @@ void Dropper::Update(const fw::GameTime& gameTime) {
     Scroll += speed;
     if (Scroll >= ScrollWrap || Scroll <= -ScrollWrap) {
         Scroll += Scroll > 0.0f ? -ScrollWrap : ScrollWrap;
-        if (speed < 0.0f)
-            Frame = Frame >= StripFrames - 1 ? 0 : Frame + 1;
-        else
-            Frame = Frame <= 0 ? StripFrames - 1 : Frame - 1;
+        StepFrame(Frame, StripSheet.Animation, !(speed < 0.0f));
     }
     TickTimer += FrameMs(gameTime);
     if (TickTimer <= TickMs) return;
@@ -66,7 +65,8 @@ void Dropper::Update(const fw::GameTime& gameTime) {
 }
 
 long long Dropper::PrefillSpacing() const {
-    return static_cast<long long>(static_cast<float>(Period) * SpacingFactor(Parameter.Y)) * SpacingUnit;
+    return static_cast<long long>(static_cast<float>(Period) * dropper::SpacingFactor(Parameter.Y)) *
+           dropper::SpacingUnit;
 }
 
 // A spacing of 0 or less would never get past the column's end: no platform is placed.
@@ -112,16 +112,16 @@ void Dropper::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawColumn(b
 namespace {
 namespace dropper {
 constexpr float LengthStep = 32.0f;
-}  // namespace dropper
 constexpr float DropSpeedStep = 0.5f;
 constexpr int LongestCycle = 1 << 30;
+}  // namespace dropper
 }  // namespace
 
 const ObjectPropertyList& Dropper::FileProperties() {
     static const ObjectPropertyList properties = [] {
         ObjectPropertyList list{{
             objectfile::KeptVector(objectfile::VectorKept::Y)
-                .Held(fw::Keys::Q, edit::UpDown(DropSpeedStep))
+                .Held(fw::Keys::Q, edit::UpDown(dropper::DropSpeedStep))
                 .Shows(panel::Line5, "Drop speed: "),
             ObjectProperty::Of(&Dropper::DropAt)
                 .File(key::KeyDropperEventStep, Stored::Int)
@@ -129,7 +129,7 @@ const ObjectPropertyList& Dropper::FileProperties() {
                 .Shows(panel::Line2, "Drop at: "),
             ObjectProperty::Of(&Dropper::Period)
                 .File(key::KeyDropperInterval, Stored::Int)
-                .Held(fw::Keys::T, edit::UpDown(1).Within(1, LongestCycle))
+                .Held(fw::Keys::T, edit::UpDown(1).Within(1, dropper::LongestCycle))
                 .Shows(panel::Line3, "Cycle: "),
             objectfile::Box(objectfile::BoxPart::Height)
                 .Held(fw::Keys::W, edit::UpDown(dropper::LengthStep))

@@ -13,7 +13,9 @@ public:
     static const ObjectPropertyList& FileProperties();
     static constexpr int TickMs = 500;      // one step of the rhythm
     static constexpr int StripFrames = 14;  // the scrolling strip's frames
-    static constexpr SpriteSheet StripSheet{.FrameWidth = 12, .FrameHeight = 14};
+    // The strip steps a frame each time it has scrolled a tile, forwards or backwards as it runs.
+    static constexpr SpriteSheet StripSheet{
+        .FrameWidth = 12, .FrameHeight = 14, .Animation = {.Last = StripFrames - 1}};
     static constexpr float ScrollWrap = 4.0f;
     static constexpr float StripStep = 56.0f;  // world units between strip tiles
     // Most objects one dropper places in its column when the level is read.

@@ -24,16 +24,9 @@ EnergyBoost::EnergyBoost(fw::Vector2 position) {
     GlowTexture = LoadSheet(asset::AssetEnergyBoostGlow);
 }
 
-void EnergyBoost::Animate(LevelObject& boost, const fw::GameTime& gameTime, int frameCount) {
-    if (!boost.Alive) return;
-    boost.FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (boost.FrameTimer > FrameStepMs) {
-        boost.FrameTimer = 0.0f;
-        if (++boost.Frame >= frameCount) boost.Frame = 0;
-    }
+void EnergyBoost::Update(const fw::GameTime& gameTime) {
+    if (Alive) Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
 }
-
-void EnergyBoost::Update(const fw::GameTime& gameTime) { Animate(*this, gameTime, FrameCount); }
 
 void EnergyBoost::StartBoostMusic() {
     if (GameState::LoopingCue) GameState::LoopingCue->Stop(true);

@@ -11,10 +11,12 @@ namespace game {
 class EnergyBoost : public LevelObject {
 public:
     // Its frames about their centres, and its light in the glow layer.
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 48, .FrameHeight = 48, .Origin = {24.0f, 24.0f}};
-    static constexpr SpriteSheet GlowSheet{.WholeTexture = true, .Origin = {15.0f, 15.0f}};
     static constexpr int FrameCount = 10;
-    static constexpr float FrameStepMs = 50.0f;
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 48,
+                                           .FrameHeight = 48,
+                                           .Origin = {24.0f, 24.0f},
+                                           .Animation = {.FrameMs = 50.0f, .Last = FrameCount - 1}};
+    static constexpr SpriteSheet GlowSheet{.WholeTexture = true, .Origin = {15.0f, 15.0f}};
     static constexpr int BoostMs = 10000;
 
     explicit EnergyBoost(fw::Vector2 position);
@@ -31,8 +33,6 @@ public:
     // Stops the shared looping cue at once and puts the boost music, started from its beginning, in
     // its place (the player's power-up lasts while that cue plays).
     static void StartBoostMusic();
-    // One step of a boost's frame loop: the timer passing the step moves to the next frame.
-    static void Animate(LevelObject& boost, const fw::GameTime& gameTime, int frameCount);
 
     std::shared_ptr<fw::Texture2D> GlowTexture;  // its light in the glow layer
 };

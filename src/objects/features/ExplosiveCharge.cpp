@@ -19,15 +19,21 @@
 namespace game {
 
 namespace {
-constexpr SpriteSheet ChargeSheet{.FrameWidth = 94, .FrameHeight = 79};
-constexpr int ChargeSmokePerBurst = 40;
-constexpr int ChargeDebrisPerBurst = 10;
-constexpr int ChargeFirstDebrisKind = 580;
-const fw::Vector2 ChargeThrow{20.0f, -10.0f};  // the player's velocity after the blast, wherever he is
+namespace explosive_charge {
+// Lit, its fuse burns down to the spent frame and stays there.
+constexpr SpriteSheet Sheet{
+    .FrameWidth = 94,
+    .FrameHeight = 79,
+    .Animation = {.FrameMs = ExplosiveCharge::StepMs, .Last = ExplosiveCharge::SpentFrame, .End = SheetEnd::Hold}};
+constexpr int SmokePerBurst = 40;
+constexpr int DebrisPerBurst = 10;
+constexpr int FirstDebrisKind = 580;
+const fw::Vector2 Throw{20.0f, -10.0f};  // the player's velocity after the blast, wherever he is
 
-void ChargeStopLoopingCue() {
+void StopLoopingCue() {
     if (GameState::LoopingCue) GameState::LoopingCue->Stop(true);
 }
+}  // namespace explosive_charge
 }  // namespace
 
 ExplosiveCharge::ExplosiveCharge(fw::Vector2 position) {
@@ -44,33 +50,30 @@ void ExplosiveCharge::OnTouch(const std::string&) {
     if (Player* p = GameState::PlayerInstance.get()) p->TalkPrompt = 1;
     if (!InputState::ActionSpacePressed()) return;
     Frame = 1;
-    ChargeStopLoopingCue();
+    explosive_charge::StopLoopingCue();
     GameState::LoopingCue = GameState::SoundBank ? GameState::SoundBank->GetCue(cue::CueChargeFuse) : nullptr;
     if (GameState::LoopingCue) GameState::LoopingCue->Play();
 }
 
 void ExplosiveCharge::Update(const fw::GameTime& gameTime) {
     if (Frame < 1 || Frame >= SpentFrame) return;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer <= static_cast<float>(StepMs)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    if (!Advance(FrameTimer, Frame, explosive_charge::Sheet, FrameMs(gameTime))) return;
     if (Frame == BlastFrame) Blast();
     if (Frame == SecondBurstFrame) Smoke(false);
 }
 
 void ExplosiveCharge::Blast() {
     if (GameState::ProgressRecordInstance) GameState::ProgressRecordInstance->StoryFlag11 = true;
-    ChargeStopLoopingCue();
+    explosive_charge::StopLoopingCue();
     GameState::PlaySound(cue::CueChargeBlast, Position);
-    if (Player* p = GameState::PlayerInstance.get()) p->Velocity = ChargeThrow;
+    if (Player* p = GameState::PlayerInstance.get()) p->Velocity = explosive_charge::Throw;
     Smoke(true);
 }
 
 // Forty puffs of smoke around the charge, the first ten with a piece of debris.
 void ExplosiveCharge::Smoke(bool withDebris) {
     const int depthBase = static_cast<int>(Depth);
-    for (int i = 0; i < ChargeSmokePerBurst; ++i) {
+    for (int i = 0; i < explosive_charge::SmokePerBurst; ++i) {
         const float rx = static_cast<float>(props::Next(-96, 96));
         const float ry = static_cast<float>(props::Next(-96, 96));
         const fw::Vector2 p = Position - fw::Vector2(160.0f, 96.0f) + fw::Vector2(rx, ry);
@@ -79,19 +82,20 @@ void ExplosiveCharge::Smoke(bool withDebris) {
         const float depth = static_cast<float>(props::Next(depthBase + 2, i + 68)) + 0.33f;
         GameState::Particles.push_back(std::make_shared<Particle>(p, v, 16, 16, 255.0f, fw::Color::White(), scale,
                                                                   kind::KindParticleExplosion, depth, 15));
-        if (!withDebris || i >= ChargeDebrisPerBurst) continue;
+        if (!withDebris || i >= explosive_charge::DebrisPerBurst) continue;
         const fw::Vector2 dv(static_cast<float>(props::Next(40, 130)) / 10.0f,
                              static_cast<float>(props::Next(-60, -40)) / 10.0f);
         const float spin = static_cast<float>(props::Next(-18, 18));
         const float debrisDepth =
             static_cast<float>(props::Next(52, 70)) + static_cast<float>(props::Next(0, 1000)) / 1000.0f;
         GameState::Debris.push_back(
-            std::make_shared<TumblingDebris>(p, dv, 32, 32, spin, debrisDepth, ChargeFirstDebrisKind + i));
+            std::make_shared<TumblingDebris>(p, dv, 32, 32, spin, debrisDepth, explosive_charge::FirstDebrisKind + i));
     }
 }
 
 void ExplosiveCharge::Draw(fw::SpriteBatch& batch) {
-    DrawFrame(batch, Texture, ChargeSheet, Position - fw::Vector2(384.0f, 256.0f), Frame, {.Depth = 56.92f});
+    DrawFrame(batch, Texture, explosive_charge::Sheet, Position - fw::Vector2(384.0f, 256.0f), Frame,
+              {.Depth = 56.92f});
 }
 
 }  // namespace game

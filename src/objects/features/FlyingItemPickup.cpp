@@ -17,19 +17,21 @@
 namespace game {
 
 namespace {
+namespace flying_item_pickup {
 
-constexpr float PickupCell = static_cast<float>(CollisionGrid::CellSize);
-constexpr fw::Vector2 FlyingDrawOffset(16.0f, 16.0f);
-constexpr SpriteSheet FlyingIconSheet = itemgifts::IconSheet.WithOrigin({11.0f, 15.0f});
+constexpr float Cell = static_cast<float>(CollisionGrid::CellSize);
+constexpr fw::Vector2 DrawOffset(16.0f, 16.0f);
+constexpr SpriteSheet IconSheet = itemgifts::IconSheet.WithOrigin({11.0f, 15.0f});
 
 // The cells around a point: from one before its cell to one after, inside the grid.
 CellWindow CellsAround(const CollisionGrid& grid, fw::Vector2 p) { return CellWindow::Around(p, 1, 2, grid); }
 
-fw::Rectangle PickupCellBox(int row, int column) {
-    return {column * static_cast<int>(PickupCell), row * static_cast<int>(PickupCell), static_cast<int>(PickupCell),
-            static_cast<int>(PickupCell)};
+fw::Rectangle CellBox(int row, int column) {
+    return {column * static_cast<int>(Cell), row * static_cast<int>(Cell), static_cast<int>(Cell),
+            static_cast<int>(Cell)};
 }
 
+}  // namespace flying_item_pickup
 }  // namespace
 
 FlyingItemPickup::FlyingItemPickup(fw::Vector2 position) {
@@ -42,9 +44,9 @@ FlyingItemPickup::FlyingItemPickup(fw::Vector2 position) {
 
 void FlyingItemPickup::Update(const fw::GameTime& gameTime) {
     if (!Alive) return;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > FrameStepMs) {
-        FrameTimer = 0.0f;
+    SparkleTimer += static_cast<float>(FrameMs(gameTime));
+    if (SparkleTimer > SparkleStepMs) {
+        SparkleTimer = 0.0f;
         itemgifts::Sparkle(*this);
     }
     if (!Landed) Fly();
@@ -62,13 +64,13 @@ void FlyingItemPickup::Fly() {
     if (v.X < 0.0f) v.X += LeftwardDrag;
     if (level) {
         const CollisionGrid& grid = level->Collision;
-        const CellWindow range = CellsAround(grid, Position);
+        const CellWindow range = flying_item_pickup::CellsAround(grid, Position);
         const fw::Rectangle box = FlightBox();
         for (int r = range.FirstRow; r < range.EndRow; ++r)
             for (int c = range.FirstColumn; c < range.EndColumn; ++c) {
-                if (grid(r, c) != collision::Solid || !PickupCellBox(r, c).Intersects(box)) continue;
-                const float cellX = static_cast<float>(c) * PickupCell;
-                Position.X = Position.X > cellX ? cellX + PickupCell + HalfBox : cellX - HalfBox;
+                if (grid(r, c) != collision::Solid || !flying_item_pickup::CellBox(r, c).Intersects(box)) continue;
+                const float cellX = static_cast<float>(c) * flying_item_pickup::Cell;
+                Position.X = Position.X > cellX ? cellX + flying_item_pickup::Cell + HalfBox : cellX - HalfBox;
                 v.X = 0.0f;
             }
     }
@@ -76,15 +78,15 @@ void FlyingItemPickup::Fly() {
     Position.Y += v.Y;
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const CellWindow range = CellsAround(grid, Position);
+    const CellWindow range = flying_item_pickup::CellsAround(grid, Position);
     const fw::Rectangle box = FlightBox();
     for (int r = range.FirstRow; r < range.EndRow; ++r)
         for (int c = range.FirstColumn; c < range.EndColumn; ++c) {
-            if (grid(r, c) != collision::Solid || !PickupCellBox(r, c).Intersects(box)) continue;
-            const float cellY = static_cast<float>(r) * PickupCell;
+            if (grid(r, c) != collision::Solid || !flying_item_pickup::CellBox(r, c).Intersects(box)) continue;
+            const float cellY = static_cast<float>(r) * flying_item_pickup::Cell;
             if (Position.Y > cellY) {
                 // Struck from below: back under the cell, still falling.
-                Position.Y = cellY + PickupCell + HalfBox;
+                Position.Y = cellY + flying_item_pickup::Cell + HalfBox;
                 v.Y = 0.0f;
             } else {
                 Position.Y = cellY - HalfBox;
@@ -103,27 +105,29 @@ void FlyingItemPickup::OnTouch(const std::string&) {
 
 void FlyingItemPickup::Draw(fw::SpriteBatch& batch) {
     if (!Alive || !Texture) return;
-    DrawFrame(batch, Texture, FlyingIconSheet, Position + FlyingDrawOffset, itemgifts::IconOf(ItemId),
-              {.Depth = Depth});
+    DrawFrame(batch, Texture, flying_item_pickup::IconSheet, Position + flying_item_pickup::DrawOffset,
+              itemgifts::IconOf(ItemId), {.Depth = Depth});
 }
 
 void FlyingItemPickup::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    DrawFrame(batch, Texture, FlyingIconSheet, at + FlyingDrawOffset, 0, {.Depth = Depth});
+    DrawFrame(batch, Texture, flying_item_pickup::IconSheet, at + flying_item_pickup::DrawOffset, 0, {.Depth = Depth});
 }
 
 namespace {
+namespace flying_item_pickup {
 // An item already acquired in this slot is not placed again.
-void FlyingGiftGoneOnceAcquired(FlyingItemPickup& i, LevelFileContext&) {
+void GiftGoneOnceAcquired(FlyingItemPickup& i, LevelFileContext&) {
     if (objectfile::ItemAcquired(i.ItemId)) i.Alive = false;
 }
+}  // namespace flying_item_pickup
 }  // namespace
 
 const ObjectPropertyList& FlyingItemPickup::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&FlyingItemPickup::ItemId)
             .File(key::KeyShopItemId, Stored::Int)
-            .ThenOnRead(FlyingGiftGoneOnceAcquired),
+            .ThenOnRead(flying_item_pickup::GiftGoneOnceAcquired),
     }};
     return properties;
 }

@@ -15,7 +15,7 @@ public:
     static constexpr float MaxFallSpeed = 8.0f;
     static constexpr float LeftwardDrag = 0.01f;  // only a throw to the left slows down
     static constexpr float HalfBox = 32.0f;       // in flight the position is the centre of a 64-unit box
-    static constexpr float FrameStepMs = 200.0f;
+    static constexpr float SparkleStepMs = 200.0f;
 
     explicit FlyingItemPickup(fw::Vector2 position);
 
@@ -27,7 +27,8 @@ public:
     void OnTouch(const std::string& axis) override;
 
     int ItemId = 0;
-    bool Landed = false;  // Parameter is the velocity until then
+    bool Landed = false;        // Parameter is the velocity until then
+    float SparkleTimer = 0.0f;  // ms toward its next sparkle
 
     // It flies and falls in play; the file keeps where the file or the editor put it, which the
     // editor's moves carry and its snaps put on the grid.

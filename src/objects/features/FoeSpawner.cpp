@@ -22,6 +22,7 @@
 namespace game {
 
 namespace {
+namespace foe_spawner {
 const fw::Vector2 Outlet{32.0f, 64.0f};  // where the foe and the first chunk leave the ceiling
 constexpr int FirstChunkKind = 199;      // the plank that breaks first
 constexpr int RubbleKinds = 190;         // 190..198
@@ -35,6 +36,7 @@ void AddChunk(fw::Vector2 at, fw::Vector2 velocity, int width, int height, int k
     chunk->NoCollisionFrames = RubbleFallThrough;
     GameState::Debris.push_back(chunk);
 }
+}  // namespace foe_spawner
 }  // namespace
 
 FoeSpawner::FoeSpawner(fw::Vector2 position) {
@@ -52,12 +54,13 @@ void FoeSpawner::Update(const fw::GameTime& gameTime) {
         const fw::Vector2 p = player->Position;
         if (!(p.X > Position.X && p.X < Position.X + 64.0f && p.Y > Position.Y)) return;
         Frame = 1;
-        AddChunk(Position + Outlet, fw::Vector2(0.0f, 0.0f), 96, 16, FirstChunkKind, 0.0f);
+        foe_spawner::AddChunk(Position + foe_spawner::Outlet, fw::Vector2(0.0f, 0.0f), 96, 16,
+                              foe_spawner::FirstChunkKind, 0.0f);
         return;
     }
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer <= static_cast<float>(StepMs)) return;
-    FrameTimer = 0.0f;
+    StepTimer += static_cast<float>(FrameMs(gameTime));
+    if (StepTimer <= static_cast<float>(StepMs)) return;
+    StepTimer = 0.0f;
     ++Frame;
     if (Frame == LastStep)
         Alive = false;
@@ -70,15 +73,15 @@ void FoeSpawner::Update(const fw::GameTime& gameTime) {
 void FoeSpawner::DropRubble() const {
     const fw::Vector2 at = Position + fw::Vector2(props::NextF(-32, 96), 48.0f);
     const fw::Vector2 velocity(props::NextF(-10, 10) / 10.0f, props::NextF(0, 50) / 10.0f);
-    const int kind = RubbleKinds + props::Next(0, 9);
+    const int kind = foe_spawner::RubbleKinds + props::Next(0, 9);
     const float spin = props::NextF(-3, 3);
-    AddChunk(at, velocity, 32, 32, kind, spin);
+    foe_spawner::AddChunk(at, velocity, 32, 32, kind, spin);
 }
 
 void FoeSpawner::ReleaseFoe() const {
     Level* level = GameState::CurrentLevel.get();
     if (!level) return;
-    const fw::Vector2 at = Position + Outlet;
+    const fw::Vector2 at = Position + foe_spawner::Outlet;
     std::shared_ptr<Enemy> foe;
     switch (FoeKind) {
         case Carrier:
@@ -110,9 +113,10 @@ void FoeSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 namespace {
+namespace foe_spawner {
 
 // T: Down picks the foe before while above the first, else Up the one after while below the last.
-void FoeKindKeys(int& foe, const EditArrows& k) {
+void KindKeys(int& foe, const EditArrows& k) {
     if (k.Down && foe > 0) {
         --foe;
         return;
@@ -125,21 +129,22 @@ void KnownFoeKind(FoeSpawner& s) {
     if (s.FoeKind < FoeSpawner::Carrier || s.FoeKind >= FoeSpawner::VentFoe) s.FoeKind = FoeSpawner::VentFoe;
 }
 
-std::string FoeKindName(FoeSpawner& s) {
+std::string KindName(FoeSpawner& s) {
     static constexpr std::array<const char*, 4> names{"Carrier", "Hopper", "Hornet", "VentFoe"};
     const bool named = s.FoeKind >= 0 && s.FoeKind < static_cast<int>(names.size());
     return named ? std::string(names[static_cast<size_t>(s.FoeKind)]) : levelvalue::IntText(s.FoeKind);
 }
 
+}  // namespace foe_spawner
 }  // namespace
 
 const ObjectPropertyList& FoeSpawner::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&FoeSpawner::FoeKind)
             .File(key::KeySpawnerKind, Stored::Int)
-            .ThenOnRead(KnownFoeKind)
-            .Held(fw::Keys::T, FoeKindKeys)
-            .ShowsMade(panel::Line1, "Foe: ", FoeKindName),
+            .ThenOnRead(foe_spawner::KnownFoeKind)
+            .Held(fw::Keys::T, foe_spawner::KindKeys)
+            .ShowsMade(panel::Line1, "Foe: ", foe_spawner::KindName),
     }};
     return properties;
 }

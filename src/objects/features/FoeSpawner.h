@@ -23,7 +23,8 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     void OnTouch(const std::string&) override {}
 
-    int FoeKind = Carrier;  // the foe it releases, 0..3
+    int FoeKind = Carrier;   // the foe it releases, 0..3
+    float StepTimer = 0.0f;  // ms toward its next step (Frame counts the steps)
 
 private:
     void ReleaseFoe() const;

@@ -22,19 +22,21 @@
 namespace game {
 
 namespace {
+namespace foe_wave_spawner {
 constexpr int ClosedCells = 5;
 constexpr int SandKind = 32;
 constexpr int AirborneEntry = 3;  // the vent foe's falling entry
-const fw::Vector2 FoeOutlet{63.0f, 63.0f};
-const fw::Vector2 FoeVelocity{2.0f, 0.0f};
-const double WaveHalfViewWidth = 640.0;
-const double WaveHalfViewHeight = 360.0;
+const fw::Vector2 Outlet{63.0f, 63.0f};
+const fw::Vector2 Velocity{2.0f, 0.0f};
+const double HalfViewWidth = 640.0;
+const double HalfViewHeight = 360.0;
 const double ShiftLimit = 1048576.0;
 
 bool WaitForTheBoss() { return RoomRulesHere<FoeWaveSpawner::Rules>().WaitForTheBoss; }
 
 // White times the factor, each channel kept within 0..255.
 fw::Color Shade(float factor) { return fw::Color::White() * factor; }
+}  // namespace foe_wave_spawner
 }  // namespace
 
 FoeWaveSpawner::FoeWaveSpawner(fw::Vector2 position) {
@@ -44,7 +46,7 @@ FoeWaveSpawner::FoeWaveSpawner(fw::Vector2 position) {
     Position = position;
     Size = fw::Vector2(64.0f, 64.0f);
     Depth = 55.0f;
-    Parameter = fw::Vector2(static_cast<float>(GameState::SharedRandom.Next(ClosedCells)), Waiting);
+    Parameter = fw::Vector2(static_cast<float>(GameState::SharedRandom.Next(foe_wave_spawner::ClosedCells)), Waiting);
 }
 
 fw::Vector2 FoeWaveSpawner::Offset() const {
@@ -53,21 +55,25 @@ fw::Vector2 FoeWaveSpawner::Offset() const {
     const fw::Vector2 camera = query::CameraPosition();
     // A factor from the file may be huge: the shift is kept within reach before it is made whole.
     const auto shift = [](double from, double half, float factor) {
-        return static_cast<float>(static_cast<int>(std::clamp((from - half) * factor, -ShiftLimit, ShiftLimit)));
+        return static_cast<float>(static_cast<int>(
+            std::clamp((from - half) * factor, -foe_wave_spawner::ShiftLimit, foe_wave_spawner::ShiftLimit)));
     };
     fw::Vector2 offset(0.0f, 0.0f);
-    if (level->PlayfieldWidth > NarrowPlayfield) offset.X = shift(camera.X, WaveHalfViewWidth, ParallaxFactor.X);
-    if (level->PlayfieldHeight > LowPlayfield) offset.Y = shift(camera.Y, WaveHalfViewHeight, ParallaxFactor.Y);
+    if (level->PlayfieldWidth > NarrowPlayfield)
+        offset.X = shift(camera.X, foe_wave_spawner::HalfViewWidth, ParallaxFactor.X);
+    if (level->PlayfieldHeight > LowPlayfield)
+        offset.Y = shift(camera.Y, foe_wave_spawner::HalfViewHeight, ParallaxFactor.Y);
     return offset;
 }
 
+// The sand trickles on the hatch's clock, which each count restarts: none falls while it counts.
 void FoeWaveSpawner::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    const int ms = FrameMs(gameTime);
     float& opening = Parameter.Y;
     // One frame may pass through several stages: woken, it already opens a little.
-    if (opening <= Waiting && !WaitForTheBoss()) WaitForPlayer();
+    if (opening <= Waiting && !foe_wave_spawner::WaitForTheBoss()) WaitForPlayer();
     if (opening > Waiting && opening < 1.0f) opening += OpeningStep;
-    if (opening >= 1.0f) Count();
+    Count(ms, opening >= 1.0f && Frame < LastCount);
     TrickleSand();
 }
 
@@ -85,15 +91,13 @@ void FoeWaveSpawner::WaitForPlayer() {
     }
 }
 
-void FoeWaveSpawner::Count() {
-    if (Frame > LastCount - 1 || FrameTimer <= static_cast<float>(CountStepMs)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
-    if (Frame != LastCount) return;
-    auto foe = std::make_shared<Sentry>(Position + FoeOutlet - Offset());
-    foe->State = AirborneEntry;
-    foe->Velocity = FoeVelocity;
-    if (WaitForTheBoss()) foe->Health = BossHallFoeHealth;
+void FoeWaveSpawner::Count(int ms, bool counting) {
+    const SheetAnimation& count = OpenSheet.Animation;
+    if (!Advance(FrameTimer, Frame, counting ? count : count.WithFrameMs(NeverMs), ms) || Frame != LastCount) return;
+    auto foe = std::make_shared<Sentry>(Position + foe_wave_spawner::Outlet - Offset());
+    foe->State = foe_wave_spawner::AirborneEntry;
+    foe->Velocity = foe_wave_spawner::Velocity;
+    if (foe_wave_spawner::WaitForTheBoss()) foe->Health = BossHallFoeHealth;
     if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(foe);
     GameState::PlaySound(cue::CueWaveRelease, Position);
 }
@@ -109,7 +113,7 @@ void FoeWaveSpawner::TrickleSand() {
     const float spin = props::NextF(-18, 18);
     const float depth = props::NextF(52, 80) + props::NextF(0, 1000) / 1000.0f;
     GameState::Debris.push_back(
-        std::make_shared<TumblingDebris>(at, fw::Vector2(0.0f, 2.0f), 4, 4, spin, depth, SandKind));
+        std::make_shared<TumblingDebris>(at, fw::Vector2(0.0f, 2.0f), 4, 4, spin, depth, foe_wave_spawner::SandKind));
 }
 
 void FoeWaveSpawner::Draw(fw::SpriteBatch& batch) {
@@ -117,13 +121,17 @@ void FoeWaveSpawner::Draw(fw::SpriteBatch& batch) {
     const float opening = Parameter.Y;
     const int variant = static_cast<int>(Parameter.X);
     if (Frame == LastCount)
-        DrawFrame(batch, OpenTexture, HatchSheet, at, LastCount, {.Colour = Shade(0.8f), .Depth = Depth + 1.0f});
+        DrawFrame(batch, OpenTexture, OpenSheet, at, LastCount,
+                  {.Colour = foe_wave_spawner::Shade(0.8f), .Depth = Depth + 1.0f});
     if (opening > 0.0f) {
-        DrawFrame(batch, OpenTexture, HatchSheet, at, Frame, {.Colour = Shade(opening), .Depth = Depth + 1.0f});
+        DrawFrame(batch, OpenTexture, OpenSheet, at, Frame,
+                  {.Colour = foe_wave_spawner::Shade(opening), .Depth = Depth + 1.0f});
         if (opening < 1.0f)
-            DrawFrame(batch, Texture, HatchSheet, at, variant, {.Colour = Shade(1.3f - opening), .Depth = Depth});
+            DrawFrame(batch, Texture, HatchSheet, at, variant,
+                      {.Colour = foe_wave_spawner::Shade(1.3f - opening), .Depth = Depth});
     } else {
-        DrawFrame(batch, Texture, HatchSheet, at, variant, {.Colour = Shade(1.0f - opening), .Depth = Depth});
+        DrawFrame(batch, Texture, HatchSheet, at, variant,
+                  {.Colour = foe_wave_spawner::Shade(1.0f - opening), .Depth = Depth});
     }
 }
 
@@ -143,11 +151,12 @@ void FoeWaveSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 namespace {
+namespace foe_wave_spawner {
 
-constexpr int WaveRangeStep = 10;
+constexpr int RangeStep = 10;
 
 // E: Down lowers the wave's number, else Up raises it.
-void WaveNumberKeys(float& number, const EditArrows& k) {
+void NumberKeys(float& number, const EditArrows& k) {
     if (k.Down)
         number -= 1.0f;
     else if (k.Up)
@@ -155,19 +164,20 @@ void WaveNumberKeys(float& number, const EditArrows& k) {
 }
 
 // R: Up and Down tune the trigger's depth, Left and Right its half width.
-void WaveRangeKeys(FoeWaveSpawner& w, const EditArrows& k) {
-    if (k.Up) w.TriggerDepth += WaveRangeStep;
-    if (k.Down) w.TriggerDepth -= WaveRangeStep;
-    if (k.Left) w.TriggerHalfWidth -= WaveRangeStep;
-    if (k.Right) w.TriggerHalfWidth += WaveRangeStep;
+void RangeKeys(FoeWaveSpawner& w, const EditArrows& k) {
+    if (k.Up) w.TriggerDepth += RangeStep;
+    if (k.Down) w.TriggerDepth -= RangeStep;
+    if (k.Left) w.TriggerHalfWidth -= RangeStep;
+    if (k.Right) w.TriggerHalfWidth += RangeStep;
 }
 
+}  // namespace foe_wave_spawner
 }  // namespace
 
 const ObjectPropertyList& FoeWaveSpawner::FileProperties() {
     static const ObjectPropertyList properties{{
         objectfile::KeptVector(objectfile::VectorKept::X)
-            .Held(fw::Keys::E, WaveNumberKeys)
+            .Held(fw::Keys::E, foe_wave_spawner::NumberKeys)
             .ShowsText(panel::Line1, "Wave trigger"),
         // The file keeps its sideways factor alone.
         ObjectProperty::Of(&FoeWaveSpawner::ParallaxFactor)
@@ -176,7 +186,7 @@ const ObjectPropertyList& FoeWaveSpawner::FileProperties() {
             .Shows(panel::Line3, "Parallax: "),
         ObjectProperty::Of(&FoeWaveSpawner::TriggerHalfWidth)
             .File(key::KeyWaveRangeX, Stored::Int)
-            .Held(fw::Keys::R, WaveRangeKeys)
+            .Held(fw::Keys::R, foe_wave_spawner::RangeKeys)
             .Shows(panel::Line2, "Half width: "),
         ObjectProperty::Of(&FoeWaveSpawner::TriggerDepth)
             .File(key::KeyWaveRangeY, Stored::Int)

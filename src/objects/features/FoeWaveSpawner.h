@@ -28,6 +28,9 @@ public:
     // The hatch's sheets, drawn from their corners: the closed one a frame per variant, the opening
     // one a frame per count. The editor's marks are plain boxes about the points of its reach.
     static constexpr SpriteSheet HatchSheet{.FrameWidth = 32, .FrameHeight = 32};
+    // Opening, it counts a frame of the opening sheet a step, and holds the last.
+    static constexpr SpriteSheet OpenSheet =
+        HatchSheet.WithAnimation({.FrameMs = CountStepMs, .Last = LastCount, .End = SheetEnd::Hold});
     static constexpr SpriteSheet MarkBox = PlainBox(16, 16, {8.0f, 8.0f});
     static constexpr int SandMs = 1000;
     static constexpr int NarrowPlayfield = 21;  // cells: no sideways parallax in a playfield this narrow
@@ -64,7 +67,8 @@ public:
 
 private:
     void WaitForPlayer();
-    void Count();
+    // Counts while it is open and its foe not yet out; the clock runs on either way.
+    void Count(int ms, bool counting);
     void TrickleSand();
 };
 

@@ -25,6 +25,7 @@
 namespace game {
 
 namespace {
+namespace generated_object {
 const fw::Vector2 AboveHead{32.0f, -64.0f};
 // The countdown starts while the life left lies strictly inside this window.
 constexpr int CountdownFrom = 3000;
@@ -39,6 +40,7 @@ float TowardZero(float v, float step) {
     if (v < 0.0f) return v + step;
     return v;
 }
+}  // namespace generated_object
 }  // namespace
 
 GeneratedObject::GeneratedObject(fw::Vector2 position) {
@@ -54,7 +56,7 @@ void GeneratedObject::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
     Life -= ms;
     if (Life < 1 && Alive) Expire();
-    if (Life > CountdownFrom && Life < CountdownTo)
+    if (Life > generated_object::CountdownFrom && Life < generated_object::CountdownTo)
         GameState::PlayCueSequence(std::vector<std::string>(CountdownCues, cue::CueDroneCountdown),
                                    std::vector<int>(CountdownCues - 1, CountdownGapMs));
     if (FireTimer > 0) FireTimer -= 2 * ms;
@@ -74,11 +76,7 @@ void GeneratedObject::Update(const fw::GameTime& gameTime) {
 
 // Idle frames cycle 0, 1, 2; a burst shows 3 and 4, then 0.
 void GeneratedObject::Animate(int ms) {
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer <= static_cast<float>(StepMs)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
-    if (Frame == FiringFrame || Frame > 4) Frame = 0;
+    Advance(FrameTimer, Frame, Frame >= FiringFrame ? BurstPlay : BodySheet.Animation, ms);
 }
 
 void GeneratedObject::Follow() {
@@ -90,14 +88,15 @@ void GeneratedObject::Follow() {
         const float dy = props::NextF(-20, 20) / 10.0f;
         Drift = fw::Vector2(dx, dy);
     }
-    if (const Player* player = GameState::PlayerInstance.get()) TargetPoint = player->Position + AboveHead;
+    if (const Player* player = GameState::PlayerInstance.get())
+        TargetPoint = player->Position + generated_object::AboveHead;
     fw::Vector2& v = Parameter;
     if (Position.X > TargetPoint.X) v.X -= Steer;
     if (Position.X < TargetPoint.X) v.X += Steer;
     if (Position.Y > TargetPoint.Y) v.Y -= Steer;
     if (Position.Y < TargetPoint.Y) v.Y += Steer;
-    v.X = TowardZero(v.X, Friction);
-    v.Y = TowardZero(v.Y, Friction);
+    v.X = generated_object::TowardZero(v.X, Friction);
+    v.Y = generated_object::TowardZero(v.Y, Friction);
     Position += v;
     Position += Drift / 2.0f;
 }
@@ -124,7 +123,7 @@ std::shared_ptr<Enemy> GeneratedObject::ChooseTarget() {
     const fw::Rectangle view = camera->View;
     const int px = static_cast<int>(player->Position.X);
     const int py = static_cast<int>(player->Position.Y);
-    int best = NoTarget;
+    int best = generated_object::NoTarget;
     std::shared_ptr<Enemy> chosen;
     for (size_t i = 0; i < level->Foes.size(); ++i) {
         const std::shared_ptr<Enemy>& foe = level->Foes[i];
@@ -149,7 +148,7 @@ void GeneratedObject::Expire() {
 }
 
 bool GeneratedObject::Blinking() const {
-    for (const auto& w : BlinkWindows)
+    for (const auto& w : generated_object::BlinkWindows)
         if (Life > w[0] && Life < w[1]) return true;
     return false;
 }

@@ -23,7 +23,13 @@ public:
     static constexpr int FiringFrame = 3;  // also the blink image
     // Its pictures, about their centres: the body, its light, and its beam, a whole texture turned
     // along the aim and stretched far out (less far, and lifted a little, in the glow layer).
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 30, .FrameHeight = 30, .Origin = {15.0f, 15.0f}};
+    // Its idle frames run up to the firing frame; a burst shows the firing frame and the one after
+    // it, then the idle starts again.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 30,
+                                           .FrameHeight = 30,
+                                           .Origin = {15.0f, 15.0f},
+                                           .Animation = {.FrameMs = StepMs, .Last = FiringFrame - 1}};
+    static constexpr SheetAnimation BurstPlay = BodySheet.Animation.Between(0, FiringFrame + 1);
     static constexpr SpriteSheet GlowSheet{.WholeTexture = true, .Origin = {23.0f, 23.0f}};
     static constexpr SpriteSheet BeamSheet{
         .WholeTexture = true, .Origin = {5.0f, 0.0f}, .Scale = {PixelScale, 1500.0f}};

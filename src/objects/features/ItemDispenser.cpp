@@ -22,10 +22,11 @@
 namespace game {
 
 namespace {
+namespace item_dispenser {
 
-const fw::Vector2 DispenserOverhang(24.0f, 28.0f);  // the sprite stands out of the box by this
+const fw::Vector2 Overhang(24.0f, 28.0f);  // the sprite stands out of the box by this
 
-struct DispenserUpgradeRow {
+struct UpgradeRow {
     int Row;
     int Player::*Max;
     int Player::*Value;
@@ -35,7 +36,7 @@ struct DispenserUpgradeRow {
     // The achievements the new maximum checks on reaching their marks (None: no second one).
     int FirstAchievement, SecondAchievement;
 };
-const DispenserUpgradeRow DispenserUpgrades[] = {
+const UpgradeRow Upgrades[] = {
     {ItemDispenser::HealthRow, &Player::MaxHealth, &Player::Health, text::TextUpgradeHealth,
      fw::Color(60, 255, 60, 255), &Notices::MaxHealthFlash, Achievement::Health25, Achievement::Health50},
     {ItemDispenser::EnergyRow, &Player::MaxEnergy, &Player::Energy, text::TextUpgradeEnergy,
@@ -44,6 +45,7 @@ const DispenserUpgradeRow DispenserUpgrades[] = {
      fw::Color(190, 190, 190, 255), &Notices::MaxThrowablesFlash, Achievement::Throwables10, Achievement::None},
 };
 
+}  // namespace item_dispenser
 }  // namespace
 
 ItemDispenser::ItemDispenser(fw::Vector2 position) {
@@ -57,23 +59,19 @@ ItemDispenser::ItemDispenser(fw::Vector2 position) {
 }
 
 void ItemDispenser::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, UpgradeRow(), at - DispenserOverhang, 0, {.Depth = Depth});
+    DrawFrame(batch, Texture, UpgradeRow(), at - item_dispenser::Overhang, 0, {.Depth = Depth});
 }
 
 void ItemDispenser::Draw(fw::SpriteBatch& batch) {
     if (!Alive) return;
-    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)) - DispenserOverhang.X,
-                         static_cast<float>(static_cast<int>(Position.Y)) - DispenserOverhang.Y);
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)) - item_dispenser::Overhang.X,
+                         static_cast<float>(static_cast<int>(Position.Y)) - item_dispenser::Overhang.Y);
     DrawFrame(batch, Texture, UpgradeRow(), at, Frame, {.Depth = Depth});
 }
 
 void ItemDispenser::Update(const fw::GameTime& gameTime) {
     if (!Alive) return;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > StepMs) {
-        FrameTimer = 0.0f;
-        Frame = Frame + 1 > Frames - 1 ? 0 : Frame + 1;
-    }
+    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
 }
 
 void ItemDispenser::OnTouch(const std::string&) {
@@ -90,7 +88,7 @@ void ItemDispenser::OnTouch(const std::string&) {
 void ItemDispenser::Upgrade() const {
     Player* p = GameState::PlayerInstance.get();
     if (!p) return;
-    for (const DispenserUpgradeRow& u : DispenserUpgrades) {
+    for (const item_dispenser::UpgradeRow& u : item_dispenser::Upgrades) {
         if (static_cast<float>(u.Row) != Parameter.X) continue;
         p->*u.Max += 1;
         p->*u.Value = p->*u.Max;
@@ -114,6 +112,7 @@ void ItemDispenser::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
 }
 
 namespace {
+namespace item_dispenser {
 
 // W: the upgrade it hands out: health, then energy, then throws.
 void NextUpgrade(float& upgrade, const EditArrows&) {
@@ -121,12 +120,13 @@ void NextUpgrade(float& upgrade, const EditArrows&) {
     upgrade = upgrade == Health ? Energy : upgrade == Energy ? Throws : Health;
 }
 
+}  // namespace item_dispenser
 }  // namespace
 
 const ObjectPropertyList& ItemDispenser::FileProperties() {
     static const ObjectPropertyList properties{{
         objectfile::KeptVector(objectfile::VectorKept::X)
-            .Pressed(fw::Keys::W, NextUpgrade)
+            .Pressed(fw::Keys::W, item_dispenser::NextUpgrade)
             .ShowsText(panel::Line1, "Upgrade: W (health, energy, throws)"),
     }};
     return properties;

@@ -25,8 +25,8 @@ public:
     static constexpr int Frames = 6;
     // Its frames, a row per upgrade (the per-kind vector's X is the row's top, in sheet pixels),
     // drawn from their corners; its glow is the same frame, faint.
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 22, .FrameHeight = 30};
-    static constexpr float StepMs = 50.0f;
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 22, .FrameHeight = 30, .Animation = {.FrameMs = 50.0f, .Last = Frames - 1}};
 
     explicit ItemDispenser(fw::Vector2 position);
 

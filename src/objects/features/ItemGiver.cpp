@@ -52,16 +52,11 @@ void ItemGiver::OnTouch(const std::string&) {
 }
 
 void ItemGiver::Update(const fw::GameTime& gameTime) {
-    FrameTimer += TimerRate * static_cast<float>(FrameMs(gameTime));
-    if (IsLargeMoney()) {
-        if (FrameTimer > LargeMoneyStep) {
-            FrameTimer = 0.0f;
-            Frame = Frame + 1 > LargeMoneyFrames - 1 ? 0 : Frame + 1;
-        }
-    } else if (FrameTimer > FlipStep) {
-        FrameTimer = 0.0f;
+    const float ms = TimerRate * static_cast<float>(FrameMs(gameTime));
+    if (IsLargeMoney())
+        Advance(FrameTimer, Frame, LargeMoneySheet, ms);
+    else if (StepDue(FrameTimer, FlipPlay, ms))
         ShowsPartner = !ShowsPartner;
-    }
     BobCounter += 1.0f;
     if (BobCounter > static_cast<float>(BobPeriod)) BobCounter = 0.0f;
     BobOffset.Y += BobCounter <= static_cast<float>(BobPeriod / 2) ? -BobStep : BobStep;
@@ -86,6 +81,7 @@ void ItemGiver::Draw(fw::SpriteBatch& batch) {
 }
 
 namespace {
+namespace item_giver {
 
 constexpr int LastPickupKind = 7;  // four pairs: throwables, health, money, energy
 constexpr int LastPickupSize = 2;
@@ -103,13 +99,14 @@ void GiftKeys(ItemGiver& g, const EditArrows& k) {
     g.ApplySizeClass();
 }
 
+}  // namespace item_giver
 }  // namespace
 
 const ObjectPropertyList& ItemGiver::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&ItemGiver::PickupSize)
             .File(key::KeyGiverSize, Stored::Int)
-            .Held(fw::Keys::G, GiftKeys)
+            .Held(fw::Keys::G, item_giver::GiftKeys)
             .AlsoOnThePreview()
             .ShowsText(panel::Line1, "Gift: G with the arrows"),
         ObjectProperty::Of(&ItemGiver::PickupKind).File(key::KeyGiverItem, Stored::Int),

@@ -19,11 +19,14 @@ public:
     // Its pictures about their centres: the pickups' sheet (a column per kind, a row per size) and
     // the large money's spin.
     static constexpr SpriteSheet PickupSheet{.FrameWidth = 18, .FrameHeight = 18, .Origin = {9.0f, 9.0f}};
-    static constexpr SpriteSheet LargeMoneySheet{.FrameWidth = 24, .FrameHeight = 24, .Origin = {12.0f, 12.0f}};
-    static constexpr float TimerRate = 0.7f;  // of the elapsed milliseconds
-    static constexpr float LargeMoneyStep = 50.0f;
-    static constexpr float FlipStep = 200.0f;
-    static constexpr int BobPeriod = 60;  // updates
+    static constexpr SpriteSheet LargeMoneySheet{.FrameWidth = 24,
+                                                 .FrameHeight = 24,
+                                                 .Origin = {12.0f, 12.0f},
+                                                 .Animation = {.FrameMs = 50.0f, .Last = LargeMoneyFrames - 1}};
+    // The other gifts flip between their kind and its partner on the same clock, more slowly.
+    static constexpr SheetAnimation FlipPlay{.FrameMs = 200.0f, .Last = 1};
+    static constexpr float TimerRate = 0.7f;  // its clock runs at this share of the elapsed milliseconds
+    static constexpr int BobPeriod = 60;      // updates
     static constexpr float BobStep = 0.05f;
 
     ItemGiver(int pickupSize, int pickupKind, fw::Vector2 position);

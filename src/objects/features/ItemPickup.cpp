@@ -11,9 +11,11 @@
 namespace game {
 
 namespace {
+namespace item_pickup {
 
-constexpr fw::Vector2 PickupDrawOffset(16.0f, 16.0f);  // the sprite is centred on the box
+constexpr fw::Vector2 DrawOffset(16.0f, 16.0f);  // the sprite is centred on the box
 
+}  // namespace item_pickup
 }  // namespace
 
 ItemPickup::ItemPickup(fw::Vector2 position) {
@@ -27,12 +29,7 @@ ItemPickup::ItemPickup(fw::Vector2 position) {
 
 void ItemPickup::Update(const fw::GameTime& gameTime) {
     if (!Alive) return;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > FrameStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > DeviceFrameCount - 1) Frame = 0;
-        itemgifts::Sparkle(*this);
-    }
+    if (Advance(FrameTimer, Frame, DeviceSheet, FrameMs(gameTime))) itemgifts::Sparkle(*this);
 }
 
 void ItemPickup::OnTouch(const std::string&) {
@@ -44,7 +41,7 @@ void ItemPickup::OnTouch(const std::string&) {
 
 void ItemPickup::Draw(fw::SpriteBatch& batch) {
     if (!Alive) return;
-    const fw::Vector2 at = Position + PickupDrawOffset;
+    const fw::Vector2 at = Position + item_pickup::DrawOffset;
     if (ItemId == AcquiredItem::Teleporter) {  // draws its own animated strip
         if (DeviceTexture) DrawFrame(batch, DeviceTexture, DeviceSheet, at, Frame, {.Depth = Depth});
         return;
@@ -54,10 +51,11 @@ void ItemPickup::Draw(fw::SpriteBatch& batch) {
 
 void ItemPickup::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    DrawFrame(batch, Texture, itemgifts::IconSheet, at + PickupDrawOffset, 0, {.Depth = Depth});
+    DrawFrame(batch, Texture, itemgifts::IconSheet, at + item_pickup::DrawOffset, 0, {.Depth = Depth});
 }
 
 namespace {
+namespace item_pickup {
 
 constexpr int RewardPreset = 100;  // the period sets it
 
@@ -69,18 +67,19 @@ void RewardKeys(int& item, const EditArrows& k) {
     if (k.Period) item = RewardPreset;
 }
 
-void PickupGoneOnceAcquired(ItemPickup& i, LevelFileContext&) {
+void GoneOnceAcquired(ItemPickup& i, LevelFileContext&) {
     if (objectfile::ItemAcquired(i.ItemId)) i.Alive = false;
 }
 
+}  // namespace item_pickup
 }  // namespace
 
 const ObjectPropertyList& ItemPickup::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&ItemPickup::ItemId)
             .File(key::KeyShopItemId, Stored::Int)
-            .ThenOnRead(PickupGoneOnceAcquired)
-            .Held(fw::Keys::N, RewardKeys)
+            .ThenOnRead(item_pickup::GoneOnceAcquired)
+            .Held(fw::Keys::N, item_pickup::RewardKeys)
             .Shows(panel::Line1, "Reward: "),
     }};
     return properties;

@@ -14,9 +14,11 @@ class ItemPickup : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
     // The teleporter's own animated strip, about its frames' centres (the other items show their icons).
-    static constexpr SpriteSheet DeviceSheet{.FrameWidth = 16, .FrameHeight = 16, .Origin = {8.0f, 8.0f}};
     static constexpr int DeviceFrameCount = 7;
-    static constexpr float FrameStepMs = 200.0f;
+    static constexpr SpriteSheet DeviceSheet{.FrameWidth = 16,
+                                             .FrameHeight = 16,
+                                             .Origin = {8.0f, 8.0f},
+                                             .Animation = {.FrameMs = 200.0f, .Last = DeviceFrameCount - 1}};
 
     explicit ItemPickup(fw::Vector2 position);
 

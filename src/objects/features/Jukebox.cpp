@@ -24,6 +24,7 @@
 namespace game {
 
 namespace {
+namespace jukebox {
 
 constexpr float MenuCentreX = 640.0f;
 constexpr float MenuCentreY = 268.0f;
@@ -62,6 +63,7 @@ void MenuCentred(fw::SpriteBatch& batch, const std::string& text, float x, float
     MenuText(batch, font, text, fw::Vector2(x - width / 2.0f, y), colour);
 }
 
+}  // namespace jukebox
 }  // namespace
 
 Jukebox::Jukebox(fw::Vector2 position) {
@@ -71,7 +73,7 @@ Jukebox::Jukebox(fw::Vector2 position) {
     Size = fw::Vector2(64.0f, 64.0f);
     Depth = 60.8f;
     std::copy(std::begin(text::TextJukeboxTitles), std::end(text::TextJukeboxTitles), Titles.begin());
-    SongAssets = SongAssetTable;
+    SongAssets = jukebox::SongAssetTable;
 }
 
 void Jukebox::OnTouch(const std::string&) {
@@ -158,13 +160,16 @@ SheetCell Jukebox::IconOf(int song) { return {AcquiredItem::FirstSong + song}; }
 void Jukebox::DrawMenu(fw::SpriteBatch& batch) const {
     if (MenuAlpha <= 0.0f) return;
     // The menu grows from nothing as it fades in.
-    DrawFrame(batch, GameState::FadeTexture, MenuFrame.WithScale(MenuAlpha), MenuCentre, 0, {.Depth = 0.0f});
-    DrawFrame(batch, GameState::BlankTexture, MenuBox.WithScale(MenuAlpha), MenuCentre, 0,
+    DrawFrame(batch, GameState::FadeTexture, jukebox::MenuFrame.WithScale(MenuAlpha), jukebox::MenuCentre, 0,
+              {.Depth = 0.0f});
+    DrawFrame(batch, GameState::BlankTexture, jukebox::MenuBox.WithScale(MenuAlpha), jukebox::MenuCentre, 0,
               {.Colour = fw::Color::Black(), .Depth = 0.0f});
-    if (MenuAlpha <= MenuDetailAlpha) return;
-    MenuCentred(batch, text::TextJukeboxHeading, MenuCentreX, MenuCentreY - 116.0f, fw::Color::Yellow());
+    if (MenuAlpha <= jukebox::MenuDetailAlpha) return;
+    jukebox::MenuCentred(batch, text::TextJukeboxHeading, jukebox::MenuCentreX, jukebox::MenuCentreY - 116.0f,
+                         fw::Color::Yellow());
     if (Available.empty())
-        MenuCentred(batch, text::TextJukeboxEmpty, StripTextX, MenuCentreY - 12.0f, fw::Color::Yellow());
+        jukebox::MenuCentred(batch, text::TextJukeboxEmpty, jukebox::StripTextX, jukebox::MenuCentreY - 12.0f,
+                             fw::Color::Yellow());
     else
         DrawStrip(batch);
     DrawHints(batch);
@@ -176,19 +181,19 @@ void Jukebox::DrawStrip(fw::SpriteBatch& batch) const {
     const int s = std::clamp(Selected, 0, count - 1);
     const SpriteSheet& icons = itemgifts::IconSheet;
     auto icon = [&](int k) { return IconOf(Available[static_cast<size_t>(k)]); };
-    DrawFrame(batch, Texture, icons, MenuCentre - fw::Vector2(104.0f, 0.0f), icon(s), {.Depth = 0.0f});
+    DrawFrame(batch, Texture, icons, jukebox::MenuCentre - fw::Vector2(104.0f, 0.0f), icon(s), {.Depth = 0.0f});
     if (count >= 2) {
         const fw::Rectangle previous = icons.Frame(icon(s == 0 ? count - 1 : s - 1));
         const fw::Rectangle next = icons.Frame(icon(s == count - 1 ? 0 : s + 1));
         DrawFrame(batch, Texture,
-                  icons.WithFirst({previous.X + PreviousPeekFrom, previous.Y})
-                      .WithFrameSize(PreviousPeekWidth, previous.Height),
-                  MenuCentre - fw::Vector2(164.0f, 0.0f), 0, {.Depth = 0.0f});
-        DrawFrame(batch, Texture, icons.WithFirst({next.X, next.Y}).WithFrameSize(NextPeekWidth, next.Height),
-                  MenuCentre + fw::Vector2(8.0f, 0.0f), 0, {.Depth = 0.0f});
+                  icons.WithFirst({previous.X + jukebox::PreviousPeekFrom, previous.Y})
+                      .WithFrameSize(jukebox::PreviousPeekWidth, previous.Height),
+                  jukebox::MenuCentre - fw::Vector2(164.0f, 0.0f), 0, {.Depth = 0.0f});
+        DrawFrame(batch, Texture, icons.WithFirst({next.X, next.Y}).WithFrameSize(jukebox::NextPeekWidth, next.Height),
+                  jukebox::MenuCentre + fw::Vector2(8.0f, 0.0f), 0, {.Depth = 0.0f});
     }
-    MenuCentred(batch, Titles[static_cast<size_t>(Available[static_cast<size_t>(s)])], StripTextX, MenuCentreY + 80.0f,
-                fw::Color::Yellow());
+    jukebox::MenuCentred(batch, Titles[static_cast<size_t>(Available[static_cast<size_t>(s)])], jukebox::StripTextX,
+                         jukebox::MenuCentreY + 80.0f, fw::Color::Yellow());
 }
 
 // Play and pause only with records to play; close always.
@@ -211,7 +216,8 @@ void Jukebox::DrawHints(fw::SpriteBatch& batch) const {
         const bool touch = InputState::PadActive;
         DrawFrame(batch, GameState::PauseButtonTexture, ButtonIcons, touch ? h.TouchAt : h.KeyAt,
                   touch ? h.TouchIcon : h.KeyIcon, {.Depth = 0.0f});
-        MenuText(batch, GameState::DialogueFont, h.Label, fw::Vector2(HintLabelX, h.LabelY), fw::Color::White());
+        jukebox::MenuText(batch, GameState::DialogueFont, h.Label, fw::Vector2(jukebox::HintLabelX, h.LabelY),
+                          fw::Color::White());
     }
 }
 

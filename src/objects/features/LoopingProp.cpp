@@ -13,6 +13,7 @@
 namespace game {
 
 namespace {
+namespace looping_prop {
 
 constexpr int LootPickups = 3;
 constexpr int LootPickupKind = 4;
@@ -26,6 +27,7 @@ constexpr LootPiece LootPieces[] = {{24, 32, 70}, {24, 24, 71}, {28, 20, 72}};
 
 float LootNext(int low, int high) { return static_cast<float>(GameState::SharedRandom.Next(low, high)); }
 
+}  // namespace looping_prop
 }  // namespace
 
 LoopingProp::LoopingProp(fw::Vector2 position) {
@@ -38,10 +40,7 @@ LoopingProp::LoopingProp(fw::Vector2 position) {
 
 void LoopingProp::Update(const fw::GameTime& gameTime) {
     if (!Alive) return;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer <= static_cast<float>(StepMs)) return;
-    FrameTimer = 0.0f;
-    if (++Frame >= FrameCount) Frame = 0;
+    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
 }
 
 void LoopingProp::Draw(fw::SpriteBatch& batch) {
@@ -55,20 +54,20 @@ void LoopingProp::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 ShotScan LoopingProp::ReactToShot(Projectile& shot, const fw::Rectangle& shotBox) {
     // A prop broken by an earlier shot this frame is still listed until the frame ends: it breaks once.
     if (!Alive || !shotBox.Intersects(ContactBox())) return ShotScan::Continue;
-    for (int i = 0; i < LootPickups; ++i) {
-        const float vx = LootNext(-9, 9);
-        const float vy = LootNext(-6, -3);
+    for (int i = 0; i < looping_prop::LootPickups; ++i) {
+        const float vx = looping_prop::LootNext(-9, 9);
+        const float vy = looping_prop::LootNext(-6, -3);
         const int size = GameState::SharedRandom.Next(1, 3);
-        GameState::Pickups.push_back(
-            std::make_shared<Pickup>(Position + fw::Vector2(20.0f, 32.0f), fw::Vector2(vx, vy), size, LootPickupKind));
+        GameState::Pickups.push_back(std::make_shared<Pickup>(Position + fw::Vector2(20.0f, 32.0f), fw::Vector2(vx, vy),
+                                                              size, looping_prop::LootPickupKind));
     }
-    for (const LootPiece& piece : LootPieces) {
-        const float ox = LootNext(12, 52);
-        const float oy = LootNext(12, 52);
-        const float vx = LootNext(-100, 100) / 10.0f;
-        const float vy = LootNext(-40, -30) / 10.0f;
-        const float spin = LootNext(-18, 18);
-        const float depth = LootNext(52, 70) + LootNext(0, 100) / 100.0f;
+    for (const looping_prop::LootPiece& piece : looping_prop::LootPieces) {
+        const float ox = looping_prop::LootNext(12, 52);
+        const float oy = looping_prop::LootNext(12, 52);
+        const float vx = looping_prop::LootNext(-100, 100) / 10.0f;
+        const float vy = looping_prop::LootNext(-40, -30) / 10.0f;
+        const float spin = looping_prop::LootNext(-18, 18);
+        const float depth = looping_prop::LootNext(52, 70) + looping_prop::LootNext(0, 100) / 100.0f;
         GameState::Debris.push_back(std::make_shared<TumblingDebris>(shot.Position + fw::Vector2(ox, oy),
                                                                      fw::Vector2(vx, vy), piece.Width, piece.Height,
                                                                      spin, depth, piece.Kind));

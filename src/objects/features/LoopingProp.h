@@ -9,7 +9,8 @@ class LoopingProp : public LevelObject {
 public:
     static constexpr int StepMs = 50;
     static constexpr int FrameCount = 8;
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 11, .FrameHeight = 13};
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 11, .FrameHeight = 13, .Animation = {.FrameMs = StepMs, .Last = FrameCount - 1}};
 
     explicit LoopingProp(fw::Vector2 position);
 

@@ -16,10 +16,12 @@
 namespace game {
 
 namespace {
+namespace moving_hazard {
 constexpr int ChainTestSpacing = 50;  // the chain is tested every 50 units, then at the end ball
 
 // The chain shimmers: each link and the ball draw at 3 or 4, chosen anew every frame.
 float ChainShimmerScale() { return static_cast<float>(GameState::SharedRandom.Next(3, 5)); }
+}  // namespace moving_hazard
 }  // namespace
 
 MovingHazard::MovingHazard(fw::Vector2 position) {
@@ -46,17 +48,13 @@ void MovingHazard::HurtAt(fw::Vector2 point, const fw::Rectangle& player) {
 }
 
 void MovingHazard::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > static_cast<float>(StepMs)) {
-        FrameTimer = 0.0f;
-        if (++Frame > 3) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, HubSheet, FrameMs(gameTime));
     Angle += Parameter.Y * Parameter.X;
     const Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     const fw::Rectangle bounds = p->Bounds();
     const fw::Vector2 d = Direction();
-    for (int reach = ChainTestSpacing; reach < Links * 30 + 45; reach += ChainTestSpacing)
+    for (int reach = moving_hazard::ChainTestSpacing; reach < Links * 30 + 45; reach += moving_hazard::ChainTestSpacing)
         HurtAt(Position + d * static_cast<float>(reach), bounds);
     HurtAt(Position + d * EndReach(), bounds);
 }
@@ -65,15 +63,16 @@ void MovingHazard::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 d = Direction();
     DrawFrame(batch, Texture, HubSheet, Position, Frame, {.Depth = Depth});
     for (int i = 0; i < Links; ++i)
-        DrawFrame(batch, LinkTexture, LinkSheet.WithScale(ChainShimmerScale()),
+        DrawFrame(batch, LinkTexture, LinkSheet.WithScale(moving_hazard::ChainShimmerScale()),
                   Position + d * static_cast<float>(i * 30 + 45), Frame / 2, {.Depth = Depth});
     const fw::Vector2 end = d * EndReach();
     const fw::Vector2 ball(static_cast<float>(static_cast<int>(end.X)), static_cast<float>(static_cast<int>(end.Y)));
-    DrawFrame(batch, EndTexture, EndSheet.WithScale(ChainShimmerScale()), Position + ball, Frame / 2, {.Depth = Depth});
+    DrawFrame(batch, EndTexture, EndSheet.WithScale(moving_hazard::ChainShimmerScale()), Position + ball, Frame / 2,
+              {.Depth = Depth});
 }
 
 void MovingHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, HubSheet.WithScale(ChainShimmerScale()), at, Frame, {.Depth = Depth});
+    DrawFrame(batch, Texture, HubSheet.WithScale(moving_hazard::ChainShimmerScale()), at, Frame, {.Depth = Depth});
 }
 
 // A faint light on every link of the chain and on its end ball.
@@ -88,6 +87,7 @@ void MovingHazard::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer
 }
 
 namespace {
+namespace moving_hazard {
 
 constexpr float TurnSpeedStep = 0.1f;
 
@@ -100,7 +100,7 @@ void TurnSpeedKeys(float& speed, const EditArrows& k) {
 }
 
 // E: Up adds a link, else Down takes one; the arm's links are walked one by one.
-void HazardArmKeys(int& links, const EditArrows& k) {
+void ArmKeys(int& links, const EditArrows& k) {
     if (k.Up)
         ++links;
     else if (k.Down)
@@ -108,6 +108,7 @@ void HazardArmKeys(int& links, const EditArrows& k) {
     links = std::clamp(links, 0, objectfile::MaxLinks);
 }
 
+}  // namespace moving_hazard
 }  // namespace
 
 const ObjectPropertyList& MovingHazard::FileProperties() {
@@ -118,11 +119,11 @@ const ObjectPropertyList& MovingHazard::FileProperties() {
                 .Held(fw::Keys::R, edit::Negate())
                 .Shows(panel::Line1, "Turn: "),
             objectfile::KeptVector(objectfile::VectorKept::Y)
-                .Held(fw::Keys::T, TurnSpeedKeys)
+                .Held(fw::Keys::T, moving_hazard::TurnSpeedKeys)
                 .Shows(panel::Line2, "Turn speed: "),
             ObjectProperty::Of(&MovingHazard::Links)
                 .File(key::KeyHazardSegments, Stored::Int, 0, objectfile::MaxLinks)
-                .Held(fw::Keys::E, HazardArmKeys)
+                .Held(fw::Keys::E, moving_hazard::ArmKeys)
                 .Shows(panel::Line3, "Arm: "),
         }};
         using K = fw::Keys;

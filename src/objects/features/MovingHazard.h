@@ -14,7 +14,8 @@ public:
     static constexpr int StepMs = 40;
     // Its pictures about their centres: the hub, the chain's links and its end ball (both drawn at a
     // shimmering scale), and the links' and the ball's light in the glow layer.
-    static constexpr SpriteSheet HubSheet{.FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}};
+    static constexpr SpriteSheet HubSheet{
+        .FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}, .Animation = {.FrameMs = StepMs, .Last = 3}};
     static constexpr SpriteSheet LinkSheet{.FrameWidth = 7, .FrameHeight = 7, .Origin = {3.0f, 3.0f}};
     static constexpr SpriteSheet EndSheet{.FrameWidth = 15, .FrameHeight = 15, .Origin = {7.0f, 7.0f}};
     static constexpr SpriteSheet LinkGlowSheet{.FrameWidth = 11, .FrameHeight = 11, .Origin = {5.0f, 5.0f}};

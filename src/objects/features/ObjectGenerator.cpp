@@ -15,9 +15,11 @@
 namespace game {
 
 namespace {
+namespace object_generator {
 const fw::Vector2 DroneStart{44.0f, 4.0f};
 const fw::Vector2 HoverAt{16.0f, 52.0f};  // the waiting drone hovers up and left of the pad
 const fw::Color NoticeColour(60, 188, 252);
+}  // namespace object_generator
 }  // namespace
 
 ObjectGenerator::ObjectGenerator(fw::Vector2 position) {
@@ -31,24 +33,24 @@ ObjectGenerator::ObjectGenerator(fw::Vector2 position) {
 
 void ObjectGenerator::Update(const fw::GameTime& gameTime) {
     if (Used()) return;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer <= static_cast<float>(HoverStepMs)) return;
-    FrameTimer = 0.0f;
-    Frame = Frame + 1 >= HoverFrames ? 0 : Frame + 1;
+    Advance(FrameTimer, Frame, DroneSheet, FrameMs(gameTime));
 }
 
 void ObjectGenerator::OnTouch(const std::string&) {
     if (Used()) return;
-    if (Notices* notices = Notices::Current()) notices->ShowNotification(text::TextDroneReleased, NoticeColour);
+    if (Notices* notices = Notices::Current())
+        notices->ShowNotification(text::TextDroneReleased, object_generator::NoticeColour);
     Parameter.X = 1.0f;
     GameState::PlaySound(cue::CueDroneRelease, Position);
     if (Level* level = GameState::CurrentLevel.get())
-        level->Objects.push_back(std::make_shared<GeneratedObject>(Position + DroneStart));
+        level->Objects.push_back(std::make_shared<GeneratedObject>(Position + object_generator::DroneStart));
 }
 
 void ObjectGenerator::Draw(fw::SpriteBatch& batch) {
     DrawFrame(batch, Texture, PadSheet, Position, 0, {.Depth = Depth});
-    if (!Used()) DrawFrame(batch, ChildTexture, DroneSheet, Position - HoverAt, Frame, {.Depth = Depth - 0.1f});
+    if (!Used())
+        DrawFrame(batch, ChildTexture, DroneSheet, Position - object_generator::HoverAt, Frame,
+                  {.Depth = Depth - 0.1f});
 }
 
 void ObjectGenerator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {

@@ -15,7 +15,8 @@ public:
     static constexpr int HoverStepMs = 90;
     // Its pictures, from their corners: the pad, and the waiting drone's hover frames.
     static constexpr SpriteSheet PadSheet{.FrameWidth = 22, .FrameHeight = 10};
-    static constexpr SpriteSheet DroneSheet{.FrameWidth = 30, .FrameHeight = 30};
+    static constexpr SpriteSheet DroneSheet{
+        .FrameWidth = 30, .FrameHeight = 30, .Animation = {.FrameMs = HoverStepMs, .Last = HoverFrames - 1}};
 
     explicit ObjectGenerator(fw::Vector2 position);
 

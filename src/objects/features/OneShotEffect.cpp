@@ -15,13 +15,7 @@ OneShotEffect::OneShotEffect(fw::Vector2 position) {
 }
 
 void OneShotEffect::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer <= static_cast<float>(StepMs)) return;
-    FrameTimer = 0.0f;
-    if (++Frame > LastFrame) {  // each frame held for one step, gone at the step after the last
-        Frame = LastFrame;
-        Alive = false;
-    }
+    if (Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime)).Ended) Alive = false;
 }
 
 void OneShotEffect::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {

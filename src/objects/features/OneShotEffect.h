@@ -9,7 +9,11 @@ class OneShotEffect : public LevelObject {
 public:
     static constexpr int StepMs = 50;
     static constexpr int LastFrame = 19;
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 39, .FrameHeight = 39, .Origin = {20.0f, 20.0f}};
+    // Each frame shows for one step; it is gone at the step after the last.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 39,
+                                           .FrameHeight = 39,
+                                           .Origin = {20.0f, 20.0f},
+                                           .Animation = {.FrameMs = StepMs, .Last = LastFrame, .End = SheetEnd::Hold}};
 
     explicit OneShotEffect(fw::Vector2 position);
 

@@ -18,15 +18,17 @@
 namespace game {
 
 namespace {
+namespace openable_chest {
 
-constexpr float ChestSpriteRise = 24.0f;  // the 88-unit sprite stands on the box's bottom edge
+constexpr float SpriteRise = 24.0f;  // the 88-unit sprite stands on the box's bottom edge
 
 // A burst's coins: how many (end excluded) and their size class.
-struct ChestCoinBatch {
+struct CoinBatch {
     int Low, High, SizeClass;
 };
-constexpr ChestCoinBatch ChestCoins[] = {{3, 10, 1}, {9, 15, 2}};
+constexpr CoinBatch Coins[] = {{3, 10, 1}, {9, 15, 2}};
 
+}  // namespace openable_chest
 }  // namespace
 
 OpenableChest::OpenableChest(fw::Vector2 position) {
@@ -44,11 +46,12 @@ bool OpenableChest::RestoreSavedState(const ProgressRecord& progress, const std:
 }
 
 void OpenableChest::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, BodySheet, at - fw::Vector2(0.0f, ChestSpriteRise), Frame, {.Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, at - fw::Vector2(0.0f, openable_chest::SpriteRise), Frame, {.Depth = Depth});
 }
 
 void OpenableChest::Draw(fw::SpriteBatch& batch) {
-    DrawFrame(batch, Texture, BodySheet, Position - fw::Vector2(0.0f, ChestSpriteRise), Frame, {.Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, Position - fw::Vector2(0.0f, openable_chest::SpriteRise), Frame,
+              {.Depth = Depth});
 }
 
 void OpenableChest::OnTouch(const std::string&) {
@@ -66,15 +69,8 @@ void OpenableChest::OnTouch(const std::string&) {
 void OpenableChest::Update(const fw::GameTime& gameTime) {
     if (Frame > OpenFrame - 1) return;
     const int ms = FrameMs(gameTime);
-    FrameTimer += static_cast<float>(Frame > 1 ? ms : ms / 2);
-    if (FrameTimer <= StepMs) return;
-    FrameTimer = 0.0f;
-    if (Frame == 0)
-        Frame = 1;
-    else if (Frame == 1)
-        Frame = 0;
-    else
-        Frame += 1;
+    const bool opening = Frame >= OpeningFrame;
+    if (!Advance(FrameTimer, Frame, opening ? OpeningPlay : BodySheet.Animation, opening ? ms : ms / 2)) return;
     if (Frame != OpenFrame) return;
     // Recorded when the coins come out, so that leaving while it opens keeps them for the next visit.
     RecordUsed();
@@ -83,7 +79,7 @@ void OpenableChest::Update(const fw::GameTime& gameTime) {
 
 void OpenableChest::Burst() const {
     fw::Random& random = GameState::SharedRandom;
-    for (const ChestCoinBatch& coins : ChestCoins) {
+    for (const openable_chest::CoinBatch& coins : openable_chest::Coins) {
         const int n = random.Next(coins.Low, coins.High);
         for (int i = 0; i < n; ++i) {
             const float vx = static_cast<float>(random.Next(-9, 9));

@@ -11,8 +11,11 @@ class OpenableChest : public LevelObject {
 public:
     static constexpr int OpeningFrame = 2;  // frames 0 and 1 are the closed shimmer
     static constexpr int OpenFrame = 10;
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 16, .FrameHeight = 22};
-    static constexpr float StepMs = 83.0f;
+    // Closed, it shimmers on its first two frames at half speed; opened, it runs on to the open frame.
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 16, .FrameHeight = 22, .Animation = {.FrameMs = 83.0f, .Last = OpeningFrame - 1}};
+    static constexpr SheetAnimation OpeningPlay =
+        SheetAnimation{.FrameMs = 83.0f, .End = SheetEnd::Hold}.Between(OpeningFrame, OpenFrame);
 
     explicit OpenableChest(fw::Vector2 position);
 

@@ -18,11 +18,12 @@
 namespace game {
 
 namespace {
-constexpr float EmitterFlightSpeed = 10.0f;  // sparks and debris, units per frame
-constexpr int EmitterRareDebrisKind = 31;    // one burst item in ten brings a second piece of this look
-constexpr int EmitterDebrisKind = 32;
+namespace particle_emitter {
+constexpr float FlightSpeed = 10.0f;  // sparks and debris, units per frame
+constexpr int RareDebrisKind = 31;    // one burst item in ten brings a second piece of this look
+constexpr int DebrisKind = 32;
 
-fw::Color EmitterSparkColour(int pick) {
+fw::Color SparkColour(int pick) {
     switch (pick) {
         case 1:
             return fw::Color(0, 0, 0);
@@ -35,11 +36,12 @@ fw::Color EmitterSparkColour(int pick) {
     }
 }
 
-void EmitterAddDebris(fw::Vector2 at, fw::Vector2 velocity, int kind) {
+void AddDebris(fw::Vector2 at, fw::Vector2 velocity, int kind) {
     const float spin = static_cast<float>(props::Next(-18, 18));
     const float depth = static_cast<float>(props::Next(52, 80)) + static_cast<float>(props::Next(0, 1000)) / 1000.0f;
     GameState::Debris.push_back(std::make_shared<TumblingDebris>(at, velocity, 4, 4, spin, depth, kind));
 }
+}  // namespace particle_emitter
 }  // namespace
 
 ParticleEmitter::ParticleEmitter(fw::Vector2 position, fw::Vector2 size) {
@@ -50,10 +52,10 @@ ParticleEmitter::ParticleEmitter(fw::Vector2 position, fw::Vector2 size) {
 }
 
 void ParticleEmitter::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
+    BurstTimer += static_cast<float>(FrameMs(gameTime));
     // A level file may give a rate of 0 or less: such an emitter stays quiet rather than divide by it.
-    if (Rate <= 0 || FrameTimer <= static_cast<float>(1000 / Rate)) return;
-    FrameTimer = 0.0f;
+    if (Rate <= 0 || BurstTimer <= static_cast<float>(1000 / Rate)) return;
+    BurstTimer = 0.0f;
     for (int i = 0; i < Count; ++i) Release();
 }
 
@@ -61,7 +63,7 @@ void ParticleEmitter::Update(const fw::GameTime& gameTime) {
 fw::Vector2 ParticleEmitter::Heading() {
     const int spread = Spread < 0 ? 0 : Spread;
     const float angle = Angle - static_cast<float>(props::Next(-spread, spread));
-    return GameState::DirectionFromAngle(angle * fw::Pi / 180.0f) * EmitterFlightSpeed;
+    return GameState::DirectionFromAngle(angle * fw::Pi / 180.0f) * particle_emitter::FlightSpeed;
 }
 
 void ParticleEmitter::Release() {
@@ -84,13 +86,13 @@ void ParticleEmitter::Release() {
     }
     const fw::Vector2 v = Heading();
     if (Mode == ParticleEmitterMode::Sparks) {
-        const fw::Color colour = EmitterSparkColour(props::Next(0, 5));
+        const fw::Color colour = particle_emitter::SparkColour(props::Next(0, 5));
         GameState::Particles.push_back(
             std::make_shared<Particle>(p, v, 1, 1, 255.0f, colour, 1, kind::KindParticleFleck, depth(), ParticleRate));
         return;
     }
-    if (props::Next(0, 10) == 9) EmitterAddDebris(p, v, EmitterRareDebrisKind);
-    EmitterAddDebris(p, v, EmitterDebrisKind);
+    if (props::Next(0, 10) == 9) particle_emitter::AddDebris(p, v, particle_emitter::RareDebrisKind);
+    particle_emitter::AddDebris(p, v, particle_emitter::DebrisKind);
 }
 
 void ParticleEmitter::DrawEditorMarks(fw::SpriteBatch& batch) {
@@ -103,10 +105,11 @@ void ParticleEmitter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 namespace {
+namespace particle_emitter {
 
 constexpr float AreaStep = 4.0f;
 constexpr float AreaStepShift = 32.0f;
-constexpr float EmitterAngleStep = 15.0f;
+constexpr float AngleStep = 15.0f;
 constexpr float FullTurnDegrees = 360.0f;
 constexpr std::array<const char*, 5> ModeNames{"Smoke", "SmokeAlt", "Sparks", "Debris", "SmokeAltDark"};
 
@@ -121,6 +124,7 @@ std::string ModeName(ParticleEmitter& e) {
     return named ? std::string(ModeNames[static_cast<size_t>(e.Mode)]) : levelvalue::IntText(e.Mode);
 }
 
+}  // namespace particle_emitter
 }  // namespace
 
 const ObjectPropertyList& ParticleEmitter::FileProperties() {
@@ -140,17 +144,17 @@ const ObjectPropertyList& ParticleEmitter::FileProperties() {
                 .Held(fw::Keys::T, edit::UpDown(1).Within(1, edit::LargestCount))
                 .Shows(panel::Line3, "Particle rate: "),
             objectfile::Box(objectfile::BoxPart::Both)
-                .Held(fw::Keys::W, edit::Point(AreaStep, AreaStepShift))
+                .Held(fw::Keys::W, edit::Point(particle_emitter::AreaStep, particle_emitter::AreaStepShift))
                 .Shows(panel::Line4, "Area: "),
             P::Of(&ParticleEmitter::Mode)
                 .FileNamed(key::KeyEmitterMode,
                            {kind::KindEmitterMode0, kind::KindEmitterMode1, kind::KindEmitterMode2,
                             kind::KindEmitterMode3, kind::KindEmitterMode4},
                            "an emitter mode")
-                .Pressed(fw::Keys::E, NextMode)
-                .ShowsMade(panel::Line5, "Mode: ", ModeName),
+                .Pressed(fw::Keys::E, particle_emitter::NextMode)
+                .ShowsMade(panel::Line5, "Mode: ", particle_emitter::ModeName),
             P::Of(&ParticleEmitter::Angle)
-                .Pressed(fw::Keys::R, edit::Cycle(EmitterAngleStep, 0.0f, FullTurnDegrees))
+                .Pressed(fw::Keys::R, edit::Cycle(particle_emitter::AngleStep, 0.0f, particle_emitter::FullTurnDegrees))
                 .Shows(panel::Line6, "Angle: "),
         }};
     return properties;

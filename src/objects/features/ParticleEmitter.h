@@ -30,8 +30,9 @@ public:
     int Count = 1;         // items per burst
     int ParticleRate = 1;  // handed to each particle (frames per second of smoke, fading of sparks)
     int Mode = ParticleEmitterMode::Debris;
-    float Angle = 180.0f;  // direction of sparks and debris in degrees: 0 up, 90 right
-    int Spread = 1;        // random deviation of that direction in degrees, never negative
+    float Angle = 180.0f;     // direction of sparks and debris in degrees: 0 up, 90 right
+    int Spread = 1;           // random deviation of that direction in degrees, never negative
+    float BurstTimer = 0.0f;  // ms toward the next burst
 
 private:
     void Release();

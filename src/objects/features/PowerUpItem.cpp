@@ -22,7 +22,9 @@ PowerUpItem::PowerUpItem(fw::Vector2 position) {
     GlowTexture = LoadSheet(asset::AssetPowerUpGlow);
 }
 
-void PowerUpItem::Update(const fw::GameTime& gameTime) { EnergyBoost::Animate(*this, gameTime, FrameCount); }
+void PowerUpItem::Update(const fw::GameTime& gameTime) {
+    if (Alive) Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
+}
 
 void PowerUpItem::OnTouch(const std::string&) {
     if (!Alive) return;

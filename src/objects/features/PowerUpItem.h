@@ -11,9 +11,10 @@ namespace game {
 class PowerUpItem : public LevelObject {
 public:
     // Its frames from their corners, and its light in the glow layer about the box's centre.
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 16, .FrameHeight = 16};
-    static constexpr SpriteSheet GlowSheet{.WholeTexture = true, .Origin = {17.0f, 17.0f}};
     static constexpr int FrameCount = 7;
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 16, .FrameHeight = 16, .Animation = {.FrameMs = 50.0f, .Last = FrameCount - 1}};
+    static constexpr SpriteSheet GlowSheet{.WholeTexture = true, .Origin = {17.0f, 17.0f}};
 
     explicit PowerUpItem(fw::Vector2 position);
 

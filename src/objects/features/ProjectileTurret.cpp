@@ -12,8 +12,10 @@
 namespace game {
 
 namespace {
-const fw::Vector2 TurretMuzzle{64.0f, 40.0f};
-const fw::Vector2 TurretShotVelocity{10.0f, 0.0f};
+namespace projectile_turret {
+const fw::Vector2 Muzzle{64.0f, 40.0f};
+const fw::Vector2 ShotVelocity{10.0f, 0.0f};
+}  // namespace projectile_turret
 }  // namespace
 
 ProjectileTurret::ProjectileTurret(fw::Vector2 position) {
@@ -25,22 +27,18 @@ ProjectileTurret::ProjectileTurret(fw::Vector2 position) {
 }
 
 void ProjectileTurret::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
     const Level* level = GameState::CurrentLevel.get();
     if (!level || level->Foes.empty()) {
         Enabled = 0;
         Frame = 0;
     }
-    if (FrameTimer <= static_cast<float>(StepMs)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
-    if (Enabled == 0 && Frame >= 2) Frame = 0;  // idle: frames 0 and 1 only
+    const bool firing = Enabled != 0;
+    const SheetStep step = Advance(FrameTimer, Frame, firing ? FiringPlay : BodySheet.Animation, FrameMs(gameTime));
+    if (!step) return;
     if (Frame == FiringFrame)
-        GameState::Projectiles.push_back(std::make_shared<RapidShot>(Position + TurretMuzzle, TurretShotVelocity, 0));
-    if (Frame >= 4) {
-        Frame = 0;
-        FrameTimer = static_cast<float>(StepMs);  // the next update steps to frame 1 at once
-    }
+        GameState::Projectiles.push_back(
+            std::make_shared<RapidShot>(Position + projectile_turret::Muzzle, projectile_turret::ShotVelocity, 0));
+    if (firing && step.Ended) FrameTimer = static_cast<float>(StepMs);  // the next update steps to frame 1 at once
 }
 
 void ProjectileTurret::Draw(fw::SpriteBatch& batch) {

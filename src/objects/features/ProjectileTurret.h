@@ -11,8 +11,10 @@ public:
     static constexpr int StepMs = 60;
     static constexpr int FiringFrame = 3;
     // Its frames from their corners, a row per state (Enabled); the editor shows the corners of the
-    // frames as a smaller sheet.
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 32, .FrameHeight = 32};
+    // frames as a smaller sheet. Idle it shows two frames; enabled it runs up to the firing frame.
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 32, .FrameHeight = 32, .Animation = {.FrameMs = StepMs, .Last = 1}};
+    static constexpr SheetAnimation FiringPlay = BodySheet.Animation.Between(0, FiringFrame);
     static constexpr SpriteSheet PreviewSheet{.FrameWidth = 16, .FrameHeight = 16};
 
     explicit ProjectileTurret(fw::Vector2 position);

@@ -26,12 +26,13 @@
 namespace game {
 
 namespace {
+namespace rideable_vehicle {
 
-constexpr float VehicleKeyPromptScale = 3.0f;          // the keyboard's key is drawn smaller than the pad's buttons
-constexpr int VehiclePadButtonHeight = 18;             // the pad's button icon runs two pixels into the cell below
-const fw::Vector2 VehicleSpriteOffset(156.0f, 84.0f);  // the sheet frame's corner from the box corner
-const fw::Vector2 RiderInBox(32.0f, 32.0f);            // the player's position inside the box
-constexpr int VehicleDepthBase = 70;
+constexpr float KeyPromptScale = 3.0f;          // the keyboard's key is drawn smaller than the pad's buttons
+constexpr int PadButtonHeight = 18;             // the pad's button icon runs two pixels into the cell below
+const fw::Vector2 SpriteOffset(156.0f, 84.0f);  // the sheet frame's corner from the box corner
+const fw::Vector2 RiderInBox(32.0f, 32.0f);     // the player's position inside the box
+constexpr int DepthBase = 70;
 constexpr int HurtRowOffset = 6;  // rows 6..11: the states in the hurt colours
 constexpr int ParkedLastFrame = 14;
 constexpr int BoardingLastFrame = 11;
@@ -43,9 +44,20 @@ constexpr int SmashHitFrame = 5;
 constexpr int JumpTakeOffFrame = 3;
 constexpr int JumpAirFrame = 4;  // held in the air until the landing
 constexpr int JumpLandFrame = 5;
+// Each state's run of its row, by state: driving and smashing show each frame a little longer; the
+// ridden states loop, the others end on a change of state.
+constexpr SheetAnimation StatePlays[RideableVehicle::StateCount] = {
+    {.FrameMs = 50.0f, .Last = ParkedLastFrame, .End = SheetEnd::Hold},
+    {.FrameMs = 50.0f, .Last = BoardingLastFrame, .End = SheetEnd::Hold},
+    {.FrameMs = 50.0f, .Last = JumpingLastFrame, .End = SheetEnd::Hold},
+    {.FrameMs = 50.0f, .Last = IdleLastFrame},
+    {.FrameMs = 60.0f, .Last = DrivingLastFrame},
+    {.FrameMs = 60.0f, .Last = SmashingLastFrame, .End = SheetEnd::Hold},
+};
+constexpr SheetAnimation StillPlay{.FrameMs = 50.0f};  // a state outside the table
 constexpr float LandFrameTimerMs = 40.0f;
-constexpr float VehicleGravity = 0.5f;
-constexpr float VehicleFallCap = 16.0f;
+constexpr float Gravity = 0.5f;
+constexpr float FallCap = 16.0f;
 constexpr float StandingFallSpeed = 4.0f;  // kept while standing, so the landing test runs every frame
 constexpr float HardLandingSpeed = 8.0f;
 constexpr float HeadBumpSpeedCap = -10.0f;
@@ -55,23 +67,22 @@ constexpr float PromptStep = 0.2f;
 constexpr float LookLerp = 0.08f;
 constexpr float CameraLookStep = 5.0f;
 constexpr float LookReach = 250.0f;
-constexpr float VehicleShake = 8.0f;
-constexpr float VehicleShakeDecay = 0.95f;
-constexpr float VehicleShotSpeed = 15.0f;
+constexpr float Shake = 8.0f;
+constexpr float ShakeDecay = 0.95f;
+constexpr float ShotSpeed = 15.0f;
 constexpr int DustPuffPairs = 10;
 
 // Inclusive whole-number draw from the shared generator.
 int Roll(int low, int high) { return GameState::SharedRandom.Next(low, high + 1); }
 
-fw::Rectangle VehicleCellBox(int row, int column) {
+fw::Rectangle CellBox(int row, int column) {
     return {column * Level::CellSize, row * Level::CellSize, Level::CellSize, Level::CellSize};
 }
 
 // The cells its box may meet: from one before the cell of its top-left corner to three past it.
-CellWindow VehicleCells(fw::Vector2 topLeft, const CollisionGrid& grid) {
-    return CellWindow::Around(topLeft, 1, 4, grid);
-}
+CellWindow Cells(fw::Vector2 topLeft, const CollisionGrid& grid) { return CellWindow::Around(topLeft, 1, 4, grid); }
 
+}  // namespace rideable_vehicle
 }  // namespace
 
 RideableVehicle::RideableVehicle(fw::Vector2 position) {
@@ -79,7 +90,7 @@ RideableVehicle::RideableVehicle(fw::Vector2 position) {
     Texture = LoadSheet(GameState::CharacterVariant ? asset::AssetVehicle : asset::AssetVehicleAlt);
     Position = PlacedAt = position;
     Size = fw::Vector2(static_cast<float>(Width), static_cast<float>(Height));
-    Depth = RandomDepth(VehicleDepthBase, 100, 100.0);
+    Depth = RandomDepth(rideable_vehicle::DepthBase, 100, 100.0);
 }
 
 bool RideableVehicle::HoldsRider() const { return Riding || State == Boarding || (State == Parked && Frame > 0); }
@@ -131,8 +142,7 @@ void RideableVehicle::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
     if (MountCooldown > 0) --MountCooldown;
     if (FireCooldown > 0) FireCooldown -= ms;
-    FrameTimer += static_cast<float>(ms);
-    StepAnimation(player);
+    StepAnimation(player, ms);
     if (Riding && player && (State == Idle || State == Jumping || State == Driving)) {
         RiddenControl(*player);
     } else if (State == Smashing) {
@@ -148,80 +158,61 @@ void RideableVehicle::Update(const fw::GameTime& gameTime) {
     CollideHorizontally();
     if (player) CollectPickups(*player);
     TouchGivers();
-    if (player && player->Riding && HoldsRider()) player->Position = Position + RiderInBox;
+    if (player && player->Riding && HoldsRider()) player->Position = Position + rideable_vehicle::RiderInBox;
 }
 
 void RideableVehicle::StepPrompt() {
     if (Touched && PromptAlpha < 1.0f)
-        PromptAlpha += PromptStep;
+        PromptAlpha += rideable_vehicle::PromptStep;
     else if (!Touched && PromptAlpha > 0.0f)
-        PromptAlpha -= PromptStep;
+        PromptAlpha -= rideable_vehicle::PromptStep;
     Touched = false;
 }
 
-int RideableVehicle::FrameLengthMs() const { return State == Driving || State == Smashing ? 60 : 50; }
-
-void RideableVehicle::StepAnimation(Player* player) {
-    if (FrameTimer <= static_cast<float>(FrameLengthMs())) return;
-    FrameTimer = 0.0f;
+void RideableVehicle::StepAnimation(Player* player, int ms) {
+    const bool known = State >= 0 && State < StateCount;
+    const SheetAnimation& play = known ? rideable_vehicle::StatePlays[State] : rideable_vehicle::StillPlay;
+    if (!StepDue(FrameTimer, play, ms) || !known) return;
+    // Boarding plays forwards, leaving backwards.
+    const bool ended = StepFrame(Frame, play, (State == Parked || State == Boarding) && !Riding);
     switch (State) {
-        case Idle:
-            if (++Frame > IdleLastFrame) Frame = 0;
-            break;
         case Parked:
-            StepParked(player);
+            StepParked(player, ended);
             break;
         case Boarding:
-            StepBoarding();
+            if (ended && Riding) SetState(Idle);
+            if (ended && !Riding) SetState(Parked, rideable_vehicle::ParkedLastFrame);
             break;
         case Jumping:
-            StepJumping();
-            break;
-        case Driving:
-            if (++Frame > DrivingLastFrame) Frame = 0;
+            StepJumping(ended);
             break;
         case Smashing:
-            StepSmashing();
+            if (Frame == rideable_vehicle::SmashHitFrame) SmashHit();
+            if (ended) SetState(Idle);
             break;
         default:
             break;
     }
 }
 
-void RideableVehicle::StepParked(Player* player) {
+void RideableVehicle::StepParked(Player* player, bool ended) {
     if (Riding) {
-        if (++Frame > ParkedLastFrame) SetState(Boarding);
+        if (ended) SetState(Boarding);
         return;
     }
-    --Frame;
     // The leaving animation lets the player out one frame before it comes to rest.
     if (Frame == 1 && player) {
         player->Riding = false;
         player->ControlsLocked = false;
     }
-    if (Frame < 0) Frame = 0;
 }
 
-void RideableVehicle::StepBoarding() {
-    if (Riding) {
-        if (++Frame > BoardingLastFrame) SetState(Idle);
-        return;
-    }
-    if (--Frame < 0) SetState(Parked, ParkedLastFrame);
-}
-
-void RideableVehicle::StepJumping() {
-    ++Frame;
-    if (Frame == JumpTakeOffFrame) Parameter.Y = TakeOffSpeed;
-    if (Frame == JumpAirFrame && Parameter.Y < -2.0f) Frame = JumpTakeOffFrame;  // held while rising fast
-    if (Frame == JumpLandFrame) Frame = JumpAirFrame;                            // held until the landing
-    if (Frame > JumpingLastFrame) SetState(Idle);
-}
-
-void RideableVehicle::StepSmashing() {
-    ++Frame;
-    if (Frame == SmashHitFrame) SmashHit();
-    if (Frame > SmashingLastFrame) SetState(Idle);
+void RideableVehicle::StepJumping(bool ended) {
+    if (Frame == rideable_vehicle::JumpTakeOffFrame) Parameter.Y = TakeOffSpeed;
+    if (Frame == rideable_vehicle::JumpAirFrame && Parameter.Y < -2.0f)
+        Frame = rideable_vehicle::JumpTakeOffFrame;                                        // held while rising fast
+    if (Frame == rideable_vehicle::JumpLandFrame) Frame = rideable_vehicle::JumpAirFrame;  // held until the landing
+    if (ended) SetState(Idle);
 }
 
 // ---- Ridden control ----------------------------------------------------------------------------
@@ -252,7 +243,8 @@ void RideableVehicle::Steer() {
         Parameter.X = 0.0f;
     }
     // No steering while crouching for the jump and while landing.
-    if (State == Jumping && (Frame < JumpTakeOffFrame || Frame > JumpLandFrame)) Parameter.X = 0.0f;
+    if (State == Jumping && (Frame < rideable_vehicle::JumpTakeOffFrame || Frame > rideable_vehicle::JumpLandFrame))
+        Parameter.X = 0.0f;
     if (GameState::SwitchPending) Parameter.X = 0.0f;
 }
 
@@ -262,7 +254,7 @@ void RideableVehicle::ChooseState() {
     } else if (State != Idle && State != Jumping) {
         SetState(Idle);
     }
-    if (!OnGround && State != Jumping) SetState(Jumping, JumpAirFrame);
+    if (!OnGround && State != Jumping) SetState(Jumping, rideable_vehicle::JumpAirFrame);
 }
 
 bool RideableVehicle::TryDismount(Player& player) {
@@ -282,12 +274,12 @@ bool RideableVehicle::TryDismount(Player& player) {
 
 // The camera looks ahead of the way the vehicle drives, and drifts back when it turns.
 void RideableVehicle::LookAhead(Player& player) const {
-    player.CameraOffset = fw::Vector2::Lerp(player.CameraOffset, player.CameraOffsetTarget, LookLerp);
+    player.CameraOffset = fw::Vector2::Lerp(player.CameraOffset, player.CameraOffsetTarget, rideable_vehicle::LookLerp);
     float& x = player.CameraOffsetTarget.X;
     if (Parameter.X > 1.0f) {
-        x = std::min(x + CameraLookStep, LookReach);
+        x = std::min(x + rideable_vehicle::CameraLookStep, rideable_vehicle::LookReach);
     } else if (Parameter.X < -1.0f) {
-        x = std::max(x - CameraLookStep, -LookReach);
+        x = std::max(x - rideable_vehicle::CameraLookStep, -rideable_vehicle::LookReach);
     } else if ((Facing == 1 && x < 0.0f) || (Facing == 0 && x > 0.0f)) {
         x -= std::clamp(x * 0.7f, -2.0f, 2.0f);
         if (x > -1.0f && x < 1.0f) x = 0.0f;
@@ -303,7 +295,7 @@ void RideableVehicle::Volley() {
     for (int degrees = 70; degrees <= 110; degrees += 10) {
         const fw::Vector2 origin = Position + fw::Vector2(0.0f, 72.0f) + Parameter;
         fw::Vector2 velocity =
-            GameState::DirectionFromAngle(static_cast<float>(degrees) * fw::Pi / 180.0f) * VehicleShotSpeed;
+            GameState::DirectionFromAngle(static_cast<float>(degrees) * fw::Pi / 180.0f) * rideable_vehicle::ShotSpeed;
         auto shot = std::make_shared<DroppedShot>(origin, velocity);
         shot->Depth = RandomDepth(74, 100, 100.0);
         if (right) {
@@ -323,7 +315,8 @@ void RideableVehicle::Volley() {
 
 // Every foe within twice the vehicle's width in front of it (and 64 above) dies at once.
 void RideableVehicle::SmashHit() {
-    if (OnGround && GameState::CameraInstance) GameState::CameraInstance->Shake(VehicleShake, VehicleShakeDecay);
+    if (OnGround && GameState::CameraInstance)
+        GameState::CameraInstance->Shake(rideable_vehicle::Shake, rideable_vehicle::ShakeDecay);
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const int x = static_cast<int>(Position.X) - (Facing == 1 ? 0 : Width);
@@ -340,13 +333,13 @@ void RideableVehicle::SmashHit() {
 
 void RideableVehicle::MoveVertically() {
     float& vy = Parameter.Y;
-    if (vy < VehicleFallCap) vy += VehicleGravity;
+    if (vy < rideable_vehicle::FallCap) vy += rideable_vehicle::Gravity;
     if (InputState::JumpReleasedAny() && !JumpCut && vy < -4.0f) {
         vy += vy < -8.0f ? 5.0f : 3.0f;
         JumpCut = true;
     }
     OnGround = false;
-    if (Knockback.Y < 0.0f) Knockback.Y *= KnockDecay;
+    if (Knockback.Y < 0.0f) Knockback.Y *= rideable_vehicle::KnockDecay;
     Position.Y += vy + Knockback.Y;
 }
 
@@ -354,13 +347,13 @@ void RideableVehicle::CollideVertically() {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const CellWindow cells = VehicleCells(Position, grid);
+    const CellWindow cells = rideable_vehicle::Cells(Position, grid);
     for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
         for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
-            if (grid(r, c) != collision::Solid || !VehicleCellBox(r, c).Intersects(Box())) continue;
+            if (grid(r, c) != collision::Solid || !rideable_vehicle::CellBox(r, c).Intersects(Box())) continue;
             const float top = static_cast<float>(r * Level::CellSize);
             if (Position.Y > top) {
-                Parameter.Y = std::max(Parameter.Y, HeadBumpSpeedCap);
+                Parameter.Y = std::max(Parameter.Y, rideable_vehicle::HeadBumpSpeedCap);
                 Position.Y = top + Level::CellSize;
             } else {
                 Position.Y = top - Height;
@@ -382,15 +375,17 @@ void RideableVehicle::CollideVertically() {
 }
 
 void RideableVehicle::Land() {
-    if (Parameter.Y > HardLandingSpeed) {
-        if (GameState::CameraInstance) GameState::CameraInstance->Shake(VehicleShake, VehicleShakeDecay);
+    if (Parameter.Y > rideable_vehicle::HardLandingSpeed) {
+        if (GameState::CameraInstance)
+            GameState::CameraInstance->Shake(rideable_vehicle::Shake, rideable_vehicle::ShakeDecay);
         GameState::PlaySound(cue::CueVehicleLand, Position);
         RaiseDust();
     }
-    Parameter.Y = StandingFallSpeed;
+    Parameter.Y = rideable_vehicle::StandingFallSpeed;
     JumpCut = false;
     OnGround = true;
-    if (State == Jumping && Frame == JumpAirFrame) SetState(Jumping, JumpLandFrame, LandFrameTimerMs);
+    if (State == Jumping && Frame == rideable_vehicle::JumpAirFrame)
+        SetState(Jumping, rideable_vehicle::JumpLandFrame, rideable_vehicle::LandFrameTimerMs);
     if (Riding && InputState::JumpPressedAny() && State != Jumping) {
         GameState::PlaySound(cue::CueVehicleJump, Position);
         SetState(Jumping);
@@ -399,8 +394,8 @@ void RideableVehicle::Land() {
 
 void RideableVehicle::MoveHorizontally() {
     if (Knockback.X != 0.0f) {
-        Knockback.X *= KnockDecay;
-        if (Knockback.X > -KnockStop && Knockback.X < KnockStop) Knockback.X = 0.0f;
+        Knockback.X *= rideable_vehicle::KnockDecay;
+        if (Knockback.X > -rideable_vehicle::KnockStop && Knockback.X < rideable_vehicle::KnockStop) Knockback.X = 0.0f;
     }
     Position.X += Knockback.X + Parameter.X;
 }
@@ -409,10 +404,10 @@ void RideableVehicle::CollideHorizontally() {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const CellWindow cells = VehicleCells(Position, grid);
+    const CellWindow cells = rideable_vehicle::Cells(Position, grid);
     for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
         for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
-            if (grid(r, c) != collision::Solid || !VehicleCellBox(r, c).Intersects(Box())) continue;
+            if (grid(r, c) != collision::Solid || !rideable_vehicle::CellBox(r, c).Intersects(Box())) continue;
             const float left = static_cast<float>(c * Level::CellSize);
             Position.X = Position.X > left ? left + Level::CellSize : left - Width;
             Parameter.X = 0.0f;
@@ -452,15 +447,15 @@ void RideableVehicle::TouchGivers() const {
 
 // Two puffs of dust a step, ten steps: one from under each end of the vehicle.
 void RideableVehicle::RaiseDust() const {
-    for (int i = 0; i < DustPuffPairs; ++i) {
+    for (int i = 0; i < rideable_vehicle::DustPuffPairs; ++i) {
         for (int side = 0; side < 2; ++side) {
-            const int x = side == 0 ? Roll(0, 31) : Roll(96, 127);
-            const int vx = side == 0 ? Roll(-5, -1) : Roll(0, 4);
-            const int w = Roll(1, 4);
-            const int h = Roll(1, 4);
-            const auto g = static_cast<uint8_t>(Roll(100, 254));
-            const int alpha = Roll(100, 199);
-            const float depth = static_cast<float>(Roll(21, 74)) + 0.03f;
+            const int x = side == 0 ? rideable_vehicle::Roll(0, 31) : rideable_vehicle::Roll(96, 127);
+            const int vx = side == 0 ? rideable_vehicle::Roll(-5, -1) : rideable_vehicle::Roll(0, 4);
+            const int w = rideable_vehicle::Roll(1, 4);
+            const int h = rideable_vehicle::Roll(1, 4);
+            const auto g = static_cast<uint8_t>(rideable_vehicle::Roll(100, 254));
+            const int alpha = rideable_vehicle::Roll(100, 199);
+            const float depth = static_cast<float>(rideable_vehicle::Roll(21, 74)) + 0.03f;
             GameState::Particles.push_back(std::make_shared<Particle>(
                 Position + fw::Vector2(static_cast<float>(x), 128.0f), fw::Vector2(static_cast<float>(vx), -1.0f), w, h,
                 static_cast<float>(alpha), fw::Color(g, g, g), 1, kind::KindParticleFleck, depth, 20));
@@ -471,7 +466,7 @@ void RideableVehicle::RaiseDust() const {
 // ---- Drawing -----------------------------------------------------------------------------------
 
 void RideableVehicle::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, BodySheet, at - VehicleSpriteOffset, 0, {.Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, at - rideable_vehicle::SpriteOffset, 0, {.Depth = Depth});
 }
 
 void RideableVehicle::Draw(fw::SpriteBatch& batch) {
@@ -480,13 +475,13 @@ void RideableVehicle::Draw(fw::SpriteBatch& batch) {
     const Player* player = GameState::PlayerInstance.get();
     if (player && player->Riding) {
         const int t = player->Invulnerable;
-        if (t >= 66 && t <= 119 && t % 10 >= 6) row += HurtRowOffset;
+        if (t >= 66 && t <= 119 && t % 10 >= 6) row += rideable_vehicle::HurtRowOffset;
     }
     const fw::Vector2 corner(std::trunc(Position.X), std::trunc(Position.Y));
-    DrawFrame(batch, Texture, BodySheet, corner - VehicleSpriteOffset, {Frame, row},
+    DrawFrame(batch, Texture, BodySheet, corner - rideable_vehicle::SpriteOffset, {Frame, row},
               {.Effects = Facing == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, .Depth = Depth});
     if (PromptAlpha <= 0.0f) return;
-    SpriteSheet prompt = PromptIcon.WithScale(VehicleKeyPromptScale);
+    SpriteSheet prompt = PromptIcon.WithScale(rideable_vehicle::KeyPromptScale);
     SheetCell icon{1, 0};  // the keyboard's key
     fw::Vector2 at = Position + fw::Vector2(72.0f, -16.0f);
     if (InputState::PadActive) {
@@ -495,7 +490,7 @@ void RideableVehicle::Draw(fw::SpriteBatch& batch) {
             icon = {0, 1};
             at = Position + fw::Vector2(72.0f, 0.0f);
         } else {
-            prompt = PromptIcon.WithFrameSize(PromptIcon.FrameWidth, VehiclePadButtonHeight);
+            prompt = PromptIcon.WithFrameSize(PromptIcon.FrameWidth, rideable_vehicle::PadButtonHeight);
             icon = {3, 2};
         }
     }

@@ -70,13 +70,10 @@ public:
     fw::Vector2 Knockback;  // world units per frame
 
 private:
-    int FrameLengthMs() const;
     void StepPrompt();
-    void StepAnimation(Player* player);
-    void StepParked(Player* player);
-    void StepBoarding();
-    void StepJumping();
-    void StepSmashing();
+    void StepAnimation(Player* player, int ms);
+    void StepParked(Player* player, bool ended);
+    void StepJumping(bool ended);
     void RiddenControl(Player& player);
     void Steer();
     void ChooseState();

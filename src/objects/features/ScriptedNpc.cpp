@@ -16,7 +16,9 @@
 namespace game {
 
 namespace {
+namespace scripted_npc {
 const fw::Vector2 VisitorScriptOffset(-32.0f, -32.0f);  // the point its script is handed
+}  // namespace scripted_npc
 }  // namespace
 
 ScriptedNpc::ScriptedNpc(fw::Vector2 position) {
@@ -62,12 +64,7 @@ void ScriptedNpc::Update(const fw::GameTime& gameTime) {
 
 void ScriptedNpc::WhilePresent(int ms) {
     if (Frame < Shown) {
-        FrameTimer += static_cast<float>(ms);
-        if (FrameTimer > static_cast<float>(StepMs)) {
-            FrameTimer = 0.0f;
-            if (Frame == 0) GameState::PlaySound(cue::CueVisitorAppear, Position);
-            Frame += 1;
-        }
+        if (Advance(FrameTimer, Frame, Cells, ms) && Frame == 1) GameState::PlaySound(cue::CueVisitorAppear, Position);
     } else {
         Position.Y += BobSpeed;
         const float top = static_cast<float>(BaseY + BobRange);
@@ -97,14 +94,8 @@ void ScriptedNpc::WhilePresent(int ms) {
 }
 
 void ScriptedNpc::WhileAbsent(int ms) {
-    if (Frame > Hidden) {
-        FrameTimer += static_cast<float>(ms);
-        if (FrameTimer > static_cast<float>(StepMs)) {
-            FrameTimer = 0.0f;
-            if (Frame == Shown) GameState::PlaySound(cue::CueVisitorAppear, Position);
-            Frame -= 1;
-        }
-    }
+    if (Frame > Hidden && Advance(FrameTimer, Frame, Cells, ms, true) && Frame == Shown - 1)
+        GameState::PlaySound(cue::CueVisitorAppear, Position);
     if (ScriptId == 0 || ScriptDone || !talk::NothingShowing()) return;
     if (talk::PlayerBoxTouches(talk::ProximitySquare(Position, TriggerRadius))) ShowUp();
 }
@@ -115,7 +106,7 @@ void ScriptedNpc::ShowUp() {
     Present = true;
     Player* p = GameState::PlayerInstance.get();
     p->ResetAbilities();
-    DialogueScripts::Run(ScriptId, Position + VisitorScriptOffset);
+    DialogueScripts::Run(ScriptId, Position + scripted_npc::VisitorScriptOffset);
     // Its arrival silences a running power-up's song, and the power-up with it.
     const std::shared_ptr<fw::Cue> loop = GameState::LoopingCue;
     if (!loop || !loop->IsPlaying()) return;
@@ -136,7 +127,9 @@ void ScriptedNpc::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
 }
 
 namespace {
+namespace scripted_npc {
 constexpr int TriggerRadiusStep = 10;
+}  // namespace scripted_npc
 }  // namespace
 
 const ObjectPropertyList& ScriptedNpc::FileProperties() {
@@ -147,7 +140,7 @@ const ObjectPropertyList& ScriptedNpc::FileProperties() {
             .Shows(panel::NearScriptLine, "Near script: "),
         ObjectProperty::Of(&ScriptedNpc::TriggerRadius)
             .File(key::KeyScriptedRange, Stored::Held, 0, objectfile::MaxExtent)
-            .Held(fw::Keys::R, edit::UpDown(TriggerRadiusStep))
+            .Held(fw::Keys::R, edit::UpDown(scripted_npc::TriggerRadiusStep))
             .TriedFirst()
             .Shows(panel::NearRadiusLine, "Near radius: "),
     }};

@@ -17,9 +17,14 @@ public:
     static const ObjectPropertyList& FileProperties();
     static constexpr int Hidden = -1;
     static constexpr int Shown = 6;  // frames 0..5 are the appearance
-    // Its sheets' cells (the body, the appearance, and both again in the glow layer), each about its centre.
-    static constexpr SpriteSheet Cells{.FrameWidth = 54, .FrameHeight = 54, .Origin = {27.0f, 27.0f}};
     static constexpr int StepMs = 60;
+    // Its sheets' cells (the body, the appearance, and both again in the glow layer), each about its
+    // centre. It appears from hidden up to shown, and vanishes back down.
+    static constexpr SpriteSheet Cells{
+        .FrameWidth = 54,
+        .FrameHeight = 54,
+        .Origin = {27.0f, 27.0f},
+        .Animation = {.FrameMs = StepMs, .First = Hidden, .Last = Shown, .End = SheetEnd::Hold}};
     static constexpr int BobRange = 4;
     static constexpr float BobStep = 0.1f;
     static constexpr int GlowMin = 50;

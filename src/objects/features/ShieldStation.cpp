@@ -32,11 +32,7 @@ void ShieldStation::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
     if (RearmTimer >= 0) RearmTimer -= ms;  // running on below 0 re-arms it
     if (Frame < 1) return;
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer <= static_cast<float>(StepMs)) return;
-    FrameTimer = 0.0f;
-    if (++Frame > LastFrame) Frame = 0;
-    if (Frame == ShieldFrame)
+    if (Advance(FrameTimer, Frame, BodySheet, ms) && Frame == ShieldFrame)
         if (Player* p = GameState::PlayerInstance.get()) p->Shield = FullShield;  // set, not added
 }
 

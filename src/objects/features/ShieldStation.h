@@ -14,7 +14,10 @@ public:
     static constexpr int StepMs = 120;
     static constexpr int LastFrame = 6;
     // Its frames, and the charging light in the glow layer hung from the top's centre.
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 66, .FrameHeight = 47, .Origin = {29.0f, 16.0f}};
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 66,
+                                           .FrameHeight = 47,
+                                           .Origin = {29.0f, 16.0f},
+                                           .Animation = {.FrameMs = StepMs, .Last = LastFrame}};
     static constexpr SpriteSheet LightSheet{.WholeTexture = true, .Origin = {25.0f, 0.0f}};
     static constexpr int ShieldFrame = 3;  // the shield is refilled on reaching it
     static constexpr int FullShield = 3;

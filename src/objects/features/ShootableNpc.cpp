@@ -23,6 +23,7 @@
 namespace game {
 
 namespace {
+namespace shootable_npc {
 
 constexpr float DroneBobLimit = 4.0f;
 constexpr float DroneArrivedSquared = 0.1f;
@@ -39,6 +40,7 @@ constexpr DronePiece DronePieces[] = {
     {18, 12, 12, -6, 6, -3},   {19, 12, 12, -6, 6, -3},
 };
 
+}  // namespace shootable_npc
 }  // namespace
 
 ShootableNpc::ShootableNpc(fw::Vector2 position) : Target(position) {
@@ -55,14 +57,15 @@ ShootableNpc::ShootableNpc(fw::Vector2 position) : Target(position) {
 void ShootableNpc::FinishReading(Level&, LevelFileContext&) { Target = Position; }
 
 void ShootableNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, DroneBody, at + DroneCentre, {0, 1}, {.Depth = Depth});
+    DrawFrame(batch, Texture, DroneBody, at + shootable_npc::DroneCentre, {0, 1}, {.Depth = Depth});
 }
 
 void ShootableNpc::Draw(fw::SpriteBatch& batch) {
     const fw::SpriteEffects flip = FacingLeft == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
-    DrawFrame(batch, Texture, DroneBody, Position + DroneCentre + Bob, {Column, Row},
+    DrawFrame(batch, Texture, DroneBody, Position + shootable_npc::DroneCentre + Bob, {Body.Frame, Row},
               {.Effects = flip, .Depth = Depth});
-    DrawFrame(batch, StripSheet, EyeStrip, Position + DroneCentre + DroneStripOffset + Bob, StripFrame,
+    DrawFrame(batch, StripSheet, EyeStrip,
+              Position + shootable_npc::DroneCentre + shootable_npc::DroneStripOffset + Bob, StripFrame,
               {.Effects = flip, .Depth = Depth});
 }
 
@@ -71,27 +74,17 @@ void ShootableNpc::Update(const fw::GameTime& gameTime) {
     fw::Random& random = GameState::SharedRandom;
     if (TalkCooldown > 0.0f) TalkCooldown -= static_cast<float>(ms);
     Bob.Y += BobSpeed;
-    if (Bob.Y > DroneBobLimit || Bob.Y < -DroneBobLimit) BobSpeed = -BobSpeed;
-    AnimTimer += static_cast<float>(ms);
-    StripTimer += static_cast<float>(ms);
-    if (StripTimer > static_cast<float>(StripStepMs)) {
-        StripTimer = 0.0f;
-        StripFrame = StripFrame + 1 > StripFrames - 1 ? 0 : StripFrame + 1;
-    }
+    if (Bob.Y > shootable_npc::DroneBobLimit || Bob.Y < -shootable_npc::DroneBobLimit) BobSpeed = -BobSpeed;
+    Advance(StripTimer, StripFrame, EyeStrip, ms);
     if (Talking) {
-        if (AnimTimer > static_cast<float>(AnimStepMs)) {
+        if (StepDue(Body.Ms, DroneBody.Animation, ms)) {
             Row = random.Next(0, 2);
-            AnimTimer = 0.0f;
-            Column = random.Next(0, 4);
+            Body.Frame = random.Next(0, DroneBody.Animation.Count());
         }
         if (talk::BoxesEmpty(true)) Talking = false;
         return;
     }
-    if (AnimTimer > static_cast<float>(AnimStepMs)) {
-        Row = random.Next(0, 2);
-        AnimTimer = 0.0f;
-        Column = Column + 1 > 3 ? 0 : Column + 1;
-    }
+    if (Advance(Body, DroneBody, ms)) Row = random.Next(0, 2);
     if (AutoScriptId != 0 && !AutoScriptDone && talk::NothingShowing() &&
         talk::PlayerBoxTouches(talk::ProximitySquare(Position, AutoScriptRadius))) {
         Talking = true;
@@ -104,7 +97,7 @@ void ShootableNpc::Update(const fw::GameTime& gameTime) {
 }
 
 void ShootableNpc::Fly() {
-    waypointflight::Step(*this, GlideFactor, fw::Vector2(MaxGlide, MaxGlide), DroneArrivedSquared);
+    waypointflight::Step(*this, GlideFactor, fw::Vector2(MaxGlide, MaxGlide), shootable_npc::DroneArrivedSquared);
 }
 
 void ShootableNpc::OnTouch(const std::string& axis) {
@@ -137,15 +130,15 @@ void ShootableNpc::OnShot(Projectile& shot) {
 
 void ShootableNpc::Wreck() {
     Alive = false;
-    GameState::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position + DroneCentre));
+    GameState::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position + shootable_npc::DroneCentre));
     GameState::PlaySound(cue::CueHoverNpcDeath, Position);
     fw::Random& random = GameState::SharedRandom;
-    for (const DronePiece& piece : DronePieces) {
+    for (const shootable_npc::DronePiece& piece : shootable_npc::DronePieces) {
         const float spin = static_cast<float>(random.Next(-18, 18));
         const int depthWhole = random.Next(52, 70);
         const float depth = static_cast<float>(depthWhole) + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
         const float vx = static_cast<float>(random.Next(piece.VxLow, piece.VxHigh));
-        GameState::Debris.push_back(std::make_shared<TumblingDebris>(Position + DroneCentre,
+        GameState::Debris.push_back(std::make_shared<TumblingDebris>(Position + shootable_npc::DroneCentre,
                                                                      fw::Vector2(vx, static_cast<float>(piece.Vy)),
                                                                      piece.W, piece.H, spin, depth, piece.Sprite));
     }

@@ -17,11 +17,12 @@ public:
     static constexpr int MaxScripts = 5;
     // Its pictures: the drone's body about its centre (a column and row per pose), and the strip of
     // its eyes from their corner (also their light in the glow layer).
-    static constexpr SpriteSheet DroneBody{.FrameWidth = 40, .FrameHeight = 40, .Origin = {20.0f, 20.0f}};
-    static constexpr SpriteSheet EyeStrip{.FrameWidth = 14, .FrameHeight = 6};
+    // Its body steps through four columns, or shows random ones while it talks.
+    static constexpr SpriteSheet DroneBody{
+        .FrameWidth = 40, .FrameHeight = 40, .Origin = {20.0f, 20.0f}, .Animation = {.FrameMs = 333.0f, .Last = 3}};
     static constexpr int StripFrames = 6;
-    static constexpr int StripStepMs = 62;
-    static constexpr int AnimStepMs = 333;
+    static constexpr SpriteSheet EyeStrip{
+        .FrameWidth = 14, .FrameHeight = 6, .Animation = {.FrameMs = 62.0f, .Last = StripFrames - 1}};
     static constexpr float MaxGlide = 3.0f;  // per update, each axis
     static constexpr float GlideFactor = 0.05f;
 
@@ -41,9 +42,8 @@ public:
     std::array<fw::Vector2, 3> Waypoints{};  // flight targets
     std::array<int, 3> WaypointPoses{};      // body row taken on arrival
     std::array<int, MaxScripts> ScriptIds{};
-    float AnimTimer = 0.0f;  // ms
-    int Column = 0;          // body cell column 0..3
-    int Row = 1;             // body cell row
+    SheetClock Body;  // its frame is the body cell's column
+    int Row = 1;      // body cell row
     int WaypointIndex = 0;
     float WaitTimer = 0.0f;  // updates to hover in place
     bool Talking = false;
@@ -51,7 +51,7 @@ public:
     int AutoScriptId = 0;
     int ScriptIndex = 0;
     int ScriptCount = 0;
-    float StripTimer = 0.0f;  // ms
+    float StripTimer = 0.0f;  // the eyes' strip: ms toward its next frame
     int StripFrame = 0;
     fw::Vector2 Bob;  // drawing offset; only Y changes
     float BobSpeed = 0.1f;

@@ -15,8 +15,10 @@
 namespace game {
 
 namespace {
+namespace simple_npc {
 constexpr SpriteSheet SpotMarker = PlainBox(64, 64);  // the texture's corner at the world's scale
-}
+}  // namespace simple_npc
+}  // namespace
 
 SimpleNpc::SimpleNpc(fw::Vector2 position) : TalkPosition(position) {
     Kind = kind::KindSimpleNpc;
@@ -27,12 +29,13 @@ SimpleNpc::SimpleNpc(fw::Vector2 position) : TalkPosition(position) {
 }
 
 void SimpleNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, SpotMarker, at, 0, {.Depth = Depth});
+    DrawFrame(batch, Texture, simple_npc::SpotMarker, at, 0, {.Depth = Depth});
 }
 
 void SimpleNpc::DrawEditorMarks(fw::SpriteBatch& batch) {
-    DrawFrame(batch, Texture, SpotMarker, Position, 0, {.Depth = Depth});
-    DrawFrame(batch, Texture, SpotMarker, TalkPosition, 0, {.Colour = fw::Color(255, 105, 180, 255), .Depth = Depth});
+    DrawFrame(batch, Texture, simple_npc::SpotMarker, Position, 0, {.Depth = Depth});
+    DrawFrame(batch, Texture, simple_npc::SpotMarker, TalkPosition, 0,
+              {.Colour = fw::Color(255, 105, 180, 255), .Depth = Depth});
 }
 
 void SimpleNpc::Update(const fw::GameTime& gameTime) {

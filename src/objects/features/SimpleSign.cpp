@@ -4,7 +4,6 @@
 #include "names/AssetNames.h"
 #include "names/KindNames.h"
 #include "names/TextNames.h"
-#include "objects/features/EnergyBoost.h"
 #include "shared/GameState.h"
 #include "shared/Notices.h"
 
@@ -18,7 +17,9 @@ SimpleSign::SimpleSign(fw::Vector2 position) {
     Texture = LoadSheet(asset::AssetNote);
 }
 
-void SimpleSign::Update(const fw::GameTime& gameTime) { EnergyBoost::Animate(*this, gameTime, FrameCount); }
+void SimpleSign::Update(const fw::GameTime& gameTime) {
+    if (Alive) Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
+}
 
 void SimpleSign::OnTouch(const std::string&) {
     if (!Alive) return;

@@ -8,8 +8,9 @@ namespace game {
 
 class SimpleSign : public LevelObject {
 public:
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 16, .FrameHeight = 16};
     static constexpr int FrameCount = 6;
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 16, .FrameHeight = 16, .Animation = {.FrameMs = 50.0f, .Last = FrameCount - 1}};
     static constexpr float DrawInset = 12.0f;  // the sprite stands out of its 40-unit box by this
 
     explicit SimpleSign(fw::Vector2 position);

@@ -38,9 +38,9 @@ void SingleFoeSpawner::Update(const fw::GameTime& gameTime) {
         }
     }
     if (Frame >= 1 && Frame < ReleaseStep) {
-        FrameTimer += static_cast<float>(FrameMs(gameTime));
-        if (FrameTimer > static_cast<float>(StepMs)) {
-            FrameTimer = 0.0f;
+        StepTimer += static_cast<float>(FrameMs(gameTime));
+        if (StepTimer > static_cast<float>(StepMs)) {
+            StepTimer = 0.0f;
             ++Frame;
         }
     }

@@ -24,6 +24,7 @@ public:
 
     int Remaining = FoeCount;  // foes still to release
     int ReleaseCounter = 0;    // frames toward the next foe
+    float StepTimer = 0.0f;    // ms toward the next delay step (Frame counts the steps)
 };
 
 }  // namespace game

@@ -20,14 +20,12 @@ SlidingMechanism::SlidingMechanism(fw::Vector2 position) {
 
 // A cue sounds once at the start of each full movement: leaving the end it rested at.
 void SlidingMechanism::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer <= static_cast<float>(StepMs)) return;
-    FrameTimer = 0.0f;
-    if (Parameter.X == 0.0f && Frame >= 1) {
-        if (--Frame == Extended - 1) GameState::PlaySound(cue::CueMechanismRetract, Position);
-    } else if (Parameter.X == 1.0f && Frame < Extended) {
-        if (++Frame == 1) GameState::PlaySound(cue::CueMechanismExtend, Position);
-    }
+    const bool retracting = Parameter.X == 0.0f;
+    const bool extending = Parameter.X == 1.0f;
+    if (!StepDue(FrameTimer, HousingSheet.Animation, FrameMs(gameTime)) || !(retracting || extending)) return;
+    StepFrame(Frame, HousingSheet.Animation, retracting);
+    if (retracting && Frame == Extended - 1) GameState::PlaySound(cue::CueMechanismRetract, Position);
+    if (extending && Frame == 1) GameState::PlaySound(cue::CueMechanismExtend, Position);
 }
 
 // The slab slides out toward the arena's middle: rightward from the left half, leftward from the right.

@@ -14,7 +14,9 @@ public:
     static constexpr int Extended = 3;  // the last frame
     // Its pictures from their corners: the housing's frames (the editor shows its top corner) and
     // the slab, drawn whole.
-    static constexpr SpriteSheet HousingSheet{.FrameWidth = 16, .FrameHeight = 64};
+    // Its frames run out to the extended one and back, resting at either end.
+    static constexpr SpriteSheet HousingSheet{
+        .FrameWidth = 16, .FrameHeight = 64, .Animation = {.FrameMs = StepMs, .Last = Extended, .End = SheetEnd::Hold}};
     static constexpr SpriteSheet PreviewSheet{.FrameWidth = 32, .FrameHeight = 20};
 
     explicit SlidingMechanism(fw::Vector2 position);

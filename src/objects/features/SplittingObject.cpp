@@ -19,12 +19,14 @@
 namespace game {
 
 namespace {
+namespace splitting_object {
 constexpr int FirstBurstKind = 400;
 constexpr float ExhaustAlpha = 220.0f;
 constexpr float ExhaustDepth = 100.0f;
 constexpr int ExhaustRate = 20;
 const fw::Vector2 ExhaustVelocity{-10.0f, 0.0f};
 const fw::Vector2 ThrowOff{10.0f, -12.0f};  // the player's velocity when the ride ends
+}  // namespace splitting_object
 }  // namespace
 
 SplittingObject::SplittingObject(fw::Vector2 position) {
@@ -48,14 +50,11 @@ void SplittingObject::Update(const fw::GameTime& gameTime) {
 }
 
 void SplittingObject::StepFlame(int ms) {
-    FlameTimer += ms;
-    if (FlameTimer <= FlameStepMs) return;
-    FlameTimer = 0;
-    FlameFrame = FlameFrame + 1 >= FlameFrames ? 0 : FlameFrame + 1;
-    if (!Exhaust) return;
+    if (!Advance(Flame, FlameSheet, ms) || !Exhaust) return;
     const fw::Vector2 at = Position + fw::Vector2(props::NextF(-16, 16), props::NextF(0, 32));
     GameState::Particles.push_back(
-        std::make_shared<DriftParticle>(at, ExhaustVelocity, ExhaustAlpha, ExhaustDepth, ExhaustRate));
+        std::make_shared<DriftParticle>(at, splitting_object::ExhaustVelocity, splitting_object::ExhaustAlpha,
+                                        splitting_object::ExhaustDepth, splitting_object::ExhaustRate));
 }
 
 void SplittingObject::Park() {
@@ -70,7 +69,7 @@ void SplittingObject::Park() {
         if (RoomRulesHere<Rules>().RideEndsHere) {
             if (Player* player = GameState::PlayerInstance.get()) {
                 player->ControlsLocked = false;
-                player->Velocity = ThrowOff;
+                player->Velocity = splitting_object::ThrowOff;
             }
             Burst();
         }
@@ -102,8 +101,8 @@ void SplittingObject::Burst() {
         const fw::Vector2 velocity(props::NextF(-100, 100) / 10.0f, props::NextF(-70, -30) / 10.0f);
         const float spin = props::NextF(-18, 18);
         const float depth = props::NextF(52, 70) + props::NextF(0, 1000) / 1000.0f;
-        GameState::Debris.push_back(std::make_shared<TumblingDebris>(Position + fw::Vector2(32.0f, 20.0f), velocity, 32,
-                                                                     32, spin, depth, FirstBurstKind + k));
+        GameState::Debris.push_back(std::make_shared<TumblingDebris>(
+            Position + fw::Vector2(32.0f, 20.0f), velocity, 32, 32, spin, depth, splitting_object::FirstBurstKind + k));
     }
 }
 
@@ -140,7 +139,7 @@ void SplittingObject::Draw(fw::SpriteBatch& batch) {
     }
     DrawFrame(batch, Texture, PlatformSheet, at, 0, {.Depth = Depth});
     if (Exhaust)
-        DrawFrame(batch, FlameTexture, FlameSheet, fw::Vector2(at.X - 60.0f, at.Y), FlameFrame,
+        DrawFrame(batch, FlameTexture, FlameSheet, fw::Vector2(at.X - 60.0f, at.Y), Flame.Frame,
                   {.Depth = Depth - 1.0f});
 }
 

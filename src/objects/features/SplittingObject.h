@@ -36,7 +36,8 @@ public:
     // 48; the editor shows the platform at the world's scale) and the exhaust's flame.
     static constexpr SpriteSheet PlatformSheet{.FrameWidth = 32, .FrameHeight = 16, .Pitch = {48, 16}};
     static constexpr int WarningPose = 1;
-    static constexpr SpriteSheet FlameSheet{.FrameWidth = 15, .FrameHeight = 9};
+    static constexpr SpriteSheet FlameSheet{
+        .FrameWidth = 15, .FrameHeight = 9, .Animation = {.FrameMs = FlameStepMs, .Last = FlameFrames - 1}};
     static constexpr float FallTermOnIt = 1.0f;
     static constexpr int QuietFramesOnIt = 250;
     static constexpr int BurstPieces = 7;  // debris kinds 400..406
@@ -54,8 +55,7 @@ public:
     bool Warning() const;
 
     std::shared_ptr<fw::Texture2D> FlameTexture;
-    int FlameFrame = 0;
-    int FlameTimer = 0;  // milliseconds toward the next flame frame
+    SheetClock Flame;
     fw::Vector2 Target;  // parking point; only X is used
     int SplitTimer = Disarmed;
     bool Exhaust = true;  // emits exhaust particles and draws its flame

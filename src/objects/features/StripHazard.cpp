@@ -15,16 +15,18 @@
 namespace game {
 
 namespace {
-constexpr int StripFlashFloor = 9;  // the flicker never cuts a stronger flash short
-constexpr int StripFlashLimit = 80;
+namespace strip_hazard {
+constexpr int FlashFloor = 9;  // the flicker never cuts a stronger flash short
+constexpr int FlashLimit = 80;
 
 // Open windows of the warning flashes: dark for 200 ms, three slow, three quicker, three quick.
-constexpr float StripWarningWindows[][2] = {{1050, 1100}, {1150, 1200}, {1250, 1300}, {1350, 1450}, {1550, 1650},
-                                            {1750, 1850}, {1950, 2100}, {2250, 2400}, {2550, 2700}};
+constexpr float WarningWindows[][2] = {{1050, 1100}, {1150, 1200}, {1250, 1300}, {1350, 1450}, {1550, 1650},
+                                       {1750, 1850}, {1950, 2100}, {2250, 2400}, {2550, 2700}};
 
-bool StripBeamCueFrame(int frame) {
+bool BeamCueFrame(int frame) {
     return frame == 2 || frame == 6 || frame == 10 || frame == 14 || frame == 18 || frame == 21;
 }
+}  // namespace strip_hazard
 }  // namespace
 
 StripHazard::StripHazard(fw::Vector2 position) {
@@ -44,7 +46,7 @@ void StripHazard::Arm() {
 
 bool StripHazard::EmittersLit(float c) {
     if (c < FiringMs) return true;
-    for (const auto& w : StripWarningWindows)
+    for (const auto& w : strip_hazard::WarningWindows)
         if (c > w[0] && c < w[1]) return true;
     return false;
 }
@@ -52,16 +54,11 @@ bool StripHazard::EmittersLit(float c) {
 void StripHazard::Update(const fw::GameTime& gameTime) {
     if (FrameTimer <= 0.0f) return;
     const int ms = FrameMs(gameTime);
-    BeamTimer += static_cast<float>(ms);
-    if (BeamTimer > static_cast<float>(BeamStepMs)) {
-        BeamTimer = 0.0f;
-        ++BeamFrame;
-        if (StripBeamCueFrame(BeamFrame)) GameState::PlaySound(cue::CueStripBeam, query::CameraPosition());
-        if (BeamFrame >= BeamFrames) BeamFrame = 0;
-    }
+    if (Advance(BeamTimer, BeamFrame, BeamPlay, ms) && strip_hazard::BeamCueFrame(BeamFrame))
+        GameState::PlaySound(cue::CueStripBeam, query::CameraPosition());
     FrameTimer -= static_cast<float>(ms);
-    if (GameState::TintCounter2 <= StripFlashFloor)
-        GameState::TintCounter2 = GameState::SharedRandom.Next(0, StripFlashLimit);
+    if (GameState::TintCounter2 <= strip_hazard::FlashFloor)
+        GameState::TintCounter2 = GameState::SharedRandom.Next(0, strip_hazard::FlashLimit);
 }
 
 void StripHazard::OnTouch(const std::string&) {

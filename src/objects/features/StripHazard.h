@@ -21,6 +21,8 @@ public:
     // Its pictures from their corners: the emitters, drawn whole (the upper one upside down), and the
     // beam's frames (also its light in the glow layer).
     static constexpr SpriteSheet BeamSheet{.FrameWidth = 48, .FrameHeight = 114};
+    // The beam's steps, two to a cell of its sheet.
+    static constexpr SheetAnimation BeamPlay{.FrameMs = BeamStepMs, .Last = BeamFrames - 1};
 
     explicit StripHazard(fw::Vector2 position);
 

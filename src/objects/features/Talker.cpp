@@ -23,13 +23,16 @@
 namespace game {
 
 namespace {
+namespace talker {
 
-constexpr SpriteSheet NoteSheet{.FrameWidth = 16, .FrameHeight = 16};
+constexpr SpriteSheet NoteSheet{
+    .FrameWidth = 16, .FrameHeight = 16, .Animation = {.FrameMs = Talker::StepMs, .Last = Talker::FrameCount - 1}};
 // Found ids beyond which the achievements come, found by touch or from the vehicle alike.
 constexpr int NoteFirstLimit = 39;
 constexpr int NoteSecondLimit = 79;
 const fw::Color NoteWhite(255, 255, 255, 255);
 
+}  // namespace talker
 }  // namespace
 
 Talker::Talker(std::string title, std::string text, fw::Vector2 position)
@@ -56,22 +59,18 @@ bool Talker::RestoreSavedState(const ProgressRecord& progress, const std::string
 }
 
 void Talker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, NoteSheet, at, 0, {.Colour = NoteWhite, .Depth = Depth});
+    DrawFrame(batch, Texture, talker::NoteSheet, at, 0, {.Colour = talker::NoteWhite, .Depth = Depth});
 }
 
 void Talker::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    DrawFrame(batch, Texture, NoteSheet, at, Frame, {.Colour = NoteWhite, .Depth = Depth});
+    DrawFrame(batch, Texture, talker::NoteSheet, at, Frame, {.Colour = talker::NoteWhite, .Depth = Depth});
 }
 
 void Talker::Update(const fw::GameTime& gameTime) {
     if (!Alive) return;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > static_cast<float>(StepMs)) {
-        FrameTimer = 0.0f;
-        Frame = Frame + 1 > FrameCount - 1 ? 0 : Frame + 1;
-    }
+    Advance(FrameTimer, Frame, talker::NoteSheet, FrameMs(gameTime));
     const Player* p = GameState::PlayerInstance.get();
     if (!p || !p->Riding) return;
     const fw::Rectangle reach(static_cast<int>(p->Position.X) - VehicleReach,
@@ -101,8 +100,8 @@ void Talker::Record() const {
     found.push_back(TextId);
     const int count = static_cast<int>(found.size());
     if (!GameState::AchievementsInstance) return;
-    if (count > NoteFirstLimit) GameState::AchievementsInstance->Check(Achievement::Collected40Notes);
-    if (count > NoteSecondLimit) GameState::AchievementsInstance->Check(Achievement::Collected80Notes);
+    if (count > talker::NoteFirstLimit) GameState::AchievementsInstance->Check(Achievement::Collected40Notes);
+    if (count > talker::NoteSecondLimit) GameState::AchievementsInstance->Check(Achievement::Collected80Notes);
 }
 
 void Talker::FoundByTouch() {
@@ -112,20 +111,21 @@ void Talker::FoundByTouch() {
         GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->CollectedNotes.size() : 0;
     if (Notices* notices = Notices::Current())
         notices->ShowNotification(std::string(text::TextFoundLeadIn) + std::to_string(count) + text::TextFoundEnding,
-                                  NoteWhite);
+                                  talker::NoteWhite);
     GameState::PlaySound(cue::CueTextItemFound, Position);
     Alive = false;
 }
 
 void Talker::FoundFromVehicle() {
     OfferMessage();
-    if (Notices* notices = Notices::Current()) notices->ShowNotification(text::TextFoundFromVehicle, NoteWhite);
+    if (Notices* notices = Notices::Current()) notices->ShowNotification(text::TextFoundFromVehicle, talker::NoteWhite);
     GameState::PlaySound(cue::CueTextItemRideBy, Position);
     Record();
     Alive = false;
 }
 
 namespace {
+namespace talker {
 
 constexpr float NoteBoxStep = 16.0f;
 constexpr int NoteIdStep = 1;
@@ -140,18 +140,19 @@ std::string NoteBoxText(Talker& t) {
     return "W: " + levelvalue::IntText(fw::Trunc(t.Size.X)) + " H: " + levelvalue::IntText(fw::Trunc(t.Size.Y));
 }
 
+}  // namespace talker
 }  // namespace
 
 const ObjectPropertyList& Talker::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&Talker::TextId)
             .File(key::KeyTalkerNote, Stored::Int)
-            .ThenOnRead(GoneOnceCollected)
-            .Held(fw::Keys::N, edit::UpDown(NoteIdStep, NoteIdStepShift))
+            .ThenOnRead(talker::GoneOnceCollected)
+            .Held(fw::Keys::N, edit::UpDown(talker::NoteIdStep, talker::NoteIdStepShift))
             .Shows(panel::Line2, "Text: "),
         objectfile::Box(objectfile::BoxPart::Both)
-            .Held(fw::Keys::E, edit::Point(NoteBoxStep, NoteBoxStep))
-            .ShowsMade(panel::Line1, "", NoteBoxText),
+            .Held(fw::Keys::E, edit::Point(talker::NoteBoxStep, talker::NoteBoxStep))
+            .ShowsMade(panel::Line1, "", talker::NoteBoxText),
         ObjectProperty::Of(&Talker::ExtraPages)
             .File(key::KeyTalkerExtraLines, Stored::Int, 0, MaxExtraPages)
             .Held(fw::Keys::W, edit::UpDown(1).Within(0, MaxExtraPages))

@@ -19,6 +19,7 @@
 namespace game {
 
 namespace {
+namespace talking_npc {
 
 constexpr float WalkStep = 2.0f;
 constexpr int FastLook = 25;       // walks twice as fast
@@ -51,6 +52,22 @@ int PlainLastFrame(int look, int pose) {
     if (look >= 10 && look <= 14) return (pose == 0 || pose == 2) ? 1 : 7;
     if (look == 17) return pose == 2 ? 1 : 3;
     return 1;
+}
+
+// The last frame of a look's pose, and whether wrapping past it ends the wait.
+struct PoseFrames {
+    int Last = 0;
+    bool EndsTheWait = false;
+};
+
+PoseFrames FramesOf(int look, int pose) {
+    if (look >= 0 && look <= LastPlainLook) return {PlainLastFrame(look, pose)};
+    if (look > LastPlainLook && look < TalkingNpc::LookCount && pose >= 0 && pose < 6) {
+        const int wrap = PoseWraps[look - LastPlainLook - 1][pose];
+        if (wrap < 0) return {wrap - EndsWait, true};
+        return {wrap};
+    }
+    return {};  // a look or pose outside the tables shows its first frame
 }
 
 // Where a look's frame lies: the look's sheet (a column per frame, a row per pose, drawn from the
@@ -116,6 +133,7 @@ WaypointCell CellFor(const TalkingNpc& n) {
     return {TalkerSmallLook, {f, p}, {0.0f, 0.0f}, true};
 }
 
+}  // namespace talking_npc
 }  // namespace
 
 TalkingNpc::TalkingNpc() {
@@ -135,12 +153,12 @@ const std::shared_ptr<fw::Texture2D>& TalkingNpc::Sheet() {
 }
 
 void TalkingNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Sheet(), TalkerSmallLook, at, {Frame, Pose},
+    DrawFrame(batch, Sheet(), talking_npc::TalkerSmallLook, at, {Frame, Pose},
               {.Colour = fw::Color(255, 255, 255, 255), .Depth = Depth});
 }
 
 void TalkingNpc::Draw(fw::SpriteBatch& batch) {
-    const WaypointCell c = CellFor(*this);
+    const talking_npc::WaypointCell c = talking_npc::CellFor(*this);
     const bool flip = c.Flips && Facing == -1;
     DrawFrame(batch, Sheet(), c.Sheet, Position - c.Offset, c.Cell,
               {.Colour = fw::Color(255, 255, 255, 255),
@@ -167,24 +185,11 @@ void TalkingNpc::Talk() {
 }
 
 void TalkingNpc::StepAnimation(int ms) {
-    FrameTimer += static_cast<float>(ms);
-    if (AnimFps > 0.0f && FrameTimer > 1000.0f / AnimFps) {
-        FrameTimer = 0.0f;
-        Frame += 1;
-        if (Look >= 0 && Look <= LastPlainLook) {
-            if (Frame > PlainLastFrame(Look, Pose)) Frame = 0;
-        } else if (Look > LastPlainLook && Look < LookCount && Pose >= 0 && Pose < 6) {
-            const int wrap = PoseWraps[Look - LastPlainLook - 1][Pose];
-            const bool endsWait = wrap < 0;
-            const int last = endsWait ? wrap - EndsWait : wrap;
-            if (Frame > last) {
-                Frame = 0;
-                if (endsWait) WaitTimer = 0.0f;
-            }
-        } else {
-            Frame = 0;  // a look or pose outside the tables
-        }
-    }
+    const talking_npc::PoseFrames pose = talking_npc::FramesOf(Look, Pose);
+    // A rate of 0 or less stands still, its clock running on.
+    const float frameMs = AnimFps > 0.0f ? 1000.0f / AnimFps : NeverMs;
+    if (Advance(FrameTimer, Frame, SheetAnimation{.FrameMs = frameMs, .Last = pose.Last}, ms).Ended && pose.EndsTheWait)
+        WaitTimer = 0.0f;
     if (Look < 29 && Pose == 2 && Frame > 1) Frame = 0;
 }
 
@@ -215,7 +220,7 @@ void TalkingNpc::TryProximityScript() {
 void TalkingNpc::Walk() {
     if (WaypointIndex < 0 || WaypointIndex > 2) WaypointIndex = 0;
     const float target = Waypoints[static_cast<size_t>(WaypointIndex)].X;
-    const float step = Look == FastLook ? 2.0f * WalkStep : WalkStep;
+    const float step = Look == talking_npc::FastLook ? 2.0f * talking_npc::WalkStep : talking_npc::WalkStep;
     if (Position.X > target) {
         Position.X -= step;
         Facing = -1;
@@ -230,7 +235,7 @@ void TalkingNpc::Walk() {
         Pose = WaypointPoses[static_cast<size_t>(WaypointIndex)];
         WaypointIndex = GameState::SharedRandom.Next(3);
         WaitTimer = static_cast<float>(GameState::SharedRandom.Next(30, 120));
-        if (Look > LastPlainLook) WaitTimer = LongWaitUpdates;
+        if (Look > talking_npc::LastPlainLook) WaitTimer = talking_npc::LongWaitUpdates;
         Frame = 0;
         FrameTimer = 0.0f;
     }
@@ -250,6 +255,7 @@ void TalkingNpc::Update(const fw::GameTime& gameTime) {
 }
 
 namespace {
+namespace talking_npc {
 constexpr int PoseApart = 40;
 constexpr int FrameRateLine = 135;
 
@@ -275,6 +281,7 @@ ObjectProperty PoseAt(size_t i, const char* name, fw::Keys key, void (*keys)(Tal
         .Held(key, keys)
         .Shows(panel::Line2 + PoseApart * static_cast<int>(i), label);
 }
+}  // namespace talking_npc
 }  // namespace
 
 const ObjectPropertyList& TalkingNpc::FileProperties() {
@@ -289,21 +296,22 @@ const ObjectPropertyList& TalkingNpc::FileProperties() {
             ObjectProperty::OfPlaced(&TalkingNpc::PlacedAnimFps, &TalkingNpc::AnimFps)
                 .File(KeyTalkAnimRate, Stored::Whole, 1, LevelFileContext::MaxFrames)
                 .Held(fw::Keys::F, edit::UpDown(1.0f).Within(1.0, 1e30))
-                .Shows(FrameRateLine, "Frame rate: "),
+                .Shows(talking_npc::FrameRateLine, "Frame rate: "),
         }};
         const auto scripts = objectfile::CharacterScripts<TalkingNpc>(
             {KeyTalkScriptCount,
              KeyTalkProximityScript,
              {KeyTalkScript1, KeyTalkScript2, KeyTalkScript3, KeyTalkScript4, KeyTalkScript5}},
-            {panel::Line5, panel::Line6, PoseApart}, objectfile::ScriptIdKeys);
+            {panel::Line5, panel::Line6, talking_npc::PoseApart}, objectfile::ScriptIdKeys);
         list.Values.insert(list.Values.end(), scripts.begin(), scripts.end());
         list.Values.insert(
             list.Values.end(),
-            {WalkPointAt(0, KeyTalkWaypoint1X, KeyTalkWaypoint1Y), WalkPointAt(1, KeyTalkWaypoint2X, KeyTalkWaypoint2Y),
-             WalkPointAt(2, KeyTalkWaypoint3X, KeyTalkWaypoint3Y),
-             PoseAt(0, KeyTalkPose1, fw::Keys::Q, WalkPointKeys<0>, "Pose 1: "),
-             PoseAt(1, KeyTalkPose2, fw::Keys::W, WalkPointKeys<1>, "Pose 2: "),
-             PoseAt(2, KeyTalkPose3, fw::Keys::E, WalkPointKeys<2>, "Pose 3: "),
+            {talking_npc::WalkPointAt(0, KeyTalkWaypoint1X, KeyTalkWaypoint1Y),
+             talking_npc::WalkPointAt(1, KeyTalkWaypoint2X, KeyTalkWaypoint2Y),
+             talking_npc::WalkPointAt(2, KeyTalkWaypoint3X, KeyTalkWaypoint3Y),
+             talking_npc::PoseAt(0, KeyTalkPose1, fw::Keys::Q, talking_npc::WalkPointKeys<0>, "Pose 1: "),
+             talking_npc::PoseAt(1, KeyTalkPose2, fw::Keys::W, talking_npc::WalkPointKeys<1>, "Pose 2: "),
+             talking_npc::PoseAt(2, KeyTalkPose3, fw::Keys::E, talking_npc::WalkPointKeys<2>, "Pose 3: "),
              ObjectProperty::Of(&TalkingNpc::FirstStory).File(KeyTalkFromStory, Stored::Int, 0, StoryBeat::StoryEnded),
              ObjectProperty::Of(&TalkingNpc::LastStory).File(KeyTalkToStory, Stored::Int, 0, StoryBeat::StoryEnded),
              objectfile::NearRadius<TalkingNpc>(KeyTalkProximityRange)});

@@ -20,9 +20,9 @@ TemporarySprite::TemporarySprite(fw::Vector2 position) {
 }
 
 void TemporarySprite::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer <= static_cast<float>(LifeMs)) return;
-    FrameTimer = 0.0f;
+    LifeTimer += static_cast<float>(FrameMs(gameTime));
+    if (LifeTimer <= static_cast<float>(LifeMs)) return;
+    LifeTimer = 0.0f;
     Alive = false;
 }
 

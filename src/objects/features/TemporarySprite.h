@@ -16,6 +16,8 @@ public:
 
     explicit TemporarySprite(fw::Vector2 position);
 
+    float LifeTimer = 0.0f;  // ms it has shown
+
     void DrawPreview(fw::SpriteBatch&, fw::Vector2) override {}
     void Draw(fw::SpriteBatch& batch) override;
     void Update(const fw::GameTime& gameTime) override;

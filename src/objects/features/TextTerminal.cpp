@@ -16,7 +16,9 @@
 namespace game {
 
 namespace {
+namespace text_terminal {
 const fw::Rectangle LogCloseBox(900, 570, 75, 40);  // the panel's close button, virtual screen
+}  // namespace text_terminal
 }  // namespace
 
 TextTerminal::TextTerminal(fw::Vector2 position) {
@@ -64,7 +66,7 @@ void TextTerminal::Update(const fw::GameTime& gameTime) {
     else if (InputState::MenuUpPressed() && top > 0)
         top -= 1;
     const fw::Vector2 touch = InputState::TouchPositions();
-    if (touch.X >= 0.0f && LogCloseBox.Contains(touch)) Close();
+    if (touch.X >= 0.0f && text_terminal::LogCloseBox.Contains(touch)) Close();
     Drag(top);
 }
 

@@ -17,9 +17,11 @@
 namespace game {
 
 namespace {
+namespace timed_foe_spawner {
 constexpr int MaxDelayMs = 2000;
 constexpr int MaxFlickerMs = 300;
-constexpr int FoeRange = 64;
+constexpr int Range = 64;
+}  // namespace timed_foe_spawner
 }  // namespace
 
 TimedFoeSpawner::TimedFoeSpawner(fw::Vector2 position) {
@@ -28,7 +30,7 @@ TimedFoeSpawner::TimedFoeSpawner(fw::Vector2 position) {
     Position = position;
     Size = fw::Vector2(64.0f, 64.0f);
     Depth = RandomDepth(70.0, 100, 100.0);
-    Delay = GameState::SharedRandom.Next(MaxDelayMs);
+    Delay = GameState::SharedRandom.Next(timed_foe_spawner::MaxDelayMs);
 }
 
 void TimedFoeSpawner::Update(const fw::GameTime& gameTime) {
@@ -37,15 +39,13 @@ void TimedFoeSpawner::Update(const fw::GameTime& gameTime) {
         Delay -= ms;
         return;
     }
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer <= static_cast<float>(FrameLength)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetAnimation play = TallSheet.Animation.WithFrameMs(static_cast<float>(FrameLength));
+    if (!Advance(FrameTimer, Frame, play, ms)) return;
     if (Frame == 1) GameState::PlaySound(cue::CueTransform, Position);
     if (Frame < LastFrame) return;
     if (Repeats > 0) {
         --Repeats;
-        FrameLength = GameState::SharedRandom.Next(MaxFlickerMs);
+        FrameLength = GameState::SharedRandom.Next(timed_foe_spawner::MaxFlickerMs);
         Frame = props::Next(LastFrame - 1, LastFrame + 1);
         return;
     }
@@ -60,7 +60,7 @@ void TimedFoeSpawner::BecomeFoe() {
         progress && progress->StoryProgress < StoryAfter)
         story::Take(StoryAfter, story::ByObject);
     auto foe = std::make_shared<HoppingGunner>(Position + fw::Vector2(32.0f, 32.0f));
-    foe->PatrolRange = FoeRange;
+    foe->PatrolRange = timed_foe_spawner::Range;
     foe->Facing = 1;
     foe->Velocity.X = 0.0f;
     foe->State = HoppingGunner::Idle;

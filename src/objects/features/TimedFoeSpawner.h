@@ -13,7 +13,11 @@ public:
     static constexpr int LastFrame = 25;
     static constexpr int FirstLowFrame = 14;  // from here the frames are the low row
     // Its frames: the tall row about their feet, then the low row below it about theirs.
-    static constexpr SpriteSheet TallSheet{.FrameWidth = 96, .FrameHeight = 144, .Origin = {48.0f, 136.0f}};
+    // Its frame time is its own (FrameLength): the last frames flicker at random lengths.
+    static constexpr SpriteSheet TallSheet{.FrameWidth = 96,
+                                           .FrameHeight = 144,
+                                           .Origin = {48.0f, 136.0f},
+                                           .Animation = {.Last = LastFrame, .End = SheetEnd::Hold}};
     static constexpr SpriteSheet LowSheet{
         .FrameWidth = 96, .FrameHeight = 32, .Origin = {48.0f, 25.0f}, .First = {0, 144}};
     static constexpr int FlickerRounds = 3;

@@ -31,10 +31,7 @@ void TouchHazard::Update(const fw::GameTime& gameTime) {
     Position.Y += Parameter.Y;
     if (Position.Y > StartPosition.Y + BobReach || Position.Y < StartPosition.Y - BobReach)
         Parameter = Parameter * -1.0f;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer <= static_cast<float>(StepMs)) return;
-    FrameTimer = 0.0f;
-    if (++Frame > 3) Frame = 0;
+    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
 }
 
 // Both contact passes of a frame may touch it: the second finds it spent.

@@ -13,7 +13,8 @@ public:
     static constexpr int Armed = 0;
     static constexpr int Spent = -1;  // neither hurts nor reacts any more
     static constexpr int StepMs = 18;
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 16, .FrameHeight = 18};
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 16, .FrameHeight = 18, .Animation = {.FrameMs = StepMs, .Last = 3}};
     static constexpr float BobReach = 2.0f;  // units above and below its centre
 
     explicit TouchHazard(fw::Vector2 position);

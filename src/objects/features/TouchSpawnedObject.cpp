@@ -21,7 +21,9 @@
 namespace game {
 
 namespace {
+namespace touch_spawned_object {
 constexpr float CapEnd = 40.0f;  // world units a cap covers at each end
+}  // namespace touch_spawned_object
 }  // namespace
 
 TouchSpawnedObject::TouchSpawnedObject(fw::Vector2 position) {
@@ -52,11 +54,7 @@ fw::Rectangle TouchSpawnedObject::SweepBox() const {
 }
 
 void TouchSpawnedObject::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > static_cast<float>(BeamStepMs)) {
-        FrameTimer = 0.0f;
-        Frame = Frame + 1 >= BeamFrames ? 0 : Frame + 1;
-    }
+    Advance(FrameTimer, Frame, BeamSheet, FrameMs(gameTime));
     Level* level = GameState::CurrentLevel.get();
     if (!Active || query::DialogueOpen() || !level) return;
     Position += Parameter;
@@ -126,17 +124,18 @@ void TouchSpawnedObject::Draw(fw::SpriteBatch& batch) {
     const float y = Position.Y;
     if (!Horizontal()) {
         DrawFrame(batch, Texture, CapSheet, fw::Vector2(x - 20.0f, y), 0, {.Depth = Depth});
-        DrawFrame(batch, Texture, CapSheet, fw::Vector2(x - 20.0f, y + Size.Y - CapEnd), 0,
+        DrawFrame(batch, Texture, CapSheet, fw::Vector2(x - 20.0f, y + Size.Y - touch_spawned_object::CapEnd), 0,
                   {.Effects = fw::SpriteEffects::FlipVertically, .Depth = Depth});
-        DrawFrame(batch, BeamTexture, BeamSheet.WithScale({PixelScale, Size.Y - 2.0f * CapEnd}),
-                  fw::Vector2(x - 16.0f, y + CapEnd), Frame, {.Depth = beamDepth});
+        DrawFrame(batch, BeamTexture, BeamSheet.WithScale({PixelScale, Size.Y - 2.0f * touch_spawned_object::CapEnd}),
+                  fw::Vector2(x - 16.0f, y + touch_spawned_object::CapEnd), Frame, {.Depth = beamDepth});
         return;
     }
     DrawFrame(batch, Texture, CapSheet, fw::Vector2(x, y + 52.0f), 0, {.Rotation = -fw::PiOver2, .Depth = Depth});
-    DrawFrame(batch, Texture, CapSheet, fw::Vector2(x + Size.X - CapEnd, y + 52.0f), 0,
+    DrawFrame(batch, Texture, CapSheet, fw::Vector2(x + Size.X - touch_spawned_object::CapEnd, y + 52.0f), 0,
               {.Rotation = -fw::PiOver2, .Effects = fw::SpriteEffects::FlipVertically, .Depth = Depth});
-    DrawFrame(batch, BeamTexture, BeamSheet.WithScale({PixelScale, Size.X - 2.0f * CapEnd}),
-              fw::Vector2(x + CapEnd, y + 48.0f), Frame, {.Rotation = -fw::PiOver2, .Depth = beamDepth});
+    DrawFrame(batch, BeamTexture, BeamSheet.WithScale({PixelScale, Size.X - 2.0f * touch_spawned_object::CapEnd}),
+              fw::Vector2(x + touch_spawned_object::CapEnd, y + 48.0f), Frame,
+              {.Rotation = -fw::PiOver2, .Depth = beamDepth});
 }
 
 void TouchSpawnedObject::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {

@@ -20,7 +20,8 @@ public:
     // stretched along the band between them, and for the editor a band of the screen's height at the
     // world's scale.
     static constexpr SpriteSheet CapSheet{.FrameWidth = 18, .FrameHeight = 10};
-    static constexpr SpriteSheet BeamSheet{.FrameWidth = 16, .FrameHeight = 1};
+    static constexpr SpriteSheet BeamSheet{
+        .FrameWidth = 16, .FrameHeight = 1, .Animation = {.FrameMs = BeamStepMs, .Last = BeamFrames - 1}};
     static constexpr SpriteSheet PreviewBand = PlainBox(40, 720);
     static constexpr float Thickness = 32.0f;    // across the band, world units
     static constexpr float CameraLead = 400.0f;  // how far ahead of a sideways band the camera looks

@@ -18,9 +18,11 @@
 namespace game {
 
 namespace {
+namespace touch_spawner {
 fw::Rectangle Square(fw::Vector2 corner) {
     return {static_cast<int>(corner.X), static_cast<int>(corner.Y), TouchSpawner::SquareSize, TouchSpawner::SquareSize};
 }
+}  // namespace touch_spawner
 }  // namespace
 
 TouchSpawner::TouchSpawner(fw::Vector2 position) {
@@ -49,8 +51,8 @@ void TouchSpawner::FinishReading(Level&, LevelFileContext& context) {
     if (clamped) context.Warn("a square, spawn line or band speed lies out of range; kept within it");
 }
 
-fw::Rectangle TouchSpawner::TriggerSquare() const { return Square(TriggerPoint); }
-fw::Rectangle TouchSpawner::ResetSquare() const { return Square(ResetPoint); }
+fw::Rectangle TouchSpawner::TriggerSquare() const { return touch_spawner::Square(TriggerPoint); }
+fw::Rectangle TouchSpawner::ResetSquare() const { return touch_spawner::Square(ResetPoint); }
 
 void TouchSpawner::Update(const fw::GameTime&) {
     if (Cooldown > 0 && !query::DialogueOpen()) --Cooldown;
@@ -98,7 +100,9 @@ void TouchSpawner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 namespace {
+namespace touch_spawner {
 constexpr float BandStep = 1.0f;
+}  // namespace touch_spawner
 }  // namespace
 
 const ObjectPropertyList& TouchSpawner::FileProperties() {
@@ -113,7 +117,7 @@ const ObjectPropertyList& TouchSpawner::FileProperties() {
             .Shows(panel::Line2, "Clear: "),
         ObjectProperty::Of(&TouchSpawner::SpawnPoint).File(key::KeySpawnLineX, key::KeySpawnLineY, Stored::Decimal),
         objectfile::KeptVector(objectfile::VectorKept::Both)
-            .Held(fw::Keys::R, edit::Point(BandStep, BandStep))
+            .Held(fw::Keys::R, edit::Point(touch_spawner::BandStep, touch_spawner::BandStep))
             .Shows(panel::Line3, "Band velocity: "),
     }};
     return properties;

@@ -23,10 +23,7 @@ void TriggeredAnimProp::Shake() {
 void TriggeredAnimProp::Update(const fw::GameTime& gameTime) {
     if (Bump > 0.0f) Bump -= BumpDecay;
     if (Frame < 1) return;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer <= static_cast<float>(StepMs)) return;
-    FrameTimer = 0.0f;
-    if (++Frame > LastFrame) Frame = 0;
+    Advance(FrameTimer, Frame, TopSheet, FrameMs(gameTime));
 }
 
 void TriggeredAnimProp::Draw(fw::SpriteBatch& batch) {

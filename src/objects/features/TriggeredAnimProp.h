@@ -12,7 +12,8 @@ public:
     static constexpr int LastFrame = 8;
     // Its sheet from the corners: the base on the left, then the top part's frames.
     static constexpr SpriteSheet BaseSheet{.FrameWidth = 48, .FrameHeight = 23};
-    static constexpr SpriteSheet TopSheet{.FrameWidth = 46, .FrameHeight = 23, .First = {48, 0}};
+    static constexpr SpriteSheet TopSheet{
+        .FrameWidth = 46, .FrameHeight = 23, .First = {48, 0}, .Animation = {.FrameMs = StepMs, .Last = LastFrame}};
     static constexpr float BumpDecay = 0.2f;  // units per frame the base part creeps back
 
     explicit TriggeredAnimProp(fw::Vector2 position);

@@ -19,6 +19,7 @@
 namespace game {
 
 namespace {
+namespace wandering_npc {
 
 constexpr float LanternBobLimit = 4.0f;
 constexpr float LanternArrivedSquared = 0.1f;
@@ -29,6 +30,7 @@ constexpr float LanternPanelAlphaScale = 300.0f;
 constexpr float LanternReopenedLevel = 0.98f;
 const fw::Vector2 LanternCentre(32.0f, 32.0f);
 
+}  // namespace wandering_npc
 }  // namespace
 
 WanderingNpc::WanderingNpc(fw::Vector2 position) : Target(position) {
@@ -45,15 +47,16 @@ WanderingNpc::WanderingNpc(fw::Vector2 position) : Target(position) {
 void WanderingNpc::FinishReading(Level&, LevelFileContext&) { Target = Position; }
 
 void WanderingNpc::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, BodySheet, at + LanternCentre + Bob, {Column, Row}, {.Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, at + wandering_npc::LanternCentre + Bob, {Body.Frame, Row}, {.Depth = Depth});
 }
 
 void WanderingNpc::Draw(fw::SpriteBatch& batch) {
     const fw::SpriteEffects flip = Facing != 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
-    DrawFrame(batch, Texture, BodySheet, Position + LanternCentre + Bob, {Column, Row},
+    DrawFrame(batch, Texture, BodySheet, Position + wandering_npc::LanternCentre + Bob, {Body.Frame, Row},
               {.Effects = flip, .Depth = Depth});
-    if (PanelLevel <= LanternPanelShownFrom) return;
-    const int alpha = static_cast<int>((PanelLevel - LanternPanelShownFrom) * LanternPanelAlphaScale);
+    if (PanelLevel <= wandering_npc::LanternPanelShownFrom) return;
+    const int alpha =
+        static_cast<int>((PanelLevel - wandering_npc::LanternPanelShownFrom) * wandering_npc::LanternPanelAlphaScale);
     const fw::Vector2 at = Position + fw::Vector2(PanelReach * static_cast<float>(Facing) + 32.0f, 28.0f) + Bob;
     DrawFrame(batch, PanelSheet, PanelSheetCell, at, 0,
               {.Colour = fw::Color::FromInts(255, 255, 255, alpha), .Effects = flip, .Depth = Depth});
@@ -65,27 +68,24 @@ void WanderingNpc::Update(const fw::GameTime& gameTime) {
     if (Leaving && !Appearing) Close();
     if (Cooldown > 0.0f && PanelLevel < CloseStep) Cooldown -= static_cast<float>(ms);
     Bob.Y += BobSpeed;
-    if (Bob.Y > LanternBobLimit || Bob.Y < -LanternBobLimit) BobSpeed = -BobSpeed;
-    AnimTimer += static_cast<float>(ms);
+    if (Bob.Y > wandering_npc::LanternBobLimit || Bob.Y < -wandering_npc::LanternBobLimit) BobSpeed = -BobSpeed;
     if (Talking && !Leaving) {
-        if (AnimTimer > static_cast<float>(AnimStepMs)) {
-            Column = GameState::SharedRandom.Next(0, 2);
-            AnimTimer = 0.0f;
+        if (StepDue(Body.Ms, BodySheet.Animation, ms)) {
+            Body.Frame = GameState::SharedRandom.Next(0, BodySheet.Animation.Count());
             Row = 0;
         }
         if (talk::BoxesEmpty(true)) {
             Appearing = false;
-            PanelLevel = LanternReopenedLevel;
+            PanelLevel = wandering_npc::LanternReopenedLevel;
             Leaving = true;
         }
         return;
     }
-    if (PanelLevel > CloseStep || Leaving) return;
-    if (AnimTimer > static_cast<float>(AnimStepMs)) {
-        Row = 0;
-        AnimTimer = 0.0f;
-        Column = Column + 1 > 1 ? 0 : Column + 1;
+    if (PanelLevel > CloseStep || Leaving) {
+        Advance(Body, BodySheet.Animation.WithFrameMs(NeverMs), ms);  // unseen, it steps as soon as it shows again
+        return;
     }
+    if (Advance(Body, BodySheet, ms)) Row = 0;
     if (AutoScriptId != 0 && !AutoScriptDone && PanelLevel < CloseStep && talk::NothingShowing() &&
         talk::PlayerBoxTouches(talk::ProximitySquare(Position, AutoScriptRadius))) {
         Cooldown = talk::CooldownMs;
@@ -141,8 +141,9 @@ void WanderingNpc::LeaveThePlayfield() {
 
 void WanderingNpc::Fly() {
     const float cap = static_cast<float>(SpeedCap);
-    waypointflight::Step(*this, LanternGlideFactor, fw::Vector2(cap, LanternVerticalShare * cap),
-                         LanternArrivedSquared);
+    waypointflight::Step(*this, wandering_npc::LanternGlideFactor,
+                         fw::Vector2(cap, wandering_npc::LanternVerticalShare * cap),
+                         wandering_npc::LanternArrivedSquared);
 }
 
 void WanderingNpc::OnTouch(const std::string& axis) {
@@ -176,7 +177,9 @@ void WanderingNpc::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer
 }
 
 namespace {
+namespace wandering_npc {
 constexpr int LeavesLine = 5;
+}  // namespace wandering_npc
 }  // namespace
 
 const ObjectPropertyList& WanderingNpc::FileProperties() {
@@ -198,7 +201,7 @@ const ObjectPropertyList& WanderingNpc::FileProperties() {
         list.Values.push_back(ObjectProperty::Of(&WanderingNpc::ExitDirection)
                                   .File(KeyWanderLeaveX, KeyWanderLeaveY, Stored::Whole)
                                   .Held(fw::Keys::K, edit::Point(1.0f, 1.0f))
-                                  .Shows(LeavesLine, "Leaves toward: "));
+                                  .Shows(wandering_npc::LeavesLine, "Leaves toward: "));
         list.Values.push_back(objectfile::NearRadius<WanderingNpc>(KeyWanderProximityRange));
         using K = fw::Keys;
         TryLettersInOrder(list.Values,

@@ -17,14 +17,15 @@ public:
     static constexpr int MaxScripts = 5;
     // Its pictures about their centres: the lantern's body (a column and row per pose), the panel it
     // opens, and the panel's beam in the glow layer, from the lantern's middle.
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 18, .FrameHeight = 20, .Origin = {9.0f, 10.0f}};
+    // Its body blinks between two columns, or shows a random one while it talks.
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 18, .FrameHeight = 20, .Origin = {9.0f, 10.0f}, .Animation = {.FrameMs = 333.0f, .Last = 1}};
     static constexpr SpriteSheet PanelSheetCell{.FrameWidth = 32, .FrameHeight = 32, .Origin = {16.0f, 16.0f}};
     static constexpr SpriteSheet BeamGlowSheet{.WholeTexture = true, .Origin = {0.0f, 13.0f}};
     static constexpr float PanelReach = 176.0f;  // the panel and the script point stand this far in front
     static constexpr float OpenStep = 0.04f;     // panel level per update
     static constexpr float CloseStep = 0.02f;
     static constexpr float Closed = 0.01f;  // below this the panel counts as closed
-    static constexpr int AnimStepMs = 333;
     static constexpr int LeaveSpeedCap = 6;
     static constexpr float LeaveMargin = 100.0f;  // beyond the playfield's edge, world units
 
@@ -41,9 +42,8 @@ public:
     std::array<fw::Vector2, 3> Waypoints{};  // flight targets
     std::array<int, 3> WaypointPoses{};      // body row taken on arrival
     std::array<int, MaxScripts> ScriptIds{};
-    int SpeedCap = 3;        // largest horizontal speed per update
-    float AnimTimer = 0.0f;  // ms
-    int Column = 0;          // 0..1
+    int SpeedCap = 3;  // largest horizontal speed per update
+    SheetClock Body;   // its frame is the body cell's column
     int Row = 1;
     int WaypointIndex = 0;
     float WaitTimer = 0.0f;

@@ -20,15 +20,15 @@
 namespace game {
 
 namespace {
+namespace warp_station {
 
-const fw::Vector2 WarpBodyOffset(64.0f, 140.0f);
-const fw::Vector2 WarpOverlayOffset(108.0f, 120.0f);
-const fw::Vector2 WarpLeftLightOffset(-104.0f, -68.0f);
-const fw::Vector2 WarpRightLightOffset(96.0f, -68.0f);
-namespace warpstation {
+const fw::Vector2 BodyOffset(64.0f, 140.0f);
+const fw::Vector2 OverlayOffset(108.0f, 120.0f);
+const fw::Vector2 LeftLightOffset(-104.0f, -68.0f);
+const fw::Vector2 RightLightOffset(96.0f, -68.0f);
 constexpr float Half = 32.0f;  // the self-unlock measures from the box's middle
-}  // namespace warpstation
 
+}  // namespace warp_station
 }  // namespace
 
 WarpStation::WarpStation(fw::Vector2 position) {
@@ -43,23 +43,21 @@ WarpStation::WarpStation(fw::Vector2 position) {
 }
 
 void WarpStation::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, BodySheet, at - WarpBodyOffset, 0, {.Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, at - warp_station::BodyOffset, 0, {.Depth = Depth});
 }
 
 void WarpStation::Draw(fw::SpriteBatch& batch) {
-    DrawFrame(batch, Texture, BodySheet, Position - WarpBodyOffset, Frame, {.Depth = Depth});
-    DrawFrame(batch, OverlayTexture1, WholePicture, Position - WarpOverlayOffset, 0, {.Depth = Depth - 0.3f});
-    DrawFrame(batch, OverlayTexture2, WholePicture, Position - WarpOverlayOffset, 0, {.Depth = Depth - 0.2f});
-    DrawFrame(batch, SideLightTexture, LightSheet, Position + WarpLeftLightOffset, Frame, {.Depth = Depth - 0.1f});
-    DrawFrame(batch, SideLightTexture, LightSheet, Position + WarpRightLightOffset, Frame, {.Depth = Depth - 0.1f});
+    DrawFrame(batch, Texture, BodySheet, Position - warp_station::BodyOffset, Frame, {.Depth = Depth});
+    DrawFrame(batch, OverlayTexture1, WholePicture, Position - warp_station::OverlayOffset, 0, {.Depth = Depth - 0.3f});
+    DrawFrame(batch, OverlayTexture2, WholePicture, Position - warp_station::OverlayOffset, 0, {.Depth = Depth - 0.2f});
+    DrawFrame(batch, SideLightTexture, LightSheet, Position + warp_station::LeftLightOffset, Frame,
+              {.Depth = Depth - 0.1f});
+    DrawFrame(batch, SideLightTexture, LightSheet, Position + warp_station::RightLightOffset, Frame,
+              {.Depth = Depth - 0.1f});
 }
 
 void WarpStation::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > StepMs) {
-        FrameTimer = 0.0f;
-        Frame = Frame + 1 > 1 ? 0 : Frame + 1;
-    }
+    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
     SelfUnlock();
 }
 
@@ -71,10 +69,10 @@ void WarpStation::SelfUnlock() {
     const int own = RoomRulesHere<Rules>().UnlocksItself;
     int destination = NoSelfUnlock;
     if (own == NearUnlock && !menu->Unlocked[NearUnlock]) {
-        const float y = Position.Y + warpstation::Half;
+        const float y = Position.Y + warp_station::Half;
         if (y > view.Y - NearUnlockReach && y < view.Y + NearUnlockReach) destination = NearUnlock;
     } else if (own == FarUnlock && !menu->Unlocked[FarUnlock]) {
-        const float x = Position.X + warpstation::Half;
+        const float x = Position.X + warp_station::Half;
         if (x > view.X - FarUnlockReach && x < view.X + FarUnlockReach) destination = FarUnlock;
     }
     if (destination == NoSelfUnlock) return;

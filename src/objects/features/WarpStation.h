@@ -28,9 +28,10 @@ public:
 
     // Its pictures from their corners: the body's frames, the side lights' (the overlays are drawn
     // whole).
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 48, .FrameHeight = 55};
+    // Its body and its side lights blink together, two frames each.
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 48, .FrameHeight = 55, .Animation = {.FrameMs = 120.0f, .Last = 1}};
     static constexpr SpriteSheet LightSheet{.FrameWidth = 18, .FrameHeight = 18};
-    static constexpr float StepMs = 120.0f;
     static constexpr float JourneyTop = -64.0f;  // the warp lifts the player to this height
 
     explicit WarpStation(fw::Vector2 position);

@@ -1,7 +1,8 @@
 // The flight the two flying characters share (ShootableNpc, WanderingNpc): after its wait it glides a
 // share of the way to its target each update, each axis held to its cap; once it has all but stopped
 // it takes the pose of the waypoint it was heading for, draws the next waypoint and a wait of 30 to
-// 119 updates, and rests. The character keeps the fields the flight names.
+// 119 updates, and rests, its body back on its first frame. The character keeps the fields the flight
+// names.
 #pragma once
 
 #include <algorithm>
@@ -32,7 +33,7 @@ void Step(Flyer& npc, float glideShare, fw::Vector2 cap, float arrivedSquared) {
     npc.WaypointIndex = random.Next(0, last + 1);
     npc.Target = npc.Waypoints[static_cast<size_t>(npc.WaypointIndex)];
     npc.WaitTimer = static_cast<float>(random.Next(FirstWaitUpdates, WaitUpdatesEnd));
-    npc.Column = 0;
+    npc.Body.Frame = 0;
     npc.Parameter = fw::Vector2(0.0f, 0.0f);
 }
 

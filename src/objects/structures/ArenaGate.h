@@ -15,7 +15,8 @@ public:
     static constexpr float CapStepMs = 100.0f;
     static constexpr int LastCapFrame = 7;
     // Its pictures from their corners: the cap's frames and the body below it.
-    static constexpr SpriteSheet CapSheet{.FrameWidth = 48, .FrameHeight = 20};
+    static constexpr SpriteSheet CapSheet{
+        .FrameWidth = 48, .FrameHeight = 20, .Animation = {.FrameMs = CapStepMs, .Last = LastCapFrame}};
     static constexpr SpriteSheet BodySheet{.FrameWidth = 44, .FrameHeight = 72};
     static constexpr float CapDepth = 23.0f;
     static constexpr float BodyDepth = 22.0f;

@@ -16,30 +16,36 @@
 namespace game {
 
 namespace {
-namespace arrowblock {
+namespace arrow_block {
 const fw::Vector2 Size{64.0f, 64.0f};
-}  // namespace arrowblock
-constexpr int ArrowLastRestFrame = 3;
-constexpr int ArrowLastSlideFrame = 5;
-constexpr int ArrowLastArrowFrame = 7;
+constexpr int LastRestFrame = 3;
+constexpr int LastSlideFrame = 5;
+constexpr int LastArrowFrame = 7;
 // Its pictures: the border's tiles (a frame per state) laid round its edge from their corners, the
 // arrow turned about its centre, and for the editor the corner of the border's sheet.
-constexpr SpriteSheet ArrowBorderSheet{.FrameWidth = 4, .FrameHeight = 4};
-constexpr int ArrowBorderStep = 16;  // world units: a tile at the pixel scale
-constexpr SpriteSheet ArrowSheet{.FrameWidth = 16, .FrameHeight = 16, .Origin = {8.0f, 8.0f}};
-constexpr SpriteSheet ArrowPreviewSheet{.FrameWidth = 16, .FrameHeight = 16};
-constexpr float ArrowPlayerSize = 64.0f;
-constexpr float ArrowBumpSpeedLimit = -12.0f;
-constexpr float ArrowLandingSpeed = 2.0f;  // not 0: he rides down on a block sliding down
-constexpr int ArrowCell = CollisionGrid::CellSize;
+// The border loops its resting frames, or its sliding ones while it slides.
+constexpr SpriteSheet BorderSheet{
+    .FrameWidth = 4, .FrameHeight = 4, .Animation = {.FrameMs = ArrowBlock::AnimationMs, .Last = LastRestFrame}};
+constexpr SheetAnimation SlidePlay = BorderSheet.Animation.Between(ArrowBlock::StruckFrame, LastSlideFrame);
+constexpr int BorderStep = 16;  // world units: a tile at the pixel scale
+constexpr SpriteSheet Sheet{.FrameWidth = 16,
+                            .FrameHeight = 16,
+                            .Origin = {8.0f, 8.0f},
+                            .Animation = {.FrameMs = ArrowBlock::AnimationMs, .Last = LastArrowFrame}};
+constexpr SpriteSheet PreviewSheet{.FrameWidth = 16, .FrameHeight = 16};
+constexpr float PlayerSize = 64.0f;
+constexpr float BumpSpeedLimit = -12.0f;
+constexpr float LandingSpeed = 2.0f;  // not 0: he rides down on a block sliding down
+constexpr int Cell = CollisionGrid::CellSize;
 
+}  // namespace arrow_block
 }  // namespace
 
 ArrowBlock::ArrowBlock(fw::Vector2 position) {
     Kind = kind::KindLargeInteractiveObject;
     Position = position;
     Home = position;
-    Size = arrowblock::Size;
+    Size = arrow_block::Size;
     Depth = RandomDepth(75.0, 1000, 1000.0);
     Texture = LoadSheet(asset::AssetArrowBlockBorder);
     ArrowTexture = LoadSheet(asset::AssetArrowBlockArrow);
@@ -88,7 +94,7 @@ void ArrowBlock::Slide() {
     if (d == Down) Position.Y += SlideStep;
     if (Player* p = GameState::PlayerInstance.get(); p && ContactBox().Intersects(p->Bounds())) {
         if (Position.Y > p->Position.Y) {
-            p->Position.Y = Position.Y - ArrowPlayerSize;
+            p->Position.Y = Position.Y - arrow_block::PlayerSize;
             if (p->HeadBump) p->Die();  // lifted into a ceiling
         } else {
             p->Position.Y = Position.Y + Size.Y;
@@ -99,18 +105,8 @@ void ArrowBlock::Slide() {
 }
 
 void ArrowBlock::Animate(float ms, bool wasSliding) {
-    FrameTimer += ms;
-    if (FrameTimer > AnimationMs) {
-        FrameTimer = 0.0f;
-        ++Frame;
-        if (wasSliding && Frame > ArrowLastSlideFrame) Frame = StruckFrame;
-        if (!wasSliding && Frame > ArrowLastRestFrame) Frame = 0;
-    }
-    ArrowTimer += ms;
-    if (ArrowTimer > AnimationMs) {
-        ArrowTimer = 0.0f;
-        if (++ArrowFrame > ArrowLastArrowFrame) ArrowFrame = 0;
-    }
+    Advance(FrameTimer, Frame, wasSliding ? arrow_block::SlidePlay : arrow_block::BorderSheet.Animation, ms);
+    Advance(Arrow, arrow_block::Sheet, ms);
 }
 
 // A solid cell the block overlaps puts it back against the cell's face, on every frame: a slide
@@ -121,17 +117,19 @@ void ArrowBlock::HeldByCells() {
     const CollisionGrid& grid = level->Collision;
     const int d = Direction();
     // From one cell before its top-left's to as many past it as its size spans.
-    const int rowsPast = fw::Trunc(Size.Y) / ArrowCell + 1;
-    const int columnsPast = fw::Trunc(Size.X) / ArrowCell + 1;
+    const int rowsPast = fw::Trunc(Size.Y) / arrow_block::Cell + 1;
+    const int columnsPast = fw::Trunc(Size.X) / arrow_block::Cell + 1;
     const CellWindow cells = CellWindow::Around(Position, 1, rowsPast, 1, columnsPast, grid);
     for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
         for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             if (grid(r, c) != collision::Solid) continue;
-            if (!ContactBox().Intersects(fw::Rectangle(c * ArrowCell, r * ArrowCell, ArrowCell, ArrowCell))) continue;
-            if (d == Up) Position.Y = static_cast<float>(r * ArrowCell + ArrowCell);
-            if (d == Right) Position.X = static_cast<float>(c * ArrowCell) - Size.X;
-            if (d == Down) Position.Y = static_cast<float>(r * ArrowCell) - Size.Y;
-            if (d == Left) Position.X = static_cast<float>(c * ArrowCell + ArrowCell);
+            if (!ContactBox().Intersects(
+                    fw::Rectangle(c * arrow_block::Cell, r * arrow_block::Cell, arrow_block::Cell, arrow_block::Cell)))
+                continue;
+            if (d == Up) Position.Y = static_cast<float>(r * arrow_block::Cell + arrow_block::Cell);
+            if (d == Right) Position.X = static_cast<float>(c * arrow_block::Cell) - Size.X;
+            if (d == Down) Position.Y = static_cast<float>(r * arrow_block::Cell) - Size.Y;
+            if (d == Left) Position.X = static_cast<float>(c * arrow_block::Cell + arrow_block::Cell);
         }
     }
 }
@@ -149,8 +147,8 @@ void ArrowBlock::StoppedByBlocks() {
         if (d == Down) Position.Y = other->Position.Y - Size.Y;
         if (d == Left) Position.X = other->Position.X + other->Size.X;
         MoveCounter = Resting;
-        Position.X = static_cast<float>(fw::Trunc(Position.X) / ArrowCell * ArrowCell);
-        Position.Y = static_cast<float>(fw::Trunc(Position.Y) / ArrowCell * ArrowCell);
+        Position.X = static_cast<float>(fw::Trunc(Position.X) / arrow_block::Cell * arrow_block::Cell);
+        Position.Y = static_cast<float>(fw::Trunc(Position.Y) / arrow_block::Cell * arrow_block::Cell);
     }
 }
 
@@ -165,7 +163,7 @@ void ArrowBlock::OnTouch(const std::string& axis) {
     }
     if (p->Position.Y > Position.Y) {
         p->Position.Y = Position.Y + Size.Y;
-        if (p->Velocity.Y < ArrowBumpSpeedLimit) p->Velocity.Y = ArrowBumpSpeedLimit;
+        if (p->Velocity.Y < arrow_block::BumpSpeedLimit) p->Velocity.Y = arrow_block::BumpSpeedLimit;
         p->HeadBump = true;
         return;
     }
@@ -174,8 +172,8 @@ void ArrowBlock::OnTouch(const std::string& axis) {
     p->DoubleJumpUsed = false;
     p->Boosting = false;
     p->FallTerm = 1.0f;
-    p->Position.Y = Position.Y - ArrowPlayerSize;
-    p->Velocity.Y = ArrowLandingSpeed;
+    p->Position.Y = Position.Y - arrow_block::PlayerSize;
+    p->Velocity.Y = arrow_block::LandingSpeed;
     if (MoveCounter > Resting) {
         if (Direction() == Right) p->Position.X += SlideStep;
         if (Direction() == Left) p->Position.X -= SlideStep;
@@ -190,41 +188,41 @@ void ArrowBlock::Draw(fw::SpriteBatch& batch) {
     const auto at = [](int px, int py) { return fw::Vector2(static_cast<float>(px), static_cast<float>(py)); };
     DrawFrame(batch, Texture, SizeBox(), at(x, y), 0, {.Colour = fw::Color::Black(), .Depth = Depth - 0.3f});
     const auto border = [&](int px, int py) {
-        DrawFrame(batch, Texture, ArrowBorderSheet, at(px, py), Frame, {.Depth = Depth - 0.2f});
+        DrawFrame(batch, Texture, arrow_block::BorderSheet, at(px, py), Frame, {.Depth = Depth - 0.2f});
     };
-    for (int off = 0; off < w; off += ArrowBorderStep) {
+    for (int off = 0; off < w; off += arrow_block::BorderStep) {
         border(x + off, y);
-        border(x + off, y + h - ArrowBorderStep);
+        border(x + off, y + h - arrow_block::BorderStep);
     }
-    for (int off = 0; off < h; off += ArrowBorderStep) {
+    for (int off = 0; off < h; off += arrow_block::BorderStep) {
         border(x, y + off);
-        border(x + w - ArrowBorderStep, y + off);
+        border(x + w - arrow_block::BorderStep, y + off);
     }
     static constexpr float Turn[] = {0.0f, fw::Pi / 2.0f, fw::Pi, -fw::Pi / 2.0f};
     const int d = Direction();
     if (d < 0) return;
-    DrawFrame(batch, ArrowTexture, ArrowSheet, at(x + w / 2, y + h / 2), ArrowFrame,
+    DrawFrame(batch, ArrowTexture, arrow_block::Sheet, at(x + w / 2, y + h / 2), Arrow.Frame,
               {.Rotation = Turn[d], .Depth = Depth});
 }
 
 void ArrowBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, ArrowPreviewSheet, at, 0, {.Depth = Depth});
+    DrawFrame(batch, Texture, arrow_block::PreviewSheet, at, 0, {.Depth = Depth});
 }
 
 namespace {
-namespace arrowblock {
+namespace arrow_block {
 constexpr float Step = 64.0f;
-}  // namespace arrowblock
 constexpr float LastDirection = 3.0f;
+}  // namespace arrow_block
 }  // namespace
 
 const ObjectPropertyList& ArrowBlock::FileProperties() {
     static const ObjectPropertyList properties{{
         objectfile::KeptVector(objectfile::VectorKept::X)
-            .Pressed(fw::Keys::R, edit::Cycle(1.0f, 0.0f, LastDirection))
+            .Pressed(fw::Keys::R, edit::Cycle(1.0f, 0.0f, arrow_block::LastDirection))
             .Shows(panel::Line1, "Direction: "),
         objectfile::Box(objectfile::BoxPart::Both)
-            .Held(fw::Keys::W, edit::Point(arrowblock::Step, arrowblock::Step))
+            .Held(fw::Keys::W, edit::Point(arrow_block::Step, arrow_block::Step))
             .ShowsText(panel::Line2, "R turns, W sizes"),
     }};
     return properties;

@@ -52,8 +52,7 @@ public:
     fw::Vector2 FilePosition() const override { return Home; }
     bool Blocked = false;       // a struck decoration has blocked it: shots pass it by
     int MoveCounter = Resting;  // while sliding 0, 2, 4, ...; the slide ends when it passes 62
-    int ArrowFrame = 0;
-    float ArrowTimer = 0.0f;
+    SheetClock Arrow;           // the arrow's frame
 
 private:
     void Slide();

@@ -32,16 +32,8 @@ void BackdropFloor::OnTouch(const std::string&) {
 }
 
 void BackdropFloor::Animate(int ms) {
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > FloorFrameMs) {
-        FrameTimer = 0.0f;
-        if (++Frame >= 4) Frame = 0;
-    }
-    BlinkTimer += ms;
-    if (BlinkTimer >= BlinkFrameMs) {
-        BlinkTimer = 0;
-        if (++BlinkFrame >= 2) BlinkFrame = 0;
-    }
+    Advance(FrameTimer, Frame, FloorSheet, ms);
+    Advance(Blink, BlinkSheet, ms);
 }
 
 void BackdropFloor::Update(const fw::GameTime& gameTime) {
@@ -64,11 +56,11 @@ void BackdropFloor::Draw(fw::SpriteBatch& batch) {
     };
     draw(Texture, 160.0f, 506.0f, FloorSheet, Frame, 55.0f);
     draw(OverlayTexture, 192.0f, 148.0f, WholePicture, 0, 54.0f);
-    draw(BlinkTexture, 192.0f, 168.0f, BlinkSheet, BlinkFrame, 55.0f);
-    draw(BlinkTexture, 352.0f, 168.0f, BlinkSheet, BlinkFrame, 55.0f);
+    draw(BlinkTexture, 192.0f, 168.0f, BlinkSheet, Blink.Frame, 55.0f);
+    draw(BlinkTexture, 352.0f, 168.0f, BlinkSheet, Blink.Frame, 55.0f);
     draw(OverlayTexture, 896.0f, 148.0f, WholePicture, 0, 54.0f);
-    draw(BlinkTexture, 896.0f, 168.0f, BlinkSheet, BlinkFrame, 55.0f);
-    draw(BlinkTexture, 1056.0f, 168.0f, BlinkSheet, BlinkFrame, 55.0f);
+    draw(BlinkTexture, 896.0f, 168.0f, BlinkSheet, Blink.Frame, 55.0f);
+    draw(BlinkTexture, 1056.0f, 168.0f, BlinkSheet, Blink.Frame, 55.0f);
 }
 
 void BackdropFloor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {

@@ -13,12 +13,13 @@ public:
     static constexpr float CarriedLine = 442.0f;  // where the travelling backdrop holds him
     static constexpr float Ease = 0.1f;           // speed gained per frame up to 4
     static constexpr float TopSpeed = 4.0f;
-    static constexpr float FloorFrameMs = 50.0f;
-    static constexpr int BlinkFrameMs = 81;
     // Its pictures from their corners: the floor's frames, the lamps' blink (the overlays are drawn
     // whole).
-    static constexpr SpriteSheet FloorSheet{.FrameWidth = 240, .FrameHeight = 49};
-    static constexpr SpriteSheet BlinkSheet{.FrameWidth = 8, .FrameHeight = 14};
+    static constexpr SpriteSheet FloorSheet{
+        .FrameWidth = 240, .FrameHeight = 49, .Animation = {.FrameMs = 50.0f, .Last = 3}};
+    // The blinkers step as soon as their time is up.
+    static constexpr SpriteSheet BlinkSheet{
+        .FrameWidth = 8, .FrameHeight = 14, .Animation = {.FrameMs = 81.0f, .Last = 1, .StepsAtFrameMs = true}};
 
     explicit BackdropFloor(fw::Vector2 position);
 
@@ -32,8 +33,7 @@ public:
 
     std::shared_ptr<fw::Texture2D> OverlayTexture;
     std::shared_ptr<fw::Texture2D> BlinkTexture;
-    int BlinkTimer = 0;  // milliseconds toward the next blinker frame
-    int BlinkFrame = 0;
+    SheetClock Blink;  // the blinkers' frame
 
 private:
     void Animate(int ms);

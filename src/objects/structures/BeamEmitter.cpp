@@ -18,30 +18,38 @@
 namespace game {
 
 namespace {
-const fw::Vector2 EmitterSize{64.0f, 72.0f};
-const fw::Vector2 EmitterVelocity{2.0f, 0.0f};
-constexpr int EmitterCell = 64;
-constexpr int EmitterCentre = 32;      // from its position to the middle of its square
-constexpr int EmitterStripInset = 24;  // the harmful strip starts here across the beam...
-constexpr int EmitterStripWidth = 16;  // ...and is this wide
+namespace beam_emitter {
+const fw::Vector2 Size{64.0f, 72.0f};
+const fw::Vector2 Velocity{2.0f, 0.0f};
+constexpr int Cell = 64;
+constexpr int Centre = 32;      // from its position to the middle of its square
+constexpr int StripInset = 24;  // the harmful strip starts here across the beam...
+constexpr int StripWidth = 16;  // ...and is this wide
 // Its pictures: the body's frames from their corners, its light about the square's middle, and the
 // beam, a column of one-pixel-high frames stretched along each way it shines.
-constexpr SpriteSheet EmitterBodySheet{.FrameWidth = 16, .FrameHeight = 16};
-constexpr SpriteSheet EmitterGlowSheet{.FrameWidth = 32, .FrameHeight = 32, .Origin = {9.0f, 9.0f}};
-constexpr SpriteSheet EmitterBeamSheet{.FrameWidth = 14, .FrameHeight = 1, .Origin = {7.0f, 0.0f}};
+constexpr SpriteSheet BodySheet{.FrameWidth = 16,
+                                .FrameHeight = 16,
+                                .Animation = {.FrameMs = BeamEmitter::AnimationMs, .Last = BeamEmitter::LastBodyFrame}};
+constexpr SpriteSheet GlowSheet{.FrameWidth = 32, .FrameHeight = 32, .Origin = {9.0f, 9.0f}};
+// The beam's rows run on at the body's pace.
+constexpr SpriteSheet Sheet{.FrameWidth = 14,
+                            .FrameHeight = 1,
+                            .Origin = {7.0f, 0.0f},
+                            .Animation = {.FrameMs = BeamEmitter::AnimationMs, .Last = BeamEmitter::LastBeamFrame}};
 // Where the cuts start looking: farther than any face can be.
-constexpr int EmitterNearestDown = 4000;
-constexpr int EmitterNearestRight = 9000;
-constexpr float EmitterPathAlpha = 0.3f;
+constexpr int NearestDown = 4000;
+constexpr int NearestRight = 9000;
+constexpr float PathAlpha = 0.3f;
 
+}  // namespace beam_emitter
 }  // namespace
 
 BeamEmitter::BeamEmitter(fw::Vector2 position) {
     Kind = kind::KindLargeInteractiveObjectB;
     Position = position;
     Start = position;
-    Parameter = EmitterVelocity;
-    Size = EmitterSize;
+    Parameter = beam_emitter::Velocity;
+    Size = beam_emitter::Size;
     Depth = RandomDepth(60.0, 1000, 100.0);
     Texture = LoadSheet(asset::AssetBeamEmitterBody);
     BeamTexture = LoadSheet(asset::AssetBeamEmitterBeam);
@@ -81,27 +89,19 @@ bool BeamEmitter::On(int direction) const {
 
 void BeamEmitter::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    BeamTimer += ms;
-    if (BeamTimer > AnimationMs) {
-        BeamTimer = 0;
-        if (++BeamFrame > LastBeamFrame) BeamFrame = 0;
-    }
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > AnimationMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > LastBodyFrame) Frame = 0;
-    }
+    Advance(Beam, beam_emitter::Sheet, ms);
+    Advance(FrameTimer, Frame, beam_emitter::BodySheet, ms);
     Travel();
     const Level* level = GameState::CurrentLevel.get();
-    const int centreX = fw::Trunc(Position.X) + EmitterCentre;
-    const int centreY = fw::Trunc(Position.Y) + EmitterCentre;
+    const int centreX = fw::Trunc(Position.X) + beam_emitter::Centre;
+    const int centreY = fw::Trunc(Position.Y) + beam_emitter::Centre;
     // Outside the grid there is nothing to scan: the beams keep their lengths.
     const bool inGrid = level && centreX >= 0 && centreY >= 0 &&
-                        level->Collision.Contains(centreY / EmitterCell, centreX / EmitterCell);
+                        level->Collision.Contains(centreY / beam_emitter::Cell, centreX / beam_emitter::Cell);
     for (int direction : {BeamUpward, BeamDownward, BeamRightward, BeamLeftward}) {
         if (!On(direction)) continue;
         int& length = LengthOf(direction);
-        if (inGrid) LengthFromGrid(direction, centreY / EmitterCell, centreX / EmitterCell, length);
+        if (inGrid) LengthFromGrid(direction, centreY / beam_emitter::Cell, centreX / beam_emitter::Cell, length);
         CutByArrowBlocks(direction, length);
         Harm(direction, length);
     }
@@ -173,19 +173,22 @@ bool BeamEmitter::LengthFromGrid(int direction, int row, int col, int& length) c
     switch (direction) {
         case BeamUpward:
             for (int r = row; r >= 0; --r)
-                if (grid(r, col) == collision::Solid) return length = y - r * EmitterCell - EmitterCentre, true;
+                if (grid(r, col) == collision::Solid)
+                    return length = y - r * beam_emitter::Cell - beam_emitter::Centre, true;
             return false;
         case BeamDownward:
             for (int r = row; r < grid.Rows(); ++r)
-                if (grid(r, col) == collision::Solid) return length = r * EmitterCell - y - EmitterCentre, true;
+                if (grid(r, col) == collision::Solid)
+                    return length = r * beam_emitter::Cell - y - beam_emitter::Centre, true;
             return false;
         case BeamRightward:
             for (int c = col; c < grid.Columns(); ++c)
-                if (stopsAcross(row, c)) return length = c * EmitterCell - x - EmitterCentre, true;
+                if (stopsAcross(row, c)) return length = c * beam_emitter::Cell - x - beam_emitter::Centre, true;
             return false;
         default:
             for (int c = col; c >= 0; --c)
-                if (stopsAcross(row, c)) return length = x + EmitterCentre - (c * EmitterCell + EmitterCell), true;
+                if (stopsAcross(row, c))
+                    return length = x + beam_emitter::Centre - (c * beam_emitter::Cell + beam_emitter::Cell), true;
             return false;
     }
 }
@@ -195,13 +198,13 @@ fw::Rectangle BeamEmitter::BeamBox(int direction, int length) const {
     const int y = fw::Trunc(Position.Y);
     switch (direction) {
         case BeamUpward:
-            return {x + EmitterStripInset, y + EmitterCentre - length, EmitterStripWidth, length};
+            return {x + beam_emitter::StripInset, y + beam_emitter::Centre - length, beam_emitter::StripWidth, length};
         case BeamDownward:
-            return {x + EmitterStripInset, y + EmitterCentre, EmitterStripWidth, length};
+            return {x + beam_emitter::StripInset, y + beam_emitter::Centre, beam_emitter::StripWidth, length};
         case BeamRightward:
-            return {x + EmitterCentre, y + EmitterStripInset, length, EmitterStripWidth};
+            return {x + beam_emitter::Centre, y + beam_emitter::StripInset, length, beam_emitter::StripWidth};
         default:
-            return {x + EmitterCentre - length, y + EmitterStripInset, length, EmitterStripWidth};
+            return {x + beam_emitter::Centre - length, y + beam_emitter::StripInset, length, beam_emitter::StripWidth};
     }
 }
 
@@ -213,7 +216,9 @@ void BeamEmitter::CutByArrowBlocks(int direction, int& length) const {
     const int x = fw::Trunc(Position.X);
     const int y = fw::Trunc(Position.Y);
     const bool nearIsLow = direction == BeamDownward || direction == BeamRightward;
-    int best = direction == BeamDownward ? EmitterNearestDown : direction == BeamRightward ? EmitterNearestRight : 0;
+    int best = direction == BeamDownward    ? beam_emitter::NearestDown
+               : direction == BeamRightward ? beam_emitter::NearestRight
+                                            : 0;
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const auto* block = dynamic_cast<const ArrowBlock*>(level->Objects[i].get());
         if (!block) continue;
@@ -238,16 +243,16 @@ void BeamEmitter::CutByArrowBlocks(int direction, int& length) const {
         best = face;
         switch (direction) {
             case BeamUpward:
-                length = y + EmitterCentre - face;
+                length = y + beam_emitter::Centre - face;
                 break;
             case BeamDownward:
-                length = face - y - EmitterCentre;
+                length = face - y - beam_emitter::Centre;
                 break;
             case BeamRightward:
-                length = face - x - EmitterCentre;
+                length = face - x - beam_emitter::Centre;
                 break;
             default:
-                length = x + EmitterCentre - face;
+                length = x + beam_emitter::Centre - face;
                 break;
         }
         if (length < 0) length = 0;
@@ -268,12 +273,12 @@ void BeamEmitter::Harm(int direction, int length) const {
 void BeamEmitter::Draw(fw::SpriteBatch& batch) {
     const float x = static_cast<float>(fw::Trunc(Position.X));
     const float y = static_cast<float>(fw::Trunc(Position.Y));
-    DrawFrame(batch, Texture, EmitterBodySheet, fw::Vector2(x, y), Frame, {.Depth = Depth});
-    DrawFrame(batch, GlowTexture, EmitterGlowSheet, fw::Vector2(x, y), 0, {.Depth = Depth - 0.1f});
-    const fw::Vector2 centre(x + EmitterCentre, y + EmitterCentre);
+    DrawFrame(batch, Texture, beam_emitter::BodySheet, fw::Vector2(x, y), Frame, {.Depth = Depth});
+    DrawFrame(batch, GlowTexture, beam_emitter::GlowSheet, fw::Vector2(x, y), 0, {.Depth = Depth - 0.1f});
+    const fw::Vector2 centre(x + beam_emitter::Centre, y + beam_emitter::Centre);
     const auto beam = [&](fw::Vector2 at, float rotation, int length, float depthShift) {
-        DrawFrame(batch, BeamTexture, EmitterBeamSheet.WithScale({PixelScale, static_cast<float>(length)}), at,
-                  {0, BeamFrame}, {.Rotation = rotation, .Depth = Depth - depthShift});
+        DrawFrame(batch, BeamTexture, beam_emitter::Sheet.WithScale({PixelScale, static_cast<float>(length)}), at,
+                  {0, Beam.Frame}, {.Rotation = rotation, .Depth = Depth - depthShift});
     };
     if (BeamUp) beam(centre - fw::Vector2(0.0f, static_cast<float>(UpLength)), 0.0f, UpLength, 0.11f);
     if (BeamDown) beam(centre, 0.0f, DownLength, 0.4f);
@@ -285,7 +290,7 @@ void BeamEmitter::Draw(fw::SpriteBatch& batch) {
 void BeamEmitter::DrawEditorMarks(fw::SpriteBatch& batch) {
     if (!GameState::BlankTexture) return;
     const fw::Vector2 start(static_cast<float>(fw::Trunc(Start.X)), static_cast<float>(fw::Trunc(Start.Y)));
-    const FrameLook path{.Colour = fw::Color::White() * EmitterPathAlpha, .Depth = Depth - 0.4f};
+    const FrameLook path{.Colour = fw::Color::White() * beam_emitter::PathAlpha, .Depth = Depth - 0.4f};
     const float r = static_cast<float>(Range);
     // The path it travels, as a plain box about its start: the circle's square turned a quarter, or
     // a band along its line.
@@ -299,29 +304,31 @@ void BeamEmitter::DrawEditorMarks(fw::SpriteBatch& batch) {
 }
 
 void BeamEmitter::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, EmitterBodySheet, at, 0, {.Depth = Depth});
+    DrawFrame(batch, Texture, beam_emitter::BodySheet, at, 0, {.Depth = Depth});
 }
 
 namespace {
+namespace beam_emitter {
 
-constexpr float BeamVelocityStep = 0.5f;
-constexpr int BeamRangeStep = 32;
+constexpr float VelocityStep = 0.5f;
+constexpr int RangeStep = 32;
 
 // Y: Up and Down tune the path's range, Right and Left its sideways range.
-void BeamRangeKeys(BeamEmitter& b, const EditArrows& k) {
-    if (k.Up) b.Range += BeamRangeStep;
-    if (k.Down) b.Range -= BeamRangeStep;
-    if (k.Right) b.RangeX += BeamRangeStep;
-    if (k.Left) b.RangeX -= BeamRangeStep;
+void RangeKeys(BeamEmitter& b, const EditArrows& k) {
+    if (k.Up) b.Range += RangeStep;
+    if (k.Down) b.Range -= RangeStep;
+    if (k.Right) b.RangeX += RangeStep;
+    if (k.Left) b.RangeX -= RangeStep;
 }
 
+}  // namespace beam_emitter
 }  // namespace
 
 const ObjectPropertyList& BeamEmitter::FileProperties() {
     static const ObjectPropertyList properties = [] {
         ObjectPropertyList list{{
             objectfile::KeptVector(objectfile::VectorKept::Both)
-                .Held(fw::Keys::A, edit::Point(BeamVelocityStep, BeamVelocityStep))
+                .Held(fw::Keys::A, edit::Point(beam_emitter::VelocityStep, beam_emitter::VelocityStep))
                 .Shows(panel::Line4, "Velocity: "),
             ObjectProperty::Of(&BeamEmitter::Start).File(key::KeyLiftHomeX, key::KeyLiftHomeY, Stored::Whole),
             ObjectProperty::Of(&BeamEmitter::BeamUp)
@@ -340,7 +347,7 @@ const ObjectPropertyList& BeamEmitter::FileProperties() {
             ObjectProperty::Of(&BeamEmitter::Range).File(key::KeyLiftRange, Stored::Int).Shows(panel::Line5, "Range: "),
             ObjectProperty::Of(&BeamEmitter::RangeX)
                 .File(key::KeyLiftRangeX, Stored::Int)
-                .Held(fw::Keys::Y, BeamRangeKeys)
+                .Held(fw::Keys::Y, beam_emitter::RangeKeys)
                 .Shows(panel::RangeXLine, "Range X: "),
             ObjectProperty::Of(&BeamEmitter::Mode)
                 .File(key::KeyLiftMode, Stored::Int)

@@ -56,8 +56,7 @@ public:
     // The file keeps its path centre; the editor carries it along.
     void EditorMoved(fw::Vector2 delta) override { Start += delta; }
     fw::Vector2 FilePosition() const override { return Start; }
-    int BeamFrame = 0;
-    int BeamTimer = 0;
+    SheetClock Beam;  // the beam's row
 
     // Beam directions, in the order the update works them.
     static constexpr int BeamUpward = 0;

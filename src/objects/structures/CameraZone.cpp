@@ -63,21 +63,21 @@ void CameraZone::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 namespace {
+namespace camera_zone {
 
-constexpr float ZoneStep = 4.0f;
-constexpr float ZoneStepShift = 64.0f;
 constexpr float ZoomStep = 0.1f;
 constexpr float SmoothingStep = 0.001f;
 constexpr float SmoothingStepShift = 0.01f;
 
-int CameraAxis(bool x) {
+int Axis(bool x) {
     const fw::Vector2 c = GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2();
     return fw::Trunc(x ? c.X : c.Y);
 }
 // V, B, N and M: a bound where the camera stands now.
-void CameraX(int& bound, const EditArrows&) { bound = CameraAxis(true); }
-void CameraY(int& bound, const EditArrows&) { bound = CameraAxis(false); }
+void X(int& bound, const EditArrows&) { bound = Axis(true); }
+void Y(int& bound, const EditArrows&) { bound = Axis(false); }
 
+}  // namespace camera_zone
 }  // namespace
 
 const ObjectPropertyList& CameraZone::FileProperties() {
@@ -85,22 +85,20 @@ const ObjectPropertyList& CameraZone::FileProperties() {
     static const ObjectPropertyList properties{{
         P::Of(&CameraZone::Anchor)
             .File(key::KeyCamTargetX, key::KeyCamTargetY, Stored::Decimal)
-            .Held(fw::Keys::W, edit::Point(ZoneStep, ZoneStepShift))
+            .Held(fw::Keys::W, edit::NudgedPoint())
             .Shows(panel::Line1, "Target: "),
-        objectfile::Box(objectfile::BoxPart::Both)
-            .Held(fw::Keys::E, edit::Point(ZoneStep, ZoneStepShift))
-            .Shows(panel::Line2, "Area: "),
+        objectfile::Box(objectfile::BoxPart::Both).Held(fw::Keys::E, edit::NudgedPoint()).Shows(panel::Line2, "Area: "),
         P::Of(&CameraZone::Zoom)
             .FileDecimal(key::KeyCamZoom, 1.0f / LevelFileContext::MaxFactor, LevelFileContext::MaxFactor)
-            .Held(fw::Keys::R, edit::UpDown(ZoomStep))
+            .Held(fw::Keys::R, edit::UpDown(camera_zone::ZoomStep))
             .Shows(panel::Line3, "Zoom: "),
         P::Of(&CameraZone::ZoomSmoothing)
             .FileDecimal(key::KeyCamSmoothA, 0.0f, 1.0f)
-            .Held(fw::Keys::T, edit::UpDown(SmoothingStep, SmoothingStepShift))
+            .Held(fw::Keys::T, edit::UpDown(camera_zone::SmoothingStep, camera_zone::SmoothingStepShift))
             .Shows(panel::Line4, "Zoom smoothing: "),
         P::Of(&CameraZone::FollowSmoothing)
             .FileDecimal(key::KeyCamSmoothB, 0.0f, 1.0f)
-            .Held(fw::Keys::O, edit::UpDown(SmoothingStep, SmoothingStepShift))
+            .Held(fw::Keys::O, edit::UpDown(camera_zone::SmoothingStep, camera_zone::SmoothingStepShift))
             .Shows(panel::Line4 + panel::HalfLine, "Follow smoothing: "),
         P::Of(&CameraZone::FollowX)
             .File(key::KeyCamFollowX, Stored::Bool)
@@ -112,19 +110,19 @@ const ObjectPropertyList& CameraZone::FileProperties() {
             .Shows(panel::Line6, "Follow Y: "),
         P::Of(&CameraZone::MinX)
             .File(key::KeyCamMinX, Stored::Int)
-            .Held(fw::Keys::V, CameraX)
+            .Held(fw::Keys::V, camera_zone::X)
             .Shows(panel::Line7, "Min X: "),
         P::Of(&CameraZone::MinY)
             .File(key::KeyCamMinY, Stored::Int)
-            .Held(fw::Keys::B, CameraY)
+            .Held(fw::Keys::B, camera_zone::Y)
             .Shows(panel::Line7 + panel::HalfLine, "Min Y: "),
         P::Of(&CameraZone::MaxX)
             .File(key::KeyCamMaxX, Stored::Int)
-            .Held(fw::Keys::N, CameraX)
+            .Held(fw::Keys::N, camera_zone::X)
             .Shows(panel::Line8, "Max X: "),
         P::Of(&CameraZone::MaxY)
             .File(key::KeyCamMaxY, Stored::Int)
-            .Held(fw::Keys::M, CameraY)
+            .Held(fw::Keys::M, camera_zone::Y)
             .Shows(panel::Line8 + panel::HalfLine, "Max Y: "),
     }};
     return properties;

@@ -21,19 +21,29 @@
 namespace game {
 
 namespace {
-constexpr OneWayRule CarryRule{-10.0f, 56, 11, 7};
-constexpr float CarryLandingSpeed = 4.0f;
-constexpr float CarryLandingFallTerm = 1.0f;
+namespace carry_platform {
+constexpr OneWayRule Rule{-10.0f, 56, 11, 7};
+constexpr float LandingSpeed = 4.0f;
+constexpr float LandingFallTerm = 1.0f;
 // Its pictures: the reel's frames and the bridge's strip (cut to the bridge's width) from their
 // corners, and the trigger's frames turned about its pivot.
-constexpr SpriteSheet CarryReelSheet{.FrameWidth = 19, .FrameHeight = 16};
-constexpr SpriteSheet CarryBodyStrip{.FrameHeight = 8};
-constexpr SpriteSheet CarryTriggerSheet{.FrameWidth = 11, .FrameHeight = 20, .Origin = {5.0f, 10.0f}};
-constexpr int CarryCell = CollisionGrid::CellSize;
-constexpr float CarryFlushInset = 56.0f;  // the player's box starts 8 in: 56 puts its edge on the cell's
-const fw::Vector2 CarryTriggerOffset{100.0f, 100.0f};
-const fw::Vector2 CarryReelLeft{36.0f, 16.0f};
-constexpr float CarryReelRightInset = 40.0f;
+// The reel's clock counts the platform's steps: a click every fifth, counting its frames down.
+constexpr SpriteSheet ReelSheet{
+    .FrameWidth = 19,
+    .FrameHeight = 16,
+    .Animation = {.FrameMs = CarryPlatform::ReelSteps, .First = 1, .Last = CarryPlatform::ReelSteps}};
+constexpr SpriteSheet BodyStrip{.FrameHeight = 8};
+// The trigger steps a frame with each of the platform's steps.
+constexpr SpriteSheet TriggerSheet{.FrameWidth = 11,
+                                   .FrameHeight = 20,
+                                   .Origin = {5.0f, 10.0f},
+                                   .Animation = {.Last = CarryPlatform::LastTriggerFrame}};
+constexpr int Cell = CollisionGrid::CellSize;
+constexpr float FlushInset = 56.0f;  // the player's box starts 8 in: 56 puts its edge on the cell's
+const fw::Vector2 TriggerOffset{100.0f, 100.0f};
+const fw::Vector2 ReelLeft{36.0f, 16.0f};
+constexpr float ReelRightInset = 40.0f;
+}  // namespace carry_platform
 }  // namespace
 
 CarryPlatform::CarryPlatform(fw::Vector2 position) {
@@ -42,7 +52,7 @@ CarryPlatform::CarryPlatform(fw::Vector2 position) {
     Parameter = fw::Vector2(1.0f, 0.0f);
     Size = fw::Vector2(16.0f, 16.0f);
     Depth = RandomDepth(80.0, 100, 100.0);
-    TriggerPoint = position - CarryTriggerOffset;
+    TriggerPoint = position - carry_platform::TriggerOffset;
     Texture = LoadSheet(asset::AssetCarryReel);
     TriggerTexture = LoadSheet(asset::AssetCarryTrigger);
     BodyTexture = LoadSheet(asset::AssetCarryBody);
@@ -50,8 +60,8 @@ CarryPlatform::CarryPlatform(fw::Vector2 position) {
 
 void CarryPlatform::OnTouch(const std::string&) {
     Player* p = GameState::PlayerInstance.get();
-    if (!p || !oneway::Meets(*p, Position, Size.X, CarryRule)) return;
-    oneway::Land(*p, Position.Y, CarryLandingSpeed, CarryLandingFallTerm);
+    if (!p || !oneway::Meets(*p, Position, Size.X, carry_platform::Rule)) return;
+    oneway::Land(*p, Position.Y, carry_platform::LandingSpeed, carry_platform::LandingFallTerm);
     StandTimer = StandFrames;
 }
 
@@ -60,7 +70,7 @@ void CarryPlatform::Update(const fw::GameTime& gameTime) {
     StepTimer += static_cast<float>(FrameMs(gameTime));
     if (StepTimer <= StepMs) return;
     StepTimer = 0.0f;
-    if (++TriggerFrame > LastTriggerFrame) TriggerFrame = 0;
+    StepFrame(TriggerFrame, carry_platform::TriggerSheet.Animation);
     if (Size.X <= IdleWidth) {
         Frame = 0;
         return;
@@ -85,11 +95,13 @@ void CarryPlatform::CarryRider(float step) {
     for (int row = cells.FirstRow; row < cells.EndRow; ++row) {
         for (int col = cells.FirstColumn; col < cells.EndColumn; ++col) {
             const int value = grid(row, col);
-            if (value <= 0 || !body.Intersects(fw::Rectangle(col * CarryCell, row * CarryCell, CarryCell, CarryCell)))
+            if (value <= 0 || !body.Intersects(fw::Rectangle(col * carry_platform::Cell, row * carry_platform::Cell,
+                                                             carry_platform::Cell, carry_platform::Cell)))
                 continue;
             if (value != collision::Solid) continue;
-            const float face = static_cast<float>(col * CarryCell);
-            p->Position.X = p->Position.X > face ? face + CarryFlushInset : face - CarryFlushInset;
+            const float face = static_cast<float>(col * carry_platform::Cell);
+            p->Position.X =
+                p->Position.X > face ? face + carry_platform::FlushInset : face - carry_platform::FlushInset;
             p->Velocity.X = 0.0f;
         }
     }
@@ -97,13 +109,14 @@ void CarryPlatform::CarryRider(float step) {
 
 // The reel counts down a click every fifth step while the bridge is wide enough to show it turning.
 void CarryPlatform::TurnReel() {
-    FrameTimer += 1.0f;
-    if (Frame > 0 && FrameTimer > static_cast<float>(ReelSteps)) {
-        FrameTimer = 0.0f;
-        GameState::PlaySound(cue::CuePlatformClick, Position);
-        --Frame;
+    if (Frame > 0) {
+        if (Advance(FrameTimer, Frame, carry_platform::ReelSheet, 1.0f, true))
+            GameState::PlaySound(cue::CuePlatformClick, Position);
+    } else {
+        // A stopped reel's count runs on: it starts again from its last frame.
+        Advance(FrameTimer, Frame, carry_platform::ReelSheet.Animation.WithFrameMs(NeverMs), 1.0f);
+        Frame = ReelSteps;
     }
-    if (Frame == 0) Frame = ReelSteps;
     if (Size.X < ClickWidth) Frame = 0;
 }
 
@@ -142,32 +155,35 @@ ShotScan CarryPlatform::ReactToShot(Projectile& shot, const fw::Rectangle& shotB
 
 void CarryPlatform::Draw(fw::SpriteBatch& batch) {
     if (Parameter.X > 0.0f)
-        DrawFrame(batch, Texture, CarryReelSheet, Position - CarryReelLeft, Frame, {.Depth = Depth});
+        DrawFrame(batch, Texture, carry_platform::ReelSheet, Position - carry_platform::ReelLeft, Frame,
+                  {.Depth = Depth});
     else
-        DrawFrame(batch, Texture, CarryReelSheet,
-                  Position + fw::Vector2(Size.X - CarryReelRightInset, -CarryReelLeft.Y), Frame,
+        DrawFrame(batch, Texture, carry_platform::ReelSheet,
+                  Position + fw::Vector2(Size.X - carry_platform::ReelRightInset, -carry_platform::ReelLeft.Y), Frame,
                   {.Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth});
     // The body strip is cut to the bridge's width (never wider than the strip drawn for it).
     int bodyWidth = static_cast<int>(Size.X) / 4;
     if (BodyTexture) bodyWidth = std::min(bodyWidth, BodyTexture->Width());
-    DrawFrame(batch, BodyTexture, CarryBodyStrip.WithFrameSize(bodyWidth, CarryBodyStrip.FrameHeight), Position, 0,
+    DrawFrame(batch, BodyTexture,
+              carry_platform::BodyStrip.WithFrameSize(bodyWidth, carry_platform::BodyStrip.FrameHeight), Position, 0,
               {.Effects = Parameter.X > 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
                .Depth = Depth - 0.1f});
     float turn = 0.0f;
     if (TriggerFacing == 0) turn = fw::PiOver2;
     if (TriggerFacing == 1) turn = fw::Pi;
     if (TriggerFacing == 2) turn = -fw::PiOver2;
-    DrawFrame(batch, TriggerTexture, CarryTriggerSheet, TriggerPoint, TriggerFrame,
+    DrawFrame(batch, TriggerTexture, carry_platform::TriggerSheet, TriggerPoint, TriggerFrame,
               {.Rotation = turn, .Depth = Depth + 0.1f});
 }
 
 void CarryPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, CarryReelSheet, at - CarryReelLeft, Frame, {.Depth = Depth});
+    DrawFrame(batch, Texture, carry_platform::ReelSheet, at - carry_platform::ReelLeft, Frame, {.Depth = Depth});
 }
 
 namespace {
+namespace carry_platform {
 constexpr int ShortestCarry = 16;
-constexpr int CarryLengthStep = 16;
+constexpr int LengthStep = 16;
 constexpr float MountStep = 4.0f, MountStepShift = 32.0f;
 constexpr int LastFacing = 3;
 
@@ -175,6 +191,7 @@ void KeepsShortestCarry(CarryPlatform& p) { p.MaxWidth = std::max(p.MaxWidth, Sh
 
 // Q turns the platform round: its whole vector changes sign.
 void TurnRound(CarryPlatform& p, const EditArrows&) { p.Parameter = -p.Parameter; }
+}  // namespace carry_platform
 }  // namespace
 
 const ObjectPropertyList& CarryPlatform::FileProperties() {
@@ -183,20 +200,20 @@ const ObjectPropertyList& CarryPlatform::FileProperties() {
         ObjectPropertyList list{{
             objectfile::KeptVector(objectfile::VectorKept::X)
                 .Held(fw::Keys::E, edit::UpDown(1.0f))
-                .ThenOnKey(KeepsShortestCarry)
+                .ThenOnKey(carry_platform::KeepsShortestCarry)
                 .Shows(panel::Line1, "Shrink: "),
-            ObjectProperty{}.Pressed(fw::Keys::Q, TurnRound),
+            ObjectProperty{}.Pressed(fw::Keys::Q, carry_platform::TurnRound),
             ObjectProperty::Of(&CarryPlatform::TriggerPoint)
                 .File(KeyCarryMarkerX, KeyCarryMarkerY, Stored::Whole)
-                .Held(fw::Keys::T, edit::Point(MountStep, MountStepShift))
+                .Held(fw::Keys::T, edit::Point(carry_platform::MountStep, carry_platform::MountStepShift))
                 .Shows(panel::Line5, "Mount at: "),
             ObjectProperty::Of(&CarryPlatform::TriggerFacing)
                 .File(KeyCarryMarkerOrientation, Stored::Int)
-                .Pressed(fw::Keys::R, edit::Cycle(1, 0, LastFacing))
+                .Pressed(fw::Keys::R, edit::Cycle(1, 0, carry_platform::LastFacing))
                 .ShowsText(panel::Line4, "Mount: T moves, R turns"),
             ObjectProperty::Of(&CarryPlatform::MaxWidth)
                 .File(KeyCarrySetting, Stored::Int, 0, objectfile::MaxExtent)
-                .Held(fw::Keys::W, edit::UpDown(CarryLengthStep).Within(ShortestCarry, 1e30))
+                .Held(fw::Keys::W, edit::UpDown(carry_platform::LengthStep).Within(carry_platform::ShortestCarry, 1e30))
                 .Shows(panel::Line2, "Longest: "),
             ObjectProperty::Of(&LevelObject::Parameter, Axis::X).Shows(panel::Line3, "Shrink per step: "),
         }};

@@ -18,9 +18,15 @@
 namespace game {
 
 namespace {
-constexpr int SwitchIdleLast = 8;   // an idle switch loops frames 0..8
-constexpr int SwitchShotOffTo = 6;  // a switch shot off runs 10, 11, then 6, 7, 8 back into the idle loop
-const fw::Vector2 SwitchSpriteOffset{8.0f, 8.0f};
+namespace channel_switch {
+constexpr int ShotOffTo = 6;  // a switch shot off runs 10, 11, then 6, 7, 8 back into the idle loop
+// Turned on, it runs up to the on frame and holds it; shot off, it runs its turn on into the idle loop.
+constexpr SheetAnimation OnPlay =
+    SheetAnimation{.FrameMs = 100.0f, .End = SheetEnd::Hold}.Between(ChannelSwitch::TurnFrame, ChannelSwitch::OnFrame);
+constexpr SheetAnimation ShotOffPlay =
+    ChannelSwitch::BodySheet.Animation.Between(ShotOffTo, ChannelSwitch::TurnFrame + 1);
+const fw::Vector2 SpriteOffset{8.0f, 8.0f};
+}  // namespace channel_switch
 }  // namespace
 
 ChannelSwitch::ChannelSwitch(fw::Vector2 position) {
@@ -71,27 +77,23 @@ void ChannelSwitch::Activate() {
 
 void ChannelSwitch::Update(const fw::GameTime& gameTime) {
     if (ShotCooldown > 0) --ShotCooldown;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (!(FrameTimer > FrameStepMs)) return;
-    FrameTimer = 0.0f;
-    if (!On && (Frame == TurnFrame || Frame == TurnFrame + 1)) {
-        if (++Frame >= OnFrame) Frame = SwitchShotOffTo;
-        return;
-    }
-    ++Frame;
-    if (!On && Frame > SwitchIdleLast) Frame = 0;
-    if (Frame > OnFrame) Frame = OnFrame;
+    const bool turningOff = !On && (Frame == TurnFrame || Frame == TurnFrame + 1);
+    Advance(FrameTimer, Frame,
+            On           ? channel_switch::OnPlay
+            : turningOff ? channel_switch::ShotOffPlay
+                         : BodySheet.Animation,
+            FrameMs(gameTime));
 }
 
 void ChannelSwitch::Draw(fw::SpriteBatch& batch) {
     if (!Texture) return;
     const int row = std::clamp(Channel, 0, ChannelRows - 1);
-    DrawFrame(batch, Texture, BodySheet, Position - SwitchSpriteOffset, {Frame, row}, {.Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, Position - channel_switch::SpriteOffset, {Frame, row}, {.Depth = Depth});
 }
 
 void ChannelSwitch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    DrawFrame(batch, Texture, BodySheet, at - SwitchSpriteOffset, 0, {.Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, at - channel_switch::SpriteOffset, 0, {.Depth = Depth});
 }
 
 const ObjectPropertyList& ChannelSwitch::FileProperties() {

@@ -11,11 +11,12 @@ class ChannelSwitch : public LevelObject {
 public:
     static const ObjectPropertyList& FileProperties();
     static constexpr int CooldownFrames = 40;
-    static constexpr int TurnFrame = 10;                                          // a flip starts the animation here
-    static constexpr int OnFrame = 12;                                            // held while on
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 19, .FrameHeight = 19};  // a row per channel
+    static constexpr int TurnFrame = 10;  // a flip starts the animation here
+    static constexpr int OnFrame = 12;    // held while on
+    // A row per channel; an idle switch loops its first frames.
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 19, .FrameHeight = 19, .Animation = {.FrameMs = 100.0f, .Last = TurnFrame - 2}};
     static constexpr int ChannelRows = 8;
-    static constexpr float FrameStepMs = 100.0f;
 
     explicit ChannelSwitch(fw::Vector2 position);
 

@@ -25,7 +25,9 @@ namespace {
 namespace checkpoint {
 const fw::Vector2 Size{56.0f, 24.0f};
 constexpr float Depth = 51.978f;
-constexpr SpriteSheet Sheet{.FrameWidth = 26, .FrameHeight = 6};
+constexpr SpriteSheet Sheet{.FrameWidth = 26,
+                            .FrameHeight = 6,
+                            .Animation = {.FrameMs = Checkpoint::FrameMsLimit, .Last = Checkpoint::LastFrame}};
 constexpr float SpriteShift = 23.0f;  // the sprite starts this far left of the box
 constexpr float PlayerHeight = playertuning::BodySizeF;
 // His body box (Player::Bounds) across, on his position as it is, not truncated.
@@ -75,11 +77,7 @@ void Checkpoint::Update(const fw::GameTime& gameTime) {
         if (PlayerPassesOver()) Reach();
         return;
     }
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > FrameMsLimit) {
-        FrameTimer = 0.0f;
-        if (++Frame > LastFrame) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, checkpoint::Sheet, FrameMs(gameTime));
     Sparkle();
 }
 

@@ -12,12 +12,16 @@
 namespace game {
 
 namespace {
-constexpr SpriteSheet ConveyorSheet{.FrameWidth = 48, .FrameHeight = 16};  // the belt's frames
-constexpr float ConveyorPlayerHeight = 64.0f;
-constexpr float ConveyorLeftStop = 57.0f;  // his 48-wide box stays one unit clear of the block
-constexpr float ConveyorRightStop = 7.0f;
-constexpr float ConveyorStickPush = 0.5f;
-constexpr float ConveyorVerticalShift = 64.0f;  // the rotated belt is drawn from here
+namespace conveyor_block {
+// The belt's frames, run backwards while it carries toward the right or down.
+constexpr SpriteSheet Sheet{
+    .FrameWidth = 48, .FrameHeight = 16, .Animation = {.FrameMs = 50.0f, .Last = ConveyorBlock::BeltFrames - 1}};
+constexpr float PlayerHeight = 64.0f;
+constexpr float LeftStop = 57.0f;  // his 48-wide box stays one unit clear of the block
+constexpr float RightStop = 7.0f;
+constexpr float StickPush = 0.5f;
+constexpr float VerticalShift = 64.0f;  // the rotated belt is drawn from here
+}  // namespace conveyor_block
 }  // namespace
 
 ConveyorBlock::ConveyorBlock(bool flipped, fw::Vector2 position, fw::Vector2 velocity, fw::Vector2 size)
@@ -47,7 +51,7 @@ void ConveyorBlock::TouchVertically() {
         p->Boosting = false;
         p->Velocity.Y = 0.0f;
         p->FallTerm = 1.0f;
-        p->Position.Y = Position.Y - ConveyorPlayerHeight;
+        p->Position.Y = Position.Y - conveyor_block::PlayerHeight;
         p->PushVelocity.X = Parameter.X;
         return;
     }
@@ -59,10 +63,10 @@ void ConveyorBlock::TouchSideways() {
     Player* p = GameState::PlayerInstance.get();
     if (!p) return;
     if (p->Position.X <= Position.X) {
-        p->Position.X = Position.X - ConveyorLeftStop;
+        p->Position.X = Position.X - conveyor_block::LeftStop;
         p->WallRight = true;
     } else {
-        p->Position.X = Position.X + Size.X - ConveyorRightStop;
+        p->Position.X = Position.X + Size.X - conveyor_block::RightStop;
         p->WallLeft = true;
     }
     // Clinging, he rides the vertical belt and does not slide down.
@@ -92,31 +96,27 @@ int ConveyorBlock::WallJumpDirection(float playerX) const {
     const float stick = pad.ThumbSticks.Left.X;
     const bool dpadRight = pad.DPad.Right == fw::ButtonState::Pressed && before.DPad.Right == fw::ButtonState::Released;
     const bool dpadLeft = pad.DPad.Left == fw::ButtonState::Pressed && before.DPad.Left == fw::ButtonState::Released;
-    if ((playerX > Position.X && InputState::KeyDown(fw::Keys::Right)) || stick > ConveyorStickPush || dpadRight)
+    if ((playerX > Position.X && InputState::KeyDown(fw::Keys::Right)) || stick > conveyor_block::StickPush ||
+        dpadRight)
         return 1;
-    if ((playerX < Position.X && InputState::KeyDown(fw::Keys::Left)) || stick < -ConveyorStickPush || dpadLeft)
+    if ((playerX < Position.X && InputState::KeyDown(fw::Keys::Left)) || stick < -conveyor_block::StickPush || dpadLeft)
         return -1;
     return 0;
 }
 
 void ConveyorBlock::Update(const fw::GameTime& gameTime) {
-    BeltTimer += static_cast<float>(FrameMs(gameTime));
-    if (BeltTimer <= BeltStepMs) return;
-    BeltTimer = 0.0f;
-    if (Parameter.X > 0.0f || Parameter.Y > 0.0f) {
-        if (--BeltFrame < 0) BeltFrame = BeltFrames - 1;
-    } else if (++BeltFrame >= BeltFrames) {
-        BeltFrame = 0;
-    }
+    Belt.Backwards = Parameter.X > 0.0f || Parameter.Y > 0.0f;
+    Advance(Belt, conveyor_block::Sheet, FrameMs(gameTime));
 }
 
 void ConveyorBlock::Draw(fw::SpriteBatch& batch) {
     if (Parameter.X == 0.0f && Parameter.Y == 0.0f) {
-        DrawFrame(batch, Texture, ConveyorSheet, Position, 0, {.Depth = Depth});
+        DrawFrame(batch, Texture, conveyor_block::Sheet, Position, 0, {.Depth = Depth});
     } else if (Parameter.Y == 0.0f) {
-        DrawFrame(batch, Texture, ConveyorSheet, Position, BeltFrame, {.Depth = Depth});
+        DrawFrame(batch, Texture, conveyor_block::Sheet, Position, Belt.Frame, {.Depth = Depth});
     } else {
-        DrawFrame(batch, Texture, ConveyorSheet, Position + fw::Vector2(ConveyorVerticalShift, 0.0f), BeltFrame,
+        DrawFrame(batch, Texture, conveyor_block::Sheet, Position + fw::Vector2(conveyor_block::VerticalShift, 0.0f),
+                  Belt.Frame,
                   {.Rotation = fw::PiOver2,
                    .Effects = Flipped ? fw::SpriteEffects::FlipVertically : fw::SpriteEffects::None,
                    .Depth = Depth});
@@ -124,7 +124,7 @@ void ConveyorBlock::Draw(fw::SpriteBatch& batch) {
 }
 
 void ConveyorBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, ConveyorSheet, at, BeltFrame, {.Depth = Depth});
+    DrawFrame(batch, Texture, conveyor_block::Sheet, at, Belt.Frame, {.Depth = Depth});
 }
 
 void ConveyorBlock::Flip(ConveyorBlock& p, const EditArrows&) {

@@ -18,7 +18,6 @@ public:
     static void Flip(ConveyorBlock& p, const EditArrows& = {});
     // R: a sideways belt stands up (running up), a standing one lies down (running right).
     static void Turn(ConveyorBlock& p, const EditArrows& = {});
-    static constexpr float BeltStepMs = 50.0f;
     static constexpr int BeltFrames = 3;
     static constexpr float RiseLimit = -12.0f;  // a bump from below leaves him no faster upward
     static constexpr int WallJumpLockFrames = 30;
@@ -37,8 +36,7 @@ public:
     ThrownRole RoleForThrown() const override { return ThrownRole::ArenaNudge; }
 
     bool Flipped = false;  // a vertical belt drawn mirrored
-    int BeltFrame = 0;     // 0..2
-    float BeltTimer = 0.0f;
+    SheetClock Belt;       // the belt's frame, 0..2
 
 private:
     void TouchVertically();

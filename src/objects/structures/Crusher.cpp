@@ -46,8 +46,8 @@ struct Rod {
     bool Thick;
     float Offset;  // along the breadth; negative: from the far end (B + offset); 0.5: the middle
 };
-}  // namespace crusher
 
+}  // namespace crusher
 }  // namespace
 
 Crusher::Crusher(fw::Vector2 position) {
@@ -307,10 +307,9 @@ void Crusher::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 namespace {
-constexpr float AreaTile = 64.0f;
 namespace crusher {
-constexpr float EditStep = 0.5f;  // velocity and fine place, world units
-}  // namespace crusher
+constexpr float AreaTile = 64.0f;
+constexpr float EditStep = 0.5f;    // velocity and fine place, world units
 constexpr float HeadSize = 128.0f;  // the box it travels with
 constexpr int WaitStep = 500;       // ms
 constexpr int LastPhase = 3;
@@ -347,7 +346,6 @@ void AreaKeys(Crusher& c, const EditArrows& k) {
 }
 
 // E: each arrow steps the velocity along its axis and stops the other.
-namespace crusher {
 void VelocityKeys(Crusher& c, const EditArrows& k) {
     fw::Vector2& v = c.Parameter;
     if (k.Up) v.Y -= EditStep, v.X = 0.0f;
@@ -355,7 +353,6 @@ void VelocityKeys(Crusher& c, const EditArrows& k) {
     if (k.Left) v.X -= EditStep, v.Y = 0.0f;
     if (k.Right) v.X += EditStep, v.Y = 0.0f;
 }
-}  // namespace crusher
 
 // R: Up and Down the wait at the far end, Left and Right the wait at home.
 void WaitKeys(Crusher& c, const EditArrows& k) {
@@ -368,10 +365,10 @@ void WaitKeys(Crusher& c, const EditArrows& k) {
 // P: the body and its home move by half a unit.
 void PlaceKeys(Crusher& c, const EditArrows& k) {
     const fw::Vector2 before = c.Position;
-    if (k.Up) c.Position.Y -= crusher::EditStep;
-    if (k.Down) c.Position.Y += crusher::EditStep;
-    if (k.Left) c.Position.X -= crusher::EditStep;
-    if (k.Right) c.Position.X += crusher::EditStep;
+    if (k.Up) c.Position.Y -= EditStep;
+    if (k.Down) c.Position.Y += EditStep;
+    if (k.Left) c.Position.X -= EditStep;
+    if (k.Right) c.Position.X += EditStep;
     c.Origin += c.Position - before;
 }
 
@@ -394,6 +391,7 @@ void StartsInPhase(Crusher& c, LevelFileContext&) {
     else if (velocity.X < 0.0f)
         c.Position.X = c.Origin.X - (c.Size.X - HeadSize);
 }
+}  // namespace crusher
 }  // namespace
 
 const ObjectPropertyList& Crusher::FileProperties() {
@@ -404,22 +402,22 @@ const ObjectPropertyList& Crusher::FileProperties() {
                 .Held(fw::Keys::E, crusher::VelocityKeys)
                 .Shows(panel::Line2, "Velocity: "),
             objectfile::Box(objectfile::BoxPart::Both)
-                .Held(fw::Keys::W, AreaKeys)
-                .ShowsMade(panel::Line1, "Travel X: ", TravelText),
+                .Held(fw::Keys::W, crusher::AreaKeys)
+                .ShowsMade(panel::Line1, "Travel X: ", crusher::TravelText),
             ObjectProperty::Of(&Crusher::ExtendedWait)
                 .File(KeyCrusherWaitFar, Stored::Int)
-                .Held(fw::Keys::R, WaitKeys)
+                .Held(fw::Keys::R, crusher::WaitKeys)
                 .Shows(panel::Line3, "Far wait: "),
             ObjectProperty::Of(&Crusher::HomeWait)
                 .File(KeyCrusherWaitHome, Stored::Int)
                 .Shows(panel::Line4, "Home wait: "),
             ObjectProperty::Of(&Crusher::StartState)
-                .File(KeyCrusherStartState, Stored::Int, 0, LastPhase)
+                .File(KeyCrusherStartState, Stored::Int, 0, crusher::LastPhase)
                 .ReadAfterOthers()
-                .ThenOnRead(StartsInPhase)
-                .Pressed(fw::Keys::T, edit::Cycle(1, 0, LastPhase))
+                .ThenOnRead(crusher::StartsInPhase)
+                .Pressed(fw::Keys::T, edit::Cycle(1, 0, crusher::LastPhase))
                 .Shows(panel::Line5, "Start phase: "),
-            ObjectProperty::Of(&LevelObject::Position).Held(fw::Keys::P, PlaceKeys),
+            ObjectProperty::Of(&LevelObject::Position).Held(fw::Keys::P, crusher::PlaceKeys),
         }};
         using K = fw::Keys;
         TryLettersInOrder(list.Values, {K::W, K::E, K::R, K::T, K::P});

@@ -27,19 +27,20 @@ void DirectedJetVent::StepPhaseClock(float ms) {
 }
 
 namespace {
+namespace directed_jet_vent {
 
 constexpr float LastOrientation = 4.0f;
 
 // R: the next of the four orientations; the box turns with it.
-void VentTurn(DirectedJetVent& v, const EditArrows&) {
+void Turn(DirectedJetVent& v, const EditArrows&) {
     v.Parameter.X = v.Parameter.X + 1.0f > LastOrientation ? 1.0f : v.Parameter.X + 1.0f;
     v.Size = fw::Vector2(v.Size.Y, static_cast<float>(fw::Trunc(v.Size.X)));
 }
 
-ObjectPropertyList VentProperties() {
+ObjectPropertyList Properties() {
     ObjectPropertyList list;
     list.Values.push_back(objectfile::KeptVector(objectfile::VectorKept::X)
-                              .Pressed(fw::Keys::R, VentTurn)
+                              .Pressed(fw::Keys::R, Turn)
                               .TriedFirst()
                               .Shows(panel::Line4, "Orientation: "));
     for (ObjectProperty& p : objectfile::SecondsCycle(
@@ -49,10 +50,11 @@ ObjectPropertyList VentProperties() {
     return list;
 }
 
+}  // namespace directed_jet_vent
 }  // namespace
 
 const ObjectPropertyList& DirectedJetVent::FileProperties() {
-    static const ObjectPropertyList properties = VentProperties();
+    static const ObjectPropertyList properties = directed_jet_vent::Properties();
     return properties;
 }
 

@@ -25,14 +25,10 @@ const fw::Vector2 Size{128.0f, 64.0f};
 const fw::Vector2 Rail{256.0f, 256.0f};  // rail drawn below the last stop, above the first
 constexpr float Depth = 63.76f;
 constexpr float DoorDepth = 70.738f;
-constexpr float RailStepMs = 100.0f;
-constexpr int RailFrames = 8;
-constexpr float CarStepMs = 500.0f;
-constexpr int CarFrames = 5;
 // Its pictures from their corners: the car's frames, the rail's (animated while it travels), and the
 // door, drawn whole while it travels and cut to how far it has closed or opened otherwise.
-constexpr SpriteSheet CarSheet{.FrameWidth = 32, .FrameHeight = 41};
-constexpr SpriteSheet RailSheet{.FrameWidth = 16, .FrameHeight = 16};
+constexpr SpriteSheet CarSheet{.FrameWidth = 32, .FrameHeight = 41, .Animation = {.FrameMs = 500.0f, .Last = 4}};
+constexpr SpriteSheet RailSheet{.FrameWidth = 16, .FrameHeight = 16, .Animation = {.FrameMs = 100.0f, .Last = 7}};
 constexpr SpriteSheet DoorSheet{.FrameWidth = 26};
 constexpr float CarRise = 120.0f;  // the car's sprite starts this far above its box
 constexpr float RailShift = 32.0f;
@@ -133,16 +129,8 @@ void Elevator::Update(const fw::GameTime& gameTime) {
         else if (p->Position.X < Position.X + elevator::RiderLeft)
             p->Position.X += elevator::RiderWalk;
     }
-    RailTimer += ms;
-    if (RailTimer > elevator::RailStepMs) {
-        RailTimer = 0.0f;
-        if (++RailFrame >= elevator::RailFrames) RailFrame = 0;
-    }
-    FrameTimer += ms;
-    if (FrameTimer > elevator::CarStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame >= elevator::CarFrames) Frame = 0;
-    }
+    Advance(RailClock, elevator::RailSheet, ms);
+    Advance(FrameTimer, Frame, elevator::CarSheet, ms);
     if (State == StateClosing) {
         StateTimer += ms;
         if (StateTimer > DoorMs) {
@@ -175,7 +163,7 @@ void Elevator::Travel(Player& p) {
 }
 
 void Elevator::Draw(fw::SpriteBatch& batch) {
-    const int railFrame = State == StateTravelling ? RailFrame : 0;
+    const int railFrame = State == StateTravelling ? RailClock.Frame : 0;
     const float bottom = Stops[static_cast<size_t>(ClampStop(LastStop))].Y + Parameter.X;
     // Bounded: a rail drawn past this many segments is a broken level, not a longer shaft.
     constexpr int MostSegments = 400;
@@ -200,6 +188,7 @@ void Elevator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 namespace {
+namespace elevator {
 
 constexpr float StopStep = 64.0f;
 constexpr float StopStepFine = 4.0f;  // Shift gives the fine step here
@@ -233,6 +222,7 @@ void AddStop(std::vector<ObjectProperty>& values, size_t stop, const std::array<
                          .ShowsText(line, shown));
 }
 
+}  // namespace elevator
 }  // namespace
 
 const ObjectPropertyList& Elevator::FileProperties() {
@@ -241,18 +231,18 @@ const ObjectPropertyList& Elevator::FileProperties() {
     static const ObjectPropertyList properties = [] {
         ObjectPropertyList list{{
             objectfile::KeptVector(objectfile::VectorKept::Both)
-                .Held(K::H, ShaftKeys)
+                .Held(K::H, elevator::ShaftKeys)
                 .ShowsText(panel::ShaftLine, "Shaft: H"),
         }};
-        AddStop(list.Values, 0, {KeyElevatorStop1X, KeyElevatorStop1Y}, K::Q, panel::Line2, "Stop 1: Q");
-        AddStop(list.Values, 1, {KeyElevatorStop2X, KeyElevatorStop2Y}, K::W, panel::Line3, "Stop 2: W");
-        AddStop(list.Values, 2, {KeyElevatorStop3X, KeyElevatorStop3Y}, K::E, panel::Line4, "Stop 3: E");
+        elevator::AddStop(list.Values, 0, {KeyElevatorStop1X, KeyElevatorStop1Y}, K::Q, panel::Line2, "Stop 1: Q");
+        elevator::AddStop(list.Values, 1, {KeyElevatorStop2X, KeyElevatorStop2Y}, K::W, panel::Line3, "Stop 2: W");
+        elevator::AddStop(list.Values, 2, {KeyElevatorStop3X, KeyElevatorStop3Y}, K::E, panel::Line4, "Stop 3: E");
         list.Values.push_back(ObjectProperty::Of(&Elevator::StartStop)
                                   .File(KeyElevatorStart, Stored::Int)
                                   .ReadAfterOthers()
-                                  .ThenOnRead(StandAtStart)
+                                  .ThenOnRead(elevator::StandAtStart)
                                   .Held(K::T, edit::UpDown(-1))
-                                  .ThenOnKey(KeepsAStop)
+                                  .ThenOnKey(elevator::KeepsAStop)
                                   .Shows(panel::Line5, "Start stop: "));
         TryLettersInOrder(list.Values, {K::Q, K::W, K::E, K::T, K::H});
         return list;

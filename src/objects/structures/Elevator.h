@@ -54,12 +54,11 @@ public:
     void PlacedFromFile() override { Stops.fill(Position); }
     // The car rides between its stops; the file keeps the first stop.
     fw::Vector2 FilePosition() const override { return Stops[0]; }
-    int RailFrame = 0;  // 0..7
+    SheetClock RailClock;  // the rail's frame, shown while it travels
     int State = StateIdle;
     float StateTimer = 0.0f;  // door time in ms, 0..1000
-    float RailTimer = 0.0f;
-    int LastStop = 2;   // index of the last stop
-    int StartStop = 0;  // stop given by the level file
+    int LastStop = 2;         // index of the last stop
+    int StartStop = 0;        // stop given by the level file
     bool RideByPlayer = false;
     bool Enabled = true;  // false: the action button only refuses
 

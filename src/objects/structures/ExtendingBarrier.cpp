@@ -17,9 +17,11 @@
 namespace game {
 
 namespace {
-constexpr float BarrierRiseLimit = -18.0f;  // faster rises set no wall flag
-constexpr float BarrierPushLimit = -5.0f;   // nor a strong upward push
-constexpr float BarrierBeamDepthStep = 0.23f;
+namespace extending_barrier {
+constexpr float RiseLimit = -18.0f;  // faster rises set no wall flag
+constexpr float PushLimit = -5.0f;   // nor a strong upward push
+constexpr float BeamDepthStep = 0.23f;
+}  // namespace extending_barrier
 }  // namespace
 
 ExtendingBarrier::ExtendingBarrier(fw::Vector2 position, int channel, int orientation)
@@ -49,11 +51,7 @@ float& ExtendingBarrier::Extent() { return Orientation == Down ? Size.Y : Size.X
 int ExtendingBarrier::ColourRow() const { return std::clamp(Channel, 0, ChannelRows - 1); }
 
 void ExtendingBarrier::Update(const fw::GameTime& gameTime) {
-    HeadTimer += static_cast<float>(FrameMs(gameTime));
-    if (HeadTimer > HeadFrameMs) {
-        HeadTimer = 0.0f;
-        if (++HeadFrame >= 2) HeadFrame = 0;
-    }
+    Advance(Head, HeadSheet, FrameMs(gameTime));
     if (Orientation != Down && Orientation != Right) return;
     float& extent = Extent();
     // A length that is no multiple of the step is overshot up to the next multiple.
@@ -69,8 +67,8 @@ void ExtendingBarrier::OnTouch(const std::string& axis) {
 void ExtendingBarrier::PushSideways() const {
     Player* p = GameState::PlayerInstance.get();
     if (!p) return;
-    const bool wallFlag =
-        !p->OnGround && !p->Boosting && p->PushVelocity.Y > BarrierPushLimit && p->Velocity.Y > BarrierRiseLimit;
+    const bool wallFlag = !p->OnGround && !p->Boosting && p->PushVelocity.Y > extending_barrier::PushLimit &&
+                          p->Velocity.Y > extending_barrier::RiseLimit;
     if (p->Position.X > Position.X) {
         p->Position.X = Position.X + 24.0f;  // his box's left edge meets the bar's right edge
         p->Velocity.X = 0.0f;
@@ -99,18 +97,18 @@ void ExtendingBarrier::HoldUp() const {
 
 void ExtendingBarrier::Draw(fw::SpriteBatch& batch) {
     if (!Texture || !BeamTexture || !CapTexture) return;
-    const SheetCell head{HeadFrame, ColourRow()};
+    const SheetCell head{Head.Frame, ColourRow()};
     const float length = static_cast<float>(Length);
     if (Orientation == Down) {
         DrawFrame(batch, Texture, HeadSheet, Position + fw::Vector2(-32.0f, 0.0f), head, {.Depth = Depth});
         DrawFrame(batch, BeamTexture, BeamSheet.WithScale({PixelScale, Size.Y}), Position, ColourRow(),
-                  {.Depth = Depth - BarrierBeamDepthStep});
+                  {.Depth = Depth - extending_barrier::BeamDepthStep});
         DrawFrame(batch, CapTexture, CapSheet, Position + fw::Vector2(-8.0f, length - 12.0f), 0, {.Depth = Depth});
     } else if (Orientation == Right) {
         DrawFrame(batch, Texture, HeadSheet, Position + fw::Vector2(0.0f, 64.0f), head,
                   {.Rotation = -fw::PiOver2, .Depth = Depth});
         DrawFrame(batch, BeamTexture, BeamSheet.WithScale({PixelScale, Size.X}), Position + fw::Vector2(0.0f, 32.0f),
-                  ColourRow(), {.Rotation = -fw::PiOver2, .Depth = Depth - BarrierBeamDepthStep});
+                  ColourRow(), {.Rotation = -fw::PiOver2, .Depth = Depth - extending_barrier::BeamDepthStep});
         DrawFrame(batch, CapTexture, CapSheet, Position + fw::Vector2(length - 12.0f, 40.0f), 0,
                   {.Rotation = -fw::PiOver2, .Depth = Depth});
     }
@@ -143,8 +141,8 @@ void ExtendingBarrier::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& rend
 }
 
 namespace {
+namespace extending_barrier {
 
-namespace extendingbarrier {
 constexpr float Shortest = 96.0f;  // Up shortens a bar only above this
 constexpr float StepShift = 32.0f;
 constexpr float StepFine = 4.0f;
@@ -176,7 +174,6 @@ void Turn(ExtendingBarrier& b, const EditArrows&) {
     b.Orientation = b.Orientation == ExtendingBarrier::Down ? ExtendingBarrier::Right : ExtendingBarrier::Down;
     b.Size = fw::Vector2(b.Size.Y, b.Size.X);
 }
-}  // namespace extendingbarrier
 
 // R on the preview turns the bar a placed one gets, not the preview's box.
 void PreviewTurn(ExtendingBarrier& b, const EditArrows&) {
@@ -184,13 +181,14 @@ void PreviewTurn(ExtendingBarrier& b, const EditArrows&) {
     b.Orientation = b.Orientation == ExtendingBarrier::Down ? ExtendingBarrier::Right : ExtendingBarrier::Down;
 }
 
+}  // namespace extending_barrier
 }  // namespace
 
 const ObjectPropertyList& ExtendingBarrier::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&ExtendingBarrier::Length)
             .File(key::KeyBarrierMaxLength, Stored::Held, 0, objectfile::MaxExtent)
-            .Held(fw::Keys::H, extendingbarrier::LengthKeys)
+            .Held(fw::Keys::H, extending_barrier::LengthKeys)
             .TriedFirst(),
         ObjectProperty::Of(&ExtendingBarrier::Channel)
             .File(key::KeyBarrierChannel, Stored::Int)
@@ -200,14 +198,14 @@ const ObjectPropertyList& ExtendingBarrier::FileProperties() {
         objectfile::ShownHeight(panel::Line2),
         ObjectProperty::Of(&ExtendingBarrier::Orientation)
             .File(key::KeyBarrierOrientation, Stored::Int, 1, 4)
-            .Pressed(fw::Keys::R, extendingbarrier::Turn)
+            .Pressed(fw::Keys::R, extending_barrier::Turn)
             .Shows(panel::Line3, "Orientation: "),
         ObjectProperty::Of(&ExtendingBarrier::Extended)
             .File(key::KeyBarrierExtended, Stored::Bool)
             .Pressed(fw::Keys::F, edit::Toggle())
             .TriedFirst()
             .Shows(panel::Line4, "On: "),
-        ObjectProperty{}.Pressed(fw::Keys::R, PreviewTurn).OnlyOnThePreview(),
+        ObjectProperty{}.Pressed(fw::Keys::R, extending_barrier::PreviewTurn).OnlyOnThePreview(),
     }};
     return properties;
 }

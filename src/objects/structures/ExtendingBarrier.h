@@ -28,7 +28,8 @@ public:
     static constexpr float HeadFrameMs = 100.0f;
     // Its pictures from their corners, a row or column per channel's colour: the head's frames, the
     // beam's one-pixel-high strip stretched along the bar, and the cap at its end.
-    static constexpr SpriteSheet HeadSheet{.FrameWidth = 24, .FrameHeight = 10};
+    static constexpr SpriteSheet HeadSheet{
+        .FrameWidth = 24, .FrameHeight = 10, .Animation = {.FrameMs = HeadFrameMs, .Last = 1}};
     static constexpr SpriteSheet BeamSheet{.FrameWidth = 8, .FrameHeight = 1};
     static constexpr SpriteSheet CapSheet{.FrameWidth = 12, .FrameHeight = 3};
 
@@ -52,8 +53,7 @@ public:
     std::shared_ptr<fw::Texture2D> CapTexture;
     int Channel = 0;  // switch channel; also the colour of head and beam
     int Orientation = Down;
-    int HeadFrame = 0;  // 0 or 1
-    float HeadTimer = 0.0f;
+    SheetClock Head;
     int Length = FullLength;  // full extent, world units
     bool Extended = true;     // extending or standing extended, else retracting or retracted
 

@@ -34,11 +34,7 @@ void GeneratedPlatform::Update(const fw::GameTime& gameTime) {
     Position = Position + Parameter;
     TakenInByGenerators();
     if (FarOutsidePlayfield()) Alive = false;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > StepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > 1) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
 }
 
 // Any ready generator at its height takes it in, however far away; every one of them is marked.

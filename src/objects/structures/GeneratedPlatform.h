@@ -11,9 +11,9 @@ public:
     static constexpr float AbsorbBand = 3.0f;  // within this many units of a generator's Y it is taken in
     // Beyond this many units outside the playfield nothing can take it in any more: it is gone.
     static constexpr int FarOutside = 1024;
-    static constexpr float StepMs = 100.0f;
     // Its frames from their corners; the editor shows the sheet's corner at the world's scale.
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 46, .FrameHeight = 7};
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 46, .FrameHeight = 7, .Animation = {.FrameMs = 100.0f, .Last = 1}};
     static constexpr SpriteSheet PreviewBox = PlainBox(32, 16);
 
     GeneratedPlatform(fw::Vector2 position, fw::Vector2 velocity);

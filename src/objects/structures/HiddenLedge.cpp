@@ -10,10 +10,12 @@
 namespace game {
 
 namespace {
-constexpr OneWayRule HiddenRule{-10.0f, 56, 11, 7};
-constexpr float HiddenLandingSpeed = 4.0f;
-constexpr float HiddenLandingFallTerm = 1.0f;
-constexpr int HiddenDropFrames = 3;
+namespace hidden_ledge {
+constexpr OneWayRule Rule{-10.0f, 56, 11, 7};
+constexpr float LandingSpeed = 4.0f;
+constexpr float LandingFallTerm = 1.0f;
+constexpr int DropFrames = 3;
+}  // namespace hidden_ledge
 }  // namespace
 
 HiddenLedge::HiddenLedge(fw::Vector2 position) {
@@ -26,10 +28,11 @@ HiddenLedge::HiddenLedge(fw::Vector2 position) {
 
 void HiddenLedge::OnTouch(const std::string&) {
     Player* p = GameState::PlayerInstance.get();
-    if (!p || p->DropThroughB >= 1 || IgnoreTimer >= 1 || !oneway::Meets(*p, Position, Size.X, HiddenRule)) return;
-    oneway::Land(*p, Position.Y, HiddenLandingSpeed, HiddenLandingFallTerm);
+    if (!p || p->DropThroughB >= 1 || IgnoreTimer >= 1 || !oneway::Meets(*p, Position, Size.X, hidden_ledge::Rule))
+        return;
+    oneway::Land(*p, Position.Y, hidden_ledge::LandingSpeed, hidden_ledge::LandingFallTerm);
     if (!oneway::DropKeysPressed()) return;
-    p->DropThroughB = HiddenDropFrames;
+    p->DropThroughB = hidden_ledge::DropFrames;
     p->Position.Y += DropStep;
     IgnoreTimer = IgnoreFrames;
 }
@@ -45,13 +48,15 @@ void HiddenLedge::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 namespace {
+namespace hidden_ledge {
 constexpr float WidthStep = 4.0f, WidthStepShift = 32.0f;
+}  // namespace hidden_ledge
 }  // namespace
 
 const ObjectPropertyList& HiddenLedge::FileProperties() {
     static const ObjectPropertyList properties{{
         objectfile::Box(objectfile::BoxPart::Width)
-            .Held(fw::Keys::W, edit::LeftRight(WidthStep, WidthStepShift))
+            .Held(fw::Keys::W, edit::LeftRight(hidden_ledge::WidthStep, hidden_ledge::WidthStepShift))
             .Shows(panel::Line1, "Width: "),
     }};
     return properties;

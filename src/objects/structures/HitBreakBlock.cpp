@@ -17,25 +17,27 @@
 namespace game {
 
 namespace {
+namespace hit_break_block {
 
 // The pieces: size and debris kind of each, in the order they are thrown. The second kind is the
 // set of a block whose sprite row (Parameter Y) is not 0.
-struct HitBlockPiece {
+struct Piece {
     int Width, Height, Kind, KindB;
 };
-constexpr std::array<HitBlockPiece, HitBreakBlock::PieceCount> HitBlockPieces{{{24, 32, 70, 230},
-                                                                               {24, 24, 71, 231},
-                                                                               {28, 20, 72, 232},
-                                                                               {28, 28, 73, 233},
-                                                                               {20, 20, 74, 234},
-                                                                               {20, 24, 75, 235},
-                                                                               {28, 28, 76, 236},
-                                                                               {24, 24, 77, 237},
-                                                                               {24, 16, 78, 238},
-                                                                               {16, 16, 79, 239}}};
+constexpr std::array<Piece, HitBreakBlock::PieceCount> Pieces{{{24, 32, 70, 230},
+                                                               {24, 24, 71, 231},
+                                                               {28, 20, 72, 232},
+                                                               {28, 28, 73, 233},
+                                                               {20, 20, 74, 234},
+                                                               {20, 24, 75, 235},
+                                                               {28, 28, 76, 236},
+                                                               {24, 24, 77, 237},
+                                                               {24, 16, 78, 238},
+                                                               {16, 16, 79, 239}}};
 
-const fw::Vector2 HitBlockSpriteOffset{-4.0f, 0.0f};  // the 76-wide sprite overhangs the box
+const fw::Vector2 SpriteOffset{-4.0f, 0.0f};  // the 76-wide sprite overhangs the box
 
+}  // namespace hit_break_block
 }  // namespace
 
 HitBreakBlock::HitBreakBlock(fw::Vector2 position) {
@@ -62,7 +64,7 @@ void HitBreakBlock::Break() {
     GameState::PlaySound(cue::CueBlockBreak, Position);
     Alive = false;
     fw::Random& r = GameState::SharedRandom;
-    for (const HitBlockPiece& piece : HitBlockPieces) {
+    for (const hit_break_block::Piece& piece : hit_break_block::Pieces) {
         const float ox = static_cast<float>(r.Next(12, 52));
         const float oy = static_cast<float>(r.Next(12, 52));
         const float vx = static_cast<float>(r.Next(-100, 100)) / 10.0f;
@@ -83,13 +85,13 @@ void HitBreakBlock::OnTouch(const std::string& axis) {
 
 void HitBreakBlock::Draw(fw::SpriteBatch& batch) {
     if (!Alive || !Texture) return;
-    DrawFrame(batch, Texture, BodySheet.WithFirst({0, static_cast<int>(Parameter.Y)}), Position + HitBlockSpriteOffset,
-              Column(), {.Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet.WithFirst({0, static_cast<int>(Parameter.Y)}),
+              Position + hit_break_block::SpriteOffset, Column(), {.Depth = Depth});
 }
 
 void HitBreakBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    DrawFrame(batch, Texture, BodySheet, at + HitBlockSpriteOffset, Column(), {.Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, at + hit_break_block::SpriteOffset, Column(), {.Depth = Depth});
 }
 
 const ObjectPropertyList& HitBreakBlock::FileProperties() {

@@ -18,7 +18,7 @@ void JetVent::StepPhaseClock(float ms) {
 }
 
 void JetVent::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    DrawFrame(batch, renderer.ProximityGlow, GlowSheet, Position + fw::Vector2(2.0f, -36.0f), VentFrame,
+    DrawFrame(batch, renderer.ProximityGlow, GlowSheet, Position + fw::Vector2(2.0f, -36.0f), Vent.Frame,
               {.Colour = fx::GlowWhite(255), .Depth = Depth});
 }
 

@@ -17,9 +17,10 @@ public:
     static constexpr int PhaseIdle = 0;
     static constexpr int PhaseErupting = 1;
     static constexpr int PhaseDyingDown = 2;
-    static constexpr float FrameStepMs = 50.0f;
-    // Its frames from their corners, turned with the vent: the base and the column of air above it.
-    static constexpr SpriteSheet BaseSheet{.FrameWidth = 44, .FrameHeight = 32};
+    // Its frames from their corners, turned with the vent: the base and the column of air above it,
+    // one frame index for both. Idle it loops its first two.
+    static constexpr SpriteSheet BaseSheet{
+        .FrameWidth = 44, .FrameHeight = 32, .Animation = {.FrameMs = 50.0f, .Last = 1}};
     static constexpr SpriteSheet ColumnSheet{.FrameWidth = 31, .FrameHeight = 91};
 
     void DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) override;
@@ -32,11 +33,10 @@ public:
     // The way the vent points, 1..4; any other value is neither drawn nor touched.
     virtual int Orientation() const = 0;
     // The column blazes (frames 5, 6 and 7 harm).
-    bool Erupting() const { return VentFrame >= 5 && VentFrame <= 7; }
+    bool Erupting() const { return Vent.Frame >= 5 && Vent.Frame <= 7; }
 
     std::shared_ptr<fw::Texture2D> ColumnTexture;
-    int VentFrame = 0;  // 0..8, the same index for the base and the column
-    float VentFrameTimer = 0.0f;
+    SheetClock Vent;  // the frame, 0..8, of the base and the column
     int Phase = PhaseIdle;
 
 protected:

@@ -26,12 +26,14 @@
 namespace game {
 
 namespace {
+namespace level_door {
 
 // The door's sheet is drawn at scale 4 from this far up and left of its position (LevelDoor::FrameFromX
 // and FrameToX name its frame's span from there).
 const fw::Vector2 DrawnFrom(38.0f, 48.0f);
 constexpr int DoorwayExtraHeight = 2;  // the doorway reaches this far below the door's box
 
+}  // namespace level_door
 }  // namespace
 
 LevelDoor::LevelDoor(int entryId, std::string targetLevel, fw::Vector2 position, fw::Vector2 size)
@@ -62,8 +64,8 @@ bool LevelDoor::InDoorway(const Player& player) const {
     const int centre = static_cast<int>(player.Position.X) + static_cast<int>(playertuning::BodyHalf);
     const int top = static_cast<int>(player.Position.Y);
     const int doorTop = static_cast<int>(Position.Y);
-    const bool level =
-        top + playertuning::BodySize > doorTop && top < doorTop + static_cast<int>(Size.Y) + DoorwayExtraHeight;
+    const bool level = top + playertuning::BodySize > doorTop &&
+                       top < doorTop + static_cast<int>(Size.Y) + level_door::DoorwayExtraHeight;
     return level && centre >= frameLeft && centre < frameRight;
 }
 
@@ -128,47 +130,48 @@ void LevelDoor::Update(const fw::GameTime& gameTime) {
     if (!Touched && !atTheDoor) WaitForLeave = false;
     if (!atTheDoor) ToldShut = false;
     Touched = false;
-    DoorTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
-    if (AnimationRow == RowIdle && static_cast<double>(DoorTimer) > 1000.0 / static_cast<double>(AnimationRate)) {
-        DoorTimer = 0.0f;
-        if (++DoorFrame == 8) DoorFrame = 0;
-    }
-    if (AnimationRow == RowOpening && DoorTimer > StepMilliseconds && !GameState::SwitchPending && !Closing) {
-        DoorTimer = 0.0f;
-        if (++DoorFrame >= OpenedFrame) {
-            if (Requested) {
-                // The request was served and this level is still here: the load failed.
-                fw::Log::Line(std::string(log::LogDoorWaitsForLeave) + TargetLevel);
-                Requested = false;
-                WaitForLeave = true;
-                AnimationRow = RowIdle;
-                DoorFrame = 0;
-                if (GameState::PlayerInstance) GameState::PlayerInstance->Frozen = false;
-                return;
-            }
-            // A name that could leave the level folder never reaches the load: the door shuts again and
-            // lets the player go.
-            if (!Level::IsSafeLevelName(TargetLevel)) {
-                fw::Log::Line(std::string(log::LogUnsafeTarget) + TargetLevel);
-                AnimationRow = RowIdle;
-                DoorFrame = 0;
-                if (GameState::PlayerInstance) GameState::PlayerInstance->Frozen = false;
-                return;
-            }
-            GameState::NextLevelName = TargetLevel;
-            GameState::NextEntryId = EntryId;
-            GameState::SwitchPending = true;
-            Requested = true;
-        }
-    }
-    if (AnimationRow == RowOpening && DoorTimer > StepMilliseconds && Closing) {
-        DoorTimer = 0.0f;
-        if (--DoorFrame <= 0) {
+    const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    if (AnimationRow == RowIdle) {
+        const float idleMs = static_cast<float>(1000.0 / static_cast<double>(AnimationRate));
+        Advance(DoorTimer, DoorFrame, BodySheet.Animation.WithFrameMs(idleMs), ms);
+    } else if (AnimationRow == RowOpening && Closing) {
+        if (Advance(DoorTimer, DoorFrame, StripPlay, ms, true).Ended) {
             AnimationRow = RowIdle;
             DoorFrame = 0;
             Closing = false;
         }
+    } else if (AnimationRow == RowOpening) {
+        // While the level change is pending the strip waits, its time running on.
+        const SheetAnimation opening = StripPlay.WithFrameMs(GameState::SwitchPending ? NeverMs : StripPlay.FrameMs);
+        if (Advance(DoorTimer, DoorFrame, opening, ms) && DoorFrame >= OpenedFrame) Opened();
     }
+}
+
+// The level change is asked for, once.
+void LevelDoor::Opened() {
+    if (Requested) {
+        // The request was served and this level is still here: the load failed.
+        fw::Log::Line(std::string(log::LogDoorWaitsForLeave) + TargetLevel);
+        Requested = false;
+        WaitForLeave = true;
+        AnimationRow = RowIdle;
+        DoorFrame = 0;
+        if (GameState::PlayerInstance) GameState::PlayerInstance->Frozen = false;
+        return;
+    }
+    // A name that could leave the level folder never reaches the load: the door shuts again and lets
+    // the player go.
+    if (!Level::IsSafeLevelName(TargetLevel)) {
+        fw::Log::Line(std::string(log::LogUnsafeTarget) + TargetLevel);
+        AnimationRow = RowIdle;
+        DoorFrame = 0;
+        if (GameState::PlayerInstance) GameState::PlayerInstance->Frozen = false;
+        return;
+    }
+    GameState::NextLevelName = TargetLevel;
+    GameState::NextEntryId = EntryId;
+    GameState::SwitchPending = true;
+    Requested = true;
 }
 
 void LevelDoor::Draw(fw::SpriteBatch& batch) {
@@ -179,13 +182,13 @@ void LevelDoor::Draw(fw::SpriteBatch& batch) {
         if (level->PlayfieldHeight > 11) o.Y = (camera.Y - 360.0f) * Parallax.Y;
     }
     if (!Texture) return;
-    DrawFrame(batch, Texture, BodySheet.WithFirst({0, DrawnRow()}), Position - o - DrawnFrom, DoorFrame,
+    DrawFrame(batch, Texture, BodySheet.WithFirst({0, DrawnRow()}), Position - o - level_door::DrawnFrom, DoorFrame,
               {.Depth = Depth});
 }
 
 void LevelDoor::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    DrawFrame(batch, Texture, BodySheet, at - DrawnFrom, DoorFrame, {.Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, at - level_door::DrawnFrom, DoorFrame, {.Depth = Depth});
 }
 
 const ObjectPropertyList& LevelDoor::FileProperties() {

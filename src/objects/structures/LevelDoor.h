@@ -53,7 +53,9 @@ public:
     static constexpr int FrameHeight = 28;
     // Its frames from their corners; a strip's row (RowIdle, RowOpening, RowShut) is its top, in
     // sheet pixels.
-    static constexpr SpriteSheet BodySheet{.FrameWidth = FrameWidth, .FrameHeight = FrameHeight};
+    // Its idle strip loops at the rate the file gives (AnimationRate).
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = FrameWidth, .FrameHeight = FrameHeight, .Animation = {.Last = 7}};
     // The drawn door's stone frame across, from its position (its sheet drawn at scale 4 from 38 units
     // left, the frame on pixels 5 to 29 of its cell): a player whose body's centre stands over it is at
     // the door.
@@ -62,6 +64,9 @@ public:
     static constexpr int OpenedFrame = 8;             // the opening asks for the level change here
     static constexpr int ArrivalFrame = 11;           // the closing strip starts here
     static constexpr float StepMilliseconds = 71.0f;  // a strip step needs more than this
+    // The opening strip runs up to the opened frame; read backwards it closes, down to its first.
+    static constexpr SheetAnimation StripPlay{
+        .FrameMs = StepMilliseconds, .First = 1, .Last = OpenedFrame, .End = SheetEnd::Hold};
 
     std::string TargetLevel;     // level loaded when the door has opened
     int EntryId = 0;             // entry id handed to the load; also how an arriving player finds this door
@@ -82,6 +87,8 @@ public:
 private:
     // A press at a door the story keeps shut: it answers as a shut way does and stays shut.
     void Refuse(Player& player);
+    // The opening strip has reached its opened frame.
+    void Opened();
 };
 
 }  // namespace game

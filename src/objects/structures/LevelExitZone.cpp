@@ -159,12 +159,14 @@ void LevelExitZone::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 namespace {
+namespace level_exit_zone {
 
-constexpr float ExitHeightStep = 64.0f;
+constexpr float HeightStep = 64.0f;
 
 // B: the player arrives on its right, or on its left.
 void ArrivalSideKeys(int& side, const EditArrows&) { side = side == 1 ? -1 : 1; }
 
+}  // namespace level_exit_zone
 }  // namespace
 
 const ObjectPropertyList& LevelExitZone::FileProperties() {
@@ -180,9 +182,9 @@ const ObjectPropertyList& LevelExitZone::FileProperties() {
                 .Shows(panel::Line2, "To: "),
             ObjectProperty::Of(&LevelExitZone::Side)
                 .File(key::KeyExitArrivalSide, Stored::Int)
-                .Pressed(fw::Keys::B, ArrivalSideKeys)
+                .Pressed(fw::Keys::B, level_exit_zone::ArrivalSideKeys)
                 .Shows(panel::Line3, "Arrive side: "),
-            objectfile::ShownHeight(panel::Line4).Held(fw::Keys::W, edit::UpDown(-ExitHeightStep)),
+            objectfile::ShownHeight(panel::Line4).Held(fw::Keys::W, edit::UpDown(-level_exit_zone::HeightStep)),
         }};
     return properties;
 }

@@ -67,26 +67,16 @@ void LeverPanel::Work() {
 
 void LeverPanel::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(FrameMs(gameTime));
-    FrameTimer += ms;
-    if (FrameTimer > BlinkMs) {
-        FrameTimer = 0.0f;
-        Frame = Frame == 0 ? LitCell : 0;
-    }
+    Advance(FrameTimer, Frame, LightSheet, ms);
     // Off runs the handle 0, 1, 2, 3; on runs 3, 4, 5, 0.
-    if ((On && HandleFrame > OnRest) || (!On && HandleFrame != OffRest)) {
-        HandleTimer += ms;
-        if (HandleTimer > HandleMs) {
-            HandleTimer = 0.0f;
-            if (++HandleFrame >= HandleFrames) HandleFrame = 0;
-        }
-    }
-    if (RoomRulesHere<Rules>().SpringBack && !On && HandleFrame == OffRest) {
+    if ((On && Handle.Frame > OnRest) || (!On && Handle.Frame != OffRest)) Advance(Handle, HandleSheet, ms);
+    if (RoomRulesHere<Rules>().SpringBack && !On && Handle.Frame == OffRest) {
         On = true;
         Frame = 0;
     }
 }
 
-void LeverPanel::Draw(fw::SpriteBatch& batch) { DrawAt(batch, Position, HandleFrame); }
+void LeverPanel::Draw(fw::SpriteBatch& batch) { DrawAt(batch, Position, Handle.Frame); }
 
 void LeverPanel::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawAt(batch, at, OnRest); }
 
@@ -95,14 +85,14 @@ void LeverPanel::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, int handleFrame)
     if (!Texture || !PanelTexture || !LightTexture) return;
     DrawFrame(batch, Texture, HandleSheet, at, handleFrame, {.Depth = Depth});
     DrawFrame(batch, PanelTexture, PanelSheet, at + fw::Vector2(36.0f, 12.0f), 0, {.Depth = Depth - 0.1f});
-    const int column = std::clamp(Channel, 0, ChannelColumns - 1) * 8 + (On ? Frame : 0);  // sheet pixels
-    DrawFrame(batch, LightTexture, LightSheet.WithFirst({column, 0}), at + fw::Vector2(48.0f, 12.0f), 0,
+    const int pair = std::clamp(Channel, 0, ChannelColumns - 1) * 8;  // sheet pixels
+    DrawFrame(batch, LightTexture, LightSheet.WithFirst({pair, 0}), at + fw::Vector2(48.0f, 12.0f), On ? Frame : 0,
               {.Depth = Depth + 0.1f});
 }
 
 // Its lights glow while the handle rests in its on position.
 void LeverPanel::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    if (HandleFrame != 0) return;
+    if (Handle.Frame != 0) return;
     const fw::Vector2 at = Position + fw::Vector2(40.0f, 0.0f);
     DrawFrame(batch, renderer.LeverGlowA, WholePicture, at, 0, {.Colour = fx::GlowWhite(255), .Depth = 0.0f});
     DrawFrame(batch, renderer.LeverGlowB, WholePicture, at, 0, {.Colour = fx::GlowWhite(255), .Depth = 0.0f});

@@ -23,15 +23,15 @@ public:
     static constexpr int OnRest = 0;   // handle frame at rest when on
     static constexpr int OffRest = 3;  // and when off
     static constexpr int HandleFrames = 6;
-    static constexpr float HandleMs = 70.0f;
-    static constexpr float BlinkMs = 150.0f;
-    static constexpr int LitCell = 4;  // x offset of the lit light cell
     static constexpr int ChannelColumns = 8;
-    // Its pictures from their corners: the handle's frames, the panel beside it, and the light (a pair
-    // of cells per channel, the lit one LitCell pixels on); their light in the glow layer drawn whole.
-    static constexpr SpriteSheet HandleSheet{.FrameWidth = 10, .FrameHeight = 21};
+    // Its pictures from their corners: the handle's frames (run while it moves), the panel beside it,
+    // and the light (a pair of cells per channel, blinking while on); their light in the glow layer
+    // drawn whole.
+    static constexpr SpriteSheet HandleSheet{
+        .FrameWidth = 10, .FrameHeight = 21, .Animation = {.FrameMs = 70.0f, .Last = HandleFrames - 1}};
     static constexpr SpriteSheet PanelSheet{.FrameWidth = 9, .FrameHeight = 14};
-    static constexpr SpriteSheet LightSheet{.FrameWidth = 4, .FrameHeight = 7};
+    static constexpr SpriteSheet LightSheet{
+        .FrameWidth = 4, .FrameHeight = 7, .Animation = {.FrameMs = 150.0f, .Last = 1}};
 
     explicit LeverPanel(fw::Vector2 position);
 
@@ -49,8 +49,7 @@ public:
     std::shared_ptr<fw::Texture2D> PanelTexture;
     std::shared_ptr<fw::Texture2D> LightTexture;
     int Channel = 0;
-    int HandleFrame = 0;
-    float HandleTimer = 0.0f;
+    SheetClock Handle;  // the handle's frame
     bool On = true;
 
 private:

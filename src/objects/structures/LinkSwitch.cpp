@@ -44,8 +44,10 @@ void LinkSwitch::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 namespace {
-constexpr float LinkBoxStep = 4.0f;
-}
+namespace link_switch {
+constexpr float BoxStep = 4.0f;
+}  // namespace link_switch
+}  // namespace
 
 const ObjectPropertyList& LinkSwitch::FileProperties() {
     static const ObjectPropertyList properties{{
@@ -53,7 +55,8 @@ const ObjectPropertyList& LinkSwitch::FileProperties() {
             .File(key::KeyLinkSwitchId, Stored::Held, 0, SwitchLinkedObject::SheetCount - 1)
             .Held(fw::Keys::C, edit::UpDown(1).Within(0, SwitchLinkedObject::SheetCount - 1))
             .Shows(panel::Line1, "Link: "),
-        objectfile::Box(objectfile::BoxPart::Both).Held(fw::Keys::E, edit::Point(LinkBoxStep, LinkBoxStep)),
+        objectfile::Box(objectfile::BoxPart::Both)
+            .Held(fw::Keys::E, edit::Point(link_switch::BoxStep, link_switch::BoxStep)),
     }};
     return properties;
 }

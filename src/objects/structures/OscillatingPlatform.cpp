@@ -34,11 +34,7 @@ OscillatingPlatform::OscillatingPlatform(fw::Vector2 pointA, fw::Vector2 pointB,
 }
 
 void OscillatingPlatform::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > RowMs) {
-        FrameTimer = 0.0f;
-        if (++Frame == Rows) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, RowPlay, FrameMs(gameTime));
     if (PauseTimer >= 1) {
         --PauseTimer;
         return;

@@ -41,7 +41,7 @@ public:
 
     static constexpr int PauseFrames = 30;
     static constexpr int Rows = 6;
-    static constexpr float RowMs = 50.0f;
+    static constexpr SheetAnimation RowPlay{.FrameMs = 50.0f, .Last = Rows - 1};  // its tiles' rows in turn
 };
 
 }  // namespace game

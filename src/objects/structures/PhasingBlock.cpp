@@ -13,8 +13,10 @@
 namespace game {
 
 namespace {
-const fw::Vector2 PhasingSpriteOffset{20.0f, 20.0f};  // the 104-wide sprite is centred on the box
-constexpr float PhasingGhostBrightness = 0.15f;
+namespace phasing_block {
+const fw::Vector2 SpriteOffset{20.0f, 20.0f};  // the 104-wide sprite is centred on the box
+constexpr float GhostBrightness = 0.15f;
+}  // namespace phasing_block
 }  // namespace
 
 PhasingBlock::PhasingBlock(fw::Vector2 position) {
@@ -35,11 +37,8 @@ void PhasingBlock::OnTouch(const std::string& axis) {
 
 void PhasingBlock::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > FlickerMs) {
-        FrameTimer = 0.0f;
-        Frame = GameState::SharedRandom.Next(0, FrameCount);
-    }
+    if (StepDue(FrameTimer, BodySheet.Animation, ms))
+        Frame = GameState::SharedRandom.Next(0, BodySheet.Animation.Count());
     Fade();
     Timetable(ms);
 }
@@ -72,14 +71,14 @@ void PhasingBlock::Timetable(int ms) {
 
 void PhasingBlock::Draw(fw::SpriteBatch& batch) {
     if (!Texture) return;
-    const float light = static_cast<float>(Opacity) / 255.0f + PhasingGhostBrightness;
-    DrawFrame(batch, Texture, BodySheet, Position - PhasingSpriteOffset, Frame,
+    const float light = static_cast<float>(Opacity) / 255.0f + phasing_block::GhostBrightness;
+    DrawFrame(batch, Texture, BodySheet, Position - phasing_block::SpriteOffset, Frame,
               {.Colour = fw::Color::White() * light, .Depth = Depth});
 }
 
 void PhasingBlock::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    DrawFrame(batch, Texture, BodySheet, at - PhasingSpriteOffset, Frame, {.Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, at - phasing_block::SpriteOffset, Frame, {.Depth = Depth});
 }
 
 // It glows with its opacity once that is above 10.

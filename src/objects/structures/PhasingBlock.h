@@ -14,11 +14,12 @@ public:
     static constexpr int FadeStep = 5;
     static constexpr int AppearStart = 1;
     static constexpr int VanishStart = 244;
-    static constexpr float FlickerMs = 83.0f;
     static constexpr float SecondMs = 1000.0f;
     static constexpr int FrameCount = 6;
-    // Its frames from their corners (its light in the glow layer is a frame of the same size).
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 26, .FrameHeight = 26};
+    // Its frames from their corners (its light in the glow layer is a frame of the same size), a
+    // random one at each step.
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 26, .FrameHeight = 26, .Animation = {.FrameMs = 83.0f, .Last = FrameCount - 1}};
 
     explicit PhasingBlock(fw::Vector2 position);
 

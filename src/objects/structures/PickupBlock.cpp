@@ -49,11 +49,7 @@ void PickupBlock::Update(const fw::GameTime& gameTime) {
         Frame = SpentFrame;
         return;
     }
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > GlintMs) {
-        FrameTimer = 0.0f;
-        if (++Frame >= GlintFrames) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
 }
 
 void PickupBlock::Draw(fw::SpriteBatch& batch) {

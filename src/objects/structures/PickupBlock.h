@@ -13,8 +13,8 @@ public:
     static constexpr float Spent = 100.0f;
     static constexpr int SpentFrame = 12;
     static constexpr int GlintFrames = 12;
-    static constexpr float GlintMs = 60.0f;
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 16, .FrameHeight = 16};
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 16, .FrameHeight = 16, .Animation = {.FrameMs = 60.0f, .Last = GlintFrames - 1}};
 
     explicit PickupBlock(fw::Vector2 position);
 

@@ -12,8 +12,10 @@
 namespace game {
 
 namespace {
-constexpr float PillarLandingSpeed = 4.0f;
-constexpr float PillarLandingFallTerm = 2.0f;
+namespace pillar_platform {
+constexpr float LandingSpeed = 4.0f;
+constexpr float LandingFallTerm = 2.0f;
+}  // namespace pillar_platform
 }  // namespace
 
 PillarPlatform::PillarPlatform(fw::Vector2 position, int column) {
@@ -27,30 +29,23 @@ PillarPlatform::PillarPlatform(fw::Vector2 position, int column) {
     Column = column;
 }
 
-void PillarPlatform::StepFrame(float ms, int first, int last) {
-    FrameTimer += ms;
-    if (!(FrameTimer > FrameStepMs)) return;
-    FrameTimer = 0.0f;
-    if (++Frame > last) Frame = first;
-}
-
 void PillarPlatform::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
     Countdown = std::max(Countdown - ms, CountdownFloor);
     if (Countdown >= 1) {
-        StepFrame(static_cast<float>(ms), WarningFirst, WarningLast);
+        Advance(FrameTimer, Frame, WarningPlay, ms);
         Parameter.Y = 0.0f;
         return;
     }
     Parameter.Y = Home.Y > Position.Y ? 1.0f : (Home.Y < Position.Y ? -1.0f : 0.0f);
     Position.Y += Parameter.Y;
-    StepFrame(static_cast<float>(ms), 0, RestFrames - 1);
+    Advance(FrameTimer, Frame, PlatformSheet, ms);
 }
 
 void PillarPlatform::OnTouch(const std::string&) {
     Player* p = GameState::PlayerInstance.get();
     if (!p || !oneway::Meets(*p, Position, Size.X, Landing)) return;
-    oneway::Land(*p, Position.Y, PillarLandingSpeed, PillarLandingFallTerm);
+    oneway::Land(*p, Position.Y, pillar_platform::LandingSpeed, pillar_platform::LandingFallTerm);
 }
 
 void PillarPlatform::Draw(fw::SpriteBatch& batch) {

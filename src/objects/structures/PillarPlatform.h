@@ -15,11 +15,12 @@ public:
     static constexpr int WarningFirst = 4;  // frames 4..9 while the countdown runs
     static constexpr int WarningLast = 9;
     static constexpr int CountdownFloor = -1;  // the countdown stops here
-    static constexpr float FrameStepMs = 80.0f;
     // He lands on it when his feet reach its top strip, from above or rising slowly past it.
     static constexpr OneWayRule Landing{-10.0f, 48, 16, 8};
     // Its pictures from their corners: the platform's frames and the pillar below it.
-    static constexpr SpriteSheet PlatformSheet{.FrameWidth = 32, .FrameHeight = 20};
+    static constexpr SpriteSheet PlatformSheet{
+        .FrameWidth = 32, .FrameHeight = 20, .Animation = {.FrameMs = 80.0f, .Last = RestFrames - 1}};
+    static constexpr SheetAnimation WarningPlay = PlatformSheet.Animation.Between(WarningFirst, WarningLast);
     static constexpr SpriteSheet PillarSheet{.FrameWidth = 10, .FrameHeight = 160};
 
     PillarPlatform(fw::Vector2 position, int column);
@@ -37,7 +38,6 @@ public:
     int Column = 0;     // column of the spawner's table that sets its height
 
 private:
-    void StepFrame(float ms, int first, int last);
     // The bomb gun's shot bursts on it; the thrown bombs rest on it, the grenade passes.
     ShotRole RoleForShots() const override { return ShotRole::BombMarker; }
     ThrownRole RoleForThrown() const override { return ThrownRole::SolidToBombs; }

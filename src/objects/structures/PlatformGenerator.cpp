@@ -13,33 +13,35 @@
 namespace game {
 
 namespace {
-const fw::Vector2 GeneratorSize{192.0f, 16.0f};
-const fw::Vector2 GeneratorVelocity{0.0f, -1.0f};      // upwards, one unit a frame
-const fw::Vector2 GeneratorEmitOffset{4.0f, 0.0f};     // the platform starts this far right of the hatch
-const fw::Vector2 GeneratorSpriteOffset{0.0f, -8.0f};  // the hatch's rim stands above the box
-constexpr int GeneratorClosingCueFrame = 6;
-constexpr int GeneratorOpeningCueFrame = 1;
-constexpr int GeneratorOccupiedLift = 4;  // the occupied test's strip starts this far above the box
-constexpr int GeneratorOccupiedHeight = 16;
+namespace platform_generator {
+const fw::Vector2 Size{192.0f, 16.0f};
+const fw::Vector2 Velocity{0.0f, -1.0f};      // upwards, one unit a frame
+const fw::Vector2 EmitOffset{4.0f, 0.0f};     // the platform starts this far right of the hatch
+const fw::Vector2 SpriteOffset{0.0f, -8.0f};  // the hatch's rim stands above the box
+constexpr int ClosingCueFrame = 6;
+constexpr int OpeningCueFrame = 1;
+constexpr int OccupiedLift = 4;  // the occupied test's strip starts this far above the box
+constexpr int OccupiedHeight = 16;
 // The landing rule's numbers for these platforms.
-constexpr OneWayRule GeneratorRule{-10.0f, 48, 16, 8};
-constexpr float GeneratorLandingSpeed = 4.0f;
-constexpr float GeneratorLandingFallTerm = 2.0f;
+constexpr OneWayRule Rule{-10.0f, 48, 16, 8};
+constexpr float LandingSpeed = 4.0f;
+constexpr float LandingFallTerm = 2.0f;
+}  // namespace platform_generator
 }  // namespace
 
 PlatformGenerator::PlatformGenerator(fw::Vector2 position) {
     Kind = kind::KindPlatformGenerator;
     Position = position;
-    Parameter = GeneratorVelocity;
-    Size = GeneratorSize;
+    Parameter = platform_generator::Velocity;
+    Size = platform_generator::Size;
     Depth = RandomDepth(80.0, 100, 100.0);
     Texture = LoadSheet(asset::AssetPlatformGenerator);
 }
 
 bool PlatformGenerator::LandPlayer(const LevelObject& platform) {
     Player* p = GameState::PlayerInstance.get();
-    if (!p || !oneway::Meets(*p, platform.Position, platform.Size.X, GeneratorRule)) return false;
-    oneway::Land(*p, platform.Position.Y, GeneratorLandingSpeed, GeneratorLandingFallTerm);
+    if (!p || !oneway::Meets(*p, platform.Position, platform.Size.X, platform_generator::Rule)) return false;
+    oneway::Land(*p, platform.Position.Y, platform_generator::LandingSpeed, platform_generator::LandingFallTerm);
     return true;
 }
 
@@ -53,8 +55,9 @@ void PlatformGenerator::Update(const fw::GameTime& gameTime) {
     if (Occupied) {
         // Taken in here: he is sent nowhere until he has stepped off and on again.
         const Player* p = GameState::PlayerInstance.get();
-        const fw::Rectangle strip(static_cast<int>(Position.X), static_cast<int>(Position.Y) - GeneratorOccupiedLift,
-                                  static_cast<int>(GeneratorSize.X), GeneratorOccupiedHeight);
+        const fw::Rectangle strip(static_cast<int>(Position.X),
+                                  static_cast<int>(Position.Y) - platform_generator::OccupiedLift,
+                                  static_cast<int>(platform_generator::Size.X), platform_generator::OccupiedHeight);
         if (!p || !p->Bounds().Intersects(strip)) Occupied = false;
         OpenTimer = 0;
     }
@@ -62,43 +65,31 @@ void PlatformGenerator::Update(const fw::GameTime& gameTime) {
     if (OpenTimer > 0) {
         Open(ms);
     } else if (Frame > 0) {
-        if (Frame == GeneratorClosingCueFrame) GameState::PlaySound(cue::CueGeneratorHatch, Position);
-        FrameTimer += ms;
-        if (FrameTimer > StepMs) {
-            FrameTimer = 0.0f;
-            --Frame;
-        }
+        if (Frame == platform_generator::ClosingCueFrame) GameState::PlaySound(cue::CueGeneratorHatch, Position);
+        Advance(FrameTimer, Frame, HatchSheet, ms, true);
     } else {
-        FrameTimer += ms;
-        if (FrameTimer > StepMs) {
-            FrameTimer = 0.0f;
-            if (++IdleFrame > LastIdleFrame) IdleFrame = 0;
-        }
+        Advance(FrameTimer, IdleFrame, IdlePlay, ms);
     }
 }
 
 void PlatformGenerator::Open(float ms) {
     --OpenTimer;
-    if (Frame == GeneratorOpeningCueFrame) GameState::PlaySound(cue::CueGeneratorHatch, Position);
-    FrameTimer += ms;
-    if (!(FrameTimer > StepMs)) return;
-    FrameTimer = 0.0f;
-    if (++Frame <= LastHatchFrame) return;
+    if (Frame == platform_generator::OpeningCueFrame) GameState::PlaySound(cue::CueGeneratorHatch, Position);
+    if (!Advance(FrameTimer, Frame, HatchSheet, ms).Ended) return;
     Cooldown = CooldownFrames;
-    Frame = LastHatchFrame;
     GameState::PlaySound(cue::CueGeneratorEmit, Position);
     if (GameState::CurrentLevel)
         GameState::CurrentLevel->Objects.push_back(
-            std::make_shared<GeneratedPlatform>(Position + GeneratorEmitOffset, Parameter));
+            std::make_shared<GeneratedPlatform>(Position + platform_generator::EmitOffset, Parameter));
 }
 
 void PlatformGenerator::Draw(fw::SpriteBatch& batch) {
     const SheetCell cell = Frame == 0 ? SheetCell{IdleFrame, 1} : SheetCell{Frame, 0};
-    DrawFrame(batch, Texture, HatchSheet, Position + GeneratorSpriteOffset, cell, {.Depth = Depth});
+    DrawFrame(batch, Texture, HatchSheet, Position + platform_generator::SpriteOffset, cell, {.Depth = Depth});
 }
 
 void PlatformGenerator::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, HatchSheet, at + GeneratorSpriteOffset, 0, {.Depth = Depth});
+    DrawFrame(batch, Texture, HatchSheet, at + platform_generator::SpriteOffset, 0, {.Depth = Depth});
 }
 
 const ObjectPropertyList& PlatformGenerator::FileProperties() {

@@ -16,9 +16,13 @@ public:
     static constexpr int LastIdleFrame = 8;
     static constexpr int OpenHoldFrames = 3;   // a landing keeps the hatch opening this many frames
     static constexpr int CooldownFrames = 20;  // after an emission: no landings, no platforms taken in
-    static constexpr float StepMs = 70.0f;
-    // The hatch's frames from their corners: opening and closing on the first row, idle on the second.
-    static constexpr SpriteSheet HatchSheet{.FrameWidth = 48, .FrameHeight = 14};
+    // The hatch's frames from their corners: opening up to its last frame and closing back down on
+    // the first row, idle on the second, all on one clock.
+    static constexpr SpriteSheet HatchSheet{
+        .FrameWidth = 48,
+        .FrameHeight = 14,
+        .Animation = {.FrameMs = 70.0f, .Last = LastHatchFrame, .End = SheetEnd::Hold}};
+    static constexpr SheetAnimation IdlePlay{.FrameMs = 70.0f, .Last = LastIdleFrame};
 
     explicit PlatformGenerator(fw::Vector2 position);
 

@@ -11,7 +11,9 @@
 namespace game {
 
 namespace {
-const fw::Vector2 DeflectorCentre{24.0f, 24.0f};
+namespace projectile_deflector {
+const fw::Vector2 Centre{24.0f, 24.0f};
+}  // namespace projectile_deflector
 }  // namespace
 
 ProjectileDeflector::ProjectileDeflector(fw::Vector2 position) {
@@ -48,22 +50,18 @@ void ProjectileDeflector::OnShot(Projectile& shot) {
     fw::Vector2 turned;
     if (!Turn(static_cast<int>(Parameter.X), shot.Velocity, turned)) return;
     shot.Velocity = turned;
-    shot.Position = Position + DeflectorCentre + turned * 2.0f;
+    shot.Position = Position + projectile_deflector::Centre + turned * 2.0f;
     GameState::PlaySound(cue::CueShotWall, Position);
-    shot.SpawnImpactDebris(Projectile::SideNone, Position + DeflectorCentre);
+    shot.SpawnImpactDebris(Projectile::SideNone, Position + projectile_deflector::Centre);
 }
 
 void ProjectileDeflector::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > FrameStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame >= FrameCount) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
 }
 
 void ProjectileDeflector::Draw(fw::SpriteBatch& batch) {
     if (!Alive || !Texture) return;
-    DrawFrame(batch, Texture, BodySheet, Position + DeflectorCentre, Frame,
+    DrawFrame(batch, Texture, BodySheet, Position + projectile_deflector::Centre, Frame,
               {.Rotation = static_cast<float>(static_cast<int>(Parameter.X)) * fw::PiOver2,
                .Effects = fw::SpriteEffects::FlipHorizontally,
                .Depth = Depth});
@@ -71,7 +69,7 @@ void ProjectileDeflector::Draw(fw::SpriteBatch& batch) {
 
 void ProjectileDeflector::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    DrawFrame(batch, Texture, BodySheet, at + DeflectorCentre, 0,
+    DrawFrame(batch, Texture, BodySheet, at + projectile_deflector::Centre, 0,
               {.Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth});
 }
 
@@ -82,6 +80,7 @@ ShotScan ProjectileDeflector::ReactToShot(Projectile& shot, const fw::Rectangle&
 }
 
 namespace {
+namespace projectile_deflector {
 
 // R: the next quarter turn, compared as the whole quarter turns it is drawn by: 2.5 steps to 3.5,
 // 3.5 wraps to 0.
@@ -91,11 +90,12 @@ void NextQuarterTurn(float& turn, const EditArrows&) {
     if (fw::Trunc(turn) > LastQuarter) turn = 0.0f;
 }
 
+}  // namespace projectile_deflector
 }  // namespace
 
 const ObjectPropertyList& ProjectileDeflector::FileProperties() {
     static const ObjectPropertyList properties{{
-        objectfile::KeptVector(objectfile::VectorKept::X).Pressed(fw::Keys::R, NextQuarterTurn),
+        objectfile::KeptVector(objectfile::VectorKept::X).Pressed(fw::Keys::R, projectile_deflector::NextQuarterTurn),
     }};
     return properties;
 }

@@ -13,8 +13,10 @@ public:
     static const ObjectPropertyList& FileProperties();
     static constexpr int FrameCount = 3;
     // Its frames, mirrored and turned about their centres by the quarter turns of its setting.
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 12, .FrameHeight = 12, .Origin = {6.0f, 6.0f}};
-    static constexpr float FrameStepMs = 200.0f;
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 12,
+                                           .FrameHeight = 12,
+                                           .Origin = {6.0f, 6.0f},
+                                           .Animation = {.FrameMs = 200.0f, .Last = FrameCount - 1}};
 
     explicit ProjectileDeflector(fw::Vector2 position);
 

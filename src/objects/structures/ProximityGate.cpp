@@ -20,10 +20,12 @@
 namespace game {
 
 namespace {
-constexpr float GateNearReach = 256.0f;   // the player's middle within this of the gate's X
-constexpr float GateLeftReach = 224.0f;   // a left-side approach from closer than this opens it
-constexpr float GateRightReach = 288.0f;  // and a right-side one
-constexpr int GateQuietFade = 10;         // during a fade at least this dark it opens and closes silently
+namespace proximity_gate {
+constexpr float NearReach = 256.0f;   // the player's middle within this of the gate's X
+constexpr float LeftReach = 224.0f;   // a left-side approach from closer than this opens it
+constexpr float RightReach = 288.0f;  // and a right-side one
+constexpr int QuietFade = 10;         // during a fade at least this dark it opens and closes silently
+}  // namespace proximity_gate
 }  // namespace
 
 ProximityGate::ProximityGate(fw::Vector2 position) {
@@ -45,11 +47,7 @@ bool ProximityGate::RestoreSavedState(const ProgressRecord& progress, const std:
 }
 
 void ProximityGate::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > CapFrameMs) {
-        FrameTimer = 0.0f;
-        if (++Frame >= 2) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, CapSheet, FrameMs(gameTime));
     const int height = static_cast<int>(Size.Y);
     if (Closed && BarHeight < height) BarHeight += Slide;
     if (!Closed && BarHeight >= 1) BarHeight = std::max(0, BarHeight - Slide);
@@ -57,8 +55,9 @@ void ProximityGate::Update(const fw::GameTime& gameTime) {
     if (!p) return;
     const float middleX = p->Position.X + playertuning::BodyHalf;
     const float middleY = p->Position.Y + playertuning::BodyHalf;
-    const bool near = middleY > Position.Y && middleY < Position.Y + Size.Y && middleX > Position.X - GateNearReach &&
-                      middleX < Position.X + GateNearReach;
+    const bool near = middleY > Position.Y && middleY < Position.Y + Size.Y &&
+                      middleX > Position.X - proximity_gate::NearReach &&
+                      middleX < Position.X + proximity_gate::NearReach;
     Approach(near);
 }
 
@@ -73,8 +72,8 @@ void ProximityGate::Approach(bool near) {
         return;
     }
     if (!Closed) return;
-    if ((Side == OpenLeft && px < Position.X && px > Position.X - GateLeftReach) ||
-        (Side == OpenRight && px > Position.X && px < Position.X + GateRightReach)) {
+    if ((Side == OpenLeft && px < Position.X && px > Position.X - proximity_gate::LeftReach) ||
+        (Side == OpenRight && px > Position.X && px < Position.X + proximity_gate::RightReach)) {
         OpenForGood();
     } else if (Side == OpenNear) {
         Closed = false;
@@ -95,7 +94,7 @@ void ProximityGate::OpenForGood() {
 
 // Heard only when no fade darkens the screen; always at the camera, so always in view.
 void ProximityGate::Sound(const char* cue) const {
-    if (GameState::FadeAlpha < GateQuietFade) GameState::PlaySound(cue, query::CameraPosition(Position));
+    if (GameState::FadeAlpha < proximity_gate::QuietFade) GameState::PlaySound(cue, query::CameraPosition(Position));
 }
 
 void ProximityGate::OnTouch(const std::string& axis) {
@@ -129,22 +128,23 @@ void ProximityGate::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 namespace {
+namespace proximity_gate {
 
-constexpr float GateEditStep = 32.0f;
+constexpr float EditStep = 32.0f;
 
 // W: Up shortens the bar, Down lengthens it; the drawn bar follows the box.
-void GateHeightKeys(ProximityGate& g, const EditArrows& k) {
+void HeightKeys(ProximityGate& g, const EditArrows& k) {
     if (k.Up)
-        g.Size.Y -= GateEditStep;
+        g.Size.Y -= EditStep;
     else if (k.Down)
-        g.Size.Y += GateEditStep;
+        g.Size.Y += EditStep;
     else
         return;
     g.BarHeight = fw::Trunc(g.Size.Y);
 }
 
 // E: near, then right, then left, then near again; another value stays.
-void GateSideKeys(int& side, const EditArrows&) {
+void SideKeys(int& side, const EditArrows&) {
     if (side == ProximityGate::OpenNear)
         side = ProximityGate::OpenRight;
     else if (side == ProximityGate::OpenRight)
@@ -153,17 +153,18 @@ void GateSideKeys(int& side, const EditArrows&) {
         side = ProximityGate::OpenNear;
 }
 
+}  // namespace proximity_gate
 }  // namespace
 
 const ObjectPropertyList& ProximityGate::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&ProximityGate::BarHeight)
             .File(key::KeyGateOffset, Stored::Held, 0, objectfile::MaxExtent)
-            .Held(fw::Keys::W, GateHeightKeys),
+            .Held(fw::Keys::W, proximity_gate::HeightKeys),
         objectfile::ShownHeight(panel::Line1),
         ObjectProperty::OfPlaced(&ProximityGate::PlacedSide, &ProximityGate::Side)
             .File(key::KeyGateOpenSide, Stored::Int)
-            .Pressed(fw::Keys::E, GateSideKeys)
+            .Pressed(fw::Keys::E, proximity_gate::SideKeys)
             .Shows(panel::Line2, "Open side: "),
     }};
     return properties;

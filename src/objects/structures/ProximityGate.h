@@ -28,7 +28,8 @@ public:
     static constexpr float CapFrameMs = 120.0f;
     // Its pictures from their corners: the caps' frames (the bottom one a pixel shorter, upside down)
     // and the bar, cut to how far it has come down.
-    static constexpr SpriteSheet CapSheet{.FrameWidth = 16, .FrameHeight = 4};
+    static constexpr SpriteSheet CapSheet{
+        .FrameWidth = 16, .FrameHeight = 4, .Animation = {.FrameMs = CapFrameMs, .Last = 1}};
     static constexpr SpriteSheet BarSheet{.FrameWidth = 16};
 
     explicit ProximityGate(fw::Vector2 position);

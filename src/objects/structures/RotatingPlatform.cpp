@@ -18,10 +18,9 @@
 namespace game {
 
 namespace {
+namespace rotating_platform {
 const fw::Vector2 OrbitSize{192.0f, 16.0f};
 const fw::Vector2 OrbitSpeed{0.5f, 1.0f};  // speed factor, degrees per frame at factor 1
-constexpr float OrbitFrameMs = 100.0f;
-constexpr int OrbitFrames = 4;
 constexpr int OrbitFeetOffset = 56;
 constexpr int OrbitFeetHeight = 12;
 constexpr int OrbitStripHeight = 16;
@@ -42,17 +41,20 @@ constexpr int OrbitWarningBlinkMs = 100;
 // corner of the platform's sheet about its centre.
 constexpr SpriteSheet OrbitPlatformSheet{.FrameWidth = 48, .FrameHeight = 18};
 constexpr SpriteSheet OrbitLinkSheet{.FrameWidth = 7, .FrameHeight = 7, .Origin = {3.5f, 3.5f}};
-constexpr SpriteSheet OrbitHubSheet{.FrameWidth = 40, .FrameHeight = 38, .Origin = {20.0f, 19.0f}};
+// The hub's frames turn while it orbits (the platform's frame is half the hub's).
+constexpr SpriteSheet OrbitHubSheet{
+    .FrameWidth = 40, .FrameHeight = 38, .Origin = {20.0f, 19.0f}, .Animation = {.FrameMs = 100.0f, .Last = 3}};
 constexpr SpriteSheet OrbitWarningSheet{.FrameWidth = 16, .FrameHeight = 17, .Origin = {0.0f, 17.0f}};
 constexpr SpriteSheet OrbitPreviewSheet{.FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}};
+}  // namespace rotating_platform
 }  // namespace
 
 RotatingPlatform::RotatingPlatform(fw::Vector2 position) {
     Kind = kind::KindRotatingPlatform;
     Position = position;
     Centre = position;
-    Parameter = OrbitSpeed;
-    Size = OrbitSize;
+    Parameter = rotating_platform::OrbitSpeed;
+    Size = rotating_platform::OrbitSize;
     Depth = RandomDepth(64.0, 1000, 1000.0);
     Texture = LoadSheet(asset::AssetOrbitPlatform);
     ChainTexture = LoadSheet(asset::AssetOrbitChain);
@@ -66,11 +68,8 @@ fw::Vector2 RotatingPlatform::DirectionFromAngle(float radians) {
 
 void RotatingPlatform::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    if (Parameter.X != 0.0f) FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > OrbitFrameMs) {
-        FrameTimer = 0.0f;
-        if (++Frame >= OrbitFrames) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, rotating_platform::OrbitHubSheet,
+            Parameter.X != 0.0f ? ms : 0);  // stands still while it does not turn
     if (StandTimer >= 1) --StandTimer;
     Angle += Parameter.Y * Parameter.X;
     Position = Centre + DirectionFromAngle(fw::ToRadians(Angle)) * Radius();
@@ -84,22 +83,24 @@ void RotatingPlatform::Update(const fw::GameTime& gameTime) {
 void RotatingPlatform::Burst() {
     ChargeTimer = 0;
     GameState::PlaySound(cue::CueOrbitBurst, Position);
-    GameState::TimedEffects.push_back(std::make_shared<BurstEffect>(Position + OrbitBurstShift));
+    GameState::TimedEffects.push_back(std::make_shared<BurstEffect>(Position + rotating_platform::OrbitBurstShift));
 }
 
 void RotatingPlatform::OnTouch(const std::string& axis) {
     Player* p = GameState::PlayerInstance.get();
     if (!p || axis != Player::AxisVertical || p->Velocity.Y <= RiseLimit || p->Boosting) return;
-    const fw::Rectangle feet(fw::Trunc(p->Position.X) + 8, fw::Trunc(p->Position.Y) + OrbitFeetOffset, 48,
-                             OrbitFeetHeight);
-    const fw::Rectangle strip(fw::Trunc(Position.X), fw::Trunc(Position.Y), fw::Trunc(Size.X), OrbitStripHeight);
+    const fw::Rectangle feet(fw::Trunc(p->Position.X) + 8,
+                             fw::Trunc(p->Position.Y) + rotating_platform::OrbitFeetOffset, 48,
+                             rotating_platform::OrbitFeetHeight);
+    const fw::Rectangle strip(fw::Trunc(Position.X), fw::Trunc(Position.Y), fw::Trunc(Size.X),
+                              rotating_platform::OrbitStripHeight);
     if (!feet.Intersects(strip)) return;
     if (StandTimer == 0) RiderOffset = fw::Trunc(Position.X) - fw::Trunc(p->Position.X);
     p->OnGround = true;
     p->DoubleJumpUsed = false;
-    p->Velocity.Y = OrbitStandingSink;
-    p->FallTerm = OrbitFallTerm;
-    p->Position.Y = static_cast<float>(fw::Trunc(Position.Y) - OrbitStandAbove);
+    p->Velocity.Y = rotating_platform::OrbitStandingSink;
+    p->FallTerm = rotating_platform::OrbitFallTerm;
+    p->Position.Y = static_cast<float>(fw::Trunc(Position.Y) - rotating_platform::OrbitStandAbove);
     // Standing still he keeps his place on it as it swings; walking he picks a new one.
     if (p->Velocity.X == 0.0f)
         p->Position.X = Position.X - static_cast<float>(RiderOffset);
@@ -112,34 +113,37 @@ void RotatingPlatform::OnTouch(const std::string& axis) {
 void RotatingPlatform::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 d = DirectionFromAngle(fw::ToRadians(Angle));
     const float r = Radius();
-    const fw::Vector2 hub = Centre + fw::Vector2(OrbitHubShift, 0.0f);
-    for (int i = 0; static_cast<float>(i) < OrbitLinksPerStep * static_cast<float>(RadiusSteps); ++i)
-        DrawFrame(batch, ChainTexture, OrbitLinkSheet,
-                  hub + d * (OrbitLinkSpacing * static_cast<float>(i) + OrbitFirstLink), 0,
-                  {.Depth = Depth - 5.0f + static_cast<float>(i) / 10.0f});
+    const fw::Vector2 hub = Centre + fw::Vector2(rotating_platform::OrbitHubShift, 0.0f);
+    for (int i = 0; static_cast<float>(i) < rotating_platform::OrbitLinksPerStep * static_cast<float>(RadiusSteps); ++i)
+        DrawFrame(
+            batch, ChainTexture, rotating_platform::OrbitLinkSheet,
+            hub + d * (rotating_platform::OrbitLinkSpacing * static_cast<float>(i) + rotating_platform::OrbitFirstLink),
+            0, {.Depth = Depth - 5.0f + static_cast<float>(i) / 10.0f});
     const fw::Vector2 drawn =
         Centre + fw::Vector2(static_cast<float>(fw::Trunc(d.X * r)), static_cast<float>(fw::Trunc(d.Y * r - Lift)));
-    DrawFrame(batch, Texture, OrbitPlatformSheet, drawn, Frame / 2, {.Depth = Depth});
-    DrawFrame(batch, HubTexture, OrbitHubSheet,
-              fw::Vector2(static_cast<float>(fw::Trunc(Centre.X) + fw::Trunc(OrbitHubShift)),
+    DrawFrame(batch, Texture, rotating_platform::OrbitPlatformSheet, drawn, Frame / 2, {.Depth = Depth});
+    DrawFrame(batch, HubTexture, rotating_platform::OrbitHubSheet,
+              fw::Vector2(static_cast<float>(fw::Trunc(Centre.X) + fw::Trunc(rotating_platform::OrbitHubShift)),
                           static_cast<float>(fw::Trunc(Centre.Y))),
               Frame, {.Depth = Depth - 1.0f});
     if (ChargeTimer > 1)
-        DrawFrame(batch, WarningTexture, OrbitWarningSheet, drawn + fw::Vector2(OrbitWarningShift, 0.0f),
-                  (ChargeTimer / OrbitWarningBlinkMs) % 2, {.Depth = OrbitWarningDepth});
+        DrawFrame(batch, WarningTexture, rotating_platform::OrbitWarningSheet,
+                  drawn + fw::Vector2(rotating_platform::OrbitWarningShift, 0.0f),
+                  (ChargeTimer / rotating_platform::OrbitWarningBlinkMs) % 2,
+                  {.Depth = rotating_platform::OrbitWarningDepth});
 }
 
 void RotatingPlatform::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, OrbitPreviewSheet, at, Frame, {.Depth = Depth});
+    DrawFrame(batch, Texture, rotating_platform::OrbitPreviewSheet, at, Frame, {.Depth = Depth});
 }
 
 namespace {
+namespace rotating_platform {
 constexpr float RateStep = 0.1f;
 constexpr float OrbitAngleStep = 5.0f, OrbitAngleStepShift = 60.0f;
 constexpr float AngleGrid = 5.0f;           // a start angle stays on whole multiples of 5 degrees
 constexpr float LastAngle = 355.0f;         // below 0 wraps here
 constexpr float OrbitWrapDegrees = 359.0f;  // above this wraps to 0
-constexpr float CentreStep = 4.0f, CentreStepShift = 64.0f;
 
 // T: Down slows the turn, else Up speeds it.
 void RateKeys(RotatingPlatform& p, const EditArrows& k) {
@@ -172,6 +176,7 @@ void AngleKeys(RotatingPlatform& p, const EditArrows& k) {
 
 // The file's start angle is where it stands when the level loads.
 void StandsAtStart(RotatingPlatform& p, LevelFileContext&) { p.Angle = p.StartAngle; }
+}  // namespace rotating_platform
 }  // namespace
 
 const ObjectPropertyList& RotatingPlatform::FileProperties() {
@@ -181,18 +186,20 @@ const ObjectPropertyList& RotatingPlatform::FileProperties() {
             objectfile::KeptVector(objectfile::VectorKept::X)
                 .Pressed(fw::Keys::R, edit::Negate())
                 .Shows(panel::Line1, "Turn: "),
-            objectfile::KeptVector(objectfile::VectorKept::Y).Held(fw::Keys::T, RateKeys).Shows(panel::Line2, "Rate: "),
+            objectfile::KeptVector(objectfile::VectorKept::Y)
+                .Held(fw::Keys::T, rotating_platform::RateKeys)
+                .Shows(panel::Line2, "Rate: "),
             ObjectProperty::Of(&RotatingPlatform::RadiusSteps)
                 .File(KeyRotLength, Stored::Int, 0, objectfile::MaxLinks)
-                .Held(fw::Keys::E, OrbitArmKeys)
+                .Held(fw::Keys::E, rotating_platform::OrbitArmKeys)
                 .Shows(panel::Line3, "Arm: "),
             ObjectProperty::Of(&RotatingPlatform::StartAngle)
                 .File(KeyRotAngle, Stored::Whole)
-                .ThenOnRead(StandsAtStart)
-                .Held(fw::Keys::W, AngleKeys)
+                .ThenOnRead(rotating_platform::StandsAtStart)
+                .Held(fw::Keys::W, rotating_platform::AngleKeys)
                 .Shows(panel::Line4, "Start angle: "),
             ObjectProperty::Of(&RotatingPlatform::StartAngle).Shows(panel::Line5, "Angle at load: "),
-            ObjectProperty::Of(&RotatingPlatform::Centre).Held(fw::Keys::Q, edit::Point(CentreStep, CentreStepShift)),
+            ObjectProperty::Of(&RotatingPlatform::Centre).Held(fw::Keys::Q, edit::NudgedPoint()),
         }};
         using K = fw::Keys;
         TryLettersInOrder(list.Values, {K::T, K::R, K::E, K::W, K::Q});

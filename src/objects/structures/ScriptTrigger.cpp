@@ -17,14 +17,14 @@
 namespace game {
 
 namespace {
-const fw::Vector2 TriggerSpriteOffset{0.0f, 32.0f};  // the 96-tall sprite stands above the box
-const fw::Vector2 TriggerOverlayOffset{20.0f, 12.0f};
+namespace script_trigger {
+const fw::Vector2 SpriteOffset{0.0f, 32.0f};  // the 96-tall sprite stands above the box
+const fw::Vector2 OverlayOffset{20.0f, 12.0f};
 
-bool TriggerBoxEmpty() { return !GameState::DialogueBoxInstance || GameState::DialogueBoxInstance->Lines.empty(); }
-bool TriggerAltBoxEmpty() {
-    return !GameState::DialogueBoxAltInstance || GameState::DialogueBoxAltInstance->Lines.empty();
-}
-bool TriggerBubbleEmpty() { return !GameState::SpeechBubbleInstance || GameState::SpeechBubbleInstance->Lines.empty(); }
+bool BoxEmpty() { return !GameState::DialogueBoxInstance || GameState::DialogueBoxInstance->Lines.empty(); }
+bool AltBoxEmpty() { return !GameState::DialogueBoxAltInstance || GameState::DialogueBoxAltInstance->Lines.empty(); }
+bool BubbleEmpty() { return !GameState::SpeechBubbleInstance || GameState::SpeechBubbleInstance->Lines.empty(); }
+}  // namespace script_trigger
 }  // namespace
 
 ScriptTrigger::ScriptTrigger(fw::Vector2 position) {
@@ -61,15 +61,11 @@ bool ScriptTrigger::NearPlayer() const {
 }
 
 void ScriptTrigger::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > FrameStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame >= FrameCount) Frame = 0;
-    }
-    if (Talking && TriggerBoxEmpty() && TriggerAltBoxEmpty()) Talking = false;
+    Advance(FrameTimer, Frame, BodySheet, FrameMs(gameTime));
+    if (Talking && script_trigger::BoxEmpty() && script_trigger::AltBoxEmpty()) Talking = false;
     // It waits while anything is being said, then fires if he is still near.
-    if (ProximityScript >= 1 && !Used && NearPlayer() && TriggerAltBoxEmpty() && TriggerBubbleEmpty() &&
-        TriggerBoxEmpty())
+    if (ProximityScript >= 1 && !Used && NearPlayer() && script_trigger::AltBoxEmpty() &&
+        script_trigger::BubbleEmpty() && script_trigger::BoxEmpty())
         Fire(ProximityScript);
 }
 
@@ -77,12 +73,13 @@ void ScriptTrigger::Draw(fw::SpriteBatch& batch) {
     DrawPreview(batch, Position);
     if (OverlayRow <= 0 || !Talking || !OverlayTexture) return;
     const int row = std::min(OverlayRow, OverlayRows) - 1;
-    DrawFrame(batch, OverlayTexture, OverlaySheet, Position + TriggerOverlayOffset, {0, row}, {.Depth = Depth + 0.1f});
+    DrawFrame(batch, OverlayTexture, OverlaySheet, Position + script_trigger::OverlayOffset, {0, row},
+              {.Depth = Depth + 0.1f});
 }
 
 void ScriptTrigger::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     if (!Texture) return;
-    DrawFrame(batch, Texture, BodySheet, at - TriggerSpriteOffset, Frame, {.Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, at - script_trigger::SpriteOffset, Frame, {.Depth = Depth});
 }
 
 const ObjectPropertyList& ScriptTrigger::FileProperties() {

@@ -14,9 +14,9 @@ public:
     static constexpr int FallbackScript = 9999;  // run by an action script of 0
     static constexpr int FrameCount = 11;
     // Its frames from their corners, and the overlay's rows shown while its character talks.
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 24, .FrameHeight = 24};
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 24, .FrameHeight = 24, .Animation = {.FrameMs = 80.0f, .Last = FrameCount - 1}};
     static constexpr SpriteSheet OverlaySheet{.FrameWidth = 14, .FrameHeight = 8};
-    static constexpr float FrameStepMs = 80.0f;
     static constexpr int OverlayRows = 4;  // rows of the overlay sheet; a larger row shows the last
 
     explicit ScriptTrigger(fw::Vector2 position);

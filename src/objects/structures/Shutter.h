@@ -12,8 +12,9 @@ public:
     static const ObjectPropertyList& FileProperties();
     static constexpr int OpenLeft = -1;
     static constexpr int OpenRight = 1;
-    static constexpr float StepMs = 80.0f;
     static constexpr float NearReach = 300.0f;
+    // Its frames slide from open (0) to the closed frame of its height, and back.
+    static constexpr SheetAnimation SlidePlay{.FrameMs = 80.0f, .End = SheetEnd::Hold};
     // Its sheets' frames from their corners, one sheet for each height of shutter.
     static constexpr SpriteSheet ShortSheet{.FrameWidth = 16, .FrameHeight = 80};
     static constexpr SpriteSheet MediumSheet{.FrameWidth = 16, .FrameHeight = 96};
@@ -37,7 +38,6 @@ public:
     std::shared_ptr<fw::Texture2D> MediumTexture;  // the 256-tall sheet (also for odd heights)
     std::shared_ptr<fw::Texture2D> TallTexture;    // the 320-tall sheet
     int Side = OpenRight;                          // any other value never opens it
-    float StepTimer = 0.0f;
     bool Closed = true;
 
     ShotRole RoleForShots() const override { return Closed ? ShotRole::ClosedShutter : ShotRole::None; }

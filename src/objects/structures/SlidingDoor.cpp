@@ -84,41 +84,43 @@ void SlidingDoor::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer)
 }
 
 namespace {
+namespace sliding_door {
 
-constexpr float DoorShortest = 96.0f;  // Up shortens the door only above this
-constexpr float DoorStepShift = 32.0f;
-constexpr float DoorStepFine = 4.0f;
+constexpr float Shortest = 96.0f;  // Up shortens the door only above this
+constexpr float StepShift = 32.0f;
+constexpr float StepFine = 4.0f;
 constexpr int LastDoorKey = 4;
 
 // W: the closed door grows with Down, shrinks with Up while above the shortest.
-void DoorHeightKeys(SlidingDoor& d, const EditArrows& k) {
-    const float step = k.Shift ? DoorStepShift : DoorStepFine;
+void HeightKeys(SlidingDoor& d, const EditArrows& k) {
+    const float step = k.Shift ? StepShift : StepFine;
     if (k.Down) {
         d.Size.Y += step;
         d.ClosedHeight += static_cast<int>(step);
     }
-    if (k.Up && d.Size.Y > DoorShortest) {
+    if (k.Up && d.Size.Y > Shortest) {
         d.Size.Y -= step;
         d.ClosedHeight -= static_cast<int>(step);
     }
 }
 
 // T: the colour and key, Down while above the first, Up while below the last.
-void DoorKeyKeys(int& variant, const EditArrows& k) {
+void KeyKeys(int& variant, const EditArrows& k) {
     if (k.Down && variant > 0) --variant;
     if (k.Up && variant < LastDoorKey) ++variant;
 }
 
+}  // namespace sliding_door
 }  // namespace
 
 const ObjectPropertyList& SlidingDoor::FileProperties() {
     static const ObjectPropertyList properties{{
         ObjectProperty::Of(&SlidingDoor::ClosedHeight)
             .File(key::KeyDoorSpan, Stored::Held, 0, objectfile::MaxExtent)
-            .Held(fw::Keys::W, DoorHeightKeys),
+            .Held(fw::Keys::W, sliding_door::HeightKeys),
         ObjectProperty::Of(&SlidingDoor::Variant)
             .File(key::KeyDoorStyle, Stored::Int)
-            .Held(fw::Keys::T, DoorKeyKeys)
+            .Held(fw::Keys::T, sliding_door::KeyKeys)
             .Shows(panel::Line1, "Key: "),
         objectfile::ShownHeight(panel::Line2),
     }};

@@ -11,20 +11,24 @@
 namespace game {
 
 namespace {
-const fw::Vector2 SpringSize{64.0f, 64.0f};
-constexpr SpriteSheet SpringSheet{.FrameWidth = 16, .FrameHeight = 39};
-constexpr float SpringSpriteRise = 88.0f;  // the sprite reaches this far above the box
-constexpr float SpringRightStop = 56.0f;   // a player coming from the right stops here past the pad's X
-constexpr float SpringLeftStopGrounded = 48.0f;
-constexpr float SpringLeftStopAirborne = 49.0f;
-constexpr float SpringRiseLimit = -12.0f;
-constexpr float SpringPlayerHeight = 64.0f;
+namespace spring_pad {
+const fw::Vector2 Size{64.0f, 64.0f};
+// A bounce runs its frames once: the step past the last rests it on its first again.
+constexpr SpriteSheet Sheet{
+    .FrameWidth = 16, .FrameHeight = 39, .Animation = {.FrameMs = 40.0f, .Last = SpringPad::FrameCount - 1}};
+constexpr float SpriteRise = 88.0f;  // the sprite reaches this far above the box
+constexpr float RightStop = 56.0f;   // a player coming from the right stops here past the pad's X
+constexpr float LeftStopGrounded = 48.0f;
+constexpr float LeftStopAirborne = 49.0f;
+constexpr float RiseLimit = -12.0f;
+constexpr float PlayerHeight = 64.0f;
+}  // namespace spring_pad
 }  // namespace
 
 SpringPad::SpringPad(fw::Vector2 position) {
     Kind = kind::KindSpringPad;
     Position = position;
-    Size = SpringSize;
+    Size = spring_pad::Size;
     Depth = RandomDepth(65.0, 1000, 1000.0);
     Texture = LoadSheet(asset::AssetSpringPad);
 }
@@ -34,10 +38,10 @@ void SpringPad::OnTouch(const std::string& axis) {
     if (!p) return;
     if (axis == Player::AxisHorizontal) {
         if (p->Position.X > Position.X) {
-            p->Position.X = Position.X + SpringRightStop;
+            p->Position.X = Position.X + spring_pad::RightStop;
         } else {
             const bool pressing = InputState::KeyDown(InputState::RightKey) || p->OnGround;
-            p->Position.X = Position.X - (pressing ? SpringLeftStopGrounded : SpringLeftStopAirborne);
+            p->Position.X = Position.X - (pressing ? spring_pad::LeftStopGrounded : spring_pad::LeftStopAirborne);
         }
         p->Velocity.X = 0.0f;
         return;
@@ -46,7 +50,7 @@ void SpringPad::OnTouch(const std::string& axis) {
     if (p->Position.Y > Position.Y) {
         // Jumped into from below: his top at the pad's top.
         p->Position.Y = Position.Y;
-        if (p->Velocity.Y < SpringRiseLimit) p->Velocity.Y = SpringRiseLimit;
+        if (p->Velocity.Y < spring_pad::RiseLimit) p->Velocity.Y = spring_pad::RiseLimit;
         return;
     }
     if (Bouncing == 0) {
@@ -59,18 +63,14 @@ void SpringPad::OnTouch(const std::string& axis) {
     p->Boosting = false;
     p->Velocity.Y = 0.0f;
     p->FallTerm = 1.0f;
-    p->Position.Y = Position.Y - SpringPlayerHeight;
+    p->Position.Y = Position.Y - spring_pad::PlayerHeight;
 }
 
 void SpringPad::Update(const fw::GameTime& gameTime) {
     if (Bouncing != 1) return;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer <= StepMs) return;
-    FrameTimer = 0.0f;
-    if (++Frame >= FrameCount) {
-        Frame = 0;
-        Bouncing = 0;
-    }
+    const SheetStep step = Advance(FrameTimer, Frame, spring_pad::Sheet, FrameMs(gameTime));
+    if (!step) return;
+    if (step.Ended) Bouncing = 0;
     Player* p = GameState::PlayerInstance.get();
     if (Frame != LaunchFrame || !p) return;
     // Only his X counts: a player who stepped off in time is thrown all the same.
@@ -83,7 +83,8 @@ void SpringPad::Update(const fw::GameTime& gameTime) {
 void SpringPad::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void SpringPad::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, SpringSheet, at - fw::Vector2(0.0f, SpringSpriteRise), Frame, {.Depth = Depth});
+    DrawFrame(batch, Texture, spring_pad::Sheet, at - fw::Vector2(0.0f, spring_pad::SpriteRise), Frame,
+              {.Depth = Depth});
 }
 
 }  // namespace game

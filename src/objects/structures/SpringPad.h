@@ -11,7 +11,6 @@ public:
     static constexpr int FirstBounceFrame = 3;  // a landing starts the animation here
     static constexpr int LaunchFrame = 4;       // the step that throws the player
     static constexpr int FrameCount = 10;
-    static constexpr float StepMs = 40.0f;
     static constexpr float LaunchImpulse = -30.0f;
     static constexpr float LaunchHeight = 196.0f;  // the player's top this far above the pad's top
     static constexpr float LaunchReach = 56.0f;    // the player's X this close to the pad's

@@ -34,41 +34,21 @@ void SwitchLinkedObject::Trigger() {
 
 void SwitchLinkedObject::Update(const fw::GameTime& gameTime) {
     if (!Running) return;
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    const int stepMs = 1000 / std::max(1, FramesPerSecond);
-    if (!(FrameTimer > static_cast<float>(stepMs))) return;
-    FrameTimer = 0.0f;
-    if (Reverse)
-        StepBackwards();
-    else
-        StepForwards();
-}
-
-void SwitchLinkedObject::StepForwards() {
-    if (++Frame <= FrameCount - 1) return;
-    if (Looping && PingPong) {
-        --Frame;
-        Reverse = true;
-    } else if (Looping) {
-        Frame = 0;
-    } else {
-        --Frame;
-        Running = false;
-    }
-}
-
-void SwitchLinkedObject::StepBackwards() {
-    if (--Frame >= 0) return;
-    if (Looping && PingPong) {
-        Frame = 0;
-        Reverse = false;
-    } else if (Looping) {
-        Frame = FrameCount - 1;
-    } else {
-        Frame = 0;
+    SheetClock clock{.Ms = FrameTimer, .Frame = Frame, .Backwards = Reverse};
+    const SheetStep step = Advance(clock, Play(), FrameMs(gameTime));
+    FrameTimer = clock.Ms;
+    Frame = clock.Frame;
+    Reverse = clock.Backwards;
+    // Played once, it stops at the end it reached, ready to play the other way.
+    if (step.Ended && !Looping) {
         Running = false;
         Reverse = false;
     }
+}
+
+SheetAnimation SwitchLinkedObject::Play() const {
+    const SheetEnd end = !Looping ? SheetEnd::Hold : PingPong ? SheetEnd::Bounce : SheetEnd::Loop;
+    return {.FrameMs = static_cast<float>(1000 / std::max(1, FramesPerSecond)), .Last = FrameCount - 1, .End = end};
 }
 
 SpriteSheet SwitchLinkedObject::Frames() const {
@@ -89,8 +69,9 @@ void SwitchLinkedObject::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 }
 
 namespace {
+namespace switch_linked_object {
 
-constexpr float LinkedBoxStep = 4.0f;
+constexpr float BoxStep = 4.0f;
 constexpr float SheetPixel = PixelScale;  // world units per sheet pixel
 
 std::string SheetSize(SwitchLinkedObject& l) {
@@ -98,6 +79,7 @@ std::string SheetSize(SwitchLinkedObject& l) {
            " H: " + levelvalue::IntText(fw::Trunc(l.Size.Y / SheetPixel));
 }
 
+}  // namespace switch_linked_object
 }  // namespace
 
 const ObjectPropertyList& SwitchLinkedObject::FileProperties() {
@@ -128,8 +110,8 @@ const ObjectPropertyList& SwitchLinkedObject::FileProperties() {
                 .Held(fw::Keys::F, edit::UpDown(1).Within(1, edit::LargestCount))
                 .Shows(panel::Line3, "Frame rate: "),
             objectfile::Box(objectfile::BoxPart::Both)
-                .Held(fw::Keys::E, edit::Velocity(LinkedBoxStep))
-                .ShowsMade(panel::SheetLine, "Sheet ", SheetSize),
+                .Held(fw::Keys::E, edit::Velocity(switch_linked_object::BoxStep))
+                .ShowsMade(panel::SheetLine, "Sheet ", switch_linked_object::SheetSize),
         }};
         using K = fw::Keys;
         TryLettersInOrder(list.Values, {K::C, K::F, K::T, K::E, K::P, K::B, K::K});

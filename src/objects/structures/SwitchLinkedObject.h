@@ -37,8 +37,8 @@ public:
     int FramesPerSecond = 6;      // 0 or less counts as 1
 
 private:
-    void StepForwards();
-    void StepBackwards();
+    // How its frames play: a frame time from its rate, and its ends from its mode.
+    SheetAnimation Play() const;
     // Its sheet's frames, cut from the size: a quarter of the box in each direction, side by side,
     // drawn from their corners.
     SpriteSheet Frames() const;

@@ -13,24 +13,25 @@
 namespace game {
 
 namespace {
-const fw::Vector2 TimedHazardSize{64.0f, 64.0f};
-constexpr float TimedHazardDepth = 50.0f;
-constexpr int TimedKillInset = 16;  // the deadly square is the middle 32 x 32 of the box
-constexpr int TimedKillSize = 32;
-constexpr int TimedLastFrame = 9;
+namespace timed_interactive_object {
+const fw::Vector2 HazardSize{64.0f, 64.0f};
+constexpr float HazardDepth = 50.0f;
+constexpr int KillInset = 16;  // the deadly square is the middle 32 x 32 of the box
+constexpr int KillSize = 32;
 // The warning flicker's two windows of the step before ignition, ms into the step (exclusive).
-constexpr float TimedFlickerAOpen = 0.0f;
-constexpr float TimedFlickerAClose = 100.0f;
-constexpr float TimedFlickerBOpen = 200.0f;
-constexpr float TimedFlickerBClose = 300.0f;
-constexpr int TimedWarningFrame = 1;
+constexpr float FlickerAOpen = 0.0f;
+constexpr float FlickerAClose = 100.0f;
+constexpr float FlickerBOpen = 200.0f;
+constexpr float FlickerBClose = 300.0f;
+constexpr int WarningFrame = 1;
+}  // namespace timed_interactive_object
 }  // namespace
 
 TimedInteractiveObject::TimedInteractiveObject(int orientation, fw::Vector2 position) : Orientation(orientation) {
     Kind = kind::KindTimedInteractiveObject;
     Position = position;
-    Size = TimedHazardSize;
-    Depth = TimedHazardDepth;
+    Size = timed_interactive_object::HazardSize;
+    Depth = timed_interactive_object::HazardDepth;
     Texture = LoadSheet(asset::AssetTimedHazard);
 }
 
@@ -60,23 +61,17 @@ void TimedInteractiveObject::StepClock(float ms) {
 void TimedInteractiveObject::Animate(float ms) {
     if (Burning && Frame <= 4) {
         // Igniting: 2, 3, 4, 5, then it holds at 5.
-        FrameTimer += ms;
-        if (FrameTimer > FrameStepMs) {
-            FrameTimer = 0.0f;
-            ++Frame;
-        }
+        Advance(FrameTimer, Frame, IgnitePlay, ms);
     } else if (!Burning && Frame >= 3) {
         // Going out: 6, 7, 8, 9, then 0.
-        FrameTimer += ms;
-        if (FrameTimer > FrameStepMs) {
-            FrameTimer = 0.0f;
-            if (++Frame > TimedLastFrame) Frame = 0;
-        }
+        Advance(FrameTimer, Frame, BodySheet, ms);
     } else if (!Burning) {
         Frame = 0;
-        const bool flicker = (StepTimer > TimedFlickerAOpen && StepTimer < TimedFlickerAClose) ||
-                             (StepTimer > TimedFlickerBOpen && StepTimer < TimedFlickerBClose);
-        if (Step == OnStep - 1 && flicker) Frame = TimedWarningFrame;
+        const bool flicker =
+            (StepTimer > timed_interactive_object::FlickerAOpen &&
+             StepTimer < timed_interactive_object::FlickerAClose) ||
+            (StepTimer > timed_interactive_object::FlickerBOpen && StepTimer < timed_interactive_object::FlickerBClose);
+        if (Step == OnStep - 1 && flicker) Frame = timed_interactive_object::WarningFrame;
     }
 }
 
@@ -84,8 +79,9 @@ void TimedInteractiveObject::OnTouch(const std::string& axis) {
     if (axis != Player::AxisHorizontal) return;
     Player* p = GameState::PlayerInstance.get();
     if (!p || p->Invulnerable > 0) return;
-    const fw::Rectangle kill(static_cast<int>(Position.X) + TimedKillInset,
-                             static_cast<int>(Position.Y) + TimedKillInset, TimedKillSize, TimedKillSize);
+    const fw::Rectangle kill(static_cast<int>(Position.X) + timed_interactive_object::KillInset,
+                             static_cast<int>(Position.Y) + timed_interactive_object::KillInset,
+                             timed_interactive_object::KillSize, timed_interactive_object::KillSize);
     if (!p->Bounds().Intersects(kill) || Frame < FirstDeadlyFrame || Frame > LastDeadlyFrame) return;
     if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(Achievement::DiedOnSpikes);
     p->Die();

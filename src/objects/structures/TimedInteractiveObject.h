@@ -15,12 +15,16 @@ public:
     static std::shared_ptr<LevelObject> PlacedFromPreview(LevelObject& preview, fw::Vector2 at, Level& level,
                                                           const EditArrows& keys);
     static constexpr float StepMs = 400.0f;
-    static constexpr float FrameStepMs = 70.0f;
     static constexpr int IgniteFrame = 2;  // 2..5 igniting and on
     static constexpr int OutFrame = 6;     // 6..9 going out
     static constexpr int FirstDeadlyFrame = 4;
     static constexpr int LastDeadlyFrame = 7;
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 16, .FrameHeight = 35};  // turned with its orientation
+    // Turned with its orientation; going out runs on to its last frame, then rests on the first.
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 16, .FrameHeight = 35, .Animation = {.FrameMs = 70.0f, .Last = 9}};
+    // Igniting runs up to the frame before going out and holds it.
+    static constexpr SheetAnimation IgnitePlay =
+        SheetAnimation{.FrameMs = 70.0f, .End = SheetEnd::Hold}.Between(IgniteFrame, OutFrame - 1);
 
     TimedInteractiveObject(int orientation, fw::Vector2 position);
 

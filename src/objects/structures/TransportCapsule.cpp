@@ -15,19 +15,20 @@
 namespace game {
 
 namespace {
-const fw::Vector2 CapsuleSize{128.0f, 144.0f};
-constexpr float CapsuleDepth = 65.275f;
-constexpr float CapsuleFrameMs = 100.0f;
-constexpr float CapsuleHeldCoverDepth = 70.174f;  // over the held player
-constexpr float CapsuleCoverRise = 596.0f;        // the closed cover's top above the capsule's top
-constexpr int CapsulePromptAction = 1;
+namespace transport_capsule {
+const fw::Vector2 Size{128.0f, 144.0f};
+constexpr float Depth = 65.275f;
+constexpr float HeldCoverDepth = 70.174f;  // over the held player
+constexpr float CoverRise = 596.0f;        // the closed cover's top above the capsule's top
+constexpr int PromptAction = 1;
+}  // namespace transport_capsule
 }  // namespace
 
 TransportCapsule::TransportCapsule(fw::Vector2 position) {
     Kind = kind::KindLiftPlatform;
     Position = position;
-    Size = CapsuleSize;
-    Depth = CapsuleDepth;
+    Size = transport_capsule::Size;
+    Depth = transport_capsule::Depth;
     Texture = LoadSheet(asset::AssetCapsuleBody);
     CoverTexture = LoadSheet(asset::AssetCapsuleCover);
     LeftLightTexture = LoadSheet(asset::AssetCapsuleLightLeft);
@@ -35,11 +36,7 @@ TransportCapsule::TransportCapsule(fw::Vector2 position) {
 }
 
 void TransportCapsule::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(FrameMs(gameTime));
-    if (FrameTimer > CapsuleFrameMs) {
-        FrameTimer = 0.0f;
-        if (++Frame >= LightFrames) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, LightSheet, FrameMs(gameTime));
     Player* p = GameState::PlayerInstance.get();
     if (Open && CoverOffset > FullyOpen) {
         CoverOffset -= 1.0f;
@@ -72,7 +69,7 @@ void TransportCapsule::Board() {
     const fw::Rectangle head(fw::Trunc(p->Position.X) + 8, fw::Trunc(p->Position.Y), 48, 12);
     const fw::Rectangle strip(fw::Trunc(Position.X) + 56, fw::Trunc(Position.Y) + 84, fw::Trunc(Size.X) - 112, 6);
     if (!head.Intersects(strip)) return;
-    if (!RoomRulesHere<Rules>().ShowsNoPrompt) p->TalkPrompt = CapsulePromptAction;
+    if (!RoomRulesHere<Rules>().ShowsNoPrompt) p->TalkPrompt = transport_capsule::PromptAction;
     if (!InputState::ActionSpacePressed()) return;
     p->ControlsLocked = true;
     p->Velocity.Y = BoardingJump;
@@ -87,7 +84,7 @@ void TransportCapsule::StandInside() {
     const fw::Rectangle floor(fw::Trunc(Position.X) + 40, fw::Trunc(Position.Y) + 84, fw::Trunc(Size.X) - 80, 7);
     if (!feet.Intersects(floor)) return;
     const Rules rules = RoomRulesHere<Rules>();
-    if (!rules.ShowsNoPrompt) p->TalkPrompt = CapsulePromptAction;
+    if (!rules.ShowsNoPrompt) p->TalkPrompt = transport_capsule::PromptAction;
     p->OnGround = true;
     p->DoubleJumpUsed = false;
     p->Velocity.Y = 4.0f;
@@ -117,8 +114,8 @@ void TransportCapsule::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { Dra
 void TransportCapsule::DrawAt(fw::SpriteBatch& batch, fw::Vector2 at, float cover) const {
     DrawFrame(batch, Texture, BodySheet, at - fw::Vector2(12.0f, 0.0f), 0, {.Depth = Depth});
     const Player* p = GameState::PlayerInstance.get();
-    const float coverDepth = p && p->Scripted ? CapsuleHeldCoverDepth : Depth + 0.1f;
-    DrawFrame(batch, CoverTexture, CoverSheet, at - fw::Vector2(0.0f, CapsuleCoverRise - cover), 0,
+    const float coverDepth = p && p->Scripted ? transport_capsule::HeldCoverDepth : Depth + 0.1f;
+    DrawFrame(batch, CoverTexture, CoverSheet, at - fw::Vector2(0.0f, transport_capsule::CoverRise - cover), 0,
               {.Depth = coverDepth});
     DrawFrame(batch, LeftLightTexture, LightSheet, at + fw::Vector2(-16.0f, 52.0f + cover), Frame,
               {.Depth = Depth + 0.2f});

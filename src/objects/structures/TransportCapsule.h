@@ -28,7 +28,8 @@ public:
     // lights' frames.
     static constexpr SpriteSheet BodySheet{.FrameWidth = 38, .FrameHeight = 37};
     static constexpr SpriteSheet CoverSheet{.FrameWidth = 32, .FrameHeight = 178};
-    static constexpr SpriteSheet LightSheet{.FrameWidth = 9, .FrameHeight = 8};
+    static constexpr SpriteSheet LightSheet{
+        .FrameWidth = 9, .FrameHeight = 8, .Animation = {.FrameMs = 100.0f, .Last = LightFrames - 1}};
 
     explicit TransportCapsule(fw::Vector2 position);
 

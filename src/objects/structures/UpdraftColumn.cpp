@@ -9,26 +9,24 @@
 namespace game {
 
 namespace {
-const fw::Vector2 UpdraftSize{172.0f, 420.0f};
-constexpr int UpdraftBaseFrames = 9;
-namespace updraftcolumn {
+namespace updraft_column {
+const fw::Vector2 Size{172.0f, 420.0f};
+constexpr int BaseFrames = 9;
 constexpr int Frames = 12;
-}  // namespace updraftcolumn
 // Its frames from their corners: the base strip and the column of air above it.
-constexpr SpriteSheet UpdraftBaseSheet{.FrameWidth = 43, .FrameHeight = 16};
-namespace updraftcolumn {
-constexpr SpriteSheet Sheet{.FrameWidth = 43, .FrameHeight = 100};
-}  // namespace updraftcolumn
-constexpr float UpdraftBaseOffset = 356.0f;  // the base strip covers the box's bottom 64 units
-namespace updraftcolumn {
-constexpr float Rise = 80.0f;  // the column starts this far above the box
-}  // namespace updraftcolumn
+constexpr SpriteSheet BaseSheet{
+    .FrameWidth = 43, .FrameHeight = 16, .Animation = {.FrameMs = UpdraftColumn::StepMs, .Last = BaseFrames - 1}};
+// It steps with the base strip, on the base's clock.
+constexpr SpriteSheet Sheet{.FrameWidth = 43, .FrameHeight = 100, .Animation = {.Last = Frames - 1}};
+constexpr float BaseOffset = 356.0f;  // the base strip covers the box's bottom 64 units
+constexpr float Rise = 80.0f;         // the column starts this far above the box
+}  // namespace updraft_column
 }  // namespace
 
 UpdraftColumn::UpdraftColumn(fw::Vector2 position) {
     Kind = kind::KindUpdraftColumn;
     Position = position;
-    Size = UpdraftSize;
+    Size = updraft_column::Size;
     Depth = RandomDepth(70.0, 100, 100.0);
     Texture = LoadSheet(asset::AssetUpdraftBase);
     ColumnTexture = LoadSheet(asset::AssetUpdraftColumn);
@@ -47,18 +45,16 @@ void UpdraftColumn::OnTouch(const std::string&) {
 }
 
 void UpdraftColumn::Update(const fw::GameTime& gameTime) {
-    AnimTimer += static_cast<float>(FrameMs(gameTime));
-    if (AnimTimer <= StepMs) return;
-    AnimTimer = 0.0f;
-    if (++BaseFrame >= UpdraftBaseFrames) BaseFrame = 0;
-    if (++ColumnFrame >= updraftcolumn::Frames) ColumnFrame = 0;
+    if (Advance(Base, updraft_column::BaseSheet, FrameMs(gameTime)))
+        StepFrame(ColumnFrame, updraft_column::Sheet.Animation);
 }
 
 void UpdraftColumn::Draw(fw::SpriteBatch& batch) { DrawPreview(batch, Position); }
 
 void UpdraftColumn::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, UpdraftBaseSheet, at + fw::Vector2(0.0f, UpdraftBaseOffset), BaseFrame, {.Depth = Depth});
-    DrawFrame(batch, ColumnTexture, updraftcolumn::Sheet, at - fw::Vector2(0.0f, updraftcolumn::Rise), ColumnFrame,
+    DrawFrame(batch, Texture, updraft_column::BaseSheet, at + fw::Vector2(0.0f, updraft_column::BaseOffset), Base.Frame,
+              {.Depth = Depth});
+    DrawFrame(batch, ColumnTexture, updraft_column::Sheet, at - fw::Vector2(0.0f, updraft_column::Rise), ColumnFrame,
               {.Depth = Depth});
 }
 

@@ -24,8 +24,7 @@ public:
     void OnTouch(const std::string& axis) override;
 
     std::shared_ptr<fw::Texture2D> ColumnTexture;
-    float AnimTimer = 0.0f;
-    int BaseFrame = 0;    // 0..8
+    SheetClock Base;      // the base strip's frame, 0..8
     int ColumnFrame = 0;  // 0..11
 };
 

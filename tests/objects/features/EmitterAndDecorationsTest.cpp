@@ -102,9 +102,9 @@ TEST_F(EmitterTest, EachModeReleasesItsItemsFromInsideTheBox) {
 TEST_F(EmitterTest, ACountOfZeroReleasesNothingButRestartsTheTimer) {
     ParticleEmitter e(fw::Vector2(0.0f, 0.0f), fw::Vector2(64.0f, 64.0f));
     e.Count = 0;
-    e.FrameTimer = 990.0f;
+    e.BurstTimer = 990.0f;
     e.Update(Time(16));
-    EXPECT_EQ(e.FrameTimer, 0.0f);
+    EXPECT_EQ(e.BurstTimer, 0.0f);
     EXPECT_TRUE(MainGame::Debris.empty());
 }
 

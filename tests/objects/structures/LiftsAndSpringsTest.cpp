@@ -135,10 +135,10 @@ TEST_F(LiftTest, TheBeltRunsTheWayOfItsVelocity) {
         ConveyorBlock belt(false, fw::Vector2(0.0f, 0.0f), c.Velocity, fw::Vector2(192.0f, 64.0f));
         for (int step = 0; step < 4; ++step) {
             belt.Update(Time(50));  // 50 ms is not past the step
-            EXPECT_EQ(belt.BeltFrame, step == 0 ? 0 : c.Frames[step - 1]);
-            belt.BeltTimer = 50.0f;
+            EXPECT_EQ(belt.Belt.Frame, step == 0 ? 0 : c.Frames[step - 1]);
+            belt.Belt.Ms = 50.0f;
             belt.Update(Time(1));
-            EXPECT_EQ(belt.BeltFrame, c.Frames[step]) << c.Velocity.X << "," << c.Velocity.Y << " step " << step;
+            EXPECT_EQ(belt.Belt.Frame, c.Frames[step]) << c.Velocity.X << "," << c.Velocity.Y << " step " << step;
         }
     }
 }
@@ -461,9 +461,9 @@ TEST_F(LiftTest, AnUpdraftLiftsByHowDeepThePlayerIsOverBothPasses) {
     }
     // Its animation steps once more than 18 ms have gathered, base and column together.
     column.Update(Time(18));
-    EXPECT_EQ(column.BaseFrame, 0);
+    EXPECT_EQ(column.Base.Frame, 0);
     for (int i = 0; i < 9; ++i) column.Update(Time(19));
-    EXPECT_EQ(column.BaseFrame, 0) << "nine base frames";
+    EXPECT_EQ(column.Base.Frame, 0) << "nine base frames";
     EXPECT_EQ(column.ColumnFrame, 9);
 }
 

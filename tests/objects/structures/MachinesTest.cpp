@@ -314,13 +314,13 @@ TEST_F(MachineTest, JetVentEruptsEveryOtherTwoSecondsWithItsFrames) {
     };
     runTo(125);
     EXPECT_EQ(vent->Phase, JetVent::PhaseIdle);
-    EXPECT_LE(vent->VentFrame, 1) << "idle loops frames 0 and 1";
+    EXPECT_LE(vent->Vent.Frame, 1) << "idle loops frames 0 and 1";
     ClearCues();
     runTo(126);  // 2016 ms: the clock steps
     EXPECT_EQ(vent->Phase, JetVent::PhaseErupting);
     runTo(150);
     EXPECT_TRUE(Heard(cue::CueVentErupt));
-    EXPECT_TRUE(vent->VentFrame == 5 || vent->VentFrame == 6);
+    EXPECT_TRUE(vent->Vent.Frame == 5 || vent->Vent.Frame == 6);
     EXPECT_TRUE(vent->Erupting());
     ClearCues();
     runTo(252);
@@ -333,15 +333,15 @@ TEST_F(MachineTest, JetVentEruptsEveryOtherTwoSecondsWithItsFrames) {
 
 TEST_F(MachineTest, VentTimersStepOnlyAboveTheirLength) {
     auto vent = Place<DirectedJetVent>(At);
-    vent->VentFrameTimer = 34.0f;
+    vent->Vent.Ms = 34.0f;
     vent->SecondTimer = 984.0f;
     UpdatePass(16);  // exactly 50 and 1000: no step
-    EXPECT_EQ(vent->VentFrame, 0);
+    EXPECT_EQ(vent->Vent.Frame, 0);
     EXPECT_EQ(vent->SecondCount, 0);
     UpdatePass(1);
-    EXPECT_EQ(vent->VentFrame, 1);
+    EXPECT_EQ(vent->Vent.Frame, 1);
     EXPECT_EQ(vent->SecondCount, 1);
-    EXPECT_EQ(vent->VentFrameTimer, 0.0f) << "the remainder is dropped";
+    EXPECT_EQ(vent->Vent.Ms, 0.0f) << "the remainder is dropped";
 }
 
 TEST_F(MachineTest, DirectedVentSecondsTable) {
@@ -406,7 +406,7 @@ TEST_F(MachineTest, UprightVentRimsMouthAndColumn) {
     for (const auto& c : cases) {
         MainGame::PlayerInstance = player = std::make_shared<Player>();
         auto vent = std::make_shared<JetVent>(At);
-        vent->VentFrame = c.VentFrame;
+        vent->Vent.Frame = c.VentFrame;
         player->Position = At + c.Player;
         player->PowerUpTimer = c.PowerUp;
         player->Velocity = {3.0f, 5.0f};
@@ -449,7 +449,7 @@ TEST_F(MachineTest, HangingAndSidewaysVents) {
         auto vent = std::make_shared<DirectedJetVent>(At);
         vent->Parameter.X = c.Orientation;
         vent->Size = c.Size;
-        vent->VentFrame = 6;
+        vent->Vent.Frame = 6;
         player->Position = At + c.Player;
         player->Velocity = {0.0f, -20.0f};
         vent->OnTouch(c.Axis);
@@ -466,9 +466,9 @@ TEST_F(MachineTest, VentParticlesRiseFromTheMouthOrTheColumn) {
     auto vent = Place<JetVent>(At);
     for (int blaze : {0, 5}) {
         MainGame::Particles.clear();
-        vent->VentFrame = blaze;
+        vent->Vent.Frame = blaze;
         for (int i = 0; i < 200; ++i) {
-            vent->VentFrameTimer = 0.0f;
+            vent->Vent.Ms = 0.0f;
             vent->PhaseTimer = 0.0f;
             vent->Update(Time(1));
         }

@@ -188,7 +188,7 @@ TEST_F(ChannelRoom, SpringLeverReturnsOnByItselfWithoutSwitching) {
         ++frames;
     }
     EXPECT_TRUE(lever->On);
-    EXPECT_EQ(lever->HandleFrame, LeverPanel::OffRest);
+    EXPECT_EQ(lever->Handle.Frame, LeverPanel::OffRest);
     EXPECT_FALSE(a->Extended) << "springing back switches nothing";
     // A lever of a channel above 4 pulled there is silent.
     ClearCues();
@@ -202,7 +202,7 @@ TEST_F(ChannelRoom, LeverHandleRunsToItsRestFrameSeventyMillisecondsAStep) {
     std::vector<int> frames;
     for (int i = 0; i < 24; ++i) {
         lever->Update(Time());
-        frames.push_back(lever->HandleFrame);
+        frames.push_back(lever->Handle.Frame);
     }
     // More than 70 ms per step: every fifth 16 ms frame.
     EXPECT_EQ(frames[3], 0);
