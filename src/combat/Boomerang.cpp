@@ -13,7 +13,6 @@ namespace {
 namespace boomerang {
 constexpr int FrameMs = 55;
 constexpr int LastFrame = 3;
-}  // namespace boomerang
 constexpr int PieceSize = 20;
 constexpr int PieceKind = 82;
 
@@ -25,6 +24,7 @@ void BreakOff(const Projectile& shot, fw::Vector2 velocity) {
     GameState::Debris.push_back(std::make_shared<TumblingDebris>(shot.Position, velocity, PieceSize, PieceSize,
                                                                  shot.Velocity.X, depth, PieceKind));
 }
+}  // namespace boomerang
 }  // namespace
 
 Boomerang::Boomerang(fw::Vector2 position, fw::Vector2 velocity) {
@@ -59,7 +59,7 @@ void Boomerang::Return() {
     if (PhaseTimer <= BreaksPast) return;
     Alive = false;
     const float toss = static_cast<float>(GameState::SharedRandom.Next(-10, 0)) / 10.0f;
-    BreakOff(*this, fw::Vector2(Velocity.X, toss));
+    boomerang::BreakOff(*this, fw::Vector2(Velocity.X, toss));
 }
 
 void Boomerang::Draw(fw::SpriteBatch& batch) {
@@ -70,7 +70,7 @@ void Boomerang::Draw(fw::SpriteBatch& batch) {
 void Boomerang::OnHitWall(int, int) {
     Alive = false;
     const float toss = static_cast<float>(GameState::SharedRandom.Next(-40, -30)) / 10.0f;
-    BreakOff(*this, fw::Vector2(-Velocity.X * 0.5f, toss));
+    boomerang::BreakOff(*this, fw::Vector2(-Velocity.X * 0.5f, toss));
 }
 
 }  // namespace game

@@ -9,20 +9,20 @@
 namespace game {
 
 namespace {
-
 namespace particle {
+
 constexpr float DriftStep = 0.01f;  // the upward drift every kind but the rising fleck gains per frame
 constexpr float DriftLimit = -1.0f;
 constexpr float SwayStep = 0.2f;
 
 bool KindIs(const std::string& key, const char* kind) { return key == kind; }
-}  // namespace particle
 
 // The three tints whose flecks burn out twice as fast.
 bool FastFleckTint(fw::Color c) {
     return c == fw::Color(255, 255, 0) || c == fw::Color(0, 0, 0) || c == fw::Color(60, 180, 235);
 }
 
+}  // namespace particle
 }  // namespace
 
 Particle::Particle(fw::Vector2 position, fw::Vector2 velocity, int frameWidth, int frameHeight, float alpha,
@@ -83,7 +83,7 @@ void Particle::Update(const fw::GameTime& gameTime) {
         UpdateAnimated(ms, fx::StepMs(Rate));
     } else if (particle::KindIs(Kind, kind::KindParticleFleck)) {
         Position = Position + Velocity;
-        if (FastFleckTint(Tint)) Fade -= 10.0f;
+        if (particle::FastFleckTint(Tint)) Fade -= 10.0f;
         FadeBy(10.0f);
     } else if (particle::KindIs(Kind, kind::KindParticleSwayFleck)) {
         Position.Y += Velocity.Y;

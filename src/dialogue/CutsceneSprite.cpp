@@ -18,8 +18,9 @@
 namespace game {
 
 namespace {
+namespace cutscenesprite {
 
-constexpr float CutsceneScale = 4.0f;
+constexpr float Scale = 4.0f;
 
 struct KindRow {
     const char* Sheet;
@@ -69,16 +70,17 @@ std::shared_ptr<fw::Texture2D> LoadCutsceneSheet(const char* asset) {
     return GameState::Content ? GameState::Content->LoadTexture(asset) : nullptr;
 }
 
+}  // namespace cutscenesprite
 }  // namespace
 
 CutsceneSprite::CutsceneSprite(int kind) : Kind(kind) {
     if (kind < 0 || kind >= KindCount) {
-        Texture = LoadCutsceneSheet(asset::AssetCutsceneDefault);
+        Texture = cutscenesprite::LoadCutsceneSheet(asset::AssetCutsceneDefault);
         return;
     }
-    const KindRow& row = KindRows[kind];
+    const cutscenesprite::KindRow& row = cutscenesprite::KindRows[kind];
     const bool otherSet = kind == WakerKind && !GameState::CharacterVariant;
-    Texture = LoadCutsceneSheet(otherSet ? asset::AssetCutsceneWakerB : row.Sheet);
+    Texture = cutscenesprite::LoadCutsceneSheet(otherSet ? asset::AssetCutsceneWakerB : row.Sheet);
     Position = row.Position;
     CellWidth = row.CellWidth;
     CellHeight = row.CellHeight;
@@ -93,10 +95,10 @@ CutsceneSprite::CutsceneSprite(int kind) : Kind(kind) {
 void CutsceneSprite::Update(const fw::GameTime& gameTime) {
     if (HoldAtEnd && Frame == FrameCount - 1) {
         if (Kind != CollapseKind) return;
-        Frame = CollapseLoopFirst;
+        Frame = cutscenesprite::CollapseLoopFirst;
         if (!ScriptDone) {
             ScriptDone = true;
-            DialogueScripts::Run(CollapseScript, scripts::PlayerPosition());
+            DialogueScripts::Run(cutscenesprite::CollapseScript, scripts::PlayerPosition());
         }
         return;
     }
@@ -111,8 +113,9 @@ void CutsceneSprite::Update(const fw::GameTime& gameTime) {
         ++Frame;
         ReachedFrame();
     }
-    if (Kind == WakerKind && Frame == WakerScriptFrame && scripts::Story() == WakerScriptStory)
-        DialogueScripts::Run(WakerScript, WakerScriptPoint);
+    if (Kind == WakerKind && Frame == cutscenesprite::WakerScriptFrame &&
+        scripts::Story() == cutscenesprite::WakerScriptStory)
+        DialogueScripts::Run(cutscenesprite::WakerScript, cutscenesprite::WakerScriptPoint);
     if (Frame < 0) {
         Alive = false;
         Reverse = false;
@@ -125,18 +128,20 @@ void CutsceneSprite::Update(const fw::GameTime& gameTime) {
 }
 
 void CutsceneSprite::ReachedFrame() {
-    if (Kind == CollapseKind && Frame == CollapseSoundFrame)
+    if (Kind == CollapseKind && Frame == cutscenesprite::CollapseSoundFrame)
         GameState::PlaySound(cue::CueCutsceneCollapse, query::CameraPosition());
-    if (Kind == WakerKind && Frame == WakerSoundFrame)
+    if (Kind == WakerKind && Frame == cutscenesprite::WakerSoundFrame)
         GameState::PlaySound(cue::CueCutsceneWake, query::CameraPosition());
 }
 
 fw::Rectangle CutsceneSprite::SourceRect() const {
     const int w = CellWidth;
     const int h = CellHeight;
-    if (w == CollapseCellWidth) return {(Frame % CollapsePerRow) * w, (Frame / CollapsePerRow) * h, w, h};
-    if (w == VistaCellWidth) return {(Frame % VistaPerRow) * w, (Frame / VistaPerRow) * h, w, h};
-    if (Position.X == SliceX) return {Frame * w, 0, SliceWidth, h};
+    if (w == cutscenesprite::CollapseCellWidth)
+        return {(Frame % cutscenesprite::CollapsePerRow) * w, (Frame / cutscenesprite::CollapsePerRow) * h, w, h};
+    if (w == cutscenesprite::VistaCellWidth)
+        return {(Frame % cutscenesprite::VistaPerRow) * w, (Frame / cutscenesprite::VistaPerRow) * h, w, h};
+    if (Position.X == cutscenesprite::SliceX) return {Frame * w, 0, cutscenesprite::SliceWidth, h};
     return {Frame * w, 0, w, h};
 }
 
@@ -147,7 +152,8 @@ void CutsceneSprite::Draw(fw::SpriteBatch& batch) {
     if (MirrorY) effects = effects | fw::SpriteEffects::FlipVertically;
     const auto shade = static_cast<uint8_t>(std::clamp(255 - Darken, 0, 255));
     const fw::Color colour(shade, shade, shade, static_cast<uint8_t>(std::clamp(Alpha, 0, 255)));
-    batch.Draw(Texture, Position, SourceRect(), colour, 0.0f, fw::Vector2(0.0f, 0.0f), CutsceneScale, effects, Depth);
+    batch.Draw(Texture, Position, SourceRect(), colour, 0.0f, fw::Vector2(0.0f, 0.0f), cutscenesprite::Scale, effects,
+               Depth);
 }
 
 }  // namespace game

@@ -26,7 +26,7 @@ constexpr float ViewMargin = 8.0f;     // a panel kept in view stays this far in
 constexpr float OutlineX = 4.0f;       // the panel's outline reaches this far past its sides
 constexpr float OutlineY = 8.0f;       // ... and this far past its top and bottom
 constexpr float FinishedLift = 16.0f;  // a finished line's panel stands this far above its laid-out corner
-constexpr float DialogueIconDepth = 101.312f;
+constexpr float ContinueIconDepth = 101.312f;
 
 // The continue icon: a sheet cell, its centre this far in from the panel's right edge and up from the
 // laid-out text's bottom, by input style.
@@ -158,7 +158,7 @@ void DrawContinueIcon(fw::SpriteBatch& batch, const Panel& p, int alpha) {
     const fw::Rectangle cell = touch ? fw::Rectangle(32, 32, 16, 16) : fw::Rectangle(144, 48, 16, 16);
     batch.Draw(GameState::PauseButtonTexture, at, cell, fw::Color::FromInts(255, 255, 255, alpha), 0.0f,
                fw::Vector2(IconCell / 2.0f, IconCell / 2.0f), touch ? IconScaleTouch : IconScaleKeys,
-               fw::SpriteEffects::None, DialogueIconDepth);
+               fw::SpriteEffects::None, ContinueIconDepth);
 }
 
 }  // namespace game::dialoguedraw

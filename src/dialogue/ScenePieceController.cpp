@@ -23,6 +23,7 @@
 namespace game {
 
 namespace {
+namespace scenepiececontroller {
 
 constexpr float DarknessStep = 0.01f;  // per frame: 100 frames to black and 100 back
 constexpr float ParticleEveryMs = 300.0f;
@@ -59,6 +60,7 @@ constexpr float LampGlowDepth = 1.0f;
 
 bool AltBoxTalking() { return GameState::DialogueBoxAltInstance && !GameState::DialogueBoxAltInstance->Lines.empty(); }
 
+}  // namespace scenepiececontroller
 }  // namespace
 
 ScenePieceController::ScenePieceController(fw::Vector2 position) {
@@ -74,26 +76,31 @@ ScenePieceController::ScenePieceController(fw::Vector2 position) {
 
 void ScenePieceController::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (State <= 0) return;
-    for (const fw::Vector2& at : LampGlows)
-        batch.Draw(LampGlow, at, std::nullopt, fx::GlowWhite(LampGlowAlpha), 0.0f, fw::Vector2(0.0f, 0.0f),
-                   LampGlowScale, fw::SpriteEffects::None, LampGlowDepth);
-    batch.Draw(NarrowBeamGlow, StageBeamTop, std::nullopt, fx::GlowWhite(StageBeamAlpha), 0.0f,
-               fw::Vector2(NarrowBeamHalfWidth, 0.0f), LampGlowScale, fw::SpriteEffects::None, LampGlowDepth);
-    batch.Draw(WideBeamGlow, StageBeamTop, std::nullopt, fx::GlowWhite(StageBeamAlpha), 0.0f,
-               fw::Vector2(WideBeamHalfWidth, 0.0f), LampGlowScale, fw::SpriteEffects::None, LampGlowDepth);
+    for (const fw::Vector2& at : scenepiececontroller::LampGlows)
+        batch.Draw(LampGlow, at, std::nullopt, fx::GlowWhite(scenepiececontroller::LampGlowAlpha), 0.0f,
+                   fw::Vector2(0.0f, 0.0f), scenepiececontroller::LampGlowScale, fw::SpriteEffects::None,
+                   scenepiececontroller::LampGlowDepth);
+    batch.Draw(NarrowBeamGlow, scenepiececontroller::StageBeamTop, std::nullopt,
+               fx::GlowWhite(scenepiececontroller::StageBeamAlpha), 0.0f,
+               fw::Vector2(scenepiececontroller::NarrowBeamHalfWidth, 0.0f), scenepiececontroller::LampGlowScale,
+               fw::SpriteEffects::None, scenepiececontroller::LampGlowDepth);
+    batch.Draw(WideBeamGlow, scenepiececontroller::StageBeamTop, std::nullopt,
+               fx::GlowWhite(scenepiececontroller::StageBeamAlpha), 0.0f,
+               fw::Vector2(scenepiececontroller::WideBeamHalfWidth, 0.0f), scenepiececontroller::LampGlowScale,
+               fw::SpriteEffects::None, scenepiececontroller::LampGlowDepth);
 }
 
 void ScenePieceController::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
     if (State == 0) {
-        if (Darkness < 1.0f) Darkness += DarknessStep;
+        if (Darkness < 1.0f) Darkness += scenepiececontroller::DarknessStep;
         if (Darkness >= 1.0f) {
             Darkness = 1.0f;
             State = 1;
             BuildScene();
         }
     } else {
-        if (Darkness > 0.0f) Darkness = std::max(0.0f, Darkness - DarknessStep);
+        if (Darkness > 0.0f) Darkness = std::max(0.0f, Darkness - scenepiececontroller::DarknessStep);
         AddParticles(ms);
     }
     CountSteps(ms);
@@ -107,9 +114,9 @@ void ScenePieceController::BuildScene() {
     if (!level) return;
     level->Scenery.clear();
     level->Decorations.clear();
-    for (const CrowdPlace& p : Crowd)
+    for (const scenepiececontroller::CrowdPlace& p : scenepiececontroller::Crowd)
         level->Objects.push_back(std::make_shared<ScenePropAnim>(fw::Vector2(p.X, p.Y), p.Column, p.Row));
-    for (const ActorPlace& a : Actors)
+    for (const scenepiececontroller::ActorPlace& a : scenepiececontroller::Actors)
         level->Objects.push_back(std::make_shared<SceneActor>(fw::Vector2(a.X, a.Y), a.Variant));
     level->Objects.push_back(std::make_shared<SceneWalker>(fw::Vector2(200.0f, 160.0f), fw::Vector2(2.0f, 0.0f)));
     level->Objects.push_back(std::make_shared<SceneWalker>(fw::Vector2(1080.0f, 160.0f), fw::Vector2(-2.0f, 0.0f)));
@@ -117,7 +124,7 @@ void ScenePieceController::BuildScene() {
 
 void ScenePieceController::AddParticles(int ms) {
     FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > ParticleEveryMs) {
+    if (FrameTimer > scenepiececontroller::ParticleEveryMs) {
         FrameTimer = 0.0f;
         Frame = Frame == 0 ? 1 : 0;
         fw::Vector2 at;
@@ -147,7 +154,7 @@ void ScenePieceController::CountSteps(int ms) {
     if (Step == TalkStep) DialogueScripts::Run(SceneScript, Position);
     StepTimer = 0;
     ++Step;
-    if (Step == LoopAt && AltBoxTalking()) Step = LoopFrom;
+    if (Step == LoopAt && scenepiececontroller::AltBoxTalking()) Step = LoopFrom;
 }
 
 void ScenePieceController::Draw(fw::SpriteBatch& batch) {

@@ -8,12 +8,14 @@
 namespace game {
 
 namespace {
+namespace scenepropanim {
 constexpr int FirstDelayMin = 1000;
 constexpr int FirstDelayMax = 7000;  // exclusive, as every upper bound here
 constexpr int DelayMin = 2000;
 constexpr int DelayMax = 6000;
 constexpr int HopOdds = 5;  // a chance hops unless the draw of 0..4 is 0
 constexpr int CrowdCell = 25;
+}  // namespace scenepropanim
 }  // namespace
 
 ScenePropAnim::ScenePropAnim(fw::Vector2 position, int column, int row) {
@@ -22,7 +24,7 @@ ScenePropAnim::ScenePropAnim(fw::Vector2 position, int column, int row) {
     Position = position;
     Frame = column;
     Row = row;
-    HopDelay = GameState::SharedRandom.Next(FirstDelayMin, FirstDelayMax);
+    HopDelay = GameState::SharedRandom.Next(scenepropanim::FirstDelayMin, scenepropanim::FirstDelayMax);
     Depth = 106.0f + position.Y / 100.0f;
 }
 
@@ -35,9 +37,9 @@ void ScenePropAnim::Update(const fw::GameTime& gameTime) {
     FrameTimer += static_cast<float>(ms);
     if (!(FrameTimer > static_cast<float>(HopDelay))) return;
     FrameTimer = 0.0f;
-    HopDelay = GameState::SharedRandom.Next(DelayMin, DelayMax);
+    HopDelay = GameState::SharedRandom.Next(scenepropanim::DelayMin, scenepropanim::DelayMax);
     // A hop never starts while one is under way (the delay is far longer than a hop anyway).
-    if (GameState::SharedRandom.Next(HopOdds) >= 1 && HopTimer <= 0) {
+    if (GameState::SharedRandom.Next(scenepropanim::HopOdds) >= 1 && HopTimer <= 0) {
         Position.Y -= static_cast<float>(HopHeight);
         HopTimer = HopMs;
     }
@@ -47,8 +49,10 @@ void ScenePropAnim::Draw(fw::SpriteBatch& batch) {
     if (!Texture) return;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    batch.Draw(Texture, at, fw::Rectangle(CrowdCell * Frame, CrowdCell * Row, CrowdCell, CrowdCell), fw::Color::White(),
-               0.0f, fw::Vector2(12.0f, 25.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    batch.Draw(Texture, at,
+               fw::Rectangle(scenepropanim::CrowdCell * Frame, scenepropanim::CrowdCell * Row, scenepropanim::CrowdCell,
+                             scenepropanim::CrowdCell),
+               fw::Color::White(), 0.0f, fw::Vector2(12.0f, 25.0f), 4.0f, fw::SpriteEffects::None, Depth);
 }
 
 }  // namespace game

@@ -8,12 +8,14 @@
 namespace game {
 
 namespace {
-constexpr float WalkerStepMs = 100.0f;
+namespace scenewalker {
+constexpr float StepMs = 100.0f;
 constexpr int RestMinMs = 500;
 constexpr int RestMaxMs = 1000;  // exclusive
-constexpr int WalkerCellWidth = 25;
-constexpr int WalkerCellHeight = 27;
+constexpr int CellWidth = 25;
+constexpr int CellHeight = 27;
 constexpr float MirrorFromX = 640.0f;  // right of the view's middle it faces left
+}  // namespace scenewalker
 }  // namespace
 
 SceneWalker::SceneWalker(fw::Vector2 position, fw::Vector2 direction) {
@@ -31,11 +33,11 @@ void SceneWalker::Update(const fw::GameTime& gameTime) {
         return;
     }
     FrameTimer += static_cast<float>(ms);
-    if (!(FrameTimer > WalkerStepMs)) return;
+    if (!(FrameTimer > scenewalker::StepMs)) return;
     FrameTimer = 0.0f;
     if (++Frame > LastFrame) {
         Frame = 0;
-        Pause = GameState::SharedRandom.Next(RestMinMs, RestMaxMs);
+        Pause = GameState::SharedRandom.Next(scenewalker::RestMinMs, scenewalker::RestMaxMs);
     }
 }
 
@@ -43,8 +45,10 @@ void SceneWalker::Draw(fw::SpriteBatch& batch) {
     if (!Texture) return;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    const auto flip = Position.X >= MirrorFromX ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
-    batch.Draw(Texture, at, fw::Rectangle(WalkerCellWidth * Frame, 0, WalkerCellWidth, WalkerCellHeight),
+    const auto flip =
+        Position.X >= scenewalker::MirrorFromX ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+    batch.Draw(Texture, at,
+               fw::Rectangle(scenewalker::CellWidth * Frame, 0, scenewalker::CellWidth, scenewalker::CellHeight),
                fw::Color::White(), 0.0f, fw::Vector2(12.0f, 25.0f), 4.0f, flip, Depth);
 }
 

@@ -14,6 +14,7 @@
 namespace game {
 
 namespace {
+namespace timedtablespawner {
 
 constexpr float TileSize = 64.0f;  // world units per tile
 constexpr float BlinkMs = 300.0f;
@@ -39,18 +40,19 @@ constexpr RowForBoss BossRows[TimedTableSpawner::Rows] = {
     {{640.0f, 512.0f}, false},
 };
 
+}  // namespace timedtablespawner
 }  // namespace
 
 TimedTableSpawner::TimedTableSpawner(fw::Vector2 position) {
     Kind = kind::KindTimedTableSpawner;
     Position = position;
-    Table = Heights;
+    Table = timedtablespawner::Heights;
 }
 
 void TimedTableSpawner::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
     FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > BlinkMs) {
+    if (FrameTimer > timedtablespawner::BlinkMs) {
         FrameTimer = 0.0f;
         Frame = Frame == 0 ? 1 : 0;
     }
@@ -69,7 +71,7 @@ void TimedTableSpawner::Step() {
                 fw::Log::Line(std::string(log::LogTableColumnOutside) + std::to_string(pillar.Column));
                 return;
             }
-            const float target = static_cast<float>(Table[row][pillar.Column]) * TileSize;
+            const float target = static_cast<float>(Table[row][pillar.Column]) * timedtablespawner::TileSize;
             if (pillar.Home.Y == target) return;
             pillar.Countdown = WarningMs;
             pillar.Home.Y = target;
@@ -78,8 +80,8 @@ void TimedTableSpawner::Step() {
         for (size_t i = 0; i < level->Foes.size(); ++i) {
             auto* boss = dynamic_cast<FinalFortress*>(level->Foes[i].get());
             if (!boss) continue;
-            boss->Anchor = BossRows[row].Anchor;
-            if (first) boss->SkipSweepAndFans = BossRows[row].SkipSweepAndFans;
+            boss->Anchor = timedtablespawner::BossRows[row].Anchor;
+            if (first) boss->SkipSweepAndFans = timedtablespawner::BossRows[row].SkipSweepAndFans;
             first = false;
         }
     }
