@@ -21,6 +21,7 @@
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 #include "shared/RoomRulesHere.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
@@ -39,7 +40,14 @@ constexpr int FadeDivisor = 5;  // the covers move by the frame's ms over this
 constexpr float OpeningMs = 1000.0f;
 constexpr int StripRest = 150;
 constexpr int EndFadeAlpha = 254;  // the game's own fade-in from black that follows
-constexpr int CraftScale = 4;      // the craft is drawn four times its sheet
+// The pictures, from their corners. The craft is drawn at the pixel scale, its glow the cell beside it.
+constexpr SpriteSheet Craft{.FrameWidth = 230, .FrameHeight = 91};
+constexpr int CraftFrame = 0;
+constexpr int CraftGlowFrame = 1;
+constexpr SpriteSheet Flame{.FrameWidth = 260, .FrameHeight = 140, .Scale = {1.0f, 1.0f}};
+constexpr SpriteSheet StripSheet{.FrameWidth = 176, .FrameHeight = 1, .Scale = {1280.0f, 4.0f}};
+constexpr SpriteSheet ExhaustPuff = PlainBox(4, 4);
+constexpr SpriteSheet ViewBox = PlainBox(1280, 720);
 
 struct Nozzle {
     float X;
@@ -60,6 +68,11 @@ constexpr FlamePlace FlamePlaces[] = {
 
 std::shared_ptr<fw::Texture2D> LoadFlightSheet(const char* asset) {
     return GameState::Content ? GameState::Content->LoadTexture(asset) : nullptr;
+}
+
+// A picture cut whole as the one frame of its sheet.
+SpriteSheet WholeCut(const fw::Texture2D& texture) {
+    return {.FrameWidth = texture.Width(), .FrameHeight = texture.Height()};
 }
 
 uint8_t Clamp255(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
@@ -280,42 +293,36 @@ void FlightSequence::DrawFlight(fw::SpriteBatch& batch, bool backdrop) {
     batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::NonPremultiplied, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr,
                 query::CameraTransform());
-    const fw::Vector2 none(0.0f, 0.0f);
-    const auto draw = [&](const std::shared_ptr<fw::Texture2D>& t, fw::Vector2 at, fw::Rectangle src, fw::Color c,
-                          fw::Vector2 scale) {
-        if (t) batch.Draw(t, at, src, c, 0.0f, none, scale, fw::SpriteEffects::None, 0.0f);
+    namespace flight = flightsequence;
+    const auto draw = [&](const std::shared_ptr<fw::Texture2D>& t, const SpriteSheet& sheet, fw::Vector2 at,
+                          SheetCell cell, fw::Color c) {
+        if (t) DrawFrame(batch, t, sheet, at, cell, {.Colour = c});
     };
-    const fw::Rectangle view(0, 0, 1280, 720);
-    if (backdrop) draw(GameState::BlankTexture, ViewTopLeft, view, fw::Color(0, 0, 0, 255), {1.0f, 1.0f});
-    draw(GlowStrip, ViewTopLeft, {0, 0, 176, 1}, fw::Color(255, 255, 255, flightsequence::Clamp255(StripAlpha)),
-         {1280.0f, 4.0f});
+    if (backdrop) draw(GameState::BlankTexture, flight::ViewBox, ViewTopLeft, 0, fw::Color(0, 0, 0, 255));
+    draw(GlowStrip, flight::StripSheet, ViewTopLeft, 0, fw::Color(255, 255, 255, flight::Clamp255(StripAlpha)));
     for (const FlightParticleA& s : BackgroundParticles)
         if (StreakTexture)
-            draw(StreakTexture, s.Position, {0, 0, StreakTexture->Width(), StreakTexture->Height()},
-                 fw::Color(255, 255, 255, flightsequence::Clamp255(s.Alpha)), {s.Scale, s.Scale});
-    for (const flightsequence::FlamePlace& f : flightsequence::FlamePlaces)
-        draw(FlameSheet, ShipPosition + f.Offset, {260 * FlameFrame, 0, 260, 140}, fw::Color::White(),
-             {f.Scale, f.Scale});
+            draw(StreakTexture, flight::WholeCut(*StreakTexture).WithScale(s.Scale), s.Position, 0,
+                 fw::Color(255, 255, 255, flight::Clamp255(s.Alpha)));
+    for (const flight::FlamePlace& f : flight::FlamePlaces)
+        draw(FlameSheet, flight::Flame.WithScale(f.Scale), ShipPosition + f.Offset, FlameFrame, fw::Color::White());
     for (const FlightParticleB& e : ExhaustParticles)
         if (e.Life > 0)
-            draw(GameState::FadeTexture, ShipPosition + e.Offset, {0, 0, 4, 4},
-                 fw::Color(255, 255, 255, flightsequence::Clamp255(e.Life)), {1.0f, 1.0f});
-    const fw::Vector2 four(static_cast<float>(flightsequence::CraftScale),
-                           static_cast<float>(flightsequence::CraftScale));
-    draw(ShipSheet, ShipPosition, {0, 0, 230, 91}, fw::Color::White(), four);
+            draw(GameState::FadeTexture, flight::ExhaustPuff, ShipPosition + e.Offset, 0,
+                 fw::Color(255, 255, 255, flight::Clamp255(e.Life)));
+    draw(ShipSheet, flight::Craft, ShipPosition, flight::CraftFrame, fw::Color::White());
     // The glow, the covers and the landing's overlay each cost a large part of the view: drawn only
     // while they show.
     if (GlowAlpha > 0)
-        draw(ShipSheet, ShipPosition, {230, 0, 230, 91}, fw::Color(255, 255, 255, flightsequence::Clamp255(GlowAlpha)),
-             four);
+        draw(ShipSheet, flight::Craft, ShipPosition, flight::CraftGlowFrame,
+             fw::Color(255, 255, 255, flight::Clamp255(GlowAlpha)));
     const int story = GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->StoryProgress : 0;
     if (story > StoryBeat::RepairingTheLaunchPad && OverlayTexture)
-        draw(OverlayTexture, ViewTopLeft, {0, 0, OverlayTexture->Width(), OverlayTexture->Height()}, fw::Color::White(),
-             {1.0f, 1.0f});
+        draw(OverlayTexture, flight::WholeCut(*OverlayTexture).WithScale(1.0f), ViewTopLeft, 0, fw::Color::White());
     const fw::Vector2 veilAt = ViewCentre - flightsequence::HalfView;
     for (const int alpha : {OpeningCoverAlpha(), ClosingCoverAlpha()})
         if (alpha > 0)
-            draw(GameState::BlankTexture, veilAt, view, fw::Color(0, 0, 0, static_cast<uint8_t>(alpha)), {1.0f, 1.0f});
+            draw(GameState::BlankTexture, flight::ViewBox, veilAt, 0, fw::Color(0, 0, 0, static_cast<uint8_t>(alpha)));
     batch.End();
 }
 

@@ -16,10 +16,9 @@ constexpr float CentreMark = 440.0f;  // variant 0 stops here, the others at Sid
 constexpr float SideMark = 464.0f;
 constexpr float WalkStepMs = 160.0f;
 constexpr int WalkFrames = 4;
-constexpr float PoseAfterMs[3] = {4500.0f, 5600.0f, 5000.0f};  // by variant
-constexpr int CellWidth = 18;
-constexpr int CellHeight = 22;
-constexpr int OtherSetRow = 3;  // the centre actor's row for the other sprite set
+constexpr float PoseAfterMs[3] = {4500.0f, 5600.0f, 5000.0f};       // by variant
+constexpr SpriteSheet Frames{.FrameWidth = 18, .FrameHeight = 22};  // a row per variant
+constexpr int OtherSetRow = 3;                                      // the centre actor's row for the other sprite set
 }  // namespace sceneactor
 }  // namespace
 
@@ -58,10 +57,7 @@ void SceneActor::Draw(fw::SpriteBatch& batch) {
     const int row = Variant != 0 ? Variant : (GameState::CharacterVariant ? 0 : sceneactor::OtherSetRow);
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    batch.Draw(Texture, at,
-               fw::Rectangle(sceneactor::CellWidth * Frame, sceneactor::CellHeight * row, sceneactor::CellWidth,
-                             sceneactor::CellHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, sceneactor::Frames, at, {Frame, row}, {.Depth = Depth});
 }
 
 }  // namespace game

@@ -57,6 +57,14 @@ constexpr float NarrowBeamHalfWidth = 22.0f;  // texels
 constexpr float WideBeamHalfWidth = 95.0f;
 constexpr float LampGlowScale = 4.0f;
 constexpr float LampGlowDepth = 1.0f;
+// The glows are whole pictures: the lamps' from their corners, the stage's beams hanging from the
+// middle of their top edge.
+constexpr SpriteSheet LampGlowSheet{.WholeTexture = true, .Scale = {LampGlowScale, LampGlowScale}};
+constexpr SpriteSheet NarrowBeamSheet = LampGlowSheet.WithOrigin({NarrowBeamHalfWidth, 0.0f});
+constexpr SpriteSheet WideBeamSheet = LampGlowSheet.WithOrigin({WideBeamHalfWidth, 0.0f});
+constexpr SpriteSheet DarkVeil = PlainBox(1300, 740);  // a little more than the view
+constexpr fw::Vector2 FigurePlace{596.0f, 356.0f};
+constexpr SpriteSheet Figure{.FrameWidth = 22, .FrameHeight = 25};
 
 bool AltBoxTalking() { return GameState::DialogueBoxAltInstance && !GameState::DialogueBoxAltInstance->Lines.empty(); }
 
@@ -76,18 +84,13 @@ ScenePieceController::ScenePieceController(fw::Vector2 position) {
 
 void ScenePieceController::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (State <= 0) return;
-    for (const fw::Vector2& at : scenepiececontroller::LampGlows)
-        batch.Draw(LampGlow, at, std::nullopt, fx::GlowWhite(scenepiececontroller::LampGlowAlpha), 0.0f,
-                   fw::Vector2(0.0f, 0.0f), scenepiececontroller::LampGlowScale, fw::SpriteEffects::None,
-                   scenepiececontroller::LampGlowDepth);
-    batch.Draw(NarrowBeamGlow, scenepiececontroller::StageBeamTop, std::nullopt,
-               fx::GlowWhite(scenepiececontroller::StageBeamAlpha), 0.0f,
-               fw::Vector2(scenepiececontroller::NarrowBeamHalfWidth, 0.0f), scenepiececontroller::LampGlowScale,
-               fw::SpriteEffects::None, scenepiececontroller::LampGlowDepth);
-    batch.Draw(WideBeamGlow, scenepiececontroller::StageBeamTop, std::nullopt,
-               fx::GlowWhite(scenepiececontroller::StageBeamAlpha), 0.0f,
-               fw::Vector2(scenepiececontroller::WideBeamHalfWidth, 0.0f), scenepiececontroller::LampGlowScale,
-               fw::SpriteEffects::None, scenepiececontroller::LampGlowDepth);
+    namespace piece = scenepiececontroller;
+    for (const fw::Vector2& at : piece::LampGlows)
+        DrawFrame(batch, LampGlow, piece::LampGlowSheet, at, 0,
+                  {.Colour = fx::GlowWhite(piece::LampGlowAlpha), .Depth = piece::LampGlowDepth});
+    const FrameLook beam{.Colour = fx::GlowWhite(piece::StageBeamAlpha), .Depth = piece::LampGlowDepth};
+    DrawFrame(batch, NarrowBeamGlow, piece::NarrowBeamSheet, piece::StageBeamTop, 0, beam);
+    DrawFrame(batch, WideBeamGlow, piece::WideBeamSheet, piece::StageBeamTop, 0, beam);
 }
 
 void ScenePieceController::Update(const fw::GameTime& gameTime) {
@@ -161,22 +164,22 @@ void ScenePieceController::Draw(fw::SpriteBatch& batch) {
     if (Darkness > 0.0f && GameState::BlankTexture) {
         const fw::Vector2 at = query::CameraPosition() - fw::Vector2(650.0f, 370.0f);
         const auto shade = static_cast<uint8_t>(std::lround(255.0f * std::min(Darkness, 1.0f)));
-        batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, 1300, 740), fw::Color(0, 0, 0, shade), 0.0f,
-                   fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, 200.0f);
+        DrawFrame(batch, GameState::BlankTexture, scenepiececontroller::DarkVeil, at, 0,
+                  {.Colour = fw::Color(0, 0, 0, shade), .Depth = 200.0f});
     }
     if (State == 0) return;
-    const fw::Vector2 origin(0.0f, 0.0f);
+    const fw::Vector2 corner(0.0f, 0.0f);
+    // The hall's layers are cut to their own size, each the one frame of its sheet.
     if (BackLayer)
-        batch.Draw(BackLayer, origin, fw::Rectangle(0, 0, BackLayer->Width(), BackLayer->Height()), fw::Color::White(),
-                   0.0f, origin, 4.0f, fw::SpriteEffects::None, 102.0f);
+        DrawFrame(batch, BackLayer, SpriteSheet{.FrameWidth = BackLayer->Width(), .FrameHeight = BackLayer->Height()},
+                  corner, 0, {.Depth = 102.0f});
     if (FrontLayer)
-        batch.Draw(FrontLayer, origin, fw::Rectangle(0, 0, FrontLayer->Width(), FrontLayer->Height()),
-                   fw::Color::White(), 0.0f, origin, 4.0f, fw::SpriteEffects::None, 105.0f);
-    if (FigureSheet) {
-        const int cell = Step > -1 ? Step : 0;
-        batch.Draw(FigureSheet, fw::Vector2(596.0f, 356.0f), fw::Rectangle(22 * cell, 0, 22, 25), fw::Color::White(),
-                   0.0f, origin, 4.0f, fw::SpriteEffects::None, 106.0f);
-    }
+        DrawFrame(batch, FrontLayer,
+                  SpriteSheet{.FrameWidth = FrontLayer->Width(), .FrameHeight = FrontLayer->Height()}, corner, 0,
+                  {.Depth = 105.0f});
+    if (FigureSheet)
+        DrawFrame(batch, FigureSheet, scenepiececontroller::Figure, scenepiececontroller::FigurePlace,
+                  Step > -1 ? Step : 0, {.Depth = 106.0f});
 }
 
 }  // namespace game

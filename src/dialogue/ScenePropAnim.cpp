@@ -14,7 +14,8 @@ constexpr int FirstDelayMax = 7000;  // exclusive, as every upper bound here
 constexpr int DelayMin = 2000;
 constexpr int DelayMax = 6000;
 constexpr int HopOdds = 5;  // a chance hops unless the draw of 0..4 is 0
-constexpr int CrowdCell = 25;
+// The crowd's figures, standing on their feet's middle.
+constexpr SpriteSheet Crowd{.FrameWidth = 25, .FrameHeight = 25, .Origin = {12.0f, 25.0f}};
 }  // namespace scenepropanim
 }  // namespace
 
@@ -49,10 +50,7 @@ void ScenePropAnim::Draw(fw::SpriteBatch& batch) {
     if (!Texture) return;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    batch.Draw(Texture, at,
-               fw::Rectangle(scenepropanim::CrowdCell * Frame, scenepropanim::CrowdCell * Row, scenepropanim::CrowdCell,
-                             scenepropanim::CrowdCell),
-               fw::Color::White(), 0.0f, fw::Vector2(12.0f, 25.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, scenepropanim::Crowd, at, {Frame, Row}, {.Depth = Depth});
 }
 
 }  // namespace game

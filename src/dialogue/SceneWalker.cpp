@@ -12,8 +12,7 @@ namespace scenewalker {
 constexpr float StepMs = 100.0f;
 constexpr int RestMinMs = 500;
 constexpr int RestMaxMs = 1000;  // exclusive
-constexpr int CellWidth = 25;
-constexpr int CellHeight = 27;
+constexpr SpriteSheet Walk{.FrameWidth = 25, .FrameHeight = 27, .Origin = {12.0f, 25.0f}};
 constexpr float MirrorFromX = 640.0f;  // right of the view's middle it faces left
 }  // namespace scenewalker
 }  // namespace
@@ -47,9 +46,7 @@ void SceneWalker::Draw(fw::SpriteBatch& batch) {
                          static_cast<float>(static_cast<int>(Position.Y)));
     const auto flip =
         Position.X >= scenewalker::MirrorFromX ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
-    batch.Draw(Texture, at,
-               fw::Rectangle(scenewalker::CellWidth * Frame, 0, scenewalker::CellWidth, scenewalker::CellHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(12.0f, 25.0f), 4.0f, flip, Depth);
+    DrawFrame(batch, Texture, scenewalker::Walk, at, Frame, {.Effects = flip, .Depth = Depth});
 }
 
 }  // namespace game

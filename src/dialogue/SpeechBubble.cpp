@@ -14,6 +14,7 @@
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
@@ -37,6 +38,9 @@ constexpr float BodyBelowCentre = 2.0f;
 constexpr float IconBelow = 48.0f;
 constexpr float IconLeftOfRight = 100.0f;  // the icon's left edge, in from the panel's right half size
 constexpr float TitleInsetX = 20.0f;
+// The next-page icon among the button icons, by input style.
+constexpr SheetCell PadPageIcon{0, 2};
+constexpr SheetCell KeysPageIcon{1, 0};
 
 }  // namespace speechbubble
 }  // namespace
@@ -116,12 +120,11 @@ void SpeechBubble::Draw(fw::SpriteBatch& batch) {
     const int h = Height;
     const float halfW = static_cast<float>(w / 2);
     const float halfH = static_cast<float>(h / 2);
-    batch.Draw(blank, c - fw::Vector2(0.0f, halfH + 20.0f), fw::Rectangle(0, 0, w, 48),
-               fw::Color(0, 0, 0, speechbubble::PanelAlpha), 0.0f, fw::Vector2(halfW, 30.0f), 1.0f,
-               fw::SpriteEffects::None, speechbubble::TitleBarDepth);
-    batch.Draw(blank, c + fw::Vector2(0.0f, 10.0f), fw::Rectangle(0, 0, w, h - 8),
-               fw::Color(0, 0, 0, speechbubble::PanelAlpha), 0.0f, fw::Vector2(halfW, halfH), 1.0f,
-               fw::SpriteEffects::None, speechbubble::BodyDepth);
+    const fw::Color panel(0, 0, 0, speechbubble::PanelAlpha);
+    DrawFrame(batch, blank, PlainBox(w, 48, {halfW, 30.0f}), c - fw::Vector2(0.0f, halfH + 20.0f), 0,
+              {.Colour = panel, .Depth = speechbubble::TitleBarDepth});
+    DrawFrame(batch, blank, PlainBox(w, h - 8, {halfW, halfH}), c + fw::Vector2(0.0f, 10.0f), 0,
+              {.Colour = panel, .Depth = speechbubble::BodyDepth});
     const auto& font = GameState::MainFont;
     if (Lines.empty() || !font) return;
     const Talker& page = *Lines.front();
@@ -133,10 +136,10 @@ void SpeechBubble::Draw(fw::SpriteBatch& batch) {
     batch.DrawString(font, typewriter::Shown(page.Text, Revealed),
                      c - fw::Vector2(halfW, halfH) + fw::Vector2(20.0f, 30.0f), fw::Color(255, 255, 255, 255), 0.0f,
                      fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, speechbubble::TextDepth);
-    const fw::Rectangle cell = InputState::PadActive ? fw::Rectangle(0, 32, 16, 16) : fw::Rectangle(16, 0, 16, 16);
-    batch.Draw(GameState::PauseButtonTexture, c + fw::Vector2(halfW - speechbubble::IconLeftOfRight, halfH - 16.0f),
-               cell, fw::Color(255, 255, 255, 255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None,
-               speechbubble::IconDepth);
+    DrawFrame(batch, GameState::PauseButtonTexture, ButtonIcons,
+              c + fw::Vector2(halfW - speechbubble::IconLeftOfRight, halfH - 16.0f),
+              InputState::PadActive ? speechbubble::PadPageIcon : speechbubble::KeysPageIcon,
+              {.Colour = fw::Color(255, 255, 255, 255), .Depth = speechbubble::IconDepth});
 }
 
 // The whitening veil over the whole picture, whatever the camera's zoom: every unit of it, even one
@@ -147,9 +150,9 @@ void SpeechBubble::DrawVeil(fw::SpriteBatch& batch) const {
     fw::Rectangle cover(x - 640, y - 360, 1280, 720);
     if (GameState::CameraInstance) cover = GameState::CameraInstance->CoverArea();
     if (cover.Width <= 0 || cover.Height <= 0) return;
-    batch.Draw(GameState::BlankTexture, fw::Vector2(static_cast<float>(cover.X), static_cast<float>(cover.Y)),
-               fw::Rectangle(0, 0, cover.Width, cover.Height), fw::Color(255, 255, 255, 255) * speechbubble::VeilShade,
-               0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, speechbubble::VeilDepth);
+    DrawFrame(batch, GameState::BlankTexture, PlainBox(cover.Width, cover.Height),
+              fw::Vector2(static_cast<float>(cover.X), static_cast<float>(cover.Y)), 0,
+              {.Colour = fw::Color(255, 255, 255, 255) * speechbubble::VeilShade, .Depth = speechbubble::VeilDepth});
 }
 
 }  // namespace game
