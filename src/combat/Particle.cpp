@@ -46,10 +46,9 @@ void Particle::FadeBy(float amount) {
 // Half speed, a frame step after stepMs (sometimes two frames), gone after the last frame.
 void Particle::UpdateAnimated(int elapsedMs, int stepMs) {
     Position = Position + Velocity / 2.0f;
-    Timer += static_cast<float>(elapsedMs);
-    if (Timer > static_cast<float>(stepMs)) {
+    const SheetAnimation steps{.FrameMs = static_cast<float>(stepMs)};
+    if (StepDue(Timer, steps, static_cast<float>(elapsedMs))) {
         ++Frame;
-        Timer = 0.0f;
         if (GameState::SharedRandom.Next(100) < 20) ++Frame;
         if (static_cast<float>(Frame) > FrameCount - 1.0f) {
             Frame = 0;
@@ -65,11 +64,10 @@ void Particle::Update(const fw::GameTime& gameTime) {
         UpdateAnimated(ms, 33);
     } else if (particle::KindIs(Kind, kind::KindParticleGrowingPuff)) {
         Position = Position + Velocity / 2.0f;
-        Timer += static_cast<float>(ms);
+        const bool stepped = StepDue(Timer, GrowingPuffSheet.Animation, static_cast<float>(ms));
         Scale += 0.05f;
-        if (Timer > 68.0f) {
+        if (stepped) {
             ++Frame;
-            Timer = 0.0f;
             Velocity.Y -= 2.0f;
             if (GameState::SharedRandom.Next(100) < 80) ++Frame;
             if (Frame > 8) {

@@ -8,16 +8,15 @@
 #include "names/CueNames.h"
 #include "objects/LevelObject.h"
 #include "shared/GameState.h"
+#include "shared/SpriteSheet.h"
 
 namespace game::shot {
 
 float DepthBelow(double base) { return static_cast<float>(base + GameState::SharedRandom.Next(100) / -100.0); }
 
 void Animate(Projectile& shot, int elapsedMs, int frameMs, int lastFrame) {
-    shot.FrameTimer += static_cast<float>(elapsedMs);
-    if (shot.FrameTimer <= static_cast<float>(frameMs)) return;
-    shot.FrameTimer = 0.0f;
-    if (++shot.FrameIndex > lastFrame) shot.FrameIndex = 0;
+    const SheetAnimation loop{.FrameMs = static_cast<float>(frameMs), .Last = lastFrame};
+    Advance(shot.FrameTimer, shot.FrameIndex, loop, static_cast<float>(elapsedMs));
 }
 
 void FleckedImpactIfInside(Projectile& shot) {

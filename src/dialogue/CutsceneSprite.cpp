@@ -101,11 +101,12 @@ void CutsceneSprite::Update(const fw::GameTime& gameTime) {
         }
         return;
     }
-    // A screen fade holds every animation still.
-    if (GameState::FadeAlpha.load() == 0) FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
-    // A kind with no speed never steps (its frame length would be endless).
-    if (FramesPerSecond <= 0.0f || !(FrameTimer > 1000.0f / FramesPerSecond)) return;
-    FrameTimer = 0.0f;
+    // A screen fade holds every animation still; a kind with no speed never steps (its frame length
+    // would be endless). What a step does at the ends is the kind's own.
+    const float ms =
+        GameState::FadeAlpha.load() == 0 ? static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()) : 0.0f;
+    if (FramesPerSecond <= 0.0f || !StepDue(FrameTimer, Frames.Animation.WithFrameMs(1000.0f / FramesPerSecond), ms))
+        return;
     if (Reverse) {
         --Frame;
     } else {

@@ -30,9 +30,7 @@ namespace flightsequence {
 
 constexpr fw::Vector2 HalfView{640.0f, 360.0f};
 constexpr fw::Vector2 ShipPlace{210.0f, 150.0f};  // from the view's top-left
-constexpr float FlameStepMs = 10.0f;
-constexpr int FlameFrames = 8;
-constexpr int ExhaustFade = 19;  // per frame
+constexpr int ExhaustFade = 19;                   // per frame
 constexpr float BobStepMs = 400.0f;
 constexpr int BobCycle = 6;
 constexpr int BobRiseSteps = 3;
@@ -44,7 +42,8 @@ constexpr int EndFadeAlpha = 254;  // the game's own fade-in from black that fol
 constexpr SpriteSheet Craft{.FrameWidth = 230, .FrameHeight = 91};
 constexpr int CraftFrame = 0;
 constexpr int CraftGlowFrame = 1;
-constexpr SpriteSheet Flame{.FrameWidth = 260, .FrameHeight = 140, .Scale = {1.0f, 1.0f}};
+constexpr SpriteSheet Flame{
+    .FrameWidth = 260, .FrameHeight = 140, .Scale = {1.0f, 1.0f}, .Animation = {.FrameMs = 10.0f, .Last = 7}};
 constexpr SpriteSheet StripSheet{.FrameWidth = 176, .FrameHeight = 1, .Scale = {1280.0f, 4.0f}};
 constexpr SpriteSheet ExhaustPuff = PlainBox(4, 4);
 constexpr SpriteSheet ViewBox = PlainBox(1280, 720);
@@ -144,11 +143,7 @@ void FlightSequence::Update(const fw::GameTime& gameTime) {
         IsEnding = true;
         FadeLevel = 1;
     }
-    FlameTimer += static_cast<float>(ms);
-    if (FlameTimer > flightsequence::FlameStepMs) {
-        FlameTimer = 0.0f;
-        FlameFrame = (FlameFrame + 1) % flightsequence::FlameFrames;
-    }
+    Advance(FlameTimer, FlameFrame, flightsequence::Flame, static_cast<float>(ms));
     for (FlightParticleB& e : ExhaustParticles)
         if (e.Life > 0) {
             e.Offset += e.Velocity;

@@ -14,11 +14,10 @@ namespace {
 namespace sceneactor {
 constexpr float CentreMark = 440.0f;  // variant 0 stops here, the others at SideMark
 constexpr float SideMark = 464.0f;
-constexpr float WalkStepMs = 160.0f;
-constexpr int WalkFrames = 4;
-constexpr float PoseAfterMs[3] = {4500.0f, 5600.0f, 5000.0f};       // by variant
-constexpr SpriteSheet Frames{.FrameWidth = 18, .FrameHeight = 22};  // a row per variant
-constexpr int OtherSetRow = 3;                                      // the centre actor's row for the other sprite set
+constexpr float PoseAfterMs[3] = {4500.0f, 5600.0f, 5000.0f};  // by variant
+// A row per variant: its walk, then its final pose.
+constexpr SpriteSheet Frames{.FrameWidth = 18, .FrameHeight = 22, .Animation = {.FrameMs = 160.0f, .Last = 3}};
+constexpr int OtherSetRow = 3;  // the centre actor's row for the other sprite set
 }  // namespace sceneactor
 }  // namespace
 
@@ -36,20 +35,17 @@ void SceneActor::Update(const fw::GameTime& gameTime) {
     const float mark = Variant == 0 ? sceneactor::CentreMark : sceneactor::SideMark;
     if (Position.Y > mark) {
         Position.Y -= 1.0f;
-        FrameTimer += ms;
-        if (FrameTimer > sceneactor::WalkStepMs) {
-            FrameTimer = 0.0f;
-            Frame = (Frame + 1) % sceneactor::WalkFrames;
-        }
+        Advance(FrameTimer, Frame, sceneactor::Frames, ms);
         if (Variant != 0 && Position.Y == sceneactor::SideMark && GameState::CurrentLevel)
             levelquery::ForEvery<ScenePieceController>(*GameState::CurrentLevel, [](ScenePieceController& c) {
                 if (c.Step == ScenePieceController::NotStarted) c.Step = ScenePieceController::FirstStep;
             });
         return;
     }
+    // Standing, from what is left of the last walking step, until the variant's pose.
     Frame = 0;
-    FrameTimer += ms;
-    if (FrameTimer > sceneactor::PoseAfterMs[Variant]) Frame = FinalPose;
+    if (StepDue(FrameTimer, sceneactor::Frames.Animation.WithFrameMs(sceneactor::PoseAfterMs[Variant]), ms))
+        Frame = FinalPose;
 }
 
 void SceneActor::Draw(fw::SpriteBatch& batch) {

@@ -26,7 +26,8 @@ namespace {
 namespace scenepiececontroller {
 
 constexpr float DarknessStep = 0.01f;  // per frame: 100 frames to black and 100 back
-constexpr float ParticleEveryMs = 300.0f;
+// The drifting sparks come at each step of a two-frame beat.
+constexpr SheetAnimation SparkBeat{.FrameMs = 300.0f, .Last = 1};
 
 struct CrowdPlace {
     float X, Y;
@@ -64,7 +65,10 @@ constexpr SpriteSheet NarrowBeamSheet = LampGlowSheet.WithOrigin({NarrowBeamHalf
 constexpr SpriteSheet WideBeamSheet = LampGlowSheet.WithOrigin({WideBeamHalfWidth, 0.0f});
 constexpr SpriteSheet DarkVeil = PlainBox(1300, 740);  // a little more than the view
 constexpr fw::Vector2 FigurePlace{596.0f, 356.0f};
-constexpr SpriteSheet Figure{.FrameWidth = 22, .FrameHeight = 25};
+// The figure's steps come once their time is reached; what each step does is the scene's own.
+constexpr SpriteSheet Figure{.FrameWidth = 22,
+                             .FrameHeight = 25,
+                             .Animation = {.FrameMs = ScenePieceController::StepMs, .StepsAtFrameMs = true}};
 
 bool AltBoxTalking() { return GameState::DialogueBoxAltInstance && !GameState::DialogueBoxAltInstance->Lines.empty(); }
 
@@ -126,10 +130,7 @@ void ScenePieceController::BuildScene() {
 }
 
 void ScenePieceController::AddParticles(int ms) {
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > scenepiececontroller::ParticleEveryMs) {
-        FrameTimer = 0.0f;
-        Frame = Frame == 0 ? 1 : 0;
+    if (Advance(FrameTimer, Frame, scenepiececontroller::SparkBeat, static_cast<float>(ms))) {
         fw::Vector2 at;
         fw::Vector2 velocity;
         if (GameState::SharedRandom.Next(2) == 0) {
@@ -152,10 +153,8 @@ void ScenePieceController::AddParticles(int ms) {
 
 void ScenePieceController::CountSteps(int ms) {
     if (Step < FirstStep || Step > LoopAt) return;
-    StepTimer += ms;
-    if (StepTimer < StepMs) return;
+    if (!StepDue(StepTimer, scenepiececontroller::Figure.Animation, static_cast<float>(ms))) return;
     if (Step == TalkStep) DialogueScripts::Run(SceneScript, Position);
-    StepTimer = 0;
     ++Step;
     if (Step == LoopAt && scenepiececontroller::AltBoxTalking()) Step = LoopFrom;
 }

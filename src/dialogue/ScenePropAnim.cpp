@@ -35,9 +35,9 @@ void ScenePropAnim::Update(const fw::GameTime& gameTime) {
         HopTimer -= ms;
         if (HopTimer < 1) Position.Y += static_cast<float>(HopHeight);
     }
-    FrameTimer += static_cast<float>(ms);
-    if (!(FrameTimer > static_cast<float>(HopDelay))) return;
-    FrameTimer = 0.0f;
+    HopWaitTimer += static_cast<float>(ms);
+    if (!(HopWaitTimer > static_cast<float>(HopDelay))) return;
+    HopWaitTimer = 0.0f;
     HopDelay = GameState::SharedRandom.Next(scenepropanim::DelayMin, scenepropanim::DelayMax);
     // A hop never starts while one is under way (the delay is far longer than a hop anyway).
     if (GameState::SharedRandom.Next(scenepropanim::HopOdds) >= 1 && HopTimer <= 0) {

@@ -9,10 +9,12 @@ namespace game {
 
 namespace {
 namespace scenewalker {
-constexpr float StepMs = 100.0f;
 constexpr int RestMinMs = 500;
 constexpr int RestMaxMs = 1000;  // exclusive
-constexpr SpriteSheet Walk{.FrameWidth = 25, .FrameHeight = 27, .Origin = {12.0f, 25.0f}};
+constexpr SpriteSheet Walk{.FrameWidth = 25,
+                           .FrameHeight = 27,
+                           .Origin = {12.0f, 25.0f},
+                           .Animation = {.FrameMs = 100.0f, .Last = SceneWalker::LastFrame}};
 constexpr float MirrorFromX = 640.0f;  // right of the view's middle it faces left
 }  // namespace scenewalker
 }  // namespace
@@ -31,13 +33,9 @@ void SceneWalker::Update(const fw::GameTime& gameTime) {
         Pause -= ms;
         return;
     }
-    FrameTimer += static_cast<float>(ms);
-    if (!(FrameTimer > scenewalker::StepMs)) return;
-    FrameTimer = 0.0f;
-    if (++Frame > LastFrame) {
-        Frame = 0;
+    // A rest after each walk through the frames.
+    if (Advance(FrameTimer, Frame, scenewalker::Walk, static_cast<float>(ms)).Ended)
         Pause = GameState::SharedRandom.Next(scenewalker::RestMinMs, scenewalker::RestMaxMs);
-    }
 }
 
 void SceneWalker::Draw(fw::SpriteBatch& batch) {

@@ -16,8 +16,8 @@ namespace game {
 namespace {
 namespace timedtablespawner {
 
-constexpr float TileSize = 64.0f;  // world units per tile
-constexpr float BlinkMs = 300.0f;
+constexpr float TileSize = 64.0f;                              // world units per tile
+constexpr SheetAnimation Blink{.FrameMs = 300.0f, .Last = 1};  // its two frames in turn
 
 // Heights in tiles (the arena floor is row 14): each row lifts a different stretch of pillars so the
 // boss's next anchor always has a step below it. Column 0 is spare: the pillars count from 1.
@@ -51,11 +51,7 @@ TimedTableSpawner::TimedTableSpawner(fw::Vector2 position) {
 
 void TimedTableSpawner::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > timedtablespawner::BlinkMs) {
-        FrameTimer = 0.0f;
-        Frame = Frame == 0 ? 1 : 0;
-    }
+    Advance(FrameTimer, Frame, timedtablespawner::Blink, static_cast<float>(ms));
     if (Countdown < Idle) Countdown -= ms;
     if (Countdown > 0) return;
     Step();
