@@ -34,8 +34,14 @@ const Weapon::AimOffsets FlashOffsets{{-20, -12}, {84, 76}, {80, -12}, {-12, -12
 const Weapon::AimOffsets BodyOffsets{{20, 20}, {44, 44}, {48, 28}, {20, 20}, {44, 44}, {-32, 28}};
 // Its pictures: the tap flashes' frames from their corners and the release flash's about its muzzle
 // end, both at the flash's own scale, and the charge glow's about its centre.
-constexpr SpriteSheet FlashSheet{.FrameWidth = 27, .FrameHeight = 24};
-constexpr SpriteSheet GlowSheet{.FrameWidth = 28, .FrameHeight = 28, .Origin = {14.0f, 14.0f}};
+// The tap flashes and the release flash step every FlashFrameMs and are gone after their last frame;
+// the glow loops while the charge lasts.
+constexpr SpriteSheet FlashSheet{
+    .FrameWidth = 27, .FrameHeight = 24, .Animation = {.FrameMs = ChargeGun::FlashFrameMs}};
+constexpr SpriteSheet GlowSheet{.FrameWidth = 28,
+                                .FrameHeight = 28,
+                                .Origin = {14.0f, 14.0f},
+                                .Animation = {.FrameMs = ChargeGun::GlowFrameMs, .Last = ChargeGun::GlowLastFrame}};
 constexpr SpriteSheet ReleaseSheet{.FrameWidth = 37, .FrameHeight = 26, .Origin = {5.0f, 13.0f}};
 constexpr float TapDownLift = 2.5f;
 constexpr float TapDownLiftPad = 2.8f;
@@ -95,13 +101,8 @@ void ChargeGun::Update(const fw::GameTime& gameTime) {
     TapStep();
     ChargeStep(ms);
     ReleaseStep();
-    if (GlowFrame > GlowLastFrame) {
-        GlowTimer += ms;
-        if (GlowTimer > FlashFrameMs) {
-            GlowTimer = 0;
-            GlowFrame = GlowFrame >= ReleaseLastFrame ? -1 : GlowFrame + 1;
-        }
-    }
+    if (GlowFrame > GlowLastFrame && StepDue(GlowTimer, chargegun::FlashSheet.Animation, static_cast<float>(ms)))
+        GlowFrame = GlowFrame >= ReleaseLastFrame ? -1 : GlowFrame + 1;
     const bool talking = (GameState::DialogueBoxInstance && !GameState::DialogueBoxInstance->Lines.empty()) ||
                          (GameState::SpeechBubbleInstance && !GameState::SpeechBubbleInstance->Lines.empty());
     if (talking) StopCharge();
@@ -131,15 +132,11 @@ void ChargeGun::ChargeStep(int ms) {
     player->ActivityTimer = ActivityMs;
     ChargeTime += static_cast<float>(ms);
     if (ChargeTime > static_cast<float>(ChargeShowMs)) {
-        GlowTimer += ms;
-        if (GlowTimer > GlowFrameMs) {
-            if (GameState::TintCounter2 < 1) {
-                int r = GameState::SharedRandom.Next(-100, 20);
-                if (r < 0) r = 0;
-                if (ChargeTime > static_cast<float>(FullChargeMs)) GameState::TintCounter2 = r;
-            }
-            GlowTimer = 0;
-            GlowFrame = GlowFrame + 1 > GlowLastFrame ? 0 : GlowFrame + 1;
+        if (Advance(GlowTimer, GlowFrame, chargegun::GlowSheet, static_cast<float>(ms)) &&
+            GameState::TintCounter2 < 1) {
+            int r = GameState::SharedRandom.Next(-100, 20);
+            if (r < 0) r = 0;
+            if (ChargeTime > static_cast<float>(FullChargeMs)) GameState::TintCounter2 = r;
         }
         if (!ChargingCueStarted) {
             ChargingCueStarted = true;
@@ -162,7 +159,7 @@ void ChargeGun::ReleaseStep() {
     const bool padUp =
         !chargegun::PadXDown(InputState::CurrentPadState) && chargegun::PadXDown(InputState::PreviousPadState);
     if (!keyUp && !padUp) return;
-    GlowTimer = 0;
+    GlowTimer = 0.0f;
     GlowFrame = -1;
     if (ChargeTime > static_cast<float>(FullChargeMs)) {
         FireCharged();
@@ -175,11 +172,10 @@ void ChargeGun::ReleaseStep() {
 
 void ChargeGun::StepFlashes(int ms) {
     for (MuzzleFlash& flash : Flashes) {
-        if (flash.Frame > -1) flash.Timer += ms;
-        if (flash.Timer > FlashFrameMs) {
-            flash.Timer = 0;
+        // An idle flash's time stands still.
+        const float elapsed = flash.Frame > -1 ? static_cast<float>(ms) : 0.0f;
+        if (StepDue(flash.Timer, chargegun::FlashSheet.Animation, elapsed))
             flash.Frame = flash.Frame >= FlashLastFrame ? -1 : flash.Frame + 1;
-        }
     }
 }
 
@@ -209,7 +205,7 @@ void ChargeGun::Fire() {
     for (MuzzleFlash& flash : Flashes) {
         if (flash.Frame != -1) continue;
         flash.Frame = 0;
-        flash.Timer = 0;
+        flash.Timer = 0.0f;
         flash.Scale = static_cast<float>(GameState::SharedRandom.Next(35, 45)) / 10.0f;
         flash.Aim = flashAim;
         flash.Facing = player->Facing;

@@ -17,7 +17,12 @@ namespace heavygun {
 const Weapon::AimOffsets Muzzle{{28, -32}, {36, 90}, {96, 36}, {36, -32}, {28, 90}, {-42, 36}};
 const Weapon::AimOffsets BlastOffsets{{-20, -12}, {84, 76}, {80, -12}, {-12, -12}, {76, 76}, {-124, -12}};
 const Weapon::AimOffsets BodyOffsets{{20, 20}, {44, 44}, {48, 28}, {20, 20}, {44, 44}, {-32, 28}};
-constexpr SpriteSheet BlastSheet{.FrameWidth = 27, .FrameHeight = 24};  // drawn at the blast's own scale
+// Drawn at the blast's own scale; a frame shows once its time is reached, and the blast is gone after
+// its last.
+constexpr SpriteSheet BlastSheet{
+    .FrameWidth = 27,
+    .FrameHeight = 24,
+    .Animation = {.FrameMs = HeavyGun::BlastFrameMs, .Last = HeavyGun::BlastLastFrame, .StepsAtFrameMs = true}};
 
 }  // namespace heavygun
 }  // namespace
@@ -35,20 +40,16 @@ void HeavyGun::Update(const fw::GameTime& gameTime) {
             player->Energy -= EnergyCost;
             player->ShootPose = ShootPoseMs;
             FireShot();
-            BlastTimer = 0;
+            BlastTimer = 0.0f;
             BlastFrame = 0;
             BlastScale = static_cast<float>(GameState::SharedRandom.Next(35, 45)) / 10.0f;
             BlastAim = player->Aim;
             BlastFacing = player->Facing;
         }
     }
-    if (BlastFrame >= 0) {
-        BlastTimer += gameTime.ElapsedGameTime.Milliseconds();
-        if (BlastTimer >= BlastFrameMs) {
-            BlastTimer = 0;
-            BlastFrame = BlastFrame >= BlastLastFrame ? -1 : BlastFrame + 1;
-        }
-    }
+    if (BlastFrame >= 0 && StepDue(BlastTimer, heavygun::BlastSheet.Animation,
+                                   static_cast<float>(gameTime.ElapsedGameTime.Milliseconds())))
+        BlastFrame = BlastFrame >= BlastLastFrame ? -1 : BlastFrame + 1;
 }
 
 void HeavyGun::FireShot() {

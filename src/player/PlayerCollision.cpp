@@ -104,13 +104,9 @@ void Player::CollisionPhase(int ms) {
 }
 
 void Player::StepTurnAnimation(int ms) {
-    if (TurnFrame > -1) {
-        TurnFrameTimer += ms;
-        if (TurnFrameTimer > tune::TurnFrameMs) {
-            TurnFrameTimer = 0;
-            if (++TurnFrame > tune::TurnLastFrame) TurnFrame = -1;
-        }
-    }
+    if (TurnFrame > -1 && StepDue(TurnFrameTimer, tune::TurnSteps, static_cast<float>(ms)) &&
+        ++TurnFrame > tune::TurnLastFrame)
+        TurnFrame = -1;
 }
 
 // ---- The vertical pass --------------------------------------------------------------------------

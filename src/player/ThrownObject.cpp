@@ -214,10 +214,8 @@ void ThrownObject::RecordTrail() {
 }
 
 void ThrownObject::Animate(const fw::GameTime& gameTime, int frameMs, int frameCount) {
-    FrameTimer += static_cast<float>(fx::ElapsedMs(gameTime));
-    if (FrameTimer <= static_cast<float>(frameMs)) return;
-    FrameTimer = 0.0f;
-    if (++Frame > frameCount - 1) Frame = 0;
+    const SheetAnimation loop{.FrameMs = static_cast<float>(frameMs), .Last = frameCount - 1};
+    Advance(FrameTimer, Frame, loop, static_cast<float>(fx::ElapsedMs(gameTime)));
 }
 
 void ThrownObject::DragAndFall() {

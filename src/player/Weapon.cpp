@@ -77,11 +77,8 @@ void Weapon::DrawMuzzleGlow(fw::SpriteBatch& batch, const std::shared_ptr<fw::Te
 void Weapon::Draw(fw::SpriteBatch&) {}
 
 void Weapon::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
-    if (FrameTimer > static_cast<float>(FrameMs)) {
-        FrameTimer = 0.0f;
-        Frame = Frame + 1 > FrameCount - 1 ? 0 : Frame + 1;
-    }
+    const SheetAnimation loop{.FrameMs = static_cast<float>(FrameMs), .Last = FrameCount - 1};
+    Advance(FrameTimer, Frame, loop, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
 }
 
 void Weapon::SpawnSpark(fw::Vector2 position) {
