@@ -33,7 +33,7 @@ BombGunShot::BombGunShot(fw::Vector2 position, fw::Vector2 velocity) : PlayerWea
 }
 
 void BombGunShot::Update(const fw::GameTime& gameTime) {
-    shot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
+    shot::Animate(*this, fx::ElapsedMs(gameTime), ShotSheet.Animation);
     bombgunshot::Accelerate(Velocity.X);
     bombgunshot::Accelerate(Velocity.Y);
     fw::Random& random = GameState::SharedRandom;

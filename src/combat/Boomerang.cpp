@@ -11,8 +11,6 @@ namespace game {
 
 namespace {
 namespace boomerang {
-constexpr int FrameMs = 55;
-constexpr int LastFrame = 3;
 constexpr int PieceSize = 20;
 constexpr int PieceKind = 82;
 
@@ -38,7 +36,7 @@ Boomerang::Boomerang(fw::Vector2 position, fw::Vector2 velocity) {
 void Boomerang::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
     const int ms = fx::ElapsedMs(gameTime);
-    foeshot::Animate(*this, ms, boomerang::FrameMs, boomerang::LastFrame);
+    foeshot::Animate(*this, ms, ShotSheet.Animation);
     PhaseTimer += static_cast<float>(ms);
     if (PhaseTimer > OutwardMs) Brake();
     if (PhaseTimer < 0.0f) Return();

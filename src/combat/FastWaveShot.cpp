@@ -14,8 +14,6 @@ namespace game {
 
 namespace {
 namespace fastwaveshot {
-constexpr int FrameMs = 55;
-constexpr int LastFrame = 1;
 
 float CosineWave(float u, float amplitude) {
     return -amplitude * static_cast<float>(std::cos(static_cast<double>(u) / static_cast<double>(amplitude)));
@@ -49,7 +47,7 @@ void FastWaveShot::Update(const fw::GameTime& gameTime) {
         const float wave = fastwaveshot::CosineWave(offset.X, Amplitude);
         offset.Y = Mirrored ? -wave : wave;
     }
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), fastwaveshot::FrameMs, fastwaveshot::LastFrame);
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), WaveSheet.Animation);
     Position = Centre + offset;
     CullAndHitPlayer();
     HitTiles();

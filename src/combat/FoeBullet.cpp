@@ -33,7 +33,8 @@ FoeBullet::FoeBullet(fw::Vector2 position, fw::Vector2 velocity) {
 
 void FoeBullet::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), 1000 / FrameRate, FrameCount - 1);
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime),
+                     {.FrameMs = static_cast<float>(1000 / FrameRate), .Last = FrameCount - 1});
     CullAndHitPlayer();
     HitTiles();
 }

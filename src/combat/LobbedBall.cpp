@@ -17,8 +17,6 @@ namespace game {
 
 namespace {
 namespace lobbedball {
-constexpr int FrameMs = 80;
-constexpr int LastFrame = 3;
 constexpr float Gravity = 0.2f;
 constexpr float FallLimit = 16.0f;
 constexpr float RiseSpeedUp = 1.02f;
@@ -49,7 +47,7 @@ LobbedBall::LobbedBall(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void LobbedBall::Update(const fw::GameTime& gameTime) {
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), lobbedball::FrameMs, lobbedball::LastFrame);
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), BallSheet.Animation);
     if (Velocity.Y < lobbedball::FallLimit) Velocity.Y += lobbedball::Gravity;
     SideSpeed();
     CullAndHitPlayer();

@@ -85,7 +85,7 @@ void MissileShot::CullOutsideView() {
 }
 
 void MissileShot::AnimateFrames(const fw::GameTime& gameTime, int frameMs, int frameCount) {
-    shot::Animate(*this, fx::ElapsedMs(gameTime), frameMs, frameCount - 1);
+    shot::Animate(*this, fx::ElapsedMs(gameTime), {.FrameMs = static_cast<float>(frameMs), .Last = frameCount - 1});
 }
 
 void MissileShot::HitBarriers(ShotRole barrier) {

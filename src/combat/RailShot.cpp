@@ -10,8 +10,6 @@ namespace game {
 
 namespace {
 namespace railshot {
-constexpr int FrameMs = 55;
-constexpr int LastFrame = 3;
 constexpr int Box = 5;
 }  // namespace railshot
 }  // namespace
@@ -25,7 +23,7 @@ RailShot::RailShot(fw::Vector2 position, fw::Vector2 velocity) {
 void RailShot::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
     if (OutsideView()) Alive = false;
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), railshot::FrameMs, railshot::LastFrame);
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), ShotSheet.Animation);
     if (Player* player = foeshot::OpenPlayer()) {
         const fw::Rectangle box(fw::Trunc(Position.X), fw::Trunc(Position.Y), railshot::Box, railshot::Box);
         if (box.Intersects(foeshot::PlayerBoxFrom(*player, 6, 52))) {

@@ -50,7 +50,7 @@ void ChaseAxis(float position, float target, float& v, bool strict) {
 void Update(Projectile& shot, float& returnTimer, bool horizontal, int catchHalf, const fw::GameTime& gameTime) {
     const int ms = fx::ElapsedMs(gameTime);
     shot.Position = shot.Position + shot.Velocity * 2.0f;
-    shot::Animate(shot, ms, FrameMs, LastFrame);
+    shot::Animate(shot, ms, Sheet.Animation);
     Player* player = GameState::PlayerInstance.get();
     if (returnTimer < ReturnAt) {
         returnTimer += static_cast<float>(2 * ms);

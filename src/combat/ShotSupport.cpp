@@ -14,9 +14,8 @@ namespace game::shot {
 
 float DepthBelow(double base) { return static_cast<float>(base + GameState::SharedRandom.Next(100) / -100.0); }
 
-void Animate(Projectile& shot, int elapsedMs, int frameMs, int lastFrame) {
-    const SheetAnimation loop{.FrameMs = static_cast<float>(frameMs), .Last = lastFrame};
-    Advance(shot.FrameTimer, shot.FrameIndex, loop, static_cast<float>(elapsedMs));
+void Animate(Projectile& shot, int elapsedMs, const SheetAnimation& animation) {
+    Advance(shot.FrameTimer, shot.FrameIndex, animation, static_cast<float>(elapsedMs));
 }
 
 void FleckedImpactIfInside(Projectile& shot) {

@@ -36,7 +36,7 @@ SmokeTrailShot::SmokeTrailShot(fw::Vector2 position, fw::Vector2 velocity) {
 
 void SmokeTrailShot::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), ShotSheet.Animation);
     smoketrailshot::LeaveSmoke(Position);
     CullAndHitPlayer();
     HitTiles();

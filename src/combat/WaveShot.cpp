@@ -15,8 +15,6 @@ namespace game {
 
 namespace {
 namespace waveshot {
-constexpr int FrameMs = 55;
-constexpr int LastFrame = 5;
 struct Copy {
     float Shade;
     int ScaleLow, ScaleHigh;
@@ -56,7 +54,7 @@ void WaveShot::Update(const fw::GameTime& gameTime) {
         offset.X += Direction == DirectionRight ? Step : -Step;
         offset.Y = Wave(offset.X);
     }
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), waveshot::FrameMs, waveshot::LastFrame);
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), WaveSheet.Animation);
     Position = Centre + offset;
     CullAndHitPlayer();
     HitTiles();
