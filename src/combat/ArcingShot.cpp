@@ -32,7 +32,7 @@ ArcingShot::ArcingShot(fw::Vector2 position, fw::Vector2 velocity, int lastFrame
 void ArcingShot::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
     if (OutsideView()) Alive = false;
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), arcingshot::FrameMs, lastFrame_);
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), {.FrameMs = arcingshot::FrameMs, .Last = lastFrame_});
     if (Velocity.Y < arcingshot::FallLimit) Velocity.Y += arcingshot::Gravity;
     foeshot::ArcHitsPlayer(*this, damage_);
     HitTiles();

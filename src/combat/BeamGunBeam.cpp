@@ -14,10 +14,12 @@
 namespace game {
 
 namespace {
+namespace beamgunbeam {
 
-constexpr int BeamHalfWidth = 16;
-constexpr int BeamReach = 64;  // the box runs this much past the length (and past the head going down or right)
+constexpr int HalfWidth = 16;
+constexpr int Reach = 64;  // the box runs this much past the length (and past the head going down or right)
 
+}  // namespace beamgunbeam
 }  // namespace
 
 BeamGunBeam::BeamGunBeam(fw::Vector2 position, float angle) : Angle(angle) {
@@ -35,10 +37,14 @@ fw::Rectangle BeamGunBeam::HitBox() const {
     const int x = fw::Trunc(Position.X);
     const int y = fw::Trunc(Position.Y);
     const int l = Length;
-    if (Angle == AngleDown) return {x - BeamHalfWidth, y - l + BeamReach, 2 * BeamHalfWidth, l + BeamReach};
-    if (Angle == AngleUp) return {x - BeamHalfWidth, y, 2 * BeamHalfWidth, l + BeamReach};
-    if (Angle == AngleRight) return {x - l + BeamReach, y - BeamHalfWidth, l + BeamReach, 2 * BeamHalfWidth};
-    return {x, y - BeamHalfWidth, l + BeamReach, 2 * BeamHalfWidth};
+    if (Angle == AngleDown)
+        return {x - beamgunbeam::HalfWidth, y - l + beamgunbeam::Reach, 2 * beamgunbeam::HalfWidth,
+                l + beamgunbeam::Reach};
+    if (Angle == AngleUp) return {x - beamgunbeam::HalfWidth, y, 2 * beamgunbeam::HalfWidth, l + beamgunbeam::Reach};
+    if (Angle == AngleRight)
+        return {x - l + beamgunbeam::Reach, y - beamgunbeam::HalfWidth, l + beamgunbeam::Reach,
+                2 * beamgunbeam::HalfWidth};
+    return {x, y - beamgunbeam::HalfWidth, l + beamgunbeam::Reach, 2 * beamgunbeam::HalfWidth};
 }
 
 void BeamGunBeam::Update(const fw::GameTime&) {

@@ -16,13 +16,15 @@
 namespace game {
 
 namespace {
+namespace bombgunshot {
 
 // Faster along the axis it already moves on, up to the top speed; a still component stays still.
-void BombShotSpeedUp(float& v) {
+void Accelerate(float& v) {
     if (0.0f < v && v < BombGunShot::TopSpeed) v += BombGunShot::SpeedUp;
     if (-BombGunShot::TopSpeed < v && v < 0.0f) v -= BombGunShot::SpeedUp;
 }
 
+}  // namespace bombgunshot
 }  // namespace
 
 BombGunShot::BombGunShot(fw::Vector2 position, fw::Vector2 velocity) : PlayerWeaponShot(position, velocity, 66.0) {
@@ -31,9 +33,9 @@ BombGunShot::BombGunShot(fw::Vector2 position, fw::Vector2 velocity) : PlayerWea
 }
 
 void BombGunShot::Update(const fw::GameTime& gameTime) {
-    shot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
-    BombShotSpeedUp(Velocity.X);
-    BombShotSpeedUp(Velocity.Y);
+    shot::Animate(*this, fx::ElapsedMs(gameTime), ShotSheet.Animation);
+    bombgunshot::Accelerate(Velocity.X);
+    bombgunshot::Accelerate(Velocity.Y);
     fw::Random& random = GameState::SharedRandom;
     const float alpha = static_cast<float>(random.Next(33, 400));
     const int scale = random.Next(4, 7);

@@ -10,7 +10,8 @@ namespace game {
 
 class BombGunShot : public PlayerWeaponShot {
 public:
-    static constexpr SpriteSheet ShotSheet{.FrameWidth = 16, .FrameHeight = 15, .Origin = {8.0f, 8.0f}};
+    static constexpr SpriteSheet ShotSheet{
+        .FrameWidth = 16, .FrameHeight = 15, .Origin = {8.0f, 8.0f}, .Animation = Frames};
     static constexpr int DefaultDamage = 15;
     static constexpr float TopSpeed = 20.0f;
     static constexpr float SpeedUp = 0.5f;

@@ -11,9 +11,6 @@ namespace game {
 
 namespace {
 namespace boomerang {
-constexpr int FrameMs = 55;
-constexpr int LastFrame = 3;
-}  // namespace boomerang
 constexpr int PieceSize = 20;
 constexpr int PieceKind = 82;
 
@@ -25,6 +22,7 @@ void BreakOff(const Projectile& shot, fw::Vector2 velocity) {
     GameState::Debris.push_back(std::make_shared<TumblingDebris>(shot.Position, velocity, PieceSize, PieceSize,
                                                                  shot.Velocity.X, depth, PieceKind));
 }
+}  // namespace boomerang
 }  // namespace
 
 Boomerang::Boomerang(fw::Vector2 position, fw::Vector2 velocity) {
@@ -38,7 +36,7 @@ Boomerang::Boomerang(fw::Vector2 position, fw::Vector2 velocity) {
 void Boomerang::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
     const int ms = fx::ElapsedMs(gameTime);
-    foeshot::Animate(*this, ms, boomerang::FrameMs, boomerang::LastFrame);
+    foeshot::Animate(*this, ms, ShotSheet.Animation);
     PhaseTimer += static_cast<float>(ms);
     if (PhaseTimer > OutwardMs) Brake();
     if (PhaseTimer < 0.0f) Return();
@@ -59,7 +57,7 @@ void Boomerang::Return() {
     if (PhaseTimer <= BreaksPast) return;
     Alive = false;
     const float toss = static_cast<float>(GameState::SharedRandom.Next(-10, 0)) / 10.0f;
-    BreakOff(*this, fw::Vector2(Velocity.X, toss));
+    boomerang::BreakOff(*this, fw::Vector2(Velocity.X, toss));
 }
 
 void Boomerang::Draw(fw::SpriteBatch& batch) {
@@ -70,7 +68,7 @@ void Boomerang::Draw(fw::SpriteBatch& batch) {
 void Boomerang::OnHitWall(int, int) {
     Alive = false;
     const float toss = static_cast<float>(GameState::SharedRandom.Next(-40, -30)) / 10.0f;
-    BreakOff(*this, fw::Vector2(-Velocity.X * 0.5f, toss));
+    boomerang::BreakOff(*this, fw::Vector2(-Velocity.X * 0.5f, toss));
 }
 
 }  // namespace game

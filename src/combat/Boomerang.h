@@ -9,7 +9,8 @@ namespace game {
 
 class Boomerang : public Projectile {
 public:
-    static constexpr SpriteSheet ShotSheet{.FrameWidth = 12, .FrameHeight = 12, .Origin = {6.0f, 6.0f}};
+    static constexpr SpriteSheet ShotSheet{
+        .FrameWidth = 12, .FrameHeight = 12, .Origin = {6.0f, 6.0f}, .Animation = {.FrameMs = 55.0f, .Last = 3}};
     static constexpr int BoomerangDamage = 4;
     static constexpr float OutwardMs = 160.0f;
     static constexpr float TurnedAt = -2700.0f;    // the phase timer's value when it hangs still

@@ -31,7 +31,7 @@ void ChargeShot::Update(const fw::GameTime& gameTime) {
         HeightScale = chargeshot::FlightHeight;
         --WidthScale;
     }
-    shot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
+    shot::Animate(*this, fx::ElapsedMs(gameTime), ShotSheet.Animation);
     const fw::Rectangle probe = BoxAround(chargeshot::ProbeHalf);
     if (Level* level = GameState::CurrentLevel.get()) {
         for (size_t i = 0; i < level->Objects.size(); ++i) {

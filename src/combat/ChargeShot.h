@@ -12,7 +12,8 @@ class ChargeShot : public PlayerWeaponShot {
 public:
     static constexpr int DefaultDamage = 4;
     // Its sheet, stretched by a random amount each draw.
-    static constexpr SpriteSheet ShotSheet{.FrameWidth = 20, .FrameHeight = 10, .Origin = {10.0f, 5.0f}};
+    static constexpr SpriteSheet ShotSheet{
+        .FrameWidth = 20, .FrameHeight = 10, .Origin = {10.0f, 5.0f}, .Animation = Frames};
 
     ChargeShot(fw::Vector2 position, fw::Vector2 velocity);
 

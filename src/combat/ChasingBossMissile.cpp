@@ -12,20 +12,22 @@
 namespace game {
 
 namespace {
+namespace chasingbossmissile {
 
 const MissileShot::TurnedSheet LongMissileSheet{asset::AssetMissileLong,
                                                 {.FrameWidth = 33, .FrameHeight = 15, .Origin = {17.0f, 8.0f}}};
 const MissileShot::TurnedSheet SmallMissileSheet{
     asset::AssetMissileSmall, {.FrameWidth = 18, .FrameHeight = 9, .Origin = {9.0f, 4.0f}, .Scale = {6.0f, 6.0f}}};
 
+}  // namespace chasingbossmissile
 }  // namespace
 
 // clang-format off
 const ChasingBossMissile::Kind ChasingBossMissile::Kinds[] = {
     // speed cap, turn floor, smoke, frame ms, frames | start speed, delay, depth, sheet, heard, puffs
     {{18.0f, 0.5f, SmokeBlue,   55, 2}, 1.0f, 10, 69.0, MissileSheet,       true,  true},   // GateBoss
-    {{10.0f, 0.8f, SmokeBlue,   55, 4}, 3.0f, 20, 72.0, LongMissileSheet,  false, false},  // Long
-    {{18.0f, 0.5f, SmokeYellow, 50, 2}, 1.0f, 30, 79.0, SmallMissileSheet, false, false},  // Small
+    {{10.0f, 0.8f, SmokeBlue,   55, 4}, 3.0f, 20, 72.0, chasingbossmissile::LongMissileSheet,  false, false},  // Long
+    {{18.0f, 0.5f, SmokeYellow, 50, 2}, 1.0f, 30, 79.0, chasingbossmissile::SmallMissileSheet, false, false},  // Small
 };
 // clang-format on
 

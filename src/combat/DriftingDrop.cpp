@@ -8,10 +8,12 @@
 namespace game {
 
 namespace {
+namespace driftingdrop {
 constexpr float DripEase = 0.05f;
 constexpr float DripDrift = 1.0f;
 constexpr float DripGravity = 0.1f;
 constexpr float DripFallLimit = 10.0f;
+}  // namespace driftingdrop
 }  // namespace
 
 DriftingDrop::DriftingDrop(fw::Vector2 position, fw::Vector2 velocity) {
@@ -24,9 +26,9 @@ DriftingDrop::DriftingDrop(fw::Vector2 position, fw::Vector2 velocity) {
 void DriftingDrop::Update(const fw::GameTime&) {
     Position = Position + Velocity;
     if (OutsideView()) Alive = false;
-    if (Velocity.X > DripDrift) Velocity.X -= DripEase;
-    if (Velocity.X < -DripDrift) Velocity.X += DripEase;
-    if (Velocity.Y < DripFallLimit) Velocity.Y += DripGravity;
+    if (Velocity.X > driftingdrop::DripDrift) Velocity.X -= driftingdrop::DripEase;
+    if (Velocity.X < -driftingdrop::DripDrift) Velocity.X += driftingdrop::DripEase;
+    if (Velocity.Y < driftingdrop::DripFallLimit) Velocity.Y += driftingdrop::DripGravity;
     if (Player* player = foeshot::OpenPlayer()) {
         if (foeshot::BoxAround(Position, 5).Intersects(foeshot::PlayerBoxFrom(*player, 6, 52))) {
             player->TakeDamage(ShotDamage, 0, fw::Vector2(Velocity.X, -10.0f));

@@ -8,9 +8,9 @@
 namespace game {
 
 namespace {
+namespace droplet {
 constexpr float DriftLimit = 1.0f;
 constexpr float DriftStep = 0.1f;
-namespace droplet {
 constexpr float FallLimit = 10.0f;
 constexpr float Gravity = 0.5f;
 constexpr int PlayerInset = 6;
@@ -30,8 +30,8 @@ Droplet::Droplet(fw::Vector2 position, fw::Vector2 velocity) {
 void Droplet::Update(const fw::GameTime&) {
     Position = Position + Velocity;
     if (OutsideView()) Alive = false;
-    if (Velocity.X > DriftLimit) Velocity.X -= DriftStep;
-    if (Velocity.X < -DriftLimit) Velocity.X += DriftStep;
+    if (Velocity.X > droplet::DriftLimit) Velocity.X -= droplet::DriftStep;
+    if (Velocity.X < -droplet::DriftLimit) Velocity.X += droplet::DriftStep;
     if (Velocity.Y < droplet::FallLimit) Velocity.Y += droplet::Gravity;
     Player* player = foeshot::OpenPlayer();
     if (player && foeshot::BoxAround(Position, 5)

@@ -10,8 +10,10 @@
 namespace game {
 
 namespace {
+namespace dropletlob {
 constexpr float PopToss = -3.0f;  // the droplets' upward start
-}
+}  // namespace dropletlob
+}  // namespace
 
 DropletLob::DropletLob(fw::Vector2 position, fw::Vector2 velocity) {
     Position = position;
@@ -41,9 +43,10 @@ void DropletLob::OnHitWall(int, int) {
     GameState::PlaySound(cue::CueShellPop, Position);
     fw::Random& random = GameState::SharedRandom;
     const auto left =
-        std::make_shared<Droplet>(Position, fw::Vector2(static_cast<float>(random.Next(-7, -4)), PopToss));
-    const auto up = std::make_shared<Droplet>(Position, fw::Vector2(0.0f, PopToss));
-    const auto right = std::make_shared<Droplet>(Position, fw::Vector2(static_cast<float>(random.Next(5, 8)), PopToss));
+        std::make_shared<Droplet>(Position, fw::Vector2(static_cast<float>(random.Next(-7, -4)), dropletlob::PopToss));
+    const auto up = std::make_shared<Droplet>(Position, fw::Vector2(0.0f, dropletlob::PopToss));
+    const auto right =
+        std::make_shared<Droplet>(Position, fw::Vector2(static_cast<float>(random.Next(5, 8)), dropletlob::PopToss));
     for (const auto& droplet : {left, up, right}) droplet->Depth = foeshot::DepthBelow(Depth, 10, 100);
     for (const auto& droplet : {left, up, right}) GameState::Projectiles.push_back(droplet);
 }

@@ -18,14 +18,10 @@ DroppedShot::DroppedShot(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void DroppedShot::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(fx::ElapsedMs(gameTime));
-    if (FrameTimer > static_cast<float>(FrameMs)) {
-        if (Size > SmallestSize) {
-            --Size;
-            if (Size == SmallestSize) Fresh = false;
-        }
-        FrameTimer = 0.0f;
-        if (++FrameIndex == Frames) FrameIndex = 0;
+    if (Advance(FrameTimer, FrameIndex, ShotSheet, static_cast<float>(fx::ElapsedMs(gameTime))) &&
+        Size > SmallestSize) {
+        --Size;
+        if (Size == SmallestSize) Fresh = false;
     }
     Projectile::Update(gameTime);
 }

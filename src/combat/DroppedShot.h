@@ -10,11 +10,11 @@ namespace game {
 class DroppedShot : public Projectile {
 public:
     static constexpr int DefaultDamage = 12;
-    static constexpr int FrameMs = 55;
-    static constexpr int Frames = 4;
     static constexpr int StartSize = 12;
     static constexpr int SmallestSize = 3;
-    static constexpr SpriteSheet ShotSheet{.FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}};
+    // Four frames in a loop; each step also shrinks a fresh shot toward its smallest size.
+    static constexpr SpriteSheet ShotSheet{
+        .FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}, .Animation = {.FrameMs = 55.0f, .Last = 3}};
 
     DroppedShot(fw::Vector2 position, fw::Vector2 velocity);
 

@@ -14,13 +14,11 @@ namespace game {
 
 namespace {
 namespace fastwaveshot {
-constexpr int FrameMs = 55;
-constexpr int LastFrame = 1;
-}  // namespace fastwaveshot
 
 float CosineWave(float u, float amplitude) {
     return -amplitude * static_cast<float>(std::cos(static_cast<double>(u) / static_cast<double>(amplitude)));
 }
+}  // namespace fastwaveshot
 }  // namespace
 
 FastWaveShot::FastWaveShot(fw::Vector2 position, int direction, bool mirrored) {
@@ -29,7 +27,7 @@ FastWaveShot::FastWaveShot(fw::Vector2 position, int direction, bool mirrored) {
     Depth = foeshot::DepthBelow(89.0, 1000);
     Direction = direction;
     Centre = position - fw::Vector2(CentreBehind, 0.0f);
-    Position = Centre + fw::Vector2(CentreBehind, CosineWave(CentreBehind, Amplitude));
+    Position = Centre + fw::Vector2(CentreBehind, fastwaveshot::CosineWave(CentreBehind, Amplitude));
     Mirrored = mirrored;
     Damage = WaveDamage;
 }
@@ -46,10 +44,10 @@ void FastWaveShot::Update(const fw::GameTime& gameTime) {
     fw::Vector2 offset = Position - Centre;
     if (Direction == WaveShot::DirectionRight || Direction == WaveShot::DirectionLeft) {
         offset.X += Direction == WaveShot::DirectionRight ? Step : -Step;
-        const float wave = CosineWave(offset.X, Amplitude);
+        const float wave = fastwaveshot::CosineWave(offset.X, Amplitude);
         offset.Y = Mirrored ? -wave : wave;
     }
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), fastwaveshot::FrameMs, fastwaveshot::LastFrame);
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), WaveSheet.Animation);
     Position = Centre + offset;
     CullAndHitPlayer();
     HitTiles();

@@ -8,7 +8,8 @@ namespace game {
 
 class FastWaveShot : public Projectile {
 public:
-    static constexpr SpriteSheet WaveSheet{.FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}};
+    static constexpr SpriteSheet WaveSheet{
+        .FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}, .Animation = {.FrameMs = 55.0f, .Last = 1}};
     static constexpr int WaveDamage = 10;
     static constexpr float CentreBehind = 130.0f;
     static constexpr float Amplitude = 80.0f;

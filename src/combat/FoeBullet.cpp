@@ -10,11 +10,13 @@
 namespace game {
 
 namespace {
+namespace foebullet {
 struct TrailGhost {
     int Behind;  // velocities behind the orb
     int ScaleLow, ScaleHigh;
 };
 constexpr TrailGhost LongTrail[] = {{2, 6, 8}, {4, 5, 7}, {6, 4, 6}, {8, 3, 5}, {10, 1, 4}};
+}  // namespace foebullet
 }  // namespace
 
 FoeBullet::FoeBullet(fw::Vector2 position, fw::Vector2 velocity) {
@@ -31,7 +33,8 @@ FoeBullet::FoeBullet(fw::Vector2 position, fw::Vector2 velocity) {
 
 void FoeBullet::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), 1000 / FrameRate, FrameCount - 1);
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime),
+                     {.FrameMs = static_cast<float>(1000 / FrameRate), .Last = FrameCount - 1});
     CullAndHitPlayer();
     HitTiles();
 }
@@ -47,7 +50,7 @@ void FoeBullet::Draw(fw::SpriteBatch& batch) {
     };
     sprite(at, 1.0f, random.Next(4, 7), Depth);
     if (Trail) {
-        for (const TrailGhost& ghost : LongTrail)
+        for (const foebullet::TrailGhost& ghost : foebullet::LongTrail)
             sprite(at - Velocity * static_cast<float>(ghost.Behind), LongTrailShade,
                    random.Next(ghost.ScaleLow, ghost.ScaleHigh), Depth - GhostDepthStep);
         return;

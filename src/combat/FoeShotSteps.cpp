@@ -18,8 +18,10 @@
 namespace game::foeshot {
 
 namespace {
+namespace foeshotsteps {
 constexpr int PlayerBoxHeight = 64;
 constexpr double FullTurnRadians = 2.0 * fw::PiDouble;
+}  // namespace foeshotsteps
 }  // namespace
 
 float DepthBelow(double base, int spread) {
@@ -51,7 +53,7 @@ fw::Rectangle BoxAround(fw::Vector2 point, int half) {
 
 void ReleaseRing(int count, float speed, const std::function<std::shared_ptr<Projectile>(fw::Vector2)>& makeShot) {
     for (int k = 0; k < count; ++k) {
-        const double a = FullTurnRadians * k / count;
+        const double a = foeshotsteps::FullTurnRadians * k / count;
         const fw::Vector2 direction(static_cast<float>(std::sin(a)), static_cast<float>(-std::cos(a)));
         GameState::Projectiles.push_back(makeShot(direction * speed));
     }
@@ -138,7 +140,7 @@ Player* OpenPlayer() {
 }
 
 fw::Rectangle PlayerBoxFrom(const Player& player, int inset, int width) {
-    return {fw::Trunc(player.Position.X) + inset, fw::Trunc(player.Position.Y), width, PlayerBoxHeight};
+    return {fw::Trunc(player.Position.X) + inset, fw::Trunc(player.Position.Y), width, foeshotsteps::PlayerBoxHeight};
 }
 
 }  // namespace game::foeshot

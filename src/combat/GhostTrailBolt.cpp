@@ -22,7 +22,8 @@ GhostTrailBolt::GhostTrailBolt(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void GhostTrailBolt::Update(const fw::GameTime& gameTime) {
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), 1000 / FrameRate, FrameCount - 1);
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime),
+                     {.FrameMs = static_cast<float>(1000 / FrameRate), .Last = FrameCount - 1});
     Position = Position + Velocity;
     foeshot::StopAtClosedShutters(*this, foeshot::BoxAround(Position, ShutterBoxHalf));
     CullAndHitPlayer();

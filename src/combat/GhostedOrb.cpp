@@ -19,7 +19,7 @@ GhostedOrb::GhostedOrb(fw::Vector2 position, fw::Vector2 velocity, const char* s
 
 void GhostedOrb::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), OrbSheet.Animation);
     CullAndHitPlayer();
     HitTiles();
 }

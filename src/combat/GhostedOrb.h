@@ -13,7 +13,10 @@ class GhostedOrb : public Projectile {
 public:
     static constexpr int FrameMs = 55;
     static constexpr int LastFrame = 1;
-    static constexpr SpriteSheet OrbSheet{.FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}};
+    static constexpr SpriteSheet OrbSheet{.FrameWidth = 14,
+                                          .FrameHeight = 14,
+                                          .Origin = {7.0f, 7.0f},
+                                          .Animation = {.FrameMs = FrameMs, .Last = LastFrame}};
 
     void Update(const fw::GameTime& gameTime) override;
     void DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) override;

@@ -10,10 +10,12 @@
 namespace game {
 
 namespace {
+namespace hazardray {
 // The player's own guards on a hazard: no power-up, no teleport, no hazard under way.
 bool OpenToHazard(const Player& player) {
     return player.PowerUpTimer < 1 && player.TeleportPhase == 0 && player.HazardTimer < 1.0f;
 }
+}  // namespace hazardray
 }  // namespace
 
 HazardRay::HazardRay(fw::Vector2 position, fw::Vector2 velocity) {
@@ -25,7 +27,7 @@ void HazardRay::Update(const fw::GameTime&) {
     foeshot::FlyRay(*this, [this] {
         Position = Position + Velocity;
         Player* player = GameState::PlayerInstance.get();
-        if (player && OpenToHazard(*player) &&
+        if (player && hazardray::OpenToHazard(*player) &&
             foeshot::BoxAround(Position, HazardBoxHalf).Intersects(player->Bounds())) {
             OnHitWall(PlayerCell, PlayerCell);
             player->HazardTimer = playertuning::HazardMs;

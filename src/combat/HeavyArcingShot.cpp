@@ -11,8 +11,10 @@
 namespace game {
 
 namespace {
+namespace heavyarcingshot {
 // Each copy draws its own row of the sheet at a fixed depth.
 constexpr float SmallArcCopyDepths[] = {67.53f, 67.52f, 67.51f};
+}  // namespace heavyarcingshot
 }  // namespace
 
 HeavyArcingShot::HeavyArcingShot(fw::Vector2 position, fw::Vector2 velocity)
@@ -23,7 +25,7 @@ void HeavyArcingShot::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foeshot::Snapped(Position);
     for (int k = 0; k < 3; ++k)
         DrawFrame(batch, sheet, SmallArcSheet, at - Velocity * static_cast<float>(2 * k), {FrameIndex, k},
-                  {.Depth = SmallArcCopyDepths[k]});
+                  {.Depth = heavyarcingshot::SmallArcCopyDepths[k]});
 }
 
 void HeavyArcingShot::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {

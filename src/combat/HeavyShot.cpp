@@ -26,7 +26,7 @@ HeavyShot::HeavyShot(fw::Vector2 position, fw::Vector2 velocity) : PlayerWeaponS
 
 void HeavyShot::Update(const fw::GameTime& gameTime) {
     if (BaseHeightScale > heavyshot::FlightHeight) --BaseHeightScale;
-    shot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
+    shot::Animate(*this, fx::ElapsedMs(gameTime), ShotSheet.Animation);
     shot::StopAtClosedShutters(*this, BoxAround(heavyshot::ProbeHalf));
     Projectile::Update(gameTime);
 }

@@ -12,7 +12,8 @@ class HeavyShot : public PlayerWeaponShot {
 public:
     static constexpr int DefaultDamage = 20;
     // Its sheet, stretched by a random amount each draw.
-    static constexpr SpriteSheet ShotSheet{.FrameWidth = 48, .FrameHeight = 10, .Origin = {24.0f, 5.0f}};
+    static constexpr SpriteSheet ShotSheet{
+        .FrameWidth = 48, .FrameHeight = 10, .Origin = {24.0f, 5.0f}, .Animation = Frames};
 
     HeavyShot(fw::Vector2 position, fw::Vector2 velocity);
 

@@ -16,14 +16,13 @@
 namespace game {
 
 namespace {
-constexpr int BallFrameMs = 80;
-constexpr int BallLastFrame = 3;
-constexpr float BallGravity = 0.2f;
-constexpr float BallFallLimit = 16.0f;
+namespace lobbedball {
+constexpr float Gravity = 0.2f;
+constexpr float FallLimit = 16.0f;
 constexpr float RiseSpeedUp = 1.02f;
 constexpr float FallSlowDown = 0.98f;
 constexpr float SlowDownFloor = 1.4f;  // sideways speeds at or under this are kept while falling
-constexpr int BallBoxHalf = 5;
+constexpr int BoxHalf = 5;
 constexpr int AllAround = 22;  // no side: the flecks fly every way
 // The comet: copies k velocities behind, each scale a random integer in [low, high), at fixed depths.
 struct CometCopy {
@@ -37,6 +36,7 @@ bool Meets(const fw::Rectangle& box, int row, int column, int tile) {
     const fw::Rectangle cell(column * tile, row * tile, tile, tile);
     return box.Intersects(cell) || cell.Contains(box);
 }
+}  // namespace lobbedball
 }  // namespace
 
 LobbedBall::LobbedBall(fw::Vector2 position, fw::Vector2 velocity) {
@@ -47,8 +47,8 @@ LobbedBall::LobbedBall(fw::Vector2 position, fw::Vector2 velocity) {
 }
 
 void LobbedBall::Update(const fw::GameTime& gameTime) {
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), BallFrameMs, BallLastFrame);
-    if (Velocity.Y < BallFallLimit) Velocity.Y += BallGravity;
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), BallSheet.Animation);
+    if (Velocity.Y < lobbedball::FallLimit) Velocity.Y += lobbedball::Gravity;
     SideSpeed();
     CullAndHitPlayer();
     VerticalPass();
@@ -57,9 +57,9 @@ void LobbedBall::Update(const fw::GameTime& gameTime) {
 
 void LobbedBall::SideSpeed() {
     if (Velocity.Y < -1.0f)
-        Velocity.X *= RiseSpeedUp;
-    else if (Velocity.Y > 1.0f && std::fabs(Velocity.X) > SlowDownFloor)
-        Velocity.X *= FallSlowDown;
+        Velocity.X *= lobbedball::RiseSpeedUp;
+    else if (Velocity.Y > 1.0f && std::fabs(Velocity.X) > lobbedball::SlowDownFloor)
+        Velocity.X *= lobbedball::FallSlowDown;
 }
 
 void LobbedBall::VerticalPass() {
@@ -70,10 +70,10 @@ void LobbedBall::VerticalPass() {
     const int tile = GameState::TileSize;
     cells_ = CellWindow::Around(Position, 1, 1, grid);
     // The box stays where the pass found the ball, whatever a bounce does to it.
-    const fw::Rectangle box = foeshot::BoxAround(Position, BallBoxHalf);
+    const fw::Rectangle box = foeshot::BoxAround(Position, lobbedball::BoxHalf);
     for (int row = cells_.FirstRow; row < cells_.EndRow; ++row) {
         for (int column = cells_.FirstColumn; column < cells_.EndColumn; ++column) {
-            if (grid(row, column) != collision::Solid || !Meets(box, row, column, tile)) continue;
+            if (grid(row, column) != collision::Solid || !lobbedball::Meets(box, row, column, tile)) continue;
             // In the upper half of the cell it landed on a floor; lower down it met a ceiling.
             if (Position.Y < static_cast<float>(row * tile + tile / 2)) {
                 Velocity.Y = BounceSpeed;
@@ -92,16 +92,16 @@ void LobbedBall::HorizontalPass() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const int tile = GameState::TileSize;
-    const fw::Rectangle box = foeshot::BoxAround(Position, BallBoxHalf);
+    const fw::Rectangle box = foeshot::BoxAround(Position, lobbedball::BoxHalf);
     for (int row = cells_.FirstRow; row < cells_.EndRow; ++row)
         for (int column = cells_.FirstColumn; column < cells_.EndColumn; ++column)
-            if (grid(row, column) == collision::Solid && Meets(box, row, column, tile))
+            if (grid(row, column) == collision::Solid && lobbedball::Meets(box, row, column, tile))
                 OnHitWall(ClearedCell, ClearedCell);
 }
 
 void LobbedBall::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foeshot::Snapped(Position);
-    for (const CometCopy& copy : Comet) {
+    for (const lobbedball::CometCopy& copy : lobbedball::Comet) {
         const float scale = static_cast<float>(GameState::SharedRandom.Next(copy.ScaleLow, copy.ScaleHigh));
         DrawFrame(batch, Texture, BallSheet.WithScale(scale), at - Velocity * static_cast<float>(copy.Behind),
                   FrameIndex, {.Depth = copy.Depth});
@@ -110,7 +110,7 @@ void LobbedBall::Draw(fw::SpriteBatch& batch) {
 
 void LobbedBall::OnHitWall(int, int) {
     GameState::PlaySound(cue::CueBallBurst, Position);
-    SpawnImpactDebris(AllAround, Position);
+    SpawnImpactDebris(lobbedball::AllAround, Position);
     GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(Position));
     Alive = false;
 }

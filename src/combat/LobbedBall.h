@@ -11,7 +11,8 @@ namespace game {
 
 class LobbedBall : public Projectile {
 public:
-    static constexpr SpriteSheet BallSheet{.FrameWidth = 11, .FrameHeight = 11, .Origin = {6.0f, 6.0f}};
+    static constexpr SpriteSheet BallSheet{
+        .FrameWidth = 11, .FrameHeight = 11, .Origin = {6.0f, 6.0f}, .Animation = {.FrameMs = 80.0f, .Last = 3}};
     static constexpr int BallDamage = 10;
     static constexpr float BounceSpeed = -7.5f;
     static constexpr float BounceLift = 6.0f;  // rests this far above the floor's top after a bounce

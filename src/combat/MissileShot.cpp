@@ -18,14 +18,16 @@
 namespace game {
 
 namespace {
+namespace missileshot {
 
-constexpr double MissileDegreesPerRadian = 180.0 / fw::PiDouble;
+constexpr double DegreesPerRadian = 180.0 / fw::PiDouble;
 constexpr float HomingSnapBand = 3.0f;
 constexpr float HomingBehindLow = 178.0f;
 constexpr float HomingBehindHigh = 182.0f;
-constexpr int MissileBlastHalf = 32;
-constexpr int MissileBlastDamage = 3;
+constexpr int BlastHalf = 32;
+constexpr int BlastDamage = 3;
 
+}  // namespace missileshot
 }  // namespace
 
 const MissileShot::TurnedSheet MissileShot::MissileSheet{
@@ -35,20 +37,20 @@ void MissileShot::HomingStep(int dx, int dy, bool window) {
     --HomingDelay;
     if (HomingDelay >= 1) return;
     if (!window || HomingDelay > -FoeHomingWindow) {
-        TargetAngle =
-            static_cast<float>(std::atan2(static_cast<double>(dx), -static_cast<double>(dy)) * MissileDegreesPerRadian);
+        TargetAngle = static_cast<float>(std::atan2(static_cast<double>(dx), -static_cast<double>(dy)) *
+                                         missileshot::DegreesPerRadian);
         if (TargetAngle < 0.0f) TargetAngle += 360.0f;
         const float diff = TargetAngle - Heading;
-        if (-HomingSnapBand < diff && diff < HomingSnapBand) {
+        if (-missileshot::HomingSnapBand < diff && diff < missileshot::HomingSnapBand) {
             Heading = TargetAngle;
         } else if (TargetAngle > Heading) {
             const float d = TargetAngle - Heading;
-            if (d < HomingBehindLow) Heading += TurnRate;
-            if (d > HomingBehindHigh) Heading -= TurnRate;
+            if (d < missileshot::HomingBehindLow) Heading += TurnRate;
+            if (d > missileshot::HomingBehindHigh) Heading -= TurnRate;
         } else {
             const float d = Heading - TargetAngle;
-            if (d < HomingBehindLow) Heading -= TurnRate;
-            if (d > HomingBehindHigh) Heading += TurnRate;
+            if (d < missileshot::HomingBehindLow) Heading -= TurnRate;
+            if (d > missileshot::HomingBehindHigh) Heading += TurnRate;
         }
     }
     if (Heading > 360.0f) Heading -= 360.0f;
@@ -83,7 +85,7 @@ void MissileShot::CullOutsideView() {
 }
 
 void MissileShot::AnimateFrames(const fw::GameTime& gameTime, int frameMs, int frameCount) {
-    shot::Animate(*this, fx::ElapsedMs(gameTime), frameMs, frameCount - 1);
+    shot::Animate(*this, fx::ElapsedMs(gameTime), {.FrameMs = static_cast<float>(frameMs), .Last = frameCount - 1});
 }
 
 void MissileShot::HitBarriers(ShotRole barrier) {
@@ -108,9 +110,9 @@ bool MissileShot::TouchesPlayer() const {
 
 void MissileShot::BlastPlayer() const {
     Player* player = GameState::PlayerInstance.get();
-    if (!player || !BoxAround(MissileBlastHalf).Intersects(player->Bounds())) return;
+    if (!player || !BoxAround(missileshot::BlastHalf).Intersects(player->Bounds())) return;
     const float knockX = Position.X > player->Position.X + playertuning::BodyHalf ? -10.0f : 10.0f;
-    player->TakeDamage(MissileBlastDamage, 0, fw::Vector2(knockX, -12.0f));
+    player->TakeDamage(missileshot::BlastDamage, 0, fw::Vector2(knockX, -12.0f));
 }
 
 void MissileShot::DrawTurned(fw::SpriteBatch& batch, const TurnedSheet& sheet) const {

@@ -19,7 +19,7 @@ PairedBolt::PairedBolt(fw::Vector2 position, fw::Vector2 velocity) {
 
 void PairedBolt::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), BoltSheet.Animation);
     CullAndHitPlayer();
     HitTiles();
 }

@@ -9,7 +9,10 @@ class PairedBolt : public Projectile {
 public:
     static constexpr int FrameMs = 55;
     static constexpr int LastFrame = 1;
-    static constexpr SpriteSheet BoltSheet{.FrameWidth = 11, .FrameHeight = 7, .Origin = {6.0f, 4.0f}};
+    static constexpr SpriteSheet BoltSheet{.FrameWidth = 11,
+                                           .FrameHeight = 7,
+                                           .Origin = {6.0f, 4.0f},
+                                           .Animation = {.FrameMs = FrameMs, .Last = LastFrame}};
 
     PairedBolt(fw::Vector2 position, fw::Vector2 velocity);
 

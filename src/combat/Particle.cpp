@@ -9,20 +9,20 @@
 namespace game {
 
 namespace {
-
 namespace particle {
+
 constexpr float DriftStep = 0.01f;  // the upward drift every kind but the rising fleck gains per frame
 constexpr float DriftLimit = -1.0f;
 constexpr float SwayStep = 0.2f;
 
 bool KindIs(const std::string& key, const char* kind) { return key == kind; }
-}  // namespace particle
 
 // The three tints whose flecks burn out twice as fast.
 bool FastFleckTint(fw::Color c) {
     return c == fw::Color(255, 255, 0) || c == fw::Color(0, 0, 0) || c == fw::Color(60, 180, 235);
 }
 
+}  // namespace particle
 }  // namespace
 
 Particle::Particle(fw::Vector2 position, fw::Vector2 velocity, int frameWidth, int frameHeight, float alpha,
@@ -46,10 +46,9 @@ void Particle::FadeBy(float amount) {
 // Half speed, a frame step after stepMs (sometimes two frames), gone after the last frame.
 void Particle::UpdateAnimated(int elapsedMs, int stepMs) {
     Position = Position + Velocity / 2.0f;
-    Timer += static_cast<float>(elapsedMs);
-    if (Timer > static_cast<float>(stepMs)) {
+    const SheetAnimation steps{.FrameMs = static_cast<float>(stepMs)};
+    if (StepDue(Timer, steps, static_cast<float>(elapsedMs))) {
         ++Frame;
-        Timer = 0.0f;
         if (GameState::SharedRandom.Next(100) < 20) ++Frame;
         if (static_cast<float>(Frame) > FrameCount - 1.0f) {
             Frame = 0;
@@ -65,11 +64,10 @@ void Particle::Update(const fw::GameTime& gameTime) {
         UpdateAnimated(ms, 33);
     } else if (particle::KindIs(Kind, kind::KindParticleGrowingPuff)) {
         Position = Position + Velocity / 2.0f;
-        Timer += static_cast<float>(ms);
+        const bool stepped = StepDue(Timer, GrowingPuffSheet.Animation, static_cast<float>(ms));
         Scale += 0.05f;
-        if (Timer > 68.0f) {
+        if (stepped) {
             ++Frame;
-            Timer = 0.0f;
             Velocity.Y -= 2.0f;
             if (GameState::SharedRandom.Next(100) < 80) ++Frame;
             if (Frame > 8) {
@@ -83,7 +81,7 @@ void Particle::Update(const fw::GameTime& gameTime) {
         UpdateAnimated(ms, fx::StepMs(Rate));
     } else if (particle::KindIs(Kind, kind::KindParticleFleck)) {
         Position = Position + Velocity;
-        if (FastFleckTint(Tint)) Fade -= 10.0f;
+        if (particle::FastFleckTint(Tint)) Fade -= 10.0f;
         FadeBy(10.0f);
     } else if (particle::KindIs(Kind, kind::KindParticleSwayFleck)) {
         Position.Y += Velocity.Y;

@@ -17,9 +17,11 @@ namespace game {
 
 class Particle {
 public:
-    // The sheets whose geometry is fixed: the growing puff's and the sparkle's (its two frames after
-    // the first cell: bright, then fading).
-    static constexpr SpriteSheet GrowingPuffSheet{.FrameWidth = 24, .FrameHeight = 24, .Origin = {12.0f, 12.0f}};
+    // The sheets whose geometry is fixed: the growing puff's (its frames' time; they step by a rule of
+    // their own, now and then two at once) and the sparkle's (its two frames after the first cell:
+    // bright, then fading).
+    static constexpr SpriteSheet GrowingPuffSheet{
+        .FrameWidth = 24, .FrameHeight = 24, .Origin = {12.0f, 12.0f}, .Animation = {.FrameMs = 68.0f}};
     static constexpr SpriteSheet SparkleSheet{.FrameWidth = 7, .FrameHeight = 7, .Origin = {2.0f, 2.0f}};
     Particle() = default;
     // The kind keys are the KindParticle names; a key that matches none moves only by its drift and

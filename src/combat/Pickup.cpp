@@ -116,11 +116,8 @@ void Pickup::Update(const fw::GameTime& gameTime) {
         --Life;
     else
         Alive = false;
-    AnimationTimer += static_cast<float>(fx::ElapsedMs(gameTime));
-    if (AnimationTimer > static_cast<float>(FrameMs)) {
-        AnimationTimer = 0.0f;
+    if (StepDue(AnimationTimer, Sheet.Animation, static_cast<float>(fx::ElapsedMs(gameTime))))
         Kind += Kind % 2 == 0 ? 1 : -1;
-    }
     if (Resting) {
         Bob();
         return;

@@ -16,7 +16,6 @@ namespace game {
 class Pickup {
 public:
     static constexpr int StartLife = 400;  // updates; it is removed in the update that finds 0
-    static constexpr int FrameMs = 200;    // the kind alternates within its pair
     static constexpr int BobPeriod = 120;  // updates
     static constexpr float BobStep = 0.05f;
     static constexpr float Friction = 0.05f;
@@ -24,8 +23,9 @@ public:
     static constexpr float MaxFallSpeed = 15.0f;
     static constexpr float SoftLanding = 4.0f;  // a floor met slower than this holds it
     static constexpr float HopSpeed = -2.0f;    // the hop after a harder landing
-    // Its sheet: a column per kind, a row per size class.
-    static constexpr SpriteSheet Sheet{.FrameWidth = 18, .FrameHeight = 18, .Origin = {9.0f, 9.0f}};
+    // Its sheet: a column per kind, a row per size class; each step the kind alternates within its pair.
+    static constexpr SpriteSheet Sheet{
+        .FrameWidth = 18, .FrameHeight = 18, .Origin = {9.0f, 9.0f}, .Animation = {.FrameMs = 200.0f}};
 
     // Size classes 0, 1 and 2 give a 72, 48 and 32 unit box (any other class none). Kinds come in
     // pairs, the two frames of one item: 0 and 1 throwables, 2 and 3 health, 4 and 5 money, 6 and 7

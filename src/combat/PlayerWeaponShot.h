@@ -13,6 +13,7 @@ class PlayerWeaponShot : public Projectile {
 public:
     static constexpr int FrameMs = 55;
     static constexpr int LastFrame = 3;
+    static constexpr SheetAnimation Frames{.FrameMs = FrameMs, .Last = LastFrame};  // the shots' loop
 
     bool HurtsFoeSegments() const override { return true; }
 

@@ -25,8 +25,8 @@ ProbeShot::ProbeShot(fw::Vector2 position, fw::Vector2 velocity) : PlayerWeaponS
 }
 
 void ProbeShot::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(fx::ElapsedMs(gameTime));
-    if (FrameTimer > static_cast<float>(LifeMs)) Alive = false;
+    LifeTimer += static_cast<float>(fx::ElapsedMs(gameTime));
+    if (LifeTimer > static_cast<float>(LifeMs)) Alive = false;
     Position = Position + Velocity;
     if (OutsideView()) Alive = false;
     const fw::Rectangle probe = BoxAround(probeshot::Half);

@@ -16,6 +16,8 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     // Ends with flecks all around; no flash, no cue.
     void OnHitWall(int column, int row) override;
+
+    float LifeTimer = 0.0f;  // ms since it was fired
 };
 
 }  // namespace game

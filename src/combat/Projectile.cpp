@@ -22,6 +22,7 @@
 namespace game {
 
 namespace {
+namespace projectile {
 
 // The trimmed foe box of the foe test: this much less at each side and at the top.
 constexpr int ShotTrimmedSide = 32;
@@ -93,26 +94,30 @@ fw::Rectangle ShotFoeBox(const Enemy& foe) {
     return {px - w / 2, py - h / 2, w, h};
 }
 
+}  // namespace projectile
 }  // namespace
 
 void Projectile::SpawnImpactDebrisAlt(int side, fw::Vector2 point) {
-    SprayImpactFlecks(side, point, ShotAltFleckColours);
+    projectile::SprayImpactFlecks(side, point, projectile::ShotAltFleckColours);
 }
 
-void Projectile::SpawnImpactDebris(int side, fw::Vector2 point) { SprayImpactFlecks(side, point, ShotFleckColours); }
+void Projectile::SpawnImpactDebris(int side, fw::Vector2 point) {
+    projectile::SprayImpactFlecks(side, point, projectile::ShotFleckColours);
+}
 
 void Projectile::HitPlayer() {
     Player* player = GameState::PlayerInstance.get();
     if (!player) return;
-    const fw::Rectangle playerBox = player->Riding ? fw::Rectangle(fw::Trunc(player->Position.X) - ShotRiderBoxOffset,
-                                                                   fw::Trunc(player->Position.Y) - ShotRiderBoxOffset,
-                                                                   ShotRiderBoxWidth, ShotRiderBoxHeight)
-                                                   : player->Bounds();
+    const fw::Rectangle playerBox = player->Riding
+                                        ? fw::Rectangle(fw::Trunc(player->Position.X) - projectile::ShotRiderBoxOffset,
+                                                        fw::Trunc(player->Position.Y) - projectile::ShotRiderBoxOffset,
+                                                        projectile::ShotRiderBoxWidth, projectile::ShotRiderBoxHeight)
+                                        : player->Bounds();
     if (!BoxAround(ShotBoxHalf).Intersects(playerBox)) return;
     OnHitWall(PlayerCell, PlayerCell);
     fw::Vector2 knock(0.0f, 0.0f);
-    if (Velocity.X < 0.0f) knock = fw::Vector2(-ShotKnockX, ShotKnockY);
-    if (Velocity.X > 0.0f) knock = fw::Vector2(ShotKnockX, ShotKnockY);
+    if (Velocity.X < 0.0f) knock = fw::Vector2(-projectile::ShotKnockX, projectile::ShotKnockY);
+    if (Velocity.X > 0.0f) knock = fw::Vector2(projectile::ShotKnockX, projectile::ShotKnockY);
     player->TakeDamage(Damage, 0, knock);
 }
 
@@ -130,7 +135,7 @@ void Projectile::HitNamedObjects() {
     // A hit may end the foe, append to the list or kill this shot; the walk goes on over every foe.
     for (size_t i = 0; i < level->Foes.size(); ++i) {
         const std::shared_ptr<Enemy> foe = level->Foes[i];
-        if (box.Intersects(ShotFoeBox(*foe))) foe->TakeHit(*this);
+        if (box.Intersects(projectile::ShotFoeBox(*foe))) foe->TakeHit(*this);
     }
 }
 

@@ -9,9 +9,9 @@
 namespace game {
 
 namespace {
-constexpr int RailFrameMs = 55;
-constexpr int RailLastFrame = 3;
-constexpr int RailBox = 5;
+namespace railshot {
+constexpr int Box = 5;
+}  // namespace railshot
 }  // namespace
 
 RailShot::RailShot(fw::Vector2 position, fw::Vector2 velocity) {
@@ -23,9 +23,9 @@ RailShot::RailShot(fw::Vector2 position, fw::Vector2 velocity) {
 void RailShot::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
     if (OutsideView()) Alive = false;
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), RailFrameMs, RailLastFrame);
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), ShotSheet.Animation);
     if (Player* player = foeshot::OpenPlayer()) {
-        const fw::Rectangle box(fw::Trunc(Position.X), fw::Trunc(Position.Y), RailBox, RailBox);
+        const fw::Rectangle box(fw::Trunc(Position.X), fw::Trunc(Position.Y), railshot::Box, railshot::Box);
         if (box.Intersects(foeshot::PlayerBoxFrom(*player, 6, 52))) {
             OnHitWall(NoCell, NoCell);
             player->TakeDamage(ShotDamage, 0, fw::Vector2(Velocity.X < 0.0f ? -10.0f : 10.0f, -5.0f));

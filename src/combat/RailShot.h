@@ -8,7 +8,8 @@ namespace game {
 
 class RailShot : public Projectile {
 public:
-    static constexpr SpriteSheet ShotSheet{.FrameWidth = 23, .FrameHeight = 18, .Origin = {12.0f, 9.0f}};
+    static constexpr SpriteSheet ShotSheet{
+        .FrameWidth = 23, .FrameHeight = 18, .Origin = {12.0f, 9.0f}, .Animation = {.FrameMs = 55.0f, .Last = 3}};
     static constexpr int ShotDamage = 2;
 
     RailShot(fw::Vector2 position, fw::Vector2 velocity);

@@ -16,13 +16,13 @@ RapidShot::RapidShot(fw::Vector2 position, fw::Vector2 velocity, uint8_t extraSt
 
 void RapidShot::Update(const fw::GameTime& gameTime) {
     const int ms = fx::ElapsedMs(gameTime);
-    shot::Animate(*this, ms, FrameMs, LastFrame);
+    shot::Animate(*this, ms, ShotSheet.Animation);
     Rotation = shot::QuarterTurn(Velocity, QuarterTurn);
     Effects = shot::Mirror(Velocity);
     Projectile::Update(gameTime);
     while (ExtraSteps > 0 && Alive) {
         --ExtraSteps;
-        shot::Animate(*this, ms, FrameMs, LastFrame);
+        shot::Animate(*this, ms, ShotSheet.Animation);
         Projectile::Update(gameTime);
     }
 }

@@ -14,7 +14,7 @@ public:
     static constexpr int DefaultDamage = 4;
     // Its sheet, drawn at half width.
     static constexpr SpriteSheet ShotSheet{
-        .FrameWidth = 23, .FrameHeight = 18, .Origin = {12.0f, 9.0f}, .Scale = {2.0f, PixelScale}};
+        .FrameWidth = 23, .FrameHeight = 18, .Origin = {12.0f, 9.0f}, .Scale = {2.0f, PixelScale}, .Animation = Frames};
     static constexpr float QuarterTurn = fw::PiOver2;
 
     RapidShot(fw::Vector2 position, fw::Vector2 velocity, uint8_t extraSteps);

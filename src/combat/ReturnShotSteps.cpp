@@ -17,6 +17,7 @@
 namespace game::returnshot {
 
 namespace {
+namespace returnshotsteps {
 
 constexpr int BreakDebrisKind = 88;
 constexpr int BreakDebrisSize = 32;
@@ -43,21 +44,24 @@ void ChaseAxis(float position, float target, float& v, bool strict) {
     }
 }
 
+}  // namespace returnshotsteps
 }  // namespace
 
 void Update(Projectile& shot, float& returnTimer, bool horizontal, int catchHalf, const fw::GameTime& gameTime) {
     const int ms = fx::ElapsedMs(gameTime);
     shot.Position = shot.Position + shot.Velocity * 2.0f;
-    shot::Animate(shot, ms, FrameMs, LastFrame);
+    shot::Animate(shot, ms, Sheet.Animation);
     Player* player = GameState::PlayerInstance.get();
     if (returnTimer < ReturnAt) {
         returnTimer += static_cast<float>(2 * ms);
-        Outbound(shot, horizontal);
+        returnshotsteps::Outbound(shot, horizontal);
     } else if (player) {
-        ChaseAxis(Along(shot.Position, horizontal), Along(player->Position, horizontal),
-                  Along(shot.Velocity, horizontal), false);
-        ChaseAxis(Across(shot.Position, horizontal), Across(player->Position, horizontal),
-                  Across(shot.Velocity, horizontal), true);
+        returnshotsteps::ChaseAxis(returnshotsteps::Along(shot.Position, horizontal),
+                                   returnshotsteps::Along(player->Position, horizontal),
+                                   returnshotsteps::Along(shot.Velocity, horizontal), false);
+        returnshotsteps::ChaseAxis(returnshotsteps::Across(shot.Position, horizontal),
+                                   returnshotsteps::Across(player->Position, horizontal),
+                                   returnshotsteps::Across(shot.Velocity, horizontal), true);
         const fw::Rectangle catchBox(fw::Trunc(shot.Position.X) - catchHalf, fw::Trunc(shot.Position.Y) - catchHalf,
                                      2 * catchHalf, 2 * catchHalf);
         if (player->Bounds().Intersects(catchBox)) shot.Alive = false;
@@ -99,9 +103,9 @@ void Break(Projectile& shot) {
     fw::Random& random = GameState::SharedRandom;
     const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
     const float depth = static_cast<float>(random.Next(52, 70)) + static_cast<float>(random.Next(0, 1000)) / 1000.0f;
-    GameState::Debris.push_back(
-        std::make_shared<TumblingDebris>(shot.Position, fw::Vector2(-shot.Velocity.X * 0.5f, vy), BreakDebrisSize,
-                                         BreakDebrisSize, shot.Velocity.X, depth, BreakDebrisKind));
+    GameState::Debris.push_back(std::make_shared<TumblingDebris>(
+        shot.Position, fw::Vector2(-shot.Velocity.X * 0.5f, vy), returnshotsteps::BreakDebrisSize,
+        returnshotsteps::BreakDebrisSize, shot.Velocity.X, depth, returnshotsteps::BreakDebrisKind));
 }
 
 }  // namespace game::returnshot

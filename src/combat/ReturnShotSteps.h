@@ -18,7 +18,10 @@ inline constexpr int FrameMs = 50;
 inline constexpr int LastFrame = 3;
 inline constexpr int FrameSize = 16;
 // Their sheet, each frame about its centre.
-inline constexpr SpriteSheet Sheet{.FrameWidth = FrameSize, .FrameHeight = FrameSize, .Origin = {8.0f, 8.0f}};
+inline constexpr SpriteSheet Sheet{.FrameWidth = FrameSize,
+                                   .FrameHeight = FrameSize,
+                                   .Origin = {8.0f, 8.0f},
+                                   .Animation = {.FrameMs = FrameMs, .Last = LastFrame}};
 inline constexpr float ReturnAt = 1000.0f;  // the return timer counts twice the play time
 inline constexpr float OutboundDrag = 0.2f;
 inline constexpr float Chase = 0.5f;

@@ -11,7 +11,7 @@ namespace game {
 ShatterEffect::ShatterEffect(fw::Vector2 position) { Position = position; }
 
 void ShatterEffect::Update(const fw::GameTime& gameTime) {
-    AddTime(gameTime);
+    const bool ticked = TickDue(gameTime, TickMs);
     if (Frame == 0) SpawnPuff();
     // Every update of the blast tick blasts again; what the first one broke is no longer alive.
     if (Frame == BlastTick) {
@@ -19,7 +19,7 @@ void ShatterEffect::Update(const fw::GameTime& gameTime) {
                               2 * BlastReach),
                 Frame);
     }
-    if (StepTick(TickMs) && Frame == RingTick)
+    if (ticked && ++Frame == RingTick)
         ReleaseRing([this](fw::Vector2 velocity) { return std::make_shared<RingSpark>(Position, velocity); });
     if (Frame > LastTick) Active = false;
 }

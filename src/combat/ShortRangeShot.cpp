@@ -12,8 +12,8 @@ ShortRangeShot::ShortRangeShot(fw::Vector2 position, fw::Vector2 velocity) {
 void ShortRangeShot::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
     // Its life runs out in game time; the rest of this update still runs, the player test too.
-    FrameTimer += static_cast<float>(fx::ElapsedMs(gameTime));
-    if (FrameTimer > static_cast<float>(LifeMs)) Alive = false;
+    LifeTimer += static_cast<float>(fx::ElapsedMs(gameTime));
+    if (LifeTimer > static_cast<float>(LifeMs)) Alive = false;
     CullAndHitPlayer();
     HitTiles();
 }

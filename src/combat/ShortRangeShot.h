@@ -14,6 +14,8 @@ public:
 
     void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;
+
+    float LifeTimer = 0.0f;  // ms since it was fired
 };
 
 }  // namespace game

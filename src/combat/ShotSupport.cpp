@@ -8,16 +8,14 @@
 #include "names/CueNames.h"
 #include "objects/LevelObject.h"
 #include "shared/GameState.h"
+#include "shared/SpriteSheet.h"
 
 namespace game::shot {
 
 float DepthBelow(double base) { return static_cast<float>(base + GameState::SharedRandom.Next(100) / -100.0); }
 
-void Animate(Projectile& shot, int elapsedMs, int frameMs, int lastFrame) {
-    shot.FrameTimer += static_cast<float>(elapsedMs);
-    if (shot.FrameTimer <= static_cast<float>(frameMs)) return;
-    shot.FrameTimer = 0.0f;
-    if (++shot.FrameIndex > lastFrame) shot.FrameIndex = 0;
+void Animate(Projectile& shot, int elapsedMs, const SheetAnimation& animation) {
+    Advance(shot.FrameTimer, shot.FrameIndex, animation, static_cast<float>(elapsedMs));
 }
 
 void FleckedImpactIfInside(Projectile& shot) {

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fw/Math.h"
+#include "shared/SpriteSheet.h"
 
 namespace fw {
 class Texture2D;
@@ -19,9 +20,8 @@ namespace shot {
 
 // base - Next(100) / 100, computed in double precision: base - 0.99 to base.
 float DepthBelow(double base);
-// The frame timer gathers the frame's milliseconds; past `frameMs` it restarts and the frame index
-// advances, back to 0 after `lastFrame`.
-void Animate(Projectile& shot, int elapsedMs, int frameMs, int lastFrame);
+// The shot's frame index steps by its sheet's timing, on the frame timer.
+void Animate(Projectile& shot, int elapsedMs, const SheetAnimation& animation);
 // Flecks all around and an impact flash at the shot, only where both coordinates are above 0.
 void FleckedImpactIfInside(Projectile& shot);
 // Flecks all around and an impact flash at the shot (the player weapon shots' wall reaction).

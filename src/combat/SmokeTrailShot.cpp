@@ -11,6 +11,7 @@
 namespace game {
 
 namespace {
+namespace smoketrailshot {
 // One rising fleck of smoke where the shot is.
 void LeaveSmoke(fw::Vector2 at) {
     fw::Random& random = GameState::SharedRandom;
@@ -22,6 +23,7 @@ void LeaveSmoke(fw::Vector2 at) {
                                                               SmokeTrailShot::SmokeTint, 1, kind::KindParticleFleck,
                                                               depth, SmokeTrailShot::SmokeRate));
 }
+}  // namespace smoketrailshot
 }  // namespace
 
 SmokeTrailShot::SmokeTrailShot(fw::Vector2 position, fw::Vector2 velocity) {
@@ -34,8 +36,8 @@ SmokeTrailShot::SmokeTrailShot(fw::Vector2 position, fw::Vector2 velocity) {
 
 void SmokeTrailShot::Update(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), FrameMs, LastFrame);
-    LeaveSmoke(Position);
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), ShotSheet.Animation);
+    smoketrailshot::LeaveSmoke(Position);
     CullAndHitPlayer();
     HitTiles();
 }

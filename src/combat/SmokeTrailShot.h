@@ -9,7 +9,10 @@ class SmokeTrailShot : public Projectile {
 public:
     static constexpr int FrameMs = 70;
     static constexpr int LastFrame = 2;
-    static constexpr SpriteSheet ShotSheet{.FrameWidth = 32, .FrameHeight = 16, .Origin = {16.0f, 8.0f}};
+    static constexpr SpriteSheet ShotSheet{.FrameWidth = 32,
+                                           .FrameHeight = 16,
+                                           .Origin = {16.0f, 8.0f},
+                                           .Animation = {.FrameMs = FrameMs, .Last = LastFrame}};
     static constexpr fw::Color SmokeTint = fw::Color::FromInts(230, 220, 60);
     static constexpr int SmokeRate = 8;
     static constexpr int SmokeShotDamage = 10;

@@ -22,7 +22,8 @@ StraightOrb::StraightOrb(fw::Vector2 position, fw::Vector2 velocity, const char*
 
 void StraightOrb::Fly(const fw::GameTime& gameTime) {
     Position = Position + Velocity;
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), FrameRate, FrameCount - 1);
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime),
+                     {.FrameMs = static_cast<float>(FrameRate), .Last = FrameCount - 1});
     CullAndHitPlayer();
 }
 

@@ -10,6 +10,7 @@
 #include "level/Level.h"
 #include "objects/LevelObject.h"
 #include "shared/GameState.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
@@ -24,18 +25,15 @@ void TimedEffect::Draw(fw::SpriteBatch&) {}
 
 void TimedEffect::DrawGlow(fw::SpriteBatch&, const GlowTextures&) {}
 
-void TimedEffect::AddTime(const fw::GameTime& gameTime) { FrameTimer += static_cast<float>(fx::ElapsedMs(gameTime)); }
-
-bool TimedEffect::StepTick(int tickMs) {
-    if (!(FrameTimer > static_cast<float>(tickMs))) return false;
-    ++Frame;
-    FrameTimer = 0.0f;
-    return true;
+bool TimedEffect::TickDue(const fw::GameTime& gameTime, int tickMs) {
+    const SheetAnimation ticks{.FrameMs = static_cast<float>(tickMs)};
+    return StepDue(FrameTimer, ticks, static_cast<float>(fx::ElapsedMs(gameTime)));
 }
 
 bool TimedEffect::Tick(const fw::GameTime& gameTime, int tickMs) {
-    AddTime(gameTime);
-    return StepTick(tickMs);
+    if (!TickDue(gameTime, tickMs)) return false;
+    ++Frame;
+    return true;
 }
 
 fw::Vector2 TimedEffect::RingVelocity(int k) {

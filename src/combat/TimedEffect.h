@@ -51,11 +51,10 @@ public:
 
 protected:
     // A tick needs strictly more than the tick length; at most one per update, the excess dropped.
-    // Tick adds the frame's milliseconds and steps; AddTime and StepTick split it for the kinds that
-    // act between the two. Each answers whether the tick count grew.
+    // Tick adds the frame's milliseconds and steps; TickDue is its timing alone, for the kinds that
+    // act on the frame they are in before it steps. Tick answers whether the tick count grew.
     bool Tick(const fw::GameTime& gameTime, int tickMs);
-    void AddTime(const fw::GameTime& gameTime);
-    bool StepTick(int tickMs);
+    bool TickDue(const fw::GameTime& gameTime, int tickMs);
     // A ring of shots from the effect's position, appended to the projectile list.
     void ReleaseRing(const std::function<std::shared_ptr<Projectile>(fw::Vector2 velocity)>& makeShot) const;
     // The three flares of the bursts' glow, growing with the frame and the time inside it.

@@ -10,6 +10,7 @@
 namespace game {
 
 namespace {
+namespace tripleshot {
 
 // The copies in the order they draw: how many velocities behind the shot, and their shade.
 struct Copy {
@@ -18,6 +19,7 @@ struct Copy {
 };
 constexpr Copy TrailCopies[TripleShot::MostCopies] = {{0.0f, 1.0f}, {3.0f, 0.7f}, {6.0f, 0.4f}};
 
+}  // namespace tripleshot
 }  // namespace
 
 TripleShot::TripleShot(fw::Vector2 position, fw::Vector2 velocity, bool horizontal, int catchHalf, int copies)
@@ -37,7 +39,7 @@ void TripleShot::Update(const fw::GameTime& gameTime) {
 void TripleShot::Draw(fw::SpriteBatch& batch) {
     const auto sheet = shot::Sheet(asset::AssetReturnShot);
     for (int i = 0; i < copies_; ++i) {
-        const Copy& c = TrailCopies[i];
+        const tripleshot::Copy& c = tripleshot::TrailCopies[i];
         DrawFrame(batch, sheet, returnshot::Sheet, shot::Snapped(Position) - Velocity * c.Back, FrameIndex,
                   {.Colour = fw::Color::White() * c.Shade, .Depth = Depth});
     }

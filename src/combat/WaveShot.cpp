@@ -14,13 +14,13 @@
 namespace game {
 
 namespace {
-constexpr int WaveFrameMs = 55;
-constexpr int WaveLastFrame = 5;
-struct WaveCopy {
+namespace waveshot {
+struct Copy {
     float Shade;
     int ScaleLow, ScaleHigh;
 };
-constexpr WaveCopy WaveCopies[] = {{0.8f, 4, 7}, {0.6f, 4, 7}, {0.4f, 3, 6}, {0.2f, 2, 5}};
+constexpr Copy Copies[] = {{0.8f, 4, 7}, {0.6f, 4, 7}, {0.4f, 3, 6}, {0.2f, 2, 5}};
+}  // namespace waveshot
 }  // namespace
 
 WaveShot::WaveShot(fw::Vector2 position, int direction) {
@@ -54,7 +54,7 @@ void WaveShot::Update(const fw::GameTime& gameTime) {
         offset.X += Direction == DirectionRight ? Step : -Step;
         offset.Y = Wave(offset.X);
     }
-    foeshot::Animate(*this, fx::ElapsedMs(gameTime), WaveFrameMs, WaveLastFrame);
+    foeshot::Animate(*this, fx::ElapsedMs(gameTime), WaveSheet.Animation);
     Position = Centre + offset;
     CullAndHitPlayer();
     HitTiles();
@@ -66,11 +66,12 @@ void WaveShot::Draw(fw::SpriteBatch& batch) {
               FrameIndex, {.Depth = Depth});
     // Only recorded points get a copy: none hangs at the world's origin early in the flight.
     for (int i = 0; i < TrailRecorded; ++i)
-        DrawFrame(
-            batch, Texture,
-            WaveSheet.WithScale(static_cast<float>(random.Next(WaveCopies[i].ScaleLow, WaveCopies[i].ScaleHigh))),
-            Trail[i], FrameIndex,
-            {.Colour = foeshot::WhiteTimes(WaveCopies[i].Shade), .Depth = Depth - 0.1f * static_cast<float>(i + 1)});
+        DrawFrame(batch, Texture,
+                  WaveSheet.WithScale(
+                      static_cast<float>(random.Next(waveshot::Copies[i].ScaleLow, waveshot::Copies[i].ScaleHigh))),
+                  Trail[i], FrameIndex,
+                  {.Colour = foeshot::WhiteTimes(waveshot::Copies[i].Shade),
+                   .Depth = Depth - 0.1f * static_cast<float>(i + 1)});
 }
 
 void WaveShot::OnHitWall(int, int) { foeshot::QuietImpact(*this); }

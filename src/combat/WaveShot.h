@@ -10,7 +10,8 @@ namespace game {
 class WaveShot : public Projectile {
 public:
     // Its sheet, drawn at a random size, its trailing copies too.
-    static constexpr SpriteSheet WaveSheet{.FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}};
+    static constexpr SpriteSheet WaveSheet{
+        .FrameWidth = 14, .FrameHeight = 14, .Origin = {7.0f, 7.0f}, .Animation = {.FrameMs = 55.0f, .Last = 5}};
     static constexpr int WaveDamage = 2;
     static constexpr float CentreBehind = 140.0f;  // the wave's centre lies this far behind the muzzle
     static constexpr float Amplitude = 80.0f;

@@ -18,13 +18,13 @@
 namespace game {
 
 namespace {
-
-constexpr float CutsceneScale = 4.0f;
+namespace cutscenesprite {
 
 struct KindRow {
     const char* Sheet;
     fw::Vector2 Position;
-    int CellWidth, CellHeight, FrameCount;
+    SpriteSheet Frames;  // the cells from their corners at the pixel scale
+    int FrameCount;
     float FramesPerSecond;
     float Depth;
     bool Holds;
@@ -32,20 +32,27 @@ struct KindRow {
     bool Backwards;
 };
 
+// Cells of one size side by side, or read in rows (the collapse five cells a row, the vista seven).
+constexpr SpriteSheet Cells(int width, int height, int perRow = 0) {
+    return {.FrameWidth = width, .FrameHeight = height, .Columns = perRow};
+}
+// The hatch drawn at x 580 shows only the left slice of each cell.
+constexpr SpriteSheet HatchSlice = Cells(106, 15).WithFrameSize(18, 15);
+
 // By kind number; kind 2's sheet follows the sprite set.
 constexpr KindRow KindRows[CutsceneSprite::KindCount] = {
-    {asset::AssetCutsceneSpark, {90.0f, 464.0f}, 34, 28, 18, 12.0f, 67.45f, false, 0, false},
-    {asset::AssetCutsceneFlash, {0.0f, 0.0f}, 27, 24, 6, 18.0f, 67.45f, false, 0, false},
-    {asset::AssetCutsceneWaker, {740.0f, 232.0f}, 32, 23, 10, 6.0f, 87.45f, true, 0, false},
-    {asset::AssetCutsceneBanner, {240.0f, 52.0f}, 98, 179, 1, 1.0f, 8.33f, true, 0, false},
-    {asset::AssetCutsceneLantern, {896.0f, 256.0f}, 13, 16, 1, 1.0f, 87.47f, true, 0, false},
-    {asset::AssetCutsceneHatch, {1384.0f, 1208.0f}, 106, 15, 10, 16.0f, 67.47f, true, 0, false},
-    {asset::AssetCutsceneCollapse, {-20.0f, 1344.0f}, 353, 53, 28, 6.0f, 87.47f, true, 0, false},
-    {asset::AssetCutsceneHatch, {580.0f, 392.0f}, 106, 15, 10, 16.0f, 67.47f, true, 0, false},
-    {asset::AssetCutsceneVista, {312.0f, 120.0f}, 161, 60, 14, 12.0f, 63.47f, true, 0, false},
-    {asset::AssetCutsceneVistaEnd, {312.0f, 120.0f}, 162, 60, 1, 1.0f, 64.47f, true, 0, false},
-    {asset::AssetCutsceneHatch, {580.0f, 392.0f}, 106, 15, 12, 16.0f, 67.47f, true, 9, true},
-    {asset::AssetCutsceneHatch, {1384.0f, 1208.0f}, 106, 15, 12, 16.0f, 67.47f, true, 9, true},
+    {asset::AssetCutsceneSpark, {90.0f, 464.0f}, Cells(34, 28), 18, 12.0f, 67.45f, false, 0, false},
+    {asset::AssetCutsceneFlash, {0.0f, 0.0f}, Cells(27, 24), 6, 18.0f, 67.45f, false, 0, false},
+    {asset::AssetCutsceneWaker, {740.0f, 232.0f}, Cells(32, 23), 10, 6.0f, 87.45f, true, 0, false},
+    {asset::AssetCutsceneBanner, {240.0f, 52.0f}, Cells(98, 179), 1, 1.0f, 8.33f, true, 0, false},
+    {asset::AssetCutsceneLantern, {896.0f, 256.0f}, Cells(13, 16), 1, 1.0f, 87.47f, true, 0, false},
+    {asset::AssetCutsceneHatch, {1384.0f, 1208.0f}, Cells(106, 15), 10, 16.0f, 67.47f, true, 0, false},
+    {asset::AssetCutsceneCollapse, {-20.0f, 1344.0f}, Cells(353, 53, 5), 28, 6.0f, 87.47f, true, 0, false},
+    {asset::AssetCutsceneHatch, {580.0f, 392.0f}, HatchSlice, 10, 16.0f, 67.47f, true, 0, false},
+    {asset::AssetCutsceneVista, {312.0f, 120.0f}, Cells(161, 60, 7), 14, 12.0f, 63.47f, true, 0, false},
+    {asset::AssetCutsceneVistaEnd, {312.0f, 120.0f}, Cells(162, 60), 1, 1.0f, 64.47f, true, 0, false},
+    {asset::AssetCutsceneHatch, {580.0f, 392.0f}, HatchSlice, 12, 16.0f, 67.47f, true, 9, true},
+    {asset::AssetCutsceneHatch, {1384.0f, 1208.0f}, Cells(106, 15), 12, 16.0f, 67.47f, true, 9, true},
 };
 
 constexpr int CollapseLoopFirst = 23;  // the collapse loops 23..27 once it has played through
@@ -57,31 +64,25 @@ constexpr int WakerScriptStory = StoryBeat::StoryEnded;
 constexpr int WakerScript = 701;
 constexpr fw::Vector2 WakerScriptPoint{880.0f, 258.0f};
 
-// Sheets read in rows: the collapse five cells a row, the vista seven.
-constexpr int CollapseCellWidth = 353;
-constexpr int CollapsePerRow = 5;
-constexpr int VistaCellWidth = 161;
-constexpr int VistaPerRow = 7;
-constexpr float SliceX = 580.0f;  // the hatch at this place shows only the left slice of each cell
-constexpr int SliceWidth = 18;
-
 std::shared_ptr<fw::Texture2D> LoadCutsceneSheet(const char* asset) {
     return GameState::Content ? GameState::Content->LoadTexture(asset) : nullptr;
 }
 
+}  // namespace cutscenesprite
 }  // namespace
 
 CutsceneSprite::CutsceneSprite(int kind) : Kind(kind) {
     if (kind < 0 || kind >= KindCount) {
-        Texture = LoadCutsceneSheet(asset::AssetCutsceneDefault);
+        Texture = cutscenesprite::LoadCutsceneSheet(asset::AssetCutsceneDefault);
         return;
     }
-    const KindRow& row = KindRows[kind];
+    const cutscenesprite::KindRow& row = cutscenesprite::KindRows[kind];
     const bool otherSet = kind == WakerKind && !GameState::CharacterVariant;
-    Texture = LoadCutsceneSheet(otherSet ? asset::AssetCutsceneWakerB : row.Sheet);
+    Texture = cutscenesprite::LoadCutsceneSheet(otherSet ? asset::AssetCutsceneWakerB : row.Sheet);
     Position = row.Position;
-    CellWidth = row.CellWidth;
-    CellHeight = row.CellHeight;
+    Frames = row.Frames;
+    CellWidth = row.Frames.Pitch.X > 0 ? row.Frames.Pitch.X : row.Frames.FrameWidth;
+    CellHeight = row.Frames.FrameHeight;
     FrameCount = row.FrameCount;
     FramesPerSecond = row.FramesPerSecond;
     Depth = row.Depth;
@@ -93,26 +94,28 @@ CutsceneSprite::CutsceneSprite(int kind) : Kind(kind) {
 void CutsceneSprite::Update(const fw::GameTime& gameTime) {
     if (HoldAtEnd && Frame == FrameCount - 1) {
         if (Kind != CollapseKind) return;
-        Frame = CollapseLoopFirst;
+        Frame = cutscenesprite::CollapseLoopFirst;
         if (!ScriptDone) {
             ScriptDone = true;
-            DialogueScripts::Run(CollapseScript, scripts::PlayerPosition());
+            DialogueScripts::Run(cutscenesprite::CollapseScript, scripts::PlayerPosition());
         }
         return;
     }
-    // A screen fade holds every animation still.
-    if (GameState::FadeAlpha.load() == 0) FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
-    // A kind with no speed never steps (its frame length would be endless).
-    if (FramesPerSecond <= 0.0f || !(FrameTimer > 1000.0f / FramesPerSecond)) return;
-    FrameTimer = 0.0f;
+    // A screen fade holds every animation still; a kind with no speed never steps (its frame length
+    // would be endless). What a step does at the ends is the kind's own.
+    const float ms =
+        GameState::FadeAlpha.load() == 0 ? static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()) : 0.0f;
+    if (FramesPerSecond <= 0.0f || !StepDue(FrameTimer, Frames.Animation.WithFrameMs(1000.0f / FramesPerSecond), ms))
+        return;
     if (Reverse) {
         --Frame;
     } else {
         ++Frame;
         ReachedFrame();
     }
-    if (Kind == WakerKind && Frame == WakerScriptFrame && scripts::Story() == WakerScriptStory)
-        DialogueScripts::Run(WakerScript, WakerScriptPoint);
+    if (Kind == WakerKind && Frame == cutscenesprite::WakerScriptFrame &&
+        scripts::Story() == cutscenesprite::WakerScriptStory)
+        DialogueScripts::Run(cutscenesprite::WakerScript, cutscenesprite::WakerScriptPoint);
     if (Frame < 0) {
         Alive = false;
         Reverse = false;
@@ -125,20 +128,13 @@ void CutsceneSprite::Update(const fw::GameTime& gameTime) {
 }
 
 void CutsceneSprite::ReachedFrame() {
-    if (Kind == CollapseKind && Frame == CollapseSoundFrame)
+    if (Kind == CollapseKind && Frame == cutscenesprite::CollapseSoundFrame)
         GameState::PlaySound(cue::CueCutsceneCollapse, query::CameraPosition());
-    if (Kind == WakerKind && Frame == WakerSoundFrame)
+    if (Kind == WakerKind && Frame == cutscenesprite::WakerSoundFrame)
         GameState::PlaySound(cue::CueCutsceneWake, query::CameraPosition());
 }
 
-fw::Rectangle CutsceneSprite::SourceRect() const {
-    const int w = CellWidth;
-    const int h = CellHeight;
-    if (w == CollapseCellWidth) return {(Frame % CollapsePerRow) * w, (Frame / CollapsePerRow) * h, w, h};
-    if (w == VistaCellWidth) return {(Frame % VistaPerRow) * w, (Frame / VistaPerRow) * h, w, h};
-    if (Position.X == SliceX) return {Frame * w, 0, SliceWidth, h};
-    return {Frame * w, 0, w, h};
-}
+fw::Rectangle CutsceneSprite::SourceRect() const { return Frames.Frame(Frame); }
 
 void CutsceneSprite::Draw(fw::SpriteBatch& batch) {
     if (!Texture) return;
@@ -147,7 +143,7 @@ void CutsceneSprite::Draw(fw::SpriteBatch& batch) {
     if (MirrorY) effects = effects | fw::SpriteEffects::FlipVertically;
     const auto shade = static_cast<uint8_t>(std::clamp(255 - Darken, 0, 255));
     const fw::Color colour(shade, shade, shade, static_cast<uint8_t>(std::clamp(Alpha, 0, 255)));
-    batch.Draw(Texture, Position, SourceRect(), colour, 0.0f, fw::Vector2(0.0f, 0.0f), CutsceneScale, effects, Depth);
+    DrawFrame(batch, Texture, Frames, Position, Frame, {.Colour = colour, .Effects = effects, .Depth = Depth});
 }
 
 }  // namespace game

@@ -8,6 +8,7 @@
 
 #include "fw/GameTime.h"
 #include "fw/Math.h"
+#include "shared/SpriteSheet.h"
 
 namespace fw {
 class SpriteBatch;
@@ -35,6 +36,7 @@ public:
     int Kind = 0;
     std::shared_ptr<fw::Texture2D> Texture;
     fw::Vector2 Position;  // top-left corner, world units
+    SpriteSheet Frames;    // the kind's cells on its sheet
     int CellWidth = 0;     // sheet pixels
     int CellHeight = 0;
     int FrameCount = 0;

@@ -60,6 +60,7 @@
 namespace game {
 
 namespace {
+namespace dialogueactions {
 
 constexpr int ActionWarpDestination = 5;  // the warp destination one action opens
 constexpr int VanishFrame = 6;            // a scripted character's first vanishing frame
@@ -464,6 +465,7 @@ void LateAction(int action, Level& level) {
     }
 }
 
+}  // namespace dialogueactions
 }  // namespace
 
 void DialogueBox::PerformAction(int action) {
@@ -471,11 +473,11 @@ void DialogueBox::PerformAction(int action) {
     const std::shared_ptr<Level> level = GameState::CurrentLevel;
     if (!level) return;
     if (action <= 14)
-        EarlyAction(action, *level);
+        dialogueactions::EarlyAction(action, *level);
     else if (action <= 27)
-        BossAction(action, *level);
+        dialogueactions::BossAction(action, *level);
     else
-        LateAction(action, *level);
+        dialogueactions::LateAction(action, *level);
 }
 
 }  // namespace game

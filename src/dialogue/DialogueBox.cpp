@@ -80,6 +80,7 @@ void DialogueBox::CloseHead() {
 }
 
 namespace {
+namespace mainbox {
 
 // Room the box needs around its anchor inside the camera's view (which reaches past the screen):
 // half the widest line across, the panel above it, the tail below.
@@ -103,11 +104,12 @@ DialogueLine InView(const DialogueLine& line) {
     return shown;
 }
 
+}  // namespace mainbox
 }  // namespace
 
 void DialogueBox::Draw(fw::SpriteBatch& batch) {
     if (Fade <= 0 || Lines.empty()) return;
-    const DialogueLine line = InView(Lines.front());
+    const DialogueLine line = mainbox::InView(Lines.front());
     dialoguedraw::Panel p = dialoguedraw::Lay(line, TextOffset, Revealed, true);
     p.W += tune::IconRoomX;
     dialoguedraw::KeepInView(p, dialoguedraw::ReachBelow(TailTexture, true));

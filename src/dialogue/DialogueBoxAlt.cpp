@@ -87,6 +87,7 @@ void DialogueBoxAlt::Draw(fw::SpriteBatch& batch) {
 // ---- The alternate box's actions -----------------------------------------------------------------
 
 namespace {
+namespace dialogueboxalt {
 
 constexpr int StoryAfterTurretTalk = StoryBeat::TurretKeeperWarned;
 constexpr int AmbushLook = cast::LookHoodedStranger;
@@ -102,6 +103,7 @@ bool IsAmbushCharacter(const std::shared_ptr<LevelObject>& o) {
     return npc && npc->Look == AmbushLook;
 }
 
+}  // namespace dialogueboxalt
 }  // namespace
 
 void DialogueBoxAlt::PerformAction(int action) {
@@ -109,23 +111,23 @@ void DialogueBoxAlt::PerformAction(int action) {
     Level* level = GameState::CurrentLevel.get();
     switch (action) {
         case 1:
-            story::Take(StoryAfterTurretTalk, story::ByAltLine(action));
+            story::Take(dialogueboxalt::StoryAfterTurretTalk, story::ByAltLine(action));
             if (player) {
                 player->ControlsLocked = false;
                 player->Facing = -1;
             }
             break;
         case 2:
-            if (level && level->Objects.size() > 1 && IsAmbushCharacter(level->Objects[1])) {
+            if (level && level->Objects.size() > 1 && dialogueboxalt::IsAmbushCharacter(level->Objects[1])) {
                 auto& npc = static_cast<TalkingNpc&>(*level->Objects[1]);
-                npc.WaitTimer = PauseFrames;
+                npc.WaitTimer = dialogueboxalt::PauseFrames;
                 npc.Frame = 0;
-                npc.Pose = PausePose;
-                npc.AnimFps = PauseFps;
+                npc.Pose = dialogueboxalt::PausePose;
+                npc.AnimFps = dialogueboxalt::PauseFps;
             }
             break;
         case 3:
-            ReplaceCharacters(AmbushLimit, true, false);
+            ReplaceCharacters(dialogueboxalt::AmbushLimit, true, false);
             break;
         case 4:
             ReplaceCharacters(-1, false, true);
@@ -150,7 +152,7 @@ void DialogueBoxAlt::ReplaceCharacters(int limit, bool startLate, bool skipFirst
     auto& objects = level->Objects;
     int made = 0;
     for (size_t i = 0; i < objects.size();) {
-        if (!IsAmbushCharacter(objects[i])) {
+        if (!dialogueboxalt::IsAmbushCharacter(objects[i])) {
             ++i;
             continue;
         }
@@ -162,7 +164,7 @@ void DialogueBoxAlt::ReplaceCharacters(int limit, bool startLate, bool skipFirst
             return;
         }
         spawner->Position = objects[i]->Position;
-        if (startLate && made == LateSpawner) spawner->FrameTimer = LateStartMs;
+        if (startLate && made == dialogueboxalt::LateSpawner) spawner->FrameTimer = dialogueboxalt::LateStartMs;
         if (skipFirstStep) spawner->Frame = 1;
         objects.push_back(spawner);
         objects.erase(objects.begin() + static_cast<std::ptrdiff_t>(i));

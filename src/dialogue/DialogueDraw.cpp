@@ -13,6 +13,7 @@
 #include "shared/Camera.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
+#include "shared/SpriteSheet.h"
 
 namespace game::dialoguedraw {
 
@@ -26,7 +27,7 @@ constexpr float ViewMargin = 8.0f;     // a panel kept in view stays this far in
 constexpr float OutlineX = 4.0f;       // the panel's outline reaches this far past its sides
 constexpr float OutlineY = 8.0f;       // ... and this far past its top and bottom
 constexpr float FinishedLift = 16.0f;  // a finished line's panel stands this far above its laid-out corner
-constexpr float DialogueIconDepth = 101.312f;
+constexpr float ContinueIconDepth = 101.312f;
 
 // The continue icon: a sheet cell, its centre this far in from the panel's right edge and up from the
 // laid-out text's bottom, by input style.
@@ -41,10 +42,15 @@ constexpr float IconScaleKeys = 3.0f;
 constexpr float IconReach(float up, float scale) { return FinishedLift - up + IconCell / 2.0f * scale; }
 const fw::Color Grey(100, 100, 100);
 
+// The pointer: its whole picture from its corner. The continue icon: a button icon about its centre.
+constexpr SpriteSheet TailSheet{.WholeTexture = true, .Scale = {TailScale, TailScale}};
+constexpr SpriteSheet IconSheet = ButtonIcons.WithOrigin({IconCell / 2.0f, IconCell / 2.0f});
+constexpr SheetCell TouchIcon{2, 2};
+constexpr SheetCell KeysIcon{9, 3};
+
 void FillBox(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& texture, fw::Vector2 at, int w, int h,
              fw::Color colour, float depth) {
-    batch.Draw(texture, at, fw::Rectangle(0, 0, w, h), colour, 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f,
-               fw::SpriteEffects::None, depth);
+    DrawFrame(batch, texture, PlainBox(w, h), at, 0, {.Colour = colour, .Depth = depth});
 }
 
 }  // namespace
@@ -147,18 +153,19 @@ void DrawPanel(fw::SpriteBatch& batch, const Panel& p, const DialogueLine& line,
 
 void DrawTail(fw::SpriteBatch& batch, const std::shared_ptr<fw::Texture2D>& tail, fw::Vector2 at, bool mirrored,
               int alpha, float depth) {
-    batch.Draw(tail, at, std::nullopt, fw::Color::FromInts(255, 255, 255, alpha), 0.0f, fw::Vector2(0.0f, 0.0f),
-               TailScale, mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None, depth);
+    DrawFrame(batch, tail, TailSheet, at, 0,
+              {.Colour = fw::Color::FromInts(255, 255, 255, alpha),
+               .Effects = mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
+               .Depth = depth});
 }
 
 void DrawContinueIcon(fw::SpriteBatch& batch, const Panel& p, int alpha) {
     const bool touch = InputState::PadActive;
     const fw::Vector2 at = p.P + fw::Vector2(static_cast<float>(p.W) - IconInsetX,
                                              static_cast<float>(p.H) - (touch ? IconUpTouch : IconUpKeys));
-    const fw::Rectangle cell = touch ? fw::Rectangle(32, 32, 16, 16) : fw::Rectangle(144, 48, 16, 16);
-    batch.Draw(GameState::PauseButtonTexture, at, cell, fw::Color::FromInts(255, 255, 255, alpha), 0.0f,
-               fw::Vector2(IconCell / 2.0f, IconCell / 2.0f), touch ? IconScaleTouch : IconScaleKeys,
-               fw::SpriteEffects::None, DialogueIconDepth);
+    DrawFrame(batch, GameState::PauseButtonTexture, IconSheet.WithScale(touch ? IconScaleTouch : IconScaleKeys), at,
+              touch ? TouchIcon : KeysIcon,
+              {.Colour = fw::Color::FromInts(255, 255, 255, alpha), .Depth = ContinueIconDepth});
 }
 
 }  // namespace game::dialoguedraw

@@ -13,6 +13,7 @@
 namespace game {
 
 namespace {
+namespace dialoguescripts {
 
 constexpr float StandAside = 80.0f;       // the player stops this far beside the script point
 constexpr float DropArrivalWalk = 64.0f;  // the arrival walks this far right
@@ -38,6 +39,7 @@ void PlacePlayer(int id, fw::Vector2 at) {
     p->ScriptFacing = facing;
 }
 
+}  // namespace dialoguescripts
 }  // namespace
 
 // The last run's statics of the shared-state list (the application's reset puts them back).
@@ -45,7 +47,7 @@ void PlacePlayer(int id, fw::Vector2 at) {
 #include "shared/SharedStateList.h"
 
 const DialogueScripts::VariantWords& DialogueScripts::Words() {
-    return GameState::CharacterVariant ? StandardWords : OtherWords;
+    return GameState::CharacterVariant ? dialoguescripts::StandardWords : dialoguescripts::OtherWords;
 }
 
 void DialogueScripts::SignPlayerLine(std::string& speaker, std::string& text) {
@@ -60,7 +62,7 @@ void DialogueScripts::Run(int scriptId, fw::Vector2 at) {
     LastScriptId = scriptId;
     LastPosition = at;
     ++RunCount;
-    PlacePlayer(scriptId, at);
+    dialoguescripts::PlacePlayer(scriptId, at);
     if (const scripts::Entry* script = scripts::FindScript(scriptId)) script->Body(scripts::Context{scriptId, at});
 }
 

@@ -21,16 +21,16 @@
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 #include "shared/RoomRulesHere.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
 namespace {
+namespace flightsequence {
 
 constexpr fw::Vector2 HalfView{640.0f, 360.0f};
 constexpr fw::Vector2 ShipPlace{210.0f, 150.0f};  // from the view's top-left
-constexpr float FlameStepMs = 10.0f;
-constexpr int FlameFrames = 8;
-constexpr int ExhaustFade = 19;  // per frame
+constexpr int ExhaustFade = 19;                   // per frame
 constexpr float BobStepMs = 400.0f;
 constexpr int BobCycle = 6;
 constexpr int BobRiseSteps = 3;
@@ -38,7 +38,15 @@ constexpr int FadeDivisor = 5;  // the covers move by the frame's ms over this
 constexpr float OpeningMs = 1000.0f;
 constexpr int StripRest = 150;
 constexpr int EndFadeAlpha = 254;  // the game's own fade-in from black that follows
-constexpr int FlightScale = 4;     // the craft is drawn four times its sheet
+// The pictures, from their corners. The craft is drawn at the pixel scale, its glow the cell beside it.
+constexpr SpriteSheet Craft{.FrameWidth = 230, .FrameHeight = 91};
+constexpr int CraftFrame = 0;
+constexpr int CraftGlowFrame = 1;
+constexpr SpriteSheet Flame{
+    .FrameWidth = 260, .FrameHeight = 140, .Scale = {1.0f, 1.0f}, .Animation = {.FrameMs = 10.0f, .Last = 7}};
+constexpr SpriteSheet StripSheet{.FrameWidth = 176, .FrameHeight = 1, .Scale = {1280.0f, 4.0f}};
+constexpr SpriteSheet ExhaustPuff = PlainBox(4, 4);
+constexpr SpriteSheet ViewBox = PlainBox(1280, 720);
 
 struct Nozzle {
     float X;
@@ -61,6 +69,11 @@ std::shared_ptr<fw::Texture2D> LoadFlightSheet(const char* asset) {
     return GameState::Content ? GameState::Content->LoadTexture(asset) : nullptr;
 }
 
+// A picture cut whole as the one frame of its sheet.
+SpriteSheet WholeCut(const fw::Texture2D& texture) {
+    return {.FrameWidth = texture.Width(), .FrameHeight = texture.Height()};
+}
+
 uint8_t Clamp255(int v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 
 void PlaySongNamed(const std::string& asset) {
@@ -69,17 +82,18 @@ void PlaySongNamed(const std::string& asset) {
     if (GameState::CurrentSong) fw::MediaPlayer::Play(GameState::CurrentSong);
 }
 
+}  // namespace flightsequence
 }  // namespace
 
 FlightSequence::FlightSequence() {
-    ShipSheet = LoadFlightSheet(asset::AssetFlightShip);
-    StreakTexture = LoadFlightSheet(asset::AssetFlightStreak);
-    FlameSheet = LoadFlightSheet(asset::AssetFlightFlame);
-    GlowStrip = LoadFlightSheet(asset::AssetFlightStrip);
-    OverlayTexture = LoadFlightSheet(asset::AssetFlightOverlay);
+    ShipSheet = flightsequence::LoadFlightSheet(asset::AssetFlightShip);
+    StreakTexture = flightsequence::LoadFlightSheet(asset::AssetFlightStreak);
+    FlameSheet = flightsequence::LoadFlightSheet(asset::AssetFlightFlame);
+    GlowStrip = flightsequence::LoadFlightSheet(asset::AssetFlightStrip);
+    OverlayTexture = flightsequence::LoadFlightSheet(asset::AssetFlightOverlay);
     // Made on the content thread while the frame thread moves the camera: the view is taken
     // when the sequence is reset to play, not here.
-    ViewTopLeft = fw::Vector2(0.0f, 0.0f) - HalfView;
+    ViewTopLeft = fw::Vector2(0.0f, 0.0f) - flightsequence::HalfView;
     ResetState();
 }
 
@@ -87,7 +101,7 @@ void FlightSequence::TakeView() {
     const fw::Vector2 camera = query::CameraPosition();
     ViewCentre =
         fw::Vector2(static_cast<float>(static_cast<int>(camera.X)), static_cast<float>(static_cast<int>(camera.Y)));
-    ViewTopLeft = ViewCentre - HalfView;
+    ViewTopLeft = ViewCentre - flightsequence::HalfView;
 }
 
 void FlightSequence::Reset() {
@@ -122,35 +136,32 @@ void FlightSequence::Update(const fw::GameTime& gameTime) {
     fw::VirtualGamepad::Visible = false;
     fw::VirtualGamepad::Reset();
     TakeView();
-    if (ShipPosition.X == -1.0f && ShipPosition.Y == -1.0f) ShipPosition = ViewTopLeft + ShipPlace;
+    if (ShipPosition.X == -1.0f && ShipPosition.Y == -1.0f) ShipPosition = ViewTopLeft + flightsequence::ShipPlace;
     Elapsed += static_cast<float>(ms);
     if (Elapsed > EndingAfterMs && !IsEnding) {
         fw::Log::Line(log::LogFlightEnding);
         IsEnding = true;
         FadeLevel = 1;
     }
-    FlameTimer += static_cast<float>(ms);
-    if (FlameTimer > FlameStepMs) {
-        FlameTimer = 0.0f;
-        FlameFrame = (FlameFrame + 1) % FlameFrames;
-    }
+    Advance(FlameTimer, FlameFrame, flightsequence::Flame, static_cast<float>(ms));
     for (FlightParticleB& e : ExhaustParticles)
         if (e.Life > 0) {
             e.Offset += e.Velocity;
-            e.Life -= ExhaustFade;
+            e.Life -= flightsequence::ExhaustFade;
         }
     BobTimer += static_cast<float>(ms);
-    if (BobTimer > BobStepMs) {
+    if (BobTimer > flightsequence::BobStepMs) {
         BobTimer = 0.0f;
         ++BobStep;
-        ShipPosition.Y += BobStep <= BobRiseSteps ? 1.0f : -1.0f;
-        if (BobStep == BobCycle) BobStep = 0;
+        ShipPosition.Y += BobStep <= flightsequence::BobRiseSteps ? 1.0f : -1.0f;
+        if (BobStep == flightsequence::BobCycle) BobStep = 0;
     }
     EmitExhaust();
     MoveStreaks();
     StepGlow(ms);
     StepStrip();
-    if (OpeningClock < OpeningMs) OpeningClock = std::min(OpeningMs, OpeningClock + static_cast<float>(ms));
+    if (OpeningClock < flightsequence::OpeningMs)
+        OpeningClock = std::min(flightsequence::OpeningMs, OpeningClock + static_cast<float>(ms));
     StepFade(ms);
 }
 
@@ -162,11 +173,11 @@ void FlightSequence::EmitExhaust() {
     for (FlightParticleB& e : ExhaustParticles) {
         if (e.Life >= 1) continue;
         if (nozzle > 0 && GameState::SharedRandom.Next(10) < 3) return;
-        const Nozzle& n = Nozzles[nozzle];
+        const flightsequence::Nozzle& n = flightsequence::Nozzles[nozzle];
         e.Offset = fw::Vector2(n.X, static_cast<float>(GameState::SharedRandom.Next(n.YMin, n.YMax)));
         e.Velocity = fw::Vector2(static_cast<float>(GameState::SharedRandom.Next(-17, -13)), 0.0f);
         e.Life = GameState::SharedRandom.Next(n.LifeMin, n.LifeMax);
-        if (++nozzle == std::size(Nozzles)) return;
+        if (++nozzle == std::size(flightsequence::Nozzles)) return;
     }
 }
 
@@ -201,8 +212,8 @@ void FlightSequence::StepGlow(int ms) {
 void FlightSequence::StepStrip() {
     if (StripAlpha < StripTarget) {
         StripAlpha += StripStep;
-        if (StripAlpha >= StripTarget) StripTarget = StripRest;
-    } else if (StripAlpha < StripRest + 1) {
+        if (StripAlpha >= StripTarget) StripTarget = flightsequence::StripRest;
+    } else if (StripAlpha < flightsequence::StripRest + 1) {
         StripTarget = GameState::SharedRandom.Next(180, 300);
         StripStep = GameState::SharedRandom.Next(1, 5);
     } else {
@@ -213,7 +224,7 @@ void FlightSequence::StepStrip() {
 // The covers move by a fifth of the frame's ms, and at least one a frame, so a run of short frames
 // still ends the flight.
 void FlightSequence::StepFade(int ms) {
-    const int step = std::max(1, ms / FadeDivisor);
+    const int step = std::max(1, ms / flightsequence::FadeDivisor);
     if (!IsEnding) {
         if (FadeLevel >= 1) FadeLevel -= step;
         return;
@@ -225,31 +236,34 @@ void FlightSequence::StepFade(int ms) {
 void FlightSequence::Finish() {
     IsActive = false;
     GameState::SwitchPending = false;
-    GameState::FadeAlpha = EndFadeAlpha;
+    GameState::FadeAlpha = flightsequence::EndFadeAlpha;
     const Level* level = GameState::CurrentLevel.get();
     const std::string current = GameState::CurrentSong ? GameState::CurrentSong->Name() : std::string();
     if (const char* landing = RoomRulesHere<Rules>().LandingSong; landing && current != landing) {
-        PlaySongNamed(landing);
+        flightsequence::PlaySongNamed(landing);
         return;
     }
     // The slot keeps its song as a whole asset name; one that is no song of ours (an empty name
     // when the checkpoint was reached to a scene's song) gives way to the level's own.
     const ProgressRecord* progress = GameState::ProgressRecordInstance.get();
-    PlaySongNamed(progress ? songtable::SongAfterFlight(progress->CheckpointSong, level ? level->Name : std::string(),
-                                                        progress->StoryProgress)
-                           : std::string(song::SongOpening));
+    flightsequence::PlaySongNamed(progress ? songtable::SongAfterFlight(progress->CheckpointSong,
+                                                                        level ? level->Name : std::string(),
+                                                                        progress->StoryProgress)
+                                           : std::string(song::SongOpening));
 }
 
-int FlightSequence::OpeningCoverAlpha() const { return Clamp255(500 - static_cast<int>(OpeningClock) / 2); }
+int FlightSequence::OpeningCoverAlpha() const {
+    return flightsequence::Clamp255(500 - static_cast<int>(OpeningClock) / 2);
+}
 
-int FlightSequence::ClosingCoverAlpha() const { return Clamp255(FadeLevel); }
+int FlightSequence::ClosingCoverAlpha() const { return flightsequence::Clamp255(FadeLevel); }
 
 bool FlightSequence::CoversViewport(fw::Point viewport) const {
     if (!GameState::BlankTexture) return false;
     const fw::Matrix m = query::CameraTransform();
     if (m.M[0][1] != 0.0f || m.M[1][0] != 0.0f) return false;
     const fw::Vector2 a = fw::Transform(ViewTopLeft, m);
-    const fw::Vector2 b = fw::Transform(ViewTopLeft + HalfView * 2.0f, m);
+    const fw::Vector2 b = fw::Transform(ViewTopLeft + flightsequence::HalfView * 2.0f, m);
     // Every pixel's centre strictly inside, so that no rasterising rule leaves an edge row uncovered.
     constexpr float Centre = 0.5f;
     return std::min(a.X, b.X) < Centre && std::min(a.Y, b.Y) < Centre &&
@@ -274,39 +288,36 @@ void FlightSequence::DrawFlight(fw::SpriteBatch& batch, bool backdrop) {
     batch.Begin(fw::SpriteSortMode::Immediate, fw::BlendState::NonPremultiplied, fw::SamplerState::PointClamp,
                 fw::DepthStencilState::Default, fw::RasterizerState::CullCounterClockwise, nullptr,
                 query::CameraTransform());
-    const fw::Vector2 none(0.0f, 0.0f);
-    const auto draw = [&](const std::shared_ptr<fw::Texture2D>& t, fw::Vector2 at, fw::Rectangle src, fw::Color c,
-                          fw::Vector2 scale) {
-        if (t) batch.Draw(t, at, src, c, 0.0f, none, scale, fw::SpriteEffects::None, 0.0f);
+    namespace flight = flightsequence;
+    const auto draw = [&](const std::shared_ptr<fw::Texture2D>& t, const SpriteSheet& sheet, fw::Vector2 at,
+                          SheetCell cell, fw::Color c) {
+        if (t) DrawFrame(batch, t, sheet, at, cell, {.Colour = c});
     };
-    const fw::Rectangle view(0, 0, 1280, 720);
-    if (backdrop) draw(GameState::BlankTexture, ViewTopLeft, view, fw::Color(0, 0, 0, 255), {1.0f, 1.0f});
-    draw(GlowStrip, ViewTopLeft, {0, 0, 176, 1}, fw::Color(255, 255, 255, Clamp255(StripAlpha)), {1280.0f, 4.0f});
+    if (backdrop) draw(GameState::BlankTexture, flight::ViewBox, ViewTopLeft, 0, fw::Color(0, 0, 0, 255));
+    draw(GlowStrip, flight::StripSheet, ViewTopLeft, 0, fw::Color(255, 255, 255, flight::Clamp255(StripAlpha)));
     for (const FlightParticleA& s : BackgroundParticles)
         if (StreakTexture)
-            draw(StreakTexture, s.Position, {0, 0, StreakTexture->Width(), StreakTexture->Height()},
-                 fw::Color(255, 255, 255, Clamp255(s.Alpha)), {s.Scale, s.Scale});
-    for (const FlamePlace& f : FlamePlaces)
-        draw(FlameSheet, ShipPosition + f.Offset, {260 * FlameFrame, 0, 260, 140}, fw::Color::White(),
-             {f.Scale, f.Scale});
+            draw(StreakTexture, flight::WholeCut(*StreakTexture).WithScale(s.Scale), s.Position, 0,
+                 fw::Color(255, 255, 255, flight::Clamp255(s.Alpha)));
+    for (const flight::FlamePlace& f : flight::FlamePlaces)
+        draw(FlameSheet, flight::Flame.WithScale(f.Scale), ShipPosition + f.Offset, FlameFrame, fw::Color::White());
     for (const FlightParticleB& e : ExhaustParticles)
         if (e.Life > 0)
-            draw(GameState::FadeTexture, ShipPosition + e.Offset, {0, 0, 4, 4},
-                 fw::Color(255, 255, 255, Clamp255(e.Life)), {1.0f, 1.0f});
-    const fw::Vector2 four(static_cast<float>(FlightScale), static_cast<float>(FlightScale));
-    draw(ShipSheet, ShipPosition, {0, 0, 230, 91}, fw::Color::White(), four);
+            draw(GameState::FadeTexture, flight::ExhaustPuff, ShipPosition + e.Offset, 0,
+                 fw::Color(255, 255, 255, flight::Clamp255(e.Life)));
+    draw(ShipSheet, flight::Craft, ShipPosition, flight::CraftFrame, fw::Color::White());
     // The glow, the covers and the landing's overlay each cost a large part of the view: drawn only
     // while they show.
     if (GlowAlpha > 0)
-        draw(ShipSheet, ShipPosition, {230, 0, 230, 91}, fw::Color(255, 255, 255, Clamp255(GlowAlpha)), four);
+        draw(ShipSheet, flight::Craft, ShipPosition, flight::CraftGlowFrame,
+             fw::Color(255, 255, 255, flight::Clamp255(GlowAlpha)));
     const int story = GameState::ProgressRecordInstance ? GameState::ProgressRecordInstance->StoryProgress : 0;
     if (story > StoryBeat::RepairingTheLaunchPad && OverlayTexture)
-        draw(OverlayTexture, ViewTopLeft, {0, 0, OverlayTexture->Width(), OverlayTexture->Height()}, fw::Color::White(),
-             {1.0f, 1.0f});
-    const fw::Vector2 veilAt = ViewCentre - HalfView;
+        draw(OverlayTexture, flight::WholeCut(*OverlayTexture).WithScale(1.0f), ViewTopLeft, 0, fw::Color::White());
+    const fw::Vector2 veilAt = ViewCentre - flightsequence::HalfView;
     for (const int alpha : {OpeningCoverAlpha(), ClosingCoverAlpha()})
         if (alpha > 0)
-            draw(GameState::BlankTexture, veilAt, view, fw::Color(0, 0, 0, static_cast<uint8_t>(alpha)), {1.0f, 1.0f});
+            draw(GameState::BlankTexture, flight::ViewBox, veilAt, 0, fw::Color(0, 0, 0, static_cast<uint8_t>(alpha)));
     batch.End();
 }
 

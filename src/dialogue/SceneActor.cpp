@@ -11,14 +11,14 @@
 namespace game {
 
 namespace {
+namespace sceneactor {
 constexpr float CentreMark = 440.0f;  // variant 0 stops here, the others at SideMark
 constexpr float SideMark = 464.0f;
-constexpr float WalkStepMs = 160.0f;
-constexpr int WalkFrames = 4;
 constexpr float PoseAfterMs[3] = {4500.0f, 5600.0f, 5000.0f};  // by variant
-constexpr int ActorCellWidth = 18;
-constexpr int ActorCellHeight = 22;
+// A row per variant: its walk, then its final pose.
+constexpr SpriteSheet Frames{.FrameWidth = 18, .FrameHeight = 22, .Animation = {.FrameMs = 160.0f, .Last = 3}};
 constexpr int OtherSetRow = 3;  // the centre actor's row for the other sprite set
+}  // namespace sceneactor
 }  // namespace
 
 SceneActor::SceneActor(fw::Vector2 position, int variant) {
@@ -32,33 +32,28 @@ SceneActor::SceneActor(fw::Vector2 position, int variant) {
 void SceneActor::Update(const fw::GameTime& gameTime) {
     if (Frame == FinalPose) return;
     const float ms = static_cast<float>(FrameMs(gameTime));
-    const float mark = Variant == 0 ? CentreMark : SideMark;
+    const float mark = Variant == 0 ? sceneactor::CentreMark : sceneactor::SideMark;
     if (Position.Y > mark) {
         Position.Y -= 1.0f;
-        FrameTimer += ms;
-        if (FrameTimer > WalkStepMs) {
-            FrameTimer = 0.0f;
-            Frame = (Frame + 1) % WalkFrames;
-        }
-        if (Variant != 0 && Position.Y == SideMark && GameState::CurrentLevel)
+        Advance(FrameTimer, Frame, sceneactor::Frames, ms);
+        if (Variant != 0 && Position.Y == sceneactor::SideMark && GameState::CurrentLevel)
             levelquery::ForEvery<ScenePieceController>(*GameState::CurrentLevel, [](ScenePieceController& c) {
                 if (c.Step == ScenePieceController::NotStarted) c.Step = ScenePieceController::FirstStep;
             });
         return;
     }
+    // Standing, from what is left of the last walking step, until the variant's pose.
     Frame = 0;
-    FrameTimer += ms;
-    if (FrameTimer > PoseAfterMs[Variant]) Frame = FinalPose;
+    if (StepDue(FrameTimer, sceneactor::Frames.Animation.WithFrameMs(sceneactor::PoseAfterMs[Variant]), ms))
+        Frame = FinalPose;
 }
 
 void SceneActor::Draw(fw::SpriteBatch& batch) {
     if (!Texture) return;
-    const int row = Variant != 0 ? Variant : (GameState::CharacterVariant ? 0 : OtherSetRow);
+    const int row = Variant != 0 ? Variant : (GameState::CharacterVariant ? 0 : sceneactor::OtherSetRow);
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    batch.Draw(Texture, at,
-               fw::Rectangle(ActorCellWidth * Frame, ActorCellHeight * row, ActorCellWidth, ActorCellHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None, Depth);
+    DrawFrame(batch, Texture, sceneactor::Frames, at, {Frame, row}, {.Depth = Depth});
 }
 
 }  // namespace game

@@ -23,9 +23,11 @@
 namespace game {
 
 namespace {
+namespace scenepiececontroller {
 
 constexpr float DarknessStep = 0.01f;  // per frame: 100 frames to black and 100 back
-constexpr float ParticleEveryMs = 300.0f;
+// The drifting sparks come at each step of a two-frame beat.
+constexpr SheetAnimation SparkBeat{.FrameMs = 300.0f, .Last = 1};
 
 struct CrowdPlace {
     float X, Y;
@@ -56,9 +58,21 @@ constexpr float NarrowBeamHalfWidth = 22.0f;  // texels
 constexpr float WideBeamHalfWidth = 95.0f;
 constexpr float LampGlowScale = 4.0f;
 constexpr float LampGlowDepth = 1.0f;
+// The glows are whole pictures: the lamps' from their corners, the stage's beams hanging from the
+// middle of their top edge.
+constexpr SpriteSheet LampGlowSheet{.WholeTexture = true, .Scale = {LampGlowScale, LampGlowScale}};
+constexpr SpriteSheet NarrowBeamSheet = LampGlowSheet.WithOrigin({NarrowBeamHalfWidth, 0.0f});
+constexpr SpriteSheet WideBeamSheet = LampGlowSheet.WithOrigin({WideBeamHalfWidth, 0.0f});
+constexpr SpriteSheet DarkVeil = PlainBox(1300, 740);  // a little more than the view
+constexpr fw::Vector2 FigurePlace{596.0f, 356.0f};
+// The figure's steps come once their time is reached; what each step does is the scene's own.
+constexpr SpriteSheet Figure{.FrameWidth = 22,
+                             .FrameHeight = 25,
+                             .Animation = {.FrameMs = ScenePieceController::StepMs, .StepsAtFrameMs = true}};
 
 bool AltBoxTalking() { return GameState::DialogueBoxAltInstance && !GameState::DialogueBoxAltInstance->Lines.empty(); }
 
+}  // namespace scenepiececontroller
 }  // namespace
 
 ScenePieceController::ScenePieceController(fw::Vector2 position) {
@@ -74,26 +88,26 @@ ScenePieceController::ScenePieceController(fw::Vector2 position) {
 
 void ScenePieceController::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (State <= 0) return;
-    for (const fw::Vector2& at : LampGlows)
-        batch.Draw(LampGlow, at, std::nullopt, fx::GlowWhite(LampGlowAlpha), 0.0f, fw::Vector2(0.0f, 0.0f),
-                   LampGlowScale, fw::SpriteEffects::None, LampGlowDepth);
-    batch.Draw(NarrowBeamGlow, StageBeamTop, std::nullopt, fx::GlowWhite(StageBeamAlpha), 0.0f,
-               fw::Vector2(NarrowBeamHalfWidth, 0.0f), LampGlowScale, fw::SpriteEffects::None, LampGlowDepth);
-    batch.Draw(WideBeamGlow, StageBeamTop, std::nullopt, fx::GlowWhite(StageBeamAlpha), 0.0f,
-               fw::Vector2(WideBeamHalfWidth, 0.0f), LampGlowScale, fw::SpriteEffects::None, LampGlowDepth);
+    namespace piece = scenepiececontroller;
+    for (const fw::Vector2& at : piece::LampGlows)
+        DrawFrame(batch, LampGlow, piece::LampGlowSheet, at, 0,
+                  {.Colour = fx::GlowWhite(piece::LampGlowAlpha), .Depth = piece::LampGlowDepth});
+    const FrameLook beam{.Colour = fx::GlowWhite(piece::StageBeamAlpha), .Depth = piece::LampGlowDepth};
+    DrawFrame(batch, NarrowBeamGlow, piece::NarrowBeamSheet, piece::StageBeamTop, 0, beam);
+    DrawFrame(batch, WideBeamGlow, piece::WideBeamSheet, piece::StageBeamTop, 0, beam);
 }
 
 void ScenePieceController::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
     if (State == 0) {
-        if (Darkness < 1.0f) Darkness += DarknessStep;
+        if (Darkness < 1.0f) Darkness += scenepiececontroller::DarknessStep;
         if (Darkness >= 1.0f) {
             Darkness = 1.0f;
             State = 1;
             BuildScene();
         }
     } else {
-        if (Darkness > 0.0f) Darkness = std::max(0.0f, Darkness - DarknessStep);
+        if (Darkness > 0.0f) Darkness = std::max(0.0f, Darkness - scenepiececontroller::DarknessStep);
         AddParticles(ms);
     }
     CountSteps(ms);
@@ -107,19 +121,16 @@ void ScenePieceController::BuildScene() {
     if (!level) return;
     level->Scenery.clear();
     level->Decorations.clear();
-    for (const CrowdPlace& p : Crowd)
+    for (const scenepiececontroller::CrowdPlace& p : scenepiececontroller::Crowd)
         level->Objects.push_back(std::make_shared<ScenePropAnim>(fw::Vector2(p.X, p.Y), p.Column, p.Row));
-    for (const ActorPlace& a : Actors)
+    for (const scenepiececontroller::ActorPlace& a : scenepiececontroller::Actors)
         level->Objects.push_back(std::make_shared<SceneActor>(fw::Vector2(a.X, a.Y), a.Variant));
     level->Objects.push_back(std::make_shared<SceneWalker>(fw::Vector2(200.0f, 160.0f), fw::Vector2(2.0f, 0.0f)));
     level->Objects.push_back(std::make_shared<SceneWalker>(fw::Vector2(1080.0f, 160.0f), fw::Vector2(-2.0f, 0.0f)));
 }
 
 void ScenePieceController::AddParticles(int ms) {
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > ParticleEveryMs) {
-        FrameTimer = 0.0f;
-        Frame = Frame == 0 ? 1 : 0;
+    if (Advance(FrameTimer, Frame, scenepiececontroller::SparkBeat, static_cast<float>(ms))) {
         fw::Vector2 at;
         fw::Vector2 velocity;
         if (GameState::SharedRandom.Next(2) == 0) {
@@ -142,34 +153,32 @@ void ScenePieceController::AddParticles(int ms) {
 
 void ScenePieceController::CountSteps(int ms) {
     if (Step < FirstStep || Step > LoopAt) return;
-    StepTimer += ms;
-    if (StepTimer < StepMs) return;
+    if (!StepDue(StepTimer, scenepiececontroller::Figure.Animation, static_cast<float>(ms))) return;
     if (Step == TalkStep) DialogueScripts::Run(SceneScript, Position);
-    StepTimer = 0;
     ++Step;
-    if (Step == LoopAt && AltBoxTalking()) Step = LoopFrom;
+    if (Step == LoopAt && scenepiececontroller::AltBoxTalking()) Step = LoopFrom;
 }
 
 void ScenePieceController::Draw(fw::SpriteBatch& batch) {
     if (Darkness > 0.0f && GameState::BlankTexture) {
         const fw::Vector2 at = query::CameraPosition() - fw::Vector2(650.0f, 370.0f);
         const auto shade = static_cast<uint8_t>(std::lround(255.0f * std::min(Darkness, 1.0f)));
-        batch.Draw(GameState::BlankTexture, at, fw::Rectangle(0, 0, 1300, 740), fw::Color(0, 0, 0, shade), 0.0f,
-                   fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, 200.0f);
+        DrawFrame(batch, GameState::BlankTexture, scenepiececontroller::DarkVeil, at, 0,
+                  {.Colour = fw::Color(0, 0, 0, shade), .Depth = 200.0f});
     }
     if (State == 0) return;
-    const fw::Vector2 origin(0.0f, 0.0f);
+    const fw::Vector2 corner(0.0f, 0.0f);
+    // The hall's layers are cut to their own size, each the one frame of its sheet.
     if (BackLayer)
-        batch.Draw(BackLayer, origin, fw::Rectangle(0, 0, BackLayer->Width(), BackLayer->Height()), fw::Color::White(),
-                   0.0f, origin, 4.0f, fw::SpriteEffects::None, 102.0f);
+        DrawFrame(batch, BackLayer, SpriteSheet{.FrameWidth = BackLayer->Width(), .FrameHeight = BackLayer->Height()},
+                  corner, 0, {.Depth = 102.0f});
     if (FrontLayer)
-        batch.Draw(FrontLayer, origin, fw::Rectangle(0, 0, FrontLayer->Width(), FrontLayer->Height()),
-                   fw::Color::White(), 0.0f, origin, 4.0f, fw::SpriteEffects::None, 105.0f);
-    if (FigureSheet) {
-        const int cell = Step > -1 ? Step : 0;
-        batch.Draw(FigureSheet, fw::Vector2(596.0f, 356.0f), fw::Rectangle(22 * cell, 0, 22, 25), fw::Color::White(),
-                   0.0f, origin, 4.0f, fw::SpriteEffects::None, 106.0f);
-    }
+        DrawFrame(batch, FrontLayer,
+                  SpriteSheet{.FrameWidth = FrontLayer->Width(), .FrameHeight = FrontLayer->Height()}, corner, 0,
+                  {.Depth = 105.0f});
+    if (FigureSheet)
+        DrawFrame(batch, FigureSheet, scenepiececontroller::Figure, scenepiececontroller::FigurePlace,
+                  Step > -1 ? Step : 0, {.Depth = 106.0f});
 }
 
 }  // namespace game

@@ -38,7 +38,7 @@ public:
     float Darkness = 0.0f;  // 0..1
     int State = 0;          // 0 darkening, 1 the scene is set
     int Step = NotStarted;
-    int StepTimer = 0;  // ms
+    float StepTimer = 0.0f;  // ms toward the figure's next step
 
 private:
     void BuildScene();

@@ -16,9 +16,10 @@ public:
     void Update(const fw::GameTime& gameTime) override;
     void Draw(fw::SpriteBatch& batch) override;
 
-    int HopDelay = 0;  // ms from the last chance to the next
-    int Row = 0;       // sheet row; the frame is its column
-    int HopTimer = 0;  // ms left in the air
+    int HopDelay = 0;           // ms from the last chance to the next
+    int Row = 0;                // sheet row; the frame is its column
+    int HopTimer = 0;           // ms left in the air
+    float HopWaitTimer = 0.0f;  // ms since the last chance to hop
 };
 
 }  // namespace game

@@ -8,12 +8,15 @@
 namespace game {
 
 namespace {
-constexpr float WalkerStepMs = 100.0f;
+namespace scenewalker {
 constexpr int RestMinMs = 500;
 constexpr int RestMaxMs = 1000;  // exclusive
-constexpr int WalkerCellWidth = 25;
-constexpr int WalkerCellHeight = 27;
+constexpr SpriteSheet Walk{.FrameWidth = 25,
+                           .FrameHeight = 27,
+                           .Origin = {12.0f, 25.0f},
+                           .Animation = {.FrameMs = 100.0f, .Last = SceneWalker::LastFrame}};
 constexpr float MirrorFromX = 640.0f;  // right of the view's middle it faces left
+}  // namespace scenewalker
 }  // namespace
 
 SceneWalker::SceneWalker(fw::Vector2 position, fw::Vector2 direction) {
@@ -30,22 +33,18 @@ void SceneWalker::Update(const fw::GameTime& gameTime) {
         Pause -= ms;
         return;
     }
-    FrameTimer += static_cast<float>(ms);
-    if (!(FrameTimer > WalkerStepMs)) return;
-    FrameTimer = 0.0f;
-    if (++Frame > LastFrame) {
-        Frame = 0;
-        Pause = GameState::SharedRandom.Next(RestMinMs, RestMaxMs);
-    }
+    // A rest after each walk through the frames.
+    if (Advance(FrameTimer, Frame, scenewalker::Walk, static_cast<float>(ms)).Ended)
+        Pause = GameState::SharedRandom.Next(scenewalker::RestMinMs, scenewalker::RestMaxMs);
 }
 
 void SceneWalker::Draw(fw::SpriteBatch& batch) {
     if (!Texture) return;
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)));
-    const auto flip = Position.X >= MirrorFromX ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
-    batch.Draw(Texture, at, fw::Rectangle(WalkerCellWidth * Frame, 0, WalkerCellWidth, WalkerCellHeight),
-               fw::Color::White(), 0.0f, fw::Vector2(12.0f, 25.0f), 4.0f, flip, Depth);
+    const auto flip =
+        Position.X >= scenewalker::MirrorFromX ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
+    DrawFrame(batch, Texture, scenewalker::Walk, at, Frame, {.Effects = flip, .Depth = Depth});
 }
 
 }  // namespace game

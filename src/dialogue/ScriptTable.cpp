@@ -22,6 +22,7 @@
 namespace game::scripts {
 
 namespace {
+namespace scripttable {
 
 constexpr int GateWalkX = -124;  // where script 2 sends every character
 constexpr int GateWalkY = 512;
@@ -310,8 +311,9 @@ constexpr Entry FirstScripts[] = {
     {9999, PlainBeacon},
 };
 
+}  // namespace scripttable
 }  // namespace
 
-std::span<const Entry> Table() { return FirstScripts; }
+std::span<const Entry> Table() { return scripttable::FirstScripts; }
 
 }  // namespace game::scripts

@@ -23,6 +23,7 @@
 namespace game::scripts {
 
 namespace {
+namespace scripttablelate {
 
 constexpr int HatchBeforeStory = StoryBeat::SentToTheForge;  // the hatch talk happens once, before this story value
 constexpr fw::Vector2 HatchWalkTarget{696.0f, 448.0f};
@@ -184,7 +185,7 @@ void IdleThoughts(const Context&) {
     }
 }
 
-constexpr Entry LateScripts[] = {
+constexpr Entry Scripts[] = {
     {442, BrannAtHatch},
     {666, GateRoomDrop},
     {670, WorkshopGateLamps},
@@ -201,8 +202,9 @@ constexpr Entry LateScripts[] = {
     {3000, IdleThoughts},
 };
 
+}  // namespace scripttablelate
 }  // namespace
 
-std::span<const Entry> LateTable() { return LateScripts; }
+std::span<const Entry> LateTable() { return scripttablelate::Scripts; }
 
 }  // namespace game::scripts

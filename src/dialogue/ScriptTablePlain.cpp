@@ -14,26 +14,27 @@
 namespace game::scripts {
 
 namespace {
+namespace scripttableplain {
 
-constexpr size_t PlainCount = std::size(text::PlainScripts);
+constexpr size_t RowCount = std::size(text::PlainScripts);
 constexpr std::string_view SignpostSpeaker = "Sign: ";
 
-const text::PlainScript* PlainRow(int id) {
+const text::PlainScript* RowFor(int id) {
     const auto* row = std::find_if(std::begin(text::PlainScripts), std::end(text::PlainScripts),
                                    [id](const text::PlainScript& p) { return p.Id == id; });
     return row == std::end(text::PlainScripts) ? nullptr : row;
 }
 
-const char* PlainWord(int n) { return n == 7 ? DialogueScripts::Words().Name : DialogueScripts::Words().Word[n - 1]; }
+const char* WordAt(int n) { return n == 7 ? DialogueScripts::Words().Name : DialogueScripts::Words().Word[n - 1]; }
 
-void PlainBody(const Context& c) {
-    const text::PlainScript* row = PlainRow(c.Id);
+void Play(const Context& c) {
+    const text::PlainScript* row = RowFor(c.Id);
     if (!row) return;
     const fw::Vector2 at = row->Anchored ? fw::Vector2(row->AnchorX, row->AnchorY) : c.At;
     for (size_t i = 0; i < std::size(row->Lines) && row->Lines[i]; ++i) {
         std::string text = row->Lines[i];
         if (row->BuiltLine == static_cast<int>(i) + 1)
-            text = Built(row->Lines[i], PlainWord(row->BuiltWord), row->BuiltAfter);
+            text = Built(row->Lines[i], WordAt(row->BuiltWord), row->BuiltAfter);
         if (row->Alt) {
             SayAlt(at, text.c_str());
         } else if (DialogueBox* box = GameState::DialogueBoxInstance.get()) {
@@ -42,21 +43,22 @@ void PlainBody(const Context& c) {
     }
 }
 
-constexpr std::array<Entry, PlainCount> MakePlainTable() {
-    std::array<Entry, PlainCount> table{};
-    for (size_t i = 0; i < PlainCount; ++i) table[i] = Entry{text::PlainScripts[i].Id, PlainBody};
+constexpr std::array<Entry, RowCount> MakePlainTable() {
+    std::array<Entry, RowCount> table{};
+    for (size_t i = 0; i < RowCount; ++i) table[i] = Entry{text::PlainScripts[i].Id, Play};
     return table;
 }
 
-constexpr std::array<Entry, PlainCount> PlainEntries = MakePlainTable();
+constexpr std::array<Entry, RowCount> Entries = MakePlainTable();
 
+}  // namespace scripttableplain
 }  // namespace
 
-std::span<const Entry> PlainTable() { return PlainEntries; }
+std::span<const Entry> PlainTable() { return scripttableplain::Entries; }
 
 bool IsSignpost(int id) {
-    const text::PlainScript* row = PlainRow(id);
-    return row && row->Lines[0] && std::string_view(row->Lines[0]).starts_with(SignpostSpeaker);
+    const text::PlainScript* row = scripttableplain::RowFor(id);
+    return row && row->Lines[0] && std::string_view(row->Lines[0]).starts_with(scripttableplain::SignpostSpeaker);
 }
 
 }  // namespace game::scripts

@@ -31,6 +31,7 @@
 namespace game::scripts {
 
 namespace {
+namespace scripttablestory {
 
 constexpr int NoLineAction = -1;
 
@@ -667,7 +668,7 @@ void SmithKellBlade(const Context& c) {
 
 using B = StoryBeat;
 
-constexpr Entry StoryScripts[] = {
+constexpr Entry Scripts[] = {
     // Old Brann at the lift has words from the day it is found dead to the launch pad's repair.
     {22, BrannAtLift, B::WardenHallCleared, B::RepairingTheLaunchPad},
     {53, GroaningRock},
@@ -739,8 +740,9 @@ constexpr Entry StoryScripts[] = {
     {1020, ClosingWalls},
 };
 
+}  // namespace scripttablestory
 }  // namespace
 
-std::span<const Entry> StoryTable() { return StoryScripts; }
+std::span<const Entry> StoryTable() { return scripttablestory::Scripts; }
 
 }  // namespace game::scripts

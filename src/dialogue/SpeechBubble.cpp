@@ -14,19 +14,21 @@
 #include "shared/GameQuery.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
 namespace tune = dialoguetuning;
 
 namespace {
+namespace speechbubble {
 
 constexpr float VeilDepth = 102.13f;
 constexpr float BodyDepth = 103.80f;
 constexpr float TitleBarDepth = 103.81f;
 constexpr float TitleDepth = 103.82f;
 constexpr float TextDepth = 103.83f;
-constexpr float BubbleIconDepth = 103.85f;
+constexpr float IconDepth = 103.85f;
 constexpr float VeilShade = 0.6f;
 constexpr uint8_t PanelAlpha = 240;
 // How far the panel's pieces reach from its centre beyond its half sizes: the title bar above it, the
@@ -36,7 +38,11 @@ constexpr float BodyBelowCentre = 2.0f;
 constexpr float IconBelow = 48.0f;
 constexpr float IconLeftOfRight = 100.0f;  // the icon's left edge, in from the panel's right half size
 constexpr float TitleInsetX = 20.0f;
+// The next-page icon among the button icons, by input style.
+constexpr SheetCell PadPageIcon{0, 2};
+constexpr SheetCell KeysPageIcon{1, 0};
 
+}  // namespace speechbubble
 }  // namespace
 
 void SpeechBubble::AddLine(const std::string& title, const std::string& text, fw::Vector2 position) {
@@ -94,13 +100,14 @@ void SpeechBubble::Follow() {
 fw::Vector2 SpeechBubble::DrawnCentre() const {
     const float halfW = static_cast<float>(Width / 2);
     const float halfH = static_cast<float>(Height / 2);
-    const float left = std::min(Position.X - halfW, Position.X + halfW - IconLeftOfRight);
-    const float top = Position.Y - halfH - TitleBarAbove;
+    const float left = std::min(Position.X - halfW, Position.X + halfW - speechbubble::IconLeftOfRight);
+    const float top = Position.Y - halfH - speechbubble::TitleBarAbove;
     float right = Position.X - halfW + static_cast<float>(Width);
     if (!Lines.empty() && GameState::MainFont)  // a title wider than its page's text
-        right = std::max(right,
-                         Position.X - halfW + TitleInsetX + GameState::MainFont->MeasureString(Lines.front()->Title).X);
-    const float bottom = Position.Y + std::max(static_cast<float>(Height) - halfH + BodyBelowCentre, halfH + IconBelow);
+        right = std::max(right, Position.X - halfW + speechbubble::TitleInsetX +
+                                    GameState::MainFont->MeasureString(Lines.front()->Title).X);
+    const float bottom = Position.Y + std::max(static_cast<float>(Height) - halfH + speechbubble::BodyBelowCentre,
+                                               halfH + speechbubble::IconBelow);
     return Position + dialoguedraw::ShiftIntoPicture(left, top, right, bottom);
 }
 
@@ -113,24 +120,26 @@ void SpeechBubble::Draw(fw::SpriteBatch& batch) {
     const int h = Height;
     const float halfW = static_cast<float>(w / 2);
     const float halfH = static_cast<float>(h / 2);
-    batch.Draw(blank, c - fw::Vector2(0.0f, halfH + 20.0f), fw::Rectangle(0, 0, w, 48), fw::Color(0, 0, 0, PanelAlpha),
-               0.0f, fw::Vector2(halfW, 30.0f), 1.0f, fw::SpriteEffects::None, TitleBarDepth);
-    batch.Draw(blank, c + fw::Vector2(0.0f, 10.0f), fw::Rectangle(0, 0, w, h - 8), fw::Color(0, 0, 0, PanelAlpha), 0.0f,
-               fw::Vector2(halfW, halfH), 1.0f, fw::SpriteEffects::None, BodyDepth);
+    const fw::Color panel(0, 0, 0, speechbubble::PanelAlpha);
+    DrawFrame(batch, blank, PlainBox(w, 48, {halfW, 30.0f}), c - fw::Vector2(0.0f, halfH + 20.0f), 0,
+              {.Colour = panel, .Depth = speechbubble::TitleBarDepth});
+    DrawFrame(batch, blank, PlainBox(w, h - 8, {halfW, halfH}), c + fw::Vector2(0.0f, 10.0f), 0,
+              {.Colour = panel, .Depth = speechbubble::BodyDepth});
     const auto& font = GameState::MainFont;
     if (Lines.empty() || !font) return;
     const Talker& page = *Lines.front();
     if (w <= fw::Trunc(font->MeasureString(page.Text).X)) return;
     if (Revealed > static_cast<int>(page.Text.size())) Revealed = static_cast<int>(page.Text.size());
-    batch.DrawString(font, page.Title, c - fw::Vector2(halfW - TitleInsetX, halfH + 40.0f), fw::Color(255, 255, 0, 255),
-                     0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, TitleDepth);
+    batch.DrawString(font, page.Title, c - fw::Vector2(halfW - speechbubble::TitleInsetX, halfH + 40.0f),
+                     fw::Color(255, 255, 0, 255), 0.0f, fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None,
+                     speechbubble::TitleDepth);
     batch.DrawString(font, typewriter::Shown(page.Text, Revealed),
                      c - fw::Vector2(halfW, halfH) + fw::Vector2(20.0f, 30.0f), fw::Color(255, 255, 255, 255), 0.0f,
-                     fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, TextDepth);
-    const fw::Rectangle cell = InputState::PadActive ? fw::Rectangle(0, 32, 16, 16) : fw::Rectangle(16, 0, 16, 16);
-    batch.Draw(GameState::PauseButtonTexture, c + fw::Vector2(halfW - IconLeftOfRight, halfH - 16.0f), cell,
-               fw::Color(255, 255, 255, 255), 0.0f, fw::Vector2(0.0f, 0.0f), 4.0f, fw::SpriteEffects::None,
-               BubbleIconDepth);
+                     fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, speechbubble::TextDepth);
+    DrawFrame(batch, GameState::PauseButtonTexture, ButtonIcons,
+              c + fw::Vector2(halfW - speechbubble::IconLeftOfRight, halfH - 16.0f),
+              InputState::PadActive ? speechbubble::PadPageIcon : speechbubble::KeysPageIcon,
+              {.Colour = fw::Color(255, 255, 255, 255), .Depth = speechbubble::IconDepth});
 }
 
 // The whitening veil over the whole picture, whatever the camera's zoom: every unit of it, even one
@@ -141,9 +150,9 @@ void SpeechBubble::DrawVeil(fw::SpriteBatch& batch) const {
     fw::Rectangle cover(x - 640, y - 360, 1280, 720);
     if (GameState::CameraInstance) cover = GameState::CameraInstance->CoverArea();
     if (cover.Width <= 0 || cover.Height <= 0) return;
-    batch.Draw(GameState::BlankTexture, fw::Vector2(static_cast<float>(cover.X), static_cast<float>(cover.Y)),
-               fw::Rectangle(0, 0, cover.Width, cover.Height), fw::Color(255, 255, 255, 255) * VeilShade, 0.0f,
-               fw::Vector2(0.0f, 0.0f), 1.0f, fw::SpriteEffects::None, VeilDepth);
+    DrawFrame(batch, GameState::BlankTexture, PlainBox(cover.Width, cover.Height),
+              fw::Vector2(static_cast<float>(cover.X), static_cast<float>(cover.Y)), 0,
+              {.Colour = fw::Color(255, 255, 255, 255) * speechbubble::VeilShade, .Depth = speechbubble::VeilDepth});
 }
 
 }  // namespace game

@@ -14,9 +14,10 @@
 namespace game {
 
 namespace {
+namespace timedtablespawner {
 
-constexpr float TileSize = 64.0f;  // world units per tile
-constexpr float BlinkMs = 300.0f;
+constexpr float TileSize = 64.0f;                              // world units per tile
+constexpr SheetAnimation Blink{.FrameMs = 300.0f, .Last = 1};  // its two frames in turn
 
 // Heights in tiles (the arena floor is row 14): each row lifts a different stretch of pillars so the
 // boss's next anchor always has a step below it. Column 0 is spare: the pillars count from 1.
@@ -39,21 +40,18 @@ constexpr RowForBoss BossRows[TimedTableSpawner::Rows] = {
     {{640.0f, 512.0f}, false},
 };
 
+}  // namespace timedtablespawner
 }  // namespace
 
 TimedTableSpawner::TimedTableSpawner(fw::Vector2 position) {
     Kind = kind::KindTimedTableSpawner;
     Position = position;
-    Table = Heights;
+    Table = timedtablespawner::Heights;
 }
 
 void TimedTableSpawner::Update(const fw::GameTime& gameTime) {
     const int ms = FrameMs(gameTime);
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > BlinkMs) {
-        FrameTimer = 0.0f;
-        Frame = Frame == 0 ? 1 : 0;
-    }
+    Advance(FrameTimer, Frame, timedtablespawner::Blink, static_cast<float>(ms));
     if (Countdown < Idle) Countdown -= ms;
     if (Countdown > 0) return;
     Step();
@@ -69,7 +67,7 @@ void TimedTableSpawner::Step() {
                 fw::Log::Line(std::string(log::LogTableColumnOutside) + std::to_string(pillar.Column));
                 return;
             }
-            const float target = static_cast<float>(Table[row][pillar.Column]) * TileSize;
+            const float target = static_cast<float>(Table[row][pillar.Column]) * timedtablespawner::TileSize;
             if (pillar.Home.Y == target) return;
             pillar.Countdown = WarningMs;
             pillar.Home.Y = target;
@@ -78,8 +76,8 @@ void TimedTableSpawner::Step() {
         for (size_t i = 0; i < level->Foes.size(); ++i) {
             auto* boss = dynamic_cast<FinalFortress*>(level->Foes[i].get());
             if (!boss) continue;
-            boss->Anchor = BossRows[row].Anchor;
-            if (first) boss->SkipSweepAndFans = BossRows[row].SkipSweepAndFans;
+            boss->Anchor = timedtablespawner::BossRows[row].Anchor;
+            if (first) boss->SkipSweepAndFans = timedtablespawner::BossRows[row].SkipSweepAndFans;
             first = false;
         }
     }

@@ -24,10 +24,8 @@ void DecorSprite::Update(const fw::GameTime& gameTime) {
     if (Rotating) Rotation += RotationSpeed;
     if (Rotation > 360.0f) Rotation = 0.0f;
     if (!Fading()) {
-        FrameTimer += static_cast<float>(ms);
         // A rate of 0 (or less) freezes the animation.
-        if (FramesPerSecond > 0.0f && static_cast<double>(FrameTimer) > 1000.0 / static_cast<double>(FramesPerSecond)) {
-            FrameTimer = 0.0f;
+        if (StepDue(FrameTimer, LoopTiming(FramesPerSecond), static_cast<float>(ms))) {
             StepLoopFrame(Frame, PlayingBackwards, FrameCount, PingPong, RandomFrameChance, random);
         }
     } else {

@@ -2,11 +2,23 @@
 // the frame count a file's frame list sets.
 #pragma once
 
+#include <cmath>
+#include <limits>
+
 #include "fw/Random.h"
+#include "shared/SpriteSheet.h"
 
 namespace game {
 
 class LevelFileContext;
+
+// The frame time of a file's rate (frames a second) as the loop's timer meets it: the timer holds
+// whole milliseconds, so it passes 1000 / rate exactly when it passes the whole milliseconds below
+// that. A rate of 0 or less (or none) never steps.
+inline SheetAnimation LoopTiming(float framesPerSecond) {
+    if (!(framesPerSecond > 0.0f)) return {.FrameMs = std::numeric_limits<float>::infinity()};
+    return {.FrameMs = static_cast<float>(std::floor(1000.0 / static_cast<double>(framesPerSecond)))};
+}
 
 // Steps the frame forward (or back while a back-and-forth loop returns), with a percent chance of
 // jumping to a random frame, then wraps at either end. Answers whether the step passed the last frame.

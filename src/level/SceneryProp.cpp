@@ -36,12 +36,12 @@ void SceneryProp::Update(const fw::GameTime& gameTime) {
     if (PauseCounter > 0) {
         --PauseCounter;
     } else {
-        FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+        const bool due = StepDue(FrameTimer, LoopTiming(FramesPerSecond),
+                                 static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
         if (Rotating) Rotation += RotationSpeed;
         if (Rotation > 360.0f) Rotation = 0.0f;
         // A rate of 0 (or less) never steps: the frame threshold is endless.
-        if (FramesPerSecond > 0.0f && static_cast<double>(FrameTimer) > 1000.0 / static_cast<double>(FramesPerSecond)) {
-            FrameTimer = 0.0f;
+        if (due) {
             const bool passedEnd = StepLoopFrame(Frame, PlayingBackwards, FrameCount, PingPong, RandomFrameChance,
                                                  GameState::SharedRandom);
             // A pausing prop rests a while each time it completes its loop.

@@ -14,14 +14,16 @@
 namespace game {
 
 namespace {
+namespace autogun {
 
-const Weapon::AimOffsets AutoFlashOffsets{{4, -32}, {60, 92}, {104, 8}, {4, -32}, {60, 92}, {-108, 8}};
-const Weapon::AimOffsets AutoBodyOffsets{{16, 24}, {48, 36}, {48, 20}, {8, 24}, {56, 36}, {-44, 20}};
-const Weapon::AimOffsets AutoGlowOffsets{{-80, 20}, {144, 40}, {52, -76}, {-80, 20}, {144, 40}, {-308, -76}};
-constexpr SpriteSheet AutoFlashSheet{.FrameWidth = 17, .FrameHeight = 14};
+const Weapon::AimOffsets FlashOffsets{{4, -32}, {60, 92}, {104, 8}, {4, -32}, {60, 92}, {-108, 8}};
+const Weapon::AimOffsets BodyOffsets{{16, 24}, {48, 36}, {48, 20}, {8, 24}, {56, 36}, {-44, 20}};
+const Weapon::AimOffsets GlowOffsets{{-80, 20}, {144, 40}, {52, -76}, {-80, 20}, {144, 40}, {-308, -76}};
+constexpr SpriteSheet FlashSheet{.FrameWidth = 17, .FrameHeight = 14};
 
-bool AutoPadYDown(const fw::GamePadState& pad) { return pad.Buttons.Y == fw::ButtonState::Pressed; }
+bool PadYDown(const fw::GamePadState& pad) { return pad.Buttons.Y == fw::ButtonState::Pressed; }
 
+}  // namespace autogun
 }  // namespace
 
 AutoGun::AutoGun() : Weapon(save::WeaponIdAutoGun, asset::AssetAutoGunBody, asset::AssetAutoGunFlash, 1, 15, 10, 1) {}
@@ -31,9 +33,11 @@ void AutoGun::Update(const fw::GameTime& gameTime) {
     if (!player) return;
     if (Cooldown > 0.0f) Cooldown -= static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     const bool keys = !player->ControlsLocked;
-    const bool held = (keys && InputState::KeyDown(InputState::FireKey)) || AutoPadYDown(InputState::CurrentPadState);
-    const bool pressed = (keys && InputState::KeyPressed(InputState::FireKey)) ||
-                         (AutoPadYDown(InputState::CurrentPadState) && !AutoPadYDown(InputState::PreviousPadState));
+    const bool held =
+        (keys && InputState::KeyDown(InputState::FireKey)) || autogun::PadYDown(InputState::CurrentPadState);
+    const bool pressed =
+        (keys && InputState::KeyPressed(InputState::FireKey)) ||
+        (autogun::PadYDown(InputState::CurrentPadState) && !autogun::PadYDown(InputState::PreviousPadState));
     if (held && Cooldown < 1.0f && player->Energy >= EnergyCost) {
         if (player->ShootPose > 0) return;
         player->ChargeAllowed = false;
@@ -106,8 +110,8 @@ void AutoGun::EjectCasing(fw::Vector2 start) {
 }
 
 void AutoGun::Draw(fw::SpriteBatch& batch) {
-    DrawMuzzle(batch, AutoFlashOffsets, AutoFlashSheet);
-    DrawBody(batch, AutoBodyOffsets, KickThreshold, Kick::AgainstAim);
+    DrawMuzzle(batch, autogun::FlashOffsets, autogun::FlashSheet);
+    DrawBody(batch, autogun::BodyOffsets, KickThreshold, Kick::AgainstAim);
 }
 
 void AutoGun::OnEnergyGained() { ShotsPerEnergy = ShotsPerUnit; }
@@ -115,7 +119,7 @@ void AutoGun::OnEnergyGained() { ShotsPerEnergy = ShotsPerUnit; }
 void AutoGun::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) const {
     const Player* player = PlayerOf();
     if (player && player->RecoilTimer > KickThreshold && NoTalkShowing())
-        DrawMuzzleGlow(batch, renderer.MuzzleFlashGlow, AutoGlowOffsets);
+        DrawMuzzleGlow(batch, renderer.MuzzleFlashGlow, autogun::GlowOffsets);
 }
 
 }  // namespace game

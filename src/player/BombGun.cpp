@@ -10,12 +10,14 @@
 namespace game {
 
 namespace {
+namespace bombgun {
 
-const Weapon::AimOffsets BombBodyOffsets{{8, 28}, {76, 16}, {20, 8}, {16, 28}, {28, 16}, {-20, 8}};
+const Weapon::AimOffsets BodyOffsets{{8, 28}, {76, 16}, {20, 8}, {16, 28}, {28, 16}, {-20, 8}};
 // Fired down beside a wall, the shot leaves from these columns of the player's box.
-constexpr float BombDownByRightWall = 48.0f;
-constexpr float BombDownByLeftWall = 16.0f;
+constexpr float DownByRightWall = 48.0f;
+constexpr float DownByLeftWall = 16.0f;
 
+}  // namespace bombgun
 }  // namespace
 
 BombGun::BombGun() : Weapon(save::WeaponIdBombGun, asset::AssetBombGunBody, nullptr, 8, 16, 10, 1) {}
@@ -32,8 +34,8 @@ void BombGun::Fire() {
         v = {0.0f, ShotSpeed};
         m = p + (right ? fw::Vector2(52, 100) : fw::Vector2(8, 100)) + WallOffset();
         player->Velocity.Y = DownThrow;
-        if (player->WallRight) m.X = p.X + BombDownByRightWall;
-        if (player->WallLeft) m.X = p.X + BombDownByLeftWall;
+        if (player->WallRight) m.X = p.X + bombgun::DownByRightWall;
+        if (player->WallLeft) m.X = p.X + bombgun::DownByLeftWall;
     } else if (player->Aim == 1) {
         v = {0.0f, -ShotSpeed};
         m = p + (right ? fw::Vector2(28, -28) : fw::Vector2(34, -28)) + WallOffset();
@@ -46,6 +48,8 @@ void BombGun::Fire() {
     GameState::Projectiles.push_back(std::make_shared<BombGunShot>(m - v, v));
 }
 
-void BombGun::Draw(fw::SpriteBatch& batch) { DrawBody(batch, BombBodyOffsets, LongKickThreshold, Kick::AgainstAim); }
+void BombGun::Draw(fw::SpriteBatch& batch) {
+    DrawBody(batch, bombgun::BodyOffsets, LongKickThreshold, Kick::AgainstAim);
+}
 
 }  // namespace game

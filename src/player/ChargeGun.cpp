@@ -25,55 +25,63 @@
 namespace game {
 
 namespace {
+namespace chargegun {
 
-const Weapon::AimOffsets ChargeMuzzle{{28, -32}, {36, 90}, {96, 36}, {36, -32}, {28, 90}, {-42, 36}};
+const Weapon::AimOffsets Muzzle{{28, -32}, {36, 90}, {96, 36}, {36, -32}, {28, 90}, {-42, 36}};
 // The charging muzzle point; the release flash stands there too.
 const Weapon::AimOffsets ChargingMuzzle{{28, -32}, {36, 90}, {92, 36}, {36, -32}, {28, 90}, {-34, 36}};
-const Weapon::AimOffsets ChargeFlashOffsets{{-20, -12}, {84, 76}, {80, -12}, {-12, -12}, {76, 76}, {-124, -12}};
-const Weapon::AimOffsets ChargeBodyOffsets{{20, 20}, {44, 44}, {48, 28}, {20, 20}, {44, 44}, {-32, 28}};
+const Weapon::AimOffsets FlashOffsets{{-20, -12}, {84, 76}, {80, -12}, {-12, -12}, {76, 76}, {-124, -12}};
+const Weapon::AimOffsets BodyOffsets{{20, 20}, {44, 44}, {48, 28}, {20, 20}, {44, 44}, {-32, 28}};
 // Its pictures: the tap flashes' frames from their corners and the release flash's about its muzzle
 // end, both at the flash's own scale, and the charge glow's about its centre.
-constexpr SpriteSheet ChargeFlashSheet{.FrameWidth = 27, .FrameHeight = 24};
-constexpr SpriteSheet ChargeGlowSheet{.FrameWidth = 28, .FrameHeight = 28, .Origin = {14.0f, 14.0f}};
-constexpr SpriteSheet ChargeReleaseSheet{.FrameWidth = 37, .FrameHeight = 26, .Origin = {5.0f, 13.0f}};
-constexpr float ChargeTapDownLift = 2.5f;
-constexpr float ChargeTapDownLiftPad = 2.8f;
+// The tap flashes and the release flash step every FlashFrameMs and are gone after their last frame;
+// the glow loops while the charge lasts.
+constexpr SpriteSheet FlashSheet{
+    .FrameWidth = 27, .FrameHeight = 24, .Animation = {.FrameMs = ChargeGun::FlashFrameMs}};
+constexpr SpriteSheet GlowSheet{.FrameWidth = 28,
+                                .FrameHeight = 28,
+                                .Origin = {14.0f, 14.0f},
+                                .Animation = {.FrameMs = ChargeGun::GlowFrameMs, .Last = ChargeGun::GlowLastFrame}};
+constexpr SpriteSheet ReleaseSheet{.FrameWidth = 37, .FrameHeight = 26, .Origin = {5.0f, 13.0f}};
+constexpr float TapDownLift = 2.5f;
+constexpr float TapDownLiftPad = 2.8f;
 // The charged shot fired down: a lift on the ground, a strong one in the air.
-constexpr float ChargeGroundLift = -10.0f;
-constexpr float ChargeAirLift = -20.0f;
-constexpr float ChargeAirLiftKeep = -15.0f;
-constexpr float ChargeAirLiftStep = 4.0f;
-constexpr float ChargeAirLiftFastest = -24.0f;
-constexpr float ChargeChargedFallTerm = 8.5f;
+constexpr float GroundLift = -10.0f;
+constexpr float AirLift = -20.0f;
+constexpr float AirLiftKeep = -15.0f;
+constexpr float AirLiftStep = 4.0f;
+constexpr float AirLiftFastest = -24.0f;
+constexpr float ChargedFallTerm = 8.5f;
 
-const Weapon::AimOffsets ChargeGlowOffsets{{-32, 16}, {96, 60}, {40, -24}, {-24, 16}, {88, 60}, {-168, -24}};
-constexpr float ChargeFlareScale = 0.2f;
-constexpr float ChargeFlareOuterScale = 0.4f;
-constexpr int ChargeFlareOuterAlpha = 100;
+const Weapon::AimOffsets GlowOffsets{{-32, 16}, {96, 60}, {40, -24}, {-24, 16}, {88, 60}, {-168, -24}};
+constexpr float FlareScale = 0.2f;
+constexpr float FlareOuterScale = 0.4f;
+constexpr int FlareOuterAlpha = 100;
 
-bool ChargePadXDown(const fw::GamePadState& pad) { return pad.Buttons.X == fw::ButtonState::Pressed; }
+bool PadXDown(const fw::GamePadState& pad) { return pad.Buttons.X == fw::ButtonState::Pressed; }
 
-std::shared_ptr<fw::Cue> ChargeFetchCue(const char* name) {
+std::shared_ptr<fw::Cue> FetchCue(const char* name) {
     return GameState::SoundBank ? GameState::SoundBank->GetCue(name) : nullptr;
 }
 
-std::shared_ptr<fw::Texture2D> ChargeLoad(const char* asset) {
+std::shared_ptr<fw::Texture2D> Load(const char* asset) {
     return GameState::Content ? GameState::Content->LoadTexture(asset) : nullptr;
 }
 
-fw::Vector2 ChargeTruncated(fw::Vector2 v) {
+fw::Vector2 Truncated(fw::Vector2 v) {
     return {static_cast<float>(static_cast<int>(v.X)), static_cast<float>(static_cast<int>(v.Y))};
 }
 
+}  // namespace chargegun
 }  // namespace
 
 ChargeGun::ChargeGun()
     : Weapon(save::WeaponIdChargeGun, asset::AssetChargeGunBody, asset::AssetAutoGunFlash, 1, 12, 6, 1),
-      FullChargeCue(ChargeFetchCue(cue::CueFullCharge)),
-      ChargingCue(ChargeFetchCue(cue::CueCharging)),
-      FlashTexture(ChargeLoad(asset::AssetMuzzleBlast)),
-      GlowTexture(ChargeLoad(asset::AssetChargeGlow)),
-      ReleaseTexture(ChargeLoad(asset::AssetChargeRelease)) {
+      FullChargeCue(chargegun::FetchCue(cue::CueFullCharge)),
+      ChargingCue(chargegun::FetchCue(cue::CueCharging)),
+      FlashTexture(chargegun::Load(asset::AssetMuzzleBlast)),
+      GlowTexture(chargegun::Load(asset::AssetChargeGlow)),
+      ReleaseTexture(chargegun::Load(asset::AssetChargeRelease)) {
     // Started once and held paused: a full charge resumes it.
     if (FullChargeCue) {
         FullChargeCue->Play();
@@ -93,13 +101,8 @@ void ChargeGun::Update(const fw::GameTime& gameTime) {
     TapStep();
     ChargeStep(ms);
     ReleaseStep();
-    if (GlowFrame > GlowLastFrame) {
-        GlowTimer += ms;
-        if (GlowTimer > FlashFrameMs) {
-            GlowTimer = 0;
-            GlowFrame = GlowFrame >= ReleaseLastFrame ? -1 : GlowFrame + 1;
-        }
-    }
+    if (GlowFrame > GlowLastFrame && StepDue(GlowTimer, chargegun::FlashSheet.Animation, static_cast<float>(ms)))
+        GlowFrame = GlowFrame >= ReleaseLastFrame ? -1 : GlowFrame + 1;
     const bool talking = (GameState::DialogueBoxInstance && !GameState::DialogueBoxInstance->Lines.empty()) ||
                          (GameState::SpeechBubbleInstance && !GameState::SpeechBubbleInstance->Lines.empty());
     if (talking) StopCharge();
@@ -124,27 +127,23 @@ void ChargeGun::TapStep() {
 void ChargeGun::ChargeStep(int ms) {
     Player* player = PlayerOf();
     if (!player || player->ControlsLocked || !player->HasChargeShot) return;
-    if (!InputState::KeyDown(InputState::SpecialKey) && !ChargePadXDown(InputState::CurrentPadState)) return;
+    if (!InputState::KeyDown(InputState::SpecialKey) && !chargegun::PadXDown(InputState::CurrentPadState)) return;
     player->WeaponShowFrames = ChargeShowFrames;
     player->ActivityTimer = ActivityMs;
     ChargeTime += static_cast<float>(ms);
     if (ChargeTime > static_cast<float>(ChargeShowMs)) {
-        GlowTimer += ms;
-        if (GlowTimer > GlowFrameMs) {
-            if (GameState::TintCounter2 < 1) {
-                int r = GameState::SharedRandom.Next(-100, 20);
-                if (r < 0) r = 0;
-                if (ChargeTime > static_cast<float>(FullChargeMs)) GameState::TintCounter2 = r;
-            }
-            GlowTimer = 0;
-            GlowFrame = GlowFrame + 1 > GlowLastFrame ? 0 : GlowFrame + 1;
+        if (Advance(GlowTimer, GlowFrame, chargegun::GlowSheet, static_cast<float>(ms)) &&
+            GameState::TintCounter2 < 1) {
+            int r = GameState::SharedRandom.Next(-100, 20);
+            if (r < 0) r = 0;
+            if (ChargeTime > static_cast<float>(FullChargeMs)) GameState::TintCounter2 = r;
         }
         if (!ChargingCueStarted) {
             ChargingCueStarted = true;
-            ChargingCue = ChargeFetchCue(cue::CueCharging);
+            ChargingCue = chargegun::FetchCue(cue::CueCharging);
             if (ChargingCue) ChargingCue->Play();
         }
-        MuzzlePoint = player->Position + OffsetFor(ChargingMuzzle, player->Aim, player->Facing);
+        MuzzlePoint = player->Position + OffsetFor(chargegun::ChargingMuzzle, player->Aim, player->Facing);
         SpawnChargeParticles(MuzzlePoint);
     }
     if (ChargeTime > static_cast<float>(FullChargeMs)) {
@@ -157,9 +156,10 @@ void ChargeGun::ReleaseStep() {
     const Player* player = PlayerOf();
     if (!player) return;
     const bool keyUp = !player->ControlsLocked && InputState::KeyReleased(InputState::SpecialKey);
-    const bool padUp = !ChargePadXDown(InputState::CurrentPadState) && ChargePadXDown(InputState::PreviousPadState);
+    const bool padUp =
+        !chargegun::PadXDown(InputState::CurrentPadState) && chargegun::PadXDown(InputState::PreviousPadState);
     if (!keyUp && !padUp) return;
-    GlowTimer = 0;
+    GlowTimer = 0.0f;
     GlowFrame = -1;
     if (ChargeTime > static_cast<float>(FullChargeMs)) {
         FireCharged();
@@ -172,11 +172,10 @@ void ChargeGun::ReleaseStep() {
 
 void ChargeGun::StepFlashes(int ms) {
     for (MuzzleFlash& flash : Flashes) {
-        if (flash.Frame > -1) flash.Timer += ms;
-        if (flash.Timer > FlashFrameMs) {
-            flash.Timer = 0;
+        // An idle flash's time stands still.
+        const float elapsed = flash.Frame > -1 ? static_cast<float>(ms) : 0.0f;
+        if (StepDue(flash.Timer, chargegun::FlashSheet.Animation, elapsed))
             flash.Frame = flash.Frame >= FlashLastFrame ? -1 : flash.Frame + 1;
-        }
     }
 }
 
@@ -187,7 +186,7 @@ void ChargeGun::SilenceCues() {
 
 fw::Vector2 ChargeGun::ShotMuzzle(fw::Vector2& velocity) const {
     velocity = AimVelocity(ShotSpeed);
-    return Weapon::MuzzlePoint(ChargeMuzzle);
+    return Weapon::MuzzlePoint(chargegun::Muzzle);
 }
 
 void ChargeGun::Fire() {
@@ -198,7 +197,7 @@ void ChargeGun::Fire() {
     int flashAim = player->Facing == 1 ? 2 : 4;
     if (player->Aim == 3) {
         flashAim = 3;
-        DownRecoil(InputState::PadActive ? ChargeTapDownLiftPad : ChargeTapDownLift);
+        DownRecoil(InputState::PadActive ? chargegun::TapDownLiftPad : chargegun::TapDownLift);
     } else if (player->Aim == 1) {
         flashAim = 1;
     }
@@ -206,7 +205,7 @@ void ChargeGun::Fire() {
     for (MuzzleFlash& flash : Flashes) {
         if (flash.Frame != -1) continue;
         flash.Frame = 0;
-        flash.Timer = 0;
+        flash.Timer = 0.0f;
         flash.Scale = static_cast<float>(GameState::SharedRandom.Next(35, 45)) / 10.0f;
         flash.Aim = flashAim;
         flash.Facing = player->Facing;
@@ -221,17 +220,17 @@ void ChargeGun::FireCharged() {
     const fw::Vector2 muzzle = ShotMuzzle(velocity);
     if (player->Aim == 3) {
         if (player->OnGround) {
-            if (player->Velocity.Y > ChargeGroundLift) player->Velocity.Y = ChargeGroundLift;
+            if (player->Velocity.Y > chargegun::GroundLift) player->Velocity.Y = chargegun::GroundLift;
         } else {
             if (GameState::AchievementsInstance)
                 GameState::AchievementsInstance->Check(Achievement::RodeTheRecoil200Times);
-            player->FallTerm = ChargeChargedFallTerm;
-            if (player->Velocity.Y > ChargeAirLiftKeep) {
-                player->Velocity.Y = ChargeAirLift;
-            } else if (player->Velocity.Y > ChargeAirLift) {
-                player->Velocity.Y -= ChargeAirLiftStep;
+            player->FallTerm = chargegun::ChargedFallTerm;
+            if (player->Velocity.Y > chargegun::AirLiftKeep) {
+                player->Velocity.Y = chargegun::AirLift;
+            } else if (player->Velocity.Y > chargegun::AirLift) {
+                player->Velocity.Y -= chargegun::AirLiftStep;
             } else {
-                player->Velocity.Y = ChargeAirLiftFastest;
+                player->Velocity.Y = chargegun::AirLiftFastest;
             }
         }
         player->JumpCutLock = JumpCutLockMs;
@@ -279,14 +278,14 @@ void ChargeGun::StopCharge() {
 void ChargeGun::Draw(fw::SpriteBatch& batch) {
     const Player* player = PlayerOf();
     if (!player) return;
-    const fw::Vector2 p = ChargeTruncated(player->Position);
+    const fw::Vector2 p = chargegun::Truncated(player->Position);
     for (const MuzzleFlash& flash : Flashes) {
         if (flash.Frame < 0) continue;
         const bool up = flash.Aim == 1;
         const bool down = flash.Aim == 3;
         const bool mirrored = flash.Facing != 1 && !up && !down;
-        DrawFrame(batch, FlashTexture, ChargeFlashSheet.WithScale(flash.Scale),
-                  p + OffsetFor(ChargeFlashOffsets, flash.Aim, flash.Facing), flash.Frame,
+        DrawFrame(batch, FlashTexture, chargegun::FlashSheet.WithScale(flash.Scale),
+                  p + OffsetFor(chargegun::FlashOffsets, flash.Aim, flash.Facing), flash.Frame,
                   {.Rotation = up     ? -FlashTurn
                                : down ? FlashTurn
                                       : 0.0f,
@@ -294,7 +293,7 @@ void ChargeGun::Draw(fw::SpriteBatch& batch) {
                    .Depth = MuzzleDepth});
     }
     if (GlowFrame >= 0) {
-        DrawFrame(batch, GlowTexture, ChargeGlowSheet.WithScale(BodyScale), MuzzlePoint, GlowFrame,
+        DrawFrame(batch, GlowTexture, chargegun::GlowSheet.WithScale(BodyScale), MuzzlePoint, GlowFrame,
                   {.Depth = MuzzleDepth});
         if (GlowFrame > GlowLastFrame) {
             // The release flash is turned, never mirrored: half a turn when fired to the left.
@@ -302,12 +301,12 @@ void ChargeGun::Draw(fw::SpriteBatch& batch) {
                                    : ReleaseAim == 3    ? fw::PiOver2
                                    : ReleaseFacing == 1 ? 0.0f
                                                         : fw::Pi;
-            DrawFrame(batch, ReleaseTexture, ChargeReleaseSheet.WithScale(Flashes[0].Scale),
-                      p + OffsetFor(ChargingMuzzle, ReleaseAim, ReleaseFacing), GlowFrame - ReleaseFirstFrame,
-                      {.Rotation = rotation, .Depth = MuzzleDepth});
+            DrawFrame(batch, ReleaseTexture, chargegun::ReleaseSheet.WithScale(Flashes[0].Scale),
+                      p + OffsetFor(chargegun::ChargingMuzzle, ReleaseAim, ReleaseFacing),
+                      GlowFrame - ReleaseFirstFrame, {.Rotation = rotation, .Depth = MuzzleDepth});
         }
     }
-    DrawBody(batch, ChargeBodyOffsets, KickThreshold, Kick::AgainstAim, false, true);
+    DrawBody(batch, chargegun::BodyOffsets, KickThreshold, Kick::AgainstAim, false, true);
 }
 
 void ChargeGun::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) const {
@@ -315,14 +314,14 @@ void ChargeGun::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) c
     // Any flash in its first frame lights the muzzle.
     bool starting = false;
     for (const MuzzleFlash& flash : Flashes) starting = starting || flash.Frame == 0;
-    if (starting) DrawMuzzleGlow(batch, renderer.ChargeMuzzleGlow, ChargeGlowOffsets);
+    if (starting) DrawMuzzleGlow(batch, renderer.ChargeMuzzleGlow, chargegun::GlowOffsets);
     if (ChargeTime > static_cast<float>(FullChargeMs)) {
         fw::Random& random = GameState::SharedRandom;
-        const float inner = ChargeFlareScale + static_cast<float>(random.NextDouble());
+        const float inner = chargegun::FlareScale + static_cast<float>(random.NextDouble());
         DrawFrame(batch, renderer.FlareGlow, FlareGlowSheet.WithScale(inner), MuzzlePoint, 0, {.Depth = 1.0f});
-        const float outer = ChargeFlareOuterScale + static_cast<float>(random.NextDouble());
+        const float outer = chargegun::FlareOuterScale + static_cast<float>(random.NextDouble());
         DrawFrame(batch, renderer.FlareGlow, FlareGlowSheet.WithScale(outer), MuzzlePoint, 0,
-                  {.Colour = fw::Color::FromInts(255, 255, 255, ChargeFlareOuterAlpha), .Depth = 1.0f});
+                  {.Colour = fw::Color::FromInts(255, 255, 255, chargegun::FlareOuterAlpha), .Depth = 1.0f});
     }
 }
 

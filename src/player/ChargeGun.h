@@ -18,8 +18,8 @@ class ChargeGun : public Weapon {
 public:
     // One tap-shot muzzle flash.
     struct MuzzleFlash {
-        int Frame = -1;  // -1 idle
-        int Timer = 0;   // ms
+        int Frame = -1;      // -1 idle
+        float Timer = 0.0f;  // ms
         float Scale = PixelScale;
         int Aim = 0;
         int Facing = 0;
@@ -67,8 +67,8 @@ public:
     bool ChargingCueStarted = false;
     float Cooldown = 0.0f;  // ms before the next tap shot
     std::array<MuzzleFlash, 3> Flashes{};
-    int GlowFrame = -1;  // -1 off; 0..5 the charge loop; 6..12 the release flash
-    int GlowTimer = 0;   // ms
+    int GlowFrame = -1;      // -1 off; 0..5 the charge loop; 6..12 the release flash
+    float GlowTimer = 0.0f;  // ms
     int ReleaseAim = 0;
     int ReleaseFacing = 0;
     fw::Vector2 MuzzlePoint{0.0f, 0.0f};

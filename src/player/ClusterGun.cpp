@@ -10,10 +10,12 @@
 namespace game {
 
 namespace {
+namespace clustergun {
 
-const Weapon::AimOffsets ClusterBodyOffsets{{36, 0}, {36, 0}, {36, 0}, {-28, 0}, {-28, 0}, {-28, 0}};
-constexpr float ClusterShellDepthBase = 60.0f;
+const Weapon::AimOffsets BodyOffsets{{36, 0}, {36, 0}, {36, 0}, {-28, 0}, {-28, 0}, {-28, 0}};
+constexpr float ShellDepthBase = 60.0f;
 
+}  // namespace clustergun
 }  // namespace
 
 ClusterGun::ClusterGun()
@@ -29,14 +31,14 @@ void ClusterGun::Fire() {
     const fw::Vector2 velocity(right ? LobX : -LobX, LobY);
     if (ArmLow()) start.Y += KickUnits;
     auto shell = std::make_shared<ClusterShell>(start, velocity);
-    shell->Depth = ClusterShellDepthBase + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
+    shell->Depth = clustergun::ShellDepthBase + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
     GameState::Projectiles.push_back(shell);
     SpawnSpark(start);
 }
 
 void ClusterGun::Draw(fw::SpriteBatch& batch) {
     Frame = 0;
-    DrawBody(batch, ClusterBodyOffsets, KickThreshold, Kick::Dip, true);
+    DrawBody(batch, clustergun::BodyOffsets, KickThreshold, Kick::Dip, true);
 }
 
 }  // namespace game

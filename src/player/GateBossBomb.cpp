@@ -16,14 +16,16 @@
 namespace game {
 
 namespace {
+namespace gatebossbomb {
 
-constexpr int GateBombProbeHalf = 10;
-constexpr float GateBombClear = 28.0f;       // put beside a wall
-constexpr float GateBombBelow = 32.0f;       // put under a ceiling cell
-constexpr float GateBombOnTop = 16.0f;       // resting on a floor
-constexpr float GateBombOneWayReach = 8.0f;  // it lands on a one-way top only from above this far below it
-constexpr float GateBombOneWayRise = -2.0f;  // and not while rising this fast
+constexpr int ProbeHalf = 10;
+constexpr float WallClearance = 28.0f;     // put beside a wall
+constexpr float CeilingClearance = 32.0f;  // put under a ceiling cell
+constexpr float FloorClearance = 16.0f;    // resting on a floor
+constexpr float OneWayReach = 8.0f;        // it lands on a one-way top only from above this far below it
+constexpr float OneWayRise = -2.0f;        // and not while rising this fast
 
+}  // namespace gatebossbomb
 }  // namespace
 
 GateBossBomb::GateBossBomb() {
@@ -33,7 +35,7 @@ GateBossBomb::GateBossBomb() {
 void GateBossBomb::Update(const fw::GameTime& gameTime) {
     if (Alive && !Resting) {
         Fly();
-        if (Box(GateBombProbeHalf).Intersects(PlayerSquare())) Detonate();
+        if (Box(gatebossbomb::ProbeHalf).Intersects(PlayerSquare())) Detonate();
     } else {
         const fw::Rectangle above(fw::Trunc(Position.X - 64.0f), fw::Trunc(Position.Y - 64.0f), 128, 64);
         if (above.Intersects(PlayerSquare())) Detonate();
@@ -54,15 +56,17 @@ void GateBossBomb::Fly() {
     // One window for both passes, taken before the move.
     const CellWindow cells = CellWindow::Around(Position, 1, 2, grid);
     Position.X += Velocity.X;
-    const fw::Rectangle probe(fw::Trunc(Position.X - GateBombProbeHalf), fw::Trunc(Position.Y - GateBombProbeHalf),
-                              2 * GateBombProbeHalf, 2 * GateBombProbeHalf);
+    const fw::Rectangle probe(fw::Trunc(Position.X - gatebossbomb::ProbeHalf),
+                              fw::Trunc(Position.Y - gatebossbomb::ProbeHalf), 2 * gatebossbomb::ProbeHalf,
+                              2 * gatebossbomb::ProbeHalf);
     for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
         for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             if (grid(r, c) != collision::Solid) continue;
             const int tile = GameState::TileSize;
             if (!probe.Intersects(fw::Rectangle(c * tile, r * tile, tile, tile))) continue;
             const float left = static_cast<float>(c * tile);
-            Position.X = Position.X - 16.0f > left ? left + t + GateBombClear : left - GateBombClear;
+            Position.X =
+                Position.X - 16.0f > left ? left + t + gatebossbomb::WallClearance : left - gatebossbomb::WallClearance;
             Velocity.X *= WallBounce;
             PlayBounce();
         }
@@ -75,14 +79,15 @@ void GateBossBomb::FlyVertically(const CellWindow& cells) {
     const CollisionGrid& grid = GameState::CurrentLevel->Collision;
     const int tile = GameState::TileSize;
     const float t = static_cast<float>(tile);
-    const fw::Rectangle probe(fw::Trunc(Position.X - GateBombProbeHalf), fw::Trunc(Position.Y - GateBombProbeHalf),
-                              2 * GateBombProbeHalf, 2 * GateBombProbeHalf);
+    const fw::Rectangle probe(fw::Trunc(Position.X - gatebossbomb::ProbeHalf),
+                              fw::Trunc(Position.Y - gatebossbomb::ProbeHalf), 2 * gatebossbomb::ProbeHalf,
+                              2 * gatebossbomb::ProbeHalf);
     for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
         for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             const int cell = grid(r, c);
             const float top = static_cast<float>(r * tile);
-            const bool oneWay =
-                cell == collision::OneWay && Position.Y < top + GateBombOneWayReach && Velocity.Y > GateBombOneWayRise;
+            const bool oneWay = cell == collision::OneWay && Position.Y < top + gatebossbomb::OneWayReach &&
+                                Velocity.Y > gatebossbomb::OneWayRise;
             if (cell != collision::Solid && !oneWay) continue;
             if (!probe.Intersects(fw::Rectangle(c * tile, r * tile, tile, tile))) continue;
             const bool fromBelow = Position.Y - 16.0f > top;
@@ -91,18 +96,18 @@ void GateBossBomb::FlyVertically(const CellWindow& cells) {
                 Spin = 0.0f;
                 Velocity.Y = 0.0f;
                 if (fromBelow) {
-                    Position.Y = top + t + GateBombBelow;
+                    Position.Y = top + t + gatebossbomb::CeilingClearance;
                 } else {
-                    Position.Y = top - GateBombOnTop;
+                    Position.Y = top - gatebossbomb::FloorClearance;
                     Resting = true;
                 }
             } else {
                 if (fromBelow) {
-                    Position.Y = top + t + GateBombBelow;
+                    Position.Y = top + t + gatebossbomb::CeilingClearance;
                     Velocity.Y = 0.0f;
                 } else {
                     Velocity.Y = Hop;
-                    Position.Y = top - GateBombOnTop;
+                    Position.Y = top - gatebossbomb::FloorClearance;
                 }
                 if (-5.0f < Velocity.X && Velocity.X < 5.0f) Velocity.X *= 2.0f;
                 Spin *= 2.0f;

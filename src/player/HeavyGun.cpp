@@ -12,12 +12,19 @@
 namespace game {
 
 namespace {
+namespace heavygun {
 
-const Weapon::AimOffsets HeavyMuzzle{{28, -32}, {36, 90}, {96, 36}, {36, -32}, {28, 90}, {-42, 36}};
-const Weapon::AimOffsets HeavyBlastOffsets{{-20, -12}, {84, 76}, {80, -12}, {-12, -12}, {76, 76}, {-124, -12}};
-const Weapon::AimOffsets HeavyBodyOffsets{{20, 20}, {44, 44}, {48, 28}, {20, 20}, {44, 44}, {-32, 28}};
-constexpr SpriteSheet HeavyBlastSheet{.FrameWidth = 27, .FrameHeight = 24};  // drawn at the blast's own scale
+const Weapon::AimOffsets Muzzle{{28, -32}, {36, 90}, {96, 36}, {36, -32}, {28, 90}, {-42, 36}};
+const Weapon::AimOffsets BlastOffsets{{-20, -12}, {84, 76}, {80, -12}, {-12, -12}, {76, 76}, {-124, -12}};
+const Weapon::AimOffsets BodyOffsets{{20, 20}, {44, 44}, {48, 28}, {20, 20}, {44, 44}, {-32, 28}};
+// Drawn at the blast's own scale; a frame shows once its time is reached, and the blast is gone after
+// its last.
+constexpr SpriteSheet BlastSheet{
+    .FrameWidth = 27,
+    .FrameHeight = 24,
+    .Animation = {.FrameMs = HeavyGun::BlastFrameMs, .Last = HeavyGun::BlastLastFrame, .StepsAtFrameMs = true}};
 
+}  // namespace heavygun
 }  // namespace
 
 HeavyGun::HeavyGun() : Weapon(save::WeaponIdHeavyGun, asset::AssetHeavyGunBody, asset::AssetMuzzleBlast, 4, 15, 7, 1) {}
@@ -33,26 +40,22 @@ void HeavyGun::Update(const fw::GameTime& gameTime) {
             player->Energy -= EnergyCost;
             player->ShootPose = ShootPoseMs;
             FireShot();
-            BlastTimer = 0;
+            BlastTimer = 0.0f;
             BlastFrame = 0;
             BlastScale = static_cast<float>(GameState::SharedRandom.Next(35, 45)) / 10.0f;
             BlastAim = player->Aim;
             BlastFacing = player->Facing;
         }
     }
-    if (BlastFrame >= 0) {
-        BlastTimer += gameTime.ElapsedGameTime.Milliseconds();
-        if (BlastTimer >= BlastFrameMs) {
-            BlastTimer = 0;
-            BlastFrame = BlastFrame >= BlastLastFrame ? -1 : BlastFrame + 1;
-        }
-    }
+    if (BlastFrame >= 0 && StepDue(BlastTimer, heavygun::BlastSheet.Animation,
+                                   static_cast<float>(gameTime.ElapsedGameTime.Milliseconds())))
+        BlastFrame = BlastFrame >= BlastLastFrame ? -1 : BlastFrame + 1;
 }
 
 void HeavyGun::FireShot() {
     ShotBookkeeping(cue::CueHeavyGunShot);
     Player* player = PlayerOf();
-    fw::Vector2 s = MuzzlePoint(HeavyMuzzle);
+    fw::Vector2 s = MuzzlePoint(heavygun::Muzzle);
     const fw::Vector2 v = AimVelocity(ShotSpeed);
     if (player->Aim == 1 || player->Aim == 3) player->JumpCutLock = JumpCutLockMs;
     s -= v;
@@ -70,13 +73,13 @@ void HeavyGun::Draw(fw::SpriteBatch& batch) {
         const bool down = BlastAim == 3;
         const float rotation = up ? -FlashTurn : down ? FlashTurn : 0.0f;
         const bool mirrored = BlastFacing != 1 && !up && !down;
-        DrawFrame(batch, MuzzleTexture, HeavyBlastSheet.WithScale(BlastScale),
-                  p + OffsetFor(HeavyBlastOffsets, BlastAim, BlastFacing), BlastFrame,
+        DrawFrame(batch, MuzzleTexture, heavygun::BlastSheet.WithScale(BlastScale),
+                  p + OffsetFor(heavygun::BlastOffsets, BlastAim, BlastFacing), BlastFrame,
                   {.Rotation = rotation,
                    .Effects = mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
                    .Depth = MuzzleDepth});
     }
-    DrawBody(batch, HeavyBodyOffsets, KickThreshold, Kick::AgainstAim);
+    DrawBody(batch, heavygun::BodyOffsets, KickThreshold, Kick::AgainstAim);
 }
 
 }  // namespace game

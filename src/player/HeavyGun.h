@@ -20,8 +20,8 @@ public:
     // The shot itself; the base Fire stays empty.
     void FireShot();
 
-    int BlastFrame = -1;  // 0..5 while a blast shows
-    int BlastTimer = 0;   // ms in the current blast frame
+    int BlastFrame = -1;      // 0..5 while a blast shows
+    float BlastTimer = 0.0f;  // ms in the current blast frame
     float BlastScale = PixelScale;
     int BlastAim = 0;  // the aim and facing at the shot
     int BlastFacing = 0;

@@ -16,22 +16,23 @@
 namespace game {
 
 namespace {
+namespace launchergrenade {
 
-constexpr int GrenadeFoeProbeHalf = 5;
-constexpr int GrenadeProbeHalf = 10;
-constexpr int GrenadeTrimSide = 40;  // the trimmed foe's box for the grenade
-constexpr int GrenadeTrimTop = 56;
+constexpr int FoeProbeHalf = 5;
+constexpr int ProbeHalf = 10;
+constexpr int TrimSide = 40;  // the trimmed foe's box for the grenade
+constexpr int TrimTop = 56;
 
-fw::Rectangle GrenadeFoeBox(const Enemy& foe) {
+fw::Rectangle FoeBox(const Enemy& foe) {
     const int w = fw::Trunc(foe.Size.X);
     const int h = fw::Trunc(foe.Size.Y);
     const int x = fw::Trunc(foe.Position.X);
     const int y = fw::Trunc(foe.Position.Y);
-    if (foe.TrimmedHitBox())
-        return {x - w / 2 + GrenadeTrimSide, y - h / 2 + GrenadeTrimTop, w - 2 * GrenadeTrimSide, h - GrenadeTrimTop};
+    if (foe.TrimmedHitBox()) return {x - w / 2 + TrimSide, y - h / 2 + TrimTop, w - 2 * TrimSide, h - TrimTop};
     return {x - w / 2, y - h / 2, w, h};
 }
 
+}  // namespace launchergrenade
 }  // namespace
 
 LauncherGrenade::LauncherGrenade() {
@@ -45,10 +46,10 @@ void LauncherGrenade::Update(const fw::GameTime& gameTime) {
     if (RoomRulesHere<Rules>().BossCatchesGrenades && !level->Foes.empty() && level->Foes[0]->CatchesBomb(Box(8), true))
         Alive = false;
     // Every foe it touches explodes it again, alive or not.
-    const fw::Rectangle probe = Box(GrenadeFoeProbeHalf);
+    const fw::Rectangle probe = Box(launchergrenade::FoeProbeHalf);
     for (size_t i = 0; i < level->Foes.size(); ++i) {
         const std::shared_ptr<Enemy> foe = level->Foes[i];
-        if (probe.Intersects(GrenadeFoeBox(*foe))) Detonate();
+        if (probe.Intersects(launchergrenade::FoeBox(*foe))) Detonate();
     }
 }
 
@@ -60,8 +61,9 @@ void LauncherGrenade::HitTiles(const std::string& axis) {
     const float t = static_cast<float>(tile);
     const bool horizontal = axis == Player::AxisHorizontal;
     const CellWindow cells = CellWindow::Around(Position, 1, 2, grid);
-    const fw::Rectangle probe(fw::Trunc(Position.X - GrenadeProbeHalf), fw::Trunc(Position.Y - GrenadeProbeHalf),
-                              2 * GrenadeProbeHalf, 2 * GrenadeProbeHalf);
+    const fw::Rectangle probe(fw::Trunc(Position.X - launchergrenade::ProbeHalf),
+                              fw::Trunc(Position.Y - launchergrenade::ProbeHalf), 2 * launchergrenade::ProbeHalf,
+                              2 * launchergrenade::ProbeHalf);
     for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
         for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             const int cell = grid(r, c);

@@ -16,12 +16,14 @@
 namespace game {
 
 namespace {
+namespace missilegun {
 
-const Weapon::AimOffsets MissileMuzzle{{32, -48}, {36, 130}, {96, 40}, {36, -48}, {28, 130}, {-42, 40}};
-const Weapon::AimOffsets MissileFlashOffsets{{8, -56}, {56, 120}, {120, 16}, {12, -56}, {52, 120}, {-102, 16}};
-const Weapon::AimOffsets MissileBodyOffsets{{16, 20}, {48, 44}, {44, 24}, {20, 20}, {44, 44}, {-40, 24}};
-constexpr SpriteSheet MissileFlashSheet{.FrameWidth = 15, .FrameHeight = 14};
+const Weapon::AimOffsets Muzzle{{32, -48}, {36, 130}, {96, 40}, {36, -48}, {28, 130}, {-42, 40}};
+const Weapon::AimOffsets FlashOffsets{{8, -56}, {56, 120}, {120, 16}, {12, -56}, {52, 120}, {-102, 16}};
+const Weapon::AimOffsets BodyOffsets{{16, 20}, {48, 44}, {44, 24}, {20, 20}, {44, 44}, {-40, 24}};
+constexpr SpriteSheet FlashSheet{.FrameWidth = 15, .FrameHeight = 14};
 
+}  // namespace missilegun
 }  // namespace
 
 MissileGun::MissileGun()
@@ -58,7 +60,7 @@ std::shared_ptr<Enemy> MissileGun::PickTarget() {
 void MissileGun::Fire() {
     ShotBookkeeping(cue::CueMissileLaunch);
     const Player* player = PlayerOf();
-    const fw::Vector2 muzzle = MuzzlePoint(MissileMuzzle, false);
+    const fw::Vector2 muzzle = MuzzlePoint(missilegun::Muzzle, false);
     const fw::Vector2 velocity = AimVelocity(ShotSpeed);
     float heading = player->Facing == 1 ? 90.0f : -90.0f;
     if (player->Aim == 3) {
@@ -75,9 +77,9 @@ void MissileGun::Fire() {
 }
 
 void MissileGun::Draw(fw::SpriteBatch& batch) {
-    DrawMuzzle(batch, MissileFlashOffsets, MissileFlashSheet, 0, LongKickThreshold, false);
+    DrawMuzzle(batch, missilegun::FlashOffsets, missilegun::FlashSheet, 0, LongKickThreshold, false);
     Frame = 0;
-    DrawBody(batch, MissileBodyOffsets, KickThreshold, Kick::AgainstAim);
+    DrawBody(batch, missilegun::BodyOffsets, KickThreshold, Kick::AgainstAim);
 }
 
 }  // namespace game

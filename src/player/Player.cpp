@@ -19,11 +19,13 @@
 namespace game {
 
 namespace {
+namespace player {
 
 std::shared_ptr<fw::Texture2D> LoadPlayerTexture(const char* asset) {
     return GameState::Content ? GameState::Content->LoadTexture(asset) : nullptr;
 }
 
+}  // namespace player
 }  // namespace
 
 bool Player::UpNotHeld() { return InputState::UpReleased(); }
@@ -40,17 +42,17 @@ void Player::ResumeIfPaused(const std::shared_ptr<fw::Cue>& cue) {
 }
 
 Player::Player() {
-    FlameSheet = LoadPlayerTexture(asset::AssetPlayerFlame);
-    ShockSheet = LoadPlayerTexture(asset::AssetPlayerShock);
-    BeaconSheet = LoadPlayerTexture(asset::AssetPlayerBeacon);
-    ExtraTexture = LoadPlayerTexture(asset::AssetPlayerExtra);
-    ItemIconSheet = LoadPlayerTexture(asset::AssetPlayerItemIcons);
-    BodySheet = LoadPlayerTexture(asset::AssetPlayerBodyA);
-    IdleSheet = LoadPlayerTexture(asset::AssetIdleSheetA);
-    RespawnSheet = LoadPlayerTexture(asset::AssetPlayerRespawnA);
-    TeleportSheet = LoadPlayerTexture(asset::AssetPlayerTeleportA);
-    HazardSheet = LoadPlayerTexture(asset::AssetPlayerHazardA);
-    RewardSheet = LoadPlayerTexture(asset::AssetPlayerRewardA);
+    FlameSheet = player::LoadPlayerTexture(asset::AssetPlayerFlame);
+    ShockSheet = player::LoadPlayerTexture(asset::AssetPlayerShock);
+    BeaconSheet = player::LoadPlayerTexture(asset::AssetPlayerBeacon);
+    ExtraTexture = player::LoadPlayerTexture(asset::AssetPlayerExtra);
+    ItemIconSheet = player::LoadPlayerTexture(asset::AssetPlayerItemIcons);
+    BodySheet = player::LoadPlayerTexture(asset::AssetPlayerBodyA);
+    IdleSheet = player::LoadPlayerTexture(asset::AssetIdleSheetA);
+    RespawnSheet = player::LoadPlayerTexture(asset::AssetPlayerRespawnA);
+    TeleportSheet = player::LoadPlayerTexture(asset::AssetPlayerTeleportA);
+    HazardSheet = player::LoadPlayerTexture(asset::AssetPlayerHazardA);
+    RewardSheet = player::LoadPlayerTexture(asset::AssetPlayerRewardA);
     if (const auto bank = GameState::SoundBank) {
         HoverCue = bank->GetCue(cue::CuePlayerHover);
         WallSlideCue = bank->GetCue(cue::CuePlayerWallSlide);
@@ -157,12 +159,12 @@ void Player::SpawnWallSlideDust() {
 void Player::LoadSpriteSet() {
     if (GameState::Content == nullptr) return;
     const bool standard = GameState::CharacterVariant;
-    BodySheet = LoadPlayerTexture(standard ? asset::AssetPlayerBodyA : asset::AssetPlayerBodyB);
-    IdleSheet = LoadPlayerTexture(standard ? asset::AssetIdleSheetA : asset::AssetIdleSheetB);
-    RespawnSheet = LoadPlayerTexture(standard ? asset::AssetPlayerRespawnA : asset::AssetPlayerRespawnB);
-    TeleportSheet = LoadPlayerTexture(standard ? asset::AssetPlayerTeleportA : asset::AssetPlayerTeleportB);
-    HazardSheet = LoadPlayerTexture(standard ? asset::AssetPlayerHazardA : asset::AssetPlayerHazardB);
-    RewardSheet = LoadPlayerTexture(standard ? asset::AssetPlayerRewardA : asset::AssetPlayerRewardB);
+    BodySheet = player::LoadPlayerTexture(standard ? asset::AssetPlayerBodyA : asset::AssetPlayerBodyB);
+    IdleSheet = player::LoadPlayerTexture(standard ? asset::AssetIdleSheetA : asset::AssetIdleSheetB);
+    RespawnSheet = player::LoadPlayerTexture(standard ? asset::AssetPlayerRespawnA : asset::AssetPlayerRespawnB);
+    TeleportSheet = player::LoadPlayerTexture(standard ? asset::AssetPlayerTeleportA : asset::AssetPlayerTeleportB);
+    HazardSheet = player::LoadPlayerTexture(standard ? asset::AssetPlayerHazardA : asset::AssetPlayerHazardB);
+    RewardSheet = player::LoadPlayerTexture(standard ? asset::AssetPlayerRewardA : asset::AssetPlayerRewardB);
 }
 
 void Player::GiveAllWeapons() {

@@ -102,10 +102,10 @@ public:
     int IdleDelay = 10000;
     int IdleVariant = 0;
     int IdleFrame = -1;
-    int IdleFrameTimer = 0;
+    float IdleFrameTimer = 0.0f;
     int IdleLoops = 0;
     int TurnFrame = -1;
-    int TurnFrameTimer = 0;
+    float TurnFrameTimer = 0.0f;
     int WallClingLeft = 0;
     int WallClingRight = 0;
     int StepCount = 0;
@@ -216,7 +216,7 @@ public:
     int AlarmFrames = 0;
     int EnergyBoostTimer = 0;
     int EnergyBoostFrame = 0;
-    int EnergyBoostFrameTimer = 0;
+    float EnergyBoostFrameTimer = 0.0f;
     int SkidCueCooldown = 0;
 
     // Player::Aim: where the weapon points.

@@ -237,16 +237,12 @@ void Player::StepEnergyBoost(int ms) {
     if (EnergyBoostTimer > 0) {
         Energy = MaxEnergy;
         EnergyBoostTimer -= ms;
-        EnergyBoostFrameTimer += ms;
-        if (EnergyBoostFrameTimer > tune::EnergyBoostFrameMs) {
-            EnergyBoostFrameTimer = 0;
-            if (++EnergyBoostFrame > tune::EnergyBoostLastFrame) EnergyBoostFrame = 1;
-        }
+        Advance(EnergyBoostFrameTimer, EnergyBoostFrame, tune::EnergyBoostSteps, static_cast<float>(ms));
         // The boost shows as long as its song plays.
         const auto& loop = GameState::LoopingCue;
         if (!loop || !loop->IsPlaying()) {
             EnergyBoostFrame = 0;
-            EnergyBoostFrameTimer = 0;
+            EnergyBoostFrameTimer = 0.0f;
         }
     }
     if (EnergyBoostTimer < 1) EnergyBoostFrame = 0;
@@ -265,7 +261,7 @@ void Player::StepIdle(int ms) {
             if (r.Next(100) <= tune::IdleAnimationChance) {
                 IdleFrame = 0;
                 IdleVariant = r.Next(tune::IdleVariants);
-                IdleFrameTimer = 0;
+                IdleFrameTimer = 0.0f;
                 IdleLoops = 0;
             } else {
                 DialogueScripts::Run(ScriptThoughtBubble, Position);
@@ -277,9 +273,7 @@ void Player::StepIdle(int ms) {
 }
 
 void Player::StepIdleAnimation(int ms) {
-    IdleFrameTimer += ms;
-    if (IdleFrameTimer <= tune::IdleFrameMs) return;
-    IdleFrameTimer = 0;
+    if (!StepDue(IdleFrameTimer, tune::IdleSteps, static_cast<float>(ms))) return;
     ++IdleFrame;
     if (IdleVariant == 0) {
         if (IdleFrame > tune::IdleOnceLastFrame) IdleFrame = -1;

@@ -26,6 +26,7 @@ namespace game {
 namespace tune = playertuning;
 
 namespace {
+namespace playercollision {
 
 // The square of cell (r, c).
 fw::Rectangle CellSquare(int r, int c) {
@@ -47,6 +48,7 @@ fw::Rectangle PropContactBox(const SceneryProp& prop) {
             tune::PropPixelScale * prop.CollisionWidth, tune::PropPixelScale * prop.CollisionHeight};
 }
 
+}  // namespace playercollision
 }  // namespace
 
 void Player::CollisionPhase(int ms) {
@@ -102,13 +104,9 @@ void Player::CollisionPhase(int ms) {
 }
 
 void Player::StepTurnAnimation(int ms) {
-    if (TurnFrame > -1) {
-        TurnFrameTimer += ms;
-        if (TurnFrameTimer > tune::TurnFrameMs) {
-            TurnFrameTimer = 0;
-            if (++TurnFrame > tune::TurnLastFrame) TurnFrame = -1;
-        }
-    }
+    if (TurnFrame > -1 && StepDue(TurnFrameTimer, tune::TurnSteps, static_cast<float>(ms)) &&
+        ++TurnFrame > tune::TurnLastFrame)
+        TurnFrame = -1;
 }
 
 // ---- The vertical pass --------------------------------------------------------------------------
@@ -173,7 +171,7 @@ void Player::VerticalPass(const CollisionGrid& grid, const CellWindow& cells) {
                 OneWayCell(grid, r, c);
                 continue;
             }
-            if (!Bounds().Intersects(CellSquare(r, c))) continue;
+            if (!Bounds().Intersects(playercollision::CellSquare(r, c))) continue;
             if (v == collision::Solid)
                 SolidCell(grid, r);
             else if (v == collision::Ladder)
@@ -188,7 +186,7 @@ void Player::VerticalPass(const CollisionGrid& grid, const CellWindow& cells) {
 
 void Player::OneWayCell(const CollisionGrid& grid, int r, int c) {
     // The feet land on the platform's top strip, deeper while falling.
-    fw::Rectangle strip = CellSquare(r, c);
+    fw::Rectangle strip = playercollision::CellSquare(r, c);
     strip.Height = Velocity.Y <= 0.0f ? tune::OneWayStripRising : tune::OneWayStripFalling;
     if (FeetBox().Intersects(strip) && Velocity.Y > -tune::OneWayLandRise && DropThrough < 1 && DropThroughB < 1) {
         // Jump with Down held still lands this frame, then falls through.
@@ -196,12 +194,12 @@ void Player::OneWayCell(const CollisionGrid& grid, int r, int c) {
             DropThrough = tune::DropThroughFrames;
             DropThroughB = tune::DropThroughJumpBlockFrames;
         }
-        Land(grid, RowTop(r), false);
+        Land(grid, playercollision::RowTop(r), false);
     }
 }
 
 void Player::SolidCell(const CollisionGrid& grid, int r) {
-    const float top = RowTop(r);
+    const float top = playercollision::RowTop(r);
     if (Position.Y <= top) {
         Land(grid, top, true);
         return;
@@ -214,7 +212,7 @@ void Player::SolidCell(const CollisionGrid& grid, int r) {
 }
 
 void Player::LadderCell(const CollisionGrid& grid, int r, int c) {
-    const float top = RowTop(r);
+    const float top = playercollision::RowTop(r);
     // The top of a ladder beside a ledge is a floor unless Down is held.
     if (!Climbing && Position.Y + tune::LadderTopClearance < top && DownNotHeld() &&
         Velocity.Y > -tune::LadderTopRise &&
@@ -225,7 +223,7 @@ void Player::LadderCell(const CollisionGrid& grid, int r, int c) {
     }
     WallClingLeft = 0;
     WallClingRight = 0;
-    if (LadderProbe().Intersects(CellSquare(r, c)) &&
+    if (LadderProbe().Intersects(playercollision::CellSquare(r, c)) &&
         (InputState::UpHeld() || (InputState::DownHeld() && !LadderDropLatch)) && !Climbing &&
         Velocity.Y > -tune::LadderGrabRise)
         Climbing = true;
@@ -233,7 +231,7 @@ void Player::LadderCell(const CollisionGrid& grid, int r, int c) {
 
 void Player::SpikeCell(int r, int c) {
     if (GameState::HarmlessHazards || Riding || PowerUpTimer >= 1) return;
-    if (SpikeBox().Intersects(HurtingPart(r, c))) {
+    if (SpikeBox().Intersects(playercollision::HurtingPart(r, c))) {
         if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(Achievement::DiedOnSpikes);
         Die();
     }
@@ -241,7 +239,7 @@ void Player::SpikeCell(int r, int c) {
 
 void Player::HazardCell(int r, int c) {
     if (GameState::HarmlessHazards || PowerUpTimer >= 1 || TeleportPhase != 0) return;
-    if (SpikeBox().Intersects(HurtingPart(r, c)) && HazardTimer == 0.0f) {
+    if (SpikeBox().Intersects(playercollision::HurtingPart(r, c)) && HazardTimer == 0.0f) {
         HazardTimer = tune::HazardMs;
         GameState::PlaySound(cue::CuePlayerHazard, Position);
         ResetAbilities();
@@ -296,7 +294,7 @@ void Player::TouchVertically(const Level& level) {
     for (size_t i = 0; i < level.Scenery.size(); ++i) {
         const auto prop = level.Scenery[i];
         if (!prop || !prop->Solid) continue;
-        if (body.Intersects(PropContactBox(*prop))) TouchProp(*prop, AxisVertical);
+        if (body.Intersects(playercollision::PropContactBox(*prop))) TouchProp(*prop, AxisVertical);
     }
     for (size_t i = 0; i < level.Objects.size(); ++i) {
         const auto object = level.Objects[i];
@@ -326,7 +324,7 @@ void Player::HorizontalPass(const CollisionGrid& grid, const CellWindow& cells) 
     for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
         for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             if (grid(r, c) != collision::Solid) continue;
-            if (!SideBox().Intersects(CellSquare(r, c))) continue;
+            if (!SideBox().Intersects(playercollision::CellSquare(r, c))) continue;
             const float left = static_cast<float>(c * tune::CellSize);
             const bool canSlide = !OnGround && !Boosting && PushVelocity.Y > -tune::WallSlideMaxPush &&
                                   Velocity.Y > -tune::WallSlideMaxRise;
@@ -348,7 +346,7 @@ void Player::TouchHorizontally(const Level& level) {
     const fw::Rectangle body = SideBox();
     for (size_t i = 0; i < level.Scenery.size(); ++i) {
         const auto prop = level.Scenery[i];
-        if (prop && body.Intersects(PropContactBox(*prop))) TouchProp(*prop, AxisHorizontal);
+        if (prop && body.Intersects(playercollision::PropContactBox(*prop))) TouchProp(*prop, AxisHorizontal);
     }
     // What the action key means here, if one object takes it first: the others are touched without
     // the press, and it last.
@@ -412,7 +410,7 @@ void Player::LeaveLadderAtItsEnd(const CollisionGrid& grid, const CellWindow& ce
     const fw::Rectangle probe = LadderProbe();
     for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
         for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
-            if (grid(r, c) == collision::Ladder && probe.Intersects(CellSquare(r, c))) return;
+            if (grid(r, c) == collision::Ladder && probe.Intersects(playercollision::CellSquare(r, c))) return;
         }
     }
     Climbing = false;

@@ -24,6 +24,7 @@ namespace game {
 namespace tune = playertuning;
 
 namespace {
+namespace playerdamage {
 
 // One piece of the death burst: spin, then depth, drawn in that order.
 void AddDeathDebris(fw::Vector2 at, float vx, float vy, int w, int h, int kind) {
@@ -35,6 +36,7 @@ void AddDeathDebris(fw::Vector2 at, float vx, float vy, int w, int h, int kind) 
     GameState::Debris.push_back(std::make_shared<TumblingDebris>(at, fw::Vector2(vx, vy), w, h, spin, depth, kind));
 }
 
+}  // namespace playerdamage
 }  // namespace
 
 // ---- Damage -------------------------------------------------------------------------------------
@@ -149,8 +151,8 @@ void Player::DeathBurst() {
             const tune::RandomRange sy = tune::FragmentSpeedYTenths;
             const float vx = static_cast<float>(r.Next(sx.Low, sx.High)) / tune::TenthsPerUnit;
             const float vy = static_cast<float>(r.Next(sy.Low, sy.High)) / tune::TenthsPerUnit;
-            AddDeathDebris(Position + tune::FragmentOrigin + fw::Vector2(ox, oy), vx, vy, shower.Size, shower.Size,
-                           shower.Kind);
+            playerdamage::AddDeathDebris(Position + tune::FragmentOrigin + fw::Vector2(ox, oy), vx, vy, shower.Size,
+                                         shower.Size, shower.Kind);
         }
     };
     // Two passes, each of the body parts, then small and medium fragments.
@@ -158,8 +160,8 @@ void Player::DeathBurst() {
         for (const tune::BodyPart& part : tune::DeathBodyParts) {
             const float vx = static_cast<float>(r.Next(part.SpeedLow, part.SpeedHigh));
             const float vy = static_cast<float>(r.Next(tune::BodyPartSpeedY.Low, tune::BodyPartSpeedY.High));
-            AddDeathDebris(centre + part.Offset, vx, vy, part.Width, tune::BodyPartHeight,
-                           standard ? part.Kind : tune::VariantDebrisKinds + part.Kind);
+            playerdamage::AddDeathDebris(centre + part.Offset, vx, vy, part.Width, tune::BodyPartHeight,
+                                         standard ? part.Kind : tune::VariantDebrisKinds + part.Kind);
         }
         fragments(tune::SmallFragments);
         fragments(tune::MediumFragments);
@@ -169,7 +171,7 @@ void Player::DeathBurst() {
     if (weaponKind < 0) return;
     const float vx = static_cast<float>(r.Next(tune::WeaponFragmentSpeedX.Low, tune::WeaponFragmentSpeedX.High));
     const float vy = static_cast<float>(r.Next(tune::WeaponFragmentSpeedY.Low, tune::WeaponFragmentSpeedY.High));
-    AddDeathDebris(centre, vx, vy, tune::WeaponFragmentSize, tune::WeaponFragmentSize, weaponKind);
+    playerdamage::AddDeathDebris(centre, vx, vy, tune::WeaponFragmentSize, tune::WeaponFragmentSize, weaponKind);
 }
 
 int Player::WeaponFragmentKind() const {

@@ -17,6 +17,7 @@ namespace game {
 namespace tune = playertuning;
 
 namespace {
+namespace playerdraw {
 
 namespace cell = playertuning::bodycell;
 namespace depth = playertuning::drawdepth;
@@ -34,9 +35,9 @@ bool InAnyWindow(int v, const tune::FrameWindow (&windows)[N]) {
 
 // Draws one frame of the player's body: the colour block of the body sheet (hit blink, power-up,
 // shield) and the flip are chosen once per draw.
-class PlayerPainter {
+class Painter {
 public:
-    PlayerPainter(const Player& player, fw::SpriteBatch& batch, fw::SpriteEffects flip)
+    Painter(const Player& player, fw::SpriteBatch& batch, fw::SpriteEffects flip)
         : p_(player), batch_(batch), flip_(flip) {
         ChooseColourBlock();
         bootRow_ = p_.JumpAbility > 0 ? cell::BootRow : 0;
@@ -98,7 +99,7 @@ private:
     SpriteSheet block_;  // the body sheet from the corner of the colour block in use
 };
 
-void PlayerPainter::ChooseColourBlock() {
+void Painter::ChooseColourBlock() {
     // The sheet holds 3 x 4 colour blocks: plain, the hit blink beside it, six power-up colours
     // below, and the shield's three strengths in the last row.
     const int block = cell::ColourBlock;
@@ -120,7 +121,7 @@ void PlayerPainter::ChooseColourBlock() {
     }
 }
 
-bool PlayerPainter::StatePose() const {
+bool Painter::StatePose() const {
     const fw::SpriteEffects none = fw::SpriteEffects::None;
     const fw::Vector2 effectCorner = p_.Position - tune::EffectFrameOffset;
     if (p_.ShockTimer > 0.0f) {
@@ -172,7 +173,7 @@ bool PlayerPainter::StatePose() const {
     return true;
 }
 
-void PlayerPainter::ItemPose() const {
+void Painter::ItemPose() const {
     // Item received: the small pose in the middle of it, and the item's icon rising above the player,
     // fading in over its first second and out over its last.
     const float t = p_.ShopTimer;
@@ -188,7 +189,7 @@ void PlayerPainter::ItemPose() const {
               {.Colour = WhiteTimes(alpha), .Depth = depth::ItemReceived});
 }
 
-void PlayerPainter::OrdinaryPose(bool dialogueOpen) const {
+void Painter::OrdinaryPose(bool dialogueOpen) const {
     const float d = depth::Body;
     const int r = bootRow_;
     if (p_.Frozen) {
@@ -228,20 +229,21 @@ void PlayerPainter::OrdinaryPose(bool dialogueOpen) const {
     Afterimages();
 }
 
+}  // namespace playerdraw
 }  // namespace
 
 void Player::Draw(fw::SpriteBatch& batch) {
     // 1. The beacon shows even while the player is dead or hidden.
     if (BeaconPlaced && TeleportPhase < 2) {
-        DrawFrame(batch, BeaconSheet, sheet::Effect, BeaconPosition - tune::EffectFrameOffset, BeaconFrame,
-                  {.Depth = depth::Effect});
+        DrawFrame(batch, BeaconSheet, playerdraw::sheet::Effect, BeaconPosition - tune::EffectFrameOffset, BeaconFrame,
+                  {.Depth = playerdraw::depth::Effect});
     }
     const fw::SpriteEffects flip = Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     this->SpriteEffects = static_cast<int>(flip);
     // 2. Nothing more while dying.
     if (DeathTimer > 0.0f) return;
     // 3. The colour block and the body.
-    const PlayerPainter painter(*this, batch, flip);
+    const playerdraw::Painter painter(*this, batch, flip);
     if (Dashing) {
         painter.DashStreak();
         return;
@@ -261,9 +263,10 @@ void Player::Draw(fw::SpriteBatch& batch) {
 void Player::DrawTrail(fw::SpriteBatch& batch) {
     if (TrailOn <= 0) return;
     for (size_t i = 0; i < Trail.size(); ++i) {
-        DrawFrame(batch, BodySheet, sheet::Body, Trail[i] + fw::Vector2(tune::BodyHalf, tune::BodyHalf),
-                  {0, cell::RunRow},
-                  {.Colour = WhiteTimes(tune::TrailAlpha), .Depth = depth::Trail - static_cast<float>(i) / 10000.0f});
+        DrawFrame(batch, BodySheet, playerdraw::sheet::Body, Trail[i] + fw::Vector2(tune::BodyHalf, tune::BodyHalf),
+                  {0, playerdraw::cell::RunRow},
+                  {.Colour = playerdraw::WhiteTimes(tune::TrailAlpha),
+                   .Depth = playerdraw::depth::Trail - static_cast<float>(i) / 10000.0f});
     }
 }
 

@@ -153,11 +153,7 @@ void Player::StepLoopingCues() {
 }
 
 void Player::StepBeaconAnimation(int ms) {
-    BeaconFrameTimer += static_cast<float>(ms);
-    if (BeaconFrameTimer > tune::BeaconFrameMs) {
-        BeaconFrameTimer = 0.0f;
-        if (++BeaconFrame > tune::BeaconLastFrame) BeaconFrame = 0;
-    }
+    Advance(BeaconFrameTimer, BeaconFrame, tune::BeaconSteps, static_cast<float>(ms));
 }
 
 // ---- The state of the frame --------------------------------------------------------------------

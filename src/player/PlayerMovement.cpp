@@ -113,28 +113,20 @@ void Player::SpawnJetPuff() {
 
 void Player::StepRunAnimation(int ms) {
     const float fms = static_cast<float>(ms);
-    if (OnGround && Velocity.X != 0.0f)
-        RunFrameTimer += fms;
-    else if (!Climbing)
-        RunFrame = 0;
-    FlameTimer += fms;
-    if (FlameTimer > tune::FlameFrameMs) {
-        FlameTimer = 0.0f;
+    // The run's time counts on the ground while moving; the climb's is counted as he climbs.
+    const bool running = OnGround && Velocity.X != 0.0f;
+    if (!running && !Climbing) RunFrame = 0;
+    if (StepDue(FlameTimer, tune::FlameSteps, fms)) {
         ++FlameFrame;
         // The flame flickers: about every other step jumps to a random frame.
         if (GameState::SharedRandom.Next(10) > 4) FlameFrame = GameState::SharedRandom.Next(tune::FlameLastFrame + 1);
         if (FlameFrame > tune::FlameLastFrame) FlameFrame = 0;
     }
-    const float step = Climbing ? tune::ClimbFrameMs : tune::RunFrameMs;
-    if (RunFrameTimer > step) {
-        RunFrameTimer = 0.0f;
-        ++RunFrame;
-        // A footstep on each foot's frame of the run cycle.
-        if (!Climbing && OnGround) {
-            if (RunFrame % 4 == 2) GameState::PlaySound(cue::CuePlayerFootstep1, query::CameraPosition());
-            if (RunFrame % 4 == 0) GameState::PlaySound(cue::CuePlayerFootstep2, query::CameraPosition());
-        }
-        if (RunFrame > tune::RunLastFrame) RunFrame = 0;
+    // A footstep on each foot's frame of the run cycle.
+    if (Advance(RunFrameTimer, RunFrame, Climbing ? tune::ClimbSteps : tune::RunSteps, running ? fms : 0.0f) &&
+        !Climbing && OnGround) {
+        if (RunFrame % 4 == 2) GameState::PlaySound(cue::CuePlayerFootstep1, query::CameraPosition());
+        if (RunFrame % 4 == 0) GameState::PlaySound(cue::CuePlayerFootstep2, query::CameraPosition());
     }
 }
 
@@ -225,11 +217,7 @@ void Player::DialogueWalk(int ms) {
     }
     ApplyGravityAndLimits();
     // The run animation without footsteps.
-    if (OnGround && Velocity.X != 0.0f) RunFrameTimer += static_cast<float>(ms);
-    if (RunFrameTimer > tune::RunFrameMs) {
-        RunFrameTimer = 0.0f;
-        if (++RunFrame > tune::RunLastFrame) RunFrame = 0;
-    }
+    Advance(RunFrameTimer, RunFrame, tune::RunSteps, OnGround && Velocity.X != 0.0f ? static_cast<float>(ms) : 0.0f);
 }
 
 // ---- Jumps --------------------------------------------------------------------------------------

@@ -108,6 +108,7 @@ inline constexpr int WallClingBlockMs = 100;  // no new cling this long after a 
 inline constexpr int LadderWeaponShowFrames = 30;
 inline constexpr int TurnFrameMs = 30;
 inline constexpr int TurnLastFrame = 2;
+inline constexpr SheetAnimation TurnSteps{.FrameMs = TurnFrameMs};  // then the turn is over
 inline constexpr float CoyoteMs = 100.0f;
 inline constexpr int PowerUpFoeDamage = 5;    // per frame a foe touches the player during the power-up
 inline constexpr float PickupMaxRise = 1.0f;  // a pickup rising this fast is not taken yet
@@ -137,6 +138,7 @@ inline constexpr int AlarmCueFrame = 50;
 inline constexpr int WheelShowFrames = 250;
 inline constexpr float BeaconFrameMs = 41.0f;
 inline constexpr int BeaconLastFrame = 6;
+inline constexpr SheetAnimation BeaconSteps{.FrameMs = BeaconFrameMs, .Last = BeaconLastFrame};
 inline constexpr float GameOverSaveMs = 300.0f;  // the end of a death without lives saves the slot
 inline constexpr int StepCueCount = 63;          // a scripted walk's cue sounds at this count
 inline constexpr float ScriptedStepSize = 1.0f;
@@ -159,6 +161,9 @@ inline constexpr float ClimbFrameMs = 45.0f;
 inline constexpr int RunLastFrame = 7;
 inline constexpr float FlameFrameMs = 28.0f;
 inline constexpr int FlameLastFrame = 3;
+inline constexpr SheetAnimation RunSteps{.FrameMs = RunFrameMs, .Last = RunLastFrame};
+inline constexpr SheetAnimation ClimbSteps = RunSteps.WithFrameMs(ClimbFrameMs);
+inline constexpr SheetAnimation FlameSteps{.FrameMs = FlameFrameMs};  // the flame flickers by a rule of its own
 inline constexpr float JetPuffMs = 15.0f;
 inline constexpr fw::Color LastLifeColour{255, 0, 0};
 
@@ -179,10 +184,14 @@ inline constexpr float PlayfieldBottomMargin = 32.0f;
 inline constexpr int ArmStepDegrees = 15;
 inline constexpr int EnergyBoostFrameMs = 80;
 inline constexpr int EnergyBoostLastFrame = 6;
+// Frame 0 is the boost's off frame: the loop runs 1 to the last.
+inline constexpr SheetAnimation EnergyBoostSteps{
+    .FrameMs = EnergyBoostFrameMs, .First = 1, .Last = EnergyBoostLastFrame};
 inline constexpr int IdleDelayLowMs = 10000;
 inline constexpr int IdleDelayHighMs = 20000;
 inline constexpr int IdleAnimationChance = 95;  // of Random.Next(100) at most this: otherwise the thought bubble
 inline constexpr int IdleFrameMs = 130;
+inline constexpr SheetAnimation IdleSteps{.FrameMs = IdleFrameMs};  // each variant loops by its own rule
 
 // ---- Damage and death ---------------------------------------------------------------------------
 inline constexpr float KnockScale = 0.8f;

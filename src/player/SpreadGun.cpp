@@ -12,11 +12,13 @@
 namespace game {
 
 namespace {
+namespace spreadgun {
 
-const Weapon::AimOffsets SpreadMuzzle{{28, -32}, {36, 130}, {96, 36}, {36, -32}, {28, 130}, {-42, 36}};
-const Weapon::AimOffsets SpreadBodyOffsets{{16, 20}, {48, 44}, {36, 24}, {20, 20}, {44, 44}, {-36, 24}};
-constexpr float SpreadStep = fw::Pi / 8.0f;
+const Weapon::AimOffsets Muzzle{{28, -32}, {36, 130}, {96, 36}, {36, -32}, {28, 130}, {-42, 36}};
+const Weapon::AimOffsets BodyOffsets{{16, 20}, {48, 44}, {36, 24}, {20, 20}, {44, 44}, {-36, 24}};
+constexpr float Step = fw::Pi / 8.0f;
 
+}  // namespace spreadgun
 }  // namespace
 
 SpreadGun::SpreadGun()
@@ -27,14 +29,14 @@ void SpreadGun::Update(const fw::GameTime& gameTime) { PressFire(gameTime, Coold
 void SpreadGun::Fire() {
     ShotBookkeeping(cue::CueGunShot);
     const Player* player = PlayerOf();
-    const fw::Vector2 s = MuzzlePoint(SpreadMuzzle);
+    const fw::Vector2 s = MuzzlePoint(spreadgun::Muzzle);
     if (player->Aim == 3) DownRecoil(DownLift);
     // The angle runs in single precision from the aim's start in eighths of a turn while it stays
     // within the half circle; where rounding leaves the last direction just past the bound it is
     // added as the exact vector.
     const float a0 = static_cast<float>(player->Aim) * fw::PiOver2 - fw::Pi;
     int fired = 0;
-    for (float a = a0; a <= a0 + fw::Pi && fired < VolleyShots; a += SpreadStep, ++fired)
+    for (float a = a0; a <= a0 + fw::Pi && fired < VolleyShots; a += spreadgun::Step, ++fired)
         GameState::Projectiles.push_back(
             std::make_shared<SpreadShot>(s, fw::Vector2(std::sin(a), -std::cos(a)) * ShotSpeed));
     if (fired < VolleyShots) {
@@ -47,7 +49,7 @@ void SpreadGun::Fire() {
 
 void SpreadGun::Draw(fw::SpriteBatch& batch) {
     Frame = 0;
-    DrawBody(batch, SpreadBodyOffsets, KickThreshold, Kick::AgainstAim);
+    DrawBody(batch, spreadgun::BodyOffsets, KickThreshold, Kick::AgainstAim);
 }
 
 }  // namespace game

@@ -18,6 +18,7 @@
 namespace game {
 
 namespace {
+namespace thrownobject {
 
 constexpr int BombProbeHalf = 10;      // the tile probe's half side
 constexpr int BombObjectHalf = 8;      // the object probe's half side
@@ -29,6 +30,7 @@ bool IsHorizontalPass(const std::string& axis) { return axis == Player::AxisHori
 
 float DegreesToRadians(float degrees) { return degrees * fw::Pi / 180.0f; }
 
+}  // namespace thrownobject
 }  // namespace
 
 ThrownObject::ThrownObject() {
@@ -52,7 +54,7 @@ void ThrownObject::DrawTrail(fw::SpriteBatch& batch, fw::Color tint, float rotat
 }
 
 void ThrownObject::Draw(fw::SpriteBatch& batch) {
-    const float rotation = DegreesToRadians(Angle);
+    const float rotation = thrownobject::DegreesToRadians(Angle);
     DrawTrail(batch, fw::Color::White(), rotation);
     DrawFrame(batch, Texture, BombSheet, Position, Frame, {.Rotation = rotation, .Depth = Depth});
 }
@@ -60,8 +62,8 @@ void ThrownObject::Draw(fw::SpriteBatch& batch) {
 void ThrownObject::HitObjects(const std::string& axis) {
     Level* level = GameState::CurrentLevel.get();
     if (!level) return;
-    const bool horizontal = IsHorizontalPass(axis);
-    const fw::Rectangle probe = Box(BombObjectHalf);
+    const bool horizontal = thrownobject::IsHorizontalPass(axis);
+    const fw::Rectangle probe = Box(thrownobject::BombObjectHalf);
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const std::shared_ptr<LevelObject> object = level->Objects[i];
         const fw::Rectangle box = object->ContactBox();
@@ -87,13 +89,13 @@ void ThrownObject::TouchSolid(const LevelObject& object, bool horizontal) {
     const fw::Rectangle box = object.ContactBox();
     if (horizontal) {
         Position.X = Position.X > static_cast<float>(box.Left() + box.Width / 2)
-                         ? static_cast<float>(box.Right()) + BombClear
-                         : static_cast<float>(box.Left()) - BombClear;
+                         ? static_cast<float>(box.Right()) + thrownobject::BombClear
+                         : static_cast<float>(box.Left()) - thrownobject::BombClear;
         Velocity.X *= WallBounce;
         PlayBounce();
         return;
     }
-    LandOrBounce(static_cast<float>(box.Top()), static_cast<float>(box.Bottom()) + BombClear,
+    LandOrBounce(static_cast<float>(box.Top()), static_cast<float>(box.Bottom()) + thrownobject::BombClear,
                  static_cast<float>((box.Top() + box.Bottom()) / 2));
 }
 
@@ -103,12 +105,13 @@ void ThrownObject::HitTiles(const std::string& axis) {
     const CollisionGrid& grid = level->Collision;
     const int tile = GameState::TileSize;
     const float t = static_cast<float>(tile);
-    const bool horizontal = IsHorizontalPass(axis);
+    const bool horizontal = thrownobject::IsHorizontalPass(axis);
     CellWindow cells = CellWindow::Around(Position, 1, 2, grid);
     // Row 0 is never scanned, so the row above a scanned cell always exists.
     cells.FirstRow = std::max(cells.FirstRow, 1);
-    const fw::Rectangle probe(fw::Trunc(Position.X - BombProbeHalf), fw::Trunc(Position.Y - BombProbeHalf),
-                              2 * BombProbeHalf, 2 * BombProbeHalf);
+    const fw::Rectangle probe(fw::Trunc(Position.X - thrownobject::BombProbeHalf),
+                              fw::Trunc(Position.Y - thrownobject::BombProbeHalf), 2 * thrownobject::BombProbeHalf,
+                              2 * thrownobject::BombProbeHalf);
     for (int r = cells.FirstRow; r < cells.EndRow; ++r) {
         for (int c = cells.FirstColumn; c < cells.EndColumn; ++c) {
             const int cell = grid(r, c);
@@ -119,11 +122,12 @@ void ThrownObject::HitTiles(const std::string& axis) {
             const float left = static_cast<float>(c * tile);
             const float top = static_cast<float>(r * tile);
             if (horizontal) {
-                Position.X = Position.X > left + BombHalfTile ? left + t + BombClear : left - BombClear;
+                Position.X = Position.X > left + thrownobject::BombHalfTile ? left + t + thrownobject::BombClear
+                                                                            : left - thrownobject::BombClear;
                 Velocity.X *= WallBounce;
                 PlayBounce();
             } else {
-                LandOrBounce(top, top + t + BombClear, top + BombHalfTile);
+                LandOrBounce(top, top + t + thrownobject::BombClear, top + thrownobject::BombHalfTile);
             }
         }
     }
@@ -145,7 +149,7 @@ void ThrownObject::LandOrBounce(float top, float below, float middle) {
             Velocity.Y = 0.0f;
         } else {
             Velocity.Y = 0.0f;
-            Position.Y = top - BombRestLift;
+            Position.Y = top - thrownobject::BombRestLift;
             Resting = true;
         }
     } else {
@@ -154,7 +158,7 @@ void ThrownObject::LandOrBounce(float top, float below, float middle) {
             Velocity.Y = 0.0f;
         } else {
             Velocity.Y = Hop;
-            Position.Y = top - BombRestLift;
+            Position.Y = top - thrownobject::BombRestLift;
         }
         if (-5.0f < Velocity.X && Velocity.X < 5.0f) Velocity.X *= 2.0f;
         Spin *= 2.0f;
@@ -172,7 +176,7 @@ void ThrownObject::Update(const fw::GameTime& gameTime) {
     UpdateFlight(gameTime);
     if (!InBombArena()) return;
     Level* level = GameState::CurrentLevel.get();
-    if (!level->Foes.empty() && level->Foes[0]->CatchesBomb(Box(BombObjectHalf), false)) Alive = false;
+    if (!level->Foes.empty() && level->Foes[0]->CatchesBomb(Box(thrownobject::BombObjectHalf), false)) Alive = false;
     if (Alive && Resting) HitObjects(Player::AxisVertical);
 }
 
@@ -210,10 +214,8 @@ void ThrownObject::RecordTrail() {
 }
 
 void ThrownObject::Animate(const fw::GameTime& gameTime, int frameMs, int frameCount) {
-    FrameTimer += static_cast<float>(fx::ElapsedMs(gameTime));
-    if (FrameTimer <= static_cast<float>(frameMs)) return;
-    FrameTimer = 0.0f;
-    if (++Frame > frameCount - 1) Frame = 0;
+    const SheetAnimation loop{.FrameMs = static_cast<float>(frameMs), .Last = frameCount - 1};
+    Advance(FrameTimer, Frame, loop, static_cast<float>(fx::ElapsedMs(gameTime)));
 }
 
 void ThrownObject::DragAndFall() {

@@ -16,13 +16,12 @@
 namespace game {
 
 namespace {
+namespace weapon {
 
 // Blue is drawn on two of the five picks.
-namespace weapon {
 constexpr fw::Color SparkColours[5] = {fw::Color::Blue(), fw::Color::Black(), fw::Color::Gray(), fw::Color::White(),
                                        fw::Color::Blue()};
 constexpr fw::Color ShortOfEnergy = fw::Color::FromInts(255, 0, 0);
-}  // namespace weapon
 
 std::shared_ptr<fw::Texture2D> LoadWeaponSheet(const char* asset) {
     if (!asset || !GameState::Content) return nullptr;
@@ -32,6 +31,7 @@ std::shared_ptr<fw::Texture2D> LoadWeaponSheet(const char* asset) {
 bool AimsUp(int aim) { return aim == 1; }
 bool AimsDown(int aim) { return aim == 3; }
 
+}  // namespace weapon
 }  // namespace
 
 Weapon::Weapon() = default;
@@ -40,8 +40,8 @@ Weapon::~Weapon() = default;
 Weapon::Weapon(const char* name, const char* bodyAsset, const char* muzzleAsset, int energyCost, int frameWidth,
                int frameHeight, int frameCount)
     : Name(name),
-      BodyTexture(LoadWeaponSheet(bodyAsset)),
-      MuzzleTexture(LoadWeaponSheet(muzzleAsset)),
+      BodyTexture(weapon::LoadWeaponSheet(bodyAsset)),
+      MuzzleTexture(weapon::LoadWeaponSheet(muzzleAsset)),
       EnergyCost(energyCost),
       FrameWidth(frameWidth),
       FrameHeight(frameHeight),
@@ -66,8 +66,8 @@ void Weapon::DrawMuzzleGlow(fw::SpriteBatch& batch, const std::shared_ptr<fw::Te
     const int aim = player->Aim;
     const fw::Vector2 r(static_cast<float>(static_cast<int>(player->Position.X)),
                         static_cast<float>(static_cast<int>(player->Position.Y)));
-    const float rotation = AimsUp(aim) ? -FlashTurn : AimsDown(aim) ? FlashTurn : 0.0f;
-    const bool mirrored = player->Facing != 1 && !AimsUp(aim) && !AimsDown(aim);
+    const float rotation = weapon::AimsUp(aim) ? -FlashTurn : weapon::AimsDown(aim) ? FlashTurn : 0.0f;
+    const bool mirrored = player->Facing != 1 && !weapon::AimsUp(aim) && !weapon::AimsDown(aim);
     DrawFrame(batch, texture, WholePicture, r + OffsetFor(offsets, aim, player->Facing), 0,
               {.Rotation = rotation,
                .Effects = mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
@@ -77,11 +77,8 @@ void Weapon::DrawMuzzleGlow(fw::SpriteBatch& batch, const std::shared_ptr<fw::Te
 void Weapon::Draw(fw::SpriteBatch&) {}
 
 void Weapon::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
-    if (FrameTimer > static_cast<float>(FrameMs)) {
-        FrameTimer = 0.0f;
-        Frame = Frame + 1 > FrameCount - 1 ? 0 : Frame + 1;
-    }
+    const SheetAnimation loop{.FrameMs = static_cast<float>(FrameMs), .Last = FrameCount - 1};
+    Advance(FrameTimer, Frame, loop, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
 }
 
 void Weapon::SpawnSpark(fw::Vector2 position) {
@@ -153,15 +150,16 @@ void Weapon::DownRecoil(float lift) {
 }
 
 fw::Vector2 Weapon::OffsetFor(const AimOffsets& offsets, int aim, int facing) {
-    if (facing == 1) return AimsUp(aim) ? offsets.RightUp : AimsDown(aim) ? offsets.RightDown : offsets.RightSide;
-    return AimsUp(aim) ? offsets.LeftUp : AimsDown(aim) ? offsets.LeftDown : offsets.LeftSide;
+    if (facing == 1)
+        return weapon::AimsUp(aim) ? offsets.RightUp : weapon::AimsDown(aim) ? offsets.RightDown : offsets.RightSide;
+    return weapon::AimsUp(aim) ? offsets.LeftUp : weapon::AimsDown(aim) ? offsets.LeftDown : offsets.LeftSide;
 }
 
 fw::Vector2 Weapon::MuzzlePoint(const AimOffsets& offsets, bool bob) {
     const Player* player = PlayerOf();
     if (!player) return {0.0f, 0.0f};
     fw::Vector2 s = player->Position + OffsetFor(offsets, player->Aim, player->Facing);
-    if (AimsUp(player->Aim) || AimsDown(player->Aim)) {
+    if (weapon::AimsUp(player->Aim) || weapon::AimsDown(player->Aim)) {
         s += WallOffset();
     } else if (bob && ArmLow()) {
         s.Y += KickUnits;
@@ -172,8 +170,8 @@ fw::Vector2 Weapon::MuzzlePoint(const AimOffsets& offsets, bool bob) {
 fw::Vector2 Weapon::AimVelocity(float speed) {
     const Player* player = PlayerOf();
     if (!player) return {0.0f, 0.0f};
-    if (AimsUp(player->Aim)) return {0.0f, -speed};
-    if (AimsDown(player->Aim)) return {0.0f, speed};
+    if (weapon::AimsUp(player->Aim)) return {0.0f, -speed};
+    if (weapon::AimsDown(player->Aim)) return {0.0f, speed};
     return {player->Facing == 1 ? speed : -speed, 0.0f};
 }
 
@@ -192,9 +190,9 @@ void Weapon::DrawBody(fw::SpriteBatch& batch, const AimOffsets& offsets, int kic
             d.X = -KickUnits;
         } else if (aim == 4) {
             d.X = KickUnits;
-        } else if (AimsUp(aim)) {
+        } else if (weapon::AimsUp(aim)) {
             d.Y = KickUnits;
-        } else if (AimsDown(aim)) {
+        } else if (weapon::AimsDown(aim)) {
             d.Y = -KickUnits;
         }
     }
@@ -209,8 +207,8 @@ void Weapon::DrawBody(fw::SpriteBatch& batch, const AimOffsets& offsets, int kic
     const int drawnAim = sideOnly ? 2 : aim;
     float rotation = 0.0f;
     fw::SpriteEffects effects = right ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
-    if (AimsUp(drawnAim) || AimsDown(drawnAim)) {
-        rotation = AimsUp(drawnAim) ? -fw::PiOver2 : fw::PiOver2;
+    if (weapon::AimsUp(drawnAim) || weapon::AimsDown(drawnAim)) {
+        rotation = weapon::AimsUp(drawnAim) ? -fw::PiOver2 : fw::PiOver2;
         effects = right ? fw::SpriteEffects::None : fw::SpriteEffects::FlipVertically;
     }
     DrawFrame(batch, BodyTexture, BodyFrames(), p + OffsetFor(offsets, drawnAim, player->Facing) + d,
@@ -226,8 +224,8 @@ void Weapon::DrawMuzzle(fw::SpriteBatch& batch, const AimOffsets& offsets, const
     const fw::Vector2 p = truncated ? fw::Vector2(static_cast<float>(static_cast<int>(player->Position.X)),
                                                   static_cast<float>(static_cast<int>(player->Position.Y)))
                                     : player->Position;
-    const float rotation = AimsUp(aim) ? -FlashTurn : AimsDown(aim) ? FlashTurn : 0.0f;
-    const bool mirrored = player->Facing != 1 && !AimsUp(aim) && !AimsDown(aim);
+    const float rotation = weapon::AimsUp(aim) ? -FlashTurn : weapon::AimsDown(aim) ? FlashTurn : 0.0f;
+    const bool mirrored = player->Facing != 1 && !weapon::AimsUp(aim) && !weapon::AimsDown(aim);
     DrawFrame(batch, MuzzleTexture, flash, p + OffsetFor(offsets, aim, player->Facing), frame,
               {.Rotation = rotation,
                .Effects = mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,

@@ -19,6 +19,7 @@
 namespace game {
 
 namespace {
+namespace weaponkinds {
 
 template <class T>
 std::shared_ptr<Weapon> MakeListWeapon() {
@@ -43,14 +44,15 @@ const WeaponKind ListWeaponRows[] = {
 
 constexpr size_t ListWeaponCount = std::size(ListWeaponRows);
 
+}  // namespace weaponkinds
 }  // namespace
 
-std::span<const WeaponKind> WeaponKind::All() { return ListWeaponRows; }
+std::span<const WeaponKind> WeaponKind::All() { return weaponkinds::ListWeaponRows; }
 
 std::span<const WeaponKind* const> WeaponKind::ByAcquiredItem() {
-    static const std::array<const WeaponKind*, ListWeaponCount> sorted = [] {
-        std::array<const WeaponKind*, ListWeaponCount> rows{};
-        for (size_t i = 0; i < ListWeaponCount; ++i) rows[i] = &ListWeaponRows[i];
+    static const std::array<const WeaponKind*, weaponkinds::ListWeaponCount> sorted = [] {
+        std::array<const WeaponKind*, weaponkinds::ListWeaponCount> rows{};
+        for (size_t i = 0; i < weaponkinds::ListWeaponCount; ++i) rows[i] = &weaponkinds::ListWeaponRows[i];
         std::sort(rows.begin(), rows.end(),
                   [](const WeaponKind* a, const WeaponKind* b) { return a->AcquiredItem < b->AcquiredItem; });
         return rows;
@@ -61,13 +63,13 @@ std::span<const WeaponKind* const> WeaponKind::ByAcquiredItem() {
 const WeaponKind* WeaponKind::OfExactClass(const Weapon* weapon) {
     if (weapon == nullptr) return nullptr;
     const std::type_info& type = typeid(*weapon);
-    for (const WeaponKind& kind : ListWeaponRows)
+    for (const WeaponKind& kind : weaponkinds::ListWeaponRows)
         if (*kind.Class == type) return &kind;
     return nullptr;
 }
 
 const WeaponKind* WeaponKind::BySaveId(std::string_view id) {
-    for (const WeaponKind& kind : ListWeaponRows)
+    for (const WeaponKind& kind : weaponkinds::ListWeaponRows)
         if (id == kind.SaveId) return &kind;
     return nullptr;
 }

@@ -15,6 +15,7 @@
 namespace game {
 
 namespace {
+namespace weaponselector {
 
 // The wheel pops in by a scale step a frame; it shows from a small scale, its icons and the name
 // only once it is almost full. Sizes are in texture pixels, offsets in world units from the wheel's
@@ -30,14 +31,14 @@ constexpr SpriteSheet WheelSheet{.FrameWidth = 60, .FrameHeight = 32, .Origin = 
 constexpr float NameY = -184.0f;
 constexpr fw::Color NameColour{255, 255, 0};
 // A column per weapon; row 0 normal, row 1 the middle one highlighted.
-constexpr SpriteSheet SelectorIcons{.FrameWidth = 24, .FrameHeight = 24, .Origin = {12.0f, 12.0f}};
+constexpr SpriteSheet Icons{.FrameWidth = 24, .FrameHeight = 24, .Origin = {12.0f, 12.0f}};
 constexpr float IconY = -110.0f;
 constexpr float IconSpacing = 92.0f;
 constexpr fw::Color LowEnergyColour{255, 0, 0};
 // Sort keys: the wheel, its name above it, its icons on top.
 constexpr float WheelDepth = 99.0f;
 constexpr float NameDepth = 99.05f;
-constexpr float SelectorIconDepth = 99.1f;
+constexpr float IconDepth = 99.1f;
 
 struct IconRow {
     int Column;
@@ -49,6 +50,7 @@ IconRow IconFor(const Weapon* w) {
     return kind ? IconRow{kind->IconColumn, kind->RedBelow} : IconRow{0, 0};
 }
 
+}  // namespace weaponselector
 }  // namespace
 
 WeaponSelector::WeaponSelector() {
@@ -57,12 +59,12 @@ WeaponSelector::WeaponSelector() {
     IconSheet = GameState::Content->LoadTexture(asset::AssetWeaponIcons);
 }
 
-int WeaponSelector::IconColumn(const Weapon* weapon) { return IconFor(weapon).Column; }
+int WeaponSelector::IconColumn(const Weapon* weapon) { return weaponselector::IconFor(weapon).Column; }
 
-int WeaponSelector::RedBelow(const Weapon* weapon) { return IconFor(weapon).RedBelow; }
+int WeaponSelector::RedBelow(const Weapon* weapon) { return weaponselector::IconFor(weapon).RedBelow; }
 
 void WeaponSelector::Cycle(const fw::GameTime&) {
-    if (Scale < FullScale) Scale += PopStep;
+    if (Scale < weaponselector::FullScale) Scale += weaponselector::PopStep;
     const std::shared_ptr<Player> player = GameState::PlayerInstance;
     if (!player) return;
     const int count = static_cast<int>(player->Weapons.size());
@@ -82,32 +84,35 @@ void WeaponSelector::Cycle(const fw::GameTime&) {
 }
 
 void WeaponSelector::Draw(fw::SpriteBatch& batch) {
-    if (Scale <= ShownAbove) return;
+    if (Scale <= weaponselector::ShownAbove) return;
     const std::shared_ptr<Player> player = GameState::PlayerInstance;
     if (!player) return;
     const float s = Scale;
-    const fw::Vector2 b(static_cast<float>(static_cast<int>(player->Position.X) + AnchorX),
-                        static_cast<float>(static_cast<int>(player->Position.Y) + AnchorY));
-    DrawFrame(batch, WheelTexture, WheelSheet.WithScale({WheelWidening * s, s}), b, 0, {.Depth = WheelDepth});
-    if (s <= IconsAbove) return;
+    const fw::Vector2 b(static_cast<float>(static_cast<int>(player->Position.X) + weaponselector::AnchorX),
+                        static_cast<float>(static_cast<int>(player->Position.Y) + weaponselector::AnchorY));
+    DrawFrame(batch, WheelTexture, weaponselector::WheelSheet.WithScale({weaponselector::WheelWidening * s, s}), b, 0,
+              {.Depth = weaponselector::WheelDepth});
+    if (s <= weaponselector::IconsAbove) return;
     const int count = static_cast<int>(player->Weapons.size());
     if (count == 0) return;
     const int index = Index >= 0 && Index < count ? Index : 0;
     const Weapon* current = player->Weapons[static_cast<size_t>(index)].get();
     if (const auto font = GameState::DialogueFont; font && current) {
         const float w = font->MeasureString(current->Name).X;
-        batch.DrawString(font, current->Name, b + fw::Vector2(-w / 2.0f, NameY), NameColour, 0.0f, fw::Vector2(), 1.0f,
-                         fw::SpriteEffects::None, NameDepth);
+        batch.DrawString(font, current->Name, b + fw::Vector2(-w / 2.0f, weaponselector::NameY),
+                         weaponselector::NameColour, 0.0f, fw::Vector2(), 1.0f, fw::SpriteEffects::None,
+                         weaponselector::NameDepth);
     }
     const int slots[3] = {index - 1 < 0 ? count - 1 : index - 1, index, index + 1 > count - 1 ? 0 : index + 1};
-    const float offsets[3] = {-IconSpacing, 0.0f, IconSpacing};
+    const float offsets[3] = {-weaponselector::IconSpacing, 0.0f, weaponselector::IconSpacing};
     const fw::SpriteEffects flip = player->Facing == -1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     for (int k = 0; k < 3; ++k) {
         const Weapon* weapon = player->Weapons[static_cast<size_t>(slots[k])].get();
-        const IconRow icon = IconFor(weapon);
-        const fw::Color colour = player->Energy < icon.RedBelow ? LowEnergyColour : fw::Color::White();
-        DrawFrame(batch, IconSheet, SelectorIcons.WithScale(s), b + fw::Vector2(offsets[k], IconY),
-                  {icon.Column, k == 1 ? 1 : 0}, {.Colour = colour, .Effects = flip, .Depth = SelectorIconDepth});
+        const weaponselector::IconRow icon = weaponselector::IconFor(weapon);
+        const fw::Color colour = player->Energy < icon.RedBelow ? weaponselector::LowEnergyColour : fw::Color::White();
+        DrawFrame(batch, IconSheet, weaponselector::Icons.WithScale(s),
+                  b + fw::Vector2(offsets[k], weaponselector::IconY), {icon.Column, k == 1 ? 1 : 0},
+                  {.Colour = colour, .Effects = flip, .Depth = weaponselector::IconDepth});
     }
 }
 

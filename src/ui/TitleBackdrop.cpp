@@ -14,6 +14,7 @@
 #include "names/TextNames.h"
 #include "shared/GameState.h"
 #include "shared/InputState.h"
+#include "shared/SpriteSheet.h"
 #include "ui/TitleDrawing.h"
 #include "ui/TitleScreen.h"
 
@@ -36,8 +37,8 @@ constexpr float ArtScale = 2.0f;
 constexpr int CraftCellWidth = 229;
 constexpr int CraftCellHeight = 114;
 constexpr int CraftFrames = 14;
-constexpr int CraftFrameMs = 150;
-constexpr int GroundSpriteFrameMs = 100;
+constexpr SheetAnimation CraftFrameSteps{.FrameMs = 150.0f, .Last = CraftFrames - 1};
+constexpr SheetAnimation GroundSpriteSteps{.FrameMs = 100.0f, .Last = 3};
 constexpr int SparkFrameMs = 120;
 constexpr int SparkLastFrame = 14;
 constexpr int CraftSparkLastFrame = 9;
@@ -152,7 +153,7 @@ void TitleScreen::CreateBackdrop() {
         s.frame = backdrop::Rng().Next(12);
     }
     groundSpriteFrames = {0, 2, 1, 3};
-    groundSpriteTimers = {0, 0, 0, 0};
+    groundSpriteTimers = {0.0f, 0.0f, 0.0f, 0.0f};
 }
 
 void TitleScreen::UpdateHiddenSequence() {
@@ -191,18 +192,9 @@ void TitleScreen::UpdateBackdrop(int ms) {
     }
     pulseAlpha += pulseStep;
     if (pulseAlpha > 1.3f || pulseAlpha < 0.7f) pulseStep = -pulseStep;
-    craftFrameTimer += ms;
-    if (craftFrameTimer > backdrop::CraftFrameMs) {
-        craftFrameTimer = 0;
-        if (++craftFrame > backdrop::CraftFrames - 1) craftFrame = 0;
-    }
-    for (size_t k = 0; k < groundSpriteFrames.size(); ++k) {
-        groundSpriteTimers[k] += ms;
-        if (groundSpriteTimers[k] > backdrop::GroundSpriteFrameMs) {
-            groundSpriteTimers[k] = 0;
-            if (++groundSpriteFrames[k] > 3) groundSpriteFrames[k] = 0;
-        }
-    }
+    Advance(craftFrameTimer, craftFrame, backdrop::CraftFrameSteps, static_cast<float>(ms));
+    for (size_t k = 0; k < groundSpriteFrames.size(); ++k)
+        Advance(groundSpriteTimers[k], groundSpriteFrames[k], backdrop::GroundSpriteSteps, static_cast<float>(ms));
     UpdateSparks(sparks, backdrop::SparkLastFrame, false, ms);
     UpdateSparks(craftSparks, backdrop::CraftSparkLastFrame, true, ms);
     UpdatePrologue(ms);

@@ -12,11 +12,7 @@ TitleLogo::TitleLogo() {
 }
 
 void TitleLogo::Update(const fw::GameTime& gameTime) {
-    frameTimer += gameTime.ElapsedGameTime.Milliseconds();
-    if (frameTimer >= FrameMilliseconds) {
-        frameTimer = 0;
-        if (++frame > FrameCount - 1) frame = 0;
-    }
+    Advance(frameTimer, frame, FrameSteps, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     position.Y += bobStep;
     if (position.Y > BobBottom) {
         position.Y = BobBottom;

@@ -6,6 +6,7 @@
 
 #include "fw/GameTime.h"
 #include "fw/Math.h"
+#include "shared/SpriteSheet.h"
 
 namespace fw {
 class SpriteBatch;
@@ -18,6 +19,8 @@ class TitleLogo {
 public:
     static constexpr int FrameMilliseconds = 81;  // a frame shows at least this long
     static constexpr int FrameCount = 4;
+    static constexpr SheetAnimation FrameSteps{
+        .FrameMs = FrameMilliseconds, .Last = FrameCount - 1, .StepsAtFrameMs = true};
     static constexpr int FrameWidth = 100;
     static constexpr int FrameHeight = 62;
     static constexpr float BobTop = 248.0f;
@@ -36,7 +39,7 @@ public:
     std::shared_ptr<fw::Texture2D> frameSheet;
     fw::Vector2 position{640.0f, 260.0f};
     float bobStep = 0.01f;
-    int frameTimer = 0;
+    float frameTimer = 0.0f;
     int frame = 0;
 };
 

@@ -24,6 +24,7 @@
 #include "shared/GameState.h"
 #include "shared/InputState.h"
 #include "shared/KeyDisplayNames.h"
+#include "shared/SpriteSheet.h"
 #include "shared/VirtualResolution.h"
 #include "ui/TitleDrawing.h"
 
@@ -32,13 +33,13 @@ namespace game {
 namespace {
 namespace title_screen {
 
-constexpr float IntroEndReveal = 1300.0f;      // ms of reveal after which the cover returns
-constexpr float IntroCueReveal = 500.0f;       // the intro cue sounds once the reveal passes this
-constexpr float MenuStartReveal = 200.0f;      // the cover is back: the menu starts
-constexpr float RevealDone = 1000.0f;          // the cover has gone
-constexpr int IntroFrameMs = 150;              // the intro sprite steps after more than this
-constexpr float CursorBlinkCycleMs = 1000.0f;  // highlighted texts: shown below 700 of it
-constexpr int SkipArmMs = 3000;                // a first tap on the prologue arms the skip this long
+constexpr float IntroEndReveal = 1300.0f;  // ms of reveal after which the cover returns
+constexpr float IntroCueReveal = 500.0f;   // the intro cue sounds once the reveal passes this
+constexpr float MenuStartReveal = 200.0f;  // the cover is back: the menu starts
+constexpr float RevealDone = 1000.0f;      // the cover has gone
+constexpr SheetAnimation IntroFrameSteps{.FrameMs = 150.0f, .Last = 3};  // a step after more than its time
+constexpr float CursorBlinkCycleMs = 1000.0f;                            // highlighted texts: shown below 700 of it
+constexpr int SkipArmMs = 3000;  // a first tap on the prologue arms the skip this long
 constexpr int FadeCovered = 255;
 
 // How the panel moves on one page: each axis steps toward its bound (none when the step is 0).
@@ -141,7 +142,8 @@ void TitleScreen::Reset() {
     keyRefusedTimer = 0;
     rebinding = false;
     rebindBlinkTimer = 0.0f;
-    craftFrame = craftFrameTimer = 0;
+    craftFrame = 0;
+    craftFrameTimer = 0.0f;
     craftPosition = fw::Vector2(420.0f, 290.0f);
     launchStep = -1;
     launchTimer = 0;
@@ -220,11 +222,7 @@ void TitleScreen::Update(const fw::GameTime& gameTime) {
 }
 
 void TitleScreen::AnimateIntroSprite(int ms) {
-    introFrameTimer += static_cast<float>(ms);
-    if (introFrameTimer > static_cast<float>(title_screen::IntroFrameMs)) {
-        introFrameTimer = 0.0f;
-        if (++introFrame > 3) introFrame = 0;
-    }
+    Advance(introFrameTimer, introFrame, title_screen::IntroFrameSteps, static_cast<float>(ms));
 }
 
 void TitleScreen::UpdateIntro(int ms) {

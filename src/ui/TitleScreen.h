@@ -107,9 +107,9 @@ public:
     std::array<int, 3> sparkColumns{};
     std::array<fw::Vector2, 9> craftSparkPoints{};
     std::array<int, 4> groundSpriteFrames{};
-    std::array<int, 4> groundSpriteTimers{};
+    std::array<float, 4> groundSpriteTimers{};
     int craftFrame = 0;
-    int craftFrameTimer = 0;
+    float craftFrameTimer = 0.0f;
     fw::Vector2 craftPosition{420.0f, 290.0f};
     float pulseAlpha = 0.9f;
     float pulseStep = 0.001f;
