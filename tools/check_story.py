@@ -415,7 +415,8 @@ def code_started_scripts():
     for rel in source_files():
         text = source(rel)
         constants.update(re.findall(r"constexpr\s+int\s+(\w+)\s*=\s*(\d+)\s*;", text))
-        calls += re.findall(r"DialogueScripts::Run\(\s*(\w+)", text)
+        # the constant also as its file namespace spells it (cutscenesprite::CollapseScript)
+        calls += re.findall(r"DialogueScripts::Run\(\s*(?:[a-z_][a-z0-9_]*::)*(\w+)", text)
         started |= {int(v) for v in re.findall(
             r"(?:ProximityScript|TouchScript|AutoScriptId|ScriptId|ScriptIds\[\d\])\s*=\s*(\d+)", text)}
         # Table rows that pair a level, kind or story value with the script it runs.

@@ -111,7 +111,8 @@ class Context:
     def number(self, expr):
         expr = expr.strip()
         for name, v in sorted(self.constants.items(), key=lambda kv: -len(kv[0])):
-            expr = re.sub(r"(?<![\w:])%s\b" % re.escape(name), str(v), expr)
+            # a file's own constant, also as its file namespace spells it (cutscenesprite::WakerScriptStory)
+            expr = re.sub(r"(?<![\w:])(?:[a-z_][a-z0-9_]*::)*%s\b" % re.escape(name), str(v), expr)
         expr = re.sub(r"(?:\w+::)*StoryBeat::(\w+)|\bB::(\w+)",
                       lambda m: str(self.values[m.group(1) or m.group(2)]), expr)
         expr = re.sub(r"static_cast<int>\(([^()]*)\)", r"\1", expr)
