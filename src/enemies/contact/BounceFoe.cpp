@@ -18,6 +18,7 @@
 namespace game {
 
 namespace {
+namespace bouncefoe {
 
 constexpr int LastTrembleFrame = 2;
 constexpr int FirstFallFrame = 3;
@@ -29,6 +30,7 @@ constexpr float RumbleQuietAt = 450.0f;
 constexpr float RumbleEndsAt = 100.0f;
 constexpr int LandingReach = 3;  // cells each way the landing test looks at
 
+}  // namespace bouncefoe
 }  // namespace
 
 BounceFoe::BounceFoe(fw::Vector2 position) {
@@ -99,7 +101,7 @@ void BounceFoe::Tremble(float ms) {
     FrameTimer += ms;
     if (FrameTimer > TrembleStepMs) {
         FrameTimer = 0.0f;
-        if (++Frame > LastTrembleFrame) Frame = 1;
+        if (++Frame > bouncefoe::LastTrembleFrame) Frame = 1;
     }
     if (StateTimer <= 0.0f) {
         StateTimer = 0.0f;
@@ -107,12 +109,12 @@ void BounceFoe::Tremble(float ms) {
         State = BounceFoeState::Falling;
         GameState::PlaySound(cue::CueBlockDrop, Listener());
         Velocity.Y = 1.0f;
-        Frame = FirstFallFrame;
+        Frame = bouncefoe::FirstFallFrame;
         return;
     }
     StateTimer -= ms;
-    if ((StateTimer > RumbleQuietAt && StateTimer < TrembleMs) ||
-        (StateTimer > RumbleEndsAt && StateTimer < RumbleQuietAt))
+    if ((StateTimer > bouncefoe::RumbleQuietAt && StateTimer < TrembleMs) ||
+        (StateTimer > bouncefoe::RumbleEndsAt && StateTimer < bouncefoe::RumbleQuietAt))
         GameState::PlaySound(cue::CueBlockRumble, Listener());
 }
 
@@ -120,20 +122,20 @@ void BounceFoe::Fall(float ms) {
     FrameTimer += ms;
     if (FrameTimer > FallStepMs) {
         FrameTimer = 0.0f;
-        Frame = std::min(Frame + 1, LastDropFrame);
+        Frame = std::min(Frame + 1, bouncefoe::LastDropFrame);
     }
     Position += Velocity;
     if (Velocity.Y < FallTopSpeed) Velocity.Y *= SpeedGrowth;
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const CellWindow window = CellWindow::Around(Position, LandingReach, LandingReach, grid);
+    const CellWindow window = CellWindow::Around(Position, bouncefoe::LandingReach, bouncefoe::LandingReach, grid);
     // One-way cells do not hold it.
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int r, int) {
         const float top = static_cast<float>(r * foegrid::Tile);
         if (Position.Y > top) return;
         State = BounceFoeState::Landed;
-        Frame = FirstLandedFrame;
+        Frame = bouncefoe::FirstLandedFrame;
         Position.Y = top - Size.Y / 2.0f;
         Velocity.Y = 0.0f;
         GameState::PlaySound(cue::CueBlockImpact, Position);
@@ -145,13 +147,13 @@ void BounceFoe::Rest(float ms) {
     FrameTimer += ms;
     if (FrameTimer > FallStepMs) {
         FrameTimer = 0.0f;
-        Frame = std::min(Frame + 1, LastLandedFrame);
+        Frame = std::min(Frame + 1, bouncefoe::LastLandedFrame);
     }
     if (StateTimer < ShakeHoldMs) ShakeAmount = ShakeStrength;
     if (StateTimer > RestMs) {
         StateTimer = 0.0f;
         FrameTimer = 0.0f;
-        Frame = LastLandedFrame;
+        Frame = bouncefoe::LastLandedFrame;
         State = BounceFoeState::Rising;
         Velocity.Y = -1.0f;
     }
@@ -162,9 +164,9 @@ void BounceFoe::Climb(float ms) {
     if (FrameTimer > TrembleStepMs) {
         GameState::PlaySound(cue::CueBlockLift, Listener());
         FrameTimer = 0.0f;
-        Frame = std::max(Frame - 1, LastDropFrame);
+        Frame = std::max(Frame - 1, bouncefoe::LastDropFrame);
     }
-    if (Frame >= ClimbMovesBelow) return;
+    if (Frame >= bouncefoe::ClimbMovesBelow) return;
     Position += Velocity;
     if (Velocity.Y > -ClimbTopSpeed) Velocity.Y *= SpeedGrowth;
     if (SpawnPosition.Y > Position.Y) {

@@ -17,18 +17,18 @@
 namespace game {
 
 namespace {
-
 namespace column {
+
 constexpr int SwayLimit = 7;     // past this the sway turns back
 constexpr int CellBurstAt = 24;  // burst point below the top of a cell's slot
-}  // namespace column
 
 // The cells its falls and walks look at: four rows up and down, two columns to each side (it is
 // five cells tall).
-CellWindow ColumnCellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
+CellWindow CellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
     return CellWindow::Around(centre, 4, 4, 2, 2, grid);
 }
 
+}  // namespace column
 }  // namespace
 
 SwayingColumn::SwayingColumn(fw::Vector2 position) {
@@ -155,7 +155,7 @@ void SwayingColumn::Fall() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const float half = Size.Y / 2.0f;
-    const CellWindow window = ColumnCellsAbout(Position, grid);
+    const CellWindow window = column::CellsAbout(Position, grid);
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksCrawler, [&](int r, int c) {
         const float cellTop = static_cast<float>(r * foegrid::Tile);
         if (foegrid::BlocksRegularFoe(grid(r, c))) {
@@ -175,7 +175,7 @@ void SwayingColumn::Walk() {
     if (const Level* level = GameState::CurrentLevel.get()) {
         const CollisionGrid& grid = level->Collision;
         const float half = Size.X / 2.0f;
-        const CellWindow window = ColumnCellsAbout(Position, grid);
+        const CellWindow window = column::CellsAbout(Position, grid);
         foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int, int c) {
             const bool fromRight = Position.X > static_cast<float>(c * foegrid::Tile);
             Position.X = fromRight ? static_cast<float>(c * foegrid::Tile + foegrid::Tile) + half

@@ -16,18 +16,17 @@
 namespace game {
 
 namespace {
-
 namespace drone {
+
 constexpr float StrutSide = 24.0f;  // struts stand this far to each side and below
 constexpr float PartSide = 40.0f;   // the side parts this far to each side...
 constexpr float PartDrop = 32.0f;   // ...and below
 constexpr float StrutDepth = 0.1f;  // behind the body
 constexpr float PartDepth = 0.2f;
-}  // namespace drone
 
 // One flicker: it runs once started and comes back to rest after its last frame.
 // The cells its moves look at: two rows up, three down, three columns to each side.
-CellWindow DroneCellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
+CellWindow CellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
     return CellWindow::Around(centre, 2, 3, 3, 3, grid);
 }
 
@@ -46,6 +45,7 @@ float SteerToward(float velocity, float distance) {
     return std::clamp(velocity, -WanderingDrone::MaxSpeed, WanderingDrone::MaxSpeed);
 }
 
+}  // namespace drone
 }  // namespace
 
 WanderingDrone::WanderingDrone(fw::Vector2 position) {
@@ -120,8 +120,8 @@ void WanderingDrone::Animate(int ms) {
             if (BlinkFrameB == 0 && GameState::SharedRandom.Next(10) > 8) BlinkFrameB = 1;
         }
     }
-    StepBlink(BlinkTimerA, BlinkFrameA, ms);
-    StepBlink(BlinkTimerB, BlinkFrameB, ms);
+    drone::StepBlink(BlinkTimerA, BlinkFrameA, ms);
+    drone::StepBlink(BlinkTimerB, BlinkFrameB, ms);
 }
 
 void WanderingDrone::NewTarget() {
@@ -133,8 +133,8 @@ void WanderingDrone::NewTarget() {
 
 void WanderingDrone::Run() {
     --MoveTimer;
-    Velocity.X = SteerToward(Velocity.X, Target.X - Position.X);
-    Velocity.Y = SteerToward(Velocity.Y, Target.Y - Position.Y);
+    Velocity.X = drone::SteerToward(Velocity.X, Target.X - Position.X);
+    Velocity.Y = drone::SteerToward(Velocity.Y, Target.Y - Position.Y);
     MoveVertically();
     MoveHorizontally();
     // A retarget clock that was never wound stays idle: the first run steers to the spawn point.
@@ -150,7 +150,7 @@ void WanderingDrone::MoveVertically() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const float half = Size.Y / 2.0f;
-    const CellWindow window = DroneCellsAbout(Position, grid);
+    const CellWindow window = drone::CellsAbout(Position, grid);
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int r, int) {
         const float top = static_cast<float>(r * foegrid::Tile);
         Position.Y = Position.Y - half > top ? top + static_cast<float>(foegrid::Tile) + half : top - half;
@@ -165,7 +165,7 @@ void WanderingDrone::MoveHorizontally() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const float half = Size.X / 2.0f;
-    const CellWindow window = DroneCellsAbout(Position, grid);
+    const CellWindow window = drone::CellsAbout(Position, grid);
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int, int c) {
         const float left = static_cast<float>(c * foegrid::Tile);
         const bool fromRight = Position.X > left;

@@ -16,8 +16,8 @@
 namespace game {
 
 namespace {
-
 namespace heavygunner {
+
 constexpr float DrawRise = 36.0f;  // the sprite stands this much above the centre
 
 // The shell's throw: a slow throw is raised to a set speed, a far one flattens out.
@@ -35,14 +35,14 @@ constexpr int SmokeAbove = 17;
 constexpr int SmokeSize = 16;
 constexpr int SmokeRate = 8;
 
-constexpr float JitterCorner = 80.0f;  // the blast's sheet is drawn from its top-left corner
-constexpr int HeavyTrail = 30;         // updates a heavy piece trails smoke
-constexpr float HeavyMinSpeed = 6.0f;  // heavy pieces fly off sideways at least this fast
-constexpr int Scatter = 64;            // small pieces start anywhere in the body
+constexpr float JitterCorner = 80.0f;     // the blast's sheet is drawn from its top-left corner
+constexpr int BigPieceTrail = 30;         // updates a heavy piece trails smoke
+constexpr float BigPieceMinSpeed = 6.0f;  // heavy pieces fly off sideways at least this fast
+constexpr int Scatter = 64;               // small pieces start anywhere in the body
 
 float Tenths(int n) { return static_cast<float>(n) / 10.0f; }
-}  // namespace heavygunner
 
+}  // namespace heavygunner
 }  // namespace
 
 HeavyGunner::HeavyGunner(fw::Vector2 position, const char* kindName, const char* sheet, Traits traits)
@@ -209,9 +209,10 @@ void HeavyGunner::ThrowFragments() {
             const float vx = heavygunner::Tenths(random.Next(-100, 100));
             const float vy = heavygunner::Tenths(random.Next(-150, -70));
             TumblingDebris& piece = AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
-            piece.TrailFrames = heavygunner::HeavyTrail;
-            if (piece.Velocity.X * piece.Velocity.X < heavygunner::HeavyMinSpeed * heavygunner::HeavyMinSpeed) {
-                piece.Velocity.X += piece.Velocity.X < 0.0f ? -heavygunner::HeavyMinSpeed : heavygunner::HeavyMinSpeed;
+            piece.TrailFrames = heavygunner::BigPieceTrail;
+            if (piece.Velocity.X * piece.Velocity.X < heavygunner::BigPieceMinSpeed * heavygunner::BigPieceMinSpeed) {
+                piece.Velocity.X +=
+                    piece.Velocity.X < 0.0f ? -heavygunner::BigPieceMinSpeed : heavygunner::BigPieceMinSpeed;
             }
             continue;
         }

@@ -16,9 +16,11 @@
 namespace game {
 
 namespace {
+namespace mountedcannon {
 
 float TurnOf(int degrees) { return static_cast<float>(static_cast<double>(degrees) * fw::PiDouble / 180.0); }
 
+}  // namespace mountedcannon
 }  // namespace
 
 MountedCannon::MountedCannon(fw::Vector2 position) {
@@ -35,13 +37,13 @@ MountedCannon::MountedCannon(fw::Vector2 position) {
 }
 
 void MountedCannon::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, BodySheet, at, 0, {.Rotation = TurnOf(FireDirection), .Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, at, 0, {.Rotation = mountedcannon::TurnOf(FireDirection), .Depth = Depth});
 }
 
 void MountedCannon::Draw(fw::SpriteBatch& batch) {
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
     DrawFrame(batch, Texture, BodySheet.WithFirst({0, flashRows}), Position, {Frame, Row},
-              {.Rotation = TurnOf(FireDirection), .Depth = Depth});
+              {.Rotation = mountedcannon::TurnOf(FireDirection), .Depth = Depth});
 }
 
 void MountedCannon::Update(const fw::GameTime& gameTime) {

@@ -5,7 +5,9 @@
 namespace game {
 
 namespace {
-constexpr int PacingLastTurnFrame = 1;
+namespace pacingshooter {
+constexpr int LastTurnFrame = 1;
+}  // namespace pacingshooter
 }  // namespace
 
 PacingShooter::PacingShooter(const Pacing& pacing) : pacing_(pacing) { Row = pacing.WalkingRow; }
@@ -26,7 +28,7 @@ void PacingShooter::Update(const fw::GameTime& gameTime) {
 void PacingShooter::Turn() {
     if (!(FrameTimer > pacing_.TurnStepMs)) return;
     FrameTimer = 0.0f;
-    if (++Frame <= PacingLastTurnFrame) return;
+    if (++Frame <= pacingshooter::LastTurnFrame) return;
     Frame = 0;
     Row = pacing_.WalkingRow;
     Facing = -Facing;

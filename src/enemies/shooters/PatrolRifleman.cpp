@@ -17,6 +17,7 @@
 namespace game {
 
 namespace {
+namespace rifleman {
 
 constexpr float MuzzleDepthAbove = 2.0f;
 // The cells its tile passes look at: three columns either side, two rows above and three below.
@@ -41,6 +42,7 @@ fw::SpriteEffects MirrorUnlessRight(int facing) {
     return facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
 }
 
+}  // namespace rifleman
 }  // namespace
 
 PatrolRifleman::PatrolRifleman(fw::Vector2 position) {
@@ -68,13 +70,13 @@ void PatrolRifleman::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)) - DrawRise);
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
-    const fw::SpriteEffects mirror = MirrorUnlessRight(Facing);
+    const fw::SpriteEffects mirror = rifleman::MirrorUnlessRight(Facing);
     DrawFrame(batch, Texture, BodySheet.WithFirst({0, flashRows}), at, {Frame, State},
               {.Effects = mirror, .Depth = Depth});
     if (MuzzleFrame >= 0) {
         DrawFrame(batch, MuzzleTexture, MuzzleSheet,
                   Position + fw::Vector2(static_cast<float>(Facing) * MuzzleAhead, -MuzzleRise), MuzzleFrame,
-                  {.Effects = mirror, .Depth = Depth + MuzzleDepthAbove});
+                  {.Effects = mirror, .Depth = Depth + rifleman::MuzzleDepthAbove});
     }
 }
 
@@ -217,7 +219,7 @@ void PatrolRifleman::Fall() {
     const std::shared_ptr<Level> level = GameState::CurrentLevel;
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const CellWindow window = RifleWindow(Position, grid);
+    const CellWindow window = rifleman::RifleWindow(Position, grid);
     const float halfHeight = Size.Y / 2.0f;
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksCrawler, [&](int r, int c) {
         const bool solid = foegrid::BlocksRegularFoe(grid(r, c));
@@ -241,7 +243,7 @@ void PatrolRifleman::Walk() {
     const std::shared_ptr<Level> level = GameState::CurrentLevel;
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const CellWindow window = RifleWindow(Position, grid);
+    const CellWindow window = rifleman::RifleWindow(Position, grid);
     const float halfWidth = Size.X / 2.0f;
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int, int c) {
         const float cellLeft = static_cast<float>(c * foegrid::Tile);
@@ -287,8 +289,8 @@ void PatrolRifleman::Die() {
     DeathBurst(cue::CueFoeDeathSmall);
     fw::Random& random = GameState::SharedRandom;
     int n = 0;
-    for (const RifleFragment& f : RifleFragments) {
-        if (n++ == RifleWholeUnitFragment) {
+    for (const rifleman::RifleFragment& f : rifleman::RifleFragments) {
+        if (n++ == rifleman::RifleWholeUnitFragment) {
             const float vx = static_cast<float>(random.Next(-10, 10));
             const float vy = static_cast<float>(random.Next(-4, -3));
             AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);

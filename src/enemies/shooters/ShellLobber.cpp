@@ -16,23 +16,25 @@
 namespace game {
 
 namespace {
+namespace lobber {
 
-constexpr int LobberFirstWait = 60, LobberFirstWaitEnd = 200;  // frames, the end excluded
-constexpr int LobberWait = 120, LobberWaitEnd = 200;
+constexpr int FirstWait = 60, FirstWaitEnd = 200;  // frames, the end excluded
+constexpr int Wait = 120, WaitEnd = 200;
 
 // The six fragments of its death, kinds 120 on: sizes in world units. The fourth flies in whole units.
-struct LobberFragment {
+struct Fragment {
     int Width, Height;
 };
-constexpr int LobberFirstFragment = 120;
-constexpr int LobberWholeUnitFragment = 3;
-constexpr LobberFragment LobberFragments[] = {{48, 48}, {40, 48}, {40, 32}, {52, 40}, {32, 32}, {16, 12}};
+constexpr int FirstFragment = 120;
+constexpr int WholeUnitFragment = 3;
+constexpr Fragment Fragments[] = {{48, 48}, {40, 48}, {40, 32}, {52, 40}, {32, 32}, {16, 12}};
 
+}  // namespace lobber
 }  // namespace
 
 ShellLobber::ShellLobber(fw::Vector2 position) {
     fw::Random& random = GameState::SharedRandom;
-    OpenCountdown = random.Next(LobberFirstWait, LobberFirstWaitEnd);
+    OpenCountdown = random.Next(lobber::FirstWait, lobber::FirstWaitEnd);
     KindName = kind::KindShellLobber;
     Standard = {.ContactDamage = ContactDamage, .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
@@ -106,7 +108,7 @@ void ShellLobber::StepOpen() {
     } else if (Frame == WideOpenFrame) {
         ShellOpen = false;
         Frame = ShotFrame;
-        OpenCountdown = GameState::SharedRandom.Next(LobberWait, LobberWaitEnd);
+        OpenCountdown = GameState::SharedRandom.Next(lobber::Wait, lobber::WaitEnd);
     }
 }
 
@@ -136,9 +138,9 @@ void ShellLobber::Die() {
     DeathBurst(cue::CueFoeDeathSmall);
     fw::Random& random = GameState::SharedRandom;
     int n = 0;
-    for (const LobberFragment& f : LobberFragments) {
-        const int kind = LobberFirstFragment + n;
-        if (n++ == LobberWholeUnitFragment) {
+    for (const lobber::Fragment& f : lobber::Fragments) {
+        const int kind = lobber::FirstFragment + n;
+        if (n++ == lobber::WholeUnitFragment) {
             const float vx = static_cast<float>(random.Next(-10, 10));
             const float vy = static_cast<float>(random.Next(-4, -3));
             AddFragment(kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);

@@ -16,10 +16,12 @@
 namespace game {
 
 namespace {
+namespace volleygunner {
 
 constexpr int FirstFragmentKind = 320;
 constexpr int DeathScatter = 64;  // half its size
 
+}  // namespace volleygunner
 }  // namespace
 
 VolleyGunner::VolleyGunner(fw::Vector2 position) {
@@ -132,9 +134,9 @@ void VolleyGunner::Die() {
     DeathBurst(cue::CueFoeDeathHeavy);
     fw::Random& random = GameState::SharedRandom;
     for (int k = 0; k < FragmentCount; ++k) {
-        const float ox = static_cast<float>(random.Next(-DeathScatter, DeathScatter));
-        const float oy = static_cast<float>(random.Next(-DeathScatter, DeathScatter));
-        AddThrownFragment(FirstFragmentKind + k, Position + fw::Vector2(ox, oy), -80, -30);
+        const float ox = static_cast<float>(random.Next(-volleygunner::DeathScatter, volleygunner::DeathScatter));
+        const float oy = static_cast<float>(random.Next(-volleygunner::DeathScatter, volleygunner::DeathScatter));
+        AddThrownFragment(volleygunner::FirstFragmentKind + k, Position + fw::Vector2(ox, oy), -80, -30);
     }
 }
 
