@@ -7,6 +7,12 @@
 //   static constexpr SpriteSheet BodySheet{.FrameWidth = 32, .FrameHeight = 32, .Origin = {16.0f, 16.0f}};
 //   DrawFrame(batch, Texture, BodySheet, Position, {Frame, Row}, {.Effects = flip, .Depth = Depth});
 //   static constexpr SpriteSheet GlowSheet{.WholeTexture = true, .Origin = {10.0f, 10.0f}};
+//
+// A sheet whose frames play in turn says their timing too (SheetAnimation), and the kind keeps only
+// a SheetClock, which Advance steps by the frame's elapsed milliseconds:
+//
+//   static constexpr SpriteSheet Flame{.FrameWidth = 16, .FrameHeight = 16, .Animation = {.FrameMs = 80, .Last = 7}};
+//   if (Advance(FlameClock, Flame, ms).Ended) ...;  // the step after frame 7 went back to 0
 #pragma once
 
 #include <concepts>
@@ -38,6 +44,73 @@ struct SheetCell {
     SheetCell(int column, F row) = delete;
 };
 
+// What an animation does at the step past its end (past Last playing forwards, before First
+// playing backwards).
+enum class SheetEnd : unsigned char {
+    Loop,    // starts again at the other end
+    Hold,    // stays on the end frame
+    Bounce,  // turns: the end frame shows for one more step, then the frames play the other way
+};
+
+// How a sheet's frames play: one step of the frame every FrameMs, through First..Last. One step at
+// most per update; the time a step takes is measured from the step before, which the clock restarts
+// at 0 unless the animation keeps the remainder. The default is a single frame that never changes.
+struct SheetAnimation {
+    float FrameMs = 0.0f;  // a frame's time, ms
+    int First = 0;
+    int Last = 0;
+    SheetEnd End = SheetEnd::Loop;
+    // A step falls due once the time reaches FrameMs; otherwise only once it has passed FrameMs.
+    bool StepsAtFrameMs = false;
+    // The time past FrameMs counts toward the next step; otherwise the next step's time starts at 0.
+    bool KeepsRemainder = false;
+
+    constexpr bool Animated() const { return Last != First; }
+    constexpr int Count() const { return Last - First + 1; }
+    // The same timing with another frame time (one the kind works out: a rate from its file), or
+    // over other frames (a pose of the sheet).
+    constexpr SheetAnimation WithFrameMs(float frameMs) const {
+        SheetAnimation a = *this;
+        a.FrameMs = frameMs;
+        return a;
+    }
+    constexpr SheetAnimation Between(int first, int last) const {
+        SheetAnimation a = *this;
+        a.First = first;
+        a.Last = last;
+        return a;
+    }
+};
+
+// A kind's place in an animation: the time toward the next step and the frame shown.
+struct SheetClock {
+    float Ms = 0.0f;
+    int Frame = 0;
+    bool Backwards = false;  // stepping from Last toward First (a kind sets it, a bounce turns it)
+};
+
+// What one Advance did: a step fell due (the frame moved, or held at the end), and whether that
+// step went past the end (looped, held or turned).
+struct SheetStep {
+    bool Stepped = false;
+    bool Ended = false;
+    explicit constexpr operator bool() const { return Stepped; }
+};
+
+// Adds the elapsed time to the clock and, when a step falls due, steps its frame.
+SheetStep Advance(SheetClock& clock, const SheetAnimation& animation, float elapsedMs);
+// The timing alone, for a kind whose frame follows a rule of its own at each step (a random frame,
+// a sequence that waits on the game): adds the time and answers whether a step fell due.
+bool StepDue(float& ms, const SheetAnimation& animation, float elapsedMs);
+// One step of the frame alone, as Advance takes it; answers whether the step went past the end.
+bool StepFrame(SheetClock& clock, const SheetAnimation& animation);
+
+// The same for a clock kept as two fields, a frame and the time toward its next step (a base class's
+// Frame and FrameTimer), played forwards or, when told, backwards. Such a clock keeps no direction:
+// a bounce needs a SheetClock, and here it stays on the end frame as a hold does.
+SheetStep Advance(float& ms, int& frame, const SheetAnimation& animation, float elapsedMs, bool backwards = false);
+bool StepFrame(int& frame, const SheetAnimation& animation, bool backwards = false);
+
 struct SpriteSheet {
     // The whole texture is the sheet's one frame (drawn without a source rectangle; no frame size).
     bool WholeTexture = false;
@@ -52,7 +125,8 @@ struct SpriteSheet {
     // The step from one frame to the next, across and down, where frames are cut smaller than the
     // cells they stand in; 0: the frame's own size.
     fw::Point Pitch{};
-    fw::Vector2 Box{};  // the body's box (the kind's Size), world units, where the picture sets it
+    fw::Vector2 Box{};           // the body's box (the kind's Size), world units, where the picture sets it
+    SheetAnimation Animation{};  // how its frames play, where they play in turn
 
     // The frame's rectangle on the texture.
     constexpr fw::Rectangle Frame(SheetCell cell) const {
@@ -95,6 +169,11 @@ struct SpriteSheet {
         s.First.Y += pixels;
         return s;
     }
+    constexpr SpriteSheet WithAnimation(const SheetAnimation& animation) const {
+        SpriteSheet s = *this;
+        s.Animation = animation;
+        return s;
+    }
     constexpr SpriteSheet WithFrameSize(int width, int height) const {
         SpriteSheet s = *this;
         s.Pitch = {Pitch.X > 0 ? Pitch.X : FrameWidth, Pitch.Y > 0 ? Pitch.Y : FrameHeight};
@@ -103,6 +182,14 @@ struct SpriteSheet {
         return s;
     }
 };
+
+// The sheet's own animation stepped on the clock.
+inline SheetStep Advance(SheetClock& clock, const SpriteSheet& sheet, float elapsedMs) {
+    return Advance(clock, sheet.Animation, elapsedMs);
+}
+inline SheetStep Advance(float& ms, int& frame, const SpriteSheet& sheet, float elapsedMs, bool backwards = false) {
+    return Advance(ms, frame, sheet.Animation, elapsedMs, backwards);
+}
 
 // A plain box of width x height world units: the corner of a plain texture (the blank or the fade
 // texture) drawn at the world's own scale, placed by its origin (world units too).

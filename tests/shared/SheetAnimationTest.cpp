@@ -1,0 +1,152 @@
+#include <ostream>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "shared/SpriteSheet.h"
+
+namespace {
+
+using game::Advance;
+using game::SheetAnimation;
+using game::SheetClock;
+using game::SheetEnd;
+using game::SheetStep;
+using game::SpriteSheet;
+using game::StepDue;
+
+// What the clock shows after one update.
+struct Shown {
+    int Frame;
+    bool Stepped = false;
+    bool Ended = false;
+};
+
+// An animation, the clock it starts from, the elapsed time of each update and what each shows.
+struct ClockCase {
+    friend void PrintTo(const ClockCase& c, std::ostream* os) { *os << c.Name; }
+    const char* Name;
+    SheetAnimation Animation;
+    SheetClock Start;
+    std::vector<float> ElapsedMs;
+    std::vector<Shown> Expected;
+};
+
+class SheetClockCaseTest : public ::testing::TestWithParam<ClockCase> {};
+
+TEST_P(SheetClockCaseTest, StepsTheFrameAsTheAnimationSays) {
+    const ClockCase& c = GetParam();
+    ASSERT_EQ(c.ElapsedMs.size(), c.Expected.size());
+    SheetClock clock = c.Start;
+    for (size_t i = 0; i < c.ElapsedMs.size(); ++i) {
+        const SheetStep step = Advance(clock, c.Animation, c.ElapsedMs[i]);
+        EXPECT_EQ(clock.Frame, c.Expected[i].Frame) << "update " << i;
+        EXPECT_EQ(step.Stepped, c.Expected[i].Stepped) << "update " << i;
+        EXPECT_EQ(static_cast<bool>(step), step.Stepped) << "update " << i;
+        EXPECT_EQ(step.Ended, c.Expected[i].Ended) << "update " << i;
+    }
+}
+
+constexpr SheetAnimation FourLoop{.FrameMs = 50.0f, .Last = 3};
+constexpr SheetAnimation ThreeHold{.FrameMs = 50.0f, .Last = 2, .End = SheetEnd::Hold};
+constexpr SheetAnimation ThreeBounce{.FrameMs = 50.0f, .Last = 2, .End = SheetEnd::Bounce};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SheetClockCaseTest,
+    ::testing::Values(
+        // The frame time itself is not enough: the time must pass it, and the next step's time
+        // starts again at 0 however far past it went.
+        ClockCase{"PassesTheFrameTime", FourLoop, {}, {50, 1, 50, 1}, {{0}, {1, true}, {1}, {2, true}}},
+        ClockCase{"RestartsAtZero", FourLoop, {}, {60, 45, 10}, {{1, true}, {1}, {2, true}}},
+        // At 60 frames a second: sixteen milliseconds an update, a step at the fourth.
+        ClockCase{"SixteenAnUpdate", FourLoop, {}, {16, 16, 16, 16}, {{0}, {0}, {0}, {1, true}}},
+        ClockCase{"AtMostOneStepAnUpdate", FourLoop, {}, {500, 0}, {{1, true}, {1}}},
+        ClockCase{"LoopsToTheFirst", FourLoop, {.Frame = 2}, {51, 51, 51}, {{3, true}, {0, true, true}, {1, true}}},
+        ClockCase{"LoopsWithinItsFrames", FourLoop.Between(2, 4), {.Frame = 4}, {51, 51}, {{2, true, true}, {3, true}}},
+        // A frame set below the first (a pose the kind chose) runs on up into the loop.
+        ClockCase{"RunsUpFromBelowTheFirst", FourLoop.Between(2, 4), {}, {51, 51}, {{1, true}, {2, true}}},
+        ClockCase{"HoldsTheLast", ThreeHold, {.Frame = 1}, {51, 51, 51}, {{2, true}, {2, true, true}, {2, true, true}}},
+        // A bounce shows each end frame for two steps.
+        ClockCase{"Bounces",
+                  ThreeBounce,
+                  {},
+                  {51, 51, 51, 51, 51, 51, 51},
+                  {{1, true}, {2, true}, {2, true, true}, {1, true}, {0, true}, {0, true, true}, {1, true}}},
+        ClockCase{"LoopsBackwards",
+                  FourLoop,
+                  {.Frame = 1, .Backwards = true},
+                  {51, 51, 51},
+                  {{0, true}, {3, true, true}, {2, true}}},
+        ClockCase{"HoldsTheFirstBackwards",
+                  ThreeHold,
+                  {.Frame = 1, .Backwards = true},
+                  {51, 51},
+                  {{0, true}, {0, true, true}}},
+        // The default: a single frame that never changes.
+        ClockCase{"StandsStill", SheetAnimation{}, {}, {16, 16}, {{0, true, true}, {0, true, true}}}),
+    [](const ::testing::TestParamInfo<ClockCase>& info) { return info.param.Name; });
+
+TEST(SheetClockTest, ReachingTheFrameTimeIsEnoughWhenTheAnimationSaysSo) {
+    SheetAnimation reaching = FourLoop;
+    reaching.StepsAtFrameMs = true;
+    SheetClock clock;
+    EXPECT_TRUE(Advance(clock, reaching, 50.0f));
+    EXPECT_EQ(clock.Frame, 1);
+    EXPECT_FALSE(Advance(clock, reaching, 49.0f));
+    EXPECT_TRUE(Advance(clock, reaching, 1.0f));
+    EXPECT_EQ(clock.Frame, 2);
+}
+
+TEST(SheetClockTest, KeepsTheRemainderWhenTheAnimationSaysSo) {
+    SheetAnimation carrying = FourLoop;
+    carrying.KeepsRemainder = true;
+    SheetClock clock;
+    EXPECT_TRUE(Advance(clock, carrying, 60.0f));
+    EXPECT_FLOAT_EQ(clock.Ms, 10.0f);
+    EXPECT_TRUE(Advance(clock, carrying, 45.0f));  // 55: due, where a restart at 0 would wait
+    EXPECT_FLOAT_EQ(clock.Ms, 5.0f);
+    EXPECT_EQ(clock.Frame, 2);
+    // A long update still takes one step; the rest waits for the next updates.
+    EXPECT_TRUE(Advance(clock, carrying, 200.0f));
+    EXPECT_FLOAT_EQ(clock.Ms, 155.0f);
+    EXPECT_EQ(clock.Frame, 3);
+}
+
+TEST(SheetClockTest, StepDueTimesWithoutTouchingAFrame) {
+    float ms = 0.0f;
+    EXPECT_FALSE(StepDue(ms, FourLoop, 50.0f));
+    EXPECT_FLOAT_EQ(ms, 50.0f);
+    EXPECT_TRUE(StepDue(ms, FourLoop, 0.5f));
+    EXPECT_FLOAT_EQ(ms, 0.0f);
+}
+
+TEST(SheetClockTest, ASheetCarriesItsAnimation) {
+    constexpr SpriteSheet still{.FrameWidth = 16, .FrameHeight = 16};
+    static_assert(!still.Animation.Animated());
+    constexpr SpriteSheet flame = still.WithAnimation(FourLoop);
+    static_assert(flame.Animation.Animated() && flame.Animation.Count() == 4);
+    static_assert(flame.WithScale(2.0f).Animation.Last == 3);
+    SheetClock clock{.Frame = 3};
+    EXPECT_TRUE(Advance(clock, flame, 51.0f).Ended);
+    EXPECT_EQ(clock.Frame, 0);
+}
+
+// A frame and its timer kept apart step as a clock does; without a direction to keep, a bounce
+// stays on its end frame.
+TEST(SheetClockTest, AFrameAndTimerKeptApartStepAsAClock) {
+    float ms = 0.0f;
+    int frame = 2;
+    EXPECT_FALSE(Advance(ms, frame, FourLoop, 50.0f));
+    EXPECT_TRUE(Advance(ms, frame, FourLoop, 1.0f));
+    EXPECT_EQ(frame, 3);
+    EXPECT_TRUE(Advance(ms, frame, FourLoop, 51.0f).Ended);
+    EXPECT_EQ(frame, 0);
+    EXPECT_TRUE(Advance(ms, frame, FourLoop, 51.0f, true).Ended);
+    EXPECT_EQ(frame, 3);
+    frame = 2;
+    EXPECT_TRUE(game::StepFrame(frame, ThreeBounce));
+    EXPECT_TRUE(game::StepFrame(frame, ThreeBounce));
+    EXPECT_EQ(frame, 2);
+}
+
+}  // namespace
