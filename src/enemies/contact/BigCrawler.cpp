@@ -37,6 +37,12 @@ constexpr int LastBreakFrame = 9;
 constexpr int LastFallFrame = 4;  // the fall's frames stop advancing here
 constexpr int LastLandFrame = 5;
 constexpr int BreakFrameCount = 10;  // frames 4, 5 and 6 throw 6, 5 and 4 debris pairs
+// Its poses, all timed on the one clock that Update advances before the state's own step (so a
+// pose's step adds no time): the attack (a slow wind-up to the lob, then faster), the crawl, and
+// the break-up, whose frame time also times the drop.
+constexpr SheetAnimation Attack{.FrameMs = SlowFrameMs, .Last = LastAttackFrame};
+constexpr SheetAnimation Crawl{.FrameMs = SlowFrameMs, .Last = LastCrawlFrame};
+constexpr SheetAnimation BreakUp{.FrameMs = BreakFrameMs, .Last = LastBreakFrame};
 constexpr float ShotReach = 32.0f;   // the shot starts this far ahead of the centre
 constexpr float TurnReach = 520.0f;  // turns toward a level player this near
 constexpr float ShotRange = 640.0f;  // attacks a level player this near
@@ -203,15 +209,12 @@ void BigCrawler::Update(const fw::GameTime& gameTime) {
 
 void BigCrawler::AttackStep() {
     if (SurfaceAngle != 0.0f) Row = CrawlState;  // only a floor crawler attacks; the step still runs
-    const float frameMs = Frame < bigcrawler::LobFireFrame ? bigcrawler::SlowFrameMs : bigcrawler::FastFrameMs;
-    if (!(FrameTimer > frameMs)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetAnimation pose =
+        Frame < bigcrawler::LobFireFrame ? bigcrawler::Attack : bigcrawler::Attack.WithFrameMs(bigcrawler::FastFrameMs);
+    const SheetStep step = Advance(FrameTimer, Frame, pose, 0.0f);
+    if (!step) return;
     if (Frame == bigcrawler::LobFireFrame) FireLobbedShot();
-    if (Frame > bigcrawler::LastAttackFrame) {
-        Frame = 0;
-        Row = CrawlState;
-    }
+    if (step.Ended) Row = CrawlState;
     SpawnSmoke();
 }
 
@@ -228,15 +231,11 @@ void BigCrawler::FireLobbedShot() {
 }
 
 void BigCrawler::BreakUpStep() {
-    if (!(FrameTimer > bigcrawler::BreakFrameMs)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, bigcrawler::BreakUp, 0.0f);
+    if (!step) return;
     if (Frame == 1 || Frame == 3 || Frame == 5) GameState::PlaySound(cue::CueCrawlerBreakUp, Position);
     if (Frame >= 4 && Frame <= 6) DebrisPairs(bigcrawler::BreakFrameCount - Frame);
-    if (Frame > bigcrawler::LastBreakFrame) {
-        Frame = 0;
-        Finish();
-    }
+    if (step.Ended) Finish();
     SpawnSmoke();
 }
 
@@ -252,12 +251,7 @@ void BigCrawler::DebrisPairs(int pairs) {
 }
 
 bool BigCrawler::CrawlStep() {
-    if (FrameTimer > bigcrawler::SlowFrameMs) {
-        FrameTimer = 0.0f;
-        ++Frame;
-        SpawnSmoke();
-        if (Frame > bigcrawler::LastCrawlFrame) Frame = 0;
-    }
+    if (Advance(FrameTimer, Frame, bigcrawler::Crawl, 0.0f)) SpawnSmoke();
     if (TurnCooldown > 0) --TurnCooldown;
     FacePlayerSteps();
     return true;
@@ -318,8 +312,7 @@ void BigCrawler::WanderStep(int ms) {
 // --- the drop: hang, fall, land ---
 
 bool BigCrawler::DropTick() {
-    if (!(FrameTimer > bigcrawler::BreakFrameMs)) return false;
-    FrameTimer = 0.0f;
+    if (!StepDue(FrameTimer, bigcrawler::BreakUp, 0.0f)) return false;
     ++Frame;
     return true;
 }

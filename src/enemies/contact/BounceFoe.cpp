@@ -26,6 +26,18 @@ constexpr int LastDropFrame = 5;
 constexpr int FirstLandedFrame = 6;
 constexpr int LastLandedFrame = 8;
 constexpr int ClimbMovesBelow = 7;  // the climb moves from the second lift step on
+// Its poses on the one sheet. The lift plays the landing back to the drop's last frame, the
+// settling on down to frame 0.
+constexpr float TrembleStepMs = 70.0f;
+constexpr float FallStepMs = 100.0f;
+constexpr SheetAnimation Trembling{.FrameMs = TrembleStepMs, .First = 1, .Last = LastTrembleFrame};
+constexpr SheetAnimation Dropping{
+    .FrameMs = FallStepMs, .First = FirstFallFrame, .Last = LastDropFrame, .End = SheetEnd::Hold};
+constexpr SheetAnimation Landing{
+    .FrameMs = FallStepMs, .First = FirstLandedFrame, .Last = LastLandedFrame, .End = SheetEnd::Hold};
+constexpr SheetAnimation Lifting{
+    .FrameMs = TrembleStepMs, .First = LastDropFrame, .Last = LastLandedFrame, .End = SheetEnd::Hold};
+constexpr SheetAnimation Settling{.FrameMs = FallStepMs, .First = 0, .Last = LastDropFrame, .End = SheetEnd::Hold};
 constexpr float RumbleQuietAt = 450.0f;
 constexpr float RumbleEndsAt = 100.0f;
 constexpr int LandingReach = 3;  // cells each way the landing test looks at
@@ -98,11 +110,7 @@ void BounceFoe::Wait() {
 }
 
 void BounceFoe::Tremble(float ms) {
-    FrameTimer += ms;
-    if (FrameTimer > TrembleStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > bouncefoe::LastTrembleFrame) Frame = 1;
-    }
+    Advance(FrameTimer, Frame, bouncefoe::Trembling, ms);
     if (StateTimer <= 0.0f) {
         StateTimer = 0.0f;
         FrameTimer = 0.0f;
@@ -119,11 +127,7 @@ void BounceFoe::Tremble(float ms) {
 }
 
 void BounceFoe::Fall(float ms) {
-    FrameTimer += ms;
-    if (FrameTimer > FallStepMs) {
-        FrameTimer = 0.0f;
-        Frame = std::min(Frame + 1, bouncefoe::LastDropFrame);
-    }
+    Advance(FrameTimer, Frame, bouncefoe::Dropping, ms);
     Position += Velocity;
     if (Velocity.Y < FallTopSpeed) Velocity.Y *= SpeedGrowth;
     const Level* level = GameState::CurrentLevel.get();
@@ -144,11 +148,7 @@ void BounceFoe::Fall(float ms) {
 
 void BounceFoe::Rest(float ms) {
     StateTimer += ms;
-    FrameTimer += ms;
-    if (FrameTimer > FallStepMs) {
-        FrameTimer = 0.0f;
-        Frame = std::min(Frame + 1, bouncefoe::LastLandedFrame);
-    }
+    Advance(FrameTimer, Frame, bouncefoe::Landing, ms);
     if (StateTimer < ShakeHoldMs) ShakeAmount = ShakeStrength;
     if (StateTimer > RestMs) {
         StateTimer = 0.0f;
@@ -160,12 +160,7 @@ void BounceFoe::Rest(float ms) {
 }
 
 void BounceFoe::Climb(float ms) {
-    FrameTimer += ms;
-    if (FrameTimer > TrembleStepMs) {
-        GameState::PlaySound(cue::CueBlockLift, Listener());
-        FrameTimer = 0.0f;
-        Frame = std::max(Frame - 1, bouncefoe::LastDropFrame);
-    }
+    if (Advance(FrameTimer, Frame, bouncefoe::Lifting, ms, true)) GameState::PlaySound(cue::CueBlockLift, Listener());
     if (Frame >= bouncefoe::ClimbMovesBelow) return;
     Position += Velocity;
     if (Velocity.Y > -ClimbTopSpeed) Velocity.Y *= SpeedGrowth;
@@ -179,13 +174,7 @@ void BounceFoe::Climb(float ms) {
 }
 
 void BounceFoe::Settle(float ms) {
-    FrameTimer += ms;
-    if (FrameTimer <= FallStepMs) return;
-    FrameTimer = 0.0f;
-    if (--Frame < 0) {
-        State = BounceFoeState::Waiting;
-        Frame = 0;
-    }
+    if (Advance(FrameTimer, Frame, bouncefoe::Settling, ms, true).Ended) State = BounceFoeState::Waiting;
 }
 
 void BounceFoe::ShakeCamera() {

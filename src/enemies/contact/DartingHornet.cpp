@@ -75,11 +75,11 @@ void DartingHornet::TakeHit(Projectile& shot) { SwarmHopper::SwarmHit(*this, sho
 
 void DartingHornet::Update(const fw::GameTime& gameTime) {
     Drift();
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     if (Row == Dormant)
-        Doze();
+        Doze(ms);
     else
-        Fly();
+        Fly(ms);
     Flip = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
     Enemy::Update(gameTime);
 }
@@ -105,9 +105,8 @@ bool DartingHornet::PlayerInWakeZone() const {
 
 // Dormant it never moves: it blinks, opens its eyes when the player comes below, and one step later
 // wakes.
-void DartingHornet::Doze() {
-    if (FrameTimer <= DormantStepMs) return;
-    FrameTimer = 0.0f;
+void DartingHornet::Doze(float ms) {
+    if (!StepDue(FrameTimer, Dozing, ms)) return;
     if (Frame == 2) {
         Frame = 3;
     } else if (Frame == 3) {
@@ -119,9 +118,9 @@ void DartingHornet::Doze() {
     }
 }
 
-void DartingHornet::Fly() {
+void DartingHornet::Fly(float ms) {
     Sparkle();
-    Flap();
+    Flap(ms);
     if (Velocity.X > 0.0f)
         Velocity.X -= Drag;
     else if (Velocity.X < 0.0f)
@@ -143,14 +142,10 @@ void DartingHornet::Sparkle() {
         fw::Color(0, 255, 0), 1, kind::KindParticleFleck, Depth - hornet::SparkDepthBelow, rate));
 }
 
-void DartingHornet::Flap() {
-    if (FrameTimer <= WingStepMs) return;
-    FrameTimer = 0.0f;
-    ++Frame;
-    if (Frame > DashFrame) {
-        Frame = 0;
-        GameState::PlaySound(cue::CueHornetBuzz, Position);
-    }
+void DartingHornet::Flap(float ms) {
+    const SheetStep step = Advance(FrameTimer, Frame, Flapping, ms);
+    if (!step) return;
+    if (step.Ended) GameState::PlaySound(cue::CueHornetBuzz, Position);
     if (Frame != DashFrame) return;
     const Player* player = GameState::PlayerInstance.get();
     const fw::Vector2 p = player ? player->Position : Position;

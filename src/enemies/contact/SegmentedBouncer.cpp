@@ -129,15 +129,9 @@ void SegmentedBouncer::Step(int elapsedMs) {
     if (TailClock > TailClockMs) TailClock = 0;
     BodyClock += elapsedMs;
     if (BodyClock > BodyClockMs) BodyClock = 0;
-    FrameTimer += static_cast<float>(elapsedMs);
-    if (FrameTimer > TurnStepMs) {
-        FrameTimer = 0.0f;
-        if (Frame > 0) ++Frame;  // the head animates only while it turns
-        if (Frame > LastTurnFrame) {
-            Frame = 0;
-            Flip = Velocity.X < 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
-        }
-    }
+    // The head animates only while it turns.
+    if (StepDue(FrameTimer, Turning, static_cast<float>(elapsedMs)) && Frame > 0 && StepFrame(Frame, Turning))
+        Flip = Velocity.X < 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     bool vertical = false;
     bool horizontal = false;
     Position.Y += Velocity.Y;

@@ -68,15 +68,14 @@ void ShieldWalker::TakeHit(Projectile& shot) {
 }
 
 void ShieldWalker::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     if (Frame == TurningFrame) {
-        if (FrameTimer > StepMs) {
-            FrameTimer = 0.0f;
+        if (StepDue(FrameTimer, BodySheet.Animation, ms)) {
             Frame = 0;
             Velocity.X = -Velocity.X;
         }
     } else {
-        Walk();
+        Walk(ms);
     }
     if (Velocity.X > 0.0f) {
         Facing = 1;
@@ -88,16 +87,13 @@ void ShieldWalker::Update(const fw::GameTime& gameTime) {
     if (Health <= 0) Die();
 }
 
-void ShieldWalker::Walk() {
+void ShieldWalker::Walk(float ms) {
     Position += Velocity;
     const Player* player = GameState::PlayerInstance.get();
     const bool level =
         player && player->Position.Y + 64.0f > Position.Y - SightBand && player->Position.Y < Position.Y + SightBand;
     if (level) {
-        if (FrameTimer > StepMs) {
-            FrameTimer = 0.0f;
-            if (++Frame >= TurningFrame) Frame = 0;
-        }
+        Advance(FrameTimer, Frame, BodySheet, ms);
     } else {
         Frame = 0;
         FrameTimer = 0.0f;

@@ -23,10 +23,10 @@ namespace game {
 namespace {
 namespace swarmhopper {
 
-constexpr float RestStepMs = 200.0f;   // the resting pose's two frames
-constexpr float FlightStepMs = 50.0f;  // and the rising and falling ones
-constexpr int LastRisingFrame = 3;
-constexpr int LastFallingFrame = 1;
+// Each row's frames: resting plays its two in turn, rising and falling hold their last.
+constexpr SheetAnimation Resting{.FrameMs = 200.0f, .Last = 1};
+constexpr SheetAnimation Rising{.FrameMs = 50.0f, .Last = 3, .End = SheetEnd::Hold};
+constexpr SheetAnimation Falling{.FrameMs = 50.0f, .Last = 1, .End = SheetEnd::Hold};
 constexpr float OneWayMiddle = 32.0f;  // a centre at or above a cell's middle counts as above it
 constexpr float BelowBlock = 84.0f;    // centre below a block's top when put under it
 constexpr float PastCell = 80.0f;      // centre past a cell's top or left edge when put below or right of it
@@ -133,17 +133,10 @@ void SwarmHopper::Update(const fw::GameTime& gameTime) {
 }
 
 void SwarmHopper::Animate(int ms) {
-    FrameTimer += static_cast<float>(ms);
-    if (Row == Resting && FrameTimer > swarmhopper::RestStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame == 2) Frame = 0;
-    } else if (Row == Rising && FrameTimer > swarmhopper::FlightStepMs) {
-        FrameTimer = 0.0f;
-        if (Frame < swarmhopper::LastRisingFrame) ++Frame;
-    } else if (Row == Falling && FrameTimer > swarmhopper::FlightStepMs) {
-        FrameTimer = 0.0f;
-        if (Frame < swarmhopper::LastFallingFrame) ++Frame;
-    }
+    const SheetAnimation& pose = Row == Resting  ? swarmhopper::Resting
+                                 : Row == Rising ? swarmhopper::Rising
+                                                 : swarmhopper::Falling;
+    Advance(FrameTimer, Frame, pose, static_cast<float>(ms));
 }
 
 void SwarmHopper::CountDownAndHop(int ms) {

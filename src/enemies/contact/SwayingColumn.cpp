@@ -129,8 +129,7 @@ void SwayingColumn::Update(const fw::GameTime& gameTime) {
         Die();
         return;
     }
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
-    if (FrameTimer > SwayStepMs) Sway();
+    if (StepDue(FrameTimer, Swaying, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()))) Sway();
     Fall();
     Walk();
     Flip = fw::SpriteEffects::None;
@@ -139,13 +138,12 @@ void SwayingColumn::Update(const fw::GameTime& gameTime) {
 
 void SwayingColumn::Sway() {
     for (ColumnCell& cell : Cells) {
-        if (++cell.Frame > 1) cell.Frame = 0;
+        StepFrame(cell.Frame, Swaying);
         cell.Offset += cell.Direction;
         if (cell.Offset > column::SwayLimit || cell.Offset < -column::SwayLimit) cell.Direction = -cell.Direction;
     }
     Position.X += !Cells.empty() && Cells.front().Offset > 0 ? Creep : -Creep;
-    FrameTimer = 0.0f;
-    Frame = Frame == 0 ? 1 : 0;
+    StepFrame(Frame, Swaying);
 }
 
 void SwayingColumn::Fall() {

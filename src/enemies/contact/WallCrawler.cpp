@@ -65,11 +65,7 @@ void WallCrawler::Draw(fw::SpriteBatch& batch) {
 }
 
 void WallCrawler::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
-    if (FrameTimer > StepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > LastFrame) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, BodySheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     const fw::Vector2 before = Velocity;
     if (Move()) TurnAtInnerCorner(before);
     if (TurnCooldown > 0)

@@ -30,13 +30,8 @@ CellWindow CellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
     return CellWindow::Around(centre, 2, 3, 3, 3, grid);
 }
 
-void StepBlink(int& timer, int& frame, int ms) {
-    if (frame <= 0) return;
-    timer += ms;
-    if (static_cast<float>(timer) > WanderingDrone::BlinkStepMs) {
-        timer = 0;
-        if (++frame > WanderingDrone::LastBlinkFrame) frame = 0;
-    }
+void StepBlink(SheetClock& blink, int ms) {
+    if (blink.Frame > 0) Advance(blink, WanderingDrone::SideSheet, static_cast<float>(ms));
 }
 
 float SteerToward(float velocity, float distance) {
@@ -76,10 +71,10 @@ void WanderingDrone::Draw(fw::SpriteBatch& batch) {
     DrawFrame(batch, Texture, BodySheet, at, {Frame, row}, {.Effects = Flip, .Depth = Depth});
     const FrameLook strut{.Rotation = -fw::PiOver2, .Effects = Flip, .Depth = Depth - drone::StrutDepth};
     DrawFrame(batch, SideTexture, StrutSheet, at + fw::Vector2(-drone::StrutSide, drone::StrutSide), 0, strut);
-    DrawFrame(batch, BlinkTexture, SideSheet, at + fw::Vector2(-drone::PartSide, drone::PartDrop), BlinkFrameA,
+    DrawFrame(batch, BlinkTexture, SideSheet, at + fw::Vector2(-drone::PartSide, drone::PartDrop), BlinkA.Frame,
               {.Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth - drone::PartDepth});
     DrawFrame(batch, SideTexture, StrutSheet, at + fw::Vector2(drone::StrutSide, drone::StrutSide), 0, strut);
-    DrawFrame(batch, BlinkTexture, SideSheet, at + fw::Vector2(drone::PartSide, drone::PartDrop), BlinkFrameB,
+    DrawFrame(batch, BlinkTexture, SideSheet, at + fw::Vector2(drone::PartSide, drone::PartDrop), BlinkB.Frame,
               {.Depth = Depth - drone::PartDepth});
 }
 
@@ -110,18 +105,13 @@ void WanderingDrone::Update(const fw::GameTime& gameTime) {
 }
 
 void WanderingDrone::Animate(int ms) {
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > BodyStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > 3) {
-            Frame = 0;
-            // A side part at rest may start to flicker, each with its own draw.
-            if (BlinkFrameA == 0 && GameState::SharedRandom.Next(10) > 8) BlinkFrameA = 1;
-            if (BlinkFrameB == 0 && GameState::SharedRandom.Next(10) > 8) BlinkFrameB = 1;
-        }
+    if (Advance(FrameTimer, Frame, BodySheet, static_cast<float>(ms)).Ended) {
+        // A side part at rest may start to flicker, each with its own draw.
+        if (BlinkA.Frame == 0 && GameState::SharedRandom.Next(10) > 8) BlinkA.Frame = 1;
+        if (BlinkB.Frame == 0 && GameState::SharedRandom.Next(10) > 8) BlinkB.Frame = 1;
     }
-    drone::StepBlink(BlinkTimerA, BlinkFrameA, ms);
-    drone::StepBlink(BlinkTimerB, BlinkFrameB, ms);
+    drone::StepBlink(BlinkA, ms);
+    drone::StepBlink(BlinkB, ms);
 }
 
 void WanderingDrone::NewTarget() {

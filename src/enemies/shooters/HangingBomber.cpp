@@ -77,10 +77,8 @@ void HangingBomber::HangOrThrow(int elapsedMs) {
         }
         return;
     }
-    FrameTimer += static_cast<float>(elapsedMs);
-    if (!(FrameTimer > ThrowStepMs)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, BodySheet, static_cast<float>(elapsedMs));
+    if (!step) return;
     if (Frame == ThrowFrame) {
         GameState::PlaySound(cue::CueBomberThrow, Position);
         auto bomb = std::make_shared<HangingBomberBomb>();
@@ -89,8 +87,7 @@ void HangingBomber::HangOrThrow(int elapsedMs) {
                           static_cast<float>(GameState::SharedRandom.Next(-9, -6))};
         GameState::ThrownObjects.push_back(bomb);
     }
-    if (Frame > LastThrowFrame) {
-        Frame = 0;
+    if (step.Ended) {
         Velocity.Y = ClimbSpeed;
         Position.Y += Velocity.Y;
         GameState::PlaySound(cue::CueBomberClimb, Position);

@@ -47,6 +47,7 @@ void MountedCannon::Draw(fw::SpriteBatch& batch) {
 }
 
 void MountedCannon::Update(const fw::GameTime& gameTime) {
+    // One clock, running in every row; the row's step below adds no more time.
     FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     if (Row == WaitingRow) {
         Frame = 0;
@@ -57,24 +58,18 @@ void MountedCannon::Update(const fw::GameTime& gameTime) {
         }
     } else if (Row == FiringRow) {
         StepFiring();
-    } else if (Row == CoolingRow && FrameTimer > StepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > LastCoolFrame) {
-            Row = WaitingRow;
-            Frame = 0;
-        }
+    } else if (Row == CoolingRow && Advance(FrameTimer, Frame, Cooling, 0.0f).Ended) {
+        Row = WaitingRow;
     }
     Enemy::Update(gameTime);
 }
 
 void MountedCannon::StepFiring() {
-    if (FrameTimer <= StepMs) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, Shot, 0.0f);
+    if (!step) return;
     if (Frame == ShotFrame) {
         if (NearCamera()) Fire();
-    } else if (Frame > LastShotFrame) {
-        Frame = 0;
+    } else if (step.Ended) {
         if (++ShotsFired >= ShotsPerVolley) {
             Row = CoolingRow;
             ShotsFired = 0;

@@ -64,13 +64,11 @@ void SwivelCannon::Draw(fw::SpriteBatch& batch) {
 }
 
 void SwivelCannon::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
-    if (FrameTimer > StepMs) {
-        FrameTimer = 0.0f;
-        ++Frame;
+    const SheetStep step =
+        Advance(FrameTimer, Frame, GunSheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    if (step) {
         if (Row == FiringRow && Frame == ShotFrame) Fire();
-        if (Frame >= StepsPerPhase) {
-            Frame = 0;
+        if (step.Ended) {
             if (Row != QuietRow) {
                 Row = QuietRow;
                 Facing = -Facing;  // the gun swings to the other side

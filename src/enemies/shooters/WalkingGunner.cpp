@@ -18,10 +18,12 @@ constexpr float WindowAbove = 64.0f;  // how far above the foe's centre the play
 constexpr float WindowBelow = 32.0f;
 constexpr float WindowReach = 500.0f;  // either side
 constexpr int PiecePairsAtFrame0 = 10;
+// The shot's first frame passes at the next update, the others take their time; the walk's two
+// frames loop at the kind's own pace. The kind's clock is advanced already when they step.
 constexpr float OrbFirstFrameMs = 1.0f;
-constexpr float OrbStepMs = 166.0f;
+constexpr SheetAnimation Shooting{.FrameMs = 166.0f};
 constexpr fw::Vector2 OrbMuzzle{32.0f, 4.0f};
-constexpr int LastWalkFrame = 1;
+constexpr SheetAnimation Walking{.Last = 1};
 
 bool BlockedBy(int cell, bool oneFoeWalls) {
     return foegrid::BlocksRegularFoe(cell) || (oneFoeWalls && cell == collision::SingleFoeWall);
@@ -103,10 +105,10 @@ void BreakIntoPieces(const Enemy& foe) {
 }
 
 bool ShootStep(Enemy& foe, bool facingRight, const OrbShot& orb) {
-    const float length = foe.Frame == 0 ? OrbFirstFrameMs : OrbStepMs;
-    if (foe.FrameTimer <= length) return false;
-    foe.FrameTimer = 0.0f;
-    ++foe.Frame;
+    const SheetAnimation shooting = Shooting.Between(0, orb.LastFrame);
+    const SheetStep step =
+        Advance(foe.FrameTimer, foe.Frame, foe.Frame == 0 ? shooting.WithFrameMs(OrbFirstFrameMs) : shooting, 0.0f);
+    if (!step) return false;
     const float side = facingRight ? 1.0f : -1.0f;
     if (foe.Frame == orb.FireFrame) {
         GameState::PlaySound(cue::CueFoeShot, foe.Position);
@@ -116,15 +118,9 @@ bool ShootStep(Enemy& foe, bool facingRight, const OrbShot& orb) {
         shot->Damage = orb.Damage;
         GameState::Projectiles.push_back(shot);
     }
-    if (foe.Frame <= orb.LastFrame) return false;
-    foe.Frame = 0;
-    return true;
+    return step.Ended;
 }
 
-void WalkStep(Enemy& foe, float stepMs) {
-    if (foe.FrameTimer <= stepMs) return;
-    foe.FrameTimer = 0.0f;
-    if (++foe.Frame > LastWalkFrame) foe.Frame = 0;
-}
+void WalkStep(Enemy& foe, float stepMs) { Advance(foe.FrameTimer, foe.Frame, Walking.WithFrameMs(stepMs), 0.0f); }
 
 }  // namespace game::walkinggunner
