@@ -125,15 +125,9 @@ void ArmouredGunner::TouchPlayer() {
 void ArmouredGunner::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     if (RestFrames > 0) --RestFrames;
-    FrameTimer += static_cast<float>(ms);
+    FrameTimer += static_cast<float>(ms);  // the one clock of every row; a row's step adds no more time
     Step();
-    if (MuzzleFrame > -1) {
-        MuzzleTimer += static_cast<float>(ms);
-        if (MuzzleTimer > MuzzleStepMs) {
-            MuzzleTimer = 0.0f;
-            if (++MuzzleFrame > LastMuzzleFrame) MuzzleFrame = -1;
-        }
-    }
+    if (MuzzleFrame > -1) Advance(MuzzleTimer, MuzzleFrame, MuzzlePose, static_cast<float>(ms));
     if (Velocity.X > 0.0f)
         Velocity.X -= Friction;
     else if (Velocity.X < 0.0f)
@@ -159,12 +153,7 @@ void ArmouredGunner::Step() {
     const bool playerRight = player && player->Position.X > Position.X;
     switch (State) {
         case gunner::StateKind::Recovering:
-            if (FrameTimer <= RecoverStepMs) break;
-            FrameTimer = 0.0f;
-            if (++Frame > LastRecoverFrame) {
-                Frame = 0;
-                State = gunner::StateKind::Firing;
-            }
+            if (Advance(FrameTimer, Frame, RecoverPose, 0.0f).Ended) State = gunner::StateKind::Firing;
             break;
         case gunner::StateKind::Firing:
             StepFiring();
@@ -173,18 +162,10 @@ void ArmouredGunner::Step() {
             StepCharging();
             break;
         case gunner::StateKind::Dazed:
-            if (FrameTimer <= DazeStepMs) break;
-            FrameTimer = 0.0f;
-            if (++Frame > LastDazeFrame) {
-                Frame = 0;
-                Velocity = fw::Vector2();
-            }
+            if (Advance(FrameTimer, Frame, DazePose, 0.0f).Ended) Velocity = fw::Vector2();
             break;
         case gunner::StateKind::WindUp:
-            if (FrameTimer <= WindUpStepMs) break;
-            FrameTimer = 0.0f;
-            if (++Frame > LastWindUpFrame) {
-                Frame = 0;
+            if (Advance(FrameTimer, Frame, WindUpPose, 0.0f).Ended) {
                 State = gunner::StateKind::Charging;
                 Velocity.X = playerRight ? WindUpSpeed : -WindUpSpeed;
             }
@@ -202,16 +183,14 @@ void ArmouredGunner::StepFiring() {
         FrameTimer = 0.0f;
         return;
     }
-    if (FrameTimer <= FireStepMs) return;
-    FrameTimer = 0.0f;
+    const SheetStep step = Advance(FrameTimer, Frame, FirePose, 0.0f);
+    if (!step) return;
     const float facing = static_cast<float>(Facing);
-    ++Frame;
     if (Frame == FirstShotFrame)
         Fire(Position + fw::Vector2(facing * 180.0f, -32.0f), Position + fw::Vector2(facing * 72.0f, 20.0f));
     if (Frame == SecondShotFrame)
         Fire(Position + fw::Vector2(facing * 80.0f, -28.0f), Position + fw::Vector2(0.0f, 24.0f));
-    if (Frame > LastFireFrame) {
-        Frame = 0;
+    if (step.Ended) {
         RestFrames = GameState::SharedRandom.Next(RestMin, RestMax);
         // A player standing on its floor close by is rushed: it winds up and charges at him, and a
         // wall it runs into leaves it dazed.
@@ -238,11 +217,7 @@ void ArmouredGunner::Fire(fw::Vector2 muzzle, fw::Vector2 from) {
 }
 
 void ArmouredGunner::StepCharging() {
-    if (FrameTimer > ChargeStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > LastChargeFrame) Frame = 0;
-        ShakeAmount = gunner::ChargeShake;
-    }
+    if (Advance(FrameTimer, Frame, ChargePose, 0.0f)) ShakeAmount = gunner::ChargeShake;
     const Player* player = GameState::PlayerInstance.get();
     const float px = player ? player->Position.X : Position.X;
     const float feet = Size.Y / 2.0f;
@@ -268,8 +243,7 @@ void ArmouredGunner::StepCharging() {
 
 void ArmouredGunner::StepJumping() {
     const Player* player = GameState::PlayerInstance.get();
-    if (FrameTimer > JumpStepMs) {
-        FrameTimer = 0.0f;
+    if (StepDue(FrameTimer, JumpPose, 0.0f)) {
         ++Frame;
         if (Frame == gunner::JumpFrame) Velocity.Y = gunner::JumpSpeed;
         if (Frame > gunner::HoldFrom && !OnGround) Frame = gunner::HoldAt;

@@ -75,7 +75,7 @@ void BeamDrone::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
     const int row = flashing ? 1 : 0;
     DrawFrame(batch, Texture, BodySheet, at, {Frame, row}, {.Effects = Flip, .Depth = Depth});
-    DrawFrame(batch, RotorTexture, RotorSheet, at - fw::Vector2(0.0f, beamdrone::RotorRise), {RotorFrame, row},
+    DrawFrame(batch, RotorTexture, RotorSheet, at - fw::Vector2(0.0f, beamdrone::RotorRise), {Rotor.Frame, row},
               {.Effects = Flip, .Depth = Depth + 0.01f});
     if (BurstTimer > 0.0f) {
         DrawFrame(batch, BeamTexture, BeamSheet.WithScale({static_cast<float>(BeamWidth), PixelScale}),
@@ -87,11 +87,7 @@ void BeamDrone::Draw(fw::SpriteBatch& batch) {
 void BeamDrone::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     CheckLock();
-    RotorTimer += static_cast<float>(ms);
-    if (RotorTimer > RotorStepMs) {
-        RotorTimer = 0.0f;
-        if (++RotorFrame == RotorFrames) RotorFrame = 0;
-    }
+    Advance(Rotor, RotorSheet, static_cast<float>(ms));
     RunBurst(ms);
     if (BurstDone) {
         Frame = Moving;
@@ -154,9 +150,9 @@ void BeamDrone::LockOn() {
 }
 
 void BeamDrone::Patrol(int ms) {
-    if (FrameTimer > 0.0f) {
-        FrameTimer -= static_cast<float>(ms);
-        if (FrameTimer <= 0.0f) {
+    if (PauseTimer > 0.0f) {
+        PauseTimer -= static_cast<float>(ms);
+        if (PauseTimer <= 0.0f) {
             Velocity.X = -Velocity.X;
             Frame = Moving;
         }
@@ -165,7 +161,7 @@ void BeamDrone::Patrol(int ms) {
     if (Position.X > SpawnPosition.X + range || Position.X < SpawnPosition.X - range) {
         Position.X = std::clamp(Position.X, SpawnPosition.X - range, SpawnPosition.X + range);
         Frame = Paused;
-        FrameTimer = PauseMs;
+        PauseTimer = PauseMs;
     }
     if (Position.Y > SpawnPosition.Y + BobRange || Position.Y < SpawnPosition.Y - BobRange) Velocity.Y = -Velocity.Y;
     if (Frame != Moving) return;

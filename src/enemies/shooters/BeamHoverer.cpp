@@ -87,16 +87,17 @@ void BeamHoverer::TakeHit(Projectile& shot) {
 }
 
 void BeamHoverer::Update(const fw::GameTime& gameTime) {
+    // One clock for every row, advanced here; the row's step adds no more time.
     FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     switch (Row) {
         case Hovering:
             Hover();
             break;
         case Warning:
-            StepAlarm(WarningStepMs, LastWarningFrame, Opening);
+            StepAlarm(WarningPose, Opening);
             break;
         case Opening:
-            StepAlarm(WarningStepMs, LastOpeningFrame, Beaming);
+            StepAlarm(OpeningPose, Beaming);
             break;
         default:
             Beam();
@@ -124,11 +125,9 @@ void BeamHoverer::Kick() {
 }
 
 void BeamHoverer::Hover() {
-    if (FrameTimer > KickStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > LastKickFrame) Frame = Position.Y > SpawnPosition.Y ? 0 : LastKickFrame;
-        if (Frame == 1) Kick();
-    }
+    SheetAnimation kick = KickPose;
+    kick.End = Position.Y > SpawnPosition.Y ? SheetEnd::Loop : SheetEnd::Hold;
+    if (Advance(FrameTimer, Frame, kick, 0.0f) && Frame == 1) Kick();
     if (Velocity.X != 0.0f) Velocity.X *= SideDrag;
     if (Velocity.X > -SideRest && Velocity.X < SideRest) Velocity.X = 0.0f;
     if (Velocity.Y < RiseLimit) Velocity.Y += SinkPull;
@@ -173,13 +172,12 @@ void BeamHoverer::Hover() {
     if (Position.Y > SpawnPosition.Y + SinkLimit) Frame = 0;
 }
 
-void BeamHoverer::StepAlarm(float stepMs, int lastFrame, int nextState) {
-    if (!(FrameTimer > stepMs)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+void BeamHoverer::StepAlarm(const SheetAnimation& pose, int nextState) {
+    const SheetStep step = Advance(FrameTimer, Frame, pose, 0.0f);
+    if (!step) return;
     if (Row == Warning && (Frame == 1 || Frame == 3 || Frame == 5))
         GameState::PlaySound(cue::CueHoverWarning, Position);
-    if (Frame > lastFrame) {
+    if (step.Ended) {
         SetState(nextState);
         if (nextState == Beaming) GameState::PlaySound(cue::CueHoverOpen, Position);
     }
@@ -191,11 +189,10 @@ void BeamHoverer::Beam() {
         ray->Damage = RayDamage;
         GameState::Projectiles.push_back(ray);
     }
-    if (!(FrameTimer > BeamStepMs)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, BeamPose, 0.0f);
+    if (!step) return;
     if (Frame == 1) GameState::PlaySound(cue::CueHoverBeam, Position);
-    if (Frame > LastBeamFrame) SetState(Hovering);
+    if (step.Ended) SetState(Hovering);
 }
 
 void BeamHoverer::Die() {

@@ -70,29 +70,21 @@ bool BeamWalker::NearCameraFocus(float reachX, float reachY) const {
 
 void BeamWalker::Walk() {
     Position.X += static_cast<float>(Facing);
-    if (FrameTimer > WalkStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > 1) {
-            Frame = 0;
-            if (NearCameraFocus(WakeReachX, WakeReachY)) {
-                Row = Firing;
-                GameState::PlaySound(cue::CueBeamWalkerAlert, Position);
-            }
-        }
+    if (Advance(FrameTimer, Frame, WalkPose, 0.0f).Ended && NearCameraFocus(WakeReachX, WakeReachY)) {
+        Row = Firing;
+        GameState::PlaySound(cue::CueBeamWalkerAlert, Position);
     }
     // Its patrol bound wins over a volley started in the same update.
     TurnAtPatrolBound();
 }
 
 void BeamWalker::Fire() {
-    if (FrameTimer > FireStepMs) {
-        FrameTimer = 0.0f;
-        ++Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, FirePose, 0.0f);
+    if (step) {
         if (Frame == AimFrame) TurretAngle = StartAngle;
         if (Frame == LoopResumeFrame) beamwalker::ResumeBarrage();
-        if (Frame > LastFireFrame) {
+        if (step.Ended) {
             if (NearCameraFocus(StayReachX, StayReachY)) {
-                Frame = FirstBeamDrawFrame;
                 beamwalker::ResumeBarrage();
             } else {
                 Frame = 0;

@@ -59,9 +59,8 @@ void DeflectingShooter::Update(const fw::GameTime& gameTime) {
 }
 
 void DeflectingShooter::Fire() {
-    if (!(FrameTimer > FireStepMs)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, FirePose, 0.0f);
+    if (!step) return;
     if (Frame == ShotFrame && ShotCount < VolleyShots) {
         FlashClock = 0;
         GameState::PlaySound(cue::CueDeflectorShot, Position);
@@ -70,8 +69,7 @@ void DeflectingShooter::Fire() {
         GameState::Projectiles.push_back(std::make_shared<FastWaveShot>(
             at, Facing == 1 ? deflector::WaveRight : deflector::WaveLeft, ShotCount % 2 == 0));
     }
-    if (Frame <= ShotFrame) return;
-    Frame = 0;
+    if (!step.Ended) return;
     if (++ShotCount < VolleyShots) return;
     if (ShotCount < VolleySteps) {
         Frame = ShotFrame;  // a pause step: the shot frame again, without a shot
@@ -84,13 +82,10 @@ void DeflectingShooter::Fire() {
 
 void DeflectingShooter::Walk() {
     Position.X += static_cast<float>(Facing);
-    if (FrameTimer > WalkStepMs) {
-        FrameTimer = 0.0f;
-        if (Frame == 2 || Frame == 3) GameState::PlaySound(cue::CueDeflectorStep, Position);
-        if (++Frame >= 4) {
-            Frame = 0;
-            LookForPlayer();
-        }
+    const int stepping = Frame;
+    if (const SheetStep step = Advance(FrameTimer, Frame, WalkPose, 0.0f)) {
+        if (stepping == 2 || stepping == 3) GameState::PlaySound(cue::CueDeflectorStep, Position);
+        if (step.Ended) LookForPlayer();
     }
     if (TurnAtPatrolBound()) Cooldown = TurnRestMs;
 }

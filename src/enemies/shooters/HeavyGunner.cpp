@@ -113,38 +113,30 @@ void HeavyGunner::TrailSmoke() {
 }
 
 void HeavyGunner::Walk(float ms) {
-    if (Stands()) {
+    const bool stands = Stands();
+    if (stands) {
         Frame = 0;
         if (AttackCooldown < 1 && FacesPlayer()) State = Firing;
     } else {
         Position += Velocity;
-        FrameTimer += ms;
     }
-    if (FrameTimer <= WalkStepMs) return;
-    FrameTimer = 0.0f;
-    if (++Frame > LastWalkFrame) {
-        Frame = 0;
-        // A patrolling gunner only fires at the end of a walk cycle.
-        if (AttackCooldown < 1 && FacesPlayer()) State = Firing;
-    }
+    // Standing, its clock does not run.
+    if (!Advance(FrameTimer, Frame, WalkPose, stands ? 0.0f : ms).Ended) return;
+    // A patrolling gunner only fires at the end of a walk cycle.
+    if (AttackCooldown < 1 && FacesPlayer()) State = Firing;
 }
 
 void HeavyGunner::Turn(float ms) {
-    FrameTimer += ms;
-    if (FrameTimer <= TurnStepMs) return;
-    FrameTimer = 0.0f;
+    if (!StepDue(FrameTimer, TurnPose, ms)) return;
     Frame = 0;
     State = Walking;
 }
 
 void HeavyGunner::Fire(float ms) {
-    FrameTimer += ms;
-    if (FrameTimer <= FireStepMs) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, FirePose, ms);
+    if (!step) return;
     if (Frame == ShellFrame) FireShell();
-    if (Frame > LastFireFrame) {
-        Frame = 0;
+    if (step.Ended) {
         AttackCooldown = GameState::SharedRandom.Next(100, 180);
         State = Walking;
     }

@@ -106,9 +106,8 @@ void HoppingGunner::Shoot() {
 }
 
 void HoppingGunner::Throw() {
-    if (FrameTimer <= ThrowStepMs) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, ThrowPose, 0.0f);
+    if (!step) return;
     const float side = State == ThrowRight ? 1.0f : -1.0f;
     if (Frame == FireFrame) {
         auto bomb = std::make_shared<HoppingGunnerBomb>();
@@ -117,11 +116,7 @@ void HoppingGunner::Throw() {
         GameState::PlaySound(cue::CueSwarmToss, Position);
         GameState::ThrownObjects.push_back(bomb);
     }
-    if (Frame > LastAttackFrame) {
-        State = State == ThrowRight ? WalkRight : WalkLeft;
-        FrameTimer = 0.0f;
-        Frame = 0;
-    }
+    if (step.Ended) State = State == ThrowRight ? WalkRight : WalkLeft;
 }
 
 void HoppingGunner::Move() {

@@ -40,8 +40,14 @@ constexpr float HoverStepMs = 83.0f;
 constexpr float RowStepMs = 166.0f;
 constexpr int LastHoverFrame = 2;
 constexpr int LastRowFrame = 3;
+// The hovering row's frames and every other row's, each in a loop; a burst's muzzle flash once,
+// resting on -1 (no burst) after its last frame; the thruster's strip (below) in a loop.
+constexpr SheetAnimation MuzzlePose{.FrameMs = ShotStepMs, .First = -1, .Last = LastMuzzleFlashFrame};
+constexpr SheetAnimation HoverPose{.FrameMs = HoverStepMs, .Last = LastHoverFrame};
+constexpr SheetAnimation RowPose{.FrameMs = RowStepMs, .Last = LastRowFrame};
 constexpr float ThrusterStepMs = 62.0f;
 constexpr int LastThrusterFrame = 5;
+constexpr SheetAnimation ThrusterPose{.FrameMs = ThrusterStepMs, .Last = LastThrusterFrame};
 
 // Steering toward the target, per update.
 constexpr float SteerAlerted = 0.1f;
@@ -145,11 +151,7 @@ void HoveringGunner::Sense(float ms) {
             Frame = 0;
         }
     }
-    ThrusterTimer += ms;
-    if (ThrusterTimer > hoveringgunner::ThrusterStepMs) {
-        ThrusterTimer = 0.0f;
-        if (++ThrusterFrame > hoveringgunner::LastThrusterFrame) ThrusterFrame = 0;
-    }
+    Advance(ThrusterTimer, ThrusterFrame, hoveringgunner::ThrusterPose, ms);
     if (RetargetCooldown > 0) --RetargetCooldown;
 }
 
@@ -192,10 +194,7 @@ void HoveringGunner::ChooseTarget(float ms) {
 }
 
 void HoveringGunner::RunBurst(float ms) {
-    if (MuzzleFrame >= 0) MuzzleTimer += ms;
-    if (MuzzleTimer <= hoveringgunner::ShotStepMs) return;
-    MuzzleTimer = 0.0f;
-    if (++MuzzleFrame > hoveringgunner::LastMuzzleFlashFrame) MuzzleFrame = -1;
+    if (!Advance(MuzzleTimer, MuzzleFrame, hoveringgunner::MuzzlePose, MuzzleFrame >= 0 ? ms : 0.0f)) return;
     // The shot of the step that ends the burst leaves too: six shots a burst.
     auto shot = std::make_shared<ShortRangeShot>(Position, fw::Vector2(Facing == 1 ? ShotSpeed : -ShotSpeed, 0.0f));
     if (traits_.ShotDamage > 0) shot->Damage = traits_.ShotDamage;
@@ -204,12 +203,10 @@ void HoveringGunner::RunBurst(float ms) {
 
 void HoveringGunner::Animate(float ms) {
     fw::Random& random = GameState::SharedRandom;
-    FrameTimer += ms;
     if (Row == RowHovering) {
-        if (FrameTimer <= hoveringgunner::HoverStepMs) return;
-        FrameTimer = 0.0f;
-        if (++Frame > hoveringgunner::LastHoverFrame) {
-            Frame = 0;
+        const SheetStep step = Advance(FrameTimer, Frame, hoveringgunner::HoverPose, ms);
+        if (!step) return;
+        if (step.Ended) {
             if (random.Next(0, 10) < 5) {
                 Frame = random.Next(0, 3);
             } else {
@@ -219,15 +216,13 @@ void HoveringGunner::Animate(float ms) {
         Bob.Y = -Bob.Y;
         return;
     }
-    if (FrameTimer <= hoveringgunner::RowStepMs) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, hoveringgunner::RowPose, ms);
+    if (!step) return;
     if ((Row == RowFiring || Row == RowFiringNear) && Frame == 1) {
         MuzzleFrame = 0;
         GameState::PlaySound(cue::CueGunnerBurst, Position);
     }
-    if (Frame > hoveringgunner::LastRowFrame) {
-        Frame = 0;
+    if (step.Ended) {
         Row = random.Next(1, 4);
         Bob = -Bob;
     }

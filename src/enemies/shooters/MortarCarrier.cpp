@@ -88,17 +88,14 @@ void MortarCarrier::Wait() {
 }
 
 void MortarCarrier::Cycle(int ms) {
-    FrameTimer += static_cast<float>(ms);
-    const float length = Frame <= LastQuickFrame ? QuickStepMs : SlowStepMs;
-    if (FrameTimer <= length) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetAnimation pose = Frame <= LastQuickFrame ? CyclePose.WithFrameMs(QuickStepMs) : CyclePose;
+    const SheetStep step = Advance(FrameTimer, Frame, pose, static_cast<float>(ms));
+    if (!step) return;
     if (Frame == LoadFrame) {
         GameState::PlaySound(cue::CueSwarmToss, Position);
     } else if (Frame == FireFrame) {
         Fire();
-    } else if (Frame >= CycleFrames) {
-        Frame = 0;
+    } else if (step.Ended) {
         WaitFrames = GameState::SharedRandom.Next(30, 80);
     }
 }

@@ -92,7 +92,7 @@ void PatrolRifleman::TakeHit(Projectile& shot) {
 void PatrolRifleman::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     if (FireCooldown > 0) --FireCooldown;
-    FrameTimer += ms;
+    FrameTimer += ms;  // the one clock of every row; a row's step adds no more time
     StepState();
     StepMuzzle(ms);
     Fall();
@@ -117,21 +117,17 @@ void PatrolRifleman::StepState() {
             StepFiring();
             break;
         case Squashed:
-            StepDown(SquashStepMs, LastSquashFrame, Dazed);
+            StepDown(SquashPose, Dazed);
             break;
         case Dazed:
-            StepDown(DazeStepMs, LastDazeFrame, Recovering);
+            StepDown(DazePose, Recovering);
             break;
         case Recovering:
-            if (FrameTimer > RecoverStepMs) {
-                FrameTimer = 0.0f;
-                if (++Frame > LastRecoverFrame) {
-                    const Player* player = GameState::PlayerInstance.get();
-                    Velocity.X = player && player->Position.X <= Position.X ? -WalkSpeed : WalkSpeed;
-                    Frame = 0;
-                    GameState::PlaySound(cue::CueRiflemanRecover, Position);
-                    State = Firing;  // up again, it fires at once whatever the cooldown says
-                }
+            if (Advance(FrameTimer, Frame, RecoverPose, 0.0f).Ended) {
+                const Player* player = GameState::PlayerInstance.get();
+                Velocity.X = player && player->Position.X <= Position.X ? -WalkSpeed : WalkSpeed;
+                GameState::PlaySound(cue::CueRiflemanRecover, Position);
+                State = Firing;  // up again, it fires at once whatever the cooldown says
             }
             break;
         default:
@@ -152,18 +148,13 @@ void PatrolRifleman::StepPatrol() {
         }
     }
     // The walking animation runs on in the update that raised the gun.
-    if (FrameTimer > WalkStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > LastWalkFrame) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, WalkPose, 0.0f);
 }
 
 void PatrolRifleman::StepFiring() {
-    if (FrameTimer <= FireStepMs) return;
-    FrameTimer = 0.0f;
-    ++Frame;
-    if (Frame >= FireEndFrame) {
-        Frame = 0;
+    const SheetStep step = Advance(FrameTimer, Frame, FirePose, 0.0f);
+    if (!step) return;
+    if (step.Ended) {
         State = Patrol;
         return;
     }
@@ -178,13 +169,8 @@ void PatrolRifleman::StepFiring() {
     }
 }
 
-void PatrolRifleman::StepDown(float stepMs, int lastFrame, int next) {
-    if (FrameTimer <= stepMs) return;
-    FrameTimer = 0.0f;
-    if (++Frame > lastFrame) {
-        Frame = 0;
-        State = next;
-    }
+void PatrolRifleman::StepDown(const SheetAnimation& pose, int next) {
+    if (Advance(FrameTimer, Frame, pose, 0.0f).Ended) State = next;
 }
 
 void PatrolRifleman::FireDart() {
@@ -202,12 +188,7 @@ void PatrolRifleman::FireDart() {
 }
 
 void PatrolRifleman::StepMuzzle(float ms) {
-    if (MuzzleFrame < 0) return;
-    MuzzleTimer += ms;
-    if (MuzzleTimer > MuzzleStepMs) {
-        MuzzleTimer = 0.0f;
-        if (++MuzzleFrame > LastMuzzleFrame) MuzzleFrame = -1;
-    }
+    if (MuzzleFrame >= 0) Advance(MuzzleTimer, MuzzleFrame, MuzzlePose, ms);
 }
 
 // Gravity, then the vertical pass: it lands on solid cells, foe walls and the top cell of a stack

@@ -136,17 +136,15 @@ void PopUpShooter::TryTrigger() {
 }
 
 void PopUpShooter::StepFrames() {
-    if (FrameTimer <= StepMs) return;
+    // The clock is advanced already; shut, it runs on untouched.
     if (State == PopUpShooterState::Attacking) {
-        FrameTimer = 0.0f;
+        if (!StepDue(FrameTimer, OpeningPose, 0.0f)) return;
         if (Frame == LockFrame) LockOn();
-        Frame = std::min(Frame + 1, OpenFrame);
+        StepFrame(Frame, OpeningPose);
     } else if (State == PopUpShooterState::Closing) {
-        FrameTimer = 0.0f;
-        if (--Frame <= 0) {
-            Frame = 0;
-            State = PopUpShooterState::Closed;
-        }
+        if (!Advance(FrameTimer, Frame, ClosingPose, 0.0f, true).Ended) return;
+        Frame = 0;
+        State = PopUpShooterState::Closed;
     }
 }
 

@@ -104,7 +104,7 @@ void RailTurret::Update(const fw::GameTime& gameTime) {
     if (FireMode == Moving) {
         Move(ms);
     } else {
-        // The animation clock runs while it opens, fires and closes.
+        // The animation clock runs while it opens, fires and closes; a row's step adds no more time.
         FrameTimer += ms;
         if (Row == OpeningRow) {
             StepOpening(FireMode == Sweep ? SweepRow : SpreadRow);
@@ -138,20 +138,14 @@ void RailTurret::Move(float ms) {
 }
 
 void RailTurret::StepOpening(int firingRow) {
-    if (FrameTimer <= DoorStepMs) return;
-    FrameTimer = 0.0f;
-    if (++Frame > LastDoorFrame) {
-        Row = firingRow;
-        Frame = 0;
-    }
+    if (Advance(FrameTimer, Frame, DoorPose, 0.0f).Ended) Row = firingRow;
 }
 
 void RailTurret::StepSweep() {
-    if (FrameTimer <= FireStepMs) return;
-    FrameTimer = 0.0f;
-    if (++Frame > LastSweepFrame) {
+    const SheetStep step = Advance(FrameTimer, Frame, SweepPose, 0.0f);
+    if (!step) return;
+    if (step.Ended) {
         Row = ClosingRow;
-        Frame = 0;
         return;
     }
     const railturret::SweepOrder order = railturret::SweepFor(MountAngle);
@@ -162,11 +156,10 @@ void RailTurret::StepSweep() {
 }
 
 void RailTurret::StepSpread() {
-    if (FrameTimer <= FireStepMs) return;
-    FrameTimer = 0.0f;
-    if (++Frame > LastSpreadFrame) {
+    const SheetStep step = Advance(FrameTimer, Frame, SpreadPose, 0.0f);
+    if (!step) return;
+    if (step.Ended) {
         Row = ClosingRow;
-        Frame = 0;
         return;
     }
     if (Frame != SpreadShotFrame) return;
@@ -182,13 +175,9 @@ void RailTurret::StepSpread() {
 }
 
 void RailTurret::StepClosing() {
-    if (FrameTimer <= DoorStepMs) return;
-    FrameTimer = 0.0f;
-    if (++Frame > LastDoorFrame) {
-        Row = OpeningRow;
-        Frame = 0;
-        FireMode = Moving;
-    }
+    if (!Advance(FrameTimer, Frame, DoorPose, 0.0f).Ended) return;
+    Row = OpeningRow;
+    FireMode = Moving;
 }
 
 int& RailTurret::FlashOf(int direction) {

@@ -75,7 +75,7 @@ void ShellLobber::TakeHit(Projectile& shot) {
 }
 
 void ShellLobber::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());  // stepped below, adding no more
     if (Frame <= LastClosedFrame) {
         StepClosed();
     } else {
@@ -86,10 +86,7 @@ void ShellLobber::Update(const fw::GameTime& gameTime) {
 }
 
 void ShellLobber::StepClosed() {
-    if (FrameTimer > StepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > LastClosedFrame) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, ClosedPose, 0.0f);
     if (OpenCountdown >= 1) {
         --OpenCountdown;
     } else if (!ShellOpen) {
@@ -100,8 +97,7 @@ void ShellLobber::StepClosed() {
 }
 
 void ShellLobber::StepOpen() {
-    if (FrameTimer <= StepMs) return;
-    FrameTimer = 0.0f;
+    if (!StepDue(FrameTimer, OpenPose, 0.0f)) return;
     Frame += ShellOpen ? 1 : -1;
     if (Frame == ShotFrame && ShellOpen) {
         Lob();

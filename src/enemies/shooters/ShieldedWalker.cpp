@@ -103,31 +103,22 @@ void ShieldedWalker::Animate() {
                 Frame = 0;
                 FrameTimer = 0.0f;
             }
-            if (FrameTimer > WalkStepMs) {
-                FrameTimer = 0.0f;
-                if (++Frame > WalkFrames - 1) Frame = 0;
-            }
+            Advance(FrameTimer, Frame, WalkPose, 0.0f);
             break;
         case ShieldedWalkerState::Firing:
         case ShieldedWalkerState::FiringAgain: {
-            if (FrameTimer <= FireStepMs) break;
-            FrameTimer = 0.0f;
+            const SheetStep step = Advance(FrameTimer, Frame, FirePose, 0.0f);
+            if (!step) break;
             const bool first = State == ShieldedWalkerState::Firing;
-            if (++Frame == ShotFrame)
+            if (Frame == ShotFrame)
                 Fire(first
                          ? Position + fw::Vector2(walker::MuzzleReach * static_cast<float>(Facing), -walker::MuzzleRise)
                          : Position + fw::Vector2(walker::SecondMuzzle, -walker::MuzzleRise));
-            if (Frame > LastFrame) {
-                Frame = 0;
-                State = first ? ShieldedWalkerState::FiringAgain : ShieldedWalkerState::Walking;
-            }
+            if (step.Ended) State = first ? ShieldedWalkerState::FiringAgain : ShieldedWalkerState::Walking;
             break;
         }
         case ShieldedWalkerState::Hurt:
-            if (FrameTimer <= HurtStepMs) break;
-            FrameTimer = 0.0f;
-            if (++Frame > LastFrame) {
-                Frame = 0;
+            if (Advance(FrameTimer, Frame, HurtPose, 0.0f).Ended) {
                 State = ShieldedWalkerState::Walking;
                 if (Health < 0) Die();
             }

@@ -52,19 +52,15 @@ void VolleyGunner::Update(const fw::GameTime& gameTime) {
         MuzzleTimer += ms;
         if (MuzzleTimer > MuzzleMs) MuzzleTimer = -1.0f;
     }
-    FrameTimer += ms;
+    FrameTimer += ms;  // the one clock of every row; a row's step adds no more time
     switch (State) {
         case Firing:
-            if (FrameTimer > FireStepMs) StepVolley();
+            StepVolley();
             break;
         case Turning:
-            if (FrameTimer > TurnStepMs) {
-                FrameTimer = 0.0f;
-                if (++Frame >= 2) {
-                    Frame = 0;
-                    State = Walking;
-                    Facing = -Facing;
-                }
+            if (Advance(FrameTimer, Frame, TurnPose, 0.0f).Ended) {
+                State = Walking;
+                Facing = -Facing;
             }
             break;
         case Walking:
@@ -78,14 +74,13 @@ void VolleyGunner::Update(const fw::GameTime& gameTime) {
 }
 
 void VolleyGunner::StepVolley() {
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, FirePose, 0.0f);
+    if (!step) return;
     if (Frame == 1) {
         if (ShotCount < VolleyShots) Shoot();
         return;
     }
-    if (Frame < 2) return;
-    Frame = 0;
+    if (!step.Ended) return;
     ++ShotCount;
     if (ShotCount >= VolleyShots && ShotCount < VolleySteps) {
         Frame = 1;  // a pause step: the sprite holds its second frame
@@ -106,17 +101,13 @@ void VolleyGunner::Shoot() {
 
 void VolleyGunner::Walk() {
     Position.X += static_cast<float>(Facing);
-    if (FrameTimer > WalkStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > 1) {
+    if (Advance(FrameTimer, Frame, WalkPose, 0.0f).Ended) {
+        if (PlayerInReach(false)) {
+            State = Firing;
+        } else if (PlayerInReach(true)) {
+            State = Turning;
             Frame = 0;
-            if (PlayerInReach(false)) {
-                State = Firing;
-            } else if (PlayerInReach(true)) {
-                State = Turning;
-                Frame = 0;
-                FrameTimer = 0.0f;
-            }
+            FrameTimer = 0.0f;
         }
     }
     const float band = static_cast<float>(PatrolRange);
