@@ -84,11 +84,8 @@ BossFrame::BossFrame(fw::Vector2 position, const Setup& setup) {
 
 int BossFrame::ElapsedMs(const fw::GameTime& gameTime) { return gameTime.ElapsedGameTime.Milliseconds(); }
 
-bool BossFrame::Tick(float periodMs) {
-    if (FrameTimer <= periodMs) return false;
-    FrameTimer = 0.0f;
-    return true;
-}
+// The fighting frame has advanced the clock already: the step adds no time.
+bool BossFrame::Tick(float periodMs) { return StepDue(FrameTimer, SheetAnimation{.FrameMs = periodMs}, 0.0f); }
 
 bool BossFrame::FrameStep(float periodMs) {
     if (!Tick(periodMs)) return false;

@@ -36,6 +36,9 @@ constexpr float FightBob = 92.0f;  // the fighting bob's reach
 constexpr float IdleStepMs = 100.0f;
 constexpr int IdleLastFrame = 4;
 constexpr int IdleRestartFrames = 3;  // past its last frame the idle loop restarts at 0..2
+constexpr SheetAnimation IdlePose{.FrameMs = IdleStepMs, .Last = IdleLastFrame};
+// The mouth opens over the first flyers and stays open for the rest.
+constexpr SheetAnimation MinionPose{.FrameMs = 90.0f, .Last = 3, .End = SheetEnd::Hold};
 constexpr fw::Vector2 MuzzleOffset{-32.0f, 64.0f};
 constexpr float BeamShotStep = 24.0f;
 constexpr int BeamShotDamage = 3;
@@ -127,11 +130,8 @@ void ChainedMaw::WaitBobbing(int ms) {
     Position += Velocity;
     if (Position.Y > SpawnPosition.Y + maw::IdleBob) Velocity.Y = -1.0f;
     if (Position.Y < SpawnPosition.Y - maw::IdleBob) Velocity.Y = 1.0f;
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > maw::IdleStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > maw::IdleLastFrame) Frame = GameState::SharedRandom.Next(maw::IdleRestartFrames);
-    }
+    if (Advance(FrameTimer, Frame, maw::IdlePose, static_cast<float>(ms)).Ended)
+        Frame = GameState::SharedRandom.Next(maw::IdleRestartFrames);
 }
 
 // The butts start at once (the timer starts past the sinking time). Whatever the table holds, a
@@ -405,8 +405,7 @@ void ChainedMaw::ActCueCycles() {
 
 void ChainedMaw::ActShiver() {
     Frame = 0;
-    if (FrameTimer > 30.0f) {
-        FrameTimer = 0.0f;
+    if (Tick(30.0f)) {
         RepeatCount += 1;
         Position.Y += maw::RandomBetween(-4, 5);
         Position.X = SpawnPosition.X + maw::RandomBetween(-4, 5);
@@ -442,8 +441,7 @@ void ChainedMaw::ActShudder() {
         ShudderSmoke();
     }
     if (RepeatCount == 5) Frame = 3;
-    if (RepeatCount < 101 && FrameTimer > 60.0f) {
-        FrameTimer = 0.0f;
+    if (RepeatCount < 101 && Tick(60.0f)) {
         RepeatCount += 1;
         if (RepeatCount >= 8 && RepeatCount <= 20) {
             Position.Y += maw::RandomBetween(-8, 9);
@@ -453,10 +451,7 @@ void ChainedMaw::ActShudder() {
     }
     if (RepeatCount > 20 && RepeatCount < 100) RepeatCount = 101;
     if (RepeatCount < 101) return;
-    if (FrameTimer > 200.0f) {
-        FrameTimer = 0.0f;
-        Frame = GameState::SharedRandom.Next(2);
-    }
+    if (Tick(200.0f)) Frame = GameState::SharedRandom.Next(2);
     Position.Y -= 2.0f;
     if (Position.Y <= SpawnPosition.Y) {
         Frame = 0;
@@ -468,7 +463,7 @@ void ChainedMaw::ActShudder() {
 
 // Fourteen flyers out of its mouth, one every 90 ms.
 void ChainedMaw::ActMinions() {
-    if (FrameTimer > 90.0f) {
+    if (const SheetStep step = Advance(FrameTimer, Frame, maw::MinionPose, 0.0f)) {
         GameState::PlaySound(cue::CueMawSpawn, Position);
         const fw::Vector2 at =
             Position + fw::Vector2(0.0f, 64.0f) + fw::Vector2(maw::RandomBetween(-16, 16), maw::RandomBetween(-16, 16));
@@ -476,11 +471,7 @@ void ChainedMaw::ActMinions() {
         minion->Depth = Depth + maw::RandomBetween(0, 3000) / 100.0f;
         minion->ContactDamage = 3;
         if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(minion);
-        FrameTimer = 0.0f;
-        if (++Frame > 3) {
-            Frame = 3;
-            RepeatCount += 1;
-        }
+        if (step.Ended) RepeatCount += 1;
     }
     if (RepeatCount > 10) ActionDone = true;
 }

@@ -29,6 +29,9 @@ const fw::Vector2 Home(956.0f, 464.0f);
 const fw::Vector2 SlabAt(780.0f, 64.0f);
 const fw::Vector2 FloorAt(768.0f, 640.0f);
 constexpr int FrameMs = 100;
+// The machine's four frames in a loop; the run-up's frames up to 16, then 15 and 16 in turn.
+constexpr SheetAnimation MachinePose{.FrameMs = static_cast<float>(FrameMs), .Last = 3};
+constexpr SheetAnimation RunUpPose{.FrameMs = static_cast<float>(FrameMs), .First = 15, .Last = 16};
 constexpr int RumbleMs = 2000;
 constexpr int CeilingMs = 500;
 constexpr int RiseMs = 1000;
@@ -78,11 +81,7 @@ void CollapseSequence::StepIdleAnimation(int ms) {
 }
 
 void CollapseSequence::StepMachine(int ms) {
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > static_cast<float>(collapse::FrameMs)) {
-        FrameTimer = 0.0f;
-        if (++Frame > 3) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, collapse::MachinePose, static_cast<float>(ms));
 }
 
 void CollapseSequence::Update(const fw::GameTime& gameTime) {
@@ -143,14 +142,11 @@ void CollapseSequence::Update(const fw::GameTime& gameTime) {
 
 // The run-up: footsteps on its way up to frame 16, then a roar on every second step between 15 and 16.
 void CollapseSequence::StepRunUp(int ms) {
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer <= static_cast<float>(collapse::FrameMs)) return;
-    if (Frame == 1 || Frame == 5 || Frame == 9) GameState::PlaySound(cue::CueCollapseStep, Position);
-    FrameTimer = 0.0f;
-    if (++Frame == 17) {
-        Frame = 15;
-        GameState::PlaySound(cue::CueCollapseRoar, collapse::CameraAt());
-    }
+    const int stepping = Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, collapse::RunUpPose, static_cast<float>(ms));
+    if (!step) return;
+    if (stepping == 1 || stepping == 5 || stepping == 9) GameState::PlaySound(cue::CueCollapseStep, Position);
+    if (step.Ended) GameState::PlaySound(cue::CueCollapseRoar, collapse::CameraAt());
 }
 
 void CollapseSequence::CeilingFalls() {

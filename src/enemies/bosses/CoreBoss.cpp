@@ -302,8 +302,7 @@ void CoreBoss::ActSummon() {
 void CoreBoss::ActFans(int& gunFrame, bool rear) {
     Move();
     const float rest = rear ? 500.0f : 1500.0f;
-    if (FrameTimer <= (gunFrame == 0 ? rest : 140.0f)) return;
-    FrameTimer = 0.0f;
+    if (!Tick(gunFrame == 0 ? rest : 140.0f)) return;
     gunFrame += 1;
     if (gunFrame > 3) {
         if (!SecondVolley) {
@@ -339,8 +338,7 @@ void CoreBoss::Fan(fw::Vector2 from) {
 
 void CoreBoss::ActMissiles() {
     Move();
-    if (!(FrameTimer > 600.0f)) return;
-    FrameTimer = 0.0f;
+    if (!Tick(600.0f)) return;
     RepeatCount += 1;
     GameState::PlaySound(cue::CueRiderMissile, Position);
     if (RepeatCount >= 1 && RepeatCount <= 8) {
@@ -353,8 +351,7 @@ void CoreBoss::ActMissiles() {
 
 void CoreBoss::ActCannon(int) {
     Move();
-    if (!(FrameTimer > 190.0f)) return;
-    FrameTimer = 0.0f;
+    if (!Tick(190.0f)) return;
     CannonFrame += RepeatCount < 4 ? 1 : -1;
     if (CannonPhase == 1) {
         if (CannonFrame > 7) {
@@ -418,8 +415,7 @@ void CoreBoss::ActBeam() {
 }
 
 void CoreBoss::ActReposition() {
-    if (FrameTimer > 100.0f) {
-        FrameTimer = 0.0f;
+    if (Tick(100.0f)) {
         RepeatCount += 1;
         Frame += 1;
         if (++FrontGunFrame > 1) FrontGunFrame = 0;

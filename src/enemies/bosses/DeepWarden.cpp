@@ -34,6 +34,7 @@ constexpr float IdleFrameMs = 220.0f;
 constexpr int IdleRow = 1;
 constexpr int FirstIdleFrame = 5;
 constexpr int LastIdleFrame = 6;
+constexpr SheetAnimation IdlePose{.FrameMs = IdleFrameMs, .First = FirstIdleFrame, .Last = LastIdleFrame};
 constexpr int FirstCounter = 12;  // appearances before the next draw: 12 to 15
 constexpr int CounterEnd = 16;
 constexpr float Gravity = 0.2f;
@@ -106,11 +107,7 @@ void DeepWarden::Update(const fw::GameTime& gameTime) {
 void DeepWarden::Idle(int ms) {
     Row = deepwarden::IdleRow;
     CurrentAction = static_cast<int>(DeepWardenAction::Rest);
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer <= deepwarden::IdleFrameMs) return;
-    FrameTimer = 0.0f;
-    Frame += 1;
-    if (Frame > deepwarden::LastIdleFrame) Frame = deepwarden::FirstIdleFrame;
+    Advance(FrameTimer, Frame, deepwarden::IdlePose, static_cast<float>(ms));
 }
 
 void DeepWarden::OnActionStart(int) {

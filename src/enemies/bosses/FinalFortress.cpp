@@ -31,6 +31,8 @@ constexpr int BodyFrameMs = 100;
 constexpr int BeamRowMs = 100;
 constexpr int TopHitFrameMs = 70;
 constexpr int LastBodyFrame = 3;
+constexpr SheetAnimation DescentPose{.FrameMs = WaitFrameMs,
+                                     .Last = LastBodyFrame};  // the body's frames on the way down
 constexpr int LastBeamRow = 5;
 constexpr int LastTopHitFrame = 9;
 constexpr float TopHitMargin = 90.0f;  // a shot this far above the centre comes from above
@@ -134,11 +136,7 @@ void FinalFortress::StepFlash(int ms) {
 
 void FinalFortress::Descend(int ms) {
     CurrentAction = static_cast<int>(FinalFortressAction::Hover);
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > fortress::WaitFrameMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > fortress::LastBodyFrame) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, fortress::DescentPose, static_cast<float>(ms));
     BodyFrameTimer += ms;
     if (BodyFrameTimer > fortress::BodyFrameMs) {
         BodyFrameTimer = 0;

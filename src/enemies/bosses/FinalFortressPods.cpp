@@ -56,6 +56,8 @@ constexpr int StartedPods = 6;  // a start step past the sixth starts nothing
 constexpr int HoverFrameMs = 120;
 constexpr int HoverLastFrame = 3;
 constexpr int HoverCycles = 3;
+// The hover's frames in a loop on the fighting frame's clock, counted by the repeat count.
+constexpr SheetAnimation HoverPose{.FrameMs = static_cast<float>(HoverFrameMs), .Last = HoverLastFrame};
 constexpr int MissileStepMs = 1000;
 constexpr int AimedBeamStepMs = 1000;
 constexpr int VolleyStepMs = 200;
@@ -247,12 +249,8 @@ bool FinalFortress::Act(int action, const fw::GameTime& gameTime) {
     const int ms = ElapsedMs(gameTime);
     switch (static_cast<FinalFortressAction>(action)) {
         case FinalFortressAction::Hover:
-            if (FrameTimer > static_cast<float>(fortresspods::HoverFrameMs)) {
-                FrameTimer = 0.0f;
-                if (++Frame > fortresspods::HoverLastFrame) {
-                    Frame = 0;
-                    ++RepeatCount;
-                }
+            if (const SheetStep step = Advance(FrameTimer, Frame, fortresspods::HoverPose, 0.0f)) {
+                if (step.Ended) ++RepeatCount;
                 if (RepeatCount > fortresspods::HoverCycles) ActionDone = true;
             }
             break;

@@ -212,8 +212,7 @@ bool GateBoss::Act(int action, const fw::GameTime&) {
 
 void GateBoss::ActBeam() {
     if (Retracting) {
-        if (FrameTimer <= 60.0f) return;
-        FrameTimer = 0.0f;
+        if (!Tick(60.0f)) return;
         Frame -= 1;
         if (Frame == 12) GameState::PlaySound(cue::CueGateBossHatch, Position);
         if (Frame < 0) {

@@ -67,6 +67,8 @@ constexpr float LandShake = 8.0f, LandShakeDecay = 0.98f;
 constexpr int ArrivalIdleDelay = 250;
 constexpr float IdleMs = 80.0f;
 constexpr float RecoverMs = 80.0f;
+// The landing's recovery plays its frames back down to 0 on the fighting frame's clock.
+constexpr SheetAnimation RecoverPose{.FrameMs = RecoverMs, .End = SheetEnd::Hold};
 constexpr int IdleRow = 6, IdleLastFrame = 5;
 constexpr int DustPairs = 40;
 constexpr float RewardSplitX = 640.0f;
@@ -310,13 +312,7 @@ void HiveMother::ActLand() {
         return;
     }
     // The recovery counts the frame down.
-    if (FrameTimer <= hive::RecoverMs) return;
-    FrameTimer = 0.0f;
-    Frame -= 1;
-    if (Frame <= -1) {
-        ActionDone = true;
-        Frame = 0;
-    }
+    if (Advance(FrameTimer, Frame, hive::RecoverPose, 0.0f, true).Ended) ActionDone = true;
 }
 
 void HiveMother::Touchdown() {
