@@ -31,6 +31,7 @@ const fw::Vector2 FloorAt(768.0f, 640.0f);
 constexpr int FrameMs = 100;
 // The machine's four frames in a loop; the run-up's frames up to 16, then 15 and 16 in turn.
 constexpr SheetAnimation MachinePose{.FrameMs = static_cast<float>(FrameMs), .Last = 3};
+constexpr SheetAnimation SlabPose{.FrameMs = static_cast<float>(FrameMs), .Last = 6};  // the ceiling slab's
 constexpr SheetAnimation RunUpPose{.FrameMs = static_cast<float>(FrameMs), .First = 15, .Last = 16};
 constexpr int RumbleMs = 2000;
 constexpr int CeilingMs = 500;
@@ -72,11 +73,7 @@ CollapseSequence::CollapseSequence(fw::Vector2 position) {
 }
 
 void CollapseSequence::StepIdleAnimation(int ms) {
-    TopFrameTimer += ms;
-    if (TopFrameTimer > collapse::FrameMs) {
-        TopFrameTimer = 0;
-        if (++TopFrame > 6) TopFrame = 0;
-    }
+    Advance(TopFrameTimer, TopFrame, collapse::SlabPose, static_cast<float>(ms));
     StepMachine(ms);
 }
 

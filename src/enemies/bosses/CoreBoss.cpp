@@ -44,6 +44,7 @@ const int RiderTable[RiderTableLength] = {CoreBoss::Summon,   CoreBoss::RearFans
 
 constexpr float RiderFallStep = 12.0f;
 constexpr float RiderSpeed = 4.0f;
+constexpr SheetAnimation FrontGunPose{.Last = 1};  // the front gun's two frames, a step per reposition tick
 constexpr float RiderDrop = 280.0f;
 constexpr int RiderDefeatStory = StoryBeat::CoreGuardianDefeated;
 constexpr float RiderPlatformsAway = 1500.0f;
@@ -195,11 +196,9 @@ void CoreBoss::StepIdle(int ms) {
         IdleKind = random.Next(4);
     }
     if (!IdlePlaying) return;
-    IdleFrameTimer += ms;
-    if (IdleFrameTimer <= 80) return;
-    IdleFrameTimer = 0;
-    if (++IdleFrame > coreboss::RiderIdleEnds[IdleKind]) {
-        IdleFrame = 0;
+    // The rider's idle plays the chosen kind's frames once.
+    const SheetAnimation idle{.FrameMs = 80.0f, .Last = coreboss::RiderIdleEnds[IdleKind]};
+    if (Advance(IdleFrameTimer, IdleFrame, idle, static_cast<float>(ms)).Ended) {
         IdleKind = 0;
         IdlePlaying = false;
     }
@@ -418,7 +417,7 @@ void CoreBoss::ActReposition() {
     if (Tick(100.0f)) {
         RepeatCount += 1;
         Frame += 1;
-        if (++FrontGunFrame > 1) FrontGunFrame = 0;
+        StepFrame(FrontGunFrame, coreboss::FrontGunPose);
         if (Frame > 0) {
             Frame = -1;
             FrameTimer = 40.0f;

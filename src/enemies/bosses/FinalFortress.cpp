@@ -31,10 +31,14 @@ constexpr int BodyFrameMs = 100;
 constexpr int BeamRowMs = 100;
 constexpr int TopHitFrameMs = 70;
 constexpr int LastBodyFrame = 3;
-constexpr SheetAnimation DescentPose{.FrameMs = WaitFrameMs,
-                                     .Last = LastBodyFrame};  // the body's frames on the way down
 constexpr int LastBeamRow = 5;
 constexpr int LastTopHitFrame = 9;
+// Its loops: the body's frames (at the descent's pace on the way down), the beam strip's rows and,
+// after the first hit from above, the top's overlay.
+constexpr SheetAnimation DescentPose{.FrameMs = WaitFrameMs, .Last = LastBodyFrame};
+constexpr SheetAnimation BodyPose{.FrameMs = static_cast<float>(BodyFrameMs), .Last = LastBodyFrame};
+constexpr SheetAnimation BeamRowPose{.FrameMs = static_cast<float>(BeamRowMs), .Last = LastBeamRow};
+constexpr SheetAnimation TopHitPose{.FrameMs = static_cast<float>(TopHitFrameMs), .Last = LastTopHitFrame};
 constexpr float TopHitMargin = 90.0f;  // a shot this far above the centre comes from above
 constexpr float TopHitFallSpeed = 5.0f;
 constexpr float LowHealthFraction = 0.33f;
@@ -137,11 +141,7 @@ void FinalFortress::StepFlash(int ms) {
 void FinalFortress::Descend(int ms) {
     CurrentAction = static_cast<int>(FinalFortressAction::Hover);
     Advance(FrameTimer, Frame, fortress::DescentPose, static_cast<float>(ms));
-    BodyFrameTimer += ms;
-    if (BodyFrameTimer > fortress::BodyFrameMs) {
-        BodyFrameTimer = 0;
-        if (++BodyFrame > fortress::LastBodyFrame) BodyFrame = 0;
-    }
+    Advance(BodyFrameTimer, BodyFrame, fortress::BodyPose, static_cast<float>(ms));
     if (Position.Y >= ArrivalY) return;
     Position.Y += static_cast<float>(fortress::DescentStep);
     if (Position.Y < ArrivalY) return;
@@ -212,23 +212,9 @@ void FinalFortress::StartSweepBeams() {
 }
 
 void FinalFortress::StepClocks(int ms) {
-    BodyFrameTimer += ms;
-    if (BodyFrameTimer > fortress::BodyFrameMs) {
-        BodyFrameTimer = 0;
-        if (++BodyFrame > fortress::LastBodyFrame) BodyFrame = 0;
-    }
-    BeamRowTimer += ms;
-    if (BeamRowTimer > fortress::BeamRowMs) {
-        BeamRowTimer = 0;
-        if (++BeamRow > fortress::LastBeamRow) BeamRow = 0;
-    }
-    if (TopHitFrame >= 0) {
-        TopHitTimer += ms;
-        if (TopHitTimer > fortress::TopHitFrameMs) {
-            TopHitTimer = 0;
-            if (++TopHitFrame > fortress::LastTopHitFrame) TopHitFrame = 0;
-        }
-    }
+    Advance(BodyFrameTimer, BodyFrame, fortress::BodyPose, static_cast<float>(ms));
+    Advance(BeamRowTimer, BeamRow, fortress::BeamRowPose, static_cast<float>(ms));
+    if (TopHitFrame >= 0) Advance(TopHitTimer, TopHitFrame, fortress::TopHitPose, static_cast<float>(ms));
 }
 
 void FinalFortress::StepDrift(int ms) {
@@ -296,7 +282,7 @@ void FinalFortress::TakeHit(Projectile& shot) {
         shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
         Health -= TopHitDamage;
         TopHitFrame = 0;
-        TopHitTimer = 0;
+        TopHitTimer = 0.0f;
         return;
     }
     if (Health > 0 && HitFlash < static_cast<float>(FlashGuardMs)) {

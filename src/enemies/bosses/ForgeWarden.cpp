@@ -42,6 +42,19 @@ constexpr float WaitFrameMs = 83.0f;
 constexpr float ArcFrameMs = 50.0f;
 constexpr int LastArcFrame = 22;
 constexpr float ExhaustMs = 20.0f;
+// Its poses, each stepped on the clock the fight advances (the waiting one on the wait's own): the
+// hover's and the wait's six frames in a loop, the hatch opening, launching and closing once each,
+// the arc's swing, the arc column's strip and the exhaust in loops.
+constexpr SheetAnimation WaitPose{.FrameMs = WaitFrameMs, .Last = 5};
+constexpr SheetAnimation HoverPose{.FrameMs = 70.0f, .Last = 5};
+constexpr SheetAnimation OpeningPose{.FrameMs = 40.0f, .Last = 11};
+constexpr SheetAnimation LaunchPose{.FrameMs = 40.0f, .Last = 12};
+constexpr SheetAnimation ClosingPose{.FrameMs = 60.0f, .Last = 10};
+constexpr SheetAnimation ChargePose{.FrameMs = 60.0f, .Last = 12};
+constexpr SheetAnimation SwingPose{.FrameMs = 30.0f, .Last = 10};
+constexpr float HeavySwingMs = 55.0f;  // the swing's frames 4 to 9
+constexpr SheetAnimation ArcPose{.FrameMs = ArcFrameMs, .Last = LastArcFrame};
+constexpr SheetAnimation ExhaustPose{.FrameMs = ExhaustMs, .Last = 7};
 constexpr float RumbleStart = 3.0f;
 constexpr float RumbleStep = 0.1f;
 constexpr float RumbleFloor = 0.5f;
@@ -140,21 +153,13 @@ void ForgeWarden::Update(const fw::GameTime& gameTime) {
 // Idle in place: no movement, no hit flash countdown, no death test.
 void ForgeWarden::WaitForStart(int ms) {
     CurrentStage = Hover;
-    AnimTimer += static_cast<float>(ms);
-    if (AnimTimer > forgewarden::WaitFrameMs) {
-        AnimTimer = 0.0f;
-        if (++Frame > 5) Frame = 0;
-    }
+    Advance(AnimTimer, Frame, forgewarden::WaitPose, static_cast<float>(ms));
     StepExhaust(ms);
 }
 
 void ForgeWarden::StepArc(int ms) {
     if (!Sweeping) return;
-    ArcTimer += static_cast<float>(ms);
-    if (ArcTimer > forgewarden::ArcFrameMs) {
-        ArcTimer = 0.0f;
-        if (++ArcFrame > forgewarden::LastArcFrame) ArcFrame = 0;
-    }
+    Advance(ArcTimer, ArcFrame, forgewarden::ArcPose, static_cast<float>(ms));
     const fw::Vector2 player = forgewarden::PlayerPosition();
     if (Frame <= 4 || Frame >= 9 || player.Y + playertuning::BodyHalf <= Position.Y) return;
     if (Frame == 5) forgewarden::CueAtCamera(cue::CueWardenZap);
@@ -166,10 +171,7 @@ void ForgeWarden::StepArc(int ms) {
 }
 
 void ForgeWarden::StepExhaust(int ms) {
-    ExhaustTimer += static_cast<float>(ms);
-    if (ExhaustTimer <= forgewarden::ExhaustMs) return;
-    ExhaustTimer = 0.0f;
-    if (++ExhaustFrame > 7) ExhaustFrame = 0;
+    if (!Advance(ExhaustTimer, ExhaustFrame, forgewarden::ExhaustPose, static_cast<float>(ms))) return;
     fw::Random& random = GameState::SharedRandom;
     const float ox = static_cast<float>(random.Next(-20, 20));
     const float vy = 2.5f + 2.0f * static_cast<float>(random.NextDouble()) + Velocity.Y;
@@ -332,33 +334,25 @@ void ForgeWarden::Arrive() {
 void ForgeWarden::RunStage(int ms) {
     switch (CurrentStage) {
         case Hover:
-            if (AnimTimer > 70.0f) {
-                AnimTimer = 0.0f;
-                if (++Frame > 5) Frame = 0;
+            Advance(AnimTimer, Frame, forgewarden::HoverPose, 0.0f);
+            break;
+        case Opening: {
+            const bool first = Frame == 0;
+            const SheetStep step = Advance(AnimTimer, Frame, forgewarden::OpeningPose, 0.0f);
+            if (step && first) forgewarden::CueAtCamera(cue::CueWardenOpen);
+            if (step.Ended) {
+                forgewarden::CueAtCamera(cue::CueWardenReady);
+                CurrentStage = Launching;
             }
             break;
-        case Opening:
-            if (AnimTimer > 40.0f) {
-                AnimTimer = 0.0f;
-                if (Frame == 0) forgewarden::CueAtCamera(cue::CueWardenOpen);
-                if (++Frame > 11) {
-                    forgewarden::CueAtCamera(cue::CueWardenReady);
-                    Frame = 0;
-                    CurrentStage = Launching;
-                }
-            }
-            break;
+        }
         case Launching:
             StageLaunching();
             break;
         case Closing:
-            if (AnimTimer > 60.0f) {
-                AnimTimer = 0.0f;
-                if (++Frame > 10) {
-                    Frame = 0;
-                    CurrentStage = Hover;
-                    ActionDone = true;
-                }
+            if (Advance(AnimTimer, Frame, forgewarden::ClosingPose, 0.0f).Ended) {
+                CurrentStage = Hover;
+                ActionDone = true;
             }
             break;
         case ArcLeft:
@@ -366,13 +360,10 @@ void ForgeWarden::RunStage(int ms) {
             const bool heavy = Frame > 3 && Frame < 10;
             RepeatCount += ms;
             if (heavy) Rumble = forgewarden::RumbleStart;
-            if (AnimTimer > (heavy ? 55.0f : 30.0f)) {
-                AnimTimer = 0.0f;
-                if (++Frame > 10) {
-                    Frame = 0;
-                    CurrentStage = CurrentStage == ArcLeft ? ArcRight : ArcLeft;
-                }
-            }
+            const SheetAnimation swing =
+                heavy ? forgewarden::SwingPose.WithFrameMs(forgewarden::HeavySwingMs) : forgewarden::SwingPose;
+            if (Advance(AnimTimer, Frame, swing, 0.0f).Ended)
+                CurrentStage = CurrentStage == ArcLeft ? ArcRight : ArcLeft;
             break;
         }
         case Charging:
@@ -384,11 +375,9 @@ void ForgeWarden::RunStage(int ms) {
 }
 
 void ForgeWarden::StageLaunching() {
-    if (AnimTimer > 40.0f) {
-        AnimTimer = 0.0f;
+    if (const SheetStep step = Advance(AnimTimer, Frame, forgewarden::LaunchPose, 0.0f)) {
         Rumble = forgewarden::RumbleStart;
-        if (++Frame > 12) {
-            Frame = 0;
+        if (step.Ended) {
             RepeatCount += 1;
             if (RepeatCount > (Low() ? 3 : 2)) CurrentStage = Closing;
         }
@@ -401,8 +390,8 @@ void ForgeWarden::StageLaunching() {
 }
 
 void ForgeWarden::StageCharging() {
-    if (AnimTimer <= 60.0f) return;
-    AnimTimer = 0.0f;
+    // The charge counts its own frames (thirteen to a pass) at its pose's pace.
+    if (!StepDue(AnimTimer, forgewarden::ChargePose, 0.0f)) return;
     Frame += 1;
     if (Frame == 1) forgewarden::CueAtCamera(cue::CueWardenCharge);
     if (Frame == 6 && RepeatCount == 0) StripCountdown = GameState::SharedRandom.Next(5) < 3 ? 520 : 301;

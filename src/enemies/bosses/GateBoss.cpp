@@ -36,6 +36,8 @@ constexpr float HoldStepMs = 83.0f;
 constexpr int HoldFrames = 10;
 constexpr float MuzzleStepMs = 80.0f;
 constexpr int LastMuzzleFrame = 3;
+// The muzzle flash plays once and rests on -1, no flash.
+constexpr SheetAnimation MuzzlePose{.FrameMs = MuzzleStepMs, .First = -1, .Last = LastMuzzleFrame};
 constexpr float BeamShake = 4.0f;
 constexpr float BeamShakeDecay = 0.7f;
 constexpr int BeamHeatStep = 50;
@@ -112,10 +114,7 @@ void GateBoss::BeforeSequencer(const fw::GameTime& gameTime) {
 
 void GateBoss::StepMuzzleFlash(int ms) {
     if (MuzzleFlashFrame <= -1) return;
-    MuzzleFlashTimer += static_cast<float>(ms);
-    if (MuzzleFlashTimer <= gateboss::MuzzleStepMs) return;
-    MuzzleFlashTimer = 0.0f;
-    if (++MuzzleFlashFrame > gateboss::LastMuzzleFrame) MuzzleFlashFrame = -1;
+    Advance(MuzzleFlashTimer, MuzzleFlashFrame, gateboss::MuzzlePose, static_cast<float>(ms));
 }
 
 void GateBoss::StepBeamCycle(int ms) {
