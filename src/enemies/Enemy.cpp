@@ -15,9 +15,11 @@
 namespace game {
 
 namespace {
+namespace enemy {
 
 constexpr int FragmentScatter = 16;  // half the square a run's fragments start in
 
+}  // namespace enemy
 }  // namespace
 
 void Enemy::DrawPreview(fw::SpriteBatch&, fw::Vector2) {}
@@ -105,8 +107,8 @@ TumblingDebris& Enemy::AddThrownFragment(int kind, fw::Vector2 at, int vyMinTent
 void Enemy::DebrisRun(int firstKind, int count) const {
     fw::Random& random = GameState::SharedRandom;
     for (int k = 0; k < count; ++k) {
-        const float ox = static_cast<float>(random.Next(-FragmentScatter, FragmentScatter));
-        const float oy = static_cast<float>(random.Next(-FragmentScatter, FragmentScatter));
+        const float ox = static_cast<float>(random.Next(-enemy::FragmentScatter, enemy::FragmentScatter));
+        const float oy = static_cast<float>(random.Next(-enemy::FragmentScatter, enemy::FragmentScatter));
         AddThrownFragment(firstKind + k, Position + fw::Vector2(ox, oy), -40, -30);
     }
 }

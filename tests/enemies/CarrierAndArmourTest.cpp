@@ -108,7 +108,7 @@ TEST_F(CarrierTest, ABombWhollyInsideTheOpenHatchDestroysItOnceWhateverTwoBombsD
         auto carrier = Carrier();
         carrier->Velocity = {0.0f, 0.0f};
         carrier->State = k.State;
-        carrier->FrameTimer = 1.0f;  // no release this frame
+        carrier->ReleaseClock = 1.0f;  // no release this frame
         std::vector<std::shared_ptr<ThrownObject>> bombs;
         for (int b = 0; b < k.Bombs; ++b) bombs.push_back(Bomb(carrier->Position + k.Offset));
         carrier->Update(Time());
@@ -147,7 +147,7 @@ TEST_F(CarrierTest, DrawShowsTheLeftRowWhenNotMovingRightAndTheMinionInTheOpenHa
     carrier.Velocity.X = -2.0f;
     carrier.HitFlash = 5.0f;
     carrier.State = HatchCarrier::Releasing;
-    carrier.FrameTimer = 60.0f;
+    carrier.ReleaseClock = 60.0f;
     carrier.Draw(batch);
     batch.End();
     const auto& d = batch.Recorded();

@@ -30,6 +30,7 @@
 namespace game {
 
 namespace {
+namespace bossframe {
 
 constexpr float BlastShakeA = 5.0f;
 constexpr float BlastShakeB = 4.0f;
@@ -54,6 +55,7 @@ void Shake(float strength, float decay) {
     if (Camera* camera = TheCamera()) camera->Shake(strength, decay);
 }
 
+}  // namespace bossframe
 }  // namespace
 
 BossFrame::BossFrame(fw::Vector2 position, const Setup& setup) {
@@ -82,11 +84,8 @@ BossFrame::BossFrame(fw::Vector2 position, const Setup& setup) {
 
 int BossFrame::ElapsedMs(const fw::GameTime& gameTime) { return gameTime.ElapsedGameTime.Milliseconds(); }
 
-bool BossFrame::Tick(float periodMs) {
-    if (FrameTimer <= periodMs) return false;
-    FrameTimer = 0.0f;
-    return true;
-}
+// The fighting frame has advanced the clock already: the step adds no time.
+bool BossFrame::Tick(float periodMs) { return StepDue(FrameTimer, SheetAnimation{.FrameMs = periodMs}, 0.0f); }
 
 bool BossFrame::FrameStep(float periodMs) {
     if (!Tick(periodMs)) return false;
@@ -176,7 +175,7 @@ void BossFrame::ClearShots() {
 }
 
 bool BossFrame::IsBlastFrame(int dying) const {
-    for (int frame : BlastFrames)
+    for (int frame : bossframe::BlastFrames)
         if (dying == frame) return true;
     return false;
 }
@@ -197,7 +196,7 @@ void BossFrame::DyingUpdate(const fw::GameTime& gameTime) {
 
 void BossFrame::DyingSmoke() const {
     fw::Random& random = GameState::SharedRandom;
-    if (random.Next(10) <= SmokeChanceOf10) return;
+    if (random.Next(10) <= bossframe::SmokeChanceOf10) return;
     const int halfW = static_cast<int>(Size.X) / 2;
     const int halfH = static_cast<int>(Size.Y) / 2;
     const int scale = random.Next(3, 8);
@@ -206,18 +205,18 @@ void BossFrame::DyingSmoke() const {
     const float vx = static_cast<float>(random.Next(-1, 1));
     const float vy = static_cast<float>(random.Next(-8, -2));
     const float depth = Depth + static_cast<float>(random.Next(-200, 200)) / 100.0f;
-    GameState::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy), 16,
-                                                              16, 255.0f, fw::Color::White(), scale,
-                                                              kind::KindParticleSmokePuff, depth, SmokeRate));
+    GameState::Particles.push_back(std::make_shared<Particle>(
+        Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy), 16, 16, 255.0f, fw::Color::White(), scale,
+        kind::KindParticleSmokePuff, depth, bossframe::SmokeRate));
 }
 
 void BossFrame::DyingBlast() {
     fw::Random& random = GameState::SharedRandom;
-    if (StrongBlasts()) Shake(BlastShakeA, BlastShakeDecay);
+    if (StrongBlasts()) bossframe::Shake(bossframe::BlastShakeA, bossframe::BlastShakeDecay);
     for (const char* name : BlastCues()) GameState::PlaySound(name, Position);
     if (StrongBlasts()) {
-        Shake(BlastShakeB, BlastShakeDecay);
-        GameState::TintCounter2 = random.Next(BlastFlashMax);
+        bossframe::Shake(bossframe::BlastShakeB, bossframe::BlastShakeDecay);
+        GameState::TintCounter2 = random.Next(bossframe::BlastFlashMax);
     }
     if (Dying == ShotClearFrame) {
         if (ResetsAbilitiesWhileDying() && GameState::PlayerInstance) GameState::PlayerInstance->ResetAbilities();
@@ -227,12 +226,12 @@ void BossFrame::DyingBlast() {
     }
     const int halfW = static_cast<int>(Size.X) / 2;
     const int halfH = static_cast<int>(Size.Y) / 2;
-    const int row = random.Next(BlastKinds);
+    const int row = random.Next(bossframe::BlastKinds);
     const float ox = static_cast<float>(random.Next(-halfW, halfW));
     const float oy = static_cast<float>(random.Next(-halfH, halfH));
     GameState::TimedEffects.push_back(std::make_shared<BlastEffect>(Position + fw::Vector2(ox, oy), row));
     HitFlash = BlastFlashMs;
-    Shake(BlastShakeBig, BlastShakeDecay);
+    bossframe::Shake(bossframe::BlastShakeBig, bossframe::BlastShakeDecay);
 }
 
 void BossFrame::DefeatSequence() {
@@ -249,8 +248,8 @@ void BossFrame::DefeatSequence() {
     GameState::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
     for (const char* name : AfterBurstCues()) GameState::PlaySound(name, Position);
     if (DefeatShake()) {
-        Shake(DefeatShakeStrength, DefeatShakeDecay);
-        GameState::TintCounter2 = GameState::SharedRandom.Next(DefeatFlashMin, DefeatFlashMax);
+        bossframe::Shake(bossframe::DefeatShakeStrength, bossframe::DefeatShakeDecay);
+        GameState::TintCounter2 = GameState::SharedRandom.Next(bossframe::DefeatFlashMin, bossframe::DefeatFlashMax);
     }
     ThrowWreck(Wreck());
     AfterDefeat();
@@ -279,14 +278,14 @@ void BossFrame::ThrowWreck(const std::vector<DebrisPiece>& pieces, const std::ve
         if (piece.Hard) {
             velocity = {static_cast<float>(random.Next(-150, 150)) / 10.0f,
                         static_cast<float>(random.Next(-200, -100)) / 10.0f};
-            if (velocity.X * velocity.X < HardMinSpeedSquared)
-                velocity.X += velocity.X < 0.0f ? -HardMinSpeedBoost : HardMinSpeedBoost;
+            if (velocity.X * velocity.X < bossframe::HardMinSpeedSquared)
+                velocity.X += velocity.X < 0.0f ? -bossframe::HardMinSpeedBoost : bossframe::HardMinSpeedBoost;
         } else {
             velocity = {static_cast<float>(random.Next(-100, 100)) / 10.0f,
                         static_cast<float>(random.Next(-40, -30)) / 10.0f};
         }
         TumblingDebris& debris = AddFragment(piece.Kind, at, velocity, piece.Width, piece.Height);
-        if (piece.Hard) debris.TrailFrames = HardTrailFrames;
+        if (piece.Hard) debris.TrailFrames = bossframe::HardTrailFrames;
     }
 }
 

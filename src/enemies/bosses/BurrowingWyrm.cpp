@@ -22,9 +22,10 @@
 namespace game {
 
 namespace {
+namespace wyrm {
 
 // The wyrm's loop: it comes up, attacks, goes down, moves under the player's half and comes up again.
-const std::vector<int> WyrmTable = {
+const std::vector<int> ActionTable = {
     BurrowingWyrm::Pause, BurrowingWyrm::Rise,    BurrowingWyrm::Fan,    BurrowingWyrm::Volley, BurrowingWyrm::Idle,
     BurrowingWyrm::Dive,  BurrowingWyrm::Burrow,  BurrowingWyrm::Rise,   BurrowingWyrm::Brood,  BurrowingWyrm::Shudder,
     BurrowingWyrm::Fan,   BurrowingWyrm::Dive,    BurrowingWyrm::Burrow, BurrowingWyrm::Rise,   BurrowingWyrm::Volley,
@@ -33,30 +34,32 @@ const std::vector<int> WyrmTable = {
     BurrowingWyrm::Dive};
 
 // The segments' starting displacements and directions: a triangle wave along the body.
-const BurrowingWyrmSegment WyrmBody[BurrowingWyrm::SegmentCount] = {{0, 1},  {4, 1},  {8, 1},   {12, 1},  {16, 1},
-                                                                    {20, 1}, {24, 1}, {28, -1}, {28, -1}, {24, -1}};
+const BurrowingWyrmSegment SegmentLayout[BurrowingWyrm::SegmentCount] = {
+    {0, 1}, {4, 1}, {8, 1}, {12, 1}, {16, 1}, {20, 1}, {24, 1}, {28, -1}, {28, -1}, {24, -1}};
 
-constexpr double WyrmDamageFactor = static_cast<double>(1.3f);  // just below 1.3
-constexpr float WyrmRisenBelowY = 500.0f;                       // risen: its body column hurts
-constexpr float WyrmBodyHalfWidth = 48.0f;
-constexpr float WyrmKnockSplitX = 1000.0f;
-const fw::Vector2 WyrmKnock{10.0f, -12.0f};
-constexpr int WyrmContactDamage = 2;
-constexpr int WyrmSegmentTurn = 27;  // a segment turns back beyond this displacement
-constexpr float WyrmSwayStep = 0.5f;
-constexpr float WyrmShakeLoud = 0.5f;
-constexpr float WyrmShakeStep = 0.1f;
-constexpr float WyrmShakeStrength = 6.0f;
-constexpr float WyrmShakeDecay = 0.95f;
-constexpr int WyrmSpawnerEighths = 8;
-constexpr float WyrmHeadOffsetFacingLeft = 32.0f;
-constexpr float WyrmSegmentSpacing = 32.0f;
-constexpr float WyrmSegmentDepthStep = 0.1f;
+constexpr double DamageFactor = static_cast<double>(1.3f);  // just below 1.3
+constexpr float RisenBelowY = 500.0f;                       // risen: its body column hurts
+constexpr float BodyHalfWidth = 48.0f;
+constexpr float KnockSplitX = 1000.0f;
+const fw::Vector2 Knock{10.0f, -12.0f};
+constexpr int ContactDamage = 2;
+constexpr int SegmentTurn = 27;  // a segment turns back beyond this displacement
+constexpr float SwayStep = 0.5f;
+constexpr float ShakeLoud = 0.5f;
+constexpr float ShakeStep = 0.1f;
+constexpr float ShakeStrength = 6.0f;
+constexpr float ShakeDecay = 0.95f;
+constexpr int SpawnerEighths = 8;
+constexpr float HeadOffsetFacingLeft = 32.0f;
+constexpr float SegmentSpacing = 32.0f;
+constexpr float SegmentDepthStep = 0.1f;
 
+}  // namespace wyrm
 }  // namespace
 
 BurrowingWyrm::BurrowingWyrm(fw::Vector2 position)
-    : BossFrame(position, Setup{kind::KindBurrowingWyrm, {64.0f, 64.0f}, DefaultHealth, WyrmTable, Pause, 39.0}) {
+    : BossFrame(position,
+                Setup{kind::KindBurrowingWyrm, {64.0f, 64.0f}, DefaultHealth, wyrm::ActionTable, Pause, 39.0}) {
     Texture = LoadSheet(asset::AssetWyrmHead);
     SegmentTexture = LoadSheet(asset::AssetWyrmSegment);
     FlashRowOffset = FlashRowShift * HeadSheet.FrameHeight;
@@ -64,10 +67,12 @@ BurrowingWyrm::BurrowingWyrm(fw::Vector2 position)
     Flip = fw::SpriteEffects::None;
     // No waiting state: the first update takes the table's first entry.
     ActionDone = true;
-    Segments.assign(WyrmBody, WyrmBody + SegmentCount);
+    Segments.assign(wyrm::SegmentLayout, wyrm::SegmentLayout + SegmentCount);
 }
 
-int BurrowingWyrm::ScaledDamage(int damage) { return static_cast<int>(static_cast<double>(damage) * WyrmDamageFactor); }
+int BurrowingWyrm::ScaledDamage(int damage) {
+    return static_cast<int>(static_cast<double>(damage) * wyrm::DamageFactor);
+}
 
 int BurrowingWyrm::HeadRow(int action) { return action >= Pause && action <= Volley ? action : Idle; }
 
@@ -105,7 +110,7 @@ void BurrowingWyrm::TakeHit(Projectile& shot) {
 
 void BurrowingWyrm::TouchPlayer() {
     if (Player* player = GameState::PlayerInstance.get())
-        player->TakeDamage(WyrmContactDamage, 0, fw::Vector2(0.0f, 0.0f));
+        player->TakeDamage(wyrm::ContactDamage, 0, fw::Vector2(0.0f, 0.0f));
 }
 
 void BurrowingWyrm::Die() {
@@ -124,18 +129,18 @@ void BurrowingWyrm::Die() {
 // While risen its body is a column: a player anywhere beside it, at any height, is hurt.
 void BurrowingWyrm::BodyContact() const {
     Player* player = GameState::PlayerInstance.get();
-    if (!player || Position.Y >= WyrmRisenBelowY) return;
+    if (!player || Position.Y >= wyrm::RisenBelowY) return;
     const float centre = player->Position.X + playertuning::BodyHalf;
-    if (centre <= Position.X - WyrmBodyHalfWidth || centre >= Position.X + WyrmBodyHalfWidth) return;
-    const fw::Vector2 knock = Position.X > WyrmKnockSplitX ? fw::Vector2(-WyrmKnock.X, WyrmKnock.Y) : WyrmKnock;
-    player->TakeDamage(WyrmContactDamage, 0, knock);
+    if (centre <= Position.X - wyrm::BodyHalfWidth || centre >= Position.X + wyrm::BodyHalfWidth) return;
+    const fw::Vector2 knock = Position.X > wyrm::KnockSplitX ? fw::Vector2(-wyrm::Knock.X, wyrm::Knock.Y) : wyrm::Knock;
+    player->TakeDamage(wyrm::ContactDamage, 0, knock);
 }
 
 // Each time the health falls below the next eighth one more wall hatch opens; at the last stages
 // every hatch still shut opens.
 void BurrowingWyrm::WakeSpawners() {
     Level* level = GameState::CurrentLevel.get();
-    const int eighth = std::max(1, MaxHealth / WyrmSpawnerEighths);
+    const int eighth = std::max(1, MaxHealth / wyrm::SpawnerEighths);
     const int healthLevel = Health / eighth;
     if (SpawnerStage >= 2) {
         if (SpawnerStage <= healthLevel) return;
@@ -167,9 +172,9 @@ void BurrowingWyrm::WakeSpawners() {
 void BurrowingWyrm::WriggleBody(std::vector<BurrowingWyrmSegment>& body, fw::Vector2& position) {
     for (BurrowingWyrmSegment& cell : body) {
         cell.Offset += cell.Step;
-        if (cell.Offset > WyrmSegmentTurn || cell.Offset < -WyrmSegmentTurn) cell.Step = -cell.Step;
+        if (cell.Offset > wyrm::SegmentTurn || cell.Offset < -wyrm::SegmentTurn) cell.Step = -cell.Step;
     }
-    if (!body.empty()) position.X += body.front().Offset >= 1 ? WyrmSwayStep : -WyrmSwayStep;
+    if (!body.empty()) position.X += body.front().Offset >= 1 ? wyrm::SwayStep : -wyrm::SwayStep;
 }
 
 void BurrowingWyrm::FaceThePlayer() {
@@ -181,9 +186,9 @@ void BurrowingWyrm::FaceThePlayer() {
 
 void BurrowingWyrm::StepShake() {
     if (ShakeTime <= 0.0f) return;
-    if (ShakeTime > WyrmShakeLoud && GameState::CameraInstance)
-        GameState::CameraInstance->Shake(WyrmShakeStrength, WyrmShakeDecay);
-    ShakeTime -= WyrmShakeStep;
+    if (ShakeTime > wyrm::ShakeLoud && GameState::CameraInstance)
+        GameState::CameraInstance->Shake(wyrm::ShakeStrength, wyrm::ShakeDecay);
+    ShakeTime -= wyrm::ShakeStep;
 }
 
 void BurrowingWyrm::Draw(fw::SpriteBatch& batch) {
@@ -192,14 +197,14 @@ void BurrowingWyrm::Draw(fw::SpriteBatch& batch) {
     const float y = static_cast<float>(static_cast<int>(Position.Y));
     int row = HeadRow(CurrentAction);
     if (HitFlash > 1.0f) row += FlashRowShift;
-    const float shift = Facing == -1 ? WyrmHeadOffsetFacingLeft : 0.0f;
+    const float shift = Facing == -1 ? wyrm::HeadOffsetFacingLeft : 0.0f;
     DrawFrame(batch, Texture, HeadSheet, fw::Vector2(static_cast<float>(Segments.front().Offset) + x + shift, y),
               {Frame, row}, {.Effects = Flip, .Depth = Depth + 1.0f});
     for (size_t i = 0; i < Segments.size(); ++i) {
         const float at = static_cast<float>(i);
         DrawFrame(batch, SegmentTexture, SegmentSheet,
-                  fw::Vector2(static_cast<float>(Segments[i].Offset) + x, y + WyrmSegmentSpacing * at), 0,
-                  {.Effects = Flip, .Depth = Depth - at * WyrmSegmentDepthStep});
+                  fw::Vector2(static_cast<float>(Segments[i].Offset) + x, y + wyrm::SegmentSpacing * at), 0,
+                  {.Effects = Flip, .Depth = Depth - at * wyrm::SegmentDepthStep});
     }
 }
 

@@ -20,6 +20,7 @@
 namespace game {
 
 namespace {
+namespace wyrmdefeat {
 
 constexpr float ShedClimbOutSpeed = 4.0f;
 constexpr float ShedMs = 200.0f;
@@ -45,6 +46,7 @@ void ShedAddWreckPiece(fw::Vector2 at, fw::Vector2 velocity, int spinRange) {
         std::make_shared<TumblingDebris>(at, velocity, ShedDebrisSide, ShedDebrisSide, spin, depth, kind));
 }
 
+}  // namespace wyrmdefeat
 }  // namespace
 
 void BurrowingWyrm::StepDefeat() {
@@ -52,10 +54,10 @@ void BurrowingWyrm::StepDefeat() {
     Frame = GameState::SharedRandom.Next(2);
     // A wyrm beaten while down climbs out first.
     if (Position.Y > RisenY) {
-        Position.Y -= ShedClimbOutSpeed;
+        Position.Y -= wyrmdefeat::ShedClimbOutSpeed;
         return;
     }
-    if (FrameTimer > ShedMs) {
+    if (FrameTimer > wyrmdefeat::ShedMs) {
         FrameTimer = 0.0f;
         if (Segments.empty()) {
             Explode();
@@ -64,14 +66,14 @@ void BurrowingWyrm::StepDefeat() {
         ShedSegment();
     }
     BodyDebris();
-    if (Position.Y < ShedLowestShedY) Position.Y = ShedLowestShedY;
+    if (Position.Y < wyrmdefeat::ShedLowestShedY) Position.Y = wyrmdefeat::ShedLowestShedY;
 }
 
 void BurrowingWyrm::ShedSegment() {
     const float n = static_cast<float>(Segments.size());
-    const float dx = ShedR(-20, 20);
-    GameState::TimedEffects.push_back(
-        std::make_shared<FlashEffect>(Position + fw::Vector2(dx, ShedSegmentSpacing * n - ShedSegmentSpacing)));
+    const float dx = wyrmdefeat::ShedR(-20, 20);
+    GameState::TimedEffects.push_back(std::make_shared<FlashEffect>(
+        Position + fw::Vector2(dx, wyrmdefeat::ShedSegmentSpacing * n - wyrmdefeat::ShedSegmentSpacing)));
     Segments.pop_back();
     const fw::Vector2 heard = query::CameraPosition();
     GameState::PlaySound(cue::CueWyrmShed, heard);
@@ -81,11 +83,12 @@ void BurrowingWyrm::ShedSegment() {
 // Pieces fall from the body's lower end while segments are left.
 void BurrowingWyrm::BodyDebris() const {
     if (Segments.empty()) return;
-    const fw::Vector2 at = Position + fw::Vector2(0.0f, ShedSegmentSpacing * static_cast<float>(Segments.size()));
-    for (int i = 0; i < ShedPieces; ++i) {
-        const float vx = ShedR(-8, 8);
-        const float vy = ShedR(-8, -5);
-        ShedAddWreckPiece(at, fw::Vector2(vx, vy), 18);
+    const fw::Vector2 at =
+        Position + fw::Vector2(0.0f, wyrmdefeat::ShedSegmentSpacing * static_cast<float>(Segments.size()));
+    for (int i = 0; i < wyrmdefeat::ShedPieces; ++i) {
+        const float vx = wyrmdefeat::ShedR(-8, 8);
+        const float vy = wyrmdefeat::ShedR(-8, -5);
+        wyrmdefeat::ShedAddWreckPiece(at, fw::Vector2(vx, vy), 18);
     }
 }
 
@@ -97,7 +100,7 @@ void BurrowingWyrm::Explode() {
         // The hall's exit past the middle now opens from the other side.
         for (size_t i = 0; i < level->Objects.size(); ++i) {
             auto* shutter = dynamic_cast<Shutter*>(level->Objects[i].get());
-            if (shutter && shutter->Position.X > ShedShutterFromX) {
+            if (shutter && shutter->Position.X > wyrmdefeat::ShedShutterFromX) {
                 shutter->Side = -shutter->Side;
                 break;
             }
@@ -106,21 +109,21 @@ void BurrowingWyrm::Explode() {
             const std::shared_ptr<Enemy> foe = level->Foes[i];
             if (!foe) continue;
             foe->Alive = false;
-            for (int piece = 0; piece < ShedFoePieces; ++piece) {
-                const float ox = ShedR(-16, 16);
-                const float oy = ShedR(-16, 16);
-                const float vx = ShedR(-8, 8);
-                const float vy = ShedR(-8, -5);
-                ShedAddWreckPiece(foe->Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy), 18);
+            for (int piece = 0; piece < wyrmdefeat::ShedFoePieces; ++piece) {
+                const float ox = wyrmdefeat::ShedR(-16, 16);
+                const float oy = wyrmdefeat::ShedR(-16, 16);
+                const float vx = wyrmdefeat::ShedR(-8, 8);
+                const float vy = wyrmdefeat::ShedR(-8, -5);
+                wyrmdefeat::ShedAddWreckPiece(foe->Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy), 18);
             }
         }
     }
-    for (int piece = 0; piece < ShedBlastPieces; ++piece) {
-        const float ox = ShedR(-32, 32);
-        const float oy = ShedR(-32, 32);
-        const float vx = ShedR(-12, 12);
-        const float vy = ShedR(-12, 12);
-        ShedAddWreckPiece(Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy), 180);
+    for (int piece = 0; piece < wyrmdefeat::ShedBlastPieces; ++piece) {
+        const float ox = wyrmdefeat::ShedR(-32, 32);
+        const float oy = wyrmdefeat::ShedR(-32, 32);
+        const float vx = wyrmdefeat::ShedR(-12, 12);
+        const float vy = wyrmdefeat::ShedR(-12, 12);
+        wyrmdefeat::ShedAddWreckPiece(Position + fw::Vector2(ox, oy), fw::Vector2(vx, vy), 180);
     }
     GameState::PlaySound(cue::CueWyrmExplode, query::CameraPosition());
     ThrowRewardGiver(RewardOffer, RewardSplitX);

@@ -22,62 +22,67 @@
 namespace game {
 
 namespace {
+namespace maw {
 
 // Entry 0 runs only after the table wraps: the fight opens with the roar and then entry 1.
-const int MawTable[ChainedMaw::TableLength] = {ChainedMaw::Shudder,   ChainedMaw::Beams,        ChainedMaw::Volleys,
-                                               ChainedMaw::Minions,   ChainedMaw::CeilingButts, ChainedMaw::AimedShots,
-                                               ChainedMaw::Shiver,    ChainedMaw::Beams,        ChainedMaw::CueCycles,
-                                               ChainedMaw::Volleys,   ChainedMaw::CeilingButts, ChainedMaw::Minions,
-                                               ChainedMaw::AimedShots};
+const int ActionTable[ChainedMaw::TableLength] = {
+    ChainedMaw::Shudder,      ChainedMaw::Beams,      ChainedMaw::Volleys,      ChainedMaw::Minions,
+    ChainedMaw::CeilingButts, ChainedMaw::AimedShots, ChainedMaw::Shiver,       ChainedMaw::Beams,
+    ChainedMaw::CueCycles,    ChainedMaw::Volleys,    ChainedMaw::CeilingButts, ChainedMaw::Minions,
+    ChainedMaw::AimedShots};
 
-constexpr float MawIdleBob = 4.0f;    // the waiting bob's reach about the spawn height
-constexpr float MawFightBob = 92.0f;  // the fighting bob's reach
-constexpr float MawIdleStepMs = 100.0f;
-constexpr int MawIdleLastFrame = 4;
-constexpr int MawIdleRestartFrames = 3;  // past its last frame the idle loop restarts at 0..2
-constexpr fw::Vector2 MawMuzzleOffset{-32.0f, 64.0f};
-constexpr float MawBeamShotStep = 24.0f;
-constexpr int MawBeamShotDamage = 3;
-constexpr int MawRedFlashLow = 10;  // the red tint is renewed while below this
-constexpr int MawRedFlashMin = 30;
-constexpr int MawRedFlashMax = 90;
-constexpr float MawCrateShake = 5.0f;
-constexpr int MawCrateRunFrames = 100;
-constexpr int MawCrateSpacing = 30;
-constexpr float MawCrateDropY = 64.0f;
-constexpr int MawCrateLeadX = 40;
-constexpr float MawShakeLow = 0.5f;
-constexpr float MawShakeStrength = 5.0f;
-constexpr float MawShakeDecay = 0.95f;
-constexpr float MawShakeFade = 0.1f;
-constexpr float MawLinkSlack = 32.0f;
-constexpr float MawLinkSpacing = 24.0f;
-constexpr float MawFirstLinkX = 184.0f;
-constexpr int MawRecoilMin = 10;
-constexpr int MawRecoilMax = 14;
-constexpr int MawShotDamage = 3;
-constexpr float MawAimedShotSpeed = 9.0f;
+constexpr float IdleBob = 4.0f;    // the waiting bob's reach about the spawn height
+constexpr float FightBob = 92.0f;  // the fighting bob's reach
+constexpr float IdleStepMs = 100.0f;
+constexpr int IdleLastFrame = 4;
+constexpr int IdleRestartFrames = 3;  // past its last frame the idle loop restarts at 0..2
+constexpr SheetAnimation IdlePose{.FrameMs = IdleStepMs, .Last = IdleLastFrame};
+// The mouth opens over the first flyers and stays open for the rest.
+constexpr SheetAnimation MinionPose{.FrameMs = 90.0f, .Last = 3, .End = SheetEnd::Hold};
+constexpr fw::Vector2 MuzzleOffset{-32.0f, 64.0f};
+constexpr float BeamShotStep = 24.0f;
+constexpr int BeamShotDamage = 3;
+constexpr int RedFlashLow = 10;  // the red tint is renewed while below this
+constexpr int RedFlashMin = 30;
+constexpr int RedFlashMax = 90;
+constexpr float CrateShake = 5.0f;
+constexpr int CrateRunFrames = 100;
+constexpr int CrateSpacing = 30;
+constexpr float CrateDropY = 64.0f;
+constexpr int CrateLeadX = 40;
+constexpr float ShakeLow = 0.5f;
+constexpr float ShakeStrength = 5.0f;
+constexpr float ShakeDecay = 0.95f;
+constexpr float ShakeFade = 0.1f;
+constexpr float LinkSlack = 32.0f;
+constexpr float LinkSpacing = 24.0f;
+constexpr float FirstLinkX = 184.0f;
+constexpr int RecoilMin = 10;
+constexpr int RecoilMax = 14;
+constexpr int ShotDamage = 3;
+constexpr float AimedShotSpeed = 9.0f;
 // Slam: down to this far below the spawn height, a pause, and back up.
-constexpr float MawSlamDepth = 148.0f;
-constexpr float MawSlamDown = 20.0f;
-constexpr float MawSlamUp = 10.0f;
-constexpr float MawSlamPauseMs = 500.0f;
-constexpr float MawButtShake = 3.0f;
+constexpr float SlamDepth = 148.0f;
+constexpr float SlamDown = 20.0f;
+constexpr float SlamUp = 10.0f;
+constexpr float SlamPauseMs = 500.0f;
+constexpr float ButtShake = 3.0f;
 // Ceiling butts: sink, then rise hard until this far above the spawn height; four butts.
-constexpr float MawButtHeight = 128.0f;
-constexpr float MawButtSinkMs = 500.0f;
-constexpr float MawButtSink = 4.0f;
-constexpr float MawButtRise = 20.0f;
-constexpr int MawButts = 4;
-constexpr float MawButtSettle = 100.0f;
-constexpr float MawButtSettleStep = 10.0f;
+constexpr float ButtHeight = 128.0f;
+constexpr float ButtSinkMs = 500.0f;
+constexpr float ButtSink = 4.0f;
+constexpr float ButtRise = 20.0f;
+constexpr int ButtCount = 4;
+constexpr float ButtSettle = 100.0f;
+constexpr float ButtSettleStep = 10.0f;
 
-fw::Vector2 MawPlayerCorner() {
+fw::Vector2 PlayerCorner() {
     return GameState::PlayerInstance ? GameState::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
 }
 
-float MawR(int min, int max) { return static_cast<float>(GameState::SharedRandom.Next(min, max)); }
+float RandomBetween(int min, int max) { return static_cast<float>(GameState::SharedRandom.Next(min, max)); }
 
+}  // namespace maw
 }  // namespace
 
 const fw::Vector2 ChainedMaw::ArenaSectionAt{1760.0f, 256.0f};
@@ -86,12 +91,12 @@ ChainedMaw::ChainedMaw(fw::Vector2 position)
     : BossFrame(position, Setup{kind::KindChainedMaw,
                                 {200.0f, 160.0f},
                                 DefaultHealth,
-                                std::vector<int>(MawTable, MawTable + TableLength),
+                                std::vector<int>(maw::ActionTable, maw::ActionTable + TableLength),
                                 Roar}) {
     Velocity = {0.0f, -1.0f};
     FlashRowOffset = FlashRows;
     for (int i = 0; i < Links; ++i)
-        Chain[i].Position = position + fw::Vector2(MawFirstLinkX + MawLinkSpacing * i, 0.0f);
+        Chain[i].Position = position + fw::Vector2(maw::FirstLinkX + maw::LinkSpacing * i, 0.0f);
     Texture = LoadSheet(asset::AssetMawBody);
     PartTexture = LoadSheet(asset::AssetMawLink);
     BeamTexture = LoadSheet(asset::AssetMawBeam);
@@ -123,30 +128,27 @@ void ChainedMaw::Update(const fw::GameTime& gameTime) {
 // Before the fight: a gentle bob about the spawn height and the idle frames; no base update.
 void ChainedMaw::WaitBobbing(int ms) {
     Position += Velocity;
-    if (Position.Y > SpawnPosition.Y + MawIdleBob) Velocity.Y = -1.0f;
-    if (Position.Y < SpawnPosition.Y - MawIdleBob) Velocity.Y = 1.0f;
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > MawIdleStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > MawIdleLastFrame) Frame = GameState::SharedRandom.Next(MawIdleRestartFrames);
-    }
+    if (Position.Y > SpawnPosition.Y + maw::IdleBob) Velocity.Y = -1.0f;
+    if (Position.Y < SpawnPosition.Y - maw::IdleBob) Velocity.Y = 1.0f;
+    if (Advance(FrameTimer, Frame, maw::IdlePose, static_cast<float>(ms)).Ended)
+        Frame = GameState::SharedRandom.Next(maw::IdleRestartFrames);
 }
 
 // The butts start at once (the timer starts past the sinking time). Whatever the table holds, a
 // player close to the boss is slammed first and the entry is taken again afterwards.
 void ChainedMaw::OnActionStart(int action) {
     if (action == CeilingButts) {
-        FrameTimer = MawButtSinkMs;
+        FrameTimer = maw::ButtSinkMs;
         Frame = 0;
     }
-    if (MawPlayerCorner().X > SpawnPosition.X - SlamReach) {
+    if (maw::PlayerCorner().X > SpawnPosition.X - SlamReach) {
         CurrentAction = Slam;
         if (ActionIndex > 0) ActionIndex -= 1;
     }
 }
 
 int ChainedMaw::CrateDropX(float playerX) {
-    int x = static_cast<int>(playerX) + MawCrateLeadX;
+    int x = static_cast<int>(playerX) + maw::CrateLeadX;
     if (x < 832) x = 832;
     if (x >= 897 && x <= 959) x = 896;
     if (x >= 960 && x <= 1023) x = 1024;
@@ -158,36 +160,36 @@ int ChainedMaw::CrateDropX(float playerX) {
 
 void ChainedMaw::StepCrateRun() {
     if (CrateCountdown <= NoCrateRun) return;
-    ShakeAmount = MawCrateShake;
+    ShakeAmount = maw::CrateShake;
     CrateCountdown -= 1;
-    if (CrateCountdown <= 0 || CrateCountdown % MawCrateSpacing != 0) return;
+    if (CrateCountdown <= 0 || CrateCountdown % maw::CrateSpacing != 0) return;
     GameState::PlaySound(cue::CueMawCrate, Position);
     Level* level = GameState::CurrentLevel.get();
     if (!level) return;
-    const float x = static_cast<float>(CrateDropX(MawPlayerCorner().X));
-    level->Foes.push_back(std::make_shared<FallingCrate>(fw::Vector2(x, MawCrateDropY)));
+    const float x = static_cast<float>(CrateDropX(maw::PlayerCorner().X));
+    level->Foes.push_back(std::make_shared<FallingCrate>(fw::Vector2(x, maw::CrateDropY)));
     for (size_t i = 0; i < level->Objects.size(); ++i)
         if (auto* prop = dynamic_cast<TriggeredAnimProp*>(level->Objects[i].get())) prop->Shake();
 }
 
-fw::Vector2 ChainedMaw::Muzzle() const { return Position + MawMuzzleOffset; }
+fw::Vector2 ChainedMaw::Muzzle() const { return Position + maw::MuzzleOffset; }
 
 float ChainedMaw::AimAtPlayer() const {
-    const fw::Vector2 player = MawPlayerCorner();
+    const fw::Vector2 player = maw::PlayerCorner();
     const double dx =
-        (static_cast<int>(player.X) + playertuning::BodyHalf) - (static_cast<int>(Position.X) + MawMuzzleOffset.X);
+        (static_cast<int>(player.X) + playertuning::BodyHalf) - (static_cast<int>(Position.X) + maw::MuzzleOffset.X);
     const double dy =
-        (static_cast<int>(Position.Y) + MawMuzzleOffset.Y) - (static_cast<int>(player.Y) + playertuning::BodyHalf);
+        (static_cast<int>(Position.Y) + maw::MuzzleOffset.Y) - (static_cast<int>(player.Y) + playertuning::BodyHalf);
     return static_cast<float>(std::atan2(dx, dy));
 }
 
 void ChainedMaw::FireBeams() const {
     auto fire = [this](float angle) {
-        auto ray = std::make_shared<AimedRay>(Muzzle(), Enemy::DirectionFromAngle(angle) * MawBeamShotStep);
-        ray->Damage = MawBeamShotDamage;
+        auto ray = std::make_shared<AimedRay>(Muzzle(), Enemy::DirectionFromAngle(angle) * maw::BeamShotStep);
+        ray->Damage = maw::BeamShotDamage;
         GameState::Projectiles.push_back(ray);
-        if (GameState::TintCounter1 < MawRedFlashLow)
-            GameState::TintCounter1 = GameState::SharedRandom.Next(MawRedFlashMin, MawRedFlashMax);
+        if (GameState::TintCounter1 < maw::RedFlashLow)
+            GameState::TintCounter1 = GameState::SharedRandom.Next(maw::RedFlashMin, maw::RedFlashMax);
     };
     if (BeamTimer > 0.0f && BeamTimer < FirstBeamMs) fire(BeamAngle1);
     if (BeamTimer > 0.0f && BeamTimer < SecondBeamMs) fire(BeamAngle2);
@@ -196,23 +198,23 @@ void ChainedMaw::FireBeams() const {
 // The strength is always the same; the amount only says how long the shaking lasts.
 void ChainedMaw::StepShake() {
     if (ShakeAmount <= 0.0f) return;
-    if (ShakeAmount > MawShakeLow && GameState::CameraInstance)
-        GameState::CameraInstance->Shake(MawShakeStrength, MawShakeDecay);
-    ShakeAmount -= MawShakeFade;
+    if (ShakeAmount > maw::ShakeLow && GameState::CameraInstance)
+        GameState::CameraInstance->Shake(maw::ShakeStrength, maw::ShakeDecay);
+    ShakeAmount -= maw::ShakeFade;
 }
 
 void ChainedMaw::FollowChain() {
     float above = Position.Y;
     for (ChainedMawLink& link : Chain) {
-        link.Position.Y = std::clamp(link.Position.Y, above - MawLinkSlack, above + MawLinkSlack);
+        link.Position.Y = std::clamp(link.Position.Y, above - maw::LinkSlack, above + maw::LinkSlack);
         above = link.Position.Y;
     }
 }
 
 void ChainedMaw::BobStep() {
     Position += Velocity;
-    if (Position.Y > SpawnPosition.Y + MawFightBob) Velocity.Y = -1.0f;
-    if (Position.Y < SpawnPosition.Y - MawFightBob) Velocity.Y = 1.0f;
+    if (Position.Y > SpawnPosition.Y + maw::FightBob) Velocity.Y = -1.0f;
+    if (Position.Y < SpawnPosition.Y - maw::FightBob) Velocity.Y = 1.0f;
 }
 
 bool ChainedMaw::Act(int action, const fw::GameTime&) {
@@ -269,7 +271,7 @@ void ChainedMaw::ActRoar() {
 void ChainedMaw::MarkTarget() const {
     if (Level* level = GameState::CurrentLevel.get())
         level->Objects.push_back(std::make_shared<OneShotEffect>(
-            MawPlayerCorner() + fw::Vector2(playertuning::BodyHalf, playertuning::BodyHalf)));
+            maw::PlayerCorner() + fw::Vector2(playertuning::BodyHalf, playertuning::BodyHalf)));
 }
 
 // Charge (frames 4 and 5 while the first beam warms up), fire (5 and 6 while the timer runs), and
@@ -311,8 +313,8 @@ void ChainedMaw::Volley() const {
     const Shot twoShots[] = {{{-48, 56}, {-8, -2}}, {{-48, 72}, {-8, 2}}};
     auto fire = [this](const Shot& s) {
         auto shot = std::make_shared<FoeBullet>(Position + s.Offset, s.Velocity);
-        shot->Depth = Depth + MawR(10, 100) / 100.0f;
-        shot->Damage = MawShotDamage;
+        shot->Depth = Depth + maw::RandomBetween(10, 100) / 100.0f;
+        shot->Damage = maw::ShotDamage;
         GameState::Projectiles.push_back(shot);
     };
     if (three)
@@ -327,7 +329,7 @@ void ChainedMaw::ActVolleys() {
     if (!FrameStep(Frame == 4 ? 700.0f : 80.0f)) return;
     if (Frame == 3) RepeatCount = 3;
     if (Frame == 5) {
-        Recoil = GameState::SharedRandom.Next(MawRecoilMin, MawRecoilMax);
+        Recoil = GameState::SharedRandom.Next(maw::RecoilMin, maw::RecoilMax);
         GameState::TimedEffects.push_back(std::make_shared<ImpactEffect>(Muzzle()));
         GameState::PlaySound(cue::CueMawShot, Position);
         Volley();
@@ -346,19 +348,19 @@ void ChainedMaw::ActVolleys() {
 // Down onto the floor under it, a pause, back up; then the roar ends the entry.
 void ChainedMaw::ActSlam() {
     Frame = 0;
-    const float bottom = SpawnPosition.Y + MawSlamDepth;
+    const float bottom = SpawnPosition.Y + maw::SlamDepth;
     if (RepeatCount == 0) {
-        Position.Y += MawSlamDown;
+        Position.Y += maw::SlamDown;
         if (Position.Y >= bottom) {
             Position.Y = bottom;
             RepeatCount = 1;
             FrameTimer = 0.0f;
-            ShakeAmount = MawButtShake;
+            ShakeAmount = maw::ButtShake;
         }
     } else if (RepeatCount == 1) {
-        if (FrameTimer > MawSlamPauseMs) RepeatCount = 2;
+        if (FrameTimer > maw::SlamPauseMs) RepeatCount = 2;
     } else if (RepeatCount == 2) {
-        Position.Y -= MawSlamUp;
+        Position.Y -= maw::SlamUp;
         if (Position.Y <= SpawnPosition.Y) RepeatCount = 3;
     }
     if (RepeatCount >= 3) {
@@ -370,21 +372,21 @@ void ChainedMaw::ActSlam() {
 
 void ChainedMaw::ActCeilingButts() {
     Frame = 0;
-    if (RepeatCount >= MawButts) {
-        Position.Y += MawButtSettleStep;
-        if (Position.Y >= SpawnPosition.Y - MawButtSettle) ActionDone = true;
+    if (RepeatCount >= maw::ButtCount) {
+        Position.Y += maw::ButtSettleStep;
+        if (Position.Y >= SpawnPosition.Y - maw::ButtSettle) ActionDone = true;
         return;
     }
-    if (FrameTimer <= MawButtSinkMs) {
-        Position.Y += MawButtSink;
-    } else if (Position.Y <= SpawnPosition.Y - MawButtHeight) {
+    if (FrameTimer <= maw::ButtSinkMs) {
+        Position.Y += maw::ButtSink;
+    } else if (Position.Y <= SpawnPosition.Y - maw::ButtHeight) {
         GameState::PlaySound(cue::CueMawCeiling, Position);
         RepeatCount += 1;
         FrameTimer = 0.0f;
-        ShakeAmount = MawButtShake;
-        if (RepeatCount == 1) CrateCountdown = MawCrateRunFrames;
+        ShakeAmount = maw::ButtShake;
+        if (RepeatCount == 1) CrateCountdown = maw::CrateRunFrames;
     } else {
-        Position.Y -= MawButtRise;
+        Position.Y -= maw::ButtRise;
     }
 }
 
@@ -403,11 +405,10 @@ void ChainedMaw::ActCueCycles() {
 
 void ChainedMaw::ActShiver() {
     Frame = 0;
-    if (FrameTimer > 30.0f) {
-        FrameTimer = 0.0f;
+    if (Tick(30.0f)) {
         RepeatCount += 1;
-        Position.Y += MawR(-4, 5);
-        Position.X = SpawnPosition.X + MawR(-4, 5);
+        Position.Y += maw::RandomBetween(-4, 5);
+        Position.X = SpawnPosition.X + maw::RandomBetween(-4, 5);
     }
     if (RepeatCount >= 21) {
         Position.X = SpawnPosition.X;
@@ -422,9 +423,9 @@ void ChainedMaw::ShudderSmoke() const {
     fw::Random& random = GameState::SharedRandom;
     for (int i = 0; i < 7; ++i) {
         const int scale = random.Next(3, 8);
-        const fw::Vector2 at(MawR(x - 100, x + 140), MawR(y + 32, y + 64));
-        const fw::Vector2 velocity(MawR(-1, 1), MawR(-4, 0));
-        const float depth = MawR(d + 2, d + 2 + i) + 0.33f;
+        const fw::Vector2 at(maw::RandomBetween(x - 100, x + 140), maw::RandomBetween(y + 32, y + 64));
+        const fw::Vector2 velocity(maw::RandomBetween(-1, 1), maw::RandomBetween(-4, 0));
+        const float depth = maw::RandomBetween(d + 2, d + 2 + i) + 0.33f;
         GameState::Particles.push_back(std::make_shared<Particle>(at, velocity, 16, 16, 255.0f, fw::Color::White(),
                                                                   scale, kind::KindParticleSmokePuff, depth, 20));
     }
@@ -440,21 +441,17 @@ void ChainedMaw::ActShudder() {
         ShudderSmoke();
     }
     if (RepeatCount == 5) Frame = 3;
-    if (RepeatCount < 101 && FrameTimer > 60.0f) {
-        FrameTimer = 0.0f;
+    if (RepeatCount < 101 && Tick(60.0f)) {
         RepeatCount += 1;
         if (RepeatCount >= 8 && RepeatCount <= 20) {
-            Position.Y += MawR(-8, 9);
-            Position.X = SpawnPosition.X + MawR(-8, 9);
+            Position.Y += maw::RandomBetween(-8, 9);
+            Position.X = SpawnPosition.X + maw::RandomBetween(-8, 9);
         }
         if (RepeatCount == 20) Position.X = SpawnPosition.X;
     }
     if (RepeatCount > 20 && RepeatCount < 100) RepeatCount = 101;
     if (RepeatCount < 101) return;
-    if (FrameTimer > 200.0f) {
-        FrameTimer = 0.0f;
-        Frame = GameState::SharedRandom.Next(2);
-    }
+    if (Tick(200.0f)) Frame = GameState::SharedRandom.Next(2);
     Position.Y -= 2.0f;
     if (Position.Y <= SpawnPosition.Y) {
         Frame = 0;
@@ -466,18 +463,15 @@ void ChainedMaw::ActShudder() {
 
 // Fourteen flyers out of its mouth, one every 90 ms.
 void ChainedMaw::ActMinions() {
-    if (FrameTimer > 90.0f) {
+    if (const SheetStep step = Advance(FrameTimer, Frame, maw::MinionPose, 0.0f)) {
         GameState::PlaySound(cue::CueMawSpawn, Position);
-        const fw::Vector2 at = Position + fw::Vector2(0.0f, 64.0f) + fw::Vector2(MawR(-16, 16), MawR(-16, 16));
+        const fw::Vector2 at =
+            Position + fw::Vector2(0.0f, 64.0f) + fw::Vector2(maw::RandomBetween(-16, 16), maw::RandomBetween(-16, 16));
         auto minion = std::make_shared<CarrierMinion>(at);
-        minion->Depth = Depth + MawR(0, 3000) / 100.0f;
+        minion->Depth = Depth + maw::RandomBetween(0, 3000) / 100.0f;
         minion->ContactDamage = 3;
         if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(minion);
-        FrameTimer = 0.0f;
-        if (++Frame > 3) {
-            Frame = 3;
-            RepeatCount += 1;
-        }
+        if (step.Ended) RepeatCount += 1;
     }
     if (RepeatCount > 10) ActionDone = true;
 }
@@ -489,12 +483,12 @@ void ChainedMaw::ActAimedShots() {
         return;
     }
     if (Frame == 5) {
-        Recoil = GameState::SharedRandom.Next(MawRecoilMin, MawRecoilMax);
+        Recoil = GameState::SharedRandom.Next(maw::RecoilMin, maw::RecoilMax);
         GameState::PlaySound(cue::CueMawShot, Position);
         auto shot = std::make_shared<FoeBullet>(Position + fw::Vector2(-48.0f, 64.0f),
-                                                Enemy::DirectionFromAngle(AimAtPlayer()) * MawAimedShotSpeed);
-        shot->Depth = Depth + MawR(10, 100) / 100.0f;
-        shot->Damage = MawShotDamage;
+                                                Enemy::DirectionFromAngle(AimAtPlayer()) * maw::AimedShotSpeed);
+        shot->Depth = Depth + maw::RandomBetween(10, 100) / 100.0f;
+        shot->Damage = maw::ShotDamage;
         GameState::Projectiles.push_back(shot);
     }
     if (Frame > 6) {

@@ -22,28 +22,30 @@
 namespace game {
 
 namespace {
+namespace mawdefeat {
 
-constexpr int MawDSlamContactDamage = 4;
-const fw::Vector2 MawDSlamKnock{-25.0f, -15.0f};
-constexpr int MawDBodyContactDamage = 2;
-const fw::Vector2 MawDBodyKnock{-12.0f, -12.0f};
-constexpr int MawDRewardOffer = AcquiredItem::BeamGun;
-const fw::Vector2 MawDRewardThrow{-4.0f, -3.0f};  // always towards the way in
-constexpr float MawDBeamDepthAbove = 0.24f;
-constexpr float MawDFlareBig = 0.75f;
-constexpr float MawDFirstGlowEndMs = 1750.0f;  // the first beam glows from 2500 ms left down to this
+constexpr int SlamContactDamage = 4;
+const fw::Vector2 SlamKnock{-25.0f, -15.0f};
+constexpr int BodyContactDamage = 2;
+const fw::Vector2 BodyKnock{-12.0f, -12.0f};
+constexpr int RewardOffer = AcquiredItem::BeamGun;
+const fw::Vector2 RewardThrow{-4.0f, -3.0f};  // always towards the way in
+constexpr float BeamDepthAbove = 0.24f;
+constexpr float FlareBig = 0.75f;
+constexpr float FirstGlowEndMs = 1750.0f;  // the first beam glows from 2500 ms left down to this
 
-float MawDR(int min, int max) { return static_cast<float>(GameState::SharedRandom.Next(min, max)); }
+float RandomBetween(int min, int max) { return static_cast<float>(GameState::SharedRandom.Next(min, max)); }
 
+}  // namespace mawdefeat
 }  // namespace
 
 void ChainedMaw::TouchPlayer() {
     Player* player = GameState::PlayerInstance.get();
     if (!player) return;
     if (CurrentAction == Slam)
-        player->TakeDamage(MawDSlamContactDamage, 0, MawDSlamKnock);
+        player->TakeDamage(mawdefeat::SlamContactDamage, 0, mawdefeat::SlamKnock);
     else
-        player->TakeDamage(MawDBodyContactDamage, 0, MawDBodyKnock);
+        player->TakeDamage(mawdefeat::BodyContactDamage, 0, mawdefeat::BodyKnock);
 }
 
 // Besides the frame's: the story moves on here, the clear time is kept, every other foe ends (the
@@ -68,8 +70,8 @@ void ChainedMaw::LeaveReward() {
     Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     auto giver = std::make_shared<FlyingItemPickup>(Position);
-    giver->Parameter = MawDRewardThrow;
-    giver->ItemId = MawDRewardOffer;
+    giver->Parameter = mawdefeat::RewardThrow;
+    giver->ItemId = mawdefeat::RewardOffer;
     level->Objects.push_back(giver);
 }
 
@@ -82,8 +84,8 @@ void ChainedMaw::AfterDefeat() {
         starts.push_back(at);
     };
     auto near = [&](int kind, int w, int h, bool hard) {
-        const float ox = MawDR(-64, 64);
-        add(kind, w, h, hard, Position + fw::Vector2(ox, MawDR(-64, 64)));
+        const float ox = mawdefeat::RandomBetween(-64, 64);
+        add(kind, w, h, hard, Position + fw::Vector2(ox, mawdefeat::RandomBetween(-64, 64)));
     };
     for (int kind = 450; kind <= 453; ++kind) near(kind, 48, 48, true);
     near(454, 32, 52, false);
@@ -94,8 +96,8 @@ void ChainedMaw::AfterDefeat() {
     for (int kind = 459; kind <= 469; ++kind) near(kind, 32, 32, false);
     for (int kind = 490; kind <= 499; ++kind) add(kind, 32, 32, false, Position);
     for (int kind = 470; kind <= 485; ++kind) {
-        const float x = ArenaSectionAt.X + MawDR(0, 128);
-        add(kind, 32, 32, false, fw::Vector2(x, ArenaSectionAt.Y + MawDR(0, 192)));
+        const float x = ArenaSectionAt.X + mawdefeat::RandomBetween(0, 128);
+        add(kind, 32, 32, false, fw::Vector2(x, ArenaSectionAt.Y + mawdefeat::RandomBetween(0, 192)));
     }
     ThrowWreck(pieces, starts);
 }
@@ -106,7 +108,7 @@ void ChainedMaw::DrawBeam(fw::SpriteBatch& batch, float angle, fw::Color tint) c
     const fw::Vector2 muzzle(static_cast<float>(static_cast<int>(Position.X) - 32),
                              static_cast<float>(static_cast<int>(Position.Y) + 64));
     DrawFrame(batch, BeamTexture, BeamSheet, muzzle, 0,
-              {.Colour = tint, .Rotation = angle - fw::Pi / 2.0f, .Depth = Depth + MawDBeamDepthAbove});
+              {.Colour = tint, .Rotation = angle - fw::Pi / 2.0f, .Depth = Depth + mawdefeat::BeamDepthAbove});
 }
 
 void ChainedMaw::Draw(fw::SpriteBatch& batch) {
@@ -118,8 +120,10 @@ void ChainedMaw::Draw(fw::SpriteBatch& batch) {
     for (int i = 0; i < Links; ++i)
         DrawFrame(batch, PartTexture, LinkSheet, Chain[i].Position, 0,
                   {.Colour = white, .Depth = Depth + static_cast<float>(i) + 0.1f});
-    if (BeamTimer > 0.0f && BeamTimer < FirstBeamMs) DrawBeam(batch, BeamAngle1, white * (MawDR(50, 200) / 100.0f));
-    if (BeamTimer > 0.0f && BeamTimer < SecondBeamMs) DrawBeam(batch, BeamAngle2, white * (MawDR(50, 200) / 100.0f));
+    if (BeamTimer > 0.0f && BeamTimer < FirstBeamMs)
+        DrawBeam(batch, BeamAngle1, white * (mawdefeat::RandomBetween(50, 200) / 100.0f));
+    if (BeamTimer > 0.0f && BeamTimer < SecondBeamMs)
+        DrawBeam(batch, BeamAngle2, white * (mawdefeat::RandomBetween(50, 200) / 100.0f));
     DrawFrame(batch, ArenaSectionTexture, ArenaSectionSheet, ArenaSectionAt, 0, {.Colour = white, .Depth = Depth});
 }
 
@@ -131,14 +135,14 @@ void ChainedMaw::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
     const fw::Color beam(255, 255, 255, 200);
     if (BeamTimer > 0.0f && BeamTimer < SecondBeamMs)
         DrawBeam(batch, BeamAngle2, beam);
-    else if (BeamTimer > MawDFirstGlowEndMs && BeamTimer < FirstBeamMs)
+    else if (BeamTimer > mawdefeat::FirstGlowEndMs && BeamTimer < FirstBeamMs)
         DrawBeam(batch, BeamAngle1, beam);
     if (BeamTimer <= 0.0f) return;
     fw::Random& random = GameState::SharedRandom;
     const fw::Vector2 muzzle = Muzzle();
     const float big = 0.1f + static_cast<float>(random.NextDouble());
     DrawFrame(batch, renderer.FlareGlow, fx::FlareGlowSheet.WithScale(big), muzzle, 0);
-    const float small = 0.1f + MawDFlareBig * static_cast<float>(random.NextDouble());
+    const float small = 0.1f + mawdefeat::FlareBig * static_cast<float>(random.NextDouble());
     DrawFrame(batch, renderer.FlareGlow, fx::FlareGlowSheet.WithScale(small), muzzle, 0);
 }
 

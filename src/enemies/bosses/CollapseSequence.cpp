@@ -23,26 +23,31 @@
 namespace game {
 
 namespace {
+namespace collapse {
 
-const fw::Vector2 CollapseHome(956.0f, 464.0f);
-const fw::Vector2 CollapseSlabAt(780.0f, 64.0f);
-const fw::Vector2 CollapseFloorAt(768.0f, 640.0f);
-constexpr int CollapseFrameMs = 100;
-constexpr int CollapseRumbleMs = 2000;
-constexpr int CollapseCeilingMs = 500;
-constexpr int CollapseRiseMs = 1000;
-constexpr int CollapseRunUpMs = 2000;
-constexpr float CollapseRumbleShake = 8.0f;
-constexpr float CollapseRumbleDecay = 9.5f;  // the camera keeps any decay inside its own bounds
-constexpr float CollapseBigShake = 16.0f;
-constexpr float CollapseBigDecay = 0.98f;
-constexpr float CollapseFallStep = 20.0f;
-constexpr float CollapseClimbStep = 8.0f;
-constexpr float CollapseThrowUp = -14.0f;
-constexpr int CollapseCeilingPieces = 30;
-constexpr int CollapseCrashPieces = 40;
+const fw::Vector2 Home(956.0f, 464.0f);
+const fw::Vector2 SlabAt(780.0f, 64.0f);
+const fw::Vector2 FloorAt(768.0f, 640.0f);
+constexpr int FrameMs = 100;
+// The machine's four frames in a loop; the run-up's frames up to 16, then 15 and 16 in turn.
+constexpr SheetAnimation MachinePose{.FrameMs = static_cast<float>(FrameMs), .Last = 3};
+constexpr SheetAnimation SlabPose{.FrameMs = static_cast<float>(FrameMs), .Last = 6};  // the ceiling slab's
+constexpr SheetAnimation RunUpPose{.FrameMs = static_cast<float>(FrameMs), .First = 15, .Last = 16};
+constexpr int RumbleMs = 2000;
+constexpr int CeilingMs = 500;
+constexpr int RiseMs = 1000;
+constexpr int RunUpMs = 2000;
+constexpr float RumbleShake = 8.0f;
+constexpr float RumbleDecay = 9.5f;  // the camera keeps any decay inside its own bounds
+constexpr float BigShake = 16.0f;
+constexpr float BigDecay = 0.98f;
+constexpr float FallStep = 20.0f;
+constexpr float ClimbStep = 8.0f;
+constexpr float ThrowUp = -14.0f;
+constexpr int CeilingPieces = 30;
+constexpr int CrashPieces = 40;
 
-void CollapseShake(float strength, float decay) {
+void Shake(float strength, float decay) {
     if (GameState::CameraInstance) GameState::CameraInstance->Shake(strength, decay);
 }
 
@@ -50,11 +55,12 @@ fw::Vector2 CameraAt() {
     return GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2(0.0f, 0.0f);
 }
 
+}  // namespace collapse
 }  // namespace
 
 CollapseSequence::CollapseSequence(fw::Vector2 position) {
     KindName = kind::KindCollapseSequence;
-    Position = CollapseHome;
+    Position = collapse::Home;
     SpawnPosition = position;
     Size = fw::Vector2(128.0f, 128.0f);
     Depth = static_cast<float>(70.0 + static_cast<double>(GameState::SharedRandom.Next(100)) / 100.0);
@@ -67,20 +73,12 @@ CollapseSequence::CollapseSequence(fw::Vector2 position) {
 }
 
 void CollapseSequence::StepIdleAnimation(int ms) {
-    TopFrameTimer += ms;
-    if (TopFrameTimer > CollapseFrameMs) {
-        TopFrameTimer = 0;
-        if (++TopFrame > 6) TopFrame = 0;
-    }
+    Advance(TopFrameTimer, TopFrame, collapse::SlabPose, static_cast<float>(ms));
     StepMachine(ms);
 }
 
 void CollapseSequence::StepMachine(int ms) {
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > static_cast<float>(CollapseFrameMs)) {
-        FrameTimer = 0.0f;
-        if (++Frame > 3) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, collapse::MachinePose, static_cast<float>(ms));
 }
 
 void CollapseSequence::Update(const fw::GameTime& gameTime) {
@@ -89,36 +87,36 @@ void CollapseSequence::Update(const fw::GameTime& gameTime) {
     switch (State) {
         case Rumble:
         case CeilingDown:
-            CollapseShake(CollapseRumbleShake, CollapseRumbleDecay);
+            collapse::Shake(collapse::RumbleShake, collapse::RumbleDecay);
             StateTimer += ms;
-            if (State == Rumble && StateTimer > CollapseRumbleMs) {
+            if (State == Rumble && StateTimer > collapse::RumbleMs) {
                 StateTimer = 0;
                 State = CeilingDown;
                 CeilingFalls();
-            } else if (State == CeilingDown && StateTimer > CollapseCeilingMs) {
+            } else if (State == CeilingDown && StateTimer > collapse::CeilingMs) {
                 StateTimer = 0;
                 State = Rising;
                 GameState::PlaySound(cue::CueCollapseRise, Position);
-                CollapseShake(CollapseBigShake, CollapseBigDecay);
+                collapse::Shake(collapse::BigShake, collapse::BigDecay);
             }
             break;
         case Rising:
             if (Position.Y > RestY) Position.Y -= 1.0f;
             StateTimer += ms;
-            if (StateTimer > CollapseRiseMs) {
+            if (StateTimer > collapse::RiseMs) {
                 StateTimer = 0;
                 State = RunUp;
-                CollapseShake(CollapseBigShake, CollapseBigDecay);
+                collapse::Shake(collapse::BigShake, collapse::BigDecay);
             } else {
                 StepMachine(ms);
             }
             break;
         case RunUp:
             StateTimer += ms;
-            if (StateTimer > CollapseRunUpMs) {
+            if (StateTimer > collapse::RunUpMs) {
                 StateTimer = 0;
                 State = Falling;
-                CollapseShake(CollapseBigShake, CollapseBigDecay);
+                collapse::Shake(collapse::BigShake, collapse::BigDecay);
                 break;
             }
             if (Position.Y > RestY) Position.Y -= 1.0f;
@@ -128,11 +126,11 @@ void CollapseSequence::Update(const fw::GameTime& gameTime) {
             if (Position.Y >= CrashY) {
                 Crash();
             } else {
-                Position.Y += CollapseFallStep;
+                Position.Y += collapse::FallStep;
             }
             break;
         case Risen:
-            if (Position.Y > RestY) Position.Y -= CollapseClimbStep;
+            if (Position.Y > RestY) Position.Y -= collapse::ClimbStep;
             break;
         default:
             break;
@@ -141,14 +139,11 @@ void CollapseSequence::Update(const fw::GameTime& gameTime) {
 
 // The run-up: footsteps on its way up to frame 16, then a roar on every second step between 15 and 16.
 void CollapseSequence::StepRunUp(int ms) {
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer <= static_cast<float>(CollapseFrameMs)) return;
-    if (Frame == 1 || Frame == 5 || Frame == 9) GameState::PlaySound(cue::CueCollapseStep, Position);
-    FrameTimer = 0.0f;
-    if (++Frame == 17) {
-        Frame = 15;
-        GameState::PlaySound(cue::CueCollapseRoar, CameraAt());
-    }
+    const int stepping = Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, collapse::RunUpPose, static_cast<float>(ms));
+    if (!step) return;
+    if (stepping == 1 || stepping == 5 || stepping == 9) GameState::PlaySound(cue::CueCollapseStep, Position);
+    if (step.Ended) GameState::PlaySound(cue::CueCollapseRoar, collapse::CameraAt());
 }
 
 void CollapseSequence::CeilingFalls() {
@@ -160,16 +155,16 @@ void CollapseSequence::CeilingFalls() {
             GameState::Content ? fw::Song::Load(GameState::Content->RootDirectory(), song::SongCollapse) : nullptr;
         if (GameState::CurrentSong) fw::MediaPlayer::Play(GameState::CurrentSong);
     }
-    CollapseShake(CollapseBigShake, CollapseBigDecay);
+    collapse::Shake(collapse::BigShake, collapse::BigDecay);
     fw::Random& random = GameState::SharedRandom;
-    for (int i = 0; i < CollapseCeilingPieces; ++i) {
+    for (int i = 0; i < collapse::CeilingPieces; ++i) {
         const float ox = static_cast<float>(random.Next(64, 300));
         const float oy = static_cast<float>(random.Next(-32, 128));
         const fw::Vector2 velocity(Tenths(random.Next(-100, 100)), Tenths(random.Next(-40, -30)));
         const fw::Vector2 at = fw::Vector2(768.0f, 128.0f) + fw::Vector2(ox, oy);
         AddFragment(410 + random.Next(0, 15), at, velocity, 32, 32);
     }
-    for (int i = 0; i < CollapseCeilingPieces; ++i) {
+    for (int i = 0; i < collapse::CeilingPieces; ++i) {
         const float ox = static_cast<float>(random.Next(0, 96));
         const float oy = static_cast<float>(random.Next(0, 128));
         const fw::Vector2 velocity(Tenths(random.Next(-100, 100)), Tenths(random.Next(-40, -30)));
@@ -190,10 +185,10 @@ void CollapseSequence::Crash() {
     }
     GameState::PlayCueSequence({cue::CueBossWreck, cue::CueBossBurst, cue::CueCollapseRoar}, {25, 1000});
     State = Risen;
-    if (GameState::PlayerInstance) GameState::PlayerInstance->Velocity.Y = CollapseThrowUp;
+    if (GameState::PlayerInstance) GameState::PlayerInstance->Velocity.Y = collapse::ThrowUp;
     fw::Random& random = GameState::SharedRandom;
     const int d = static_cast<int>(Depth);
-    for (int i = 0; i < CollapseCrashPieces; ++i) {
+    for (int i = 0; i < collapse::CrashPieces; ++i) {
         const fw::Vector2 at = fw::Vector2(750.0f, 600.0f) + fw::Vector2(static_cast<float>(random.Next(400)),
                                                                          static_cast<float>(random.Next(0, 128)));
         const fw::Vector2 velocity(Tenths(random.Next(-100, 100)), Tenths(random.Next(-40, -30)));
@@ -209,10 +204,10 @@ void CollapseSequence::Crash() {
 void CollapseSequence::Draw(fw::SpriteBatch& batch) {
     const fw::Color white = fw::Color::White();
     if (State <= Rumble)
-        DrawFrame(batch, SlabTexture, SlabSheet, CollapseSlabAt, TopFrame,
+        DrawFrame(batch, SlabTexture, SlabSheet, collapse::SlabAt, TopFrame,
                   {.Colour = white, .Effects = Flip, .Depth = 52.0f});
     if (State <= Rising) {
-        const fw::Vector2 at = State == Rising ? Position : CollapseHome;
+        const fw::Vector2 at = State == Rising ? Position : collapse::Home;
         DrawFrame(batch, Texture, MachineSheet, at, Frame, {.Colour = white, .Effects = Flip, .Depth = 51.0f});
     } else {
         // The run's frames go on row after row; the last row holds on past its end.
@@ -227,7 +222,7 @@ void CollapseSequence::Draw(fw::SpriteBatch& batch) {
                   {.Colour = white, .Depth = 50.0f});
     }
     if (State < Risen)
-        DrawFrame(batch, FloorTexture, FloorSheet, CollapseFloorAt, 0,
+        DrawFrame(batch, FloorTexture, FloorSheet, collapse::FloorAt, 0,
                   {.Colour = white, .Effects = Flip, .Depth = 55.0f});
 }
 

@@ -44,7 +44,7 @@ public:
     int State = Waiting;
     int StateTimer = 0;  // ms in the current step
     int TopFrame = 0;    // frame of the ceiling slab
-    int TopFrameTimer = 0;
+    float TopFrameTimer = 0.0f;
 
 private:
     void StepIdleAnimation(int ms);

@@ -35,6 +35,7 @@
 namespace game {
 
 namespace {
+namespace coreboss {
 
 constexpr int RiderTableLength = 8;
 const int RiderTable[RiderTableLength] = {CoreBoss::Summon,   CoreBoss::RearFans,  CoreBoss::Missiles,
@@ -43,6 +44,7 @@ const int RiderTable[RiderTableLength] = {CoreBoss::Summon,   CoreBoss::RearFans
 
 constexpr float RiderFallStep = 12.0f;
 constexpr float RiderSpeed = 4.0f;
+constexpr SheetAnimation FrontGunPose{.Last = 1};  // the front gun's two frames, a step per reposition tick
 constexpr float RiderDrop = 280.0f;
 constexpr int RiderDefeatStory = StoryBeat::CoreGuardianDefeated;
 constexpr float RiderPlatformsAway = 1500.0f;
@@ -74,17 +76,19 @@ constexpr int RiderLaserHeightMin = 37;             // tenths: its height scale 
 constexpr int RiderLaserHeightMax = 44;
 constexpr int RiderLaserFlickerFrame = 2;  // from this frame on the lasers flicker
 constexpr int RiderLaserTries = 4;
+}  // namespace coreboss
 }  // namespace
 
 CoreBoss::CoreBoss(fw::Vector2 position)
-    : BossFrame(position, Setup{kind::KindCoreBoss,
-                                {156.0f, 168.0f},
-                                DefaultHealth,
-                                std::vector<int>(RiderTable, RiderTable + RiderTableLength),
-                                Summon,
-                                60.0,
-                                1000,
-                                100.0}) {
+    : BossFrame(position,
+                Setup{kind::KindCoreBoss,
+                      {156.0f, 168.0f},
+                      DefaultHealth,
+                      std::vector<int>(coreboss::RiderTable, coreboss::RiderTable + coreboss::RiderTableLength),
+                      Summon,
+                      60.0,
+                      1000,
+                      100.0}) {
     Texture = LoadSheet(asset::AssetRiderBody);
     CannonTexture = LoadSheet(asset::AssetRiderCannon);
     GunTexture = LoadSheet(asset::AssetRiderGun);
@@ -129,12 +133,12 @@ void CoreBoss::Intro() {
     CurrentAction = Summon;
     if (Position.Y >= LandY) return;
     if (Position.Y > -200.0f && Position.Y < 0.0f) CrashEffects();
-    Position.Y += RiderFallStep;
+    Position.Y += coreboss::RiderFallStep;
     if (Position.Y > LandY - 1.0f) Land();
 }
 
 void CoreBoss::CrashEffects() {
-    RiderShake(40.0f, 0.9f);
+    coreboss::RiderShake(40.0f, 0.9f);
     GameState::PlaySound(cue::CueRiderCrash, Position);
     fw::Random& random = GameState::SharedRandom;
     if (Position.Y < -100.0f) {
@@ -159,13 +163,13 @@ void CoreBoss::CrashEffects() {
 
 void CoreBoss::Land() {
     Position.Y = LandY;
-    if (Player* player = RiderPlayer()) {
+    if (Player* player = coreboss::RiderPlayer()) {
         player->ResetAbilities();
         DialogueScripts::Run(690, player->Position);
         player->ActivityTimer = 250;
         player->Facing = -1;
     }
-    RiderSong(song::SongRiderIntro);
+    coreboss::RiderSong(song::SongRiderIntro);
 }
 
 void CoreBoss::OnActionStart(int action) {
@@ -192,11 +196,9 @@ void CoreBoss::StepIdle(int ms) {
         IdleKind = random.Next(4);
     }
     if (!IdlePlaying) return;
-    IdleFrameTimer += ms;
-    if (IdleFrameTimer <= 80) return;
-    IdleFrameTimer = 0;
-    if (++IdleFrame > RiderIdleEnds[IdleKind]) {
-        IdleFrame = 0;
+    // The rider's idle plays the chosen kind's frames once.
+    const SheetAnimation idle{.FrameMs = 80.0f, .Last = coreboss::RiderIdleEnds[IdleKind]};
+    if (Advance(IdleFrameTimer, IdleFrame, idle, static_cast<float>(ms)).Ended) {
         IdleKind = 0;
         IdlePlaying = false;
     }
@@ -216,12 +218,12 @@ void CoreBoss::Exhaust() {
 void CoreBoss::KeepInArena() {
     if (Position.Y > BottomBound) {
         Position.Y = BottomBound;
-        Velocity.Y = -RiderSpeed;
+        Velocity.Y = -coreboss::RiderSpeed;
         BoundHandOver();
     }
     if (Position.Y < TopBound) {
         Position.Y = TopBound;
-        Velocity.Y = RiderSpeed;
+        Velocity.Y = coreboss::RiderSpeed;
         BoundHandOver();
     }
 }
@@ -276,7 +278,7 @@ bool CoreBoss::Act(int action, const fw::GameTime& gameTime) {
 
 void CoreBoss::ActSummon() {
     if (FrameStep(120.0f)) {
-        if (Frame == 3 && Position.Y < RiderDrop && RepeatCount < 1) Frame = 2;
+        if (Frame == 3 && Position.Y < coreboss::RiderDrop && RepeatCount < 1) Frame = 2;
         if (Frame > 3) {
             Frame = 0;
             RepeatCount += 1;
@@ -299,8 +301,7 @@ void CoreBoss::ActSummon() {
 void CoreBoss::ActFans(int& gunFrame, bool rear) {
     Move();
     const float rest = rear ? 500.0f : 1500.0f;
-    if (FrameTimer <= (gunFrame == 0 ? rest : 140.0f)) return;
-    FrameTimer = 0.0f;
+    if (!Tick(gunFrame == 0 ? rest : 140.0f)) return;
     gunFrame += 1;
     if (gunFrame > 3) {
         if (!SecondVolley) {
@@ -336,12 +337,11 @@ void CoreBoss::Fan(fw::Vector2 from) {
 
 void CoreBoss::ActMissiles() {
     Move();
-    if (!(FrameTimer > 600.0f)) return;
-    FrameTimer = 0.0f;
+    if (!Tick(600.0f)) return;
     RepeatCount += 1;
     GameState::PlaySound(cue::CueRiderMissile, Position);
     if (RepeatCount >= 1 && RepeatCount <= 8) {
-        const fw::Vector2 at = foegrid::Truncated(Position) + RiderTubes[RepeatCount - 1];
+        const fw::Vector2 at = foegrid::Truncated(Position) + coreboss::RiderTubes[RepeatCount - 1];
         GameState::Projectiles.push_back(std::make_shared<SmallBossMissile>(at, fw::Vector2(0.0f, 0.0f)));
     } else {
         ActionDone = true;
@@ -350,8 +350,7 @@ void CoreBoss::ActMissiles() {
 
 void CoreBoss::ActCannon(int) {
     Move();
-    if (!(FrameTimer > 190.0f)) return;
-    FrameTimer = 0.0f;
+    if (!Tick(190.0f)) return;
     CannonFrame += RepeatCount < 4 ? 1 : -1;
     if (CannonPhase == 1) {
         if (CannonFrame > 7) {
@@ -390,12 +389,12 @@ void CoreBoss::ActCannon(int) {
 void CoreBoss::ActBeam() {
     if (Frame >= 3 && Frame <= 5) {
         GameState::TintCounter1 = GameState::SharedRandom.Next(30, 90);
-        Player* player = RiderPlayer();
+        Player* player = coreboss::RiderPlayer();
         const fw::Rectangle beam(static_cast<int>(Position.X), static_cast<int>(Position.Y) + 12, 900, 40);
         if (player && beam.Intersects(player->Bounds()) && player->HazardTimer < 1.0f && player->RespawnTimer < 1.0f &&
             player->TeleportPhase < 1) {
             player->HazardTimer = 900.0f;
-            GameState::PlaySound(cue::CueRiderZap, RiderCamera());
+            GameState::PlaySound(cue::CueRiderZap, coreboss::RiderCamera());
             player->ResetAbilities();
         }
     }
@@ -415,11 +414,10 @@ void CoreBoss::ActBeam() {
 }
 
 void CoreBoss::ActReposition() {
-    if (FrameTimer > 100.0f) {
-        FrameTimer = 0.0f;
+    if (Tick(100.0f)) {
         RepeatCount += 1;
         Frame += 1;
-        if (++FrontGunFrame > 1) FrontGunFrame = 0;
+        StepFrame(FrontGunFrame, coreboss::FrontGunPose);
         if (Frame > 0) {
             Frame = -1;
             FrameTimer = 40.0f;
@@ -433,13 +431,13 @@ std::vector<const char*> CoreBoss::AfterBurstCues() const { return {cue::CueBoss
 
 // The defeat's story value comes at once; every other foe goes down with the boss.
 void CoreBoss::OnDie() {
-    story::Take(RiderDefeatStory, story::ByFoe);
+    story::Take(coreboss::RiderDefeatStory, story::ByFoe);
     if (Level* level = GameState::CurrentLevel.get()) KillFoesOfOtherKinds(*level, *this);
 }
 
 // The player is held once he stands (at blast 30 at the latest), and the arena's cycle stops.
 void CoreBoss::DyingExtras(const fw::GameTime&) {
-    Player* player = RiderPlayer();
+    Player* player = coreboss::RiderPlayer();
     if (!player) return;
     if (Dying + 1 == ShotClearFrame) player->ControlsLocked = true;
     if (controlsTaken_ || !player->OnGround || player->ControlsLocked) return;
@@ -464,7 +462,7 @@ void CoreBoss::AfterDefeat() {
     if (Level* level = GameState::CurrentLevel.get())
         for (size_t i = 0; i < level->Objects.size(); ++i)
             if (auto* p = dynamic_cast<SplittingObject*>(level->Objects[i].get())) {
-                p->Target.X = RiderPlatformsAway;
+                p->Target.X = coreboss::RiderPlatformsAway;
                 platform = true;
             }
     if (!platform && GameState::PlayerInstance) GameState::PlayerInstance->ControlsLocked = false;
@@ -532,7 +530,7 @@ void CoreBoss::Draw(fw::SpriteBatch& batch) {
         DrawFrame(batch, GunFlashTexture, GunFlashSheet, a + fw::Vector2(296.0f, 48.0f), 0,
                   {.Colour = white, .Effects = none, .Depth = Depth + 0.022f});
     if (CurrentAction == Missiles && FrameTimer < 200.0f && RepeatCount >= 1 && RepeatCount <= 8)
-        DrawFrame(batch, LaunchFlashTexture, LaunchFlashSheet, b + RiderLaunchFlash[RepeatCount - 1], 0,
+        DrawFrame(batch, LaunchFlashTexture, LaunchFlashSheet, b + coreboss::RiderLaunchFlash[RepeatCount - 1], 0,
                   {.Colour = white, .Effects = none, .Depth = Depth + 0.022f});
     DrawFrame(batch, IdleTexture, IdleSheet, a + fw::Vector2(0.0f, 8.0f),
               {IdleFrame, IdleKind + (HitFlash > 0.0f ? IdleFlashRows : 0)},
@@ -547,17 +545,18 @@ void CoreBoss::Draw(fw::SpriteBatch& batch) {
 void CoreBoss::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (CurrentAction != BeamSweep || Frame < 0) return;
     fw::Random& random = GameState::SharedRandom;
-    const fw::Vector2 at = foegrid::Truncated(Position) + RiderLaserOffset;
+    const fw::Vector2 at = foegrid::Truncated(Position) + coreboss::RiderLaserOffset;
     const auto laser = [&](int alpha) {
-        const float height = static_cast<float>(random.Next(RiderLaserHeightMin, RiderLaserHeightMax)) / 10.0f;
-        DrawFrame(batch, BeamGlowTexture, LaserGlowSheet.WithScale({RiderLaserLength, height}), at, 0,
+        const float height =
+            static_cast<float>(random.Next(coreboss::RiderLaserHeightMin, coreboss::RiderLaserHeightMax)) / 10.0f;
+        DrawFrame(batch, BeamGlowTexture, LaserGlowSheet.WithScale({coreboss::RiderLaserLength, height}), at, 0,
                   {.Colour = fx::GlowWhite(alpha), .Depth = 1.0f});
     };
-    if (Frame < RiderLaserFlickerFrame) {
+    if (Frame < coreboss::RiderLaserFlickerFrame) {
         laser(random.Next(200, 255));
         return;
     }
-    for (int i = 0; i < RiderLaserTries; ++i)
+    for (int i = 0; i < coreboss::RiderLaserTries; ++i)
         if (random.Next(2) == 0) laser(random.Next(255));
 }
 

@@ -65,7 +65,7 @@ public:
     int CannonFrame = 0;
     int CannonPhase = 1;  // 1 shut, opening or closing; 0 firing
     int IdleFrame = 0;
-    int IdleFrameTimer = 0;
+    float IdleFrameTimer = 0.0f;
     int IdleKind = 0;
     bool IdlePlaying = false;
     int IdleWait = 3000;

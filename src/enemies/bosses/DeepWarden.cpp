@@ -27,16 +27,18 @@
 namespace game {
 
 namespace {
+namespace deepwarden {
 
 constexpr int DefeatedStoryBeat = StoryBeat::DeepGuardianDefeated;
-constexpr float WardenIdleFrameMs = 220.0f;
+constexpr float IdleFrameMs = 220.0f;
 constexpr int IdleRow = 1;
 constexpr int FirstIdleFrame = 5;
-constexpr int WardenLastIdleFrame = 6;
+constexpr int LastIdleFrame = 6;
+constexpr SheetAnimation IdlePose{.FrameMs = IdleFrameMs, .First = FirstIdleFrame, .Last = LastIdleFrame};
 constexpr int FirstCounter = 12;  // appearances before the next draw: 12 to 15
 constexpr int CounterEnd = 16;
-constexpr float WardenGravity = 0.2f;
-constexpr float WardenFallCap = 5.0f;  // gravity adds while the fall is slower than this
+constexpr float Gravity = 0.2f;
+constexpr float FallCap = 5.0f;  // gravity adds while the fall is slower than this
 constexpr float LandedSpeed = 1.0f;
 constexpr float RidingSpeed = 4.0f;
 constexpr int PlatformStrip = 16;  // a platform is tested as this high
@@ -59,12 +61,13 @@ void RemoveNamed(std::vector<std::shared_ptr<T>>& list, const char* a, const cha
     }
 }
 
+}  // namespace deepwarden
 }  // namespace
 
 DeepWarden::DeepWarden(fw::Vector2 position)
     : BossFrame(position, Setup{kind::KindDeepWarden, fw::Vector2(64.0f, 64.0f), DefaultHealth, {0}, 0}) {
     Target = position;
-    AppearCounter = GameState::SharedRandom.Next(FirstCounter, CounterEnd);
+    AppearCounter = GameState::SharedRandom.Next(deepwarden::FirstCounter, deepwarden::CounterEnd);
     ArmToggle = true;
     Texture = LoadSheet(asset::AssetDeepWardenBody);
     RingTexture = LoadSheet(asset::AssetDeepWardenRing);
@@ -72,7 +75,7 @@ DeepWarden::DeepWarden(fw::Vector2 position)
     WarpTexture = LoadSheet(asset::AssetDeepWardenWarp);
     ArmTexture = LoadSheet(asset::AssetDeepWardenArm);
     FlashTexture = LoadSheet(asset::AssetDeepWardenFlash);
-    Frame = FirstIdleFrame;
+    Frame = deepwarden::FirstIdleFrame;
     // It faces nowhere until its first slam ends.
     Facing = 0;
     Flip = fw::SpriteEffects::None;
@@ -92,7 +95,8 @@ void DeepWarden::Update(const fw::GameTime& gameTime) {
     StepSequencer();
     FrameTimer += static_cast<float>(ms);
     RunAction(gameTime);
-    if (AppearCounter < 1) AppearCounter = GameState::SharedRandom.Next(FirstCounter, CounterEnd);
+    if (AppearCounter < 1)
+        AppearCounter = GameState::SharedRandom.Next(deepwarden::FirstCounter, deepwarden::CounterEnd);
     if (!IsAction(DeepWardenAction::Ring)) Move();
     Flip = Facing == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     Enemy::Update(gameTime);
@@ -101,13 +105,9 @@ void DeepWarden::Update(const fw::GameTime& gameTime) {
 // Before the fight it idles on frames 5 and 6 of its second row; the base update does not run, so
 // the flash stands still and it cannot die.
 void DeepWarden::Idle(int ms) {
-    Row = IdleRow;
+    Row = deepwarden::IdleRow;
     CurrentAction = static_cast<int>(DeepWardenAction::Rest);
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer <= WardenIdleFrameMs) return;
-    FrameTimer = 0.0f;
-    Frame += 1;
-    if (Frame > WardenLastIdleFrame) Frame = FirstIdleFrame;
+    Advance(FrameTimer, Frame, deepwarden::IdlePose, static_cast<float>(ms));
 }
 
 void DeepWarden::OnActionStart(int) {
@@ -124,11 +124,11 @@ void DeepWarden::TurnPlatforms(float speed) {
 // horizontal pass that only pushes it out of walls. Only solid cells count; the window is clipped to
 // the grid.
 void DeepWarden::Move() {
-    const bool slamHangs = IsAction(DeepWardenAction::Slam) && Frame < SlamFallFrame;
+    const bool slamHangs = IsAction(DeepWardenAction::Slam) && Frame < deepwarden::SlamFallFrame;
     const bool warping = IsAction(DeepWardenAction::Vanish) || IsAction(DeepWardenAction::Appear);
     if (!slamHangs && !warping) {
         Position.Y += Velocity.Y;
-        if (Velocity.Y < WardenFallCap) Velocity.Y += WardenGravity;
+        if (Velocity.Y < deepwarden::FallCap) Velocity.Y += deepwarden::Gravity;
     }
     Level* level = GameState::CurrentLevel.get();
     if (!level) return;
@@ -139,10 +139,11 @@ void DeepWarden::Move() {
     foegrid::ForEachCellMet(grid, cells, box, foegrid::IsSolid, [&](int r, int) {
         const float top = static_cast<float>(r * foegrid::Tile);
         if (Position.Y - static_cast<float>(Half) <= top) {
-            if (IsAction(DeepWardenAction::Slam) && Frame < SlamGroundFrame) Frame = SlamGroundFrame;
+            if (IsAction(DeepWardenAction::Slam) && Frame < deepwarden::SlamGroundFrame)
+                Frame = deepwarden::SlamGroundFrame;
             OnGround = true;
             Position.Y = top - static_cast<float>(Half);
-            Velocity.Y = LandedSpeed;
+            Velocity.Y = deepwarden::LandedSpeed;
         } else {
             Velocity.Y = 0.0f;
             Position.Y = top + static_cast<float>(foegrid::Tile + Half);
@@ -165,17 +166,19 @@ void DeepWarden::PlatformPass() {
     if (!level) return;
     const fw::Rectangle lower(fw::Trunc(Position.X) - Half, fw::Trunc(Position.Y), 2 * Half, Half);
     levelquery::ForEvery<RotatingPlatform>(*level, [&](RotatingPlatform& p) {
-        const fw::Rectangle strip(fw::Trunc(p.Position.X), fw::Trunc(p.Position.Y), fw::Trunc(p.Size.X), PlatformStrip);
+        const fw::Rectangle strip(fw::Trunc(p.Position.X), fw::Trunc(p.Position.Y), fw::Trunc(p.Size.X),
+                                  deepwarden::PlatformStrip);
         if (!strip.Intersects(lower)) return;
-        if (IsAction(DeepWardenAction::Slam) && Frame < SlamGroundFrame) Frame = SlamGroundFrame;
+        if (IsAction(DeepWardenAction::Slam) && Frame < deepwarden::SlamGroundFrame)
+            Frame = deepwarden::SlamGroundFrame;
         OnGround = true;
         Position.Y = static_cast<float>(fw::Trunc(p.Position.Y) - Half);
         if (RideTimer == 0)
             RideOffset = fw::Trunc(p.Position.X) - fw::Trunc(Position.X);
         else
             Position.X = p.Position.X - static_cast<float>(RideOffset);
-        Velocity.Y = RidingSpeed;
-        RideTimer = RideFrames;
+        Velocity.Y = deepwarden::RidingSpeed;
+        RideTimer = deepwarden::RideFrames;
     });
 }
 
@@ -201,14 +204,14 @@ void DeepWarden::TakeHit(Projectile& shot) {
 // Harmless while it is a shimmer (vanishing, appearing) and while a slam still hangs in the air.
 void DeepWarden::TouchPlayer() {
     if (IsAction(DeepWardenAction::Vanish) || IsAction(DeepWardenAction::Appear)) return;
-    if (IsAction(DeepWardenAction::Slam) && Frame <= SlamFallFrame) return;
+    if (IsAction(DeepWardenAction::Slam) && Frame <= deepwarden::SlamFallFrame) return;
     if (Player* player = GameState::PlayerInstance.get()) player->TakeDamage(TouchDamage, 0, fw::Vector2(0.0f, 0.0f));
 }
 
 void DeepWarden::Die() {
     if (Dying > 0) return;  // once: the dying phase never calls it again
     if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(AchievementId());
-    story::Take(DefeatedStoryBeat, story::ByFoe);
+    story::Take(deepwarden::DefeatedStoryBeat, story::ByFoe);
     Dying = 1;
     DeathPoint = Position;
     Level* level = GameState::CurrentLevel.get();
@@ -222,15 +225,17 @@ void DeepWarden::Die() {
     if (level) KillFoesOfOtherKinds(*level, *this);
     if (GameState::PlayerInstance) GameState::PlayerInstance->ControlsLocked = true;
     if (!level) return;
-    RemoveNamed(level->Scenery, SceneryFragmentA, SceneryFragmentB);
-    RemoveNamed(level->Decorations, DecorationFragment, nullptr);
+    deepwarden::RemoveNamed(level->Scenery, SceneryFragmentA, SceneryFragmentB);
+    deepwarden::RemoveNamed(level->Decorations, DecorationFragment, nullptr);
     CollisionGrid& grid = level->Collision;
     for (int r = 0; r < grid.Rows(); ++r)
         for (int c = 0; c < grid.Columns(); ++c)
             if (grid(r, c) == collision::Hazard) grid.Set(r, c, collision::Empty);
 }
 
-bool DeepWarden::IsBlastFrame(int dying) const { return dying > 0 && dying <= LastBlast && dying % BlastEvery == 0; }
+bool DeepWarden::IsBlastFrame(int dying) const {
+    return dying > 0 && dying <= deepwarden::LastBlast && dying % deepwarden::BlastEvery == 0;
+}
 
 std::vector<const char*> DeepWarden::AfterBurstCues() const { return {cue::CueDeepWardenWreck}; }
 
@@ -244,7 +249,8 @@ void DeepWarden::LeaveReward() {
 }
 
 std::vector<BossFrame::DebrisPiece> DeepWarden::Wreck() const {
-    std::vector<DebrisPiece> pieces = {{520, 48, 48, true, BigDebrisScatter}, {521, 48, 48, true, BigDebrisScatter}};
+    std::vector<DebrisPiece> pieces = {{520, 48, 48, true, deepwarden::BigDebrisScatter},
+                                       {521, 48, 48, true, deepwarden::BigDebrisScatter}};
     for (int kind : {521, 522, 523, 524, 524, 525, 526, 526, 527}) pieces.push_back({kind, 32, 32, false, 0});
     return pieces;
 }

@@ -23,6 +23,7 @@
 namespace game {
 
 namespace {
+namespace deepwardenactions {
 
 constexpr float ActionStepMs = 160.0f;  // most actions' frame period
 constexpr float WarpStepMs = 70.0f;
@@ -58,7 +59,7 @@ constexpr int RingStopAfter = 6;  // the platforms stop in the cycle after this 
 constexpr int RedFlashBelow = 10;
 const fw::Rectangle SlamBox(-100, -24, 200, 56);  // from the truncated centre
 constexpr float SlamShake = 10.0f;
-constexpr float WardenShakeDecay = 0.96f;
+constexpr float ShakeDecay = 0.96f;
 // A player near a platform (this box above it) draws the boss there.
 const fw::Rectangle NearPlatform(-64, -160, 300, 150);
 const fw::Vector2 OverPlatform(96.0f, -128.0f);
@@ -74,6 +75,7 @@ fw::Rectangle Strip(const RotatingPlatform& p) {
     return {fw::Trunc(p.Position.X), fw::Trunc(p.Position.Y), fw::Trunc(p.Size.X), ArmStripHeight};
 }
 
+}  // namespace deepwardenactions
 }  // namespace
 
 bool DeepWarden::Act(int action, const fw::GameTime&) {
@@ -113,24 +115,24 @@ bool DeepWarden::Act(int action, const fw::GameTime&) {
 
 // It stops the platforms, leaps on its second step, and vanishes once the leap is done.
 void DeepWarden::Hop() {
-    if (!Tick(ActionStepMs)) return;
-    if (Frame == HopLift) {
-        Velocity.Y = HopLeapSpeed;
+    if (!Tick(deepwardenactions::ActionStepMs)) return;
+    if (Frame == deepwardenactions::HopLift) {
+        Velocity.Y = deepwardenactions::HopLeapSpeed;
         TurnPlatforms(0.0f);
     }
     Frame += 1;
-    if (Frame <= HopLast) return;
+    if (Frame <= deepwardenactions::HopLast) return;
     GameState::PlaySound(cue::CueDeepWardenVanish, Position);
     CurrentAction = static_cast<int>(DeepWardenAction::Vanish);
-    Position.Y -= VanishRise;
-    Frame = VanishFromHop;
+    Position.Y -= deepwardenactions::VanishRise;
+    Frame = deepwardenactions::VanishFromHop;
 }
 
 void DeepWarden::VanishStep() {
-    if (!Tick(WarpStepMs)) return;
+    if (!Tick(deepwardenactions::WarpStepMs)) return;
     Frame -= 1;
     Glitter();
-    if (Frame == TargetFrame) ChooseTarget();
+    if (Frame == deepwardenactions::TargetFrame) ChooseTarget();
     if (Frame != -1) return;
     GameState::PlaySound(cue::CueDeepWardenReappear, Position);
     Frame = 0;
@@ -157,29 +159,30 @@ void DeepWarden::ChoosePlatform() {
         const fw::Rectangle r = player->Bounds();
         levelquery::ForEvery<RotatingPlatform>(*level, [&](RotatingPlatform& p) {
             if (found) return;
-            const fw::Rectangle near(fw::Trunc(p.Position.X) + NearPlatform.X, fw::Trunc(p.Position.Y) + NearPlatform.Y,
-                                     NearPlatform.Width, NearPlatform.Height);
+            const fw::Rectangle near(fw::Trunc(p.Position.X) + deepwardenactions::NearPlatform.X,
+                                     fw::Trunc(p.Position.Y) + deepwardenactions::NearPlatform.Y,
+                                     deepwardenactions::NearPlatform.Width, deepwardenactions::NearPlatform.Height);
             if (!near.Intersects(r)) return;
-            Target = p.Position + OverPlatform;
+            Target = p.Position + deepwardenactions::OverPlatform;
             found = true;
         });
     }
     if (Target != fw::Vector2(0.0f, 0.0f)) return;
-    int n = GameState::SharedRandom.Next(0, PlatformChoices);
+    int n = GameState::SharedRandom.Next(0, deepwardenactions::PlatformChoices);
     levelquery::ForEvery<RotatingPlatform>(*level, [&](RotatingPlatform& p) {
         if (found) return;
         n -= 1;
         if (n >= 1) return;
-        Target = p.Position + OverPlatform;
+        Target = p.Position + deepwardenactions::OverPlatform;
         found = true;
     });
 }
 
 void DeepWarden::AppearStep() {
-    if (!Tick(WarpStepMs)) return;
+    if (!Tick(deepwardenactions::WarpStepMs)) return;
     Frame += 1;
     Glitter();
-    if (Frame <= AppearLast) return;
+    if (Frame <= deepwardenactions::AppearLast) return;
     AppearCounter -= 1;
     if (AppearCounter < AttackPhaseFloor || GameState::SharedRandom.Next(0, 10) <= 5)
         StartSlam();
@@ -190,9 +193,9 @@ void DeepWarden::AppearStep() {
 void DeepWarden::StartSlam() {
     GameState::PlaySound(cue::CueDeepWardenDrop, Position);
     Frame = 0;
-    Velocity.Y = SlamSpeed;
+    Velocity.Y = deepwardenactions::SlamSpeed;
     CurrentAction = static_cast<int>(DeepWardenAction::Slam);
-    Position.Y += SlamDrop;
+    Position.Y += deepwardenactions::SlamDrop;
 }
 
 void DeepWarden::StartRing() {
@@ -200,61 +203,66 @@ void DeepWarden::StartRing() {
     CurrentAction = static_cast<int>(DeepWardenAction::Ring);
     GameState::PlaySound(cue::CueDeepWardenRingWarn, Position);
     RepeatCount = 0;
-    TurnPlatforms(TurnSpeed);
+    TurnPlatforms(deepwardenactions::TurnSpeed);
 }
 
 // It hangs two steps, falls holding frame 3 until something stops it (which shows frame 4), then
 // strikes the ground on frame 5.
 void DeepWarden::SlamStep() {
-    const float period = Frame <= 4 ? ActionStepMs : Frame == SlamImpact ? SlamImpactMs : SlamHoldMs;
+    const float period = Frame <= 4                               ? deepwardenactions::ActionStepMs
+                         : Frame == deepwardenactions::SlamImpact ? deepwardenactions::SlamImpactMs
+                                                                  : deepwardenactions::SlamHoldMs;
     if (!Tick(period)) return;
     Frame += 1;
-    if (Frame == 4) Frame = SlamFall;
-    if (Frame == SlamImpact) {
-        if (GameState::CameraInstance) GameState::CameraInstance->Shake(SlamShake, WardenShakeDecay);
-        const fw::Rectangle shock(fw::Trunc(Position.X) + SlamBox.X, fw::Trunc(Position.Y) + SlamBox.Y, SlamBox.Width,
-                                  SlamBox.Height);
+    if (Frame == 4) Frame = deepwardenactions::SlamFall;
+    if (Frame == deepwardenactions::SlamImpact) {
+        if (GameState::CameraInstance)
+            GameState::CameraInstance->Shake(deepwardenactions::SlamShake, deepwardenactions::ShakeDecay);
+        const fw::Rectangle shock(fw::Trunc(Position.X) + deepwardenactions::SlamBox.X,
+                                  fw::Trunc(Position.Y) + deepwardenactions::SlamBox.Y,
+                                  deepwardenactions::SlamBox.Width, deepwardenactions::SlamBox.Height);
         Player* player = GameState::PlayerInstance.get();
         if (player && shock.Intersects(player->Bounds())) player->TakeDamage(SlamDamage, 0, fw::Vector2(0.0f, 0.0f));
     }
-    if (Frame <= SlamLast) return;
+    if (Frame <= deepwardenactions::SlamLast) return;
     Frame = 0;
     if (AppearCounter < AttackPhaseFloor) {
         CurrentAction = static_cast<int>(DeepWardenAction::Hop);
         return;
     }
-    TurnPlatforms(TurnSpeed);
+    TurnPlatforms(deepwardenactions::TurnSpeed);
     const Player* player = GameState::PlayerInstance.get();
     Facing = player && player->Position.X > Position.X ? 1 : -1;
     CurrentAction = static_cast<int>(DeepWardenAction::WindUp);
 }
 
 void DeepWarden::WindUpStep() {
-    if (!Tick(ActionStepMs)) return;
+    if (!Tick(deepwardenactions::ActionStepMs)) return;
     Frame += 1;
-    if (Frame <= WindUpLast) return;
+    if (Frame <= deepwardenactions::WindUpLast) return;
     CurrentAction = static_cast<int>(DeepWardenAction::FanForward);
     Frame = 0;
 }
 
 void DeepWarden::FanStep(DeepWardenAction fan) {
-    if (!Tick(ActionStepMs)) return;
+    if (!Tick(deepwardenactions::ActionStepMs)) return;
     Frame += 1;
-    if (Frame == FanFire) {
+    if (Frame == deepwardenactions::FanFire) {
         GameState::PlaySound(cue::CueDeepWardenVolley, Position);
         const float f = static_cast<float>(Facing);
-        const float v = FanSpeed;
-        const float s = FanSpread;
+        const float v = deepwardenactions::FanSpeed;
+        const float s = deepwardenactions::FanSpread;
         if (fan == DeepWardenAction::FanForward) {
-            const fw::Vector2 at = Position + fw::Vector2(FanMuzzle * f, -FanMuzzle);
-            for (float vy : {0.0f, s, -s}) Shot27(at, fw::Vector2(v * f, vy));
+            const fw::Vector2 at =
+                Position + fw::Vector2(deepwardenactions::FanMuzzle * f, -deepwardenactions::FanMuzzle);
+            for (float vy : {0.0f, s, -s}) deepwardenactions::Shot27(at, fw::Vector2(v * f, vy));
         } else {
             const float dir = fan == DeepWardenAction::FanUp ? -1.0f : 1.0f;
-            const fw::Vector2 at = Position + fw::Vector2(0.0f, FanMuzzle * dir);
-            for (float vx : {0.0f, -s, s}) Shot27(at, fw::Vector2(vx, v * dir));
+            const fw::Vector2 at = Position + fw::Vector2(0.0f, deepwardenactions::FanMuzzle * dir);
+            for (float vx : {0.0f, -s, s}) deepwardenactions::Shot27(at, fw::Vector2(vx, v * dir));
         }
     }
-    if (Frame <= FanLast) return;
+    if (Frame <= deepwardenactions::FanLast) return;
     Frame = 0;
     if (fan != DeepWardenAction::FanForward) {
         EndVolley();
@@ -282,17 +290,17 @@ void DeepWarden::EndVolley() {
 
 // The first platform under it (a box from its centre 64 right and down) gets the fuse.
 void DeepWarden::ArmStep() {
-    if (!Tick(ActionStepMs)) return;
+    if (!Tick(deepwardenactions::ActionStepMs)) return;
     Frame += 1;
-    if (Frame == ArmFrame) {
+    if (Frame == deepwardenactions::ArmFrame) {
         if (Level* level = GameState::CurrentLevel.get()) {
             const fw::Rectangle under(fw::Trunc(Position.X), fw::Trunc(Position.Y), 2 * Half, 2 * Half);
             auto armed = levelquery::FirstWhere<RotatingPlatform>(
-                *level, [&](const RotatingPlatform& p) { return Strip(p).Intersects(under); });
+                *level, [&](const RotatingPlatform& p) { return deepwardenactions::Strip(p).Intersects(under); });
             if (armed) armed->ChargeTimer = FuseMs;
         }
     }
-    if (Frame <= ArmLast) return;
+    if (Frame <= deepwardenactions::ArmLast) return;
     CurrentAction = static_cast<int>(DeepWardenAction::Rest);
     Frame = 0;
 }
@@ -309,31 +317,33 @@ void DeepWarden::RestStep() {
 // Eight cycles of six steps; rings of six orbs leave on the even cycles, every other ring turned by
 // 30 degrees; the red tint is renewed every cycle and the platforms stop in the last one.
 void DeepWarden::RingStep() {
-    if (!Tick(ActionStepMs)) return;
+    if (!Tick(deepwardenactions::ActionStepMs)) return;
     Frame += 1;
-    if (Frame == RingFire) {
-        if (GameState::TintCounter1 < RedFlashBelow) GameState::TintCounter1 = GameState::SharedRandom.Next(30, 90);
+    if (Frame == deepwardenactions::RingFire) {
+        if (GameState::TintCounter1 < deepwardenactions::RedFlashBelow)
+            GameState::TintCounter1 = GameState::SharedRandom.Next(30, 90);
         const bool turned = RepeatCount % 4 == 0;
         if (RepeatCount % 2 == 0) {
             GameState::PlaySound(cue::CueDeepWardenRing, Position);
             const float first = turned ? 30.0f : 0.0f;
-            for (int k = 0; k < RingShotCount; ++k) {
+            for (int k = 0; k < deepwardenactions::RingShotCount; ++k) {
                 const float a = (first + 60.0f * static_cast<float>(k)) * fw::Pi / 180.0f;
-                auto shot = std::make_shared<FoeBullet>(Position, DirectionFromAngle(a) * RingShotSpeed);
+                auto shot =
+                    std::make_shared<FoeBullet>(Position, DirectionFromAngle(a) * deepwardenactions::RingShotSpeed);
                 shot->Trail = true;
                 GameState::Projectiles.push_back(shot);
             }
         }
-    } else if (Frame > RingLast) {
+    } else if (Frame > deepwardenactions::RingLast) {
         RepeatCount += 1;
         if (RepeatCount < RingCycles) {
             Frame = 0;
         } else {
-            Frame = VanishFromRing;
+            Frame = deepwardenactions::VanishFromRing;
             CurrentAction = static_cast<int>(DeepWardenAction::Vanish);
         }
     }
-    if (Frame == RingFire && RepeatCount > RingStopAfter) TurnPlatforms(0.0f);
+    if (Frame == deepwardenactions::RingFire && RepeatCount > deepwardenactions::RingStopAfter) TurnPlatforms(0.0f);
 }
 
 void DeepWarden::Glitter() const {
@@ -341,9 +351,9 @@ void DeepWarden::Glitter() const {
     const float ox = static_cast<float>(GameState::SharedRandom.Next(-Half, Half));
     const float oy = static_cast<float>(GameState::SharedRandom.Next(-Half, Half));
     const float alpha = static_cast<float>(GameState::SharedRandom.Next(222, 255));
-    GameState::Particles.push_back(std::make_shared<Particle>(Position + fw::Vector2(ox, oy), fw::Vector2(0.0f, -1.0f),
-                                                              1, 1, alpha, fw::Color::White(), 1,
-                                                              kind::KindParticleRisingFleck, GlitterDepth, rate));
+    GameState::Particles.push_back(std::make_shared<Particle>(
+        Position + fw::Vector2(ox, oy), fw::Vector2(0.0f, -1.0f), 1, 1, alpha, fw::Color::White(), 1,
+        kind::KindParticleRisingFleck, deepwardenactions::GlitterDepth, rate));
 }
 
 }  // namespace game

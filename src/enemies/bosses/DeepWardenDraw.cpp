@@ -11,13 +11,14 @@
 namespace game {
 
 namespace {
+namespace deepwardendraw {
 
 constexpr int MuzzleFlashFrom = 3;  // the muzzle flash shows from this frame of a fan
 constexpr int MuzzleFlashStepMs = 40;
 
 // The picture of the running action: its texture and sheet, the frame, how many rows lower its
 // white copy lies (0: none).
-struct WardenSheet {
+struct FrameSource {
     const std::shared_ptr<fw::Texture2D>* Texture = nullptr;
     const SpriteSheet* Sheet = nullptr;
     SheetCell Cell{0};
@@ -26,13 +27,13 @@ struct WardenSheet {
 };
 
 // The muzzle flash (and the thruster glow) of a fan: where, turned how far, mirrored or not.
-struct WardenMuzzle {
+struct Muzzle {
     fw::Vector2 At;
     float Rotation = 0.0f;
     bool Mirrored = false;
 };
 
-bool DMuzzle(const DeepWarden& b, WardenMuzzle& m) {
+bool DMuzzle(const DeepWarden& b, Muzzle& m) {
     const int x = fw::Trunc(b.Position.X);
     const int y = fw::Trunc(b.Position.Y);
     if (b.IsAction(DeepWardenAction::FanUp)) {
@@ -48,11 +49,12 @@ bool DMuzzle(const DeepWarden& b, WardenMuzzle& m) {
     return true;
 }
 
+}  // namespace deepwardendraw
 }  // namespace
 
 void DeepWarden::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(fw::Trunc(Position.X)), static_cast<float>(fw::Trunc(Position.Y)));
-    WardenSheet s;
+    deepwardendraw::FrameSource s;
     switch (static_cast<DeepWardenAction>(CurrentAction)) {
         case DeepWardenAction::Rest:
             s = {&Texture, &BodySheet, {Frame, Row}, BodyFlashRows};
@@ -90,10 +92,10 @@ void DeepWarden::Draw(fw::SpriteBatch& batch) {
     const fw::SpriteEffects flip = s.Flipped ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     DrawFrame(batch, *s.Texture, *s.Sheet, at, s.Cell, {.Effects = flip, .Depth = Depth});
 
-    WardenMuzzle m;
-    if (Frame < MuzzleFlashFrom || !DMuzzle(*this, m)) return;
-    int c = Frame - MuzzleFlashFrom;
-    if (IsAction(DeepWardenAction::FanUp)) c += fw::Trunc(FrameTimer) / MuzzleFlashStepMs;
+    deepwardendraw::Muzzle m;
+    if (Frame < deepwardendraw::MuzzleFlashFrom || !deepwardendraw::DMuzzle(*this, m)) return;
+    int c = Frame - deepwardendraw::MuzzleFlashFrom;
+    if (IsAction(DeepWardenAction::FanUp)) c += fw::Trunc(FrameTimer) / deepwardendraw::MuzzleFlashStepMs;
     DrawFrame(batch, FlashTexture, MuzzleFlashSheet, m.At, c,
               {.Rotation = m.Rotation,
                .Effects = m.Mirrored ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
@@ -115,8 +117,8 @@ void DeepWarden::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
             DrawFrame(batch, renderer.DeepWardenGlowC, RingGlowSheet, at, Frame, {.Colour = white, .Depth = 1.0f});
         return;
     }
-    WardenMuzzle m;
-    if (Frame != MuzzleFlashFrom || !DMuzzle(*this, m)) return;
+    deepwardendraw::Muzzle m;
+    if (Frame != deepwardendraw::MuzzleFlashFrom || !deepwardendraw::DMuzzle(*this, m)) return;
     const bool left = IsAction(DeepWardenAction::FanForward) && !m.Mirrored;
     DrawFrame(batch, renderer.DeepWardenThrusterGlow, ThrusterGlowSheet, m.At, 0,
               {.Colour = white,

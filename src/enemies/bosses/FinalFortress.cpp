@@ -21,6 +21,7 @@
 namespace game {
 
 namespace {
+namespace fortress {
 
 constexpr int ArrivalScriptId = 691;
 constexpr int DescentStep = 12;
@@ -29,9 +30,15 @@ constexpr float WaitFrameMs = 80.0f;
 constexpr int BodyFrameMs = 100;
 constexpr int BeamRowMs = 100;
 constexpr int TopHitFrameMs = 70;
-constexpr int FortressLastBodyFrame = 3;
+constexpr int LastBodyFrame = 3;
 constexpr int LastBeamRow = 5;
 constexpr int LastTopHitFrame = 9;
+// Its loops: the body's frames (at the descent's pace on the way down), the beam strip's rows and,
+// after the first hit from above, the top's overlay.
+constexpr SheetAnimation DescentPose{.FrameMs = WaitFrameMs, .Last = LastBodyFrame};
+constexpr SheetAnimation BodyPose{.FrameMs = static_cast<float>(BodyFrameMs), .Last = LastBodyFrame};
+constexpr SheetAnimation BeamRowPose{.FrameMs = static_cast<float>(BeamRowMs), .Last = LastBeamRow};
+constexpr SheetAnimation TopHitPose{.FrameMs = static_cast<float>(TopHitFrameMs), .Last = LastTopHitFrame};
 constexpr float TopHitMargin = 90.0f;  // a shot this far above the centre comes from above
 constexpr float TopHitFallSpeed = 5.0f;
 constexpr float LowHealthFraction = 0.33f;
@@ -50,7 +57,7 @@ constexpr float ReachedDistance = 8.0f;
 constexpr float ExhaustDrop = 170.0f;
 constexpr int ExhaustDepthSpread = 500;  // hundredths of a depth unit
 
-fw::Vector2 FortressJitter(int spreadX, int spreadY) {
+fw::Vector2 Jitter(int spreadX, int spreadY) {
     const float x = static_cast<float>(GameState::SharedRandom.Next(-spreadX, spreadX));
     const float y = static_cast<float>(GameState::SharedRandom.Next(-spreadY, spreadY));
     return {x, y};
@@ -61,6 +68,7 @@ void CommandHatches(float open) {
         levelquery::ForEvery<SlidingMechanism>(*level, [open](SlidingMechanism& hatch) { hatch.Parameter.X = open; });
 }
 
+}  // namespace fortress
 }  // namespace
 
 const std::array<int, FinalFortress::Pods> FinalFortress::StartingPodFrames = {-1, -1, -1, -1, -1, -1};
@@ -96,7 +104,7 @@ FinalFortress::FinalFortress(fw::Vector2 position)
 }
 
 bool FinalFortress::LowHealth() const {
-    return static_cast<float>(Health) < static_cast<float>(MaxHealth) * LowHealthFraction;
+    return static_cast<float>(Health) < static_cast<float>(MaxHealth) * fortress::LowHealthFraction;
 }
 
 void FinalFortress::Update(const fw::GameTime& gameTime) {
@@ -132,31 +140,23 @@ void FinalFortress::StepFlash(int ms) {
 
 void FinalFortress::Descend(int ms) {
     CurrentAction = static_cast<int>(FinalFortressAction::Hover);
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > WaitFrameMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > FortressLastBodyFrame) Frame = 0;
-    }
-    BodyFrameTimer += ms;
-    if (BodyFrameTimer > BodyFrameMs) {
-        BodyFrameTimer = 0;
-        if (++BodyFrame > FortressLastBodyFrame) BodyFrame = 0;
-    }
+    Advance(FrameTimer, Frame, fortress::DescentPose, static_cast<float>(ms));
+    Advance(BodyFrameTimer, BodyFrame, fortress::BodyPose, static_cast<float>(ms));
     if (Position.Y >= ArrivalY) return;
-    Position.Y += static_cast<float>(DescentStep);
+    Position.Y += static_cast<float>(fortress::DescentStep);
     if (Position.Y < ArrivalY) return;
     Position.Y = ArrivalY;
     Player* player = GameState::PlayerInstance.get();
     if (player) player->ResetAbilities();
-    DialogueScripts::Run(ArrivalScriptId, player ? player->Position : fw::Vector2());
+    DialogueScripts::Run(fortress::ArrivalScriptId, player ? player->Position : fw::Vector2());
     if (player) {
-        player->ActivityTimer = ArrivalIdleFrames;
+        player->ActivityTimer = fortress::ArrivalIdleFrames;
         player->Facing = 1;
     }
 }
 
 void FinalFortress::RunSequencer() {
-    if (IsAction(FinalFortressAction::Minions)) CommandHatches(0.0f);
+    if (IsAction(FinalFortressAction::Minions)) fortress::CommandHatches(0.0f);
     AdvanceTable();
     if (!IsAction(FinalFortressAction::Sweep)) {
         if (const auto& cue = GameState::BossLoopCue) cue->Pause();
@@ -166,12 +166,13 @@ void FinalFortress::RunSequencer() {
         StartSweepBeams();
     }
     if (IsAction(FinalFortressAction::Minions)) {
-        Target = MinionsCentre + FortressJitter(64, 64);
-        CommandHatches(1.0f);
+        Target = fortress::MinionsCentre + fortress::Jitter(64, 64);
+        fortress::CommandHatches(1.0f);
     }
     if (IsAction(FinalFortressAction::ShiftArena)) {
         if (Level* level = GameState::CurrentLevel.get())
-            if (auto spawner = levelquery::First<TimedTableSpawner>(*level)) spawner->Countdown = ShiftArenaPoke;
+            if (auto spawner = levelquery::First<TimedTableSpawner>(*level))
+                spawner->Countdown = fortress::ShiftArenaPoke;
         AdvanceTable();
         if (IsAction(FinalFortressAction::Sweep)) StartSweepBeams();
     }
@@ -199,35 +200,21 @@ void FinalFortress::AdvanceTable() {
 }
 
 void FinalFortress::PickActionTarget() {
-    Target = Anchor + (Anchor.X > WideAnchorX ? FortressJitter(256, 64) : FortressJitter(64, 64));
+    Target = Anchor + (Anchor.X > fortress::WideAnchorX ? fortress::Jitter(256, 64) : fortress::Jitter(64, 64));
 }
 
 void FinalFortress::StartSweepBeams() {
     for (int k = 0; k < Pods; ++k) {
         BeamFrame[k] = 0;
-        BeamCountdown[k] = SweepBeamMs;
-        BeamAngle[k] = SweepStartAngles[k];
+        BeamCountdown[k] = fortress::SweepBeamMs;
+        BeamAngle[k] = fortress::SweepStartAngles[k];
     }
 }
 
 void FinalFortress::StepClocks(int ms) {
-    BodyFrameTimer += ms;
-    if (BodyFrameTimer > BodyFrameMs) {
-        BodyFrameTimer = 0;
-        if (++BodyFrame > FortressLastBodyFrame) BodyFrame = 0;
-    }
-    BeamRowTimer += ms;
-    if (BeamRowTimer > BeamRowMs) {
-        BeamRowTimer = 0;
-        if (++BeamRow > LastBeamRow) BeamRow = 0;
-    }
-    if (TopHitFrame >= 0) {
-        TopHitTimer += ms;
-        if (TopHitTimer > TopHitFrameMs) {
-            TopHitTimer = 0;
-            if (++TopHitFrame > LastTopHitFrame) TopHitFrame = 0;
-        }
-    }
+    Advance(BodyFrameTimer, BodyFrame, fortress::BodyPose, static_cast<float>(ms));
+    Advance(BeamRowTimer, BeamRow, fortress::BeamRowPose, static_cast<float>(ms));
+    if (TopHitFrame >= 0) Advance(TopHitTimer, TopHitFrame, fortress::TopHitPose, static_cast<float>(ms));
 }
 
 void FinalFortress::StepDrift(int ms) {
@@ -236,7 +223,7 @@ void FinalFortress::StepDrift(int ms) {
         return;
     }
     DriftClock += static_cast<float>(ms);
-    if (DriftClock <= static_cast<float>(DriftStartMs)) return;
+    if (DriftClock <= static_cast<float>(fortress::DriftStartMs)) return;
     DriftFrames = GameState::SharedRandom.Next(60, 100);
     const float x = static_cast<float>(GameState::SharedRandom.Next(-96, 96)) / 100.0f;
     const float y = static_cast<float>(GameState::SharedRandom.Next(-96, 96)) / 100.0f;
@@ -248,28 +235,30 @@ void FinalFortress::EmitExhaust() {
     const float x = Position.X + static_cast<float>(GameState::SharedRandom.Next(-56, 56));
     const float fall = 2.5f + static_cast<float>(GameState::SharedRandom.NextDouble() * 2.0);
     const float fade = static_cast<float>(GameState::SharedRandom.Next(150, 240));
-    const float depth = Depth - static_cast<float>(GameState::SharedRandom.Next(ExhaustDepthSpread)) / 100.0f;
-    GameState::Particles.push_back(
-        std::make_shared<Particle>(fw::Vector2(x, Position.Y + ExhaustDrop), fw::Vector2(0.0f, fall + Velocity.Y), 1, 1,
-                                   fade, fw::Color::White(), 1, kind::KindParticleFleck, depth, rate));
+    const float depth = Depth - static_cast<float>(GameState::SharedRandom.Next(fortress::ExhaustDepthSpread)) / 100.0f;
+    GameState::Particles.push_back(std::make_shared<Particle>(
+        fw::Vector2(x, Position.Y + fortress::ExhaustDrop), fw::Vector2(0.0f, fall + Velocity.Y), 1, 1, fade,
+        fw::Color::White(), 1, kind::KindParticleFleck, depth, rate));
 }
 
 void FinalFortress::Steer() {
     fw::Vector2& v = Velocity;
-    if (Target.X > Position.X && v.X < MaxSpeedX) v.X += SteerStep;
-    if (Target.X < Position.X && v.X > -MaxSpeedX) v.X -= SteerStep;
-    if (Target.Y > Position.Y && v.Y < MaxSpeedY) v.Y += SteerStep;
-    if (Target.Y < Position.Y && v.Y > -MaxSpeedY) v.Y -= SteerStep;
-    if (Target.X - AnchorSnapDistance < Position.X && Position.X < Target.X + AnchorSnapDistance) {
+    if (Target.X > Position.X && v.X < fortress::MaxSpeedX) v.X += fortress::SteerStep;
+    if (Target.X < Position.X && v.X > -fortress::MaxSpeedX) v.X -= fortress::SteerStep;
+    if (Target.Y > Position.Y && v.Y < fortress::MaxSpeedY) v.Y += fortress::SteerStep;
+    if (Target.Y < Position.Y && v.Y > -fortress::MaxSpeedY) v.Y -= fortress::SteerStep;
+    if (Target.X - fortress::AnchorSnapDistance < Position.X && Position.X < Target.X + fortress::AnchorSnapDistance) {
         Target.X = Position.X;
         v.X = 0.0f;
     }
-    if (Target.Y - AnchorSnapDistance < Position.Y && Position.Y < Target.Y + AnchorSnapDistance) {
+    if (Target.Y - fortress::AnchorSnapDistance < Position.Y && Position.Y < Target.Y + fortress::AnchorSnapDistance) {
         Target.Y = Position.Y;
         v.Y = 0.0f;
     }
-    const bool reachedX = Target.X - ReachedDistance < Position.X && Position.X < Target.X + ReachedDistance;
-    const bool reachedY = Target.Y - ReachedDistance < Position.Y && Position.Y < Target.Y + ReachedDistance;
+    const bool reachedX =
+        Target.X - fortress::ReachedDistance < Position.X && Position.X < Target.X + fortress::ReachedDistance;
+    const bool reachedY =
+        Target.Y - fortress::ReachedDistance < Position.Y && Position.Y < Target.Y + fortress::ReachedDistance;
     if (reachedX && reachedY) PickWanderTarget();
     // The sweep and the volley hold the boss in place; its velocity still follows the target.
     if (IsAction(FinalFortressAction::Sweep) || IsAction(FinalFortressAction::BeamVolley)) return;
@@ -279,20 +268,21 @@ void FinalFortress::Steer() {
 
 void FinalFortress::PickWanderTarget() {
     if (IsAction(FinalFortressAction::Minions))
-        Target = MinionsCentre + FortressJitter(64, 64);
-    else if (Anchor.X != CentreAnchorX)
-        Target = Anchor + FortressJitter(32, 64);
+        Target = fortress::MinionsCentre + fortress::Jitter(64, 64);
+    else if (Anchor.X != fortress::CentreAnchorX)
+        Target = Anchor + fortress::Jitter(32, 64);
     else
-        Target = Anchor + FortressJitter(64, 64);
+        Target = Anchor + fortress::Jitter(64, 64);
 }
 
 void FinalFortress::TakeHit(Projectile& shot) {
     if (Health < 1) return;
-    if (shot.Position.Y < Position.Y - TopHitMargin && shot.Velocity.Y > TopHitFallSpeed && TopHitFrame == -1) {
+    if (shot.Position.Y < Position.Y - fortress::TopHitMargin && shot.Velocity.Y > fortress::TopHitFallSpeed &&
+        TopHitFrame == -1) {
         shot.OnHitWall(Projectile::NoCell, Projectile::NoCell);
         Health -= TopHitDamage;
         TopHitFrame = 0;
-        TopHitTimer = 0;
+        TopHitTimer = 0.0f;
         return;
     }
     if (Health > 0 && HitFlash < static_cast<float>(FlashGuardMs)) {

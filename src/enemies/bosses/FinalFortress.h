@@ -76,9 +76,9 @@ public:
 
     fw::Vector2 Target;  // the point it steers to
     int BeamRow = 0;     // row of the beam strip, steps every 100 ms
-    int BeamRowTimer = 0;
+    float BeamRowTimer = 0.0f;
     int BodyFrame = 0;
-    int BodyFrameTimer = 0;
+    float BodyFrameTimer = 0.0f;
     int StepTimer = 0;         // shared by every action's steps, never reset by the sequencer
     float FadeOverlay = 0.0f;  // the defeat's full-screen overlays, 0..1
     float BlackOut = 0.0f;
@@ -88,7 +88,7 @@ public:
     float DriftClock = 0.0f;  // never cleared: after the first two seconds drifts follow each other
     fw::Vector2 Drift;
     int TopHitFrame = -1;  // -1 until the first hit from above; then its overlay loops for good
-    int TopHitTimer = 0;
+    float TopHitTimer = 0.0f;
 
     // Its pictures: the body (the white copy a row lower), the scar of the hit from above, a pod
     // (its launcher and gun frames, and in the beam's sheet and glow the beam pod's), and a beam, a

@@ -30,6 +30,7 @@
 namespace game {
 
 namespace {
+namespace fortressdefeat {
 
 constexpr int StoryEnd = StoryBeat::StoryEnded;
 constexpr int FadeFromFrame = 280;
@@ -55,6 +56,7 @@ fw::Vector2 DCameraPosition() {
     return GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2();
 }
 
+}  // namespace fortressdefeat
 }  // namespace
 
 void FinalFortress::Die() {
@@ -69,7 +71,7 @@ void FinalFortress::Die() {
             pillar.Countdown = 0;
             pillar.Home = pillar.Position;
         });
-    story::Take(StoryEnd, story::ByFoe);
+    story::Take(fortressdefeat::StoryEnd, story::ByFoe);
     if (const auto& cue = GameState::BossLoopCue; cue && cue->IsPlaying()) cue->Stop(true);
     BeamCountdown.fill(0);
     if (GameState::ClearRecordsInstance) GameState::ClearRecordsInstance->RecordClear(ClearRecords::KeyFinalBoss);
@@ -85,52 +87,60 @@ void FinalFortress::Die() {
 }
 
 void FinalFortress::Blast() {
-    if (Dying == HudHiddenAt) GameState::HudVisible = false;
+    if (Dying == fortressdefeat::HudHiddenAt) GameState::HudVisible = false;
     GameState::PlaySound(cue::CueFinalFortressBlast, Position);
     GameState::TintCounter2 = GameState::SharedRandom.Next(30);
     const int row = GameState::SharedRandom.Next(2);
-    const float x = static_cast<float>(GameState::SharedRandom.Next(-BossHalfWidth, BossHalfWidth));
-    const float y = static_cast<float>(GameState::SharedRandom.Next(-BossHalfHeight, BossHalfHeight));
+    const float x =
+        static_cast<float>(GameState::SharedRandom.Next(-fortressdefeat::BossHalfWidth, fortressdefeat::BossHalfWidth));
+    const float y = static_cast<float>(
+        GameState::SharedRandom.Next(-fortressdefeat::BossHalfHeight, fortressdefeat::BossHalfHeight));
     auto blast = std::make_shared<BlastEffect>(Position + fw::Vector2(x, y), row);
-    blast->Depth = static_cast<float>(BlastDepthBase) + static_cast<float>(GameState::SharedRandom.Next(1000)) / 100.0f;
+    blast->Depth = static_cast<float>(fortressdefeat::BlastDepthBase) +
+                   static_cast<float>(GameState::SharedRandom.Next(1000)) / 100.0f;
     GameState::TimedEffects.push_back(blast);
-    HitFlash = static_cast<float>(HitFlashOnBlast);
-    if (GameState::CameraInstance) GameState::CameraInstance->Shake(BlastShake, DyingShakeDecay);
+    HitFlash = static_cast<float>(fortressdefeat::HitFlashOnBlast);
+    if (GameState::CameraInstance)
+        GameState::CameraInstance->Shake(fortressdefeat::BlastShake, fortressdefeat::DyingShakeDecay);
 }
 
 void FinalFortress::RunDying(int ms) {
-    if (Dying > FadeFromFrame && FadeOverlay < 1.0f) FadeOverlay += OverlayStep;
+    if (Dying > fortressdefeat::FadeFromFrame && FadeOverlay < 1.0f) FadeOverlay += fortressdefeat::OverlayStep;
     ++Dying;
-    if (Dying == DecorationsGoAt)
+    if (Dying == fortressdefeat::DecorationsGoAt)
         if (Level* level = GameState::CurrentLevel.get()) level->Decorations.clear();
     const float dx = static_cast<float>(GameState::SharedRandom.Next(-4, 4));
     const float dy = static_cast<float>(GameState::SharedRandom.Next(-4, 0));
     Position = DeathPoint + fw::Vector2(dx, dy);
     DyingSmoke();
     const int n = Dying;
-    if ((n <= SlowBlastsUntil && n % SlowBlastEvery == 0) || (n > SlowBlastsUntil && n % FastBlastEvery == 0)) Blast();
+    if ((n <= fortressdefeat::SlowBlastsUntil && n % fortressdefeat::SlowBlastEvery == 0) ||
+        (n > fortressdefeat::SlowBlastsUntil && n % fortressdefeat::FastBlastEvery == 0))
+        Blast();
     if (HitFlash > 0.0f) HitFlash = std::max(0.0f, HitFlash - static_cast<float>(ms));
 }
 
 void FinalFortress::RunEnding(int ms) {
     GameState::HudVisible = false;
     EndingClock += ms;
-    if (EndingClock > ScreenClearsAfterMs) {
+    if (EndingClock > fortressdefeat::ScreenClearsAfterMs) {
         GameState::TimedEffects.clear();
         GameState::ThrownObjects.clear();
         GameState::Projectiles.clear();
         GameState::Particles.clear();
-        if (Player* player = GameState::PlayerInstance.get()) player->Position = DCameraPosition();
+        if (Player* player = GameState::PlayerInstance.get()) player->Position = fortressdefeat::DCameraPosition();
         ++Dying;
-        if (BlackOut < 1.0f) BlackOut += OverlayStep;
+        if (BlackOut < 1.0f) BlackOut += fortressdefeat::OverlayStep;
     }
-    if (FadeOverlay < 1.0f) FadeOverlay += OverlayStep;
-    if (EndingClock > LevelChangeAfterMs) {
+    if (FadeOverlay < 1.0f) FadeOverlay += fortressdefeat::OverlayStep;
+    if (EndingClock > fortressdefeat::LevelChangeAfterMs) {
         GameState::NextLevelName = levelname::LevelNameFinale;
         GameState::NextEntryId = 0;
         GameState::SwitchPending = true;
     }
-    if (Dying == ClosingDialogueAt) DialogueScripts::Run(ClosingScript, DCameraPosition() + ClosingDialogueOffset);
+    if (Dying == fortressdefeat::ClosingDialogueAt)
+        DialogueScripts::Run(fortressdefeat::ClosingScript,
+                             fortressdefeat::DCameraPosition() + fortressdefeat::ClosingDialogueOffset);
 }
 
 }  // namespace game

@@ -11,6 +11,7 @@
 namespace game {
 
 namespace {
+namespace fortressdraw {
 
 constexpr float BodyLift = 32.0f;
 constexpr float TopHitLift = 124.0f;
@@ -37,6 +38,7 @@ bool WSweepBeamShows(int pod, int c) {
     return (c > 3300 && c < 3400) || (c > 3100 && c < 3200);
 }
 
+}  // namespace fortressdraw
 }  // namespace
 
 void FinalFortress::Draw(fw::SpriteBatch& batch) {
@@ -44,15 +46,16 @@ void FinalFortress::Draw(fw::SpriteBatch& batch) {
     const float y = std::trunc(Position.Y);
     const fw::Color white = fw::Color::White();
     const fw::SpriteEffects none = fw::SpriteEffects::None;
-    DrawFrame(batch, Texture, BodySheet, fw::Vector2(x, y - BodyLift), {BodyFrame, HitFlash > 0.0f ? 1 : 0},
-              {.Colour = white, .Effects = none, .Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, fw::Vector2(x, y - fortressdraw::BodyLift),
+              {BodyFrame, HitFlash > 0.0f ? 1 : 0}, {.Colour = white, .Effects = none, .Depth = Depth});
     if (TopHitFrame >= 0)
-        DrawFrame(batch, TopHitTexture, TopHitSheet, fw::Vector2(x, y - TopHitLift), TopHitFrame,
+        DrawFrame(batch, TopHitTexture, TopHitSheet, fw::Vector2(x, y - fortressdraw::TopHitLift), TopHitFrame,
                   {.Colour = white, .Effects = none, .Depth = Depth + 0.1f});
     for (int k = 0; k < Pods; ++k) {
         const bool right = k < Pods / 2;
-        const float podY = y - BodyLift + static_cast<float>(k) * PodSpacing - (right ? RightPodTop : LeftPodTop);
-        const fw::Vector2 at(right ? x + PodSide : x - PodSide, podY);
+        const float podY = y - fortressdraw::BodyLift + static_cast<float>(k) * fortressdraw::PodSpacing -
+                           (right ? fortressdraw::RightPodTop : fortressdraw::LeftPodTop);
+        const fw::Vector2 at(right ? x + fortressdraw::PodSide : x - fortressdraw::PodSide, podY);
         const fw::SpriteEffects flip = right ? none : fw::SpriteEffects::FlipHorizontally;
         const FrameLook behind{.Colour = white, .Effects = flip, .Depth = Depth - 1.0f};
         if (LauncherFrame[k] >= 0) {
@@ -70,24 +73,25 @@ void FinalFortress::Draw(fw::SpriteBatch& batch) {
     const bool sweep = IsAction(FinalFortressAction::Sweep);
     for (int k = 0; k < Pods; ++k) {
         const int c = BeamCountdown[k];
-        const bool shows = sweep ? WSweepBeamShows(k, c) : (c > 0 && c < AimedBeamShowsBelow);
+        const bool shows =
+            sweep ? fortressdraw::WSweepBeamShows(k, c) : (c > 0 && c < fortressdraw::AimedBeamShowsBelow);
         if (!shows) continue;
         const fw::Color flicker = white * (static_cast<float>(GameState::SharedRandom.Next(50, 200)) / 100.0f);
-        DrawFrame(batch, BeamTexture, BeamSheet, fw::Vector2(x, y) + BeamOffsets[k], {0, BeamRow},
+        DrawFrame(batch, BeamTexture, BeamSheet, fw::Vector2(x, y) + fortressdraw::BeamOffsets[k], {0, BeamRow},
                   {.Colour = flicker, .Rotation = BeamAngle[k] + fw::Pi, .Effects = none, .Depth = Depth + 0.24f});
     }
-    const float flameY = y + FlameDrop + static_cast<float>(GameState::SharedRandom.Next(4));
+    const float flameY = y + fortressdraw::FlameDrop + static_cast<float>(GameState::SharedRandom.Next(4));
     const float flameScale = static_cast<float>(GameState::SharedRandom.Next(35, 45)) / 10.0f;
     DrawFrame(batch, FlameTexture, bosssheet::Flame.WithScale(flameScale), fw::Vector2(x, flameY), 0,
               {.Colour = white, .Effects = none, .Depth = Depth - 0.011f});
     const fw::Vector2 camera = GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2();
-    constexpr SpriteSheet screen = PlainBox(ScreenCoverWidth, ScreenCoverHeight);
+    constexpr SpriteSheet screen = PlainBox(fortressdraw::ScreenCoverWidth, fortressdraw::ScreenCoverHeight);
     if (FadeOverlay > 0.0f)
-        DrawFrame(batch, GameState::FadeTexture, screen, camera - ScreenCoverCorner, 0,
-                  {.Colour = white * FadeOverlay, .Effects = none, .Depth = FadeOverlayDepth});
+        DrawFrame(batch, GameState::FadeTexture, screen, camera - fortressdraw::ScreenCoverCorner, 0,
+                  {.Colour = white * FadeOverlay, .Effects = none, .Depth = fortressdraw::FadeOverlayDepth});
     if (BlackOut > 0.0f)
-        DrawFrame(batch, GameState::BlankTexture, screen, camera - ScreenCoverCorner, 0,
-                  {.Colour = fw::Color(0, 0, 0) * BlackOut, .Effects = none, .Depth = BlackOutDepth});
+        DrawFrame(batch, GameState::BlankTexture, screen, camera - fortressdraw::ScreenCoverCorner, 0,
+                  {.Colour = fw::Color(0, 0, 0) * BlackOut, .Effects = none, .Depth = fortressdraw::BlackOutDepth});
 }
 
 }  // namespace game

@@ -23,6 +23,7 @@
 namespace game {
 
 namespace {
+namespace fortresspods {
 
 constexpr int LauncherFrameMs = 40;
 constexpr int BeamFrameMs = 80;
@@ -55,6 +56,8 @@ constexpr int StartedPods = 6;  // a start step past the sixth starts nothing
 constexpr int HoverFrameMs = 120;
 constexpr int HoverLastFrame = 3;
 constexpr int HoverCycles = 3;
+// The hover's frames in a loop on the fighting frame's clock, counted by the repeat count.
+constexpr SheetAnimation HoverPose{.FrameMs = static_cast<float>(HoverFrameMs), .Last = HoverLastFrame};
 constexpr int MissileStepMs = 1000;
 constexpr int AimedBeamStepMs = 1000;
 constexpr int VolleyStepMs = 200;
@@ -99,6 +102,7 @@ void PAddFoe(std::shared_ptr<Enemy> foe) {
     if (Level* level = GameState::CurrentLevel.get()) level->Foes.push_back(std::move(foe));
 }
 
+}  // namespace fortresspods
 }  // namespace
 
 fw::Vector2 FinalFortress::Emitter(int pod) const {
@@ -107,6 +111,7 @@ fw::Vector2 FinalFortress::Emitter(int pod) const {
 }
 
 namespace {
+namespace fortresspods {
 
 float PAimFrom(fw::Vector2 from, fw::Vector2 to) {
     return static_cast<float>(std::atan2(static_cast<double>(to.X - from.X), static_cast<double>(from.Y - to.Y)));
@@ -119,20 +124,24 @@ fw::Vector2 PPlayerCentre() {
             std::trunc(player->Position.Y) + playertuning::BodyHalf};
 }
 
+}  // namespace fortresspods
 }  // namespace
 
-float FinalFortress::AimAtPlayer(int pod) const { return PAimFrom(Emitter(pod), PPlayerCentre()); }
+float FinalFortress::AimAtPlayer(int pod) const {
+    return fortresspods::PAimFrom(Emitter(pod), fortresspods::PPlayerCentre());
+}
 
 float FinalFortress::AimAtFloor(int pod) const {
-    const int column = static_cast<int>(PPlayerCentre().X) / ColumnWidth * ColumnWidth;
-    const int floor = pod == LowLeftPod ? FloorYLowPod : FloorY;
-    return PAimFrom(Emitter(pod), fw::Vector2(static_cast<float>(column), static_cast<float>(floor)));
+    const int column =
+        static_cast<int>(fortresspods::PPlayerCentre().X) / fortresspods::ColumnWidth * fortresspods::ColumnWidth;
+    const int floor = pod == fortresspods::LowLeftPod ? fortresspods::FloorYLowPod : fortresspods::FloorY;
+    return fortresspods::PAimFrom(Emitter(pod), fw::Vector2(static_cast<float>(column), static_cast<float>(floor)));
 }
 
 void FinalFortress::RunPods(int ms) {
     const bool sweep = IsAction(FinalFortressAction::Sweep);
     for (int k = 0; k < Pods; ++k) {
-        if (BeamCountdown[k] > 0) BeamCountdown[k] -= sweep ? ms / SweepClockDivisor : ms;
+        if (BeamCountdown[k] > 0) BeamCountdown[k] -= sweep ? ms / fortresspods::SweepClockDivisor : ms;
         StepLauncher(k, ms);
         StepBeam(k, ms);
         StepGun(k, ms);
@@ -142,78 +151,84 @@ void FinalFortress::RunPods(int ms) {
 void FinalFortress::StepLauncher(int k, int ms) {
     if (LauncherFrame[k] < 0) return;
     LauncherTimer[k] += ms;
-    if (LauncherTimer[k] <= LauncherFrameMs) return;
+    if (LauncherTimer[k] <= fortresspods::LauncherFrameMs) return;
     LauncherTimer[k] = 0;
-    if (++LauncherFrame[k] == ChannelFiringFrame) {
+    if (++LauncherFrame[k] == fortresspods::ChannelFiringFrame) {
         const bool right = k < Pods / 2;
-        PFire(std::make_shared<LongBossMissile>(Emitter(k), fw::Vector2(right ? LauncherSpeed : -LauncherSpeed, 0.0f),
-                                                right ? LauncherHeadingRight : LauncherHeadingLeft));
+        fortresspods::PFire(std::make_shared<LongBossMissile>(
+            Emitter(k), fw::Vector2(right ? fortresspods::LauncherSpeed : -fortresspods::LauncherSpeed, 0.0f),
+            right ? fortresspods::LauncherHeadingRight : fortresspods::LauncherHeadingLeft));
     }
-    if (LauncherFrame[k] >= LastChannelFrame - (LowHealth() ? 1 : 0)) LauncherFrame[k] = IdleChannel;
+    if (LauncherFrame[k] >= fortresspods::LastChannelFrame - (LowHealth() ? 1 : 0)) LauncherFrame[k] = IdleChannel;
 }
 
 void FinalFortress::StepBeam(int k, int ms) {
     if (BeamFrame[k] < 0) return;
     BeamFrameTimer[k] += ms;
-    if (BeamFrameTimer[k] <= BeamFrameMs) return;
+    if (BeamFrameTimer[k] <= fortresspods::BeamFrameMs) return;
     BeamFrameTimer[k] = 0;
     const int frame = ++BeamFrame[k];
-    int last = LastBeamChannelFrame;
+    int last = fortresspods::LastBeamChannelFrame;
     if (!IsAction(FinalFortressAction::Sweep)) {
-        if (frame == ChannelFiringFrame) {
-            PRaiseRedFlash();
-            BeamCountdown[k] = AimedBeamMs;
+        if (frame == fortresspods::ChannelFiringFrame) {
+            fortresspods::PRaiseRedFlash();
+            BeamCountdown[k] = fortresspods::AimedBeamMs;
             BeamAngle[k] = AimAtPlayer(k);
             if (Level* level = GameState::CurrentLevel.get())
-                level->Objects.push_back(std::make_shared<OneShotEffect>(PPlayerCentre()));
+                level->Objects.push_back(std::make_shared<OneShotEffect>(fortresspods::PPlayerCentre()));
             GameState::PlaySound(cue::CueFinalFortressAim, Position);
         }
-        if (BeamCountdown[k] > 0 && BeamCountdown[k] < AimedBeamFiresBelow)
-            PFire(std::make_shared<AimedRay>(Emitter(k), PAlong(BeamAngle[k], PodBeamShotSpeed)));
+        if (BeamCountdown[k] > 0 && BeamCountdown[k] < fortresspods::AimedBeamFiresBelow)
+            fortresspods::PFire(std::make_shared<AimedRay>(
+                Emitter(k), fortresspods::PAlong(BeamAngle[k], fortresspods::PodBeamShotSpeed)));
         if (LowHealth()) --last;
-    } else if (frame > SweepFiringFrom) {
-        PRaiseRedFlash();
-        if (BeamCountdown[k] > 0 && BeamCountdown[k] < SweepBeamFiresBelow) {
-            BeamAngle[k] += SweepTurn;
+    } else if (frame > fortresspods::SweepFiringFrom) {
+        fortresspods::PRaiseRedFlash();
+        if (BeamCountdown[k] > 0 && BeamCountdown[k] < fortresspods::SweepBeamFiresBelow) {
+            BeamAngle[k] += fortresspods::SweepTurn;
             if (!LoopCueOn) {
-                PSoundBossLoop();
+                fortresspods::PSoundBossLoop();
                 LoopCueOn = true;
             }
-            PFire(std::make_shared<AimedRay>(Emitter(k), PAlong(BeamAngle[k], PodBeamShotSpeed)));
+            fortresspods::PFire(std::make_shared<AimedRay>(
+                Emitter(k), fortresspods::PAlong(BeamAngle[k], fortresspods::PodBeamShotSpeed)));
         }
     }
-    if (BeamFrame[k] > BeamHoldFrom && BeamCountdown[k] > 0) BeamFrame[k] = BeamHoldFrame;
+    if (BeamFrame[k] > fortresspods::BeamHoldFrom && BeamCountdown[k] > 0) BeamFrame[k] = fortresspods::BeamHoldFrame;
     if (BeamFrame[k] >= last) BeamFrame[k] = IdleChannel;
 }
 
 void FinalFortress::StepGun(int k, int ms) {
     if (GunFrame[k] < 0) return;
     GunTimer[k] += ms;
-    if (GunTimer[k] <= GunFrameMs) return;
+    if (GunTimer[k] <= fortresspods::GunFrameMs) return;
     GunTimer[k] = 0;
-    if (++GunFrame[k] == ChannelFiringFrame) FireGun(k);
-    if (GunFrame[k] >= LastChannelFrame - (LowHealth() ? 1 : 0)) GunFrame[k] = IdleChannel;
+    if (++GunFrame[k] == fortresspods::ChannelFiringFrame) FireGun(k);
+    if (GunFrame[k] >= fortresspods::LastChannelFrame - (LowHealth() ? 1 : 0)) GunFrame[k] = IdleChannel;
 }
 
 void FinalFortress::FireGun(int k) {
     const fw::Vector2 at = Emitter(k);
     if (IsAction(FinalFortressAction::Splitters)) {
         GameState::PlaySound(cue::CueFinalFortressSplitter, Position);
-        PFire(std::make_shared<FusedShell>(at, fw::Vector2(k < Pods / 2 ? SplitterSpeed : -SplitterSpeed, 0.0f)));
+        fortresspods::PFire(std::make_shared<FusedShell>(
+            at, fw::Vector2(k < Pods / 2 ? fortresspods::SplitterSpeed : -fortresspods::SplitterSpeed, 0.0f)));
         return;
     }
     const float aim = AimAtPlayer(k);
     if (IsAction(FinalFortressAction::Bursts)) {
         GameState::PlaySound(cue::CueFinalFortressBurst, Position);
-        PFire(std::make_shared<BossOrb>(at, PAlong(aim, AimedShotSpeed)));
+        fortresspods::PFire(std::make_shared<BossOrb>(at, fortresspods::PAlong(aim, fortresspods::AimedShotSpeed)));
     } else if (IsAction(FinalFortressAction::FloorShots)) {
         ++RepeatCount;
         GameState::PlaySound(cue::CueFinalFortressFloorShot, Position);
-        PFire(std::make_shared<LargeBossOrb>(at, PAlong(AimAtFloor(k), AimedShotSpeed)));
+        fortresspods::PFire(
+            std::make_shared<LargeBossOrb>(at, fortresspods::PAlong(AimAtFloor(k), fortresspods::AimedShotSpeed)));
     } else {
         GameState::PlaySound(cue::CueFinalFortressFan, Position);
-        for (float w = aim - FanHalfWidth; w < aim + FanHalfWidth; w += FanStepAngle)
-            PFire(std::make_shared<BossOrb>(at, PAlong(w, FanShotSpeed)));
+        for (float w = aim - fortresspods::FanHalfWidth; w < aim + fortresspods::FanHalfWidth;
+             w += fortresspods::FanStepAngle)
+            fortresspods::PFire(std::make_shared<BossOrb>(at, fortresspods::PAlong(w, fortresspods::FanShotSpeed)));
     }
 }
 
@@ -226,7 +241,7 @@ bool FinalFortress::EveryMs(int ms, int period) {
 }
 
 void FinalFortress::StartChannel(std::array<int, Pods>& frames) {
-    if (RepeatCount >= 0 && RepeatCount < StartedPods) frames[static_cast<size_t>(RepeatCount)] = 0;
+    if (RepeatCount >= 0 && RepeatCount < fortresspods::StartedPods) frames[static_cast<size_t>(RepeatCount)] = 0;
     ++RepeatCount;
 }
 
@@ -234,17 +249,13 @@ bool FinalFortress::Act(int action, const fw::GameTime& gameTime) {
     const int ms = ElapsedMs(gameTime);
     switch (static_cast<FinalFortressAction>(action)) {
         case FinalFortressAction::Hover:
-            if (FrameTimer > static_cast<float>(HoverFrameMs)) {
-                FrameTimer = 0.0f;
-                if (++Frame > HoverLastFrame) {
-                    Frame = 0;
-                    ++RepeatCount;
-                }
-                if (RepeatCount > HoverCycles) ActionDone = true;
+            if (const SheetStep step = Advance(FrameTimer, Frame, fortresspods::HoverPose, 0.0f)) {
+                if (step.Ended) ++RepeatCount;
+                if (RepeatCount > fortresspods::HoverCycles) ActionDone = true;
             }
             break;
         case FinalFortressAction::Missiles:
-            if (EveryMs(ms, MissileStepMs)) {
+            if (EveryMs(ms, fortresspods::MissileStepMs)) {
                 const Player* player = GameState::PlayerInstance.get();
                 const bool right = player && player->Position.X > Position.X;
                 LauncherFrame[static_cast<size_t>(right ? GameState::SharedRandom.Next(0, 3)
@@ -253,31 +264,32 @@ bool FinalFortress::Act(int action, const fw::GameTime& gameTime) {
             }
             break;
         case FinalFortressAction::AimedBeams:
-            if (EveryMs(ms, AimedBeamStepMs)) StartChannel(BeamFrame);
+            if (EveryMs(ms, fortresspods::AimedBeamStepMs)) StartChannel(BeamFrame);
             break;
         case FinalFortressAction::Sweep:
             ++RepeatCount;
             break;
         case FinalFortressAction::BeamVolley:
-            if (EveryMs(ms, VolleyStepMs)) StartChannel(BeamFrame);
+            if (EveryMs(ms, fortresspods::VolleyStepMs)) StartChannel(BeamFrame);
             break;
         case FinalFortressAction::Fans: {
-            const bool longStep = RepeatCount == FanLongStepRepeat && ActionIndex > FanLongStepFromIndex;
-            if (EveryMs(ms, longStep ? FanLongStepMs : FanStepMs)) StartChannel(GunFrame);
+            const bool longStep =
+                RepeatCount == fortresspods::FanLongStepRepeat && ActionIndex > fortresspods::FanLongStepFromIndex;
+            if (EveryMs(ms, longStep ? fortresspods::FanLongStepMs : fortresspods::FanStepMs)) StartChannel(GunFrame);
             break;
         }
         case FinalFortressAction::Bursts:
-            if (EveryMs(ms, BurstStepMs)) StartChannel(GunFrame);
+            if (EveryMs(ms, fortresspods::BurstStepMs)) StartChannel(GunFrame);
             break;
         case FinalFortressAction::FloorShots:
-            if (EveryMs(ms, FloorStepMs)) StartChannel(GunFrame);
+            if (EveryMs(ms, fortresspods::FloorStepMs)) StartChannel(GunFrame);
             break;
         case FinalFortressAction::Minions:
             SpawnMinions();
-            if (EveryMs(ms, MinionStepMs)) ++RepeatCount;
+            if (EveryMs(ms, fortresspods::MinionStepMs)) ++RepeatCount;
             break;
         case FinalFortressAction::Splitters:
-            if (EveryMs(ms, SplitterStepMs)) StartChannel(GunFrame);
+            if (EveryMs(ms, fortresspods::SplitterStepMs)) StartChannel(GunFrame);
             break;
         default:
             // 3 (taken over by the sequencer at once), 4 and anything else: the frame logs it and
@@ -288,20 +300,20 @@ bool FinalFortress::Act(int action, const fw::GameTime& gameTime) {
 }
 
 void FinalFortress::SpawnMinions() {
-    if (RepeatCount < 0 || RepeatCount >= MinionSpawningSteps) return;
-    if (GameState::SharedRandom.Next(100) <= MinionChanceOver) return;
+    if (RepeatCount < 0 || RepeatCount >= fortresspods::MinionSpawningSteps) return;
+    if (GameState::SharedRandom.Next(100) <= fortresspods::MinionChanceOver) return;
     for (const bool left : {true, false}) {
-        const fw::Vector2 at = left ? MinionLeft : MinionRight;
+        const fw::Vector2 at = left ? fortresspods::MinionLeft : fortresspods::MinionRight;
         if (GameState::SharedRandom.Next(2) > 0) {
             auto hopper = std::make_shared<SwarmHopper>(at);
-            hopper->Velocity.X = left ? HopperSpeed : -HopperSpeed;
-            PAddFoe(hopper);
+            hopper->Velocity.X = left ? fortresspods::HopperSpeed : -fortresspods::HopperSpeed;
+            fortresspods::PAddFoe(hopper);
         } else {
             auto hornet = std::make_shared<DartingHornet>(at);
             hornet->Velocity.X = static_cast<float>(left ? GameState::SharedRandom.Next(15, 25)
                                                          : GameState::SharedRandom.Next(-25, -15));
-            hornet->Row = HornetActive;  // awake at once, without its waking frames
-            PAddFoe(hornet);
+            hornet->Row = fortresspods::HornetActive;  // awake at once, without its waking frames
+            fortresspods::PAddFoe(hornet);
         }
     }
 }
@@ -310,9 +322,10 @@ void FinalFortress::TestActionEnd() {
     bool idle = true;
     for (int k = 0; k < Pods; ++k)
         if (BeamFrame[k] != IdleChannel || LauncherFrame[k] != IdleChannel || GunFrame[k] != IdleChannel) idle = false;
-    const int needed = IsAction(FinalFortressAction::FloorShots) ? FloorShotsRepeats : GeneralRepeats;
+    const int needed =
+        IsAction(FinalFortressAction::FloorShots) ? fortresspods::FloorShotsRepeats : fortresspods::GeneralRepeats;
     if (RepeatCount > needed && idle) ActionDone = true;
-    if (IsAction(FinalFortressAction::FloorShots) && RepeatCount > FloorShotsEnd) ActionDone = true;
+    if (IsAction(FinalFortressAction::FloorShots) && RepeatCount > fortresspods::FloorShotsEnd) ActionDone = true;
 }
 
 }  // namespace game

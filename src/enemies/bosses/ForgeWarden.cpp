@@ -27,65 +27,81 @@
 namespace game {
 
 namespace {
+namespace forgewarden {
 
-constexpr int WardenTableLength = 9;
-const int WardenTable[WardenTableLength] = {ForgeWarden::Roam,       ForgeWarden::Volley, ForgeWarden::Roam,
-                                            ForgeWarden::SweepRight, ForgeWarden::Volley, ForgeWarden::Strips,
-                                            ForgeWarden::SweepLeft,  ForgeWarden::Volley, ForgeWarden::Strips};
+constexpr int TableLength = 9;
+const int ActionTable[TableLength] = {ForgeWarden::Roam,       ForgeWarden::Volley, ForgeWarden::Roam,
+                                      ForgeWarden::SweepRight, ForgeWarden::Volley, ForgeWarden::Strips,
+                                      ForgeWarden::SweepLeft,  ForgeWarden::Volley, ForgeWarden::Strips};
 
-constexpr int WardenTile = 64;
-static_assert(WardenTile == foegrid::Tile, "the warden's cells are the grid's");
-constexpr float WardenSteer = 0.08f;
-constexpr float WardenLowShare = 0.2f;
-constexpr float WardenWaitFrameMs = 83.0f;
-constexpr float WardenArcFrameMs = 50.0f;
-constexpr int WardenLastArcFrame = 22;
-constexpr float WardenExhaustMs = 20.0f;
-constexpr float WardenRumbleStart = 3.0f;
-constexpr float WardenRumbleStep = 0.1f;
-constexpr float WardenRumbleFloor = 0.5f;
-constexpr float WardenHitFlash = 60.0f;
-constexpr int WardenSweepWaitMs = 500;  // a sweep waits this long before it moves
-constexpr int WardenArmTwo = 505;
-constexpr int WardenRoamEnd = 500;
-constexpr int WardenStripsBelow = 302;
-constexpr int WardenStripSpacing = 50;
-constexpr int WardenStripsEnd = 49;
-constexpr int WardenLanes = 5;
-const std::array<float, 4> WardenLaneEdges = {904.0f, 1104.0f, 1304.0f, 1504.0f};
+constexpr int Tile = 64;
+static_assert(Tile == foegrid::Tile, "the warden's cells are the grid's");
+constexpr float SteerRate = 0.08f;
+constexpr float LowShare = 0.2f;
+constexpr float WaitFrameMs = 83.0f;
+constexpr float ArcFrameMs = 50.0f;
+constexpr int LastArcFrame = 22;
+constexpr float ExhaustMs = 20.0f;
+// Its poses, each stepped on the clock the fight advances (the waiting one on the wait's own): the
+// hover's and the wait's six frames in a loop, the hatch opening, launching and closing once each,
+// the arc's swing, the arc column's strip and the exhaust in loops.
+constexpr SheetAnimation WaitPose{.FrameMs = WaitFrameMs, .Last = 5};
+constexpr SheetAnimation HoverPose{.FrameMs = 70.0f, .Last = 5};
+constexpr SheetAnimation OpeningPose{.FrameMs = 40.0f, .Last = 11};
+constexpr SheetAnimation LaunchPose{.FrameMs = 40.0f, .Last = 12};
+constexpr SheetAnimation ClosingPose{.FrameMs = 60.0f, .Last = 10};
+constexpr SheetAnimation ChargePose{.FrameMs = 60.0f, .Last = 12};
+constexpr SheetAnimation SwingPose{.FrameMs = 30.0f, .Last = 10};
+constexpr float HeavySwingMs = 55.0f;  // the swing's frames 4 to 9
+constexpr SheetAnimation ArcPose{.FrameMs = ArcFrameMs, .Last = LastArcFrame};
+constexpr SheetAnimation ExhaustPose{.FrameMs = ExhaustMs, .Last = 7};
+constexpr float RumbleStart = 3.0f;
+constexpr float RumbleStep = 0.1f;
+constexpr float RumbleFloor = 0.5f;
+constexpr float HitFlashMs = 60.0f;
+constexpr int SweepWaitMs = 500;  // a sweep waits this long before it moves
+constexpr int ArmTwo = 505;
+constexpr int RoamEnd = 500;
+constexpr int StripsBelow = 302;
+constexpr int StripSpacing = 50;
+constexpr int StripsEnd = 49;
+constexpr int Lanes = 5;
+const std::array<float, 4> LaneEdges = {904.0f, 1104.0f, 1304.0f, 1504.0f};
 
-void WardenAlarm() {
+void Alarm() {
     GameState::PlaySound(cue::CueWardenAlarm,
                          GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2(0.0f, 0.0f));
 }
 
-void WardenCueAtCamera(const char* name) {
+void CueAtCamera(const char* name) {
     GameState::PlaySound(name,
                          GameState::CameraInstance ? GameState::CameraInstance->Position : fw::Vector2(0.0f, 0.0f));
 }
 
-void WardenWhiteFlash(int low, int high) {
+void WhiteFlash(int low, int high) {
     if (GameState::TintCounter2 < 10) GameState::TintCounter2 = GameState::SharedRandom.Next(low, high);
 }
 
-fw::Vector2 WardenPlayer() {
+fw::Vector2 PlayerPosition() {
     return GameState::PlayerInstance ? GameState::PlayerInstance->Position : fw::Vector2(0.0f, 0.0f);
 }
 
 // The arc column: shown on the boss's frames 5 to 8, from below its centre down to about the floor.
-constexpr int WardenArcFirstFrame = 5;
-constexpr int WardenArcLastFrame = 8;
-const fw::Vector2 WardenArcLeftOffset(-144.0f, 92.0f);
-const fw::Vector2 WardenArcRightOffset(-32.0f, 92.0f);
-constexpr float WardenArcFloor = 483.2f;
+constexpr int ArcFirstFrame = 5;
+constexpr int ArcLastFrame = 8;
+const fw::Vector2 ArcLeftOffset(-144.0f, 92.0f);
+const fw::Vector2 ArcRightOffset(-32.0f, 92.0f);
+constexpr float ArcFloor = 483.2f;
+}  // namespace forgewarden
 }  // namespace
 
 ForgeWarden::ForgeWarden(fw::Vector2 position)
-    : BossFrame(position, Setup{kind::KindForgeWarden,
-                                {96.0f, 120.0f},
-                                DefaultHealth,
-                                std::vector<int>(WardenTable, WardenTable + WardenTableLength),
-                                Roam}) {
+    : BossFrame(position,
+                Setup{kind::KindForgeWarden,
+                      {96.0f, 120.0f},
+                      DefaultHealth,
+                      std::vector<int>(forgewarden::ActionTable, forgewarden::ActionTable + forgewarden::TableLength),
+                      Roam}) {
     Texture = LoadSheet(asset::AssetWardenSheet);
     BeaconTexture = LoadSheet(asset::AssetWardenBeacon);
     ArcTexture = LoadSheet(asset::AssetWardenArc);
@@ -97,7 +113,9 @@ ForgeWarden::ForgeWarden(fw::Vector2 position)
     Flip = fw::SpriteEffects::None;
 }
 
-bool ForgeWarden::Low() const { return static_cast<float>(Health) < WardenLowShare * static_cast<float>(MaxHealth); }
+bool ForgeWarden::Low() const {
+    return static_cast<float>(Health) < forgewarden::LowShare * static_cast<float>(MaxHealth);
+}
 
 void ForgeWarden::NewRoamTarget(int top, int bottom) {
     fw::Random& random = GameState::SharedRandom;
@@ -121,10 +139,12 @@ void ForgeWarden::Update(const fw::GameTime& gameTime) {
         RunStage(ms);
         MoveAndCollide();
         if (Rumble > 0.0f) {
-            if (Rumble > WardenRumbleFloor && GameState::CameraInstance) GameState::CameraInstance->Shake(5.0f, 0.95f);
-            Rumble -= WardenRumbleStep;
+            if (Rumble > forgewarden::RumbleFloor && GameState::CameraInstance)
+                GameState::CameraInstance->Shake(5.0f, 0.95f);
+            Rumble -= forgewarden::RumbleStep;
         }
-        if ((CurrentStage == ArcLeft || CurrentStage == ArcRight) && Frame > 4 && Frame < 9) WardenWhiteFlash(40, 80);
+        if ((CurrentStage == ArcLeft || CurrentStage == ArcRight) && Frame > 4 && Frame < 9)
+            forgewarden::WhiteFlash(40, 80);
         Enemy::Update(gameTime);
     }
     if (Health > MaxHealth) Health = MaxHealth;
@@ -133,24 +153,16 @@ void ForgeWarden::Update(const fw::GameTime& gameTime) {
 // Idle in place: no movement, no hit flash countdown, no death test.
 void ForgeWarden::WaitForStart(int ms) {
     CurrentStage = Hover;
-    AnimTimer += static_cast<float>(ms);
-    if (AnimTimer > WardenWaitFrameMs) {
-        AnimTimer = 0.0f;
-        if (++Frame > 5) Frame = 0;
-    }
+    Advance(AnimTimer, Frame, forgewarden::WaitPose, static_cast<float>(ms));
     StepExhaust(ms);
 }
 
 void ForgeWarden::StepArc(int ms) {
     if (!Sweeping) return;
-    ArcTimer += static_cast<float>(ms);
-    if (ArcTimer > WardenArcFrameMs) {
-        ArcTimer = 0.0f;
-        if (++ArcFrame > WardenLastArcFrame) ArcFrame = 0;
-    }
-    const fw::Vector2 player = WardenPlayer();
+    Advance(ArcTimer, ArcFrame, forgewarden::ArcPose, static_cast<float>(ms));
+    const fw::Vector2 player = forgewarden::PlayerPosition();
     if (Frame <= 4 || Frame >= 9 || player.Y + playertuning::BodyHalf <= Position.Y) return;
-    if (Frame == 5) WardenCueAtCamera(cue::CueWardenZap);
+    if (Frame == 5) forgewarden::CueAtCamera(cue::CueWardenZap);
     const bool left = CurrentStage == ArcLeft;
     const float near = left ? Position.X - 144.0f : Position.X + 48.0f;
     const float far = left ? Position.X - 48.0f : Position.X + 144.0f;
@@ -159,10 +171,7 @@ void ForgeWarden::StepArc(int ms) {
 }
 
 void ForgeWarden::StepExhaust(int ms) {
-    ExhaustTimer += static_cast<float>(ms);
-    if (ExhaustTimer <= WardenExhaustMs) return;
-    ExhaustTimer = 0.0f;
-    if (++ExhaustFrame > 7) ExhaustFrame = 0;
+    if (!Advance(ExhaustTimer, ExhaustFrame, forgewarden::ExhaustPose, static_cast<float>(ms))) return;
     fw::Random& random = GameState::SharedRandom;
     const float ox = static_cast<float>(random.Next(-20, 20));
     const float vy = 2.5f + 2.0f * static_cast<float>(random.NextDouble()) + Velocity.Y;
@@ -180,24 +189,24 @@ void ForgeWarden::OnActionStart(int action) {
         case Roam:
             CurrentStage = Hover;
             RoamTimer = 1000.0f;
-            WardenAlarm();
+            forgewarden::Alarm();
             NewRoamTarget(250, 400);
             break;
         case Strips:
             Target = fw::Vector2(1280.0f, 344.0f);
-            WardenAlarm();
+            forgewarden::Alarm();
             CurrentStage = Hover;
             break;
         case SweepRight:
         case SweepLeft:
-            if (WardenPlayer().X + playertuning::BodyHalf <= Position.X) {
+            if (forgewarden::PlayerPosition().X + playertuning::BodyHalf <= Position.X) {
                 CurrentAction = SweepLeft;
                 Target = fw::Vector2(1626.0f, 280.0f);
             } else {
                 CurrentAction = SweepRight;
                 Target = fw::Vector2(924.0f, 280.0f);
             }
-            WardenAlarm();
+            forgewarden::Alarm();
             CurrentStage = Hover;
             break;
         case Volley:
@@ -227,16 +236,16 @@ void ForgeWarden::StepTimers(int ms) {
 
 void ForgeWarden::StepStrips() {
     StripCountdown -= 1;
-    if (StripCountdown == WardenRoamEnd) {
+    if (StripCountdown == forgewarden::RoamEnd) {
         StripCountdown = 0;
         ActionDone = true;
     }
-    if (StripCountdown == WardenArmTwo) {
+    if (StripCountdown == forgewarden::ArmTwo) {
         ArmStrip();
         ArmStrip();
     }
-    if (StripCountdown < WardenStripsBelow && StripCountdown % WardenStripSpacing == 0) ArmStrip();
-    if (StripCountdown < WardenStripsEnd) {
+    if (StripCountdown < forgewarden::StripsBelow && StripCountdown % forgewarden::StripSpacing == 0) ArmStrip();
+    if (StripCountdown < forgewarden::StripsEnd) {
         StripCountdown = 0;
         ActionDone = true;
     }
@@ -247,11 +256,13 @@ void ForgeWarden::StepStrips() {
 void ForgeWarden::ArmStrip() const {
     Level* level = GameState::CurrentLevel.get();
     if (!level) return;
-    const float px = WardenPlayer().X;
+    const float px = forgewarden::PlayerPosition().X;
     int lane = 0;
-    while (lane < static_cast<int>(WardenLaneEdges.size()) && px >= WardenLaneEdges[static_cast<size_t>(lane)]) ++lane;
-    std::array<bool, WardenLanes> tried{};
-    for (int attempt = 0; attempt < WardenLanes; ++attempt) {
+    while (lane < static_cast<int>(forgewarden::LaneEdges.size()) &&
+           px >= forgewarden::LaneEdges[static_cast<size_t>(lane)])
+        ++lane;
+    std::array<bool, forgewarden::Lanes> tried{};
+    for (int attempt = 0; attempt < forgewarden::Lanes; ++attempt) {
         tried[static_cast<size_t>(lane)] = true;
         StripHazard* found = nullptr;
         for (size_t i = 0; i < level->Objects.size() && !found; ++i) {
@@ -263,8 +274,9 @@ void ForgeWarden::ArmStrip() const {
             found->Frame = 0;
             return;
         }
-        lane = GameState::SharedRandom.Next(0, WardenLanes);
-        while (tried[static_cast<size_t>(lane)] && attempt + 1 < WardenLanes) lane = (lane + 1) % WardenLanes;
+        lane = GameState::SharedRandom.Next(0, forgewarden::Lanes);
+        while (tried[static_cast<size_t>(lane)] && attempt + 1 < forgewarden::Lanes)
+            lane = (lane + 1) % forgewarden::Lanes;
     }
 }
 
@@ -272,15 +284,15 @@ void ForgeWarden::Steer() {
     if (Position == Target) return;
     const bool sweep = CurrentStage == ArcLeft || CurrentStage == ArcRight;
     if (!sweep) CurrentStage = Hover;
-    float vx = (Target.X - Position.X) * WardenSteer;
+    float vx = (Target.X - Position.X) * forgewarden::SteerRate;
     if (sweep) {
         const float cap = Low() ? 8.0f : 5.0f;
-        vx = RepeatCount < WardenSweepWaitMs ? 0.0f : std::clamp(vx, -cap, cap);
+        vx = RepeatCount < forgewarden::SweepWaitMs ? 0.0f : std::clamp(vx, -cap, cap);
     } else {
         const float cap = Low() ? 10.0f : 8.0f;
         vx = std::clamp(vx, -cap, cap);
     }
-    Velocity = fw::Vector2(vx, std::clamp((Target.Y - Position.Y) * WardenSteer, -6.0f, 6.0f));
+    Velocity = fw::Vector2(vx, std::clamp((Target.Y - Position.Y) * forgewarden::SteerRate, -6.0f, 6.0f));
     if (Position.X > Target.X - 1.0f && Position.X < Target.X + 1.0f) Position.X = Target.X;
     if (Position.Y > Target.Y - 1.0f && Position.Y < Target.Y + 1.0f) Position.Y = Target.Y;
     if (Position == Target) Arrive();
@@ -294,7 +306,7 @@ void ForgeWarden::Arrive() {
     CurrentStage = CurrentAction;
     Frame = 0;
     if (CurrentStage == Hover) {
-        WardenAlarm();
+        forgewarden::Alarm();
         NewRoamTarget(200, 400);
     }
     if (CurrentStage == Opening) {
@@ -309,11 +321,11 @@ void ForgeWarden::Arrive() {
         Sweeping = false;
         ActionDone = true;
     } else if (CurrentStage == ArcRight) {
-        WardenAlarm();
+        forgewarden::Alarm();
         Target = fw::Vector2(944.0f, static_cast<float>(GameState::SharedRandom.Next(250, 320)));
         Sweeping = true;
     } else if (CurrentStage == ArcLeft) {
-        WardenAlarm();
+        forgewarden::Alarm();
         Target = fw::Vector2(1616.0f, static_cast<float>(GameState::SharedRandom.Next(250, 320)));
         Sweeping = true;
     }
@@ -322,47 +334,36 @@ void ForgeWarden::Arrive() {
 void ForgeWarden::RunStage(int ms) {
     switch (CurrentStage) {
         case Hover:
-            if (AnimTimer > 70.0f) {
-                AnimTimer = 0.0f;
-                if (++Frame > 5) Frame = 0;
+            Advance(AnimTimer, Frame, forgewarden::HoverPose, 0.0f);
+            break;
+        case Opening: {
+            const bool first = Frame == 0;
+            const SheetStep step = Advance(AnimTimer, Frame, forgewarden::OpeningPose, 0.0f);
+            if (step && first) forgewarden::CueAtCamera(cue::CueWardenOpen);
+            if (step.Ended) {
+                forgewarden::CueAtCamera(cue::CueWardenReady);
+                CurrentStage = Launching;
             }
             break;
-        case Opening:
-            if (AnimTimer > 40.0f) {
-                AnimTimer = 0.0f;
-                if (Frame == 0) WardenCueAtCamera(cue::CueWardenOpen);
-                if (++Frame > 11) {
-                    WardenCueAtCamera(cue::CueWardenReady);
-                    Frame = 0;
-                    CurrentStage = Launching;
-                }
-            }
-            break;
+        }
         case Launching:
             StageLaunching();
             break;
         case Closing:
-            if (AnimTimer > 60.0f) {
-                AnimTimer = 0.0f;
-                if (++Frame > 10) {
-                    Frame = 0;
-                    CurrentStage = Hover;
-                    ActionDone = true;
-                }
+            if (Advance(AnimTimer, Frame, forgewarden::ClosingPose, 0.0f).Ended) {
+                CurrentStage = Hover;
+                ActionDone = true;
             }
             break;
         case ArcLeft:
         case ArcRight: {
             const bool heavy = Frame > 3 && Frame < 10;
             RepeatCount += ms;
-            if (heavy) Rumble = WardenRumbleStart;
-            if (AnimTimer > (heavy ? 55.0f : 30.0f)) {
-                AnimTimer = 0.0f;
-                if (++Frame > 10) {
-                    Frame = 0;
-                    CurrentStage = CurrentStage == ArcLeft ? ArcRight : ArcLeft;
-                }
-            }
+            if (heavy) Rumble = forgewarden::RumbleStart;
+            const SheetAnimation swing =
+                heavy ? forgewarden::SwingPose.WithFrameMs(forgewarden::HeavySwingMs) : forgewarden::SwingPose;
+            if (Advance(AnimTimer, Frame, swing, 0.0f).Ended)
+                CurrentStage = CurrentStage == ArcLeft ? ArcRight : ArcLeft;
             break;
         }
         case Charging:
@@ -374,27 +375,25 @@ void ForgeWarden::RunStage(int ms) {
 }
 
 void ForgeWarden::StageLaunching() {
-    if (AnimTimer > 40.0f) {
-        AnimTimer = 0.0f;
-        Rumble = WardenRumbleStart;
-        if (++Frame > 12) {
-            Frame = 0;
+    if (const SheetStep step = Advance(AnimTimer, Frame, forgewarden::LaunchPose, 0.0f)) {
+        Rumble = forgewarden::RumbleStart;
+        if (step.Ended) {
             RepeatCount += 1;
             if (RepeatCount > (Low() ? 3 : 2)) CurrentStage = Closing;
         }
         if (Frame == 10 && (RepeatCount == 0 || RepeatCount == 2)) {
-            WardenCueAtCamera(cue::CueWardenLaunch);
+            forgewarden::CueAtCamera(cue::CueWardenLaunch);
             LaunchMissile();
         }
     }
-    WardenWhiteFlash(40, 80);
+    forgewarden::WhiteFlash(40, 80);
 }
 
 void ForgeWarden::StageCharging() {
-    if (AnimTimer <= 60.0f) return;
-    AnimTimer = 0.0f;
+    // The charge counts its own frames (thirteen to a pass) at its pose's pace.
+    if (!StepDue(AnimTimer, forgewarden::ChargePose, 0.0f)) return;
     Frame += 1;
-    if (Frame == 1) WardenCueAtCamera(cue::CueWardenCharge);
+    if (Frame == 1) forgewarden::CueAtCamera(cue::CueWardenCharge);
     if (Frame == 6 && RepeatCount == 0) StripCountdown = GameState::SharedRandom.Next(5) < 3 ? 520 : 301;
     if (Frame < 13 && GameState::TintCounter2 < 10) GameState::TintCounter2 = GameState::SharedRandom.Next(0, 80);
     if (Frame == 13) {
@@ -402,14 +401,14 @@ void ForgeWarden::StageCharging() {
         RepeatCount += 1;
         if (RepeatCount > 3) {
             CurrentStage = Hover;
-            WardenAlarm();
+            forgewarden::Alarm();
             NewRoamTarget(250, 400);
         }
     }
 }
 
 void ForgeWarden::LaunchMissile() const {
-    const bool left = WardenPlayer().X + playertuning::BodyHalf <= Position.X;
+    const bool left = forgewarden::PlayerPosition().X + playertuning::BodyHalf <= Position.X;
     auto missile =
         std::make_shared<HomingOrbMissile>(Position + fw::Vector2(0.0f, -172.0f), fw::Vector2(0.0f, 0.0f), left);
     missile->Depth = Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
@@ -427,23 +426,24 @@ void ForgeWarden::MoveAndCollide() {
     const CellWindow window = CellWindow::Around(Position, 2, 3, 3, 3, grid);
     const int w = static_cast<int>(Size.X), h = static_cast<int>(Size.Y);
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::IsSolid, [&](int r, int) {
-        const float top = static_cast<float>(r * WardenTile);
-        Position.Y = Position.Y <= top ? top - static_cast<float>(h / 2) : top + WardenTile + static_cast<float>(h / 2);
+        const float top = static_cast<float>(r * forgewarden::Tile);
+        Position.Y =
+            Position.Y <= top ? top - static_cast<float>(h / 2) : top + forgewarden::Tile + static_cast<float>(h / 2);
         Velocity.Y = 0.0f;
     });
     Position.X += Velocity.X;
     const auto wall = [](int cell) { return cell == collision::Solid || cell == collision::FoeWall; };
     foegrid::ForEachCellMet(grid, window, Bounds(), wall, [&](int, int c) {
-        const float left = static_cast<float>(c * WardenTile);
-        Position.X =
-            Position.X <= left ? left - static_cast<float>(w / 2) : left + WardenTile + static_cast<float>(w / 2);
+        const float left = static_cast<float>(c * forgewarden::Tile);
+        Position.X = Position.X <= left ? left - static_cast<float>(w / 2)
+                                        : left + forgewarden::Tile + static_cast<float>(w / 2);
         Velocity.X = 0.0f;
     });
 }
 
 void ForgeWarden::TakeHit(Projectile& shot) {
     if (Health < 1 || ActionIndex < 0) return;
-    HitFlash = WardenHitFlash;
+    HitFlash = forgewarden::HitFlashMs;
     if (CurrentStage == Launching || CurrentStage == Charging) {
         GameState::PlaySound(cue::CueFoeDeflect, Position);
         Health += shot.Damage / 2;
@@ -499,9 +499,10 @@ void ForgeWarden::Draw(fw::SpriteBatch& batch) {
     } else if (CurrentStage == ArcLeft || CurrentStage == ArcRight) {
         DrawFrame(batch, Texture, ArcPoseSheet.MovedDown(flash), fw::Vector2(x + 16.0f, y - 36.0f),
                   {Frame, CurrentStage}, look);
-        if (Frame >= WardenArcFirstFrame && Frame <= WardenArcLastFrame && ArcFrame % 2 == 0) {
-            const fw::Vector2 at = Position + (CurrentStage == ArcLeft ? WardenArcLeftOffset : WardenArcRightOffset);
-            const int height = static_cast<int>(WardenArcFloor - Position.Y) / 4;
+        if (Frame >= forgewarden::ArcFirstFrame && Frame <= forgewarden::ArcLastFrame && ArcFrame % 2 == 0) {
+            const fw::Vector2 at =
+                Position + (CurrentStage == ArcLeft ? forgewarden::ArcLeftOffset : forgewarden::ArcRightOffset);
+            const int height = static_cast<int>(forgewarden::ArcFloor - Position.Y) / 4;
             DrawFrame(batch, ArcTexture, ArcSheet.WithFrameSize(ArcSheet.FrameWidth, height), at, ArcFrame / 2,
                       {.Colour = white, .Depth = Depth + 0.3f});
         }
@@ -515,9 +516,10 @@ void ForgeWarden::Draw(fw::SpriteBatch& batch) {
 
 void ForgeWarden::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (CurrentStage != ArcLeft && CurrentStage != ArcRight) return;
-    if (Frame < WardenArcFirstFrame || Frame > WardenArcLastFrame || ArcFrame % 2 != 0) return;
-    const fw::Vector2 at = Position + (CurrentStage == ArcLeft ? WardenArcLeftOffset : WardenArcRightOffset);
-    const int height = static_cast<int>(WardenArcFloor - Position.Y) / 4;
+    if (Frame < forgewarden::ArcFirstFrame || Frame > forgewarden::ArcLastFrame || ArcFrame % 2 != 0) return;
+    const fw::Vector2 at =
+        Position + (CurrentStage == ArcLeft ? forgewarden::ArcLeftOffset : forgewarden::ArcRightOffset);
+    const int height = static_cast<int>(forgewarden::ArcFloor - Position.Y) / 4;
     DrawFrame(batch, renderer.StripGlow, ArcSheet.WithFrameSize(ArcSheet.FrameWidth, height), at, ArcFrame / 2);
 }
 

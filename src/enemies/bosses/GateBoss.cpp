@@ -23,20 +23,21 @@
 namespace game {
 
 namespace {
+namespace gateboss {
 
 constexpr int Tile = 64;
 static_assert(Tile == foegrid::Tile, "the boss's cells are the grid's");
 constexpr int TableLength = 9;
-namespace gateboss {
 const int ActionTable[TableLength] = {GateBoss::Beam,       GateBoss::Idle,     GateBoss::Walk,
                                       GateBoss::FirstThrow, GateBoss::Missiles, GateBoss::Walk,
                                       GateBoss::Rise,       GateBoss::Descend,  GateBoss::Taunt};
-}  // namespace gateboss
 
 constexpr float HoldStepMs = 83.0f;
 constexpr int HoldFrames = 10;
 constexpr float MuzzleStepMs = 80.0f;
 constexpr int LastMuzzleFrame = 3;
+// The muzzle flash plays once and rests on -1, no flash.
+constexpr SheetAnimation MuzzlePose{.FrameMs = MuzzleStepMs, .First = -1, .Last = LastMuzzleFrame};
 constexpr float BeamShake = 4.0f;
 constexpr float BeamShakeDecay = 0.7f;
 constexpr int BeamHeatStep = 50;
@@ -49,9 +50,7 @@ constexpr float WalkSpeed = 8.0f;
 constexpr float WalkSpeedLow = 10.0f;
 constexpr float WallLookAhead = 115.0f;
 constexpr int WallRow = 8;
-namespace gateboss {
-constexpr float GateStep = 4.0f;
-}  // namespace gateboss
+constexpr float Step = 4.0f;
 constexpr float BombAhead = 64.0f;
 constexpr float BombLowY = 300.0f;
 constexpr float BombLowLift = 4.0f;
@@ -85,13 +84,14 @@ fw::Vector2 PlayerCorner() {
 constexpr int BeamGlowAfterFrame = 10;
 constexpr float BeamMuzzleGlowReach = 12.0f;  // ahead of its centre, along its facing
 constexpr float BeamGlowMs = 600.0f;          // the beam shines while its timer is below this
+}  // namespace gateboss
 }  // namespace
 
 GateBoss::GateBoss(fw::Vector2 position)
     : BossFrame(position, Setup{kind::KindGateBoss,
                                 {96.0f, 104.0f},
                                 DefaultHealth,
-                                std::vector<int>(gateboss::ActionTable, gateboss::ActionTable + TableLength),
+                                std::vector<int>(gateboss::ActionTable, gateboss::ActionTable + gateboss::TableLength),
                                 Idle}) {
     Texture = LoadSheet(asset::AssetGateBossSheet);
     FlashTexture = LoadSheet(asset::AssetGateBossFlash);
@@ -102,7 +102,7 @@ GateBoss::GateBoss(fw::Vector2 position)
 void GateBoss::WaitForFight(const fw::GameTime& gameTime) {
     CurrentAction = Hold;
     FrameTimer += static_cast<float>(ElapsedMs(gameTime));
-    if (FrameStep(HoldStepMs) && Frame >= HoldFrames) Frame = 0;
+    if (FrameStep(gateboss::HoldStepMs) && Frame >= gateboss::HoldFrames) Frame = 0;
     Enemy::Update(gameTime);
 }
 
@@ -114,16 +114,13 @@ void GateBoss::BeforeSequencer(const fw::GameTime& gameTime) {
 
 void GateBoss::StepMuzzleFlash(int ms) {
     if (MuzzleFlashFrame <= -1) return;
-    MuzzleFlashTimer += static_cast<float>(ms);
-    if (MuzzleFlashTimer <= MuzzleStepMs) return;
-    MuzzleFlashTimer = 0.0f;
-    if (++MuzzleFlashFrame > LastMuzzleFrame) MuzzleFlashFrame = -1;
+    Advance(MuzzleFlashTimer, MuzzleFlashFrame, gateboss::MuzzlePose, static_cast<float>(ms));
 }
 
 void GateBoss::StepBeamCycle(int ms) {
     if (BeamTimer <= 0.0f) return;
-    ShakeCamera(BeamShake, BeamShakeDecay);
-    if (BeamHeat < BeamHeatFull) BeamHeat += BeamHeatStep;
+    gateboss::ShakeCamera(gateboss::BeamShake, gateboss::BeamShakeDecay);
+    if (BeamHeat < gateboss::BeamHeatFull) BeamHeat += gateboss::BeamHeatStep;
     BeamTimer -= static_cast<float>(ms);
     if (BeamTimer <= 0.0f) {
         BeamsLeft -= 1;
@@ -135,16 +132,16 @@ void GateBoss::StepBeamCycle(int ms) {
         }
     }
     if (BeamTimer > 0.0f && BeamTimer < static_cast<float>(BeamFireMs)) {
-        const fw::Vector2 velocity = Enemy::DirectionFromAngle(BeamAngle) * BeamShotSpeed;
+        const fw::Vector2 velocity = Enemy::DirectionFromAngle(BeamAngle) * gateboss::BeamShotSpeed;
         GameState::Projectiles.push_back(std::make_shared<AimedRay>(Position, velocity));
         if (GameState::TintCounter1 < 1) GameState::TintCounter1 = GameState::SharedRandom.Next(50, 90);
     }
 }
 
 void GateBoss::TakeAim() {
-    const fw::Vector2 player = PlayerCorner();
-    const double dx =
-        (static_cast<int>(player.X) + playertuning::BodyHalf) - (static_cast<int>(Position.X) + MuzzleAhead * Facing);
+    const fw::Vector2 player = gateboss::PlayerCorner();
+    const double dx = (static_cast<int>(player.X) + playertuning::BodyHalf) -
+                      (static_cast<int>(Position.X) + gateboss::MuzzleAhead * Facing);
     const double dy = static_cast<int>(Position.Y) - (static_cast<int>(player.Y) + playertuning::BodyHalf);
     BeamAngle = static_cast<float>(std::atan2(dx, dy));
 }
@@ -152,7 +149,7 @@ void GateBoss::TakeAim() {
 void GateBoss::MarkTarget() const {
     if (Level* level = GameState::CurrentLevel.get())
         level->Objects.push_back(std::make_shared<OneShotEffect>(
-            PlayerCorner() + fw::Vector2(playertuning::BodyHalf, playertuning::BodyHalf)));
+            gateboss::PlayerCorner() + fw::Vector2(playertuning::BodyHalf, playertuning::BodyHalf)));
 }
 
 void GateBoss::OnActionStart(int action) {
@@ -185,7 +182,7 @@ bool GateBoss::Act(int action, const fw::GameTime&) {
             ActThrow(9, {11.0f, -10.0f}, {9.0f, -8.0f}, true);
             return true;
         case Hold:
-            if (FrameStep(80.0f) && Frame >= HoldFrames) Frame = 0;
+            if (FrameStep(80.0f) && Frame >= gateboss::HoldFrames) Frame = 0;
             return true;
         case Idle:
             if (FrameStep(80.0f) && Frame > 3) {
@@ -214,8 +211,7 @@ bool GateBoss::Act(int action, const fw::GameTime&) {
 
 void GateBoss::ActBeam() {
     if (Retracting) {
-        if (FrameTimer <= 60.0f) return;
-        FrameTimer = 0.0f;
+        if (!Tick(60.0f)) return;
         Frame -= 1;
         if (Frame == 12) GameState::PlaySound(cue::CueGateBossHatch, Position);
         if (Frame < 0) {
@@ -228,7 +224,7 @@ void GateBoss::ActBeam() {
     }
     if (!FrameStep(70.0f)) return;
     if (Frame == 14) {
-        BeamsLeft = static_cast<float>(Health) < BeamLowHealth * static_cast<float>(MaxHealth) ? 4 : 3;
+        BeamsLeft = static_cast<float>(Health) < gateboss::BeamLowHealth * static_cast<float>(MaxHealth) ? 4 : 3;
         BeamTimer = static_cast<float>(BeamCycleMs);
         TakeAim();
         MarkTarget();
@@ -264,10 +260,10 @@ void GateBoss::ActThrow(int bombFrame, fw::Vector2 first, fw::Vector2 second, bo
 
 void GateBoss::ThrowBomb(fw::Vector2 velocity) const {
     auto bomb = std::make_shared<GateBossBomb>();
-    bomb->Position = fw::Vector2(Position.X + BombAhead * static_cast<float>(Facing), Position.Y);
+    bomb->Position = fw::Vector2(Position.X + gateboss::BombAhead * static_cast<float>(Facing), Position.Y);
     bomb->Velocity = fw::Vector2(velocity.X * static_cast<float>(Facing), velocity.Y);
-    if (bomb->Position.Y > BombLowY) bomb->Velocity.Y -= BombLowLift;
-    bomb->Depth = Depth + BombDepthAbove;
+    if (bomb->Position.Y > gateboss::BombLowY) bomb->Velocity.Y -= gateboss::BombLowLift;
+    bomb->Depth = Depth + gateboss::BombDepthAbove;
     GameState::ThrownObjects.push_back(bomb);
     GameState::PlaySound(cue::CueGateBossThrow, Position);
 }
@@ -275,7 +271,7 @@ void GateBoss::ThrowBomb(fw::Vector2 velocity) const {
 void GateBoss::ActMissiles() {
     if (MissileCountdown > 0) {
         MissileCountdown -= 1;
-        if (MissileCountdown % MissileSpacing == 0 && !MissileSlots.empty()) {
+        if (MissileCountdown % gateboss::MissileSpacing == 0 && !MissileSlots.empty()) {
             LaunchMissile();
             if (MissileSlots.empty()) MissileCountdown = 0;
         }
@@ -290,9 +286,9 @@ void GateBoss::ActMissiles() {
     if (Frame == 1) GameState::PlaySound(cue::CueGateBossVolley, Position);
     if (Frame == 9) GameState::PlaySound(cue::CueGateBossHatch, Position);
     if (Frame == 7) {
-        MissileCountdown = VolleyLength;
+        MissileCountdown = gateboss::VolleyLength;
         fw::Random& random = GameState::SharedRandom;
-        const int count = BeamHeat < BeamHeatFull ? random.Next(9, 15) : random.Next(6, 9);
+        const int count = BeamHeat < gateboss::BeamHeatFull ? random.Next(9, 15) : random.Next(6, 9);
         for (int i = 0; i < count; ++i) MissileSlots.push_back(random.Next(1, 17));
     }
     if (Frame > 11) {
@@ -304,12 +300,12 @@ void GateBoss::ActMissiles() {
 void GateBoss::LaunchMissile() {
     const int slot = MissileSlots.front();
     MissileSlots.pop_front();
-    const fw::Vector2 offset = MissileOffsets[(slot - 1) % 16];
+    const fw::Vector2 offset = gateboss::MissileOffsets[(slot - 1) % 16];
     const fw::Vector2 from(static_cast<float>(static_cast<int>(Position.X + offset.X * static_cast<float>(Facing))),
                            static_cast<float>(static_cast<int>(Position.Y + offset.Y)));
     const float heading = 180.0f - 90.0f * static_cast<float>(Facing);
     auto missile = std::make_shared<GateBossMissile>(from, fw::Vector2(static_cast<float>(Facing), 0.0f), heading);
-    missile->Depth = Depth + MissileDepthAbove;
+    missile->Depth = Depth + gateboss::MissileDepthAbove;
     GameState::Projectiles.push_back(missile);
     MuzzlePoint = from;
     MuzzleFlashFrame = 0;
@@ -317,8 +313,8 @@ void GateBoss::LaunchMissile() {
 }
 
 void GateBoss::ActWalk() {
-    const bool low = static_cast<float>(Health) < WalkLowHealth * static_cast<float>(MaxHealth);
-    Velocity.X = (low ? WalkSpeedLow : WalkSpeed) * static_cast<float>(Facing);
+    const bool low = static_cast<float>(Health) < gateboss::WalkLowHealth * static_cast<float>(MaxHealth);
+    Velocity.X = (low ? gateboss::WalkSpeedLow : gateboss::WalkSpeed) * static_cast<float>(Facing);
     if (!FrameStep(50.0f)) return;
     if (Frame == 1 || Frame == 5) GameState::PlaySound(cue::CueGateBossStep, Position);
     if (Frame > 7) Frame = 0;
@@ -336,19 +332,20 @@ void GateBoss::ActWalk() {
 bool GateBoss::WallAhead() const {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return true;
-    const int column = static_cast<int>(Position.X + WallLookAhead * static_cast<float>(Facing)) / Tile;
+    const int column =
+        static_cast<int>(Position.X + gateboss::WallLookAhead * static_cast<float>(Facing)) / gateboss::Tile;
     const CollisionGrid& grid = level->Collision;
-    if (column < 0 || column >= grid.Columns() || WallRow >= grid.Rows()) return true;
-    return grid(WallRow, column) == collision::Solid;
+    if (column < 0 || column >= grid.Columns() || gateboss::WallRow >= grid.Rows()) return true;
+    return grid(gateboss::WallRow, column) == collision::Solid;
 }
 
 std::shared_ptr<ArenaGate> GateBoss::GateBehind() const { return Facing == 1 ? LeftGate : RightGate; }
 
 void GateBoss::ActRise() {
-    if (FrameStep(80.0f) && Frame >= HoldFrames) Frame = 0;
+    if (FrameStep(80.0f) && Frame >= gateboss::HoldFrames) Frame = 0;
     if (Position.Y > RiseTopY) {
-        Position.Y -= gateboss::GateStep;
-        if (auto gate = GateBehind()) gate->Position.Y -= gateboss::GateStep;
+        Position.Y -= gateboss::Step;
+        if (auto gate = GateBehind()) gate->Position.Y -= gateboss::Step;
     } else {
         ActionDone = true;
         Frame = 0;
@@ -356,16 +353,17 @@ void GateBoss::ActRise() {
 }
 
 void GateBoss::ActDescend() {
-    if (FrameStep(80.0f) && Frame >= HoldFrames) Frame = 0;
-    Position.Y += gateboss::GateStep;
-    if (auto gate = GateBehind()) gate->Position.Y += gateboss::GateStep;
+    if (FrameStep(80.0f) && Frame >= gateboss::HoldFrames) Frame = 0;
+    Position.Y += gateboss::Step;
+    if (auto gate = GateBehind()) gate->Position.Y += gateboss::Step;
 }
 
 void GateBoss::AfterAction(const fw::GameTime&) {
     TilePasses();
     if (LandingShake > 0.0f) {
-        if (LandingShake > LandingShakeFloor) ShakeCamera(StompShake, StompShakeDecay);
-        LandingShake -= LandingShakeStep;
+        if (LandingShake > gateboss::LandingShakeFloor)
+            gateboss::ShakeCamera(gateboss::StompShake, gateboss::StompShakeDecay);
+        LandingShake -= gateboss::LandingShakeStep;
     }
     Depth = FightDepth;
     Flip = Facing == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
@@ -382,10 +380,10 @@ void GateBoss::TilePasses() {
     const CellWindow window = CellWindow::Around(Position, 2, 3, 3, 3, grid);
     const int w = static_cast<int>(Size.X), h = static_cast<int>(Size.Y);
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::IsSolid, [&](int r, int) {
-        if (Position.Y > static_cast<float>(r * Tile)) {
-            Position.Y = static_cast<float>(Tile * (r + 1) + h / 2);
+        if (Position.Y > static_cast<float>(r * gateboss::Tile)) {
+            Position.Y = static_cast<float>(gateboss::Tile * (r + 1) + h / 2);
         } else {
-            Position.Y = static_cast<float>(r * Tile - h / 2);
+            Position.Y = static_cast<float>(r * gateboss::Tile - h / 2);
             OnGround = true;
             LandOn();
         }
@@ -393,8 +391,9 @@ void GateBoss::TilePasses() {
     Position.X += Velocity.X;
     const auto wall = [](int cell) { return cell == collision::Solid || cell == collision::FoeWall; };
     foegrid::ForEachCellMet(grid, window, Bounds(), wall, [&](int, int c) {
-        Position.X = Position.X > static_cast<float>(c * Tile) ? static_cast<float>(Tile * (c + 1) + w / 2)
-                                                               : static_cast<float>(c * Tile - w / 2);
+        Position.X = Position.X > static_cast<float>(c * gateboss::Tile)
+                         ? static_cast<float>(gateboss::Tile * (c + 1) + w / 2)
+                         : static_cast<float>(c * gateboss::Tile - w / 2);
         Velocity.X = 0.0f;
     });
 }
@@ -415,15 +414,15 @@ void GateBoss::StompLanding() {
     if (player) {
         const fw::Rectangle feet(static_cast<int>(player->Position.X) + 12, static_cast<int>(player->Position.Y) + 8,
                                  40, 56);
-        if (feet.Intersects(Bounds())) player->TakeDamage(StompDamage, 0, fw::Vector2(0.0f, 0.0f));
+        if (feet.Intersects(Bounds())) player->TakeDamage(gateboss::StompDamage, 0, fw::Vector2(0.0f, 0.0f));
     }
     Velocity.X = 0.0f;
     if (Frame != 3 && Frame != 4) return;
-    LandingShake = LandingShakeStart;
+    LandingShake = gateboss::LandingShakeStart;
     Frame = 5;
     fw::Random& random = GameState::SharedRandom;
     const float foot = Size.Y / 2.0f;
-    for (int i = 0; i < DustPerSide; ++i) {
+    for (int i = 0; i < gateboss::DustPerSide; ++i) {
         for (int side = -1; side <= 1; side += 2) {
             const fw::Vector2 at = Position + fw::Vector2(static_cast<float>(side * (4 * i + 20)), foot);
             const float vx = static_cast<float>(side < 0 ? random.Next(-3, 0) : random.Next(0, 3));
@@ -443,7 +442,7 @@ void GateBoss::StompLanding() {
 
 void GateBoss::DyingExtras(const fw::GameTime&) {
     for (const auto& gate : {LeftGate, RightGate})
-        if (gate && gate->Position.Y < GateRestY) gate->Position.Y += gateboss::GateStep;
+        if (gate && gate->Position.Y < GateRestY) gate->Position.Y += gateboss::Step;
 }
 
 std::vector<BossFrame::DebrisPiece> GateBoss::Wreck() const {
@@ -460,22 +459,22 @@ void GateBoss::Draw(fw::SpriteBatch& batch) {
     DrawFrame(batch, Texture, BodySheet.MovedDown(flash), at, {Frame, row}, {.Effects = Flip, .Depth = Depth});
     if (BeamTimer > 0.0f && BeamTimer < static_cast<float>(BeamFireMs)) {
         const float glow = static_cast<float>(GameState::SharedRandom.Next(50, 200)) / 100.0f;
-        const fw::Vector2 muzzle(static_cast<float>(static_cast<int>(Position.X)) + MuzzleAhead * Facing,
+        const fw::Vector2 muzzle(static_cast<float>(static_cast<int>(Position.X)) + gateboss::MuzzleAhead * Facing,
                                  static_cast<float>(static_cast<int>(Position.Y)));
         DrawFrame(batch, BeamTexture, BeamSheet, muzzle, 0,
                   {.Colour = fw::Color::White() * glow,
                    .Rotation = BeamAngle - fw::Pi / 2.0f,
-                   .Depth = Depth + BeamDepthAbove});
+                   .Depth = Depth + gateboss::BeamDepthAbove});
     }
     if (Dying == 0 && MuzzleFlashFrame > -1)
         DrawFrame(batch, FlashTexture, FlashSheet, MuzzlePoint, MuzzleFlashFrame,
-                  {.Effects = Flip, .Depth = Depth + FlashDepthAbove});
+                  {.Effects = Flip, .Depth = Depth + gateboss::FlashDepthAbove});
 }
 
 void GateBoss::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
-    if (CurrentAction != Beam || Frame <= BeamGlowAfterFrame) return;
-    const fw::Vector2 muzzle(BeamMuzzleGlowReach * static_cast<float>(Facing), 0.0f);
-    if (BeamTimer > 0.0f && BeamTimer < BeamGlowMs)
+    if (CurrentAction != Beam || Frame <= gateboss::BeamGlowAfterFrame) return;
+    const fw::Vector2 muzzle(gateboss::BeamMuzzleGlowReach * static_cast<float>(Facing), 0.0f);
+    if (BeamTimer > 0.0f && BeamTimer < gateboss::BeamGlowMs)
         GlowTextures::DrawBeamStrip(batch, BeamTexture, foegrid::Truncated(Position) + muzzle, BeamAngle);
     renderer.DrawFlarePair(batch, Position + muzzle);
 }

@@ -16,6 +16,7 @@
 namespace game {
 
 namespace {
+namespace gatebossb {
 
 constexpr int SentinelTile = 64;
 constexpr float SentinelWalkSpeed = 8.0f;
@@ -27,6 +28,7 @@ constexpr int SentinelWalkRow = 7;
 constexpr int SentinelOtherRow = 4;
 constexpr float SentinelFightDepth = 74.749f;
 
+}  // namespace gatebossb
 }  // namespace
 
 GateBossB::GateBossB(fw::Vector2 position)
@@ -47,7 +49,7 @@ void GateBossB::Update(const fw::GameTime& gameTime) {
     StepSequencer();
     FrameTimer += static_cast<float>(ElapsedMs(gameTime));
     RunAction(gameTime);
-    Depth = SentinelFightDepth;
+    Depth = gatebossb::SentinelFightDepth;
     Flip = Facing == 1 ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     Enemy::Update(gameTime);
 }
@@ -61,7 +63,7 @@ bool GateBossB::Act(int action, const fw::GameTime&) {
         return true;
     }
     if (action != WalkAway) return false;
-    Velocity.X = SentinelWalkSpeed * static_cast<float>(Facing);
+    Velocity.X = gatebossb::SentinelWalkSpeed * static_cast<float>(Facing);
     Position.X += Velocity.X;
     if (FrameStep(50.0f)) {
         if (Frame == 1 || Frame == 5) GameState::PlaySound(cue::CueGateBossStep, Position);
@@ -69,8 +71,9 @@ bool GateBossB::Act(int action, const fw::GameTime&) {
     }
     const Level* level = GameState::CurrentLevel.get();
     if (level) {
-        const float rightEdge = static_cast<float>(SentinelTile * (level->PlayfieldColumn + level->PlayfieldWidth));
-        if (Position.X - SentinelLeaveMargin > rightEdge) Leave();
+        const float rightEdge =
+            static_cast<float>(gatebossb::SentinelTile * (level->PlayfieldColumn + level->PlayfieldWidth));
+        if (Position.X - gatebossb::SentinelLeaveMargin > rightEdge) Leave();
     }
     return true;
 }
@@ -79,7 +82,7 @@ void GateBossB::Leave() {
     Alive = false;
     story::Take(LeftStory, story::ByFoe);
     if (Player* player = GameState::PlayerInstance.get()) {
-        player->ActivityTimer = SentinelPlayerIdleHold;
+        player->ActivityTimer = gatebossb::SentinelPlayerIdleHold;
         player->ControlsLocked = false;
     }
 }
@@ -99,7 +102,7 @@ void GateBossB::Die() {
     if (Level* level = GameState::CurrentLevel.get()) {
         for (size_t i = 0; i < level->Objects.size(); ++i) {
             auto* shutter = dynamic_cast<Shutter*>(level->Objects[i].get());
-            if (shutter && shutter->Position.X > SentinelShutterFromX) {
+            if (shutter && shutter->Position.X > gatebossb::SentinelShutterFromX) {
                 shutter->Side = -shutter->Side;
                 break;
             }
@@ -119,8 +122,9 @@ void GateBossB::Die() {
 }
 
 void GateBossB::Draw(fw::SpriteBatch& batch) {
-    const int row =
-        CurrentAction == Stand ? SentinelStandRow : (CurrentAction == WalkAway ? SentinelWalkRow : SentinelOtherRow);
+    const int row = CurrentAction == Stand
+                        ? gatebossb::SentinelStandRow
+                        : (CurrentAction == WalkAway ? gatebossb::SentinelWalkRow : gatebossb::SentinelOtherRow);
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)) - 28.0f,
                          static_cast<float>(static_cast<int>(Position.Y)) - 64.0f);
     DrawFrame(batch, Texture, GateBoss::BodySheet, at, {Frame, row}, {.Effects = Flip, .Depth = Depth});

@@ -33,6 +33,8 @@ constexpr float CrateLeadX = 32.0f;
 constexpr float CrateDropY = 128.0f;
 constexpr float MuzzleStepMs = 71.0f;
 constexpr int LastMuzzleFrame = 7;
+// The muzzle flash plays once and rests on -1, no flash.
+constexpr SheetAnimation MuzzlePose{.FrameMs = MuzzleStepMs, .First = -1, .Last = LastMuzzleFrame};
 constexpr float Friction = 0.2f;
 constexpr float Gravity = 0.4f;
 constexpr float FallCap = 10.0f;
@@ -156,10 +158,7 @@ void GatehouseCrusher::StepCrateRun() {
 
 void GatehouseCrusher::StepMuzzleFlash(int ms) {
     if (MuzzleFlashFrame < 0) return;
-    MuzzleFlashTimer += static_cast<float>(ms);
-    if (MuzzleFlashTimer <= gatehousecrusher::MuzzleStepMs) return;
-    MuzzleFlashTimer = 0.0f;
-    if (++MuzzleFlashFrame > gatehousecrusher::LastMuzzleFrame) MuzzleFlashFrame = -1;
+    Advance(MuzzleFlashTimer, MuzzleFlashFrame, gatehousecrusher::MuzzlePose, static_cast<float>(ms));
 }
 
 void GatehouseCrusher::FrictionAndGravity() {

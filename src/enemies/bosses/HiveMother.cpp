@@ -39,43 +39,46 @@
 namespace game {
 
 namespace {
+namespace hive {
 
 // Her loop: a volley right after the fight starts, then runs, leaps and a bomb run between volleys.
-const std::vector<int> HiveTable = {HiveMother::Pause,   HiveMother::WaveVolley,   HiveMother::WindUp,
-                                    HiveMother::Volley,  HiveMother::Leap,         HiveMother::Pause,
-                                    HiveMother::TakeOff, HiveMother::CannonVolley, HiveMother::ShortWaveVolley,
-                                    HiveMother::WindUp,  HiveMother::Leap};
+const std::vector<int> ActionTable = {HiveMother::Pause,   HiveMother::WaveVolley,   HiveMother::WindUp,
+                                      HiveMother::Volley,  HiveMother::Leap,         HiveMother::Pause,
+                                      HiveMother::TakeOff, HiveMother::CannonVolley, HiveMother::ShortWaveVolley,
+                                      HiveMother::WindUp,  HiveMother::Leap};
 
-constexpr int HiveTile = 64;
-constexpr float HiveGravity = 0.5f;      // per frame, while falling slower than HiveMaxFall
-constexpr float HiveLeapGravity = 0.4f;  // extra during a leap
-constexpr float HiveMaxFall = 10.0f;
-constexpr float HiveBombRunLift = 1.0f;  // taken off the vertical speed while above -1
-constexpr float HiveHoverTop = 150.0f;   // a bomb run never climbs above this
-constexpr float HiveFallingFast = 5.0f;  // a jump that falls faster than this turns into the next step
-constexpr float HiveTakeOffSpeed = -16.0f;
-constexpr float HiveLeapSpeed = -23.0f;
-constexpr float HiveLeapSteerTop = 6.5f;
-constexpr float HiveChargeSpeed = 6.0f, HiveChargeSpeedLow = 9.0f;
-constexpr float HiveBombRunSpeed = 5.0f, HiveBombRunSpeedLow = 7.0f;
-constexpr int HiveBombEvery = 60, HiveBombEveryLow = 40;  // frames, exceeded
-constexpr int HiveBombRunStartTimer = 30;
-constexpr int HiveShockDamage = 2;
-constexpr int HiveShockHalfWidth = 96, HiveShockHalfHeight = 48;
-constexpr float HiveLandShake = 8.0f, HiveLandShakeDecay = 0.98f;
-constexpr int HiveArrivalIdleDelay = 250;
-constexpr float HiveIdleMs = 80.0f;
-constexpr float HiveRecoverMs = 80.0f;
-constexpr int HiveIdleRow = 6, HiveIdleLastFrame = 5;
-constexpr int HiveDustPairs = 40;
-constexpr float HiveRewardSplitX = 640.0f;
-constexpr int HiveRewardOffer = AcquiredItem::SpreadGun;
-constexpr int HiveSwarmEndFrame = 60;  // dying frames at which the minions are ended
-constexpr int HiveFoesEndFrame = 90;
+constexpr int Tile = 64;
+constexpr float Gravity = 0.5f;      // per frame, while falling slower than HiveMaxFall
+constexpr float LeapGravity = 0.4f;  // extra during a leap
+constexpr float MaxFall = 10.0f;
+constexpr float BombRunLift = 1.0f;  // taken off the vertical speed while above -1
+constexpr float HoverTop = 150.0f;   // a bomb run never climbs above this
+constexpr float FallingFast = 5.0f;  // a jump that falls faster than this turns into the next step
+constexpr float TakeOffSpeed = -16.0f;
+constexpr float LeapSpeed = -23.0f;
+constexpr float LeapSteerTop = 6.5f;
+constexpr float ChargeSpeed = 6.0f, ChargeSpeedLow = 9.0f;
+constexpr float BombRunSpeed = 5.0f, BombRunSpeedLow = 7.0f;
+constexpr int BombEvery = 60, BombEveryLow = 40;  // frames, exceeded
+constexpr int BombRunStartTimer = 30;
+constexpr int ShockDamage = 2;
+constexpr int ShockHalfWidth = 96, ShockHalfHeight = 48;
+constexpr float LandShake = 8.0f, LandShakeDecay = 0.98f;
+constexpr int ArrivalIdleDelay = 250;
+constexpr float IdleMs = 80.0f;
+constexpr float RecoverMs = 80.0f;
+// The landing's recovery plays its frames back down to 0 on the fighting frame's clock.
+constexpr SheetAnimation RecoverPose{.FrameMs = RecoverMs, .End = SheetEnd::Hold};
+constexpr int IdleRow = 6, IdleLastFrame = 5;
+constexpr int DustPairs = 40;
+constexpr float RewardSplitX = 640.0f;
+constexpr int RewardOffer = AcquiredItem::SpreadGun;
+constexpr int SwarmEndFrame = 60;  // dying frames at which the minions are ended
+constexpr int FoesEndFrame = 90;
 
 // One volley action's numbers: a shot leaves when the frame becomes 4, then the frame steps back to
 // 3 until the limit is reached.
-struct HiveVolleyShape {
+struct VolleyShape {
     int Row;
     float PeriodMs;
     float HeldPeriodMs;  // while the frame is 3 after the first shot; 0: no hold
@@ -85,14 +88,14 @@ struct HiveVolleyShape {
     int Limit;
 };
 
-const HiveVolleyShape& HiveShapeOf(int action) {
-    static const HiveVolleyShape volley{2,           100.0f,           0.0f, false, {48, -48}, {60, -32}, {-48, -48},
-                                        {-160, -32}, cue::CueHiveShot, 6};
-    static const HiveVolleyShape cannon{3,           100.0f,           0.0f, false, {220, -48}, {204, -40}, {-180, -48},
-                                        {-288, -40}, cue::CueHiveShot, 6};
-    static const HiveVolleyShape wave{
+const VolleyShape& ShapeOf(int action) {
+    static const VolleyShape volley{2,           100.0f,           0.0f, false, {48, -48}, {60, -32}, {-48, -48},
+                                    {-160, -32}, cue::CueHiveShot, 6};
+    static const VolleyShape cannon{3,           100.0f,           0.0f, false, {220, -48}, {204, -40}, {-180, -48},
+                                    {-288, -40}, cue::CueHiveShot, 6};
+    static const VolleyShape wave{
         2, 90.0f, 500.0f, true, {32, -48}, {64, -32}, {-64, -48}, {-158, -32}, cue::CueHiveWaveShot, 7};
-    static const HiveVolleyShape shortWave{
+    static const VolleyShape shortWave{
         2, 90.0f, 500.0f, true, {32, -48}, {64, -32}, {-64, -48}, {-158, -32}, cue::CueHiveWaveShot, 2};
     switch (action) {
         case HiveMother::CannonVolley:
@@ -106,16 +109,17 @@ const HiveVolleyShape& HiveShapeOf(int action) {
     }
 }
 
-float HiveWhole(float v) { return static_cast<float>(static_cast<int>(v)); }
+float Whole(float v) { return static_cast<float>(static_cast<int>(v)); }
 
-void HiveShake(float strength, float decay) {
+void Shake(float strength, float decay) {
     if (GameState::CameraInstance) GameState::CameraInstance->Shake(strength, decay);
 }
 
+}  // namespace hive
 }  // namespace
 
 HiveMother::HiveMother(fw::Vector2 position)
-    : BossFrame(position, Setup{kind::KindHiveMother, {100.0f, 128.0f}, DefaultHealth, HiveTable, Charge}) {
+    : BossFrame(position, Setup{kind::KindHiveMother, {100.0f, 128.0f}, DefaultHealth, hive::ActionTable, Charge}) {
     Texture = LoadSheet(asset::AssetHiveSheet);
     ActionIndex = 0;
 }
@@ -149,9 +153,9 @@ void HiveMother::Update(const fw::GameTime& gameTime) {
 
 // Idling on her rest row, standing still and weightless, while the story dialogue runs.
 void HiveMother::Wait(const fw::GameTime& gameTime) {
-    Row = HiveIdleRow;
+    Row = hive::IdleRow;
     FrameTimer += static_cast<float>(ElapsedMs(gameTime));
-    if (FrameStep(HiveIdleMs) && Frame > HiveIdleLastFrame) Frame = 0;
+    if (FrameStep(hive::IdleMs) && Frame > hive::IdleLastFrame) Frame = 0;
     Enemy::Update(gameTime);
 }
 
@@ -206,7 +210,7 @@ bool HiveMother::Act(int action, const fw::GameTime&) {
 }
 
 void HiveMother::ActCharge() {
-    Velocity.X = static_cast<float>(Facing) * (LowHealth() ? HiveChargeSpeedLow : HiveChargeSpeed);
+    Velocity.X = static_cast<float>(Facing) * (LowHealth() ? hive::ChargeSpeedLow : hive::ChargeSpeed);
     Row = 0;
     if (!FrameStep(40.0f)) return;
     if (Frame == 1 || Frame == 5) GameState::PlaySound(cue::CueHiveStep, Position);
@@ -217,12 +221,12 @@ void HiveMother::ActTakeOff() {
     Row = 1;
     if (FrameStep(80.0f)) {
         if (Frame == 1) GameState::PlaySound(cue::CueHiveJump, Position);
-        if (Frame == 2) Velocity.Y = HiveTakeOffSpeed;
+        if (Frame == 2) Velocity.Y = hive::TakeOffSpeed;
         if (Frame > 3) Frame = 3;
     }
-    if (Frame == 3 && Velocity.Y > HiveFallingFast) {
+    if (Frame == 3 && Velocity.Y > hive::FallingFast) {
         CurrentAction = BombRun;
-        BombTimer = HiveBombRunStartTimer;
+        BombTimer = hive::BombRunStartTimer;
         GameState::PlaySound(cue::CueHiveTakeOff, Position);
     }
 }
@@ -230,7 +234,7 @@ void HiveMother::ActTakeOff() {
 void HiveMother::ActBombRun() {
     fw::Random& random = GameState::SharedRandom;
     BombTimer += 1;
-    if (BombTimer > (LowHealth() ? HiveBombEveryLow : HiveBombEvery)) {
+    if (BombTimer > (LowHealth() ? hive::BombEveryLow : hive::BombEvery)) {
         BombTimer = 0;
         auto bomb = std::make_shared<HiveMotherBomb>();
         bomb->Position = Position;
@@ -238,9 +242,9 @@ void HiveMother::ActBombRun() {
         GameState::ThrownObjects.push_back(bomb);
         GameState::PlaySound(cue::CueHiveBomb, Position);
     }
-    Velocity.X = static_cast<float>(Facing) * (LowHealth() ? HiveBombRunSpeedLow : HiveBombRunSpeed);
-    if (Position.Y < HiveHoverTop) {
-        Position.Y = HiveHoverTop;
+    Velocity.X = static_cast<float>(Facing) * (LowHealth() ? hive::BombRunSpeedLow : hive::BombRunSpeed);
+    if (Position.Y < hive::HoverTop) {
+        Position.Y = hive::HoverTop;
         Velocity.Y = 0.0f;
     }
     Row = 1;
@@ -253,7 +257,7 @@ void HiveMother::ActBombRun() {
 }
 
 void HiveMother::ActVolley(int action) {
-    const HiveVolleyShape& shape = HiveShapeOf(action);
+    const hive::VolleyShape& shape = hive::ShapeOf(action);
     Row = shape.Row;
     const bool held = shape.HeldPeriodMs > 0.0f && Frame == 3 && RepeatCount != 0;
     if (!FrameStep(held ? shape.HeldPeriodMs : shape.PeriodMs)) return;
@@ -282,7 +286,7 @@ void HiveMother::ActVolley(int action) {
 }
 
 void HiveMother::ActPause() {
-    Row = HiveIdleRow;
+    Row = hive::IdleRow;
     if (!FrameStep(100.0f) || Frame <= 1) return;
     Frame = 0;
     RepeatCount += 1;
@@ -308,29 +312,23 @@ void HiveMother::ActLand() {
         return;
     }
     // The recovery counts the frame down.
-    if (FrameTimer <= HiveRecoverMs) return;
-    FrameTimer = 0.0f;
-    Frame -= 1;
-    if (Frame <= -1) {
-        ActionDone = true;
-        Frame = 0;
-    }
+    if (Advance(FrameTimer, Frame, hive::RecoverPose, 0.0f, true).Ended) ActionDone = true;
 }
 
 void HiveMother::Touchdown() {
     GameState::PlaySound(cue::CueHiveLand, Position);
-    HiveShake(HiveLandShake, HiveLandShakeDecay);
+    hive::Shake(hive::LandShake, hive::LandShakeDecay);
     Player* player = GameState::PlayerInstance.get();
     if (player && PlayerInShockBox()) {
         const bool right = Position.X > player->Position.X + playertuning::BodyHalf;
-        player->TakeDamage(HiveShockDamage, 0, fw::Vector2(right ? 15.0f : -15.0f, -12.0f));
+        player->TakeDamage(hive::ShockDamage, 0, fw::Vector2(right ? 15.0f : -15.0f, -12.0f));
     }
     ProgressRecord* progress = GameState::ProgressRecordInstance.get();
     if (progress && progress->StoryProgress == ArrivalStory) {
         DialogueScripts::Run(ArrivalScript, player ? player->Position : Position);
         story::Take(FightStory, story::ByFoe);
         if (player) {
-            player->ActivityTimer = HiveArrivalIdleDelay;
+            player->ActivityTimer = hive::ArrivalIdleDelay;
             player->Facing = -1;
         }
         ActionIndex = Waiting;
@@ -350,17 +348,17 @@ void HiveMother::ActLeap() {
     Row = 1;
     if (OnGround) {
         Velocity.X = 0.0f;
-    } else if (Velocity.X * static_cast<float>(Facing) < HiveLeapSteerTop) {
+    } else if (Velocity.X * static_cast<float>(Facing) < hive::LeapSteerTop) {
         Velocity.X += static_cast<float>(Facing) / 3.0f;
     }
     if (FrameStep(60.0f)) {
         if (Frame == 2) {
-            Velocity.Y = HiveLeapSpeed;
+            Velocity.Y = hive::LeapSpeed;
             GameState::PlaySound(cue::CueHiveJump, Position);
         }
         if (Frame > 3) Frame = 3;
     }
-    if (Frame == 3 && Velocity.Y > HiveFallingFast) {
+    if (Frame == 3 && Velocity.Y > hive::FallingFast) {
         CurrentAction = Land;
         Frame = 3;
         FrameTimer = 0.0f;
@@ -387,23 +385,23 @@ void HiveMother::KeepInArena() {
     Player* player = GameState::PlayerInstance.get();
     if (player && PlayerInShockBox()) {
         const bool right = Position.X > player->Position.X;
-        player->TakeDamage(HiveShockDamage, 0, fw::Vector2(right ? -10.0f : 10.0f, -12.0f));
+        player->TakeDamage(hive::ShockDamage, 0, fw::Vector2(right ? -10.0f : 10.0f, -12.0f));
     }
 }
 
 bool HiveMother::PlayerInShockBox() const {
     const Player* player = GameState::PlayerInstance.get();
     if (!player) return false;
-    const fw::Rectangle shock(static_cast<int>(Position.X) - HiveShockHalfWidth,
-                              static_cast<int>(Position.Y) - HiveShockHalfHeight, 2 * HiveShockHalfWidth,
-                              2 * HiveShockHalfHeight);
+    const fw::Rectangle shock(static_cast<int>(Position.X) - hive::ShockHalfWidth,
+                              static_cast<int>(Position.Y) - hive::ShockHalfHeight, 2 * hive::ShockHalfWidth,
+                              2 * hive::ShockHalfHeight);
     return shock.Intersects(player->Bounds());
 }
 
 void HiveMother::Move() {
-    if (CurrentAction == BombRun && Velocity.Y > -1.0f) Velocity.Y -= HiveBombRunLift;
-    if (Velocity.Y < HiveMaxFall) Velocity.Y += HiveGravity;
-    if (CurrentAction == Leap && Velocity.Y < HiveMaxFall) Velocity.Y += HiveLeapGravity;
+    if (CurrentAction == BombRun && Velocity.Y > -1.0f) Velocity.Y -= hive::BombRunLift;
+    if (Velocity.Y < hive::MaxFall) Velocity.Y += hive::Gravity;
+    if (CurrentAction == Leap && Velocity.Y < hive::MaxFall) Velocity.Y += hive::LeapGravity;
     Position.Y += Velocity.Y;
     if (CurrentAction == Land) Position.Y += Velocity.Y;  // she drops at double speed
     VerticalPass();
@@ -412,18 +410,20 @@ void HiveMother::Move() {
 }
 
 namespace {
+namespace hive {
 
-static_assert(HiveTile == foegrid::Tile, "her cells are the grid's");
+static_assert(Tile == foegrid::Tile, "her cells are the grid's");
 
 // The cells about her centre the passes look at, clipped to the grid: rows -2..+2, columns -3..+2.
-CellWindow HiveCellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
+CellWindow CellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
     return CellWindow::Around(centre, 2, 3, 3, 3, grid);
 }
 
-fw::Rectangle HiveBox(fw::Vector2 centre) {
+fw::Rectangle BodyBox(fw::Vector2 centre) {
     return {static_cast<int>(centre.X) - 50, static_cast<int>(centre.Y) - 64, 100, 128};
 }
 
+}  // namespace hive
 }  // namespace
 
 // Solid cells only: a cell above her top is a ceiling, any other one the floor she stands on.
@@ -432,14 +432,14 @@ void HiveMother::VerticalPass() {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const fw::Rectangle box = HiveBox(Position);
-    foegrid::ForEachCellMet(grid, HiveCellsAbout(Position, grid), box, foegrid::IsSolid, [&](int r, int) {
-        if (Position.Y - HalfHeight > static_cast<float>(r * HiveTile)) {
+    const fw::Rectangle box = hive::BodyBox(Position);
+    foegrid::ForEachCellMet(grid, hive::CellsAbout(Position, grid), box, foegrid::IsSolid, [&](int r, int) {
+        if (Position.Y - HalfHeight > static_cast<float>(r * hive::Tile)) {
             Velocity.Y = 0.0f;
-            Position.Y = static_cast<float>(r * HiveTile + 2 * HiveTile);
+            Position.Y = static_cast<float>(r * hive::Tile + 2 * hive::Tile);
         } else {
             OnGround = true;
-            Position.Y = static_cast<float>(r * HiveTile - HiveTile);
+            Position.Y = static_cast<float>(r * hive::Tile - hive::Tile);
             Velocity.Y = 0.0f;
         }
     });
@@ -449,10 +449,10 @@ void HiveMother::HorizontalPass() {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const fw::Rectangle box = HiveBox(Position);
-    foegrid::ForEachCellMet(grid, HiveCellsAbout(Position, grid), box, foegrid::IsSolid, [&](int, int c) {
-        const float left = static_cast<float>(c * HiveTile);
-        Position.X = Position.X > left ? left + static_cast<float>(HiveTile) + HalfWidth : left - HalfWidth;
+    const fw::Rectangle box = hive::BodyBox(Position);
+    foegrid::ForEachCellMet(grid, hive::CellsAbout(Position, grid), box, foegrid::IsSolid, [&](int, int c) {
+        const float left = static_cast<float>(c * hive::Tile);
+        Position.X = Position.X > left ? left + static_cast<float>(hive::Tile) + HalfWidth : left - HalfWidth;
         Velocity.X = 0.0f;
     });
 }
@@ -477,7 +477,7 @@ void HiveMother::Exhaust() {
 // Grey dust thrown out both ways from her feet.
 void HiveMother::Dust() {
     fw::Random& random = GameState::SharedRandom;
-    for (int i = 0; i < HiveDustPairs; ++i) {
+    for (int i = 0; i < hive::DustPairs; ++i) {
         const int g = random.Next(100, 255);
         const fw::Color grey(g, g, g);
         for (int side : {-1, 1}) {
@@ -523,11 +523,11 @@ void HiveMother::EndFoes(bool swarmOnly) const {
 // The minions that came after her Die are ended at two of her blasts.
 void HiveMother::DyingExtras(const fw::GameTime&) {
     const int next = Dying + 1;
-    if (next == HiveSwarmEndFrame) EndFoes(true);
-    if (next == HiveFoesEndFrame) EndFoes(false);
+    if (next == hive::SwarmEndFrame) EndFoes(true);
+    if (next == hive::FoesEndFrame) EndFoes(false);
 }
 
-void HiveMother::LeaveReward() { ThrowRewardGiver(HiveRewardOffer, HiveRewardSplitX); }
+void HiveMother::LeaveReward() { ThrowRewardGiver(hive::RewardOffer, hive::RewardSplitX); }
 
 std::vector<BossFrame::DebrisPiece> HiveMother::Wreck() const {
     std::vector<DebrisPiece> pieces{{540, 48, 48, true}, {541, 32, 32, true}, {542, 32, 32, true}, {543, 32, 32, true}};
@@ -543,7 +543,7 @@ std::vector<const char*> HiveMother::AfterBurstCues() const { return {cue::CueHi
 void HiveMother::Draw(fw::SpriteBatch& batch) {
     const int frame = Frame < 0 ? 0 : Frame;
     const int flash = HitFlash > 0.0f ? FlashRowsOffset : 0;
-    DrawFrame(batch, Texture, BodySheet.MovedDown(flash), fw::Vector2(HiveWhole(Position.X), HiveWhole(Position.Y)),
+    DrawFrame(batch, Texture, BodySheet.MovedDown(flash), fw::Vector2(hive::Whole(Position.X), hive::Whole(Position.Y)),
               {frame, Row}, {.Effects = Flip, .Depth = Depth});
 }
 

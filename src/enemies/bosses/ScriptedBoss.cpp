@@ -27,6 +27,7 @@
 namespace game {
 
 namespace {
+namespace scriptedboss {
 
 // The scene: the floor shakes, it rises and speaks, sprays, rattles, strikes the character, rises
 // again, sprays and falls back, which ends the scene. The entries after the first fall are never
@@ -106,27 +107,29 @@ const SceneBurstPiece SceneCharacterBurst[] = {
     {1, 16, 8, 5, 4, 6, -4, -3, false},       {30, 4, 4, 8, -120, 120, -120, -20, true},
     {10, 8, 8, 7, -120, 120, -120, -20, true}};
 
+}  // namespace scriptedboss
 }  // namespace
 
 ScriptedBoss::ScriptedBoss(fw::Vector2 position)
-    : BossFrame(position, Setup{kind::KindScriptedBoss, {64.0f, 64.0f}, DefaultHealth, SceneTable, Pause, 39.0}) {
+    : BossFrame(position,
+                Setup{kind::KindScriptedBoss, {64.0f, 64.0f}, DefaultHealth, scriptedboss::SceneTable, Pause, 39.0}) {
     Texture = LoadSheet(asset::AssetWyrmHead);
     SegmentTexture = LoadSheet(asset::AssetWyrmSegment);
     Facing = -1;
     Flip = fw::SpriteEffects::FlipHorizontally;
     ActionDone = true;
-    Segments.assign(SceneBody, SceneBody + SegmentCount);
+    Segments.assign(scriptedboss::SceneBody, scriptedboss::SceneBody + SegmentCount);
 }
 
 int ScriptedBoss::HeadRow(int state) {
     switch (state) {
         case Strike:
-            return SceneStrikeRow;
+            return scriptedboss::SceneStrikeRow;
         case Fall:
-            return SceneFallRow;
+            return scriptedboss::SceneFallRow;
         case Rise:
         case Rattle:
-            return SceneClimbRow;
+            return scriptedboss::SceneClimbRow;
         default:
             return state >= Pause && state <= Spray ? state : Pause;
     }
@@ -136,7 +139,7 @@ void ScriptedBoss::Update(const fw::GameTime& gameTime) {
     // The player it holds still is held as a script holds him, which no hit reaches: its sprays fall
     // where he stands, and a player killed where he cannot move would meet the scene again for ever.
     if (Player* player = GameState::PlayerInstance.get()) {
-        player->ActivityTimer = ScenePlayerIdleHold;
+        player->ActivityTimer = scriptedboss::ScenePlayerIdleHold;
         player->Scripted = true;
     }
     StepSequencer();
@@ -149,7 +152,7 @@ void ScriptedBoss::Update(const fw::GameTime& gameTime) {
 
 void ScriptedBoss::OnActionStart(int action) {
     FrameTimer = 0.0f;
-    Frame = action == Strike ? SceneLungeFirstFrame : 0;
+    Frame = action == Strike ? scriptedboss::SceneLungeFirstFrame : 0;
     if (action == Fall || action == Rise) {
         GameState::PlaySound(action == Fall ? cue::CueWyrmDive : cue::CueWyrmRise, Position);
         GameState::PlaySound(cue::CueWyrmRumble, Position);
@@ -179,9 +182,9 @@ void ScriptedBoss::Die() {
 
 void ScriptedBoss::ShakeCamera() {
     if (ShakeTime <= 0.0f) return;
-    if (ShakeTime > SceneShakeLoud && GameState::CameraInstance)
-        GameState::CameraInstance->Shake(SceneCameraShake, SceneCameraShakeDecay);
-    ShakeTime -= SceneShakeStep;
+    if (ShakeTime > scriptedboss::SceneShakeLoud && GameState::CameraInstance)
+        GameState::CameraInstance->Shake(scriptedboss::SceneCameraShake, scriptedboss::SceneCameraShakeDecay);
+    ShakeTime -= scriptedboss::SceneShakeStep;
 }
 
 // ---- The states -----------------------------------------------------------------------------------
@@ -189,7 +192,7 @@ void ScriptedBoss::ShakeCamera() {
 bool ScriptedBoss::Act(int action, const fw::GameTime&) {
     switch (action) {
         case Pause:
-            if (FrameStep(ScenePauseMs) && Frame >= ScenePauseFrames) EndAction();
+            if (FrameStep(scriptedboss::ScenePauseMs) && Frame >= scriptedboss::ScenePauseFrames) EndAction();
             return true;
         case Shake:
             StepShake();
@@ -218,27 +221,28 @@ void ScriptedBoss::BodyDebris(int count, int vxMin, int vxMax, int sign) const {
     const int x = static_cast<int>(Position.X);
     const int y = static_cast<int>(Position.Y);
     for (int i = 0; i < count; ++i) {
-        const fw::Vector2 at(SceneR(x - 32, x + 32), SceneR(y - 48, y + 16));
-        const fw::Vector2 velocity(static_cast<float>(sign) * SceneR(vxMin, vxMax), SceneR(-6, -3));
-        const float spin = SceneR(-18, 18);
-        const float depth = SceneR(52, 80) + SceneFraction();
-        const int kind = SceneBodyFirstKind + GameState::SharedRandom.Next(SceneBodyKinds);
-        GameState::Debris.push_back(
-            std::make_shared<TumblingDebris>(at, velocity, SceneBodyPieceSide, SceneBodyPieceSide, spin, depth, kind));
+        const fw::Vector2 at(scriptedboss::SceneR(x - 32, x + 32), scriptedboss::SceneR(y - 48, y + 16));
+        const fw::Vector2 velocity(static_cast<float>(sign) * scriptedboss::SceneR(vxMin, vxMax),
+                                   scriptedboss::SceneR(-6, -3));
+        const float spin = scriptedboss::SceneR(-18, 18);
+        const float depth = scriptedboss::SceneR(52, 80) + scriptedboss::SceneFraction();
+        const int kind = scriptedboss::SceneBodyFirstKind + GameState::SharedRandom.Next(scriptedboss::SceneBodyKinds);
+        GameState::Debris.push_back(std::make_shared<TumblingDebris>(
+            at, velocity, scriptedboss::SceneBodyPieceSide, scriptedboss::SceneBodyPieceSide, spin, depth, kind));
     }
 }
 
 void ScriptedBoss::StepShake() {
-    if (!FrameStep(SceneShakeMs)) return;
+    if (!FrameStep(scriptedboss::SceneShakeMs)) return;
     if (Frame == 1) GameState::PlaySound(cue::CueWyrmShake, Position);
-    if (Frame > SceneShakeLastFrame) {
+    if (Frame > scriptedboss::SceneShakeLastFrame) {
         Frame = 0;
-        if (RepeatCount >= SceneShakeRounds)
+        if (RepeatCount >= scriptedboss::SceneShakeRounds)
             EndAction();
         else
             RepeatCount += 1;
     }
-    BodyDebris(SceneShakePieces, -11, 11, 1);
+    BodyDebris(scriptedboss::SceneShakePieces, -11, 11, 1);
 }
 
 void ScriptedBoss::StepSpray() {
@@ -254,30 +258,31 @@ void ScriptedBoss::StepSpray() {
         case 15:
         case 16:
         case 17:
-            BodyDebris(SceneSprayPieces, 5, RepeatCount + 11, Facing);
+            BodyDebris(scriptedboss::SceneSprayPieces, 5, RepeatCount + 11, Facing);
             break;
         default:
             break;
     }
-    if (!FrameStep(SceneSprayMs)) return;
-    if (Frame % SceneSprayShotEvery == 0) {
-        const float vx = static_cast<float>(Facing) * SceneR(5, 12);
-        GameState::Projectiles.push_back(std::make_shared<HeavyArcingShot>(Position, fw::Vector2(vx, SceneSprayShotY)));
+    if (!FrameStep(scriptedboss::SceneSprayMs)) return;
+    if (Frame % scriptedboss::SceneSprayShotEvery == 0) {
+        const float vx = static_cast<float>(Facing) * scriptedboss::SceneR(5, 12);
+        GameState::Projectiles.push_back(
+            std::make_shared<HeavyArcingShot>(Position, fw::Vector2(vx, scriptedboss::SceneSprayShotY)));
     }
-    if (Frame < SceneSprayEndFrame) return;
-    if (RepeatCount > SceneSprayRepeats) {
+    if (Frame < scriptedboss::SceneSprayEndFrame) return;
+    if (RepeatCount > scriptedboss::SceneSprayRepeats) {
         EndAction();
     } else {
         RepeatCount += 1;
-        Frame = SceneSprayLoopFrame;
+        Frame = scriptedboss::SceneSprayLoopFrame;
     }
 }
 
 void ScriptedBoss::StepRise() {
-    ShakeTime = SceneShakeStart;
-    BurrowingWyrm::ThrowDust(Position.X, Facing, SceneDustPoints);
+    ShakeTime = scriptedboss::SceneShakeStart;
+    BurrowingWyrm::ThrowDust(Position.X, Facing, scriptedboss::SceneDustPoints);
     if (Position.Y > TopY) {
-        Position.Y -= SceneRiseSpeed;
+        Position.Y -= scriptedboss::SceneRiseSpeed;
     } else {
         Position.Y = TopY;
         EndAction();
@@ -289,14 +294,15 @@ void ScriptedBoss::StepRise() {
             GameState::PlaySound(cue::CueWyrmScreech, Position);
         }
     }
-    if (Position.X < HomeX) Position.X += SceneRiseDrift;
+    if (Position.X < HomeX) Position.X += scriptedboss::SceneRiseDrift;
     Climb();
 }
 
 void ScriptedBoss::StepFall() {
-    if (GameState::CameraInstance) GameState::CameraInstance->Shake(SceneFallShake, SceneFallShakeDecay);
+    if (GameState::CameraInstance)
+        GameState::CameraInstance->Shake(scriptedboss::SceneFallShake, scriptedboss::SceneFallShakeDecay);
     if (Position.Y < GroundY) {
-        Position.Y += SceneFallSpeed;
+        Position.Y += scriptedboss::SceneFallSpeed;
     } else {
         Position.Y = GroundY;
         Die();
@@ -306,44 +312,45 @@ void ScriptedBoss::StepFall() {
 
 // The climbing animation of a rise or a fall; each turn of it screeches.
 void ScriptedBoss::Climb() {
-    if (!FrameStep(SceneClimbMs) || Frame <= SceneClimbLastFrame) return;
+    if (!FrameStep(scriptedboss::SceneClimbMs) || Frame <= scriptedboss::SceneClimbLastFrame) return;
     GameState::PlaySound(cue::CueWyrmScreech, Position);
     Frame = 0;
 }
 
 void ScriptedBoss::StepRattle() {
-    ShakeTime = SceneShakeStart;
+    ShakeTime = scriptedboss::SceneShakeStart;
     Frame = GameState::SharedRandom.Next(2);
-    if (Tick(SceneRattleMs)) {
+    if (Tick(scriptedboss::SceneRattleMs)) {
         if (RepeatCount == 5) GameState::PlaySound(cue::CueWyrmScreech, Position);
         if (RepeatCount == 10) GameState::PlaySound(cue::CueWyrmRattle, Position);
         if (RepeatCount == 15) GameState::PlaySound(cue::CueWyrmRattleLow, Position);
-        if (RepeatCount >= SceneRattleJolts) {
+        if (RepeatCount >= scriptedboss::SceneRattleJolts) {
             GameState::PlayCueSequence(
                 {cue::CueWyrmClose, cue::CueWyrmScreech, cue::CueWyrmRattle, cue::CueWyrmRattleLow}, {1, 25, 25});
             EndAction();
         } else {
             RepeatCount += 1;
-            const float dx = SceneR(-6, 7);
-            const float dy = SceneR(-6, 7);
+            const float dx = scriptedboss::SceneR(-6, 7);
+            const float dy = scriptedboss::SceneR(-6, 7);
             Position += fw::Vector2(dx, dy);
         }
     }
-    if (Position.Y < SceneRattleTopY) Position.Y = SceneRattleTopY;
+    if (Position.Y < scriptedboss::SceneRattleTopY) Position.Y = scriptedboss::SceneRattleTopY;
 }
 
 void ScriptedBoss::StepStrike() {
-    ShakeTime = SceneShakeStart;
-    BodyDebris(SceneStrikePieces, -11, 11, 1);
+    ShakeTime = scriptedboss::SceneShakeStart;
+    BodyDebris(scriptedboss::SceneStrikePieces, -11, 11, 1);
     if (Position.Y < StrikePoint.Y || Position.X > StrikePoint.X) {
-        if (Position.Y < StrikePoint.Y) Position.Y += SceneStrikeStepY;
-        if (Position.X > StrikePoint.X) Position.X -= SceneStrikeStepX;
+        if (Position.Y < StrikePoint.Y) Position.Y += scriptedboss::SceneStrikeStepY;
+        if (Position.X > StrikePoint.X) Position.X -= scriptedboss::SceneStrikeStepX;
         return;
     }
-    Position.Y += Frame > SceneLungeHitFrame ? SceneLungeStep : -SceneLungeStep;
-    if (!Tick(SceneLungeMs)) return;
+    Position.Y +=
+        Frame > scriptedboss::SceneLungeHitFrame ? scriptedboss::SceneLungeStep : -scriptedboss::SceneLungeStep;
+    if (!Tick(scriptedboss::SceneLungeMs)) return;
     Frame -= 1;
-    if (Frame == SceneLungeHitFrame) StrikeTheCharacter();
+    if (Frame == scriptedboss::SceneLungeHitFrame) StrikeTheCharacter();
     if (Frame < 0) EndAction();
 }
 
@@ -358,16 +365,16 @@ void ScriptedBoss::StrikeTheCharacter() const {
         if (!dynamic_cast<TalkingNpc*>(object.get())) continue;
         object->Alive = false;
         const fw::Vector2 at = object->Position + fw::Vector2(32.0f, 32.0f);
-        for (const SceneBurstPiece& piece : SceneCharacterBurst) {
+        for (const scriptedboss::SceneBurstPiece& piece : scriptedboss::SceneCharacterBurst) {
             for (int n = 0; n < piece.Count; ++n) {
-                const float depth = SceneR(52, 70) + SceneFraction();
-                float vx = SceneR(piece.VxMin, piece.VxMax);
-                float vy = SceneR(piece.VyMin, piece.VyMax);
+                const float depth = scriptedboss::SceneR(52, 70) + scriptedboss::SceneFraction();
+                float vx = scriptedboss::SceneR(piece.VxMin, piece.VxMax);
+                float vy = scriptedboss::SceneR(piece.VyMin, piece.VyMax);
                 if (piece.Tenths) {
                     vx /= 10.0f;
                     vy /= 10.0f;
                 }
-                const float spin = SceneR(-18, 18);
+                const float spin = scriptedboss::SceneR(-18, 18);
                 GameState::Debris.push_back(std::make_shared<TumblingDebris>(at, fw::Vector2(vx, vy), piece.Width,
                                                                              piece.Height, spin, depth, piece.Kind));
             }
@@ -384,13 +391,13 @@ void ScriptedBoss::Draw(fw::SpriteBatch& batch) {
     const int frame = CurrentAction == Fall ? 0 : Frame;
     // The wyrm's own pictures.
     DrawFrame(batch, Texture, BurrowingWyrm::HeadSheet,
-              fw::Vector2(static_cast<float>(Segments.front().Offset) + x + SceneHeadShift, y), {frame, row},
-              {.Effects = Flip, .Depth = Depth + 1.0f});
+              fw::Vector2(static_cast<float>(Segments.front().Offset) + x + scriptedboss::SceneHeadShift, y),
+              {frame, row}, {.Effects = Flip, .Depth = Depth + 1.0f});
     for (size_t i = 0; i < Segments.size(); ++i) {
         const float at = static_cast<float>(i);
         DrawFrame(batch, SegmentTexture, BurrowingWyrm::SegmentSheet,
-                  fw::Vector2(static_cast<float>(Segments[i].Offset) + x, y + SceneSegmentSpacing * at), 0,
-                  {.Effects = Flip, .Depth = Depth - at * SceneSegmentDepthStep});
+                  fw::Vector2(static_cast<float>(Segments[i].Offset) + x, y + scriptedboss::SceneSegmentSpacing * at),
+                  0, {.Effects = Flip, .Depth = Depth - at * scriptedboss::SceneSegmentDepthStep});
     }
 }
 

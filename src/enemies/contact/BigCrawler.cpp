@@ -25,6 +25,7 @@
 namespace game {
 
 namespace {
+namespace bigcrawler {
 
 constexpr float SlowFrameMs = 1000 / 6;   // attack wind-up and crawl steps
 constexpr float FastFrameMs = 1000 / 10;  // attack follow-through
@@ -36,6 +37,12 @@ constexpr int LastBreakFrame = 9;
 constexpr int LastFallFrame = 4;  // the fall's frames stop advancing here
 constexpr int LastLandFrame = 5;
 constexpr int BreakFrameCount = 10;  // frames 4, 5 and 6 throw 6, 5 and 4 debris pairs
+// Its poses, all timed on the one clock that Update advances before the state's own step (so a
+// pose's step adds no time): the attack (a slow wind-up to the lob, then faster), the crawl, and
+// the break-up, whose frame time also times the drop.
+constexpr SheetAnimation Attack{.FrameMs = SlowFrameMs, .Last = LastAttackFrame};
+constexpr SheetAnimation Crawl{.FrameMs = SlowFrameMs, .Last = LastCrawlFrame};
+constexpr SheetAnimation BreakUp{.FrameMs = BreakFrameMs, .Last = LastBreakFrame};
 constexpr float ShotReach = 32.0f;   // the shot starts this far ahead of the centre
 constexpr float TurnReach = 520.0f;  // turns toward a level player this near
 constexpr float ShotRange = 640.0f;  // attacks a level player this near
@@ -116,6 +123,7 @@ void AddSmoke(fw::Vector2 at, float angle) {
 }
 
 constexpr int FaintGlowAlpha = 50;  // its faint copy in the glow layer
+}  // namespace bigcrawler
 }  // namespace
 
 BigCrawler::BigCrawler(fw::Vector2 position, int direction, fw::Vector2 velocity) {
@@ -201,40 +209,33 @@ void BigCrawler::Update(const fw::GameTime& gameTime) {
 
 void BigCrawler::AttackStep() {
     if (SurfaceAngle != 0.0f) Row = CrawlState;  // only a floor crawler attacks; the step still runs
-    const float frameMs = Frame < LobFireFrame ? SlowFrameMs : FastFrameMs;
-    if (!(FrameTimer > frameMs)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
-    if (Frame == LobFireFrame) FireLobbedShot();
-    if (Frame > LastAttackFrame) {
-        Frame = 0;
-        Row = CrawlState;
-    }
+    const SheetAnimation pose =
+        Frame < bigcrawler::LobFireFrame ? bigcrawler::Attack : bigcrawler::Attack.WithFrameMs(bigcrawler::FastFrameMs);
+    const SheetStep step = Advance(FrameTimer, Frame, pose, 0.0f);
+    if (!step) return;
+    if (Frame == bigcrawler::LobFireFrame) FireLobbedShot();
+    if (step.Ended) Row = CrawlState;
     SpawnSmoke();
 }
 
 void BigCrawler::FireLobbedShot() {
     const Player* player = GameState::PlayerInstance.get();
     if (!player || Velocity.X == 0.0f) return;
-    const float climb = LobClimb(std::fabs(player->Position.X + playertuning::BodyHalf - Position.X));
+    const float climb = bigcrawler::LobClimb(std::fabs(player->Position.X + playertuning::BodyHalf - Position.X));
     fw::Random& random = GameState::SharedRandom;
     const bool right = Velocity.X > 0.0f;
     const float speed = static_cast<float>(right ? random.Next(8, 11) : random.Next(-11, -8));
-    const fw::Vector2 at = Position + fw::Vector2(right ? ShotReach : -ShotReach, 0.0f);
+    const fw::Vector2 at = Position + fw::Vector2(right ? bigcrawler::ShotReach : -bigcrawler::ShotReach, 0.0f);
     GameState::Projectiles.push_back(std::make_shared<HeavyArcingShot>(at, fw::Vector2(speed, climb)));
     GameState::PlaySound(cue::CueCrawlerShot, Position);
 }
 
 void BigCrawler::BreakUpStep() {
-    if (!(FrameTimer > BreakFrameMs)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, bigcrawler::BreakUp, 0.0f);
+    if (!step) return;
     if (Frame == 1 || Frame == 3 || Frame == 5) GameState::PlaySound(cue::CueCrawlerBreakUp, Position);
-    if (Frame >= 4 && Frame <= 6) DebrisPairs(BreakFrameCount - Frame);
-    if (Frame > LastBreakFrame) {
-        Frame = 0;
-        Finish();
-    }
+    if (Frame >= 4 && Frame <= 6) DebrisPairs(bigcrawler::BreakFrameCount - Frame);
+    if (step.Ended) Finish();
     SpawnSmoke();
 }
 
@@ -250,12 +251,7 @@ void BigCrawler::DebrisPairs(int pairs) {
 }
 
 bool BigCrawler::CrawlStep() {
-    if (FrameTimer > SlowFrameMs) {
-        FrameTimer = 0.0f;
-        ++Frame;
-        SpawnSmoke();
-        if (Frame > LastCrawlFrame) Frame = 0;
-    }
+    if (Advance(FrameTimer, Frame, bigcrawler::Crawl, 0.0f)) SpawnSmoke();
     if (TurnCooldown > 0) --TurnCooldown;
     FacePlayerSteps();
     return true;
@@ -269,11 +265,12 @@ void BigCrawler::FacePlayerSteps() {
     const float x = Position.X;
     const bool level = p.Y < Position.Y && Position.Y < p.Y + 64.0f;
     if (!level) return;
-    if (TurnCooldown < 1 && p.X - TurnReach < x && x < p.X + TurnReach) {
+    if (TurnCooldown < 1 && p.X - bigcrawler::TurnReach < x && x < p.X + bigcrawler::TurnReach) {
         if ((x > p.X && Facing == 1) || (x <= p.X && Facing == -1)) TurnAround();
     }
     const bool crowded = GameState::Projectiles.size() >= ShotCrowd;
-    if (TurnCooldown < 1 && p.X - ShotRange < x && x < p.X + ShotRange && !crowded && ShotCooldown < 1) {
+    if (TurnCooldown < 1 && p.X - bigcrawler::ShotRange < x && x < p.X + bigcrawler::ShotRange && !crowded &&
+        ShotCooldown < 1) {
         const float centre = p.X + playertuning::BodyHalf;
         if ((centre > x && Facing == -1) || (centre <= x && Facing == 1)) TurnAround();
         Row = AttackState;
@@ -315,8 +312,7 @@ void BigCrawler::WanderStep(int ms) {
 // --- the drop: hang, fall, land ---
 
 bool BigCrawler::DropTick() {
-    if (!(FrameTimer > BreakFrameMs)) return false;
-    FrameTimer = 0.0f;
+    if (!StepDue(FrameTimer, bigcrawler::BreakUp, 0.0f)) return false;
     ++Frame;
     return true;
 }
@@ -328,8 +324,8 @@ void BigCrawler::DropStep() {
             --HangFrames;
         } else if (Row == BreakUpState && DropTick()) {
             // Breaking up where it clings: no cue, no smoke.
-            if (Frame >= 4 && Frame <= 6) DebrisPairs(BreakFrameCount - Frame);
-            if (Frame > LastBreakFrame) {
+            if (Frame >= 4 && Frame <= 6) DebrisPairs(bigcrawler::BreakFrameCount - Frame);
+            if (Frame > bigcrawler::LastBreakFrame) {
                 Frame = 0;
                 Finish();
             }
@@ -338,9 +334,9 @@ void BigCrawler::DropStep() {
     }
     if (whole && Row == AttackState) {
         Position.Y += FallStep;
-        if (Frame < LastFallFrame) DropTick();
+        if (Frame < bigcrawler::LastFallFrame) DropTick();
     } else if (whole && Row == BreakUpState) {
-        if (DropTick() && Frame > LastLandFrame) {
+        if (DropTick() && Frame > bigcrawler::LastLandFrame) {
             Dropping = false;
             Frame = 0;
             Row = CrawlState;
@@ -349,10 +345,10 @@ void BigCrawler::DropStep() {
         Position.Y += FallStep;  // breaks up on the way down, scattering loot
         if (!DropTick()) return;
         if (Frame >= 4 && Frame <= 6) {
-            DebrisPairs(BreakFrameCount - Frame);
+            DebrisPairs(bigcrawler::BreakFrameCount - Frame);
             GameState::DropLoot(3, Position);
         }
-        if (Frame > LastBreakFrame) {
+        if (Frame > bigcrawler::LastBreakFrame) {
             Frame = 0;
             Finish();
         }
@@ -389,7 +385,7 @@ void BigCrawler::LandingPass(const CollisionGrid& grid) {
         SecondDropCueDone = true;
     }
     const CellWindow window = CellWindow::Around(Position, 1, 2, grid);
-    foegrid::ForEachCellMet(grid, window, BodyBoxAt(Position), foegrid::IsSolid, [&](int r, int c) {
+    foegrid::ForEachCellMet(grid, window, bigcrawler::BodyBoxAt(Position), foegrid::IsSolid, [&](int r, int c) {
         Position.Y = static_cast<float>(r * foegrid::Tile - HalfBody);
         if (!LandingCueDone) {
             GameState::PlaySound(cue::CueCrawlerImpact, Position);
@@ -405,19 +401,19 @@ void BigCrawler::LandingPass(const CollisionGrid& grid) {
         // Landed past the end of a ledge: pulled back onto its last cell.
         const float left = static_cast<float>(c * foegrid::Tile);
         const bool overhangs = Position.X < left || Position.X > left + foegrid::TileF;
-        const bool edge =
-            CellOrSolid(grid, r, c - 1) == collision::Empty || CellOrSolid(grid, r, c + 1) == collision::Empty;
+        const bool edge = bigcrawler::CellOrSolid(grid, r, c - 1) == collision::Empty ||
+                          bigcrawler::CellOrSolid(grid, r, c + 1) == collision::Empty;
         if (overhangs && edge) Position.X = Position.X < left ? left + 2.0f : left + foegrid::TileF - 2.0f;
     });
 }
 
 void BigCrawler::CrawlPass(const CollisionGrid& grid) {
     const CellWindow window = CellWindow::Around(Position, 1, 2, grid);
-    fw::Rectangle box = BodyBoxAt(Position);
+    fw::Rectangle box = bigcrawler::BodyBoxAt(Position);
     const bool horizontally = Velocity.Y == 0.0f;
     if (horizontally) {
         if (Row == CrawlState) Position.X += Velocity.X;
-        box = BodyBoxAt(Position);
+        box = bigcrawler::BodyBoxAt(Position);
     } else {
         if (Row == CrawlState) Position.Y += Velocity.Y;
         LandingCueDone = false;  // the box stays where it was before the move
@@ -465,13 +461,13 @@ void BigCrawler::WallHit(int column, int row, bool horizontally) {
 // The cell it clings to ended: round the corner onto the next face.
 void BigCrawler::CornerWrap(const CollisionGrid& grid) {
     const bool clockwise = Facing == 1;
-    const int vx = SignOf(Velocity.X);
-    const int vy = SignOf(Velocity.Y);
-    for (const CornerTurn& w : clockwise ? ClockwiseWraps : CounterWraps) {
-        if (w.Vx != vx || (w.Vy != AnyVy && w.Vy != vy)) continue;
-        const int column = FlooredCell(Position.X + w.LookX);
-        const int row = FlooredCell(Position.Y + w.LookY);
-        if (CellOrSolid(grid, row, column) == collision::Solid) return;
+    const int vx = bigcrawler::SignOf(Velocity.X);
+    const int vy = bigcrawler::SignOf(Velocity.Y);
+    for (const bigcrawler::CornerTurn& w : clockwise ? bigcrawler::ClockwiseWraps : bigcrawler::CounterWraps) {
+        if (w.Vx != vx || (w.Vy != bigcrawler::AnyVy && w.Vy != vy)) continue;
+        const int column = bigcrawler::FlooredCell(Position.X + w.LookX);
+        const int row = bigcrawler::FlooredCell(Position.Y + w.LookY);
+        if (bigcrawler::CellOrSolid(grid, row, column) == collision::Solid) return;
         Position = {static_cast<float>(column) * foegrid::TileF + w.PlaceX,
                     static_cast<float>(row) * foegrid::TileF + w.PlaceY};
         SurfaceAngle = w.Angle;
@@ -488,12 +484,12 @@ void BigCrawler::PlayfieldClamp() {
     if (!level) return;
     const float column = Position.X / foegrid::TileF;
     const bool onFloor = SurfaceAngle == 0.0f;
-    if (column <= static_cast<float>(level->PlayfieldColumn + TurnBackColumns)) {
-        Velocity.X = TurnBackSpeed;
+    if (column <= static_cast<float>(level->PlayfieldColumn + bigcrawler::TurnBackColumns)) {
+        Velocity.X = bigcrawler::TurnBackSpeed;
         Facing = onFloor ? 1 : -1;
     }
-    if (column >= static_cast<float>(level->PlayfieldColumn + level->PlayfieldWidth - TurnBackColumns)) {
-        Velocity.X = -TurnBackSpeed;
+    if (column >= static_cast<float>(level->PlayfieldColumn + level->PlayfieldWidth - bigcrawler::TurnBackColumns)) {
+        Velocity.X = -bigcrawler::TurnBackSpeed;
         Facing = onFloor ? -1 : 1;
     }
 }
@@ -501,19 +497,19 @@ void BigCrawler::PlayfieldClamp() {
 // --- smoke ---
 
 void BigCrawler::SpawnSmoke() {
-    const fw::Vector2 p(SnapOffEdge(Position.X), SnapOffEdge(Position.Y));
+    const fw::Vector2 p(bigcrawler::SnapOffEdge(Position.X), bigcrawler::SnapOffEdge(Position.Y));
     const float s = CrawlSpeed;
     const bool cw = Facing == 1;
     const bool ccw = Facing == -1;
     const fw::Vector2 v = Velocity;
     if ((cw && v.X == s) || (ccw && v.X == -s))
-        AddSmoke({p.X, Position.Y + HalfBody}, 0.0f);
+        bigcrawler::AddSmoke({p.X, Position.Y + HalfBody}, 0.0f);
     else if ((cw && v.X == -s) || (ccw && v.X == s))
-        AddSmoke({p.X, Position.Y - HalfBody}, fw::Pi);
+        bigcrawler::AddSmoke({p.X, Position.Y - HalfBody}, fw::Pi);
     else if ((cw && v.Y == -s) || (ccw && v.Y == s))
-        AddSmoke({Position.X + HalfBody, p.Y}, -fw::PiOver2);
+        bigcrawler::AddSmoke({Position.X + HalfBody, p.Y}, -fw::PiOver2);
     else if ((cw && v.Y == s) || (ccw && v.Y == -s))
-        AddSmoke({Position.X - HalfBody, p.Y}, fw::PiOver2);
+        bigcrawler::AddSmoke({Position.X - HalfBody, p.Y}, fw::PiOver2);
 }
 
 void BigCrawler::SpawnSmokeBig(int corner, int column, int row) {
@@ -530,7 +526,7 @@ void BigCrawler::SpawnSmokeBig(int corner, int column, int row) {
     };
     if (corner < 1 || corner > 4) return;
     const fw::Vector2 cell(static_cast<float>(column) * foegrid::TileF, static_cast<float>(row) * foegrid::TileF);
-    for (const Puff& puff : corners[corner - 1]) AddSmoke(cell + fw::Vector2(puff.X, puff.Y), puff.Angle);
+    for (const Puff& puff : corners[corner - 1]) bigcrawler::AddSmoke(cell + fw::Vector2(puff.X, puff.Y), puff.Angle);
 }
 
 // --- drawing ---
@@ -552,10 +548,10 @@ void BigCrawler::Draw(fw::SpriteBatch& batch) {
     };
     if (HangFrames > 0 && whole) {
         // The clinging pose, drawn where it clung before the drop's shift.
-        crawl(Position - fw::Vector2(0.0f, HangDrawRise), ClingingPose, fw::SpriteEffects::None);
+        crawl(Position - fw::Vector2(0.0f, bigcrawler::HangDrawRise), ClingingPose, fw::SpriteEffects::None);
     } else if (Dropping && whole) {
         DrawFrame(batch, registry->Get(asset::AssetBigCrawlerDropSheet), DropSheet,
-                  Position - fw::Vector2(0.0f, DropDrawRise), {Frame, Row}, {.Depth = Depth});
+                  Position - fw::Vector2(0.0f, bigcrawler::DropDrawRise), {Frame, Row}, {.Depth = Depth});
     } else if (HangFrames > 0 || Dropping) {
         crawl(Position, {Frame, Row}, fw::SpriteEffects::None);
     } else {
@@ -566,28 +562,31 @@ void BigCrawler::Draw(fw::SpriteBatch& batch) {
 void BigCrawler::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     TextureRegistry* registry = GameState::TextureRegistryInstance.get();
     if (GameState::EffectPassMode <= 0 || !registry) return;
-    const fw::Color faint = fx::GlowWhite(FaintGlowAlpha);
+    const fw::Color faint = fx::GlowWhite(bigcrawler::FaintGlowAlpha);
     auto crawl = [&](fw::Vector2 at, SheetCell cell, fw::SpriteEffects flip) {
         DrawFrame(batch, registry->Get(asset::AssetBigCrawlerSheet), CrawlSheet, at, cell,
                   {.Colour = faint, .Rotation = SurfaceAngle, .Effects = flip, .Depth = 1.0f});
     };
     if (HangFrames > 0) {
         if (Health > 0)
-            crawl(Position - fw::Vector2(0.0f, HangDrawRise), ClingingPose, fw::SpriteEffects::None);
+            crawl(Position - fw::Vector2(0.0f, bigcrawler::HangDrawRise), ClingingPose, fw::SpriteEffects::None);
         else
             crawl(Position, {Frame, Row}, fw::SpriteEffects::None);
     } else if (Dropping) {
         DrawFrame(batch, registry->Get(asset::AssetBigCrawlerDropSheet), DropSheet,
-                  Position - fw::Vector2(0.0f, DropDrawRise), {Frame, Row}, {.Colour = faint, .Depth = 1.0f});
+                  Position - fw::Vector2(0.0f, bigcrawler::DropDrawRise), {Frame, Row},
+                  {.Colour = faint, .Depth = 1.0f});
     } else {
         crawl(Position, {Frame, Row}, Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally);
     }
 }
 
 namespace {
+namespace bigcrawler {
 
 void TakeStartVelocity(BigCrawler& f) { f.StartVelocity = f.Velocity; }
 
+}  // namespace bigcrawler
 }  // namespace
 
 const FoeProperties& BigCrawler::FileProperties() {
@@ -605,7 +604,9 @@ const FoeProperties& BigCrawler::FileProperties() {
         FoeProperty::OfPlaced(&BigCrawler::PlacedSurface, &BigCrawler::SurfaceAngle)
             .File(key::KeyBigFoeOrientation, Stored::Decimal),
         // Its start velocity takes the whole velocity (the reader applies this name last).
-        foefile::PlacedVelocity(Axis::Y).ReadOnlyFile(key::KeyVelocityY, Stored::Speed).ThenOnRead(TakeStartVelocity),
+        foefile::PlacedVelocity(Axis::Y)
+            .ReadOnlyFile(key::KeyVelocityY, Stored::Speed)
+            .ThenOnRead(bigcrawler::TakeStartVelocity),
     }};
     return properties;
 }

@@ -18,6 +18,7 @@
 namespace game {
 
 namespace {
+namespace bouncefoe {
 
 constexpr int LastTrembleFrame = 2;
 constexpr int FirstFallFrame = 3;
@@ -25,10 +26,23 @@ constexpr int LastDropFrame = 5;
 constexpr int FirstLandedFrame = 6;
 constexpr int LastLandedFrame = 8;
 constexpr int ClimbMovesBelow = 7;  // the climb moves from the second lift step on
+// Its poses on the one sheet. The lift plays the landing back to the drop's last frame, the
+// settling on down to frame 0.
+constexpr float TrembleStepMs = 70.0f;
+constexpr float FallStepMs = 100.0f;
+constexpr SheetAnimation Trembling{.FrameMs = TrembleStepMs, .First = 1, .Last = LastTrembleFrame};
+constexpr SheetAnimation Dropping{
+    .FrameMs = FallStepMs, .First = FirstFallFrame, .Last = LastDropFrame, .End = SheetEnd::Hold};
+constexpr SheetAnimation Landing{
+    .FrameMs = FallStepMs, .First = FirstLandedFrame, .Last = LastLandedFrame, .End = SheetEnd::Hold};
+constexpr SheetAnimation Lifting{
+    .FrameMs = TrembleStepMs, .First = LastDropFrame, .Last = LastLandedFrame, .End = SheetEnd::Hold};
+constexpr SheetAnimation Settling{.FrameMs = FallStepMs, .First = 0, .Last = LastDropFrame, .End = SheetEnd::Hold};
 constexpr float RumbleQuietAt = 450.0f;
 constexpr float RumbleEndsAt = 100.0f;
 constexpr int LandingReach = 3;  // cells each way the landing test looks at
 
+}  // namespace bouncefoe
 }  // namespace
 
 BounceFoe::BounceFoe(fw::Vector2 position) {
@@ -96,44 +110,36 @@ void BounceFoe::Wait() {
 }
 
 void BounceFoe::Tremble(float ms) {
-    FrameTimer += ms;
-    if (FrameTimer > TrembleStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > LastTrembleFrame) Frame = 1;
-    }
+    Advance(FrameTimer, Frame, bouncefoe::Trembling, ms);
     if (StateTimer <= 0.0f) {
         StateTimer = 0.0f;
         FrameTimer = 0.0f;
         State = BounceFoeState::Falling;
         GameState::PlaySound(cue::CueBlockDrop, Listener());
         Velocity.Y = 1.0f;
-        Frame = FirstFallFrame;
+        Frame = bouncefoe::FirstFallFrame;
         return;
     }
     StateTimer -= ms;
-    if ((StateTimer > RumbleQuietAt && StateTimer < TrembleMs) ||
-        (StateTimer > RumbleEndsAt && StateTimer < RumbleQuietAt))
+    if ((StateTimer > bouncefoe::RumbleQuietAt && StateTimer < TrembleMs) ||
+        (StateTimer > bouncefoe::RumbleEndsAt && StateTimer < bouncefoe::RumbleQuietAt))
         GameState::PlaySound(cue::CueBlockRumble, Listener());
 }
 
 void BounceFoe::Fall(float ms) {
-    FrameTimer += ms;
-    if (FrameTimer > FallStepMs) {
-        FrameTimer = 0.0f;
-        Frame = std::min(Frame + 1, LastDropFrame);
-    }
+    Advance(FrameTimer, Frame, bouncefoe::Dropping, ms);
     Position += Velocity;
     if (Velocity.Y < FallTopSpeed) Velocity.Y *= SpeedGrowth;
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const CellWindow window = CellWindow::Around(Position, LandingReach, LandingReach, grid);
+    const CellWindow window = CellWindow::Around(Position, bouncefoe::LandingReach, bouncefoe::LandingReach, grid);
     // One-way cells do not hold it.
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int r, int) {
         const float top = static_cast<float>(r * foegrid::Tile);
         if (Position.Y > top) return;
         State = BounceFoeState::Landed;
-        Frame = FirstLandedFrame;
+        Frame = bouncefoe::FirstLandedFrame;
         Position.Y = top - Size.Y / 2.0f;
         Velocity.Y = 0.0f;
         GameState::PlaySound(cue::CueBlockImpact, Position);
@@ -142,29 +148,20 @@ void BounceFoe::Fall(float ms) {
 
 void BounceFoe::Rest(float ms) {
     StateTimer += ms;
-    FrameTimer += ms;
-    if (FrameTimer > FallStepMs) {
-        FrameTimer = 0.0f;
-        Frame = std::min(Frame + 1, LastLandedFrame);
-    }
+    Advance(FrameTimer, Frame, bouncefoe::Landing, ms);
     if (StateTimer < ShakeHoldMs) ShakeAmount = ShakeStrength;
     if (StateTimer > RestMs) {
         StateTimer = 0.0f;
         FrameTimer = 0.0f;
-        Frame = LastLandedFrame;
+        Frame = bouncefoe::LastLandedFrame;
         State = BounceFoeState::Rising;
         Velocity.Y = -1.0f;
     }
 }
 
 void BounceFoe::Climb(float ms) {
-    FrameTimer += ms;
-    if (FrameTimer > TrembleStepMs) {
-        GameState::PlaySound(cue::CueBlockLift, Listener());
-        FrameTimer = 0.0f;
-        Frame = std::max(Frame - 1, LastDropFrame);
-    }
-    if (Frame >= ClimbMovesBelow) return;
+    if (Advance(FrameTimer, Frame, bouncefoe::Lifting, ms, true)) GameState::PlaySound(cue::CueBlockLift, Listener());
+    if (Frame >= bouncefoe::ClimbMovesBelow) return;
     Position += Velocity;
     if (Velocity.Y > -ClimbTopSpeed) Velocity.Y *= SpeedGrowth;
     if (SpawnPosition.Y > Position.Y) {
@@ -177,13 +174,7 @@ void BounceFoe::Climb(float ms) {
 }
 
 void BounceFoe::Settle(float ms) {
-    FrameTimer += ms;
-    if (FrameTimer <= FallStepMs) return;
-    FrameTimer = 0.0f;
-    if (--Frame < 0) {
-        State = BounceFoeState::Waiting;
-        Frame = 0;
-    }
+    if (Advance(FrameTimer, Frame, bouncefoe::Settling, ms, true).Ended) State = BounceFoeState::Waiting;
 }
 
 void BounceFoe::ShakeCamera() {

@@ -16,8 +16,7 @@ public:
     static constexpr SpriteSheet BodySheet{.FrameWidth = 54, .FrameHeight = 38, .Origin = {27.0f, 19.0f}};
     static constexpr float DrawDrop = 12.0f;  // the picture sits this far below the centre
     static constexpr float TrembleMs = 500.0f;
-    static constexpr float TrembleStepMs = 70.0f;
-    static constexpr float FallStepMs = 100.0f;
+
     static constexpr float RestMs = 1000.0f;
     static constexpr float ShakeHoldMs = 300.0f;
     static constexpr float ShakeStrength = 4.0f;

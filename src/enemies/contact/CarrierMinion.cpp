@@ -65,11 +65,7 @@ void CarrierMinion::Update(const fw::GameTime& gameTime) {
         Drift = {dx, dy};
         DriftFrames = random.Next(DriftMin, DriftMax);
     }
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
-    if (FrameTimer > StepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > 1) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, BodySheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     Home();
     if (const Player* player = GameState::PlayerInstance.get()) {
         const fw::Rectangle mine(static_cast<int>(Position.X) - minion::TouchHalfWidth,

@@ -11,8 +11,8 @@ namespace game {
 class CarrierMinion : public Enemy {
 public:
     // Two frames, no white copy: a hit kills it.
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 8, .FrameHeight = 10, .Origin = {4.0f, 5.0f}};
-    static constexpr float StepMs = 80.0f;
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 8, .FrameHeight = 10, .Origin = {4.0f, 5.0f}, .Animation = {.FrameMs = 80.0f, .Last = 1}};
     static constexpr int FirstDriftFrames = 60;
     static constexpr int DriftMin = 60;  // frames of a drift cycle, [min, max)
     static constexpr int DriftMax = 90;

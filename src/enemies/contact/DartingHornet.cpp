@@ -17,28 +17,30 @@
 namespace game {
 
 namespace {
+namespace hornet {
 
-constexpr int HornetBlinkChance = 30;    // in a thousand per dormant step
-constexpr float HornetPastCell = 80.0f;  // centre past a cell's top or left edge when put below or right of it
-constexpr float HornetHalfBox = 16.0f;
-constexpr float HornetSparkDepthBelow = 1.6456f;
-constexpr float HornetSparkRise = -4.0f;
+constexpr int BlinkChance = 30;    // in a thousand per dormant step
+constexpr float PastCell = 80.0f;  // centre past a cell's top or left edge when put below or right of it
+constexpr float HalfBox = 16.0f;
+constexpr float SparkDepthBelow = 1.6456f;
+constexpr float SparkRise = -4.0f;
 
-std::shared_ptr<fw::Texture2D> HornetSheet() {
+std::shared_ptr<fw::Texture2D> Sheet() {
     TextureRegistry* registry = GameState::TextureRegistryInstance.get();
     return registry ? registry->Get(asset::AssetDartingHornetSheet) : nullptr;
 }
 
-fw::Rectangle HornetBox(fw::Vector2 at) {
+fw::Rectangle BodyBox(fw::Vector2 at) {
     return {static_cast<int>(at.X) - 16, static_cast<int>(at.Y) - 16, DartingHornet::BoxSide, DartingHornet::BoxSide};
 }
 
 // A dash speed between 1.5 and 3.4, toward the player along one axis.
-float HornetDashSpeed(bool positive) {
+float DashSpeed(bool positive) {
     const float speed = static_cast<float>(GameState::SharedRandom.Next(15, 35)) / 10.0f;
     return positive ? speed : -speed;
 }
 
+}  // namespace hornet
 }  // namespace
 
 DartingHornet::DartingHornet(fw::Vector2 position) {
@@ -54,18 +56,18 @@ DartingHornet::DartingHornet(fw::Vector2 position) {
 }
 
 void DartingHornet::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, HornetSheet(), BodySheet, at, 0, {.Depth = Depth});
+    DrawFrame(batch, hornet::Sheet(), BodySheet, at, 0, {.Depth = Depth});
 }
 
 void DartingHornet::Draw(fw::SpriteBatch& batch) {
     const int flashDrop = HitFlash > 0.0f ? FlashRowOffset : 0;
-    DrawFrame(batch, HornetSheet(), BodySheet.WithFirst({0, flashDrop}), Position, {Frame, Row},
+    DrawFrame(batch, hornet::Sheet(), BodySheet.WithFirst({0, flashDrop}), Position, {Frame, Row},
               {.Effects = Flip, .Depth = Depth});
 }
 
 void DartingHornet::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (GameState::EffectPassMode <= 0) return;
-    DrawFrame(batch, HornetSheet(), BodySheet, Position, {Frame, Row},
+    DrawFrame(batch, hornet::Sheet(), BodySheet, Position, {Frame, Row},
               {.Colour = fw::Color::White() * 0.5f, .Effects = Flip, .Depth = 1.0f});
 }
 
@@ -73,11 +75,11 @@ void DartingHornet::TakeHit(Projectile& shot) { SwarmHopper::SwarmHit(*this, sho
 
 void DartingHornet::Update(const fw::GameTime& gameTime) {
     Drift();
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     if (Row == Dormant)
-        Doze();
+        Doze(ms);
     else
-        Fly();
+        Fly(ms);
     Flip = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
     Enemy::Update(gameTime);
 }
@@ -103,23 +105,22 @@ bool DartingHornet::PlayerInWakeZone() const {
 
 // Dormant it never moves: it blinks, opens its eyes when the player comes below, and one step later
 // wakes.
-void DartingHornet::Doze() {
-    if (FrameTimer <= DormantStepMs) return;
-    FrameTimer = 0.0f;
+void DartingHornet::Doze(float ms) {
+    if (!StepDue(FrameTimer, Dozing, ms)) return;
     if (Frame == 2) {
         Frame = 3;
     } else if (Frame == 3) {
         Row = Active;
         Velocity.Y = 0.0f;
     } else {
-        Frame = GameState::SharedRandom.Next(0, 1000) < HornetBlinkChance ? 1 : 0;
+        Frame = GameState::SharedRandom.Next(0, 1000) < hornet::BlinkChance ? 1 : 0;
         if (PlayerInWakeZone()) Frame = 2;
     }
 }
 
-void DartingHornet::Fly() {
+void DartingHornet::Fly(float ms) {
     Sparkle();
-    Flap();
+    Flap(ms);
     if (Velocity.X > 0.0f)
         Velocity.X -= Drag;
     else if (Velocity.X < 0.0f)
@@ -137,23 +138,19 @@ void DartingHornet::Sparkle() {
     const int fade = random.Next(222, 300);
     const int rate = random.Next(4, 10);
     GameState::Particles.push_back(std::make_shared<Particle>(
-        Position + fw::Vector2(ox, HornetSparkRise), fw::Vector2(0.0f, vy), 1, 1, static_cast<float>(fade),
-        fw::Color(0, 255, 0), 1, kind::KindParticleFleck, Depth - HornetSparkDepthBelow, rate));
+        Position + fw::Vector2(ox, hornet::SparkRise), fw::Vector2(0.0f, vy), 1, 1, static_cast<float>(fade),
+        fw::Color(0, 255, 0), 1, kind::KindParticleFleck, Depth - hornet::SparkDepthBelow, rate));
 }
 
-void DartingHornet::Flap() {
-    if (FrameTimer <= WingStepMs) return;
-    FrameTimer = 0.0f;
-    ++Frame;
-    if (Frame > DashFrame) {
-        Frame = 0;
-        GameState::PlaySound(cue::CueHornetBuzz, Position);
-    }
+void DartingHornet::Flap(float ms) {
+    const SheetStep step = Advance(FrameTimer, Frame, Flapping, ms);
+    if (!step) return;
+    if (step.Ended) GameState::PlaySound(cue::CueHornetBuzz, Position);
     if (Frame != DashFrame) return;
     const Player* player = GameState::PlayerInstance.get();
     const fw::Vector2 p = player ? player->Position : Position;
-    Velocity.Y = HornetDashSpeed(p.Y > Position.Y);
-    Velocity.X = HornetDashSpeed(p.X > Position.X);
+    Velocity.Y = hornet::DashSpeed(p.Y > Position.Y);
+    Velocity.X = hornet::DashSpeed(p.X > Position.X);
 }
 
 void DartingHornet::MoveVertically() {
@@ -167,9 +164,9 @@ void DartingHornet::MoveVertically() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const CellWindow window = CellWindow::Around(Position, 1, 2, grid);
-    foegrid::ForEachCellMet(grid, window, HornetBox(Position), foegrid::BlocksRegularFoe, [&](int r, int) {
+    foegrid::ForEachCellMet(grid, window, hornet::BodyBox(Position), foegrid::BlocksRegularFoe, [&](int r, int) {
         const float top = static_cast<float>(r * foegrid::Tile);
-        Position.Y = Position.Y - HornetHalfBox > top ? top + HornetPastCell : top - HornetHalfBox;
+        Position.Y = Position.Y - hornet::HalfBox > top ? top + hornet::PastCell : top - hornet::HalfBox;
     });
 }
 
@@ -185,10 +182,10 @@ void DartingHornet::MoveHorizontally() {
     }
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    foegrid::ForEachCellMet(grid, window, HornetBox(Position), foegrid::BlocksRegularFoe, [&](int, int c) {
+    foegrid::ForEachCellMet(grid, window, hornet::BodyBox(Position), foegrid::BlocksRegularFoe, [&](int, int c) {
         Velocity.X = -Velocity.X;
         const float left = static_cast<float>(c * foegrid::Tile);
-        Position.X = Position.X - HornetHalfBox > left ? left + HornetPastCell : left - HornetHalfBox;
+        Position.X = Position.X - hornet::HalfBox > left ? left + hornet::PastCell : left - hornet::HalfBox;
     });
 }
 

@@ -18,9 +18,10 @@ public:
     static constexpr int Active = 1;
     static constexpr int StartHealth = 3;
     static constexpr int ContactDamage = 1;
-    static constexpr float DormantStepMs = 120.0f;
-    static constexpr float WingStepMs = 70.0f;
-    static constexpr int DashFrame = 3;         // it dashes again each time its wings reach this frame
+    static constexpr int DashFrame = 3;  // it dashes again each time its wings reach this frame
+    // Dormant, a frame of its own choosing at each step; awake, its wings beat through 0 to DashFrame.
+    static constexpr SheetAnimation Dozing{.FrameMs = 120.0f};
+    static constexpr SheetAnimation Flapping{.FrameMs = 70.0f, .Last = DashFrame};
     static constexpr int DriftFramesLeft = 30;  // the drift moves it while more frames than this are left
     static constexpr float Drag = 0.01f;        // sideways speed lost per frame
     static constexpr int BoxSide = 32;
@@ -41,10 +42,10 @@ public:
 
 private:
     void Drift();
-    void Doze();
-    void Fly();
+    void Doze(float ms);
+    void Fly(float ms);
     void Sparkle();
-    void Flap();
+    void Flap(float ms);
     void MoveVertically();
     void MoveHorizontally();
     bool PlayerInWakeZone() const;

@@ -38,11 +38,7 @@ void DiagonalBouncer::Draw(fw::SpriteBatch& batch) {
 }
 
 void DiagonalBouncer::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
-    if (FrameTimer > StepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > LastFrame) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, BodySheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     bool vertical = false;
     bool horizontal = false;
     Position.Y += Velocity.Y;

@@ -13,10 +13,10 @@ public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
     // Its sheet, and its light in the glow layer, both about the same centre.
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 20, .FrameHeight = 20, .Origin = {10.0f, 10.0f}};
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 20, .FrameHeight = 20, .Origin = {10.0f, 10.0f}, .Animation = {.FrameMs = 100.0f, .Last = 3}};
     static constexpr SpriteSheet GlowSheet{.WholeTexture = true, .Origin = {10.0f, 10.0f}};
-    static constexpr int LastFrame = 3;
-    static constexpr float StepMs = 100.0f;
+
     static constexpr float FlySpeed = 2.0f;  // units per frame on each axis
     static constexpr float FlashMs = 100.0f;
     static constexpr int ContactDamage = 2;

@@ -18,21 +18,19 @@
 namespace game {
 
 namespace {
-
 namespace crate {
+
 constexpr int OrdinaryFragments = 231;  // first kind of each set
 constexpr int OtherFragments = 70;
-}  // namespace crate
-struct CrateFragment {
+struct Fragment {
     int Width, Height;
 };
-namespace crate {
-constexpr CrateFragment Fragments[] = {{24, 24}, {28, 20}, {28, 28}, {20, 20}, {20, 24},
-                                       {28, 28}, {24, 24}, {24, 16}, {16, 16}};
+constexpr Fragment Fragments[] = {{24, 24}, {28, 20}, {28, 28}, {20, 20}, {20, 24},
+                                  {28, 28}, {24, 24}, {24, 16}, {16, 16}};
 constexpr int OffsetMin = 12;  // fragments start below and right of its centre, [min, max)
 constexpr int OffsetMax = 52;
-}  // namespace crate
 
+}  // namespace crate
 }  // namespace
 
 FallingCrate::FallingCrate(fw::Vector2 position) {
@@ -85,7 +83,7 @@ void FallingCrate::Burst() {
     const int firstKind = Variant <= OrdinaryVariants - 1 ? crate::OrdinaryFragments : crate::OtherFragments;
     fw::Random& random = GameState::SharedRandom;
     int kind = firstKind;
-    for (const CrateFragment& f : crate::Fragments) {
+    for (const crate::Fragment& f : crate::Fragments) {
         const float ox = static_cast<float>(random.Next(crate::OffsetMin, crate::OffsetMax));
         const float oy = static_cast<float>(random.Next(crate::OffsetMin, crate::OffsetMax));
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;

@@ -14,7 +14,7 @@ namespace game {
 namespace {
 
 namespace flyer {
-constexpr int LastFrame = 4;  // recovering shows frames 2 to 4, then cruising again
+
 constexpr float RotorOffsetY = -24.0f;
 constexpr float RotorOffsetRight = -8.0f;  // facing right
 constexpr float RotorOffsetLeft = 4.0f;
@@ -58,24 +58,14 @@ void Flyer::Draw(fw::SpriteBatch& batch) {
                          static_cast<float>(static_cast<int>(Position.Y)));
     DrawFrame(batch, RotorTexture, RotorSheet,
               at + fw::Vector2(right ? flyer::RotorOffsetRight : flyer::RotorOffsetLeft, flyer::RotorOffsetY),
-              RotorFrame, {.Effects = flip, .Depth = Depth});
+              Rotor.Frame, {.Effects = flip, .Depth = Depth});
     DrawFrame(batch, Texture, BodySheet, at, {Frame, Row}, {.Effects = flip, .Depth = Depth + flyer::BodyDepthStep});
 }
 
 void Flyer::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
-    RotorTimer += ms;
-    if (RotorTimer > RotorStepMs) {
-        RotorTimer = 0.0f;
-        RotorFrame = (RotorFrame + 1) % RotorFrames;
-    }
-    if (Frame >= FirstRecovering) {
-        FrameTimer += ms;
-        if (FrameTimer > RecoverStepMs) {
-            FrameTimer = 0.0f;
-            if (++Frame > flyer::LastFrame) Frame = Cruising;
-        }
-    }
+    Advance(Rotor, RotorSheet, ms);
+    if (Frame >= FirstRecovering) Advance(FrameTimer, Frame, BodySheet, ms);
     Position.X += CruiseSpeed * static_cast<float>(Facing);
     // The run ends quietly: no burst, no sound, no fragments.
     RangeLeft -= static_cast<float>(Facing * Facing) * CruiseSpeed;

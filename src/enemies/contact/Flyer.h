@@ -12,13 +12,15 @@ class Flyer : public Enemy {
 public:
     // Its pictures: the body (a row of frames per mode), its rotor strip, and for the editor the
     // corner of the body's sheet.
-    static constexpr SpriteSheet BodySheet{
-        .FrameWidth = 32, .FrameHeight = 32, .Origin = {16.0f, 16.0f}, .Box = {36.0f, 36.0f}};
-    static constexpr SpriteSheet RotorSheet{.FrameWidth = 13, .FrameHeight = 5, .Origin = {6.0f, 2.0f}};
+    // The body steps through its recovering frames (2 to 4) and then cruises again (frame 0).
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 32,
+                                           .FrameHeight = 32,
+                                           .Origin = {16.0f, 16.0f},
+                                           .Box = {36.0f, 36.0f},
+                                           .Animation = {.FrameMs = 100.0f, .Last = 4}};
+    static constexpr SpriteSheet RotorSheet{
+        .FrameWidth = 13, .FrameHeight = 5, .Origin = {6.0f, 2.0f}, .Animation = {.FrameMs = 40.0f, .Last = 7}};
     static constexpr SpriteSheet PreviewSheet{.FrameWidth = 9, .FrameHeight = 9, .Origin = {4.0f, 4.0f}};
-    static constexpr int RotorFrames = 8;
-    static constexpr float RotorStepMs = 40.0f;
-    static constexpr float RecoverStepMs = 100.0f;
     static constexpr float CruiseSpeed = 4.0f;   // units per update
     static constexpr float DiveReach = 156.0f;   // the player's x must lie strictly within this
     static constexpr int DiveFrames = 15;        // DropTimer at the dive's start
@@ -43,8 +45,7 @@ public:
 
     std::shared_ptr<fw::Texture2D> RotorTexture;
     float RangeLeft = 0.0f;  // distance still to fly; its nest sets it
-    float RotorTimer = 0.0f;
-    int RotorFrame = 0;
+    SheetClock Rotor;
     int DropTimer = 0;  // dive timing and its cooldown, updates
 
 private:

@@ -74,11 +74,7 @@ void Hatchling::Update(const fw::GameTime& gameTime) {
         Drift = {x, static_cast<float>(random.Next(-20, 20)) / 10.0f};
         DriftFrames = random.Next(60, 90);
     }
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
-    if (FrameTimer > FrameMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > LastFrame) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, BodySheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     if (--LifeCounter < LastLife) Die();
     if (LifeCounter < 1) Home();
     if (FlySpeed < TopSpeed) FlySpeed += SpeedGain;

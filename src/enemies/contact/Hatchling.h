@@ -11,9 +11,8 @@ namespace game {
 // Stored kind name: "Hatchling140".
 class Hatchling : public Enemy {
 public:
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 13, .FrameHeight = 12, .Origin = {6.0f, 6.0f}};
-    static constexpr int LastFrame = 2;
-    static constexpr float FrameMs = 80.0f;
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 13, .FrameHeight = 12, .Origin = {6.0f, 6.0f}, .Animation = {.FrameMs = 80.0f, .Last = 2}};
     static constexpr int StartHealth = 3;
     static constexpr int TouchDamage = 8;
     static constexpr float HitFlashMs = 100.0f;

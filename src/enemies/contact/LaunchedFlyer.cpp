@@ -12,11 +12,13 @@
 namespace game {
 
 namespace {
+namespace launchedflyer {
 
-constexpr float FlyerRotorRise = 64.0f;  // the rotor sits this far above the centre
-constexpr float UnderLeft = -12.0f;      // the under part trails the body on the flying side
+constexpr float RotorRise = 64.0f;   // the rotor sits this far above the centre
+constexpr float UnderLeft = -12.0f;  // the under part trails the body on the flying side
 constexpr float UnderRight = 8.0f;
 
+}  // namespace launchedflyer
 }  // namespace
 
 LaunchedFlyer::LaunchedFlyer(fw::Vector2 position, float direction) {
@@ -44,10 +46,11 @@ void LaunchedFlyer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 void LaunchedFlyer::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
-    DrawFrame(batch, RotorTexture, RotorSheet, at - fw::Vector2(0.0f, FlyerRotorRise), RotorTimer / RotorStepMs,
-              {.Depth = Depth - 1.0f});
+    DrawFrame(batch, RotorTexture, RotorSheet, at - fw::Vector2(0.0f, launchedflyer::RotorRise),
+              RotorTimer / RotorStepMs, {.Depth = Depth - 1.0f});
     const bool right = Velocity.X > 0.0f;
-    DrawFrame(batch, UnderTexture, UnderSheet, at + fw::Vector2(right ? UnderRight : UnderLeft, 0.0f), 0,
+    DrawFrame(batch, UnderTexture, UnderSheet,
+              at + fw::Vector2(right ? launchedflyer::UnderRight : launchedflyer::UnderLeft, 0.0f), 0,
               {.Depth = Depth - 2.0f});
     DrawFrame(batch, Texture, BodySheet, at, {Frame, right ? 1 : 0}, {.Depth = Depth});
 }

@@ -74,11 +74,7 @@ void LeapingSplasher::Update(const fw::GameTime& gameTime) {
 }
 
 void LeapingSplasher::Flight(int ms) {
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > FrameMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > LastFrame) Frame = LastFrame;  // the last frame of the fall is held
-    }
+    Advance(FrameTimer, Frame, BodySheet, static_cast<float>(ms));
     if (Frame >= 1 && Frame <= LastFrame && Velocity.Y < FallCap) {
         Velocity.Y += Gravity;
         if (Velocity.Y <= -leapingsplasher::TopBand && Frame > leapingsplasher::RiseFrame)

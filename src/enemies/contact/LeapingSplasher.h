@@ -17,9 +17,12 @@ public:
     static constexpr float LeapSpeed = -12.0f;  // world units per update, kept in the velocity's x
     static constexpr float Gravity = 0.3f;      // per update while rising or falling
     static constexpr float FallCap = 9.0f;      // no more gravity from this speed down
-    static constexpr float FrameMs = 70.0f;
-    static constexpr int LastFrame = 6;
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 62, .FrameHeight = 38, .Origin = {31.0f, 19.0f}};
+    // The leap plays through to its last frame, which the fall holds.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 62,
+                                           .FrameHeight = 38,
+                                           .Origin = {31.0f, 19.0f},
+                                           .Animation = {.FrameMs = 70.0f, .Last = 6, .End = SheetEnd::Hold}};
+    static constexpr int LastFrame = BodySheet.Animation.Last;
     static constexpr int ContactDamage = 2;
     static constexpr int SplashPairs = 6;
 

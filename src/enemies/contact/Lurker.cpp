@@ -33,10 +33,7 @@ void Lurker::Draw(fw::SpriteBatch& batch) {
 void Lurker::TakeHit(Projectile& shot) { shot.OnHitWall(0, 0); }
 
 void Lurker::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
-    if (FrameTimer <= FrameMs) return;
-    FrameTimer = 0.0f;
-    Frame = Frame >= LastFrame ? 0 : Frame + 1;
+    Advance(FrameTimer, Frame, BodySheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
 }
 
 }  // namespace game

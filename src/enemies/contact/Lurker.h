@@ -10,9 +10,8 @@ namespace game {
 class Lurker : public Enemy {
 public:
     // Two frames in a row.
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 23, .FrameHeight = 14, .Origin = {12.0f, 7.0f}};
-    static constexpr float FrameMs = 100.0f;
-    static constexpr int LastFrame = 1;
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 23, .FrameHeight = 14, .Origin = {12.0f, 7.0f}, .Animation = {.FrameMs = 100.0f, .Last = 1}};
     static constexpr int ContactDamage = 2;
 
     explicit Lurker(fw::Vector2 position);

@@ -21,6 +21,7 @@
 namespace game {
 
 namespace {
+namespace segmentedbouncer {
 
 constexpr int HeadSheetRow = 1;
 constexpr int TailRow = 2;
@@ -33,6 +34,7 @@ fw::Rectangle SmallBox(fw::Vector2 at, int size) {
     return {static_cast<int>(at.X) - size / 2, static_cast<int>(at.Y) - size / 2, size, size};
 }
 
+}  // namespace segmentedbouncer
 }  // namespace
 
 SegmentedBouncer::SegmentedBouncer(fw::Vector2 position) {
@@ -53,7 +55,7 @@ SegmentedBouncer::SegmentedBouncer(fw::Vector2 position) {
 // Its parts reach far beyond its centre.
 bool SegmentedBouncer::DrawnOffViewExactClass() const { return typeid(*this) == typeid(SegmentedBouncer); }
 
-fw::Rectangle SegmentedBouncer::SegmentBox(fw::Vector2 at) { return SmallBox(at, SegmentBoxSize); }
+fw::Rectangle SegmentedBouncer::SegmentBox(fw::Vector2 at) { return segmentedbouncer::SmallBox(at, SegmentBoxSize); }
 
 void SegmentedBouncer::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
@@ -81,7 +83,7 @@ void SegmentedBouncer::TestSegment(int segment, int trailIndex) {
     }
     for (size_t i = 0; i < GameState::ThrownObjects.size(); ++i) {
         auto* grenade = dynamic_cast<LauncherGrenade*>(GameState::ThrownObjects[i].get());
-        if (grenade && SmallBox(grenade->Position, ShotBoxSize).Intersects(box)) grenade->Detonate();
+        if (grenade && segmentedbouncer::SmallBox(grenade->Position, ShotBoxSize).Intersects(box)) grenade->Detonate();
     }
     const Camera* camera = GameState::CameraInstance.get();
     if (!camera) return;
@@ -93,7 +95,7 @@ void SegmentedBouncer::TestSegment(int segment, int trailIndex) {
         const bool inner =
             p.X >= static_cast<float>(view.Left() + ViewInset) && p.X <= static_cast<float>(view.Right() - ViewInset) &&
             p.Y >= static_cast<float>(view.Top() + ViewInset) && p.Y <= static_cast<float>(view.Bottom() - ViewInset);
-        if (!inner || !SmallBox(p, ShotBoxSize).Intersects(box)) continue;
+        if (!inner || !segmentedbouncer::SmallBox(p, ShotBoxSize).Intersects(box)) continue;
         int& health = SegmentHealth[static_cast<size_t>(segment)];
         if (health > 0) {
             health -= shot->Damage;
@@ -116,8 +118,9 @@ void SegmentedBouncer::KillSegment(int segment, int trailIndex, Projectile& shot
     GameState::PlaySound(cue::CueFoeDeath, at);
     shot.Alive = false;
     --SegmentCount;
-    for (int k = 0; k < SegmentFragments; ++k) {
-        AddThrownFragment(k == 0 ? SegmentFragment : SegmentFragment + 1, at, -40, -30);
+    for (int k = 0; k < segmentedbouncer::SegmentFragments; ++k) {
+        AddThrownFragment(k == 0 ? segmentedbouncer::SegmentFragment : segmentedbouncer::SegmentFragment + 1, at, -40,
+                          -30);
     }
 }
 
@@ -126,15 +129,9 @@ void SegmentedBouncer::Step(int elapsedMs) {
     if (TailClock > TailClockMs) TailClock = 0;
     BodyClock += elapsedMs;
     if (BodyClock > BodyClockMs) BodyClock = 0;
-    FrameTimer += static_cast<float>(elapsedMs);
-    if (FrameTimer > TurnStepMs) {
-        FrameTimer = 0.0f;
-        if (Frame > 0) ++Frame;  // the head animates only while it turns
-        if (Frame > LastTurnFrame) {
-            Frame = 0;
-            Flip = Velocity.X < 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
-        }
-    }
+    // The head animates only while it turns.
+    if (StepDue(FrameTimer, Turning, static_cast<float>(elapsedMs)) && Frame > 0 && StepFrame(Frame, Turning))
+        Flip = Velocity.X < 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None;
     bool vertical = false;
     bool horizontal = false;
     Position.Y += Velocity.Y;
@@ -171,11 +168,11 @@ void SegmentedBouncer::Die() {
 }
 
 void SegmentedBouncer::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, BodySheet, at, {0, HeadSheetRow}, {.Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, at, {0, segmentedbouncer::HeadSheetRow}, {.Depth = Depth});
 }
 
 void SegmentedBouncer::Draw(fw::SpriteBatch& batch) {
-    DrawFrame(batch, Texture, BodySheet, foegrid::Truncated(Trail.back()), {Frame, HeadSheetRow},
+    DrawFrame(batch, Texture, BodySheet, foegrid::Truncated(Trail.back()), {Frame, segmentedbouncer::HeadSheetRow},
               {.Effects = Flip, .Depth = Depth});
     // Neighbouring segments show consecutive frames, so the pattern runs along the chain. The clock
     // may stand exactly on its end, one frame past the sheet: that wraps too.
@@ -184,7 +181,7 @@ void SegmentedBouncer::Draw(fw::SpriteBatch& batch) {
     for (int t = TrailIndexOf(0); t > TrailLength - 1 - SegmentSpacing * SegmentCount; t -= SegmentSpacing) {
         last = foegrid::Truncated(Trail[static_cast<size_t>(t)]);
         DrawFrame(batch, Texture, BodySheet, last, frame,
-                  {.Depth = Depth - static_cast<float>(t) * SegmentDepthPerStep});
+                  {.Depth = Depth - static_cast<float>(t) * segmentedbouncer::SegmentDepthPerStep});
         if (++frame >= BodyFrames) frame = 0;
     }
     if (SegmentCount <= 0) return;
@@ -194,9 +191,9 @@ void SegmentedBouncer::Draw(fw::SpriteBatch& batch) {
     const float now = Trail[static_cast<size_t>(TrailLength - SegmentSpacing * m)].X;
     const bool right = later <= now;
     DrawFrame(batch, Texture, BodySheet, last + fw::Vector2(right ? TailReach : -TailReach, 0.0f),
-              {TailClock / TailStepMs, TailRow},
+              {TailClock / TailStepMs, segmentedbouncer::TailRow},
               {.Effects = right ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
-               .Depth = Depth - TailDepthStep});
+               .Depth = Depth - segmentedbouncer::TailDepthStep});
 }
 
 }  // namespace game

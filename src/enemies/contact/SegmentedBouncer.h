@@ -27,8 +27,8 @@ public:
     static constexpr int TailStepMs = 40;
     static constexpr int BodyClockMs = 420;
     static constexpr int BodyStepMs = 60;
-    static constexpr float TurnStepMs = 80.0f;
-    static constexpr int LastTurnFrame = 2;
+    // The head's turn: frames 1 and 2, then 0 again; at 0 the head stays still.
+    static constexpr SheetAnimation Turning{.FrameMs = 80.0f, .Last = 2};
     static constexpr float FlashMs = 100.0f;
     static constexpr int HeadDamage = 10;
     static constexpr int SegmentDamage = 2;

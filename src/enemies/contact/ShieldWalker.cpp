@@ -12,20 +12,22 @@
 namespace game {
 
 namespace {
+namespace shieldwalker {
 
 constexpr float LeftDrawOffset = 32.0f;  // mirrored, the sheet's body sits further right
 constexpr float RightDrawOffset = -24.0f;
 constexpr float PreviewOffset = 32.0f;
 
 // The five fragments of its death: kind and velocity ranges (whole units).
-struct WalkerFragment {
+struct Fragment {
     int Kind;
     int VxMin, VxMax, VyMin, VyMax;
 };
-constexpr WalkerFragment WalkerFragments[] = {
+constexpr Fragment Fragments[] = {
     {140, -10, 10, -7, -5}, {141, -7, 0, -8, -5}, {142, 0, 7, -7, -5}, {143, -6, 6, -7, -5}, {144, -7, 7, -8, -5},
 };
 
+}  // namespace shieldwalker
 }  // namespace
 
 ShieldWalker::ShieldWalker(fw::Vector2 position) {
@@ -42,12 +44,13 @@ ShieldWalker::ShieldWalker(fw::Vector2 position) {
 }
 
 void ShieldWalker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, BodySheet, at + fw::Vector2(PreviewOffset, 0.0f), 0, {.Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, at + fw::Vector2(shieldwalker::PreviewOffset, 0.0f), 0, {.Depth = Depth});
 }
 
 void ShieldWalker::Draw(fw::SpriteBatch& batch) {
     const bool right = Facing == 1;
-    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)) + (right ? RightDrawOffset : LeftDrawOffset),
+    const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)) +
+                             (right ? shieldwalker::RightDrawOffset : shieldwalker::LeftDrawOffset),
                          static_cast<float>(static_cast<int>(Position.Y)));
     DrawFrame(batch, Texture, BodySheet, at, Frame,
               {.Effects = right ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally, .Depth = Depth});
@@ -65,15 +68,14 @@ void ShieldWalker::TakeHit(Projectile& shot) {
 }
 
 void ShieldWalker::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     if (Frame == TurningFrame) {
-        if (FrameTimer > StepMs) {
-            FrameTimer = 0.0f;
+        if (StepDue(FrameTimer, BodySheet.Animation, ms)) {
             Frame = 0;
             Velocity.X = -Velocity.X;
         }
     } else {
-        Walk();
+        Walk(ms);
     }
     if (Velocity.X > 0.0f) {
         Facing = 1;
@@ -85,16 +87,13 @@ void ShieldWalker::Update(const fw::GameTime& gameTime) {
     if (Health <= 0) Die();
 }
 
-void ShieldWalker::Walk() {
+void ShieldWalker::Walk(float ms) {
     Position += Velocity;
     const Player* player = GameState::PlayerInstance.get();
     const bool level =
         player && player->Position.Y + 64.0f > Position.Y - SightBand && player->Position.Y < Position.Y + SightBand;
     if (level) {
-        if (FrameTimer > StepMs) {
-            FrameTimer = 0.0f;
-            if (++Frame >= TurningFrame) Frame = 0;
-        }
+        Advance(FrameTimer, Frame, BodySheet, ms);
     } else {
         Frame = 0;
         FrameTimer = 0.0f;
@@ -112,7 +111,7 @@ void ShieldWalker::Die() {
     GameState::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeath);
     fw::Random& random = GameState::SharedRandom;
-    for (const WalkerFragment& f : WalkerFragments) {
+    for (const shieldwalker::Fragment& f : shieldwalker::Fragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), 32, 32);

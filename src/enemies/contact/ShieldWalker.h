@@ -9,10 +9,13 @@ namespace game {
 
 class ShieldWalker : public Enemy {
 public:
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 29, .FrameHeight = 33, .Origin = {15.0f, 17.0f}};
-    static constexpr int TurningFrame = 2;      // the pause at a patrol bound
+    static constexpr int TurningFrame = 2;  // the pause at a patrol bound
+    // The walk's frames come before the turning one; a frame's time is also the turning pause.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 29,
+                                           .FrameHeight = 33,
+                                           .Origin = {15.0f, 17.0f},
+                                           .Animation = {.FrameMs = 100.0f, .Last = TurningFrame - 1}};
     static constexpr float WalkSpeed = 5.0f;    // units per frame
-    static constexpr float StepMs = 100.0f;     // walking frame time and the turning pause
     static constexpr float SightBand = 100.0f;  // the walk animates while the player is this level with it
     static constexpr float FlashMs = 60.0f;
     static constexpr int ContactDamage = 2;
@@ -27,7 +30,7 @@ public:
     void Die() override;
 
 private:
-    void Walk();
+    void Walk(float ms);
 };
 
 }  // namespace game

@@ -17,6 +17,7 @@
 namespace game {
 
 namespace {
+namespace shuttlehazard {
 
 constexpr float RotorX = 12.0f;         // the rotor hangs right of the centre...
 constexpr float RotorY = 24.0f;         // ...this far below it while moving
@@ -36,6 +37,7 @@ struct Window {
 };
 constexpr Window WarnWindows[] = {{100, 200}, {300, 400}, {500, 600}, {800, 1000}, {1200, 1400}};
 
+}  // namespace shuttlehazard
 }  // namespace
 
 ShuttleHazard::ShuttleHazard(fw::Vector2 position) {
@@ -49,7 +51,7 @@ ShuttleHazard::ShuttleHazard(fw::Vector2 position) {
     Health = 10;
     Texture = LoadSheet(asset::AssetShuttleSheet);
     RotorTexture = LoadSheet(asset::AssetShuttleRotor);
-    FarPoint = position + fw::Vector2(0.0f, FarPointDrop);
+    FarPoint = position + fw::Vector2(0.0f, shuttlehazard::FarPointDrop);
 }
 
 void ShuttleHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
@@ -59,8 +61,9 @@ void ShuttleHazard::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 void ShuttleHazard::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
     DrawFrame(batch, Texture, BodySheet, at, Frame, {.Effects = BodyFlip, .Depth = Depth});
-    DrawFrame(batch, RotorTexture, RotorSheet, at + fw::Vector2(RotorX, Frame > 1 ? RotorYStopped : RotorY),
-              RotorCounter, {.Depth = Depth + RotorDepthStep});
+    DrawFrame(batch, RotorTexture, RotorSheet,
+              at + fw::Vector2(shuttlehazard::RotorX, Frame > 1 ? shuttlehazard::RotorYStopped : shuttlehazard::RotorY),
+              RotorCounter, {.Depth = Depth + shuttlehazard::RotorDepthStep});
 }
 
 void ShuttleHazard::TakeHit(Projectile& shot) {
@@ -76,11 +79,7 @@ void ShuttleHazard::Update(const fw::GameTime& gameTime) {
     if (RotorCounter > RotorLastFrame) RotorCounter = 0;
     // The body animates except during the warning, whose blinks set the frame themselves.
     if (StunTimer < 1.0f || StunTimer > WarnMs) {
-        FrameTimer += ms;
-        if (FrameTimer > FrameStepMs) {
-            FrameTimer = 0.0f;
-            Frame ^= 1;  // 0 <-> 1, 2 <-> 3
-        }
+        if (StepDue(FrameTimer, BodySheet.Animation, ms)) Frame ^= 1;  // 0 <-> 1, 2 <-> 3
     }
     if (StunTimer > 0.0f) {
         StunTimer -= ms;
@@ -120,7 +119,7 @@ void ShuttleHazard::Glide() {
 }
 
 void ShuttleHazard::Warn(float stun) {
-    for (const Window& w : WarnWindows) {
+    for (const shuttlehazard::Window& w : shuttlehazard::WarnWindows) {
         if (stun > w.From && stun < w.To) {
             if (Frame == 2 || Frame == 3) GameState::PlaySound(cue::CueShuttleWarn, Position);
             Frame = 0;
@@ -142,17 +141,17 @@ void ShuttleHazard::CarryPlayer() const {
     Player* p = GameState::PlayerInstance.get();
     // Rising fast, hovering or double-jumping, or dropping through: he passes.
     if (!p || p->Velocity.Y <= CatchRise || p->Boosting || p->DropThrough >= 1 || p->DropThroughB >= 1) return;
-    const fw::Rectangle feet(static_cast<int>(p->Position.X) + CatchFeetInset,
-                             static_cast<int>(p->Position.Y) + playertuning::FeetTop, CatchFeetWidth,
+    const fw::Rectangle feet(static_cast<int>(p->Position.X) + shuttlehazard::CatchFeetInset,
+                             static_cast<int>(p->Position.Y) + playertuning::FeetTop, shuttlehazard::CatchFeetWidth,
                              playertuning::FeetHeight);
-    const fw::Rectangle top(static_cast<int>(Position.X) - TopStripHalf,
-                            static_cast<int>(Position.Y) - static_cast<int>(Size.Y / 2.0f), 2 * TopStripHalf,
-                            TopStripHeight);
+    const fw::Rectangle top(static_cast<int>(Position.X) - shuttlehazard::TopStripHalf,
+                            static_cast<int>(Position.Y) - static_cast<int>(Size.Y / 2.0f),
+                            2 * shuttlehazard::TopStripHalf, shuttlehazard::TopStripHeight);
     if (!feet.Intersects(top)) return;
     p->OnGround = true;
     p->DoubleJumpUsed = false;
-    p->Velocity.Y = LandingSpeed;
-    p->FallTerm = LandingFallTerm;
+    p->Velocity.Y = shuttlehazard::LandingSpeed;
+    p->FallTerm = shuttlehazard::LandingFallTerm;
     p->Position.Y = Position.Y - Size.Y / 2.0f - playertuning::BodySizeF;
 }
 

@@ -15,14 +15,16 @@ class ShuttleHazard : public Enemy {
 public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
-    // Its pictures: the body (frames 0 and 1 moving, 2 and 3 stopped) and the rotor strip below it.
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 23, .FrameHeight = 14, .Origin = {12.0f, 7.0f}};
+    // Its pictures: the body (frames 0 and 1 moving, 2 and 3 stopped, each pair shown in turn) and
+    // the rotor strip below it.
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 23, .FrameHeight = 14, .Origin = {12.0f, 7.0f}, .Animation = {.FrameMs = 100.0f, .Last = 1}};
     static constexpr SpriteSheet RotorSheet{.FrameWidth = 17, .FrameHeight = 5, .Origin = {12.0f, 0.0f}};
     static constexpr int RotorStep = 2;        // rotor frames per update...
     static constexpr int RotorLastFrame = 11;  // ...back to 0 past this
     static constexpr float StunMs = 3500.0f;
     static constexpr float WarnMs = 1400.0f;  // the last part of the stop blinks
-    static constexpr float FrameStepMs = 100.0f;
+
     static constexpr int PauseAtEnd = 30;  // updates at each end of the glide
     static constexpr float ArrivalSlack = 0.01f;
     static constexpr float GlideShare = 0.7f;  // of the distance left, per update, before the limit

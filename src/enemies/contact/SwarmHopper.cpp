@@ -21,12 +21,12 @@
 namespace game {
 
 namespace {
-
 namespace swarmhopper {
-constexpr float RestStepMs = 200.0f;   // the resting pose's two frames
-constexpr float FlightStepMs = 50.0f;  // and the rising and falling ones
-constexpr int LastRisingFrame = 3;
-constexpr int LastFallingFrame = 1;
+
+// Each row's frames: resting plays its two in turn, rising and falling hold their last.
+constexpr SheetAnimation Resting{.FrameMs = 200.0f, .Last = 1};
+constexpr SheetAnimation Rising{.FrameMs = 50.0f, .Last = 3, .End = SheetEnd::Hold};
+constexpr SheetAnimation Falling{.FrameMs = 50.0f, .Last = 1, .End = SheetEnd::Hold};
 constexpr float OneWayMiddle = 32.0f;  // a centre at or above a cell's middle counts as above it
 constexpr float BelowBlock = 84.0f;    // centre below a block's top when put under it
 constexpr float PastCell = 80.0f;      // centre past a cell's top or left edge when put below or right of it
@@ -36,17 +36,17 @@ constexpr float DrawDrop = 2.0f;
 constexpr float DriftHopX = -3.0f;
 constexpr int ReleaseScatter = 16;  // released hoppers start this far about the centre
 constexpr float DebrisDepthFraction = 0.1947f;
-}  // namespace swarmhopper
 
 bool IsHopperBlock(const LevelObject& object) {
     return dynamic_cast<const HitBreakBlock*>(&object) || dynamic_cast<const ShatterBlock*>(&object);
 }
 
-std::shared_ptr<fw::Texture2D> HopperSheet() {
+std::shared_ptr<fw::Texture2D> Sheet() {
     TextureRegistry* registry = GameState::TextureRegistryInstance.get();
     return registry ? registry->Get(asset::AssetSwarmHopperSheet) : nullptr;
 }
 
+}  // namespace swarmhopper
 }  // namespace
 
 SwarmHopper::SwarmHopper(fw::Vector2 position) {
@@ -63,18 +63,18 @@ SwarmHopper::SwarmHopper(fw::Vector2 position) {
 }
 
 void SwarmHopper::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, HopperSheet(), PreviewSheet, at, 0, {.Depth = Depth});
+    DrawFrame(batch, swarmhopper::Sheet(), PreviewSheet, at, 0, {.Depth = Depth});
 }
 
 void SwarmHopper::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)) + swarmhopper::DrawDrop);
-    DrawFrame(batch, HopperSheet(), BodySheet, at, {Frame, Row}, {.Effects = Flip, .Depth = Depth});
+    DrawFrame(batch, swarmhopper::Sheet(), BodySheet, at, {Frame, Row}, {.Effects = Flip, .Depth = Depth});
 }
 
 void SwarmHopper::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (GameState::EffectPassMode <= 0) return;
-    DrawFrame(batch, HopperSheet(), BodySheet, Position + fw::Vector2(0.0f, swarmhopper::DrawDrop), {Frame, Row},
+    DrawFrame(batch, swarmhopper::Sheet(), BodySheet, Position + fw::Vector2(0.0f, swarmhopper::DrawDrop), {Frame, Row},
               {.Colour = fw::Color::White() * 0.5f, .Effects = Flip, .Depth = 1.0f});
 }
 
@@ -133,17 +133,10 @@ void SwarmHopper::Update(const fw::GameTime& gameTime) {
 }
 
 void SwarmHopper::Animate(int ms) {
-    FrameTimer += static_cast<float>(ms);
-    if (Row == Resting && FrameTimer > swarmhopper::RestStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame == 2) Frame = 0;
-    } else if (Row == Rising && FrameTimer > swarmhopper::FlightStepMs) {
-        FrameTimer = 0.0f;
-        if (Frame < swarmhopper::LastRisingFrame) ++Frame;
-    } else if (Row == Falling && FrameTimer > swarmhopper::FlightStepMs) {
-        FrameTimer = 0.0f;
-        if (Frame < swarmhopper::LastFallingFrame) ++Frame;
-    }
+    const SheetAnimation& pose = Row == Resting  ? swarmhopper::Resting
+                                 : Row == Rising ? swarmhopper::Rising
+                                                 : swarmhopper::Falling;
+    Advance(FrameTimer, Frame, pose, static_cast<float>(ms));
 }
 
 void SwarmHopper::CountDownAndHop(int ms) {
@@ -168,11 +161,13 @@ void SwarmHopper::CountDownAndHop(int ms) {
 }
 
 namespace {
+namespace swarmhopper {
 
-fw::Rectangle HopperBox(fw::Vector2 at) {
+fw::Rectangle BodyBox(fw::Vector2 at) {
     return {static_cast<int>(at.X) - 16, static_cast<int>(at.Y) - 16, SwarmHopper::BoxSide, SwarmHopper::BoxSide};
 }
 
+}  // namespace swarmhopper
 }  // namespace
 
 void SwarmHopper::Land(float surfaceY, bool wasStanding) {
@@ -188,7 +183,7 @@ void SwarmHopper::VerticalTiles(const CellWindow& window, bool wasStanding) {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    foegrid::ForEachCellMet(grid, window, HopperBox(Position), foegrid::BlocksCrawler, [&](int r, int c) {
+    foegrid::ForEachCellMet(grid, window, swarmhopper::BodyBox(Position), foegrid::BlocksCrawler, [&](int r, int c) {
         const float top = static_cast<float>(r * foegrid::Tile);
         if (foegrid::BlocksRegularFoe(grid(r, c))) {
             if (Position.Y > top + swarmhopper::OneWayMiddle) {
@@ -211,13 +206,14 @@ void SwarmHopper::VerticalObjects(bool wasStanding) {
     if (!level) return;
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const LevelObject& object = *level->Objects[i];
-        const fw::Rectangle box = HopperBox(Position);
+        const fw::Rectangle box = swarmhopper::BodyBox(Position);
         const int ox = static_cast<int>(object.Position.X);
         const int oy = static_cast<int>(object.Position.Y);
         if (dynamic_cast<const PillarPlatform*>(&object)) {
             if (fw::Rectangle(ox, oy, swarmhopper::PillarWidth, swarmhopper::PillarHeight).Intersects(box))
                 Land(object.Position.Y, wasStanding);
-        } else if (IsHopperBlock(object) && fw::Rectangle(ox, oy, foegrid::Tile, foegrid::Tile).Intersects(box)) {
+        } else if (swarmhopper::IsHopperBlock(object) &&
+                   fw::Rectangle(ox, oy, foegrid::Tile, foegrid::Tile).Intersects(box)) {
             if (Position.Y > object.Position.Y)
                 Position.Y = object.Position.Y + swarmhopper::BelowBlock;
             else
@@ -230,7 +226,7 @@ void SwarmHopper::HorizontalTiles(const CellWindow& window) {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    foegrid::ForEachCellMet(grid, window, HopperBox(Position), foegrid::BlocksRegularFoe, [&](int, int c) {
+    foegrid::ForEachCellMet(grid, window, swarmhopper::BodyBox(Position), foegrid::BlocksRegularFoe, [&](int, int c) {
         Velocity.X = -Velocity.X;
         Facing = -Facing;
         const float left = static_cast<float>(c * foegrid::Tile);
@@ -243,10 +239,10 @@ void SwarmHopper::HorizontalObjects() {
     if (!level) return;
     for (size_t i = 0; i < level->Objects.size(); ++i) {
         const LevelObject& object = *level->Objects[i];
-        if (!IsHopperBlock(object)) continue;
+        if (!swarmhopper::IsHopperBlock(object)) continue;
         const fw::Rectangle block(static_cast<int>(object.Position.X), static_cast<int>(object.Position.Y),
                                   foegrid::Tile, foegrid::Tile);
-        if (!block.Intersects(HopperBox(Position))) continue;
+        if (!block.Intersects(swarmhopper::BodyBox(Position))) continue;
         Position.X = Position.X > object.Position.X ? object.Position.X + swarmhopper::BelowBlock
                                                     : object.Position.X - StandOffset;
         Velocity.X = 0.0f;

@@ -17,18 +17,18 @@
 namespace game {
 
 namespace {
-
 namespace column {
+
 constexpr int SwayLimit = 7;     // past this the sway turns back
 constexpr int CellBurstAt = 24;  // burst point below the top of a cell's slot
-}  // namespace column
 
 // The cells its falls and walks look at: four rows up and down, two columns to each side (it is
 // five cells tall).
-CellWindow ColumnCellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
+CellWindow CellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
     return CellWindow::Around(centre, 4, 4, 2, 2, grid);
 }
 
+}  // namespace column
 }  // namespace
 
 SwayingColumn::SwayingColumn(fw::Vector2 position) {
@@ -129,8 +129,7 @@ void SwayingColumn::Update(const fw::GameTime& gameTime) {
         Die();
         return;
     }
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
-    if (FrameTimer > SwayStepMs) Sway();
+    if (StepDue(FrameTimer, Swaying, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()))) Sway();
     Fall();
     Walk();
     Flip = fw::SpriteEffects::None;
@@ -139,13 +138,12 @@ void SwayingColumn::Update(const fw::GameTime& gameTime) {
 
 void SwayingColumn::Sway() {
     for (ColumnCell& cell : Cells) {
-        if (++cell.Frame > 1) cell.Frame = 0;
+        StepFrame(cell.Frame, Swaying);
         cell.Offset += cell.Direction;
         if (cell.Offset > column::SwayLimit || cell.Offset < -column::SwayLimit) cell.Direction = -cell.Direction;
     }
     Position.X += !Cells.empty() && Cells.front().Offset > 0 ? Creep : -Creep;
-    FrameTimer = 0.0f;
-    Frame = Frame == 0 ? 1 : 0;
+    StepFrame(Frame, Swaying);
 }
 
 void SwayingColumn::Fall() {
@@ -155,7 +153,7 @@ void SwayingColumn::Fall() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const float half = Size.Y / 2.0f;
-    const CellWindow window = ColumnCellsAbout(Position, grid);
+    const CellWindow window = column::CellsAbout(Position, grid);
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksCrawler, [&](int r, int c) {
         const float cellTop = static_cast<float>(r * foegrid::Tile);
         if (foegrid::BlocksRegularFoe(grid(r, c))) {
@@ -175,7 +173,7 @@ void SwayingColumn::Walk() {
     if (const Level* level = GameState::CurrentLevel.get()) {
         const CollisionGrid& grid = level->Collision;
         const float half = Size.X / 2.0f;
-        const CellWindow window = ColumnCellsAbout(Position, grid);
+        const CellWindow window = column::CellsAbout(Position, grid);
         foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int, int c) {
             const bool fromRight = Position.X > static_cast<float>(c * foegrid::Tile);
             Position.X = fromRight ? static_cast<float>(c * foegrid::Tile + foegrid::Tile) + half

@@ -24,11 +24,14 @@ struct ColumnCell {
 class SwayingColumn : public Enemy {
 public:
     static constexpr int CellHeight = 56;  // units
-    // The pictures of its cells: an ordinary cell and the core, a row of frames each.
-    static constexpr SpriteSheet CellSheet{.FrameWidth = 19, .FrameHeight = 15, .Origin = {10.0f, 1.0f}};
-    static constexpr SpriteSheet CoreSheet{.FrameWidth = 20, .FrameHeight = 16, .Origin = {10.0f, 2.0f}};
+    // The pictures of its cells: an ordinary cell and the core, a row of frames each. Every sway
+    // step shows the next of the two swaying frames, which a hit's frame leaves for the first.
+    static constexpr SheetAnimation Swaying{.FrameMs = 140.0f, .Last = 1};
+    static constexpr SpriteSheet CellSheet{
+        .FrameWidth = 19, .FrameHeight = 15, .Origin = {10.0f, 1.0f}, .Animation = Swaying};
+    static constexpr SpriteSheet CoreSheet{
+        .FrameWidth = 20, .FrameHeight = 16, .Origin = {10.0f, 2.0f}, .Animation = Swaying};
     static constexpr int HitFrame = 2;
-    static constexpr float SwayStepMs = 140.0f;
     static constexpr float HitLookMs = 80.0f;  // a hit sets the sway clock here: the next step comes 60 ms later
     static constexpr float Creep = 0.5f;       // units per sway step toward the top cell's side
     static constexpr float Gravity = 0.5f;

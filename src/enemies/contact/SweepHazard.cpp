@@ -116,14 +116,7 @@ void SweepHazard::Step(int ms) {
             }
             break;
         case Pulsing:
-            FrameTimer += static_cast<float>(ms);
-            if (FrameTimer > PulseStepMs) {
-                FrameTimer = 0.0f;
-                if (++PulseFrame > LastPulseFrame) {
-                    PulseFrame = 0;
-                    Phase = Raising;
-                }
-            }
+            if (Advance(FrameTimer, PulseFrame, HeadSheet, static_cast<float>(ms)).Ended) Phase = Raising;
             break;
         default:
             if (Extension > 0) {

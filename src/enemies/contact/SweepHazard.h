@@ -16,13 +16,14 @@ public:
     static const FoeProperties& FileProperties();
     // Its pictures: the head's pulse frames, the rail's links and end caps, the mount above the rail
     // and the stem, one pixel high, stretched down to the head.
-    static constexpr SpriteSheet HeadSheet{.FrameWidth = 46, .FrameHeight = 48, .Origin = {23.0f, 14.0f}};
+    // The head pulses once through its frames at the bottom of each lowering.
+    static constexpr SpriteSheet HeadSheet{
+        .FrameWidth = 46, .FrameHeight = 48, .Origin = {23.0f, 14.0f}, .Animation = {.FrameMs = 60.0f, .Last = 4}};
     static constexpr SpriteSheet LinkSheet{.FrameWidth = 9, .FrameHeight = 6, .Origin = {4.0f, 3.0f}};
     static constexpr SpriteSheet CapSheet{.FrameWidth = 14, .FrameHeight = 12, .Origin = {7.0f, 6.0f}};
     static constexpr SpriteSheet MountSheet{.FrameWidth = 18, .FrameHeight = 19, .Origin = {9.0f, 0.0f}};
     static constexpr SpriteSheet StemSheet{.WholeTexture = true, .Origin = {3.0f, 0.0f}};
-    static constexpr int LastPulseFrame = 4;
-    static constexpr float PulseStepMs = 60.0f;
+
     static constexpr int ExtensionStep = 10;  // units per update, down and up
     static constexpr int HeadBox = 64;        // the hammer's hit box, corner at the carriage's point
     static constexpr int HammerDamage = 4;

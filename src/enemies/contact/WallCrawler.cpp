@@ -15,10 +15,12 @@
 namespace game {
 
 namespace {
+namespace wallcrawler {
 
 int CellRow(float y) { return static_cast<int>(y) / foegrid::Tile; }
 int CellColumn(float x) { return static_cast<int>(x) / foegrid::Tile; }
 
+}  // namespace wallcrawler
 }  // namespace
 
 WallCrawler::WallCrawler(fw::Vector2 position) {
@@ -37,8 +39,8 @@ void WallCrawler::Attach() {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const int row = CellRow(Position.Y);
-    const int column = CellColumn(Position.X);
+    const int row = wallcrawler::CellRow(Position.Y);
+    const int column = wallcrawler::CellColumn(Position.X);
     const struct {
         int Row, Column, Direction;
         fw::Vector2 Velocity;
@@ -63,11 +65,7 @@ void WallCrawler::Draw(fw::SpriteBatch& batch) {
 }
 
 void WallCrawler::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
-    if (FrameTimer > StepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > LastFrame) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, BodySheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
     const fw::Vector2 before = Velocity;
     if (Move()) TurnAtInnerCorner(before);
     if (TurnCooldown > 0)
@@ -122,23 +120,23 @@ void WallCrawler::TurnAtOuterCorner() {
     fw::Vector2 velocity;
     // The cell beside the trailing edge, on the clinging side; outside the grid reads open.
     if (Velocity.Y > 0.0f) {
-        row = CellRow(y - HalfBody);
-        column = CrawlDirection == RightSide ? CellColumn(x) + 1 : CellColumn(x) - 1;
+        row = wallcrawler::CellRow(y - HalfBody);
+        column = CrawlDirection == RightSide ? wallcrawler::CellColumn(x) + 1 : wallcrawler::CellColumn(x) - 1;
         side = CeilingSide;
         velocity = {CrawlDirection == RightSide ? s : -s, 0.0f};
     } else if (Velocity.Y < 0.0f) {
-        row = CellRow(y + HalfBody);
-        column = CrawlDirection == RightSide ? CellColumn(x) + 1 : CellColumn(x) - 1;
+        row = wallcrawler::CellRow(y + HalfBody);
+        column = CrawlDirection == RightSide ? wallcrawler::CellColumn(x) + 1 : wallcrawler::CellColumn(x) - 1;
         side = FloorSide;
         velocity = {CrawlDirection == RightSide ? s : -s, 0.0f};
     } else if (Velocity.X > 0.0f) {
-        row = CrawlDirection == CeilingSide ? CellRow(y) - 1 : CellRow(y) + 1;
-        column = CellColumn(x - HalfBody);
+        row = CrawlDirection == CeilingSide ? wallcrawler::CellRow(y) - 1 : wallcrawler::CellRow(y) + 1;
+        column = wallcrawler::CellColumn(x - HalfBody);
         side = LeftSide;
         velocity = {0.0f, CrawlDirection == CeilingSide ? -s : s};
     } else if (Velocity.X < 0.0f) {
-        row = CrawlDirection == CeilingSide ? CellRow(y) - 1 : CellRow(y) + 1;
-        column = CellColumn(x + HalfBody);
+        row = CrawlDirection == CeilingSide ? wallcrawler::CellRow(y) - 1 : wallcrawler::CellRow(y) + 1;
+        column = wallcrawler::CellColumn(x + HalfBody);
         side = RightSide;
         velocity = {0.0f, CrawlDirection == CeilingSide ? -s : s};
     } else {

@@ -19,10 +19,10 @@ public:
     // The foe a click of the foe editor places from the preview at `at`.
     static std::shared_ptr<Enemy> PlacedFromPreview(const Enemy& preview, fw::Point at, const Level& level);
     // Its sheet, and its light in the glow layer about the same centre.
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 25, .FrameHeight = 25, .Origin = {13.0f, 13.0f}};
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 25, .FrameHeight = 25, .Origin = {13.0f, 13.0f}, .Animation = {.FrameMs = 100.0f, .Last = 3}};
     static constexpr SpriteSheet GlowSheet{.WholeTexture = true, .Origin = {13.0f, 13.0f}};
-    static constexpr int LastFrame = 3;
-    static constexpr float StepMs = 100.0f;
+
     static constexpr int CornerRestFrames = 35;  // no outer-corner probe this long after a wrap
     static constexpr float FlashMs = 100.0f;
     static constexpr int ContactDamage = 2;

@@ -16,28 +16,22 @@
 namespace game {
 
 namespace {
-
 namespace drone {
+
 constexpr float StrutSide = 24.0f;  // struts stand this far to each side and below
 constexpr float PartSide = 40.0f;   // the side parts this far to each side...
 constexpr float PartDrop = 32.0f;   // ...and below
 constexpr float StrutDepth = 0.1f;  // behind the body
 constexpr float PartDepth = 0.2f;
-}  // namespace drone
 
 // One flicker: it runs once started and comes back to rest after its last frame.
 // The cells its moves look at: two rows up, three down, three columns to each side.
-CellWindow DroneCellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
+CellWindow CellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
     return CellWindow::Around(centre, 2, 3, 3, 3, grid);
 }
 
-void StepBlink(int& timer, int& frame, int ms) {
-    if (frame <= 0) return;
-    timer += ms;
-    if (static_cast<float>(timer) > WanderingDrone::BlinkStepMs) {
-        timer = 0;
-        if (++frame > WanderingDrone::LastBlinkFrame) frame = 0;
-    }
+void StepBlink(SheetClock& blink, int ms) {
+    if (blink.Frame > 0) Advance(blink, WanderingDrone::SideSheet, static_cast<float>(ms));
 }
 
 float SteerToward(float velocity, float distance) {
@@ -46,6 +40,7 @@ float SteerToward(float velocity, float distance) {
     return std::clamp(velocity, -WanderingDrone::MaxSpeed, WanderingDrone::MaxSpeed);
 }
 
+}  // namespace drone
 }  // namespace
 
 WanderingDrone::WanderingDrone(fw::Vector2 position) {
@@ -76,10 +71,10 @@ void WanderingDrone::Draw(fw::SpriteBatch& batch) {
     DrawFrame(batch, Texture, BodySheet, at, {Frame, row}, {.Effects = Flip, .Depth = Depth});
     const FrameLook strut{.Rotation = -fw::PiOver2, .Effects = Flip, .Depth = Depth - drone::StrutDepth};
     DrawFrame(batch, SideTexture, StrutSheet, at + fw::Vector2(-drone::StrutSide, drone::StrutSide), 0, strut);
-    DrawFrame(batch, BlinkTexture, SideSheet, at + fw::Vector2(-drone::PartSide, drone::PartDrop), BlinkFrameA,
+    DrawFrame(batch, BlinkTexture, SideSheet, at + fw::Vector2(-drone::PartSide, drone::PartDrop), BlinkA.Frame,
               {.Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth - drone::PartDepth});
     DrawFrame(batch, SideTexture, StrutSheet, at + fw::Vector2(drone::StrutSide, drone::StrutSide), 0, strut);
-    DrawFrame(batch, BlinkTexture, SideSheet, at + fw::Vector2(drone::PartSide, drone::PartDrop), BlinkFrameB,
+    DrawFrame(batch, BlinkTexture, SideSheet, at + fw::Vector2(drone::PartSide, drone::PartDrop), BlinkB.Frame,
               {.Depth = Depth - drone::PartDepth});
 }
 
@@ -110,18 +105,13 @@ void WanderingDrone::Update(const fw::GameTime& gameTime) {
 }
 
 void WanderingDrone::Animate(int ms) {
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer > BodyStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > 3) {
-            Frame = 0;
-            // A side part at rest may start to flicker, each with its own draw.
-            if (BlinkFrameA == 0 && GameState::SharedRandom.Next(10) > 8) BlinkFrameA = 1;
-            if (BlinkFrameB == 0 && GameState::SharedRandom.Next(10) > 8) BlinkFrameB = 1;
-        }
+    if (Advance(FrameTimer, Frame, BodySheet, static_cast<float>(ms)).Ended) {
+        // A side part at rest may start to flicker, each with its own draw.
+        if (BlinkA.Frame == 0 && GameState::SharedRandom.Next(10) > 8) BlinkA.Frame = 1;
+        if (BlinkB.Frame == 0 && GameState::SharedRandom.Next(10) > 8) BlinkB.Frame = 1;
     }
-    StepBlink(BlinkTimerA, BlinkFrameA, ms);
-    StepBlink(BlinkTimerB, BlinkFrameB, ms);
+    drone::StepBlink(BlinkA, ms);
+    drone::StepBlink(BlinkB, ms);
 }
 
 void WanderingDrone::NewTarget() {
@@ -133,8 +123,8 @@ void WanderingDrone::NewTarget() {
 
 void WanderingDrone::Run() {
     --MoveTimer;
-    Velocity.X = SteerToward(Velocity.X, Target.X - Position.X);
-    Velocity.Y = SteerToward(Velocity.Y, Target.Y - Position.Y);
+    Velocity.X = drone::SteerToward(Velocity.X, Target.X - Position.X);
+    Velocity.Y = drone::SteerToward(Velocity.Y, Target.Y - Position.Y);
     MoveVertically();
     MoveHorizontally();
     // A retarget clock that was never wound stays idle: the first run steers to the spawn point.
@@ -150,7 +140,7 @@ void WanderingDrone::MoveVertically() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const float half = Size.Y / 2.0f;
-    const CellWindow window = DroneCellsAbout(Position, grid);
+    const CellWindow window = drone::CellsAbout(Position, grid);
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int r, int) {
         const float top = static_cast<float>(r * foegrid::Tile);
         Position.Y = Position.Y - half > top ? top + static_cast<float>(foegrid::Tile) + half : top - half;
@@ -165,7 +155,7 @@ void WanderingDrone::MoveHorizontally() {
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const float half = Size.X / 2.0f;
-    const CellWindow window = DroneCellsAbout(Position, grid);
+    const CellWindow window = drone::CellsAbout(Position, grid);
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int, int c) {
         const float left = static_cast<float>(c * foegrid::Tile);
         const bool fromRight = Position.X > left;

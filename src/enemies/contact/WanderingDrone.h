@@ -13,12 +13,12 @@ class WanderingDrone : public Enemy {
 public:
     // Its pictures: the body (row 1 the flash copy), the side parts' flicker frames, and the strut
     // (turned a quarter).
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 20, .FrameHeight = 27, .Origin = {10.0f, 13.0f}};
-    static constexpr SpriteSheet SideSheet{.FrameWidth = 16, .FrameHeight = 20, .Origin = {8.0f, 10.0f}};
+    // The body's four frames loop; a side part's flicker plays once through and rests on frame 0.
+    static constexpr SpriteSheet BodySheet{
+        .FrameWidth = 20, .FrameHeight = 27, .Origin = {10.0f, 13.0f}, .Animation = {.FrameMs = 70.0f, .Last = 3}};
+    static constexpr SpriteSheet SideSheet{
+        .FrameWidth = 16, .FrameHeight = 20, .Origin = {8.0f, 10.0f}, .Animation = {.FrameMs = 50.0f, .Last = 7}};
     static constexpr SpriteSheet StrutSheet{.FrameWidth = 6, .FrameHeight = 2, .Origin = {2.0f, 1.0f}};
-    static constexpr float BodyStepMs = 70.0f;
-    static constexpr float BlinkStepMs = 50;
-    static constexpr int LastBlinkFrame = 7;
     static constexpr float Steer = 0.05f;        // velocity change per update toward the target
     static constexpr float MaxSpeed = 2.0f;      // on either axis
     static constexpr float SightWidth = 500.0f;  // the player strictly within these alerts it
@@ -38,11 +38,10 @@ public:
     std::shared_ptr<fw::Texture2D> SideTexture;   // the strut, drawn turned a quarter
     std::shared_ptr<fw::Texture2D> BlinkTexture;  // the two side parts' flicker frames
     fw::Vector2 Target;
-    int BlinkTimerA = 0, BlinkFrameA = 0;  // ms; frame 0 is at rest
-    int BlinkTimerB = 0, BlinkFrameB = 0;
-    int MoveTimer = 0;      // updates left in the current run
-    int RetargetTimer = 0;  // while moving, updates to a new random target
-    bool Alerted = false;   // once set it never moves again
+    SheetClock BlinkA, BlinkB;  // frame 0 is at rest
+    int MoveTimer = 0;          // updates left in the current run
+    int RetargetTimer = 0;      // while moving, updates to a new random target
+    bool Alerted = false;       // once set it never moves again
 
 private:
     void Animate(int ms);

@@ -23,10 +23,10 @@
 namespace game {
 
 namespace {
-
-using ArmouredState = ArmouredGunner::ArmouredGunnerState;
-
 namespace gunner {
+
+using StateKind = ArmouredGunner::ArmouredGunnerState;
+
 constexpr int BoxInset = 40;     // the lower box leaves this much of each side
 constexpr int BoxDrop = 56;      // and this much of the top
 constexpr int PlayerInset = 12;  // the player's box it touches and crushes
@@ -52,15 +52,14 @@ constexpr int PickupOdds = 6;  // random [0, 10) at or above it drops one
 struct Piece {
     int Kind, Width, Height;
 };
-constexpr gunner::Piece Fragments[] = {{60, 48, 56}, {61, 48, 48}, {62, 56, 40}, {63, 48, 48}, {64, 32, 52},
-                                       {65, 64, 64}, {66, 48, 48}, {67, 28, 24}, {68, 64, 52}, {69, 56, 12}};
-}  // namespace gunner
+constexpr Piece Fragments[] = {{60, 48, 56}, {61, 48, 48}, {62, 56, 40}, {63, 48, 48}, {64, 32, 52},
+                               {65, 64, 64}, {66, 48, 48}, {67, 28, 24}, {68, 64, 52}, {69, 56, 12}};
 
 fw::Rectangle PlayerCrushBox(const Player& p, int top, int height) {
-    return {static_cast<int>(p.Position.X) + gunner::PlayerInset, static_cast<int>(p.Position.Y) + top,
-            gunner::PlayerWidth, height};
+    return {static_cast<int>(p.Position.X) + PlayerInset, static_cast<int>(p.Position.Y) + top, PlayerWidth, height};
 }
 
+}  // namespace gunner
 }  // namespace
 
 ArmouredGunner::ArmouredGunner(fw::Vector2 position) {
@@ -103,7 +102,7 @@ void ArmouredGunner::Draw(fw::SpriteBatch& batch) {
 
 void ArmouredGunner::TakeHit(Projectile& shot) {
     if (Health < 1) return;
-    if (State == ArmouredState::Dazed) {
+    if (State == gunner::StateKind::Dazed) {
         HitFlash = FlashMs;
         Health -= shot.Damage;
         shot.SpawnImpactDebris(0, Position);
@@ -119,22 +118,16 @@ void ArmouredGunner::TakeHit(Projectile& shot) {
 
 void ArmouredGunner::TouchPlayer() {
     const Player* player = GameState::PlayerInstance.get();
-    if (player && LowerBox().Intersects(PlayerCrushBox(*player, gunner::PlayerTop, gunner::PlayerHeight)))
+    if (player && LowerBox().Intersects(gunner::PlayerCrushBox(*player, gunner::PlayerTop, gunner::PlayerHeight)))
         TouchPlayerStandard(ContactDamage);
 }
 
 void ArmouredGunner::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     if (RestFrames > 0) --RestFrames;
-    FrameTimer += static_cast<float>(ms);
+    FrameTimer += static_cast<float>(ms);  // the one clock of every row; a row's step adds no more time
     Step();
-    if (MuzzleFrame > -1) {
-        MuzzleTimer += static_cast<float>(ms);
-        if (MuzzleTimer > MuzzleStepMs) {
-            MuzzleTimer = 0.0f;
-            if (++MuzzleFrame > LastMuzzleFrame) MuzzleFrame = -1;
-        }
-    }
+    if (MuzzleFrame > -1) Advance(MuzzleTimer, MuzzleFrame, MuzzlePose, static_cast<float>(ms));
     if (Velocity.X > 0.0f)
         Velocity.X -= Friction;
     else if (Velocity.X < 0.0f)
@@ -159,38 +152,25 @@ void ArmouredGunner::Step() {
     const Player* player = GameState::PlayerInstance.get();
     const bool playerRight = player && player->Position.X > Position.X;
     switch (State) {
-        case ArmouredState::Recovering:
-            if (FrameTimer <= RecoverStepMs) break;
-            FrameTimer = 0.0f;
-            if (++Frame > LastRecoverFrame) {
-                Frame = 0;
-                State = ArmouredState::Firing;
-            }
+        case gunner::StateKind::Recovering:
+            if (Advance(FrameTimer, Frame, RecoverPose, 0.0f).Ended) State = gunner::StateKind::Firing;
             break;
-        case ArmouredState::Firing:
+        case gunner::StateKind::Firing:
             StepFiring();
             break;
-        case ArmouredState::Charging:
+        case gunner::StateKind::Charging:
             StepCharging();
             break;
-        case ArmouredState::Dazed:
-            if (FrameTimer <= DazeStepMs) break;
-            FrameTimer = 0.0f;
-            if (++Frame > LastDazeFrame) {
-                Frame = 0;
-                Velocity = fw::Vector2();
-            }
+        case gunner::StateKind::Dazed:
+            if (Advance(FrameTimer, Frame, DazePose, 0.0f).Ended) Velocity = fw::Vector2();
             break;
-        case ArmouredState::WindUp:
-            if (FrameTimer <= WindUpStepMs) break;
-            FrameTimer = 0.0f;
-            if (++Frame > LastWindUpFrame) {
-                Frame = 0;
-                State = ArmouredState::Charging;
+        case gunner::StateKind::WindUp:
+            if (Advance(FrameTimer, Frame, WindUpPose, 0.0f).Ended) {
+                State = gunner::StateKind::Charging;
                 Velocity.X = playerRight ? WindUpSpeed : -WindUpSpeed;
             }
             break;
-        case ArmouredState::Jumping:
+        case gunner::StateKind::Jumping:
             StepJumping();
             break;
     }
@@ -198,25 +178,23 @@ void ArmouredGunner::Step() {
 
 void ArmouredGunner::StepFiring() {
     if (RestFrames >= 1) {
-        State = ArmouredState::Charging;
+        State = gunner::StateKind::Charging;
         Frame = 0;
         FrameTimer = 0.0f;
         return;
     }
-    if (FrameTimer <= FireStepMs) return;
-    FrameTimer = 0.0f;
+    const SheetStep step = Advance(FrameTimer, Frame, FirePose, 0.0f);
+    if (!step) return;
     const float facing = static_cast<float>(Facing);
-    ++Frame;
     if (Frame == FirstShotFrame)
         Fire(Position + fw::Vector2(facing * 180.0f, -32.0f), Position + fw::Vector2(facing * 72.0f, 20.0f));
     if (Frame == SecondShotFrame)
         Fire(Position + fw::Vector2(facing * 80.0f, -28.0f), Position + fw::Vector2(0.0f, 24.0f));
-    if (Frame > LastFireFrame) {
-        Frame = 0;
+    if (step.Ended) {
         RestFrames = GameState::SharedRandom.Next(RestMin, RestMax);
         // A player standing on its floor close by is rushed: it winds up and charges at him, and a
         // wall it runs into leaves it dazed.
-        if (PlayerOnItsFloorNearby()) State = ArmouredState::WindUp;
+        if (PlayerOnItsFloorNearby()) State = gunner::StateKind::WindUp;
     }
 }
 
@@ -239,11 +217,7 @@ void ArmouredGunner::Fire(fw::Vector2 muzzle, fw::Vector2 from) {
 }
 
 void ArmouredGunner::StepCharging() {
-    if (FrameTimer > ChargeStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > LastChargeFrame) Frame = 0;
-        ShakeAmount = gunner::ChargeShake;
-    }
+    if (Advance(FrameTimer, Frame, ChargePose, 0.0f)) ShakeAmount = gunner::ChargeShake;
     const Player* player = GameState::PlayerInstance.get();
     const float px = player ? player->Position.X : Position.X;
     const float feet = Size.Y / 2.0f;
@@ -262,21 +236,20 @@ void ArmouredGunner::StepCharging() {
             for (int i = 0; i < gunner::DustPerStep; ++i) Dust(Position + fw::Vector2(40.0f, feet), 0, 3);
         }
     } else {
-        State = ArmouredState::Firing;  // standing still: back to its volleys in the same frame
+        State = gunner::StateKind::Firing;  // standing still: back to its volleys in the same frame
         Frame = 0;
     }
 }
 
 void ArmouredGunner::StepJumping() {
     const Player* player = GameState::PlayerInstance.get();
-    if (FrameTimer > JumpStepMs) {
-        FrameTimer = 0.0f;
+    if (StepDue(FrameTimer, JumpPose, 0.0f)) {
         ++Frame;
         if (Frame == gunner::JumpFrame) Velocity.Y = gunner::JumpSpeed;
         if (Frame > gunner::HoldFrom && !OnGround) Frame = gunner::HoldAt;
         if (Frame > gunner::LastJumpFrame) {
             Frame = 0;
-            State = ArmouredState::Dazed;
+            State = gunner::StateKind::Dazed;
         }
     }
     if (!player) return;
@@ -300,9 +273,9 @@ void ArmouredGunner::Dust(fw::Vector2 at, int vxMin, int vxMax) const {
 }
 
 namespace {
+namespace gunner {
 
 // A burst fleck's speed in tenths, away from the struck side; none is slower than 1 unless still.
-namespace gunner {
 constexpr int BurstReach = 30;
 constexpr fw::Color BurstColours[5] = {fw::Color::Blue(), fw::Color::Black(), fw::Color::Gray(), fw::Color::White(),
                                        fw::Color(173, 216, 230)};
@@ -313,8 +286,8 @@ float BurstComponent(int low, int high) {
     if (v > 0.0f && v < 1.0f) return 1.0f;
     return v;
 }
-}  // namespace gunner
 
+}  // namespace gunner
 }  // namespace
 
 void ArmouredGunner::DebrisBurst(int side, fw::Vector2 point) {
@@ -374,9 +347,9 @@ void ArmouredGunner::Land(const CellWindow& cells) {
         }
         OnGround = true;
         Position.Y = top - halfH;  // its box's bottom on the cell's top
-        if (State != ArmouredState::Jumping) return;
+        if (State != gunner::StateKind::Jumping) return;
         const Player* player = GameState::PlayerInstance.get();
-        if (player && box.Intersects(PlayerCrushBox(*player, gunner::PlayerTop, gunner::PlayerHeight)))
+        if (player && box.Intersects(gunner::PlayerCrushBox(*player, gunner::PlayerTop, gunner::PlayerHeight)))
             GameState::PlayerInstance->TakeDamage(gunner::LandingDamage, 0, fw::Vector2());
         Velocity.X = 0.0f;
         ShakeAmount = gunner::LandingShake;
@@ -408,11 +381,11 @@ void ArmouredGunner::HitWall(bool wallOnLeft, float wallLeft, const fw::Rectangl
     Velocity.X = wallOnLeft ? RecoilSpeed : -RecoilSpeed;
     Frame = 0;
     Player* player = GameState::PlayerInstance.get();
-    if (player && box.Intersects(PlayerCrushBox(*player, 0, 64))) {
-        State = ArmouredState::Recovering;  // the player took the blow instead
+    if (player && box.Intersects(gunner::PlayerCrushBox(*player, 0, 64))) {
+        State = gunner::StateKind::Recovering;  // the player took the blow instead
         player->TakeDamage(wallOnLeft ? CrushDamageWallLeft : CrushDamageWallRight, 0, fw::Vector2());
     } else {
-        State = ArmouredState::Dazed;
+        State = gunner::StateKind::Dazed;
     }
 }
 

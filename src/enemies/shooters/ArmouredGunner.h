@@ -36,6 +36,15 @@ public:
     static constexpr float WindUpStepMs = 83.0f;
     static constexpr int LastWindUpFrame = 5;
     static constexpr float JumpStepMs = 83.0f;
+    // Its rows' frames, stepped on the one clock its update advances. The muzzle flash plays once
+    // and rests on -1, no flash; the jump's frames follow rules of their own.
+    static constexpr SheetAnimation MuzzlePose{.FrameMs = MuzzleStepMs, .First = -1, .Last = LastMuzzleFrame};
+    static constexpr SheetAnimation RecoverPose{.FrameMs = RecoverStepMs, .Last = LastRecoverFrame};
+    static constexpr SheetAnimation FirePose{.FrameMs = FireStepMs, .Last = LastFireFrame};
+    static constexpr SheetAnimation ChargePose{.FrameMs = ChargeStepMs, .Last = LastChargeFrame};
+    static constexpr SheetAnimation DazePose{.FrameMs = DazeStepMs, .Last = LastDazeFrame};
+    static constexpr SheetAnimation WindUpPose{.FrameMs = WindUpStepMs, .Last = LastWindUpFrame};
+    static constexpr SheetAnimation JumpPose{.FrameMs = JumpStepMs};
     static constexpr int RestMin = 60;  // frames between volleys, [min, max)
     static constexpr int RestMax = 200;
     static constexpr float ShotSpeed = 15.0f;

@@ -23,23 +23,18 @@
 namespace game {
 
 namespace {
-
-namespace beam_drone {
-constexpr float RotorRise = 36.0f;
-constexpr float BeamDrop = 2.0f;
-}  // namespace beam_drone
-
 namespace beamdrone {
+
+constexpr float RotorRise = 36.0f;
+constexpr float RayDrop = 2.0f;
+
 struct Piece {
     int Kind, Width, Height;
 };
-}  // namespace beamdrone
-namespace beam_drone {
-constexpr beamdrone::Piece Fragments[] = {{150, 44, 44}, {151, 44, 44}, {152, 52, 20},
-                                          {153, 32, 28}, {154, 52, 20}, {155, 48, 12}};
-}  // namespace beam_drone
+constexpr Piece Fragments[] = {{150, 44, 44}, {151, 44, 44}, {152, 52, 20},
+                               {153, 32, 28}, {154, 52, 20}, {155, 48, 12}};
 
-bool DroneSeesView(fw::Vector2 at) {
+bool SeesView(fw::Vector2 at) {
     const Camera* camera = GameState::CameraInstance.get();
     if (!camera) return false;
     const fw::Rectangle& v = camera->View;
@@ -47,10 +42,9 @@ bool DroneSeesView(fw::Vector2 at) {
            at.Y > static_cast<float>(v.Y) && at.Y < static_cast<float>(v.Y + v.Height);
 }
 
-namespace beam_drone {
 constexpr float GlowLead = 14.0f;  // the beam's light sits velocity x times this ahead
-constexpr int BeamGlowAlpha = 200;
-}  // namespace beam_drone
+constexpr int GlowAlpha = 200;
+}  // namespace beamdrone
 }  // namespace
 
 BeamDrone::BeamDrone(fw::Vector2 position) {
@@ -81,11 +75,11 @@ void BeamDrone::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
     const int row = flashing ? 1 : 0;
     DrawFrame(batch, Texture, BodySheet, at, {Frame, row}, {.Effects = Flip, .Depth = Depth});
-    DrawFrame(batch, RotorTexture, RotorSheet, at - fw::Vector2(0.0f, beam_drone::RotorRise), {RotorFrame, row},
+    DrawFrame(batch, RotorTexture, RotorSheet, at - fw::Vector2(0.0f, beamdrone::RotorRise), {Rotor.Frame, row},
               {.Effects = Flip, .Depth = Depth + 0.01f});
     if (BurstTimer > 0.0f) {
         DrawFrame(batch, BeamTexture, BeamSheet.WithScale({static_cast<float>(BeamWidth), PixelScale}),
-                  Position + fw::Vector2(Velocity.X * MuzzleLead, beam_drone::BeamDrop), 0,
+                  Position + fw::Vector2(Velocity.X * MuzzleLead, beamdrone::RayDrop), 0,
                   {.Rotation = AimAngle - fw::PiOver2, .Depth = Depth + 0.1f});
     }
 }
@@ -93,11 +87,7 @@ void BeamDrone::Draw(fw::SpriteBatch& batch) {
 void BeamDrone::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     CheckLock();
-    RotorTimer += static_cast<float>(ms);
-    if (RotorTimer > RotorStepMs) {
-        RotorTimer = 0.0f;
-        if (++RotorFrame == RotorFrames) RotorFrame = 0;
-    }
+    Advance(Rotor, RotorSheet, static_cast<float>(ms));
     RunBurst(ms);
     if (BurstDone) {
         Frame = Moving;
@@ -118,7 +108,7 @@ void BeamDrone::CheckLock() {
     const Player* player = GameState::PlayerInstance.get();
     const bool ahead = player && ((Velocity.X > 0.0f && player->Position.X > Position.X) ||
                                   (Velocity.X < 0.0f && player->Position.X < Position.X));
-    if (ahead && DroneSeesView(Position)) {
+    if (ahead && beamdrone::SeesView(Position)) {
         FireRequested = true;
         BeamWidth = 0;
         BurstTimer = 0.0f;
@@ -160,9 +150,9 @@ void BeamDrone::LockOn() {
 }
 
 void BeamDrone::Patrol(int ms) {
-    if (FrameTimer > 0.0f) {
-        FrameTimer -= static_cast<float>(ms);
-        if (FrameTimer <= 0.0f) {
+    if (PauseTimer > 0.0f) {
+        PauseTimer -= static_cast<float>(ms);
+        if (PauseTimer <= 0.0f) {
             Velocity.X = -Velocity.X;
             Frame = Moving;
         }
@@ -171,7 +161,7 @@ void BeamDrone::Patrol(int ms) {
     if (Position.X > SpawnPosition.X + range || Position.X < SpawnPosition.X - range) {
         Position.X = std::clamp(Position.X, SpawnPosition.X - range, SpawnPosition.X + range);
         Frame = Paused;
-        FrameTimer = PauseMs;
+        PauseTimer = PauseMs;
     }
     if (Position.Y > SpawnPosition.Y + BobRange || Position.Y < SpawnPosition.Y - BobRange) Velocity.Y = -Velocity.Y;
     if (Frame != Moving) return;
@@ -210,7 +200,7 @@ void BeamDrone::Die() {
         GameState::TimedEffects.push_back(std::make_shared<DeathBurstEffect>(Position));
     GameState::PlaySound(cue::CueFoeDeathHeavy, Position);
     fw::Random& random = GameState::SharedRandom;
-    for (const beamdrone::Piece& f : beam_drone::Fragments) {
+    for (const beamdrone::Piece& f : beamdrone::Fragments) {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
@@ -220,9 +210,9 @@ void BeamDrone::Die() {
 void BeamDrone::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (BurstTimer <= 0.0f) return;
     const fw::Vector2 at =
-        foegrid::Truncated(Position) + fw::Vector2(beam_drone::GlowLead * Velocity.X, beam_drone::BeamDrop);
+        foegrid::Truncated(Position) + fw::Vector2(beamdrone::GlowLead * Velocity.X, beamdrone::RayDrop);
     DrawFrame(batch, BeamTexture, BeamGlowSheet.WithScale({static_cast<float>(BeamWidth), PixelScale}), at, 0,
-              {.Colour = fx::GlowWhite(beam_drone::BeamGlowAlpha), .Rotation = AimAngle - fw::PiOver2, .Depth = 1.0f});
+              {.Colour = fx::GlowWhite(beamdrone::GlowAlpha), .Rotation = AimAngle - fw::PiOver2, .Depth = 1.0f});
 }
 
 }  // namespace game

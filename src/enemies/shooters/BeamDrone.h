@@ -21,11 +21,11 @@ public:
     // Its pictures: the body and the rotor (each with its white copy a row lower), and the beam,
     // stretched along its aim BeamWidth times (and in the glow layer the beam's whole texture).
     static constexpr SpriteSheet BodySheet{.FrameWidth = 22, .FrameHeight = 15, .Origin = {11.0f, 8.0f}};
-    static constexpr SpriteSheet RotorSheet{.FrameWidth = 24, .FrameHeight = 5, .Origin = {12.0f, 3.0f}};
+    static constexpr SpriteSheet RotorSheet{
+        .FrameWidth = 24, .FrameHeight = 5, .Origin = {12.0f, 3.0f}, .Animation = {.FrameMs = 80.0f, .Last = 9}};
     static constexpr SpriteSheet BeamSheet{.FrameWidth = 9, .FrameHeight = 145, .Origin = {0.0f, 5.5f}};
     static constexpr SpriteSheet BeamGlowSheet{.WholeTexture = true, .Origin = BeamSheet.Origin};
-    static constexpr int RotorFrames = 10;
-    static constexpr float RotorStepMs = 80.0f;
+
     static constexpr int FirstLockCheck = 90;  // frames after creation
     static constexpr int LockRetry = 5;        // frames to the next check after a failed one
     static constexpr int LockPauseMin = 120;   // frames to the next check after a burst, [min, max)
@@ -70,8 +70,8 @@ public:
     int BeamWidth = 0;        // horizontal scale of the drawn beam
     bool BurstDone = false;
     bool FireRequested = false;
-    int RotorFrame = 0;
-    float RotorTimer = 0.0f;
+    SheetClock Rotor;
+    float PauseTimer = 0.0f;  // ms left of the pause at a patrol bound
 
 private:
     void CheckLock();

@@ -16,13 +16,15 @@
 namespace game {
 
 namespace {
+namespace beamhoverer {
 
 constexpr int GlowChance = 2;  // the root glow shows when a draw of 0..9 is above this
 constexpr float GlowDrop = 12.0f;
-constexpr float HovererBeamDrop = 56.0f;
-constexpr float BeamLightDrop = 64.0f;
-constexpr int BeamLightChance = 4;  // each beam light shows when a draw of 0..9 is above this
+constexpr float RayDrop = 56.0f;
+constexpr float LightDrop = 64.0f;
+constexpr int LightChance = 4;  // each beam light shows when a draw of 0..9 is above this
 
+}  // namespace beamhoverer
 }  // namespace
 
 BeamHoverer::BeamHoverer(fw::Vector2 position) {
@@ -48,11 +50,12 @@ void BeamHoverer::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
     DrawFrame(batch, Texture, BodySheet, at, {Frame, Row}, {.Depth = Depth});
     if (Row != Beaming) return;
-    if (GameState::SharedRandom.Next(10) > GlowChance) {
-        DrawFrame(batch, GlowTexture, RootGlowSheet, at + fw::Vector2(0.0f, GlowDrop), 0, {.Depth = Depth - 1.0f});
+    if (GameState::SharedRandom.Next(10) > beamhoverer::GlowChance) {
+        DrawFrame(batch, GlowTexture, RootGlowSheet, at + fw::Vector2(0.0f, beamhoverer::GlowDrop), 0,
+                  {.Depth = Depth - 1.0f});
     }
     if (Frame > 1) {
-        DrawFrame(batch, BeamTexture, BeamStripSheet, at + fw::Vector2(0.0f, HovererBeamDrop), 0,
+        DrawFrame(batch, BeamTexture, BeamStripSheet, at + fw::Vector2(0.0f, beamhoverer::RayDrop), 0,
                   {.Depth = Depth + 2.0f});
     }
 }
@@ -60,11 +63,11 @@ void BeamHoverer::Draw(fw::SpriteBatch& batch) {
 // Two beam lights that flicker on and off each on its own chance, down from the emitter.
 void BeamHoverer::DrawGlow(fw::SpriteBatch& batch, const GlowTextures&) {
     if (Row != Beaming || Frame <= 1) return;
-    const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(0.0f, BeamLightDrop);
+    const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(0.0f, beamhoverer::LightDrop);
     fw::Random& random = GameState::SharedRandom;
     const FrameLook light{.Colour = fw::Color::White() * 0.5f};
-    if (random.Next(10) > BeamLightChance) DrawFrame(batch, BeamSheetA, BeamLightSheetA, at, 0, light);
-    if (random.Next(10) > BeamLightChance) DrawFrame(batch, BeamSheetB, BeamLightSheetB, at, 0, light);
+    if (random.Next(10) > beamhoverer::LightChance) DrawFrame(batch, BeamSheetA, BeamLightSheetA, at, 0, light);
+    if (random.Next(10) > beamhoverer::LightChance) DrawFrame(batch, BeamSheetB, BeamLightSheetB, at, 0, light);
 }
 
 void BeamHoverer::TakeHit(Projectile& shot) {
@@ -84,16 +87,17 @@ void BeamHoverer::TakeHit(Projectile& shot) {
 }
 
 void BeamHoverer::Update(const fw::GameTime& gameTime) {
+    // One clock for every row, advanced here; the row's step adds no more time.
     FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     switch (Row) {
         case Hovering:
             Hover();
             break;
         case Warning:
-            StepAlarm(WarningStepMs, LastWarningFrame, Opening);
+            StepAlarm(WarningPose, Opening);
             break;
         case Opening:
-            StepAlarm(WarningStepMs, LastOpeningFrame, Beaming);
+            StepAlarm(OpeningPose, Beaming);
             break;
         default:
             Beam();
@@ -121,11 +125,9 @@ void BeamHoverer::Kick() {
 }
 
 void BeamHoverer::Hover() {
-    if (FrameTimer > KickStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > LastKickFrame) Frame = Position.Y > SpawnPosition.Y ? 0 : LastKickFrame;
-        if (Frame == 1) Kick();
-    }
+    SheetAnimation kick = KickPose;
+    kick.End = Position.Y > SpawnPosition.Y ? SheetEnd::Loop : SheetEnd::Hold;
+    if (Advance(FrameTimer, Frame, kick, 0.0f) && Frame == 1) Kick();
     if (Velocity.X != 0.0f) Velocity.X *= SideDrag;
     if (Velocity.X > -SideRest && Velocity.X < SideRest) Velocity.X = 0.0f;
     if (Velocity.Y < RiseLimit) Velocity.Y += SinkPull;
@@ -170,13 +172,12 @@ void BeamHoverer::Hover() {
     if (Position.Y > SpawnPosition.Y + SinkLimit) Frame = 0;
 }
 
-void BeamHoverer::StepAlarm(float stepMs, int lastFrame, int nextState) {
-    if (!(FrameTimer > stepMs)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+void BeamHoverer::StepAlarm(const SheetAnimation& pose, int nextState) {
+    const SheetStep step = Advance(FrameTimer, Frame, pose, 0.0f);
+    if (!step) return;
     if (Row == Warning && (Frame == 1 || Frame == 3 || Frame == 5))
         GameState::PlaySound(cue::CueHoverWarning, Position);
-    if (Frame > lastFrame) {
+    if (step.Ended) {
         SetState(nextState);
         if (nextState == Beaming) GameState::PlaySound(cue::CueHoverOpen, Position);
     }
@@ -188,11 +189,10 @@ void BeamHoverer::Beam() {
         ray->Damage = RayDamage;
         GameState::Projectiles.push_back(ray);
     }
-    if (!(FrameTimer > BeamStepMs)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, BeamPose, 0.0f);
+    if (!step) return;
     if (Frame == 1) GameState::PlaySound(cue::CueHoverBeam, Position);
-    if (Frame > LastBeamFrame) SetState(Hovering);
+    if (step.Ended) SetState(Hovering);
 }
 
 void BeamHoverer::Die() {

@@ -36,6 +36,12 @@ public:
     static constexpr int LastWarningFrame = 6;
     static constexpr int LastOpeningFrame = 1;
     static constexpr int LastBeamFrame = 6;
+    // Its rows' frames, each played once through on the clock its update advances: the kick (which
+    // holds its last frame while above the spawn height), the warning, the opening and the beam.
+    static constexpr SheetAnimation KickPose{.FrameMs = KickStepMs, .Last = LastKickFrame};
+    static constexpr SheetAnimation WarningPose{.FrameMs = WarningStepMs, .Last = LastWarningFrame};
+    static constexpr SheetAnimation OpeningPose{.FrameMs = WarningStepMs, .Last = LastOpeningFrame};
+    static constexpr SheetAnimation BeamPose{.FrameMs = BeamStepMs, .Last = LastBeamFrame};
     static constexpr int KickSpreadDegrees = 60;
     static constexpr float KickSpeed = 8.0f;
     static constexpr float RiseLimit = 3.0f;  // it sinks no faster than this
@@ -73,7 +79,7 @@ public:
 private:
     void Hover();
     void Kick();
-    void StepAlarm(float stepMs, int lastFrame, int nextState);
+    void StepAlarm(const SheetAnimation& pose, int nextState);
     void Beam();
     void SetState(int state);
 };

@@ -17,9 +17,10 @@
 namespace game {
 
 namespace {
+namespace beamwalker {
 
 constexpr float LeftTurretShift = 4.0f;
-constexpr float BeamBack = -24.0f;  // the drawn beam starts inside the turret
+constexpr float RayBack = -24.0f;  // the drawn beam starts inside the turret
 
 void ResumeBarrage() {
     if (GameState::LevelLoopCue && GameState::LevelLoopCue->IsPaused()) GameState::LevelLoopCue->Resume();
@@ -29,6 +30,7 @@ void PauseBarrage() {
     if (GameState::LevelLoopCue && GameState::LevelLoopCue->IsPlaying()) GameState::LevelLoopCue->Pause();
 }
 
+}  // namespace beamwalker
 }  // namespace
 
 BeamWalker::BeamWalker(fw::Vector2 position) : PacingShooter({Walking, Turning, Firing, TurnStepMs}) {
@@ -48,7 +50,7 @@ BeamWalker::BeamWalker(fw::Vector2 position) : PacingShooter({Walking, Turning, 
 // In its volley it finishes the volley out of view, the barrage cue silenced there.
 void BeamWalker::UpdateOffView(const fw::GameTime& gameTime) {
     if (Row != Firing) return;
-    PauseBarrage();
+    beamwalker::PauseBarrage();
     Update(gameTime);
 }
 
@@ -68,34 +70,26 @@ bool BeamWalker::NearCameraFocus(float reachX, float reachY) const {
 
 void BeamWalker::Walk() {
     Position.X += static_cast<float>(Facing);
-    if (FrameTimer > WalkStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > 1) {
-            Frame = 0;
-            if (NearCameraFocus(WakeReachX, WakeReachY)) {
-                Row = Firing;
-                GameState::PlaySound(cue::CueBeamWalkerAlert, Position);
-            }
-        }
+    if (Advance(FrameTimer, Frame, WalkPose, 0.0f).Ended && NearCameraFocus(WakeReachX, WakeReachY)) {
+        Row = Firing;
+        GameState::PlaySound(cue::CueBeamWalkerAlert, Position);
     }
     // Its patrol bound wins over a volley started in the same update.
     TurnAtPatrolBound();
 }
 
 void BeamWalker::Fire() {
-    if (FrameTimer > FireStepMs) {
-        FrameTimer = 0.0f;
-        ++Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, FirePose, 0.0f);
+    if (step) {
         if (Frame == AimFrame) TurretAngle = StartAngle;
-        if (Frame == LoopResumeFrame) ResumeBarrage();
-        if (Frame > LastFireFrame) {
+        if (Frame == LoopResumeFrame) beamwalker::ResumeBarrage();
+        if (step.Ended) {
             if (NearCameraFocus(StayReachX, StayReachY)) {
-                Frame = FirstBeamDrawFrame;
-                ResumeBarrage();
+                beamwalker::ResumeBarrage();
             } else {
                 Frame = 0;
                 Row = Walking;
-                PauseBarrage();
+                beamwalker::PauseBarrage();
             }
         }
     }
@@ -113,7 +107,7 @@ void BeamWalker::Fire() {
 
 void BeamWalker::Die() {
     if (!BeginDying()) return;
-    PauseBarrage();
+    beamwalker::PauseBarrage();
     GameState::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
     for (int k = 0; k < FragmentCount; ++k) AddThrownFragment(FirstFragment + k, Position, -80, -30);
@@ -125,7 +119,7 @@ void BeamWalker::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
 
 void BeamWalker::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
-    const fw::Vector2 turretAt = at + fw::Vector2(Facing == 1 ? 0.0f : LeftTurretShift, 0.0f);
+    const fw::Vector2 turretAt = at + fw::Vector2(Facing == 1 ? 0.0f : beamwalker::LeftTurretShift, 0.0f);
     if (Row != Firing) {
         DrawFrame(batch, Texture, BodySheet, at, {Frame, Row}, {.Effects = Flip, .Depth = Depth});
         DrawFrame(batch, TurretTexture, TurretSheet, turretAt, {0, Row}, {.Depth = Depth - 1.0f});
@@ -140,7 +134,7 @@ void BeamWalker::Draw(fw::SpriteBatch& batch) {
     for (int i = 0; i < BeamCount; ++i) {
         const float angle = fw::ToRadians(BeamAngle(i, false));
         const float strength = static_cast<float>(GameState::SharedRandom.Next(50, 200)) / 100.0f;
-        DrawFrame(batch, BeamTexture, BeamSheet, muzzle + DirectionFromAngle(angle) * BeamBack, 0,
+        DrawFrame(batch, BeamTexture, BeamSheet, muzzle + DirectionFromAngle(angle) * beamwalker::RayBack, 0,
                   {.Colour = fw::Color::White() * strength, .Rotation = angle, .Depth = Depth + 0.24f});
     }
 }

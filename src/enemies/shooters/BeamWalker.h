@@ -38,6 +38,10 @@ public:
     static constexpr int FirstRayFrame = 6;  // rays stream while the frame is above 5
     static constexpr int FirstBeamDrawFrame = 7;
     static constexpr int LastFireFrame = 20;
+    // The walk's two frames; the volley's, whose loop (while the camera stays near) starts again at
+    // the first frame that draws the beams.
+    static constexpr SheetAnimation WalkPose{.FrameMs = WalkStepMs, .Last = 1};
+    static constexpr SheetAnimation FirePose{.FrameMs = FireStepMs, .First = FirstBeamDrawFrame, .Last = LastFireFrame};
     static constexpr float StartAngle = 45.0f;  // degrees
     static constexpr float TurretRise = 44.0f;  // the beams leave this far above its centre
     static constexpr float RaySpeed = 24.0f;

@@ -74,21 +74,15 @@ void BigCannon::Update(const fw::GameTime& gameTime) {
 
 void BigCannon::Step() {
     if (Stage != 0) {
-        if (ShotCooldown > 0 || FrameTimer <= StepMs) return;
-        FrameTimer = 0.0f;
-        ++Frame;
-        if (Frame == VolleyFrame) Volley();
-        if (Frame >= VolleyEndFrame) {
+        if (ShotCooldown > 0) return;
+        const SheetStep step = Advance(FrameTimer, Frame, VolleyPose, 0.0f);
+        if (step && Frame == VolleyFrame) Volley();
+        if (step.Ended) {
             Stage = 1;
-            Frame = 0;
             ShotCooldown = VolleyPause;
         }
-    } else if (FrameTimer > StepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame == OpeningFrames) {
-            Stage = 1;
-            Frame = 0;
-        }
+    } else if (Advance(FrameTimer, Frame, OpeningPose, 0.0f).Ended) {
+        Stage = 1;
     }
 }
 

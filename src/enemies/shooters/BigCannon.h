@@ -14,10 +14,12 @@ public:
     static const FoeProperties& FileProperties();
     // Its sheet: a row of frames per stage.
     static constexpr SpriteSheet BodySheet{.FrameWidth = 69, .FrameHeight = 52, .Origin = {35.0f, 26.0f}};
-    static constexpr float StepMs = 100.0f;
     static constexpr int OpeningFrames = 7;  // Stage 0 steps before it is armed
     static constexpr int VolleyFrame = 2;
     static constexpr int VolleyEndFrame = 5;
+    // The opening's frames and a volley's, each played once on the clock its update advances.
+    static constexpr SheetAnimation OpeningPose{.FrameMs = 100.0f, .Last = OpeningFrames - 1};
+    static constexpr SheetAnimation VolleyPose{.FrameMs = 100.0f, .Last = VolleyEndFrame - 1};
     static constexpr int VolleyPause = 90;      // updates between volleys
     static constexpr float WakeWidth = 400.0f;  // the player strictly within these wakes it
     static constexpr float WakeHeight = 200.0f;

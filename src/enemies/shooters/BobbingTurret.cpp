@@ -54,17 +54,13 @@ void BobbingTurret::Draw(fw::SpriteBatch& batch) {
     DrawFrame(batch, Texture, BodySheet, at + fw::Vector2(bobber::BodyShift * static_cast<float>(Facing), 0.0f),
               {Frame, row}, {.Effects = Flip, .Depth = Depth});
     const float shift = Facing == 1 ? bobber::UnderShiftRight : bobber::UnderShiftLeft;
-    DrawFrame(batch, UnderTexture, UnderSheet, at + fw::Vector2(shift, bobber::UnderDrop), UnderFrame,
+    DrawFrame(batch, UnderTexture, UnderSheet, at + fw::Vector2(shift, bobber::UnderDrop), Under.Frame,
               {.Effects = Flip, .Depth = Depth - 0.1f});
 }
 
 void BobbingTurret::Update(const fw::GameTime& gameTime) {
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
-    UnderTimer += ms;
-    if (static_cast<float>(UnderTimer) > UnderStepMs) {
-        UnderTimer = 0;
-        UnderFrame = (UnderFrame + 1) % UnderFrames;
-    }
+    Advance(Under, UnderSheet, static_cast<float>(ms));
     if (ShotCooldown >= 1) --ShotCooldown;
     if (ShotCooldown < 1) {
         FrameTimer = 0.0f;
@@ -88,18 +84,12 @@ void BobbingTurret::Update(const fw::GameTime& gameTime) {
 }
 
 void BobbingTurret::Animate(float ms) {
-    FrameTimer += ms;
     if (State == BobbingTurretState::Firing) {
-        if (FrameTimer <= FiringStepMs) return;
-        FrameTimer = 0.0f;
-        if (++Frame > FiringLastFrame) {
-            Frame = 0;
-            State = BobbingTurretState::Hovering;
-        }
-        if (Frame == FireFrame) Fire();
-    } else if (FrameTimer > HoverStepMs) {
-        FrameTimer = 0.0f;
-        Frame = (Frame + 1) % HoverFrames;
+        const SheetStep step = Advance(FrameTimer, Frame, FiringPose, ms);
+        if (step.Ended) State = BobbingTurretState::Hovering;
+        if (step && Frame == FireFrame) Fire();
+    } else {
+        Advance(FrameTimer, Frame, HoverPose, ms);
     }
 }
 

@@ -19,14 +19,13 @@ public:
     // shows about another point, and the part under it.
     static constexpr SpriteSheet BodySheet{.FrameWidth = 33, .FrameHeight = 27, .Origin = {18.0f, 14.0f}};
     static constexpr SpriteSheet PreviewSheet = BodySheet.WithOrigin({15.0f, 13.0f});
-    static constexpr SpriteSheet UnderSheet{.FrameWidth = 13, .FrameHeight = 13, .Origin = {7.0f, 0.0f}};
+    static constexpr SpriteSheet UnderSheet{
+        .FrameWidth = 13, .FrameHeight = 13, .Origin = {7.0f, 0.0f}, .Animation = {.FrameMs = 80.0f, .Last = 2}};
     static constexpr int FlashRows = 2;
-    static constexpr int UnderFrames = 3;
-    static constexpr float UnderStepMs = 80.0f;
-    static constexpr float FiringStepMs = 70.0f;
-    static constexpr float HoverStepMs = 120.0f;
-    static constexpr int HoverFrames = 6;
     static constexpr int FiringLastFrame = 3;
+    // Its body's poses: the firing frames once, the hovering ones in a loop.
+    static constexpr SheetAnimation FiringPose{.FrameMs = 70.0f, .Last = FiringLastFrame};
+    static constexpr SheetAnimation HoverPose{.FrameMs = 120.0f, .Last = 5};
     static constexpr int FireFrame = 2;
     static constexpr float Recoil = 2.0f;      // units per update, away from its facing
     static constexpr float SpringStep = 0.2f;  // per update toward the spawn column
@@ -49,8 +48,7 @@ public:
     std::shared_ptr<fw::Texture2D> UnderTexture;
     int ShotCooldown = 0;  // updates to the next firing sequence
     BobbingTurretState State = BobbingTurretState::Hovering;
-    int UnderTimer = 0;  // ms
-    int UnderFrame = 0;
+    SheetClock Under;
 
 private:
     void Animate(float ms);

@@ -14,6 +14,7 @@
 namespace game {
 
 namespace {
+namespace deflector {
 
 constexpr float DeflectorMuzzleX = 48.0f;
 constexpr float DeflectorMuzzleY = -32.0f;
@@ -23,6 +24,7 @@ constexpr float FlashY = -36.0f;
 constexpr int WaveRight = 2;  // the wave shot's direction codes
 constexpr int WaveLeft = 4;
 
+}  // namespace deflector
 }  // namespace
 
 DeflectingShooter::DeflectingShooter(fw::Vector2 position) : PacingShooter({Walking, Turning, Firing, TurnStepMs}) {
@@ -57,18 +59,17 @@ void DeflectingShooter::Update(const fw::GameTime& gameTime) {
 }
 
 void DeflectingShooter::Fire() {
-    if (!(FrameTimer > FireStepMs)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, FirePose, 0.0f);
+    if (!step) return;
     if (Frame == ShotFrame && ShotCount < VolleyShots) {
         FlashClock = 0;
         GameState::PlaySound(cue::CueDeflectorShot, Position);
-        const fw::Vector2 at = Position + fw::Vector2(static_cast<float>(Facing) * DeflectorMuzzleX, DeflectorMuzzleY);
-        GameState::Projectiles.push_back(
-            std::make_shared<FastWaveShot>(at, Facing == 1 ? WaveRight : WaveLeft, ShotCount % 2 == 0));
+        const fw::Vector2 at = Position + fw::Vector2(static_cast<float>(Facing) * deflector::DeflectorMuzzleX,
+                                                      deflector::DeflectorMuzzleY);
+        GameState::Projectiles.push_back(std::make_shared<FastWaveShot>(
+            at, Facing == 1 ? deflector::WaveRight : deflector::WaveLeft, ShotCount % 2 == 0));
     }
-    if (Frame <= ShotFrame) return;
-    Frame = 0;
+    if (!step.Ended) return;
     if (++ShotCount < VolleyShots) return;
     if (ShotCount < VolleySteps) {
         Frame = ShotFrame;  // a pause step: the shot frame again, without a shot
@@ -81,13 +82,10 @@ void DeflectingShooter::Fire() {
 
 void DeflectingShooter::Walk() {
     Position.X += static_cast<float>(Facing);
-    if (FrameTimer > WalkStepMs) {
-        FrameTimer = 0.0f;
-        if (Frame == 2 || Frame == 3) GameState::PlaySound(cue::CueDeflectorStep, Position);
-        if (++Frame >= 4) {
-            Frame = 0;
-            LookForPlayer();
-        }
+    const int stepping = Frame;
+    if (const SheetStep step = Advance(FrameTimer, Frame, WalkPose, 0.0f)) {
+        if (stepping == 2 || stepping == 3) GameState::PlaySound(cue::CueDeflectorStep, Position);
+        if (step.Ended) LookForPlayer();
     }
     if (TurnAtPatrolBound()) Cooldown = TurnRestMs;
 }
@@ -129,7 +127,7 @@ void DeflectingShooter::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
     DrawFrame(batch, Texture, BodySheet, at, {Frame, Row}, {.Effects = Flip, .Depth = Depth});
     if (FlashClock < 0) return;
-    const fw::Vector2 offset(Facing == -1 ? FlashLeftX : FlashRightX, FlashY);
+    const fw::Vector2 offset(Facing == -1 ? deflector::FlashLeftX : deflector::FlashRightX, deflector::FlashY);
     DrawFrame(batch, FlashTexture, FlashSheet, at + offset, FlashClock / FlashStepMs,
               {.Effects = Flip, .Depth = Depth + 1.0f});
 }

@@ -25,6 +25,9 @@ public:
     static constexpr float TurnStepMs = 80.0f;
     static constexpr float WalkStepMs = 60.0f;
     static constexpr int ShotFrame = 3;
+    // A volley's step plays up to the shot frame once; the walk loops its four frames.
+    static constexpr SheetAnimation FirePose{.FrameMs = FireStepMs, .Last = ShotFrame};
+    static constexpr SheetAnimation WalkPose{.FrameMs = WalkStepMs, .Last = 3};
     static constexpr int VolleyShots = 6;
     static constexpr int VolleySteps = 10;  // the last four are pauses
     static constexpr int VolleyRestMs = 4000;

@@ -55,15 +55,8 @@ void DropPod::Update(const fw::GameTime& gameTime) {
 }
 
 void DropPod::Animate(int ms) {
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer <= StepMs) return;
-    FrameTimer = 0.0f;
-    ++Frame;
-    if (Frame == FallingFrames) Frame = 0;
-    if (Frame > LastFrame) {
-        Frame = LastFrame;
-        Open();
-    }
+    const SheetAnimation& pose = Frame < FirstOpenFrame ? FallingPose : OpeningPose;
+    if (Advance(FrameTimer, Frame, pose, static_cast<float>(ms)).Ended && Frame == LastFrame) Open();
 }
 
 // The pod is gone and its rider steps out firing toward the side the pod faced.

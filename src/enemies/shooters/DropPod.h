@@ -15,10 +15,13 @@ public:
     static constexpr int StartHealth = 15;
     static constexpr int ContactDamage = 2;
     static constexpr float FlashMs = 100.0f;
-    static constexpr float StepMs = 100.0f;
     static constexpr int FallingFrames = 8;  // frames 0 to 7 loop while it sinks
     static constexpr int FirstOpenFrame = 8;
     static constexpr int LastFrame = 11;
+    // Sinking it loops its falling frames; landed it plays the opening ones and holds the last.
+    static constexpr SheetAnimation FallingPose{.FrameMs = 100.0f, .Last = FallingFrames - 1};
+    static constexpr SheetAnimation OpeningPose{
+        .FrameMs = 100.0f, .First = FirstOpenFrame, .Last = LastFrame, .End = SheetEnd::Hold};
     static constexpr int PassThroughStart = 100;
     static constexpr float SwayReach = 4.0f;     // sideways from its spawn point
     static constexpr float FacingReach = 64.0f;  // a player this far right of it turns it right

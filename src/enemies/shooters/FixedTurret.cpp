@@ -73,12 +73,11 @@ void FixedTurret::Update(const fw::GameTime& gameTime) {
         VolleyActive = true;
         FrameTimer = 0.0f;
     }
-    if (VolleyActive && FrameTimer > StepMs) {
-        FrameTimer = 0.0f;
-        ++Frame;
+    // The clock runs on between volleys and starts again with each; a step adds no more time.
+    const SheetStep step = VolleyActive ? Advance(FrameTimer, Frame, BodySheet, 0.0f) : SheetStep{};
+    if (step) {
         if (Frame == ShotFrame) Fire();
-        if (Frame == LastFrame) {
-            Frame = 0;
+        if (step.Ended) {
             VolleyActive = false;
             VolleyCountdown = GameState::SharedRandom.Next(PauseMin, PauseMax);
         }

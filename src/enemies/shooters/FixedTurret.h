@@ -13,11 +13,14 @@ public:
     // The values its level file keeps and the editor tunes.
     static const FoeProperties& FileProperties();
     // Its sheet: the row is the variant, the white copies two rows lower.
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 36, .FrameHeight = 26, .Origin = {26.0f, 20.0f}};
-    static constexpr int FlashRows = 2 * BodySheet.FrameHeight;
-    static constexpr float StepMs = 100.0f;  // a volley's animation step
     static constexpr int ShotFrame = 1;
-    static constexpr int LastFrame = 3;   // reaching it ends the volley
+    static constexpr int LastFrame = 3;  // reaching it ends the volley
+    // A volley plays the frames before LastFrame once.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 36,
+                                           .FrameHeight = 26,
+                                           .Origin = {26.0f, 20.0f},
+                                           .Animation = {.FrameMs = 100.0f, .Last = LastFrame - 1}};
+    static constexpr int FlashRows = 2 * BodySheet.FrameHeight;
     static constexpr int PauseMin = 100;  // frames between volleys, [min, max)
     static constexpr int PauseMax = 160;
     static constexpr int TurnFrom = 101;  // it turns while its countdown is within these

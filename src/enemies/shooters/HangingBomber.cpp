@@ -20,10 +20,12 @@
 namespace game {
 
 namespace {
+namespace bomber {
 
 constexpr float DustSide = 16.0f;
 constexpr float DustDrop = 32.0f;
 
+}  // namespace bomber
 }  // namespace
 
 HangingBomber::HangingBomber(fw::Vector2 position) {
@@ -75,10 +77,8 @@ void HangingBomber::HangOrThrow(int elapsedMs) {
         }
         return;
     }
-    FrameTimer += static_cast<float>(elapsedMs);
-    if (!(FrameTimer > ThrowStepMs)) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, BodySheet, static_cast<float>(elapsedMs));
+    if (!step) return;
     if (Frame == ThrowFrame) {
         GameState::PlaySound(cue::CueBomberThrow, Position);
         auto bomb = std::make_shared<HangingBomberBomb>();
@@ -87,8 +87,7 @@ void HangingBomber::HangOrThrow(int elapsedMs) {
                           static_cast<float>(GameState::SharedRandom.Next(-9, -6))};
         GameState::ThrownObjects.push_back(bomb);
     }
-    if (Frame > LastThrowFrame) {
-        Frame = 0;
+    if (step.Ended) {
         Velocity.Y = ClimbSpeed;
         Position.Y += Velocity.Y;
         GameState::PlaySound(cue::CueBomberClimb, Position);
@@ -122,7 +121,8 @@ void HangingBomber::RaiseDust() const {
             const int h = random.Next(1, 5);
             const float fade = static_cast<float>(random.Next(100, 200));
             const float depth = static_cast<float>(random.Next(61, 75)) + 0.03f;
-            const fw::Vector2 at = Position + fw::Vector2(static_cast<float>(side) * DustSide, DustDrop);
+            const fw::Vector2 at =
+                Position + fw::Vector2(static_cast<float>(side) * bomber::DustSide, bomber::DustDrop);
             GameState::Particles.push_back(std::make_shared<Particle>(
                 at, fw::Vector2(vx, vy), w, h, fade, fw::Color(g, g, g), 1, kind::KindParticleFleck, depth, 20));
         }

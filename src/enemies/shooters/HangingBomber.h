@@ -15,7 +15,12 @@ public:
     static constexpr int FirstFragment = 350;  // its pieces' first sheet cell
     // Its pictures: the body, and the thread it hangs by (at the world's own scale, shown down from
     // its top only as far as the bomber has fallen).
-    static constexpr SpriteSheet BodySheet{.FrameWidth = 32, .FrameHeight = 32, .Origin = {16.0f, 24.0f}};
+    static constexpr int LastThrowFrame = 4;
+    // Frame 0 hangs or stands; a throw plays 1 to LastThrowFrame once.
+    static constexpr SpriteSheet BodySheet{.FrameWidth = 32,
+                                           .FrameHeight = 32,
+                                           .Origin = {16.0f, 24.0f},
+                                           .Animation = {.FrameMs = 200.0f, .Last = LastThrowFrame}};
     static constexpr int ThreadTexels = 1024;  // the thread sheet's height
     static constexpr SpriteSheet ThreadSheet{
         .FrameWidth = 36, .FrameHeight = ThreadTexels, .Origin = {20.0f, 0.0f}, .Scale = {1.0f, 1.0f}};
@@ -23,9 +28,7 @@ public:
     static constexpr float TriggerHalfWidth = 32.0f;
     static constexpr float DropSpeed = 10.0f;
     static constexpr float ClimbSpeed = -5.0f;
-    static constexpr float ThrowStepMs = 200.0f;
     static constexpr int ThrowFrame = 2;
-    static constexpr int LastThrowFrame = 4;
     static constexpr int StandMs = 200;         // standing after a landing before the throw
     static constexpr float FootDrop = 32.0f;    // the cell under its feet is this far below its centre
     static constexpr float LandedRise = 24.0f;  // its centre stands this far above the floor's top

@@ -16,8 +16,8 @@
 namespace game {
 
 namespace {
-
 namespace heavygunner {
+
 constexpr float DrawRise = 36.0f;  // the sprite stands this much above the centre
 
 // The shell's throw: a slow throw is raised to a set speed, a far one flattens out.
@@ -35,14 +35,14 @@ constexpr int SmokeAbove = 17;
 constexpr int SmokeSize = 16;
 constexpr int SmokeRate = 8;
 
-constexpr float JitterCorner = 80.0f;  // the blast's sheet is drawn from its top-left corner
-constexpr int HeavyTrail = 30;         // updates a heavy piece trails smoke
-constexpr float HeavyMinSpeed = 6.0f;  // heavy pieces fly off sideways at least this fast
-constexpr int Scatter = 64;            // small pieces start anywhere in the body
+constexpr float JitterCorner = 80.0f;     // the blast's sheet is drawn from its top-left corner
+constexpr int BigPieceTrail = 30;         // updates a heavy piece trails smoke
+constexpr float BigPieceMinSpeed = 6.0f;  // heavy pieces fly off sideways at least this fast
+constexpr int Scatter = 64;               // small pieces start anywhere in the body
 
 float Tenths(int n) { return static_cast<float>(n) / 10.0f; }
-}  // namespace heavygunner
 
+}  // namespace heavygunner
 }  // namespace
 
 HeavyGunner::HeavyGunner(fw::Vector2 position, const char* kindName, const char* sheet, Traits traits)
@@ -113,38 +113,30 @@ void HeavyGunner::TrailSmoke() {
 }
 
 void HeavyGunner::Walk(float ms) {
-    if (Stands()) {
+    const bool stands = Stands();
+    if (stands) {
         Frame = 0;
         if (AttackCooldown < 1 && FacesPlayer()) State = Firing;
     } else {
         Position += Velocity;
-        FrameTimer += ms;
     }
-    if (FrameTimer <= WalkStepMs) return;
-    FrameTimer = 0.0f;
-    if (++Frame > LastWalkFrame) {
-        Frame = 0;
-        // A patrolling gunner only fires at the end of a walk cycle.
-        if (AttackCooldown < 1 && FacesPlayer()) State = Firing;
-    }
+    // Standing, its clock does not run.
+    if (!Advance(FrameTimer, Frame, WalkPose, stands ? 0.0f : ms).Ended) return;
+    // A patrolling gunner only fires at the end of a walk cycle.
+    if (AttackCooldown < 1 && FacesPlayer()) State = Firing;
 }
 
 void HeavyGunner::Turn(float ms) {
-    FrameTimer += ms;
-    if (FrameTimer <= TurnStepMs) return;
-    FrameTimer = 0.0f;
+    if (!StepDue(FrameTimer, TurnPose, ms)) return;
     Frame = 0;
     State = Walking;
 }
 
 void HeavyGunner::Fire(float ms) {
-    FrameTimer += ms;
-    if (FrameTimer <= FireStepMs) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, FirePose, ms);
+    if (!step) return;
     if (Frame == ShellFrame) FireShell();
-    if (Frame > LastFireFrame) {
-        Frame = 0;
+    if (step.Ended) {
         AttackCooldown = GameState::SharedRandom.Next(100, 180);
         State = Walking;
     }
@@ -209,9 +201,10 @@ void HeavyGunner::ThrowFragments() {
             const float vx = heavygunner::Tenths(random.Next(-100, 100));
             const float vy = heavygunner::Tenths(random.Next(-150, -70));
             TumblingDebris& piece = AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
-            piece.TrailFrames = heavygunner::HeavyTrail;
-            if (piece.Velocity.X * piece.Velocity.X < heavygunner::HeavyMinSpeed * heavygunner::HeavyMinSpeed) {
-                piece.Velocity.X += piece.Velocity.X < 0.0f ? -heavygunner::HeavyMinSpeed : heavygunner::HeavyMinSpeed;
+            piece.TrailFrames = heavygunner::BigPieceTrail;
+            if (piece.Velocity.X * piece.Velocity.X < heavygunner::BigPieceMinSpeed * heavygunner::BigPieceMinSpeed) {
+                piece.Velocity.X +=
+                    piece.Velocity.X < 0.0f ? -heavygunner::BigPieceMinSpeed : heavygunner::BigPieceMinSpeed;
             }
             continue;
         }

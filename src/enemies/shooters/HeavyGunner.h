@@ -43,6 +43,10 @@ public:
     static constexpr int LastWalkFrame = 2;
     static constexpr int ShellFrame = 3;
     static constexpr int LastFireFrame = 5;
+    // The walk's frames in a loop, the throw's once; the turn is one frame's pause.
+    static constexpr SheetAnimation WalkPose{.FrameMs = WalkStepMs, .Last = LastWalkFrame};
+    static constexpr SheetAnimation TurnPose{.FrameMs = TurnStepMs};
+    static constexpr SheetAnimation FirePose{.FrameMs = FireStepMs, .Last = LastFireFrame};
 
     HeavyGunner(fw::Vector2 position, const char* kindName, const char* sheet, Traits traits);
 

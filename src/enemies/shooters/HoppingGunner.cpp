@@ -15,15 +15,17 @@
 namespace game {
 
 namespace {
+namespace hoppinggunner {
 
 constexpr float SpawnBand = 16.0f;  // the patrol band holds only this close to its spawn height
 constexpr int ShootChances = 6;     // of ten: the rest throw
 
-std::shared_ptr<fw::Texture2D> GunnerSheet() {
+std::shared_ptr<fw::Texture2D> Sheet() {
     TextureRegistry* registry = GameState::TextureRegistryInstance.get();
     return registry ? registry->Get(asset::AssetHoppingGunnerSheet) : nullptr;
 }
 
+}  // namespace hoppinggunner
 }  // namespace
 
 HoppingGunner::HoppingGunner(fw::Vector2 position) {
@@ -45,13 +47,14 @@ HoppingGunner::HoppingGunner(fw::Vector2 position) {
 }
 
 void HoppingGunner::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, GunnerSheet(), walkinggunner::Sheet, foegrid::Truncated(at), {Frame, State}, {.Depth = Depth});
+    DrawFrame(batch, hoppinggunner::Sheet(), walkinggunner::Sheet, foegrid::Truncated(at), {Frame, State},
+              {.Depth = Depth});
 }
 
 void HoppingGunner::Draw(fw::SpriteBatch& batch) {
     const int flashDrop = HitFlash > 0.0f ? FlashRowOffset : 0;
-    DrawFrame(batch, GunnerSheet(), walkinggunner::Sheet.WithFirst({0, flashDrop}), foegrid::Truncated(Position),
-              {Frame, State}, {.Depth = Depth});
+    DrawFrame(batch, hoppinggunner::Sheet(), walkinggunner::Sheet.WithFirst({0, flashDrop}),
+              foegrid::Truncated(Position), {Frame, State}, {.Depth = Depth});
 }
 
 bool HoppingGunner::Attacking() const {
@@ -88,7 +91,7 @@ void HoppingGunner::Walk() {
     }
     if (AttackCooldown < 1 && walkinggunner::PlayerInAttackWindow(*this)) {
         Velocity.X = right ? WalkSpeed : -WalkSpeed;
-        const bool shoots = random.Next(0, 10) < ShootChances;
+        const bool shoots = random.Next(0, 10) < hoppinggunner::ShootChances;
         State = shoots ? (right ? ShootRight : ShootLeft) : (right ? ThrowRight : ThrowLeft);
         AttackCooldown = random.Next(80, 150);
         Frame = 0;
@@ -103,9 +106,8 @@ void HoppingGunner::Shoot() {
 }
 
 void HoppingGunner::Throw() {
-    if (FrameTimer <= ThrowStepMs) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, ThrowPose, 0.0f);
+    if (!step) return;
     const float side = State == ThrowRight ? 1.0f : -1.0f;
     if (Frame == FireFrame) {
         auto bomb = std::make_shared<HoppingGunnerBomb>();
@@ -114,11 +116,7 @@ void HoppingGunner::Throw() {
         GameState::PlaySound(cue::CueSwarmToss, Position);
         GameState::ThrownObjects.push_back(bomb);
     }
-    if (Frame > LastAttackFrame) {
-        State = State == ThrowRight ? WalkRight : WalkLeft;
-        FrameTimer = 0.0f;
-        Frame = 0;
-    }
+    if (step.Ended) State = State == ThrowRight ? WalkRight : WalkLeft;
 }
 
 void HoppingGunner::Move() {
@@ -137,7 +135,8 @@ void HoppingGunner::Move() {
         if (Velocity.X > 0.0f) State = WalkRight;
         if (Velocity.X < 0.0f) State = WalkLeft;
     }
-    const bool atSpawnHeight = Position.Y > SpawnPosition.Y - SpawnBand && Position.Y < SpawnPosition.Y + SpawnBand;
+    const bool atSpawnHeight = Position.Y > SpawnPosition.Y - hoppinggunner::SpawnBand &&
+                               Position.Y < SpawnPosition.Y + hoppinggunner::SpawnBand;
     const float range = static_cast<float>(PatrolRange);
     if (atSpawnHeight && ((Position.X > SpawnPosition.X + range && Velocity.X > 0.0f) ||
                           (Position.X < SpawnPosition.X - range && Velocity.X < 0.0f)))

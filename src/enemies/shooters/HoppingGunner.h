@@ -28,6 +28,7 @@ public:
     static constexpr float ThrowStepMs = 100.0f;
     static constexpr int FireFrame = 2;  // the orb leaves, or the bomb, on reaching this frame
     static constexpr int LastAttackFrame = 3;
+    static constexpr SheetAnimation ThrowPose{.FrameMs = ThrowStepMs, .Last = LastAttackFrame};  // played once
     static constexpr float HopSpeedY = -10.0f;
     static constexpr float HopSpeedX = 4.0f;
     static constexpr float Gravity = 0.4f;

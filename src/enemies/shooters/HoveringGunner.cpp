@@ -14,6 +14,7 @@
 namespace game {
 
 namespace {
+namespace hoveringgunner {
 
 constexpr float ThrusterOffset = 30.0f;   // the strip hangs this far left of and below the centre
 constexpr float SpawnMarkerSize = 64.0f;  // the editor's mark of the spawn point
@@ -39,8 +40,14 @@ constexpr float HoverStepMs = 83.0f;
 constexpr float RowStepMs = 166.0f;
 constexpr int LastHoverFrame = 2;
 constexpr int LastRowFrame = 3;
+// The hovering row's frames and every other row's, each in a loop; a burst's muzzle flash once,
+// resting on -1 (no burst) after its last frame; the thruster's strip (below) in a loop.
+constexpr SheetAnimation MuzzlePose{.FrameMs = ShotStepMs, .First = -1, .Last = LastMuzzleFlashFrame};
+constexpr SheetAnimation HoverPose{.FrameMs = HoverStepMs, .Last = LastHoverFrame};
+constexpr SheetAnimation RowPose{.FrameMs = RowStepMs, .Last = LastRowFrame};
 constexpr float ThrusterStepMs = 62.0f;
 constexpr int LastThrusterFrame = 5;
+constexpr SheetAnimation ThrusterPose{.FrameMs = ThrusterStepMs, .Last = LastThrusterFrame};
 
 // Steering toward the target, per update.
 constexpr float SteerAlerted = 0.1f;
@@ -52,6 +59,7 @@ constexpr float BumpMs = 100.0f;
 
 float Hundredths(int n) { return static_cast<float>(n) / 100.0f; }
 
+}  // namespace hoveringgunner
 }  // namespace
 
 HoveringGunner::HoveringGunner(fw::Vector2 position, const char* kindName, Traits traits) : traits_(traits) {
@@ -61,7 +69,7 @@ HoveringGunner::HoveringGunner(fw::Vector2 position, const char* kindName, Trait
     Size = {64.0f, 64.0f};
     fw::Random& random = GameState::SharedRandom;
     const int whole = random.Next(10);
-    Depth = 70.0f + static_cast<float>(whole) + Hundredths(random.Next(100));
+    Depth = 70.0f + static_cast<float>(whole) + hoveringgunner::Hundredths(random.Next(100));
     Facing = 1;
     FlashRowOffset = FlashRows;
     PatrolRange = ActivationHalfSize;
@@ -110,14 +118,14 @@ void HoveringGunner::Emerge() {
     fw::Random& random = GameState::SharedRandom;
     --EmergeFrames;
     Row = RowHovering;
-    if (EmergeFrames % EmergeDriftEvery == 0) {
+    if (EmergeFrames % hoveringgunner::EmergeDriftEvery == 0) {
         const float x = Tenths(random.Next(-20, 10));
         Drift = {x, Tenths(random.Next(-20, 10))};
     }
     if (EmergeFrames != 0) return;
     // Out of the nest: in front of it, and away up and to one side.
-    Depth += EmergedDepthRise;
-    DriftFrames = EmergedDriftFrames;
+    Depth += hoveringgunner::EmergedDepthRise;
+    DriftFrames = hoveringgunner::EmergedDriftFrames;
     Drift.Y = Tenths(random.Next(-30, -10));
     Drift.X = random.Next(0, 5) < 3 ? Tenths(random.Next(10, 40)) : Tenths(random.Next(-30, -10));
 }
@@ -128,8 +136,8 @@ void HoveringGunner::Sense(float ms) {
     Alerted = false;
     if (player) {
         const fw::Vector2 p = player->Position;
-        const float cx = Position.X + AlertCentre;
-        const float cy = Position.Y + AlertCentre;
+        const float cx = Position.X + hoveringgunner::AlertCentre;
+        const float cy = Position.Y + hoveringgunner::AlertCentre;
         Alerted = cx > p.X - r && cx < p.X + r && cy > p.Y - r && cy < p.Y + r;
     }
     if (AlertTimer > 0.0f) {
@@ -143,11 +151,7 @@ void HoveringGunner::Sense(float ms) {
             Frame = 0;
         }
     }
-    ThrusterTimer += ms;
-    if (ThrusterTimer > ThrusterStepMs) {
-        ThrusterTimer = 0.0f;
-        if (++ThrusterFrame > LastThrusterFrame) ThrusterFrame = 0;
-    }
+    Advance(ThrusterTimer, ThrusterFrame, hoveringgunner::ThrusterPose, ms);
     if (RetargetCooldown > 0) --RetargetCooldown;
 }
 
@@ -156,8 +160,9 @@ void HoveringGunner::ChooseTarget(float ms) {
     if (!Alerted) {
         if (DriftFrames > 0) --DriftFrames;
         if (++WanderCounter > WanderPeriod) {
-            const float x = static_cast<float>(random.Next(-WanderReach, WanderReach));
-            Target = SpawnPosition + fw::Vector2(x, static_cast<float>(random.Next(-WanderReach, WanderReach)));
+            const float x = static_cast<float>(random.Next(-hoveringgunner::WanderReach, hoveringgunner::WanderReach));
+            Target = SpawnPosition + fw::Vector2(x, static_cast<float>(random.Next(-hoveringgunner::WanderReach,
+                                                                                   hoveringgunner::WanderReach)));
             WanderCounter = 0;
         }
         return;
@@ -165,33 +170,31 @@ void HoveringGunner::ChooseTarget(float ms) {
     const Player* player = GameState::PlayerInstance.get();
     const fw::Vector2 p = player ? player->Position : Position;
     if (RetargetCooldown < 1) {
-        if (Position.X > p.X + StrayRight) {
-            Target.X = p.X + StationRight;
+        if (Position.X > p.X + hoveringgunner::StrayRight) {
+            Target.X = p.X + hoveringgunner::StationRight;
             RetargetCooldown = random.Next(60, 100);
-        } else if (Position.X < p.X - StrayLeft) {
-            Target.X = p.X - StationLeft;
+        } else if (Position.X < p.X - hoveringgunner::StrayLeft) {
+            Target.X = p.X - hoveringgunner::StationLeft;
             RetargetCooldown = random.Next(60, 100);
         }
     }
-    Target.Y = p.Y + StationBelow;
+    Target.Y = p.Y + hoveringgunner::StationBelow;
     if (DriftFrames >= 1) {
         --DriftFrames;
         return;
     }
     DashClock += ms;
-    if (DashClock <= DashAfterMs) return;
+    if (DashClock <= hoveringgunner::DashAfterMs) return;
     // A dash away from the player, slightly up or down.
     DriftFrames = random.Next(60, 100);
-    const bool playerLeft = p.X + AlertCentre <= Position.X;
-    const float x = playerLeft ? Hundredths(random.Next(50, 150)) : Hundredths(random.Next(-150, -50));
-    Drift = {x, Hundredths(random.Next(50, 350)) - 2.0f};
+    const bool playerLeft = p.X + hoveringgunner::AlertCentre <= Position.X;
+    const float x = playerLeft ? hoveringgunner::Hundredths(random.Next(50, 150))
+                               : hoveringgunner::Hundredths(random.Next(-150, -50));
+    Drift = {x, hoveringgunner::Hundredths(random.Next(50, 350)) - 2.0f};
 }
 
 void HoveringGunner::RunBurst(float ms) {
-    if (MuzzleFrame >= 0) MuzzleTimer += ms;
-    if (MuzzleTimer <= ShotStepMs) return;
-    MuzzleTimer = 0.0f;
-    if (++MuzzleFrame > LastMuzzleFlashFrame) MuzzleFrame = -1;
+    if (!Advance(MuzzleTimer, MuzzleFrame, hoveringgunner::MuzzlePose, MuzzleFrame >= 0 ? ms : 0.0f)) return;
     // The shot of the step that ends the burst leaves too: six shots a burst.
     auto shot = std::make_shared<ShortRangeShot>(Position, fw::Vector2(Facing == 1 ? ShotSpeed : -ShotSpeed, 0.0f));
     if (traits_.ShotDamage > 0) shot->Damage = traits_.ShotDamage;
@@ -200,12 +203,10 @@ void HoveringGunner::RunBurst(float ms) {
 
 void HoveringGunner::Animate(float ms) {
     fw::Random& random = GameState::SharedRandom;
-    FrameTimer += ms;
     if (Row == RowHovering) {
-        if (FrameTimer <= HoverStepMs) return;
-        FrameTimer = 0.0f;
-        if (++Frame > LastHoverFrame) {
-            Frame = 0;
+        const SheetStep step = Advance(FrameTimer, Frame, hoveringgunner::HoverPose, ms);
+        if (!step) return;
+        if (step.Ended) {
             if (random.Next(0, 10) < 5) {
                 Frame = random.Next(0, 3);
             } else {
@@ -215,15 +216,13 @@ void HoveringGunner::Animate(float ms) {
         Bob.Y = -Bob.Y;
         return;
     }
-    if (FrameTimer <= RowStepMs) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, hoveringgunner::RowPose, ms);
+    if (!step) return;
     if ((Row == RowFiring || Row == RowFiringNear) && Frame == 1) {
         MuzzleFrame = 0;
         GameState::PlaySound(cue::CueGunnerBurst, Position);
     }
-    if (Frame > LastRowFrame) {
-        Frame = 0;
+    if (step.Ended) {
         Row = random.Next(1, 4);
         Bob = -Bob;
     }
@@ -233,17 +232,17 @@ void HoveringGunner::Move() {
     // The window of cells around it, taken before it moves.
     const Level* level = GameState::CurrentLevel.get();
     const CellWindow cells = level ? CellWindow::Around(Position, 1, 2, level->Collision) : CellWindow{};
-    const float steer = Alerted ? SteerAlerted : SteerWandering;
+    const float steer = Alerted ? hoveringgunner::SteerAlerted : hoveringgunner::SteerWandering;
     auto approach = [steer](float& v, float d, float cap) {
         if (v < d) v += steer;
         if (v > d) v -= steer;
         v = std::clamp(v, -cap, cap);
     };
-    approach(Velocity.X, Target.X - Position.X, HoverMaxSpeedX);
+    approach(Velocity.X, Target.X - Position.X, hoveringgunner::HoverMaxSpeedX);
     Position.X += Velocity.X * traits_.MoveFactor;
     if (DriftFrames > 0) Position.X += Drift.X;
     PushOutHorizontally(cells);
-    approach(Velocity.Y, Target.Y - Position.Y, HoverMaxSpeedY);
+    approach(Velocity.Y, Target.Y - Position.Y, hoveringgunner::HoverMaxSpeedY);
     Position.Y += Bob.Y;
     Position.Y += Velocity.Y * traits_.MoveFactor;
     if (DriftFrames > 0) Position.Y += Drift.Y;
@@ -260,10 +259,10 @@ void HoveringGunner::PushOutHorizontally(const CellWindow& cells) {
         const float left = static_cast<float>(c * foegrid::Tile);
         if (Position.X >= left) {
             Position.X = left + static_cast<float>(foegrid::Tile + HalfBody);
-            if (Facing == -1) BumpTimer = BumpMs;
+            if (Facing == -1) BumpTimer = hoveringgunner::BumpMs;
         } else {
             Position.X = left - static_cast<float>(HalfBody);
-            if (Facing == 1) BumpTimer = BumpMs;
+            if (Facing == 1) BumpTimer = hoveringgunner::BumpMs;
         }
         Velocity.X = 0.0f;
     });
@@ -273,11 +272,11 @@ void HoveringGunner::PushOutVertically(const CellWindow& cells) {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const fw::Rectangle box(static_cast<int>(Position.X) - HalfBody, static_cast<int>(Position.Y) - HalfBody,
-                            2 * HalfBody, 2 * HalfBody + FloorGap);
+                            2 * HalfBody, 2 * HalfBody + hoveringgunner::FloorGap);
     const auto blocks = [this](int cell) { return Blocks(cell); };
     foegrid::ForEachCellMet(level->Collision, cells, box, blocks, [&](int r, int) {
         const float top = static_cast<float>(r * foegrid::Tile);
-        Position.Y = Position.Y <= top ? top - static_cast<float>(HalfBody + FloorGap)
+        Position.Y = Position.Y <= top ? top - static_cast<float>(HalfBody + hoveringgunner::FloorGap)
                                        : top + static_cast<float>(foegrid::Tile + HalfBody);
     });
 }
@@ -305,8 +304,9 @@ void HoveringGunner::Draw(fw::SpriteBatch& batch) {
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
     const FrameLook look{.Effects = Flip, .Depth = Depth};
     DrawFrame(batch, sheets.Body, BodySheet.WithFirst({0, flashRows}), Position, {Frame, Row}, look);
-    DrawFrame(batch, sheets.Thruster, ThrusterSheet, Position + fw::Vector2(-ThrusterOffset, ThrusterOffset),
-              ThrusterFrame, look);
+    DrawFrame(batch, sheets.Thruster, ThrusterSheet,
+              Position + fw::Vector2(-hoveringgunner::ThrusterOffset, hoveringgunner::ThrusterOffset), ThrusterFrame,
+              look);
     fw::Vector2 offset;
     if (MuzzleFrame >= 0 && MuzzleOffset(offset)) {
         DrawFrame(batch, sheets.Muzzle, MuzzleSheet, Position + offset, MuzzleFrame, look);
@@ -315,9 +315,10 @@ void HoveringGunner::Draw(fw::SpriteBatch& batch) {
 
 void HoveringGunner::DrawEditorMarks(fw::SpriteBatch& batch) {
     if (!GameState::BlankTexture) return;
-    DrawFrame(batch, GameState::BlankTexture,
-              PlainBox(static_cast<int>(SpawnMarkerSize), static_cast<int>(SpawnMarkerSize)), SpawnPosition, 0,
-              {.Depth = Depth});
+    DrawFrame(
+        batch, GameState::BlankTexture,
+        PlainBox(static_cast<int>(hoveringgunner::SpawnMarkerSize), static_cast<int>(hoveringgunner::SpawnMarkerSize)),
+        SpawnPosition, 0, {.Depth = Depth});
 }
 
 bool HoveringGunner::BeginGunnerDeath() {

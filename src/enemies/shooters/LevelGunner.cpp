@@ -13,18 +13,18 @@
 namespace game {
 
 namespace {
+namespace levelgunner {
 
 constexpr float JetOffset = 28.0f;  // the jet's light, left of and below the centre
 constexpr int GlowsPerLight = 2;    // each light is added twice: it shines double
 
 // The ten fragments of its death: kind, size and velocity ranges (whole units, upper bounds out).
-struct GunnerFragment {
+struct Fragment {
     int Kind;
     int Width, Height;
     int VxMin, VxMax, VyMin, VyMax;
 };
-namespace levelgunner {
-constexpr GunnerFragment Pieces[] = {
+constexpr Fragment Pieces[] = {
     {10, 36, 36, -10, -5, -4, -3}, {11, 36, 36, 5, 10, -4, -3}, {12, 36, 36, -6, 6, -3, -2},
     {13, 36, 36, -6, 6, -4, -3},   {14, 36, 36, 4, 6, -4, -3},  {15, 36, 12, 4, 6, -4, -3},
     {16, 36, 12, -3, 3, -4, -3},   {17, 12, 12, -6, 6, -3, -2}, {18, 12, 12, -6, 6, -3, -2},
@@ -32,8 +32,8 @@ constexpr GunnerFragment Pieces[] = {
 };
 
 const HoveringGunner::Traits Traits{LevelGunner::ContactDamage, 0, 1.0f, true};
-}  // namespace levelgunner
 
+}  // namespace levelgunner
 }  // namespace
 
 LevelGunner::LevelGunner(fw::Vector2 position) : HoveringGunner(position, kind::KindLevelGunner, levelgunner::Traits) {
@@ -53,7 +53,7 @@ void LevelGunner::Die() {
     if (GameState::AchievementsInstance) GameState::AchievementsInstance->Check(Achievement::Destroyed1000Gunners);
     BeginGunnerDeath();
     fw::Random& random = GameState::SharedRandom;
-    for (const GunnerFragment& f : levelgunner::Pieces) {
+    for (const levelgunner::Fragment& f : levelgunner::Pieces) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
@@ -65,15 +65,16 @@ void LevelGunner::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer)
     fw::Vector2 offset;
     const bool flash = MuzzleFrame != -1 && MuzzleOffset(offset);
     const fw::SpriteEffects flip = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
-    for (int k = 0; k < GlowsPerLight; ++k) {
+    for (int k = 0; k < levelgunner::GlowsPerLight; ++k) {
         if (flash) {
             DrawFrame(batch, renderer.GunnerFlashGlow, MuzzleSheet, Position + offset, MuzzleFrame,
                       {.Colour = white, .Effects = flip, .Depth = 1.0f});
         }
         // The jet is dark while the gunner is still inside its nest.
         if (EmergeFrames < 1) {
-            DrawFrame(batch, renderer.EyesGlow, ThrusterSheet, Position + fw::Vector2(-JetOffset, JetOffset),
-                      ThrusterFrame, {.Colour = white, .Depth = 1.0f});
+            DrawFrame(batch, renderer.EyesGlow, ThrusterSheet,
+                      Position + fw::Vector2(-levelgunner::JetOffset, levelgunner::JetOffset), ThrusterFrame,
+                      {.Colour = white, .Depth = 1.0f});
         }
     }
 }

@@ -18,18 +18,20 @@
 namespace game {
 
 namespace {
+namespace mortarcarrier {
 
-constexpr float MortarDrawLift = 16.0f;
-constexpr float MortarPreviewReach = 24.0f;
-constexpr float MortarDrawReach = 16.0f;
-constexpr float MortarMuzzleLift = 12.0f;
-constexpr float MortarSpeedDivisor = 50.0f;
-constexpr float MortarSlowest = 4.0f;  // slower lobs are sped up to...
-constexpr float MortarShortLob = 6.0f;
-constexpr float MortarFastest = 15.0f;
-constexpr float MortarSteepUpTo = 12.0f;  // lobs up to this sideways speed rise at 7, faster ones at 9
-constexpr int MortarBlastPairs = 10;
+constexpr float DrawLift = 16.0f;
+constexpr float PreviewReach = 24.0f;
+constexpr float DrawReach = 16.0f;
+constexpr float MuzzleLift = 12.0f;
+constexpr float SpeedDivisor = 50.0f;
+constexpr float Slowest = 4.0f;  // slower lobs are sped up to...
+constexpr float ShortLob = 6.0f;
+constexpr float Fastest = 15.0f;
+constexpr float SteepUpTo = 12.0f;  // lobs up to this sideways speed rise at 7, faster ones at 9
+constexpr int BlastPairs = 10;
 
+}  // namespace mortarcarrier
 }  // namespace
 
 MortarCarrier::MortarCarrier(fw::Vector2 position) {
@@ -48,14 +50,14 @@ MortarCarrier::MortarCarrier(fw::Vector2 position) {
 }
 
 void MortarCarrier::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    const fw::Vector2 offset(static_cast<float>(Facing) * MortarPreviewReach, -MortarDrawLift);
+    const fw::Vector2 offset(static_cast<float>(Facing) * mortarcarrier::PreviewReach, -mortarcarrier::DrawLift);
     DrawFrame(batch, Texture, BodySheet, at + offset, 0, {.Depth = Depth});
 }
 
 void MortarCarrier::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(
-        static_cast<float>(static_cast<int>(Position.X)) + static_cast<float>(Facing) * MortarDrawReach,
-        static_cast<float>(static_cast<int>(Position.Y)) - MortarDrawLift);
+        static_cast<float>(static_cast<int>(Position.X)) + static_cast<float>(Facing) * mortarcarrier::DrawReach,
+        static_cast<float>(static_cast<int>(Position.Y)) - mortarcarrier::DrawLift);
     const int flashDrop = HitFlash > 0.0f ? FlashRowOffset : 0;
     DrawFrame(batch, Texture, BodySheet.WithFirst({0, flashDrop}), at, Frame, {.Effects = Flip, .Depth = Depth});
 }
@@ -86,35 +88,34 @@ void MortarCarrier::Wait() {
 }
 
 void MortarCarrier::Cycle(int ms) {
-    FrameTimer += static_cast<float>(ms);
-    const float length = Frame <= LastQuickFrame ? QuickStepMs : SlowStepMs;
-    if (FrameTimer <= length) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetAnimation pose = Frame <= LastQuickFrame ? CyclePose.WithFrameMs(QuickStepMs) : CyclePose;
+    const SheetStep step = Advance(FrameTimer, Frame, pose, static_cast<float>(ms));
+    if (!step) return;
     if (Frame == LoadFrame) {
         GameState::PlaySound(cue::CueSwarmToss, Position);
     } else if (Frame == FireFrame) {
         Fire();
-    } else if (Frame >= CycleFrames) {
-        Frame = 0;
+    } else if (step.Ended) {
         WaitFrames = GameState::SharedRandom.Next(30, 80);
     }
 }
 
 float MortarCarrier::LobSpeed(float playerX, float x) {
-    float v = (playerX - x) / MortarSpeedDivisor;
-    if (v > -MortarSlowest && v < MortarSlowest) v = v > 0.0f ? MortarShortLob : -MortarShortLob;
-    if (v > MortarFastest) v = MortarFastest;
-    if (v < -MortarFastest) v = -MortarFastest;
+    float v = (playerX - x) / mortarcarrier::SpeedDivisor;
+    if (v > -mortarcarrier::Slowest && v < mortarcarrier::Slowest)
+        v = v > 0.0f ? mortarcarrier::ShortLob : -mortarcarrier::ShortLob;
+    if (v > mortarcarrier::Fastest) v = mortarcarrier::Fastest;
+    if (v < -mortarcarrier::Fastest) v = -mortarcarrier::Fastest;
     return v;
 }
 
 void MortarCarrier::Fire() {
     const Player* player = GameState::PlayerInstance.get();
     const float v = LobSpeed(player ? player->Position.X : Position.X, Position.X);
-    const float rise = v >= -MortarSteepUpTo && v <= MortarSteepUpTo ? -7.0f : -9.0f;
+    const float rise = v >= -mortarcarrier::SteepUpTo && v <= mortarcarrier::SteepUpTo ? -7.0f : -9.0f;
     GameState::PlaySound(cue::CueMortarFire, Position);
-    auto shell = std::make_shared<DropletLob>(Position + fw::Vector2(0.0f, -MortarMuzzleLift), fw::Vector2(v, rise));
+    auto shell =
+        std::make_shared<DropletLob>(Position + fw::Vector2(0.0f, -mortarcarrier::MuzzleLift), fw::Vector2(v, rise));
     shell->Depth = Depth - static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
     GameState::Projectiles.push_back(shell);
 }
@@ -125,7 +126,7 @@ void MortarCarrier::Die() {
     DeathBurst(cue::CueFoeDeathSmall);
     if (Health == BlastHealth) {
         // The blast takes the rider too: only pieces fly, all up and to the left.
-        for (int pair = 0; pair < MortarBlastPairs; ++pair) {
+        for (int pair = 0; pair < mortarcarrier::BlastPairs; ++pair) {
             SwarmHopper::SwarmFragment(Position, 1, 8, 31);
             SwarmHopper::SwarmFragment(Position, 1, 4, 32);
         }

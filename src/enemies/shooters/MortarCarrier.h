@@ -25,6 +25,8 @@ public:
     static constexpr int FireFrame = 4;
     static constexpr int LoadFrame = 13;
     static constexpr int CycleFrames = 16;
+    // The cycle loops its frames, the quick ones at QuickStepMs and the rest at SlowStepMs.
+    static constexpr SheetAnimation CyclePose{.FrameMs = SlowStepMs, .Last = CycleFrames - 1};
     static constexpr int BlastHealth = -9;  // what an explosion's area leaves it: it bursts, rider and all
     static constexpr float RiderOffset = 32.0f;
 

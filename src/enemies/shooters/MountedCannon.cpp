@@ -16,9 +16,11 @@
 namespace game {
 
 namespace {
+namespace mountedcannon {
 
 float TurnOf(int degrees) { return static_cast<float>(static_cast<double>(degrees) * fw::PiDouble / 180.0); }
 
+}  // namespace mountedcannon
 }  // namespace
 
 MountedCannon::MountedCannon(fw::Vector2 position) {
@@ -35,16 +37,17 @@ MountedCannon::MountedCannon(fw::Vector2 position) {
 }
 
 void MountedCannon::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
-    DrawFrame(batch, Texture, BodySheet, at, 0, {.Rotation = TurnOf(FireDirection), .Depth = Depth});
+    DrawFrame(batch, Texture, BodySheet, at, 0, {.Rotation = mountedcannon::TurnOf(FireDirection), .Depth = Depth});
 }
 
 void MountedCannon::Draw(fw::SpriteBatch& batch) {
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
     DrawFrame(batch, Texture, BodySheet.WithFirst({0, flashRows}), Position, {Frame, Row},
-              {.Rotation = TurnOf(FireDirection), .Depth = Depth});
+              {.Rotation = mountedcannon::TurnOf(FireDirection), .Depth = Depth});
 }
 
 void MountedCannon::Update(const fw::GameTime& gameTime) {
+    // One clock, running in every row; the row's step below adds no more time.
     FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     if (Row == WaitingRow) {
         Frame = 0;
@@ -55,24 +58,18 @@ void MountedCannon::Update(const fw::GameTime& gameTime) {
         }
     } else if (Row == FiringRow) {
         StepFiring();
-    } else if (Row == CoolingRow && FrameTimer > StepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > LastCoolFrame) {
-            Row = WaitingRow;
-            Frame = 0;
-        }
+    } else if (Row == CoolingRow && Advance(FrameTimer, Frame, Cooling, 0.0f).Ended) {
+        Row = WaitingRow;
     }
     Enemy::Update(gameTime);
 }
 
 void MountedCannon::StepFiring() {
-    if (FrameTimer <= StepMs) return;
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, Shot, 0.0f);
+    if (!step) return;
     if (Frame == ShotFrame) {
         if (NearCamera()) Fire();
-    } else if (Frame > LastShotFrame) {
-        Frame = 0;
+    } else if (step.Ended) {
         if (++ShotsFired >= ShotsPerVolley) {
             Row = CoolingRow;
             ShotsFired = 0;

@@ -22,11 +22,13 @@ public:
     // Its sheet (a row of frames per row above), turned about the pivot near its base.
     static constexpr SpriteSheet BodySheet{.FrameWidth = 40, .FrameHeight = 40, .Origin = {20.0f, 34.0f}};
     static constexpr int FlashRows = 120;
-    static constexpr float StepMs = 45.0f;
     static constexpr int ShotFrame = 1;
     static constexpr int LastShotFrame = 3;  // past it the next shot of the volley begins
     static constexpr int ShotsPerVolley = 3;
     static constexpr int LastCoolFrame = 2;
+    // A shot's frames and the cooling's, each played once per step of the one clock.
+    static constexpr SheetAnimation Shot{.FrameMs = 45.0f, .Last = LastShotFrame};
+    static constexpr SheetAnimation Cooling{.FrameMs = 45.0f, .Last = LastCoolFrame};
     static constexpr int DefaultReload = 180;  // frames
     static constexpr float ShotSpeed = 20.0f;
     // It fires only while it lies strictly within these of the camera's position.

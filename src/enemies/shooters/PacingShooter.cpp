@@ -5,7 +5,9 @@
 namespace game {
 
 namespace {
-constexpr int PacingLastTurnFrame = 1;
+namespace pacingshooter {
+constexpr int LastTurnFrame = 1;
+}  // namespace pacingshooter
 }  // namespace
 
 PacingShooter::PacingShooter(const Pacing& pacing) : pacing_(pacing) { Row = pacing.WalkingRow; }
@@ -24,10 +26,9 @@ void PacingShooter::Update(const fw::GameTime& gameTime) {
 }
 
 void PacingShooter::Turn() {
-    if (!(FrameTimer > pacing_.TurnStepMs)) return;
-    FrameTimer = 0.0f;
-    if (++Frame <= PacingLastTurnFrame) return;
-    Frame = 0;
+    // The turn plays once through; the clock is advanced already.
+    const SheetAnimation turning{.FrameMs = pacing_.TurnStepMs, .Last = pacingshooter::LastTurnFrame};
+    if (!Advance(FrameTimer, Frame, turning, 0.0f).Ended) return;
     Row = pacing_.WalkingRow;
     Facing = -Facing;
 }

@@ -17,6 +17,7 @@
 namespace game {
 
 namespace {
+namespace rifleman {
 
 constexpr float MuzzleDepthAbove = 2.0f;
 // The cells its tile passes look at: three columns either side, two rows above and three below.
@@ -41,6 +42,7 @@ fw::SpriteEffects MirrorUnlessRight(int facing) {
     return facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
 }
 
+}  // namespace rifleman
 }  // namespace
 
 PatrolRifleman::PatrolRifleman(fw::Vector2 position) {
@@ -68,13 +70,13 @@ void PatrolRifleman::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at(static_cast<float>(static_cast<int>(Position.X)),
                          static_cast<float>(static_cast<int>(Position.Y)) - DrawRise);
     const int flashRows = HitFlash > 0.0f ? FlashRowOffset : 0;
-    const fw::SpriteEffects mirror = MirrorUnlessRight(Facing);
+    const fw::SpriteEffects mirror = rifleman::MirrorUnlessRight(Facing);
     DrawFrame(batch, Texture, BodySheet.WithFirst({0, flashRows}), at, {Frame, State},
               {.Effects = mirror, .Depth = Depth});
     if (MuzzleFrame >= 0) {
         DrawFrame(batch, MuzzleTexture, MuzzleSheet,
                   Position + fw::Vector2(static_cast<float>(Facing) * MuzzleAhead, -MuzzleRise), MuzzleFrame,
-                  {.Effects = mirror, .Depth = Depth + MuzzleDepthAbove});
+                  {.Effects = mirror, .Depth = Depth + rifleman::MuzzleDepthAbove});
     }
 }
 
@@ -90,7 +92,7 @@ void PatrolRifleman::TakeHit(Projectile& shot) {
 void PatrolRifleman::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
     if (FireCooldown > 0) --FireCooldown;
-    FrameTimer += ms;
+    FrameTimer += ms;  // the one clock of every row; a row's step adds no more time
     StepState();
     StepMuzzle(ms);
     Fall();
@@ -115,21 +117,17 @@ void PatrolRifleman::StepState() {
             StepFiring();
             break;
         case Squashed:
-            StepDown(SquashStepMs, LastSquashFrame, Dazed);
+            StepDown(SquashPose, Dazed);
             break;
         case Dazed:
-            StepDown(DazeStepMs, LastDazeFrame, Recovering);
+            StepDown(DazePose, Recovering);
             break;
         case Recovering:
-            if (FrameTimer > RecoverStepMs) {
-                FrameTimer = 0.0f;
-                if (++Frame > LastRecoverFrame) {
-                    const Player* player = GameState::PlayerInstance.get();
-                    Velocity.X = player && player->Position.X <= Position.X ? -WalkSpeed : WalkSpeed;
-                    Frame = 0;
-                    GameState::PlaySound(cue::CueRiflemanRecover, Position);
-                    State = Firing;  // up again, it fires at once whatever the cooldown says
-                }
+            if (Advance(FrameTimer, Frame, RecoverPose, 0.0f).Ended) {
+                const Player* player = GameState::PlayerInstance.get();
+                Velocity.X = player && player->Position.X <= Position.X ? -WalkSpeed : WalkSpeed;
+                GameState::PlaySound(cue::CueRiflemanRecover, Position);
+                State = Firing;  // up again, it fires at once whatever the cooldown says
             }
             break;
         default:
@@ -150,18 +148,13 @@ void PatrolRifleman::StepPatrol() {
         }
     }
     // The walking animation runs on in the update that raised the gun.
-    if (FrameTimer > WalkStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > LastWalkFrame) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, WalkPose, 0.0f);
 }
 
 void PatrolRifleman::StepFiring() {
-    if (FrameTimer <= FireStepMs) return;
-    FrameTimer = 0.0f;
-    ++Frame;
-    if (Frame >= FireEndFrame) {
-        Frame = 0;
+    const SheetStep step = Advance(FrameTimer, Frame, FirePose, 0.0f);
+    if (!step) return;
+    if (step.Ended) {
         State = Patrol;
         return;
     }
@@ -176,13 +169,8 @@ void PatrolRifleman::StepFiring() {
     }
 }
 
-void PatrolRifleman::StepDown(float stepMs, int lastFrame, int next) {
-    if (FrameTimer <= stepMs) return;
-    FrameTimer = 0.0f;
-    if (++Frame > lastFrame) {
-        Frame = 0;
-        State = next;
-    }
+void PatrolRifleman::StepDown(const SheetAnimation& pose, int next) {
+    if (Advance(FrameTimer, Frame, pose, 0.0f).Ended) State = next;
 }
 
 void PatrolRifleman::FireDart() {
@@ -200,12 +188,7 @@ void PatrolRifleman::FireDart() {
 }
 
 void PatrolRifleman::StepMuzzle(float ms) {
-    if (MuzzleFrame < 0) return;
-    MuzzleTimer += ms;
-    if (MuzzleTimer > MuzzleStepMs) {
-        MuzzleTimer = 0.0f;
-        if (++MuzzleFrame > LastMuzzleFrame) MuzzleFrame = -1;
-    }
+    if (MuzzleFrame >= 0) Advance(MuzzleTimer, MuzzleFrame, MuzzlePose, ms);
 }
 
 // Gravity, then the vertical pass: it lands on solid cells, foe walls and the top cell of a stack
@@ -217,7 +200,7 @@ void PatrolRifleman::Fall() {
     const std::shared_ptr<Level> level = GameState::CurrentLevel;
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const CellWindow window = RifleWindow(Position, grid);
+    const CellWindow window = rifleman::RifleWindow(Position, grid);
     const float halfHeight = Size.Y / 2.0f;
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksCrawler, [&](int r, int c) {
         const bool solid = foegrid::BlocksRegularFoe(grid(r, c));
@@ -241,7 +224,7 @@ void PatrolRifleman::Walk() {
     const std::shared_ptr<Level> level = GameState::CurrentLevel;
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const CellWindow window = RifleWindow(Position, grid);
+    const CellWindow window = rifleman::RifleWindow(Position, grid);
     const float halfWidth = Size.X / 2.0f;
     foegrid::ForEachCellMet(grid, window, Bounds(), foegrid::BlocksRegularFoe, [&](int, int c) {
         const float cellLeft = static_cast<float>(c * foegrid::Tile);
@@ -287,8 +270,8 @@ void PatrolRifleman::Die() {
     DeathBurst(cue::CueFoeDeathSmall);
     fw::Random& random = GameState::SharedRandom;
     int n = 0;
-    for (const RifleFragment& f : RifleFragments) {
-        if (n++ == RifleWholeUnitFragment) {
+    for (const rifleman::RifleFragment& f : rifleman::RifleFragments) {
+        if (n++ == rifleman::RifleWholeUnitFragment) {
             const float vx = static_cast<float>(random.Next(-10, 10));
             const float vy = static_cast<float>(random.Next(-4, -3));
             AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);

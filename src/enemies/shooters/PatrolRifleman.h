@@ -42,6 +42,14 @@ public:
     static constexpr float RecoverStepMs = 76.0f;
     static constexpr int LastRecoverFrame = 5;
     static constexpr float MuzzleStepMs = 62.0f;
+    // Its rows' frames on the one clock its update advances: the walk in a loop, the volley, the
+    // squash, the daze and the recovery once each; the muzzle flash once, resting on -1 (none).
+    static constexpr SheetAnimation WalkPose{.FrameMs = WalkStepMs, .Last = LastWalkFrame};
+    static constexpr SheetAnimation FirePose{.FrameMs = FireStepMs, .Last = FireEndFrame - 1};
+    static constexpr SheetAnimation SquashPose{.FrameMs = SquashStepMs, .Last = LastSquashFrame};
+    static constexpr SheetAnimation DazePose{.FrameMs = DazeStepMs, .Last = LastDazeFrame};
+    static constexpr SheetAnimation RecoverPose{.FrameMs = RecoverStepMs, .Last = LastRecoverFrame};
+    static constexpr SheetAnimation MuzzlePose{.FrameMs = MuzzleStepMs, .First = -1, .Last = LastMuzzleFrame};
     // The trigger band: the player's top-left corner against the centre.
     static constexpr float SightAbove = 46.0f;
     static constexpr float SightBelow = 22.0f;
@@ -84,7 +92,7 @@ private:
     void StepState();
     void StepPatrol();
     void StepFiring();
-    void StepDown(float stepMs, int lastFrame, int next);
+    void StepDown(const SheetAnimation& pose, int next);
     void FireDart();
     void StepMuzzle(float ms);
     void Fall();

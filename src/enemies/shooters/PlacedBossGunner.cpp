@@ -5,14 +5,16 @@
 namespace game {
 
 namespace {
+namespace placedbossgunner {
 
 // The boss's gunner's pace and shots; the foe walls are solid to it.
-const HoveringGunner::Traits PlacedGunnerTraits{PlacedBossGunner::ContactDamage, BossGunner::ShotDamage, 2.0f, true};
+const HoveringGunner::Traits Traits{PlacedBossGunner::ContactDamage, BossGunner::ShotDamage, 2.0f, true};
 
+}  // namespace placedbossgunner
 }  // namespace
 
 PlacedBossGunner::PlacedBossGunner(fw::Vector2 position)
-    : BossGunner(position, kind::KindPlacedBossGunner, PlacedGunnerTraits) {
+    : BossGunner(position, kind::KindPlacedBossGunner, placedbossgunner::Traits) {
     Persist = true;
 }
 

@@ -22,6 +22,7 @@
 namespace game {
 
 namespace {
+namespace popupshooter {
 
 constexpr float DriftX = -1.5f;
 constexpr float DriftY = 1.0f;
@@ -32,16 +33,17 @@ constexpr int FlickerDark = 2;     // ... below this shows no glow or beam
 constexpr int BounceHalfBox = 64;  // the tile bounce uses a box twice the body
 
 // The seven fragments of its death: kind and size.
-struct ShooterFragment {
+struct Fragment {
     int Kind, Width, Height;
 };
-constexpr ShooterFragment DeathFragments[] = {{130, 32, 32}, {131, 48, 32}, {132, 32, 32}, {133, 32, 32},
-                                              {134, 32, 32}, {135, 32, 32}, {136, 32, 32}};
+constexpr Fragment DeathFragments[] = {{130, 32, 32}, {131, 48, 32}, {132, 32, 32}, {133, 32, 32},
+                                       {134, 32, 32}, {135, 32, 32}, {136, 32, 32}};
 
 const fw::Vector2 BodyGlowOffset(0.0f, -4.0f);
 constexpr int BodyGlowAlpha = 200;
 constexpr float MuzzleGlowReach = 196.0f;  // the glowing muzzle sits this far behind its facing
 constexpr int BeamGlowAfter = 30;          // ShotTimer: flares before, the beam after
+}  // namespace popupshooter
 }  // namespace
 
 PopUpShooter::PopUpShooter(fw::Vector2 position) {
@@ -52,7 +54,7 @@ PopUpShooter::PopUpShooter(fw::Vector2 position) {
                 .ContactDamage = ContactDamage,
                 .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
-    Velocity = {DriftX, DriftY};
+    Velocity = {popupshooter::DriftX, popupshooter::DriftY};
     Size = {64.0f, 64.0f};
     Depth = 70.0f + static_cast<float>(GameState::SharedRandom.Next(100)) / 100.0f;
     Texture = LoadSheet(asset::AssetPopUpShooterSheet);
@@ -72,19 +74,21 @@ void PopUpShooter::Draw(fw::SpriteBatch& batch) {
     const fw::Vector2 at = foegrid::Truncated(Position);
     DrawFrame(batch, Texture, BodySheet, at, {Frame, HitFlash > 0.0f ? 1 : 0}, {.Effects = Flip, .Depth = Depth});
     fw::Random& random = GameState::SharedRandom;
-    if (random.Next(FlickerOdds) < FlickerDark) return;
+    if (random.Next(popupshooter::FlickerOdds) < popupshooter::FlickerDark) return;
     if (ShotTimer >= GlowFrom) {
         const float glow = static_cast<float>(random.Next(50, 100)) / 100.0f;
         DrawFrame(batch, GlowTexture, GlowSheet, at + fw::Vector2(0.0f, -MuzzleRise), 0,
                   {.Colour = fw::Color::White() * glow,
                    .Effects = Velocity.X < 0.0f ? fw::SpriteEffects::FlipHorizontally : fw::SpriteEffects::None,
-                   .Depth = Depth + GlowDepthStep});
+                   .Depth = Depth + popupshooter::GlowDepthStep});
     }
     if (ShotTimer >= FirstShot) {
         const float beam = static_cast<float>(random.Next(50, 100)) / 100.0f;
-        DrawFrame(
-            batch, BeamTexture, BeamSheet, at + fw::Vector2(static_cast<float>(Facing) * -MuzzleReach, -MuzzleRise), 0,
-            {.Colour = fw::Color::White() * beam, .Rotation = AimAngle - fw::PiOver2, .Depth = Depth + BeamDepthStep});
+        DrawFrame(batch, BeamTexture, BeamSheet,
+                  at + fw::Vector2(static_cast<float>(Facing) * -MuzzleReach, -MuzzleRise), 0,
+                  {.Colour = fw::Color::White() * beam,
+                   .Rotation = AimAngle - fw::PiOver2,
+                   .Depth = Depth + popupshooter::BeamDepthStep});
     }
 }
 
@@ -132,17 +136,15 @@ void PopUpShooter::TryTrigger() {
 }
 
 void PopUpShooter::StepFrames() {
-    if (FrameTimer <= StepMs) return;
+    // The clock is advanced already; shut, it runs on untouched.
     if (State == PopUpShooterState::Attacking) {
-        FrameTimer = 0.0f;
+        if (!StepDue(FrameTimer, OpeningPose, 0.0f)) return;
         if (Frame == LockFrame) LockOn();
-        Frame = std::min(Frame + 1, OpenFrame);
+        StepFrame(Frame, OpeningPose);
     } else if (State == PopUpShooterState::Closing) {
-        FrameTimer = 0.0f;
-        if (--Frame <= 0) {
-            Frame = 0;
-            State = PopUpShooterState::Closed;
-        }
+        if (!Advance(FrameTimer, Frame, ClosingPose, 0.0f, true).Ended) return;
+        Frame = 0;
+        State = PopUpShooterState::Closed;
     }
 }
 
@@ -184,17 +186,19 @@ void PopUpShooter::BounceOffTiles(bool horizontal) {
     const Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
-    const fw::Rectangle box(static_cast<int>(Position.X) - BounceHalfBox, static_cast<int>(Position.Y) - BounceHalfBox,
-                            2 * BounceHalfBox, 2 * BounceHalfBox);
+    const fw::Rectangle box(static_cast<int>(Position.X) - popupshooter::BounceHalfBox,
+                            static_cast<int>(Position.Y) - popupshooter::BounceHalfBox, 2 * popupshooter::BounceHalfBox,
+                            2 * popupshooter::BounceHalfBox);
     const CellWindow window = CellWindow::Around(Position, 1, 2, grid);
     foegrid::ForEachCellMet(grid, window, box, foegrid::IsSolid, [&](int r, int c) {
         if (horizontal) {
             const float left = static_cast<float>(c * foegrid::Tile);
-            Position.X = Position.X <= left ? left - BounceHalfBox : left + 2 * BounceHalfBox;
+            Position.X =
+                Position.X <= left ? left - popupshooter::BounceHalfBox : left + 2 * popupshooter::BounceHalfBox;
             Velocity.X = -Velocity.X;
         } else {
             const float top = static_cast<float>(r * foegrid::Tile);
-            Position.Y = Position.Y <= top ? top - BounceHalfBox : top + 2 * BounceHalfBox;
+            Position.Y = Position.Y <= top ? top - popupshooter::BounceHalfBox : top + 2 * popupshooter::BounceHalfBox;
             Velocity.Y = -Velocity.Y;
         }
     });
@@ -205,7 +209,7 @@ void PopUpShooter::Die() {
     GameState::DropLoot(LootRolls, Position);
     DeathBurst(cue::CueFoeDeathHeavy);
     fw::Random& random = GameState::SharedRandom;
-    for (const ShooterFragment& f : DeathFragments) {
+    for (const popupshooter::Fragment& f : popupshooter::DeathFragments) {
         const float vx = static_cast<float>(random.Next(-100, 100)) / 10.0f;
         const float vy = static_cast<float>(random.Next(-40, -30)) / 10.0f;
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
@@ -215,13 +219,13 @@ void PopUpShooter::Die() {
 void PopUpShooter::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) {
     if (ShotTimer < GlowFrom) return;
     const fw::SpriteEffects flip = Facing == 1 ? fw::SpriteEffects::None : fw::SpriteEffects::FlipHorizontally;
-    DrawFrame(batch, GlowTexture, GlowSheet, Position + BodyGlowOffset, 0,
-              {.Colour = fx::GlowWhite(BodyGlowAlpha), .Effects = flip, .Depth = 1.0f});
-    const float reach = MuzzleGlowReach * static_cast<float>(Facing);
-    if (ShotTimer > BeamGlowAfter) {
+    DrawFrame(batch, GlowTexture, GlowSheet, Position + popupshooter::BodyGlowOffset, 0,
+              {.Colour = fx::GlowWhite(popupshooter::BodyGlowAlpha), .Effects = flip, .Depth = 1.0f});
+    const float reach = popupshooter::MuzzleGlowReach * static_cast<float>(Facing);
+    if (ShotTimer > popupshooter::BeamGlowAfter) {
         const fw::Vector2 at = foegrid::Truncated(Position) + fw::Vector2(-reach, -MuzzleRise);
         GlowTextures::DrawBeamStrip(batch, BeamTexture, at, AimAngle);
-    } else if (ShotTimer < BeamGlowAfter) {
+    } else if (ShotTimer < popupshooter::BeamGlowAfter) {
         renderer.DrawFlarePair(batch, Position + fw::Vector2(-reach, -MuzzleRise));
     }
 }

@@ -22,6 +22,11 @@ public:
     static constexpr int LockFrame = 4;  // the step from here to fully open locks the aim
     static constexpr int OpenFrame = 5;
     static constexpr float StepMs = 125.0f;
+    // Opening it plays up to OpenFrame and holds it; closing it plays back down, and on reaching
+    // frame 0 it is shut.
+    static constexpr SheetAnimation OpeningPose{.FrameMs = StepMs, .Last = OpenFrame, .End = SheetEnd::Hold};
+    static constexpr SheetAnimation ClosingPose{
+        .FrameMs = StepMs, .First = 1, .Last = OpenFrame, .End = SheetEnd::Hold};
     static constexpr float TriggerLead = 150.0f;  // the player must be this far ahead
     static constexpr float MuzzleReach = 192.0f;  // the stream starts this far out on the travel side
     static constexpr float MuzzleRise = 4.0f;

@@ -17,6 +17,7 @@
 namespace game {
 
 namespace {
+namespace railturret {
 
 constexpr float GlowReachX = 76.0f;  // the side flashes sit this far out from the centre
 constexpr float GlowReachY = 68.0f;
@@ -52,16 +53,17 @@ SweepOrder SweepFor(float angle) {
 }
 
 // The nine fragments of its death: kind, size and velocity ranges (whole units, upper bounds out).
-struct RailFragment {
+struct Fragment {
     int Kind, Width, Height;
     int VxMin, VxMax, VyMin, VyMax;
 };
-constexpr RailFragment RailFragments[] = {
+constexpr Fragment Fragments[] = {
     {20, 36, 20, -10, 10, -7, -5}, {21, 28, 28, -7, 0, -8, -5}, {22, 28, 28, 0, 7, -7, -5},
     {23, 52, 40, -6, 6, -7, -5},   {24, 28, 28, -7, 7, -8, -5}, {25, 12, 24, -8, 8, -9, -6},
     {26, 36, 12, -7, 7, -9, -5},   {27, 20, 12, -9, 9, -9, -5}, {28, 36, 12, -7, 7, -9, -4},
 };
 
+}  // namespace railturret
 }  // namespace
 
 RailTurret::RailTurret(fw::Vector2 position, float angle) : MountAngle(angle) {
@@ -69,10 +71,10 @@ RailTurret::RailTurret(fw::Vector2 position, float angle) : MountAngle(angle) {
     Standard = {.HitFlashMs = FlashMs, .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
     RailStart = position;
-    if (OnFloor(angle) || OnCeiling(angle)) {
+    if (railturret::OnFloor(angle) || railturret::OnCeiling(angle)) {
         RailEnd = position + fw::Vector2(RailLength, 0.0f);
         Velocity = {RailSpeed, 0.0f};
-    } else if (OnLeftWall(angle) || OnRightWall(angle)) {
+    } else if (railturret::OnLeftWall(angle) || railturret::OnRightWall(angle)) {
         RailEnd = position + fw::Vector2(0.0f, RailLength);
         Velocity = {0.0f, RailSpeed};
     }
@@ -102,7 +104,7 @@ void RailTurret::Update(const fw::GameTime& gameTime) {
     if (FireMode == Moving) {
         Move(ms);
     } else {
-        // The animation clock runs while it opens, fires and closes.
+        // The animation clock runs while it opens, fires and closes; a row's step adds no more time.
         FrameTimer += ms;
         if (Row == OpeningRow) {
             StepOpening(FireMode == Sweep ? SweepRow : SpreadRow);
@@ -136,23 +138,17 @@ void RailTurret::Move(float ms) {
 }
 
 void RailTurret::StepOpening(int firingRow) {
-    if (FrameTimer <= DoorStepMs) return;
-    FrameTimer = 0.0f;
-    if (++Frame > LastDoorFrame) {
-        Row = firingRow;
-        Frame = 0;
-    }
+    if (Advance(FrameTimer, Frame, DoorPose, 0.0f).Ended) Row = firingRow;
 }
 
 void RailTurret::StepSweep() {
-    if (FrameTimer <= FireStepMs) return;
-    FrameTimer = 0.0f;
-    if (++Frame > LastSweepFrame) {
+    const SheetStep step = Advance(FrameTimer, Frame, SweepPose, 0.0f);
+    if (!step) return;
+    if (step.Ended) {
         Row = ClosingRow;
-        Frame = 0;
         return;
     }
-    const SweepOrder order = SweepFor(MountAngle);
+    const railturret::SweepOrder order = railturret::SweepFor(MountAngle);
     const int direction = Frame == 2 ? order.Frame2 : Frame == 5 ? order.Frame5 : Frame == 8 ? order.Frame8 : -1;
     if (direction < 0) return;
     Fire(direction);
@@ -160,11 +156,10 @@ void RailTurret::StepSweep() {
 }
 
 void RailTurret::StepSpread() {
-    if (FrameTimer <= FireStepMs) return;
-    FrameTimer = 0.0f;
-    if (++Frame > LastSpreadFrame) {
+    const SheetStep step = Advance(FrameTimer, Frame, SpreadPose, 0.0f);
+    if (!step) return;
+    if (step.Ended) {
         Row = ClosingRow;
-        Frame = 0;
         return;
     }
     if (Frame != SpreadShotFrame) return;
@@ -180,13 +175,9 @@ void RailTurret::StepSpread() {
 }
 
 void RailTurret::StepClosing() {
-    if (FrameTimer <= DoorStepMs) return;
-    FrameTimer = 0.0f;
-    if (++Frame > LastDoorFrame) {
-        Row = OpeningRow;
-        Frame = 0;
-        FireMode = Moving;
-    }
+    if (!Advance(FrameTimer, Frame, DoorPose, 0.0f).Ended) return;
+    Row = OpeningRow;
+    FireMode = Moving;
 }
 
 int& RailTurret::FlashOf(int direction) {
@@ -203,10 +194,10 @@ int& RailTurret::FlashOf(int direction) {
 }
 
 int RailTurret::SideBehind() const {
-    if (OnFloor(MountAngle)) return Down;
-    if (OnLeftWall(MountAngle)) return Left;
-    if (OnCeiling(MountAngle)) return Up;
-    if (OnRightWall(MountAngle)) return Right;
+    if (railturret::OnFloor(MountAngle)) return Down;
+    if (railturret::OnLeftWall(MountAngle)) return Left;
+    if (railturret::OnCeiling(MountAngle)) return Up;
+    if (railturret::OnRightWall(MountAngle)) return Right;
     return 0;
 }
 
@@ -235,10 +226,10 @@ void RailTurret::Fire(int direction) {
 fw::Rectangle RailTurret::HurtBox() const {
     const int x = static_cast<int>(Position.X);
     const int y = static_cast<int>(Position.Y);
-    if (OnFloor(MountAngle)) return {x - HalfBody, y, 2 * HalfBody, HalfBody};
-    if (OnLeftWall(MountAngle)) return {x - HalfBody, y - HalfBody, HalfBody, 2 * HalfBody};
-    if (OnCeiling(MountAngle)) return {x - HalfBody, y - HalfBody, 2 * HalfBody, HalfBody};
-    if (OnRightWall(MountAngle)) return {x, y - HalfBody, HalfBody, 2 * HalfBody};
+    if (railturret::OnFloor(MountAngle)) return {x - HalfBody, y, 2 * HalfBody, HalfBody};
+    if (railturret::OnLeftWall(MountAngle)) return {x - HalfBody, y - HalfBody, HalfBody, 2 * HalfBody};
+    if (railturret::OnCeiling(MountAngle)) return {x - HalfBody, y - HalfBody, 2 * HalfBody, HalfBody};
+    if (railturret::OnRightWall(MountAngle)) return {x, y - HalfBody, HalfBody, 2 * HalfBody};
     return Bounds();
 }
 
@@ -254,7 +245,7 @@ void RailTurret::Die() {
     GameState::TintCounter2 = DeathTint;
     DeathBurst(cue::CueFoeDeath);
     fw::Random& random = GameState::SharedRandom;
-    for (const RailFragment& f : RailFragments) {
+    for (const railturret::Fragment& f : railturret::Fragments) {
         const float vx = static_cast<float>(random.Next(f.VxMin, f.VxMax));
         const float vy = static_cast<float>(random.Next(f.VyMin, f.VyMax));
         AddFragment(f.Kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);
@@ -272,10 +263,10 @@ void RailTurret::DrawGlow(fw::SpriteBatch& batch, const GlowTextures& renderer) 
         fw::Vector2 Offset;
         float Rotation;
     };
-    const Side sides[] = {{&FlashUp, {0.0f, -GlowReachY}, 0.0f},
-                          {&FlashRight, {GlowReachX, 0.0f}, fw::PiOver2},
-                          {&FlashDown, {0.0f, GlowReachY}, fw::Pi},
-                          {&FlashLeft, {-GlowReachX, 0.0f}, -fw::PiOver2}};
+    const Side sides[] = {{&FlashUp, {0.0f, -railturret::GlowReachY}, 0.0f},
+                          {&FlashRight, {railturret::GlowReachX, 0.0f}, fw::PiOver2},
+                          {&FlashDown, {0.0f, railturret::GlowReachY}, fw::Pi},
+                          {&FlashLeft, {-railturret::GlowReachX, 0.0f}, -fw::PiOver2}};
     for (int pass = 0; pass < GlowRepeats; ++pass) {
         for (const Side& side : sides) {
             if (*side.Counter > 1)
@@ -301,7 +292,7 @@ const FoeProperties& RailTurret::FileProperties() {
             // The four headings by their codes: floor, right wall, ceiling, left wall.
             FoeProperty::Of(&RailTurret::MountAngle)
                 .FileChoice(key::KeyRailTurretFacing, {0.0f, -fw::PiOver2, fw::Pi, fw::PiOver2})
-                .Pressed(fw::Keys::R, NextHeading)
+                .Pressed(fw::Keys::R, railturret::NextHeading)
                 .OnlyOnThePreview()
                 .Shows(panel::Line1, "Heading: ", " rad (R on the preview)"),
         },

@@ -35,6 +35,10 @@ public:
     static constexpr float FireStepMs = 125.0f;
     static constexpr int LastSweepFrame = 8;
     static constexpr int LastSpreadFrame = 2;
+    // Each row's frames once through, on the clock that runs while it opens, fires and closes.
+    static constexpr SheetAnimation DoorPose{.FrameMs = DoorStepMs, .Last = LastDoorFrame};
+    static constexpr SheetAnimation SweepPose{.FrameMs = FireStepMs, .Last = LastSweepFrame};
+    static constexpr SheetAnimation SpreadPose{.FrameMs = FireStepMs, .Last = LastSpreadFrame};
     static constexpr int SpreadShotFrame = 2;
     static constexpr int SideFlashFrames = 10;
     static constexpr float ShotSpeed = 20.0f;

@@ -118,15 +118,12 @@ void Sentry::Walk() {
 }
 
 void Sentry::Shoot() {
-    if (FrameTimer > StepMs) {
-        FrameTimer = 0.0f;
-        if (Frame < ThrowFrame && ++Frame == ThrowFrame) {
-            GameState::PlaySound(cue::CueSentryShot, Position);
-            auto shot =
-                std::make_shared<Boomerang>(Position, fw::Vector2(static_cast<float>(Facing) * ShotSpeed, 0.0f));
-            shot->Depth = Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
-            GameState::Projectiles.push_back(shot);
-        }
+    const int from = Frame;
+    if (Advance(FrameTimer, Frame, ThrowPose, 0.0f) && from < ThrowFrame && Frame == ThrowFrame) {
+        GameState::PlaySound(cue::CueSentryShot, Position);
+        auto shot = std::make_shared<Boomerang>(Position, fw::Vector2(static_cast<float>(Facing) * ShotSpeed, 0.0f));
+        shot->Depth = Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
+        GameState::Projectiles.push_back(shot);
     }
     if (Frame < ThrowFrame) return;
     ShotHold -= 1.0f;
@@ -137,10 +134,7 @@ void Sentry::Shoot() {
 }
 
 void Sentry::Land() {
-    if (FrameTimer <= LandingStepMs) return;
-    FrameTimer = 0.0f;
-    if (++Frame <= LastLandingFrame) return;
-    Frame = 0;
+    if (!Advance(FrameTimer, Frame, LandingPose, 0.0f).Ended) return;
     State = Walking;
     Velocity.X = TowardPlayer();
 }

@@ -39,6 +39,9 @@ public:
     static constexpr int LastLandingFrame = 14;
     static constexpr int FallFrame = 12;
     static constexpr int TouchdownFrame = 9;  // a fall ends in the landing row from here
+    // The throw plays up to ThrowFrame and holds it; the landing plays on to its last frame once.
+    static constexpr SheetAnimation ThrowPose{.FrameMs = StepMs, .Last = ThrowFrame, .End = SheetEnd::Hold};
+    static constexpr SheetAnimation LandingPose{.FrameMs = LandingStepMs, .Last = LastLandingFrame};
     static constexpr float HoldFrames = 30.0f;
     static constexpr float FallingSpeed = 2.0f;  // falling faster than this shows the fall
     static constexpr float Gravity = 0.4f;

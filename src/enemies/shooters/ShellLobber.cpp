@@ -16,23 +16,25 @@
 namespace game {
 
 namespace {
+namespace lobber {
 
-constexpr int LobberFirstWait = 60, LobberFirstWaitEnd = 200;  // frames, the end excluded
-constexpr int LobberWait = 120, LobberWaitEnd = 200;
+constexpr int FirstWait = 60, FirstWaitEnd = 200;  // frames, the end excluded
+constexpr int Wait = 120, WaitEnd = 200;
 
 // The six fragments of its death, kinds 120 on: sizes in world units. The fourth flies in whole units.
-struct LobberFragment {
+struct Fragment {
     int Width, Height;
 };
-constexpr int LobberFirstFragment = 120;
-constexpr int LobberWholeUnitFragment = 3;
-constexpr LobberFragment LobberFragments[] = {{48, 48}, {40, 48}, {40, 32}, {52, 40}, {32, 32}, {16, 12}};
+constexpr int FirstFragment = 120;
+constexpr int WholeUnitFragment = 3;
+constexpr Fragment Fragments[] = {{48, 48}, {40, 48}, {40, 32}, {52, 40}, {32, 32}, {16, 12}};
 
+}  // namespace lobber
 }  // namespace
 
 ShellLobber::ShellLobber(fw::Vector2 position) {
     fw::Random& random = GameState::SharedRandom;
-    OpenCountdown = random.Next(LobberFirstWait, LobberFirstWaitEnd);
+    OpenCountdown = random.Next(lobber::FirstWait, lobber::FirstWaitEnd);
     KindName = kind::KindShellLobber;
     Standard = {.ContactDamage = ContactDamage, .BlastEmptiesHealth = true};
     Position = SpawnPosition = position;
@@ -73,7 +75,7 @@ void ShellLobber::TakeHit(Projectile& shot) {
 }
 
 void ShellLobber::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
+    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());  // stepped below, adding no more
     if (Frame <= LastClosedFrame) {
         StepClosed();
     } else {
@@ -84,10 +86,7 @@ void ShellLobber::Update(const fw::GameTime& gameTime) {
 }
 
 void ShellLobber::StepClosed() {
-    if (FrameTimer > StepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > LastClosedFrame) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, ClosedPose, 0.0f);
     if (OpenCountdown >= 1) {
         --OpenCountdown;
     } else if (!ShellOpen) {
@@ -98,15 +97,14 @@ void ShellLobber::StepClosed() {
 }
 
 void ShellLobber::StepOpen() {
-    if (FrameTimer <= StepMs) return;
-    FrameTimer = 0.0f;
+    if (!StepDue(FrameTimer, OpenPose, 0.0f)) return;
     Frame += ShellOpen ? 1 : -1;
     if (Frame == ShotFrame && ShellOpen) {
         Lob();
     } else if (Frame == WideOpenFrame) {
         ShellOpen = false;
         Frame = ShotFrame;
-        OpenCountdown = GameState::SharedRandom.Next(LobberWait, LobberWaitEnd);
+        OpenCountdown = GameState::SharedRandom.Next(lobber::Wait, lobber::WaitEnd);
     }
 }
 
@@ -136,9 +134,9 @@ void ShellLobber::Die() {
     DeathBurst(cue::CueFoeDeathSmall);
     fw::Random& random = GameState::SharedRandom;
     int n = 0;
-    for (const LobberFragment& f : LobberFragments) {
-        const int kind = LobberFirstFragment + n;
-        if (n++ == LobberWholeUnitFragment) {
+    for (const lobber::Fragment& f : lobber::Fragments) {
+        const int kind = lobber::FirstFragment + n;
+        if (n++ == lobber::WholeUnitFragment) {
             const float vx = static_cast<float>(random.Next(-10, 10));
             const float vy = static_cast<float>(random.Next(-4, -3));
             AddFragment(kind, Position, fw::Vector2(vx, vy), f.Width, f.Height);

@@ -17,6 +17,9 @@ public:
     static constexpr int WideOpenFrame = 6;
     static constexpr int GuardedFrame = 2;  // up to this frame the shell still guards it
     static constexpr float StepMs = 70.0f;
+    // Shut, its frames loop; open, they run up to the wide-open frame and back by a rule of its own.
+    static constexpr SheetAnimation ClosedPose{.FrameMs = StepMs, .Last = LastClosedFrame};
+    static constexpr SheetAnimation OpenPose{.FrameMs = StepMs, .First = FirstOpenFrame, .Last = WideOpenFrame};
     static constexpr float DrawRise = 16.0f;  // the sprite sits this far above the centre
     static constexpr float LobDivisor = 40.0f;
     static constexpr double LobShare = 0.9;

@@ -14,9 +14,11 @@
 namespace game {
 
 namespace {
+namespace shieldgunner {
 
-constexpr float ShieldWalkStepMs = 333.0f;
+constexpr float WalkStepMs = 333.0f;
 
+}  // namespace shieldgunner
 }  // namespace
 
 ShieldGunner::ShieldGunner(fw::Vector2 position) {
@@ -86,7 +88,7 @@ void ShieldGunner::Walk() {
         Frame = 0;
         FrameTimer = 0.0f;
     }
-    walkinggunner::WalkStep(*this, ShieldWalkStepMs);
+    walkinggunner::WalkStep(*this, shieldgunner::WalkStepMs);
 }
 
 void ShieldGunner::Shoot() {

@@ -17,21 +17,21 @@
 namespace game {
 
 namespace {
-
 namespace walker {
+
 constexpr float BodyShift = 22.0f;
 constexpr float BodyRise = 26.0f;
 constexpr float MuzzleReach = 64.0f;   // the first shot, forward of the centre
 constexpr float SecondMuzzle = 32.0f;  // the second, right of the centre whatever the facing
 constexpr float MuzzleRise = 8.0f;
 constexpr float LadderLip = 16.0f;  // a ladder top holds it only when it falls from above this
-}  // namespace walker
 
 // The cells its falls and walks look at: two rows up, three down, three columns to each side.
-CellWindow WalkerCellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
+CellWindow CellsAbout(fw::Vector2 centre, const CollisionGrid& grid) {
     return CellWindow::Around(centre, 2, 3, 3, 3, grid);
 }
 
+}  // namespace walker
 }  // namespace
 
 ShieldedWalker::ShieldedWalker(fw::Vector2 position) {
@@ -103,31 +103,22 @@ void ShieldedWalker::Animate() {
                 Frame = 0;
                 FrameTimer = 0.0f;
             }
-            if (FrameTimer > WalkStepMs) {
-                FrameTimer = 0.0f;
-                if (++Frame > WalkFrames - 1) Frame = 0;
-            }
+            Advance(FrameTimer, Frame, WalkPose, 0.0f);
             break;
         case ShieldedWalkerState::Firing:
         case ShieldedWalkerState::FiringAgain: {
-            if (FrameTimer <= FireStepMs) break;
-            FrameTimer = 0.0f;
+            const SheetStep step = Advance(FrameTimer, Frame, FirePose, 0.0f);
+            if (!step) break;
             const bool first = State == ShieldedWalkerState::Firing;
-            if (++Frame == ShotFrame)
+            if (Frame == ShotFrame)
                 Fire(first
                          ? Position + fw::Vector2(walker::MuzzleReach * static_cast<float>(Facing), -walker::MuzzleRise)
                          : Position + fw::Vector2(walker::SecondMuzzle, -walker::MuzzleRise));
-            if (Frame > LastFrame) {
-                Frame = 0;
-                State = first ? ShieldedWalkerState::FiringAgain : ShieldedWalkerState::Walking;
-            }
+            if (step.Ended) State = first ? ShieldedWalkerState::FiringAgain : ShieldedWalkerState::Walking;
             break;
         }
         case ShieldedWalkerState::Hurt:
-            if (FrameTimer <= HurtStepMs) break;
-            FrameTimer = 0.0f;
-            if (++Frame > LastFrame) {
-                Frame = 0;
+            if (Advance(FrameTimer, Frame, HurtPose, 0.0f).Ended) {
                 State = ShieldedWalkerState::Walking;
                 if (Health < 0) Die();
             }
@@ -151,7 +142,7 @@ void ShieldedWalker::Fall() {
     const CollisionGrid& grid = level->Collision;
     const float halfHeight = Size.Y / 2.0f;
     const auto solidOrLadder = [](int cell) { return cell == collision::Solid || cell == collision::Ladder; };
-    const CellWindow window = WalkerCellsAbout(Position, grid);
+    const CellWindow window = walker::CellsAbout(Position, grid);
     foegrid::ForEachCellMet(grid, window, Bounds(), solidOrLadder, [&](int r, int c) {
         // A ladder holds it only at its top, falling onto it from above its lip.
         const bool ladderTop =
@@ -173,7 +164,7 @@ void ShieldedWalker::Walk() {
         const CollisionGrid& grid = level->Collision;
         const float halfWidth = Size.X / 2.0f;
         const auto wall = [](int cell) { return cell == collision::Solid || cell == collision::FoeWall; };
-        const CellWindow window = WalkerCellsAbout(Position, grid);
+        const CellWindow window = walker::CellsAbout(Position, grid);
         foegrid::ForEachCellMet(grid, window, Bounds(), wall, [&](int, int c) {
             Position.X = Position.X > static_cast<float>(c * foegrid::Tile)
                              ? static_cast<float>(c * foegrid::Tile + foegrid::Tile) + halfWidth

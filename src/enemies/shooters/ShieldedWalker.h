@@ -20,6 +20,11 @@ public:
     static constexpr float HurtStepMs = 100.0f;
     static constexpr int ShotFrame = 2;
     static constexpr int LastFrame = 3;  // of the firing and hurt rows
+    // Its rows' frames, on the one clock its update advances: the walk loops, a volley's shot and
+    // the hurt flinch play once.
+    static constexpr SheetAnimation WalkPose{.FrameMs = WalkStepMs, .Last = WalkFrames - 1};
+    static constexpr SheetAnimation FirePose{.FrameMs = FireStepMs, .Last = LastFrame};
+    static constexpr SheetAnimation HurtPose{.FrameMs = HurtStepMs, .Last = LastFrame};
     static constexpr float WalkSpeed = 1.5f;
     static constexpr float SightRange = 500.0f;  // strictly within, level with it
     static constexpr float SightAbove = 64.0f;

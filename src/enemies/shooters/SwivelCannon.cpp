@@ -13,20 +13,22 @@
 namespace game {
 
 namespace {
+namespace swivelcannon {
 
-constexpr float SwivelLeftDraw = -100.0f;  // mirrored, the gun's pivot sits near the sheet's right end
-constexpr float SwivelMountX = -40.0f;
-constexpr float SwivelPreviewMountX = -36.0f;
-constexpr float SwivelMountY = 4.0f;
+constexpr float LeftDraw = -100.0f;  // mirrored, the gun's pivot sits near the sheet's right end
+constexpr float MountX = -40.0f;
+constexpr float PreviewMountX = -36.0f;
+constexpr float MountY = 4.0f;
 
 // The ten fragments of its death, kinds 110 on: sizes in world units.
-struct SwivelFragment {
+struct Fragment {
     int Width, Height;
 };
-constexpr int SwivelFirstFragment = 110;
-constexpr SwivelFragment SwivelFragments[] = {{48, 56}, {48, 48}, {56, 40}, {48, 48}, {32, 52},
-                                              {64, 64}, {48, 48}, {28, 24}, {64, 52}, {56, 12}};
+constexpr int FirstFragment = 110;
+constexpr Fragment Fragments[] = {{48, 56}, {48, 48}, {56, 40}, {48, 48}, {32, 52},
+                                  {64, 64}, {48, 48}, {28, 24}, {64, 52}, {56, 12}};
 
+}  // namespace swivelcannon
 }  // namespace
 
 SwivelCannon::SwivelCannon(fw::Vector2 position) {
@@ -46,28 +48,27 @@ SwivelCannon::SwivelCannon(fw::Vector2 position) {
 
 void SwivelCannon::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) {
     DrawFrame(batch, Texture, GunSheet, at, Frame, {.Depth = Depth});
-    DrawFrame(batch, Texture, MountSheet, at + fw::Vector2(SwivelPreviewMountX, SwivelMountY), 0, {.Depth = Depth});
+    DrawFrame(batch, Texture, MountSheet, at + fw::Vector2(swivelcannon::PreviewMountX, swivelcannon::MountY), 0,
+              {.Depth = Depth});
 }
 
 void SwivelCannon::Draw(fw::SpriteBatch& batch) {
     if (Facing == -1) {
-        DrawFrame(batch, Texture, GunSheet, Position + fw::Vector2(SwivelLeftDraw, 0.0f), {Frame, Row},
+        DrawFrame(batch, Texture, GunSheet, Position + fw::Vector2(swivelcannon::LeftDraw, 0.0f), {Frame, Row},
                   {.Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth});
     } else {
         DrawFrame(batch, Texture, GunSheet, Position, {Frame, Row}, {.Depth = Depth + 0.1f});
     }
-    DrawFrame(batch, Texture, MountSheet, Position + fw::Vector2(SwivelMountX, SwivelMountY), 0,
+    DrawFrame(batch, Texture, MountSheet, Position + fw::Vector2(swivelcannon::MountX, swivelcannon::MountY), 0,
               {.Depth = Depth + 0.2f});
 }
 
 void SwivelCannon::Update(const fw::GameTime& gameTime) {
-    FrameTimer += static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
-    if (FrameTimer > StepMs) {
-        FrameTimer = 0.0f;
-        ++Frame;
+    const SheetStep step =
+        Advance(FrameTimer, Frame, GunSheet, static_cast<float>(gameTime.ElapsedGameTime.Milliseconds()));
+    if (step) {
         if (Row == FiringRow && Frame == ShotFrame) Fire();
-        if (Frame >= StepsPerPhase) {
-            Frame = 0;
+        if (step.Ended) {
             if (Row != QuietRow) {
                 Row = QuietRow;
                 Facing = -Facing;  // the gun swings to the other side
@@ -91,8 +92,9 @@ void SwivelCannon::Fire() {
 void SwivelCannon::Die() {
     if (!BeginDying()) return;
     DeathBurst(cue::CueFoeDeathHeavy);
-    int kind = SwivelFirstFragment;
-    for (const SwivelFragment& f : SwivelFragments) AddThrownFragment(kind++, Position, -40, -30, f.Width, f.Height);
+    int kind = swivelcannon::FirstFragment;
+    for (const swivelcannon::Fragment& f : swivelcannon::Fragments)
+        AddThrownFragment(kind++, Position, -40, -30, f.Width, f.Height);
 }
 
 }  // namespace game

@@ -12,13 +12,16 @@ class SwivelCannon : public Enemy {
 public:
     // Its sheet: the gun (a row of frames per row below, turned about its pivot) and, in the same
     // texture, the mount it sits on.
-    static constexpr SpriteSheet GunSheet{.FrameWidth = 61, .FrameHeight = 21, .Origin = {18.0f, 11.0f}};
+    // Each row plays its StepsPerPhase frames once; then the other row begins.
+    static constexpr int StepsPerPhase = 5;
+    static constexpr SpriteSheet GunSheet{.FrameWidth = 61,
+                                          .FrameHeight = 21,
+                                          .Origin = {18.0f, 11.0f},
+                                          .Animation = {.FrameMs = 100.0f, .Last = StepsPerPhase - 1}};
     static constexpr SpriteSheet MountSheet{.FrameWidth = 20, .FrameHeight = 9, .First = {8, 12}};
     static constexpr int QuietRow = 0;
     static constexpr int FiringRow = 1;
-    static constexpr int StepsPerPhase = 5;
     static constexpr int ShotFrame = 2;          // the firing step that lets the bullet go
-    static constexpr float StepMs = 100.0f;      // a step follows once the clock is past this
     static constexpr float ShotSpeed = 12.0f;    // units per frame
     static constexpr float MuzzleAhead = 32.0f;  // the bullet starts this far in front of the centre
     static constexpr float MuzzleRise = 12.0f;   // and this far up

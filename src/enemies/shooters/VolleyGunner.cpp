@@ -16,10 +16,12 @@
 namespace game {
 
 namespace {
+namespace volleygunner {
 
 constexpr int FirstFragmentKind = 320;
 constexpr int DeathScatter = 64;  // half its size
 
+}  // namespace volleygunner
 }  // namespace
 
 VolleyGunner::VolleyGunner(fw::Vector2 position) {
@@ -50,19 +52,15 @@ void VolleyGunner::Update(const fw::GameTime& gameTime) {
         MuzzleTimer += ms;
         if (MuzzleTimer > MuzzleMs) MuzzleTimer = -1.0f;
     }
-    FrameTimer += ms;
+    FrameTimer += ms;  // the one clock of every row; a row's step adds no more time
     switch (State) {
         case Firing:
-            if (FrameTimer > FireStepMs) StepVolley();
+            StepVolley();
             break;
         case Turning:
-            if (FrameTimer > TurnStepMs) {
-                FrameTimer = 0.0f;
-                if (++Frame >= 2) {
-                    Frame = 0;
-                    State = Walking;
-                    Facing = -Facing;
-                }
+            if (Advance(FrameTimer, Frame, TurnPose, 0.0f).Ended) {
+                State = Walking;
+                Facing = -Facing;
             }
             break;
         case Walking:
@@ -76,14 +74,13 @@ void VolleyGunner::Update(const fw::GameTime& gameTime) {
 }
 
 void VolleyGunner::StepVolley() {
-    FrameTimer = 0.0f;
-    ++Frame;
+    const SheetStep step = Advance(FrameTimer, Frame, FirePose, 0.0f);
+    if (!step) return;
     if (Frame == 1) {
         if (ShotCount < VolleyShots) Shoot();
         return;
     }
-    if (Frame < 2) return;
-    Frame = 0;
+    if (!step.Ended) return;
     ++ShotCount;
     if (ShotCount >= VolleyShots && ShotCount < VolleySteps) {
         Frame = 1;  // a pause step: the sprite holds its second frame
@@ -104,17 +101,13 @@ void VolleyGunner::Shoot() {
 
 void VolleyGunner::Walk() {
     Position.X += static_cast<float>(Facing);
-    if (FrameTimer > WalkStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame > 1) {
+    if (Advance(FrameTimer, Frame, WalkPose, 0.0f).Ended) {
+        if (PlayerInReach(false)) {
+            State = Firing;
+        } else if (PlayerInReach(true)) {
+            State = Turning;
             Frame = 0;
-            if (PlayerInReach(false)) {
-                State = Firing;
-            } else if (PlayerInReach(true)) {
-                State = Turning;
-                Frame = 0;
-                FrameTimer = 0.0f;
-            }
+            FrameTimer = 0.0f;
         }
     }
     const float band = static_cast<float>(PatrolRange);
@@ -132,9 +125,9 @@ void VolleyGunner::Die() {
     DeathBurst(cue::CueFoeDeathHeavy);
     fw::Random& random = GameState::SharedRandom;
     for (int k = 0; k < FragmentCount; ++k) {
-        const float ox = static_cast<float>(random.Next(-DeathScatter, DeathScatter));
-        const float oy = static_cast<float>(random.Next(-DeathScatter, DeathScatter));
-        AddThrownFragment(FirstFragmentKind + k, Position + fw::Vector2(ox, oy), -80, -30);
+        const float ox = static_cast<float>(random.Next(-volleygunner::DeathScatter, volleygunner::DeathScatter));
+        const float oy = static_cast<float>(random.Next(-volleygunner::DeathScatter, volleygunner::DeathScatter));
+        AddThrownFragment(volleygunner::FirstFragmentKind + k, Position + fw::Vector2(ox, oy), -80, -30);
     }
 }
 

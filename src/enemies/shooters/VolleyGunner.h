@@ -30,6 +30,11 @@ public:
     static constexpr float TurnStepMs = 80.0f;
     static constexpr float WalkStepMs = 60.0f;
     static constexpr int VolleyShots = 6;
+    // Its rows' two frames, on the one clock its update advances: a volley's step, the turn and the
+    // walk each play them once.
+    static constexpr SheetAnimation FirePose{.FrameMs = FireStepMs, .Last = 1};
+    static constexpr SheetAnimation TurnPose{.FrameMs = TurnStepMs, .Last = 1};
+    static constexpr SheetAnimation WalkPose{.FrameMs = WalkStepMs, .Last = 1};
     static constexpr int VolleySteps = 10;  // shots, then pause steps up to this count
     static constexpr float MuzzleMs = 360.0f;
     static constexpr float Reach = 600.0f;        // how far ahead (or behind) it notices the player

@@ -14,16 +14,18 @@ namespace game::walkinggunner {
 
 namespace {
 
-constexpr float GunnerWindowAbove = 64.0f;  // how far above the foe's centre the player may stand
-constexpr float GunnerWindowBelow = 32.0f;
-constexpr float GunnerWindowReach = 500.0f;  // either side
-constexpr int GunnerPiecePairsAtFrame0 = 10;
-constexpr float GunnerOrbFirstFrameMs = 1.0f;
-constexpr float GunnerOrbStepMs = 166.0f;
-constexpr fw::Vector2 GunnerOrbMuzzle{32.0f, 4.0f};
-constexpr int GunnerLastWalkFrame = 1;
+constexpr float WindowAbove = 64.0f;  // how far above the foe's centre the player may stand
+constexpr float WindowBelow = 32.0f;
+constexpr float WindowReach = 500.0f;  // either side
+constexpr int PiecePairsAtFrame0 = 10;
+// The shot's first frame passes at the next update, the others take their time; the walk's two
+// frames loop at the kind's own pace. The kind's clock is advanced already when they step.
+constexpr float OrbFirstFrameMs = 1.0f;
+constexpr SheetAnimation Shooting{.FrameMs = 166.0f};
+constexpr fw::Vector2 OrbMuzzle{32.0f, 4.0f};
+constexpr SheetAnimation Walking{.Last = 1};
 
-bool GunnerBlockedBy(int cell, bool oneFoeWalls) {
+bool BlockedBy(int cell, bool oneFoeWalls) {
     return foegrid::BlocksRegularFoe(cell) || (oneFoeWalls && cell == collision::SingleFoeWall);
 }
 
@@ -34,8 +36,7 @@ bool PlayerInAttackWindow(const Enemy& foe) {
     if (!player) return false;
     const fw::Vector2 p = player->Position;
     const fw::Vector2 at = foe.Position;
-    return p.Y > at.Y - GunnerWindowAbove && p.Y < at.Y + GunnerWindowBelow && p.X > at.X - GunnerWindowReach &&
-           p.X < at.X + GunnerWindowReach;
+    return p.Y > at.Y - WindowAbove && p.Y < at.Y + WindowBelow && p.X > at.X - WindowReach && p.X < at.X + WindowReach;
 }
 
 bool PlayerToTheRight(const Enemy& foe) {
@@ -83,7 +84,7 @@ void HorizontalPass(Enemy& foe, const CellWindow& window, float wallSpeed, bool 
     if (!level) return;
     const CollisionGrid& grid = level->Collision;
     const float halfWidth = foe.Size.X / 2.0f;
-    const auto blocks = [oneFoeWalls](int cell) { return GunnerBlockedBy(cell, oneFoeWalls); };
+    const auto blocks = [oneFoeWalls](int cell) { return BlockedBy(cell, oneFoeWalls); };
     foegrid::ForEachCellMet(grid, window, foe.Bounds(), blocks, [&](int, int c) {
         const float left = static_cast<float>(c * foegrid::Tile);
         const bool fromLeft = foe.Position.X <= left;
@@ -94,7 +95,7 @@ void HorizontalPass(Enemy& foe, const CellWindow& window, float wallSpeed, bool 
 
 void BreakIntoPieces(const Enemy& foe) {
     fw::Random& random = GameState::SharedRandom;
-    for (int pair = 0; pair < GunnerPiecePairsAtFrame0 - foe.Frame; ++pair) {
+    for (int pair = 0; pair < PiecePairsAtFrame0 - foe.Frame; ++pair) {
         for (const int kind : {31, 32}) {
             const float vx = static_cast<float>(random.Next(-8, 8));
             const float vy = static_cast<float>(random.Next(-8, -5));
@@ -104,29 +105,22 @@ void BreakIntoPieces(const Enemy& foe) {
 }
 
 bool ShootStep(Enemy& foe, bool facingRight, const OrbShot& orb) {
-    const float length = foe.Frame == 0 ? GunnerOrbFirstFrameMs : GunnerOrbStepMs;
-    if (foe.FrameTimer <= length) return false;
-    foe.FrameTimer = 0.0f;
-    ++foe.Frame;
+    const SheetAnimation shooting = Shooting.Between(0, orb.LastFrame);
+    const SheetStep step =
+        Advance(foe.FrameTimer, foe.Frame, foe.Frame == 0 ? shooting.WithFrameMs(OrbFirstFrameMs) : shooting, 0.0f);
+    if (!step) return false;
     const float side = facingRight ? 1.0f : -1.0f;
     if (foe.Frame == orb.FireFrame) {
         GameState::PlaySound(cue::CueFoeShot, foe.Position);
-        auto shot =
-            std::make_shared<FlickeringOrb>(foe.Position + fw::Vector2(side * GunnerOrbMuzzle.X, GunnerOrbMuzzle.Y),
-                                            fw::Vector2(side * orb.Speed, 0.0f));
+        auto shot = std::make_shared<FlickeringOrb>(foe.Position + fw::Vector2(side * OrbMuzzle.X, OrbMuzzle.Y),
+                                                    fw::Vector2(side * orb.Speed, 0.0f));
         shot->Depth = foe.Depth + static_cast<float>(GameState::SharedRandom.Next(10, 100)) / 100.0f;
         shot->Damage = orb.Damage;
         GameState::Projectiles.push_back(shot);
     }
-    if (foe.Frame <= orb.LastFrame) return false;
-    foe.Frame = 0;
-    return true;
+    return step.Ended;
 }
 
-void WalkStep(Enemy& foe, float stepMs) {
-    if (foe.FrameTimer <= stepMs) return;
-    foe.FrameTimer = 0.0f;
-    if (++foe.Frame > GunnerLastWalkFrame) foe.Frame = 0;
-}
+void WalkStep(Enemy& foe, float stepMs) { Advance(foe.FrameTimer, foe.Frame, Walking.WithFrameMs(stepMs), 0.0f); }
 
 }  // namespace game::walkinggunner

@@ -81,11 +81,7 @@ void CrawlerHatch::Update(const fw::GameTime& gameTime) {
     if (!spawner::NearCamera(Position)) return;
     const int ms = gameTime.ElapsedGameTime.Milliseconds();
     Sparks();
-    FrameTimer += static_cast<float>(ms);
-    if (FrameTimer >= StripStepMs) {
-        FrameTimer = 0.0f;
-        if (++Frame == StripFrames) Frame = 0;
-    }
+    Advance(FrameTimer, Frame, SegmentSheet, static_cast<float>(ms));
     if (Releasing) {
         WaveStep();
     } else if (IntervalTimer >= static_cast<float>(ReleaseInterval)) {

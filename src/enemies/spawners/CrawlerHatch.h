@@ -18,10 +18,10 @@ public:
     // Its pictures: a segment of the strip (the caps' and the middle's sheets alike, placed by their
     // corners), and the crawler rising through the slit, shown from its top down: its first rows at
     // the rise's start, a row more for every four units it rises.
-    static constexpr SpriteSheet SegmentSheet{.FrameWidth = 16, .FrameHeight = 4};
+    // The strip's four frames loop, a step as soon as its time is reached.
+    static constexpr SpriteSheet SegmentSheet{
+        .FrameWidth = 16, .FrameHeight = 4, .Animation = {.FrameMs = 100.0f, .Last = 3, .StepsAtFrameMs = true}};
     static constexpr SpriteSheet RiserSheet{.FrameWidth = 48, .FrameHeight = 16, .Origin = {24.0f, 24.0f}};
-    static constexpr int StripFrames = 4;
-    static constexpr float StripStepMs = 100.0f;
 
     explicit CrawlerHatch(fw::Vector2 position);
 

@@ -13,11 +13,11 @@
 namespace game {
 
 namespace {
-
 namespace crawlerhive {
-constexpr float HiveCrawlSpeed = 1.5f;
-}  // namespace crawlerhive
 
+constexpr float CrawlSpeed = 1.5f;
+
+}  // namespace crawlerhive
 }  // namespace
 
 CrawlerHive::CrawlerHive(fw::Vector2 position) {
@@ -60,7 +60,7 @@ void CrawlerHive::Release() {
     Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     auto crawler = std::make_shared<BigCrawler>(Position + fw::Vector2(0.0f, -ReleaseRise), -1,
-                                                fw::Vector2(crawlerhive::HiveCrawlSpeed, 0.0f));
+                                                fw::Vector2(crawlerhive::CrawlSpeed, 0.0f));
     crawler->Dropping = true;
     crawler->Row = BigCrawler::AttackState;
     crawler->Frame = 1;

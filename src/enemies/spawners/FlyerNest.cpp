@@ -12,14 +12,16 @@
 namespace game {
 
 namespace {
+namespace flyernest {
 
-constexpr float NestPartRise = 36.0f;       // the end parts stand this far above the centre
-constexpr float NestPartOutset = 36.0f;     // the left part stands this far beyond the half width
-constexpr float NestReleaseInset = 10.0f;   // a flyer starts this far beyond the left half width...
-constexpr float NestReleaseDrop = 4.0f;     // ...and this far below the centre
-constexpr float NestRightEndShift = 16.0f;  // facing left it starts the width and this further right
-constexpr float NestFlyerDepthBelow = 5.0f;
+constexpr float PartRise = 36.0f;       // the end parts stand this far above the centre
+constexpr float PartOutset = 36.0f;     // the left part stands this far beyond the half width
+constexpr float ReleaseInset = 10.0f;   // a flyer starts this far beyond the left half width...
+constexpr float ReleaseDrop = 4.0f;     // ...and this far below the centre
+constexpr float RightEndShift = 16.0f;  // facing left it starts the width and this further right
+constexpr float DepthBelow = 5.0f;
 
+}  // namespace flyernest
 }  // namespace
 
 FlyerNest::FlyerNest(fw::Vector2 position) {
@@ -35,9 +37,10 @@ FlyerNest::FlyerNest(fw::Vector2 position) {
 
 void FlyerNest::DrawParts(fw::SpriteBatch& batch, fw::Vector2 at) const {
     const int half = static_cast<int>(Size.X) / 2;
-    DrawFrame(batch, Texture, PartSheet, at - fw::Vector2(static_cast<float>(half) + NestPartOutset, NestPartRise), 0,
+    DrawFrame(batch, Texture, PartSheet,
+              at - fw::Vector2(static_cast<float>(half) + flyernest::PartOutset, flyernest::PartRise), 0,
               {.Depth = Depth});
-    DrawFrame(batch, Texture, PartSheet, at + fw::Vector2(static_cast<float>(half), -NestPartRise), 0,
+    DrawFrame(batch, Texture, PartSheet, at + fw::Vector2(static_cast<float>(half), -flyernest::PartRise), 0,
               {.Effects = fw::SpriteEffects::FlipHorizontally, .Depth = Depth});
 }
 
@@ -67,11 +70,11 @@ void FlyerNest::Release() {
     Level* level = GameState::CurrentLevel.get();
     if (!level) return;
     const int half = static_cast<int>(Size.X) / 2;
-    auto flyer =
-        std::make_shared<Flyer>(Position - fw::Vector2(static_cast<float>(half) + NestReleaseInset, -NestReleaseDrop));
+    auto flyer = std::make_shared<Flyer>(
+        Position - fw::Vector2(static_cast<float>(half) + flyernest::ReleaseInset, -flyernest::ReleaseDrop));
     flyer->Facing = Facing;
-    if (Facing == -1) flyer->Position.X += static_cast<float>(static_cast<int>(Size.X)) + NestRightEndShift;
-    flyer->Depth = Depth - NestFlyerDepthBelow - static_cast<float>(GameState::SharedRandom.Next(1000)) / 1000.0f;
+    if (Facing == -1) flyer->Position.X += static_cast<float>(static_cast<int>(Size.X)) + flyernest::RightEndShift;
+    flyer->Depth = Depth - flyernest::DepthBelow - static_cast<float>(GameState::SharedRandom.Next(1000)) / 1000.0f;
     flyer->RangeLeft = Size.X + RangeBeyondWidth;
     level->Foes.push_back(flyer);
 }

@@ -56,7 +56,7 @@ void HatchCarrier::Draw(fw::SpriteBatch& batch) {
     DrawFrame(batch, ThrusterTexture, ThrusterSheet, at + fw::Vector2(0.0f, carrier::ThrusterDrop),
               ThrusterTimer / ThrusterStepMs, {.Depth = Depth + 0.01f});
     const bool minionShows =
-        (State == Opening && Frame > MinionShownFrom) || (State == Releasing && FrameTimer < MinionShownUntil);
+        (State == Opening && Frame > MinionShownFrom) || (State == Releasing && ReleaseClock < MinionShownUntil);
     if (minionShows) {
         DrawFrame(batch, MinionTexture, CarrierMinion::BodySheet, at, 0, {.Effects = Flip, .Depth = Depth + 0.01f});
     }
@@ -78,36 +78,31 @@ void HatchCarrier::RunHatch(int ms) {
     switch (State) {
         case Opening:
             if (Frame >= OpenFrame + 1) break;
-            FrameTimer += static_cast<float>(ms);
-            if (FrameTimer <= HatchStepMs) break;
-            FrameTimer = 0.0f;
-            if (++Frame == 1)
-                GameState::PlayCueSequence({cue::CueCarrierHatch, cue::CueCarrierHatch}, {HatchCueDelayMs});
-            if (Frame > OpenFrame) {
-                State = Releasing;
-                Frame = OpenFrame;
+            if (const SheetStep step = Advance(FrameTimer, Frame, OpeningPose, static_cast<float>(ms))) {
+                if (Frame == 1)
+                    GameState::PlayCueSequence({cue::CueCarrierHatch, cue::CueCarrierHatch}, {HatchCueDelayMs});
+                if (step.Ended) {
+                    State = Releasing;
+                    ReleaseClock = 0.0f;
+                }
             }
             break;
         case Releasing:
             SwallowBombs();
             Frame = OpenFrame;
-            FrameTimer += ReleaseClockStep;
+            ReleaseClock += ReleaseClockStep;
             for (float at : ReleaseAt)
-                if (FrameTimer == at) Release();
-            if (FrameTimer > ReleaseEnd) {
+                if (ReleaseClock == at) Release();
+            if (ReleaseClock > ReleaseEnd) {
                 State = Closing;
                 FrameTimer = 0.0f;
             }
             break;
         case Closing:
-            FrameTimer += static_cast<float>(ms);
-            if (FrameTimer <= HatchStepMs) break;
-            FrameTimer = 0.0f;
-            if (--Frame <= 0) {
-                Frame = 0;
-                State = Waiting;
-                WaitFrames = WaitFrames0;
-            }
+            if (!Advance(FrameTimer, Frame, ClosingPose, static_cast<float>(ms), true).Ended) break;
+            Frame = 0;
+            State = Waiting;
+            WaitFrames = WaitFrames0;
             break;
         default:
             break;

@@ -26,7 +26,12 @@ public:
     static constexpr int WaitFrames0 = 100;  // closed between two openings
     static constexpr int Brood = 50;
     static constexpr float HatchStepMs = 80.0f;
-    static constexpr int OpenFrame = 10;             // the hatch wide open
+    static constexpr int OpenFrame = 10;  // the hatch wide open
+    // The hatch opens up to OpenFrame and holds it; it closes back down, and on reaching frame 0 it
+    // is shut.
+    static constexpr SheetAnimation OpeningPose{.FrameMs = HatchStepMs, .Last = OpenFrame, .End = SheetEnd::Hold};
+    static constexpr SheetAnimation ClosingPose{
+        .FrameMs = HatchStepMs, .First = 1, .Last = OpenFrame, .End = SheetEnd::Hold};
     static constexpr int MinionShownFrom = 7;        // the minion shows in the hatch past this opening step
     static constexpr float ReleaseClockStep = 2.0f;  // per frame while releasing
     static constexpr float ReleaseAt[] = {20.0f, 60.0f, 100.0f};
@@ -48,6 +53,7 @@ public:
     std::shared_ptr<fw::Texture2D> ThrusterTexture;
     std::shared_ptr<fw::Texture2D> MinionTexture;  // the minion drawn in the open hatch
     int ThrusterTimer = 0;                         // ms
+    float ReleaseClock = 0.0f;                     // ReleaseClockStep a frame while the hatch stands open
     int State = Waiting;
     int WaitFrames = WaitFrames0;
     int MinionsLeft = Brood;  // a new opening starts only while it is above 0

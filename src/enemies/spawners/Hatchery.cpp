@@ -37,13 +37,13 @@ Hatchery::Hatchery(fw::Vector2 position) {
 
 void Hatchery::Update(const fw::GameTime& gameTime) {
     const float ms = static_cast<float>(gameTime.ElapsedGameTime.Milliseconds());
-    FrameTimer += ms;
+    TickTimer += ms;
     if (++AnimCounter >= UpdatesPerFrame) {
         AnimCounter = 0;
         if (++Frame > LastFrame) Frame = 0;
     }
-    if (FrameTimer > TickMs) {
-        FrameTimer = 0.0f;
+    if (TickTimer > TickMs) {
+        TickTimer = 0.0f;
         ++ReleaseTicks;
         if (static_cast<float>(ReleaseTicks) >= Velocity.X) {
             ReleaseTicks = 0;

@@ -35,7 +35,8 @@ public:
     // The hatch cue, and count hatchlings in the level's foe list while the player has health.
     void Release(int count);
 
-    int ReleaseTicks = 0;  // ticks counted toward the next release
+    float TickTimer = 0.0f;  // ms toward the next release tick
+    int ReleaseTicks = 0;    // ticks counted toward the next release
     bool FirstReleaseDone = false;
     int AnimCounter = 0;     // updates toward the next frame
     int ScatterRadius = 64;  // hatchlings appear this far from the centre on each axis at most

@@ -12,17 +12,19 @@
 namespace game {
 
 namespace {
+namespace spawnernest {
 
-constexpr float NestHalf = 96.0f;       // the nest's corner lies this far up and left of its centre
-constexpr float NestInnerLeft = 12.0f;  // the inner part stands inset under the lid...
-constexpr float NestInnerTop = 60.0f;   // ...and this far below the corner when shut
-constexpr float NestLidDepthStep = 5.0f;
-constexpr float NestStandDepthStep = 5.2f;
-constexpr int NestMinionEmergeMin = 30;  // updates
-constexpr int NestMinionEmergeMax = 100;
+constexpr float HalfSize = 96.0f;   // the nest's corner lies this far up and left of its centre
+constexpr float InnerLeft = 12.0f;  // the inner part stands inset under the lid...
+constexpr float InnerTop = 60.0f;   // ...and this far below the corner when shut
+constexpr float LidDepthStep = 5.0f;
+constexpr float StandDepthStep = 5.2f;
+constexpr int MinionEmergeMin = 30;  // updates
+constexpr int MinionEmergeMax = 100;
 
 float Whole(int n) { return static_cast<float>(n); }
 
+}  // namespace spawnernest
 }  // namespace
 
 SpawnerNest::SpawnerNest(fw::Vector2 position) {
@@ -36,14 +38,15 @@ SpawnerNest::SpawnerNest(fw::Vector2 position) {
 }
 
 void SpawnerNest::DrawParts(fw::SpriteBatch& batch, fw::Vector2 at) const {
-    const fw::Vector2 corner = at - fw::Vector2(NestHalf, NestHalf);
+    const fw::Vector2 corner = at - fw::Vector2(spawnernest::HalfSize, spawnernest::HalfSize);
     const float lift = static_cast<float>(LidOpening);
     // The inner part rises out of the stand as the lid lifts: more of it shows, its foot stays put.
     DrawFrame(batch, Texture, InnerSheet.WithFrameSize(InnerSheet.FrameWidth, LidOpening / 4 + InnerSheet.FrameHeight),
-              corner + fw::Vector2(NestInnerLeft, NestInnerTop - lift), 0, {.Depth = Depth});
-    DrawFrame(batch, LidTexture, LidSheet, corner + fw::Vector2(0.0f, -lift), 0, {.Depth = Depth + NestLidDepthStep});
-    DrawFrame(batch, StandTexture, StandSheet, corner + fw::Vector2(0.0f, NestHalf), 0,
-              {.Depth = Depth + NestStandDepthStep});
+              corner + fw::Vector2(spawnernest::InnerLeft, spawnernest::InnerTop - lift), 0, {.Depth = Depth});
+    DrawFrame(batch, LidTexture, LidSheet, corner + fw::Vector2(0.0f, -lift), 0,
+              {.Depth = Depth + spawnernest::LidDepthStep});
+    DrawFrame(batch, StandTexture, StandSheet, corner + fw::Vector2(0.0f, spawnernest::HalfSize), 0,
+              {.Depth = Depth + spawnernest::StandDepthStep});
 }
 
 void SpawnerNest::DrawPreview(fw::SpriteBatch& batch, fw::Vector2 at) { DrawParts(batch, at); }
@@ -79,16 +82,18 @@ void SpawnerNest::Update(const fw::GameTime& gameTime) {
 
 void SpawnerNest::Release() const {
     fw::Random& random = GameState::SharedRandom;
-    const float x = Whole(random.Next(-40, 60));
-    const float y = Whole(random.Next(-60, 20));
+    const float x = spawnernest::Whole(random.Next(-40, 60));
+    const float y = spawnernest::Whole(random.Next(-60, 20));
     auto gunner = std::make_shared<LevelGunner>(Position + fw::Vector2(x, y));
     // It will wander well to one side of the nest, above it more often than below.
-    const float b = random.Next(0, 5) >= 3 ? Whole(random.Next(40, 100)) : Whole(random.Next(-180, -120));
-    const float a = random.Next(0, 5) >= 3 ? Whole(random.Next(180, 240)) : Whole(random.Next(-240, -180));
+    const float b =
+        random.Next(0, 5) >= 3 ? spawnernest::Whole(random.Next(40, 100)) : spawnernest::Whole(random.Next(-180, -120));
+    const float a = random.Next(0, 5) >= 3 ? spawnernest::Whole(random.Next(180, 240))
+                                           : spawnernest::Whole(random.Next(-240, -180));
     gunner->SpawnPosition = Position + fw::Vector2(a, b);
-    const float whole = Whole(random.Next(0, 5));
-    gunner->Depth = Depth + whole + Whole(random.Next(0, 100)) / 100.0f;
-    gunner->EmergeFrames = random.Next(NestMinionEmergeMin, NestMinionEmergeMax);
+    const float whole = spawnernest::Whole(random.Next(0, 5));
+    gunner->Depth = Depth + whole + spawnernest::Whole(random.Next(0, 100)) / 100.0f;
+    gunner->EmergeFrames = random.Next(spawnernest::MinionEmergeMin, spawnernest::MinionEmergeMax);
     GameState::CurrentLevel->Foes.push_back(gunner);
 }
 
