@@ -37,13 +37,10 @@ const BurrowingWyrmSegment WyrmBody[BurrowingWyrm::SegmentCount] = {{0, 1},  {4,
                                                                     {20, 1}, {24, 1}, {28, -1}, {28, -1}, {24, -1}};
 
 constexpr double WyrmDamageFactor = static_cast<double>(1.3f);  // just below 1.3
-constexpr float WyrmRisenBelowY = 500.0f;                       // risen: its body column hurts
-constexpr float WyrmBodyHalfWidth = 48.0f;
 constexpr float WyrmKnockSplitX = 1000.0f;
 const fw::Vector2 WyrmKnock{10.0f, -12.0f};
 constexpr int WyrmContactDamage = 2;
 constexpr int WyrmSegmentTurn = 27;  // a segment turns back beyond this displacement
-constexpr float WyrmSwayStep = 0.5f;
 constexpr float WyrmShakeLoud = 0.5f;
 constexpr float WyrmShakeStep = 0.1f;
 constexpr float WyrmShakeStrength = 6.0f;
@@ -124,9 +121,9 @@ void BurrowingWyrm::Die() {
 // While risen its body is a column: a player anywhere beside it, at any height, is hurt.
 void BurrowingWyrm::BodyContact() const {
     Player* player = GameState::PlayerInstance.get();
-    if (!player || Position.Y >= WyrmRisenBelowY) return;
+    if (!player || Position.Y >= RisenBelowY) return;
     const float centre = player->Position.X + playertuning::BodyHalf;
-    if (centre <= Position.X - WyrmBodyHalfWidth || centre >= Position.X + WyrmBodyHalfWidth) return;
+    if (centre <= Position.X - BodyHalfWidth || centre >= Position.X + BodyHalfWidth) return;
     const fw::Vector2 knock = Position.X > WyrmKnockSplitX ? fw::Vector2(-WyrmKnock.X, WyrmKnock.Y) : WyrmKnock;
     player->TakeDamage(WyrmContactDamage, 0, knock);
 }
@@ -169,7 +166,7 @@ void BurrowingWyrm::WriggleBody(std::vector<BurrowingWyrmSegment>& body, fw::Vec
         cell.Offset += cell.Step;
         if (cell.Offset > WyrmSegmentTurn || cell.Offset < -WyrmSegmentTurn) cell.Step = -cell.Step;
     }
-    if (!body.empty()) position.X += body.front().Offset >= 1 ? WyrmSwayStep : -WyrmSwayStep;
+    if (!body.empty()) position.X += body.front().Offset >= 1 ? SwayStep : -SwayStep;
 }
 
 void BurrowingWyrm::FaceThePlayer() {

@@ -42,10 +42,6 @@ const fw::Vector2 MinionsCentre(640.0f, 384.0f);
 constexpr float WideAnchorX = 455.0f;  // anchors right of this wander widely at an action's start
 constexpr float CentreAnchorX = 640.0f;
 constexpr int DriftStartMs = 2000;
-constexpr float SteerStep = 0.2f;
-constexpr float MaxSpeedX = 4.0f;
-constexpr float MaxSpeedY = 2.0f;
-constexpr float AnchorSnapDistance = 2.0f;
 constexpr float ReachedDistance = 8.0f;
 constexpr float ExhaustDrop = 170.0f;
 constexpr int ExhaustDepthSpread = 500;  // hundredths of a depth unit

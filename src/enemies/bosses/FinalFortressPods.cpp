@@ -25,19 +25,10 @@ namespace game {
 namespace {
 
 constexpr int LauncherFrameMs = 40;
-constexpr int BeamFrameMs = 80;
 constexpr int GunFrameMs = 60;
 constexpr int ChannelFiringFrame = 2;
-constexpr int LastChannelFrame = 10;     // launcher and gun; one less at low health
-constexpr int LastBeamChannelFrame = 9;  // one less at low health, outside the sweep
-constexpr int BeamHoldFrom = 6;          // past this the beam holds on frames 5 and 6
-constexpr int BeamHoldFrame = 5;
-constexpr int SweepFiringFrom = 4;        // the sweep's beams fire past this frame
-constexpr int AimedBeamMs = 1600;         // an aimed beam's life from its aim
-constexpr int AimedBeamFiresBelow = 600;  // its shots in the last 600 ms
-constexpr int SweepBeamFiresBelow = 3000;
-constexpr int SweepClockDivisor = 3;      // the sweep's beams run at a third of the clock
-constexpr float SweepTurn = 0.06544985f;  // 3.75 degrees a beam step
+constexpr int LastChannelFrame = 10;  // launcher and gun; one less at low health
+constexpr int AimedBeamMs = 1600;     // an aimed beam's life from its aim
 constexpr float PodBeamShotSpeed = 24.0f;
 constexpr int RedFlashFloor = 10;
 constexpr float LauncherSpeed = 4.0f;

@@ -42,19 +42,6 @@ constexpr float BeamShakeDecay = 0.7f;
 constexpr int BeamHeatStep = 50;
 constexpr int BeamHeatFull = 250;
 constexpr float BeamShotSpeed = 24.0f;
-constexpr float MuzzleAhead = 12.0f;  // the beam's muzzle is this far ahead of the centre
-constexpr float BeamLowHealth = 0.375f;
-constexpr float WalkLowHealth = 0.3125f;
-constexpr float WalkSpeed = 8.0f;
-constexpr float WalkSpeedLow = 10.0f;
-constexpr float WallLookAhead = 115.0f;
-constexpr int WallRow = 8;
-namespace gateboss {
-constexpr float GateStep = 4.0f;
-}  // namespace gateboss
-constexpr float BombAhead = 64.0f;
-constexpr float BombLowY = 300.0f;
-constexpr float BombLowLift = 4.0f;
 constexpr float BombDepthAbove = 2.768f;
 constexpr int VolleyLength = 1654;  // frames; the first missile leaves at 1650
 constexpr int MissileSpacing = 50;
@@ -173,24 +160,24 @@ bool GateBoss::Act(int action, const fw::GameTime&) {
             ActBeam();
             return true;
         case Taunt:
-            if (FrameStep(80.0f) && Frame > 10) {
+            if (FrameStep(LoopStepMs) && Frame > TauntLastFrame) {
                 Frame = 0;
                 CurrentAction = Idle;
             }
             return true;
         case FirstThrow:
-            ActThrow(10, {15.0f, -10.0f}, {13.0f, -7.0f}, false);
+            ActThrow(FirstThrowPass);
             return true;
         case SecondThrow:
-            ActThrow(9, {11.0f, -10.0f}, {9.0f, -8.0f}, true);
+            ActThrow(SecondThrowPass);
             return true;
         case Hold:
-            if (FrameStep(80.0f) && Frame >= HoldFrames) Frame = 0;
+            if (FrameStep(LoopStepMs) && Frame >= HoldFrames) Frame = 0;
             return true;
         case Idle:
-            if (FrameStep(80.0f) && Frame > 3) {
+            if (FrameStep(LoopStepMs) && Frame > IdleLastFrame) {
                 Frame = 0;
-                if (++RepeatCount > 1) ActionDone = true;
+                if (++RepeatCount >= IdleLoops) ActionDone = true;
             }
             return true;
         case Missiles:
@@ -214,7 +201,7 @@ bool GateBoss::Act(int action, const fw::GameTime&) {
 
 void GateBoss::ActBeam() {
     if (Retracting) {
-        if (FrameTimer <= 60.0f) return;
+        if (FrameTimer <= BeamRetractStepMs) return;
         FrameTimer = 0.0f;
         Frame -= 1;
         if (Frame == 12) GameState::PlaySound(cue::CueGateBossHatch, Position);
@@ -226,15 +213,15 @@ void GateBoss::ActBeam() {
         }
         return;
     }
-    if (!FrameStep(70.0f)) return;
-    if (Frame == 14) {
-        BeamsLeft = static_cast<float>(Health) < BeamLowHealth * static_cast<float>(MaxHealth) ? 4 : 3;
+    if (!FrameStep(BeamStepMs)) return;
+    if (Frame == BeamAimFrame) {
+        BeamsLeft = static_cast<float>(Health) < BeamLowHealth * static_cast<float>(MaxHealth) ? BeamAimsLow : BeamAims;
         BeamTimer = static_cast<float>(BeamCycleMs);
         TakeAim();
         MarkTarget();
         GameState::PlaySound(cue::CueGateBossAim, Position);
     }
-    if (Frame > 17) {
+    if (Frame > BeamLastFrame) {
         if (BeamTimer > 0.0f) {
             Frame = 16;
         } else {
@@ -246,12 +233,12 @@ void GateBoss::ActBeam() {
 
 // Both throws of a pair: the bomb leaves on bombFrame; the second of the pair ends the entry once
 // both passes are done, the first hands over to the second.
-void GateBoss::ActThrow(int bombFrame, fw::Vector2 first, fw::Vector2 second, bool lastOfPair) {
-    if (!FrameStep(60.0f)) return;
-    if (Frame == bombFrame) ThrowBomb(SecondPass ? second : first);
-    if (Frame <= 12) return;
+void GateBoss::ActThrow(const ThrowPass& pass) {
+    if (!FrameStep(ThrowStepMs)) return;
+    if (Frame == pass.BombFrame) ThrowBomb(SecondPass ? pass.Second : pass.First);
+    if (Frame <= ThrowLastFrame) return;
     Frame = 0;
-    if (!lastOfPair) {
+    if (!pass.LastOfPair) {
         CurrentAction = SecondThrow;
     } else if (SecondPass) {
         SecondPass = false;
@@ -319,7 +306,7 @@ void GateBoss::LaunchMissile() {
 void GateBoss::ActWalk() {
     const bool low = static_cast<float>(Health) < WalkLowHealth * static_cast<float>(MaxHealth);
     Velocity.X = (low ? WalkSpeedLow : WalkSpeed) * static_cast<float>(Facing);
-    if (!FrameStep(50.0f)) return;
+    if (!FrameStep(WalkStepMs)) return;
     if (Frame == 1 || Frame == 5) GameState::PlaySound(cue::CueGateBossStep, Position);
     if (Frame > 7) Frame = 0;
     if (WallAhead()) {
@@ -345,10 +332,10 @@ bool GateBoss::WallAhead() const {
 std::shared_ptr<ArenaGate> GateBoss::GateBehind() const { return Facing == 1 ? LeftGate : RightGate; }
 
 void GateBoss::ActRise() {
-    if (FrameStep(80.0f) && Frame >= HoldFrames) Frame = 0;
+    if (FrameStep(LoopStepMs) && Frame >= HoldFrames) Frame = 0;
     if (Position.Y > RiseTopY) {
-        Position.Y -= gateboss::GateStep;
-        if (auto gate = GateBehind()) gate->Position.Y -= gateboss::GateStep;
+        Position.Y -= GateStep;
+        if (auto gate = GateBehind()) gate->Position.Y -= GateStep;
     } else {
         ActionDone = true;
         Frame = 0;
@@ -356,9 +343,9 @@ void GateBoss::ActRise() {
 }
 
 void GateBoss::ActDescend() {
-    if (FrameStep(80.0f) && Frame >= HoldFrames) Frame = 0;
-    Position.Y += gateboss::GateStep;
-    if (auto gate = GateBehind()) gate->Position.Y += gateboss::GateStep;
+    if (FrameStep(LoopStepMs) && Frame >= HoldFrames) Frame = 0;
+    Position.Y += GateStep;
+    if (auto gate = GateBehind()) gate->Position.Y += GateStep;
 }
 
 void GateBoss::AfterAction(const fw::GameTime&) {
@@ -443,7 +430,7 @@ void GateBoss::StompLanding() {
 
 void GateBoss::DyingExtras(const fw::GameTime&) {
     for (const auto& gate : {LeftGate, RightGate})
-        if (gate && gate->Position.Y < GateRestY) gate->Position.Y += gateboss::GateStep;
+        if (gate && gate->Position.Y < GateRestY) gate->Position.Y += GateStep;
 }
 
 std::vector<BossFrame::DebrisPiece> GateBoss::Wreck() const {

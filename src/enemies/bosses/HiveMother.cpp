@@ -47,21 +47,16 @@ const std::vector<int> HiveTable = {HiveMother::Pause,   HiveMother::WaveVolley,
                                     HiveMother::WindUp,  HiveMother::Leap};
 
 constexpr int HiveTile = 64;
-constexpr float HiveGravity = 0.5f;      // per frame, while falling slower than HiveMaxFall
-constexpr float HiveLeapGravity = 0.4f;  // extra during a leap
-constexpr float HiveMaxFall = 10.0f;
 constexpr float HiveBombRunLift = 1.0f;  // taken off the vertical speed while above -1
 constexpr float HiveHoverTop = 150.0f;   // a bomb run never climbs above this
 constexpr float HiveFallingFast = 5.0f;  // a jump that falls faster than this turns into the next step
 constexpr float HiveTakeOffSpeed = -16.0f;
 constexpr float HiveLeapSpeed = -23.0f;
-constexpr float HiveLeapSteerTop = 6.5f;
 constexpr float HiveChargeSpeed = 6.0f, HiveChargeSpeedLow = 9.0f;
 constexpr float HiveBombRunSpeed = 5.0f, HiveBombRunSpeedLow = 7.0f;
 constexpr int HiveBombEvery = 60, HiveBombEveryLow = 40;  // frames, exceeded
 constexpr int HiveBombRunStartTimer = 30;
 constexpr int HiveShockDamage = 2;
-constexpr int HiveShockHalfWidth = 96, HiveShockHalfHeight = 48;
 constexpr float HiveLandShake = 8.0f, HiveLandShakeDecay = 0.98f;
 constexpr int HiveArrivalIdleDelay = 250;
 constexpr float HiveIdleMs = 80.0f;
@@ -350,8 +345,8 @@ void HiveMother::ActLeap() {
     Row = 1;
     if (OnGround) {
         Velocity.X = 0.0f;
-    } else if (Velocity.X * static_cast<float>(Facing) < HiveLeapSteerTop) {
-        Velocity.X += static_cast<float>(Facing) / 3.0f;
+    } else if (Velocity.X * static_cast<float>(Facing) < LeapSteerTop) {
+        Velocity.X += static_cast<float>(Facing) / LeapSteerDivisor;
     }
     if (FrameStep(60.0f)) {
         if (Frame == 2) {
@@ -394,16 +389,15 @@ void HiveMother::KeepInArena() {
 bool HiveMother::PlayerInShockBox() const {
     const Player* player = GameState::PlayerInstance.get();
     if (!player) return false;
-    const fw::Rectangle shock(static_cast<int>(Position.X) - HiveShockHalfWidth,
-                              static_cast<int>(Position.Y) - HiveShockHalfHeight, 2 * HiveShockHalfWidth,
-                              2 * HiveShockHalfHeight);
+    const fw::Rectangle shock(static_cast<int>(Position.X) - ShockHalfWidth,
+                              static_cast<int>(Position.Y) - ShockHalfHeight, 2 * ShockHalfWidth, 2 * ShockHalfHeight);
     return shock.Intersects(player->Bounds());
 }
 
 void HiveMother::Move() {
     if (CurrentAction == BombRun && Velocity.Y > -1.0f) Velocity.Y -= HiveBombRunLift;
-    if (Velocity.Y < HiveMaxFall) Velocity.Y += HiveGravity;
-    if (CurrentAction == Leap && Velocity.Y < HiveMaxFall) Velocity.Y += HiveLeapGravity;
+    if (Velocity.Y < MaxFall) Velocity.Y += Gravity;
+    if (CurrentAction == Leap && Velocity.Y < MaxFall) Velocity.Y += LeapGravity;
     Position.Y += Velocity.Y;
     if (CurrentAction == Land) Position.Y += Velocity.Y;  // she drops at double speed
     VerticalPass();
