@@ -20,10 +20,6 @@ namespace game {
 namespace {
 
 constexpr double MissileDegreesPerRadian = 180.0 / fw::PiDouble;
-constexpr float HomingSnapBand = 3.0f;
-constexpr float HomingBehindLow = 178.0f;
-constexpr float HomingBehindHigh = 182.0f;
-constexpr int MissileBlastHalf = 32;
 constexpr int MissileBlastDamage = 3;
 
 }  // namespace
@@ -108,7 +104,7 @@ bool MissileShot::TouchesPlayer() const {
 
 void MissileShot::BlastPlayer() const {
     Player* player = GameState::PlayerInstance.get();
-    if (!player || !BoxAround(MissileBlastHalf).Intersects(player->Bounds())) return;
+    if (!player || !BoxAround(BlastHalf).Intersects(player->Bounds())) return;
     const float knockX = Position.X > player->Position.X + playertuning::BodyHalf ? -10.0f : 10.0f;
     player->TakeDamage(MissileBlastDamage, 0, fw::Vector2(knockX, -12.0f));
 }
