@@ -163,8 +163,9 @@ inline careful::Mover ShotFrom(int from, fw::Vector2 at, fw::Vector2 v) {
     careful::Mover m;
     m.At = at + v * (0.5f - static_cast<float>(from));
     m.V = v;
-    m.HalfW = 8.0f + std::abs(v.X) / 2.0f;
-    m.HalfH = 8.0f + std::abs(v.Y) / 2.0f;
+    const float box = static_cast<float>(Projectile::ShotBoxHalf);
+    m.HalfW = box + std::abs(v.X) / 2.0f;
+    m.HalfH = box + std::abs(v.Y) / 2.0f;
     m.From = from;
     return m;
 }
